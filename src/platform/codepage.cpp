@@ -1,0 +1,96 @@
+#include "platform/codepage.h"
+
+#include <iconv.h>
+#include <opencc/opencc.h>
+
+#include <cerrno>
+#include <memory>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+const char* IconvName(int codePage) {
+    switch (codePage) {
+    case 936: return "CP936";
+    case 950: return "CP950";
+    case 65001: return "UTF-8";
+    default: throw std::invalid_argument("unsupported code page " + std::to_string(codePage));
+    }
+}
+
+// Length of the character that starts at p in the source code page, so an unconvertible one is
+// skipped whole rather than leaving its trail byte to be misread.
+size_t CharLength(int codePage, const unsigned char* p, size_t left) {
+    if (codePage == 65001) {
+        size_t n = *p < 0x80 ? 1 : (*p >> 5) == 6 ? 2 : (*p >> 4) == 14 ? 3 : (*p >> 3) == 30 ? 4 : 1;
+        return n <= left ? n : left;
+    }
+    return (*p >= 0x81 && left >= 2) ? 2 : 1;
+}
+
+}  // namespace
+
+std::string ConvertCodePage(std::string_view text, int fromCodePage, int toCodePage) {
+    if (fromCodePage == toCodePage || text.empty()) return std::string(text);
+    iconv_t cd = iconv_open(IconvName(toCodePage), IconvName(fromCodePage));
+    if (cd == (iconv_t)-1) throw std::runtime_error("iconv_open failed");
+    std::unique_ptr<void, int (*)(iconv_t)> guard(cd, iconv_close);
+
+    std::string out;
+    out.resize(text.size() * 2 + 16);
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    while (inLeft > 0) {
+        size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        if (r != (size_t)-1) break;
+        if (errno == E2BIG) {
+            size_t used = outPtr - out.data();
+            out.resize(out.size() * 2);
+            outPtr = out.data() + used;
+            outLeft = out.size() - used;
+            continue;
+        }
+        // EILSEQ or EINVAL: the character has no equivalent or is cut short; mark it and go on.
+        size_t skip = CharLength(fromCodePage, reinterpret_cast<unsigned char*>(in), inLeft);
+        in += skip;
+        inLeft -= skip;
+        if (outLeft < 1) {
+            size_t used = outPtr - out.data();
+            out.resize(out.size() * 2);
+            outPtr = out.data() + used;
+            outLeft = out.size() - used;
+        }
+        *outPtr++ = '?';
+        --outLeft;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    out.resize(outPtr - out.data());
+    return out;
+}
+
+std::string Utf8ToGbk(std::string_view utf8) { return ConvertCodePage(utf8, 65001, 936); }
+std::string GbkToUtf8(std::string_view gbk) { return ConvertCodePage(gbk, 936, 65001); }
+
+namespace {
+// OpenCC loads its dictionaries once; later conversions reuse them.
+const opencc::SimpleConverter& Converter(bool toTraditional) {
+    static const opencc::SimpleConverter s2t("s2t.json");
+    static const opencc::SimpleConverter t2s("t2s.json");
+    return toTraditional ? s2t : t2s;
+}
+}  // namespace
+
+std::string SimplifiedToTraditional(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    return Converter(true).Convert(utf8.data(), utf8.size());
+}
+
+std::string TraditionalToSimplified(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    return Converter(false).Convert(utf8.data(), utf8.size());
+}
+
+}  // namespace platform

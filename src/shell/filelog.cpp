@@ -1,0 +1,101 @@
+#include "shell/filelog.h"
+
+#include <fmt/format.h>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "shell/errors.h"
+#include "shell/gbk.h"
+
+TFileLog* ErrorLogFile = nullptr;
+TFileLog* WarningLogFile = nullptr;
+TFileLog* MainLogFile = nullptr;
+
+namespace {
+std::filesystem::path& LogRoot() {
+    static std::filesystem::path root = ".";
+    return root;
+}
+}  // namespace
+
+void TFileLog::SetRoot(const std::filesystem::path& root) { LogRoot() = root; }
+
+TFileLog::TFileLog() { platform::SleepMs(100); }
+
+TFileLog::~TFileLog() {
+    if (file_) std::fclose(file_);
+}
+
+void TFileLog::MakeName(std::string_view extension) {
+    auto t = platform::LocalNow();
+    day_ = t.day;
+    std::string name = fmt::format("{}_{}_{}_{}_{}_{}_{}_{}.{}", baseName_, t.year, t.month, t.day, t.hour, t.minute,
+                                   t.second, t.millisecond, extension);
+    auto resolved = platform::ResolveForWrite(LogRoot(), name);
+    if (!resolved) throw InOutError("log file name outside the log folder: " + name);
+    fileName_ = *resolved;
+}
+
+void TFileLog::SetFileName(std::string_view baseName, std::string_view extension) {
+    baseName_ = std::string(baseName);
+    MakeName(extension);
+}
+
+void TFileLog::Open() {
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(fileName_.c_str(), "ab");
+    if (!file_) throw InOutError("cannot open log file " + fileName_.string());
+}
+
+std::string TFileLog::TimeStamp() {
+    auto t = platform::LocalNow();
+    return fmt::format("[{}/{}/{} {}:{}:{}.{}] ", t.year, t.month, t.day, t.hour, t.minute, t.second, t.millisecond);
+}
+
+void TFileLog::WriteLine(std::string_view text, bool stamped) {
+    if (stamped)
+        WriteRaw(TimeStamp() + std::string(text));
+    else
+        WriteRaw(text);
+}
+
+void TFileLog::WriteError(std::string_view text) { WriteRaw(TimeStamp() + "【Error】"_gbk + std::string(text)); }
+
+void TFileLog::WriteRaw(std::string_view line) {
+    if (enabled_ && platform::LocalNow().day != day_) {
+        MakeName("log");
+        Open();
+    }
+    if (!file_) throw InOutError("log file not open");
+    // Windows line ends: the files are read on the players' machines.
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fputs("\r\n", file_) < 0 ||
+        std::fflush(file_) != 0)
+        throw InOutError("cannot write log file " + fileName_.string());
+}
+
+void OpenDailyLogs() {
+    platform::MakeFolders(LogRoot(), "log");
+    for (auto [slot, base] : {std::pair{&ErrorLogFile, "log\\ErrorLog"}, std::pair{&WarningLogFile, "log\\WarningLog"},
+                              std::pair{&MainLogFile, "log\\Log"}}) {
+        auto* log = new TFileLog();
+        log->SetFileName(base, "log");
+        log->Open();
+        *slot = log;
+    }
+}
+
+void CloseDailyLogs() {
+    for (TFileLog** slot : {&ErrorLogFile, &WarningLogFile, &MainLogFile}) {
+        delete *slot;
+        *slot = nullptr;
+    }
+}
+
+// A log that is not open (tools, tests) drops its lines instead of failing the caller.
+void LogError(std::string_view text) {
+    if (ErrorLogFile) ErrorLogFile->WriteError(text);
+}
+
+void LogInfo(std::string_view text) {
+    if (MainLogFile) MainLogFile->WriteLine(text, true);
+}
