@@ -1,0 +1,37 @@
+#pragma once
+// Windows-style ini files (sections, key=value, ';' comments), kept as bytes: values are GBK as written.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class IniFile {
+public:
+    IniFile();
+    ~IniFile();
+    IniFile(IniFile&&) noexcept;
+    IniFile& operator=(IniFile&&) noexcept;
+
+    // False when the file cannot be read; the object is then empty.
+    bool Load(const std::filesystem::path& path);
+    bool LoadFromText(std::string_view text);
+    // Writes key=value lines, as the client's own tools do.
+    bool Save(const std::filesystem::path& path) const;
+    std::string ToText() const;
+
+    bool HasKey(std::string_view section, std::string_view key) const;
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+    // A value that is not a whole decimal number (or 0x-prefixed hex) gives the default, as Windows does.
+    int64_t ReadInteger(std::string_view section, std::string_view key, int64_t def) const;
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, int64_t value);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform
