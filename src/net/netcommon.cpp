@@ -1,0 +1,268 @@
+#include "net/netcommon.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "shell/errors.h"
+
+namespace {
+
+uint64_t LittleEndian(std::string_view s) {
+    uint64_t v = 0;
+    for (size_t i = s.size(); i-- > 0;) v = (v << 8) | static_cast<uint8_t>(s[i]);
+    return v;
+}
+
+std::string PutLittleEndian(uint64_t v, int bytes) {
+    std::string out(static_cast<size_t>(bytes), '\0');
+    for (int i = 0; i < bytes; ++i) out[static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    return out;
+}
+
+int32_t Checked32(int64_t v) {
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) throw IntOverflowError();
+    return static_cast<int32_t>(v);
+}
+
+// Truncating division of two 32-bit values, raising the client's arithmetic errors.
+int32_t Div32(int32_t a, int32_t b) {
+    if (b == 0) throw DivByZeroError();
+    return Checked32(int64_t{a} / int64_t{b});
+}
+
+}  // namespace
+
+std::string WordToStr(uint16_t value) { return PutLittleEndian(value, 2); }
+std::string DWordToStr(uint32_t value) { return PutLittleEndian(value, 4); }
+
+std::string BytesToStr(const void* buffer, int32_t count) {
+    if (count <= 0 || !buffer) return {};
+    return std::string(static_cast<const char*>(buffer), static_cast<size_t>(count));
+}
+
+std::string DoubleToStr(double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return PutLittleEndian(bits, 8);
+}
+
+std::string Int64ToStr(int64_t value) { return PutLittleEndian(static_cast<uint64_t>(value), 8); }
+
+double ReadDouble(std::string_view s) {
+    if (s.size() < 8) return 0.0;
+    uint64_t bits = LittleEndian(s.substr(0, 8));
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+int64_t ReadInt64(std::string_view s) {
+    if (s.size() < 8) return 0;
+    return static_cast<int64_t>(LittleEndian(s.substr(0, 8)));
+}
+
+uint16_t ReadWord(std::string_view s) { return ReadWordAt(s, 1); }
+
+uint16_t ReadWordAt(std::string_view s, int32_t p) {
+    if (p < 1 || int64_t{p} + 1 > static_cast<int64_t>(s.size())) throw RangeError();
+    return static_cast<uint16_t>(LittleEndian(s.substr(static_cast<size_t>(p - 1), 2)));
+}
+
+int32_t ReadDWord(std::string_view s) {
+    if (s.size() < 4) throw RangeError();
+    return static_cast<int32_t>(LittleEndian(s.substr(0, 4)));
+}
+
+uint32_t BytesToValue(std::string_view s) {
+    switch (s.size()) {
+    case 1:
+    case 2:
+    case 4: return static_cast<uint32_t>(LittleEndian(s));
+    default: return 0;
+    }
+}
+
+int64_t BytesToInt64(std::string_view s) {
+    if (s.size() != 8) return 0;
+    return static_cast<int64_t>(LittleEndian(s));
+}
+
+std::string PackFlaggedInt(int64_t value) {
+    if (value < 0) {
+        if (value < std::numeric_limits<int32_t>::min()) throw RangeError();
+        return std::string(1, '\0') + PutLittleEndian(static_cast<uint32_t>(static_cast<int32_t>(value)), 4);
+    }
+    if (value > int64_t{0xFFFFFFFF}) throw RangeError();
+    return std::string(1, '\1') + PutLittleEndian(static_cast<uint64_t>(value), 4);
+}
+
+int64_t ReadFlaggedInt(std::string_view s) {
+    if (s.size() < 5) return 0;
+    uint32_t bits = static_cast<uint32_t>(LittleEndian(s.substr(1, 4)));
+    if (s[0] == 0) return static_cast<int32_t>(bits);
+    return bits;
+}
+
+void PopBytes(std::string& s, void* buffer, int32_t count) {
+    if (count <= 0) return;
+    if (s.size() < static_cast<size_t>(count))
+        throw GeneralError(fmt::format("command string size too small: {} {}", count, s.size()));
+    std::memcpy(buffer, s.data(), static_cast<size_t>(count));
+    s.erase(0, static_cast<size_t>(count));
+}
+
+int32_t CopyToBuffer(std::string_view s, void* buffer, int32_t lastIndex) {
+    // A message text never reaches 2^31 bytes; the count is clamped all the same.
+    const int64_t length = static_cast<int64_t>(s.size());
+    if (!s.empty() && length <= int64_t{lastIndex} + 1) std::memcpy(buffer, s.data(), s.size());
+    return static_cast<int32_t>(std::min<int64_t>(length, std::numeric_limits<int32_t>::max()));
+}
+
+bool FillFixedField(std::string_view s, void* buffer, int32_t count) {
+    constexpr int32_t WorkSize = 1024;
+    if (count < 1 || count > WorkSize || s.empty()) return false;
+    char work[WorkSize] = {};
+    CopyToBuffer(s, work, WorkSize - 1);
+    std::memcpy(buffer, work, static_cast<size_t>(count));
+    return true;
+}
+
+StepPoint StepAlongLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dx, int32_t dy, int32_t n) {
+    StepPoint p;
+    if (std::llabs(dx) < std::llabs(dy)) {
+        int32_t along = Checked32(int64_t{n} * dy);
+        int32_t cross = Checked32(int64_t{along} * Checked32(int64_t{x2} - x1));
+        p.y = Checked32(int64_t{y1} + along);
+        p.x = Checked32(int64_t{x1} + Div32(cross, Checked32(int64_t{y2} - y1)));
+    } else {
+        int32_t along = Checked32(int64_t{n} * dx);
+        int32_t cross = Checked32(int64_t{along} * Checked32(int64_t{y2} - y1));
+        p.x = Checked32(int64_t{x1} + along);
+        p.y = Checked32(int64_t{y1} + Div32(cross, Checked32(int64_t{x2} - x1)));
+    }
+    return p;
+}
+
+ColRow IndexToColRow(uint32_t width, uint32_t index) {
+    if (index == 0) throw IntOverflowError();
+    if (width == 0) throw DivByZeroError();
+    return {(index - 1) % width, (index - 1) / width};
+}
+
+// ---- TNetCommon_Read ----
+
+void TNetCommon_Read::SetBuffer(std::string text, int32_t start) {
+    text_ = std::move(text);
+    cursor_ = start < 1 ? 1 : start;
+}
+
+bool TNetCommon_Read::AtEnd() const { return static_cast<int64_t>(text_.size()) < int64_t{cursor_}; }
+
+bool TNetCommon_Read::HasLength(int32_t n) const { return static_cast<int64_t>(text_.size()) >= int64_t{n}; }
+
+std::string_view TNetCommon_Read::Field(int32_t width) const {
+    if (AtEnd()) return {};
+    return std::string_view(text_).substr(static_cast<size_t>(cursor_ - 1), static_cast<size_t>(width));
+}
+
+uint8_t TNetCommon_Read::ReadByte() {
+    if (!CanRead(1)) return 0;
+    uint8_t b = static_cast<uint8_t>(text_[static_cast<size_t>(cursor_ - 1)]);
+    cursor_ += 1;
+    return b;
+}
+
+uint16_t TNetCommon_Read::ReadWord() {
+    if (!CanRead(2)) return 0;
+    uint16_t v = static_cast<uint16_t>(BytesToValue(Field(2)));
+    cursor_ += 2;
+    return v;
+}
+
+int32_t TNetCommon_Read::ReadDWord() {
+    if (!CanRead(4)) return 0;
+    uint32_t v = BytesToValue(Field(4));
+    if (v >= 0x80000000u) throw RangeError();
+    cursor_ += 4;
+    return static_cast<int32_t>(v);
+}
+
+int32_t TNetCommon_Read::ReadInt() {
+    if (!CanRead(4)) return 0;
+    int32_t v = static_cast<int32_t>(BytesToValue(Field(4)));
+    cursor_ += 4;
+    return v;
+}
+
+int64_t TNetCommon_Read::ReadInt64() {
+    if (!CanRead(8)) return 0;
+    int64_t v = BytesToInt64(Field(8));
+    cursor_ += 8;
+    return v;
+}
+
+std::string TNetCommon_Read::ReadString() {
+    if (AtEnd()) return {};
+    int32_t n = ReadWord();
+    if (n == 0 || !HasLength(n)) return {};
+    std::string s(Field(n));
+    cursor_ += n;
+    return s;
+}
+
+bool TNetCommon_Read::ReadFixed(void* buffer, int32_t count) {
+    std::string s = ReadString();
+    if (s.empty()) return false;
+    return FillFixedField(s, buffer, count);
+}
+
+std::string TNetCommon_Read::ReadRest() {
+    if (AtEnd()) return {};
+    std::string s = text_.substr(static_cast<size_t>(cursor_ - 1));
+    cursor_ = static_cast<int32_t>(text_.size()) + 1;
+    return s;
+}
+
+// ---- TNetCommon_Write ----
+
+bool TNetCommon_Write::AddByte(uint8_t b) {
+    text_.push_back(static_cast<char>(b));
+    return true;
+}
+
+bool TNetCommon_Write::AddWord(uint16_t w) {
+    text_ += WordToStr(w);
+    return true;
+}
+
+bool TNetCommon_Write::AddDWord(int32_t v) {
+    if (v < 0) throw RangeError();
+    text_ += DWordToStr(static_cast<uint32_t>(v));
+    return true;
+}
+
+bool TNetCommon_Write::AddLongWord(uint32_t v) {
+    text_ += DWordToStr(v);
+    return true;
+}
+
+bool TNetCommon_Write::AddString(std::string_view s) {
+    if (s.size() > 65535) throw RangeError();
+    text_ += WordToStr(static_cast<uint16_t>(s.size()));
+    text_ += s;
+    return !s.empty();
+}
+
+TNetCommon_Read& NetReader() {
+    static TNetCommon_Read reader;
+    return reader;
+}
+
+TNetCommon_Write& NetWriter() {
+    static TNetCommon_Write writer;
+    return writer;
+}
