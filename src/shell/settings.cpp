@@ -1,0 +1,173 @@
+#include "shell/settings.h"
+
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "platform/files.h"
+#include "platform/ini.h"
+#include "shell/errors.h"
+#include "shell/filelog.h"
+
+namespace fs = std::filesystem;
+
+int32_t ChineseType = 0;
+uint8_t SpWugonOpen = 0;
+int32_t SpWugonProcessTime = 0;
+int32_t TestKongFuId = 0;
+int32_t TestKongFuFSPLV = 0;
+
+namespace {
+
+fs::path& GameSettingFolder() {
+    static fs::path folder = ".";
+    return folder;
+}
+
+SharedKeys& Keys() {
+    static SharedKeys keys;
+    return keys;
+}
+
+// The existing GameSetting.ini (whatever its case), else the name to create.
+fs::path GameSettingFile() {
+    if (auto existing = platform::ResolveExisting(GameSettingFolder(), "GameSetting.ini")) return *existing;
+    return GameSettingFolder() / "GameSetting.ini";
+}
+
+bool IsFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+int32_t Clamp32(int64_t v) {
+    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(v);
+}
+
+// A hexadecimal number with an optional 0x or $ prefix, no larger than max.
+std::optional<uint32_t> ParseHex(std::string text, uint32_t max) {
+    size_t b = text.find_first_not_of(" \t");
+    size_t e = text.find_last_not_of(" \t");
+    if (b == std::string::npos) return std::nullopt;
+    text = text.substr(b, e - b + 1);
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.erase(0, 2);
+    else if (text.size() > 1 && text[0] == '$')
+        text.erase(0, 1);
+    if (text.empty() || text.size() > 8) return std::nullopt;
+    uint32_t v = 0;
+    for (char c : text) {
+        int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+        if (d < 0) return std::nullopt;
+        v = v * 16 + static_cast<uint32_t>(d);
+    }
+    if (v > max) return std::nullopt;
+    return v;
+}
+
+template <class T>
+void ReadHexKey(const platform::IniFile& ini, const char* section, const char* key, T& value) {
+    if (!ini.HasKey(section, key)) return;
+    if (auto v = ParseHex(ini.ReadString(section, key, ""), std::numeric_limits<T>::max()))
+        value = static_cast<T>(*v);
+    else  // The value itself stays out of the log: it is a key.
+        LogError(std::string("setting\\Setting.ini: [") + section + "] " + key + " is not a hexadecimal number; default kept");
+}
+
+SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
+    SharedKeys k;
+    ReadHexKey(ini, "Wire", "Key", k.wireKey);
+    ReadHexKey(ini, "Keys", "FontOrder", k.fontOrderKey);
+    ReadHexKey(ini, "Keys", "DirtyWord", k.dirtyWordKey);
+    ReadHexKey(ini, "Keys", "Agreement", k.agreementKey);
+    ReadHexKey(ini, "Keys", "Font", k.fontKey);
+    return k;
+}
+
+}  // namespace
+
+// ---- GameSetting.ini ----
+
+void LoadGameSettingIni(const fs::path& programRoot) {
+    GameSettingFolder() = programRoot;
+    ChineseType = 0;
+    fs::path file = GameSettingFile();
+    if (IsFile(file)) {
+        platform::IniFile ini;
+        if (ini.Load(file)) ChineseType = Clamp32(ini.ReadInteger("ChineseTranslate", "ChineseType", 0));
+        return;
+    }
+    // Created empty so that the later writes, which only update an existing file, find it.
+    if (!platform::WriteWholeFile(file, "")) LogError("cannot create " + file.string());
+}
+
+bool WriteIniInteger(const fs::path& file, const std::string& section, const std::string& key, int64_t value) {
+    if (!IsFile(file)) return false;
+    platform::IniFile ini;
+    if (!ini.Load(file)) return false;
+    ini.WriteInteger(section, key, value);
+    return ini.Save(file);
+}
+
+void SaveGameSettingIni() { WriteIniInteger(GameSettingFile(), "ChineseTranslate", "ChineseType", ChineseType); }
+
+void WriteChineseType(int32_t value) { WriteIniInteger(GameSettingFile(), "ChineseTranslate", "ChineseType", value); }
+
+fs::path GameSettingIniPath() { return GameSettingFile(); }
+
+// ---- setting\Setting.ini ----
+
+SharedKeys LoadSharedKeys(const fs::path& settingIni) {
+    platform::IniFile ini;
+    if (!IsFile(settingIni) || !ini.Load(settingIni)) return SharedKeys{};
+    return SharedKeysFrom(ini);
+}
+
+const SharedKeys& TheSharedKeys() { return Keys(); }
+
+void SetSharedKeysForTest(const SharedKeys& keys) { Keys() = keys; }
+
+void LoadSettingIni(const fs::path& root) {
+    SpWugonOpen = 0;
+    SpWugonProcessTime = 0;
+    TestKongFuId = 0;
+    TestKongFuFSPLV = 0;
+    Keys() = SharedKeys{};
+    auto file = platform::ResolveExisting(root, "setting\\Setting.ini");
+    platform::IniFile ini;
+    if (!file || !IsFile(*file) || !ini.Load(*file)) return;
+
+    // Any non-zero value switches the override on, also one whose low byte is zero.
+    int64_t open = ini.ReadInteger("SpWugon", "Sp_Wugon_Open", 0);
+    SpWugonOpen = open == 0 ? 0 : (open >= 1 && open <= 255) ? static_cast<uint8_t>(open) : 1;
+    int64_t seconds = ini.ReadInteger("SpWugon", "Sp_Wugon_ProcessTime", 0);
+    if (seconds >= std::numeric_limits<int32_t>::min() / 1000 && seconds <= std::numeric_limits<int32_t>::max() / 1000)
+        SpWugonProcessTime = static_cast<int32_t>(seconds * 1000);
+    else
+        LogError("setting\\Setting.ini: [SpWugon] Sp_Wugon_ProcessTime out of range; 0 kept");
+    TestKongFuId = Clamp32(ini.ReadInteger("KongFuId", "Test_KongFuId", 0));
+    TestKongFuFSPLV = Clamp32(ini.ReadInteger("KongFuFSPLV", "Test_KongFuFSPLV", 0));
+    Keys() = SharedKeysFrom(ini);
+}
+
+// ---- prlfile\login.dat ----
+
+void TBolk_ForTeststr::RememberLogin(uint8_t kind, std::string& /*account*/, std::string& /*password*/) {
+    constexpr const char* Name = "prlfile\\login.dat";
+    if (kind == 1) {
+        auto existing = platform::ResolveExisting(dataRoot_, Name);
+        if (!existing || !IsFile(*existing)) return;
+        std::FILE* f = std::fopen(existing->c_str(), "rb");
+        if (!f) throw InOutError("cannot open " + existing->string());
+        std::fclose(f);
+    } else if (kind == 2) {
+        auto target = platform::ResolveForWrite(dataRoot_, Name);
+        if (!target) throw InOutError("cannot create prlfile\\login.dat");
+        std::FILE* f = std::fopen(target->c_str(), "wb");
+        if (!f) throw InOutError("cannot create " + target->string());
+        std::fclose(f);
+    }
+}

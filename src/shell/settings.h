@@ -1,0 +1,79 @@
+#pragma once
+// The client's two settings files and the values shared with the data files and the server.
+//
+// GameSetting.ini, in the program folder, keeps the display language between runs:
+//   [ChineseTranslate] ChineseType = 0 simplified, 1 traditional.
+// setting\Setting.ini, under the working folder (or the root a tool or test gives), holds the test
+// overrides of martial-arts timing and battle, and the values the client shares with its data files and
+// the server (a missing file or key gives the built-in default):
+//   [SpWugon]      Sp_Wugon_Open, Sp_Wugon_ProcessTime (seconds)
+//   [KongFuId]     Test_KongFuId
+//   [KongFuFSPLV]  Test_KongFuFSPLV
+//   [Wire]         Key        (hexadecimal, 32 bits)
+//   [Keys]         FontOrder, DirtyWord, Agreement, Font (hexadecimal, one byte each)
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// ---- GameSetting.ini ----
+
+// 0: simplified characters, 1: traditional characters.
+extern int32_t ChineseType;
+
+// Sets ChineseType to 0, then reads it from <programRoot>/GameSetting.ini; a missing file is created
+// empty. The folder is remembered for SaveGameSettingIni and WriteChineseType.
+void LoadGameSettingIni(const std::filesystem::path& programRoot);
+// Writes ChineseType into GameSetting.ini when the file exists; a missing file stays missing.
+void SaveGameSettingIni();
+// Writes the given language into GameSetting.ini at once (the language command).
+void WriteChineseType(int32_t value);
+// Writes one integer key into an existing ini file; a missing file is left missing (returns false).
+bool WriteIniInteger(const std::filesystem::path& file, const std::string& section, const std::string& key,
+                     int64_t value);
+// The GameSetting.ini that the functions above use.
+std::filesystem::path GameSettingIniPath();
+
+// ---- setting\Setting.ini ----
+
+extern uint8_t SpWugonOpen;          // non-zero: the duration override is on
+extern int32_t SpWugonProcessTime;   // the override, milliseconds
+extern int32_t TestKongFuId;         // above 0: the martial-arts id of first-kind battle actions
+extern int32_t TestKongFuFSPLV;      // 0 or more: the martial-arts animation speed factor
+
+// Values the client shares with its data files and the server. Any of them can be changed in
+// setting\Setting.ini; the defaults are what the data kit and the practice server use.
+struct SharedKeys {
+    uint32_t wireKey = 0x2B7E1516;  // [Wire] Key, hexadecimal
+    uint8_t fontOrderKey = 0x5A;    // [Keys] FontOrder, hexadecimal  (dat\FontAr*.dat lines)
+    uint8_t dirtyWordKey = 0x3C;    // [Keys] DirtyWord                (Dat\DirtyWord.Dat lines)
+    uint8_t agreementKey = 0x6B;    // [Keys] Agreement                (agrees*.dat lines)
+    uint8_t fontKey = 0xA5;         // [Keys] Font                     (bitmap font files)
+    bool operator==(const SharedKeys&) const = default;
+};
+
+// The shared keys of one Setting.ini (the full path of the file); a missing file or key, or a value
+// that is not a hexadecimal number of the key's width, gives the default.
+SharedKeys LoadSharedKeys(const std::filesystem::path& settingIni);
+// What LoadSettingIni read (the defaults before it runs).
+const SharedKeys& TheSharedKeys();
+void SetSharedKeysForTest(const SharedKeys& keys);
+
+// Reads <root>\setting\Setting.ini (name matched whatever its case): the four overrides (all 0 when
+// the file is missing) and the shared keys.
+void LoadSettingIni(const std::filesystem::path& root = ".");
+
+// ---- prlfile\login.dat ----
+
+// The login window's login memory. It only opens or empties prlfile\login.dat in the data folder; the
+// account and the password are never stored.
+class TBolk_ForTeststr {
+public:
+    explicit TBolk_ForTeststr(std::filesystem::path dataRoot) : dataRoot_(std::move(dataRoot)) {}
+
+    // Kind 1: opens the file for reading when it exists and closes it. Kind 2: creates it anew, empty.
+    // Other kinds do nothing. InOutError when the file cannot be opened or created.
+    void RememberLogin(uint8_t kind, std::string& account, std::string& password);
+
+private:
+    std::filesystem::path dataRoot_;
+};
