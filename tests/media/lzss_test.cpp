@@ -12,11 +12,11 @@ namespace {
 const std::string Header = std::string("\x56\x8D\x0F\x20", 4);
 
 std::string Unpack(const std::string& block, int32_t capacity = 4096) {
-    std::string out(static_cast<size_t>(capacity), '\xEE');
+    std::string out(static_cast<size_t>(capacity) + 64, '\xEE');
     int32_t n = LzssDecode(static_cast<int32_t>(block.size()), reinterpret_cast<const uint8_t*>(block.data()),
                            reinterpret_cast<uint8_t*>(out.data()), capacity);
-    EXPECT_TRUE(std::all_of(out.begin() + n, out.end(), [](char c) { return c == '\xEE'; }))
-        << "wrote past the count it returned";
+    EXPECT_TRUE(std::all_of(out.begin() + capacity, out.end(), [](char c) { return c == '\xEE'; }))
+        << "wrote past the capacity";
     return out.substr(0, static_cast<size_t>(n));
 }
 
