@@ -1,0 +1,96 @@
+#include "platform/sysinfo.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace platform {
+
+uint64_t InstalledMemoryBytes() {
+    std::ifstream in("/proc/meminfo");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("MemTotal:", 0) == 0) return std::strtoull(line.c_str() + 9, nullptr, 10) * 1024;
+    }
+    long pages = sysconf(_SC_PHYS_PAGES);
+    long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && pageSize > 0) return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
+    return 0;
+}
+
+SystemLocale LocaleFromName(std::string_view name) {
+    // "zh_CN.UTF-8@modifier": language, then territory.
+    std::string lang, territory;
+    size_t i = 0;
+    while (i < name.size() && std::isalpha(static_cast<unsigned char>(name[i])))
+        lang.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(name[i++]))));
+    if (i < name.size() && (name[i] == '_' || name[i] == '-')) {
+        ++i;
+        while (i < name.size() && std::isalpha(static_cast<unsigned char>(name[i])))
+            territory.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(name[i++]))));
+    }
+    if (lang == "zh") {
+        int sub = territory == "TW"   ? SubLangChineseTraditional
+                  : territory == "HK" ? SubLangChineseHongKong
+                  : territory == "SG" ? SubLangChineseSingapore
+                  : territory == "MO" ? SubLangChineseMacau
+                                      : SubLangChineseSimplified;
+        return {LangChinese, sub};
+    }
+    struct Entry {
+        const char* code;
+        int primary;
+    };
+    static constexpr Entry Languages[] = {{"en", LangEnglish}, {"ja", 0x11}, {"ko", 0x12}, {"de", 0x07},
+                                          {"fr", 0x0C},        {"es", 0x0A}, {"ru", 0x19}, {"it", 0x10},
+                                          {"pt", 0x16},        {"vi", 0x2A}, {"th", 0x1E}};
+    for (const Entry& e : Languages)
+        if (lang == e.code) return {e.primary, 1};
+    return {};
+}
+
+SystemLocale GetSystemLocale() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return LocaleFromName(v);
+    }
+    return {};
+}
+
+std::string HostName() {
+    char buf[256] = {};
+    if (gethostname(buf, sizeof buf - 1) != 0) return {};
+    return buf;
+}
+
+std::vector<std::string> HostAddresses(std::string_view hostName) {
+    std::vector<std::string> out;
+    if (hostName.empty()) return out;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* list = nullptr;
+    if (getaddrinfo(std::string(hostName).c_str(), nullptr, &hints, &list) != 0) return out;
+    for (addrinfo* a = list; a; a = a->ai_next) {
+        if (a->ai_family != AF_INET) continue;
+        char text[INET_ADDRSTRLEN] = {};
+        auto* sin = reinterpret_cast<sockaddr_in*>(a->ai_addr);
+        if (inet_ntop(AF_INET, &sin->sin_addr, text, sizeof text)) out.emplace_back(text);
+    }
+    freeaddrinfo(list);
+    return out;
+}
+
+std::string ExecutablePath() {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.string();
+}
+
+}  // namespace platform
