@@ -1,0 +1,191 @@
+#include "platform/jpeg.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace platform {
+namespace {
+
+// Our own refusals, kept apart from the library's message numbers (which are positive).
+constexpr int NotOpenCode = -1;
+constexpr int EmptyRectCode = -2;
+constexpr int BufferTooSmallCode = -3;
+constexpr int FourChannelCode = -4;
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    int code = 0;
+    char text[JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void ErrorExit(j_common_ptr cinfo) {
+    auto* mgr = reinterpret_cast<ErrorManager*>(cinfo->err);
+    mgr->code = mgr->pub.msg_code;
+    mgr->pub.format_message(cinfo, mgr->text);
+    std::longjmp(mgr->jump, 1);
+}
+
+// Warnings (a picture cut short, a damaged block) are not errors: the library fills in and goes on.
+void Silent(j_common_ptr) {}
+
+// Everything the library may jump over lives on the heap, so a jump leaves nothing half-made on the stack.
+struct Session {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err;
+    std::vector<uint8_t> row;
+    bool created = false;
+
+    Session() {
+        cinfo.err = jpeg_std_error(&err.pub);
+        err.pub.error_exit = ErrorExit;
+        err.pub.output_message = Silent;
+    }
+    ~Session() {
+        if (created) jpeg_destroy_decompress(&cinfo);
+    }
+    void Fail(JpegError& error) const {
+        error.code = err.code;
+        error.text = err.text;
+    }
+};
+
+void Refuse(JpegError& error, int code) {
+    error.code = code;
+    error.text = JpegMessageText(code);
+}
+
+}  // namespace
+
+std::string JpegMessageText(int code) {
+    switch (code) {
+        case NotOpenCode: return "no picture open";
+        case EmptyRectCode: return "empty rectangle";
+        case BufferTooSmallCode: return "buffer too small for the rectangle";
+        case FourChannelCode: return "four-channel pictures are not supported";
+        default: break;
+    }
+    jpeg_error_mgr mgr;
+    jpeg_std_error(&mgr);
+    if (code < 0 || code > mgr.last_jpeg_message) return "unknown error";
+    jpeg_decompress_struct cinfo{};
+    cinfo.err = &mgr;
+    mgr.msg_code = code;
+    std::memset(&mgr.msg_parm, 0, sizeof mgr.msg_parm);
+    char text[JMSG_LENGTH_MAX] = {};
+    mgr.format_message(reinterpret_cast<j_common_ptr>(&cinfo), text);
+    return text;
+}
+
+bool JpegImage::Open(const uint8_t* bytes, size_t size, JpegError& error) {
+    Close();
+    error = {};
+    auto s = std::make_unique<Session>();
+    if (setjmp(s->err.jump)) {
+        s->Fail(error);
+        return false;
+    }
+    jpeg_create_decompress(&s->cinfo);
+    s->created = true;
+    jpeg_mem_src(&s->cinfo, bytes, static_cast<unsigned long>(size));
+    jpeg_read_header(&s->cinfo, TRUE);
+    if (s->cinfo.num_components == 4 || s->cinfo.jpeg_color_space == JCS_CMYK ||
+        s->cinfo.jpeg_color_space == JCS_YCCK) {
+        Refuse(error, FourChannelCode);
+        return false;
+    }
+    data_.assign(reinterpret_cast<const char*>(bytes), size);
+    width_ = static_cast<int>(s->cinfo.image_width);
+    height_ = static_cast<int>(s->cinfo.image_height);
+    channels_ = s->cinfo.num_components;
+    open_ = true;
+    return true;
+}
+
+void JpegImage::Close() {
+    data_.clear();
+    data_.shrink_to_fit();
+    open_ = false;
+    width_ = height_ = channels_ = 0;
+}
+
+bool JpegImage::DecodeBgr(int left, int top, int right, int bottom, uint8_t* out, size_t stride, size_t capacity,
+                          JpegError& error) const {
+    return Decode(left, top, right, bottom, false, out, stride, capacity, error);
+}
+
+bool JpegImage::DecodeRgb565(int left, int top, int right, int bottom, uint16_t* out, size_t stridePixels,
+                             size_t capacityPixels, JpegError& error) const {
+    return Decode(left, top, right, bottom, true, reinterpret_cast<uint8_t*>(out), stridePixels * 2,
+                  capacityPixels * 2, error);
+}
+
+bool JpegImage::Decode(int left, int top, int right, int bottom, bool rgb565, uint8_t* out, size_t strideBytes,
+                       size_t capacityBytes, JpegError& error) const {
+    error = {};
+    if (!open_) {
+        Refuse(error, NotOpenCode);
+        return false;
+    }
+    if (right <= left || bottom <= top) {
+        Refuse(error, EmptyRectCode);
+        return false;
+    }
+    const size_t bpp = rgb565 ? 2 : 3;
+    const auto w = static_cast<size_t>(static_cast<int64_t>(right) - left);
+    const auto h = static_cast<size_t>(static_cast<int64_t>(bottom) - top);
+    if (!out || strideBytes < w * bpp || capacityBytes / strideBytes < h - 1 ||
+        capacityBytes - strideBytes * (h - 1) < w * bpp) {
+        Refuse(error, BufferTooSmallCode);
+        return false;
+    }
+
+    const int cl = std::max(left, 0), ct = std::max(top, 0);
+    const int cr = std::min(right, width_), cb = std::min(bottom, height_);
+    if (cl > left || ct > top || cr < right || cb < bottom) {
+        for (size_t y = 0; y < h; ++y) std::memset(out + y * strideBytes, 0, w * bpp);
+    }
+    if (cl >= cr || ct >= cb) return true;
+
+    auto s = std::make_unique<Session>();
+    if (setjmp(s->err.jump)) {
+        s->Fail(error);
+        return false;
+    }
+    jpeg_create_decompress(&s->cinfo);
+    s->created = true;
+    jpeg_mem_src(&s->cinfo, reinterpret_cast<const unsigned char*>(data_.data()),
+                 static_cast<unsigned long>(data_.size()));
+    jpeg_read_header(&s->cinfo, TRUE);
+    s->cinfo.out_color_space = rgb565 ? JCS_RGB565 : JCS_EXT_BGR;
+    // Plain truncation to 5-6-5 bits, the same as converting the 24-bit pixels afterwards.
+    s->cinfo.dither_mode = JDITHER_NONE;
+    jpeg_start_decompress(&s->cinfo);
+
+    // The library widens the crop to whole blocks; keep where our columns start inside it. A block
+    // more on each side gives the colour upsampling the same neighbours as in the whole picture, so
+    // tiles decoded one by one join without seams.
+    const int margin = 16;
+    const int wl = std::max(cl - margin, 0), wr = std::min(cr + margin, width_);
+    JDIMENSION xoff = static_cast<JDIMENSION>(wl), cw = static_cast<JDIMENSION>(wr - wl);
+    jpeg_crop_scanline(&s->cinfo, &xoff, &cw);
+    if (ct > 0) jpeg_skip_scanlines(&s->cinfo, static_cast<JDIMENSION>(ct));
+    s->row.resize(static_cast<size_t>(s->cinfo.output_width) * bpp);
+    const size_t from = (static_cast<size_t>(cl) - xoff) * bpp;
+    const size_t bytes = static_cast<size_t>(cr - cl) * bpp;
+    const size_t column = static_cast<size_t>(cl - left) * bpp;
+    for (int y = ct; y < cb; ++y) {
+        JSAMPROW rows[1] = {s->row.data()};
+        if (jpeg_read_scanlines(&s->cinfo, rows, 1) != 1) break;
+        std::memcpy(out + static_cast<size_t>(y - top) * strideBytes + column, s->row.data() + from, bytes);
+    }
+    return true;
+}
+
+}  // namespace platform
