@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "net/scramble.h"
+#include "net/zor_comm.h"
+#include "shell/gbk.h"
+#include "shell/global.h"
+#include "support/wire_fake_socket.h"
+#include "support/wire_server.h"
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> v) {
+    std::string s;
+    for (int b : v) s.push_back(static_cast<char>(b));
+    return s;
+}
+
+std::string Le32(uint32_t v) {
+    return Bytes({int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF), int(v >> 24)});
+}
+
+// A seed whose variant is not 0, so that reading with the wrong keys shows.
+uint32_t SeedWithVariant(int variant) {
+    for (uint32_t seed = 1;; ++seed) {
+        CheckValueSource c;
+        c.Rekey(seed);
+        if (c.Variant() == variant) return seed;
+    }
+}
+
+class Receive : public ::testing::Test {
+protected:
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+
+    // One frame holding these plain bytes, scrambled with the transport's current keys.
+    std::string FrameOf(std::string plain) const {
+        commute->EncodeVariant(commute->CheckValues().Variant(), plain);
+        return WireServerCodec::Frame(plain);
+    }
+    std::vector<std::pair<uint32_t, std::string>> Drain() {
+        std::vector<std::pair<uint32_t, std::string>> out;
+        uint32_t t;
+        std::string b;
+        while (commute->PopMessage(t, b)) out.emplace_back(t, b);
+        return out;
+    }
+    using Queue = std::vector<std::pair<uint32_t, std::string>>;
+};
+
+class ReceiveNormal : public Receive {
+protected:
+    void SetUp() override { commute->firstReplyMode = false; }
+};
+
+}  // namespace
+
+TEST_F(ReceiveNormal, CutsFramesWhateverTheReadBoundaries) {
+    std::string a = FrameOf(Bytes({0x8E, 0x63, 0x05, 0x07, 0x01}));
+    std::string b = FrameOf(Bytes({0x8E, 0x63, 0x06, 0x08, 0x02, 0x03}));
+    commute->TakeReceived(a + b);
+    EXPECT_EQ(Drain(), (Queue{{7, Bytes({1})}, {8, Bytes({2, 3})}}));
+
+    commute->TakeReceived(a.substr(0, 1));  // a single byte waits
+    EXPECT_EQ(commute->rawBuffer.size(), 1u);
+    commute->TakeReceived(a.substr(1, 4));
+    EXPECT_TRUE(Drain().empty());
+    commute->TakeReceived(a.substr(5));
+    EXPECT_EQ(Drain(), (Queue{{7, Bytes({1})}}));
+    EXPECT_TRUE(commute->rawBuffer.empty());
+}
+
+TEST_F(ReceiveNormal, TakesOneMessagePerFrameInEitherForm) {
+    struct Case {
+        std::string plain;
+        Queue expected;
+    } cases[] = {
+        {Bytes({0x8E, 0x63, 0x06, 0x07, 0x01, 0x02, 0xAA, 0xBB}), {{7, Bytes({1, 2})}}},  // trailing bytes dropped
+        {Bytes({0x8E, 0x63, 0x04, 0x09}), {{9, ""}}},
+        {Bytes({0xFB, 0x93, 0x07, 0x00, 0x0A, 0x01, 0x02, 0xCC}), {{10, Bytes({1, 2})}}},
+        {Bytes({0xFB, 0x93, 0x03, 0x00}), {}},  // a long form too short for its type byte
+    };
+    for (const auto& c : cases) {
+        commute->TakeReceived(FrameOf(c.plain));
+        EXPECT_EQ(Drain(), c.expected) << testing::PrintToString(c.plain);
+        EXPECT_TRUE(commute->streamBuffer.empty());
+    }
+}
+
+TEST_F(ReceiveNormal, AMessageLongerThanItsFrameIsCompletedByTheNext) {
+    commute->TakeReceived(FrameOf(Bytes({0x8E, 0x63, 0x08, 0x0B, 0x01})));
+    EXPECT_TRUE(Drain().empty());
+    commute->TakeReceived(FrameOf(Bytes({0x02, 0x03, 0x04})));
+    EXPECT_EQ(Drain(), (Queue{{11, Bytes({1, 2, 3, 4})}}));
+}
+
+TEST_F(ReceiveNormal, Type153WithFourRekeysTheFramesBehindItInTheSameRead) {
+    uint32_t seed = SeedWithVariant(5);
+    std::string first = FrameOf(Bytes({0x8E, 0x63, 0x09, 153, 4}) + Le32(seed));
+    CheckValueSource next;
+    next.Rekey(seed);
+    std::string plain = Bytes({0x8E, 0x63, 0x07, 0x0C, 1, 2, 3});
+    Tzor_Commute::EncodeVariant(next.Variant(), plain);
+    commute->TakeReceived(first + WireServerCodec::Frame(plain));
+    EXPECT_EQ(Drain(), (Queue{{153, Bytes({4}) + Le32(seed)}, {12, Bytes({1, 2, 3})}}));
+    EXPECT_EQ(commute->CheckValues().Seed(), seed);
+
+    // Other 153 bodies leave the keys alone.
+    commute->TakeReceived(FrameOf(Bytes({0x8E, 0x63, 0x09, 153, 3, 9, 9, 9, 9})));
+    EXPECT_EQ(commute->CheckValues().Seed(), seed);
+}
+
+TEST_F(ReceiveNormal, BytesThatStartNoMessageAreDroppedAndTheLinkGoesOn) {
+    // No 44h or B3h among them: such a buffer used to stay and hold every later frame behind it.
+    commute->TakeReceived(FrameOf(Bytes({0x01, 0x02, 0x03, 0x04, 0x05})));
+    EXPECT_TRUE(commute->streamBuffer.empty());
+    commute->TakeReceived(FrameOf(Bytes({0x8E, 0x63, 0x05, 0x0D, 0x01})));
+    EXPECT_EQ(Drain(), (Queue{{13, Bytes({1})}}));
+
+    std::string junk(10001, '\x11');
+    try {
+        commute->TakeReceived(FrameOf(junk));
+        ADD_FAILURE() << "no error";
+    } catch (const GeneralError& e) {
+        EXPECT_EQ(std::string(e.what()), "网路资料接收错误！！"_gbk);
+    }
+    EXPECT_TRUE(commute->streamBuffer.empty());
+    commute->TakeReceived(FrameOf(Bytes({0x8E, 0x63, 0x05, 0x0D, 0x02})));
+    EXPECT_EQ(Drain(), (Queue{{13, Bytes({2})}}));
+}
+
+TEST_F(ReceiveNormal, TooManyBytesAfterAMessageAreReportedAfterItIsQueued) {
+    std::string plain = Bytes({0x8E, 0x63, 0x05, 0x0E, 0x01}) + std::string(10001, '\x22');
+    EXPECT_THROW(commute->TakeReceived(FrameOf(plain)), GeneralError);
+    EXPECT_EQ(Drain(), (Queue{{14, Bytes({1})}}));
+    EXPECT_TRUE(commute->streamBuffer.empty());
+}
+
+TEST_F(Receive, FirstReplyModeReadsSixByteFramesNormallyAndStaysOn) {
+    commute->TakeReceived(FrameOf(Bytes({0x8E, 0x63, 0x06, 0x07, 0x01, 0x02})));
+    EXPECT_EQ(Drain(), (Queue{{7, Bytes({1, 2})}}));
+    EXPECT_TRUE(commute->firstReplyMode);
+}
+
+TEST_F(Receive, FirstReplyModeEndsOnlyWithAnAnswerThatLetsThePlayerIn) {
+    struct Case {
+        std::string message;
+        bool staysOn;
+    } cases[] = {
+        {Bytes({1, 0, 8, 0}), true},          // login refused
+        {Bytes({5, 0, 0, 0, 0, 3}), true},    // end of connection
+        {Bytes({146, 1, 2, 3}), true},
+        {Bytes({22, 1, 2, 3}), false},
+        {Bytes({1, 1}) + Le32(77) + Bytes({0}), false},  // accepted
+    };
+    for (const auto& c : cases) {
+        commute->firstReplyMode = true;
+        WireServerCodec server;
+        commute->TakeReceived(server.EncodeFirstReply(c.message, false));
+        Queue q = Drain();
+        ASSERT_EQ(q.size(), 1u);
+        EXPECT_EQ(q[0].first, uint8_t(c.message[0]));
+        EXPECT_EQ(q[0].second, c.message.substr(1));
+        EXPECT_EQ(commute->firstReplyMode, c.staysOn) << int(c.message[0]);
+        commute->Rekey(0);
+    }
+}
+
+TEST_F(Receive, AFirstReplyIsGatheredRawUntilItCanBeRead) {
+    // The server scrambles a first reply as one piece; fewer than 7 bytes are kept raw for the next frame.
+    WireServerCodec server;
+    std::string answer = Bytes({1, 1}) + Le32(77) + Bytes({2, 'o', 'k', 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0});
+    std::string frames = server.EncodeFirstReply(answer, false, {3});
+    commute->TakeReceived(frames.substr(0, 5));
+    EXPECT_EQ(commute->streamBuffer.size(), 3u);
+    commute->TakeReceived(frames.substr(5));
+    EXPECT_EQ(Drain(), (Queue{{1, answer.substr(1)}}));
+    EXPECT_FALSE(commute->firstReplyMode);
+}
+
+TEST_F(Receive, AFirstReplyShorterThanItsLengthByteWaitsForMore) {
+    // Under a grouped variant the head of a reply reads right before the whole of it has come.
+    commute->Rekey(SeedWithVariant(5));
+    WireServerCodec server;
+    server.Rekey(SeedWithVariant(5));
+    std::string message = Bytes({22}) + std::string(40, '\x33');
+    std::string frames = server.EncodeFirstReply(message, false, {12});
+    commute->TakeReceived(frames.substr(0, 14));
+    EXPECT_TRUE(Drain().empty());
+    EXPECT_EQ(commute->streamBuffer.size(), 12u);
+    commute->TakeReceived(frames.substr(14));
+    EXPECT_EQ(Drain(), (Queue{{22, message.substr(1)}}));
+}
+
+TEST_F(Receive, ALongFirstReplyTakesItsTypeFromTheSeedBytes) {
+    for (int type : {1, 30, 200, 255}) {
+        commute->firstReplyMode = true;
+        WireServerCodec server;
+        std::string message = std::string(1, char(type)) + std::string(300, '\x5A');
+        commute->TakeReceived(server.EncodeFirstReply(message, true, {4}));
+        Queue q = Drain();
+        ASSERT_EQ(q.size(), 1u) << type;
+        EXPECT_EQ(q[0].first, uint32_t(type));
+        EXPECT_EQ(q[0].second, message.substr(1));
+        EXPECT_FALSE(commute->firstReplyMode);
+        commute->Rekey(0);
+    }
+}
+
+TEST_F(Receive, AFirstReplyWithoutAMarkerIsAnErrorAndIsForgotten) {
+    commute->TakeReceived(FrameOf(Bytes({1, 2, 3})));  // gathered: fewer than 7 bytes
+    try {
+        commute->TakeReceived(FrameOf(Bytes({4, 5, 6, 7, 8})));
+        ADD_FAILURE() << "no error";
+    } catch (const GeneralError& e) {
+        EXPECT_STREQ(e.what(), "message receive error !");
+    }
+    EXPECT_TRUE(commute->streamBuffer.empty());
+    WireServerCodec server;
+    commute->TakeReceived(server.EncodeFirstReply(Bytes({22, 1, 2, 3, 4}), false));
+    EXPECT_EQ(Drain(), (Queue{{22, Bytes({1, 2, 3, 4})}}));
+}
+
+TEST_F(Receive, TheLoginAnswerRekeysBeforeTheFramesBehindIt) {
+    uint32_t seed = SeedWithVariant(6);
+    WireServerCodec server;
+    std::string answer = Bytes({1, 1}) + Le32(seed) + Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0});
+    std::string bytes = server.EncodeFirstReply(answer, false);
+    server.Rekey(seed);
+    bytes += server.Encode(Bytes({49}));
+    bytes += server.Encode(Bytes({4, 1, 5, 0, 0, 0, 0}) + "hi");
+    commute->TakeReceived(bytes);
+    EXPECT_EQ(Drain(), (Queue{{1, answer.substr(1)}, {49, ""}, {4, Bytes({1, 5, 0, 0, 0, 0}) + "hi"}}));
+    EXPECT_EQ(commute->CheckValues().Seed(), seed);
+}
+
+TEST_F(Receive, TheReadEventKeepsReceiveErrorsToItself) {
+    link.first->CompleteConnect();
+    EXPECT_NO_THROW(link.first->Deliver(FrameOf(Bytes({9, 9, 9, 9, 9, 9, 9, 9}))));
+    link.first->Deliver(WireServerCodec().EncodeFirstReply(Bytes({22, 1, 2, 3}), false));
+    EXPECT_EQ(Drain(), (Queue{{22, Bytes({1, 2, 3})}}));
+}

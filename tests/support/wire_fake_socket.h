@@ -1,0 +1,69 @@
+#pragma once
+// A client socket that a test drives by hand: it connects, delivers bytes and takes sends when told,
+// so transport tests need no network and control exactly how much each send takes.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "net/zor_comm.h"
+#include "platform/socket.h"
+
+class WireFakeSocket : public platform::ClientSocket {
+public:
+    void Open() override { active = true; }
+    void Close() override {
+        if (!active) return;
+        bool was = connected;
+        active = connected = false;
+        if (was) FireDisconnect();
+    }
+    bool Active() const override { return active; }
+    bool Connected() const override { return connected; }
+    std::string ReceiveText() override { return std::exchange(incoming, std::string()); }
+    int SendBuf(const void* data, int count) override {
+        ++sendCalls;
+        if (!connected) return 0;
+        if (wouldBlock) return -1;
+        int taken = acceptLimit < 0 ? count : std::min(count, acceptLimit);
+        sent.append(static_cast<const char*>(data), static_cast<size_t>(taken));
+        return taken;
+    }
+    std::string LocalAddress() const override { return connected ? "127.0.0.1" : ""; }
+
+    // What a test does to it.
+    void CompleteConnect() {
+        connected = true;
+        FireConnect();
+    }
+    void Deliver(const std::string& bytes) {
+        incoming += bytes;
+        FireRead();
+    }
+    void PeerClose() {
+        active = connected = false;
+        FireDisconnect();
+    }
+    void Fail(platform::SocketError kind) { FireError(kind, 10054); }
+
+    bool active = false;
+    bool connected = false;
+    bool wouldBlock = false;
+    int acceptLimit = -1;  // bytes one send takes at most; -1 takes all
+    int sendCalls = 0;
+    std::string incoming;
+    std::string sent;
+};
+
+// A transport over two fake sockets, reachable by the test.
+struct WireFakeLink {
+    WireFakeSocket* first = nullptr;
+    WireFakeSocket* second = nullptr;
+    Tzor_Commute::SocketFactory Factory() {
+        return [this]() -> std::unique_ptr<platform::ClientSocket> {
+            auto s = std::make_unique<WireFakeSocket>();
+            (first ? second : first) = s.get();
+            return s;
+        };
+    }
+};
