@@ -1,24 +1,14 @@
 #include "support/picture_writer.h"
 
+#include "support/mrg_writer.h"
+
 namespace fixtures {
-namespace {
-
-void PutInt32(std::string& out, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-}
-void PutWord(std::string& out, uint16_t v) {
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>(v >> 8));
-}
-
-}  // namespace
 
 std::string RawPictureEntry(int32_t width, int32_t height, std::span<const uint16_t> pixels) {
     std::string out;
     PutInt32(out, width);
     PutInt32(out, height);
-    for (uint16_t p : pixels) PutWord(out, p);
+    for (uint16_t p : pixels) PutUInt16(out, p);
     return out;
 }
 
@@ -27,7 +17,7 @@ std::string UiPictureEntry(int32_t width, int32_t height, std::span<const uint16
     PutInt32(out, width);
     PutInt32(out, height);
     PutInt32(out, static_cast<int32_t>(pixels.size() * 2));
-    for (uint16_t p : pixels) PutWord(out, p);
+    for (uint16_t p : pixels) PutUInt16(out, p);
     return out;
 }
 
@@ -57,7 +47,7 @@ std::string PackRuns(int32_t width, int32_t height, std::span<const uint8_t> ind
 std::string RlePictureEntry(int32_t width, int32_t height, int32_t offsetX, int32_t offsetY,
                             std::span<const uint16_t> palette, std::span<const uint8_t> indices) {
     std::string paletteBytes;
-    for (uint16_t p : palette) PutWord(paletteBytes, p);
+    for (uint16_t p : palette) PutUInt16(paletteBytes, p);
     const std::string packed = PackRuns(width, height, indices);
     return RlePictureEntryRaw(width, height, offsetX, offsetY, paletteBytes, int32_t(paletteBytes.size()), packed,
                               int32_t(packed.size()));
