@@ -1,0 +1,85 @@
+#pragma once
+// Tzor_MsgSender, the one message builder: one operation per request kind. Each writes the plain type
+// byte, usually a sub-type byte and the fields, and hands the finished message to
+// Tzor_Commute::QueueMessage; no request waits for its answer. This file holds the builder's frame
+// (sequence values, check bytes, item-link blocks) and the login, account and chat requests.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One item link: the first 5 bytes of the linked item's inventory slot (item number first).
+using ItemLinkEntry = std::array<uint8_t, 5>;
+using ItemLinks = std::vector<ItemLinkEntry>;
+// The item-link block: a count byte, then the entries in the order of the links in the text.
+// RangeError above 255 links.
+std::string ItemLinkBlock(const ItemLinks& links);
+
+class Tzor_MsgSender {
+public:
+    // `frameTick` is the global tick at creation (the scene-change message's 30-minute mark).
+    explicit Tzor_MsgSender(uint32_t frameTick = 0);
+
+    int32_t lastWalkX = 0, lastWalkY = 0;  // -1, -1 after ResetWalkTarget
+    int32_t lastOwnX = 0, lastOwnY = 0;    // where the last move or walk message was built
+    uint32_t sequence = 0;
+    uint32_t serverValue = 0;              // kept only; no outgoing message carries it
+    uint32_t thirtyMinuteMark = 0;
+    int32_t moveCounter = 0;
+
+    // The message window's chat-line entry (Tzor_NoteForm.AddChatLine with the line and its kind),
+    // set by whoever makes the builder; empty means the line goes nowhere.
+    std::function<void(const std::string& line, int kind)> addChatLine;
+
+    uint32_t GetSequence() const { return sequence; }
+    void SetSequence(uint32_t value) { sequence = value; }
+    // 1 on the second link; otherwise the sequence value grows by a random step of 1 to 5.
+    uint32_t NextSequence();
+    void SetServerValue(uint32_t value) { serverValue = value; }
+    void ResetWalkTarget();
+    static bool IsInBox(int32_t left, int32_t top, int32_t y, int32_t x, int32_t bottom, int32_t right);
+    static std::string PackWord(uint16_t value);
+    static std::string PackDWord(uint32_t value);
+    // The check byte of a message built so far, from the transport's check values.
+    static uint8_t CheckByte(std::string_view messageSoFar);
+    // The login answer's connection seed. The transport has already rekeyed with it as it took the
+    // answer out of the stream; this only records it.
+    void SetConnectionSeed(uint32_t seed) { connectionSeed = seed; }
+    uint32_t connectionSeed = 0;
+    // The hand-over's reset of what belongs to the old link.
+    void ResetForHandOver();
+
+    // ---- login and account ----
+    // All three texts lose their blanks and are lower-cased. The caller passes the account already
+    // normalised against the launcher's account and the program's version text.
+    void SendLogin(std::string_view account, std::string_view password, std::string_view clientVersion);
+    void SendChangePassword(std::string_view account, std::string_view oldPassword, std::string_view newPassword);
+    // RangeError for a password of more than 255 bytes.
+    void SendDeleteRole(std::string_view password, std::string_view secondPassword);
+    void SendSetSecondPassword(std::string_view first, std::string_view second);
+    void SendSelectRole(uint8_t slot, std::string_view text);
+    void SendRoleName(uint8_t slot, std::string_view name);
+    // The second field is `value` + 5. RangeError for negative values.
+    void SendReferrerId(int32_t referrerId, int32_t value);
+    void SendPendingConfirm(int32_t keptId);
+    void SendQuit();
+    void SendLocalAddress();
+
+    // ---- chat and chat options ----
+    void SendChatLine(uint8_t channel, const ItemLinks& links, std::string_view text);
+    void SendWhisper(int32_t targetId, const ItemLinks& links, std::string_view text);
+    void SendLocalTalk(const ItemLinks& links, std::string_view text);
+    void SendChannelSwitches(std::string_view switches);
+    void SendSpecialOptions(std::string_view switches);
+    void SendNickname(std::string_view nickname);
+
+    // Adds the remaining-points line to the message log (kind 12); sends nothing.
+    void ShowPointsNotice(int32_t remainingPoints);
+    // Called by the handler of incoming type 153; does nothing.
+    void LightFootHook() {}
+
+private:
+    static void Queue(std::string message);
+};

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "net/handover.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "shell/global.h"
+#include "support/wire_fake_socket.h"
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> v) {
+    std::string s;
+    for (int b : v) s.push_back(static_cast<char>(b));
+    return s;
+}
+
+}  // namespace
+
+TEST(HandOver, ReadsTheAnnouncement) {
+    auto n = ReadHandOverNotice(Bytes({0x39, 0x30, 0, 0}) + "192.168.100.200:1234");
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->ticket, 12345);
+    EXPECT_EQ(n->address, "192.168.100.200");  // at most 15 characters
+    auto negative = ReadHandOverNotice(Bytes({0xFF, 0xFF, 0xFF, 0xFF}));
+    ASSERT_TRUE(negative);
+    EXPECT_EQ(negative->ticket, -1);
+    EXPECT_EQ(negative->address, "");
+    EXPECT_FALSE(ReadHandOverNotice(Bytes({1, 2, 3})));
+    EXPECT_EQ(HandOverAccount(10001), "10001");
+    EXPECT_EQ(HandOverPassword(-7), "-7");
+}
+
+TEST(HandOver, OnlyAnAnnouncedLossOfTheFirstLinkIsTakenAsAHandOver) {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    struct Case {
+        int32_t ticket;
+        bool confirmed, secondLink, takenAsHandOver;
+    } cases[] = {
+        {5555, false, false, true},
+        {HandOverNoTicket, false, false, false},  // never announced
+        {0, false, false, false},                 // shutting down
+        {5555, true, false, false},               // already confirmed
+        {5555, false, true, false},               // the second link lost before its first 49
+    };
+    for (const auto& c : cases) {
+        commute->handOverPending = false;
+        commute->secondLinkConfirmed = c.confirmed;
+        commute->onSecondLink = c.secondLink;
+        EXPECT_EQ(commute->TakeHandOverDisconnect(c.ticket), c.takenAsHandOver) << c.ticket;
+        EXPECT_EQ(commute->handOverPending, c.takenAsHandOver);
+    }
+}
+
+TEST(HandOver, TheTransportMovesToTheSecondSocketStepByStep) {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    int disconnects = 0;
+    commute->Connect("10.0.0.1", 7000);
+    commute->SetOnDisconnect([&] {
+        ++disconnects;
+        commute->TakeHandOverDisconnect(4242);
+    });
+    link.first->CompleteConnect();
+    commute->connected = true;
+    commute->firstReplyMode = false;
+    commute->Rekey(99);
+    sender->sequence = 30;
+
+    // A 49 on the first link confirms nothing.
+    EXPECT_FALSE(commute->ConfirmSecondLink());
+    EXPECT_FALSE(commute->secondLinkConfirmed);
+
+    commute->BeginHandOver();
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_TRUE(commute->handOverPending);
+    EXPECT_TRUE(commute->connected);  // nothing is shown and the flag stays until the reset
+
+    // Whatever is queued now never reaches the first link.
+    commute->QueueMessage(Bytes({7, 1}));
+    commute->PumpSend(1000);
+    commute->FlushOutput();
+    EXPECT_TRUE(link.first->sent.empty());
+    commute->QueueMessage(Bytes({9, 2}));
+
+    EXPECT_FALSE(commute->SecondLinkWanted(false));
+    commute->SwitchLinkIfPending();
+    EXPECT_TRUE(commute->onSecondLink);
+    EXPECT_FALSE(commute->handOverPending);
+    EXPECT_TRUE(commute->SecondLinkWanted(false));
+    EXPECT_FALSE(commute->SecondLinkWanted(true));  // once per run
+
+    ResetLinkStateForHandOver(*commute, sender.get());
+    EXPECT_FALSE(commute->connected);
+    EXPECT_TRUE(commute->firstReplyMode);
+    EXPECT_TRUE(commute->outputBuffer.empty());
+    EXPECT_EQ(commute->CheckValues().Seed(), 0u);
+    EXPECT_EQ(sender->sequence, 0u);
+    EXPECT_FALSE(commute->normalList.empty());  // the connect handler drops them
+
+    commute->Connect("10.0.0.2", 7000);
+    EXPECT_TRUE(link.second->Active());
+    EXPECT_EQ(link.second->Address(), "10.0.0.2");
+    EXPECT_FALSE(commute->SecondLinkWanted(false));
+    EXPECT_TRUE(commute->ConfirmSecondLink());
+    EXPECT_TRUE(commute->secondLinkConfirmed);
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "shell/errors.h"
+#include "shell/gbk.h"
+#include "shell/global.h"
+#include "shell/random.h"
+#include "support/wire_fake_socket.h"
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> v) {
+    std::string s;
+    for (int b : v) s.push_back(static_cast<char>(b));
+    return s;
+}
+
+class Builder : public ::testing::Test {
+protected:
+    void SetUp() override { SeedClientRandom(11); }
+    // Every message queued so far, priority list first.
+    std::vector<std::string> Queued() const {
+        std::vector<std::string> out(commute->priorityList.begin(), commute->priorityList.end());
+        out.insert(out.end(), commute->normalList.begin(), commute->normalList.end());
+        return out;
+    }
+    std::string Last() const {
+        auto q = Queued();
+        return q.empty() ? std::string() : q.back();
+    }
+
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender{5000u};
+};
+
+}  // namespace
+
+TEST_F(Builder, SequenceValuesRiseByOneToFiveOnTheFirstLinkAndAreOneOnTheSecond) {
+    uint32_t last = 0;
+    for (int i = 0; i < 200; ++i) {
+        uint32_t v = sender->NextSequence();
+        EXPECT_GE(v - last, 1u);
+        EXPECT_LE(v - last, 5u);
+        last = v;
+    }
+    commute->onSecondLink = true;
+    EXPECT_EQ(sender->NextSequence(), 1u);
+    EXPECT_EQ(sender->NextSequence(), 1u);
+    EXPECT_EQ(sender->GetSequence(), 1u);
+}
+
+TEST_F(Builder, LoginTextsLoseTheirBlanksAndCapitals) {
+    sender->SendLogin("Ab Cd", " PaSs Word ", "1.2. 3");
+    EXPECT_EQ(Last(), Bytes({1, 0, 4, 0}) + "abcd" + Bytes({8, 0}) + "password" + Bytes({5, 0}) + "1.2.3");
+    sender->SendChangePassword("A", "B C", "");
+    EXPECT_EQ(Last(), Bytes({20, 1, 0, 'a', 2, 0, 'b', 'c', 0, 0}));
+    sender->SendSetSecondPassword("X y", "Z");
+    EXPECT_EQ(Last(), Bytes({88, 2, 0, 'x', 'y', 1, 0, 'z'}));
+}
+
+TEST_F(Builder, AccountRequests) {
+    struct Case {
+        std::function<void()> build;
+        std::string expected;
+    } cases[] = {
+        {[&] { sender->SendDeleteRole("", "Sec"); }, Bytes({51, 1, 0}) + "Sec"},
+        {[&] { sender->SendDeleteRole("pw", ""); }, Bytes({51, 1, 2}) + "pw"},
+        {[&] { sender->SendSelectRole(1, "abc"); }, Bytes({25, 1}) + "abc"},
+        {[&] { sender->SendRoleName(2, "名"_gbk); }, Bytes({32, 2}) + "名"_gbk},
+        {[&] { sender->SendReferrerId(0x01020304, 7); }, Bytes({121, 4, 3, 2, 1, 12, 0, 0, 0})},
+        {[&] { sender->SendPendingConfirm(300); }, Bytes({26, 0x2C, 1, 0, 0})},
+        {[&] { sender->SendQuit(); }, Bytes({5})},
+        {[&] { sender->SendChannelSwitches(Bytes({1, 0, 1})); }, Bytes({42, 1, 0, 1})},
+        {[&] { sender->SendSpecialOptions(Bytes({0, 1})); }, Bytes({36, 0, 1})},
+        {[&] { sender->SendNickname("nick"); }, Bytes({19}) + "nick"},
+    };
+    for (auto& c : cases) {
+        c.build();
+        EXPECT_EQ(Last(), c.expected);
+    }
+    EXPECT_THROW(sender->SendDeleteRole(std::string(256, 'p'), ""), RangeError);
+    EXPECT_THROW(sender->SendReferrerId(-1, 0), RangeError);
+    EXPECT_THROW(sender->SendPendingConfirm(-5), RangeError);
+}
+
+TEST_F(Builder, ChatGoesToThePriorityListWithItsItemLinks) {
+    sender->SendChatLine(4, {}, "hi");
+    EXPECT_EQ(commute->priorityList.back(), Bytes({2, 4, 0}) + "hi");
+    sender->SendWhisper(258, {{{9, 0, 1, 2, 3}}}, "yo");
+    EXPECT_EQ(commute->priorityList.back(), Bytes({3, 2, 1, 0, 0, 1, 9, 0, 1, 2, 3}) + "yo");
+    sender->SendLocalTalk({{{1, 1, 1, 1, 1}}, {{2, 2, 2, 2, 2}}}, "");
+    EXPECT_EQ(commute->priorityList.back(), Bytes({4, 2, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
+    EXPECT_TRUE(commute->normalList.empty());
+    EXPECT_THROW(sender->SendChatLine(1, ItemLinks(256), "x"), RangeError);
+}
+
+TEST_F(Builder, LocalAddressIsEmptyWithoutALink) {
+    sender->SendLocalAddress();
+    EXPECT_EQ(commute->priorityList.back(), Bytes({2, 255}));
+    link.first->CompleteConnect();
+    sender->SendLocalAddress();
+    EXPECT_EQ(commute->priorityList.back(), Bytes({2, 255}) + "127.0.0.1");
+}
+
+TEST_F(Builder, CheckBytesFollowTheConnectionSeed) {
+    EXPECT_EQ(Tzor_MsgSender::CheckByte(Bytes({7, 200, 100})), (7 + 200 + 100) % 256);
+    commute->Rekey(0xABCDEF05);
+    EXPECT_EQ(Tzor_MsgSender::CheckByte(Bytes({7, 200, 100})), (7 + 200 + 100 + 5) % 256);
+}
+
+TEST_F(Builder, HandOverResetKeepsOnlyTheWalkTarget) {
+    sender->sequence = 40;
+    sender->serverValue = 9;
+    sender->lastOwnX = 3;
+    sender->lastOwnY = 4;
+    sender->moveCounter = 2;
+    sender->ResetWalkTarget();
+    sender->ResetForHandOver();
+    EXPECT_EQ(sender->sequence, 0u);
+    EXPECT_EQ(sender->serverValue, 0u);
+    EXPECT_EQ(sender->lastOwnX, 0);
+    EXPECT_EQ(sender->lastOwnY, 0);
+    EXPECT_EQ(sender->moveCounter, 0);
+    EXPECT_EQ(sender->lastWalkX, -1);
+    EXPECT_EQ(sender->thirtyMinuteMark, 5000u);
+}
+
+TEST_F(Builder, PointsNoticeGoesToTheMessageLogOnly) {
+    std::string line;
+    int kind = 0;
+    sender->addChatLine = [&](const std::string& l, int k) {
+        line = l;
+        kind = k;
+    };
+    sender->ShowPointsNotice(42);
+    EXPECT_EQ(line, "系统讯息: 剩下点数:42    可玩期限：永久免费"_gbk);
+    EXPECT_EQ(kind, 12);
+    EXPECT_TRUE(Queued().empty());
+}
+
+TEST(BuilderHelpers, IsInBoxIncludesItsEdges) {
+    EXPECT_TRUE(Tzor_MsgSender::IsInBox(0, 0, 10, 10, 10, 10));
+    EXPECT_FALSE(Tzor_MsgSender::IsInBox(0, 0, 11, 10, 10, 10));
+    EXPECT_FALSE(Tzor_MsgSender::IsInBox(0, 0, 5, -1, 10, 10));
+}
