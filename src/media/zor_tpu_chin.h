@@ -1,8 +1,77 @@
 #pragma once
-// The client's text renderer: two bitmap fonts (16 and 24 pixels) ordered by Big5 code, turned into
-// coloured glyph cells that are cached per (code, style, colours, font kind) and drawn into pictures or
-// onto surfaces.
+// The client's text renderer. All text is drawn from two bitmap fonts of its own, 16 and 24 pixels high,
+// whose full-width glyphs are ordered by Big5 code; a simplified and a traditional set share one layout
+// (font\tatpc1.jpc / .twn, font\tatpc2.jpc / .twn under DataRoot, every byte scrambled with the font
+// key of the shared settings).
+//
+// Tzor_Chinese turns glyph bitmaps into coloured glyph cells in three styles (plain, outlined,
+// shadowed), keeps them in six round-robin caches and copies each new cell into an atlas surface, so a
+// glyph is drawn with one keyed copy into a picture or onto a surface.
+//
+// Drawing a line of GBK text on the back surface:
+//     the<Tzor_Chinese>().DrawTextToSurface(x, y, 0, 0xFFFF, 0, 400, 16, text, platform::BackSurface(), true);
+// returns the y below the last line. TextWidth16/20/24 measure the same walk.
+//
+// Set-up order (surface initialisation): SetUpGlyphCaches(videoTier), then make<Tzor_Chinese>().
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class Tzor_PlainPic;
+namespace platform {
+class Surface;
+}
+
+// ---- font files ----------------------------------------------------------------------------------------
+
+// 0: simplified glyph files (.jpc), 1: traditional (.twn).
+extern uint16_t FontKind;
+
+inline constexpr size_t Font16FileBytes = 421140;
+inline constexpr size_t Font24FileBytes = 1010712;
+inline constexpr int32_t Font16FullGlyphs = 13910;
+inline constexpr int32_t Font24FullGlyphs = 13867;
+
+// which true: the system locale is Chinese, simplified; which false: the ChineseType setting is 0.
+bool IsSimplifiedChinese(bool which);
+// Module start: FontKind from the ChineseType setting, then LoadFontFiles.
+void StartFontModule();
+// Reads the glyph files of the current FontKind. Only that kind stays loaded. A missing or short file
+// raises InOutError (the 16-pixel simplified file may be shorter: its glyph count follows its size).
+void LoadFontFiles();
+// Sets FontKind, loads its files and stores the kind as ChineseType in GameSetting.ini.
+void SetFontKind(uint16_t kind);
+// Releases every glyph buffer.
+void FreeFontFiles();
+// Full-width glyphs present in the loaded files of the current kind (0 when none are loaded).
+int32_t LoadedFullGlyphs16();
+int32_t LoadedFullGlyphs24();
+
+// ---- glyph caches --------------------------------------------------------------------------------------
+
+// The six caches: half- and full-width glyphs of 16, 20 (enlarged 16-pixel glyphs) and 24 pixels.
+enum GlyphCacheId : int { CacheA, CacheB, CacheC, CacheD, CacheE, CacheF, GlyphCacheCount };
+
+struct GlyphCacheShape {
+    int32_t cellWidth, cellHeight;       // the cell picture: glyph box plus room for outline and shadow
+    int32_t boxWidth, boxHeight;         // the glyph bitmap
+    int32_t drawnWidth, outlinedWidth;   // drawn width plain or shadowed / outlined
+    int32_t drawnHeight;
+    int32_t capacity;
+};
+const GlyphCacheShape& ShapeOfCache(int cache);
+
+// Cells in use per cache and the atlas surfaces; the surface initialisation sets them up by the video
+// tier (0..2) before the renderer is made. Until then each cache uses its tier-0 number of cells and has
+// no atlas (surface drawing then copies from the cell itself).
+extern int32_t GlyphCellsInUse[GlyphCacheCount];
+platform::Surface* GlyphAtlas(int cache);
+void SetUpGlyphCaches(int32_t videoTier);
+void FreeGlyphAtlases();
+
+// ---- the renderer --------------------------------------------------------------------------------------
 
 class Tzor_Chinese {
 public:
@@ -13,13 +82,111 @@ public:
     static constexpr uint16_t IdeographicSpace = 13094;
     static constexpr uint16_t GlyphIndex(uint8_t lead, uint8_t trail) {
         if (lead < 0x80) return NotDoubleByte;
-        if (lead <= 0xA0) return InvalidCode;
-        int t;
-        if (trail < 0x40) return InvalidCode;
-        t = trail <= 0x7E ? trail - 0x40 : trail - 0x62;
+        if (lead <= 0xA0 || trail < 0x40) return InvalidCode;
+        const int t = trail <= 0x7E ? trail - 0x40 : trail - 0x62;
         if (lead <= 0xA3) return static_cast<uint16_t>(13094 + (lead - 0xA1) * 157 + t);
         if (lead <= 0xC5 || (lead == 0xC6 && trail < 0xA1)) return static_cast<uint16_t>((lead - 0xA4) * 157 + t);
         if (lead <= 0xC8) return static_cast<uint16_t>(13502 + (lead - 0xC6) * 94 + (trail - 0xA1));
         return static_cast<uint16_t>(5401 + (lead - 0xC9) * 157 + t);
     }
+
+    static constexpr uint16_t DefaultShadowColour = 0x1082;
+
+    uint16_t TextColour = 0xFFFF;
+    uint16_t BackColour = 0;
+    uint16_t ShadowColour = DefaultShadowColour;
+    uint16_t OutlineColour = 0x8410;
+    uint8_t TextStyle = 0;  // 0 plain, 1 outlined, 2 shadowed
+
+    // Builds the cell pictures of every cache for its cells in use; all cells start empty.
+    Tzor_Chinese();
+    ~Tzor_Chinese();
+    Tzor_Chinese(const Tzor_Chinese&) = delete;
+    Tzor_Chinese& operator=(const Tzor_Chinese&) = delete;
+
+    // A colour outside 0..0xFFFE becomes 0xFFFF; the outline colour follows the text colour.
+    void SetColours(int32_t textColour, int32_t backColour);
+    static uint16_t OutlineOf(uint16_t textColour);
+
+    struct CellLookup {
+        int32_t hit;   // the slot holding the glyph in the current style and colours, or -1
+        int32_t slot;  // the slot to use: the hit, or on a miss the next slot round the cache
+    };
+    // On a miss the cache's next-slot position moves on by one.
+    CellLookup FindCell(int cache, uint16_t code, uint8_t style);
+
+    // One glyph in the current colours and style, keyed (background left out) when transparent. Half-width
+    // glyphs are named by their byte value; full-width ones by (1, index) for indexes below 13,094 and
+    // (2, index - 13,094) from there on. Glyphs beyond the loaded files draw as empty cells.
+    void DrawHalfGlyph16(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t value);
+    void DrawHalfGlyph16(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t value);
+    void DrawFullGlyph16(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t part, uint16_t number);
+    void DrawFullGlyph16(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t part,
+                         uint16_t number);
+    void DrawHalfGlyph20(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t value);
+    void DrawFullGlyph20(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t part,
+                         uint16_t number);
+    void DrawHalfGlyph24(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t value);
+    void DrawHalfGlyph24(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t value);
+    void DrawFullGlyph24(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t part, uint16_t number);
+    void DrawFullGlyph24(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t part,
+                         uint16_t number);
+
+    // Copies the slot's cell picture into its place in the cache's atlas (cell n at column n mod 20,
+    // row n div 20), converting to RGB555 when the display is.
+    void CopyCellToAtlas(int cache, int32_t slot);
+
+    // Raw glyph bytes of the loaded set that the ChineseType setting names: kind 1 = 30 bytes of the
+    // 16-pixel file, 2 = 15 bytes of it, 3 = 72 bytes of the 24-pixel file, 4 = 48 bytes of it, ending at
+    // lastOffset (the glyph's offset + size - 1). Copies nothing (returns 0) for another kind, a range
+    // outside the file, a set not loaded or a destination smaller than the glyph.
+    static size_t CopyGlyphBits(uint8_t* destination, size_t capacity, int32_t kind, int32_t lastOffset);
+
+    // ---- text (GBK) ----
+    // Draws the text at (x, y) in the given style and colours, starting a new line (lineStep lower, back
+    // at x) where a character would pass wrapWidth. Returns the y of the line below the last one. The
+    // renderer's own colours and style are the same afterwards.
+    int32_t DrawTextToSurface(int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
+                              int32_t wrapWidth, int32_t lineStep, std::string_view text, platform::Surface& target,
+                              bool transparent);
+    int32_t DrawText20ToSurface(int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
+                                int32_t wrapWidth, int32_t lineStep, std::string_view text, platform::Surface& target,
+                                bool transparent);
+    int32_t DrawText24ToSurface(int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
+                                int32_t wrapWidth, int32_t lineStep, std::string_view text, platform::Surface& target,
+                                bool transparent);
+    int32_t DrawTextToPic(int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
+                          int32_t wrapWidth, int32_t lineStep, std::string_view text, Tzor_PlainPic& target,
+                          bool transparent);
+    int32_t DrawText24ToPic(int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
+                            int32_t wrapWidth, int32_t lineStep, std::string_view text, Tzor_PlainPic& target,
+                            bool transparent);
+    // The width of the text on one line: the advances of the glyphs drawing would use.
+    int32_t TextWidth16(std::string_view text, int32_t style) const;
+    int32_t TextWidth20(std::string_view text, int32_t style) const;
+    int32_t TextWidth24(std::string_view text, int32_t style) const;
+    int32_t TextWidth(std::string_view text, int32_t style) const { return TextWidth16(text, style); }
+
+    // The cell picture of a slot (for tests and the atlas copy).
+    const Tzor_PlainPic& CellPicture(int cache, int32_t slot) const;
+    int32_t CellsInUse(int cache) const;
+
+private:
+    struct GlyphCell;
+    struct Cache;
+    enum class Size { Px16, Px20, Px24 };
+
+    // Finds or builds the cell of a glyph in the current style and colours; returns its slot.
+    int32_t CellFor(int cache, uint16_t code, bool fullWidth);
+    void BuildCell(int cache, int32_t slot, uint16_t code, bool fullWidth);
+    void DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x, int32_t y, bool transparent,
+                   Tzor_PlainPic& target);
+    void DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x, int32_t y, bool transparent,
+                   platform::Surface& target);
+    template <class Target>
+    int32_t DrawText(Size size, int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
+                     int32_t wrapWidth, int32_t lineStep, std::string_view text, Target& target, bool transparent);
+    int32_t MeasureText(Size size, std::string_view text, int32_t style) const;
+
+    std::vector<std::unique_ptr<Cache>> caches_;
 };

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <memory>
 
+#include <stdlib.h>
+
+#include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -204,13 +207,16 @@ FontPair RenderBig5Fonts(bool simplified, const std::filesystem::path& outlineFo
     return out;
 }
 
+void WriteFontSet(const std::filesystem::path& dataRoot, uint8_t key, const FontPair& simplified,
+                  const FontPair& traditional) {
+    WriteDataFile(dataRoot, "font\\tatpc1.jpc", Scrambled(simplified.font16, key));
+    WriteDataFile(dataRoot, "font\\tatpc2.jpc", Scrambled(simplified.font24, key));
+    WriteDataFile(dataRoot, "font\\tatpc1.twn", Scrambled(traditional.font16, key));
+    WriteDataFile(dataRoot, "font\\tatpc2.twn", Scrambled(traditional.font24, key));
+}
+
 void WriteFontFiles(const std::filesystem::path& dataRoot, uint8_t key) {
-    for (bool simplified : {true, false}) {
-        FontPair fonts = RenderBig5Fonts(simplified);
-        const char* ext = simplified ? "jpc" : "twn";
-        WriteDataFile(dataRoot, std::string("font\\tatpc1.") + ext, Scrambled(std::move(fonts.font16), key));
-        WriteDataFile(dataRoot, std::string("font\\tatpc2.") + ext, Scrambled(std::move(fonts.font24), key));
-    }
+    WriteFontSet(dataRoot, key, RenderBig5Fonts(true), RenderBig5Fonts(false));
 }
 
 std::string ScrambledLines(const std::vector<std::string>& lines, uint8_t key) {
@@ -277,6 +283,25 @@ std::string FontOrderBig5File(uint8_t key) {
 void WriteFontOrderFiles(const std::filesystem::path& dataRoot, uint8_t key) {
     WriteDataFile(dataRoot, "dat\\FontAr.dat", FontOrderGbFile(key));
     WriteDataFile(dataRoot, "dat\\FontAr_BIG5.dat", FontOrderBig5File(key));
+}
+
+TempDataRoot::TempDataRoot() : oldData_(DataRoot()), oldProgram_(ProgramRoot()) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "ql_data_XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw InOutError("cannot make a temporary folder");
+    path_ = tmpl;
+    SetRoots(path_, path_);
+}
+
+TempDataRoot::~TempDataRoot() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+    // Roots never set before go back to the working folder rather than to an empty name.
+    SetRoots(oldData_.empty() ? "." : oldData_, oldProgram_.empty() ? "." : oldProgram_);
+}
+
+std::filesystem::path TempDataRoot::Write(std::string_view name, std::string_view bytes) const {
+    WriteDataFile(path_, name, std::string(bytes));
+    return *platform::ResolveExisting(path_, name);
 }
 
 }  // namespace fixtures

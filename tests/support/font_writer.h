@@ -65,6 +65,10 @@ struct FontPair {
 std::filesystem::path DefaultOutlineFont();
 FontPair RenderBig5Fonts(bool simplified, const std::filesystem::path& outlineFont = DefaultOutlineFont());
 
+// Writes the four font files of two sets (unscrambled images) under the data folder, scrambled.
+void WriteFontSet(const std::filesystem::path& dataRoot, uint8_t key, const FontPair& simplified,
+                  const FontPair& traditional);
+
 // Writes font\tatpc1.jpc, font\tatpc2.jpc (simplified) and font\tatpc1.twn, font\tatpc2.twn
 // (traditional) under the data folder, scrambled with the key. Throws InOutError when it cannot write.
 void WriteFontFiles(const std::filesystem::path& dataRoot, uint8_t key);
@@ -76,5 +80,22 @@ std::string FontOrderBig5File(uint8_t key);
 std::string ScrambledLines(const std::vector<std::string>& lines, uint8_t key);
 // Writes dat\FontAr.dat and dat\FontAr_BIG5.dat under the data folder.
 void WriteFontOrderFiles(const std::filesystem::path& dataRoot, uint8_t key);
+
+// A fresh temporary folder used as DataRoot and ProgramRoot while the object lives; removed afterwards
+// and the roots put back.
+class TempDataRoot {
+public:
+    TempDataRoot();
+    ~TempDataRoot();
+    TempDataRoot(const TempDataRoot&) = delete;
+    TempDataRoot& operator=(const TempDataRoot&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    // Writes a file under the folder (Windows-style name), making its folders.
+    std::filesystem::path Write(std::string_view name, std::string_view bytes) const;
+
+private:
+    std::filesystem::path path_;
+    std::string oldData_, oldProgram_;
+};
 
 }  // namespace fixtures

@@ -1,0 +1,442 @@
+#include "media/zor_tpu_chin.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "media/mmxutil.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "platform/files.h"
+#include "platform/surface.h"
+#include "platform/sysinfo.h"
+#include "shell/errors.h"
+#include "shell/settings.h"
+
+uint16_t FontKind = 0;
+int32_t GlyphCellsInUse[GlyphCacheCount] = {100, 40, 40, 360, 200, 40};
+
+namespace {
+
+// ---- font files ----------------------------------------------------------------------------------------
+
+constexpr size_t Half16Bytes = 15;
+constexpr size_t Full16Bytes = 30;
+constexpr size_t Half24Bytes = 48;
+constexpr size_t Full24Bytes = 72;
+constexpr size_t Full16Base = 256 * Half16Bytes;  // 3,840
+constexpr size_t Full24Base = 256 * Half24Bytes;  // 12,288
+
+struct FontSet {
+    std::vector<uint8_t> font16;  // Font16FileBytes when loaded
+    std::vector<uint8_t> font24;  // Font24FileBytes when loaded
+    int32_t full16 = 0;           // full-width glyphs actually present in the 16-pixel file
+    bool Loaded() const { return !font16.empty() && !font24.empty(); }
+    void Release() {
+        font16 = {};
+        font24 = {};
+        full16 = 0;
+    }
+};
+
+FontSet Fonts[2];  // by kind: 0 simplified, 1 traditional
+
+int KindIndex(uint16_t kind) { return kind == 0 ? 0 : 1; }
+const FontSet& CurrentFonts() { return Fonts[KindIndex(FontKind)]; }
+
+std::string ReadFontFile(const std::string& name) {
+    auto path = ResolveDataPath("font\\" + name);
+    std::string bytes;
+    if (!path || !platform::ReadWholeFile(*path, bytes)) throw InOutError("cannot read font\\" + name);
+    return bytes;
+}
+
+// The file's first `size` bytes, unscrambled; bytes the file does not hold stay 0 (blank glyphs).
+std::vector<uint8_t> Unscrambled(const std::string& bytes, size_t size, uint8_t key) {
+    std::vector<uint8_t> out(size, 0);
+    const size_t n = std::min(size, bytes.size());
+    for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(bytes[i]) ^ key;
+    return out;
+}
+
+// ---- cache shapes --------------------------------------------------------------------------------------
+
+constexpr GlyphCacheShape Shapes[GlyphCacheCount] = {
+    {10, 17, 8, 15, 8, 9, 15, 100},     // A: 16-px half-width
+    {12, 21, 10, 19, 10, 11, 19, 100},  // B: 20-px half-width (enlarged)
+    {18, 26, 16, 24, 12, 13, 24, 100},  // C: 24-px half-width (12 of 16 columns shown)
+    {18, 17, 16, 15, 16, 18, 15, 800},  // D: 16-px full-width
+    {22, 21, 20, 19, 20, 22, 19, 400},  // E: 20-px full-width (enlarged)
+    {26, 26, 24, 24, 24, 26, 24, 240},  // F: 24-px full-width
+};
+
+// Cells in use by video tier. B and E, the enlarged sizes, are used by few windows; they get about half
+// the share of their 16-pixel sources.
+constexpr int32_t TierCells[3][GlyphCacheCount] = {
+    {100, 40, 40, 360, 200, 40},
+    {100, 60, 60, 500, 300, 60},
+    {100, 100, 100, 800, 400, 240},
+};
+constexpr int32_t AtlasColumns = 20;
+
+std::unique_ptr<platform::Surface> Atlases[GlyphCacheCount];
+
+// Enlarging 16-pixel glyphs to 20 pixels: which source row or column each output one repeats.
+constexpr uint8_t RowMap20[19] = {0, 1, 2, 2, 3, 4, 5, 6, 6, 7, 8, 9, 10, 10, 11, 12, 13, 13, 14};
+constexpr uint8_t HalfColMap20[10] = {0, 1, 1, 2, 3, 4, 5, 5, 6, 7};
+constexpr uint8_t FullColMap20[20] = {0, 1, 2, 3, 3, 4, 5, 6, 7, 7, 8, 9, 10, 11, 11, 12, 13, 14, 14, 15};
+
+// Where a glyph's bits come from: rows of rowBytes bytes, most significant bit leftmost, optionally read
+// through the enlarging maps. No bytes: an empty glyph.
+struct GlyphBitmap {
+    const uint8_t* bytes = nullptr;
+    int rowBytes = 0;
+    const uint8_t* colMap = nullptr;
+    const uint8_t* rowMap = nullptr;
+    bool Ink(int c, int r) const {
+        if (!bytes) return false;
+        const int sc = colMap ? colMap[c] : c;
+        const int sr = rowMap ? rowMap[r] : r;
+        return (bytes[sr * rowBytes + (sc >> 3)] >> (7 - (sc & 7))) & 1;
+    }
+};
+
+GlyphBitmap BitmapOf(int cache, uint16_t code) {
+    const FontSet& f = CurrentFonts();
+    GlyphBitmap g;
+    if (!f.Loaded()) return g;
+    switch (cache) {
+    case CacheA: return {f.font16.data() + (code & 0xFF) * Half16Bytes, 1, nullptr, nullptr};
+    case CacheB: return {f.font16.data() + (code & 0xFF) * Half16Bytes, 1, HalfColMap20, RowMap20};
+    case CacheC: return {f.font24.data() + (code & 0xFF) * Half24Bytes, 2, nullptr, nullptr};
+    case CacheD:
+        if (code < f.full16) return {f.font16.data() + Full16Base + code * Full16Bytes, 2, nullptr, nullptr};
+        break;
+    case CacheE:
+        if (code < f.full16) return {f.font16.data() + Full16Base + code * Full16Bytes, 2, FullColMap20, RowMap20};
+        break;
+    case CacheF:
+        if (code < Font24FullGlyphs) return {f.font24.data() + Full24Base + code * Full24Bytes, 3, nullptr, nullptr};
+        break;
+    }
+    return g;
+}
+
+uint16_t FullIndex(uint8_t part, uint16_t number) {
+    return part == 2 ? static_cast<uint16_t>(number + Tzor_Chinese::IdeographicSpace) : number;
+}
+
+// The cache key of a cell: glyph code, style, background, text colour and font kind in one word.
+uint64_t CellKey(uint16_t code, uint8_t style, uint16_t back, uint16_t text, uint16_t kind) {
+    return uint64_t(code) | uint64_t(style) << 16 | uint64_t(kind & 0xFF) << 24 | uint64_t(back) << 32 |
+           uint64_t(text) << 48;
+}
+
+}  // namespace
+
+// ---- module --------------------------------------------------------------------------------------------
+
+bool IsSimplifiedChinese(bool which) {
+    if (!which) return ChineseType == 0;
+    const platform::SystemLocale locale = platform::GetSystemLocale();
+    return locale.primaryLanguage == platform::LangChinese && locale.subLanguage == platform::SubLangChineseSimplified;
+}
+
+void StartFontModule() {
+    FontKind = ChineseType == 0 ? 0 : 1;
+    LoadFontFiles();
+}
+
+void LoadFontFiles() {
+    const int kind = KindIndex(FontKind);
+    Fonts[0].Release();
+    Fonts[1].Release();
+    const char* ext = kind == 0 ? "jpc" : "twn";
+    const uint8_t key = TheSharedKeys().fontKey;
+
+    const std::string big = ReadFontFile(std::string("tatpc2.") + ext);
+    if (big.size() < Font24FileBytes) throw InOutError(std::string("font\\tatpc2.") + ext + " is too short");
+    const std::string small = ReadFontFile(std::string("tatpc1.") + ext);
+    // The simplified 16-pixel file may stop early; the traditional one must be whole.
+    if (kind == 1 && small.size() < Font16FileBytes) throw InOutError("font\\tatpc1.twn is too short");
+
+    FontSet& set = Fonts[kind];
+    set.font24 = Unscrambled(big, Font24FileBytes, key);
+    set.font16 = Unscrambled(small, Font16FileBytes, key);
+    const size_t held = std::min(small.size(), Font16FileBytes);
+    set.full16 = held > Full16Base ? static_cast<int32_t>((held - Full16Base) / Full16Bytes) : 0;
+}
+
+void SetFontKind(uint16_t kind) {
+    FontKind = kind;
+    LoadFontFiles();
+    WriteChineseType(kind);
+}
+
+void FreeFontFiles() {
+    Fonts[0].Release();
+    Fonts[1].Release();
+}
+
+int32_t LoadedFullGlyphs16() { return CurrentFonts().Loaded() ? CurrentFonts().full16 : 0; }
+int32_t LoadedFullGlyphs24() { return CurrentFonts().Loaded() ? Font24FullGlyphs : 0; }
+
+const GlyphCacheShape& ShapeOfCache(int cache) { return Shapes[std::clamp(cache, 0, GlyphCacheCount - 1)]; }
+
+platform::Surface* GlyphAtlas(int cache) {
+    return cache >= 0 && cache < GlyphCacheCount ? Atlases[cache].get() : nullptr;
+}
+
+void SetUpGlyphCaches(int32_t videoTier) {
+    const int tier = std::clamp(videoTier, 0, 2);
+    for (int c = 0; c < GlyphCacheCount; ++c) {
+        GlyphCellsInUse[c] = TierCells[tier][c];
+        const int32_t rows = (GlyphCellsInUse[c] + AtlasColumns - 1) / AtlasColumns;
+        Atlases[c] = std::make_unique<platform::Surface>(AtlasColumns * Shapes[c].cellWidth, rows * Shapes[c].cellHeight);
+        Atlases[c]->Fill(0);
+    }
+}
+
+void FreeGlyphAtlases() {
+    for (auto& a : Atlases) a.reset();
+}
+
+// ---- renderer ------------------------------------------------------------------------------------------
+
+struct Tzor_Chinese::GlyphCell {
+    uint16_t code = 0xFFFF;  // 0xFFFF: empty
+    uint8_t style = 0;
+    uint16_t background = 0;
+    uint16_t textColour = 0;
+    uint16_t fontKind = 0;
+    Tzor_PlainPic picture;
+};
+
+struct Tzor_Chinese::Cache {
+    std::vector<GlyphCell> cells;
+    int32_t next = 0;
+    // Cell key -> slot of every filled cell, so a lookup costs one probe rather than a scan of up to
+    // 800 cells. Keys are unique: a cell is only built on a miss.
+    std::unordered_map<uint64_t, int32_t> index;
+};
+
+Tzor_Chinese::Tzor_Chinese() {
+    for (int c = 0; c < GlyphCacheCount; ++c) {
+        auto cache = std::make_unique<Cache>();
+        const int32_t n = std::clamp(GlyphCellsInUse[c], 1, Shapes[c].capacity);
+        cache->cells.resize(static_cast<size_t>(n));
+        for (GlyphCell& cell : cache->cells) {
+            cell.picture.SetSize(Shapes[c].cellWidth, Shapes[c].cellHeight);
+            cell.picture.SetKeyFlag(true);
+        }
+        cache->index.reserve(static_cast<size_t>(n) * 2);
+        caches_.push_back(std::move(cache));
+    }
+}
+
+Tzor_Chinese::~Tzor_Chinese() = default;
+
+uint16_t Tzor_Chinese::OutlineOf(uint16_t textColour) {
+    switch (textColour) {
+    case 0x001F: return 0x0015;
+    case 0x07E0: return 0x0540;
+    case 0x07FF: return 0x0575;
+    case 0x8410: return 0x528A;
+    case 0xC618: return 0x528A;
+    case 0xF800: return 0xA800;
+    case 0xF81F: return 0xA815;
+    case 0xFC00: return 0xAAA0;
+    case 0xFD55: return 0xAD55;
+    case 0xFFE0: return 0xAD60;
+    case 0xFFFF: return 0x8410;
+    default: return textColour;
+    }
+}
+
+void Tzor_Chinese::SetColours(int32_t textColour, int32_t backColour) {
+    auto fix = [](int32_t c) { return static_cast<uint16_t>(c < 0 || c > 0xFFFE ? 0xFFFF : c); };
+    TextColour = fix(textColour);
+    BackColour = fix(backColour);
+    OutlineColour = OutlineOf(TextColour);
+}
+
+Tzor_Chinese::CellLookup Tzor_Chinese::FindCell(int cache, uint16_t code, uint8_t style) {
+    if (cache < 0 || cache >= GlyphCacheCount) throw RangeError("no such glyph cache");
+    Cache& c = *caches_[static_cast<size_t>(cache)];
+    auto it = c.index.find(CellKey(code, style, BackColour, TextColour, FontKind));
+    if (it != c.index.end()) return {it->second, it->second};
+    const int32_t slot = c.next;
+    c.next = (c.next + 1) % static_cast<int32_t>(c.cells.size());
+    return {-1, slot};
+}
+
+void Tzor_Chinese::BuildCell(int cache, int32_t slot, uint16_t code, bool fullWidth) {
+    Cache& c = *caches_[static_cast<size_t>(cache)];
+    GlyphCell& cell = c.cells[static_cast<size_t>(slot)];
+    if (cell.code != 0xFFFF)
+        c.index.erase(CellKey(cell.code, cell.style, cell.background, cell.textColour, cell.fontKind));
+    cell.code = code;
+    cell.style = TextStyle;
+    cell.background = BackColour;
+    cell.textColour = TextColour;
+    cell.fontKind = FontKind;
+    c.index[CellKey(code, TextStyle, BackColour, TextColour, FontKind)] = slot;
+
+    const GlyphCacheShape& s = Shapes[cache];
+    Tzor_PlainPic& pic = cell.picture;
+    auto px = [&](int x, int y) -> uint16_t& { return pic.Row(y)[x]; };
+    for (int y = 0; y < s.cellHeight; ++y)
+        std::fill_n(pic.Row(y), s.cellWidth, TextStyle == 1 ? BackColour : uint16_t(0));
+    if (TextStyle != 1 && TextStyle != 2)
+        for (int y = 0; y < s.boxHeight; ++y) std::fill_n(pic.Row(y), s.boxWidth, BackColour);
+
+    (void)fullWidth;
+    const GlyphBitmap bits = BitmapOf(cache, code);
+    if (!bits.bytes) return;
+    // Last row first, right to left: ink met later (further up and left) wins over the outline and
+    // shadow of ink met earlier. The cell is two pixels larger than the box, so c + 2 and r + 2 stay
+    // inside it.
+    for (int r = s.boxHeight - 1; r >= 0; --r) {
+        for (int col = s.boxWidth - 1; col >= 0; --col) {
+            if (!bits.Ink(col, r)) continue;
+            if (TextStyle == 2) {
+                if (px(col + 1, r + 1) != TextColour) px(col + 1, r + 1) = ShadowColour;
+            } else if (TextStyle == 1) {
+                for (auto [dx, dy] : {std::pair{1, 0}, {1, 1}, {0, 1}})
+                    if (px(col + dx, r + dy) != TextColour) px(col + dx, r + dy) = OutlineColour;
+                for (auto [dx, dy] : {std::pair{2, 0}, {2, 1}, {2, 2}, {0, 2}, {1, 2}})
+                    if (px(col + dx, r + dy) == 0) px(col + dx, r + dy) = ShadowColour;
+            }
+            px(col, r) = TextColour;
+        }
+    }
+}
+
+int32_t Tzor_Chinese::CellFor(int cache, uint16_t code, bool fullWidth) {
+    const CellLookup found = FindCell(cache, code, TextStyle);
+    if (found.hit >= 0) return found.hit;
+    BuildCell(cache, found.slot, code, fullWidth);
+    CopyCellToAtlas(cache, found.slot);
+    return found.slot;
+}
+
+void Tzor_Chinese::CopyCellToAtlas(int cache, int32_t slot) {
+    if (cache < 0 || cache >= GlyphCacheCount) return;
+    platform::Surface* atlas = Atlases[cache].get();
+    const Cache& c = *caches_[static_cast<size_t>(cache)];
+    if (!atlas || slot < 0 || slot >= static_cast<int32_t>(c.cells.size())) return;
+    const GlyphCacheShape& s = Shapes[cache];
+    const Tzor_PlainPic& pic = c.cells[static_cast<size_t>(slot)].picture;
+    const int32_t ax = (slot % AtlasColumns) * s.cellWidth, ay = (slot / AtlasColumns) * s.cellHeight;
+    const PicRect part = ClipToDestination(ax, ay, pic.Width, pic.Height, atlas->Width(), atlas->Height());
+    if (part.Empty()) return;
+    const platform::LockedPixels lock = atlas->Lock();
+    if (Rgb555Display)
+        BlitCopyTo555(pic.Pixels, lock.pixels, part, ax + part.Left, ay + part.Top, pic.Pitch, lock.pitch);
+    else
+        BlitCopy(pic.Pixels, lock.pixels, part, ax + part.Left, ay + part.Top, pic.Pitch, lock.pitch);
+    atlas->Unlock();
+}
+
+void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x, int32_t y, bool transparent,
+                             Tzor_PlainPic& target) {
+    const int32_t slot = CellFor(cache, code, fullWidth);
+    Tzor_PlainPic& pic = caches_[static_cast<size_t>(cache)]->cells[static_cast<size_t>(slot)].picture;
+    if (transparent) pic.SetKeyColour(BackColour);
+    const GlyphCacheShape& s = Shapes[cache];
+    const int32_t w = TextStyle == 1 ? s.outlinedWidth : s.drawnWidth;
+    target.DrawRect(x, y, pic, {0, 0, w, s.drawnHeight}, transparent);
+}
+
+void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x, int32_t y, bool transparent,
+                             platform::Surface& target) {
+    const int32_t slot = CellFor(cache, code, fullWidth);
+    const GlyphCacheShape& s = Shapes[cache];
+    const int32_t w = TextStyle == 1 ? s.outlinedWidth : s.drawnWidth;
+    const int32_t ax = (slot % AtlasColumns) * s.cellWidth, ay = (slot / AtlasColumns) * s.cellHeight;
+    platform::Surface* atlas = Atlases[cache].get();
+    if (atlas && ax + s.cellWidth <= atlas->Width() && ay + s.cellHeight <= atlas->Height()) {
+        target.DrawRect(x, y, *atlas, {ax, ay, ax + w, ay + s.drawnHeight}, transparent);
+        return;
+    }
+    // No atlas place for this cell: copy from the cell itself, keyed by 0 as the surface copy is.
+    const Tzor_PlainPic& pic = caches_[static_cast<size_t>(cache)]->cells[static_cast<size_t>(slot)].picture;
+    const PicRect part = ClipRectToDestination(x, y, {0, 0, w, s.drawnHeight}, pic.Width, pic.Height, target.Width(),
+                                               target.Height());
+    if (part.Empty()) return;
+    const platform::LockedPixels lock = target.Lock();
+    const int32_t dx = x + part.Left, dy = y + part.Top;
+    if (transparent)
+        (Rgb555Display ? BlitKeyedTo555 : BlitKeyed)(pic.Pixels, lock.pixels, part, dx, dy, 0, pic.Pitch, lock.pitch);
+    else
+        (Rgb555Display ? BlitCopyTo555 : BlitCopy)(pic.Pixels, lock.pixels, part, dx, dy, pic.Pitch, lock.pitch);
+    target.Unlock();
+}
+
+void Tzor_Chinese::DrawHalfGlyph16(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t value) {
+    DrawGlyph(CacheA, value, false, x, y, transparent, target);
+}
+void Tzor_Chinese::DrawHalfGlyph16(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t value) {
+    DrawGlyph(CacheA, value, false, x, y, transparent, target);
+}
+void Tzor_Chinese::DrawFullGlyph16(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t part,
+                                   uint16_t number) {
+    DrawGlyph(CacheD, FullIndex(part, number), true, x, y, transparent, target);
+}
+void Tzor_Chinese::DrawFullGlyph16(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t part,
+                                   uint16_t number) {
+    DrawGlyph(CacheD, FullIndex(part, number), true, x, y, transparent, target);
+}
+void Tzor_Chinese::DrawHalfGlyph20(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t value) {
+    DrawGlyph(CacheB, value, false, x, y, transparent, target);
+}
+void Tzor_Chinese::DrawFullGlyph20(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t part,
+                                   uint16_t number) {
+    DrawGlyph(CacheE, FullIndex(part, number), true, x, y, transparent, target);
+}
+void Tzor_Chinese::DrawHalfGlyph24(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t value) {
+    DrawGlyph(CacheC, value, false, x, y, transparent, target);
+}
+void Tzor_Chinese::DrawHalfGlyph24(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t value) {
+    DrawGlyph(CacheC, value, false, x, y, transparent, target);
+}
+void Tzor_Chinese::DrawFullGlyph24(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t part,
+                                   uint16_t number) {
+    DrawGlyph(CacheF, FullIndex(part, number), true, x, y, transparent, target);
+}
+void Tzor_Chinese::DrawFullGlyph24(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t part,
+                                   uint16_t number) {
+    DrawGlyph(CacheF, FullIndex(part, number), true, x, y, transparent, target);
+}
+
+size_t Tzor_Chinese::CopyGlyphBits(uint8_t* destination, size_t capacity, int32_t kind, int32_t lastOffset) {
+    size_t size;
+    bool big;
+    switch (kind) {
+    case 1: size = Full16Bytes, big = false; break;
+    case 2: size = Half16Bytes, big = false; break;
+    case 3: size = Full24Bytes, big = true; break;
+    case 4: size = Half24Bytes, big = true; break;
+    default: return 0;
+    }
+    const FontSet& set = Fonts[IsSimplifiedChinese(false) ? 0 : 1];
+    const std::vector<uint8_t>& file = big ? set.font24 : set.font16;
+    if (!destination || capacity < size || lastOffset < 0) return 0;
+    const int64_t first = int64_t(lastOffset) - int64_t(size) + 1;
+    if (first < 0 || static_cast<size_t>(lastOffset) >= file.size()) return 0;
+    std::memcpy(destination, file.data() + first, size);
+    return size;
+}
+
+const Tzor_PlainPic& Tzor_Chinese::CellPicture(int cache, int32_t slot) const {
+    if (cache < 0 || cache >= GlyphCacheCount) throw RangeError("no such glyph cache");
+    const Cache& c = *caches_[static_cast<size_t>(cache)];
+    if (slot < 0 || slot >= static_cast<int32_t>(c.cells.size())) throw RangeError("no such glyph cell");
+    return c.cells[static_cast<size_t>(slot)].picture;
+}
+
+int32_t Tzor_Chinese::CellsInUse(int cache) const {
+    return cache >= 0 && cache < GlyphCacheCount ? static_cast<int32_t>(caches_[static_cast<size_t>(cache)]->cells.size())
+                                                 : 0;
+}
