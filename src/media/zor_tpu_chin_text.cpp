@@ -1,0 +1,167 @@
+// Text drawing and measuring: the walk over a GBK text that picks, per character, a full-width glyph (by
+// the Big5 code the character converts to), a question mark for an invalid double-byte code, or the
+// half-width glyph of a single byte; and the named colours.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+#include "media/text_colours.h"
+#include "media/zor_graph.h"
+#include "media/zor_tpu_chin.h"
+#include "platform/surface.h"
+#include "text/gbbig5.h"
+
+namespace {
+
+enum class StepKind { Half, Full, Question };
+
+struct Step {
+    StepKind kind;
+    uint8_t byte;      // Half: the byte drawn
+    uint16_t index;    // Full: the glyph index
+    size_t consumed;   // bytes of the text used
+};
+
+constexpr uint8_t QuestionMark = 63;
+
+// What the character at p draws as. Drawing and measuring share it, so a measured width is what
+// drawing advances by.
+Step NextStep(std::string_view text, size_t p, int32_t fullGlyphs) {
+    const auto lead = static_cast<uint8_t>(text[p]);
+    if (p + 1 >= text.size() || lead < 0x80) return {StepKind::Half, lead, 0, 1};
+    // The character's Big5 code finds its glyph; only the first two bytes of the conversion count.
+    const std::string big5 = GbToBig5(text.substr(p, 2), true);
+    const uint16_t m = big5.size() >= 2 ? Tzor_Chinese::GlyphIndex(static_cast<uint8_t>(big5[0]),
+                                                                    static_cast<uint8_t>(big5[1]))
+                                        : Tzor_Chinese::NotDoubleByte;
+    if (m == Tzor_Chinese::InvalidCode) return {StepKind::Question, QuestionMark, 0, 2};
+    if (m < fullGlyphs) return {StepKind::Full, 0, m, 2};
+    return {StepKind::Half, lead, 0, 1};
+}
+
+struct SizeInfo {
+    int32_t half;      // half-width advance plain or shadowed
+    int32_t outlined;  // half-width advance outlined
+};
+
+}  // namespace
+
+std::optional<TColorType> ColorTypeByName(std::string_view name) {
+    for (int i = 0; i < ColorTypeCount; ++i) {
+        const std::string_view n = ColorTypeNames[i];
+        if (n.size() != name.size()) continue;
+        bool same = true;
+        for (size_t k = 0; k < n.size() && same; ++k)
+            same = std::tolower(static_cast<unsigned char>(n[k])) == std::tolower(static_cast<unsigned char>(name[k]));
+        if (same) return static_cast<TColorType>(i);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+SizeInfo AdvanceOf(int size) {
+    switch (size) {
+    case 0: return {8, 9};
+    case 1: return {10, 11};
+    default: return {12, 13};
+    }
+}
+
+}  // namespace
+
+int32_t Tzor_Chinese::MeasureText(Size size, std::string_view text, int32_t style) const {
+    const SizeInfo info = AdvanceOf(static_cast<int>(size));
+    const int32_t a = style == 1 ? info.outlined : info.half;
+    const int32_t full = size == Size::Px24 ? LoadedFullGlyphs24() : LoadedFullGlyphs16();
+    int64_t width = 0;
+    for (size_t p = 0; p < text.size();) {
+        const Step s = NextStep(text, p, full);
+        width += s.kind == StepKind::Full ? 2 * a : a;
+        p += s.consumed;
+    }
+    return static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX));
+}
+
+int32_t Tzor_Chinese::TextWidth16(std::string_view text, int32_t style) const {
+    return MeasureText(Size::Px16, text, style);
+}
+int32_t Tzor_Chinese::TextWidth20(std::string_view text, int32_t style) const {
+    return MeasureText(Size::Px20, text, style);
+}
+int32_t Tzor_Chinese::TextWidth24(std::string_view text, int32_t style) const {
+    return MeasureText(Size::Px24, text, style);
+}
+
+template <class Target>
+int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, uint16_t textColour,
+                               uint16_t backColour, int32_t wrapWidth, int32_t lineStep, std::string_view text,
+                               Target& target, bool transparent) {
+    // The caller's colours and style come back even when a draw throws.
+    struct Restore {
+        Tzor_Chinese& r;
+        uint16_t text, back;
+        uint8_t style;
+        ~Restore() {
+            r.SetColours(text, back);
+            r.TextStyle = style;
+        }
+    } restore{*this, TextColour, BackColour, TextStyle};
+
+    SetColours(textColour, backColour);
+    TextStyle = static_cast<uint8_t>(style);
+    const SizeInfo info = AdvanceOf(static_cast<int>(size));
+    const int64_t a = style == 1 ? info.outlined : info.half;
+    const int32_t full = size == Size::Px24 ? LoadedFullGlyphs24() : LoadedFullGlyphs16();
+    const int cacheHalf = size == Size::Px16 ? CacheA : size == Size::Px20 ? CacheB : CacheC;
+    const int cacheFull = size == Size::Px16 ? CacheD : size == Size::Px20 ? CacheE : CacheF;
+
+    int64_t cx = x, cy = y;
+    auto fit = [&](int64_t advance) {
+        if (cx - x + advance > wrapWidth) {
+            cx = x;
+            cy += lineStep;
+        }
+    };
+    for (size_t p = 0; p < text.size();) {
+        const Step s = NextStep(text, p, full);
+        if (s.kind == StepKind::Full) {
+            fit(2 * a);
+            DrawGlyph(cacheFull, s.index, true, static_cast<int32_t>(cx), static_cast<int32_t>(cy), transparent, target);
+            cx += 2 * a;
+        } else {
+            fit(a);
+            DrawGlyph(cacheHalf, s.byte, false, static_cast<int32_t>(cx), static_cast<int32_t>(cy), transparent, target);
+            cx += a;
+        }
+        p += s.consumed;
+    }
+    return static_cast<int32_t>(cy + lineStep);
+}
+
+int32_t Tzor_Chinese::DrawTextToSurface(int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
+                                        int32_t wrapWidth, int32_t lineStep, std::string_view text,
+                                        platform::Surface& target, bool transparent) {
+    return DrawText(Size::Px16, x, y, style, textColour, backColour, wrapWidth, lineStep, text, target, transparent);
+}
+int32_t Tzor_Chinese::DrawText20ToSurface(int32_t x, int32_t y, int32_t style, uint16_t textColour,
+                                          uint16_t backColour, int32_t wrapWidth, int32_t lineStep,
+                                          std::string_view text, platform::Surface& target, bool transparent) {
+    return DrawText(Size::Px20, x, y, style, textColour, backColour, wrapWidth, lineStep, text, target, transparent);
+}
+int32_t Tzor_Chinese::DrawText24ToSurface(int32_t x, int32_t y, int32_t style, uint16_t textColour,
+                                          uint16_t backColour, int32_t wrapWidth, int32_t lineStep,
+                                          std::string_view text, platform::Surface& target, bool transparent) {
+    return DrawText(Size::Px24, x, y, style, textColour, backColour, wrapWidth, lineStep, text, target, transparent);
+}
+int32_t Tzor_Chinese::DrawTextToPic(int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
+                                    int32_t wrapWidth, int32_t lineStep, std::string_view text, Tzor_PlainPic& target,
+                                    bool transparent) {
+    return DrawText(Size::Px16, x, y, style, textColour, backColour, wrapWidth, lineStep, text, target, transparent);
+}
+int32_t Tzor_Chinese::DrawText24ToPic(int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
+                                      int32_t wrapWidth, int32_t lineStep, std::string_view text,
+                                      Tzor_PlainPic& target, bool transparent) {
+    return DrawText(Size::Px24, x, y, style, textColour, backColour, wrapWidth, lineStep, text, target, transparent);
+}
