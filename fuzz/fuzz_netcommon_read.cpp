@@ -1,0 +1,97 @@
+// Any message read field by field in any order: the reader never reads outside its string, only the
+// unsigned 32-bit read raises (a range error), and every text it returns is a piece of the message.
+// The stateless helpers get the same bytes. Input: two bytes of message length, the message, then one
+// byte per operation.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/netcommon.h"
+#include "shell/errors.h"
+
+namespace {
+
+void Check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+bool IsPiece(const std::string& part, const std::string& whole) { return part.empty() || whole.find(part) != std::string::npos; }
+
+void Stateless(const std::string& msg, uint8_t op) {
+    try {
+        Check(BytesToValue(msg.substr(0, op % 6)) <= 0xFFFFFFFFu);
+        (void)BytesToInt64(msg.substr(0, op % 10));
+        (void)ReadFlaggedInt(msg);
+        (void)ReadDouble(msg);
+        (void)ReadInt64(msg);
+        (void)ReadWordAt(msg, static_cast<int8_t>(op));
+    } catch (const RangeError&) {
+    }
+    try {
+        (void)ReadDWord(msg);
+    } catch (const RangeError&) {
+        Check(msg.size() < 4);
+    }
+    // Buffers sized exactly as promised, so a write past them is caught.
+    const int32_t n = op % 40;
+    std::vector<char> buf(static_cast<size_t>(n) + 1);
+    Check(CopyToBuffer(msg, buf.data(), n) == static_cast<int32_t>(msg.size()));
+    if (n > 0) {
+        std::vector<char> field(static_cast<size_t>(n));
+        Check(FillFixedField(msg, field.data(), n) == !msg.empty());
+        std::string copy = msg;
+        std::vector<char> popped(static_cast<size_t>(n));
+        try {
+            PopBytes(copy, popped.data(), n);
+            Check(copy.size() + static_cast<size_t>(n) == msg.size());
+        } catch (const GeneralError&) {
+            Check(msg.size() < static_cast<size_t>(n) && copy == msg);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    size_t length = (data[0] | data[1] << 8) % (size - 1);
+    const std::string msg(reinterpret_cast<const char*>(data + 2), length);
+    const uint8_t* ops = data + 2 + length;
+    const size_t opCount = size - 2 - length;
+
+    TNetCommon_Read& r = NetReader();
+    r.SetBuffer(msg, opCount ? ops[0] % 4 : 1);
+    for (size_t i = 0; i < opCount; ++i) {
+        const uint8_t op = ops[i];
+        const int32_t before = r.Cursor();
+        switch (op % 11) {
+        case 0: r.ReadByte(); break;
+        case 1: r.ReadWord(); break;
+        case 2:
+            try {
+                Check(r.ReadDWord() >= 0);
+            } catch (const RangeError&) {
+                Check(r.Cursor() == before);
+            }
+            break;
+        case 3: r.ReadInt(); break;
+        case 4: r.ReadInt64(); break;
+        case 5: Check(IsPiece(r.ReadString(), msg)); break;
+        case 6: {
+            const int32_t n = op / 11 + 1;
+            std::vector<char> buf(static_cast<size_t>(n));
+            r.ReadFixed(buf.data(), n);
+            break;
+        }
+        case 7: Check(IsPiece(r.ReadRest(), msg)); break;
+        case 8: Check(r.AtEnd() == (static_cast<int64_t>(msg.size()) < r.Cursor())); break;
+        case 9: r.SetBuffer(msg, static_cast<int8_t>(op) / 11); break;
+        default: Stateless(msg, op); break;
+        }
+        Check(r.Cursor() >= 1);
+        // A read moves forward or not at all (a new SetBuffer aside).
+        Check(op % 11 == 9 || r.Cursor() >= before);
+    }
+    return 0;
+}
