@@ -1,0 +1,14 @@
+#pragma once
+// The command panel.
+#include <cstdint>
+
+#include "ui/zor_menu.h"
+
+class Tzor_CommandForm : public Tzor_Form {
+public:
+    ~Tzor_CommandForm() override;
+
+    // The id of the confirmation the panel is waiting for; the practice window closes when another
+    // modal window takes over while the shared confirmation still asks it.
+    int32_t pendingRequestId = 0;
+};

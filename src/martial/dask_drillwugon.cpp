@@ -1,0 +1,18 @@
+#include "martial/dask_drillwugon.h"
+
+#include "shell/global.h"
+#include "ui/zor_menuhandler.h"
+
+TDask_DrillWugon::~TDask_DrillWugon() { forget<TDask_DrillWugon>(this); }
+
+void TDask_DrillWugon::CloseInstance() {
+    TDask_DrillWugon* w = find<TDask_DrillWugon>();
+    if (!w) return;
+    forget<TDask_DrillWugon>(w);
+    if (auto* manager = find<Tzor_MenuHandler>()) {
+        manager->RemoveForm(w);  // also ends the modal state it may hold
+        manager->QueueFree(w);
+    } else {
+        delete w;
+    }
+}

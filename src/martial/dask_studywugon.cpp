@@ -1,0 +1,5 @@
+#include "martial/dask_studywugon.h"
+
+#include "shell/global.h"
+
+TDask_StudyWugon::~TDask_StudyWugon() { forget<TDask_StudyWugon>(this); }

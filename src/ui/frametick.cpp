@@ -1,0 +1,3 @@
+#include "ui/frametick.h"
+
+uint32_t FrameTick = 0;

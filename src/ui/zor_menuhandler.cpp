@@ -1,0 +1,327 @@
+#include "ui/zor_menuhandler.h"
+
+#include <algorithm>
+#include <fstream>
+#include <unordered_set>
+
+#include "account/dask_form.h"
+#include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
+#include "features/boardgames/bolk_selectform.h"
+#include "features/lottery/dask_casino.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_noteform.h"
+#include "martial/dask_drillwugon.h"
+#include "media/zor_file.h"
+#include "shell/errors.h"
+#include "shell/global.h"
+#include "ui/frametick.h"
+#include "ui/zor_cursor.h"
+
+namespace {
+
+void Blank(std::vector<Tzor_GrBasic*>& list, const Tzor_GrBasic* control) {
+    std::replace(list.begin(), list.end(), const_cast<Tzor_GrBasic*>(control), static_cast<Tzor_GrBasic*>(nullptr));
+}
+
+void EraseAll(std::vector<Tzor_GrBasic*>& list, const Tzor_GrBasic* control) {
+    list.erase(std::remove(list.begin(), list.end(), control), list.end());
+}
+
+bool Holds(const Tzor_GrBasic* window, const Tzor_Object* object) {
+    auto* control = dynamic_cast<const Tzor_GrBasic*>(object);
+    return control && window->Contains(control);
+}
+
+}  // namespace
+
+Tzor_MenuHandler::~Tzor_MenuHandler() {
+    // Some windows may be queued twice; each is freed once.
+    std::unordered_set<Tzor_GrBasic*> freed;
+    for (Tzor_GrBasic* w : freeQueue_) {
+        if (!w || !freed.insert(w).second) continue;
+        windows.Remove(w);
+        delete w;
+    }
+}
+
+void Tzor_MenuHandler::AddForm(Tzor_GrBasic* window) {
+    if (window) windows.Add(window);
+}
+
+void Tzor_MenuHandler::RemoveForm(Tzor_GrBasic* window) {
+    if (!window || windows.Remove(window) < 0) return;
+    if (focus && window->Contains(focus)) focus = nullptr;
+    if (Holds(window, underPointer_)) underPointer_ = nullptr;
+    if (Holds(window, previousUnderPointer_)) previousUnderPointer_ = nullptr;
+    // An unregistered window can no longer take the input that a modal state keeps for it.
+    if (modalWindow && window->Contains(modalWindow)) EndModal();
+}
+
+Tzor_GrBasic* Tzor_MenuHandler::TopWindowHolding(const Tzor_GrBasic* control) const {
+    for (int32_t i = windows.Count() - 1; i >= 0; --i) {
+        Tzor_GrBasic* w = windows.Item(i);
+        if (w && w->Contains(control)) return w;
+    }
+    return nullptr;
+}
+
+Tzor_GrBasic* Tzor_MenuHandler::SetFocus(Tzor_GrBasic* control) {
+    Tzor_GrBasic* previous = focus;
+    if (control == focus) return previous;
+    if (focus) focus->SetFocused(false);
+    if (control) {
+        if (Tzor_GrBasic* w = TopWindowHolding(control)) {
+            w->SetVisible(true);
+            windows.BringToTop(windows.IndexOf(w));
+            control->SetFocused(true);
+        }
+    }
+    focus = control;
+    return previous;
+}
+
+void Tzor_MenuHandler::FocusControlUnderPointer() {
+    auto* control = dynamic_cast<Tzor_GrBasic*>(underPointer_);
+    if (underPointer_ && underPointer_ == focus) return;
+    if (focus) focus->SetFocused(false);
+    if (!control) {
+        // Nothing under the pointer, or a scene object: no control takes the keys.
+        focus = nullptr;
+        return;
+    }
+    if (Tzor_GrBasic* w = TopWindowHolding(control)) {
+        windows.BringToTop(windows.IndexOf(w));
+        control->SetFocused(true);
+        focus = control;
+    }
+}
+
+void Tzor_MenuHandler::SetModal(bool on, Tzor_GrBasic* window) {
+    // A shared dialog holding the modal state gives way to another window. A dialog asking again keeps
+    // it: it answers its own earlier question before it asks (account/zor_dialogs.h).
+    if (on && modal && modalWindow && modalWindow != window) {
+        Tzor_GrBasic* holder = modalWindow;
+        if (holder == find<Tzor_MessageForm>()) {
+            QueueHide(holder);
+        } else if (holder == find<Tzor_TextInputForm>()) {
+            QueueHide(holder);
+            the<Tzor_TextInputForm>().Cancel();
+        } else if (holder == find<Tzor_OKCancelForm>()) {
+            QueueHide(holder);
+            the<Tzor_OKCancelForm>().CancelClick();
+        } else if (holder == find<TDask_OKCancelForm>()) {
+            QueueHide(holder);
+            the<TDask_OKCancelForm>().CancelClick();
+        } else if (holder == find<TDask_TextInputForm>()) {
+            the<TDask_TextInputForm>().CancelClick();
+        }
+    }
+
+    auto* confirmation = find<Tzor_OKCancelForm>();
+    auto* commandPanel = find<Tzor_CommandForm>();
+    if (confirmation && commandPanel && confirmation->requestId != 0 &&
+        confirmation->requestId == commandPanel->pendingRequestId && window != find<Tzor_MessageForm>() &&
+        window != find<TDask_CasinoMenu>() && window != find<TDask_Casino>()) {
+        TDask_DrillWugon::CloseInstance();
+    }
+
+    modal = on;
+    modalWindow = on ? window : nullptr;
+}
+
+void Tzor_MenuHandler::EndModal() {
+    modal = false;
+    modalWindow = nullptr;
+}
+
+void Tzor_MenuHandler::SetFormVisible(Tzor_GrBasic* window, bool on) {
+    if (!window) return;
+    if (IsRegistered(window)) window->SetVisible(on);
+    if (on) return;
+    if (focus && window->Contains(focus)) {
+        focus = nullptr;
+        window->focused = false;
+    }
+    if (underPointer_ == window) underPointer_ = nullptr;
+    if (modalWindow == window) EndModal();
+}
+
+void Tzor_MenuHandler::OpenPopup(Tzor_GrBasic* popup) {
+    if (activePopup) activePopup->visible = false;
+    activePopup = popup;
+    if (popup) QueueShow(popup);
+}
+
+void Tzor_MenuHandler::OpenPopList(Tzor_GrBasic* list) {
+    if (activePopList) activePopList->visible = false;
+    activePopList = list;
+    if (list) QueueShow(list);
+}
+
+void Tzor_MenuHandler::QueueShow(Tzor_GrBasic* control) { showQueue_.push_back(control); }
+void Tzor_MenuHandler::QueueHide(Tzor_GrBasic* window) { hideQueue_.push_back(window); }
+void Tzor_MenuHandler::QueueFree(Tzor_GrBasic* window) { freeQueue_.push_back(window); }
+void Tzor_MenuHandler::UnqueueShow(Tzor_GrBasic* control) { EraseAll(showQueue_, control); }
+void Tzor_MenuHandler::UnqueueHide(Tzor_GrBasic* window) { EraseAll(hideQueue_, window); }
+
+void Tzor_MenuHandler::ProcessQueues() {
+    // Each queue is taken as a batch: what the entries queue meanwhile waits for the next tick, and a
+    // control freed meanwhile is blanked out of the batch by ForgetControl.
+    std::vector<Tzor_GrBasic*> batch;
+
+    batch.swap(hideQueue_);
+    batch_ = &batch;
+    for (size_t i = 0; i < batch.size(); ++i)
+        if (batch[i]) SetFormVisible(batch[i], false);
+    batch.clear();
+
+    batch.swap(showQueue_);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (!batch[i]) continue;
+        SetFocus(batch[i]);
+        if (batch[i]) batch[i]->SetVisible(true);
+    }
+    batch.clear();
+
+    batch.swap(freeQueue_);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        Tzor_GrBasic* w = batch[i];
+        if (!w) continue;
+        RemoveForm(w);
+        delete w;  // blanks any later entry of the same window
+    }
+    batch_ = nullptr;
+}
+
+void Tzor_MenuHandler::DrawAll() {
+    for (int32_t i = 0; i < windows.Count(); ++i)
+        if (Tzor_GrBasic* w = windows.Item(i)) w->Update(*this);
+
+    if (auto* notes = find<Tzor_NoteForm>()) notes->DrawNoticeTicker();
+
+    auto* cursor = find<Tzor_Cursor>();
+    const bool carrying = cursor && cursor->carrying;
+    if (!activePopup && FrameTick - lastMoveTime > HintDelayMs && !carrying) {
+        auto* control = dynamic_cast<Tzor_GrBasic*>(underPointer_);
+        if (control && control->showHint) control->DrawHint();
+    }
+
+    // Only the item pictures of the shortcut bar, the bag and the equipment leave an icon number here
+    // while they are dragged.
+    if (draggedControl && draggedIcon != 0) Painter().DrawItemIcon(pointerX - 18, pointerY - 18, draggedIcon, true);
+    draggedIcon = 0;
+}
+
+void Tzor_MenuHandler::FireEnterLeave() {
+    if (underPointer_ != previousUnderPointer_ && !(buttonState & LeftDragBit)) {
+        if (auto* old = dynamic_cast<Tzor_GrBasic*>(previousUnderPointer_)) {
+            try {
+                old->FireLeave();
+            } catch (const std::exception&) {
+            }
+        }
+        if (auto* now = dynamic_cast<Tzor_GrBasic*>(underPointer_)) {
+            try {
+                now->FireEnter();
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    previousUnderPointer_ = underPointer_;
+    underPointer_ = nullptr;
+}
+
+void Tzor_MenuHandler::SetPointer(int32_t x, int32_t y) {
+    if (x != pointerX || y != pointerY) lastMoveTime = FrameTick;
+    pointerX = x;
+    pointerY = y;
+}
+
+void Tzor_MenuHandler::ResetInput() {
+    previousUnderPointer_ = nullptr;
+    underPointer_ = nullptr;
+    if (focus) focus->SetFocused(false);
+    focus = nullptr;
+    EndModal();
+}
+
+void Tzor_MenuHandler::ServerNameOf(std::string_view address, std::string& name) const {
+    const auto path = ResolveProgramPath("server.ini");
+    if (!path) throw InOutError("server.ini not found");
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) throw InOutError("server.ini cannot be read");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t star = line.find('*');
+        std::string lineName;
+        std::string_view rest = line;
+        if (star != std::string::npos) {
+            lineName = line.substr(0, star);
+            rest = std::string_view(line).substr(star + 1);
+        }
+        const size_t next = rest.find('*');
+        if (next != std::string_view::npos) rest = rest.substr(0, next);
+        if (rest == address) {
+            name = lineName;
+            return;
+        }
+    }
+}
+
+bool Tzor_MenuHandler::IsOutsideModal(const Tzor_GrBasic* control) const {
+    if (!modal || !control) return false;
+    return !modalWindow || !modalWindow->Contains(control);
+}
+
+void Tzor_MenuHandler::ForgetControl(const Tzor_GrBasic* control) {
+    if (!control) return;
+    windows.Remove(const_cast<Tzor_GrBasic*>(control));
+    if (focus == control) focus = nullptr;
+    if (modalWindow == control) EndModal();
+    if (activePopup == control) activePopup = nullptr;
+    if (activePopList == control) activePopList = nullptr;
+    if (draggedControl == control) draggedControl = nullptr;
+    if (underPointer_ == control) underPointer_ = nullptr;
+    if (previousUnderPointer_ == control) previousUnderPointer_ = nullptr;
+    Blank(showQueue_, control);
+    Blank(hideQueue_, control);
+    Blank(freeQueue_, control);
+    if (batch_) Blank(*batch_, control);
+}
+
+// ---- start-up of the window layer ---------------------------------------------------------------------
+
+namespace {
+template <class T> void MakeRegistered(Tzor_MenuHandler& manager) {
+    T& dialog = make<T>();
+    dialog.SetVisible(false);
+    manager.AddForm(&dialog);
+}
+}  // namespace
+
+void CreateSharedDialogs() {
+    make<Tzor_Cursor>();
+    make<Tzor_MessageForm>().SetVisible(false);
+    Tzor_MenuHandler& manager = make<Tzor_MenuHandler>();
+    manager.AddForm(&the<Tzor_MessageForm>());
+    MakeRegistered<Tzor_TextInputForm>(manager);
+    MakeRegistered<Tzor_OKCancelForm>(manager);
+    MakeRegistered<TDask_Form>(manager);
+    MakeRegistered<TDask_OKCancelForm>(manager);
+    MakeRegistered<Tfyx_TextInputForm>(manager);
+    MakeRegistered<TBolk_SelectForm>(manager);
+}
+
+void DestroySharedDialogs() {
+    destroy<TBolk_SelectForm>();
+    destroy<Tfyx_TextInputForm>();
+    destroy<TDask_OKCancelForm>();
+    destroy<TDask_Form>();
+    destroy<Tzor_OKCancelForm>();
+    destroy<Tzor_TextInputForm>();
+    destroy<Tzor_MessageForm>();
+    destroy<Tzor_MenuHandler>();
+    destroy<Tzor_Cursor>();
+}

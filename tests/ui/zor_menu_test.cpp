@@ -1,0 +1,187 @@
+// The control tree: containment, visibility and focus flags, position setters, ownership and the layout
+// record.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/errors.h"
+#include "ui/zor_label.h"
+#include "ui_fixture.h"
+
+using uitest::Box;
+
+namespace {
+
+TEST(ControlTree, ContainsNoneSelfAndDescendantsOnly) {
+    Tzor_Form form;
+    auto* child = new Box(&form);
+    auto* grandchild = new Box(child);
+    Box stranger;
+    EXPECT_TRUE(form.Contains(nullptr));
+    EXPECT_TRUE(stranger.Contains(nullptr));
+    EXPECT_TRUE(form.Contains(&form));
+    EXPECT_TRUE(form.Contains(grandchild));
+    EXPECT_TRUE(child->Contains(grandchild));
+    EXPECT_FALSE(child->Contains(&form));
+    EXPECT_FALSE(form.Contains(&stranger));
+}
+
+TEST(ControlTree, HidingClearsEveryFocusFlagButUnfocusingOnlyTheDirectChildren) {
+    Tzor_Form form;
+    auto* child = new Box(&form);
+    auto* grandchild = new Box(child);
+    for (Tzor_GrBasic* c : std::vector<Tzor_GrBasic*>{&form, child, grandchild}) c->focused = true;
+
+    form.SetFocused(false);
+    EXPECT_FALSE(form.focused);
+    EXPECT_FALSE(child->focused);
+    EXPECT_TRUE(grandchild->focused);
+
+    form.SetVisible(true);
+    EXPECT_TRUE(grandchild->visible);
+    EXPECT_TRUE(grandchild->focused);
+    form.SetVisible(false);
+    EXPECT_FALSE(grandchild->visible);
+    EXPECT_FALSE(grandchild->focused);
+}
+
+TEST(ControlTree, SettersClampNegativesButSetBoundsDoesNot) {
+    Box box;
+    box.SetLeft(-5);
+    box.SetTop(-1);
+    box.SetWidth(-2);
+    box.SetHeight(7);
+    EXPECT_EQ(box.GetBoundsRect(), (UiRect{0, 0, 0, 7}));
+    box.SetBounds(-5, -6, 10, 20);
+    EXPECT_EQ(box.GetBoundsRect(), (UiRect{-5, -6, 5, 14}));
+}
+
+TEST(ControlTree, ClientAreaFollowsBorderAndTitle) {
+    Tzor_Form form;
+    form.SetBounds(100, 50, 200, 150);
+    form.SetBorderWidth(-3);
+    EXPECT_EQ(form.borderWidth, 0);
+    form.SetBorderWidth(8);
+    form.titleHeight = 20;
+    EXPECT_EQ(form.GetClientOrigin(), (UiPoint{108, 78}));
+    EXPECT_EQ(form.GetClientRect(), (UiRect{108, 78, 292, 192}));
+    auto* child = new Box(&form);
+    child->SetBounds(5, 6, 10, 10);
+    EXPECT_EQ(child->ScreenRect(), (UiRect{113, 84, 123, 94}));
+}
+
+// Counts the frees of its kind, in order.
+std::vector<int>* freeLog = nullptr;
+struct LoggedBox : Box {
+    LoggedBox(Tzor_GrBasic* parent, int n) : Box(parent), number(n) {}
+    ~LoggedBox() override {
+        if (freeLog) freeLog->push_back(number);
+    }
+    int number;
+};
+
+TEST(ControlTree, FreeingAParentFreesItsChildrenLastAddedFirst) {
+    std::vector<int> log;
+    freeLog = &log;
+    {
+        auto* form = new Tzor_Form;
+        new LoggedBox(form, 1);
+        new LoggedBox(form, 2);
+        new LoggedBox(form, 3);
+        delete form;
+    }
+    freeLog = nullptr;
+    EXPECT_EQ(log, (std::vector<int>{3, 2, 1}));
+}
+
+TEST(ControlTree, RemovedOrFreedChildLeavesItsParent) {
+    Tzor_Form form;
+    auto* a = new Box(&form);
+    auto* b = new Box(&form);
+    form.RemoveChild(a);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(form.ChildCount(), 1);
+    delete a;
+    delete b;
+    EXPECT_EQ(form.ChildCount(), 0);
+}
+
+TEST(LayoutRecord, WindowWithLabelsRoundTrips) {
+    uitest::RecordingPainter painter;
+    Tzor_Form form;
+    form.id = 7;
+    form.SetBounds(1, 2, 300, 400);
+    form.caption = "title";
+    form.showHint = true;
+    form.hint = "hint";
+    form.extra = {1, 2, 3, 4};
+    auto* label = new Tzor_Label(&form);
+    label->SetCaption("abc");
+    label->backColor = 0x1234;
+
+    LayoutStream out;
+    form.SaveToStream(out);
+    // Base record of the window: 46 bytes + caption + show-hint byte + hint length and bytes.
+    const size_t windowRecord = 46 + 5 + 1 + 4 + 4;
+    ASSERT_GT(out.Bytes().size(), windowRecord);
+
+    Tzor_Form copy;
+    LayoutStream in(out.Bytes());
+    copy.LoadFromStream(in);
+    EXPECT_EQ(in.Position(), out.Bytes().size());
+    EXPECT_EQ(copy.id, 7);
+    EXPECT_EQ(copy.GetBoundsRect(), form.GetBoundsRect());
+    EXPECT_EQ(copy.caption, "title");
+    EXPECT_EQ(copy.hint, "hint");
+    EXPECT_EQ(copy.extra, form.extra);
+    ASSERT_EQ(copy.ChildCount(), 1);
+    auto* copied = dynamic_cast<Tzor_Label*>(copy.Child(0));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->caption, "abc");
+    EXPECT_EQ(copied->backColor, 0x1234);
+}
+
+TEST(LayoutRecord, WithoutShowHintTheHintIsNeitherWrittenNorRead) {
+    Box box;
+    box.hint = "kept";
+    LayoutStream out;
+    box.SaveToStream(out);
+    EXPECT_EQ(out.Bytes().size(), 47u);
+    Box other;
+    other.hint = "mine";
+    LayoutStream in(out.Bytes());
+    other.LoadFromStream(in);
+    EXPECT_EQ(other.hint, "mine");
+}
+
+TEST(LayoutRecord, LengthsPastTheEndOrNegativeAreRefused) {
+    Box box;
+    box.caption = "abcdef";
+    LayoutStream out;
+    box.SaveToStream(out);
+    std::string bytes = out.Bytes();
+
+    std::string cut = bytes.substr(0, 48);  // the caption is 6 bytes, only 2 remain
+    LayoutStream shortStream(cut);
+    Box a;
+    EXPECT_THROW(a.LoadFromStream(shortStream), InOutError);
+
+    bytes[45] = '\x80';  // caption length becomes negative
+    LayoutStream negative(bytes);
+    Box b;
+    EXPECT_THROW(b.LoadFromStream(negative), InOutError);
+}
+
+TEST(LayoutRecord, UnknownChildKindIsNotSupported) {
+    uitest::RecordingPainter painter;
+    Tzor_Form form;
+    LayoutStream out;
+    form.SaveToStream(out);
+    std::string bytes = out.Bytes();
+    bytes.replace(bytes.size() - 4, 4, std::string("\x01\0\0\0\x09\0\0\0", 8));  // one child of kind 9
+    LayoutStream in(bytes);
+    Tzor_Form copy;
+    EXPECT_THROW(copy.LoadFromStream(in), GeneralError);
+}
+
+}  // namespace
