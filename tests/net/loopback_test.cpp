@@ -1,0 +1,229 @@
+// The client's wire against real sockets on 127.0.0.1: the scripted loopback peer and the practice
+// server. Every loop is bounded in frames.
+#include <gtest/gtest.h>
+
+#include "net/netcommon.h"
+#include "shell/gbk.h"
+#include "support/loopback_peer.h"
+#include "support/wire_client.h"
+#include "support/wire_devserver.h"
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> v) {
+    std::string s;
+    for (int b : v) s.push_back(static_cast<char>(b));
+    return s;
+}
+
+uint32_t SeedWithVariant(int variant) {
+    for (uint32_t seed = 1;; ++seed) {
+        CheckValueSource c;
+        c.Rekey(seed);
+        if (c.Variant() == variant) return seed;
+    }
+}
+
+// An accepted login answer straight to the game: seed, marker, name, seven bytes, own id, kind.
+std::string LoginAnswer(uint32_t seed, int32_t ownId) {
+    return Bytes({1, 1}) + PackDWord(seed) + Bytes({2, 'o', 'k', 3, 'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0}) +
+           PackDWord(static_cast<uint32_t>(ownId)) + Bytes({1, 0});
+}
+
+std::string LoginOf(const std::string& account, const std::string& password) {
+    TNetCommon_Write w;
+    w.AddByteValue(1);
+    w.AddByteValue(0);
+    w.AddString(account);
+    w.AddString(password);
+    w.AddString("1.0.0.1");
+    return w.GetText();
+}
+
+}  // namespace
+
+TEST(Loopback, LogsInRekeysAndChats) {
+    LoopbackPeer peer;
+    const uint32_t seed = SeedWithVariant(4);
+    peer.Expect(1, "login, texts without blanks in lower case", [](const std::string& m) {
+        return m == LoginOf("user", "secret1");
+    });
+    peer.Expect(2, "chat line with one item link", [](const std::string& m) {
+        return m == Bytes({2, 1, 1, 5, 0, 7, 7, 7}) + "hello";
+    });
+    peer.On(1, [seed](LoopbackPeer& p, const std::string&) {
+        p.SendFirstReply(LoginAnswer(seed, 777), false, {3});
+        p.Rekey(seed);
+    });
+    peer.On(2, [](LoopbackPeer& p, const std::string& m) {
+        p.Send(Bytes({4, 1}) + PackDWord(777) + m.substr(2));
+    });
+
+    WireTestClient client("127.0.0.1", peer.Port());
+    client.ConnectAndLogin("User ", "SeCret1");
+    ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; }));
+    EXPECT_EQ(client.ownId, 777);
+    EXPECT_EQ(client.commute.CheckValues().Seed(), seed);
+    EXPECT_FALSE(client.commute.firstReplyMode);
+
+    client.sender.SendChatLine(1, {{{5, 0, 7, 7, 7}}}, "hello");
+    ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(4).empty(); }));
+    EXPECT_EQ(client.ReceivedOfType(4)[0], Bytes({1, 0x09, 0x03, 0, 0, 1, 5, 0, 7, 7, 7}) + "hello");
+    EXPECT_TRUE(peer.ExpectationsMet()) << testing::PrintToString(peer.Failures());
+    EXPECT_TRUE(client.fatal.empty());
+}
+
+namespace {
+
+// A peer that logs the first link in as character 777 and takes the second link's login only with the
+// ticket it announced.
+struct HandOverScene {
+    static constexpr int32_t Ticket = 913'000'111;
+    LoopbackPeer peer;
+    bool confirmSecondLink = true;
+
+    HandOverScene() {
+        peer.On(1, [this](LoopbackPeer& p, const std::string& m) {
+            bool second = p.LinkCount() == 2;
+            if (second && m != LoginOf("777", std::to_string(Ticket))) return;
+            uint32_t seed = SeedWithVariant(second ? 6 : 2);
+            p.SendFirstReply(LoginAnswer(seed, 777), false);
+            p.Rekey(seed);
+            if (second && confirmSecondLink) p.Send(Bytes({49}));
+        });
+    }
+    void Announce() { peer.Send(Bytes({50, 67}) + PackDWord(Ticket) + "127.0.0.1"); }
+};
+
+}  // namespace
+
+TEST(Loopback, HandsOverToTheSecondSocketWithTheTicket) {
+    HandOverScene scene;
+    WireTestClient client("127.0.0.1", scene.peer.Port());
+    client.ConnectAndLogin("user", "secret1");
+    ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; }));
+
+    scene.Announce();
+    ASSERT_TRUE(client.RunUntil([&] { return client.handOverAnnounced; }));
+    EXPECT_FALSE(client.commute.firstSocket->Active());
+    client.sender.SendChatLine(1, {}, "queued before the second link");  // dropped, on neither link
+
+    ASSERT_TRUE(client.RunUntil([&] { return client.commute.secondLinkConfirmed; }));
+    EXPECT_TRUE(client.commute.onSecondLink);
+    EXPECT_TRUE(client.handOverDone);
+    EXPECT_FALSE(client.handOverAnnounced);
+    EXPECT_TRUE(client.commute.secondSocket->Connected());
+    ASSERT_EQ(scene.peer.LinkCount(), 2u);
+    EXPECT_EQ(scene.peer.LinkAt(0).received.size(), 1u);  // the login only
+    EXPECT_EQ(scene.peer.LinkAt(1).received, (std::vector<std::string>{LoginOf("777", "913000111")}));
+    EXPECT_EQ(client.sender.NextSequence(), 1u);
+
+    client.sender.SendChatLine(2, {}, "after");
+    ASSERT_TRUE(client.RunUntil([&] { return scene.peer.LinkAt(1).received.size() == 2; }));
+    EXPECT_EQ(scene.peer.LinkAt(1).received[1], Bytes({2, 2, 0}) + "after");
+    EXPECT_TRUE(client.fatal.empty());
+}
+
+TEST(Loopback, LosingALinkThatIsNotHandedOverEndsTheGame) {
+    struct Case {
+        const char* what;
+        bool announce;
+    } cases[] = {{"first link, no announcement", false}, {"second link before its first 49", true}};
+    for (const auto& c : cases) {
+        HandOverScene scene;
+        scene.confirmSecondLink = false;
+        WireTestClient client("127.0.0.1", scene.peer.Port());
+        client.ConnectAndLogin("user", "secret1");
+        ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; })) << c.what;
+        if (c.announce) {
+            scene.Announce();
+            ASSERT_TRUE(client.RunUntil([&] { return client.handOverDone && client.commute.connected; })) << c.what;
+            ASSERT_TRUE(client.RunUntil([&] { return scene.peer.LinkCount() == 2 && !scene.peer.Current().received.empty(); }));
+        }
+        scene.peer.Close();
+        ASSERT_TRUE(client.RunUntil([&] { return !client.fatal.empty(); })) << c.what;
+        EXPECT_FALSE(client.commute.handOverPending) << c.what;
+        EXPECT_FALSE(client.commute.connected) << c.what;
+    }
+}
+
+namespace {
+
+struct DevServerScene {
+    DevServer server{DevServerOptions{0, -1, "127.0.0.1", -1}};
+    std::vector<std::string> log;
+    DevServerScene() {
+        server.log = [this](const std::string& line) { log.push_back(line); };
+        EXPECT_TRUE(server.Start());
+    }
+};
+
+// A bare link outside the global client, to try logins the client would not make.
+struct BareLink {
+    Tzor_Commute commute;
+    uint32_t tick = 0;
+    explicit BareLink(uint16_t port) { commute.Connect("127.0.0.1", port); }
+    std::string Answer(const std::string& login) {
+        bool sent = false;
+        for (int i = 0; i < 500 && commute.receiveTypes.empty(); ++i) {
+            platform::WaitNetwork(2);
+            if (commute.connected && !sent) {
+                commute.QueueMessage(login);
+                sent = true;
+            }
+            commute.PumpSend(tick += 20);
+            commute.FlushOutput();
+        }
+        uint32_t type;
+        std::string body;
+        return commute.PopMessage(type, body) ? std::string(1, char(type)) + body : std::string();
+    }
+};
+
+}  // namespace
+
+TEST(DevServer, LogsInEchoesChatAndHandsOver) {
+    DevServerScene scene;
+    WireTestClient client("127.0.0.1", scene.server.Port());
+    client.ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; }));
+    const std::string answer = client.ReceivedOfType(1).at(0);
+    uint32_t seed = static_cast<uint32_t>(ReadDWord(answer.substr(1, 4)));
+    EXPECT_EQ(client.commute.CheckValues().Seed(), seed);
+    EXPECT_EQ(client.ownId, 10001);
+
+    const std::string text = "你好"_gbk;
+    client.sender.SendChatLine(1, {{{1, 2, 3, 4, 5}}}, text);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(4).empty(); }));
+    EXPECT_EQ(client.ReceivedOfType(4)[0], Bytes({1}) + PackDWord(10001) + Bytes({1, 1, 2, 3, 4, 5}) + text);
+
+    client.commute.QueueMessage(Bytes({170}));  // keep-alive: no answer
+    EXPECT_EQ(scene.server.HandOverAll(), 1);
+    ASSERT_TRUE(client.RunUntil([&] { return client.commute.secondLinkConfirmed; }));
+    client.sender.SendChatLine(5, {}, "again");
+    ASSERT_TRUE(client.RunUntil([&] { return client.ReceivedOfType(4).size() == 2; }));
+    EXPECT_EQ(client.ReceivedOfType(4)[1], Bytes({5}) + PackDWord(10001) + Bytes({0}) + "again");
+    EXPECT_TRUE(client.fatal.empty());
+
+    // The ticket was good once; the second port takes nothing else.
+    BareLink replay(scene.server.SecondPort());
+    EXPECT_EQ(replay.Answer(LoginOf("10001", HandOverPassword(client.handOverTicket))), Bytes({1, 0, 1}));
+    for (const auto& line : scene.log) {
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+        EXPECT_EQ(line.find(std::to_string(client.handOverTicket)), std::string::npos) << line;
+    }
+}
+
+TEST(DevServer, RefusesShortAccountsAndPasswords) {
+    DevServerScene scene;
+    struct Case {
+        const char* account;
+        const char* password;
+        std::string answerStart;
+    } cases[] = {{"abc", "secret", Bytes({1, 0, 3})}, {"abcd", "1234", Bytes({1, 0, 3})}, {"abcd", "12345", Bytes({1, 1})}};
+    for (const auto& c : cases) {
+        BareLink link(scene.server.Port());
+        std::string answer = link.Answer(LoginOf(c.account, c.password));
+        EXPECT_EQ(answer.substr(0, c.answerStart.size()), c.answerStart) << c.account << " " << c.password;
+    }
+}

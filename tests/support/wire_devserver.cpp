@@ -1,0 +1,179 @@
+#include "support/wire_devserver.h"
+
+#include <algorithm>
+
+#include "net/netcommon.h"
+#include "net/zor_comm.h"
+#include "shell/gbk.h"
+
+DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), random_(std::random_device{}()) {
+    first_.onAccept = [this](std::unique_ptr<platform::ServerConnection> c) { Accept(std::move(c), false); };
+    second_.onAccept = [this](std::unique_ptr<platform::ServerConnection> c) { Accept(std::move(c), true); };
+}
+
+DevServer::~DevServer() {
+    first_.Close();
+    second_.Close();
+    for (auto& s : sessions_) {
+        s->connection->onRead = nullptr;
+        s->connection->onClose = nullptr;
+    }
+}
+
+bool DevServer::Start() {
+    if (!first_.Listen(options_.port)) return false;
+    uint16_t second = 0;
+    if (options_.secondPort >= 0)
+        second = static_cast<uint16_t>(options_.secondPort);
+    else if (options_.port != 0)
+        second = static_cast<uint16_t>(options_.port + 1);
+    return second_.Listen(second);
+}
+
+void DevServer::Accept(std::unique_ptr<platform::ServerConnection> connection, bool secondPort) {
+    auto s = std::make_unique<Session>();
+    s->connection = std::move(connection);
+    s->onSecondPort = secondPort;
+    Session* p = s.get();
+    p->connection->onRead = [this, p] { Read(*p); };
+    p->connection->onClose = [this, p] {
+        p->closed = true;
+        Log(*p, "link closed");
+    };
+    sessions_.push_back(std::move(s));
+    Log(*p, "link accepted");
+}
+
+void DevServer::Log(const Session& s, const std::string& text) {
+    if (!log) return;
+    std::string who = s.ownId ? " #" + std::to_string(s.ownId) : "";
+    log(std::string(s.onSecondPort ? "[second]" : "[first]") + who + " " + text);
+}
+
+void DevServer::Read(Session& s) {
+    s.codec.Feed(s.connection->ReceiveText());
+    std::string message;
+    size_t errors = s.codec.Errors();
+    while (s.codec.Next(message)) {
+        if (message.empty()) continue;
+        Handle(s, message);
+    }
+    if (s.codec.Errors() != errors) Log(s, "unreadable frame dropped");
+}
+
+void DevServer::Handle(Session& s, const std::string& message) {
+    uint8_t type = static_cast<uint8_t>(message[0]);
+    // Only the type and the length: bodies may hold passwords.
+    Log(s, "request type " + std::to_string(type) + ", " + std::to_string(message.size()) + " bytes");
+    switch (type) {
+        case 1: Login(s, message); break;
+        case 2: Chat(s, message); break;
+        case 170: break;  // keep-alive: nothing to answer
+        default: break;
+    }
+}
+
+void DevServer::Login(Session& s, const std::string& message) {
+    TNetCommon_Read r;
+    r.SetBuffer(message, 3);  // after the type and sub-type bytes
+    std::string account = r.ReadString();
+    std::string password = r.ReadString();
+    auto refuse = [&](uint8_t code, const char* why) {
+        Log(s, std::string("login refused: ") + why);
+        // Six bytes framed: read as a normal frame, and the client stays in first-reply mode.
+        s.connection->Send(s.codec.EncodeFirstReply(std::string{char(1), char(0), static_cast<char>(code)}, false));
+    };
+    if (s.loggedIn) {
+        Log(s, "second login on one link ignored");
+        return;
+    }
+    // A hand-over login: the character id and the ticket issued for it, once.
+    for (auto it = tickets_.begin(); it != tickets_.end(); ++it) {
+        if (account == std::to_string(it->first) && password == std::to_string(it->second)) {
+            s.ownId = it->first;
+            tickets_.erase(it);
+            s.handedOver = true;
+            SendLoginAnswer(s);
+            // The hand-over is complete once the client hears 49 on its new link.
+            s.connection->Send(s.codec.Encode(std::string(1, char(49))));
+            Log(s, "hand-over login accepted");
+            return;
+        }
+    }
+    if (s.onSecondPort) return refuse(1, "only hand-over logins are taken here");
+    if (account.size() < 4 || password.size() < 5) return refuse(3, "account or password too short");
+    auto [it, fresh] = ids_.try_emplace(account, nextId_);
+    if (fresh) ++nextId_;
+    s.ownId = it->second;
+    SendLoginAnswer(s);
+    Log(s, "login accepted for account " + account);
+    if (options_.handOverAfterMs >= 0) s.handOverAt = now_ + options_.handOverAfterMs;
+}
+
+void DevServer::SendLoginAnswer(Session& s) {
+    uint32_t seed = random_();
+    if (seed == 0) seed = 1;
+    std::string m{char(1), char(1)};
+    m += PackDWord(seed);
+    const std::string marker = "%&practice";
+    m.push_back(static_cast<char>(marker.size()));
+    m += marker;
+    const std::string& name = "练习生"_gbk;
+    m.push_back(static_cast<char>(name.size()));
+    m += name;
+    m += std::string(7, '\0');
+    m += PackDWord(static_cast<uint32_t>(s.ownId));
+    m.push_back(1);  // server kind
+    m.push_back(0);
+    s.connection->Send(s.codec.EncodeFirstReply(m, false));
+    s.codec.Rekey(seed);
+    s.loggedIn = true;
+}
+
+void DevServer::Chat(Session& s, const std::string& message) {
+    if (!s.loggedIn) return Log(s, "chat before login ignored");
+    // channel (1), item-link block (count, 5 bytes each), text to the end.
+    if (message.size() < 3) return Log(s, "chat line too short");
+    uint8_t channel = static_cast<uint8_t>(message[1]);
+    size_t links = static_cast<uint8_t>(message[2]);
+    size_t textAt = 3 + links * 5;
+    if (textAt > message.size()) return Log(s, "chat item links run past the end");
+    std::string echo{char(4), static_cast<char>(channel)};
+    echo += PackDWord(static_cast<uint32_t>(s.ownId));
+    echo += message.substr(2, textAt - 2);
+    if (channel == 11 || channel == 13) echo += PackDWord(static_cast<uint32_t>(s.ownId));
+    echo += message.substr(textAt);
+    s.connection->Send(s.codec.Encode(echo));
+}
+
+void DevServer::AnnounceHandOver(Session& s) {
+    std::uniform_int_distribution<int32_t> pick(1, INT32_MAX);
+    int32_t ticket = pick(random_);
+    while (ticket == HandOverNoTicket) ticket = pick(random_);
+    tickets_[s.ownId] = ticket;
+    std::string m{char(50), char(67)};
+    m += PackDWord(static_cast<uint32_t>(ticket));
+    m += options_.handOverAddress.substr(0, 15);
+    s.connection->Send(s.codec.Encode(m));
+    s.handOverAt = -1;
+    Log(s, "hand-over announced");
+}
+
+int DevServer::HandOverAll() {
+    int count = 0;
+    for (auto& s : sessions_) {
+        if (s->closed || !s->loggedIn || s->handedOver || s->onSecondPort) continue;
+        AnnounceHandOver(*s);
+        ++count;
+    }
+    return count;
+}
+
+void DevServer::Tick(int64_t nowMs) {
+    now_ = nowMs;
+    for (auto& s : sessions_)
+        if (!s->closed && s->handOverAt >= 0 && nowMs >= s->handOverAt) AnnounceHandOver(*s);
+    // Closed sessions are freed here, outside their own events.
+    sessions_.erase(std::remove_if(sessions_.begin(), sessions_.end(), [](const auto& s) { return s->closed; }),
+                    sessions_.end());
+}

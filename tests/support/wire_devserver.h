@@ -1,0 +1,76 @@
+#pragma once
+// The practice server's wire behaviour, on 127.0.0.1 only. It accepts a login (any account of 4 or more
+// bytes, any password of 5 or more) with the accepted login answer in first-reply framing and a fresh
+// seed, then rekeys; echoes a chat line (type 2) back to its sender as incoming chat (type 4); takes
+// keep-alives quietly; and hands a client over on request: 50/67 with a fresh single-use ticket, after
+// which the client's second link logs in with its character id and that ticket (accepted once).
+// It listens on a second port too, where only such hand-over logins are accepted. Every request is
+// logged by type and length; no body, password or ticket is ever logged.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/socket.h"
+#include "support/wire_server.h"
+
+struct DevServerOptions {
+    uint16_t port = 6666;          // 0: any free port
+    int32_t secondPort = -1;       // -1: port + 1 (any free port when port is 0)
+    std::string handOverAddress = "127.0.0.1";
+    int64_t handOverAfterMs = -1;  // hand every client over this long after its login; -1: never
+};
+
+class DevServer {
+public:
+    explicit DevServer(DevServerOptions options);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Listens on both ports; false when either cannot be bound.
+    bool Start();
+    uint16_t Port() const { return first_.Port(); }
+    uint16_t SecondPort() const { return second_.Port(); }
+    // Time-driven work (scheduled hand-overs) and the freeing of closed sessions.
+    void Tick(int64_t nowMs);
+    // Announces a hand-over to every client logged in with an account (not already handed over).
+    int HandOverAll();
+
+    // Where the request log goes (one line each); empty: nowhere.
+    std::function<void(const std::string&)> log;
+
+private:
+    struct Session {
+        std::unique_ptr<platform::ServerConnection> connection;
+        WireServerCodec codec;
+        bool onSecondPort = false;
+        bool loggedIn = false;
+        bool handedOver = false;  // logged in with a ticket
+        bool closed = false;
+        int32_t ownId = 0;
+        int64_t handOverAt = -1;
+    };
+
+    void Accept(std::unique_ptr<platform::ServerConnection> connection, bool secondPort);
+    void Read(Session& s);
+    void Handle(Session& s, const std::string& message);
+    void Login(Session& s, const std::string& message);
+    void Chat(Session& s, const std::string& message);
+    void SendLoginAnswer(Session& s);
+    void AnnounceHandOver(Session& s);
+    void Log(const Session& s, const std::string& text);
+
+    DevServerOptions options_;
+    platform::ListenSocket first_;
+    platform::ListenSocket second_;
+    std::vector<std::unique_ptr<Session>> sessions_;
+    std::map<std::string, int32_t> ids_;    // account -> character id
+    std::map<int32_t, int32_t> tickets_;    // character id -> outstanding hand-over ticket
+    int32_t nextId_ = 10001;
+    int64_t now_ = 0;
+    std::mt19937 random_;
+};

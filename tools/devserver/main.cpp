@@ -1,0 +1,96 @@
+// ql-devserver: the practice server, on 127.0.0.1 only.
+//
+//   ql-devserver [--port N] [--second-port N] [--root DIR] [--handover-after SECONDS]
+//                [--handover-address TEXT] [--run-for SECONDS]
+//
+//   --port              the port clients log in on (default 6666)
+//   --second-port       the port that takes only hand-over logins (default: port + 1)
+//   --root              the folder whose setting\Setting.ini gives the wire key (default: .)
+//   --handover-after    hand every client over this many seconds after its login
+//   --handover-address  the address the hand-over names (default 127.0.0.1; the client keeps its port)
+//   --run-for           stop after this many seconds (default: run until interrupted)
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/socket.h"
+#include "shell/settings.h"
+#include "support/wire_devserver.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: ql-devserver [--port N] [--second-port N] [--root DIR] [--handover-after SECONDS]\n"
+                 "                    [--handover-address TEXT] [--run-for SECONDS]\n");
+}
+
+bool ParseNumber(const char* text, long long low, long long high, long long& out) {
+    char* end = nullptr;
+    long long v = std::strtoll(text, &end, 10);
+    if (!end || *end || end == text || v < low || v > high) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DevServerOptions options;
+    std::string root = ".";
+    long long runFor = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        long long n = 0;
+        if (arg == "--port" && value && ParseNumber(value, 1, 65534, n)) {
+            options.port = static_cast<uint16_t>(n);
+        } else if (arg == "--second-port" && value && ParseNumber(value, 1, 65535, n)) {
+            options.secondPort = static_cast<int32_t>(n);
+        } else if (arg == "--root" && value) {
+            root = value;
+        } else if (arg == "--handover-after" && value && ParseNumber(value, 0, 86400, n)) {
+            options.handOverAfterMs = n * 1000;
+        } else if (arg == "--handover-address" && value) {
+            options.handOverAddress = value;
+        } else if (arg == "--run-for" && value && ParseNumber(value, 0, 86400 * 365, n)) {
+            runFor = n;
+        } else {
+            Usage();
+            return 2;
+        }
+        ++i;
+    }
+
+    LoadSettingIni(root);
+    DevServer server(options);
+    server.log = [](const std::string& line) {
+        auto t = platform::LocalNow();
+        std::printf("%02d:%02d:%02d.%03d %s\n", t.hour, t.minute, t.second, t.millisecond, line.c_str());
+        std::fflush(stdout);
+    };
+    if (!server.Start()) {
+        std::fprintf(stderr, "ql-devserver: cannot listen on 127.0.0.1 port %u or its second port\n", options.port);
+        return 1;
+    }
+    std::printf("ql-devserver: listening on 127.0.0.1:%u, hand-over logins also on 127.0.0.1:%u\n", server.Port(),
+                server.SecondPort());
+    std::fflush(stdout);
+
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    const int64_t start = platform::MonotonicMs();
+    while (!stopRequested) {
+        platform::WaitNetwork(20);
+        int64_t now = platform::MonotonicMs();
+        server.Tick(now - start);
+        if (runFor > 0 && now - start >= runFor * 1000) break;
+    }
+    std::printf("ql-devserver: stopped\n");
+    return 0;
+}
