@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "shell/errors.h"
+#include "text/gbbig5.h"
 
 namespace fixtures {
 namespace {
@@ -232,21 +233,13 @@ std::string ScrambledLines(const std::vector<std::string>& lines, uint8_t key) {
 }
 
 std::string FontOrderGbFile(uint8_t key) {
-    // GB2312 rows A1..F7: the traditional form of each character, as a Big5 code.
+    // Every GB2312 place: the Big5 code of the character's traditional form.
     std::vector<std::string> lines;
-    for (int lead = 0xA1; lead <= 0xF7; ++lead) {
+    for (int lead = 0xA1; lead <= 0xFE; ++lead) {
         for (int trail = 0xA1; trail <= 0xFE; ++trail) {
-            std::string gb{static_cast<char>(lead), static_cast<char>(trail)};
-            std::string utf8 = platform::ConvertCodePage(gb, 936, 65001);
-            if (utf8 == "?" || utf8.empty()) continue;
-            std::string big5 = platform::ConvertCodePage(platform::SimplifiedToTraditional(utf8), 65001, 950);
-            if (big5.size() != 2 || static_cast<uint8_t>(big5[0]) < 0xA1) {
-                // Some traditional forms are missing from Big5; the character itself may still be there.
-                big5 = platform::ConvertCodePage(utf8, 65001, 950);
-                if (big5.size() != 2 || static_cast<uint8_t>(big5[0]) < 0xA1) continue;
-            }
-            int position = (lead - 0xA1) * 94 + (trail - 0xA1);
-            unsigned code = (static_cast<uint8_t>(big5[0]) << 8) | static_cast<uint8_t>(big5[1]);
+            const uint16_t code = DerivedGbToBig5(static_cast<uint8_t>(lead), static_cast<uint8_t>(trail));
+            const int position = GBOrderIndex(static_cast<uint8_t>(lead), static_cast<uint8_t>(trail));
+            if (code == 0 || position < 0) continue;
             char line[32];
             std::snprintf(line, sizeof line, "%d,%X", position, code);
             lines.emplace_back(line);
@@ -256,22 +249,14 @@ std::string FontOrderGbFile(uint8_t key) {
 }
 
 std::string FontOrderBig5File(uint8_t key) {
-    // Every Big5 code: the simplified form of its character, as a GBK code.
+    // Every Big5 place: the GBK code of the character's simplified form.
     std::vector<std::string> lines;
     for (int lead = 0xA1; lead <= 0xFE; ++lead) {
         for (int trail = 0x40; trail <= 0xFE; ++trail) {
-            if (trail > 0x7E && trail < 0xA1) continue;
-            std::string big5{static_cast<char>(lead), static_cast<char>(trail)};
-            std::string utf8 = platform::ConvertCodePage(big5, 950, 65001);
-            if (utf8 == "?" || utf8.empty()) continue;
-            std::string gbk = platform::ConvertCodePage(platform::TraditionalToSimplified(utf8), 65001, 936);
-            if (gbk.size() != 2 || static_cast<uint8_t>(gbk[0]) < 0x81) {
-                gbk = platform::ConvertCodePage(utf8, 65001, 936);
-                if (gbk.size() != 2 || static_cast<uint8_t>(gbk[0]) < 0x81) continue;
-            }
-            int t = trail <= 0x7E ? trail - 0x40 : trail - 0x62;
-            int position = (lead - 0xA1) * 157 + t;
-            unsigned code = (static_cast<uint8_t>(gbk[0]) << 8) | static_cast<uint8_t>(gbk[1]);
+            const int position = BIG5OrderIndex(static_cast<uint8_t>(lead), static_cast<uint8_t>(trail));
+            if (position < 0) continue;
+            const uint16_t code = DerivedBig5ToGb(static_cast<uint8_t>(lead), static_cast<uint8_t>(trail));
+            if (code == 0) continue;
             char line[32];
             std::snprintf(line, sizeof line, "%d,%x", position, code);
             lines.emplace_back(line);
