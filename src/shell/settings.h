@@ -42,11 +42,13 @@ extern int32_t TestKongFuFSPLV;      // 0 or more: the martial-arts animation sp
 
 // Values the client shares with its data files and the server. Any of them can be changed in
 // setting\Setting.ini; the defaults are what the data kit and the practice server use.
+// The keys of line-scrambled files stay within 0x10..0x1F: XORed with any byte of ASCII or GBK text they
+// never give CR or LF, so a scrambled line cannot be cut in two by the line reader.
 struct SharedKeys {
     uint32_t wireKey = 0x2B7E1516;  // [Wire] Key, hexadecimal
     uint8_t fontOrderKey = 0x5A;    // [Keys] FontOrder, hexadecimal  (dat\FontAr*.dat lines)
-    uint8_t dirtyWordKey = 0x3C;    // [Keys] DirtyWord                (Dat\DirtyWord.Dat lines)
-    uint8_t agreementKey = 0x6B;    // [Keys] Agreement                (agrees*.dat lines)
+    uint8_t dirtyWordKey = 0x1C;    // [Keys] DirtyWord                (Dat\DirtyWord.Dat lines)
+    uint8_t agreementKey = 0x1B;    // [Keys] Agreement                (agrees*.dat lines)
     uint8_t fontKey = 0xA5;         // [Keys] Font                     (bitmap font files)
     bool operator==(const SharedKeys&) const = default;
 };

@@ -109,7 +109,7 @@ TEST(SharedKeysSetting, ReadsHexadecimalKeysAndDefaultsTheRest) {
     };
     const Case cases[] = {
         {"", SharedKeys{}},
-        {"[Wire]\r\nKey=DEADBEEF\r\n", {0xDEADBEEF, 0x5A, 0x3C, 0x6B, 0xA5}},
+        {"[Wire]\r\nKey=DEADBEEF\r\n", {0xDEADBEEF, 0x5A, 0x1C, 0x1B, 0xA5}},
         {"[Wire]\r\nKey=0x1\r\n[Keys]\r\nFontOrder=$7f\r\nDirtyWord=00\r\nAgreement=ff\r\nFont=10\r\n",
          {0x1, 0x7F, 0x00, 0xFF, 0x10}},
         // Not hexadecimal, or too wide for the key: the default.
