@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/frametick.h"
+#include "ui/markup.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
@@ -27,12 +28,9 @@ uint16_t BlinkColorOf(uint16_t c) {
 }
 
 bool FontCellOf(int32_t fontSize, int32_t& cellWidth, int32_t& cellHeight) {
-    switch (fontSize) {
-    case 0: cellWidth = 8; cellHeight = 15; return true;
-    case 1: cellWidth = 10; cellHeight = 19; return true;
-    case 2: cellWidth = 12; cellHeight = 24; return true;
-    default: return false;
-    }
+    if (fontSize < 0 || fontSize > 2) return false;
+    GetFontCellSize(fontSize, cellWidth, cellHeight);
+    return true;
 }
 
 // ---- Tzor_Label ---------------------------------------------------------------------------------------
