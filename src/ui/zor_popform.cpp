@@ -1,0 +1,113 @@
+#include "ui/zor_popform.h"
+
+#include <cmath>
+
+#include "shell/global.h"
+#include "ui/zor_menuhandler.h"
+
+namespace {
+int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
+    if (c == 0) return 0;
+    return static_cast<int32_t>(static_cast<int64_t>(a) * b / c);
+}
+}  // namespace
+
+void Tzor_PopForm::Popup(int32_t x, int32_t y) {
+    if (x != 0 && y != 0) {
+        SetLeft(x);
+        SetTop(y);
+    }
+    if (auto* manager = find<Tzor_MenuHandler>()) manager->OpenPopup(this);
+}
+
+void TDask_PopForm::BuildScrollControls() {
+    const int32_t w = width;
+    const int32_t h = height;
+    firstRow = 0;
+    rowsShown = 0;
+    topIndex = 0;
+    selected = -1;
+    trackPicture = Painter().FindPic("ash011");
+
+    if (!upButton) upButton = new Tzor_Button(this);
+    upButton->SetBounds(w - 18, 4, 15, 15);
+    upButton->picture = Painter().FindPic("npg001");
+    upButton->OnClick = [this] { ScrollUp(); };
+
+    if (!downButton) downButton = new Tzor_Button(this);
+    downButton->SetBounds(w - 18, h - 19, 15, 15);
+    downButton->picture = Painter().FindPic("npg002");
+    downButton->OnClick = [this] { ScrollDown(); };
+
+    if (!thumb) thumb = new Tzor_ScrollButton(this);
+    thumb->SetBounds(w - 15, 20, 10, 10);
+    thumb->picture = Painter().FindPic("scr005");
+    thumb->orientation = Tzor_ScrollButton::Vertical;
+    thumb->SetMinPos(20);
+    thumb->SetMaxPos(h - 31);
+    thumb->OnMove = [this] { ThumbMoved(); };
+    thumb->OnRelease = [this] { PlaceThumb(); };
+
+    // Halves go to the even neighbour; a list too small for its arrows wraps to a large count, so it
+    // never scrolls.
+    const auto rows = static_cast<int32_t>(std::nearbyint(h / 20.0));
+    rowsThatFit = static_cast<uint8_t>(rows - 2);
+    id = 0;
+}
+
+void TDask_PopForm::SetItemCount(int32_t n) {
+    topIndex = 0;
+    itemCount = n;
+    rowsShown = n < rowsThatFit ? n : rowsThatFit;
+}
+
+void TDask_PopForm::Popup(int32_t x, int32_t y) {
+    if (x != 0 && y != 0) {
+        SetLeft(x);
+        SetTop(y);
+    }
+    if (auto* manager = find<Tzor_MenuHandler>()) manager->OpenPopList(this);
+}
+
+void TDask_PopForm::ScrollUp() {
+    if (topIndex < 1) return;
+    --topIndex;
+    PlaceThumb();
+}
+
+void TDask_PopForm::ScrollDown() {
+    if (topIndex >= itemCount - rowsThatFit) return;
+    ++topIndex;
+    PlaceThumb();
+}
+
+void TDask_PopForm::ThumbMoved() {
+    if (!thumb || rowsThatFit >= itemCount) return;
+    topIndex = MulDiv(thumb->top - thumb->minPos, itemCount - rowsThatFit, thumb->maxPos - thumb->minPos);
+}
+
+void TDask_PopForm::PlaceThumb() {
+    if (!thumb) return;
+    if (rowsThatFit >= itemCount) {
+        thumb->top = thumb->minPos;
+    } else {
+        thumb->top = thumb->minPos + MulDiv(thumb->maxPos - thumb->minPos, topIndex, itemCount - rowsThatFit);
+    }
+}
+
+Tmirv_FloatForm::Tmirv_FloatForm(int32_t aMovable) : movable(aMovable == 1) { framePieces.fill(0); }
+
+void Tmirv_FloatForm::MouseDown(uint8_t, int32_t x, int32_t y) {
+    if (!movable || !GetBoundsRect().Holds(x, y)) return;
+    dragging = true;
+    grabX = x - left;
+    grabY = y - top;
+}
+
+void Tmirv_FloatForm::MouseDrag(uint8_t, int32_t x, int32_t y) {
+    if (!dragging) return;
+    SetLeft(x - grabX);
+    SetTop(y - grabY);
+}
+
+void Tmirv_FloatForm::MouseUp(uint8_t, int32_t, int32_t) { dragging = false; }
