@@ -3,9 +3,40 @@
 #include <algorithm>
 #include <vector>
 
+#include "media/zor_util.h"
 #include "media/zor_util_cache.h"
 
 namespace {
+
+// The list only compares references; these stand for three windows.
+char windows[3];
+Tzor_GrBasic* W(int i) { return reinterpret_cast<Tzor_GrBasic*>(&windows[i]); }
+
+std::vector<int> Order(const Tzor_ZOrderList& list) {
+    std::vector<int> out;
+    for (int32_t i = 0; i < list.Count(); ++i) out.push_back(static_cast<int>(reinterpret_cast<char*>(list.Item(i)) - windows));
+    return out;
+}
+
+TEST(DrawOrder, KeepsWindowsInDrawingOrder) {
+    Tzor_ZOrderList list;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(list.Add(W(i)), i);
+    list.BringToTop(2);
+    EXPECT_EQ(Order(list), (std::vector<int>{0, 1, 2}));
+    list.BringToTop(0);
+    EXPECT_EQ(Order(list), (std::vector<int>{1, 2, 0}));
+    for (int32_t bad : {-1, 3}) {
+        list.BringToTop(bad);
+        EXPECT_EQ(list.Item(bad), nullptr);
+    }
+    EXPECT_EQ(Order(list), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(list.IndexOf(W(0)), 2);
+    EXPECT_EQ(list.Remove(W(2)), 1);
+    EXPECT_EQ(list.Remove(W(2)), -1);
+    EXPECT_EQ(Order(list), (std::vector<int>{1, 0}));
+    list.Delete(0);
+    EXPECT_EQ(Order(list), (std::vector<int>{0}));
+}
 
 struct Tile : Tzor_CahPic {
     int id = 0;
