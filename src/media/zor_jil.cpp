@@ -4,6 +4,7 @@
 
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
+#include "platform/msgbox.h"
 #include "shell/filelog.h"
 
 void TIJL_JpgToBmp::OpenFromMrg(int32_t entry, Tzor_MrgFile& archive) {
@@ -22,7 +23,9 @@ size_t TIJL_JpgToBmp::RowStride(int32_t width) {
 }
 
 void TIJL_JpgToBmp::Report(const platform::JpegError& error) {
-    LogError("JPEG: " + ErrorText(error.code));
+    std::string text = ErrorText(error.code);
+    LogError("JPEG: " + text);
+    platform::ShowMessageBox(text, "", platform::MessageButtons::Ok);
     image_.Close();
 }
 

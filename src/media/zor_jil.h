@@ -43,8 +43,8 @@ public:
 
     // When loaded, decodes the rectangle (right and bottom exclusive) into buffer (capacity bytes) as
     // blue-green-red rows of RowStride(width) bytes. Parts of the rectangle outside the picture come
-    // out black. A decode error is reported (the library's text and code) and ends the loaded state;
-    // when not loaded nothing is written.
+    // out black. A decode error is shown in a message box (the library's text and code) and ends the
+    // loaded state; when not loaded nothing is written.
     void DecodeRect(uint8_t* buffer, size_t capacity, const PicRect& rect);
     // The same straight into a picture sized like the rectangle, as RGB565 (the same values as decoding
     // to 24 bits and converting). A picture of another size, or one without pixels, is left alone.

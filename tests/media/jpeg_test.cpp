@@ -5,6 +5,7 @@
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "media/zor_jil.h"
+#include "platform/msgbox.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
 
@@ -161,8 +162,11 @@ TEST(Jpeg, RefusesRectanglesItsBufferCannotHold) {
     TIJL_JpgToBmp d;
     d.OpenFromBytes(Make(Pictures[0]));
     std::vector<uint8_t> small(191 * 64, 0xAB);
+    int boxes = platform::MessageBoxCount();
     d.DecodeRect(small.data(), small.size(), {0, 0, 64, 64});
-    EXPECT_FALSE(d.Loaded());  // reported like a decode error
+    EXPECT_FALSE(d.Loaded());  // reported like a decode error, once
+    d.DecodeRect(small.data(), small.size(), {0, 0, 64, 64});
+    EXPECT_EQ(platform::MessageBoxCount(), boxes + 1);
     EXPECT_TRUE(std::all_of(small.begin(), small.end(), [](uint8_t b) { return b == 0xAB; }));
 
     d.OpenFromBytes(Make(Pictures[0]));
