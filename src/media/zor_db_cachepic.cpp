@@ -1,0 +1,466 @@
+#include "media/zor_db_cachepic.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "media/zor_db.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "media/zor_jil.h"
+#include "platform/surface.h"
+#include "shell/errors.h"
+
+namespace {
+
+// Search order of FindPic: archive 7 comes before archive 6.
+constexpr int SearchOrder[Tzor_CachePicDB::UiArchiveCount] = {0, 1, 2, 3, 4, 6, 5, 7, 8, 9, 10, 11, 12, 13, 14};
+// The two archives of paletted run-length pictures (pic\KComMrg.mrg, pic\KComMrg4.mrg).
+constexpr int RleArchiveA = 12;
+constexpr int RleArchiveB = 13;
+
+int32_t ReadInt32(const uint8_t* p) {
+    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
+
+// W x H x 2 when the three header values agree and fit; -1 otherwise.
+int64_t CheckedPixelBytes(int32_t w, int32_t h, int64_t s) {
+    if (w < 0 || h < 0) return -1;
+    const int64_t bytes = int64_t(w) * h * 2;
+    return bytes == s && bytes <= INT32_MAX ? bytes : -1;
+}
+
+platform::SurfaceRect ToSurfaceRect(const PicRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+
+}  // namespace
+
+Tzor_CachePicDB::Tzor_CachePicDB(std::string_view path)
+    : records_(TableSize),
+      pool_(static_cast<size_t>(std::max(PixelBudget, 0)) + 4, 0),
+      decoder_(std::make_unique<TIJL_JpgToBmp>()),
+      newsPicture_(std::make_unique<Tzor_PlainPic>(800, 600)) {
+    static const char* const Names[UiArchiveCount] = {
+        nullptr,           "pic\\menu2.mrg",   "pic\\menu3.mrg",   "pic\\menu4.mrg",  "pic\\menu5.mrg",
+        "pic\\menu6.mrg",  "pic\\menu7.mrg",   "pic\\menu8.mrg",   "pic\\menu9.mrg",  "pic\\menu10.mrg",
+        "pic\\rtmenu1.mrg", "pic\\rtmenu2.mrg", "pic\\KComMrg.mrg", "pic\\KComMrg4.mrg", "pic\\smap.mrg",
+    };
+    budgetBytes_ = int64_t(std::max(PixelBudget, 0)) * 2;
+    for (int k = 0; k < UiArchiveCount; ++k) {
+        archives_[k] = std::make_unique<Tzor_MrgFile>(k == 0 ? path : std::string_view(Names[k]));
+        bases_[k + 1] = bases_[k] + archives_[k]->EntryCount();
+    }
+    total_ = bases_[UiArchiveCount];
+    if (int64_t(total_) + 2 >= TableSize) throw RangeError("too many UI pictures for the picture table");
+    news_[0] = std::make_unique<Tzor_MrgFile>("pic\\newinfo.mrg");
+    news_[1] = std::make_unique<Tzor_MrgFile>(DataRoot().find("share") != std::string::npos ? "pic\\newinfo2.mrg"
+                                                                                            : "newinfo2.mrg");
+    for (int32_t y = 0; y < 600; ++y) std::fill_n(newsPicture_->Row(y), 800, uint16_t(0));
+    BuildFrameTable();
+}
+
+Tzor_CachePicDB::~Tzor_CachePicDB() = default;
+
+void Tzor_CachePicDB::SetVideoTier(int32_t videoTier) {
+    SurfaceBudget = videoTier <= 0 ? 430'080 : videoTier == 1 ? 1'572'864 : 5'242'880;
+    DrawFromPool = videoTier <= 0;
+}
+
+// ---- lookup ----------------------------------------------------------------------------------------------
+
+int32_t Tzor_CachePicDB::FindPic(std::string_view name) const {
+    for (int k : SearchOrder) {
+        const int32_t e = archives_[k]->IndexOf(name);
+        if (e >= 0) return bases_[k] + e;
+    }
+    return -1;
+}
+
+int32_t Tzor_CachePicDB::FindNewsPic(std::string_view name) const {
+    const int32_t first = news_[0]->IndexOf(name);
+    if (first >= 0) return first;
+    const int32_t second = news_[1]->IndexOf(name);
+    return second >= 0 ? news_[0]->EntryCount() + second : -1;
+}
+
+void Tzor_CachePicDB::BuildFrameTable() {
+    static const char* const Groups[4] = {"00", "10", "20", "30"};
+    for (int s = 0; s < 2; ++s) {
+        for (int g = 0; g < 5; ++g) {
+            for (int f = 1; f <= 16; ++f) {
+                std::string name = s == 0 ? "hbd" : "hgd";
+                if (g < 4) name += Groups[g];
+                if (f <= 5) name += std::to_string(f);
+                int32_t e = archives_[0]->IndexOf(name);
+                if (e < 0) {
+                    e = archives_[1]->IndexOf(name);
+                    if (e >= 0) e += bases_[1];
+                }
+                if (g == 4) {
+                    static const char* const First[2][4] = {{"hbd40", "hgd4001", "hbd50", "hbd5001"},
+                                                            {"hgd6", "hgd6001", "hgd7", "hgd7001"}};
+                    e = FindPic(f <= 4 ? std::string(First[s][f - 1])
+                                       : std::string(s == 0 ? "Nhb0" : "Nhg0") + std::to_string(f));
+                }
+                frameTable_[s][g][f - 1] = e;
+            }
+        }
+    }
+}
+
+int32_t Tzor_CachePicDB::GetFramePic(int32_t set, int32_t group, int32_t frame) const {
+    if (set < 0 || set > 1 || group < 0 || group > 4 || frame < 1 || frame > 16)
+        throw RangeError("portrait frame out of range");
+    return frameTable_[set][group][frame - 1];
+}
+
+// ---- loading and the pool ----------------------------------------------------------------------------
+
+void Tzor_CachePicDB::CheckNumber(int32_t pic) const {
+    if (pic < 0 || pic >= TableSize) throw RangeError("UI picture number out of range");
+}
+
+int32_t Tzor_CachePicDB::ArchiveOf(int32_t pic) const {
+    for (int k = 0; k < UiArchiveCount; ++k)
+        if (pic < bases_[k + 1]) return k;
+    return -1;
+}
+
+bool Tzor_CachePicDB::LoadPic(int32_t pic) {
+    CheckNumber(pic);
+    int32_t w = 0, h = 0;
+    int64_t place = -1, size = 0;
+    if (pic < total_) {
+        const int k = ArchiveOf(pic);
+        Tzor_MrgFile& a = *archives_[k];
+        const int32_t e = pic - bases_[k];
+        if (k == RleArchiveA || k == RleArchiveB) {
+            Tzor_Mem8bit picture;
+            a.SeekEntry(e, 0);
+            if (!picture.LoadFromMrg(a, e)) return false;
+            w = picture.Width, h = picture.Height;
+            size = CheckedPixelBytes(w, h, int64_t(w) * h * 2);
+            if (size < 0 || (place = ReservePixels(size)) < 0) return false;
+            for (int32_t y = 0; y < h; ++y)
+                std::memcpy(reinterpret_cast<uint8_t*>(pool_.data()) + place + int64_t(y) * w * 2, picture.Row(y),
+                            size_t(w) * 2);
+        } else {
+            const int32_t entrySize = a.EntrySize(e);
+            uint8_t header[12];
+            if (entrySize < 12 || a.ReadAt(e, header, 4, 0) != 4 || a.Read(e, header + 4, 8) != 8) return false;
+            w = ReadInt32(header), h = ReadInt32(header + 4);
+            size = CheckedPixelBytes(w, h, ReadInt32(header + 8));
+            if (size < 0 || size > int64_t(entrySize) - 12 || (place = ReservePixels(size)) < 0) return false;
+            if (size > 0 && a.Read(e, reinterpret_cast<uint8_t*>(pool_.data()) + place, static_cast<int32_t>(size)) != size)
+                return false;
+        }
+    } else if (pic == QrPicture1() || pic == QrPicture2()) {
+        const std::string bytes = QrPictureSource ? QrPictureSource(pic == QrPicture1() ? 1 : 2) : std::string();
+        if (bytes.size() < 12) return false;
+        const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+        w = ReadInt32(p), h = ReadInt32(p + 4);
+        size = CheckedPixelBytes(w, h, ReadInt32(p + 8));
+        if (size < 0 || size > int64_t(bytes.size()) - 12 || (place = ReservePixels(size)) < 0) return false;
+        std::memcpy(reinterpret_cast<uint8_t*>(pool_.data()) + place, p + 12, size_t(size));
+    } else {
+        return false;  // T itself and the numbers after the QR pictures name nothing
+    }
+    Record& r = records_[static_cast<size_t>(pic)];
+    r.offset = place;
+    r.size = static_cast<int32_t>(size);
+    r.slot = static_cast<int32_t>(slots_.size());
+    slots_.push_back(Slot{nullptr, pic, w, h, 2});
+    poolBytes_ += size;
+    return true;
+}
+
+int64_t Tzor_CachePicDB::ReservePixels(int64_t size) {
+    if (size < 0) return -1;
+    if (size > budgetBytes_ - poolBytes_) CompactPool();
+    if (size > budgetBytes_ - poolBytes_) return -1;
+    return poolBytes_;
+}
+
+void Tzor_CachePicDB::CompactPool() {
+    auto* bytes = reinterpret_cast<uint8_t*>(pool_.data());
+    int64_t gap = 0;
+    size_t kept = 0;
+    poolBytes_ = 0;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& s = slots_[i];
+        Record& r = records_[static_cast<size_t>(s.picture)];
+        if (s.age == -1) {
+            if (s.surface) {
+                s.surface.reset();
+                surfaceBytes_ -= s.width * s.height * 2;
+            }
+            gap += r.size;
+            r = Record{};
+            continue;
+        }
+        if (gap > 0) {
+            std::memmove(bytes + r.offset - gap, bytes + r.offset, size_t(r.size));
+            r.offset -= gap;
+        }
+        poolBytes_ += r.size;
+        r.slot = static_cast<int32_t>(kept);
+        if (kept != i) slots_[kept] = std::move(s);
+        ++kept;
+    }
+    slots_.resize(kept);
+}
+
+void Tzor_CachePicDB::ReleaseIdleSurfaces() {
+    for (Slot& s : slots_) {
+        if (s.surface && s.age <= 0) {
+            s.surface.reset();
+            surfaceBytes_ -= s.width * s.height * 2;
+        }
+    }
+    if (newsSurface_ && newsAge_ <= 0) {
+        newsSurface_.reset();
+        surfaceBytes_ -= NewsBytes;
+    }
+}
+
+int32_t Tzor_CachePicDB::Use(int32_t pic) {
+    const Record& r = records_[static_cast<size_t>(pic)];
+    if (r.offset >= 0) {
+        Slot& s = slots_[static_cast<size_t>(r.slot)];
+        s.age = s.age > 0 ? s.age + 1 : 2;
+        return r.slot;
+    }
+    if (!LoadPic(pic)) return -1;
+    return records_[static_cast<size_t>(pic)].slot;
+}
+
+const uint16_t* Tzor_CachePicDB::SlotPixels(const Slot& s) const {
+    return pool_.data() + records_[static_cast<size_t>(s.picture)].offset / 2;
+}
+
+// ---- pool blits ------------------------------------------------------------------------------------------
+
+void Tzor_CachePicDB::BlitPool(const Slot& s, const platform::LockedPixels& dst, int32_t x, int32_t y,
+                               bool keyed) const {
+    BlitPoolRect(s, dst, x, y, {0, 0, s.width, s.height}, keyed);
+}
+
+void Tzor_CachePicDB::BlitPoolRect(const Slot& s, const platform::LockedPixels& dst, int32_t x, int32_t y,
+                                   const PicRect& src, bool keyed) const {
+    const PicRect part = ClipRectToDestination(x, y, src, s.width, s.height, dst.width, dst.height);
+    if (part.Empty()) return;
+    const int32_t dx = x + part.Left - src.Left, dy = y + part.Top - src.Top;
+    const uint16_t* pixels = SlotPixels(s);
+    const int32_t pitch = s.width * 2;
+    if (keyed)
+        (Rgb555Display ? BlitKeyedTo555 : BlitKeyed)(pixels, dst.pixels, part, dx, dy, 0, pitch, dst.pitch);
+    else
+        (Rgb555Display ? BlitCopyTo555 : BlitCopy)(pixels, dst.pixels, part, dx, dy, pitch, dst.pitch);
+}
+
+void Tzor_CachePicDB::BlitPoolScaled(const Slot& s, const platform::LockedPixels& dst, const PicRect& dest,
+                                     const PicRect& src, bool keyed) const {
+    // A source rectangle reaching outside the picture would read other pictures' pixels: nothing is drawn.
+    if (dest.Empty() || src.Empty() || src.Left < 0 || src.Top < 0 || src.Right > s.width || src.Bottom > s.height)
+        return;
+    const uint16_t* pixels = SlotPixels(s);
+    const int64_t dw = dest.Width(), dh = dest.Height(), sw = src.Width(), sh = src.Height();
+    const int32_t top = std::max(dest.Top, 0), bottom = std::min(dest.Bottom, dst.height);
+    const int32_t left = std::max(dest.Left, 0), right = std::min(dest.Right, dst.width);
+    for (int32_t y = top; y < bottom; ++y) {
+        const uint16_t* row = pixels + (src.Top + (int64_t(y) - dest.Top) * sh / dh) * s.width;
+        auto* out = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dst.pixels) + int64_t(y) * dst.pitch);
+        for (int32_t x = left; x < right; ++x) {
+            const uint16_t p = row[src.Left + (int64_t(x) - dest.Left) * sw / dw];
+            if (keyed && p == 0) continue;
+            out[x] = Rgb555Display ? To555(p) : p;
+        }
+    }
+}
+
+// ---- drawing onto surfaces -------------------------------------------------------------------------------
+
+template <class PoolDraw>
+platform::Surface* Tzor_CachePicDB::SurfaceFor(int32_t slot, platform::Surface& target, PoolDraw poolDraw) {
+    Slot& s = slots_[static_cast<size_t>(slot)];
+    if (s.surface) return s.surface.get();
+    const int64_t size = int64_t(s.width) * s.height * 2;
+    if (size + surfaceBytes_ > SurfaceBudget) {
+        if (DrawFromPool) {
+            const platform::LockedPixels lock = target.Lock();
+            poolDraw(s, lock);
+            target.Unlock();
+            return nullptr;
+        }
+        ReleaseIdleSurfaces();  // and go on, even when still over the budget
+    }
+    s.surface = std::make_unique<platform::Surface>(s.width, s.height);
+    s.surface->Fill(0);
+    const platform::LockedPixels lock = s.surface->Lock();
+    BlitPool(s, lock, 0, 0, false);
+    s.surface->Unlock();
+    surfaceBytes_ += static_cast<int32_t>(size);
+    return s.surface.get();
+}
+
+void Tzor_CachePicDB::DrawPic(int32_t pic, platform::Surface& target, int32_t x, int32_t y, bool transparent) {
+    CheckNumber(pic);
+    const int32_t slot = Use(pic);
+    if (slot < 0) return;
+    platform::Surface* surface = SurfaceFor(slot, target, [&](const Slot& s, const platform::LockedPixels& lock) {
+        BlitPool(s, lock, x, y, transparent);
+    });
+    if (surface) target.Draw(x, y, *surface, transparent);
+}
+
+void Tzor_CachePicDB::DrawPicRect(int32_t pic, platform::Surface& target, int32_t x, int32_t y, const PicRect& src,
+                                  bool transparent) {
+    if (pic < 0) return;
+    CheckNumber(pic);
+    const int32_t slot = Use(pic);
+    if (slot < 0) return;
+    platform::Surface* surface = SurfaceFor(slot, target, [&](const Slot& s, const platform::LockedPixels& lock) {
+        BlitPoolRect(s, lock, x, y, src, transparent);
+    });
+    if (surface) target.DrawRect(x, y, *surface, ToSurfaceRect(src), transparent);
+}
+
+void Tzor_CachePicDB::DrawPicScaled(int32_t pic, platform::Surface& target, const PicRect& dest, const PicRect& src,
+                                    bool transparent) {
+    CheckNumber(pic);
+    const int32_t slot = Use(pic);
+    if (slot < 0) return;
+    platform::Surface* surface = SurfaceFor(slot, target, [&](const Slot& s, const platform::LockedPixels& lock) {
+        BlitPoolScaled(s, lock, dest, src, transparent);
+    });
+    if (surface) target.DrawStretched(ToSurfaceRect(dest), *surface, ToSurfaceRect(src), transparent);
+}
+
+void Tzor_CachePicDB::DrawPicToIconSurface(int32_t pic) {
+    if (platform::Surface* icon = SharedIconSurface()) DrawPicRect(pic, *icon, 0, 0, {0, 0, 36, 36}, false);
+}
+
+void Tzor_CachePicDB::CopyNewsTo(const platform::LockedPixels& dst) const {
+    const PicRect part = ClipToDestination(0, 0, 800, 600, dst.width, dst.height);
+    if (part.Empty()) return;
+    (Rgb555Display ? BlitCopyTo555 : BlitCopy)(newsPicture_->Pixels, dst.pixels, part, 0, 0, newsPicture_->Pitch,
+                                               dst.pitch);
+}
+
+void Tzor_CachePicDB::DrawNewsPic(int32_t news, platform::Surface& target) {
+    if (news == newsNumber_ && news >= 0) {
+        newsAge_ = newsAge_ > 0 ? newsAge_ + 1 : 2;
+    } else {
+        if (news < 0) return;
+        const int32_t firstCount = news_[0]->EntryCount();
+        Tzor_MrgFile& archive = news < firstCount ? *news_[0] : *news_[1];
+        const int32_t entry = news < firstCount ? news : news - firstCount;
+        if (entry >= archive.EntryCount()) return;
+        decoder_->OpenFromMrg(entry, archive);
+        if (!decoder_->Loaded()) return;
+        decoder_->DecodeRect(*newsPicture_, {0, 0, 800, 600});
+        ++newsDecodes_;
+        if (!decoder_->Loaded()) {
+            // A decode error may have left part of the picture written: nothing is current any more.
+            newsNumber_ = -1;
+            return;
+        }
+        newsNumber_ = news;
+        newsAge_ = 2;
+        newsNeedsFill_ = true;
+    }
+    if (DrawFromPool) {
+        const platform::LockedPixels lock = target.Lock();
+        CopyNewsTo(lock);
+        target.Unlock();
+        return;
+    }
+    if (!newsSurface_) {
+        if (int64_t(surfaceBytes_) + NewsBytes > SurfaceBudget) ReleaseIdleSurfaces();
+        newsSurface_ = std::make_unique<platform::Surface>(800, 600);
+        surfaceBytes_ += NewsBytes;
+        newsNeedsFill_ = true;
+    }
+    if (newsNeedsFill_) {
+        const platform::LockedPixels lock = newsSurface_->Lock();
+        CopyNewsTo(lock);
+        newsSurface_->Unlock();
+        newsNeedsFill_ = false;
+    }
+    target.Draw(0, 0, *newsSurface_, false);
+}
+
+// ---- drawing into pictures -------------------------------------------------------------------------------
+
+void Tzor_CachePicDB::CopyToPic(int32_t slot, Tzor_PlainPic& target, int32_t x, int32_t y, const PicRect* src,
+                                bool keyed) const {
+    const Slot& s = slots_[static_cast<size_t>(slot)];
+    if (!target.Loaded || !target.Pixels) return;
+    const PicRect whole{0, 0, s.width, s.height};
+    const PicRect& r = src ? *src : whole;
+    const PicRect part = ClipRectToDestination(x, y, r, s.width, s.height, target.Width, target.Height);
+    if (part.Empty()) return;
+    const int32_t dx = x + part.Left - r.Left, dy = y + part.Top - r.Top;
+    if (keyed)
+        BlitKeyed(SlotPixels(s), target.Pixels, part, dx, dy, 0, s.width * 2, target.Pitch);
+    else
+        BlitCopy(SlotPixels(s), target.Pixels, part, dx, dy, s.width * 2, target.Pitch);
+}
+
+void Tzor_CachePicDB::DrawPicToPic(int32_t pic, Tzor_PlainPic& target, int32_t x, int32_t y, bool keyed) {
+    CheckNumber(pic);
+    const int32_t slot = Use(pic);
+    if (slot >= 0) CopyToPic(slot, target, x, y, nullptr, keyed);
+}
+
+void Tzor_CachePicDB::DrawPicRectToPic(int32_t pic, Tzor_PlainPic& target, int32_t x, int32_t y, const PicRect& src,
+                                       bool keyed) {
+    CheckNumber(pic);
+    const int32_t slot = Use(pic);
+    if (slot >= 0) CopyToPic(slot, target, x, y, &src, keyed);
+}
+
+// ---- queries and upkeep ----------------------------------------------------------------------------------
+
+bool Tzor_CachePicDB::IsOpaqueAt(int32_t pic, int32_t x, int32_t y) const {
+    if (pic < 0) return false;
+    return GetPixel(pic, x, y) != 0;
+}
+
+uint16_t Tzor_CachePicDB::GetPixel(int32_t pic, int32_t x, int32_t y) const {
+    CheckNumber(pic);
+    const Record& r = records_[static_cast<size_t>(pic)];
+    if (r.offset < 0) return 0;
+    const Slot& s = slots_[static_cast<size_t>(r.slot)];
+    if (x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
+    return SlotPixels(s)[int64_t(y) * s.width + x];
+}
+
+void Tzor_CachePicDB::Upkeep() {
+    for (Slot& s : slots_)
+        if (s.age > -1) --s.age;
+    if (newsNumber_ != -1 && newsAge_ > -1) --newsAge_;
+    if (newsSurface_ && newsAge_ == -1) {
+        newsSurface_.reset();
+        surfaceBytes_ -= NewsBytes;
+    }
+    if (PassFormUpkeep) PassFormUpkeep();
+}
+
+bool Tzor_CachePicDB::IsLoaded(int32_t pic) const {
+    return pic >= 0 && pic < TableSize && records_[static_cast<size_t>(pic)].offset >= 0;
+}
+
+int32_t Tzor_CachePicDB::AgeOf(int32_t pic) const {
+    return IsLoaded(pic) ? slots_[static_cast<size_t>(records_[static_cast<size_t>(pic)].slot)].age : -2;
+}
+
+int32_t Tzor_CachePicDB::SlotOf(int32_t pic) const {
+    return IsLoaded(pic) ? records_[static_cast<size_t>(pic)].slot : -1;
+}
+
+bool Tzor_CachePicDB::HasSurface(int32_t pic) const {
+    return IsLoaded(pic) && slots_[static_cast<size_t>(records_[static_cast<size_t>(pic)].slot)].surface != nullptr;
+}
+
+const uint16_t* Tzor_CachePicDB::PoolPixels(int32_t pic) const {
+    return IsLoaded(pic) ? SlotPixels(slots_[static_cast<size_t>(records_[static_cast<size_t>(pic)].slot)]) : nullptr;
+}

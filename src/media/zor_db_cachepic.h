@@ -1,0 +1,158 @@
+#pragma once
+// The UI picture cache: every picture of the fifteen UI archives gets one number; its pixels are read on
+// first use into one pool of PixelBudget pixels, pictures drawn to a surface get a surface of their own
+// within SurfaceBudget bytes, and pictures unused for a few frames make room when it is needed.
+//
+// Windows look a picture up once and draw it by number every frame:
+//     int32_t pic = the<Tzor_CachePicDB>().FindPic("Cwugon2");
+//     the<Tzor_CachePicDB>().DrawPic(pic, platform::BackSurface(), x, y, true);
+// The frame loop calls Upkeep once per frame, after the windows are drawn.
+//
+// A picture's Age: 2 when loaded; each use adds 1 when it is above 0, else sets 2; Upkeep takes 1 off
+// down to -1, and -1 makes the picture purgeable when the pool needs room.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "media/mmxutil.h"
+
+class Tzor_MrgFile;
+class Tzor_PlainPic;
+class TIJL_JpgToBmp;
+namespace platform {
+class Surface;
+struct SurfaceRect;
+struct LockedPixels;
+}  // namespace platform
+
+class Tzor_CachePicDB {
+public:
+    static constexpr int32_t TableSize = 4500;
+    static constexpr int32_t UiArchiveCount = 15;
+    static constexpr int32_t NewsBytes = 800 * 600 * 2;
+
+    // Opens the UI archives (the first from path, normally "pic\menu.mrg") and the two news archives and
+    // numbers the pictures. RangeError when the pictures and the two QR numbers do not fit the table.
+    explicit Tzor_CachePicDB(std::string_view path);
+    ~Tzor_CachePicDB();
+    Tzor_CachePicDB(const Tzor_CachePicDB&) = delete;
+    Tzor_CachePicDB& operator=(const Tzor_CachePicDB&) = delete;
+
+    // Set right after creation by the video tier.
+    int32_t SurfaceBudget = 0;
+    bool DrawFromPool = false;
+    // Sets both from the video tier (0: 430,080 bytes and drawing from the pool; 1: 1,572,864; 2: 5,242,880).
+    void SetVideoTier(int32_t videoTier);
+
+    // ---- lookup ----
+    // The picture's number, or -1. Archives are searched 1-5, 7, 6, 8-15; case is ignored.
+    int32_t FindPic(std::string_view name) const;
+    // A news picture's number (its own numbering over the two news archives), or -1.
+    int32_t FindNewsPic(std::string_view name) const;
+    // Portrait tables: set 0..1, group 0..4, frame 1..16; other arguments raise RangeError.
+    int32_t GetFramePic(int32_t set, int32_t group, int32_t frame) const;
+    int32_t QrPicture1() const { return total_ + 1; }
+    int32_t QrPicture2() const { return total_ + 2; }
+    int32_t PictureCount() const { return total_; }
+
+    // ---- drawing onto a surface (transparent: colour 0 is left out) ----
+    // Numbers of TableSize or more, and negative ones, raise RangeError (DrawPicRect draws nothing for a
+    // negative number). A picture that cannot be loaded draws nothing.
+    void DrawPic(int32_t pic, platform::Surface& target, int32_t x, int32_t y, bool transparent);
+    void DrawPicRect(int32_t pic, platform::Surface& target, int32_t x, int32_t y, const PicRect& src, bool transparent);
+    void DrawPicScaled(int32_t pic, platform::Surface& target, const PicRect& dest, const PicRect& src, bool transparent);
+    // The picture's top-left 36 x 36 onto the shared icon surface (what the pointer carries).
+    void DrawPicToIconSurface(int32_t pic);
+    // An 800 x 600 news picture at (0, 0); decoded only when it changes. A number that names no news
+    // picture draws nothing.
+    void DrawNewsPic(int32_t news, platform::Surface& target);
+
+    // ---- drawing into a picture (key colour 0 when keyed) ----
+    void DrawPicToPic(int32_t pic, Tzor_PlainPic& target, int32_t x, int32_t y, bool keyed);
+    void DrawPicRectToPic(int32_t pic, Tzor_PlainPic& target, int32_t x, int32_t y, const PicRect& src, bool keyed);
+
+    // ---- queries on a loaded picture (not a use) ----
+    // False for a negative number, a point outside the picture or a picture not loaded.
+    bool IsOpaqueAt(int32_t pic, int32_t x, int32_t y) const;
+    // 0 outside the picture or when it is not loaded.
+    uint16_t GetPixel(int32_t pic, int32_t x, int32_t y) const;
+
+    // Once per frame: ages every loaded picture and the news picture, frees an idle news surface.
+    void Upkeep();
+
+    // ---- state, for the frame loop's budgets and for tests ----
+    int32_t SurfaceBytes() const { return surfaceBytes_; }
+    int32_t PoolBytes() const { return poolBytes_; }
+    int32_t SlotCount() const { return static_cast<int32_t>(slots_.size()); }
+    bool IsLoaded(int32_t pic) const;
+    // Age and slot of a loaded picture; -2 and -1 when not loaded.
+    int32_t AgeOf(int32_t pic) const;
+    int32_t SlotOf(int32_t pic) const;
+    bool HasSurface(int32_t pic) const;
+    int32_t NewsNumber() const { return newsNumber_; }
+    int32_t NewsDecodes() const { return newsDecodes_; }
+    // The pool's pixels of a loaded picture (rows of its width), null when not loaded.
+    const uint16_t* PoolPixels(int32_t pic) const;
+
+    // ---- internals, public for the tests of the pool ----
+    // Reads a picture into the pool; false (nothing loaded) when its entry is broken or the pool cannot
+    // hold it even after compaction.
+    bool LoadPic(int32_t pic);
+    // Byte offset in the pool for size bytes, compacting when needed; -1 when they do not fit.
+    int64_t ReservePixels(int64_t size);
+    void CompactPool();
+    void ReleaseIdleSurfaces();
+
+private:
+    struct Record {
+        int64_t offset = -1;  // bytes into the pool; -1: not loaded
+        int32_t size = 0;
+        int32_t slot = -1;
+    };
+    struct Slot {
+        std::unique_ptr<platform::Surface> surface;
+        int32_t picture = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+        int32_t age = 0;
+    };
+
+    void CheckNumber(int32_t pic) const;
+    // Loads or refreshes the picture for one use; its slot, or -1 when it cannot be loaded.
+    int32_t Use(int32_t pic);
+    // The slot's surface, made and filled on first need; null when the pixels were drawn from the pool
+    // instead (poolDraw then ran).
+    template <class PoolDraw> platform::Surface* SurfaceFor(int32_t slot, platform::Surface& target, PoolDraw poolDraw);
+    const uint16_t* SlotPixels(const Slot& s) const;
+    void BlitPool(const Slot& s, const platform::LockedPixels& dst, int32_t x, int32_t y, bool keyed) const;
+    void BlitPoolRect(const Slot& s, const platform::LockedPixels& dst, int32_t x, int32_t y, const PicRect& src,
+                      bool keyed) const;
+    void BlitPoolScaled(const Slot& s, const platform::LockedPixels& dst, const PicRect& dest, const PicRect& src,
+                        bool keyed) const;
+    void BuildFrameTable();
+    int32_t ArchiveOf(int32_t pic) const;
+    void CopyNewsTo(const platform::LockedPixels& dst) const;
+    void CopyToPic(int32_t slot, Tzor_PlainPic& target, int32_t x, int32_t y, const PicRect* src, bool keyed) const;
+
+    std::unique_ptr<Tzor_MrgFile> archives_[UiArchiveCount];
+    int32_t bases_[UiArchiveCount + 1] = {};
+    int32_t total_ = 0;
+    std::unique_ptr<Tzor_MrgFile> news_[2];
+    std::vector<Record> records_;
+    std::vector<Slot> slots_;
+    std::vector<uint16_t> pool_;
+    int64_t poolBytes_ = 0;
+    int64_t budgetBytes_ = 0;  // 2 x PixelBudget at creation
+    int32_t surfaceBytes_ = 0;
+    int32_t frameTable_[2][5][16] = {};
+
+    std::unique_ptr<TIJL_JpgToBmp> decoder_;
+    std::unique_ptr<Tzor_PlainPic> newsPicture_;
+    std::unique_ptr<platform::Surface> newsSurface_;
+    bool newsNeedsFill_ = false;
+    int32_t newsNumber_ = -1;
+    int32_t newsAge_ = 0;
+    int32_t newsDecodes_ = 0;
+};

@@ -1,0 +1,303 @@
+#include "support/ui_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "support/jpeg_writer.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
+
+namespace fixtures {
+namespace {
+
+constexpr uint16_t Dark = 0x0841;  // darkest opaque colour
+
+uint16_t Rgb(int r, int g, int b) {
+    auto c = [](int v) { return std::clamp(v, 0, 255); };
+    const uint16_t p = static_cast<uint16_t>((c(r) >> 3) << 11 | (c(g) >> 2) << 5 | (c(b) >> 3));
+    return p == 0 ? Dark : p;
+}
+
+// A hue from the tone: a few pleasant base colours.
+void BaseColour(uint32_t tone, int& r, int& g, int& b) {
+    static const int Bases[6][3] = {{60, 90, 150}, {140, 100, 60}, {70, 130, 90},
+                                    {130, 70, 110}, {90, 90, 100}, {150, 130, 60}};
+    const int* c = Bases[tone % 6];
+    r = c[0], g = c[1], b = c[2];
+}
+
+void Fill(Canvas& cv, int x0, int y0, int x1, int y1, uint16_t c) {
+    for (int y = std::max(0, y0); y < std::min(cv.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(cv.width, x1); ++x) cv.At(x, y) = c;
+}
+
+void Gradient(Canvas& cv, int r, int g, int b, double from, double to) {
+    for (int y = 0; y < cv.height; ++y) {
+        const double t = cv.height > 1 ? from + (to - from) * y / (cv.height - 1) : from;
+        const uint16_t c = Rgb(int(r * t), int(g * t), int(b * t));
+        for (int x = 0; x < cv.width; ++x) cv.At(x, y) = c;
+    }
+}
+
+void Border(Canvas& cv, int inset, uint16_t c) {
+    for (int x = inset; x < cv.width - inset; ++x) {
+        cv.Set(x, inset, c);
+        cv.Set(x, cv.height - 1 - inset, c);
+    }
+    for (int y = inset; y < cv.height - inset; ++y) {
+        cv.Set(inset, y, c);
+        cv.Set(cv.width - 1 - inset, y, c);
+    }
+}
+
+void Bevel(Canvas& cv, uint16_t light, uint16_t shade) {
+    for (int x = 0; x < cv.width; ++x) {
+        cv.Set(x, 0, light);
+        cv.Set(x, cv.height - 1, shade);
+    }
+    for (int y = 0; y < cv.height; ++y) {
+        cv.Set(0, y, light);
+        cv.Set(cv.width - 1, y, shade);
+    }
+}
+
+void Triangle(Canvas& cv, bool up, uint16_t c) {
+    const int h = std::max(1, cv.height / 3), cx = cv.width / 2, top = (cv.height - h) / 2;
+    for (int i = 0; i < h; ++i) {
+        const int row = up ? top + i : top + h - 1 - i;
+        for (int x = cx - i; x <= cx + i; ++x) cv.Set(x, row, c);
+    }
+}
+
+void Oval(Canvas& cv, double cx, double cy, double rx, double ry, uint16_t c) {
+    for (int y = 0; y < cv.height; ++y)
+        for (int x = 0; x < cv.width; ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+            if (dx * dx + dy * dy <= 1.0) cv.At(x, y) = c;
+        }
+}
+
+std::string UiEntry(const Canvas& cv) { return UiPictureEntry(cv.width, cv.height, cv.pixels); }
+std::string RawEntry(const Canvas& cv) { return RawPictureEntry(cv.width, cv.height, cv.pixels); }
+
+// Run-length form of a picture: its colours become the palette (at most 256 kept).
+std::string RleEntry(const Canvas& cv) {
+    std::vector<uint16_t> palette{0};
+    std::vector<uint8_t> indices(cv.pixels.size());
+    for (size_t i = 0; i < cv.pixels.size(); ++i) {
+        auto it = std::find(palette.begin(), palette.end(), cv.pixels[i]);
+        if (it == palette.end()) {
+            if (palette.size() < 256) palette.push_back(cv.pixels[i]);
+            it = palette.end() - 1;
+        }
+        indices[i] = static_cast<uint8_t>(it - palette.begin());
+    }
+    return RlePictureEntry(cv.width, cv.height, 0, 0, palette, indices);
+}
+
+std::string Numbered(const char* format, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+std::string Jpeg(const Canvas& cv, int quality) {
+    std::vector<uint8_t> rgb(cv.pixels.size() * 3);
+    for (size_t i = 0; i < cv.pixels.size(); ++i) {
+        const uint16_t p = cv.pixels[i];
+        rgb[i * 3] = static_cast<uint8_t>((p >> 11) << 3);
+        rgb[i * 3 + 1] = static_cast<uint8_t>(((p >> 5) & 63) << 2);
+        rgb[i * 3 + 2] = static_cast<uint8_t>((p & 31) << 3);
+    }
+    return EncodeJpeg(rgb, cv.width, cv.height, 3, {.quality = quality});
+}
+
+}  // namespace
+
+Canvas DrawArt(ArtStyle style, int32_t width, int32_t height, uint32_t tone) {
+    Canvas cv(width, height);
+    int r, g, b;
+    BaseColour(tone, r, g, b);
+    const uint16_t light = Rgb(230, 220, 190), shade = Rgb(r / 3, g / 3, b / 3);
+    switch (style) {
+    case ArtStyle::Panel:
+        Gradient(cv, r, g, b, 0.9, 0.35);
+        Border(cv, 0, light);
+        Border(cv, 1, shade);
+        break;
+    case ArtStyle::Button:
+        Gradient(cv, r + 60, g + 60, b + 60, 1.0, 0.7);
+        Bevel(cv, light, shade);
+        break;
+    case ArtStyle::Caret:
+        Fill(cv, 0, 0, width, height, Rgb(250, 250, 250));
+        break;
+    case ArtStyle::ArrowUp:
+    case ArtStyle::ArrowDown:
+        Gradient(cv, r + 40, g + 40, b + 40, 1.0, 0.75);
+        Bevel(cv, light, shade);
+        Triangle(cv, style == ArtStyle::ArrowUp, light);
+        break;
+    case ArtStyle::Thumb:
+        Gradient(cv, r + 80, g + 80, b + 80, 1.0, 0.8);
+        Bevel(cv, light, shade);
+        break;
+    case ArtStyle::Close:
+        Gradient(cv, 170, 60, 50, 1.0, 0.7);
+        Bevel(cv, light, shade);
+        for (int i = 3; i < std::min(width, height) - 3; ++i) {
+            cv.Set(i, i, light);
+            cv.Set(width - 1 - i, i, light);
+        }
+        break;
+    case ArtStyle::Frame:
+        Fill(cv, 0, 0, width, height, Rgb(r, g, b));
+        Border(cv, 0, light);
+        break;
+    case ArtStyle::Track:
+        Gradient(cv, r / 2, g / 2, b / 2, 0.8, 0.8);
+        Border(cv, 0, shade);
+        break;
+    case ArtStyle::Portrait:
+        Gradient(cv, r, g, b, 0.5, 0.9);
+        Oval(cv, width / 2.0, height * 0.45, width * 0.3, height * 0.35, Rgb(225, 190, 160));
+        Border(cv, 0, light);
+        break;
+    case ArtStyle::Icon:
+        Oval(cv, width / 2.0, height / 2.0, width * 0.42, height * 0.42, Rgb(r + 50, g + 50, b + 50));
+        Oval(cv, width * 0.4, height * 0.4, width * 0.15, height * 0.15, light);
+        break;
+    case ArtStyle::Ground:
+        Oval(cv, width / 2.0, height * 0.6, width * 0.35, height * 0.25, Rgb(r + 30, g + 30, b + 30));
+        break;
+    }
+    return cv;
+}
+
+std::vector<UiArtEntry> StandardUiPictures() {
+    std::vector<UiArtEntry> list = {
+        {"cls002", 16, 16, ArtStyle::Close},      {"cwugon2", 275, 326, ArtStyle::Panel},
+        {"cwugon21", 15, 200, ArtStyle::Track},   {"cwugon22", 15, 15, ArtStyle::ArrowUp},
+        {"cwugon23", 15, 15, ArtStyle::ArrowDown}, {"cwugon24", 13, 13, ArtStyle::Thumb},
+        {"cwugon26", 15, 15, ArtStyle::Button},   {"vscrBG", 15, 300, ArtStyle::Track},
+        {"vscrBG1", 26, 112, ArtStyle::Track},    {"scr001", 18, 20, ArtStyle::ArrowUp},
+        {"scr002", 18, 20, ArtStyle::ArrowDown},  {"scr003", 24, 20, ArtStyle::Thumb},
+        {"scr005", 10, 10, ArtStyle::Thumb},      {"scr009", 12, 12, ArtStyle::Button},
+        {"scr077", 15, 15, ArtStyle::ArrowUp},    {"scr078", 15, 15, ArtStyle::ArrowDown},
+        {"scr079", 13, 13, ArtStyle::Thumb},      {"npg001", 15, 15, ArtStyle::ArrowUp},
+        {"npg002", 15, 15, ArtStyle::ArrowDown},  {"crt001", 2, 14, ArtStyle::Caret},
+        {"crt002", 2, 14, ArtStyle::Caret},       {"crt003", 2, 14, ArtStyle::Caret},
+        {"crt007", 2, 14, ArtStyle::Caret},       {"yes001", 48, 20, ArtStyle::Button},
+        {"yes002", 48, 20, ArtStyle::Button},     {"yes003", 150, 32, ArtStyle::Track},
+        {"add001", 196, 144, ArtStyle::Panel},    {"add002", 196, 144, ArtStyle::Panel},
+        {"add003", 196, 144, ArtStyle::Panel},    {"add004", 196, 144, ArtStyle::Panel},
+        {"add007", 260, 200, ArtStyle::Panel},    {"add009", 260, 200, ArtStyle::Panel},
+        {"add010", 260, 350, ArtStyle::Panel},    {"add021", 48, 20, ArtStyle::Button},
+        {"add022", 48, 20, ArtStyle::Button},     {"add023", 48, 20, ArtStyle::Button},
+        {"add024", 48, 20, ArtStyle::Button},     {"hsu001", 140, 199, ArtStyle::Panel},
+        {"ivt005", 17, 20, ArtStyle::ArrowDown},  {"tlk002", 591, 339, ArtStyle::Panel},
+        {"arr202", 36, 20, ArtStyle::ArrowDown},  {"ten001", 735, 407, ArtStyle::Panel},
+        {"ash002", 60, 20, ArtStyle::Button},     {"ash005", 60, 20, ArtStyle::Button},
+        {"ash011", 60, 20, ArtStyle::Button},     {"ash013", 60, 20, ArtStyle::Button},
+        {"ash014", 60, 20, ArtStyle::Button},     {"frm016", 300, 240, ArtStyle::Panel},
+        {"frm016s", 300, 240, ArtStyle::Panel},   {"get003", 48, 20, ArtStyle::Button},
+        {"tab001", 60, 20, ArtStyle::Button},     {"tab001s", 60, 20, ArtStyle::Button},
+        {"tab002s", 60, 20, ArtStyle::Button},    {"tab003s", 60, 20, ArtStyle::Button},
+        {"tab004", 60, 20, ArtStyle::Button},     {"tab004s", 60, 20, ArtStyle::Button},
+        {"Btn21", 48, 20, ArtStyle::Button},      {"ctg006", 48, 20, ArtStyle::Button},
+        {"ctg007", 48, 20, ArtStyle::Button},     {"Mcd001", 48, 20, ArtStyle::Button},
+        {"Mcd003", 48, 20, ArtStyle::Button},
+    };
+    // Login and character-creation artwork, in both scripts where the windows ask for an "s" form.
+    for (const char* n : {"log010", "log011", "log012", "log013", "new001", "new002", "new003", "new004"}) {
+        list.push_back({n, 120, 28, ArtStyle::Button});
+        list.push_back({std::string(n) + "s", 120, 28, ArtStyle::Button});
+    }
+    for (int i = 5; i <= 12; ++i) list.push_back({Numbered("new%03d", i), 120, 28, ArtStyle::Button});
+    // Frame pieces of the three frame styles: corners 8 x 8, edges 8 wide or high.
+    for (const char* prefix : {"brd00", "brd20", "brd30"})
+        for (int i = 1; i <= 9; ++i) {
+            const bool corner = i % 2 == 1;
+            list.push_back({prefix + std::to_string(i), corner ? 8 : 32, 8, ArtStyle::Frame});
+        }
+    list.push_back({"brd211", 8, 8, ArtStyle::Frame});
+    return list;
+}
+
+std::vector<UiArtEntry> PortraitPictures() {
+    std::vector<UiArtEntry> list;
+    for (const char* set : {"hbd", "hgd"})
+        for (const char* group : {"00", "10", "20", "30"}) {
+            list.push_back({std::string(set) + group, 48, 48, ArtStyle::Portrait});
+            for (int f = 1; f <= 5; ++f)
+                list.push_back({std::string(set) + group + std::to_string(f), 48, 48, ArtStyle::Portrait});
+        }
+    for (const char* n : {"hbd40", "hgd4001", "hbd50", "hbd5001", "hgd6", "hgd6001", "hgd7", "hgd7001"})
+        list.push_back({n, 48, 48, ArtStyle::Portrait});
+    for (int f = 5; f <= 16; ++f) {
+        list.push_back({"Nhb0" + std::to_string(f), 48, 48, ArtStyle::Portrait});
+        list.push_back({"Nhg0" + std::to_string(f), 48, 48, ArtStyle::Portrait});
+    }
+    return list;
+}
+
+void WriteUiArchives(const std::filesystem::path& dataRoot) {
+    const std::filesystem::path pic = dataRoot / "pic";
+    auto entries = [](const std::vector<UiArtEntry>& list) {
+        std::vector<MrgEntry> out;
+        uint32_t tone = 0;
+        for (const UiArtEntry& e : list) out.push_back({e.name, UiEntry(DrawArt(e.style, e.width, e.height, tone++))});
+        return out;
+    };
+    WriteMrg(pic / "menu.mrg", entries(StandardUiPictures()));
+    WriteMrg(pic / "menu2.mrg", entries(PortraitPictures()));
+    WriteMrg(pic / "KComMrg.mrg", {{"amuse21", RleEntry(DrawArt(ArtStyle::Panel, 120, 80, 3))},
+                                   {"lote02", RleEntry(DrawArt(ArtStyle::Button, 48, 20, 4))},
+                                   {"lote04", RleEntry(DrawArt(ArtStyle::Button, 48, 20, 5))},
+                                   {"lote06", RleEntry(DrawArt(ArtStyle::Button, 48, 20, 1))}});
+    WriteMrg(pic / "smap.mrg", {{"map006", UiEntry(DrawArt(ArtStyle::Panel, 200, 150, 2))},
+                                {"map006s", UiEntry(DrawArt(ArtStyle::Panel, 200, 150, 2))},
+                                {"map007", UiEntry(DrawArt(ArtStyle::Panel, 200, 150, 3))},
+                                {"map008", UiEntry(DrawArt(ArtStyle::Panel, 200, 150, 4))},
+                                {"map009", UiEntry(DrawArt(ArtStyle::Panel, 200, 150, 5))}});
+    const std::vector<uint8_t> splash = GradientPicture(800, 600, 7);
+    WriteMrg(pic / "newinfo.mrg", {{"ver001", EncodeJpeg(splash, 800, 600, 3, {.quality = 85})},
+                                   {"ver001s", EncodeJpeg(GradientPicture(800, 600, 8), 800, 600, 3, {.quality = 85})}});
+}
+
+std::string IconEntryName(int pictureNumber) { return Numbered("bm%.5d", pictureNumber); }
+std::string ItemPictureEntryName(int pictureNumber) { return Numbered("jg%.5d", pictureNumber); }
+std::string GroundEntryName(int pictureNumber) { return Numbered("dm%.5d", pictureNumber); }
+
+std::string BonesEntry() {
+    Canvas cv(640, 72);
+    for (int frame = 0; frame < 4; ++frame) {
+        const double cx = frame * 160 + 80;
+        Oval(cv, cx, 40, 60 - frame * 8, 14, Rgb(220, 215, 200));
+        Oval(cv, cx - 40 + frame * 6, 30, 12, 10, Rgb(230, 225, 210));
+    }
+    return RleEntry(cv);
+}
+
+void WriteItemArchives(const std::filesystem::path& dataRoot, int count) {
+    std::vector<MrgEntry> items, add;
+    for (int n = 1; n <= count; ++n) {
+        auto& archive = n % 10 == 0 ? add : items;  // every tenth item lives in the first add-on archive
+        archive.push_back({IconEntryName(n), RawEntry(DrawArt(ArtStyle::Icon, 36, 36, n))});
+        archive.push_back({GroundEntryName(n), RawEntry(DrawArt(ArtStyle::Ground, 36, 36, n))});
+        archive.push_back({ItemPictureEntryName(n), Jpeg(DrawArt(ArtStyle::Portrait, 120, 120, n), 85)});
+    }
+    WriteMrg(dataRoot / "pic" / "items.mrg", std::move(items));
+    WriteMrg(dataRoot / "pic" / "add.mrg", std::move(add));
+    std::vector<MrgEntry> masks;
+    for (int i = 0; i < 8; ++i) {
+        Canvas cv(64, 32);
+        Oval(cv, 32, 16, 30 - i * 2, 14 - i, Rgb(40 + i * 20, 40 + i * 20, 40 + i * 20));
+        masks.push_back({Numbered("mask%d", i), RawEntry(cv)});
+    }
+    WriteMrg(dataRoot / "pic" / "mask.mrg", std::move(masks));
+    WriteMrg(dataRoot / "FightPic" / "FightPic.mrg", {{"bone", BonesEntry()}});
+}
+
+}  // namespace fixtures
