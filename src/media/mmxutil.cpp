@@ -1,11 +1,28 @@
-// The per-span operations are written branch-free over plain arrays so that the compiler turns each
-// loop into vector code (this file is built with -O3 in release). Every result equals the scalar
-// reference of blit_reference.cpp bit for bit; tests/media compare the two on random input.
+// One row walker, and per mode a small per-span operation written twice: on vectors of sixteen pixels
+// (plain operators on GCC/Clang vector types, no intrinsics) and on one pixel for the last few of a
+// row. This file is built with -O3 in release. Every result equals the scalar reference of
+// blit_reference.cpp bit for bit; tests/media compare the two on random input.
 #include "media/mmxutil.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+
+#if defined(__GNUC__) && !defined(__clang__)
+// The 32-byte vector type crosses no function boundary that matters; the ABI note does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
+// Each routine is built twice, for the base x86-64 instruction set and for AVX2, and the loader picks
+// the one the processor runs; elsewhere there is one build. Clang (sanitizer and fuzz builds) keeps to
+// base-width vectors, as it refuses wide vectors across calls it may leave un-inlined.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define PIXEL_ROUTINE __attribute__((target_clones("avx2", "default")))
+#define PIXEL_VECTOR_BYTES 32
+#else
+#define PIXEL_ROUTINE
+#define PIXEL_VECTOR_BYTES 16
+#endif
 
 namespace {
 
@@ -29,37 +46,10 @@ inline u16 Red(u16 p) { return u16(p >> 11); }
 inline u16 Green(u16 p) { return u16((p >> 5) & 63); }
 inline u16 Blue(u16 p) { return u16(p & 31); }
 inline u16 Min16(u16 a, u16 b) { return u16(std::min(i16(a), i16(b))); }
-inline u16 MinU16(u16 a, u16 b) { return std::min(a, b); }
 inline u16 Pack(u16 r, u16 g, u16 b) { return u16((r << 11) | (g << 5) | b); }
 // All-ones where a equals b, else 0.
 inline u16 EqMask(u16 a, u16 b) { return u16(-u16(a == b)); }
 inline u16 Select(u16 mask, u16 ifSet, u16 ifClear) { return u16((ifSet & mask) | (ifClear & ~mask)); }
-
-// A span of 16 pixels that are all the key is passed over without touching the destination; the test
-// costs one vector compare and keeps unchanged destination lines out of the cache.
-constexpr int32_t Chunk = 16;
-inline bool AllKey(const u16* __restrict s, u16 key) {
-    u16 any = 0;
-    for (int32_t i = 0; i < Chunk; ++i) any |= u16(s[i] ^ key);
-    return any == 0;
-}
-
-// Runs a keyed per-pixel rule over a span: in chunks of 16 (skipping all-key chunks), then the tail.
-template <class Pixel>
-inline void KeyedSpan(const u16* __restrict s, u16* __restrict d, int32_t w, u16 key, Pixel px) {
-    int32_t i = 0;
-    for (; i + Chunk <= w; i += Chunk) {
-        if (AllKey(s + i, key)) continue;
-        for (int32_t k = 0; k < Chunk; ++k) {
-            const u16 sv = s[i + k], dv = d[i + k];
-            d[i + k] = Select(EqMask(sv, key), dv, px(sv, dv));
-        }
-    }
-    for (; i < w; ++i) {
-        const u16 sv = s[i], dv = d[i];
-        d[i] = Select(EqMask(sv, key), dv, px(sv, dv));
-    }
-}
 
 inline u16 TintPixel(u16 s, u16 tr, u16 tg, u16 tb) {
     return Pack(Min16(u16(Red(s) + tr), 31), Min16(u16(Green(s) + tg), 63), Min16(u16(Blue(s) + tb), 31));
@@ -85,38 +75,136 @@ inline u16 BrightPixel(u16 s, u16 f) {
                 Min16(u16(u16(Blue(s) * f) >> 6), 31));
 }
 
-// High half of a 16 × 16 unsigned product.
-inline u16 MulHi(u16 a, u16 b) { return u16((uint32_t(a) * uint32_t(b)) >> 16); }
 
 int32_t Clamp256(int32_t v) { return std::clamp(v, 0, 256); }
 
-// Writes happen where the pixel's offset in the row has the parity `par` and the source is not the key.
-template <class Pixel>
-inline void StippleSpan(const u16* __restrict s, u16* __restrict d, int32_t w, u16 key, int32_t par, Pixel px) {
-    for (int32_t i = 0; i < w; ++i) {
-        const u16 sv = s[i], dv = d[i];
-        const u16 on = u16(~EqMask(sv, key) & EqMask(u16(i & 1), u16(par)));
-        d[i] = Select(on, px(sv), dv);
+// ---- a vector of pixels at a time ----
+// GCC/Clang vector types: plain operators on sixteen 16-bit lanes (eight under Clang), compiled to the
+// processor's vector instructions (two SSE2 registers, or one AVX2 register in the AVX2 clones) and to
+// scalar code on other processors. Comparisons give all-ones lanes.
+typedef u16 V __attribute__((vector_size(PIXEL_VECTOR_BYTES)));
+typedef i16 S __attribute__((vector_size(PIXEL_VECTOR_BYTES)));
+constexpr int32_t Lanes = PIXEL_VECTOR_BYTES / 2;
+
+inline V Load(const u16* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void Store(u16* p, V v) { std::memcpy(p, &v, sizeof v); }
+inline V Splat(u16 x) {
+#if PIXEL_VECTOR_BYTES == 32
+    return V{x, x, x, x, x, x, x, x, x, x, x, x, x, x, x, x};  // one broadcast
+#else
+    return V{x, x, x, x, x, x, x, x};
+#endif
+}
+// 0, 1, 2, ... across the lanes.
+inline V Lane() {
+#if PIXEL_VECTOR_BYTES == 32
+    return V{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+#else
+    return V{0, 1, 2, 3, 4, 5, 6, 7};
+#endif
+}
+inline V Eq(V a, V b) { return V(a == b); }
+inline V Sel(V mask, V ifSet, V ifClear) { return (ifSet & mask) | (ifClear & ~mask); }
+// Signed lane minimum and maximum (pminsw / pmaxsw); channel values here are far below 32768.
+inline V MinS(V a, V b) { return V(S(a) < S(b) ? S(a) : S(b)); }
+inline V MaxS(V a, V b) { return V(S(a) > S(b) ? S(a) : S(b)); }
+inline V RedV(V p) { return p >> 11; }
+inline V GreenV(V p) { return (p >> 5) & 63; }
+inline V BlueV(V p) { return p & 31; }
+inline V PackV(V r, V g, V b) { return (r << 11) | (g << 5) | b; }
+
+inline V TintV(V s, V tr, V tg, V tb) {
+    return PackV(MinS(RedV(s) + tr, Splat(31)), MinS(GreenV(s) + tg, Splat(63)), MinS(BlueV(s) + tb, Splat(31)));
+}
+inline V AddV(V s, V d) {
+    return PackV(MinS(RedV(s) + RedV(d), Splat(31)), MinS(GreenV(s) + GreenV(d), Splat(63)),
+                 MinS(BlueV(s) + BlueV(d), Splat(31)));
+}
+inline V AlphaChannelV(V s, V d, V a, V quarter) { return d + (((s - d + 64) * a) >> 8) - quarter; }
+inline V AlphaV(V s, V d, V a, V quarter) {
+    return (AlphaChannelV(RedV(s), RedV(d), a, quarter) << 11) | (AlphaChannelV(GreenV(s), GreenV(d), a, quarter) << 5) |
+           AlphaChannelV(BlueV(s), BlueV(d), a, quarter);
+}
+inline V BrightV(V s, V f) {
+    return PackV(MinS((RedV(s) * f) >> 6, Splat(31)), MinS((GreenV(s) * f) >> 6, Splat(63)),
+                 MinS((BlueV(s) * f) >> 6, Splat(31)));
+}
+inline V To555V(V p) { return ((p >> 6) << 5) | (p & 0x1F); }
+
+// Runs a keyed rule over a span: a vector of pixels at a time, then the last pixels one by one. Groups that
+// are all key are blended like any other (their pixels come out unchanged): measured on sprites and
+// whole frames, a branch to pass them over costs more in mispredictions than the stores it saves.
+template <class Vec, class One>
+inline void KeyedSpan(const u16* __restrict s, u16* __restrict d, int32_t w, u16 key, V k, Vec vec, One one) {
+    int32_t i = 0;
+    for (; i + Lanes <= w; i += Lanes) {
+        const V sv = Load(s + i);
+        const V transparent = Eq(sv, k);
+        const V dv = Load(d + i);
+        Store(d + i, Sel(transparent, dv, vec(sv, dv)));
     }
+    for (; i < w; ++i) {
+        const u16 sv = s[i], dv = d[i];
+        d[i] = Select(EqMask(sv, key), dv, one(sv, dv));
+    }
+}
+
+// Writes happen where the pixel's offset in the row has the parity `par` and the source is not the key.
+template <class Vec, class One>
+inline void StippleSpan(const u16* __restrict s, u16* __restrict d, int32_t w, u16 key, V k, int32_t par, Vec vec,
+                        One one) {
+    // Even lanes hold even offsets (the groups start on even offsets).
+    const V odd = Splat(0xFFFF) & (Lane() & 1) * 0xFFFF;
+    const V lanes = par ? odd : ~odd;
+    int32_t i = 0;
+    for (; i + Lanes <= w; i += Lanes) {
+        const V sv = Load(s + i);
+        const V write = lanes & ~Eq(sv, k);
+        const V dv = Load(d + i);
+        Store(d + i, Sel(write, vec(sv), dv));
+    }
+    for (; i < w; ++i)
+        if ((i & 1) == par && s[i] != key) d[i] = one(s[i]);
+}
+
+// Runs an unkeyed rule over a span.
+template <class Vec, class One>
+inline void PlainSpan(const u16* __restrict s, u16* __restrict d, int32_t w, Vec vec, One one) {
+    int32_t i = 0;
+    for (; i + Lanes <= w; i += Lanes) Store(d + i, vec(Load(s + i), Load(d + i)));
+    for (; i < w; ++i) d[i] = one(s[i], d[i]);
 }
 
 }  // namespace
 
-void BlitKeyed(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, int32_t srcPitch,
+PIXEL_ROUTINE void BlitKeyed(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, int32_t srcPitch,
                int32_t dstPitch) {
-    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [key](const u16* s, u16* d, int32_t w, int32_t) {
-        KeyedSpan(s, d, w, key, [](u16 sv, u16) { return sv; });
+    const V k = Splat(key);
+    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [key, k](const u16* s, u16* d, int32_t w, int32_t) {
+        KeyedSpan(s, d, w, key, k, [](V sv, V) { return sv; }, [](u16 sv, u16) { return sv; });
     });
 }
 
-void BlitKeyedTo555(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key,
+PIXEL_ROUTINE void BlitKeyedTo555(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key,
                     int32_t srcPitch, int32_t dstPitch) {
     const u16 key555 = To555(key);
-    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [key555](const u16* __restrict s, u16* __restrict d, int32_t w, int32_t) {
-        for (int32_t i = 0; i < w; ++i) {
-            const u16 c = To555(s[i]);
-            d[i] = Select(EqMask(c, key555), d[i], c);
-        }
+    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [key555](const u16* s, u16* d, int32_t w, int32_t) {
+        // Compared after conversion, so the key test runs on converted pixels.
+        const V k = Splat(key555);
+        PlainSpan(
+            s, d, w,
+            [k](V sv, V dv) {
+                const V c = To555V(sv);
+                return Sel(Eq(c, k), dv, c);
+            },
+            [key555](u16 sv, u16 dv) {
+                const u16 c = To555(sv);
+                return Select(EqMask(c, key555), dv, c);
+            });
     });
 }
 
@@ -126,107 +214,135 @@ void BlitCopy(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy
              [](const u16* s, u16* d, int32_t w, int32_t) { std::memmove(d, s, size_t(w) * 2); });
 }
 
-void BlitCopyTo555(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t srcPitch,
+PIXEL_ROUTINE void BlitCopyTo555(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t srcPitch,
                    int32_t dstPitch) {
-    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* __restrict s, u16* __restrict d, int32_t w, int32_t) {
-        for (int32_t i = 0; i < w; ++i) d[i] = To555(s[i]);
+    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* s, u16* d, int32_t w, int32_t) {
+        PlainSpan(s, d, w, [](V sv, V) { return To555V(sv); }, [](u16 sv, u16) { return To555(sv); });
     });
 }
 
-void BlitTinted(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, u16 tint,
+PIXEL_ROUTINE void BlitTinted(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, u16 tint,
                 int32_t srcPitch, int32_t dstPitch) {
     const u16 tr = Red(tint), tg = Green(tint), tb = Blue(tint);
+    const V vr = Splat(tr), vg = Splat(tg), vb = Splat(tb);
+    const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t) {
-        KeyedSpan(s, d, w, key, [=](u16 sv, u16) { return TintPixel(sv, tr, tg, tb); });
+        KeyedSpan(
+            s, d, w, key, k, [=](V sv, V) { return TintV(sv, vr, vg, vb); },
+            [=](u16 sv, u16) { return TintPixel(sv, tr, tg, tb); });
     });
 }
 
-void BlitAdditive(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, int32_t srcPitch,
+PIXEL_ROUTINE void BlitAdditive(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, int32_t srcPitch,
                   int32_t dstPitch) {
-    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [key](const u16* s, u16* d, int32_t w, int32_t) {
-        KeyedSpan(s, d, w, key, [](u16 sv, u16 dv) { return AddPixel(sv, dv); });
+    const V k = Splat(key);
+    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [key, k](const u16* s, u16* d, int32_t w, int32_t) {
+        KeyedSpan(
+            s, d, w, key, k, [](V sv, V dv) { return AddV(sv, dv); }, [](u16 sv, u16 dv) { return AddPixel(sv, dv); });
     });
 }
 
-void BlitAlpha(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t alpha, u16 key,
+PIXEL_ROUTINE void BlitAlpha(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t alpha, u16 key,
                int32_t srcPitch, int32_t dstPitch) {
     const u16 a = u16(Clamp256(alpha)), quarter = u16(a >> 2);
+    const V va = Splat(a), vq = Splat(quarter);
+    const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t) {
-        KeyedSpan(s, d, w, key, [=](u16 sv, u16 dv) { return AlphaPixel(sv, dv, a, quarter); });
+        KeyedSpan(
+            s, d, w, key, k, [=](V sv, V dv) { return AlphaV(sv, dv, va, vq); },
+            [=](u16 sv, u16 dv) { return AlphaPixel(sv, dv, a, quarter); });
     });
 }
 
-void BlitBrightness(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t factor, u16 key,
+PIXEL_ROUTINE void BlitBrightness(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t factor, u16 key,
                     int32_t srcPitch, int32_t dstPitch) {
     const u16 f = u16(Clamp256(factor));
+    const V vf = Splat(f);
+    const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t) {
-        KeyedSpan(s, d, w, key, [=](u16 sv, u16) { return BrightPixel(sv, f); });
+        KeyedSpan(
+            s, d, w, key, k, [=](V sv, V) { return BrightV(sv, vf); }, [=](u16 sv, u16) { return BrightPixel(sv, f); });
     });
 }
 
-void BlitStipple(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, int32_t srcPitch,
+PIXEL_ROUTINE void BlitStipple(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, int32_t srcPitch,
                  int32_t dstPitch, int32_t phase) {
+    const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t row) {
-        StippleSpan(s, d, w, key, (phase + row) & 1, [](u16 sv) { return sv; });
+        StippleSpan(
+            s, d, w, key, k, (phase + row) & 1, [](V sv) { return sv; }, [](u16 sv) { return sv; });
     });
 }
 
-void BlitTintedStipple(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, u16 tint,
+PIXEL_ROUTINE void BlitTintedStipple(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, u16 tint,
                        int32_t srcPitch, int32_t dstPitch, int32_t phase) {
     const u16 tr = Red(tint), tg = Green(tint), tb = Blue(tint);
+    const V vr = Splat(tr), vg = Splat(tg), vb = Splat(tb);
+    const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t row) {
-        StippleSpan(s, d, w, key, (phase + row) & 1, [=](u16 sv) { return TintPixel(sv, tr, tg, tb); });
+        StippleSpan(
+            s, d, w, key, k, (phase + row) & 1, [=](V sv) { return TintV(sv, vr, vg, vb); },
+            [=](u16 sv) { return TintPixel(sv, tr, tg, tb); });
     });
 }
 
-void BlitMax(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t srcPitch,
+PIXEL_ROUTINE void BlitMax(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t srcPitch,
              int32_t dstPitch) {
-    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* __restrict s, u16* __restrict d, int32_t w, int32_t) {
-        for (int32_t i = 0; i < w; ++i) d[i] = u16(std::max(i16(s[i]), i16(d[i])));
+    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* s, u16* d, int32_t w, int32_t) {
+        PlainSpan(
+            s, d, w, [](V sv, V dv) { return MaxS(sv, dv); },
+            [](u16 sv, u16 dv) { return u16(std::max(i16(sv), i16(dv))); });
     });
 }
 
-void BlitMaxDoubled(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t srcPitch,
+PIXEL_ROUTINE void BlitMaxDoubled(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t srcPitch,
                     int32_t dstPitch) {
-    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* __restrict s, u16* __restrict d, int32_t w, int32_t) {
-        for (int32_t i = 0; i < w; ++i) d[i] = u16(std::max(i16(u16(s[i] << 1)), i16(d[i])));
+    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* s, u16* d, int32_t w, int32_t) {
+        PlainSpan(
+            s, d, w, [](V sv, V dv) { return MaxS(sv << 1, dv); },
+            [](u16 sv, u16 dv) { return u16(std::max(i16(u16(sv << 1)), i16(dv))); });
     });
 }
 
-void ComposeLitFrame(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows, int32_t surfacePitch) {
-    const u16 tr = Red(tint), tg = Green(tint), tb = Blue(tint);
+namespace {
+
+// One channel of the lit frame: (c * L) >> 6 for a channel c ≤ 63. A light of 4096 or more saturates
+// every channel that is not 0, so L is held to 4095 and split so that no product leaves 16 bits:
+// (c * L) >> 6 = c * (L >> 6) + ((c * (L & 63)) >> 6).
+inline V LitV(V c, V hi, V lo) { return c * hi + ((c * lo) >> 6); }
+
+template <bool To555Out>
+void Compose(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows, int32_t surfacePitch) {
+    const u16 greenMax = To555Out ? 31 : 63;
+    const V tr = Splat(Red(tint)), tg = Splat(To555Out ? u16(Green(tint) >> 1) : Green(tint)), tb = Splat(Blue(tint));
     auto* out = reinterpret_cast<uint8_t*>(surface);
     for (int32_t row = 0; row < rows; ++row, out += surfacePitch) {
-        const u16* __restrict s = scene + ptrdiff_t(row) * ScreenRowPixels;
-        const u16* __restrict l = light + ptrdiff_t(row) * ScreenRowPixels;
-        u16* __restrict d = reinterpret_cast<u16*>(out);
-        for (int32_t i = 0; i < ScreenRowPixels; ++i) {
-            const u16 sv = s[i], lv = l[i];
-            // (c * L) >> 6 is the high half of (c << 10) * L, exact for every 16-bit L.
-            const u16 r = Min16(u16(MinU16(MulHi(u16(Red(sv) << 10), lv), 255) + tr), 31);
-            const u16 g = Min16(u16(MinU16(MulHi(u16(Green(sv) << 10), lv), 255) + tg), 63);
-            const u16 b = Min16(u16(MinU16(MulHi(u16(Blue(sv) << 10), lv), 255) + tb), 31);
-            d[i] = Pack(r, g, b);
+        const u16* s = scene + ptrdiff_t(row) * ScreenRowPixels;
+        const u16* l = light + ptrdiff_t(row) * ScreenRowPixels;
+        u16* d = reinterpret_cast<u16*>(out);
+        for (int32_t i = 0; i < ScreenRowPixels; i += Lanes) {  // 800 is a whole number of groups
+            const V sv = Load(s + i);
+            V lv = Load(l + i);
+            lv = lv > 4095 ? Splat(4095) : lv;
+            const V hi = lv >> 6, lo = lv & 63;
+            const V r = MinS(LitV(RedV(sv), hi, lo) + tr, Splat(31));
+            // The 555 green is (g * L) >> 7: the 6-bit product halved.
+            const V g = MinS((To555Out ? LitV(GreenV(sv), hi, lo) >> 1 : LitV(GreenV(sv), hi, lo)) + tg, Splat(greenMax));
+            const V b = MinS(LitV(BlueV(sv), hi, lo) + tb, Splat(31));
+            Store(d + i, To555Out ? (r << 10) | (g << 5) | b : PackV(r, g, b));
         }
     }
 }
 
-void ComposeLitFrame555(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows,
+}  // namespace
+
+PIXEL_ROUTINE void ComposeLitFrame(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows, int32_t surfacePitch) {
+    Compose<false>(scene, surface, light, tint, rows, surfacePitch);
+}
+
+PIXEL_ROUTINE void ComposeLitFrame555(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows,
                         int32_t surfacePitch) {
-    const u16 tr = Red(tint), tg = u16(Green(tint) >> 1), tb = Blue(tint);
-    auto* out = reinterpret_cast<uint8_t*>(surface);
-    for (int32_t row = 0; row < rows; ++row, out += surfacePitch) {
-        const u16* __restrict s = scene + ptrdiff_t(row) * ScreenRowPixels;
-        const u16* __restrict l = light + ptrdiff_t(row) * ScreenRowPixels;
-        u16* __restrict d = reinterpret_cast<u16*>(out);
-        for (int32_t i = 0; i < ScreenRowPixels; ++i) {
-            const u16 sv = s[i], lv = l[i];
-            const u16 r = Min16(u16(MinU16(MulHi(u16(Red(sv) << 10), lv), 255) + tr), 31);
-            const u16 g = Min16(u16(MinU16(MulHi(u16(Green(sv) << 9), lv), 255) + tg), 31);
-            const u16 b = Min16(u16(MinU16(MulHi(u16(Blue(sv) << 10), lv), 255) + tb), 31);
-            d[i] = u16((r << 10) | (g << 5) | b);
-        }
-    }
+    Compose<true>(scene, surface, light, tint, rows, surfacePitch);
 }
 
 void FillRows800(u16* buffer, u16 colour, int32_t rows) {
