@@ -106,12 +106,19 @@ void Tzor_Commute::SocketRead(platform::ClientSocket& socket) { TakeReceived(soc
 
 void Tzor_Commute::TakeReceived(std::string_view bytes) {
     rawBuffer.append(bytes);
-    if (rawBuffer.size() < 2) return;
-    size_t n = Le16(rawBuffer, 0);
-    while (rawBuffer.size() >= n + 2) {
-        std::string frame = rawBuffer.substr(2, n);
-        rawBuffer.erase(0, n + 2);
-        n = rawBuffer.size() >= 2 ? Le16(rawBuffer, 0) : 0;
+    // Frames are cut by a cursor and the buffer is trimmed once, also when a frame raises: a read of
+    // many small frames then costs one move of the buffer, not one per frame.
+    size_t at = 0;
+    struct Trim {
+        std::string& buffer;
+        size_t& at;
+        ~Trim() { buffer.erase(0, at); }
+    } trim{rawBuffer, at};
+    while (rawBuffer.size() - at >= 2) {
+        size_t n = Le16(rawBuffer, at);
+        if (rawBuffer.size() - at < n + 2) break;
+        std::string frame = rawBuffer.substr(at + 2, n);
+        at += n + 2;
         if (!firstReplyMode || frame.size() == 6) {
             DescrambleFrame(frame);
             streamBuffer += frame;

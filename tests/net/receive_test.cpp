@@ -219,6 +219,14 @@ TEST_F(Receive, AFirstReplyWithoutAMarkerIsAnErrorAndIsForgotten) {
     WireServerCodec server;
     commute->TakeReceived(server.EncodeFirstReply(Bytes({22, 1, 2, 3, 4}), false));
     EXPECT_EQ(Drain(), (Queue{{22, Bytes({1, 2, 3, 4})}}));
+
+    // The error ends the read; the frames behind the bad one are cut at the next read.
+    commute->firstReplyMode = true;
+    std::string good = server.EncodeFirstReply(Bytes({22, 5, 6, 7}), false);
+    EXPECT_THROW(commute->TakeReceived(FrameOf(Bytes({4, 5, 6, 7, 8, 9, 10})) + good), GeneralError);
+    EXPECT_EQ(commute->rawBuffer, good);
+    commute->TakeReceived("");
+    EXPECT_EQ(Drain(), (Queue{{22, Bytes({5, 6, 7})}}));
 }
 
 TEST_F(Receive, TheLoginAnswerRekeysBeforeTheFramesBehindIt) {

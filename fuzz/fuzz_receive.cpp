@@ -1,0 +1,36 @@
+// The receive path, frames in and queue out, over arbitrary bytes: the first byte picks the mode and
+// the keys, each following chunk is one read event whose length the data itself gives.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "net/zor_comm.h"
+#include "shell/errors.h"
+#include "support/wire_fake_socket.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    WireFakeLink link;
+    Tzor_Commute commute(link.Factory());
+    commute.firstReplyMode = (data[0] & 1) != 0;
+    commute.Rekey(data[0] >> 1);
+    size_t at = 1;
+    while (at < size) {
+        size_t chunk = 1 + data[at++] % 64;
+        if (chunk > size - at) chunk = size - at;
+        try {
+            commute.TakeReceived(std::string(reinterpret_cast<const char*>(data + at), chunk));
+        } catch (const ClientError&) {
+        }
+        at += chunk;
+        uint32_t type;
+        std::string body;
+        while (commute.PopMessage(type, body)) {
+            if (type > 255) __builtin_trap();
+        }
+        // A waiting message claims at most 65,535 bytes and a frame adds at most as many.
+        if (commute.streamBuffer.size() > 2 * 65535 + 2) __builtin_trap();
+        if (commute.receiveTypes.size() != commute.receiveBodies.size()) __builtin_trap();
+    }
+    return 0;
+}
