@@ -1,0 +1,117 @@
+// The window layer drawn for real: a window with labels, buttons and a scroll bar from the data kit's UI
+// pictures and fonts, with the shared message box over it, compared with a golden picture.
+#include <gtest/gtest.h>
+
+#include "account/zor_dialogs.h"
+#include "media/zor_db.h"
+#include "media/zor_db_cachepic.h"
+#include "media/zor_tpu_chin.h"
+#include "platform/clock.h"
+#include "platform/surface.h"
+#include "shell/gbk.h"
+#include "shell/global.h"
+#include "shell/settings.h"
+#include "support/font_writer.h"
+#include "support/golden.h"
+#include "support/ui_art.h"
+#include "ui/frametick.h"
+#include "ui/nowms.h"
+#include "ui/zor_button.h"
+#include "ui/zor_label.h"
+#include "ui/zor_menuhandler.h"
+#include "ui/zor_scroll.h"
+
+namespace {
+
+// A window that draws its background picture, as the game's windows do.
+class PanelForm : public Tzor_Form {
+public:
+    void Draw() override { Painter().DrawPic(picture, left, top, true); }
+};
+
+class WindowPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixtures::WriteUiArchives(root.path());
+        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
+        fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
+        FontKind = 0;
+        LoadFontFiles();
+        SetUpGlyphCaches(0);
+        make<Tzor_Chinese>();
+        PixelBudget = PixelBudgetForTier(0);
+        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
+        StartNowMs();
+        FrameTick = static_cast<uint32_t>(NowMs());
+        CreateSharedDialogs();
+    }
+    void TearDown() override {
+        DestroySharedDialogs();
+        destroy<Tzor_CachePicDB>();
+        destroy<Tzor_Chinese>();
+        FreeGlyphAtlases();
+        FreeFontFiles();
+        FrameTick = 0;
+    }
+
+    fixtures::TempDataRoot root;
+    platform::ManualClock clock;
+};
+
+TEST_F(WindowPicture, WindowWithLabelsButtonsAndScrollBarUnderTheMessageBox) {
+    Tzor_MenuHandler& manager = the<Tzor_MenuHandler>();
+    PanelForm form;
+    form.SetBounds(20, 40, 275, 326);
+    form.SetBorderWidth(8);
+    form.picture = Painter().FindPic("cwugon2");
+    manager.AddForm(&form);
+
+    auto* title = new Tzor_Label(&form);
+    title->SetFontSize(1);
+    title->SetFontColor(0xFFE0);
+    title->SetBackColor(0);
+    title->SetCaption("青岚武林"_gbk);
+    title->SetAlignment(1);
+    title->SetTop(6);
+
+    auto* name = new Tzor_FixedLabel(&form);
+    name->SetBounds(12, 40, 200, 20);
+    name->SetFontColor(0xFFFF);
+    name->SetBackColor(0);
+    name->SetCaption("门派：逍遥"_gbk);
+    name->SetAlignment(2);
+
+    auto* ok = new Tzor_Button(&form);
+    ok->SetBounds(30, 270, 48, 20);
+    ok->picture = Painter().FindPic("yes001");
+    ok->SetCaption("确定"_gbk);
+    auto* cancel = new Tzor_Button(&form);
+    cancel->SetBounds(120, 270, 48, 20);
+    cancel->picture = Painter().FindPic("yes002");
+    cancel->SetCaption("取消"_gbk);
+
+    auto* bar = new TDask_ScrollBar(&form);
+    bar->SetBounds(235, 70, 15, 180);
+    bar->SetItemCount(30);
+    bar->LineDown();
+    bar->LineDown();
+
+    manager.SetFocus(ok);
+    the<Tzor_MessageForm>().ShowMessage("欢迎来到青岚"_gbk);
+    manager.ProcessQueues();
+
+    platform::Surface& back = platform::BackSurface();
+    back.Fill(0x0841);
+    manager.SetPointer(0, 0);
+    manager.DrawAll();
+
+    const platform::LockedPixels px = back.Lock();
+    auto result = fixtures::CompareToGolden("ui_window_message", px.pixels, px.width, px.height, px.pitch);
+    back.Unlock();
+    EXPECT_TRUE(result.ok) << result.message;
+
+    manager.SetModal(false, nullptr);
+    manager.RemoveForm(&form);
+}
+
+}  // namespace
