@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "media/zor_db_cachepic.h"
+#include "media/zor_db_itempic.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
 #include "shell/global.h"
 
 namespace {
 
-// Over the UI picture cache and the text renderer, on the back surface. Without them (before the
+// Over the UI picture cache, the text renderer and the item icon cache, on the back surface. Without them (before the
 // surface initialisation made them) nothing is drawn and texts are measured by their cells.
 class EnginePainter final : public UiPainter {
 public:
@@ -67,7 +68,9 @@ public:
         }
         back.Unlock();
     }
-    void DrawItemIcon(int32_t, int32_t, uint32_t, bool) override {}
+    void DrawItemIcon(int32_t x, int32_t y, uint32_t icon, bool keyed) override {
+        if (auto* items = find<Tzor_DXSurItemDB>()) items->DrawItemIcon(x, y, static_cast<uint16_t>(icon), keyed);
+    }
 };
 
 EnginePainter& Engine() {
