@@ -5,22 +5,8 @@
 #include "shell/errors.h"
 #include "shell/gbk.h"
 #include "shell/global.h"
+#include "shell/helpers.h"
 #include "shell/random.h"
-
-namespace {
-
-// Removes every blank (code 32) and lower-cases the ASCII letters; GBK bytes stay as they are.
-std::string WithoutBlanksLower(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == ' ') continue;
-        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string ItemLinkBlock(const ItemLinks& links) {
     if (links.size() > 255) throw RangeError("too many item links");
@@ -73,9 +59,9 @@ void Tzor_MsgSender::SendLogin(std::string_view account, std::string_view passwo
     TNetCommon_Write w;
     w.AddByteValue(1);
     w.AddByteValue(0);
-    w.AddString(WithoutBlanksLower(account));
-    w.AddString(WithoutBlanksLower(password));
-    w.AddString(WithoutBlanksLower(clientVersion));
+    w.AddString(StripBlanksLower(account));
+    w.AddString(StripBlanksLower(password));
+    w.AddString(StripBlanksLower(clientVersion));
     Queue(w.GetText());
 }
 
@@ -83,9 +69,9 @@ void Tzor_MsgSender::SendChangePassword(std::string_view account, std::string_vi
                                         std::string_view newPassword) {
     TNetCommon_Write w;
     w.AddByteValue(20);
-    w.AddString(WithoutBlanksLower(account));
-    w.AddString(WithoutBlanksLower(oldPassword));
-    w.AddString(WithoutBlanksLower(newPassword));
+    w.AddString(StripBlanksLower(account));
+    w.AddString(StripBlanksLower(oldPassword));
+    w.AddString(StripBlanksLower(newPassword));
     Queue(w.GetText());
 }
 
@@ -100,8 +86,8 @@ void Tzor_MsgSender::SendDeleteRole(std::string_view password, std::string_view 
 void Tzor_MsgSender::SendSetSecondPassword(std::string_view first, std::string_view second) {
     TNetCommon_Write w;
     w.AddByteValue(88);
-    w.AddString(WithoutBlanksLower(first));
-    w.AddString(WithoutBlanksLower(second));
+    w.AddString(StripBlanksLower(first));
+    w.AddString(StripBlanksLower(second));
     Queue(w.GetText());
 }
 
