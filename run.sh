@@ -14,7 +14,7 @@ if [ ! -d "$data/vizud" ] && [ -x "$bin/ql-datakit" ]; then
 fi
 server_pid=""
 if [ -x "$bin/ql-devserver" ]; then
-  "$bin/ql-devserver" --port "$port" --setting "$data/vizud/setting/Setting.ini" &
+  "$bin/ql-devserver" --port "$port" --root "$data/vizud" &
   server_pid=$!
   trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true' EXIT
   sleep 0.5
