@@ -13,6 +13,10 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+// libpng reports through these; the caller hears of a failure through the result, so nothing is printed.
+void QuietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void QuietWarning(png_structp, png_const_charp) {}
+
 uint8_t Widen5(unsigned v) { return static_cast<uint8_t>((v << 3) | (v >> 2)); }
 uint8_t Widen6(unsigned v) { return static_cast<uint8_t>((v << 2) | (v >> 4)); }
 
@@ -22,7 +26,7 @@ bool WritePng565(const std::filesystem::path& path, const uint16_t* pixels, int 
     if (!pixels || width <= 0 || height <= 0 || pitchBytes < width * 2) return false;
     FilePtr file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info) {
@@ -63,7 +67,7 @@ bool ReadPng565(const std::filesystem::path& path, Png565& out, std::string* err
     if (!file) return fail("cannot open the file");
     uint8_t sig[8];
     if (std::fread(sig, 1, 8, file.get()) != 8 || png_sig_cmp(sig, 0, 8) != 0) return fail("not a PNG file");
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
     if (!png) return fail("libpng does not start");
     png_infop info = png_create_info_struct(png);
     if (!info) {
