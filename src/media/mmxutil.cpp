@@ -311,8 +311,9 @@ namespace {
 // (c * L) >> 6 = c * (L >> 6) + ((c * (L & 63)) >> 6).
 inline V LitV(V c, V hi, V lo) { return c * hi + ((c * lo) >> 6); }
 
+// Inlined into each clone of the two public routines, so that each gets its own instruction set.
 template <bool To555Out>
-void Compose(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows, int32_t surfacePitch) {
+__attribute__((always_inline)) inline void Compose(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows, int32_t surfacePitch) {
     const u16 greenMax = To555Out ? 31 : 63;
     const V tr = Splat(Red(tint)), tg = Splat(To555Out ? u16(Green(tint) >> 1) : Green(tint)), tb = Splat(Blue(tint));
     auto* out = reinterpret_cast<uint8_t*>(surface);
