@@ -13,6 +13,7 @@
 #include "hud/zor_noteform.h"
 #include "martial/dask_drillwugon.h"
 #include "media/zor_file.h"
+#include "media/zor_graph.h"
 #include "shell/errors.h"
 #include "shell/global.h"
 #include "ui/frametick.h"
@@ -35,7 +36,15 @@ bool Holds(const Tzor_GrBasic* window, const Tzor_Object* object) {
 
 }  // namespace
 
+// The hit-testing draws store their owner as a plain pointer; every owner is a Tzor_Object.
+Tzor_Object* Tzor_MenuHandler::UnderPointer() const { return static_cast<Tzor_Object*>(ObjectUnderPointer); }
+
+void Tzor_MenuHandler::SetUnderPointer(Tzor_Object* object) { ObjectUnderPointer = object; }
+
+Tzor_MenuHandler::Tzor_MenuHandler() { ObjectUnderPointer = nullptr; }
+
 Tzor_MenuHandler::~Tzor_MenuHandler() {
+    ObjectUnderPointer = nullptr;
     // Some windows may be queued twice; each is freed once.
     std::unordered_set<Tzor_GrBasic*> freed;
     for (Tzor_GrBasic* w : freeQueue_) {
@@ -52,7 +61,7 @@ void Tzor_MenuHandler::AddForm(Tzor_GrBasic* window) {
 void Tzor_MenuHandler::RemoveForm(Tzor_GrBasic* window) {
     if (!window || windows.Remove(window) < 0) return;
     if (focus && window->Contains(focus)) focus = nullptr;
-    if (Holds(window, underPointer_)) underPointer_ = nullptr;
+    if (Holds(window, UnderPointer())) SetUnderPointer(nullptr);
     if (Holds(window, previousUnderPointer_)) previousUnderPointer_ = nullptr;
     // An unregistered window can no longer take the input that a modal state keeps for it.
     if (modalWindow && window->Contains(modalWindow)) EndModal();
@@ -82,8 +91,8 @@ Tzor_GrBasic* Tzor_MenuHandler::SetFocus(Tzor_GrBasic* control) {
 }
 
 void Tzor_MenuHandler::FocusControlUnderPointer() {
-    auto* control = dynamic_cast<Tzor_GrBasic*>(underPointer_);
-    if (underPointer_ && underPointer_ == focus) return;
+    auto* control = dynamic_cast<Tzor_GrBasic*>(UnderPointer());
+    if (UnderPointer() && UnderPointer() == focus) return;
     if (focus) focus->SetFocused(false);
     if (!control) {
         // Nothing under the pointer, or a scene object: no control takes the keys.
@@ -143,7 +152,7 @@ void Tzor_MenuHandler::SetFormVisible(Tzor_GrBasic* window, bool on) {
         focus = nullptr;
         window->focused = false;
     }
-    if (underPointer_ == window) underPointer_ = nullptr;
+    if (UnderPointer() == window) SetUnderPointer(nullptr);
     if (modalWindow == window) EndModal();
 }
 
@@ -203,7 +212,7 @@ void Tzor_MenuHandler::DrawAll() {
     auto* cursor = find<Tzor_Cursor>();
     const bool carrying = cursor && cursor->carrying;
     if (!activePopup && FrameTick - lastMoveTime > HintDelayMs && !carrying) {
-        auto* control = dynamic_cast<Tzor_GrBasic*>(underPointer_);
+        auto* control = dynamic_cast<Tzor_GrBasic*>(UnderPointer());
         if (control && control->showHint) control->DrawHint();
     }
 
@@ -214,22 +223,22 @@ void Tzor_MenuHandler::DrawAll() {
 }
 
 void Tzor_MenuHandler::FireEnterLeave() {
-    if (underPointer_ != previousUnderPointer_ && !(buttonState & LeftDragBit)) {
+    if (UnderPointer() != previousUnderPointer_ && !(buttonState & LeftDragBit)) {
         if (auto* old = dynamic_cast<Tzor_GrBasic*>(previousUnderPointer_)) {
             try {
                 old->FireLeave();
             } catch (const std::exception&) {
             }
         }
-        if (auto* now = dynamic_cast<Tzor_GrBasic*>(underPointer_)) {
+        if (auto* now = dynamic_cast<Tzor_GrBasic*>(UnderPointer())) {
             try {
                 now->FireEnter();
             } catch (const std::exception&) {
             }
         }
     }
-    previousUnderPointer_ = underPointer_;
-    underPointer_ = nullptr;
+    previousUnderPointer_ = UnderPointer();
+    SetUnderPointer(nullptr);
 }
 
 void Tzor_MenuHandler::SetPointer(int32_t x, int32_t y) {
@@ -240,7 +249,7 @@ void Tzor_MenuHandler::SetPointer(int32_t x, int32_t y) {
 
 void Tzor_MenuHandler::ResetInput() {
     previousUnderPointer_ = nullptr;
-    underPointer_ = nullptr;
+    SetUnderPointer(nullptr);
     if (focus) focus->SetFocused(false);
     focus = nullptr;
     EndModal();
@@ -283,7 +292,7 @@ void Tzor_MenuHandler::ForgetControl(const Tzor_GrBasic* control) {
     if (activePopup == control) activePopup = nullptr;
     if (activePopList == control) activePopList = nullptr;
     if (draggedControl == control) draggedControl = nullptr;
-    if (underPointer_ == control) underPointer_ = nullptr;
+    if (UnderPointer() == control) SetUnderPointer(nullptr);
     if (previousUnderPointer_ == control) previousUnderPointer_ = nullptr;
     Blank(showQueue_, control);
     Blank(hideQueue_, control);

@@ -22,7 +22,7 @@
 
 class Tzor_MenuHandler {
 public:
-    Tzor_MenuHandler() = default;
+    Tzor_MenuHandler();
     // Unregisters and frees the windows still queued for freeing.
     ~Tzor_MenuHandler();
     Tzor_MenuHandler(const Tzor_MenuHandler&) = delete;
@@ -73,8 +73,10 @@ public:
 
     bool IsRegistered(const Tzor_GrBasic* window) const { return windows.IndexOf(const_cast<Tzor_GrBasic*>(window)) >= 0; }
     int32_t WindowCount() const { return windows.Count(); }
-    Tzor_Object* UnderPointer() const { return underPointer_; }
-    void SetUnderPointer(Tzor_Object* object) { underPointer_ = object; }
+    // The object under the pointer this frame: the scene's hit-testing draws record theirs first, then
+    // the windows' pass records the topmost control over them. One field, shared with those draws.
+    Tzor_Object* UnderPointer() const;
+    void SetUnderPointer(Tzor_Object* object);
     Tzor_Object* PreviousUnderPointer() const { return previousUnderPointer_; }
     const std::vector<Tzor_GrBasic*>& ShowQueue() const { return showQueue_; }
     const std::vector<Tzor_GrBasic*>& HideQueue() const { return hideQueue_; }
@@ -119,7 +121,6 @@ private:
     std::vector<Tzor_GrBasic*> freeQueue_;
     // The batch the queue pass is working through; a control freed meanwhile is blanked out of it.
     std::vector<Tzor_GrBasic*>* batch_ = nullptr;
-    Tzor_Object* underPointer_ = nullptr;
     Tzor_Object* previousUnderPointer_ = nullptr;
 };
 

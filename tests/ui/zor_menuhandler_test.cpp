@@ -13,6 +13,7 @@
 #include "hud/zor_commandform.h"
 #include "martial/dask_drillwugon.h"
 #include "media/zor_file.h"
+#include "media/zor_graph.h"
 #include "shell/errors.h"
 #include "ui/zor_cursor.h"
 #include "ui_fixture.h"
@@ -344,6 +345,23 @@ TEST_F(WindowManager, EnterAndLeaveFollowTheControlUnderThePointer) {
     Frame(5, 5);  // leave b (throws, swallowed), enter a
     EXPECT_EQ(log, (std::vector<std::string>{"enter a", "leave a", "enter b", "leave a", "enter b", "leave b",
                                              "enter a"}));
+}
+
+// The scene's hit-testing draws record their objects in the same field before the windows' pass.
+TEST_F(WindowManager, SceneObjectsUnderThePointerAreNoControls) {
+    Tzor_Form* form = ShownWindow(0, 0, 100, 100);
+    auto* control = new Box(form);
+    form->SetVisible(true);
+    manager->SetFocus(control);
+    struct SceneThing : Tzor_Object {};
+    SceneThing npc;
+    ObjectUnderPointer = static_cast<Tzor_Object*>(&npc);  // as a hit-testing draw leaves it
+    EXPECT_EQ(manager->UnderPointer(), &npc);
+    manager->FocusControlUnderPointer();
+    EXPECT_EQ(manager->focus, nullptr);
+    manager->FireEnterLeave();  // nothing to enter: no control
+    EXPECT_EQ(manager->PreviousUnderPointer(), &npc);
+    EXPECT_EQ(manager->UnderPointer(), nullptr);
 }
 
 TEST_F(WindowManager, ServerNameComesFromTheFirstMatchingLine) {
