@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int SpriteW = 64, SpriteH = 96, FrameW = 800, FrameH = 600;
-constexpr int SpriteX = 301, SpriteY = 207;  // an odd place, as sprites land anywhere
+constexpr int SpriteX = 301, SpriteY = 207; // an odd place, as sprites land anywhere
 
 Tzor_PlainPic MakeSprite() {
     Tzor_PlainPic p(SpriteW, SpriteH);
@@ -54,7 +54,8 @@ Tzor_PlainPic MakeFrame() {
     Tzor_PlainPic p(FrameW, FrameH);
     std::mt19937 rng(3);
     for (int y = 0; y < FrameH; ++y)
-        for (int x = 0; x < FrameW; ++x) p.Row(y)[x] = uint16_t(rng());
+        for (int x = 0; x < FrameW; ++x)
+            p.Row(y)[x] = uint16_t(rng());
     return p;
 }
 
@@ -103,24 +104,29 @@ void Setup(SdlPair& p, const Tzor_MemSur& src, SdlMode mode, int alpha, bool rle
     p.dst = SurfaceFrom(Background());
     SDL_SetColorKey(p.src, SDL_TRUE, 0);
     switch (mode) {
-        case SdlMode::Keyed: SDL_SetSurfaceBlendMode(p.src, SDL_BLENDMODE_NONE); break;
-        case SdlMode::Alpha:
-            SDL_SetSurfaceBlendMode(p.src, SDL_BLENDMODE_BLEND);
-            SDL_SetSurfaceAlphaMod(p.src, Uint8(std::min(alpha, 255)));
-            break;
-        case SdlMode::Additive: SDL_SetSurfaceBlendMode(p.src, SDL_BLENDMODE_ADD); break;
-        case SdlMode::Brightness:
-            // Half brightness: colour modulation by 128 of 255.
-            SDL_SetSurfaceBlendMode(p.src, SDL_BLENDMODE_NONE);
-            SDL_SetSurfaceColorMod(p.src, 128, 128, 128);
-            break;
+    case SdlMode::Keyed:
+        SDL_SetSurfaceBlendMode(p.src, SDL_BLENDMODE_NONE);
+        break;
+    case SdlMode::Alpha:
+        SDL_SetSurfaceBlendMode(p.src, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceAlphaMod(p.src, Uint8(std::min(alpha, 255)));
+        break;
+    case SdlMode::Additive:
+        SDL_SetSurfaceBlendMode(p.src, SDL_BLENDMODE_ADD);
+        break;
+    case SdlMode::Brightness:
+        // Half brightness: colour modulation by 128 of 255.
+        SDL_SetSurfaceBlendMode(p.src, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceColorMod(p.src, 128, 128, 128);
+        break;
     }
     SDL_SetSurfaceRLE(p.src, rle ? 1 : 0);
     SDL_Rect at{0, 0, 0, 0};
-    SDL_BlitSurface(p.src, nullptr, p.dst, &at);  // lets SDL build its blitter (and RLE form) once
+    SDL_BlitSurface(p.src, nullptr, p.dst, &at); // lets SDL build its blitter (and RLE form) once
 }
 
-void RunSdl(benchmark::State& state, const Tzor_MemSur& src, int x, int y, SdlMode mode, int alpha, bool rle) {
+void RunSdl(benchmark::State& state, const Tzor_MemSur& src, int x, int y, SdlMode mode, int alpha,
+            bool rle) {
     SdlPair p;
     Setup(p, src, mode, alpha, rle);
     for (auto _ : state) {
@@ -134,8 +140,7 @@ void RunSdl(benchmark::State& state, const Tzor_MemSur& src, int x, int y, SdlMo
 
 // ---- our side -------------------------------------------------------------------------------------------
 
-template <class Draw>
-void RunOurs(benchmark::State& state, const Tzor_MemSur& src, Draw draw) {
+template <class Draw> void RunOurs(benchmark::State& state, const Tzor_MemSur& src, Draw draw) {
     Tzor_PlainPic target = Target();
     for (auto _ : state) {
         draw(target);
@@ -162,21 +167,28 @@ void RunMemcpy(benchmark::State& state, const Tzor_MemSur& src, int x, int y) {
 
 // Registers <name>/ours, /sdl, /sdl_rle (when SDL has the mode) and /memcpy for one picture and mode.
 template <class Draw>
-void Register(const char* name, const Tzor_MemSur& (*src)(), int x, int y, Draw draw, bool hasSdl, SdlMode mode,
-              int alpha) {
+void Register(const char* name, const Tzor_MemSur& (*src)(), int x, int y, Draw draw, bool hasSdl,
+              SdlMode mode, int alpha) {
     const std::string base(name);
-    benchmark::RegisterBenchmark((base + "/ours").c_str(), [=](benchmark::State& s) { RunOurs(s, src(), draw); });
+    benchmark::RegisterBenchmark((base + "/ours").c_str(),
+                                 [=](benchmark::State& s) { RunOurs(s, src(), draw); });
     if (hasSdl) {
-        benchmark::RegisterBenchmark((base + "/sdl").c_str(),
-                                     [=](benchmark::State& s) { RunSdl(s, src(), x, y, mode, alpha, false); });
+        benchmark::RegisterBenchmark((base + "/sdl").c_str(), [=](benchmark::State& s) {
+            RunSdl(s, src(), x, y, mode, alpha, false);
+        });
         benchmark::RegisterBenchmark((base + "/sdl_rle").c_str(),
                                      [=](benchmark::State& s) { RunSdl(s, src(), x, y, mode, alpha, true); });
     }
-    benchmark::RegisterBenchmark((base + "/memcpy").c_str(), [=](benchmark::State& s) { RunMemcpy(s, src(), x, y); });
+    benchmark::RegisterBenchmark((base + "/memcpy").c_str(),
+                                 [=](benchmark::State& s) { RunMemcpy(s, src(), x, y); });
 }
 
-const Tzor_MemSur& SpriteSrc() { return Sprite(); }
-const Tzor_MemSur& OverlaySrc() { return Overlay(); }
+const Tzor_MemSur& SpriteSrc() {
+    return Sprite();
+}
+const Tzor_MemSur& OverlaySrc() {
+    return Overlay();
+}
 
 struct Case {
     const char* name;
@@ -185,13 +197,14 @@ struct Case {
 };
 
 const int Registered = [] {
-    const Case pictures[] = {{"sprite64x96", SpriteSrc, SpriteX, SpriteY}, {"frame800x600", OverlaySrc, 0, 0}};
+    const Case pictures[] = {{"sprite64x96", SpriteSrc, SpriteX, SpriteY},
+                             {"frame800x600", OverlaySrc, 0, 0}};
     for (const Case& c : pictures) {
         const std::string n(c.name);
         const int x = c.x, y = c.y;
         auto src = c.src;
-        Register((n + "_keyed").c_str(), src, x, y,
-                 [=](Tzor_PlainPic& t) { t.Draw(x, y, src(), true); }, true, SdlMode::Keyed, 0);
+        Register((n + "_keyed").c_str(), src, x, y, [=](Tzor_PlainPic& t) { t.Draw(x, y, src(), true); },
+                 true, SdlMode::Keyed, 0);
         Register((n + "_alpha128").c_str(), src, x, y,
                  [=](Tzor_PlainPic& t) { t.DrawAlpha(x, y, src(), 128, true); }, true, SdlMode::Alpha, 128);
         Register((n + "_alpha100").c_str(), src, x, y,
@@ -199,16 +212,18 @@ const int Registered = [] {
         Register((n + "_additive").c_str(), src, x, y,
                  [=](Tzor_PlainPic& t) { t.DrawAdditive(x, y, src(), true); }, true, SdlMode::Additive, 0);
         Register((n + "_brightness").c_str(), src, x, y,
-                 [=](Tzor_PlainPic& t) { t.DrawBrightness(x, y, src(), 32, true); }, true, SdlMode::Brightness, 0);
+                 [=](Tzor_PlainPic& t) { t.DrawBrightness(x, y, src(), 32, true); }, true,
+                 SdlMode::Brightness, 0);
         Register((n + "_tinted").c_str(), src, x, y,
                  [=](Tzor_PlainPic& t) { t.DrawTinted(x, y, src(), 0x1084); }, false, SdlMode::Keyed, 0);
-        Register((n + "_stipple").c_str(), src, x, y, [=](Tzor_PlainPic& t) { t.DrawStipple(x, y, src()); }, false,
-                 SdlMode::Keyed, 0);
+        Register((n + "_stipple").c_str(), src, x, y, [=](Tzor_PlainPic& t) { t.DrawStipple(x, y, src()); },
+                 false, SdlMode::Keyed, 0);
     }
     // The per-frame lit composition over the whole screen, against a plain copy of the frame.
     benchmark::RegisterBenchmark("compose800x600/ours", [](benchmark::State& s) {
         static Tzor_PlainPic light(FrameW, FrameH);
-        for (int i = 0; i < FrameW * FrameH; ++i) light.Pixels[i] = uint16_t(40 + i % 50);
+        for (int i = 0; i < FrameW * FrameH; ++i)
+            light.Pixels[i] = uint16_t(40 + i % 50);
         std::vector<uint16_t> out(size_t(FrameW) * FrameH);
         for (auto _ : s) {
             ComposeLitFrame(Background().Pixels, out.data(), light.Pixels, 0x0841, FrameH, FrameW * 2);
@@ -233,6 +248,6 @@ const int Registered = [] {
     return 0;
 }();
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

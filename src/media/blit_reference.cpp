@@ -9,11 +9,16 @@ namespace {
 struct Rgb {
     int r, g, b;
 };
-Rgb Split(uint16_t p) { return {p >> 11, (p >> 5) & 63, p & 31}; }
-uint16_t Join(int r, int g, int b) { return uint16_t((r << 11) | (g << 5) | b); }
+Rgb Split(uint16_t p) {
+    return {p >> 11, (p >> 5) & 63, p & 31};
+}
+uint16_t Join(int r, int g, int b) {
+    return uint16_t((r << 11) | (g << 5) | b);
+}
 
 uint16_t& At(uint16_t* base, int32_t pitch, int32_t x, int32_t y) {
-    return *reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(base) + ptrdiff_t(y) * pitch + ptrdiff_t(x) * 2);
+    return *reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(base) + ptrdiff_t(y) * pitch +
+                                        ptrdiff_t(x) * 2);
 }
 uint16_t At(const uint16_t* base, int32_t pitch, int32_t x, int32_t y) {
     return *reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(base) + ptrdiff_t(y) * pitch +
@@ -22,7 +27,8 @@ uint16_t At(const uint16_t* base, int32_t pitch, int32_t x, int32_t y) {
 
 // Calls f(source pixel, destination pixel reference, column, row) for every pixel of the rectangle.
 template <class F>
-void Each(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t sp, int32_t dp, F f) {
+void Each(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t sp,
+          int32_t dp, F f) {
     for (int32_t j = 0; j < r.Bottom - r.Top; ++j)
         for (int32_t i = 0; i < r.Right - r.Left; ++i)
             f(At(src, sp, r.Left + i, r.Top + j), At(dst, dp, dx + i, dy + j), i, j);
@@ -33,7 +39,7 @@ uint16_t Tint(uint16_t s, uint16_t tint) {
     return Join(std::min(31, a.r + t.r), std::min(63, a.g + t.g), std::min(31, a.b + t.b));
 }
 
-}  // namespace
+} // namespace
 
 void BlitKeyed(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy, uint16_t key,
                int32_t sp, int32_t dp) {
@@ -42,14 +48,15 @@ void BlitKeyed(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx,
     });
 }
 
-void BlitKeyedTo555(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy, uint16_t key,
-                    int32_t sp, int32_t dp) {
+void BlitKeyedTo555(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy,
+                    uint16_t key, int32_t sp, int32_t dp) {
     Each(src, dst, r, dx, dy, sp, dp, [&](uint16_t s, uint16_t& d, int, int) {
         if (To555(s) != To555(key)) d = To555(s);
     });
 }
 
-void BlitCopy(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t sp, int32_t dp) {
+void BlitCopy(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t sp,
+              int32_t dp) {
     Each(src, dst, r, dx, dy, sp, dp, [&](uint16_t s, uint16_t& d, int, int) { d = s; });
 }
 
@@ -85,8 +92,8 @@ void BlitAlpha(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx,
     });
 }
 
-void BlitBrightness(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t factor,
-                    uint16_t key, int32_t sp, int32_t dp) {
+void BlitBrightness(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy,
+                    int32_t factor, uint16_t key, int32_t sp, int32_t dp) {
     const int f = std::clamp(factor, 0, 256);
     Each(src, dst, r, dx, dy, sp, dp, [&](uint16_t s, uint16_t& d, int, int) {
         if (s == key) return;
@@ -102,14 +109,15 @@ void BlitStipple(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t d
     });
 }
 
-void BlitTintedStipple(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy, uint16_t key,
-                       uint16_t tint, int32_t sp, int32_t dp, int32_t phase) {
+void BlitTintedStipple(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy,
+                       uint16_t key, uint16_t tint, int32_t sp, int32_t dp, int32_t phase) {
     Each(src, dst, r, dx, dy, sp, dp, [&](uint16_t s, uint16_t& d, int i, int j) {
         if (s != key && (i & 1) == ((phase + j) & 1)) d = Tint(s, tint);
     });
 }
 
-void BlitMax(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t sp, int32_t dp) {
+void BlitMax(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t sp,
+             int32_t dp) {
     Each(src, dst, r, dx, dy, sp, dp, [&](uint16_t s, uint16_t& d, int, int) {
         if (int16_t(s) > int16_t(d)) d = s;
     });
@@ -123,8 +131,8 @@ void BlitMaxDoubled(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_
     });
 }
 
-void ComposeLitFrame(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint, int32_t rows,
-                     int32_t surfacePitch) {
+void ComposeLitFrame(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint,
+                     int32_t rows, int32_t surfacePitch) {
     const Rgb t = Split(tint);
     for (int32_t j = 0; j < rows; ++j)
         for (int32_t i = 0; i < ScreenRowPixels; ++i) {
@@ -136,8 +144,8 @@ void ComposeLitFrame(const uint16_t* scene, uint16_t* surface, const uint16_t* l
         }
 }
 
-void ComposeLitFrame555(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint, int32_t rows,
-                        int32_t surfacePitch) {
+void ComposeLitFrame555(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint,
+                        int32_t rows, int32_t surfacePitch) {
     const Rgb t = Split(tint);
     for (int32_t j = 0; j < rows; ++j)
         for (int32_t i = 0; i < ScreenRowPixels; ++i) {
@@ -150,4 +158,4 @@ void ComposeLitFrame555(const uint16_t* scene, uint16_t* surface, const uint16_t
         }
 }
 
-}  // namespace blitref
+} // namespace blitref

@@ -23,6 +23,8 @@
 #define PIXEL_ROUTINE
 #define PIXEL_VECTOR_BYTES 16
 #endif
+// Helpers on vectors always melt into their caller, even in unoptimised builds.
+#define VECTOR_INLINE inline __attribute__((always_inline))
 
 namespace {
 
@@ -32,24 +34,39 @@ using i16 = int16_t;
 // Walks the rows of a clipped rectangle and hands each row's span to op(src, dst, width, row).
 template <class Op>
 inline void WalkRows(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t srcPitch,
-                     int32_t dstPitch, Op op) {
+                     int32_t dstPitch, const Op& op) {
     const int32_t w = r.Right - r.Left, h = r.Bottom - r.Top;
     if (w <= 0 || h <= 0) return;
-    const auto* s = reinterpret_cast<const uint8_t*>(src) + ptrdiff_t(r.Top) * srcPitch + ptrdiff_t(r.Left) * 2;
+    const auto* s =
+        reinterpret_cast<const uint8_t*>(src) + ptrdiff_t(r.Top) * srcPitch + ptrdiff_t(r.Left) * 2;
     auto* d = reinterpret_cast<uint8_t*>(dst) + ptrdiff_t(dy) * dstPitch + ptrdiff_t(dx) * 2;
     for (int32_t row = 0; row < h; ++row, s += srcPitch, d += dstPitch)
         op(reinterpret_cast<const u16*>(s), reinterpret_cast<u16*>(d), w, row);
 }
 
 // Channel helpers on 16-bit lanes; signed min/max keep to instructions the base vector set has.
-inline u16 Red(u16 p) { return u16(p >> 11); }
-inline u16 Green(u16 p) { return u16((p >> 5) & 63); }
-inline u16 Blue(u16 p) { return u16(p & 31); }
-inline u16 Min16(u16 a, u16 b) { return u16(std::min(i16(a), i16(b))); }
-inline u16 Pack(u16 r, u16 g, u16 b) { return u16((r << 11) | (g << 5) | b); }
+inline u16 Red(u16 p) {
+    return u16(p >> 11);
+}
+inline u16 Green(u16 p) {
+    return u16((p >> 5) & 63);
+}
+inline u16 Blue(u16 p) {
+    return u16(p & 31);
+}
+inline u16 Min16(u16 a, u16 b) {
+    return u16(std::min(i16(a), i16(b)));
+}
+inline u16 Pack(u16 r, u16 g, u16 b) {
+    return u16((r << 11) | (g << 5) | b);
+}
 // All-ones where a equals b, else 0.
-inline u16 EqMask(u16 a, u16 b) { return u16(-u16(a == b)); }
-inline u16 Select(u16 mask, u16 ifSet, u16 ifClear) { return u16((ifSet & mask) | (ifClear & ~mask)); }
+inline u16 EqMask(u16 a, u16 b) {
+    return u16(-u16(a == b));
+}
+inline u16 Select(u16 mask, u16 ifSet, u16 ifClear) {
+    return u16((ifSet & mask) | (ifClear & ~mask));
+}
 
 inline u16 TintPixel(u16 s, u16 tr, u16 tg, u16 tb) {
     return Pack(Min16(u16(Red(s) + tr), 31), Min16(u16(Green(s) + tg), 63), Min16(u16(Blue(s) + tb), 31));
@@ -66,7 +83,8 @@ inline u16 AlphaChannel(u16 s, u16 d, u16 a, u16 quarter) {
 }
 
 inline u16 AlphaPixel(u16 s, u16 d, u16 a, u16 quarter) {
-    return u16((AlphaChannel(Red(s), Red(d), a, quarter) << 11) | (AlphaChannel(Green(s), Green(d), a, quarter) << 5) |
+    return u16((AlphaChannel(Red(s), Red(d), a, quarter) << 11) |
+               (AlphaChannel(Green(s), Green(d), a, quarter) << 5) |
                AlphaChannel(Blue(s), Blue(d), a, quarter));
 }
 
@@ -75,8 +93,9 @@ inline u16 BrightPixel(u16 s, u16 f) {
                 Min16(u16(u16(Blue(s) * f) >> 6), 31));
 }
 
-
-int32_t Clamp256(int32_t v) { return std::clamp(v, 0, 256); }
+int32_t Clamp256(int32_t v) {
+    return std::clamp(v, 0, 256);
+}
 
 // ---- a vector of pixels at a time ----
 // GCC/Clang vector types: plain operators on sixteen 16-bit lanes (eight under Clang), compiled to the
@@ -86,60 +105,85 @@ typedef u16 V __attribute__((vector_size(PIXEL_VECTOR_BYTES)));
 typedef i16 S __attribute__((vector_size(PIXEL_VECTOR_BYTES)));
 constexpr int32_t Lanes = PIXEL_VECTOR_BYTES / 2;
 
-inline V Load(const u16* p) {
+VECTOR_INLINE V Load(const u16* p) {
     V v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-inline void Store(u16* p, V v) { std::memcpy(p, &v, sizeof v); }
-inline V Splat(u16 x) {
+VECTOR_INLINE void Store(u16* p, const V& v) {
+    std::memcpy(p, &v, sizeof v);
+}
+VECTOR_INLINE V Splat(u16 x) {
 #if PIXEL_VECTOR_BYTES == 32
-    return V{x, x, x, x, x, x, x, x, x, x, x, x, x, x, x, x};  // one broadcast
+    return V{x, x, x, x, x, x, x, x, x, x, x, x, x, x, x, x}; // one broadcast
 #else
     return V{x, x, x, x, x, x, x, x};
 #endif
 }
 // 0, 1, 2, ... across the lanes.
-inline V Lane() {
+VECTOR_INLINE V Lane() {
 #if PIXEL_VECTOR_BYTES == 32
     return V{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 #else
     return V{0, 1, 2, 3, 4, 5, 6, 7};
 #endif
 }
-inline V Eq(V a, V b) { return V(a == b); }
-inline V Sel(V mask, V ifSet, V ifClear) { return (ifSet & mask) | (ifClear & ~mask); }
-// Signed lane minimum and maximum (pminsw / pmaxsw); channel values here are far below 32768.
-inline V MinS(V a, V b) { return V(S(a) < S(b) ? S(a) : S(b)); }
-inline V MaxS(V a, V b) { return V(S(a) > S(b) ? S(a) : S(b)); }
-inline V RedV(V p) { return p >> 11; }
-inline V GreenV(V p) { return (p >> 5) & 63; }
-inline V BlueV(V p) { return p & 31; }
-inline V PackV(V r, V g, V b) { return (r << 11) | (g << 5) | b; }
-
-inline V TintV(V s, V tr, V tg, V tb) {
-    return PackV(MinS(RedV(s) + tr, Splat(31)), MinS(GreenV(s) + tg, Splat(63)), MinS(BlueV(s) + tb, Splat(31)));
+VECTOR_INLINE V Eq(const V& a, const V& b) {
+    return V(a == b);
 }
-inline V AddV(V s, V d) {
+VECTOR_INLINE V Sel(const V& mask, const V& ifSet, const V& ifClear) {
+    return (ifSet & mask) | (ifClear & ~mask);
+}
+// Signed lane minimum and maximum (pminsw / pmaxsw); channel values here are far below 32768.
+VECTOR_INLINE V MinS(const V& a, const V& b) {
+    return V(S(a) < S(b) ? S(a) : S(b));
+}
+VECTOR_INLINE V MaxS(const V& a, const V& b) {
+    return V(S(a) > S(b) ? S(a) : S(b));
+}
+VECTOR_INLINE V RedV(const V& p) {
+    return p >> 11;
+}
+VECTOR_INLINE V GreenV(const V& p) {
+    return (p >> 5) & 63;
+}
+VECTOR_INLINE V BlueV(const V& p) {
+    return p & 31;
+}
+VECTOR_INLINE V PackV(const V& r, const V& g, const V& b) {
+    return (r << 11) | (g << 5) | b;
+}
+
+VECTOR_INLINE V TintV(const V& s, const V& tr, const V& tg, const V& tb) {
+    return PackV(MinS(RedV(s) + tr, Splat(31)), MinS(GreenV(s) + tg, Splat(63)),
+                 MinS(BlueV(s) + tb, Splat(31)));
+}
+VECTOR_INLINE V AddV(const V& s, const V& d) {
     return PackV(MinS(RedV(s) + RedV(d), Splat(31)), MinS(GreenV(s) + GreenV(d), Splat(63)),
                  MinS(BlueV(s) + BlueV(d), Splat(31)));
 }
-inline V AlphaChannelV(V s, V d, V a, V quarter) { return d + (((s - d + 64) * a) >> 8) - quarter; }
-inline V AlphaV(V s, V d, V a, V quarter) {
-    return (AlphaChannelV(RedV(s), RedV(d), a, quarter) << 11) | (AlphaChannelV(GreenV(s), GreenV(d), a, quarter) << 5) |
+VECTOR_INLINE V AlphaChannelV(const V& s, const V& d, const V& a, const V& quarter) {
+    return d + (((s - d + 64) * a) >> 8) - quarter;
+}
+VECTOR_INLINE V AlphaV(const V& s, const V& d, const V& a, const V& quarter) {
+    return (AlphaChannelV(RedV(s), RedV(d), a, quarter) << 11) |
+           (AlphaChannelV(GreenV(s), GreenV(d), a, quarter) << 5) |
            AlphaChannelV(BlueV(s), BlueV(d), a, quarter);
 }
-inline V BrightV(V s, V f) {
+VECTOR_INLINE V BrightV(const V& s, const V& f) {
     return PackV(MinS((RedV(s) * f) >> 6, Splat(31)), MinS((GreenV(s) * f) >> 6, Splat(63)),
                  MinS((BlueV(s) * f) >> 6, Splat(31)));
 }
-inline V To555V(V p) { return ((p >> 6) << 5) | (p & 0x1F); }
+VECTOR_INLINE V To555V(const V& p) {
+    return ((p >> 6) << 5) | (p & 0x1F);
+}
 
 // Runs a keyed rule over a span: a vector of pixels at a time, then the last pixels one by one. Groups that
 // are all key are blended like any other (their pixels come out unchanged): measured on sprites and
 // whole frames, a branch to pass them over costs more in mispredictions than the stores it saves.
 template <class Vec, class One>
-inline void KeyedSpan(const u16* __restrict s, u16* __restrict d, int32_t w, u16 key, V k, Vec vec, One one) {
+inline void KeyedSpan(const u16* __restrict s, u16* __restrict d, int32_t w, u16 key, const V& k,
+                      const Vec& vec, const One& one) {
     int32_t i = 0;
     for (; i + Lanes <= w; i += Lanes) {
         const V sv = Load(s + i);
@@ -155,8 +199,8 @@ inline void KeyedSpan(const u16* __restrict s, u16* __restrict d, int32_t w, u16
 
 // Writes happen where the pixel's offset in the row has the parity `par` and the source is not the key.
 template <class Vec, class One>
-inline void StippleSpan(const u16* __restrict s, u16* __restrict d, int32_t w, u16 key, V k, int32_t par, Vec vec,
-                        One one) {
+inline void StippleSpan(const u16* __restrict s, u16* __restrict d, int32_t w, u16 key, const V& k,
+                        int32_t par, const Vec& vec, const One& one) {
     // Even lanes hold even offsets (the groups start on even offsets).
     const V odd = Splat(0xFFFF) & (Lane() & 1) * 0xFFFF;
     const V lanes = par ? odd : ~odd;
@@ -173,31 +217,34 @@ inline void StippleSpan(const u16* __restrict s, u16* __restrict d, int32_t w, u
 
 // Runs an unkeyed rule over a span.
 template <class Vec, class One>
-inline void PlainSpan(const u16* __restrict s, u16* __restrict d, int32_t w, Vec vec, One one) {
+inline void PlainSpan(const u16* __restrict s, u16* __restrict d, int32_t w, const Vec& vec, const One& one) {
     int32_t i = 0;
-    for (; i + Lanes <= w; i += Lanes) Store(d + i, vec(Load(s + i), Load(d + i)));
-    for (; i < w; ++i) d[i] = one(s[i], d[i]);
+    for (; i + Lanes <= w; i += Lanes)
+        Store(d + i, vec(Load(s + i), Load(d + i)));
+    for (; i < w; ++i)
+        d[i] = one(s[i], d[i]);
 }
 
-}  // namespace
+} // namespace
 
-PIXEL_ROUTINE void BlitKeyed(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, int32_t srcPitch,
-               int32_t dstPitch) {
+PIXEL_ROUTINE void BlitKeyed(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key,
+                             int32_t srcPitch, int32_t dstPitch) {
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [key, k](const u16* s, u16* d, int32_t w, int32_t) {
-        KeyedSpan(s, d, w, key, k, [](V sv, V) { return sv; }, [](u16 sv, u16) { return sv; });
+        KeyedSpan(
+            s, d, w, key, k, [](const V& sv, const V&) { return sv; }, [](u16 sv, u16) { return sv; });
     });
 }
 
 PIXEL_ROUTINE void BlitKeyedTo555(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key,
-                    int32_t srcPitch, int32_t dstPitch) {
+                                  int32_t srcPitch, int32_t dstPitch) {
     const u16 key555 = To555(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [key555](const u16* s, u16* d, int32_t w, int32_t) {
         // Compared after conversion, so the key test runs on converted pixels.
         const V k = Splat(key555);
         PlainSpan(
             s, d, w,
-            [k](V sv, V dv) {
+            [k](const V& sv, const V& dv) {
                 const V c = To555V(sv);
                 return Sel(Eq(c, k), dv, c);
             },
@@ -214,92 +261,95 @@ void BlitCopy(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy
              [](const u16* s, u16* d, int32_t w, int32_t) { std::memmove(d, s, size_t(w) * 2); });
 }
 
-PIXEL_ROUTINE void BlitCopyTo555(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t srcPitch,
-                   int32_t dstPitch) {
+PIXEL_ROUTINE void BlitCopyTo555(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,
+                                 int32_t srcPitch, int32_t dstPitch) {
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* s, u16* d, int32_t w, int32_t) {
-        PlainSpan(s, d, w, [](V sv, V) { return To555V(sv); }, [](u16 sv, u16) { return To555(sv); });
+        PlainSpan(
+            s, d, w, [](const V& sv, const V&) { return To555V(sv); }, [](u16 sv, u16) { return To555(sv); });
     });
 }
 
-PIXEL_ROUTINE void BlitTinted(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, u16 tint,
-                int32_t srcPitch, int32_t dstPitch) {
+PIXEL_ROUTINE void BlitTinted(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key,
+                              u16 tint, int32_t srcPitch, int32_t dstPitch) {
     const u16 tr = Red(tint), tg = Green(tint), tb = Blue(tint);
     const V vr = Splat(tr), vg = Splat(tg), vb = Splat(tb);
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t) {
         KeyedSpan(
-            s, d, w, key, k, [=](V sv, V) { return TintV(sv, vr, vg, vb); },
+            s, d, w, key, k, [=](const V& sv, const V&) { return TintV(sv, vr, vg, vb); },
             [=](u16 sv, u16) { return TintPixel(sv, tr, tg, tb); });
     });
 }
 
-PIXEL_ROUTINE void BlitAdditive(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, int32_t srcPitch,
-                  int32_t dstPitch) {
+PIXEL_ROUTINE void BlitAdditive(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key,
+                                int32_t srcPitch, int32_t dstPitch) {
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [key, k](const u16* s, u16* d, int32_t w, int32_t) {
         KeyedSpan(
-            s, d, w, key, k, [](V sv, V dv) { return AddV(sv, dv); }, [](u16 sv, u16 dv) { return AddPixel(sv, dv); });
+            s, d, w, key, k, [](const V& sv, const V& dv) { return AddV(sv, dv); },
+            [](u16 sv, u16 dv) { return AddPixel(sv, dv); });
     });
 }
 
-PIXEL_ROUTINE void BlitAlpha(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t alpha, u16 key,
-               int32_t srcPitch, int32_t dstPitch) {
+PIXEL_ROUTINE void BlitAlpha(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,
+                             int32_t alpha, u16 key, int32_t srcPitch, int32_t dstPitch) {
     const u16 a = u16(Clamp256(alpha)), quarter = u16(a >> 2);
     const V va = Splat(a), vq = Splat(quarter);
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t) {
         KeyedSpan(
-            s, d, w, key, k, [=](V sv, V dv) { return AlphaV(sv, dv, va, vq); },
+            s, d, w, key, k, [=](const V& sv, const V& dv) { return AlphaV(sv, dv, va, vq); },
             [=](u16 sv, u16 dv) { return AlphaPixel(sv, dv, a, quarter); });
     });
 }
 
-PIXEL_ROUTINE void BlitBrightness(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t factor, u16 key,
-                    int32_t srcPitch, int32_t dstPitch) {
+PIXEL_ROUTINE void BlitBrightness(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,
+                                  int32_t factor, u16 key, int32_t srcPitch, int32_t dstPitch) {
     const u16 f = u16(Clamp256(factor));
     const V vf = Splat(f);
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t) {
         KeyedSpan(
-            s, d, w, key, k, [=](V sv, V) { return BrightV(sv, vf); }, [=](u16 sv, u16) { return BrightPixel(sv, f); });
+            s, d, w, key, k, [=](const V& sv, const V&) { return BrightV(sv, vf); },
+            [=](u16 sv, u16) { return BrightPixel(sv, f); });
     });
 }
 
-PIXEL_ROUTINE void BlitStipple(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, int32_t srcPitch,
-                 int32_t dstPitch, int32_t phase) {
+PIXEL_ROUTINE void BlitStipple(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key,
+                               int32_t srcPitch, int32_t dstPitch, int32_t phase) {
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t row) {
         StippleSpan(
-            s, d, w, key, k, (phase + row) & 1, [](V sv) { return sv; }, [](u16 sv) { return sv; });
+            s, d, w, key, k, (phase + row) & 1, [](const V& sv) { return sv; }, [](u16 sv) { return sv; });
     });
 }
 
-PIXEL_ROUTINE void BlitTintedStipple(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, u16 key, u16 tint,
-                       int32_t srcPitch, int32_t dstPitch, int32_t phase) {
+PIXEL_ROUTINE void BlitTintedStipple(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,
+                                     u16 key, u16 tint, int32_t srcPitch, int32_t dstPitch, int32_t phase) {
     const u16 tr = Red(tint), tg = Green(tint), tb = Blue(tint);
     const V vr = Splat(tr), vg = Splat(tg), vb = Splat(tb);
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t row) {
         StippleSpan(
-            s, d, w, key, k, (phase + row) & 1, [=](V sv) { return TintV(sv, vr, vg, vb); },
+            s, d, w, key, k, (phase + row) & 1, [=](const V& sv) { return TintV(sv, vr, vg, vb); },
             [=](u16 sv) { return TintPixel(sv, tr, tg, tb); });
     });
 }
 
-PIXEL_ROUTINE void BlitMax(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t srcPitch,
-             int32_t dstPitch) {
+PIXEL_ROUTINE void BlitMax(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,
+                           int32_t srcPitch, int32_t dstPitch) {
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* s, u16* d, int32_t w, int32_t) {
         PlainSpan(
-            s, d, w, [](V sv, V dv) { return MaxS(sv, dv); },
+            s, d, w, [](const V& sv, const V& dv) { return MaxS(sv, dv); },
             [](u16 sv, u16 dv) { return u16(std::max(i16(sv), i16(dv))); });
     });
 }
 
-PIXEL_ROUTINE void BlitMaxDoubled(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t srcPitch,
-                    int32_t dstPitch) {
+PIXEL_ROUTINE void BlitMaxDoubled(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,
+                                  int32_t srcPitch, int32_t dstPitch) {
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* s, u16* d, int32_t w, int32_t) {
         PlainSpan(
-            s, d, w, [](V sv, V dv) { return MaxS(sv << 1, dv); },
+            s, d, w, [](const V& sv, const V& dv) { return MaxS(sv << 1, dv); },
             [](u16 sv, u16 dv) { return u16(std::max(i16(u16(sv << 1)), i16(dv))); });
     });
 }
@@ -309,40 +359,46 @@ namespace {
 // One channel of the lit frame: (c * L) >> 6 for a channel c ≤ 63. A light of 4096 or more saturates
 // every channel that is not 0, so L is held to 4095 and split so that no product leaves 16 bits:
 // (c * L) >> 6 = c * (L >> 6) + ((c * (L & 63)) >> 6).
-inline V LitV(V c, V hi, V lo) { return c * hi + ((c * lo) >> 6); }
+VECTOR_INLINE V LitV(const V& c, const V& hi, const V& lo) {
+    return c * hi + ((c * lo) >> 6);
+}
 
 // Inlined into each clone of the two public routines, so that each gets its own instruction set.
 template <bool To555Out>
-__attribute__((always_inline)) inline void Compose(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows, int32_t surfacePitch) {
+__attribute__((always_inline)) inline void Compose(const u16* scene, u16* surface, const u16* light, u16 tint,
+                                                   int32_t rows, int32_t surfacePitch) {
     const u16 greenMax = To555Out ? 31 : 63;
-    const V tr = Splat(Red(tint)), tg = Splat(To555Out ? u16(Green(tint) >> 1) : Green(tint)), tb = Splat(Blue(tint));
+    const V tr = Splat(Red(tint)), tg = Splat(To555Out ? u16(Green(tint) >> 1) : Green(tint)),
+            tb = Splat(Blue(tint));
     auto* out = reinterpret_cast<uint8_t*>(surface);
     for (int32_t row = 0; row < rows; ++row, out += surfacePitch) {
         const u16* s = scene + ptrdiff_t(row) * ScreenRowPixels;
         const u16* l = light + ptrdiff_t(row) * ScreenRowPixels;
         u16* d = reinterpret_cast<u16*>(out);
-        for (int32_t i = 0; i < ScreenRowPixels; i += Lanes) {  // 800 is a whole number of groups
+        for (int32_t i = 0; i < ScreenRowPixels; i += Lanes) { // 800 is a whole number of groups
             const V sv = Load(s + i);
             V lv = Load(l + i);
             lv = lv > 4095 ? Splat(4095) : lv;
             const V hi = lv >> 6, lo = lv & 63;
             const V r = MinS(LitV(RedV(sv), hi, lo) + tr, Splat(31));
             // The 555 green is (g * L) >> 7: the 6-bit product halved.
-            const V g = MinS((To555Out ? LitV(GreenV(sv), hi, lo) >> 1 : LitV(GreenV(sv), hi, lo)) + tg, Splat(greenMax));
+            const V g = MinS((To555Out ? LitV(GreenV(sv), hi, lo) >> 1 : LitV(GreenV(sv), hi, lo)) + tg,
+                             Splat(greenMax));
             const V b = MinS(LitV(BlueV(sv), hi, lo) + tb, Splat(31));
             Store(d + i, To555Out ? (r << 10) | (g << 5) | b : PackV(r, g, b));
         }
     }
 }
 
-}  // namespace
+} // namespace
 
-PIXEL_ROUTINE void ComposeLitFrame(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows, int32_t surfacePitch) {
+PIXEL_ROUTINE void ComposeLitFrame(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows,
+                                   int32_t surfacePitch) {
     Compose<false>(scene, surface, light, tint, rows, surfacePitch);
 }
 
-PIXEL_ROUTINE void ComposeLitFrame555(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows,
-                        int32_t surfacePitch) {
+PIXEL_ROUTINE void ComposeLitFrame555(const u16* scene, u16* surface, const u16* light, u16 tint,
+                                      int32_t rows, int32_t surfacePitch) {
     Compose<true>(scene, surface, light, tint, rows, surfacePitch);
 }
 
@@ -356,7 +412,8 @@ void FillLightPattern800(u16* buffer, int16_t value, int32_t rows) {
     for (int32_t row = 0; row < rows; ++row) {
         u16* d = buffer + ptrdiff_t(row) * ScreenRowPixels;
         // Column j holds pattern[(j - row) mod 4].
-        for (int32_t j = 0; j < ScreenRowPixels; ++j) d[j] = pattern[(j - row) & 3];
+        for (int32_t j = 0; j < ScreenRowPixels; ++j)
+            d[j] = pattern[(j - row) & 3];
     }
 }
 

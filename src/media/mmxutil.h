@@ -29,7 +29,9 @@ struct PicRect {
 };
 
 // RGB565 → RGB555: the lowest green bit is dropped, red and the top five green bits move down one.
-constexpr uint16_t To555(uint16_t p) { return static_cast<uint16_t>(((p >> 6) << 5) | (p & 0x1F)); }
+constexpr uint16_t To555(uint16_t p) {
+    return static_cast<uint16_t>(((p >> 6) << 5) | (p & 0x1F));
+}
 
 // D := S where S is not the key.
 void BlitKeyed(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy, uint16_t key,
@@ -77,8 +79,8 @@ constexpr int32_t ScreenRowPixels = 800;
 
 // For each pixel: channel c := min(max, ((S.c * L) >> 6) + T.c), L the light word at the same place
 // (64 = unchanged, 0 = black, 128 = doubled), taken as unsigned. Every pixel is written.
-void ComposeLitFrame(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint, int32_t rows,
-                     int32_t surfacePitch);
+void ComposeLitFrame(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint,
+                     int32_t rows, int32_t surfacePitch);
 // The same with RGB555 output: green = min(31, ((S.g * L) >> 7) + (T.g >> 1)) from the six-bit greens.
 void ComposeLitFrame555(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint,
                         int32_t rows, int32_t surfacePitch);

@@ -25,7 +25,8 @@ constexpr size_t SlackPixels = 4;
 constexpr int64_t MaxPixels = int64_t(1) << 30;
 
 int32_t ReadInt32(const uint8_t* p) {
-    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                                uint32_t(p[3]) << 24);
 }
 
 std::unique_ptr<uint16_t[]> AllocatePixels(int32_t width, int32_t height) {
@@ -39,17 +40,22 @@ bool SizeAllowed(int64_t width, int64_t height) {
     return width >= 0 && height >= 0 && width * height <= MaxPixels && width <= MaxPixels;
 }
 
-PicRect Intersect(int64_t l1, int64_t t1, int64_t r1, int64_t b1, int64_t l2, int64_t t2, int64_t r2, int64_t b2) {
+PicRect Intersect(int64_t l1, int64_t t1, int64_t r1, int64_t b1, int64_t l2, int64_t t2, int64_t r2,
+                  int64_t b2) {
     const int64_t l = std::max(l1, l2), t = std::max(t1, t2), r = std::min(r1, r2), b = std::min(b1, b2);
     if (r <= l || b <= t) return {};
     return {int32_t(l), int32_t(t), int32_t(r), int32_t(b)};
 }
 
-bool Inside(const PicRect& r, int64_t x, int64_t y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
+bool Inside(const PicRect& r, int64_t x, int64_t y) {
+    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+}
 
-bool HasPixels(const Tzor_MemSur& pic) { return pic.Pixels != nullptr && pic.Width > 0 && pic.Height > 0; }
+bool HasPixels(const Tzor_MemSur& pic) {
+    return pic.Pixels != nullptr && pic.Width > 0 && pic.Height > 0;
+}
 
-}  // namespace
+} // namespace
 
 // ---- clipping ------------------------------------------------------------------------------------------
 
@@ -58,17 +64,23 @@ PicRect ClipToDestination(int32_t x, int32_t y, int32_t sw, int32_t sh, int32_t 
     return Intersect(-int64_t(x), -int64_t(y), int64_t(dw) - x, int64_t(dh) - y, 0, 0, sw, sh);
 }
 
-PicRect ClipRectToDestination(int32_t x, int32_t y, const PicRect& r, int32_t sw, int32_t sh, int32_t dw, int32_t dh) {
+PicRect ClipRectToDestination(int32_t x, int32_t y, const PicRect& r, int32_t sw, int32_t sh, int32_t dw,
+                              int32_t dh) {
     const PicRect inSource = Intersect(r.Left, r.Top, r.Right, r.Bottom, 0, 0, sw, sh);
     if (inSource.Empty()) return {};
     const int64_t left = int64_t(r.Left) - x, top = int64_t(r.Top) - y;
-    return Intersect(inSource.Left, inSource.Top, inSource.Right, inSource.Bottom, left, top, left + dw, top + dh);
+    return Intersect(inSource.Left, inSource.Top, inSource.Right, inSource.Bottom, left, top, left + dw,
+                     top + dh);
 }
 
 // ---- Tzor_MemSur -----------------------------------------------------------------------------------------
 
-void Tzor_MemSur::SetKeyFlag(bool on) { KeyFlag = on; }
-void Tzor_MemSur::SetKeyColour(uint16_t colour) { KeyColour = colour; }
+void Tzor_MemSur::SetKeyFlag(bool on) {
+    KeyFlag = on;
+}
+void Tzor_MemSur::SetKeyColour(uint16_t colour) {
+    KeyColour = colour;
+}
 
 bool Tzor_MemSur::IsColourAt(int32_t x, int32_t y, uint16_t colour) const {
     if (x < 0 || y < 0 || x >= Width || y >= Height || Pixels == nullptr) return true;
@@ -83,11 +95,15 @@ bool Tzor_MemSur::IsColourAtStipple(int32_t x, int32_t y, uint16_t colour) const
 
 // ---- Tzor_PlainPic: buffers and loading -----------------------------------------------------------------
 
-Tzor_PlainPic::Tzor_PlainPic(int32_t width, int32_t height) { SetSize(width, height); }
+Tzor_PlainPic::Tzor_PlainPic(int32_t width, int32_t height) {
+    SetSize(width, height);
+}
 
 Tzor_PlainPic::~Tzor_PlainPic() = default;
 
-Tzor_PlainPic::Tzor_PlainPic(Tzor_PlainPic&& other) noexcept { Adopt(other); }
+Tzor_PlainPic::Tzor_PlainPic(Tzor_PlainPic&& other) noexcept {
+    Adopt(other);
+}
 
 Tzor_PlainPic& Tzor_PlainPic::operator=(Tzor_PlainPic&& other) noexcept {
     if (this != &other) Adopt(other);
@@ -117,7 +133,8 @@ void Tzor_PlainPic::SetSize(int32_t width, int32_t height) {
 }
 
 void Tzor_PlainPic::Borrow(uint16_t* pixels, int32_t width, int32_t height, int32_t pitch) {
-    if (!SizeAllowed(width, height) || pitch < 2 * int64_t(width)) throw RangeError("borrowed buffer out of range");
+    if (!SizeAllowed(width, height) || pitch < 2 * int64_t(width))
+        throw RangeError("borrowed buffer out of range");
     storage_.reset();
     Pixels = pixels;
     Width = width;
@@ -147,7 +164,8 @@ bool Tzor_PlainPic::LoadRawFromBytes(std::string_view entry) {
         return false;
     }
     if (!Loaded || w != Width || h != Height) SetSize(w, h);
-    for (int32_t row = 0; row < h; ++row) std::memcpy(Row(row), bytes + 8 + size_t(row) * w * 2, size_t(w) * 2);
+    for (int32_t row = 0; row < h; ++row)
+        std::memcpy(Row(row), bytes + 8 + size_t(row) * w * 2, size_t(w) * 2);
     return true;
 }
 
@@ -171,7 +189,8 @@ bool Tzor_PlainPic::LoadRawFromMrg(Tzor_MrgFile& archive, int32_t entry) {
     if (Pitch == 2 * w) {
         archive.Read(entry, Pixels, 2 * w * h);
     } else {
-        for (int32_t row = 0; row < h; ++row) archive.Read(entry, Row(row), 2 * w);
+        for (int32_t row = 0; row < h; ++row)
+            archive.Read(entry, Row(row), 2 * w);
     }
     return true;
 }
@@ -180,7 +199,8 @@ bool Tzor_PlainPic::LoadFrom24Bit(const uint8_t* rows, size_t size, int32_t rowS
     if (!HasPixels(*this)) return Width == 0 || Height == 0;
     const int64_t rowBytes = int64_t(Width) * 3;
     const int64_t stride = rowStride == 0 ? rowBytes : rowStride;
-    if (rows == nullptr || stride < rowBytes || (int64_t(Height) - 1) * stride + rowBytes > int64_t(size)) return false;
+    if (rows == nullptr || stride < rowBytes || (int64_t(Height) - 1) * stride + rowBytes > int64_t(size))
+        return false;
     for (int32_t y = 0; y < Height; ++y) {
         const uint8_t* p = rows + y * stride;
         uint16_t* out = Row(y);
@@ -200,10 +220,12 @@ namespace {
 
 // The key of the additive, blended and brightness forms: the source's own key when asked for and set,
 // otherwise black, which these forms never draw.
-uint16_t BlendKey(const Tzor_MemSur& src, bool useKey) { return useKey && src.KeyFlag ? src.KeyColour : 0; }
+uint16_t BlendKey(const Tzor_MemSur& src, bool useKey) {
+    return useKey && src.KeyFlag ? src.KeyColour : 0;
+}
 
 struct Placement {
-    PicRect clip;  // in source pixels
+    PicRect clip; // in source pixels
     int32_t dx = 0, dy = 0;
     bool Empty() const { return clip.Empty(); }
 };
@@ -234,7 +256,9 @@ void CopyOrKey(Tzor_PlainPic& dst, const Placement& p, const Tzor_MemSur& src, b
         BlitCopy(src.Pixels, dst.Pixels, p.clip, p.dx, p.dy, src.Pitch, dst.Pitch);
 }
 
-int32_t StipplePhase(const Placement& p) { return (p.dx + p.dy) & 1; }
+int32_t StipplePhase(const Placement& p) {
+    return (p.dx + p.dy) & 1;
+}
 
 // P = the hit point in source coordinates (rectangle forms add the rectangle's corner): it has to lie
 // on a pixel that this draw actually wrote.
@@ -242,7 +266,7 @@ struct HitPoint {
     int64_t x, y;
 };
 
-}  // namespace
+} // namespace
 
 void Tzor_PlainPic::Draw(int32_t x, int32_t y, const Tzor_MemSur& src, bool useKey) {
     RequireLoaded();
@@ -260,7 +284,8 @@ void Tzor_PlainPic::DrawTinted(int32_t x, int32_t y, const Tzor_MemSur& src, uin
     if (!p.Empty()) BlitTinted(src.Pixels, Pixels, p.clip, p.dx, p.dy, src.KeyColour, tint, src.Pitch, Pitch);
 }
 
-void Tzor_PlainPic::DrawRectTinted(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect& r, uint16_t tint) {
+void Tzor_PlainPic::DrawRectTinted(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect& r,
+                                   uint16_t tint) {
     RequireLoaded();
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (!p.Empty()) BlitTinted(src.Pixels, Pixels, p.clip, p.dx, p.dy, src.KeyColour, tint, src.Pitch, Pitch);
@@ -269,13 +294,16 @@ void Tzor_PlainPic::DrawRectTinted(int32_t x, int32_t y, const Tzor_MemSur& src,
 void Tzor_PlainPic::DrawAdditive(int32_t x, int32_t y, const Tzor_MemSur& src, bool useKey) {
     RequireLoaded();
     const Placement p = PlaceWhole(*this, x, y, src);
-    if (!p.Empty()) BlitAdditive(src.Pixels, Pixels, p.clip, p.dx, p.dy, BlendKey(src, useKey), src.Pitch, Pitch);
+    if (!p.Empty())
+        BlitAdditive(src.Pixels, Pixels, p.clip, p.dx, p.dy, BlendKey(src, useKey), src.Pitch, Pitch);
 }
 
-void Tzor_PlainPic::DrawRectAdditive(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect& r, bool useKey) {
+void Tzor_PlainPic::DrawRectAdditive(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect& r,
+                                     bool useKey) {
     RequireLoaded();
     const Placement p = PlaceRect(*this, x, y, src, r);
-    if (!p.Empty()) BlitAdditive(src.Pixels, Pixels, p.clip, p.dx, p.dy, BlendKey(src, useKey), src.Pitch, Pitch);
+    if (!p.Empty())
+        BlitAdditive(src.Pixels, Pixels, p.clip, p.dx, p.dy, BlendKey(src, useKey), src.Pitch, Pitch);
 }
 
 void Tzor_PlainPic::DrawAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t alpha, bool useKey) {
@@ -285,19 +313,21 @@ void Tzor_PlainPic::DrawAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int3
         BlitAlpha(src.Pixels, Pixels, p.clip, p.dx, p.dy, alpha, BlendKey(src, useKey), src.Pitch, Pitch);
 }
 
-void Tzor_PlainPic::DrawRectAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t alpha, const PicRect& r,
-                                  bool useKey) {
+void Tzor_PlainPic::DrawRectAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t alpha,
+                                  const PicRect& r, bool useKey) {
     RequireLoaded();
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (!p.Empty())
         BlitAlpha(src.Pixels, Pixels, p.clip, p.dx, p.dy, alpha, BlendKey(src, useKey), src.Pitch, Pitch);
 }
 
-void Tzor_PlainPic::DrawBrightness(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t factor, bool useKey) {
+void Tzor_PlainPic::DrawBrightness(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t factor,
+                                   bool useKey) {
     RequireLoaded();
     const Placement p = PlaceWhole(*this, x, y, src);
     if (!p.Empty())
-        BlitBrightness(src.Pixels, Pixels, p.clip, p.dx, p.dy, factor, BlendKey(src, useKey), src.Pitch, Pitch);
+        BlitBrightness(src.Pixels, Pixels, p.clip, p.dx, p.dy, factor, BlendKey(src, useKey), src.Pitch,
+                       Pitch);
 }
 
 void Tzor_PlainPic::DrawRectBrightness(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t factor,
@@ -305,7 +335,8 @@ void Tzor_PlainPic::DrawRectBrightness(int32_t x, int32_t y, const Tzor_MemSur& 
     RequireLoaded();
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (!p.Empty())
-        BlitBrightness(src.Pixels, Pixels, p.clip, p.dx, p.dy, factor, BlendKey(src, useKey), src.Pitch, Pitch);
+        BlitBrightness(src.Pixels, Pixels, p.clip, p.dx, p.dy, factor, BlendKey(src, useKey), src.Pitch,
+                       Pitch);
 }
 
 void Tzor_PlainPic::DrawStipple(int32_t x, int32_t y, const Tzor_MemSur& src) {
@@ -362,8 +393,9 @@ bool Tzor_PlainPic::MakeShadowMask(const Tzor_MemSur& source, Tzor_MemSur& desti
     if (source.Pixels == nullptr || destination.Pixels == nullptr || source.Width < 0 || source.Height < 0)
         return false;
     const int64_t need = int64_t(source.Width) * source.Height;
-    const int64_t room =
-        destination.Height > 0 ? (int64_t(destination.Height) - 1) * (destination.Pitch / 2) + destination.Width : 0;
+    const int64_t room = destination.Height > 0
+                             ? (int64_t(destination.Height) - 1) * (destination.Pitch / 2) + destination.Width
+                             : 0;
     if (need > room) return false;
     uint16_t* out = destination.Pixels;
     for (int32_t y = 0; y < source.Height; ++y) {
@@ -448,7 +480,8 @@ bool Tzor_Mem8bit::LoadFromBytes(std::string_view entry, size_t* consumed) {
     OffsetX = ReadInt32(bytes + 8);
     OffsetY = ReadInt32(bytes + 12);
     AllocPixels();
-    for (size_t i = 0; i < indices.size(); ++i) Pixels[i] = palette[indices[i]];
+    for (size_t i = 0; i < indices.size(); ++i)
+        Pixels[i] = palette[indices[i]];
     if (consumed) *consumed = packedAt + size_t(packedBytes);
     return true;
 }

@@ -24,7 +24,7 @@
 
 #include "media/mmxutil.h"
 
-class Tzor_MrgFile;  // media/zor_file.h
+class Tzor_MrgFile; // media/zor_file.h
 
 // Set at start-up when the display's back surface is RGB555 (red mask 0x7C00). Pictures still hold
 // RGB565; only the last copy onto a surface converts (To555, BlitKeyedTo555, ComposeLitFrame555).
@@ -44,10 +44,10 @@ extern void* ObjectUnderPointer;
 // lives elsewhere (the sprite composer's frame buffer). Pixel (x, y) is at (uint8_t*)Pixels + y * Pitch
 // + 2 * x.
 class Tzor_MemSur {
-public:
+  public:
     int32_t Width = 0;
     int32_t Height = 0;
-    int32_t Pitch = 0;  // bytes from one row to the next
+    int32_t Pitch = 0; // bytes from one row to the next
     uint16_t* Pixels = nullptr;
     bool Loaded = false;    // a pixel buffer is in place (owned, or borrowed on purpose)
     bool KeyFlag = false;   // the key colour applies when this picture is drawn keyed
@@ -63,23 +63,26 @@ public:
     // True outside the picture or where x + y is even; otherwise as IsColourAt.
     virtual bool IsColourAtStipple(int32_t x, int32_t y, uint16_t colour) const;
 
-    uint16_t* Row(int32_t y) { return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(Pixels) + ptrdiff_t(y) * Pitch); }
+    uint16_t* Row(int32_t y) {
+        return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(Pixels) + ptrdiff_t(y) * Pitch);
+    }
     const uint16_t* Row(int32_t y) const {
-        return reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(Pixels) + ptrdiff_t(y) * Pitch);
+        return reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(Pixels) +
+                                                 ptrdiff_t(y) * Pitch);
     }
     // The pixel at (x, y); the caller keeps (x, y) inside the picture.
     uint16_t PixelAt(int32_t x, int32_t y) const { return Row(y)[x]; }
     PicRect Bounds() const { return {0, 0, Width, Height}; }
 
-protected:
+  protected:
     Tzor_MemSur(const Tzor_MemSur&) = default;
     Tzor_MemSur& operator=(const Tzor_MemSur&) = default;
 };
 
 // The ordinary picture, made per use by its owner; movable, not copyable.
 class Tzor_PlainPic : public Tzor_MemSur {
-public:
-    bool BorrowedPixels = false;  // destruction leaves Pixels alone
+  public:
+    bool BorrowedPixels = false; // destruction leaves Pixels alone
 
     Tzor_PlainPic() = default;
     // A picture of that size (SetSize).
@@ -131,8 +134,8 @@ public:
                        bool useKey);
     // Source scaled by factor / 64 (factor held to 0..256); key as DrawAdditive.
     void DrawBrightness(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t factor, bool useKey);
-    void DrawRectBrightness(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t factor, const PicRect& srcRect,
-                            bool useKey);
+    void DrawRectBrightness(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t factor,
+                            const PicRect& srcRect, bool useKey);
     // Only destination pixels with even x + y are drawn; key 0.
     void DrawStipple(int32_t x, int32_t y, const Tzor_MemSur& src);
     void DrawTintedStipple(int32_t x, int32_t y, const Tzor_MemSur& src, uint16_t tint);
@@ -152,7 +155,7 @@ public:
     // The picture it is called on plays no part.
     bool MakeShadowMask(const Tzor_MemSur& source, Tzor_MemSur& destination) const;
 
-private:
+  private:
     void RequireLoaded() const;
     void Adopt(Tzor_PlainPic& other) noexcept;
 
@@ -165,8 +168,8 @@ private:
 //   0 gives the rest of the row as raw index bytes. A row ends at W pixels; runs never cross it.
 // Indices past the end of the palette draw colour 0.
 class Tzor_Mem8bit : public Tzor_MemSur {
-public:
-    int32_t OffsetX = 0;  // kept for the callers that place the picture
+  public:
+    int32_t OffsetX = 0; // kept for the callers that place the picture
     int32_t OffsetY = 0;
 
     Tzor_Mem8bit() = default;
@@ -188,7 +191,7 @@ public:
     // above or the packed bytes run out; out must hold width × height bytes.
     static bool DecodeRuns(std::string_view packed, int32_t width, int32_t height, uint8_t* out);
 
-private:
+  private:
     void MakeEmpty();
 
     std::unique_ptr<uint16_t[]> storage_;
@@ -205,5 +208,5 @@ extern Tzor_PlainPic LightMapPic;
 PicRect ClipToDestination(int32_t x, int32_t y, int32_t sw, int32_t sh, int32_t dw, int32_t dh);
 // Rectangle form: the part of srcRect (kept inside the source sw × sh) that lands on the destination
 // when srcRect's top-left lands at (x, y). Its top-left lands at (x + C.Left - R.Left, y + C.Top - R.Top).
-PicRect ClipRectToDestination(int32_t x, int32_t y, const PicRect& srcRect, int32_t sw, int32_t sh, int32_t dw,
-                              int32_t dh);
+PicRect ClipRectToDestination(int32_t x, int32_t y, const PicRect& srcRect, int32_t sw, int32_t sh,
+                              int32_t dw, int32_t dh);

@@ -22,7 +22,8 @@ void CopySpan(const uint16_t* __restrict s, uint16_t* __restrict d, int32_t w, b
         std::memmove(d, s, size_t(w) * 2);
         return;
     }
-    for (int32_t i = 0; i < w; ++i) d[i] = s[i] == 0 ? d[i] : s[i];
+    for (int32_t i = 0; i < w; ++i)
+        d[i] = s[i] == 0 ? d[i] : s[i];
 }
 
 SurfaceRect Intersect(const SurfaceRect& a, const SurfaceRect& b) {
@@ -31,7 +32,7 @@ SurfaceRect Intersect(const SurfaceRect& a, const SurfaceRect& b) {
     return r.Empty() ? SurfaceRect{} : r;
 }
 
-}  // namespace
+} // namespace
 
 Surface::Surface(int32_t width, int32_t height) {
     width_ = std::clamp(width, 0, 1 << 15);
@@ -46,7 +47,8 @@ Surface::Surface(int32_t width, int32_t height) {
 Surface::~Surface() = default;
 
 void Surface::Fill(uint16_t colour) {
-    for (int32_t y = 0; y < height_; ++y) std::fill_n(RowOf(pixels_, pitch_, y), width_, colour);
+    for (int32_t y = 0; y < height_; ++y)
+        std::fill_n(RowOf(pixels_, pitch_, y), width_, colour);
 }
 
 LockedPixels Surface::Lock() {
@@ -54,7 +56,9 @@ LockedPixels Surface::Lock() {
     return {pixels_, pitch_, width_, height_};
 }
 
-void Surface::Unlock() { locked_ = false; }
+void Surface::Unlock() {
+    locked_ = false;
+}
 
 uint16_t Surface::PixelAt(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
@@ -65,11 +69,12 @@ void Surface::Draw(int32_t x, int32_t y, const Surface& src, bool transparent) {
     DrawRect(x, y, src, {0, 0, src.width_, src.height_}, transparent);
 }
 
-void Surface::DrawRect(int32_t x, int32_t y, const Surface& src, const SurfaceRect& srcRect, bool transparent) {
+void Surface::DrawRect(int32_t x, int32_t y, const Surface& src, const SurfaceRect& srcRect,
+                       bool transparent) {
     // The part of the source rectangle inside the source, then the part of that landing on this surface.
     const SurfaceRect inSource = Intersect(srcRect, {0, 0, src.width_, src.height_});
     if (inSource.Empty()) return;
-    const int64_t offX = int64_t(x) - srcRect.left, offY = int64_t(y) - srcRect.top;  // source → destination
+    const int64_t offX = int64_t(x) - srcRect.left, offY = int64_t(y) - srcRect.top; // source → destination
     const int64_t l = std::max<int64_t>(inSource.left, -offX), t = std::max<int64_t>(inSource.top, -offY);
     const int64_t r = std::min<int64_t>(inSource.right, width_ - offX);
     const int64_t b = std::min<int64_t>(inSource.bottom, height_ - offY);
@@ -85,7 +90,8 @@ void Surface::DrawRect(int32_t x, int32_t y, const Surface& src, const SurfaceRe
 void Surface::DrawStretched(const SurfaceRect& destRect, const Surface& src, const SurfaceRect& srcRect,
                             bool transparent) {
     if (destRect.Empty() || srcRect.Empty()) return;
-    if (srcRect.left < 0 || srcRect.top < 0 || srcRect.right > src.width_ || srcRect.bottom > src.height_) return;
+    if (srcRect.left < 0 || srcRect.top < 0 || srcRect.right > src.width_ || srcRect.bottom > src.height_)
+        return;
     const SurfaceRect visible = Intersect(destRect, {0, 0, width_, height_});
     if (visible.Empty()) return;
     const int64_t dw = destRect.Width(), dh = destRect.Height(), sw = srcRect.Width(), sh = srcRect.Height();
@@ -105,4 +111,4 @@ Surface& BackSurface() {
     return back;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -40,7 +40,7 @@ struct LockedPixels {
 };
 
 class Surface {
-public:
+  public:
     // A surface of width × height pixels, all 0. Sizes are held to 0..32,768.
     Surface(int32_t width, int32_t height);
     ~Surface();
@@ -71,7 +71,7 @@ public:
     void DrawStretched(const SurfaceRect& destRect, const Surface& src, const SurfaceRect& srcRect,
                        bool transparent);
 
-private:
+  private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     int32_t pitch_ = 0;
@@ -83,4 +83,4 @@ private:
 // The back surface: 800 × 600, made on first use and kept for the life of the program.
 Surface& BackSurface();
 
-}  // namespace platform
+} // namespace platform

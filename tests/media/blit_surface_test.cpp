@@ -15,7 +15,8 @@ void Number(Surface& s) {
     auto lock = s.Lock();
     for (int y = 0; y < lock.height; ++y) {
         auto* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(lock.pixels) + y * lock.pitch);
-        for (int x = 0; x < lock.width; ++x) row[x] = uint16_t(1 + x + 10 * y);
+        for (int x = 0; x < lock.width; ++x)
+            row[x] = uint16_t(1 + x + 10 * y);
     }
     s.Unlock();
 }
@@ -44,7 +45,7 @@ TEST(Surface, LockHandsOutThePitchAndFillCoversEveryRow) {
     EXPECT_EQ(lock.pitch % 2, 0);
     s.Unlock();
     EXPECT_FALSE(s.Locked());
-    EXPECT_EQ(s.PixelAt(4, 2), 0);  // new surfaces are black
+    EXPECT_EQ(s.PixelAt(4, 2), 0); // new surfaces are black
     s.Fill(0xF);
     EXPECT_EQ(Dump(s), ". . . . . |. . . . . |. . . . . |");
     EXPECT_EQ(s.RedMask(), 0xF800u);
@@ -60,7 +61,7 @@ TEST(Surface, DrawsClipAndLeaveBlackOutWhenTransparent) {
     Number(src);
     {
         auto lock = src.Lock();
-        lock.pixels[1] = 0;  // (1, 0) is the key
+        lock.pixels[1] = 0; // (1, 0) is the key
         src.Unlock();
     }
     struct Case {
@@ -86,10 +87,10 @@ TEST(Surface, DrawsClipAndLeaveBlackOutWhenTransparent) {
 
     Surface dst(4, 3);
     dst.Fill(0xF);
-    dst.DrawRect(0, 1, src, {1, 0, 3, 2}, true);  // the right two columns
+    dst.DrawRect(0, 1, src, {1, 0, 3, 2}, true); // the right two columns
     EXPECT_EQ(Dump(dst), ". . . . |. 3 . . |12 13 . . |");
     dst.Fill(0xF);
-    dst.DrawRect(1, 0, src, {-1, 1, 2, 9}, false);  // reaches outside the source: only the part inside
+    dst.DrawRect(1, 0, src, {-1, 1, 2, 9}, false); // reaches outside the source: only the part inside
     EXPECT_EQ(Dump(dst), ". . 11 12 |. . . . |. . . . |");
 }
 
@@ -101,11 +102,11 @@ TEST(Surface, StretchedDrawPicksTheNearestSourcePixel) {
     dst.DrawStretched({0, 0, 4, 4}, src, {0, 0, 2, 2}, false);
     EXPECT_EQ(Dump(dst), "1 1 2 2 . |1 1 2 2 . |11 11 12 12 . |11 11 12 12 . |");
     dst.Fill(0xF);
-    dst.DrawStretched({-1, 1, 2, 3}, src, {0, 0, 2, 1}, false);  // shrinking height, clipped on the left
+    dst.DrawStretched({-1, 1, 2, 3}, src, {0, 0, 2, 1}, false); // shrinking height, clipped on the left
     EXPECT_EQ(Dump(dst), ". . . . . |1 2 . . . |1 2 . . . |. . . . . |");
     dst.Fill(0xF);
-    dst.DrawStretched({0, 0, 4, 4}, src, {0, 0, 3, 2}, false);  // source rectangle not inside the source
+    dst.DrawStretched({0, 0, 4, 4}, src, {0, 0, 3, 2}, false); // source rectangle not inside the source
     EXPECT_EQ(Dump(dst), ". . . . . |. . . . . |. . . . . |. . . . . |");
 }
 
-}  // namespace
+} // namespace

@@ -14,13 +14,16 @@
 
 namespace {
 
-constexpr uint16_t Rgb(int r, int g, int b) { return uint16_t((r << 11) | (g << 5) | b); }
+constexpr uint16_t Rgb(int r, int g, int b) {
+    return uint16_t((r << 11) | (g << 5) | b);
+}
 constexpr uint16_t Fill = 0x0F0F;
 
 Tzor_PlainPic Filled(int32_t w, int32_t h, uint16_t colour) {
     Tzor_PlainPic p(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) p.Row(y)[x] = colour;
+        for (int x = 0; x < w; ++x)
+            p.Row(y)[x] = colour;
     return p;
 }
 
@@ -28,14 +31,16 @@ Tzor_PlainPic Filled(int32_t w, int32_t h, uint16_t colour) {
 Tzor_PlainPic Numbered(int32_t w, int32_t h) {
     Tzor_PlainPic p(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) p.Row(y)[x] = uint16_t(1 + x + 10 * y);
+        for (int x = 0; x < w; ++x)
+            p.Row(y)[x] = uint16_t(1 + x + 10 * y);
     return p;
 }
 
 std::vector<uint16_t> PixelsOf(const Tzor_MemSur& p) {
     std::vector<uint16_t> out;
     for (int y = 0; y < p.Height; ++y)
-        for (int x = 0; x < p.Width; ++x) out.push_back(p.PixelAt(x, y));
+        for (int x = 0; x < p.Width; ++x)
+            out.push_back(p.PixelAt(x, y));
     return out;
 }
 
@@ -49,8 +54,8 @@ TEST(PictureDraw, ClipsAgainstEveryEdge) {
         int32_t x, y;
     };
     // Fully outside on each side, straddling each edge and corner, inside, and larger than the target.
-    const Case cases[] = {{-3, 0}, {0, -2}, {6, 0}, {0, 5}, {-1, 1}, {1, -1}, {4, 1}, {2, 4},
-                          {-2, -1}, {4, 3}, {1, 1}, {-100, -100}, {2147483000, 0}, {-2147483000, 3}};
+    const Case cases[] = {{-3, 0}, {0, -2},  {6, 0}, {0, 5}, {-1, 1},      {1, -1},         {4, 1},
+                          {2, 4},  {-2, -1}, {4, 3}, {1, 1}, {-100, -100}, {2147483000, 0}, {-2147483000, 3}};
     const Tzor_PlainPic src = Numbered(3, 2);
     for (const Case& c : cases) {
         for (bool rect : {false, true}) {
@@ -64,7 +69,8 @@ TEST(PictureDraw, ClipsAgainstEveryEdge) {
                 for (int x = 0; x < 6; ++x) {
                     const int64_t sx = int64_t(x) - c.x, sy = int64_t(y) - c.y;
                     const bool covered = sx >= 0 && sx < 3 && sy >= 0 && sy < 2;
-                    EXPECT_EQ(dst.PixelAt(x, y), covered ? uint16_t(1 + sx + 10 * sy) : Fill) << x << "," << y;
+                    EXPECT_EQ(dst.PixelAt(x, y), covered ? uint16_t(1 + sx + 10 * sy) : Fill)
+                        << x << "," << y;
                 }
         }
     }
@@ -73,7 +79,7 @@ TEST(PictureDraw, ClipsAgainstEveryEdge) {
 TEST(PictureDraw, RectangleFormsDrawOnlyTheRectangleInsideTheSource) {
     const Tzor_PlainPic src = Numbered(4, 3);
     Tzor_PlainPic dst = Filled(5, 5, Fill);
-    dst.DrawRect(1, 1, src, {2, 1, 4, 3}, false);  // 2 × 2 from (2, 1) lands at (1, 1)
+    dst.DrawRect(1, 1, src, {2, 1, 4, 3}, false); // 2 × 2 from (2, 1) lands at (1, 1)
     EXPECT_EQ(dst.PixelAt(1, 1), 13);
     EXPECT_EQ(dst.PixelAt(2, 2), 24);
     EXPECT_EQ(dst.PixelAt(3, 1), Fill);
@@ -133,7 +139,7 @@ TEST(PictureDraw, KeyRulesPerForm) {
 TEST(PictureDraw, StippleDrawsEvenDestinationPixels) {
     const Tzor_PlainPic src = Filled(1, 2, 5);
     Tzor_PlainPic dst = Filled(4, 4, Fill);
-    dst.DrawStipple(1, 0, src);  // x + y odd: nothing on the first row, the pixel of the second
+    dst.DrawStipple(1, 0, src); // x + y odd: nothing on the first row, the pixel of the second
     EXPECT_EQ(dst.PixelAt(1, 0), Fill);
     EXPECT_EQ(dst.PixelAt(1, 1), 5);
 
@@ -144,7 +150,8 @@ TEST(PictureDraw, StippleDrawsEvenDestinationPixels) {
         for (int yy = 0; yy < 4; ++yy)
             for (int xx = 0; xx < 4; ++xx) {
                 const bool covered = xx >= x && xx < x + 3 && yy < 2;
-                EXPECT_EQ(dst.PixelAt(xx, yy), covered && (xx + yy) % 2 == 0 ? 7 : Fill) << x << ":" << xx << "," << yy;
+                EXPECT_EQ(dst.PixelAt(xx, yy), covered && (xx + yy) % 2 == 0 ? 7 : Fill)
+                    << x << ":" << xx << "," << yy;
             }
     }
 }
@@ -211,9 +218,15 @@ TEST(PictureHitTest, RecordsTheOwnerOnlyOnDrawnPixels) {
         Tzor_PlainPic dst = Filled(10, 10, Fill);
         ObjectUnderPointer = &before;
         switch (c.form) {
-            case Whole: dst.DrawAndHitTest(&owner, c.hitX, c.hitY, c.x, c.y, sprite, c.useKey); break;
-            case Rect: dst.DrawRectAndHitTest(&owner, c.hitX, c.hitY, c.x, c.y, sprite, {1, 0, 3, 2}, c.useKey); break;
-            case Stipple: dst.DrawStippleAndHitTest(&owner, c.hitX, c.hitY, c.x, c.y, sprite); break;
+        case Whole:
+            dst.DrawAndHitTest(&owner, c.hitX, c.hitY, c.x, c.y, sprite, c.useKey);
+            break;
+        case Rect:
+            dst.DrawRectAndHitTest(&owner, c.hitX, c.hitY, c.x, c.y, sprite, {1, 0, 3, 2}, c.useKey);
+            break;
+        case Stipple:
+            dst.DrawStippleAndHitTest(&owner, c.hitX, c.hitY, c.x, c.y, sprite);
+            break;
         }
         EXPECT_EQ(ObjectUnderPointer, c.hit ? static_cast<void*>(&owner) : static_cast<void*>(&before));
     }
@@ -251,7 +264,7 @@ TEST(PictureBuffers, SetSizeReplacesAndBorrowLeavesTheBufferAlone) {
     EXPECT_TRUE(p.Loaded);
     const uint16_t* first = p.Pixels;
     p.SetSize(3, 2);
-    EXPECT_NE(p.Pixels, first);  // a new buffer even at the same size
+    EXPECT_NE(p.Pixels, first); // a new buffer even at the same size
     EXPECT_THROW(p.SetSize(-1, 2), RangeError);
 
     std::vector<uint16_t> outside(4 * 3, 0);
@@ -259,7 +272,7 @@ TEST(PictureBuffers, SetSizeReplacesAndBorrowLeavesTheBufferAlone) {
         Tzor_PlainPic view;
         view.Borrow(outside.data(), 3, 3, 8);
         view.Draw(1, 1, Filled(2, 2, 9), false);
-    }  // destroying the view leaves the buffer to its owner
+    } // destroying the view leaves the buffer to its owner
     EXPECT_EQ(outside, (std::vector<uint16_t>{0, 0, 0, 0, 0, 9, 9, 0, 0, 9, 9, 0}));
 
     Tzor_PlainPic moved = std::move(p);
@@ -276,14 +289,14 @@ TEST(PictureLoadRaw, ReadsEntriesAndRefusesShortOnes) {
     EXPECT_EQ(PixelsOf(p), pixels);
     const uint16_t* buffer = p.Pixels;
     ASSERT_TRUE(p.LoadRawFromBytes(fixtures::RawPictureEntry(3, 2, std::vector<uint16_t>{7, 7, 7, 7, 7, 7})));
-    EXPECT_EQ(p.Pixels, buffer);  // same size: the buffer is kept
+    EXPECT_EQ(p.Pixels, buffer); // same size: the buffer is kept
 
     const std::string bad[] = {
-        good.substr(0, good.size() - 1),                                 // one byte short
-        good.substr(0, 6),                                               // not even a size
-        fixtures::RawPictureEntry(-3, 2, pixels),                        // negative width
-        fixtures::RawPictureEntry(65536, 65536, pixels),                 // claims 8 GiB
-        fixtures::RawPictureEntry(-65536, -65536, pixels),               // product positive
+        good.substr(0, good.size() - 1),                   // one byte short
+        good.substr(0, 6),                                 // not even a size
+        fixtures::RawPictureEntry(-3, 2, pixels),          // negative width
+        fixtures::RawPictureEntry(65536, 65536, pixels),   // claims 8 GiB
+        fixtures::RawPictureEntry(-65536, -65536, pixels), // product positive
     };
     for (const std::string& entry : bad) {
         Tzor_PlainPic q = Numbered(2, 2);
@@ -291,15 +304,16 @@ TEST(PictureLoadRaw, ReadsEntriesAndRefusesShortOnes) {
         EXPECT_EQ(q.Width, 0);
         EXPECT_EQ(q.Height, 0);
         Tzor_PlainPic dst = Filled(2, 2, Fill);
-        dst.Draw(0, 0, q, false);  // draws nothing
+        dst.Draw(0, 0, q, false); // draws nothing
         EXPECT_EQ(PixelsOf(dst), std::vector<uint16_t>(4, Fill));
     }
 }
 
 TEST(PictureLoadRaw, FromAnArchiveLeavesTheCursorAfterThePixels) {
     const std::vector<uint16_t> pixels{10, 20, 30, 40};
-    auto archive = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"bm00001", fixtures::RawPictureEntry(2, 2, pixels) + "tail"},
-                                                               {"short", fixtures::RawPictureEntry(9, 9, pixels)}}));
+    auto archive = Tzor_MrgFile::FromBytes(
+        fixtures::BuildMrg({{"bm00001", fixtures::RawPictureEntry(2, 2, pixels) + "tail"},
+                            {"short", fixtures::RawPictureEntry(9, 9, pixels)}}));
     Tzor_PlainPic p;
     const int32_t e = archive->IndexOf("BM00001");
     ASSERT_TRUE(p.LoadRawFromMrg(*archive, e));
@@ -315,10 +329,11 @@ TEST(PictureLoad24Bit, ConvertsBlueGreenRedRowsWithTheirStride) {
     // Rows of 6 bytes padded to 8.
     const uint8_t rows[] = {0xFF, 0, 0, 0, 0xFF, 0, 0xEE, 0xEE, 0, 0, 0xFF, 0x08, 0x04, 0x08, 0xEE, 0xEE};
     ASSERT_TRUE(p.LoadFrom24Bit(rows, sizeof rows, 8));
-    EXPECT_EQ(PixelsOf(p), (std::vector<uint16_t>{Rgb(0, 0, 31), Rgb(0, 63, 0), Rgb(31, 0, 0), Rgb(1, 1, 1)}));
-    EXPECT_FALSE(p.LoadFrom24Bit(rows, sizeof rows - 3, 8));  // last row cut short
-    EXPECT_FALSE(p.LoadFrom24Bit(rows, sizeof rows, 4));      // stride below the row
-    ASSERT_TRUE(p.LoadFrom24Bit(rows, 12));                   // unpadded rows
+    EXPECT_EQ(PixelsOf(p),
+              (std::vector<uint16_t>{Rgb(0, 0, 31), Rgb(0, 63, 0), Rgb(31, 0, 0), Rgb(1, 1, 1)}));
+    EXPECT_FALSE(p.LoadFrom24Bit(rows, sizeof rows - 3, 8)); // last row cut short
+    EXPECT_FALSE(p.LoadFrom24Bit(rows, sizeof rows, 4));     // stride below the row
+    ASSERT_TRUE(p.LoadFrom24Bit(rows, 12));                  // unpadded rows
     EXPECT_EQ(p.PixelAt(0, 1), Rgb(0, 0xEE >> 2, 0xEE >> 3));
 }
 
@@ -326,15 +341,16 @@ TEST(PictureRunLength, DecodesRunsRawTailsAndThePalette) {
     // Row 0: 3 × index 7, then raw 1, 2; row 1: runs only, 2 × 1 then 3 × 2.
     std::string packed = std::string("\x03\x07\x00\x01\x02", 5) + std::string("\x02\x01\x03\x02", 4);
     std::string palette;
-    for (uint16_t c : {0x0000, 0x1111, 0x2222, 0x3333, 0x4444, 0x5555, 0x6666, 0x7777}) fixtures::PutUInt16(palette, c);
+    for (uint16_t c : {0x0000, 0x1111, 0x2222, 0x3333, 0x4444, 0x5555, 0x6666, 0x7777})
+        fixtures::PutUInt16(palette, c);
     Tzor_Mem8bit pic;
-    const std::string entry = fixtures::RlePictureEntryRaw(5, 2, -7, 12, palette, int32_t(palette.size()), packed,
-                                                           int32_t(packed.size()));
+    const std::string entry = fixtures::RlePictureEntryRaw(5, 2, -7, 12, palette, int32_t(palette.size()),
+                                                           packed, int32_t(packed.size()));
     size_t consumed = 0;
     ASSERT_TRUE(pic.LoadFromBytes(entry + "more", &consumed));
     EXPECT_EQ(consumed, entry.size());
-    EXPECT_EQ(PixelsOf(pic), (std::vector<uint16_t>{0x7777, 0x7777, 0x7777, 0x1111, 0x2222, 0x1111, 0x1111, 0x2222,
-                                                    0x2222, 0x2222}));
+    EXPECT_EQ(PixelsOf(pic), (std::vector<uint16_t>{0x7777, 0x7777, 0x7777, 0x1111, 0x2222, 0x1111, 0x1111,
+                                                    0x2222, 0x2222, 0x2222}));
     EXPECT_EQ(pic.OffsetX, -7);
     EXPECT_EQ(pic.OffsetY, 12);
     EXPECT_EQ(pic.Pitch, 10);
@@ -343,7 +359,8 @@ TEST(PictureRunLength, DecodesRunsRawTailsAndThePalette) {
     // Round trip through the writer, with indices past the palette drawing 0.
     std::mt19937 rng(3);
     std::vector<uint8_t> indices(37 * 5);
-    for (auto& i : indices) i = uint8_t(rng() % 4 == 0 ? rng() : 2);
+    for (auto& i : indices)
+        i = uint8_t(rng() % 4 == 0 ? rng() : 2);
     const std::vector<uint16_t> pal{0xAAAA, 0xBBBB, 0xCCCC};
     ASSERT_TRUE(pic.LoadFromBytes(fixtures::RlePictureEntry(37, 5, 0, 0, pal, indices)));
     for (size_t i = 0; i < indices.size(); ++i)
@@ -371,7 +388,8 @@ TEST(PictureRunLength, RefusesEntriesThatBreakTheLimits) {
         {"packed length past the entry", entry(4, 1, palette, 4, std::string("\x04\x01", 2), 3)},
         {"negative packed length", entry(4, 1, palette, 4, std::string("\x04\x01", 2), -2)},
         {"negative size", entry(-4, 1, palette, 4, std::string("\x04\x01", 2), 2)},
-        {"size far beyond the packed data", entry(1 << 20, 1 << 10, palette, 4, std::string("\x04\x01", 2), 2)},
+        {"size far beyond the packed data",
+         entry(1 << 20, 1 << 10, palette, 4, std::string("\x04\x01", 2), 2)},
         {"header cut short", fine.substr(0, 18)},
     };
     for (const auto& c : cases) {
@@ -400,4 +418,4 @@ TEST(PictureRunLength, LoadsFromTheArchiveCursor) {
     EXPECT_FALSE(pic.LoadFromMrg(*archive, 5));
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,8 @@ std::string RawPictureEntry(int32_t width, int32_t height, std::span<const uint1
     std::string out;
     PutInt32(out, width);
     PutInt32(out, height);
-    for (uint16_t p : pixels) PutUInt16(out, p);
+    for (uint16_t p : pixels)
+        PutUInt16(out, p);
     return out;
 }
 
@@ -17,7 +18,8 @@ std::string UiPictureEntry(int32_t width, int32_t height, std::span<const uint16
     PutInt32(out, width);
     PutInt32(out, height);
     PutInt32(out, static_cast<int32_t>(pixels.size() * 2));
-    for (uint16_t p : pixels) PutUInt16(out, p);
+    for (uint16_t p : pixels)
+        PutUInt16(out, p);
     return out;
 }
 
@@ -28,14 +30,16 @@ std::string PackRuns(int32_t width, int32_t height, std::span<const uint8_t> ind
         int32_t x = 0;
         while (x < width) {
             bool repeatsLeft = false;
-            for (int32_t k = x; k + 1 < width && !repeatsLeft; ++k) repeatsLeft = row[k] == row[k + 1];
+            for (int32_t k = x; k + 1 < width && !repeatsLeft; ++k)
+                repeatsLeft = row[k] == row[k + 1];
             if (!repeatsLeft) {
                 out.push_back('\0');
                 out.append(reinterpret_cast<const char*>(row + x), size_t(width - x));
                 break;
             }
             int32_t n = 1;
-            while (x + n < width && n < 255 && row[x + n] == row[x]) ++n;
+            while (x + n < width && n < 255 && row[x + n] == row[x])
+                ++n;
             out.push_back(static_cast<char>(n));
             out.push_back(static_cast<char>(row[x]));
             x += n;
@@ -47,10 +51,11 @@ std::string PackRuns(int32_t width, int32_t height, std::span<const uint8_t> ind
 std::string RlePictureEntry(int32_t width, int32_t height, int32_t offsetX, int32_t offsetY,
                             std::span<const uint16_t> palette, std::span<const uint8_t> indices) {
     std::string paletteBytes;
-    for (uint16_t p : palette) PutUInt16(paletteBytes, p);
+    for (uint16_t p : palette)
+        PutUInt16(paletteBytes, p);
     const std::string packed = PackRuns(width, height, indices);
-    return RlePictureEntryRaw(width, height, offsetX, offsetY, paletteBytes, int32_t(paletteBytes.size()), packed,
-                              int32_t(packed.size()));
+    return RlePictureEntryRaw(width, height, offsetX, offsetY, paletteBytes, int32_t(paletteBytes.size()),
+                              packed, int32_t(packed.size()));
 }
 
 std::string RlePictureEntryRaw(int32_t width, int32_t height, int32_t offsetX, int32_t offsetY,
@@ -68,4 +73,4 @@ std::string RlePictureEntryRaw(int32_t width, int32_t height, int32_t offsetX, i
     return out;
 }
 
-}  // namespace fixtures
+} // namespace fixtures

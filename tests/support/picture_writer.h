@@ -25,4 +25,4 @@ std::string RlePictureEntryRaw(int32_t width, int32_t height, int32_t offsetX, i
                                std::string_view paletteBytes, int32_t paletteLength, std::string_view packed,
                                int32_t packedLength);
 
-}  // namespace fixtures
+} // namespace fixtures
