@@ -5,6 +5,10 @@
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
 
+Tzor_Object::~Tzor_Object() {
+    if (auto* manager = find<Tzor_MenuHandler>()) manager->ForgetObject(this);
+}
+
 // ---- LayoutStream -------------------------------------------------------------------------------------
 
 void LayoutStream::WriteI32(int32_t v) {

@@ -21,10 +21,14 @@
 class Tzor_MenuHandler;
 
 // The root of everything the window manager may record as the object under the pointer: controls here,
-// and the characters, NPCs and items of the scene. Drawing code that records an owner passes one of these.
+// and the characters, NPCs and items of the scene. Drawing code that records an owner passes one of these
+// (as a Tzor_Object*). Freeing one makes the window manager drop it from the pointer records.
 class Tzor_Object {
 public:
-    virtual ~Tzor_Object() = default;
+    Tzor_Object() = default;
+    Tzor_Object(const Tzor_Object&) = default;
+    Tzor_Object& operator=(const Tzor_Object&) = default;
+    virtual ~Tzor_Object();
 };
 
 // The layout record of controls: little-endian fields, no padding. Reading past the end throws InOutError.

@@ -292,12 +292,17 @@ void Tzor_MenuHandler::ForgetControl(const Tzor_GrBasic* control) {
     if (activePopup == control) activePopup = nullptr;
     if (activePopList == control) activePopList = nullptr;
     if (draggedControl == control) draggedControl = nullptr;
-    if (UnderPointer() == control) SetUnderPointer(nullptr);
-    if (previousUnderPointer_ == control) previousUnderPointer_ = nullptr;
+    ForgetObject(control);
     Blank(showQueue_, control);
     Blank(hideQueue_, control);
     Blank(freeQueue_, control);
     if (batch_) Blank(*batch_, control);
+}
+
+void Tzor_MenuHandler::ForgetObject(const Tzor_Object* object) {
+    if (!object) return;
+    if (UnderPointer() == object) SetUnderPointer(nullptr);
+    if (previousUnderPointer_ == object) previousUnderPointer_ = nullptr;
 }
 
 // ---- start-up of the window layer ---------------------------------------------------------------------

@@ -70,6 +70,8 @@ public:
     bool IsOutsideModal(const Tzor_GrBasic* control) const;
     // Drops every reference to a control that is being freed (called from its destructor).
     void ForgetControl(const Tzor_GrBasic* control);
+    // Drops an object that is being freed from the pointer records (called from its destructor).
+    void ForgetObject(const Tzor_Object* object);
 
     bool IsRegistered(const Tzor_GrBasic* window) const { return windows.IndexOf(const_cast<Tzor_GrBasic*>(window)) >= 0; }
     int32_t WindowCount() const { return windows.Count(); }

@@ -348,20 +348,23 @@ TEST_F(WindowManager, EnterAndLeaveFollowTheControlUnderThePointer) {
 }
 
 // The scene's hit-testing draws record their objects in the same field before the windows' pass.
-TEST_F(WindowManager, SceneObjectsUnderThePointerAreNoControls) {
+TEST_F(WindowManager, SceneObjectsUnderThePointerAreNoControlsAndAreForgottenWhenFreed) {
     Tzor_Form* form = ShownWindow(0, 0, 100, 100);
     auto* control = new Box(form);
     form->SetVisible(true);
     manager->SetFocus(control);
     struct SceneThing : Tzor_Object {};
-    SceneThing npc;
-    ObjectUnderPointer = static_cast<Tzor_Object*>(&npc);  // as a hit-testing draw leaves it
-    EXPECT_EQ(manager->UnderPointer(), &npc);
+    auto* npc = new SceneThing;
+    ObjectUnderPointer = static_cast<Tzor_Object*>(npc);  // as a hit-testing draw leaves it
+    EXPECT_EQ(manager->UnderPointer(), npc);
     manager->FocusControlUnderPointer();
     EXPECT_EQ(manager->focus, nullptr);
     manager->FireEnterLeave();  // nothing to enter: no control
-    EXPECT_EQ(manager->PreviousUnderPointer(), &npc);
-    EXPECT_EQ(manager->UnderPointer(), nullptr);
+    EXPECT_EQ(manager->PreviousUnderPointer(), npc);
+    delete npc;
+    EXPECT_EQ(manager->PreviousUnderPointer(), nullptr);
+    Frame(5, 5);  // no leave for the freed object
+    EXPECT_EQ(manager->UnderPointer(), form);
 }
 
 TEST_F(WindowManager, ServerNameComesFromTheFirstMatchingLine) {
