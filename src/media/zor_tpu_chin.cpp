@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 #include "media/mmxutil.h"
 #include "media/zor_file.h"
@@ -127,6 +126,84 @@ uint16_t FullIndex(uint8_t part, uint16_t number) {
     return part == 2 ? static_cast<uint16_t>(number + Tzor_Chinese::IdeographicSpace) : number;
 }
 
+// Cell key -> slot for the filled cells of one cache: open addressing with linear probing, deletion by
+// shifting the following entries back, so a lookup is one or two probes and never allocates.
+class CellIndex {
+public:
+    explicit CellIndex(size_t cells) {
+        size_t capacity = 16;
+        while (capacity < cells * 4) capacity *= 2;
+        keys_.assign(capacity, 0);
+        slots_.assign(capacity, -1);
+        mask_ = capacity - 1;
+    }
+    int32_t Find(uint64_t key) const {
+        for (size_t i = Home(key);; i = (i + 1) & mask_) {
+            if (slots_[i] < 0) return -1;
+            if (keys_[i] == key) return slots_[i];
+        }
+    }
+    void Insert(uint64_t key, int32_t slot) {
+        size_t i = Home(key);
+        while (slots_[i] >= 0 && keys_[i] != key) i = (i + 1) & mask_;
+        keys_[i] = key;
+        slots_[i] = slot;
+    }
+    void Erase(uint64_t key) {
+        size_t i = Home(key);
+        while (true) {
+            if (slots_[i] < 0) return;
+            if (keys_[i] == key) break;
+            i = (i + 1) & mask_;
+        }
+        // Move back every later entry of the run whose home lies at or before the hole.
+        for (size_t j = (i + 1) & mask_; slots_[j] >= 0; j = (j + 1) & mask_) {
+            const size_t home = Home(keys_[j]);
+            if (((j - home) & mask_) >= ((j - i) & mask_)) {
+                keys_[i] = keys_[j];
+                slots_[i] = slots_[j];
+                i = j;
+            }
+        }
+        slots_[i] = -1;
+    }
+
+private:
+    size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask_; }
+    std::vector<uint64_t> keys_;
+    std::vector<int32_t> slots_;
+    size_t mask_ = 0;
+};
+
+// The keyed copy of glyph cells onto a surface. Cells are 8 to 26 pixels wide, too narrow for the
+// general blit routines' wide vectors to pay off, so rows go in steps of 8 and 4 pixels (plain SSE2,
+// present on every x86-64), then single pixels. Colour 0 is the key.
+typedef uint16_t Pixels8 __attribute__((vector_size(16)));
+typedef uint16_t Pixels4 __attribute__((vector_size(8)));
+
+template <class V> inline void KeyedStep(const uint16_t* s, uint16_t* d) {
+    V sv, dv;
+    std::memcpy(&sv, s, sizeof sv);
+    std::memcpy(&dv, d, sizeof dv);
+    const V clear = reinterpret_cast<V>(sv == 0);
+    dv = (dv & clear) | (sv & ~clear);
+    std::memcpy(d, &dv, sizeof dv);
+}
+
+void GlyphRowsKeyed(const uint16_t* src, int32_t srcPitch, uint16_t* dst, int32_t dstPitch, int32_t w, int32_t h) {
+    for (int32_t y = 0; y < h; ++y) {
+        const uint16_t* s = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(src) + int64_t(y) * srcPitch);
+        uint16_t* d = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dst) + int64_t(y) * dstPitch);
+        int32_t i = 0;
+        for (; i + 8 <= w; i += 8) KeyedStep<Pixels8>(s + i, d + i);
+        if (i + 4 <= w) {
+            KeyedStep<Pixels4>(s + i, d + i);
+            i += 4;
+        }
+        for (; i < w; ++i) d[i] = s[i] != 0 ? s[i] : d[i];
+    }
+}
+
 // The cache key of a cell: glyph code, style, background, text colour and font kind in one word.
 uint64_t CellKey(uint16_t code, uint8_t style, uint16_t back, uint16_t text, uint16_t kind) {
     return uint64_t(code) | uint64_t(style) << 16 | uint64_t(kind & 0xFF) << 24 | uint64_t(back) << 32 |
@@ -205,7 +282,8 @@ void FreeGlyphAtlases() {
 // ---- renderer ------------------------------------------------------------------------------------------
 
 struct Tzor_Chinese::GlyphCell {
-    uint16_t code = 0xFFFF;  // 0xFFFF: empty
+    bool filled = false;
+    uint16_t code = 0xFFFF;
     uint8_t style = 0;
     uint16_t background = 0;
     uint16_t textColour = 0;
@@ -216,21 +294,20 @@ struct Tzor_Chinese::GlyphCell {
 struct Tzor_Chinese::Cache {
     std::vector<GlyphCell> cells;
     int32_t next = 0;
-    // Cell key -> slot of every filled cell, so a lookup costs one probe rather than a scan of up to
+    // Cell key -> slot of every filled cell, so a lookup costs a probe or two rather than a scan of up to
     // 800 cells. Keys are unique: a cell is only built on a miss.
-    std::unordered_map<uint64_t, int32_t> index;
+    CellIndex index;
+    explicit Cache(size_t n) : cells(n), index(n) {}
 };
 
 Tzor_Chinese::Tzor_Chinese() {
     for (int c = 0; c < GlyphCacheCount; ++c) {
-        auto cache = std::make_unique<Cache>();
         const int32_t n = std::clamp(GlyphCellsInUse[c], 1, Shapes[c].capacity);
-        cache->cells.resize(static_cast<size_t>(n));
+        auto cache = std::make_unique<Cache>(static_cast<size_t>(n));
         for (GlyphCell& cell : cache->cells) {
             cell.picture.SetSize(Shapes[c].cellWidth, Shapes[c].cellHeight);
             cell.picture.SetKeyFlag(true);
         }
-        cache->index.reserve(static_cast<size_t>(n) * 2);
         caches_.push_back(std::move(cache));
     }
 }
@@ -264,8 +341,8 @@ void Tzor_Chinese::SetColours(int32_t textColour, int32_t backColour) {
 Tzor_Chinese::CellLookup Tzor_Chinese::FindCell(int cache, uint16_t code, uint8_t style) {
     if (cache < 0 || cache >= GlyphCacheCount) throw RangeError("no such glyph cache");
     Cache& c = *caches_[static_cast<size_t>(cache)];
-    auto it = c.index.find(CellKey(code, style, BackColour, TextColour, FontKind));
-    if (it != c.index.end()) return {it->second, it->second};
+    const int32_t hit = c.index.Find(CellKey(code, style, BackColour, TextColour, FontKind));
+    if (hit >= 0) return {hit, hit};
     const int32_t slot = c.next;
     c.next = (c.next + 1) % static_cast<int32_t>(c.cells.size());
     return {-1, slot};
@@ -274,14 +351,14 @@ Tzor_Chinese::CellLookup Tzor_Chinese::FindCell(int cache, uint16_t code, uint8_
 void Tzor_Chinese::BuildCell(int cache, int32_t slot, uint16_t code, bool fullWidth) {
     Cache& c = *caches_[static_cast<size_t>(cache)];
     GlyphCell& cell = c.cells[static_cast<size_t>(slot)];
-    if (cell.code != 0xFFFF)
-        c.index.erase(CellKey(cell.code, cell.style, cell.background, cell.textColour, cell.fontKind));
+    if (cell.filled) c.index.Erase(CellKey(cell.code, cell.style, cell.background, cell.textColour, cell.fontKind));
+    cell.filled = true;
     cell.code = code;
     cell.style = TextStyle;
     cell.background = BackColour;
     cell.textColour = TextColour;
     cell.fontKind = FontKind;
-    c.index[CellKey(code, TextStyle, BackColour, TextColour, FontKind)] = slot;
+    c.index.Insert(CellKey(code, TextStyle, BackColour, TextColour, FontKind), slot);
 
     const GlyphCacheShape& s = Shapes[cache];
     Tzor_PlainPic& pic = cell.picture;
@@ -355,22 +432,42 @@ void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x
     const GlyphCacheShape& s = Shapes[cache];
     const int32_t w = TextStyle == 1 ? s.outlinedWidth : s.drawnWidth;
     const int32_t ax = (slot % AtlasColumns) * s.cellWidth, ay = (slot / AtlasColumns) * s.cellHeight;
-    platform::Surface* atlas = Atlases[cache].get();
+    const platform::Surface* atlas = Atlases[cache].get();
+    const uint16_t* pixels;
+    int32_t pitch;
+    PicRect src;
+    bool convert = false;
     if (atlas && ax + s.cellWidth <= atlas->Width() && ay + s.cellHeight <= atlas->Height()) {
-        target.DrawRect(x, y, *atlas, {ax, ay, ax + w, ay + s.drawnHeight}, transparent);
-        return;
+        // The atlas copy of the cell, already in the display's pixel format.
+        pixels = atlas->Pixels(), pitch = atlas->Pitch();
+        src = {ax, ay, ax + w, ay + s.drawnHeight};
+    } else {
+        // No atlas place for this cell: copy from the cell itself.
+        const Tzor_PlainPic& pic = caches_[static_cast<size_t>(cache)]->cells[static_cast<size_t>(slot)].picture;
+        pixels = pic.Pixels, pitch = pic.Pitch;
+        src = {0, 0, w, s.drawnHeight};
+        convert = Rgb555Display;
     }
-    // No atlas place for this cell: copy from the cell itself, keyed by 0 as the surface copy is.
-    const Tzor_PlainPic& pic = caches_[static_cast<size_t>(cache)]->cells[static_cast<size_t>(slot)].picture;
-    const PicRect part = ClipRectToDestination(x, y, {0, 0, w, s.drawnHeight}, pic.Width, pic.Height, target.Width(),
-                                               target.Height());
-    if (part.Empty()) return;
+    // The surface copy: keyed by colour 0 when transparent, clipped against both surfaces (the source
+    // rectangle lies inside its picture by construction).
+    const int32_t left = std::max(0, -x), top = std::max(0, -y);
+    const int32_t right = std::min(src.Width(), target.Width() - x), bottom = std::min(src.Height(), target.Height() - y);
+    if (right <= left || bottom <= top) return;
     const platform::LockedPixels lock = target.Lock();
-    const int32_t dx = x + part.Left, dy = y + part.Top;
-    if (transparent)
-        (Rgb555Display ? BlitKeyedTo555 : BlitKeyed)(pic.Pixels, lock.pixels, part, dx, dy, 0, pic.Pitch, lock.pitch);
+    const PicRect part{src.Left + left, src.Top + top, src.Left + right, src.Top + bottom};
+    const int32_t dx = x + left, dy = y + top;
+    if (convert && transparent)
+        BlitKeyedTo555(pixels, lock.pixels, part, dx, dy, 0, pitch, lock.pitch);
+    else if (convert)
+        BlitCopyTo555(pixels, lock.pixels, part, dx, dy, pitch, lock.pitch);
+    else if (transparent)
+        GlyphRowsKeyed(reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) + int64_t(part.Top) * pitch) +
+                           part.Left,
+                       pitch,
+                       reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(lock.pixels) + int64_t(dy) * lock.pitch) + dx,
+                       lock.pitch, part.Width(), part.Height());
     else
-        (Rgb555Display ? BlitCopyTo555 : BlitCopy)(pic.Pixels, lock.pixels, part, dx, dy, pic.Pitch, lock.pitch);
+        BlitCopy(pixels, lock.pixels, part, dx, dy, pitch, lock.pitch);
     target.Unlock();
 }
 
