@@ -34,7 +34,6 @@ private:
     std::string baseName_;
     int day_ = 0;
     uint8_t enabled_ = 1;
-    uint8_t timedNames_ = 1;
 };
 
 // The three logs of the main unit; made by OpenDailyLogs, closed by CloseDailyLogs.

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     DevServerOptions options;
     std::string root = ".";
     long long runFor = 0;
-    for (int i = 1; i < argc; ++i) {
+    // Every option takes one value: options and values come in pairs.
+    for (int i = 1; i < argc; i += 2) {
         std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         long long n = 0;
@@ -64,7 +65,6 @@ int main(int argc, char** argv) {
             Usage();
             return 2;
         }
-        ++i;
     }
 
     LoadSettingIni(root);
