@@ -3,7 +3,9 @@
 
 #include <array>
 #include <fstream>
+#include <algorithm>
 #include <map>
+#include <random>
 
 #include "media/mmxutil.h"
 #include "media/zor_graph.h"
@@ -210,6 +212,30 @@ TEST_F(FontCells, RoundRobinReplacesTheOldestCellAtEachTierBudget) {
         EXPECT_EQ(renderer->FindCell(CacheD, static_cast<uint16_t>(cells), 0).hit, 0) << "tier " << tier;
         EXPECT_EQ(renderer->FindCell(CacheD, 1, 0).hit, 1);
         EXPECT_EQ(renderer->FindCell(CacheD, 0, 0).hit, -1);
+    }
+}
+
+// Many glyphs in a few colours through one cache: every lookup finds exactly what a plain round-robin
+// model of the cells says, however the replaced cells' keys collide in the renderer's index.
+TEST_F(FontCells, LookupsFollowTheRoundRobinModel) {
+    std::mt19937 rng(3);
+    const uint16_t colours[3] = {0xFFFF, 0xF800, 0x07E0};
+    std::vector<std::pair<uint16_t, uint16_t>> model(static_cast<size_t>(renderer->CellsInUse(CacheA)), {0xFFFF, 0});
+    size_t next = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const auto code = static_cast<uint16_t>(rng() % 256);
+        const uint16_t colour = colours[rng() % 3];
+        renderer->SetColours(colour, 0);
+        renderer->DrawHalfGlyph16(0, 0, false, scratch, static_cast<uint8_t>(code));
+        const auto key = std::pair{code, colour};
+        if (std::find(model.begin(), model.end(), key) == model.end()) {
+            model[next] = key;
+            next = (next + 1) % model.size();
+        }
+    }
+    for (size_t slot = 0; slot < model.size(); ++slot) {
+        renderer->SetColours(model[slot].second, 0);
+        ASSERT_EQ(renderer->FindCell(CacheA, model[slot].first, 0).hit, static_cast<int32_t>(slot));
     }
 }
 
