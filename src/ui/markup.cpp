@@ -75,9 +75,9 @@ void DrawMarkupText(platform::Surface& target, int32_t x, int32_t y, int32_t wid
     Tzor_Chinese& renderer = the<Tzor_Chinese>();
 
     int64_t penX = x, penY = y;
-    auto draw = [&](std::string_view piece) {
+    auto draw = [&](std::string_view segment) {
         renderer.DrawTextToSurface(static_cast<int32_t>(penX), static_cast<int32_t>(penY), 0, fontColour, backColour,
-                                   width, lineHeight, piece, target, true);
+                                   width, lineHeight, segment, target, true);
     };
     while (!text.empty()) {
         size_t close = 0;
@@ -90,10 +90,10 @@ void DrawMarkupText(platform::Surface& target, int32_t x, int32_t y, int32_t wid
             // Text before a tag: what follows goes on where it ends, counting one cell of the font size
             // per byte and c = width / cell width cells to a line (the renderer starts its lines at the
             // pen), so on the row (n - 1) div c below when it wraps.
-            const std::string_view piece = text.substr(0, open);
-            draw(piece);
+            const std::string_view segment = text.substr(0, open);
+            draw(segment);
             const int64_t perLine = std::max<int64_t>(1, width / cellWidth);
-            const int64_t n = static_cast<int64_t>(piece.size());
+            const int64_t n = static_cast<int64_t>(segment.size());
             penY += (n - 1) / perLine * lineHeight;
             penX += ((n - 1) % perLine + 1) * cellWidth;
         }
