@@ -43,7 +43,7 @@ protected:
     fixtures::TempDataRoot root;
 };
 
-struct Run {
+struct Drawn {
     int32_t x, y;
     uint16_t font, back;
     std::string text;
@@ -61,7 +61,7 @@ TEST_F(Markup, TagsColourTheTextThatFollows) {
         const char* what;
         std::string text;
         int32_t width;
-        std::vector<Run> runs;  // drawn at (10, 20) unless said; font colour White, back 0 to start
+        std::vector<Drawn> runs;  // drawn at (10, 20) unless said; font colour White, back 0 to start
     } cases[] = {
         {"empty text", "", 100, {}},
         {"names ignore case", "[[[fontcolor=Gold]]]AB", 100, {{10, 20, Gold, 0, "AB"}}},
@@ -84,7 +84,7 @@ TEST_F(Markup, TagsColourTheTextThatFollows) {
     for (const Case& c : cases) {
         platform::Surface drawn(120, 60), expected(120, 60);
         DrawMarkupText(drawn, 10, 20, c.width, White, 0, 0, c.text);
-        for (const Run& p : c.runs)
+        for (const Drawn& p : c.runs)
             the<Tzor_Chinese>().DrawTextToSurface(p.x, p.y, 0, p.font, p.back, c.width, 15, p.text, expected, true);
         EXPECT_EQ(Differences(drawn, expected), 0) << c.what;
     }
