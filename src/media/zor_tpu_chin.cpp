@@ -9,8 +9,8 @@
 #include "media/zor_graph.h"
 #include "platform/files.h"
 #include "platform/surface.h"
-#include "platform/sysinfo.h"
 #include "shell/errors.h"
+#include "shell/helpers.h"
 #include "shell/settings.h"
 
 uint16_t FontKind = 0;
@@ -216,8 +216,9 @@ uint64_t CellKey(uint16_t code, uint8_t style, uint16_t back, uint16_t text, uin
 
 bool IsSimplifiedChinese(bool which) {
     if (!which) return ChineseType == 0;
-    const platform::SystemLocale locale = platform::GetSystemLocale();
-    return locale.primaryLanguage == platform::LangChinese && locale.subLanguage == platform::SubLangChineseSimplified;
+    // One answer for the whole client: a locale that names no language counts as simplified, as the
+    // text helpers decide, so typed GBK is never taken for Big5 on such a system.
+    return IsSimplifiedSystem != 0;
 }
 
 void StartFontModule() {
