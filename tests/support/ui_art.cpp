@@ -175,21 +175,40 @@ Canvas DrawArt(ArtStyle style, int32_t width, int32_t height, uint32_t tone) {
     return cv;
 }
 
+Canvas DrawEntry(const UiArtEntry& entry, uint32_t tone) {
+    const int32_t frames = entry.frames > 1 ? entry.frames : 1;
+    const int32_t frameWidth = entry.width / frames;
+    if (frames == 1) return DrawArt(entry.style, entry.width, entry.height, tone);
+    Canvas strip(entry.width, entry.height);
+    const Canvas face = DrawArt(entry.style, frameWidth, entry.height, tone);
+    for (int32_t f = 0; f < frames; ++f) {
+        for (int32_t y = 0; y < entry.height; ++y) {
+            for (int32_t x = 0; x < frameWidth; ++x) {
+                uint16_t p = face.pixels[size_t(y) * frameWidth + x];
+                // A pressed look: the same face with every channel halved; 0 stays transparent.
+                if (f > 0 && p != 0) p = static_cast<uint16_t>(((p >> 1) & 0x7BEF) | 0x0841);
+                strip.At(f * frameWidth + x, y) = p;
+            }
+        }
+    }
+    return strip;
+}
+
 std::vector<UiArtEntry> StandardUiPictures() {
     std::vector<UiArtEntry> list = {
         {"cls002", 16, 16, ArtStyle::Close},      {"cwugon2", 275, 326, ArtStyle::Panel},
         {"cwugon21", 15, 200, ArtStyle::Track},   {"cwugon22", 15, 15, ArtStyle::ArrowUp},
         {"cwugon23", 15, 15, ArtStyle::ArrowDown}, {"cwugon24", 13, 13, ArtStyle::Thumb},
         {"cwugon26", 15, 15, ArtStyle::Button},   {"vscrBG", 15, 300, ArtStyle::Track},
-        {"vscrBG1", 26, 112, ArtStyle::Track},    {"scr001", 18, 20, ArtStyle::ArrowUp},
-        {"scr002", 18, 20, ArtStyle::ArrowDown},  {"scr003", 24, 20, ArtStyle::Thumb},
+        {"vscrBG1", 26, 112, ArtStyle::Track},    {"scr001", 36, 20, ArtStyle::ArrowUp, 2},
+        {"scr002", 36, 20, ArtStyle::ArrowDown, 2},  {"scr003", 24, 20, ArtStyle::Thumb},
         {"scr005", 10, 10, ArtStyle::Thumb},      {"scr009", 12, 12, ArtStyle::Button},
         {"scr077", 15, 15, ArtStyle::ArrowUp},    {"scr078", 15, 15, ArtStyle::ArrowDown},
         {"scr079", 13, 13, ArtStyle::Thumb},      {"npg001", 15, 15, ArtStyle::ArrowUp},
         {"npg002", 15, 15, ArtStyle::ArrowDown},  {"crt001", 2, 14, ArtStyle::Caret},
         {"crt002", 2, 14, ArtStyle::Caret},       {"crt003", 2, 14, ArtStyle::Caret},
-        {"crt007", 2, 14, ArtStyle::Caret},       {"yes001", 48, 20, ArtStyle::Button},
-        {"yes002", 48, 20, ArtStyle::Button},     {"yes003", 150, 32, ArtStyle::Track},
+        {"crt007", 2, 14, ArtStyle::Caret},       {"yes001", 96, 20, ArtStyle::Button, 2},
+        {"yes002", 96, 20, ArtStyle::Button, 2},     {"yes003", 150, 32, ArtStyle::Track},
         {"add001", 196, 144, ArtStyle::Panel},    {"add002", 196, 144, ArtStyle::Panel},
         {"add003", 196, 144, ArtStyle::Panel},    {"add004", 196, 144, ArtStyle::Panel},
         {"add007", 260, 200, ArtStyle::Panel},    {"add009", 260, 200, ArtStyle::Panel},
@@ -247,7 +266,7 @@ void WriteUiArchives(const std::filesystem::path& dataRoot) {
     auto entries = [](const std::vector<UiArtEntry>& list) {
         std::vector<MrgEntry> out;
         uint32_t tone = 0;
-        for (const UiArtEntry& e : list) out.push_back({e.name, UiEntry(DrawArt(e.style, e.width, e.height, tone++))});
+        for (const UiArtEntry& e : list) out.push_back({e.name, UiEntry(DrawEntry(e, tone++))});
         return out;
     };
     WriteMrg(pic / "menu.mrg", entries(StandardUiPictures()));

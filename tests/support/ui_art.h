@@ -42,7 +42,11 @@ struct UiArtEntry {
     std::string name;
     int32_t width, height;
     ArtStyle style;
+    // Pictures of several looks side by side (normal, pressed): the later frames are drawn darker.
+    int32_t frames = 1;
 };
+// The picture of an entry, all its frames.
+Canvas DrawEntry(const UiArtEntry& entry, uint32_t tone);
 // The UI pictures of pic\menu.mrg: frame pieces, backgrounds, buttons, carets, scroll parts.
 std::vector<UiArtEntry> StandardUiPictures();
 // The portrait frames of pic\menu2.mrg (hbd..., hgd..., Nhb0..., Nhg0...).
