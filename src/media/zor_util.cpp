@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-Tzor_ZOrderList::Element Tzor_ZOrderList::Item(int32_t index) const {
+Tzor_ZOrderList::Element Tzor_ZOrderList::Items(int32_t index) const {
     if (index < 0 || index >= Count()) return nullptr;
     return items_[static_cast<size_t>(index)];
 }

@@ -13,7 +13,7 @@ public:
 
     int32_t Count() const { return static_cast<int32_t>(items_.size()); }
     // None when the index lies outside 0..Count - 1.
-    Element Item(int32_t index) const;
+    Element Items(int32_t index) const;
     // Appends on top; returns the new index.
     int32_t Add(Element e);
     // Returns the index the element had, or -1 when absent.

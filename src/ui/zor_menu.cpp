@@ -56,7 +56,7 @@ Tzor_GrBasic::Tzor_GrBasic(Tzor_GrBasic* parent) {
 Tzor_GrBasic::~Tzor_GrBasic() {
     // Each child leaves this list as it goes.
     while (children_.Count() > 0) {
-        Tzor_GrBasic* child = children_.Item(children_.Count() - 1);
+        Tzor_GrBasic* child = children_.Items(children_.Count() - 1);
         if (child->parent_ == this) {
             delete child;
         } else {
@@ -72,7 +72,7 @@ int32_t Tzor_GrBasic::GetCursorId() { return cursorId; }
 void Tzor_GrBasic::SetVisible(bool on) {
     visible = on;
     if (!on) focused = false;
-    for (int32_t i = 0; i < children_.Count(); ++i) children_.Item(i)->SetVisible(on);
+    for (int32_t i = 0; i < children_.Count(); ++i) children_.Items(i)->SetVisible(on);
 }
 
 void Tzor_GrBasic::SetCursorId(int32_t aId) { cursorId = aId; }
@@ -149,7 +149,7 @@ void Tzor_GrBasic::SetBounds(int32_t aLeft, int32_t aTop, int32_t aWidth, int32_
 bool Tzor_GrBasic::Contains(const Tzor_GrBasic* control) const {
     if (!control || control == this) return true;
     for (int32_t i = 0; i < children_.Count(); ++i)
-        if (children_.Item(i)->Contains(control)) return true;
+        if (children_.Items(i)->Contains(control)) return true;
     return false;
 }
 
@@ -160,7 +160,7 @@ void Tzor_GrBasic::RemoveChild(Tzor_GrBasic* child) {
 void Tzor_GrBasic::SetFocused(bool on) {
     focused = on;
     if (!on)
-        for (int32_t i = 0; i < children_.Count(); ++i) children_.Item(i)->focused = false;
+        for (int32_t i = 0; i < children_.Count(); ++i) children_.Items(i)->focused = false;
 }
 
 UiPoint Tzor_GrBasic::Origin() const {
@@ -211,7 +211,7 @@ void Tzor_Form::UpdateChildren(Tzor_MenuHandler& manager) {
     // Indexes are re-checked each step: a child's pass must not walk off a list that changed under it.
     for (int32_t i = children_.Count() - 1; i >= 0; --i) {
         if (i >= children_.Count()) continue;
-        if (Tzor_GrBasic* child = children_.Item(i)) child->Update(manager);
+        if (Tzor_GrBasic* child = children_.Items(i)) child->Update(manager);
     }
 }
 
@@ -227,7 +227,7 @@ void Tzor_Form::SaveToStream(LayoutStream& s) {
     Tzor_GrBasic::SaveToStream(s);
     s.WriteI32(children_.Count());
     for (int32_t i = 0; i < children_.Count(); ++i) {
-        Tzor_GrBasic* child = children_.Item(i);
+        Tzor_GrBasic* child = children_.Items(i);
         if (dynamic_cast<Tzor_Label*>(child)) {
             s.WriteI32(LabelKind);
         } else {

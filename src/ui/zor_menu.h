@@ -126,7 +126,7 @@ public:
 
     Tzor_GrBasic* Parent() const { return parent_; }
     int32_t ChildCount() const { return children_.Count(); }
-    Tzor_GrBasic* Child(int32_t index) const { return children_.Item(index); }
+    Tzor_GrBasic* Child(int32_t index) const { return children_.Items(index); }
     // The parent's client origin: a window's (left + border, top + border + title height), any other
     // parent's own screen corner; (0, 0) without a parent.
     UiPoint Origin() const;

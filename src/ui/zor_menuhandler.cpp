@@ -69,7 +69,7 @@ void Tzor_MenuHandler::RemoveForm(Tzor_GrBasic* window) {
 
 Tzor_GrBasic* Tzor_MenuHandler::TopWindowHolding(const Tzor_GrBasic* control) const {
     for (int32_t i = windows.Count() - 1; i >= 0; --i) {
-        Tzor_GrBasic* w = windows.Item(i);
+        Tzor_GrBasic* w = windows.Items(i);
         if (w && w->Contains(control)) return w;
     }
     return nullptr;
@@ -205,7 +205,7 @@ void Tzor_MenuHandler::ProcessQueues() {
 
 void Tzor_MenuHandler::DrawAll() {
     for (int32_t i = 0; i < windows.Count(); ++i)
-        if (Tzor_GrBasic* w = windows.Item(i)) w->Update(*this);
+        if (Tzor_GrBasic* w = windows.Items(i)) w->Update(*this);
 
     if (auto* notes = find<Tzor_NoteForm>()) notes->DrawNoticeTicker();
 

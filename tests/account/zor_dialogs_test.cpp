@@ -62,7 +62,7 @@ TEST_F(SharedDialogs, ConfirmationShowsModallyAndAnswersThroughItsCallback) {
     auto& ask = the<Tzor_OKCancelForm>();
     ask.AskWithId(11, "0123456789", Record());
     EXPECT_TRUE(ask.visible);
-    EXPECT_EQ(manager->windows.Item(manager->WindowCount() - 1), &ask);
+    EXPECT_EQ(manager->windows.Items(manager->WindowCount() - 1), &ask);
     EXPECT_EQ(manager->focus, ask.okButton);
     EXPECT_TRUE(manager->modal);
     EXPECT_EQ(manager->modalWindow, &ask);

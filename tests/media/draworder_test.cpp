@@ -14,7 +14,7 @@ Tzor_GrBasic* W(int i) { return reinterpret_cast<Tzor_GrBasic*>(&windows[i]); }
 
 std::vector<int> Order(const Tzor_ZOrderList& list) {
     std::vector<int> out;
-    for (int32_t i = 0; i < list.Count(); ++i) out.push_back(static_cast<int>(reinterpret_cast<char*>(list.Item(i)) - windows));
+    for (int32_t i = 0; i < list.Count(); ++i) out.push_back(static_cast<int>(reinterpret_cast<char*>(list.Items(i)) - windows));
     return out;
 }
 
@@ -27,7 +27,7 @@ TEST(DrawOrder, KeepsWindowsInDrawingOrder) {
     EXPECT_EQ(Order(list), (std::vector<int>{1, 2, 0}));
     for (int32_t bad : {-1, 3}) {
         list.BringToTop(bad);
-        EXPECT_EQ(list.Item(bad), nullptr);
+        EXPECT_EQ(list.Items(bad), nullptr);
     }
     EXPECT_EQ(Order(list), (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(list.IndexOf(W(0)), 2);

@@ -60,7 +60,7 @@ TEST_F(WindowManager, TopmostWindowWinsAndWithinItTheEarliestAddedChild) {
     Frame(150, 150);
     EXPECT_EQ(manager->UnderPointer(), lower);
     // First-added children are drawn last, so they lie on top.
-    EXPECT_EQ(manager->windows.Item(manager->WindowCount() - 1), lower);
+    EXPECT_EQ(manager->windows.Items(manager->WindowCount() - 1), lower);
 }
 
 TEST_F(WindowManager, HiddenWindowsAndControlsAreNeitherDrawnNorHit) {
@@ -85,7 +85,7 @@ TEST_F(WindowManager, FocusShowsTheHoldingWindowAndBringsItToTheTop) {
     EXPECT_EQ(manager->SetFocus(control), nullptr);
     EXPECT_TRUE(a->visible);
     EXPECT_TRUE(control->focused);
-    EXPECT_EQ(manager->windows.Item(1), a);
+    EXPECT_EQ(manager->windows.Items(1), a);
 
     // Focusing the same control again changes nothing and answers it as the previous focus.
     EXPECT_EQ(manager->SetFocus(control), control);
@@ -93,7 +93,7 @@ TEST_F(WindowManager, FocusShowsTheHoldingWindowAndBringsItToTheTop) {
     auto* other = new Box(b);
     EXPECT_EQ(manager->SetFocus(other), control);
     EXPECT_FALSE(control->focused);
-    EXPECT_EQ(manager->windows.Item(1), b);
+    EXPECT_EQ(manager->windows.Items(1), b);
 
     // A control that no registered window holds can still take the focus.
     Box loose;
@@ -114,7 +114,7 @@ TEST_F(WindowManager, FocusByClickBringsToTopWithoutShowing) {
     manager->FocusControlUnderPointer();
     EXPECT_EQ(manager->focus, control);
     EXPECT_TRUE(control->focused);
-    EXPECT_EQ(manager->windows.Item(1), a);
+    EXPECT_EQ(manager->windows.Items(1), a);
 
     // Nothing under the pointer: no focus.
     Frame(500, 500);
@@ -405,7 +405,7 @@ TEST(WindowLayerStartUp, SharedDialogsAreMadeRegisteredAndHiddenInOrder) {
                                               &the<TBolk_SelectForm>()};
     ASSERT_EQ(manager.WindowCount(), static_cast<int32_t>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(manager.windows.Item(static_cast<int32_t>(i)), expected[i]) << i;
+        EXPECT_EQ(manager.windows.Items(static_cast<int32_t>(i)), expected[i]) << i;
         EXPECT_FALSE(expected[i]->visible) << i;
     }
     DestroySharedDialogs();
