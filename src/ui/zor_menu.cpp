@@ -93,14 +93,28 @@ void Tzor_GrBasic::MouseDrag(uint8_t, int32_t, int32_t) {}
 void Tzor_GrBasic::KeyDown(uint16_t&, uint8_t) {}
 void Tzor_GrBasic::KeyUp(uint16_t&, uint8_t) {}
 
+namespace {
+// No surface reaches past 32,768 pixels, so a position, size or caption offset beyond it is a damaged
+// record; refusing it also keeps every sum of them the controls make (right edges, screen rectangles,
+// alignment) inside int32.
+constexpr int32_t LayoutCoordinateLimit = 32768;
+
+int32_t ReadCoordinate(LayoutStream& s) {
+    const int32_t v = s.ReadI32();
+    if (v < -LayoutCoordinateLimit || v > LayoutCoordinateLimit)
+        throw InOutError("position or size out of range in layout stream");
+    return v;
+}
+}  // namespace
+
 void Tzor_GrBasic::LoadFromStream(LayoutStream& s) {
     id = s.ReadI32();
-    left = s.ReadI32();
-    top = s.ReadI32();
-    width = s.ReadI32();
-    height = s.ReadI32();
-    captionX = s.ReadI32();
-    captionY = s.ReadI32();
+    left = ReadCoordinate(s);
+    top = ReadCoordinate(s);
+    width = ReadCoordinate(s);
+    height = ReadCoordinate(s);
+    captionX = ReadCoordinate(s);
+    captionY = ReadCoordinate(s);
     cursorId = s.ReadI32();
     for (auto& b : extra) b = s.ReadU8();
     backColor = s.ReadU16();

@@ -31,7 +31,8 @@ public:
     virtual ~Tzor_Object();
 };
 
-// The layout record of controls: little-endian fields, no padding. Reading past the end throws InOutError.
+// The layout record of controls: little-endian fields, no padding. Reading past the end, or a position,
+// size or caption offset outside -32,768..32,768, throws InOutError.
 class LayoutStream {
 public:
     LayoutStream() = default;

@@ -172,6 +172,32 @@ TEST(LayoutRecord, LengthsPastTheEndOrNegativeAreRefused) {
     EXPECT_THROW(b.LoadFromStream(negative), InOutError);
 }
 
+TEST(LayoutRecord, PositionsAndSizesBeyondAnySurfaceAreRefused) {
+    // Left, top, width, height, caption x and y: a value past +-32,768 would let the screen rectangle
+    // and alignment sums overflow; the limits themselves still load.
+    Box box;
+    LayoutStream out;
+    box.SaveToStream(out);
+    const std::string bytes = out.Bytes();
+    auto withField = [&](size_t field, int32_t value) {
+        std::string b = bytes;
+        for (int i = 0; i < 4; ++i) b[4 + 4 * field + i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+        return b;
+    };
+    for (size_t field = 0; field < 6; ++field) {
+        for (int32_t bad : {INT32_MIN, -32769, 32769, INT32_MAX}) {
+            LayoutStream in(withField(field, bad));
+            Box b;
+            EXPECT_THROW(b.LoadFromStream(in), InOutError) << field << " " << bad;
+        }
+        for (int32_t fine : {-32768, 32768}) {
+            LayoutStream in(withField(field, fine));
+            Box b;
+            EXPECT_NO_THROW(b.LoadFromStream(in)) << field << " " << fine;
+        }
+    }
+}
+
 TEST(LayoutRecord, UnknownChildKindIsNotSupported) {
     uitest::RecordingPainter painter;
     Tzor_Form form;
