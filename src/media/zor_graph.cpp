@@ -21,7 +21,8 @@ namespace {
 
 // Room after the last pixel: callers may still hand these buffers to code that works in groups of four.
 constexpr size_t SlackPixels = 4;
-// Largest picture made here (2^30 pixels); keeps Pitch and every byte count inside 32 bits.
+// Pictures made here hold fewer than 2^30 pixels in rows of fewer than 2^30: Pitch (2 x width) and every
+// byte count (2 x pixels) stay inside 32 bits, even for a picture with no rows at all.
 constexpr int64_t MaxPixels = int64_t(1) << 30;
 
 int32_t ReadInt32(const uint8_t* p) {
@@ -37,7 +38,7 @@ std::unique_ptr<uint16_t[]> AllocatePixels(int32_t width, int32_t height) {
 }
 
 bool SizeAllowed(int64_t width, int64_t height) {
-    return width >= 0 && height >= 0 && width * height <= MaxPixels && width <= MaxPixels;
+    return width >= 0 && height >= 0 && width * height < MaxPixels && width < MaxPixels;
 }
 
 PicRect Intersect(int64_t l1, int64_t t1, int64_t r1, int64_t b1, int64_t l2, int64_t t2, int64_t r2,

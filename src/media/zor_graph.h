@@ -94,7 +94,7 @@ class Tzor_PlainPic : public Tzor_MemSur {
     Tzor_PlainPic& operator=(const Tzor_PlainPic&) = delete;
 
     // Replaces the buffer with a new one of width × height (contents undefined) even when the size is
-    // unchanged. Negative sizes, or more than 2^30 pixels, raise RangeError.
+    // unchanged. Negative sizes, 2^30 pixels or more, or a width of 2^30 or more, raise RangeError.
     void SetSize(int32_t width, int32_t height);
     // Points the picture at a buffer owned elsewhere (a locked surface, a shared pool): Loaded and
     // BorrowedPixels are set, so the picture can be drawn into and never frees the buffer. The caller

@@ -266,6 +266,10 @@ TEST(PictureBuffers, SetSizeReplacesAndBorrowLeavesTheBufferAlone) {
     p.SetSize(3, 2);
     EXPECT_NE(p.Pixels, first); // a new buffer even at the same size
     EXPECT_THROW(p.SetSize(-1, 2), RangeError);
+    // Twice the width is the pitch, an int32: rows of 2^30 pixels are refused even with no rows at all.
+    EXPECT_THROW(p.SetSize(1 << 30, 0), RangeError);
+    p.SetSize((1 << 30) - 1, 0);
+    EXPECT_EQ(p.Pitch, INT32_MAX - 1);
 
     std::vector<uint16_t> outside(4 * 3, 0);
     {
@@ -297,6 +301,7 @@ TEST(PictureLoadRaw, ReadsEntriesAndRefusesShortOnes) {
         fixtures::RawPictureEntry(-3, 2, pixels),          // negative width
         fixtures::RawPictureEntry(65536, 65536, pixels),   // claims 8 GiB
         fixtures::RawPictureEntry(-65536, -65536, pixels), // product positive
+        fixtures::RawPictureEntry(1 << 30, 0, {}),         // no rows, but a row no pitch can span
     };
     for (const std::string& entry : bad) {
         Tzor_PlainPic q = Numbered(2, 2);
@@ -391,6 +396,7 @@ TEST(PictureRunLength, RefusesEntriesThatBreakTheLimits) {
         {"size far beyond the packed data",
          entry(1 << 20, 1 << 10, palette, 4, std::string("\x04\x01", 2), 2)},
         {"header cut short", fine.substr(0, 18)},
+        {"rows too wide for a pitch", entry(1 << 30, 0, palette, 4, "", 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
