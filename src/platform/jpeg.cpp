@@ -17,6 +17,15 @@ constexpr int NotOpenCode = -1;
 constexpr int EmptyRectCode = -2;
 constexpr int BufferTooSmallCode = -3;
 constexpr int FourChannelCode = -4;
+constexpr int TooManyScansCode = -5;
+
+// Progressive pictures keep coefficient buffers for the whole picture, sized by the header alone: a few
+// bytes may claim 65,500 x 65,500 pixels and gigabytes. Beyond this the library refuses the picture (it
+// has no backing store to turn to); a 6,000 x 6,000 full-colour progressive picture still fits.
+constexpr long MaxDecoderMemory = 256L << 20;
+// Each scan of a progressive picture walks the blocks of the whole picture again, and a scan header is
+// fourteen bytes: a few kilobytes of them hold a decode for seconds. Encoders write ten or so.
+constexpr int MaxScans = 100;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
@@ -35,10 +44,20 @@ struct ErrorManager {
 // Warnings (a picture cut short, a damaged block) are not errors: the library fills in and goes on.
 void Silent(j_common_ptr) {}
 
+// The library calls this as it takes in input; past MaxScans the decode ends like an error.
+void LimitScans(j_common_ptr cinfo) {
+    if (!cinfo->is_decompressor || reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= MaxScans) return;
+    auto* mgr = reinterpret_cast<ErrorManager*>(cinfo->err);
+    mgr->code = TooManyScansCode;
+    std::snprintf(mgr->text, sizeof mgr->text, "%s", JpegMessageText(TooManyScansCode).c_str());
+    std::longjmp(mgr->jump, 1);
+}
+
 // Everything the library may jump over lives on the heap, so a jump leaves nothing half-made on the stack.
 struct Session {
     jpeg_decompress_struct cinfo{};
     ErrorManager err;
+    jpeg_progress_mgr progress{};
     std::vector<uint8_t> row;
     bool created = false;
 
@@ -46,9 +65,18 @@ struct Session {
         cinfo.err = jpeg_std_error(&err.pub);
         err.pub.error_exit = ErrorExit;
         err.pub.output_message = Silent;
+        progress.progress_monitor = LimitScans;
     }
     ~Session() {
         if (created) jpeg_destroy_decompress(&cinfo);
+    }
+    // Only ever from inside the setjmp guard: the library may jump out of it.
+    void Create() {
+        jpeg_create_decompress(&cinfo);
+        created = true;
+        // Creating clears everything but the error manager.
+        cinfo.mem->max_memory_to_use = MaxDecoderMemory;
+        cinfo.progress = &progress;
     }
     void Fail(JpegError& error) const {
         error.code = err.code;
@@ -69,6 +97,7 @@ std::string JpegMessageText(int code) {
         case EmptyRectCode: return "empty rectangle";
         case BufferTooSmallCode: return "buffer too small for the rectangle";
         case FourChannelCode: return "four-channel pictures are not supported";
+        case TooManyScansCode: return "more scans than any encoder writes";
         default: break;
     }
     jpeg_error_mgr mgr;
@@ -91,8 +120,7 @@ bool JpegImage::Open(const uint8_t* bytes, size_t size, JpegError& error) {
         s->Fail(error);
         return false;
     }
-    jpeg_create_decompress(&s->cinfo);
-    s->created = true;
+    s->Create();
     jpeg_mem_src(&s->cinfo, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&s->cinfo, TRUE);
     if (s->cinfo.num_components == 4 || s->cinfo.jpeg_color_space == JCS_CMYK ||
@@ -158,8 +186,7 @@ bool JpegImage::Decode(int left, int top, int right, int bottom, bool rgb565, ui
         s->Fail(error);
         return false;
     }
-    jpeg_create_decompress(&s->cinfo);
-    s->created = true;
+    s->Create();
     jpeg_mem_src(&s->cinfo, reinterpret_cast<const unsigned char*>(data_.data()),
                  static_cast<unsigned long>(data_.size()));
     jpeg_read_header(&s->cinfo, TRUE);

@@ -176,6 +176,52 @@ TEST(Jpeg, RefusesRectanglesItsBufferCannotHold) {
     EXPECT_TRUE(d.Loaded());
 }
 
+TEST(Jpeg, ProgressivePicturesTooLargeToHoldAreRefused) {
+    // A progressive picture is decoded through buffers for all of it, sized by its header alone. The same
+    // small picture claiming 1,200 x 1,200 pixels decodes (its missing data comes out grey); claiming
+    // 12,000 x 12,000 (some 860 MB of buffers) it is refused instead of allocated.
+    const std::string small = Make({"progressive 4:4:4", 64, 48, 3, {.progressive = true}});
+    const size_t sof = small.find("\xFF\xC2");
+    ASSERT_NE(sof, std::string::npos);
+    auto claiming = [&](int side) {
+        std::string b = small;
+        for (size_t field : {sof + 5, sof + 7}) {
+            b[field] = static_cast<char>(side >> 8);
+            b[field + 1] = static_cast<char>(side & 0xFF);
+        }
+        return b;
+    };
+    for (auto [side, decodes] : {std::pair{1200, true}, {12000, false}}) {
+        TIJL_JpgToBmp d;
+        d.OpenFromBytes(claiming(side));
+        ASSERT_TRUE(d.Loaded()) << side;
+        EXPECT_EQ(d.Width(), side);
+        DecodeBgr(d, {0, 0, 16, 16});
+        EXPECT_EQ(d.Loaded(), decodes) << side;
+    }
+}
+
+TEST(Jpeg, ProgressivePicturesWithEndlessScansAreRefused) {
+    // Every scan walks the whole picture again; past a hundred (encoders write about ten) the decode
+    // stops as damaged. The picture's own scans, with a few repeated, still decode.
+    const std::string picture = Make({"progressive 4:4:4", 64, 48, 3, {.progressive = true}});
+    const size_t sos = picture.find("\xFF\xDA");
+    const size_t end = picture.rfind("\xFF\xD9");
+    ASSERT_NE(sos, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    const std::string scanHeader = picture.substr(sos, 2 + (uint8_t(picture[sos + 2]) << 8 | uint8_t(picture[sos + 3])));
+    for (auto [extra, decodes] : {std::pair{5, true}, {150, false}}) {
+        std::string bytes = picture.substr(0, end);
+        for (int i = 0; i < extra; ++i) bytes += scanHeader;
+        bytes += "\xFF\xD9";
+        TIJL_JpgToBmp d;
+        d.OpenFromBytes(bytes);
+        ASSERT_TRUE(d.Loaded()) << extra;
+        DecodeBgr(d, {0, 0, 16, 16});
+        EXPECT_EQ(d.Loaded(), decodes) << extra;
+    }
+}
+
 TEST(Jpeg, ErrorTextCarriesTheCode) {
     std::string text = TIJL_JpgToBmp::ErrorText(53);
     EXPECT_GT(text.size(), 4u);
