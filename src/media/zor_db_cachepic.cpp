@@ -33,27 +33,41 @@ platform::SurfaceRect ToSurfaceRect(const PicRect& r) { return {r.Left, r.Top, r
 
 }  // namespace
 
-Tzor_CachePicDB::Tzor_CachePicDB(std::string_view path)
-    : records_(TableSize),
-      pool_(static_cast<size_t>(std::max(PixelBudget, 0)) + 4, 0),
-      decoder_(std::make_unique<TIJL_JpgToBmp>()),
-      newsPicture_(std::make_unique<Tzor_PlainPic>(800, 600)) {
+Tzor_CachePicDB::UiArchives Tzor_CachePicDB::OpenUiArchives(std::string_view path) {
     static const char* const Names[UiArchiveCount] = {
         nullptr,           "pic\\menu2.mrg",   "pic\\menu3.mrg",   "pic\\menu4.mrg",  "pic\\menu5.mrg",
         "pic\\menu6.mrg",  "pic\\menu7.mrg",   "pic\\menu8.mrg",   "pic\\menu9.mrg",  "pic\\menu10.mrg",
         "pic\\rtmenu1.mrg", "pic\\rtmenu2.mrg", "pic\\KComMrg.mrg", "pic\\KComMrg4.mrg", "pic\\smap.mrg",
     };
+    UiArchives archives;
+    for (int k = 0; k < UiArchiveCount; ++k)
+        archives[k] = std::make_unique<Tzor_MrgFile>(k == 0 ? path : std::string_view(Names[k]));
+    return archives;
+}
+
+Tzor_CachePicDB::NewsArchives Tzor_CachePicDB::OpenNewsArchives() {
+    return {std::make_unique<Tzor_MrgFile>("pic\\newinfo.mrg"),
+            std::make_unique<Tzor_MrgFile>(DataRoot().find("share") != std::string::npos ? "pic\\newinfo2.mrg"
+                                                                                         : "newinfo2.mrg")};
+}
+
+Tzor_CachePicDB::Tzor_CachePicDB(std::string_view path) : Tzor_CachePicDB(OpenUiArchives(path), OpenNewsArchives()) {}
+
+Tzor_CachePicDB::Tzor_CachePicDB(UiArchives ui, NewsArchives news)
+    : records_(TableSize),
+      pool_(static_cast<size_t>(std::max(PixelBudget, 0)) + 4, 0),
+      decoder_(std::make_unique<TIJL_JpgToBmp>()) {
     budgetBytes_ = int64_t(std::max(PixelBudget, 0)) * 2;
+    auto orEmpty = [](std::unique_ptr<Tzor_MrgFile> archive) {
+        return archive ? std::move(archive) : Tzor_MrgFile::FromBytes(std::string(8, '\0'));
+    };
     for (int k = 0; k < UiArchiveCount; ++k) {
-        archives_[k] = std::make_unique<Tzor_MrgFile>(k == 0 ? path : std::string_view(Names[k]));
+        archives_[k] = orEmpty(std::move(ui[k]));
         bases_[k + 1] = bases_[k] + archives_[k]->EntryCount();
     }
     total_ = bases_[UiArchiveCount];
     if (int64_t(total_) + 2 >= TableSize) throw RangeError("too many UI pictures for the picture table");
-    news_[0] = std::make_unique<Tzor_MrgFile>("pic\\newinfo.mrg");
-    news_[1] = std::make_unique<Tzor_MrgFile>(DataRoot().find("share") != std::string::npos ? "pic\\newinfo2.mrg"
-                                                                                            : "newinfo2.mrg");
-    for (int32_t y = 0; y < 600; ++y) std::fill_n(newsPicture_->Row(y), 800, uint16_t(0));
+    for (int k = 0; k < 2; ++k) news_[k] = orEmpty(std::move(news[k]));
     BuildFrameTable();
 }
 
@@ -139,9 +153,9 @@ bool Tzor_CachePicDB::LoadPic(int32_t pic) {
             w = picture.Width, h = picture.Height;
             size = CheckedPixelBytes(w, h, int64_t(w) * h * 2);
             if (size < 0 || (place = ReservePixels(size)) < 0) return false;
-            for (int32_t y = 0; y < h; ++y)
-                std::memcpy(reinterpret_cast<uint8_t*>(pool_.data()) + place + int64_t(y) * w * 2, picture.Row(y),
-                            size_t(w) * 2);
+            // One block: the decoded rows lie back to back, and a picture with no columns may still claim
+            // billions of rows.
+            if (size > 0) std::memcpy(reinterpret_cast<uint8_t*>(pool_.data()) + place, picture.Pixels, size_t(size));
         } else {
             const int32_t entrySize = a.EntrySize(e);
             uint8_t header[12];
@@ -356,6 +370,11 @@ void Tzor_CachePicDB::DrawNewsPic(int32_t news, platform::Surface& target) {
         if (entry >= archive.EntryCount()) return;
         decoder_->OpenFromMrg(entry, archive);
         if (!decoder_->Loaded()) return;
+        // Made on the first news picture: most sessions never show one, and it is a screenful of pixels.
+        if (!newsPicture_) {
+            newsPicture_ = std::make_unique<Tzor_PlainPic>(800, 600);
+            for (int32_t y = 0; y < 600; ++y) std::fill_n(newsPicture_->Row(y), 800, uint16_t(0));
+        }
         decoder_->DecodeRect(*newsPicture_, {0, 0, 800, 600});
         ++newsDecodes_;
         if (!decoder_->Loaded()) {

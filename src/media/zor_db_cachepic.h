@@ -10,6 +10,7 @@
 //
 // A picture's Age: 2 when loaded; each use adds 1 when it is above 0, else sets 2; Upkeep takes 1 off
 // down to -1, and -1 makes the picture purgeable when the pool needs room.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +37,11 @@ public:
     // Opens the UI archives (the first from path, normally "pic\menu.mrg") and the two news archives and
     // numbers the pictures. RangeError when the pictures and the two QR numbers do not fit the table.
     explicit Tzor_CachePicDB(std::string_view path);
+    // The same over archives already open (held in memory by tools, tests and fuzzing): the UI archives
+    // in the order the path constructor opens them, then the two news archives; a null one is empty.
+    using UiArchives = std::array<std::unique_ptr<Tzor_MrgFile>, UiArchiveCount>;
+    using NewsArchives = std::array<std::unique_ptr<Tzor_MrgFile>, 2>;
+    Tzor_CachePicDB(UiArchives ui, NewsArchives news);
     ~Tzor_CachePicDB();
     Tzor_CachePicDB(const Tzor_CachePicDB&) = delete;
     Tzor_CachePicDB& operator=(const Tzor_CachePicDB&) = delete;
@@ -119,6 +125,8 @@ private:
         int32_t age = 0;
     };
 
+    static UiArchives OpenUiArchives(std::string_view path);
+    static NewsArchives OpenNewsArchives();
     void CheckNumber(int32_t pic) const;
     // Loads or refreshes the picture for one use; its slot, or -1 when it cannot be loaded.
     int32_t Use(int32_t pic);

@@ -84,6 +84,8 @@ void Tzor_DXSurItemDB::OpenArchives(std::string_view path) {
         archives_[i] = std::make_unique<Tzor_MrgFile>("pic\\add" + std::to_string(i) + ".mrg");
 }
 
+void Tzor_DXSurItemDB::OpenArchives(Archives archives) { archives_ = std::move(archives); }
+
 Tzor_MrgFile* Tzor_DXSurItemDB::FindItemArchive(const std::string& name, int32_t& entry) const {
     if (name.empty()) return nullptr;
     for (int i = ArchiveCount - 1; i >= 0; --i) {

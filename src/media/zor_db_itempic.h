@@ -10,6 +10,7 @@
 //
 //     make<Tzor_DXSurItemDB>(useAtlas).OpenArchives("pic\\items.mrg");
 //     the<Tzor_DXSurItemDB>().DrawItemIcon(x, y, itemNumber, true);
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,10 @@ public:
 
     // Archive 0 from the path (normally "pic\items.mrg"), archives 1 to 10 the add-on archives.
     void OpenArchives(std::string_view path);
+    // The same over archives already open (held in memory by tools, tests and fuzzing), in that order; a
+    // null one holds nothing.
+    using Archives = std::array<std::unique_ptr<Tzor_MrgFile>, ArchiveCount>;
+    void OpenArchives(Archives archives);
 
     // ---- icons ----
     // The item's icon with its top-left at (x, y) on the back surface (or the given one).
@@ -102,7 +107,7 @@ private:
     bool DecodeItemPicture(uint16_t item, Tzor_PlainPic& target);
     const Tzor_PlainPic* GroundFor(uint16_t item, bool small);
 
-    std::unique_ptr<Tzor_MrgFile> archives_[ArchiveCount];
+    Archives archives_;
     std::unique_ptr<TIJL_JpgToBmp> decoder_;
     uint16_t shownItem_ = 0;
     std::unique_ptr<Tzor_PlainPic> itemPicture_;

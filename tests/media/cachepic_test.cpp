@@ -4,6 +4,7 @@
 
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
+#include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
 #include "shell/errors.h"
@@ -251,6 +252,33 @@ TEST_F(CachePic, RunLengthPicturesLoadTheirOwnWay) {
     EXPECT_EQ(target.PixelAt(0, 0), 0xF800);
     EXPECT_EQ(target.PixelAt(0, 1), 0xF800);
     EXPECT_EQ(target.PixelAt(1, 1), 0);  // not keyed: black is copied
+}
+
+TEST_F(CachePic, RunLengthPictureWithoutColumnsLoadsWithoutARowWalk) {
+    // No columns and the most rows a header can claim: there is nothing to copy, whatever the row count.
+    Write("pic\\KComMrg4.mrg", {{"noColumns", fixtures::RlePictureEntryRaw(0, INT32_MAX, 0, 0, "", 0, "", 0)}});
+    Tzor_CachePicDB cache("pic\\menu.mrg");
+    cache.SetVideoTier(0);
+    platform::Surface back(8, 8);
+    back.Fill(0x7777);
+    const int pic = cache.FindPic("noColumns");
+    cache.DrawPic(pic, back, 0, 0, false);
+    EXPECT_TRUE(cache.IsLoaded(pic));
+    EXPECT_EQ(cache.PoolBytes(), 0);
+    EXPECT_EQ(Px(back, 0, 0), 0x7777);
+}
+
+TEST_F(CachePic, ArchivesHeldInMemoryAreNumberedAsFiles) {
+    Tzor_CachePicDB::UiArchives ui;
+    ui[0] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({Ui("a", 4, 3, 1), Ui("b", 5, 5, 2)}));
+    ui[6] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({Ui("dup", 2, 2, 9)}));
+    Tzor_CachePicDB cache(std::move(ui), {});
+    EXPECT_EQ(cache.PictureCount(), 3);
+    EXPECT_EQ(cache.FindPic("dup"), 2);
+    EXPECT_EQ(cache.FindNewsPic("ver001"), -1);
+    platform::Surface back(8, 8);
+    cache.DrawPic(cache.FindPic("b"), back, 0, 0, false);
+    EXPECT_EQ(Px(back, 1, 0), Pattern(5, 5, 2)[1]);
 }
 
 TEST_F(CachePic, NumbersOutsideTheTable) {
