@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-bin=build/release
+bin="$PWD/build/release"
 data=${QL_DATA:-build/data}
 port=${QL_PORT:-6666}
 if [ ! -d "$data/vizud" ] && [ -x "$bin/ql-datakit" ]; then
@@ -19,5 +19,6 @@ if [ -x "$bin/ql-devserver" ]; then
   trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true' EXIT
   sleep 0.5
 fi
-cd "$data/vizud" 2>/dev/null || true
-"$OLDPWD/$bin/qinglan" -r practice -gwsip 127.0.0.1 -gwsport "$port" -lsname 练习 -gwsname 本机 "$@"
+# The client runs inside its program folder, the one beside share/.
+cd "$data/vizud"
+"$bin/qinglan" -r practice -gwsip 127.0.0.1 -gwsport "$port" -lsname 练习 -gwsname 本机 "$@"
