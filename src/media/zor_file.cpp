@@ -295,7 +295,9 @@ int32_t Tzor_MrgFile::IndexOf(std::string_view name) const {
     std::string key = FoldArchiveName(name);
     auto it = std::lower_bound(sortedKeys_.begin(), sortedKeys_.end(), key,
                                [](const auto& e, const std::string& k) { return e.first < k; });
-    if (it == sortedKeys_.end() || it->first != key) return -1;
+    // A name past the last index record has no entry; its position would be taken for another entry
+    // number by callers that number the entries of several archives in one range.
+    if (it == sortedKeys_.end() || it->first != key || it->second >= entryCount_) return -1;
     return it->second;
 }
 

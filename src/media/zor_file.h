@@ -74,7 +74,7 @@ public:
     Tzor_MrgFile(const Tzor_MrgFile&) = delete;
     Tzor_MrgFile& operator=(const Tzor_MrgFile&) = delete;
 
-    // Entry number of the name, ignoring case; -1 when absent.
+    // Entry number of the name, ignoring case; -1 when absent or when the name has no index record.
     int32_t IndexOf(std::string_view name) const;
     // Size of the entry; -1 for an invalid entry (out of range, or one whose bytes lie outside the file).
     int32_t EntrySize(int32_t entry) const;

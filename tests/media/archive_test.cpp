@@ -161,6 +161,42 @@ TEST_F(ArchiveTest, RefusesBrokenArchives) {
     EXPECT_THROW(Tzor_MrgFile::FromBytes("\x01\x00"), InOutError);
 }
 
+TEST_F(ArchiveTest, NamesWithoutAnIndexRecordAreNotEntries) {
+    // The name block may list more or fewer names than there are index records.
+    struct Case {
+        int32_t records;
+        const char* block;
+        std::vector<std::pair<const char*, const char*>> found;  // name -> entry bytes, or absent
+    } cases[] = {
+        {2, "a\r\nb\r\nc\r\nd", {{"a", "0"}, {"b", "1"}, {"c", nullptr}, {"d", nullptr}}},
+        {3, "a\r\nb", {{"a", "0"}, {"b", "1"}, {"c", nullptr}}},
+        {1, "a\r\nb", {{"a", "0"}, {"b", nullptr}}},
+    };
+    for (const auto& c : cases) {
+        std::string bytes, block = c.block;
+        fixtures::PutInt32(bytes, c.records);
+        fixtures::PutInt32(bytes, static_cast<int32_t>(block.size()));
+        for (int i = 0; i < c.records; ++i) {
+            fixtures::PutInt32(bytes, 1);
+            fixtures::PutInt32(bytes, i);
+            fixtures::PutInt32(bytes, 0);
+            bytes.push_back('\0');
+        }
+        bytes += block + "0123";
+        auto a = Tzor_MrgFile::FromBytes(bytes);
+        for (const auto& [name, content] : c.found) {
+            const int32_t e = a->IndexOf(name);
+            if (content) {
+                EXPECT_EQ(a->ReadEntry(e), content) << c.block << " " << name;
+            } else {
+                EXPECT_EQ(e, -1) << c.block << " " << name;
+            }
+        }
+        // Every record stays readable by number, named or not.
+        EXPECT_EQ(a->ReadEntry(c.records - 1), std::string(1, char('0' + c.records - 1))) << c.block;
+    }
+}
+
 TEST_F(ArchiveTest, EntriesOutsideTheFileAreInvalidAndTheRestStillRead) {
     std::string bytes = BuildMrg({{"a", "1234"}, {"b", "5678"}, {"c", "9"}});
     // Entry a claims 2 GB; entry b starts before the data area.
