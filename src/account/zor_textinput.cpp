@@ -19,6 +19,11 @@ void Tzor_TextInputForm::Cancel() {
 TDask_TextInputForm::~TDask_TextInputForm() { forget<TDask_TextInputForm>(this); }
 
 void TDask_TextInputForm::CancelClick() {
+    if (closed_) return;
+    // Closed before the answer, unlike OK's order of old: a callback that opens another modal window (a
+    // message, say) would otherwise come back here through the hand-over without end, and the close
+    // after it would end that window's modal state.
+    Close();
     if (numberMode) {
         NumberCallback callback = numberCallback;
         if (callback) callback(false, -1);
@@ -26,7 +31,6 @@ void TDask_TextInputForm::CancelClick() {
         TextCallback callback = textCallback;
         if (callback) callback(false, std::string());
     }
-    Close();
 }
 
 void TDask_TextInputForm::Close() {

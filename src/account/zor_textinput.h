@@ -37,7 +37,7 @@ public:
 
     ~TDask_TextInputForm() override;
 
-    // Answers (false, "") (or (false, -1) in number mode), then closes.
+    // Once only: closes, then answers (false, "") (or (false, -1) in number mode).
     void CancelClick();
     // Once only: ends the modal state, leaves the window manager, clears the global and is freed at the
     // next queue pass (it is usually called from one of its own handlers).

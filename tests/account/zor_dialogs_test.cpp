@@ -213,6 +213,31 @@ TEST_F(SharedDialogs, SuggestionDialogAnsweredByTheHandOverIsFreedAtTheNextPass)
     manager->SetModal(false, nullptr);
 }
 
+TEST_F(SharedDialogs, SuggestionDialogCancelledIntoAMessageAnswersOnceAndLeavesTheMessageModal) {
+    auto* suggest = new TDask_TextInputForm;
+    adopt<TDask_TextInputForm>(suggest);
+    manager->AddForm(suggest);
+    auto& box = the<Tzor_MessageForm>();
+    int answered = 0;
+    suggest->textCallback = [&](bool ok, const std::string& t) {
+        ++answered;
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(t, "");
+        box.ShowMessage("cancelled");
+    };
+    manager->SetModal(true, suggest);
+    suggest->CancelClick();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(find<TDask_TextInputForm>(), nullptr);
+    EXPECT_TRUE(manager->modal);
+    EXPECT_EQ(manager->modalWindow, &box);
+    manager->ProcessQueues();
+    EXPECT_TRUE(box.visible);
+    EXPECT_EQ(manager->modalWindow, &box);
+    EXPECT_FALSE(manager->IsRegistered(suggest));
+    box.Close();
+}
+
 TEST_F(SharedDialogs, MessageBoxShowsAtTheNextPassAndCallsBackAfterOk) {
     auto& box = the<Tzor_MessageForm>();
     int closed = 0;
