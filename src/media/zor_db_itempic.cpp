@@ -36,6 +36,32 @@ void CopyRows(const Tzor_PlainPic& src, const platform::LockedPixels& dst, int32
         (Rgb555Display ? BlitCopyTo555 : BlitCopy)(src.Pixels, dst.pixels, part, dx, dy, src.Pitch, dst.pitch);
 }
 
+// Icon and ground slots round their caches the same way. The slot holding the item, or else the first
+// empty one; -1 when neither exists.
+template <class Slot>
+int32_t FindSlot(const std::vector<Slot>& slots, uint16_t item) {
+    for (size_t s = 0; s < slots.size(); ++s)
+        if (slots[s].key == 0 || slots[s].key == item) return static_cast<int32_t>(s);
+    return -1;
+}
+
+// The slot the item is drawn from: its own when cached, otherwise the first empty one or, with none, the
+// one after `next` round the cache, which is then given the item and filled by load(slot).
+template <class Slot, class Load>
+int32_t UseSlot(std::vector<Slot>& slots, int32_t& next, uint16_t item, Load load) {
+    int32_t s = FindSlot(slots, item);
+    if (s >= 0 && slots[static_cast<size_t>(s)].key == item && item != 0) return s;
+    if (s < 0) {
+        next = (next + 1) % static_cast<int32_t>(slots.size());
+        s = next;
+    } else {
+        next = s;
+    }
+    slots[static_cast<size_t>(s)].key = item;
+    load(s);
+    return s;
+}
+
 Tzor_PlainPic KeyedPicture(int32_t w, int32_t h) {
     Tzor_PlainPic p(w, h);
     for (int32_t y = 0; y < h; ++y) std::fill_n(p.Row(y), w, uint16_t(0));
@@ -98,25 +124,13 @@ Tzor_MrgFile* Tzor_DXSurItemDB::FindItemArchive(const std::string& name, int32_t
 
 // ---- icons -----------------------------------------------------------------------------------------------
 
-int32_t Tzor_DXSurItemDB::FindIconSlot(uint16_t item) const {
-    for (size_t s = 0; s < icons_.size(); ++s)
-        if (icons_[s].key == 0 || icons_[s].key == item) return static_cast<int32_t>(s);
-    return -1;
-}
+int32_t Tzor_DXSurItemDB::FindIconSlot(uint16_t item) const { return FindSlot(icons_, item); }
 
 int32_t Tzor_DXSurItemDB::UseIcon(uint16_t item) {
-    int32_t s = FindIconSlot(item);
-    if (s >= 0 && icons_[static_cast<size_t>(s)].key == item && item != 0) return s;
-    if (s < 0) {
-        iconNext_ = (iconNext_ + 1) % static_cast<int32_t>(icons_.size());
-        s = iconNext_;
-    } else {
-        iconNext_ = s;
-    }
-    icons_[static_cast<size_t>(s)].key = item;
-    LoadIcon(s, item);
-    CopyIconToAtlas(s);
-    return s;
+    return UseSlot(icons_, iconNext_, item, [&](int32_t s) {
+        LoadIcon(s, item);
+        CopyIconToAtlas(s);
+    });
 }
 
 void Tzor_DXSurItemDB::LoadIcon(int32_t slot, uint16_t item) {
@@ -238,24 +252,10 @@ void Tzor_DXSurItemDB::DrawPicRectToBack(platform::Surface& target, int32_t x, i
 
 // ---- ground items ----------------------------------------------------------------------------------------
 
-int32_t Tzor_DXSurItemDB::FindGroundSlot(uint16_t item) const {
-    for (size_t s = 0; s < grounds_.size(); ++s)
-        if (grounds_[s].key == 0 || grounds_[s].key == item) return static_cast<int32_t>(s);
-    return -1;
-}
+int32_t Tzor_DXSurItemDB::FindGroundSlot(uint16_t item) const { return FindSlot(grounds_, item); }
 
 int32_t Tzor_DXSurItemDB::UseGround(uint16_t item) {
-    int32_t s = FindGroundSlot(item);
-    if (s >= 0 && grounds_[static_cast<size_t>(s)].key == item && item != 0) return s;
-    if (s < 0) {
-        groundNext_ = (groundNext_ + 1) % static_cast<int32_t>(grounds_.size());
-        s = groundNext_;
-    } else {
-        groundNext_ = s;
-    }
-    grounds_[static_cast<size_t>(s)].key = item;
-    LoadGroundPictures(s, item);
-    return s;
+    return UseSlot(grounds_, groundNext_, item, [&](int32_t s) { LoadGroundPictures(s, item); });
 }
 
 void Tzor_DXSurItemDB::LoadGroundPictures(int32_t slot, uint16_t item) {
@@ -284,18 +284,21 @@ const Tzor_PlainPic* Tzor_DXSurItemDB::GroundFor(uint16_t item, bool small) {
     return small ? &s.small : &s.large;
 }
 
-bool Tzor_DXSurItemDB::DrawGroundItem(int32_t px, int32_t py, int32_t x, int32_t y, uint16_t item) {
-    const Tzor_PlainPic* pic = GroundFor(item, false);
+namespace {
+// Draws the ground picture keyed into the scene; true when (px, py) lies on one of its drawn pixels.
+bool DrawAndHit(const Tzor_PlainPic* pic, int32_t px, int32_t py, int32_t x, int32_t y) {
     if (!pic) return false;
     SceneFramePic.Draw(x, y, *pic, true);
     return !pic->IsColourAt(px - x, py - y, 0);
 }
+}  // namespace
+
+bool Tzor_DXSurItemDB::DrawGroundItem(int32_t px, int32_t py, int32_t x, int32_t y, uint16_t item) {
+    return DrawAndHit(GroundFor(item, false), px, py, x, y);
+}
 
 bool Tzor_DXSurItemDB::DrawGroundItemSmall(int32_t px, int32_t py, int32_t x, int32_t y, uint16_t item) {
-    const Tzor_PlainPic* pic = GroundFor(item, true);
-    if (!pic) return false;
-    SceneFramePic.Draw(x, y, *pic, true);
-    return !pic->IsColourAt(px - x, py - y, 0);
+    return DrawAndHit(GroundFor(item, true), px, py, x, y);
 }
 
 void Tzor_DXSurItemDB::DrawGroundItemCentred(int32_t x, int32_t y, uint16_t item) {
