@@ -3,17 +3,26 @@
 #include "shell/global.h"
 #include "ui/zor_menuhandler.h"
 
+namespace {
+
+// The plain callback of the dialog's mode, through a copy: a callback that asks again replaces it.
+template <class Form> void AnswerCancel(const Form& form) {
+    if (form.numberMode) {
+        auto callback = form.numberCallback;
+        if (callback) callback(false, -1);
+    } else {
+        auto callback = form.textCallback;
+        if (callback) callback(false, std::string());
+    }
+}
+
+}  // namespace
+
 Tzor_TextInputForm::~Tzor_TextInputForm() { forget<Tzor_TextInputForm>(this); }
 
 void Tzor_TextInputForm::Cancel() {
     if (auto* manager = find<Tzor_MenuHandler>()) manager->SetModal(false, this);
-    if (numberMode) {
-        NumberCallback callback = numberCallback;
-        if (callback) callback(false, -1);
-    } else {
-        TextCallback callback = textCallback;
-        if (callback) callback(false, std::string());
-    }
+    AnswerCancel(*this);
 }
 
 TDask_TextInputForm::~TDask_TextInputForm() { forget<TDask_TextInputForm>(this); }
@@ -24,13 +33,7 @@ void TDask_TextInputForm::CancelClick() {
     // message, say) would otherwise come back here through the hand-over without end, and the close
     // after it would end that window's modal state.
     Close();
-    if (numberMode) {
-        NumberCallback callback = numberCallback;
-        if (callback) callback(false, -1);
-    } else {
-        TextCallback callback = textCallback;
-        if (callback) callback(false, std::string());
-    }
+    AnswerCancel(*this);
 }
 
 void TDask_TextInputForm::Close() {
