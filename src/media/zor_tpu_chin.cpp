@@ -284,11 +284,7 @@ void FreeGlyphAtlases() {
 
 struct Tzor_Chinese::GlyphCell {
     bool filled = false;
-    uint16_t code = 0xFFFF;
-    uint8_t style = 0;
-    uint16_t background = 0;
-    uint16_t textColour = 0;
-    uint16_t fontKind = 0;
+    uint64_t key = 0;  // CellKey of what the cell holds, when filled
     Tzor_PlainPic picture;
 };
 
@@ -352,14 +348,10 @@ Tzor_Chinese::CellLookup Tzor_Chinese::FindCell(int cache, uint16_t code, uint8_
 void Tzor_Chinese::BuildCell(int cache, int32_t slot, uint16_t code, bool fullWidth) {
     Cache& c = *caches_[static_cast<size_t>(cache)];
     GlyphCell& cell = c.cells[static_cast<size_t>(slot)];
-    if (cell.filled) c.index.Erase(CellKey(cell.code, cell.style, cell.background, cell.textColour, cell.fontKind));
+    if (cell.filled) c.index.Erase(cell.key);
     cell.filled = true;
-    cell.code = code;
-    cell.style = TextStyle;
-    cell.background = BackColour;
-    cell.textColour = TextColour;
-    cell.fontKind = FontKind;
-    c.index.Insert(CellKey(code, TextStyle, BackColour, TextColour, FontKind), slot);
+    cell.key = CellKey(code, TextStyle, BackColour, TextColour, FontKind);
+    c.index.Insert(cell.key, slot);
 
     const GlyphCacheShape& s = Shapes[cache];
     Tzor_PlainPic& pic = cell.picture;
