@@ -131,31 +131,37 @@ void BlitMaxDoubled(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_
     });
 }
 
+namespace {
+// Writes pixel(scene channels, light word) for every pixel of rows of 800.
+template <class Pixel>
+void EachLit(const uint16_t* scene, uint16_t* surface, const uint16_t* light, int32_t rows, int32_t surfacePitch,
+             Pixel pixel) {
+    for (int32_t j = 0; j < rows; ++j)
+        for (int32_t i = 0; i < ScreenRowPixels; ++i)
+            At(surface, surfacePitch, i, j) =
+                pixel(Split(scene[j * ScreenRowPixels + i]), int64_t(light[j * ScreenRowPixels + i]));
+}
+} // namespace
+
 void ComposeLitFrame(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint,
                      int32_t rows, int32_t surfacePitch) {
     const Rgb t = Split(tint);
-    for (int32_t j = 0; j < rows; ++j)
-        for (int32_t i = 0; i < ScreenRowPixels; ++i) {
-            const Rgb s = Split(scene[j * ScreenRowPixels + i]);
-            const int64_t l = light[j * ScreenRowPixels + i];
-            At(surface, surfacePitch, i, j) = Join(int(std::min<int64_t>(31, ((s.r * l) >> 6) + t.r)),
-                                                   int(std::min<int64_t>(63, ((s.g * l) >> 6) + t.g)),
-                                                   int(std::min<int64_t>(31, ((s.b * l) >> 6) + t.b)));
-        }
+    EachLit(scene, surface, light, rows, surfacePitch, [&](const Rgb& s, int64_t l) {
+        return Join(int(std::min<int64_t>(31, ((s.r * l) >> 6) + t.r)),
+                    int(std::min<int64_t>(63, ((s.g * l) >> 6) + t.g)),
+                    int(std::min<int64_t>(31, ((s.b * l) >> 6) + t.b)));
+    });
 }
 
 void ComposeLitFrame555(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint,
                         int32_t rows, int32_t surfacePitch) {
     const Rgb t = Split(tint);
-    for (int32_t j = 0; j < rows; ++j)
-        for (int32_t i = 0; i < ScreenRowPixels; ++i) {
-            const Rgb s = Split(scene[j * ScreenRowPixels + i]);
-            const int64_t l = light[j * ScreenRowPixels + i];
-            const int r = int(std::min<int64_t>(31, ((s.r * l) >> 6) + t.r));
-            const int g = int(std::min<int64_t>(31, ((s.g * l) >> 7) + (t.g >> 1)));
-            const int b = int(std::min<int64_t>(31, ((s.b * l) >> 6) + t.b));
-            At(surface, surfacePitch, i, j) = uint16_t((r << 10) | (g << 5) | b);
-        }
+    EachLit(scene, surface, light, rows, surfacePitch, [&](const Rgb& s, int64_t l) {
+        const int r = int(std::min<int64_t>(31, ((s.r * l) >> 6) + t.r));
+        const int g = int(std::min<int64_t>(31, ((s.g * l) >> 7) + (t.g >> 1)));
+        const int b = int(std::min<int64_t>(31, ((s.b * l) >> 6) + t.b));
+        return uint16_t((r << 10) | (g << 5) | b);
+    });
 }
 
 } // namespace blitref
