@@ -5,13 +5,6 @@
 #include "shell/global.h"
 #include "ui/zor_menuhandler.h"
 
-namespace {
-int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
-    if (c == 0) return 0;
-    return static_cast<int32_t>(static_cast<int64_t>(a) * b / c);
-}
-}  // namespace
-
 void Tzor_PopForm::Popup(int32_t x, int32_t y) {
     if (x != 0 && y != 0) {
         SetLeft(x);
@@ -83,16 +76,11 @@ void TDask_PopForm::ScrollDown() {
 
 void TDask_PopForm::ThumbMoved() {
     if (!thumb || rowsThatFit >= itemCount) return;
-    topIndex = MulDiv(thumb->top - thumb->minPos, itemCount - rowsThatFit, thumb->maxPos - thumb->minPos);
+    topIndex = thumb->RowAtTop(itemCount, rowsThatFit);
 }
 
 void TDask_PopForm::PlaceThumb() {
-    if (!thumb) return;
-    if (rowsThatFit >= itemCount) {
-        thumb->top = thumb->minPos;
-    } else {
-        thumb->top = thumb->minPos + MulDiv(thumb->maxPos - thumb->minPos, topIndex, itemCount - rowsThatFit);
-    }
+    if (thumb) thumb->top = thumb->TopForRow(topIndex, itemCount, rowsThatFit);
 }
 
 Tmirv_FloatForm::Tmirv_FloatForm(int32_t aMovable) : movable(aMovable == 1) { framePieces.fill(0); }

@@ -33,6 +33,14 @@ void Tzor_ScrollButton::DragTo(int32_t coordinate) {
     if (OnMove) OnMove();
 }
 
+int32_t Tzor_ScrollButton::RowAtTop(int32_t count, int32_t shown) const {
+    return MulDiv(count - shown, top - minPos, maxPos - minPos);
+}
+
+int32_t Tzor_ScrollButton::TopForRow(int32_t first, int32_t count, int32_t shown) const {
+    return shown >= count ? minPos : minPos + MulDiv(maxPos - minPos, first, count - shown);
+}
+
 void Tzor_ScrollButton::Draw() {
     const UiPoint o = Origin();
     Painter().DrawPic(picture, o.x + left, o.y + top, true);
@@ -287,16 +295,10 @@ void TDask_ScrollBar::LineDown() {
 
 void TDask_ScrollBar::ThumbMoved() {
     if (rowsShown >= rowCount) return;
-    firstRow = MulDiv(rowCount - rowsShown, thumb->top - thumb->minPos, thumb->maxPos - thumb->minPos);
+    firstRow = thumb->RowAtTop(rowCount, rowsShown);
 }
 
-void TDask_ScrollBar::PlaceThumb() {
-    if (rowsShown >= rowCount) {
-        thumb->top = thumb->minPos;
-    } else {
-        thumb->top = thumb->minPos + MulDiv(thumb->maxPos - thumb->minPos, firstRow, rowCount - rowsShown);
-    }
-}
+void TDask_ScrollBar::PlaceThumb() { thumb->top = thumb->TopForRow(firstRow, rowCount, rowsShown); }
 
 void TDask_ScrollBar::SetUpButtonPicture(std::string_view name) { upButton->picture = Painter().FindPic(name); }
 void TDask_ScrollBar::SetDownButtonPicture(std::string_view name) { downButton->picture = Painter().FindPic(name); }

@@ -28,6 +28,11 @@ public:
     void DragTo(int32_t coordinate);
     // Left (horizontal) or top (vertical).
     int32_t Position() const { return orientation == Vertical ? top : left; }
+    // For a list of `count` rows showing `shown` at once that a vertical thumb scrolls from its lowest to
+    // its highest top: the first row its top stands for (when the list does not fit), and its top for a
+    // first row (the lowest when the list fits).
+    int32_t RowAtTop(int32_t count, int32_t shown) const;
+    int32_t TopForRow(int32_t first, int32_t count, int32_t shown) const;
 
     static constexpr uint8_t Horizontal = 0;
     static constexpr uint8_t Vertical = 1;
