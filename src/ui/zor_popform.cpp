@@ -5,11 +5,17 @@
 #include "shell/global.h"
 #include "ui/zor_menuhandler.h"
 
+namespace {
+// A place with a zero coordinate keeps the pop-up where it was.
+void PlaceUnlessZero(Tzor_Form& popup, int32_t x, int32_t y) {
+    if (x == 0 || y == 0) return;
+    popup.SetLeft(x);
+    popup.SetTop(y);
+}
+}  // namespace
+
 void Tzor_PopForm::Popup(int32_t x, int32_t y) {
-    if (x != 0 && y != 0) {
-        SetLeft(x);
-        SetTop(y);
-    }
+    PlaceUnlessZero(*this, x, y);
     if (auto* manager = find<Tzor_MenuHandler>()) manager->OpenPopup(this);
 }
 
@@ -55,10 +61,7 @@ void TDask_PopForm::SetItemCount(int32_t n) {
 }
 
 void TDask_PopForm::Popup(int32_t x, int32_t y) {
-    if (x != 0 && y != 0) {
-        SetLeft(x);
-        SetTop(y);
-    }
+    PlaceUnlessZero(*this, x, y);
     if (auto* manager = find<Tzor_MenuHandler>()) manager->OpenPopList(this);
 }
 
