@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         while (commute.PopMessage(type, body)) {
             if (type > 255) __builtin_trap();
         }
-        // A waiting message claims at most 65,535 bytes and a frame adds at most as many.
-        if (commute.streamBuffer.size() > 2 * 65535 + 2) __builtin_trap();
+        // Between reads the buffer holds only a message that waits for its end (at most 65,535 bytes)
+        // or what first-reply mode keeps behind one (at most 10,000 bytes).
+        if (commute.streamBuffer.size() > 65535) __builtin_trap();
         if (commute.receiveTypes.size() != commute.receiveBodies.size()) __builtin_trap();
     }
     return 0;

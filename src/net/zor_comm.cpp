@@ -174,7 +174,15 @@ void Tzor_Commute::FirstReplyFrame(const std::string& frame) {
         throw GeneralError("message receive error !");
     }
     streamBuffer = end < L ? data.substr(end) : std::string();
-    if (keepMode) return;
+    if (keepMode) {
+        // The mode takes one message a frame and keeps what follows it: without a bound, frames that
+        // pack several answers would pile them up for ever. Too much is dropped as in ParseMessages.
+        if (streamBuffer.size() > StreamErrorSize) {
+            streamBuffer.clear();
+            throw GeneralError("网路资料接收错误！！"_gbk);
+        }
+        return;
+    }
     firstReplyMode = false;
     if (!streamBuffer.empty()) {
         DescrambleFrame(streamBuffer);

@@ -71,8 +71,8 @@ public:
 
     // ---- receive path ----
     // The read event: takes what the socket holds and runs the receive path. Raises GeneralError for a
-    // first reply that starts with no marker and for more than 10,000 unusable bytes; the read event
-    // wired by the constructor logs and drops those.
+    // first reply that starts with no marker and for more than 10,000 unusable bytes or bytes left
+    // behind a message; the read event wired by the constructor logs and drops those.
     void SocketRead(platform::ClientSocket& socket);
     // The receive path over bytes already read (the read event's work after the socket read).
     void TakeReceived(std::string_view bytes);

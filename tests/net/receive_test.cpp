@@ -248,3 +248,27 @@ TEST_F(Receive, TheReadEventKeepsReceiveErrorsToItself) {
     link.first->Deliver(WireServerCodec().EncodeFirstReply(Bytes({22, 1, 2, 3}), false));
     EXPECT_EQ(Drain(), (Queue{{22, Bytes({1, 2, 3})}}));
 }
+
+TEST_F(Receive, MessagesPiledBehindAnAnswerThatKeepsTheModeAreBounded) {
+    // Under a grouped variant each 4-byte group reads on its own, so every frame that packs many
+    // answers that keep first-reply mode would leave all but one of them behind, for ever.
+    const uint32_t seed = SeedWithVariant(3);
+    commute->Rekey(seed);
+    std::string many;
+    for (int i = 0; i < 100; ++i) many += Bytes({0x8E, 0x63, 0x04, 5});
+    const std::string frame = FrameOf(many);
+    bool raised = false;
+    for (int i = 0; i < 100 && !raised; ++i) {
+        try {
+            commute->TakeReceived(frame);
+        } catch (const GeneralError& e) {
+            EXPECT_EQ(std::string(e.what()), "网路资料接收错误！！"_gbk);
+            raised = true;
+        }
+        ASSERT_LE(commute->streamBuffer.size(), 10000u);
+        Drain();
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_TRUE(commute->streamBuffer.empty());
+    EXPECT_TRUE(commute->firstReplyMode);
+}
