@@ -227,3 +227,25 @@ TEST(DevServer, RefusesShortAccountsAndPasswords) {
         EXPECT_EQ(answer.substr(0, c.answerStart.size()), c.answerStart) << c.account << " " << c.password;
     }
 }
+
+TEST(DevServer, AChatLineTooLongToEchoIsDroppedAndTheServerGoesOn) {
+    DevServerScene scene;
+    WireTestClient client("127.0.0.1", scene.server.Port());
+    client.ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; }));
+    // Channel 11 names the sender twice in the echo: 8 bytes more than the request, past one frame.
+    client.sender.SendChatLine(11, {}, std::string(65524, 'a'));
+    client.sender.SendChatLine(1, {}, "after");
+    ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(4).empty(); }));
+    EXPECT_EQ(client.ReceivedOfType(4)[0], Bytes({1}) + PackDWord(10001) + Bytes({0}) + "after");
+    EXPECT_TRUE(client.fatal.empty());
+}
+
+TEST(DevServer, LogsNoAccountName) {
+    DevServerScene scene;
+    WireTestClient client("127.0.0.1", scene.server.Port());
+    client.ConnectAndLogin("tester\x1b[2J", "secret");
+    ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; }));
+    ASSERT_FALSE(scene.log.empty());
+    for (const auto& line : scene.log) EXPECT_EQ(line.find("tester"), std::string::npos) << line;
+}

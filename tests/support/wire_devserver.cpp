@@ -1,6 +1,7 @@
 #include "support/wire_devserver.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
@@ -56,7 +57,12 @@ void DevServer::Read(Session& s) {
     size_t errors = s.codec.Errors();
     while (s.codec.Next(message)) {
         if (message.empty()) continue;
-        Handle(s, message);
+        // A request the server cannot serve loses only itself, never the server.
+        try {
+            Handle(s, message);
+        } catch (const std::exception& e) {
+            Log(s, std::string("request dropped: ") + e.what());
+        }
     }
     if (s.codec.Errors() != errors) Log(s, "unreadable frame dropped");
 }
@@ -106,7 +112,8 @@ void DevServer::Login(Session& s, const std::string& message) {
     if (fresh) ++nextId_;
     s.ownId = it->second;
     SendLoginAnswer(s);
-    Log(s, "login accepted for account " + account);
+    // The account stays out of the log like the rest of the body; the character id names the link.
+    Log(s, "login accepted");
     if (options_.handOverAfterMs >= 0) s.handOverAt = now_ + options_.handOverAfterMs;
 }
 
@@ -143,6 +150,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
     echo += message.substr(2, textAt - 2);
     if (channel == 11 || channel == 13) echo += PackDWord(static_cast<uint32_t>(s.ownId));
     echo += message.substr(textAt);
+    if (echo.size() > WireServerCodec::MaxMessage) return Log(s, "chat line too long to echo");
     s.connection->Send(s.codec.Encode(echo));
 }
 

@@ -19,7 +19,10 @@ public:
     const CheckValueSource& Keys() const { return current_; }
 
     // ---- server to client ----
-    // One message (plain type byte first) as one frame: short form up to 255 bytes, else long form.
+    // The longest message one frame carries: the long form's marker and length take 4 of its bytes.
+    static constexpr size_t MaxMessage = 65535 - 4;
+    // One message (plain type byte first) as one frame: short form up to 255 bytes, else long form;
+    // std::length_error above MaxMessage.
     std::string Encode(std::string_view message) const;
     std::string EncodeLong(std::string_view message) const;
     // A first reply: the message in short form (or long form, its type given by two seed bytes),
