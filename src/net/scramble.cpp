@@ -14,12 +14,6 @@ void AlternateTail(Bytes& b, size_t from, uint8_t odd, uint8_t even) {
     for (size_t i = from; i <= b.size(); ++i) b(i) ^= (i % 2 == 1) ? odd : even;
 }
 
-// The first up to three bytes XOR k1, k2, k3 (the short strings of several variants).
-void Head3(Bytes& b, ScrambleKeys k) {
-    const uint8_t key[3] = {k.k1, k.k2, k.k3};
-    for (size_t i = 1; i <= b.size() && i <= 3; ++i) b(i) ^= key[i - 1];
-}
-
 // Variants 0 and 1: a chain at distance d, then the last d bytes XOR k1, k2(, k3).
 void ChainEncode(Bytes& b, size_t d, ScrambleKeys k) {
     size_t L = b.size();
@@ -68,12 +62,9 @@ void Variant2(Bytes& b, ScrambleKeys k, bool decode) {
     }
 }
 
+// A string shorter than four bytes is all tail.
 void Variant3(Bytes& b, ScrambleKeys k, bool decode) {
     size_t L = b.size();
-    if (L <= 3) {
-        Head3(b, k);
-        return;
-    }
     size_t M = L - L % 4;
     const uint8_t key[3] = {k.k1, k.k2, k.k3};
     auto step = [&](size_t i) {
@@ -124,56 +115,48 @@ void Variant4(Bytes& b, ScrambleKeys k, bool decode) {
     }
 }
 
+// Variants 5 and 6: each whole group of four bytes goes through its own steps, then every byte after
+// the last whole group is XORed with `odd` at odd positions and `even` at even ones (a string shorter
+// than four bytes is all tail). Groups and tail never share a byte, so their order does not matter.
+template <class Group>
+void Groups4(Bytes& b, uint8_t odd, uint8_t even, Group group) {
+    const size_t M = b.size() - b.size() % 4;
+    for (size_t i = 1; i < M; i += 4) group(b(i), b(i + 1), b(i + 2), b(i + 3));
+    AlternateTail(b, M + 1, odd, even);
+}
+
+using Byte = unsigned char;
+
 void Variant5(Bytes& b, ScrambleKeys k, bool decode) {
-    size_t L = b.size();
-    if (L <= 3) {
-        AlternateTail(b, 1, k.k1, k.k2);
-        return;
-    }
-    size_t M = L - L % 4;
-    if (!decode) {
-        for (size_t i = 1; i < M; i += 4) {
-            b(i) ^= b(i + 2);
-            b(i + 1) ^= b(i + 3);
-            b(i + 2) ^= b(i + 1);
-            b(i + 3) ^= k.k1;
+    Groups4(b, k.k1, k.k2, [&](Byte& b1, Byte& b2, Byte& b3, Byte& b4) {
+        if (!decode) {
+            b1 ^= b3;
+            b2 ^= b4;
+            b3 ^= b2;
+            b4 ^= k.k1;
+        } else {
+            b4 ^= k.k1;
+            b3 ^= b2;
+            b2 ^= b4;
+            b1 ^= b3;
         }
-        AlternateTail(b, M + 1, k.k1, k.k2);
-    } else {
-        AlternateTail(b, M + 1, k.k1, k.k2);
-        for (size_t i = 1; i < M; i += 4) {
-            b(i + 3) ^= k.k1;
-            b(i + 2) ^= b(i + 1);
-            b(i + 1) ^= b(i + 3);
-            b(i) ^= b(i + 2);
-        }
-    }
+    });
 }
 
 void Variant6(Bytes& b, ScrambleKeys k, bool decode) {
-    size_t L = b.size();
-    if (L <= 3) {
-        AlternateTail(b, 1, k.k2, k.k3);
-        return;
-    }
-    size_t M = L - L % 4;
-    if (!decode) {
-        for (size_t i = 1; i < M; i += 4) {
-            b(i) ^= b(i + 3);
-            b(i + 1) ^= b(i + 2);
-            b(i + 2) ^= b(i);
-            b(i + 3) ^= b(i + 1);
+    Groups4(b, k.k2, k.k3, [&](Byte& b1, Byte& b2, Byte& b3, Byte& b4) {
+        if (!decode) {
+            b1 ^= b4;
+            b2 ^= b3;
+            b3 ^= b1;
+            b4 ^= b2;
+        } else {
+            b4 ^= b2;
+            b3 ^= b1;
+            b2 ^= b3;
+            b1 ^= b4;
         }
-        AlternateTail(b, M + 1, k.k2, k.k3);
-    } else {
-        AlternateTail(b, M + 1, k.k2, k.k3);
-        for (size_t i = 1; i < M; i += 4) {
-            b(i + 3) ^= b(i + 1);
-            b(i + 2) ^= b(i);
-            b(i + 1) ^= b(i + 2);
-            b(i) ^= b(i + 3);
-        }
-    }
+    });
 }
 
 void Apply(int variant, std::string& s, ScrambleKeys k, bool decode) {

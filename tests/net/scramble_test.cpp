@@ -69,7 +69,9 @@ TEST(Scramble, DecodeUndoesEncodeForEveryVariantAndLengthUpTo300) {
             for (char& c : plain) c = static_cast<char>(rng());
             std::string s = plain;
             EncodeVariant(v, s, k);
-            if (v < 7 && len > 0) EXPECT_NE(s, plain) << "variant " << v << " length " << len;
+            if (v < 7 && len > 0) {
+                EXPECT_NE(s, plain) << "variant " << v << " length " << len;
+            }
             DecodeVariant(v, s, k);
             ASSERT_EQ(s, plain) << "variant " << v << " length " << len;
         }
