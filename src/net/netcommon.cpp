@@ -169,41 +169,30 @@ std::string_view TNetCommon_Read::Field(int32_t width) const {
     return std::string_view(text_).substr(static_cast<size_t>(cursor_ - 1), static_cast<size_t>(width));
 }
 
-uint8_t TNetCommon_Read::ReadByte() {
-    if (!CanRead(1)) return 0;
-    uint8_t b = static_cast<uint8_t>(text_[static_cast<size_t>(cursor_ - 1)]);
-    cursor_ += 1;
-    return b;
-}
-
-uint16_t TNetCommon_Read::ReadWord() {
-    if (!CanRead(2)) return 0;
-    uint16_t v = static_cast<uint16_t>(BytesToValue(Field(2)));
-    cursor_ += 2;
+// Every fixed-width read: nothing (0, the cursor stays) at the end or when the whole string is
+// shorter than the width; otherwise the field decoded from what is left of it, and the cursor moves by
+// the full width. A decoder that raises leaves the cursor where it was.
+template <class T, class Decode>
+T TNetCommon_Read::Take(int32_t width, Decode decode) {
+    if (!CanRead(width)) return 0;
+    T v = static_cast<T>(decode(Field(width)));
+    cursor_ += width;
     return v;
 }
+
+uint8_t TNetCommon_Read::ReadByte() { return Take<uint8_t>(1, BytesToValue); }
+uint16_t TNetCommon_Read::ReadWord() { return Take<uint16_t>(2, BytesToValue); }
 
 int32_t TNetCommon_Read::ReadDWord() {
-    if (!CanRead(4)) return 0;
-    uint32_t v = BytesToValue(Field(4));
-    if (v >= 0x80000000u) throw RangeError();
-    cursor_ += 4;
-    return static_cast<int32_t>(v);
+    return Take<int32_t>(4, [](std::string_view field) {
+        uint32_t v = BytesToValue(field);
+        if (v >= 0x80000000u) throw RangeError();
+        return v;
+    });
 }
 
-int32_t TNetCommon_Read::ReadInt() {
-    if (!CanRead(4)) return 0;
-    int32_t v = static_cast<int32_t>(BytesToValue(Field(4)));
-    cursor_ += 4;
-    return v;
-}
-
-int64_t TNetCommon_Read::ReadInt64() {
-    if (!CanRead(8)) return 0;
-    int64_t v = BytesToInt64(Field(8));
-    cursor_ += 8;
-    return v;
-}
+int32_t TNetCommon_Read::ReadInt() { return Take<int32_t>(4, BytesToValue); }
+int64_t TNetCommon_Read::ReadInt64() { return Take<int64_t>(8, BytesToInt64); }
 
 std::string TNetCommon_Read::ReadString() {
     if (AtEnd()) return {};

@@ -121,6 +121,8 @@ private:
     // Up to width bytes at the cursor, fewer when the string ends first.
     std::string_view Field(int32_t width) const;
     bool CanRead(int32_t width) const { return !AtEnd() && HasLength(width); }
+    template <class T, class Decode>
+    T Take(int32_t width, Decode decode);
 
     std::string text_;
     int32_t cursor_ = 1;
