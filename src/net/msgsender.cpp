@@ -8,6 +8,14 @@
 #include "shell/helpers.h"
 #include "shell/random.h"
 
+namespace {
+// A message whose last field is a text that runs to its end.
+std::string WithText(std::string head, std::string_view text) {
+    head.append(text);
+    return head;
+}
+}  // namespace
+
 std::string ItemLinkBlock(const ItemLinks& links) {
     if (links.size() > 255) throw RangeError("too many item links");
     std::string block(1, static_cast<char>(links.size()));
@@ -92,15 +100,11 @@ void Tzor_MsgSender::SendSetSecondPassword(std::string_view first, std::string_v
 }
 
 void Tzor_MsgSender::SendSelectRole(uint8_t slot, std::string_view text) {
-    std::string m{char(25), static_cast<char>(slot)};
-    m.append(text);
-    Queue(std::move(m));
+    Queue(WithText({char(25), static_cast<char>(slot)}, text));
 }
 
 void Tzor_MsgSender::SendRoleName(uint8_t slot, std::string_view name) {
-    std::string m{char(32), static_cast<char>(slot)};
-    m.append(name);
-    Queue(std::move(m));
+    Queue(WithText({char(32), static_cast<char>(slot)}, name));
 }
 
 void Tzor_MsgSender::SendReferrerId(int32_t referrerId, int32_t value) {
@@ -122,53 +126,29 @@ void Tzor_MsgSender::SendPendingConfirm(int32_t keptId) {
 void Tzor_MsgSender::SendQuit() { Queue(std::string(1, char(5))); }
 
 void Tzor_MsgSender::SendLocalAddress() {
-    std::string m{char(2), char(255)};
-    m += the<Tzor_Commute>().GetLocalAddress();
-    Queue(std::move(m));
+    Queue(WithText({char(2), char(255)}, the<Tzor_Commute>().GetLocalAddress()));
 }
 
 // ---- chat and chat options ----
 
 void Tzor_MsgSender::SendChatLine(uint8_t channel, const ItemLinks& links, std::string_view text) {
-    std::string m{char(2), static_cast<char>(channel)};
-    m += ItemLinkBlock(links);
-    m.append(text);
-    Queue(std::move(m));
+    Queue(WithText(std::string{char(2), static_cast<char>(channel)} + ItemLinkBlock(links), text));
 }
 
 void Tzor_MsgSender::SendWhisper(int32_t targetId, const ItemLinks& links, std::string_view text) {
     TNetCommon_Write w;
     w.AddByteValue(3);
     w.AddDWord(targetId);
-    std::string m = w.GetText() + ItemLinkBlock(links);
-    m.append(text);
-    Queue(std::move(m));
+    Queue(WithText(w.GetText() + ItemLinkBlock(links), text));
 }
 
 void Tzor_MsgSender::SendLocalTalk(const ItemLinks& links, std::string_view text) {
-    std::string m(1, char(4));
-    m += ItemLinkBlock(links);
-    m.append(text);
-    Queue(std::move(m));
+    Queue(WithText(char(4) + ItemLinkBlock(links), text));
 }
 
-void Tzor_MsgSender::SendChannelSwitches(std::string_view switches) {
-    std::string m(1, char(42));
-    m.append(switches);
-    Queue(std::move(m));
-}
-
-void Tzor_MsgSender::SendSpecialOptions(std::string_view switches) {
-    std::string m(1, char(36));
-    m.append(switches);
-    Queue(std::move(m));
-}
-
-void Tzor_MsgSender::SendNickname(std::string_view nickname) {
-    std::string m(1, char(19));
-    m.append(nickname);
-    Queue(std::move(m));
-}
+void Tzor_MsgSender::SendChannelSwitches(std::string_view switches) { Queue(WithText({char(42)}, switches)); }
+void Tzor_MsgSender::SendSpecialOptions(std::string_view switches) { Queue(WithText({char(36)}, switches)); }
+void Tzor_MsgSender::SendNickname(std::string_view nickname) { Queue(WithText({char(19)}, nickname)); }
 
 void Tzor_MsgSender::ShowPointsNotice(int32_t remainingPoints) {
     if (!addChatLine) return;
