@@ -148,30 +148,13 @@ uint16_t Big5CharToGb(uint8_t lead, uint8_t trail) {
     return DerivedBig5ToGb(lead, trail);
 }
 
-std::string GbToBig5(std::string_view text, bool enabled) {
-    if (!enabled) return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const uint8_t b = static_cast<uint8_t>(text[i]);
-        if (b == 0) {
-            i += CopyItemLink(text, i, out);
-        } else if (b < 0x81 || b == 0xFF || i + 1 == text.size()) {
-            out.push_back(text[i++]);
-        } else {
-            const uint8_t trail = static_cast<uint8_t>(text[i + 1]);
-            if (uint16_t code = GbCharToBig5(b, trail))
-                PutCode(out, code);
-            else
-                out.append(text.substr(i, 2));
-            i += 2;
-        }
-    }
-    return out;
-}
+namespace {
 
-std::string Big5ToGb(std::string_view text, bool enabled) {
-    if (!enabled) return std::string(text);
+// The walk both directions share: an item link passes whole; where `isChar` takes a lead and a trail
+// byte for a double-byte character, the pair is consumed whole (so its trail byte is never taken for a
+// lead) and replaced by `convert`'s code, or kept when there is none; any other byte is copied.
+std::string ConvertChars(std::string_view text, bool (*isChar)(uint8_t, uint8_t),
+                         uint16_t (*convert)(uint8_t, uint8_t)) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
@@ -182,9 +165,8 @@ std::string Big5ToGb(std::string_view text, bool enabled) {
         }
         if (i + 1 < text.size()) {
             const uint8_t trail = static_cast<uint8_t>(text[i + 1]);
-            if (BIG5OrderIndex(b, trail) >= 0) {
-                // A Big5 character is consumed whole, so its trail byte is never taken for a lead.
-                if (uint16_t code = Big5CharToGb(b, trail))
+            if (isChar(b, trail)) {
+                if (uint16_t code = convert(b, trail))
                     PutCode(out, code);
                 else
                     out.append(text.substr(i, 2));
@@ -195,6 +177,20 @@ std::string Big5ToGb(std::string_view text, bool enabled) {
         out.push_back(text[i++]);
     }
     return out;
+}
+
+// Any GBK lead byte starts a character, whatever follows it.
+bool IsGbLead(uint8_t lead, uint8_t) { return lead >= 0x81 && lead != 0xFF; }
+bool IsBig5Code(uint8_t lead, uint8_t trail) { return BIG5OrderIndex(lead, trail) >= 0; }
+
+}  // namespace
+
+std::string GbToBig5(std::string_view text, bool enabled) {
+    return enabled ? ConvertChars(text, IsGbLead, GbCharToBig5) : std::string(text);
+}
+
+std::string Big5ToGb(std::string_view text, bool enabled) {
+    return enabled ? ConvertChars(text, IsBig5Code, Big5CharToGb) : std::string(text);
 }
 
 bool IsBig5Char(std::string_view text) {
