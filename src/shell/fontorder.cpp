@@ -1,14 +1,13 @@
 #include "shell/fontorder.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <vector>
 
 #include "media/zor_file.h"
 #include "platform/files.h"
 #include "shell/filelog.h"
+#include "shell/helpers.h"
 #include "shell/settings.h"
 #include "text/gbbig5.h"
 
@@ -33,18 +32,6 @@ std::optional<int64_t> ParseNumber(std::string_view field, int base) {
     return value;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        size_t end = text.find_first_of("\r\n");
-        if (end == std::string_view::npos) end = text.size();
-        lines.push_back(text.substr(0, end));
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return lines;
-}
-
 std::string Format(const char* pattern, const char* file, int64_t line = 0, int64_t position = 0, int64_t code = 0) {
     char buffer[256];
     std::snprintf(buffer, sizeof buffer, pattern, file, static_cast<int>(line), static_cast<int>(position),
@@ -55,7 +42,7 @@ std::string Format(const char* pattern, const char* file, int64_t line = 0, int6
 template <class Add>
 void LoadOrderFile(const std::string& bytes, const char* file, const char* refusal, Add add) {
     int64_t lineNumber = 0;
-    for (std::string_view raw : SplitLines(bytes)) {
+    for (std::string_view raw : SplitTextLines(bytes)) {
         ++lineNumber;
         const std::string line = UnscrambleFontOrderLine(raw);
         const size_t comma = line.find(',');
@@ -78,10 +65,7 @@ void LoadOrderFile(const std::string& bytes, const char* file, const char* refus
 }  // namespace
 
 std::string UnscrambleFontOrderLine(std::string_view line) {
-    const uint8_t key = TheSharedKeys().fontOrderKey;
-    std::string out(line);
-    for (char& c : out) c = static_cast<char>(static_cast<uint8_t>(c) ^ key);
-    return out;
+    return XorBytes(line, TheSharedKeys().fontOrderKey);
 }
 
 void LoadFontOrderTables() {

@@ -126,6 +126,24 @@ std::string GetToken(std::string_view text, int n, char separator) {
     return {};
 }
 
+std::vector<std::string_view> SplitTextLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        size_t end = text.find_first_of("\r\n");
+        if (end == std::string_view::npos) end = text.size();
+        lines.push_back(text.substr(0, end));
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+std::string XorBytes(std::string_view bytes, uint8_t key) {
+    std::string out(bytes);
+    for (char& c : out) c = static_cast<char>(static_cast<uint8_t>(c) ^ key);
+    return out;
+}
+
 void AppendPaddedNumber(std::string& output, std::string_view prefix, int64_t number, int width) {
     // 10^(width+1); beyond 10^18 no 64-bit number reaches it.
     if (width + 1 <= 18) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/netcommon.h"  // ReadInt32 belongs to the field codec; the helpers' callers use it too
 
@@ -62,6 +63,11 @@ bool IsDigitsOnly(std::string_view text);
 bool IsAllDigits(std::string_view text);
 // The n-th (1-based) field of the text split at the separator; empty when there are fewer or n < 1.
 std::string GetToken(std::string_view text, int n, char separator);
+// The lines of a text file: LF, CR LF or a lone CR ends a line, a last line without an end still
+// counts, an empty line is an empty entry.
+std::vector<std::string_view> SplitTextLines(std::string_view text);
+// Each byte XORed with the key: the line scrambling of the banned-word and font-order files.
+std::string XorBytes(std::string_view bytes, uint8_t key);
 inline std::string CopyText(std::string_view text) { return std::string(text); }
 // output := prefix + the number zero-padded to width digits ("%.8d" for widths outside 5..10); left
 // unchanged when the number is at least 10^(width+1).

@@ -86,6 +86,22 @@ TEST(TextHelpers, TokensBlanksAndCase) {
     EXPECT_EQ(CopyText("x"), "x");
 }
 
+TEST(TextHelpers, TextFileLines) {
+    using Lines = std::vector<std::string_view>;
+    struct Case {
+        std::string_view text;
+        Lines lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},                                  // a last line without an end
+        {"a\r\nb\nc\rd\r\n", {"a", "b", "c", "d"}},  // CR LF, LF and a lone CR
+        {"\n\r\n\r", {"", "", ""}},                    // empty lines are entries
+        {"a\n\rb", {"a", "", "b"}},                     // LF CR is two line ends
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitTextLines(c.text), c.lines) << testing::PrintToString(c.text);
+    EXPECT_EQ(XorBytes("\x01\x1c", 0x1C), std::string("\x1d\x00", 2));
+}
+
 TEST(TextHelpers, PaddedNumbers) {
     std::string out = "old";
     AppendPaddedNumber(out, "P", 12345, 8);
