@@ -5,7 +5,7 @@
 #include <string>
 
 #include "media/zor_file.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "shell/dirtyword.h"
+#include "text/dirtyword.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;

@@ -11,7 +11,7 @@
 
 #include "font_draw.h"
 #include "media/zor_tpu_chin.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "support/font_writer.h"
 
 using fuzzfont::Check;

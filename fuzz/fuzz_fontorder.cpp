@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "shell/fontorder.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "support/font_writer.h"
 #include "text/gbbig5.h"
 

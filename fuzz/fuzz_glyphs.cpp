@@ -10,7 +10,7 @@
 
 #include "font_draw.h"
 #include "media/zor_tpu_chin.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "support/font_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

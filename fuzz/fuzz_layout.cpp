@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/errors.h"
-#include "shell/global.h"
+#include "base/errors.h"
+#include "base/global.h"
 #include "ui/uipaint.h"
 #include "ui/zor_label.h"
 #include "ui/zor_menu.h"

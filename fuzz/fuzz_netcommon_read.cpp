@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "net/netcommon.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "net/zor_comm.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "support/wire_fake_socket.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

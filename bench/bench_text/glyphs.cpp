@@ -13,7 +13,7 @@
 
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "support/font_writer.h"
 
 namespace {

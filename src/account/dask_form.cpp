@@ -1,5 +1,5 @@
 #include "account/dask_form.h"
 
-#include "shell/global.h"
+#include "base/global.h"
 
 TDask_Form::~TDask_Form() { forget<TDask_Form>(this); }

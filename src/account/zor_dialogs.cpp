@@ -5,9 +5,9 @@
 #include "account/dask_form.h"
 #include "hud/zor_noteform.h"
 #include "martial/dask_studywugon.h"
-#include "shell/gbk.h"
-#include "shell/global.h"
-#include "ui/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/frametick.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
 
@@ -292,3 +292,17 @@ void TDask_CartButton::Update(Tzor_MenuHandler& manager) {
 }
 
 void TDask_CartButton::DrawHint() { DrawYellowHint(*this); }
+
+// ---- giving way to another modal window ---------------------------------------------------------------
+
+void Tzor_MessageForm::GiveWayToModal(Tzor_MenuHandler& manager) { manager.QueueHide(this); }
+
+void Tzor_OKCancelForm::GiveWayToModal(Tzor_MenuHandler& manager) {
+    manager.QueueHide(this);
+    CancelClick();
+}
+
+void TDask_OKCancelForm::GiveWayToModal(Tzor_MenuHandler& manager) {
+    manager.QueueHide(this);
+    CancelClick();
+}

@@ -1,6 +1,6 @@
 #pragma once
 // The shared modal dialogs through which every feature asks the player something, and the small button
-// classes of the same module. Each dialog is one global made by CreateSharedDialogs (ui/zor_menuhandler.h)
+// classes of the same module. Each dialog is one global made by CreateSharedDialogs (app/shared_dialogs.h)
 // and kept registered, hidden, for the whole run. An ask shows the dialog modally and returns at once; the
 // answer comes through the callback, the answer (true for OK) first.
 //
@@ -23,6 +23,8 @@ UiPoint PromptPlace(const std::string& prompt);
 
 class Tzor_MessageForm : public Tzor_Form {
 public:
+    // Only hidden: a message asks nothing.
+    void GiveWayToModal(Tzor_MenuHandler& manager) override;
     using Callback = std::function<void()>;
 
     Tzor_MessageForm();
@@ -59,6 +61,8 @@ public:
     void OKClick();
     // Answers false with the id, or with an empty key.
     void CancelClick();
+    // Hidden and answered with Cancel.
+    void GiveWayToModal(Tzor_MenuHandler& manager) override;
 
     static constexpr uint8_t KeyAnswer = 0;
     static constexpr uint8_t IdAnswer = 1;
@@ -96,6 +100,8 @@ public:
     void AskWithId(int32_t aId, const std::string& aPrompt, IdCallback callback, int32_t seconds);
     void OKClick();
     void CancelClick();
+    // Hidden and answered with Cancel.
+    void GiveWayToModal(Tzor_MenuHandler& manager) override;
 
     int32_t promptWidth = 20;
     std::string prompt;

@@ -1,6 +1,6 @@
 #include "account/zor_textinput.h"
 
-#include "shell/global.h"
+#include "base/global.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
@@ -48,3 +48,10 @@ void TDask_TextInputForm::Close() {
 }
 
 Tfyx_TextInputForm::~Tfyx_TextInputForm() { forget<Tfyx_TextInputForm>(this); }
+
+void Tzor_TextInputForm::GiveWayToModal(Tzor_MenuHandler& manager) {
+    manager.QueueHide(this);
+    Cancel();
+}
+
+void TDask_TextInputForm::GiveWayToModal(Tzor_MenuHandler&) { CancelClick(); }

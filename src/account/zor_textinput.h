@@ -19,6 +19,8 @@ public:
     // Ends the modal state and answers (false, -1) for a number or (false, "") for a text through the
     // plain callback of the mode; the tagged callbacks are not called.
     void Cancel();
+    // Hidden and answered with Cancel.
+    void GiveWayToModal(Tzor_MenuHandler& manager) override;
 
     bool numberMode = false;  // the editor takes digits only
     int32_t tag = 0;
@@ -39,6 +41,8 @@ public:
 
     // Once only: closes, then answers (false, "") (or (false, -1) in number mode).
     void CancelClick();
+    // Answers Cancel, which closes it.
+    void GiveWayToModal(Tzor_MenuHandler& manager) override;
     // Once only: ends the modal state, leaves the window manager, clears the global and is freed at the
     // next queue pass (it is usually called from one of its own handlers).
     void Close();

@@ -9,13 +9,13 @@
 
 #include "media/zor_file.h"
 #include "platform/msgbox.h"
-#include "shell/dirtyword.h"
-#include "shell/filelog.h"
+#include "text/dirtyword.h"
+#include "base/filelog.h"
 #include "shell/fontorder.h"
-#include "shell/gbk.h"
-#include "shell/global.h"
-#include "shell/settings.h"
-#include "ui/nowms.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/settings.h"
+#include "base/nowms.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "hud/zor_noteform.h"
 
-#include "shell/global.h"
+#include "base/global.h"
 
 Tzor_NoteForm::~Tzor_NoteForm() { forget<Tzor_NoteForm>(this); }
 

@@ -1,6 +1,6 @@
 #include "martial/dask_drillwugon.h"
 
-#include "shell/global.h"
+#include "base/global.h"
 #include "ui/zor_menuhandler.h"
 
 TDask_DrillWugon::~TDask_DrillWugon() { forget<TDask_DrillWugon>(this); }

@@ -1,5 +1,5 @@
 #include "martial/dask_studywugon.h"
 
-#include "shell/global.h"
+#include "base/global.h"
 
 TDask_StudyWugon::~TDask_StudyWugon() { forget<TDask_StudyWugon>(this); }

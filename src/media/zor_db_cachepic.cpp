@@ -8,7 +8,7 @@
 #include "media/zor_graph.h"
 #include "media/zor_jil.h"
 #include "platform/surface.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "platform/files.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "media/zor_file.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 
 bool Rgb555Display = false;
 int32_t SpriteHitX = 0;

@@ -5,7 +5,7 @@
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "platform/msgbox.h"
-#include "shell/filelog.h"
+#include "base/filelog.h"
 
 void TIJL_JpgToBmp::OpenFromMrg(int32_t entry, Tzor_MrgFile& archive) {
     image_.Close();

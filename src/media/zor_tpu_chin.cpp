@@ -9,9 +9,9 @@
 #include "media/zor_graph.h"
 #include "platform/files.h"
 #include "platform/surface.h"
-#include "shell/errors.h"
-#include "shell/helpers.h"
-#include "shell/settings.h"
+#include "base/errors.h"
+#include "text/display.h"
+#include "base/settings.h"
 
 uint16_t FontKind = 0;
 int32_t GlyphCellsInUse[GlyphCacheCount] = {100, 40, 40, 360, 200, 40};

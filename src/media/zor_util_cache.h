@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/errors.h"
+#include "base/errors.h"
 
 // Base of the cell objects that the clearing variants reset; what the index and flags mean belongs to
 // the derived class.

@@ -2,11 +2,12 @@
 
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
-#include "shell/errors.h"
-#include "shell/gbk.h"
-#include "shell/global.h"
-#include "shell/helpers.h"
-#include "shell/random.h"
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/texthelpers.h"
+#include "base/program.h"
+#include "base/random.h"
 
 namespace {
 // A message whose last field is a text that runs to its end.

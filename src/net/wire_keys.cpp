@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "shell/settings.h"
+#include "base/settings.h"
 
 WireTables MakeWireTables(uint32_t key) {
     WireTables t;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "net/scramble.h"
-#include "shell/errors.h"
-#include "shell/filelog.h"
-#include "shell/gbk.h"
+#include "base/errors.h"
+#include "base/filelog.h"
+#include "base/gbk.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "media/zor_file.h"
 #include "platform/files.h"
-#include "shell/filelog.h"
-#include "shell/helpers.h"
-#include "shell/settings.h"
+#include "base/filelog.h"
+#include "base/texthelpers.h"
+#include "base/settings.h"
 #include "text/gbbig5.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
-#include "shell/global.h"
+#include "base/global.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "media/zor_db_itempic.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
-#include "shell/global.h"
+#include "base/global.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/zor_button.h"
 
-#include "shell/global.h"
-#include "ui/frametick.h"
+#include "base/global.h"
+#include "base/frametick.h"
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
 

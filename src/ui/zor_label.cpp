@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/frametick.h"
+#include "base/frametick.h"
 #include "ui/markup.h"
 #include "ui/zor_menuhandler.h"
 

@@ -1,7 +1,7 @@
 #include "ui/zor_menu.h"
 
-#include "shell/errors.h"
-#include "shell/global.h"
+#include "base/errors.h"
+#include "base/global.h"
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
 

@@ -107,6 +107,9 @@ public:
     virtual void SetBounds(int32_t aLeft, int32_t aTop, int32_t aWidth, int32_t aHeight);
     // True for none, for this control and for any descendant.
     virtual bool Contains(const Tzor_GrBasic* control) const;
+    // Another window takes the modal state this one holds. A dialog that must not stay open unanswered
+    // hides itself and answers its own Cancel; the default keeps the window as it is.
+    virtual void GiveWayToModal(Tzor_MenuHandler& /*manager*/) {}
 
     // ---- plain operations ----
     void RemoveChild(Tzor_GrBasic* child);

@@ -4,19 +4,11 @@
 #include <fstream>
 #include <unordered_set>
 
-#include "account/dask_form.h"
-#include "account/zor_dialogs.h"
-#include "account/zor_textinput.h"
-#include "features/boardgames/bolk_selectform.h"
-#include "features/lottery/dask_casino.h"
-#include "hud/zor_commandform.h"
-#include "hud/zor_noteform.h"
-#include "martial/dask_drillwugon.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
-#include "shell/errors.h"
-#include "shell/global.h"
-#include "ui/frametick.h"
+#include "base/errors.h"
+#include "base/global.h"
+#include "base/frametick.h"
 #include "ui/zor_cursor.h"
 
 namespace {
@@ -107,33 +99,10 @@ void Tzor_MenuHandler::FocusControlUnderPointer() {
 }
 
 void Tzor_MenuHandler::SetModal(bool on, Tzor_GrBasic* window) {
-    // A shared dialog holding the modal state gives way to another window. A dialog asking again keeps
-    // it: it answers its own earlier question before it asks (account/zor_dialogs.h).
-    if (on && modal && modalWindow && modalWindow != window) {
-        Tzor_GrBasic* holder = modalWindow;
-        if (holder == find<Tzor_MessageForm>()) {
-            QueueHide(holder);
-        } else if (holder == find<Tzor_TextInputForm>()) {
-            QueueHide(holder);
-            the<Tzor_TextInputForm>().Cancel();
-        } else if (holder == find<Tzor_OKCancelForm>()) {
-            QueueHide(holder);
-            the<Tzor_OKCancelForm>().CancelClick();
-        } else if (holder == find<TDask_OKCancelForm>()) {
-            QueueHide(holder);
-            the<TDask_OKCancelForm>().CancelClick();
-        } else if (holder == find<TDask_TextInputForm>()) {
-            the<TDask_TextInputForm>().CancelClick();
-        }
-    }
-
-    auto* confirmation = find<Tzor_OKCancelForm>();
-    auto* commandPanel = find<Tzor_CommandForm>();
-    if (confirmation && commandPanel && confirmation->requestId != 0 &&
-        confirmation->requestId == commandPanel->pendingRequestId && window != find<Tzor_MessageForm>() &&
-        window != find<TDask_CasinoMenu>() && window != find<TDask_Casino>()) {
-        TDask_DrillWugon::CloseInstance();
-    }
+    // The window holding the modal state gives way to another one. A dialog asking again keeps it: it
+    // answers its own earlier question before it asks.
+    if (on && modal && modalWindow && modalWindow != window) modalWindow->GiveWayToModal(*this);
+    if (onSetModal) onSetModal(window);
 
     modal = on;
     modalWindow = on ? window : nullptr;
@@ -207,7 +176,7 @@ void Tzor_MenuHandler::DrawAll() {
     for (int32_t i = 0; i < windows.Count(); ++i)
         if (Tzor_GrBasic* w = windows.Items(i)) w->Update(*this);
 
-    if (auto* notes = find<Tzor_NoteForm>()) notes->DrawNoticeTicker();
+    if (drawOverlay) drawOverlay();
 
     auto* cursor = find<Tzor_Cursor>();
     const bool carrying = cursor && cursor->carrying;
@@ -303,39 +272,4 @@ void Tzor_MenuHandler::ForgetObject(const Tzor_Object* object) {
     if (!object) return;
     if (UnderPointer() == object) SetUnderPointer(nullptr);
     if (previousUnderPointer_ == object) previousUnderPointer_ = nullptr;
-}
-
-// ---- start-up of the window layer ---------------------------------------------------------------------
-
-namespace {
-template <class T> void MakeRegistered(Tzor_MenuHandler& manager) {
-    T& dialog = make<T>();
-    dialog.SetVisible(false);
-    manager.AddForm(&dialog);
-}
-}  // namespace
-
-void CreateSharedDialogs() {
-    make<Tzor_Cursor>();
-    make<Tzor_MessageForm>().SetVisible(false);
-    Tzor_MenuHandler& manager = make<Tzor_MenuHandler>();
-    manager.AddForm(&the<Tzor_MessageForm>());
-    MakeRegistered<Tzor_TextInputForm>(manager);
-    MakeRegistered<Tzor_OKCancelForm>(manager);
-    MakeRegistered<TDask_Form>(manager);
-    MakeRegistered<TDask_OKCancelForm>(manager);
-    MakeRegistered<Tfyx_TextInputForm>(manager);
-    MakeRegistered<TBolk_SelectForm>(manager);
-}
-
-void DestroySharedDialogs() {
-    destroy<TBolk_SelectForm>();
-    destroy<Tfyx_TextInputForm>();
-    destroy<TDask_OKCancelForm>();
-    destroy<TDask_Form>();
-    destroy<Tzor_OKCancelForm>();
-    destroy<Tzor_TextInputForm>();
-    destroy<Tzor_MessageForm>();
-    destroy<Tzor_MenuHandler>();
-    destroy<Tzor_Cursor>();
 }

@@ -13,6 +13,7 @@
 // clears its global). A window closing itself from one of its own handlers: QueueFree(w) (or QueueHide).
 // Freeing any control makes the manager drop every reference it holds to it, the modal state included.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,12 @@ public:
     uint8_t gmByte = 0;
     uint32_t draggedIcon = 0;
 
+    // Hooks that the composition root sets, so the framework needs to know no concrete window.
+    // Told of every modal change before it takes effect, with the window that asks (null to end).
+    std::function<void(Tzor_GrBasic* window)> onSetModal;
+    // Draws what lies above every window and below the pointer's hint (the notice ticker).
+    std::function<void()> drawOverlay;
+
 private:
     void EndModal();
     Tzor_GrBasic* TopWindowHolding(const Tzor_GrBasic* control) const;
@@ -125,11 +132,3 @@ private:
     std::vector<Tzor_GrBasic*>* batch_ = nullptr;
     Tzor_Object* previousUnderPointer_ = nullptr;
 };
-
-// The start-up of the window layer, once, before the stage controller exists: the pointer controller, the
-// message box, the window manager (which registers the box), then the input dialog, the confirmation, the
-// list window, the countdown confirmation, the friend-picker input dialog and the pop-up choice list, each
-// stored in its global, registered and hidden.
-void CreateSharedDialogs();
-// Frees what CreateSharedDialogs made, in the reverse order (program end and tests).
-void DestroySharedDialogs();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/global.h"
+#include "base/global.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {

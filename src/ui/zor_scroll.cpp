@@ -1,6 +1,6 @@
 #include "ui/zor_scroll.h"
 
-#include "ui/frametick.h"
+#include "base/frametick.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {

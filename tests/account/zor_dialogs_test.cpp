@@ -9,7 +9,7 @@
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "hud/zor_noteform.h"
-#include "shell/gbk.h"
+#include "base/gbk.h"
 #include "ui/ui_fixture.h"
 #include "world/zor_scene.h"
 

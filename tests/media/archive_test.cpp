@@ -6,7 +6,7 @@
 
 #include "media/zor_file.h"
 #include "platform/files.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "support/mrg_writer.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "support/font_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"

@@ -8,7 +8,7 @@
 
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 

@@ -7,9 +7,9 @@
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
-#include "shell/errors.h"
-#include "shell/gbk.h"
-#include "shell/settings.h"
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "base/settings.h"
 #include "support/font_writer.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "net/handover.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
-#include "shell/global.h"
+#include "base/global.h"
 #include "support/wire_fake_socket.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/netcommon.h"
-#include "shell/gbk.h"
+#include "base/gbk.h"
 #include "support/loopback_peer.h"
 #include "support/wire_client.h"
 #include "support/wire_devserver.h"

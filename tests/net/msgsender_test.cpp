@@ -2,10 +2,10 @@
 
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
-#include "shell/errors.h"
-#include "shell/gbk.h"
-#include "shell/global.h"
-#include "shell/random.h"
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/random.h"
 #include "support/wire_fake_socket.h"
 
 namespace {

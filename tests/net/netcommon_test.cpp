@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "shell/errors.h"
+#include "base/errors.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "net/scramble.h"
 #include "net/zor_comm.h"
-#include "shell/gbk.h"
-#include "shell/global.h"
+#include "base/gbk.h"
+#include "base/global.h"
 #include "support/wire_fake_socket.h"
 #include "support/wire_server.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "net/zor_comm.h"
-#include "shell/errors.h"
-#include "shell/global.h"
+#include "base/errors.h"
+#include "base/global.h"
 #include "support/wire_fake_socket.h"
 #include "support/wire_server.h"
 

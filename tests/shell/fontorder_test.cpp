@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "platform/clock.h"
-#include "shell/filelog.h"
+#include "base/filelog.h"
 #include "shell/fontorder.h"
-#include "shell/gbk.h"
-#include "shell/settings.h"
+#include "base/gbk.h"
+#include "base/settings.h"
 #include "support/font_writer.h"
 #include "text/gbbig5.h"
 

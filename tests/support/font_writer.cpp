@@ -12,7 +12,7 @@
 #include "media/zor_tpu_chin.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "text/gbbig5.h"
 
 namespace fixtures {

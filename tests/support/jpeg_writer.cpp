@@ -6,7 +6,7 @@
 
 #include <jpeglib.h>
 
-#include "shell/errors.h"
+#include "base/errors.h"
 
 namespace fixtures {
 namespace {

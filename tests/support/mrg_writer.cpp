@@ -4,7 +4,7 @@
 
 #include "media/zor_file.h"
 #include "platform/files.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 
 namespace fixtures {
 

@@ -1,7 +1,7 @@
 #include "support/wire_client.h"
 
 #include "platform/socket.h"
-#include "shell/global.h"
+#include "base/global.h"
 
 WireTestClient::WireTestClient(std::string addr, int p, const Tzor_Commute::SocketFactory& sockets)
     : commute(make<Tzor_Commute>(sockets)), sender(make<Tzor_MsgSender>(1'000'000u)), address(std::move(addr)), port(p) {}

@@ -5,7 +5,7 @@
 
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
-#include "shell/gbk.h"
+#include "base/gbk.h"
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), random_(std::random_device{}()) {
     first_.onAccept = [this](std::unique_ptr<platform::ServerConnection> c) { Accept(std::move(c), false); };

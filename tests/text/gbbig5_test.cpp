@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
-#include "shell/gbk.h"
+#include "base/gbk.h"
 
 namespace {
 

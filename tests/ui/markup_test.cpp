@@ -4,8 +4,8 @@
 #include "media/text_colours.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
-#include "shell/global.h"
-#include "shell/settings.h"
+#include "base/global.h"
+#include "base/settings.h"
 #include "support/font_writer.h"
 #include "ui/markup.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "shell/global.h"
-#include "ui/frametick.h"
-#include "ui/nowms.h"
+#include "base/global.h"
+#include "base/frametick.h"
+#include "base/nowms.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menu.h"
 #include "ui/zor_menuhandler.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "ui/zor_label.h"
 #include "ui_fixture.h"
 

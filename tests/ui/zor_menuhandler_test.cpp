@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "account/dask_form.h"
+#include "app/shared_dialogs.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "features/boardgames/bolk_selectform.h"
@@ -14,7 +15,7 @@
 #include "martial/dask_drillwugon.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "ui/zor_cursor.h"
 #include "ui_fixture.h"
 

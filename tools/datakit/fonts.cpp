@@ -1,7 +1,7 @@
 // The bitmap fonts (simplified and traditional sets, 16 and 24 pixels) and the two font-order files,
 // scrambled with the keys the client reads from setting\Setting.ini.
 #include "datakit.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "support/font_writer.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "platform/clock.h"
 #include "platform/socket.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "support/wire_devserver.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "features/boardgames/bolk_selectform.h"
 
-#include "shell/global.h"
+#include "base/global.h"
 
 TBolk_SelectForm::~TBolk_SelectForm() { forget<TBolk_SelectForm>(this); }

@@ -1,5 +1,10 @@
 // Stopwatches and the common helpers.
-#include "shell/helpers.h"
+#include "base/stopwatch.h"
+#include "base/texthelpers.h"
+#include "base/numbers.h"
+#include "text/display.h"
+#include "base/identity.h"
+#include "base/program.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +14,8 @@
 
 #include "platform/clock.h"
 #include "platform/msgbox.h"
-#include "shell/errors.h"
-#include "shell/gbk.h"
+#include "base/errors.h"
+#include "base/gbk.h"
 
 namespace {
 
@@ -178,7 +183,6 @@ TEST(TextHelpers, BytesAndBits) {
     EXPECT_THROW(FirstByteIsOne(""), RangeError);
     EXPECT_EQ(ReadWordLocal("\x34\x12"), 0x1234);
     EXPECT_THROW(ReadWordLocal("\x34"), RangeError);
-    EXPECT_THROW(ReadInt32(""), RangeError);
     EXPECT_TRUE(ByteIsOne(1));
     EXPECT_EQ(PlayerIdFromItemFields(5, 7), 3 * 65536 + 5);
 

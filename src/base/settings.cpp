@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "base/settings.h"
 
 #include <cstdio>
 #include <limits>
@@ -7,8 +7,8 @@
 
 #include "platform/files.h"
 #include "platform/ini.h"
-#include "shell/errors.h"
-#include "shell/filelog.h"
+#include "base/errors.h"
+#include "base/filelog.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,5 @@
 // The millisecond clock on the manual clock.
-#include "ui/nowms.h"
+#include "base/nowms.h"
 
 #include <gtest/gtest.h>
 

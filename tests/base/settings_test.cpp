@@ -1,11 +1,11 @@
 // The settings files: GameSetting.ini, setting\Setting.ini with the shared keys, prlfile\login.dat.
-#include "shell/settings.h"
+#include "base/settings.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/ini.h"
-#include "shell/errors.h"
-#include "tempdir.h"
+#include "base/errors.h"
+#include "support/tempdir.h"
 
 namespace fs = std::filesystem;
 

@@ -1,13 +1,15 @@
 #pragma once
 // The client's single global instances (the transport, the window manager, each open window...).
-// the<T>() is for objects that must exist; find<T>() for those that come and go (null when absent).
+// the<T>() is for objects that must exist (std::logic_error when not made); find<T>() for those that come and go (null when absent).
 // Whoever makes an instance frees it: make<T>(...) and destroy<T>(). An object freed by another path
 // (a window freed by the window manager) calls forget<T>(this) from its destructor.
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
-#include "shell/errors.h"
+#include "base/errors.h"
 
 namespace detail {
 template <class T> T*& GlobalSlot() {
@@ -18,7 +20,9 @@ template <class T> T*& GlobalSlot() {
 
 template <class T> T& the() {
     T* p = detail::GlobalSlot<T>();
-    if (!p) throw GeneralError(std::string("global instance not made: ") + typeid(T).name());
+    // Asking for an object nobody made is a fault in the code, not in a message: no message guard
+    // takes it for a bad message.
+    if (!p) throw std::logic_error(std::string("global instance not made: ") + typeid(T).name());
     return *p;
 }
 

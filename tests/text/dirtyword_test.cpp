@@ -1,12 +1,12 @@
 // The banned-word list.
-#include "shell/dirtyword.h"
+#include "text/dirtyword.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/errors.h"
-#include "shell/gbk.h"
-#include "shell/settings.h"
-#include "tempdir.h"
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "base/settings.h"
+#include "support/tempdir.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "shell/dirtyword.h"
+#include "text/dirtyword.h"
 
 #include "platform/files.h"
-#include "shell/errors.h"
-#include "shell/helpers.h"
-#include "shell/settings.h"
+#include "base/errors.h"
+#include "base/texthelpers.h"
+#include "base/settings.h"
 
 std::string UnscrambleWordLine(std::string_view line, uint8_t key) { return XorBytes(line, key); }
 

@@ -1,5 +1,5 @@
 // Byte-string helpers.
-#include "shell/bytes.h"
+#include "base/bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "shell/filelog.h"
+#include "base/filelog.h"
 
 #include <fmt/format.h>
 
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "shell/errors.h"
-#include "shell/gbk.h"
+#include "base/errors.h"
+#include "base/gbk.h"
 
 TFileLog* ErrorLogFile = nullptr;
 TFileLog* WarningLogFile = nullptr;

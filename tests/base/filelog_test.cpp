@@ -1,12 +1,12 @@
 // Daily logs on the manual clock: file names, stamps, the day change and the three logs of the client.
-#include "shell/filelog.h"
+#include "base/filelog.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
-#include "shell/errors.h"
-#include "shell/gbk.h"
-#include "tempdir.h"
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "support/tempdir.h"
 
 namespace fs = std::filesystem;
 

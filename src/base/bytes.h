@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/errors.h"
+#include "base/errors.h"
 
 namespace bytes {
 

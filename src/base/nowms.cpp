@@ -1,4 +1,4 @@
-#include "ui/nowms.h"
+#include "base/nowms.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,0 +1,3 @@
+#include "base/frametick.h"
+
+uint32_t FrameTick = 0;

@@ -1,3 +1,0 @@
-#include "ui/frametick.h"
-
-uint32_t FrameTick = 0;
