@@ -6,7 +6,7 @@
 #include "base/gbk.h"
 #include "support/loopback_peer.h"
 #include "support/wire_client.h"
-#include "support/wire_devserver.h"
+#include "devserver/wire_devserver.h"
 
 namespace {
 

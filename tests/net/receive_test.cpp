@@ -5,7 +5,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "support/wire_fake_socket.h"
-#include "support/wire_server.h"
+#include "devserver/wire_server.h"
 
 namespace {
 

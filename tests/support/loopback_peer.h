@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/socket.h"
-#include "support/wire_server.h"
+#include "devserver/wire_server.h"
 
 class LoopbackPeer {
 public:

@@ -17,7 +17,7 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "base/settings.h"
-#include "support/wire_devserver.h"
+#include "devserver/wire_devserver.h"
 
 namespace {
 

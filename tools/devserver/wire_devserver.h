@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/socket.h"
-#include "support/wire_server.h"
+#include "devserver/wire_server.h"
 
 struct DevServerOptions {
     uint16_t port = 6666;          // 0: any free port

@@ -1,4 +1,4 @@
-#include "support/wire_server.h"
+#include "devserver/wire_server.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "support/wire_devserver.h"
+#include "devserver/wire_devserver.h"
 
 #include <algorithm>
 #include <exception>
