@@ -352,7 +352,10 @@ void Tzor_GameSet::ApplyOptionRecord(std::string_view r) {
     Options[83] = at(86);
     Options[80] = (hasReconnectPassword && hasReconnectPassword()) ? 1 : 0;
 
-    CommandPage = at(133);
+    // A page the bar does not have would leave the object pointing past its pages after the fallback.
+    const uint8_t page = at(133);
+    if (page < 1 || page > PageCount) throw RangeError();
+    CommandPage = page;
     for (size_t i = 0; i < PageCount * PageSize; ++i) {
         const int32_t entry = bytes::GetI32(r, 136 + 4 * i);
         if (entry < INT16_MIN || entry > INT16_MAX) throw RangeError();

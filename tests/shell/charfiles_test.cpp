@@ -179,6 +179,7 @@ TEST_F(CharFilesTest, ShortOrDamagedOptionFiles) {
         set->LoadFromFile(Gn3(), Id);
         EXPECT_EQ(set->Option(79), 1) << offset;
         EXPECT_EQ(set->CommandPages[0][0], 1000);
+        EXPECT_EQ(set->CommandPage, 1);
         EXPECT_EQ(Sent().size(), 2u);
     }
 }
