@@ -1,0 +1,49 @@
+#pragma once
+// The control panel at the bottom of the game screen: the chat-send channel button, the eight command
+// buttons, the panel's height, shortcut-rows and layout states and the six system buttons. The options
+// set these when a character's values are loaded and read them back when they are saved.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ui/zor_menu.h"
+
+// One of the panel's six system buttons: an on/off state and the time it last changed.
+class Tzor_SysButton {
+public:
+    void Toggle();
+
+    uint8_t state = 0;
+    uint32_t changedAt = 0;
+};
+
+// A command button: shows one command code (group x 1000 + number); -1 leaves it empty.
+class Tzor_TagButton {
+public:
+    // Group 8 shares the pictures of group 6; a code of -1 or without a picture leaves the button empty.
+    void SetCommandCode(int32_t code);
+
+    int32_t commandCode = -1;
+};
+
+class Tzor_ControlForm : public Tzor_Form {
+public:
+    ~Tzor_ControlForm() override;
+
+    // Flips the height state between 0 and 1.
+    void TogglePanelHeight();
+    // Flips the shortcut-rows state between 0 and 1.
+    void ToggleShortcutRows();
+    // 0 -> 1 -> 2 -> 0.
+    void CyclePanelLayout();
+    // The chat-send channel (0..8) and the caption its button shows.
+    void SetChatChannel(uint8_t channel, std::string caption);
+
+    uint8_t chatChannel = 2;
+    std::string chatChannelCaption;
+    std::array<Tzor_TagButton, 8> commandButtons;
+    uint8_t heightState = 0;
+    uint8_t shortcutRowsState = 0;
+    uint8_t layoutState = 0;
+    std::array<Tzor_SysButton, 6> sysButtons;
+};

@@ -1,0 +1,4 @@
+#include "media/b_musicctrl.h"
+
+bool CustomMusicOn = false;
+std::string CustomMusicName;
