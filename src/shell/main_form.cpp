@@ -30,7 +30,6 @@ TForm1::TForm1() = default;
 TForm1::~TForm1() = default;
 
 void TForm1::Halt(const std::string& textGbk, int code) {
-    LogError(textGbk);
     platform::ShowMessageBox(textGbk, "", platform::MessageButtons::Ok);
     halted = 1;
     throw ProgramHalt(code);
