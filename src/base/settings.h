@@ -11,6 +11,7 @@
 //   [KongFuFSPLV]  Test_KongFuFSPLV
 //   [Wire]         Key        (hexadecimal, 32 bits)
 //   [Keys]         FontOrder, DirtyWord, Agreement, Font (hexadecimal, one byte each)
+//   [Launcher]     Token      (the launcher's start token, compared ignoring case)
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -50,6 +51,7 @@ struct SharedKeys {
     uint8_t dirtyWordKey = 0x1C;    // [Keys] DirtyWord                (Dat\DirtyWord.Dat lines)
     uint8_t agreementKey = 0x1B;    // [Keys] Agreement                (agrees*.dat lines)
     uint8_t fontKey = 0xA5;         // [Keys] Font                     (bitmap font files)
+    std::string launcherToken = "qlan";  // [Launcher] Token: the start token the launcher passes with "-r"
     bool operator==(const SharedKeys&) const = default;
 };
 

@@ -115,6 +115,17 @@ public:
     uint8_t gmByte = 0;
     uint32_t draggedIcon = 0;
 
+    // The main window's input, forwarded by the stage controller (zor_menuhandler_input.cpp).
+    void KeyDown(uint16_t& key, uint8_t shift);
+    void KeyUp(uint16_t& key, uint8_t shift);
+    void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+    void MouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+    void MouseMove(uint8_t shift, int32_t x, int32_t y);
+    void CharInput(uint8_t character);
+    void DoubleClick();
+    // Asked first on every key or button press; true when the stage took it (the splash leaves).
+    std::function<bool()> stagePress;
+
     // Hooks that the composition root sets, so the framework needs to know no concrete window.
     // Told of every modal change before it takes effect, with the window that asks (null to end).
     std::function<void(Tzor_GrBasic* window)> onSetModal;

@@ -1,0 +1,22 @@
+#pragma once
+// The client's run from the module start-up to the last frame: what main() calls, and what the
+// integration tests and the start-up benchmark drive headless.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct ClientRunOptions {
+    // The program folder (the executable's folder in a real run).
+    std::filesystem::path programFolder;
+    // Headless runs: frames to run before closing (0: until the window closes), the frame after
+    // which a key leaves the splash, the folder screenshots go to (empty: none), and whether to end at
+    // the first presented frame of the login stage.
+    int64_t headlessFrames = 250;
+    int64_t splashKeyFrame = 25;
+    std::filesystem::path screenshotFolder;
+    bool exitAtLogin = false;
+    bool forceHeadless = false;
+};
+
+// Returns the process's exit code.
+int RunClient(int argc, char** argv, const ClientRunOptions& options);

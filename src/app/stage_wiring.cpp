@@ -1,0 +1,89 @@
+#include "app/stage_wiring.h"
+
+#include "account/zor_dialogs.h"
+#include "base/global.h"
+#include "base/program.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_noteform.h"
+#include "net/msgsender.h"
+#include "shell/main_form.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+// The game stage is entered again after a hand-over with some of its windows still in place: a
+// window that exists is kept, a missing one is made, so exactly one of each is registered.
+template <class T> void KeepOrMake(bool show) {
+    Tzor_MenuHandler& windows = the<Tzor_MenuHandler>();
+    T* w = find<T>();
+    if (!w) w = &make<T>();
+    if (!windows.IsRegistered(w)) windows.AddForm(w);
+    windows.SetFormVisible(w, show);
+}
+
+template <class T> void Unregister() {
+    if (T* w = find<T>()) {
+        if (auto* windows = find<Tzor_MenuHandler>()) windows->RemoveForm(w);
+        destroy<T>();
+    }
+}
+
+}  // namespace
+
+void WireStageInput(StageHooks& h) {
+    h.keyDown = [](uint16_t& key, uint8_t shift) { the<Tzor_MenuHandler>().KeyDown(key, shift); };
+    h.keyUp = [](uint16_t& key, uint8_t shift) { the<Tzor_MenuHandler>().KeyUp(key, shift); };
+    h.mouseDown = [](uint8_t b, uint8_t s, int32_t x, int32_t y) { the<Tzor_MenuHandler>().MouseDown(b, s, x, y); };
+    h.mouseUp = [](uint8_t b, uint8_t s, int32_t x, int32_t y) { the<Tzor_MenuHandler>().MouseUp(b, s, x, y); };
+    h.mouseMove = [](uint8_t s, int32_t x, int32_t y) { the<Tzor_MenuHandler>().MouseMove(s, x, y); };
+    h.charInput = [](uint8_t c) { the<Tzor_MenuHandler>().CharInput(c); };
+    h.doubleClick = [] { the<Tzor_MenuHandler>().DoubleClick(); };
+    if (auto* windows = find<Tzor_MenuHandler>()) {
+        windows->stagePress = [] {
+            auto* stage = find<Tzor_StageCtrl>();
+            if (!stage || stage->currentStage != Tzor_StageCtrl::Splash) return false;
+            stage->LeaveStage();
+            return true;
+        };
+    }
+}
+
+StageHooks MakeStageHooks(TForm1& form) {
+    StageHooks h;
+    h.closeMainWindow = [&form] { form.Close(); };
+    h.clearPointerRecord = [] {
+        if (auto* windows = find<Tzor_MenuHandler>()) windows->SetUnderPointer(nullptr);
+    };
+    h.processWindowQueues = [] {
+        if (auto* windows = find<Tzor_MenuHandler>()) windows->ProcessQueues();
+    };
+    h.fireEnterLeave = [] {
+        if (auto* windows = find<Tzor_MenuHandler>()) windows->FireEnterLeave();
+    };
+    h.showMessageThen = [](const std::string& text, std::function<void()> then) {
+        if (auto* box = find<Tzor_MessageForm>()) box->ShowMessageThen(text, std::move(then));
+        else if (then) then();
+    };
+    h.addSystemLine = [](const std::string& line) {
+        if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(line, 0);
+    };
+    h.sendLogin = [](const std::string& account, const std::string& password) {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendLogin(account, password, TFileVersion.text);
+    };
+    h.sendLocalAddress = [] {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendLocalAddress();
+    };
+    h.buildGameWindows = [] {
+        KeepOrMake<Tzor_NoteForm>(true);
+        KeepOrMake<Tzor_CommandForm>(false);
+    };
+    h.freeGameWindows = [] {
+        Unregister<Tzor_CommandForm>();
+        Unregister<Tzor_NoteForm>();
+    };
+    h.makeScene = [] { make<Tzor_SceneCtrl>(); };
+    h.freeScene = [] { destroy<Tzor_SceneCtrl>(); };
+    WireStageInput(h);
+    return h;
+}

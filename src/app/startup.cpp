@@ -1,0 +1,162 @@
+// The main window's start-up, view initialisation and shutdown, in the order the client runs them.
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/shared_dialogs.h"
+#include "app/stage_wiring.h"
+#include "base/errors.h"
+#include "base/filelog.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/nowms.h"
+#include "base/random.h"
+#include "base/settings.h"
+#include "media/zor_db_cachepic.h"
+#include "media/zor_file.h"
+#include "media/zor_tpu_chin.h"
+#include "net/zor_comm.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/sysinfo.h"
+#include "player/effect_tables.h"
+#include "shell/contract.h"
+#include "shell/fontorder.h"
+#include "shell/main_form.h"
+#include "shell/startup_files.h"
+#include "shell/zor_stagectrl.h"
+#include "text/dirtyword.h"
+#include "ui/zor_menuhandler.h"
+
+namespace {
+
+void LogDropped(const char* step, const std::exception& e) { LogError(std::string(step) + ": " + e.what()); }
+
+// A table the client cannot run without: a missing one stops the start-up.
+template <class T> void LoadRequiredTable(TForm1& form, const char* name) {
+    auto& table = make<T>();
+    auto file = ResolveDataPath(name);
+    if (!file || !table.Load(*file)) form.Halt(std::string("do not find <") + name + ">", 1);
+}
+
+}  // namespace
+
+void TForm1::FormCreate(int argc, char** argv) {
+    programRoot = ProgramRoot();
+    dataRoot = DataRoot();
+    handOverTicket = HandOverNoTicket;
+    handOverDone = 0;
+    gmCommandValue = 0;
+    serverKind[0] = 0;
+    edition[0] = 1, edition[1] = 1, edition[2] = 0, edition[3] = 0;
+    CheckFileVersion();
+    languageType = ReadLanguageType(dataRoot);
+    ParseLauncherCommandLine(argc, argv);
+    try {
+        StartFontModule();
+    } catch (const ClientError& e) {
+        LogDropped("fonts", e);
+    }
+    LoadFontOrderTables();
+    // Every processor the client builds for has the four-pixel instructions the blits need.
+    RequireExpansionFiles();
+    ReadOtherDatAtStart();
+    if (!display) {
+        platform::Display::Options o;
+        o.fullScreen = fullScreen == 1;
+        o.titleUtf8 = platform::GbkToUtf8(Caption());
+        display = platform::Display::Open(o);
+    }
+    display->SetTitle(platform::GbkToUtf8(Caption()));
+    firstInitialisation = 1;
+    SeedClientRandom(static_cast<uint64_t>(platform::MonotonicMs()));
+    if (launcher.showAgreement) ShowAgreement();
+    StartNowMs();
+    inputMethodName = "英数"_gbk;
+    LoadRequiredTable<TEffectTBManager>(*this, "dat\\Effect.dat");
+    LoadRequiredTable<TDayLoginItemTBManager>(*this, "dat\\DayLoginItem.dat");
+    if (auto* words = find<DGL_DirtyWord>())
+        if (auto path = ResolveDataPath("Dat\\DirtyWord.Dat")) words->LoadFromFile(*path);
+    make<TEffectManager>();
+    DXDraw1Initialize();
+    DXDraw1InitializeSurface();
+}
+
+void TForm1::DXDraw1Initialize() {
+    InstallUpdate(programRoot);
+    if (!firstInitialisation) return;
+    if (options.make) options.make();
+    const uint64_t kib = installedMemoryKiB ? installedMemoryKiB() : platform::InstalledMemoryBytes() / 1024;
+    memoryTier = MemoryTier(kib);
+    if (options.setMemoryTier) options.setMemoryTier(memoryTier);
+}
+
+void TForm1::DXDraw1InitializeSurface() {
+    // No display reports its free video memory any more; a window of our size always has room for the
+    // largest glyph caches.
+    videoTier = VideoTier(freeVideoMemoryKiB ? freeVideoMemoryKiB() : 65'536);
+    if (options.setVideoTier) options.setVideoTier(videoTier);
+    SetUpGlyphCaches(videoTier);
+    if (LoadedFullGlyphs16() > 0) make<Tzor_Chinese>();
+    if (auto menu = ResolveDataPath("pic\\menu.mrg")) {
+        try {
+            auto& db = make<Tzor_CachePicDB>(menu->string());
+            db.SurfaceBudget = videoTier == 0 ? 430'080 : videoTier == 1 ? 1'572'864 : 5'242'880;
+            db.DrawFromPool = videoTier == 0;
+        } catch (const ClientError& e) {
+            LogDropped("ui pictures", e);
+        }
+    }
+    if (firstInitialisation) {
+        CreateSharedDialogs();
+        auto& stage = make<Tzor_StageCtrl>(MakeStageHooks(*this));
+        WireStageInput(stage.hooks);
+        stage.languageType = languageType;
+        stage.gatewayAddress = launcher.gatewayAddress;
+        stage.gatewayPort = launcher.gatewayPort;
+        stage.handOverTicket = [this] { return handOverTicket; };
+        firstInitialisation = 0;
+    } else if (auto* stage = find<Tzor_StageCtrl>()) {
+        stage->ReloadStageBackground();
+        if (stage->currentStage == Tzor_StageCtrl::Game && stage->hooks.makeItemCache) stage->hooks.makeItemCache();
+    }
+    viewInitialised = true;
+}
+
+void TForm1::DXDraw1FinalizeSurface() {
+    if (auto* stage = find<Tzor_StageCtrl>()) {
+        if (stage->currentStage == Tzor_StageCtrl::Login || stage->currentStage == Tzor_StageCtrl::NewRole)
+            stage->FreeStageBackground();
+        else if (stage->currentStage == Tzor_StageCtrl::Game && stage->hooks.freeItemCache)
+            stage->hooks.freeItemCache();
+    }
+    destroy<Tzor_CachePicDB>();
+    destroy<Tzor_Chinese>();
+    FreeGlyphAtlases();
+    viewInitialised = false;
+}
+
+void TForm1::FormDestroy() {
+    handOverTicket = 0;
+    // A stopped start-up leaves every file as it found it, Other.dat included.
+    if (!halted) {
+        const int32_t option80 = options.option && options.exists && options.exists() ? options.option(80) : -1;
+        if (!WriteOtherDatFile(programRoot, fullScreen, option80)) LogError("cannot write Other.dat");
+        SaveGameSettingIni();
+        try {
+            if (options.saveCharacterFiles) options.saveCharacterFiles();
+        } catch (const ClientError& e) {
+            LogDropped("per-character files", e);
+        }
+        if (auto* commute = find<Tzor_Commute>(); commute && commute->connected) commute->Disconnect();
+    }
+    destroy<Tzor_StageCtrl>();
+    if (viewInitialised) DXDraw1FinalizeSurface();
+    if (find<Tzor_MenuHandler>()) DestroySharedDialogs();
+    destroy<TEffectManager>();
+    destroy<TDayLoginItemTBManager>();
+    destroy<TEffectTBManager>();
+    WipeLauncherPassword(launcher);
+    display.reset();
+}

@@ -1,0 +1,203 @@
+#include "platform/display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "platform/codepage.h"
+#include "platform/png.h"
+
+namespace platform {
+
+struct Display::Sdl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    bool videoInit = false;
+    ~Sdl() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+namespace {
+
+struct KeyPair {
+    int32_t sdl;
+    uint16_t vk;
+};
+// Keys that are not letters, digits or function keys.
+constexpr KeyPair KeyTable[] = {
+    {SDLK_BACKSPACE, VkBack}, {SDLK_TAB, VkTab}, {SDLK_RETURN, VkReturn}, {SDLK_KP_ENTER, VkReturn},
+    {SDLK_LSHIFT, VkShift}, {SDLK_RSHIFT, VkShift}, {SDLK_LCTRL, VkControl}, {SDLK_RCTRL, VkControl},
+    {SDLK_LALT, VkMenu}, {SDLK_RALT, VkMenu}, {SDLK_PAUSE, VkPause}, {SDLK_CAPSLOCK, VkCapital},
+    {SDLK_ESCAPE, VkEscape}, {SDLK_SPACE, VkSpace}, {SDLK_PAGEUP, VkPrior}, {SDLK_PAGEDOWN, VkNext},
+    {SDLK_END, VkEnd}, {SDLK_HOME, VkHome}, {SDLK_LEFT, VkLeft}, {SDLK_UP, VkUp}, {SDLK_RIGHT, VkRight},
+    {SDLK_DOWN, VkDown}, {SDLK_INSERT, VkInsert}, {SDLK_DELETE, VkDelete},
+};
+
+uint8_t ShiftOf(uint16_t mod) {
+    uint8_t s = 0;
+    if (mod & KMOD_SHIFT) s |= ShiftStateShift;
+    if (mod & KMOD_ALT) s |= ShiftStateAlt;
+    if (mod & KMOD_CTRL) s |= ShiftStateCtrl;
+    return s;
+}
+
+bool ToButton(uint8_t sdlButton, MouseButton& out, uint8_t& bit) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: out = MouseButton::Left; bit = ShiftStateLeft; return true;
+        case SDL_BUTTON_RIGHT: out = MouseButton::Right; bit = ShiftStateRight; return true;
+        case SDL_BUTTON_MIDDLE: out = MouseButton::Middle; bit = ShiftStateMiddle; return true;
+        default: return false;
+    }
+}
+
+int32_t Clamp(int32_t v, int32_t hi) { return std::clamp<int32_t>(v, 0, hi - 1); }
+
+}  // namespace
+
+uint16_t VirtualKeyOf(int32_t k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<uint16_t>('A' + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<uint16_t>('0' + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<uint16_t>(VkF1 + (k - SDLK_F1));
+    for (const KeyPair& p : KeyTable)
+        if (p.sdl == k) return p.vk;
+    return 0;
+}
+
+std::unique_ptr<Display> Display::Open(const Options& options) {
+    std::unique_ptr<Display> d(new Display());
+    d->fullScreen_ = options.fullScreen;
+    d->last_.assign(size_t(ViewWidth) * ViewHeight, 0);
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (options.headless || (driver && std::strcmp(driver, "dummy") == 0)) return d;
+
+    auto sdl = std::make_unique<Sdl>();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return d;
+    sdl->videoInit = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    sdl->window = SDL_CreateWindow(options.titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   ViewWidth, ViewHeight, flags);
+    if (sdl->window) sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl->renderer && sdl->window) sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl->renderer) return d;
+    SDL_RenderSetLogicalSize(sdl->renderer, ViewWidth, ViewHeight);
+    SDL_RenderSetIntegerScale(sdl->renderer, SDL_TRUE);
+    sdl->texture = SDL_CreateTexture(sdl->renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, ViewWidth,
+                                     ViewHeight);
+    if (!sdl->texture) return d;
+    SDL_StartTextInput();
+    d->sdl_ = std::move(sdl);
+    return d;
+}
+
+Display::~Display() = default;
+
+bool Display::Headless() const { return !sdl_; }
+
+void Display::SetTitle(std::string_view utf8) {
+    if (sdl_) SDL_SetWindowTitle(sdl_->window, std::string(utf8).c_str());
+}
+
+void Display::Present(const uint16_t* pixels, int32_t pitchBytes, int32_t width, int32_t height) {
+    if (!pixels || width <= 0 || height <= 0 || pitchBytes < 2 * width) return;
+    const int32_t w = std::min(width, ViewWidth), h = std::min(height, ViewHeight);
+    const auto* src = reinterpret_cast<const uint8_t*>(pixels);
+    for (int32_t y = 0; y < h; ++y)
+        std::memcpy(&last_[size_t(y) * ViewWidth], src + size_t(y) * pitchBytes, size_t(w) * 2);
+    ++presented_;
+    if (!sdl_) return;
+    SDL_UpdateTexture(sdl_->texture, nullptr, last_.data(), ViewWidth * 2);
+    SDL_RenderClear(sdl_->renderer);
+    SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, nullptr);
+    SDL_RenderPresent(sdl_->renderer);
+}
+
+bool Display::SaveScreenshot(const std::filesystem::path& file) const {
+    if (presented_ == 0) return false;
+    return WritePng565(file, last_.data(), ViewWidth, ViewHeight, ViewWidth * 2);
+}
+
+bool Display::PollEvent(InputEvent& out) {
+    if (!pushed_.empty()) {
+        out = pushed_.front();
+        pushed_.pop_front();
+        return true;
+    }
+    if (!sdl_) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        InputEvent ev;
+        switch (e.type) {
+            case SDL_QUIT:
+                ev.kind = InputEvent::Kind::Quit;
+                out = ev;
+                return true;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ev.kind = InputEvent::Kind::Activate;
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ev.kind = InputEvent::Kind::Deactivate;
+                else continue;
+                out = ev;
+                return true;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+                ev.key = VirtualKeyOf(e.key.keysym.sym);
+                ev.shift = ShiftOf(e.key.keysym.mod) | buttons_;
+                if (!ev.key) continue;
+                out = ev;
+                return true;
+            case SDL_TEXTINPUT: {
+                // A typed character reaches the game as GBK bytes, one event per byte.
+                const std::string gbk = Utf8ToGbk(e.text.text);
+                for (unsigned char c : gbk) {
+                    InputEvent ch;
+                    ch.kind = InputEvent::Kind::Char;
+                    ch.character = c;
+                    pushed_.push_back(ch);
+                }
+                if (pushed_.empty()) continue;
+                out = pushed_.front();
+                pushed_.pop_front();
+                return true;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                uint8_t bit = 0;
+                if (!ToButton(e.button.button, ev.button, bit)) continue;
+                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                buttons_ = down ? (buttons_ | bit) : (buttons_ & ~bit);
+                ev.kind = down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
+                ev.x = Clamp(e.button.x, ViewWidth);
+                ev.y = Clamp(e.button.y, ViewHeight);
+                ev.shift = ShiftOf(SDL_GetModState()) | buttons_;
+                if (down && e.button.clicks == 2) {
+                    ev.shift |= ShiftStateDouble;
+                    InputEvent dbl = ev;
+                    dbl.kind = InputEvent::Kind::DoubleClick;
+                    pushed_.push_back(dbl);
+                }
+                out = ev;
+                return true;
+            }
+            case SDL_MOUSEMOTION:
+                ev.kind = InputEvent::Kind::MouseMove;
+                ev.x = Clamp(e.motion.x, ViewWidth);
+                ev.y = Clamp(e.motion.y, ViewHeight);
+                ev.shift = ShiftOf(SDL_GetModState()) | buttons_;
+                out = ev;
+                return true;
+            default:
+                continue;
+        }
+    }
+    return false;
+}
+
+}  // namespace platform

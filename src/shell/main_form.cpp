@@ -1,0 +1,167 @@
+#include "shell/main_form.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "base/errors.h"
+#include "base/filelog.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/nowms.h"
+#include "base/program.h"
+#include "base/serverclock.h"
+#include "base/settings.h"
+#include "media/zor_tpu_chin.h"
+#include "net/handover.h"
+#include "net/msgsender.h"
+#include "net/ping.h"
+#include "net/zor_comm.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/socket.h"
+#include "platform/surface.h"
+#include "shell/startup_files.h"
+#include "shell/zor_stagectrl.h"
+#include "ui/zor_menuhandler.h"
+
+TForm1::TForm1() = default;
+TForm1::~TForm1() = default;
+
+void TForm1::Halt(const std::string& textGbk, int code) {
+    platform::ShowMessageBox(textGbk, "", platform::MessageButtons::Ok);
+    halted = 1;
+    throw ProgramHalt(code);
+}
+
+void TForm1::CheckFileVersion() {
+    fileVersion = GetFileVersionText(ProgramFileName());
+    if (fileVersion.empty()) Halt("请仔细查验执行文件的版本信息！"_gbk);
+    TFileVersion.text = fileVersion;
+}
+
+void TForm1::ParseLauncherCommandLine(int argc, char** argv) {
+    try {
+        launcher = ParseCommandLine(argc, argv, TheSharedKeys().launcherToken);
+    } catch (const ConvertError&) {
+        launcher = LauncherSettings{};
+    }
+    if (argc <= 1 || !launcher.Complete()) Halt("无法单独启动客户端，需要通过登陆器启动！"_gbk);
+}
+
+void TForm1::RequireExpansionFiles() {
+    if (CheckExpansionFiles(programRoot)) return;
+    // The simplified text is kept as GBK already, so it needs no conversion from Big5.
+    if (IsSimplifiedChinese(false)) Halt("版本错误，请安装「云海长风」资料片再进行游戏！"_gbk);
+    Halt("版本错误，请安装「九霄剑盟」资料片再进行游戏！"_gbk);
+}
+
+void TForm1::ReadOtherDatAtStart() {
+    const OtherDat d = ReadOtherDatFile(programRoot);
+    fullScreen = d.fullScreen;
+    autoReconnectFlag = d.autoReconnect;
+}
+
+void TForm1::ShowAgreement() {
+    auto file = platform::ResolveExisting(programRoot, AgreementFileName(languageType));
+    if (!file || !runAgreement) return;
+    agreementShowing = 1;
+    bool agreed = false;
+    try {
+        agreed = runAgreement(*file);
+    } catch (const std::logic_error&) {
+        throw;
+    } catch (const std::exception& e) {
+        LogError(std::string("agreement: ") + e.what());
+        agreementShowing = 0;
+        halted = 1;
+        throw ProgramHalt(1);
+    }
+    agreementShowing = 0;
+    if (!agreed) {
+        halted = 1;
+        throw ProgramHalt(1);
+    }
+}
+
+void TForm1::ApplicationActivate() {
+    active = 1;
+    if (!viewInitialised && !agreementShowing) {
+        DXDraw1Initialize();
+        DXDraw1InitializeSurface();
+    }
+}
+
+void TForm1::ApplicationDeactivate() { active = 0; }
+
+std::string TForm1::Caption() const { return launcher.loginServerName + " " + launcher.gatewayName; }
+
+void TForm1::DXTimer1Timer() {
+    const int32_t now = NowMs();
+    if (now < 0) throw RangeError();
+    FrameTick = static_cast<uint32_t>(now);
+    platform::PollNetwork();
+    Tzor_Commute* commute = find<Tzor_Commute>();
+    if (auto* ping = find<TPing>(); ping && commute) ping->Tick(*commute);
+    AdvanceServerClock(FrameTick);
+    Tzor_StageCtrl* stage = find<Tzor_StageCtrl>();
+    if (commute && stage) {
+        // The server moved the client: log in once on the second link with the ticket it issued.
+        if (commute->SecondLinkWanted(handOverDone)) {
+            ResetLinkStateForHandOver(*commute, find<Tzor_MsgSender>());
+            stage->ConnectAndLogin(HandOverAccount(stage->ownCharacterId), HandOverPassword(handOverTicket));
+            handOverDone = 1;
+        }
+        commute->SwitchLinkIfPending();
+    }
+    if (stage) stage->Tick();
+    stage = find<Tzor_StageCtrl>();
+    if (!display || !viewInitialised) return;
+    if (active && stage && stage->ready) {
+        platform::Surface& back = platform::BackSurface();
+        back.Fill(0);
+        stage->DrawStage(back);
+        if (auto* windows = find<Tzor_MenuHandler>()) windows->DrawAll();
+        display->Present(back.Pixels(), back.Pitch(), back.Width(), back.Height());
+    }
+}
+
+void TForm1::HandleInput(const platform::InputEvent& e) {
+    using Kind = platform::InputEvent::Kind;
+    switch (e.kind) {
+        case Kind::Quit: Close(); return;
+        case Kind::Activate: ApplicationActivate(); return;
+        case Kind::Deactivate: ApplicationDeactivate(); return;
+        default: break;
+    }
+    Tzor_StageCtrl* stage = find<Tzor_StageCtrl>();
+    if (!stage) return;
+    StageHooks& h = stage->hooks;
+    uint16_t key = e.key;
+    switch (e.kind) {
+        case Kind::KeyDown:
+            // Tab never moves the focus between the main window's controls.
+            if (h.keyDown) h.keyDown(key, e.shift);
+            break;
+        case Kind::KeyUp:
+            if (h.keyUp) h.keyUp(key, e.shift);
+            break;
+        case Kind::MouseDown:
+            if (h.mouseDown) h.mouseDown(uint8_t(e.button), e.shift, e.x, e.y);
+            break;
+        case Kind::MouseUp:
+            if (h.mouseUp) h.mouseUp(uint8_t(e.button), e.shift, e.x, e.y);
+            break;
+        case Kind::MouseMove:
+            if (h.mouseMove) h.mouseMove(e.shift, e.x, e.y);
+            break;
+        case Kind::Char:
+            if (h.charInput) h.charInput(e.character);
+            break;
+        case Kind::DoubleClick:
+            if (h.doubleClick) h.doubleClick();
+            break;
+        default: break;
+    }
+}

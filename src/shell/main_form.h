@@ -1,0 +1,108 @@
+#pragma once
+// TForm1, the main window: it owns the view, the frame timer and the client's start-up and shutdown
+// state. The ordered start-up (FormCreate), the view's initialisation steps and the shutdown
+// (FormDestroy) name many subsystems, so their bodies live in app/ (app/startup.cpp); what is the main
+// window's own (the start-up gates, the frame, the input forwarding) is here.
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shell/launcher.h"
+
+namespace platform {
+class Display;
+struct InputEvent;
+}  // namespace platform
+
+// A start-up check stopped the program: its text was shown, the halted flag is set, and the shutdown
+// saves nothing.
+struct ProgramHalt : std::exception {
+    explicit ProgramHalt(int code) : exitCode(code) {}
+    const char* what() const noexcept override { return "program halted"; }
+    int exitCode;
+};
+
+// The options object (Tzor_GameSet) is reached through these until its owner lands; empty ones mean
+// the object does not exist.
+struct OptionsHooks {
+    std::function<void()> make;
+    std::function<bool()> exists;
+    std::function<void(int32_t tier)> setMemoryTier;  // option 15
+    std::function<void(int32_t tier)> setVideoTier;   // option 14
+    std::function<int32_t(int32_t n)> option;         // option n (1-based), -1 without the object
+    std::function<void()> saveCharacterFiles;         // per-character files at shutdown
+};
+
+class TForm1 {
+public:
+    TForm1();
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // ---- fields, in order of role ----
+    int32_t handOverTicket = 0;
+    uint8_t halted = 0;
+    uint8_t agreementShowing = 0;
+    uint8_t firstInitialisation = 0;
+    uint8_t active = 1;
+    uint8_t handOverDone = 0;
+    uint8_t serverKind[4] = {0, 0, 0, 0};
+    uint8_t edition[4] = {0, 0, 0, 0};
+    uint8_t gmCommandEnabled = 0;
+    uint32_t gmCommandValue = 0;
+    std::string inputMethodName;
+
+    // ---- module state of the main window ----
+    LauncherSettings launcher;
+    int32_t languageType = 0;
+    uint8_t fullScreen = 0;
+    uint8_t autoReconnectFlag = 0;  // Other.dat's second byte at start
+    std::string fileVersion;
+    int32_t memoryTier = 0;
+    int32_t videoTier = 0;
+    bool viewInitialised = false;
+    bool closeRequested = false;
+    int exitCode = 0;
+    std::filesystem::path programRoot;
+    std::filesystem::path dataRoot;
+
+    OptionsHooks options;
+    std::unique_ptr<platform::Display> display;
+    // Installed memory and free video memory in KiB (tests set them).
+    std::function<uint64_t()> installedMemoryKiB;
+    std::function<uint64_t()> freeVideoMemoryKiB;
+    // The agreement step: shows the file and returns whether the player agreed; throws when the file
+    // cannot be loaded.
+    std::function<bool(const std::filesystem::path& file)> runAgreement;
+
+    // ---- start-up and shutdown (bodies in app/startup.cpp) ----
+    void FormCreate(int argc, char** argv);
+    void FormDestroy();
+    void DXDraw1Initialize();
+    void DXDraw1InitializeSurface();
+    void DXDraw1FinalizeSurface();
+
+    // ---- the main window's own steps ----
+    // Shows the text (GBK) in a message box, sets the halted flag and stops the start-up.
+    [[noreturn]] void Halt(const std::string& textGbk, int code = 1);
+    void CheckFileVersion();
+    void ParseLauncherCommandLine(int argc, char** argv);
+    void RequireExpansionFiles();
+    void ReadOtherDatAtStart();
+    void ShowAgreement();
+    void ApplicationActivate();
+    void ApplicationDeactivate();
+    // The caption: login-server name and gateway name.
+    std::string Caption() const;
+
+    // ---- the frame ----
+    void DXTimer1Timer();
+    // One event of the view, forwarded to the stage controller's input handlers.
+    void HandleInput(const platform::InputEvent& event);
+    // Ends the message loop after this frame (closing the main window).
+    void Close() { closeRequested = true; }
+};

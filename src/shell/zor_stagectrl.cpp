@@ -1,0 +1,390 @@
+#include "shell/zor_stagectrl.h"
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+#include "base/filelog.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/random.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "media/zor_jil.h"
+#include "media/zor_tpu_chin.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "platform/files.h"
+#include "platform/surface.h"
+#include "shell/launcher.h"
+#include "shell/startup_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The one-byte key the reconnection password is held under in memory.
+constexpr uint8_t ReconnectKey = 0x5C;
+constexpr const char* Filler = "qlqlqlqlql";
+
+template <class F> void Call(const F& f) {
+    if (f) f();
+}
+
+void Overwrite(std::string& secret) {
+    WipeSecret(secret);
+    secret = Filler;
+}
+
+}  // namespace
+
+Tzor_StageCtrl::Tzor_StageCtrl(StageHooks h) : hooks(std::move(h)) {
+    if (!find<Tzor_Commute>()) make<Tzor_Commute>();
+    programRoot = ProgramRoot();
+    dataRoot = DataRoot();
+    nextStage = Splash;
+    EnterStage();
+}
+
+Tzor_StageCtrl::~Tzor_StageCtrl() {
+    WipeSecret(reconnectPassword);
+    WipeSecret(loginPassword);
+    destroy<Tzor_Commute>();
+    stageBackground.reset();
+}
+
+void Tzor_StageCtrl::Guarded(const char* what, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::logic_error&) {
+        throw;
+    } catch (const std::exception& e) {
+        LogError(std::string("stage ") + what + ": " + e.what());
+    }
+}
+
+// ---- stage machine ----
+
+void Tzor_StageCtrl::EnterStage() {
+    currentStage = nextStage;
+    Call(hooks.clearPointerRecord);
+    switch (currentStage) {
+        case Splash:
+            nextStage = Login;
+            ShowSplash();
+            break;
+        case Login:
+            nextStage = NewRole;
+            make<Tzor_MsgSender>(FrameTick);
+            EnterLoginStage();
+            break;
+        case NewRole:
+            nextStage = Game;
+            EnterNewRoleStage();
+            break;
+        case Game:
+            gameEntryTick = FrameTick;
+            addressReportDue = FrameTick + 100'000 + ClientRandom(100'000);
+            reminderBase = FrameTick;
+            // A hand-over re-enters the game stage; the builder the login stage made is kept or made anew.
+            if (!find<Tzor_MsgSender>()) make<Tzor_MsgSender>(FrameTick);
+            Call(hooks.makeItemCache);
+            nextStage = Exit;
+            Call(hooks.buildGameWindows);
+            Call(hooks.makeScene);
+            if (hooks.loadCharacterOptions) hooks.loadCharacterOptions(CharacterOptionsFile());
+            break;
+        default:
+            break;
+    }
+}
+
+void Tzor_StageCtrl::LeaveStage() {
+    switch (currentStage) {
+        case Splash: Guarded("free splash", [this] { FreeSplash(); }); break;
+        case Login: Guarded("free login", [this] { FreeLoginStage(); }); break;
+        case NewRole: Guarded("free new role", [this] { FreeNewRoleStage(); }); break;
+        case Game:
+            Guarded("stop music", [this] { Call(hooks.stopMusic); });
+            Guarded("free game windows", [this] { Call(hooks.freeGameWindows); });
+            Guarded("free scene", [this] { Call(hooks.freeScene); });
+            // Re-entering the game stage after a hand-over keeps the builder: only the login stage makes one.
+            Guarded("free builder", [this] {
+                if (nextStage != Game) destroy<Tzor_MsgSender>();
+            });
+            Guarded("free item cache", [this] { Call(hooks.freeItemCache); });
+            break;
+        case Exit: Guarded("close", [this] { Call(hooks.closeMainWindow); }); break;
+        default: break;
+    }
+    ready = 0;
+    Guarded("enter stage", [this] { EnterStage(); });
+}
+
+void Tzor_StageCtrl::Tick() {
+    ready = 1;
+    CountPlayTime();
+    Tzor_Commute& commute = the<Tzor_Commute>();
+    uint32_t type = 0;
+    std::string body;
+    while (commute.PopMessage(type, body)) {
+        try {
+            if (hooks.dispatch) hooks.dispatch(type, body);
+        } catch (const std::logic_error&) {
+            throw;
+        } catch (const std::exception& e) {
+            ++droppedMessages;
+            char line[96];
+            std::snprintf(line, sizeof line, "message %u (%zu bytes) dropped: ", type, body.size());
+            LogError(line + std::string(e.what()));
+        }
+    }
+    commute.PumpSend(FrameTick);
+    commute.FlushOutput();
+    Call(hooks.processWindowQueues);
+    switch (currentStage) {
+        case Login:
+            if (connecting && FrameTick - connectStart > LoginTimeoutMs) CloseAfterWipe();
+            break;
+        case Game:
+            ShowPlayReminder();
+            if (!addressReportSent && int32_t(FrameTick - addressReportDue) > 0) {
+                addressReportSent = 1;
+                Call(hooks.sendLocalAddress);
+            }
+            Call(hooks.walkPendingRoute);
+            Call(hooks.updateMusic);
+            Call(hooks.sceneTick);
+            Call(hooks.assistantTick);
+            break;
+        case Exit: LeaveStage(); break;
+        default: break;
+    }
+}
+
+void Tzor_StageCtrl::DrawStage(platform::Surface& back) {
+    Call(hooks.fireEnterLeave);
+    back.Fill(0);
+    if (currentStage <= NewRole) {
+        if (!stageBackground || !stageBackground->Loaded) return;
+        platform::LockedPixels px = back.Lock();
+        Tzor_PlainPic target;
+        target.Borrow(px.pixels, px.width, px.height, px.pitch);
+        target.Draw(0, 0, *stageBackground, true);
+        back.Unlock();
+    } else if (currentStage == Game) {
+        if (hooks.drawScene) hooks.drawScene(back);
+    }
+}
+
+// ---- stage pieces ----
+
+bool Tzor_StageCtrl::LoadBackgroundJpeg(const fs::path& file) {
+    std::string bytes;
+    if (!platform::ReadWholeFile(file, bytes)) return false;
+    TIJL_JpgToBmp jpeg;
+    jpeg.OpenFromBytes(bytes);
+    if (!jpeg.Loaded() || jpeg.Width() <= 0 || jpeg.Height() <= 0) return false;
+    auto pic = std::make_unique<Tzor_PlainPic>(jpeg.Width(), jpeg.Height());
+    jpeg.DecodeRect(*pic, pic->Bounds());
+    stageBackground = std::move(pic);
+    return true;
+}
+
+bool Tzor_StageCtrl::LoadSplashPicture() {
+    auto path = ResolveDataPath("pic\\newinfo.mrg");
+    if (!path) return false;
+    Tzor_MrgFile archive(path->string());
+    const int32_t entry = archive.IndexOf(IsSimplifiedChinese(false) ? "ver001s" : "ver001");
+    if (entry < 0) return false;
+    TIJL_JpgToBmp jpeg;
+    jpeg.OpenFromMrg(entry, archive);
+    if (!jpeg.Loaded() || jpeg.Width() <= 0 || jpeg.Height() <= 0) return false;
+    auto pic = std::make_unique<Tzor_PlainPic>(jpeg.Width(), jpeg.Height());
+    jpeg.DecodeRect(*pic, pic->Bounds());
+    stageBackground = std::move(pic);
+    return true;
+}
+
+void Tzor_StageCtrl::ShowSplash() {
+    Guarded("splash", [this] {
+        if (!LoadSplashPicture()) LogError("splash picture pic\\newinfo.mrg not found");
+    });
+}
+
+void Tzor_StageCtrl::EnterLoginStage() {
+    Guarded("login background", [this] {
+        auto file = platform::ResolveExisting(programRoot, LoginBackgroundFileName(languageType));
+        if (!file || !LoadBackgroundJpeg(*file)) LogError("login background not found");
+    });
+    Call(hooks.enterLoginWindows);
+}
+
+void Tzor_StageCtrl::EnterNewRoleStage() { Call(hooks.enterNewRoleWindows); }
+
+void Tzor_StageCtrl::ReloadStageBackground() {
+    if (currentStage == Splash) {
+        ShowSplash();
+    } else if (currentStage == Login || currentStage == NewRole) {
+        Guarded("login background", [this] {
+            auto file = platform::ResolveExisting(programRoot, LoginBackgroundFileName(languageType));
+            if (file) LoadBackgroundJpeg(*file);
+        });
+    }
+}
+
+void Tzor_StageCtrl::FreeSplash() { stageBackground.reset(); }
+
+void Tzor_StageCtrl::FreeStageBackground() { stageBackground.reset(); }
+
+void Tzor_StageCtrl::FreeLoginStage() {
+    Call(hooks.freeLoginWindows);
+    if (skipCreation) stageBackground.reset();
+}
+
+void Tzor_StageCtrl::FreeNewRoleStage() {
+    Call(hooks.freeNewRoleWindows);
+    stageBackground.reset();
+}
+
+void Tzor_StageCtrl::CountPlayTime() {
+    if (!playCounterRunning) return;
+    if (FrameTick < playMark) {
+        playMark = FrameTick;
+        return;
+    }
+    const uint32_t d = FrameTick - playMark;
+    if (d >= 5'000) {
+        playMark = FrameTick - d % 5'000;
+        playUnits += d / 5'000;
+    }
+}
+
+void Tzor_StageCtrl::ShowPlayReminder() {
+    static const std::string* const Lines[] = {
+        &"系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！"_gbk,
+        &"系统讯息: 你已经玩了两个钟头的游戏罗！记得让眼睛休息个十分钟吧"_gbk,
+        &"系统讯息: 已经玩了三个小时，肚子有点饿，好想吃东西喔....."_gbk,
+        &"系统讯息: 暂停一下，不跟你玩了，盯著电脑已四个小时了"_gbk,
+        &"系统讯息: 厉害厉害，已经玩五个小时没休息了，玩游戏不用这么拼吧"_gbk,
+        &"系统讯息: 明天再继续玩吧，我好想睡觉喔....."_gbk,
+    };
+
+    const uint32_t elapsed = FrameTick - reminderBase;
+    const int64_t due = int64_t(reminderCount) * 3'600'000 + 3'000'000;
+    if (int64_t(elapsed) <= due) return;
+    const int n = reminderCount < 5 ? reminderCount : 5;
+    ++reminderCount;
+    if (hooks.addSystemLine) hooks.addSystemLine(*Lines[n]);
+}
+
+fs::path Tzor_StageCtrl::CharacterOptionsFile() const {
+    char name[32];
+    std::snprintf(name, sizeof name, "gn3%.10d.prl", ownCharacterId);
+    if (auto folder = platform::ResolveExisting(dataRoot, "prlfile")) return *folder / name;
+    return fs::path(".") / name;
+}
+
+// ---- connection ----
+
+void Tzor_StageCtrl::ConnectAndLogin(const std::string& acc, const std::string& password) {
+    Tzor_Commute& commute = the<Tzor_Commute>();
+    account = acc;
+    loginPassword = password;
+    commute.SetOnConnect([this] { OnLinkConnect(); });
+    commute.SetOnDisconnect([this] { OnLinkDisconnect(); });
+    commute.SetOnError([this](platform::SocketError kind, int& code) { OnLinkError(kind, code); });
+    connecting = 1;
+    connectStart = FrameTick;
+    commute.Connect(gatewayAddress, gatewayPort);
+}
+
+void Tzor_StageCtrl::LoginAgain(const std::string& acc, const std::string& password) {
+    account = acc;
+    loginPassword = password;
+    if (hooks.sendLogin) hooks.sendLogin(account, loginPassword);
+    connecting = 1;
+    connectStart = FrameTick;
+}
+
+void Tzor_StageCtrl::OnLinkConnect() {
+    Tzor_Commute& commute = the<Tzor_Commute>();
+    commute.ClearSendLists();
+    connecting = 0;
+    commute.connected = true;
+    if (hooks.sendLogin) hooks.sendLogin(account, loginPassword);
+}
+
+void Tzor_StageCtrl::EndGameWithMessage(const std::string& text) {
+    const bool autoExit = !quitting && hooks.autoReconnectOn && hooks.autoReconnectOn() &&
+                          hooks.captureAutoActivity && hooks.captureAutoActivity();
+    if (autoExit) {
+        quitting = 1;
+        QuitGame();
+        return;
+    }
+    if (quitting) return;  // the automatic-reconnection exit is already under way
+    if (hooks.showMessageThen) hooks.showMessageThen(text, [this] { QuitGame(); });
+    else QuitGame();
+}
+
+void Tzor_StageCtrl::OnLinkDisconnect() {
+    Tzor_Commute& commute = the<Tzor_Commute>();
+    const int32_t ticket = handOverTicket ? handOverTicket() : 0;
+    if (commute.TakeHandOverDisconnect(ticket)) return;
+    if (!endedByServer) {
+        Call(hooks.closePokeGame);
+        if (leaveRequested) {
+            if (hooks.showMessageThen) hooks.showMessageThen("server connected broken. type: 12", [this] { QuitGame(); });
+            else QuitGame();
+        } else {
+            EndGameWithMessage("server connected broken. type: 12");
+        }
+    } else if (currentStage != Game) {
+        EndGameWithMessage("网路传输中断，游戏即将结束"_gbk);
+    }
+    commute.connected = false;
+}
+
+void Tzor_StageCtrl::OnLinkError(platform::SocketError kind, int& errorCode) {
+    errorCode = 0;
+    if (kind == platform::SocketError::Send || kind == platform::SocketError::Receive) ++linkErrorCount;
+    if (linkErrorCount <= LinkErrorLimit) {
+        if (kind == platform::SocketError::Disconnect) EndGameWithMessage("网路传输中断，游戏即将结束"_gbk);
+    } else {
+        EndGameWithMessage("网路传输错误，游戏即将结束"_gbk);
+    }
+}
+
+// ---- ways out ----
+
+void Tzor_StageCtrl::QuitGame() {
+    if (auto* commute = find<Tzor_Commute>(); commute && commute->connected) commute->Disconnect();
+    WipeSecret(reconnectPassword);
+    WipeCredentials();
+    Call(hooks.closeMainWindow);
+}
+
+void Tzor_StageCtrl::CloseAfterWipe() {
+    WipeCredentials();
+    WipeSecret(reconnectPassword);
+    if (auto* commute = find<Tzor_Commute>(); commute && commute->connected) commute->Disconnect();
+    Call(hooks.closeMainWindow);
+}
+
+void Tzor_StageCtrl::WipeCredentials() {
+    Overwrite(loginPassword);
+    Overwrite(secondPassword);
+    Overwrite(account);
+}
+
+void Tzor_StageCtrl::SetReconnectPassword(const std::string& text) {
+    WipeSecret(reconnectPassword);
+    const size_t n = text.size() < 16 ? text.size() : 16;
+    for (size_t i = 0; i < n; ++i) {
+        char c = text[i];
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        reconnectPassword.push_back(char(uint8_t(c) ^ ReconnectKey));
+    }
+}

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "base/frametick.h"
+#include "base/global.h"
+#include "media/zor_file.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "shell/zor_stagectrl.h"
+#include "support/tempdir.h"
+#include "support/wire_fake_socket.h"
+
+namespace {
+
+// A stage controller over fake sockets whose hooks count what they were asked to do.
+struct StageFixture : ::testing::Test {
+    TempDir dir;
+    WireFakeLink link;
+    std::map<std::string, int> calls;
+    std::vector<std::string> messages;
+    bool autoReconnect = false, autoActivity = false;
+    Tzor_StageCtrl* stage = nullptr;
+
+    void SetUp() override {
+        SetRoots(dir.path(), dir.path());
+        FrameTick = 500'000;
+        make<Tzor_Commute>(link.Factory());
+        StageHooks h;
+        auto count = [this](const char* name) { return [this, name] { ++calls[name]; }; };
+        h.enterLoginWindows = count("login windows");
+        h.freeLoginWindows = count("free login windows");
+        h.buildGameWindows = count("game windows");
+        h.freeGameWindows = count("free game windows");
+        h.makeScene = count("scene");
+        h.closeMainWindow = count("close");
+        h.sendLogin = [this](const std::string&, const std::string&) { ++calls["login"]; };
+        h.showMessageThen = [this](const std::string& text, std::function<void()> then) {
+            messages.push_back(text);
+            then();
+        };
+        h.autoReconnectOn = [this] { return autoReconnect; };
+        h.captureAutoActivity = [this] { return autoActivity; };
+        h.dispatch = [this](uint32_t type, std::string&) {
+            ++calls["dispatched"];
+            if (type == 9) throw RangeError();
+        };
+        stage = &make<Tzor_StageCtrl>(h);
+        stage->gatewayAddress = "127.0.0.1";
+        stage->gatewayPort = 1;
+    }
+    void TearDown() override {
+        destroy<Tzor_StageCtrl>();
+        destroy<Tzor_MsgSender>();
+    }
+    void EnterLogin() {
+        stage->LeaveStage();
+        ASSERT_EQ(stage->currentStage, Tzor_StageCtrl::Login);
+    }
+};
+
+TEST_F(StageFixture, MovesForwardAndBuildsEachStageOnce) {
+    EXPECT_EQ(stage->currentStage, Tzor_StageCtrl::Splash);
+    EXPECT_EQ(stage->nextStage, Tzor_StageCtrl::Login);
+    EnterLogin();
+    EXPECT_EQ(calls["login windows"], 1);
+    EXPECT_NE(find<Tzor_MsgSender>(), nullptr);
+    stage->nextStage = Tzor_StageCtrl::Game;  // the login answer skips character creation
+    stage->LeaveStage();
+    EXPECT_EQ(stage->currentStage, Tzor_StageCtrl::Game);
+    EXPECT_EQ(stage->nextStage, Tzor_StageCtrl::Exit);
+    EXPECT_EQ(calls["free login windows"], 1);
+    EXPECT_EQ(stage->ready, 0);
+    stage->LeaveStage();
+    EXPECT_EQ(stage->currentStage, Tzor_StageCtrl::Exit);
+    EXPECT_EQ(find<Tzor_MsgSender>(), nullptr);
+    stage->Tick();  // the exit stage closes the main window
+    EXPECT_EQ(calls["close"], 1);
+}
+
+TEST_F(StageFixture, ReenteringTheGameStageAfterAHandOverKeepsTheBuilder) {
+    EnterLogin();
+    stage->nextStage = Tzor_StageCtrl::Game;
+    stage->LeaveStage();
+    Tzor_MsgSender* builder = find<Tzor_MsgSender>();
+    stage->nextStage = Tzor_StageCtrl::Game;  // 3 -> 3
+    stage->LeaveStage();
+    EXPECT_EQ(stage->currentStage, Tzor_StageCtrl::Game);
+    EXPECT_EQ(find<Tzor_MsgSender>(), builder);
+    EXPECT_EQ(calls["game windows"], 2);
+    EXPECT_EQ(calls["free game windows"], 1);
+}
+
+TEST_F(StageFixture, LoginClosesQuietlyOnlyAfterMoreThan50000Ms) {
+    EnterLogin();
+    stage->ConnectAndLogin("acc", "pw");
+    FrameTick += 50'000;
+    stage->Tick();
+    EXPECT_EQ(calls["close"], 0);
+    FrameTick += 1;
+    stage->Tick();
+    EXPECT_EQ(calls["close"], 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_NE(stage->loginPassword, "pw");
+    EXPECT_NE(stage->account, "acc");
+}
+
+TEST_F(StageFixture, ALinkThatComesUpInTimeStopsTheTimeOut) {
+    EnterLogin();
+    stage->ConnectAndLogin("acc", "pw");
+    link.first->connected = true;
+    stage->OnLinkConnect();
+    EXPECT_EQ(calls["login"], 1);
+    FrameTick += 60'000;
+    stage->Tick();
+    EXPECT_EQ(calls["close"], 0);
+}
+
+TEST_F(StageFixture, AFailingMessageIsDroppedAndTheNextOneRuns) {
+    the<Tzor_Commute>().receiveTypes = {9, 10};
+    the<Tzor_Commute>().receiveBodies = {"a", "b"};
+    stage->Tick();
+    EXPECT_EQ(calls["dispatched"], 2);
+    EXPECT_EQ(stage->droppedMessages, 1u);
+}
+
+TEST_F(StageFixture, FiftySendErrorsAreToleratedTheFiftyFirstEndsTheGame) {
+    int code = 1;
+    for (int i = 0; i < 50; ++i) stage->OnLinkError(platform::SocketError::Send, code);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(code, 0);
+    stage->OnLinkError(platform::SocketError::Send, code);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(calls["close"], 1);
+}
+
+TEST_F(StageFixture, AutomaticReconnectionExitClosesOnceWithoutAMessage) {
+    autoReconnect = autoActivity = true;
+    stage->SetReconnectPassword("abc");
+    int code = 0;
+    stage->OnLinkError(platform::SocketError::Disconnect, code);
+    stage->OnLinkError(platform::SocketError::Disconnect, code);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(calls["close"], 1);
+    EXPECT_TRUE(stage->reconnectPassword.empty());
+}
+
+TEST_F(StageFixture, ALinkLossDuringAHandOverShowsNothing) {
+    int32_t ticket = 77;
+    stage->handOverTicket = [&] { return ticket; };
+    stage->OnLinkDisconnect();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(the<Tzor_Commute>().handOverPending);
+    ticket = HandOverNoTicket;
+    stage->OnLinkDisconnect();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "server connected broken. type: 12");
+}
+
+TEST_F(StageFixture, PlayRemindersComeAfter50MinutesThenHourly) {
+    std::vector<std::string> lines;
+    stage->hooks.addSystemLine = [&](const std::string& l) { lines.push_back(l); };
+    stage->reminderBase = FrameTick;
+    FrameTick += 3'000'000;
+    stage->ShowPlayReminder();
+    EXPECT_TRUE(lines.empty());
+    FrameTick += 1;
+    stage->ShowPlayReminder();
+    EXPECT_EQ(lines.size(), 1u);
+    FrameTick += 3'600'000;
+    stage->ShowPlayReminder();
+    EXPECT_EQ(lines.size(), 2u);
+}
+
+}  // namespace
