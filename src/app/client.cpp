@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/stage_wiring.h"
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/global.h"
@@ -62,6 +63,7 @@ void Screenshot(const ClientRunOptions& o, const platform::Display& d, const cha
 int RunClient(int argc, char** argv, const ClientRunOptions& o) {
     ModuleStart(o);
     TForm1& form = make<TForm1>();
+    form.options = MakeOptionsHooks();
     if (o.forceHeadless) {
         platform::Display::Options d;
         d.headless = true;

@@ -7,6 +7,8 @@
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "shell/main_form.h"
+#include "shell/zor_gameset.h"
+#include "shell/zor_stagectrl.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
 
@@ -82,8 +84,42 @@ StageHooks MakeStageHooks(TForm1& form) {
         Unregister<Tzor_CommandForm>();
         Unregister<Tzor_NoteForm>();
     };
+    h.autoReconnectOn = [] {
+        auto* options = find<Tzor_GameSet>();
+        return options && options->Option(80) != 0;
+    };
+    h.loadCharacterOptions = [](const std::filesystem::path& file) {
+        auto* options = find<Tzor_GameSet>();
+        auto* stage = find<Tzor_StageCtrl>();
+        if (options && stage) options->LoadFromFile(file, stage->ownCharacterId);
+    };
     h.makeScene = [] { make<Tzor_SceneCtrl>(); };
     h.freeScene = [] { destroy<Tzor_SceneCtrl>(); };
     WireStageInput(h);
     return h;
+}
+
+OptionsHooks MakeOptionsHooks() {
+    OptionsHooks o;
+    o.make = [] {
+        Tzor_GameSet& options = make<Tzor_GameSet>();
+        options.hasReconnectPassword = [] {
+            auto* stage = find<Tzor_StageCtrl>();
+            return stage && !stage->reconnectPassword.empty();
+        };
+    };
+    o.exists = [] { return find<Tzor_GameSet>() != nullptr; };
+    o.setMemoryTier = [](int32_t tier) { the<Tzor_GameSet>().SetOption(15, static_cast<uint8_t>(tier)); };
+    o.setVideoTier = [](int32_t tier) { the<Tzor_GameSet>().SetOption(14, static_cast<uint8_t>(tier)); };
+    o.option = [](int32_t n) -> int32_t {
+        auto* options = find<Tzor_GameSet>();
+        return options ? options->Option(n) : -1;
+    };
+    o.saveCharacterFiles = [] {
+        auto* options = find<Tzor_GameSet>();
+        auto* stage = find<Tzor_StageCtrl>();
+        // Only a character that reached the game has files of its own.
+        if (options && stage && stage->ownCharacterId != 0) options->SaveCharacterFiles(stage->ownCharacterId);
+    };
+    return o;
 }

@@ -1,9 +1,13 @@
 #pragma once
-// The stage controller's hooks into windows, the scene and the network builders.
+// The stage controller's and the main window's hooks into windows, the scene, the options and the
+// network builders.
+#include "shell/main_form.h"
 #include "shell/zor_stagectrl.h"
 
-class TForm1;
 
 StageHooks MakeStageHooks(TForm1& form);
+// The main window reaches the client options through these: made at the first view set-up, saved with
+// the per-character files at shutdown.
+OptionsHooks MakeOptionsHooks();
 // The window manager hands presses to the stage (the splash leaves on any key or button).
 void WireStageInput(StageHooks& hooks);

@@ -32,7 +32,7 @@ struct OptionsHooks {
     std::function<bool()> exists;
     std::function<void(int32_t tier)> setMemoryTier;  // option 15
     std::function<void(int32_t tier)> setVideoTier;   // option 14
-    std::function<int32_t(int32_t n)> option;         // option n (1-based), -1 without the object
+    std::function<int32_t(int32_t n)> option;         // option n (Options[n]), -1 without the object
     std::function<void()> saveCharacterFiles;         // per-character files at shutdown
 };
 

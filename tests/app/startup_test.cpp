@@ -101,8 +101,8 @@ TEST_F(ClientFolders, LauncherStartShowsSplashThenLoginAndShutdownWritesOtherDat
     EXPECT_EQ(Run(Launcher(), o), 0);
     EXPECT_TRUE(std::filesystem::exists(program / "splash.png"));
     EXPECT_TRUE(std::filesystem::exists(program / "login.png"));
-    // Full screen stays as read; without an options object the second byte repeats the first.
-    EXPECT_EQ(dir.Read(program / "Other.dat"), std::string("\1\1", 2));
+    // Full screen stays as read; automatic reconnection is off without a reconnection password.
+    EXPECT_EQ(dir.Read(program / "Other.dat"), std::string("\1\0", 2));
     EXPECT_NE(dir.Read(program / "GameSetting.ini").find("ChineseType=0"), std::string::npos);
 }
 
