@@ -1,5 +1,6 @@
 // Any byte string opened as an archive: opening either fails with a client error or gives an archive
-// whose every entry can be looked up and read without touching memory outside the buffers.
+// whose every entry can be looked up and read without touching memory outside the buffers. A name is
+// found at its place in the name block, and a name past the last index record is not found at all.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,9 +11,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         auto archive = Tzor_MrgFile::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
-        for (const auto& name : archive->Names()) {
-            int32_t e = archive->IndexOf(name);
-            if (e < 0) __builtin_trap();
+        const auto& names = archive->Names();
+        for (int32_t place = 0; place < static_cast<int32_t>(names.size()); ++place) {
+            int32_t e = archive->IndexOf(names[static_cast<size_t>(place)]);
+            if (e != (place < archive->EntryCount() ? place : -1)) __builtin_trap();
+            if (e < 0) continue;
             std::string bytes = archive->ReadEntry(e);
             if (archive->EntrySize(e) >= 0 && static_cast<int32_t>(bytes.size()) != archive->EntrySize(e))
                 __builtin_trap();

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/bytes.h"
 #include "base/errors.h"
 
 void SortBytes(std::span<uint8_t> buffer, int32_t last) {
@@ -21,8 +22,10 @@ bool FirstByteIsOne(std::string_view text) {
 }
 
 uint16_t ReadWordLocal(std::string_view text) {
-    if (text.size() < 2) throw RangeError();
-    return static_cast<uint16_t>(static_cast<uint8_t>(text[0]) | static_cast<uint8_t>(text[1]) << 8);
+    bytes::Cursor in(text);
+    const uint16_t word = in.U16();
+    in.Require();
+    return word;
 }
 
 void SetBitField(std::span<uint8_t> base, uint16_t mask, uint32_t index, uint8_t value) {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "base/bytes.h"
+
 namespace {
 
 constexpr uint8_t Signature[4] = {0x56, 0x8D, 0x0F, 0x20};
@@ -18,8 +20,8 @@ bool HasHeader(const uint8_t* block, int32_t length) {
 
 int32_t ReadPackHeader(const uint8_t* block, int32_t length) {
     if (!HasHeader(block, length)) return 0;
-    return static_cast<int32_t>(static_cast<uint32_t>(block[4]) | static_cast<uint32_t>(block[5]) << 8 |
-                                static_cast<uint32_t>(block[6]) << 16 | static_cast<uint32_t>(block[7]) << 24);
+    bytes::Cursor header(std::string_view(reinterpret_cast<const char*>(block), LzssHeaderSize), sizeof Signature);
+    return header.I32();
 }
 
 // The ring is not kept: the output itself is the history. A reference to ring position p, made when k

@@ -5,8 +5,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/files.h"
+#include "base/bytes.h"
 #include "base/errors.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -177,11 +178,6 @@ namespace {
 constexpr int64_t HeaderSize = 8;
 constexpr int64_t RecordSize = 13;
 
-int32_t Int32At(const unsigned char* p) {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-}
-
 // One name per line; CR LF, CR or LF end a line, and a break after the last name adds none.
 std::vector<std::string> SplitNames(std::string_view block) {
     std::vector<std::string> names;
@@ -246,7 +242,10 @@ void Tzor_MrgFile::ReadBytes(int64_t pos, void* buffer, int64_t count) {
     if (pos < 0 || count < 0 || pos > fileSize_ || count > fileSize_ - pos)
         throw InOutError("read past the end of archive " + path_);
     if (!file_) {
-        std::memcpy(buffer, memory_.data() + pos, static_cast<size_t>(count));
+        bytes::Cursor in(memory_, static_cast<size_t>(pos));
+        const std::string_view got = in.Bytes(static_cast<size_t>(count));
+        in.Require();
+        std::memcpy(buffer, got.data(), got.size());
         return;
     }
     if (fseeko(file_, pos, SEEK_SET) != 0 ||
@@ -255,10 +254,12 @@ void Tzor_MrgFile::ReadBytes(int64_t pos, void* buffer, int64_t count) {
 }
 
 void Tzor_MrgFile::Load() {
-    unsigned char head[8];
-    ReadBytes(0, head, HeaderSize);
-    entryCount_ = Int32At(head);
-    nameLength_ = Int32At(head + 4);
+    std::string head(HeaderSize, '\0');
+    ReadBytes(0, head.data(), HeaderSize);
+    bytes::Cursor h(head);
+    entryCount_ = h.I32();
+    nameLength_ = h.I32();
+    h.Require();
     if (entryCount_ < 0 || nameLength_ < 0) throw InOutError("bad archive header in " + path_);
     dataStart_ = HeaderSize + RecordSize * entryCount_ + nameLength_;
     if (entryCount_ == 0) return;  // an empty archive's name block is never read
@@ -266,21 +267,22 @@ void Tzor_MrgFile::Load() {
     if (RecordSize * entryCount_ > fileSize_ - HeaderSize || dataStart_ > fileSize_)
         throw InOutError("archive index runs past the end of " + path_);
 
-    std::vector<unsigned char> records(static_cast<size_t>(RecordSize * entryCount_));
+    std::string records(static_cast<size_t>(RecordSize * entryCount_), '\0');
     ReadBytes(HeaderSize, records.data(), static_cast<int64_t>(records.size()));
     std::string block(static_cast<size_t>(nameLength_), '\0');
     ReadBytes(HeaderSize + RecordSize * entryCount_, block.data(), nameLength_);
 
     index_.resize(static_cast<size_t>(entryCount_));
-    for (int32_t i = 0; i < entryCount_; ++i) {
-        const unsigned char* r = records.data() + RecordSize * i;
-        IndexRecord& rec = index_[static_cast<size_t>(i)];
-        rec.size = Int32At(r);
-        rec.offset = Int32At(r + 4);
+    bytes::Cursor r(records);
+    for (IndexRecord& rec : index_) {
+        rec.size = r.I32();
+        rec.offset = r.I32();
+        r.Skip(RecordSize - 8);  // the stored cursor and the reserved byte: every entry starts at its beginning
         // An entry whose bytes are not all in the file is unusable; the others still are.
         rec.valid = rec.size >= 0 && rec.offset >= 0 && dataStart_ + rec.offset + rec.size <= fileSize_;
         rec.cursor = dataStart_ + (rec.valid ? rec.offset : 0);
     }
+    r.Require();
 
     names_ = SplitNames(block);
     sortedKeys_.reserve(names_.size());

@@ -1,5 +1,6 @@
 #include "ui/zor_menu.h"
 
+#include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"
 #include "ui/zor_label.h"
@@ -11,40 +12,35 @@ Tzor_Object::~Tzor_Object() {
 
 // ---- LayoutStream -------------------------------------------------------------------------------------
 
-void LayoutStream::WriteI32(int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-}
+void LayoutStream::WriteI32(int32_t v) { bytes::PutI32(bytes_, v); }
+void LayoutStream::WriteU16(uint16_t v) { bytes::PutU16(bytes_, v); }
+void LayoutStream::WriteU8(uint8_t v) { bytes::PutU8(bytes_, v); }
 
-void LayoutStream::WriteU16(uint16_t v) {
-    bytes_.push_back(static_cast<char>(v & 0xFF));
-    bytes_.push_back(static_cast<char>(v >> 8));
-}
-
-void LayoutStream::WriteU8(uint8_t v) { bytes_.push_back(static_cast<char>(v)); }
-
-const char* LayoutStream::Take(size_t n) {
-    if (n > bytes_.size() - pos_) throw InOutError("layout stream ends early");
-    const char* p = bytes_.data() + pos_;
-    pos_ += n;
-    return p;
+template <class Read>
+auto LayoutStream::Take(Read read) {
+    bytes::Cursor in(bytes_, pos_);
+    auto value = read(in);
+    // A record cut short is a damaged file: nothing of it is taken, and the position stays where it was.
+    if (in.Overrun()) throw InOutError("layout stream ends early");
+    pos_ = in.Offset();
+    return value;
 }
 
 int32_t LayoutStream::ReadI32() {
-    const auto* p = reinterpret_cast<const uint8_t*>(Take(4));
-    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+    return Take([](bytes::Cursor& in) { return in.I32(); });
 }
 
 uint16_t LayoutStream::ReadU16() {
-    const auto* p = reinterpret_cast<const uint8_t*>(Take(2));
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
+    return Take([](bytes::Cursor& in) { return in.U16(); });
 }
 
-uint8_t LayoutStream::ReadU8() { return static_cast<uint8_t>(*Take(1)); }
+uint8_t LayoutStream::ReadU8() {
+    return Take([](bytes::Cursor& in) { return in.U8(); });
+}
 
 std::string LayoutStream::ReadBytes(int32_t n) {
     if (n < 0) throw InOutError("negative length in layout stream");
-    return std::string(Take(static_cast<size_t>(n)), static_cast<size_t>(n));
+    return Take([n](bytes::Cursor& in) { return std::string(in.Bytes(static_cast<size_t>(n))); });
 }
 
 // ---- Tzor_GrBasic -------------------------------------------------------------------------------------

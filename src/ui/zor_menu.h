@@ -52,7 +52,9 @@ public:
     size_t Position() const { return pos_; }
 
 private:
-    const char* Take(size_t n);
+    // Runs one checked read at the current position and moves past it; InOutError when it does not fit.
+    template <class Read>
+    auto Take(Read read);
     std::string bytes_;
     size_t pos_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "media/zor_file.h"
 #include "platform/files.h"
@@ -109,15 +110,22 @@ TEST_F(ArchiveTest, SequentialReadsFollowTheEntryCursor) {
 }
 
 TEST_F(ArchiveTest, ReadsMayRunIntoTheNextEntryButNotPastTheFile) {
-    auto a = Tzor_MrgFile::FromBytes(BuildMrg({{"a", "abcd"}, {"b", "efgh"}}));
-    char buf[8];
-    EXPECT_EQ(a->ReadAt(0, buf, 6, 0), 6);
-    EXPECT_EQ(std::string(buf, 6), "abcdef");
-    a->SeekEntry(1, 2);
-    EXPECT_THROW(a->Read(1, buf, 3), InOutError);
-    EXPECT_EQ(a->Tell(1), 2);
-    EXPECT_THROW(a->ReadAt(1, buf, 1, -100), InOutError);
-    EXPECT_THROW(a->ReadAt(1, buf, -1, 0), InOutError);
+    const std::string bytes = BuildMrg({{"a", "abcd"}, {"b", "efgh"}});
+    Write(root / "share" / "Two.mrg", bytes);
+    std::unique_ptr<Tzor_MrgFile> sources[] = {Tzor_MrgFile::FromBytes(bytes), std::make_unique<Tzor_MrgFile>("Two.mrg")};
+    for (auto& a : sources) {
+        SCOPED_TRACE(a->Path());
+        char buf[8];
+        EXPECT_EQ(a->ReadAt(0, buf, 6, 0), 6);
+        EXPECT_EQ(std::string(buf, 6), "abcdef");
+        a->SeekEntry(1, 2);
+        EXPECT_THROW(a->Read(1, buf, 3), InOutError);
+        EXPECT_EQ(a->Tell(1), 2);
+        EXPECT_EQ(a->Read(1, buf, 2), 2);
+        EXPECT_EQ(std::string(buf, 2), "gh");
+        EXPECT_THROW(a->ReadAt(1, buf, 1, -100), InOutError);
+        EXPECT_THROW(a->ReadAt(1, buf, -1, 0), InOutError);
+    }
 }
 
 TEST_F(ArchiveTest, NameBlockAcceptsEveryLineBreak) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/errors.h"
 #include "ui/zor_label.h"
 #include "ui_fixture.h"
@@ -170,6 +171,36 @@ TEST(LayoutRecord, LengthsPastTheEndOrNegativeAreRefused) {
     LayoutStream negative(bytes);
     Box b;
     EXPECT_THROW(b.LoadFromStream(negative), InOutError);
+}
+
+TEST(LayoutRecord, AFieldCutShortIsRefusedWithoutTakingAnyOfIt) {
+    LayoutStream s(bytes::Of({0x34, 0x12, 0x56}));
+    EXPECT_THROW(s.ReadI32(), InOutError);
+    EXPECT_EQ(s.Position(), 0u);
+    EXPECT_EQ(s.ReadU16(), 0x1234);
+    EXPECT_THROW(s.ReadBytes(2), InOutError);
+    EXPECT_EQ(s.ReadU8(), 0x56);
+    EXPECT_THROW(s.ReadU8(), InOutError);
+    EXPECT_EQ(s.ReadBytes(0), "");
+    EXPECT_EQ(s.Position(), 3u);
+}
+
+TEST(LayoutRecord, AWindowRecordCutAnywhereIsRefused) {
+    uitest::RecordingPainter painter;
+    Tzor_Form form;
+    form.caption = "title";
+    form.showHint = true;
+    form.hint = "hint";
+    (new Tzor_Label(&form))->SetCaption("abc");
+    LayoutStream out;
+    form.SaveToStream(out);
+    const std::string& bytes = out.Bytes();
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        LayoutStream in(bytes.substr(0, cut));
+        Tzor_Form copy;
+        EXPECT_THROW(copy.LoadFromStream(in), InOutError) << "cut at " << cut;
+        EXPECT_LE(in.Position(), cut);
+    }
 }
 
 TEST(LayoutRecord, PositionsAndSizesBeyondAnySurfaceAreRefused) {
