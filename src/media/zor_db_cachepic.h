@@ -24,8 +24,7 @@ class Tzor_PlainPic;
 class TIJL_JpgToBmp;
 namespace platform {
 class Surface;
-struct SurfaceRect;
-struct LockedPixels;
+struct PixelView;
 }  // namespace platform
 
 class Tzor_CachePicDB {
@@ -134,14 +133,15 @@ private:
     // instead (poolDraw then ran).
     template <class PoolDraw> platform::Surface* SurfaceFor(int32_t slot, platform::Surface& target, PoolDraw poolDraw);
     const uint16_t* SlotPixels(const Slot& s) const;
-    void BlitPool(const Slot& s, const platform::LockedPixels& dst, int32_t x, int32_t y, bool keyed) const;
-    void BlitPoolRect(const Slot& s, const platform::LockedPixels& dst, int32_t x, int32_t y, const PicRect& src,
+    platform::PixelView PoolView(const Slot& s) const;
+    void BlitPool(const Slot& s, const platform::PixelView& dst, int32_t x, int32_t y, bool keyed) const;
+    void BlitPoolRect(const Slot& s, const platform::PixelView& dst, int32_t x, int32_t y, const PicRect& src,
                       bool keyed) const;
-    void BlitPoolScaled(const Slot& s, const platform::LockedPixels& dst, const PicRect& dest, const PicRect& src,
+    void BlitPoolScaled(const Slot& s, const platform::PixelView& dst, const PicRect& dest, const PicRect& src,
                         bool keyed) const;
     void BuildFrameTable();
     int32_t ArchiveOf(int32_t pic) const;
-    void CopyNewsTo(const platform::LockedPixels& dst) const;
+    void CopyNewsTo(const platform::PixelView& dst) const;
     void CopyToPic(int32_t slot, Tzor_PlainPic& target, int32_t x, int32_t y, const PicRect* src, bool keyed) const;
 
     std::unique_ptr<Tzor_MrgFile> archives_[UiArchiveCount];

@@ -2,6 +2,7 @@
 // hand-computed results the pixel rules give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -131,6 +132,37 @@ TEST(BlitRoutines, FastFormsMatchTheReferenceOnRandomInput) {
                                              << key << " param " << param << " phase " << phase;
             ASSERT_TRUE(fast.GuardsIntact());
         }
+    }
+}
+
+// Stretches grow and shrink, with the destination rectangle reaching past the buffer on any side, so the
+// visible part starts and ends inside the scaled picture.
+TEST(BlitRoutines, StretchMatchesTheReferenceOnRandomInput) {
+    std::mt19937 rng(99);
+    for (int iteration = 0; iteration < 600; ++iteration) {
+        const int32_t sw = 1 + int32_t(rng() % 40), sh = 1 + int32_t(rng() % 12);
+        PicRect r;
+        r.Left = int32_t(rng() % sw);
+        r.Right = r.Left + 1 + int32_t(rng() % (sw - r.Left));
+        r.Top = int32_t(rng() % sh);
+        r.Bottom = r.Top + 1 + int32_t(rng() % (sh - r.Top));
+        const int32_t bw = 1 + int32_t(rng() % 50), bh = 1 + int32_t(rng() % 14);
+        PicRect d;
+        d.Left = int32_t(rng() % (bw + 10)) - 10;
+        d.Right = d.Left + 1 + int32_t(rng() % 70);
+        d.Top = int32_t(rng() % (bh + 6)) - 6;
+        d.Bottom = d.Top + 1 + int32_t(rng() % 20);
+        const PicRect v{std::max(d.Left, 0), std::max(d.Top, 0), std::min(d.Right, bw), std::min(d.Bottom, bh)};
+        if (v.Empty()) continue;
+        const bool keyed = rng() % 2, to555 = rng() % 3 == 0;
+        Buffer src(sw, sh, int32_t(rng() % 3)), fast(bw, bh, int32_t(rng() % 3));
+        FillRandom(src, rng, 0);
+        FillRandom(fast, rng, 0);
+        Buffer ref = fast;
+        BlitStretch(src.data(), fast.data(), r, d, v, keyed, to555, src.pitch, fast.pitch);
+        blitref::BlitStretch(src.data(), ref.data(), r, d, v, keyed, to555, src.pitch, ref.pitch);
+        ASSERT_EQ(fast.words, ref.words) << "iteration " << iteration;
+        ASSERT_TRUE(fast.GuardsIntact());
     }
 }
 
