@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "media/blit_runs.h"
 #include "media/zor_graph.h"
 
 void DrawView(const PixelView& dst, int32_t x, int32_t y, const PixelView& src, const PicRect& srcRect, bool keyed,
@@ -14,6 +15,15 @@ void DrawView(const PixelView& dst, int32_t x, int32_t y, const PixelView& src, 
         (to555 ? BlitKeyedTo555 : BlitKeyed)(src.pixels, dst.pixels, part, dx, dy, 0, src.pitch, dst.pitch);
     else
         (to555 ? BlitCopyTo555 : BlitCopy)(src.pixels, dst.pixels, part, dx, dy, src.pitch, dst.pitch);
+}
+
+void DrawViewRuns(const PixelView& dst, int32_t x, int32_t y, const PixelView& src, const PicRect& srcRect,
+                  const PixelRuns& runs) {
+    if (dst.Empty() || src.Empty() || runs.Width() != src.width || runs.Height() != src.height) return;
+    const PicRect part = ClipRectToDestination(x, y, srcRect, src.width, src.height, dst.width, dst.height);
+    if (part.Empty()) return;
+    BlitRuns(RunMode::Keyed, src.pixels, dst.pixels, part, x + part.Left - srcRect.Left, y + part.Top - srcRect.Top,
+             runs, 0, 0, src.pitch, dst.pitch, 0);
 }
 
 void DrawView(const PixelView& dst, int32_t x, int32_t y, const PixelView& src, bool keyed, bool to555) {

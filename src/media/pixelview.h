@@ -15,6 +15,11 @@ using PixelView = platform::PixelView;
 // The source rectangle (its part inside the source) with its top-left corner at (x, y).
 void DrawView(const PixelView& dst, int32_t x, int32_t y, const PixelView& src, const PicRect& srcRect, bool keyed,
               bool to555 = false);
+// The keyed draw above (key runs.Key(), no conversion) walking the source's run form, which was built
+// from these pixels (or a copy of them); a run form of another size draws nothing.
+class PixelRuns;
+void DrawViewRuns(const PixelView& dst, int32_t x, int32_t y, const PixelView& src, const PicRect& srcRect,
+                  const PixelRuns& runs);
 // The whole source with its top-left corner at (x, y).
 void DrawView(const PixelView& dst, int32_t x, int32_t y, const PixelView& src, bool keyed, bool to555 = false);
 // The source rectangle stretched onto the destination rectangle, nearest pixel: destination column i takes

@@ -7,6 +7,7 @@
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "media/zor_jil.h"
+#include "media/blit_runs.h"
 #include "media/pixelview.h"
 #include "platform/surface.h"
 #include "base/bytes.h"
@@ -193,7 +194,9 @@ bool Tzor_CachePicDB::LoadPic(int32_t pic) {
     r.offset = place;
     r.size = static_cast<int32_t>(size);
     r.slot = static_cast<int32_t>(slots_.size());
-    slots_.push_back(Slot{nullptr, pic, w, h, 2});
+    slots_.push_back(Slot{nullptr, nullptr, pic, w, h, 2});
+    Slot& loaded = slots_.back();
+    loaded.runs = std::make_shared<const PixelRuns>(PoolView(loaded), uint16_t(0));
     poolBytes_ += size;
     return true;
 }
@@ -269,13 +272,25 @@ PixelView Tzor_CachePicDB::PoolView(const Slot& s) const {
     return {const_cast<uint16_t*>(SlotPixels(s)), s.width * 2, s.width, s.height};
 }
 
+void Tzor_CachePicDB::DrawKeyed(const Slot& s, const PixelView& dst, int32_t x, int32_t y, const PixelView& from,
+                                const PicRect& src, bool convert) const {
+    // The runs hold the RGB565 key test; an RGB555 copy tests the key after conversion instead.
+    if (s.runs && !Rgb555Display && from.width == s.runs->Width() && from.height == s.runs->Height())
+        DrawViewRuns(dst, x, y, from, src, *s.runs);
+    else
+        DrawView(dst, x, y, from, src, true, convert);
+}
+
 void Tzor_CachePicDB::BlitPool(const Slot& s, const PixelView& dst, int32_t x, int32_t y, bool keyed) const {
-    DrawView(dst, x, y, PoolView(s), keyed, Rgb555Display);
+    BlitPoolRect(s, dst, x, y, {0, 0, s.width, s.height}, keyed);
 }
 
 void Tzor_CachePicDB::BlitPoolRect(const Slot& s, const PixelView& dst, int32_t x, int32_t y, const PicRect& src,
                                    bool keyed) const {
-    DrawView(dst, x, y, PoolView(s), src, keyed, Rgb555Display);
+    if (keyed)
+        DrawKeyed(s, dst, x, y, PoolView(s), src, Rgb555Display);
+    else
+        DrawView(dst, x, y, PoolView(s), src, false, Rgb555Display);
 }
 
 void Tzor_CachePicDB::BlitPoolScaled(const Slot& s, const PixelView& dst, const PicRect& dest, const PicRect& src,
@@ -315,7 +330,10 @@ void Tzor_CachePicDB::DrawPic(int32_t pic, platform::Surface& target, int32_t x,
     platform::Surface* surface = SurfaceFor(slot, target, [&](const Slot& s, const PixelView& lock) {
         BlitPool(s, lock, x, y, transparent);
     });
-    if (surface) DrawView(target.View(), x, y, surface->View(), transparent);
+    if (surface && transparent)
+        DrawKeyed(slots_[static_cast<size_t>(slot)], target.View(), x, y, surface->View(), {0, 0, surface->Width(), surface->Height()}, false);
+    else if (surface)
+        DrawView(target.View(), x, y, surface->View(), false);
 }
 
 void Tzor_CachePicDB::DrawPicRect(int32_t pic, platform::Surface& target, int32_t x, int32_t y, const PicRect& src,
@@ -327,7 +345,10 @@ void Tzor_CachePicDB::DrawPicRect(int32_t pic, platform::Surface& target, int32_
     platform::Surface* surface = SurfaceFor(slot, target, [&](const Slot& s, const PixelView& lock) {
         BlitPoolRect(s, lock, x, y, src, transparent);
     });
-    if (surface) DrawView(target.View(), x, y, surface->View(), src, transparent);
+    if (surface && transparent)
+        DrawKeyed(slots_[static_cast<size_t>(slot)], target.View(), x, y, surface->View(), src, false);
+    else if (surface)
+        DrawView(target.View(), x, y, surface->View(), src, false);
 }
 
 void Tzor_CachePicDB::DrawPicScaled(int32_t pic, platform::Surface& target, const PicRect& dest, const PicRect& src,
@@ -403,7 +424,11 @@ void Tzor_CachePicDB::CopyToPic(int32_t slot, Tzor_PlainPic& target, int32_t x, 
                                 bool keyed) const {
     const Slot& s = slots_[static_cast<size_t>(slot)];
     if (!target.Loaded || !target.Pixels) return;
-    DrawView(target.View(), x, y, PoolView(s), src ? *src : PicRect{0, 0, s.width, s.height}, keyed);
+    const PicRect r = src ? *src : PicRect{0, 0, s.width, s.height};
+    if (keyed && s.runs)
+        DrawViewRuns(target.View(), x, y, PoolView(s), r, *s.runs);
+    else
+        DrawView(target.View(), x, y, PoolView(s), r, keyed);
 }
 
 void Tzor_CachePicDB::DrawPicToPic(int32_t pic, Tzor_PlainPic& target, int32_t x, int32_t y, bool keyed) {
