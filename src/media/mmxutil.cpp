@@ -380,81 +380,103 @@ __attribute__((always_inline)) inline void WalkRuns(const u16* src, u16* dst, co
     }
 }
 
-// A run's pixels are all drawn: a vector at a time, then one by one.
+// A run's pixels are all drawn, a vector at a time. A run of a vector or more ends with one more vector
+// flush with its end, overlapping the last whole one; that vector is worked out from the pixels as they
+// were before the run was drawn, so storing it last gives every pixel its value once.
 template <class Vec, class One>
 VECTOR_INLINE void RunSpan(const u16* __restrict s, u16* __restrict d, int32_t w, const Vec& vec, const One& one) {
-    int32_t i = 0;
-    for (; i + Lanes <= w; i += Lanes)
+    if (w < Lanes) {
+        for (int32_t i = 0; i < w; ++i)
+            d[i] = one(s[i], d[i]);
+        return;
+    }
+    const V last = vec(Load(s + w - Lanes), Load(d + w - Lanes));
+    for (int32_t i = 0; i + Lanes <= w; i += Lanes)
         Store(d + i, vec(Load(s + i), Load(d + i)));
-    for (; i < w; ++i)
-        d[i] = one(s[i], d[i]);
+    Store(d + w - Lanes, last);
 }
 
-// The stipple of a run: offsets of parity par written.
+// The stipple of a run: offsets of parity par written, with the same closing vector as RunSpan.
 template <class Vec, class One>
 VECTOR_INLINE void RunStippleSpan(const u16* __restrict s, u16* __restrict d, int32_t w, int32_t par,
                                   const Vec& vec, const One& one) {
+    if (w < Lanes) {
+        for (int32_t i = 0; i < w; ++i)
+            if ((i & 1) == par) d[i] = one(s[i]);
+        return;
+    }
     const V odd = (Lane() & 1) * 0xFFFF;
     const V lanes = par ? odd : ~odd;
-    int32_t i = 0;
-    for (; i + Lanes <= w; i += Lanes) {
-        const V dv = Load(d + i);
-        Store(d + i, Sel(lanes, vec(Load(s + i)), dv));
+    const V lastLanes = ((w - Lanes) & 1) ? ~lanes : lanes;
+    const V last = Sel(lastLanes, vec(Load(s + w - Lanes)), Load(d + w - Lanes));
+    for (int32_t i = 0; i + Lanes <= w; i += Lanes)
+        Store(d + i, Sel(lanes, vec(Load(s + i)), Load(d + i)));
+    Store(d + w - Lanes, last);
+}
+
+// A keyed run is a plain copy.
+VECTOR_INLINE void RunCopy(const u16* __restrict s, u16* __restrict d, int32_t w) {
+    if (w < Lanes) {
+        for (int32_t i = 0; i < w; ++i)
+            d[i] = s[i];
+        return;
     }
-    for (; i < w; ++i)
-        if ((i & 1) == par) d[i] = one(s[i]);
+    for (int32_t i = 0; i + Lanes <= w; i += Lanes)
+        Store(d + i, Load(s + i));
+    Store(d + w - Lanes, Load(s + w - Lanes));
 }
 
 } // namespace
 
-PIXEL_ROUTINE void BlitRuns(RunMode mode, const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,
+// Runs are short: a library call per run costs more than the copy, so copy loops stay loops.
+__attribute__((optimize("no-tree-loop-distribute-patterns"))) PIXEL_ROUTINE void BlitRuns(RunMode mode, const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,
                             const PixelRuns& runs, u16 tint, int32_t param, int32_t srcPitch, int32_t dstPitch,
                             int32_t phase) {
     const u16 tr = Red(tint), tg = Green(tint), tb = Blue(tint);
     const V vr = Splat(tr), vg = Splat(tg), vb = Splat(tb);
     const u16 amount = u16(Clamp256(param)), quarter = u16(amount >> 2);
     const V va = Splat(amount), vq = Splat(quarter);
-    auto walk = [&](const auto& op) { WalkRuns(src, dst, r, dx, dy, runs, srcPitch, dstPitch, op); };
+    auto walk = [&](const auto& op) __attribute__((always_inline)) { WalkRuns(src, dst, r, dx, dy, runs, srcPitch, dstPitch, op); };
     switch (mode) {
     case RunMode::Keyed:
-        walk([](const u16* s, u16* d, int32_t w, int32_t, int32_t) { std::memcpy(d, s, size_t(w) * 2); });
+        walk([](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) { RunCopy(s, d, w); });
         break;
     case RunMode::Tinted:
-        walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) {
+        walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
             RunSpan(
                 s, d, w, [&](const V& sv, const V&) { return TintV(sv, vr, vg, vb); },
                 [&](u16 sv, u16) { return TintPixel(sv, tr, tg, tb); });
         });
         break;
     case RunMode::Additive:
-        walk([](const u16* s, u16* d, int32_t w, int32_t, int32_t) {
+        walk([](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
             RunSpan(
                 s, d, w, [](const V& sv, const V& dv) { return AddV(sv, dv); },
                 [](u16 sv, u16 dv) { return AddPixel(sv, dv); });
         });
         break;
     case RunMode::Alpha:
-        walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) {
+        walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
             RunSpan(
                 s, d, w, [&](const V& sv, const V& dv) { return AlphaV(sv, dv, va, vq); },
                 [&](u16 sv, u16 dv) { return AlphaPixel(sv, dv, amount, quarter); });
         });
         break;
     case RunMode::Brightness:
-        walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) {
+        walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
             RunSpan(
                 s, d, w, [&](const V& sv, const V&) { return BrightV(sv, va); },
                 [&](u16 sv, u16) { return BrightPixel(sv, amount); });
         });
         break;
     case RunMode::Stipple:
-        walk([&](const u16* s, u16* d, int32_t w, int32_t row, int32_t offset) {
+        walk([&](const u16* s, u16* d, int32_t w, int32_t row, int32_t offset) __attribute__((always_inline)) {
             RunStippleSpan(
                 s, d, w, (phase + row + offset) & 1, [](const V& sv) { return sv; }, [](u16 sv) { return sv; });
         });
         break;
     case RunMode::TintedStipple:
-        walk([&](const u16* s, u16* d, int32_t w, int32_t row, int32_t offset) {
+        walk([&](const u16* s, u16* d, int32_t w, int32_t row, int32_t offset) __attribute__((always_inline)) {
             RunStippleSpan(
                 s, d, w, (phase + row + offset) & 1, [&](const V& sv) { return TintV(sv, vr, vg, vb); },
                 [&](u16 sv) { return TintPixel(sv, tr, tg, tb); });
