@@ -3,7 +3,9 @@
 // RLE acceleration on), and memcpy of the same bytes (<case>/memcpy) as the bandwidth limit.
 //
 // Pictures: a 64 × 96 sprite (an opaque ellipse of varied colours on the key) drawn onto the 800 × 600
-// frame, and a full 800 × 600 keyed picture (opaque discs and bands over about half of it).
+// frame, and a full 800 × 600 keyed picture (opaque discs and bands over about half of it). Both never
+// change once made, so ours keep their run form, as loaded archive pictures do; <case>/span draws the
+// same picture in the span form that pictures written in place use.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -32,6 +34,7 @@ Tzor_PlainPic MakeSprite() {
         }
     p.SetKeyFlag(true);
     p.SetKeyColour(0);
+    p.MakeRunForm();
     return p;
 }
 
@@ -47,6 +50,7 @@ Tzor_PlainPic MakeOverlay() {
         }
     p.SetKeyFlag(true);
     p.SetKeyColour(0);
+    p.MakeRunForm();
     return p;
 }
 
@@ -65,6 +69,19 @@ const Tzor_PlainPic& Sprite() {
 }
 const Tzor_PlainPic& Overlay() {
     static const Tzor_PlainPic p = MakeOverlay();
+    return p;
+}
+// The same pictures without a run form.
+const Tzor_PlainPic& SpanCopy(const Tzor_PlainPic& (*of)()) {
+    static Tzor_PlainPic sprite, overlay;
+    Tzor_PlainPic& p = of == &Sprite ? sprite : overlay;
+    if (!p.Pixels) {
+        const Tzor_PlainPic& src = of();
+        p.SetSize(src.Width, src.Height);
+        std::memcpy(p.Pixels, src.Pixels, size_t(src.Width) * src.Height * 2);
+        p.SetKeyFlag(true);
+        p.SetKeyColour(0);
+    }
     return p;
 }
 const Tzor_PlainPic& Background() {
@@ -205,6 +222,10 @@ const int Registered = [] {
         auto src = c.src;
         Register((n + "_keyed").c_str(), src, x, y, [=](Tzor_PlainPic& t) { t.Draw(x, y, src(), true); },
                  true, SdlMode::Keyed, 0);
+        const Tzor_PlainPic& (*plain)() = c.src == SpriteSrc ? &Sprite : &Overlay;
+        benchmark::RegisterBenchmark((n + "_keyed/span").c_str(), [=](benchmark::State& s) {
+            RunOurs(s, src(), [=](Tzor_PlainPic& t) { t.Draw(x, y, SpanCopy(plain), true); });
+        });
         Register((n + "_alpha128").c_str(), src, x, y,
                  [=](Tzor_PlainPic& t) { t.DrawAlpha(x, y, src(), 128, true); }, true, SdlMode::Alpha, 128);
         Register((n + "_alpha100").c_str(), src, x, y,

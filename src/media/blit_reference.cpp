@@ -131,6 +131,18 @@ void BlitMaxDoubled(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_
     });
 }
 
+void BlitStretch(const uint16_t* src, uint16_t* dst, const PicRect& r, const PicRect& d, const PicRect& v,
+                 bool keyed, bool to555, int32_t sp, int32_t dp) {
+    for (int32_t y = v.Top; y < v.Bottom; ++y)
+        for (int32_t x = v.Left; x < v.Right; ++x) {
+            const int64_t sx = r.Left + (int64_t(x) - d.Left) * r.Width() / d.Width();
+            const int64_t sy = r.Top + (int64_t(y) - d.Top) * r.Height() / d.Height();
+            const uint16_t p = At(src, sp, int32_t(sx), int32_t(sy));
+            if (keyed && p == 0) continue;
+            At(dst, dp, x, y) = to555 ? To555(p) : p;
+        }
+}
+
 namespace {
 // Writes pixel(scene channels, light word) for every pixel of rows of 800.
 template <class Pixel>

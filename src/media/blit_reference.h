@@ -32,6 +32,8 @@ void BlitMax(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, i
              int32_t dstPitch);
 void BlitMaxDoubled(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy,
                     int32_t srcPitch, int32_t dstPitch);
+void BlitStretch(const uint16_t* src, uint16_t* dst, const PicRect& r, const PicRect& d, const PicRect& v,
+                 bool keyed, bool to555, int32_t srcPitch, int32_t dstPitch);
 void ComposeLitFrame(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint,
                      int32_t rows, int32_t surfacePitch);
 void ComposeLitFrame555(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint,

@@ -4,9 +4,12 @@
 // blit_reference.cpp bit for bit; tests/media compare the two on random input.
 #include "media/mmxutil.h"
 
+#include "media/blit_runs.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #if defined(__GNUC__) && !defined(__clang__)
 // The 32-byte vector type crosses no function boundary that matters; the ABI note does not apply.
@@ -352,6 +355,178 @@ PIXEL_ROUTINE void BlitMaxDoubled(const u16* src, u16* dst, const PicRect& r, in
             s, d, w, [](const V& sv, const V& dv) { return MaxS(sv << 1, dv); },
             [](u16 sv, u16 dv) { return u16(std::max(i16(u16(sv << 1)), i16(dv))); });
     });
+}
+
+namespace {
+
+// Walks the runs of the clipped rows and hands each visible part to op(src, dst, width, row, offset),
+// offset being the part's first column relative to r.Left. Runs are few per row; the choice of
+// operation was made once, by the caller.
+template <class Op>
+__attribute__((always_inline)) inline void WalkRuns(const u16* src, u16* dst, const PicRect& r, int32_t dx,
+                                                    int32_t dy, const PixelRuns& runs, int32_t srcPitch,
+                                                    int32_t dstPitch, const Op& op) {
+    if (r.Empty()) return;
+    const auto* s = reinterpret_cast<const uint8_t*>(src) + ptrdiff_t(r.Top) * srcPitch;
+    auto* d = reinterpret_cast<uint8_t*>(dst) + ptrdiff_t(dy) * dstPitch + ptrdiff_t(dx - r.Left) * 2;
+    for (int32_t y = r.Top; y < r.Bottom; ++y, s += srcPitch, d += dstPitch) {
+        const u16* srow = reinterpret_cast<const u16*>(s);
+        u16* drow = reinterpret_cast<u16*>(d);
+        for (const PixelRun* run = runs.RowBegin(y), *end = runs.RowEnd(y); run != end; ++run) {
+            if (run->left >= r.Right) break;
+            const int32_t left = std::max(run->left, r.Left), right = std::min(run->right, r.Right);
+            if (left < right) op(srow + left, drow + left, right - left, y - r.Top, left - r.Left);
+        }
+    }
+}
+
+// A run's pixels are all drawn, a vector at a time. A run of a vector or more ends with one more vector
+// flush with its end, overlapping the last whole one; that vector is worked out from the pixels as they
+// were before the run was drawn, so storing it last gives every pixel its value once.
+template <class Vec, class One>
+VECTOR_INLINE void RunSpan(const u16* __restrict s, u16* __restrict d, int32_t w, const Vec& vec, const One& one) {
+    if (w < Lanes) {
+        for (int32_t i = 0; i < w; ++i)
+            d[i] = one(s[i], d[i]);
+        return;
+    }
+    const V last = vec(Load(s + w - Lanes), Load(d + w - Lanes));
+    for (int32_t i = 0; i + Lanes <= w; i += Lanes)
+        Store(d + i, vec(Load(s + i), Load(d + i)));
+    Store(d + w - Lanes, last);
+}
+
+// The stipple of a run: offsets of parity par written, with the same closing vector as RunSpan.
+template <class Vec, class One>
+VECTOR_INLINE void RunStippleSpan(const u16* __restrict s, u16* __restrict d, int32_t w, int32_t par,
+                                  const Vec& vec, const One& one) {
+    if (w < Lanes) {
+        for (int32_t i = 0; i < w; ++i)
+            if ((i & 1) == par) d[i] = one(s[i]);
+        return;
+    }
+    const V odd = (Lane() & 1) * 0xFFFF;
+    const V lanes = par ? odd : ~odd;
+    const V lastLanes = ((w - Lanes) & 1) ? ~lanes : lanes;
+    const V last = Sel(lastLanes, vec(Load(s + w - Lanes)), Load(d + w - Lanes));
+    for (int32_t i = 0; i + Lanes <= w; i += Lanes)
+        Store(d + i, Sel(lanes, vec(Load(s + i)), Load(d + i)));
+    Store(d + w - Lanes, last);
+}
+
+// A keyed run is a plain copy.
+VECTOR_INLINE void RunCopy(const u16* __restrict s, u16* __restrict d, int32_t w) {
+    if (w < Lanes) {
+        for (int32_t i = 0; i < w; ++i)
+            d[i] = s[i];
+        return;
+    }
+    for (int32_t i = 0; i + Lanes <= w; i += Lanes)
+        Store(d + i, Load(s + i));
+    Store(d + w - Lanes, Load(s + w - Lanes));
+}
+
+} // namespace
+
+// Runs are short: a library call per run costs more than the copy, so copy loops stay loops.
+__attribute__((optimize("no-tree-loop-distribute-patterns"))) PIXEL_ROUTINE void BlitRuns(RunMode mode, const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,
+                            const PixelRuns& runs, u16 tint, int32_t param, int32_t srcPitch, int32_t dstPitch,
+                            int32_t phase) {
+    const u16 tr = Red(tint), tg = Green(tint), tb = Blue(tint);
+    const V vr = Splat(tr), vg = Splat(tg), vb = Splat(tb);
+    const u16 amount = u16(Clamp256(param)), quarter = u16(amount >> 2);
+    const V va = Splat(amount), vq = Splat(quarter);
+    auto walk = [&](const auto& op) __attribute__((always_inline)) { WalkRuns(src, dst, r, dx, dy, runs, srcPitch, dstPitch, op); };
+    switch (mode) {
+    case RunMode::Keyed:
+        walk([](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) { RunCopy(s, d, w); });
+        break;
+    case RunMode::Tinted:
+        walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
+            RunSpan(
+                s, d, w, [&](const V& sv, const V&) { return TintV(sv, vr, vg, vb); },
+                [&](u16 sv, u16) { return TintPixel(sv, tr, tg, tb); });
+        });
+        break;
+    case RunMode::Additive:
+        walk([](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
+            RunSpan(
+                s, d, w, [](const V& sv, const V& dv) { return AddV(sv, dv); },
+                [](u16 sv, u16 dv) { return AddPixel(sv, dv); });
+        });
+        break;
+    case RunMode::Alpha:
+        walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
+            RunSpan(
+                s, d, w, [&](const V& sv, const V& dv) { return AlphaV(sv, dv, va, vq); },
+                [&](u16 sv, u16 dv) { return AlphaPixel(sv, dv, amount, quarter); });
+        });
+        break;
+    case RunMode::Brightness:
+        walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
+            RunSpan(
+                s, d, w, [&](const V& sv, const V&) { return BrightV(sv, va); },
+                [&](u16 sv, u16) { return BrightPixel(sv, amount); });
+        });
+        break;
+    case RunMode::Stipple:
+        walk([&](const u16* s, u16* d, int32_t w, int32_t row, int32_t offset) __attribute__((always_inline)) {
+            RunStippleSpan(
+                s, d, w, (phase + row + offset) & 1, [](const V& sv) { return sv; }, [](u16 sv) { return sv; });
+        });
+        break;
+    case RunMode::TintedStipple:
+        walk([&](const u16* s, u16* d, int32_t w, int32_t row, int32_t offset) __attribute__((always_inline)) {
+            RunStippleSpan(
+                s, d, w, (phase + row + offset) & 1, [&](const V& sv) { return TintV(sv, vr, vg, vb); },
+                [&](u16 sv) { return TintPixel(sv, tr, tg, tb); });
+        });
+        break;
+    }
+}
+
+namespace {
+
+// One row of a stretch: a gather through the column table, the key test and the conversion fixed per blit.
+template <bool Keyed, bool Convert>
+__attribute__((always_inline)) inline void StretchRow(const u16* __restrict s, u16* __restrict d,
+                                                      const int32_t* __restrict columns, int32_t w) {
+    for (int32_t i = 0; i < w; ++i) {
+        const u16 p = s[columns[i]];
+        const u16 c = Convert ? To555(p) : p;
+        d[i] = Keyed ? Select(EqMask(p, 0), d[i], c) : c;
+    }
+}
+
+template <bool Keyed, bool Convert>
+__attribute__((always_inline)) inline void Stretch(const u16* src, u16* dst, const PicRect& r, const PicRect& dr,
+                                                   const PicRect& v, int32_t srcPitch, int32_t dstPitch) {
+    const int32_t w = v.Width();
+    // Source columns of the visible destination columns, worked out once for every row.
+    std::vector<int32_t> columns(size_t(std::max(w, 0)));
+    for (int32_t i = 0; i < w; ++i)
+        columns[size_t(i)] = int32_t(r.Left + (int64_t(v.Left) + i - dr.Left) * r.Width() / dr.Width());
+    const auto* srcBytes = reinterpret_cast<const uint8_t*>(src);
+    auto* dstBytes = reinterpret_cast<uint8_t*>(dst);
+    for (int32_t y = v.Top; y < v.Bottom; ++y) {
+        const int64_t sy = r.Top + (int64_t(y) - dr.Top) * r.Height() / dr.Height();
+        const auto* s = reinterpret_cast<const u16*>(srcBytes + sy * srcPitch);
+        auto* d = reinterpret_cast<u16*>(dstBytes + ptrdiff_t(y) * dstPitch) + v.Left;
+        StretchRow<Keyed, Convert>(s, d, columns.data(), w);
+    }
+}
+
+} // namespace
+
+PIXEL_ROUTINE void BlitStretch(const u16* src, u16* dst, const PicRect& r, const PicRect& d, const PicRect& v,
+                               bool keyed, bool to555, int32_t srcPitch, int32_t dstPitch) {
+    if (v.Empty() || r.Empty() || d.Empty()) return;
+    if (keyed)
+        to555 ? Stretch<true, true>(src, dst, r, d, v, srcPitch, dstPitch)
+              : Stretch<true, false>(src, dst, r, d, v, srcPitch, dstPitch);
+    else
+        to555 ? Stretch<false, true>(src, dst, r, d, v, srcPitch, dstPitch)
+              : Stretch<false, false>(src, dst, r, d, v, srcPitch, dstPitch);
 }
 
 namespace {

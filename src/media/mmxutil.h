@@ -74,6 +74,24 @@ void BlitMax(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, i
 void BlitMaxDoubled(const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy,
                     int32_t srcPitch, int32_t dstPitch);
 
+// Run-form draws: the same frame, over a source whose run form (media/blit_runs.h, built from this source
+// with key K) is given. Only the pixels of the runs are read and written; the result equals the keyed
+// routine of the same mode with key K (BlitKeyed, BlitTinted, BlitAdditive, BlitAlpha, BlitBrightness,
+// BlitStipple, BlitTintedStipple). param is the alpha or brightness factor.
+class PixelRuns;
+enum class RunMode { Keyed, Tinted, Additive, Alpha, Brightness, Stipple, TintedStipple };
+void BlitRuns(RunMode mode, const uint16_t* src, uint16_t* dst, const PicRect& r, int32_t dx, int32_t dy,
+              const PixelRuns& runs, uint16_t tint, int32_t param, int32_t srcPitch, int32_t dstPitch,
+              int32_t phase);
+
+// Nearest-pixel stretch. D is the whole destination rectangle, V the part of it that is drawn (inside D
+// and inside the destination buffer), R the source rectangle (inside the source), all non-empty.
+// Destination pixel (X, Y) of V takes source pixel (R.Left + (X - D.Left) * R.W / D.W,
+// R.Top + (Y - D.Top) * R.H / D.H). keyed: source pixels equal to 0 leave the destination alone; to555:
+// each drawn pixel is converted to RGB555 after the key test.
+void BlitStretch(const uint16_t* src, uint16_t* dst, const PicRect& r, const PicRect& d, const PicRect& v,
+                 bool keyed, bool to555, int32_t srcPitch, int32_t dstPitch);
+
 // Whole-screen routines; rows are exactly 800 pixels, the scene, light and filled buffers contiguous.
 constexpr int32_t ScreenRowPixels = 800;
 

@@ -7,7 +7,10 @@
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "media/zor_jil.h"
+#include "media/blit_runs.h"
+#include "media/pixelview.h"
 #include "platform/surface.h"
+#include "base/bytes.h"
 #include "base/errors.h"
 
 namespace {
@@ -18,8 +21,22 @@ constexpr int SearchOrder[Tzor_CachePicDB::UiArchiveCount] = {0, 1, 2, 3, 4, 6, 
 constexpr int RleArchiveA = 12;
 constexpr int RleArchiveB = 13;
 
-int32_t ReadInt32(const uint8_t* p) {
-    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+int64_t CheckedPixelBytes(int32_t w, int32_t h, int64_t s);
+
+struct PictureHeader {
+    int32_t width = 0, height = 0;
+    int64_t bytes = -1;  // checked pixel bytes, -1 when the header is broken or short
+};
+
+// int32 width, height and pixel bytes, the last agreeing with the first two.
+PictureHeader ReadHeader(std::string_view header) {
+    bytes::Cursor in(header);
+    PictureHeader h;
+    h.width = in.I32();
+    h.height = in.I32();
+    const int32_t stated = in.I32();
+    if (!in.Overrun()) h.bytes = CheckedPixelBytes(h.width, h.height, stated);
+    return h;
 }
 
 // W x H x 2 when the three header values agree and fit; -1 otherwise.
@@ -28,8 +45,6 @@ int64_t CheckedPixelBytes(int32_t w, int32_t h, int64_t s) {
     const int64_t bytes = int64_t(w) * h * 2;
     return bytes == s && bytes <= INT32_MAX ? bytes : -1;
 }
-
-platform::SurfaceRect ToSurfaceRect(const PicRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
 }  // namespace
 
@@ -158,22 +173,20 @@ bool Tzor_CachePicDB::LoadPic(int32_t pic) {
             if (size > 0) std::memcpy(reinterpret_cast<uint8_t*>(pool_.data()) + place, picture.Pixels, size_t(size));
         } else {
             const int32_t entrySize = a.EntrySize(e);
-            uint8_t header[12];
+            char header[12];
             if (entrySize < 12 || a.ReadAt(e, header, 4, 0) != 4 || a.Read(e, header + 4, 8) != 8) return false;
-            w = ReadInt32(header), h = ReadInt32(header + 4);
-            size = CheckedPixelBytes(w, h, ReadInt32(header + 8));
+            const PictureHeader head = ReadHeader(std::string_view(header, sizeof header));
+            w = head.width, h = head.height, size = head.bytes;
             if (size < 0 || size > int64_t(entrySize) - 12 || (place = ReservePixels(size)) < 0) return false;
             if (size > 0 && a.Read(e, reinterpret_cast<uint8_t*>(pool_.data()) + place, static_cast<int32_t>(size)) != size)
                 return false;
         }
     } else if (pic == QrPicture1() || pic == QrPicture2()) {
         const std::string bytes = QrPictureSource ? QrPictureSource(pic == QrPicture1() ? 1 : 2) : std::string();
-        if (bytes.size() < 12) return false;
-        const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
-        w = ReadInt32(p), h = ReadInt32(p + 4);
-        size = CheckedPixelBytes(w, h, ReadInt32(p + 8));
+        const PictureHeader head = ReadHeader(bytes);
+        w = head.width, h = head.height, size = head.bytes;
         if (size < 0 || size > int64_t(bytes.size()) - 12 || (place = ReservePixels(size)) < 0) return false;
-        std::memcpy(reinterpret_cast<uint8_t*>(pool_.data()) + place, p + 12, size_t(size));
+        std::memcpy(reinterpret_cast<uint8_t*>(pool_.data()) + place, bytes.data() + 12, size_t(size));
     } else {
         return false;  // T itself and the numbers after the QR pictures name nothing
     }
@@ -181,7 +194,9 @@ bool Tzor_CachePicDB::LoadPic(int32_t pic) {
     r.offset = place;
     r.size = static_cast<int32_t>(size);
     r.slot = static_cast<int32_t>(slots_.size());
-    slots_.push_back(Slot{nullptr, pic, w, h, 2});
+    slots_.push_back(Slot{nullptr, nullptr, pic, w, h, 2});
+    Slot& loaded = slots_.back();
+    loaded.runs = std::make_shared<const PixelRuns>(PoolView(loaded), uint16_t(0));
     poolBytes_ += size;
     return true;
 }
@@ -252,42 +267,35 @@ const uint16_t* Tzor_CachePicDB::SlotPixels(const Slot& s) const {
 
 // ---- pool blits ------------------------------------------------------------------------------------------
 
-void Tzor_CachePicDB::BlitPool(const Slot& s, const platform::LockedPixels& dst, int32_t x, int32_t y,
-                               bool keyed) const {
+PixelView Tzor_CachePicDB::PoolView(const Slot& s) const {
+    // Rows of a pool picture lie back to back; the view never writes through it.
+    return {const_cast<uint16_t*>(SlotPixels(s)), s.width * 2, s.width, s.height};
+}
+
+void Tzor_CachePicDB::DrawKeyed(const Slot& s, const PixelView& dst, int32_t x, int32_t y, const PixelView& from,
+                                const PicRect& src, bool convert) const {
+    // The runs hold the RGB565 key test; an RGB555 copy tests the key after conversion instead.
+    if (s.runs && !Rgb555Display && from.width == s.runs->Width() && from.height == s.runs->Height())
+        DrawViewRuns(dst, x, y, from, src, *s.runs);
+    else
+        DrawView(dst, x, y, from, src, true, convert);
+}
+
+void Tzor_CachePicDB::BlitPool(const Slot& s, const PixelView& dst, int32_t x, int32_t y, bool keyed) const {
     BlitPoolRect(s, dst, x, y, {0, 0, s.width, s.height}, keyed);
 }
 
-void Tzor_CachePicDB::BlitPoolRect(const Slot& s, const platform::LockedPixels& dst, int32_t x, int32_t y,
-                                   const PicRect& src, bool keyed) const {
-    const PicRect part = ClipRectToDestination(x, y, src, s.width, s.height, dst.width, dst.height);
-    if (part.Empty()) return;
-    const int32_t dx = x + part.Left - src.Left, dy = y + part.Top - src.Top;
-    const uint16_t* pixels = SlotPixels(s);
-    const int32_t pitch = s.width * 2;
+void Tzor_CachePicDB::BlitPoolRect(const Slot& s, const PixelView& dst, int32_t x, int32_t y, const PicRect& src,
+                                   bool keyed) const {
     if (keyed)
-        (Rgb555Display ? BlitKeyedTo555 : BlitKeyed)(pixels, dst.pixels, part, dx, dy, 0, pitch, dst.pitch);
+        DrawKeyed(s, dst, x, y, PoolView(s), src, Rgb555Display);
     else
-        (Rgb555Display ? BlitCopyTo555 : BlitCopy)(pixels, dst.pixels, part, dx, dy, pitch, dst.pitch);
+        DrawView(dst, x, y, PoolView(s), src, false, Rgb555Display);
 }
 
-void Tzor_CachePicDB::BlitPoolScaled(const Slot& s, const platform::LockedPixels& dst, const PicRect& dest,
-                                     const PicRect& src, bool keyed) const {
-    // A source rectangle reaching outside the picture would read other pictures' pixels: nothing is drawn.
-    if (dest.Empty() || src.Empty() || src.Left < 0 || src.Top < 0 || src.Right > s.width || src.Bottom > s.height)
-        return;
-    const uint16_t* pixels = SlotPixels(s);
-    const int64_t dw = dest.Width(), dh = dest.Height(), sw = src.Width(), sh = src.Height();
-    const int32_t top = std::max(dest.Top, 0), bottom = std::min(dest.Bottom, dst.height);
-    const int32_t left = std::max(dest.Left, 0), right = std::min(dest.Right, dst.width);
-    for (int32_t y = top; y < bottom; ++y) {
-        const uint16_t* row = pixels + (src.Top + (int64_t(y) - dest.Top) * sh / dh) * s.width;
-        auto* out = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dst.pixels) + int64_t(y) * dst.pitch);
-        for (int32_t x = left; x < right; ++x) {
-            const uint16_t p = row[src.Left + (int64_t(x) - dest.Left) * sw / dw];
-            if (keyed && p == 0) continue;
-            out[x] = Rgb555Display ? To555(p) : p;
-        }
-    }
+void Tzor_CachePicDB::BlitPoolScaled(const Slot& s, const PixelView& dst, const PicRect& dest, const PicRect& src,
+                                     bool keyed) const {
+    DrawViewStretched(dst, dest, PoolView(s), src, keyed, Rgb555Display);
 }
 
 // ---- drawing onto surfaces -------------------------------------------------------------------------------
@@ -299,7 +307,7 @@ platform::Surface* Tzor_CachePicDB::SurfaceFor(int32_t slot, platform::Surface& 
     const int64_t size = int64_t(s.width) * s.height * 2;
     if (size + surfaceBytes_ > SurfaceBudget) {
         if (DrawFromPool) {
-            const platform::LockedPixels lock = target.Lock();
+            const PixelView lock = target.Lock();
             poolDraw(s, lock);
             target.Unlock();
             return nullptr;
@@ -308,7 +316,7 @@ platform::Surface* Tzor_CachePicDB::SurfaceFor(int32_t slot, platform::Surface& 
     }
     s.surface = std::make_unique<platform::Surface>(s.width, s.height);
     s.surface->Fill(0);
-    const platform::LockedPixels lock = s.surface->Lock();
+    const PixelView lock = s.surface->Lock();
     BlitPool(s, lock, 0, 0, false);
     s.surface->Unlock();
     surfaceBytes_ += static_cast<int32_t>(size);
@@ -319,10 +327,13 @@ void Tzor_CachePicDB::DrawPic(int32_t pic, platform::Surface& target, int32_t x,
     CheckNumber(pic);
     const int32_t slot = Use(pic);
     if (slot < 0) return;
-    platform::Surface* surface = SurfaceFor(slot, target, [&](const Slot& s, const platform::LockedPixels& lock) {
+    platform::Surface* surface = SurfaceFor(slot, target, [&](const Slot& s, const PixelView& lock) {
         BlitPool(s, lock, x, y, transparent);
     });
-    if (surface) target.Draw(x, y, *surface, transparent);
+    if (surface && transparent)
+        DrawKeyed(slots_[static_cast<size_t>(slot)], target.View(), x, y, surface->View(), {0, 0, surface->Width(), surface->Height()}, false);
+    else if (surface)
+        DrawView(target.View(), x, y, surface->View(), false);
 }
 
 void Tzor_CachePicDB::DrawPicRect(int32_t pic, platform::Surface& target, int32_t x, int32_t y, const PicRect& src,
@@ -331,10 +342,13 @@ void Tzor_CachePicDB::DrawPicRect(int32_t pic, platform::Surface& target, int32_
     CheckNumber(pic);
     const int32_t slot = Use(pic);
     if (slot < 0) return;
-    platform::Surface* surface = SurfaceFor(slot, target, [&](const Slot& s, const platform::LockedPixels& lock) {
+    platform::Surface* surface = SurfaceFor(slot, target, [&](const Slot& s, const PixelView& lock) {
         BlitPoolRect(s, lock, x, y, src, transparent);
     });
-    if (surface) target.DrawRect(x, y, *surface, ToSurfaceRect(src), transparent);
+    if (surface && transparent)
+        DrawKeyed(slots_[static_cast<size_t>(slot)], target.View(), x, y, surface->View(), src, false);
+    else if (surface)
+        DrawView(target.View(), x, y, surface->View(), src, false);
 }
 
 void Tzor_CachePicDB::DrawPicScaled(int32_t pic, platform::Surface& target, const PicRect& dest, const PicRect& src,
@@ -342,21 +356,18 @@ void Tzor_CachePicDB::DrawPicScaled(int32_t pic, platform::Surface& target, cons
     CheckNumber(pic);
     const int32_t slot = Use(pic);
     if (slot < 0) return;
-    platform::Surface* surface = SurfaceFor(slot, target, [&](const Slot& s, const platform::LockedPixels& lock) {
+    platform::Surface* surface = SurfaceFor(slot, target, [&](const Slot& s, const PixelView& lock) {
         BlitPoolScaled(s, lock, dest, src, transparent);
     });
-    if (surface) target.DrawStretched(ToSurfaceRect(dest), *surface, ToSurfaceRect(src), transparent);
+    if (surface) DrawViewStretched(target.View(), dest, surface->View(), src, transparent);
 }
 
 void Tzor_CachePicDB::DrawPicToIconSurface(int32_t pic) {
     if (platform::Surface* icon = SharedIconSurface()) DrawPicRect(pic, *icon, 0, 0, {0, 0, 36, 36}, false);
 }
 
-void Tzor_CachePicDB::CopyNewsTo(const platform::LockedPixels& dst) const {
-    const PicRect part = ClipToDestination(0, 0, 800, 600, dst.width, dst.height);
-    if (part.Empty()) return;
-    (Rgb555Display ? BlitCopyTo555 : BlitCopy)(newsPicture_->Pixels, dst.pixels, part, 0, 0, newsPicture_->Pitch,
-                                               dst.pitch);
+void Tzor_CachePicDB::CopyNewsTo(const PixelView& dst) const {
+    DrawView(dst, 0, 0, newsPicture_->View(), false, Rgb555Display);
 }
 
 void Tzor_CachePicDB::DrawNewsPic(int32_t news, platform::Surface& target) {
@@ -387,7 +398,7 @@ void Tzor_CachePicDB::DrawNewsPic(int32_t news, platform::Surface& target) {
         newsNeedsFill_ = true;
     }
     if (DrawFromPool) {
-        const platform::LockedPixels lock = target.Lock();
+        const PixelView lock = target.Lock();
         CopyNewsTo(lock);
         target.Unlock();
         return;
@@ -399,12 +410,12 @@ void Tzor_CachePicDB::DrawNewsPic(int32_t news, platform::Surface& target) {
         newsNeedsFill_ = true;
     }
     if (newsNeedsFill_) {
-        const platform::LockedPixels lock = newsSurface_->Lock();
+        const PixelView lock = newsSurface_->Lock();
         CopyNewsTo(lock);
         newsSurface_->Unlock();
         newsNeedsFill_ = false;
     }
-    target.Draw(0, 0, *newsSurface_, false);
+    DrawView(target.View(), 0, 0, newsSurface_->View(), false);
 }
 
 // ---- drawing into pictures -------------------------------------------------------------------------------
@@ -413,15 +424,11 @@ void Tzor_CachePicDB::CopyToPic(int32_t slot, Tzor_PlainPic& target, int32_t x, 
                                 bool keyed) const {
     const Slot& s = slots_[static_cast<size_t>(slot)];
     if (!target.Loaded || !target.Pixels) return;
-    const PicRect whole{0, 0, s.width, s.height};
-    const PicRect& r = src ? *src : whole;
-    const PicRect part = ClipRectToDestination(x, y, r, s.width, s.height, target.Width, target.Height);
-    if (part.Empty()) return;
-    const int32_t dx = x + part.Left - r.Left, dy = y + part.Top - r.Top;
-    if (keyed)
-        BlitKeyed(SlotPixels(s), target.Pixels, part, dx, dy, 0, s.width * 2, target.Pitch);
+    const PicRect r = src ? *src : PicRect{0, 0, s.width, s.height};
+    if (keyed && s.runs)
+        DrawViewRuns(target.View(), x, y, PoolView(s), r, *s.runs);
     else
-        BlitCopy(SlotPixels(s), target.Pixels, part, dx, dy, s.width * 2, target.Pitch);
+        DrawView(target.View(), x, y, PoolView(s), r, keyed);
 }
 
 void Tzor_CachePicDB::DrawPicToPic(int32_t pic, Tzor_PlainPic& target, int32_t x, int32_t y, bool keyed) {

@@ -22,10 +22,10 @@
 class Tzor_MrgFile;
 class Tzor_PlainPic;
 class TIJL_JpgToBmp;
+class PixelRuns;
 namespace platform {
 class Surface;
-struct SurfaceRect;
-struct LockedPixels;
+struct PixelView;
 }  // namespace platform
 
 class Tzor_CachePicDB {
@@ -119,6 +119,7 @@ private:
     };
     struct Slot {
         std::unique_ptr<platform::Surface> surface;
+        std::shared_ptr<const PixelRuns> runs;  // opaque runs (key 0), built at load
         int32_t picture = 0;
         int32_t width = 0;
         int32_t height = 0;
@@ -134,14 +135,19 @@ private:
     // instead (poolDraw then ran).
     template <class PoolDraw> platform::Surface* SurfaceFor(int32_t slot, platform::Surface& target, PoolDraw poolDraw);
     const uint16_t* SlotPixels(const Slot& s) const;
-    void BlitPool(const Slot& s, const platform::LockedPixels& dst, int32_t x, int32_t y, bool keyed) const;
-    void BlitPoolRect(const Slot& s, const platform::LockedPixels& dst, int32_t x, int32_t y, const PicRect& src,
+    platform::PixelView PoolView(const Slot& s) const;
+    // A keyed copy of the slot's picture (its pixels in view, the pool or its surface): through its runs
+    // when the display takes RGB565, else the plain keyed copy with conversion.
+    void DrawKeyed(const Slot& s, const platform::PixelView& dst, int32_t x, int32_t y, const platform::PixelView& from,
+                   const PicRect& src, bool convert) const;
+    void BlitPool(const Slot& s, const platform::PixelView& dst, int32_t x, int32_t y, bool keyed) const;
+    void BlitPoolRect(const Slot& s, const platform::PixelView& dst, int32_t x, int32_t y, const PicRect& src,
                       bool keyed) const;
-    void BlitPoolScaled(const Slot& s, const platform::LockedPixels& dst, const PicRect& dest, const PicRect& src,
+    void BlitPoolScaled(const Slot& s, const platform::PixelView& dst, const PicRect& dest, const PicRect& src,
                         bool keyed) const;
     void BuildFrameTable();
     int32_t ArchiveOf(int32_t pic) const;
-    void CopyNewsTo(const platform::LockedPixels& dst) const;
+    void CopyNewsTo(const platform::PixelView& dst) const;
     void CopyToPic(int32_t slot, Tzor_PlainPic& target, int32_t x, int32_t y, const PicRect* src, bool keyed) const;
 
     std::unique_ptr<Tzor_MrgFile> archives_[UiArchiveCount];

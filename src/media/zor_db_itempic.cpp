@@ -7,6 +7,7 @@
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "media/zor_jil.h"
+#include "media/pixelview.h"
 #include "platform/surface.h"
 
 namespace {
@@ -26,14 +27,8 @@ std::string Numbered(const char* prefix, int number) {
 
 bool IsIconSized(const Tzor_PlainPic& p) { return p.Width == IconSize && p.Height == IconSize && p.Pixels; }
 
-void CopyRows(const Tzor_PlainPic& src, const platform::LockedPixels& dst, int32_t x, int32_t y, bool keyed) {
-    const PicRect part = ClipToDestination(x, y, src.Width, src.Height, dst.width, dst.height);
-    if (part.Empty()) return;
-    const int32_t dx = x + part.Left, dy = y + part.Top;
-    if (keyed)
-        (Rgb555Display ? BlitKeyedTo555 : BlitKeyed)(src.Pixels, dst.pixels, part, dx, dy, 0, src.Pitch, dst.pitch);
-    else
-        (Rgb555Display ? BlitCopyTo555 : BlitCopy)(src.Pixels, dst.pixels, part, dx, dy, src.Pitch, dst.pitch);
+void CopyRows(const Tzor_PlainPic& src, const PixelView& dst, int32_t x, int32_t y, bool keyed) {
+    DrawView(dst, x, y, src.View(), keyed, Rgb555Display);
 }
 
 // Icon and ground slots round their caches the same way. The slot holding the item, or else the first
@@ -159,7 +154,7 @@ void Tzor_DXSurItemDB::DrawItemIcon(platform::Surface& target, int32_t x, int32_
     if (!s.present) return;
     if (atlas_) {
         const int32_t ax = (slot % AtlasColumns) * IconSize, ay = (slot / AtlasColumns) * IconSize;
-        target.DrawRect(x, y, *atlas_, {ax, ay, ax + IconSize, ay + IconSize}, transparent);
+        DrawView(target.View(), x, y, atlas_->View(), {ax, ay, ax + IconSize, ay + IconSize}, transparent);
         return;
     }
     // From memory the copy is always keyed.
@@ -186,7 +181,7 @@ void Tzor_DXSurItemDB::CopyIconToSurface(uint16_t item) {
     if (atlas_) {
         icon->Unlock();
         const int32_t ax = (slot % AtlasColumns) * IconSize, ay = (slot / AtlasColumns) * IconSize;
-        icon->DrawRect(0, 0, *atlas_, {ax, ay, ax + IconSize, ay + IconSize}, false);
+        DrawView(icon->View(), 0, 0, atlas_->View(), {ax, ay, ax + IconSize, ay + IconSize}, false);
         return;
     }
     CopyRows(s.picture, lock, 0, 0, false);
@@ -198,7 +193,7 @@ void Tzor_DXSurItemDB::DrawHeldIcon(platform::Surface& front, int32_t x, int32_t
     const platform::Surface* icon = SharedIconSurface();
     if (!icon) return;
     const int32_t px = windowLeft + x + (bordered ? 3 : 0), py = windowTop + y + (bordered ? 25 : 0);
-    front.DrawRect(px, py, *icon, {0, 0, IconSize, IconSize}, true);
+    DrawView(front.View(), px, py, icon->View(), {0, 0, IconSize, IconSize}, true);
 }
 
 // ---- item pictures ---------------------------------------------------------------------------------------
@@ -228,7 +223,7 @@ void Tzor_DXSurItemDB::DrawItemPicture(platform::Surface& target, int32_t x, int
         itemSurface_->Unlock();
         shownItem_ = item;
     }
-    target.Draw(x, y, *itemSurface_, false);
+    DrawView(target.View(), x, y, itemSurface_->View(), false);
 }
 
 bool Tzor_DXSurItemDB::LoadItemPictureInto(uint16_t item, Tzor_PlainPic& target) {
@@ -242,12 +237,7 @@ void Tzor_DXSurItemDB::DrawPicRectToBack(int32_t x, int32_t y, const Tzor_PlainP
 void Tzor_DXSurItemDB::DrawPicRectToBack(platform::Surface& target, int32_t x, int32_t y, const Tzor_PlainPic& picture,
                                          const PicRect& src) {
     if (!picture.Pixels) return;
-    const platform::LockedPixels lock = target.Lock();
-    const PicRect part = ClipRectToDestination(x, y, src, picture.Width, picture.Height, lock.width, lock.height);
-    if (!part.Empty())
-        (Rgb555Display ? BlitKeyedTo555 : BlitKeyed)(picture.Pixels, lock.pixels, part, x + part.Left - src.Left,
-                                                     y + part.Top - src.Top, 0, picture.Pitch, lock.pitch);
-    target.Unlock();
+    DrawView(target.View(), x, y, picture.View(), src, true, Rgb555Display);
 }
 
 // ---- ground items ----------------------------------------------------------------------------------------

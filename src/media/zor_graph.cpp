@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "media/blit_runs.h"
 #include "media/zor_file.h"
+#include "base/bytes.h"
 #include "base/errors.h"
 
 bool Rgb555Display = false;
@@ -24,11 +26,6 @@ constexpr size_t SlackPixels = 4;
 // Pictures made here hold fewer than 2^30 pixels in rows of fewer than 2^30: Pitch (2 x width) and every
 // byte count (2 x pixels) stay inside 32 bits, even for a picture with no rows at all.
 constexpr int64_t MaxPixels = int64_t(1) << 30;
-
-int32_t ReadInt32(const uint8_t* p) {
-    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                                uint32_t(p[3]) << 24);
-}
 
 std::unique_ptr<uint16_t[]> AllocatePixels(int32_t width, int32_t height) {
     const size_t count = size_t(width) * size_t(height);
@@ -154,33 +151,33 @@ void Tzor_PlainPic::Release() {
 }
 
 bool Tzor_PlainPic::LoadRawFromBytes(std::string_view entry) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(entry.data());
-    if (entry.size() < 8) {
-        SetSize(0, 0);
-        return false;
-    }
-    const int32_t w = ReadInt32(bytes), h = ReadInt32(bytes + 4);
-    if (!SizeAllowed(w, h) || int64_t(w) * h * 2 > int64_t(entry.size() - 8)) {
+    DropRunForm();
+    bytes::Cursor in(entry);
+    const int32_t w = in.I32(), h = in.I32();
+    if (in.Overrun() || !SizeAllowed(w, h) || int64_t(w) * h * 2 > int64_t(in.Remaining())) {
         SetSize(0, 0);
         return false;
     }
     if (!Loaded || w != Width || h != Height) SetSize(w, h);
-    for (int32_t row = 0; row < h; ++row)
-        std::memcpy(Row(row), bytes + 8 + size_t(row) * w * 2, size_t(w) * 2);
+    for (int32_t row = 0; row < h; ++row) {
+        const std::string_view pixels = in.Bytes(size_t(w) * 2);
+        std::memcpy(Row(row), pixels.data(), pixels.size());
+    }
     return true;
 }
 
 bool Tzor_PlainPic::LoadRawFromMrg(Tzor_MrgFile& archive, int32_t entry) {
+    DropRunForm();
     const int32_t size = archive.EntrySize(entry);
     if (size < 8) {
         SetSize(0, 0);
         return false;
     }
-    uint8_t head[4];
+    char head[8] = {};
     archive.ReadAt(entry, head, 4, 0);
-    const int32_t w = ReadInt32(head);
-    archive.Read(entry, head, 4);
-    const int32_t h = ReadInt32(head);
+    archive.Read(entry, head + 4, 4);
+    bytes::Cursor in(std::string_view(head, sizeof head));
+    const int32_t w = in.I32(), h = in.I32();
     if (!SizeAllowed(w, h) || int64_t(w) * h * 2 > int64_t(size) - 8) {
         SetSize(0, 0);
         return false;
@@ -197,6 +194,7 @@ bool Tzor_PlainPic::LoadRawFromMrg(Tzor_MrgFile& archive, int32_t entry) {
 }
 
 bool Tzor_PlainPic::LoadFrom24Bit(const uint8_t* rows, size_t size, int32_t rowStride) {
+    DropRunForm();
     if (!HasPixels(*this)) return Width == 0 || Height == 0;
     const int64_t rowBytes = int64_t(Width) * 3;
     const int64_t stride = rowStride == 0 ? rowBytes : rowStride;
@@ -209,6 +207,21 @@ bool Tzor_PlainPic::LoadFrom24Bit(const uint8_t* rows, size_t size, int32_t rowS
             out[x] = static_cast<uint16_t>((p[0] >> 3) | ((p[1] >> 2) << 5) | ((p[2] >> 3) << 11));
     }
     return true;
+}
+
+// ---- run form ------------------------------------------------------------------------------------------
+
+void Tzor_MemSur::MakeRunForm() {
+    if (!HasPixels(*this)) {
+        DropRunForm();
+        return;
+    }
+    runs_ = std::make_shared<const PixelRuns>(View(), KeyColour);
+    runsPixels_ = Pixels;
+}
+
+const PixelRuns* Tzor_MemSur::RunForm(uint16_t key) const {
+    return runs_ && runsPixels_ == Pixels && runs_->Fits(Width, Height, key) ? runs_.get() : nullptr;
 }
 
 // ---- Tzor_PlainPic: the blit family -----------------------------------------------------------------------
@@ -249,11 +262,21 @@ Placement PlaceRect(const Tzor_MemSur& dst, int32_t x, int32_t y, const Tzor_Mem
     return p;
 }
 
+// A keyed draw through the source's run form; false when it has none for that key.
+bool ThroughRuns(RunMode mode, Tzor_PlainPic& dst, const Placement& p, const Tzor_MemSur& src, uint16_t key,
+                 uint16_t tint = 0, int32_t param = 0, int32_t phase = 0) {
+    const PixelRuns* runs = src.RunForm(key);
+    if (!runs) return false;
+    BlitRuns(mode, src.Pixels, dst.Pixels, p.clip, p.dx, p.dy, *runs, tint, param, src.Pitch, dst.Pitch, phase);
+    return true;
+}
+
 void CopyOrKey(Tzor_PlainPic& dst, const Placement& p, const Tzor_MemSur& src, bool useKey) {
     if (p.Empty()) return;
-    if (useKey && src.KeyFlag)
-        BlitKeyed(src.Pixels, dst.Pixels, p.clip, p.dx, p.dy, src.KeyColour, src.Pitch, dst.Pitch);
-    else
+    if (useKey && src.KeyFlag) {
+        if (!ThroughRuns(RunMode::Keyed, dst, p, src, src.KeyColour))
+            BlitKeyed(src.Pixels, dst.Pixels, p.clip, p.dx, p.dy, src.KeyColour, src.Pitch, dst.Pitch);
+    } else
         BlitCopy(src.Pixels, dst.Pixels, p.clip, p.dx, p.dy, src.Pitch, dst.Pitch);
 }
 
@@ -282,20 +305,22 @@ void Tzor_PlainPic::DrawRect(int32_t x, int32_t y, const Tzor_MemSur& src, const
 void Tzor_PlainPic::DrawTinted(int32_t x, int32_t y, const Tzor_MemSur& src, uint16_t tint) {
     RequireLoaded();
     const Placement p = PlaceWhole(*this, x, y, src);
-    if (!p.Empty()) BlitTinted(src.Pixels, Pixels, p.clip, p.dx, p.dy, src.KeyColour, tint, src.Pitch, Pitch);
+    if (!p.Empty() && !ThroughRuns(RunMode::Tinted, *this, p, src, src.KeyColour, tint))
+        BlitTinted(src.Pixels, Pixels, p.clip, p.dx, p.dy, src.KeyColour, tint, src.Pitch, Pitch);
 }
 
 void Tzor_PlainPic::DrawRectTinted(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect& r,
                                    uint16_t tint) {
     RequireLoaded();
     const Placement p = PlaceRect(*this, x, y, src, r);
-    if (!p.Empty()) BlitTinted(src.Pixels, Pixels, p.clip, p.dx, p.dy, src.KeyColour, tint, src.Pitch, Pitch);
+    if (!p.Empty() && !ThroughRuns(RunMode::Tinted, *this, p, src, src.KeyColour, tint))
+        BlitTinted(src.Pixels, Pixels, p.clip, p.dx, p.dy, src.KeyColour, tint, src.Pitch, Pitch);
 }
 
 void Tzor_PlainPic::DrawAdditive(int32_t x, int32_t y, const Tzor_MemSur& src, bool useKey) {
     RequireLoaded();
     const Placement p = PlaceWhole(*this, x, y, src);
-    if (!p.Empty())
+    if (!p.Empty() && !ThroughRuns(RunMode::Additive, *this, p, src, BlendKey(src, useKey)))
         BlitAdditive(src.Pixels, Pixels, p.clip, p.dx, p.dy, BlendKey(src, useKey), src.Pitch, Pitch);
 }
 
@@ -303,14 +328,14 @@ void Tzor_PlainPic::DrawRectAdditive(int32_t x, int32_t y, const Tzor_MemSur& sr
                                      bool useKey) {
     RequireLoaded();
     const Placement p = PlaceRect(*this, x, y, src, r);
-    if (!p.Empty())
+    if (!p.Empty() && !ThroughRuns(RunMode::Additive, *this, p, src, BlendKey(src, useKey)))
         BlitAdditive(src.Pixels, Pixels, p.clip, p.dx, p.dy, BlendKey(src, useKey), src.Pitch, Pitch);
 }
 
 void Tzor_PlainPic::DrawAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t alpha, bool useKey) {
     RequireLoaded();
     const Placement p = PlaceWhole(*this, x, y, src);
-    if (!p.Empty())
+    if (!p.Empty() && !ThroughRuns(RunMode::Alpha, *this, p, src, BlendKey(src, useKey), 0, alpha))
         BlitAlpha(src.Pixels, Pixels, p.clip, p.dx, p.dy, alpha, BlendKey(src, useKey), src.Pitch, Pitch);
 }
 
@@ -318,7 +343,7 @@ void Tzor_PlainPic::DrawRectAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, 
                                   const PicRect& r, bool useKey) {
     RequireLoaded();
     const Placement p = PlaceRect(*this, x, y, src, r);
-    if (!p.Empty())
+    if (!p.Empty() && !ThroughRuns(RunMode::Alpha, *this, p, src, BlendKey(src, useKey), 0, alpha))
         BlitAlpha(src.Pixels, Pixels, p.clip, p.dx, p.dy, alpha, BlendKey(src, useKey), src.Pitch, Pitch);
 }
 
@@ -326,7 +351,7 @@ void Tzor_PlainPic::DrawBrightness(int32_t x, int32_t y, const Tzor_MemSur& src,
                                    bool useKey) {
     RequireLoaded();
     const Placement p = PlaceWhole(*this, x, y, src);
-    if (!p.Empty())
+    if (!p.Empty() && !ThroughRuns(RunMode::Brightness, *this, p, src, BlendKey(src, useKey), 0, factor))
         BlitBrightness(src.Pixels, Pixels, p.clip, p.dx, p.dy, factor, BlendKey(src, useKey), src.Pitch,
                        Pitch);
 }
@@ -335,7 +360,7 @@ void Tzor_PlainPic::DrawRectBrightness(int32_t x, int32_t y, const Tzor_MemSur& 
                                        const PicRect& r, bool useKey) {
     RequireLoaded();
     const Placement p = PlaceRect(*this, x, y, src, r);
-    if (!p.Empty())
+    if (!p.Empty() && !ThroughRuns(RunMode::Brightness, *this, p, src, BlendKey(src, useKey), 0, factor))
         BlitBrightness(src.Pixels, Pixels, p.clip, p.dx, p.dy, factor, BlendKey(src, useKey), src.Pitch,
                        Pitch);
 }
@@ -343,13 +368,14 @@ void Tzor_PlainPic::DrawRectBrightness(int32_t x, int32_t y, const Tzor_MemSur& 
 void Tzor_PlainPic::DrawStipple(int32_t x, int32_t y, const Tzor_MemSur& src) {
     RequireLoaded();
     const Placement p = PlaceWhole(*this, x, y, src);
-    if (!p.Empty()) BlitStipple(src.Pixels, Pixels, p.clip, p.dx, p.dy, 0, src.Pitch, Pitch, StipplePhase(p));
+    if (!p.Empty() && !ThroughRuns(RunMode::Stipple, *this, p, src, 0, 0, 0, StipplePhase(p)))
+        BlitStipple(src.Pixels, Pixels, p.clip, p.dx, p.dy, 0, src.Pitch, Pitch, StipplePhase(p));
 }
 
 void Tzor_PlainPic::DrawTintedStipple(int32_t x, int32_t y, const Tzor_MemSur& src, uint16_t tint) {
     RequireLoaded();
     const Placement p = PlaceWhole(*this, x, y, src);
-    if (!p.Empty())
+    if (!p.Empty() && !ThroughRuns(RunMode::TintedStipple, *this, p, src, 0, tint, 0, StipplePhase(p)))
         BlitTintedStipple(src.Pixels, Pixels, p.clip, p.dx, p.dy, 0, tint, src.Pitch, Pitch, StipplePhase(p));
 }
 
@@ -450,40 +476,39 @@ bool Tzor_Mem8bit::DecodeRuns(std::string_view packed, int32_t width, int32_t he
 }
 
 bool Tzor_Mem8bit::LoadFromBytes(std::string_view entry, size_t* consumed) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(entry.data());
-    const size_t size = entry.size();
+    DropRunForm();
     auto fail = [this] {
         OffsetX = OffsetY = 0;
         MakeEmpty();
         return false;
     };
-    if (size < 20) return fail();
-    const int32_t w = ReadInt32(bytes), h = ReadInt32(bytes + 4);
-    const int32_t paletteBytes = ReadInt32(bytes + 16);
-    if (!SizeAllowed(w, h) || paletteBytes < 0 || paletteBytes > 512) return fail();
-    const size_t packedAt = 24 + size_t(paletteBytes);
-    if (size < packedAt) return fail();
-    const int32_t packedBytes = ReadInt32(bytes + packedAt - 4);
-    if (packedBytes < 0 || size - packedAt < size_t(packedBytes)) return fail();
+    bytes::Cursor in(entry);
+    const int32_t w = in.I32(), h = in.I32(), offsetX = in.I32(), offsetY = in.I32();
+    const int32_t paletteBytes = in.I32();
+    if (in.Overrun() || !SizeAllowed(w, h) || paletteBytes < 0 || paletteBytes > 512) return fail();
+    bytes::Cursor paletteWords(in.Bytes(size_t(paletteBytes)));
+    const int32_t packedBytes = in.I32();
+    if (in.Overrun() || packedBytes < 0) return fail();
+    const std::string_view packed = in.Bytes(size_t(packedBytes));
+    if (in.Overrun()) return fail();
     // Two packed bytes give at most 255 pixels, so a picture larger than this cannot be covered.
     if (int64_t(w) * h > int64_t(packedBytes) * 128) return fail();
 
     std::array<uint16_t, 256> palette{};
     for (int32_t i = 0; i < paletteBytes / 2; ++i)
-        palette[size_t(i)] = uint16_t(bytes[20 + 2 * i] | bytes[21 + 2 * i] << 8);
+        palette[size_t(i)] = paletteWords.U16();
 
     std::vector<uint8_t> indices(size_t(w) * size_t(h));
-    const std::string_view packed(entry.data() + packedAt, size_t(packedBytes));
     if (w > 0 && h > 0 && !DecodeRuns(packed, w, h, indices.data())) return fail();
 
     Width = w;
     Height = h;
-    OffsetX = ReadInt32(bytes + 8);
-    OffsetY = ReadInt32(bytes + 12);
+    OffsetX = offsetX;
+    OffsetY = offsetY;
     AllocPixels();
     for (size_t i = 0; i < indices.size(); ++i)
         Pixels[i] = palette[indices[i]];
-    if (consumed) *consumed = packedAt + size_t(packedBytes);
+    if (consumed) *consumed = in.Offset();
     return true;
 }
 

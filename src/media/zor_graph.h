@@ -14,17 +14,18 @@
 //     Tzor_PlainPic icon;  icon.LoadRawFromMrg(archive, archive.IndexOf("bm00012"));
 //     icon.SetKeyFlag(true);  icon.SetKeyColour(0);
 //     SceneFramePic.Draw(x, y, icon, true);
-// Onto a locked platform surface, use the routines of media/mmxutil.h (BlitKeyed / BlitKeyedTo555 with
-// key 0, BlitCopy / BlitCopyTo555), after clipping with ClipToDestination below; or wrap the locked
-// pixels in a Tzor_PlainPic with Borrow and use the blit family.
+// Onto a display surface, use DrawView of media/pixelview.h with the picture's View() and the surface's
+// View(); or wrap the surface's pixels in a Tzor_PlainPic with Borrow and use the blit family.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "media/mmxutil.h"
+#include "platform/surface.h"
 
 class Tzor_MrgFile; // media/zor_file.h
+class PixelRuns;    // media/blit_runs.h
 
 // Set at start-up when the display's back surface is RGB555 (red mask 0x7C00). Pictures still hold
 // RGB565; only the last copy onto a surface converts (To555, BlitKeyedTo555, ComposeLitFrame555).
@@ -73,10 +74,25 @@ class Tzor_MemSur {
     // The pixel at (x, y); the caller keeps (x, y) inside the picture.
     uint16_t PixelAt(int32_t x, int32_t y) const { return Row(y)[x]; }
     PicRect Bounds() const { return {0, 0, Width, Height}; }
+    // The picture as a pixel view, for the draws of media/pixelview.h.
+    platform::PixelView View() const { return {Pixels, Pitch, Width, Height}; }
+
+    // The run form (media/blit_runs.h) of a picture that no longer changes, for the current KeyColour:
+    // keyed draws from this picture then touch only its opaque pixels. Call it once the picture is
+    // loaded and keyed; loading again drops it, and it is ignored once the buffer, size or key differ.
+    // Writing into the pixels in place after MakeRunForm is not allowed (call DropRunForm first).
+    void MakeRunForm();
+    void DropRunForm() { runs_.reset(); }
+    // The run form when it matches the picture and key, else null.
+    const PixelRuns* RunForm(uint16_t key) const;
 
   protected:
     Tzor_MemSur(const Tzor_MemSur&) = default;
     Tzor_MemSur& operator=(const Tzor_MemSur&) = default;
+
+  private:
+    std::shared_ptr<const PixelRuns> runs_;
+    const uint16_t* runsPixels_ = nullptr; // the buffer the runs were built from
 };
 
 // The ordinary picture, made per use by its owner; movable, not copyable.

@@ -1,16 +1,13 @@
 #pragma once
-// Drawing surfaces over plain memory: what the client asks of its display surfaces (create with a
-// size, fill, lock and unlock with the pitch, draw another surface at a point, draw a source rectangle,
-// stretched draw, colour key 0) and the 800 × 600 RGB565 back surface that every frame is drawn into
-// and that the view presents.
+// Display surfaces as plain memory buffers: create with a size, fill, lock and unlock with the pitch, and
+// the 800 × 600 RGB565 back surface that every frame is drawn into and that the window layer presents.
+// The platform only owns these buffers; every draw between them goes through the blit routines of
+// media/ (media/pixelview.h), which see a surface, like any picture, through its PixelView.
 //
 // Pixels are RGB565 words. Rows are Pitch bytes apart; the pitch may be larger than 2 × width, so code
-// that writes into a locked surface must step by the pitch it was given. Every buffer carries 8 bytes
-// after its last pixel.
-//
-// Transparent draws leave out source pixels equal to 0 (black), the colour key of every surface.
-// Draws clip against both surfaces; a stretched draw whose source rectangle does not lie inside the
-// source draws nothing.
+// that writes into a surface must step by the pitch it was given. Every buffer carries 8 bytes after its
+// last pixel.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -19,25 +16,22 @@ namespace platform {
 constexpr int32_t ScreenWidth = 800;
 constexpr int32_t ScreenHeight = 600;
 
-// Left and top inside, right and bottom outside.
-struct SurfaceRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-    int32_t Width() const { return right - left; }
-    int32_t Height() const { return bottom - top; }
-    bool Empty() const { return right <= left || bottom <= top; }
-    friend bool operator==(const SurfaceRect&, const SurfaceRect&) = default;
-};
-
-// What a lock hands out: the first pixel, the distance between rows in bytes, and the size.
-struct LockedPixels {
+// One way of seeing any RGB565 buffer: the first pixel, the distance between rows IN BYTES, and the size.
+// Pixel (x, y) is at (uint8_t*)pixels + y * pitch + 2 * x. A view owns nothing; whoever made it keeps the
+// buffer alive. A view of a const holder is only ever read through.
+struct PixelView {
     uint16_t* pixels = nullptr;
-    int32_t pitch = 0;
+    int32_t pitch = 0; // bytes
     int32_t width = 0;
     int32_t height = 0;
+
+    bool Empty() const { return pixels == nullptr || width <= 0 || height <= 0; }
+    uint16_t* Row(int32_t y) const {
+        return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + ptrdiff_t(y) * pitch);
+    }
 };
+// What a lock hands out.
+using LockedPixels = PixelView;
 
 class Surface {
   public:
@@ -58,18 +52,12 @@ class Surface {
     LockedPixels Lock();
     void Unlock();
     bool Locked() const { return locked_; }
-    // Read-only view for presenting and for tests.
+    // The pixels as a view, for the blit routines and for presenting; no lock is taken, as memory
+    // surfaces never move.
+    PixelView View() const { return {pixels_, pitch_, width_, height_}; }
     const uint16_t* Pixels() const { return pixels_; }
+    // 0 outside the surface.
     uint16_t PixelAt(int32_t x, int32_t y) const;
-
-    // The whole source with its top-left corner at (x, y).
-    void Draw(int32_t x, int32_t y, const Surface& src, bool transparent);
-    // The source rectangle with its top-left corner at (x, y).
-    void DrawRect(int32_t x, int32_t y, const Surface& src, const SurfaceRect& srcRect, bool transparent);
-    // The source rectangle stretched onto the destination rectangle, nearest pixel: destination column
-    // i takes source column srcRect.left + i × srcRect.width ÷ destRect.width (rows alike).
-    void DrawStretched(const SurfaceRect& destRect, const Surface& src, const SurfaceRect& srcRect,
-                       bool transparent);
 
   private:
     int32_t width_ = 0;
@@ -80,7 +68,8 @@ class Surface {
     uint16_t* pixels_ = nullptr;
 };
 
-// The back surface: 800 × 600, made on first use and kept for the life of the program.
+// The back surface: 800 × 600, made on first use and kept for the life of the program. The window layer
+// presents BackSurface().View() (pitch in bytes).
 Surface& BackSurface();
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include "media/zor_db_cachepic.h"
 #include "media/zor_db_itempic.h"
+#include "media/pixelview.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
 #include "base/global.h"
@@ -57,16 +58,7 @@ public:
         return static_cast<int32_t>(text.size()) * cell;
     }
     void FillRect(const UiRect& r, uint16_t color) override {
-        platform::Surface& back = platform::BackSurface();
-        const int32_t left = std::max(r.left, 0), right = std::min(r.right, back.Width());
-        const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, back.Height());
-        if (left >= right || top >= bottom) return;
-        const platform::LockedPixels px = back.Lock();
-        for (int32_t y = top; y < bottom; ++y) {
-            auto* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(px.pixels) + ptrdiff_t(y) * px.pitch);
-            std::fill(row + left, row + right, color);
-        }
-        back.Unlock();
+        FillView(platform::BackSurface().View(), {r.left, r.top, r.right, r.bottom}, color);
     }
     void DrawItemIcon(int32_t x, int32_t y, uint32_t icon, bool keyed) override {
         if (auto* items = find<Tzor_DXSurItemDB>()) items->DrawItemIcon(x, y, static_cast<uint16_t>(icon), keyed);

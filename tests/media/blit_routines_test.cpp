@@ -2,6 +2,7 @@
 // hand-computed results the pixel rules give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "media/blit_reference.h"
+#include "media/blit_runs.h"
 #include "media/mmxutil.h"
 
 namespace {
@@ -129,6 +131,85 @@ TEST(BlitRoutines, FastFormsMatchTheReferenceOnRandomInput) {
             ASSERT_EQ(fast.words, ref.words) << "src " << sw << "x" << sh << " rect " << r.Left << "," << r.Top << ","
                                              << r.Right << "," << r.Bottom << " at " << dx << "," << dy << " key "
                                              << key << " param " << param << " phase " << phase;
+            ASSERT_TRUE(fast.GuardsIntact());
+        }
+    }
+}
+
+// Stretches grow and shrink, with the destination rectangle reaching past the buffer on any side, so the
+// visible part starts and ends inside the scaled picture.
+TEST(BlitRoutines, StretchMatchesTheReferenceOnRandomInput) {
+    std::mt19937 rng(99);
+    for (int iteration = 0; iteration < 600; ++iteration) {
+        const int32_t sw = 1 + int32_t(rng() % 40), sh = 1 + int32_t(rng() % 12);
+        PicRect r;
+        r.Left = int32_t(rng() % sw);
+        r.Right = r.Left + 1 + int32_t(rng() % (sw - r.Left));
+        r.Top = int32_t(rng() % sh);
+        r.Bottom = r.Top + 1 + int32_t(rng() % (sh - r.Top));
+        const int32_t bw = 1 + int32_t(rng() % 50), bh = 1 + int32_t(rng() % 14);
+        PicRect d;
+        d.Left = int32_t(rng() % (bw + 10)) - 10;
+        d.Right = d.Left + 1 + int32_t(rng() % 70);
+        d.Top = int32_t(rng() % (bh + 6)) - 6;
+        d.Bottom = d.Top + 1 + int32_t(rng() % 20);
+        const PicRect v{std::max(d.Left, 0), std::max(d.Top, 0), std::min(d.Right, bw), std::min(d.Bottom, bh)};
+        if (v.Empty()) continue;
+        const bool keyed = rng() % 2, to555 = rng() % 3 == 0;
+        Buffer src(sw, sh, int32_t(rng() % 3)), fast(bw, bh, int32_t(rng() % 3));
+        FillRandom(src, rng, 0);
+        FillRandom(fast, rng, 0);
+        Buffer ref = fast;
+        BlitStretch(src.data(), fast.data(), r, d, v, keyed, to555, src.pitch, fast.pitch);
+        blitref::BlitStretch(src.data(), ref.data(), r, d, v, keyed, to555, src.pitch, ref.pitch);
+        ASSERT_EQ(fast.words, ref.words) << "iteration " << iteration;
+        ASSERT_TRUE(fast.GuardsIntact());
+    }
+}
+
+// A run-form draw of each mode against the keyed reference of the same mode, on random pictures whose
+// key pixels come in long runs and alone, clipped anywhere.
+TEST(BlitRoutines, RunFormDrawsMatchTheKeyedReference) {
+    using R = const PicRect&;
+    struct ModeRef {
+        RunMode mode;
+        RectRoutine ref;
+    };
+    const ModeRef modes[] = {
+        {RunMode::Keyed, [](auto s, auto d, R r, auto x, auto y, auto k, auto, auto, auto sp, auto dp, auto) { blitref::BlitKeyed(s, d, r, x, y, k, sp, dp); }},
+        {RunMode::Tinted, [](auto s, auto d, R r, auto x, auto y, auto k, auto t, auto, auto sp, auto dp, auto) { blitref::BlitTinted(s, d, r, x, y, k, t, sp, dp); }},
+        {RunMode::Additive, [](auto s, auto d, R r, auto x, auto y, auto k, auto, auto, auto sp, auto dp, auto) { blitref::BlitAdditive(s, d, r, x, y, k, sp, dp); }},
+        {RunMode::Alpha, [](auto s, auto d, R r, auto x, auto y, auto k, auto, auto a, auto sp, auto dp, auto) { blitref::BlitAlpha(s, d, r, x, y, a, k, sp, dp); }},
+        {RunMode::Brightness, [](auto s, auto d, R r, auto x, auto y, auto k, auto, auto f, auto sp, auto dp, auto) { blitref::BlitBrightness(s, d, r, x, y, f, k, sp, dp); }},
+        {RunMode::Stipple, [](auto s, auto d, R r, auto x, auto y, auto k, auto, auto, auto sp, auto dp, auto ph) { blitref::BlitStipple(s, d, r, x, y, k, sp, dp, ph); }},
+        {RunMode::TintedStipple, [](auto s, auto d, R r, auto x, auto y, auto k, auto t, auto, auto sp, auto dp, auto ph) { blitref::BlitTintedStipple(s, d, r, x, y, k, t, sp, dp, ph); }},
+    };
+    std::mt19937 rng(5150);
+    const int32_t params[] = {0, 1, 64, 100, 128, 256, 300, -5};
+    for (const ModeRef& m : modes) {
+        SCOPED_TRACE(int(m.mode));
+        for (int iteration = 0; iteration < 300; ++iteration) {
+            const int32_t sw = 1 + int32_t(rng() % 70), sh = 1 + int32_t(rng() % 6);
+            PicRect r;
+            r.Left = int32_t(rng() % sw);
+            r.Right = r.Left + 1 + int32_t(rng() % (sw - r.Left));
+            r.Top = int32_t(rng() % sh);
+            r.Bottom = r.Top + 1 + int32_t(rng() % (sh - r.Top));
+            if (iteration % 5 == 0) r = {0, 0, sw, sh};
+            const int32_t dw = r.Width() + int32_t(rng() % 4), dh = r.Height() + int32_t(rng() % 3);
+            const int32_t dx = int32_t(rng() % (dw - r.Width() + 1)), dy = int32_t(rng() % (dh - r.Height() + 1));
+            const uint16_t key = iteration % 3 == 0 ? 0 : uint16_t(rng());
+            const uint16_t tint = uint16_t(rng());
+            const int32_t param = params[rng() % std::size(params)];
+            const int32_t phase = int32_t(rng() % 4);
+            Buffer src(sw, sh, int32_t(rng() % 3)), fast(dw, dh, int32_t(rng() % 3));
+            FillRandom(src, rng, key);
+            FillRandom(fast, rng, key);
+            Buffer ref = fast;
+            const PixelRuns runs(platform::PixelView{src.data(), src.pitch, sw, sh}, key);
+            BlitRuns(m.mode, src.data(), fast.data(), r, dx, dy, runs, tint, param, src.pitch, fast.pitch, phase);
+            m.ref(src.data(), ref.data(), r, dx, dy, key, tint, param, src.pitch, ref.pitch, phase);
+            ASSERT_EQ(fast.words, ref.words) << "iteration " << iteration;
             ASSERT_TRUE(fast.GuardsIntact());
         }
     }

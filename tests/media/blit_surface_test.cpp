@@ -1,14 +1,14 @@
-// Memory surfaces: fill, lock with the pitch, the three draws with colour key 0, and clipping.
+// Memory surfaces seen as pixel views: fill, lock with the pitch, the view draws with colour key 0, and clipping.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "media/pixelview.h"
 #include "platform/surface.h"
 
 namespace {
 
 using platform::Surface;
-using platform::SurfaceRect;
 
 // Numbers each pixel 1 + x + 10 y, through a lock.
 void Number(Surface& s) {
@@ -81,16 +81,16 @@ TEST(Surface, DrawsClipAndLeaveBlackOutWhenTransparent) {
         SCOPED_TRACE(c.what);
         Surface dst(4, 3);
         dst.Fill(0xF);
-        dst.Draw(c.x, c.y, src, c.transparent);
+        DrawView(dst.View(), c.x, c.y, src.View(), c.transparent);
         EXPECT_EQ(Dump(dst), c.expected);
     }
 
     Surface dst(4, 3);
     dst.Fill(0xF);
-    dst.DrawRect(0, 1, src, {1, 0, 3, 2}, true); // the right two columns
+    DrawView(dst.View(), 0, 1, src.View(), {1, 0, 3, 2}, true); // the right two columns
     EXPECT_EQ(Dump(dst), ". . . . |. 3 . . |12 13 . . |");
     dst.Fill(0xF);
-    dst.DrawRect(1, 0, src, {-1, 1, 2, 9}, false); // reaches outside the source: only the part inside
+    DrawView(dst.View(), 1, 0, src.View(), {-1, 1, 2, 9}, false); // reaches outside the source: only the part inside
     EXPECT_EQ(Dump(dst), ". . 11 12 |. . . . |. . . . |");
 }
 
@@ -99,13 +99,13 @@ TEST(Surface, StretchedDrawPicksTheNearestSourcePixel) {
     Number(src);
     Surface dst(5, 4);
     dst.Fill(0xF);
-    dst.DrawStretched({0, 0, 4, 4}, src, {0, 0, 2, 2}, false);
+    DrawViewStretched(dst.View(), {0, 0, 4, 4}, src.View(), {0, 0, 2, 2}, false);
     EXPECT_EQ(Dump(dst), "1 1 2 2 . |1 1 2 2 . |11 11 12 12 . |11 11 12 12 . |");
     dst.Fill(0xF);
-    dst.DrawStretched({-1, 1, 2, 3}, src, {0, 0, 2, 1}, false); // shrinking height, clipped on the left
+    DrawViewStretched(dst.View(), {-1, 1, 2, 3}, src.View(), {0, 0, 2, 1}, false); // shrinking height, clipped on the left
     EXPECT_EQ(Dump(dst), ". . . . . |1 2 . . . |1 2 . . . |. . . . . |");
     dst.Fill(0xF);
-    dst.DrawStretched({0, 0, 4, 4}, src, {0, 0, 3, 2}, false); // source rectangle not inside the source
+    DrawViewStretched(dst.View(), {0, 0, 4, 4}, src.View(), {0, 0, 3, 2}, false); // source rectangle not inside the source
     EXPECT_EQ(Dump(dst), ". . . . . |. . . . . |. . . . . |. . . . . |");
 }
 

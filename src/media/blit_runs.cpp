@@ -1,0 +1,18 @@
+#include "media/blit_runs.h"
+
+PixelRuns::PixelRuns(const platform::PixelView& picture, uint16_t key)
+    : width_(picture.Empty() ? 0 : picture.width), height_(picture.Empty() ? 0 : picture.height), key_(key) {
+    rowStart_.reserve(size_t(height_) + 1);
+    rowStart_.push_back(0);
+    for (int32_t y = 0; y < height_; ++y) {
+        const uint16_t* row = picture.Row(y);
+        int32_t x = 0;
+        while (x < width_) {
+            while (x < width_ && row[x] == key) ++x;
+            const int32_t left = x;
+            while (x < width_ && row[x] != key) ++x;
+            if (x > left) runs_.push_back({left, x});
+        }
+        rowStart_.push_back(uint32_t(runs_.size()));
+    }
+}

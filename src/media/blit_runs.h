@@ -1,0 +1,43 @@
+#pragma once
+// The run form of a picture that never changes after loading: per row, the column ranges that hold no
+// key pixel, left to right. A keyed draw then walks only these runs and never looks at a transparent
+// pixel; the runs name columns, not addresses, so they stay true when the pixels move (a pool compacts)
+// or are copied with another pitch (a surface made from the picture).
+//
+// Pictures written in place after loading (glyph cells, decoded JPEG, composed pictures) keep the plain
+// span form instead: a run form no longer matching its pixels would draw the wrong pixels.
+#include <cstdint>
+#include <vector>
+
+#include "platform/surface.h"
+
+struct PixelRun {
+    int32_t left = 0;  // first opaque column
+    int32_t right = 0; // one past the last
+};
+
+class PixelRuns {
+  public:
+    PixelRuns() = default;
+    // The runs of every row of the view: columns whose pixel is not key.
+    PixelRuns(const platform::PixelView& picture, uint16_t key);
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    uint16_t Key() const { return key_; }
+    // Runs of row y (0 ≤ y < Height) as [RowBegin(y), RowEnd(y)).
+    const PixelRun* RowBegin(int32_t y) const { return runs_.data() + rowStart_[size_t(y)]; }
+    const PixelRun* RowEnd(int32_t y) const { return runs_.data() + rowStart_[size_t(y) + 1]; }
+    size_t RunCount() const { return runs_.size(); }
+    // True when the runs describe a picture of that size and key.
+    bool Fits(int32_t width, int32_t height, uint16_t key) const {
+        return width == width_ && height == height_ && key == key_ && !rowStart_.empty();
+    }
+
+  private:
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    uint16_t key_ = 0;
+    std::vector<uint32_t> rowStart_;
+    std::vector<PixelRun> runs_;
+};
