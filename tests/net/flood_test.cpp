@@ -299,6 +299,9 @@ TEST(ListenSocketBackOff, AFailedAcceptWaitsLongerEachTimeInsteadOfSpinning) {
     listener.onAccept = [&](std::unique_ptr<platform::ServerConnection> c) { accepted = std::move(c); };
     listener.onAcceptError = [&](int, int retryMs) { waits.push_back(retryMs); };
     ASSERT_TRUE(listener.Listen(0));
+    // One poll before the descriptors go: the sanitizers check the event loop's first calls with a
+    // descriptor of their own, which must not be the one they lack.
+    platform::PollNetwork();
 
     auto client = platform::MakeTcpClientSocket();
     client->SetAddress("127.0.0.1");

@@ -108,3 +108,16 @@ TEST(HandOver, TheTransportMovesToTheSecondSocketStepByStep) {
     EXPECT_TRUE(commute->ConfirmSecondLink());
     EXPECT_TRUE(state.secondLinkConfirmed);
 }
+
+TEST(HandOver, SubCode66MovesToTheSecondLinkDirectly) {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    EXPECT_FALSE(commute->OnSecondLink());
+    EXPECT_FALSE(commute->RestrictedMode());
+    commute->SetOnSecondLink();
+    EXPECT_TRUE(commute->OnSecondLink());
+    EXPECT_EQ(&commute->ActiveSocket(), link.second);
+    EXPECT_TRUE(commute->SecondLinkWanted(false));  // the frame opens it next
+    commute->SetRestrictedMode(true);               // read by features only; the transport never looks
+    EXPECT_TRUE(commute->RestrictedMode());
+}
