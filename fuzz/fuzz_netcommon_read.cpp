@@ -1,5 +1,7 @@
 // Any message read field by field in any order: the reader never reads outside its string, only the
-// unsigned 32-bit read raises (a range error), and every text it returns is a piece of the message.
+// unsigned 32-bit read raises (a range error), and every text it returns is a piece of the message. Its
+// overrun flag goes up exactly when a fixed-width field does not fit, stays up until the next
+// SetBuffer, and the program-wide count moves by one each time a flag goes up.
 // The stateless helpers get the same bytes. Input: two bytes of message length, the message, then one
 // byte per operation.
 #include <cstddef>
@@ -65,6 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < opCount; ++i) {
         const uint8_t op = ops[i];
         const int32_t before = r.Cursor();
+        const bool overrunBefore = r.Overrun();
+        const uint64_t countBefore = TNetCommon_Read::OverrunCount();
+        // Whether a field of this width at the cursor lies inside the message.
+        auto fits = [&](int64_t width) { return int64_t{before} - 1 + width <= static_cast<int64_t>(msg.size()); };
+        const int64_t widths[] = {1, 2, 4, 4, 8};
         switch (op % 11) {
         case 0: r.ReadByte(); break;
         case 1: r.ReadWord(); break;
@@ -92,6 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(r.Cursor() >= 1);
         // A read moves forward or not at all (a new SetBuffer aside).
         Check(op % 11 == 9 || r.Cursor() >= before);
+        if (op % 11 == 9) {
+            Check(!r.Overrun());
+        } else {
+            Check(!overrunBefore || r.Overrun());
+            if (op % 11 <= 4) Check(r.Overrun() == (overrunBefore || !fits(widths[op % 11])));
+        }
+        Check(TNetCommon_Read::OverrunCount() == countBefore + (r.Overrun() && !overrunBefore ? 1 : 0));
     }
     return 0;
 }

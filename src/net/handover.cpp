@@ -1,15 +1,17 @@
 #include "net/handover.h"
 
+#include <algorithm>
+
+#include "base/bytes.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 
 std::optional<HandOverNotice> ReadHandOverNotice(std::string_view body) {
-    if (body.size() < 4) return std::nullopt;
+    bytes::Cursor c(body);
     HandOverNotice notice;
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(body[static_cast<size_t>(i)]);
-    notice.ticket = static_cast<int32_t>(v);
-    notice.address = std::string(body.substr(4, 15));
+    notice.ticket = c.I32();
+    if (c.Overrun()) return std::nullopt;
+    notice.address = std::string(c.Bytes(std::min<size_t>(c.Remaining(), HandOverAddressMax)));
     return notice;
 }
 

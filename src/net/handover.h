@@ -12,6 +12,7 @@
 //     then ConnectAndLogin(HandOverAccount(ownId), HandOverPassword(ticket)); set handOverDone.
 //  5-6. ConnectAndLogin and the connect handler as for the first link (the lists are emptied there).
 //  7. Incoming type 49: Tzor_Commute::ConfirmSecondLink(); when true clear the announced flag.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@
 
 class Tzor_Commute;
 class Tzor_MsgSender;
+
+// The most characters of the address that the announcement's text gives.
+constexpr size_t HandOverAddressMax = 15;
 
 struct HandOverNotice {
     int32_t ticket = 0;

@@ -28,7 +28,7 @@ Tzor_MsgSender::Tzor_MsgSender(uint32_t frameTick) : thirtyMinuteMark(frameTick)
 
 uint32_t Tzor_MsgSender::NextSequence() {
     const Tzor_Commute* commute = find<Tzor_Commute>();
-    if (commute && commute->onSecondLink) {
+    if (commute && commute->OnSecondLink()) {
         sequence = 1;
         return 1;
     }

@@ -7,21 +7,18 @@
 #include <cstring>
 #include <limits>
 
+#include "base/bytes.h"
 #include "base/errors.h"
 
 namespace {
 
-uint64_t LittleEndian(std::string_view s) {
-    uint64_t v = 0;
-    for (size_t i = s.size(); i-- > 0;) v = (v << 8) | static_cast<uint8_t>(s[i]);
-    return v;
-}
-
-std::string PutLittleEndian(uint64_t v, int bytes) {
-    std::string out(static_cast<size_t>(bytes), '\0');
-    for (int i = 0; i < bytes; ++i) out[static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+std::string PutLittleEndian(uint64_t v, int n) {
+    std::string out;
+    bytes::PutLE(out, v, static_cast<size_t>(n));
     return out;
 }
+
+uint64_t overrunCount = 0;
 
 int32_t Checked32(int64_t v) {
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) throw IntOverflowError();
@@ -53,43 +50,45 @@ std::string DoubleToStr(double value) {
 std::string Int64ToStr(int64_t value) { return PutLittleEndian(static_cast<uint64_t>(value), 8); }
 
 double ReadDouble(std::string_view s) {
-    if (s.size() < 8) return 0.0;
-    uint64_t bits = LittleEndian(s.substr(0, 8));
+    bytes::Cursor c(s);
+    const uint64_t bits = c.U64();
+    if (c.Overrun()) return 0.0;
     double v;
     std::memcpy(&v, &bits, sizeof v);
     return v;
 }
 
-int64_t ReadInt64(std::string_view s) {
-    if (s.size() < 8) return 0;
-    return static_cast<int64_t>(LittleEndian(s.substr(0, 8)));
-}
+// With fewer than 8 bytes the cursor gives 0.
+int64_t ReadInt64(std::string_view s) { return bytes::Cursor(s).I64(); }
 
 uint16_t ReadWord(std::string_view s) { return ReadWordAt(s, 1); }
 
 uint16_t ReadWordAt(std::string_view s, int32_t p) {
-    if (p < 1 || int64_t{p} + 1 > static_cast<int64_t>(s.size())) throw RangeError();
-    return static_cast<uint16_t>(LittleEndian(s.substr(static_cast<size_t>(p - 1), 2)));
+    if (p < 1) throw RangeError();
+    bytes::Cursor c(s, static_cast<size_t>(p - 1));
+    const uint16_t v = c.U16();
+    c.Require();
+    return v;
 }
 
 int32_t ReadDWord(std::string_view s) {
-    if (s.size() < 4) throw RangeError();
-    return static_cast<int32_t>(LittleEndian(s.substr(0, 4)));
+    bytes::Cursor c(s);
+    const int32_t v = c.I32();
+    c.Require();
+    return v;
 }
 
 uint32_t BytesToValue(std::string_view s) {
+    bytes::Cursor c(s);
     switch (s.size()) {
-    case 1:
-    case 2:
-    case 4: return static_cast<uint32_t>(LittleEndian(s));
+    case 1: return c.U8();
+    case 2: return c.U16();
+    case 4: return c.U32();
     default: return 0;
     }
 }
 
-int64_t BytesToInt64(std::string_view s) {
-    if (s.size() != 8) return 0;
-    return static_cast<int64_t>(LittleEndian(s));
-}
+int64_t BytesToInt64(std::string_view s) { return s.size() == 8 ? bytes::Cursor(s).I64() : 0; }
 
 std::string PackFlaggedInt(int64_t value) {
     if (value < 0) {
@@ -101,9 +100,11 @@ std::string PackFlaggedInt(int64_t value) {
 }
 
 int64_t ReadFlaggedInt(std::string_view s) {
-    if (s.size() < 5) return 0;
-    uint32_t bits = static_cast<uint32_t>(LittleEndian(s.substr(1, 4)));
-    if (s[0] == 0) return static_cast<int32_t>(bits);
+    bytes::Cursor c(s);
+    const uint8_t flag = c.U8();
+    const uint32_t bits = c.U32();
+    if (c.Overrun()) return 0;
+    if (flag == 0) return static_cast<int32_t>(bits);
     return bits;
 }
 
@@ -158,23 +159,45 @@ ColRow IndexToColRow(uint32_t width, uint32_t index) {
 void TNetCommon_Read::SetBuffer(std::string text, int32_t start) {
     text_ = std::move(text);
     cursor_ = start < 1 ? 1 : start;
+    overrun_ = false;
 }
 
 bool TNetCommon_Read::AtEnd() const { return static_cast<int64_t>(text_.size()) < int64_t{cursor_}; }
 
 bool TNetCommon_Read::HasLength(int32_t n) const { return static_cast<int64_t>(text_.size()) >= int64_t{n}; }
 
-std::string_view TNetCommon_Read::Field(int32_t width) const {
-    if (AtEnd()) return {};
-    return std::string_view(text_).substr(static_cast<size_t>(cursor_ - 1), static_cast<size_t>(width));
+uint64_t TNetCommon_Read::OverrunCount() { return overrunCount; }
+
+void TNetCommon_Read::MarkOverrun() {
+    if (!overrun_) ++overrunCount;
+    overrun_ = true;
+}
+
+// The width bytes at the cursor through the checked cursor; when they run past the end, what is left of
+// them (the lenient partial read), and the overrun is marked.
+std::string_view TNetCommon_Read::Field(int32_t width) {
+    if (AtEnd()) {
+        MarkOverrun();
+        return {};
+    }
+    const size_t at = static_cast<size_t>(cursor_ - 1);
+    bytes::Cursor field(text_, at);
+    std::string_view whole = field.Bytes(static_cast<size_t>(width));
+    if (!field.Overrun()) return whole;
+    MarkOverrun();
+    return bytes::Cursor(text_, at).Rest();
 }
 
 // Every fixed-width read: nothing (0, the cursor stays) at the end or when the whole string is
 // shorter than the width; otherwise the field decoded from what is left of it, and the cursor moves by
-// the full width. A decoder that raises leaves the cursor where it was.
+// the full width. A decoder that raises leaves the cursor where it was. A read that finds fewer bytes
+// than its width marks the overrun.
 template <class T, class Decode>
 T TNetCommon_Read::Take(int32_t width, Decode decode) {
-    if (!CanRead(width)) return 0;
+    if (!CanRead(width)) {
+        MarkOverrun();
+        return 0;
+    }
     T v = static_cast<T>(decode(Field(width)));
     cursor_ += width;
     return v;
@@ -195,9 +218,16 @@ int32_t TNetCommon_Read::ReadInt() { return Take<int32_t>(4, BytesToValue); }
 int64_t TNetCommon_Read::ReadInt64() { return Take<int64_t>(8, BytesToInt64); }
 
 std::string TNetCommon_Read::ReadString() {
-    if (AtEnd()) return {};
+    if (AtEnd()) {
+        MarkOverrun();
+        return {};
+    }
     int32_t n = ReadWord();
-    if (n == 0 || !HasLength(n)) return {};
+    if (n == 0) return {};
+    if (!HasLength(n)) {
+        MarkOverrun();
+        return {};
+    }
     std::string s(Field(n));
     cursor_ += n;
     return s;
@@ -211,7 +241,7 @@ bool TNetCommon_Read::ReadFixed(void* buffer, int32_t count) {
 
 std::string TNetCommon_Read::ReadRest() {
     if (AtEnd()) return {};
-    std::string s = text_.substr(static_cast<size_t>(cursor_ - 1));
+    std::string s(bytes::Cursor(text_, static_cast<size_t>(cursor_ - 1)).Rest());
     cursor_ = static_cast<int32_t>(text_.size()) + 1;
     return s;
 }

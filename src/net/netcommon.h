@@ -3,9 +3,11 @@
 // A message is a std::string of bytes; positions in this interface are 1-based (position 1 is the
 // type byte), as the callers expect. Integers travel little-endian.
 //
-// The reader never reads past the end of its string: a field that starts inside the string but runs
-// past its end is read from what is left (a lenient partial read), and the cursor still
-// moves by the full field width, so later reads see AtEnd() and give 0 or empty.
+// The reader never reads past the end of its string: every read goes through the checked byte cursor
+// (base/bytes.h). A field that starts inside the string but runs past its end is read from what is left
+// (a lenient partial read), and the cursor still moves by the full field width, so later reads see
+// AtEnd() and give 0 or empty. Such a read is not silent: it sets the reader's overrun flag, which the
+// per-message guard (net/message_guard.h) logs by message type and length.
 //
 // Shared instances: one reader and one builder live for the whole run and are reached through
 // NetReader() and NetWriter() below (made on first use, which is at module start at the latest; never
@@ -111,21 +113,28 @@ public:
     std::string ReadString();
     // ReadString, then FillFixedField of the result into buffer (count bytes) when it is not empty.
     bool ReadFixed(void* buffer, int32_t count);
-    // Every byte from the cursor to the end.
+    // Every byte from the cursor to the end (nothing at the end, which is no overrun).
     std::string ReadRest();
 
     const std::string& Text() const { return text_; }
     int32_t Cursor() const { return cursor_; }
+    // Some read since SetBuffer wanted bytes past the end and gave 0, an empty text or a partial field.
+    bool Overrun() const { return overrun_; }
+    // How many times any reader's flag went up since the program started: the per-message guard compares
+    // it before and after a handler, whichever readers the handler used.
+    static uint64_t OverrunCount();
 
 private:
-    // Up to width bytes at the cursor, fewer when the string ends first.
-    std::string_view Field(int32_t width) const;
+    // Up to width bytes at the cursor, fewer when the string ends first (which marks the overrun).
+    std::string_view Field(int32_t width);
     bool CanRead(int32_t width) const { return !AtEnd() && HasLength(width); }
+    void MarkOverrun();
     template <class T, class Decode>
     T Take(int32_t width, Decode decode);
 
     std::string text_;
     int32_t cursor_ = 1;
+    bool overrun_ = false;
 };
 
 // ---- the builder ----

@@ -1,26 +1,56 @@
 #include "net/zor_comm.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
-#include "net/scramble.h"
+#include <algorithm>
+#include <exception>
+
+#include "base/bytes.h"
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
+#include "net/message_guard.h"
+#include "net/scramble.h"
 
 namespace {
 
-constexpr uint8_t ShortMark0 = 0x8E, ShortMark1 = 0x63;
-constexpr uint8_t LongMark0 = 0xFB, LongMark1 = 0x93;
-// More unusable bytes than this in the stream buffer is reported as a receive error.
-constexpr size_t StreamErrorSize = 10000;
+constexpr std::string_view ShortMark = "\x8E\x63";
+constexpr std::string_view LongMark = "\xFB\x93";
 
-uint8_t At(const std::string& s, size_t i) { return static_cast<uint8_t>(s[i]); }
-uint16_t Le16(const std::string& s, size_t i) { return static_cast<uint16_t>(At(s, i) | (At(s, i + 1) << 8)); }
-uint32_t Le32(const std::string& s, size_t i) {
-    return static_cast<uint32_t>(At(s, i)) | (static_cast<uint32_t>(At(s, i + 1)) << 8) |
-           (static_cast<uint32_t>(At(s, i + 2)) << 16) | (static_cast<uint32_t>(At(s, i + 3)) << 24);
+const std::string& StreamErrorText() { return "网路资料接收错误！！"_gbk; }
+constexpr const char* FirstReplyErrorText = "message receive error !";
+
+enum class Form { None, Short, Long };
+
+// The marker and the total length n at the start of descrambled bytes: short form 8E 63 n, long form
+// FB 93 n n. Form::None when neither marker is there or the length is cut off.
+struct Head {
+    Form form = Form::None;
+    size_t length = 0;
+};
+
+Head ReadHead(std::string_view bytes) {
+    bytes::Cursor c(bytes);
+    const std::string_view mark = c.Bytes(2);
+    Head head;
+    if (mark == ShortMark) {
+        head = {Form::Short, c.U8()};
+    } else if (mark == LongMark) {
+        head = {Form::Long, c.U16()};
+    }
+    return c.Overrun() ? Head{} : head;
 }
-bool StartsWith(const std::string& s, uint8_t a, uint8_t b) { return s.size() >= 2 && At(s, 0) == a && At(s, 1) == b; }
+
+// n bytes at offset, or nothing when they do not all lie inside.
+std::string Piece(std::string_view bytes, size_t offset, size_t n) { return std::string(bytes::Cursor(bytes, offset).Bytes(n)); }
+
+// The log is a witness, not a party: a log that cannot be written never costs the receive path.
+void LogLine(const std::string& line) {
+    try {
+        LogError(line);
+    } catch (const ClientError&) {
+    }
+}
 
 ScrambleKeys Keys() {
     const WireTables& t = TheWireTables();
@@ -55,7 +85,7 @@ void Tzor_Commute::WireSocket(platform::ClientSocket& socket) {
         try {
             SocketRead(*s);
         } catch (const ClientError& e) {
-            LogError(e.what());
+            Note(e.what());
         }
     };
     socket.onConnect = [this] { connected = true; };
@@ -69,6 +99,7 @@ void Tzor_Commute::Connect(const std::string& address, int port) {
     platform::ClientSocket& s = ActiveSocket();
     s.SetAddress(address);
     s.SetPort(port);
+    StartLinkState();
     s.Open();
 }
 
@@ -100,86 +131,136 @@ std::string Tzor_Commute::GetLocalAddress() const {
     return (onSecondLink ? *secondSocket : *firstSocket).LocalAddress();
 }
 
+// What a new link starts with on the receive side that the buffers do not say.
+void Tzor_Commute::StartLinkState() {
+    firstReplyLength_ = 0;
+    waitingFrames_ = 0;
+    notesLeft_ = ReceiveNotesPerLink;
+}
+
 // ---- receive path ----
 
 void Tzor_Commute::SocketRead(platform::ClientSocket& socket) { TakeReceived(socket.ReceiveText()); }
 
 void Tzor_Commute::TakeReceived(std::string_view bytes) {
     rawBuffer.append(bytes);
-    // Frames are cut by a cursor and the buffer is trimmed once, also when a frame raises: a read of
-    // many small frames then costs one move of the buffer, not one per frame.
+    linkDropped_ = false;
+    // Frames are cut by a cursor and the buffer is trimmed once: a read of many small frames then costs
+    // one move of the buffer, not one per frame. A frame that raises loses only itself; the frames
+    // behind it are taken now, not when the peer next sends, and the first error is raised at the end.
     size_t at = 0;
-    struct Trim {
-        std::string& buffer;
-        size_t& at;
-        ~Trim() { buffer.erase(0, at); }
-    } trim{rawBuffer, at};
-    while (rawBuffer.size() - at >= 2) {
-        size_t n = Le16(rawBuffer, at);
-        if (rawBuffer.size() - at < n + 2) break;
-        std::string frame = rawBuffer.substr(at + 2, n);
-        at += n + 2;
-        if (!firstReplyMode || frame.size() == 6) {
-            DescrambleFrame(frame);
-            streamBuffer += frame;
-            ParseMessages(streamBuffer);
-        } else {
-            FirstReplyFrame(frame);
+    std::exception_ptr firstError;
+    while (!linkDropped_) {
+        bytes::Cursor cursor(rawBuffer, at);
+        const uint16_t n = cursor.U16();
+        std::string frame(cursor.Bytes(n));
+        if (cursor.Overrun()) break;
+        at = cursor.Offset();
+        try {
+            TakeFrame(std::move(frame));
+        } catch (const ClientError& e) {
+            if (!firstError)
+                firstError = std::current_exception();
+            else
+                Note(e.what());
         }
+    }
+    if (linkDropped_)
+        rawBuffer.clear();
+    else
+        rawBuffer.erase(0, at);
+    if (firstError) std::rethrow_exception(firstError);
+}
+
+void Tzor_Commute::TakeFrame(std::string frame) {
+    if (!firstReplyMode || frame.size() == 6) {
+        // A six-byte frame in first-reply mode is read as a normal one, behind whatever was gathered, as
+        // the Part says; a reply still being gathered has its head read anew afterwards.
+        if (firstReplyMode) firstReplyLength_ = 0;
+        DescrambleFrame(frame);
+        streamBuffer += frame;
+        ParseMessages(streamBuffer);
+    } else {
+        FirstReplyFrame(frame);
     }
 }
 
+void Tzor_Commute::DescrambleGathered(std::string& bytes) {
+    gatheredDescrambled_ += bytes.size();
+    DescrambleFrame(bytes);
+}
+
 // The first reply of a link may come scrambled as one piece across several frames, so its frames are
-// gathered raw and descrambled together.
-void Tzor_Commute::FirstReplyFrame(const std::string& frame) {
-    std::string data = streamBuffer + frame;
-    const size_t L = data.size();
-    if (L < 7) {
-        streamBuffer = std::move(data);
+// gathered raw and descrambled together. The gathered bytes are descrambled to read the head (marker and
+// length) once there are 7 of them, and then not again until as many bytes as the head claims are
+// here: a reply that comes in many small frames costs two descrambles, not one per frame. When the
+// whole, descrambled once more, no longer holds what its head promised, the reply is unreadable.
+// A head claims at most 65,535 bytes, so what is gathered stays below 65,535 bytes plus one frame.
+void Tzor_Commute::FirstReplyFrame(std::string_view frame) {
+    streamBuffer.append(frame);
+    const size_t L = streamBuffer.size();
+    if (L < 7 || (firstReplyLength_ != 0 && L < firstReplyLength_)) {
+        ++waitingFrames_;
         return;
     }
-    std::string copy = data;
-    DescrambleFrame(copy);
-    size_t end;  // raw bytes of data that the message took
-    uint8_t type;
-    bool keepMode;
-    if (StartsWith(copy, ShortMark0, ShortMark1)) {
-        size_t n = At(copy, 2);
-        if (L < n) {
-            streamBuffer = std::move(data);
-            return;
-        }
-        type = At(copy, 3);
-        std::string body = n > 4 ? copy.substr(4, n - 4) : std::string();
-        keepMode = (type == 1 && At(copy, 4) == 0) || type == 5 || type == 146;
-        end = std::max<size_t>(n, 4);
-        Queue(type, body);
-        NoteLoginAnswer(type, body);
-    } else if (StartsWith(copy, LongMark0, LongMark1)) {
-        // Bytes 5-6 stand for the type byte; from here the message counts one byte less.
-        size_t n = Le16(copy, 2);
-        type = TakeSeededType(Le16(copy, 4));
-        if (L < n) {
-            streamBuffer = std::move(data);
-            return;
-        }
-        std::string body = n > 6 ? copy.substr(6, n - 6) : std::string();
-        keepMode = false;
-        end = std::max<size_t>(n, 6);
-        Queue(type, body);
-        NoteLoginAnswer(type, body);
-    } else {
+    const bool headRead = firstReplyLength_ != 0;
+    auto unreadable = [this] {
         // Dropping only the frame would leave the gathered bytes in front of every later frame.
         streamBuffer.clear();
-        throw GeneralError("message receive error !");
+        firstReplyLength_ = 0;
+        waitingFrames_ = 0;
+        throw GeneralError(FirstReplyErrorText);
+    };
+    std::string copy = streamBuffer;
+    DescrambleGathered(copy);
+    const Head head = ReadHead(copy);
+    size_t end;  // raw bytes of the gathered data that the message took
+    uint8_t type;
+    std::string body;
+    bool keepMode = false;
+    bytes::Cursor cursor(copy, 3);
+    if (head.form == Form::Short) {
+        const size_t n = head.length;
+        type = cursor.U8();
+        if (L < n) {
+            if (headRead) unreadable();
+            firstReplyLength_ = n;
+            ++waitingFrames_;
+            return;
+        }
+        body = n > 4 ? Piece(copy, 4, n - 4) : std::string();
+        keepMode = (type == 1 && cursor.U8() == 0) || type == 5 || type == 146;
+        end = std::max<size_t>(n, 4);
+    } else if (head.form == Form::Long) {
+        // Bytes 5-6 stand for the type byte; from here the message counts one byte less.
+        const size_t n = head.length;
+        cursor.Seek(4);
+        type = TakeSeededType(cursor.U16());
+        if (L < n) {
+            if (headRead) unreadable();
+            firstReplyLength_ = n;
+            ++waitingFrames_;
+            return;
+        }
+        body = n > 6 ? Piece(copy, 6, n - 6) : std::string();
+        end = std::max<size_t>(n, 6);
+    } else {
+        unreadable();
+        return;
     }
-    streamBuffer = end < L ? data.substr(end) : std::string();
+    const int frames = waitingFrames_ + 1;
+    firstReplyLength_ = 0;
+    waitingFrames_ = 0;
+    if (frames > 1) Note(fmt::format("first reply type {}, {} bytes, gathered across {} frames", type, end, frames));
+    Queue(type, body);
+    NoteLoginAnswer(type, body);
+    streamBuffer = end < L ? streamBuffer.substr(end) : std::string();
     if (keepMode) {
         // The mode takes one message a frame and keeps what follows it: without a bound, frames that
         // pack several answers would pile them up for ever. Too much is dropped as in ParseMessages.
         if (streamBuffer.size() > StreamErrorSize) {
             streamBuffer.clear();
-            throw GeneralError("网路资料接收错误！！"_gbk);
+            throw GeneralError(StreamErrorText());
         }
         return;
     }
@@ -193,48 +274,99 @@ void Tzor_Commute::FirstReplyFrame(const std::string& frame) {
 // Takes at most one message out of the start of the buffer. A message longer than the buffer waits for
 // the next frame; whatever follows a message in its frame is dropped. A buffer that starts with no
 // marker is dropped whole, so the next frame starts afresh instead of queueing behind it for ever.
+// Messages completed across frames and dropped bytes are noted in the error log by type and length.
 void Tzor_Commute::ParseMessages(std::string& buffer) {
-    if (buffer.size() < 4) return;
-    if (StartsWith(buffer, ShortMark0, ShortMark1)) {
-        size_t n = At(buffer, 2);
-        if (n > buffer.size()) return;
-        uint8_t type = At(buffer, 3);
-        std::string body = n > 4 ? buffer.substr(4, n - 4) : std::string();
-        if (n > 4) buffer.erase(0, n);
-        bool rekey = type == 153 && !body.empty() && At(body, 0) == 4 && body.size() >= 5;
-        uint32_t seed = rekey ? Le32(body, 1) : 0;
-        Queue(type, body);
-        NoteLoginAnswer(type, receiveBodies.back());
-        if (rekey) Rekey(seed);
-    } else if (StartsWith(buffer, LongMark0, LongMark1) && Le16(buffer, 2) >= 5) {
-        size_t n = Le16(buffer, 2);
-        if (n > buffer.size()) return;
-        uint8_t type = At(buffer, 4);
-        std::string body = buffer.substr(5, n - 5);
-        buffer.erase(0, n);
-        Queue(type, body);
-        NoteLoginAnswer(type, receiveBodies.back());
-    } else {
-        size_t held = buffer.size();
-        buffer.clear();
-        if (held > StreamErrorSize) throw GeneralError("网路资料接收错误！！"_gbk);
+    if (buffer.size() < 4) {
+        if (!buffer.empty()) ++waitingFrames_;
         return;
     }
-    size_t rest = buffer.size();
+    const Head head = ReadHead(buffer);
+    size_t n = head.length;
+    uint8_t type;
+    std::string body;
+    size_t left;  // R: what is left of the buffer once the message is taken
+    if (head.form == Form::Short) {
+        if (n > buffer.size()) {
+            ++waitingFrames_;
+            return;
+        }
+        type = bytes::Cursor(buffer, 3).U8();
+        body = n > 4 ? Piece(buffer, 4, n - 4) : std::string();
+        // A length of 4 or less takes nothing out of the buffer.
+        left = n > 4 ? buffer.size() - n : buffer.size();
+        n = std::max<size_t>(n, 4);
+    } else if (head.form == Form::Long && n >= 5) {
+        if (n > buffer.size()) {
+            ++waitingFrames_;
+            return;
+        }
+        type = bytes::Cursor(buffer, 4).U8();
+        body = Piece(buffer, 5, n - 5);
+        left = buffer.size() - n;
+    } else {
+        const size_t held = buffer.size();
+        buffer.clear();
+        waitingFrames_ = 0;
+        Note(fmt::format("{} received bytes that start no message dropped", held));
+        if (held > StreamErrorSize) throw GeneralError(StreamErrorText());
+        return;
+    }
+    const size_t after = buffer.size() - n;
+    const int frames = waitingFrames_ + 1;
     buffer.clear();
-    if (rest > StreamErrorSize) throw GeneralError("网路资料接收错误！！"_gbk);
+    waitingFrames_ = 0;
+    if (frames > 1) Note(fmt::format("incoming message type {}, {} bytes, completed across {} frames", type, n, frames));
+    if (after > 0) Note(fmt::format("incoming message type {}, {} bytes: {} bytes after it in its frame dropped", type, n, after));
+    bytes::Cursor rekey(body);
+    const bool rekeys = type == 153 && rekey.U8() == 4;
+    const uint32_t seed = rekey.U32();
+    Queue(type, body);
+    NoteLoginAnswer(type, receiveBodies.back());
+    if (rekeys && !rekey.Overrun()) Rekey(seed);
+    if (left > StreamErrorSize) throw GeneralError(StreamErrorText());
 }
 
+// A message that would pass the queue's caps drops the link instead of growing the queue.
 void Tzor_Commute::Queue(uint8_t type, std::string body) {
+    if (receiveTypes.size() >= ReceiveQueueMessageCap || body.size() > ReceiveQueueByteCap - queuedBytes_) {
+        DropFloodedLink();
+        throw GeneralError(StreamErrorText());
+    }
+    queuedBytes_ += body.size();
     receiveBodies.push_back(std::move(body));
     receiveTypes.push_back(type);
 }
 
+// The peer sends faster than the client hands messages on: the link goes as a lost link goes (its
+// disconnect event runs the stage controller's handler), and what it had not yet made into messages
+// goes with it. What is queued stays for the tick.
+void Tzor_Commute::DropFloodedLink() {
+    linkDropped_ = true;
+    rawBuffer.clear();
+    streamBuffer.clear();
+    firstReplyLength_ = 0;
+    waitingFrames_ = 0;
+    LogLine(fmt::format("receive queue full ({} messages, {} bytes): link dropped", receiveTypes.size(), queuedBytes_));
+    platform::ClientSocket& socket = ActiveSocket();
+    if (socket.Active()) socket.Close();
+}
+
+void Tzor_Commute::Note(const std::string& text) {
+    if (notesLeft_ <= 0) return;
+    if (--notesLeft_ == 0)
+        LogLine(text + " (further receive notes on this link are not written)");
+    else
+        LogLine(text);
+}
+
 // The accepted login answer carries the connection seed. The transport rekeys as it takes the answer
 // out of the stream, so that the frames behind it in the same read are already read with the new keys.
-void Tzor_Commute::NoteLoginAnswer(uint8_t type, const std::string& body) {
-    if (type != 1 || body.size() < 5 || At(body, 0) == 0) return;
-    Rekey(Le32(body, 1));
+void Tzor_Commute::NoteLoginAnswer(uint8_t type, std::string_view body) {
+    bytes::Cursor c(body);
+    const uint8_t accepted = c.U8();
+    const uint32_t seed = c.U32();
+    if (type != 1 || c.Overrun() || accepted == 0) return;
+    Rekey(seed);
 }
 
 void Tzor_Commute::Rekey(uint32_t seed) { checks_.Rekey(seed); }
@@ -245,17 +377,28 @@ bool Tzor_Commute::PopMessage(uint32_t& type, std::string& body) {
     if (receiveTypes.empty() || receiveBodies.empty()) return false;
     type = receiveTypes.front();
     body = std::move(receiveBodies.front());
+    queuedBytes_ -= std::min(queuedBytes_, body.size());
     receiveTypes.pop_front();
     receiveBodies.pop_front();
     return true;
 }
 
+size_t Tzor_Commute::DrainReceiveQueue(const Dispatcher& dispatch) {
+    size_t handed = 0;
+    uint32_t type;
+    std::string body;
+    while (PopMessage(type, body)) {
+        ++handed;
+        RunMessageGuarded(type, body.size(), [&] { dispatch(type, body); });
+    }
+    return handed;
+}
+
 // ---- send path ----
 
 size_t Tzor_Commute::QueueMessage(std::string message) {
-    if (message.empty()) throw RangeError();
+    const uint8_t type = bytes::At(message, 0);  // RangeError for an empty message
     size_t length = message.size();
-    uint8_t type = At(message, 0);
     if (type >= 2 && type <= 4)
         priorityList.push_back(std::move(message));
     else
@@ -264,12 +407,14 @@ size_t Tzor_Commute::QueueMessage(std::string message) {
 }
 
 int32_t Tzor_Commute::SendCost(const std::string& message) const {
+    bytes::Cursor c(message);
+    const uint8_t type = c.U8();
+    const uint8_t subType = c.U8();
     if (message.empty()) return normalCost;
-    uint8_t type = At(message, 0);
     if (type > 200) return highTypeCost;
     switch (type) {
         case 7: case 26: case 36: case 46: case 47: case 114: return 0;
-        case 21: return message.size() >= 2 && At(message, 1) == 55 ? 0 : normalCost;
+        case 21: return message.size() >= 2 && subType == 55 ? 0 : normalCost;
         default: return normalCost;
     }
 }
@@ -326,7 +471,7 @@ void Tzor_Commute::PumpSend(uint32_t now) {
 void Tzor_Commute::FlushOutput() { Offer(); }
 
 void Tzor_Commute::FrameMessage(std::string& message) const {
-    if (!message.empty()) message[0] = static_cast<char>(TheWireTables().typeSub[At(message, 0)]);
+    if (!message.empty()) message[0] = static_cast<char>(TheWireTables().typeSub[bytes::At(message, 0)]);
     const size_t L = message.size();
     std::string shortMarker = MarkerFor(1);
     if (L <= 250 && shortMarker.size() + 1 + L <= 255) {
@@ -338,8 +483,7 @@ void Tzor_Commute::FrameMessage(std::string& message) const {
     size_t total = longMarker.size() + 2 + L;
     if (total > 65535) throw RangeError("message too long for one frame");
     std::string head = longMarker;
-    head.push_back(static_cast<char>(total & 0xFF));
-    head.push_back(static_cast<char>(total >> 8));
+    bytes::PutU16(head, static_cast<uint16_t>(total));
     message = head + message;
 }
 
@@ -347,8 +491,7 @@ void Tzor_Commute::ScrambleFrame(std::string& framed) const {
     EncodeVariant(checks_.Variant(), framed);
     if (framed.size() > 65535) throw RangeError("frame too long");
     std::string prefix;
-    prefix.push_back(static_cast<char>(framed.size() & 0xFF));
-    prefix.push_back(static_cast<char>(framed.size() >> 8));
+    bytes::PutU16(prefix, static_cast<uint16_t>(framed.size()));
     framed.insert(0, prefix);
 }
 
@@ -392,6 +535,7 @@ void Tzor_Commute::ResetLinkForHandOver() {
     streamBuffer.clear();
     outputBuffer.clear();
     rawBuffer.clear();
+    StartLinkState();
     firstReplyMode = true;
     secondLinkConfirmed = false;
     // The new server cannot know the old link's seed: the new link starts unkeyed, as the first did.

@@ -6,10 +6,13 @@
 //
 // Who drives it:
 //  - the frame calls platform::PollNetwork(), which delivers the socket events (the read event runs
-//    SocketRead);
-//  - the stage controller's tick drains the queue with PopMessage (or receiveTypes/receiveBodies item 0),
-//    one message at a time, each in its own guard, then calls PumpSend(FrameTick) and FlushOutput();
+//    SocketRead) within the poll's budget;
+//  - the stage controller's tick drains the queue with DrainReceiveQueue (each message in its own guard,
+//    net/message_guard.h) or PopMessage, then calls PumpSend(FrameTick) and FlushOutput();
 //  - builders hand finished messages to QueueMessage.
+//
+// Its state is private; what other subsystems read or set has an accessor below, and tests reach the
+// rest through Tzor_CommuteTestView (tests/support/wire_fake_socket.h).
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -25,6 +28,22 @@ class Tzor_Commute {
 public:
     using SocketFactory = std::function<std::unique_ptr<platform::ClientSocket>()>;
     using ErrorHandler = std::function<void(platform::SocketError kind, int& errorCode)>;
+    using Dispatcher = std::function<void(uint32_t type, const std::string& body)>;
+
+    static constexpr int32_t normalCost = 180;
+    static constexpr int32_t highTypeCost = 60;
+    // More unusable bytes than this in the stream buffer, or left behind a message, is a receive error.
+    static constexpr size_t StreamErrorSize = 10000;
+    // The receive queue holds at most this many messages and this many body bytes. A message that would
+    // pass either drops the link: its socket is closed (the disconnect event takes the client's road for
+    // a lost link) and the read raises the receive error "网路资料接收错误！！". The tick empties the
+    // queue every frame and a poll takes less than platform::PollReadBudget + ReadChunk bytes, so only a
+    // flood that the frame does not keep up with ever comes near.
+    static constexpr size_t ReceiveQueueMessageCap = 65536;
+    static constexpr size_t ReceiveQueueByteCap = 8u << 20;
+    // Receive notes (messages completed across frames, bytes dropped behind a message, errors beyond the
+    // first of a read) written to the error log per link; one more line says that the rest are dropped.
+    static constexpr int ReceiveNotesPerLink = 64;
 
     // Makes both sockets (real TCP sockets unless a test passes its own factory) and wires their events.
     explicit Tzor_Commute(const SocketFactory& makeSocket = {});
@@ -32,34 +51,28 @@ public:
     Tzor_Commute(const Tzor_Commute&) = delete;
     Tzor_Commute& operator=(const Tzor_Commute&) = delete;
 
-    // ---- state, in the order the transport keeps it ----
-    uint32_t sendDebt = 0;     // ms of send cost not yet paid off
-    uint32_t lastSendTick = 0; // FrameTick of the last paced send
-    bool firstReplyMode = true;
-    std::string streamBuffer;  // descrambled bytes waiting for message extraction (raw in first-reply mode)
-    std::string outputBuffer;  // framed, scrambled bytes the socket has not taken yet
-    bool connected = false;
-    bool handOverPending = false;
-    bool secondLinkConfirmed = false;
-    std::deque<uint32_t> receiveTypes;
-    std::deque<std::string> receiveBodies;
-    static constexpr int32_t normalCost = 180;
-    static constexpr int32_t highTypeCost = 60;
-    std::unique_ptr<platform::ClientSocket> firstSocket;
-    std::unique_ptr<platform::ClientSocket> secondSocket;
-    std::string rawBuffer;     // received bytes not yet cut into frames
-    bool onSecondLink = false;
+    // ---- state that other subsystems read or set ----
+    // The active link is up: set by the stage controller's connect handler, cleared by its disconnect
+    // handler and by the hand-over reset.
+    bool Connected() const { return connected; }
+    void SetConnected(bool on) { connected = on; }
+    bool FirstReplyMode() const { return firstReplyMode; }
+    bool HandOverPending() const { return handOverPending; }
+    bool SecondLinkConfirmed() const { return secondLinkConfirmed; }
+    bool OnSecondLink() const { return onSecondLink; }
+    // Sub-code 66 of incoming type 50 moves to the second link directly; it stays there for the run.
+    void SetOnSecondLink() { onSecondLink = true; }
     // Never read here: set by the handler of incoming type 169 and read by features that refuse actions.
-    bool restrictedMode = false;
-    std::deque<std::string> normalList;
-    std::deque<std::string> priorityList;
-
+    bool RestrictedMode() const { return restrictedMode; }
+    void SetRestrictedMode(bool on) { restrictedMode = on; }
     // True while the whole normal list goes out each frame: a battle is in progress, or the own
     // character's ship-state flag is on. Set by the stage controller; empty means paced.
     std::function<bool()> sendUnpaced;
 
     // ---- links ----
     platform::ClientSocket& ActiveSocket() { return onSecondLink ? *secondSocket : *firstSocket; }
+    const platform::ClientSocket& FirstSocket() const { return *firstSocket; }
+    const platform::ClientSocket& SecondSocket() const { return *secondSocket; }
     void Connect(const std::string& address, int port);
     // Replace the connect, disconnect and error handlers of the active socket (the read event stays).
     void SetOnConnect(std::function<void()> handler);
@@ -71,10 +84,12 @@ public:
 
     // ---- receive path ----
     // The read event: takes what the socket holds and runs the receive path. Raises GeneralError for a
-    // first reply that starts with no marker and for more than 10,000 unusable bytes or bytes left
-    // behind a message; the read event wired by the constructor logs and drops those.
+    // first reply that starts with no marker, for more than 10,000 unusable bytes or bytes left behind a
+    // message, and for a full receive queue (which drops the link); the read event wired by the
+    // constructor logs and drops those.
     void SocketRead(platform::ClientSocket& socket);
-    // The receive path over bytes already read (the read event's work after the socket read).
+    // The receive path over bytes already read (the read event's work after the socket read). Every
+    // whole frame is taken, also those behind a frame that raised; the first error is raised at the end.
     void TakeReceived(std::string_view bytes);
     // Takes one message out of the start of the buffer; see zor_comm.cpp.
     void ParseMessages(std::string& buffer);
@@ -84,6 +99,10 @@ public:
 
     // The consumer side of the queue: item 0 of both lists, removed. False when the queue is empty.
     bool PopMessage(uint32_t& type, std::string& body);
+    // The stage controller's tick: every queued message in arrival order, each handed to `dispatch` in
+    // its own guard (RunMessageGuarded). Returns how many were handed over.
+    size_t DrainReceiveQueue(const Dispatcher& dispatch);
+    size_t QueuedMessages() const { return receiveTypes.size(); }
 
     // ---- send path ----
     // Type 2, 3 or 4 to the priority list, any other to the normal list. RangeError for an empty
@@ -122,14 +141,47 @@ public:
     bool ConfirmSecondLink();
 
 private:
+    friend struct Tzor_CommuteTestView;
+
     void WireSocket(platform::ClientSocket& socket);
     int Offer();
     void TakeOne(std::deque<std::string>& list);
-    void FirstReplyFrame(const std::string& frame);
+    void TakeFrame(std::string frame);
+    void FirstReplyFrame(std::string_view frame);
+    void DescrambleGathered(std::string& bytes);
     void Queue(uint8_t type, std::string body);
-    void NoteLoginAnswer(uint8_t type, const std::string& body);
+    void NoteLoginAnswer(uint8_t type, std::string_view body);
+    void DropFloodedLink();
+    void Note(const std::string& text);
+    void StartLinkState();
+
+    // ---- state, in the order the transport keeps it ----
+    uint32_t sendDebt = 0;     // ms of send cost not yet paid off
+    uint32_t lastSendTick = 0; // FrameTick of the last paced send
+    bool firstReplyMode = true;
+    std::string streamBuffer;  // descrambled bytes waiting for message extraction (raw in first-reply mode)
+    std::string outputBuffer;  // framed, scrambled bytes the socket has not taken yet
+    bool connected = false;
+    bool handOverPending = false;
+    bool secondLinkConfirmed = false;
+    std::deque<uint32_t> receiveTypes;
+    std::deque<std::string> receiveBodies;
+    std::unique_ptr<platform::ClientSocket> firstSocket;
+    std::unique_ptr<platform::ClientSocket> secondSocket;
+    std::string rawBuffer;     // received bytes not yet cut into frames
+    bool onSecondLink = false;
+    bool restrictedMode = false;
+    std::deque<std::string> normalList;
+    std::deque<std::string> priorityList;
 
     CheckValueSource checks_;
+    // Our own bookkeeping of the receive path.
+    size_t queuedBytes_ = 0;        // body bytes in the receive queue
+    size_t firstReplyLength_ = 0;   // raw bytes the gathered first reply's head claims; 0: not read yet
+    uint64_t gatheredDescrambled_ = 0;  // bytes descrambled while gathering first replies (for tests)
+    int waitingFrames_ = 0;         // frames that a message in the stream buffer has been waiting
+    bool linkDropped_ = false;      // the queue overflowed during the current read
+    int notesLeft_ = ReceiveNotesPerLink;
 };
 
 // The start-up value of the main window's hand-over ticket; 0 means shutdown. Any other value means

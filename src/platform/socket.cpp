@@ -1,5 +1,6 @@
 #include "platform/socket.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <deque>
@@ -16,6 +17,27 @@ asio::io_context& Io() {
 
 using asio::ip::tcp;
 
+// What the current poll has taken so far (PollReadBudget, PollEventBudget).
+struct PollTaken {
+    size_t readBytes = 0;
+    size_t events = 0;
+};
+PollTaken& Taken() {
+    static PollTaken taken;
+    return taken;
+}
+
+// Runs ready events one at a time until none is ready or the poll's budget is spent. What is left stays
+// queued in the io_context (or unread in the system) for the next poll.
+void RunWithinBudget() {
+    auto& io = Io();
+    PollTaken& taken = Taken();
+    while (taken.readBytes < PollReadBudget && taken.events < PollEventBudget) {
+        if (io.poll_one() == 0) break;
+        ++taken.events;
+    }
+}
+
 // Asynchronous operations outlive the objects that started them; their handlers hold this state and
 // check that its owner still exists and that the operation belongs to the current link.
 struct TcpState {
@@ -23,7 +45,7 @@ struct TcpState {
     tcp::socket socket{Io()};
     class TcpClientSocket* owner;
     unsigned generation = 0;
-    std::array<char, 16384> buffer{};
+    std::array<char, ReadChunk> buffer{};
 };
 
 class TcpClientSocket final : public ClientSocket {
@@ -128,6 +150,7 @@ private:
 
     void Received(const asio::error_code& err, size_t n) {
         if (!err) {
+            Taken().readBytes += n;
             pending_.append(state_->buffer.data(), n);
             // Reading goes on before the handler runs, so a handler that raises leaves the link whole.
             StartRead();
@@ -167,17 +190,18 @@ private:
 }  // namespace
 
 void PollNetwork() {
-    auto& io = Io();
-    io.restart();
-    io.poll();
+    Taken() = {};
+    Io().restart();
+    RunWithinBudget();
 }
 
 void WaitNetwork(int maxMs) {
     auto& io = Io();
+    Taken() = {};
     io.restart();
-    if (maxMs > 0) io.run_one_for(std::chrono::milliseconds(maxMs));
+    if (maxMs > 0 && io.run_one_for(std::chrono::milliseconds(maxMs)) > 0) ++Taken().events;
     io.restart();
-    io.poll();
+    RunWithinBudget();
 }
 
 std::unique_ptr<ClientSocket> MakeTcpClientSocket() { return std::make_unique<TcpClientSocket>(); }
@@ -194,7 +218,7 @@ struct ServerConnection::State : std::enable_shared_from_this<ServerConnection::
     std::string pending;
     std::deque<std::string> outgoing;
     size_t unsent = 0;
-    std::array<char, 16384> buffer{};
+    std::array<char, ReadChunk> buffer{};
 
     void StartRead() {
         auto self = shared_from_this();
@@ -205,6 +229,7 @@ struct ServerConnection::State : std::enable_shared_from_this<ServerConnection::
                 if (self->owner && self->owner->onClose) self->owner->onClose();
                 return;
             }
+            Taken().readBytes += n;
             self->pending.append(self->buffer.data(), n);
             self->StartRead();
             if (self->owner && self->owner->onRead) self->owner->onRead();
@@ -285,18 +310,39 @@ size_t ServerConnection::Unsent() const { return state_->unsent; }
 
 struct ListenSocket::State : std::enable_shared_from_this<ListenSocket::State> {
     tcp::acceptor acceptor{Io()};
+    asio::steady_timer retry{Io()};
     ListenSocket* owner = nullptr;
     bool open = false;
+    int retryMs = 0;  // the wait after the last failed accept; 0 after a success
 
     void StartAccept() {
         auto self = shared_from_this();
         acceptor.async_accept([self](const asio::error_code& err, tcp::socket s) {
             if (!self->open) return;
-            if (!err && self->owner && self->owner->onAccept) {
+            if (err) {
+                self->RetryLater(err);
+                return;
+            }
+            self->retryMs = 0;
+            if (self->owner && self->owner->onAccept) {
                 auto state = std::make_shared<ServerConnection::State>(std::move(s));
                 self->owner->onAccept(std::make_unique<ServerConnection>(state));
             }
             if (self->open) self->StartAccept();
+        });
+    }
+
+    // A failed accept leaves the pending connection in the backlog, so trying again at once fails again
+    // at once: wait, longer after each failure in a row.
+    void RetryLater(const asio::error_code& err) {
+        retryMs = retryMs == 0 ? AcceptRetryFirstMs : std::min(retryMs * 2, AcceptRetryMaxMs);
+        if (owner && owner->onAcceptError) owner->onAcceptError(err.value(), retryMs);
+        if (!open) return;
+        auto self = shared_from_this();
+        retry.expires_after(std::chrono::milliseconds(retryMs));
+        retry.async_wait([self](const asio::error_code& waitErr) {
+            if (waitErr || !self->open) return;
+            self->StartAccept();
         });
     }
 };
@@ -336,6 +382,8 @@ uint16_t ListenSocket::Port() const {
 void ListenSocket::Close() {
     if (!state_->open) return;
     state_->open = false;
+    state_->retryMs = 0;
+    state_->retry.cancel();
     asio::error_code ec;
     state_->acceptor.close(ec);
 }

@@ -2,6 +2,7 @@
 // TCP links of the client and of the practice servers, polled by the frame: no threads. Every event
 // (connect, read, disconnect, error) is delivered on the thread that calls PollNetwork or WaitNetwork,
 // so game code sees them between frames, never inside one of its own calls (Close excepted, below).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,9 +15,19 @@ namespace platform {
 // error of kind Disconnect, without a disconnect event.
 enum class SocketError : int { General = 0, Send = 1, Receive = 2, Connect = 3, Disconnect = 4, Accept = 5, Lookup = 6 };
 
-// Runs every event that is ready, without waiting. Called once per frame.
+// What one poll may take, so that a flooding peer can neither stall a frame nor pile up bytes faster
+// than the frame hands them on: once a poll's read events have delivered PollReadBudget bytes (all
+// links together), or it has run PollEventBudget events of any kind, it stops; whatever else is ready
+// stays with the system and runs at the next poll. One read delivers at most ReadChunk bytes, so a poll
+// takes less than PollReadBudget + ReadChunk bytes.
+constexpr size_t PollReadBudget = 256 * 1024;
+constexpr size_t PollEventBudget = 4096;
+constexpr size_t ReadChunk = 16 * 1024;
+
+// Runs the events that are ready, without waiting, within the poll budget. Called once per frame.
 void PollNetwork();
-// Waits at most maxMs for the first event, then runs every event that is ready. For servers and tests.
+// Waits at most maxMs for the first event, then runs what is ready within the poll budget. For servers
+// and tests.
 void WaitNetwork(int maxMs);
 
 // The client side of one link. Sends never block: SendBuf returns the bytes the system took, 0 when not
@@ -94,15 +105,22 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// A listening socket bound to 127.0.0.1 only.
+// A listening socket bound to 127.0.0.1 only. When an accept fails (out of descriptors, say) it waits
+// before trying again, AcceptRetryFirstMs at first and twice as long after each further failure, up to
+// AcceptRetryMaxMs, instead of spinning on a connection that cannot be taken yet.
 class ListenSocket {
 public:
+    static constexpr int AcceptRetryFirstMs = 50;
+    static constexpr int AcceptRetryMaxMs = 1000;
+
     ListenSocket();
     ~ListenSocket();
     ListenSocket(const ListenSocket&) = delete;
     ListenSocket& operator=(const ListenSocket&) = delete;
 
     std::function<void(std::unique_ptr<ServerConnection>)> onAccept;
+    // An accept failed with the system's error code; the next try comes after retryMs.
+    std::function<void(int errorCode, int retryMs)> onAcceptError;
 
     // Port 0 picks a free port. False when the port cannot be bound.
     bool Listen(uint16_t port);

@@ -33,6 +33,7 @@ TEST(HandOver, ReadsTheAnnouncement) {
 TEST(HandOver, OnlyAnAnnouncedLossOfTheFirstLinkIsTakenAsAHandOver) {
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView state{*commute};
     struct Case {
         int32_t ticket;
         bool confirmed, secondLink, takenAsHandOver;
@@ -44,17 +45,18 @@ TEST(HandOver, OnlyAnAnnouncedLossOfTheFirstLinkIsTakenAsAHandOver) {
         {5555, false, true, false},               // the second link lost before its first 49
     };
     for (const auto& c : cases) {
-        commute->handOverPending = false;
-        commute->secondLinkConfirmed = c.confirmed;
-        commute->onSecondLink = c.secondLink;
+        state.handOverPending = false;
+        state.secondLinkConfirmed = c.confirmed;
+        state.onSecondLink = c.secondLink;
         EXPECT_EQ(commute->TakeHandOverDisconnect(c.ticket), c.takenAsHandOver) << c.ticket;
-        EXPECT_EQ(commute->handOverPending, c.takenAsHandOver);
+        EXPECT_EQ(state.handOverPending, c.takenAsHandOver);
     }
 }
 
 TEST(HandOver, TheTransportMovesToTheSecondSocketStepByStep) {
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView state{*commute};
     Made<Tzor_MsgSender> sender;
     int disconnects = 0;
     commute->Connect("10.0.0.1", 7000);
@@ -63,19 +65,19 @@ TEST(HandOver, TheTransportMovesToTheSecondSocketStepByStep) {
         commute->TakeHandOverDisconnect(4242);
     });
     link.first->CompleteConnect();
-    commute->connected = true;
-    commute->firstReplyMode = false;
+    state.connected = true;
+    state.firstReplyMode = false;
     commute->Rekey(99);
     sender->sequence = 30;
 
     // A 49 on the first link confirms nothing.
     EXPECT_FALSE(commute->ConfirmSecondLink());
-    EXPECT_FALSE(commute->secondLinkConfirmed);
+    EXPECT_FALSE(state.secondLinkConfirmed);
 
     commute->BeginHandOver();
     EXPECT_EQ(disconnects, 1);
-    EXPECT_TRUE(commute->handOverPending);
-    EXPECT_TRUE(commute->connected);  // nothing is shown and the flag stays until the reset
+    EXPECT_TRUE(state.handOverPending);
+    EXPECT_TRUE(state.connected);  // nothing is shown and the flag stays until the reset
 
     // Whatever is queued now never reaches the first link.
     commute->QueueMessage(Bytes({7, 1}));
@@ -86,23 +88,36 @@ TEST(HandOver, TheTransportMovesToTheSecondSocketStepByStep) {
 
     EXPECT_FALSE(commute->SecondLinkWanted(false));
     commute->SwitchLinkIfPending();
-    EXPECT_TRUE(commute->onSecondLink);
-    EXPECT_FALSE(commute->handOverPending);
+    EXPECT_TRUE(state.onSecondLink);
+    EXPECT_FALSE(state.handOverPending);
     EXPECT_TRUE(commute->SecondLinkWanted(false));
     EXPECT_FALSE(commute->SecondLinkWanted(true));  // once per run
 
     ResetLinkStateForHandOver(*commute, sender.get());
-    EXPECT_FALSE(commute->connected);
-    EXPECT_TRUE(commute->firstReplyMode);
-    EXPECT_TRUE(commute->outputBuffer.empty());
+    EXPECT_FALSE(state.connected);
+    EXPECT_TRUE(state.firstReplyMode);
+    EXPECT_TRUE(state.outputBuffer.empty());
     EXPECT_EQ(commute->CheckValues().Seed(), 0u);
     EXPECT_EQ(sender->sequence, 0u);
-    EXPECT_FALSE(commute->normalList.empty());  // the connect handler drops them
+    EXPECT_FALSE(state.normalList.empty());  // the connect handler drops them
 
     commute->Connect("10.0.0.2", 7000);
     EXPECT_TRUE(link.second->Active());
     EXPECT_EQ(link.second->Address(), "10.0.0.2");
     EXPECT_FALSE(commute->SecondLinkWanted(false));
     EXPECT_TRUE(commute->ConfirmSecondLink());
-    EXPECT_TRUE(commute->secondLinkConfirmed);
+    EXPECT_TRUE(state.secondLinkConfirmed);
+}
+
+TEST(HandOver, SubCode66MovesToTheSecondLinkDirectly) {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    EXPECT_FALSE(commute->OnSecondLink());
+    EXPECT_FALSE(commute->RestrictedMode());
+    commute->SetOnSecondLink();
+    EXPECT_TRUE(commute->OnSecondLink());
+    EXPECT_EQ(&commute->ActiveSocket(), link.second);
+    EXPECT_TRUE(commute->SecondLinkWanted(false));  // the frame opens it next
+    commute->SetRestrictedMode(true);               // read by features only; the transport never looks
+    EXPECT_TRUE(commute->RestrictedMode());
 }

@@ -64,7 +64,7 @@ TEST(Loopback, LogsInRekeysAndChats) {
     ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; }));
     EXPECT_EQ(client.ownId, 777);
     EXPECT_EQ(client.commute.CheckValues().Seed(), seed);
-    EXPECT_FALSE(client.commute.firstReplyMode);
+    EXPECT_FALSE(client.commute.FirstReplyMode());
 
     client.sender.SendChatLine(1, {{{5, 0, 7, 7, 7}}}, "hello");
     ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(4).empty(); }));
@@ -105,14 +105,14 @@ TEST(Loopback, HandsOverToTheSecondSocketWithTheTicket) {
 
     scene.Announce();
     ASSERT_TRUE(client.RunUntil([&] { return client.handOverAnnounced; }));
-    EXPECT_FALSE(client.commute.firstSocket->Active());
+    EXPECT_FALSE(client.commute.FirstSocket().Active());
     client.sender.SendChatLine(1, {}, "queued before the second link");  // dropped, on neither link
 
-    ASSERT_TRUE(client.RunUntil([&] { return client.commute.secondLinkConfirmed; }));
-    EXPECT_TRUE(client.commute.onSecondLink);
+    ASSERT_TRUE(client.RunUntil([&] { return client.commute.SecondLinkConfirmed(); }));
+    EXPECT_TRUE(client.commute.OnSecondLink());
     EXPECT_TRUE(client.handOverDone);
     EXPECT_FALSE(client.handOverAnnounced);
-    EXPECT_TRUE(client.commute.secondSocket->Connected());
+    EXPECT_TRUE(client.commute.SecondSocket().Connected());
     ASSERT_EQ(scene.peer.LinkCount(), 2u);
     EXPECT_EQ(scene.peer.LinkAt(0).received.size(), 1u);  // the login only
     EXPECT_EQ(scene.peer.LinkAt(1).received, (std::vector<std::string>{LoginOf("777", "913000111")}));
@@ -137,13 +137,13 @@ TEST(Loopback, LosingALinkThatIsNotHandedOverEndsTheGame) {
         ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; })) << c.what;
         if (c.announce) {
             scene.Announce();
-            ASSERT_TRUE(client.RunUntil([&] { return client.handOverDone && client.commute.connected; })) << c.what;
+            ASSERT_TRUE(client.RunUntil([&] { return client.handOverDone && client.commute.Connected(); })) << c.what;
             ASSERT_TRUE(client.RunUntil([&] { return scene.peer.LinkCount() == 2 && !scene.peer.Current().received.empty(); }));
         }
         scene.peer.Close();
         ASSERT_TRUE(client.RunUntil([&] { return !client.fatal.empty(); })) << c.what;
-        EXPECT_FALSE(client.commute.handOverPending) << c.what;
-        EXPECT_FALSE(client.commute.connected) << c.what;
+        EXPECT_FALSE(client.commute.HandOverPending()) << c.what;
+        EXPECT_FALSE(client.commute.Connected()) << c.what;
     }
 }
 
@@ -165,9 +165,9 @@ struct BareLink {
     explicit BareLink(uint16_t port) { commute.Connect("127.0.0.1", port); }
     std::string Answer(const std::string& login) {
         bool sent = false;
-        for (int i = 0; i < 500 && commute.receiveTypes.empty(); ++i) {
+        for (int i = 0; i < 500 && commute.QueuedMessages() == 0; ++i) {
             platform::WaitNetwork(2);
-            if (commute.connected && !sent) {
+            if (commute.Connected() && !sent) {
                 commute.QueueMessage(login);
                 sent = true;
             }
@@ -199,7 +199,7 @@ TEST(DevServer, LogsInEchoesChatAndHandsOver) {
 
     client.commute.QueueMessage(Bytes({170}));  // keep-alive: no answer
     EXPECT_EQ(scene.server.HandOverAll(), 1);
-    ASSERT_TRUE(client.RunUntil([&] { return client.commute.secondLinkConfirmed; }));
+    ASSERT_TRUE(client.RunUntil([&] { return client.commute.SecondLinkConfirmed(); }));
     client.sender.SendChatLine(5, {}, "again");
     ASSERT_TRUE(client.RunUntil([&] { return client.ReceivedOfType(4).size() == 2; }));
     EXPECT_EQ(client.ReceivedOfType(4)[1], Bytes({5}) + PackDWord(10001) + Bytes({0}) + "again");

@@ -21,8 +21,8 @@ protected:
     void SetUp() override { SeedClientRandom(11); }
     // Every message queued so far, priority list first.
     std::vector<std::string> Queued() const {
-        std::vector<std::string> out(commute->priorityList.begin(), commute->priorityList.end());
-        out.insert(out.end(), commute->normalList.begin(), commute->normalList.end());
+        std::vector<std::string> out(state.priorityList.begin(), state.priorityList.end());
+        out.insert(out.end(), state.normalList.begin(), state.normalList.end());
         return out;
     }
     std::string Last() const {
@@ -32,6 +32,7 @@ protected:
 
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView state{*commute};
     Made<Tzor_MsgSender> sender{5000u};
 };
 
@@ -45,7 +46,7 @@ TEST_F(Builder, SequenceValuesRiseByOneToFiveOnTheFirstLinkAndAreOneOnTheSecond)
         EXPECT_LE(v - last, 5u);
         last = v;
     }
-    commute->onSecondLink = true;
+    state.onSecondLink = true;
     EXPECT_EQ(sender->NextSequence(), 1u);
     EXPECT_EQ(sender->NextSequence(), 1u);
     EXPECT_EQ(sender->GetSequence(), 1u);
@@ -87,21 +88,21 @@ TEST_F(Builder, AccountRequests) {
 
 TEST_F(Builder, ChatGoesToThePriorityListWithItsItemLinks) {
     sender->SendChatLine(4, {}, "hi");
-    EXPECT_EQ(commute->priorityList.back(), Bytes({2, 4, 0}) + "hi");
+    EXPECT_EQ(state.priorityList.back(), Bytes({2, 4, 0}) + "hi");
     sender->SendWhisper(258, {{{9, 0, 1, 2, 3}}}, "yo");
-    EXPECT_EQ(commute->priorityList.back(), Bytes({3, 2, 1, 0, 0, 1, 9, 0, 1, 2, 3}) + "yo");
+    EXPECT_EQ(state.priorityList.back(), Bytes({3, 2, 1, 0, 0, 1, 9, 0, 1, 2, 3}) + "yo");
     sender->SendLocalTalk({{{1, 1, 1, 1, 1}}, {{2, 2, 2, 2, 2}}}, "");
-    EXPECT_EQ(commute->priorityList.back(), Bytes({4, 2, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
-    EXPECT_TRUE(commute->normalList.empty());
+    EXPECT_EQ(state.priorityList.back(), Bytes({4, 2, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
+    EXPECT_TRUE(state.normalList.empty());
     EXPECT_THROW(sender->SendChatLine(1, ItemLinks(256), "x"), RangeError);
 }
 
 TEST_F(Builder, LocalAddressIsEmptyWithoutALink) {
     sender->SendLocalAddress();
-    EXPECT_EQ(commute->priorityList.back(), Bytes({2, 255}));
+    EXPECT_EQ(state.priorityList.back(), Bytes({2, 255}));
     link.first->CompleteConnect();
     sender->SendLocalAddress();
-    EXPECT_EQ(commute->priorityList.back(), Bytes({2, 255}) + "127.0.0.1");
+    EXPECT_EQ(state.priorityList.back(), Bytes({2, 255}) + "127.0.0.1");
 }
 
 TEST_F(Builder, CheckBytesFollowTheConnectionSeed) {

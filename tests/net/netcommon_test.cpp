@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "base/errors.h"
@@ -333,6 +334,44 @@ TEST(NetCommonRead, ReadFixed) {
     r.SetBuffer(Bytes({0, 0}), 1);
     EXPECT_FALSE(r.ReadFixed(buf.data(), 5));
     EXPECT_EQ(std::string(buf.data(), 6), "xxxxxx");
+}
+
+TEST(NetCommonRead, AReadPastTheEndKeepsItsLenientResultAndRaisesTheOverrunFlag) {
+    // Each case: a message, where to start, the reads to make, what the last read gives, and whether the
+    // flag is up after them.
+    struct Case {
+        const char* what;
+        std::string text;
+        int32_t start;
+        std::function<int64_t(TNetCommon_Read&)> reads;
+        int64_t last;
+        bool overrun;
+    } cases[] = {
+        {"fields that fit", Bytes({1, 2, 0, 3, 0, 0, 0}), 1, [](TNetCommon_Read& r) { r.ReadByte(); r.ReadWord(); return r.ReadInt(); }, 3, false},
+        {"a byte at the end", Bytes({1}), 2, [](TNetCommon_Read& r) { return r.ReadByte(); }, 0, true},
+        {"a partial word", Bytes({1, 2, 3}), 3, [](TNetCommon_Read& r) { return r.ReadWord(); }, 3, true},
+        {"a partial int64", Bytes({1, 2, 3, 4, 5, 6, 7, 8}), 2, [](TNetCommon_Read& r) { return r.ReadInt64(); }, 0, true},
+        {"a string longer than the message", Bytes({9, 0, 'a'}), 1, [](TNetCommon_Read& r) { return int64_t(r.ReadString().size()); }, 0, true},
+        {"a string running past the end", Bytes({0, 0, 5, 0, 'a', 'b'}), 3, [](TNetCommon_Read& r) { return int64_t(r.ReadString().size()); }, 2, true},
+        {"an empty string", Bytes({0, 0}), 1, [](TNetCommon_Read& r) { return int64_t(r.ReadString().size()); }, 0, false},
+        {"the rest at the end", Bytes({1}), 2, [](TNetCommon_Read& r) { return int64_t(r.ReadRest().size()); }, 0, false},
+        {"the flag stays up", Bytes({1, 2}), 1, [](TNetCommon_Read& r) { r.ReadInt(); return r.ReadByte(); }, 1, true},
+    };
+    for (const auto& c : cases) {
+        TNetCommon_Read r;
+        r.SetBuffer(c.text, c.start);
+        const uint64_t before = TNetCommon_Read::OverrunCount();
+        EXPECT_EQ(c.reads(r), c.last) << c.what;
+        EXPECT_EQ(r.Overrun(), c.overrun) << c.what;
+        EXPECT_EQ(TNetCommon_Read::OverrunCount() - before, c.overrun ? 1u : 0u) << c.what;
+    }
+    // A new buffer lowers it.
+    TNetCommon_Read r;
+    r.SetBuffer("", 1);
+    r.ReadByte();
+    ASSERT_TRUE(r.Overrun());
+    r.SetBuffer("x", 1);
+    EXPECT_FALSE(r.Overrun());
 }
 
 // ---- the builder ----

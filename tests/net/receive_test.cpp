@@ -6,6 +6,7 @@
 #include "base/global.h"
 #include "support/wire_fake_socket.h"
 #include "devserver/wire_server.h"
+#include "error_log.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class Receive : public ::testing::Test {
 protected:
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView state{*commute};
 
     // One frame holding these plain bytes, scrambled with the transport's current keys.
     std::string FrameOf(std::string plain) const {
@@ -50,7 +52,7 @@ protected:
 
 class ReceiveNormal : public Receive {
 protected:
-    void SetUp() override { commute->firstReplyMode = false; }
+    void SetUp() override { state.firstReplyMode = false; }
 };
 
 }  // namespace
@@ -62,12 +64,12 @@ TEST_F(ReceiveNormal, CutsFramesWhateverTheReadBoundaries) {
     EXPECT_EQ(Drain(), (Queue{{7, Bytes({1})}, {8, Bytes({2, 3})}}));
 
     commute->TakeReceived(a.substr(0, 1));  // a single byte waits
-    EXPECT_EQ(commute->rawBuffer.size(), 1u);
+    EXPECT_EQ(state.rawBuffer.size(), 1u);
     commute->TakeReceived(a.substr(1, 4));
     EXPECT_TRUE(Drain().empty());
     commute->TakeReceived(a.substr(5));
     EXPECT_EQ(Drain(), (Queue{{7, Bytes({1})}}));
-    EXPECT_TRUE(commute->rawBuffer.empty());
+    EXPECT_TRUE(state.rawBuffer.empty());
 }
 
 TEST_F(ReceiveNormal, TakesOneMessagePerFrameInEitherForm) {
@@ -83,7 +85,7 @@ TEST_F(ReceiveNormal, TakesOneMessagePerFrameInEitherForm) {
     for (const auto& c : cases) {
         commute->TakeReceived(FrameOf(c.plain));
         EXPECT_EQ(Drain(), c.expected) << testing::PrintToString(c.plain);
-        EXPECT_TRUE(commute->streamBuffer.empty());
+        EXPECT_TRUE(state.streamBuffer.empty());
     }
 }
 
@@ -113,7 +115,7 @@ TEST_F(ReceiveNormal, Type153WithFourRekeysTheFramesBehindItInTheSameRead) {
 TEST_F(ReceiveNormal, BytesThatStartNoMessageAreDroppedAndTheLinkGoesOn) {
     // No 44h or B3h among them: such a buffer used to stay and hold every later frame behind it.
     commute->TakeReceived(FrameOf(Bytes({0x01, 0x02, 0x03, 0x04, 0x05})));
-    EXPECT_TRUE(commute->streamBuffer.empty());
+    EXPECT_TRUE(state.streamBuffer.empty());
     commute->TakeReceived(FrameOf(Bytes({0x8E, 0x63, 0x05, 0x0D, 0x01})));
     EXPECT_EQ(Drain(), (Queue{{13, Bytes({1})}}));
 
@@ -124,7 +126,7 @@ TEST_F(ReceiveNormal, BytesThatStartNoMessageAreDroppedAndTheLinkGoesOn) {
     } catch (const GeneralError& e) {
         EXPECT_EQ(std::string(e.what()), "网路资料接收错误！！"_gbk);
     }
-    EXPECT_TRUE(commute->streamBuffer.empty());
+    EXPECT_TRUE(state.streamBuffer.empty());
     commute->TakeReceived(FrameOf(Bytes({0x8E, 0x63, 0x05, 0x0D, 0x02})));
     EXPECT_EQ(Drain(), (Queue{{13, Bytes({2})}}));
 }
@@ -133,13 +135,13 @@ TEST_F(ReceiveNormal, TooManyBytesAfterAMessageAreReportedAfterItIsQueued) {
     std::string plain = Bytes({0x8E, 0x63, 0x05, 0x0E, 0x01}) + std::string(10001, '\x22');
     EXPECT_THROW(commute->TakeReceived(FrameOf(plain)), GeneralError);
     EXPECT_EQ(Drain(), (Queue{{14, Bytes({1})}}));
-    EXPECT_TRUE(commute->streamBuffer.empty());
+    EXPECT_TRUE(state.streamBuffer.empty());
 }
 
 TEST_F(Receive, FirstReplyModeReadsSixByteFramesNormallyAndStaysOn) {
     commute->TakeReceived(FrameOf(Bytes({0x8E, 0x63, 0x06, 0x07, 0x01, 0x02})));
     EXPECT_EQ(Drain(), (Queue{{7, Bytes({1, 2})}}));
-    EXPECT_TRUE(commute->firstReplyMode);
+    EXPECT_TRUE(state.firstReplyMode);
 }
 
 TEST_F(Receive, FirstReplyModeEndsOnlyWithAnAnswerThatLetsThePlayerIn) {
@@ -154,14 +156,14 @@ TEST_F(Receive, FirstReplyModeEndsOnlyWithAnAnswerThatLetsThePlayerIn) {
         {Bytes({1, 1}) + Le32(77) + Bytes({0}), false},  // accepted
     };
     for (const auto& c : cases) {
-        commute->firstReplyMode = true;
+        state.firstReplyMode = true;
         WireServerCodec server;
         commute->TakeReceived(server.EncodeFirstReply(c.message, false));
         Queue q = Drain();
         ASSERT_EQ(q.size(), 1u);
         EXPECT_EQ(q[0].first, uint8_t(c.message[0]));
         EXPECT_EQ(q[0].second, c.message.substr(1));
-        EXPECT_EQ(commute->firstReplyMode, c.staysOn) << int(c.message[0]);
+        EXPECT_EQ(state.firstReplyMode, c.staysOn) << int(c.message[0]);
         commute->Rekey(0);
     }
 }
@@ -172,10 +174,10 @@ TEST_F(Receive, AFirstReplyIsGatheredRawUntilItCanBeRead) {
     std::string answer = Bytes({1, 1}) + Le32(77) + Bytes({2, 'o', 'k', 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0});
     std::string frames = server.EncodeFirstReply(answer, false, {3});
     commute->TakeReceived(frames.substr(0, 5));
-    EXPECT_EQ(commute->streamBuffer.size(), 3u);
+    EXPECT_EQ(state.streamBuffer.size(), 3u);
     commute->TakeReceived(frames.substr(5));
     EXPECT_EQ(Drain(), (Queue{{1, answer.substr(1)}}));
-    EXPECT_FALSE(commute->firstReplyMode);
+    EXPECT_FALSE(state.firstReplyMode);
 }
 
 TEST_F(Receive, AFirstReplyShorterThanItsLengthByteWaitsForMore) {
@@ -187,14 +189,14 @@ TEST_F(Receive, AFirstReplyShorterThanItsLengthByteWaitsForMore) {
     std::string frames = server.EncodeFirstReply(message, false, {12});
     commute->TakeReceived(frames.substr(0, 14));
     EXPECT_TRUE(Drain().empty());
-    EXPECT_EQ(commute->streamBuffer.size(), 12u);
+    EXPECT_EQ(state.streamBuffer.size(), 12u);
     commute->TakeReceived(frames.substr(14));
     EXPECT_EQ(Drain(), (Queue{{22, message.substr(1)}}));
 }
 
 TEST_F(Receive, ALongFirstReplyTakesItsTypeFromTheSeedBytes) {
     for (int type : {1, 30, 200, 255}) {
-        commute->firstReplyMode = true;
+        state.firstReplyMode = true;
         WireServerCodec server;
         std::string message = std::string(1, char(type)) + std::string(300, '\x5A');
         commute->TakeReceived(server.EncodeFirstReply(message, true, {4}));
@@ -202,7 +204,7 @@ TEST_F(Receive, ALongFirstReplyTakesItsTypeFromTheSeedBytes) {
         ASSERT_EQ(q.size(), 1u) << type;
         EXPECT_EQ(q[0].first, uint32_t(type));
         EXPECT_EQ(q[0].second, message.substr(1));
-        EXPECT_FALSE(commute->firstReplyMode);
+        EXPECT_FALSE(state.firstReplyMode);
         commute->Rekey(0);
     }
 }
@@ -215,18 +217,41 @@ TEST_F(Receive, AFirstReplyWithoutAMarkerIsAnErrorAndIsForgotten) {
     } catch (const GeneralError& e) {
         EXPECT_STREQ(e.what(), "message receive error !");
     }
-    EXPECT_TRUE(commute->streamBuffer.empty());
+    EXPECT_TRUE(state.streamBuffer.empty());
     WireServerCodec server;
     commute->TakeReceived(server.EncodeFirstReply(Bytes({22, 1, 2, 3, 4}), false));
     EXPECT_EQ(Drain(), (Queue{{22, Bytes({1, 2, 3, 4})}}));
 
-    // The error ends the read; the frames behind the bad one are cut at the next read.
-    commute->firstReplyMode = true;
+    // The error loses only the bad frame: the frames behind it in the same read are taken at once, not
+    // when the peer next sends, and the error is raised once they are.
+    state.firstReplyMode = true;
     std::string good = server.EncodeFirstReply(Bytes({22, 5, 6, 7}), false);
     EXPECT_THROW(commute->TakeReceived(FrameOf(Bytes({4, 5, 6, 7, 8, 9, 10})) + good), GeneralError);
-    EXPECT_EQ(commute->rawBuffer, good);
-    commute->TakeReceived("");
+    EXPECT_TRUE(state.rawBuffer.empty());
     EXPECT_EQ(Drain(), (Queue{{22, Bytes({5, 6, 7})}}));
+}
+
+TEST_F(ReceiveNormal, FramesBehindABadFrameAreTakenInTheSameRead) {
+    // Two bad frames and two good ones in one read: both messages are queued, in order, by this read;
+    // the first error is raised after them.
+    const std::string junk = FrameOf(std::string(10001, '\x11'));
+    const std::string trailing = FrameOf(Bytes({0x8E, 0x63, 0x05, 0x0E, 0x01}) + std::string(10001, '\x22'));
+    const std::string good1 = FrameOf(Bytes({0x8E, 0x63, 0x05, 0x0D, 0x01}));
+    const std::string good2 = FrameOf(Bytes({0x8E, 0x63, 0x05, 0x0D, 0x02}));
+    try {
+        commute->TakeReceived(junk + good1 + trailing + good2);
+        ADD_FAILURE() << "no error";
+    } catch (const GeneralError& e) {
+        EXPECT_EQ(std::string(e.what()), "网路资料接收错误！！"_gbk);
+    }
+    EXPECT_EQ(Drain(), (Queue{{13, Bytes({1})}, {14, Bytes({1})}, {13, Bytes({2})}}));
+    EXPECT_TRUE(state.rawBuffer.empty());
+    EXPECT_TRUE(state.streamBuffer.empty());
+
+    // Through the read event: nothing escapes, and nothing waits for the peer to send again.
+    link.first->CompleteConnect();
+    link.first->Deliver(junk + good1);
+    EXPECT_EQ(Drain(), (Queue{{13, Bytes({1})}}));
 }
 
 TEST_F(Receive, TheLoginAnswerRekeysBeforeTheFramesBehindIt) {
@@ -265,10 +290,127 @@ TEST_F(Receive, MessagesPiledBehindAnAnswerThatKeepsTheModeAreBounded) {
             EXPECT_EQ(std::string(e.what()), "网路资料接收错误！！"_gbk);
             raised = true;
         }
-        ASSERT_LE(commute->streamBuffer.size(), 10000u);
+        ASSERT_LE(state.streamBuffer.size(), 10000u);
         Drain();
     }
     EXPECT_TRUE(raised);
-    EXPECT_TRUE(commute->streamBuffer.empty());
-    EXPECT_TRUE(commute->firstReplyMode);
+    EXPECT_TRUE(state.streamBuffer.empty());
+    EXPECT_TRUE(state.firstReplyMode);
+}
+
+// ---- a first reply in many frames ----
+
+TEST_F(Receive, ALargeFirstReplyInSmallFramesIsDescrambledOnceForItsHeadAndOnceWhole) {
+    // The largest long-form reply (65,535 bytes) in two-byte frames: 131 KB on the wire, 32,768
+    // frames. Read from its head, the reply's length lets the frames gather without descrambling what
+    // is gathered each time. Under every variant whose head reads from a prefix.
+    for (int variant : {2, 3, 4, 5, 6}) {
+        WireFakeLink fresh;
+        Tzor_Commute c(fresh.Factory());
+        Tzor_CommuteTestView view(c);
+        const uint32_t seed = SeedWithVariant(variant);
+        c.Rekey(seed);
+        WireServerCodec server;
+        server.Rekey(seed);
+        std::string message = Bytes({30});
+        for (size_t i = 0; message.size() < 65535 - 5; ++i) message.push_back(static_cast<char>(i * 7));
+        const std::string frames = server.EncodeFirstReply(message, true, std::vector<size_t>(32767, 2));
+        ASSERT_GE(frames.size(), 128u * 1000) << variant;
+
+        c.TakeReceived(frames.substr(0, frames.size() / 2));  // half of it: still gathering
+        EXPECT_EQ(c.QueuedMessages(), 0u);
+        EXPECT_TRUE(view.firstReplyMode);
+        c.TakeReceived(frames.substr(frames.size() / 2));
+        uint32_t type;
+        std::string body;
+        ASSERT_TRUE(c.PopMessage(type, body)) << variant;
+        EXPECT_EQ(type, 30u);
+        EXPECT_EQ(body, message.substr(1)) << variant;
+        EXPECT_FALSE(view.firstReplyMode);
+        EXPECT_TRUE(view.streamBuffer.empty());
+        // Seven or eight bytes for the head, then the whole reply once.
+        EXPECT_LE(view.GatheredDescrambled(), 8u + 65535u) << variant;
+    }
+}
+
+// ---- notes in the error log ----
+
+TEST_F(ReceiveNormal, LogsMessagesCompletedAcrossFramesAndBytesDroppedBehindAMessageByTypeAndLength) {
+    ErrorLogCapture log;
+    commute->Connect("127.0.0.1", 1);
+    commute->TakeReceived(FrameOf(Bytes({0x8E, 0x63, 0x0C, 0x0B}) + "SEC"));
+    commute->TakeReceived(FrameOf("RET"));
+    commute->TakeReceived(FrameOf("XY"));
+    commute->TakeReceived(FrameOf(Bytes({0x8E, 0x63, 0x07, 0x07}) + "PAS" + "SWORD"));
+    EXPECT_EQ(Drain(), (Queue{{11, "SECRETXY"}, {7, "PAS"}}));
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("incoming message type 11, 12 bytes, completed across 3 frames"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("incoming message type 7, 7 bytes: 5 bytes after it in its frame dropped"), std::string::npos)
+        << lines[1];
+    for (const char* body : {"SEC", "RET", "PAS", "SWORD"}) EXPECT_EQ(log.Text().find(body), std::string::npos) << body;
+}
+
+TEST_F(ReceiveNormal, ReceiveNotesStopAfterTheirShareForTheLink) {
+    // A peer that sends nothing but trailing bytes fills no disk: each link writes a bounded number of notes.
+    ErrorLogCapture log;
+    commute->Connect("127.0.0.1", 1);
+    const std::string frame = FrameOf(Bytes({0x8E, 0x63, 0x05, 0x07, 0x01, 0xEE}));
+    std::string reads;
+    for (int i = 0; i < 3 * Tzor_Commute::ReceiveNotesPerLink; ++i) reads += frame;
+    commute->TakeReceived(reads);
+    EXPECT_EQ(Drain().size(), 3u * Tzor_Commute::ReceiveNotesPerLink);
+    EXPECT_EQ(log.Lines().size(), size_t(Tzor_Commute::ReceiveNotesPerLink));
+    EXPECT_EQ(log.Count("further receive notes on this link are not written"), 1u);
+
+    // A new link has its own share.
+    commute->Connect("127.0.0.1", 1);
+    commute->TakeReceived(frame);
+    EXPECT_EQ(log.Lines().size(), size_t(Tzor_Commute::ReceiveNotesPerLink) + 1);
+}
+
+// ---- the receive queue's cap ----
+
+TEST_F(ReceiveNormal, AReceiveQueuePastItsCapDropsTheLinkWithTheReceiveError) {
+    struct Case {
+        const char* what;
+        std::string plain;  // one message
+        uint32_t type;
+        size_t count;   // how many are sent in one read
+        size_t queued;  // how many the queue takes before the link goes
+    } cases[] = {
+        {"many small messages", Bytes({0x8E, 0x63, 0x05, 0x09, 0x01}), 9, Tzor_Commute::ReceiveQueueMessageCap + 10,
+         Tzor_Commute::ReceiveQueueMessageCap},
+        {"a few large messages", Bytes({0xFB, 0x93, 0xFF, 0xFF, 0x0A}) + std::string(65530, '\x5A'), 10, 140,
+         Tzor_Commute::ReceiveQueueByteCap / 65530},
+    };
+    for (const auto& c : cases) {
+        WireFakeLink fresh;
+        Tzor_Commute t(fresh.Factory());
+        Tzor_CommuteTestView view(t);
+        view.firstReplyMode = false;
+        int disconnects = 0;
+        t.Connect("127.0.0.1", 1);
+        t.SetOnDisconnect([&] { ++disconnects; });
+        fresh.first->CompleteConnect();
+        ErrorLogCapture log;
+        std::string plain = c.plain;
+        Tzor_Commute::EncodeVariant(0, plain);
+        std::string flood;
+        for (size_t i = 0; i < c.count; ++i) flood += WireServerCodec::Frame(plain);
+        fresh.first->Deliver(flood);  // the read event: the error is logged, not raised
+        EXPECT_EQ(t.QueuedMessages(), c.queued) << c.what;
+        EXPECT_LE(view.QueuedBytes(), Tzor_Commute::ReceiveQueueByteCap) << c.what;
+        EXPECT_EQ(disconnects, 1) << c.what;
+        EXPECT_FALSE(fresh.first->Active()) << c.what;
+        EXPECT_TRUE(view.rawBuffer.empty()) << c.what;
+        EXPECT_TRUE(view.streamBuffer.empty()) << c.what;
+        EXPECT_EQ(log.Count("receive queue full"), 1u) << c.what;
+        EXPECT_EQ(log.Count("网路资料接收错误！！"_gbk), 1u) << c.what;
+        // The queue keeps what it took, in order, for the tick.
+        uint32_t type;
+        std::string body;
+        ASSERT_TRUE(t.PopMessage(type, body));
+        EXPECT_EQ(type, c.type) << c.what;
+    }
 }

@@ -64,6 +64,7 @@ protected:
 
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView state{*commute};
     WireServerCodec server;
     size_t fed = 0;
     std::vector<std::string> decoded;
@@ -86,7 +87,7 @@ TEST_F(Send, FreeMessagesGoOutOnePerFrameWithoutDebt) {
     std::vector<uint32_t> ticks = RunFrames(10, 100'000);
     ASSERT_EQ(ticks.size(), 10u);
     for (size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], 100'000u + 20 * i);
-    EXPECT_EQ(commute->sendDebt, 0u);
+    EXPECT_EQ(state.sendDebt, 0u);
 }
 
 TEST_F(Send, CostsByType) {
@@ -102,31 +103,31 @@ TEST_F(Send, CostsByType) {
     for (const auto& c : cases) EXPECT_EQ(commute->SendCost(c.message), c.cost) << int(uint8_t(c.message[0]));
     commute->QueueMessage(Msg(201, 0));
     commute->PumpSend(100'000);
-    EXPECT_EQ(commute->sendDebt, 60u);
+    EXPECT_EQ(state.sendDebt, 60u);
 }
 
 TEST_F(Send, ChatGoesOutNextFrameWhileTheNormalListWaits) {
-    commute->sendDebt = 5000;
-    commute->lastSendTick = 100'000;
+    state.sendDebt = 5000;
+    state.lastSendTick = 100'000;
     commute->QueueMessage(Msg(9, 1));
     commute->PumpSend(100'020);
     EXPECT_TRUE(Sent().empty());
     commute->QueueMessage(Msg(2, 1));
     commute->PumpSend(100'040);
     EXPECT_EQ(Sent(), (std::vector<std::string>{Msg(2, 1)}));
-    EXPECT_EQ(commute->normalList.size(), 1u);
+    EXPECT_EQ(state.normalList.size(), 1u);
 }
 
 TEST_F(Send, InBattleTheWholeNormalListLeavesInOneFrameInOrder) {
     commute->sendUnpaced = [] { return true; };
-    commute->sendDebt = 5000;
-    commute->lastSendTick = 100'000;
+    state.sendDebt = 5000;
+    state.lastSendTick = 100'000;
     for (int i = 0; i < 8; ++i) commute->QueueMessage(Msg(9, i));
     commute->PumpSend(100'020);
     std::vector<std::string> expected;
     for (int i = 0; i < 8; ++i) expected.push_back(Msg(9, i));
     EXPECT_EQ(Sent(), expected);
-    EXPECT_EQ(commute->sendDebt, 5000u);
+    EXPECT_EQ(state.sendDebt, 5000u);
 }
 
 TEST_F(Send, ShortAndLongFormsAt250And251Bytes) {
@@ -187,7 +188,7 @@ TEST_F(Send, WhatTheSocketDoesNotTakeGoesOutFirstOnLaterFrames) {
         commute->PumpSend(0);
         commute->FlushOutput();
     }
-    EXPECT_TRUE(commute->outputBuffer.empty());
+    EXPECT_TRUE(state.outputBuffer.empty());
     EXPECT_EQ(Sent(), (std::vector<std::string>{Msg(9, 1, 20), Msg(9, 2, 20), Msg(9, 3)}));
 }
 
@@ -196,8 +197,8 @@ TEST_F(Send, ASocketThatWouldBlockEndsThePumpAndLosesNothing) {
     commute->QueueMessage(Msg(2, 1));
     commute->QueueMessage(Msg(7, 1));
     commute->PumpSend(100'000);
-    EXPECT_EQ(commute->normalList.size(), 1u);  // not looked at this frame
-    EXPECT_FALSE(commute->outputBuffer.empty());
+    EXPECT_EQ(state.normalList.size(), 1u);  // not looked at this frame
+    EXPECT_FALSE(state.outputBuffer.empty());
     link.first->wouldBlock = false;
     commute->PumpSend(100'020);
     commute->FlushOutput();
@@ -209,15 +210,15 @@ TEST_F(Send, WithoutALinkMessagesWaitFramedInTheOutput) {
     commute->QueueMessage(Msg(7, 1));
     commute->PumpSend(100'000);
     commute->FlushOutput();
-    EXPECT_FALSE(commute->outputBuffer.empty());
+    EXPECT_FALSE(state.outputBuffer.empty());
     EXPECT_TRUE(link.first->sent.empty());
 }
 
 TEST_F(Send, QueueSortsByTypeAndRefusesEmptyMessages) {
     EXPECT_THROW(commute->QueueMessage(""), RangeError);
     for (int type : {1, 2, 3, 4, 5, 170}) EXPECT_EQ(commute->QueueMessage(Msg(type, 0, 3)), 5u);
-    EXPECT_EQ(commute->priorityList.size(), 3u);
-    EXPECT_EQ(commute->normalList.size(), 3u);
+    EXPECT_EQ(state.priorityList.size(), 3u);
+    EXPECT_EQ(state.normalList.size(), 3u);
 }
 
 TEST_F(Send, AMessageTooLongForOneFrameIsDroppedWithARangeError) {
@@ -232,7 +233,7 @@ TEST_F(Send, AMessageTooLongForOneFrameIsDroppedWithARangeError) {
 TEST_F(Send, ATickThatGoesBackwardsCountsAsNoTime) {
     commute->QueueMessage(Msg(9, 1));
     commute->PumpSend(500'000);
-    commute->sendDebt = 1000;
+    state.sendDebt = 1000;
     commute->QueueMessage(Msg(9, 2));
     commute->PumpSend(400'000);  // the clock stepped back: waits as if no time had passed
     EXPECT_EQ(Sent().size(), 1u);
@@ -246,6 +247,6 @@ TEST_F(Send, DisconnectDrainsTheOutputFirst) {
     commute->PumpSend(100'000);
     commute->Disconnect();
     EXPECT_FALSE(link.first->Active());
-    EXPECT_TRUE(commute->outputBuffer.empty());
+    EXPECT_TRUE(state.outputBuffer.empty());
     EXPECT_EQ(Sent(), (std::vector<std::string>{Msg(7, 1, 30)}));
 }

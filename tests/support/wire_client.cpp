@@ -1,7 +1,8 @@
 #include "support/wire_client.h"
 
-#include "platform/socket.h"
+#include "base/bytes.h"
 #include "base/global.h"
+#include "platform/socket.h"
 
 WireTestClient::WireTestClient(std::string addr, int p, const Tzor_Commute::SocketFactory& sockets)
     : commute(make<Tzor_Commute>(sockets)), sender(make<Tzor_MsgSender>(1'000'000u)), address(std::move(addr)), port(p) {}
@@ -22,14 +23,14 @@ void WireTestClient::ConnectAndLogin(const std::string& acc, const std::string& 
 
 void WireTestClient::OnLinkConnect() {
     commute.ClearSendLists();
-    commute.connected = true;
+    commute.SetConnected(true);
     sender.SendLogin(account, password, "1.0.0.1");
 }
 
 void WireTestClient::OnLinkDisconnect() {
     if (commute.TakeHandOverDisconnect(handOverTicket)) return;
     fatal.push_back("server connected broken. type: 12");
-    commute.connected = false;
+    commute.SetConnected(false);
 }
 
 void WireTestClient::OnLinkError(platform::SocketError kind, int& code) {
@@ -42,17 +43,12 @@ void WireTestClient::Dispatch(uint8_t type, const std::string& body) {
     received.emplace_back(type, body);
     if (type == 1 && body.size() >= 6 && body[0] != 0 && body.size() != 3) {
         // Accepted: seed, marker, then the branch data: name or skipped text, 7 bytes, own id.
-        size_t m = static_cast<uint8_t>(body[5]);
-        size_t branch = 6 + m;
-        if (branch < body.size()) {
-            size_t n = static_cast<uint8_t>(body[branch]);
-            size_t id = branch + 1 + n + 7;
-            if (id + 4 <= body.size()) {
-                uint32_t v = 0;
-                for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(body[id + static_cast<size_t>(i)]);
-                ownId = static_cast<int32_t>(v);
-            }
-        }
+        bytes::Cursor c(body, 5);
+        c.Text8();  // the marker
+        c.Text8();  // the name
+        c.Skip(7);
+        const int32_t id = c.I32();
+        if (!c.Overrun()) ownId = id;
         loggedIn = true;
     } else if (type == 49) {
         if (commute.ConfirmSecondLink()) handOverAnnounced = false;
@@ -75,9 +71,7 @@ void WireTestClient::Frame() {
         handOverDone = true;
     }
     commute.SwitchLinkIfPending();
-    uint32_t type;
-    std::string body;
-    while (commute.PopMessage(type, body)) Dispatch(static_cast<uint8_t>(type), body);
+    commute.DrainReceiveQueue([this](uint32_t type, const std::string& body) { Dispatch(static_cast<uint8_t>(type), body); });
     commute.PumpSend(frameTick);
     commute.FlushOutput();
     frameTick += 20;

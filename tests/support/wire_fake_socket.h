@@ -1,7 +1,10 @@
 #pragma once
 // A client socket that a test drives by hand: it connects, delivers bytes and takes sends when told,
-// so transport tests need no network and control exactly how much each send takes.
+// so transport tests need no network and control exactly how much each send takes. Also the tests' view
+// of the transport's private state.
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -66,4 +69,37 @@ struct WireFakeLink {
             return s;
         };
     }
+};
+
+// The transport's private state, for tests only: each member names the field of the same name.
+struct Tzor_CommuteTestView {
+    explicit Tzor_CommuteTestView(Tzor_Commute& c)
+        : sendDebt(c.sendDebt), lastSendTick(c.lastSendTick), firstReplyMode(c.firstReplyMode),
+          streamBuffer(c.streamBuffer), outputBuffer(c.outputBuffer), connected(c.connected),
+          handOverPending(c.handOverPending), secondLinkConfirmed(c.secondLinkConfirmed),
+          receiveTypes(c.receiveTypes), receiveBodies(c.receiveBodies), rawBuffer(c.rawBuffer),
+          onSecondLink(c.onSecondLink), normalList(c.normalList), priorityList(c.priorityList), commute_(c) {}
+
+    uint32_t& sendDebt;
+    uint32_t& lastSendTick;
+    bool& firstReplyMode;
+    std::string& streamBuffer;
+    std::string& outputBuffer;
+    bool& connected;
+    bool& handOverPending;
+    bool& secondLinkConfirmed;
+    const std::deque<uint32_t>& receiveTypes;
+    const std::deque<std::string>& receiveBodies;
+    std::string& rawBuffer;
+    bool& onSecondLink;
+    std::deque<std::string>& normalList;
+    std::deque<std::string>& priorityList;
+
+    // Body bytes in the receive queue.
+    size_t QueuedBytes() const { return commute_.queuedBytes_; }
+    // Bytes descrambled so far while gathering first replies.
+    uint64_t GatheredDescrambled() const { return commute_.gatheredDescrambled_; }
+
+private:
+    Tzor_Commute& commute_;
 };

@@ -1,15 +1,25 @@
 #include "devserver/wire_devserver.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/gbk.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
-#include "base/gbk.h"
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), random_(std::random_device{}()) {
     first_.onAccept = [this](std::unique_ptr<platform::ServerConnection> c) { Accept(std::move(c), false); };
     second_.onAccept = [this](std::unique_ptr<platform::ServerConnection> c) { Accept(std::move(c), true); };
+    auto acceptError = [this](const char* port) {
+        return [this, port](int code, int retryMs) {
+            if (log)
+                log(std::string("[") + port + "] accept failed (error " + std::to_string(code) + "), next try in " +
+                    std::to_string(retryMs) + " ms");
+        };
+    };
+    first_.onAcceptError = acceptError("first");
+    second_.onAcceptError = acceptError("second");
 }
 
 DevServer::~DevServer() {
@@ -55,20 +65,33 @@ void DevServer::Read(Session& s) {
     s.codec.Feed(s.connection->ReceiveText());
     std::string message;
     size_t errors = s.codec.Errors();
-    while (s.codec.Next(message)) {
+    while (!s.closed && s.codec.Next(message)) {
         if (message.empty()) continue;
-        // A request the server cannot serve loses only itself, never the server.
+        // A request the server cannot serve loses only itself, never the server. A fault of the server's
+        // own code (a logic error) is not a bad request and is not hidden here.
         try {
             Handle(s, message);
-        } catch (const std::exception& e) {
+        } catch (const ClientError& e) {
             Log(s, std::string("request dropped: ") + e.what());
         }
     }
     if (s.codec.Errors() != errors) Log(s, "unreadable frame dropped");
 }
 
+void DevServer::Send(Session& s, const std::string& bytes) {
+    if (s.closed) return;
+    s.connection->Send(bytes);
+    const size_t unsent = s.connection->Unsent();
+    peakUnsent_ = std::max(peakUnsent_, unsent);
+    if (unsent <= options_.sendQueueCap) return;
+    // A client that does not read would have the server keep everything it is sent.
+    s.connection->Abort();
+    s.closed = true;
+    Log(s, "more than " + std::to_string(options_.sendQueueCap) + " bytes wait for this client: link dropped");
+}
+
 void DevServer::Handle(Session& s, const std::string& message) {
-    uint8_t type = static_cast<uint8_t>(message[0]);
+    const uint8_t type = bytes::At(message, 0);
     // Only the type and the length: bodies may hold passwords.
     Log(s, "request type " + std::to_string(type) + ", " + std::to_string(message.size()) + " bytes");
     switch (type) {
@@ -87,7 +110,7 @@ void DevServer::Login(Session& s, const std::string& message) {
     auto refuse = [&](uint8_t code, const char* why) {
         Log(s, std::string("login refused: ") + why);
         // Six bytes framed: read as a normal frame, and the client stays in first-reply mode.
-        s.connection->Send(s.codec.EncodeFirstReply(std::string{char(1), char(0), static_cast<char>(code)}, false));
+        Send(s, s.codec.EncodeFirstReply(std::string{char(1), char(0), static_cast<char>(code)}, false));
     };
     if (s.loggedIn) {
         Log(s, "second login on one link ignored");
@@ -101,7 +124,7 @@ void DevServer::Login(Session& s, const std::string& message) {
             s.handedOver = true;
             SendLoginAnswer(s);
             // The hand-over is complete once the client hears 49 on its new link.
-            s.connection->Send(s.codec.Encode(std::string(1, char(49))));
+            Send(s, s.codec.Encode(std::string(1, char(49))));
             Log(s, "hand-over login accepted");
             return;
         }
@@ -132,7 +155,7 @@ void DevServer::SendLoginAnswer(Session& s) {
     m += PackDWord(static_cast<uint32_t>(s.ownId));
     m.push_back(1);  // server kind
     m.push_back(0);
-    s.connection->Send(s.codec.EncodeFirstReply(m, false));
+    Send(s, s.codec.EncodeFirstReply(m, false));
     s.codec.Rekey(seed);
     s.loggedIn = true;
 }
@@ -140,18 +163,20 @@ void DevServer::SendLoginAnswer(Session& s) {
 void DevServer::Chat(Session& s, const std::string& message) {
     if (!s.loggedIn) return Log(s, "chat before login ignored");
     // channel (1), item-link block (count, 5 bytes each), text to the end.
-    if (message.size() < 3) return Log(s, "chat line too short");
-    uint8_t channel = static_cast<uint8_t>(message[1]);
-    size_t links = static_cast<uint8_t>(message[2]);
-    size_t textAt = 3 + links * 5;
-    if (textAt > message.size()) return Log(s, "chat item links run past the end");
+    bytes::Cursor c(message, 1);
+    const uint8_t channel = c.U8();
+    const uint8_t links = c.U8();
+    if (c.Overrun()) return Log(s, "chat line too short");
+    c.Skip(links * size_t{5});
+    if (c.Overrun()) return Log(s, "chat item links run past the end");
+    const size_t textAt = c.Offset();
     std::string echo{char(4), static_cast<char>(channel)};
     echo += PackDWord(static_cast<uint32_t>(s.ownId));
     echo += message.substr(2, textAt - 2);
     if (channel == 11 || channel == 13) echo += PackDWord(static_cast<uint32_t>(s.ownId));
-    echo += message.substr(textAt);
+    echo += c.Rest();
     if (echo.size() > WireServerCodec::MaxMessage) return Log(s, "chat line too long to echo");
-    s.connection->Send(s.codec.Encode(echo));
+    Send(s, s.codec.Encode(echo));
 }
 
 void DevServer::AnnounceHandOver(Session& s) {
@@ -162,7 +187,7 @@ void DevServer::AnnounceHandOver(Session& s) {
     std::string m{char(50), char(67)};
     m += PackDWord(static_cast<uint32_t>(ticket));
     m += options_.handOverAddress.substr(0, 15);
-    s.connection->Send(s.codec.Encode(m));
+    Send(s, s.codec.Encode(m));
     s.handOverAt = -1;
     Log(s, "hand-over announced");
 }

@@ -6,6 +6,10 @@
 // which the client's second link logs in with its character id and that ticket (accepted once).
 // It listens on a second port too, where only such hand-over logins are accepted. Every request is
 // logged by type and length; no body, password or ticket is ever logged.
+//
+// A hostile or stuck client costs it a bounded amount: a client that does not read what it is sent is
+// dropped once more than sendQueueCap bytes wait for it, a request it cannot serve loses only itself, and
+// when it runs out of descriptors it waits before accepting again (platform::ListenSocket).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +26,7 @@ struct DevServerOptions {
     int32_t secondPort = -1;       // -1: port + 1 (any free port when port is 0)
     std::string handOverAddress = "127.0.0.1";
     int64_t handOverAfterMs = -1;  // hand every client over this long after its login; -1: never
+    size_t sendQueueCap = 1u << 20; // bytes that may wait for one client before it is dropped
 };
 
 class DevServer {
@@ -39,6 +44,11 @@ public:
     void Tick(int64_t nowMs);
     // Announces a hand-over to every client logged in with an account (not already handed over).
     int HandOverAll();
+    // Links not yet freed (a closed one is freed by the next Tick).
+    size_t SessionCount() const { return sessions_.size(); }
+    // The most bytes that ever waited for one client right after a send (at most sendQueueCap plus one
+    // message: the send that passes the cap drops the client).
+    size_t PeakUnsent() const { return peakUnsent_; }
 
     // Where the request log goes (one line each); empty: nowhere.
     std::function<void(const std::string&)> log;
@@ -62,6 +72,8 @@ private:
     void Chat(Session& s, const std::string& message);
     void SendLoginAnswer(Session& s);
     void AnnounceHandOver(Session& s);
+    // Every send goes through here: a client with too much waiting is dropped.
+    void Send(Session& s, const std::string& bytes);
     void Log(const Session& s, const std::string& text);
 
     DevServerOptions options_;
@@ -72,5 +84,6 @@ private:
     std::map<int32_t, int32_t> tickets_;    // character id -> outstanding hand-over ticket
     int32_t nextId_ = 10001;
     int64_t now_ = 0;
+    size_t peakUnsent_ = 0;
     std::mt19937 random_;
 };

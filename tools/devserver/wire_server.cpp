@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "base/bytes.h"
 #include "net/scramble.h"
 
 namespace {
@@ -20,8 +21,7 @@ void WireServerCodec::Rekey(uint32_t seed) {
 std::string WireServerCodec::Frame(std::string_view scrambled) {
     if (scrambled.size() > 65535) throw std::length_error("frame too long");
     std::string out;
-    out.push_back(static_cast<char>(scrambled.size() & 0xFF));
-    out.push_back(static_cast<char>(scrambled.size() >> 8));
+    bytes::PutU16(out, static_cast<uint16_t>(scrambled.size()));
     out.append(scrambled);
     return out;
 }
@@ -85,36 +85,41 @@ std::string WireServerCodec::EncodeFirstReply(std::string_view message, bool lon
     return out;
 }
 
-void WireServerCodec::Feed(std::string_view bytes) { raw_.append(bytes); }
+// Frames are taken by moving an offset; the bytes already taken are dropped once per feed, so a read of
+// many small frames costs one move of the buffer, not one per frame.
+void WireServerCodec::Feed(std::string_view bytes) {
+    raw_.erase(0, taken_);
+    taken_ = 0;
+    raw_.append(bytes);
+}
 
 bool WireServerCodec::Next(std::string& message) {
-    while (raw_.size() >= 2) {
-        size_t n = static_cast<uint8_t>(raw_[0]) | (static_cast<uint8_t>(raw_[1]) << 8);
-        if (raw_.size() < n + 2) return false;
-        std::string frame = raw_.substr(2, n);
-        raw_.erase(0, n + 2);
+    for (;;) {
+        bytes::Cursor c(raw_, taken_);
+        const uint16_t n = c.U16();
+        std::string frame(c.Bytes(n));
+        if (c.Overrun()) return false;
+        taken_ = c.Offset();
         if (Unframe(current_, frame, message) || Unframe(previous_, frame, message)) return true;
         ++errors_;
     }
-    return false;
 }
 
 bool WireServerCodec::Unframe(const CheckValueSource& keys, std::string frame, std::string& message) const {
     DecodeVariant(keys.Variant(), frame, KeysOf(tables_));
     const std::string& shortMarker = tables_.shortMarkers[keys.Row()][keys.Column()];
     const std::string& longMarker = tables_.longMarkers[keys.Row()][keys.Column()];
-    size_t at;
-    if (frame.size() > shortMarker.size() && frame.compare(0, shortMarker.size(), shortMarker) == 0 &&
-        static_cast<uint8_t>(frame[shortMarker.size()]) == frame.size()) {
-        at = shortMarker.size() + 1;
-    } else if (frame.size() > longMarker.size() + 1 && frame.compare(0, longMarker.size(), longMarker) == 0 &&
-               static_cast<size_t>(static_cast<uint8_t>(frame[longMarker.size()]) |
-                                   (static_cast<uint8_t>(frame[longMarker.size() + 1]) << 8)) == frame.size()) {
-        at = longMarker.size() + 2;
-    } else {
+    // The marker, then the frame's whole length: one byte in the short form, two in the long one.
+    bytes::Cursor asShort(frame);
+    const bool isShort = asShort.Bytes(shortMarker.size()) == shortMarker && asShort.U8() == frame.size();
+    bytes::Cursor asLong(frame);
+    const bool isLong = asLong.Bytes(longMarker.size()) == longMarker && asLong.U16() == frame.size();
+    if (isShort && !asShort.Overrun())
+        message = std::string(asShort.Rest());
+    else if (isLong && !asLong.Overrun())
+        message = std::string(asLong.Rest());
+    else
         return false;
-    }
-    message = frame.substr(at);
     if (!message.empty()) message[0] = static_cast<char>(tables_.typeUnsub[static_cast<uint8_t>(message[0])]);
     return true;
 }

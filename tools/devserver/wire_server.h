@@ -49,5 +49,6 @@ private:
     CheckValueSource current_;
     CheckValueSource previous_;
     std::string raw_;
+    size_t taken_ = 0;  // bytes at the start of raw_ already cut into frames
     size_t errors_ = 0;
 };
