@@ -149,7 +149,7 @@ void TForm1::FormDestroy() {
         } catch (const ClientError& e) {
             LogDropped("per-character files", e);
         }
-        if (auto* commute = find<Tzor_Commute>(); commute && commute->connected) commute->Disconnect();
+        if (auto* commute = find<Tzor_Commute>(); commute && commute->Connected()) commute->Disconnect();
     }
     destroy<Tzor_StageCtrl>();
     if (viewInitialised) DXDraw1FinalizeSurface();

@@ -328,7 +328,7 @@ void Tzor_GameSet::ApplyChatChannel(uint8_t channel) {
     // A channel number the panel does not have falls back to the default one.
     if (channel > 8) channel = 2;
     // A server reached by a hand-over takes the first channel only, unless an event lifts the limit.
-    if (const Tzor_Commute* link = find<Tzor_Commute>(); link && link->onSecondLink && !link->restrictedMode)
+    if (const Tzor_Commute* link = find<Tzor_Commute>(); link && link->OnSecondLink() && !link->RestrictedMode())
         channel = 0;
     if (Tzor_ControlForm* panel = find<Tzor_ControlForm>()) panel->SetChatChannel(channel, ChatChannelCaption(channel));
 }

@@ -312,7 +312,7 @@ void Tzor_StageCtrl::OnLinkConnect() {
     Tzor_Commute& commute = the<Tzor_Commute>();
     commute.ClearSendLists();
     connecting = 0;
-    commute.connected = true;
+    commute.SetConnected(true);
     if (hooks.sendLogin) hooks.sendLogin(account, loginPassword);
 }
 
@@ -344,7 +344,7 @@ void Tzor_StageCtrl::OnLinkDisconnect() {
     } else if (currentStage != Game) {
         EndGameWithMessage("网路传输中断，游戏即将结束"_gbk);
     }
-    commute.connected = false;
+    commute.SetConnected(false);
 }
 
 void Tzor_StageCtrl::OnLinkError(platform::SocketError kind, int& errorCode) {
@@ -360,7 +360,7 @@ void Tzor_StageCtrl::OnLinkError(platform::SocketError kind, int& errorCode) {
 // ---- ways out ----
 
 void Tzor_StageCtrl::QuitGame() {
-    if (auto* commute = find<Tzor_Commute>(); commute && commute->connected) commute->Disconnect();
+    if (auto* commute = find<Tzor_Commute>(); commute && commute->Connected()) commute->Disconnect();
     WipeSecret(reconnectPassword);
     WipeCredentials();
     Call(hooks.closeMainWindow);
@@ -369,7 +369,7 @@ void Tzor_StageCtrl::QuitGame() {
 void Tzor_StageCtrl::CloseAfterWipe() {
     WipeCredentials();
     WipeSecret(reconnectPassword);
-    if (auto* commute = find<Tzor_Commute>(); commute && commute->connected) commute->Disconnect();
+    if (auto* commute = find<Tzor_Commute>(); commute && commute->Connected()) commute->Disconnect();
     Call(hooks.closeMainWindow);
 }
 

@@ -301,11 +301,11 @@ TEST_F(CharFilesTest, AHandedOverLinkTalksOnTheFirstChannelOnly) {
     set->SetDefaults();
     panel->SetChatChannel(3, "");
     set->SaveToFile(Gn3(), Id);
-    commute->onSecondLink = true;
+    commute->SetOnSecondLink();
     set->LoadFromFile(Gn3(), Id);
     EXPECT_EQ(panel->chatChannel, 0);
     EXPECT_EQ(panel->chatChannelCaption, "千里传音"_gbk);
-    commute->restrictedMode = true;
+    commute->SetRestrictedMode(true);
     set->LoadFromFile(Gn3(), Id);
     EXPECT_EQ(panel->chatChannel, 3);
 }

@@ -26,9 +26,10 @@ protected:
 
     // The option messages queued so far (type 42 channel switches, type 36 special options).
     std::vector<std::string> Sent() const {
-        return std::vector<std::string>(commute->normalList.begin(), commute->normalList.end());
+        Tzor_CommuteTestView link(*commute);
+        return std::vector<std::string>(link.normalList.begin(), link.normalList.end());
     }
-    void ClearSent() { commute->normalList.clear(); }
+    void ClearSent() { Tzor_CommuteTestView(*commute).normalList.clear(); }
     void MakePrlFolder() { std::filesystem::create_directories(dir / "data" / "prlfile"); }
     std::filesystem::path Prl(const std::string& name) const { return dir / "data" / "prlfile" / name; }
 

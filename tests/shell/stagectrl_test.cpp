@@ -11,6 +11,7 @@
 #include "shell/zor_stagectrl.h"
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
+#include "support/wire_fake_socket.h"
 
 namespace {
 
@@ -118,8 +119,9 @@ TEST_F(StageFixture, ALinkThatComesUpInTimeStopsTheTimeOut) {
 }
 
 TEST_F(StageFixture, AFailingMessageIsDroppedAndTheNextOneRuns) {
-    the<Tzor_Commute>().receiveTypes = {9, 10};
-    the<Tzor_Commute>().receiveBodies = {"a", "b"};
+    Tzor_CommuteTestView link(the<Tzor_Commute>());
+    link.Queue(9, "a");
+    link.Queue(10, "b");
     stage->Tick();
     EXPECT_EQ(calls["dispatched"], 2);
     EXPECT_EQ(stage->droppedMessages, 1u);
@@ -151,7 +153,7 @@ TEST_F(StageFixture, ALinkLossDuringAHandOverShowsNothing) {
     stage->handOverTicket = [&] { return ticket; };
     stage->OnLinkDisconnect();
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(the<Tzor_Commute>().handOverPending);
+    EXPECT_TRUE(the<Tzor_Commute>().HandOverPending());
     ticket = HandOverNoTicket;
     stage->OnLinkDisconnect();
     ASSERT_EQ(messages.size(), 1u);

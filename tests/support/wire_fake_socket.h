@@ -95,6 +95,8 @@ struct Tzor_CommuteTestView {
     std::deque<std::string>& normalList;
     std::deque<std::string>& priorityList;
 
+    // Puts a message on the receive queue as the receive path does, caps included.
+    void Queue(uint8_t type, std::string body) { commute_.Queue(type, std::move(body)); }
     // Body bytes in the receive queue.
     size_t QueuedBytes() const { return commute_.queuedBytes_; }
     // Bytes descrambled so far while gathering first replies.
