@@ -10,9 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         auto archive = Tzor_MrgFile::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
-        for (const auto& name : archive->Names()) {
-            int32_t e = archive->IndexOf(name);
-            if (e < 0) __builtin_trap();
+        const auto& names = archive->Names();
+        for (size_t i = 0; i < names.size(); ++i) {
+            int32_t e = archive->IndexOf(names[i]);
+            // A name past the last index record has no entry.
+            if (e < 0 && static_cast<int32_t>(i) < archive->EntryCount()) __builtin_trap();
+            if (e < 0) continue;
             std::string bytes = archive->ReadEntry(e);
             if (archive->EntrySize(e) >= 0 && static_cast<int32_t>(bytes.size()) != archive->EntrySize(e))
                 __builtin_trap();
