@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release -j "$(nproc)" --target qinglan ql-devserver ql-datakit
 bin="$PWD/build/release"
 data=${QL_DATA:-build/data}
 port=${QL_PORT:-6666}

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> ours(static_cast<size_t>(capacity)), ref(static_cast<size_t>(capacity));
     int32_t a = LzssDecode(length, block, ours.data(), capacity);
     int32_t b = fixtures::ReferenceLzssDecode(length, block, ref.data(), capacity);
-    if (a != b || a < 0 || a > capacity || std::memcmp(ours.data(), ref.data(), static_cast<size_t>(a)) != 0)
+    if (a != b || a < 0 || a > capacity || (a > 0 && std::memcmp(ours.data(), ref.data(), static_cast<size_t>(a)) != 0))
         __builtin_trap();
     std::string out;
     UnpackLzss(std::string_view(reinterpret_cast<const char*>(block), static_cast<size_t>(length)), out);

@@ -1,6 +1,8 @@
 // ql-datakit <folder>: writes a small complete data folder made of our own pictures, fonts and tables.
+// ql-datakit --seeds <folder>: writes starting inputs for the fuzz targets (fuzz_seeds.cpp).
 #include <cstdio>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "datakit.h"
@@ -17,11 +19,14 @@ bool AddStep(const std::string& name, Step step) {
     Steps().emplace_back(name, std::move(step));
     return true;
 }
+
+int WriteFuzzSeeds(const std::filesystem::path& folder);
 }  // namespace datakit
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--seeds") return datakit::WriteFuzzSeeds(argv[2]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: ql-datakit <folder>\n");
+        std::fprintf(stderr, "usage: ql-datakit <folder> | ql-datakit --seeds <folder>\n");
         return 2;
     }
     datakit::Folders f;

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Times what CI pays: a cold `ci` configure, build and ctest in a fresh clone of HEAD, without ccache,
+# on a fixed pair of cores, and prints seconds per 1,000 non-blank lines of src, tests and tools.
+# usage: scripts/measure-ci.sh [revision]   (QL_MEASURE_CPUS=0,1 picks the cores, QL_MEASURE_KEEP=1 keeps the clone)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+rev=${1:-HEAD}
+cpus=${QL_MEASURE_CPUS:-0,1}
+jobs=$(( $(tr ',' '\n' <<<"$cpus" | wc -l) ))
+work=$(mktemp -d "${TMPDIR:-/tmp}/ql-measure.XXXXXX")
+[ "${QL_MEASURE_KEEP:-0}" = 1 ] || trap 'rm -rf "$work"' EXIT
+git clone -q --no-hardlinks "$root" "$work/src"
+git -C "$work/src" checkout -q "$rev"
+cd "$work/src"
+load=$(cut -d' ' -f1 /proc/loadavg)
+lines=$(git ls-files src tests tools | xargs grep -cv '^\s*$' | awk -F: '{s += $2} END {print s}')
+export CCACHE_DISABLE=1
+# Wall and CPU seconds of one step; CPU seconds are the figure to trust on a machine shared with others.
+step() {
+  local name=$1; shift
+  /usr/bin/time -f "%e %U %S" -o "$work/$name.time" taskset -c "$cpus" "$@" >"$work/$name.log" 2>&1 \
+    || { tail -50 "$work/$name.log"; exit 1; }
+}
+step configure cmake --preset ci
+step build cmake --build --preset ci -j "$jobs"
+step ctest ctest --test-dir build/ci -j "$jobs" --timeout 300
+grep -E "tests passed" "$work/ctest.log"
+echo "revision $(git rev-parse --short HEAD), cores $cpus (-j $jobs), ccache off, load before start: $load"
+total_wall=0 total_cpu=0
+for name in configure build ctest; do
+  read -r wall user sys <"$work/$name.time"
+  printf "%-9s %7.1f s wall %7.1f s CPU\n" "$name" "$wall" "$(echo "$user + $sys" | bc)"
+  total_wall=$(echo "$total_wall + $wall" | bc); total_cpu=$(echo "$total_cpu + $user + $sys" | bc)
+done
+printf "%-9s %7.1f s wall %7.1f s CPU\n" total "$total_wall" "$total_cpu"
+echo "non-blank lines of src, tests, tools: $lines"
+printf "seconds per 1,000 lines: %.1f wall, %.1f CPU / %d cores\n" "$(echo "$total_wall * 1000 / $lines" | bc -l)" \
+  "$(echo "$total_cpu * 1000 / $lines / $jobs" | bc -l)" "$jobs"
