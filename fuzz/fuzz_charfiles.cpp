@@ -73,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(set.CommandPage >= 1 && set.CommandPage <= 9);
     Check(the<Tzor_ControlForm>().chatChannel <= 8 && the<Tzor_ControlForm>().layoutState <= 2);
     set.SaveToFile(set.Gn3PathFor(7), 7);
-    the<Tzor_Commute>().normalList.clear();
+    Tzor_CommuteTestView(the<Tzor_Commute>()).normalList.clear();
     return 0;
 }
