@@ -9,16 +9,19 @@ cmake --build --preset release -j "$(nproc)" --target qinglan ql-devserver ql-da
 bin="$PWD/build/release"
 data=${QL_DATA:-build/data}
 port=${QL_PORT:-6666}
-if [ ! -d "$data/vizud" ] && [ -x "$bin/ql-datakit" ]; then
+# The data kit's output changes with the client: a data folder older than the kit is made again.
+if [ ! -f "$data/.made" ] || [ "$bin/ql-datakit" -nt "$data/.made" ]; then
+  rm -rf "$data/vizud" "$data/share"
   "$bin/ql-datakit" "$data"
+  touch "$data/.made"
 fi
-server_pid=""
-if [ -x "$bin/ql-devserver" ]; then
-  "$bin/ql-devserver" --port "$port" --root "$data/vizud" &
-  server_pid=$!
-  trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true' EXIT
-  sleep 0.5
-fi
-# The client runs inside its program folder, the one beside share/.
+# The program folder is the folder of the executable, as in an installation.
+cp "$bin/qinglan" "$data/vizud/qinglan"
+# The launcher passes the start token the client's settings name.
+token=$(sed -n 's/^[[:space:]]*Token[[:space:]]*=[[:space:]]*\([^[:space:];]*\).*/\1/p' "$data/vizud/setting/Setting.ini" | head -n 1)
+"$bin/ql-devserver" --port "$port" --root "$data/vizud" &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true' EXIT
+sleep 0.5
 cd "$data/vizud"
-"$bin/qinglan" -r practice -gwsip 127.0.0.1 -gwsport "$port" -lsname 练习 -gwsname 本机 "$@"
+./qinglan -r "${token:-qlan}" -gwsip 127.0.0.1 -gwsport "$port" -lsname 练习 -gwsname 本机 "$@"

@@ -81,6 +81,10 @@ std::unique_ptr<Display> Display::Open(const Options& options) {
     auto sdl = std::make_unique<Sdl>();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return d;
     sdl->videoInit = true;
+    // Without a display SDL may still pick a driver that draws nowhere a player can see (offscreen,
+    // a bare console): nobody could press a key there, so such a run is a headless one.
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!current || (std::strcmp(current, "x11") != 0 && std::strcmp(current, "wayland") != 0)) return d;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     sdl->window = SDL_CreateWindow(options.titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    ViewWidth, ViewHeight, flags);
