@@ -53,7 +53,8 @@ void GuardedFrame(TForm1& form) {
 }
 
 void Screenshot(const ClientRunOptions& o, const platform::Display& d, const char* name) {
-    if (o.screenshotFolder.empty()) return;
+    // A player sees the window; only a headless run leaves pictures of what it showed.
+    if (o.screenshotFolder.empty() || !d.Headless()) return;
     const auto file = o.screenshotFolder / name;
     if (d.SaveScreenshot(file)) std::fprintf(stderr, "qinglan: screenshot %s\n", file.c_str());
 }
