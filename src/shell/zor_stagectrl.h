@@ -16,6 +16,7 @@
 #include "platform/socket.h"
 
 class Tzor_PlainPic;
+class Tzor_MsgSender;
 namespace platform {
 class Surface;
 }
@@ -180,6 +181,8 @@ public:
     void QueueRoute(int32_t x, int32_t y);
     void WalkPendingRoute();
     void CancelRoute();
+    // Gives a new builder the controller's part: a walk message drops the kept route.
+    void WireBuilder(Tzor_MsgSender& sender);
 
     // Character slots of the login path.
     uint8_t selectedSlot = 0;

@@ -141,6 +141,10 @@ void Tzor_StageCtrl::WalkPendingRoute() {
     Sender().SendMove(ownX, ownY, toX, toY);
 }
 
+void Tzor_StageCtrl::WireBuilder(Tzor_MsgSender& sender) {
+    sender.cancelDelayedMove = [this] { CancelRoute(); };
+}
+
 void Tzor_StageCtrl::CancelRoute() {
     routePending = false;
     routeStartX = -1;

@@ -36,7 +36,7 @@ struct RequestFixture : ::testing::Test {
         stage->ownPosition = [this] { return own; };
         sender = &make<Tzor_MsgSender>(FrameTick);
         sender->ownPlace = [this] { return Tzor_MsgSender::OwnPlace{own.first, own.second, 1}; };
-        sender->cancelDelayedMove = [this] { stage->CancelRoute(); };
+        stage->WireBuilder(*sender);
     }
     void TearDown() override {
         state.reset();
@@ -115,6 +115,17 @@ TEST_F(RequestFixture, AWalkRequestDropsTheKeptRoute) {
     stage->WalkPendingRoute();
     EXPECT_EQ(Moves().size(), 1u);
     EXPECT_EQ(Sent().back().substr(0, 2), Bytes({7, 1}));
+}
+
+TEST_F(RequestFixture, TheLoginStagesBuilderDropsTheKeptRouteOnAWalk) {
+    destroy<Tzor_MsgSender>();
+    stage->LeaveStage();
+    ASSERT_EQ(stage->currentStage, Tzor_StageCtrl::Login);
+    stage->routePending = true;
+    stage->routeStartX = 5;
+    the<Tzor_MsgSender>().SendWalkTo(1, 2, 0);
+    EXPECT_FALSE(stage->routePending);
+    EXPECT_EQ(stage->routeStartX, -1);
 }
 
 TEST_F(RequestFixture, RouteCoordinatesMustFitSixteenBits) {
