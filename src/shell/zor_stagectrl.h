@@ -181,7 +181,8 @@ public:
     void QueueRoute(int32_t x, int32_t y);
     void WalkPendingRoute();
     void CancelRoute();
-    // Gives a new builder the controller's part: a walk message drops the kept route.
+    // Gives a new builder the controller's part: a walk message drops the kept route, and the builder's
+    // notices go to the message window.
     void WireBuilder(Tzor_MsgSender& sender);
 
     // Character slots of the login path.

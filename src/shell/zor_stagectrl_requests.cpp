@@ -143,6 +143,9 @@ void Tzor_StageCtrl::WalkPendingRoute() {
 
 void Tzor_StageCtrl::WireBuilder(Tzor_MsgSender& sender) {
     sender.cancelDelayedMove = [this] { CancelRoute(); };
+    sender.addNotice = [this](const std::string& text) {
+        if (hooks.addSystemLine) hooks.addSystemLine(text);
+    };
 }
 
 void Tzor_StageCtrl::CancelRoute() {

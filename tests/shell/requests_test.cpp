@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/frametick.h"
+#include "base/gbk.h"
 #include "base/global.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
@@ -126,6 +127,16 @@ TEST_F(RequestFixture, TheLoginStagesBuilderDropsTheKeptRouteOnAWalk) {
     the<Tzor_MsgSender>().SendWalkTo(1, 2, 0);
     EXPECT_FALSE(stage->routePending);
     EXPECT_EQ(stage->routeStartX, -1);
+
+    std::string line;
+    stage->hooks.addSystemLine = [&](const std::string& l) { line = l; };
+    Tzor_MsgSender::RaceState race{1, 1, true};
+    Tzor_MsgSender& builder = the<Tzor_MsgSender>();
+    builder.ownPlace = [] { return Tzor_MsgSender::OwnPlace{0, 0, Tzor_MsgSender::RaceMap}; };
+    builder.ownRace = [&] { return &race; };
+    builder.racePoint = [](uint8_t, uint8_t) { return std::optional<Tzor_MsgSender::RacePoint>({{0, 0, 0}}); };
+    builder.SendMove(1, 1, 9, 9);
+    EXPECT_EQ(line, "已到达终点"_gbk);
 }
 
 TEST_F(RequestFixture, RouteCoordinatesMustFitSixteenBits) {
