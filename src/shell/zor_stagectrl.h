@@ -192,6 +192,21 @@ public:
     void RequestRoleSlot(uint8_t slot, const std::string& text);
     void CreateRoleName(const std::string& name);
 
+    // The two cart buttons of the game stage. The cart, ship, map and weather services they reach are
+    // wired by app/; an empty hook is a manager that does not exist.
+    struct VehicleHooks {
+        std::function<bool()> cartRideOn;      // the cart manager exists and a ride is on
+        std::function<void()> endCartRide;     // ride flag off, ride stopped, its second step above cart value 500
+        std::function<bool()> steeringShip;    // the ship manager exists and the own character steers
+        std::function<void()> leaveShip;       // off the ship: scene redrawn, map resized and centred on the zone
+        std::function<void()> hideCartButtons;
+        std::function<void()> refreshWeather;  // the own scene's weather, also given to the weather manager
+        std::function<bool()> ownCartRiding;   // the cart manager knows the own role's cart and a ride is on
+        std::function<void()> getOffCart;
+    } vehicles;
+    void LeaveVehicle();
+    void GetOffCart();
+
     // Names: characters a name may not show become code symbols; a clean name holds none of them.
     std::string MaskNameChars(const std::string& name) const;
     bool IsCleanName(const std::string& text) const;

@@ -154,6 +154,26 @@ void Tzor_StageCtrl::CancelRoute() {
     routeStartY = -1;
 }
 
+// ---- vehicles ----
+
+namespace {
+bool Holds(const std::function<bool()>& test) { return test && test(); }
+void Run(const std::function<void()>& step) {
+    if (step) step();
+}
+}  // namespace
+
+void Tzor_StageCtrl::LeaveVehicle() {
+    if (Holds(vehicles.cartRideOn)) Run(vehicles.endCartRide);
+    else if (Holds(vehicles.steeringShip)) Run(vehicles.leaveShip);
+    Run(vehicles.hideCartButtons);
+    Run(vehicles.refreshWeather);
+}
+
+void Tzor_StageCtrl::GetOffCart() {
+    if (Holds(vehicles.ownCartRiding)) Run(vehicles.getOffCart);
+}
+
 // ---- character slots ----
 
 void Tzor_StageCtrl::RequestRoleSlot(uint8_t slot, const std::string& text) {

@@ -199,6 +199,35 @@ TEST_F(RequestFixture, SmallPanelRequests) {
     EXPECT_EQ(Sent().back(), Bytes({5}));
 }
 
+// ---- vehicles ----
+
+TEST_F(RequestFixture, LeavingAVehicleEndsACartRideBeforeAShipAndAlwaysHidesTheButtons) {
+    std::string steps;
+    bool cart = true, ship = true;
+    stage->vehicles.cartRideOn = [&] { return cart; };
+    stage->vehicles.steeringShip = [&] { return ship; };
+    stage->vehicles.endCartRide = [&] { steps += "cart "; };
+    stage->vehicles.leaveShip = [&] { steps += "ship "; };
+    stage->vehicles.hideCartButtons = [&] { steps += "hide "; };
+    stage->vehicles.refreshWeather = [&] { steps += "weather"; };
+    stage->LeaveVehicle();
+    EXPECT_EQ(steps, "cart hide weather");
+    cart = false;
+    steps.clear();
+    stage->LeaveVehicle();
+    EXPECT_EQ(steps, "ship hide weather");
+    ship = false;
+    steps.clear();
+    stage->LeaveVehicle();
+    EXPECT_EQ(steps, "hide weather");
+
+    stage->GetOffCart();  // no cart manager: nothing
+    stage->vehicles.ownCartRiding = [] { return true; };
+    stage->vehicles.getOffCart = [&] { steps = "off"; };
+    stage->GetOffCart();
+    EXPECT_EQ(steps, "off");
+}
+
 // ---- character slots ----
 
 TEST_F(RequestFixture, SlotRequestSendsTheProofFirst) {
