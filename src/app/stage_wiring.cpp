@@ -93,6 +93,9 @@ StageHooks MakeStageHooks(TForm1& form) {
         auto* stage = find<Tzor_StageCtrl>();
         if (options && stage) options->LoadFromFile(file, stage->ownCharacterId);
     };
+    h.walkPendingRoute = [] {
+        if (auto* stage = find<Tzor_StageCtrl>()) stage->WalkPendingRoute();
+    };
     h.makeScene = [] { make<Tzor_SceneCtrl>(); };
     h.freeScene = [] { destroy<Tzor_SceneCtrl>(); };
     WireStageInput(h);

@@ -2,10 +2,12 @@
 // Tzor_MsgSender, the one message builder: one operation per request kind. Each writes the plain type
 // byte, usually a sub-type byte and the fields, and hands the finished message to
 // Tzor_Commute::QueueMessage; no request waits for its answer. This file holds the builder's frame
-// (sequence values, check bytes, item-link blocks) and the login, account and chat requests.
+// (sequence values, check bytes, item-link blocks), the login, account and chat requests, and the
+// movement, scene, item and team requests.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +82,83 @@ public:
     // Called by the handler of incoming type 153; does nothing.
     void LightFootHook() {}
 
+    // ---- what the move and walk builders read of the own character ----
+    // The own character lives in layers above this one; whoever makes the builder wires these. Empty
+    // hooks mean no own character: position (0, 0) on map 0, no race, no notices.
+    struct OwnPlace {
+        int32_t x = 0, y = 0;
+        uint16_t map = 0;
+    };
+    struct RaceState {
+        uint8_t course = 0;     // 1..4 while on a course
+        uint8_t nextPoint = 0;  // 1..75
+        bool racing = false;
+    };
+    struct RacePoint {
+        int32_t x = 0, y = 0;
+        uint8_t kind = 0;  // 0 the finish, 1..12 a checkpoint marker
+    };
+    std::function<OwnPlace()> ownPlace;
+    std::function<RaceState*()> ownRace;  // null when the own role is not made
+    std::function<std::optional<RacePoint>(uint8_t course, uint8_t point)> racePoint;
+    std::function<void()> cancelDelayedMove;                 // the stage controller's paced route
+    std::function<void(const std::string& text)> addNotice;  // colour 0
+    // The main window's running marker, carried by the client proof.
+    uint32_t runningMarker = 0;
+
+    static constexpr uint16_t RaceMap = 6457;
+    static constexpr uint32_t ThirtyMinutesMs = 1'800'000;
+
+    // ---- movement and scenes ----
+    // Not sent for the target of the last move or walk; on the race map the race messages go instead.
+    void SendMove(uint16_t fromX, uint16_t fromY, uint16_t toX, uint16_t toY);
+    void SendWalkTo(uint16_t x, uint16_t y, uint8_t direction);
+    struct GroupMember {
+        int32_t id = 0;
+        uint16_t x = 0, y = 0;
+    };
+    // RangeError above 6 members.
+    void SendGroupWalk(uint16_t x, uint16_t y, uint8_t direction, const std::vector<GroupMember>& members);
+    void SendSceneChange(uint16_t mapId, uint16_t x, uint16_t y, uint8_t direction);
+    void SendSceneReentry(uint16_t mapId, uint16_t x, uint16_t y, uint8_t direction);
+    void SendSceneState(uint8_t state);
+
+    // ---- items ----
+    // RangeError for a negative target (0 = none).
+    void SendUseItem(uint16_t itemNumber, uint16_t itemValue, uint8_t bagPosition, uint8_t useKind,
+                     int32_t targetId);
+    void SendDropItem(uint16_t itemNumber, uint16_t itemValue, uint8_t slotByte5, uint16_t position1,
+                      uint16_t position2);
+    void SendDropText(std::string_view itemList);
+    void SendPickUpItem(uint16_t itemNumber, uint16_t itemValue, uint8_t groundByte, uint16_t position1,
+                        uint16_t position2);
+    void SendEquipItem(uint8_t slot, uint16_t itemNumber, uint16_t itemValue, uint8_t slotByte5);
+    void SendUnequipItem(uint8_t slot);
+
+    // ---- actions and teams ----
+    // The ids of the characters on screen run to the end of the message; RangeError above 256.
+    void SendActionToScreen(int32_t targetId, uint8_t action, const std::vector<int32_t>& onScreen);
+    void SendTeamName(std::string_view name);
+    void SendTeamLeave();
+    void SendTeamMemberCommand(int32_t memberId);
+    void SendDiceTableLeave();
+    void SendTeamInvite(int32_t invitedId);
+    void SendTeamInviteAnswer(uint8_t answer, int32_t inviterId);
+
+    // ---- login-path and panel requests the stage controller sends ----
+    void SendClientProof();
+    // RangeError above 255 ids.
+    void SendIdList(const std::vector<int32_t>& ids);
+    void SendDataChecksums(uint8_t kind, std::string_view report);
+    void SendYesNoCommand(uint8_t value);
+    void SendStageRequest199(std::string_view payload);
+
 private:
     static void Queue(std::string message);
+    OwnPlace Own() const { return ownPlace ? ownPlace() : OwnPlace{}; }
+    void Notice(const std::string& text) const {
+        if (addNotice) addNotice(text);
+    }
+    // The race course's point test after a move on the race map.
+    void RaceStep(const OwnPlace& own, uint16_t toX, uint16_t toY);
 };

@@ -76,7 +76,7 @@ void Tzor_StageCtrl::EnterStage() {
             break;
         case Login:
             nextStage = NewRole;
-            make<Tzor_MsgSender>(FrameTick);
+            WireBuilder(make<Tzor_MsgSender>(FrameTick));
             EnterLoginStage();
             break;
         case NewRole:
@@ -88,7 +88,7 @@ void Tzor_StageCtrl::EnterStage() {
             addressReportDue = FrameTick + 100'000 + ClientRandom(100'000);
             reminderBase = FrameTick;
             // A hand-over re-enters the game stage; the builder the login stage made is kept or made anew.
-            if (!find<Tzor_MsgSender>()) make<Tzor_MsgSender>(FrameTick);
+            if (!find<Tzor_MsgSender>()) WireBuilder(make<Tzor_MsgSender>(FrameTick));
             Call(hooks.makeItemCache);
             nextStage = Exit;
             Call(hooks.buildGameWindows);

@@ -6,12 +6,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/socket.h"
 
 class Tzor_PlainPic;
+class Tzor_MsgSender;
 namespace platform {
 class Surface;
 }
@@ -137,6 +142,84 @@ public:
     void ShowPlayReminder();
     // prlfile\gn3<id>.prl in the data folder when prlfile exists, else gn3<id>.prl in the working folder.
     std::filesystem::path CharacterOptionsFile() const;
+
+    // ==== requests, name helpers and the data-file checksum report (zor_stagectrl_requests.cpp) ====
+    // Windows and managers reach the server through these rather than through the builder directly.
+    // Each raises RangeError for a value its message cannot carry; the caller's guard drops the action.
+
+    // The own character's map position in pixels, and the control panel's item-link block (a count byte,
+    // then 5 bytes per link); both wired by app/. Empty: (0, 0) and no links.
+    std::function<std::pair<int32_t, int32_t>()> ownPosition;
+    std::function<std::string()> chatItemLinks;
+
+    // Chat on the fixed channels and talk.
+    void SendChatToAll(const std::string& text);
+    void SendChatOnChannel2(const std::string& text);
+    void SendChatOnChannel4(const std::string& text);
+    void SendChatOnChannel5(const std::string& text);
+    void SendChatOnChannel6(const std::string& text);
+    void SendChatOnChannel11(const std::string& text);
+    void SendChatOnChannel13(const std::string& text);
+    void SendWhisper(int32_t targetId, const std::string& text);
+    void SendStageRequest199(const std::string& text);
+    // Talk to the first `count` of the listed players (type 4, queued directly).
+    void SendTalkToPlayers(int32_t count, const std::vector<int32_t>& ids, const std::string& text);
+    void SendIdList(int32_t count, const std::vector<int32_t>& ids);
+    void SendQuit();
+    void RequestNickname(const std::string& text);
+    void ConfirmPointsToMonthFee(bool okPressed);
+
+    // Walking and scenes. Walk-route requests are paced: at most one per RouteSpacingMs; a request that
+    // comes sooner is kept (the latest wins) and sent by the tick's WalkPendingRoute.
+    static constexpr uint32_t RouteSpacingMs = 600;
+    bool routePending = false;
+    int32_t routeStartX = -1, routeStartY = -1;  // x = -1: no pending start
+    int32_t routeEndX = 0, routeEndY = 0;
+    uint32_t lastRouteSend = 0;
+    void RequestWalkTo(uint16_t x, uint16_t y, uint8_t direction);
+    void RequestSceneChange(uint16_t mapNumber, uint16_t x, uint16_t y, uint8_t direction);
+    void QueueRoute(int32_t x, int32_t y);
+    void WalkPendingRoute();
+    void CancelRoute();
+    // Gives a new builder the controller's part: a walk message drops the kept route, and the builder's
+    // notices go to the message window.
+    void WireBuilder(Tzor_MsgSender& sender);
+
+    // Character slots of the login path.
+    uint8_t selectedSlot = 0;
+    int32_t slotCount = 0;
+    std::string firstSlotText, secondSlotText;
+    void RequestRoleSlot(uint8_t slot, const std::string& text);
+    void CreateRoleName(const std::string& name);
+
+    // The two cart buttons of the game stage. The cart, ship, map and weather services they reach are
+    // wired by app/; an empty hook is a manager that does not exist.
+    struct VehicleHooks {
+        std::function<bool()> cartRideOn;      // the cart manager exists and a ride is on
+        std::function<void()> endCartRide;     // ride flag off, ride stopped, its second step above cart value 500
+        std::function<bool()> steeringShip;    // the ship manager exists and the own character steers
+        std::function<void()> leaveShip;       // off the ship: scene redrawn, map resized and centred on the zone
+        std::function<void()> hideCartButtons;
+        std::function<void()> refreshWeather;  // the own scene's weather, also given to the weather manager
+        std::function<bool()> ownCartRiding;   // the cart manager knows the own role's cart and a ride is on
+        std::function<void()> getOffCart;
+    } vehicles;
+    void LeaveVehicle();
+    void GetOffCart();
+
+    // Names: characters a name may not show become code symbols; a clean name holds none of them.
+    std::string MaskNameChars(const std::string& name) const;
+    bool IsCleanName(const std::string& text) const;
+
+    // The data-file checksum report: one 32-bit sum per file of a fixed list, in mode 0, 1 or 2 (any
+    // other mode sums nothing). FileChecksum raises InOutError for a missing file; the report puts 0 for
+    // it and goes on, so a login never stops half-way over one file.
+    static constexpr int ChecksumFileCount = 17;
+    static const char* const ChecksumFiles[ChecksumFileCount];
+    static uint32_t StreamChecksum(std::istream& in, int mode);
+    static uint32_t FileChecksum(std::string_view dataFile, int mode);
+    static std::string BuildChecksumReport(int mode);
+    // ==== end of requests ====
 
 private:
     void EndGameWithMessage(const std::string& text);

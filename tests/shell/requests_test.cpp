@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "media/zor_file.h"
+#include "net/msgsender.h"
+#include "net/netcommon.h"
+#include "net/zor_comm.h"
+#include "shell/zor_stagectrl.h"
+#include "support/tempdir.h"
+#include "support/wire_fake_socket.h"
+#include "text/name_symbols.h"
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> v) {
+    std::string s;
+    for (int b : v) s.push_back(static_cast<char>(b));
+    return s;
+}
+
+struct RequestFixture : ::testing::Test {
+    TempDir dir;
+    WireFakeLink link;
+    Tzor_StageCtrl* stage = nullptr;
+    Tzor_MsgSender* sender = nullptr;
+    std::unique_ptr<Tzor_CommuteTestView> state;
+    std::pair<int32_t, int32_t> own{100, 200};
+
+    void SetUp() override {
+        SetRoots(dir.path(), dir.path());
+        FrameTick = 500'000;
+        state = std::make_unique<Tzor_CommuteTestView>(make<Tzor_Commute>(link.Factory()));
+        stage = &make<Tzor_StageCtrl>(StageHooks{});
+        stage->ownPosition = [this] { return own; };
+        sender = &make<Tzor_MsgSender>(FrameTick);
+        sender->ownPlace = [this] { return Tzor_MsgSender::OwnPlace{own.first, own.second, 1}; };
+        stage->WireBuilder(*sender);
+    }
+    void TearDown() override {
+        state.reset();
+        destroy<Tzor_MsgSender>();
+        destroy<Tzor_StageCtrl>();
+    }
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> out(state->priorityList.begin(), state->priorityList.end());
+        out.insert(out.end(), state->normalList.begin(), state->normalList.end());
+        return out;
+    }
+    // The moves queued so far as (from x, from y, to x, to y).
+    std::vector<std::array<int, 4>> Moves() const {
+        std::vector<std::array<int, 4>> out;
+        for (const std::string& m : Sent()) {
+            if (m.empty() || m[0] != 6) continue;
+            auto w = [&](size_t at) { return uint8_t(m[at]) | uint8_t(m[at + 1]) << 8; };
+            out.push_back({w(1), w(3), w(5), w(7)});
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+// ---- route pacing ----
+
+TEST_F(RequestFixture, TwoRoutesApartLessThanTheSpacingSendTheSecondOnTheFirstLaterTick) {
+    stage->QueueRoute(10, 20);
+    FrameTick += 300;
+    stage->QueueRoute(30, 40);
+    EXPECT_EQ(Moves().size(), 1u);
+    FrameTick += 300;  // 600 after the first: not yet
+    stage->WalkPendingRoute();
+    EXPECT_EQ(Moves().size(), 1u);
+    FrameTick += 1;
+    own = {15, 25};
+    stage->WalkPendingRoute();
+    using M = std::vector<std::array<int, 4>>;
+    EXPECT_EQ(Moves(), (M{{100, 200, 10, 20}, {15, 25, 30, 40}}));
+    EXPECT_FALSE(stage->routePending);
+    FrameTick += 5'000;
+    stage->WalkPendingRoute();
+    EXPECT_EQ(Moves().size(), 2u);
+}
+
+TEST_F(RequestFixture, OfThreeRoutesInsideTheSpacingTheMiddleOneIsNeverSent) {
+    stage->QueueRoute(10, 20);
+    FrameTick += 200;
+    stage->QueueRoute(30, 40);
+    FrameTick += 200;
+    stage->QueueRoute(50, 60);
+    FrameTick += 201;
+    stage->WalkPendingRoute();
+    using M = std::vector<std::array<int, 4>>;
+    EXPECT_EQ(Moves(), (M{{100, 200, 10, 20}, {100, 200, 50, 60}}));
+}
+
+TEST_F(RequestFixture, ARouteAfterTheSpacingStartsWhereTheKeptOneBegan) {
+    stage->QueueRoute(10, 20);
+    FrameTick += 100;
+    stage->QueueRoute(30, 40);  // kept, not walked by a tick
+    FrameTick += 600;
+    stage->QueueRoute(70, 80);
+    using M = std::vector<std::array<int, 4>>;
+    EXPECT_EQ(Moves(), (M{{100, 200, 10, 20}, {30, 40, 70, 80}}));
+    EXPECT_EQ(stage->routeStartX, -1);
+}
+
+TEST_F(RequestFixture, AWalkRequestDropsTheKeptRoute) {
+    stage->QueueRoute(10, 20);
+    FrameTick += 100;
+    stage->QueueRoute(30, 40);
+    stage->RequestWalkTo(5, 6, 1);
+    FrameTick += 1'000;
+    stage->WalkPendingRoute();
+    EXPECT_EQ(Moves().size(), 1u);
+    EXPECT_EQ(Sent().back().substr(0, 2), Bytes({7, 1}));
+}
+
+TEST_F(RequestFixture, TheLoginStagesBuilderDropsTheKeptRouteOnAWalk) {
+    destroy<Tzor_MsgSender>();
+    stage->LeaveStage();
+    ASSERT_EQ(stage->currentStage, Tzor_StageCtrl::Login);
+    stage->routePending = true;
+    stage->routeStartX = 5;
+    the<Tzor_MsgSender>().SendWalkTo(1, 2, 0);
+    EXPECT_FALSE(stage->routePending);
+    EXPECT_EQ(stage->routeStartX, -1);
+
+    std::string line;
+    stage->hooks.addSystemLine = [&](const std::string& l) { line = l; };
+    Tzor_MsgSender::RaceState race{1, 1, true};
+    Tzor_MsgSender& builder = the<Tzor_MsgSender>();
+    builder.ownPlace = [] { return Tzor_MsgSender::OwnPlace{0, 0, Tzor_MsgSender::RaceMap}; };
+    builder.ownRace = [&] { return &race; };
+    builder.racePoint = [](uint8_t, uint8_t) { return std::optional<Tzor_MsgSender::RacePoint>({{0, 0, 0}}); };
+    builder.SendMove(1, 1, 9, 9);
+    EXPECT_EQ(line, "已到达终点"_gbk);
+}
+
+TEST_F(RequestFixture, RouteCoordinatesMustFitSixteenBits) {
+    EXPECT_THROW(stage->QueueRoute(65'536, 1), RangeError);
+    EXPECT_THROW(stage->QueueRoute(1, -1), RangeError);
+    own = {70'000, 1};
+    EXPECT_THROW(stage->QueueRoute(1, 1), RangeError);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_FALSE(stage->routePending);
+}
+
+// ---- chat, talk and panel requests ----
+
+TEST_F(RequestFixture, ChatHelpersPickTheirChannelAndCarryThePanelsLinks) {
+    stage->chatItemLinks = [] { return Bytes({1, 9, 8, 7, 6, 5}); };
+    struct Case {
+        void (Tzor_StageCtrl::*send)(const std::string&);
+        int channel;
+    } cases[] = {
+        {&Tzor_StageCtrl::SendChatToAll, 1},       {&Tzor_StageCtrl::SendChatOnChannel2, 2},
+        {&Tzor_StageCtrl::SendChatOnChannel4, 4},  {&Tzor_StageCtrl::SendChatOnChannel5, 5},
+        {&Tzor_StageCtrl::SendChatOnChannel6, 6},  {&Tzor_StageCtrl::SendChatOnChannel11, 11},
+        {&Tzor_StageCtrl::SendChatOnChannel13, 13},
+    };
+    for (const Case& c : cases) {
+        (stage->*c.send)("hi");
+        EXPECT_EQ(state->priorityList.back(), Bytes({2, c.channel, 1, 9, 8, 7, 6, 5}) + "hi") << c.channel;
+    }
+    stage->SendWhisper(7, "yo");
+    EXPECT_EQ(state->priorityList.back(), Bytes({3, 7, 0, 0, 0, 1, 9, 8, 7, 6, 5}) + "yo");
+
+    stage->chatItemLinks = [] { return Bytes({2, 1, 1, 1, 1, 1}); };  // says two links, holds one
+    EXPECT_THROW(stage->SendChatToAll("x"), RangeError);
+}
+
+TEST_F(RequestFixture, TalkToPlayersListsTheFirstCountIds) {
+    stage->SendTalkToPlayers(2, {5, 6, 7}, "ok");
+    EXPECT_EQ(state->priorityList.back(), Bytes({4, 2, 5, 0, 0, 0, 6, 0, 0, 0, 0}) + "ok");
+    stage->SendIdList(1, {9, 10});
+    EXPECT_EQ(Sent().back(), Bytes({109, 1, 9, 0, 0, 0}));
+    stage->SendIdList(0, {});
+    EXPECT_EQ(Sent().back(), Bytes({109, 0}));
+    const size_t before = Sent().size();
+    EXPECT_THROW(stage->SendTalkToPlayers(-1, {}, "x"), RangeError);
+    EXPECT_THROW(stage->SendTalkToPlayers(3, {1, 2}, "x"), RangeError);
+    EXPECT_THROW(stage->SendIdList(256, std::vector<int32_t>(300)), RangeError);
+    EXPECT_EQ(Sent().size(), before);
+}
+
+TEST_F(RequestFixture, SmallPanelRequests) {
+    stage->ConfirmPointsToMonthFee(false);
+    EXPECT_TRUE(Sent().empty());
+    stage->ConfirmPointsToMonthFee(true);
+    EXPECT_EQ(Sent().back(), Bytes({127, 2}));
+    stage->SendStageRequest199("t");
+    EXPECT_EQ(Sent().back(), Bytes({199, 4, 't'}));
+    stage->RequestNickname("n");
+    EXPECT_EQ(Sent().back(), Bytes({19, 'n'}));
+    stage->SendQuit();
+    EXPECT_EQ(Sent().back(), Bytes({5}));
+}
+
+// ---- vehicles ----
+
+TEST_F(RequestFixture, LeavingAVehicleEndsACartRideBeforeAShipAndAlwaysHidesTheButtons) {
+    std::string steps;
+    bool cart = true, ship = true;
+    stage->vehicles.cartRideOn = [&] { return cart; };
+    stage->vehicles.steeringShip = [&] { return ship; };
+    stage->vehicles.endCartRide = [&] { steps += "cart "; };
+    stage->vehicles.leaveShip = [&] { steps += "ship "; };
+    stage->vehicles.hideCartButtons = [&] { steps += "hide "; };
+    stage->vehicles.refreshWeather = [&] { steps += "weather"; };
+    stage->LeaveVehicle();
+    EXPECT_EQ(steps, "cart hide weather");
+    cart = false;
+    steps.clear();
+    stage->LeaveVehicle();
+    EXPECT_EQ(steps, "ship hide weather");
+    ship = false;
+    steps.clear();
+    stage->LeaveVehicle();
+    EXPECT_EQ(steps, "hide weather");
+
+    stage->GetOffCart();  // no cart manager: nothing
+    stage->vehicles.ownCartRiding = [] { return true; };
+    stage->vehicles.getOffCart = [&] { steps = "off"; };
+    stage->GetOffCart();
+    EXPECT_EQ(steps, "off");
+}
+
+// ---- character slots ----
+
+TEST_F(RequestFixture, SlotRequestSendsTheProofFirst) {
+    stage->RequestRoleSlot(1, "abc");
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0][0], char(24));
+    EXPECT_EQ(sent[1], Bytes({25, 1}) + "abc");
+    EXPECT_EQ(stage->selectedSlot, 1);
+}
+
+TEST_F(RequestFixture, NewRoleNameTakesTheNextSlot) {
+    stage->CreateRoleName("one");
+    EXPECT_EQ(stage->firstSlotText, "one");
+    EXPECT_EQ(Sent().back(), Bytes({32, 1}) + "one");
+    stage->slotCount = 1;
+    stage->CreateRoleName("two");
+    EXPECT_EQ(stage->secondSlotText, "two");
+    EXPECT_EQ(stage->selectedSlot, 2);
+    EXPECT_EQ(Sent().back(), Bytes({32, 2}) + "two");
+    stage->slotCount = -1;
+    EXPECT_THROW(stage->CreateRoleName("x"), RangeError);
+}
+
+// ---- names ----
+
+TEST(NameSymbols, EncodeCharCodeTakesEachSymbolFromItsByte) {
+    struct Case {
+        int b1, b2;
+        const char* expected;
+    } cases[] = {
+        {0, 0x41, "$&"},     {0, 0x20, "$"},      {159, 15, "$!"},   {160, 16, "!#"},   {165, 30, "!#"},
+        {166, 31, "#$"},     {196, 106, "\\\\"},  {200, 120, "\\\\"}, {241, 241, "{{"}, {246, 255, "}{"},
+        {255, 0, "}!"},      {221, 181, "??"},    {231, 211, "[["},  {236, 226, "]]"},
+    };
+    for (const Case& c : cases) {
+        std::string got = EncodeCharCode(uint8_t(c.b1), uint8_t(c.b2));
+        if (c.b1 == 0 && c.b2 == 0x20) got = got.substr(1);
+        EXPECT_EQ(got, c.expected) << c.b1 << "," << c.b2;
+    }
+}
+
+TEST(NameSymbols, StripNameSymbolsKeepsTheLastCharacterAndDropsPunctuationPairs) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"ab", "ab"},                                       // the last single byte is looked at too
+        {"a b", "ab"},
+        {Bytes({0xA4, 0xA4}), Bytes({0xA4, 0xA4})},         // a double-byte character at the end stays
+        {Bytes({'x', 0xA1, 0x40, 'y'}), "xy"},              // a punctuation pair goes
+        {Bytes({0xFF, 0xFF, 0xA3, 0xBC, 'q'}), "q"},
+        {Bytes({'a', 0, 'b', 0xA4}), "ab"},                 // a lead byte without its trail goes
+        {Bytes({0x01, 'a', 0x09}), "a"},                    // control bytes at the ends are trimmed
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StripNameSymbols(c.in), c.out);
+}
+
+TEST_F(RequestFixture, MaskNameCharsShowsForbiddenAndNonBig5CharactersAsSymbols) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {Bytes({'a', 0xA4, 0xA4}), Bytes({'a', 0xA4, 0xA4})},
+        {"a b", "a$b"},
+        {Bytes({0xA1, 0x40}), "!&"},             // forbidden pair
+        {Bytes({0x81, 0x40, 'z'}), "$&z"},       // not Big5
+        {Bytes({'a', 0xA4}), ""},                // a lead byte at the end masks nothing: the result is empty
+    };
+    for (const Case& c : cases) EXPECT_EQ(stage->MaskNameChars(c.in), c.out);
+}
+
+TEST_F(RequestFixture, IsCleanNameRejectsReservedSymbolsRangesAndBrokenEnds) {
+    EXPECT_TRUE(stage->IsCleanName(Bytes({'A', 'b', '1', 0xA4, 0xA4})));
+    EXPECT_TRUE(stage->IsCleanName(Bytes({0x01})));  // bytes below 32 pass
+    for (char c : std::string("!#$%&()+/<=?[\\]{}")) EXPECT_FALSE(stage->IsCleanName(std::string("a") + c)) << c;
+    const std::string unclean[] = {
+        "a b",
+        Bytes({'a', 0}),
+        Bytes({0xA1, 0xA4}),  // 0xA1 first bytes are all reserved
+        Bytes({0xFA, 0x41}),
+        Bytes({0xC7, 0xA1}),
+        Bytes({0xC8, 0x40}),
+        Bytes({0xC8, 0xD3}),
+        Bytes({0x81, 0x40}),  // not Big5
+        Bytes({0xA3, 0xBB}),  // forbidden pair
+        Bytes({'a', 0xA4}),
+    };
+    for (const std::string& s : unclean) EXPECT_FALSE(stage->IsCleanName(s));
+    EXPECT_TRUE(stage->IsCleanName(Bytes({0xC7, 0x7E})));
+    EXPECT_TRUE(stage->IsCleanName(Bytes({0xC8, 0xD4})));
+}
+
+// ---- data-file checksum report ----
+
+TEST_F(RequestFixture, ChecksumModesSumByPositionInTheBlock) {
+    // Bytes 0xFF, 0x12, 0x83: positions 1, 2, 3.
+    dir.Write("Dat/Effect.dat", Bytes({0xFF, 0x12, 0x83}));
+    EXPECT_EQ(Tzor_StageCtrl::FileChecksum("Dat\\Effect.dat", 0), 0xFu + 0x2 + 0x3);
+    // mode 1: -2*0x7F + 0x12 - 2*0x03 = -242 -> 242
+    EXPECT_EQ(Tzor_StageCtrl::FileChecksum("dat\\effect.DAT", 1), 242u);
+    // mode 2: -(0xF) + 2*(0x12 & 7) + (0x3) = -15 + 4 + 3 = -8 -> 8
+    EXPECT_EQ(Tzor_StageCtrl::FileChecksum("Dat\\Effect.dat", 2), 8u);
+    EXPECT_EQ(Tzor_StageCtrl::FileChecksum("Dat\\Effect.dat", 7), 0u);
+}
+
+TEST_F(RequestFixture, ChecksumPositionsRestartWithEveryBlockOf8000) {
+    dir.Write("empty.dat", "");
+    for (int mode = 0; mode < 3; ++mode) EXPECT_EQ(Tzor_StageCtrl::FileChecksum("empty.dat", mode), 0u);
+    // The second byte after a full block is position 2 (+2 * (5 & 7) = 10), not 8,002 (-(5 & 15) = -5).
+    std::string data(8000, '\0');
+    data += Bytes({0, 0x05});
+    dir.Write("long.dat", data);
+    EXPECT_EQ(Tzor_StageCtrl::FileChecksum("long.dat", 2), 10u);
+    data.assign(8000, '\x11');  // exactly one full block, then an empty read
+    dir.Write("full.dat", data);
+    EXPECT_EQ(Tzor_StageCtrl::FileChecksum("full.dat", 0), 8000u);
+}
+
+TEST_F(RequestFixture, MissingChecksumFilesRaiseButTheReportCarriesZeroForThem) {
+    EXPECT_THROW(Tzor_StageCtrl::FileChecksum("Dat\\Item3.Dat", 1), InOutError);
+    dir.Write("Dat/item3.DAT", Bytes({0x0A, 0x0B}));
+    dir.Write("Dat/PlugIn_MoveMap.dat", Bytes({0x01}));
+    const std::string report = Tzor_StageCtrl::BuildChecksumReport(0);
+    ASSERT_EQ(report.size(), 68u);
+    std::string expected(68, '\0');
+    expected.replace(3 * 4, 4, PackDWord(0x0A + 0x0B));
+    expected.replace(16 * 4, 4, PackDWord(1));
+    EXPECT_EQ(report, expected);
+}
