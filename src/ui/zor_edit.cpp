@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "base/frametick.h"
-#include "media/zor_tpu_chin.h"
-#include "text/gbbig5.h"
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
 
@@ -108,12 +106,11 @@ void Tzor_Editor::InsertItemLink(std::string_view code) {
     const bool atEnd = storedCursor >= storedLength;
     // Only a whole code, while a link record is free, can become a link.
     const bool wellFormed = code.size() == static_cast<size_t>(LinkCodeLength) && code[0] == '\0';
-    if (!wellFormed || linkCount >= MaxLinks || (limitOn && storedLength + Size(std::string(code)) > maxLength)) {
-        canAddLink = false;
-    } else {
-        InsertClipped(stored, storedCursor, code);
-    }
+    const bool fits = wellFormed && linkCount < MaxLinks && !(limitOn && storedLength + LinkCodeLength > maxLength);
+    if (fits) InsertClipped(stored, storedCursor, code);
     BuildShownText();
+    // A refused link only closes the room for links (the rebuild would have reopened it).
+    if (!fits) canAddLink = false;
     uint16_t key = atEnd ? KeyEnd : KeyRight;
     KeyDown(key, 0);
 }
@@ -340,8 +337,9 @@ void Tzor_Editor::InsertChar(uint8_t c) {
         return;
     }
     if (leadPending) {
+        // Typed text reaches the client as GBK whatever the system's locale (the platform converts the
+        // input method's text), so the pair is taken as it comes.
         pending.push_back(static_cast<char>(c));
-        if (!IsSimplifiedChinese(true)) pending = Big5ToGb(pending);
         leadPending = false;
     } else {
         pending.assign(1, static_cast<char>(c));
