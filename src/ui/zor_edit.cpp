@@ -56,6 +56,7 @@ void Tzor_Editor::BuildShownText() {
     links = {};
     std::string copy = stored;
     size_t from = 0;
+    int32_t growth = 0;  // shown bytes minus stored bytes so far
     // Only the first five codes become links; zero bytes after them stay plain bytes.
     while (linkCount < MaxLinks) {
         const size_t zero = copy.find('\0', from);
@@ -71,6 +72,8 @@ void Tzor_Editor::BuildShownText() {
             break;
         }
         link.namePosition = static_cast<uint16_t>(zero);
+        link.codePosition = static_cast<int32_t>(zero) - growth;
+        growth += Size(link.name) - LinkCodeLength;
         copy.replace(zero, LinkCodeLength, link.name);
         from = zero + link.name.size();
         ++linkCount;
@@ -79,6 +82,32 @@ void Tzor_Editor::BuildShownText() {
     hasLinks = linkCount != 0;
     shown = std::move(copy);
     RefreshLengths();
+}
+
+void Tzor_Editor::SyncShownCursor() {
+    storedCursor = std::clamp(storedCursor, 0, storedLength);
+    int32_t at = storedCursor;
+    for (int32_t i = 0; i < linkCount; ++i) {
+        const LinkRecord& link = links[static_cast<size_t>(i)];
+        if (link.codePosition >= storedCursor) break;
+        // A cursor inside a code stands after it.
+        if (storedCursor < link.codePosition + LinkCodeLength) storedCursor = link.codePosition + LinkCodeLength;
+        at = storedCursor + (link.namePosition - link.codePosition) + Size(link.name) - LinkCodeLength;
+    }
+    shownCursor = std::clamp(at, 0, shownLength);
+    if (shownCursor == shownLength || EndsOnCharBoundary(shownCursor)) return;
+    // An edit that joined stray bytes into a new character leaves the cursor at that character's start.
+    int32_t start = 0;
+    while (start + CharStepAt(start) <= shownCursor) start += CharStepAt(start);
+    shownCursor = start;
+    int32_t growth = 0;
+    for (int32_t i = 0; i < linkCount; ++i) {
+        const LinkRecord& link = links[static_cast<size_t>(i)];
+        if (link.namePosition + Size(link.name) > start) break;
+        growth += Size(link.name) - LinkCodeLength;
+    }
+    storedCursor = std::clamp(start - growth, 0, storedLength);
+    column = std::clamp(column - 1, 0, visibleCells);
 }
 
 void Tzor_Editor::SetText(std::string text) {
@@ -109,6 +138,7 @@ void Tzor_Editor::InsertItemLink(std::string_view code) {
     const bool fits = wellFormed && linkCount < MaxLinks && !(limitOn && storedLength + LinkCodeLength > maxLength);
     if (fits) InsertClipped(stored, storedCursor, code);
     BuildShownText();
+    SyncShownCursor();
     // A refused link only closes the room for links (the rebuild would have reopened it).
     if (!fits) canAddLink = false;
     uint16_t key = atEnd ? KeyEnd : KeyRight;
@@ -156,7 +186,9 @@ void Tzor_Editor::Layout() {
     const int32_t rest = area % cellWidth;
     if (RightAligned()) {
         textX = left + width - rest - 2;
+        // Both cursors go to the end: a stored cursor left behind would point past a cleared text.
         shownCursor = shownLength;
+        storedCursor = storedLength;
         column = visibleCells;
     } else {
         textX = left + captionWidth;
@@ -167,7 +199,26 @@ void Tzor_Editor::Layout() {
 
 // ---- character geometry -------------------------------------------------------------------------------
 
-bool Tzor_Editor::EndsOnCharBoundary(int32_t n) const { return EndsOnBoundary(shown, n); }
+int32_t Tzor_Editor::CharStepAt(int32_t at) const {
+    const auto byte = [&](int32_t i) { return static_cast<uint8_t>(shown[static_cast<size_t>(i)]); };
+    // A zero byte is never the second byte of a character.
+    int32_t step = byte(at) >= 0x80 && (at + 1 >= shownLength || byte(at + 1) != 0) ? 2 : 1;
+    // A link's name is one character whatever bytes the item table gave it, and a lone lead byte right
+    // before a name does not swallow the name's first byte.
+    for (int32_t i = 0; hasLinks && i < linkCount; ++i) {
+        const int32_t p = links[static_cast<size_t>(i)].namePosition;
+        if (p == at) return std::max(1, Size(links[static_cast<size_t>(i)].name));
+        if (step == 2 && p == at + 1) step = 1;
+    }
+    return step;
+}
+
+bool Tzor_Editor::EndsOnCharBoundary(int32_t n) const {
+    if (n < 1 || n > shownLength) return true;
+    int32_t at = 0;
+    while (at < n) at += CharStepAt(at);
+    return at == n;
+}
 
 int32_t Tzor_Editor::CharLenBefore(int32_t a) {
     if (a <= 0 || a > shownLength) return 0;
@@ -180,7 +231,10 @@ int32_t Tzor_Editor::CharLenBefore(int32_t a) {
         }
     }
     onLink = false;
-    return EndsOnCharBoundary(a - 1) || a < 2 ? 1 : 2;
+    // The character that ends at a: its start is the last boundary walked before a.
+    int32_t at = 0;
+    while (at + CharStepAt(at) < a) at += CharStepAt(at);
+    return std::max(1, a - at);
 }
 
 int32_t Tzor_Editor::CharLenAfter(int32_t a) {
@@ -194,8 +248,7 @@ int32_t Tzor_Editor::CharLenAfter(int32_t a) {
         }
     }
     onLink = false;
-    // A lone lead byte at the very end is one byte long.
-    return EndsOnCharBoundary(a + 1) || a + 1 >= shownLength ? 1 : 2;
+    return std::min(CharStepAt(a), shownLength - a);
 }
 
 int32_t Tzor_Editor::BackColumn() const {
@@ -235,13 +288,12 @@ void Tzor_Editor::Backspace() {
         const int32_t n = onLink ? LinkCodeLength : b;
         storedCursor = std::max(0, storedCursor - n);
         EraseClipped(stored, storedCursor, n);
-        BuildShownText();
     } else {
         EraseClipped(stored, shownCursor, b);
         storedCursor = shownCursor;
-        shown = stored;
     }
-    shownLength = Size(shown);
+    BuildShownText();
+    SyncShownCursor();
     ReopenLinkRoom();
     if (RightAligned()) {
         if (b > column) column = BackColumn();
@@ -256,12 +308,11 @@ void Tzor_Editor::Delete() {
     if (b == 0) return;
     if (hasLinks) {
         EraseClipped(stored, storedCursor, onLink ? LinkCodeLength : b);
-        BuildShownText();
     } else {
         EraseClipped(stored, shownCursor, b);
-        shown = stored;
     }
-    shownLength = Size(shown);
+    BuildShownText();
+    SyncShownCursor();
     ReopenLinkRoom();
     if (RightAligned()) column = column < visibleCells ? column + b : ForwardColumn();
 }
@@ -352,16 +403,10 @@ void Tzor_Editor::InsertChar(uint8_t c) {
 
     if (insertMode || shownCursor >= shownLength) {
         if (limitOn && shownLength + n > maxLength) return;
-        if (hasLinks) {
-            InsertClipped(stored, storedCursor, pending);
-            BuildShownText();
-        } else {
-            InsertClipped(stored, shownCursor, pending);
-            shown = stored;
-        }
-        shownCursor += n;
-        storedCursor += n;
-        RefreshLengths();
+        InsertClipped(stored, hasLinks ? storedCursor : shownCursor, pending);
+        storedCursor = (hasLinks ? storedCursor : shownCursor) + n;
+        BuildShownText();
+        SyncShownCursor();
         if (RightAligned()) {
             if (column < n) column = BackColumn();
         } else {
@@ -380,13 +425,9 @@ void Tzor_Editor::InsertChar(uint8_t c) {
             stored.replace(static_cast<size_t>(at), static_cast<size_t>(std::min(span, Size(stored) - at)), pending);
             replaced = 2;
         }
-        shownCursor += n;
         storedCursor += n;
-        if (hasLinks || std::string_view(stored).find('\0') != std::string_view::npos)
-            BuildShownText();
-        else
-            shown = stored;
-        RefreshLengths();
+        BuildShownText();
+        SyncShownCursor();
         if (replaced == 2 && limitOn && maxLength - LinkCodeLength >= shownLength && linkCount < MaxLinks)
             canAddLink = true;
         if (RightAligned()) {

@@ -31,6 +31,7 @@ public:
         std::string name;                   // "【" + item name + "】"
         std::array<uint8_t, 5> descriptor{};
         uint16_t namePosition = 0;          // first byte of the name in the shown text
+        int32_t codePosition = 0;           // its zero byte in the stored text
     };
 
     // The item table's name of an item number (wired by start-up; unset gives an empty name).
@@ -71,6 +72,8 @@ public:
 
     // ---- character geometry, on the shown text ----
     bool EndsOnCharBoundary(int32_t n) const;
+    // Bytes of the character that starts at shown position at (a link's whole name at its start).
+    int32_t CharStepAt(int32_t at) const;
     // Length of the character before / after shown position a (a link's name length on a link, which
     // also sets onLink); 0 at the text's edge.
     int32_t CharLenBefore(int32_t a);
@@ -124,6 +127,9 @@ protected:
     // Rebuilds the shown text from the stored one and refreshes both lengths.
     void BuildShownText();
     void RefreshLengths();
+    // After an edit: the shown cursor follows the stored one, so a code that an edit completed or
+    // promoted to a link elsewhere never leaves the two cursors apart.
+    void SyncShownCursor();
     // After a deletion: another link fits again when the limit leaves room for a code.
     void ReopenLinkRoom();
     void DrawBox();

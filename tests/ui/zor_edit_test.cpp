@@ -281,6 +281,41 @@ TEST_F(EditorTest, LinkThatDoesNotFitTheLimitOnlyClearsCanAddLink) {
     EXPECT_EQ(e->Text(), "a");
 }
 
+// Texts from outside need not be clean GBK, and a cut link code can be completed by typing: the two
+// cursors stay in step and on character starts.
+TEST_F(EditorTest, MalformedTextsKeepCursorsInStep) {
+    auto* right = Make(5, 2);
+    right->SetNumericOnly(true);
+    Type(right, "0");
+    Press(right, 27);
+    Type(right, "7");
+    EXPECT_EQ(right->Text(), "7");
+    EXPECT_EQ(right->storedCursor, 1);
+
+    // A zero byte with four bytes after it is no link until a typed byte completes it.
+    auto* cut = Make(30);
+    cut->SetText(LinkCode(7).substr(0, 5));
+    EXPECT_EQ(cut->linkCount, 0);
+    Type(cut, "x");
+    EXPECT_EQ(cut->linkCount, 1);
+    EXPECT_EQ(cut->shownCursor, cut->shownLength);
+    EXPECT_EQ(cut->storedCursor, cut->storedLength);
+
+    // A lone lead byte before a link keeps its own place, and once the link is gone the cursor does not
+    // stand inside the pair that the stray byte now forms.
+    auto* stray = Make(30);
+    stray->SetText("\xFA" + LinkCode(7) + "\x89w");
+    EXPECT_EQ(stray->CharStepAt(0), 1);
+    Press(stray, 36);
+    Press(stray, 39, 2);
+    EXPECT_EQ(stray->storedCursor, 7);
+    Press(stray, 8);
+    EXPECT_EQ(stray->Text(), "\xFA\x89w");
+    EXPECT_EQ(stray->shownCursor, 0);
+    EXPECT_EQ(stray->storedCursor, 0);
+    EXPECT_TRUE(stray->EndsOnCharBoundary(stray->shownCursor));
+}
+
 TEST_F(EditorTest, DrawsPieceCaretAndLinkNames) {
     auto* e = Make(20);
     e->SetText("a" + LinkCode(7));
