@@ -26,6 +26,8 @@ void CheckState(const Tzor_Editor& e) {
     int32_t from = 0, to = 0;
     e.VisiblePiece(from, to);
     Check(from >= 1 && to <= e.shownLength);
+    // The piece drawn leaves out a character cut by either edge of the area.
+    if (to >= from) Check(e.IsCutPoint(from - 1) && (to == e.shownLength || e.IsCutPoint(to)));
 }
 
 constexpr uint16_t Keys[] = {8, 9, 13, 27, 33, 34, 35, 36, 37, 39, 45, 46};

@@ -455,16 +455,32 @@ void Tzor_Editor::ClampNumber() {
 
 // ---- drawing ------------------------------------------------------------------------------------------
 
+bool Tzor_Editor::IsCutPoint(int32_t n) const {
+    if (EndsOnCharBoundary(n)) return true;
+    // Inside a link's name the piece may cut between the name's characters.
+    for (int32_t i = 0; i < linkCount; ++i) {
+        const LinkRecord& link = links[static_cast<size_t>(i)];
+        const int32_t p = link.namePosition;
+        if (n <= p || n >= p + Size(link.name)) continue;
+        int32_t at = p;
+        while (at < n) at += static_cast<uint8_t>(shown[static_cast<size_t>(at)]) >= 0x80 ? 2 : 1;
+        return at == n;
+    }
+    return false;
+}
+
 void Tzor_Editor::VisiblePiece(int32_t& from, int32_t& to) const {
     if (RightAligned()) {
         to = std::min(shownCursor + visibleCells - column, shownLength);
         from = std::max(1, to - visibleCells + 1);
-        return;
+    } else {
+        from = std::max(1, shownCursor - column + 1);
+        to = from + visibleCells - 1;
     }
-    from = std::max(1, shownCursor - column + 1);
-    to = from + visibleCells - 1;
-    if (!EndsOnCharBoundary(to)) --to;
+    // A character cut by either edge of the area is left out.
+    while (from <= shownLength && !IsCutPoint(from - 1)) ++from;
     to = std::min(to, shownLength);
+    while (to >= from && to < shownLength && !IsCutPoint(to)) --to;
 }
 
 void Tzor_Editor::DrawBox() {

@@ -83,6 +83,9 @@ public:
     int32_t EndColumn() const;
     int32_t HomeColumn() const;
 
+    // A place where the drawn piece may begin or end: a character boundary, or a character boundary
+    // inside a link's name.
+    bool IsCutPoint(int32_t n) const;
     // The shown bytes drawn this frame, 1-based inclusive (from > to when none).
     void VisiblePiece(int32_t& from, int32_t& to) const;
 
