@@ -348,6 +348,30 @@ TEST_F(EditorTest, DrawsPieceCaretAndLinkNames) {
     EXPECT_EQ(carets(), 0);
 }
 
+TEST_F(EditorTest, LinkNameCutByTheAreaAndRightAlignedNumbers) {
+    // 6 cells: "ab" and the first two characters of the 8-byte name fit.
+    Tzor_Editor::itemNameOf = [](uint16_t) { return "剑谱"_gbk; };
+    auto* e = Make(6);
+    e->SetText("ab" + LinkCode(1));
+    Press(e, 36);
+    painter.Clear();
+    Frame(0, 0);
+    const std::string piece = "ab" + "【剑"_gbk;
+    ASSERT_EQ(painter.TextsOf(piece).size(), 1u);
+    const auto over = painter.TextsOf("【剑"_gbk);
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_EQ(over[0].x, painter.TextsOf(piece)[0].x + 16);
+
+    auto* number = Make(6, 2);
+    number->SetNumericOnly(true);
+    Type(number, "42");
+    painter.Clear();
+    Frame(0, 0);
+    const auto drawn = painter.TextsOf("42");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].x, number->textX - 16);
+}
+
 TEST_F(EditorTest, PasswordEditorShowsOneStarPerByte) {
     auto* e = new Tzor_PasswdEditor(window);
     e->SetBounds(10, 10, 86, 20);
