@@ -1,0 +1,106 @@
+// Typing into the one-line editor through a real video driver: the input method's UTF-8 text and the
+// keys go through SDL's event queue and the platform's event conversion, and the editor ends up with GBK
+// bytes. Needs an X display (CTest runs it under xvfb-run); without one it skips, unless
+// QL_XVFB_REQUIRED is set, where a missing display is a failure.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "base/gbk.h"
+#include "platform/display.h"
+#include "ui/ui_fixture.h"
+#include "ui/zor_edit.h"
+
+namespace {
+
+class EditorTypingTest : public uitest::UiBench {
+protected:
+    // One window for the suite: opening an X window is the slow part.
+    static void SetUpTestSuite() {
+        platform::Display::Options options;
+        options.titleUtf8 = "editor typing";
+        display = platform::Display::Open(options);
+    }
+    static void TearDownTestSuite() { display.reset(); }
+
+    void SetUp() override {
+        if (display->Headless()) {
+            if (std::getenv("QL_XVFB_REQUIRED")) FAIL() << "no X display could be opened: " << SDL_GetError();
+            GTEST_SKIP() << "no X display";
+        }
+        window = ShownWindow(100, 100, 300, 60);
+        editor = new Tzor_Editor(window);
+        editor->SetBounds(10, 10, 200, 20);
+        editor->SetVisible(true);
+        manager->SetFocus(editor);
+        editor->OnEnterKey = [this] { entered.push_back(editor->Text()); };
+    }
+
+    static void PushText(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    static void PushKey(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        e.type = SDL_KEYUP;
+        e.key.state = SDL_RELEASED;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    // Hands every pending event to the focused editor as the main window does: keys to KeyDown, typed
+    // bytes to InsertChar.
+    void Pump() {
+        platform::InputEvent ev;
+        while (display->PollEvent(ev)) {
+            if (ev.kind == platform::InputEvent::Kind::KeyDown) {
+                uint16_t key = ev.key;
+                manager->KeyDown(key, ev.shift);
+            } else if (ev.kind == platform::InputEvent::Kind::Char) {
+                editor->InsertChar(ev.character);
+            }
+        }
+    }
+
+    static std::unique_ptr<platform::Display> display;
+    Tzor_Form* window = nullptr;
+    Tzor_Editor* editor = nullptr;
+    std::vector<std::string> entered;
+};
+
+std::unique_ptr<platform::Display> EditorTypingTest::display;
+
+TEST_F(EditorTypingTest, ChineseThroughTheInputMethodAndEnterGiveGbkBytes) {
+    PushText("中文");
+    PushKey(SDLK_RETURN);
+    Pump();
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0], "中文"_gbk);
+    EXPECT_EQ(entered[0], std::string("\xD6\xD0\xCE\xC4"));
+    EXPECT_EQ(editor->shownCursor, 4);
+}
+
+TEST_F(EditorTypingTest, KeysFromTheDriverNeverSplitATypedCharacter) {
+    PushText("a");
+    PushText("青岚");
+    PushKey(SDLK_BACKSPACE);
+    PushKey(SDLK_LEFT);
+    PushKey(SDLK_LEFT);
+    PushText("b");
+    PushKey(SDLK_RETURN);
+    Pump();
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0], "b" + "a"_gbk + "青"_gbk);
+}
+
+}  // namespace
