@@ -69,7 +69,7 @@ void Tzor_Man::ReadViewEntry(std::string& payload) {
     }
     SetFace(readFace);
     SetFigure(readFigure);
-    ReadLooksAndFollowers(entry, 47 - 5);
+    ReadLooksAndFollowers(entry, 47);
     PlaceAt(px, py, dir);
     payload.erase(0, ViewEntryBytes);
 }
@@ -80,7 +80,7 @@ void Tzor_Man::ReadCompactEntry(std::string& payload) {
     const int32_t px = bytes::GetU16(entry, 0);
     const int32_t py = bytes::GetU16(entry, 2);
     const uint8_t dir = bytes::At(entry, 4);
-    ReadLooksAndFollowers(entry, 0);
+    ReadLooksAndFollowers(entry, 5);
     PlaceAt(px, py, dir);
     payload.erase(0, CompactEntryBytes);
 }
