@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "handlers/scene_need.h"
 #include "handlers/scene.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_tpu_chin.h"
@@ -46,7 +47,7 @@ void HandleCharacterEmote(const std::string& body) {
 void HandleNicknameChange(const std::string& body) {
     const int32_t id = bytes::GetI32(body, 0);
     const std::string nickname = body.substr(4, Tzor_Player::NameBytes);
-    Tzor_PlayerManager& players = the<Tzor_PlayerManager>();
+    Tzor_PlayerManager& players = NeedForMessage<Tzor_PlayerManager>();
     if (Tzor_Player* record = players.GetPlayer(players.IndexOfId(id))) record->SetNickname(nickname);
     auto* men = find<Tzor_ManManager>();
     if (men && id == men->ownId)
@@ -54,7 +55,7 @@ void HandleNicknameChange(const std::string& body) {
 }
 
 void HandlePlayerRecords(const std::string& body) {
-    Tzor_PlayerManager& players = the<Tzor_PlayerManager>();
+    Tzor_PlayerManager& players = NeedForMessage<Tzor_PlayerManager>();
     std::string rest = body;
     while (!rest.empty()) {
         const int32_t id = bytes::GetI32(rest, 0);
@@ -67,11 +68,11 @@ void HandlePlayerRecords(const std::string& body) {
 void HandleFactionRecord(const std::string& body) {
     const uint16_t count = bytes::GetU16(body, 0);
     if (count == 0) return;
-    the<Tzor_FactionManager>().ReadFactions(count, std::string_view(body).substr(2));
+    NeedForMessage<Tzor_FactionManager>().ReadFactions(count, std::string_view(body).substr(2));
 }
 
 void HandleOrgRecords(const std::string& body) {
-    Tzor_OrgManager& orgs = the<Tzor_OrgManager>();
+    Tzor_OrgManager& orgs = NeedForMessage<Tzor_OrgManager>();
     std::string rest = body;
     while (!rest.empty()) {
         const uint16_t number = bytes::GetU16(rest, 0);
@@ -85,7 +86,7 @@ void HandleOrgRecords(const std::string& body) {
 }
 
 void HandlePartyRecords(const std::string& body) {
-    Tzor_PartyManager& parties = the<Tzor_PartyManager>();
+    Tzor_PartyManager& parties = NeedForMessage<Tzor_PartyManager>();
     auto* players = find<Tzor_PlayerManager>();
     std::string_view rest = body;
     while (!rest.empty()) {

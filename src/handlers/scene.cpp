@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "handlers/scene_need.h"
 #include "features/teambattle/rald_warkind19form.h"
 #include "features/trade/mirv_importantmes.h"
 #include "hud/zor_channelpop.h"
@@ -64,7 +65,7 @@ template <class Apply> void ForEachCharacterEntry(const std::string& body, size_
 }
 
 void ReadViewEntries(const std::string& body, bool effectOnScene) {
-    Tzor_ManManager& men = the<Tzor_ManManager>();
+    Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     ForEachCharacterEntry(body, Tzor_Man::ViewEntryBytes, [&](int32_t id, uint16_t map, std::string& rest) {
         Tzor_Man* man = men.GetMan(men.AddMan(id));
         man->SetMap(map);
@@ -159,7 +160,7 @@ void HandleCharactersInView(const std::string& body) { ReadViewEntries(body, fal
 void HandleIgnored(const std::string&) {}
 
 void HandleMoves(const std::string& body) {
-    Tzor_ManManager& men = the<Tzor_ManManager>();
+    Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     const SceneHandlerHooks& hooks = SceneHooks();
     std::string_view rest = body;
     while (!rest.empty()) {
@@ -188,7 +189,7 @@ void HandlePlaceCharacter(const std::string& body) {
     const uint8_t direction = in.U8();
     in.Require();
     if (AnswerProbe(direction == SceneHooks().probeDirection)) return;
-    Tzor_ManManager& men = the<Tzor_ManManager>();
+    Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     if (Tzor_Man* man = men.FindMan(id)) man->PlaceAt(x, y, direction);
     if (id == men.ownId) {
         men.walkTarget = -1;
@@ -203,8 +204,8 @@ void HandleSceneEntry(const std::string& body) {
     const uint16_t x = in.U16(), y = in.U16();
     const uint8_t direction = in.U8();
     in.Require();
-    Tzor_ManManager& men = the<Tzor_ManManager>();
-    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
+    Tzor_SceneCtrl& scene = NeedForMessage<Tzor_SceneCtrl>();
     auto* role = find<Tzor_Role>();
 
     if (auto* control = find<Tzor_ControlForm>()) control->sceneTimer = s == 2496 ? FrameTick : 0;
@@ -249,14 +250,14 @@ void HandleEnterWorld(const std::string& body) {
     rest.append(block.substr(shortAt + ShortEntryBytes));
 
     Call(SceneHooks().leaveStage);
-    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
-    Tzor_ManManager& men = the<Tzor_ManManager>();
+    Tzor_SceneCtrl& scene = NeedForMessage<Tzor_SceneCtrl>();
+    Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     scene.SetClock(clock);
     Tzor_Man& own = OwnMan(men);
     own.ReadShortEntry(shortEntry);
     men.ownX = own.x;
     men.ownY = own.y;
-    the<Tzor_Role>().ReadEntryBlock(rest);
+    NeedForMessage<Tzor_Role>().ReadEntryBlock(rest);
     scene.ChangeScene(own.mapNumber);
     ForgetPointerRecord(false);
 }
@@ -267,8 +268,8 @@ void HandlePlaceCharacterOnMap(const std::string& body) {
     const uint16_t map = in.U16(), x = in.U16(), y = in.U16();
     const uint8_t direction = in.U8();
     in.Require();
-    Tzor_ManManager& men = the<Tzor_ManManager>();
-    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
+    Tzor_SceneCtrl& scene = NeedForMessage<Tzor_SceneCtrl>();
     const bool own = id == men.ownId;
     if (scene.sceneKind == 2 && own) scene.EndBattle();
     if (Tzor_Man* man = men.FindMan(id)) {
@@ -285,7 +286,7 @@ void HandlePlaceCharacterOnMap(const std::string& body) {
 }
 
 void HandleCharactersInViewCompact(const std::string& body) {
-    Tzor_ManManager& men = the<Tzor_ManManager>();
+    Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     auto* scene = find<Tzor_SceneCtrl>();
     auto* parties = find<Tzor_PartyManager>();
     auto* groups = find<Tzor_GroupManager>();
@@ -314,7 +315,7 @@ void HandleCharactersInViewCompact(const std::string& body) {
 
 void HandleCharacterGone(const std::string& body) {
     const int32_t id = bytes::GetI32(body, 0);
-    Tzor_ManManager& men = the<Tzor_ManManager>();
+    Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     Tzor_Man* man = men.FindMan(id);
     if (!man) return;
     if (man->groupLeader != 0)
@@ -336,12 +337,12 @@ void HandleCharacterDied(const std::string& body) {
 
     if (item != 0)
         if (auto* bodies = find<Tzor_BodyManager>()) bodies->AddBody(id, item, a, b, c);
-    Tzor_ManManager& men = the<Tzor_ManManager>();
+    Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     if (id != men.ownId) {
         men.RemoveMan(id);
         return;
     }
-    Tzor_Role& role = the<Tzor_Role>();
+    Tzor_Role& role = NeedForMessage<Tzor_Role>();
     role.ClearBags();
     role.ReadBagBlock(bag);
     if (Tzor_Man* own = men.OwnCharacter()) own->StopAndSnap();
@@ -350,9 +351,9 @@ void HandleCharacterDied(const std::string& body) {
 
 void HandlePlayerState(const std::string& body) {
     if (body.size() < ShortEntryBytes) throw RangeError();
-    Tzor_ManManager& men = the<Tzor_ManManager>();
+    Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     OwnMan(men).ReadShortEntry(std::string_view(body).substr(0, ShortEntryBytes));
-    the<Tzor_Role>().ReadStateBlock(std::string_view(body).substr(ShortEntryBytes));
+    NeedForMessage<Tzor_Role>().ReadStateBlock(std::string_view(body).substr(ShortEntryBytes));
 }
 
 void HandleClock(const std::string& body) {
@@ -360,13 +361,13 @@ void HandleClock(const std::string& body) {
     const int32_t clock = in.I32();
     const int32_t age = in.I32();
     in.Require();
-    the<Tzor_SceneCtrl>().SetClockExact(clock);
+    NeedForMessage<Tzor_SceneCtrl>().SetClockExact(clock);
     if (SceneHooks().setWorldAge) SceneHooks().setWorldAge(age);
     if (auto* hunters = find<Tzor_HunterManager>()) hunters->RefreshAll();
 }
 
 void HandlePlayersOnline(const std::string& body) {
-    Tzor_PlayerManager& players = the<Tzor_PlayerManager>();
+    Tzor_PlayerManager& players = NeedForMessage<Tzor_PlayerManager>();
     std::string rest = body;
     while (!rest.empty()) {
         const int32_t id = bytes::GetI32(rest, 0);
@@ -382,13 +383,13 @@ void HandlePlayerSect(const std::string& body) {
     const int32_t id = in.I32();
     const int16_t sect = in.I16();
     in.Require();
-    Tzor_PlayerManager& players = the<Tzor_PlayerManager>();
+    Tzor_PlayerManager& players = NeedForMessage<Tzor_PlayerManager>();
     if (Tzor_Player* record = players.GetPlayer(players.IndexOfId(id))) record->sectId = sect;
 }
 
 void HandleItemWear(const std::string& body) {
     if (bytes::At(body, 0) != 3) return;
-    Tzor_PlayerManager& players = the<Tzor_PlayerManager>();
+    Tzor_PlayerManager& players = NeedForMessage<Tzor_PlayerManager>();
     std::string_view rest = std::string_view(body).substr(1);
     // A partial tail is ignored.
     for (; rest.size() >= 8; rest.remove_prefix(8)) {

@@ -1,4 +1,5 @@
 #include "base/global.h"
+#include "handlers/scene_need.h"
 #include "handlers/scene.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
@@ -11,7 +12,7 @@ void HandleSceneReady(const std::string&) {
     const SceneHandlerHooks& hooks = SceneHooks();
     if (auto* link = find<Tzor_Commute>(); link && link->ConfirmSecondLink())
         if (hooks.clearHandOverWait) hooks.clearHandOverWait();
-    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    Tzor_SceneCtrl& scene = NeedForMessage<Tzor_SceneCtrl>();
     if (!scene.sceneLoading) return;
     scene.sceneLoading = 0;
 
@@ -26,7 +27,7 @@ void HandleSceneReady(const std::string&) {
     if (hooks.sendSceneReadyAck) hooks.sendSceneReadyAck();
 
     // A follower reports its place so that the group walks on together; the leader walks by its own.
-    Tzor_ManManager& men = the<Tzor_ManManager>();
+    Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     if (Tzor_Man* own = men.OwnCharacter(); own && own->groupLeader != 0 && own->groupLeader != own->id) {
         if (hooks.sendSceneState) hooks.sendSceneState(3);
         if (hooks.sendWalkTo) hooks.sendWalkTo(own->x, own->y, own->direction);

@@ -134,3 +134,18 @@ TEST_F(Directory, PartiesAndTheirWalkingGroups) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before the game stage there are no scene models: the messages are dropped as bad messages (a
+// ClientError the guard logs), never as the logic error that stops the client.
+TEST(SceneMessagesBeforeTheGameStage, AreDroppedAsBadMessages) {
+    using Handler = void (*)(const std::string&);
+    const std::string body(200, '\x01');
+    for (Handler h : {HandleCharactersInView, HandleMoves, HandleSceneEntry, HandleCharacterGone, HandleClock,
+                      HandlePlayersOnline, HandleSceneReady, HandlePlayerRecords, HandleOrgRecords, HandlePartyRecords}) {
+        EXPECT_THROW(h(body), ClientError);
+    }
+}
+
+}  // namespace
