@@ -22,6 +22,7 @@
 #include "net/zor_comm.h"
 #include "player/zor_itemform.h"
 #include "player/zor_iteminfoform.h"
+#include "shell/zor_stagectrl.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
@@ -78,24 +79,28 @@ void BuildGameWindows() {
 }
 
 void FreeGameWindows() {
-    Unregister<Trald_Warkind_19_Form>();
-    Unregister<Tmirv_ImportantMes>();
-    Unregister<Trald_ShowMap>();
-    Unregister<TVosk_GroupPicForm>();
-    Unregister<TVosk_MapForm>();
     Unregister<Tzor_TalkerPop>();
     Unregister<Tzor_SelectTalkerForm>();
-    Unregister<Tzor_ChannelPop>();
-    Unregister<Tzor_TalkForm>();
+    Unregister<TVosk_GroupPicForm>();
+    Unregister<TVosk_MapForm>();
     Unregister<Tzor_ItemInfoForm>();
-    Unregister<Tzor_ItemForm>();
-    Unregister<Tzor_WugonForm>();
-    Unregister<Tzor_SysForm>();
-    Unregister<Tzor_InfoForm2>();
+    Unregister<Tzor_TalkForm>();
     Unregister<Tzor_InfoForm>();
+    Unregister<Tzor_InfoForm2>();
     Unregister<Tzor_CommandForm>();
-    Unregister<Tzor_ControlForm>();
-    Unregister<Tzor_NoteForm2>();
+    Unregister<Tzor_SysForm>();
+    Unregister<Tzor_WugonForm>();
+    Unregister<Tzor_ItemForm>();
     Unregister<Tzor_NoteForm>();
+    Unregister<Trald_ShowMap>();
+    Unregister<Tzor_ControlForm>();
+    // A hand-over leaves the stage to enter it again and keeps these for the new entry; when the
+    // stage ends for good they go too.
+    auto* stage = find<Tzor_StageCtrl>();
+    if (stage && stage->nextStage == Tzor_StageCtrl::Game) return;
+    Unregister<Trald_Warkind_19_Form>();
+    Unregister<Tmirv_ImportantMes>();
+    Unregister<Tzor_ChannelPop>();
+    Unregister<Tzor_NoteForm2>();
     destroy<TQuen_BackHandle>();
 }

@@ -4,5 +4,5 @@
 // Makes, registers and shows the game stage's windows in their fixed order. After a hand-over the
 // stage is entered again with some of them still in place: those are kept, the missing ones made.
 void BuildGameWindows();
-// Unregisters and frees them, the last made first.
+// Unregisters and frees them; a hand-over keeps the few the next entry reuses.
 void FreeGameWindows();

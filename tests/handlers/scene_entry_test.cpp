@@ -227,3 +227,19 @@ TEST_F(EnterWorld, SceneReadyOnTheSecondLinkEndsTheHandOverWait) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnterWorld, AHandOverReentryKeepsOneOfEachWindow) {
+    HandleEnterWorld(Body(StateBlock({}, 45, ShortEntry(1200, 64, 96), "")));
+    Tzor_NoteForm2* second = find<Tzor_NoteForm2>();
+    const int32_t registered = the<Tzor_MenuHandler>().windows.Count();
+    stage->nextStage = Tzor_StageCtrl::Game;  // the login answer after a hand-over
+    HandleEnterWorld(Body(StateBlock({}, 45, ShortEntry(1200, 64, 96), "")));
+    EXPECT_EQ(stage->currentStage, Tzor_StageCtrl::Game);
+    EXPECT_EQ(find<Tzor_NoteForm2>(), second);
+    EXPECT_EQ(the<Tzor_MenuHandler>().windows.Count(), registered);
+    EXPECT_NE(find<Tzor_ItemForm>(), nullptr);
+}
+
+}  // namespace
