@@ -28,6 +28,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     SceneHandlerHooks& h = SceneHooks();
     h.leaveStage = [&stage] { stage.LeaveStage(); };
     h.currentStage = [&stage] { return static_cast<int32_t>(stage.currentStage); };
+    h.setWorldAge = [&stage](int32_t age) { stage.worldAge = age; };
     h.option = [](int32_t n) -> int32_t {
         auto* options = find<Tzor_GameSet>();
         return options ? options->Option(n) : 0;

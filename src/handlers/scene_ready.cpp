@@ -22,7 +22,7 @@ void HandleSceneReady(const std::string&) {
         if (auto* groups = find<Tzor_GroupManager>()) groups->RebuildFromParties();
         scene.regroupPending = 0;
     }
-    if (auto* role = find<Tzor_Role>()) role->SettleOnSceneEntry();
+    if (auto* role = find<Tzor_Role>()) role->SettleOnSceneReady();
     if (hooks.resetLastTarget) hooks.resetLastTarget();
     if (hooks.sendSceneReadyAck) hooks.sendSceneReadyAck();
 

@@ -31,3 +31,10 @@ void Tzor_Role::ReadEntryBlock(std::string_view block) {
     const size_t used = ReadBagBlock(block);
     entryValues = std::string(block.substr(used));
 }
+
+void Tzor_Role::SettleOnSceneReady() {
+    workMark = 0;
+    if (cappingByte == 1) cappedValue = 0;
+    else if (cappingByte == 0 && cappedValue > 750) cappedValue = 750;
+    SettleOnSceneEntry();
+}

@@ -35,6 +35,9 @@ public:
     void ReadStateBlock(std::string_view values) { stateValues = std::string(values); }
     // Scene-entry settling of equipment and bag.
     void SettleOnSceneEntry() {}
+    // When the new scene is ready: the work mark goes, and the value capped on scene change is cleared
+    // (capping byte 1) or cut to 750 (capping byte 0).
+    void SettleOnSceneReady();
 
     std::vector<BagEntry> bag;
     std::string entryValues;  // what follows the bag block of the entry block
@@ -44,4 +47,7 @@ public:
     // Cleared in scene 17,347 and the war scenes.
     uint8_t stateFlag = 0;
     uint32_t money = 0;
+    uint8_t workMark = 0;
+    float cappedValue = 0;
+    uint8_t cappingByte = 0;
 };

@@ -167,6 +167,11 @@ TEST_F(EnterWorld, EntersTheGameStageWithItsWindowsAndTheOwnCharacter) {
     EXPECT_EQ(scene.clockStart, FrameTick - 2 * 75'000);
     EXPECT_EQ(scene.sceneNumber, 1200);
     EXPECT_EQ(scene.sceneLoading, 1);
+    std::string clock;
+    bytes::PutI32(clock, 5);
+    bytes::PutI32(clock, 321);
+    HandleClock(clock);
+    EXPECT_EQ(stage->worldAge, 321);
     Tzor_Man* own = the<Tzor_ManManager>().OwnCharacter();
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->id, OwnId);
@@ -199,7 +204,11 @@ TEST_F(EnterWorld, SceneReadyFinishesTheChangeOnce) {
     h.sendWalkTo = [&](int32_t x, int32_t y, uint8_t) { sent.push_back("walk " + std::to_string(x) + "," + std::to_string(y)); };
     // The own character follows a walking group it does not lead.
     the<Tzor_ManManager>().OwnCharacter()->groupLeader = 5;
+    the<Tzor_Role>().cappedValue = 900;
+    the<Tzor_Role>().workMark = 1;
     HandleSceneReady("");
+    EXPECT_EQ(the<Tzor_Role>().cappedValue, 750);
+    EXPECT_EQ(the<Tzor_Role>().workMark, 0);
     EXPECT_EQ(the<Tzor_SceneCtrl>().sceneLoading, 0);
     EXPECT_EQ(sent, (std::vector<std::string>{"option 1", "ready", "state 3", "walk 64,96"}));
     sent.clear();
@@ -211,6 +220,10 @@ TEST_F(EnterWorld, SceneReadyFinishesTheChangeOnce) {
     the<Tzor_ManManager>().OwnCharacter()->groupLeader = OwnId;
     HandleSceneReady("");
     EXPECT_EQ(sent, (std::vector<std::string>{"option 1", "ready"}));
+    the<Tzor_Role>().cappingByte = 1;
+    the<Tzor_SceneCtrl>().ChangeScene(1202);
+    HandleSceneReady("");
+    EXPECT_EQ(the<Tzor_Role>().cappedValue, 0);
 }
 
 TEST_F(EnterWorld, SceneReadyOnTheSecondLinkEndsTheHandOverWait) {
