@@ -1,6 +1,7 @@
 #include "app/scene_wiring.h"
 
 #include "base/global.h"
+#include "base/settings.h"
 #include "handlers/scene.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
@@ -26,6 +27,11 @@ void FreeSceneWithManagers() {
 void WireSceneHandlers(Tzor_StageCtrl& stage) {
     if (!find<Tzor_Role>()) make<Tzor_Role>();
     SceneHandlerHooks& h = SceneHooks();
+    const SharedKeys& keys = TheSharedKeys();
+    h.probeX = keys.probeMoveX;
+    h.probeY = keys.probeMoveY;
+    h.probeDirection = keys.probeDirection;
+    h.probeReply = {static_cast<char>(keys.probeReply & 0xFF), static_cast<char>(keys.probeReply >> 8)};
     h.leaveStage = [&stage] { stage.LeaveStage(); };
     h.currentStage = [&stage] { return static_cast<int32_t>(stage.currentStage); };
     h.setWorldAge = [&stage](int32_t age) { stage.worldAge = age; };

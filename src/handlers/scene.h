@@ -33,7 +33,7 @@ struct SceneHandlerHooks {
     std::function<void()> resumeActivity;
 
     // The probe values the server may put in a move or a place and the reply it expects; agreed with
-    // the server, so app/ may take them from the settings.
+    // the server, app/ takes them from the shared settings.
     uint16_t probeX = 0xFFFF, probeY = 0xFFFE;
     uint8_t probeDirection = 0xFF;
     std::string probeReply = std::string("\x0b\x5a", 2);

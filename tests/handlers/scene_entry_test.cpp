@@ -3,6 +3,7 @@
 #include "app/game_windows.h"
 #include "app/scene_wiring.h"
 #include "base/errors.h"
+#include "base/settings.h"
 #include "features/teambattle/rald_warkind19form.h"
 #include "features/trade/mirv_importantmes.h"
 #include "hud/zor_channelpop.h"
@@ -253,6 +254,22 @@ TEST_F(EnterWorld, AHandOverReentryKeepsOneOfEachWindow) {
     EXPECT_EQ(find<Tzor_NoteForm2>(), second);
     EXPECT_EQ(the<Tzor_MenuHandler>().windows.Count(), registered);
     EXPECT_NE(find<Tzor_ItemForm>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnterWorld, ProbeValuesComeFromTheSharedSettings) {
+    SharedKeys keys;
+    keys.probeDirection = 0x33;
+    keys.probeReply = 0x0201;
+    SetSharedKeysForTest(keys);
+    WireSceneHandlers(*stage);
+    SetSharedKeysForTest(SharedKeys{});
+    EXPECT_EQ(SceneHooks().probeDirection, 0x33);
+    EXPECT_EQ(SceneHooks().probeReply, std::string("\x01\x02", 2));
+    EXPECT_EQ(SceneHooks().probeX, SharedKeys{}.probeMoveX);
 }
 
 }  // namespace
