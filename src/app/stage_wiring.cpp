@@ -1,37 +1,18 @@
 #include "app/stage_wiring.h"
 
+#include "app/game_windows.h"
+#include "app/scene_wiring.h"
+
 #include "account/zor_dialogs.h"
 #include "base/global.h"
 #include "base/program.h"
-#include "hud/zor_commandform.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "shell/main_form.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_menuhandler.h"
-#include "world/zor_scene.h"
 
-namespace {
-
-// The game stage is entered again after a hand-over with some of its windows still in place: a
-// window that exists is kept, a missing one is made, so exactly one of each is registered.
-template <class T> void KeepOrMake(bool show) {
-    Tzor_MenuHandler& windows = the<Tzor_MenuHandler>();
-    T* w = find<T>();
-    if (!w) w = &make<T>();
-    if (!windows.IsRegistered(w)) windows.AddForm(w);
-    windows.SetFormVisible(w, show);
-}
-
-template <class T> void Unregister() {
-    if (T* w = find<T>()) {
-        if (auto* windows = find<Tzor_MenuHandler>()) windows->RemoveForm(w);
-        destroy<T>();
-    }
-}
-
-}  // namespace
 
 void WireStageInput(StageHooks& h) {
     h.keyDown = [](uint16_t& key, uint8_t shift) { the<Tzor_MenuHandler>().KeyDown(key, shift); };
@@ -76,14 +57,8 @@ StageHooks MakeStageHooks(TForm1& form) {
     h.sendLocalAddress = [] {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendLocalAddress();
     };
-    h.buildGameWindows = [] {
-        KeepOrMake<Tzor_NoteForm>(true);
-        KeepOrMake<Tzor_CommandForm>(false);
-    };
-    h.freeGameWindows = [] {
-        Unregister<Tzor_CommandForm>();
-        Unregister<Tzor_NoteForm>();
-    };
+    h.buildGameWindows = BuildGameWindows;
+    h.freeGameWindows = FreeGameWindows;
     h.autoReconnectOn = [] {
         auto* options = find<Tzor_GameSet>();
         return options && options->Option(80) != 0;
@@ -96,8 +71,8 @@ StageHooks MakeStageHooks(TForm1& form) {
     h.walkPendingRoute = [] {
         if (auto* stage = find<Tzor_StageCtrl>()) stage->WalkPendingRoute();
     };
-    h.makeScene = [] { make<Tzor_SceneCtrl>(); };
-    h.freeScene = [] { destroy<Tzor_SceneCtrl>(); };
+    h.makeScene = [] { MakeSceneWithManagers(find<Tzor_StageCtrl>()); };
+    h.freeScene = FreeSceneWithManagers;
     WireStageInput(h);
     return h;
 }

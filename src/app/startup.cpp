@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/shared_dialogs.h"
+#include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
 #include "base/errors.h"
 #include "base/filelog.h"
@@ -112,6 +113,7 @@ void TForm1::DXDraw1InitializeSurface() {
         CreateSharedDialogs();
         auto& stage = make<Tzor_StageCtrl>(MakeStageHooks(*this));
         WireStageInput(stage.hooks);
+        WireSceneHandlers(stage);
         stage.languageType = languageType;
         stage.gatewayAddress = launcher.gatewayAddress;
         stage.gatewayPort = launcher.gatewayPort;

@@ -84,6 +84,10 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     ReadHexKey(ini, "Keys", "DirtyWord", k.dirtyWordKey);
     ReadHexKey(ini, "Keys", "Agreement", k.agreementKey);
     ReadHexKey(ini, "Keys", "Font", k.fontKey);
+    ReadHexKey(ini, "Probe", "MoveX", k.probeMoveX);
+    ReadHexKey(ini, "Probe", "MoveY", k.probeMoveY);
+    ReadHexKey(ini, "Probe", "Direction", k.probeDirection);
+    ReadHexKey(ini, "Probe", "Reply", k.probeReply);
     if (ini.HasKey("Launcher", "Token")) {
         std::string token = ini.ReadString("Launcher", "Token", "");
         if (!token.empty()) k.launcherToken = token;

@@ -52,6 +52,12 @@ struct SharedKeys {
     uint8_t agreementKey = 0x1B;    // [Keys] Agreement                (agrees*.dat lines)
     uint8_t fontKey = 0xA5;         // [Keys] Font                     (bitmap font files)
     std::string launcherToken = "qlan";  // [Launcher] Token: the start token the launcher passes with "-r"
+    // The probes the server may put in a move (x, y) or a place (direction), and the two bytes the
+    // client answers them with (low byte first).
+    uint16_t probeMoveX = 0xFFFF;   // [Probe] MoveX
+    uint16_t probeMoveY = 0xFFFE;   // [Probe] MoveY
+    uint8_t probeDirection = 0xFF;  // [Probe] Direction
+    uint16_t probeReply = 0x5A0B;   // [Probe] Reply
     bool operator==(const SharedKeys&) const = default;
 };
 

@@ -46,4 +46,11 @@ public:
     uint8_t shortcutRowsState = 0;
     uint8_t layoutState = 0;
     std::array<Tzor_SysButton, 6> sysButtons;
+    // The scene timer (the tick scene 2,496 was entered, 0 = off) and the war value.
+    uint32_t sceneTimer = 0;
+    int32_t warValue = 0;
+    // 1 or 2 keep the second message window hidden.
+    uint8_t displayMode = 0;
+    uint8_t channelMode = 0;
+    void SetChannelMode(uint8_t mode) { channelMode = mode; }
 };

@@ -19,6 +19,14 @@ public:
     // Draws the scrolling notice line above every window, unless the window is in its hidden mode.
     void DrawNoticeTicker();
 
+    // A friend came on line (state 1) or left (state 2).
+    void NotifyFriendOnline(int32_t id, uint8_t state) { friendNotices.push_back({id, state}); }
+
     std::vector<Notice> notices;
+    struct FriendNotice {
+        int32_t id = 0;
+        uint8_t state = 0;
+    };
+    std::vector<FriendNotice> friendNotices;
     uint8_t displayMode = 1;  // 1..3; mode 2 hides the window
 };

@@ -100,6 +100,8 @@ public:
     std::filesystem::path programRoot;
     std::filesystem::path dataRoot;
     uint32_t droppedMessages = 0;
+    // A server counter sent with the game clock; the rule tables compare it with fixed thresholds.
+    int32_t worldAge = 0;
 
     StageHooks hooks;
 

@@ -1,7 +1,29 @@
 #include "world/zor_man.h"
 
+#include "base/bytes.h"
+#include "base/errors.h"
 #include "base/global.h"
 #include "base/texthelpers.h"
+
+void Tzor_Player::ReadEntry(std::string& payload) {
+    bytes::Cursor in(payload);
+    const std::string_view readName = in.Text8();
+    const std::string_view readNick = in.Text8();
+    const uint8_t readFace = in.U8();
+    const uint8_t readFigure = in.U8();
+    const int16_t readSect = in.I16();
+    const uint16_t readOrg = in.U16();
+    const int16_t readParty = in.I16();
+    in.Require();
+    SetName(readName);
+    SetNickname(readNick);
+    face = readFace;
+    figure = readFigure;
+    sectId = readSect;
+    orgId = readOrg;
+    partyId = readParty;
+    payload.erase(0, in.Offset());
+}
 
 Tzor_PlayerManager::~Tzor_PlayerManager() { forget<Tzor_PlayerManager>(this); }
 
@@ -26,6 +48,21 @@ Tzor_Player* Tzor_PlayerManager::GetPlayer(int32_t index) {
 int32_t Tzor_PlayerManager::AddPlayer(int32_t id) {
     int32_t at = IndexOfId(id);
     if (at >= 0) return at;
-    players.push_back(Tzor_Player{id, {}});
+    // A flood of new ids must not grow the directory without bound.
+    if (players.size() >= Capacity) throw RangeError();
+    Tzor_Player record;
+    record.id = id;
+    players.push_back(std::move(record));
     return static_cast<int32_t>(players.size() - 1);
+}
+
+void Tzor_PlayerManager::ReadPlayer(int32_t index, std::string& payload) {
+    Tzor_Player* record = GetPlayer(index);
+    if (!record) throw RangeError();
+    record->ReadEntry(payload);
+}
+
+void Tzor_PlayerManager::RemovePlayer(int32_t id) {
+    const int32_t at = IndexOfId(id);
+    if (at >= 0) players.erase(players.begin() + at);
 }

@@ -4,18 +4,40 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class Tzor_Player {
 public:
+    static constexpr size_t NameBytes = 16;
+
+    Tzor_Player() = default;
+    Tzor_Player(int32_t id, std::string name) : id(id), name(std::move(name)) {}
+
     int32_t id = 0;
     std::string name;
+    std::string nickname;
+    uint8_t face = 0;
+    uint8_t figure = 0;
+    int16_t sectId = 0;
+    uint16_t orgId = 0;
+    int16_t partyId = 0;
+    // The organisation name shown on the player's character (refreshed from the organisation directory).
+    std::string orgName;
+    int32_t battleValue = 100;
 
     const std::string& GetName() const { return name; }
+    void SetName(std::string_view text) { name = std::string(text.substr(0, NameBytes)); }
+    void SetNickname(std::string_view text) { nickname = std::string(text.substr(0, NameBytes)); }
+    // Reads the directory entry from the front of the payload and removes it: u8 length and the name,
+    // u8 length and the nickname, u8 face, u8 figure, u16 sect, u16 organisation, u16 party. An entry
+    // cut short raises RangeError and leaves the payload as it was.
+    void ReadEntry(std::string& payload);
 };
 
 class Tzor_PlayerManager {
 public:
+    static constexpr size_t Capacity = 2800;
     ~Tzor_PlayerManager();
 
     // The index of the player with that id, or -1.
@@ -24,8 +46,13 @@ public:
     int32_t IndexOfName(std::string_view name) const;
     // The record at the index; null outside the used part.
     Tzor_Player* GetPlayer(int32_t index);
-    // The index of the player with that id, added when unknown.
+    // The index of the player with that id, added when unknown. A full directory raises RangeError.
     int32_t AddPlayer(int32_t id);
+    // Fills the record at the index from the front of the payload (consuming it); RangeError for an
+    // index outside the directory.
+    void ReadPlayer(int32_t index, std::string& payload);
+    // Forgets the player; nothing when the id is unknown.
+    void RemovePlayer(int32_t id);
 
     std::vector<Tzor_Player> players;
 };

@@ -21,4 +21,32 @@ public:
 
     // The music kind of the current scene at this frame.
     int32_t GetMusicKind() const;
+
+    // Set while a scene change waits for the server's scene-ready message.
+    uint8_t sceneLoading = 0;
+    // Set once the own character has entered a scene.
+    uint8_t sceneEntered = 0;
+    // The walking groups are rebuilt from the parties once the scene is ready.
+    uint8_t regroupPending = 0;
+    // The game clock: a server value and the tick it was taken at.
+    int32_t clockValue = 0;
+    uint32_t clockStart = 0;
+    // Scene changes since the controller was made.
+    uint32_t sceneChanges = 0;
+    // Effects queued on the scene; a scene change drops them.
+    uint32_t queuedEffects = 0;
+
+    // The value with its two low bits cleared; each unit of those bits moves the start 75,000 ms back.
+    void SetClock(int32_t value);
+    void SetClockExact(int32_t value);
+    // Enters the scene: its number, its music, and the wait for the server's scene-ready message.
+    void ChangeScene(int32_t scene);
+    // Leaves battle mode.
+    void EndBattle();
+    // Drops what belonged to the scene being left (queued effects).
+    void ResetForSceneChange();
+    // The scene-wide managers (characters, player directory, sects, organisations, parties, walking
+    // groups, corpses, roaming monsters): made right after the controller, freed before it.
+    void CreateManagers();
+    void FreeManagers();
 };

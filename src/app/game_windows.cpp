@@ -1,0 +1,106 @@
+#include "app/game_windows.h"
+
+#include "account/zor_talkform.h"
+#include "base/global.h"
+#include "features/teambattle/rald_warkind19form.h"
+#include "features/trade/mirv_importantmes.h"
+#include "features/trade/quen_backhandle.h"
+#include "features/transport/vosk_mapform.h"
+#include "hud/rald_showmap.h"
+#include "hud/vosk_grouppicform.h"
+#include "hud/zor_channelpop.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
+#include "hud/zor_noteform2.h"
+#include "hud/zor_selecttalkerform.h"
+#include "hud/zor_sysform.h"
+#include "hud/zor_talkerpop.h"
+#include "martial/zor_infoform.h"
+#include "martial/zor_infoform2.h"
+#include "martial/zor_wugonform.h"
+#include "net/zor_comm.h"
+#include "player/zor_itemform.h"
+#include "player/zor_iteminfoform.h"
+#include "shell/zor_stagectrl.h"
+#include "ui/zor_menuhandler.h"
+
+namespace {
+
+enum Shown : bool { Hidden = false, Visible = true };
+
+// Exactly one of each window is registered, however often the stage is entered.
+template <class T> void KeepOrMake(Shown show) {
+    Tzor_MenuHandler& windows = the<Tzor_MenuHandler>();
+    T* w = find<T>();
+    if (!w) w = &make<T>();
+    if (!windows.IsRegistered(w)) windows.AddForm(w);
+    windows.SetFormVisible(w, show);
+}
+
+template <class T> void Unregister() {
+    if (T* w = find<T>()) {
+        if (auto* windows = find<Tzor_MenuHandler>()) windows->RemoveForm(w);
+        destroy<T>();
+    }
+}
+
+bool OnFirstLink() {
+    auto* link = find<Tzor_Commute>();
+    return !link || !link->OnSecondLink();
+}
+
+}  // namespace
+
+void BuildGameWindows() {
+    if (!find<TQuen_BackHandle>()) make<TQuen_BackHandle>();
+    KeepOrMake<Tzor_NoteForm>(Visible);
+    KeepOrMake<Tzor_NoteForm2>(Visible);
+    KeepOrMake<Tzor_ControlForm>(Visible);
+    // The system buttons are the control panel's own (Tzor_ControlForm::sysButtons).
+    KeepOrMake<Tzor_CommandForm>(Hidden);
+    KeepOrMake<Tzor_InfoForm>(Hidden);
+    KeepOrMake<Tzor_InfoForm2>(Hidden);
+    KeepOrMake<Tzor_SysForm>(Hidden);
+    KeepOrMake<Tzor_WugonForm>(Hidden);
+    KeepOrMake<Tzor_ItemForm>(Hidden);
+    KeepOrMake<Tzor_ItemInfoForm>(Hidden);
+    KeepOrMake<Tzor_TalkForm>(Hidden);
+    KeepOrMake<Tzor_ChannelPop>(Hidden);
+    KeepOrMake<Tzor_SelectTalkerForm>(Hidden);
+    KeepOrMake<Tzor_TalkerPop>(Hidden);
+    KeepOrMake<TVosk_MapForm>(Hidden);
+    KeepOrMake<TVosk_GroupPicForm>(Hidden);
+    the<Tzor_ControlForm>().SetChannelMode(2);
+    if (OnFirstLink()) {
+        KeepOrMake<Trald_ShowMap>(Hidden);
+        KeepOrMake<Tmirv_ImportantMes>(Visible);
+    }
+}
+
+void FreeGameWindows() {
+    Unregister<Tzor_TalkerPop>();
+    Unregister<Tzor_SelectTalkerForm>();
+    Unregister<TVosk_GroupPicForm>();
+    Unregister<TVosk_MapForm>();
+    Unregister<Tzor_ItemInfoForm>();
+    Unregister<Tzor_TalkForm>();
+    Unregister<Tzor_InfoForm>();
+    Unregister<Tzor_InfoForm2>();
+    Unregister<Tzor_CommandForm>();
+    Unregister<Tzor_SysForm>();
+    Unregister<Tzor_WugonForm>();
+    Unregister<Tzor_ItemForm>();
+    Unregister<Tzor_NoteForm>();
+    Unregister<Trald_ShowMap>();
+    Unregister<Tzor_ControlForm>();
+    // A hand-over leaves the stage to enter it again and keeps these for the new entry; when the
+    // stage ends for good they go too.
+    auto* stage = find<Tzor_StageCtrl>();
+    if (stage && stage->nextStage == Tzor_StageCtrl::Game) return;
+    Unregister<Trald_Warkind_19_Form>();
+    Unregister<Tmirv_ImportantMes>();
+    Unregister<Tzor_ChannelPop>();
+    Unregister<Tzor_NoteForm2>();
+    destroy<TQuen_BackHandle>();
+}

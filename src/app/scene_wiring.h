@@ -1,0 +1,11 @@
+#pragma once
+// The scene handlers' hooks into the stage controller, the options and the request builders.
+class Tzor_StageCtrl;
+
+// Called once at start-up, after the stage controller is made: fills SceneHooks() and makes the own
+// role record the handlers fill.
+void WireSceneHandlers(Tzor_StageCtrl& stage);
+// The scene controller and its managers of the game stage (the stage controller's makeScene and
+// freeScene); the stage gives the own character's id.
+void MakeSceneWithManagers(Tzor_StageCtrl* stage);
+void FreeSceneWithManagers();

@@ -1,0 +1,10 @@
+#pragma once
+// The war-mode window, shown in the war scenes and freed outside them.
+#include <cstdint>
+
+#include "ui/zor_menu.h"
+
+class Trald_Warkind_19_Form : public Tzor_Form {
+public:
+    ~Trald_Warkind_19_Form() override;
+};

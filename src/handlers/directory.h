@@ -1,0 +1,17 @@
+#pragma once
+// Incoming messages that fill the client's directories of players, sects, organisations and parties,
+// and two small character changes (an emote, a nickname). Each takes the body after the type byte.
+#include <string>
+
+// Type 19: i32 actor, i32 target, u8 emote (only while option 66 is on).
+void HandleCharacterEmote(const std::string& body);
+// Type 21: i32 player id, then the new nickname to the end (kept to 16 bytes).
+void HandleNicknameChange(const std::string& body);
+// Type 64: i32 player id and a directory entry, repeated.
+void HandlePlayerRecords(const std::string& body);
+// Type 67: u16 count (0: nothing), then 47-byte sect records.
+void HandleFactionRecord(const std::string& body);
+// Type 68: u16 organisation number and the organisation record, repeated.
+void HandleOrgRecords(const std::string& body);
+// Type 69: u16 party, i32 leader, u8 length and the name, repeated.
+void HandlePartyRecords(const std::string& body);

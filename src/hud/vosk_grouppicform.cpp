@@ -1,0 +1,5 @@
+#include "hud/vosk_grouppicform.h"
+
+#include "base/global.h"
+
+TVosk_GroupPicForm::~TVosk_GroupPicForm() { forget<TVosk_GroupPicForm>(this); }

@@ -1,0 +1,5 @@
+#include "hud/zor_selecttalkerform.h"
+
+#include "base/global.h"
+
+Tzor_SelectTalkerForm::~Tzor_SelectTalkerForm() { forget<Tzor_SelectTalkerForm>(this); }

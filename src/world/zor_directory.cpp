@@ -1,0 +1,189 @@
+#include "world/zor_directory.h"
+
+#include <algorithm>
+
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/frametick.h"
+#include "base/global.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+
+Tzor_FactionManager::~Tzor_FactionManager() { forget<Tzor_FactionManager>(this); }
+
+int32_t Tzor_FactionManager::IndexOfId(uint16_t id) const {
+    for (size_t i = 0; i < factions.size(); ++i)
+        if (factions[i].id == id) return static_cast<int32_t>(i);
+    return -1;
+}
+
+Tzor_Faction* Tzor_FactionManager::GetFaction(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= factions.size()) return nullptr;
+    return &factions[static_cast<size_t>(index)];
+}
+
+void Tzor_FactionManager::ReadFactions(uint16_t count, std::string_view payload) {
+    // The count comes from the message: never trust it beyond the records the body holds.
+    const size_t held = std::min<size_t>(count, payload.size() / RecordBytes);
+    for (size_t i = 0; i < held; ++i) {
+        bytes::Cursor in(payload.substr(i * RecordBytes, RecordBytes));
+        Tzor_Faction record;
+        record.masterId = in.I32();
+        record.id = in.U16();
+        const uint8_t length = in.U8();
+        const std::string_view name = in.Bytes(8);
+        record.name = std::string(name.substr(0, std::min<size_t>(length, 8)));
+        for (int32_t& officer : record.officers) officer = in.I32();
+        const int32_t at = IndexOfId(record.id);
+        if (at >= 0) factions[static_cast<size_t>(at)] = std::move(record);
+        else if (factions.size() < Capacity) factions.push_back(std::move(record));
+    }
+}
+
+void Tzor_Organization::ReadRecord(std::string& payload) {
+    bytes::Cursor in(payload);
+    std::array<int32_t, Members> ids{};
+    for (int32_t& member : ids) member = in.I32();
+    const std::string_view text = in.Text8();
+    in.Require();
+    memberIds = ids;
+    name = std::string(text.substr(0, NameBytes));
+    payload.erase(0, in.Offset());
+}
+
+Tzor_OrgManager::~Tzor_OrgManager() { forget<Tzor_OrgManager>(this); }
+
+int32_t Tzor_OrgManager::IndexOfId(uint16_t id) const {
+    for (size_t i = 0; i < orgs.size(); ++i)
+        if (orgs[i].id == id) return static_cast<int32_t>(i);
+    return -1;
+}
+
+int32_t Tzor_OrgManager::AddOrg(uint16_t id) {
+    const int32_t at = IndexOfId(id);
+    if (at >= 0) return at;
+    if (orgs.size() >= Capacity) throw RangeError();
+    Tzor_Organization record;
+    record.id = id;
+    orgs.push_back(std::move(record));
+    return static_cast<int32_t>(orgs.size() - 1);
+}
+
+Tzor_Organization* Tzor_OrgManager::GetOrg(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= orgs.size()) return nullptr;
+    return &orgs[static_cast<size_t>(index)];
+}
+
+void Tzor_Party::SetLeaderAndName(int32_t leader, std::string_view text) {
+    leaderId = leader;
+    name = std::string(text.substr(0, NameBytes));
+}
+
+Tzor_PartyManager::~Tzor_PartyManager() { forget<Tzor_PartyManager>(this); }
+
+int32_t Tzor_PartyManager::IndexOfParty(uint16_t id) const {
+    for (size_t i = 0; i < parties.size(); ++i)
+        if (parties[i].id == id) return static_cast<int32_t>(i);
+    return -1;
+}
+
+int32_t Tzor_PartyManager::AddParty(uint16_t id) {
+    const int32_t at = IndexOfParty(id);
+    if (at >= 0) {
+        parties[static_cast<size_t>(at)] = Tzor_Party{};
+        parties[static_cast<size_t>(at)].id = id;
+        return at;
+    }
+    if (parties.size() >= Capacity) return -1;
+    Tzor_Party record;
+    record.id = id;
+    parties.push_back(std::move(record));
+    return static_cast<int32_t>(parties.size() - 1);
+}
+
+Tzor_Party* Tzor_PartyManager::GetParty(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= parties.size()) return nullptr;
+    return &parties[static_cast<size_t>(index)];
+}
+
+void Tzor_Group::AddMan(int32_t manId) {
+    if (members.size() >= MaxMembers) return;
+    if (std::find(members.begin(), members.end(), manId) != members.end()) return;
+    members.push_back(manId);
+    if (auto* men = find<Tzor_ManManager>())
+        if (Tzor_Man* man = men->FindMan(manId)) man->groupLeader = leaderId;
+}
+
+Tzor_GroupManager::~Tzor_GroupManager() { forget<Tzor_GroupManager>(this); }
+
+int32_t Tzor_GroupManager::IndexOfGroup(int32_t leaderId) const {
+    for (size_t i = 0; i < groups.size(); ++i)
+        if (groups[i].leaderId == leaderId) return static_cast<int32_t>(i);
+    return -1;
+}
+
+int32_t Tzor_GroupManager::AddGroup(int32_t leaderId, std::string_view name) {
+    const int32_t at = IndexOfGroup(leaderId);
+    if (at >= 0) return at;
+    if (groups.size() >= Capacity) return -1;
+    Tzor_Group group;
+    group.leaderId = leaderId;
+    group.name = std::string(name);
+    groups.push_back(std::move(group));
+    Tzor_Group& made = groups.back();
+    if (auto* men = find<Tzor_ManManager>())
+        if (Tzor_Man* leader = men->FindMan(leaderId)) {
+            made.members.push_back(leaderId);
+            leader->groupLeader = leaderId;
+        }
+    return static_cast<int32_t>(groups.size() - 1);
+}
+
+Tzor_Group* Tzor_GroupManager::GetGroup(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= groups.size()) return nullptr;
+    return &groups[static_cast<size_t>(index)];
+}
+
+void Tzor_GroupManager::RemoveGroup(int32_t leaderId) {
+    const int32_t at = IndexOfGroup(leaderId);
+    if (at < 0) return;
+    if (auto* men = find<Tzor_ManManager>())
+        for (int32_t member : groups[static_cast<size_t>(at)].members)
+            if (Tzor_Man* man = men->FindMan(member); man && man->groupLeader == leaderId) man->groupLeader = 0;
+    groups.erase(groups.begin() + at);
+}
+
+void Tzor_GroupManager::Clear() {
+    if (auto* men = find<Tzor_ManManager>())
+        for (int32_t i = 0; i < men->UsedCount(); ++i)
+            if (Tzor_Man* man = men->GetMan(i)) man->groupLeader = 0;
+    groups.clear();
+}
+
+void Tzor_GroupManager::RebuildFromParties() {
+    auto* men = find<Tzor_ManManager>();
+    auto* parties = find<Tzor_PartyManager>();
+    auto* players = find<Tzor_PlayerManager>();
+    if (!men || !parties || !players) return;
+    for (int32_t i = 0; i < men->UsedCount(); ++i) {
+        Tzor_Man* man = men->GetMan(i);
+        if (!man) continue;
+        Tzor_Player* record = man->Player();
+        if (!record || record->partyId == 0) continue;
+        Tzor_Party* party = parties->GetParty(parties->IndexOfParty(static_cast<uint16_t>(record->partyId)));
+        if (!party || party->leaderId == 0) continue;
+        Tzor_Group* group = GetGroup(AddGroup(party->leaderId, party->name));
+        if (group && man->id != party->leaderId) group->AddMan(man->id);
+    }
+}
+
+Tzor_BodyManager::~Tzor_BodyManager() { forget<Tzor_BodyManager>(this); }
+
+void Tzor_BodyManager::AddBody(int32_t id, uint16_t item, uint16_t a, uint16_t b, uint16_t c) {
+    if (bodies.size() >= Capacity) return;
+    bodies.push_back(Body{id, item, a, b, c});
+}
+
+Tzor_HunterManager::~Tzor_HunterManager() { forget<Tzor_HunterManager>(this); }
+
+void Tzor_HunterManager::RefreshAll() { refreshedAt = FrameTick; }

@@ -1,0 +1,136 @@
+#pragma once
+// The directories the server keeps the client told about: sects (factions), organisations, parties
+// and the walking groups built from them, the corpses on the scene and the roaming monsters.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Tzor_Faction {
+public:
+    int32_t masterId = 0;
+    uint16_t id = 0;
+    std::string name;  // at most 8 bytes on the wire
+    std::array<int32_t, 8> officers{};
+};
+
+class Tzor_FactionManager {
+public:
+    static constexpr size_t Capacity = 700;
+    static constexpr size_t RecordBytes = 47;
+    ~Tzor_FactionManager();
+
+    int32_t IndexOfId(uint16_t id) const;
+    Tzor_Faction* GetFaction(int32_t index);
+    // `count` 47-byte records from the payload: master id, sect id, name (length byte and 8 bytes),
+    // four officer ranks of two ids each. Only records the payload holds in full are read; a count of
+    // 0 changes nothing. A record for a known sect replaces it.
+    void ReadFactions(uint16_t count, std::string_view payload);
+
+    std::vector<Tzor_Faction> factions;
+};
+
+class Tzor_Organization {
+public:
+    static constexpr size_t Members = 15;
+    static constexpr size_t NameBytes = 20;
+    // 15 member ids, then the name (length byte and bytes, cut to 20), removed from the front of the
+    // payload; cut short raises RangeError and changes nothing.
+    void ReadRecord(std::string& payload);
+
+    uint16_t id = 0;
+    std::string name;
+    std::array<int32_t, Members> memberIds{};
+};
+
+class Tzor_OrgManager {
+public:
+    static constexpr size_t Capacity = 700;
+    ~Tzor_OrgManager();
+
+    int32_t IndexOfId(uint16_t id) const;
+    // The record of the organisation, made when unknown; RangeError when the directory is full.
+    int32_t AddOrg(uint16_t id);
+    Tzor_Organization* GetOrg(int32_t index);
+
+    std::vector<Tzor_Organization> orgs;
+};
+
+class Tzor_Party {
+public:
+    static constexpr size_t NameBytes = 20;
+    // The leader's directory id (0 = no leader record) and the name cut to 20 bytes.
+    void SetLeaderAndName(int32_t leader, std::string_view text);
+
+    uint16_t id = 0;
+    int32_t leaderId = 0;
+    std::string name;
+};
+
+class Tzor_PartyManager {
+public:
+    static constexpr size_t Capacity = 2000;
+    ~Tzor_PartyManager();
+
+    int32_t IndexOfParty(uint16_t id) const;
+    // The slot of the party, made when unknown; -1 when every slot is taken.
+    int32_t AddParty(uint16_t id);
+    Tzor_Party* GetParty(int32_t index);
+
+    std::vector<Tzor_Party> parties;
+};
+
+class Tzor_Group {
+public:
+    static constexpr size_t MaxMembers = 6;
+    // Adds the character (at most 6, no duplicates).
+    void AddMan(int32_t manId);
+
+    int32_t leaderId = 0;
+    std::string name;
+    std::vector<int32_t> members;  // the leader first when on the scene
+};
+
+class Tzor_GroupManager {
+public:
+    static constexpr size_t Capacity = 2800;
+    ~Tzor_GroupManager();
+
+    int32_t IndexOfGroup(int32_t leaderId) const;
+    // A new walking group led by that id, or the existing one; -1 when the list is full.
+    int32_t AddGroup(int32_t leaderId, std::string_view name);
+    Tzor_Group* GetGroup(int32_t index);
+    void RemoveGroup(int32_t leaderId);
+    void Clear();
+    // One group per party among the characters on the scene, the party's leader leading it.
+    void RebuildFromParties();
+
+    std::vector<Tzor_Group> groups;
+};
+
+class Tzor_BodyManager {
+public:
+    static constexpr size_t Capacity = 2800;
+    struct Body {
+        int32_t id = 0;
+        uint16_t item = 0;
+        uint16_t a = 0, b = 0, c = 0;
+    };
+    ~Tzor_BodyManager();
+
+    // Adds a corpse; a full list takes no more.
+    void AddBody(int32_t id, uint16_t item, uint16_t a, uint16_t b, uint16_t c);
+    void ClearBodies() { bodies.clear(); }
+
+    std::vector<Body> bodies;
+};
+
+class Tzor_HunterManager {
+public:
+    ~Tzor_HunterManager();
+    // Refreshes every roaming monster against the new game clock.
+    void RefreshAll();
+
+    uint32_t refreshedAt = 0;
+};

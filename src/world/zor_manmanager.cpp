@@ -1,0 +1,200 @@
+#include "world/zor_manmanager.h"
+
+#include <algorithm>
+
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/frametick.h"
+#include "base/global.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+
+namespace {
+
+// A name slot: a length byte and `width` bytes; a length above the slot is kept to the slot.
+std::string_view SlotText(bytes::Cursor& in, size_t width) {
+    const uint8_t length = in.U8();
+    const std::string_view slot = in.Bytes(width);
+    return slot.substr(0, std::min<size_t>(length, slot.size()));
+}
+
+}  // namespace
+
+Tzor_Player* Tzor_Man::Player() const {
+    auto* players = find<Tzor_PlayerManager>();
+    return players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
+}
+
+void Tzor_Man::ReadLooksAndFollowers(std::string_view entry, size_t at) {
+    bytes::Cursor in(entry, at);
+    for (int16_t& look : looks) look = in.I16();
+    value2000 = static_cast<int32_t>(in.U16()) - 2000;
+    stateValue = in.U8();
+    actionState = in.U8();
+    actionSubState = in.U8();
+    label1 = in.U8();
+    label2 = in.U8();
+    cargoKind = in.U16();
+    const uint8_t markerLevel = in.U8();
+    companionKind = in.U16();
+    companionName = std::string(SlotText(in, 10));
+    petKind = in.U16();
+    petName = std::string(SlotText(in, 10));
+    SetSpeedLevel(in.U8());
+    auto* men = find<Tzor_ManManager>();
+    // The own character's marker comes from its own state, never from a view entry.
+    if (!men || men->ownId != id) SetMarker(markerLevel);
+}
+
+void Tzor_Man::ReadViewEntry(std::string& payload) {
+    if (payload.size() < ViewEntryBytes) throw RangeError();
+    const std::string_view entry = std::string_view(payload).substr(0, ViewEntryBytes);
+    bytes::Cursor in(entry);
+    const int32_t px = in.U16();
+    const int32_t py = in.U16();
+    const uint8_t dir = in.U8();
+    const std::string_view name = SlotText(in, 16);
+    const std::string_view nick = SlotText(in, 16);
+    const int16_t sect = in.I16();
+    const uint16_t guild = in.U16();
+    const int16_t party = in.I16();
+    const uint8_t readFace = in.U8();
+    const uint8_t readFigure = in.U8();
+    if (Tzor_Player* record = Player()) {
+        record->SetName(name);
+        record->SetNickname(nick);
+        record->sectId = sect;
+        record->orgId = guild;
+        record->partyId = party;
+    }
+    SetFace(readFace);
+    SetFigure(readFigure);
+    ReadLooksAndFollowers(entry, 47);
+    PlaceAt(px, py, dir);
+    payload.erase(0, ViewEntryBytes);
+}
+
+void Tzor_Man::ReadCompactEntry(std::string& payload) {
+    if (payload.size() < CompactEntryBytes) throw RangeError();
+    const std::string_view entry = std::string_view(payload).substr(0, CompactEntryBytes);
+    const int32_t px = bytes::GetU16(entry, 0);
+    const int32_t py = bytes::GetU16(entry, 2);
+    const uint8_t dir = bytes::At(entry, 4);
+    ReadLooksAndFollowers(entry, 5);
+    PlaceAt(px, py, dir);
+    payload.erase(0, CompactEntryBytes);
+}
+
+void Tzor_Man::ReadShortEntry(std::string_view entry) {
+    if (entry.size() < ShortEntryBytes) throw RangeError();
+    bytes::Cursor in(entry, 4);
+    const std::string_view name = SlotText(in, 16);
+    const std::string_view nick = SlotText(in, 16);
+    if (Tzor_Player* record = Player()) {
+        record->SetName(name);
+        record->SetNickname(nick);
+    }
+    SetMap(bytes::GetU16(entry, 38));
+    if (mapNumber == 3345) SetItemEffect(10102);
+    PlaceAt(bytes::GetU16(entry, 42), bytes::GetU16(entry, 46), 4);
+}
+
+void Tzor_Man::PlaceAt(int32_t px, int32_t py, uint8_t dir) {
+    x = destX = px;
+    y = destY = py;
+    direction = dir & 7;
+    action = Standing;
+}
+
+void Tzor_Man::MoveToward(int32_t px, int32_t py, int32_t toX, int32_t toY) {
+    x = px;
+    y = py;
+    destX = toX;
+    destY = toY;
+    action = (x == destX && y == destY) ? Standing : Walking;
+}
+
+void Tzor_Man::StopAndSnap() {
+    destX = x;
+    destY = y;
+    action = Standing;
+}
+
+void Tzor_Man::ShowEmote(uint8_t number, int32_t targetId) {
+    emote = number;
+    emoteTarget = targetId;
+    emoteStart = FrameTick;
+}
+
+void Tzor_Man::SetSpeedLevel(uint8_t level) {
+    speedLevel = level;
+    speed = level < 3 ? 20 : level * 14 - 20;
+}
+
+void Tzor_Man::SetMarker(uint8_t level) {
+    if (level == 1 || level == 2) marker = 1;
+    else if (level >= 3 && level <= 5) marker = static_cast<uint8_t>(7 - level);
+}
+
+void Tzor_Man::SetFace(uint8_t v) {
+    if (Tzor_Player* record = Player()) record->face = v;
+}
+
+void Tzor_Man::SetFigure(uint8_t v) {
+    if (Tzor_Player* record = Player()) record->figure = v;
+}
+
+Tzor_ManManager::~Tzor_ManManager() { forget<Tzor_ManManager>(this); }
+
+int32_t Tzor_ManManager::AddMan(int32_t id) {
+    int32_t at = IndexOfId(id);
+    if (at >= 0) return at;
+    auto free = std::find(slots.begin(), slots.end(), nullptr);
+    if (free == slots.end()) {
+        if (slots.size() >= Capacity) throw RangeError();
+        slots.emplace_back();
+        free = slots.end() - 1;
+    }
+    *free = std::make_unique<Tzor_Man>(id);
+    if (auto* players = find<Tzor_PlayerManager>()) players->AddPlayer(id);
+    return static_cast<int32_t>(free - slots.begin());
+}
+
+int32_t Tzor_ManManager::IndexOfId(int32_t id) const {
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i] && slots[i]->id == id) return static_cast<int32_t>(i);
+    return -1;
+}
+
+Tzor_Man* Tzor_ManManager::GetMan(int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= slots.size()) return nullptr;
+    return slots[static_cast<size_t>(index)].get();
+}
+
+void Tzor_ManManager::RemoveMan(int32_t id) {
+    const int32_t at = IndexOfId(id);
+    if (at < 0) return;
+    slots[static_cast<size_t>(at)].reset();
+    while (!slots.empty() && !slots.back()) slots.pop_back();
+}
+
+void Tzor_ManManager::MarkMan(int32_t id) {
+    if (Tzor_Man* man = FindMan(id)) man->markBits |= 4;
+}
+
+void Tzor_ManManager::RefreshOrgNames() {
+    auto* orgs = find<Tzor_OrgManager>();
+    for (auto& man : slots) {
+        if (!man) continue;
+        Tzor_Player* record = man->Player();
+        if (!record) continue;
+        Tzor_Organization* org = orgs ? orgs->GetOrg(orgs->IndexOfId(record->orgId)) : nullptr;
+        record->orgName = org ? org->name : std::string();
+    }
+}
+
+void Tzor_ManManager::RefreshForSceneEntry() {
+    for (auto& man : slots)
+        if (man && man->id != ownId) man.reset();
+    while (!slots.empty() && !slots.back()) slots.pop_back();
+}

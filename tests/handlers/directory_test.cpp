@@ -1,0 +1,151 @@
+#include "scene_fixture.h"
+
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "handlers/directory.h"
+#include "hud/zor_noteform.h"
+
+using namespace scenetest;
+
+namespace {
+
+std::string PlayerEntry(int32_t id, std::string_view name, int16_t party = 0) {
+    std::string s;
+    bytes::PutI32(s, id);
+    bytes::PutU8(s, static_cast<uint8_t>(name.size()));
+    s += name;
+    bytes::PutU8(s, 0);
+    s += std::string("\x01\x02", 2);
+    bytes::PutU16(s, 0);
+    bytes::PutU16(s, 0);
+    bytes::PutU16(s, static_cast<uint16_t>(party));
+    return s;
+}
+
+std::string Party(uint16_t number, int32_t leader, std::string_view name) {
+    std::string s;
+    bytes::PutU16(s, number);
+    bytes::PutI32(s, leader);
+    bytes::PutU8(s, static_cast<uint8_t>(name.size()));
+    return s + std::string(name);
+}
+
+using Directory = SceneBench;
+
+TEST_F(Directory, EmotesShowOnlyWhileTheOptionIsOn) {
+    HandleCharactersInView(ViewEntry(5, 1, 1, 1, "a"));
+    std::string body;
+    bytes::PutI32(body, 5);
+    bytes::PutI32(body, 9);
+    bytes::PutU8(body, 4);
+    int32_t option66 = 0;
+    SceneHooks().option = [&](int32_t n) { return n == 66 ? option66 : 0; };
+    HandleCharacterEmote(body);
+    EXPECT_EQ(Man(5)->emote, 0);
+    option66 = 1;
+    HandleCharacterEmote(body);
+    EXPECT_EQ(Man(5)->emote, 4);
+    EXPECT_EQ(Man(5)->emoteTarget, 9);
+    EXPECT_THROW(HandleCharacterEmote(body.substr(0, 8)), RangeError);
+}
+
+TEST_F(Directory, NicknamesAreKeptTo16BytesAndTheOwnChangeIsAnnounced) {
+    Made<Tzor_NoteForm> notes;
+    std::string body;
+    bytes::PutI32(body, OwnId);
+    HandleNicknameChange(body + "abcdefghijklmnopqrstuvwxyz");
+    ASSERT_EQ(notes->notices.size(), 1u);
+    EXPECT_EQ(notes->notices[0].text, "外号更改为 "_gbk + "abcdefghijklmnop");
+    HandlePlayerRecords(PlayerEntry(31, "bob"));
+    std::string other;
+    bytes::PutI32(other, 31);
+    HandleNicknameChange(other + "blade");
+    EXPECT_EQ(Player(31)->nickname, "blade");
+    EXPECT_EQ(notes->notices.size(), 1u);
+}
+
+TEST_F(Directory, PlayerRecordsStopAtACutOrNegativeEntry) {
+    HandlePlayerRecords(PlayerEntry(31, "bob") + PlayerEntry(32, "amy"));
+    EXPECT_EQ(Player(32)->name, "amy");
+    for (std::string bad : {PlayerEntry(33, "cat") + PlayerEntry(34, "dan").substr(0, 9),
+                            PlayerEntry(35, "eve") + PlayerEntry(-1, "neg")}) {
+        EXPECT_THROW(HandlePlayerRecords(bad), RangeError);
+    }
+    EXPECT_NE(Player(33), nullptr);
+    EXPECT_NE(Player(35), nullptr);
+    // A length byte claiming more than the body holds reads nothing.
+    std::string lying = PlayerEntry(36, "x");
+    lying[4] = static_cast<char>(250);
+    EXPECT_THROW(HandlePlayerRecords(lying), RangeError);
+}
+
+TEST_F(Directory, FactionsTakeOnlyTheRecordsTheBodyHolds) {
+    auto record = [](int32_t master, uint16_t id, std::string_view name) {
+        std::string s;
+        bytes::PutI32(s, master);
+        bytes::PutU16(s, id);
+        s += Slot(name, 8);
+        s += std::string(32, '\0');
+        return s;
+    };
+    auto& factions = the<Tzor_FactionManager>();
+    HandleFactionRecord(std::string("\0\0", 2) + record(1, 10, "sect"));
+    EXPECT_TRUE(factions.factions.empty());
+    // A count of 500 over two records reads the two.
+    HandleFactionRecord(std::string("\xF4\x01", 2) + record(1, 10, "sect") + record(2, 11, "other") + "tail");
+    ASSERT_EQ(factions.factions.size(), 2u);
+    EXPECT_EQ(factions.factions[1].name, "other");
+    EXPECT_EQ(factions.factions[0].masterId, 1);
+}
+
+TEST_F(Directory, OrganisationsRefreshTheNamesShownOnCharacters) {
+    auto org = [](uint16_t number, std::string_view name) {
+        std::string s;
+        bytes::PutU16(s, number);
+        s += std::string(15 * 4, '\0');
+        bytes::PutU8(s, static_cast<uint8_t>(name.size()));
+        return s + std::string(name);
+    };
+    HandleCharactersInView(ViewEntry(5, 1, 1, 1, "a"));
+    Player(5)->orgId = 12;
+    HandleOrgRecords(org(12, "guild") + org(13, std::string(30, 'z')));
+    EXPECT_EQ(Player(5)->orgName, "guild");
+    auto& orgs = the<Tzor_OrgManager>();
+    EXPECT_EQ(orgs.GetOrg(orgs.IndexOfId(13))->name.size(), 20u);
+    EXPECT_THROW(HandleOrgRecords(org(14, "cut").substr(0, 30)), RangeError);
+}
+
+TEST_F(Directory, PartiesAndTheirWalkingGroups) {
+    HandlePlayerRecords(PlayerEntry(5, "lead", 3) + PlayerEntry(8, "member", 3));
+    HandleCharactersInView(ViewEntry(5, 1, 1, 1, "lead", 3) + ViewEntry(8, 1, 1, 1, "member", 3));
+    HandlePartyRecords(Party(3, 5, "team") + Party(4, 999, "no leader record"));
+    auto& parties = the<Tzor_PartyManager>();
+    EXPECT_EQ(parties.GetParty(parties.IndexOfParty(3))->leaderId, 5);
+    EXPECT_EQ(parties.GetParty(parties.IndexOfParty(4))->leaderId, 0);
+    auto& groups = the<Tzor_GroupManager>();
+    Tzor_Group* group = groups.GetGroup(groups.IndexOfGroup(5));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->members, (std::vector<int32_t>{5, 8}));
+    // A negative leader ends the message; the parties before it stay.
+    EXPECT_THROW(HandlePartyRecords(Party(6, 5, "six") + Party(7, -2, "bad")), RangeError);
+    EXPECT_GE(parties.IndexOfParty(6), 0);
+    EXPECT_EQ(parties.IndexOfParty(7), -1);
+    EXPECT_THROW(HandlePartyRecords(Party(9, 5, "cut").substr(0, 8)), RangeError);
+}
+
+}  // namespace
+
+namespace {
+
+// Before the game stage there are no scene models: the messages are dropped as bad messages (a
+// ClientError the guard logs), never as the logic error that stops the client.
+TEST(SceneMessagesBeforeTheGameStage, AreDroppedAsBadMessages) {
+    using Handler = void (*)(const std::string&);
+    const std::string body(200, '\x01');
+    for (Handler h : {HandleCharactersInView, HandleMoves, HandleSceneEntry, HandleCharacterGone, HandleClock,
+                      HandlePlayersOnline, HandleSceneReady, HandlePlayerRecords, HandleOrgRecords, HandlePartyRecords}) {
+        EXPECT_THROW(h(body), ClientError);
+    }
+}
+
+}  // namespace

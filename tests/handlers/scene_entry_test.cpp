@@ -1,0 +1,275 @@
+#include "scene_fixture.h"
+
+#include "app/game_windows.h"
+#include "app/scene_wiring.h"
+#include "base/errors.h"
+#include "base/settings.h"
+#include "features/teambattle/rald_warkind19form.h"
+#include "features/trade/mirv_importantmes.h"
+#include "hud/zor_channelpop.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
+#include "hud/zor_noteform2.h"
+#include "hud/zor_sysform.h"
+#include "martial/zor_infoform.h"
+#include "martial/zor_infoform2.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "player/zor_itemform.h"
+#include "player/zor_iteminfoform.h"
+#include "shell/zor_stagectrl.h"
+#include "support/wire_fake_socket.h"
+#include "ui/zor_menuhandler.h"
+
+using namespace scenetest;
+
+namespace {
+
+std::string Entry(uint16_t s, uint16_t x, uint16_t y, uint8_t dir) {
+    std::string b;
+    for (uint16_t v : {s, x, y}) bytes::PutU16(b, v);
+    bytes::PutU8(b, dir);
+    return b;
+}
+
+// The scene bench with the game windows built, as the game stage has them.
+struct SceneEntry : SceneBench {
+    void SetUp() override {
+        SceneBench::SetUp();
+        make<Tzor_MenuHandler>();
+        BuildGameWindows();
+        SceneHooks().sendStallCommand = [this](uint8_t c) { stallCommands.push_back(c); };
+    }
+    void TearDown() override {
+        FreeGameWindows();
+        destroy<Tzor_MenuHandler>();
+        SceneBench::TearDown();
+    }
+    bool Shown(Tzor_GrBasic* w) { return w && w->visible; }
+    std::vector<uint8_t> stallCommands;
+};
+
+TEST_F(SceneEntry, PutsTheOwnCharacterInTheNewSceneAndDropsTheOldOnes) {
+    HandleCharactersInView(ViewEntry(5, 1, 10, 10, "a"));
+    the<Tzor_Role>().markedValue = 1;
+    men().walkTarget = 3;
+    scene().sceneKind = 2;
+    HandleSceneEntry(Entry(640, 120, 130, 6));
+    EXPECT_EQ(Man(5), nullptr);
+    ASSERT_NE(Man(OwnId), nullptr);
+    EXPECT_EQ(Man(OwnId)->mapNumber, 640);
+    EXPECT_EQ(Man(OwnId)->x, 120);
+    EXPECT_EQ(Man(OwnId)->direction, 6);
+    EXPECT_EQ(Man(OwnId)->markBits & 4, 4);
+    EXPECT_EQ(men().walkTarget, -1);
+    EXPECT_EQ(scene().sceneKind, 0);
+    EXPECT_EQ(scene().sceneNumber, 640);
+    EXPECT_EQ(scene().sceneLoading, 1);
+    EXPECT_EQ(scene().sceneEntered, 1);
+    EXPECT_EQ(the<Tzor_MenuHandler>().lastMoveTime, FrameTick);
+    EXPECT_TRUE(stallCommands.empty());
+    EXPECT_THROW(HandleSceneEntry(Entry(1, 1, 1, 1).substr(0, 6)), RangeError);
+}
+
+TEST_F(SceneEntry, WarScenesSwapTheControlPanelForTheWarWindow) {
+    struct Case {
+        uint16_t scene;
+        bool war, panelsHidden;
+    };
+    for (Case c : {Case{17050, true, true}, Case{17002, true, false}, Case{640, false, false}}) {
+        SCOPED_TRACE(c.scene);
+        for (auto* w : std::initializer_list<Tzor_GrBasic*>{find<Tzor_CommandForm>(), find<Tzor_ItemForm>(),
+                                                           find<Tzor_InfoForm>(), find<Tzor_SysForm>()})
+            the<Tzor_MenuHandler>().SetFormVisible(w, true);
+        the<Tzor_ControlForm>().warValue = 9;
+        HandleSceneEntry(Entry(c.scene, 1, 1, 0));
+        EXPECT_EQ(Shown(find<Trald_Warkind_19_Form>()), c.war);
+        EXPECT_EQ(Shown(find<Tzor_ControlForm>()), !c.war);
+        EXPECT_EQ(Shown(find<Tzor_NoteForm2>()), !c.war);
+        EXPECT_EQ(the<Tzor_ChannelPop>().left, c.war ? 510 : 160);
+        EXPECT_EQ(Shown(find<Tzor_CommandForm>()), !c.panelsHidden);
+        EXPECT_EQ(Shown(find<Tzor_ItemForm>()), !c.panelsHidden);
+        EXPECT_EQ(Shown(find<Tzor_InfoForm>()), !c.panelsHidden);
+        EXPECT_EQ(Shown(find<Tzor_SysForm>()), !c.panelsHidden);
+        if (!c.war) {
+            EXPECT_EQ(the<Tzor_ControlForm>().warValue, 0);
+        }
+    }
+}
+
+TEST_F(SceneEntry, SceneTimerStallsAndEffects) {
+    HandleSceneEntry(Entry(2496, 1, 1, 0));
+    EXPECT_EQ(the<Tzor_ControlForm>().sceneTimer, FrameTick);
+    the<Tzor_Role>().money = 500;
+    HandleSceneEntry(Entry(66, 1, 1, 0));
+    EXPECT_EQ(the<Tzor_ControlForm>().sceneTimer, 0u);
+    EXPECT_EQ(the<Tzor_Role>().money, 0u);
+    EXPECT_EQ(stallCommands, std::vector<uint8_t>{25});
+    HandleSceneEntry(Entry(3345, 1, 1, 0));
+    EXPECT_EQ(Man(OwnId)->effectItem, 10102);
+}
+
+// Entering the world from the login stage: the stage controller, its game windows and scene managers
+// wired as the client wires them.
+struct EnterWorld : ::testing::Test {
+    void SetUp() override {
+        FrameTick = 2'000'000;
+        SceneHooks() = SceneHandlerHooks{};
+        make<Tzor_Commute>(link.Factory());
+        make<Tzor_MenuHandler>();
+        StageHooks h;
+        h.buildGameWindows = BuildGameWindows;
+        h.freeGameWindows = FreeGameWindows;
+        h.makeScene = [] { MakeSceneWithManagers(find<Tzor_StageCtrl>()); };
+        h.freeScene = FreeSceneWithManagers;
+        stage = &make<Tzor_StageCtrl>(h);
+        WireSceneHandlers(*stage);
+        stage->LeaveStage();  // to the login stage
+        stage->ownCharacterId = OwnId;
+        stage->nextStage = Tzor_StageCtrl::Game;
+    }
+    void TearDown() override {
+        destroy<Tzor_StageCtrl>();
+        FreeGameWindows();
+        FreeSceneWithManagers();
+        destroy<Tzor_MsgSender>();
+        destroy<Tzor_Role>();
+        destroy<Tzor_MenuHandler>();
+        destroy<Tzor_Commute>();
+        SceneHooks() = SceneHandlerHooks{};
+    }
+    static std::string Body(const std::string& block) {
+        std::string b;
+        bytes::PutI32(b, 4002);  // clock 4000, one unit of 75 s already gone
+        return b + block;
+    }
+    WireFakeLink link;
+    Tzor_StageCtrl* stage = nullptr;
+};
+
+TEST_F(EnterWorld, EntersTheGameStageWithItsWindowsAndTheOwnCharacter) {
+    HandleEnterWorld(Body(StateBlock({501, 502}, 45, ShortEntry(1200, 64, 96, "hero"), "rest")));
+    EXPECT_EQ(stage->currentStage, Tzor_StageCtrl::Game);
+    auto& windows = the<Tzor_MenuHandler>();
+    for (Tzor_GrBasic* w : std::initializer_list<Tzor_GrBasic*>{
+             find<Tzor_NoteForm>(), find<Tzor_NoteForm2>(), find<Tzor_ControlForm>(), find<Tzor_CommandForm>(),
+             find<Tzor_InfoForm>(), find<Tzor_InfoForm2>(), find<Tzor_ItemForm>(), find<Tzor_ItemInfoForm>(),
+             find<Tzor_ChannelPop>(), find<Tmirv_ImportantMes>()}) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(windows.IsRegistered(w));
+    }
+    EXPECT_TRUE(find<Tzor_ControlForm>()->visible);
+    EXPECT_FALSE(find<Tzor_ItemForm>()->visible);
+    EXPECT_EQ(the<Tzor_ControlForm>().channelMode, 2);
+
+    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    EXPECT_EQ(scene.clockValue, 4000);
+    EXPECT_EQ(scene.clockStart, FrameTick - 2 * 75'000);
+    EXPECT_EQ(scene.sceneNumber, 1200);
+    EXPECT_EQ(scene.sceneLoading, 1);
+    std::string clock;
+    bytes::PutI32(clock, 5);
+    bytes::PutI32(clock, 321);
+    HandleClock(clock);
+    EXPECT_EQ(stage->worldAge, 321);
+    Tzor_Man* own = the<Tzor_ManManager>().OwnCharacter();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->id, OwnId);
+    EXPECT_EQ(own->x, 64);
+    EXPECT_EQ(own->y, 96);
+    EXPECT_EQ(own->Player()->name, "hero");
+    Tzor_Role& role = the<Tzor_Role>();
+    EXPECT_EQ(role.id, OwnId);
+    ASSERT_EQ(role.bag.size(), 2u);
+    EXPECT_EQ(role.bag[0].item, 501);
+    EXPECT_EQ(role.entryValues, std::string(45, '\x5') + "rest");
+}
+
+TEST_F(EnterWorld, ADamagedEntryLeavesTheStageAsItWas) {
+    for (std::string block : {StateBlock({501}, 45, ShortEntry(1, 1, 1), "").substr(0, 90),
+                              std::string("\xFF\xFF", 2) + std::string(200, '\0'), std::string("\x01", 1)}) {
+        EXPECT_THROW(HandleEnterWorld(Body(block)), RangeError);
+        EXPECT_EQ(stage->currentStage, Tzor_StageCtrl::Login);
+        EXPECT_EQ(find<Tzor_SceneCtrl>(), nullptr);
+    }
+}
+
+TEST_F(EnterWorld, SceneReadyFinishesTheChangeOnce) {
+    HandleEnterWorld(Body(StateBlock({}, 45, ShortEntry(1200, 64, 96), "")));
+    std::vector<std::string> sent;
+    auto& h = SceneHooks();
+    h.sendOptionByte = [&](uint8_t b) { sent.push_back("option " + std::to_string(b)); };
+    h.sendSceneReadyAck = [&] { sent.push_back("ready"); };
+    h.sendSceneState = [&](uint8_t b) { sent.push_back("state " + std::to_string(b)); };
+    h.sendWalkTo = [&](int32_t x, int32_t y, uint8_t) { sent.push_back("walk " + std::to_string(x) + "," + std::to_string(y)); };
+    // The own character follows a walking group it does not lead.
+    the<Tzor_ManManager>().OwnCharacter()->groupLeader = 5;
+    the<Tzor_Role>().cappedValue = 900;
+    the<Tzor_Role>().workMark = 1;
+    HandleSceneReady("");
+    EXPECT_EQ(the<Tzor_Role>().cappedValue, 750);
+    EXPECT_EQ(the<Tzor_Role>().workMark, 0);
+    EXPECT_EQ(the<Tzor_SceneCtrl>().sceneLoading, 0);
+    EXPECT_EQ(sent, (std::vector<std::string>{"option 1", "ready", "state 3", "walk 64,96"}));
+    sent.clear();
+    HandleSceneReady("");
+    EXPECT_TRUE(sent.empty());
+
+    // A leader sends no scene state or walk.
+    the<Tzor_SceneCtrl>().ChangeScene(1201);
+    the<Tzor_ManManager>().OwnCharacter()->groupLeader = OwnId;
+    HandleSceneReady("");
+    EXPECT_EQ(sent, (std::vector<std::string>{"option 1", "ready"}));
+    the<Tzor_Role>().cappingByte = 1;
+    the<Tzor_SceneCtrl>().ChangeScene(1202);
+    HandleSceneReady("");
+    EXPECT_EQ(the<Tzor_Role>().cappedValue, 0);
+}
+
+TEST_F(EnterWorld, SceneReadyOnTheSecondLinkEndsTheHandOverWait) {
+    bool cleared = false;
+    SceneHooks().clearHandOverWait = [&] { cleared = true; };
+    HandleEnterWorld(Body(StateBlock({}, 45, ShortEntry(1200, 64, 96), "")));
+    the<Tzor_SceneCtrl>().sceneLoading = 0;
+    HandleSceneReady("");
+    EXPECT_FALSE(cleared);
+    Tzor_CommuteTestView(the<Tzor_Commute>()).onSecondLink = true;
+    HandleSceneReady("");
+    EXPECT_TRUE(cleared);
+    EXPECT_TRUE(the<Tzor_Commute>().SecondLinkConfirmed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnterWorld, AHandOverReentryKeepsOneOfEachWindow) {
+    HandleEnterWorld(Body(StateBlock({}, 45, ShortEntry(1200, 64, 96), "")));
+    Tzor_NoteForm2* second = find<Tzor_NoteForm2>();
+    const int32_t registered = the<Tzor_MenuHandler>().windows.Count();
+    stage->nextStage = Tzor_StageCtrl::Game;  // the login answer after a hand-over
+    HandleEnterWorld(Body(StateBlock({}, 45, ShortEntry(1200, 64, 96), "")));
+    EXPECT_EQ(stage->currentStage, Tzor_StageCtrl::Game);
+    EXPECT_EQ(find<Tzor_NoteForm2>(), second);
+    EXPECT_EQ(the<Tzor_MenuHandler>().windows.Count(), registered);
+    EXPECT_NE(find<Tzor_ItemForm>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnterWorld, ProbeValuesComeFromTheSharedSettings) {
+    SharedKeys keys;
+    keys.probeDirection = 0x33;
+    keys.probeReply = 0x0201;
+    SetSharedKeysForTest(keys);
+    WireSceneHandlers(*stage);
+    SetSharedKeysForTest(SharedKeys{});
+    EXPECT_EQ(SceneHooks().probeDirection, 0x33);
+    EXPECT_EQ(SceneHooks().probeReply, std::string("\x01\x02", 2));
+    EXPECT_EQ(SceneHooks().probeX, SharedKeys{}.probeMoveX);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/errors.h"
+#include "base/global.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+TEST(CharacterTable, SlotsAreReusedAndTheTableIsBounded) {
+    Made<Tzor_ManManager> men;
+    EXPECT_EQ(men->AddMan(10), 0);
+    EXPECT_EQ(men->AddMan(11), 1);
+    EXPECT_EQ(men->AddMan(12), 2);
+    EXPECT_EQ(men->AddMan(11), 1);  // found, not made again
+    men->RemoveMan(11);
+    EXPECT_EQ(men->GetMan(1), nullptr);
+    EXPECT_EQ(men->UsedCount(), 3);
+    EXPECT_EQ(men->AddMan(13), 1);  // the hole is taken first
+    men->RemoveMan(12);
+    EXPECT_EQ(men->UsedCount(), 2);  // trailing empty slots are given back
+    EXPECT_EQ(men->GetMan(-1), nullptr);
+    EXPECT_EQ(men->GetMan(5000), nullptr);
+    for (int32_t id = 100; men->UsedCount() < static_cast<int32_t>(Tzor_ManManager::Capacity); ++id) men->AddMan(id);
+    EXPECT_THROW(men->AddMan(-7), RangeError);
+    EXPECT_EQ(men->IndexOfId(-7), -1);
+}
+
+TEST(CharacterTable, CharactersBindTheirDirectoryRecords) {
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Tzor_Man* man = men->GetMan(men->AddMan(42));
+    ASSERT_NE(man->Player(), nullptr);
+    man->SetFigure(9);
+    EXPECT_EQ(players->GetPlayer(players->IndexOfId(42))->figure, 9);
+    // Markers: levels 1 and 2 give 1, 3..5 give 7 minus the level, others change nothing.
+    for (auto [level, expected] : {std::pair{1, 1}, {2, 1}, {3, 4}, {5, 2}, {6, 2}, {0, 2}}) {
+        man->SetMarker(static_cast<uint8_t>(level));
+        EXPECT_EQ(man->marker, expected) << level;
+    }
+    std::string shortEntry(47, '\0');
+    EXPECT_THROW(man->ReadShortEntry(shortEntry), RangeError);
+}
+
+TEST(PlayerDirectory, IsBoundedAndReadsWholeEntriesOnly) {
+    Made<Tzor_PlayerManager> players;
+    for (int32_t id = 0; players->players.size() < Tzor_PlayerManager::Capacity; ++id) players->AddPlayer(id);
+    EXPECT_THROW(players->AddPlayer(-1), RangeError);
+    std::string entry("\x02" "ab" "\x01" "n" "\x01\x02\x03\x00\x04\x00\x05", 12);
+    std::string cut = entry;
+    EXPECT_THROW(players->ReadPlayer(0, cut), RangeError);
+    EXPECT_EQ(cut, entry);  // nothing consumed
+    EXPECT_EQ(players->GetPlayer(0)->name, "");
+    entry += '\0';
+    players->ReadPlayer(0, entry);
+    EXPECT_TRUE(entry.empty());
+    EXPECT_EQ(players->GetPlayer(0)->name, "ab");
+    EXPECT_EQ(players->GetPlayer(0)->partyId, 5);
+    EXPECT_THROW(players->ReadPlayer(-1, entry), RangeError);
+}
+
+}  // namespace
