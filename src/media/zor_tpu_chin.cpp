@@ -414,8 +414,6 @@ void Tzor_Chinese::CopyCellToAtlas(int cache, int32_t slot) {
 
 Tzor_Chinese::GlyphTarget::GlyphTarget(Tzor_PlainPic& picture) : view(picture.View()), loaded(picture.Loaded) {}
 
-Tzor_Chinese::GlyphTarget::GlyphTarget(platform::Surface& surface) : view(surface.View()), display(true) {}
-
 void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x, int32_t y, bool transparent,
                              const GlyphTarget& target) {
     const int32_t slot = CellFor(cache, code, fullWidth);
@@ -443,11 +441,17 @@ void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x
         if (transparent) pic.SetKeyColour(BackColour);
         key = pic.KeyColour;
     }
-    if (from.Empty() || target.view.Empty()) return;
-    const PicRect part =
-        ClipRectToDestination(x, y, src, from.width, from.height, target.view.width, target.view.height);
-    if (part.Empty()) return;
-    const int32_t dx = x + part.Left - src.Left, dy = y + part.Top - src.Top;
+    // The source rectangle lies inside its picture by construction; the check keeps a cache shape that
+    // ever broke that from reading past the picture. Clipping against the target is done inline: it runs
+    // once per glyph.
+    if (from.Empty() || target.view.Empty() || src.Right > from.width || src.Bottom > from.height) return;
+    const int64_t left = std::max<int64_t>(0, -int64_t(x)), top = std::max<int64_t>(0, -int64_t(y));
+    const int64_t right = std::min<int64_t>(src.Width(), int64_t(target.view.width) - x);
+    const int64_t bottom = std::min<int64_t>(src.Height(), int64_t(target.view.height) - y);
+    if (right <= left || bottom <= top) return;
+    const PicRect part{src.Left + int32_t(left), src.Top + int32_t(top), src.Left + int32_t(right),
+                       src.Top + int32_t(bottom)};
+    const int32_t dx = x + int32_t(left), dy = y + int32_t(top);
     uint16_t* const out = target.view.pixels;
     const int32_t outPitch = target.view.pitch;
     if (convert && transparent)

@@ -123,7 +123,7 @@ public:
         bool display = false; // a display surface: atlas, key 0, conversion to the display's format
         bool loaded = true;   // false for a picture with no buffer, which raises as its blits do
         GlyphTarget(Tzor_PlainPic& picture);
-        GlyphTarget(platform::Surface& surface);
+        GlyphTarget(platform::Surface& surface) : view(surface.View()), display(true) {}
     };
 
     // One glyph in the current colours and style, keyed (background left out) when transparent. Half-width
