@@ -441,11 +441,27 @@ template <int Bytes> VECTOR_INLINE void Move2(const u16* __restrict s, u16* __re
 }
 
 VECTOR_INLINE void RunCopy(const u16* __restrict s, u16* __restrict d, int32_t w) {
-    if (w >= Lanes) {
+    if (w > 4 * Lanes) {
         const V last = Load(s + w - Lanes);
         for (int32_t i = 0; i + Lanes <= w; i += Lanes)
             Store(d + i, Load(s + i));
         Store(d + w - Lanes, last);
+        return;
+    }
+    // Up to four vectors: the first and last two (or one) overlap in the middle, so the copy is
+    // straight-line code whose only branch is the size class, which changes seldom from row to row.
+    if (w >= 2 * Lanes) {
+        const V a = Load(s), b = Load(s + Lanes), c = Load(s + w - 2 * Lanes), e = Load(s + w - Lanes);
+        Store(d, a);
+        Store(d + Lanes, b);
+        Store(d + w - 2 * Lanes, c);
+        Store(d + w - Lanes, e);
+        return;
+    }
+    if (w >= Lanes) {
+        const V a = Load(s), e = Load(s + w - Lanes);
+        Store(d, a);
+        Store(d + w - Lanes, e);
         return;
     }
 #if PIXEL_VECTOR_BYTES == 32
