@@ -1,6 +1,8 @@
 // Blit speed side by side: our picture operations (<case>/ours), SDL2's SDL_BlitSurface on RGB565
 // surfaces with the matching colour key, alpha and blend settings (<case>/sdl, and <case>/sdl_rle with
-// RLE acceleration on), and memcpy of the same bytes (<case>/memcpy) as the bandwidth limit.
+// RLE acceleration on), and memcpy of the same bytes (<case>/memcpy) as the bandwidth limit. Keyed
+// cases add <case>/memcpy_runs, one memcpy per opaque run: the floor of a copy that leaves the
+// transparent pixels alone.
 //
 // Pictures: a 64 × 96 sprite (an opaque ellipse of varied colours on the key) drawn onto the 800 × 600
 // frame, and a full 800 × 600 keyed picture (opaque discs and bands over about half of it). Both never
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "media/blit_reference.h"
+#include "media/blit_runs.h"
 #include "media/mmxutil.h"
 #include "media/zor_graph.h"
 
@@ -182,6 +185,27 @@ void RunMemcpy(benchmark::State& state, const Tzor_MemSur& src, int x, int y) {
     state.SetBytesProcessed(int64_t(state.iterations()) * src.Width * src.Height * 2);
 }
 
+// The floor of a keyed copy that touches only opaque pixels: one library memcpy per opaque run.
+void RunMemcpyRuns(benchmark::State& state, const Tzor_MemSur& src, int x, int y) {
+    Tzor_PlainPic target = Target();
+    const PixelRuns* runs = src.RunForm(src.KeyColour);
+    if (!runs) {
+        state.SkipWithError("no run form");
+        return;
+    }
+    for (auto _ : state) {
+        for (int row = 0; row < src.Height; ++row) {
+            const uint16_t* s = src.Row(row);
+            uint16_t* d = target.Row(y + row) + x;
+            for (const PixelRun* r = runs->RowBegin(row); r != runs->RowEnd(row); ++r)
+                std::memcpy(d + r->left, s + r->left, size_t(r->right - r->left) * 2);
+        }
+        benchmark::DoNotOptimize(target.Pixels);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * src.Width * src.Height * 2);
+}
+
 // Registers <name>/ours, /sdl, /sdl_rle (when SDL has the mode) and /memcpy for one picture and mode.
 template <class Draw>
 void Register(const char* name, const Tzor_MemSur& (*src)(), int x, int y, Draw draw, bool hasSdl,
@@ -226,6 +250,8 @@ const int Registered = [] {
         benchmark::RegisterBenchmark((n + "_keyed/span").c_str(), [=](benchmark::State& s) {
             RunOurs(s, src(), [=](Tzor_PlainPic& t) { t.Draw(x, y, SpanCopy(plain), true); });
         });
+        benchmark::RegisterBenchmark((n + "_keyed/memcpy_runs").c_str(),
+                                     [=](benchmark::State& s) { RunMemcpyRuns(s, src(), x, y); });
         Register((n + "_alpha128").c_str(), src, x, y,
                  [=](Tzor_PlainPic& t) { t.DrawAlpha(x, y, src(), 128, true); }, true, SdlMode::Alpha, 128);
         Register((n + "_alpha100").c_str(), src, x, y,

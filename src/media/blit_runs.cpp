@@ -13,6 +13,11 @@ PixelRuns::PixelRuns(const platform::PixelView& picture, uint16_t key)
             while (x < width_ && row[x] != key) ++x;
             if (x > left) runs_.push_back({left, x});
         }
+        if (runs_.size() > rowStart_.back()) {
+            if (endRow_ == 0) firstRow_ = y;
+            endRow_ = y + 1;
+        }
         rowStart_.push_back(uint32_t(runs_.size()));
     }
+    runs_.shrink_to_fit();
 }

@@ -29,6 +29,17 @@ class PixelRuns {
     const PixelRun* RowBegin(int32_t y) const { return runs_.data() + rowStart_[size_t(y)]; }
     const PixelRun* RowEnd(int32_t y) const { return runs_.data() + rowStart_[size_t(y) + 1]; }
     size_t RunCount() const { return runs_.size(); }
+    // Rows [FirstRow, EndRow) hold every run; rows outside are fully transparent and never walked.
+    int32_t FirstRow() const { return firstRow_; }
+    int32_t EndRow() const { return endRow_; }
+    // The heap memory the run form holds, for the budgets of the caches that keep it.
+    size_t MemoryBytes() const {
+        return sizeof(*this) + rowStart_.capacity() * sizeof(uint32_t) + runs_.capacity() * sizeof(PixelRun);
+    }
+    // The raw tables, so that a walk can hold them in registers: the runs of row y are
+    // Runs()[RowStarts()[y]] up to Runs()[RowStarts()[y + 1]].
+    const uint32_t* RowStarts() const { return rowStart_.data(); }
+    const PixelRun* Runs() const { return runs_.data(); }
     // True when the runs describe a picture of that size and key.
     bool Fits(int32_t width, int32_t height, uint16_t key) const {
         return width == width_ && height == height_ && key == key_ && !rowStart_.empty();
@@ -38,6 +49,8 @@ class PixelRuns {
     int32_t width_ = 0;
     int32_t height_ = 0;
     uint16_t key_ = 0;
+    int32_t firstRow_ = 0;
+    int32_t endRow_ = 0;
     std::vector<uint32_t> rowStart_;
     std::vector<PixelRun> runs_;
 };

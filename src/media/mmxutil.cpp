@@ -361,21 +361,34 @@ namespace {
 
 // Walks the runs of the clipped rows and hands each visible part to op(src, dst, width, row, offset),
 // offset being the part's first column relative to r.Left. Runs are few per row; the choice of
-// operation was made once, by the caller.
+// operation was made once, by the caller. The tables and the clip are held in locals: stores into the
+// destination go through memcpy, which may alias anything, and would otherwise reload them per run.
 template <class Op>
 __attribute__((always_inline)) inline void WalkRuns(const u16* src, u16* dst, const PicRect& r, int32_t dx,
                                                     int32_t dy, const PixelRuns& runs, int32_t srcPitch,
                                                     int32_t dstPitch, const Op& op) {
-    if (r.Empty()) return;
-    const auto* s = reinterpret_cast<const uint8_t*>(src) + ptrdiff_t(r.Top) * srcPitch;
-    auto* d = reinterpret_cast<uint8_t*>(dst) + ptrdiff_t(dy) * dstPitch + ptrdiff_t(dx - r.Left) * 2;
-    for (int32_t y = r.Top; y < r.Bottom; ++y, s += srcPitch, d += dstPitch) {
+    const int32_t clipLeft = r.Left, clipRight = r.Right;
+    const int32_t top = std::max(r.Top, runs.FirstRow()), bottom = std::min(r.Bottom, runs.EndRow());
+    if (clipRight <= clipLeft || bottom <= top) return;
+    const uint32_t* const starts = runs.RowStarts();
+    const PixelRun* const all = runs.Runs();
+    const auto* s = reinterpret_cast<const uint8_t*>(src) + ptrdiff_t(top) * srcPitch;
+    auto* d = reinterpret_cast<uint8_t*>(dst) + ptrdiff_t(dy + top - r.Top) * dstPitch + ptrdiff_t(dx - clipLeft) * 2;
+    const bool wholeRows = clipLeft == 0 && clipRight == runs.Width();
+    for (int32_t y = top; y < bottom; ++y, s += srcPitch, d += dstPitch) {
         const u16* srow = reinterpret_cast<const u16*>(s);
         u16* drow = reinterpret_cast<u16*>(d);
-        for (const PixelRun* run = runs.RowBegin(y), *end = runs.RowEnd(y); run != end; ++run) {
-            if (run->left >= r.Right) break;
-            const int32_t left = std::max(run->left, r.Left), right = std::min(run->right, r.Right);
-            if (left < right) op(srow + left, drow + left, right - left, y - r.Top, left - r.Left);
+        const PixelRun* run = all + starts[y];
+        const PixelRun* const end = all + starts[y + 1];
+        if (wholeRows) {
+            for (; run != end; ++run)
+                op(srow + run->left, drow + run->left, run->right - run->left, y - r.Top, run->left);
+            continue;
+        }
+        for (; run != end; ++run) {
+            if (run->left >= clipRight) break;
+            const int32_t left = std::max(run->left, clipLeft), right = std::min(run->right, clipRight);
+            if (left < right) op(srow + left, drow + left, right - left, y - r.Top, left - clipLeft);
         }
     }
 }
@@ -414,16 +427,49 @@ VECTOR_INLINE void RunStippleSpan(const u16* __restrict s, u16* __restrict d, in
     Store(d + w - Lanes, last);
 }
 
-// A keyed run is a plain copy.
+// A keyed run is a plain copy. Short runs (most of a sprite's edge) take two overlapping moves of the
+// largest size that fits, as a memcpy of small sizes does, rather than a pixel loop.
+template <int Bytes> VECTOR_INLINE void Move2(const u16* __restrict s, u16* __restrict d, int32_t w) {
+    struct alignas(1) Block {
+        unsigned char b[Bytes];
+    };
+    Block head, tail;
+    std::memcpy(&head, s, Bytes);
+    std::memcpy(&tail, s + w - Bytes / 2, Bytes);
+    std::memcpy(d, &head, Bytes);
+    std::memcpy(d + w - Bytes / 2, &tail, Bytes);
+}
+
 VECTOR_INLINE void RunCopy(const u16* __restrict s, u16* __restrict d, int32_t w) {
-    if (w < Lanes) {
-        for (int32_t i = 0; i < w; ++i)
-            d[i] = s[i];
+    if (w > 4 * Lanes) {
+        const V last = Load(s + w - Lanes);
+        for (int32_t i = 0; i + Lanes <= w; i += Lanes)
+            Store(d + i, Load(s + i));
+        Store(d + w - Lanes, last);
         return;
     }
-    for (int32_t i = 0; i + Lanes <= w; i += Lanes)
-        Store(d + i, Load(s + i));
-    Store(d + w - Lanes, Load(s + w - Lanes));
+    // Up to four vectors: the first and last two (or one) overlap in the middle, so the copy is
+    // straight-line code whose only branch is the size class, which changes seldom from row to row.
+    if (w >= 2 * Lanes) {
+        const V a = Load(s), b = Load(s + Lanes), c = Load(s + w - 2 * Lanes), e = Load(s + w - Lanes);
+        Store(d, a);
+        Store(d + Lanes, b);
+        Store(d + w - 2 * Lanes, c);
+        Store(d + w - Lanes, e);
+        return;
+    }
+    if (w >= Lanes) {
+        const V a = Load(s), e = Load(s + w - Lanes);
+        Store(d, a);
+        Store(d + w - Lanes, e);
+        return;
+    }
+#if PIXEL_VECTOR_BYTES == 32
+    if (w >= 8) return Move2<16>(s, d, w);
+#endif
+    if (w >= 4) return Move2<8>(s, d, w);
+    if (w >= 2) return Move2<4>(s, d, w);
+    if (w == 1) d[0] = s[0];
 }
 
 } // namespace

@@ -196,15 +196,22 @@ bool Tzor_CachePicDB::LoadPic(int32_t pic) {
     r.slot = static_cast<int32_t>(slots_.size());
     slots_.push_back(Slot{nullptr, nullptr, pic, w, h, 2});
     Slot& loaded = slots_.back();
-    loaded.runs = std::make_shared<const PixelRuns>(PoolView(loaded), uint16_t(0));
     poolBytes_ += size;
+    // The runs share the pixel budget. When they would pass it the picture keeps only its pixels and
+    // draws with the key test instead; the pixels already fit.
+    auto runs = std::make_shared<const PixelRuns>(PoolView(loaded), uint16_t(0));
+    const int64_t runBytes = int64_t(runs->MemoryBytes());
+    if (runBytes <= budgetBytes_ - poolBytes_ - runBytes_) {
+        loaded.runs = std::move(runs);
+        runBytes_ += runBytes;
+    }
     return true;
 }
 
 int64_t Tzor_CachePicDB::ReservePixels(int64_t size) {
     if (size < 0) return -1;
-    if (size > budgetBytes_ - poolBytes_) CompactPool();
-    if (size > budgetBytes_ - poolBytes_) return -1;
+    if (size > budgetBytes_ - poolBytes_ - runBytes_) CompactPool();
+    if (size > budgetBytes_ - poolBytes_ - runBytes_) return -1;
     return poolBytes_;
 }
 
@@ -217,6 +224,7 @@ void Tzor_CachePicDB::CompactPool() {
         Slot& s = slots_[i];
         Record& r = records_[static_cast<size_t>(s.picture)];
         if (s.age == -1) {
+            if (s.runs) runBytes_ -= int64_t(s.runs->MemoryBytes());
             if (s.surface) {
                 s.surface.reset();
                 surfaceBytes_ -= s.width * s.height * 2;

@@ -91,6 +91,9 @@ public:
     // ---- state, for the frame loop's budgets and for tests ----
     int32_t SurfaceBytes() const { return surfaceBytes_; }
     int32_t PoolBytes() const { return poolBytes_; }
+    // Memory of the loaded pictures' run forms; pool bytes and run bytes together stay within the
+    // pixel budget (2 bytes a pixel).
+    int64_t RunBytes() const { return runBytes_; }
     int32_t SlotCount() const { return static_cast<int32_t>(slots_.size()); }
     bool IsLoaded(int32_t pic) const;
     // Age and slot of a loaded picture; -2 and -1 when not loaded.
@@ -159,6 +162,7 @@ private:
     std::vector<uint16_t> pool_;
     int64_t poolBytes_ = 0;
     int64_t budgetBytes_ = 0;  // 2 x PixelBudget at creation
+    int64_t runBytes_ = 0;     // memory of the slots' run forms, counted in the same budget
     int32_t surfaceBytes_ = 0;
     int32_t frameTable_[2][5][16] = {};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "media/blit_runs.h"
 #include "media/zor_db.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
@@ -28,7 +29,12 @@ std::string Numbered(const char* prefix, int number) {
 bool IsIconSized(const Tzor_PlainPic& p) { return p.Width == IconSize && p.Height == IconSize && p.Pixels; }
 
 void CopyRows(const Tzor_PlainPic& src, const PixelView& dst, int32_t x, int32_t y, bool keyed) {
-    DrawView(dst, x, y, src.View(), keyed, Rgb555Display);
+    // The runs hold the RGB565 key test; an RGB555 copy tests the key after conversion instead.
+    const PixelRuns* runs = keyed && !Rgb555Display ? src.RunForm(0) : nullptr;
+    if (runs)
+        DrawViewRuns(dst, x, y, src.View(), src.Bounds(), *runs);
+    else
+        DrawView(dst, x, y, src.View(), keyed, Rgb555Display);
 }
 
 // Icon and ground slots round their caches the same way. The slot holding the item, or else the first
@@ -134,6 +140,8 @@ void Tzor_DXSurItemDB::LoadIcon(int32_t slot, uint16_t item) {
     Tzor_MrgFile* archive = FindItemArchive(Numbered("bm", RecordOf(item).pictureNumber), entry);
     // Whatever the slot held before is never shown for this item.
     s.present = archive && s.picture.LoadRawFromMrg(*archive, entry) && IsIconSized(s.picture);
+    // Icons never change once loaded: keyed draws from memory walk their opaque runs.
+    if (s.present) s.picture.MakeRunForm();
 }
 
 void Tzor_DXSurItemDB::CopyIconToAtlas(int32_t slot) {
@@ -252,10 +260,13 @@ void Tzor_DXSurItemDB::LoadGroundPictures(int32_t slot, uint16_t item) {
     GroundSlot& s = grounds_[static_cast<size_t>(slot)];
     // A slot taken over by another item gets its own shadow when one is asked for.
     s.shadowKind = 0;
+    // The small picture is rewritten in place below; its old runs would no longer match it.
+    s.small.DropRunForm();
     int32_t entry = -1;
     Tzor_MrgFile* archive = FindItemArchive(RecordOf(item).groundName, entry);
     s.present = archive && s.large.LoadRawFromMrg(*archive, entry) && IsIconSized(s.large);
     if (!s.present) return;
+    s.large.MakeRunForm();
     // Three quarters: source rows and columns 3, 7, 11, ... are dropped.
     for (int32_t i = 0; i < SmallSize; ++i) {
         const uint16_t* src = s.large.Row(i + i / 3);
@@ -266,6 +277,7 @@ void Tzor_DXSurItemDB::LoadGroundPictures(int32_t slot, uint16_t item) {
             dst[3 * j + 2] = src[4 * j + 2];
         }
     }
+    s.small.MakeRunForm();
 }
 
 const Tzor_PlainPic* Tzor_DXSurItemDB::GroundFor(uint16_t item, bool small) {

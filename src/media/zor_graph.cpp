@@ -120,6 +120,8 @@ void Tzor_PlainPic::Adopt(Tzor_PlainPic& other) noexcept {
 
 void Tzor_PlainPic::SetSize(int32_t width, int32_t height) {
     if (!SizeAllowed(width, height)) throw RangeError("picture size out of range");
+    // New pixels: a later buffer at the address the runs were built from must not pass for their pixels.
+    DropRunForm();
     auto buffer = AllocatePixels(width, height);
     storage_ = std::move(buffer);
     Pixels = storage_.get();
@@ -133,6 +135,7 @@ void Tzor_PlainPic::SetSize(int32_t width, int32_t height) {
 void Tzor_PlainPic::Borrow(uint16_t* pixels, int32_t width, int32_t height, int32_t pitch) {
     if (!SizeAllowed(width, height) || pitch < 2 * int64_t(width))
         throw RangeError("borrowed buffer out of range");
+    DropRunForm();
     storage_.reset();
     Pixels = pixels;
     Width = width;
@@ -143,6 +146,7 @@ void Tzor_PlainPic::Borrow(uint16_t* pixels, int32_t width, int32_t height, int3
 }
 
 void Tzor_PlainPic::Release() {
+    DropRunForm();
     storage_.reset();
     Pixels = nullptr;
     Width = Height = Pitch = 0;

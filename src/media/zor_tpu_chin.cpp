@@ -175,32 +175,35 @@ private:
     size_t mask_ = 0;
 };
 
-// The keyed copy of glyph cells onto a surface. Cells are 8 to 26 pixels wide, too narrow for the
-// general blit routines' wide vectors to pay off, so rows go in steps of 8 and 4 pixels (plain SSE2,
-// present on every x86-64), then single pixels. Colour 0 is the key.
+// The keyed copy of glyph cells. Cells are 8 to 26 pixels wide, too narrow for the general blit
+// routines' wide vectors to pay off, so rows go in steps of 8 and 4 pixels (plain SSE2, present on
+// every x86-64), then single pixels.
 typedef uint16_t Pixels8 __attribute__((vector_size(16)));
 typedef uint16_t Pixels4 __attribute__((vector_size(8)));
 
-template <class V> inline void KeyedStep(const uint16_t* s, uint16_t* d) {
+template <class V> inline void KeyedStep(const uint16_t* s, uint16_t* d, const V& key) {
     V sv, dv;
     std::memcpy(&sv, s, sizeof sv);
     std::memcpy(&dv, d, sizeof dv);
-    const V clear = reinterpret_cast<V>(sv == 0);
+    const V clear = reinterpret_cast<V>(sv == key);
     dv = (dv & clear) | (sv & ~clear);
     std::memcpy(d, &dv, sizeof dv);
 }
 
-void GlyphRowsKeyed(const uint16_t* src, int32_t srcPitch, uint16_t* dst, int32_t dstPitch, int32_t w, int32_t h) {
+void GlyphRowsKeyed(const uint16_t* src, int32_t srcPitch, uint16_t* dst, int32_t dstPitch, int32_t w, int32_t h,
+                    uint16_t key) {
+    const Pixels8 key8 = Pixels8{} + key;
+    const Pixels4 key4 = Pixels4{} + key;
     for (int32_t y = 0; y < h; ++y) {
         const uint16_t* s = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(src) + int64_t(y) * srcPitch);
         uint16_t* d = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dst) + int64_t(y) * dstPitch);
         int32_t i = 0;
-        for (; i + 8 <= w; i += 8) KeyedStep<Pixels8>(s + i, d + i);
+        for (; i + 8 <= w; i += 8) KeyedStep<Pixels8>(s + i, d + i, key8);
         if (i + 4 <= w) {
-            KeyedStep<Pixels4>(s + i, d + i);
+            KeyedStep<Pixels4>(s + i, d + i, key4);
             i += 4;
         }
-        for (; i < w; ++i) d[i] = s[i] != 0 ? s[i] : d[i];
+        for (; i < w; ++i) d[i] = s[i] != key ? s[i] : d[i];
     }
 }
 
@@ -409,93 +412,77 @@ void Tzor_Chinese::CopyCellToAtlas(int cache, int32_t slot) {
     atlas->Unlock();
 }
 
+Tzor_Chinese::GlyphTarget::GlyphTarget(Tzor_PlainPic& picture) : view(picture.View()), loaded(picture.Loaded) {}
+
 void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x, int32_t y, bool transparent,
-                             Tzor_PlainPic& target) {
+                             const GlyphTarget& target) {
     const int32_t slot = CellFor(cache, code, fullWidth);
+    if (!target.loaded) throw GeneralError("memory not load");
     Tzor_PlainPic& pic = caches_[static_cast<size_t>(cache)]->cells[static_cast<size_t>(slot)].picture;
-    if (transparent) pic.SetKeyColour(BackColour);
     const GlyphCacheShape& s = Shapes[cache];
     const int32_t w = TextStyle == 1 ? s.outlinedWidth : s.drawnWidth;
-    target.DrawRect(x, y, pic, {0, 0, w, s.drawnHeight}, transparent);
-}
-
-void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x, int32_t y, bool transparent,
-                             platform::Surface& target) {
-    const int32_t slot = CellFor(cache, code, fullWidth);
-    const GlyphCacheShape& s = Shapes[cache];
-    const int32_t w = TextStyle == 1 ? s.outlinedWidth : s.drawnWidth;
-    const int32_t ax = (slot % AtlasColumns) * s.cellWidth, ay = (slot / AtlasColumns) * s.cellHeight;
-    const platform::Surface* atlas = Atlases[cache].get();
-    const uint16_t* pixels;
-    int32_t pitch;
-    PicRect src;
+    platform::PixelView from = pic.View();
+    PicRect src{0, 0, w, s.drawnHeight};
+    uint16_t key = 0;
     bool convert = false;
-    if (atlas && ax + s.cellWidth <= atlas->Width() && ay + s.cellHeight <= atlas->Height()) {
-        // The atlas copy of the cell, already in the display's pixel format.
-        pixels = atlas->Pixels(), pitch = atlas->Pitch();
-        src = {ax, ay, ax + w, ay + s.drawnHeight};
+    if (target.display) {
+        const int32_t ax = (slot % AtlasColumns) * s.cellWidth, ay = (slot / AtlasColumns) * s.cellHeight;
+        const platform::Surface* atlas = Atlases[cache].get();
+        if (atlas && ax + s.cellWidth <= atlas->Width() && ay + s.cellHeight <= atlas->Height()) {
+            // The atlas copy of the cell, already in the display's pixel format.
+            from = atlas->View();
+            src = {ax, ay, ax + w, ay + s.drawnHeight};
+        } else {
+            // No atlas place for this cell: copy from the cell itself.
+            convert = Rgb555Display;
+        }
     } else {
-        // No atlas place for this cell: copy from the cell itself.
-        const Tzor_PlainPic& pic = caches_[static_cast<size_t>(cache)]->cells[static_cast<size_t>(slot)].picture;
-        pixels = pic.Pixels, pitch = pic.Pitch;
-        src = {0, 0, w, s.drawnHeight};
-        convert = Rgb555Display;
+        // Cells are drawn into pictures as they are, keyed by their own background.
+        if (transparent) pic.SetKeyColour(BackColour);
+        key = pic.KeyColour;
     }
-    // The surface copy: keyed by colour 0 when transparent, clipped against both surfaces (the source
-    // rectangle lies inside its picture by construction).
-    const int32_t left = std::max(0, -x), top = std::max(0, -y);
-    const int32_t right = std::min(src.Width(), target.Width() - x), bottom = std::min(src.Height(), target.Height() - y);
+    // The source rectangle lies inside its picture by construction; the check keeps a cache shape that
+    // ever broke that from reading past the picture. Clipping against the target is done inline: it runs
+    // once per glyph.
+    if (from.Empty() || target.view.Empty() || src.Right > from.width || src.Bottom > from.height) return;
+    const int64_t left = std::max<int64_t>(0, -int64_t(x)), top = std::max<int64_t>(0, -int64_t(y));
+    const int64_t right = std::min<int64_t>(src.Width(), int64_t(target.view.width) - x);
+    const int64_t bottom = std::min<int64_t>(src.Height(), int64_t(target.view.height) - y);
     if (right <= left || bottom <= top) return;
-    const platform::LockedPixels lock = target.Lock();
-    const PicRect part{src.Left + left, src.Top + top, src.Left + right, src.Top + bottom};
-    const int32_t dx = x + left, dy = y + top;
+    const PicRect part{src.Left + int32_t(left), src.Top + int32_t(top), src.Left + int32_t(right),
+                       src.Top + int32_t(bottom)};
+    const int32_t dx = x + int32_t(left), dy = y + int32_t(top);
+    uint16_t* const out = target.view.pixels;
+    const int32_t outPitch = target.view.pitch;
     if (convert && transparent)
-        BlitKeyedTo555(pixels, lock.pixels, part, dx, dy, 0, pitch, lock.pitch);
+        BlitKeyedTo555(from.pixels, out, part, dx, dy, key, from.pitch, outPitch);
     else if (convert)
-        BlitCopyTo555(pixels, lock.pixels, part, dx, dy, pitch, lock.pitch);
+        BlitCopyTo555(from.pixels, out, part, dx, dy, from.pitch, outPitch);
     else if (transparent)
-        GlyphRowsKeyed(reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) + int64_t(part.Top) * pitch) +
-                           part.Left,
-                       pitch,
-                       reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(lock.pixels) + int64_t(dy) * lock.pitch) + dx,
-                       lock.pitch, part.Width(), part.Height());
+        GlyphRowsKeyed(from.Row(part.Top) + part.Left, from.pitch, target.view.Row(dy) + dx, outPitch, part.Width(),
+                       part.Height(), key);
     else
-        BlitCopy(pixels, lock.pixels, part, dx, dy, pitch, lock.pitch);
-    target.Unlock();
+        BlitCopy(from.pixels, out, part, dx, dy, from.pitch, outPitch);
 }
 
-void Tzor_Chinese::DrawHalfGlyph16(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t value) {
+void Tzor_Chinese::DrawHalfGlyph16(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t value) {
     DrawGlyph(CacheA, value, false, x, y, transparent, target);
 }
-void Tzor_Chinese::DrawHalfGlyph16(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t value) {
-    DrawGlyph(CacheA, value, false, x, y, transparent, target);
-}
-void Tzor_Chinese::DrawFullGlyph16(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t part,
+void Tzor_Chinese::DrawFullGlyph16(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t part,
                                    uint16_t number) {
     DrawGlyph(CacheD, FullIndex(part, number), true, x, y, transparent, target);
 }
-void Tzor_Chinese::DrawFullGlyph16(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t part,
-                                   uint16_t number) {
-    DrawGlyph(CacheD, FullIndex(part, number), true, x, y, transparent, target);
-}
-void Tzor_Chinese::DrawHalfGlyph20(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t value) {
+void Tzor_Chinese::DrawHalfGlyph20(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t value) {
     DrawGlyph(CacheB, value, false, x, y, transparent, target);
 }
-void Tzor_Chinese::DrawFullGlyph20(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t part,
+void Tzor_Chinese::DrawFullGlyph20(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t part,
                                    uint16_t number) {
     DrawGlyph(CacheE, FullIndex(part, number), true, x, y, transparent, target);
 }
-void Tzor_Chinese::DrawHalfGlyph24(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t value) {
+void Tzor_Chinese::DrawHalfGlyph24(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t value) {
     DrawGlyph(CacheC, value, false, x, y, transparent, target);
 }
-void Tzor_Chinese::DrawHalfGlyph24(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t value) {
-    DrawGlyph(CacheC, value, false, x, y, transparent, target);
-}
-void Tzor_Chinese::DrawFullGlyph24(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t part,
-                                   uint16_t number) {
-    DrawGlyph(CacheF, FullIndex(part, number), true, x, y, transparent, target);
-}
-void Tzor_Chinese::DrawFullGlyph24(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t part,
+void Tzor_Chinese::DrawFullGlyph24(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t part,
                                    uint16_t number) {
     DrawGlyph(CacheF, FullIndex(part, number), true, x, y, transparent, target);
 }

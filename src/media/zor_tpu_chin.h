@@ -19,10 +19,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/surface.h"
+
 class Tzor_PlainPic;
-namespace platform {
-class Surface;
-}
 
 // ---- font files ----------------------------------------------------------------------------------------
 
@@ -115,21 +114,29 @@ public:
     // On a miss the cache's next-slot position moves on by one.
     CellLookup FindCell(int cache, uint16_t code, uint8_t style);
 
+    // Where glyphs are drawn: a pixel view and the way cells reach it. A picture takes the RGB565 cell
+    // itself, keyed by the background colour; a display surface takes the cell's atlas copy (already in
+    // the display's format), keyed by 0, or the cell converted when the cell has no atlas place. Both
+    // convert implicitly, so a draw names a picture or a surface alike.
+    struct GlyphTarget {
+        platform::PixelView view;
+        bool display = false; // a display surface: atlas, key 0, conversion to the display's format
+        bool loaded = true;   // false for a picture with no buffer, which raises as its blits do
+        GlyphTarget(Tzor_PlainPic& picture);
+        GlyphTarget(platform::Surface& surface) : view(surface.View()), display(true) {}
+    };
+
     // One glyph in the current colours and style, keyed (background left out) when transparent. Half-width
     // glyphs are named by their byte value; full-width ones by (1, index) for indexes below 13,094 and
     // (2, index - 13,094) from there on. Glyphs beyond the loaded files draw as empty cells.
-    void DrawHalfGlyph16(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t value);
-    void DrawHalfGlyph16(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t value);
-    void DrawFullGlyph16(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t part, uint16_t number);
-    void DrawFullGlyph16(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t part,
+    void DrawHalfGlyph16(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t value);
+    void DrawFullGlyph16(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t part,
                          uint16_t number);
-    void DrawHalfGlyph20(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t value);
-    void DrawFullGlyph20(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t part,
+    void DrawHalfGlyph20(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t value);
+    void DrawFullGlyph20(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t part,
                          uint16_t number);
-    void DrawHalfGlyph24(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t value);
-    void DrawHalfGlyph24(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t value);
-    void DrawFullGlyph24(int32_t x, int32_t y, bool transparent, Tzor_PlainPic& target, uint8_t part, uint16_t number);
-    void DrawFullGlyph24(int32_t x, int32_t y, bool transparent, platform::Surface& target, uint8_t part,
+    void DrawHalfGlyph24(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t value);
+    void DrawFullGlyph24(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t part,
                          uint16_t number);
 
     // Copies the slot's cell picture into its place in the cache's atlas (cell n at column n mod 20,
@@ -180,12 +187,10 @@ private:
     int32_t CellFor(int cache, uint16_t code, bool fullWidth);
     void BuildCell(int cache, int32_t slot, uint16_t code, bool fullWidth);
     void DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x, int32_t y, bool transparent,
-                   Tzor_PlainPic& target);
-    void DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x, int32_t y, bool transparent,
-                   platform::Surface& target);
-    template <class Target>
+                   const GlyphTarget& target);
     int32_t DrawText(Size size, int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
-                     int32_t wrapWidth, int32_t lineStep, std::string_view text, Target& target, bool transparent);
+                     int32_t wrapWidth, int32_t lineStep, std::string_view text, const GlyphTarget& target,
+                     bool transparent);
     int32_t MeasureText(Size size, std::string_view text, int32_t style) const;
 
     std::vector<std::unique_ptr<Cache>> caches_;

@@ -94,10 +94,9 @@ int32_t Tzor_Chinese::TextWidth24(std::string_view text, int32_t style) const {
     return MeasureText(Size::Px24, text, style);
 }
 
-template <class Target>
 int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, uint16_t textColour,
                                uint16_t backColour, int32_t wrapWidth, int32_t lineStep, std::string_view text,
-                               Target& target, bool transparent) {
+                               const GlyphTarget& target, bool transparent) {
     // The caller's colours and style come back even when a draw throws.
     struct Restore {
         Tzor_Chinese& r;

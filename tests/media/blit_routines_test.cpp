@@ -49,6 +49,21 @@ void FillRandom(Buffer& b, std::mt19937& rng, uint16_t key) {
         }
 }
 
+// A sprite-like picture: an opaque ellipse on the key, with a few holes, leaving transparent rows above
+// and below and runs of every length from one pixel to the whole width.
+void FillBlob(Buffer& b, std::mt19937& rng, uint16_t key) {
+    const double cx = (b.width - 1) / 2.0, cy = (b.height - 1) / 2.0;
+    const double rx = std::max(1.0, b.width / 2.0 - 1), ry = std::max(1.0, b.height / 2.0 - 1);
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            const double u = (x - cx) / rx, v = (y - cy) / ry;
+            const bool inside = u * u + v * v <= 1.0 && rng() % 23 != 0;
+            uint16_t p = uint16_t(rng());
+            if (p == key) p ^= 1;
+            b.at(x, y) = inside ? p : key;
+        }
+}
+
 using RectRoutine = std::function<void(const uint16_t*, uint16_t*, const PicRect&, int32_t, int32_t, uint16_t key,
                                        uint16_t tint, int32_t param, int32_t sp, int32_t dp, int32_t phase)>;
 
@@ -189,7 +204,8 @@ TEST(BlitRoutines, RunFormDrawsMatchTheKeyedReference) {
     for (const ModeRef& m : modes) {
         SCOPED_TRACE(int(m.mode));
         for (int iteration = 0; iteration < 300; ++iteration) {
-            const int32_t sw = 1 + int32_t(rng() % 70), sh = 1 + int32_t(rng() % 6);
+            const bool blob = iteration % 4 == 1;
+            const int32_t sw = 1 + int32_t(rng() % (blob ? 140 : 70)), sh = 1 + int32_t(rng() % (blob ? 20 : 6));
             PicRect r;
             r.Left = int32_t(rng() % sw);
             r.Right = r.Left + 1 + int32_t(rng() % (sw - r.Left));
@@ -203,7 +219,7 @@ TEST(BlitRoutines, RunFormDrawsMatchTheKeyedReference) {
             const int32_t param = params[rng() % std::size(params)];
             const int32_t phase = int32_t(rng() % 4);
             Buffer src(sw, sh, int32_t(rng() % 3)), fast(dw, dh, int32_t(rng() % 3));
-            FillRandom(src, rng, key);
+            blob ? FillBlob(src, rng, key) : FillRandom(src, rng, key);
             FillRandom(fast, rng, key);
             Buffer ref = fast;
             const PixelRuns runs(platform::PixelView{src.data(), src.pitch, sw, sh}, key);

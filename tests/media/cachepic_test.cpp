@@ -205,6 +205,25 @@ TEST_F(CachePic, CompactionKeepsLivePicturesAndTheirPixels) {
     EXPECT_EQ(Px(back, 5, 5), 0x7777);
 }
 
+// Run forms share the pixel budget: pool and runs together never pass it, and a picture whose runs do
+// not fit still loads and draws keyed through the key test.
+TEST_F(CachePic, RunFormsCountInThePixelBudget) {
+    for (int32_t budget : {10'000, 50}) {
+        PixelBudget = budget;
+        Tzor_CachePicDB cache("pic\\menu.mrg");
+        cache.DrawFromPool = true;
+        platform::Surface back(32, 32);
+        for (const char* name : {"a", "b", "second", "hgd00"}) {
+            back.Fill(0x7777);
+            cache.DrawPic(cache.FindPic(name), back, 1, 1, true);
+            EXPECT_LE(cache.PoolBytes() + cache.RunBytes(), 2 * int64_t(budget)) << name;
+            EXPECT_EQ(Px(back, 1, 1), 0x7777) << name;  // the transparent corner
+            EXPECT_NE(Px(back, 2, 1), 0x7777) << name;
+        }
+        EXPECT_EQ(cache.RunBytes() > 0, budget == 10'000);
+    }
+}
+
 TEST_F(CachePic, BrokenEntriesDrawNothing) {
     auto header = [](int32_t w, int32_t h, int32_t s, size_t pixels) {
         std::string e;

@@ -236,6 +236,42 @@ TEST_F(ItemPictures, ShadowsBelongToTheItemInTheSlot) {
     EXPECT_EQ(SceneFramePic.PixelAt(420, 402), 0x7777);
 }
 
+// Loaded icons and ground pictures draw through run forms that match their pixels, also after a slot is
+// taken over by an item of another shape (the small ground picture is rewritten in place).
+TEST_F(ItemPictures, LoadedPicturesDrawThroughMatchingRuns) {
+    GroundCacheSize = 1;
+    IconCacheSize = 1;
+    std::vector<uint16_t> half = IconPixels(509);
+    for (int y = 0; y < 36; ++y) std::fill_n(half.begin() + y * 36, 18, uint16_t(0));
+    half[20 * 36 + 25] = 0;  // a hole
+    Write("pic\\add2.mrg", {{fixtures::GroundEntryName(9), fixtures::RawPictureEntry(36, 36, half)},
+                             {fixtures::IconEntryName(9), fixtures::RawPictureEntry(36, 36, half)}});
+    auto db = Make(false);
+    for (uint16_t item : {uint16_t(4), uint16_t(9)}) {
+        for (bool small : {false, true}) {
+            for (int y = 0; y < 600; ++y) std::fill_n(SceneFramePic.Row(y), 800, uint16_t(0x7777));
+            small ? db->DrawGroundItemSmall(0, 0, 10, 10, item) : db->DrawGroundItem(0, 0, 10, 10, item);
+            const Tzor_PlainPic& pic = db->GroundPicture(db->FindGroundSlot(item), small);
+            ASSERT_NE(pic.RunForm(0), nullptr) << item << small;
+            for (int y = 0; y < pic.Height; ++y)
+                for (int x = 0; x < pic.Width; ++x) {
+                    const uint16_t p = pic.PixelAt(x, y);
+                    ASSERT_EQ(SceneFramePic.PixelAt(10 + x, 10 + y), p ? p : 0x7777) << item << small << x << "," << y;
+                }
+        }
+        platform::Surface back(50, 50);
+        back.Fill(0x7777);
+        db->DrawItemIcon(back, 5, 5, item, true);
+        const Tzor_PlainPic& icon = db->IconPicture(db->FindIconSlot(item));
+        ASSERT_NE(icon.RunForm(0), nullptr);
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 36; ++x) {
+                const uint16_t p = icon.PixelAt(x, y);
+                ASSERT_EQ(back.PixelAt(5 + x, 5 + y), p ? p : 0x7777) << item << " " << x << "," << y;
+            }
+    }
+}
+
 TEST_F(ItemPictures, ScreenCopiesAndTheRgb555Display) {
     auto db = Make(true);
     Rgb555Display = true;

@@ -172,6 +172,37 @@ TEST(PictureDraw, IntoAPictureWithoutPixelsRaises) {
     EXPECT_EQ(PixelsOf(dst), std::vector<uint16_t>(4, Fill));
 }
 
+// A run form belongs to the pixels it was built from: new pixels (a new buffer, a borrowed one, none)
+// drop it, so a later buffer at the same address never draws through stale runs.
+TEST(PictureRunForm, NewPixelsDropTheRunForm) {
+    Tzor_PlainPic src = Numbered(4, 3);
+    src.Row(1)[2] = 0;
+    src.SetKeyFlag(true);
+    src.SetKeyColour(0);
+    src.MakeRunForm();
+    ASSERT_NE(src.RunForm(0), nullptr);
+    EXPECT_EQ(src.RunForm(1), nullptr);  // another key
+    Tzor_PlainPic dst = Filled(4, 3, Fill);
+    dst.Draw(0, 0, src, true);
+    EXPECT_EQ(dst.PixelAt(2, 1), Fill);
+    EXPECT_EQ(dst.PixelAt(3, 1), src.PixelAt(3, 1));
+
+    src.SetSize(4, 3);
+    EXPECT_EQ(src.RunForm(0), nullptr);
+    // The same buffer borrowed again after it was rewritten: its old runs would leave out pixel 0.
+    std::vector<uint16_t> shared(12, 0);
+    src.Borrow(shared.data(), 4, 3, 8);
+    src.MakeRunForm();
+    shared[0] = 7;
+    src.Borrow(shared.data(), 4, 3, 8);
+    EXPECT_EQ(src.RunForm(0), nullptr);
+    src.MakeRunForm();
+    dst.Draw(0, 0, src, true);
+    EXPECT_EQ(dst.PixelAt(0, 0), 7);
+    src.Release();
+    EXPECT_EQ(src.RunForm(0), nullptr);
+}
+
 TEST(PictureColourAt, OutsideIsAlwaysTheColour) {
     Tzor_PlainPic p = Numbered(2, 2);
     EXPECT_TRUE(p.IsColourAt(-1, 0, 123));
