@@ -12,6 +12,7 @@
 //   [Wire]         Key        (hexadecimal, 32 bits)
 //   [Keys]         FontOrder, DirtyWord, Agreement, Font (hexadecimal, one byte each)
 //   [Launcher]     Token      (the launcher's start token, compared ignoring case)
+//   [Probe]        Chat (10 characters), ChatReply (hexadecimal, 16 bits: the reply's two bytes, low first)
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -52,6 +53,9 @@ struct SharedKeys {
     uint8_t agreementKey = 0x1B;    // [Keys] Agreement                (agrees*.dat lines)
     uint8_t fontKey = 0xA5;         // [Keys] Font                     (bitmap font files)
     std::string launcherToken = "qlan";  // [Launcher] Token: the start token the launcher passes with "-r"
+    // The server's channel-3 probe text and the client's two-byte reply to it.
+    std::string chatProbe = "qlprobe-01";  // [Probe] Chat, exactly 10 characters
+    uint16_t chatProbeReply = 0x5171;       // [Probe] ChatReply, hexadecimal
     bool operator==(const SharedKeys&) const = default;
 };
 

@@ -26,6 +26,13 @@ Tzor_Player* Tzor_PlayerManager::GetPlayer(int32_t index) {
 int32_t Tzor_PlayerManager::AddPlayer(int32_t id) {
     int32_t at = IndexOfId(id);
     if (at >= 0) return at;
-    players.push_back(Tzor_Player{id, {}});
+    Tzor_Player player;
+    player.id = id;
+    players.push_back(std::move(player));
     return static_cast<int32_t>(players.size() - 1);
+}
+
+void Tzor_PlayerManager::RemovePlayer(int32_t id) {
+    const int32_t at = IndexOfId(id);
+    if (at >= 0) players.erase(players.begin() + at);
 }

@@ -12,6 +12,8 @@ public:
     std::string name;
 
     const std::string& GetName() const { return name; }
+    // The name the chat and the labels show.
+    const std::string& GetDisplayName() const { return name; }
 };
 
 class Tzor_PlayerManager {
@@ -26,6 +28,8 @@ public:
     Tzor_Player* GetPlayer(int32_t index);
     // The index of the player with that id, added when unknown.
     int32_t AddPlayer(int32_t id);
+    // Forgets the player with that id; an unknown id changes nothing.
+    void RemovePlayer(int32_t id);
 
     std::vector<Tzor_Player> players;
 };
