@@ -1,5 +1,6 @@
 #include "app/handler_wiring.h"
 
+#include "account/zor_dialogs.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "handlers/handler_hooks.h"
@@ -45,6 +46,10 @@ void WireHandlerHooks(TForm1& form) {
     // it) is wired here.
     h.requestRoleSlot = [](uint8_t slot, const std::string& text) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendSelectRole(slot, text);
+    };
+    h.showMessageThen = [](const std::string& text, std::function<void()> then) {
+        if (auto* box = find<Tzor_MessageForm>()) box->ShowMessageThen(text, std::move(then));
+        else if (then) then();
     };
     h.quitGame = [] { OnStage([](Tzor_StageCtrl& s) { s.QuitGame(); }); };
     h.endGame = [](const std::string& text) { OnStage([&text](Tzor_StageCtrl& s) { s.EndGameWithMessage(text); }); };

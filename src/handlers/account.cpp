@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "account/zor_dialogs.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -20,9 +19,7 @@ constexpr std::string_view MarkerSecondThenCreate = "%&wen!elor*#";
 constexpr std::string_view MarkerCreate = "%&wen!elor*2";
 constexpr std::string_view MarkerSecondThenGame = "%&wen!elor*3";
 
-void Box(const std::string& text, std::function<void()> then) {
-    if (auto* box = find<Tzor_MessageForm>()) box->ShowMessageThen(text, std::move(then));
-}
+void Box(const std::string& text, std::function<void()> then) { CallHook(Hooks().showMessageThen, text, std::move(then)); }
 void QuitBox(const std::string& text) {
     Box(text, [] { CallHook(Hooks().quitGame); });
 }

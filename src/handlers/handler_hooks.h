@@ -31,7 +31,9 @@ struct HandlerHooks {
     std::function<void(int32_t ticket)> setHandOverTicket;
     std::function<void(const std::string& address)> setGatewayAddress;
     std::function<void(bool on)> setInputLock;
-    // ---- the login stage's windows ----
+    // ---- windows ----
+    // The shared message box; `then` runs when OK closes it.
+    std::function<void(const std::string& text, std::function<void()> then)> showMessageThen;
     std::function<void(uint8_t code)> storeLoginResult;
     std::function<void()> restoreLoginInput;        // the login box's OK
     std::function<void()> openVerificationWindow;   // made and registered when missing
