@@ -8,6 +8,7 @@
 #include "shell/main_form.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "world/zor_man.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ void WireHandlerHooks(TForm1& form) {
         auto* stage = find<Tzor_StageCtrl>();
         auto* sender = find<Tzor_MsgSender>();
         if (stage && sender) sender->SendChangePassword(stage->loginPassword, stage->secondPassword, stage->secondPasswordRepeat);
+    };
+    // The directories earlier messages filled belong to the link that ended.
+    h.clearTables = [] {
+        if (auto* players = find<Tzor_PlayerManager>()) players->players.clear();
     };
     h.raiseServerKind = [&form](int flag) {
         if (flag >= 1 && flag <= 4) form.serverKind[flag - 1] = 1;
