@@ -63,6 +63,8 @@ void WireHandlerHooks(TForm1& form) {
     h.clearTables = [] {
         if (auto* players = find<Tzor_PlayerManager>()) players->players.clear();
     };
+    h.setDropLocked = [](bool on) { OnStage([on](Tzor_StageCtrl& s) { s.dropLocked = on ? 1 : 0; }); };
+    h.setCombatOverflow = [](uint8_t n) { OnStage([n](Tzor_StageCtrl& s) { s.combatExperienceOverflowCount = n; }); };
     h.raiseServerKind = [&form](int flag) {
         if (flag >= 1 && flag <= 4) form.serverKind[flag - 1] = 1;
     };

@@ -7,9 +7,11 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "handlers/handler_hooks.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "net/handover.h"
+#include "net/netcommon.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 
@@ -116,6 +118,26 @@ void HandleExtendedEvent(const std::string& body) {
             OnRole([&](Tzor_Role& r) { r.points = points; });
             if (auto* notes = find<Tzor_NoteForm>())
                 notes->AddChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(points) + "    可玩期限：永久免费"_gbk, 12, 1, -1);
+            break;
+        }
+        case 71: {
+            const uint8_t v = c.U8();
+            c.Require();
+            if (v == 1 || v == 2) CallHook(Hooks().setDropLocked, v == 1);
+            break;
+        }
+        case 121: {
+            const uint8_t v = c.U8();
+            c.Require();
+            CallHook(Hooks().setCombatOverflow, v);
+            break;
+        }
+        case 123: {
+            // The deletion warning: the date is kept; the list window that offers to cancel the deletion
+            // comes with the shared list window's lines.
+            const std::string_view date = c.Bytes(8);
+            c.Require();
+            if (auto* panel = find<Tzor_CommandForm>()) panel->deletionDate = ReadDouble(date);
             break;
         }
         // The other sub-codes belong to the features' own handlers, not built yet: dropped.

@@ -27,6 +27,8 @@ struct HandlerHooks {
     std::function<void()> sendStoredPasswords;
     std::function<void()> clearTables;
     std::function<void(int flag)> raiseServerKind;  // 1..4
+    std::function<void(bool on)> setDropLocked;
+    std::function<void(uint8_t count)> setCombatOverflow;
     // ---- the server hand-over ----
     std::function<void(int32_t ticket)> setHandOverTicket;
     std::function<void(const std::string& address)> setGatewayAddress;

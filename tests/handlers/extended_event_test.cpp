@@ -5,7 +5,9 @@
 #include "base/global.h"
 #include "handlers/extended_event.h"
 #include "hook_recorder.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
+#include "net/netcommon.h"
 #include "hud/zor_noteform.h"
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
@@ -81,9 +83,28 @@ TEST_F(ExtendedEvent, ValuesOnThePlayerAndThePanel) {
     EXPECT_THROW(HandleEventMessage(bytes::Of({24})), RangeError);
     EXPECT_THROW(HandleEventMessage(bytes::Of({93})), RangeError);
     EXPECT_EQ(role->battleCounter, 10000);
+    HandleEventMessage(bytes::Of({71, 1}));
+    EXPECT_EQ(rec.dropLocked, 1);
+    HandleEventMessage(bytes::Of({71, 3}));  // leaves the lock as it was
+    EXPECT_EQ(rec.dropLocked, 1);
+    HandleEventMessage(bytes::Of({121, 2}));
+    EXPECT_EQ(rec.overflow, 2);
     // Sub-codes below 12 belong to the event entry's own routines: dropped here.
     HandleEventMessage(bytes::Of({3, 1, 2}));
     EXPECT_THROW(HandleEventMessage(""), RangeError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExtendedEvent, DeletionWarningKeepsItsDate) {
+    Made<Tzor_CommandForm> panel;
+    HandleEventMessage(std::string(1, char(123)) + DoubleToStr(46000.5));
+    EXPECT_EQ(panel->deletionDate, 46000.5);
+    HandleEventMessage(std::string(1, char(123)) + DoubleToStr(0));
+    EXPECT_EQ(panel->deletionDate, 0);
+    EXPECT_THROW(HandleEventMessage(bytes::Of({123, 1, 2, 3})), RangeError);
 }
 
 }  // namespace

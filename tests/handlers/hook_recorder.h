@@ -27,6 +27,8 @@ struct HookRecorder {
     int inputLock = -1;
     std::vector<int32_t> blocked;
     bool channel12 = false;
+    int dropLocked = -1;
+    int overflow = -1;
 
     HookRecorder() {
         HandlerHooks& h = Hooks();
@@ -63,6 +65,8 @@ struct HookRecorder {
             return false;
         };
         h.channel12On = [this] { return channel12; };
+        h.setDropLocked = [this](bool on) { dropLocked = on; };
+        h.setCombatOverflow = [this](uint8_t n) { overflow = n; };
     }
     ~HookRecorder() {
         Hooks() = HandlerHooks{};
