@@ -69,7 +69,10 @@ void WireStageInput(StageHooks& h) {
 StageHooks MakeStageHooks(TForm1& form) {
     StageHooks h;
     h.closeMainWindow = [&form] { form.Close(); };
-    h.dispatch = [](uint32_t type, std::string& body) { DispatchGuarded(type, body); };
+    h.dispatch = [](uint32_t type, std::string& body) {
+        if (!DispatchGuarded(type, body))
+            if (auto* stage = find<Tzor_StageCtrl>()) ++stage->droppedMessages;
+    };
     h.clearPointerRecord = [] {
         if (auto* windows = find<Tzor_MenuHandler>()) windows->SetUnderPointer(nullptr);
     };

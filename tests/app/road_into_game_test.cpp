@@ -35,7 +35,7 @@ struct RoadIntoGame : ::testing::Test {
         StageHooks hooks = MakeStageHooks(*form);
         hooks.dispatch = [this](uint32_t type, std::string& body) {
             routed.emplace_back(type, body);
-            DispatchGuarded(type, body);
+            if (!DispatchGuarded(type, body)) ++(*stage)->droppedMessages;
             // Stand-in for the enter-world handler, which this branch does not route yet: it leaves
             // the login stage for the game, as that handler's first step does.
             if (type == 30) (*stage)->LeaveStage();

@@ -126,6 +126,15 @@ TEST_F(ChatFixture, FlowersAndWishesNameTheirTarget) {
     }
 }
 
+TEST_F(ChatFixture, GameMasterModeShowsTheSenderId) {
+    role->gameMasterMode = 1;
+    rec.own = 1100;
+    HandleChat(Chat(1, 5001, "a"));
+    rec.own = 1101;
+    HandleChat(Chat(1, 5001, "b"));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"<全>"_gbk + "5001 alice: a", "<全>"_gbk + "alice: b"}));
+}
+
 TEST_F(ChatFixture, WhispersRememberThePartner) {
     Made<Tzor_TalkerPop> talkers;
     HandleChat(Chat(3, 5002, "psst"));
