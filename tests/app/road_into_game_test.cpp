@@ -14,6 +14,7 @@
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "platform/clock.h"
 #include "platform/socket.h"
 #include "shell/main_form.h"
 #include "shell/zor_stagectrl.h"
@@ -23,6 +24,7 @@
 namespace {
 
 struct RoadIntoGame : ::testing::Test {
+    platform::ManualClock clock;
     DevServer server{DevServerOptions{0, -1, "127.0.0.1", -1}};
     Made<TForm1> form;
     Made<Tzor_MenuHandler> windows;
@@ -31,7 +33,7 @@ struct RoadIntoGame : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(server.Start());
-        FrameTick = 1'000'000;
+        form->handOverTicket = HandOverNoTicket;
         StageHooks hooks = MakeStageHooks(*form);
         hooks.dispatch = [this](uint32_t type, std::string& body) {
             routed.emplace_back(type, body);
@@ -42,6 +44,7 @@ struct RoadIntoGame : ::testing::Test {
         };
         stage = std::make_unique<Made<Tzor_StageCtrl>>(std::move(hooks));
         WireHandlerHooks(*form);
+        (*stage)->handOverTicket = [this] { return form->handOverTicket; };
         (*stage)->gatewayAddress = "127.0.0.1";
         (*stage)->gatewayPort = server.Port();
         (*stage)->LeaveStage();  // splash -> login
@@ -54,14 +57,15 @@ struct RoadIntoGame : ::testing::Test {
     }
 
     Tzor_StageCtrl& Stage() { return **stage; }
-    // Frames until done() holds: network events, the server's work, the controller's tick.
+    // Frames until done() holds: the server's work, then the main window's frame (network events, the
+    // hand-over step, the controller's tick) 20 ms later on the manual clock.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 500) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             platform::WaitNetwork(2);
             server.Tick(i);
-            FrameTick += 20;
-            Stage().Tick();
+            clock.Advance(20);
+            form->DXTimer1Timer();
         }
         return done();
     }
@@ -119,6 +123,27 @@ TEST_F(RoadIntoGame, LoginSlotRequestWorldEntryChatAndWalk) {
     expected.push_back(2);
     EXPECT_EQ(placed, expected);
     EXPECT_EQ(Stage().droppedMessages, 0u);
+}
+
+TEST_F(RoadIntoGame, HandOverLogsInAgainOnTheNewLinkAndReentersTheGame) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+    ASSERT_EQ(Stage().currentStage, Tzor_StageCtrl::Game);
+
+    EXPECT_EQ(server.HandOverAll(), 1);
+    ASSERT_TRUE(RunUntil([&] { return Routed(50) == 1; }));
+    EXPECT_NE(form->handOverTicket, HandOverNoTicket);
+    EXPECT_EQ(Stage().handOverInputLock, 1);
+    // The first link's loss is the hand-over: the second link logs in with the ticket, the answer takes
+    // the slot again and the world entry and scene ready follow on the new link.
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }));
+    EXPECT_TRUE(the<Tzor_Commute>().OnSecondLink());
+    EXPECT_EQ(Routed(1), 2u);
+    EXPECT_EQ(Routed(30), 2u);
+    EXPECT_EQ(Stage().currentStage, Tzor_StageCtrl::Game);
+    EXPECT_EQ(Stage().endedByServer, 0);
+    // Unlocking the input and confirming the second link fall to the scene-ready handler (type 49); once
+    // the table routes it: EXPECT_EQ(Stage().handOverInputLock, 0) and SecondLinkConfirmed().
 }
 
 }  // namespace
