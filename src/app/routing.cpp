@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "handlers/account.h"
 #include "handlers/chat.h"
+#include "handlers/conventions.h"
 #include "handlers/extended_event.h"
 #include "net/message_guard.h"
 
@@ -59,7 +60,7 @@ constexpr MessageRoute Table[] = {
     {210, 251, Any0, Any1, nullptr, "feature: battle messages"},
     {252, 252, Any0, Any1, nullptr, "feature: team battle"},
     {253, 253, Any0, Any1, nullptr, "feature: battle message"},
-    {255, 255, Any0, Any1, nullptr, "feature: server message box"},
+    {255, 255, Any0, Any1, HandleBodyLengthEcho, "the body's length in the message box"},
 };
 // Without a row, dropped silently: 0, 12, 14, 15, 18, 25, 59, 65, 160, 163, 192, 193, 195 to 197,
 // 200 to 208 and 254.

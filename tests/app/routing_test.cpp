@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "handlers/account.h"
 #include "handlers/chat.h"
+#include "handlers/conventions.h"
 #include "handlers/extended_event.h"
 #include "net/error_log.h"
 
@@ -39,7 +40,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
     const std::pair<int, MessageHandler> expected[] = {
         {1, HandleLoginReply},     {3, HandleIgnored},         {4, HandleChat},
         {5, HandleConnectionEnd},  {22, HandlePasswordResult}, {50, HandleEventMessage},
-        {54, HandleDeleteRoleResult},
+        {54, HandleDeleteRoleResult}, {255, HandleBodyLengthEcho},
     };
     for (auto [type, handler] : expected) {
         const MessageRoute* row = RouteOf(uint32_t(type), "x");
@@ -47,7 +48,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         EXPECT_EQ(row->handler, handler) << type;
     }
     // Rows of handlers not in this client drop their messages, whatever the body.
-    for (int type : {2, 6, 7, 8, 19, 21, 30, 48, 49, 64, 67, 68, 69, 9, 93, 198, 252, 255})
+    for (int type : {2, 6, 7, 8, 19, 21, 30, 48, 49, 64, 67, 68, 69, 9, 93, 198, 252})
         EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
 }
 

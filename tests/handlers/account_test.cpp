@@ -5,6 +5,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "handlers/account.h"
+#include "handlers/conventions.h"
 #include "hook_recorder.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
@@ -247,6 +248,17 @@ TEST(DeleteRoleResult, SuccessQuitsOnOkAndFailureIsANotice) {
     EXPECT_EQ(rec.quits, 0);
     rec.boxThen[0]();
     EXPECT_EQ(rec.quits, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BodyLengthEcho, ShowsTheLengthInTheMessageBox) {
+    HookRecorder rec;
+    HandleBodyLengthEcho(std::string(300, 'x'));
+    HandleBodyLengthEcho("");
+    EXPECT_EQ(rec.boxes, (std::vector<std::string>{"300", "0"}));
 }
 
 }  // namespace
