@@ -4,6 +4,7 @@
 #include "app/scene_wiring.h"
 
 #include "account/zor_dialogs.h"
+#include "app/routing.h"
 #include "base/global.h"
 #include "base/program.h"
 #include "hud/zor_noteform.h"
@@ -14,10 +15,24 @@
 #include "ui/zor_menuhandler.h"
 
 
+namespace {
+
+// While a server hand-over is under way the player's presses are ignored.
+bool InputLocked() {
+    auto* stage = find<Tzor_StageCtrl>();
+    return stage && stage->handOverInputLock;
+}
+
+}  // namespace
+
 void WireStageInput(StageHooks& h) {
-    h.keyDown = [](uint16_t& key, uint8_t shift) { the<Tzor_MenuHandler>().KeyDown(key, shift); };
+    h.keyDown = [](uint16_t& key, uint8_t shift) {
+        if (!InputLocked()) the<Tzor_MenuHandler>().KeyDown(key, shift);
+    };
     h.keyUp = [](uint16_t& key, uint8_t shift) { the<Tzor_MenuHandler>().KeyUp(key, shift); };
-    h.mouseDown = [](uint8_t b, uint8_t s, int32_t x, int32_t y) { the<Tzor_MenuHandler>().MouseDown(b, s, x, y); };
+    h.mouseDown = [](uint8_t b, uint8_t s, int32_t x, int32_t y) {
+        if (!InputLocked()) the<Tzor_MenuHandler>().MouseDown(b, s, x, y);
+    };
     h.mouseUp = [](uint8_t b, uint8_t s, int32_t x, int32_t y) { the<Tzor_MenuHandler>().MouseUp(b, s, x, y); };
     h.mouseMove = [](uint8_t s, int32_t x, int32_t y) { the<Tzor_MenuHandler>().MouseMove(s, x, y); };
     h.charInput = [](uint8_t c) { the<Tzor_MenuHandler>().CharInput(c); };
@@ -35,6 +50,10 @@ void WireStageInput(StageHooks& h) {
 StageHooks MakeStageHooks(TForm1& form) {
     StageHooks h;
     h.closeMainWindow = [&form] { form.Close(); };
+    h.dispatch = [](uint32_t type, std::string& body) {
+        if (!DispatchGuarded(type, body))
+            if (auto* stage = find<Tzor_StageCtrl>()) ++stage->droppedMessages;
+    };
     h.clearPointerRecord = [] {
         if (auto* windows = find<Tzor_MenuHandler>()) windows->SetUnderPointer(nullptr);
     };

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/handler_wiring.h"
 #include "app/shared_dialogs.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
@@ -118,6 +119,7 @@ void TForm1::DXDraw1InitializeSurface() {
         stage.gatewayAddress = launcher.gatewayAddress;
         stage.gatewayPort = launcher.gatewayPort;
         stage.handOverTicket = [this] { return handOverTicket; };
+        WireHandlerHooks(*this);
         firstInitialisation = 0;
     } else if (auto* stage = find<Tzor_StageCtrl>()) {
         stage->ReloadStageBackground();
@@ -141,6 +143,7 @@ void TForm1::DXDraw1FinalizeSurface() {
 
 void TForm1::FormDestroy() {
     handOverTicket = 0;
+    UnwireHandlerHooks();
     // A stopped start-up leaves every file as it found it, Other.dat included.
     if (!halted) {
         const int32_t option80 = options.option && options.exists && options.exists() ? options.option(80) : -1;

@@ -92,6 +92,12 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
         std::string token = ini.ReadString("Launcher", "Token", "");
         if (!token.empty()) k.launcherToken = token;
     }
+    if (ini.HasKey("Probe", "Chat")) {
+        std::string probe = ini.ReadString("Probe", "Chat", "");
+        if (probe.size() == 10) k.chatProbe = probe;
+        else LogError("setting\\Setting.ini: [Probe] Chat is not 10 characters; default kept");
+    }
+    ReadHexKey(ini, "Probe", "ChatReply", k.chatProbeReply);
     return k;
 }
 

@@ -12,6 +12,7 @@
 //   [Wire]         Key        (hexadecimal, 32 bits)
 //   [Keys]         FontOrder, DirtyWord, Agreement, Font (hexadecimal, one byte each)
 //   [Launcher]     Token      (the launcher's start token, compared ignoring case)
+//   [Probe]        Chat (10 characters), ChatReply (hexadecimal, 16 bits: the reply's two bytes, low first)
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -58,6 +59,9 @@ struct SharedKeys {
     uint16_t probeMoveY = 0xFFFE;   // [Probe] MoveY
     uint8_t probeDirection = 0xFF;  // [Probe] Direction
     uint16_t probeReply = 0x5A0B;   // [Probe] Reply
+    // The server's channel-3 probe text and the client's two-byte reply to it.
+    std::string chatProbe = "qlprobe-01";  // [Probe] Chat, exactly 10 characters
+    uint16_t chatProbeReply = 0x5171;       // [Probe] ChatReply, hexadecimal
     bool operator==(const SharedKeys&) const = default;
 };
 

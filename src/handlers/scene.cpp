@@ -157,8 +157,6 @@ void HandleCharacterRecords(const std::string& body) { ReadViewEntries(body, tru
 
 void HandleCharactersInView(const std::string& body) { ReadViewEntries(body, false); }
 
-void HandleIgnored(const std::string&) {}
-
 void HandleMoves(const std::string& body) {
     Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     const SceneHandlerHooks& hooks = SceneHooks();

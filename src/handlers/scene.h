@@ -44,8 +44,6 @@ SceneHandlerHooks& SceneHooks();
 // Type 2 and type 48: entries of i32 id, u16 map and the 90-byte view entry, to the end of the body.
 void HandleCharacterRecords(const std::string& body);
 void HandleCharactersInView(const std::string& body);
-// Type 3: accepted and ignored.
-void HandleIgnored(const std::string& body);
 // Type 6: 12-byte move entries (i32 id, x, y, destination x, destination y).
 void HandleMoves(const std::string& body);
 // Type 7: i32 id, x, y, direction.

@@ -11,6 +11,8 @@ public:
     // The id of the confirmation the panel is waiting for; the practice window closes when another
     // modal window takes over while the shared confirmation still asks it.
     int32_t pendingRequestId = 0;
+    // When the player's character will be deleted (days since 30 December 1899); 0: no deletion set.
+    double deletionDate = 0;
 
     // The window manager's modal hook: the practice window closes when another window (other than the
     // message box and the board-game hall) takes the modal state while the shared confirmation still

@@ -39,7 +39,13 @@ public:
     // The chat-send channel (0..8) and the caption its button shows.
     void SetChatChannel(uint8_t channel, std::string caption);
 
+    // The text with every listed forbidden word (found in the text or in its upper-case copy) covered
+    // by asterisks of the same length; the text unchanged when no word list is loaded.
+    static std::string FilterDirtyWords(const std::string& text, const std::string& upperText);
+
     uint8_t chatChannel = 2;
+    uint16_t skillCapacity = 0;           // martial arts the player may hold
+    std::array<uint8_t, 80> serverBlock{};
     std::string chatChannelCaption;
     std::array<Tzor_TagButton, 8> commandButtons;
     uint8_t heightState = 0;

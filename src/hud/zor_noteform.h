@@ -1,6 +1,9 @@
 #pragma once
 // The message window: chat lines and the scrolling notice line.
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -28,5 +31,22 @@ public:
         uint8_t state = 0;
     };
     std::vector<FriendNotice> friendNotices;
+    struct ChatLine {
+        std::string text;
+        int32_t kind = 0;      // the channel the line shows under
+        int32_t senderId = -1;
+        std::vector<std::array<uint8_t, 5>> links;  // the line's item links, in text order
+    };
+    // The log keeps this many lines; older ones scroll away.
+    static constexpr size_t ChatLogSize = 300;
+
+    // A line of the chat log. With checkLinks the item links read last (ReadItemLinks) go with it.
+    void AddChatLine(const std::string& text, int32_t kind, uint8_t checkLinks, int32_t senderId);
+    // Takes the item-link block (a count byte, then 5-byte entries) from the front of a chat text into
+    // the link table. RangeError when the block claims more entries than the text holds.
+    void ReadItemLinks(std::string& text);
+
+    std::deque<ChatLine> chatLines;
+    std::vector<std::array<uint8_t, 5>> linkTable;
     uint8_t displayMode = 1;  // 1..3; mode 2 hides the window
 };

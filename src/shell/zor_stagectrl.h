@@ -96,6 +96,12 @@ public:
     uint32_t addressReportDue = 0;
     uint8_t addressReportSent = 0;
     uint8_t skipCreation = 0;  // the checksum report was sent (login answer)
+    // Set by the hand-over announcement: key and mouse presses are ignored until the new link is ready.
+    uint8_t handOverInputLock = 0;
+    // While set, item drops are refused without a text.
+    uint8_t dropLocked = 0;
+    // The player's combat experience is its 32-bit attribute value plus this count x 2,000,000,000.
+    uint8_t combatExperienceOverflowCount = 0;
     int32_t languageType = 0;  // from version\XanqVer.ini: picks the login background
     std::filesystem::path programRoot;
     std::filesystem::path dataRoot;
@@ -122,6 +128,9 @@ public:
 
     // ---- ways out ----
     void QuitGame();
+    // The game ends with this message; with automatic reconnection on during an automatic activity the
+    // client closes at once without it.
+    void EndGameWithMessage(const std::string& text);
     void CloseAfterWipe();
     void WipeCredentials();
     void SetSecondPassword(const std::string& text) { secondPassword = text; }
@@ -224,7 +233,6 @@ public:
     // ==== end of requests ====
 
 private:
-    void EndGameWithMessage(const std::string& text);
     bool LoadBackgroundJpeg(const std::filesystem::path& file);
     bool LoadSplashPicture();
     // Runs a step and writes what it throws to the error log.

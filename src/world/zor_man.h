@@ -33,6 +33,8 @@ public:
     // u8 length and the nickname, u8 face, u8 figure, u16 sect, u16 organisation, u16 party. An entry
     // cut short raises RangeError and leaves the payload as it was.
     void ReadEntry(std::string& payload);
+    // The name the chat and the labels show.
+    const std::string& GetDisplayName() const { return name; }
 };
 
 class Tzor_PlayerManager {

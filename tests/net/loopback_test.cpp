@@ -199,7 +199,13 @@ TEST(DevServer, LogsInEchoesChatAndHandsOver) {
 
     client.commute.QueueMessage(Bytes({170}));  // keep-alive: no answer
     EXPECT_EQ(scene.server.HandOverAll(), 1);
+    // The server says nothing behind its answer on the new link until the client speaks under the
+    // answer's seed: here the slot request, which it answers with 30 and 49.
+    ASSERT_TRUE(client.RunUntil([&] { return client.commute.OnSecondLink() && client.ReceivedOfType(1).size() == 2; }));
+    EXPECT_TRUE(client.ReceivedOfType(49).empty());
+    client.sender.SendSelectRole(1, "");
     ASSERT_TRUE(client.RunUntil([&] { return client.commute.SecondLinkConfirmed(); }));
+    EXPECT_EQ(client.ReceivedOfType(30).size(), 1u);
     client.sender.SendChatLine(5, {}, "again");
     ASSERT_TRUE(client.RunUntil([&] { return client.ReceivedOfType(4).size() == 2; }));
     EXPECT_EQ(client.ReceivedOfType(4)[1], Bytes({5}) + PackDWord(10001) + Bytes({0}) + "again");

@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "devserver/practice_world.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
 
@@ -97,6 +98,11 @@ void DevServer::Handle(Session& s, const std::string& message) {
     switch (type) {
         case 1: Login(s, message); break;
         case 2: Chat(s, message); break;
+        case 6: Move(s, message); break;
+        case 7: Walk(s, message); break;
+        case 24: break;   // the client proof: nothing to answer
+        case 25: SelectRole(s); break;
+        case 116: break;  // the checksum report: taken
         case 170: break;  // keep-alive: nothing to answer
         default: break;
     }
@@ -122,9 +128,9 @@ void DevServer::Login(Session& s, const std::string& message) {
             s.ownId = it->first;
             tickets_.erase(it);
             s.handedOver = true;
+            // Nothing follows the answer: the client reads what comes next under the answer's new seed,
+            // which it takes only when it handles the answer. Its slot request leads into the game.
             SendLoginAnswer(s);
-            // The hand-over is complete once the client hears 49 on its new link.
-            Send(s, s.codec.Encode(std::string(1, char(49))));
             Log(s, "hand-over login accepted");
             return;
         }
@@ -209,4 +215,45 @@ void DevServer::Tick(int64_t nowMs) {
     // Closed sessions are freed here, outside their own events.
     sessions_.erase(std::remove_if(sessions_.begin(), sessions_.end(), [](const auto& s) { return s->closed; }),
                     sessions_.end());
+}
+
+void DevServer::SelectRole(Session& s) {
+    if (!s.loggedIn) return Log(s, "slot request before login ignored");
+    const PracticeWorld& world = ThePracticeWorld();
+    if (!s.inWorld) {
+        s.x = world.x;
+        s.y = world.y;
+    }
+    s.inWorld = true;
+    Send(s, s.codec.Encode(EnterWorldMessage(s.ownId, world, s.x, s.y)));
+    // The scene is ready; on a second link this also completes the hand-over.
+    Send(s, s.codec.Encode(std::string(1, char(49))));
+    Log(s, "entered the practice scene");
+}
+
+void DevServer::Walk(Session& s, const std::string& message) {
+    if (!s.inWorld) return Log(s, "walk outside the world ignored");
+    // 7/1: x, y, direction, check byte. 7/2 (group walks) takes the same point for the leader.
+    bytes::Cursor c(message, 1);
+    const uint8_t kind = c.U8();
+    const uint16_t x = c.U16();
+    const uint16_t y = c.U16();
+    const uint8_t direction = c.U8();
+    if (c.Overrun() || (kind != 1 && kind != 2)) return Log(s, "walk request unreadable");
+    s.x = x;
+    s.y = y;
+    Send(s, s.codec.Encode(PlaceCharacterMessage(s.ownId, x, y, direction)));
+}
+
+void DevServer::Move(Session& s, const std::string& message) {
+    if (!s.inWorld) return Log(s, "move outside the world ignored");
+    // From x, from y, to x, to y, distance, check byte.
+    bytes::Cursor c(message, 1);
+    c.Skip(4);
+    const uint16_t x = c.U16();
+    const uint16_t y = c.U16();
+    if (c.Overrun()) return Log(s, "move request unreadable");
+    s.x = x;
+    s.y = y;
+    Send(s, s.codec.Encode(PlaceCharacterMessage(s.ownId, x, y, ThePracticeWorld().direction)));
 }

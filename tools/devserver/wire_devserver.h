@@ -1,9 +1,14 @@
 #pragma once
 // The practice server's wire behaviour, on 127.0.0.1 only. It accepts a login (any account of 4 or more
 // bytes, any password of 5 or more) with the accepted login answer in first-reply framing and a fresh
-// seed, then rekeys; echoes a chat line (type 2) back to its sender as incoming chat (type 4); takes
-// keep-alives quietly; and hands a client over on request: 50/67 with a fresh single-use ticket, after
-// which the client's second link logs in with its character id and that ticket (accepted once).
+// seed, then rekeys and says nothing more until the client speaks under the new keys (the client takes
+// the new seed only when it handles the answer). It takes the checksum report (116) and the client proof
+// (24) quietly and answers the slot request (25) with the enter-world message (30: the practice
+// character in the practice scene) and the scene-ready message (49); echoes a chat line (type 2) back to
+// its sender as incoming chat (type 4); answers a walk (7/1) or move (6) request with the character's
+// new place (type 7); takes keep-alives quietly; and hands a client over on request: 50/67 with a fresh
+// single-use ticket, after which the client's second link logs in with its character id and that ticket
+// (accepted once) and goes the same way into the game.
 // It listens on a second port too, where only such hand-over logins are accepted. Every request is
 // logged by type and length; no body, password or ticket is ever logged.
 //
@@ -63,6 +68,8 @@ private:
         bool closed = false;
         int32_t ownId = 0;
         int64_t handOverAt = -1;
+        bool inWorld = false;  // type 30 sent
+        uint16_t x = 0, y = 0;
     };
 
     void Accept(std::unique_ptr<platform::ServerConnection> connection, bool secondPort);
@@ -70,6 +77,9 @@ private:
     void Handle(Session& s, const std::string& message);
     void Login(Session& s, const std::string& message);
     void Chat(Session& s, const std::string& message);
+    void SelectRole(Session& s);
+    void Walk(Session& s, const std::string& message);
+    void Move(Session& s, const std::string& message);
     void SendLoginAnswer(Session& s);
     void AnnounceHandOver(Session& s);
     // Every send goes through here: a client with too much waiting is dropped.

@@ -1,0 +1,95 @@
+#include "app/handler_wiring.h"
+
+#include "account/zor_dialogs.h"
+#include "base/frametick.h"
+#include "base/global.h"
+#include "handlers/handler_hooks.h"
+#include "net/msgsender.h"
+#include "shell/main_form.h"
+#include "shell/zor_gameset.h"
+#include "shell/zor_stagectrl.h"
+#include "world/zor_man.h"
+
+namespace {
+
+template <class F> void OnStage(F f) {
+    if (auto* stage = find<Tzor_StageCtrl>()) f(*stage);
+}
+
+}  // namespace
+
+void WireHandlerHooks(TForm1& form) {
+    HandlerHooks& h = Hooks();
+    h.currentStage = [] {
+        auto* stage = find<Tzor_StageCtrl>();
+        return stage ? stage->currentStage : uint8_t{0};
+    };
+    h.ownId = [] {
+        auto* stage = find<Tzor_StageCtrl>();
+        return stage ? stage->ownCharacterId : 0;
+    };
+    h.setOwnId = [](int32_t id) { OnStage([id](Tzor_StageCtrl& s) { s.ownCharacterId = id; }); };
+    h.setConnecting = [](bool on) {
+        OnStage([on](Tzor_StageCtrl& s) {
+            s.connecting = on ? 1 : 0;
+            if (on) s.connectStart = FrameTick;
+        });
+    };
+    h.setEndedByServer = [] { OnStage([](Tzor_StageCtrl& s) { s.endedByServer = 1; }); };
+    h.leaveStage = [] { OnStage([](Tzor_StageCtrl& s) { s.LeaveStage(); }); };
+    h.enterGameNext = [] {
+        OnStage([](Tzor_StageCtrl& s) {
+            s.nextStage = Tzor_StageCtrl::Game;
+            s.skipCreation = 1;
+        });
+    };
+    // The slot request alone until the controller's own request helper (with the client proof before
+    // it) is wired here.
+    h.requestRoleSlot = [](uint8_t slot, const std::string& text) {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendSelectRole(slot, text);
+    };
+    h.showMessageThen = [](const std::string& text, std::function<void()> then) {
+        if (auto* box = find<Tzor_MessageForm>()) box->ShowMessageThen(text, std::move(then));
+        else if (then) then();
+    };
+    h.quitGame = [] { OnStage([](Tzor_StageCtrl& s) { s.QuitGame(); }); };
+    h.endGame = [](const std::string& text) { OnStage([&text](Tzor_StageCtrl& s) { s.EndGameWithMessage(text); }); };
+    h.sendStoredPasswords = [] {
+        auto* stage = find<Tzor_StageCtrl>();
+        auto* sender = find<Tzor_MsgSender>();
+        if (stage && sender) sender->SendChangePassword(stage->loginPassword, stage->secondPassword, stage->secondPasswordRepeat);
+    };
+    // The directories earlier messages filled belong to the link that ended.
+    h.clearTables = [] {
+        if (auto* players = find<Tzor_PlayerManager>()) players->players.clear();
+    };
+    h.setDropLocked = [](bool on) { OnStage([on](Tzor_StageCtrl& s) { s.dropLocked = on ? 1 : 0; }); };
+    h.setCombatOverflow = [](uint8_t n) { OnStage([n](Tzor_StageCtrl& s) { s.combatExperienceOverflowCount = n; }); };
+    h.raiseServerKind = [&form](int flag) {
+        if (flag >= 1 && flag <= 4) form.serverKind[flag - 1] = 1;
+    };
+    h.setHandOverTicket = [&form](int32_t ticket) { form.handOverTicket = ticket; };
+    h.setGatewayAddress = [](const std::string& address) {
+        OnStage([&address](Tzor_StageCtrl& s) { s.gatewayAddress = address; });
+    };
+    h.setInputLock = [](bool on) { OnStage([on](Tzor_StageCtrl& s) { s.handOverInputLock = on ? 1 : 0; }); };
+    h.closePokeGame = [] {
+        OnStage([](Tzor_StageCtrl& s) {
+            if (s.hooks.closePokeGame) s.hooks.closePokeGame();
+        });
+    };
+    h.isBlocked = [](int32_t id) {
+        auto* options = find<Tzor_GameSet>();
+        if (!options) return false;
+        const std::string text = std::to_string(id);
+        for (const auto& blocked : options->BlockList)
+            if (blocked == text) return true;
+        return false;
+    };
+    h.channel12On = [] {
+        auto* options = find<Tzor_GameSet>();
+        return options && options->Option(27) != 0;
+    };
+}
+
+void UnwireHandlerHooks() { Hooks() = HandlerHooks{}; }

@@ -1,0 +1,8 @@
+#pragma once
+// The incoming-message handlers' hooks (handlers/handler_hooks.h) onto the stage controller, the main
+// window, the options and the login stage's windows.
+class TForm1;
+
+void WireHandlerHooks(TForm1& form);
+// Empties every slot (shutdown and tests).
+void UnwireHandlerHooks();

@@ -1,0 +1,114 @@
+#include "app/routing.h"
+
+#include <array>
+
+#include "base/bytes.h"
+#include "handlers/account.h"
+#include "handlers/chat.h"
+#include "handlers/conventions.h"
+#include "handlers/directory.h"
+#include "handlers/extended_event.h"
+#include "handlers/scene.h"
+#include "net/message_guard.h"
+
+namespace {
+
+constexpr uint8_t Any0 = 0, Any1 = 255;
+
+// Rows marked "feature" belong to the feature subsystems' handlers, not part of this client yet: their
+// messages are dropped.
+constexpr MessageRoute Table[] = {
+    {1, 1, Any0, Any1, HandleLoginReply, "login answer"},
+    {2, 2, Any0, Any1, HandleCharacterRecords, "character records"},
+    {3, 3, Any0, Any1, HandleIgnored, "accepted and ignored"},
+    {4, 4, Any0, Any1, HandleChat, "chat line"},
+    {5, 5, Any0, Any1, HandleConnectionEnd, "connection end or character removed"},
+    {6, 6, Any0, Any1, HandleMoves, "moves"},
+    {7, 7, Any0, Any1, HandlePlaceCharacter, "character placed"},
+    {8, 8, Any0, Any1, HandleSceneEntry, "own scene entry"},
+    {9, 11, Any0, Any1, nullptr, "feature: shop, items gained"},
+    {13, 13, Any0, Any1, nullptr, "feature: items dropped"},
+    {16, 17, Any0, Any1, nullptr, "feature: ground items"},
+    {19, 19, Any0, Any1, HandleCharacterEmote, "character emote"},
+    {20, 20, Any0, Any1, nullptr, "feature: kill notice"},
+    {21, 21, Any0, Any1, HandleNicknameChange, "nickname change"},
+    {22, 22, Any0, Any1, HandlePasswordResult, "password results"},
+    {23, 24, Any0, Any1, nullptr, "feature: worn items"},
+    {26, 28, Any0, Any1, nullptr, "feature: results, shop, walk order"},
+    {29, 29, Any0, Any1, HandleCharacterDied, "character death"},
+    {30, 30, Any0, Any1, HandleEnterWorld, "enter world"},
+    {31, 47, Any0, Any1, nullptr, "feature: trade, bag, bank, corpses, teams"},
+    {48, 48, Any0, Any1, HandleCharactersInView, "characters in view"},
+    {49, 49, Any0, Any1, HandleSceneReady, "scene ready"},
+    {50, 50, Any0, Any1, HandleEventMessage, "event messages (sub-code)"},
+    {51, 51, Any0, Any1, HandleClock, "scene and controller values, clock"},
+    {52, 53, Any0, Any1, nullptr, "feature: shop sale, ground items"},
+    {54, 54, Any0, Any1, HandleDeleteRoleResult, "character deletion result"},
+    {55, 58, Any0, Any1, nullptr, "feature: auctions, top ten"},
+    {60, 63, Any0, Any1, nullptr, "feature: auction channel, ground items, mail"},
+    {64, 64, Any0, Any1, HandlePlayerRecords, "player records"},
+    {66, 66, Any0, Any1, nullptr, "feature: corpse list"},
+    {67, 67, Any0, Any1, HandleFactionRecord, "faction record"},
+    {68, 68, Any0, Any1, HandleOrgRecords, "organisation records"},
+    {69, 69, Any0, Any1, HandlePartyRecords, "party records"},
+    {70, 95, Any0, Any1, nullptr, "feature: mail, work, organisations, notices"},
+    {96, 96, Any0, Any1, HandlePlayersOnline, "players on line"},
+    {97, 97, Any0, Any1, HandleCharactersInViewCompact, "characters in view, compact"},
+    {98, 98, Any0, Any1, HandleCharacterGone, "character gone"},
+    {99, 112, Any0, Any1, nullptr, "feature: work, organisations, values"},
+    {113, 113, Any0, Any1, HandlePlaceCharacterOnMap, "character placed on a map"},
+    {114, 137, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {138, 138, Any0, Any1, HandleItemWear, "item wear (sub-code 3; the others are feature work)"},
+    {139, 149, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {150, 150, Any0, Any1, HandlePlayerSect, "a player's sect"},
+    {151, 151, 1, 10, nullptr, "feature: SMS results"},
+    {151, 151, 11, 30, nullptr, "feature: colour-ball cards"},
+    {151, 151, 31, 50, nullptr, "feature: lotto"},
+    {152, 158, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
+    {159, 159, Any0, Any1, HandlePlayerState, "a player's state"},
+    {161, 162, Any0, Any1, nullptr, "feature: bounty hunters"},
+    {164, 191, Any0, Any1, nullptr, "feature: lotteries, contests, housing, sects"},
+    {194, 194, Any0, Any1, nullptr, "feature: sea headquarters"},
+    {198, 198, Any0, Any1, nullptr, "feature: battle message"},
+    {199, 199, Any0, Any1, nullptr, "feature: customer-service chat"},
+    {209, 209, Any0, Any1, nullptr, "feature: scene change"},
+    {210, 251, Any0, Any1, nullptr, "feature: battle messages"},
+    {252, 252, Any0, Any1, nullptr, "feature: team battle"},
+    {253, 253, Any0, Any1, nullptr, "feature: battle message"},
+    {255, 255, Any0, Any1, HandleBodyLengthEcho, "the body's length in the message box"},
+};
+// Without a row, dropped silently: 0, 12, 14, 15, 18, 25, 59, 65, 160, 163, 192, 193, 195 to 197,
+// 200 to 208 and 254.
+
+// The row of each type but 151, looked up once per message.
+struct TypeIndex {
+    std::array<const MessageRoute*, 256> rows{};
+    constexpr TypeIndex() {
+        for (const MessageRoute& r : Table)
+            if (r.first != 151)
+                for (int t = r.first; t <= r.last; ++t) rows[static_cast<size_t>(t)] = &r;
+    }
+};
+constexpr TypeIndex Index;
+
+}  // namespace
+
+std::span<const MessageRoute> RoutingTable() { return Table; }
+
+const MessageRoute* RouteOf(uint32_t type, const std::string& body) {
+    if (type > 255) return nullptr;
+    if (type != 151) return Index.rows[type];
+    const uint8_t sub = bytes::At(body, 0);
+    for (const MessageRoute& r : Table)
+        if (r.first == 151 && sub >= r.subFirst && sub <= r.subLast) return &r;
+    return nullptr;
+}
+
+void RouteMessage(uint32_t type, const std::string& body) {
+    const MessageRoute* row = RouteOf(type, body);
+    if (row && row->handler) row->handler(body);
+}
+
+bool DispatchGuarded(uint32_t type, const std::string& body) {
+    return RunMessageGuarded(type, body.size(), [type, &body] { RouteMessage(type, body); });
+}

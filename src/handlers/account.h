@@ -1,0 +1,27 @@
+#pragma once
+// The account messages: the login answer (type 1) with its refusals and branch markers, the server's
+// end of a connection or removal of a character (type 5), the password results (type 22) and the
+// character deletion result (type 54). Each takes the body (the bytes after the type byte).
+#include <array>
+#include <cstdint>
+#include <string>
+
+// What the login answer leaves behind for the stages that follow it.
+struct LoginRecord {
+    uint8_t loggedIn = 0;
+    uint8_t secondPasswordThenCreate = 0;
+    uint8_t secondPasswordThenGame = 0;
+    std::array<uint8_t, 7> startingValues{};  // a new character's (first branch table)
+    std::array<uint8_t, 7> characterBytes{};  // the character's (second branch table)
+    std::string characterName;
+    std::string firstSlotText;
+    int32_t slotCount = 0;
+};
+LoginRecord& TheLoginRecord();
+
+void HandleLoginReply(const std::string& body);
+void HandleConnectionEnd(const std::string& body);
+void HandlePasswordResult(const std::string& body);
+void HandleDeleteRoleResult(const std::string& body);
+// Type 3: accepted, nothing to do.
+void HandleIgnored(const std::string& body);

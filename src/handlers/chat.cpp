@@ -1,0 +1,166 @@
+#include "handlers/chat.h"
+
+#include <optional>
+#include <string_view>
+
+#include "base/bytes.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/settings.h"
+#include "base/texthelpers.h"
+#include "handlers/handler_hooks.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
+#include "hud/zor_talkerpop.h"
+#include "net/zor_comm.h"
+#include "player/zor_role.h"
+#include "world/zor_man.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+// The channel's tag; empty for a channel without one.
+std::string TagOf(uint8_t channel) {
+    switch (channel) {
+        case 1: return "<全>"_gbk;
+        case 2: return "<仙>"_gbk;
+        case 3: return "<密>"_gbk;
+        case 4: return "<门>"_gbk;
+        case 5: return "<组>"_gbk;
+        case 6: return "<队>"_gbk;
+        case 7: return "<轻>"_gbk;
+        case 8: return "<卖>"_gbk;
+        case 9: return "<谣>"_gbk;
+        case 11: return "<情>"_gbk;
+        case 12: return "<友>"_gbk;
+        case 13: return "<愿>"_gbk;
+        default: return {};
+    }
+}
+
+bool IsGameMaster(int32_t id) { return id >= GameMasterIdFirst && id <= GameMasterIdLast; }
+
+int32_t OwnId() { return Hooks().ownId ? Hooks().ownId() : 0; }
+
+Tzor_Player* FindPlayer(int32_t id) {
+    auto* players = find<Tzor_PlayerManager>();
+    return players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
+}
+
+std::string OwnName() {
+    auto* role = find<Tzor_Role>();
+    return role ? role->GetName() : std::string();
+}
+
+bool IsBlank(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+// The channel-3 probe: only a sender the server speaks for gets the answer.
+bool AnswerProbe(uint8_t channel, int32_t sender, std::string_view rest) {
+    const SharedKeys& keys = TheSharedKeys();
+    if (channel != 3 || !IsGameMaster(sender) || rest.size() != 10 || rest != keys.chatProbe) return false;
+    std::string reply;
+    bytes::PutU16(reply, keys.chatProbeReply);
+    the<Tzor_Commute>().QueueMessage(std::move(reply));
+    return true;
+}
+
+// The line of channels 11 and 13 (a flower or letter, a wish), or nothing when the target is unknown.
+std::optional<std::string> TargetLine(uint8_t channel, const std::string& shown, int32_t target,
+                                      const std::string& text) {
+    const std::string tag = TagOf(channel);
+    if (target == OwnId()) {
+        if (channel == 11) return tag + shown + ": " + OwnName() + ", " + text;
+        if (!text.empty()) return tag + shown + ": " + OwnName() + "," + text;
+        return tag + shown + "默然不语地送了一个天灯给"_gbk + "你"_gbk;
+    }
+    Tzor_Player* to = FindPlayer(target);
+    if (!to) return std::nullopt;
+    const std::string& toName = to->GetDisplayName();
+    if (channel == 11) {
+        if (!IsBlank(text)) return tag + shown + "封"_gbk + toName + "说"_gbk + ": " + text;
+        return tag + shown + "送花给"_gbk + toName;
+    }
+    if (!text.empty()) return tag + shown + "为"_gbk + toName + "许愿"_gbk + ": " + text;
+    return tag + shown + "默然不语地送了一个天灯给"_gbk + toName;
+}
+
+}  // namespace
+
+void HandleChat(const std::string& body) {
+    bytes::Cursor head(body);
+    const uint8_t channel = head.U8();
+    const int32_t sender = head.I32();
+    head.Require();
+    std::string rest(head.Rest());
+    if (AnswerProbe(channel, sender, rest)) return;
+
+    auto* notes = find<Tzor_NoteForm>();
+    if (!notes) return;  // no message window: nowhere to show the line
+    notes->ReadItemLinks(rest);
+
+    std::string name;
+    Tzor_Player* from = nullptr;
+    if (!IsGameMaster(sender)) {
+        from = FindPlayer(sender);
+        if (!from && channel != 2) return;
+        if (Hooks().isBlocked && Hooks().isBlocked(sender)) return;
+        if (from) name = from->GetDisplayName();
+    } else {
+        name = "GM" + std::to_string(sender);
+    }
+    if (Hooks().maskName) name = Hooks().maskName(name);
+    std::string shown = name;
+    auto* role = find<Tzor_Role>();
+    if (role && role->gameMasterMode && OwnId() < 1101) shown = std::to_string(sender) + " " + name;
+
+    // The target of a flower or a wish stands in front of the text.
+    int32_t target = 0;
+    if (channel == 11 || channel == 13) {
+        bytes::Cursor c(rest);
+        target = c.I32();
+        c.Require();
+        rest.erase(0, 4);
+    }
+    const std::string text = Tzor_ControlForm::FilterDirtyWords(rest, UpperCaseAscii(rest));
+
+    std::string line;
+    int32_t kind = channel;
+    switch (channel) {
+        case 9:
+            line = OwnId() > 1099 ? TagOf(9) + ": " + text : TagOf(9) + shown + ": " + text;
+            break;
+        case 11:
+        case 13: {
+            auto built = TargetLine(channel, shown, target, text);
+            if (!built) return;
+            line = *built;
+            kind = 14;
+            break;
+        }
+        case 12:
+            if (!Hooks().channel12On || !Hooks().channel12On()) return;
+            line = TagOf(12) + shown + ": " + text;
+            kind = 13;
+            break;
+        default:
+            if (TagOf(channel).empty()) break;  // an unknown channel gives an empty line
+            line = TagOf(channel) + shown + ": " + text;
+            break;
+    }
+    if (channel == 3)
+        if (auto* talkers = find<Tzor_TalkerPop>()) talkers->AddTalker(sender, name);
+
+    // The guarded war scenes hide who speaks.
+    const int32_t scene = find<Tzor_SceneCtrl>() ? find<Tzor_SceneCtrl>()->sceneNumber : 0;
+    if (scene >= 17334 && scene <= 17336) {
+        if (channel == 6) {
+            // Only a speaker the directory knows; the side of the speaker is the directory's to tell
+            // once its records carry it.
+            if (!from) return;
+            line = "<伺服器>"_gbk + from->GetName() + ": " + text;
+        } else if (channel == 7) {
+            line = "<轻>蒙面人: "_gbk + text;
+        }
+    }
+    notes->AddChatLine(line, kind, 1, sender);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Handlers every message family shares.
+#include <string>
+
+// Type 255: the body's length in bytes, as a decimal number, in the shared message box.
+void HandleBodyLengthEcho(const std::string& body);

@@ -1,0 +1,146 @@
+#include "handlers/extended_event.h"
+
+#include <algorithm>
+
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "handlers/handler_hooks.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
+#include "net/handover.h"
+#include "net/netcommon.h"
+#include "net/zor_comm.h"
+#include "player/zor_role.h"
+
+namespace {
+
+// 67: the ticket and the new address are stored before the first link closes, so its loss is read as
+// the hand-over and not as the end of the game.
+void AnnounceHandOver(bytes::Cursor& c) {
+    auto notice = ReadHandOverNotice(c.Rest());
+    if (!notice) throw RangeError();
+    if (notice->ticket < 0) throw RangeError();
+    CallHook(Hooks().setHandOverTicket, notice->ticket);
+    CallHook(Hooks().setInputLock, true);
+    CallHook(Hooks().setGatewayAddress, notice->address);
+    the<Tzor_Commute>().BeginHandOver();
+}
+
+// A block the server sends whole: a short block is copied as far as it goes, the rest stays as it was.
+template <size_t N> void CopyBlock(bytes::Cursor& c, std::array<uint8_t, N>& into) {
+    if (c.Remaining() == 0) throw RangeError();
+    const std::string_view block = c.Bytes(std::min(N, c.Remaining()));
+    std::copy(block.begin(), block.end(), into.begin());
+}
+
+// The own character exists from the game stage on; a value that arrives before it has nowhere to go.
+template <class F> void OnRole(F apply) {
+    if (auto* role = find<Tzor_Role>()) apply(*role);
+}
+
+}  // namespace
+
+std::string ProbeReply(uint8_t subCode) {
+    switch (subCode) {
+        case 26: return bytes::Of({49, 126});
+        case 27: return bytes::Of({49, 127});
+        case 28: return bytes::Of({49, 128, 0x51, 0x4C, 0x41, 0x4E, 0x01, 0x02, 0x03});
+        case 29: return bytes::Of({49, 129});
+        default: return {};
+    }
+}
+
+void HandleEventMessage(const std::string& body) {
+    const uint8_t sub = bytes::At(body, 0);
+    // Sub-codes 0 to 11 (challenges and their battle-time forms) belong to the event entry's own
+    // routines, which this client does not handle yet: dropped.
+    if (sub < 12) return;
+    HandleExtendedEvent(body);
+}
+
+void HandleExtendedEvent(const std::string& body) {
+    bytes::Cursor c(body);
+    const uint8_t sub = c.U8();
+    c.Require();
+    switch (sub) {
+        case 24:
+            if (c.Remaining() == 0) throw RangeError();
+            OnRole([&](Tzor_Role& r) { CopyBlock(c, r.stateRecords); });
+            break;
+        case 25: {
+            const uint16_t v = c.U16();
+            c.Require();
+            OnRole([&](Tzor_Role& r) { r.battleCounter = v; });
+            break;
+        }
+        case 26:
+        case 27:
+        case 28:
+        case 29: the<Tzor_Commute>().QueueMessage(ProbeReply(sub)); break;
+        case 39: {
+            const uint16_t v = c.U16();
+            c.Require();
+            OnRole([&](Tzor_Role& r) { r.eventWord = v; });
+            break;
+        }
+        case 42: OnRole([&](Tzor_Role& r) { r.eventMark = 1; }); break;
+        case 43: {
+            const std::string_view five = c.Bytes(5);
+            c.Require();
+            OnRole([&](Tzor_Role& r) { std::copy(five.begin(), five.end(), r.stuntPoints.begin()); });
+            break;
+        }
+        case 44: {
+            const uint16_t v = c.U16();
+            c.Require();
+            OnRole([&](Tzor_Role& r) { r.panelWord = v; });
+            break;
+        }
+        case 66: the<Tzor_Commute>().SetOnSecondLink(); break;
+        case 67: AnnounceHandOver(c); break;
+        case 69: CallHook(Hooks().setInputLock, false); break;
+        case 70: {
+            const uint16_t v = c.U16();
+            c.Require();
+            if (auto* panel = find<Tzor_ControlForm>()) panel->skillCapacity = v;
+            break;
+        }
+        case 93:
+            if (auto* panel = find<Tzor_ControlForm>()) CopyBlock(c, panel->serverBlock);
+            else if (c.Remaining() == 0) throw RangeError();
+            break;
+        case 111: {
+            const int32_t points = c.I32();
+            c.Require();
+            OnRole([&](Tzor_Role& r) { r.points = points; });
+            if (auto* notes = find<Tzor_NoteForm>())
+                notes->AddChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(points) + "    可玩期限：永久免费"_gbk, 12, 1, -1);
+            break;
+        }
+        case 71: {
+            const uint8_t v = c.U8();
+            c.Require();
+            if (v == 1 || v == 2) CallHook(Hooks().setDropLocked, v == 1);
+            break;
+        }
+        case 121: {
+            const uint8_t v = c.U8();
+            c.Require();
+            CallHook(Hooks().setCombatOverflow, v);
+            break;
+        }
+        case 123: {
+            // The deletion warning: the date is kept; the list window that offers to cancel the deletion
+            // comes with the shared list window's lines.
+            const std::string_view date = c.Bytes(8);
+            c.Require();
+            if (auto* panel = find<Tzor_CommandForm>()) panel->deletionDate = ReadDouble(date);
+            break;
+        }
+        // The other sub-codes belong to the features' own handlers, not built yet: dropped.
+        default: break;
+    }
+}

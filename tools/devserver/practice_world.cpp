@@ -1,0 +1,52 @@
+#include "devserver/practice_world.h"
+
+#include "base/bytes.h"
+#include "platform/codepage.h"
+
+const PracticeWorld& ThePracticeWorld() {
+    static const PracticeWorld world{
+        "练习生",  // the character
+        101,       // the scene
+        640, 480,  // where it stands, in map pixels
+        4,         // facing
+        1200,      // the game clock
+    };
+    return world;
+}
+
+namespace {
+
+void PutFixedText(std::string& out, const std::string& text, size_t width) {
+    const size_t n = text.size() < width ? text.size() : width;
+    out.push_back(static_cast<char>(n));
+    out += text.substr(0, n);
+    out.append(width - n, '\0');
+}
+
+}  // namespace
+
+std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_t x, uint16_t y) {
+    std::string m(1, char(30));
+    bytes::PutI32(m, world.gameClock);
+    bytes::PutU16(m, 0);          // no bag entries
+    m.append(45, '\0');           // the block's head up to the short entry
+    const size_t entryAt = m.size();
+    bytes::PutI32(m, ownId);
+    PutFixedText(m, platform::Utf8ToGbk(world.characterName), 16);
+    PutFixedText(m, "", 16);
+    bytes::PutU16(m, world.scene);
+    bytes::PutU16(m, x);
+    bytes::PutU16(m, y);
+    bytes::PutU8(m, world.direction);
+    m.append(50 - (m.size() - entryAt), '\0');
+    return m;
+}
+
+std::string PlaceCharacterMessage(int32_t id, uint16_t x, uint16_t y, uint8_t direction) {
+    std::string m(1, char(7));
+    bytes::PutI32(m, id);
+    bytes::PutU16(m, x);
+    bytes::PutU16(m, y);
+    bytes::PutU8(m, direction);
+    return m;
+}

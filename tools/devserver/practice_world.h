@@ -1,0 +1,22 @@
+#pragma once
+// The practice server's one scene and one character: plain data, so a run can be changed without
+// touching the server's wire code.
+#include <cstdint>
+#include <string>
+
+struct PracticeWorld {
+    std::string characterName;  // UTF-8 here, GBK on the wire
+    uint16_t scene = 0;
+    uint16_t x = 0, y = 0;
+    uint8_t direction = 0;
+    int32_t gameClock = 0;
+};
+
+const PracticeWorld& ThePracticeWorld();
+
+// Type 30 for a character standing in the practice scene: the game clock, then the state block (no bag
+// entries, the block's head, the 50-byte short entry: id, name and nickname of 17 bytes each, scene, x,
+// y, direction).
+std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_t x, uint16_t y);
+// Type 7: one character placed at a point facing a direction.
+std::string PlaceCharacterMessage(int32_t id, uint16_t x, uint16_t y, uint8_t direction);
