@@ -1,5 +1,8 @@
 #include "app/stage_wiring.h"
 
+#include "app/key_routing.h"
+#include "app/mouse_routing.h"
+
 #include "account/zor_dialogs.h"
 #include "base/global.h"
 #include "base/program.h"
@@ -42,6 +45,8 @@ void WireStageInput(StageHooks& h) {
     h.charInput = [](uint8_t c) { the<Tzor_MenuHandler>().CharInput(c); };
     h.doubleClick = [] { the<Tzor_MenuHandler>().DoubleClick(); };
     if (auto* windows = find<Tzor_MenuHandler>()) {
+        WireKeyRouting(*windows);
+        WireMouseRouting(*windows);
         windows->stagePress = [] {
             auto* stage = find<Tzor_StageCtrl>();
             if (!stage || stage->currentStage != Tzor_StageCtrl::Splash) return false;

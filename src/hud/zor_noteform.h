@@ -21,4 +21,9 @@ public:
 
     std::vector<Notice> notices;
     uint8_t displayMode = 1;  // 1..3; mode 2 hides the window
+    bool hiddenFlag = false;
+
+    // Empties the chat log.
+    void ClearChat() { chatLines.clear(); }
+    std::vector<std::string> chatLines;
 };

@@ -1,0 +1,22 @@
+#pragma once
+// Where the main window's mouse presses, releases, movements and double clicks go: a running mini-game
+// or dice game, the pop-ups, the modal window, the pointer's pick and action modes, the focus, and, when
+// no window takes a press, the objects of the world and last the walk of the own character.
+#include <cstdint>
+
+class Tzor_MenuHandler;
+
+void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+void RouteMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+void RouteMouseMove(uint8_t shift, int32_t x, int32_t y);
+void RouteDoubleClick();
+// True when the click went to the pointer's action (the locked pointer's Cancel, the control panel, the
+// message window, the furnace); also called by the handler of the hand-over message.
+bool CancelPointerAction(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+// The walk click: the own character moves towards the map point under the press.
+void WalkClick(uint8_t shift, int32_t x, int32_t y);
+
+// The walk waits this long after a scene change or the end of a battle.
+constexpr uint32_t WalkAfterSceneChangeMs = 250;
+
+void WireMouseRouting(Tzor_MenuHandler& windows);

@@ -1,0 +1,9 @@
+#pragma once
+// The world map window (one instance while it exists).
+#include "ui/zor_menu.h"
+
+class TVosk_MapForm : public Tzor_Form {
+public:
+    ~TVosk_MapForm() override;
+    bool pageFlag = false;
+};
