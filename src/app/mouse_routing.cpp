@@ -11,6 +11,7 @@
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "martial/dask_drillwugon.h"
+#include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
@@ -310,7 +311,50 @@ void RouteDoubleClick() {
     if (auto* object = MapObjectUnder(w); object && object->kind == Kind::Follower) object->DoubleClick();
 }
 
+void WirePointerHooks(Tzor_Cursor& cursor) {
+    auto queue = [](uint8_t type, uint8_t sub, const std::string& payload) {
+        if (auto* comm = find<Tzor_Commute>())
+            comm->QueueMessage(std::string{static_cast<char>(type), static_cast<char>(sub)} + payload);
+    };
+    cursor.hooks.notice = [](const std::string& text) { Notice(text); };
+    cursor.hooks.sendGameCommand = [queue](uint8_t sub, const std::string& payload) { queue(152, sub, payload); };
+    cursor.hooks.sendShipCommand = [queue](uint8_t sub, const std::string& payload) { queue(156, sub, payload); };
+    cursor.hooks.sendActionCommand = [queue](uint8_t sub) { queue(163, sub, {}); };
+    cursor.hooks.sceneNumber = [] {
+        auto* scene = find<Tzor_SceneCtrl>();
+        return scene ? scene->sceneNumber : 0;
+    };
+    cursor.hooks.viewOrigin = [](int32_t& x, int32_t& y) {
+        if (auto* map = find<Tzor_MapCtrl>()) x = map->viewX, y = map->viewY;
+    };
+    cursor.hooks.setSceneAction = [](bool on) {
+        if (auto* scene = find<Tzor_SceneCtrl>()) {
+            scene->actionFlag = on;
+            if (on) scene->actionStart = FrameTick;
+        }
+    };
+    cursor.hooks.worldObjectUnderPointer = [] {
+        auto* object = MapObjectUnder(the<Tzor_MenuHandler>());
+        return object && object->kind == Kind::WorldObject;
+    };
+    cursor.hooks.clickWorldObject = [] {
+        if (auto* object = MapObjectUnder(the<Tzor_MenuHandler>())) object->Click();
+    };
+    cursor.hooks.npcKind = [](const Tzor_Object* o) {
+        auto* object = dynamic_cast<const Tzor_MapObject*>(o);
+        return object && object->kind == Kind::Npc ? object->npcKind : -1;
+    };
+    cursor.hooks.dropCarried = [] {
+        auto& w = the<Tzor_MenuHandler>();
+        auto* cursor = find<Tzor_Cursor>();
+        if (auto* carried = cursor ? dynamic_cast<Tzor_MapObject*>(cursor->carried) : nullptr)
+            carried->Drop(0, w.pointerX, w.pointerY);
+        else if (w.draggedControl) w.draggedControl->MouseUp(0, w.pointerX, w.pointerY);
+    };
+}
+
 void WireMouseRouting(Tzor_MenuHandler& windows) {
+    if (auto* cursor = find<Tzor_Cursor>()) WirePointerHooks(*cursor);
     windows.routeMouseDown = RouteMouseDown;
     windows.routeMouseUp = RouteMouseUp;
     windows.routeMouseMove = RouteMouseMove;

@@ -4,6 +4,7 @@
 // no window takes a press, the objects of the world and last the walk of the own character.
 #include <cstdint>
 
+class Tzor_Cursor;
 class Tzor_MenuHandler;
 
 void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y);
@@ -19,4 +20,7 @@ void WalkClick(uint8_t shift, int32_t x, int32_t y);
 // The walk waits this long after a scene change or the end of a battle.
 constexpr uint32_t WalkAfterSceneChangeMs = 250;
 
+// The pointer's hooks into the game (notices, requests, the scene and the objects under the pointer).
+void WirePointerHooks(Tzor_Cursor& cursor);
+// Sets the manager's mouse routes and the pointer's hooks.
 void WireMouseRouting(Tzor_MenuHandler& windows);

@@ -82,7 +82,11 @@ void Tzor_Cursor::Tick() {
         else if (mode == 24 && !fits) SetMode(23);
         return;
     }
-    if (mode == 15 && FrameTick - actionStart > 5000) pickArmed = false;
+    if (mode == 15) {
+        // The item pick lasts 5 s; its picture stays until something else takes the pointer.
+        if (FrameTick - actionStart > 5000) pickArmed = false;
+        return;
+    }
     if (pickArmed || carrying || mode == 22 || mode == 63) return;
     auto* windows = find<Tzor_MenuHandler>();
     Tzor_Object* under = windows ? windows->UnderPointer() : nullptr;
