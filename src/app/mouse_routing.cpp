@@ -1,5 +1,7 @@
 #include "app/mouse_routing.h"
 
+#include <memory>
+
 #include "account/zor_dialogs.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -11,6 +13,9 @@
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "martial/dask_drillwugon.h"
+#include "media/zor_file.h"
+#include "platform/cursorfile.h"
+#include "platform/display.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
@@ -351,6 +356,17 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
             carried->Drop(0, w.pointerX, w.pointerY);
         else if (w.draggedControl) w.draggedControl->MouseUp(0, w.pointerX, w.pointerY);
     };
+}
+
+void WirePointerPictures(Tzor_Cursor& cursor, platform::Display& display) {
+    auto slots = std::make_shared<platform::PointerSlots>();
+    cursor.hooks.loadFile = [slots](int32_t slot, const std::string& file) {
+        return slots->Load(slot, DataRoot(), file);
+    };
+    cursor.hooks.showSlot = [slots, &display](int32_t slot) {
+        display.ShowPointer(slot < 0 ? nullptr : slots->Frame(slot));
+    };
+    cursor.LoadCursorFiles();
 }
 
 void WireMouseRouting(Tzor_MenuHandler& windows) {

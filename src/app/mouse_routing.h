@@ -5,6 +5,9 @@
 #include <cstdint>
 
 class Tzor_Cursor;
+namespace platform {
+class Display;
+}
 class Tzor_MenuHandler;
 
 void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y);
@@ -22,5 +25,7 @@ constexpr uint32_t WalkAfterSceneChangeMs = 250;
 
 // The pointer's hooks into the game (notices, requests, the scene and the objects under the pointer).
 void WirePointerHooks(Tzor_Cursor& cursor);
+// The pointer's pictures: cursor files from the data root into numbered slots, shown by the display.
+void WirePointerPictures(Tzor_Cursor& cursor, platform::Display& display);
 // Sets the manager's mouse routes and the pointer's hooks.
 void WireMouseRouting(Tzor_MenuHandler& windows);

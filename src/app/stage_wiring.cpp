@@ -12,6 +12,7 @@
 #include "shell/main_form.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
 
@@ -58,6 +59,7 @@ void WireStageInput(StageHooks& h) {
 
 StageHooks MakeStageHooks(TForm1& form) {
     StageHooks h;
+    if (auto* cursor = find<Tzor_Cursor>(); cursor && form.display) WirePointerPictures(*cursor, *form.display);
     h.closeMainWindow = [&form] { form.Close(); };
     h.clearPointerRecord = [] {
         if (auto* windows = find<Tzor_MenuHandler>()) windows->SetUnderPointer(nullptr);

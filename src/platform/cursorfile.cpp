@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/files.h"
 
 namespace platform {
 namespace {
@@ -166,6 +171,27 @@ bool ReadCursorFile(std::string_view bytes, CursorPicture& out) {
     for (int32_t& rate : out.rates)
         if (rate <= 0) rate = defaultRate;
     return true;
+}
+
+bool PointerSlots::Load(int32_t slot, const std::filesystem::path& root, std::string_view windowsName) {
+    const auto file = ResolveExisting(root, windowsName);
+    if (!file) return false;
+    std::ifstream in(*file, std::ios::binary);
+    // A pointer file is a few kilobytes; anything far larger is no pointer.
+    std::string bytes;
+    bytes.resize(1 << 20);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    CursorPicture picture;
+    if (!ReadCursorFile(bytes, picture)) return false;
+    slots_[slot] = std::move(picture);
+    return true;
+}
+
+const CursorFrame* PointerSlots::Frame(int32_t slot) const {
+    auto it = slots_.find(slot);
+    if (it == slots_.end() || it->second.frames.empty()) return nullptr;
+    return &it->second.frames[static_cast<size_t>(it->second.sequence.empty() ? 0 : it->second.sequence[0])];
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 // with their rates and order). Every size, count and offset is checked against the file; a file that
 // does not hold what it claims gives no picture.
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,19 @@ struct CursorPicture {
 // Frames above this size are refused: a pointer is at most a few dozen pixels wide.
 constexpr int32_t MaxCursorSide = 256;
 constexpr int32_t MaxCursorFrames = 256;
+
+// The screen's numbered pointer slots: each holds the picture last loaded into it. A file that is
+// missing or unreadable leaves its slot as it was (an empty slot shows the system arrow).
+class PointerSlots {
+public:
+    // Reads the file named Windows-style under the root; false when it is missing or no cursor.
+    bool Load(int32_t slot, const std::filesystem::path& root, std::string_view windowsName);
+    // The first frame of the slot's picture; null when the slot is empty.
+    const CursorFrame* Frame(int32_t slot) const;
+
+private:
+    std::map<int32_t, CursorPicture> slots_;
+};
 
 // False when the bytes are no cursor this reader understands (PNG frames are skipped: none of the
 // game's files use them).

@@ -22,7 +22,30 @@ constexpr std::array<SafeArea, 5> SafeAreas{{
     {9823, 11616, 4752, 11808, 5040},
 }};
 
+struct NpcPointer {
+    int32_t kind;
+    const char* file;  // null: the slot is selected as it is
+};
+constexpr std::array<NpcPointer, 9> NpcPointers{{
+    {41003, "04_02.ani"}, {41006, "04_02.ani"}, {41027, "04_02.ani"}, {41008, "06_02.cur"}, {42001, "03_02.ani"},
+    {42116, "03_02.ani"}, {42003, "09_02.ani"}, {42115, "09_02.ani"}, {42002, nullptr},
+}};
+// The NPC kinds whose pointer the per-frame pass shows.
 constexpr std::array<int32_t, 8> NpcPointerKinds{41003, 41006, 41027, 42001, 42002, 42003, 42115, 42116};
+
+struct FixedSlot {
+    int32_t slot;
+    const char* file;
+};
+constexpr std::array<FixedSlot, 14> FixedSlots{{
+    {1, "cursor\\cur18_02.ani"}, {2, "cursor\\cur38_02.ani"}, {3, "cursor\\cur22_02.ani"},
+    {4, "cursor\\cur19_02.ani"}, {5, "cursor\\cur21_02.ani"}, {6, "cursor\\cur24_02.ani"},
+    {7, "cursor\\cur25_02.ani"}, {8, "cursor\\cur26_02.ani"}, {9, "cursor\\cur41_01.ani"},
+    {11, "cursor\\cur40_02.ani"}, {12, "cursor\\cur47_01.ani"}, {10, "cursor\\cur38_01.cur"},
+    {31, "cursor\\cur49_01.ani"}, {105, "cursor\\cur18_02.ani"},
+}};
+constexpr std::array<const char*, 11> PracticeNames{"29_02", "28_02", "30_02", "31_02", "32_02", "33_02",
+                                                    "34_02", "35_02", "36_02", "37_02", "39_02"};
 
 std::string Le16(int32_t v) {
     return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
@@ -38,7 +61,40 @@ void Tzor_Cursor::Notice(const std::string& text) const { Call(hooks.notice, tex
 
 void Tzor_Cursor::ApplyCursor(int32_t slot) {
     shownSlot = slot;
-    Call(hooks.showSlot, style == 2 ? -1 : slot);
+    Call(hooks.showSlot, style == 2 || slot == 0 ? -1 : slot);
+}
+
+void Tzor_Cursor::SetActionMode(bool on) {
+    if (actionMode == on) return;
+    actionMode = on;
+    if (!on) SetMode(0);
+}
+
+void Tzor_Cursor::BeginPickTarget(std::function<void()> callback) {
+    pickArmed = true;
+    pickCallback = std::move(callback);
+    shortcutEntry = 255;
+}
+
+void Tzor_Cursor::LoadCursorFiles() {
+    for (const FixedSlot& s : FixedSlots) Call(hooks.loadFile, s.slot, std::string(s.file));
+    counter = 0;
+    timedOn = false;
+}
+
+bool Tzor_Cursor::LoadNpcCursor(int32_t npcKind) {
+    for (const NpcPointer& p : NpcPointers) {
+        if (p.kind != npcKind) continue;
+        if (p.file) Call(hooks.loadFile, 25, std::string("cursor\\cur") + p.file);
+        return true;
+    }
+    return false;
+}
+
+void Tzor_Cursor::LoadPracticeCursor(int32_t kind) {
+    // A kind past the table names the bare prefix, as the installation expects.
+    const std::string name = kind >= 0 && kind < static_cast<int32_t>(PracticeNames.size()) ? PracticeNames[kind] : "";
+    Call(hooks.loadFile, 15, "cursor\\cur" + name + ".ani");
 }
 
 void Tzor_Cursor::SetMode(int32_t newMode) {
@@ -98,7 +154,7 @@ void Tzor_Cursor::Tick() {
             const int32_t kind = hooks.npcKind(under);
             for (int32_t k : NpcPointerKinds) {
                 if (k != kind) continue;
-                Call(hooks.loadFile, 25, std::string("cursor\\Cur25_01.cur"));
+                LoadNpcCursor(kind);
                 SetMode(25);
                 break;
             }

@@ -23,6 +23,16 @@ public:
     // scene's action start and sets its action flag.
     void LoadModeCursor(int32_t kind, int32_t slot, const std::string& file);
     void SetCarrying(bool on) { carrying = on; }
+    // Turning the action mode off returns the pointer to mode 0.
+    void SetActionMode(bool on);
+    void SetCounter(int32_t value) { counter = value; }
+    void BeginPickTarget(std::function<void()> callback);
+    // The fixed slots, loaded once when the pointer is made (after its hooks are wired).
+    void LoadCursorFiles();
+    // Slot 25 for the NPC kinds that have a pointer of their own; false for the others.
+    bool LoadNpcCursor(int32_t npcKind);
+    // Slot 15 for the practice kinds 0..10.
+    void LoadPracticeCursor(int32_t kind);
     void SetActionArgs(uint16_t a, uint16_t b, uint8_t c) { arg1 = a; arg2 = b; argByte = c; }
 
     // ---- actions ----

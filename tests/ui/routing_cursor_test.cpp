@@ -7,6 +7,8 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_menu.h"
+#include "ui/zor_menuhandler.h"
 
 namespace {
 
@@ -167,6 +169,57 @@ TEST_F(CursorBench, FinishedAndRefusedActions) {
     EXPECT_FALSE(cursor.goldenTime);
     cursor.ActionRefused(2);
     EXPECT_EQ(notices.back(), "条件不符，使用失败");
+}
+
+// The per-frame pass follows what lies under the pointer.
+TEST_F(CursorBench, ThePictureFollowsTheControlOrNpcUnderThePointer) {
+    Made<Tzor_MenuHandler> windows;
+    struct Npc : Tzor_Object {
+        int32_t kind;
+        explicit Npc(int32_t k) : kind(k) {}
+    };
+    std::vector<std::string> loaded;
+    cursor.hooks.loadFile = [&](int32_t slot, const std::string& file) {
+        loaded.push_back(std::to_string(slot) + " " + file);
+        return true;
+    };
+    cursor.hooks.npcKind = [](const Tzor_Object* o) {
+        auto* n = dynamic_cast<const Npc*>(o);
+        return n ? n->kind : -1;
+    };
+    Tzor_Form control;
+    control.cursorId = 8;
+    windows->SetUnderPointer(&control);
+    cursor.Tick();
+    EXPECT_EQ(cursor.mode, 8);
+
+    windows->SetUnderPointer(nullptr);
+    cursor.Tick();
+    EXPECT_EQ(cursor.mode, 0);
+    EXPECT_EQ(shown.back(), -1);  // mode 0 is the system arrow
+
+    Npc plain(41008), own(42002), fire(41003);
+    windows->SetUnderPointer(&plain);
+    cursor.Tick();
+    EXPECT_EQ(cursor.mode, 0);  // 41008 has a picture but the pass does not show it
+    windows->SetUnderPointer(&own);
+    cursor.Tick();
+    EXPECT_EQ(cursor.mode, 25);
+    EXPECT_TRUE(loaded.empty());  // 42002 selects the slot as it is
+    cursor.SetMode(0);
+    windows->SetUnderPointer(&fire);
+    cursor.Tick();
+    EXPECT_EQ(loaded, std::vector<std::string>{"25 cursor\\cur04_02.ani"});
+
+    cursor.SetMode(4);
+    windows->SetUnderPointer(nullptr);
+    cursor.Tick();
+    EXPECT_EQ(cursor.mode, 4);  // kept with nothing under the pointer
+    cursor.pickArmed = true;
+    windows->SetUnderPointer(&control);
+    cursor.Tick();
+    EXPECT_EQ(cursor.mode, 4);  // an armed pick keeps the picture
+    windows->SetUnderPointer(nullptr);
 }
 
 }  // namespace
