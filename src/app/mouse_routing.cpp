@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/zor_dialogs.h"
+#include "app/key_routing.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -108,7 +109,24 @@ void RightOnWorld(Tzor_MenuHandler& w, uint8_t shift, int32_t x, int32_t y) {
     if (auto* cursor = find<Tzor_Cursor>()) cursor->ResumePick();
 }
 
+// A right press on the chat line pastes the clipboard byte by byte, so the line's length limit holds.
+bool PasteIntoChatLine(Tzor_MenuHandler& w) {
+    Tzor_GrBasic* under = ControlUnder(w);
+    auto* panel = find<Tzor_ControlForm>();
+    if (!under || !IsTextEntry(under) || !ClipboardHook()) return false;
+    const std::string text = ClipboardHook()();
+    if (text.empty()) return false;
+    if (panel && Holds(panel, under))
+        for (char c : text) TypeInto(under, static_cast<uint8_t>(c));
+    return true;
+}
+
 }  // namespace
+
+std::function<std::string()>& ClipboardHook() {
+    static std::function<std::string()> hook;
+    return hook;
+}
 
 void WalkClick(uint8_t, int32_t x, int32_t y) {
     auto& w = the<Tzor_MenuHandler>();
@@ -231,6 +249,7 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         if (w.buttonState & Tzor_MenuHandler::LeftDownBit) return;
         w.buttonState |= Tzor_MenuHandler::RightDownBit;
         RightOnWorld(w, shift, x, y);
+        if (PasteIntoChatLine(w)) return;
     }
     if (w.worldMapOpen) {  // 18
         auto* map = find<TVosk_MapForm>();

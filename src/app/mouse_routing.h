@@ -3,6 +3,8 @@
 // or dice game, the pop-ups, the modal window, the pointer's pick and action modes, the focus, and, when
 // no window takes a press, the objects of the world and last the walk of the own character.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 class Tzor_Cursor;
 namespace platform {
@@ -29,3 +31,6 @@ void WirePointerHooks(Tzor_Cursor& cursor);
 void WirePointerPictures(Tzor_Cursor& cursor, platform::Display& display);
 // Sets the manager's mouse routes and the pointer's hooks.
 void WireMouseRouting(Tzor_MenuHandler& windows);
+
+// The clipboard's text (GBK bytes) pasted by a right press on the chat line; unset pastes nothing.
+std::function<std::string()>& ClipboardHook();

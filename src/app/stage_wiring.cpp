@@ -2,6 +2,7 @@
 
 #include "app/key_routing.h"
 #include "app/mouse_routing.h"
+#include "platform/display.h"
 
 #include "account/zor_dialogs.h"
 #include "base/global.h"
@@ -60,6 +61,7 @@ void WireStageInput(StageHooks& h) {
 StageHooks MakeStageHooks(TForm1& form) {
     StageHooks h;
     if (auto* cursor = find<Tzor_Cursor>(); cursor && form.display) WirePointerPictures(*cursor, *form.display);
+    if (form.display) ClipboardHook() = [&form] { return form.display ? form.display->ClipboardText() : std::string(); };
     h.closeMainWindow = [&form] { form.Close(); };
     h.clearPointerRecord = [] {
         if (auto* windows = find<Tzor_MenuHandler>()) windows->SetUnderPointer(nullptr);

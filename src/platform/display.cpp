@@ -105,6 +105,15 @@ Display::~Display() = default;
 
 bool Display::Headless() const { return !sdl_; }
 
+std::string Display::ClipboardText() const {
+    if (!sdl_ || !SDL_HasClipboardText()) return {};
+    char* text = SDL_GetClipboardText();
+    if (!text) return {};
+    std::string gbk = Utf8ToGbk(text);
+    SDL_free(text);
+    return gbk;
+}
+
 void Display::ShowPointer(const CursorFrame* frame) {
     shownPointer_ = frame;
     if (!sdl_) return;

@@ -84,6 +84,10 @@ public:
     void ShowPointer(const CursorFrame* frame);
     const CursorFrame* ShownPointer() const { return shownPointer_; }
 
+    // The clipboard's text as GBK bytes (characters without a GBK code are dropped); empty without a
+    // display or text.
+    std::string ClipboardText() const;
+
     // Takes the next pending event; false when none is pending.
     bool PollEvent(InputEvent& out);
     // Queues an event as if the window had sent it (headless runs and tests).

@@ -215,7 +215,9 @@ TEST_F(KeyRouting, GameMasterKeysNeedTheServerFlagAndAConfiguredId) {
     GameMaster(1001);
     Key('Z', A);
     Key(36);
+    Key(120);  // F9
     EXPECT_TRUE(Sent().empty());  // flag, but no configured id set holds 1001
+    EXPECT_EQ(find<TQuen_GMForm>(), nullptr);
 
     GameMasterIds ids;
     ids.staff = ParseIdSet("1000-1099");
@@ -227,6 +229,15 @@ TEST_F(KeyRouting, GameMasterKeysNeedTheServerFlagAndAConfiguredId) {
     EXPECT_EQ(notes->notices.back().text, "使用了GM 特异功能 "_gbk + "禁言"_gbk);
     EXPECT_EQ(windows->testHqScene, 9602);
     EXPECT_EQ(windows->testDuration, 300);
+
+    ids.tools = ParseIdSet("1000-1999");
+    SetGameMasterIdsForTest(ids);
+    Key(120);
+    ASSERT_NE(find<TQuen_GMForm>(), nullptr);
+    EXPECT_TRUE(windows->modal);
+    windows->SetModal(false, find<TQuen_GMForm>());
+    windows->RemoveForm(find<TQuen_GMForm>());
+    destroy<TQuen_GMForm>();
 }
 
 TEST_F(KeyRouting, GameMasterSpecialFunctions) {

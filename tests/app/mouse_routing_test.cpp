@@ -219,5 +219,33 @@ TEST_F(MouseRouting, DoubleClicks) {
     Under(nullptr);
 }
 
+TEST_F(MouseRouting, ARightPressOnTheChatLinePastesEveryByte) {
+    static const bool registered = [] {
+        RegisterTextEntryKind({[](const Tzor_GrBasic* c) {
+                                   auto* r = dynamic_cast<const RecControl*>(c);
+                                   return r && r->name == "line";
+                               },
+                               [](Tzor_GrBasic*, uint8_t ch) { Call(std::string("typed ") + char(ch)); }});
+        return true;
+    }();
+    (void)registered;
+    auto* line = new RecControl("line");
+    panel->AddChild(line);
+    std::string clipboard = "ab";
+    ClipboardHook() = [&] { return clipboard; };
+    Under(line);
+    Press(R);
+    Release(R);
+    EXPECT_EQ(Calls(), (Strings{"mini ui down", "line right", "typed a", "typed b"}));
+
+    Calls().clear();
+    clipboard.clear();  // an empty clipboard lets the press go on
+    Press(R);
+    Release(R);
+    EXPECT_EQ(Calls(), (Strings{"mini ui down", "line right"}));
+    ClipboardHook() = nullptr;
+    Under(nullptr);
+}
+
 }  // namespace
 }  // namespace routing
