@@ -179,6 +179,19 @@ TEST_F(KeyRouting, CtrlArrowsPageTheBarsAndArrowsScrollTheMap) {
     EXPECT_EQ(map.scrollDirection, 0);
 }
 
+TEST_F(KeyRouting, HoldingCtrlSwapsThePointerPictureAndMarksThePanel) {
+    cursor->mode = 10;
+    Key(17, C);
+    EXPECT_EQ(cursor->mode, 2);
+    EXPECT_FALSE(panel->ctrlHeld);  // test 14 ends the key before the panel's flag
+    Key(17, C);
+    EXPECT_TRUE(panel->ctrlHeld);
+    uint16_t ctrl = 17;
+    windows->KeyUp(ctrl, 0);
+    EXPECT_EQ(cursor->mode, 10);
+    EXPECT_FALSE(panel->ctrlHeld);
+}
+
 TEST_F(KeyRouting, DeleteClearsTheChatLog) {
     notes->chatLines = {"a", "b"};
     Key(46);
