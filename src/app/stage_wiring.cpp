@@ -1,19 +1,21 @@
 #include "app/stage_wiring.h"
 
-#include "app/game_windows.h"
-#include "app/scene_wiring.h"
-
 #include "account/zor_dialogs.h"
+#include "app/game_windows.h"
+#include "app/key_routing.h"
+#include "app/mouse_routing.h"
 #include "app/routing.h"
+#include "app/scene_wiring.h"
 #include "base/global.h"
 #include "base/program.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
+#include "platform/display.h"
 #include "shell/main_form.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
-
 
 namespace {
 
@@ -38,6 +40,8 @@ void WireStageInput(StageHooks& h) {
     h.charInput = [](uint8_t c) { the<Tzor_MenuHandler>().CharInput(c); };
     h.doubleClick = [] { the<Tzor_MenuHandler>().DoubleClick(); };
     if (auto* windows = find<Tzor_MenuHandler>()) {
+        WireKeyRouting(*windows);
+        WireMouseRouting(*windows);
         windows->stagePress = [] {
             auto* stage = find<Tzor_StageCtrl>();
             if (!stage || stage->currentStage != Tzor_StageCtrl::Splash) return false;
@@ -49,6 +53,8 @@ void WireStageInput(StageHooks& h) {
 
 StageHooks MakeStageHooks(TForm1& form) {
     StageHooks h;
+    if (auto* cursor = find<Tzor_Cursor>(); cursor && form.display) WirePointerPictures(*cursor, *form.display);
+    if (form.display) ClipboardHook() = [&form] { return form.display ? form.display->ClipboardText() : std::string(); };
     h.closeMainWindow = [&form] { form.Close(); };
     h.dispatch = [](uint32_t type, std::string& body) {
         if (!DispatchGuarded(type, body))

@@ -144,7 +144,48 @@ const SharedKeys& TheSharedKeys() { return Keys(); }
 
 void SetSharedKeysForTest(const SharedKeys& keys) { Keys() = keys; }
 
+namespace {
+GameMasterIds& GmIds() {
+    static GameMasterIds ids;
+    return ids;
+}
+}  // namespace
+
+IdSet ParseIdSet(std::string_view text) {
+    IdSet set;
+    auto number = [](std::string_view s, int32_t& out) {
+        while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+        if (s.empty() || s.size() > 10) return false;
+        int64_t v = 0;
+        for (char c : s) {
+            if (c < '0' || c > '9') return false;
+            v = v * 10 + (c - '0');
+        }
+        if (v > std::numeric_limits<int32_t>::max()) return false;
+        out = static_cast<int32_t>(v);
+        return true;
+    };
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        std::string_view item = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+        const size_t dash = item.find('-');
+        int32_t a = 0, b = 0;
+        if (dash == std::string_view::npos) {
+            if (number(item, a)) set.ranges.emplace_back(a, a);
+        } else if (number(item.substr(0, dash), a) && number(item.substr(dash + 1), b) && a <= b) {
+            set.ranges.emplace_back(a, b);
+        }
+    }
+    return set;
+}
+
+const GameMasterIds& TheGameMasterIds() { return GmIds(); }
+void SetGameMasterIdsForTest(const GameMasterIds& ids) { GmIds() = ids; }
+
 void LoadSettingIni(const fs::path& root) {
+    GmIds() = GameMasterIds{};
     SpWugonOpen = 0;
     SpWugonProcessTime = 0;
     TestKongFuId = 0;
@@ -165,6 +206,11 @@ void LoadSettingIni(const fs::path& root) {
     TestKongFuId = Clamp32(ini.ReadInteger("KongFuId", "Test_KongFuId", 0));
     TestKongFuFSPLV = Clamp32(ini.ReadInteger("KongFuFSPLV", "Test_KongFuFSPLV", 0));
     Keys() = SharedKeysFrom(ini);
+    GameMasterIds& gm = GmIds();
+    const std::pair<const char*, IdSet*> sets[] = {{"Staff", &gm.staff}, {"Senior", &gm.senior}, {"Top", &gm.top},
+                                                  {"Tools", &gm.tools}, {"Debug", &gm.debug}, {"Jump", &gm.jump},
+                                                  {"Test", &gm.test},   {"Record", &gm.record}};
+    for (auto [key, set] : sets) *set = ParseIdSet(ini.ReadString("GameMaster", key, ""));
 }
 
 // ---- prlfile\login.dat ----

@@ -16,6 +16,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // ---- GameSetting.ini ----
 
@@ -71,6 +74,25 @@ SharedKeys LoadSharedKeys(const std::filesystem::path& settingIni);
 // What LoadSettingIni read (the defaults before it runs).
 const SharedKeys& TheSharedKeys();
 void SetSharedKeysForTest(const SharedKeys& keys);
+
+// The id sets the game-master keys test the own character's id against, from [GameMaster] of
+// Setting.ini: each key a comma list of ids and ranges ("1001-1050,1077"). There are no built-in ids:
+// every set is empty unless the file names it, and the server authorises each request on its own.
+struct IdSet {
+    std::vector<std::pair<int32_t, int32_t>> ranges;  // inclusive
+    bool Holds(int32_t id) const {
+        for (auto [a, b] : ranges)
+            if (id >= a && id <= b) return true;
+        return false;
+    }
+};
+struct GameMasterIds {
+    IdSet staff, senior, top, tools, debug, jump, test, record;
+};
+// Parses the list form above; malformed items are skipped.
+IdSet ParseIdSet(std::string_view text);
+const GameMasterIds& TheGameMasterIds();
+void SetGameMasterIdsForTest(const GameMasterIds& ids);
 
 // Reads <root>\setting\Setting.ini (name matched whatever its case): the four overrides (all 0 when
 // the file is missing) and the shared keys.

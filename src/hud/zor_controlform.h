@@ -59,4 +59,31 @@ public:
     uint8_t displayMode = 0;
     uint8_t channelMode = 0;
     void SetChannelMode(uint8_t mode) { channelMode = mode; }
+
+    // ---- what the key and mouse routing reach ----
+    // Slot 1..8 of the shortcut bar gets a left click (F1..F8); the entry it holds (1010 and 2024 act
+    // whatever the state).
+    virtual void ClickShortcutSlot(int32_t /*slot*/) {}
+    int32_t ShortcutEntry(int32_t slot) const { return slot >= 1 && slot <= 8 ? shortcutEntries[slot - 1] : 0; }
+    // Item shortcut 1..8 gets a right click at the pointer (Alt+1..8).
+    virtual void RightClickItemShortcut(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/) {}
+    // System button 1..5 gets a left click at the pointer (Ctrl+1..5).
+    virtual void ClickSysButton(int32_t /*button*/, int32_t /*x*/, int32_t /*y*/) {}
+    virtual void SetTalkTarget(int32_t playerId) { talkTarget = playerId; }
+    // Hot-key pages 1..9; shortcut pages 1..shortcutPageCount, wrapping at the ends.
+    void PrevHotKeyPage() { if (hotKeyPage > 1) --hotKeyPage; }
+    void NextHotKeyPage() { if (hotKeyPage < 9) ++hotKeyPage; }
+    void PrevShortcutPage() { shortcutPage = shortcutPage <= 1 ? shortcutPageCount : shortcutPage - 1; }
+    void NextShortcutPage() { shortcutPage = shortcutPage >= shortcutPageCount ? 1 : shortcutPage + 1; }
+    void FirstShortcutPage() { shortcutPage = 1; }
+    void LastShortcutPage() { shortcutPage = shortcutPageCount; }
+
+    std::array<int32_t, 8> shortcutEntries{};
+    int32_t hotKeyPage = 1;
+    int32_t shortcutPage = 1;
+    int32_t shortcutPageCount = 1;
+    bool ctrlHeld = false;
+    int32_t talkTarget = 0;
+    // The panel's chat line (a one-line editor); null until the panel builds it.
+    Tzor_GrBasic* chatEditor = nullptr;
 };

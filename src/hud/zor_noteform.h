@@ -49,4 +49,8 @@ public:
     std::deque<ChatLine> chatLines;
     std::vector<std::array<uint8_t, 5>> linkTable;
     uint8_t displayMode = 1;  // 1..3; mode 2 hides the window
+    bool hiddenFlag = false;
+
+    // Empties the chat log.
+    void ClearChat() { chatLines.clear(); }
 };

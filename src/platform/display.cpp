@@ -1,5 +1,7 @@
 #include "platform/display.h"
 
+#include "platform/cursorfile.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -17,7 +19,9 @@ struct Display::Sdl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     bool videoInit = false;
+    SDL_Cursor* pointer = nullptr;
     ~Sdl() {
+        if (pointer) SDL_FreeCursor(pointer);
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -104,6 +108,35 @@ std::unique_ptr<Display> Display::Open(const Options& options) {
 Display::~Display() = default;
 
 bool Display::Headless() const { return !sdl_; }
+
+std::string Display::ClipboardText() const {
+    if (!sdl_ || !SDL_HasClipboardText()) return {};
+    char* text = SDL_GetClipboardText();
+    if (!text) return {};
+    std::string gbk = Utf8ToGbk(text);
+    SDL_free(text);
+    return gbk;
+}
+
+void Display::ShowPointer(const CursorFrame* frame) {
+    shownPointer_ = frame;
+    if (!sdl_) return;
+    SDL_Cursor* next = nullptr;
+    if (frame && frame->width > 0 && frame->height > 0 &&
+        frame->argb.size() == size_t(frame->width) * size_t(frame->height)) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame->argb.data()), frame->width,
+                                                            frame->height, 32, frame->width * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        if (s) {
+            next = SDL_CreateColorCursor(s, frame->hotX, frame->hotY);
+            SDL_FreeSurface(s);
+        }
+    }
+    if (!next) next = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (next) SDL_SetCursor(next);
+    if (sdl_->pointer) SDL_FreeCursor(sdl_->pointer);
+    sdl_->pointer = next;
+}
 
 void Display::SetTitle(std::string_view utf8) {
     if (sdl_) SDL_SetWindowTitle(sdl_->window, std::string(utf8).c_str());

@@ -14,6 +14,8 @@
 
 namespace platform {
 
+struct CursorFrame;
+
 constexpr int32_t ViewWidth = 800;
 constexpr int32_t ViewHeight = 600;
 
@@ -76,6 +78,16 @@ public:
     // The last presented picture as a PNG; false when nothing was presented or the file cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
+    // The pointer: a colour picture with its hot spot, or the system arrow (null). Headless views keep
+    // only which picture was asked for. SDL shows one still picture: an animated pointer shows the frame
+    // the caller passes.
+    void ShowPointer(const CursorFrame* frame);
+    const CursorFrame* ShownPointer() const { return shownPointer_; }
+
+    // The clipboard's text as GBK bytes (characters without a GBK code are dropped); empty without a
+    // display or text.
+    std::string ClipboardText() const;
+
     // Takes the next pending event; false when none is pending.
     bool PollEvent(InputEvent& out);
     // Queues an event as if the window had sent it (headless runs and tests).
@@ -90,6 +102,7 @@ private:
     std::vector<uint16_t> last_;  // the last presented picture, ViewWidth × ViewHeight
     std::deque<InputEvent> pushed_;
     uint8_t buttons_ = 0;         // mouse buttons held, as shift-state bits
+    const CursorFrame* shownPointer_ = nullptr;
 };
 
 }  // namespace platform

@@ -24,6 +24,7 @@
 #include "platform/surface.h"
 #include "shell/startup_files.h"
 #include "shell/zor_stagectrl.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 
 TForm1::TForm1() = default;
@@ -124,6 +125,8 @@ void TForm1::DXTimer1Timer() {
         stage->DrawStage(back);
         if (auto* windows = find<Tzor_MenuHandler>()) windows->DrawAll();
         display->Present(back.Pixels(), back.Pitch(), back.Width(), back.Height());
+        // After the picture is shown the pointer follows what now lies under it.
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->Tick();
     }
 }
 

@@ -56,6 +56,10 @@ public:
     uint8_t Option(int n) const;
     void SetOption(int n, uint8_t value);
 
+    // The arrow keys scroll the map; a click on a player makes it the private-talk partner.
+    bool arrowKeysScrollMap = true;
+    bool clickChoosesTalkPartner = false;
+
     // ---- hooks the composition root wires to the stage controller ----
     // True while the player has given a reconnection password this run; option 80 follows it on load.
     // The password itself never reaches this object.

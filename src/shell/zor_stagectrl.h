@@ -80,6 +80,8 @@ public:
     uint8_t endedByServer = 0;
     uint8_t quitting = 0;
     uint8_t leaveRequested = 0;
+    uint8_t quitRequested = 0;  // Alt+F4
+    uint8_t busy = 0;           // refuses walk clicks
     // Kept in memory only, scrambled; wiped on every way out and never written or logged.
     std::string reconnectPassword;
     int32_t ownCharacterId = 0;

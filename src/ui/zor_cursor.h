@@ -1,14 +1,120 @@
 #pragma once
-// The pointer controller: which pointer picture shows and what the pointer carries. Made by the start-up
-// of the window layer and kept for the whole run.
+// The pointer controller: which pointer picture shows, what the pointer carries, the armed pick (the
+// next click chooses a target), the action mode (a timed or server-ended action under way) and the
+// practice messages. Made by the start-up of the window layer and kept for the whole run.
+//
+// The pointer reaches the game only through the hooks below (app/ wires them); an unset hook means the
+// service is absent and its step is skipped.
 #include <cstdint>
+#include <functional>
+#include <string>
+
+class Tzor_Object;
 
 class Tzor_Cursor {
 public:
+    // ---- modes and pictures ----
+    // Selects the pointer picture of the mode unless it is the current one or the pointer is locked;
+    // style 2 shows the arrow whatever the mode.
+    void SetMode(int32_t newMode);
+    // Shows slot n on the screen (style 2: the arrow).
+    void ApplyCursor(int32_t slot);
+    // Loads the file into the slot, takes that mode and turns action mode on; kind 2 also stamps the
+    // scene's action start and sets its action flag.
+    void LoadModeCursor(int32_t kind, int32_t slot, const std::string& file);
     void SetCarrying(bool on) { carrying = on; }
+    // Turning the action mode off returns the pointer to mode 0.
+    void SetActionMode(bool on);
+    void SetCounter(int32_t value) { counter = value; }
+    void BeginPickTarget(std::function<void()> callback);
+    // The fixed slots, loaded once when the pointer is made (after its hooks are wired).
+    void LoadCursorFiles();
+    // Slot 25 for the NPC kinds that have a pointer of their own; false for the others.
+    bool LoadNpcCursor(int32_t npcKind);
+    // Slot 15 for the practice kinds 0..10.
+    void LoadPracticeCursor(int32_t kind);
+    void SetActionArgs(uint16_t a, uint16_t b, uint8_t c) { arg1 = a; arg2 = b; argByte = c; }
 
+    // ---- actions ----
+    void CancelAction();
+    void Tick();
+    void PickClick(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+    void PickRightClick();
+    void ResumePick();
+    // True inside the cannon-safe rectangle of the current scene (right and bottom edges outside).
+    static bool IsInSafeArea(int32_t scene, int32_t mapX, int32_t mapY);
+    void StartTimedAction(int32_t durationMs, std::function<void(uint32_t elapsedMs)> callback);
+    bool StartSkillWork(int32_t step);
+    void ActionRefused(int32_t reason);
+    void FinishAction();
+    uint32_t PracticeProgress();
+    // Line n (1..6) of the practice texts; empty outside.
+    static std::string PracticeLine(int32_t n);
+
+    // ---- state ----
+    int32_t mode = 0;        // the pointer picture number
+    int32_t resumeMode = 0;  // what a right press on empty ground re-arms
+    int32_t shownSlot = 0;   // the slot the screen shows now
+    uint8_t style = 0;       // 0 normal, 1..3 set by windows that take the pointer; 2 shows the arrow
+    bool locked = false;     // a paired action holds the pointer
+    bool pickArmed = false;
+    bool actionMode = false;
     bool carrying = false;             // the pointer carries an item, a ground item or a body
     bool carriedPictureShown = false;  // with carrying: the carried picture is drawn at the pointer
-    bool actionMode = false;
-    int32_t mode = 0;  // the pointer picture number
+    Tzor_Object* carried = nullptr;
+    bool timedOn = false;
+    int32_t counter = 0;      // timed action: its duration; practice: the counted ticks
+    uint32_t actionStart = 0;
+    uint32_t lastThrow = 0;
+    uint32_t lastPracticeMessage = 0;
+    bool goldenTime = false;
+    int32_t skillWorkStep = 0;
+    uint8_t workKind = 0;
+    uint8_t shortcutEntry = 255;  // 255 none
+    uint16_t arg1 = 0, arg2 = 0;
+    uint8_t argByte = 0;
+    std::function<void()> pickCallback;
+    std::function<void(uint32_t elapsedMs)> timedCallback;
+
+    // The pointer rejects a throw this soon after the previous one.
+    static constexpr uint32_t ThrowGapMs = 1000;
+    static constexpr uint32_t PracticeGapMs = 5000;
+
+    // ---- hooks (app/ wires them) ----
+    struct Hooks {
+        std::function<void(const std::string& text)> notice;  // the message window's notice line
+        std::function<void(int32_t slot)> showSlot;          // the platform pointer; -1 the arrow
+        std::function<bool(int32_t slot, const std::string& file)> loadFile;
+        std::function<void(uint8_t subCode, const std::string& payload)> sendGameCommand;
+        std::function<void(uint8_t subCode, const std::string& payload)> sendShipCommand;
+        std::function<void(uint8_t subCode)> sendMiscRequest;
+        std::function<void(uint8_t subCode)> sendActionCommand;
+        std::function<int32_t()> sceneNumber;
+        std::function<void(int32_t& x, int32_t& y)> viewOrigin;   // map point of the screen's corner
+        std::function<void(int32_t& x, int32_t& y)> ownPosition;  // the own character's map point
+        std::function<void(bool on)> setSceneAction;              // the scene's action flag and start
+        std::function<void()> endSceneEffect;
+        // The object under the pointer, as the pointer needs to know it.
+        std::function<bool()> worldObjectUnderPointer;
+        std::function<void()> clickWorldObject;
+        std::function<int32_t(const Tzor_Object*)> npcKind;  // -1 when not an NPC
+        std::function<bool()> secondToolFitsNpc;
+        std::function<void()> dropCarried;           // back where the pointer is
+        std::function<void()> launchFirework;        // with the action arguments
+        std::function<void()> clearCannonFlag;
+        std::function<void(int32_t mapX, int32_t mapY)> useCampfire;
+        std::function<void()> relinkShortcut;
+        std::function<void()> clearActionPending;
+        std::function<bool()> listHasPendingRequest;
+        std::function<bool()> practiceWindowClick;   // clicks the open, unpaused practice window
+        std::function<void()> hideInventory;
+        std::function<bool()> enoughEssence;
+        std::function<bool()> workToolFound;
+        std::function<void(int32_t step)> sendWorkStep;
+    } hooks;
+
+private:
+    void EndPickStep(int32_t atMode);
+    void AfterAction();
+    void Notice(const std::string& text) const;
 };

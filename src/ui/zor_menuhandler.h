@@ -126,6 +126,24 @@ public:
     // Asked first on every key or button press; true when the stage took it (the splash leaves).
     std::function<bool()> stagePress;
 
+    // The game's routing orders, set by the composition root; unset, keys go to the focus and the pointer
+    // is only followed.
+    std::function<void(uint16_t& key, uint8_t shift)> routeKeyDown, routeKeyUp;
+    std::function<void(uint8_t button, uint8_t shift, int32_t x, int32_t y)> routeMouseDown, routeMouseUp;
+    std::function<void(uint8_t shift, int32_t x, int32_t y)> routeMouseMove;
+    std::function<void(uint8_t character)> routeChar;
+    std::function<void()> routeDoubleClick;
+
+    // The window-layer half of a press during a mini-game: the pop-up, then the focus by click.
+    void MiniGameMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+    // Closes the active pop-up unless the press lies on it or one of its children; true when the press
+    // was delivered and the routing is done.
+    bool PopupPress(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+    // Closes the active pop-up list on a left press outside its scroll controls; true when done.
+    bool PopListPress(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+    // The left-button sequence of the window layer: focus by click, bits 0 and 1, the press to the focus.
+    void WindowLeftPress(uint8_t shift, int32_t x, int32_t y);
+
     // Hooks that the composition root sets, so the framework needs to know no concrete window.
     // Told of every modal change before it takes effect, with the window that asks (null to end).
     std::function<void(Tzor_GrBasic* window)> onSetModal;

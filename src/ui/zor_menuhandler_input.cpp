@@ -1,25 +1,106 @@
-// The window manager's input entry points. The stage may take a press first (the splash stage leaves on
-// any key or button); otherwise keys go to the focused control and the pointer is followed.
+// The window manager's input entry points. The game's routing orders (app/) take every event when set;
+// without them (the login stages of a bare window layer, tests of the framework) the stage may take a
+// press first and keys go to the focused control.
 #include "ui/zor_menuhandler.h"
 
 void Tzor_MenuHandler::KeyDown(uint16_t& key, uint8_t shift) {
+    if (routeKeyDown) return routeKeyDown(key, shift);
     if (stagePress && stagePress()) return;
     if (focus) focus->KeyDown(key, shift);
 }
 
 void Tzor_MenuHandler::KeyUp(uint16_t& key, uint8_t shift) {
+    if (routeKeyUp) return routeKeyUp(key, shift);
     if (focus) focus->KeyUp(key, shift);
 }
 
-void Tzor_MenuHandler::MouseDown(uint8_t, uint8_t, int32_t x, int32_t y) {
+void Tzor_MenuHandler::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     SetPointer(x, y);
+    if (routeMouseDown) return routeMouseDown(button, shift, x, y);
     if (stagePress && stagePress()) return;
+    if (IsOutsideModal(dynamic_cast<Tzor_GrBasic*>(UnderPointer()))) return;
+    if (button == 0) WindowLeftPress(shift, x, y);
 }
 
-void Tzor_MenuHandler::MouseUp(uint8_t, uint8_t, int32_t x, int32_t y) { SetPointer(x, y); }
+void Tzor_MenuHandler::MouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+    SetPointer(x, y);
+    if (routeMouseUp) return routeMouseUp(button, shift, x, y);
+    if (button == 0) {
+        buttonState &= static_cast<uint8_t>(~(LeftDragBit | LeftDownBit));
+        if (focus) focus->MouseUp(shift, x, y);
+    }
+}
 
-void Tzor_MenuHandler::MouseMove(uint8_t, int32_t x, int32_t y) { SetPointer(x, y); }
+void Tzor_MenuHandler::MouseMove(uint8_t shift, int32_t x, int32_t y) {
+    if (routeMouseMove) return routeMouseMove(shift, x, y);
+    SetPointer(x, y);
+    if ((buttonState & LeftDragBit) && focus) focus->MouseDrag(shift, x, y);
+}
 
-void Tzor_MenuHandler::CharInput(uint8_t) {}
+void Tzor_MenuHandler::CharInput(uint8_t character) {
+    if (routeChar) routeChar(character);
+}
 
-void Tzor_MenuHandler::DoubleClick() {}
+void Tzor_MenuHandler::DoubleClick() {
+    if (routeDoubleClick) return routeDoubleClick();
+    if (focus) focus->DoubleClick();
+}
+
+void Tzor_MenuHandler::WindowLeftPress(uint8_t shift, int32_t x, int32_t y) {
+    FocusControlUnderPointer();
+    buttonState |= LeftDragBit | LeftDownBit;
+    if (focus) focus->MouseDown(shift, x, y);
+}
+
+bool Tzor_MenuHandler::PopupPress(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+    if (!activePopup) return false;
+    auto* under = dynamic_cast<Tzor_GrBasic*>(UnderPointer());
+    if (under && under != activePopup && under->Parent() == activePopup && button == 0) {
+        under->MouseDown(shift, x, y);
+        return true;
+    }
+    Tzor_GrBasic* popup = activePopup;
+    popup->visible = false;
+    UnqueueShow(popup);
+    activePopup = nullptr;
+    if (under == popup) {
+        if (button == 0) popup->MouseDown(shift, x, y);
+        return true;
+    }
+    return false;
+}
+
+bool Tzor_MenuHandler::PopListPress(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+    if (!activePopList) return false;
+    Tzor_GrBasic* list = activePopList;
+    auto* under = dynamic_cast<Tzor_GrBasic*>(UnderPointer());
+    if (button == 0) {
+        // The list's scroll controls (thumb and arrows) are its children.
+        if (under && under != list && under->Parent() == list) {
+            if (focus != under) SetFocus(under);
+            buttonState |= LeftDragBit | LeftDownBit;
+            if (focus) under->MouseDown(shift, x, y);
+            return true;
+        }
+        list->visible = false;
+        UnqueueShow(list);
+        if (under == list) list->MouseDown(shift, x, y);
+    }
+    activePopList = nullptr;
+    return false;
+}
+
+void Tzor_MenuHandler::MiniGameMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+    if (activePopup) {
+        Tzor_GrBasic* popup = activePopup;
+        popup->visible = false;
+        UnqueueShow(popup);
+        if (UnderPointer() == popup) {
+            if (button == 0) popup->MouseDown(shift, x, y);
+            return;
+        }
+        activePopup = nullptr;
+    }
+    if (buttonState & RightDownBit) return;
+    WindowLeftPress(shift, x, y);
+}

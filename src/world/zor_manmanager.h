@@ -94,7 +94,19 @@ private:
 class Tzor_ManManager {
 public:
     static constexpr size_t Capacity = 2800;
-    ~Tzor_ManManager();
+    virtual ~Tzor_ManManager();
+
+    // ---- how the input routing moves the own character: walking, leaping (Alt+J arms it for the
+    // next walk click) and walking on a ship, in an interior or in a building ----
+    virtual void WalkTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
+    virtual void LeapTo(int32_t /*mapX*/, int32_t /*mapY*/) { leapFlag = false; }
+    virtual void ShipWalkTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
+    virtual void WalkInterior(int32_t /*mapX*/, int32_t /*mapY*/) {}
+    virtual void WalkBuilding(int32_t /*mapX*/, int32_t /*mapY*/) {}
+    bool leapFlag = false;
+    int32_t ownMapNumber = 0;
+    bool ownHasMount = false;
+    bool ownInCarriageNotDriving = false;
 
     // The slot of the character with the id, made in the first free slot when absent (and given a
     // directory record when the directory exists). A full table raises RangeError.

@@ -1,6 +1,7 @@
 #pragma once
 // The scene controller.
 #include <cstdint>
+#include <string>
 
 // The background-music kind of a map: 2 for the city maps, 3 at sea, otherwise 1 or 4 by the parity of
 // the tick, so the open country alternates between two pieces.
@@ -8,7 +9,25 @@ int32_t MusicKindForMap(int32_t map, uint32_t tick);
 
 class Tzor_SceneCtrl {
 public:
-    ~Tzor_SceneCtrl();
+    virtual ~Tzor_SceneCtrl();
+
+    // Input the window layer leaves to a running mini-game or dice game.
+    virtual void PassKeyDownToMiniGame(uint16_t /*key*/, uint8_t /*shift*/) {}
+    virtual void PassKeyUpToMiniGame(uint16_t /*key*/, uint8_t /*shift*/) {}
+    virtual void PassMouseDownToMiniGame(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+    virtual void PassMouseUpToMiniGame(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+    virtual void PassMouseDownToDice(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+    virtual void PassMouseUpToDice(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+    virtual void PassKeyToMiniGame(uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+    virtual void PassKeyToDice(uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+    // The answers of the game-master input dialogs.
+    virtual void GmJumpTo(const std::string& /*text*/) {}
+
+    // The scene's action flag and its start (a pointer action under way).
+    bool actionFlag = false;
+    uint32_t actionStart = 0;
+    // Busy while a scene effect, the NPC talk or a scene change runs; the walk and NPC clicks wait.
+    bool busy = false;
 
     // 0 world map, 1 interior, 2 battle, 3 mini-game, 4 dice, 5 ship building, 6 headquarters,
     // 7 headquarters design, 8 house, 9 house design, 10 martial-arts demonstration, 11 light editor,

@@ -7,4 +7,5 @@
 class TVosk_MapForm : public Tzor_Form {
 public:
     ~TVosk_MapForm() override;
+    bool pageFlag = false;
 };

@@ -1,0 +1,397 @@
+#include "app/mouse_routing.h"
+
+#include <memory>
+
+#include "account/zor_dialogs.h"
+#include "app/key_routing.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+#include "features/sea/dask_ctrlboat.h"
+#include "features/transport/vosk_mapform.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
+#include "martial/dask_drillwugon.h"
+#include "media/zor_file.h"
+#include "platform/cursorfile.h"
+#include "platform/display.h"
+#include "net/zor_comm.h"
+#include "player/zor_role.h"
+#include "shell/zor_gameset.h"
+#include "shell/zor_stagectrl.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_mapobject.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+enum : uint8_t { Left = 0, Right = 1, Middle = 2 };
+using Kind = Tzor_MapObject::Kind;
+
+int32_t SceneKind() {
+    auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? scene->sceneKind : -1;
+}
+bool InBattle() { return SceneKind() == 2 && find<TKesh_Fight>() != nullptr; }
+bool SceneBusy() {
+    auto* scene = find<Tzor_SceneCtrl>();
+    return scene && scene->busy;
+}
+void Notice(const std::string& text) {
+    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+}
+Tzor_GrBasic* ControlUnder(const Tzor_MenuHandler& w) { return dynamic_cast<Tzor_GrBasic*>(w.UnderPointer()); }
+Tzor_MapObject* MapObjectUnder(const Tzor_MenuHandler& w) { return dynamic_cast<Tzor_MapObject*>(w.UnderPointer()); }
+bool Holds(const Tzor_GrBasic* window, const Tzor_GrBasic* control) {
+    return window && control && (window == control || window->Contains(control));
+}
+
+void ClickCharacter(Tzor_MapObject& man) {
+    auto* options = find<Tzor_GameSet>();
+    if (man.own || !options || !options->clickChoosesTalkPartner) return;
+    auto* boat = find<TDask_CtrlBoat>();
+    auto* panel = find<Tzor_ControlForm>();
+    if (boat && boat->visible) boat->SetTalkTarget(man.characterId);
+    else if (panel && panel->visible) panel->SetTalkTarget(man.characterId);
+}
+
+// What a left press on the world does when no window took it.
+void LeftOnWorld(Tzor_MenuHandler& w, uint8_t shift, int32_t x, int32_t y) {
+    Tzor_MapObject* object = MapObjectUnder(w);
+    auto* role = find<Tzor_Role>();
+    const int32_t unconscious = role ? role->unconscious : 0;
+    if (!object) {
+        if (!w.modal && !w.UnderPointer()) WalkClick(shift, x, y);
+        return;
+    }
+    switch (object->kind) {
+    case Kind::GroundItem:
+    case Kind::Body:
+        if (unconscious > 30 && SceneKind() != 2) return Notice("昏迷中......"_gbk);
+        return object->Click();
+    case Kind::Npc:
+        if (SceneBusy()) return;
+        if (unconscious > 70 && SceneKind() != 2) return Notice("昏迷中......"_gbk);
+        if (!w.modal) object->Click();
+        return;
+    case Kind::Mount:
+        if (!SceneBusy() && !w.modal) object->Click();
+        return;
+    case Kind::Character:
+        return ClickCharacter(*object);
+    case Kind::HouseModule:
+        if (SceneKind() == 8) object->Click();
+        return;
+    case Kind::Carriage: {
+        auto* men = find<Tzor_ManManager>();
+        if (men && men->ownInCarriageNotDriving && object->carriageKind != 1) return;
+        return object->Click();
+    }
+    case Kind::Child:
+        return;
+    default:
+        return object->Click();
+    }
+}
+
+void RightOnWorld(Tzor_MenuHandler& w, uint8_t shift, int32_t x, int32_t y) {
+    if (Tzor_GrBasic* control = ControlUnder(w)) return control->RightMouseDown(shift, x, y);
+    if (Tzor_MapObject* object = MapObjectUnder(w)) {
+        if (object->kind == Kind::HouseModule || object->kind == Kind::Child) object->RightClick();
+        else if (object->kind == Kind::Mount && !SceneBusy() && !w.modal) object->RightClick();
+        return;
+    }
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->ResumePick();
+}
+
+// A right press on the chat line pastes the clipboard byte by byte, so the line's length limit holds.
+bool PasteIntoChatLine(Tzor_MenuHandler& w) {
+    Tzor_GrBasic* under = ControlUnder(w);
+    auto* panel = find<Tzor_ControlForm>();
+    if (!under || !IsTextEntry(under) || !ClipboardHook()) return false;
+    const std::string text = ClipboardHook()();
+    if (text.empty()) return false;
+    if (panel && Holds(panel, under))
+        for (char c : text) TypeInto(under, static_cast<uint8_t>(c));
+    return true;
+}
+
+}  // namespace
+
+std::function<std::string()>& ClipboardHook() {
+    static std::function<std::string()> hook;
+    return hook;
+}
+
+void WalkClick(uint8_t, int32_t x, int32_t y) {
+    auto& w = the<Tzor_MenuHandler>();
+    if (FrameTick - w.lastSceneChangeTime <= WalkAfterSceneChangeMs) return;
+    auto* role = find<Tzor_Role>();
+    auto* stage = find<Tzor_StageCtrl>();
+    auto* men = find<Tzor_ManManager>();
+    if (role && role->transport != 0) return;
+    if (!stage || stage->currentStage != Tzor_StageCtrl::Game || !men) return;
+    if (x < 0 || y < 0 || x >= 800 || y >= 600) return;
+    const int32_t kind = SceneKind();
+    int32_t mapX = x, mapY = y;
+    if (kind == 0 || kind == 1 || kind == 6 || kind == 8) {
+        if (role && role->paralysed) return Notice("麻痹中......"_gbk);
+        if (role && role->sealed) return Notice("封穴中......"_gbk);
+        if (role && role->unconscious > 0) return Notice("昏迷中......"_gbk);
+        if (role && role->waitingAnswer) return Notice("稍待对方回应"_gbk);
+        if (stage->busy) return;
+        if (auto* map = find<Tzor_MapCtrl>()) {
+            mapX += map->viewX;
+            mapY += map->viewY;
+        }
+        // The walk grid holds only points whose coordinates sum to an even number.
+        if ((mapX + mapY) % 2 != 0) ++mapX;
+    }
+    const bool sitting = men->ownInCarriageNotDriving;
+    switch (kind) {
+    case 0:
+        if (sitting || (role && role->workValue == 5)) return;
+        if (role && role->shipId != 0) return men->ShipWalkTo(mapX, mapY);
+        if (men->leapFlag) return men->LeapTo(mapX, mapY);
+        return men->WalkTo(mapX, mapY);
+    case 1:
+        if (!sitting) men->WalkInterior(mapX, mapY);
+        return;
+    case 6:
+    case 8:
+        if (!sitting) men->WalkBuilding(mapX, mapY);
+        return;
+    default:
+        return;
+    }
+}
+
+bool CancelPointerAction(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+    auto& w = the<Tzor_MenuHandler>();
+    auto* cursor = find<Tzor_Cursor>();
+    Tzor_GrBasic* under = ControlUnder(w);
+    if (cursor && cursor->locked) {
+        if (auto* confirm = find<Tzor_OKCancelForm>(); confirm && confirm->visible) confirm->CancelClick();
+        return true;
+    }
+    auto* panel = find<Tzor_ControlForm>();
+    if (under && under != panel && Holds(panel, under)) {
+        under->MouseDown(shift, x, y);
+        return true;
+    }
+    auto* notes = find<Tzor_NoteForm>();
+    if (under && Holds(notes, under)) {
+        if (button == Left) notes->DoubleClick();
+        else notes->RightMouseDown(shift, x, y);
+        return true;
+    }
+    // Without the furnace and the advanced-skill work (their subsystems) nothing else takes the click.
+    return false;
+}
+
+void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+    auto& w = the<Tzor_MenuHandler>();
+    auto* stage = find<Tzor_StageCtrl>();
+    auto* scene = find<Tzor_SceneCtrl>();
+    auto* cursor = find<Tzor_Cursor>();
+    if (!stage || stage->quitting) return;                                          // 1
+    if (stage->currentStage == Tzor_StageCtrl::Splash) return stage->LeaveStage();
+    const int32_t kind = SceneKind();
+    if (kind == 3) return scene->PassMouseDownToMiniGame(button, shift, x, y);  // 2
+    if (kind == 4 && button == Right) scene->PassMouseDownToDice(button, shift, x, y);  // 3
+    if (w.PopupPress(button, shift, x, y)) return;                              // 4
+    if (w.PopListPress(button, shift, x, y)) return;                            // 5
+    Tzor_GrBasic* under = ControlUnder(w);
+    if (w.modal && under && !Holds(w.modalWindow, under)) return;  // 6
+    auto* mini = find<TKesh_Handle>();                             // 7
+    if (mini) mini->MouseDown(x, y, button);
+    if (w.modal && mini && mini->showingWindow) return;
+    if (cursor && cursor->actionMode) {  // 8
+        auto* practice = find<TDask_DrillWugon>();
+        if (cursor->style != 1 && cursor->style != 2 && cursor->mode == 45 && practice) {
+            CancelPointerAction(button, shift, x, y);
+            return;
+        }
+        if (cursor->style != 3) {
+            CancelPointerAction(button, shift, x, y);
+            return;
+        }
+    }
+    if (scene && scene->actionFlag && cursor && cursor->workKind == 4 && cursor->hooks.sendWorkStep)  // 9
+        cursor->hooks.sendWorkStep(3);
+    if (button == Middle) return;  // 10
+    if (cursor && cursor->pickArmed) {  // 11
+        cursor->pickArmed = false;
+        if (button == Left) cursor->PickClick(button, shift, x, y);
+        else cursor->PickRightClick();
+        auto* object = MapObjectUnder(w);
+        if (!(cursor->mode == 63 && !(object && object->kind == Kind::WorldObject))) return;
+        cursor->SetMode(0);
+    }
+    if (auto* practice = find<TDask_DrillWugon>();  // 12
+        practice && (!cursor || cursor->style < 1 || cursor->style > 3)) {
+        auto* box = find<Tzor_MessageForm>();
+        auto* confirm = find<Tzor_OKCancelForm>();
+        if (!Holds(practice, under) && box && confirm && !box->visible && !confirm->visible) return;
+    }
+    if (button == Left) {  // 16
+        if (w.buttonState & Tzor_MenuHandler::RightDownBit) return;
+        w.FocusControlUnderPointer();
+        w.buttonState |= Tzor_MenuHandler::LeftDragBit | Tzor_MenuHandler::LeftDownBit;
+        if (w.focus) w.focus->MouseDown(shift, x, y);
+        else LeftOnWorld(w, shift, x, y);
+    } else {  // 17
+        if (w.buttonState & Tzor_MenuHandler::LeftDownBit) return;
+        w.buttonState |= Tzor_MenuHandler::RightDownBit;
+        RightOnWorld(w, shift, x, y);
+        if (PasteIntoChatLine(w)) return;
+    }
+    if (w.worldMapOpen) {  // 18
+        auto* map = find<TVosk_MapForm>();
+        if (map && Holds(map, under)) {
+            w.worldMapOpen = false;
+            w.QueueHide(map);
+            return;
+        }
+    }
+    if (w.UnderPointer()) return;  // 20
+    if (InBattle()) {              // 21
+        if (auto* battle = find<TKesh>()) battle->BattleMouseDown(x, y, button);
+        return;
+    }
+    if (kind == 4 && button == Left) scene->PassMouseDownToDice(button, shift, x, y);  // 22
+}
+
+void RouteMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+    auto& w = the<Tzor_MenuHandler>();
+    if (!find<Tzor_StageCtrl>()) return;
+    auto* scene = find<Tzor_SceneCtrl>();
+    auto* cursor = find<Tzor_Cursor>();
+    if (auto* mini = find<TKesh_Handle>()) mini->MouseUp(x, y, button);
+    const int32_t kind = SceneKind();
+    if (kind == 4) return scene->PassMouseUpToDice(button, shift, x, y);
+    if (kind == 3) {
+        if (button == Right) w.buttonState &= static_cast<uint8_t>(~Tzor_MenuHandler::RightDownBit);
+        return scene->PassMouseUpToMiniGame(button, shift, x, y);
+    }
+    if (cursor && cursor->actionMode) {
+        if (button == Left) w.buttonState &= static_cast<uint8_t>(~Tzor_MenuHandler::LeftDownBit);
+        if (button == Right) w.buttonState &= static_cast<uint8_t>(~Tzor_MenuHandler::RightDownBit);
+        return;
+    }
+    if (button == Left) {
+        const bool rightHeld = w.buttonState & Tzor_MenuHandler::RightDownBit;
+        w.buttonState &= static_cast<uint8_t>(~(Tzor_MenuHandler::LeftDragBit | Tzor_MenuHandler::LeftDownBit));
+        if (rightHeld) return;
+        if (cursor && cursor->carrying && cursor->carried) {
+            if (auto* carried = dynamic_cast<Tzor_MapObject*>(cursor->carried)) return carried->Drop(shift, x, y);
+        }
+        if (w.draggedControl) return w.draggedControl->MouseUp(shift, x, y);
+        if (w.focus) return w.focus->MouseUp(shift, x, y);
+    } else if (button == Right) {
+        const bool leftHeld = w.buttonState & Tzor_MenuHandler::LeftDownBit;
+        w.buttonState &= static_cast<uint8_t>(~Tzor_MenuHandler::RightDownBit);
+        if (leftHeld) return;
+        if (w.draggedControl) return w.draggedControl->RightMouseUp(shift, x, y);
+        if (w.focus) w.focus->RightMouseUp(shift, x, y);
+    }
+    if (!w.UnderPointer() && InBattle())
+        if (auto* battle = find<TKesh>()) battle->BattleMouseUp(x, y, button);
+}
+
+void RouteMouseMove(uint8_t shift, int32_t x, int32_t y) {
+    auto& w = the<Tzor_MenuHandler>();
+    w.SetPointer(x, y);
+    auto* scene = find<Tzor_SceneCtrl>();
+    const int32_t kind = SceneKind();
+    if (kind == 3) return scene->PassKeyToMiniGame(shift, x, y);
+    if (kind == 4) scene->PassKeyToDice(shift, x, y);
+    if (!find<Tzor_StageCtrl>()) return;
+    if ((w.buttonState & Tzor_MenuHandler::LeftDragBit) && w.focus) return w.focus->MouseDrag(shift, x, y);
+    auto* mini = find<TKesh_Handle>();
+    if (mini && (mini->lastX != x || mini->lastY != y)) mini->MouseMove(x, y);
+    if (InBattle())
+        if (auto* battle = find<TKesh>()) battle->BattleMouseMove(x, y);
+}
+
+void RouteDoubleClick() {
+    auto& w = the<Tzor_MenuHandler>();
+    if (!find<Tzor_StageCtrl>()) return;
+    Tzor_GrBasic* under = ControlUnder(w);
+    if (w.modal) {
+        if (under && Holds(w.modalWindow, under)) under->DoubleClick();
+        return;
+    }
+    if (w.focus) w.focus->DoubleClick();
+    if (InBattle()) {
+        if (auto* battle = find<TKesh>()) battle->BattleDoubleClick();
+        return;
+    }
+    if (auto* object = MapObjectUnder(w); object && object->kind == Kind::Follower) object->DoubleClick();
+}
+
+void WirePointerHooks(Tzor_Cursor& cursor) {
+    auto queue = [](uint8_t type, uint8_t sub, const std::string& payload) {
+        if (auto* comm = find<Tzor_Commute>())
+            comm->QueueMessage(std::string{static_cast<char>(type), static_cast<char>(sub)} + payload);
+    };
+    cursor.hooks.notice = [](const std::string& text) { Notice(text); };
+    cursor.hooks.sendGameCommand = [queue](uint8_t sub, const std::string& payload) { queue(152, sub, payload); };
+    cursor.hooks.sendShipCommand = [queue](uint8_t sub, const std::string& payload) { queue(156, sub, payload); };
+    cursor.hooks.sendActionCommand = [queue](uint8_t sub) { queue(163, sub, {}); };
+    cursor.hooks.sceneNumber = [] {
+        auto* scene = find<Tzor_SceneCtrl>();
+        return scene ? scene->sceneNumber : 0;
+    };
+    cursor.hooks.viewOrigin = [](int32_t& x, int32_t& y) {
+        if (auto* map = find<Tzor_MapCtrl>()) x = map->viewX, y = map->viewY;
+    };
+    cursor.hooks.setSceneAction = [](bool on) {
+        if (auto* scene = find<Tzor_SceneCtrl>()) {
+            scene->actionFlag = on;
+            if (on) scene->actionStart = FrameTick;
+        }
+    };
+    cursor.hooks.worldObjectUnderPointer = [] {
+        auto* object = MapObjectUnder(the<Tzor_MenuHandler>());
+        return object && object->kind == Kind::WorldObject;
+    };
+    cursor.hooks.clickWorldObject = [] {
+        if (auto* object = MapObjectUnder(the<Tzor_MenuHandler>())) object->Click();
+    };
+    cursor.hooks.npcKind = [](const Tzor_Object* o) {
+        auto* object = dynamic_cast<const Tzor_MapObject*>(o);
+        return object && object->kind == Kind::Npc ? object->npcKind : -1;
+    };
+    cursor.hooks.dropCarried = [] {
+        auto& w = the<Tzor_MenuHandler>();
+        auto* cursor = find<Tzor_Cursor>();
+        if (auto* carried = cursor ? dynamic_cast<Tzor_MapObject*>(cursor->carried) : nullptr)
+            carried->Drop(0, w.pointerX, w.pointerY);
+        else if (w.draggedControl) w.draggedControl->MouseUp(0, w.pointerX, w.pointerY);
+    };
+}
+
+void WirePointerPictures(Tzor_Cursor& cursor, platform::Display& display) {
+    auto slots = std::make_shared<platform::PointerSlots>();
+    cursor.hooks.loadFile = [slots](int32_t slot, const std::string& file) {
+        return slots->Load(slot, DataRoot(), file);
+    };
+    cursor.hooks.showSlot = [slots, &display](int32_t slot) {
+        display.ShowPointer(slot < 0 ? nullptr : slots->Frame(slot));
+    };
+    cursor.LoadCursorFiles();
+}
+
+void WireMouseRouting(Tzor_MenuHandler& windows) {
+    if (auto* cursor = find<Tzor_Cursor>()) WirePointerHooks(*cursor);
+    windows.routeMouseDown = RouteMouseDown;
+    windows.routeMouseUp = RouteMouseUp;
+    windows.routeMouseMove = RouteMouseMove;
+    windows.routeDoubleClick = RouteDoubleClick;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The battle screen's input entry points and the battle mini UI (the small windows the battle screen
+// keeps over the scene). Input reaches them only when the window layer left it.
+#include <cstdint>
+
+class TKesh {
+public:
+    virtual ~TKesh() = default;
+    virtual void SelectSkillHotKey(uint16_t /*key*/, int32_t /*flag*/) {}
+    virtual void BattleSkillHotKey(uint16_t /*key*/) {}
+    // flag 1 for Shift+A (attack whatever lies under the pointer), 0 otherwise.
+    virtual void BattleKeyDown(uint16_t /*key*/, int32_t /*flag*/) {}
+    virtual void BattleKeyUp(uint16_t /*key*/) {}
+    virtual void BattleMouseDown(int32_t /*x*/, int32_t /*y*/, uint8_t /*button*/) {}
+    virtual void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, uint8_t /*button*/) {}
+    virtual void BattleMouseMove(int32_t /*x*/, int32_t /*y*/) {}
+    virtual void BattleDoubleClick() {}
+};
+
+class TKesh_Handle {
+public:
+    virtual ~TKesh_Handle() = default;
+    virtual void KeyDown(uint16_t /*key*/) {}
+    virtual void MouseDown(int32_t /*x*/, int32_t /*y*/, uint8_t /*button*/) {}
+    virtual void MouseUp(int32_t /*x*/, int32_t /*y*/, uint8_t /*button*/) {}
+    // Passes the position on only when it changed.
+    virtual void MouseMove(int32_t x, int32_t y) {
+        lastX = x;
+        lastY = y;
+    }
+    // True while one of its own windows is on screen.
+    bool showingWindow = false;
+    int32_t lastX = -1, lastY = -1;
+};

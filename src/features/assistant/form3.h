@@ -1,0 +1,24 @@
+#pragma once
+// The assistant panel (the built-in automation panel) and the game-master window, as the window
+// layer's key routing sees them. The game-master window is only ever opened for a character the server
+// flagged as a game master; the server checks every request it sends.
+#include <cstdint>
+
+#include "ui/zor_menu.h"
+
+class TForm3 {
+public:
+    virtual ~TForm3() = default;
+    // True when the key is one of the panel's hot keys and it took it.
+    virtual bool HandleHotKey(uint16_t /*key*/, uint8_t /*shift*/) { return false; }
+    virtual void ToggleAssistant(int32_t /*how*/) { shown = !shown; }
+    bool shown = false;
+};
+
+class TQuen_GMForm : public Tzor_Form {
+public:
+    ~TQuen_GMForm() override;
+    // Shows the window modally.
+    virtual void Open();
+    uint32_t targetId = 0;  // 0: no target chosen
+};

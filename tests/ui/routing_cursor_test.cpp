@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menu.h"
+#include "ui/zor_menuhandler.h"
+
+namespace {
+
+// The pointer with its hooks recording what it asked of the game.
+struct CursorBench : ::testing::Test {
+    Tzor_Cursor cursor;
+    std::vector<std::string> notices, sent;
+    std::vector<int32_t> shown;
+    void SetUp() override {
+        FrameTick = 600'000;
+        cursor.hooks.notice = [this](const std::string& t) { notices.push_back(GbkToUtf8(t)); };
+        cursor.hooks.showSlot = [this](int32_t slot) { shown.push_back(slot); };
+        cursor.hooks.sendGameCommand = [this](uint8_t sub, const std::string& p) {
+            sent.push_back("game " + std::to_string(sub) + ":" + p);
+        };
+        cursor.hooks.sendShipCommand = [this](uint8_t sub, const std::string& p) {
+            sent.push_back("ship " + std::to_string(sub) + ":" + p);
+        };
+        cursor.hooks.sendMiscRequest = [this](uint8_t sub) { sent.push_back("misc " + std::to_string(sub)); };
+    }
+    void TearDown() override { FrameTick = 0; }
+};
+
+TEST_F(CursorBench, ModesChangeThePictureOnceAndStyle2ShowsTheArrow) {
+    cursor.SetMode(5);
+    cursor.SetMode(5);  // the current mode: nothing, even if the screen was changed elsewhere
+    EXPECT_EQ(shown, std::vector<int32_t>{5});
+    cursor.style = 2;
+    cursor.SetMode(7);
+    EXPECT_EQ(shown.back(), -1);
+    cursor.locked = true;
+    cursor.SetMode(8);
+    cursor.CancelAction();
+    EXPECT_EQ(cursor.mode, 7);  // a locked pointer keeps its mode
+}
+
+TEST_F(CursorBench, TimedActionsEndAfterTheirDuration) {
+    std::vector<uint32_t> ended;
+    cursor.StartTimedAction(0, [&](uint32_t ms) { ended.push_back(ms); });
+    EXPECT_FALSE(cursor.actionMode);  // duration 0 starts nothing
+    cursor.StartTimedAction(300, [&](uint32_t ms) { ended.push_back(ms); });
+    EXPECT_EQ(cursor.mode, 103);
+    FrameTick += 300;
+    cursor.Tick();
+    EXPECT_TRUE(ended.empty());
+    FrameTick += 1;
+    cursor.Tick();
+    EXPECT_EQ(ended, std::vector<uint32_t>{301});
+    EXPECT_FALSE(cursor.actionMode);
+
+    cursor.StartTimedAction(-1, [&](uint32_t ms) { ended.push_back(ms); });
+    cursor.Tick();  // a negative duration ends on the next frame
+    EXPECT_EQ(ended.size(), 2u);
+}
+
+TEST_F(CursorBench, Mode15KeepsItsPictureAndOnlyLosesThePick) {
+    cursor.mode = 15;
+    cursor.pickArmed = true;
+    cursor.actionStart = FrameTick;
+    FrameTick += 5000;
+    cursor.Tick();
+    EXPECT_TRUE(cursor.pickArmed);
+    FrameTick += 1;
+    cursor.Tick();
+    EXPECT_FALSE(cursor.pickArmed);
+    EXPECT_EQ(cursor.mode, 15);
+}
+
+TEST_F(CursorBench, ThrowsAreSpacedByMoreThanASecond) {
+    cursor.lastThrow = FrameTick;
+    cursor.mode = 57;
+    FrameTick += 1000;
+    cursor.PickClick(0, 0, 10, 20);
+    EXPECT_TRUE(sent.empty());  // refused silently, and the mode ends
+    EXPECT_EQ(cursor.mode, 0);
+    cursor.mode = 57;
+    FrameTick += 1;
+    cursor.PickClick(0, 0, 10, 20);
+    EXPECT_EQ(sent, std::vector<std::string>{std::string("game 160:\x0a\0\x14\0", 13)});
+}
+
+TEST_F(CursorBench, CannonShotsRespectTheSafeAreas) {
+    EXPECT_TRUE(Tzor_Cursor::IsInSafeArea(9804, 1486, 4704));
+    EXPECT_FALSE(Tzor_Cursor::IsInSafeArea(9804, 1487, 4704));  // the right edge is outside
+    EXPECT_FALSE(Tzor_Cursor::IsInSafeArea(9804, 1300, 5072));
+    EXPECT_FALSE(Tzor_Cursor::IsInSafeArea(9805, 1300, 4800));
+
+    cursor.hooks.sceneNumber = [] { return 9804; };
+    cursor.hooks.viewOrigin = [](int32_t& x, int32_t& y) { x = 1000, y = 4700; };
+    cursor.mode = 46;
+    cursor.PickClick(0, 0, 300, 10);
+    EXPECT_EQ(notices, std::vector<std::string>{"安全区域不能炮击"});
+    cursor.mode = 46;
+    cursor.PickClick(0, 0, 487, 10);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], std::string("ship 31:\xcf\x05\x66\x12", 12));
+}
+
+TEST_F(CursorBench, CampfireNeedsToBeWithinAHundredPixels) {
+    int used = 0;
+    cursor.hooks.ownPosition = [](int32_t& x, int32_t& y) { x = 0, y = 0; };
+    cursor.hooks.useCampfire = [&](int32_t, int32_t) { ++used; };
+    cursor.mode = 52;
+    cursor.PickClick(0, 0, 60, 80);  // exactly 100
+    EXPECT_EQ(used, 1);
+    cursor.mode = 52;
+    cursor.PickClick(0, 0, 61, 80);  // 100.6 rounds to 101
+    EXPECT_EQ(used, 1);
+    EXPECT_EQ(notices.back(), "距离太远");
+}
+
+TEST_F(CursorBench, PracticeMessagesFollowTheCounter) {
+    // Mode 65: a table line every twelfth counted tick, line n for the 4 steps of 12 ending at 48 n.
+    cursor.mode = 65;
+    std::vector<std::string> lines;
+    for (int tick = 1; tick <= 60; ++tick) {
+        FrameTick += 5001;
+        cursor.PracticeProgress();
+        if (tick % 12 == 0) lines.push_back(notices.back());
+        else EXPECT_EQ(notices.back(), "修练中........");
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"收敛心神，研读秘笈...", "收敛心神，研读秘笈...", "收敛心神，研读秘笈...",
+                                               "收敛心神，研读秘笈...", "凝神静气，依法施为..."}));
+    // No more often than every 5000 ms.
+    const size_t before = notices.size();
+    FrameTick += 5000;
+    cursor.PracticeProgress();
+    EXPECT_EQ(notices.size(), before);
+    // Other modes count nothing.
+    cursor.mode = 3;
+    FrameTick += 6000;
+    cursor.PracticeProgress();
+    EXPECT_EQ(notices.size(), before);
+}
+
+TEST_F(CursorBench, FinishedAndRefusedActions) {
+    const struct {
+        int32_t mode;
+        std::vector<std::string> sent;
+    } table[] = {{40, {"misc 11"}}, {41, {"misc 22"}}, {60, {"misc 7"}}, {66, {"misc 5"}},
+                 {47, {std::string("game 6:")}}, {99, {}}};
+    for (const auto& row : table) {
+        sent.clear();
+        cursor.mode = row.mode;
+        cursor.actionMode = true;
+        cursor.FinishAction();
+        EXPECT_EQ(sent, row.sent) << row.mode;
+        EXPECT_FALSE(cursor.actionMode) << row.mode;
+    }
+    EXPECT_EQ(notices.back(), "元神归一，大功告成...");
+
+    cursor.mode = 65;
+    cursor.counter = 7;
+    cursor.goldenTime = true;
+    cursor.ActionRefused(1);
+    EXPECT_EQ(notices.back(), "黄金PK时间不能使用");
+    EXPECT_EQ(cursor.counter, 0);
+    EXPECT_FALSE(cursor.goldenTime);
+    cursor.ActionRefused(2);
+    EXPECT_EQ(notices.back(), "条件不符，使用失败");
+}
+
+// The per-frame pass follows what lies under the pointer.
+TEST_F(CursorBench, ThePictureFollowsTheControlOrNpcUnderThePointer) {
+    Made<Tzor_MenuHandler> windows;
+    struct Npc : Tzor_Object {
+        int32_t kind;
+        explicit Npc(int32_t k) : kind(k) {}
+    };
+    std::vector<std::string> loaded;
+    cursor.hooks.loadFile = [&](int32_t slot, const std::string& file) {
+        loaded.push_back(std::to_string(slot) + " " + file);
+        return true;
+    };
+    cursor.hooks.npcKind = [](const Tzor_Object* o) {
+        auto* n = dynamic_cast<const Npc*>(o);
+        return n ? n->kind : -1;
+    };
+    Tzor_Form control;
+    control.cursorId = 8;
+    windows->SetUnderPointer(&control);
+    cursor.Tick();
+    EXPECT_EQ(cursor.mode, 8);
+
+    windows->SetUnderPointer(nullptr);
+    cursor.Tick();
+    EXPECT_EQ(cursor.mode, 0);
+    EXPECT_EQ(shown.back(), -1);  // mode 0 is the system arrow
+
+    Npc plain(41008), own(42002), fire(41003);
+    windows->SetUnderPointer(&plain);
+    cursor.Tick();
+    EXPECT_EQ(cursor.mode, 0);  // 41008 has a picture but the pass does not show it
+    windows->SetUnderPointer(&own);
+    cursor.Tick();
+    EXPECT_EQ(cursor.mode, 25);
+    EXPECT_TRUE(loaded.empty());  // 42002 selects the slot as it is
+    cursor.SetMode(0);
+    windows->SetUnderPointer(&fire);
+    cursor.Tick();
+    EXPECT_EQ(loaded, std::vector<std::string>{"25 cursor\\cur04_02.ani"});
+
+    cursor.SetMode(4);
+    windows->SetUnderPointer(nullptr);
+    cursor.Tick();
+    EXPECT_EQ(cursor.mode, 4);  // kept with nothing under the pointer
+    cursor.pickArmed = true;
+    windows->SetUnderPointer(&control);
+    cursor.Tick();
+    EXPECT_EQ(cursor.mode, 4);  // an armed pick keeps the picture
+    windows->SetUnderPointer(nullptr);
+}
+
+}  // namespace
