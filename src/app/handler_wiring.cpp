@@ -46,7 +46,13 @@ void WireHandlerHooks(TForm1& form) {
     // The slot request alone until the controller's own request helper (with the client proof before
     // it) is wired here.
     h.requestRoleSlot = [](uint8_t slot, const std::string& text) {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendSelectRole(slot, text);
+        if (auto* stage = find<Tzor_StageCtrl>(); stage && find<Tzor_MsgSender>()) stage->RequestRoleSlot(slot, text);
+    };
+    // The report is sent as it is made; the login answer keeps the mode-1 text as the first slot text.
+    h.sendChecksumReport = [](uint8_t mode) {
+        std::string report = Tzor_StageCtrl::BuildChecksumReport(mode);
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendDataChecksums(mode, report);
+        return report;
     };
     h.showMessageThen = [](const std::string& text, std::function<void()> then) {
         if (auto* box = find<Tzor_MessageForm>()) box->ShowMessageThen(text, std::move(then));
