@@ -21,6 +21,7 @@
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -434,4 +435,11 @@ void WireKeyRouting(Tzor_MenuHandler& windows) {
     windows.routeKeyDown = RouteKeyDown;
     windows.routeKeyUp = RouteKeyUp;
     windows.routeChar = RouteChar;
+    // The one-line editors (the password and mail editors among them) take typed bytes; once per run.
+    static const bool editorsRegistered = [] {
+        RegisterTextEntryKind({[](const Tzor_GrBasic* c) { return dynamic_cast<const Tzor_Editor*>(c) != nullptr; },
+                               [](Tzor_GrBasic* c, uint8_t ch) { static_cast<Tzor_Editor*>(c)->InsertChar(ch); }});
+        return true;
+    }();
+    (void)editorsRegistered;
 }

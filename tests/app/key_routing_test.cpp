@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/gbk.h"
+#include "ui/zor_edit.h"
 #include "features/assistant/form3.h"
 #include "routing_fixture.h"
 #include "shell/zor_gameset.h"
@@ -301,6 +302,22 @@ TEST(Screenshot, TheServerNameCannotLeaveTheDataRoot) {
     EXPECT_EQ(ScreenshotFolderName(3, 3, "East", 17), "3-3-East-17");
     EXPECT_EQ(ScreenshotFolderName(12, 31, "../../etc/x", 1), "12-31-etcx-1");
     EXPECT_EQ(ScreenshotFolderName(1, 2, "a\\..\\b:c", 5), "1-2-abc-5");
+}
+
+}  // namespace
+}  // namespace routing
+
+namespace routing {
+namespace {
+
+// Typed bytes reach a focused one-line editor whole, a double-byte character as its two bytes.
+TEST_F(KeyRouting, TypedBytesReachTheFocusedEditor) {
+    Tzor_Editor editor;
+    windows->focus = &editor;
+    for (uint8_t b : std::string("\xD6\xD0" "a"))
+        windows->CharInput(b);
+    EXPECT_EQ(editor.Text(), "\xD6\xD0" "a");
+    windows->focus = nullptr;
 }
 
 }  // namespace
