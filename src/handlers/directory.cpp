@@ -54,7 +54,7 @@ void HandleNicknameChange(const std::string& body) {
         if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice("外号更改为 "_gbk + nickname, 0);
 }
 
-void HandlePlayerRecords(const std::string& body) {
+void ReadPlayerEntries(const std::string& body, const std::function<void(int32_t id)>& onEach) {
     Tzor_PlayerManager& players = NeedForMessage<Tzor_PlayerManager>();
     std::string rest = body;
     while (!rest.empty()) {
@@ -62,8 +62,11 @@ void HandlePlayerRecords(const std::string& body) {
         if (id < 0) throw RangeError();
         rest.erase(0, 4);
         players.ReadPlayer(players.AddPlayer(id), rest);
+        if (onEach) onEach(id);
     }
 }
+
+void HandlePlayerRecords(const std::string& body) { ReadPlayerEntries(body, {}); }
 
 void HandleFactionRecord(const std::string& body) {
     const uint16_t count = bytes::GetU16(body, 0);

@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "handlers/directory.h"
 #include "handlers/scene_need.h"
 #include "features/teambattle/rald_warkind19form.h"
 #include "features/trade/mirv_importantmes.h"
@@ -365,15 +366,9 @@ void HandleClock(const std::string& body) {
 }
 
 void HandlePlayersOnline(const std::string& body) {
-    Tzor_PlayerManager& players = NeedForMessage<Tzor_PlayerManager>();
-    std::string rest = body;
-    while (!rest.empty()) {
-        const int32_t id = bytes::GetI32(rest, 0);
-        if (id < 0) throw RangeError();
-        rest.erase(0, 4);
-        players.ReadPlayer(players.AddPlayer(id), rest);
+    ReadPlayerEntries(body, [](int32_t id) {
         if (auto* notes = find<Tzor_NoteForm>()) notes->NotifyFriendOnline(id, 1);
-    }
+    });
 }
 
 void HandlePlayerSect(const std::string& body) {
