@@ -8,6 +8,7 @@ packages=(
   libsimpleini-dev libqrencode-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev libfmt-dev
   libfreetype-dev fonts-wqy-zenhei
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
+  lld
 )
 missing=()
 for p in "${packages[@]}"; do
