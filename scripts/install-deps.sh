@@ -9,6 +9,7 @@ packages=(
   libfreetype-dev fonts-wqy-zenhei
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
   xvfb xauth
+  lld
 )
 missing=()
 for p in "${packages[@]}"; do

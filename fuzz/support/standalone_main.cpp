@@ -26,8 +26,33 @@
 #include <string_view>
 #include <vector>
 
+#ifdef QL_FUZZ_REGISTRY
+// One program for all the targets (CI links it once instead of once per target): each harness was
+// compiled with its entry points renamed to ql_fuzz_<target> and ql_fuzz_init_<target>, and the first
+// argument names the target to run.
+#define QL_FUZZ_TARGET(name)                                               \
+    extern "C" int ql_fuzz_##name(const uint8_t* data, size_t size);      \
+    extern "C" __attribute__((weak)) int ql_fuzz_init_##name(int* argc, char*** argv);
+#include QL_FUZZ_REGISTRY
+#undef QL_FUZZ_TARGET
+namespace {
+struct FuzzTarget {
+    const char* name;
+    int (*test)(const uint8_t*, size_t);
+    int (*init)(int*, char***);
+};
+const FuzzTarget kFuzzTargets[] = {
+#define QL_FUZZ_TARGET(name) {#name, ql_fuzz_##name, ql_fuzz_init_##name},
+#include QL_FUZZ_REGISTRY
+#undef QL_FUZZ_TARGET
+};
+int (*LLVMFuzzerTestOneInput)(const uint8_t*, size_t) = nullptr;
+int (*LLVMFuzzerInitialize)(int*, char***) = nullptr;
+}  // namespace
+#else
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+#endif
 extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*callback)(void));
 
 namespace {
@@ -202,6 +227,19 @@ bool Flag(std::string_view arg, std::string_view name, long long& value) {
 
 int main(int argc, char** argv) {
     g_target = std::strrchr(argv[0], '/') ? std::strrchr(argv[0], '/') + 1 : argv[0];
+#ifdef QL_FUZZ_REGISTRY
+    for (const FuzzTarget& t : kFuzzTargets)
+        if (argc > 1 && std::strcmp(argv[1], t.name) == 0)
+            g_target = t.name, LLVMFuzzerTestOneInput = t.test, LLVMFuzzerInitialize = t.init;
+    if (!LLVMFuzzerTestOneInput) {
+        std::fprintf(stderr, "usage: %s <target> [-seed=N] [-runs=N] [-max_total_time=S] [-max_len=N] <folder or file>...\ntargets:", g_target);
+        for (const FuzzTarget& t : kFuzzTargets) std::fprintf(stderr, " %s", t.name);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    argv[1] = argv[0];
+    ++argv, --argc;
+#endif
     long long seed = 1, runs = 0, maxTime = 0, maxLen = 0;
     std::vector<std::string> places;
     for (int i = 1; i < argc; ++i) {

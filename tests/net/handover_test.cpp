@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> v) {
+std::string HandoverBytes(std::initializer_list<int> v) {
     std::string s;
     for (int b : v) s.push_back(static_cast<char>(b));
     return s;
@@ -17,15 +17,15 @@ std::string Bytes(std::initializer_list<int> v) {
 }  // namespace
 
 TEST(HandOver, ReadsTheAnnouncement) {
-    auto n = ReadHandOverNotice(Bytes({0x39, 0x30, 0, 0}) + "192.168.100.200:1234");
+    auto n = ReadHandOverNotice(HandoverBytes({0x39, 0x30, 0, 0}) + "192.168.100.200:1234");
     ASSERT_TRUE(n);
     EXPECT_EQ(n->ticket, 12345);
     EXPECT_EQ(n->address, "192.168.100.200");  // at most 15 characters
-    auto negative = ReadHandOverNotice(Bytes({0xFF, 0xFF, 0xFF, 0xFF}));
+    auto negative = ReadHandOverNotice(HandoverBytes({0xFF, 0xFF, 0xFF, 0xFF}));
     ASSERT_TRUE(negative);
     EXPECT_EQ(negative->ticket, -1);
     EXPECT_EQ(negative->address, "");
-    EXPECT_FALSE(ReadHandOverNotice(Bytes({1, 2, 3})));
+    EXPECT_FALSE(ReadHandOverNotice(HandoverBytes({1, 2, 3})));
     EXPECT_EQ(HandOverAccount(10001), "10001");
     EXPECT_EQ(HandOverPassword(-7), "-7");
 }
@@ -80,11 +80,11 @@ TEST(HandOver, TheTransportMovesToTheSecondSocketStepByStep) {
     EXPECT_TRUE(state.connected);  // nothing is shown and the flag stays until the reset
 
     // Whatever is queued now never reaches the first link.
-    commute->QueueMessage(Bytes({7, 1}));
+    commute->QueueMessage(HandoverBytes({7, 1}));
     commute->PumpSend(1000);
     commute->FlushOutput();
     EXPECT_TRUE(link.first->sent.empty());
-    commute->QueueMessage(Bytes({9, 2}));
+    commute->QueueMessage(HandoverBytes({9, 2}));
 
     EXPECT_FALSE(commute->SecondLinkWanted(false));
     commute->SwitchLinkIfPending();

@@ -10,13 +10,13 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> v) {
+std::string LoopBytes(std::initializer_list<int> v) {
     std::string s;
     for (int b : v) s.push_back(static_cast<char>(b));
     return s;
 }
 
-uint32_t SeedWithVariant(int variant) {
+uint32_t LoopSeedWithVariant(int variant) {
     for (uint32_t seed = 1;; ++seed) {
         CheckValueSource c;
         c.Rekey(seed);
@@ -26,11 +26,11 @@ uint32_t SeedWithVariant(int variant) {
 
 // An accepted login answer straight to the game: seed, marker, name, seven bytes, own id, kind.
 std::string LoginAnswer(uint32_t seed, int32_t ownId) {
-    return Bytes({1, 1}) + PackDWord(seed) + Bytes({2, 'o', 'k', 3, 'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0}) +
-           PackDWord(static_cast<uint32_t>(ownId)) + Bytes({1, 0});
+    return LoopBytes({1, 1}) + PackDWord(seed) + LoopBytes({2, 'o', 'k', 3, 'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0}) +
+           PackDWord(static_cast<uint32_t>(ownId)) + LoopBytes({1, 0});
 }
 
-std::string LoginOf(const std::string& account, const std::string& password) {
+std::string LoopLoginOf(const std::string& account, const std::string& password) {
     TNetCommon_Write w;
     w.AddByteValue(1);
     w.AddByteValue(0);
@@ -44,19 +44,19 @@ std::string LoginOf(const std::string& account, const std::string& password) {
 
 TEST(Loopback, LogsInRekeysAndChats) {
     LoopbackPeer peer;
-    const uint32_t seed = SeedWithVariant(4);
+    const uint32_t seed = LoopSeedWithVariant(4);
     peer.Expect(1, "login, texts without blanks in lower case", [](const std::string& m) {
-        return m == LoginOf("user", "secret1");
+        return m == LoopLoginOf("user", "secret1");
     });
     peer.Expect(2, "chat line with one item link", [](const std::string& m) {
-        return m == Bytes({2, 1, 1, 5, 0, 7, 7, 7}) + "hello";
+        return m == LoopBytes({2, 1, 1, 5, 0, 7, 7, 7}) + "hello";
     });
     peer.On(1, [seed](LoopbackPeer& p, const std::string&) {
         p.SendFirstReply(LoginAnswer(seed, 777), false, {3});
         p.Rekey(seed);
     });
     peer.On(2, [](LoopbackPeer& p, const std::string& m) {
-        p.Send(Bytes({4, 1}) + PackDWord(777) + m.substr(2));
+        p.Send(LoopBytes({4, 1}) + PackDWord(777) + m.substr(2));
     });
 
     WireTestClient client("127.0.0.1", peer.Port());
@@ -68,7 +68,7 @@ TEST(Loopback, LogsInRekeysAndChats) {
 
     client.sender.SendChatLine(1, {{{5, 0, 7, 7, 7}}}, "hello");
     ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(4).empty(); }));
-    EXPECT_EQ(client.ReceivedOfType(4)[0], Bytes({1, 0x09, 0x03, 0, 0, 1, 5, 0, 7, 7, 7}) + "hello");
+    EXPECT_EQ(client.ReceivedOfType(4)[0], LoopBytes({1, 0x09, 0x03, 0, 0, 1, 5, 0, 7, 7, 7}) + "hello");
     EXPECT_TRUE(peer.ExpectationsMet()) << testing::PrintToString(peer.Failures());
     EXPECT_TRUE(client.fatal.empty());
 }
@@ -85,14 +85,14 @@ struct HandOverScene {
     HandOverScene() {
         peer.On(1, [this](LoopbackPeer& p, const std::string& m) {
             bool second = p.LinkCount() == 2;
-            if (second && m != LoginOf("777", std::to_string(Ticket))) return;
-            uint32_t seed = SeedWithVariant(second ? 6 : 2);
+            if (second && m != LoopLoginOf("777", std::to_string(Ticket))) return;
+            uint32_t seed = LoopSeedWithVariant(second ? 6 : 2);
             p.SendFirstReply(LoginAnswer(seed, 777), false);
             p.Rekey(seed);
-            if (second && confirmSecondLink) p.Send(Bytes({49}));
+            if (second && confirmSecondLink) p.Send(LoopBytes({49}));
         });
     }
-    void Announce() { peer.Send(Bytes({50, 67}) + PackDWord(Ticket) + "127.0.0.1"); }
+    void Announce() { peer.Send(LoopBytes({50, 67}) + PackDWord(Ticket) + "127.0.0.1"); }
 };
 
 }  // namespace
@@ -115,12 +115,12 @@ TEST(Loopback, HandsOverToTheSecondSocketWithTheTicket) {
     EXPECT_TRUE(client.commute.SecondSocket().Connected());
     ASSERT_EQ(scene.peer.LinkCount(), 2u);
     EXPECT_EQ(scene.peer.LinkAt(0).received.size(), 1u);  // the login only
-    EXPECT_EQ(scene.peer.LinkAt(1).received, (std::vector<std::string>{LoginOf("777", "913000111")}));
+    EXPECT_EQ(scene.peer.LinkAt(1).received, (std::vector<std::string>{LoopLoginOf("777", "913000111")}));
     EXPECT_EQ(client.sender.NextSequence(), 1u);
 
     client.sender.SendChatLine(2, {}, "after");
     ASSERT_TRUE(client.RunUntil([&] { return scene.peer.LinkAt(1).received.size() == 2; }));
-    EXPECT_EQ(scene.peer.LinkAt(1).received[1], Bytes({2, 2, 0}) + "after");
+    EXPECT_EQ(scene.peer.LinkAt(1).received[1], LoopBytes({2, 2, 0}) + "after");
     EXPECT_TRUE(client.fatal.empty());
 }
 
@@ -195,9 +195,9 @@ TEST(DevServer, LogsInEchoesChatAndHandsOver) {
     const std::string text = "你好"_gbk;
     client.sender.SendChatLine(1, {{{1, 2, 3, 4, 5}}}, text);
     ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(4).empty(); }));
-    EXPECT_EQ(client.ReceivedOfType(4)[0], Bytes({1}) + PackDWord(10001) + Bytes({1, 1, 2, 3, 4, 5}) + text);
+    EXPECT_EQ(client.ReceivedOfType(4)[0], LoopBytes({1}) + PackDWord(10001) + LoopBytes({1, 1, 2, 3, 4, 5}) + text);
 
-    client.commute.QueueMessage(Bytes({170}));  // keep-alive: no answer
+    client.commute.QueueMessage(LoopBytes({170}));  // keep-alive: no answer
     EXPECT_EQ(scene.server.HandOverAll(), 1);
     // The server says nothing behind its answer on the new link until the client speaks under the
     // answer's seed: here the slot request, which it answers with 30 and 49.
@@ -208,12 +208,12 @@ TEST(DevServer, LogsInEchoesChatAndHandsOver) {
     EXPECT_EQ(client.ReceivedOfType(30).size(), 1u);
     client.sender.SendChatLine(5, {}, "again");
     ASSERT_TRUE(client.RunUntil([&] { return client.ReceivedOfType(4).size() == 2; }));
-    EXPECT_EQ(client.ReceivedOfType(4)[1], Bytes({5}) + PackDWord(10001) + Bytes({0}) + "again");
+    EXPECT_EQ(client.ReceivedOfType(4)[1], LoopBytes({5}) + PackDWord(10001) + LoopBytes({0}) + "again");
     EXPECT_TRUE(client.fatal.empty());
 
     // The ticket was good once; the second port takes nothing else.
     BareLink replay(scene.server.SecondPort());
-    EXPECT_EQ(replay.Answer(LoginOf("10001", HandOverPassword(client.handOverTicket))), Bytes({1, 0, 1}));
+    EXPECT_EQ(replay.Answer(LoopLoginOf("10001", HandOverPassword(client.handOverTicket))), LoopBytes({1, 0, 1}));
     for (const auto& line : scene.log) {
         EXPECT_EQ(line.find("secret"), std::string::npos) << line;
         EXPECT_EQ(line.find(std::to_string(client.handOverTicket)), std::string::npos) << line;
@@ -226,10 +226,10 @@ TEST(DevServer, RefusesShortAccountsAndPasswords) {
         const char* account;
         const char* password;
         std::string answerStart;
-    } cases[] = {{"abc", "secret", Bytes({1, 0, 3})}, {"abcd", "1234", Bytes({1, 0, 3})}, {"abcd", "12345", Bytes({1, 1})}};
+    } cases[] = {{"abc", "secret", LoopBytes({1, 0, 3})}, {"abcd", "1234", LoopBytes({1, 0, 3})}, {"abcd", "12345", LoopBytes({1, 1})}};
     for (const auto& c : cases) {
         BareLink link(scene.server.Port());
-        std::string answer = link.Answer(LoginOf(c.account, c.password));
+        std::string answer = link.Answer(LoopLoginOf(c.account, c.password));
         EXPECT_EQ(answer.substr(0, c.answerStart.size()), c.answerStart) << c.account << " " << c.password;
     }
 }
@@ -243,7 +243,7 @@ TEST(DevServer, AChatLineTooLongToEchoIsDroppedAndTheServerGoesOn) {
     client.sender.SendChatLine(11, {}, std::string(65524, 'a'));
     client.sender.SendChatLine(1, {}, "after");
     ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(4).empty(); }));
-    EXPECT_EQ(client.ReceivedOfType(4)[0], Bytes({1}) + PackDWord(10001) + Bytes({0}) + "after");
+    EXPECT_EQ(client.ReceivedOfType(4)[0], LoopBytes({1}) + PackDWord(10001) + LoopBytes({0}) + "after");
     EXPECT_TRUE(client.fatal.empty());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/bytes.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
@@ -12,11 +13,6 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s.push_back(static_cast<char>(b));
-    return s;
-}
 std::string W(uint16_t v) { return PackWord(v); }
 std::string D(uint32_t v) { return PackDWord(v); }
 // A message followed by its check byte.
@@ -75,29 +71,29 @@ TEST_F(Requests, FixedLayouts) {
         std::string expected;
     } cases[] = {
         {"group walk", [&] { sender->SendGroupWalk(10, 20, 3, {{7, 11, 21}, {8, 12, 22}}); },
-         Bytes({7, 2}) + W(10) + W(20) + Bytes({3}) + D(7) + W(11) + W(21) + D(8) + W(12) + W(22)},
-        {"group walk alone", [&] { sender->SendGroupWalk(1, 2, 0, {}); }, Bytes({7, 2}) + W(1) + W(2) + Bytes({0})},
-        {"scene state", [&] { sender->SendSceneState(3); }, Bytes({18, 3})},
+         bytes::Of({7, 2}) + W(10) + W(20) + bytes::Of({3}) + D(7) + W(11) + W(21) + D(8) + W(12) + W(22)},
+        {"group walk alone", [&] { sender->SendGroupWalk(1, 2, 0, {}); }, bytes::Of({7, 2}) + W(1) + W(2) + bytes::Of({0})},
+        {"scene state", [&] { sender->SendSceneState(3); }, bytes::Of({18, 3})},
         {"drop", [&] { sender->SendDropItem(0x1234, 0x5678, 9, 300, 400); },
-         Bytes({13}) + W(0x1234) + W(0x5678) + Bytes({9}) + W(300) + W(400)},
-        {"drop text", [&] { sender->SendDropText("abc"); }, Bytes({13}) + "abc"},
+         bytes::Of({13}) + W(0x1234) + W(0x5678) + bytes::Of({9}) + W(300) + W(400)},
+        {"drop text", [&] { sender->SendDropText("abc"); }, bytes::Of({13}) + "abc"},
         {"pick up", [&] { sender->SendPickUpItem(5, 6, 7, 8, 9); },
-         Checked(Bytes({15}) + W(5) + W(6) + Bytes({7}) + W(8) + W(9))},
-        {"equip", [&] { sender->SendEquipItem(4, 500, 2, 1); }, Bytes({21, 4}) + W(500) + W(2) + Bytes({1})},
-        {"unequip", [&] { sender->SendUnequipItem(6); }, Bytes({22, 6})},
-        {"action, nobody on screen", [&] { sender->SendActionToScreen(0, 12, {}); }, Bytes({17}) + D(0) + Bytes({12})},
-        {"action", [&] { sender->SendActionToScreen(77, 1, {5, 6}); }, Bytes({17}) + D(77) + Bytes({1}) + D(5) + D(6)},
-        {"team name", [&] { sender->SendTeamName("队"_gbk); }, Bytes({38}) + "队"_gbk},
-        {"team leave", [&] { sender->SendTeamLeave(); }, Bytes({39})},
-        {"team member", [&] { sender->SendTeamMemberCommand(0x01020304); }, Bytes({40, 4, 3, 2, 1})},
-        {"dice table leave", [&] { sender->SendDiceTableLeave(); }, Bytes({41})},
-        {"team invite", [&] { sender->SendTeamInvite(1000); }, Bytes({44}) + D(1000)},
-        {"invite answer", [&] { sender->SendTeamInviteAnswer(1, 9); }, Bytes({45, 1}) + D(9)},
-        {"id list", [&] { sender->SendIdList({3, 4}); }, Bytes({109, 2}) + D(3) + D(4)},
-        {"id list empty", [&] { sender->SendIdList({}); }, Bytes({109, 0})},
-        {"checksums", [&] { sender->SendDataChecksums(2, Bytes({0, 1, 2})); }, Bytes({116, 2, 0, 1, 2})},
-        {"yes/no", [&] { sender->SendYesNoCommand(2); }, Bytes({127, 2})},
-        {"stage request", [&] { sender->SendStageRequest199("x y"); }, Bytes({199, 4}) + "x y"},
+         Checked(bytes::Of({15}) + W(5) + W(6) + bytes::Of({7}) + W(8) + W(9))},
+        {"equip", [&] { sender->SendEquipItem(4, 500, 2, 1); }, bytes::Of({21, 4}) + W(500) + W(2) + bytes::Of({1})},
+        {"unequip", [&] { sender->SendUnequipItem(6); }, bytes::Of({22, 6})},
+        {"action, nobody on screen", [&] { sender->SendActionToScreen(0, 12, {}); }, bytes::Of({17}) + D(0) + bytes::Of({12})},
+        {"action", [&] { sender->SendActionToScreen(77, 1, {5, 6}); }, bytes::Of({17}) + D(77) + bytes::Of({1}) + D(5) + D(6)},
+        {"team name", [&] { sender->SendTeamName("队"_gbk); }, bytes::Of({38}) + "队"_gbk},
+        {"team leave", [&] { sender->SendTeamLeave(); }, bytes::Of({39})},
+        {"team member", [&] { sender->SendTeamMemberCommand(0x01020304); }, bytes::Of({40, 4, 3, 2, 1})},
+        {"dice table leave", [&] { sender->SendDiceTableLeave(); }, bytes::Of({41})},
+        {"team invite", [&] { sender->SendTeamInvite(1000); }, bytes::Of({44}) + D(1000)},
+        {"invite answer", [&] { sender->SendTeamInviteAnswer(1, 9); }, bytes::Of({45, 1}) + D(9)},
+        {"id list", [&] { sender->SendIdList({3, 4}); }, bytes::Of({109, 2}) + D(3) + D(4)},
+        {"id list empty", [&] { sender->SendIdList({}); }, bytes::Of({109, 0})},
+        {"checksums", [&] { sender->SendDataChecksums(2, bytes::Of({0, 1, 2})); }, bytes::Of({116, 2, 0, 1, 2})},
+        {"yes/no", [&] { sender->SendYesNoCommand(2); }, bytes::Of({127, 2})},
+        {"stage request", [&] { sender->SendStageRequest199("x y"); }, bytes::Of({199, 4}) + "x y"},
     };
     for (auto& c : cases) {
         c.build();
@@ -108,15 +104,15 @@ TEST_F(Requests, FixedLayouts) {
 TEST_F(Requests, SequencedLayouts) {
     uint32_t seq = PeekSequence();
     sender->SendUseItem(0x0102, 0x0304, 5, 6, 900);
-    EXPECT_EQ(Last(), Checked(Bytes({11}) + W(0x0102) + W(0x0304) + Bytes({5, 6}) + D(seq)) + D(900));
+    EXPECT_EQ(Last(), Checked(bytes::Of({11}) + W(0x0102) + W(0x0304) + bytes::Of({5, 6}) + D(seq)) + D(900));
 
     seq = PeekSequence();
     sender->SendSceneReentry(3000, 40, 50, 2);
-    EXPECT_EQ(Last(), Checked(Bytes({93}) + W(3000) + W(40) + W(50) + Bytes({2}) + D(seq)));
+    EXPECT_EQ(Last(), Checked(bytes::Of({93}) + W(3000) + W(40) + W(50) + bytes::Of({2}) + D(seq)));
 
     seq = PeekSequence();
     sender->SendSceneChange(3001, 41, 51, 3);
-    EXPECT_EQ(Last(), Checked(Bytes({8}) + D(seq) + W(3001) + W(41) + W(51) + Bytes({3})));
+    EXPECT_EQ(Last(), Checked(bytes::Of({8}) + D(seq) + W(3001) + W(41) + W(51) + bytes::Of({3})));
 }
 
 TEST_F(Requests, OutOfRangeValuesRaiseBeforeAnythingIsQueued) {
@@ -147,7 +143,7 @@ TEST_F(Requests, WalkIsNotRepeatedForTheSameTargetUntilReset) {
     int cancels = 0;
     sender->cancelDelayedMove = [&] { ++cancels; };
     sender->SendWalkTo(30, 40, 2);
-    EXPECT_EQ(Last(), Checked(Bytes({7, 1}) + W(30) + W(40) + Bytes({2})));
+    EXPECT_EQ(Last(), Checked(bytes::Of({7, 1}) + W(30) + W(40) + bytes::Of({2})));
     sender->SendWalkTo(30, 40, 5);
     EXPECT_EQ(Queued().size(), 1u);
     EXPECT_EQ(cancels, 1);
@@ -162,7 +158,7 @@ TEST_F(Requests, MoveMeasuresTheDistanceWalkedAndMarksEveryFourth) {
     sender->lastOwnX = 100 - 30;
     sender->lastOwnY = 200 - 40;
     sender->SendMove(1, 2, 3, 4);
-    EXPECT_EQ(Last(), Checked(Bytes({6}) + W(1) + W(2) + W(3) + W(4) + W(50)));
+    EXPECT_EQ(Last(), Checked(bytes::Of({6}) + W(1) + W(2) + W(3) + W(4) + W(50)));
     EXPECT_EQ(sender->lastOwnX, 100);
     sender->SendMove(1, 2, 3, 4);  // same target: nothing
     EXPECT_EQ(Queued().size(), 1u);
@@ -191,9 +187,9 @@ TEST_F(Requests, RaceMapSendsRaceMessagesAndWalksTheCourse) {
     sender->SendMove(1, 2, 3, 4);
     auto q = Queued();
     ASSERT_EQ(q.size(), 3u);
-    EXPECT_EQ(q[0], Bytes({155, 45}) + W(1) + W(2) + W(3) + W(4));
-    EXPECT_EQ(q[1], Bytes({155, 45}) + W(920) + W(2128) + W(3) + W(4));
-    EXPECT_EQ(q[2], Bytes({155, 44}) + W(5));
+    EXPECT_EQ(q[0], bytes::Of({155, 45}) + W(1) + W(2) + W(3) + W(4));
+    EXPECT_EQ(q[1], bytes::Of({155, 45}) + W(920) + W(2128) + W(3) + W(4));
+    EXPECT_EQ(q[2], bytes::Of({155, 44}) + W(5));
     EXPECT_EQ(race.nextPoint, 6);
     EXPECT_EQ(notices, std::vector<std::string>{"请前往下一点"_gbk});
 
@@ -208,7 +204,7 @@ TEST_F(Requests, RaceMapSendsRaceMessagesAndWalksTheCourse) {
     sender->SendMove(1, 2, 7, 8);
     q = Queued();
     ASSERT_EQ(q.size(), 7u);
-    EXPECT_EQ(q[6], Bytes({155, 43}));
+    EXPECT_EQ(q[6], bytes::Of({155, 43}));
     EXPECT_FALSE(race.racing);
     EXPECT_EQ(notices.back(), "已到达终点"_gbk);
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> v) {
+std::string SenderBytes(std::initializer_list<int> v) {
     std::string s;
     for (int b : v) s.push_back(static_cast<char>(b));
     return s;
@@ -54,11 +54,11 @@ TEST_F(Builder, SequenceValuesRiseByOneToFiveOnTheFirstLinkAndAreOneOnTheSecond)
 
 TEST_F(Builder, LoginTextsLoseTheirBlanksAndCapitals) {
     sender->SendLogin("Ab Cd", " PaSs Word ", "1.2. 3");
-    EXPECT_EQ(Last(), Bytes({1, 0, 4, 0}) + "abcd" + Bytes({8, 0}) + "password" + Bytes({5, 0}) + "1.2.3");
+    EXPECT_EQ(Last(), SenderBytes({1, 0, 4, 0}) + "abcd" + SenderBytes({8, 0}) + "password" + SenderBytes({5, 0}) + "1.2.3");
     sender->SendChangePassword("A", "B C", "");
-    EXPECT_EQ(Last(), Bytes({20, 1, 0, 'a', 2, 0, 'b', 'c', 0, 0}));
+    EXPECT_EQ(Last(), SenderBytes({20, 1, 0, 'a', 2, 0, 'b', 'c', 0, 0}));
     sender->SendSetSecondPassword("X y", "Z");
-    EXPECT_EQ(Last(), Bytes({88, 2, 0, 'x', 'y', 1, 0, 'z'}));
+    EXPECT_EQ(Last(), SenderBytes({88, 2, 0, 'x', 'y', 1, 0, 'z'}));
 }
 
 TEST_F(Builder, AccountRequests) {
@@ -66,16 +66,16 @@ TEST_F(Builder, AccountRequests) {
         std::function<void()> build;
         std::string expected;
     } cases[] = {
-        {[&] { sender->SendDeleteRole("", "Sec"); }, Bytes({51, 1, 0}) + "Sec"},
-        {[&] { sender->SendDeleteRole("pw", ""); }, Bytes({51, 1, 2}) + "pw"},
-        {[&] { sender->SendSelectRole(1, "abc"); }, Bytes({25, 1}) + "abc"},
-        {[&] { sender->SendRoleName(2, "名"_gbk); }, Bytes({32, 2}) + "名"_gbk},
-        {[&] { sender->SendReferrerId(0x01020304, 7); }, Bytes({121, 4, 3, 2, 1, 12, 0, 0, 0})},
-        {[&] { sender->SendPendingConfirm(300); }, Bytes({26, 0x2C, 1, 0, 0})},
-        {[&] { sender->SendQuit(); }, Bytes({5})},
-        {[&] { sender->SendChannelSwitches(Bytes({1, 0, 1})); }, Bytes({42, 1, 0, 1})},
-        {[&] { sender->SendSpecialOptions(Bytes({0, 1})); }, Bytes({36, 0, 1})},
-        {[&] { sender->SendNickname("nick"); }, Bytes({19}) + "nick"},
+        {[&] { sender->SendDeleteRole("", "Sec"); }, SenderBytes({51, 1, 0}) + "Sec"},
+        {[&] { sender->SendDeleteRole("pw", ""); }, SenderBytes({51, 1, 2}) + "pw"},
+        {[&] { sender->SendSelectRole(1, "abc"); }, SenderBytes({25, 1}) + "abc"},
+        {[&] { sender->SendRoleName(2, "名"_gbk); }, SenderBytes({32, 2}) + "名"_gbk},
+        {[&] { sender->SendReferrerId(0x01020304, 7); }, SenderBytes({121, 4, 3, 2, 1, 12, 0, 0, 0})},
+        {[&] { sender->SendPendingConfirm(300); }, SenderBytes({26, 0x2C, 1, 0, 0})},
+        {[&] { sender->SendQuit(); }, SenderBytes({5})},
+        {[&] { sender->SendChannelSwitches(SenderBytes({1, 0, 1})); }, SenderBytes({42, 1, 0, 1})},
+        {[&] { sender->SendSpecialOptions(SenderBytes({0, 1})); }, SenderBytes({36, 0, 1})},
+        {[&] { sender->SendNickname("nick"); }, SenderBytes({19}) + "nick"},
     };
     for (auto& c : cases) {
         c.build();
@@ -88,27 +88,27 @@ TEST_F(Builder, AccountRequests) {
 
 TEST_F(Builder, ChatGoesToThePriorityListWithItsItemLinks) {
     sender->SendChatLine(4, {}, "hi");
-    EXPECT_EQ(state.priorityList.back(), Bytes({2, 4, 0}) + "hi");
+    EXPECT_EQ(state.priorityList.back(), SenderBytes({2, 4, 0}) + "hi");
     sender->SendWhisper(258, {{{9, 0, 1, 2, 3}}}, "yo");
-    EXPECT_EQ(state.priorityList.back(), Bytes({3, 2, 1, 0, 0, 1, 9, 0, 1, 2, 3}) + "yo");
+    EXPECT_EQ(state.priorityList.back(), SenderBytes({3, 2, 1, 0, 0, 1, 9, 0, 1, 2, 3}) + "yo");
     sender->SendLocalTalk({{{1, 1, 1, 1, 1}}, {{2, 2, 2, 2, 2}}}, "");
-    EXPECT_EQ(state.priorityList.back(), Bytes({4, 2, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(state.priorityList.back(), SenderBytes({4, 2, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
     EXPECT_TRUE(state.normalList.empty());
     EXPECT_THROW(sender->SendChatLine(1, ItemLinks(256), "x"), RangeError);
 }
 
 TEST_F(Builder, LocalAddressIsEmptyWithoutALink) {
     sender->SendLocalAddress();
-    EXPECT_EQ(state.priorityList.back(), Bytes({2, 255}));
+    EXPECT_EQ(state.priorityList.back(), SenderBytes({2, 255}));
     link.first->CompleteConnect();
     sender->SendLocalAddress();
-    EXPECT_EQ(state.priorityList.back(), Bytes({2, 255}) + "127.0.0.1");
+    EXPECT_EQ(state.priorityList.back(), SenderBytes({2, 255}) + "127.0.0.1");
 }
 
 TEST_F(Builder, CheckBytesFollowTheConnectionSeed) {
-    EXPECT_EQ(Tzor_MsgSender::CheckByte(Bytes({7, 200, 100})), (7 + 200 + 100) % 256);
+    EXPECT_EQ(Tzor_MsgSender::CheckByte(SenderBytes({7, 200, 100})), (7 + 200 + 100) % 256);
     commute->Rekey(0xABCDEF05);
-    EXPECT_EQ(Tzor_MsgSender::CheckByte(Bytes({7, 200, 100})), (7 + 200 + 100 + 5) % 256);
+    EXPECT_EQ(Tzor_MsgSender::CheckByte(SenderBytes({7, 200, 100})), (7 + 200 + 100 + 5) % 256);
 }
 
 TEST_F(Builder, HandOverResetKeepsOnlyTheWalkTarget) {

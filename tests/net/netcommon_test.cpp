@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> bytes) {
+std::string CommonBytes(std::initializer_list<int> bytes) {
     std::string s;
     for (int b : bytes) s.push_back(static_cast<char>(b));
     return s;
@@ -21,20 +21,20 @@ std::string Bytes(std::initializer_list<int> bytes) {
 // ---- stateless helpers ----
 
 TEST(NetCommonHelpers, PackingIsLittleEndian) {
-    EXPECT_EQ(WordToStr(0x1234), Bytes({0x34, 0x12}));
-    EXPECT_EQ(DWordToStr(0x12345678), Bytes({0x78, 0x56, 0x34, 0x12}));
-    EXPECT_EQ(PackWord(0xFFFF), Bytes({0xFF, 0xFF}));
-    EXPECT_EQ(PackDWord(static_cast<uint32_t>(-2)), Bytes({0xFE, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(Int64ToStr(-2), Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(WordToStr(0x1234), CommonBytes({0x34, 0x12}));
+    EXPECT_EQ(DWordToStr(0x12345678), CommonBytes({0x78, 0x56, 0x34, 0x12}));
+    EXPECT_EQ(PackWord(0xFFFF), CommonBytes({0xFF, 0xFF}));
+    EXPECT_EQ(PackDWord(static_cast<uint32_t>(-2)), CommonBytes({0xFE, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(Int64ToStr(-2), CommonBytes({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(ReadInt64(Int64ToStr(0x0102030405060708)), 0x0102030405060708);
     EXPECT_EQ(ReadDouble(DoubleToStr(-1234.5)), -1234.5);
-    EXPECT_EQ(DoubleToStr(1.0), Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+    EXPECT_EQ(DoubleToStr(1.0), CommonBytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
 }
 
 TEST(NetCommonHelpers, ShortInputsToReadDoubleAndInt64GiveZero) {
     EXPECT_EQ(ReadDouble("abc"), 0.0);
     EXPECT_EQ(ReadInt64("abcdefg"), 0);
-    EXPECT_EQ(ReadFlaggedInt(Bytes({1, 2, 3})), 0);
+    EXPECT_EQ(ReadFlaggedInt(CommonBytes({1, 2, 3})), 0);
 }
 
 TEST(NetCommonHelpers, BytesToStr) {
@@ -45,36 +45,36 @@ TEST(NetCommonHelpers, BytesToStr) {
 }
 
 TEST(NetCommonHelpers, ReadWordAndDWordOfTheStatelessSet) {
-    EXPECT_EQ(ReadWord(Bytes({0x01, 0x80, 0x55})), 0x8001);
-    EXPECT_THROW(ReadWord(Bytes({0x01})), RangeError);
+    EXPECT_EQ(ReadWord(CommonBytes({0x01, 0x80, 0x55})), 0x8001);
+    EXPECT_THROW(ReadWord(CommonBytes({0x01})), RangeError);
     EXPECT_THROW(ReadWord(""), RangeError);
-    EXPECT_EQ(ReadWordAt(Bytes({0, 0x34, 0x12}), 2), 0x1234);
-    EXPECT_THROW(ReadWordAt(Bytes({0, 0x34, 0x12}), 3), RangeError);
-    EXPECT_THROW(ReadWordAt(Bytes({0, 0x34, 0x12}), 0), RangeError);
-    EXPECT_THROW(ReadWordAt(Bytes({0, 0x34, 0x12}), std::numeric_limits<int32_t>::max()), RangeError);
-    EXPECT_EQ(ReadDWord(Bytes({0xFF, 0xFF, 0xFF, 0xFF, 9})), -1);
-    EXPECT_EQ(ReadInt32(Bytes({0x78, 0x56, 0x34, 0x12})), 0x12345678);
-    EXPECT_THROW(ReadDWord(Bytes({1, 2, 3})), RangeError);
+    EXPECT_EQ(ReadWordAt(CommonBytes({0, 0x34, 0x12}), 2), 0x1234);
+    EXPECT_THROW(ReadWordAt(CommonBytes({0, 0x34, 0x12}), 3), RangeError);
+    EXPECT_THROW(ReadWordAt(CommonBytes({0, 0x34, 0x12}), 0), RangeError);
+    EXPECT_THROW(ReadWordAt(CommonBytes({0, 0x34, 0x12}), std::numeric_limits<int32_t>::max()), RangeError);
+    EXPECT_EQ(ReadDWord(CommonBytes({0xFF, 0xFF, 0xFF, 0xFF, 9})), -1);
+    EXPECT_EQ(ReadInt32(CommonBytes({0x78, 0x56, 0x34, 0x12})), 0x12345678);
+    EXPECT_THROW(ReadDWord(CommonBytes({1, 2, 3})), RangeError);
     EXPECT_THROW(ReadInt32(""), RangeError);
 }
 
 TEST(NetCommonHelpers, BytesToValueTakesOnlyOneTwoOrFourCharacters) {
     EXPECT_EQ(BytesToValue(""), 0u);
-    EXPECT_EQ(BytesToValue(Bytes({0xAB})), 0xABu);
-    EXPECT_EQ(BytesToValue(Bytes({0x34, 0x12})), 0x1234u);
-    EXPECT_EQ(BytesToValue(Bytes({1, 2, 3})), 0u);
-    EXPECT_EQ(BytesToValue(Bytes({0xFF, 0xFF, 0xFF, 0xFF})), 0xFFFFFFFFu);
-    EXPECT_EQ(BytesToValue(Bytes({1, 2, 3, 4, 5})), 0u);
-    EXPECT_EQ(BytesToInt64(Bytes({1, 0, 0, 0, 0, 0, 0, 0x80})), static_cast<int64_t>(0x8000000000000001ull));
-    EXPECT_EQ(BytesToInt64(Bytes({1, 0, 0, 0, 0, 0, 0})), 0);
+    EXPECT_EQ(BytesToValue(CommonBytes({0xAB})), 0xABu);
+    EXPECT_EQ(BytesToValue(CommonBytes({0x34, 0x12})), 0x1234u);
+    EXPECT_EQ(BytesToValue(CommonBytes({1, 2, 3})), 0u);
+    EXPECT_EQ(BytesToValue(CommonBytes({0xFF, 0xFF, 0xFF, 0xFF})), 0xFFFFFFFFu);
+    EXPECT_EQ(BytesToValue(CommonBytes({1, 2, 3, 4, 5})), 0u);
+    EXPECT_EQ(BytesToInt64(CommonBytes({1, 0, 0, 0, 0, 0, 0, 0x80})), static_cast<int64_t>(0x8000000000000001ull));
+    EXPECT_EQ(BytesToInt64(CommonBytes({1, 0, 0, 0, 0, 0, 0})), 0);
 }
 
 TEST(NetCommonHelpers, PackFlaggedInt) {
-    EXPECT_EQ(PackFlaggedInt(-5), Bytes({0x00, 0xFB, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(PackFlaggedInt(3'000'000'000LL), Bytes({0x01, 0x00, 0x5E, 0xD0, 0xB2}));
-    EXPECT_EQ(PackFlaggedInt(0), Bytes({0x01, 0, 0, 0, 0}));
-    EXPECT_EQ(PackFlaggedInt(4'294'967'295LL), Bytes({0x01, 0xFF, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(PackFlaggedInt(-2'147'483'648LL), Bytes({0x00, 0x00, 0x00, 0x00, 0x80}));
+    EXPECT_EQ(PackFlaggedInt(-5), CommonBytes({0x00, 0xFB, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(PackFlaggedInt(3'000'000'000LL), CommonBytes({0x01, 0x00, 0x5E, 0xD0, 0xB2}));
+    EXPECT_EQ(PackFlaggedInt(0), CommonBytes({0x01, 0, 0, 0, 0}));
+    EXPECT_EQ(PackFlaggedInt(4'294'967'295LL), CommonBytes({0x01, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(PackFlaggedInt(-2'147'483'648LL), CommonBytes({0x00, 0x00, 0x00, 0x00, 0x80}));
     EXPECT_THROW(PackFlaggedInt(4'294'967'296LL), RangeError);
     EXPECT_THROW(PackFlaggedInt(-2'147'483'649LL), RangeError);
 }
@@ -83,8 +83,8 @@ TEST(NetCommonHelpers, ReadFlaggedIntRoundTripsAndFollowsTheFlag) {
     for (int64_t v : {int64_t{-5}, int64_t{0}, int64_t{3'000'000'000}, int64_t{-2'147'483'648}, int64_t{4'294'967'295}})
         EXPECT_EQ(ReadFlaggedInt(PackFlaggedInt(v)), v) << v;
     // Any flag other than 0 zero-extends.
-    EXPECT_EQ(ReadFlaggedInt(Bytes({0x07, 0xFF, 0xFF, 0xFF, 0xFF})), 4'294'967'295LL);
-    EXPECT_EQ(ReadFlaggedInt(Bytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF})), -1);
+    EXPECT_EQ(ReadFlaggedInt(CommonBytes({0x07, 0xFF, 0xFF, 0xFF, 0xFF})), 4'294'967'295LL);
+    EXPECT_EQ(ReadFlaggedInt(CommonBytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF})), -1);
 }
 
 TEST(NetCommonHelpers, PopBytes) {
@@ -181,9 +181,9 @@ TEST(NetCommonHelpers, IndexToColRow) {
 
 TEST(NetCommonRead, StartsAtTheGivenPositionAndReadsFieldsInOrder) {
     TNetCommon_Read r;
-    std::string msg = Bytes({9, 0x7F, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF});
+    std::string msg = CommonBytes({9, 0x7F, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF});
     msg += Int64ToStr(-3);
-    msg += Bytes({3, 0}) + "abc" + "rest";
+    msg += CommonBytes({3, 0}) + "abc" + "rest";
     r.SetBuffer(msg, 2);
     EXPECT_EQ(r.Cursor(), 2);
     EXPECT_EQ(r.ReadByte(), 0x7F);
@@ -236,12 +236,12 @@ TEST(NetCommonRead, ReadsOnAnEmptyStringGiveZeroAndDoNotMove) {
 TEST(NetCommonRead, ShortStringsDoNotMoveTheCursor) {
     // Not HasLength(width): 0 without moving.
     TNetCommon_Read r;
-    r.SetBuffer(Bytes({1, 2, 3}), 1);
+    r.SetBuffer(CommonBytes({1, 2, 3}), 1);
     EXPECT_EQ(r.ReadDWord(), 0);
     EXPECT_EQ(r.ReadInt(), 0);
     EXPECT_EQ(r.ReadInt64(), 0);
     EXPECT_EQ(r.Cursor(), 1);
-    r.SetBuffer(Bytes({1}), 1);
+    r.SetBuffer(CommonBytes({1}), 1);
     EXPECT_EQ(r.ReadWord(), 0);
     EXPECT_EQ(r.Cursor(), 1);
 }
@@ -249,7 +249,7 @@ TEST(NetCommonRead, ShortStringsDoNotMoveTheCursor) {
 // The lenient partial reads: a field that starts inside the string but runs past its end.
 TEST(NetCommonRead, PartialWordGivesTheLastByte) {
     TNetCommon_Read r;
-    r.SetBuffer(Bytes({0, 0, 0xAB}), 3);
+    r.SetBuffer(CommonBytes({0, 0, 0xAB}), 3);
     EXPECT_EQ(r.ReadWord(), 0xAB);
     EXPECT_EQ(r.Cursor(), 5);
     EXPECT_TRUE(r.AtEnd());
@@ -259,7 +259,7 @@ TEST(NetCommonRead, PartialWordGivesTheLastByte) {
 
 TEST(NetCommonRead, PartialDWordByBytesLeft) {
     TNetCommon_Read r;
-    const std::string s = Bytes({0, 0, 0, 0, 0, 0x34, 0x12});
+    const std::string s = CommonBytes({0, 0, 0, 0, 0, 0x34, 0x12});
     // 2 bytes left: their 16-bit value, cursor + 4.
     r.SetBuffer(s, 6);
     EXPECT_EQ(r.ReadDWord(), 0x1234);
@@ -287,28 +287,28 @@ TEST(NetCommonRead, PartialInt64GivesZero) {
 
 TEST(NetCommonRead, ReadDWordRangeChecksButReadIntDoesNot) {
     TNetCommon_Read r;
-    r.SetBuffer(Bytes({0xFF, 0xFF, 0xFF, 0xFF}), 1);
+    r.SetBuffer(CommonBytes({0xFF, 0xFF, 0xFF, 0xFF}), 1);
     EXPECT_THROW(r.ReadDWord(), RangeError);
     EXPECT_EQ(r.Cursor(), 1);
     EXPECT_EQ(r.ReadInt(), -1);
     EXPECT_EQ(r.Cursor(), 5);
-    r.SetBuffer(Bytes({0, 0, 0, 0x80}), 1);
+    r.SetBuffer(CommonBytes({0, 0, 0, 0x80}), 1);
     EXPECT_THROW(r.ReadDWord(), RangeError);
-    r.SetBuffer(Bytes({0xFF, 0xFF, 0xFF, 0x7F}), 1);
+    r.SetBuffer(CommonBytes({0xFF, 0xFF, 0xFF, 0x7F}), 1);
     EXPECT_EQ(r.ReadDWord(), 0x7FFFFFFF);
 }
 
 TEST(NetCommonRead, ReadStringLongerThanTheMessage) {
     // A length of 10 in a string of 8 bytes: empty, the cursor 2 bytes further.
     TNetCommon_Read r;
-    r.SetBuffer(Bytes({10, 0, 'a', 'b', 'c', 'd', 'e', 'f'}), 1);
+    r.SetBuffer(CommonBytes({10, 0, 'a', 'b', 'c', 'd', 'e', 'f'}), 1);
     EXPECT_EQ(r.ReadString(), "");
     EXPECT_EQ(r.Cursor(), 3);
 }
 
 TEST(NetCommonRead, ReadStringOfLengthZero) {
     TNetCommon_Read r;
-    r.SetBuffer(Bytes({0, 0, 'a'}), 1);
+    r.SetBuffer(CommonBytes({0, 0, 'a'}), 1);
     EXPECT_EQ(r.ReadString(), "");
     EXPECT_EQ(r.Cursor(), 3);
     EXPECT_EQ(r.ReadRest(), "a");
@@ -317,7 +317,7 @@ TEST(NetCommonRead, ReadStringOfLengthZero) {
 TEST(NetCommonRead, ReadStringRunningPastTheEndGivesWhatIsLeft) {
     // HasLength tests the whole string: length 5 in a 7-byte string, 3 bytes after the length.
     TNetCommon_Read r;
-    r.SetBuffer(Bytes({'x', 'x', 5, 0, 'a', 'b', 'c'}), 3);
+    r.SetBuffer(CommonBytes({'x', 'x', 5, 0, 'a', 'b', 'c'}), 3);
     EXPECT_EQ(r.ReadString(), "abc");
     EXPECT_EQ(r.Cursor(), 10);
     EXPECT_TRUE(r.AtEnd());
@@ -327,11 +327,11 @@ TEST(NetCommonRead, ReadFixed) {
     TNetCommon_Read r;
     std::array<char, 6> buf;
     buf.fill('x');
-    r.SetBuffer(Bytes({3, 0, 'a', 'b', 'c'}), 1);
+    r.SetBuffer(CommonBytes({3, 0, 'a', 'b', 'c'}), 1);
     EXPECT_TRUE(r.ReadFixed(buf.data(), 5));
     EXPECT_EQ(std::string(buf.data(), 6), std::string("abc\0\0x", 6));
     buf.fill('x');
-    r.SetBuffer(Bytes({0, 0}), 1);
+    r.SetBuffer(CommonBytes({0, 0}), 1);
     EXPECT_FALSE(r.ReadFixed(buf.data(), 5));
     EXPECT_EQ(std::string(buf.data(), 6), "xxxxxx");
 }
@@ -347,15 +347,15 @@ TEST(NetCommonRead, AReadPastTheEndKeepsItsLenientResultAndRaisesTheOverrunFlag)
         int64_t last;
         bool overrun;
     } cases[] = {
-        {"fields that fit", Bytes({1, 2, 0, 3, 0, 0, 0}), 1, [](TNetCommon_Read& r) { r.ReadByte(); r.ReadWord(); return r.ReadInt(); }, 3, false},
-        {"a byte at the end", Bytes({1}), 2, [](TNetCommon_Read& r) { return r.ReadByte(); }, 0, true},
-        {"a partial word", Bytes({1, 2, 3}), 3, [](TNetCommon_Read& r) { return r.ReadWord(); }, 3, true},
-        {"a partial int64", Bytes({1, 2, 3, 4, 5, 6, 7, 8}), 2, [](TNetCommon_Read& r) { return r.ReadInt64(); }, 0, true},
-        {"a string longer than the message", Bytes({9, 0, 'a'}), 1, [](TNetCommon_Read& r) { return int64_t(r.ReadString().size()); }, 0, true},
-        {"a string running past the end", Bytes({0, 0, 5, 0, 'a', 'b'}), 3, [](TNetCommon_Read& r) { return int64_t(r.ReadString().size()); }, 2, true},
-        {"an empty string", Bytes({0, 0}), 1, [](TNetCommon_Read& r) { return int64_t(r.ReadString().size()); }, 0, false},
-        {"the rest at the end", Bytes({1}), 2, [](TNetCommon_Read& r) { return int64_t(r.ReadRest().size()); }, 0, false},
-        {"the flag stays up", Bytes({1, 2}), 1, [](TNetCommon_Read& r) { r.ReadInt(); return r.ReadByte(); }, 1, true},
+        {"fields that fit", CommonBytes({1, 2, 0, 3, 0, 0, 0}), 1, [](TNetCommon_Read& r) { r.ReadByte(); r.ReadWord(); return r.ReadInt(); }, 3, false},
+        {"a byte at the end", CommonBytes({1}), 2, [](TNetCommon_Read& r) { return r.ReadByte(); }, 0, true},
+        {"a partial word", CommonBytes({1, 2, 3}), 3, [](TNetCommon_Read& r) { return r.ReadWord(); }, 3, true},
+        {"a partial int64", CommonBytes({1, 2, 3, 4, 5, 6, 7, 8}), 2, [](TNetCommon_Read& r) { return r.ReadInt64(); }, 0, true},
+        {"a string longer than the message", CommonBytes({9, 0, 'a'}), 1, [](TNetCommon_Read& r) { return int64_t(r.ReadString().size()); }, 0, true},
+        {"a string running past the end", CommonBytes({0, 0, 5, 0, 'a', 'b'}), 3, [](TNetCommon_Read& r) { return int64_t(r.ReadString().size()); }, 2, true},
+        {"an empty string", CommonBytes({0, 0}), 1, [](TNetCommon_Read& r) { return int64_t(r.ReadString().size()); }, 0, false},
+        {"the rest at the end", CommonBytes({1}), 2, [](TNetCommon_Read& r) { return int64_t(r.ReadRest().size()); }, 0, false},
+        {"the flag stays up", CommonBytes({1, 2}), 1, [](TNetCommon_Read& r) { r.ReadInt(); return r.ReadByte(); }, 1, true},
     };
     for (const auto& c : cases) {
         TNetCommon_Read r;
@@ -385,7 +385,7 @@ TEST(NetCommonWrite, BuildsAMessage) {
     EXPECT_TRUE(w.AddDWord(0x12345678));
     EXPECT_TRUE(w.AddLongWord(4'294'967'295u));
     EXPECT_TRUE(w.AddString("hi"));
-    EXPECT_EQ(w.GetText(), Bytes({2, 0xFE, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0}) + "hi");
+    EXPECT_EQ(w.GetText(), CommonBytes({2, 0xFE, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0}) + "hi");
     w.Clear();
     EXPECT_EQ(w.GetText(), "");
 }
@@ -394,18 +394,18 @@ TEST(NetCommonWrite, AddDWordRefusesNegativeValues) {
     TNetCommon_Write w;
     w.AddByte(1);
     EXPECT_THROW(w.AddDWord(-1), RangeError);
-    EXPECT_EQ(w.GetText(), Bytes({1}));
+    EXPECT_EQ(w.GetText(), CommonBytes({1}));
 }
 
 TEST(NetCommonWrite, AddStringEdges) {
     TNetCommon_Write w;
     EXPECT_FALSE(w.AddString(""));
-    EXPECT_EQ(w.GetText(), Bytes({0, 0}));
+    EXPECT_EQ(w.GetText(), CommonBytes({0, 0}));
     w.Clear();
     std::string max(65535, 'z');
     EXPECT_TRUE(w.AddString(max));
     EXPECT_EQ(w.GetText().size(), 65537u);
-    EXPECT_EQ(w.GetText().substr(0, 2), Bytes({0xFF, 0xFF}));
+    EXPECT_EQ(w.GetText().substr(0, 2), CommonBytes({0xFF, 0xFF}));
     w.Clear();
     EXPECT_THROW(w.AddString(std::string(65536, 'z')), RangeError);
     EXPECT_EQ(w.GetText(), "");

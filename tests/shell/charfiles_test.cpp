@@ -19,7 +19,7 @@ const std::string Id10 = "0000004711";
 // Options the option file keeps (80 follows the reconnection password, 14, 15, 59 and 92..94 are not kept).
 bool Kept(int n) { return !(n == 14 || n == 15 || n == 59 || n == 80 || n >= 92); }
 
-std::string U16(int v) { return Bytes({v & 0xFF, (v >> 8) & 0xFF}); }
+std::string U16(int v) { return bytes::Of({v & 0xFF, (v >> 8) & 0xFF}); }
 
 std::string ShortString(const std::string& text, size_t capacity) {
     std::string s(1, static_cast<char>(text.size()));
@@ -170,7 +170,7 @@ TEST_F(CharFilesTest, ShortOrDamagedOptionFiles) {
 
     // A command page outside 1..9 or an entry beyond 16 bits falls back to the defaults.
     for (auto [offset, bad] : {std::pair{size_t{133}, std::string(1, '\0')}, std::pair{size_t{133}, std::string(1, '\x0A')},
-                               std::pair{size_t{140}, Bytes({0, 0x80, 0, 0})}}) {
+                               std::pair{size_t{140}, bytes::Of({0, 0x80, 0, 0})}}) {
         std::string damaged = whole;
         damaged.replace(offset, bad.size(), bad);
         damaged[72] = 0;  // option 79 off in the file; on by default
@@ -213,10 +213,10 @@ TEST_F(CharFilesTest, NoticesKeepTheFiftyNewestInTheirOrder) {
 }
 
 TEST_F(CharFilesTest, LoadingAgainReplacesTheListsInsteadOfAddingToThem) {
-    dir.Write("data/prlfile/xan" + Id10 + ".stp", U16(2) + Bytes({0x39, 0x30, 0, 0}) + std::string(17, 'x') +
-                                                      Bytes({0xFF, 0xFF, 0xFF, 0xFF}) + std::string(17, 'x'));
+    dir.Write("data/prlfile/xan" + Id10 + ".stp", U16(2) + bytes::Of({0x39, 0x30, 0, 0}) + std::string(17, 'x') +
+                                                      bytes::Of({0xFF, 0xFF, 0xFF, 0xFF}) + std::string(17, 'x'));
     dir.Write("data/prlfile/xan0" + Id10 + ".frd",
-              U16(1) + ShortString("ab", 2) + ShortString("Friend", 16) + Bytes({0x2D, 1, 0, 0}) + std::string(21, '\0'));
+              U16(1) + ShortString("ab", 2) + ShortString("Friend", 16) + bytes::Of({0x2D, 1, 0, 0}) + std::string(21, '\0'));
     set->DeathNotes = {"x"};
     set->SaveToFile(Gn3(), Id);
     for (int round = 0; round < 2; ++round) {
@@ -245,11 +245,11 @@ TEST_F(CharFilesTest, OldTextListsAndThePlayerDirectory) {
     // The binary friend list: a name of more than 16 bytes by its length byte is skipped, staff too;
     // names pass through the stage controller's masking.
     std::string frd = U16(3);
-    frd += ShortString("g", 2) + ShortString("Known", 16) + Bytes({5, 0, 0, 0}) + std::string(21, '\0');
-    std::string tooLong = ShortString("g", 2) + ShortString("x", 16) + Bytes({5, 0, 0, 0}) + std::string(21, '\0');
+    frd += ShortString("g", 2) + ShortString("Known", 16) + bytes::Of({5, 0, 0, 0}) + std::string(21, '\0');
+    std::string tooLong = ShortString("g", 2) + ShortString("x", 16) + bytes::Of({5, 0, 0, 0}) + std::string(21, '\0');
     tooLong[3] = 17;
     frd += tooLong;
-    frd += ShortString("g", 2) + ShortString("Staff", 16) + Bytes({5, 0, 0, 0}) + std::string(21, '\0');
+    frd += ShortString("g", 2) + ShortString("Staff", 16) + bytes::Of({5, 0, 0, 0}) + std::string(21, '\0');
     dir.Write("data/prlfile/xan0" + Id10 + ".frd", frd);
     set->LoadFromFile(Gn3(), Id);
     EXPECT_EQ(set->FriendNames, (std::vector<std::string>{"<Known>"}));
@@ -261,10 +261,10 @@ TEST_F(CharFilesTest, PanelLayoutComesBackAsSaved) {
         std::string file;
         uint8_t height, rows, buttons, layout;
     } cases[] = {
-        {Bytes({1, 1, 1, 2}), 1, 1, 1, 2},
-        {Bytes({0, 1, 0, 0}), 0, 1, 0, 0},
-        {Bytes({1, 0, 1, 1}), 1, 0, 1, 1},
-        {Bytes({0, 0, 0, 9}), 0, 0, 0, 1},  // no such layout: the panel keeps its own
+        {bytes::Of({1, 1, 1, 2}), 1, 1, 1, 2},
+        {bytes::Of({0, 1, 0, 0}), 0, 1, 0, 0},
+        {bytes::Of({1, 0, 1, 1}), 1, 0, 1, 1},
+        {bytes::Of({0, 0, 0, 9}), 0, 0, 0, 1},  // no such layout: the panel keeps its own
     };
     set->SetDefaults();
     set->SaveToFile(Gn3(), Id);
@@ -324,7 +324,7 @@ TEST(ReplaceFile, LeavesTheOldFileWholeWhenTheNewOneCannotBeWritten) {
 }
 
 TEST_F(GameSetTest, FirstSaveMakesTheFolderAndMovesTheOldListsIntoIt) {
-    dir.Write("work/xan" + Id10 + ".stp", U16(1) + Bytes({1, 0, 0, 0}) + std::string(17, '\0'));
+    dir.Write("work/xan" + Id10 + ".stp", U16(1) + bytes::Of({1, 0, 0, 0}) + std::string(17, '\0'));
     dir.Write("work/xan0" + Id10 + ".frd", U16(0));
     set->SetDefaults();
     EXPECT_EQ(set->Gn3PathFor(Id), dir / "work" / ("gn3" + Id10 + ".prl"));

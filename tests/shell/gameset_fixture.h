@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/global.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
@@ -40,8 +41,3 @@ protected:
     Made<Tzor_GameSet> set;
 };
 
-inline std::string Bytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s.push_back(static_cast<char>(b));
-    return s;
-}

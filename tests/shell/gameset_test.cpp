@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "hud/zor_controlform.h"
@@ -74,11 +75,11 @@ TEST_F(GameSetTest, OptionMessagesAlwaysSendChannelNineAsTwoAndCodeFourteenInver
     set->SendOptions();
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 4u);
-    const std::string channels = Bytes({42, 1, 1, 2, 1, 3, 1, 4, 1, 5, 1, 6, 1, 7, 1, 8, 0, 9, 2, 10, 0, 11, 1, 12, 1, 13, 1});
+    const std::string channels = bytes::Of({42, 1, 1, 2, 1, 3, 1, 4, 1, 5, 1, 6, 1, 7, 1, 8, 0, 9, 2, 10, 0, 11, 1, 12, 1, 13, 1});
     EXPECT_EQ(sent[0], channels);
     EXPECT_EQ(sent[2], channels);
-    EXPECT_EQ(sent[1], Bytes({36, 7, 2, 6, 1, 3, 1, 4, 1, 8, 1, 10, 1, 11, 1, 12, 2, 13, 1, 14, 2, 15, 2, 16, 1}));
-    EXPECT_EQ(sent[3].substr(19, 2), Bytes({14, 1}));
+    EXPECT_EQ(sent[1], bytes::Of({36, 7, 2, 6, 1, 3, 1, 4, 1, 8, 1, 10, 1, 11, 1, 12, 2, 13, 1, 14, 2, 15, 2, 16, 1}));
+    EXPECT_EQ(sent[3].substr(19, 2), bytes::Of({14, 1}));
 }
 
 TEST_F(GameSetTest, DiscardListHoldsTheItemsWhoseKeepFlagIsOff) {

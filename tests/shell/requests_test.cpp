@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/bytes.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -14,12 +15,6 @@
 #include "text/name_symbols.h"
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s.push_back(static_cast<char>(b));
-    return s;
-}
 
 struct RequestFixture : ::testing::Test {
     TempDir dir;
@@ -115,7 +110,7 @@ TEST_F(RequestFixture, AWalkRequestDropsTheKeptRoute) {
     FrameTick += 1'000;
     stage->WalkPendingRoute();
     EXPECT_EQ(Moves().size(), 1u);
-    EXPECT_EQ(Sent().back().substr(0, 2), Bytes({7, 1}));
+    EXPECT_EQ(Sent().back().substr(0, 2), bytes::Of({7, 1}));
 }
 
 TEST_F(RequestFixture, TheLoginStagesBuilderDropsTheKeptRouteOnAWalk) {
@@ -151,7 +146,7 @@ TEST_F(RequestFixture, RouteCoordinatesMustFitSixteenBits) {
 // ---- chat, talk and panel requests ----
 
 TEST_F(RequestFixture, ChatHelpersPickTheirChannelAndCarryThePanelsLinks) {
-    stage->chatItemLinks = [] { return Bytes({1, 9, 8, 7, 6, 5}); };
+    stage->chatItemLinks = [] { return bytes::Of({1, 9, 8, 7, 6, 5}); };
     struct Case {
         void (Tzor_StageCtrl::*send)(const std::string&);
         int channel;
@@ -163,22 +158,22 @@ TEST_F(RequestFixture, ChatHelpersPickTheirChannelAndCarryThePanelsLinks) {
     };
     for (const Case& c : cases) {
         (stage->*c.send)("hi");
-        EXPECT_EQ(state->priorityList.back(), Bytes({2, c.channel, 1, 9, 8, 7, 6, 5}) + "hi") << c.channel;
+        EXPECT_EQ(state->priorityList.back(), bytes::Of({2, c.channel, 1, 9, 8, 7, 6, 5}) + "hi") << c.channel;
     }
     stage->SendWhisper(7, "yo");
-    EXPECT_EQ(state->priorityList.back(), Bytes({3, 7, 0, 0, 0, 1, 9, 8, 7, 6, 5}) + "yo");
+    EXPECT_EQ(state->priorityList.back(), bytes::Of({3, 7, 0, 0, 0, 1, 9, 8, 7, 6, 5}) + "yo");
 
-    stage->chatItemLinks = [] { return Bytes({2, 1, 1, 1, 1, 1}); };  // says two links, holds one
+    stage->chatItemLinks = [] { return bytes::Of({2, 1, 1, 1, 1, 1}); };  // says two links, holds one
     EXPECT_THROW(stage->SendChatToAll("x"), RangeError);
 }
 
 TEST_F(RequestFixture, TalkToPlayersListsTheFirstCountIds) {
     stage->SendTalkToPlayers(2, {5, 6, 7}, "ok");
-    EXPECT_EQ(state->priorityList.back(), Bytes({4, 2, 5, 0, 0, 0, 6, 0, 0, 0, 0}) + "ok");
+    EXPECT_EQ(state->priorityList.back(), bytes::Of({4, 2, 5, 0, 0, 0, 6, 0, 0, 0, 0}) + "ok");
     stage->SendIdList(1, {9, 10});
-    EXPECT_EQ(Sent().back(), Bytes({109, 1, 9, 0, 0, 0}));
+    EXPECT_EQ(Sent().back(), bytes::Of({109, 1, 9, 0, 0, 0}));
     stage->SendIdList(0, {});
-    EXPECT_EQ(Sent().back(), Bytes({109, 0}));
+    EXPECT_EQ(Sent().back(), bytes::Of({109, 0}));
     const size_t before = Sent().size();
     EXPECT_THROW(stage->SendTalkToPlayers(-1, {}, "x"), RangeError);
     EXPECT_THROW(stage->SendTalkToPlayers(3, {1, 2}, "x"), RangeError);
@@ -190,13 +185,13 @@ TEST_F(RequestFixture, SmallPanelRequests) {
     stage->ConfirmPointsToMonthFee(false);
     EXPECT_TRUE(Sent().empty());
     stage->ConfirmPointsToMonthFee(true);
-    EXPECT_EQ(Sent().back(), Bytes({127, 2}));
+    EXPECT_EQ(Sent().back(), bytes::Of({127, 2}));
     stage->SendStageRequest199("t");
-    EXPECT_EQ(Sent().back(), Bytes({199, 4, 't'}));
+    EXPECT_EQ(Sent().back(), bytes::Of({199, 4, 't'}));
     stage->RequestNickname("n");
-    EXPECT_EQ(Sent().back(), Bytes({19, 'n'}));
+    EXPECT_EQ(Sent().back(), bytes::Of({19, 'n'}));
     stage->SendQuit();
-    EXPECT_EQ(Sent().back(), Bytes({5}));
+    EXPECT_EQ(Sent().back(), bytes::Of({5}));
 }
 
 // ---- vehicles ----
@@ -235,19 +230,19 @@ TEST_F(RequestFixture, SlotRequestSendsTheProofFirst) {
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0][0], char(24));
-    EXPECT_EQ(sent[1], Bytes({25, 1}) + "abc");
+    EXPECT_EQ(sent[1], bytes::Of({25, 1}) + "abc");
     EXPECT_EQ(stage->selectedSlot, 1);
 }
 
 TEST_F(RequestFixture, NewRoleNameTakesTheNextSlot) {
     stage->CreateRoleName("one");
     EXPECT_EQ(stage->firstSlotText, "one");
-    EXPECT_EQ(Sent().back(), Bytes({32, 1}) + "one");
+    EXPECT_EQ(Sent().back(), bytes::Of({32, 1}) + "one");
     stage->slotCount = 1;
     stage->CreateRoleName("two");
     EXPECT_EQ(stage->secondSlotText, "two");
     EXPECT_EQ(stage->selectedSlot, 2);
-    EXPECT_EQ(Sent().back(), Bytes({32, 2}) + "two");
+    EXPECT_EQ(Sent().back(), bytes::Of({32, 2}) + "two");
     stage->slotCount = -1;
     EXPECT_THROW(stage->CreateRoleName("x"), RangeError);
 }
@@ -276,11 +271,11 @@ TEST(NameSymbols, StripNameSymbolsKeepsTheLastCharacterAndDropsPunctuationPairs)
     } cases[] = {
         {"ab", "ab"},                                       // the last single byte is looked at too
         {"a b", "ab"},
-        {Bytes({0xA4, 0xA4}), Bytes({0xA4, 0xA4})},         // a double-byte character at the end stays
-        {Bytes({'x', 0xA1, 0x40, 'y'}), "xy"},              // a punctuation pair goes
-        {Bytes({0xFF, 0xFF, 0xA3, 0xBC, 'q'}), "q"},
-        {Bytes({'a', 0, 'b', 0xA4}), "ab"},                 // a lead byte without its trail goes
-        {Bytes({0x01, 'a', 0x09}), "a"},                    // control bytes at the ends are trimmed
+        {bytes::Of({0xA4, 0xA4}), bytes::Of({0xA4, 0xA4})},         // a double-byte character at the end stays
+        {bytes::Of({'x', 0xA1, 0x40, 'y'}), "xy"},              // a punctuation pair goes
+        {bytes::Of({0xFF, 0xFF, 0xA3, 0xBC, 'q'}), "q"},
+        {bytes::Of({'a', 0, 'b', 0xA4}), "ab"},                 // a lead byte without its trail goes
+        {bytes::Of({0x01, 'a', 0x09}), "a"},                    // control bytes at the ends are trimmed
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(StripNameSymbols(c.in), c.out);
@@ -290,41 +285,41 @@ TEST_F(RequestFixture, MaskNameCharsShowsForbiddenAndNonBig5CharactersAsSymbols)
     struct Case {
         std::string in, out;
     } cases[] = {
-        {Bytes({'a', 0xA4, 0xA4}), Bytes({'a', 0xA4, 0xA4})},
+        {bytes::Of({'a', 0xA4, 0xA4}), bytes::Of({'a', 0xA4, 0xA4})},
         {"a b", "a$b"},
-        {Bytes({0xA1, 0x40}), "!&"},             // forbidden pair
-        {Bytes({0x81, 0x40, 'z'}), "$&z"},       // not Big5
-        {Bytes({'a', 0xA4}), ""},                // a lead byte at the end masks nothing: the result is empty
+        {bytes::Of({0xA1, 0x40}), "!&"},             // forbidden pair
+        {bytes::Of({0x81, 0x40, 'z'}), "$&z"},       // not Big5
+        {bytes::Of({'a', 0xA4}), ""},                // a lead byte at the end masks nothing: the result is empty
     };
     for (const Case& c : cases) EXPECT_EQ(stage->MaskNameChars(c.in), c.out);
 }
 
 TEST_F(RequestFixture, IsCleanNameRejectsReservedSymbolsRangesAndBrokenEnds) {
-    EXPECT_TRUE(stage->IsCleanName(Bytes({'A', 'b', '1', 0xA4, 0xA4})));
-    EXPECT_TRUE(stage->IsCleanName(Bytes({0x01})));  // bytes below 32 pass
+    EXPECT_TRUE(stage->IsCleanName(bytes::Of({'A', 'b', '1', 0xA4, 0xA4})));
+    EXPECT_TRUE(stage->IsCleanName(bytes::Of({0x01})));  // bytes below 32 pass
     for (char c : std::string("!#$%&()+/<=?[\\]{}")) EXPECT_FALSE(stage->IsCleanName(std::string("a") + c)) << c;
     const std::string unclean[] = {
         "a b",
-        Bytes({'a', 0}),
-        Bytes({0xA1, 0xA4}),  // 0xA1 first bytes are all reserved
-        Bytes({0xFA, 0x41}),
-        Bytes({0xC7, 0xA1}),
-        Bytes({0xC8, 0x40}),
-        Bytes({0xC8, 0xD3}),
-        Bytes({0x81, 0x40}),  // not Big5
-        Bytes({0xA3, 0xBB}),  // forbidden pair
-        Bytes({'a', 0xA4}),
+        bytes::Of({'a', 0}),
+        bytes::Of({0xA1, 0xA4}),  // 0xA1 first bytes are all reserved
+        bytes::Of({0xFA, 0x41}),
+        bytes::Of({0xC7, 0xA1}),
+        bytes::Of({0xC8, 0x40}),
+        bytes::Of({0xC8, 0xD3}),
+        bytes::Of({0x81, 0x40}),  // not Big5
+        bytes::Of({0xA3, 0xBB}),  // forbidden pair
+        bytes::Of({'a', 0xA4}),
     };
     for (const std::string& s : unclean) EXPECT_FALSE(stage->IsCleanName(s));
-    EXPECT_TRUE(stage->IsCleanName(Bytes({0xC7, 0x7E})));
-    EXPECT_TRUE(stage->IsCleanName(Bytes({0xC8, 0xD4})));
+    EXPECT_TRUE(stage->IsCleanName(bytes::Of({0xC7, 0x7E})));
+    EXPECT_TRUE(stage->IsCleanName(bytes::Of({0xC8, 0xD4})));
 }
 
 // ---- data-file checksum report ----
 
 TEST_F(RequestFixture, ChecksumModesSumByPositionInTheBlock) {
     // Bytes 0xFF, 0x12, 0x83: positions 1, 2, 3.
-    dir.Write("Dat/Effect.dat", Bytes({0xFF, 0x12, 0x83}));
+    dir.Write("Dat/Effect.dat", bytes::Of({0xFF, 0x12, 0x83}));
     EXPECT_EQ(Tzor_StageCtrl::FileChecksum("Dat\\Effect.dat", 0), 0xFu + 0x2 + 0x3);
     // mode 1: -2*0x7F + 0x12 - 2*0x03 = -242 -> 242
     EXPECT_EQ(Tzor_StageCtrl::FileChecksum("dat\\effect.DAT", 1), 242u);
@@ -338,7 +333,7 @@ TEST_F(RequestFixture, ChecksumPositionsRestartWithEveryBlockOf8000) {
     for (int mode = 0; mode < 3; ++mode) EXPECT_EQ(Tzor_StageCtrl::FileChecksum("empty.dat", mode), 0u);
     // The second byte after a full block is position 2 (+2 * (5 & 7) = 10), not 8,002 (-(5 & 15) = -5).
     std::string data(8000, '\0');
-    data += Bytes({0, 0x05});
+    data += bytes::Of({0, 0x05});
     dir.Write("long.dat", data);
     EXPECT_EQ(Tzor_StageCtrl::FileChecksum("long.dat", 2), 10u);
     data.assign(8000, '\x11');  // exactly one full block, then an empty read
@@ -348,8 +343,8 @@ TEST_F(RequestFixture, ChecksumPositionsRestartWithEveryBlockOf8000) {
 
 TEST_F(RequestFixture, MissingChecksumFilesRaiseButTheReportCarriesZeroForThem) {
     EXPECT_THROW(Tzor_StageCtrl::FileChecksum("Dat\\Item3.Dat", 1), InOutError);
-    dir.Write("Dat/item3.DAT", Bytes({0x0A, 0x0B}));
-    dir.Write("Dat/PlugIn_MoveMap.dat", Bytes({0x01}));
+    dir.Write("Dat/item3.DAT", bytes::Of({0x0A, 0x0B}));
+    dir.Write("Dat/PlugIn_MoveMap.dat", bytes::Of({0x01}));
     const std::string report = Tzor_StageCtrl::BuildChecksumReport(0);
     ASSERT_EQ(report.size(), 68u);
     std::string expected(68, '\0');
