@@ -9,17 +9,32 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
-Tzor_FactionManager::~Tzor_FactionManager() { forget<Tzor_FactionManager>(this); }
+namespace {
 
-int32_t Tzor_FactionManager::IndexOfId(uint16_t id) const {
-    for (size_t i = 0; i < factions.size(); ++i)
-        if (factions[i].id == id) return static_cast<int32_t>(i);
+// The slot of the first record whose key matches, -1 when none does.
+template <class Record, class Key>
+int32_t IndexWhere(const std::vector<Record>& records, Key Record::*field, Key key) {
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].*field == key) return static_cast<int32_t>(i);
     return -1;
 }
 
+// The record in the slot, null outside the used part (the slot may come from a message).
+template <class Record> Record* RecordAt(std::vector<Record>& records, int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= records.size()) return nullptr;
+    return &records[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+Tzor_FactionManager::~Tzor_FactionManager() { forget<Tzor_FactionManager>(this); }
+
+int32_t Tzor_FactionManager::IndexOfId(uint16_t id) const {
+    return IndexWhere(factions, &Tzor_Faction::id, id);
+}
+
 Tzor_Faction* Tzor_FactionManager::GetFaction(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= factions.size()) return nullptr;
-    return &factions[static_cast<size_t>(index)];
+    return RecordAt(factions, index);
 }
 
 void Tzor_FactionManager::ReadFactions(uint16_t count, std::string_view payload) {
@@ -54,9 +69,7 @@ void Tzor_Organization::ReadRecord(std::string& payload) {
 Tzor_OrgManager::~Tzor_OrgManager() { forget<Tzor_OrgManager>(this); }
 
 int32_t Tzor_OrgManager::IndexOfId(uint16_t id) const {
-    for (size_t i = 0; i < orgs.size(); ++i)
-        if (orgs[i].id == id) return static_cast<int32_t>(i);
-    return -1;
+    return IndexWhere(orgs, &Tzor_Organization::id, id);
 }
 
 int32_t Tzor_OrgManager::AddOrg(uint16_t id) {
@@ -70,8 +83,7 @@ int32_t Tzor_OrgManager::AddOrg(uint16_t id) {
 }
 
 Tzor_Organization* Tzor_OrgManager::GetOrg(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= orgs.size()) return nullptr;
-    return &orgs[static_cast<size_t>(index)];
+    return RecordAt(orgs, index);
 }
 
 void Tzor_Party::SetLeaderAndName(int32_t leader, std::string_view text) {
@@ -82,9 +94,7 @@ void Tzor_Party::SetLeaderAndName(int32_t leader, std::string_view text) {
 Tzor_PartyManager::~Tzor_PartyManager() { forget<Tzor_PartyManager>(this); }
 
 int32_t Tzor_PartyManager::IndexOfParty(uint16_t id) const {
-    for (size_t i = 0; i < parties.size(); ++i)
-        if (parties[i].id == id) return static_cast<int32_t>(i);
-    return -1;
+    return IndexWhere(parties, &Tzor_Party::id, id);
 }
 
 int32_t Tzor_PartyManager::AddParty(uint16_t id) {
@@ -102,8 +112,7 @@ int32_t Tzor_PartyManager::AddParty(uint16_t id) {
 }
 
 Tzor_Party* Tzor_PartyManager::GetParty(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= parties.size()) return nullptr;
-    return &parties[static_cast<size_t>(index)];
+    return RecordAt(parties, index);
 }
 
 void Tzor_Group::AddMan(int32_t manId) {
@@ -117,9 +126,7 @@ void Tzor_Group::AddMan(int32_t manId) {
 Tzor_GroupManager::~Tzor_GroupManager() { forget<Tzor_GroupManager>(this); }
 
 int32_t Tzor_GroupManager::IndexOfGroup(int32_t leaderId) const {
-    for (size_t i = 0; i < groups.size(); ++i)
-        if (groups[i].leaderId == leaderId) return static_cast<int32_t>(i);
-    return -1;
+    return IndexWhere(groups, &Tzor_Group::leaderId, leaderId);
 }
 
 int32_t Tzor_GroupManager::AddGroup(int32_t leaderId, std::string_view name) {
@@ -140,8 +147,7 @@ int32_t Tzor_GroupManager::AddGroup(int32_t leaderId, std::string_view name) {
 }
 
 Tzor_Group* Tzor_GroupManager::GetGroup(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= groups.size()) return nullptr;
-    return &groups[static_cast<size_t>(index)];
+    return RecordAt(groups, index);
 }
 
 void Tzor_GroupManager::RemoveGroup(int32_t leaderId) {

@@ -67,6 +67,26 @@ void FillBlob(Buffer& b, std::mt19937& rng, uint16_t key) {
 using RectRoutine = std::function<void(const uint16_t*, uint16_t*, const PicRect&, int32_t, int32_t, uint16_t key,
                                        uint16_t tint, int32_t param, int32_t sp, int32_t dp, int32_t phase)>;
 
+// A random source rectangle of a sw × sh picture (the whole picture when asked) and a destination a few
+// pixels larger, placed so the rectangle now and then ends at its last pixel, against the guards.
+struct Placement {
+    PicRect r;
+    int32_t dw = 0, dh = 0, dx = 0, dy = 0;
+};
+Placement RandomPlacement(std::mt19937& rng, int32_t sw, int32_t sh, bool whole) {
+    Placement p;
+    p.r.Left = int32_t(rng() % sw);
+    p.r.Right = p.r.Left + 1 + int32_t(rng() % (sw - p.r.Left));
+    p.r.Top = int32_t(rng() % sh);
+    p.r.Bottom = p.r.Top + 1 + int32_t(rng() % (sh - p.r.Top));
+    if (whole) p.r = {0, 0, sw, sh};
+    p.dw = p.r.Width() + int32_t(rng() % 4);
+    p.dh = p.r.Height() + int32_t(rng() % 3);
+    p.dx = int32_t(rng() % (p.dw - p.r.Width() + 1));
+    p.dy = int32_t(rng() % (p.dh - p.r.Height() + 1));
+    return p;
+}
+
 struct RoutinePair {
     const char* name;
     RectRoutine fast, ref;
@@ -123,15 +143,7 @@ TEST(BlitRoutines, FastFormsMatchTheReferenceOnRandomInput) {
             // Widths 1..5 and odd widths often; some wide enough for whole spans of 16.
             const int32_t sw = iteration < 100 ? 1 + iteration % 5 : 1 + int32_t(rng() % 53);
             const int32_t sh = 1 + int32_t(rng() % 6);
-            PicRect r;
-            r.Left = int32_t(rng() % sw);
-            r.Right = r.Left + 1 + int32_t(rng() % (sw - r.Left));
-            r.Top = int32_t(rng() % sh);
-            r.Bottom = r.Top + 1 + int32_t(rng() % (sh - r.Top));
-            if (iteration % 7 == 0) r = {0, 0, sw, sh};
-            // The rectangle ends at the destination's last pixel now and then, against the guards.
-            const int32_t dw = r.Width() + int32_t(rng() % 4), dh = r.Height() + int32_t(rng() % 3);
-            const int32_t dx = int32_t(rng() % (dw - r.Width() + 1)), dy = int32_t(rng() % (dh - r.Height() + 1));
+            const auto [r, dw, dh, dx, dy] = RandomPlacement(rng, sw, sh, iteration % 7 == 0);
             const uint16_t key = iteration % 3 == 0 ? 0 : uint16_t(rng());
             const uint16_t tint = uint16_t(rng());
             const int32_t param = params[rng() % std::size(params)];
@@ -206,14 +218,7 @@ TEST(BlitRoutines, RunFormDrawsMatchTheKeyedReference) {
         for (int iteration = 0; iteration < 300; ++iteration) {
             const bool blob = iteration % 4 == 1;
             const int32_t sw = 1 + int32_t(rng() % (blob ? 140 : 70)), sh = 1 + int32_t(rng() % (blob ? 20 : 6));
-            PicRect r;
-            r.Left = int32_t(rng() % sw);
-            r.Right = r.Left + 1 + int32_t(rng() % (sw - r.Left));
-            r.Top = int32_t(rng() % sh);
-            r.Bottom = r.Top + 1 + int32_t(rng() % (sh - r.Top));
-            if (iteration % 5 == 0) r = {0, 0, sw, sh};
-            const int32_t dw = r.Width() + int32_t(rng() % 4), dh = r.Height() + int32_t(rng() % 3);
-            const int32_t dx = int32_t(rng() % (dw - r.Width() + 1)), dy = int32_t(rng() % (dh - r.Height() + 1));
+            const auto [r, dw, dh, dx, dy] = RandomPlacement(rng, sw, sh, iteration % 5 == 0);
             const uint16_t key = iteration % 3 == 0 ? 0 : uint16_t(rng());
             const uint16_t tint = uint16_t(rng());
             const int32_t param = params[rng() % std::size(params)];
