@@ -188,16 +188,6 @@ std::string ClientFrame(std::string message) {
     return message;
 }
 
-std::string LoginOf(const std::string& account, const std::string& password) {
-    TNetCommon_Write w;
-    w.AddByteValue(1);
-    w.AddByteValue(0);
-    w.AddString(account);
-    w.AddString(password);
-    w.AddString("1.0.0.1");
-    return w.GetText();
-}
-
 // A plain socket that connects and sends but never reads, with a small receive window.
 struct DeafClient {
     int fd = -1;
@@ -237,7 +227,7 @@ TEST(DevServerFlood, AClientThatNeverReadsIsDroppedOnceTooMuchWaitsForIt) {
 
     DeafClient deaf(server.Port());
     // A login, then chat lines of 60,000 bytes that the server echoes: far more than it may keep.
-    std::string requests = ClientFrame(LoginOf("tester", "secret"));
+    std::string requests = ClientFrame(LoginRequestBytes("tester", "secret"));
     const std::string chat = ClientFrame(FloodBytes({2, 1, 0}) + std::string(60000, 'a'));
     for (int i = 0; i < 300; ++i) requests += chat;
     size_t at = 0;

@@ -30,23 +30,13 @@ std::string LoginAnswer(uint32_t seed, int32_t ownId) {
            PackDWord(static_cast<uint32_t>(ownId)) + LoopBytes({1, 0});
 }
 
-std::string LoopLoginOf(const std::string& account, const std::string& password) {
-    TNetCommon_Write w;
-    w.AddByteValue(1);
-    w.AddByteValue(0);
-    w.AddString(account);
-    w.AddString(password);
-    w.AddString("1.0.0.1");
-    return w.GetText();
-}
-
 }  // namespace
 
 TEST(Loopback, LogsInRekeysAndChats) {
     LoopbackPeer peer;
     const uint32_t seed = LoopSeedWithVariant(4);
     peer.Expect(1, "login, texts without blanks in lower case", [](const std::string& m) {
-        return m == LoopLoginOf("user", "secret1");
+        return m == LoginRequestBytes("user", "secret1");
     });
     peer.Expect(2, "chat line with one item link", [](const std::string& m) {
         return m == LoopBytes({2, 1, 1, 5, 0, 7, 7, 7}) + "hello";
@@ -85,7 +75,7 @@ struct HandOverScene {
     HandOverScene() {
         peer.On(1, [this](LoopbackPeer& p, const std::string& m) {
             bool second = p.LinkCount() == 2;
-            if (second && m != LoopLoginOf("777", std::to_string(Ticket))) return;
+            if (second && m != LoginRequestBytes("777", std::to_string(Ticket))) return;
             uint32_t seed = LoopSeedWithVariant(second ? 6 : 2);
             p.SendFirstReply(LoginAnswer(seed, 777), false);
             p.Rekey(seed);
@@ -115,7 +105,7 @@ TEST(Loopback, HandsOverToTheSecondSocketWithTheTicket) {
     EXPECT_TRUE(client.commute.SecondSocket().Connected());
     ASSERT_EQ(scene.peer.LinkCount(), 2u);
     EXPECT_EQ(scene.peer.LinkAt(0).received.size(), 1u);  // the login only
-    EXPECT_EQ(scene.peer.LinkAt(1).received, (std::vector<std::string>{LoopLoginOf("777", "913000111")}));
+    EXPECT_EQ(scene.peer.LinkAt(1).received, (std::vector<std::string>{LoginRequestBytes("777", "913000111")}));
     EXPECT_EQ(client.sender.NextSequence(), 1u);
 
     client.sender.SendChatLine(2, {}, "after");
@@ -213,7 +203,7 @@ TEST(DevServer, LogsInEchoesChatAndHandsOver) {
 
     // The ticket was good once; the second port takes nothing else.
     BareLink replay(scene.server.SecondPort());
-    EXPECT_EQ(replay.Answer(LoopLoginOf("10001", HandOverPassword(client.handOverTicket))), LoopBytes({1, 0, 1}));
+    EXPECT_EQ(replay.Answer(LoginRequestBytes("10001", HandOverPassword(client.handOverTicket))), LoopBytes({1, 0, 1}));
     for (const auto& line : scene.log) {
         EXPECT_EQ(line.find("secret"), std::string::npos) << line;
         EXPECT_EQ(line.find(std::to_string(client.handOverTicket)), std::string::npos) << line;
@@ -229,7 +219,7 @@ TEST(DevServer, RefusesShortAccountsAndPasswords) {
     } cases[] = {{"abc", "secret", LoopBytes({1, 0, 3})}, {"abcd", "1234", LoopBytes({1, 0, 3})}, {"abcd", "12345", LoopBytes({1, 1})}};
     for (const auto& c : cases) {
         BareLink link(scene.server.Port());
-        std::string answer = link.Answer(LoopLoginOf(c.account, c.password));
+        std::string answer = link.Answer(LoginRequestBytes(c.account, c.password));
         EXPECT_EQ(answer.substr(0, c.answerStart.size()), c.answerStart) << c.account << " " << c.password;
     }
 }

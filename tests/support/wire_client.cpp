@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
+#include "net/netcommon.h"
 #include "platform/socket.h"
 
 WireTestClient::WireTestClient(std::string addr, int p, const Tzor_Commute::SocketFactory& sockets)
@@ -91,4 +92,14 @@ std::vector<std::string> WireTestClient::ReceivedOfType(uint8_t type) const {
     for (const auto& [t, b] : received)
         if (t == type) out.push_back(b);
     return out;
+}
+
+std::string LoginRequestBytes(const std::string& account, const std::string& password) {
+    TNetCommon_Write w;
+    w.AddByteValue(1);
+    w.AddByteValue(0);
+    w.AddString(account);
+    w.AddString(password);
+    w.AddString("1.0.0.1");
+    return w.GetText();
 }

@@ -52,3 +52,7 @@ private:
     void OnLinkError(platform::SocketError kind, int& code);
     void Dispatch(uint8_t type, const std::string& body);
 };
+
+// The login request as the client's builder lays it out (type 1, sub-type 0, account, password and the
+// client's version), for tests that play the server's side.
+std::string LoginRequestBytes(const std::string& account, const std::string& password);
