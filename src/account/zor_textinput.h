@@ -1,11 +1,35 @@
 #pragma once
-// The shared input dialogs. What the window manager needs of them: the plain input dialog and the
-// suggestion input dialog answer Cancel when another window takes the modal state from them.
+// The shared input dialogs (Part 5.102): the plain modal dialog for a number or a text (with a hidden
+// password editor a caller may swap in, shown masked), the suggestion dialog with its drop-down, the text
+// dialog with a friend or organisation picker, and the digits-only editor that keeps its value.
+//
+//   the<Tzor_TextInputForm>().AskNumber("数量"_gbk, 99, [](bool ok, int32_t n) { ... });
+//
+// What the window manager needs of them: the plain input dialog and the suggestion input dialog answer
+// Cancel when another window takes the modal state from them.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "ui/zor_button.h"
+#include "ui/zor_edit.h"
 #include "ui/zor_menu.h"
+#include "ui/zor_popform.h"
+#include "ui/zor_scroll.h"
+
+// Where the dialogs' suggestions and names come from that live above this layer; app/ wires them. An
+// unset source gives no names.
+struct TextInputSources {
+    std::function<std::vector<std::string>()> friendNames;     // the per-character friend list, in order
+    std::function<std::vector<std::string>()> nearbyNames;     // players near the own character
+    // The advanced life skill's authorisation: mode 1 gives the friends, otherwise its five names.
+    std::function<int32_t()> authorisationMode;
+    std::function<std::vector<std::string>()> authorisedNames;
+    std::function<int32_t()> ownCharacterId;                   // the friend file's name
+    std::function<void(const std::string& text)> addNotice;   // the message window, colour 0
+};
+TextInputSources& TheTextInputSources();
 
 class Tzor_TextInputForm : public Tzor_Form {
 public:
@@ -14,8 +38,26 @@ public:
     using TaggedNumberCallback = std::function<void(bool ok, int32_t number, int32_t tag)>;
     using TaggedTextCallback = std::function<void(bool ok, const std::string& text, int32_t tag)>;
 
+    Tzor_TextInputForm();
     ~Tzor_TextInputForm() override;
 
+    void Draw() override;
+    // Hiding wipes both editors (the password editor may hold a password).
+    void SetVisible(bool on) override;
+
+    // A number, right aligned, digits only; maximum 0: no upper clamp.
+    void AskNumber(const std::string& aPrompt, int32_t maximum, NumberCallback callback);
+    void AskText(const std::string& aPrompt, TextCallback callback);
+    void AskTextTagged(int32_t aTag, const std::string& aPrompt, TaggedTextCallback callback);
+    // Clamped to minimum..maximum (0: no clamp on that side).
+    void AskNumberTagged(int32_t aTag, const std::string& aPrompt, int32_t minimum, int32_t maximum,
+                         TaggedNumberCallback callback);
+    // Right after AskText: the masked password editor takes the answer instead of the editor.
+    void UsePasswordEditor();
+
+    // Ends the modal state; reads the visible editor (the editor first); text: the plain then the tagged
+    // text callback; number: the value or -1, the plain then the tagged number callback.
+    void OK();
     // Ends the modal state and answers (false, -1) for a number or (false, "") for a text through the
     // plain callback of the mode; the tagged callbacks are not called.
     void Cancel();
@@ -25,11 +67,24 @@ public:
     bool numberMode = false;  // the editor takes digits only
     int32_t tag = 0;
     std::string prompt;
+    int32_t promptWidth = 20;
+    uint16_t promptColor = 0x0841, promptBackColor = 0;
     NumberCallback numberCallback;
     TextCallback textCallback;
     TaggedNumberCallback taggedNumberCallback;
     TaggedTextCallback taggedTextCallback;
+    Tzor_ModalButton* okButton = nullptr;
+    Tzor_ModalButton* cancelButton = nullptr;
+    Tzor_Editor* editor = nullptr;
+    Tzor_PasswdEditor* passwordEditor = nullptr;
+
+private:
+    // Steps 2 to 5 of every ask: clear both editors, focus the editor, modal, password editor hidden.
+    void Open();
+    void SetPrompt(const std::string& text);
 };
+
+class TDask_TextInputPop;
 
 // Made per use and freed when it closes; the window manager's modal hand-over answers it with Cancel.
 class TDask_TextInputForm : public Tzor_Form {
@@ -37,26 +92,154 @@ public:
     using NumberCallback = std::function<void(bool ok, int32_t number)>;
     using TextCallback = std::function<void(bool ok, const std::string& text)>;
 
+    static constexpr int32_t CategoryCount = 6;
+    struct Category {
+        const char* label;
+        int32_t x, y;
+    };
+    static const Category Categories[CategoryCount];
+    // The place names of a category of source 5 (GBK).
+    static std::vector<std::string> PlaceNames(int32_t category);
+
+    // Source 0..6: none, organisations, friends, nearby players, prlfile\LookUpItem.txt, place names,
+    // authorised names. Makes the drop-down (registered when a window manager exists) and the suggestions.
+    explicit TDask_TextInputForm(uint8_t source = 0);
     ~TDask_TextInputForm() override;
 
+    void Draw() override;
+    // Source 5: a press on a category label picks it and opens the drop-down.
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+
+    void AskText(const std::string& aPrompt, TextCallback callback);
+    // Suggestion index (0-based) into the editor.
+    void Select(int32_t index);
+    void OKClick();
     // Once only: closes, then answers (false, "") (or (false, -1) in number mode).
     void CancelClick();
+    void DropDownClick();
     // Answers Cancel, which closes it.
     void GiveWayToModal(Tzor_MenuHandler& manager) override;
-    // Once only: ends the modal state, leaves the window manager, clears the global and is freed at the
-    // next queue pass (it is usually called from one of its own handlers).
+    // Once only: ends the modal state, leaves the window manager with its drop-down, clears the global and
+    // is freed at the next queue pass (it is usually called from one of its own handlers).
     void Close();
+    // Refills the suggestions from the source (source 5: the current category).
+    void FillSuggestions();
 
     bool numberMode = false;
     NumberCallback numberCallback;
     TextCallback textCallback;
+    uint8_t source = 0;
+    uint8_t category = 0;
+    std::vector<std::string> suggestions;
+    std::string prompt;
+    int32_t frame = -1;  // "yes003"
+    Tzor_Button* dropButton = nullptr;
+    Tzor_ModalButton* okButton = nullptr;
+    Tzor_ModalButton* cancelButton = nullptr;
+    Tzor_Editor* editor = nullptr;
+    TDask_TextInputPop* dropDown = nullptr;
 
 private:
     bool closed_ = false;
 };
 
+// The suggestion dialog's drop-down: up to 8 rows, arrows and a thumb.
+class TDask_TextInputPop : public Tzor_PopForm {
+public:
+    static constexpr int32_t Rows = 8;
+    static constexpr int32_t ThumbTop = 20, ThumbBottom = 168;
+
+    explicit TDask_TextInputPop(TDask_TextInputForm& owner);
+    void Draw() override;
+    void Update(Tzor_MenuHandler& manager) override;
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+
+    void SetItemCount(int32_t count);
+    void ScrollUp();
+    void ScrollDown();
+    void PlaceThumb();
+    void ThumbMoved();
+    UiRect RowRect(int32_t i) const;
+
+    int32_t count = 0;
+    int32_t rowsShown = 0;
+    int32_t offset = 0;
+    int32_t track = -1;
+    Tzor_Button* upButton = nullptr;
+    Tzor_Button* downButton = nullptr;
+    Tzor_ScrollButton* thumb = nullptr;
+
+private:
+    TDask_TextInputForm& owner_;
+};
+
+// The picker of Tfyx_TextInputForm: a list of names with notes; a press on one picks it.
+class Tfyx_PickerList : public Tzor_Form {
+public:
+    static constexpr int32_t RowHeight = 18;
+
+    Tfyx_PickerList();
+    void Draw() override;
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+    void ShowList(int32_t rows);
+
+    std::vector<std::string> names;
+    std::vector<std::string> notes;
+    int32_t rowsShown = 16;
+    int32_t offset = 0;
+    int32_t selected = 0;
+    std::function<void(const std::string& name)> OnPick;
+};
+
 // The text input dialog with a friend and organisation picker; one instance made at start-up.
 class Tfyx_TextInputForm : public Tzor_Form {
 public:
+    using NumberCallback = std::function<void(bool ok, int32_t number)>;
+    using TextCallback = std::function<void(bool ok, const std::string& text)>;
+
+    Tfyx_TextInputForm();
     ~Tfyx_TextInputForm() override;
+
+    void Draw() override;
+    // Picker mode: 0 friends, 1 none, 2 organisations.
+    void AskText(const std::string& aPrompt, uint8_t mode, TextCallback callback);
+    void OKClick();
+    void CancelClick();
+    void PickerClick();
+    // A name chosen in the picker: with the simplified display the editor shows it converted and the
+    // dialog keeps it as listed.
+    void Pick(const std::string& name);
+    // The friend file of the own character (".frd" records or ".txt" lines) into the picker.
+    void FillFromFriendFile();
+
+    bool numberMode = false;
+    NumberCallback numberCallback;
+    TextCallback textCallback;
+    std::string prompt;
+    uint8_t pickerOpen = 0;
+    uint8_t pickerMode = 1;
+    std::string pickedName;
+    Tzor_ModalButton* okButton = nullptr;
+    Tzor_ModalButton* cancelButton = nullptr;
+    Tzor_Editor* editor = nullptr;
+    Tzor_Button* pickerButton = nullptr;
+    Tfyx_PickerList* picker = nullptr;
+};
+
+// A digits-only editor that keeps its value (0 for an empty text).
+class TDask_Editor : public Tzor_Editor {
+public:
+    using Tzor_Editor::Tzor_Editor;
+    void InsertChar(uint8_t c) override;
+    void KeyDown(uint16_t& key, uint8_t shift) override;
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+
+    int32_t value = 0;
+    // The sea-supply window's field check (Part 0.22), wired by it: the current field id (0: none), and
+    // the check of a field.
+    static std::function<int32_t*()> seaSupplyCurrentField;
+    static std::function<void(int32_t field)> seaSupplyCheckField;
+
+private:
+    void Recompute();
 };

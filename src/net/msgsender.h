@@ -69,6 +69,30 @@ public:
     void SendQuit();
     void SendLocalAddress();
 
+    // ---- account actions confirmed with the password and the second password (msgsender_account.cpp) ----
+    // "L" is one length byte before the text that follows it; RangeError for a text above 255 bytes.
+    // [118] + code: 3 new attribute base values for the creation window; 1 and 2 the command panel's toggle.
+    void SendRoleOptionRequest(uint8_t code);
+    // [103] + the next sequence value + L + password + L + second password.
+    void SendLeaveSect(std::string_view password, std::string_view secondPassword);
+    // [106] + kind + L + password + L + second password + the skill codes.
+    void SendForgetSkills(std::string_view password, std::string_view secondPassword, std::string_view skillCodes,
+                          uint8_t kind);
+    // [152][13] + L + password + L + second password.
+    void SendSelfCastration(std::string_view password, std::string_view secondPassword);
+    // [153][19] + L + password + L + second password.
+    void SendLeaveMaster(std::string_view password, std::string_view secondPassword);
+    // [160] + sub-code (1..50) + payload; RangeError for another sub-code.
+    void SendStallCommand(uint8_t subCode, std::string_view payload);
+    // [163] + sub-code (1..20) + payload; RangeError for another sub-code.
+    void SendActionCommand(uint8_t subCode, std::string_view payload);
+    // [164] + sub-code + payload.
+    void SendChildCommand(uint8_t subCode, std::string_view payload);
+    // [79][2] + the password as typed (the rest of the message).
+    void SendDissolveOrganisation(std::string_view password);
+    // [79] + sub-code: 4 the name; 5 the id (4) and the password; 6 the id. RangeError for another sub-code.
+    void SendOrgMergeCommand(uint8_t subCode, std::string_view text, int32_t orgId);
+
     // ---- chat and chat options ----
     void SendChatLine(uint8_t channel, const ItemLinks& links, std::string_view text);
     void SendWhisper(int32_t targetId, const ItemLinks& links, std::string_view text);
