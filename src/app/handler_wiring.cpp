@@ -1,5 +1,6 @@
 #include "app/handler_wiring.h"
 
+#include "app/login_wiring.h"
 #include "account/zor_dialogs.h"
 #include "base/frametick.h"
 #include "base/global.h"
@@ -60,11 +61,6 @@ void WireHandlerHooks(TForm1& form) {
     };
     h.quitGame = [] { OnStage([](Tzor_StageCtrl& s) { s.QuitGame(); }); };
     h.endGame = [](const std::string& text) { OnStage([&text](Tzor_StageCtrl& s) { s.EndGameWithMessage(text); }); };
-    h.sendStoredPasswords = [] {
-        auto* stage = find<Tzor_StageCtrl>();
-        auto* sender = find<Tzor_MsgSender>();
-        if (stage && sender) sender->SendChangePassword(stage->loginPassword, stage->secondPassword, stage->secondPasswordRepeat);
-    };
     // The directories earlier messages filled belong to the link that ended.
     h.clearTables = [] {
         if (auto* players = find<Tzor_PlayerManager>()) players->players.clear();
@@ -96,6 +92,7 @@ void WireHandlerHooks(TForm1& form) {
         auto* options = find<Tzor_GameSet>();
         return options && options->Option(27) != 0;
     };
+    WireLoginHandlerHooks();
 }
 
 void UnwireHandlerHooks() { Hooks() = HandlerHooks{}; }

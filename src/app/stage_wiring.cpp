@@ -3,6 +3,7 @@
 #include "account/zor_dialogs.h"
 #include "app/game_windows.h"
 #include "app/key_routing.h"
+#include "app/login_wiring.h"
 #include "app/mouse_routing.h"
 #include "app/routing.h"
 #include "app/scene_wiring.h"
@@ -98,6 +99,7 @@ StageHooks MakeStageHooks(TForm1& form) {
     };
     h.makeScene = [] { MakeSceneWithManagers(find<Tzor_StageCtrl>()); };
     h.freeScene = FreeSceneWithManagers;
+    WireLoginStage(h, form);
     WireStageInput(h);
     return h;
 }

@@ -241,3 +241,26 @@ void HandleDeleteRoleResult(const std::string& body) {
 }
 
 void HandleIgnored(const std::string&) {}
+
+namespace {
+constexpr uint8_t NewRoleStage = 2;
+bool InNewRoleStage() { return Hooks().currentStage && Hooks().currentStage() == NewRoleStage; }
+}  // namespace
+
+void HandleNameCheckReply(const std::string& body) {
+    if (!InNewRoleStage()) return;
+    const bool taken = bytes::At(body, 0) != 0;
+    CallHook(Hooks().nameCheckAnswered, taken);
+}
+
+void HandleRoleOptionReply(const std::string& body) {
+    if (!InNewRoleStage()) return;
+    bytes::Cursor c(body);
+    const uint8_t code = c.U8();
+    if (code != 3) return;
+    std::array<uint8_t, 7> values{};
+    for (auto& v : values) v = c.U8();
+    c.Require();
+    TheLoginRecord().startingValues = values;
+    CallHook(Hooks().newBaseValues);
+}

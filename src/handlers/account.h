@@ -23,5 +23,11 @@ void HandleLoginReply(const std::string& body);
 void HandleConnectionEnd(const std::string& body);
 void HandlePasswordResult(const std::string& body);
 void HandleDeleteRoleResult(const std::string& body);
+// Type 32 in the new-character stage: the name check's answer, byte 0 not 0 when the name is taken. In
+// other stages type 32 starts a secure trade, which is a feature's and dropped here.
+void HandleNameCheckReply(const std::string& body);
+// Type 118 in the new-character stage: code 3 with seven new attribute base values. In other stages the
+// type carries the own character's table values, which are not this handler's and are dropped here.
+void HandleRoleOptionReply(const std::string& body);
 // Type 3: accepted, nothing to do.
 void HandleIgnored(const std::string& body);

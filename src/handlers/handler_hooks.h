@@ -43,6 +43,11 @@ struct HandlerHooks {
     std::function<void()> showSecondPasswordWindow; // login window hidden, second-password editor focused
     std::function<void()> openTopUpWindow;          // login window queued for hiding, top-up window opened
     std::function<void()> closePokeGame;
+    // The creation window's name check was answered (message 32 in the new-character stage): taken, or
+    // free (then the creation request goes out).
+    std::function<void(bool taken)> nameCheckAnswered;
+    // New attribute base values arrived (message 118 code 3); they are in TheLoginRecord() already.
+    std::function<void()> newBaseValues;
     // ---- the per-character options ----
     std::function<bool(int32_t id)> isBlocked;
     std::function<bool()> channel12On;

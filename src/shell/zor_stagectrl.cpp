@@ -48,8 +48,14 @@ Tzor_StageCtrl::Tzor_StageCtrl(StageHooks h) : hooks(std::move(h)) {
 }
 
 Tzor_StageCtrl::~Tzor_StageCtrl() {
+    // The windows of a stage left at shutdown go with it.
+    if (currentStage == Login) Guarded("free login", [this] { FreeLoginStage(); });
+    if (currentStage == NewRole) Guarded("free new role", [this] { Call(hooks.freeNewRoleWindows); });
     WipeSecret(reconnectPassword);
     WipeSecret(loginPassword);
+    WipeSecret(secondPassword);
+    WipeSecret(secondPasswordRepeat);
+    WipeSecret(newPassword);
     destroy<Tzor_Commute>();
     stageBackground.reset();
 }
@@ -377,6 +383,8 @@ void Tzor_StageCtrl::WipeCredentials() {
     Overwrite(loginPassword);
     Overwrite(secondPassword);
     Overwrite(account);
+    WipeSecret(secondPasswordRepeat);
+    WipeSecret(newPassword);
 }
 
 void Tzor_StageCtrl::SetReconnectPassword(const std::string& text) {

@@ -137,6 +137,17 @@ public:
     void WipeCredentials();
     void SetSecondPassword(const std::string& text) { secondPassword = text; }
     void SetSecondPasswordRepeat(const std::string& text) { secondPasswordRepeat = text; }
+    // ---- the login stage's account choices (zor_stagectrl_login.cpp) ----
+    // The new password chosen in the first-login window; with the login password it answers the server's
+    // message 22 result 2 (message 20: account, old password, new password).
+    std::string newPassword;
+    void SetPassword(const std::string& text);
+    // The resume record's copy of the gateway address, at most 15 characters.
+    std::string resumeGatewayAddress;
+    // The name check of the creation window: the name kept for the next slot and message 32 sent.
+    void RequestNameCheck(const std::string& name) { CreateRoleName(name); }
+    // The creation request: message 25 + slot + the creation window's payload.
+    void CreateCharacter(uint8_t slot, const std::string& payload);
     // The special-settings window's password for automatic reconnection: upper-cased and scrambled with
     // a one-byte key, at most 16 characters.
     void SetReconnectPassword(const std::string& text);

@@ -207,7 +207,7 @@ TEST_F(SharedDialogs, SuggestionDialogAnsweredByTheHandOverIsFreedAtTheNextPass)
     EXPECT_EQ(text, "");
     EXPECT_EQ(find<TDask_TextInputForm>(), nullptr);
     EXPECT_EQ(manager->modalWindow, other);
-    EXPECT_EQ(manager->FreeQueue().size(), 1u);
+    EXPECT_EQ(manager->FreeQueue().size(), 2u);  // the dialog and its drop-down
     manager->ProcessQueues();
     EXPECT_TRUE(manager->FreeQueue().empty());
     manager->SetModal(false, nullptr);
