@@ -9,6 +9,10 @@
 //   --handover-after    hand every client over this many seconds after its login
 //   --handover-address  the address the hand-over names (default 127.0.0.1; the client keeps its port)
 //   --run-for           stop after this many seconds (default: run until interrupted)
+//   --login-refusal     refuse every login with this result code of the login answer (1..255)
+//
+// The account names choose the road into the game (tools/devserver/practice_login.h): refuse<N>,
+// realname..., first..., setpw..., tester... and any other (a new account creates a character).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +31,7 @@ void RequestStop(int) { stopRequested = 1; }
 void Usage() {
     std::fprintf(stderr,
                  "usage: ql-devserver [--port N] [--second-port N] [--root DIR] [--handover-after SECONDS]\n"
-                 "                    [--handover-address TEXT] [--run-for SECONDS]\n");
+                 "                    [--handover-address TEXT] [--run-for SECONDS] [--login-refusal CODE]\n");
 }
 
 bool ParseNumber(const char* text, long long low, long long high, long long& out) {
@@ -59,6 +63,8 @@ int main(int argc, char** argv) {
             options.handOverAfterMs = n * 1000;
         } else if (arg == "--handover-address" && value) {
             options.handOverAddress = value;
+        } else if (arg == "--login-refusal" && value && ParseNumber(value, 1, 255, n)) {
+            options.loginRefusal = static_cast<uint8_t>(n);
         } else if (arg == "--run-for" && value && ParseNumber(value, 0, 86400 * 365, n)) {
             runFor = n;
         } else {

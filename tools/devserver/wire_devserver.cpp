@@ -6,10 +6,12 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "devserver/practice_world.h"
+#include "platform/codepage.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), random_(std::random_device{}()) {
+    practice_.refuseAll = options_.loginRefusal;
     first_.onAccept = [this](std::unique_ptr<platform::ServerConnection> c) { Accept(std::move(c), false); };
     second_.onAccept = [this](std::unique_ptr<platform::ServerConnection> c) { Accept(std::move(c), true); };
     auto acceptError = [this](const char* port) {
@@ -96,13 +98,23 @@ void DevServer::Handle(Session& s, const std::string& message) {
     // Only the type and the length: bodies may hold passwords.
     Log(s, "request type " + std::to_string(type) + ", " + std::to_string(message.size()) + " bytes");
     switch (type) {
-        case 1: Login(s, message); break;
+        case 1:
+            if (bytes::At(message, 1) == 1) Register(s, message);
+            else Login(s, message);
+            break;
         case 2: Chat(s, message); break;
         case 6: Move(s, message); break;
         case 7: Walk(s, message); break;
+        case 20: ChangePassword(s, message); break;
         case 24: break;   // the client proof: nothing to answer
-        case 25: SelectRole(s); break;
+        case 25:
+            if (s.nameFree) CreateCharacter(s, message);
+            else SelectRole(s);
+            break;
+        case 32: NameCheck(s, message); break;
+        case 88: SecondPasswords(s); break;
         case 116: break;  // the checksum report: taken
+        case 118: Reroll(s, message); break;
         case 170: break;  // keep-alive: nothing to answer
         default: break;
     }
@@ -128,42 +140,95 @@ void DevServer::Login(Session& s, const std::string& message) {
             s.ownId = it->first;
             tickets_.erase(it);
             s.handedOver = true;
+            s.account = practice_.AccountOf(s.ownId);
             // Nothing follows the answer: the client reads what comes next under the answer's new seed,
             // which it takes only when it handles the answer. Its slot request leads into the game.
-            SendLoginAnswer(s);
+            SendLoginAnswer(s, LoginRoute::Game);
             Log(s, "hand-over login accepted");
             return;
         }
     }
     if (s.onSecondPort) return refuse(1, "only hand-over logins are taken here");
     if (account.size() < 4 || password.size() < 5) return refuse(3, "account or password too short");
-    auto [it, fresh] = ids_.try_emplace(account, nextId_);
-    if (fresh) ++nextId_;
-    s.ownId = it->second;
-    SendLoginAnswer(s);
+    // Kept for what may follow on this link: the registration after result 7, the password change.
+    s.account = account;
+    s.password = password;
+    uint8_t code = 0;
+    const LoginRoute route = practice_.RouteOf(account, code);
+    if (route == LoginRoute::Refused) return refuse(code, ("result " + std::to_string(code)).c_str());
+    s.ownId = practice_.Account(account).id;
+    SendLoginAnswer(s, route);
     // The account stays out of the log like the rest of the body; the character id names the link.
     Log(s, "login accepted");
     if (options_.handOverAfterMs >= 0) s.handOverAt = now_ + options_.handOverAfterMs;
 }
 
-void DevServer::SendLoginAnswer(Session& s) {
+void DevServer::SendLoginAnswer(Session& s, LoginRoute route) {
     uint32_t seed = random_();
     if (seed == 0) seed = 1;
-    std::string m{char(1), char(1)};
-    m += PackDWord(seed);
-    const std::string marker = "%&practice";
-    m.push_back(static_cast<char>(marker.size()));
-    m += marker;
-    const std::string& name = "练习生"_gbk;
-    m.push_back(static_cast<char>(name.size()));
-    m += name;
-    m += std::string(7, '\0');
-    m += PackDWord(static_cast<uint32_t>(s.ownId));
-    m.push_back(1);  // server kind
-    m.push_back(0);
-    Send(s, s.codec.EncodeFirstReply(m, false));
+    Send(s, s.codec.EncodeFirstReply(practice_.Accepted(seed, s.account, route), false));
     s.codec.Rekey(seed);
     s.loggedIn = true;
+}
+
+// ---- the login road (practice_login.h) ----
+
+void DevServer::Register(Session& s, const std::string& message) {
+    if (s.loggedIn || s.account.empty()) return Log(s, "registration outside the login ignored");
+    const uint8_t verdict = PracticeLogin::Registration(message);
+    Log(s, "real-name registration answered " + std::to_string(verdict));
+    Send(s, s.codec.EncodeFirstReply(PracticeLogin::Refusal(verdict), false));
+    if (verdict != 50) return;
+    practice_.Account(s.account).registered = true;
+    uint8_t code = 0;
+    const LoginRoute route = practice_.RouteOf(s.account, code);
+    if (route == LoginRoute::Refused) return Send(s, s.codec.EncodeFirstReply(PracticeLogin::Refusal(code), false));
+    SendLoginAnswer(s, route);
+}
+
+void DevServer::SecondPasswords(Session& s) {
+    if (!s.loggedIn) return Log(s, "second passwords before login ignored");
+    practice_.Account(s.account).passwordsSet = true;
+    Send(s, s.codec.Encode(PracticeLogin::PasswordResult(1)));
+    Log(s, "second passwords set");
+}
+
+void DevServer::ChangePassword(Session& s, const std::string& message) {
+    if (!s.loggedIn) return Log(s, "password change before login ignored");
+    TNetCommon_Read r;
+    r.SetBuffer(message, 2);
+    r.ReadString();  // the account
+    const std::string old = r.ReadString();
+    const std::string fresh = r.ReadString();
+    const bool ok = old == s.password && fresh.size() >= 5;
+    if (ok) s.password = fresh;
+    Send(s, s.codec.Encode(PracticeLogin::PasswordResult(ok ? 1 : 0)));
+    Log(s, ok ? "password changed" : "password change refused");
+}
+
+void DevServer::NameCheck(Session& s, const std::string& message) {
+    if (!s.loggedIn) return Log(s, "name check before login ignored");
+    const std::string name = message.size() > 2 ? message.substr(2) : std::string();
+    s.nameFree = !name.empty() && !practice_.NameTaken(name);
+    Send(s, s.codec.Encode(practice_.NameCheck(name)));
+    Log(s, s.nameFree ? "name free" : "name taken");
+}
+
+void DevServer::Reroll(Session& s, const std::string& message) {
+    if (!s.loggedIn || bytes::At(message, 1) != 3) return Log(s, "role option request ignored");
+    Send(s, s.codec.Encode(PracticeLogin::RerollAnswer(random_)));
+}
+
+void DevServer::CreateCharacter(Session& s, const std::string& message) {
+    s.nameFree = false;
+    auto character = PracticeLogin::ParseCreation(message.size() > 2 ? message.substr(2) : std::string());
+    if (!character || practice_.NameTaken(character->name)) {
+        Send(s, s.codec.Encode(practice_.NameCheck(character ? character->name : std::string())));
+        return Log(s, "creation request refused");
+    }
+    practice_.Account(s.account).character = *character;
+    Log(s, "character created");
+    SelectRole(s);
 }
 
 void DevServer::Chat(Session& s, const std::string& message) {
@@ -219,7 +284,9 @@ void DevServer::Tick(int64_t nowMs) {
 
 void DevServer::SelectRole(Session& s) {
     if (!s.loggedIn) return Log(s, "slot request before login ignored");
-    const PracticeWorld& world = ThePracticeWorld();
+    PracticeWorld world = ThePracticeWorld();
+    if (const PracticeAccount* a = practice_.Find(s.account); a && a->character)
+        world.characterName = platform::GbkToUtf8(a->character->name);
     if (!s.inWorld) {
         s.x = world.x;
         s.y = world.y;

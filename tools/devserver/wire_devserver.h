@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/socket.h"
+#include "devserver/practice_login.h"
 #include "devserver/wire_server.h"
 
 struct DevServerOptions {
@@ -32,6 +33,7 @@ struct DevServerOptions {
     std::string handOverAddress = "127.0.0.1";
     int64_t handOverAfterMs = -1;  // hand every client over this long after its login; -1: never
     size_t sendQueueCap = 1u << 20; // bytes that may wait for one client before it is dropped
+    uint8_t loginRefusal = 0;       // every login refused with this result code (0: none)
 };
 
 class DevServer {
@@ -70,6 +72,9 @@ private:
         int64_t handOverAt = -1;
         bool inWorld = false;  // type 30 sent
         uint16_t x = 0, y = 0;
+        std::string account;   // as logged in (never logged)
+        bool nameFree = false;  // a free name check: the next slot request (25) creates the character
+        std::string password;  // the login password, for message 20's check (never logged)
     };
 
     void Accept(std::unique_ptr<platform::ServerConnection> connection, bool secondPort);
@@ -78,9 +83,17 @@ private:
     void Login(Session& s, const std::string& message);
     void Chat(Session& s, const std::string& message);
     void SelectRole(Session& s);
+    // The login road of practice_login.h: real-name registration (1/1), the second passwords (88), the
+    // password change (20), the name check (32), the re-roll (118/3) and the creation request (25).
+    void Register(Session& s, const std::string& message);
+    void SecondPasswords(Session& s);
+    void ChangePassword(Session& s, const std::string& message);
+    void NameCheck(Session& s, const std::string& message);
+    void Reroll(Session& s, const std::string& message);
+    void CreateCharacter(Session& s, const std::string& message);
+    void SendLoginAnswer(Session& s, LoginRoute route);
     void Walk(Session& s, const std::string& message);
     void Move(Session& s, const std::string& message);
-    void SendLoginAnswer(Session& s);
     void AnnounceHandOver(Session& s);
     // Every send goes through here: a client with too much waiting is dropped.
     void Send(Session& s, const std::string& bytes);
@@ -90,9 +103,8 @@ private:
     platform::ListenSocket first_;
     platform::ListenSocket second_;
     std::vector<std::unique_ptr<Session>> sessions_;
-    std::map<std::string, int32_t> ids_;    // account -> character id
+    PracticeLogin practice_;                // accounts, their characters and their login road
     std::map<int32_t, int32_t> tickets_;    // character id -> outstanding hand-over ticket
-    int32_t nextId_ = 10001;
     int64_t now_ = 0;
     size_t peakUnsent_ = 0;
     std::mt19937 random_;
