@@ -1,7 +1,12 @@
 // The road from the login stage into the game against the practice server, driven headless frame by
-// frame on the manual tick: the client's own stage controller, routing table, handlers and builders.
+// frame on the manual tick: the client's own stage controller, routing table, handlers, builders and the
+// login stage's windows (typed into through the key routing, as a player would).
 #include <gtest/gtest.h>
 
+#include "account/zor_dialogs.h"
+#include "account/zor_loginform.h"
+#include "account/zor_newrole.h"
+#include "account/zor_realname.h"
 #include "app/handler_wiring.h"
 #include "app/routing.h"
 #include "app/scene_wiring.h"
@@ -35,6 +40,13 @@ struct RoadIntoGame : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(server.Start());
         form->handOverTicket = HandOverNoTicket;
+        // The launcher's line: the account fills the login window, the gateway is the practice server.
+        form->launcher.account = LauncherAccount();
+        form->launcher.password = "";
+        form->launcher.gatewayAddress = "127.0.0.1";
+        form->launcher.gatewayPort = server.Port();
+        windows->AddForm(&make<Tzor_MessageForm>());
+        the<Tzor_MessageForm>().SetVisible(false);
         StageHooks hooks = MakeStageHooks(*form);
         hooks.dispatch = [this](uint32_t type, std::string& body) {
             routed.emplace_back(type, body);
@@ -53,7 +65,11 @@ struct RoadIntoGame : ::testing::Test {
         TheLoginRecord() = LoginRecord{};
         stage.reset();
         destroy<Tzor_PlayerManager>();
+        windows->RemoveForm(find<Tzor_MessageForm>());
+        destroy<Tzor_MessageForm>();
     }
+    // The account the launcher passes; a test of another road names its own.
+    virtual std::string LauncherAccount() const { return "tester"; }
 
     Tzor_StageCtrl& Stage() { return **stage; }
     // Frames until done() holds: the server's work, then the main window's frame (network events, the
@@ -143,6 +159,225 @@ TEST_F(RoadIntoGame, HandOverLogsInAgainOnTheNewLinkAndReentersTheGame) {
     EXPECT_EQ(Stage().endedByServer, 0);
     // Unlocking the input and confirming the second link fall to the scene-ready handler (type 49); once
     // the table routes it: EXPECT_EQ(Stage().handOverInputLock, 0) and SecondLinkConfirmed().
+}
+
+}  // namespace
+
+namespace {
+
+// The road as a player takes it: keys typed into the login window's focused field, Enter, the windows
+// of the login and new-character stages, the practice server's answers.
+struct LoginRoad : RoadIntoGame {
+    std::string account = "newbie";
+    std::string LauncherAccount() const override { return account; }
+
+    void Type(const std::string& text) {
+        for (char c : text) Stage().hooks.charInput(static_cast<uint8_t>(c));
+    }
+    void Press(uint16_t key) {
+        uint16_t k = key;
+        Stage().hooks.keyDown(k, 0);
+    }
+    Tzor_LoginForm& Login() { return the<Tzor_LoginForm>(); }
+    // The map click, the name and nickname typed, every free point spent, Create.
+    void CreateCharacter(const std::string& name) {
+        auto& role = the<Tzor_NewRoleForm>();
+        role.MouseDown(0, 742, 87);  // the third spot of the start map
+        EXPECT_EQ(role.startScene, 2802);
+        EXPECT_EQ(windows->focus, role.nameField);
+        Type(name);
+        Press(9);  // Tab to the nickname
+        Type("xiaoxia");
+        for (int i = 0; role.freePoints > 0; i = (i + 1) % 7) role.plusButtons[i]->MouseDown(0, 0, 0);
+        role.createButton->MouseDown(0, 0, 0);
+    }
+    // What the client sent of one type (the transport's log of queued messages is not kept; the server
+    // logs types only, so the test watches the dispatcher and the windows instead).
+};
+
+TEST_F(LoginRoad, LauncherAccountFillsTheWindowAndEnterLogsInThenANewAccountCreatesItsCharacter) {
+    ASSERT_NE(find<Tzor_LoginForm>(), nullptr);
+    EXPECT_TRUE(Login().visible);
+    EXPECT_TRUE(windows->IsRegistered(&Login()));
+    EXPECT_EQ(Login().accountField->Text(), "newbie");
+    ASSERT_NE(find<Tzor_DarkCodeForm>(), nullptr);
+    EXPECT_FALSE(the<Tzor_DarkCodeForm>().visible);
+    // The launcher gave the account and no password: the password field takes the keys; Tab goes back to
+    // the account and forth again.
+    EXPECT_EQ(windows->focus, Login().passwordField);
+    Press(9);
+    EXPECT_EQ(windows->focus, Login().accountField);
+    Press(9);
+    EXPECT_EQ(windows->focus, Login().passwordField);
+    Type("secret1");
+    EXPECT_EQ(Login().passwordField->Text(), "secret1");
+    Press(13);
+    EXPECT_EQ(Login().busy, 1);
+    EXPECT_EQ(Login().attempts, 1);
+    // Handed to the stage controller upper-cased; the window keeps no copy.
+    EXPECT_EQ(Stage().account, "NEWBIE");
+    EXPECT_EQ(Stage().loginPassword, "SECRET1");
+    EXPECT_TRUE(Login().passwordField->Text().empty());
+
+    // "*2": the new-character stage with the login answer's starting values and 12 free points.
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::NewRole; }));
+    EXPECT_EQ(find<Tzor_LoginForm>(), nullptr);
+    auto& role = the<Tzor_NewRoleForm>();
+    EXPECT_TRUE(role.mapMode);
+    EXPECT_EQ(role.freePoints, 12);
+    EXPECT_EQ(role.values[0], 10);
+
+    CreateCharacter("侠客"_gbk);
+    EXPECT_EQ(role.busy, 1);
+    EXPECT_TRUE(windows->modal);
+    // The name is free: the creation request (25) goes out and the world entry (30) leads into the game.
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+    EXPECT_EQ(Routed(32), 1u);
+    EXPECT_EQ(Routed(30), 1u);
+    EXPECT_EQ(Stage().currentStage, Tzor_StageCtrl::Game);
+    EXPECT_EQ(find<Tzor_NewRoleForm>(), nullptr);
+    EXPECT_FALSE(windows->modal);
+    EXPECT_EQ(Stage().droppedMessages, 0u);
+}
+
+TEST_F(LoginRoad, ATakenNameIsRefusedAndAnotherOneCreates) {
+    Type("secret1");
+    Press(13);
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::NewRole; }));
+    CreateCharacter("练习生"_gbk);  // the practice character's name
+    ASSERT_TRUE(RunUntil([&] { return Routed(32) == 1; }));
+    auto& role = the<Tzor_NewRoleForm>();
+    EXPECT_EQ(role.busy, 0);
+    EXPECT_EQ(the<Tzor_MessageForm>().caption, "此名字已有人使用"_gbk);
+    EXPECT_EQ(windows->modalWindow, &the<Tzor_MessageForm>());
+    the<Tzor_MessageForm>().Close();
+    EXPECT_FALSE(windows->modal);
+
+    // A re-roll brings new base values (8..15) and resets the points.
+    role.RequestReroll();
+    EXPECT_EQ(role.rerollAsked, 1);
+    ASSERT_TRUE(RunUntil([&] { return Routed(118) == 1; }));
+    EXPECT_EQ(role.rerollAsked, 0);
+    EXPECT_EQ(role.freePoints, 12);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_GE(role.values[i], 8);
+        EXPECT_LE(role.values[i], 15);
+        EXPECT_EQ(role.values[i], role.baseValues[i]);
+    }
+
+    role.nameField->SetText("侠女"_gbk);
+    for (int i = 0; role.freePoints > 0; i = (i + 1) % 7) role.AddPoint(i);
+    role.CreateCharacter();
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+    EXPECT_EQ(Stage().currentStage, Tzor_StageCtrl::Game);
+}
+
+struct FirstLoginRoad : LoginRoad {
+    FirstLoginRoad() { account = "firstone"; }
+};
+
+TEST_F(FirstLoginRoad, BothPasswordsAreSetThenTheCharacterIsCreated) {
+    Type("secret1");
+    Press(13);
+    // "*#": the login window hides and the first-login window takes the keys.
+    ASSERT_TRUE(RunUntil([&] { return find<Tzor_DarkCodeForm>() && the<Tzor_DarkCodeForm>().visible; }));
+    auto& codes = the<Tzor_DarkCodeForm>();
+    EXPECT_FALSE(Login().visible);
+    EXPECT_EQ(windows->focus, codes.fields[0]);
+    EXPECT_EQ(TheLoginRecord().secondPasswordThenCreate, 1);
+    // A mismatch shows its picture for two seconds and sends nothing.
+    for (const char* t : {"newpass1", "newpass2", "second1", "second1"}) {
+        Type(t);
+        Press(13);
+    }
+    EXPECT_EQ(codes.errorShown, 1);
+    EXPECT_EQ(codes.sent, 0);
+    for (auto* f : codes.fields) f->Clear();
+    windows->SetFocus(codes.fields[0]);
+    for (const char* t : {"newpass1", "newpass1", "second1", "second1"}) {
+        Type(t);
+        Press(13);
+    }
+    EXPECT_EQ(codes.sent, 1);
+    EXPECT_EQ(Stage().newPassword, "NEWPASS1");
+    EXPECT_EQ(Stage().secondPassword, "SECOND1");
+    for (auto* f : codes.fields) EXPECT_TRUE(f->Text().empty());
+    // 88 -> 22 result 1: on to character creation.
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::NewRole; }));
+    EXPECT_EQ(Routed(22), 1u);
+    CreateCharacter("侠客"_gbk);
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+    EXPECT_EQ(Stage().currentStage, Tzor_StageCtrl::Game);
+}
+
+struct SetPasswordRoad : LoginRoad {
+    SetPasswordRoad() { account = "setpw01"; }
+};
+
+TEST_F(SetPasswordRoad, PasswordsThenStraightIntoTheGame) {
+    Type("secret1");
+    Press(13);
+    ASSERT_TRUE(RunUntil([&] { return find<Tzor_DarkCodeForm>() && the<Tzor_DarkCodeForm>().visible; }));
+    EXPECT_EQ(TheLoginRecord().secondPasswordThenGame, 1);
+    for (const char* t : {"newpass1", "newpass1", "second1", "second1"}) {
+        Type(t);
+        Press(13);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+    EXPECT_EQ(Stage().currentStage, Tzor_StageCtrl::Game);
+    EXPECT_EQ(TheLoginRecord().characterName, "练习生"_gbk);
+}
+
+struct RefusedRoad : LoginRoad {
+    RefusedRoad() { account = "refuse8"; }
+};
+
+TEST_F(RefusedRoad, TheRefusalShowsItsBoxWhoseOkLetsThePlayerTryAgain) {
+    Type("secret1");
+    Press(13);
+    ASSERT_TRUE(RunUntil([&] { return Routed(1) == 1; }));
+    EXPECT_EQ(Login().lastResult, 8);
+    EXPECT_EQ(Login().busy, 1);
+    EXPECT_EQ(Stage().connecting, 0);
+    auto& box = the<Tzor_MessageForm>();
+    EXPECT_EQ(box.caption, "密码错误"_gbk);
+    EXPECT_EQ(windows->modalWindow, &box);
+    box.Close();
+    // The callback: password wiped, account kept, focus on the account, a new attempt possible.
+    EXPECT_EQ(Login().busy, 0);
+    EXPECT_TRUE(Login().passwordField->Text().empty());
+    EXPECT_EQ(Login().accountField->Text(), "refuse8");
+    EXPECT_EQ(windows->focus, Login().accountField);
+
+    // The second attempt logs in again on the open link with another account.
+    Login().accountField->SetText("tester");
+    Login().passwordField->SetText("secret1");
+    Login().Login();
+    EXPECT_EQ(Login().attempts, 2);
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+    EXPECT_EQ(Stage().currentStage, Tzor_StageCtrl::Game);
+}
+
+struct RealNameRoad : LoginRoad {
+    RealNameRoad() { account = "realname1"; }
+};
+
+TEST_F(RealNameRoad, ResultSevenOpensTheRegistrationAndAnAcceptedOneLeadsToCreation) {
+    Type("secret1");
+    Press(13);
+    ASSERT_TRUE(RunUntil([&] { return find<Tzor_MonthCardForm3>() != nullptr; }));
+    auto& card = the<Tzor_MonthCardForm3>();
+    EXPECT_TRUE(card.visible);
+    EXPECT_EQ(windows->modalWindow, &card);
+    EXPECT_EQ(windows->focus, card.nameField);
+    // An adult's number (born 1990-03-07): check character by MOD 11-2 of the first 17 digits.
+    card.nameField->SetText("张三丰"_gbk);
+    card.numberField->SetText("110105199003071239");
+    card.Submit();
+    EXPECT_TRUE(card.numberField->Text().empty());
+    // 50 closes the window; the accepted answer ("*2") follows.
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::NewRole; }));
+    EXPECT_EQ(find<Tzor_MonthCardForm3>(), nullptr);
 }
 
 }  // namespace
