@@ -198,10 +198,11 @@ void Tzor_TextInputForm::AskNumberTagged(int32_t aTag, const std::string& aPromp
 }
 
 void Tzor_TextInputForm::UsePasswordEditor() {
+    // Focusing shows the whole dialog: the editors' visibility is set afterwards.
+    if (auto* manager = Manager()) manager->SetFocus(passwordEditor);
     editor->SetVisible(false);
     passwordEditor->SetNumericOnly(editor->numericOnly != 0);
     passwordEditor->SetVisible(true);
-    if (auto* manager = Manager()) manager->SetFocus(passwordEditor);
 }
 
 void Tzor_TextInputForm::OK() {

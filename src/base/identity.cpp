@@ -52,7 +52,7 @@ int CheckIdentityNumber(std::string_view number) {
     char check = number[17] == 'x' ? 'X' : number[17];
     if (check != IdCheckCharacter(number)) return 7;
     const platform::LocalDateTime now = platform::LocalNow();
-    // Of age from the 18th birthday itself.
-    const bool ofAge = year + 18 < now.year || (year + 18 == now.year && (month < now.month || (month == now.month && day <= now.day)));
+    // Of age the day after the 18th birthday: a holder whose 18th birthday is today is still under age.
+    const bool ofAge = year + 18 < now.year || (year + 18 == now.year && (month < now.month || (month == now.month && day < now.day)));
     return ofAge ? 0 : 8;
 }
