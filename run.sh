@@ -24,4 +24,11 @@ server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true' EXIT
 sleep 0.5
 cd "$data/vizud"
-./qinglan -r "${token:-qlan}" -gwsip 127.0.0.1 -gwsport "$port" -lsname 练习 -gwsname 本机 "$@"
+# The launcher fills the login window: a new account of the practice server goes through character
+# creation (practice_login.h names the accounts of the other roads). Enter logs in.
+account=${QL_ACCOUNT:-newbie}
+password=${QL_PASSWORD:-practice}
+# Without a display the client plays that road itself (QL_PLAY_LOGIN=0: it stops at the login window).
+export QL_RUN_FRAMES=${QL_RUN_FRAMES:-1200}
+./qinglan -r "${token:-qlan}" -gwsip 127.0.0.1 -gwsport "$port" -lsname 练习 -gwsname 本机 \
+  -account "$account" -password "$password" "$@"

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
+#include "account/zor_newrole.h"
 #include "app/stage_wiring.h"
 #include "base/errors.h"
 #include "base/filelog.h"
+#include "base/gbk.h"
 #include "base/global.h"
 #include "base/settings.h"
 #include "media/zor_file.h"
@@ -59,6 +62,72 @@ void Screenshot(const ClientRunOptions& o, const platform::Display& d, const cha
     if (d.SaveScreenshot(file)) std::fprintf(stderr, "qinglan: screenshot %s\n", file.c_str());
 }
 
+// A headless run plays the login road as a player would, through the same input events a window gives:
+// Enter in the login window (the launcher filled the account and password), then on the start map a
+// place, a name and a nickname typed, every free point spent and Create. Each stage's script starts on
+// its first shown frame; one step a few frames after the one before.
+class HeadlessPlayer {
+public:
+    void Start(uint8_t stage) {
+        if (stage == started_) return;
+        started_ = stage;
+        steps_.clear();
+        next_ = 0;
+        wait_ = 10;
+        if (stage == Tzor_StageCtrl::Login) {
+            Key(platform::VkReturn);
+        } else if (stage == Tzor_StageCtrl::NewRole) {
+            Click(742, 87);             // a starting place on the map
+            Click(46 + 177 + 20, 10 + 85 + 8);   // the name field
+            for (char c : "侠客"_gbk) Char(c);
+            Click(46 + 177 + 20, 10 + 119 + 8);  // the nickname field
+            for (char c : std::string("xiaoxia")) Char(c);
+            // The plus buttons in turn until no point is left (at most 32), then Create.
+            for (int i = 0; i < 32; ++i) Click(46 + 234 + 7, 10 + 191 + 34 * (i % 7) + 7);
+            Click(46 + 522 + 40, 10 + 457 + 14);
+        }
+    }
+    // Pushes the step that is due this frame.
+    void Step(platform::Display& display) {
+        if (next_ >= steps_.size() || --wait_ > 0) return;
+        display.PushEvent(steps_[next_++]);
+        wait_ = 2;
+    }
+
+private:
+    void Key(uint16_t key) {
+        platform::InputEvent e;
+        e.kind = platform::InputEvent::Kind::KeyDown;
+        e.key = key;
+        steps_.push_back(e);
+        e.kind = platform::InputEvent::Kind::KeyUp;
+        steps_.push_back(e);
+    }
+    void Char(char c) {
+        platform::InputEvent e;
+        e.kind = platform::InputEvent::Kind::Char;
+        e.character = static_cast<uint8_t>(c);
+        steps_.push_back(e);
+    }
+    // The pointer moves there first, so the frame between records what lies under it.
+    void Click(int32_t x, int32_t y) {
+        platform::InputEvent e;
+        e.x = x;
+        e.y = y;
+        e.kind = platform::InputEvent::Kind::MouseMove;
+        steps_.push_back(e);
+        e.kind = platform::InputEvent::Kind::MouseDown;
+        steps_.push_back(e);
+        e.kind = platform::InputEvent::Kind::MouseUp;
+        steps_.push_back(e);
+    }
+
+    uint8_t started_ = 255;
+    std::vector<platform::InputEvent> steps_;
+    size_t next_ = 0;
+    int wait_ = 0;
+};
+
 }  // namespace
 
 int RunClient(int argc, char** argv, const ClientRunOptions& o) {
@@ -85,8 +154,9 @@ int RunClient(int argc, char** argv, const ClientRunOptions& o) {
 
     platform::Display& display = *form.display;
     platform::FrameClock clock(20, 1);
-    bool splashShot = false, loginShot = false;
+    bool splashShot = false, loginShot = false, newRoleShot = false, panelShot = false, gameShot = false;
     int64_t frames = 0;
+    HeadlessPlayer player;
     while (!form.closeRequested) {
         platform::InputEvent e;
         while (display.PollEvent(e)) form.HandleInput(e);
@@ -103,6 +173,26 @@ int RunClient(int argc, char** argv, const ClientRunOptions& o) {
                 loginShot = true;
                 Screenshot(o, display, "login.png");
                 if (o.exitAtLogin) form.Close();
+            }
+            if (display.PresentedFrames() > 0 && stage && stage->ready) {
+                if (current == Tzor_StageCtrl::NewRole && !newRoleShot) {
+                    newRoleShot = true;
+                    Screenshot(o, display, "newrole_map.png");
+                }
+                auto* role = find<Tzor_NewRoleForm>();
+                if (current == Tzor_StageCtrl::NewRole && role && !role->mapMode && !panelShot) {
+                    panelShot = true;
+                    Screenshot(o, display, "newrole.png");
+                }
+                if (current == Tzor_StageCtrl::Game && !gameShot) {
+                    gameShot = true;
+                    Screenshot(o, display, "game.png");
+                }
+            }
+            if (display.Headless() && o.playLoginRoad && stage && stage->ready && current != Tzor_StageCtrl::Splash &&
+                !form.closeRequested) {
+                player.Start(current);
+                player.Step(display);
             }
             if (display.Headless()) {
                 // Nobody presses a key in a headless run: the splash is left as a player would.

@@ -15,6 +15,9 @@ struct ClientRunOptions {
     int64_t splashKeyFrame = 25;
     std::filesystem::path screenshotFolder;
     bool exitAtLogin = false;
+    // Headless runs: play the login road (Enter in the login window, then a character created) as a
+    // player would, taking newrole_map.png, newrole.png and game.png on the way.
+    bool playLoginRoad = true;
     bool forceHeadless = false;
 };
 

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     if (const char* v = std::getenv("QL_SCREENSHOT_DIR")) o.screenshotFolder = v;
     else o.screenshotFolder = o.programFolder;
     if (const char* v = std::getenv("QL_EXIT_AT_LOGIN")) o.exitAtLogin = v[0] == '1';
+    if (const char* v = std::getenv("QL_PLAY_LOGIN")) o.playLoginRoad = v[0] != '0';
     try {
         return RunClient(argc, argv, o);
     } catch (const std::exception& e) {

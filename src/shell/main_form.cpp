@@ -8,6 +8,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "media/zor_db_cachepic.h"
 #include "base/nowms.h"
 #include "base/program.h"
 #include "base/serverclock.h"
@@ -124,6 +125,8 @@ void TForm1::DXTimer1Timer() {
         back.Fill(0);
         stage->DrawStage(back);
         if (auto* windows = find<Tzor_MenuHandler>()) windows->DrawAll();
+        // Keep the picture caches: pictures not drawn for a while may give their room to new ones.
+        if (auto* pictures = find<Tzor_CachePicDB>()) pictures->Upkeep();
         display->Present(back.Pixels(), back.Pitch(), back.Width(), back.Height());
         // After the picture is shown the pointer follows what now lies under it.
         if (auto* cursor = find<Tzor_Cursor>()) cursor->Tick();

@@ -304,3 +304,19 @@ TEST_F(FirstLoginWindow, EnterAndTabWalkTheFourFields) {
 }
 
 }  // namespace
+
+#include <set>
+
+#include "support/ui_art.h"
+
+namespace {
+
+TEST(LoginArtwork, EveryPictureNameOfTheMenuArchiveIsUnique) {
+    std::set<std::string> names;
+    for (const auto& e : fixtures::StandardUiPictures()) EXPECT_TRUE(names.insert(e.name).second) << e.name;
+    for (const auto& [name, canvas] : fixtures::LoginStagePictures()) EXPECT_TRUE(names.insert(name).second) << name;
+    for (const char* n : {"log010", "log010s", "xchgps", "pserr", "dpsscops", "frm016s", "new004s", "map006s", "home18"})
+        EXPECT_TRUE(names.count(n)) << n;
+}
+
+}  // namespace

@@ -208,6 +208,35 @@ FontPair RenderBig5Fonts(bool simplified, const std::filesystem::path& outlineFo
     return out;
 }
 
+GlyphBits RenderTextLine(std::string_view utf8, int pixelSize, const std::filesystem::path& outlineFont) {
+    std::u32string text;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<uint8_t>(utf8[i]);
+        const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        text.push_back(FirstCodePoint(utf8.substr(i, static_cast<size_t>(n))));
+        i += static_cast<size_t>(n);
+    }
+    int width = 0;
+    for (char32_t c : text) width += c < 0x80 ? pixelSize / 2 : pixelSize;
+    GlyphBits line(width, pixelSize);
+    try {
+        FreeTypeLibrary lib;
+        FaceRenderer face(lib.lib, outlineFont, 0, pixelSize - 2);
+        int x = 0;
+        for (char32_t c : text) {
+            const int w = c < 0x80 ? pixelSize / 2 : pixelSize;
+            const GlyphBits g = face.Render(c, w, pixelSize, pixelSize - pixelSize / 6, 1);
+            for (int yy = 0; yy < pixelSize; ++yy)
+                for (int xx = 0; xx < w; ++xx)
+                    if (g.At(xx, yy)) line.Set(x + xx, yy);
+            x += w;
+        }
+    } catch (const GeneralError&) {
+        return {};
+    }
+    return line;
+}
+
 void WriteFontSet(const std::filesystem::path& dataRoot, uint8_t key, const FontPair& simplified,
                   const FontPair& traditional) {
     WriteDataFile(dataRoot, "font\\tatpc1.jpc", Scrambled(simplified.font16, key));

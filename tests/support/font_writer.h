@@ -65,6 +65,11 @@ struct FontPair {
 std::filesystem::path DefaultOutlineFont();
 FontPair RenderBig5Fonts(bool simplified, const std::filesystem::path& outlineFont = DefaultOutlineFont());
 
+// One line of text (UTF-8) rendered at the pixel size, each character in a box as wide as it is high
+// (ASCII half as wide); an empty picture when the outline font cannot be opened.
+GlyphBits RenderTextLine(std::string_view utf8, int pixelSize,
+                         const std::filesystem::path& outlineFont = DefaultOutlineFont());
+
 // Writes the four font files of two sets (unscrambled images) under the data folder, scrambled.
 void WriteFontSet(const std::filesystem::path& dataRoot, uint8_t key, const FontPair& simplified,
                   const FontPair& traditional);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "support/font_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
@@ -212,15 +213,13 @@ std::vector<UiArtEntry> StandardUiPictures() {
         {"add001", 196, 144, ArtStyle::Panel},    {"add002", 196, 144, ArtStyle::Panel},
         {"add003", 196, 144, ArtStyle::Panel},    {"add004", 196, 144, ArtStyle::Panel},
         {"add007", 260, 200, ArtStyle::Panel},    {"add009", 260, 200, ArtStyle::Panel},
-        {"add010", 260, 350, ArtStyle::Panel},    {"add021", 48, 20, ArtStyle::Button},
-        {"add022", 48, 20, ArtStyle::Button},     {"add023", 48, 20, ArtStyle::Button},
-        {"add024", 48, 20, ArtStyle::Button},     {"hsu001", 140, 199, ArtStyle::Panel},
+        {"add010", 260, 350, ArtStyle::Panel},
+        {"hsu001", 140, 199, ArtStyle::Panel},
         {"ivt005", 17, 20, ArtStyle::ArrowDown},  {"tlk002", 591, 339, ArtStyle::Panel},
         {"arr202", 36, 20, ArtStyle::ArrowDown},  {"ten001", 735, 407, ArtStyle::Panel},
         {"ash002", 60, 20, ArtStyle::Button},     {"ash005", 60, 20, ArtStyle::Button},
         {"ash011", 60, 20, ArtStyle::Button},     {"ash013", 60, 20, ArtStyle::Button},
-        {"ash014", 60, 20, ArtStyle::Button},     {"frm016", 300, 240, ArtStyle::Panel},
-        {"frm016s", 300, 240, ArtStyle::Panel},   {"get003", 48, 20, ArtStyle::Button},
+        {"ash014", 60, 20, ArtStyle::Button},     {"get003", 48, 20, ArtStyle::Button},
         {"tab001", 60, 20, ArtStyle::Button},     {"tab001s", 60, 20, ArtStyle::Button},
         {"tab002s", 60, 20, ArtStyle::Button},    {"tab003s", 60, 20, ArtStyle::Button},
         {"tab004", 60, 20, ArtStyle::Button},     {"tab004s", 60, 20, ArtStyle::Button},
@@ -228,12 +227,7 @@ std::vector<UiArtEntry> StandardUiPictures() {
         {"ctg007", 48, 20, ArtStyle::Button},     {"Mcd001", 48, 20, ArtStyle::Button},
         {"Mcd003", 48, 20, ArtStyle::Button},
     };
-    // Login and character-creation artwork, in both scripts where the windows ask for an "s" form.
-    for (const char* n : {"log010", "log011", "log012", "log013", "new001", "new002", "new003", "new004"}) {
-        list.push_back({n, 120, 28, ArtStyle::Button});
-        list.push_back({std::string(n) + "s", 120, 28, ArtStyle::Button});
-    }
-    for (int i = 5; i <= 12; ++i) list.push_back({Numbered("new%03d", i), 120, 28, ArtStyle::Button});
+    // The login and character-creation artwork is drawn with its labels by LoginStagePictures.
     // Frame pieces of the three frame styles: corners 8 x 8, edges 8 wide or high.
     for (const char* prefix : {"brd00", "brd20", "brd30"})
         for (int i = 1; i <= 9; ++i) {
@@ -261,6 +255,183 @@ std::vector<UiArtEntry> PortraitPictures() {
     return list;
 }
 
+namespace {
+
+const uint16_t Ink = 0xFFE0;  // yellow labels, as the game's own artwork writes them
+
+// Stamps a UTF-8 label onto the canvas with its top-left corner at (x, y).
+void Label(Canvas& cv, int x, int y, const char* utf8, int size, uint16_t colour = Ink) {
+    const GlyphBits g = RenderTextLine(utf8, size);
+    for (int yy = 0; yy < g.height; ++yy)
+        for (int xx = 0; xx < g.width; ++xx)
+            if (g.At(xx, yy)) cv.Set(x + xx, y + yy, colour);
+}
+
+// A dark input box with a light edge, where an editor's text goes.
+void FieldBox(Canvas& cv, int x, int y, int w, int h) {
+    Fill(cv, x, y, x + w, y + h, Dark);
+    for (int i = x; i < x + w; ++i) {
+        cv.Set(i, y, Rgb(200, 190, 160));
+        cv.Set(i, y + h - 1, Rgb(200, 190, 160));
+    }
+    for (int j = y; j < y + h; ++j) {
+        cv.Set(x, j, Rgb(200, 190, 160));
+        cv.Set(x + w - 1, j, Rgb(200, 190, 160));
+    }
+}
+
+// A button strip: `frames` looks side by side (normal, pressed darker, disabled grey), each with the label
+// centred.
+Canvas ButtonStrip(int w, int h, int frames, const char* utf8, uint32_t tone, int size = 14) {
+    Canvas strip(w * frames, h);
+    for (int f = 0; f < frames; ++f) {
+        Canvas face = DrawArt(ArtStyle::Button, w, h, tone);
+        if (*utf8) {
+            const GlyphBits g = RenderTextLine(utf8, size);
+            Label(face, (w - g.width) / 2, (h - size) / 2, utf8, size, Dark);
+        }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint16_t p = face.At(x, y);
+                if (f == 1 && p != 0) p = static_cast<uint16_t>(((p >> 1) & 0x7BEF) | 0x0841);
+                if (f == 2 && p != 0) p = Rgb(120, 120, 120);
+                strip.At(f * w + x, y) = p;
+            }
+    }
+    return strip;
+}
+
+Canvas Arrow(int w, int h, int frames, int direction, uint32_t tone) {  // 0 left, 1 right, 2 down
+    Canvas strip(w * frames, h);
+    for (int f = 0; f < frames; ++f) {
+        Canvas face = DrawArt(ArtStyle::Button, w, h, tone);
+        const uint16_t c = f == 1 ? Rgb(120, 110, 90) : Rgb(240, 230, 200);
+        const int cx = w / 2, cy = h / 2, r = std::min(w, h) / 3;
+        for (int i = 0; i <= r; ++i)
+            for (int j = -i; j <= i; ++j) {
+                if (direction == 0) face.Set(cx - r + i, cy + j, c);
+                if (direction == 1) face.Set(cx + r - i, cy + j, c);
+                if (direction == 2) face.Set(cx + j, cy + r - i, c);
+            }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) strip.At(f * w + x, y) = face.At(x, y);
+    }
+    return strip;
+}
+
+Canvas Message(const char* utf8, uint32_t tone) {
+    Canvas cv = DrawArt(ArtStyle::Panel, 400, 110, tone);
+    const GlyphBits g = RenderTextLine(utf8, 20);
+    Label(cv, (400 - g.width) / 2, 45, utf8, 20, Rgb(250, 120, 100));
+    return cv;
+}
+
+// The start map: sea, four pieces of land, the four starting places as rings.
+Canvas StartMap(bool highlight, int w, int h) {
+    Canvas cv(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double wave = std::sin(x * 0.05) * 0.1 + std::cos(y * 0.07) * 0.1;
+            cv.At(x, y) = Rgb(40, int(80 + 40 * wave), int(140 + 30 * wave));
+        }
+    if (highlight) {
+        Oval(cv, w / 2.0, h / 2.0, w / 2.0 - 2, h / 2.0 - 2, Rgb(250, 210, 90));
+        Oval(cv, w / 2.0, h / 2.0, w / 2.0 - 6, h / 2.0 - 6, Rgb(200, 60, 40));
+        return cv;
+    }
+    Oval(cv, 400, 300, 330, 250, Rgb(110, 150, 80));
+    Oval(cv, 250, 260, 170, 150, Rgb(130, 160, 90));
+    Oval(cv, 560, 360, 180, 140, Rgb(150, 150, 95));
+    Oval(cv, 420, 210, 120, 80, Rgb(120, 110, 90));
+    Oval(cv, 125, 121, 60, 45, Rgb(110, 150, 80));
+    Oval(cv, 120, 522, 60, 45, Rgb(110, 150, 80));
+    Oval(cv, 742, 87, 60, 50, Rgb(110, 150, 80));
+    Oval(cv, 747, 457, 55, 60, Rgb(110, 150, 80));
+    const int spots[4][2] = {{125, 121}, {120, 522}, {742, 87}, {747, 457}};
+    for (const auto& p : spots) {
+        Oval(cv, p[0], p[1], 14, 14, Rgb(250, 230, 180));
+        Oval(cv, p[0], p[1], 8, 8, Rgb(200, 60, 40));
+    }
+    Label(cv, 300, 20, "请选择出生地", 24);
+    return cv;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, Canvas>> LoginStagePictures() {
+    std::vector<std::pair<std::string, Canvas>> out;
+    auto both = [&](const std::string& name, const Canvas& cv, const char* simplified = nullptr) {
+        out.emplace_back(name, cv);
+        out.emplace_back(simplified ? std::string(simplified) : name + "s", cv);
+    };
+    // The login window: title, two labelled fields, three buttons below.
+    Canvas login = DrawArt(ArtStyle::Panel, 591, 284, 0);
+    Label(login, 247, 26, "青岚", 48);
+    Label(login, 206, 95, "账号", 20);
+    Label(login, 206, 155, "密码", 20);
+    FieldBox(login, 268, 88, 142, 34);
+    FieldBox(login, 268, 148, 142, 34);
+    both("log010", login);
+    both("log011", ButtonStrip(48, 20, 2, "登录", 0));
+    both("log012", ButtonStrip(48, 20, 2, "重填", 1));
+    both("log013", ButtonStrip(48, 20, 2, "离开", 3));
+    // The first-login window and its four refusal pictures.
+    Canvas codes = DrawArt(ArtStyle::Panel, 591, 588, 4);
+    Label(codes, 175, 30, "首次登录：设定密码与暗码", 20);
+    const char* rows[4] = {"新密码", "确认新密码", "暗码", "确认暗码"};
+    for (int i = 0; i < 4; ++i) {
+        Label(codes, 130, 98 + 60 * i, rows[i], 16);
+        FieldBox(codes, 254, 89 + 60 * i, 158, 34);
+    }
+    Label(codes, 130, 350, "密码与暗码各为6到10个字母或数字", 16);
+    both("xchgps", codes);
+    both("pserr", Message("两次输入的新密码不同", 1));
+    both("dpserr", Message("两次输入的暗码不同", 1));
+    both("psscope", Message("新密码须为6到10个字符", 1));
+    both("dpsscope", Message("暗码须为6到10个字符", 1), "dpsscops");
+    // The start map and its four highlights.
+    both("map006", StartMap(false, 800, 600));
+    out.emplace_back("map008", StartMap(true, 62, 42));
+    out.emplace_back("map009", StartMap(true, 68, 40));
+    out.emplace_back("map007", StartMap(true, 126, 86));
+    out.emplace_back("home18", StartMap(true, 124, 58));
+    // The creation panel.
+    Canvas panel = DrawArt(ArtStyle::Panel, 707, 579, 2);
+    Label(panel, 290, 20, "创建角色", 24);
+    Label(panel, 120, 86, "姓名", 16);
+    Label(panel, 120, 120, "外号", 16);
+    FieldBox(panel, 173, 83, 158, 24);
+    FieldBox(panel, 173, 117, 158, 24);
+    Label(panel, 100, 160, "生日", 16);
+    Label(panel, 212, 160, "月", 16);
+    Label(panel, 331, 160, "日", 16);
+    const char* attributes[7] = {"臂力", "胆识", "悟性", "福缘", "定力", "机敏", "根骨"};
+    for (int i = 0; i < 7; ++i) Label(panel, 120, 190 + 34 * i, attributes[i], 16);
+    Label(panel, 104, 428, "剩余点数", 16);
+    Label(panel, 300, 320, "脸型", 16);
+    Label(panel, 470, 350, "体型", 16);
+    FieldBox(panel, 313, 196, 56, 56);
+    FieldBox(panel, 480, 150, 200, 190);
+    both("frm016", panel);
+    both("add021", ButtonStrip(40, 40, 2, "一", 5, 20), "new001s");
+    both("add022", ButtonStrip(40, 40, 2, "二", 5, 20), "new002s");
+    both("add023", ButtonStrip(52, 28, 2, "重掷", 0), "new003s");
+    both("add024", ButtonStrip(80, 28, 2, "创建", 0, 16), "new004s");
+    out.emplace_back("new005", ButtonStrip(15, 15, 3, "+", 2, 14));
+    out.emplace_back("new006", ButtonStrip(15, 15, 3, "-", 2, 14));
+    out.emplace_back("new007", Arrow(20, 18, 2, 0, 2));
+    out.emplace_back("new008", Arrow(20, 16, 2, 1, 2));
+    out.emplace_back("new009", DrawArt(ArtStyle::Thumb, 24, 20, 3));
+    out.emplace_back("new010", Arrow(18, 20, 2, 2, 2));
+    out.emplace_back("new011", DrawArt(ArtStyle::Panel, 40, 220, 4));
+    out.emplace_back("new012", DrawArt(ArtStyle::Panel, 130, 150, 4));
+    // The real-name window's buttons and the picker button of the text dialog.
+    out.emplace_back("m9_001", ButtonStrip(48, 20, 2, "重填", 1));
+    out.emplace_back("m9_002", ButtonStrip(48, 20, 2, "送出", 0));
+    out.emplace_back("lvr006", Arrow(16, 20, 2, 2, 1));
+    return out;
+}
+
 void WriteUiArchives(const std::filesystem::path& dataRoot) {
     const std::filesystem::path pic = dataRoot / "pic";
     auto entries = [](const std::vector<UiArtEntry>& list) {
@@ -269,7 +440,9 @@ void WriteUiArchives(const std::filesystem::path& dataRoot) {
         for (const UiArtEntry& e : list) out.push_back({e.name, UiEntry(DrawEntry(e, tone++))});
         return out;
     };
-    WriteMrg(pic / "menu.mrg", entries(StandardUiPictures()));
+    std::vector<MrgEntry> menu = entries(StandardUiPictures());
+    for (const auto& [name, canvas] : LoginStagePictures()) menu.push_back({name, UiEntry(canvas)});
+    WriteMrg(pic / "menu.mrg", std::move(menu));
     WriteMrg(pic / "menu2.mrg", entries(PortraitPictures()));
     WriteMrg(pic / "KComMrg.mrg", {{"amuse21", RleEntry(DrawArt(ArtStyle::Panel, 120, 80, 3))},
                                    {"lote02", RleEntry(DrawArt(ArtStyle::Button, 48, 20, 4))},

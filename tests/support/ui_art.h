@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fixtures {
@@ -49,6 +50,9 @@ struct UiArtEntry {
 Canvas DrawEntry(const UiArtEntry& entry, uint32_t tone);
 // The UI pictures of pic\menu.mrg: frame pieces, backgrounds, buttons, carets, scroll parts.
 std::vector<UiArtEntry> StandardUiPictures();
+// The login and character-creation artwork with its labels (rendered from the packaged outline font; the
+// labels are left out when it is missing), in both scripts where a window asks for an "s" form.
+std::vector<std::pair<std::string, Canvas>> LoginStagePictures();
 // The portrait frames of pic\menu2.mrg (hbd..., hgd..., Nhb0..., Nhg0...).
 std::vector<UiArtEntry> PortraitPictures();
 
