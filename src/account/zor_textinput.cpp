@@ -11,6 +11,7 @@
 #include "base/global.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
+#include "net/msgsender.h"
 #include "text/gbbig5.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
@@ -203,6 +204,17 @@ void Tzor_TextInputForm::UsePasswordEditor() {
     editor->SetVisible(false);
     passwordEditor->SetNumericOnly(editor->numericOnly != 0);
     passwordEditor->SetVisible(true);
+}
+
+void Tzor_TextInputForm::AskPassword(const std::string& aPrompt, TextCallback callback) {
+    AskText(aPrompt, [this, callback = std::move(callback)](bool ok, const std::string& text) {
+        editor->SetVisible(visible);
+        passwordEditor->SetVisible(false);
+        std::string copy = text;
+        const WipeOnExit wipe(copy);
+        if (callback) callback(ok, copy);
+    });
+    UsePasswordEditor();
 }
 
 void Tzor_TextInputForm::OK() {
@@ -733,6 +745,35 @@ void Tfyx_TextInputForm::FillFromFriendFile() {
         add(line.substr(a, b - a));
     }
     if (txt.bad() && s.addNotice) s.addNotice("读档不完整"_gbk);
+}
+
+// ---- organisation commands ----------------------------------------------------------------------------
+
+void AskDissolveOrganisation() {
+    auto* dialog = find<Tzor_TextInputForm>();
+    if (!dialog) return;
+    dialog->AskPassword("欲解散组织请输入密码"_gbk, [](bool ok, const std::string& password) {
+        if (!ok) return;
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendDissolveOrganisation(password);
+    });
+}
+
+void AskMergeOrganisation(uint16_t ownOrganisationId) {
+    auto* dialog = find<Tfyx_TextInputForm>();
+    if (!dialog) return;
+    dialog->AskText("请输入欲合并组织的名称(可点选下拉按钮看组织清单)"_gbk, 2, [ownOrganisationId](bool ok, const std::string& name) {
+        if (!ok) return;
+        std::string own;
+        if (auto* orgs = find<Tzor_OrgManager>()) {
+            const int32_t index = orgs->IndexOfId(ownOrganisationId);
+            if (Tzor_Organization* org = index >= 0 ? orgs->GetOrg(index) : nullptr) own = org->name;
+        }
+        if (name == own) {
+            if (TheTextInputSources().addNotice) TheTextInputSources().addNotice("你耍我呀,自己的组织怎么合并?!"_gbk);
+            return;
+        }
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendOrgMergeCommand(4, name, 0);
+    });
 }
 
 // ---- TDask_Editor -------------------------------------------------------------------------------------

@@ -54,6 +54,9 @@ public:
                          TaggedNumberCallback callback);
     // Right after AskText: the masked password editor takes the answer instead of the editor.
     void UsePasswordEditor();
+    // AskText with the password editor: the answer is typed masked; the editor is shown again once
+    // answered. The callback's text is wiped after the callback returns.
+    void AskPassword(const std::string& aPrompt, TextCallback callback);
 
     // Ends the modal state; reads the visible editor (the editor first); text: the plain then the tagged
     // text callback; number: the value or -1, the plain then the tagged number callback.
@@ -225,6 +228,12 @@ public:
     Tzor_Button* pickerButton = nullptr;
     Tfyx_PickerList* picker = nullptr;
 };
+
+// The organisation commands of the command menu that ask through these dialogs: dissolving asks for the
+// password (typed masked) and sends it; merging asks for the other organisation's name with the
+// organisation picker and refuses the own organisation's name with a notice.
+void AskDissolveOrganisation();
+void AskMergeOrganisation(uint16_t ownOrganisationId);
 
 // A digits-only editor that keeps its value (0 for an empty text).
 class TDask_Editor : public Tzor_Editor {

@@ -110,6 +110,19 @@ TEST_F(TextInput, ThePasswordEditorAnswersMaskedAndKeepsNoCopy) {
     EXPECT_EQ(Last(), B({79, 2}) + "hidden1");
 }
 
+TEST_F(TextInput, DissolvingAsksThePasswordMaskedAndSendsIt) {
+    AskDissolveOrganisation();
+    EXPECT_EQ(input->prompt, "欲解散组织请输入密码"_gbk);
+    EXPECT_TRUE(input->passwordEditor->visible);
+    EXPECT_FALSE(input->editor->visible);
+    input->passwordEditor->SetText("orgpass");
+    input->OK();
+    EXPECT_EQ(Last(), B({79, 2}) + "orgpass");
+    EXPECT_TRUE(input->editor->visible);
+    EXPECT_FALSE(input->passwordEditor->visible);
+    EXPECT_TRUE(input->passwordEditor->Text().empty());
+}
+
 TEST_F(TextInput, AnotherModalWindowCancelsTheQuestion) {
     input->AskText("t", [this](bool ok, const std::string& t) { Record(ok, t); });
     Tzor_Form* other = ShownWindow(0, 0, 10, 10);
@@ -243,6 +256,21 @@ TEST_F(Picker, OrganisationModeListsTheOrganisationsAndAPickFillsTheEditor) {
     EXPECT_TRUE(dialog->pickedName.empty());
     sender->SendOrgMergeCommand(4, answer, 0);
     EXPECT_EQ(Last(), B({79, 4}) + "白虎堂"_gbk);
+    // The merge command refuses the own organisation's name and sends another one.
+    orgs.orgs[0].id = 12;
+    std::vector<std::string> notices;
+    TheTextInputSources().addNotice = [&](const std::string& t) { notices.push_back(t); };
+    const size_t sent = Queued().size();
+    AskMergeOrganisation(12);
+    dialog->editor->SetText("青龙会"_gbk);
+    dialog->OKClick();
+    EXPECT_EQ(notices, (std::vector<std::string>{"你耍我呀,自己的组织怎么合并?!"_gbk}));
+    EXPECT_EQ(Queued().size(), sent);
+    AskMergeOrganisation(12);
+    dialog->editor->SetText("白虎堂"_gbk);
+    dialog->OKClick();
+    EXPECT_EQ(Queued().size(), sent + 1);
+    TheTextInputSources() = TextInputSources{};
     // Mode 1: no picker, the editor further right.
     dialog->AskText("p", 1, nullptr);
     EXPECT_FALSE(dialog->pickerButton->visible);
