@@ -200,6 +200,8 @@ void Tzor_NewRoleForm::MouseDown(uint8_t, int32_t x, int32_t y) {
     const int32_t spot = SpotAt(x, y);
     if (spot >= 0) startScene = Spots[static_cast<size_t>(spot)].scene;
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
+    // The click made the window the focus; the keys go back to the name field the stage focused.
+    if (auto* manager = find<Tzor_MenuHandler>(); manager && manager->IsRegistered(this)) manager->SetFocus(nameField);
 }
 
 // ---- attributes ----
