@@ -1,5 +1,5 @@
 #pragma once
-// The menu module's small shared helpers (Part 5.141): the game calendar (a time value in ke since the
+// The menu module's small shared helpers: the game calendar (a time value in ke since the
 // first ke of game year 1 as year, month, day, shichen and ke, and the texts built from it), the
 // eight-way direction from one point to another, and the menu's own copies of the packet field readers
 // and writers.

@@ -241,7 +241,7 @@ void Tzor_ChgPasswdForm::Confirm() {
         if (b < 0x20 || b >= 0x7F) return refuse("密码请用英文字母或数字"_gbk);
     }
     if (t[1] != t[2]) return refuse("新密码输入错误"_gbk);
-    // Message 20 carries the account, the old and the new password (Part 2.105); the second password
+    // Message 20 carries the account, the old and the new password; the second password
     // typed here is checked by nobody and not sent.
     const AccountHooks& h = TheAccountHooks();
     const std::string account = h.storedAccount ? h.storedAccount() : std::string();

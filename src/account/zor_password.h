@@ -1,5 +1,5 @@
 #pragma once
-// Two windows of the game stage that deal with the account's password and second password (Part 5.113):
+// Two windows of the game stage that deal with the account's password and second password:
 // the account-action confirmation (nine actions the server accepts only with both) and the password
 // change. Each is one global made on demand (OpenDeleteRoleForm, OpenChgPasswdForm), registered and shown
 // by focusing its first field. After sending, a window queues itself for freeing and clears its global;

@@ -1,5 +1,5 @@
 #pragma once
-// The real-name registration of the play-time limit for minors ("网络游戏防沉迷登记系统", Part 5.116): opened
+// The real-name registration of the play-time limit for minors ("网络游戏防沉迷登记系统"): opened
 // modally in the login stage by the login answer's result 7; the player types the legal name and the
 // 18-character identity number (shown masked); the window refuses malformed numbers and minors itself and
 // sends the registration. The server's verdict comes as a further login answer.

@@ -1,5 +1,5 @@
 #pragma once
-// The shared input dialogs (Part 5.102): the plain modal dialog for a number or a text (with a hidden
+// The shared input dialogs: the plain modal dialog for a number or a text (with a hidden
 // password editor a caller may swap in, shown masked), the suggestion dialog with its drop-down, the text
 // dialog with a friend or organisation picker, and the digits-only editor that keeps its value.
 //
@@ -244,7 +244,7 @@ public:
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     int32_t value = 0;
-    // The sea-supply window's field check (Part 0.22), wired by it: the current field id (0: none), and
+    // The sea-supply window's field check, wired by it: the current field id (0: none), and
     // the check of a field.
     static std::function<int32_t*()> seaSupplyCurrentField;
     static std::function<void(int32_t field)> seaSupplyCheckField;

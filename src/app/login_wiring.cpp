@@ -175,7 +175,7 @@ void WireLoginHandlerHooks() {
         if (auto* login = find<Tzor_LoginForm>()) manager->SetFormVisible(login, false);
         if (auto* codes = find<Tzor_DarkCodeForm>()) manager->SetFocus(codes->fields[0]);
     };
-    // Message 20 (Part 2.105): the account, the login password as the old one, the new password chosen in
+    // Message 20: the account, the login password as the old one, the new password chosen in
     // the first-login window.
     h.sendStoredPasswords = [] {
         auto* stage = find<Tzor_StageCtrl>();

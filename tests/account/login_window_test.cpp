@@ -1,4 +1,4 @@
-// The login window (Part 5.110) and the first-login password window (Part 5.111): the checks and their
+// The login window and the first-login password window: the checks and their
 // byte boundaries, the first and later attempts, the refusal boxes and their callbacks, masking and the
 // wiping of typed passwords, the error pictures and message 88.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The character creation window (Part 5.112): the start map, the attribute points, the look sets and
+// The character creation window: the start map, the attribute points, the look sets and
 // their thumbs, the name rules, the name check request and the creation payload bytes.
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-// The account-action confirmation and the password change (Part 5.113), the real-name registration
-// (Part 5.116) with identity numbers checked against an independent MOD 11-2 routine, and the game
-// calendar, direction and menu field helpers (Part 5.141).
+// The account-action confirmation and the password change, the real-name registration with identity
+// numbers checked against an independent MOD 11-2 routine, and the game calendar, direction and menu
+// field helpers.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -134,7 +134,7 @@ TEST_F(PasswordChange, SendsMessage20WithTheAccountTheOldAndTheNewPassword) {
     EXPECT_EQ(w.fields[3]->top, 32 + 54 * 3);
     Fill(w, "old pass", "newpass", "newpass", "second");
     w.Confirm();
-    // Part 2.105's fields: account, old password, new password; blanks removed, lower case.
+    // The fields: account, old password, new password; blanks removed, lower case.
     EXPECT_EQ(Last(), B({20, 8, 0}) + "player01" + B({7, 0}) + "oldpass" + B({7, 0}) + "newpass");
     EXPECT_EQ(find<Tzor_ChgPasswdForm>(), nullptr);
     for (auto* f : w.fields) EXPECT_TRUE(f->Text().empty());

@@ -1,4 +1,4 @@
-// The shared text input dialogs (Part 5.102): asks and answers of the plain dialog, its password editor,
+// The shared text input dialogs: asks and answers of the plain dialog, its password editor,
 // the suggestion dialog with its drop-down and place categories, the picker dialog, the digits editor,
 // and the organisation commands' requests.
 #include <gtest/gtest.h>

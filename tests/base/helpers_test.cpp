@@ -225,7 +225,7 @@ TEST(IdentityNumber, ChecksInOrderAndCountsThe18thBirthday) {
     EXPECT_EQ(CheckIdentityNumber(IdFor("20000229")), 0);  // a leap year
     EXPECT_EQ(CheckIdentityNumber("110105194912310021"), 7);
     EXPECT_EQ(CheckIdentityNumber(IdFor("20090302")), 8);  // born 17 years ago
-    EXPECT_EQ(CheckIdentityNumber(IdFor("20080302")), 8);  // 18 today: still under age (Parts 1.123, 5.116)
+    EXPECT_EQ(CheckIdentityNumber(IdFor("20080302")), 8);  // 18 today: still under age
     EXPECT_EQ(CheckIdentityNumber(IdFor("20080301")), 0);  // 18 yesterday: of age
     EXPECT_EQ(CheckIdentityNumber(IdFor("20080303")), 8);  // 18 tomorrow
     EXPECT_EQ(CheckIdentityNumber(IdFor("20080215")), 0);
