@@ -41,10 +41,6 @@ void Tzor_FindPath::SetMaxPathLength(int32_t n) {
     turnCount_ = 0;
 }
 
-void Tzor_FindPath::SetCell(int32_t column, int32_t row, int16_t value) {
-    if (Inside(column, row)) Cell(column, row) = value;
-}
-
 int16_t Tzor_FindPath::GetCell(int32_t column, int32_t row) const {
     if (!Inside(column, row)) return Blocked;
     return grid_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
@@ -69,21 +65,27 @@ bool Tzor_FindPath::Search(int32_t fromColumn, int32_t fromRow, int32_t toColumn
 
     std::vector<GridCell>* front = &waveA_;
     std::vector<GridCell>* next = &waveB_;
+    std::array<int32_t, 8> offsets{};
+    for (size_t k = 0; k < SquareSteps.size(); ++k) offsets[k] = SquareSteps[k].Row * columns_ + SquareSteps[k].Column;
+    const int32_t walker = fromRow * columns_ + fromColumn;
+    int16_t* grid = grid_.data();
     for (int32_t w = 2; reached == 0 && w <= maxLength; ++w) {
         next->clear();
         for (size_t i = front->size(); i-- > 0;) {
             const GridCell at = (*front)[i];
-            for (const GridCell& d : SquareSteps) {
-                const GridCell n{at.Column + d.Column, at.Row + d.Row};
-                if (!Inside(n.Column, n.Row)) continue;
-                const bool isWalker = n == from;
-                int16_t& cell = Cell(n.Column, n.Row);
+            const int32_t base = at.Row * columns_ + at.Column;
+            for (size_t k = 0; k < SquareSteps.size(); ++k) {
+                const GridCell n{at.Column + SquareSteps[k].Column, at.Row + SquareSteps[k].Row};
+                if (static_cast<uint32_t>(n.Column) >= static_cast<uint32_t>(columns_) ||
+                    static_cast<uint32_t>(n.Row) >= static_cast<uint32_t>(rows_))
+                    continue;
+                const int32_t index = base + offsets[k];
                 // The walker's cell is entered whatever it holds, so a walker standing on a blocked cell
                 // still finds its way off it.
-                if (cell != Free && !isWalker) continue;
-                cell = static_cast<int16_t>(w);
+                if (grid[index] != Free && index != walker) continue;
+                grid[index] = static_cast<int16_t>(w);
                 next->push_back(n);
-                if (isWalker) reached = w;
+                if (index == walker) reached = w;
             }
         }
         if (next->empty()) break;

@@ -27,7 +27,9 @@ public:
     // The longest path in cells; it also bounds the waves a search runs (n - 1 at most).
     void SetMaxPathLength(int32_t n);
     // Cells outside the grid are left alone (and read as blocked).
-    void SetCell(int32_t column, int32_t row, int16_t value);
+    void SetCell(int32_t column, int32_t row, int16_t value) {
+        if (Inside(column, row)) Cell(column, row) = value;
+    }
     int16_t GetCell(int32_t column, int32_t row) const;
 
     // Floods the grid in waves from the destination (to) and walks back down the wave numbers from the
