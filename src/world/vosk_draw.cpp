@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -196,7 +197,8 @@ bool TVosk_Draw::LoadSheet(Tzor_Mem8bit& sheet, Tzor_MrgFile& archive, std::stri
     return ok;
 }
 
-int32_t TVosk_Draw::ReadCatalogue(std::string_view positions, std::string_view records) {
+int32_t TVosk_Draw::ReadCatalogue(std::string_view positions, std::string_view records, std::vector<TVosk_Com>& catalogue) {
+    catalogue.resize(CatalogueSize);
     int32_t taken = 0;
     for (size_t at = 0; at + 8 <= positions.size(); at += 8) {
         bytes::Cursor pos(positions, at);
@@ -204,7 +206,7 @@ int32_t TVosk_Draw::ReadCatalogue(std::string_view positions, std::string_view r
         const int32_t offset = pos.I32();
         const int32_t slot = CatalogueSlotOf(number);
         if (slot < 0 || offset < 0 || static_cast<size_t>(offset) + CatalogueRecordBytes > records.size()) continue;
-        TVosk_Com& com = catalogue_[static_cast<size_t>(slot)];
+        TVosk_Com& com = catalogue[static_cast<size_t>(slot)];
         // The file name: a length byte and up to 99 characters; the part before the first "." names the
         // picture, and a name without a "." names none.
         bytes::Cursor nameField(records, static_cast<size_t>(offset));
@@ -232,18 +234,18 @@ int32_t TVosk_Draw::ReadCatalogue(std::string_view positions, std::string_view r
 // ---- the loader ---------------------------------------------------------------------------------------
 
 bool TVosk_Draw::ParseMapData(std::string_view entry, WorldMapData& out, std::string& reason) {
-    bytes::Cursor c(entry);
     out = WorldMapData{};
+    auto fail = [&](std::string why) {
+        out = WorldMapData{};
+        reason = std::move(why);
+        return false;
+    };
+    bytes::Cursor c(entry);
     const int32_t width = c.U16(), height = c.U16();
     const int32_t stepX = c.U8() - 128, stepY = c.U8() - 128;
-    if (c.Overrun()) {
-        reason = "entry shorter than its header";
-        return false;
-    }
-    if (width > MaxColumns || height > MaxRows) {
-        reason = "map of " + std::to_string(width) + " x " + std::to_string(height) + " cells exceeds the grid";
-        return false;
-    }
+    if (c.Overrun()) return fail("entry shorter than its header");
+    if (width > MaxColumns || height > MaxRows)
+        return fail("map of " + std::to_string(width) + " x " + std::to_string(height) + " cells exceeds the grid");
     out.Width = width;
     out.Height = height;
     out.MazeStepX = static_cast<int8_t>(stepX);
@@ -251,16 +253,11 @@ bool TVosk_Draw::ParseMapData(std::string_view entry, WorldMapData& out, std::st
     out.Cells = std::string(c.Bytes(static_cast<size_t>(width) * static_cast<size_t>(height) * CellLayers));
     for (int32_t list = 0; list < 4; ++list) {
         const int32_t count = c.I32();
-        if (c.Overrun()) break;
-        if (count < 0 || count > ListCapacity) {
-            reason = "component list " + std::to_string(list) + " holds " + std::to_string(count) + " records";
-            return false;
-        }
-        if (c.Remaining() < static_cast<size_t>(count) * 12) {
-            reason = "component list " + std::to_string(list) + " runs past the entry";
-            out = WorldMapData{};
-            return false;
-        }
+        if (c.Overrun()) return fail("entry ends before component list " + std::to_string(list));
+        if (count < 0 || count > ListCapacity)
+            return fail("component list " + std::to_string(list) + " holds " + std::to_string(count) + " records");
+        if (c.Remaining() < static_cast<size_t>(count) * 12)
+            return fail("component list " + std::to_string(list) + " runs past the entry");
         auto& records = out.Lists[static_cast<size_t>(list)];
         records.resize(static_cast<size_t>(count));
         for (TVosk_MapComponent& m : records) {
@@ -271,11 +268,7 @@ bool TVosk_Draw::ParseMapData(std::string_view entry, WorldMapData& out, std::st
     }
     c.Bytes(8);
     out.WalkMask = std::string(c.Bytes(WalkMaskBytes));
-    if (c.Overrun()) {
-        reason = "entry of " + std::to_string(entry.size()) + " bytes ends before its walk mask does";
-        out = WorldMapData{};
-        return false;
-    }
+    if (c.Overrun()) return fail("entry of " + std::to_string(entry.size()) + " bytes ends before its walk mask does");
     return true;
 }
 

@@ -126,9 +126,13 @@ public:
     static std::string_view TextureNameOf(int32_t slot, bool seaCoast);
     // Checks and splits an unpacked map entry. False, with the reason, when it is not a whole map entry.
     static bool ParseMapData(std::string_view entry, WorldMapData& out, std::string& reason);
-    // Reads the catalogue from the position file and the record file; records that lie outside the
-    // record file, or whose number has no slot, are skipped. Returns the records taken.
-    int32_t ReadCatalogue(std::string_view positions, std::string_view records);
+    // Reads the catalogue from the position file and the record file into the CatalogueSize slots;
+    // records that lie outside the record file, or whose number has no slot, are skipped. Returns the
+    // records taken.
+    static int32_t ReadCatalogue(std::string_view positions, std::string_view records, std::vector<TVosk_Com>& catalogue);
+    int32_t ReadCatalogue(std::string_view positions, std::string_view records) {
+        return ReadCatalogue(positions, records, catalogue_);
+    }
     // A sea mask from a file or an archive entry: at most SeaMaskBytes, else refused (false, mask clear).
     static bool ReadSeaMask(std::string_view bytes, std::vector<uint8_t>& mask);
 

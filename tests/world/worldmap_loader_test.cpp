@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "support/lzss_writer.h"
 #include "world/worldmap_fixture.h"
+#include "world/zor_findpath.h"
 
 namespace {
 
@@ -334,6 +335,38 @@ TEST(TerrainQueries, BattleGroundCodes) {
         draw.ComputeBattleGround(c.x, c.y, c.direction);
         EXPECT_EQ(draw.BattleGroundCode, c.code) << c.x << "," << c.y << " dir " << int(c.direction);
     }
+}
+
+TEST(TerrainQueries, AFinderFilledFromTheWalkMaskGoesThroughThePassage) {
+    WorldMapFolder folder;
+    WorldMapWriter m(20, 14);
+    for (int32_t r = 0; r < 14; ++r)
+        if (r != 6 && r != 7) m.BlockCell(10, r);
+    for (int32_t c = 14; c < 18; ++c)
+        for (int32_t r = 2; r < 5; ++r) m.BlockCell(c, r);
+    TVosk_Draw& draw = folder.Make({{"1001", m.Packed()}});
+    ASSERT_TRUE(draw.LoadMap("1001"));
+
+    // The world finder's window, 51 × 39 walk cells, placed over the map from walk cell (10, 1).
+    const int32_t ox = 10, oy = 1;
+    Tzor_FindPath finder;
+    finder.SetSize(51, 39);
+    finder.SetMaxPathLength(360);
+    for (int32_t j = 0; j < 39; ++j)
+        for (int32_t i = 0; i < 51; ++i) finder.SetCell(i, j, draw.IsCellBlocked(ox + i, oy + j) ? -1 : 0);
+    ASSERT_TRUE(finder.Search(0, 4, 49, 4));
+    bool crossed = false;
+    for (const GridCell& cell : finder.Path()) {
+        EXPECT_FALSE(draw.IsCellBlocked(ox + cell.Column, oy + cell.Row));
+        if (ox + cell.Column == 31) {
+            crossed = true;
+            EXPECT_GE(oy + cell.Row, 18);
+            EXPECT_LE(oy + cell.Row, 23);
+        }
+    }
+    EXPECT_TRUE(crossed);
+    // Beyond the map's right edge every walk cell is blocked: no route leads there.
+    EXPECT_FALSE(finder.Search(0, 4, 50, 4));
 }
 
 TEST(TerrainQueries, ArrivalSpots) {
