@@ -6,7 +6,9 @@
 #include "base/errors.h"
 #include "support/lzss_writer.h"
 #include "world/worldmap_fixture.h"
+#include "world/world_terrain.h"
 #include "world/zor_findpath.h"
+#include "base/global.h"
 
 namespace {
 
@@ -385,6 +387,43 @@ TEST(TerrainQueries, ArrivalSpots) {
         EXPECT_EQ(x, c.expectX) << c.map << " " << c.x << "," << c.y;
         EXPECT_EQ(y, c.expectY) << c.map << " " << c.x << "," << c.y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorldTerrainSetup, MakesTheTerrainAndFindersAndEntersMaps) {
+    WorldMapFolder folder;
+    fixtures::WorldMapWriter m(100, 50);
+    m.BlockCell(10, 10);
+    fixtures::WriteMapArchive(folder.dir.path(), 7, {{"6000", m.Packed()}, {"6001", m.Packed()}});
+    MakeWorldTerrain();
+    EXPECT_EQ(the<TVosk_Draw>().PictureBudget(), TerrainPictureBudget);
+    const WalkFinders& finders = the<WalkFinders>();
+    EXPECT_EQ(finders.World[2].Columns(), 51);
+    EXPECT_EQ(finders.World[0].MaxPathLength(), 360);
+    EXPECT_EQ(finders.Interior[1].Rows(), 31);
+    EXPECT_EQ(finders.Interior[1].MaxPathLength(), 288);
+    EXPECT_EQ(finders.Building[1].MaxLength(), 224);
+
+    // Arrival on a blocked walk cell of map 6000 moves to the area's spot; a free one stays.
+    WorldMapArrival a = EnterWorldMap(6000, 10 * 48 + 20, 10 * 48 + 20);
+    EXPECT_TRUE(a.Loaded);
+    EXPECT_EQ(a.Width, 4800);
+    EXPECT_EQ(a.Height, 2400);
+    EXPECT_EQ(a.X, 28 * 48);
+    EXPECT_EQ(a.Y, 18 * 48);
+    a = EnterWorldMap(6000, 300, 300);
+    EXPECT_EQ(a.X, 300);
+    a = EnterWorldMap(6001, 10 * 48 + 20, 10 * 48 + 20);
+    EXPECT_EQ(a.X, 10 * 48 + 20);  // not one of the six big maps
+    a = EnterWorldMap(6002, 40, 40);
+    EXPECT_FALSE(a.Loaded);
+    EXPECT_EQ(a.Width, 0);
+    FreeWorldTerrain();
+    EXPECT_EQ(find<TVosk_Draw>(), nullptr);
+    EXPECT_EQ(find<WalkFinders>(), nullptr);
 }
 
 }  // namespace
