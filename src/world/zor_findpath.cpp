@@ -24,10 +24,8 @@ void Tzor_FindPath::SetSize(int32_t columns, int32_t rows) {
     const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
     grid_.assign(cells, Free);
     // Each cell joins a front once; the walker's cell once per front cell next to it.
-    waveA_.clear();
-    waveB_.clear();
-    waveA_.reserve(cells + 8);
-    waveB_.reserve(cells + 8);
+    waveA_.assign(cells + 8, GridCell{});
+    waveB_.assign(cells + 8, GridCell{});
     pathLength_ = 0;
     turnCount_ = 0;
 }
@@ -59,37 +57,40 @@ bool Tzor_FindPath::Search(int32_t fromColumn, int32_t fromRow, int32_t toColumn
     const GridCell from{fromColumn, fromRow};
     const auto maxLength = static_cast<int32_t>(path_.size());
     Cell(toColumn, toRow) = 1;
-    waveA_.clear();
-    waveA_.push_back({toColumn, toRow});
     int32_t reached = (from == GridCell{toColumn, toRow}) ? 1 : 0;
 
-    std::vector<GridCell>* front = &waveA_;
-    std::vector<GridCell>* next = &waveB_;
+    // Locals, so that writing a front entry cannot make the compiler read the sizes again.
+    const int32_t columns = columns_, rows = rows_;
     std::array<int32_t, 8> offsets{};
-    for (size_t k = 0; k < SquareSteps.size(); ++k) offsets[k] = SquareSteps[k].Row * columns_ + SquareSteps[k].Column;
-    const int32_t walker = fromRow * columns_ + fromColumn;
+    for (size_t k = 0; k < SquareSteps.size(); ++k) offsets[k] = SquareSteps[k].Row * columns + SquareSteps[k].Column;
+    const int32_t walker = fromRow * columns + fromColumn;
     int16_t* grid = grid_.data();
+    GridCell* front = waveA_.data();
+    GridCell* next = waveB_.data();
+    size_t frontCount = 1;
+    front[0] = {toColumn, toRow};
     for (int32_t w = 2; reached == 0 && w <= maxLength; ++w) {
-        next->clear();
-        for (size_t i = front->size(); i-- > 0;) {
-            const GridCell at = (*front)[i];
-            const int32_t base = at.Row * columns_ + at.Column;
+        size_t nextCount = 0;
+        for (size_t i = frontCount; i-- > 0;) {
+            const GridCell at = front[i];
+            const int32_t base = at.Row * columns + at.Column;
             for (size_t k = 0; k < SquareSteps.size(); ++k) {
-                const GridCell n{at.Column + SquareSteps[k].Column, at.Row + SquareSteps[k].Row};
-                if (static_cast<uint32_t>(n.Column) >= static_cast<uint32_t>(columns_) ||
-                    static_cast<uint32_t>(n.Row) >= static_cast<uint32_t>(rows_))
+                const int32_t c = at.Column + SquareSteps[k].Column, r = at.Row + SquareSteps[k].Row;
+                if (static_cast<uint32_t>(c) >= static_cast<uint32_t>(columns) ||
+                    static_cast<uint32_t>(r) >= static_cast<uint32_t>(rows))
                     continue;
                 const int32_t index = base + offsets[k];
                 // The walker's cell is entered whatever it holds, so a walker standing on a blocked cell
                 // still finds its way off it.
                 if (grid[index] != Free && index != walker) continue;
                 grid[index] = static_cast<int16_t>(w);
-                next->push_back(n);
+                next[nextCount++] = {c, r};
                 if (index == walker) reached = w;
             }
         }
-        if (next->empty()) break;
+        if (nextCount == 0) break;
         std::swap(front, next);
+        frontCount = nextCount;
     }
     if (reached == 0) return false;
 
