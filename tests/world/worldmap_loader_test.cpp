@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,43 @@ TEST(WorldMapLoader, ReadsCellsListsAndWalkMask) {
     EXPECT_EQ(draw.TextureIndexOfSlot(0), 0);
     EXPECT_EQ(draw.TextureIndexOfSlot(10), 1);
     EXPECT_EQ(draw.TextureIndexOfSlot(18), -1);
+}
+
+TEST(WorldMapLoader, RandomMapsReadBackCellForCellAndBitForBit) {
+    WorldMapFolder folder;
+    std::mt19937 rng(5);
+    std::vector<WorldMapWriter> maps;
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < 4; ++i) {
+        WorldMapWriter m(1 + static_cast<int32_t>(rng() % 19), 1 + static_cast<int32_t>(rng() % 13));
+        for (int32_t c = 0; c < m.width(); ++c)
+            for (int32_t r = 0; r < m.height(); ++r)
+                for (int32_t layer = 0; layer < 5; ++layer) m.SetLayer(c, r, layer, static_cast<uint8_t>(rng()));
+        for (int32_t k = 0; k < m.width() * m.height() * 3; ++k)
+            m.BlockWalkCell(static_cast<int32_t>(rng() % (3 * m.width())), static_cast<int32_t>(rng() % (3 * m.height())));
+        entries.emplace_back(std::to_string(3001 + i), m.Packed());
+        maps.push_back(m);
+    }
+    TVosk_Draw& draw = folder.Make(entries);
+    for (size_t i = 0; i < maps.size(); ++i) {
+        const WorldMapWriter& m = maps[i];
+        ASSERT_TRUE(draw.LoadMap(entries[i].first));
+        ASSERT_EQ(draw.MapWidth(), m.width());
+        // The writer's bytes, read back through the queries: every layer and every walk cell, with the
+        // ring of walk cells around the map blocked.
+        const std::string bytes = m.Bytes();
+        for (int32_t c = 0; c < m.width(); ++c)
+            for (int32_t r = 0; r < m.height(); ++r)
+                for (int32_t layer = 0; layer < 5; ++layer)
+                    ASSERT_EQ(draw.CellLayer(c, r, layer), static_cast<uint8_t>(bytes[6 + (c * m.height() + r) * 5 + layer]));
+        const size_t mask = bytes.size() - WorldMapWriter::WalkMaskBytes;
+        for (int32_t x = -1; x <= 3 * m.width(); ++x)
+            for (int32_t y = -1; y <= 3 * m.height(); ++y) {
+                const bool inside = x >= 0 && y >= 0 && x < 3 * m.width() && y < 3 * m.height();
+                const bool set = inside && (static_cast<uint8_t>(bytes[mask + (x / 8) * 1441 + y]) & (0x80 >> (x % 8))) != 0;
+                ASSERT_EQ(draw.IsCellBlocked(x, y), !inside || set) << x << "," << y;
+            }
+    }
 }
 
 TEST(WorldMapLoader, KeyRemaps) {
