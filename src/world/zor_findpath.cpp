@@ -74,6 +74,9 @@ bool Tzor_FindPath::Search(int32_t fromColumn, int32_t fromRow, int32_t toColumn
         for (size_t i = frontCount; i-- > 0;) {
             const GridCell at = front[i];
             const int32_t base = at.Row * columns + at.Column;
+            // Unrolled, the eight neighbour steps become constants: the search then beats a plain
+            // breadth-first search on the benchmark's grid instead of trailing it.
+#pragma GCC unroll 8
             for (size_t k = 0; k < SquareSteps.size(); ++k) {
                 const int32_t c = at.Column + SquareSteps[k].Column, r = at.Row + SquareSteps[k].Row;
                 if (static_cast<uint32_t>(c) >= static_cast<uint32_t>(columns) ||
