@@ -81,3 +81,5 @@ BENCHMARK(Ours)->Name("path/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Bfs)->Name("path/bfs")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
