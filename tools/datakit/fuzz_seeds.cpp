@@ -29,6 +29,7 @@
 
 namespace datakit {
 int WriteFuzzSeeds(const std::filesystem::path& folder);
+std::vector<std::pair<std::string, std::string>> WorldMapFuzzSeeds();  // worldmaps.cpp
 }
 
 namespace {
@@ -311,6 +312,7 @@ const std::vector<std::pair<std::string, std::function<Seeds()>>>& Targets() {
         {"fuzz_itempic", ItemPictures},     {"fuzz_jpeg", Jpegs},             {"fuzz_layout", Layouts},
         {"fuzz_lzss", Lzss},                {"fuzz_netcommon_read", NetReads}, {"fuzz_receive", Receives},
         {"fuzz_rle_picture", RlePictures},
+        {"fuzz_worldmap", datakit::WorldMapFuzzSeeds},
     };
     return targets;
 }

@@ -1,0 +1,45 @@
+#include "world/world_terrain.h"
+
+#include <string>
+
+#include "base/global.h"
+#include "world/vosk_draw.h"
+
+WalkFinders::WalkFinders() {
+    for (Tzor_FindPath& f : World) {
+        f.SetSize(WorldColumns, WorldRows);
+        f.SetMaxPathLength(WorldLongest);
+    }
+    for (Tzor_FindPath& f : Interior) {
+        f.SetSize(InteriorColumns, InteriorRows);
+        f.SetMaxPathLength(InteriorLongest);
+    }
+    for (Tzor_FindDiamondPath& f : Building) {
+        f.SetSize(BuildingSize, BuildingSize);
+        f.SetMaxPathLength(BuildingLongest);
+    }
+}
+
+void MakeWorldTerrain() {
+    make<TVosk_Draw>().SetPictureBudget(TerrainPictureBudget);
+    make<WalkFinders>();
+}
+
+void FreeWorldTerrain() {
+    destroy<WalkFinders>();
+    destroy<TVosk_Draw>();
+}
+
+WorldMapArrival EnterWorldMap(int32_t map, int32_t x, int32_t y) {
+    TVosk_Draw& terrain = the<TVosk_Draw>();
+    terrain.ReleaseTextures();
+    WorldMapArrival a;
+    a.Loaded = terrain.LoadMap(std::to_string(map));
+    a.Width = terrain.MapWidth() * TVosk_Draw::CellSize;
+    a.Height = terrain.MapHeight() * TVosk_Draw::CellSize;
+    a.X = x;
+    a.Y = y;
+    if (terrain.IsCellBlocked(x / TVosk_Draw::WalkCellSize, y / TVosk_Draw::WalkCellSize))
+        TVosk_Draw::MoveToArrivalSpot(map, a.X, a.Y);
+    return a;
+}

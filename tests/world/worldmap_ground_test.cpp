@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/frametick.h"
+#include "world/worldmap_fixture.h"
+
+namespace {
+
+using fixtures::WorldMapWriter;
+
+struct GroundScene {
+    WorldMapFolder folder;
+    Tzor_PlainPic target{800, 600};
+    std::vector<int32_t> visible;
+    TVosk_Draw* draw = nullptr;
+
+    GroundScene(const std::string& key, const WorldMapWriter& map) {
+        draw = &folder.Make({{key, map.Packed()}});
+        EXPECT_TRUE(draw->LoadMap(key));
+    }
+    void Draw(int32_t x = 0, int32_t y = 0) { draw->DrawGroundInto(target, x, y, visible); }
+    uint16_t At(int32_t x, int32_t y) const { return target.PixelAt(x, y); }
+    bool Shows(int32_t x, int32_t y, const char* texture) const { return NearColour(At(x, y), TextureRgb565(texture)); }
+};
+
+// The fixture's edge mask, style 0, lets a neighbour through only on rows 6·direction .. +5 of the tile.
+int32_t BandRow(int32_t direction) { return direction * 6 + 2; }
+
+TEST(WorldGround, HigherRankedNeighboursBlendOntoTheTileInTheirDirection) {
+    WorldMapWriter m(5, 5);
+    m.SetGround(2, 1, 44);   // grass, rank 17, over dirt (rank 0)
+    m.SetGround(4, 4, 80);   // water next to dirt: no edge on the dirt
+    GroundScene s("1001", m);
+    s.Draw();
+    // Cell (2, 2) has the grass above it: direction 6.
+    EXPECT_TRUE(s.Shows(96 + 10, 96 + BandRow(6), "Grass1"));
+    for (int32_t d : {0, 1, 2, 3, 4, 5, 7}) EXPECT_TRUE(s.Shows(96 + 10, 96 + BandRow(d), "Dirt1")) << d;
+    // Cell (1, 2) has it at its top right (direction 5), cell (3, 0) at its bottom left (direction 2),
+    // cell (1, 1) at its right (direction 3) and cell (3, 2) at its top left (direction 7).
+    EXPECT_TRUE(s.Shows(48 + 10, 96 + BandRow(5), "Grass1"));
+    EXPECT_TRUE(s.Shows(144 + 10, 0 + BandRow(2), "Grass1"));
+    EXPECT_TRUE(s.Shows(48 + 10, 48 + BandRow(3), "Grass1"));
+    EXPECT_TRUE(s.Shows(144 + 10, 96 + BandRow(7), "Grass1"));
+    EXPECT_TRUE(s.Shows(144 + 10, 96 + BandRow(6), "Dirt1"));
+    // The grass takes nothing from the lower-ranked dirt around it.
+    for (int32_t d = 0; d < 8; ++d) EXPECT_TRUE(s.Shows(96 + 20, 48 + BandRow(d), "Grass1")) << d;
+    // The water at (4, 4) is the bottom right (direction 0) of (3, 3) but only blends onto water.
+    EXPECT_TRUE(s.Shows(144 + 10, 144 + BandRow(0), "Dirt1"));
+    // Equal ranks never blend: dirt amid dirt stays dirt on every band.
+    for (int32_t d = 0; d < 8; ++d) EXPECT_TRUE(s.Shows(0 + 20, 192 + BandRow(d), "Dirt1")) << d;
+}
+
+TEST(WorldGround, EdgesBlendInAscendingRank) {
+    // Style 1 lets the whole neighbour texture through, so the last blended edge covers the tile.
+    for (bool roadLeft : {true, false}) {
+        WorldMapWriter m(4, 4);
+        const uint8_t low = 20, high = 40;  // Road1 rank 8, Leave rank 16
+        m.SetGround(0, 1, roadLeft ? low : high);
+        m.SetGround(1, 0, roadLeft ? high : low);
+        m.SetLayer(0, 1, 1, 1);
+        m.SetLayer(1, 0, 1, 1);
+        GroundScene s("1001", m);
+        s.Draw();
+        EXPECT_TRUE(s.Shows(48 + 24, 48 + 24, "Leave")) << roadLeft;
+        EXPECT_TRUE(s.Shows(48 + 2, 48 + 45, "Leave")) << roadLeft;
+    }
+}
+
+TEST(WorldGround, WaterFramesFollowTheDrawCountOrTheClockOnCoasts) {
+    WorldMapWriter m(3, 3);
+    m.SetGround(1, 1, 80);
+    {
+        GroundScene s("1001", m);
+        std::vector<int32_t> frames;
+        for (int i = 0; i < 21; ++i) {
+            s.Draw();
+            frames.push_back(s.draw->WaterFrame());
+            const char* const shown = i == 0 ? "Water1" : i == 7 ? "Water2" : i == 14 ? "Water3" : nullptr;
+            if (shown) {
+                EXPECT_TRUE(s.Shows(48 + 24, 48 + 24, shown)) << i;
+            }
+        }
+        const std::vector<int32_t> expected{0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 0};
+        EXPECT_EQ(frames, expected);
+        // All three frames of the water tile are cached now.
+        const TVosk_CahPic* tile = s.draw->TileAt(1, 1);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->States[0] + tile->States[1] + tile->States[2], 3);
+    }
+    {
+        FrameTick = 50000;
+        GroundScene s("9801", m);
+        ASSERT_TRUE(s.draw->SeaCoastMap());
+        s.Draw();
+        EXPECT_EQ(s.draw->WaterFrame(), 0);
+        EXPECT_TRUE(s.Shows(48 + 24, 48 + 24, "water7"));
+        FrameTick += 1200;
+        s.Draw();
+        EXPECT_EQ(s.draw->WaterFrame(), 0);
+        FrameTick += 1;
+        s.Draw();
+        s.Draw();
+        EXPECT_EQ(s.draw->WaterFrame(), 1);  // once per draw at most, then another 1,200 ms
+        EXPECT_TRUE(s.Shows(48 + 24, 48 + 24, "water8"));
+        FrameTick += 5000;
+        s.Draw();
+        EXPECT_EQ(s.draw->WaterFrame(), 2);
+        FrameTick = 0;
+    }
+}
+
+TEST(WorldGround, CoastAndMountainPieces) {
+    WorldMapWriter m(8, 8);
+    m.SetLayer(1, 1, 4, 49);  // coast kind 16: the second half's kind 1, rows 1488 .. 1632
+    m.SetLayer(5, 1, 4, 47);  // kind 15: nothing
+    m.SetLayer(2, 4, 3, 4);   // mountain kind 1 over an empty cell two rows below: the tall piece
+    m.SetLayer(6, 4, 3, 4);
+    m.SetLayer(6, 6, 3, 1);   // kind 0 two rows below: the short piece
+    GroundScene s("1001", m);
+    s.Draw();
+    // Banded sheets: colour 0x0100 + source row div 48.
+    EXPECT_EQ(s.At(48 + 5, 48 + 5), 0x0100 + 1488 / 48);
+    EXPECT_EQ(s.At(48 + 5, 48 + 140), 0x0100 + (1488 + 140) / 48);
+    EXPECT_TRUE(s.Shows(240 + 5, 48 + 5, "Dirt1"));
+    // The mountain piece lands one cell to the left (offset -48).
+    EXPECT_EQ(s.At(48 + 5, 192 + 200), 0x0100 + 200 / 48);
+    EXPECT_EQ(s.At(240 + 5, 192 + 100), 0x0100 + 100 / 48);
+    EXPECT_TRUE(s.Shows(240 + 5, 192 + 150, "Dirt1"));
+}
+
+TEST(WorldGround, ViewCellsScrollAndTheTileCache) {
+    WorldMapWriter m(40, 20);
+    m.SetGround(1, 0, 44);
+    m.SetGround(2, 0, 20);
+    m.SetLayer(5, 5, 2, 1);  // skipped: never painted
+    m.lists[1] = {{700, 3, 3}, {700, 25, 3}, {700, 3, 30}};
+    GroundScene s("1001", m);
+    s.Draw(95, 0);
+    EXPECT_EQ(s.draw->ViewColumn(), 1);
+    EXPECT_EQ(s.draw->ScrollX(), 47);
+    EXPECT_TRUE(s.Shows(0, 10, "Grass1"));
+    EXPECT_TRUE(s.Shows(1, 10, "Road1"));
+    EXPECT_EQ(s.visible, (std::vector<int32_t>{0, 1}));  // 30 rows down is beyond the view's reach
+
+    const TVosk_CahPic* kept = s.draw->TileAt(3, 3);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->States[0], 1);
+    EXPECT_EQ(s.draw->TileAt(5, 5)->States[0], 0);
+    s.Draw(95 + 48, 0);
+    EXPECT_EQ(s.draw->TileAt(3, 3), kept);
+    EXPECT_EQ(kept->States[0], 1);
+    EXPECT_EQ(s.draw->TileAt(0, 3), nullptr);  // left the cache
+    EXPECT_EQ(s.draw->TileAt(19, 3)->States[0], 1);
+    EXPECT_EQ(s.draw->TileAt(20, 3)->States[0], 0);  // the margin is not painted
+}
+
+TEST(WorldGround, MazeMapsScrollTheirTextures) {
+    WorldMapWriter m(3, 3);
+    m.SetGround(1, 1, 1);
+    m.mazeStepX = 2;
+    m.mazeStepY = -1;
+    GroundScene s("9131", m);
+    ASSERT_TRUE(s.draw->MazeMap());
+    for (int i = 0; i < 5; ++i) s.Draw();
+    EXPECT_EQ(s.draw->MazeScrollX(), 0);
+    s.Draw();
+    EXPECT_EQ(s.draw->MazeScrollX(), 430);
+    EXPECT_EQ(s.draw->MazeScrollY(), 1);
+    for (int i = 0; i < 6; ++i) s.Draw();
+    EXPECT_EQ(s.draw->MazeScrollX(), 428);
+    EXPECT_EQ(s.draw->MazeScrollY(), 2);
+    int32_t x = 0, y = 0;
+    s.draw->TextureOffset(10, 8, 1, x, y);
+    EXPECT_EQ(x, (48 + 428) % 432);
+    EXPECT_EQ(y, (48 + 2) % 336);
+    s.draw->TextureOffset(10, 8, 44, x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+}
+
+}  // namespace

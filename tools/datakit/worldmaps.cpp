@@ -1,0 +1,91 @@
+// World maps: the component catalogue, the ground textures (one plain colour each, with a faint cell grid),
+// the edge mask, mountain and coast sheets, sea masks, and a few small maps with land, a lake, a wall of
+// mountains with one passage, a road and trees, enough to walk around and to try the path searches on.
+// Keys that the loader remaps (9115 to 9114, 9853 to the coast map 9120) read these maps through their
+// remaps; every other key reads its own entry.
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "datakit.h"
+#include "support/mrg_writer.h"
+#include "support/worldmap_writer.h"
+
+namespace datakit {
+std::vector<std::pair<std::string, std::string>> WorldMapFuzzSeeds();
+}
+
+namespace {
+
+using fixtures::WorldMapWriter;
+
+constexpr uint8_t Dirt = 0, Road = 20, Grass = 44, Leaves = 40, Water = 80;
+
+struct PracticeMap {
+    WorldMapWriter map;
+    std::vector<std::array<int32_t, 2>> sea;
+};
+
+// A map of width × height cells: grass in the north-west, a road across the middle, a lake in the
+// south-east (sea cells, blocked), a north-south wall of mountains with a passage where the road crosses.
+PracticeMap MakeMap(int32_t width, int32_t height, uint8_t lakeCode = Water) {
+    PracticeMap p{WorldMapWriter(width, height), {}};
+    WorldMapWriter& m = p.map;
+    const int32_t roadRow = height / 2, wallColumn = width / 2;
+    for (int32_t c = 0; c < width; ++c)
+        for (int32_t r = 0; r < height; ++r) {
+            uint8_t code = Dirt;
+            if (c < width / 3 && r < height / 3) code = Grass;
+            if ((c + r) % 11 == 0 && code == Dirt) code = Leaves;
+            if (r == roadRow || r == roadRow + 1) code = Road;
+            m.SetGround(c, r, code);
+        }
+    for (int32_t c = width * 2 / 3; c < width - 2; ++c)
+        for (int32_t r = height * 2 / 3; r < height - 2; ++r) {
+            m.SetGround(c, r, lakeCode);
+            m.BlockCell(c, r);
+            p.sea.push_back({c, r});
+        }
+    for (int32_t c = width * 2 / 3; c < width - 2; ++c) m.SetLayer(c, height * 2 / 3 - 1, 4, 1 + 3 * ((c % 3 == 0) ? 12 : 1));
+    for (int32_t r = 2; r < height - 2; ++r) {
+        if (r >= roadRow - 1 && r <= roadRow + 2) continue;  // the passage
+        m.BlockCell(wallColumn, r);
+        if (r % 3 == 0) m.SetLayer(wallColumn, r, 3, 1 + 3 * 12);
+    }
+    m.lists[0] = {{3290, width * 2 / 3 - 2, height * 2 / 3 - 2}};
+    for (int32_t c = 3; c < width - 3; c += 7) m.lists[1].push_back({700, c, 3});
+    m.lists[2] = {{1200, 4, height - 5}};
+    return p;
+}
+
+const std::vector<std::string>& Textures() {
+    static const std::vector<std::string> names{"Dirt1",  "Grass1", "Road1",  "Leave",  "Water1",
+                                                "Water2", "Water3", "water7", "water8", "water9"};
+    return names;
+}
+
+void WriteWorldMaps(const datakit::Folders& f) {
+    fixtures::WriteWorldMapBase(f.data, fixtures::WorldMapBaseFiles(Textures()));
+    PracticeMap practice = MakeMap(40, 30), big = MakeMap(60, 45), coast = MakeMap(30, 24);
+    fixtures::WriteMapArchive(f.data, 5,
+                              {{"101", practice.map.Packed()}, {"1000", big.map.Packed()}, {"9114", practice.map.Packed()}});
+    fixtures::WriteMapArchive(f.data, 6, {{"9120", coast.map.Packed()}});
+    fixtures::WriteSeaArchive(f.data, {{"101", fixtures::SeaMask(practice.sea)},
+                                       {"1000", fixtures::SeaMask(big.sea)},
+                                       {"9114", fixtures::SeaMask(practice.sea)},
+                                       {"9853", fixtures::SeaMask(coast.sea)}});
+}
+
+bool registered = datakit::AddStep("world maps", WriteWorldMaps);
+
+}  // namespace
+
+namespace datakit {
+// A whole map as the archives hold it, the same unpacked (first byte 0xFF), and one cut short.
+std::vector<std::pair<std::string, std::string>> WorldMapFuzzSeeds() {
+    const WorldMapWriter small = MakeMap(6, 5).map;
+    const std::string packed = small.Packed();
+    return {{"packed_map", packed}, {"unpacked_map", "\xFF" + small.Bytes()}, {"packed_cut", packed.substr(0, packed.size() / 2)}};
+}
+}  // namespace datakit
