@@ -283,9 +283,8 @@ void Tmainrole::DrawRoleShadow(const RoleDrawing& d, const RoleLooks& looks, int
 
 const Tmainrole::Composed* Tmainrole::ComposeRole(const RoleLooks& looks, int32_t action, int32_t direction,
                                                    bool skipBody, bool drawLayers) {
-    const int32_t key[] = {looks.model, action, direction, looks.frame, looks.items[0], looks.items[1],
-                           looks.items[2], looks.tint, (skipBody ? 1 : 0) | (drawLayers ? 2 : 0)};
-    std::string k(reinterpret_cast<const char*>(key), sizeof key);
+    ComposedKey k{{looks.model, action, direction, looks.frame, looks.items[0], looks.items[1], looks.items[2],
+                   looks.tint, (skipBody ? 1 : 0) | (drawLayers ? 2 : 0)}};
     if (auto it = composed_.find(k); it != composed_.end()) {
         it->second->lastUse = ++composedClock_;
         return it->second.get();
@@ -323,7 +322,7 @@ const Tmainrole::Composed* Tmainrole::ComposeRole(const RoleLooks& looks, int32_
         if (const PixelRuns* runs = c->picture.RunForm(0)) c->bytes = int64_t(runs->MemoryBytes());
         c->bytes += int64_t(box.Width()) * box.Height() * 2;
     }
-    c->bytes += int64_t(sizeof(Composed) + k.size());
+    c->bytes += int64_t(sizeof(Composed) + sizeof(ComposedKey));
     c->lastUse = ++composedClock_;
     composedBytes_ += c->bytes;
     // Over the budget, the pictures used longest ago go first.
@@ -335,6 +334,12 @@ const Tmainrole::Composed* Tmainrole::ComposeRole(const RoleLooks& looks, int32_
         composed_.erase(oldest);
     }
     return composed_.emplace(std::move(k), std::move(c)).first->second.get();
+}
+
+size_t Tmainrole::ComposedKeyHash::operator()(const ComposedKey& k) const {
+    uint64_t h = 1469598103934665603ull;
+    for (int32_t v : k.v) h = (h ^ uint32_t(v)) * 1099511628211ull;
+    return size_t(h);
 }
 
 size_t Tmainrole::ComposedCount() const { return composed_.size(); }
@@ -359,7 +364,7 @@ void Tmainrole::DrawRole(const RoleDrawing& d, const RoleLooks& looks, Tzor_Plai
     const int32_t direction = NormalDirection(looks.direction);
     if (d.drawShadow) DrawRoleShadow(d, looks, action, direction, anchorY, false, target, owner);
     const TintChoice tint = DecodeTintCode(looks.tint, false);
-    if (!tint.stipple) {
+    if (!tint.stipple && composing_) {
         // Unstippled characters look the same wherever they stand: their layers are merged once.
         const Composed* c = ComposeRole(looks, action, direction, d.skipBody, d.drawLayers);
         if (c->picture.Loaded)
@@ -371,7 +376,7 @@ void Tmainrole::DrawRole(const RoleDrawing& d, const RoleLooks& looks, Tzor_Plai
     const uint16_t* table = tint.table ? TintTable(tint.table) : nullptr;
     for (int32_t i = 0; i < n; ++i) {
         const Layer& l = layers[size_t(i)];
-        DrawFrameDirect(target, d.x + l.x, anchorY + l.y, l.frame, l.palette, table, true, owner);
+        DrawFrameDirect(target, d.x + l.x, anchorY + l.y, l.frame, l.palette, table, tint.stipple, owner);
     }
 }
 

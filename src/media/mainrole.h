@@ -128,6 +128,8 @@ class Tmainrole {
     // The composed pictures of whole characters (body and layers merged, see DrawRole): how many are
     // kept and their bytes; the budget is fixed.
     size_t ComposedCount() const;
+    // Off: every character is drawn layer by layer (for memory-tight runs and for measuring).
+    void SetComposing(bool on) { composing_ = on; }
     int64_t ComposedBytes() const;
     static constexpr int64_t ComposedBudget = 4 << 20;
 
@@ -152,9 +154,17 @@ class Tmainrole {
     EquipSpriteCodes codes_;
     std::vector<std::pair<std::string, std::unique_ptr<Tzor_MrgFile>>> archives_;
     std::unordered_map<std::string, Tzor_MrgFile*> archiveByName_;
-    std::unordered_map<std::string, std::unique_ptr<Composed>> composed_;
+    struct ComposedKey {
+        std::array<int32_t, 9> v{};
+        friend bool operator==(const ComposedKey&, const ComposedKey&) = default;
+    };
+    struct ComposedKeyHash {
+        size_t operator()(const ComposedKey& k) const;
+    };
+    std::unordered_map<ComposedKey, std::unique_ptr<Composed>, ComposedKeyHash> composed_;
     int64_t composedBytes_ = 0;
     uint64_t composedClock_ = 0;
+    bool composing_ = true;
 };
 
 // The per-figure placement table shared by every figure drawing: position (dx, dy, three quarters of it
