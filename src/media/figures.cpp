@@ -116,7 +116,7 @@ void CorrectFigure(int32_t figure, int32_t& x, int32_t& y, int32_t& kind, int32_
     } else if (figure == 42015 || figure == 42016) {
         direction /= 2;
     } else if (figure == 10772) {
-        x += d == 5 || d >= 6 ? 10 : 0;
+        x += d >= 5 ? 10 : 0;
         y += d >= 6 ? -30 : -20;
     } else if (figure == 10778) {
         if (d >= 5) x += 10;

@@ -51,6 +51,19 @@ uint16_t ItemOfEntry(const RoleLooks& looks, int32_t k) {
     return uint16_t(item);
 }
 
+// Merchant-like models are their figure, their action the frame kind (7 drawn as 2), with its ground
+// shadow and nothing of the character's tint or items.
+FigureDrawing FigureOfModel(const RoleDrawing& d, const RoleLooks& looks) {
+    FigureDrawing f;
+    f.x = d.x;
+    f.y = d.y;
+    f.frame = looks.frame;
+    f.direction = looks.direction;
+    f.kind = looks.action == 7 ? 2 : looks.action;
+    f.figure = Tmainrole::ModelToFigure(looks.model);
+    return f;
+}
+
 std::string ReadWhole(const std::filesystem::path& path) {
     std::string bytes;
     if (!platform::ReadWholeFile(path, bytes)) throw InOutError(path.string());
@@ -349,14 +362,7 @@ void Tmainrole::DrawRole(const RoleDrawing& d, const RoleLooks& looks, Tzor_Plai
     const int32_t model = looks.model;
     if (!IsDrawnModel(model)) return;
     if (IsFigureModel(model)) {
-        FigureDrawing f;
-        f.x = d.x;
-        f.y = d.y;
-        f.frame = looks.frame;
-        f.direction = looks.direction;
-        f.kind = looks.action == 7 ? 2 : looks.action;
-        f.figure = ModelToFigure(model);
-        DrawFigure(f, target, owner);
+        DrawFigure(FigureOfModel(d, looks), target, owner);
         return;
     }
     const int32_t action = RoleAction(model, looks.action);
@@ -384,14 +390,7 @@ void Tmainrole::DrawRoleSmall(const RoleDrawing& d, const RoleLooks& looks, Tzor
     const int32_t model = looks.model;
     if (!IsDrawnModel(model)) return;
     if (IsFigureModel(model)) {
-        FigureDrawing f;
-        f.x = d.x;
-        f.y = d.y;
-        f.frame = looks.frame;
-        f.direction = looks.direction;
-        f.kind = looks.action == 7 ? 2 : looks.action;
-        f.figure = ModelToFigure(model);
-        DrawFigureSmall(f, target, owner);
+        DrawFigureSmall(FigureOfModel(d, looks), target, owner);
         return;
     }
     const int32_t action = RoleAction(model, looks.action);

@@ -13,15 +13,9 @@ namespace {
 using spritefix::DotPack;
 using spritefix::Find;
 
-// Frames of 2 × 2 pixels (index 1 + d × 16 + k everywhere), for the three-quarter-size draws, which keep
-// only the bottom-right pixel of each.
+// Frames of 2 × 2 pixels, for the three-quarter-size draws, which keep only the bottom-right pixel of each.
 std::string QuadPack(int frames, uint16_t colour, int16_t x = 0, int16_t y = 0) {
-    std::vector<fixtures::PackFrame> f;
-    for (int d = 0; d < 8; ++d)
-        for (int k = 0; k < frames; ++k) f.push_back({x, y, 2, 2, std::string(4, char(1 + d * 16 + k))});
-    fixtures::SpritePalette p{};
-    for (int i = 1; i < 256; ++i) p[size_t(i)] = uint16_t(colour + i - 1);
-    return fixtures::BuildFramePack(f, p);
+    return DotPack(frames, colour, x, y, 2);
 }
 
 class Drawing : public ::testing::Test {

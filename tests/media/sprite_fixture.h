@@ -20,12 +20,13 @@ inline fixtures::SpritePalette Solid(uint16_t c) {
     return p;
 }
 
-// A pack of 8 directions × frames one-pixel frames; frame k of direction d has colour base + d * 16 + k
-// when coloured is set (the palette then maps index i to i), else index 1.
-inline std::string DotPack(int frames, uint16_t colour, int16_t x = 0, int16_t y = 0) {
+// A pack of 8 directions × frames frames of size × size pixels, all of index 1 + d * 16 + k for frame k
+// of direction d; the palette maps index i to colour + i - 1.
+inline std::string DotPack(int frames, uint16_t colour, int16_t x = 0, int16_t y = 0, int size = 1) {
     std::vector<fixtures::PackFrame> f;
     for (int d = 0; d < 8; ++d)
-        for (int k = 0; k < frames; ++k) f.push_back({x, y, 1, 1, std::string(1, char(1 + d * 16 + k))});
+        for (int k = 0; k < frames; ++k)
+            f.push_back({x, y, size, size, std::string(size_t(size * size), char(1 + d * 16 + k))});
     fixtures::SpritePalette p{};
     for (int i = 1; i < 256; ++i) p[size_t(i)] = uint16_t(colour + i - 1);
     return fixtures::BuildFramePack(f, p);
