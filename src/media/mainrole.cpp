@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/errors.h"
+#include "base/filelog.h"
 #include "base/global.h"
 #include "media/pixelview.h"
 #include "media/zor_file.h"
@@ -105,7 +106,14 @@ Tmainrole::Tmainrole(std::span<const std::string> itemRecords) {
     }
     LoadEquipmentCodes(itemRecords);
     for (const char* name : RoleArchiveNames()) {
-        auto archive = std::make_unique<Tzor_MrgFile>(name);
+        std::unique_ptr<Tzor_MrgFile> archive;
+        try {
+            archive = std::make_unique<Tzor_MrgFile>(name);
+        } catch (const ClientError& e) {
+            // A damaged archive is treated as a missing one: its sprites are not drawn.
+            LogError(std::string(name) + ": " + e.what());
+            archive = Tzor_MrgFile::FromBytes(std::string(8, '\0'), name);
+        }
         archiveByName_[name] = archive.get();
         archives_.emplace_back(name, std::move(archive));
     }

@@ -103,6 +103,10 @@ TEST_F(Composer, MakingNeedsTheThreePalettesAndItemTable) {
     Tmainrole noItems(records);
     EXPECT_EQ(platform::MessageBoxCount(), boxes + 1);
     EXPECT_EQ(noItems.GetEquipmentCode(40, 4).layer, "");
+    // A damaged archive counts as a missing one.
+    data.dir.Write("share/role/npc09.mrg", std::string("\xFF\xFF\xFF\x7F\0\0\0\0", 8));
+    Tmainrole damaged(records);
+    EXPECT_GE(damaged.LoadFigureFrames(5, 2, 1), 0);
     std::filesystem::remove(data.dir / "share/role/boy02.pal");
     EXPECT_THROW(Tmainrole{records}, InOutError);
 }
