@@ -4,6 +4,7 @@
 
 #include "media/mainrole.h"
 #include "media/sprite_cache.h"
+#include "shell/startup_files.h"
 #include "sprite_fixture.h"
 
 namespace {
@@ -134,6 +135,35 @@ TEST_F(Composer, LoadsReadTheRightArchiveAndEntry) {
     EXPECT_EQ(role.FigureCache().Slot(figure).frames->palette[1], 0x5100);
     EXPECT_EQ(role.LoadFigureFrames(6, 2, 1), -1);
     EXPECT_EQ(role.FigureCache().Cursor(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Directions of 20 frames of 100 × 100 (200,000 bytes decoded) for four figures: 32 loads, 6.4 MB in all.
+TEST_F(Composer, EveryTierKeepsItsFigureCacheWithinBudget) {
+    std::vector<fixtures::PackFrame> frames;
+    for (int i = 0; i < 8 * 20; ++i) frames.push_back({0, 0, 100, 100, std::string(10000, char(1 + i % 7))});
+    const std::string pack = fixtures::BuildFramePack(frames, fixtures::ArtPalette(0));
+    data.Archive("role/npc13.mrg", {{"role\\0101w.cp", pack}, {"role\\0102w.cp", pack},
+                                    {"role\\0103w.cp", pack}, {"role\\0104w.cp", pack}});
+    for (int tier = 0; tier <= 3; ++tier) {
+        Tmainrole role(records);
+        const MemoryBudgets b = BudgetsForMemoryTier(tier);
+        role.SetBudgets(b.bodyFrames, b.equipmentLayers, b.figures);
+        for (int figure = 101; figure <= 104; ++figure)
+            for (int d = 0; d < 8; ++d) {
+                const int32_t slot = role.LoadFigureFrames(figure, 1, d);
+                ASSERT_GE(slot, 0);
+                EXPECT_EQ(role.FigureCache().Slot(slot).key.id, figure);
+                EXPECT_LE(role.FigureCache().BytesInUse(), b.figures) << tier;
+                EXPECT_EQ(role.FigureCache().BytesInUse(), role.FigureCache().SlotsInUse() * 200'000) << tier;
+            }
+        // Tier 3's 10 MiB keep all 32 directions; tier 0's 4 MiB the newest 20.
+        EXPECT_EQ(role.FigureCache().SlotsInUse(), tier == 3 ? 32 : int(b.figures / 200'000)) << tier;
+        EXPECT_GE(role.FigureCache().Find(SlotKey{104, 1, 7, 0, 0}), 0);
+    }
 }
 
 } // namespace
