@@ -152,7 +152,7 @@ int32_t Tmainrole::FindLayerPalette(std::string_view name) const {
 // ---- cache loads -----------------------------------------------------------------------------------------
 
 int32_t Tmainrole::LoadBodyFrames(int32_t model, int32_t action, bool shadow, int32_t direction) {
-    auto files = FilesOfModel(model);
+    const ModelFiles* files = FindModelFiles(model);
     if (!files || direction < 0 || direction > 7 || action < 0 || action > 255) return -1;
     const SlotKey key{model, uint8_t(action), uint8_t(direction), uint8_t(shadow ? 1 : 0), 0};
     return body_.Load(key, [&]() -> std::optional<DecodedFrames> {
@@ -168,7 +168,7 @@ int32_t Tmainrole::LoadLayerFrames(int32_t model, int32_t action, uint16_t item,
     const EquipmentLayer code = GetEquipmentCode(item, model);
     variant = code.variant;
     if (code.layer.empty()) return -1;
-    auto files = FilesOfModel(model);
+    const ModelFiles* files = FindModelFiles(model);
     if (!files || direction < 0 || direction > 7) return -1;
     // This model's MB layers have their walking and running packs the other way round.
     if (model == 4 && code.layer.find("MB") != std::string::npos && (action == 2 || action == 3)) action = 5 - action;

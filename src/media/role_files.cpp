@@ -85,6 +85,16 @@ std::optional<ModelFiles> FilesOfModel(int32_t model) {
     return f;
 }
 
+const ModelFiles* FindModelFiles(int32_t model) {
+    static const auto table = [] {
+        std::vector<std::optional<ModelFiles>> t(256);
+        for (int32_t m = 0; m < 256; ++m) t[size_t(m)] = FilesOfModel(m);
+        return t;
+    }();
+    if (model < 0 || model > 255 || !table[size_t(model)]) return nullptr;
+    return &*table[size_t(model)];
+}
+
 bool RidesFromHorseArchive(int32_t model, int32_t action) {
     return (action == 8 || action == 9) && ((model >= 1 && model <= 5) || (model >= 128 && model <= 131));
 }

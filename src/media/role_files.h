@@ -61,6 +61,8 @@ struct ModelFiles {
 };
 // The files of a player-type model; nothing for models without an archive (figure-like ones included).
 std::optional<ModelFiles> FilesOfModel(int32_t model);
+// The same from a table made once (null for models without files), for the drawing paths.
+const ModelFiles* FindModelFiles(int32_t model);
 // Mounted actions read the body, shadow and layers of these models from the horse archive.
 bool RidesFromHorseArchive(int32_t model, int32_t action);
 inline constexpr std::string_view HorseArchive = "role\\Horse.mrg";
