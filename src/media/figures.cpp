@@ -2,6 +2,7 @@
 // the animated composite figures, at full size, at three-quarter size and onto a surface. The per-figure
 // numbers are data tables; the code only says when each table applies.
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "media/mainrole.h"
@@ -234,6 +235,33 @@ void CommonShadowPlace(int32_t figure, int32_t kind, int32_t direction, int32_t 
 
 int32_t NormalDirection(int32_t d) { return d >= 0 && d <= 7 ? d : 4; }
 
+// What the full-size and three-quarter-size figure drawings share before their shadows: the correction
+// table, the animation length, the kind check, the direction, the kind-2 halving, the anchor and the
+// placement table.
+struct FigurePose {
+    int32_t x, y;         // after the corrections: where the shadows are measured from
+    int32_t bodyX, bodyY; // where the body goes
+    int32_t figure, original, frame, direction, kind;
+    bool shadowed; // may get a ground shadow
+};
+
+std::optional<FigurePose> PoseFigure(const FigureDrawing& in, bool small) {
+    FigurePose p{in.x, in.y, 0, 0, in.figure, in.figure, 0, in.direction, in.kind, false};
+    if (!small && p.figure == 10549) p.y -= 110;
+    else if (!small && p.figure == 10717) p.x -= 7, p.y += 4;
+    CorrectFigure(p.figure, p.x, p.y, p.kind, p.direction, small);
+    p.frame = NormaliseFigureFrame(p.figure, p.kind, in.frame);
+    if (p.kind < 1 || p.kind > 3) return std::nullopt;
+    p.direction = NormalDirection(p.direction);
+    if (p.kind == 2 && p.figure != 44093) p.frame /= 2;
+    p.bodyX = p.x;
+    p.bodyY = p.y - (small ? 4 : 52);
+    const bool noShadow =
+        AdjustFigurePlacement(p.bodyX, p.bodyY, p.figure, !small, p.frame, p.direction, p.kind);
+    p.shadowed = !noShadow && !In(NeverShadowed, p.original);
+    return p;
+}
+
 } // namespace
 
 int32_t NormaliseFigureFrame(int32_t figure, int32_t kind, int32_t f) {
@@ -401,19 +429,10 @@ void Tmainrole::DrawFigureFrameSmall(int32_t x, int32_t y, bool stipple, int32_t
 }
 
 void Tmainrole::DrawFigure(const FigureDrawing& in, Tzor_PlainPic& target, void* owner) {
-    int32_t x = in.x, y = in.y, kind = in.kind, direction = in.direction, figure = in.figure;
-    if (figure == 10549) y -= 110;
-    else if (figure == 10717) x -= 7, y += 4;
-    CorrectFigure(figure, x, y, kind, direction, false);
-    int32_t frame = NormaliseFigureFrame(figure, kind, in.frame);
-    const bool neverShadowed = In(NeverShadowed, figure);
-    if (kind < 1 || kind > 3) return;
-    direction = NormalDirection(direction);
-    if (kind == 2 && figure != 44093) frame /= 2;
-    int32_t bodyX = x, bodyY = y - 52;
-    const int32_t original = figure;
-    const bool noShadow = AdjustFigurePlacement(bodyX, bodyY, figure, true, frame, direction, kind);
-    if (in.drawShadow && !noShadow && !neverShadowed) {
+    const auto pose = PoseFigure(in, false);
+    if (!pose) return;
+    auto [x, y, bodyX, bodyY, figure, original, frame, direction, kind, shadowed] = *pose;
+    if (in.drawShadow && shadowed) {
         const int32_t style = in.shadowStyle;
         if (style >= 1 && style <= 3) {
             DrawFigureFrame(x, bodyY + 69 + style, false, in.tint, target, 0, 0, 4, 66001 + style, owner);
@@ -451,17 +470,10 @@ void Tmainrole::DrawFigure(const FigureDrawing& in, Tzor_PlainPic& target, void*
 }
 
 void Tmainrole::DrawFigureSmall(const FigureDrawing& in, Tzor_PlainPic& target, void* owner) {
-    int32_t x = in.x, y = in.y, kind = in.kind, direction = in.direction, figure = in.figure;
-    CorrectFigure(figure, x, y, kind, direction, true);
-    int32_t frame = NormaliseFigureFrame(figure, kind, in.frame);
-    const bool neverShadowed = In(NeverShadowed, figure);
-    if (kind < 1 || kind > 3) return;
-    direction = NormalDirection(direction);
-    if (kind == 2 && figure != 44093) frame /= 2;
-    int32_t bodyX = x, bodyY = y - 4;
-    const int32_t original = figure;
-    const bool noShadow = AdjustFigurePlacement(bodyX, bodyY, figure, false, frame, direction, kind);
-    if (in.drawShadow && !noShadow && !neverShadowed) {
+    const auto pose = PoseFigure(in, true);
+    if (!pose) return;
+    auto [x, y, bodyX, bodyY, figure, original, frame, direction, kind, shadowed] = *pose;
+    if (in.drawShadow && shadowed) {
         const int32_t style = in.shadowStyle;
         if (style >= 1 && style <= 3) {
             DrawFigureFrame(x, bodyY + 19 + style, false, in.tint, target, 0, 0, 4, 66001 + style, owner);
