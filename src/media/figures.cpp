@@ -392,12 +392,6 @@ void Tmainrole::DrawFigureFrame(int32_t x, int32_t y, bool stipple, int32_t tint
                                 int32_t frame, int32_t direction, int32_t kind, int32_t figure, void* owner) {
     frame = NormaliseFigureFrame(figure, kind, frame);
     direction = NormalDirection(direction);
-    const auto frames = FigureSlot(figure, kind, frame, direction);
-    if (!frames) return;
-    const FrameView f = frames->Frame(frame);
-    if (!f.pixels) return;
-    x += frames->info[size_t(frame)].x;
-    y += frames->info[size_t(frame)].y;
     if (figure == 10660) y += 20;
     else if (figure == 10677) x -= 10, y += 20;
     else if (figure == 20484) y -= 20;
@@ -405,7 +399,27 @@ void Tmainrole::DrawFigureFrame(int32_t x, int32_t y, bool stipple, int32_t tint
     else if (figure == 42105) y += 13;
     else if (Between(figure, 65006, 65009)) y -= 15;
     const TintChoice t = DecodeTintCode(tint, stipple);
-    DrawFrameDirect(target, x, y, f, frames->palette.data(), t.table ? TintTable(t.table) : nullptr, t.stipple, owner);
+    // The frame with its kind fallbacks: kind 1 (frame mod 8), then kind 2.
+    auto collect = [&](std::array<Layer, 4>& out) {
+        auto frames = FigureSlot(figure, kind, frame, direction);
+        const FrameView f = frames ? frames->Frame(frame) : FrameView{};
+        if (!f.pixels) return 0;
+        const FrameInfo& info = frames->info[size_t(frame)];
+        out[0] = {frames, f, info.x, info.y, frames->palette.data()};
+        return 1;
+    };
+    if (!t.stipple && composing_) {
+        // Unstippled figure frames look the same wherever they stand: expanded once, drawn by their runs.
+        const Composed* c = Merged(ComposedKey{{-1, figure, kind, direction, frame, tint, 0, 0, 0}}, collect, tint);
+        if (c->picture.Loaded)
+            target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x + c->x, y + c->y, c->picture, true);
+        return;
+    }
+    std::array<Layer, 4> layer;
+    if (collect(layer) == 0) return;
+    const Layer& l = layer[0];
+    DrawFrameDirect(target, x + l.x, y + l.y, l.frame, l.palette, t.table ? TintTable(t.table) : nullptr, t.stipple,
+                    owner);
 }
 
 void Tmainrole::DrawFigureFrameSmall(int32_t x, int32_t y, bool stipple, int32_t tint, Tzor_PlainPic& target,

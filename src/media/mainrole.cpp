@@ -206,26 +206,6 @@ int32_t Tmainrole::LoadFigureFrames(int32_t figure, int32_t kind, int32_t direct
 
 // ---- character drawing -----------------------------------------------------------------------------------
 
-// One entry of a character drawing, ready to draw: the frame, where it goes relative to (x, y') and the
-// colours it is drawn with.
-struct Tmainrole::Layer {
-    std::shared_ptr<const DecodedFrames> keep; // the frames stay while the drawing uses them
-    FrameView frame;
-    int32_t x = 0;
-    int32_t y = 0;
-    const uint16_t* palette = nullptr;
-};
-
-// The composed picture of a whole character (body and layers merged in their order): the same pixels the
-// entries would draw one over the other, drawn with one keyed blit through its run form.
-struct Tmainrole::Composed {
-    Tzor_PlainPic picture;
-    int32_t x = 0; // its top-left relative to (x, y')
-    int32_t y = 0;
-    int64_t bytes = 0;
-    uint64_t lastUse = 0;
-};
-
 int32_t Tmainrole::CollectLayers(const RoleLooks& looks, bool skipBody, bool drawLayers, std::array<Layer, 4>& out) {
     const int32_t model = looks.model, action = RoleAction(model, looks.action);
     const int32_t direction = NormalDirection(looks.direction), t = looks.frame;
@@ -302,32 +282,29 @@ void Tmainrole::DrawRoleShadow(const RoleDrawing& d, const RoleLooks& looks, int
     else if (style == 4) shadowPack(d.lift);
 }
 
-const Tmainrole::Composed* Tmainrole::ComposeRole(const RoleLooks& looks, int32_t action, int32_t direction,
-                                                   bool skipBody, bool drawLayers) {
-    ComposedKey k{{looks.model, action, direction, looks.frame, looks.items[0], looks.items[1], looks.items[2],
-                   looks.tint, (skipBody ? 1 : 0) | (drawLayers ? 2 : 0)}};
+const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSource& collect, int32_t tintCode) {
     if (auto it = composed_.find(k); it != composed_.end()) {
         it->second->lastUse = ++composedClock_;
         return it->second.get();
     }
     std::array<Layer, 4> layers;
-    const int32_t n = CollectLayers(looks, skipBody, drawLayers, layers);
+    const int32_t n = collect(layers);
     auto c = std::make_unique<Composed>();
-    if (n > 0) {
-        PicRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-        for (int32_t i = 0; i < n; ++i) {
-            box.Left = std::min(box.Left, layers[size_t(i)].x);
-            box.Top = std::min(box.Top, layers[size_t(i)].y);
-            box.Right = std::max(box.Right, layers[size_t(i)].x + layers[size_t(i)].frame.width);
-            box.Bottom = std::max(box.Bottom, layers[size_t(i)].y + layers[size_t(i)].frame.height);
-        }
+    PicRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (int32_t i = 0; i < n; ++i) {
+        box.Left = std::min(box.Left, layers[size_t(i)].x);
+        box.Top = std::min(box.Top, layers[size_t(i)].y);
+        box.Right = std::max(box.Right, layers[size_t(i)].x + layers[size_t(i)].frame.width);
+        box.Bottom = std::max(box.Bottom, layers[size_t(i)].y + layers[size_t(i)].frame.height);
+    }
+    if (n > 0 && !box.Empty()) {
         c->x = box.Left;
         c->y = box.Top;
         c->picture.SetSize(box.Width(), box.Height());
         std::memset(c->picture.Pixels, 0, size_t(box.Width()) * size_t(box.Height()) * 2);
-        const TintChoice tint = DecodeTintCode(looks.tint, false);
+        const TintChoice tint = DecodeTintCode(tintCode, false);
         const uint16_t* table = tint.table ? TintTable(tint.table) : nullptr;
-        // Composing is no drawing: the pointer must not find the character in its own scratch picture.
+        // Merging is no drawing: the pointer must not find the sprite in its own scratch picture.
         void* const under = ObjectUnderPointer;
         const int32_t hitX = SpriteHitX;
         SpriteHitX = INT32_MIN;
@@ -354,7 +331,15 @@ const Tmainrole::Composed* Tmainrole::ComposeRole(const RoleLooks& looks, int32_
         composedBytes_ -= oldest->second->bytes;
         composed_.erase(oldest);
     }
-    return composed_.emplace(std::move(k), std::move(c)).first->second.get();
+    return composed_.emplace(k, std::move(c)).first->second.get();
+}
+
+const Tmainrole::Composed* Tmainrole::ComposeRole(const RoleLooks& looks, int32_t action, int32_t direction,
+                                                   bool skipBody, bool drawLayers) {
+    const ComposedKey k{{looks.model, action, direction, looks.frame, looks.items[0], looks.items[1],
+                         looks.items[2], looks.tint, (skipBody ? 1 : 0) | (drawLayers ? 2 : 0)}};
+    return Merged(
+        k, [&](std::array<Layer, 4>& out) { return CollectLayers(looks, skipBody, drawLayers, out); }, looks.tint);
 }
 
 size_t Tmainrole::ComposedKeyHash::operator()(const ComposedKey& k) const {

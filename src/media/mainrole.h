@@ -6,6 +6,7 @@
 //
 // Made once at start-up (make<Tmainrole>(item records)); the budgets follow the memory tier.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -17,10 +18,10 @@
 #include "media/role_files.h"
 #include "media/sprite_buffer.h"
 #include "media/sprite_cache.h"
+#include "media/zor_graph.h"
 #include "platform/surface.h"
 
 class Tzor_MrgFile;
-class Tzor_PlainPic;
 
 inline constexpr int32_t BodyCacheSlots = 400;
 inline constexpr int32_t LayerCacheSlots = 300;
@@ -125,17 +126,41 @@ class Tmainrole {
                              const platform::PixelView& surface, int32_t frame, int32_t direction, int32_t kind,
                              int32_t figure);
 
-    // The composed pictures of whole characters (body and layers merged, see DrawRole): how many are
-    // kept and their bytes; the budget is fixed.
+    // The merged pictures (whole characters, unstippled figure frames; see DrawRole): how many are kept and
+    // their bytes; the budget is fixed.
     size_t ComposedCount() const;
-    // Off: every character is drawn layer by layer (for memory-tight runs and for measuring).
+    // Off: characters are drawn layer by layer and figures straight from their frames (for memory-tight
+    // runs and for measuring).
     void SetComposing(bool on) { composing_ = on; }
     int64_t ComposedBytes() const;
     static constexpr int64_t ComposedBudget = 4 << 20;
 
   private:
-    struct Layer; // one expanded entry of a character drawing
-    struct Composed;
+    // One entry of a drawing, ready to draw: the frame, where it goes relative to the anchor and the
+    // colours it is drawn with.
+    struct Layer {
+        std::shared_ptr<const DecodedFrames> keep; // the frames stay while the drawing uses them
+        FrameView frame;
+        int32_t x = 0;
+        int32_t y = 0;
+        const uint16_t* palette = nullptr;
+    };
+    // A merged picture (a character's body and layers in their order, or one figure frame): the same
+    // pixels the entries would draw one over the other, drawn with one keyed blit through its run form.
+    struct Composed {
+        Tzor_PlainPic picture;
+        int32_t x = 0; // its top-left relative to the anchor
+        int32_t y = 0;
+        int64_t bytes = 0;
+        uint64_t lastUse = 0;
+    };
+    struct ComposedKey {
+        std::array<int32_t, 9> v{};
+        friend bool operator==(const ComposedKey&, const ComposedKey&) = default;
+    };
+    struct ComposedKeyHash {
+        size_t operator()(const ComposedKey& k) const;
+    };
     Tzor_MrgFile& Archive(std::string_view name);
     // The frame of a figure that DrawFigureFrame and its small twin would draw: slot lookups with the
     // kind fallbacks. Null when every lookup fails.
@@ -145,6 +170,9 @@ class Tmainrole {
                         int32_t anchorY, bool small, Tzor_PlainPic& target, void* owner);
     const Composed* ComposeRole(const RoleLooks& looks, int32_t action, int32_t direction, bool skipBody,
                                 bool drawLayers);
+    // The merged picture of the key; on a miss the layers collect gives are merged in order and kept.
+    using LayerSource = std::function<int32_t(std::array<Layer, 4>&)>;
+    const Composed* Merged(const ComposedKey& key, const LayerSource& collect, int32_t tintCode);
 
     Tsernmem8bit buffer_;
     SpriteFrameCache body_{BodyCacheSlots, RoleFramesPerSlot};
@@ -154,13 +182,6 @@ class Tmainrole {
     EquipSpriteCodes codes_;
     std::vector<std::pair<std::string, std::unique_ptr<Tzor_MrgFile>>> archives_;
     std::unordered_map<std::string, Tzor_MrgFile*> archiveByName_;
-    struct ComposedKey {
-        std::array<int32_t, 9> v{};
-        friend bool operator==(const ComposedKey&, const ComposedKey&) = default;
-    };
-    struct ComposedKeyHash {
-        size_t operator()(const ComposedKey& k) const;
-    };
     std::unordered_map<ComposedKey, std::unique_ptr<Composed>, ComposedKeyHash> composed_;
     int64_t composedBytes_ = 0;
     uint64_t composedClock_ = 0;

@@ -339,29 +339,36 @@ TEST(SpriteGolden, EquippedCharacterAndNpcInTwoDirectionsAtBothSizes) {
                                             fixtures::ItemSpriteRecord(22, "", "wa0100"),
                                             fixtures::ItemSpriteRecord(23, "", "ha0104")};
     Tmainrole role(items);
-    Tzor_PlainPic scene(320, 200);
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x) scene.Row(y)[x] = uint16_t(0x3186 + ((x / 16 + y / 16) % 2) * 0x0841);
-    RoleLooks looks;
-    looks.model = 1, looks.action = 1, looks.frame = 2, looks.items = {21, 22, 23};
-    RoleDrawing d;
-    d.drawShadow = true;
-    FigureDrawing npc;
-    npc.figure = 10010, npc.kind = 1, npc.frame = 1;
-    for (int i = 0; i < 2; ++i) {
-        looks.direction = i == 0 ? 1 : 6;
-        npc.direction = looks.direction;
-        d.x = 40 + i * 60, d.y = 90;
-        role.DrawRole(d, looks, scene, nullptr);
-        d.y = 180;
-        role.DrawRoleSmall(d, looks, scene, nullptr);
-        npc.x = 190 + i * 70, npc.y = 90;
-        role.DrawFigure(npc, scene, nullptr);
-        npc.y = 180;
-        role.DrawFigureSmall(npc, scene, nullptr);
-    }
+    auto draw = [&](Tzor_PlainPic& scene) {
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) scene.Row(y)[x] = uint16_t(0x3186 + ((x / 16 + y / 16) % 2) * 0x0841);
+        RoleLooks looks;
+        looks.model = 1, looks.action = 1, looks.frame = 2, looks.items = {21, 22, 23};
+        RoleDrawing d;
+        d.drawShadow = true;
+        FigureDrawing npc;
+        npc.figure = 10010, npc.kind = 1, npc.frame = 1;
+        for (int i = 0; i < 2; ++i) {
+            looks.direction = i == 0 ? 1 : 6;
+            npc.direction = looks.direction;
+            d.x = 40 + i * 60, d.y = 90;
+            role.DrawRole(d, looks, scene, nullptr);
+            d.y = 180;
+            role.DrawRoleSmall(d, looks, scene, nullptr);
+            npc.x = 190 + i * 70, npc.y = 90;
+            role.DrawFigure(npc, scene, nullptr);
+            npc.y = 180;
+            role.DrawFigureSmall(npc, scene, nullptr);
+        }
+    };
+    Tzor_PlainPic scene(320, 200), direct(320, 200);
+    draw(scene);
     auto r = fixtures::CompareToGolden("sprites_character_npc", scene);
     EXPECT_TRUE(r.ok) << r.message;
+    // Merged pictures draw exactly what the layers and frames draw one by one.
+    role.SetComposing(false);
+    draw(direct);
+    EXPECT_TRUE(std::equal(scene.Pixels, scene.Pixels + 320 * 200, direct.Pixels));
 }
 
 } // namespace
