@@ -410,7 +410,9 @@ void Tmainrole::DrawFigureFrame(int32_t x, int32_t y, bool stipple, int32_t tint
     };
     if (!t.stipple && composing_) {
         // Unstippled figure frames look the same wherever they stand: expanded once, drawn by their runs.
-        const Composed* c = Merged(ComposedKey{{-1, figure, kind, direction, frame, tint, 0, 0, 0}}, collect, tint);
+        const ComposedKey key{{-1, figure, kind, direction, frame, tint, 0, 0, 0}};
+        const Composed* c = FindComposed(key);
+        if (!c) c = Merged(key, collect, tint);
         if (c->picture.Loaded)
             target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x + c->x, y + c->y, c->picture, true);
         return;

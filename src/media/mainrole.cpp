@@ -282,11 +282,14 @@ void Tmainrole::DrawRoleShadow(const RoleDrawing& d, const RoleLooks& looks, int
     else if (style == 4) shadowPack(d.lift);
 }
 
+const Tmainrole::Composed* Tmainrole::FindComposed(const ComposedKey& k) {
+    auto it = composed_.find(k);
+    if (it == composed_.end()) return nullptr;
+    it->second->lastUse = ++composedClock_;
+    return it->second.get();
+}
+
 const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSource& collect, int32_t tintCode) {
-    if (auto it = composed_.find(k); it != composed_.end()) {
-        it->second->lastUse = ++composedClock_;
-        return it->second.get();
-    }
     std::array<Layer, 4> layers;
     const int32_t n = collect(layers);
     auto c = std::make_unique<Composed>();
@@ -338,6 +341,7 @@ const Tmainrole::Composed* Tmainrole::ComposeRole(const RoleLooks& looks, int32_
                                                    bool skipBody, bool drawLayers) {
     const ComposedKey k{{looks.model, action, direction, looks.frame, looks.items[0], looks.items[1],
                          looks.items[2], looks.tint, (skipBody ? 1 : 0) | (drawLayers ? 2 : 0)}};
+    if (const Composed* c = FindComposed(k)) return c;
     return Merged(
         k, [&](std::array<Layer, 4>& out) { return CollectLayers(looks, skipBody, drawLayers, out); }, looks.tint);
 }

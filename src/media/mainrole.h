@@ -170,7 +170,9 @@ class Tmainrole {
                         int32_t anchorY, bool small, Tzor_PlainPic& target, void* owner);
     const Composed* ComposeRole(const RoleLooks& looks, int32_t action, int32_t direction, bool skipBody,
                                 bool drawLayers);
-    // The merged picture of the key; on a miss the layers collect gives are merged in order and kept.
+    // The merged picture of the key, when kept.
+    const Composed* FindComposed(const ComposedKey& key);
+    // Merges the layers collect gives, in order, and keeps the picture under the key.
     using LayerSource = std::function<int32_t(std::array<Layer, 4>&)>;
     const Composed* Merged(const ComposedKey& key, const LayerSource& collect, int32_t tintCode);
 
