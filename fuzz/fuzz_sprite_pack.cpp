@@ -11,14 +11,21 @@
 #include "media/role_files.h"
 #include "media/sprite_buffer.h"
 #include "media/sprite_cache.h"
+#include "media/zor_file.h"
 #include "media/zor_graph.h"
+#include "support/mrg_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2 || size > (1u << 20)) return 0;
     const std::string_view body(reinterpret_cast<const char*>(data + 2), size - 2);
     switch (data[0] % 3) {
     case 0: {
-        auto frames = DecodePackDirection(body, data[1] % 9, data[1] & 0x80 ? 20 : 15);
+        const int32_t direction = data[1] % 9, limit = data[1] & 0x80 ? 20 : 15;
+        auto frames = DecodePackDirection(body, direction, limit);
+        // Read from an archive entry (head first, then the direction in one read), the pack decodes alike.
+        auto archive = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"role\\0001w.cp", std::string(body)}}));
+        auto fromArchive = DecodePackDirection(*archive, archive->IndexOf("role\\0001w.cp"), direction, limit);
+        if (bool(frames) != bool(fromArchive) || (frames && frames->size != fromArchive->size)) __builtin_trap();
         if (!frames) return 0;
         int64_t total = 0;
         for (int32_t k = 0; k < frames->count; ++k) total += int64_t(frames->info[size_t(k)].width) * frames->info[size_t(k)].height;
