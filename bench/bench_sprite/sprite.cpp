@@ -7,6 +7,7 @@
 //                           through its palette straight into the frame.
 //   characters/sdl          SDL's best path: every layer frame pre-converted to an RGB565 surface with
 //                           colour key 0 and RLE acceleration, one SDL_BlitSurface per layer.
+//   figures/ours, figures/sdl  300 monster figures (one frame each, no shadow) the same two ways.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,9 @@ struct World {
             entries.push_back(
                 {names[p], fixtures::BuildFramePack(fixtures::ArtFrames(Parts[p], Frames), fixtures::ArtPalette(0))});
         fixtures::WriteMrg(root / "role/boy01.mrg", std::move(entries));
+        fixtures::WriteMrg(root / "role/npc11.mrg",
+                           {{"role\\10001w.cp", fixtures::BuildFramePack(fixtures::ArtFrames(ArtPart::Monster, Frames),
+                                                                          fixtures::ArtPalette(2))}});
         SetRoots(root, root);
         const std::vector<std::string> items = {fixtures::ItemSpriteRecord(21, "", "ma0102"),
                                                 fixtures::ItemSpriteRecord(22, "", "wa0100"),
@@ -156,10 +160,61 @@ void CharactersSdl(benchmark::State& state) {
     SDL_FreeSurface(target);
 }
 
+void FiguresOurs(benchmark::State& state) {
+    World& w = TheWorld();
+    w.role->SetComposing(true);
+    Tzor_PlainPic frame(FrameW, FrameH);
+    const auto crowd = Crowd();
+    for (auto _ : state) {
+        for (const Placement& p : crowd) {
+            FigureDrawing f;
+            f.x = p.x, f.y = p.y, f.figure = 10001, f.kind = 1, f.frame = p.frame, f.direction = p.direction;
+            f.drawShadow = false;
+            w.role->DrawFigure(f, frame, nullptr);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * Characters);
+}
+
+void FiguresSdl(benchmark::State& state) {
+    std::vector<std::pair<SDL_Surface*, fixtures::PackFrame>> frames;
+    const fixtures::SpritePalette pal = fixtures::ArtPalette(2);
+    for (const fixtures::PackFrame& f : fixtures::ArtFrames(ArtPart::Monster, Frames)) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 16, SDL_PIXELFORMAT_RGB565);
+        for (int y = 0; y < f.height; ++y) {
+            auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < f.width; ++x) row[x] = pal[uint8_t(f.indices[size_t(y * f.width + x)])];
+        }
+        SDL_SetColorKey(s, SDL_TRUE, 0);
+        SDL_SetSurfaceRLE(s, 1);
+        frames.emplace_back(s, f);
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, FrameW, FrameH, 16, SDL_PIXELFORMAT_RGB565);
+    for (auto& [s, f] : frames) {
+        SDL_Rect at{0, 0, 0, 0};
+        SDL_BlitSurface(s, nullptr, target, &at);
+    }
+    const auto crowd = Crowd();
+    for (auto _ : state) {
+        for (const Placement& p : crowd) {
+            auto& [s, f] = frames[size_t(p.direction * Frames + p.frame)];
+            SDL_Rect at{p.x + f.x, p.y - 52 + f.y, 0, 0};
+            SDL_BlitSurface(s, nullptr, target, &at);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * Characters);
+    for (auto& [s, f] : frames) SDL_FreeSurface(s);
+    SDL_FreeSurface(target);
+}
+
 } // namespace
 
 BENCHMARK(CharactersOurs)->Name("characters/ours");
 BENCHMARK(CharactersOursLayers)->Name("characters/ours_layers");
 BENCHMARK(CharactersSdl)->Name("characters/sdl");
+BENCHMARK(FiguresOurs)->Name("figures/ours");
+BENCHMARK(FiguresSdl)->Name("figures/sdl");
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
@@ -87,6 +88,20 @@ constexpr Shift PlainShifts[] = {
     {10769, 10769, -20, -10}, {10770, 10770, -120, -50}, {10771, 10771, -140, -40},
 };
 
+// The row of PlainShifts holding the figure: the rows never overlap, so a sorted copy is searched.
+const Shift* FindPlainShift(int32_t figure) {
+    static const std::vector<Shift> sorted = [] {
+        std::vector<Shift> v(std::begin(PlainShifts), std::end(PlainShifts));
+        std::sort(v.begin(), v.end(), [](const Shift& a, const Shift& b) { return a.first < b.first; });
+        return v;
+    }();
+    auto it = std::upper_bound(sorted.begin(), sorted.end(), figure,
+                               [](int32_t f, const Shift& s) { return f < s.first; });
+    if (it == sorted.begin()) return nullptr;
+    --it;
+    return figure <= it->last ? &*it : nullptr;
+}
+
 // The rows the three-quarter-size drawing leaves out.
 constexpr Range NotAtSmallSize[] = {{10540, 10540}, {10594, 10595}, {10681, 10681}, {10683, 10683},
                                     {10685, 10686}, {10691, 10691}, {10696, 10716}, {20714, 20714},
@@ -102,12 +117,10 @@ constexpr int32_t Dir10790[8][2] = {{-10, -100}, {-10, -90}, {-20, -70}, {-10, -
 void CorrectFigure(int32_t figure, int32_t& x, int32_t& y, int32_t& kind, int32_t& direction, bool small) {
     if (small && In(NotAtSmallSize, figure)) return;
     const int32_t d = direction >= 0 && direction <= 7 ? direction : 4; // as it will be drawn
-    for (const Shift& s : PlainShifts)
-        if (figure >= s.first && figure <= s.last) {
-            x += s.dx;
-            y += s.dy;
-            break;
-        }
+    if (const Shift* s = FindPlainShift(figure)) {
+        x += s->dx;
+        y += s->dy;
+    }
     if (Between(figure, 10664, 10667) || Between(figure, 10727, 10730)) {
         kind = 2;
         direction /= 2;
