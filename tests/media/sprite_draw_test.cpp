@@ -201,6 +201,10 @@ TEST_F(Drawing, SurfaceDrawingClipsUnscaled) {
     role->DrawRoleToSurface(100, 100, false, Looks(2, 1), PicRect{0, 0, 101, 200}, surface.View(), nullptr);
     EXPECT_EQ(surface.PixelAt(100, 44), 0x2100);
     EXPECT_EQ(surface.PixelAt(101, 44), 0x0101);
+    // Figure-like models go to the figure's surface drawing, whole whatever the clip (10571: 13 lower).
+    surface.Fill(0x0101);
+    role->DrawRoleToSurface(100, 100, false, Looks(250, 1), PicRect{0, 0, 1, 1}, surface.View(), nullptr);
+    EXPECT_EQ(surface.PixelAt(100, 100 - 52 + 13), 0x5700);
 }
 
 // ---- figures ----------------------------------------------------------------------------------------------
