@@ -10,6 +10,7 @@
 #include "media/zor_graph.h"
 
 int32_t FigurePhaseCounter = 0;
+Tzor_NPCRole NPCRoleHolder;
 
 namespace {
 

@@ -200,3 +200,12 @@ bool AdjustFigurePlacement(int32_t& x, int32_t& y, int32_t& figure, bool fullSiz
 int32_t NormaliseFigureFrame(int32_t figure, int32_t kind, int32_t frame);
 // The phase counter of the animated composite figures (tests set it).
 extern int32_t FigurePhaseCounter;
+
+// The NPC picture holder of the figure module: made when the program starts, freed when it ends; nothing
+// draws from it.
+struct Tzor_NPCRole {
+    int32_t count = 0;
+    std::unique_ptr<Tzor_MemSur> owned;
+    std::array<Tzor_Mem8bit, 20> slots;
+};
+extern Tzor_NPCRole NPCRoleHolder;
