@@ -14,6 +14,7 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "media/zor_db_cachepic.h"
+#include "media/mainrole.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
@@ -23,6 +24,7 @@
 #include "platform/msgbox.h"
 #include "platform/sysinfo.h"
 #include "player/effect_tables.h"
+#include "player/zor_items.h"
 #include "shell/contract.h"
 #include "shell/fontorder.h"
 #include "shell/main_form.h"
@@ -40,6 +42,14 @@ template <class T> void LoadRequiredTable(TForm1& form, const char* name) {
     auto& table = make<T>();
     auto file = ResolveDataPath(name);
     if (!file || !table.Load(*file)) form.Halt(std::string("do not find <") + name + ">", 1);
+}
+
+// The sprite composer reads the item table loaded before it; its frame caches get the tier's budgets.
+void MakeSpriteComposer(int32_t memoryTier) {
+    const Tzor_ItemTable* items = find<Tzor_ItemTable>();
+    auto& composer = make<Tmainrole>(items ? std::span<const std::string>(items->records) : std::span<const std::string>());
+    const MemoryBudgets b = BudgetsForMemoryTier(memoryTier);
+    composer.SetBudgets(b.bodyFrames, b.equipmentLayers, b.figures);
 }
 
 }  // namespace
@@ -92,6 +102,7 @@ void TForm1::DXDraw1Initialize() {
     const uint64_t kib = installedMemoryKiB ? installedMemoryKiB() : platform::InstalledMemoryBytes() / 1024;
     memoryTier = MemoryTier(kib);
     if (options.setMemoryTier) options.setMemoryTier(memoryTier);
+    MakeSpriteComposer(memoryTier);
 }
 
 void TForm1::DXDraw1InitializeSurface() {
@@ -160,6 +171,7 @@ void TForm1::FormDestroy() {
     if (viewInitialised) DXDraw1FinalizeSurface();
     if (find<Tzor_MenuHandler>()) DestroySharedDialogs();
     destroy<TEffectManager>();
+    destroy<Tmainrole>();
     destroy<TDayLoginItemTBManager>();
     destroy<TEffectTBManager>();
     WipeLauncherPassword(launcher);

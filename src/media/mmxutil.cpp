@@ -235,7 +235,7 @@ PIXEL_ROUTINE void BlitKeyed(const u16* src, u16* dst, const PicRect& r, int32_t
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [key, k](const u16* s, u16* d, int32_t w, int32_t) {
         KeyedSpan(
-            s, d, w, key, k, [](const V& sv, const V&) { return sv; }, [](u16 sv, u16) { return sv; });
+            s, d, w, key, k, [](const V& sv, const V&) __attribute__((always_inline)) { return sv; }, [](u16 sv, u16) { return sv; });
     });
 }
 
@@ -247,7 +247,7 @@ PIXEL_ROUTINE void BlitKeyedTo555(const u16* src, u16* dst, const PicRect& r, in
         const V k = Splat(key555);
         PlainSpan(
             s, d, w,
-            [k](const V& sv, const V& dv) {
+            [k](const V& sv, const V& dv) __attribute__((always_inline)) {
                 const V c = To555V(sv);
                 return Sel(Eq(c, k), dv, c);
             },
@@ -268,7 +268,7 @@ PIXEL_ROUTINE void BlitCopyTo555(const u16* src, u16* dst, const PicRect& r, int
                                  int32_t srcPitch, int32_t dstPitch) {
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* s, u16* d, int32_t w, int32_t) {
         PlainSpan(
-            s, d, w, [](const V& sv, const V&) { return To555V(sv); }, [](u16 sv, u16) { return To555(sv); });
+            s, d, w, [](const V& sv, const V&) __attribute__((always_inline)) { return To555V(sv); }, [](u16 sv, u16) { return To555(sv); });
     });
 }
 
@@ -279,7 +279,7 @@ PIXEL_ROUTINE void BlitTinted(const u16* src, u16* dst, const PicRect& r, int32_
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t) {
         KeyedSpan(
-            s, d, w, key, k, [=](const V& sv, const V&) { return TintV(sv, vr, vg, vb); },
+            s, d, w, key, k, [=](const V& sv, const V&) __attribute__((always_inline)) { return TintV(sv, vr, vg, vb); },
             [=](u16 sv, u16) { return TintPixel(sv, tr, tg, tb); });
     });
 }
@@ -289,7 +289,7 @@ PIXEL_ROUTINE void BlitAdditive(const u16* src, u16* dst, const PicRect& r, int3
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [key, k](const u16* s, u16* d, int32_t w, int32_t) {
         KeyedSpan(
-            s, d, w, key, k, [](const V& sv, const V& dv) { return AddV(sv, dv); },
+            s, d, w, key, k, [](const V& sv, const V& dv) __attribute__((always_inline)) { return AddV(sv, dv); },
             [](u16 sv, u16 dv) { return AddPixel(sv, dv); });
     });
 }
@@ -301,7 +301,7 @@ PIXEL_ROUTINE void BlitAlpha(const u16* src, u16* dst, const PicRect& r, int32_t
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t) {
         KeyedSpan(
-            s, d, w, key, k, [=](const V& sv, const V& dv) { return AlphaV(sv, dv, va, vq); },
+            s, d, w, key, k, [=](const V& sv, const V& dv) __attribute__((always_inline)) { return AlphaV(sv, dv, va, vq); },
             [=](u16 sv, u16 dv) { return AlphaPixel(sv, dv, a, quarter); });
     });
 }
@@ -313,7 +313,7 @@ PIXEL_ROUTINE void BlitBrightness(const u16* src, u16* dst, const PicRect& r, in
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t) {
         KeyedSpan(
-            s, d, w, key, k, [=](const V& sv, const V&) { return BrightV(sv, vf); },
+            s, d, w, key, k, [=](const V& sv, const V&) __attribute__((always_inline)) { return BrightV(sv, vf); },
             [=](u16 sv, u16) { return BrightPixel(sv, f); });
     });
 }
@@ -323,7 +323,7 @@ PIXEL_ROUTINE void BlitStipple(const u16* src, u16* dst, const PicRect& r, int32
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t row) {
         StippleSpan(
-            s, d, w, key, k, (phase + row) & 1, [](const V& sv) { return sv; }, [](u16 sv) { return sv; });
+            s, d, w, key, k, (phase + row) & 1, [](const V& sv) __attribute__((always_inline)) { return sv; }, [](u16 sv) { return sv; });
     });
 }
 
@@ -334,7 +334,7 @@ PIXEL_ROUTINE void BlitTintedStipple(const u16* src, u16* dst, const PicRect& r,
     const V k = Splat(key);
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [=](const u16* s, u16* d, int32_t w, int32_t row) {
         StippleSpan(
-            s, d, w, key, k, (phase + row) & 1, [=](const V& sv) { return TintV(sv, vr, vg, vb); },
+            s, d, w, key, k, (phase + row) & 1, [=](const V& sv) __attribute__((always_inline)) { return TintV(sv, vr, vg, vb); },
             [=](u16 sv) { return TintPixel(sv, tr, tg, tb); });
     });
 }
@@ -343,7 +343,7 @@ PIXEL_ROUTINE void BlitMax(const u16* src, u16* dst, const PicRect& r, int32_t d
                            int32_t srcPitch, int32_t dstPitch) {
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* s, u16* d, int32_t w, int32_t) {
         PlainSpan(
-            s, d, w, [](const V& sv, const V& dv) { return MaxS(sv, dv); },
+            s, d, w, [](const V& sv, const V& dv) __attribute__((always_inline)) { return MaxS(sv, dv); },
             [](u16 sv, u16 dv) { return u16(std::max(i16(sv), i16(dv))); });
     });
 }
@@ -352,7 +352,7 @@ PIXEL_ROUTINE void BlitMaxDoubled(const u16* src, u16* dst, const PicRect& r, in
                                   int32_t srcPitch, int32_t dstPitch) {
     WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* s, u16* d, int32_t w, int32_t) {
         PlainSpan(
-            s, d, w, [](const V& sv, const V& dv) { return MaxS(sv << 1, dv); },
+            s, d, w, [](const V& sv, const V& dv) __attribute__((always_inline)) { return MaxS(sv << 1, dv); },
             [](u16 sv, u16 dv) { return u16(std::max(i16(u16(sv << 1)), i16(dv))); });
     });
 }
@@ -490,41 +490,41 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) PIXEL_ROUTINE void
     case RunMode::Tinted:
         walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
             RunSpan(
-                s, d, w, [&](const V& sv, const V&) { return TintV(sv, vr, vg, vb); },
+                s, d, w, [&](const V& sv, const V&) __attribute__((always_inline)) { return TintV(sv, vr, vg, vb); },
                 [&](u16 sv, u16) { return TintPixel(sv, tr, tg, tb); });
         });
         break;
     case RunMode::Additive:
         walk([](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
             RunSpan(
-                s, d, w, [](const V& sv, const V& dv) { return AddV(sv, dv); },
+                s, d, w, [](const V& sv, const V& dv) __attribute__((always_inline)) { return AddV(sv, dv); },
                 [](u16 sv, u16 dv) { return AddPixel(sv, dv); });
         });
         break;
     case RunMode::Alpha:
         walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
             RunSpan(
-                s, d, w, [&](const V& sv, const V& dv) { return AlphaV(sv, dv, va, vq); },
+                s, d, w, [&](const V& sv, const V& dv) __attribute__((always_inline)) { return AlphaV(sv, dv, va, vq); },
                 [&](u16 sv, u16 dv) { return AlphaPixel(sv, dv, amount, quarter); });
         });
         break;
     case RunMode::Brightness:
         walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
             RunSpan(
-                s, d, w, [&](const V& sv, const V&) { return BrightV(sv, va); },
+                s, d, w, [&](const V& sv, const V&) __attribute__((always_inline)) { return BrightV(sv, va); },
                 [&](u16 sv, u16) { return BrightPixel(sv, amount); });
         });
         break;
     case RunMode::Stipple:
         walk([&](const u16* s, u16* d, int32_t w, int32_t row, int32_t offset) __attribute__((always_inline)) {
             RunStippleSpan(
-                s, d, w, (phase + row + offset) & 1, [](const V& sv) { return sv; }, [](u16 sv) { return sv; });
+                s, d, w, (phase + row + offset) & 1, [](const V& sv) __attribute__((always_inline)) { return sv; }, [](u16 sv) { return sv; });
         });
         break;
     case RunMode::TintedStipple:
         walk([&](const u16* s, u16* d, int32_t w, int32_t row, int32_t offset) __attribute__((always_inline)) {
             RunStippleSpan(
-                s, d, w, (phase + row + offset) & 1, [&](const V& sv) { return TintV(sv, vr, vg, vb); },
+                s, d, w, (phase + row + offset) & 1, [&](const V& sv) __attribute__((always_inline)) { return TintV(sv, vr, vg, vb); },
                 [&](u16 sv) { return TintPixel(sv, tr, tg, tb); });
         });
         break;

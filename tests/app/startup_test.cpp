@@ -33,6 +33,8 @@ struct ClientFolders : ::testing::Test {
             std::filesystem::resize_file(dir.Write(std::string("share/") + name, "x"), size);
         dir.Write("share/dat/Effect.dat", "");
         dir.Write("share/dat/DayLoginItem.dat", "");
+        for (const char* name : {"role/girl.pal", "role/boy01.pal", "role/boy02.pal", "dat/item3.dat"})
+            dir.Write(std::string("share/") + name, "");
         fixtures::WriteUiArchives(data);
         dir.Write("vizud/backpic.jpg",
                   fixtures::EncodeJpeg(fixtures::GradientPicture(800, 600, 3), 800, 600, 3, {.quality = 80}));

@@ -1,0 +1,220 @@
+// Character drawing side by side: 300 characters of 4 layers each (body, robe, weapon, hat; 8 directions
+// × 8 walking frames of our own artwork) composed and drawn into an 800 × 600 frame.
+//   characters/ours         Tmainrole::DrawRole: frames decoded once into index runs, each character's
+//                           layers merged once into a keyed picture with its run form, then one run blit
+//                           per character (the merged pictures are kept, as the frame caches are).
+//   characters/ours_layers  the same drawing with merging off: each layer walked from its index runs
+//                           through its palette straight into the frame.
+//   characters/sdl          SDL's best path: every layer frame pre-converted to an RGB565 surface with
+//                           colour key 0 and RLE acceleration, one SDL_BlitSurface per layer.
+//   figures/ours, figures/sdl  300 monster figures (one frame each, no shadow) the same two ways.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <vector>
+
+#include "media/mainrole.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "support/mrg_writer.h"
+#include "support/sprite_writer.h"
+
+namespace {
+
+using fixtures::ArtPart;
+
+constexpr int Characters = 300, FrameW = 800, FrameH = 600, Frames = 8;
+constexpr ArtPart Parts[4] = {ArtPart::Body, ArtPart::Robe, ArtPart::Weapon, ArtPart::Hat};
+
+struct Placement {
+    int x, y, direction, frame;
+};
+
+std::vector<Placement> Crowd() {
+    std::mt19937 rng(11);
+    std::vector<Placement> out;
+    for (int i = 0; i < Characters; ++i)
+        out.push_back({int(rng() % 760) + 20, int(rng() % 560) + 60, i % 8, (i / 8) % Frames});
+    return out;
+}
+
+void Write(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// A data folder with model 1 and its three layers, and the composer made over it.
+struct World {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "ql_bench_sprite";
+    std::unique_ptr<Tmainrole> role;
+    World() {
+        std::filesystem::remove_all(root);
+        std::array<fixtures::SpritePalette, 6> variants;
+        for (uint32_t v = 0; v < 6; ++v) variants[v] = fixtures::ArtPalette(v);
+        std::string boy;
+        for (const char* name : {"M1MA01", "M1WA01", "M1HA01"}) boy += fixtures::RolePaletteRecord(name, variants);
+        Write(root / "role/boy01.pal", boy);
+        Write(root / "role/boy02.pal", "");
+        Write(root / "role/girl.pal", "");
+        Write(root / "dat/item3.dat", "");
+        std::vector<fixtures::MrgEntry> entries;
+        const char* names[4] = {"role\\m10000.cp1", "role\\m1MA01.cp1", "role\\m1WA01.cp1", "role\\m1HA01.cp1"};
+        for (int p = 0; p < 4; ++p)
+            entries.push_back(
+                {names[p], fixtures::BuildFramePack(fixtures::ArtFrames(Parts[p], Frames), fixtures::ArtPalette(0))});
+        fixtures::WriteMrg(root / "role/boy01.mrg", std::move(entries));
+        fixtures::WriteMrg(root / "role/npc11.mrg",
+                           {{"role\\10001w.cp", fixtures::BuildFramePack(fixtures::ArtFrames(ArtPart::Monster, Frames),
+                                                                          fixtures::ArtPalette(2))}});
+        SetRoots(root, root);
+        const std::vector<std::string> items = {fixtures::ItemSpriteRecord(21, "", "ma0102"),
+                                                fixtures::ItemSpriteRecord(22, "", "wa0100"),
+                                                fixtures::ItemSpriteRecord(23, "", "ha0104")};
+        role = std::make_unique<Tmainrole>(items);
+        role->SetBudgets(10 << 20, 10 << 20, 10 << 20);
+    }
+    ~World() { std::filesystem::remove_all(root); }
+};
+
+World& TheWorld() {
+    static World w;
+    return w;
+}
+
+RoleLooks Looks(const Placement& p) {
+    RoleLooks l;
+    l.model = 1;
+    l.action = 1;
+    l.direction = p.direction;
+    l.frame = p.frame;
+    l.items = {21, 22, 23};
+    return l;
+}
+
+void DrawCrowd(benchmark::State& state, bool composing) {
+    World& w = TheWorld();
+    w.role->SetComposing(composing);
+    Tzor_PlainPic frame(FrameW, FrameH);
+    const auto crowd = Crowd();
+    for (auto _ : state) {
+        for (const Placement& p : crowd) {
+            RoleDrawing d;
+            d.x = p.x;
+            d.y = p.y;
+            w.role->DrawRole(d, Looks(p), frame, nullptr);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * Characters);
+}
+
+void CharactersOurs(benchmark::State& state) { DrawCrowd(state, true); }
+void CharactersOursLayers(benchmark::State& state) { DrawCrowd(state, false); }
+
+// SDL: each layer frame as its own RGB565 surface, converted through its palette beforehand.
+void CharactersSdl(benchmark::State& state) {
+    struct Frame {
+        SDL_Surface* surface;
+        int x, y;
+    };
+    std::vector<Frame> frames[4]; // per part, direction-major
+    const fixtures::SpritePalette body = fixtures::ArtPalette(0);
+    const int variants[4] = {0, 2, 0, 4}; // the role palette variants the items choose
+    for (int p = 0; p < 4; ++p) {
+        const fixtures::SpritePalette pal = p == 0 ? body : fixtures::ArtPalette(uint32_t(variants[p]));
+        for (const fixtures::PackFrame& f : fixtures::ArtFrames(Parts[p], Frames)) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 16, SDL_PIXELFORMAT_RGB565);
+            for (int y = 0; y < f.height; ++y) {
+                auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < f.width; ++x) row[x] = pal[uint8_t(f.indices[size_t(y * f.width + x)])];
+            }
+            SDL_SetColorKey(s, SDL_TRUE, 0);
+            SDL_SetSurfaceRLE(s, 1);
+            frames[p].push_back({s, f.x, f.y});
+        }
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, FrameW, FrameH, 16, SDL_PIXELFORMAT_RGB565);
+    for (auto& part : frames)
+        for (Frame& f : part) {
+            SDL_Rect at{0, 0, 0, 0};
+            SDL_BlitSurface(f.surface, nullptr, target, &at); // builds the RLE form once
+        }
+    const auto crowd = Crowd();
+    for (auto _ : state) {
+        for (const Placement& p : crowd) {
+            const int anchorY = p.y - 56;
+            for (int part = 0; part < 4; ++part) {
+                const Frame& f = frames[part][size_t(p.direction * Frames + p.frame)];
+                SDL_Rect at{p.x + f.x, anchorY + f.y, 0, 0};
+                SDL_BlitSurface(f.surface, nullptr, target, &at);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * Characters);
+    for (auto& part : frames)
+        for (Frame& f : part) SDL_FreeSurface(f.surface);
+    SDL_FreeSurface(target);
+}
+
+void FiguresOurs(benchmark::State& state) {
+    World& w = TheWorld();
+    w.role->SetComposing(true);
+    Tzor_PlainPic frame(FrameW, FrameH);
+    const auto crowd = Crowd();
+    for (auto _ : state) {
+        for (const Placement& p : crowd) {
+            FigureDrawing f;
+            f.x = p.x, f.y = p.y, f.figure = 10001, f.kind = 1, f.frame = p.frame, f.direction = p.direction;
+            f.drawShadow = false;
+            w.role->DrawFigure(f, frame, nullptr);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * Characters);
+}
+
+void FiguresSdl(benchmark::State& state) {
+    std::vector<std::pair<SDL_Surface*, fixtures::PackFrame>> frames;
+    const fixtures::SpritePalette pal = fixtures::ArtPalette(2);
+    for (const fixtures::PackFrame& f : fixtures::ArtFrames(ArtPart::Monster, Frames)) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 16, SDL_PIXELFORMAT_RGB565);
+        for (int y = 0; y < f.height; ++y) {
+            auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < f.width; ++x) row[x] = pal[uint8_t(f.indices[size_t(y * f.width + x)])];
+        }
+        SDL_SetColorKey(s, SDL_TRUE, 0);
+        SDL_SetSurfaceRLE(s, 1);
+        frames.emplace_back(s, f);
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, FrameW, FrameH, 16, SDL_PIXELFORMAT_RGB565);
+    for (auto& [s, f] : frames) {
+        SDL_Rect at{0, 0, 0, 0};
+        SDL_BlitSurface(s, nullptr, target, &at);
+    }
+    const auto crowd = Crowd();
+    for (auto _ : state) {
+        for (const Placement& p : crowd) {
+            auto& [s, f] = frames[size_t(p.direction * Frames + p.frame)];
+            SDL_Rect at{p.x + f.x, p.y - 52 + f.y, 0, 0};
+            SDL_BlitSurface(s, nullptr, target, &at);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * Characters);
+    for (auto& [s, f] : frames) SDL_FreeSurface(s);
+    SDL_FreeSurface(target);
+}
+
+} // namespace
+
+BENCHMARK(CharactersOurs)->Name("characters/ours");
+BENCHMARK(CharactersOursLayers)->Name("characters/ours_layers");
+BENCHMARK(CharactersSdl)->Name("characters/sdl");
+BENCHMARK(FiguresOurs)->Name("figures/ours");
+BENCHMARK(FiguresSdl)->Name("figures/sdl");
+
+BENCHMARK_MAIN();

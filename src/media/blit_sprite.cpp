@@ -1,0 +1,259 @@
+// Sprite pixels: recolour tables, the frame buffer's expansions and the direct run draw. Built with -O3 in
+// release, like the other blit files.
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "media/sprite_buffer.h"
+
+namespace {
+
+// nint of a quotient of non-negative integers; no value here falls halfway between two integers.
+constexpr int32_t RoundDiv(int32_t n, int32_t d) { return (2 * n + d) / (2 * d); }
+
+uint16_t Pack(int32_t r, int32_t g, int32_t b) { return uint16_t((r << 11) | (g << 5) | b); }
+
+// Each built table is a function of the colour's brightness L = r + g div 2 + b (0 … 93), through its
+// grey levels on six bits (G6) and five bits (G5).
+uint16_t TintOf(int32_t table, uint16_t colour) {
+    const int32_t r = colour >> 11, g = (colour >> 5) & 63, b = colour & 31;
+    const int32_t l = r + g / 2 + b;
+    const int32_t g6 = RoundDiv(l * 63, 93), g5 = RoundDiv(l * 31, 93);
+    const int32_t g6TwoThirds = RoundDiv(2 * g6, 3), g5TwoThirds = RoundDiv(2 * g5, 3);
+    switch (table) {
+    case 1: return Pack(g5, 0, 0);
+    case 2: return Pack(0, g6, 0);
+    case 3: return Pack(0, g6TwoThirds, g5);
+    case 4: return Pack(g5, g6, 0);
+    case 5: return Pack(g5, 0, g5);
+    case 6: return Pack(0, g6, g5);
+    case 7: return Pack(g5, g6, g5);
+    case 8: return Pack(g5, g6TwoThirds, g5TwoThirds);
+    case 9: return Pack(g5, 2 * g6 / 3, 0);
+    case 21: return Pack(g5 > 24 ? 31 : 9 * g5 / 7, 3 * g6 / 7, 6 * g5 / 7);
+    case 22: return Pack(g5, g6, 2 * g5 / 3);
+    case 23: return Pack(0, g6TwoThirds, 2 * g5 / 3);
+    case 24: return Pack(g5, 3 * g6 / 7, 0);
+    case 25: return Pack(0, g6TwoThirds, 3 * g5 / 7);
+    case 26: return Pack(g5TwoThirds, 0, 0);
+    case 27: return Pack(0, g6TwoThirds, 0);
+    case 28: return Pack(0, g6, g5);
+    default: return 0;
+    }
+}
+
+bool IsBuiltTable(int32_t n) { return (n >= 1 && n <= 9) || (n >= 21 && n <= 28); }
+
+struct TintStore {
+    // Only the built tables take memory; every other number shares one table of zeros.
+    std::unique_ptr<uint16_t[]> built[TintTableCount + 1];
+    std::unique_ptr<uint16_t[]> zeros;
+};
+
+TintStore& Store() {
+    static TintStore store;
+    return store;
+}
+
+std::once_flag tintsBuilt;
+
+void Build() {
+    TintStore& s = Store();
+    s.zeros = std::make_unique<uint16_t[]>(65536);
+    for (int32_t n = 1; n <= TintTableCount; ++n) {
+        if (!IsBuiltTable(n)) continue;
+        s.built[n] = std::make_unique<uint16_t[]>(65536);
+        for (int32_t c = 0; c < 65536; ++c) s.built[n][c] = TintOf(n, uint16_t(c));
+    }
+}
+
+// One row of a frame drawn straight into the target: columns [from, to) of the frame row land at dst[from]
+// onward. Stippled rows write only the columns whose target parity is odd (keepParity).
+template <bool Tinted, bool Stippled>
+__attribute__((always_inline)) inline void DrawSpan(const uint8_t* __restrict src, uint16_t* __restrict dst,
+                                                    int32_t from, int32_t to, const uint16_t* __restrict palette,
+                                                    const uint16_t* __restrict table, int32_t keepParity) {
+    if constexpr (Stippled) {
+        if ((from & 1) != keepParity) ++from;
+        for (int32_t j = from; j < to; j += 2) {
+            uint16_t c = palette[src[j]];
+            if constexpr (Tinted) c = table[c];
+            if (c) dst[j] = c;
+        }
+    } else {
+        for (int32_t j = from; j < to; ++j) {
+            uint16_t c = palette[src[j]];
+            if constexpr (Tinted) c = table[c];
+            dst[j] = c ? c : dst[j];
+        }
+    }
+}
+
+template <bool Tinted, bool Stippled>
+void DrawRows(const FrameView& f, uint16_t* target, int32_t pitchPixels, int32_t x, int32_t y, const PicRect& clip,
+              const uint16_t* palette, const uint16_t* table) {
+    // A frame's index 0 is transparent only while its colour is 0; otherwise every pixel is walked.
+    const bool useRuns = f.runs && palette[0] == 0;
+    for (int32_t row = clip.Top; row < clip.Bottom; ++row) {
+        const uint8_t* src = f.pixels + size_t(row) * size_t(f.width);
+        uint16_t* dst = target + ptrdiff_t(y + row) * pitchPixels + x; // dst[j] is frame column j
+        // Target x + y of column j is x + y + row + j; the kept pixels have it odd.
+        const int32_t keepParity = (x + y + row + 1) & 1;
+        if (!useRuns) {
+            DrawSpan<Tinted, Stippled>(src, dst, clip.Left, clip.Right, palette, table, keepParity);
+            continue;
+        }
+        const PixelRun* run = f.runs->runs.data() + f.runs->rowStart[size_t(row)];
+        const PixelRun* end = f.runs->runs.data() + f.runs->rowStart[size_t(row) + 1];
+        for (; run != end; ++run) {
+            const int32_t from = std::max(run->left, clip.Left), to = std::min(run->right, clip.Right);
+            if (from < to) DrawSpan<Tinted, Stippled>(src, dst, from, to, palette, table, keepParity);
+        }
+    }
+}
+
+} // namespace
+
+void BuildTintTables() { std::call_once(tintsBuilt, Build); }
+
+const uint16_t* TintTable(int32_t number) {
+    if (number < 1 || number > TintTableCount) return nullptr;
+    BuildTintTables();
+    const TintStore& s = Store();
+    return s.built[number] ? s.built[number].get() : s.zeros.get();
+}
+
+TintChoice DecodeTintCode(int32_t t, bool stipple) {
+    if (t >= 31) return {t % 10 + 20, true};
+    if (t >= 21) return {t, stipple};
+    if (t >= 10) return {t % 10, true};
+    return {std::max(t, 0), stipple};
+}
+
+void IndexRuns::Build(const uint8_t* pixels, int32_t width, int32_t height) {
+    rowStart.assign(1, 0);
+    runs.clear();
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* row = pixels + size_t(y) * size_t(width);
+        int32_t x = 0;
+        while (x < width) {
+            while (x < width && row[x] == 0) ++x;
+            const int32_t left = x;
+            while (x < width && row[x] != 0) ++x;
+            if (x > left) runs.push_back({left, x});
+        }
+        rowStart.push_back(uint32_t(runs.size()));
+    }
+    runs.shrink_to_fit();
+}
+
+void DrawFrameDirect(Tzor_PlainPic& target, int32_t x, int32_t y, const FrameView& f, const uint16_t* palette,
+                     const uint16_t* table, bool stipple, void* owner) {
+    if (!target.Loaded || !target.Pixels || !f.pixels || f.width <= 0 || f.height <= 0) return;
+    const PicRect clip = ClipToDestination(x, y, f.width, f.height, target.Width, target.Height);
+    if (clip.Empty()) return;
+    uint16_t* px = target.Pixels;
+    const int32_t pitch = target.Pitch / 2;
+    if (table)
+        (stipple ? DrawRows<true, true> : DrawRows<true, false>)(f, px, pitch, x, y, clip, palette, table);
+    else
+        (stipple ? DrawRows<false, true> : DrawRows<false, false>)(f, px, pitch, x, y, clip, palette, table);
+    // The hit point counts only on a pixel this draw wrote.
+    const int64_t hx = int64_t(SpriteHitX) - x, hy = int64_t(SpriteHitY) - y;
+    if (hx < clip.Left || hx >= clip.Right || hy < clip.Top || hy >= clip.Bottom) return;
+    if (stipple && ((int64_t(SpriteHitX) + SpriteHitY) & 1) == 0) return;
+    uint16_t c = palette[f.pixels[size_t(hy) * size_t(f.width) + size_t(hx)]];
+    if (table) c = table[c];
+    if (c) ObjectUnderPointer = owner;
+}
+
+// ---- Tsernmem8bit --------------------------------------------------------------------------------------
+
+void Tsernmem8bit::SetCapacity(int32_t width, int32_t height) {
+    capacityWidth_ = std::max(width, 0);
+    capacityHeight_ = std::max(height, 0);
+    const int64_t bytes = int64_t(capacityWidth_) * capacityHeight_ * 2 + 8;
+    if (bytes == bufferBytes_ && pixels_) return;
+    bufferBytes_ = bytes;
+    pixels_ = std::make_unique<uint16_t[]>(size_t(bytes / 2));
+    width_ = height_ = 0;
+}
+
+bool Tsernmem8bit::Fits(int64_t width, int64_t height) const {
+    return pixels_ && width >= 0 && height >= 0 && width * height <= int64_t(capacityWidth_) * capacityHeight_;
+}
+
+bool Tsernmem8bit::Expand(int32_t x, int32_t y, int32_t tintCode, const uint16_t* palette, const uint8_t* pixels,
+                          int32_t width, int32_t height, bool stipple) {
+    width_ = height_ = 0;
+    if (!Fits(width, height)) return false;
+    const TintChoice tint = DecodeTintCode(tintCode, stipple);
+    const uint16_t* table = tint.table ? TintTable(tint.table) : nullptr;
+    uint16_t* out = pixels_.get();
+    for (int32_t i = 0; i < height; ++i) {
+        const uint8_t* row = pixels + size_t(i) * size_t(width);
+        for (int32_t j = 0; j < width; ++j) {
+            uint16_t c = palette[row[j]];
+            if (table) c = table[c];
+            if (tint.stipple && ((i + j + x + y) & 1) == 0) c = 0;
+            *out++ = c;
+        }
+    }
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+bool Tsernmem8bit::ExpandSmall(int32_t x, int32_t y, int32_t tintCode, const uint16_t* palette,
+                               const uint8_t* pixels, int32_t width, int32_t height, bool stipple) {
+    width_ = height_ = 0;
+    if (!Fits(width, height)) return false;
+    const bool stippled = stipple || tintCode == 10;
+    const uint16_t* table = !stippled && tintCode >= 1 && tintCode <= TintTableCount ? TintTable(tintCode) : nullptr;
+    uint16_t* out = pixels_.get();
+    int32_t k = 0;
+    for (int32_t i = 0; i < height; ++i) {
+        if (i % 4 == 0) continue;
+        const uint8_t* row = pixels + size_t(i) * size_t(width);
+        int32_t m = 0;
+        for (int32_t j = 0; j < width; ++j) {
+            if (j % 4 == 0) continue;
+            uint16_t c = palette[row[j]];
+            if (stippled)
+                c = ((k + m + x + y) & 1) ? c : 0;
+            else if (table)
+                c = table[c];
+            *out++ = c;
+            ++m;
+        }
+        ++k;
+    }
+    width_ = width - (width + 3) / 4;
+    height_ = height - (height + 3) / 4;
+    return true;
+}
+
+void Tsernmem8bit::DrawTo(int32_t x, int32_t y, Tzor_PlainPic& target, bool keyFlag, void* owner) {
+    picture_.Pixels = pixels_.get();
+    picture_.Width = width_;
+    picture_.Height = height_;
+    picture_.Pitch = 2 * width_;
+    picture_.Loaded = pixels_ != nullptr;
+    picture_.SetKeyFlag(keyFlag);
+    if (keyFlag) picture_.SetKeyColour(0);
+    if (width_ > 0 && height_ > 0) target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, picture_, keyFlag);
+}
+
+bool Tsernmem8bit::CopyToBitmap(Tzor_PlainPic& bitmap, bool keyed) const {
+    if (!bitmap.Loaded || bitmap.Width < width_ || bitmap.Height < height_) return false;
+    for (int32_t i = 0; i < height_; ++i) {
+        const uint16_t* src = pixels_.get() + size_t(i) * size_t(width_);
+        uint16_t* dst = bitmap.Row(i);
+        if (!keyed) {
+            std::memcpy(dst, src, size_t(width_) * 2);
+            continue;
+        }
+        for (int32_t j = 0; j < width_; ++j) dst[j] = src[j] ? src[j] : dst[j];
+    }
+    return true;
+}

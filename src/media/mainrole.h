@@ -1,0 +1,211 @@
+#pragma once
+// Tmainrole, the one sprite composer: it keeps the role archives open, holds the role palettes, the
+// equipment sprite codes, the 8-bit frame buffer and the three frame caches (bodies and their shadows,
+// equipment layers, figures), and draws player characters (a body and up to three equipment layers over
+// a ground shadow) and NPC, monster and object figures into pictures or onto a surface.
+//
+// Made once at start-up (make<Tmainrole>(item records)); the budgets follow the memory tier.
+#include <array>
+#include <functional>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "media/mmxutil.h"
+#include "media/role_files.h"
+#include "media/sprite_buffer.h"
+#include "media/sprite_cache.h"
+#include "media/zor_graph.h"
+#include "platform/surface.h"
+
+class Tzor_MrgFile;
+
+inline constexpr int32_t BodyCacheSlots = 400;
+inline constexpr int32_t LayerCacheSlots = 300;
+inline constexpr int32_t FigureCacheSlots = 300;
+inline constexpr int32_t RoleFramesPerSlot = 15;
+inline constexpr int32_t FigureFramesPerSlot = 20;
+
+// What a player-type character looks like in one drawing.
+struct RoleLooks {
+    int32_t model = 0;
+    int32_t action = 0;
+    int32_t direction = 0;
+    int32_t frame = 0;
+    std::array<int16_t, 3> items{}; // item 1 is the outfit: 0 the default outfit, -2 none
+    int32_t tint = 0;
+};
+// How it is drawn.
+struct RoleDrawing {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t lift = 0;
+    int32_t shadowStyle = 0;
+    bool drawShadow = false;
+    bool drawLayers = true;
+    bool skipBody = false;
+};
+
+// One figure drawing (NPCs, monsters, objects, effects).
+struct FigureDrawing {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t lift = 0;
+    int32_t shadowStyle = 0;
+    bool drawShadow = true;
+    bool drawBody = true;
+    bool stipple = false;
+    int32_t tint = 0;
+    int32_t frame = 0;
+    int32_t direction = 0;
+    int32_t kind = 1;
+    int32_t figure = 0;
+};
+
+// The entries of a character drawing in order: 0 the body, k the equipment item k.
+std::array<int32_t, 4> LayerOrder(int32_t model, int32_t direction);
+
+class Tmainrole {
+  public:
+    // Builds the recolour tables, the 700 × 700 frame buffer, the empty caches (tier-0 budgets until
+    // SetBudgets), the role palettes (InOutError when one of the three required files is missing), the
+    // equipment codes from the item records, and opens the 65 role archives.
+    explicit Tmainrole(std::span<const std::string> itemRecords = {});
+    ~Tmainrole();
+    Tmainrole(const Tmainrole&) = delete;
+    Tmainrole& operator=(const Tmainrole&) = delete;
+
+    // Requires "dat\item3.dat" under the data root (else a message box and an empty table), then fills the
+    // codes from the loaded item table's records.
+    void LoadEquipmentCodes(std::span<const std::string> itemRecords);
+    EquipmentLayer GetEquipmentCode(uint16_t item, int32_t model) const { return codes_.Lookup(item, model); }
+    EquipSpriteCodes& Codes() { return codes_; }
+
+    void SetBudgets(int64_t bodyFrames, int64_t equipmentLayers, int64_t figures);
+
+    // ---- the caches -------------------------------------------------------------------------------
+    int32_t LoadBodyFrames(int32_t model, int32_t action, bool shadow, int32_t direction);
+    // The layer of item on the model; variant receives the palette variant of its code.
+    int32_t LoadLayerFrames(int32_t model, int32_t action, uint16_t item, int32_t direction, int32_t& variant);
+    int32_t LoadFigureFrames(int32_t figure, int32_t kind, int32_t direction);
+    void FreeBodySlot(int32_t slot) { body_.Free(slot); }
+    void FreeLayerSlot(int32_t slot) { layers_.Free(slot); }
+    void FreeFigureSlot(int32_t slot) { figures_.Free(slot); }
+    void PurgeBodyCache() { body_.Purge(); }
+    void PurgeLayerCache() { layers_.Purge(); }
+    void PurgeFigureCache() { figures_.Purge(); }
+    // The first role palette of that name (compared upper case); 0 when none has it.
+    int32_t FindLayerPalette(std::string_view name) const;
+    SpriteFrameCache& BodyCache() { return body_; }
+    SpriteFrameCache& LayerCache() { return layers_; }
+    SpriteFrameCache& FigureCache() { return figures_; }
+    const std::vector<RolePalette>& RolePalettes() const { return palettes_; }
+    Tsernmem8bit& Buffer() { return buffer_; }
+
+    // ---- player characters ------------------------------------------------------------------------
+    void DrawRole(const RoleDrawing& d, const RoleLooks& looks, Tzor_PlainPic& target, void* owner);
+    void DrawRoleSmall(const RoleDrawing& d, const RoleLooks& looks, Tzor_PlainPic& target, void* owner);
+    // Onto a surface for windows and previews: no shadow, layers always drawn; an empty clip rectangle
+    // draws whole frames, another only their parts inside it.
+    void DrawRoleToSurface(int32_t x, int32_t y, bool skipBody, const RoleLooks& looks, const PicRect& clip,
+                           const platform::PixelView& surface, void* owner);
+    static int32_t ModelToFigure(int32_t model);
+
+    // ---- figures ----------------------------------------------------------------------------------
+    void DrawFigureFrame(int32_t x, int32_t y, bool stipple, int32_t tint, Tzor_PlainPic& target, int32_t frame,
+                         int32_t direction, int32_t kind, int32_t figure, void* owner);
+    void DrawFigure(const FigureDrawing& f, Tzor_PlainPic& target, void* owner);
+    void DrawFigureFrameSmall(int32_t x, int32_t y, bool stipple, int32_t tint, Tzor_PlainPic& target,
+                              int32_t frame, int32_t direction, int32_t kind, int32_t figure, void* owner);
+    void DrawFigureSmall(const FigureDrawing& f, Tzor_PlainPic& target, void* owner);
+    void DrawFigureSmallShadowed(const FigureDrawing& f, Tzor_PlainPic& target, void* owner);
+    void DrawFigureToSurface(int32_t x, int32_t y, int32_t tint, const PicRect& clip,
+                             const platform::PixelView& surface, int32_t frame, int32_t direction, int32_t kind,
+                             int32_t figure);
+
+    // The merged pictures (whole characters, unstippled figure frames; see DrawRole): how many are kept and
+    // their bytes; the budget is fixed.
+    size_t ComposedCount() const;
+    // Off: characters are drawn layer by layer and figures straight from their frames (for memory-tight
+    // runs and for measuring).
+    void SetComposing(bool on) { composing_ = on; }
+    int64_t ComposedBytes() const;
+    static constexpr int64_t ComposedBudget = 4 << 20;
+
+  private:
+    // One entry of a drawing, ready to draw: the frame, where it goes relative to the anchor and the
+    // colours it is drawn with.
+    struct Layer {
+        std::shared_ptr<const DecodedFrames> keep; // the frames stay while the drawing uses them
+        FrameView frame;
+        int32_t x = 0;
+        int32_t y = 0;
+        const uint16_t* palette = nullptr;
+    };
+    // A merged picture (a character's body and layers in their order, or one figure frame): the same
+    // pixels the entries would draw one over the other, drawn with one keyed blit through its run form.
+    struct Composed {
+        Tzor_PlainPic picture;
+        int32_t x = 0; // its top-left relative to the anchor
+        int32_t y = 0;
+        int64_t bytes = 0;
+        uint64_t lastUse = 0;
+    };
+    struct ComposedKey {
+        std::array<int32_t, 9> v{};
+        friend bool operator==(const ComposedKey&, const ComposedKey&) = default;
+    };
+    struct ComposedKeyHash {
+        size_t operator()(const ComposedKey& k) const;
+    };
+    Tzor_MrgFile& Archive(std::string_view name);
+    // The frame of a figure that DrawFigureFrame and its small twin would draw: slot lookups with the
+    // kind fallbacks. Null when every lookup fails.
+    std::shared_ptr<const DecodedFrames> FigureSlot(int32_t figure, int32_t& kind, int32_t& frame, int32_t direction);
+    int32_t CollectLayers(const RoleLooks& looks, bool skipBody, bool drawLayers, std::array<Layer, 4>& out);
+    void DrawRoleShadow(const RoleDrawing& d, const RoleLooks& looks, int32_t action, int32_t direction,
+                        int32_t anchorY, bool small, Tzor_PlainPic& target, void* owner);
+    const Composed* ComposeRole(const RoleLooks& looks, int32_t action, int32_t direction, bool skipBody,
+                                bool drawLayers);
+    // The merged picture of the key, when kept.
+    const Composed* FindComposed(const ComposedKey& key);
+    // Merges the layers collect gives, in order, and keeps the picture under the key.
+    using LayerSource = std::function<int32_t(std::array<Layer, 4>&)>;
+    const Composed* Merged(const ComposedKey& key, const LayerSource& collect, int32_t tintCode);
+
+    Tsernmem8bit buffer_;
+    SpriteFrameCache body_{BodyCacheSlots, RoleFramesPerSlot};
+    SpriteFrameCache layers_{LayerCacheSlots, RoleFramesPerSlot};
+    SpriteFrameCache figures_{FigureCacheSlots, FigureFramesPerSlot};
+    std::vector<RolePalette> palettes_;
+    EquipSpriteCodes codes_;
+    std::vector<std::pair<std::string, std::unique_ptr<Tzor_MrgFile>>> archives_;
+    std::unordered_map<std::string, Tzor_MrgFile*> archiveByName_;
+    std::unordered_map<ComposedKey, std::unique_ptr<Composed>, ComposedKeyHash> composed_;
+    int64_t composedBytes_ = 0;
+    uint64_t composedClock_ = 0;
+    bool composing_ = true;
+};
+
+// The per-figure placement table shared by every figure drawing: position (dx, dy, three quarters of it
+// when not full size unless the row says otherwise), kind, direction, frame and the figure number itself
+// may change. Returns true when the figure gets no ground shadow. Steps the shared phase counter for the
+// animated composite figures.
+bool AdjustFigurePlacement(int32_t& x, int32_t& y, int32_t& figure, bool fullSize, int32_t& frame,
+                           int32_t& direction, int32_t& kind);
+// The frame a figure's animation shows for frame f in the kind (its animation length).
+int32_t NormaliseFigureFrame(int32_t figure, int32_t kind, int32_t frame);
+// The phase counter of the animated composite figures (tests set it).
+extern int32_t FigurePhaseCounter;
+
+// The NPC picture holder of the figure module: made when the program starts, freed when it ends; nothing
+// draws from it.
+struct Tzor_NPCRole {
+    int32_t count = 0;
+    std::unique_ptr<Tzor_MemSur> owned;
+    std::array<Tzor_Mem8bit, 20> slots;
+};
+extern Tzor_NPCRole NPCRoleHolder;

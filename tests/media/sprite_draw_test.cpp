@@ -1,0 +1,378 @@
+// Character and figure drawing: which packs a drawing reads (actions, directions, the default outfit),
+// where the frames land (anchors, shadows, placement corrections), the layer order, the hit test, the
+// merged character pictures, and a golden picture of an equipped character and an NPC.
+#include <gtest/gtest.h>
+
+#include "media/mainrole.h"
+#include "media/zor_graph.h"
+#include "sprite_fixture.h"
+#include "support/golden.h"
+
+namespace {
+
+using spritefix::DotPack;
+using spritefix::Find;
+
+// Frames of 2 × 2 pixels, for the three-quarter-size draws, which keep only the bottom-right pixel of each.
+std::string QuadPack(int frames, uint16_t colour, int16_t x = 0, int16_t y = 0) {
+    return DotPack(frames, colour, x, y, 2);
+}
+
+class Drawing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        data.Archive("role/boy01.mrg", {{"role\\m10000.cp1", DotPack(4, 0x1100)},
+                                        {"role\\m10000.cp5", DotPack(4, 0x1500)},
+                                        {"role\\m10000.cp2", DotPack(4, 0x1200, 0, 7)},
+                                        {"role\\b10s.cp1", QuadPack(4, 0x0900, -1, 0)},
+                                        {"role\\m1MA01.cp1", DotPack(1, 0)},
+                                        {"role\\m1WA01.cp1", DotPack(1, 0)},
+                                        {"role\\m1HA01.cp1", DotPack(1, 0)}});
+        data.Archive("role/boy03.mrg", {{"role\\m30000.cp4", DotPack(1, 0x3400)},
+                                        {"role\\m3MA01.cp1", DotPack(1, 0)},
+                                        {"role\\m3WA01.cp1", DotPack(1, 0)},
+                                        {"role\\m30000.cp1", DotPack(1, 0x3100)}});
+        data.Archive("role/boy07.mrg", {{"role\\m70000.cp2", DotPack(1, 0x7200)}});
+        data.Archive("role/boy11.mrg", {{"role\\b20000.cp4", DotPack(1, 0x2400)}});
+        data.Archive("role/npc11.mrg", {{"role\\10571w.cp", DotPack(8, 0x5700)},
+                                        {"role\\10001w.cp", DotPack(8, 0x6100)},
+                                        {"role\\20484w.cp", DotPack(8, 0x6200)},
+                                        {"role\\41010w.cp", DotPack(8, 0x6300)},
+                                        {"role\\41010.cp", DotPack(1, 0x6400)},
+                                        {"role\\65005.cp", DotPack(1, 0x6500)},
+                                        {"role\\65007.cp", DotPack(1, 0x6700)},
+                                        {"role\\66002.cp", DotPack(1, 0x6800)},
+                                        {"role\\66003.cp", DotPack(1, 0x6900)}});
+        data.Archive("role/npc12.mrg", {{"role\\10002w.cp", QuadPack(8, 0x7100)},
+                                        {"role\\65005.cp", QuadPack(1, 0x7500)},
+                                        {"role\\66002.cp", QuadPack(1, 0x7600)}});
+        std::vector<std::string> items = {fixtures::ItemSpriteRecord(21, "", "ma0102"),
+                                          fixtures::ItemSpriteRecord(22, "", "wa0103"),
+                                          fixtures::ItemSpriteRecord(23, "", "ha0104")};
+        role = std::make_unique<Tmainrole>(items);
+        scene.SetSize(200, 200);
+        Clear();
+    }
+    void Clear() { std::fill(scene.Pixels, scene.Pixels + 200 * 200, uint16_t(0)); }
+    void Role(RoleLooks looks, RoleDrawing d = {}) {
+        d.x = d.x ? d.x : 100;
+        d.y = d.y ? d.y : 100;
+        role->DrawRole(d, looks, scene, &owner);
+    }
+    static RoleLooks Looks(int model, int action, int direction = 0, std::array<int16_t, 3> items = {-2, 0, 0}) {
+        RoleLooks l;
+        l.model = model;
+        l.action = action;
+        l.direction = direction;
+        l.items = items;
+        return l;
+    }
+    spritefix::SpriteData data;
+    std::unique_ptr<Tmainrole> role;
+    Tzor_PlainPic scene;
+    int owner = 0;
+};
+
+TEST_F(Drawing, ActionsDirectionsAndModelsPickTheirPacks) {
+    struct Case {
+        int model, action, direction;
+        uint16_t colour; // 0: nothing drawn
+        int anchor;      // the anchor's height above y
+    } cases[] = {
+        {1, 5, 0, 0x1500, 56},          // models 1, 2 and 128 keep every action
+        {3, 5, 0, 0x3400, 50},          // others draw actions 5 and 6 as 4 (model 3 sits 6 lower)
+        {7, 3, 0, 0x7200, 56},          // models 6 … 8 draw action 3 as 2
+        {21, 2, 0, 0x2400, 56},         // models 20 … 25 draw actions 2 and 3 as 4
+        {1, 1, 9, 0x1100 + 4 * 16, 56}, // a direction outside 0 … 7 is drawn as 4
+        {19, 1, 0, 0, 0},
+        {26, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        Role(Looks(c.model, c.action, c.direction));
+        if (c.colour == 0) {
+            EXPECT_EQ(spritefix::CountNonZero(scene), 0) << c.model;
+            continue;
+        }
+        EXPECT_EQ(Find(scene, c.colour), std::make_pair(100, 100 - c.anchor)) << c.model;
+    }
+    // Figure-like models are drawn as their figure, at the figure's anchor.
+    Clear();
+    Role(Looks(250, 1));
+    EXPECT_EQ(Find(scene, 0x5700), std::make_pair(100, 48));
+}
+
+TEST_F(Drawing, LayersFollowTheirOrderAndTheOutfitRules) {
+    struct Case {
+        int model;
+        std::array<int16_t, 3> items;
+        bool skipBody;
+        uint16_t top;
+    } cases[] = {
+        {1, {21, 22, 23}, false, 0x2024}, // hat on top (palette M1HA01, variant 4)
+        {1, {21, 22, 0}, false, 0x2013},  // model 1: body, 1, 2, 3
+        {3, {21, 22, 0}, false, 0x2032},  // model 3: body, 2, 1, 3
+        {1, {0, 0, 0}, false, 0x2001},    // the default outfit MA01, variant 1
+        {1, {-2, 0, 0}, false, 0x1100},   // no outfit: the body shows
+        {1, {-2, 0, 0}, true, 0},         // and without the body nothing
+    };
+    for (const Case& c : cases) {
+        Clear();
+        RoleDrawing d;
+        d.skipBody = c.skipBody;
+        Role(Looks(c.model, 1, 0, c.items), d);
+        const int y = c.model == 3 ? 50 : 44;
+        EXPECT_EQ(scene.PixelAt(100, y), c.top) << c.model << " " << c.items[0];
+    }
+    EXPECT_EQ(LayerOrder(3, 2), (std::array<int32_t, 4>{0, 2, 1, 3}));
+    EXPECT_EQ(LayerOrder(1, 2), (std::array<int32_t, 4>{0, 1, 2, 3}));
+}
+
+TEST_F(Drawing, ShadowsSitUnderTheCharactersOwnBody) {
+    // Style 0: the shadow pack (2 × 2 from x - 1), stippled by the place it lands on: odd x + y show.
+    RoleDrawing d;
+    d.drawShadow = true;
+    Role(Looks(1, 1, 0), d);
+    EXPECT_EQ(scene.PixelAt(99, 44), 0x0900);
+    EXPECT_EQ(scene.PixelAt(100, 44), 0x1100); // the body covers the shadow there
+    EXPECT_EQ(scene.PixelAt(99, 45), 0);
+    EXPECT_EQ(scene.PixelAt(100, 45), 0x0900);
+    Clear();
+    d.x = 101;
+    Role(Looks(1, 1, 0), d);
+    EXPECT_EQ(scene.PixelAt(100, 44), 0);
+    EXPECT_EQ(scene.PixelAt(100, 45), 0x0900);
+    // Styles 1 … 3: the ground-shadow figure 15 below the anchor plus the body frame's own y offset (7 in
+    // action 2), even when another body is in the first cache slot.
+    Clear();
+    d = {};
+    d.drawShadow = true;
+    d.shadowStyle = 1;
+    Role(Looks(1, 1, 0), d);
+    Clear();
+    Role(Looks(1, 2, 0), d);
+    EXPECT_EQ(Find(scene, 0x6800), std::make_pair(100, 100 - 56 + 15 + 7));
+    Clear();
+    d.shadowStyle = 4;
+    Role(Looks(1, 2, 0), d);
+    EXPECT_EQ(Find(scene, 0x6800), std::make_pair(100, 100 - 56 + 51));
+}
+
+TEST_F(Drawing, MergedCharactersDrawTheSamePixelsAndHitOnlyDrawnOnes) {
+    RoleLooks looks = Looks(1, 1, 0, {21, 22, 23});
+    Role(looks);
+    Role(looks);
+    EXPECT_EQ(role->ComposedCount(), 1u);
+    // The hit point on the drawn pixel finds the owner; one beside it does not.
+    ObjectUnderPointer = nullptr;
+    SpriteHitX = 101, SpriteHitY = 44;
+    Role(looks);
+    EXPECT_EQ(ObjectUnderPointer, nullptr);
+    SpriteHitX = 100;
+    Role(looks);
+    EXPECT_EQ(ObjectUnderPointer, &owner);
+    // A stippling tint draws the layers one by one: every other place keeps its background.
+    looks.tint = 17;
+    Clear();
+    Role(looks);
+    EXPECT_EQ(role->ComposedCount(), 1u);
+    EXPECT_EQ(scene.PixelAt(100, 44), 0); // 100 + 44 is even: stippled out
+    ObjectUnderPointer = nullptr;
+    SpriteHitX = SpriteHitY = 0;
+}
+
+TEST_F(Drawing, ThreeQuarterSizeScalesOffsetsAndAnchors) {
+    data.Archive("role/boy02.mrg", {{"role\\m20000.cp1", QuadPack(1, 0x2100, 8, -8)}});
+    role = std::make_unique<Tmainrole>();
+    role->DrawRoleSmall(RoleDrawing{100, 100}, Looks(2, 1), scene, &owner);
+    EXPECT_EQ(Find(scene, 0x2100), std::make_pair(100 + 6, 100 - 42 - 6));
+    EXPECT_EQ(spritefix::CountNonZero(scene), 1);
+}
+
+TEST_F(Drawing, SurfaceDrawingClipsUnscaled) {
+    data.Archive("role/boy02.mrg", {{"role\\m20000.cp1", QuadPack(1, 0x2100)}});
+    role = std::make_unique<Tmainrole>();
+    platform::Surface surface(200, 200);
+    surface.Fill(0x0101);
+    role->DrawRoleToSurface(100, 100, false, Looks(2, 1), PicRect{}, surface.View(), nullptr);
+    EXPECT_EQ(surface.PixelAt(101, 45), 0x2100);
+    EXPECT_EQ(surface.PixelAt(102, 45), 0x0101);
+    surface.Fill(0x0101);
+    role->DrawRoleToSurface(100, 100, false, Looks(2, 1), PicRect{0, 0, 101, 200}, surface.View(), nullptr);
+    EXPECT_EQ(surface.PixelAt(100, 44), 0x2100);
+    EXPECT_EQ(surface.PixelAt(101, 44), 0x0101);
+    // Figure-like models go to the figure's surface drawing, whole whatever the clip (10571: 13 lower).
+    surface.Fill(0x0101);
+    role->DrawRoleToSurface(100, 100, false, Looks(250, 1), PicRect{0, 0, 1, 1}, surface.View(), nullptr);
+    EXPECT_EQ(surface.PixelAt(100, 100 - 52 + 13), 0x5700);
+}
+
+// ---- figures ----------------------------------------------------------------------------------------------
+
+TEST(FigureTables, FramesAndPlacements) {
+    EXPECT_EQ(NormaliseFigureFrame(10001, 3, 25), 5);
+    EXPECT_EQ(NormaliseFigureFrame(10001, 1, 25), 1);
+    EXPECT_EQ(NormaliseFigureFrame(10675, 3, 14), 1);
+    EXPECT_EQ(NormaliseFigureFrame(44092, 1, 15), 5);
+    EXPECT_EQ(NormaliseFigureFrame(44093, 1, 15), 7);
+    EXPECT_EQ(NormaliseFigureFrame(44093, 2, 15), 5);
+    EXPECT_EQ(NormaliseFigureFrame(20712, 1, 13), 1);
+
+    int32_t x = 0, y = 0, figure = 41010, frame = 5, direction = 3, kind = 1;
+    EXPECT_TRUE(AdjustFigurePlacement(x, y, figure, true, frame, direction, kind));
+    EXPECT_EQ(std::make_tuple(x, y, frame, direction, kind), std::make_tuple(-5, 10, 0, 0, 4));
+    x = y = 0, kind = 1;
+    AdjustFigurePlacement(x, y, figure, false, frame, direction, kind);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(-3, 7));
+    // The ten-frame effects shift in full at both sizes, by kind.
+    x = y = 0, figure = 41052, kind = 2, frame = 4;
+    EXPECT_TRUE(AdjustFigurePlacement(x, y, figure, false, frame, direction, kind));
+    EXPECT_EQ(std::make_tuple(x, y, frame, kind), std::make_tuple(-20, -52, 9, 3));
+    x = y = 0, figure = 20503, kind = 1;
+    EXPECT_FALSE(AdjustFigurePlacement(x, y, figure, false, frame, direction, kind));
+    EXPECT_EQ(y, 20);
+
+    std::vector<int32_t> shown;
+    FigurePhaseCounter = 0;
+    for (int i = 0; i < 4; ++i) {
+        int32_t f = 42011;
+        AdjustFigurePlacement(x, y, f, true, frame, direction, kind);
+        shown.push_back(f);
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{420111, 420111, 420111, 420112}));
+    shown.clear();
+    FigurePhaseCounter = 0;
+    for (int i = 0; i < 12; ++i) {
+        int32_t f = 42001;
+        AdjustFigurePlacement(x, y, f, true, frame, direction, kind);
+        if (shown.empty() || shown.back() != f) shown.push_back(f);
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{420011, 420012, 420013, 420011}));
+    FigurePhaseCounter = 0;
+}
+
+TEST_F(Drawing, FiguresGetTheirGroundShadowsAndCorrections) {
+    FigureDrawing f;
+    f.x = 100, f.y = 151, f.figure = 10001, f.kind = 1;
+    role->DrawFigure(f, scene, &owner);
+    EXPECT_EQ(Find(scene, 0x6100), std::make_pair(100, 99)); // body at y - 52
+    EXPECT_EQ(Find(scene, 0x6500), std::make_pair(96, 83));  // common shadow at (x - 4, y - 68), stippled
+    // Frame 11 of kind 3 without an attack pack: the walk pack, frame 3.
+    Clear();
+    f.kind = 3, f.frame = 11, f.drawShadow = false;
+    role->DrawFigure(f, scene, &owner);
+    EXPECT_EQ(Find(scene, 0x6100 + 3), std::make_pair(100, 99));
+    // Style 1: the ground-shadow figure at y' + 70.
+    Clear();
+    f.kind = 1, f.frame = 0, f.drawShadow = true, f.shadowStyle = 1;
+    role->DrawFigure(f, scene, &owner);
+    EXPECT_EQ(Find(scene, 0x6800), std::make_pair(100, 169));
+    // Figure 20484 facing 5: directional shadow 65007 at (x - 2, y - 38), itself 15 higher.
+    Clear();
+    f = {};
+    f.x = 100, f.y = 150, f.figure = 20484, f.kind = 1, f.direction = 5;
+    role->DrawFigure(f, scene, &owner);
+    EXPECT_EQ(Find(scene, 0x6700), std::make_pair(98, 150 - 38 - 15));
+    EXPECT_EQ(Find(scene, 0x6200 + 5 * 16), std::make_pair(100, 150 - 52 - 20));
+    // A static picture: no shadow, kind 4, shifted.
+    Clear();
+    f.figure = 41010, f.direction = 3;
+    role->DrawFigure(f, scene, &owner);
+    EXPECT_EQ(Find(scene, 0x6400), std::make_pair(95, 108));
+    EXPECT_EQ(spritefix::CountNonZero(scene), 1);
+    // A kind outside 1 … 3 draws nothing at all; the frame drawer draws the static picture.
+    Clear();
+    f.kind = 4;
+    role->DrawFigure(f, scene, &owner);
+    EXPECT_EQ(spritefix::CountNonZero(scene), 0);
+    role->DrawFigureFrame(100, 100, false, 0, scene, 0, 0, 4, 41010, &owner);
+    EXPECT_EQ(Find(scene, 0x6400), std::make_pair(100, 100));
+}
+
+TEST_F(Drawing, ThreeQuarterSizeFiguresAndShadows) {
+    // Frames of 2 × 2, which keep one pixel at three-quarter size.
+    data.Archive("role/npc11.mrg", {{"role\\65005.cp", QuadPack(1, 0x7500)}, {"role\\66002.cp", QuadPack(1, 0x7600)}});
+    role = std::make_unique<Tmainrole>();
+    FigureDrawing f;
+    f.x = 100, f.y = 150, f.figure = 10002, f.kind = 1;
+    role->DrawFigureSmall(f, scene, &owner);
+    // The body at y - 12, then the frame drawer's own 39 higher; the common shadow at (x - 4, y - 20).
+    EXPECT_EQ(Find(scene, 0x7100), std::make_pair(100, 150 - 12 - 39));
+    EXPECT_EQ(Find(scene, 0x7500), std::make_pair(96, 150 - 20 - 39));
+    Clear();
+    f.shadowStyle = 1;
+    role->DrawFigureSmall(f, scene, &owner);
+    EXPECT_EQ(Find(scene, 0x7100), std::make_pair(100, 150 - 4 - 39));
+    // Style 1's figure is drawn at full size at (x, y + 16): its 2 × 2 frame shows whole.
+    EXPECT_EQ(Find(scene, 0x7600), std::make_pair(100, 166));
+    // The lighter drawing stipples its body; frame 11 of kind 1 shows frame 3.
+    Clear();
+    f = {};
+    f.x = 100, f.y = 150, f.figure = 10002, f.kind = 1, f.frame = 11, f.drawShadow = false;
+    role->DrawFigureSmallShadowed(f, scene, &owner);
+    EXPECT_EQ(Find(scene, 0x7100 + 3), std::make_pair(100, 150 - 4 - 39));
+    Clear();
+    f.x = 101; // 1 × 1 after reduction, stippled out at an even x + y
+    role->DrawFigureSmallShadowed(f, scene, &owner);
+    EXPECT_EQ(spritefix::CountNonZero(scene), 0);
+}
+
+// ---- golden ------------------------------------------------------------------------------------------------
+
+TEST(SpriteGolden, EquippedCharacterAndNpcInTwoDirectionsAtBothSizes) {
+    spritefix::SpriteData data;
+    using fixtures::ArtFrames;
+    using fixtures::ArtPart;
+    auto pack = [](ArtPart part, int frames, uint32_t hue) {
+        return fixtures::BuildFramePack(ArtFrames(part, frames), fixtures::ArtPalette(hue));
+    };
+    data.Archive("role/boy01.mrg", {{"role\\m10000.cp1", pack(ArtPart::Body, 8, 0)},
+                                    {"role\\b10s.cp1", pack(ArtPart::Shadow, 8, 0)},
+                                    {"role\\m1MA01.cp1", pack(ArtPart::Robe, 8, 0)},
+                                    {"role\\m1WA01.cp1", pack(ArtPart::Weapon, 8, 0)},
+                                    {"role\\m1HA01.cp1", pack(ArtPart::Hat, 8, 0)}});
+    data.Archive("role/npc11.mrg", {{"role\\10010w.cp", pack(ArtPart::Monster, 8, 3)},
+                                    {"role\\65005.cp", pack(ArtPart::Shadow, 1, 0)}});
+    // The layers' colours come from the role palettes: the art palette with the robe in variant 2's hue.
+    std::array<fixtures::SpritePalette, 6> variants;
+    for (int v = 0; v < 6; ++v) variants[size_t(v)] = fixtures::ArtPalette(uint32_t(v));
+    std::string boy;
+    for (const char* name : {"M1MA01", "M1WA01", "M1HA01"}) boy += fixtures::RolePaletteRecord(name, variants);
+    data.dir.Write("share/role/boy01.pal", boy);
+    const std::vector<std::string> items = {fixtures::ItemSpriteRecord(21, "", "ma0102"),
+                                            fixtures::ItemSpriteRecord(22, "", "wa0100"),
+                                            fixtures::ItemSpriteRecord(23, "", "ha0104")};
+    Tmainrole role(items);
+    auto draw = [&](Tzor_PlainPic& scene) {
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) scene.Row(y)[x] = uint16_t(0x3186 + ((x / 16 + y / 16) % 2) * 0x0841);
+        RoleLooks looks;
+        looks.model = 1, looks.action = 1, looks.frame = 2, looks.items = {21, 22, 23};
+        RoleDrawing d;
+        d.drawShadow = true;
+        FigureDrawing npc;
+        npc.figure = 10010, npc.kind = 1, npc.frame = 1;
+        for (int i = 0; i < 2; ++i) {
+            looks.direction = i == 0 ? 1 : 6;
+            npc.direction = looks.direction;
+            d.x = 40 + i * 60, d.y = 90;
+            role.DrawRole(d, looks, scene, nullptr);
+            d.y = 180;
+            role.DrawRoleSmall(d, looks, scene, nullptr);
+            npc.x = 190 + i * 70, npc.y = 90;
+            role.DrawFigure(npc, scene, nullptr);
+            npc.y = 180;
+            role.DrawFigureSmall(npc, scene, nullptr);
+        }
+    };
+    Tzor_PlainPic scene(320, 200), direct(320, 200);
+    draw(scene);
+    auto r = fixtures::CompareToGolden("sprites_character_npc", scene);
+    EXPECT_TRUE(r.ok) << r.message;
+    // Merged pictures draw exactly what the layers and frames draw one by one.
+    role.SetComposing(false);
+    draw(direct);
+    EXPECT_TRUE(std::equal(scene.Pixels, scene.Pixels + 320 * 200, direct.Pixels));
+}
+
+} // namespace
