@@ -11,30 +11,19 @@
 #include "base/settings.h"
 #include "platform/clock.h"
 #include "platform/png.h"
+#include "support/client_folders.h"
 #include "support/font_writer.h"
 #include "support/golden.h"
-#include "support/jpeg_writer.h"
 #include "support/tempdir.h"
-#include "support/ui_art.h"
 
 namespace {
 
 TEST(LoginScreen, TheLauncherLineFillsTheLoginWindow) {
     TempDir dir;
-    const auto program = dir / "vizud", data = dir / "share";
-    std::filesystem::create_directories(program / "log");
+    const auto [program, data] = fixtures::WriteMinimalClientFolders(dir);
     TFileLog::SetRoot(program);
-    for (auto [name, size] : {std::pair{"role/npc31.mrg", 36'000'000}, std::pair{"role/npc32.mrg", 30'000'000}})
-        std::filesystem::resize_file(dir.Write(std::string("share/") + name, "x"), size);
-    dir.Write("share/dat/Effect.dat", "");
-    dir.Write("share/dat/DayLoginItem.dat", "");
-    fixtures::WriteUiArchives(data);
     fixtures::WriteFontFiles(data, TheSharedKeys().fontKey);
     fixtures::WriteFontOrderFiles(data, TheSharedKeys().fontOrderKey);
-    dir.Write("vizud/backpic.jpg",
-              fixtures::EncodeJpeg(fixtures::GradientPicture(800, 600, 3), 800, 600, 3, {.quality = 80}));
-    dir.Write("vizud/Other.dat", std::string("\1\1", 2));
-    dir.Write("vizud/GameSetting.ini", "[ChineseTranslate]\r\nChineseType=0\r\n");
 
     std::vector<std::string> args = {"qinglan", "-r", "qlan", "-gwsip", "127.0.0.1", "-gwsport", "6666",
                                      "-account", "tester", "-password", "secret1"};

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/display.h"
 #include "shell/contract.h"
+#include "support/client_folders.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
@@ -25,21 +26,10 @@ struct ClientFolders : ::testing::Test {
     const std::string gameSetting = "[ChineseTranslate]\r\nChineseType=0\r\n";
 
     void SetUp() override {
-        program = dir / "vizud";
-        data = dir / "share";
-        std::filesystem::create_directories(program / "log");
+        auto folders = fixtures::WriteMinimalClientFolders(dir);
+        program = folders.program;
+        data = folders.data;
         TFileLog::SetRoot(program);
-        for (auto [name, size] : {std::pair{"role/npc31.mrg", 36'000'000}, std::pair{"role/npc32.mrg", 30'000'000}})
-            std::filesystem::resize_file(dir.Write(std::string("share/") + name, "x"), size);
-        dir.Write("share/dat/Effect.dat", "");
-        dir.Write("share/dat/DayLoginItem.dat", "");
-        for (const char* name : {"role/girl.pal", "role/boy01.pal", "role/boy02.pal", "dat/item3.dat"})
-            dir.Write(std::string("share/") + name, "");
-        fixtures::WriteUiArchives(data);
-        dir.Write("vizud/backpic.jpg",
-                  fixtures::EncodeJpeg(fixtures::GradientPicture(800, 600, 3), 800, 600, 3, {.quality = 80}));
-        dir.Write("vizud/Other.dat", otherDat);
-        dir.Write("vizud/GameSetting.ini", gameSetting);
     }
     void TearDown() override { TFileLog::SetRoot("."); }
 
