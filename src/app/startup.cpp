@@ -4,6 +4,7 @@
 
 #include "app/handler_wiring.h"
 #include "app/shared_dialogs.h"
+#include "app/sound_wiring.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
 #include "base/errors.h"
@@ -14,6 +15,7 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "media/zor_db_cachepic.h"
+#include "media/sernsound.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
@@ -92,6 +94,7 @@ void TForm1::DXDraw1Initialize() {
     const uint64_t kib = installedMemoryKiB ? installedMemoryKiB() : platform::InstalledMemoryBytes() / 1024;
     memoryTier = MemoryTier(kib);
     if (options.setMemoryTier) options.setMemoryTier(memoryTier);
+    MakeSoundManager();
 }
 
 void TForm1::DXDraw1InitializeSurface() {
@@ -162,6 +165,7 @@ void TForm1::FormDestroy() {
     destroy<TEffectManager>();
     destroy<TDayLoginItemTBManager>();
     destroy<TEffectTBManager>();
+    destroy<TsoundForm>();
     WipeLauncherPassword(launcher);
     display.reset();
 }

@@ -103,6 +103,8 @@ TsoundForm::TsoundForm(const std::array<std::string, SoundArchiveCount>& paths,
             LogError("sound archive " + paths[i] + ": " + e.what());
         }
     }
+    // Nothing plays on a new manager, whatever an earlier one played.
+    CurrentMusicName.clear();
     available_ = device_ != nullptr;
     if (!available_) return;
     for (int32_t slot = 1; slot <= SlotCount; ++slot) {

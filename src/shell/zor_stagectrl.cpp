@@ -78,6 +78,7 @@ void Tzor_StageCtrl::EnterStage() {
             nextStage = NewRole;
             WireBuilder(make<Tzor_MsgSender>(FrameTick));
             EnterLoginStage();
+            Call(hooks.startLoginMusic);
             break;
         case NewRole:
             nextStage = Game;
@@ -146,7 +147,9 @@ void Tzor_StageCtrl::Tick() {
     switch (currentStage) {
         case Login:
             if (connecting && FrameTick - connectStart > LoginTimeoutMs) CloseAfterWipe();
+            Call(hooks.updateMusic);
             break;
+        case NewRole: Call(hooks.updateMusic); break;
         case Game:
             ShowPlayReminder();
             if (!addressReportSent && int32_t(FrameTick - addressReportDue) > 0) {

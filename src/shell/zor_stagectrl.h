@@ -42,6 +42,9 @@ struct StageHooks {
     std::function<bool()> captureAutoActivity;
     std::function<void()> closePokeGame;
     std::function<void()> stopMusic, updateMusic, sceneTick, assistantTick, walkPendingRoute;
+    // The login stage's music, started on entering it; updateMusic feeds it in the login and
+    // new-character stages too.
+    std::function<void()> startLoginMusic;
     std::function<void(platform::Surface& back)> drawScene;  // game stage
     // The per-character options of the own character: the file to load them from.
     std::function<void(const std::filesystem::path& file)> loadCharacterOptions;
