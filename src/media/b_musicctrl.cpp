@@ -18,8 +18,9 @@ const char* DefaultMusicName(int32_t kind) {
 
 const char* ChosenMusicName(int32_t kind) { return CustomMusicOn ? CustomMusicName.c_str() : DefaultMusicName(kind); }
 
-void PlayChosenMusic(int32_t kind) {
-    const char* name = ChosenMusicName(kind);
+void PlayChosenMusic(int32_t kind) { PlayMusicLogged(ChosenMusicName(kind)); }
+
+void PlayMusicLogged(const char* name) {
     if (!name) return;
     try {
         PlayMusic(name);

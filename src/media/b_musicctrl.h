@@ -16,6 +16,8 @@ extern std::string CustomMusicName;  // at most CustomMusicNameMax bytes
 const char* DefaultMusicName(int32_t kind);
 // The music a start plays: the custom one when chosen, else the default of the kind; null for none.
 const char* ChosenMusicName(int32_t kind);
-// Plays ChosenMusicName (nothing for none). A music entry that is not a wave is logged and stays
-// silent: a scene change or an option switch must not fail over a damaged sound file.
+// Plays ChosenMusicName (nothing for none).
 void PlayChosenMusic(int32_t kind);
+// PlayMusic of the name (nothing for null). A music entry that is not a wave is logged and stays silent:
+// a scene change, an option switch or a click must not fail over a damaged sound file.
+void PlayMusicLogged(const char* name);
