@@ -30,6 +30,7 @@
 #include "shell/main_form.h"
 #include "shell/startup_files.h"
 #include "shell/zor_stagectrl.h"
+#include "shell/zor_stagectrl_helpers.h"
 #include "text/dirtyword.h"
 #include "ui/zor_menuhandler.h"
 
@@ -83,6 +84,7 @@ void TForm1::FormCreate(int argc, char** argv) {
     if (auto* words = find<DGL_DirtyWord>())
         if (auto path = ResolveDataPath("Dat\\DirtyWord.Dat")) words->LoadFromFile(*path);
     make<TEffectManager>();
+    make<Tzor_RankUnion>();
     DXDraw1Initialize();
     DXDraw1InitializeSurface();
 }
@@ -166,6 +168,7 @@ void TForm1::FormDestroy() {
     destroy<TDayLoginItemTBManager>();
     destroy<TEffectTBManager>();
     destroy<TsoundForm>();
+    destroy<Tzor_RankUnion>();
     WipeLauncherPassword(launcher);
     display.reset();
 }
