@@ -21,7 +21,8 @@ void PlayLoginMusic() {
     if (!sound->MusicOn()) sound->ToggleMusic();
     try {
         PlayMusic(LoginMusicName);
-        LogInfo(std::string("sound: login music ") + LoginMusicName + (sound->MusicStream() ? " playing" : " not found"));
+        const char* state = !sound->Available() ? " (silent)" : sound->MusicStream() ? " playing" : " not found";
+        LogInfo(std::string("sound: login music ") + LoginMusicName + state);
     } catch (const WaveStreamError& e) {
         LogError(std::string("sound: login music ") + LoginMusicName + ": " + e.what());
     }
