@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/bytes.h"
 #include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/global.h"
@@ -23,12 +24,6 @@ namespace {
 
 std::string Cut(std::string_view text, size_t max) { return std::string(text.substr(0, max)); }
 
-int32_t Le32(const char* b) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[i]);
-    return static_cast<int32_t>(v);
-}
-
 }  // namespace
 
 // ---- the music stream ----
@@ -45,16 +40,18 @@ void Tzor_WaveStream::Open() {
         throw WaveStreamError("Wave is invalid");
     int32_t at = 12;  // the next chunk header
     while (entrySize_ - at >= 8) {
-        char chunk[8];
-        archive_.ReadAt(entry_, chunk, 8, at);
-        if (std::memcmp(chunk, "\0\0\0\0", 4) == 0) break;
-        const int32_t length = Le32(chunk + 4);
+        char header[8];
+        archive_.ReadAt(entry_, header, 8, at);
+        bytes::Cursor c(std::string_view(header, sizeof header));
+        const std::string_view chunk = c.Bytes(4);
+        const int32_t length = c.I32();
+        if (chunk == std::string_view("\0\0\0\0", 4)) break;
         const int32_t body = at + 8;
         if (length < 0 || length > entrySize_ - body) break;
-        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+        if (chunk == "fmt ") {
             format.assign(static_cast<size_t>(length), '\0');
             if (length > 0) archive_.ReadAt(entry_, format.data(), length, body);
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
+        } else if (chunk == "data") {
             dataStart_ = body;
             dataSize_ = length;
         }

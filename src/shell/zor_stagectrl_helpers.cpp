@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"
 #include "net/netcommon.h"
@@ -18,16 +19,6 @@ namespace {
 constexpr uint16_t EventFlagCount = 40;
 constexpr uint16_t CardFlagCount = 6400;
 constexpr uint16_t SetBonusFlagCount = 400;
-
-uint32_t Le32(std::string_view b, size_t at) {
-    uint32_t v = 0;
-    for (size_t i = 4; i-- > 0;) v = v << 8 | static_cast<uint8_t>(b[at + i]);
-    return v;
-}
-
-void PutLe32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
-}
 
 template <size_t N> bool TestFlag(const std::array<uint8_t, N>& set, uint16_t n, uint16_t size) {
     if (n == 0 || n > size) return false;
@@ -48,16 +39,18 @@ template <size_t N> void SetFlag(std::array<uint8_t, N>& set, uint16_t n, uint16
 std::string WriteMoneyButtonRecords(const std::vector<MoneyButtonRecord>& records) {
     std::string out;
     for (auto [x, y] : records) {
-        PutLe32(out, static_cast<uint32_t>(x));
-        PutLe32(out, static_cast<uint32_t>(y));
+        bytes::PutI32(out, x);
+        bytes::PutI32(out, y);
     }
     return out;
 }
 
-std::vector<MoneyButtonRecord> ReadMoneyButtonRecords(std::string_view bytes, size_t limit) {
+std::vector<MoneyButtonRecord> ReadMoneyButtonRecords(std::string_view file, size_t limit) {
     std::vector<MoneyButtonRecord> records;
-    for (size_t at = 0; at + 8 <= bytes.size() && records.size() < limit; at += 8)
-        records.emplace_back(static_cast<int32_t>(Le32(bytes, at)), static_cast<int32_t>(Le32(bytes, at + 4)));
+    for (bytes::Cursor c(file); c.Remaining() >= 8 && records.size() < limit;) {
+        const int32_t x = c.I32();
+        records.emplace_back(x, c.I32());
+    }
     return records;
 }
 
@@ -102,10 +95,8 @@ void Tzor_RankUnion::UpdateChampionStatue() {
 // ---- the controller's helpers ----
 
 void Tzor_StageCtrl::AddTitleHiddenIds(std::string_view run) {
-    for (size_t at = 0; at + 4 <= run.size() && titleHiddenIds.size() < TitleHiddenCapacity; at += 4) {
-        const auto id = static_cast<int32_t>(Le32(run, at));
-        if (id >= 0) titleHiddenIds.push_back(id);
-    }
+    for (bytes::Cursor c(run); c.Remaining() >= 4 && titleHiddenIds.size() < TitleHiddenCapacity;)
+        if (const int32_t id = c.I32(); id >= 0) titleHiddenIds.push_back(id);
 }
 
 bool Tzor_StageCtrl::IsTitleHidden(int32_t playerId) const {
@@ -115,7 +106,7 @@ bool Tzor_StageCtrl::IsTitleHidden(int32_t playerId) const {
 void Tzor_StageCtrl::AnswerConfession(bool okPressed, int32_t proposerId) {
     if (proposerId == -1) return;
     std::string message = {char(49), char(179), char(2), char(okPressed ? 1 : 2)};
-    PutLe32(message, static_cast<uint32_t>(proposerId));
+    bytes::PutI32(message, proposerId);
     the<Tzor_Commute>().QueueMessage(std::move(message));
 }
 
@@ -156,10 +147,11 @@ void Tzor_StageCtrl::LoadMoneyButtonPositions() {
 }
 
 void Tzor_StageCtrl::SetEventEntries(std::string_view raw) {
-    for (size_t i = 0; i < eventEntries.size() && (i + 1) * 3 <= raw.size(); ++i) {
-        const size_t at = i * 3;
-        eventEntries[i].kind = static_cast<uint8_t>(raw[at]);
-        eventEntries[i].value = static_cast<uint16_t>(static_cast<uint8_t>(raw[at + 1]) | static_cast<uint8_t>(raw[at + 2]) << 8);
+    bytes::Cursor c(raw);
+    for (EventEntry& e : eventEntries) {
+        if (c.Remaining() < 3) break;
+        e.kind = c.U8();
+        e.value = c.U16();
     }
 }
 
