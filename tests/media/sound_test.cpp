@@ -2,6 +2,8 @@
 // on the frame clock, the music switch and name rules, and real plays on SDL's dummy audio driver.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "base/frametick.h"
 #include "base/global.h"
 #include "media/sernsound.h"
@@ -166,6 +168,8 @@ protected:
         SetRoots({}, {});
     }
     TsoundForm& Make(bool withDevice = true) {
+        // Run by hand as well as under CTest: the dummy driver needs no sound card.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         auto device = withDevice ? platform::AudioDevice::Open() : nullptr;
         if (withDevice && !device) ADD_FAILURE() << "the dummy audio driver did not open";
         return make<TsoundForm>(ArchivePaths(), std::move(device));
@@ -284,6 +288,7 @@ TEST_F(Sound, OverlappingPlaysAndStopAllCopies) {
     s.LoadEffect("door", 1, 0, 0);  // looped, so the copies keep sounding until stopped
     for (int i = 0; i < 40; ++i) s.PlayEffect("door");  // more than the mixer's first 32 channels
     platform::SoundWave* w = s.WaveAt(s.FindEffect("door"));
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->PlaysStarted(), 40);
     EXPECT_EQ(w->CopiesSounding(), 40);
     s.StopEffect("door");
