@@ -48,6 +48,7 @@ Tzor_StageCtrl::Tzor_StageCtrl(StageHooks h) : hooks(std::move(h)) {
 }
 
 Tzor_StageCtrl::~Tzor_StageCtrl() {
+    FreeMoneyButtons();
     WipeSecret(reconnectPassword);
     WipeSecret(loginPassword);
     destroy<Tzor_Commute>();

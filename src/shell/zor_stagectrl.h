@@ -270,6 +270,8 @@ public:
     void SaveMoneyButtonPositions();
     // Applies the file's records to the buttons in order; a missing file is written from the buttons.
     void LoadMoneyButtonPositions();
+    // Unregisters and frees the buttons (also when the controller goes).
+    void FreeMoneyButtons();
 
     // Five event entries (numbered 1..5): kind byte, 16-bit value.
     struct EventEntry {

@@ -12,6 +12,7 @@
 #include "base/settings.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_button.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 
 namespace {
@@ -144,6 +145,15 @@ void Tzor_StageCtrl::LoadMoneyButtonPositions() {
             b->left = records[i].first;
             b->top = records[i].second;
         }
+}
+
+void Tzor_StageCtrl::FreeMoneyButtons() {
+    for (Tzor_DragButton*& b : moneyButtons) {
+        if (!b) continue;
+        if (auto* windows = find<Tzor_MenuHandler>()) windows->RemoveForm(b);
+        delete b;
+        b = nullptr;
+    }
 }
 
 void Tzor_StageCtrl::SetEventEntries(std::string_view raw) {

@@ -146,9 +146,11 @@ TEST_F(Helpers, GmIdsOnlyInGameMasterMode) {
 }
 
 TEST_F(Helpers, MoneyButtonFileRoundTripsAndIsWrittenWhenMissing) {
-    Tzor_DragButton a, b;
+    // The controller owns its buttons and frees them with itself.
+    stage->moneyButtons = {new Tzor_DragButton, new Tzor_DragButton};
+    Tzor_DragButton& a = *stage->moneyButtons[0];
+    Tzor_DragButton& b = *stage->moneyButtons[1];
     a.left = 660, a.top = 5, b.left = -3, b.top = 400;
-    stage->moneyButtons = {&a, &b};
     stage->ownCharacterId = 1234;
     std::filesystem::create_directories(dir / "prlfile");
     EXPECT_EQ(stage->MoneyButtonFile().filename(), "MoneyBtn1234.prl");
