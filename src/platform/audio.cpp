@@ -18,6 +18,9 @@ constexpr int StartChannels = 32;
 constexpr int MaxChannels = 256;
 // Raw bytes taken from the music reader per step of Update.
 constexpr int32_t ReadStep = 8192;
+// Sound one Update adds at most: the buffer fills over a few frames instead of costing one frame the
+// whole conversion of two seconds.
+constexpr int32_t FillStepMs = 250;
 
 bool deviceOpen = false;
 
@@ -192,8 +195,12 @@ struct MusicPlayer::Ring {
     uint16_t format = AUDIO_S16SYS;
 
     size_t Free() const { return bytes.size() - count; }
+    // At most two pieces: to the end of the ring, then from its start.
     void Put(const uint8_t* data, size_t n) {
-        for (size_t i = 0; i < n; ++i) bytes[(head + count + i) % bytes.size()] = data[i];
+        const size_t tail = (head + count) % bytes.size();
+        const size_t first = std::min(n, bytes.size() - tail);
+        std::memcpy(bytes.data() + tail, data, first);
+        std::memcpy(bytes.data(), data + first, n - first);
         count += n;
     }
 };
@@ -276,11 +283,13 @@ void MusicPlayer::Update() {
     std::vector<char> raw(ReadStep);
     std::vector<uint8_t> out(ReadStep * 4);
     bool rewoundEmpty = false;
+    const size_t frameBytes = static_cast<size_t>(device_.channels_) * (SDL_AUDIO_BITSIZE(device_.format_) / 8);
+    size_t budget = static_cast<size_t>(device_.rate_) * FillStepMs / 1000 * frameBytes;
     for (;;) {
         size_t room;
         {
             std::lock_guard<std::mutex> g(ring_->lock);
-            room = ring_->Free();
+            room = std::min(ring_->Free(), budget);
         }
         // Converted sound already waiting goes first.
         while (room > 0 && SDL_AudioStreamAvailable(converter_) > 0) {
@@ -289,6 +298,7 @@ void MusicPlayer::Update() {
             std::lock_guard<std::mutex> g(ring_->lock);
             ring_->Put(out.data(), static_cast<size_t>(got));
             room -= static_cast<size_t>(got);
+            budget -= static_cast<size_t>(got);
         }
         if (room == 0 || ended_) return;
         const int32_t step = ReadStep - ReadStep % std::max(blockAlign_, 1);

@@ -126,7 +126,8 @@ public:
     bool Rebuild(const PcmFormat& format);
     void Play();
     void Stop();
-    // Moves the next part of the stream into the buffer, up to BufferMs of sound.
+    // Moves the next part of the stream into the buffer: at most 250 ms of sound a call, so a new piece
+    // fills the BufferMs buffer over its first frames.
     void Update();
 
     bool Playing() const { return playing_; }
