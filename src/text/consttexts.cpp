@@ -1,9 +1,11 @@
 #include "text/consttexts.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/settings.h"
 #include "platform/codepage.h"
 
 const std::string& ConstTextTable::operator[](int64_t n) const {
@@ -28,8 +30,9 @@ constexpr const char* MusicCaptionRows[] = {"《江湖路》",         "《勇�
 constexpr const char* MusicNameRows[] = {"scene1", "sea", "bak001", "scene2", "fight3", "fight", ""};
 constexpr const char* HeroRows[52] = {"随机英雄"};
 
-uint32_t passCodeSeed = 0x51A7C0DE;
+std::optional<uint32_t> passCodeSeed;
 std::vector<std::string> passCodes;
+uint32_t tableSeed = 0;
 
 }  // namespace
 
@@ -48,11 +51,13 @@ void SetPassCodeSeed(uint32_t seed) {
 
 const std::string& PassCode(int32_t row, int32_t column) {
     if (row < 1 || row > PassCodeRows || column < 1 || column > PassCodeColumns) throw RangeError();
-    if (passCodes.empty()) {
+    const uint32_t seed = passCodeSeed.value_or(TheSharedKeys().passCodeSeed);
+    if (passCodes.empty() || seed != tableSeed) {
+        passCodes.assign(static_cast<size_t>(PassCodeRows * PassCodeColumns), std::string());
+        tableSeed = seed;
         // Upper-case letters and digits without the ones players mistake for each other (0/O, 1/I).
         static constexpr char Alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-        uint32_t state = passCodeSeed ? passCodeSeed : 1;
-        passCodes.resize(static_cast<size_t>(PassCodeRows * PassCodeColumns));
+        uint32_t state = seed ? seed : 1;
         for (std::string& code : passCodes)
             for (int k = 0; k < 4; ++k) {
                 state ^= state << 13, state ^= state >> 17, state ^= state << 5;

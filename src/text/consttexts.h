@@ -43,8 +43,8 @@ extern const ConstTextTable MusicCategoryNames;
 extern const ConstTextTable HeroNames;
 
 // The pass-code prompt's four-character codes at (row, column), both 1..100. They only have to agree
-// with the server: both sides make them from the same seed (SetPassCodeSeed; a built-in default until
-// it is called). RangeError outside.
+// with the server: both sides make them from the same seed, [Codes] PassCodeSeed of the settings
+// (SetPassCodeSeed overrides it). RangeError outside.
 const std::string& PassCode(int32_t row, int32_t column);
 inline constexpr int32_t PassCodeRows = 100;
 inline constexpr int32_t PassCodeColumns = 100;
