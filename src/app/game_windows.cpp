@@ -1,5 +1,7 @@
 #include "app/game_windows.h"
 
+#include "app/money_buttons.h"
+
 #include "account/zor_talkform.h"
 #include "base/global.h"
 #include "features/teambattle/rald_warkind19form.h"
@@ -58,6 +60,7 @@ void BuildGameWindows() {
     KeepOrMake<Tzor_NoteForm2>(Visible);
     KeepOrMake<Tzor_ControlForm>(Visible);
     // The system buttons are the control panel's own (Tzor_ControlForm::sysButtons).
+    if (OnFirstLink() && find<Tzor_StageCtrl>()) BuildMoneyButtons();
     KeepOrMake<Tzor_CommandForm>(Hidden);
     KeepOrMake<Tzor_InfoForm>(Hidden);
     KeepOrMake<Tzor_InfoForm2>(Hidden);
@@ -102,5 +105,6 @@ void FreeGameWindows() {
     Unregister<Tmirv_ImportantMes>();
     Unregister<Tzor_ChannelPop>();
     Unregister<Tzor_NoteForm2>();
+    FreeMoneyButtons();
     destroy<TQuen_BackHandle>();
 }

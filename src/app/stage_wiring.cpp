@@ -7,6 +7,7 @@
 #include "app/mouse_routing.h"
 #include "app/routing.h"
 #include "app/scene_wiring.h"
+#include "app/sound_wiring.h"
 #include "base/global.h"
 #include "base/program.h"
 #include "hud/zor_noteform.h"
@@ -100,6 +101,7 @@ StageHooks MakeStageHooks(TForm1& form) {
     h.makeScene = [] { MakeSceneWithManagers(find<Tzor_StageCtrl>()); };
     h.freeScene = FreeSceneWithManagers;
     WireLoginStage(h, form);
+    WireSoundHooks(h);
     WireStageInput(h);
     return h;
 }

@@ -4,6 +4,7 @@
 
 #include "app/handler_wiring.h"
 #include "app/shared_dialogs.h"
+#include "app/sound_wiring.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
 #include "base/errors.h"
@@ -15,6 +16,7 @@
 #include "base/settings.h"
 #include "media/zor_db_cachepic.h"
 #include "media/mainrole.h"
+#include "media/sernsound.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
@@ -30,6 +32,7 @@
 #include "shell/main_form.h"
 #include "shell/startup_files.h"
 #include "shell/zor_stagectrl.h"
+#include "shell/zor_stagectrl_helpers.h"
 #include "text/dirtyword.h"
 #include "ui/zor_menuhandler.h"
 
@@ -91,6 +94,7 @@ void TForm1::FormCreate(int argc, char** argv) {
     if (auto* words = find<DGL_DirtyWord>())
         if (auto path = ResolveDataPath("Dat\\DirtyWord.Dat")) words->LoadFromFile(*path);
     make<TEffectManager>();
+    make<Tzor_RankUnion>();
     DXDraw1Initialize();
     DXDraw1InitializeSurface();
 }
@@ -103,6 +107,7 @@ void TForm1::DXDraw1Initialize() {
     memoryTier = MemoryTier(kib);
     if (options.setMemoryTier) options.setMemoryTier(memoryTier);
     MakeSpriteComposer(memoryTier);
+    MakeSoundManager();
 }
 
 void TForm1::DXDraw1InitializeSurface() {
@@ -174,6 +179,8 @@ void TForm1::FormDestroy() {
     destroy<Tmainrole>();
     destroy<TDayLoginItemTBManager>();
     destroy<TEffectTBManager>();
+    destroy<TsoundForm>();
+    destroy<Tzor_RankUnion>();
     WipeLauncherPassword(launcher);
     display.reset();
 }

@@ -98,6 +98,7 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
         else LogError("setting\\Setting.ini: [Probe] Chat is not 10 characters; default kept");
     }
     ReadHexKey(ini, "Probe", "ChatReply", k.chatProbeReply);
+    ReadHexKey(ini, "Codes", "PassCodeSeed", k.passCodeSeed);
     return k;
 }
 

@@ -13,6 +13,7 @@
 //   [Keys]         FontOrder, DirtyWord, Agreement, Font (hexadecimal, one byte each)
 //   [Launcher]     Token      (the launcher's start token, compared ignoring case)
 //   [Probe]        Chat (10 characters), ChatReply (hexadecimal, 16 bits: the reply's two bytes, low first)
+//   [Codes]        PassCodeSeed (hexadecimal, 32 bits)
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -65,6 +66,8 @@ struct SharedKeys {
     // The server's channel-3 probe text and the client's two-byte reply to it.
     std::string chatProbe = "qlprobe-01";  // [Probe] Chat, exactly 10 characters
     uint16_t chatProbeReply = 0x5171;       // [Probe] ChatReply, hexadecimal
+    // The seed both sides make the pass-code prompt's table of four-character codes from.
+    uint32_t passCodeSeed = 0x51A7C0DE;     // [Codes] PassCodeSeed, hexadecimal
     bool operator==(const SharedKeys&) const = default;
 };
 

@@ -440,3 +440,11 @@ void Tzor_MsgSender::SendDataChecksums(uint8_t kind, std::string_view report) {
 void Tzor_MsgSender::SendYesNoCommand(uint8_t value) { Queue(Head(127, value)); }
 
 void Tzor_MsgSender::SendStageRequest199(std::string_view payload) { Queue(WithText(Head(199, 4), payload)); }
+
+void Tzor_MsgSender::SendPetRequest21(int32_t playerId) {
+    TNetCommon_Write w;
+    w.AddByteValue(151);
+    w.AddByte(21);
+    w.AddDWord(playerId);
+    Queue(w.GetText());
+}

@@ -177,6 +177,9 @@ public:
     void SendYesNoCommand(uint8_t value);
     void SendStageRequest199(std::string_view payload);
 
+    // Pets: a character picked with the pointer for a pet trade (151/21, the player id).
+    void SendPetRequest21(int32_t playerId);
+
 private:
     static void Queue(std::string message);
     OwnPlace Own() const { return ownPlace ? ownPlace() : OwnPlace{}; }

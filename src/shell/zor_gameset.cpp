@@ -91,16 +91,6 @@ template <size_t N> bool InRanges(const ItemRange (&ranges)[N], uint16_t item) {
                        [item](const ItemRange& r) { return item >= r.first && item <= r.last; });
 }
 
-const char* DefaultMusicName(int32_t kind) {
-    switch (kind) {
-    case 1: return "BAK001";
-    case 2: return "SCENE1";
-    case 3: return "sea";
-    case 4: return "SCENE2";
-    default: return nullptr;
-    }
-}
-
 void CheckOptionNumber(int n) {
     if (n < 0 || n >= Tzor_GameSet::OptionCount) throw RangeError();
 }
@@ -145,11 +135,7 @@ void Tzor_GameSet::SetMusicOn(uint8_t on) {
         kind = scene->GetMusicKind();
         scene->currentMusicKind = kind;
     }
-    if (CustomMusicOn) {
-        PlayMusic(CustomMusicName);
-    } else if (const char* name = DefaultMusicName(kind)) {
-        PlayMusic(name);
-    }
+    PlayChosenMusic(kind);
 }
 
 void Tzor_GameSet::SetSoundOn(uint8_t on) {

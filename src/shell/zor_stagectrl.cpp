@@ -51,6 +51,7 @@ Tzor_StageCtrl::~Tzor_StageCtrl() {
     // The windows of a stage left at shutdown go with it.
     if (currentStage == Login) Guarded("free login", [this] { FreeLoginStage(); });
     if (currentStage == NewRole) Guarded("free new role", [this] { Call(hooks.freeNewRoleWindows); });
+    FreeMoneyButtons();
     WipeSecret(reconnectPassword);
     WipeSecret(loginPassword);
     WipeSecret(secondPassword);
@@ -84,6 +85,7 @@ void Tzor_StageCtrl::EnterStage() {
             nextStage = NewRole;
             WireBuilder(make<Tzor_MsgSender>(FrameTick));
             EnterLoginStage();
+            Call(hooks.startLoginMusic);
             break;
         case NewRole:
             nextStage = Game;
@@ -152,7 +154,9 @@ void Tzor_StageCtrl::Tick() {
     switch (currentStage) {
         case Login:
             if (connecting && FrameTick - connectStart > LoginTimeoutMs) CloseAfterWipe();
+            Call(hooks.updateMusic);
             break;
+        case NewRole: Call(hooks.updateMusic); break;
         case Game:
             ShowPlayReminder();
             if (!addressReportSent && int32_t(FrameTick - addressReportDue) > 0) {

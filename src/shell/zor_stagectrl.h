@@ -3,11 +3,13 @@
 // character, game, exit), each frame's non-drawing work (Tick), the connection's lifecycle and the ways
 // the client ends, and the drawing of the current stage. It reaches windows, the scene and the options
 // through the hooks app/ wires (StageHooks), never by including them.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "platform/socket.h"
 
 class Tzor_PlainPic;
+class Tzor_DragButton;
 class Tzor_MsgSender;
 namespace platform {
 class Surface;
@@ -42,6 +45,9 @@ struct StageHooks {
     std::function<bool()> captureAutoActivity;
     std::function<void()> closePokeGame;
     std::function<void()> stopMusic, updateMusic, sceneTick, assistantTick, walkPendingRoute;
+    // The login stage's music, started on entering it; updateMusic feeds it in the login and
+    // new-character stages too.
+    std::function<void()> startLoginMusic;
     std::function<void(platform::Surface& back)> drawScene;  // game stage
     // The per-character options of the own character: the file to load them from.
     std::function<void(const std::filesystem::path& file)> loadCharacterOptions;
@@ -244,6 +250,69 @@ public:
     static uint32_t FileChecksum(std::string_view dataFile, int mode);
     static std::string BuildChecksumReport(int mode);
     // ==== end of requests ====
+
+    // ==== helpers beside the controller (zor_stagectrl_helpers.cpp) ====
+    // State the receive handlers fill and the map, panel and battle views consult. All of it starts
+    // empty with the controller and is never cleared by a stage change.
+
+    // Players whose sect title is not shown: ids are only appended (at most TitleHiddenCapacity).
+    static constexpr size_t TitleHiddenCapacity = 200;
+    std::vector<int32_t> titleHiddenIds;
+    // Appends the run of 4-byte little-endian ids (a partial id at the end is ignored, negative ids are
+    // not players and are skipped); ids beyond the capacity are dropped.
+    void AddTitleHiddenIds(std::string_view run);
+    bool IsTitleHidden(int32_t playerId) const;
+
+    // The OK/Cancel answer of the confession question, sent straight to the transport; -1: nothing.
+    void AnswerConfession(bool okPressed, int32_t proposerId);
+    // In game-master mode: the id (0: the own character) is one of the ids that see diagnostic numbers
+    // ([GameMaster] Debug of Setting.ini; none unless the file names them).
+    bool IsListedGmId(int32_t characterId) const;
+
+    // The two money buttons of the game screen (made by the game-window build, tags 0 and 1) and the
+    // windows they open; an empty hook is a window that cannot be opened.
+    std::array<Tzor_DragButton*, 2> moneyButtons{};
+    std::function<void()> openItemMall;   // tag 0: made and registered when missing, then opened
+    std::function<void()> openMonthCard;  // tag 1: shown with its first card option unless visible
+    void MoneyButtonClick(int32_t tag);
+    // prlfile\MoneyBtn<id>.prl under the data folder.
+    std::filesystem::path MoneyButtonFile() const;
+    // Writes both buttons' left and top (two 8-byte records); InOutError when the file cannot be written.
+    void SaveMoneyButtonPositions();
+    // Applies the file's records to the buttons in order; a missing file is written from the buttons.
+    void LoadMoneyButtonPositions();
+    // Unregisters and frees the buttons (also when the controller goes).
+    void FreeMoneyButtons();
+
+    // Five event entries (numbered 1..5): kind byte, 16-bit value.
+    struct EventEntry {
+        uint8_t kind = 0;
+        uint16_t value = 0;
+        bool operator==(const EventEntry&) const = default;
+    };
+    std::array<EventEntry, 5> eventEntries{};
+    // The 15 raw bytes of the five entries, entry 1 first (fewer bytes fill fewer entries).
+    void SetEventEntries(std::string_view raw);
+    // Entry 1..5; another number changes nothing.
+    void SetEventEntry(uint8_t number, uint8_t kind, uint16_t value);
+    // The first entry of the kind; kind 0 and value 0 when none.
+    EventEntry FindEventEntry(uint8_t kind) const;
+
+    // Three numbered flag sets, flag n in byte (n - 1) / 8 at bit n % 8 (flag 8 is bit 0 of byte 0): the
+    // server sends them in this layout. Numbers 0 and above the set's size test false and set nothing.
+    std::array<uint8_t, 5> eventFlags{};      // 40 flags
+    std::array<uint8_t, 800> cardFlags{};     // 6,400: card k of set s is 16 * (s - 1) + k
+    std::array<uint8_t, 50> setBonusFlags{};  // 400: the bonus of card set s was taken
+    static uint8_t FlagMask(bool on, uint8_t bit);
+    bool TestEventFlag(uint16_t n) const;
+    bool TestCardFlag(uint16_t n) const;
+    bool TestSetBonusFlag(uint16_t n) const;
+    void SetEventFlag(uint16_t n, bool on);
+    void SetCardFlag(uint16_t n, bool on);
+    void SetSetBonusFlag(uint16_t n, bool on);
+    // A whole set as the server sends it (extra bytes ignored, missing ones left as they were).
+    static void LoadFlagBytes(std::span<uint8_t> set, std::string_view raw);
+    // ==== end of helpers ====
 
 private:
     bool LoadBackgroundJpeg(const std::filesystem::path& file);

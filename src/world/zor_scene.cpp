@@ -2,6 +2,7 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
+#include "media/b_musicctrl.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -34,6 +35,7 @@ void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
     if (sceneKind == 2) sceneKind = 0;
     sceneLoading = 1;
     currentMusicKind = GetMusicKind();
+    PlayChosenMusic(currentMusicKind);
     ++sceneChanges;
 }
 

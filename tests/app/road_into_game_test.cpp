@@ -7,6 +7,8 @@
 #include "account/zor_loginform.h"
 #include "account/zor_newrole.h"
 #include "account/zor_realname.h"
+#include "ui/zor_button.h"
+
 #include "app/handler_wiring.h"
 #include "app/routing.h"
 #include "app/scene_wiring.h"
@@ -111,6 +113,12 @@ TEST_F(RoadIntoGame, LoginSlotRequestWorldEntryChatAndWalk) {
     Tzor_NoteForm* notes = find<Tzor_NoteForm>();
     ASSERT_NE(notes, nullptr);  // the game stage's windows are made
     EXPECT_TRUE(windows->IsRegistered(notes));
+    // The two money buttons stand at their places.
+    for (Tzor_DragButton* b : Stage().moneyButtons) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(windows->IsRegistered(b));
+    }
+    EXPECT_EQ(Stage().moneyButtons[1]->left, 710);
 
     // Chat goes out and its echo lands in the message window. The own record in the directory stands in
     // for the directory messages.

@@ -15,6 +15,7 @@
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
 #include "support/ui_art.h"
+#include "support/wav_writer.h"
 
 namespace {
 
@@ -96,6 +97,18 @@ TEST_F(ClientFolders, LauncherStartShowsSplashThenLoginAndShutdownWritesOtherDat
     // Full screen stays as read; automatic reconnection is off without a reconnection password.
     EXPECT_EQ(dir.Read(program / "Other.dat"), std::string("\1\0", 2));
     EXPECT_NE(dir.Read(program / "GameSetting.ini").find("ChineseType=0"), std::string::npos);
+}
+
+TEST_F(ClientFolders, TheLoginStagePlaysItsMusicOnTheDummyDevice) {
+    const std::string piece = fixtures::SynthesiseMono16(22'050, 1000, {{.hz = 220, .lengthMs = 1000}});
+    fixtures::WriteMrg(data / "Sound" / "Sounds.mrg", {{"BAK001", fixtures::BuildWav(1, 22'050, 16, piece)}});
+    ClientRunOptions o;
+    o.exitAtLogin = true;
+    EXPECT_EQ(Run(Launcher(), o), 0);
+    std::string logs;
+    for (const auto& f : std::filesystem::directory_iterator(program / "log")) logs += dir.Read(f.path());
+    EXPECT_NE(logs.find("sound: audio device open"), std::string::npos) << logs;
+    EXPECT_NE(logs.find("sound: login music BAK001 playing"), std::string::npos) << logs;
 }
 
 TEST_F(ClientFolders, AnAcceptedAgreementLetsTheStartUpGoOn) {

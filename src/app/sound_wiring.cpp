@@ -1,0 +1,37 @@
+#include "app/sound_wiring.h"
+
+#include <array>
+
+#include "base/filelog.h"
+#include "base/global.h"
+#include "media/sernsound.h"
+#include "platform/audio.h"
+
+void MakeSoundManager() {
+    std::array<std::string, SoundArchiveCount> paths;
+    for (size_t i = 0; i < paths.size(); ++i) paths[i] = SoundArchiveNames[i];
+    auto device = platform::AudioDevice::Open();
+    LogInfo(device ? "sound: audio device open" : "sound: no audio device, playing silently");
+    make<TsoundForm>(paths, std::move(device));
+}
+
+void PlayLoginMusic() {
+    TsoundForm* sound = find<TsoundForm>();
+    if (!sound) return;
+    if (!sound->MusicOn()) sound->ToggleMusic();
+    try {
+        PlayMusic(LoginMusicName);
+        const char* state = !sound->Available() ? " (silent)" : sound->MusicStream() ? " playing" : " not found";
+        LogInfo(std::string("sound: login music ") + LoginMusicName + state);
+    } catch (const WaveStreamError& e) {
+        LogError(std::string("sound: login music ") + LoginMusicName + ": " + e.what());
+    }
+}
+
+void WireSoundHooks(StageHooks& h) {
+    h.stopMusic = [] { StopMusic(); };
+    h.updateMusic = [] {
+        if (auto* sound = find<TsoundForm>()) sound->UpdateMusic();
+    };
+    h.startLoginMusic = PlayLoginMusic;
+}

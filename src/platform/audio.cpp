@@ -1,0 +1,339 @@
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Mixer channels at start; more are added when every one is busy, so overlapping plays never fail.
+constexpr int StartChannels = 32;
+constexpr int MaxChannels = 256;
+// Raw bytes taken from the music reader per step of Update.
+constexpr int32_t ReadStep = 8192;
+// Sound one Update adds at most: the buffer fills over a few frames instead of costing one frame the
+// whole conversion of two seconds.
+constexpr int32_t FillStepMs = 250;
+
+bool deviceOpen = false;
+
+uint16_t Le16(std::string_view b, size_t at) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
+}
+uint32_t Le32(std::string_view b, size_t at) { return Le16(b, at) | static_cast<uint32_t>(Le16(b, at + 2)) << 16; }
+
+SDL_AudioFormat SdlFormatOf(uint16_t bits) { return bits == 8 ? AUDIO_U8 : AUDIO_S16LSB; }
+
+}  // namespace
+
+std::optional<PcmFormat> ParsePcmFormat(std::string_view b) {
+    if (b.size() < 16) return std::nullopt;
+    PcmFormat f;
+    f.formatTag = Le16(b, 0);
+    f.channels = Le16(b, 2);
+    f.samplesPerSec = Le32(b, 4);
+    f.avgBytesPerSec = Le32(b, 8);
+    f.blockAlign = Le16(b, 12);
+    f.bitsPerSample = Le16(b, 14);
+    return f;
+}
+
+bool Playable(const PcmFormat& f) {
+    return f.formatTag == 1 && (f.channels == 1 || f.channels == 2) && (f.bitsPerSample == 8 || f.bitsPerSample == 16) &&
+           f.samplesPerSec >= 1 && f.samplesPerSec <= 384'000;
+}
+
+int MixerVolume(int32_t hundredthsDb) {
+    if (hundredthsDb >= 0) return MIX_MAX_VOLUME;
+    if (hundredthsDb <= -10'000) return 0;
+    return static_cast<int>(std::lround(MIX_MAX_VOLUME * std::pow(10.0, hundredthsDb / 2000.0)));
+}
+
+// ---- device ----
+
+std::unique_ptr<AudioDevice> AudioDevice::Open() {
+    if (deviceOpen) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (Mix_OpenAudio(44'100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<AudioDevice> d(new AudioDevice);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    d->rate_ = rate;
+    d->format_ = format;
+    d->channels_ = channels;
+    Mix_AllocateChannels(StartChannels);
+    deviceOpen = true;
+    return d;
+}
+
+AudioDevice::~AudioDevice() {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceOpen = false;
+}
+
+// ---- effects ----
+
+SoundWave::SoundWave(AudioDevice& device) : device_(device) {}
+
+SoundWave::~SoundWave() { FreeChunk(); }
+
+void SoundWave::FreeChunk() {
+    // The mixer halts every channel playing the chunk before it lets it go.
+    if (chunk_) Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
+    converted_.clear();
+    preparedFrequency_ = -1;
+}
+
+bool SoundWave::LoadWav(std::string_view bytes) {
+    FreeChunk();
+    pcm_.clear();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX)));
+    if (!rw) return false;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
+    if (length > 0 && spec.channels >= 1 && spec.channels <= 8 && spec.freq > 0) {
+        pcm_.assign(reinterpret_cast<const char*>(buffer), length);
+        pcmFormat_ = spec.format;
+        pcmChannels_ = spec.channels;
+        pcmRate_ = spec.freq;
+    }
+    SDL_FreeWAV(buffer);
+    return Loaded();
+}
+
+void SoundWave::SetVolume(int32_t hundredthsDb) {
+    volume_ = hundredthsDb;
+    if (chunk_) Mix_VolumeChunk(chunk_, MixerVolume(volume_));
+}
+
+void SoundWave::SetFrequency(int32_t hz) {
+    frequency_ = hz < 0 ? 0 : hz;
+    if (chunk_ && frequency_ != preparedFrequency_) Prepare();
+}
+
+bool SoundWave::Prepare() {
+    if (!Loaded()) return false;
+    FreeChunk();
+    const int32_t from = frequency_ > 0 ? frequency_ : pcmRate_;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, pcmFormat_, pcmChannels_, from, device_.format_, static_cast<Uint8>(device_.channels_),
+                          device_.rate_) < 0)
+        return false;
+    cvt.len = static_cast<int>(pcm_.size());
+    std::string work(static_cast<size_t>(cvt.len) * static_cast<size_t>(std::max(cvt.len_mult, 1)), '\0');
+    std::memcpy(work.data(), pcm_.data(), pcm_.size());
+    cvt.buf = reinterpret_cast<Uint8*>(work.data());
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
+    work.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+    if (work.empty()) return false;
+    converted_ = std::move(work);
+    chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(converted_.data()), static_cast<Uint32>(converted_.size()));
+    if (!chunk_) {
+        converted_.clear();
+        return false;
+    }
+    Mix_VolumeChunk(chunk_, MixerVolume(volume_));
+    preparedFrequency_ = frequency_;
+    return true;
+}
+
+void SoundWave::Play() {
+    if (!chunk_ && !Prepare()) return;
+    int channel = Mix_PlayChannel(-1, chunk_, looped_ ? -1 : 0);
+    if (channel < 0) {
+        const int now = Mix_AllocateChannels(-1);
+        if (now < MaxChannels) {
+            Mix_AllocateChannels(std::min(now * 2, MaxChannels));
+            channel = Mix_PlayChannel(-1, chunk_, looped_ ? -1 : 0);
+        }
+    }
+    if (channel >= 0) ++plays_;
+}
+
+void SoundWave::Stop() {
+    if (!chunk_) return;
+    const int count = Mix_AllocateChannels(-1);
+    for (int ch = 0; ch < count; ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk_) Mix_HaltChannel(ch);
+}
+
+int32_t SoundWave::CopiesSounding() const {
+    if (!chunk_) return 0;
+    int32_t n = 0;
+    const int count = Mix_AllocateChannels(-1);
+    for (int ch = 0; ch < count; ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk_) ++n;
+    return n;
+}
+
+// ---- music ----
+
+// Converted sound waiting for the audio thread; the only state both threads touch.
+struct MusicPlayer::Ring {
+    std::mutex lock;
+    std::vector<uint8_t> bytes;
+    size_t head = 0;  // next byte the audio thread takes
+    size_t count = 0;
+    int gain = MIX_MAX_VOLUME;
+    uint16_t format = AUDIO_S16SYS;
+
+    size_t Free() const { return bytes.size() - count; }
+    // At most two pieces: to the end of the ring, then from its start.
+    void Put(const uint8_t* data, size_t n) {
+        const size_t tail = (head + count) % bytes.size();
+        const size_t first = std::min(n, bytes.size() - tail);
+        std::memcpy(bytes.data() + tail, data, first);
+        std::memcpy(bytes.data(), data + first, n - first);
+        count += n;
+    }
+};
+
+MusicPlayer::MusicPlayer(AudioDevice& device) : device_(device), ring_(std::make_unique<Ring>()) {
+    ring_->format = device_.format_;
+}
+
+MusicPlayer::~MusicPlayer() {
+    Unhook();
+    if (converter_) SDL_FreeAudioStream(converter_);
+}
+
+void MusicPlayer::Unhook() {
+    // Taking the hook away holds the audio lock, so the audio thread is out of Feed when this returns.
+    if (playing_) Mix_HookMusic(nullptr, nullptr);
+    playing_ = false;
+}
+
+void MusicPlayer::Attach(Reader read, std::function<void()> rewind) {
+    Detach();
+    read_ = std::move(read);
+    rewind_ = std::move(rewind);
+    ended_ = false;
+}
+
+void MusicPlayer::Detach() {
+    Unhook();
+    read_ = nullptr;
+    rewind_ = nullptr;
+    std::lock_guard<std::mutex> g(ring_->lock);
+    ring_->head = ring_->count = 0;
+}
+
+void MusicPlayer::SetVolume(int32_t hundredthsDb) {
+    volume_ = hundredthsDb;
+    std::lock_guard<std::mutex> g(ring_->lock);
+    ring_->gain = MixerVolume(volume_);
+}
+
+bool MusicPlayer::Rebuild(const PcmFormat& f) {
+    Unhook();
+    if (converter_) SDL_FreeAudioStream(converter_);
+    converter_ = nullptr;
+    {
+        std::lock_guard<std::mutex> g(ring_->lock);
+        ring_->head = ring_->count = 0;
+    }
+    ended_ = false;
+    if (!Playable(f)) return false;
+    const int32_t from = frequency_ > 0 ? frequency_ : static_cast<int32_t>(f.samplesPerSec);
+    converter_ = SDL_NewAudioStream(SdlFormatOf(f.bitsPerSample), static_cast<Uint8>(f.channels), from,
+                                    device_.format_, static_cast<Uint8>(device_.channels_), device_.rate_);
+    if (!converter_) return false;
+    blockAlign_ = f.channels * (f.bitsPerSample / 8);
+    const size_t frameBytes = static_cast<size_t>(device_.channels_) * (SDL_AUDIO_BITSIZE(device_.format_) / 8);
+    const size_t size = static_cast<size_t>(device_.rate_) * static_cast<size_t>(std::max(BufferMs, 100)) / 1000 * frameBytes;
+    std::lock_guard<std::mutex> g(ring_->lock);
+    ring_->bytes.assign(size, 0);
+    ring_->gain = MixerVolume(volume_);
+    return true;
+}
+
+void MusicPlayer::Play() {
+    if (!converter_ || !read_) return;
+    Update();
+    if (!playing_) Mix_HookMusic(&MusicPlayer::Feed, ring_.get());
+    playing_ = true;
+}
+
+void MusicPlayer::Stop() { Unhook(); }
+
+size_t MusicPlayer::Buffered() const {
+    std::lock_guard<std::mutex> g(ring_->lock);
+    return ring_->count;
+}
+
+void MusicPlayer::Update() {
+    if (!converter_ || !read_ || ring_->bytes.empty()) return;
+    std::vector<char> raw(ReadStep);
+    std::vector<uint8_t> out(ReadStep * 4);
+    bool rewoundEmpty = false;
+    const size_t frameBytes = static_cast<size_t>(device_.channels_) * (SDL_AUDIO_BITSIZE(device_.format_) / 8);
+    size_t budget = static_cast<size_t>(device_.rate_) * FillStepMs / 1000 * frameBytes;
+    for (;;) {
+        size_t room;
+        {
+            std::lock_guard<std::mutex> g(ring_->lock);
+            room = std::min(ring_->Free(), budget);
+        }
+        // Converted sound already waiting goes first.
+        while (room > 0 && SDL_AudioStreamAvailable(converter_) > 0) {
+            const int got = SDL_AudioStreamGet(converter_, out.data(), static_cast<int>(std::min(room, out.size())));
+            if (got <= 0) break;
+            std::lock_guard<std::mutex> g(ring_->lock);
+            ring_->Put(out.data(), static_cast<size_t>(got));
+            room -= static_cast<size_t>(got);
+            budget -= static_cast<size_t>(got);
+        }
+        if (room == 0 || ended_) return;
+        const int32_t step = ReadStep - ReadStep % std::max(blockAlign_, 1);
+        const int32_t n = read_(raw.data(), step);
+        if (n > 0) {
+            rewoundEmpty = false;
+            if (SDL_AudioStreamPut(converter_, raw.data(), n) != 0) ended_ = true;
+            continue;
+        }
+        // The end of the stream: start again when looping (a stream with no data ends for good).
+        if (looped_ && rewind_ && !rewoundEmpty) {
+            rewind_();
+            rewoundEmpty = true;
+            continue;
+        }
+        SDL_AudioStreamFlush(converter_);
+        ended_ = true;
+    }
+}
+
+void MusicPlayer::Feed(void* self, uint8_t* stream, int len) {
+    auto* ring = static_cast<Ring*>(self);
+    SDL_memset(stream, 0, static_cast<size_t>(std::max(len, 0)));
+    std::lock_guard<std::mutex> g(ring->lock);
+    size_t left = std::min(static_cast<size_t>(std::max(len, 0)), ring->count);
+    size_t at = 0;
+    // At most two pieces: to the end of the ring, then from its start.
+    while (left > 0) {
+        const size_t piece = std::min(left, ring->bytes.size() - ring->head);
+        SDL_MixAudioFormat(stream + at, ring->bytes.data() + ring->head, ring->format, static_cast<Uint32>(piece), ring->gain);
+        ring->head = (ring->head + piece) % ring->bytes.size();
+        ring->count -= piece;
+        at += piece;
+        left -= piece;
+    }
+}
+
+}  // namespace platform

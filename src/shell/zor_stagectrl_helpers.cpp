@@ -1,0 +1,194 @@
+#include "shell/zor_stagectrl_helpers.h"
+
+#include <algorithm>
+
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/global.h"
+#include "net/netcommon.h"
+#include "net/zor_comm.h"
+#include "platform/files.h"
+#include "player/zor_role.h"
+#include "base/settings.h"
+#include "shell/zor_stagectrl.h"
+#include "ui/zor_button.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_directory.h"
+
+namespace {
+
+constexpr uint16_t EventFlagCount = 40;
+constexpr uint16_t CardFlagCount = 6400;
+constexpr uint16_t SetBonusFlagCount = 400;
+
+template <size_t N> bool TestFlag(const std::array<uint8_t, N>& set, uint16_t n, uint16_t size) {
+    if (n == 0 || n > size) return false;
+    return (set[(n - 1u) / 8u] & Tzor_StageCtrl::FlagMask(true, static_cast<uint8_t>(n % 8))) != 0;
+}
+
+template <size_t N> void SetFlag(std::array<uint8_t, N>& set, uint16_t n, uint16_t size, bool on) {
+    if (n == 0 || n > size) return;
+    uint8_t& byte = set[(n - 1u) / 8u];
+    const uint8_t mask = Tzor_StageCtrl::FlagMask(on, static_cast<uint8_t>(n % 8));
+    byte = on ? static_cast<uint8_t>(byte | mask) : static_cast<uint8_t>(byte & mask);
+}
+
+}  // namespace
+
+// ---- the money-button file ----
+
+std::string WriteMoneyButtonRecords(const std::vector<MoneyButtonRecord>& records) {
+    std::string out;
+    for (auto [x, y] : records) {
+        bytes::PutI32(out, x);
+        bytes::PutI32(out, y);
+    }
+    return out;
+}
+
+std::vector<MoneyButtonRecord> ReadMoneyButtonRecords(std::string_view file, size_t limit) {
+    std::vector<MoneyButtonRecord> records;
+    for (bytes::Cursor c(file); c.Remaining() >= 8 && records.size() < limit;) {
+        const int32_t x = c.I32();
+        records.emplace_back(x, c.I32());
+    }
+    return records;
+}
+
+// ---- the champion record ----
+
+Tzor_RankUnion::~Tzor_RankUnion() { forget<Tzor_RankUnion>(this); }
+
+void Tzor_RankUnion::ReadMessage(std::string_view body) {
+    TNetCommon_Read r;
+    r.SetBuffer(std::string(body), 1);
+    orgId = r.ReadInt();
+    championId = 0;
+    statueKind = 0;
+    championName.clear();
+    orgName.clear();
+    if (orgId > 0) {
+        championId = r.ReadInt();
+        statueKind = r.ReadByte();
+        championName = r.ReadString().substr(0, ChampionNameMax);
+        if (championId != 0) {
+            if (Tzor_OrgManager* orgs = find<Tzor_OrgManager>())
+                if (Tzor_Organization* org = orgs->GetOrg(orgs->IndexOfId(static_cast<uint16_t>(orgId & 0xFFFF))))
+                    orgName = org->name;
+        }
+    }
+    UpdateChampionStatue();
+}
+
+void Tzor_RankUnion::UpdateChampionStatue() {
+    int32_t look = 0;
+    if (statueKind == 2) look = StatueLookKind2;
+    else if (statueKind == 1) look = StatueLookKind1;
+    if (look != 0) {
+        statueLook = look;
+        if (setStatueLook) setStatueLook(look);
+    } else if (statueLook != 0) {
+        statueLook = 0;
+        if (setStatueLook) setStatueLook(PlainStatueLook);
+    }
+}
+
+// ---- the controller's helpers ----
+
+void Tzor_StageCtrl::AddTitleHiddenIds(std::string_view run) {
+    for (bytes::Cursor c(run); c.Remaining() >= 4 && titleHiddenIds.size() < TitleHiddenCapacity;)
+        if (const int32_t id = c.I32(); id >= 0) titleHiddenIds.push_back(id);
+}
+
+bool Tzor_StageCtrl::IsTitleHidden(int32_t playerId) const {
+    return std::find(titleHiddenIds.begin(), titleHiddenIds.end(), playerId) != titleHiddenIds.end();
+}
+
+void Tzor_StageCtrl::AnswerConfession(bool okPressed, int32_t proposerId) {
+    if (proposerId == -1) return;
+    std::string message = {char(49), char(179), char(2), char(okPressed ? 1 : 2)};
+    bytes::PutI32(message, proposerId);
+    the<Tzor_Commute>().QueueMessage(std::move(message));
+}
+
+bool Tzor_StageCtrl::IsListedGmId(int32_t characterId) const {
+    const Tzor_Role* role = find<Tzor_Role>();
+    if (!role || !role->gameMasterMode) return false;
+    return TheGameMasterIds().debug.Holds(characterId == 0 ? ownCharacterId : characterId);
+}
+
+void Tzor_StageCtrl::MoneyButtonClick(int32_t tag) {
+    if (tag == 0 && openItemMall) openItemMall();
+    else if (tag == 1 && openMonthCard) openMonthCard();
+}
+
+std::filesystem::path Tzor_StageCtrl::MoneyButtonFile() const {
+    return dataRoot / "prlfile" / ("MoneyBtn" + std::to_string(ownCharacterId) + ".prl");
+}
+
+void Tzor_StageCtrl::SaveMoneyButtonPositions() {
+    std::vector<MoneyButtonRecord> records;
+    for (const Tzor_DragButton* b : moneyButtons) records.emplace_back(b ? b->left : 0, b ? b->top : 0);
+    if (!platform::WriteWholeFile(MoneyButtonFile(), WriteMoneyButtonRecords(records)))
+        throw InOutError("cannot write " + MoneyButtonFile().string());
+}
+
+void Tzor_StageCtrl::LoadMoneyButtonPositions() {
+    std::string bytes;
+    if (!platform::ReadWholeFile(MoneyButtonFile(), bytes)) {
+        SaveMoneyButtonPositions();
+        return;
+    }
+    const auto records = ReadMoneyButtonRecords(bytes, moneyButtons.size());
+    for (size_t i = 0; i < records.size(); ++i)
+        if (Tzor_DragButton* b = moneyButtons[i]) {
+            b->left = records[i].first;
+            b->top = records[i].second;
+        }
+}
+
+void Tzor_StageCtrl::FreeMoneyButtons() {
+    for (Tzor_DragButton*& b : moneyButtons) {
+        if (!b) continue;
+        if (auto* windows = find<Tzor_MenuHandler>()) windows->RemoveForm(b);
+        delete b;
+        b = nullptr;
+    }
+}
+
+void Tzor_StageCtrl::SetEventEntries(std::string_view raw) {
+    bytes::Cursor c(raw);
+    for (EventEntry& e : eventEntries) {
+        if (c.Remaining() < 3) break;
+        e.kind = c.U8();
+        e.value = c.U16();
+    }
+}
+
+void Tzor_StageCtrl::SetEventEntry(uint8_t number, uint8_t kind, uint16_t value) {
+    if (number < 1 || number > eventEntries.size()) return;
+    eventEntries[number - 1u] = {kind, value};
+}
+
+Tzor_StageCtrl::EventEntry Tzor_StageCtrl::FindEventEntry(uint8_t kind) const {
+    for (const EventEntry& e : eventEntries)
+        if (e.kind == kind) return e;
+    return {};
+}
+
+uint8_t Tzor_StageCtrl::FlagMask(bool on, uint8_t bit) {
+    const auto m = static_cast<uint8_t>(1u << (bit & 7));
+    return on ? m : static_cast<uint8_t>(255 - m);
+}
+
+bool Tzor_StageCtrl::TestEventFlag(uint16_t n) const { return TestFlag(eventFlags, n, EventFlagCount); }
+bool Tzor_StageCtrl::TestCardFlag(uint16_t n) const { return TestFlag(cardFlags, n, CardFlagCount); }
+bool Tzor_StageCtrl::TestSetBonusFlag(uint16_t n) const { return TestFlag(setBonusFlags, n, SetBonusFlagCount); }
+void Tzor_StageCtrl::SetEventFlag(uint16_t n, bool on) { SetFlag(eventFlags, n, EventFlagCount, on); }
+void Tzor_StageCtrl::SetCardFlag(uint16_t n, bool on) { SetFlag(cardFlags, n, CardFlagCount, on); }
+void Tzor_StageCtrl::SetSetBonusFlag(uint16_t n, bool on) { SetFlag(setBonusFlags, n, SetBonusFlagCount, on); }
+
+void Tzor_StageCtrl::LoadFlagBytes(std::span<uint8_t> set, std::string_view raw) {
+    const size_t n = std::min(set.size(), raw.size());
+    for (size_t i = 0; i < n; ++i) set[i] = static_cast<uint8_t>(raw[i]);
+}
