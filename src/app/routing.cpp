@@ -8,6 +8,7 @@
 #include "handlers/conventions.h"
 #include "handlers/directory.h"
 #include "handlers/extended_event.h"
+#include "handlers/role.h"
 #include "handlers/scene.h"
 #include "net/message_guard.h"
 
@@ -57,7 +58,12 @@ constexpr MessageRoute Table[] = {
     {98, 98, Any0, Any1, HandleCharacterGone, "character gone"},
     {99, 112, Any0, Any1, nullptr, "feature: work, organisations, values"},
     {113, 113, Any0, Any1, HandlePlaceCharacterOnMap, "character placed on a map"},
-    {114, 137, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {114, 114, Any0, Any1, HandleStatusList, "own statuses and equipped skills"},
+    {115, 117, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {118, 118, Any0, Any1, HandleSkillList, "own skill tables"},
+    {119, 122, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {123, 123, Any0, Any1, HandleAttributeList, "own attributes"},
+    {124, 137, Any0, Any1, nullptr, "feature: organisations, notices, values"},
     {138, 138, Any0, Any1, HandleItemWear, "item wear (sub-code 3; the others are feature work)"},
     {139, 149, Any0, Any1, nullptr, "feature: organisations, notices, values"},
     {150, 150, Any0, Any1, HandlePlayerSect, "a player's sect"},

@@ -84,6 +84,9 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     ReadHexKey(ini, "Keys", "DirtyWord", k.dirtyWordKey);
     ReadHexKey(ini, "Keys", "Agreement", k.agreementKey);
     ReadHexKey(ini, "Keys", "Font", k.fontKey);
+    ReadHexKey(ini, "Keys", "ItemTable", k.itemTableKey);
+    ReadHexKey(ini, "Keys", "NpcTable", k.npcTableKey);
+    ReadHexKey(ini, "Keys", "EventText", k.eventTextKey);
     ReadHexKey(ini, "Probe", "MoveX", k.probeMoveX);
     ReadHexKey(ini, "Probe", "MoveY", k.probeMoveY);
     ReadHexKey(ini, "Probe", "Direction", k.probeDirection);

@@ -10,7 +10,8 @@
 //   [KongFuId]     Test_KongFuId
 //   [KongFuFSPLV]  Test_KongFuFSPLV
 //   [Wire]         Key        (hexadecimal, 32 bits)
-//   [Keys]         FontOrder, DirtyWord, Agreement, Font (hexadecimal, one byte each)
+//   [Keys]         FontOrder, DirtyWord, Agreement, Font, EventText (hexadecimal, one byte each),
+//                  ItemTable, NpcTable (hexadecimal, 32 bits)
 //   [Launcher]     Token      (the launcher's start token, compared ignoring case)
 //   [Probe]        Chat (10 characters), ChatReply (hexadecimal, 16 bits: the reply's two bytes, low first)
 #include <cstdint>
@@ -65,6 +66,14 @@ struct SharedKeys {
     // The server's channel-3 probe text and the client's two-byte reply to it.
     std::string chatProbe = "qlprobe-01";  // [Probe] Chat, exactly 10 characters
     uint16_t chatProbeReply = 0x5171;       // [Probe] ChatReply, hexadecimal
+    // The data tables' scrambles: each field mask of the item and NPC records is drawn from one 32-bit
+    // seed, and the event texts are XORed with one byte.
+    uint32_t itemTableKey = 0x6C1D93A5;  // [Keys] ItemTable, hexadecimal (Dat\Item3.dat, Dat\Item4.dat)
+    uint32_t npcTableKey = 0x3F8E2B71;   // [Keys] NpcTable                (Dat\Npc3.Dat, Dat\Npc4.Dat)
+    uint8_t eventTextKey = 0x5C;         // [Keys] EventText               (pic\TextMrg*.mrg texts)
+    // The fixed replies to the server's three skill-table probes (a type byte and one or two bytes).
+    std::string skillProbeReplies[3] = {std::string("\x0b\x61", 2), std::string("\x0b\x62", 2),
+                                        std::string("\x0b\x63", 2)};
     bool operator==(const SharedKeys&) const = default;
 };
 
