@@ -98,6 +98,7 @@ StageHooks MakeStageHooks(TForm1& form) {
     };
     h.makeScene = [] { MakeSceneWithManagers(find<Tzor_StageCtrl>()); };
     h.freeScene = FreeSceneWithManagers;
+    h.sceneTick = TickScene;
     WireStageInput(h);
     return h;
 }

@@ -22,19 +22,23 @@ bool Equal(const InventorySlot& s, uint16_t item, uint16_t value, uint8_t uses) 
 
 // A saved shortcut entry in the options' storage (page 1..50, entry 0..7).
 struct SavedEntry {
-    std::string& storage;
+    std::vector<uint8_t>& storage;
     size_t at;
-    uint16_t Item() const { return bytes::GetU16(storage, at); }
-    uint16_t Value() const { return bytes::GetU16(storage, at + 2); }
-    uint8_t Uses() const { return bytes::At(storage, at + 4); }
-    uint16_t BagSlot() const { return bytes::GetU16(storage, at + 6); }
-    void SetBagSlot(uint16_t v) { bytes::SetLE(storage, at + 6, v, 2); }
-    void Clear() { std::fill_n(storage.begin() + static_cast<std::ptrdiff_t>(at), ShortcutSlot::Bytes, '\0'); }
+    uint16_t Word(size_t o) const { return static_cast<uint16_t>(storage[at + o] | storage[at + o + 1] << 8); }
+    uint16_t Item() const { return Word(0); }
+    uint16_t Value() const { return Word(2); }
+    uint8_t Uses() const { return storage[at + 4]; }
+    uint16_t BagSlot() const { return Word(6); }
+    void SetBagSlot(uint16_t v) {
+        storage[at + 6] = static_cast<uint8_t>(v & 0xFF);
+        storage[at + 7] = static_cast<uint8_t>(v >> 8);
+    }
+    void Clear() { std::fill_n(storage.begin() + static_cast<std::ptrdiff_t>(at), ShortcutSlot::Bytes, uint8_t{0}); }
 };
 
 template <class Visit> void ForSavedEntries(int32_t firstPage, int32_t lastPage, Visit visit) {
     const RoleHooks& h = Tzor_Role::Hooks();
-    std::string* storage = h.savedShortcuts ? h.savedShortcuts() : nullptr;
+    std::vector<uint8_t>* storage = h.savedShortcuts ? h.savedShortcuts() : nullptr;
     if (!storage) return;
     for (int32_t page = firstPage; page <= lastPage; ++page)
         for (size_t e = 0; e < 8; ++e) {

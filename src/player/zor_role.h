@@ -60,7 +60,7 @@ struct BagPage {
 struct RoleHooks {
     // The options' saved shortcut pages (50 pages of 8 entries of ShortcutSlot::Bytes) and the current
     // page 1..50.
-    std::function<std::string*()> savedShortcuts;
+    std::function<std::vector<uint8_t>*()> savedShortcuts;
     std::function<int32_t()> currentShortcutPage;
     std::function<void(const std::string& text, int32_t colour)> notice;
     // The inventory window: shown, and hiding it (with its closing step).

@@ -112,7 +112,7 @@ TEST_F(SceneCharacters, PlacingOnAMap) {
     // The own id while in battle ends the battle, then changes the scene.
     scene().sceneKind = 2;
     HandlePlaceCharacterOnMap(Place(OwnId, 5, 6, 0).insert(4, std::string("\x22\x01", 2)));
-    EXPECT_EQ(scene().sceneKind, 0);
+    EXPECT_EQ(scene().sceneKind, 1);  // map 290 is an interior
     EXPECT_EQ(scene().sceneNumber, 0x0122);
     EXPECT_EQ(scene().sceneLoading, 1);
     EXPECT_EQ(men().pendingWalk, -1);

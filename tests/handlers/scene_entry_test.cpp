@@ -63,7 +63,7 @@ TEST_F(SceneEntry, PutsTheOwnCharacterInTheNewSceneAndDropsTheOldOnes) {
     EXPECT_EQ(Man(OwnId)->direction, 6);
     EXPECT_EQ(Man(OwnId)->markBits & 4, 4);
     EXPECT_EQ(men().walkTarget, -1);
-    EXPECT_EQ(scene().sceneKind, 0);
+    EXPECT_EQ(scene().sceneKind, 1);  // map 640 is an interior
     EXPECT_EQ(scene().sceneNumber, 640);
     EXPECT_EQ(scene().sceneLoading, 1);
     EXPECT_EQ(scene().sceneEntered, 1);
