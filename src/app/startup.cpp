@@ -23,6 +23,8 @@
 #include "platform/msgbox.h"
 #include "platform/sysinfo.h"
 #include "player/effect_tables.h"
+#include "player/npc_data.h"
+#include "player/zor_items.h"
 #include "shell/contract.h"
 #include "shell/fontorder.h"
 #include "shell/main_form.h"
@@ -40,6 +42,20 @@ template <class T> void LoadRequiredTable(TForm1& form, const char* name) {
     auto& table = make<T>();
     auto file = ResolveDataPath(name);
     if (!file || !table.Load(*file)) form.Halt(std::string("do not find <") + name + ">", 1);
+}
+
+// The item table and its index, then the NPC table (base merged with its supplement) and its index.
+void LoadItemAndNpcTables(const std::filesystem::path& dataRoot) {
+    const SharedKeys& keys = TheSharedKeys();
+    Tzor_ItemTable& items = make<Tzor_ItemTable>();
+    items.LoadItemTable(dataRoot, keys.itemTableKey);
+    items.BuildIndex();
+    Tzor_NpcData& npcs = make<Tzor_NpcData>();
+    npcs.message = [](const std::string& text) {
+        platform::ShowMessageBox(text, "", platform::MessageButtons::Ok);
+    };
+    npcs.LoadNpcData(0, dataRoot, std::filesystem::current_path(), keys.npcTableKey);
+    npcs.BuildIndex();
 }
 
 }  // namespace
@@ -76,6 +92,7 @@ void TForm1::FormCreate(int argc, char** argv) {
     if (launcher.showAgreement) ShowAgreement();
     StartNowMs();
     inputMethodName = "英数"_gbk;
+    LoadItemAndNpcTables(dataRoot);
     LoadRequiredTable<TEffectTBManager>(*this, "dat\\Effect.dat");
     LoadRequiredTable<TDayLoginItemTBManager>(*this, "dat\\DayLoginItem.dat");
     if (auto* words = find<DGL_DirtyWord>())
@@ -162,6 +179,8 @@ void TForm1::FormDestroy() {
     destroy<TEffectManager>();
     destroy<TDayLoginItemTBManager>();
     destroy<TEffectTBManager>();
+    destroy<Tzor_NpcData>();
+    destroy<Tzor_ItemTable>();
     WipeLauncherPassword(launcher);
     display.reset();
 }

@@ -33,6 +33,9 @@ struct ClientFolders : ::testing::Test {
             std::filesystem::resize_file(dir.Write(std::string("share/") + name, "x"), size);
         dir.Write("share/dat/Effect.dat", "");
         dir.Write("share/dat/DayLoginItem.dat", "");
+        // The NPC tables with their leading record only: no NPCs, and no missing-file box.
+        dir.Write("share/Dat/Npc3.Dat", std::string(237, '\0'));
+        dir.Write("share/Dat/Npc4.Dat", std::string(237, '\0'));
         fixtures::WriteUiArchives(data);
         dir.Write("vizud/backpic.jpg",
                   fixtures::EncodeJpeg(fixtures::GradientPicture(800, 600, 3), 800, 600, 3, {.quality = 80}));

@@ -1,5 +1,5 @@
 // What the client's start-up reads before its first frame: the expansion archives (at their minimum
-// sizes, sparse), the role palettes, the effect and daily-login tables, the login backgrounds, the
+// sizes, sparse), the role palettes, the login backgrounds, the
 // agreement, Other.dat, version\XanqVer.ini and setting\Setting.ini with every setting at its default.
 #include <filesystem>
 #include <fstream>
@@ -72,6 +72,12 @@ DirtyWord=1C
 Agreement=1B
 ; the bitmap font files
 Font=A5
+; the record scramble of Dat\Item3.dat and Dat\Item4.dat (32 bits)
+ItemTable=6C1D93A5
+; the record scramble of Dat\Npc3.Dat and Dat\Npc4.Dat (32 bits)
+NpcTable=3F8E2B71
+; the event texts of pic\TextMrg*.mrg
+EventText=5C
 
 [Launcher]
 ; The start token the launcher passes with -r (compared ignoring case).
@@ -84,9 +90,6 @@ void WriteStartupFiles(const datakit::Folders& f) {
     WriteBytes(f.data / "role" / "girl.pal", PaletteRecord("G1MA01"));
     WriteBytes(f.data / "role" / "girl2.pal", PaletteRecord("G2MA01"));
     WriteBytes(f.data / "role" / "girl3.pal", PaletteRecord("G3MA01"));
-    // No effect or daily-login item records yet: the tables exist and hold none.
-    WriteBytes(f.data / "dat" / "Effect.dat", std::string());
-    WriteBytes(f.data / "dat" / "DayLoginItem.dat", std::string());
     WriteBytes(f.data / "version" / "XanqVer.ini", "[LanguageType]\r\nType=0\r\n");
 
     WriteBytes(f.program / "backpic.jpg",

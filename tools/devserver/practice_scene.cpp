@@ -1,6 +1,8 @@
 #include "devserver/practice_scene.h"
 
 #include "base/bytes.h"
+#include "devserver/practice_world.h"
+#include "devserver/wire_devserver.h"
 
 namespace {
 
@@ -129,14 +131,37 @@ std::string EnterWorldStatsPart(const PracticeRole& r) {
     return s;
 }
 
-bool IsPracticeMap(uint16_t map) { return map == 101 || map == 102 || map == 1000; }
+bool HasDoor(uint16_t from, uint16_t to) {
+    static constexpr std::pair<uint16_t, uint16_t> Doors[] = {{101, 102}, {102, 101}, {101, 1000}, {1000, 101}};
+    for (auto [a, b] : Doors)
+        if (a == from && b == to) return true;
+    return false;
+}
 
-std::vector<std::string> AnswerDoorRequest(uint16_t map, uint16_t x, uint16_t y, uint8_t facing) {
-    if (!IsPracticeMap(map)) return {};
+std::vector<std::string> AnswerDoorRequest(uint16_t from, uint16_t map, uint16_t x, uint16_t y, uint8_t facing) {
+    if (!HasDoor(from, map)) return {};
     std::string entry(1, char(8));
     bytes::PutU16(entry, map);
     bytes::PutU16(entry, x);
     bytes::PutU16(entry, y);
     bytes::PutU8(entry, facing);
     return {entry, std::string(1, char(49))};
+}
+
+void DevServer::SceneChange(Session& s, const std::string& message) {
+    if (!s.inWorld) return Log(s, "scene change outside the world ignored");
+    // 8: sequence u32, map, x, y, facing, check byte. 93: map, x, y, facing, sequence, check byte.
+    bytes::Cursor c(message, 1);
+    if (message[0] == 8) c.Skip(4);
+    const uint16_t map = c.U16(), x = c.U16(), y = c.U16();
+    const uint8_t facing = c.U8();
+    if (c.Overrun()) return Log(s, "scene change request unreadable");
+    const uint16_t from = s.scene != 0 ? s.scene : ThePracticeWorld().scene;
+    const std::vector<std::string> answer = AnswerDoorRequest(from, map, x, y, facing);
+    if (answer.empty()) return Log(s, "no door from scene " + std::to_string(from) + " to " + std::to_string(map));
+    s.scene = map;
+    s.x = x;
+    s.y = y;
+    for (const std::string& m : answer) Send(s, s.codec.Encode(m));
+    Log(s, "changed scene to " + std::to_string(map));
 }

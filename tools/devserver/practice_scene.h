@@ -32,9 +32,9 @@ std::string StatsBlockBytes(const PracticeRole& role);
 std::string EnterWorldBagPart(const PracticeRole& role);
 std::string EnterWorldStatsPart(const PracticeRole& role);
 
-// A door request (message 8 or 93: map, x, y, facing) answered as the server does: the own scene entry
-// (type 8: u16 map, x, y, facing) and then the scene-ready message (type 49). Empty when the map is
-// not one the practice world knows.
-std::vector<std::string> AnswerDoorRequest(uint16_t map, uint16_t x, uint16_t y, uint8_t facing);
-// The maps of the practice world: the start scene and the scenes its doors lead to.
-bool IsPracticeMap(uint16_t map);
+// A door request (message 8 or 93: map, x, y, facing) from the scene `from`, answered as the server
+// does: the own scene entry (type 8: u16 map, x, y, facing) and then the scene-ready message (type 49).
+// Empty when the scene has no door to that map: the server decides where a door leads, not the client.
+std::vector<std::string> AnswerDoorRequest(uint16_t from, uint16_t map, uint16_t x, uint16_t y, uint8_t facing);
+// The doors of the practice world: the start scene 101, an inn 102 and the open country 1000.
+bool HasDoor(uint16_t from, uint16_t to);

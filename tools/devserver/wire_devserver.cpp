@@ -100,6 +100,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 2: Chat(s, message); break;
         case 6: Move(s, message); break;
         case 7: Walk(s, message); break;
+        case 8: case 93: SceneChange(s, message); break;
         case 24: break;   // the client proof: nothing to answer
         case 25: SelectRole(s); break;
         case 116: break;  // the checksum report: taken

@@ -70,6 +70,7 @@ private:
         int64_t handOverAt = -1;
         bool inWorld = false;  // type 30 sent
         uint16_t x = 0, y = 0;
+        uint16_t scene = 0;  // 0: still in the practice start scene
     };
 
     void Accept(std::unique_ptr<platform::ServerConnection> connection, bool secondPort);
@@ -80,6 +81,8 @@ private:
     void SelectRole(Session& s);
     void Walk(Session& s, const std::string& message);
     void Move(Session& s, const std::string& message);
+    // Types 8 and 93: a door request (practice_scene.cpp).
+    void SceneChange(Session& s, const std::string& message);
     void SendLoginAnswer(Session& s);
     void AnnounceHandOver(Session& s);
     // Every send goes through here: a client with too much waiting is dropped.
