@@ -96,29 +96,38 @@ Tzor_ItemTable::Tzor_ItemTable()
 
 Tzor_ItemTable::~Tzor_ItemTable() { forget<Tzor_ItemTable>(this); }
 
-bool Tzor_ItemTable::ReadItemFile(const std::filesystem::path& file, int32_t& next) {
-    std::string data;
-    if (!platform::ReadWholeFile(file, data)) throw InOutError();
+bool Tzor_ItemTable::ReadItemImage(std::string_view data, const std::string& name, int32_t& next) {
     if (data.size() % ItemRecordSize != 0) {
-        LogError("item table " + file.string() + ": length is not whole records; file refused");
+        LogError("item table " + name + ": length is not whole records; file refused");
         return false;
     }
     const size_t n = data.size() / ItemRecordSize;
     if (n > static_cast<size_t>(ItemTableRows - next)) {
-        LogError("item table " + file.string() + ": more records than the table holds; file refused");
+        LogError("item table " + name + ": more records than the table holds; file refused");
         return false;
     }
-    for (size_t i = 0; i < n; ++i) records[static_cast<size_t>(next++)].assign(data, i * ItemRecordSize, ItemRecordSize);
+    for (size_t i = 0; i < n; ++i) records[static_cast<size_t>(next++)].assign(data.substr(i * ItemRecordSize, ItemRecordSize));
     return true;
 }
 
 void Tzor_ItemTable::LoadItemTable(const std::filesystem::path& dataRoot, uint32_t key) {
+    std::vector<std::pair<std::string, std::string>> images;
+    for (const char* name : {"Dat\\Item3.dat", "Dat\\Item4.dat"})
+        if (auto file = platform::ResolveExisting(dataRoot, name)) {
+            std::string data;
+            if (!platform::ReadWholeFile(*file, data)) throw InOutError();
+            images.emplace_back(name, std::move(data));
+        }
+    LoadItemImages(images, key);
+    LoadSuitStones(dataRoot);
+}
+
+void Tzor_ItemTable::LoadItemImages(const std::vector<std::pair<std::string, std::string>>& images, uint32_t key) {
     for (std::string& r : records) r.assign(ItemRecordSize, '\0');
     std::fill(index.begin(), index.end(), 0);
     count = 0;
     int32_t next = 0;  // the row the next record read goes to
-    for (const char* name : {"Dat\\Item3.dat", "Dat\\Item4.dat"})
-        if (auto file = platform::ResolveExisting(dataRoot, name)) ReadItemFile(*file, next);
+    for (const auto& [name, data] : images) ReadItemImage(data, name, next);
     // With nothing read there is no record 0 either: the count stays 0 and the built-ins take rows 1..3.
     int32_t last = next > 0 ? next - 1 : 0;
     for (int32_t row = 1; row <= last; ++row) ScrambleItemRecord(records[static_cast<size_t>(row)], key);
@@ -128,7 +137,6 @@ void Tzor_ItemTable::LoadItemTable(const std::filesystem::path& dataRoot, uint32
     last = std::min(last, ItemTableRows - 1 - static_cast<int32_t>(std::size(BuiltIns)));
     for (const BuiltIn& b : BuiltIns) records[static_cast<size_t>(++last)] = BuiltInRecord(b);
     count = static_cast<uint16_t>(last);
-    LoadSuitStones(dataRoot);
 }
 
 void Tzor_ItemTable::BuildIndex() {

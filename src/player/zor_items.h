@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 inline constexpr size_t ItemRecordSize = 566;
@@ -60,6 +61,8 @@ public:
     // the 30,001 rows, is refused and logged; the other file still loads. InOutError when an existing
     // file cannot be read.
     void LoadItemTable(const std::filesystem::path& dataRoot, uint32_t key);
+    // The same from file images (name, bytes) in order; no set stones.
+    void LoadItemImages(const std::vector<std::pair<std::string, std::string>>& images, uint32_t key);
     // Index building: rows 1..count in order; a later row replaces an earlier one of the same item number
     // only when its name is not empty.
     void BuildIndex();
@@ -99,8 +102,8 @@ public:
 
 private:
     const std::string& Row(int32_t row) const;
-    // Appends a file's records at the current count; false (logged) when the file is refused.
-    bool ReadItemFile(const std::filesystem::path& file, int32_t& next);
+    // Appends a file's records at row `next`; false (logged) when the file is refused.
+    bool ReadItemImage(std::string_view data, const std::string& name, int32_t& next);
 };
 
 // Classifiers of item numbers.
