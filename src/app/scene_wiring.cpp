@@ -3,6 +3,7 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "base/settings.h"
+#include "battle/kesh_fight.h"
 #include "handlers/scene.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
@@ -24,6 +25,13 @@ void MakeSceneWithManagers(Tzor_StageCtrl* stage) {
 
 void TickScene() {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->Tick();
+}
+
+void DrawSceneOnStage() {
+    if (auto* scene = find<Tzor_SceneCtrl>()) {
+        scene->DrawScene();
+        scene->DrawOverlays();
+    }
 }
 
 namespace {
@@ -66,6 +74,11 @@ void WireSceneController(Tzor_StageCtrl& stage) {
     };
     RoleHooks& r = Tzor_Role::Hooks();
     r.notice = AddNotice;
+    r.inBattle = [] { return find<TKesh_Fight>() != nullptr; };
+    c.battleExists = r.inBattle;
+    r.sendUseItem = WithSender([](Tzor_MsgSender& s, uint16_t item, uint16_t value, uint8_t uses) {
+        s.SendUseItem(item, value, uses, 1, 0);
+    });
     r.savedShortcuts = []() -> std::vector<uint8_t>* {
         auto* options = find<Tzor_GameSet>();
         return options ? &options->ShortcutStorage : nullptr;

@@ -11,3 +11,5 @@ void MakeSceneWithManagers(Tzor_StageCtrl* stage);
 void FreeSceneWithManagers();
 // The scene controller's frame (the stage controller's sceneTick).
 void TickScene();
+// The scene's two draw passes (the stage controller's drawScene).
+void DrawSceneOnStage();

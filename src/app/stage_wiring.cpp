@@ -99,6 +99,7 @@ StageHooks MakeStageHooks(TForm1& form) {
     h.makeScene = [] { MakeSceneWithManagers(find<Tzor_StageCtrl>()); };
     h.freeScene = FreeSceneWithManagers;
     h.sceneTick = TickScene;
+    h.drawScene = [](platform::Surface&) { DrawSceneOnStage(); };
     WireStageInput(h);
     return h;
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "base/frametick.h"
 #include "base/global.h"
+#include "base/random.h"
 #include "base/settings.h"
 #include "net/zor_comm.h"
 #include "world/zor_man.h"
@@ -111,9 +113,43 @@ void Tzor_Role::StoreAttr(int32_t code, int64_t value) {
 void Tzor_Role::SetAttribute(int32_t code, int64_t value) {
     if (!(InfoOf(code).columns & S)) return;
     StoreAttr(code, value);
+    const RoleHooks& h = Hooks();
+    const bool battle = h.inBattle && h.inBattle();
     if (code == 56)
         if (Tzor_Man* own = Own()) own->pkValue = static_cast<uint8_t>(value);
+    if (code == 40 && battle && h.autoStoreLearningPoints && h.autoStoreLearningPoints() &&
+        FrameTick - lastLearningStore > 7000)
+        StoreLearningPoints(value);
+    if (code == 22) {
+        if (autoEatSkip > 0) --autoEatSkip;
+        else if ((autoEatMode == 1 || autoEatMode == 2) && h.autoEat) h.autoEat();
+    }
     MarkBattleChanged();
+}
+
+void Tzor_Role::StoreLearningPoints(int64_t points) {
+    // The first rule whose amount is reached and whose item is in the bag (page 3, then page 4).
+    static constexpr std::pair<int64_t, uint16_t> Rules[] = {{10'000, 58264}, {25'000, 63523}, {65'200, 58181}, {65'200, 48026}};
+    for (auto [amount, item] : Rules) {
+        if (points < amount) continue;
+        for (int32_t page : {3, 4}) {
+            const BagPage& p = Page(page);
+            for (int32_t i = 0; i < p.length; ++i) {
+                const InventorySlot& s = p.slots[static_cast<size_t>(i)];
+                if (s.item != item || s.Code() != 0) continue;
+                if (Hooks().sendUseItem) Hooks().sendUseItem(item, s.value, s.uses);
+                StoreAttr(40, points - amount);
+                lastLearningStore = FrameTick;
+                return;
+            }
+        }
+    }
+}
+
+void Tzor_Role::RandomPointNearSelf(int32_t& x, int32_t& y) const {
+    const Tzor_Man* own = Own();
+    x = (own ? own->x : 0) + static_cast<int32_t>(ClientRandom(20)) - 10;
+    y = (own ? own->y : 0) + static_cast<int32_t>(ClientRandom(20)) - 10;
 }
 
 int32_t Tzor_Role::RemapAttributeCode(int32_t code) {

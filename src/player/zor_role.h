@@ -68,6 +68,11 @@ struct RoleHooks {
     std::function<void()> hideItemWindow;
     std::function<bool()> inBattle;
     std::function<void()> markBattleChanged;
+    // The client option that stores learning points in items automatically, and the use request.
+    std::function<bool()> autoStoreLearningPoints;
+    std::function<void(uint16_t item, uint16_t value, uint8_t uses)> sendUseItem;
+    // Eating from the shortcut bar when essence runs low.
+    std::function<void()> autoEat;
 };
 
 class Tzor_Role {
@@ -86,6 +91,15 @@ public:
 
     const std::string& GetName() const { return name; }
     void SetOwnId(int32_t ownId) { id = ownId; }
+    // Sect, organisation and party live on the own player record; the role forwards them.
+    uint16_t GetSect() const { return static_cast<uint16_t>(Attr(65)); }
+    void SetSect(uint16_t v) { StoreAttr(65, v); }
+    uint16_t GetOrganizationId() const { return static_cast<uint16_t>(Attr(70)); }
+    void SetOrganizationId(uint16_t v) { StoreAttr(70, v); }
+    uint16_t GetTeamId() const { return static_cast<uint16_t>(Attr(75)); }
+    void SetTeamId(uint16_t v) { StoreAttr(75, v); }
+    // The own map position, each coordinate moved by -10..+9.
+    void RandomPointNearSelf(int32_t& x, int32_t& y) const;
 
     // ---- attributes by code ----
     enum class Width : uint8_t { None, U8, U16, I16, I32, U32 };
@@ -244,6 +258,9 @@ public:
     // Pets: the current slot 1..5 (0 none) and the kinds of the five pet records.
     uint8_t currentPet = 0;
     std::array<uint16_t, 5> petKinds{};
+    uint32_t lastLearningStore = 0;
+    uint8_t autoEatMode = 0;  // 1 and 2 eat from the shortcut bar when essence runs low
+    uint8_t autoEatSkip = 0;
     uint32_t quotaStart = 0;
     int32_t quotaCount = 0;
     int32_t ownSlotOf48012 = -1;  // the page-3 gap a 48012/48015 went into
@@ -254,5 +271,6 @@ private:
     void MirrorToOwnCharacter(bool setQi);
     Tzor_Man* Own() const;
     void MarkBattleChanged();
+    void StoreLearningPoints(int64_t points);
     void MoveShortcutLinks(uint16_t item, uint16_t value, uint16_t newIndex, uint16_t oldIndex, uint8_t uses);
 };

@@ -5,6 +5,7 @@
 
 #include "base/frametick.h"
 #include "base/gbk.h"
+#include "base/settings.h"
 #include "base/global.h"
 #include "player/zor_role.h"
 #include "world/map_names.h"
@@ -77,15 +78,17 @@ void Tzor_SceneCtrl::SetClockExact(int32_t value) {
 
 // ---- the frame ----
 
-uint32_t Tzor_SceneCtrl::TimedActionLimit(int32_t mode, int32_t toolSubKind, bool fast) {
+uint32_t Tzor_SceneCtrl::TimedActionLimit(int32_t mode, int32_t toolSubKind, bool fast, uint32_t duration, bool boost) {
+    if ((mode == 47 || mode == 65 || mode == 67) && SpWugonOpen) return static_cast<uint32_t>(std::max(SpWugonProcessTime, 0));
     switch (mode) {
         case 22: return toolSubKind == 2 ? 8000 : 5000;
         case 47: return fast ? 180'000 : 360'000;
         case 48: return 2500;
         case 49: return 1500;
+        case 53: return duration;
         case 55: case 60: return 15'000;
         case 63: case 78: return 8000;
-        case 65: return fast ? 600'000 : 1'200'000;
+        case 65: return fast ? 600'000 : boost ? 120'000 : 1'200'000;
         case 66: return 18'000;
         case 67: return fast ? 450'000 : 900'000;
         case 102: return 10'000;
@@ -134,11 +137,15 @@ void Tzor_SceneCtrl::Tick() {
         }
 
     if (timedActionRunning) {
+        const int32_t mode = h.pointerMode ? h.pointerMode() : 0;
+        const uint32_t timedActionLimit =
+            TimedActionLimit(mode, h.pointerToolSubKind ? h.pointerToolSubKind() : 0, h.fastPractice && h.fastPractice(),
+                             h.pointerDuration ? h.pointerDuration() : 0, h.confirmationBoost && h.confirmationBoost());
         if (now - timedActionStart > timedActionLimit) {
             Call(h.completeTimedAction);
         } else {
             Call(h.tickTimedAction);
-            if (h.pointerMode && h.pointerMode() == 60)
+            if (mode == 60)
                 if (Tzor_Role* r = find<Tzor_Role>())
                     for (auto [current, maximum] : Vitals) {
                         const int64_t max = r->Attr(maximum);
@@ -162,8 +169,27 @@ void Tzor_SceneCtrl::Tick() {
     }
 }
 
+void Tzor_SceneCtrl::FillLightMask() {
+    lightMask.resize(static_cast<size_t>(ViewWidth) * ViewHeight);
+    const SceneCtrlHooks& h = Hooks();
+    const bool fullyLit = sceneKind == 3 || sceneKind == 10 || sceneKind == 11 || (h.battleFullyLit && h.battleFullyLit());
+    const Tzor_Role* role = find<Tzor_Role>();
+    const uint16_t value = static_cast<uint16_t>(fullyLit ? 64 : std::clamp(brightness, 0, 0xFFFF));
+    if (fullyLit || !role || role->statuses[9] == 0) {
+        std::fill(lightMask.begin(), lightMask.end(), value);
+        return;
+    }
+    // Unconscious: every other pixel at half brightness, the pattern shifted on each row.
+    const uint16_t half = static_cast<uint16_t>(value / 2);
+    for (int32_t y = 0; y < ViewHeight; ++y) {
+        uint16_t* row = lightMask.data() + static_cast<size_t>(y) * ViewWidth;
+        for (int32_t x = 0; x < ViewWidth; ++x) row[x] = ((x + y) & 1) ? half : value;
+    }
+}
+
 void Tzor_SceneCtrl::DrawScene() {
     const SceneCtrlHooks& h = Hooks();
+    FillLightMask();
     Call(h.effectManagerTick);
     Call(h.drawKind, sceneKind);
 }

@@ -28,6 +28,12 @@ struct SceneCtrlHooks {
     std::function<int32_t()> ownGroupLeader;
     // The pointer's timed action: its mode's limit passed (finish) or still running (progress).
     std::function<int32_t()> pointerMode;
+    std::function<int32_t()> pointerToolSubKind;   // mode 22: 2 takes longer
+    std::function<uint32_t()> pointerDuration;     // mode 53: the pointer's own duration
+    std::function<bool()> fastPractice;            // the main window's fast-practice flag
+    std::function<bool()> confirmationBoost;       // mode 65 started through the item-use confirmation
+    // Light-mask rules the battle decides: a battle mode that lights the scene fully.
+    std::function<bool()> battleFullyLit;
     std::function<void()> completeTimedAction, tickTimedAction;
     std::function<void()> autoPractice;
     std::function<void()> runHeadEffect;
@@ -145,7 +151,9 @@ public:
     std::array<int64_t, 4> restStartValues{};  // essence, qi, spirit, inner power at the rest's start
     bool timedActionRunning = false;
     uint32_t timedActionStart = 0;
-    uint32_t timedActionLimit = 5000;  // the limit the pointer's mode gives
+    // The light mask DrawScene fills (800 x 600 brightness values; 64 is neutral).
+    static constexpr int32_t ViewWidth = 800, ViewHeight = 600;
+    std::vector<uint16_t> lightMask;
     bool headquartersBattleRequested = false;
     bool inHousingArea = false;
     bool inHouseScene = false;
@@ -174,8 +182,13 @@ public:
     void LoadWorldOffset();
     // True (and the refusal shown) when the current map forbids the action.
     bool ShowSceneNotice(uint8_t action);
-    // The timed-action limit of a pointer mode (ms); `toolSubKind` matters for mode 22.
-    static uint32_t TimedActionLimit(int32_t mode, int32_t toolSubKind, bool fast);
+    // The timed-action limit of a pointer mode (ms); `toolSubKind` matters for mode 22, `duration` for
+    // mode 53, `boost` for mode 65; Setting.ini's practice-time override replaces modes 47, 65 and 67.
+    static uint32_t TimedActionLimit(int32_t mode, int32_t toolSubKind, bool fast, uint32_t duration = 0,
+                                     bool boost = false);
+    // The light mask's value at a point: 64 in fully lit scenes, the checkered half brightness while the
+    // own character is unconscious, else the scene brightness.
+    void FillLightMask();
 
     // The value with its two low bits cleared; each unit of those bits moves the start 75,000 ms back.
     void SetClock(int32_t value);

@@ -269,3 +269,29 @@ TEST_F(RoleFixture, StatusFlagsMirrorOntoTheOwnCharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoleFixture, LearningPointsGoIntoTheirItemInBattle) {
+    std::vector<uint16_t> used;
+    bool battle = true;
+    Tzor_Role::Hooks().inBattle = [&] { return battle; };
+    Tzor_Role::Hooks().autoStoreLearningPoints = [] { return true; };
+    Tzor_Role::Hooks().sendUseItem = [&](uint16_t item, uint16_t, uint8_t) { used.push_back(item); };
+    fixtures::ItemSpec store{.number = 63523, .name = "store", .kind = 30};
+    items->SetRecord(100, fixtures::ItemRecordBytes(store));
+    role->AddItem(63523, 0, 0, 1);
+    FrameTick = 50'000;
+    role->SetAttribute(40, 9'000);  // below every rule
+    role->SetAttribute(40, 30'000);  // 10,000 needs 58264, not held; 25,000 takes 63523
+    EXPECT_EQ(used, std::vector<uint16_t>{63523});
+    EXPECT_EQ(role->Attr(40), 5'000);
+    role->SetAttribute(40, 30'000);  // within 7 s of the last store
+    EXPECT_EQ(used.size(), 1u);
+    FrameTick += 7'001;
+    battle = false;
+    role->SetAttribute(40, 30'000);
+    EXPECT_EQ(used.size(), 1u);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/frametick.h"
 #include "base/gbk.h"
+#include "base/settings.h"
 #include "base/global.h"
 #include "player/zor_role.h"
 #include "world/map_names.h"
@@ -192,6 +193,45 @@ TEST_F(SceneFrame, EnteringScenes) {
     scene->ChangeScene(21001);
     EXPECT_TRUE(scene->inHousingArea);
     EXPECT_FALSE(scene->inHouseScene);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TimedActions, LimitsByPointerMode) {
+    SpWugonOpen = 0;
+    struct Case {
+        int32_t mode, sub;
+        bool fast;
+        uint32_t limit;
+    } cases[] = {{22, 2, false, 8000}, {22, 1, false, 5000}, {47, 0, true, 180'000}, {65, 0, false, 1'200'000},
+                 {67, 0, true, 450'000}, {102, 0, false, 10'000}, {1, 0, false, 5000}};
+    for (const Case& c : cases) EXPECT_EQ(Tzor_SceneCtrl::TimedActionLimit(c.mode, c.sub, c.fast), c.limit) << c.mode;
+    EXPECT_EQ(Tzor_SceneCtrl::TimedActionLimit(65, 0, false, 0, true), 120'000u);
+    EXPECT_EQ(Tzor_SceneCtrl::TimedActionLimit(53, 0, false, 777), 777u);
+    SpWugonOpen = 1;
+    SpWugonProcessTime = 3000;
+    EXPECT_EQ(Tzor_SceneCtrl::TimedActionLimit(65, 0, true), 3000u);
+    EXPECT_EQ(Tzor_SceneCtrl::TimedActionLimit(48, 0, false), 2500u);
+    SpWugonOpen = 0;
+    SpWugonProcessTime = 0;
+}
+
+TEST_F(SceneFrame, LightMaskFollowsKindAndUnconsciousness) {
+    scene->brightness = 40;
+    scene->sceneKind = 0;
+    scene->DrawScene();
+    ASSERT_EQ(scene->lightMask.size(), 800u * 600u);
+    EXPECT_EQ(scene->lightMask[12345], 40);
+    the<Tzor_Role>().statuses[9] = 1;
+    scene->DrawScene();
+    EXPECT_EQ(scene->lightMask[0], 40);
+    EXPECT_EQ(scene->lightMask[1], 20);
+    EXPECT_EQ(scene->lightMask[800], 20);
+    scene->sceneKind = 3;
+    scene->DrawScene();
+    EXPECT_EQ(scene->lightMask[1], 64);
 }
 
 }  // namespace
