@@ -7,6 +7,7 @@
 #include "handlers/scene.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
+#include "player/effect_tables.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
@@ -72,6 +73,19 @@ void WireSceneController(Tzor_StageCtrl& stage) {
         Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
         return own ? own->groupLeader : 0;
     };
+    c.effectManagerTick = [] {
+        if (auto* effects = find<TEffectManager>()) effects->Tick();
+    };
+    if (auto* effects = find<TEffectManager>()) {
+        effects->notice = [](const std::string& text) { AddNotice(text, 0); };
+        // The online-time counter is the first word of the role's online record.
+        effects->onlineUnits = []() -> int64_t {
+            auto* role = find<Tzor_Role>();
+            if (!role) return 0;
+            const auto& b = role->onlineRecord;
+            return static_cast<int64_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
+        };
+    }
     RoleHooks& r = Tzor_Role::Hooks();
     r.notice = AddNotice;
     r.inBattle = [] { return find<TKesh_Fight>() != nullptr; };

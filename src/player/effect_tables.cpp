@@ -4,6 +4,9 @@
 
 #include "base/bytes.h"
 #include "base/filelog.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/nowms.h"
 #include "platform/files.h"
 
 namespace {
@@ -217,4 +220,128 @@ const TEffectSpecial_RecoverCondition* TEffectSpecial_RecoverConditionManager::F
 void TEffectSpecial_RecoverConditionManager::FillDefaults() {
     conditions.clear();
     for (int32_t key : {5, 15, 8, 2, 6, 3, 10, 26}) AddCondition(1, key);
+}
+
+// ---- timed effects ----
+
+void TEffectOperator::Clear() {
+    record_ = nullptr;
+    filled = 0;
+    state_ = {};
+}
+
+void TEffectOperator::Assign(int32_t effectNumber, uint8_t kind, const EffectTableRecord* record, int64_t remainingMs,
+                             const std::array<int32_t, 3>& further) {
+    if (!record)
+        if (auto* table = find<TEffectTBManager>()) record = table->FindEffect(effectNumber);
+    record_ = record;
+    state_.effectNumber = effectNumber;
+    state_.kind = kind;
+    state_.remainingMs = remainingMs;
+    state_.further = further;
+    filled = 1;
+}
+
+TEffectManager::TEffectManager() {
+    for (int32_t i = 0; i <= Slots; ++i) slots_[static_cast<size_t>(i)] = TEffectOperator(i);
+    Reset();
+}
+
+void TEffectManager::Reset() {
+    count_ = 0;
+    for (TEffectOperator& s : slots_) s.Clear();
+}
+
+TEffectOperator* TEffectManager::GetSlot(int32_t index) {
+    return index >= 1 && index <= Slots ? &slots_[static_cast<size_t>(index)] : nullptr;
+}
+
+TEffectOperator* TEffectManager::FindEffect(int32_t effectNumber) {
+    if (effectNumber == 0) return nullptr;
+    for (int32_t i = 1; i <= count_; ++i)
+        if (slots_[static_cast<size_t>(i)].GetEffectNumber() == effectNumber) return &slots_[static_cast<size_t>(i)];
+    return nullptr;
+}
+
+TEffectOperator* TEffectManager::FindByKind(int32_t kind) {
+    if (kind == 0) return nullptr;
+    for (int32_t i = 1; i <= count_; ++i) {
+        TEffectOperator& s = slots_[static_cast<size_t>(i)];
+        if (s.GetEffectNumber() > 0 && s.GetRecord() && s.GetRecord()->kind == kind) return &s;
+    }
+    return nullptr;
+}
+
+int32_t TEffectManager::AddEffect(int32_t effectNumber, uint8_t kind, const EffectTableRecord* record,
+                                  int64_t remainingMs, const std::array<int32_t, 3>& further) {
+    if (effectNumber == 0) return 0;
+    TEffectOperator* slot = FindEffect(effectNumber);
+    for (int32_t i = 1; !slot && i <= count_; ++i)
+        if (slots_[static_cast<size_t>(i)].GetEffectNumber() == 0) slot = &slots_[static_cast<size_t>(i)];
+    if (!slot) {
+        if (count_ >= Slots) return 0;
+        slot = &slots_[static_cast<size_t>(++count_)];
+    }
+    slot->Clear();
+    slot->Assign(effectNumber, kind, record, remainingMs, further);
+    return slot->GetSlotIndex();
+}
+
+bool TEffectManager::RemoveEffect(int32_t effectNumber) {
+    TEffectOperator* slot = FindEffect(effectNumber);
+    if (!slot) return false;
+    slot->Clear();
+    return true;
+}
+
+void TEffectManager::Tick() { Tick(NowMs()); }
+
+void TEffectManager::Tick(int64_t now) {
+    if (count_ <= 0) return;
+    if (now - lastTick_ < 1000) return;
+    lastTick_ = now;
+    // Every active slot counts down, also those behind a slot that became free.
+    for (int32_t i = 1; i <= count_; ++i) {
+        TEffectOperator& s = slots_[static_cast<size_t>(i)];
+        if (s.GetEffectNumber() == 0) continue;
+        s.state_.remainingMs -= 1000;
+        if (s.state_.remainingMs <= 0) s.Clear();
+    }
+}
+
+bool HasPlayTimeAtLeast(int64_t onlineUnits, int32_t hours) { return onlineUnits >= static_cast<int64_t>(hours) * 48; }
+bool HasPlayTimeAtMost(int64_t onlineUnits, int32_t hours) { return static_cast<int64_t>(hours) * 48 >= onlineUnits; }
+
+bool TEffectManager::CheckConditions(const EffectTableRecord* record) const {
+    if (!record) return true;
+    for (int32_t i = 0; i < std::min(record->pairCount[0], 8); ++i)
+        if (!CheckCondition(record->pairs[0][static_cast<size_t>(i)])) return false;
+    return true;
+}
+
+bool TEffectManager::CheckCondition(const EffectListPair& pair) const {
+    const int32_t code = pair.code & 0xFF;
+    const int64_t online = onlineUnits ? onlineUnits() : 0;
+    switch (code) {
+        case 0: return false;
+        case 27:
+            if (pair.value <= 0 || HasPlayTimeAtLeast(online, pair.value)) return true;
+            break;
+        case 28:
+            if (pair.value <= 0 || HasPlayTimeAtMost(online, pair.value)) return true;
+            break;
+        default: return true;
+    }
+    ShowPlayTimeRefusal(code, pair.value);
+    return false;
+}
+
+void TEffectManager::ShowPlayTimeRefusal(int32_t code, int32_t hours) const {
+    if (!notice || (code != 27 && code != 28)) return;
+    if (hours <= 0) {
+        notice(code == 27 ? "上线时间不足"_gbk : "上线时间过高"_gbk);
+        return;
+    }
+    const std::string n = std::to_string(hours);
+    notice(code == 27 ? "上线时间不足，需要"_gbk + n + "小时"_gbk : "上线时间高于"_gbk + n + "小时,不可使用"_gbk);
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,4 +108,67 @@ public:
     int32_t value = 0;
 };
 
-class TEffectManager {};
+// One timed-effect slot: the effect's record and what the server said of it.
+class TEffectOperator {
+public:
+    struct EffectStateBlock {
+        int64_t remainingMs = 0;
+        int32_t valueA = 0, valueB = 0;
+        int32_t effectNumber = 0;  // 0 = slot free
+        int32_t valueC = 0;
+        uint8_t kind = 0;
+        std::array<int32_t, 3> further{};
+    };
+    explicit TEffectOperator(int32_t slotIndex = 0) : slotIndex_(slotIndex) {}
+    void Clear();
+    // A null record is looked up in the effect table (when made).
+    void Assign(int32_t effectNumber, uint8_t kind, const EffectTableRecord* record, int64_t remainingMs,
+                const std::array<int32_t, 3>& further);
+    int32_t GetEffectNumber() const { return state_.effectNumber; }
+    int32_t GetSlotIndex() const { return slotIndex_; }
+    const EffectTableRecord* GetRecord() const { return record_; }
+    EffectStateBlock CopyState() const { return state_; }
+    uint8_t filled = 0;
+
+private:
+    friend class TEffectManager;
+    int32_t slotIndex_;
+    const EffectTableRecord* record_ = nullptr;
+    EffectStateBlock state_;
+};
+
+// The active timed effects: fifty slots advanced one second at a time. Lives for the whole run.
+class TEffectManager {
+public:
+    static constexpr int32_t Slots = 50;
+    TEffectManager();
+    void Reset();
+    // Slot index 1..50, 0 when not kept (effect 0, or all fifty slots active).
+    int32_t AddEffect(int32_t effectNumber, uint8_t kind, const EffectTableRecord* record, int64_t remainingMs,
+                      const std::array<int32_t, 3>& further = {});
+    bool RemoveEffect(int32_t effectNumber);
+    TEffectOperator* FindEffect(int32_t effectNumber);
+    TEffectOperator* FindByKind(int32_t kind);
+    int32_t GetCount() const { return count_; }
+    TEffectOperator* GetSlot(int32_t index);
+    // Each frame: once a whole second has passed on the local clock (and never when it went back),
+    // every active slot 1..count loses 1,000 ms, and a slot whose time ran out is freed.
+    void Tick();
+    void Tick(int64_t nowMs);
+    bool CheckConditions(const EffectTableRecord* record) const;
+    bool CheckCondition(const EffectListPair& pair) const;
+    void ShowPlayTimeRefusal(int32_t code, int32_t hours) const;
+
+    // The player's accumulated online time (48 units an hour) and the notice line; wired by app/.
+    std::function<int64_t()> onlineUnits;
+    std::function<void(const std::string&)> notice;
+
+private:
+    std::array<TEffectOperator, Slots + 1> slots_;  // 1..50 used
+    int32_t count_ = 0;
+    int64_t lastTick_ = 0;
+};
+
+// Online-time tests of the use conditions (hours x 48 units).
+bool HasPlayTimeAtLeast(int64_t onlineUnits, int32_t hours);
+bool HasPlayTimeAtMost(int64_t onlineUnits, int32_t hours);

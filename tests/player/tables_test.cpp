@@ -226,3 +226,52 @@ TEST(StartUpTables, EffectAndDailyLoginFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TimedEffects, SlotsCountDownEverySecondAllActiveOnes) {
+    TEffectManager m;
+    EXPECT_EQ(m.GetSlot(0), nullptr);
+    EXPECT_EQ(m.GetSlot(51), nullptr);
+    EXPECT_EQ(m.AddEffect(0, 0, nullptr, 1000), 0);
+    EXPECT_EQ(m.AddEffect(11, 0, nullptr, 5000), 1);
+    EXPECT_EQ(m.AddEffect(12, 0, nullptr, 1000), 2);
+    EXPECT_EQ(m.AddEffect(13, 0, nullptr, 5000), 3);
+    EXPECT_EQ(m.AddEffect(11, 0, nullptr, 9000), 1);  // the same effect restarts in its slot
+    m.Tick(10'000);
+    EXPECT_EQ(m.FindEffect(12), nullptr);  // slot 2 ran out
+    m.Tick(10'500);                        // less than a second: nothing
+    m.Tick(11'000);
+    EXPECT_EQ(m.GetSlot(3)->CopyState().remainingMs, 3000);  // behind the free slot, still counted
+    m.Tick(5'000);                                           // the clock went back: nothing
+    EXPECT_EQ(m.GetSlot(3)->CopyState().remainingMs, 3000);
+    EXPECT_EQ(m.AddEffect(14, 0, nullptr, 1000), 2);  // the free slot is reused
+    for (int32_t e = 100; m.GetCount() < TEffectManager::Slots; ++e) m.AddEffect(e, 0, nullptr, 60'000);
+    EXPECT_EQ(m.AddEffect(999, 0, nullptr, 1000), 0);
+}
+
+TEST(TimedEffects, OnlineTimeConditions) {
+    TEffectManager m;
+    int64_t units = 479;
+    std::vector<std::string> notices;
+    m.onlineUnits = [&] { return units; };
+    m.notice = [&](const std::string& t) { notices.push_back(t); };
+    EXPECT_TRUE(m.CheckCondition({27, 0}));
+    EXPECT_FALSE(m.CheckCondition({27, 10}));
+    EXPECT_EQ(notices.back(), "上线时间不足，需要10小时"_gbk);
+    units = 480;
+    EXPECT_TRUE(m.CheckCondition({27, 10}));
+    units = 240;
+    EXPECT_TRUE(m.CheckCondition({28, 5}));
+    units = 241;
+    EXPECT_FALSE(m.CheckCondition({28, 5}));
+    EXPECT_EQ(notices.back(), "上线时间高于5小时,不可使用"_gbk);
+    const size_t before = notices.size();
+    EffectTableRecord r;
+    r.pairCount[0] = TEffectTBManager::ParseList("Unknown:1", r.pairs[0]);
+    EXPECT_FALSE(m.CheckConditions(&r));
+    EXPECT_EQ(notices.size(), before);
+    EXPECT_TRUE(m.CheckConditions(nullptr));
+}
+
+}  // namespace
