@@ -8,6 +8,7 @@
 #include "base/settings.h"
 #include "base/global.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 #include "world/map_names.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
@@ -320,6 +321,7 @@ void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
 }
 
 void Tzor_SceneCtrl::EndBattle() {
+    Call(Hooks().leaveBattle);
     if (sceneKind == 2) sceneKind = 0;
 }
 
@@ -334,7 +336,15 @@ void Tzor_SceneCtrl::ReturnFromBattle() {
     Call(Hooks().setPointerPicture, 0);
 }
 
-void Tzor_SceneCtrl::ResetForSceneChange() { queuedEffects = 0; }
+void Tzor_SceneCtrl::ResetForSceneChange() {
+    if (auto* cursor = find<Tzor_Cursor>()) {
+        if (cursor->mode == 20 || cursor->mode == 23) cursor->FinishAction();
+        cursor->CancelAction();
+    }
+    queuedEffects = 0;
+    effectRunning = false;
+    Call(Hooks().resetInputState);
+}
 
 void Tzor_SceneCtrl::CreateManagers() {
     make<Tzor_PlayerManager>();

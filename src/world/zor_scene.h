@@ -71,6 +71,9 @@ struct SceneCtrlHooks {
     // Draw passes of the kinds.
     std::function<void(uint8_t kind)> drawKind, drawOverlays;
     std::function<void()> effectManagerTick;
+    // Scene-change resets of the window manager's input state, and leaving the battle screen.
+    std::function<void()> resetInputState;
+    std::function<void()> leaveBattle;
 };
 
 // The background-music kind of a map: 2 for the city maps, 3 at sea, otherwise 1 or 4 by the parity of
@@ -197,7 +200,8 @@ public:
     void ChangeScene(int32_t scene);
     // Leaves battle mode.
     void EndBattle();
-    // Drops what belonged to the scene being left (queued effects).
+    // Drops what belonged to the scene being left: the pointer's action (finished in modes 20 and 23,
+    // then cancelled), the queued effects and the window manager's input state.
     void ResetForSceneChange();
     // The scene-wide managers (characters, player directory, sects, organisations, parties, walking
     // groups, corpses, roaming monsters): made right after the controller, freed before it.
