@@ -318,54 +318,49 @@ int32_t Tzor_Role::AddItem(uint16_t item, uint16_t value, uint8_t state, uint8_t
     return 1;
 }
 
+namespace {
+// Empties up to `count` slots of the item's page that `match` accepts, in slot order, lowering the
+// counts; `emptied` hears of each slot index. Returns how many were emptied.
+template <class Match, class Emptied>
+int32_t EmptyMatching(Tzor_Role& role, uint16_t item, int32_t count, Match match, Emptied emptied) {
+    const int32_t page = role.PageOfItem(item);
+    if (page == 0 || count <= 0) return 0;
+    BagPage& p = role.Page(page);
+    int32_t done = 0;
+    for (int32_t i = 0; i < p.length && done < count; ++i) {
+        InventorySlot& s = p.slots[static_cast<size_t>(i)];
+        if (s.item != item || !match(s)) continue;
+        s.item = 0;
+        --p.count;
+        --role.totalCount;
+        ++done;
+        emptied(page, i);
+    }
+    return done;
+}
+}  // namespace
+
 int32_t Tzor_Role::RemoveItem(uint16_t item, uint16_t value, uint8_t state, uint8_t uses) {
     const bool equipPending = std::any_of(equipment.begin() + 1, equipment.end(), [](const EquipmentSlot& e) { return e.state == 18; });
     const bool activated = value == 1000 || (value != 3 && (value & 3) * 256 + uses == 1000);
     if (GetSpecialItemClass(item) == 1 && activated && equipPending) state = 18;
-    const int32_t page = PageOfItem(item);
-    if (page == 0) return 0;
-    BagPage& p = Page(page);
-    for (int32_t i = 0; i < p.length; ++i) {
-        InventorySlot& s = p.slots[static_cast<size_t>(i)];
-        if (!Equal(s, item, value, uses) || s.Code() != state) continue;
-        s.item = 0;
-        --p.count;
-        --totalCount;
-        if (state == 20 && UnlinksOnRemove(page, item, true)) UnlinkSlotShortcuts(item, value, static_cast<uint16_t>(i), uses);
-        return 1;
-    }
-    return 0;
+    return EmptyMatching(
+        *this, item, 1, [&](const InventorySlot& s) { return Equal(s, item, value, uses) && s.Code() == state; },
+        [&](int32_t page, int32_t slot) {
+            if (state == 20 && UnlinksOnRemove(page, item, true)) UnlinkSlotShortcuts(item, value, static_cast<uint16_t>(slot), uses);
+        });
 }
 
 void Tzor_Role::RemoveItems(uint16_t item, uint16_t value, int32_t count, uint8_t state, uint8_t uses) {
-    if (count <= 0) return;
-    const int32_t page = PageOfItem(item);
-    if (page == 0) return;
-    BagPage& p = Page(page);
-    for (int32_t i = 0; i < p.length && count > 0; ++i) {
-        InventorySlot& s = p.slots[static_cast<size_t>(i)];
-        if (!Equal(s, item, value, uses) || s.Code() != state) continue;
-        s.item = 0;
-        --p.count;
-        --totalCount;
-        --count;
-        if (state == 20 && UnlinksOnRemove(page, item, false)) UnlinkSlotShortcuts(item, value, static_cast<uint16_t>(i), uses);
-    }
+    EmptyMatching(
+        *this, item, count, [&](const InventorySlot& s) { return Equal(s, item, value, uses) && s.Code() == state; },
+        [&](int32_t page, int32_t slot) {
+            if (state == 20 && UnlinksOnRemove(page, item, false)) UnlinkSlotShortcuts(item, value, static_cast<uint16_t>(slot), uses);
+        });
 }
 
 void Tzor_Role::RemoveItemsByState(uint16_t item, uint8_t state, int32_t count) {
-    if (count <= 0) return;
-    const int32_t page = PageOfItem(item);
-    if (page == 0) return;
-    BagPage& p = Page(page);
-    for (int32_t i = 0; i < p.length && count > 0; ++i) {
-        InventorySlot& s = p.slots[static_cast<size_t>(i)];
-        if (s.item != item || s.Code() != state) continue;
-        s.item = 0;
-        --p.count;
-        --totalCount;
-        --count;
-    }
+    EmptyMatching(*this, item, count, [&](const InventorySlot& s) { return s.Code() == state; }, [](int32_t, int32_t) {});
 }
 
 void Tzor_Role::RemoveItemAtSlot(int32_t page, int32_t slot) {

@@ -24,8 +24,7 @@ struct RoleFixture : ::testing::Test {
         for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{
                  {11001, 1}, {11178, 1}, {20001, 10}, {40331, 30}, {45001, 30}, {58119, 38}, {58137, 38},
                  {34001, 34}, {50060, 40}, {50521, 40}, {48001, 48}, {16013, 1}}) {
-            fixtures::ItemSpec s{.number = number, .name = "i" + std::to_string(number), .kind = kind, .usesMax = 100,
-                                 .weight = 2};
+            const fixtures::ItemSpec s = fixtures::MakeItem(number, "i" + std::to_string(number), kind, 100, 2);
             items->SetRecord(row++, fixtures::ItemRecordBytes(s));
         }
         Tzor_Role::Hooks() = RoleHooks{};
@@ -278,7 +277,7 @@ TEST_F(RoleFixture, LearningPointsGoIntoTheirItemInBattle) {
     Tzor_Role::Hooks().inBattle = [&] { return battle; };
     Tzor_Role::Hooks().autoStoreLearningPoints = [] { return true; };
     Tzor_Role::Hooks().sendUseItem = [&](uint16_t item, uint16_t, uint8_t) { used.push_back(item); };
-    fixtures::ItemSpec store{.number = 63523, .name = "store", .kind = 30};
+    const fixtures::ItemSpec store = fixtures::MakeItem(63523, "store", 30);
     items->SetRecord(100, fixtures::ItemRecordBytes(store));
     role->AddItem(63523, 0, 0, 1);
     FrameTick = 50'000;

@@ -22,6 +22,17 @@ void PutText(std::string& out, size_t width, const std::string& text) {
 
 }  // namespace
 
+ItemSpec MakeItem(uint16_t number, std::string name, uint8_t kind, uint8_t usesMax, uint8_t weight, uint8_t slot) {
+    ItemSpec s;
+    s.number = number;
+    s.name = std::move(name);
+    s.kind = kind;
+    s.usesMax = usesMax;
+    s.weight = weight;
+    s.slot = slot;
+    return s;
+}
+
 std::string ItemRecordBytes(const ItemSpec& i) {
     std::string r(ItemRecordSize, '\0');
     PutField(r, itemrec::Name, 65, i.name);

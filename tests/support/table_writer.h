@@ -17,6 +17,9 @@ struct ItemSpec {
     std::string picture;
     int32_t effectCode = 0, effectValue = 0;
 };
+// An item of a kind with the fields most fixtures set.
+ItemSpec MakeItem(uint16_t number, std::string name, uint8_t kind, uint8_t usesMax = 0, uint8_t weight = 0,
+                  uint8_t slot = 0);
 std::string ItemRecordBytes(const ItemSpec& item);
 // An item file: a leading record 0, then the items scrambled with the key.
 std::string ItemFileBytes(const std::vector<ItemSpec>& items, uint32_t key);

@@ -134,7 +134,9 @@ TEST_F(SceneFrame, KindsGetTheirOwnUpdate) {
         calls.clear();
         Frame();
         EXPECT_EQ(calls.size(), expected ? 2u : 1u) << int(kind);
-        if (expected) EXPECT_TRUE(Called(expected)) << int(kind);
+        if (expected) {
+            EXPECT_TRUE(Called(expected)) << int(kind);
+        }
     }
 }
 

@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-}
 
 std::string Gbk(const std::string& utf8) { return platform::Utf8ToGbk(utf8); }
 
@@ -65,17 +59,17 @@ std::vector<fixtures::ItemSpec> BaseItems() {
 
 void WriteTables(const datakit::Folders& f) {
     const SharedKeys keys;
-    WriteBytes(f.data / "Dat" / "Item3.dat", fixtures::ItemFileBytes(BaseItems(), keys.itemTableKey));
+    datakit::WriteDataFile(f.data / "Dat" / "Item3.dat", fixtures::ItemFileBytes(BaseItems(), keys.itemTableKey));
     // The supplement file: a renamed copy of an early item and item 50042, which start-up makes class 4.
-    fixtures::ItemSpec renamed{.number = 10001, .name = Gbk("练习长剑"), .kind = 0, .slot = 6, .usesMax = 60, .weight = 3};
-    fixtures::ItemSpec ticket{.number = 50042, .name = Gbk("练习票券"), .kind = 40, .usesMax = 1, .weight = 1};
-    WriteBytes(f.data / "Dat" / "Item4.dat", fixtures::ItemFileBytes({renamed, ticket}, keys.itemTableKey));
+    const fixtures::ItemSpec renamed = fixtures::MakeItem(10001, Gbk("练习长剑"), 0, 60, 3, 6);
+    const fixtures::ItemSpec ticket = fixtures::MakeItem(50042, Gbk("练习票券"), 40, 1, 1);
+    datakit::WriteDataFile(f.data / "Dat" / "Item4.dat", fixtures::ItemFileBytes({renamed, ticket}, keys.itemTableKey));
 
     std::vector<fixtures::NpcSpec> npcs;
     for (uint16_t n = 1; n <= 40; ++n)
         npcs.push_back({static_cast<uint16_t>(n * 10), Gbk("练习人物") + std::to_string(n * 10), int16_t(n)});
-    WriteBytes(f.data / "Dat" / "Npc3.Dat", fixtures::NpcFileBytes(npcs, keys.npcTableKey, false));
-    WriteBytes(f.data / "Dat" / "Npc4.Dat",
+    datakit::WriteDataFile(f.data / "Dat" / "Npc3.Dat", fixtures::NpcFileBytes(npcs, keys.npcTableKey, false));
+    datakit::WriteDataFile(f.data / "Dat" / "Npc4.Dat",
                fixtures::NpcFileBytes({{20, Gbk("练习掌柜"), 2}, {25, Gbk("练习镖师"), 3}, {900, Gbk("练习守卫"), 4}},
                                       keys.npcTableKey, true));
 
@@ -84,11 +78,11 @@ void WriteTables(const datakit::Folders& f) {
         {2, 15, Gbk("铁甲"), Gbk("铁甲丹"), Gbk("铁甲丹生效"), {"CheckPlayTime:3;CheckPlayTimeLowTo:10", "", "", ""}},
         {3, 12, Gbk("练功"), Gbk("练功丹"), Gbk("练功加速"), {"", "AddTrainWuGongExp:50;", "", ""}},
     };
-    WriteBytes(f.data / "dat" / "Effect.dat", fixtures::EffectFileBytes(effects));
+    datakit::WriteDataFile(f.data / "dat" / "Effect.dat", fixtures::EffectFileBytes(effects));
     std::vector<fixtures::DayLoginSpec> days;
     for (int32_t d = 1; d <= 7; ++d)
         days.push_back({d, {static_cast<uint16_t>(30000 + d), 0, 0}, {static_cast<uint16_t>(d), 0, 0}});
-    WriteBytes(f.data / "dat" / "DayLoginItem.dat", fixtures::DayLoginFileBytes(days));
+    datakit::WriteDataFile(f.data / "dat" / "DayLoginItem.dat", fixtures::DayLoginFileBytes(days));
 }
 
 bool registered = datakit::AddStep("item, NPC and start-up tables", WriteTables);
