@@ -275,3 +275,30 @@ TEST(TimedEffects, OnlineTimeConditions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemTableLoad, SetStonesStopAtKeyZeroAndSocketsReplaceByKey) {
+    std::string stones;
+    for (uint16_t key : {501, 502, 0, 503}) {
+        std::string r(65, '\0');
+        r[0] = static_cast<char>(key & 0xFF);
+        r[1] = static_cast<char>(key >> 8);
+        stones += r;
+    }
+    dir.Write("Dat/SuitStone.dat", stones);
+    Load();
+    EXPECT_EQ(table->suitStones.size(), 2u);
+    EXPECT_EQ(table->FindSuitStone(502), 2);
+    EXPECT_EQ(table->FindSuitStone(503), -1);
+    std::string socket(47, '\0');
+    socket[0] = 9;
+    table->PutInlayRecord(socket);
+    socket[5] = 1;
+    table->PutInlayRecord(socket);
+    ASSERT_EQ(table->sockets.size(), 1u);
+    EXPECT_EQ(table->sockets[0][5], 1);
+    EXPECT_THROW(table->PutInlayRecord("short"), RangeError);
+}
+
+}  // namespace
