@@ -101,6 +101,9 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
         else LogError("setting\\Setting.ini: [Probe] Chat is not 10 characters; default kept");
     }
     ReadHexKey(ini, "Probe", "ChatReply", k.chatProbeReply);
+    ReadHexKey(ini, "Probe", "SkillGroup", k.skillGroupProbeReply);
+    ReadHexKey(ini, "Probe", "LearntSkill", k.learntSkillProbeReply);
+    ReadHexKey(ini, "Probe", "LifeSkill", k.lifeSkillProbeReply);
     return k;
 }
 

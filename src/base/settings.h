@@ -13,7 +13,8 @@
 //   [Keys]         FontOrder, DirtyWord, Agreement, Font, EventText (hexadecimal, one byte each),
 //                  ItemTable, NpcTable (hexadecimal, 32 bits)
 //   [Launcher]     Token      (the launcher's start token, compared ignoring case)
-//   [Probe]        Chat (10 characters), ChatReply (hexadecimal, 16 bits: the reply's two bytes, low first)
+//   [Probe]        Chat (10 characters), ChatReply, SkillGroup, LearntSkill, LifeSkill (hexadecimal,
+//                  16 bits: a reply's two bytes, low first)
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -71,9 +72,11 @@ struct SharedKeys {
     uint32_t itemTableKey = 0x6C1D93A5;  // [Keys] ItemTable, hexadecimal (Dat\Item3.dat, Dat\Item4.dat)
     uint32_t npcTableKey = 0x3F8E2B71;   // [Keys] NpcTable                (Dat\Npc3.Dat, Dat\Npc4.Dat)
     uint8_t eventTextKey = 0x5C;         // [Keys] EventText               (pic\TextMrg*.mrg texts)
-    // The fixed replies to the server's three skill-table probes (a type byte and one or two bytes).
-    std::string skillProbeReplies[3] = {std::string("\x0b\x61", 2), std::string("\x0b\x62", 2),
-                                        std::string("\x0b\x63", 2)};
+    // The two-byte replies (low byte first) to the server's three skill-table probes: the skill-group
+    // probe, the learnt-skill probe and the life-skill probe.
+    uint16_t skillGroupProbeReply = 0x610B;   // [Probe] SkillGroup, hexadecimal
+    uint16_t learntSkillProbeReply = 0x620B;  // [Probe] LearntSkill
+    uint16_t lifeSkillProbeReply = 0x630B;    // [Probe] LifeSkill
     bool operator==(const SharedKeys&) const = default;
 };
 

@@ -220,7 +220,10 @@ namespace {
 // Queues one of the fixed probe replies (0: group 100, 1: learnt skill, 2: life skill); the bytes are
 // agreed with the server through the shared settings.
 void AnswerSkillProbe(int32_t which) {
-    if (auto* link = find<Tzor_Commute>()) link->QueueMessage(TheSharedKeys().skillProbeReplies[which]);
+    const SharedKeys& k = TheSharedKeys();
+    const uint16_t reply = which == 0 ? k.skillGroupProbeReply : which == 1 ? k.learntSkillProbeReply : k.lifeSkillProbeReply;
+    if (auto* link = find<Tzor_Commute>())
+        link->QueueMessage(std::string{static_cast<char>(reply & 0xFF), static_cast<char>(reply >> 8)});
 }
 }  // namespace
 
