@@ -20,7 +20,10 @@ void MakeSceneWithManagers(Tzor_StageCtrl* stage) {
     scene.CreateManagers();
     // The own id is known from the login answer on: the role and the scene's own character take it.
     if (!stage) return;
-    the<Tzor_ManManager>().ownId = stage->ownCharacterId;
+    // The own character is the list's first entry from the start.
+    Tzor_ManManager& men = the<Tzor_ManManager>();
+    men.ownId = stage->ownCharacterId;
+    men.AddMan(men.ownId);
     if (auto* role = find<Tzor_Role>()) role->SetOwnId(stage->ownCharacterId);
 }
 
