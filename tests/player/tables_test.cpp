@@ -302,3 +302,30 @@ TEST_F(ItemTableLoad, SetStonesStopAtKeyZeroAndSocketsReplaceByKey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartUpTables, MapPointsNumberThemselves) {
+    std::string file;
+    bytes::PutI32(file, 2);
+    for (int i = 0; i < 2; ++i) {
+        std::string r(414, '\0');
+        r[0] = static_cast<char>(i == 0);
+        r[1] = 77;  // the file's index is not used
+        r[5] = static_cast<char>(255);  // a name of 255 bytes fills its field
+        bytes::SetLE(r, 261, 101, 4);
+        bytes::SetLE(r, 265, static_cast<uint64_t>(40 + i), 4);
+        file += r;
+    }
+    TPlugIn_Common points;
+    points.ReadRecords(file);
+    ASSERT_EQ(points.records.size(), 2u);
+    EXPECT_EQ(points.records[0].groupFlag, 1);
+    EXPECT_EQ(points.records[1].index, 1);
+    EXPECT_EQ(points.records[1].name.size(), 255u);
+    EXPECT_EQ(points.records[1].x, 41);
+    points.ReadRecords(file.substr(0, 500));  // the count says more than the file holds
+    EXPECT_TRUE(points.records.empty());
+}
+
+}  // namespace
