@@ -1,6 +1,7 @@
 // The item, NPC and start-up tables: Dat\Item3.dat and Dat\Item4.dat (items of every kind the bag pages
 // and rules tell apart), Dat\Npc3.Dat and its supplement Dat\Npc4.Dat, dat\Effect.dat and
-// dat\DayLoginItem.dat, all in their file formats and scrambled with the shared keys.
+// dat\DayLoginItem.dat, all in their file formats and scrambled with the shared keys. They all go into the
+// one dat folder: the client finds each name whatever its case.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,17 +60,17 @@ std::vector<fixtures::ItemSpec> BaseItems() {
 
 void WriteTables(const datakit::Folders& f) {
     const SharedKeys keys;
-    datakit::WriteDataFile(f.data / "Dat" / "Item3.dat", fixtures::ItemFileBytes(BaseItems(), keys.itemTableKey));
+    datakit::WriteDataFile(f.data / "dat" / "Item3.dat", fixtures::ItemFileBytes(BaseItems(), keys.itemTableKey));
     // The supplement file: a renamed copy of an early item and item 50042, which start-up makes class 4.
     const fixtures::ItemSpec renamed = fixtures::MakeItem(10001, Gbk("练习长剑"), 0, 60, 3, 6);
     const fixtures::ItemSpec ticket = fixtures::MakeItem(50042, Gbk("练习票券"), 40, 1, 1);
-    datakit::WriteDataFile(f.data / "Dat" / "Item4.dat", fixtures::ItemFileBytes({renamed, ticket}, keys.itemTableKey));
+    datakit::WriteDataFile(f.data / "dat" / "Item4.dat", fixtures::ItemFileBytes({renamed, ticket}, keys.itemTableKey));
 
     std::vector<fixtures::NpcSpec> npcs;
     for (uint16_t n = 1; n <= 40; ++n)
         npcs.push_back({static_cast<uint16_t>(n * 10), Gbk("练习人物") + std::to_string(n * 10), int16_t(n)});
-    datakit::WriteDataFile(f.data / "Dat" / "Npc3.Dat", fixtures::NpcFileBytes(npcs, keys.npcTableKey, false));
-    datakit::WriteDataFile(f.data / "Dat" / "Npc4.Dat",
+    datakit::WriteDataFile(f.data / "dat" / "Npc3.Dat", fixtures::NpcFileBytes(npcs, keys.npcTableKey, false));
+    datakit::WriteDataFile(f.data / "dat" / "Npc4.Dat",
                fixtures::NpcFileBytes({{20, Gbk("练习掌柜"), 2}, {25, Gbk("练习镖师"), 3}, {900, Gbk("练习守卫"), 4}},
                                       keys.npcTableKey, true));
 
