@@ -321,8 +321,9 @@ void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
 }
 
 void Tzor_SceneCtrl::EndBattle() {
+    if (sceneKind != 2) return;
     Call(Hooks().leaveBattle);
-    if (sceneKind == 2) sceneKind = 0;
+    sceneKind = 0;
 }
 
 void Tzor_SceneCtrl::ReturnFromBattle() {
