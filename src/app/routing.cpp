@@ -8,12 +8,19 @@
 #include "handlers/conventions.h"
 #include "handlers/directory.h"
 #include "handlers/extended_event.h"
+#include "handlers/role.h"
 #include "handlers/scene.h"
 #include "net/message_guard.h"
 
 namespace {
 
 constexpr uint8_t Any0 = 0, Any1 = 255;
+
+// 118 is the re-roll answer while a character is being made and the own skill tables in the game.
+void HandleRoleValuesOrSkills(const std::string& body) {
+    if (InNewRoleStage()) HandleRoleOptionReply(body);
+    else HandleSkillList(body);
+}
 
 // Rows marked "feature" belong to the feature subsystems' handlers, not part of this client yet: their
 // messages are dropped.
@@ -59,9 +66,12 @@ constexpr MessageRoute Table[] = {
     {98, 98, Any0, Any1, HandleCharacterGone, "character gone"},
     {99, 112, Any0, Any1, nullptr, "feature: work, organisations, values"},
     {113, 113, Any0, Any1, HandlePlaceCharacterOnMap, "character placed on a map"},
-    {114, 117, Any0, Any1, nullptr, "feature: organisations, notices, values"},
-    {118, 118, Any0, Any1, HandleRoleOptionReply, "new attribute base values (new-character stage; role table values otherwise)"},
-    {119, 137, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {114, 114, Any0, Any1, HandleStatusList, "own statuses and equipped skills"},
+    {115, 117, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {118, 118, Any0, Any1, HandleRoleValuesOrSkills, "new attribute base values (new-character stage), own skill tables"},
+    {119, 122, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {123, 123, Any0, Any1, HandleAttributeList, "own attributes"},
+    {124, 137, Any0, Any1, nullptr, "feature: organisations, notices, values"},
     {138, 138, Any0, Any1, HandleItemWear, "item wear (sub-code 3; the others are feature work)"},
     {139, 149, Any0, Any1, nullptr, "feature: organisations, notices, values"},
     {150, 150, Any0, Any1, HandlePlayerSect, "a player's sect"},

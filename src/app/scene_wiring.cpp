@@ -1,12 +1,17 @@
 #include "app/scene_wiring.h"
 
+#include "base/filelog.h"
 #include "base/global.h"
 #include "base/settings.h"
+#include "battle/kesh_fight.h"
 #include "handlers/scene.h"
+#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
+#include "player/effect_tables.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "ui/zor_cursor.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -15,9 +20,93 @@ void MakeSceneWithManagers(Tzor_StageCtrl* stage) {
     scene.CreateManagers();
     // The own id is known from the login answer on: the role and the scene's own character take it.
     if (!stage) return;
-    the<Tzor_ManManager>().ownId = stage->ownCharacterId;
-    if (auto* role = find<Tzor_Role>()) role->id = stage->ownCharacterId;
+    // The own character is the list's first entry from the start.
+    Tzor_ManManager& men = the<Tzor_ManManager>();
+    men.ownId = stage->ownCharacterId;
+    men.AddMan(men.ownId);
+    if (auto* role = find<Tzor_Role>()) role->SetOwnId(stage->ownCharacterId);
 }
+
+void TickScene() {
+    if (auto* scene = find<Tzor_SceneCtrl>()) scene->Tick();
+}
+
+void DrawSceneOnStage() {
+    if (auto* scene = find<Tzor_SceneCtrl>()) {
+        scene->DrawScene();
+        scene->DrawOverlays();
+    }
+}
+
+namespace {
+
+template <class F> auto WithSender(F f) {
+    return [f](auto... args) {
+        if (auto* sender = find<Tzor_MsgSender>()) f(*sender, args...);
+    };
+}
+
+void AddNotice(const std::string& text, int32_t colour) {
+    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, static_cast<uint8_t>(colour));
+}
+
+// The scene controller's requests and neighbours that exist in this client.
+void WireSceneController(Tzor_StageCtrl& stage) {
+    SceneCtrlHooks& c = Tzor_SceneCtrl::Hooks();
+    c.sceneReadyFallback = [] { HandleSceneReady(std::string()); };
+    c.quitGame = [&stage] { stage.QuitGame(); };
+    c.resetRoute = [&stage] { stage.CancelRoute(); };
+    c.requestSceneChange = [&stage](uint16_t map, int16_t x, uint8_t facing, uint16_t y) {
+        stage.RequestSceneChange(map, static_cast<uint16_t>(x), y, facing);
+    };
+    c.sendSceneChangeInGroup = WithSender([](Tzor_MsgSender& s, uint16_t map, int16_t x, uint8_t facing, uint16_t y) {
+        s.SendSceneReentry(map, static_cast<uint16_t>(x), y, facing);
+    });
+    c.sendOptionByte = WithSender([](Tzor_MsgSender& s, uint8_t v) { s.SendOptionByte(v); });
+    c.sendSceneState = WithSender([](Tzor_MsgSender& s, uint8_t v) { s.SendSceneState(v); });
+    c.sendWalkTo = WithSender([](Tzor_MsgSender& s, uint16_t x, uint16_t y, uint8_t f) { s.SendWalkTo(x, y, f); });
+    c.dailyLog = [](const std::string& line) { LogInfo(line); };
+    c.accountName = [&stage] { return stage.account; };
+    c.notice = AddNotice;
+    c.setPointerPicture = [](int32_t picture) {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(picture);
+    };
+    c.ownGroupLeader = [] {
+        auto* men = find<Tzor_ManManager>();
+        Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        return own ? own->groupLeader : 0;
+    };
+    c.effectManagerTick = [] {
+        if (auto* effects = find<TEffectManager>()) effects->Tick();
+    };
+    if (auto* effects = find<TEffectManager>()) {
+        effects->notice = [](const std::string& text) { AddNotice(text, 0); };
+        // The online-time counter is the first word of the role's online record.
+        effects->onlineUnits = []() -> int64_t {
+            auto* role = find<Tzor_Role>();
+            if (!role) return 0;
+            const auto& b = role->onlineRecord;
+            return static_cast<int64_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
+        };
+    }
+    RoleHooks& r = Tzor_Role::Hooks();
+    r.notice = AddNotice;
+    r.inBattle = [] { return find<TKesh_Fight>() != nullptr; };
+    c.battleExists = r.inBattle;
+    r.sendUseItem = WithSender([](Tzor_MsgSender& s, uint16_t item, uint16_t value, uint8_t uses) {
+        s.SendUseItem(item, value, uses, 1, 0);
+    });
+    r.savedShortcuts = []() -> std::vector<uint8_t>* {
+        auto* options = find<Tzor_GameSet>();
+        return options ? &options->ShortcutStorage : nullptr;
+    };
+    r.currentShortcutPage = [] {
+        auto* options = find<Tzor_GameSet>();
+        return options ? static_cast<int32_t>(options->ShortcutPage) : 0;
+    };
+}
+
+}  // namespace
 
 void FreeSceneWithManagers() {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->FreeManagers();
@@ -39,6 +128,13 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
         auto* options = find<Tzor_GameSet>();
         return options ? options->Option(n) : 0;
     };
+    h.sendOptionByte = WithSender([](Tzor_MsgSender& s, uint8_t v) { s.SendOptionByte(v); });
+    h.sendSceneState = WithSender([](Tzor_MsgSender& s, uint8_t v) { s.SendSceneState(v); });
+    h.sendWalkTo = WithSender([](Tzor_MsgSender& s, int32_t x, int32_t y, uint8_t f) {
+        s.SendWalkTo(static_cast<uint16_t>(x), static_cast<uint16_t>(y), f);
+    });
+    h.enteredGame = [&stage](const Tzor_Role& role) { stage.combatExperienceOverflowCount = role.combatExperienceOverflow; };
+    WireSceneController(stage);
     h.resetLastTarget = [] {
         if (auto* sender = find<Tzor_MsgSender>()) sender->ResetWalkTarget();
     };

@@ -9,3 +9,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage);
 // freeScene); the stage gives the own character's id.
 void MakeSceneWithManagers(Tzor_StageCtrl* stage);
 void FreeSceneWithManagers();
+// The scene controller's frame (the stage controller's sceneTick).
+void TickScene();
+// The scene's two draw passes (the stage controller's drawScene).
+void DrawSceneOnStage();

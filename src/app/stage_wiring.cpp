@@ -102,6 +102,8 @@ StageHooks MakeStageHooks(TForm1& form) {
     h.freeScene = FreeSceneWithManagers;
     WireLoginStage(h, form);
     WireSoundHooks(h);
+    h.sceneTick = TickScene;
+    h.drawScene = [](platform::Surface&) { DrawSceneOnStage(); };
     WireStageInput(h);
     return h;
 }

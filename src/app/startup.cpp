@@ -26,6 +26,7 @@
 #include "platform/msgbox.h"
 #include "platform/sysinfo.h"
 #include "player/effect_tables.h"
+#include "player/npc_data.h"
 #include "player/zor_items.h"
 #include "shell/contract.h"
 #include "shell/fontorder.h"
@@ -53,6 +54,20 @@ void MakeSpriteComposer(int32_t memoryTier) {
     auto& composer = make<Tmainrole>(items ? std::span<const std::string>(items->records) : std::span<const std::string>());
     const MemoryBudgets b = BudgetsForMemoryTier(memoryTier);
     composer.SetBudgets(b.bodyFrames, b.equipmentLayers, b.figures);
+}
+
+// The item table and its index, then the NPC table (base merged with its supplement) and its index.
+void LoadItemAndNpcTables(const std::filesystem::path& dataRoot) {
+    const SharedKeys& keys = TheSharedKeys();
+    Tzor_ItemTable& items = make<Tzor_ItemTable>();
+    items.LoadItemTable(dataRoot, keys.itemTableKey);
+    items.BuildIndex();
+    Tzor_NpcData& npcs = make<Tzor_NpcData>();
+    npcs.message = [](const std::string& text) {
+        platform::ShowMessageBox(text, "", platform::MessageButtons::Ok);
+    };
+    npcs.LoadNpcData(0, dataRoot, std::filesystem::current_path(), keys.npcTableKey);
+    npcs.BuildIndex();
 }
 
 }  // namespace
@@ -89,6 +104,7 @@ void TForm1::FormCreate(int argc, char** argv) {
     if (launcher.showAgreement) ShowAgreement();
     StartNowMs();
     inputMethodName = "英数"_gbk;
+    LoadItemAndNpcTables(dataRoot);
     LoadRequiredTable<TEffectTBManager>(*this, "dat\\Effect.dat");
     LoadRequiredTable<TDayLoginItemTBManager>(*this, "dat\\DayLoginItem.dat");
     if (auto* words = find<DGL_DirtyWord>())
@@ -181,6 +197,8 @@ void TForm1::FormDestroy() {
     destroy<TEffectTBManager>();
     destroy<TsoundForm>();
     destroy<Tzor_RankUnion>();
+    destroy<Tzor_NpcData>();
+    destroy<Tzor_ItemTable>();
     WipeLauncherPassword(launcher);
     display.reset();
 }

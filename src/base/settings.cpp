@@ -84,6 +84,9 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     ReadHexKey(ini, "Keys", "DirtyWord", k.dirtyWordKey);
     ReadHexKey(ini, "Keys", "Agreement", k.agreementKey);
     ReadHexKey(ini, "Keys", "Font", k.fontKey);
+    ReadHexKey(ini, "Keys", "ItemTable", k.itemTableKey);
+    ReadHexKey(ini, "Keys", "NpcTable", k.npcTableKey);
+    ReadHexKey(ini, "Keys", "EventText", k.eventTextKey);
     ReadHexKey(ini, "Probe", "MoveX", k.probeMoveX);
     ReadHexKey(ini, "Probe", "MoveY", k.probeMoveY);
     ReadHexKey(ini, "Probe", "Direction", k.probeDirection);
@@ -99,6 +102,9 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     }
     ReadHexKey(ini, "Probe", "ChatReply", k.chatProbeReply);
     ReadHexKey(ini, "Codes", "PassCodeSeed", k.passCodeSeed);
+    ReadHexKey(ini, "Probe", "SkillGroup", k.skillGroupProbeReply);
+    ReadHexKey(ini, "Probe", "LearntSkill", k.learntSkillProbeReply);
+    ReadHexKey(ini, "Probe", "LifeSkill", k.lifeSkillProbeReply);
     return k;
 }
 

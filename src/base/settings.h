@@ -10,9 +10,11 @@
 //   [KongFuId]     Test_KongFuId
 //   [KongFuFSPLV]  Test_KongFuFSPLV
 //   [Wire]         Key        (hexadecimal, 32 bits)
-//   [Keys]         FontOrder, DirtyWord, Agreement, Font (hexadecimal, one byte each)
+//   [Keys]         FontOrder, DirtyWord, Agreement, Font, EventText (hexadecimal, one byte each),
+//                  ItemTable, NpcTable (hexadecimal, 32 bits)
 //   [Launcher]     Token      (the launcher's start token, compared ignoring case)
-//   [Probe]        Chat (10 characters), ChatReply (hexadecimal, 16 bits: the reply's two bytes, low first)
+//   [Probe]        Chat (10 characters), ChatReply, SkillGroup, LearntSkill, LifeSkill (hexadecimal,
+//                  16 bits: a reply's two bytes, low first)
 //   [Codes]        PassCodeSeed (hexadecimal, 32 bits)
 #include <cstdint>
 #include <filesystem>
@@ -68,6 +70,16 @@ struct SharedKeys {
     uint16_t chatProbeReply = 0x5171;       // [Probe] ChatReply, hexadecimal
     // The seed both sides make the pass-code prompt's table of four-character codes from.
     uint32_t passCodeSeed = 0x51A7C0DE;     // [Codes] PassCodeSeed, hexadecimal
+    // The data tables' scrambles: each field mask of the item and NPC records is drawn from one 32-bit
+    // seed, and the event texts are XORed with one byte.
+    uint32_t itemTableKey = 0x6C1D93A5;  // [Keys] ItemTable, hexadecimal (Dat\Item3.dat, Dat\Item4.dat)
+    uint32_t npcTableKey = 0x3F8E2B71;   // [Keys] NpcTable                (Dat\Npc3.Dat, Dat\Npc4.Dat)
+    uint8_t eventTextKey = 0x5C;         // [Keys] EventText               (pic\TextMrg*.mrg texts)
+    // The two-byte replies (low byte first) to the server's three skill-table probes: the skill-group
+    // probe, the learnt-skill probe and the life-skill probe.
+    uint16_t skillGroupProbeReply = 0x610B;   // [Probe] SkillGroup, hexadecimal
+    uint16_t learntSkillProbeReply = 0x620B;  // [Probe] LearntSkill
+    uint16_t lifeSkillProbeReply = 0x630B;    // [Probe] LifeSkill
     bool operator==(const SharedKeys&) const = default;
 };
 

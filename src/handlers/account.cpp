@@ -244,8 +244,9 @@ void HandleIgnored(const std::string&) {}
 
 namespace {
 constexpr uint8_t NewRoleStage = 2;
-bool InNewRoleStage() { return Hooks().currentStage && Hooks().currentStage() == NewRoleStage; }
 }  // namespace
+
+bool InNewRoleStage() { return Hooks().currentStage && Hooks().currentStage() == NewRoleStage; }
 
 void HandleNameCheckReply(const std::string& body) {
     if (!InNewRoleStage()) return;

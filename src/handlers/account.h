@@ -27,7 +27,9 @@ void HandleDeleteRoleResult(const std::string& body);
 // other stages type 32 starts a secure trade, which is a feature's and dropped here.
 void HandleNameCheckReply(const std::string& body);
 // Type 118 in the new-character stage: code 3 with seven new attribute base values. In other stages the
-// type carries the own character's table values, which are not this handler's and are dropped here.
+// type carries the own character's skill tables, which are the role handlers'.
+// True while a new character is being made: some message types mean other things there.
+bool InNewRoleStage();
 void HandleRoleOptionReply(const std::string& body);
 // Type 3: accepted, nothing to do.
 void HandleIgnored(const std::string& body);

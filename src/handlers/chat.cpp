@@ -111,7 +111,7 @@ void HandleChat(const std::string& body) {
     if (Hooks().maskName) name = Hooks().maskName(name);
     std::string shown = name;
     auto* role = find<Tzor_Role>();
-    if (role && role->gameMasterMode && OwnId() < 1101) shown = std::to_string(sender) + " " + name;
+    if (role && role->gameMaster && OwnId() < 1101) shown = std::to_string(sender) + " " + name;
 
     // The target of a flower or a wish stands in front of the text.
     int32_t target = 0;

@@ -229,14 +229,14 @@ void HandleSceneEntry(const std::string& body) {
     ForgetPointerRecord(true);
     if (s == EffectScene) own.SetItemEffect(EffectItem);
     if (s == 66) {
-        if (role) role->money = 0;
+        if (role) role->StoreAttr(60, 0);
         if (SceneHooks().sendStallCommand) SceneHooks().sendStallCommand(25);
     }
 }
 
 void HandleEnterWorld(const std::string& body) {
-    // The whole state block is checked before the stage changes: a damaged entry message must not
-    // leave a half-entered game stage behind.
+    // The entry is cut out and the whole message is read into a scratch role first: a damaged entry
+    // message must not leave a half-entered game stage behind.
     bytes::Cursor in(body);
     const int32_t clock = in.I32();
     const uint16_t bagCount = in.U16();
@@ -247,6 +247,7 @@ void HandleEnterWorld(const std::string& body) {
     const std::string_view shortEntry = block.substr(shortAt, ShortEntryBytes);
     std::string rest(block.substr(0, shortAt));
     rest.append(block.substr(shortAt + ShortEntryBytes));
+    if (rest.size() < shortAt + Tzor_Role::StatsBlockBytes + Tzor_Role::EnterGameTailBytes) throw RangeError();
 
     Call(SceneHooks().leaveStage);
     Tzor_SceneCtrl& scene = NeedForMessage<Tzor_SceneCtrl>();
@@ -256,7 +257,10 @@ void HandleEnterWorld(const std::string& body) {
     own.ReadShortEntry(shortEntry);
     men.ownX = own.x;
     men.ownY = own.y;
-    NeedForMessage<Tzor_Role>().ReadEntryBlock(rest);
+    Tzor_Role& role = NeedForMessage<Tzor_Role>();
+    role.ClearBag();
+    role.ReadEnterGame(rest);
+    if (SceneHooks().enteredGame) SceneHooks().enteredGame(role);
     scene.ChangeScene(own.mapNumber);
     ForgetPointerRecord(false);
 }
@@ -342,8 +346,8 @@ void HandleCharacterDied(const std::string& body) {
         return;
     }
     Tzor_Role& role = NeedForMessage<Tzor_Role>();
-    role.ClearBags();
-    role.ReadBagBlock(bag);
+    role.ClearBag();
+    role.ReadBagAndStats(bag);
     if (Tzor_Man* own = men.OwnCharacter()) own->StopAndSnap();
     ForgetPointerRecord(false);
 }
@@ -352,7 +356,7 @@ void HandlePlayerState(const std::string& body) {
     if (body.size() < ShortEntryBytes) throw RangeError();
     Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     OwnMan(men).ReadShortEntry(std::string_view(body).substr(0, ShortEntryBytes));
-    NeedForMessage<Tzor_Role>().ReadStateBlock(std::string_view(body).substr(ShortEntryBytes));
+    NeedForMessage<Tzor_Role>().ReadStats(std::string_view(body).substr(ShortEntryBytes));
 }
 
 void HandleClock(const std::string& body) {

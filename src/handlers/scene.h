@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+class Tzor_Role;
+
 // What these handlers need of the layers above them (the stage controller, the options, the request
 // builders); app/ fills them once at start-up. An empty hook does nothing.
 struct SceneHandlerHooks {
@@ -31,6 +33,9 @@ struct SceneHandlerHooks {
     std::function<void(uint8_t command)> sendStallCommand;
     // The saved automatic activity is taken up again after the scene is ready.
     std::function<void()> resumeActivity;
+    // The entry message was read into the own role: the stage controller takes its share of the tail
+    // (level value, combat-experience overflow, online-time counter).
+    std::function<void(const Tzor_Role&)> enteredGame;
 
     // The probe values the server may put in a move or a place and the reply it expects; agreed with
     // the server, app/ takes them from the shared settings.

@@ -315,6 +315,8 @@ void Tzor_MsgSender::SendSceneReentry(uint16_t mapId, uint16_t x, uint16_t y, ui
 
 void Tzor_MsgSender::SendSceneState(uint8_t state) { Queue(Head(18, state)); }
 
+void Tzor_MsgSender::SendOptionByte(uint8_t value) { Queue(Head(36, 5) + std::string(1, static_cast<char>(value))); }
+
 // ---- items ----
 
 void Tzor_MsgSender::SendUseItem(uint16_t itemNumber, uint16_t itemValue, uint8_t bagPosition, uint8_t useKind,

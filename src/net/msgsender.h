@@ -146,6 +146,8 @@ public:
     void SendSceneChange(uint16_t mapId, uint16_t x, uint16_t y, uint8_t direction);
     void SendSceneReentry(uint16_t mapId, uint16_t x, uint16_t y, uint8_t direction);
     void SendSceneState(uint8_t state);
+    // Type 36, code 5, with the byte (1 when a scene is ready, 2 when a scene change is repeated).
+    void SendOptionByte(uint8_t value);
 
     // ---- items ----
     // RangeError for a negative target (0 = none).

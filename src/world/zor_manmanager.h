@@ -84,6 +84,17 @@ public:
     uint32_t emoteStart = 0;
     // The leader id of the walking group the character belongs to, 0 for none.
     int32_t groupLeader = 0;
+    // Copies the own character's record keeps on its map character: the two status-mark bytes and the
+    // per-status marks, PK value, good and evil, current qi, costume marker, life-skill title and the
+    // worn items of equipment slots 1..9.
+    std::array<uint8_t, 2> statusBytes{};
+    std::array<uint8_t, 28> statusMarks{};
+    uint8_t pkValue = 0;
+    int16_t goodEvil = 0;
+    int32_t qi = 0;
+    uint8_t costumeMarker = 0;
+    uint8_t lifeSkillTitle = 0;
+    std::array<uint16_t, 10> wornItems{};
 
 private:
     // The fields from the compact entry's offset 5 to its end (looks ... speed level), shared by both

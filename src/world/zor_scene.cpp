@@ -1,11 +1,41 @@
 #include "world/zor_scene.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/settings.h"
 #include "base/global.h"
 #include "media/b_musicctrl.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "world/map_names.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+
+bool RestActive = false;
+bool RestRegenActive = false;
+
+namespace {
+
+template <class F, class... A> void Call(const F& hook, A&&... args) {
+    if (hook) hook(std::forward<A>(args)...);
+}
+
+constexpr uint32_t RestMs = 15'000;
+constexpr uint32_t RequestLockMs = 3'000;
+
+// The four vitals: current and maximum attribute codes (essence, qi, spirit, inner power).
+constexpr std::pair<int32_t, int32_t> Vitals[] = {{22, 21}, {24, 23}, {26, 25}, {27, 28}};
+
+Tzor_Man* OwnMan() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+}  // namespace
 
 int32_t MusicKindForMap(int32_t map, uint32_t tick) {
     const int32_t block = map / 100;
@@ -18,7 +48,16 @@ int32_t MusicKindForMap(int32_t map, uint32_t tick) {
 
 Tzor_SceneCtrl::~Tzor_SceneCtrl() { forget<Tzor_SceneCtrl>(this); }
 
-int32_t Tzor_SceneCtrl::GetMusicKind() const { return MusicKindForMap(sceneNumber, FrameTick); }
+SceneCtrlHooks& Tzor_SceneCtrl::Hooks() {
+    static SceneCtrlHooks hooks;
+    return hooks;
+}
+
+int32_t Tzor_SceneCtrl::GetMusicKind() const {
+    // The own character's map decides, not the controller's: it is placed before the scene changes.
+    const Tzor_Man* own = OwnMan();
+    return MusicKindForMap(own ? own->mapNumber : sceneNumber, FrameTick);
+}
 
 void Tzor_SceneCtrl::SetClock(int32_t value) {
     clockValue = value & ~3;
@@ -30,36 +69,291 @@ void Tzor_SceneCtrl::SetClockExact(int32_t value) {
     clockStart = FrameTick;
 }
 
+// ---- the frame ----
+
+uint32_t Tzor_SceneCtrl::TimedActionLimit(int32_t mode, int32_t toolSubKind, bool fast, uint32_t duration, bool boost) {
+    if ((mode == 47 || mode == 65 || mode == 67) && SpWugonOpen) return static_cast<uint32_t>(std::max(SpWugonProcessTime, 0));
+    switch (mode) {
+        case 22: return toolSubKind == 2 ? 8000 : 5000;
+        case 47: return fast ? 180'000 : 360'000;
+        case 48: return 2500;
+        case 49: return 1500;
+        case 53: return duration;
+        case 55: case 60: return 15'000;
+        case 63: case 78: return 8000;
+        case 65: return fast ? 600'000 : boost ? 120'000 : 1'200'000;
+        case 66: return 18'000;
+        case 67: return fast ? 450'000 : 900'000;
+        case 102: return 10'000;
+        default: return 5000;
+    }
+}
+
+void Tzor_SceneCtrl::Tick() {
+    const SceneCtrlHooks& h = Hooks();
+    const uint32_t now = FrameTick;
+    Call(h.particleStep);
+    if (sceneChangePending && now - sceneChangeTick > RepeatMs) RechangeScene();
+    if (sceneLoading && now - awaitingSince > RepeatMs) {
+        if (h.sceneReadyFallback) h.sceneReadyFallback();
+        else sceneLoading = 0;
+    }
+    if (sceneLoading || sceneChangePending) return;
+
+    if (battlePending && !(h.battleExists && h.battleExists()) && now - battlePendingTick > RepeatMs) battlePending = false;
+    if (requestLock && now - requestTick >= RequestLockMs) requestLock = false;
+    const Tzor_Role* role = find<Tzor_Role>();
+    if (!role || role->gameMaster == 0) CheckHeadquartersAccess();
+    Call(h.updateClock);
+    Call(h.updateDaylight);
+
+    // Overnight rest: each vital rises linearly from its value at the rest's start to its maximum over
+    // 15 s, then one rest-finished request goes out (by the group leader only, in a group).
+    if (RestActive && RestRegenActive)
+        if (Tzor_Role* r = find<Tzor_Role>()) {
+            if (!restStartTaken) {
+                for (size_t i = 0; i < std::size(Vitals); ++i) restStartValues[i] = r->Attr(Vitals[i].first);
+                restStartTaken = true;
+            }
+            const uint32_t elapsed = now - restStartTick;
+            for (size_t i = 0; i < std::size(Vitals); ++i) {
+                const int64_t max = r->Attr(Vitals[i].second);
+                const int64_t value = restStartValues[i] + max * std::min<uint32_t>(elapsed, RestMs) / RestMs;
+                r->attrs[static_cast<size_t>(Vitals[i].first)] = std::min(value, max);
+            }
+            if (elapsed > RestMs) {
+                RestRegenActive = false;
+                restStartTaken = false;
+                const int32_t leader = h.ownGroupLeader ? h.ownGroupLeader() : 0;
+                if (leader == 0 || leader == r->id) Call(h.sendRestFinished);
+            }
+        }
+
+    if (timedActionRunning) {
+        const int32_t mode = h.pointerMode ? h.pointerMode() : 0;
+        const uint32_t timedActionLimit =
+            TimedActionLimit(mode, h.pointerToolSubKind ? h.pointerToolSubKind() : 0, h.fastPractice && h.fastPractice(),
+                             h.pointerDuration ? h.pointerDuration() : 0, h.confirmationBoost && h.confirmationBoost());
+        if (now - timedActionStart > timedActionLimit) {
+            Call(h.completeTimedAction);
+        } else {
+            Call(h.tickTimedAction);
+            if (mode == 60)
+                if (Tzor_Role* r = find<Tzor_Role>())
+                    for (auto [current, maximum] : Vitals) {
+                        const int64_t max = r->Attr(maximum);
+                        const int64_t gain = max * (now - timedActionStart) / std::max<uint32_t>(timedActionLimit, 1);
+                        r->attrs[static_cast<size_t>(current)] = std::min(r->Attr(current) + gain, max);
+                    }
+        }
+    }
+    Call(h.autoPractice);
+    if (!effectRunning && queuedEffects >= 1) Call(h.runHeadEffect);
+    if (dialogueSpeaker == 1 || dialogueSpeaker == 2) Call(h.nextDialogueLine);
+
+    switch (sceneKind) {
+        case 0: case 1: case 6: case 8: Call(h.worldUpdate); break;
+        case 2:
+            Call(h.kindUpdate, sceneKind);
+            if (h.battleOver && h.battleOver()) ReturnFromBattle();
+            break;
+        case 3: case 5: case 7: case 9: case 11: Call(h.kindUpdate, sceneKind); break;
+        default: break;  // 4, 10, 12: nothing from the controller
+    }
+}
+
+void Tzor_SceneCtrl::FillLightMask() {
+    lightMask.resize(static_cast<size_t>(ViewWidth) * ViewHeight);
+    const SceneCtrlHooks& h = Hooks();
+    const bool fullyLit = sceneKind == 3 || sceneKind == 10 || sceneKind == 11 || (h.battleFullyLit && h.battleFullyLit());
+    const Tzor_Role* role = find<Tzor_Role>();
+    const uint16_t value = static_cast<uint16_t>(fullyLit ? 64 : std::clamp(brightness, 0, 0xFFFF));
+    if (fullyLit || !role || role->statuses[9] == 0) {
+        std::fill(lightMask.begin(), lightMask.end(), value);
+        return;
+    }
+    // Unconscious: every other pixel at half brightness, the pattern shifted on each row.
+    const uint16_t half = static_cast<uint16_t>(value / 2);
+    for (int32_t y = 0; y < ViewHeight; ++y) {
+        uint16_t* row = lightMask.data() + static_cast<size_t>(y) * ViewWidth;
+        for (int32_t x = 0; x < ViewWidth; ++x) row[x] = ((x + y) & 1) ? half : value;
+    }
+}
+
+void Tzor_SceneCtrl::DrawScene() {
+    const SceneCtrlHooks& h = Hooks();
+    FillLightMask();
+    Call(h.effectManagerTick);
+    Call(h.drawKind, sceneKind);
+}
+
+void Tzor_SceneCtrl::DrawOverlays() {
+    if (sceneKind == 0 || sceneKind == 1 || sceneKind == 6 || sceneKind == 8) Call(Hooks().drawOverlays, sceneKind);
+}
+
+void Tzor_SceneCtrl::CheckHeadquartersAccess() {
+    const int32_t map = sceneNumber;
+    if (headquartersBattleRequested) return;
+    int32_t hq = 0;
+    if (map >= 9601 && map <= 9605) hq = map - 9600;
+    else if (map >= 9606 && map <= 9613) hq = map - 9605;
+    else if (map >= 9701 && map <= 9705) hq = map - 9700;
+    // Maps 9711..9713 have no entry in the owner table: their owner is not known, so nobody is put out.
+    if (hq == 0) return;
+    const SceneCtrlHooks& h = Hooks();
+    if (!h.headquartersOwner || !h.ownOrganisation) return;
+    const int32_t owner = h.headquartersOwner(hq);
+    if (owner == 0 || owner != h.ownOrganisation()) Call(h.quitGame);
+}
+
+// ---- scene change ----
+
+void Tzor_SceneCtrl::RequestSceneChange(uint16_t map, int16_t x, uint16_t y, uint8_t facing) {
+    pendingMap = map;
+    pendingX = x;
+    pendingY = y;
+    pendingFacing = facing;
+    sceneChangeTick = FrameTick;
+    const SceneCtrlHooks& h = Hooks();
+    const Tzor_Man* own = OwnMan();
+    if (own && SameMapGroup(map, own->mapNumber)) Call(h.sendSceneChangeInGroup, map, x, facing, y);
+    else Call(h.requestSceneChange, map, x, facing, y);
+    sceneChangePending = true;
+}
+
+void Tzor_SceneCtrl::RechangeScene() {
+    const SceneCtrlHooks& h = Hooks();
+    Tzor_Man* own = OwnMan();
+    const bool inGroup = own && SameMapGroup(pendingMap, own->mapNumber);
+    char line[160];
+    const std::string account = h.accountName ? h.accountName() : std::string();
+    std::snprintf(line, sizeof line, "Tzor_SceneCtrl.RechangeScene(%s)! map=%d, account=%s",
+                  inGroup ? "ChangeScene" : "Sd_ChangeScene", pendingMap, account.c_str());
+    Call(h.dailyLog, std::string(line));
+    Call(h.sendOptionByte, uint8_t{2});
+    sceneChangeTick = FrameTick;
+    if (own) own->StopAndSnap();
+    if (inGroup) Call(h.sendSceneChangeInGroup, pendingMap, pendingX, pendingFacing, pendingY);
+    else Call(h.requestSceneChange, pendingMap, pendingX, pendingFacing, pendingY);
+}
+
+void Tzor_SceneCtrl::CorrectAndReportPosition(uint8_t kind) {
+    const SceneCtrlHooks& h = Hooks();
+    Tzor_Man* own = OwnMan();
+    if (!own || !h.freePoint) return;
+    const auto point = h.freePoint(kind, sceneNumber, own->x, own->y);
+    if (!point || (point->first == own->x && point->second == own->y)) return;
+    // The report carries 16-bit positions: a point beyond them is not sent.
+    if (point->first < 0 || point->first > 0xFFFF || point->second < 0 || point->second > 0xFFFF) throw RangeError();
+    own->PlaceAt(point->first, point->second, own->direction);
+    if (auto* men = find<Tzor_ManManager>()) {
+        men->ownX = point->first;
+        men->ownY = point->second;
+    }
+    Call(h.sendSceneState, uint8_t{3});
+    Call(h.sendWalkTo, static_cast<uint16_t>(point->first), static_cast<uint16_t>(point->second), own->direction);
+}
+
+void Tzor_SceneCtrl::LoadWorldOffset() {
+    const WorldOffset o = GetWorldOffset(sceneNumber);
+    worldOffsetX = o.x;
+    worldOffsetY = o.y;
+}
+
+bool Tzor_SceneCtrl::ShowSceneNotice(uint8_t action) {
+    const std::string text = SceneRuleNotice(sceneNumber, action);
+    if (text.empty()) return false;
+    Call(Hooks().notice, text, 0);
+    return true;
+}
+
 void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
+    const SceneCtrlHooks& h = Hooks();
+    Tzor_Role* role = find<Tzor_Role>();
+    if ((scene == 1800 || scene == 1801) && (!role || role->gameMaster == 0)) Call(h.quitGame);
+    inHousingArea = scene / 1000 == 21 || scene / 1000 == 22;
+    if (role) {
+        if (scene != 1300 && scene != 2800 && scene != 3300 && scene != 8100) role->cityEventFlag = 0;
+        role->aspectFlags = {};
+        if (scene == 6457) role->aspectFlags[0] = 1;
+    }
+    Call(h.particleClear);
+    Call(h.resetRoute);
+    sceneChangePending = false;
+    sceneKind = SceneKindOfMap(scene);
+    Call(h.setMapCaption, GetMapName(static_cast<uint32_t>(scene)));
+    // On a scheduled carriage aboard a ship the scene goes on without waiting for new scene data.
+    if (!(role && role->carriageId != 0 && role->shipId != 0)) sceneLoading = 1;
+    awaitingSince = FrameTick;
+    Call(h.setPointerPicture, 11);
+    if (sceneNumber == 9000 && scene == 9135) Call(h.notice, "咻~你哇的一声跌入洞内"_gbk, 0);
     sceneNumber = scene;
-    if (sceneKind == 2) sceneKind = 0;
-    sceneLoading = 1;
+    if (sceneKind == 0) lastWorldMap = scene;
+    LoadWorldOffset();
     currentMusicKind = GetMusicKind();
     PlayChosenMusic(currentMusicKind);
     ++sceneChanges;
+
+    // Maps 9902 and 9903 are sea scenes kept as world scenes: loaded, and nothing else reloads.
+    if (scene == 9902 || scene == 9903) {
+        Call(h.loadScene, sceneKind, scene);
+        return;
+    }
+    if (sceneKind == 8) inHouseScene = true;
+    Call(h.loadScene, sceneKind, scene);
+    if (sceneKind <= 1 || sceneKind == 6 || sceneKind == 8) CorrectAndReportPosition(sceneKind);
+    if (sceneKind == 8) return;
+    if (inHousingArea) inHouseScene = false;
+    if (!(scene >= 23000 && scene <= 24999)) Call(h.loadEventObjects, scene);
+    if (sceneKind != 6) Call(h.reloadNpcs, scene);
+    if (battleWeather == 0) Call(h.refreshWeather, scene);
 }
 
 void Tzor_SceneCtrl::EndBattle() {
-    if (sceneKind == 2) sceneKind = 0;
+    if (sceneKind != 2) return;
+    Call(Hooks().leaveBattle);
+    sceneKind = 0;
 }
 
-void Tzor_SceneCtrl::ResetForSceneChange() { queuedEffects = 0; }
+void Tzor_SceneCtrl::ReturnFromBattle() {
+    EndBattle();
+    Tzor_Man* own = OwnMan();
+    if (own) own->StopAndSnap();
+    sceneKind = SceneKindOfMap(own ? own->mapNumber : sceneNumber, true);
+    Call(Hooks().loadScene, sceneKind, own ? own->mapNumber : sceneNumber);
+    CorrectAndReportPosition(sceneKind);
+    sceneLoading = 0;
+    Call(Hooks().setPointerPicture, 0);
+}
+
+void Tzor_SceneCtrl::ResetForSceneChange() {
+    if (auto* cursor = find<Tzor_Cursor>()) {
+        if (cursor->mode == 20 || cursor->mode == 23) cursor->FinishAction();
+        cursor->CancelAction();
+    }
+    queuedEffects = 0;
+    effectRunning = false;
+    Call(Hooks().resetInputState);
+}
 
 void Tzor_SceneCtrl::CreateManagers() {
     make<Tzor_PlayerManager>();
-    make<Tzor_ManManager>();
     make<Tzor_FactionManager>();
     make<Tzor_OrgManager>();
     make<Tzor_PartyManager>();
+    make<Tzor_ManManager>();
+    // A fresh own record for the game stage; app/ gives it the own id.
+    make<Tzor_Role>();
+    make<Tzor_HunterManager>();
     make<Tzor_GroupManager>();
     make<Tzor_BodyManager>();
-    make<Tzor_HunterManager>();
 }
 
 void Tzor_SceneCtrl::FreeManagers() {
     // Characters refer to their directory records: they go first.
     destroy<Tzor_HunterManager>();
     destroy<Tzor_BodyManager>();
+    destroy<Tzor_Role>();
     destroy<Tzor_GroupManager>();
     destroy<Tzor_ManManager>();
     destroy<Tzor_PartyManager>();

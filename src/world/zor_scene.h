@@ -1,7 +1,78 @@
 #pragma once
 // The scene controller.
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+// The overnight rest runs / is still restoring vitals (set by the rest message handler).
+extern bool RestActive;
+extern bool RestRegenActive;
+
+// What the controller needs of the subsystems around it that live above it or are not built here
+// (the stage controller, the request builders, the pointer, the battle and mini-game frames, the map,
+// the event engine, sound); app/ wires them. An empty hook does nothing (or answers "none").
+struct SceneCtrlHooks {
+    std::function<void()> particleStep, particleClear;
+    // The stage controller's scene-ready handling, run as if the message had come.
+    std::function<void()> sceneReadyFallback;
+    std::function<bool()> battleExists;
+    std::function<void()> quitGame;
+    std::function<void()> resetRoute;
+    std::function<void()> updateClock, updateDaylight;
+    std::function<void()> sendRestFinished;
+    // The own walking group's leader id, 0 when in none.
+    std::function<int32_t()> ownGroupLeader;
+    // The pointer's timed action: its mode's limit passed (finish) or still running (progress).
+    std::function<int32_t()> pointerMode;
+    std::function<int32_t()> pointerToolSubKind;   // mode 22: 2 takes longer
+    std::function<uint32_t()> pointerDuration;     // mode 53: the pointer's own duration
+    std::function<bool()> fastPractice;            // the main window's fast-practice flag
+    std::function<bool()> confirmationBoost;       // mode 65 started through the item-use confirmation
+    // Light-mask rules the battle decides: a battle mode that lights the scene fully.
+    std::function<bool()> battleFullyLit;
+    std::function<void()> completeTimedAction, tickTimedAction;
+    std::function<void()> autoPractice;
+    std::function<void()> runHeadEffect;
+    std::function<void()> nextDialogueLine;
+    // The per-kind update of kinds other than the world ones (battle 2, mini-game 3, ship 5, editors 7
+    // and 9, martial-arts creation 11) and the world update of kinds 0, 1, 6, 8.
+    std::function<void(uint8_t kind)> kindUpdate;
+    std::function<void()> worldUpdate;
+    // The battle frame reports the battle over (kind 2).
+    std::function<bool()> battleOver;
+    // Requests: in-group scene change (93), scene change (8), option byte, scene state, walk.
+    std::function<void(uint16_t map, int16_t x, uint8_t facing, uint16_t y)> sendSceneChangeInGroup;
+    std::function<void(uint16_t map, int16_t x, uint8_t facing, uint16_t y)> requestSceneChange;
+    std::function<void(uint8_t)> sendOptionByte;
+    std::function<void(uint8_t)> sendSceneState;
+    std::function<void(uint16_t x, uint16_t y, uint8_t facing)> sendWalkTo;
+    std::function<void(const std::string&)> dailyLog;
+    std::function<std::string()> accountName;
+    // Scene entry: the control panel's caption, the pointer's waiting picture, notices.
+    std::function<void(const std::string&)> setMapCaption;
+    std::function<void(int32_t picture)> setPointerPicture;
+    std::function<void(const std::string&, int32_t colour)> notice;
+    // Loading the scene of a kind; the free point the kind's terrain gives for a blocked position
+    // (nothing when the position is free or no terrain is loaded).
+    std::function<void(uint8_t kind, int32_t map)> loadScene;
+    std::function<std::optional<std::pair<int32_t, int32_t>>(uint8_t kind, int32_t map, int32_t x, int32_t y)> freePoint;
+    std::function<void(int32_t map)> loadEventObjects;
+    std::function<void(int32_t map)> reloadNpcs;
+    std::function<void(int32_t map)> refreshWeather;
+    // The organisation owning headquarters 1..9; empty: the owner table is not kept and the check waits.
+    std::function<int32_t(int32_t headquarters)> headquartersOwner;
+    std::function<int32_t()> ownOrganisation;
+    // Draw passes of the kinds.
+    std::function<void(uint8_t kind)> drawKind, drawOverlays;
+    std::function<void()> effectManagerTick;
+    // Scene-change resets of the window manager's input state, and leaving the battle screen.
+    std::function<void()> resetInputState;
+    std::function<void()> leaveBattle;
+};
 
 // The background-music kind of a map: 2 for the city maps, 3 at sea, otherwise 1 or 4 by the parity of
 // the tick, so the open country alternates between two pieces.
@@ -55,6 +126,71 @@ public:
     // Effects queued on the scene; a scene change drops them.
     uint32_t queuedEffects = 0;
 
+    static SceneCtrlHooks& Hooks();
+
+    // ---- the frame (sceneNumber is the map number, sceneLoading the wait for scene data) ----
+    static constexpr uint32_t RepeatMs = 20'000;
+    bool battlePending = false;
+    uint32_t battlePendingTick = 0;
+    // A scene-change request is outstanding: everything after the repeat and the fallback waits.
+    bool sceneChangePending = false;
+    uint16_t pendingMap = 0;
+    int16_t pendingX = 0;
+    uint16_t pendingY = 0;
+    uint8_t pendingFacing = 0;
+    uint32_t sceneChangeTick = 0;
+    uint32_t awaitingSince = 0;
+    // The event engine's request lock, cleared 3000 ms after its request.
+    bool requestLock = false;
+    uint32_t requestTick = 0;
+    bool effectRunning = false;
+    int32_t dialogueSpeaker = 0;  // 0 none; 1 or 2 who speaks now
+    int32_t brightness = 64;
+    uint32_t tint = 0;
+    uint32_t restStartTick = 0;
+    bool restStartTaken = false;
+    std::array<int64_t, 4> restStartValues{};  // essence, qi, spirit, inner power at the rest's start
+    bool timedActionRunning = false;
+    uint32_t timedActionStart = 0;
+    // The light mask DrawScene fills (800 x 600 brightness values; 64 is neutral).
+    static constexpr int32_t ViewWidth = 800, ViewHeight = 600;
+    std::vector<uint16_t> lightMask;
+    bool headquartersBattleRequested = false;
+    bool inHousingArea = false;
+    bool inHouseScene = false;
+    bool eventBattle = false;
+    bool serverWeatherFlag = false;
+    bool stormActive = false;
+    uint32_t lastFlashTick = 0;
+    uint8_t battleWeather = 0;
+    uint8_t savedSceneKind = 0;
+    int32_t lastWorldMap = 0;
+    int32_t worldOffsetX = 0, worldOffsetY = 0;
+    uint32_t lastSceneChangeTarget = 0;
+
+    // The per-frame update.
+    void Tick();
+    void DrawScene();
+    void DrawOverlays();
+    // Quits the game when the current map is a headquarters map whose owner is not the own organisation.
+    void CheckHeadquartersAccess();
+    // Sends a scene-change request and keeps it pending (repeated every 20 s until the scene changes).
+    void RequestSceneChange(uint16_t map, int16_t x, uint16_t y, uint8_t facing);
+    void RechangeScene();
+    void ReturnFromBattle();
+    // Position correction by the kind's terrain, reported to the server when it moved.
+    void CorrectAndReportPosition(uint8_t kind);
+    void LoadWorldOffset();
+    // True (and the refusal shown) when the current map forbids the action.
+    bool ShowSceneNotice(uint8_t action);
+    // The timed-action limit of a pointer mode (ms); `toolSubKind` matters for mode 22, `duration` for
+    // mode 53, `boost` for mode 65; Setting.ini's practice-time override replaces modes 47, 65 and 67.
+    static uint32_t TimedActionLimit(int32_t mode, int32_t toolSubKind, bool fast, uint32_t duration = 0,
+                                     bool boost = false);
+    // The light mask's value at a point: 64 in fully lit scenes, the checkered half brightness while the
+    // own character is unconscious, else the scene brightness.
+    void FillLightMask();
+
     // The value with its two low bits cleared; each unit of those bits moves the start 75,000 ms back.
     void SetClock(int32_t value);
     void SetClockExact(int32_t value);
@@ -62,7 +198,8 @@ public:
     void ChangeScene(int32_t scene);
     // Leaves battle mode.
     void EndBattle();
-    // Drops what belonged to the scene being left (queued effects).
+    // Drops what belonged to the scene being left: the pointer's action (finished in modes 20 and 23,
+    // then cancelled), the queued effects and the window manager's input state.
     void ResetForSceneChange();
     // The scene-wide managers (characters, player directory, sects, organisations, parties, walking
     // groups, corpses, roaming monsters): made right after the controller, freed before it.

@@ -127,7 +127,7 @@ TEST_F(ChatFixture, FlowersAndWishesNameTheirTarget) {
 }
 
 TEST_F(ChatFixture, GameMasterModeShowsTheSenderId) {
-    role->gameMasterMode = 1;
+    role->gameMaster = 1;
     rec.own = 1100;
     HandleChat(Chat(1, 5001, "a"));
     rec.own = 1101;

@@ -112,7 +112,7 @@ TEST_F(SceneCharacters, PlacingOnAMap) {
     // The own id while in battle ends the battle, then changes the scene.
     scene().sceneKind = 2;
     HandlePlaceCharacterOnMap(Place(OwnId, 5, 6, 0).insert(4, std::string("\x22\x01", 2)));
-    EXPECT_EQ(scene().sceneKind, 0);
+    EXPECT_EQ(scene().sceneKind, 1);  // map 290 is an interior
     EXPECT_EQ(scene().sceneNumber, 0x0122);
     EXPECT_EQ(scene().sceneLoading, 1);
     EXPECT_EQ(men().pendingWalk, -1);
@@ -155,20 +155,20 @@ TEST_F(SceneCharacters, DeathsLeaveCorpsesAndRefillTheOwnBag) {
     EXPECT_EQ(Man(5), nullptr);
     EXPECT_TRUE(the<Tzor_BodyManager>().bodies.empty());
 
-    the<Tzor_Role>().bag.push_back({9, 9, 9});
+    the<Tzor_Role>().AddItem(9, 9, 0, 9);
     Man(OwnId)->MoveToward(10, 10, 90, 90);
     HandleCharacterDied(died(OwnId, 700, StateBlock({41, 42}, 0, ShortEntry(1, 1, 1), "")));
     ASSERT_EQ(the<Tzor_BodyManager>().bodies.size(), 1u);
     EXPECT_EQ(the<Tzor_BodyManager>().bodies[0].item, 700);
-    ASSERT_EQ(the<Tzor_Role>().bag.size(), 2u);
-    EXPECT_EQ(the<Tzor_Role>().bag[1].item, 42);
+    ASSERT_EQ(the<Tzor_Role>().Page(1).length, 2);
+    EXPECT_EQ(the<Tzor_Role>().Page(1).slots[1].item, 42);
     EXPECT_EQ(Man(OwnId)->action, Tzor_Man::Standing);
 
     // A bag count the block does not hold ends the message before anything changes.
     std::string lying = died(OwnId, 700, StateBlock({41, 42}, 0, ShortEntry(1, 1, 1), ""));
     lying[12] = static_cast<char>(0xFF);
     EXPECT_THROW(HandleCharacterDied(lying), RangeError);
-    EXPECT_EQ(the<Tzor_Role>().bag.size(), 2u);
+    EXPECT_EQ(the<Tzor_Role>().Page(1).length, 2);
     EXPECT_EQ(the<Tzor_BodyManager>().bodies.size(), 1u);
 }
 
@@ -184,11 +184,11 @@ TEST_F(SceneCharacters, ClockStateAndDirectoryUpdates) {
     EXPECT_EQ(seenAge, 12u);
     EXPECT_THROW(HandleClock(clock.substr(0, 6)), RangeError);
 
-    HandlePlayerState(ShortEntry(640, 32, 48, "self") + "values");
+    HandlePlayerState(ShortEntry(640, 32, 48, "self") + StatsAndTail("values"));
     EXPECT_EQ(Man(OwnId)->mapNumber, 640);
     EXPECT_EQ(Man(OwnId)->y, 48);
     EXPECT_EQ(Player(OwnId)->name, "self");
-    EXPECT_EQ(the<Tzor_Role>().stateValues, "values");
+    EXPECT_EQ(the<Tzor_Role>().Attr(21), 'v' | 'a' << 8);
     EXPECT_THROW(HandlePlayerState(std::string(49, '\0')), RangeError);
 
     Made<Tzor_NoteForm> notes;

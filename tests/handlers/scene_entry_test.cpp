@@ -63,7 +63,7 @@ TEST_F(SceneEntry, PutsTheOwnCharacterInTheNewSceneAndDropsTheOldOnes) {
     EXPECT_EQ(Man(OwnId)->direction, 6);
     EXPECT_EQ(Man(OwnId)->markBits & 4, 4);
     EXPECT_EQ(men().walkTarget, -1);
-    EXPECT_EQ(scene().sceneKind, 0);
+    EXPECT_EQ(scene().sceneKind, 1);  // map 640 is an interior
     EXPECT_EQ(scene().sceneNumber, 640);
     EXPECT_EQ(scene().sceneLoading, 1);
     EXPECT_EQ(scene().sceneEntered, 1);
@@ -101,10 +101,10 @@ TEST_F(SceneEntry, WarScenesSwapTheControlPanelForTheWarWindow) {
 TEST_F(SceneEntry, SceneTimerStallsAndEffects) {
     HandleSceneEntry(Entry(2496, 1, 1, 0));
     EXPECT_EQ(the<Tzor_ControlForm>().sceneTimer, FrameTick);
-    the<Tzor_Role>().money = 500;
+    the<Tzor_Role>().StoreAttr(60, 500);
     HandleSceneEntry(Entry(66, 1, 1, 0));
     EXPECT_EQ(the<Tzor_ControlForm>().sceneTimer, 0u);
-    EXPECT_EQ(the<Tzor_Role>().money, 0u);
+    EXPECT_EQ(the<Tzor_Role>().Money(), 0u);
     EXPECT_EQ(stallCommands, std::vector<uint8_t>{25});
     HandleSceneEntry(Entry(3345, 1, 1, 0));
     EXPECT_EQ(Man(OwnId)->effectItem, 10102);
@@ -181,9 +181,10 @@ TEST_F(EnterWorld, EntersTheGameStageWithItsWindowsAndTheOwnCharacter) {
     EXPECT_EQ(own->Player()->name, "hero");
     Tzor_Role& role = the<Tzor_Role>();
     EXPECT_EQ(role.id, OwnId);
-    ASSERT_EQ(role.bag.size(), 2u);
-    EXPECT_EQ(role.bag[0].item, 501);
-    EXPECT_EQ(role.entryValues, std::string(45, '\x5') + "rest");
+    ASSERT_EQ(role.Page(1).length, 2);
+    EXPECT_EQ(role.Page(1).slots[0].item, 501);
+    EXPECT_EQ(role.equipment[9].item, 0x0505);  // the 45 bytes are the nine worn items
+    EXPECT_EQ(role.Attr(21), 'r' | 'e' << 8);
 }
 
 TEST_F(EnterWorld, ADamagedEntryLeavesTheStageAsItWas) {

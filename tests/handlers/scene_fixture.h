@@ -106,10 +106,18 @@ inline std::string BagBlock(std::initializer_list<uint16_t> items) {
     return s;
 }
 
-// The state block of types 30 and 29: the bag block, `gap` bytes, the short entry, then `after`.
+// The stats block and the entry message's tail: `front` then zeros up to their length.
+inline std::string StatsAndTail(std::string_view front) {
+    std::string s(front);
+    if (s.size() < 879 + 22) s.resize(879 + 22, '\0');
+    return s;
+}
+
+// The state block of types 30 and 29: the bag block, `gap` bytes, the short entry, then the stats block
+// (and tail) starting with `after`.
 inline std::string StateBlock(std::initializer_list<uint16_t> items, size_t gap, const std::string& shortEntry,
                               std::string_view after) {
-    return BagBlock(items) + std::string(gap, '\x5') + shortEntry + std::string(after);
+    return BagBlock(items) + std::string(gap, '\x5') + shortEntry + StatsAndTail(after);
 }
 
 struct SceneBench : ::testing::Test {

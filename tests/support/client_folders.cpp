@@ -17,6 +17,9 @@ ClientFolderPaths WriteMinimalClientFolders(const TempDir& dir) {
     for (const char* name : {"dat/Effect.dat", "dat/DayLoginItem.dat", "role/girl.pal", "role/boy01.pal",
                              "role/boy02.pal", "dat/item3.dat"})
         dir.Write(std::string("share/") + name, "");
+    // The NPC tables with their leading record only: no NPCs, and no missing-file box.
+    dir.Write("share/Dat/Npc3.Dat", std::string(237, '\0'));
+    dir.Write("share/Dat/Npc4.Dat", std::string(237, '\0'));
     WriteUiArchives(p.data);
     dir.Write("vizud/backpic.jpg", EncodeJpeg(GradientPicture(800, 600, 3), 800, 600, 3, {.quality = 80}));
     dir.Write("vizud/Other.dat", std::string("\1\1", 2));

@@ -15,6 +15,9 @@ struct Folders {
 
 using Step = std::function<void(const Folders&)>;
 
+// Writes a file of the data folder, making its folders; throws when it cannot.
+void WriteDataFile(const std::filesystem::path& file, const std::string& bytes);
+
 // Returns true so it can initialise a static: `static bool registered = datakit::AddStep("fonts", WriteFonts);`
 bool AddStep(const std::string& name, Step step);
 

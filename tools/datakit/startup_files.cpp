@@ -1,5 +1,5 @@
 // What the client's start-up reads before its first frame: the expansion archives (at their minimum
-// sizes, sparse), the role palettes, the effect and daily-login tables, the login backgrounds, the
+// sizes, sparse), the role palettes, the login backgrounds, the
 // agreement, Other.dat, version\XanqVer.ini and setting\Setting.ini with every setting at its default.
 #include <filesystem>
 #include <fstream>
@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-}
 
 // A valid archive of one small entry, stretched with a hole to the size the start-up asks for.
 void WriteSparseArchive(const fs::path& file, uintmax_t size) {
@@ -72,6 +66,12 @@ DirtyWord=1C
 Agreement=1B
 ; the bitmap font files
 Font=A5
+; the record scramble of Dat\Item3.dat and Dat\Item4.dat (32 bits)
+ItemTable=6C1D93A5
+; the record scramble of Dat\Npc3.Dat and Dat\Npc4.Dat (32 bits)
+NpcTable=3F8E2B71
+; the event texts of pic\TextMrg*.mrg
+EventText=5C
 
 [Launcher]
 ; The start token the launcher passes with -r (compared ignoring case).
@@ -81,34 +81,38 @@ Token=qlan
 void WriteStartupFiles(const datakit::Folders& f) {
     WriteSparseArchive(f.data / "role" / "npc31.mrg", 36'000'000);
     WriteSparseArchive(f.data / "role" / "npc32.mrg", 30'000'000);
-    WriteBytes(f.data / "role" / "girl.pal", PaletteRecord("G1MA01"));
-    WriteBytes(f.data / "role" / "girl2.pal", PaletteRecord("G2MA01"));
-    WriteBytes(f.data / "role" / "girl3.pal", PaletteRecord("G3MA01"));
-    // No effect or daily-login item records yet: the tables exist and hold none.
-    WriteBytes(f.data / "dat" / "Effect.dat", std::string());
-    WriteBytes(f.data / "dat" / "DayLoginItem.dat", std::string());
-    WriteBytes(f.data / "version" / "XanqVer.ini", "[LanguageType]\r\nType=0\r\n");
+    datakit::WriteDataFile(f.data / "role" / "girl.pal", PaletteRecord("G1MA01"));
+    datakit::WriteDataFile(f.data / "role" / "girl2.pal", PaletteRecord("G2MA01"));
+    datakit::WriteDataFile(f.data / "role" / "girl3.pal", PaletteRecord("G3MA01"));
+    datakit::WriteDataFile(f.data / "version" / "XanqVer.ini", "[LanguageType]\r\nType=0\r\n");
 
-    WriteBytes(f.program / "backpic.jpg",
+    datakit::WriteDataFile(f.program / "backpic.jpg",
                fixtures::EncodeJpeg(fixtures::GradientPicture(800, 600, 21), 800, 600, 3, {.quality = 85}));
-    WriteBytes(f.program / "backpic_gat.jpg",
+    datakit::WriteDataFile(f.program / "backpic_gat.jpg",
                fixtures::EncodeJpeg(fixtures::GradientPicture(800, 600, 22), 800, 600, 3, {.quality = 85}));
-    WriteBytes(f.program / "Other.dat", std::string(2, '\0'));
+    datakit::WriteDataFile(f.program / "Other.dat", std::string(2, '\0'));
     std::string ini = SettingIni;
     std::string crlf;
     for (char c : ini) {
         if (c == '\n') crlf += '\r';
         crlf += c;
     }
-    WriteBytes(f.program / "setting" / "Setting.ini", crlf);
+    datakit::WriteDataFile(f.program / "setting" / "Setting.ini", crlf);
     const uint8_t key = SharedKeys{}.agreementKey;
     std::string agreement;
     for (const char* line : {"青岚练习服用户协议", "本资料包仅供开发与测试使用。", "按「同意」继续，按「不同意」离开。"})
         agreement += XorBytes(platform::Utf8ToGbk(line), key) + "\r\n";
-    WriteBytes(f.program / "agrees.dat", agreement);
-    WriteBytes(f.program / "agrees_gat.dat", agreement);
+    datakit::WriteDataFile(f.program / "agrees.dat", agreement);
+    datakit::WriteDataFile(f.program / "agrees_gat.dat", agreement);
 }
 
 bool registered = datakit::AddStep("start-up files", WriteStartupFiles);
 
 }  // namespace
+
+void datakit::WriteDataFile(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}

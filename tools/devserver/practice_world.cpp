@@ -1,5 +1,7 @@
 #include "devserver/practice_world.h"
 
+#include "devserver/practice_scene.h"
+
 #include "base/bytes.h"
 #include "platform/codepage.h"
 
@@ -28,8 +30,7 @@ void PutFixedText(std::string& out, const std::string& text, size_t width) {
 std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_t x, uint16_t y) {
     std::string m(1, char(30));
     bytes::PutI32(m, world.gameClock);
-    bytes::PutU16(m, 0);          // no bag entries
-    m.append(45, '\0');           // the block's head up to the short entry
+    m += EnterWorldBagPart(ThePracticeRole());
     const size_t entryAt = m.size();
     bytes::PutI32(m, ownId);
     PutFixedText(m, platform::Utf8ToGbk(world.characterName), 16);
@@ -39,6 +40,7 @@ std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_
     bytes::PutU16(m, y);
     bytes::PutU8(m, world.direction);
     m.append(50 - (m.size() - entryAt), '\0');
+    m += EnterWorldStatsPart(ThePracticeRole());
     return m;
 }
 

@@ -106,6 +106,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 6: Move(s, message); break;
         case 7: Walk(s, message); break;
         case 20: ChangePassword(s, message); break;
+        case 8: case 93: SceneChange(s, message); break;
         case 24: break;   // the client proof: nothing to answer
         case 25:
             if (s.nameFree) CreateCharacter(s, message);

@@ -75,6 +75,7 @@ private:
         std::string account;   // as logged in (never logged)
         bool nameFree = false;  // a free name check: the next slot request (25) creates the character
         std::string password;  // the login password, for message 20's check (never logged)
+        uint16_t scene = 0;  // 0: still in the practice start scene
     };
 
     void Accept(std::unique_ptr<platform::ServerConnection> connection, bool secondPort);
@@ -94,6 +95,9 @@ private:
     void SendLoginAnswer(Session& s, LoginRoute route);
     void Walk(Session& s, const std::string& message);
     void Move(Session& s, const std::string& message);
+    // Types 8 and 93: a door request (practice_scene.cpp).
+    void SceneChange(Session& s, const std::string& message);
+    void SendLoginAnswer(Session& s);
     void AnnounceHandOver(Session& s);
     // Every send goes through here: a client with too much waiting is dropped.
     void Send(Session& s, const std::string& bytes);
