@@ -113,7 +113,7 @@ void Tzor_StageCtrl::AnswerConfession(bool okPressed, int32_t proposerId) {
 
 bool Tzor_StageCtrl::IsListedGmId(int32_t characterId) const {
     const Tzor_Role* role = find<Tzor_Role>();
-    if (!role || !role->gameMasterMode) return false;
+    if (!role || !role->gameMaster) return false;
     return TheGameMasterIds().debug.Holds(characterId == 0 ? ownCharacterId : characterId);
 }
 

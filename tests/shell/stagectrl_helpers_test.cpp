@@ -136,11 +136,11 @@ TEST_F(Helpers, GmIdsOnlyInGameMasterMode) {
     SetGameMasterIdsForTest(ids);
     stage->ownCharacterId = 2000;
     EXPECT_FALSE(stage->IsListedGmId(1002));  // no role, no game-master mode
-    make<Tzor_Role>().gameMasterMode = 1;
+    make<Tzor_Role>().gameMaster = 1;
     EXPECT_TRUE(stage->IsListedGmId(1002));
     EXPECT_TRUE(stage->IsListedGmId(0));  // the own character
     EXPECT_FALSE(stage->IsListedGmId(1004));
-    the<Tzor_Role>().gameMasterMode = 0;
+    the<Tzor_Role>().gameMaster = 0;
     EXPECT_FALSE(stage->IsListedGmId(1002));
     SetGameMasterIdsForTest({});
 }
