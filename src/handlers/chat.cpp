@@ -96,7 +96,7 @@ void HandleChat(const std::string& body) {
 
     auto* notes = find<Tzor_NoteForm>();
     if (!notes) return;  // no message window: nowhere to show the line
-    notes->ReadItemLinks(rest);
+    notes->TakeItemLinks(rest);
 
     std::string name;
     Tzor_Player* from = nullptr;
@@ -162,5 +162,5 @@ void HandleChat(const std::string& body) {
             line = "<轻>蒙面人: "_gbk + text;
         }
     }
-    notes->AddChatLine(line, kind, 1, sender);
+    notes->AddChatLine(line, kind, sender, 1);
 }
