@@ -7,6 +7,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "hud/chat_options.h"
+#include "hud/chat_text.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -22,12 +23,13 @@ std::string_view Trim(std::string_view s) {
     return s.substr(a, b - a + 1);
 }
 
-// A short string field: length byte, then `capacity` bytes; the length is cut to the capacity.
+// A short string field: length byte, then `capacity` bytes; the text is cut to the capacity by whole
+// characters.
 void PutShort(std::string& out, std::string_view text, size_t capacity) {
-    const size_t n = text.size() < capacity ? text.size() : capacity;
-    out.push_back(static_cast<char>(n));
-    out.append(text.substr(0, n));
-    out.append(capacity - n, '\0');
+    const std::string kept = chattext::CutToBytes(text, static_cast<int64_t>(capacity));
+    out.push_back(static_cast<char>(kept.size()));
+    out.append(kept);
+    out.append(capacity - kept.size(), '\0');
 }
 
 int32_t IdOf(const std::string& decimal) {

@@ -1,0 +1,197 @@
+// The chat list files and the windows that write them: the block and friends files, their older text
+// forms, damaged and overlong records, a missing prlfile folder; the channel switches of message 42.
+#include <gtest/gtest.h>
+
+#include "../ui/ui_fixture.h"
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "hud/chat_lists.h"
+#include "hud/chat_options.h"
+#include "hud/zor_channelform.h"
+#include "hud/zor_noteform.h"
+#include "platform/files.h"
+#include "net/msgsender.h"
+#include "support/tempdir.h"
+#include "support/wire_fake_socket.h"
+#include "world/zor_man.h"
+
+namespace {
+
+using namespace chatlists;
+
+std::string Read(const std::filesystem::path& p) {
+    std::string s;
+    platform::ReadWholeFile(p, s);
+    return s;
+}
+
+struct ChatLists : ::testing::Test {
+    TempDir dir;
+    ChatOptions options;
+    std::vector<std::string> blocked, names, marks, ids;
+
+    ChatLists() {
+        options.dataRoot = dir.path();
+        options.workFolder = dir.path() / "work";
+        std::filesystem::create_directories(options.workFolder);
+        options.blockedIds = &blocked;
+        options.friendNames = &names;
+        options.friendMarks = &marks;
+        options.friendIds = &ids;
+    }
+};
+
+TEST_F(ChatLists, FilesRoundTripAndReplaceTheOlderTextForms) {
+    std::filesystem::create_directories(dir / "prlfile");
+    const auto stp = ListPath(options, ListKind::Block, 42, false);
+    EXPECT_EQ(stp, dir / "prlfile" / "xan0000000042.stp");
+    EXPECT_EQ(ListPath(options, ListKind::Friends, 42, true), dir / "prlfile" / "xan00000000042.txt");
+
+    // Only the older text exists: it is read, and the first write replaces it.
+    dir.Write("prlfile/xan0000000042.txt", "7*ann\r\n\r\nno star\r\n 9*bo b \r\n");
+    std::vector<BlockEntry> list;
+    ASSERT_TRUE(LoadBlockList(options, 42, list));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].id, "9");
+    EXPECT_EQ(list[1].name, "bo b");
+    list.push_back({"300", std::string(20, 'n')});  // overlong names are cut to 16 bytes
+    SaveBlockList(options, 42, list);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prlfile" / "xan0000000042.txt"));
+    EXPECT_EQ(blocked, (std::vector<std::string>{"7", "9", "300"}));
+    const std::string file = Read(stp);
+    ASSERT_EQ(file.size(), 2u + 3 * BlockRecordSize);
+    EXPECT_EQ(bytes::GetU16(file, 0), 3);
+    EXPECT_EQ(bytes::GetI32(file, 2 + 2 * 21), 300);
+    EXPECT_EQ(static_cast<uint8_t>(file[6 + 2 * 21]), 16);
+    std::vector<BlockEntry> again;
+    ASSERT_TRUE(LoadBlockList(options, 42, again));
+    EXPECT_EQ(again.back().name, std::string(16, 'n'));
+
+    // Friends: marks, names and ids survive; records with a name length above 16 or a blank name are
+    // skipped.
+    SaveFriendList(options, 42, {{PartnerMark, "ann", "7"}, {NoPartnerMark, "cat", "0"}});
+    EXPECT_EQ(marks, (std::vector<std::string>{PartnerMark, NoPartnerMark}));
+    std::string frd = Read(dir / "prlfile" / "xan00000000042.frd");
+    ASSERT_EQ(frd.size(), 2u + 2 * FriendRecordSize);
+    frd[2 + 45 + 3] = 17;  // the second name's length byte
+    auto friends = ReadFriendFile(frd);
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_EQ(friends[0].mark, PartnerMark);
+    EXPECT_EQ(friends[0].id, "7");
+    EXPECT_EQ(ReadFriendText("ann\r\n" + std::string(17, 'x') + "\r\n  \r\nbob\r\n").size(), 2u);
+}
+
+TEST_F(ChatLists, DamagedFilesKeepWhatWasReadAndMissingFolderMeansWorkFolder) {
+    // No prlfile folder: the work folder.
+    EXPECT_EQ(ListPath(options, ListKind::Block, 5, false), options.workFolder / "xan0000000005.stp");
+    // A count that claims more records than the file holds: the whole records are kept.
+    std::string cut;
+    bytes::PutU16(cut, 3);
+    cut += WriteBlockFile({{"11", "x"}}).substr(2);
+    cut += "\x05\x00";
+    std::filesystem::create_directories(dir / "prlfile");
+    dir.Write("prlfile/xan0000000005.stp", cut);
+    std::vector<BlockEntry> list;
+    EXPECT_FALSE(LoadBlockList(options, 5, list));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].id, "11");
+    EXPECT_THROW(ReadBlockFile(cut), RangeError);
+    EXPECT_THROW(ReadFriendFile(std::string(1, '\1')), RangeError);
+    // Nothing there: empty, not damaged.
+    std::vector<FriendEntry> friends;
+    EXPECT_TRUE(LoadFriendList(options, 6, friends));
+    EXPECT_TRUE(friends.empty());
+}
+
+TEST_F(ChatLists, AFailedWriteLeavesTheOldFileWhole) {
+    std::filesystem::create_directories(dir / "prlfile");
+    SaveBlockList(options, 8, {{"1", "a"}});
+    const auto path = ListPath(options, ListKind::Block, 8, false);
+    const std::string before = Read(path);
+    // A folder where the temporary file would go makes the write fail.
+    std::filesystem::create_directories(path.string() + ".new");
+    EXPECT_THROW(SaveBlockList(options, 8, {{"2", "b"}, {"3", "c"}}), InOutError);
+    EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(blocked, std::vector<std::string>{"1"});
+}
+
+TEST_F(ChatLists, TheChatLineMenuBlocksAndBefriendsTheSender) {
+    uitest::RecordingPainter painter;
+    Made<Tzor_NoteForm> notes;
+    Made<Tzor_PlayerManager> players;
+    players->GetPlayer(players->AddPlayer(5001))->name = "bob";
+    players->GetPlayer(players->AddPlayer(250))->name = "staff";
+    options.ownId = [] { return 42; };
+    TheChatOptions() = options;
+    std::filesystem::create_directories(dir / "prlfile");
+
+    notes->clickedSender = 5001;
+    notes->AddSenderToBlockList();
+    EXPECT_EQ(blocked, std::vector<std::string>{"5001"});
+    notes->AddSenderToBlockList();
+    EXPECT_EQ(notes->notices.back().text, "已经设定过"_gbk);
+    notes->AddSenderToFriends();
+    EXPECT_EQ(names, std::vector<std::string>{"bob"});
+    EXPECT_EQ(ids, std::vector<std::string>{"5001"});
+    notes->clickedSender = 250;  // staff ids never become friends
+    notes->AddSenderToFriends();
+    EXPECT_EQ(names.size(), 1u);
+    notes->clickedSender = -1;  // a line without sender
+    notes->AddSenderToBlockList();
+    EXPECT_EQ(blocked.size(), 1u);
+    // The friend's on-line notice.
+    notes->NotifyFriendOnline(5001, 1);
+    EXPECT_EQ(notes->notices.back().text, "好友："_gbk + "bob" + "  上线罗！"_gbk);
+    TheChatOptions() = ChatOptions{};
+}
+
+TEST(ChannelSwitches, OkSendsAllThirteenPairsAndCancelKeepsTheStoredOnes) {
+    uitest::RecordingPainter painter;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Tzor_CommuteTestView view(*commute);
+    std::array<uint8_t, ChatOptions::OptionCount> options{};
+    options.fill(1);
+    options[ChatOptions::ChannelSwitchBase + 6] = 0;  // channel 8, auction
+    options[ChatOptions::ChannelSwitchBase + 9] = 0;  // channel 10
+    TheChatOptions().options = &options;
+
+    Made<Tzor_ChannelForm> form;
+    form->ShowChannels();
+    const UiRect ch3 = form->EntryRect(3);
+    form->MouseDown(0, ch3.left + 1, ch3.top + 1);  // channel 3 off
+    form->SendSwitches();
+    ASSERT_EQ(view.normalList.size(), 1u);
+    std::string expected(1, char(42));
+    for (int c = 1; c <= 13; ++c) {
+        expected.push_back(static_cast<char>(c));
+        expected.push_back(c == 3 || c == 8 || c == 10 ? 0 : 1);
+    }
+    EXPECT_EQ(view.normalList[0], expected);
+    EXPECT_EQ(view.normalList[0].size(), 27u);
+    EXPECT_EQ(options[ChatOptions::ChannelSwitchBase + 1], 0);  // stored in the window's order
+
+    // Toggling and not pressing OK changes nothing stored; the next opening shows the stored state.
+    form->MouseDown(0, ch3.left + 1, ch3.top + 1);
+    form->ShowChannels();
+    EXPECT_EQ(form->switches[2], 0);
+    const UiRect ch12 = form->EntryRect(11);  // entry 11 is channel 12
+    EXPECT_EQ(Tzor_ChannelForm::ChannelOfEntry(11), 12);
+    form->MouseDown(0, ch12.left, ch12.top);
+    EXPECT_EQ(form->switches[11], 0);
+
+    // Colours: the reset entry writes slots 0..7 only.
+    std::array<uint16_t, ChatOptions::ColourCount> colours{};
+    colours.fill(1);
+    TheChatOptions().chatColours = &colours;
+    TDask_SetNoteColor::ResetColours();
+    EXPECT_EQ(colours[6], 0xFFE0);
+    EXPECT_EQ(colours[7], 0xF816);
+    EXPECT_EQ(colours[8], 1);
+    TheChatOptions() = ChatOptions{};
+}
+
+}  // namespace
