@@ -31,9 +31,6 @@ constexpr std::array<uint16_t, 15> TextColours = {0x07EB, 0x07FE, 0xFFE0, 0x07D2
                                                   0xF816, 0xF800, 0xFFE0, 0x07E0, 0x07FF, 0xFFE0, 0xFFE0};
 constexpr std::array<uint16_t, 15> CellColours = {0x07EB, 0x07FE, 0xFFE0, 0x07D2, 0x9FE0, 0xFE04, 0xF01F, 0x07E0,
                                                   0xF816, 0xF800, 0xF800, 0x001F, 0xF800, 0xFFE0, 0x001F};
-// The ticker's colour indices: text and cell colour.
-constexpr std::array<std::array<uint16_t, 2>, 5> TickerColours = {
-    {{0xFFFF, 0x0000}, {0xFFE0, 0xF800}, {0x0841, 0x07FF}, {0x0000, 0x0000}, {0x0000, 0x0000}}};
 
 bool MaskedMode() {
     const auto* link = find<Tzor_Commute>();
@@ -63,8 +60,6 @@ void Text(int32_t x, int32_t y, int32_t style, uint16_t text, uint16_t cell, int
           std::string_view s, bool transparent) {
     Painter().DrawText(0, x, y, style, text, cell, wrap, step, s, transparent);
 }
-
-uint32_t Elapsed(uint32_t now, uint32_t since) { return now - since; }
 
 }  // namespace
 
@@ -300,77 +295,17 @@ int32_t Tzor_NoteForm::RowUnderPointer(int32_t x, int32_t y) const {
 
 // ---- the ticker -------------------------------------------------------------------------------------
 
-void Tzor_NoteForm::AddNotice(const std::string& text, uint8_t colour) {
-    int64_t total = 0;
-    for (const Notice& n : notices) total += static_cast<int64_t>(n.text.size()) + n.gap;
-    if (notices.empty()) {
-        scrollPosition = 0;
-        lastStep = FrameTick;
-    }
-    const int64_t remaining = total - scrollPosition;
-    const int32_t cols = Columns();
-    int64_t gap = 6;
-    if (remaining < cols) gap = std::max<int64_t>(cols - remaining, 6);
-    notices.push_back({text, static_cast<uint8_t>(std::min<int64_t>(gap, 255)), static_cast<uint8_t>(colour > 4 ? 0 : colour)});
-}
+void Tzor_NoteForm::AddNotice(const std::string& text, uint8_t colour) { ticker.Add(text, colour, Columns(), FrameTick); }
 
 void Tzor_NoteForm::StepTicker(uint32_t now) {
-    if (notices.empty()) return;
-    const Notice& first = notices.front();
-    const size_t padded = first.gap + first.text.size();
-    const uint32_t elapsed = Elapsed(now, lastStep);
-    const size_t at = static_cast<size_t>(scrollPosition);
-    const uint8_t next = at < first.gap ? ' ' : at < padded ? static_cast<uint8_t>(first.text[at - first.gap]) : ' ';
-    if (elapsed > stepInterval && next < 0x80) {
-        ++scrollPosition;
-        lastStep = now;
-    } else if (elapsed > 2u * stepInterval && next >= 0x80) {
-        scrollPosition += 2;
-        lastStep = now;
-    }
-    if (static_cast<size_t>(scrollPosition) >= padded) {
-        notices.pop_front();
-        scrollPosition = 0;
-        const size_t left = notices.size();
-        stepInterval = left <= 4 ? 100 : left <= 9 ? 50 : left <= 14 ? 20 : left <= 20 ? 10 : 0;
-    }
+    ticker.Step(now);
     if (!TheChatOptions().ShowsSystemMessages()) return;
-    for (const TickerPiece& p : TickerPieces()) {
-        const auto& c = TickerColours[p.colour];
-        Text(left + 20 + p.offset, top + 10, 0, c[0], c[1], width, LineHeight, p.text, true);
-    }
+    for (const TickerPiece& p : ticker.Pieces(Columns()))
+        Text(left + 20 + p.offset, top + 10, 0, NoticeTicker::TextColour(p.colour), NoticeTicker::CellColour(p.colour), width,
+             LineHeight, p.text, true);
 }
 
-std::vector<Tzor_NoteForm::TickerPiece> Tzor_NoteForm::TickerPieces() const {
-    std::vector<TickerPiece> out;
-    const int32_t cols = Columns();
-    int32_t end = 0;
-    int32_t freeCols = cols;
-    for (size_t i = 0; i < notices.size(); ++i) {
-        const Notice& n = notices[i];
-        TickerPiece p;
-        p.colour = n.colour;
-        if (i == 0) {
-            if (scrollPosition < n.gap) {
-                p.offset = (n.gap - scrollPosition) * ColumnWidth;
-                p.text = chattext::CutToBytes(n.text, cols - (n.gap - scrollPosition));
-            } else {
-                const std::string cut = chattext::CutToBytes(n.text, cols + scrollPosition - n.gap);
-                const size_t drop = static_cast<size_t>(scrollPosition - n.gap);
-                p.text = drop < cut.size() ? cut.substr(drop) : std::string();
-                p.offset = 0;
-            }
-        } else {
-            p.offset = end + n.gap * ColumnWidth;
-            p.text = chattext::CutToBytes(n.text, freeCols - n.gap);
-        }
-        end = p.offset + static_cast<int32_t>(p.text.size()) * ColumnWidth;
-        out.push_back(std::move(p));
-        if (end >= cols * ColumnWidth) break;
-        freeCols = cols - end / ColumnWidth;
-    }
-    return out;
-}
+std::vector<Tzor_NoteForm::TickerPiece> Tzor_NoteForm::TickerPieces() const { return ticker.Pieces(Columns()); }
 
 void Tzor_NoteForm::DrawOverlay() {
     if (!framed) StepTicker(FrameTick);

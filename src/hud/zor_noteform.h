@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "hud/chat_text.h"
+#include "hud/notice_ticker.h"
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
@@ -41,17 +42,8 @@ public:
         std::array<LinkRecord, LinksPerRow> links{};
         size_t LinkCount() const;
     };
-    struct Notice {
-        std::string text;
-        uint8_t gap = 0;     // blank columns before the text
-        uint8_t colour = 0;  // 0..4
-    };
-    // A piece of the ticker line as it is drawn this frame.
-    struct TickerPiece {
-        int32_t offset = 0;  // pixels from the text origin
-        std::string text;
-        uint8_t colour = 0;
-    };
+    using Notice = NoticeTicker::Notice;
+    using TickerPiece = NoticeTicker::Piece;
 
     // The item table's name of an item number; start-up wires it. Unset: every name is empty.
     static std::function<std::string(uint16_t)> itemNameOf;
@@ -143,10 +135,11 @@ public:
     int32_t clickedSender = -1;
     bool menuOpen = false;
 
-    std::deque<Notice> notices;  // the ticker's queue, oldest first
-    int32_t scrollPosition = 0;
-    uint32_t lastStep = 0;
-    uint8_t stepInterval = 100;
+    NoticeTicker ticker;
+    std::deque<Notice>& notices = ticker.notices;  // the ticker's queue, oldest first
+    int32_t& scrollPosition = ticker.scrollPosition;
+    uint32_t& lastStep = ticker.lastStep;
+    uint8_t& stepInterval = ticker.stepInterval;
 
     TDask_NotePop* menu = nullptr;  // the chat-line menu, made and freed with the window
 

@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "hud/chat_options.h"
 #include "hud/zor_noteform.h"
+#include "hud/zor_noteform2.h"
 
 namespace {
 
@@ -251,6 +252,32 @@ TEST_F(NoteForm, TickerDrawsOnTopUnlessFramedAndHidesWithTheOption) {
     EXPECT_TRUE(painter.texts.empty());
     EXPECT_EQ(notes->scrollPosition, 30);  // unseen, it still moves
     TheChatOptions() = ChatOptions{};
+}
+
+TEST(SecondNoteForm, WrapsRingsAndResizesByItsTopEdge) {
+    uitest::RecordingPainter painter;
+    Made<Tzor_NoteForm2> notes;
+    notes->AddChatLine(std::string(30, 'k'), 21, 9);
+    ASSERT_EQ(notes->lines.size(), 2u);
+    EXPECT_EQ(notes->lines[0].text, std::string(23, 'k'));  // event kinds wrap at 23
+    EXPECT_EQ(notes->lines[1].text, "    " + std::string(7, 'k'));
+    EXPECT_EQ(notes->lines[1].senderId, -1);
+    notes->AddChatLine(std::string(28, 'c'), 3, 9);
+    EXPECT_EQ(notes->lines[2].text, std::string(27, 'c'));  // chat kinds at 27
+    for (int i = 0; i < 100; ++i) notes->AddChatLine("n" + std::to_string(i), 22, -1);
+    ASSERT_EQ(notes->lines.size(), Tzor_NoteForm2::RingSize);
+    EXPECT_EQ(notes->lines.front().text, "n0");
+    EXPECT_EQ(notes->firstLine, 96);  // the view follows the end, 4 rows shown
+    notes->DragTopTo(402);
+    EXPECT_EQ(notes->height, 198);
+    EXPECT_EQ(notes->visibleRows, 9);
+    notes->DragTopTo(500);
+    EXPECT_EQ(notes->top, 402);
+    notes->ClearWithNotice();
+    EXPECT_TRUE(notes->lines.empty());
+    EXPECT_EQ(notes->ticker.notices.back().text, "荧幕对话清除"_gbk);
+    EXPECT_EQ(Tzor_NoteForm2::TextColour(25), 0x0418);
+    EXPECT_EQ(Tzor_NoteForm2::CellColour(21), 0x001F);
 }
 
 TEST(ChatText, CutToBytesKeepsCharactersWhole) {
