@@ -6,6 +6,7 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
+#include "hud/zor_channelpop.h"
 #include "ui/zor_dlgbutton.h"
 #include "ui/zor_edit.h"
 
@@ -37,7 +38,12 @@ Tzor_ControlForm::Tzor_ControlForm() {
     chatEditor = editor;
     channelButton = new Tzor_DlgButton(this);
     channelButton->visible = channelButton->enabled = true;
+    pigeon = new Tzor_BirdButton(this);
     lastSend = FrameTick;
 }
 
 Tzor_ControlForm::~Tzor_ControlForm() { forget<Tzor_ControlForm>(this); }
+
+void Tzor_ControlForm::ReplayPigeon() {
+    if (pigeon) pigeon->Replay();
+}

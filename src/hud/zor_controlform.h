@@ -10,6 +10,7 @@
 
 #include "ui/zor_menu.h"
 
+class Tzor_BirdButton;
 class Tzor_DlgButton;
 class Tzor_Editor;
 
@@ -77,8 +78,12 @@ public:
     // The caption of a channel index in the current connection mode.
     static std::string ChannelCaption(int32_t index);
 
+    // The panel's replay button for the mail pigeon.
+    void ReplayPigeon();
+
     Tzor_Editor* editor = nullptr;
     Tzor_DlgButton* channelButton = nullptr;
+    Tzor_BirdButton* pigeon = nullptr;
     uint32_t lastSend = 0;
     std::array<std::string, HistorySize> history;
     size_t historyIndex = 0;
