@@ -9,6 +9,7 @@
 #include "base/global.h"
 #include "hud/chat_lists.h"
 #include "hud/chat_options.h"
+#include "hud/dask_stoplisten.h"
 #include "hud/zor_channelform.h"
 #include "hud/zor_noteform.h"
 #include "platform/files.h"
@@ -144,6 +145,71 @@ TEST_F(ChatLists, TheChatLineMenuBlocksAndBefriendsTheSender) {
     // The friend's on-line notice.
     notes->NotifyFriendOnline(5001, 1);
     EXPECT_EQ(notes->notices.back().text, "好友："_gbk + "bob" + "  上线罗！"_gbk);
+    TheChatOptions() = ChatOptions{};
+}
+
+TEST_F(ChatLists, TheListsWindowEditsAndWritesOnClose) {
+    uitest::RecordingPainter painter;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView view(*commute);
+    Made<Tzor_NoteForm> notes;
+    Made<Tzor_PlayerManager> players;
+    players->GetPlayer(players->AddPlayer(5001))->name = "bob";
+    players->GetPlayer(players->AddPlayer(200))->name = "staff";
+    options.ownId = [] { return 42; };
+    TheChatOptions() = options;
+    std::filesystem::create_directories(dir / "prlfile");
+
+    auto* block = new TDask_StopListen;
+    block->Open(1);
+    block->Add("  nobody  ");
+    EXPECT_EQ(notes->notices.back().text, "此人目前不在线上"_gbk);
+    block->Add("bob");
+    block->Add("bob");
+    EXPECT_EQ(notes->notices.back().text, "已经设定过"_gbk);
+    block->Add("   ");
+    EXPECT_EQ(notes->notices.back().text, "姓名不能空白"_gbk);
+    EXPECT_EQ(blocked, std::vector<std::string>{"5001"});  // blocked at once
+    block->Close();
+    delete block;
+    std::vector<BlockEntry> written;
+    ASSERT_TRUE(LoadBlockList(options, 42, written));
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].name, "bob");
+
+    auto* friends = new TDask_StopListen;
+    friends->Open(2);
+    friends->Add(std::string(20, 'o'));  // off line: id 0, cut to 16 bytes
+    friends->Add("staff");               // staff: never a friend
+    friends->Add("bob");
+    ASSERT_EQ(friends->names, (std::vector<std::string>{std::string(16, 'o'), "bob"}));
+    EXPECT_EQ(friends->ids, (std::vector<std::string>{"0", "5001"}));
+    friends->ToggleMark(1);
+    friends->firstVisible = 1;
+    friends->Remove(0);
+    EXPECT_EQ(friends->firstVisible, 0);  // removing returns to the top
+    friends->Close();
+    delete friends;
+    EXPECT_EQ(names, std::vector<std::string>{"bob"});
+    EXPECT_EQ(marks, std::vector<std::string>{PartnerMark});  // the partner mark reaches the options
+
+    // The mail reject list lives on the server: changes are requests, applied when confirmed.
+    auto* rejects = new TDask_StopListen;
+    rejects->Open(3, bytes::Of({3}) + "ann" + bytes::Of({9}) + "cut");  // a cut entry ends the list
+    EXPECT_EQ(rejects->names, std::vector<std::string>{"ann"});
+    rejects->RequestReject(std::string(18, 'z'));
+    ASSERT_EQ(view.normalList.size(), 1u);
+    EXPECT_EQ(view.normalList[0], bytes::Of({163, 4}) + std::string(16, 'z'));
+    rejects->ApplyRejectAnswer(bytes::Of({1, 0}));
+    EXPECT_EQ(notes->notices.back().text, "新增失败"_gbk);
+    rejects->ApplyRejectAnswer(bytes::Of({1, 1}));
+    EXPECT_EQ(rejects->names.back(), std::string(16, 'z'));
+    rejects->Remove(0);
+    EXPECT_EQ(view.normalList.back(), bytes::Of({163, 5}) + "ann");
+    rejects->ApplyRejectAnswer(bytes::Of({2, 1}));
+    EXPECT_EQ(rejects->names, std::vector<std::string>{std::string(16, 'z')});
+    delete rejects;
     TheChatOptions() = ChatOptions{};
 }
 
