@@ -18,11 +18,8 @@ void Tzor_SysButton::Toggle() {
 void Tzor_TagButton::SetCommandCode(int32_t code) { commandCode = code < 0 ? -1 : code; }
 
 
-void Tzor_ControlForm::TogglePanelHeight() { heightState = heightState ? 0 : 1; }
 
-void Tzor_ControlForm::ToggleShortcutRows() { shortcutRowsState = shortcutRowsState ? 0 : 1; }
 
-void Tzor_ControlForm::CyclePanelLayout() { layoutState = layoutState >= 2 ? 0 : layoutState + 1; }
 
 
 
@@ -39,6 +36,7 @@ Tzor_ControlForm::Tzor_ControlForm() {
     channelButton = new Tzor_DlgButton(this);
     channelButton->visible = channelButton->enabled = true;
     pigeon = new Tzor_BirdButton(this);
+    BuildLayoutControls();
     lastSend = FrameTick;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/zor_menu.h"
 
 class Tzor_BirdButton;
+class Tzor_Button;
 class Tzor_DlgButton;
 class Tzor_Editor;
 
@@ -53,6 +54,20 @@ public:
     int32_t commandCode = -1;
 };
 
+// What the panel shows of the own character and the world; start-up wires these. Unset ones show
+// empty bars and no position or calendar.
+struct PanelValues {
+    struct Bar {
+        int64_t current = 0, maximum = 0;
+    };
+    std::function<std::array<Bar, 4>()> bars;  // jing, qi, shen, inner force
+    std::function<std::pair<int32_t, int32_t>()> position;  // map x, y with the scene's offsets
+    // Month 0..11, day 0..29, hour 0..11, ke 0..7 of the game clock.
+    std::function<std::array<int32_t, 4>()> gameClock;
+    std::function<std::string()> localTime;  // "hh:mm"
+    std::function<std::string()> statusText;
+};
+
 class Tzor_ControlForm : public Tzor_Form {
 public:
     static constexpr uint32_t ChatPaceMs = 2000;
@@ -91,12 +106,36 @@ public:
     bool talkAllowed = true;
     bool publicTalkAllowed = true;
 
-    // Flips the height state between 0 and 1.
+    // ---- layout and status display ----
+    static PanelValues panelValues;
+    // Flips the height state (0 tall, 1 short); the toggle moves to the panel's new top.
     void TogglePanelHeight();
-    // Flips the shortcut-rows state between 0 and 1.
+    // Flips the shortcut-rows state (1 hidden); the rows toggle moves and the rows hide or show.
     void ToggleShortcutRows();
-    // 0 -> 1 -> 2 -> 0.
+    // Layout state + 1: states 1 and 2 hide the second message window, 3 shows it again as state 0.
     void CyclePanelLayout();
+    // The visible part of a bar L long: full when current reaches a non-zero maximum.
+    static int32_t BarFill(int64_t current, int64_t maximum, int32_t length);
+    // " 1234,   56": each number right-aligned in five columns.
+    static std::string PositionText(int32_t x, int32_t y);
+    // " 3月  7日 子时 4刻" from month, day, hour and ke indexes.
+    static std::string CalendarText(int32_t month, int32_t day, int32_t hour, int32_t ke);
+    // The status names, titles and marks (start-up's), "无" when there are none.
+    static std::string GetStatusText();
+    void Draw() override;
+
+    Tzor_Button* heightButton = nullptr;
+    Tzor_Button* rowsButton = nullptr;
+    Tzor_Button* layoutButton = nullptr;
+    Tzor_Button* replayButton = nullptr;
+    Tzor_Button* channelListButton = nullptr;
+    std::string mapCaption;
+
+private:
+    void BuildLayoutControls();
+    void PlaceLayoutButtons();
+
+public:
     // The chat-send channel (0..8) and the caption its button shows.
     void SetChatChannel(uint8_t channel, std::string caption);
 

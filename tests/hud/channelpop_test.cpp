@@ -8,6 +8,8 @@
 #include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
+#include "hud/zor_noteform2.h"
+#include "ui/zor_button.h"
 #include "support/wire_fake_socket.h"
 
 namespace {
@@ -92,6 +94,33 @@ TEST_F(ChannelPop, ThePigeonFliesLoopsAndAnswersClicks) {
     panel->layoutState = 1;
     EXPECT_EQ(bird.DrawPlace().y, 408);
     EXPECT_EQ(bird.ClickRect().top, 525);
+}
+
+TEST_F(ChannelPop, PanelLayoutSwitchesBarsAndTexts) {
+    Made<Tzor_NoteForm2> second;
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+        panel->CyclePanelLayout();
+        seen.push_back(panel->layoutState * 10 + second->visible);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{10, 20, 1}));  // hidden, hidden, shown again
+    EXPECT_EQ(panel->layoutButton->top, second->top - 657);
+    panel->TogglePanelHeight();
+    EXPECT_EQ(panel->heightButton->top, -58);
+    panel->ToggleShortcutRows();
+    EXPECT_EQ(panel->rowsButton->top, -53);
+
+    struct Bar {
+        int64_t current, maximum;
+        int32_t length, fill;
+    };
+    const Bar bars[] = {{5, 0, 136, 0}, {10, 10, 31, 31}, {11, 10, 31, 31}, {9, 10, 31, 27}, {0, 10, 31, 0},
+                        {3'000'000'000LL, 4'000'000'000LL, 136, 102}};
+    for (const Bar& b : bars) EXPECT_EQ(Tzor_ControlForm::BarFill(b.current, b.maximum, b.length), b.fill) << b.current;
+    EXPECT_EQ(Tzor_ControlForm::PositionText(7, 12345), "    7,12345");
+    EXPECT_EQ(Tzor_ControlForm::CalendarText(0, 8, 0, 3), " 1月"_gbk + "  9日"_gbk + " 子时"_gbk + " 3刻"_gbk);
+    EXPECT_EQ(Tzor_ControlForm::CalendarText(9, 9, 11, 7), "10月"_gbk + " 10日"_gbk + " 亥时"_gbk + " 7刻"_gbk);
+    EXPECT_EQ(Tzor_ControlForm::GetStatusText(), "无"_gbk);
 }
 
 }  // namespace
