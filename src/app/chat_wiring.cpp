@@ -2,7 +2,10 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
+#include <ctime>
+
 #include "hud/chat_options.h"
+#include "hud/zor_channelpop.h"
 #include "hud/dask_notepop.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -65,6 +68,15 @@ void WireChat() {
         return scene ? scene->sceneNumber : 0;
     };
     Tzor_ControlForm::chatServices.ownMap = TDask_NotePop::currentMap;
+    Tzor_ChannelPop::ownMap = TDask_NotePop::currentMap;
+    Tzor_ControlForm::panelValues.localTime = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
+        return std::string(text);
+    };
     Tzor_DlgButton::services.gameMaster = [] {
         auto* role = find<Tzor_Role>();
         return role && role->gameMasterMode != 0;
@@ -90,6 +102,8 @@ void UnwireChat() {
     Tzor_NoteForm::setTalkTarget = nullptr;
     TDask_NotePop::currentMap = nullptr;
     Tzor_ControlForm::chatServices = ChatSendServices{};
+    Tzor_ControlForm::panelValues = PanelValues{};
+    Tzor_ChannelPop::ownMap = nullptr;
     Tzor_DlgButton::services = ChannelButtonServices{};
     if (auto* stage = find<Tzor_StageCtrl>()) stage->chatItemLinks = nullptr;
 }

@@ -1,7 +1,7 @@
 // ql-devserver: the practice server, on 127.0.0.1 only.
 //
 //   ql-devserver [--port N] [--second-port N] [--root DIR] [--handover-after SECONDS]
-//                [--handover-address TEXT] [--run-for SECONDS]
+//                [--handover-address TEXT] [--run-for SECONDS] [--game-master ID]...
 //
 //   --port              the port clients log in on (default 6666)
 //   --second-port       the port that takes only hand-over logins (default: port + 1)
@@ -9,7 +9,9 @@
 //   --handover-after    hand every client over this many seconds after its login
 //   --handover-address  the address the hand-over names (default 127.0.0.1; the client keeps its port)
 //   --run-for           stop after this many seconds (default: run until interrupted)
+//   --game-master       a character id that may use the game-master chat channel (repeatable)
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,7 +29,7 @@ void RequestStop(int) { stopRequested = 1; }
 void Usage() {
     std::fprintf(stderr,
                  "usage: ql-devserver [--port N] [--second-port N] [--root DIR] [--handover-after SECONDS]\n"
-                 "                    [--handover-address TEXT] [--run-for SECONDS]\n");
+                 "                    [--handover-address TEXT] [--run-for SECONDS] [--game-master ID]...\n");
 }
 
 bool ParseNumber(const char* text, long long low, long long high, long long& out) {
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
             options.handOverAddress = value;
         } else if (arg == "--run-for" && value && ParseNumber(value, 0, 86400 * 365, n)) {
             runFor = n;
+        } else if (arg == "--game-master" && value && ParseNumber(value, 1, INT32_MAX, n)) {
+            options.gameMasterIds.push_back(static_cast<int32_t>(n));
         } else {
             Usage();
             return 2;
