@@ -6,6 +6,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "hud/chat_options.h"
+#include "hud/hud_button.h"
 #include "net/msgsender.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
@@ -47,12 +48,7 @@ const std::string& ColourSlotName(int32_t i) {
 constexpr std::array<uint16_t, 8> ResetValues = {0x07FE, 0x07D2, 0x07E0, 0x9FE0, 0xFE04, 0xF01F, 0xFFE0, 0xF816};
 
 Tzor_ModalButton* OkCancel(Tzor_Form& form, int32_t x, const char* picture, Tzor_GrBasic::Event onClick) {
-    auto* b = new Tzor_ModalButton(&form);
-    b->SetBounds(x, 165, 48, 20);
-    b->picture = Painter().FindPic(picture);
-    b->OnClick = std::move(onClick);
-    b->visible = b->enabled = true;
-    return b;
+    return MakeHudButton<Tzor_ModalButton>(&form, x, 165, 48, 20, picture, std::move(onClick));
 }
 
 // An on/off entry: lit under the pointer, else in the colour of its state.
@@ -203,11 +199,7 @@ void TDask_ChannelHotKey::MouseDown(uint8_t, int32_t x, int32_t y) {
 TDask_SetNoteColor::TDask_SetNoteColor() {
     SetBounds(290, 110, 260, 350);
     picture = Painter().FindPic("add011");
-    auto* close = new Tzor_ModalButton(this);
-    close->SetBounds(264, 10, 16, 16);
-    close->picture = Painter().FindPic("cls002");
-    close->OnClick = [this] { Close(); };
-    close->visible = close->enabled = true;
+    MakeHudButton<Tzor_ModalButton>(this, 264, 10, 16, 16, "cls002", [this] { Close(); });
 }
 
 TDask_SetNoteColor::~TDask_SetNoteColor() { forget<TDask_SetNoteColor>(this); }
@@ -293,15 +285,8 @@ TDask_SelectColor::TDask_SelectColor() {
         box->visible = box->enabled = true;
         boxes[i] = box;
     }
-    auto button = [this](int32_t x, const char* pic, Event onClick) {
-        auto* b = new Tzor_Button(this);
-        b->SetBounds(x, 332, 97, 30);
-        b->picture = Painter().FindPic(pic);
-        b->OnClick = std::move(onClick);
-        b->visible = b->enabled = true;
-    };
-    button(132, "clr002", [this] { Accept(); });
-    button(347, "clr003", [this] { Close(); });
+    MakeHudButton(this, 132, 332, 97, 30, "clr002", [this] { Accept(); });
+    MakeHudButton(this, 347, 332, 97, 30, "clr003", [this] { Close(); });
 }
 
 TDask_SelectColor::~TDask_SelectColor() { forget<TDask_SelectColor>(this); }

@@ -4,6 +4,7 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
+#include "hud/hud_button.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform2.h"
@@ -15,15 +16,6 @@ PanelValues Tzor_ControlForm::panelValues;
 
 namespace {
 
-Tzor_Button* MakeButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture,
-                        Tzor_GrBasic::Event onClick) {
-    auto* b = new Tzor_Button(parent);
-    b->SetBounds(x, y, w, h);
-    b->picture = Painter().FindPic(picture);
-    b->OnClick = std::move(onClick);
-    b->visible = b->enabled = true;
-    return b;
-}
 
 void Text(int32_t x, int32_t y, uint16_t text, uint16_t cell, int32_t step, const std::string& s, bool transparent) {
     Painter().DrawText(0, x, y, 0, text, cell, 200, step, s, transparent);
@@ -37,11 +29,11 @@ std::string RightAligned5(int32_t v) {
 }  // namespace
 
 void Tzor_ControlForm::BuildLayoutControls() {
-    heightButton = MakeButton(this, 20, -166, 19, 19, "yu011", [this] { TogglePanelHeight(); });
-    rowsButton = MakeButton(this, 344, -139, 31, 21, "yu004", [this] { ToggleShortcutRows(); });
-    layoutButton = MakeButton(this, 761, -165, 19, 19, "yu007", [this] { CyclePanelLayout(); });
-    replayButton = MakeButton(this, 743, -160, 19, 18, "yu006", [this] { ReplayPigeon(); });
-    channelListButton = MakeButton(this, 164, -20, 18, 18, "yu026", [] {
+    heightButton = MakeHudButton(this, 20, -166, 19, 19, "yu011", [this] { TogglePanelHeight(); });
+    rowsButton = MakeHudButton(this, 344, -139, 31, 21, "yu004", [this] { ToggleShortcutRows(); });
+    layoutButton = MakeHudButton(this, 761, -165, 19, 19, "yu007", [this] { CyclePanelLayout(); });
+    replayButton = MakeHudButton(this, 743, -160, 19, 18, "yu006", [this] { ReplayPigeon(); });
+    channelListButton = MakeHudButton(this, 164, -20, 18, 18, "yu026", [] {
         if (auto* pop = find<Tzor_ChannelPop>()) pop->Popup(0, 0);
     });
 }

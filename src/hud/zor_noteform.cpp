@@ -6,9 +6,11 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "hud/log_scroll.h"
 #include "hud/chat_lists.h"
 #include "hud/chat_options.h"
 #include "hud/dask_notepop.h"
+#include "hud/hud_button.h"
 #include "net/zor_comm.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
@@ -86,13 +88,7 @@ Tzor_NoteForm::Tzor_NoteForm() {
     backColor = WindowBackground;
     visible = true;
     auto button = [this](int32_t x, int32_t y, const char* picture, Event onClick) {
-        auto* b = new Tzor_Button(this);
-        b->SetBounds(x, y, 12, 12);
-        b->picture = Painter().FindPic(picture);
-        b->OnClick = std::move(onClick);
-        b->visible = true;
-        b->enabled = true;
-        return b;
+        return MakeHudButton(this, x, y, 12, 12, picture, std::move(onClick));
     };
     modeButton_ = button(0, 4, "scr009", [this] { CycleMode(); });
     clearButton_ = button(0, -23, "scr009", [this] { ClearWithNotice(); });
@@ -221,40 +217,20 @@ void Tzor_NoteForm::NotifyFriendOnline(int32_t playerId, uint8_t online) {
 
 // ---- view -------------------------------------------------------------------------------------------
 
-void Tzor_NoteForm::ScrollToEnd() {
-    const int32_t count = static_cast<int32_t>(chatLines.size());
-    firstLine = count > visibleRows ? count - visibleRows : 0;
-    PlaceThumb();
+LogScroll Tzor_NoteForm::Scroll() {
+    return LogScroll{firstLine, thumbTop, visibleRows, static_cast<int32_t>(chatLines.size()), ThumbMin(), ThumbMax()};
 }
 
-void Tzor_NoteForm::PlaceThumb() {
-    const int32_t count = static_cast<int32_t>(chatLines.size());
-    if (visibleRows < count) {
-        thumbTop = ThumbMin() + (ThumbMax() - ThumbMin()) * firstLine / (count - visibleRows);
-    } else {
-        thumbTop = ThumbMin();
-        firstLine = 0;
-    }
-    thumbTop = std::min(thumbTop, ThumbMax());
-}
+void Tzor_NoteForm::ScrollToEnd() { Scroll().ToEnd(); }
+void Tzor_NoteForm::PlaceThumb() { Scroll().PlaceThumb(); }
+void Tzor_NoteForm::ScrollUp() { Scroll().Up(); }
+void Tzor_NoteForm::ScrollDown() { Scroll().Down(); }
 
 void Tzor_NoteForm::ThumbMoved(int32_t top) {
     thumbTop = std::clamp(top, ThumbMin(), std::max(ThumbMin(), ThumbMax()));
     const int32_t count = static_cast<int32_t>(chatLines.size());
     const int32_t range = ThumbMax() - ThumbMin();
     firstLine = visibleRows < count && range > 0 ? (count - visibleRows) * (thumbTop - ThumbMin()) / range : 0;
-}
-
-void Tzor_NoteForm::ScrollUp() {
-    if (firstLine < 1) return;
-    --firstLine;
-    PlaceThumb();
-}
-
-void Tzor_NoteForm::ScrollDown() {
-    if (firstLine >= static_cast<int32_t>(chatLines.size()) - visibleRows) return;
-    ++firstLine;
-    PlaceThumb();
 }
 
 void Tzor_NoteForm::CycleMode() {

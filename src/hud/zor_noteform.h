@@ -76,6 +76,7 @@ public:
     void NotifyFriendOnline(int32_t playerId, uint8_t online);
 
     // ---- view ----
+    struct LogScroll Scroll();
     void ScrollToEnd();
     void PlaceThumb();
     void ThumbMoved(int32_t thumbTop);

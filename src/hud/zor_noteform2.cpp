@@ -6,7 +6,9 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "hud/log_scroll.h"
 #include "hud/chat_text.h"
+#include "hud/hud_button.h"
 #include "hud/zor_controlform.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
@@ -39,12 +41,7 @@ Tzor_NoteForm2::Tzor_NoteForm2() {
     backColor = 0x0000;
     visibleRows = (height - 44) / (LineHeight + 1);
     auto button = [this](int32_t x, int32_t y, const char* picture, Event onClick) {
-        auto* b = new Tzor_Button(this);
-        b->SetBounds(x, y, 12, 12);
-        b->picture = Painter().FindPic(picture);
-        b->OnClick = std::move(onClick);
-        b->visible = b->enabled = true;
-        return b;
+        return MakeHudButton(this, x, y, 12, 12, picture, std::move(onClick));
     };
     button(230, 6, "scr009", [this] { ClearWithNotice(); });
     button(230, 20, "scr007", [this] { ScrollUp(); });
@@ -89,34 +86,14 @@ void Tzor_NoteForm2::ClearWithNotice() {
     ticker.Add("荧幕对话清除"_gbk, 0, Columns(), FrameTick);
 }
 
-void Tzor_NoteForm2::ScrollToEnd() {
-    const int32_t count = static_cast<int32_t>(lines.size());
-    firstLine = count > visibleRows ? count - visibleRows : 0;
-    PlaceThumb();
+LogScroll Tzor_NoteForm2::Scroll() {
+    return LogScroll{firstLine, thumbTop, visibleRows, static_cast<int32_t>(lines.size()), ThumbMin(), ThumbMax()};
 }
 
-void Tzor_NoteForm2::PlaceThumb() {
-    const int32_t count = static_cast<int32_t>(lines.size());
-    if (visibleRows < count) {
-        thumbTop = ThumbMin() + (ThumbMax() - ThumbMin()) * firstLine / (count - visibleRows);
-    } else {
-        thumbTop = ThumbMin();
-        firstLine = 0;
-    }
-    thumbTop = std::min(thumbTop, ThumbMax());
-}
-
-void Tzor_NoteForm2::ScrollUp() {
-    if (firstLine < 1) return;
-    --firstLine;
-    PlaceThumb();
-}
-
-void Tzor_NoteForm2::ScrollDown() {
-    if (firstLine >= static_cast<int32_t>(lines.size()) - visibleRows) return;
-    ++firstLine;
-    PlaceThumb();
-}
+void Tzor_NoteForm2::ScrollToEnd() { Scroll().ToEnd(); }
+void Tzor_NoteForm2::PlaceThumb() { Scroll().PlaceThumb(); }
+void Tzor_NoteForm2::ScrollUp() { Scroll().Up(); }
+void Tzor_NoteForm2::ScrollDown() { Scroll().Down(); }
 
 void Tzor_NoteForm2::DragTopTo(int32_t y) {
     if (y < 402 || y > 492) return;

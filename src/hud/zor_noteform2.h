@@ -32,6 +32,7 @@ public:
     void ClearWithNotice();
     void AddNotice(const std::string& text, uint8_t colour) { ticker.Add(text, colour, Columns(), lastTick); }
     int32_t Columns() const { return (width - 32) / 8; }
+    struct LogScroll Scroll();
     void ScrollToEnd();
     void PlaceThumb();
     void ScrollUp();

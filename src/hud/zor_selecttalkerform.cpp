@@ -2,6 +2,7 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
+#include "hud/hud_button.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_talkerpop.h"
 #include "ui/uipaint.h"
@@ -19,22 +20,11 @@ Tzor_SelectTalkerForm::Tzor_SelectTalkerForm() {
     editor->SetMaxLength(16);
     editor->visible = editor->enabled = true;
     editor->OnEnterKey = [this] { Apply(); };
-    auto* ok = new Tzor_ModalButton(this);
-    ok->SetBounds(46, 93, 48, 20);
-    ok->picture = Painter().FindPic("ivt003");
-    ok->OnClick = [this] { Apply(); };
-    ok->visible = ok->enabled = true;
-    auto* cancel = new Tzor_ModalButton(this);
-    cancel->SetBounds(115, 93, 48, 20);
-    cancel->picture = Painter().FindPic("ivt004");
-    cancel->visible = cancel->enabled = true;
-    auto* list = new Tzor_Button(this);
-    list->SetBounds(148, 50, 17, 20);
-    list->picture = Painter().FindPic("ivt005");
-    list->OnClick = [] {
+    MakeHudButton<Tzor_ModalButton>(this, 46, 93, 48, 20, "ivt003", [this] { Apply(); });
+    MakeHudButton<Tzor_ModalButton>(this, 115, 93, 48, 20, "ivt004");
+    MakeHudButton(this, 148, 50, 17, 20, "ivt005", [] {
         if (auto* pop = find<Tzor_TalkerPop>()) pop->Popup(0, 0);
-    };
-    list->visible = list->enabled = true;
+    });
 }
 
 Tzor_SelectTalkerForm::~Tzor_SelectTalkerForm() { forget<Tzor_SelectTalkerForm>(this); }
