@@ -3,6 +3,8 @@
 // player's link (its own transport, speaking raw requests). Both see each other's lines.
 #include <gtest/gtest.h>
 
+#include "road_fixture.h"
+
 #include "app/handler_wiring.h"
 #include "app/routing.h"
 #include "app/scene_wiring.h"
@@ -75,46 +77,16 @@ struct SecondPlayer {
     }
 };
 
-struct ChatRoad : ::testing::Test {
-    platform::ManualClock clock;
-    DevServer server{DevServerOptions{0, -1, "127.0.0.1", -1}};
-    Made<TForm1> form;
-    Made<Tzor_MenuHandler> windows;
-    std::unique_ptr<Made<Tzor_StageCtrl>> stage;
+struct ChatRoad : GameRoad {
     SecondPlayer second;
 
     void SetUp() override {
-        ASSERT_TRUE(server.Start());
-        form->handOverTicket = HandOverNoTicket;
-        stage = std::make_unique<Made<Tzor_StageCtrl>>(MakeStageHooks(*form));
-        (*stage)->hooks.dispatch = [this](uint32_t type, std::string& body) {
-            if (!DispatchGuarded(type, body)) ++(*stage)->droppedMessages;
-        };
-        WireHandlerHooks(*form);
-        WireSceneHandlers(**stage);
-        (*stage)->handOverTicket = [this] { return form->handOverTicket; };
-        (*stage)->gatewayAddress = "127.0.0.1";
-        (*stage)->gatewayPort = server.Port();
-        (*stage)->LeaveStage();
+        GameRoad::SetUp();
+        afterFrame = [this] { second.Frame(); };
     }
     void TearDown() override {
-        UnwireHandlerHooks();
-        TheLoginRecord() = LoginRecord{};
-        stage.reset();
-        destroy<Tzor_PlayerManager>();
+        GameRoad::TearDown();
         Tzor_ControlForm::chatServices = ChatSendServices{};
-    }
-    Tzor_StageCtrl& Stage() { return **stage; }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 500) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            platform::WaitNetwork(2);
-            server.Tick(i);
-            clock.Advance(20);
-            form->DXTimer1Timer();
-            second.Frame();
-        }
-        return done();
     }
     // Types a line into the panel's chat input on a channel and presses Enter, the pace kept.
     void Type(int32_t channel, const std::string& text, const std::string& link = "") {
