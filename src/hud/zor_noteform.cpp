@@ -22,6 +22,8 @@ std::function<std::string(uint16_t)> Tzor_NoteForm::itemNameOf;
 std::function<bool()> Tzor_NoteForm::inBattle;
 std::function<void(int32_t)> Tzor_NoteForm::setTalkTarget;
 std::function<void(const std::string&)> Tzor_NoteForm::copyToClipboard;
+std::function<void(uint16_t, uint16_t, uint8_t, int32_t, int32_t)> Tzor_NoteForm::showItemTooltip;
+std::function<void()> Tzor_NoteForm::closeTooltip;
 
 namespace {
 
@@ -157,7 +159,11 @@ void Tzor_NoteForm::AppendRow(std::string row, int32_t kind, int32_t senderId, b
     line.text = ConvertRowLinks(std::move(row), check, line.links);
     line.kind = kind;
     line.senderId = senderId;
-    if (chatLines.size() >= RingSize) chatLines.pop_front();
+    if (chatLines.size() >= RingSize) {
+        chatLines.pop_front();
+        // The recorded link moves up with its row, or goes with it.
+        if (hoverRecorded && --hoveredLine < 0) hoverRecorded = false;
+    }
     chatLines.push_back(std::move(line));
 }
 
@@ -187,6 +193,7 @@ std::string Tzor_NoteForm::ConvertRowLinks(std::string row, bool check, std::arr
 }
 
 void Tzor_NoteForm::ClearLog() {
+    hoverRecorded = false;
     chatLines.clear();
     messages.clear();
     firstLine = 0;
@@ -356,6 +363,63 @@ void Tzor_NoteForm::Draw() {
     paint.DrawPicRect(track, left + 1, top + height - 36, {0, 288, 10, 296}, true);
     if (framed) StepTicker(FrameTick);
     if (logVisible) DrawLog();
+    ShowTooltip();
+}
+
+void Tzor_NoteForm::HoverLinks(int32_t lineIndex, int32_t y, bool highlighted) {
+    if (hoverRecorded) {
+        if (hoveredLine < 0 || hoveredLine >= static_cast<int32_t>(chatLines.size())) return;
+        const LinkRecord& link = chatLines[static_cast<size_t>(hoveredLine)].links[static_cast<size_t>(hoveredSlot)];
+        Text(hoveredX, hoveredY, 0, 0xFFE0, highlighted ? 0x0015 : WindowBackground, width, LineHeight + 1, link.text, false);
+        return;
+    }
+    const ChatLine& line = chatLines[static_cast<size_t>(lineIndex)];
+    const int32_t px = PointerX(), py = PointerY();
+    for (size_t slot = 0; slot < LinksPerRow; ++slot) {
+        const LinkRecord& link = line.links[slot];
+        if (link.text.empty()) continue;
+        const int32_t x = left + 20 + link.x;
+        const UiRect r{x, y, x + static_cast<int32_t>(link.text.size()) * ColumnWidth, y + LineHeight};
+        if (!r.Holds(px, py)) continue;
+        hoverRecorded = true;
+        hoveredLine = lineIndex;
+        hoveredSlot = static_cast<int32_t>(slot);
+        hoveredX = x;
+        hoveredY = y;
+        return;
+    }
+}
+
+void Tzor_NoteForm::ShowTooltip() {
+    if (!hoverRecorded || hoveredLine < 0 || hoveredLine >= static_cast<int32_t>(chatLines.size())) return;
+    const LinkRecord& link = chatLines[static_cast<size_t>(hoveredLine)].links[static_cast<size_t>(hoveredSlot)];
+    if (tooltipPending) {
+        const auto& d = link.descriptor;
+        if (showItemTooltip)
+            showItemTooltip(chattext::ItemOf(d), chattext::ValueOf(d), d[4], width + (hoveredX - left - 20) + static_cast<int32_t>(link.text.size()),
+                            PointerY());
+        tooltipPending = false;
+        menuOpen = false;
+    }
+    const UiRect r{hoveredX, hoveredY, hoveredX + static_cast<int32_t>(link.text.size()) * ColumnWidth, hoveredY + LineHeight};
+    if (tracking && !r.Holds(PointerX(), PointerY())) {
+        hoverRecorded = false;
+        tooltipPending = true;
+        if (!menuOpen && closeTooltip) closeTooltip();
+    }
+}
+
+void Tzor_NoteForm::FireEnter() {
+    if (tooltipPending) return;
+    tooltipPending = true;
+    tracking = true;
+}
+
+void Tzor_NoteForm::FireLeave() {
+    hoverRecorded = false;
+    tooltipPending = false;
+    tracking = false;
+    if (!menuOpen && closeTooltip) closeTooltip();
 }
 
 void Tzor_NoteForm::DrawLog() {
@@ -370,6 +434,7 @@ void Tzor_NoteForm::DrawLog() {
         const ChatLine& line = chatLines[static_cast<size_t>(firstLine + i)];
         if (line.kind == 12 && !showSystem) continue;  // the rows below close up
         DrawRow(line, y, framed && row == hovered);
+        if (row == hovered) HoverLinks(firstLine + i, y, framed);
         y += LineHeight + 1;
         ++row;
     }
@@ -393,7 +458,7 @@ void Tzor_NoteForm::DrawRow(const ChatLine& line, int32_t y, bool highlighted) {
 void Tzor_NoteForm::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
     Draw();
-    if (framed && GetBoundsRect().Holds(manager.pointerX, manager.pointerY)) manager.SetUnderPointer(this);
+    if ((framed || hoverRecorded) && GetBoundsRect().Holds(manager.pointerX, manager.pointerY)) manager.SetUnderPointer(this);
     UpdateChildren(manager);
     Text(left + 1, top - 19, 0, 0x528A, 0, 16, 16, "c", true);
 }

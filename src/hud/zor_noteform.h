@@ -51,6 +51,10 @@ public:
     static std::function<bool()> inBattle;
     // The double click's private-chat target (the chat input that is active); start-up wires it.
     static std::function<void(int32_t playerId)> setTalkTarget;
+    // The item tooltip of a hovered link (item, value, uses, at x, y); start-up wires it.
+    static std::function<void(uint16_t item, uint16_t value, uint8_t uses, int32_t x, int32_t y)> showItemTooltip;
+    // Closes the active pop-up (the tooltip) when the pointer leaves a link; start-up wires it.
+    static std::function<void()> closeTooltip;
     // The copy entry's way to the system clipboard; unset: nothing is copied.
     static std::function<void(const std::string&)> copyToClipboard;
 
@@ -115,6 +119,8 @@ public:
     void MouseUp(uint8_t shift, int32_t x, int32_t y) override;
     void MouseDrag(uint8_t shift, int32_t x, int32_t y) override;
     void DoubleClick() override;
+    void FireEnter() override;
+    void FireLeave() override;
     void RightMouseDown(uint8_t shift, int32_t x, int32_t y) override;
     UiPoint GetClientOrigin() const override;
 
@@ -135,6 +141,11 @@ public:
     int32_t clickedLine = -1;
     int32_t clickedSender = -1;
     bool menuOpen = false;
+    // The link under the pointer: its row, slot and place, while recorded.
+    bool hoverRecorded = false;
+    int32_t hoveredLine = -1, hoveredSlot = -1, hoveredX = 0, hoveredY = 0;
+    bool tooltipPending = false;
+    bool tracking = false;
 
     NoticeTicker ticker;
     std::deque<Notice>& notices = ticker.notices;  // the ticker's queue, oldest first
@@ -149,6 +160,9 @@ private:
     std::string ConvertRowLinks(std::string row, bool check, std::array<LinkRecord, LinksPerRow>& out) const;
     void DrawLog();
     void DrawRow(const ChatLine& line, int32_t y, bool highlighted);
+    // Records the link under the pointer on the hovered row, or draws the recorded one lit.
+    void HoverLinks(int32_t lineIndex, int32_t y, bool highlighted);
+    void ShowTooltip();
     int32_t PointerX() const;
     int32_t PointerY() const;
 

@@ -178,6 +178,29 @@ TEST_F(NoteForm, ModesResizingAndSystemLines) {
     TheChatOptions() = ChatOptions{};
 }
 
+TEST_F(NoteForm, AHoveredLinkShowsItsItemOnce) {
+    Made<Tzor_MenuHandler> windows;
+    std::vector<std::array<int32_t, 4>> shown;
+    Tzor_NoteForm::showItemTooltip = [&](uint16_t item, uint16_t value, uint8_t uses, int32_t x, int32_t) {
+        shown.push_back({item, value, uses, x});
+    };
+    notes->AddChatLine("ab" + Link(3), 1, 7, 0);
+    windows->pointerX = notes->left + 20 + 16 + 4;  // on "【c】"
+    windows->pointerY = notes->top + 32 + 2;
+    notes->FireEnter();
+    notes->Draw();
+    EXPECT_TRUE(notes->hoverRecorded);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (std::array<int32_t, 4>{3, 0x0302, 7, notes->width + 16 + 5}));
+    notes->Draw();
+    EXPECT_EQ(shown.size(), 1u);  // once per visit
+    windows->pointerX = notes->left + 20 + 200;  // off the link
+    notes->Draw();
+    EXPECT_FALSE(notes->hoverRecorded);
+    EXPECT_TRUE(notes->tooltipPending);
+    Tzor_NoteForm::showItemTooltip = nullptr;
+}
+
 TEST_F(NoteForm, TickerGapsStepsAndIntervalsOnTheManualClock) {
     uint32_t now = 100000;
     notes->AddNotice("hello", 0);
