@@ -17,6 +17,7 @@
 #include "ui/zor_dlgbutton.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_man.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -30,6 +31,13 @@ std::string ItemName(uint16_t item) {
     bytes::Cursor c(table->records[static_cast<size_t>(row)]);
     const std::string_view name = c.Text8();
     return c.Overrun() ? std::string() : std::string(name);
+}
+
+// The own character's record in the player directory (sect, organisation and party come with it).
+const Tzor_Player* OwnRecord() {
+    auto* players = find<Tzor_PlayerManager>();
+    auto* stage = find<Tzor_StageCtrl>();
+    return players && stage ? players->GetPlayer(players->IndexOfId(stage->ownCharacterId)) : nullptr;
 }
 
 }  // namespace
@@ -69,6 +77,22 @@ void WireChat() {
     };
     Tzor_ControlForm::chatServices.ownMap = TDask_NotePop::currentMap;
     Tzor_ChannelPop::ownMap = TDask_NotePop::currentMap;
+    ChatSendServices& chat = Tzor_ControlForm::chatServices;
+    chat.sectNumber = [] {
+        const auto* own = OwnRecord();
+        return own ? static_cast<int32_t>(own->sectId) : 0;
+    };
+    chat.orgNumber = [] {
+        const auto* own = OwnRecord();
+        return own ? static_cast<int32_t>(own->orgId) : 0;
+    };
+    chat.teamId = [] {
+        const auto* own = OwnRecord();
+        return own ? static_cast<int32_t>(own->partyId) : 0;
+    };
+    Tzor_NoteForm::closeTooltip = [] {
+        if (auto* m = find<Tzor_MenuHandler>()) m->OpenPopup(nullptr);
+    };
     Tzor_ControlForm::panelValues.localTime = [] {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
@@ -100,6 +124,7 @@ void UnwireChat() {
     Tzor_Editor::itemNameOf = nullptr;
     Tzor_NoteForm::inBattle = nullptr;
     Tzor_NoteForm::setTalkTarget = nullptr;
+    Tzor_NoteForm::closeTooltip = nullptr;
     TDask_NotePop::currentMap = nullptr;
     Tzor_ControlForm::chatServices = ChatSendServices{};
     Tzor_ControlForm::panelValues = PanelValues{};

@@ -138,9 +138,9 @@ TEST_F(ChatRoad, TwoPlayersChatOnSeveralChannelsWithAnItemLink) {
     EXPECT_TRUE(Shows("<队>"_gbk + secondName + ": team"));
     EXPECT_FALSE(Shows("<仙>"_gbk + secondName + ": gm"));
 
-    // The first player answers from the chat input: the world channel with an item link, and a
-    // whisper; the line is echoed at once and comes back from the server with its link.
-    Tzor_ControlForm::chatServices.teamId = [] { return 1; };
+    // The first player answers from the chat input (its team comes with its directory entry): the world
+    // channel with an item link, a whisper and the team channel; the line is echoed at once and comes
+    // back from the server with its link.
     std::string water = Raw({0});
     bytes::PutU16(water, 31142);
     water += Raw({1, 0, 3});
@@ -161,6 +161,9 @@ TEST_F(ChatRoad, TwoPlayersChatOnSeveralChannelsWithAnItemLink) {
     bytes::PutI32(whisperIn, firstId);
     EXPECT_NE(std::find(second.Chat().begin(), second.Chat().end(), whisperIn + Raw({0}, "bye")), second.Chat().end());
     EXPECT_TRUE(Shows("<密>"_gbk + firstName + "->" + secondName + ": bye"));
+    std::string teamIn = Raw({6});
+    bytes::PutI32(teamIn, firstId);
+    EXPECT_NE(std::find(second.Chat().begin(), second.Chat().end(), teamIn + Raw({0}, "team too")), second.Chat().end());
     EXPECT_EQ(Stage().droppedMessages, 0u);
     Tzor_NoteForm::itemNameOf = nullptr;
     Tzor_Editor::itemNameOf = nullptr;
