@@ -217,11 +217,13 @@ void TDask_StopListen::AskForName() {
     static const std::string* prompts[] = {&"请输入拒听者名字"_gbk, &"请输入好友名字"_gbk, &"请输入拒收者名字"_gbk};
     ask->numberMode = false;
     ask->prompt = *prompts[mode - 1];
-    ask->textCallback = [this](bool ok, const std::string& text) {
-        if (!ok) return;
-        if (mode == 3) RequestReject(text);
-        else Add(text);
-        if (auto* m = find<Tzor_MenuHandler>()) m->SetModal(true, this);
+    // The answer may come after the window closed: it reaches the window through its global.
+    ask->textCallback = [](bool ok, const std::string& text) {
+        auto* lists = find<TDask_StopListen>();
+        if (!ok || !lists) return;
+        if (lists->mode == 3) lists->RequestReject(text);
+        else lists->Add(text);
+        if (auto* m = find<Tzor_MenuHandler>()) m->SetModal(true, lists);
     };
     if (auto* m = find<Tzor_MenuHandler>()) {
         m->SetFormVisible(ask, true);
@@ -262,10 +264,10 @@ void TDask_StopListen::MouseDown(uint8_t, int32_t x, int32_t y) {
         if (mode == 3 && names.size() >= MaxRejects) return Notice("设定人数已满"_gbk);
         if (auto* cursor = find<Tzor_Cursor>()) {
             cursor->mode = 6;
-            cursor->BeginPickTarget([this] {
+            cursor->BeginPickTarget([] {
                 auto* m = find<Tzor_MenuHandler>();
                 auto* man = m ? dynamic_cast<Tzor_MapObject*>(m->UnderPointer()) : nullptr;
-                if (man) Pick(man->characterId);
+                if (auto* lists = find<TDask_StopListen>(); lists && man) lists->Pick(man->characterId);
             });
         }
         return;
@@ -279,9 +281,11 @@ void TDask_StopListen::MouseDown(uint8_t, int32_t x, int32_t y) {
             selected = entry;
             if (auto* ask = find<Tzor_OKCancelForm>())
                 ask->AskWithId(0, "确定要移除「"_gbk + names[static_cast<size_t>(entry)] + "」"_gbk,
-                               [this, entry](bool ok, int32_t) {
-                                   if (ok) Remove(entry);
-                                   if (auto* m = find<Tzor_MenuHandler>()) m->SetModal(true, this);
+                               [entry](bool ok, int32_t) {
+                                   auto* lists = find<TDask_StopListen>();
+                                   if (!lists) return;
+                                   if (ok) lists->Remove(entry);
+                                   if (auto* m = find<Tzor_MenuHandler>()) m->SetModal(true, lists);
                                });
             return;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The chat lists window (modal): mode 1 the chat block list, mode 2 the friends list with its partner
 // marks, mode 3 the server's mail reject list. Modes 1 and 2 read their file when they open and write
-// it when they close; mode 3 sends each change and applies it when the server confirms.
+// it when they close; mode 3 sends each change and applies it when the server confirms. Names are
+// asked and removals confirmed through the shared dialogs of account/.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "ui/zor_menu.h"
 
+// Made by its opener into its one global (make<TDask_StopListen>) and registered; Close frees it.
 class TDask_StopListen : public Tzor_Form {
 public:
     static constexpr int32_t Rows = 12;

@@ -262,7 +262,7 @@ void TDask_SetNoteColor::MouseDown(uint8_t, int32_t x, int32_t y) {
     if (hit >= 0) {
         chosen = hit;
         auto& picker = find<TDask_SelectColor>() ? the<TDask_SelectColor>() : make<TDask_SelectColor>();
-        if (auto* m = find<Tzor_MenuHandler>()) m->AddForm(&picker);
+        if (auto* m = find<Tzor_MenuHandler>(); m && !m->IsRegistered(&picker)) m->AddForm(&picker);
         picker.OpenFor(hit);
         return;
     }
