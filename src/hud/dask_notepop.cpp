@@ -6,12 +6,16 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "account/zor_dialogs.h"
+#include "hud/chat_options.h"
 #include "hud/zor_channelform.h"
+#include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "net/zor_comm.h"
 #include "ui/uipaint.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_directory.h"
 
 std::function<int32_t()> TDask_NotePop::currentMap;
 
@@ -64,8 +68,34 @@ void TDask_NotePop::InviteToSpar() {
     if (std::find(Refused.begin(), Refused.end(), map) != Refused.end())
         return notes_.AddNotice("此场景不能使用此指令"_gbk, 0);
     if (notes_.clickedSender <= 0) return;
-    std::string m{char(155), char(20)};
-    bytes::PutI32(m, notes_.clickedSender);
+    const int32_t sender = notes_.clickedSender;
+    const ChatSendServices& chat = Tzor_ControlForm::chatServices;
+    const bool inTeam = chat.teamId && chat.teamId() != 0;
+    uint8_t sub = 20;
+    bool suffix = !inTeam && map == 2807;
+    if (inTeam) {
+        // Only the team's leader invites, for the whole team when it has members.
+        const int32_t own = TheChatOptions().ownId ? TheChatOptions().ownId() : 0;
+        auto* groups = find<Tzor_GroupManager>();
+        const Tzor_Group* group = groups ? groups->GetGroup(groups->IndexOfGroup(own)) : nullptr;
+        if (!group) return notes_.AddNotice("你不是队长"_gbk, 0);
+        if (!group->members.empty()) sub = 23;
+        suffix = false;
+    }
+    // The waiting dialog: its Cancel (or the end of its minute) withdraws the invitation.
+    if (auto* wait = find<TDask_OKCancelForm>()) {
+        wait->showCountdown = true;
+        wait->AskWithId(0, "等待对方回应中"_gbk + (suffix ? "，需扣除一张生死帖"_gbk : std::string()),
+                        [](bool ok, int32_t id) {
+                            if (ok) return;
+                            if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string{char(155), char(id == 1 ? 25 : 22)});
+                        },
+                        60);
+        if (wait->okButton) wait->okButton->visible = false;
+        if (wait->cancelButton) wait->cancelButton->left = 70;
+    }
+    std::string m{char(155), static_cast<char>(sub)};
+    bytes::PutI32(m, sender);
     if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::move(m));
 }
 

@@ -9,7 +9,10 @@
 #include "base/global.h"
 #include "hud/chat_lists.h"
 #include "hud/chat_options.h"
+#include "account/zor_dialogs.h"
+#include "hud/dask_notepop.h"
 #include "hud/dask_stoplisten.h"
+#include "hud/zor_controlform.h"
 #include "hud/zor_channelform.h"
 #include "hud/zor_noteform.h"
 #include "platform/files.h"
@@ -211,6 +214,45 @@ TEST_F(ChatLists, TheListsWindowEditsAndWritesOnClose) {
     EXPECT_EQ(rejects->names, std::vector<std::string>{std::string(16, 'z')});
     delete rejects;
     TheChatOptions() = ChatOptions{};
+}
+
+TEST(ChatLineMenu, SparInvitationsRespectTheMapAndTheTeam) {
+    uitest::RecordingPainter painter;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView view(*commute);
+    Made<Tzor_MenuHandler> windows;
+    Made<TDask_OKCancelForm> wait;
+    Made<Tzor_NoteForm> notes;
+    int32_t map = 2807, team = 0;
+    TDask_NotePop::currentMap = [&] { return map; };
+    Tzor_ControlForm::chatServices.teamId = [&] { return team; };
+    notes->clickedSender = 5001;
+
+    notes->menu->RunEntry(4);
+    std::string invite = bytes::Of({155, 20});
+    bytes::PutI32(invite, 5001);
+    ASSERT_EQ(view.normalList.size(), 1u);
+    EXPECT_EQ(view.normalList[0], invite);
+    EXPECT_EQ(wait->prompt, "等待对方回应中"_gbk + "，需扣除一张生死帖"_gbk);
+    EXPECT_FALSE(wait->okButton->visible);
+    wait->CancelClick();  // withdrawn
+    EXPECT_EQ(view.normalList.back(), bytes::Of({155, 22}));
+
+    view.normalList.clear();
+    map = 1742;
+    notes->menu->RunEntry(4);
+    EXPECT_EQ(notes->notices.back().text, "特殊场景不能使用此指令"_gbk);
+    map = 17108;
+    notes->menu->RunEntry(4);
+    EXPECT_EQ(notes->notices.back().text, "此场景不能使用此指令"_gbk);
+    map = 100;
+    team = 3;  // in a team it does not lead
+    notes->menu->RunEntry(4);
+    EXPECT_EQ(notes->notices.back().text, "你不是队长"_gbk);
+    EXPECT_TRUE(view.normalList.empty());
+    TDask_NotePop::currentMap = nullptr;
+    Tzor_ControlForm::chatServices = ChatSendServices{};
 }
 
 TEST(ChannelSwitches, OkSendsAllThirteenPairsAndCancelKeepsTheStoredOnes) {
