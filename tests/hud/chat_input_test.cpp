@@ -114,7 +114,7 @@ TEST_F(ChatInput, ModeChannelAndFlagsDecideTheRequestTheEchoAndTheEditor) {
          {Bytes({3}, id5001 + Bytes({0}, hi))}, "<密>me->bob: hi"_gbk, 3, "你的密频没有打开喔！"_gbk, true},
         {"nearby on foot: ids first", Normal, 2, none, {Bytes({4, 2}, Bytes({0x89, 0x13, 0, 0, 0x8A, 0x13, 0, 0, 0}, hi))}, "<轻>me: hi"_gbk, 7, "", true},
         {"nearby riding: links first", Normal, 2,
-         [](ChatInput& t) {
+         [](ChatInput&) {
              Tzor_ControlForm::chatServices.riding = [] { return true; };
              Tzor_ControlForm::chatServices.passengers = [] { return std::vector<int32_t>{9}; };
          },

@@ -18,7 +18,6 @@ std::nullopt_t Refuse(std::string& why, const char* text) {
 
 // The link block at the cursor, whole; nothing when it is cut short or too long.
 std::optional<std::string> LinkBlock(bytes::Cursor& c, std::string& why) {
-    const size_t at = c.Offset();
     const uint8_t count = c.U8();
     if (c.Overrun()) return Refuse(why, "chat line too short");
     if (count > MaxLinks) return Refuse(why, "more than five item links");

@@ -33,7 +33,7 @@ struct DevServerOptions {
     std::string handOverAddress = "127.0.0.1";
     int64_t handOverAfterMs = -1;  // hand every client over this long after its login; -1: never
     size_t sendQueueCap = 1u << 20; // bytes that may wait for one client before it is dropped
-    std::vector<int32_t> gameMasterIds;  // characters that may use the game-master chat channel
+    std::vector<int32_t> gameMasterIds{};  // characters that may use the game-master chat channel
 };
 
 class DevServer {
