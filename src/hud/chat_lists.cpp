@@ -201,28 +201,31 @@ void RemoveOlder(const ChatOptions& options, ListKind kind, int32_t ownId) {
 
 }  // namespace
 
-bool LoadBlockList(const ChatOptions& options, int32_t ownId, std::vector<BlockEntry>& out) {
+namespace {
+
+// A list from its file, else from its older text form; false when a file there could not be read whole.
+template <class Entry, class ReadFile, class ReadText>
+bool LoadList(const ChatOptions& options, ListKind kind, int32_t ownId, size_t recordSize, ReadFile readFile,
+              ReadText readText, std::vector<Entry>& out) {
     bool damaged = false;
-    if (auto file = ReadIfThere(ListPath(options, ListKind::Block, ownId, false), damaged))
-        return ReadKeepingWhatWasRead(*file, BlockRecordSize, ReadBlockFile, out);
+    if (auto file = ReadIfThere(ListPath(options, kind, ownId, false), damaged))
+        return ReadKeepingWhatWasRead(*file, recordSize, readFile, out);
     if (damaged) return false;
-    if (auto text = ReadIfThere(ListPath(options, ListKind::Block, ownId, true), damaged)) {
-        auto entries = ReadBlockText(*text);
+    if (auto text = ReadIfThere(ListPath(options, kind, ownId, true), damaged)) {
+        auto entries = readText(*text);
         out.insert(out.end(), entries.begin(), entries.end());
     }
     return !damaged;
 }
 
+}  // namespace
+
+bool LoadBlockList(const ChatOptions& options, int32_t ownId, std::vector<BlockEntry>& out) {
+    return LoadList(options, ListKind::Block, ownId, BlockRecordSize, ReadBlockFile, ReadBlockText, out);
+}
+
 bool LoadFriendList(const ChatOptions& options, int32_t ownId, std::vector<FriendEntry>& out) {
-    bool damaged = false;
-    if (auto file = ReadIfThere(ListPath(options, ListKind::Friends, ownId, false), damaged))
-        return ReadKeepingWhatWasRead(*file, FriendRecordSize, ReadFriendFile, out);
-    if (damaged) return false;
-    if (auto text = ReadIfThere(ListPath(options, ListKind::Friends, ownId, true), damaged)) {
-        auto entries = ReadFriendText(*text);
-        out.insert(out.end(), entries.begin(), entries.end());
-    }
-    return !damaged;
+    return LoadList(options, ListKind::Friends, ownId, FriendRecordSize, ReadFriendFile, ReadFriendText, out);
 }
 
 bool ReplaceWhole(const fs::path& path, std::string_view bytes) {
