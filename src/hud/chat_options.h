@@ -14,6 +14,7 @@ struct ChatOptions {
     // Option numbers of the options object: the channel switches in the channel window's order, the
     // channels the channel-switch command steps through, the show-system-messages switch.
     static constexpr int ChannelSwitchBase = 16;   // element e of the channel switches
+    static constexpr int ChannelOrderBase = 0;     // channel c (1..13) in channel order, as loaded and sent
     static constexpr int HotKeyBase = 29;          // element i of the channel hot keys
     static constexpr int ShowSystemMessages = 83;
     static constexpr int OptionCount = 95;

@@ -104,8 +104,11 @@ void Tzor_ChannelForm::LoadSwitches() {
 
 void Tzor_ChannelForm::StoreSwitches() {
     ChatOptions& o = TheChatOptions();
-    for (int32_t c = 1; c <= ChannelCount; ++c)
+    // The options keep the switches twice, in the window's order and in channel order: both change.
+    for (int32_t c = 1; c <= ChannelCount; ++c) {
         o.SetOption(ChatOptions::ChannelSwitchBase + ElementOf(c), switches[static_cast<size_t>(c - 1)]);
+        o.SetOption(ChatOptions::ChannelOrderBase + c, switches[static_cast<size_t>(c - 1)]);
+    }
 }
 
 std::string Tzor_ChannelForm::SwitchList() const {

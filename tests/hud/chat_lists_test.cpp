@@ -281,6 +281,7 @@ TEST(ChannelSwitches, OkSendsAllThirteenPairsAndCancelKeepsTheStoredOnes) {
     EXPECT_EQ(view.normalList[0], expected);
     EXPECT_EQ(view.normalList[0].size(), 27u);
     EXPECT_EQ(options[ChatOptions::ChannelSwitchBase + 1], 0);  // stored in the window's order
+    EXPECT_EQ(options[ChatOptions::ChannelOrderBase + 3], 0);   // and in channel order
 
     // Toggling and not pressing OK changes nothing stored; the next opening shows the stored state.
     form->MouseDown(0, ch3.left + 1, ch3.top + 1);
