@@ -7,6 +7,7 @@
 #include "base/settings.h"
 #include "handlers/chat.h"
 #include "hook_recorder.h"
+#include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_talkerpop.h"
 #include "player/zor_role.h"
@@ -180,6 +181,23 @@ TEST_F(ChatFixture, MaskedWarScenesHideTheSpeaker) {
     HandleChat(Chat(7, 5001, "boo"));
     HandleChat(Chat(6, 5001, "team"));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"<轻>蒙面人: boo"_gbk, "<伺服器>"_gbk + "alice: team"}));
+}
+
+TEST_F(ChatFixture, TheServerMutesAndFreesTheChat) {
+    Made<Tzor_ControlForm> panel;
+    HandleMute(bytes::Of({3}));
+    EXPECT_TRUE(panel->talkAllowed);
+    EXPECT_FALSE(panel->publicTalkAllowed);
+    HandleMute(bytes::Of({1}));
+    EXPECT_FALSE(panel->talkAllowed);
+    EXPECT_EQ(notes->notices.back().text, "您已经被禁言了"_gbk);
+    HandleMute(bytes::Of({2}));
+    EXPECT_TRUE(panel->talkAllowed && panel->publicTalkAllowed);
+    EXPECT_EQ(notes->notices.back().text, "您已经被解言了"_gbk);
+    const size_t before = notes->notices.size();
+    HandleMute(bytes::Of({9}));
+    EXPECT_EQ(notes->notices.size(), before);
+    EXPECT_THROW(HandleMute(""), RangeError);
 }
 
 }  // namespace
