@@ -3,6 +3,7 @@
 #include "app/money_buttons.h"
 
 #include "account/zor_talkform.h"
+#include "app/chat_wiring.h"
 #include "base/global.h"
 #include "features/teambattle/rald_warkind19form.h"
 #include "features/trade/mirv_importantmes.h"
@@ -79,9 +80,13 @@ void BuildGameWindows() {
         KeepOrMake<Trald_ShowMap>(Hidden);
         KeepOrMake<Tmirv_ImportantMes>(Visible);
     }
+    // The chat road: the windows' hooks, and the game starts on the whisper channel.
+    WireChat();
+    the<Tzor_ControlForm>().SelectChannel(2);
 }
 
 void FreeGameWindows() {
+    UnwireChat();
     Unregister<Tzor_TalkerPop>();
     Unregister<Tzor_SelectTalkerForm>();
     Unregister<TVosk_GroupPicForm>();

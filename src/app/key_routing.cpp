@@ -266,10 +266,7 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
     }
     if (alt && key == KeyF4) stage->quitRequested = 1;  // 7, and on as F4
     if (alt && key == KeySpace) {                        // 8
-        if (notes) {
-            notes->displayMode = notes->displayMode >= 3 ? 1 : notes->displayMode + 1;
-            notes->hiddenFlag = notes->displayMode == 2;
-        }
+        if (notes) notes->CycleMode();
         return;
     }
     if (ctrl && key == 'M' && !InBattle()) return OpenWorldMap(windows);  // 9

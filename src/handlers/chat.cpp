@@ -96,7 +96,7 @@ void HandleChat(const std::string& body) {
 
     auto* notes = find<Tzor_NoteForm>();
     if (!notes) return;  // no message window: nowhere to show the line
-    notes->ReadItemLinks(rest);
+    notes->TakeItemLinks(rest);
 
     std::string name;
     Tzor_Player* from = nullptr;
@@ -162,5 +162,20 @@ void HandleChat(const std::string& body) {
             line = "<轻>蒙面人: "_gbk + text;
         }
     }
-    notes->AddChatLine(line, kind, 1, sender);
+    notes->AddChatLine(line, kind, sender, 1);
+}
+
+void HandleMute(const std::string& body) {
+    bytes::Cursor c(body);
+    const uint8_t sub = c.U8();
+    c.Require();
+    auto* panel = find<Tzor_ControlForm>();
+    if (!panel) return;
+    switch (sub) {
+        case 1: panel->talkAllowed = false; break;
+        case 2: panel->talkAllowed = panel->publicTalkAllowed = true; break;
+        case 3: panel->publicTalkAllowed = false; break;
+        default: return;
+    }
+    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(sub == 2 ? "您已经被解言了"_gbk : "您已经被禁言了"_gbk, 0);
 }

@@ -8,3 +8,7 @@ constexpr int32_t GameMasterIdFirst = 100;
 constexpr int32_t GameMasterIdLast = 400;
 
 void HandleChat(const std::string& body);
+
+// Type 140: the server mutes or frees the player's chat. Sub-code 1 mutes all talk, 3 the public
+// channels, 2 frees both; each tells the player. Other sub-codes change nothing.
+void HandleMute(const std::string& body);

@@ -117,7 +117,7 @@ void HandleExtendedEvent(const std::string& body) {
             c.Require();
             OnRole([&](Tzor_Role& r) { r.points = points; });
             if (auto* notes = find<Tzor_NoteForm>())
-                notes->AddChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(points) + "    可玩期限：永久免费"_gbk, 12, 1, -1);
+                notes->AddChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(points) + "    可玩期限：永久免费"_gbk, 12, -1, 1);
             break;
         }
         case 71: {

@@ -6,6 +6,9 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
+#include "hud/zor_channelpop.h"
+#include "ui/zor_dlgbutton.h"
+#include "ui/zor_edit.h"
 
 void Tzor_SysButton::Toggle() {
     state = state ? 0 : 1;
@@ -14,30 +17,31 @@ void Tzor_SysButton::Toggle() {
 
 void Tzor_TagButton::SetCommandCode(int32_t code) { commandCode = code < 0 ? -1 : code; }
 
-Tzor_ControlForm::~Tzor_ControlForm() { forget<Tzor_ControlForm>(this); }
 
-void Tzor_ControlForm::TogglePanelHeight() { heightState = heightState ? 0 : 1; }
 
-void Tzor_ControlForm::ToggleShortcutRows() { shortcutRowsState = shortcutRowsState ? 0 : 1; }
 
-void Tzor_ControlForm::CyclePanelLayout() { layoutState = layoutState >= 2 ? 0 : layoutState + 1; }
 
-void Tzor_ControlForm::SetChatChannel(uint8_t channel, std::string caption) {
-    chatChannel = channel;
-    chatChannelCaption = std::move(caption);
+
+
+Tzor_ControlForm::Tzor_ControlForm() {
+    SetBounds(0, 600, 800, 170);
+    editor = new Tzor_Editor(this);
+    editor->SetBounds(259, -20, 277, 20);
+    editor->SetMaxLength(ChatMaxLength);
+    editor->visible = editor->enabled = true;
+    editor->OnEnterKey = [this] { SendChat(); };
+    editor->OnPageUp = [this] { HistoryBack(); };
+    editor->OnPageDown = [this] { HistoryForward(); };
+    chatEditor = editor;
+    channelButton = new Tzor_DlgButton(this);
+    channelButton->visible = channelButton->enabled = true;
+    pigeon = new Tzor_BirdButton(this);
+    BuildLayoutControls();
+    lastSend = FrameTick;
 }
 
-std::string Tzor_ControlForm::FilterDirtyWords(const std::string& text, const std::string& upperText) {
-    const auto* words = find<DGL_DirtyWord>();
-    if (!words) return text;
-    std::string out = text;
-    for (const auto& w : words->Words()) {
-        if (w.word.empty()) continue;
-        for (const std::string* hay : {&text, &upperText}) {
-            for (size_t at = hay->find(w.word); at != std::string::npos && at + w.word.size() <= out.size();
-                 at = hay->find(w.word, at + w.word.size()))
-                out.replace(at, w.word.size(), w.word.size(), '*');
-        }
-    }
-    return out;
+Tzor_ControlForm::~Tzor_ControlForm() { forget<Tzor_ControlForm>(this); }
+
+void Tzor_ControlForm::ReplayPigeon() {
+    if (pigeon) pigeon->Replay();
 }

@@ -4,9 +4,37 @@
 // set these when a character's values are loaded and read them back when they are saved.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/zor_menu.h"
+
+class Tzor_BirdButton;
+class Tzor_Button;
+class Tzor_DlgButton;
+class Tzor_Editor;
+
+// What the chat input reads of the own character and the world around it. The own character's values
+// and the vehicles live in subsystems that start-up wires in; unset ones answer 0 or false (and no
+// ids), which refuses the channels that need a membership.
+struct ChatSendServices {
+    std::function<int32_t()> sectNumber;
+    std::function<int32_t()> orgNumber;
+    std::function<int32_t()> teamId;
+    std::function<int32_t()> drink;           // 0..100
+    std::function<void(int32_t)> spendDrink;
+    std::function<bool()> drinkExempt;        // membership or mineral water
+    std::function<bool()> drinkCostWaived;    // the timed effect or a hired expert
+    std::function<int64_t()> combatExperience;
+    std::function<bool()> inPrison;
+    std::function<bool()> riding;
+    std::function<std::vector<int32_t>()> passengers;
+    std::function<std::vector<int32_t>()> nearbyIds;
+    std::function<void(const std::string&)> showSpeech;  // over the own character
+    std::function<bool()> wordCheckOff;                  // the world that lifts the word list
+    std::function<int32_t()> ownMap;
+};
 
 // One of the panel's six system buttons: an on/off state and the time it last changed.
 class Tzor_SysButton {
@@ -26,21 +54,93 @@ public:
     int32_t commandCode = -1;
 };
 
+// What the panel shows of the own character and the world; start-up wires these. Unset ones show
+// empty bars and no position or calendar.
+struct PanelValues {
+    struct Bar {
+        int64_t current = 0, maximum = 0;
+    };
+    std::function<std::array<Bar, 4>()> bars;  // jing, qi, shen, inner force
+    std::function<std::pair<int32_t, int32_t>()> position;  // map x, y with the scene's offsets
+    // Month 0..11, day 0..29, hour 0..11, ke 0..7 of the game clock.
+    std::function<std::array<int32_t, 4>()> gameClock;
+    std::function<std::string()> localTime;  // "hh:mm"
+    std::function<std::string()> statusText;
+};
+
 class Tzor_ControlForm : public Tzor_Form {
 public:
+    static constexpr uint32_t ChatPaceMs = 2000;
+    static constexpr size_t HistorySize = 20;
+    static constexpr int32_t ChatMaxLength = 84;
+
+    Tzor_ControlForm();
     ~Tzor_ControlForm() override;
 
-    // Flips the height state between 0 and 1.
+    static ChatSendServices chatServices;
+
+    // ---- the chat input ----
+    // Enter in the chat editor: the chat rules, the request of the channel, the echo, the history.
+    void SendChat();
+    void HistoryBack();
+    void HistoryForward();
+    // The channel button's index (0..8) and caption; the editor gets the focus; channel 1 outside the
+    // hand-over mode focuses the partner dialog's input.
+    void SelectChannel(int32_t index);
+    // As SelectChannel without the partner dialog; an index above 6 becomes 0.
+    void SetChannelQuiet(int32_t index);
+    void SetTalkTargetByName(uint8_t flag, const std::string& name);
+    // The caption of a channel index in the current connection mode.
+    static std::string ChannelCaption(int32_t index);
+
+    // The panel's replay button for the mail pigeon.
+    void ReplayPigeon();
+
+    Tzor_Editor* editor = nullptr;
+    Tzor_DlgButton* channelButton = nullptr;
+    Tzor_BirdButton* pigeon = nullptr;
+    uint32_t lastSend = 0;
+    std::array<std::string, HistorySize> history;
+    size_t historyIndex = 0;
+    // The process-wide mute flags (message 140): talk at all, and on the public channels.
+    bool talkAllowed = true;
+    bool publicTalkAllowed = true;
+
+    // ---- layout and status display ----
+    static PanelValues panelValues;
+    // Flips the height state (0 tall, 1 short); the toggle moves to the panel's new top.
     void TogglePanelHeight();
-    // Flips the shortcut-rows state between 0 and 1.
+    // Flips the shortcut-rows state (1 hidden); the rows toggle moves and the rows hide or show.
     void ToggleShortcutRows();
-    // 0 -> 1 -> 2 -> 0.
+    // Layout state + 1: states 1 and 2 hide the second message window, 3 shows it again as state 0.
     void CyclePanelLayout();
+    // The visible part of a bar L long: full when current reaches a non-zero maximum.
+    static int32_t BarFill(int64_t current, int64_t maximum, int32_t length);
+    // " 1234,   56": each number right-aligned in five columns.
+    static std::string PositionText(int32_t x, int32_t y);
+    // " 3月  7日 子时 4刻" from month, day, hour and ke indexes.
+    static std::string CalendarText(int32_t month, int32_t day, int32_t hour, int32_t ke);
+    // The status names, titles and marks (start-up's), "无" when there are none.
+    static std::string GetStatusText();
+    void Draw() override;
+
+    Tzor_Button* heightButton = nullptr;
+    Tzor_Button* rowsButton = nullptr;
+    Tzor_Button* layoutButton = nullptr;
+    Tzor_Button* replayButton = nullptr;
+    Tzor_Button* channelListButton = nullptr;
+    std::string mapCaption;
+
+private:
+    void BuildLayoutControls();
+    void PlaceLayoutButtons();
+
+public:
     // The chat-send channel (0..8) and the caption its button shows.
     void SetChatChannel(uint8_t channel, std::string caption);
 
-    // The text with every listed forbidden word (found in the text or in its upper-case copy) covered
-    // by asterisks of the same length; the text unchanged when no word list is loaded.
+    // The text with every listed forbidden word found in searchText cut out (at the same place in both,
+    // up to 101 times a word); the text unchanged when it holds no forbidden word.
     static std::string FilterDirtyWords(const std::string& text, const std::string& upperText);
 
     uint8_t chatChannel = 2;
@@ -69,7 +169,7 @@ public:
     virtual void RightClickItemShortcut(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/) {}
     // System button 1..5 gets a left click at the pointer (Ctrl+1..5).
     virtual void ClickSysButton(int32_t /*button*/, int32_t /*x*/, int32_t /*y*/) {}
-    virtual void SetTalkTarget(int32_t playerId) { talkTarget = playerId; }
+    virtual void SetTalkTarget(int32_t playerId);
     // Hot-key pages 1..9; shortcut pages 1..shortcutPageCount, wrapping at the ends.
     void PrevHotKeyPage() { if (hotKeyPage > 1) --hotKeyPage; }
     void NextHotKeyPage() { if (hotKeyPage < 9) ++hotKeyPage; }

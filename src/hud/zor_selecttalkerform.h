@@ -1,10 +1,30 @@
 #pragma once
-// The private-partner selection window.
+// The private-chat partner dialog: a name editor ("请输入传音对象"), OK, Cancel and the button that
+// opens the list of recent partners. OK hands the name to the chat input that is active.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "ui/zor_menu.h"
 
+class Tzor_Editor;
+
 class Tzor_SelectTalkerForm : public Tzor_Form {
 public:
+    Tzor_SelectTalkerForm();
     ~Tzor_SelectTalkerForm() override;
+
+    // OK: the editor's name to the first chat input that applies (the ship windows and the team
+    // battle HUD through `otherTarget`, else the control panel while it is visible).
+    void Apply();
+    // Empties the editor and gives it the focus.
+    void FocusInput();
+    void SetName(const std::string& name);
+
+    void Draw() override;
+
+    // A chat input of another subsystem that takes the name first; true when it did. Start-up wires it.
+    static std::function<bool(const std::string& name)> otherTarget;
+
+    Tzor_Editor* editor = nullptr;
 };

@@ -1,13 +1,14 @@
 #pragma once
-// The private-partner pop-up: the players this one has whispered with lately, newest first.
+// The recent private-chat partners: the last ten players whispered with, oldest first; a click copies
+// a name into the partner dialog.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "ui/zor_menu.h"
+#include "ui/zor_popform.h"
 
-class Tzor_TalkerPop : public Tzor_Form {
+class Tzor_TalkerPop : public Tzor_PopForm {
 public:
     struct Talker {
         int32_t id = 0;
@@ -15,9 +16,16 @@ public:
     };
     static constexpr size_t MaxTalkers = 10;
 
+    Tzor_TalkerPop();
     ~Tzor_TalkerPop() override;
-    // Puts the partner first; a known partner moves up, the oldest falls off a full list.
+    // A known partner keeps his place; a new one is appended, the oldest falls off a full list.
     void AddTalker(int32_t id, const std::string& name);
+    // The name as the list shows it: up to 11 bytes, never half a character.
+    static std::string ShortName(const std::string& name);
+    int32_t RowAt(int32_t x, int32_t y) const;
+
+    void Update(Tzor_MenuHandler& manager) override;
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     std::vector<Talker> talkers;
 };

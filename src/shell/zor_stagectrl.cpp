@@ -51,6 +51,8 @@ Tzor_StageCtrl::~Tzor_StageCtrl() {
     // The windows of a stage left at shutdown go with it.
     if (currentStage == Login) Guarded("free login", [this] { FreeLoginStage(); });
     if (currentStage == NewRole) Guarded("free new role", [this] { Call(hooks.freeNewRoleWindows); });
+    // The game windows point into the options, which the next run makes anew.
+    if (currentStage == Game) Guarded("free game windows", [this] { Call(hooks.freeGameWindows); });
     FreeMoneyButtons();
     WipeSecret(reconnectPassword);
     WipeSecret(loginPassword);

@@ -123,7 +123,7 @@ TEST_F(KeyRouting, EscTogglesTheHudAndAltSpaceCyclesTheMessageWindow) {
     std::vector<std::pair<int, bool>> seen;
     for (int i = 0; i < 3; ++i) {
         Key(32, A);
-        seen.emplace_back(notes->displayMode, notes->hiddenFlag);
+        seen.emplace_back(notes->displayMode, notes->framed);
     }
     EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{2, true}, {3, false}, {1, false}}));
 }
@@ -194,8 +194,8 @@ TEST_F(KeyRouting, HoldingCtrlSwapsThePointerPictureAndMarksThePanel) {
 }
 
 TEST_F(KeyRouting, DeleteClearsTheChatLog) {
-    notes->AddChatLine("a", 0, 0, -1);
-    notes->AddChatLine("b", 0, 0, -1);
+    notes->AddChatLine("a", 0, -1, 0);
+    notes->AddChatLine("b", 0, -1, 0);
     Key(46);
     EXPECT_TRUE(notes->chatLines.empty());
     EXPECT_EQ(notes->notices.back().text, "荧幕对话清除"_gbk);

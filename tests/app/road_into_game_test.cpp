@@ -9,6 +9,8 @@
 #include "account/zor_realname.h"
 #include "ui/zor_button.h"
 
+#include "road_fixture.h"
+
 #include "app/handler_wiring.h"
 #include "app/routing.h"
 #include "app/scene_wiring.h"
@@ -31,67 +33,7 @@
 
 namespace {
 
-struct RoadIntoGame : ::testing::Test {
-    platform::ManualClock clock;
-    DevServer server{DevServerOptions{0, -1, "127.0.0.1", -1}};
-    Made<TForm1> form;
-    Made<Tzor_MenuHandler> windows;
-    std::unique_ptr<Made<Tzor_StageCtrl>> stage;
-    std::vector<std::pair<uint32_t, std::string>> routed;  // every message the dispatcher took
-
-    void SetUp() override {
-        ASSERT_TRUE(server.Start());
-        form->handOverTicket = HandOverNoTicket;
-        // The launcher's line: the account fills the login window, the gateway is the practice server.
-        form->launcher.account = LauncherAccount();
-        form->launcher.password = "";
-        form->launcher.gatewayAddress = "127.0.0.1";
-        form->launcher.gatewayPort = server.Port();
-        windows->AddForm(&make<Tzor_MessageForm>());
-        the<Tzor_MessageForm>().SetVisible(false);
-        StageHooks hooks = MakeStageHooks(*form);
-        hooks.dispatch = [this](uint32_t type, std::string& body) {
-            routed.emplace_back(type, body);
-            if (!DispatchGuarded(type, body)) ++(*stage)->droppedMessages;
-        };
-        stage = std::make_unique<Made<Tzor_StageCtrl>>(std::move(hooks));
-        WireHandlerHooks(*form);
-        WireSceneHandlers(**stage);
-        (*stage)->handOverTicket = [this] { return form->handOverTicket; };
-        (*stage)->gatewayAddress = "127.0.0.1";
-        (*stage)->gatewayPort = server.Port();
-        (*stage)->LeaveStage();  // splash -> login
-    }
-    void TearDown() override {
-        UnwireHandlerHooks();
-        TheLoginRecord() = LoginRecord{};
-        stage.reset();
-        destroy<Tzor_PlayerManager>();
-        windows->RemoveForm(find<Tzor_MessageForm>());
-        destroy<Tzor_MessageForm>();
-    }
-    // The account the launcher passes; a test of another road names its own.
-    virtual std::string LauncherAccount() const { return "tester"; }
-
-    Tzor_StageCtrl& Stage() { return **stage; }
-    // Frames until done() holds: the server's work, then the main window's frame (network events, the
-    // hand-over step, the controller's tick) 20 ms later on the manual clock.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 500) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            platform::WaitNetwork(2);
-            server.Tick(i);
-            clock.Advance(20);
-            form->DXTimer1Timer();
-        }
-        return done();
-    }
-    size_t Routed(uint32_t type) const {
-        size_t n = 0;
-        for (const auto& m : routed) n += m.first == type;
-        return n;
-    }
-};
+using RoadIntoGame = GameRoad;
 
 TEST_F(RoadIntoGame, LoginSlotRequestWorldEntryChatAndWalk) {
     ASSERT_EQ(Stage().currentStage, Tzor_StageCtrl::Login);

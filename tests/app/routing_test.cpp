@@ -50,7 +50,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         {67, HandleFactionRecord},   {68, HandleOrgRecords},  {69, HandlePartyRecords},
         {96, HandlePlayersOnline},   {97, HandleCharactersInViewCompact}, {98, HandleCharacterGone},
         {113, HandlePlaceCharacterOnMap}, {138, HandleItemWear}, {150, HandlePlayerSect},
-        {159, HandlePlayerState},
+        {159, HandlePlayerState},   {140, HandleMute},
     };
     for (auto [type, handler] : expected) {
         const MessageRoute* row = RouteOf(uint32_t(type), "x");

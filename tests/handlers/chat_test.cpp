@@ -7,6 +7,7 @@
 #include "base/settings.h"
 #include "handlers/chat.h"
 #include "hook_recorder.h"
+#include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_talkerpop.h"
 #include "player/zor_role.h"
@@ -57,15 +58,19 @@ TEST_F(ChatFixture, ChannelsTagTheLineAndChooseItsKind) {
     const Case cases[] = {
         {1, "<全>"_gbk + "alice: hi", 1},  {2, "<仙>"_gbk + "alice: hi", 2}, {4, "<门>"_gbk + "alice: hi", 4},
         {6, "<队>"_gbk + "alice: hi", 6},  {8, "<卖>"_gbk + "alice: hi", 8}, {9, "<谣>"_gbk + ": hi", 9},
-        {20, "", 20},
+        {20, "", 20},  // an unknown channel gives an empty line, which takes no row
     };
     for (const Case& c : cases) {
         notes->chatLines.clear();
         HandleChat(Chat(c.channel, 5001, "hi"));
+        if (c.line.empty()) {
+            EXPECT_TRUE(notes->chatLines.empty());
+            continue;
+        }
         ASSERT_EQ(notes->chatLines.size(), 1u) << int(c.channel);
         EXPECT_EQ(notes->chatLines[0].text, c.line) << int(c.channel);
         EXPECT_EQ(notes->chatLines[0].kind, c.kind);
-        EXPECT_EQ(notes->chatLines[0].senderId, 5001);
+        EXPECT_EQ(notes->chatLines[0].senderId, c.kind == 9 ? -1 : 5001);  // rumours hide the sender
     }
     // Channel 12 shows only with its switch on, as kind 13.
     notes->chatLines.clear();
@@ -87,15 +92,20 @@ TEST_F(ChatFixture, SendersOutsideTheDirectoryBlockedOrGameMasters) {
 }
 
 TEST_F(ChatFixture, ItemLinksTravelWithTheLine) {
-    HandleChat(Chat(1, 5001, "look", bytes::Of({2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
+    Tzor_NoteForm::itemNameOf = [](uint16_t item) { return item == 0x0201 ? std::string("sword") : std::string(); };
+    // The text's links show only when the block names them: the second one was not announced.
+    const std::string text = "look" + bytes::Of({0, 1, 2, 3, 4, 5}) + "!" + bytes::Of({0, 1, 2, 9, 9, 9});
+    HandleChat(Chat(1, 5001, text, bytes::Of({1, 1, 2, 3, 4, 5})));
     ASSERT_EQ(notes->chatLines.size(), 1u);
-    EXPECT_EQ(notes->chatLines[0].text, "<全>"_gbk + "alice: look");
-    ASSERT_EQ(notes->chatLines[0].links.size(), 2u);
-    EXPECT_EQ(notes->chatLines[0].links[1][4], 10);
-    // A block that claims more entries than the body holds loses the line.
+    EXPECT_EQ(notes->chatLines[0].text, "<全>"_gbk + "alice: look" + "【sword】"_gbk + "!");
+    EXPECT_EQ(notes->chatLines[0].LinkCount(), 1u);
+    EXPECT_EQ(notes->chatLines[0].links[0].descriptor[4], 5);
+    // A block that claims more entries than the body holds, or more than five, loses the line.
     EXPECT_THROW(HandleChat(Chat(1, 5001, "", bytes::Of({3, 1, 2, 3, 4, 5}))), RangeError);
+    EXPECT_THROW(HandleChat(Chat(1, 5001, "", bytes::Of({6}) + std::string(30, '\1'))), RangeError);
     EXPECT_THROW(HandleChat(bytes::Of({1, 0, 0})), RangeError);
     EXPECT_EQ(notes->chatLines.size(), 1u);
+    Tzor_NoteForm::itemNameOf = nullptr;
 }
 
 TEST_F(ChatFixture, FlowersAndWishesNameTheirTarget) {
@@ -120,8 +130,8 @@ TEST_F(ChatFixture, FlowersAndWishesNameTheirTarget) {
             EXPECT_TRUE(notes->chatLines.empty());
             continue;
         }
-        ASSERT_EQ(notes->chatLines.size(), 1u) << c.text;
-        EXPECT_EQ(notes->chatLines[0].text, c.line);
+        ASSERT_FALSE(notes->chatLines.empty()) << c.text;  // long lines wrap: the whole message is kept
+        EXPECT_EQ(notes->MessageOfLine(0), c.line);
         EXPECT_EQ(notes->chatLines[0].kind, 14);
     }
 }
@@ -171,6 +181,23 @@ TEST_F(ChatFixture, MaskedWarScenesHideTheSpeaker) {
     HandleChat(Chat(7, 5001, "boo"));
     HandleChat(Chat(6, 5001, "team"));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"<轻>蒙面人: boo"_gbk, "<伺服器>"_gbk + "alice: team"}));
+}
+
+TEST_F(ChatFixture, TheServerMutesAndFreesTheChat) {
+    Made<Tzor_ControlForm> panel;
+    HandleMute(bytes::Of({3}));
+    EXPECT_TRUE(panel->talkAllowed);
+    EXPECT_FALSE(panel->publicTalkAllowed);
+    HandleMute(bytes::Of({1}));
+    EXPECT_FALSE(panel->talkAllowed);
+    EXPECT_EQ(notes->notices.back().text, "您已经被禁言了"_gbk);
+    HandleMute(bytes::Of({2}));
+    EXPECT_TRUE(panel->talkAllowed && panel->publicTalkAllowed);
+    EXPECT_EQ(notes->notices.back().text, "您已经被解言了"_gbk);
+    const size_t before = notes->notices.size();
+    HandleMute(bytes::Of({9}));
+    EXPECT_EQ(notes->notices.size(), before);
+    EXPECT_THROW(HandleMute(""), RangeError);
 }
 
 }  // namespace

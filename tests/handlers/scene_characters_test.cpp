@@ -199,8 +199,8 @@ TEST_F(SceneCharacters, ClockStateAndDirectoryUpdates) {
     ASSERT_NE(Player(31), nullptr);
     EXPECT_EQ(Player(31)->name, "bob");
     EXPECT_EQ(Player(31)->sectId, 7);
-    ASSERT_EQ(notes->friendNotices.size(), 1u);
-    EXPECT_EQ(notes->friendNotices[0].id, 31);
+    // Not on the friends list: no notice.
+    EXPECT_TRUE(notes->notices.empty());
     std::string negative;
     bytes::PutI32(negative, -4);
     EXPECT_THROW(HandlePlayersOnline(negative + online.substr(4)), RangeError);

@@ -224,16 +224,18 @@ TEST(DevServer, RefusesShortAccountsAndPasswords) {
     }
 }
 
-TEST(DevServer, AChatLineTooLongToEchoIsDroppedAndTheServerGoesOn) {
+TEST(DevServer, TheLongestChatLineIsRelayedWholeAndTheServerGoesOn) {
     DevServerScene scene;
     WireTestClient client("127.0.0.1", scene.server.Port());
     client.ConnectAndLogin("tester", "secret");
     ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; }));
-    // Channel 11 names the sender twice in the echo: 8 bytes more than the request, past one frame.
-    client.sender.SendChatLine(11, {}, std::string(65524, 'a'));
+    // The relay names the sender: 4 bytes more than the request, still one frame.
+    const std::string longest = std::string(4, '\1') + std::string(65520, 'a');
+    client.sender.SendChatLine(11, {}, longest);
     client.sender.SendChatLine(1, {}, "after");
-    ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(4).empty(); }));
-    EXPECT_EQ(client.ReceivedOfType(4)[0], LoopBytes({1}) + PackDWord(10001) + LoopBytes({0}) + "after");
+    ASSERT_TRUE(client.RunUntil([&] { return client.ReceivedOfType(4).size() == 2; }));
+    EXPECT_EQ(client.ReceivedOfType(4)[0], LoopBytes({11}) + PackDWord(10001) + LoopBytes({0}) + longest);
+    EXPECT_EQ(client.ReceivedOfType(4)[1], LoopBytes({1}) + PackDWord(10001) + LoopBytes({0}) + "after");
     EXPECT_TRUE(client.fatal.empty());
 }
 

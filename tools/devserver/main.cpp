@@ -1,7 +1,7 @@
 // ql-devserver: the practice server, on 127.0.0.1 only.
 //
 //   ql-devserver [--port N] [--second-port N] [--root DIR] [--handover-after SECONDS]
-//                [--handover-address TEXT] [--run-for SECONDS]
+//                [--handover-address TEXT] [--run-for SECONDS] [--game-master ID]...
 //
 //   --port              the port clients log in on (default 6666)
 //   --second-port       the port that takes only hand-over logins (default: port + 1)
@@ -9,11 +9,13 @@
 //   --handover-after    hand every client over this many seconds after its login
 //   --handover-address  the address the hand-over names (default 127.0.0.1; the client keeps its port)
 //   --run-for           stop after this many seconds (default: run until interrupted)
+//   --game-master       a character id that may use the game-master chat channel (repeatable)
 //   --login-refusal     refuse every login with this result code of the login answer (1..255)
 //
 // The account names choose the road into the game (tools/devserver/practice_login.h): refuse<N>,
 // realname..., first..., setpw..., tester... and any other (a new account creates a character).
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,7 +33,8 @@ void RequestStop(int) { stopRequested = 1; }
 void Usage() {
     std::fprintf(stderr,
                  "usage: ql-devserver [--port N] [--second-port N] [--root DIR] [--handover-after SECONDS]\n"
-                 "                    [--handover-address TEXT] [--run-for SECONDS] [--login-refusal CODE]\n");
+                 "                    [--handover-address TEXT] [--run-for SECONDS] [--login-refusal CODE]\n"
+                 "                    [--game-master ID]...\n");
 }
 
 bool ParseNumber(const char* text, long long low, long long high, long long& out) {
@@ -67,6 +70,8 @@ int main(int argc, char** argv) {
             options.loginRefusal = static_cast<uint8_t>(n);
         } else if (arg == "--run-for" && value && ParseNumber(value, 0, 86400 * 365, n)) {
             runFor = n;
+        } else if (arg == "--game-master" && value && ParseNumber(value, 1, INT32_MAX, n)) {
+            options.gameMasterIds.push_back(static_cast<int32_t>(n));
         } else {
             Usage();
             return 2;

@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "devserver/practice_chat.h"
 #include "devserver/practice_world.h"
 #include "platform/codepage.h"
 #include "net/netcommon.h"
@@ -102,7 +103,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (bytes::At(message, 1) == 1) Register(s, message);
             else Login(s, message);
             break;
-        case 2: Chat(s, message); break;
+        case 2:
+        case 3:
+        case 4: Chat(s, message); break;
         case 6: Move(s, message); break;
         case 7: Walk(s, message); break;
         case 20: ChangePassword(s, message); break;
@@ -234,21 +237,26 @@ void DevServer::CreateCharacter(Session& s, const std::string& message) {
 
 void DevServer::Chat(Session& s, const std::string& message) {
     if (!s.loggedIn) return Log(s, "chat before login ignored");
-    // channel (1), item-link block (count, 5 bytes each), text to the end.
-    bytes::Cursor c(message, 1);
-    const uint8_t channel = c.U8();
-    const uint8_t links = c.U8();
-    if (c.Overrun()) return Log(s, "chat line too short");
-    c.Skip(links * size_t{5});
-    if (c.Overrun()) return Log(s, "chat item links run past the end");
-    const size_t textAt = c.Offset();
-    std::string echo{char(4), static_cast<char>(channel)};
-    echo += PackDWord(static_cast<uint32_t>(s.ownId));
-    echo += message.substr(2, textAt - 2);
-    if (channel == 11 || channel == 13) echo += PackDWord(static_cast<uint32_t>(s.ownId));
-    echo += c.Rest();
-    if (echo.size() > WireServerCodec::MaxMessage) return Log(s, "chat line too long to echo");
-    Send(s, s.codec.Encode(echo));
+    const auto& masters = options_.gameMasterIds;
+    const bool gameMaster = std::find(masters.begin(), masters.end(), s.ownId) != masters.end();
+    std::string why;
+    const auto relay = RelayChatRequest(s.ownId, gameMaster, message, why);
+    if (!relay) return Log(s, "chat not relayed: " + why);
+    if (relay->message.size() > WireServerCodec::MaxMessage) return Log(s, "chat line too long to relay");
+    for (auto& other : sessions_) {
+        // A player not yet in the world still hears his own lines.
+        if (other->closed || !(other->inWorld || other.get() == &s)) continue;
+        const bool listed = std::find(relay->ids.begin(), relay->ids.end(), other->ownId) != relay->ids.end();
+        if (relay->toEveryone || listed) Send(*other, other->codec.Encode(relay->message));
+    }
+}
+
+void DevServer::IntroducePlayers(Session& s) {
+    for (auto& other : sessions_) {
+        if (other->closed || !other->inWorld) continue;
+        Send(s, s.codec.Encode(PlayerRecordMessage(other->ownId)));
+        if (other.get() != &s) Send(*other, other->codec.Encode(PlayerRecordMessage(s.ownId)));
+    }
 }
 
 void DevServer::AnnounceHandOver(Session& s) {
@@ -294,6 +302,7 @@ void DevServer::SelectRole(Session& s) {
     }
     s.inWorld = true;
     Send(s, s.codec.Encode(EnterWorldMessage(s.ownId, world, s.x, s.y)));
+    IntroducePlayers(s);
     // The scene is ready; on a second link this also completes the hand-over.
     Send(s, s.codec.Encode(std::string(1, char(49))));
     Log(s, "entered the practice scene");

@@ -4,8 +4,9 @@
 // seed, then rekeys and says nothing more until the client speaks under the new keys (the client takes
 // the new seed only when it handles the answer). It takes the checksum report (116) and the client proof
 // (24) quietly and answers the slot request (25) with the enter-world message (30: the practice
-// character in the practice scene) and the scene-ready message (49); echoes a chat line (type 2) back to
-// its sender as incoming chat (type 4); answers a walk (7/1) or move (6) request with the character's
+// character in the practice scene), the directory entries of the players in the world (64) and the
+// scene-ready message (49); relays chat (types 2, 3 and 4, practice_chat.h) between the players in the
+// world as incoming chat (type 4); answers a walk (7/1) or move (6) request with the character's
 // new place (type 7); takes keep-alives quietly; and hands a client over on request: 50/67 with a fresh
 // single-use ticket, after which the client's second link logs in with its character id and that ticket
 // (accepted once) and goes the same way into the game.
@@ -34,6 +35,7 @@ struct DevServerOptions {
     int64_t handOverAfterMs = -1;  // hand every client over this long after its login; -1: never
     size_t sendQueueCap = 1u << 20; // bytes that may wait for one client before it is dropped
     uint8_t loginRefusal = 0;       // every login refused with this result code (0: none)
+    std::vector<int32_t> gameMasterIds{};  // characters that may use the game-master chat channel
 };
 
 class DevServer {
@@ -83,6 +85,8 @@ private:
     void Handle(Session& s, const std::string& message);
     void Login(Session& s, const std::string& message);
     void Chat(Session& s, const std::string& message);
+    // Makes the players of the world known to each other (type 64) as one enters it.
+    void IntroducePlayers(Session& s);
     void SelectRole(Session& s);
     // The login road of practice_login.h: real-name registration (1/1), the second passwords (88), the
     // password change (20), the name check (32), the re-roll (118/3) and the creation request (25).

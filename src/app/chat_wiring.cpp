@@ -1,0 +1,134 @@
+#include "app/chat_wiring.h"
+
+#include "base/bytes.h"
+#include "base/global.h"
+#include <ctime>
+
+#include "hud/chat_options.h"
+#include "hud/zor_channelpop.h"
+#include "hud/dask_notepop.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "media/zor_file.h"
+#include "shell/zor_gameset.h"
+#include "shell/zor_stagectrl.h"
+#include "ui/zor_dlgbutton.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_man.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+// The item table's name of an item: the first field of its record, a short string.
+std::string ItemName(uint16_t item) {
+    const auto* table = find<Tzor_ItemTable>();
+    if (!table) return {};
+    const int32_t row = table->GetItemRecordIndex(item);
+    if (row <= 0 || static_cast<size_t>(row) >= table->records.size()) return {};
+    bytes::Cursor c(table->records[static_cast<size_t>(row)]);
+    const std::string_view name = c.Text8();
+    return c.Overrun() ? std::string() : std::string(name);
+}
+
+// The own character's record in the player directory (sect, organisation and party come with it).
+const Tzor_Player* OwnRecord() {
+    auto* players = find<Tzor_PlayerManager>();
+    auto* stage = find<Tzor_StageCtrl>();
+    return players && stage ? players->GetPlayer(players->IndexOfId(stage->ownCharacterId)) : nullptr;
+}
+
+}  // namespace
+
+void WireChat() {
+    ChatOptions& o = TheChatOptions();
+    o = ChatOptions{};
+    if (auto* set = find<Tzor_GameSet>()) {
+        o.blockedIds = &set->BlockList;
+        o.friendNames = &set->FriendNames;
+        o.friendMarks = &set->FriendGroups;
+        o.friendIds = &set->FriendValues;
+        o.options = &set->Options;
+        o.chatColours = &set->NoteColors;
+        o.lastWorldText = &set->LastChatText;
+        o.worldRepeatCount = &set->ChatRepeatCount;
+        o.workFolder = set->WorkFolder();
+    }
+    o.dataRoot = DataRoot().empty() ? o.workFolder : std::filesystem::path(DataRoot());
+    o.ownId = [] {
+        auto* stage = find<Tzor_StageCtrl>();
+        return stage ? stage->ownCharacterId : 0;
+    };
+
+    Tzor_NoteForm::itemNameOf = ItemName;
+    Tzor_Editor::itemNameOf = ItemName;
+    Tzor_NoteForm::inBattle = [] {
+        auto* scene = find<Tzor_SceneCtrl>();
+        return scene && scene->sceneKind == 2;
+    };
+    Tzor_NoteForm::setTalkTarget = [](int32_t id) {
+        if (auto* panel = find<Tzor_ControlForm>(); panel && panel->visible) panel->SetTalkTarget(id);
+    };
+    TDask_NotePop::currentMap = [] {
+        auto* scene = find<Tzor_SceneCtrl>();
+        return scene ? scene->sceneNumber : 0;
+    };
+    Tzor_ControlForm::chatServices.ownMap = TDask_NotePop::currentMap;
+    Tzor_ChannelPop::ownMap = TDask_NotePop::currentMap;
+    ChatSendServices& chat = Tzor_ControlForm::chatServices;
+    chat.sectNumber = [] {
+        const auto* own = OwnRecord();
+        return own ? static_cast<int32_t>(own->sectId) : 0;
+    };
+    chat.orgNumber = [] {
+        const auto* own = OwnRecord();
+        return own ? static_cast<int32_t>(own->orgId) : 0;
+    };
+    chat.teamId = [] {
+        const auto* own = OwnRecord();
+        return own ? static_cast<int32_t>(own->partyId) : 0;
+    };
+    Tzor_NoteForm::closeTooltip = [] {
+        if (auto* m = find<Tzor_MenuHandler>()) m->OpenPopup(nullptr);
+    };
+    Tzor_ControlForm::panelValues.localTime = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
+        return std::string(text);
+    };
+    Tzor_DlgButton::services.gameMaster = [] {
+        auto* role = find<Tzor_Role>();
+        return role && role->gameMaster != 0;
+    };
+    Tzor_DlgButton::services.focusChatLine = [] {
+        if (auto* panel = find<Tzor_ControlForm>(); panel && panel->editor)
+            if (auto* m = find<Tzor_MenuHandler>()) m->SetFocus(panel->editor);
+    };
+    // The chat requests of the stage controller carry the chat editor's links.
+    if (auto* stage = find<Tzor_StageCtrl>()) {
+        stage->chatItemLinks = [] {
+            auto* panel = find<Tzor_ControlForm>();
+            return panel && panel->editor ? panel->editor->GetItemLinks() : std::string(1, '\0');
+        };
+    }
+}
+
+void UnwireChat() {
+    TheChatOptions() = ChatOptions{};
+    Tzor_NoteForm::itemNameOf = nullptr;
+    Tzor_Editor::itemNameOf = nullptr;
+    Tzor_NoteForm::inBattle = nullptr;
+    Tzor_NoteForm::setTalkTarget = nullptr;
+    Tzor_NoteForm::closeTooltip = nullptr;
+    TDask_NotePop::currentMap = nullptr;
+    Tzor_ControlForm::chatServices = ChatSendServices{};
+    Tzor_ControlForm::panelValues = PanelValues{};
+    Tzor_ChannelPop::ownMap = nullptr;
+    Tzor_DlgButton::services = ChannelButtonServices{};
+    if (auto* stage = find<Tzor_StageCtrl>()) stage->chatItemLinks = nullptr;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The chat-line menu: a right click on a row of the message window opens it; its entries act on the
+// row's sender (block, befriend, invite to spar) or its message (copy), or open the colour window.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ui/zor_popform.h"
+
+class Tzor_NoteForm;
+
+class TDask_NotePop : public Tzor_PopForm {
+public:
+    static constexpr int32_t EntryCount = 5;
+
+    explicit TDask_NotePop(Tzor_NoteForm& notes);
+
+    // Entry 1..5 under a screen point, 0 for none.
+    int32_t EntryAt(int32_t x, int32_t y) const;
+    // Runs entry i; entries 3..5 only while the pointer is in its normal mode.
+    void RunEntry(int32_t entry);
+
+    void Update(Tzor_MenuHandler& manager) override;
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+
+    // The spar invitation's map: the current map number (0 when unknown); wired by start-up.
+    static std::function<int32_t()> currentMap;
+
+private:
+    void InviteToSpar();
+
+    Tzor_NoteForm& notes_;
+};

@@ -1,0 +1,269 @@
+// The control panel's chat input: mode x channel x flags -> bytes sent, echo, notice and editor state;
+// the pace, the repetition rule, the history and the talk targets.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "../ui/ui_fixture.h"
+#include "base/bytes.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "hud/chat_options.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
+#include "net/msgsender.h"
+#include "player/zor_role.h"
+#include "support/wire_fake_socket.h"
+#include "text/dirtyword.h"
+#include "ui/zor_edit.h"
+#include "world/zor_man.h"
+
+namespace {
+
+struct ChatInput : ::testing::Test {
+    uitest::RecordingPainter painter;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Made<Tzor_NoteForm> notes;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_Role> role;
+    Made<Tzor_ControlForm> panel;
+    Tzor_CommuteTestView view{*commute};
+    std::array<uint8_t, ChatOptions::OptionCount> options{};
+    std::vector<std::string> friendNames, friendMarks, friendIds;
+    std::string lastWorld;
+    uint8_t repeat = 0;
+    int32_t drink = 50, spent = 0;
+
+    ChatInput() {
+        options.fill(1);
+        ChatOptions& o = TheChatOptions();
+        o.options = &options;
+        o.friendNames = &friendNames;
+        o.friendMarks = &friendMarks;
+        o.friendIds = &friendIds;
+        o.lastWorldText = &lastWorld;
+        o.worldRepeatCount = &repeat;
+        role->name = "me";
+        Add(5001, "bob");
+        auto& s = Tzor_ControlForm::chatServices;
+        s.drink = [this] { return drink; };
+        s.spendDrink = [this](int32_t n) { spent += n; };
+        s.nearbyIds = [] { return std::vector<int32_t>{5001, 5002}; };
+        FrameTick = 1'000'000;
+    }
+    ~ChatInput() override {
+        TheChatOptions() = ChatOptions{};
+        Tzor_ControlForm::chatServices = ChatSendServices{};
+    }
+    void Add(int32_t id, const std::string& name) { players->GetPlayer(players->AddPlayer(id))->name = name; }
+
+    // Everything queued since the last call, in list order (priority list first).
+    std::vector<std::string> Sent() {
+        std::vector<std::string> out(view.priorityList.begin(), view.priorityList.end());
+        out.insert(out.end(), view.normalList.begin(), view.normalList.end());
+        view.priorityList.clear();
+        view.normalList.clear();
+        return out;
+    }
+    // One Enter 2.1 s after the last, with the text typed on the channel.
+    void Send(int32_t channel, const std::string& text) {
+        FrameTick += 2100;
+        panel->SetChatChannel(static_cast<uint8_t>(channel), "");
+        panel->editor->SetText(text);
+        panel->SendChat();
+    }
+};
+
+std::string Bytes(std::initializer_list<int> head, const std::string& tail = "") {
+    std::string s;
+    for (int b : head) s.push_back(static_cast<char>(b));
+    return s + tail;
+}
+
+TEST_F(ChatInput, ModeChannelAndFlagsDecideTheRequestTheEchoAndTheEditor) {
+    enum M { Normal, Masked, HandOver };
+    struct Case {
+        const char* name;
+        M mode;
+        int32_t channel;
+        std::function<void(ChatInput&)> setup;
+        std::vector<std::string> sent;
+        std::string echo;  // empty: none
+        int32_t kind;
+        std::string notice;  // empty: none
+        bool cleared;
+    };
+    const std::string hi = "hi";
+    auto none = [](ChatInput&) {};
+    std::string id5001;
+    bytes::PutI32(id5001, 5001);
+    const std::vector<Case> cases = {
+        {"world", Normal, 0, none, {Bytes({2, 1, 0}, hi)}, "<全>me: hi"_gbk, 1, "", true},
+        {"world, publicly muted", Normal, 0, [](ChatInput& t) { t.panel->publicTalkAllowed = false; }, {}, "", 0, "", false},
+        {"whisper without target", Normal, 1, none, {}, "", 0, "未选定交谈对象"_gbk, true},
+        {"whisper to one off line", Normal, 1, [](ChatInput& t) { t.panel->talkTarget = 77; }, {}, "", 0, "此人不在线上"_gbk, true},
+        {"whisper, private switch off", Normal, 1,
+         [](ChatInput& t) {
+             t.panel->talkTarget = 5001;
+             t.options[ChatOptions::ChannelSwitchBase + 1] = 0;
+         },
+         {Bytes({3}, id5001 + Bytes({0}, hi))}, "<密>me->bob: hi"_gbk, 3, "你的密频没有打开喔！"_gbk, true},
+        {"nearby on foot: ids first", Normal, 2, none, {Bytes({4, 2}, Bytes({0x89, 0x13, 0, 0, 0x8A, 0x13, 0, 0, 0}, hi))}, "<轻>me: hi"_gbk, 7, "", true},
+        {"nearby riding: links first", Normal, 2,
+         [](ChatInput&) {
+             Tzor_ControlForm::chatServices.riding = [] { return true; };
+             Tzor_ControlForm::chatServices.passengers = [] { return std::vector<int32_t>{9}; };
+         },
+         {Bytes({4, 0, 1, 9, 0, 0, 0}, hi)}, "<轻>me: hi"_gbk, 7, "", true},
+        {"sect without a sect", Normal, 3, none, {}, "", 0, "", false},
+        {"sect, thirsty", Normal, 3,
+         [](ChatInput& t) {
+             Tzor_ControlForm::chatServices.sectNumber = [] { return 3; };
+             t.drink = 1;
+         },
+         {}, "", 0, "饮水度不足"_gbk, true},
+        {"sect costs two", Normal, 3, [](ChatInput&) { Tzor_ControlForm::chatServices.sectNumber = [] { return 3; }; },
+         {Bytes({2, 4, 0}, hi)}, "<门>me: hi"_gbk, 4, "", true},
+        {"organisation", Normal, 4, [](ChatInput&) { Tzor_ControlForm::chatServices.orgNumber = [] { return 8; }; },
+         {Bytes({2, 5, 0}, hi)}, "<组>me: hi"_gbk, 5, "", true},
+        {"team needs a team", Normal, 5, none, {}, "", 0, "", false},
+        {"team", Normal, 5, [](ChatInput&) { Tzor_ControlForm::chatServices.teamId = [] { return 2; }; },
+         {Bytes({2, 6, 0}, hi)}, "<队>me: hi"_gbk, 6, "", true},
+        {"friends, none marked", Normal, 6, none, {}, "", 0, "请在好友名单设定交谈的朋友"_gbk, true},
+        {"friends, marked one on line", Normal, 6,
+         [](ChatInput& t) {
+             t.friendNames = {"bob", "ann"};
+             t.friendMarks = {PartnerMark, PartnerMark};
+         },
+         {Bytes({4, 255, 1, 0x89, 0x13, 0, 0, 0}, hi)}, "<友>me: hi"_gbk, 13, "", true},
+        {"service, even muted", Normal, 7, [](ChatInput& t) { t.panel->talkAllowed = false; }, {Bytes({199, 4}, hi)}, "<客>me: hi"_gbk, 7, "", true},
+        {"muted elsewhere", Normal, 2, [](ChatInput& t) { t.panel->talkAllowed = false; }, {}, "", 0, "", false},
+        {"game master", Normal, 8, none, {Bytes({2, 2, 0}, hi)}, "<仙>me: hi"_gbk, 0, "", true},
+        {"prison", Normal, 4, [](ChatInput&) { Tzor_ControlForm::chatServices.inPrison = [] { return true; }; }, {}, "",
+         0, "被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"_gbk, false},
+        {"masked world costs five above 100 experience", Masked, 0,
+         [](ChatInput&) { Tzor_ControlForm::chatServices.combatExperience = [] { return int64_t{101}; }; },
+         {Bytes({2, 1, 0}, hi)}, "<全>me: hi"_gbk, 1, "", true},
+        {"masked nearby hides the name", Masked, 2, none, {Bytes({4, 2}, Bytes({0x89, 0x13, 0, 0, 0x8A, 0x13, 0, 0, 0}, hi))},
+         "<轻>蒙面人: hi"_gbk, 7, "", true},
+        {"masked team needs nothing", Masked, 5, none, {Bytes({2, 6, 0}, hi)}, "<队>me: hi"_gbk, 6, "", true},
+        {"masked service sends nothing", Masked, 7, none, {}, "", 0, "", true},
+        {"hand-over world", HandOver, 0, none, {Bytes({0x31, 0x2E, 1}, hi)}, "<全>me: hi"_gbk, 1, "", true},
+        {"hand-over table", HandOver, 1, none, {Bytes({0x31, 0x2E, 2}, hi)}, "<桌>me: hi"_gbk, 7, "", true},
+        {"hand-over team, muted", HandOver, 2, [](ChatInput& t) { t.panel->publicTalkAllowed = false; }, {}, "", 0, "", false},
+        {"hand-over whisper", HandOver, 3, [](ChatInput& t) { t.panel->talkTarget = 5001; },
+         {Bytes({0x31, 0x2F}, id5001 + hi)}, "<密>me->bob: hi"_gbk, 3, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh state per case.
+        Tzor_ControlForm::chatServices = ChatSendServices{};
+        Tzor_ControlForm::chatServices.drink = [this] { return drink; };
+        Tzor_ControlForm::chatServices.spendDrink = [this](int32_t n) { spent += n; };
+        Tzor_ControlForm::chatServices.nearbyIds = [] { return std::vector<int32_t>{5001, 5002}; };
+        panel->talkAllowed = panel->publicTalkAllowed = true;
+        panel->talkTarget = 0;
+        options.fill(1);
+        friendNames.clear();
+        friendMarks.clear();
+        lastWorld.clear();
+        drink = 50;
+        spent = 0;
+        commute->SetRestrictedMode(c.mode == Masked);
+        view.onSecondLink = c.mode == HandOver;
+        c.setup(*this);
+        notes->ClearLog();
+        notes->notices.clear();
+        Sent();
+
+        Send(c.channel, hi);
+        EXPECT_EQ(Sent(), c.sent);
+        if (c.echo.empty()) {
+            EXPECT_TRUE(notes->chatLines.empty());
+        } else {
+            ASSERT_EQ(notes->chatLines.size(), 1u);
+            EXPECT_EQ(notes->chatLines[0].text, c.echo);
+            EXPECT_EQ(notes->chatLines[0].kind, c.kind);
+            EXPECT_EQ(notes->chatLines[0].senderId, -1);
+        }
+        if (c.notice.empty()) {
+            EXPECT_TRUE(notes->notices.empty());
+        } else {
+            ASSERT_FALSE(notes->notices.empty());
+            EXPECT_EQ(notes->notices.back().text, c.notice);
+        }
+        EXPECT_EQ(panel->editor->Text().empty(), c.cleared);
+        // Drink: two for the sect channel, five for the masked world channel of an experienced player.
+        const std::string name = c.name;
+        EXPECT_EQ(spent, name == "sect costs two" ? 2 : name.rfind("masked world", 0) == 0 ? 5 : 0);
+    }
+}
+
+TEST_F(ChatInput, PaceRepetitionAndLinks) {
+    Send(0, "same");
+    FrameTick += 1999;  // Enter again within two seconds: nothing, the text stays
+    panel->editor->SetText("again");
+    panel->SendChat();
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(panel->editor->Text(), "again");
+
+    Send(0, "same");
+    Send(0, " same ");  // blanks around it count as the same line
+    Send(0, "same");    // the fourth in a row
+    EXPECT_EQ(Sent().size(), 2u);
+    EXPECT_EQ(notes->notices.back().text, "换个话题吧"_gbk);
+    EXPECT_EQ(panel->editor->Text(), "same");
+    Send(0, "other");
+    EXPECT_EQ(Sent().size(), 1u);
+
+    // The editor's link travels in the block and is shown in the echo.
+    Tzor_Editor::itemNameOf = [](uint16_t) { return std::string("blade"); };
+    Tzor_NoteForm::itemNameOf = Tzor_Editor::itemNameOf;
+    FrameTick += 2100;
+    panel->SetChatChannel(0, "");
+    panel->editor->SetText("see ");
+    panel->editor->InsertItemLink(Bytes({0, 7, 0, 1, 0, 3}));
+    panel->SendChat();
+    EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({2, 1, 1, 7, 0, 1, 0, 3}, "see " + Bytes({0, 7, 0, 1, 0, 3}))});
+    EXPECT_EQ(notes->chatLines.back().text, "<全>me: see "_gbk + "【blade】"_gbk);
+    Tzor_Editor::itemNameOf = nullptr;
+    Tzor_NoteForm::itemNameOf = nullptr;
+}
+
+TEST_F(ChatInput, HistoryAndTalkTargets) {
+    Send(2, "one");
+    Send(2, "two");
+    panel->HistoryBack();
+    EXPECT_EQ(panel->editor->Text(), "two");
+    panel->HistoryBack();
+    EXPECT_EQ(panel->editor->Text(), "one");
+    panel->HistoryForward();
+    EXPECT_EQ(panel->editor->Text(), "two");
+
+    panel->SetTalkTarget(4242);  // not in the directory: nothing
+    EXPECT_EQ(panel->talkTarget, 0);
+    panel->SetTalkTarget(5001);
+    EXPECT_EQ(panel->talkTarget, 5001);
+    EXPECT_EQ(panel->chatChannel, 1);
+    EXPECT_EQ(notes->chatLines.back().text, "交谈对象设为 "_gbk + "bob");
+    EXPECT_EQ(notes->chatLines.back().kind, 3);
+    panel->SetTalkTargetByName(1, "nobody");
+    EXPECT_EQ(notes->notices.back().text, "nobody" + " 不在游戏中"_gbk);
+    panel->SetChannelQuiet(8);
+    EXPECT_EQ(panel->chatChannel, 0);
+}
+
+TEST_F(ChatInput, DirtyWordsAreCutOut) {
+    Made<DGL_DirtyWord> words;
+    words->AddWord("BAD");
+    EXPECT_EQ(Tzor_ControlForm::FilterDirtyWords("a bad BAD day", "A BAD BAD DAY"), "a   day");
+    EXPECT_EQ(Tzor_ControlForm::FilterDirtyWords("a bad day", "a bad day"), "a bad day");  // no forbidden word in it
+    Send(0, "BAD");  // empty once the word is gone: not sent
+    EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
