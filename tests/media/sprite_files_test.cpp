@@ -10,6 +10,9 @@
 #include "media/role_files.h"
 #include "media/sprite_buffer.h"
 #include "media/sprite_cache.h"
+#include "base/settings.h"
+#include "player/zor_items.h"
+#include "support/practice_items.h"
 #include "support/sprite_writer.h"
 
 namespace {
@@ -90,6 +93,42 @@ TEST(RoleFiles, EquipmentCodesFollowSexRemapsAndFallbacks) {
     EXPECT_EQ(RemapSpecialCode("WG1234"), "WG1234");
     EXPECT_EQ(RemapSpecialCode("PD0000"), "PA0100");
     EXPECT_EQ(RemapSpecialCode("M"), "M");
+}
+
+// The practice items go through the item files (scrambled, loaded, indexed) into the code table: every
+// robe, hat and weapon shows the practice layer of its slot, for both sexes, with a variant the practice
+// palettes have; the renamed supplement item now shows a weapon.
+TEST(RoleFiles, PracticeItemsShowThePracticeLayers) {
+    const uint32_t key = SharedKeys{}.itemTableKey;
+    Tzor_ItemTable table;
+    table.LoadItemImages({{"Dat\\Item3.dat", fixtures::ItemFileBytes(fixtures::PracticeItems(), key)},
+                          {"Dat\\Item4.dat", fixtures::ItemFileBytes(fixtures::PracticeSupplementItems(), key)}},
+                         key);
+    table.BuildIndex();
+    EquipSpriteCodes codes;
+    codes.Fill(table.records);
+    int dressed = 0;
+    for (int32_t row = 1; row <= table.count; ++row) {
+        const std::string& record = table.records[size_t(row)];
+        const uint16_t item = table.ItemNumberAt(row);
+        if (item == 0 || table.GetItemRecordIndex(item) != row) continue;
+        const uint8_t slot = uint8_t(record[itemrec::Slot]);
+        const char* layer = "";
+        for (const fixtures::PracticeLayer& p : fixtures::PracticeLayers())
+            if (p.slot == slot) layer = p.layer;
+        for (int model : {1, 128}) {
+            const EquipmentLayer shown = codes.Lookup(item, model);
+            EXPECT_EQ(shown.layer, layer) << item << " " << model;
+            if (*layer) {
+                EXPECT_TRUE(shown.variant >= 0 && shown.variant <= 5) << item << " " << shown.variant;
+            }
+        }
+        dressed += *layer != 0;
+    }
+    EXPECT_EQ(dressed, 9);
+    EXPECT_EQ(codes.Lookup(10001, 1).layer, "WA01");
+    EXPECT_EQ(codes.Lookup(10002, 128).layer, "MA01");
+    EXPECT_EQ(codes.Lookup(10002, 128).variant, 3);
 }
 
 TEST(RoleFiles, PalettesAppendWholeRecordsUpperCasedUpToTheLimit) {

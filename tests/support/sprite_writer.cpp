@@ -5,6 +5,7 @@
 
 #include "support/lzss_writer.h"
 #include "support/mrg_writer.h"
+#include "support/table_writer.h"
 
 namespace fixtures {
 
@@ -35,16 +36,11 @@ std::string RolePaletteRecord(const std::string& name, const std::array<SpritePa
 }
 
 std::string ItemSpriteRecord(uint16_t item, const std::string& femaleCode, const std::string& maleCode) {
-    std::string r(566, '\0');
-    r[130] = char(item & 0xFF);
-    r[131] = char(item >> 8);
-    auto text = [&](size_t at, const std::string& s) {
-        r[at] = char(s.size());
-        std::copy(s.begin(), s.end(), r.begin() + ptrdiff_t(at + 1));
-    };
-    text(186, femaleCode.substr(0, 6));
-    text(460, maleCode.substr(0, 6));
-    return r;
+    ItemSpec spec;
+    spec.number = item;
+    spec.femaleCode = femaleCode;
+    spec.maleCode = maleCode;
+    return ItemRecordBytes(spec);
 }
 
 // ---- artwork ----------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "support/table_writer.h"
 
 #include "base/bytes.h"
+#include "media/role_files.h"
 #include "player/npc_data.h"
 #include "player/zor_items.h"
 
@@ -49,6 +50,8 @@ std::string ItemRecordBytes(const ItemSpec& i) {
     bytes::SetLE(r, itemrec::Icon, i.icon, 2);
     PutField(r, itemrec::Description, 256, i.description);
     PutField(r, itemrec::Picture, 6, i.picture);
+    PutField(r, ItemFemaleCodeOffset, 7, i.femaleCode);
+    PutField(r, ItemMaleCodeOffset, 7, i.maleCode);
     return r;
 }
 

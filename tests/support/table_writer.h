@@ -16,6 +16,7 @@ struct ItemSpec {
     std::string description;  // GBK
     std::string picture;
     int32_t effectCode = 0, effectValue = 0;
+    std::string femaleCode, maleCode;  // sprite codes of the equipment layer ("ma0102"), at most 6 characters
 };
 // An item of a kind with the fields most fixtures set.
 ItemSpec MakeItem(uint16_t number, std::string name, uint8_t kind, uint8_t usesMax = 0, uint8_t weight = 0,

@@ -1,7 +1,8 @@
-// The item, NPC and start-up tables: Dat\Item3.dat and Dat\Item4.dat (items of every kind the bag pages
-// and rules tell apart), Dat\Npc3.Dat and its supplement Dat\Npc4.Dat, dat\Effect.dat and
-// dat\DayLoginItem.dat, all in their file formats and scrambled with the shared keys. They all go into the
-// one dat folder: the client finds each name whatever its case.
+// The item, NPC and start-up tables: Dat\Item3.dat and Dat\Item4.dat (the practice items: every kind the
+// bag pages and rules tell apart, the robes, hats and weapons dressed in the sprites' layers), Dat\Npc3.Dat
+// and its supplement Dat\Npc4.Dat, dat\Effect.dat and dat\DayLoginItem.dat, all in their file formats and
+// scrambled with the shared keys. They all go into the one dat folder: the client finds each name whatever
+// its case.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,61 +11,21 @@
 #include "base/settings.h"
 #include "datakit.h"
 #include "platform/codepage.h"
+#include "support/practice_items.h"
 #include "support/table_writer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-
 std::string Gbk(const std::string& utf8) { return platform::Utf8ToGbk(utf8); }
-
-// The equipment slot a kind is worn in (kinds 0..9 are weapons and clothes of the first page).
-uint8_t SlotOfKind(uint8_t kind) { return kind <= 8 ? uint8_t(kind + 1) : 0; }
-
-std::vector<fixtures::ItemSpec> BaseItems() {
-    std::vector<fixtures::ItemSpec> items;
-    std::vector<uint8_t> kinds;
-    for (uint8_t k = 0; k <= 47; ++k) kinds.push_back(k);
-    kinds.push_back(50);
-    for (uint8_t kind : kinds)
-        for (uint16_t i = 1; i <= 3; ++i) {
-            fixtures::ItemSpec s;
-            s.number = static_cast<uint16_t>(10000 + kind * 1000 + i);
-            s.name = Gbk("练习物品") + std::to_string(s.number);
-            s.kind = kind;
-            s.group = static_cast<uint8_t>(kind % 4);
-            s.slot = SlotOfKind(kind);
-            s.usesMax = kind <= 9 ? 50 : 30;
-            s.weight = static_cast<uint8_t>(1 + kind % 5);
-            s.price = 10 * (kind + 1) * i;
-            s.icon = static_cast<uint16_t>(1 + kind);
-            s.description = Gbk("练习服的物品，种类") + std::to_string(kind);
-            s.picture = "g" + std::to_string(1000 + kind);
-            items.push_back(s);
-        }
-    // Items the rules name by number: the two letters of warning, the load boosters, costumes, a pet.
-    const std::pair<uint16_t, uint8_t> named[] = {{58119, 38}, {58137, 38}, {40331, 30}, {40515, 30},
-                                                  {37387, 30}, {50060, 40}, {50521, 40}, {52008, 42}};
-    for (auto [number, kind] : named) {
-        fixtures::ItemSpec s;
-        s.number = number;
-        s.name = Gbk("练习物品") + std::to_string(number);
-        s.kind = kind;
-        s.usesMax = 1;
-        s.weight = 1;
-        items.push_back(s);
-    }
-    return items;
-}
 
 void WriteTables(const datakit::Folders& f) {
     const SharedKeys keys;
-    datakit::WriteDataFile(f.data / "dat" / "Item3.dat", fixtures::ItemFileBytes(BaseItems(), keys.itemTableKey));
-    // The supplement file: a renamed copy of an early item and item 50042, which start-up makes class 4.
-    const fixtures::ItemSpec renamed = fixtures::MakeItem(10001, Gbk("练习长剑"), 0, 60, 3, 6);
-    const fixtures::ItemSpec ticket = fixtures::MakeItem(50042, Gbk("练习票券"), 40, 1, 1);
-    datakit::WriteDataFile(f.data / "dat" / "Item4.dat", fixtures::ItemFileBytes({renamed, ticket}, keys.itemTableKey));
+    datakit::WriteDataFile(f.data / "dat" / "Item3.dat",
+                           fixtures::ItemFileBytes(fixtures::PracticeItems(), keys.itemTableKey));
+    datakit::WriteDataFile(f.data / "dat" / "Item4.dat",
+                           fixtures::ItemFileBytes(fixtures::PracticeSupplementItems(), keys.itemTableKey));
 
     std::vector<fixtures::NpcSpec> npcs;
     for (uint16_t n = 1; n <= 40; ++n)

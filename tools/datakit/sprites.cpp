@@ -2,13 +2,14 @@
 // with shadow, robe, weapon and hat layers in eight directions and the actions 1 … 6, the male body
 // mounted (actions 8 and 9, horse archive), and NPC figures: a round monster (walk, stand, attack and its
 // own shadow), the merchant figure of model 11, the common ground shadow and the shadow-style figures.
-// dat\item3.dat is written only when no other step wrote the item table: then it holds the sprite codes
-// of a few items.
+// The layers are the ones the practice items name (support/practice_items.h), so equipped characters show
+// them.
 #include <filesystem>
 #include <fstream>
 
 #include "datakit.h"
 #include "support/mrg_writer.h"
+#include "support/practice_items.h"
 #include "support/sprite_writer.h"
 
 namespace {
@@ -35,26 +36,32 @@ std::vector<MrgEntry> ModelEntries(const std::string& body, const std::string& s
         const std::string a = std::to_string(action);
         entries.push_back({body + a, Pack(ArtPart::Body, hue)});
         entries.push_back({shadow + a, Pack(ArtPart::Shadow, 0)});
-        entries.push_back({prefix + "MA01.cp" + a, Pack(ArtPart::Robe, 0)});
-        entries.push_back({prefix + "WA01.cp" + a, Pack(ArtPart::Weapon, 0)});
-        entries.push_back({prefix + "HA01.cp" + a, Pack(ArtPart::Hat, 0)});
+        for (const fixtures::PracticeLayer& p : fixtures::PracticeLayers())
+            entries.push_back({prefix + p.layer + ".cp" + a, Pack(p.art, 0)});
     }
     return entries;
 }
 
-std::string Palettes(std::initializer_list<const char*> names) {
+std::array<fixtures::SpritePalette, 6> Variants() {
     std::array<fixtures::SpritePalette, 6> variants;
     for (uint32_t v = 0; v < 6; ++v) variants[v] = fixtures::ArtPalette(v);
+    return variants;
+}
+
+// The layer palettes of a model (its palette prefix): one record per practice layer.
+std::string Palettes(const std::string& prefix) {
     std::string out;
-    for (const char* name : names) out += fixtures::RolePaletteRecord(name, variants);
+    for (const fixtures::PracticeLayer& p : fixtures::PracticeLayers())
+        out += fixtures::RolePaletteRecord(prefix + p.layer, Variants());
     return out;
 }
 
 void WriteSprites(const datakit::Folders& f) {
     const auto role = f.data / "role";
-    WriteFile(role / "girl.pal", Palettes({"G1MA01", "G1WA01", "G1HA01"}));
-    WriteFile(role / "boy01.pal", Palettes({"M1MA01", "M1WA01", "M1HA01"}));
-    WriteFile(role / "boy02.pal", Palettes({"M2MA01"}));
+    WriteFile(role / "girl.pal", Palettes("G1"));
+    WriteFile(role / "boy01.pal", Palettes("M1"));
+    // Required by the composer; the kit draws no model 2.
+    WriteFile(role / "boy02.pal", fixtures::RolePaletteRecord("M2MA01", Variants()));
     fixtures::WriteMrg(role / "boy01.mrg",
                        ModelEntries("role\\m10000.cp", "role\\b10s.cp", "role\\m1", {1, 2, 3, 4, 5, 6}, 0));
     fixtures::WriteMrg(role / "girl.mrg",
@@ -72,15 +79,6 @@ void WriteSprites(const datakit::Folders& f) {
         {"role\\66004.cp", Pack(ArtPart::Shadow, 0, 1)},
     };
     fixtures::WriteMrg(role / "npc11.mrg", std::move(npc));
-    // Sprite codes: item 1001 a robe in variant 2, 1002 a weapon, 1003 a hat.
-    const auto items = f.data / "dat" / "item3.dat";
-    if (!std::filesystem::exists(items)) {
-        std::string table(566, '\0'); // record 0 is never an item
-        table += fixtures::ItemSpriteRecord(1001, "ma0102", "ma0102");
-        table += fixtures::ItemSpriteRecord(1002, "wa0100", "wa0100");
-        table += fixtures::ItemSpriteRecord(1003, "ha0104", "ha0104");
-        WriteFile(items, table);
-    }
 }
 
 bool registered = datakit::AddStep("sprites", WriteSprites);

@@ -1,0 +1,83 @@
+#include "support/practice_items.h"
+
+#include <cstdio>
+
+#include "platform/codepage.h"
+
+namespace fixtures {
+
+namespace {
+
+std::string Gbk(const std::string& utf8) { return platform::Utf8ToGbk(utf8); }
+
+// The equipment slot a kind is worn in (kinds 0..9 are weapons and clothes of the first page).
+uint8_t SlotOfKind(uint8_t kind) { return kind <= 8 ? uint8_t(kind + 1) : 0; }
+
+// Wearable items the artwork draws get its layer in both sexes' codes; the variants 2 … 4 set them apart
+// from each other and from the default outfit (variant 1).
+void Dress(ItemSpec& item, int32_t variant) {
+    for (const PracticeLayer& p : PracticeLayers())
+        if (p.slot == item.slot) item.femaleCode = item.maleCode = PracticeSpriteCode(p.layer, variant);
+}
+
+}  // namespace
+
+std::span<const PracticeLayer> PracticeLayers() {
+    static constexpr PracticeLayer Layers[] = {{1, "MA01", ArtPart::Robe}, {3, "HA01", ArtPart::Hat}, {6, "WA01", ArtPart::Weapon}};
+    return Layers;
+}
+
+std::string PracticeSpriteCode(const char* layer, int32_t variant) {
+    char code[16];
+    std::snprintf(code, sizeof code, "%.4s%02d", layer, int(variant % 100));
+    std::string out = code;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+
+std::vector<ItemSpec> PracticeItems() {
+    std::vector<ItemSpec> items;
+    std::vector<uint8_t> kinds;
+    for (uint8_t k = 0; k <= 47; ++k) kinds.push_back(k);
+    kinds.push_back(50);
+    for (uint8_t kind : kinds)
+        for (uint16_t i = 1; i <= 3; ++i) {
+            ItemSpec s;
+            s.number = static_cast<uint16_t>(10000 + kind * 1000 + i);
+            s.name = Gbk("练习物品") + std::to_string(s.number);
+            s.kind = kind;
+            s.group = static_cast<uint8_t>(kind % 4);
+            s.slot = SlotOfKind(kind);
+            s.usesMax = kind <= 9 ? 50 : 30;
+            s.weight = static_cast<uint8_t>(1 + kind % 5);
+            s.price = 10 * (kind + 1) * i;
+            s.icon = static_cast<uint16_t>(1 + kind);
+            s.description = Gbk("练习服的物品，种类") + std::to_string(kind);
+            s.picture = "g" + std::to_string(1000 + kind);
+            Dress(s, 1 + i);
+            items.push_back(s);
+        }
+    // Items the rules name by number: the two letters of warning, the load boosters, costumes, a pet.
+    const std::pair<uint16_t, uint8_t> named[] = {{58119, 38}, {58137, 38}, {40331, 30}, {40515, 30},
+                                                  {37387, 30}, {50060, 40}, {50521, 40}, {52008, 42}};
+    for (auto [number, kind] : named) {
+        ItemSpec s;
+        s.number = number;
+        s.name = Gbk("练习物品") + std::to_string(number);
+        s.kind = kind;
+        s.usesMax = 1;
+        s.weight = 1;
+        items.push_back(s);
+    }
+    return items;
+}
+
+std::vector<ItemSpec> PracticeSupplementItems() {
+    // Start-up makes item 50042 class 4; the renamed copy replaces the earlier item of its number.
+    ItemSpec renamed = MakeItem(10001, Gbk("练习长剑"), 0, 60, 3, 6);
+    Dress(renamed, 2);
+    return {renamed, MakeItem(50042, Gbk("练习票券"), 40, 1, 1)};
+}
+
+}  // namespace fixtures
