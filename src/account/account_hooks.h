@@ -47,8 +47,6 @@ struct AccountHooks {
     std::function<void(const std::string& name)> requestNameCheck;
     // The name holds a word of the forbidden-word list (false without testing for server kinds 3 and 4).
     std::function<bool(const std::string& text)> hasForbiddenWord;
-    // The figure preview (Tmainrole.DrawRoleToSurface): figure, screen x, y, direction, action, frame.
-    std::function<void(int32_t figure, int32_t x, int32_t y, int32_t direction, int32_t action, int32_t frame)> drawFigure;
 };
 
 AccountHooks& TheAccountHooks();

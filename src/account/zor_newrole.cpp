@@ -10,8 +10,10 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
+#include "media/mainrole.h"
 #include "media/zor_db_cachepic.h"
 #include "net/msgsender.h"
+#include "platform/surface.h"
 #include "text/gbbig5.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_dlgbutton.h"
@@ -395,7 +397,7 @@ void Tzor_NewRoleForm::Draw() {
     }
     p.DrawPic(picture, left, top, false);
     AnimationStep();
-    if (H().drawFigure) H().drawFigure(figure, 580, 310, 4, pose, frameCounter);
+    DrawFigurePreview();
     if (auto* pictures = find<Tzor_CachePicDB>()) {
         const bool second = SecondSetShown();
         const int32_t frame = second ? face - 127 : face;
@@ -406,6 +408,18 @@ void Tzor_NewRoleForm::Draw() {
     for (int32_t i = 0; i < AttributeCount; ++i)
         p.DrawText(0, left + 188, top + 190 + 34 * i, 0, TextColour, 0, 48, 20, valueTexts[i], true);
     p.DrawText(0, left + 196, top + 428, 0, TextColour, 0, 48, 20, freePointsText, true);
+}
+
+void Tzor_NewRoleForm::DrawFigurePreview() {
+    // The sprite composer is made at start-up; without it (a bare window) the slot stays empty.
+    auto* composer = find<Tmainrole>();
+    if (!composer) return;
+    RoleLooks looks;  // no items: the body in the default outfit
+    looks.model = figure;
+    looks.action = pose;
+    looks.direction = 4;
+    looks.frame = frameCounter;
+    composer->DrawRoleToSurface(580, 310, false, looks, PicRect{}, platform::BackSurface().View(), this);
 }
 
 void Tzor_NewRoleForm::Update(Tzor_MenuHandler& manager) {

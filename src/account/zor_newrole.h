@@ -123,6 +123,8 @@ public:
 private:
     void RebuildTexts();
     void AnimationStep();
+    // The chosen figure, animated in its pose, facing the player, drawn straight onto the back surface.
+    void DrawFigurePreview();
     void SetArrows();
     int32_t ChosenMonth() const;
     int32_t ChosenDay() const;

@@ -1,10 +1,16 @@
 // The character creation window: the start map, the attribute points, the look sets and
-// their thumbs, the name rules, the name check request and the creation payload bytes.
+// their thumbs, the figure preview, the name rules, the name check request and the creation payload bytes.
 #include <gtest/gtest.h>
 
 #include "account/account_fixture.h"
 #include "account/zor_newrole.h"
 #include "base/gbk.h"
+#include "media/mainrole.h"
+#include "media/zor_file.h"
+#include "platform/surface.h"
+#include "support/mrg_writer.h"
+#include "support/sprite_writer.h"
+#include "support/tempdir.h"
 #include "ui/zor_dlgbutton.h"
 
 namespace {
@@ -244,6 +250,46 @@ TEST_F(NewRole, ThePanelDrawsPaddedMonthAndDayAndTheValues) {
     EXPECT_EQ(painter.TextsOf("5")[0].y, 10 + 190);
     EXPECT_EQ(Tzor_NewRoleForm::PaddedNumber(9), " 9");
     EXPECT_EQ(Tzor_NewRoleForm::PaddedNumber(10), "10");
+}
+
+// The preview draws the chosen figure through the sprite composer at its place: model 1 has a body and
+// the default outfit in the pose the window starts in; the second set's first figure has no archive here.
+TEST_F(NewRole, ThePreviewDrawsTheChosenFigure) {
+    TempDir dir;
+    std::array<fixtures::SpritePalette, 6> variants;
+    for (uint32_t v = 0; v < 6; ++v) variants[v] = fixtures::ArtPalette(v);
+    for (const char* file : {"girl.pal", "boy01.pal", "boy02.pal"})
+        dir.Write(std::string("share/role/") + file, fixtures::RolePaletteRecord("M1MA01", variants));
+    dir.Write("share/dat/item3.dat", "");
+    auto pack = [](fixtures::ArtPart part) {
+        return fixtures::BuildFramePack(fixtures::ArtFrames(part, 8), fixtures::ArtPalette(0));
+    };
+    fixtures::WriteMrg(dir / "share/role/boy01.mrg",
+                       {{"role\\m10000.cp2", pack(fixtures::ArtPart::Body)},
+                        {"role\\m1MA01.cp2", pack(fixtures::ArtPart::Robe)}});
+    SetRoots(dir / "share", dir / "vizud");
+    {
+        Made<Tmainrole> composer;
+        role->mapMode = 0;
+        auto drawn = [&] {
+            platform::Surface& back = platform::BackSurface();
+            back.Fill(0);
+            Frame(0, 0);
+            int near = 0, all = 0;
+            for (int y = 0; y < back.Height(); ++y)
+                for (int x = 0; x < back.Width(); ++x) {
+                    if (back.PixelAt(x, y) == 0) continue;
+                    ++all;
+                    near += x >= 520 && x < 640 && y >= 200 && y < 330;
+                }
+            EXPECT_EQ(near, all);
+            return all;
+        };
+        EXPECT_GT(drawn(), 200);
+        role->UseSecondLookSet();
+        EXPECT_EQ(drawn(), 0);
+    }
+    SetRoots({}, {});
 }
 
 TEST_F(NewRole, AddButtonShowsItsPressedLookForTwoDrawsAndFiresEveryPress) {
