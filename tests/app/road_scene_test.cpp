@@ -2,79 +2,27 @@
 // message, and a door request changes the scene through the server's answer.
 #include <gtest/gtest.h>
 
-#include "app/handler_wiring.h"
-#include "app/routing.h"
-#include "app/scene_wiring.h"
-#include "app/stage_wiring.h"
-#include "base/frametick.h"
-#include "base/global.h"
+#include "road_fixture.h"
+
 #include "devserver/practice_scene.h"
-#include "devserver/wire_devserver.h"
-#include "handlers/account.h"
-#include "platform/clock.h"
-#include "platform/socket.h"
 #include "player/zor_role.h"
-#include "shell/main_form.h"
-#include "shell/zor_stagectrl.h"
-#include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
 
-struct RoadScene : ::testing::Test {
-    platform::ManualClock clock;
-    DevServer server{DevServerOptions{0, -1, "127.0.0.1", -1}};
-    Made<TForm1> form;
-    Made<Tzor_MenuHandler> windows;
-    std::unique_ptr<Made<Tzor_StageCtrl>> stage;
-    std::vector<uint32_t> routed;
-
-    void SetUp() override {
-        ASSERT_TRUE(server.Start());
-        form->handOverTicket = HandOverNoTicket;
-        StageHooks hooks = MakeStageHooks(*form);
-        hooks.dispatch = [this](uint32_t type, std::string& body) {
-            routed.push_back(type);
-            DispatchGuarded(type, body);
-        };
-        stage = std::make_unique<Made<Tzor_StageCtrl>>(std::move(hooks));
-        WireHandlerHooks(*form);
-        WireSceneHandlers(**stage);
-        (*stage)->handOverTicket = [this] { return form->handOverTicket; };
-        (*stage)->gatewayAddress = "127.0.0.1";
-        (*stage)->gatewayPort = server.Port();
-        (*stage)->LeaveStage();
-    }
-    void TearDown() override {
-        UnwireHandlerHooks();
-        TheLoginRecord() = LoginRecord{};
-        stage.reset();
-        destroy<Tzor_PlayerManager>();
-    }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 500) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            platform::WaitNetwork(2);
-            server.Tick(i);
-            clock.Advance(20);
-            form->DXTimer1Timer();
-        }
-        return done();
-    }
-    size_t Routed(uint32_t type) const { return static_cast<size_t>(std::count(routed.begin(), routed.end(), type)); }
-};
+using RoadScene = GameRoad;
 
 TEST_F(RoadScene, EntryFillsTheRoleAndADoorChangesTheScene) {
-    (*stage)->ConnectAndLogin("tester", "secret");
+    Stage().ConnectAndLogin("tester", "secret");
     ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
-    ASSERT_EQ((*stage)->currentStage, Tzor_StageCtrl::Game);
+    ASSERT_EQ(Stage().currentStage, Tzor_StageCtrl::Game);
 
     // The record of the entry message, as the practice server's role gives it.
     const PracticeRole& sent = ThePracticeRole();
     Tzor_Role& role = the<Tzor_Role>();
-    EXPECT_EQ(role.id, (*stage)->ownCharacterId);
+    EXPECT_EQ(role.id, Stage().ownCharacterId);
     for (int32_t code : {21, 22, 24, 30, 36, 40, 43, 60, 61, 69, 80, 180})
         EXPECT_EQ(role.Attr(code), sent.attrs.at(code)) << "attribute " << code;
     // Money above 2^31 compares as the unsigned value it is.

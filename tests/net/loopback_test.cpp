@@ -6,6 +6,7 @@
 #include "base/gbk.h"
 #include "support/loopback_peer.h"
 #include "support/wire_client.h"
+#include "support/wire_seeds.h"
 #include "devserver/wire_devserver.h"
 
 namespace {
@@ -14,14 +15,6 @@ std::string LoopBytes(std::initializer_list<int> v) {
     std::string s;
     for (int b : v) s.push_back(static_cast<char>(b));
     return s;
-}
-
-uint32_t LoopSeedWithVariant(int variant) {
-    for (uint32_t seed = 1;; ++seed) {
-        CheckValueSource c;
-        c.Rekey(seed);
-        if (c.Variant() == variant) return seed;
-    }
 }
 
 // An accepted login answer straight to the game: seed, marker, name, seven bytes, own id, kind.
@@ -34,7 +27,7 @@ std::string LoginAnswer(uint32_t seed, int32_t ownId) {
 
 TEST(Loopback, LogsInRekeysAndChats) {
     LoopbackPeer peer;
-    const uint32_t seed = LoopSeedWithVariant(4);
+    const uint32_t seed = fixtures::SeedWithVariant(4);
     peer.Expect(1, "login, texts without blanks in lower case", [](const std::string& m) {
         return m == LoginRequestBytes("user", "secret1");
     });
@@ -76,7 +69,7 @@ struct HandOverScene {
         peer.On(1, [this](LoopbackPeer& p, const std::string& m) {
             bool second = p.LinkCount() == 2;
             if (second && m != LoginRequestBytes("777", std::to_string(Ticket))) return;
-            uint32_t seed = LoopSeedWithVariant(second ? 6 : 2);
+            uint32_t seed = fixtures::SeedWithVariant(second ? 6 : 2);
             p.SendFirstReply(LoginAnswer(seed, 777), false);
             p.Rekey(seed);
             if (second && confirmSecondLink) p.Send(LoopBytes({49}));

@@ -5,6 +5,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "support/wire_fake_socket.h"
+#include "support/wire_seeds.h"
 #include "devserver/wire_server.h"
 #include "error_log.h"
 
@@ -18,15 +19,6 @@ std::string ReceiveBytes(std::initializer_list<int> v) {
 
 std::string Le32(uint32_t v) {
     return ReceiveBytes({int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF), int(v >> 24)});
-}
-
-// A seed whose variant is not 0, so that reading with the wrong keys shows.
-uint32_t SeedWithVariant(int variant) {
-    for (uint32_t seed = 1;; ++seed) {
-        CheckValueSource c;
-        c.Rekey(seed);
-        if (c.Variant() == variant) return seed;
-    }
 }
 
 class Receive : public ::testing::Test {
@@ -97,7 +89,7 @@ TEST_F(ReceiveNormal, AMessageLongerThanItsFrameIsCompletedByTheNext) {
 }
 
 TEST_F(ReceiveNormal, Type153WithFourRekeysTheFramesBehindItInTheSameRead) {
-    uint32_t seed = SeedWithVariant(5);
+    uint32_t seed = fixtures::SeedWithVariant(5);
     std::string first = FrameOf(ReceiveBytes({0x8E, 0x63, 0x09, 153, 4}) + Le32(seed));
     CheckValueSource next;
     next.Rekey(seed);
@@ -182,9 +174,9 @@ TEST_F(Receive, AFirstReplyIsGatheredRawUntilItCanBeRead) {
 
 TEST_F(Receive, AFirstReplyShorterThanItsLengthByteWaitsForMore) {
     // Under a grouped variant the head of a reply reads right before the whole of it has come.
-    commute->Rekey(SeedWithVariant(5));
+    commute->Rekey(fixtures::SeedWithVariant(5));
     WireServerCodec server;
-    server.Rekey(SeedWithVariant(5));
+    server.Rekey(fixtures::SeedWithVariant(5));
     std::string message = ReceiveBytes({22}) + std::string(40, '\x33');
     std::string frames = server.EncodeFirstReply(message, false, {12});
     commute->TakeReceived(frames.substr(0, 14));
@@ -255,7 +247,7 @@ TEST_F(ReceiveNormal, FramesBehindABadFrameAreTakenInTheSameRead) {
 }
 
 TEST_F(Receive, TheLoginAnswerRekeysBeforeTheFramesBehindIt) {
-    uint32_t seed = SeedWithVariant(6);
+    uint32_t seed = fixtures::SeedWithVariant(6);
     WireServerCodec server;
     std::string answer = ReceiveBytes({1, 1}) + Le32(seed) + ReceiveBytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0});
     std::string bytes = server.EncodeFirstReply(answer, false);
@@ -277,7 +269,7 @@ TEST_F(Receive, TheReadEventKeepsReceiveErrorsToItself) {
 TEST_F(Receive, MessagesPiledBehindAnAnswerThatKeepsTheModeAreBounded) {
     // Under a grouped variant each 4-byte group reads on its own, so every frame that packs many
     // answers that keep first-reply mode would leave all but one of them behind, for ever.
-    const uint32_t seed = SeedWithVariant(3);
+    const uint32_t seed = fixtures::SeedWithVariant(3);
     commute->Rekey(seed);
     std::string many;
     for (int i = 0; i < 100; ++i) many += ReceiveBytes({0x8E, 0x63, 0x04, 5});
@@ -308,7 +300,7 @@ TEST_F(Receive, ALargeFirstReplyInSmallFramesIsDescrambledOnceForItsHeadAndOnceW
         WireFakeLink fresh;
         Tzor_Commute c(fresh.Factory());
         Tzor_CommuteTestView view(c);
-        const uint32_t seed = SeedWithVariant(variant);
+        const uint32_t seed = fixtures::SeedWithVariant(variant);
         c.Rekey(seed);
         WireServerCodec server;
         server.Rekey(seed);

@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "support/wire_fake_socket.h"
+#include "support/wire_seeds.h"
 #include "devserver/wire_server.h"
 
 namespace {
@@ -21,14 +22,6 @@ uint32_t SeedWithMarker(size_t length) {
         CheckValueSource c;
         c.Rekey(seed);
         if (t.shortMarkers[c.Row()][c.Column()].size() == length) return seed;
-    }
-}
-
-uint32_t SeedWithVariant(int variant) {
-    for (uint32_t seed = 1;; ++seed) {
-        CheckValueSource c;
-        c.Rekey(seed);
-        if (c.Variant() == variant) return seed;
     }
 }
 
@@ -159,7 +152,7 @@ TEST_F(Send, ShortAndLongFormsAt250And251Bytes) {
 TEST_F(Send, TheServerReadsEveryFrameTheClientMakes) {
     commute->sendUnpaced = [] { return true; };
     for (int variant = 0; variant < 7; ++variant) {
-        Rekey(SeedWithVariant(variant));
+        Rekey(fixtures::SeedWithVariant(variant));
         std::vector<std::string> sent;
         for (size_t length : {1u, 2u, 5u, 250u, 251u, 1000u, 65000u}) {
             std::string m = Msg(10 + variant, variant, length > 2 ? length - 2 : 0);
