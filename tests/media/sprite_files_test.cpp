@@ -97,7 +97,7 @@ TEST(RoleFiles, EquipmentCodesFollowSexRemapsAndFallbacks) {
 
 // The practice items go through the item files (scrambled, loaded, indexed) into the code table: every
 // robe, hat and weapon shows the practice layer of its slot, for both sexes, with a variant the practice
-// palettes have; the renamed supplement item now shows a weapon.
+// palettes have; the renamed supplement item now shows a weapon, and so does the practice server's sword.
 TEST(RoleFiles, PracticeItemsShowThePracticeLayers) {
     const uint32_t key = SharedKeys{}.itemTableKey;
     Tzor_ItemTable table;
@@ -125,8 +125,9 @@ TEST(RoleFiles, PracticeItemsShowThePracticeLayers) {
         }
         dressed += *layer != 0;
     }
-    EXPECT_EQ(dressed, 9);
+    EXPECT_EQ(dressed, 12);
     EXPECT_EQ(codes.Lookup(10001, 1).layer, "WA01");
+    EXPECT_EQ(codes.Lookup(11001, 1).layer, "WA01");  // the practice server's character wears it
     EXPECT_EQ(codes.Lookup(10002, 128).layer, "MA01");
     EXPECT_EQ(codes.Lookup(10002, 128).variant, 3);
 }

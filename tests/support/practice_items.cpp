@@ -10,8 +10,12 @@ namespace {
 
 std::string Gbk(const std::string& utf8) { return platform::Utf8ToGbk(utf8); }
 
-// The equipment slot a kind is worn in (kinds 0..9 are weapons and clothes of the first page).
-uint8_t SlotOfKind(uint8_t kind) { return kind <= 8 ? uint8_t(kind + 1) : 0; }
+// The equipment slot a kind is worn in (kinds 0..9 are weapons and clothes of the first page). Kind 1 is
+// the sword the practice server's character wears in the weapon slot (item 11001), so it goes there too.
+uint8_t SlotOfKind(uint8_t kind) {
+    if (kind == 1) return 6;
+    return kind <= 8 ? uint8_t(kind + 1) : 0;
+}
 
 // Wearable items the artwork draws get its layer in both sexes' codes; the variants 2 … 4 set them apart
 // from each other and from the default outfit (variant 1).
