@@ -1,6 +1,7 @@
 #include "app/chat_wiring.h"
 
 #include "base/bytes.h"
+#include "base/gbk.h"
 #include "base/global.h"
 #include <ctime>
 
@@ -38,6 +39,59 @@ const Tzor_Player* OwnRecord() {
     auto* players = find<Tzor_PlayerManager>();
     auto* stage = find<Tzor_StageCtrl>();
     return players && stage ? players->GetPlayer(players->IndexOfId(stage->ownCharacterId)) : nullptr;
+}
+
+std::string LocalDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_year + 1900) + "年"_gbk + std::to_string(local.tm_mon + 1) + "月"_gbk +
+           std::to_string(local.tm_mday) + "日"_gbk;
+}
+
+// The panel's bars, icons and game-master texts read the own character's record.
+void WirePanelValues() {
+    PanelValues& panel = Tzor_ControlForm::panelValues;
+    panel.bars = [] {
+        std::array<PanelValues::Bar, 4> bars{};
+        if (const auto* role = find<Tzor_Role>()) {
+            // jing, qi, shen, inner force: current and maximum attribute codes.
+            static constexpr std::array<std::pair<int32_t, int32_t>, 4> codes = {{{22, 21}, {24, 23}, {26, 25}, {27, 28}}};
+            for (size_t i = 0; i < 4; ++i) bars[i] = {role->Attr(codes[i].first), role->Attr(codes[i].second)};
+        }
+        return bars;
+    };
+    panel.stats = [] {
+        PanelValues::Stats s;
+        if (const auto* role = find<Tzor_Role>()) {
+            const auto* stage = find<Tzor_StageCtrl>();
+            const int64_t overflow = stage ? static_cast<int64_t>(stage->combatExperienceOverflowCount) : 0;
+            s = {role->Attr(52), role->Attr(54), role->Attr(60), role->Attr(69), role->Attr(40),
+                 role->Attr(43) + overflow * 2'000'000'000};
+        }
+        return s;
+    };
+    panel.status = [](int32_t index) {
+        const auto* role = find<Tzor_Role>();
+        return role && index > 0 && index < Tzor_Role::StatusCount ? int32_t{role->statuses[static_cast<size_t>(index)]} : 0;
+    };
+    panel.listedGameMaster = [] {
+        const auto* stage = find<Tzor_StageCtrl>();
+        return stage && stage->IsListedGmId(0);
+    };
+    panel.mapNumber = [] {
+        const auto* scene = find<Tzor_SceneCtrl>();
+        return scene ? scene->sceneNumber : 0;
+    };
+    panel.localDate = LocalDate;
+    panel.localTime = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
+        return std::string(text);
+    };
 }
 
 }  // namespace
@@ -93,14 +147,7 @@ void WireChat() {
     Tzor_NoteForm::closeTooltip = [] {
         if (auto* m = find<Tzor_MenuHandler>()) m->OpenPopup(nullptr);
     };
-    Tzor_ControlForm::panelValues.localTime = [] {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        char text[8];
-        std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
-        return std::string(text);
-    };
+    WirePanelValues();
     Tzor_DlgButton::services.gameMaster = [] {
         auto* role = find<Tzor_Role>();
         return role && role->gameMaster != 0;

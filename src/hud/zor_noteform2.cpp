@@ -102,6 +102,7 @@ void Tzor_NoteForm2::DragTopTo(int32_t y) {
     visibleRows = (height - 44) / (LineHeight + 1);
     if (downButton_) downButton_->SetTop(height - 32);
     PlaceThumb();
+    if (auto* panel = find<Tzor_ControlForm>()) panel->FollowSecondWindow(top);
 }
 
 void Tzor_NoteForm2::Draw() {
