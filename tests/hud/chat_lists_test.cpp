@@ -19,6 +19,8 @@
 #include "net/msgsender.h"
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
+#include "ui/zor_menuhandler.h"
+#include "ui/zor_scroll.h"
 #include "world/zor_man.h"
 
 namespace {
@@ -213,6 +215,61 @@ TEST_F(ChatLists, TheListsWindowEditsAndWritesOnClose) {
     rejects->ApplyRejectAnswer(bytes::Of({2, 1}));
     EXPECT_EQ(rejects->names, std::vector<std::string>{std::string(16, 'z')});
     delete rejects;
+    TheChatOptions() = ChatOptions{};
+}
+
+TEST_F(ChatLists, TheListsWindowScrollsLightsRowsAndClosesByItsButton) {
+    uitest::RecordingPainter painter;
+    Made<Tzor_MenuHandler> windows;
+    TheChatOptions() = options;
+    TDask_StopListen* lists = TDask_StopListen::OpenNew(2);
+    ASSERT_NE(lists, nullptr);
+    EXPECT_EQ(TDask_StopListen::OpenNew(1), nullptr) << "one list window at a time";
+    for (int i = 0; i < 15; ++i) {
+        lists->names.push_back("f" + std::to_string(i));
+        lists->marks.push_back(NoPartnerMark);
+        lists->ids.push_back("0");
+    }
+    lists->ResetView();
+    ASSERT_EQ(lists->visibleRows, 12);
+
+    // Twelve rows: three steps reach the end, where the thumb rests at its lowest.
+    struct Step {
+        bool down;
+        int32_t first, thumb;
+    };
+    const int32_t max = lists->ThumbMax();
+    for (const Step s : {Step{true, 1, 78 + (max - 78) / 3}, Step{true, 2, 78 + (max - 78) * 2 / 3}, Step{true, 3, max},
+                         Step{true, 3, max}, Step{false, 2, 78 + (max - 78) * 2 / 3}}) {
+        s.down ? lists->ScrollDown() : lists->ScrollUp();
+        EXPECT_EQ(lists->firstVisible, s.first);
+        EXPECT_EQ(lists->thumb->top, s.thumb);
+    }
+    lists->thumb->DragTo(78);
+    EXPECT_EQ(lists->firstVisible, 0);
+    lists->thumb->DragTo(max + 40);  // held to its range
+    EXPECT_EQ(lists->firstVisible, 3);
+
+    // The row under the pointer is lit; its mark column tells what a click there does.
+    lists->ResetView();
+    const int32_t rowY = lists->top + 80 + 21 * 2;
+    windows->SetPointer(lists->left + 15, rowY + 3);
+    lists->Update(*windows);
+    const auto lit = painter.TextsOf("f2");
+    ASSERT_EQ(lit.size(), 1u);
+    EXPECT_EQ(lit[0].back, 0xF800);
+    const auto hint = painter.TextsOf("设定交谈对象"_gbk);
+    ASSERT_EQ(hint.size(), 1u);
+    EXPECT_EQ(hint[0].x, lists->left + 30);
+    EXPECT_EQ(windows->UnderPointer(), lists);
+
+    // The close button writes the list and frees the window at the next queue pass.
+    auto* close = dynamic_cast<Tzor_CloseButton*>(lists->Child(0));
+    ASSERT_NE(close, nullptr);
+    close->OnClick();
+    EXPECT_EQ(find<TDask_StopListen>(), nullptr);
+    windows->ProcessQueues();
+    EXPECT_EQ(names.size(), 15u);
     TheChatOptions() = ChatOptions{};
 }
 
