@@ -21,7 +21,9 @@
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
+#include "world/zor_directory.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -308,6 +310,53 @@ TEST(ChatLineMenu, SparInvitationsRespectTheMapAndTheTeam) {
     notes->menu->RunEntry(4);
     EXPECT_EQ(notes->notices.back().text, "你不是队长"_gbk);
     EXPECT_TRUE(view.normalList.empty());
+
+    // As the leader of a team with members: merchants, strangers and oneself are not invited; a known
+    // player gets the team's invitation; the game rooms and a scene's own rule refuse first.
+    Made<Tzor_GroupManager> groups;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_PlayerManager> players;
+    TheChatOptions().ownId = [] { return 42; };
+    groups->GetGroup(groups->AddGroup(42, "t"))->AddMan(42);
+    players->GetPlayer(players->AddPlayer(42))->name = "me";
+    players->GetPlayer(players->AddPlayer(7001))->face = 12;
+    players->GetPlayer(players->AddPlayer(5001))->name = "bob";
+    men->AddMan(7001);
+    bool roomOpen = false;
+    int sent = 0;
+    TDask_NotePop::sparRoomOpen = [&] { return roomOpen; };
+    TDask_NotePop::sparSent = [&] { ++sent; };
+    struct Case {
+        const char* what;
+        int32_t sender;
+        bool room;
+        std::string notice;  // empty: silent
+        bool invited;
+    };
+    const Case cases[] = {
+        {"a merchant on the map", 7001, false, "无法与商人进行切磋"_gbk, false},
+        {"someone the directory no longer knows", 9999, false, "", false},
+        {"oneself", 42, false, "切磋对象不能是自己"_gbk, false},
+        {"the game rooms are open", 5001, true, "", false},
+        {"a known player", 5001, false, "", true},
+    };
+    for (const Case& c : cases) {
+        view.normalList.clear();
+        notes->notices.clear();
+        notes->clickedSender = c.sender;
+        roomOpen = c.room;
+        const int before = sent;
+        notes->menu->RunEntry(4);
+        EXPECT_EQ(notes->notices.empty() ? std::string() : notes->notices.back().text, c.notice) << c.what;
+        EXPECT_EQ(view.normalList.size(), c.invited ? 1u : 0u) << c.what;
+        EXPECT_EQ(sent - before, c.invited ? 1 : 0) << c.what;
+    }
+    std::string teamInvite = bytes::Of({155, 23});
+    bytes::PutI32(teamInvite, 5001);
+    EXPECT_EQ(view.normalList.back(), teamInvite);
+    TheChatOptions() = ChatOptions{};
+    TDask_NotePop::sparRoomOpen = nullptr;
+    TDask_NotePop::sparSent = nullptr;
     TDask_NotePop::currentMap = nullptr;
     Tzor_ControlForm::chatServices = ChatSendServices{};
 }
