@@ -1,7 +1,9 @@
 #include "app/chat_wiring.h"
 
 #include "base/bytes.h"
+#include "base/frametick.h"
 #include "base/gbk.h"
+#include "account/game_calendar.h"
 #include "base/global.h"
 #include <ctime>
 
@@ -19,6 +21,7 @@
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -47,6 +50,13 @@ std::string LocalDate() {
     localtime_r(&now, &local);
     return std::to_string(local.tm_year + 1900) + "年"_gbk + std::to_string(local.tm_mon + 1) + "月"_gbk +
            std::to_string(local.tm_mday) + "日"_gbk;
+}
+
+// The scene's game clock in ke: the server's value and one ke for every 75 s since it was taken.
+uint32_t GameTimeNow() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    if (!scene) return 0;
+    return static_cast<uint32_t>(scene->clockValue) + (FrameTick - scene->clockStart) / 75'000u;
 }
 
 // The panel's bars, icons and game-master texts read the own character's record.
@@ -82,6 +92,24 @@ void WirePanelValues() {
     panel.mapNumber = [] {
         const auto* scene = find<Tzor_SceneCtrl>();
         return scene ? scene->sceneNumber : 0;
+    };
+    panel.position = [] {
+        const auto* men = find<Tzor_ManManager>();
+        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        const auto* scene = find<Tzor_SceneCtrl>();
+        if (!own) return std::pair<int32_t, int32_t>{};
+        return std::pair<int32_t, int32_t>{own->GetX() + (scene ? scene->worldOffsetX : 0),
+                                           own->GetY() + (scene ? scene->worldOffsetY : 0)};
+    };
+    panel.gameClock = [] {
+        const GameDate d = SplitGameTime(GameTimeNow());
+        return std::array<int32_t, 4>{static_cast<int32_t>(d.month) - 1, static_cast<int32_t>(d.day) - 1,
+                                      static_cast<int32_t>(d.shichen), static_cast<int32_t>(d.ke)};
+    };
+    panel.gameYear = [] { return static_cast<int32_t>(SplitGameTime(GameTimeNow()).yearIndex); };
+    // The scene controller names the map on every scene change.
+    Tzor_SceneCtrl::Hooks().setMapCaption = [](const std::string& name) {
+        if (auto* panelForm = find<Tzor_ControlForm>()) panelForm->mapCaption = name;
     };
     panel.localDate = LocalDate;
     panel.localTime = [] {
@@ -175,6 +203,7 @@ void UnwireChat() {
     TDask_NotePop::currentMap = nullptr;
     Tzor_ControlForm::chatServices = ChatSendServices{};
     Tzor_ControlForm::panelValues = PanelValues{};
+    Tzor_SceneCtrl::Hooks().setMapCaption = nullptr;
     Tzor_ChannelPop::ownMap = nullptr;
     Tzor_DlgButton::services = ChannelButtonServices{};
     if (auto* stage = find<Tzor_StageCtrl>()) stage->chatItemLinks = nullptr;
