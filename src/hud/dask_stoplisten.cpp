@@ -17,7 +17,6 @@
 #include "ui/uipaint.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
-#include "ui/zor_scroll.h"
 #include "world/zor_man.h"
 #include "world/zor_mapobject.h"
 
@@ -58,15 +57,8 @@ TDask_StopListen::TDask_StopListen() {
     };
     MakeHudButton(this, 230, 60, 12, 12, "scr007", [this] { ScrollUp(); });
     MakeHudButton(this, 230, height - 32, 12, 12, "scr008", [this] { ScrollDown(); });
-    thumb = new Tzor_ScrollButton(this);
-    thumb->SetBounds(231, 78, 10, 10);
-    thumb->picture = Painter().FindPic("scr005");
-    thumb->orientation = Tzor_ScrollButton::Vertical;
-    thumb->minPos = ThumbMin();
-    thumb->maxPos = ThumbMax();
-    thumb->OnMove = [this] { ThumbMoved(); };
-    thumb->OnRelease = [this] { PlaceThumb(); };
-    thumb->visible = true;
+    thumb = new LogThumb(this, 231, thumbTop, [this] { return ThumbMax(); }, [this](int32_t t) { Scroll().FromThumb(t); },
+                         [this] { PlaceThumb(); });
 }
 
 TDask_StopListen* TDask_StopListen::OpenNew(int32_t mode, std::string_view rejectList) {
@@ -79,26 +71,9 @@ TDask_StopListen* TDask_StopListen::OpenNew(int32_t mode, std::string_view rejec
 
 LogScroll TDask_StopListen::Scroll() { return LogScroll{firstVisible, thumbTop, Rows, Count(), ThumbMin(), ThumbMax()}; }
 
-void TDask_StopListen::PlaceThumb() {
-    Scroll().PlaceThumb();
-    if (thumb) thumb->top = thumbTop;
-}
-
-void TDask_StopListen::ScrollUp() {
-    Scroll().Up();
-    PlaceThumb();
-}
-
-void TDask_StopListen::ScrollDown() {
-    Scroll().Down();
-    PlaceThumb();
-}
-
-void TDask_StopListen::ThumbMoved() {
-    thumbTop = thumb->top;
-    const int32_t range = ThumbMax() - ThumbMin();
-    firstVisible = Count() > Rows && range > 0 ? (Count() - Rows) * (thumbTop - ThumbMin()) / range : 0;
-}
+void TDask_StopListen::PlaceThumb() { Scroll().PlaceThumb(); }
+void TDask_StopListen::ScrollUp() { Scroll().Up(); }
+void TDask_StopListen::ScrollDown() { Scroll().Down(); }
 
 UiRect TDask_StopListen::TypeLabel() const { return {left + 44, top + 50, left + (mode == 1 ? 124 : 108), top + 70}; }
 UiRect TDask_StopListen::PickLabel() const { return {left + 140, top + 50, left + (mode == 1 ? 220 : 204), top + 70}; }

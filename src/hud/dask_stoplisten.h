@@ -10,7 +10,7 @@
 
 #include "ui/zor_menu.h"
 
-class Tzor_ScrollButton;
+class LogThumb;
 
 // Made by its opener into its one global (make<TDask_StopListen>) and registered; Close frees it.
 class TDask_StopListen : public Tzor_Form {
@@ -61,11 +61,10 @@ public:
     std::string pendingAddition;
     int32_t pendingRemoval = -1;
     int32_t thumbTop = 78;
-    Tzor_ScrollButton* thumb = nullptr;
+    LogThumb* thumb = nullptr;
 
 private:
     struct LogScroll Scroll();
-    void ThumbMoved();
     // The type and pick labels' rectangles (the pick label is shorter in modes 2 and 3).
     UiRect TypeLabel() const;
     UiRect PickLabel() const;

@@ -20,7 +20,7 @@
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
-#include "ui/zor_scroll.h"
+#include "hud/log_scroll.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -245,7 +245,7 @@ TEST_F(ChatLists, TheListsWindowScrollsLightsRowsAndClosesByItsButton) {
                          Step{true, 3, max}, Step{false, 2, 78 + (max - 78) * 2 / 3}}) {
         s.down ? lists->ScrollDown() : lists->ScrollUp();
         EXPECT_EQ(lists->firstVisible, s.first);
-        EXPECT_EQ(lists->thumb->top, s.thumb);
+        EXPECT_EQ(lists->thumbTop, s.thumb);
     }
     lists->thumb->DragTo(78);
     EXPECT_EQ(lists->firstVisible, 0);
