@@ -157,13 +157,14 @@ void TDask_StopListen::Pick(int32_t playerId) {
     const Tzor_Player* p = players ? players->GetPlayer(players->IndexOfId(playerId)) : nullptr;
     if (!p) return;
     const std::string name = Trim(p->GetName());
+    if (mode != 3 && Listed(name)) return Notice("已经设定过"_gbk);
+    // Nobody lists himself, on the server's list either.
+    if (playerId == OwnId()) return;
     if (mode == 3) {
         if (names.size() >= MaxRejects) return Notice("设定人数已满"_gbk);
         pendingAddition = chattext::CutToBytes(name, NameBytes);
         return SendReject(4, pendingAddition);
     }
-    if (Listed(name)) return Notice("已经设定过"_gbk);
-    if (playerId == OwnId()) return;
     if (mode == 1) {
         names.push_back(name);
         ids.push_back(std::to_string(playerId));

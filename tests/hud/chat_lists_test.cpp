@@ -216,6 +216,14 @@ TEST_F(ChatLists, TheListsWindowEditsAndWritesOnClose) {
     EXPECT_EQ(view.normalList.back(), bytes::Of({163, 5}) + "ann");
     rejects->ApplyRejectAnswer(bytes::Of({2, 1}));
     EXPECT_EQ(rejects->names, std::vector<std::string>{std::string(16, 'z')});
+    // A picked player is asked for too; the own character never.
+    players->GetPlayer(players->AddPlayer(42))->name = "me";
+    view.normalList.clear();
+    rejects->Pick(42);
+    EXPECT_TRUE(view.normalList.empty());
+    rejects->Pick(5001);
+    ASSERT_EQ(view.normalList.size(), 1u);
+    EXPECT_EQ(view.normalList[0], bytes::Of({163, 4}) + "bob");
     delete rejects;
     TheChatOptions() = ChatOptions{};
 }
