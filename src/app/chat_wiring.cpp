@@ -5,7 +5,7 @@
 #include "base/gbk.h"
 #include "account/game_calendar.h"
 #include "base/global.h"
-#include <ctime>
+#include <cstdio>
 
 #include "hud/chat_options.h"
 #include "hud/zor_channelpop.h"
@@ -15,6 +15,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "media/zor_file.h"
+#include "platform/clock.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_dlgbutton.h"
@@ -44,12 +45,17 @@ const Tzor_Player* OwnRecord() {
     return players && stage ? players->GetPlayer(players->IndexOfId(stage->ownCharacterId)) : nullptr;
 }
 
+// The computer's date and time, through the platform's clock (which tests hold still).
 std::string LocalDate() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::to_string(local.tm_year + 1900) + "年"_gbk + std::to_string(local.tm_mon + 1) + "月"_gbk +
-           std::to_string(local.tm_mday) + "日"_gbk;
+    const platform::LocalDateTime now = platform::LocalNow();
+    return std::to_string(now.year) + "年"_gbk + std::to_string(now.month) + "月"_gbk + std::to_string(now.day) + "日"_gbk;
+}
+
+std::string LocalTime() {
+    const platform::LocalDateTime now = platform::LocalNow();
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", now.hour % 100, now.minute % 100);
+    return text;
 }
 
 // The scene's game clock in ke: the server's value and one ke for every 75 s since it was taken.
@@ -112,14 +118,7 @@ void WirePanelValues() {
         if (auto* panelForm = find<Tzor_ControlForm>()) panelForm->mapCaption = name;
     };
     panel.localDate = LocalDate;
-    panel.localTime = [] {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        char text[8];
-        std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
-        return std::string(text);
-    };
+    panel.localTime = LocalTime;
 }
 
 }  // namespace
