@@ -1,8 +1,11 @@
 #include "app/chat_wiring.h"
 
 #include "base/bytes.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "account/game_calendar.h"
 #include "base/global.h"
-#include <ctime>
+#include <cstdio>
 
 #include "hud/chat_options.h"
 #include "hud/zor_channelpop.h"
@@ -12,12 +15,14 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "media/zor_file.h"
+#include "platform/clock.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_dlgbutton.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -38,6 +43,82 @@ const Tzor_Player* OwnRecord() {
     auto* players = find<Tzor_PlayerManager>();
     auto* stage = find<Tzor_StageCtrl>();
     return players && stage ? players->GetPlayer(players->IndexOfId(stage->ownCharacterId)) : nullptr;
+}
+
+// The computer's date and time, through the platform's clock (which tests hold still).
+std::string LocalDate() {
+    const platform::LocalDateTime now = platform::LocalNow();
+    return std::to_string(now.year) + "年"_gbk + std::to_string(now.month) + "月"_gbk + std::to_string(now.day) + "日"_gbk;
+}
+
+std::string LocalTime() {
+    const platform::LocalDateTime now = platform::LocalNow();
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", now.hour % 100, now.minute % 100);
+    return text;
+}
+
+// The scene's game clock in ke: the server's value and one ke for every 75 s since it was taken.
+uint32_t GameTimeNow() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    if (!scene) return 0;
+    return static_cast<uint32_t>(scene->clockValue) + (FrameTick - scene->clockStart) / 75'000u;
+}
+
+// The panel's bars, icons and game-master texts read the own character's record.
+void WirePanelValues() {
+    PanelValues& panel = Tzor_ControlForm::panelValues;
+    panel.bars = [] {
+        std::array<PanelValues::Bar, 4> bars{};
+        if (const auto* role = find<Tzor_Role>()) {
+            // jing, qi, shen, inner force: current and maximum attribute codes.
+            static constexpr std::array<std::pair<int32_t, int32_t>, 4> codes = {{{22, 21}, {24, 23}, {26, 25}, {27, 28}}};
+            for (size_t i = 0; i < 4; ++i) bars[i] = {role->Attr(codes[i].first), role->Attr(codes[i].second)};
+        }
+        return bars;
+    };
+    panel.stats = [] {
+        PanelValues::Stats s;
+        if (const auto* role = find<Tzor_Role>()) {
+            const auto* stage = find<Tzor_StageCtrl>();
+            const int64_t overflow = stage ? static_cast<int64_t>(stage->combatExperienceOverflowCount) : 0;
+            s = {role->Attr(52), role->Attr(54), role->Attr(60), role->Attr(69), role->Attr(40),
+                 role->Attr(43) + overflow * 2'000'000'000};
+        }
+        return s;
+    };
+    panel.status = [](int32_t index) {
+        const auto* role = find<Tzor_Role>();
+        return role && index > 0 && index < Tzor_Role::StatusCount ? int32_t{role->statuses[static_cast<size_t>(index)]} : 0;
+    };
+    panel.listedGameMaster = [] {
+        const auto* stage = find<Tzor_StageCtrl>();
+        return stage && stage->IsListedGmId(0);
+    };
+    panel.mapNumber = [] {
+        const auto* scene = find<Tzor_SceneCtrl>();
+        return scene ? scene->sceneNumber : 0;
+    };
+    panel.position = [] {
+        const auto* men = find<Tzor_ManManager>();
+        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        const auto* scene = find<Tzor_SceneCtrl>();
+        if (!own) return std::pair<int32_t, int32_t>{};
+        return std::pair<int32_t, int32_t>{own->GetX() + (scene ? scene->worldOffsetX : 0),
+                                           own->GetY() + (scene ? scene->worldOffsetY : 0)};
+    };
+    panel.gameClock = [] {
+        const GameDate d = SplitGameTime(GameTimeNow());
+        return std::array<int32_t, 4>{static_cast<int32_t>(d.month) - 1, static_cast<int32_t>(d.day) - 1,
+                                      static_cast<int32_t>(d.shichen), static_cast<int32_t>(d.ke)};
+    };
+    panel.gameYear = [] { return static_cast<int32_t>(SplitGameTime(GameTimeNow()).yearIndex); };
+    // The scene controller names the map on every scene change.
+    Tzor_SceneCtrl::Hooks().setMapCaption = [](const std::string& name) {
+        if (auto* panelForm = find<Tzor_ControlForm>()) panelForm->mapCaption = name;
+    };
+    panel.localDate = LocalDate;
+    panel.localTime = LocalTime;
 }
 
 }  // namespace
@@ -93,14 +174,7 @@ void WireChat() {
     Tzor_NoteForm::closeTooltip = [] {
         if (auto* m = find<Tzor_MenuHandler>()) m->OpenPopup(nullptr);
     };
-    Tzor_ControlForm::panelValues.localTime = [] {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        char text[8];
-        std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
-        return std::string(text);
-    };
+    WirePanelValues();
     Tzor_DlgButton::services.gameMaster = [] {
         auto* role = find<Tzor_Role>();
         return role && role->gameMaster != 0;
@@ -128,6 +202,7 @@ void UnwireChat() {
     TDask_NotePop::currentMap = nullptr;
     Tzor_ControlForm::chatServices = ChatSendServices{};
     Tzor_ControlForm::panelValues = PanelValues{};
+    Tzor_SceneCtrl::Hooks().setMapCaption = nullptr;
     Tzor_ChannelPop::ownMap = nullptr;
     Tzor_DlgButton::services = ChannelButtonServices{};
     if (auto* stage = find<Tzor_StageCtrl>()) stage->chatItemLinks = nullptr;

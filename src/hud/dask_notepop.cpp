@@ -16,8 +16,13 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 std::function<int32_t()> TDask_NotePop::currentMap;
+std::function<bool()> TDask_NotePop::sparRoomOpen;
+std::function<void()> TDask_NotePop::sparSent;
 
 namespace {
 // The entries' texts and the right edges of their hover rectangles, relative to the menu.
@@ -27,6 +32,14 @@ const std::string& EntryText(int32_t i) {
     return *texts[static_cast<size_t>(i)];
 }
 constexpr std::array<int32_t, TDask_NotePop::EntryCount> EntryRight = {87, 71, 103, 135, 135};
+
+// Faces 11..18 and 138..145 are merchants.
+bool MerchantFace(uint8_t face) { return (face >= 11 && face <= 18) || (face >= 138 && face <= 145); }
+
+const Tzor_Player* PlayerOf(int32_t id) {
+    auto* players = find<Tzor_PlayerManager>();
+    return players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
+}
 
 bool PointerInNormalMode() {
     const auto* cursor = find<Tzor_Cursor>();
@@ -67,6 +80,9 @@ void TDask_NotePop::InviteToSpar() {
                                                         4385, 5102, 5202, 6460, 6461, 6462, 17108};
     if (std::find(Refused.begin(), Refused.end(), map) != Refused.end())
         return notes_.AddNotice("此场景不能使用此指令"_gbk, 0);
+    // The scene's own refusal shows its notice; the game rooms refuse silently.
+    if (auto* scene = find<Tzor_SceneCtrl>(); scene && scene->ShowSceneNotice(2)) return;
+    if (sparRoomOpen && sparRoomOpen()) return;
     if (notes_.clickedSender <= 0) return;
     const int32_t sender = notes_.clickedSender;
     const ChatSendServices& chat = Tzor_ControlForm::chatServices;
@@ -79,7 +95,16 @@ void TDask_NotePop::InviteToSpar() {
         auto* groups = find<Tzor_GroupManager>();
         const Tzor_Group* group = groups ? groups->GetGroup(groups->IndexOfGroup(own)) : nullptr;
         if (!group) return notes_.AddNotice("你不是队长"_gbk, 0);
-        if (!group->members.empty()) sub = 23;
+        const auto* men = find<Tzor_ManManager>();
+        const Tzor_Player* target = PlayerOf(sender);
+        if (men && men->FindMan(sender) && target && MerchantFace(target->face))
+            return notes_.AddNotice("无法与商人进行切磋"_gbk, 0);
+        if (!group->members.empty()) {
+            // The team's invitation goes by name: a sender who left the directory can't be named.
+            if (!target) return;
+            if (sender == own) return notes_.AddNotice("切磋对象不能是自己"_gbk, 0);
+            sub = 23;
+        }
         suffix = false;
     }
     // The waiting dialog: its Cancel (or the end of its minute) withdraws the invitation.
@@ -97,6 +122,7 @@ void TDask_NotePop::InviteToSpar() {
     std::string m{char(155), static_cast<char>(sub)};
     bytes::PutI32(m, sender);
     if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::move(m));
+    if (sparSent) sparSent();
 }
 
 void TDask_NotePop::Update(Tzor_MenuHandler& manager) {

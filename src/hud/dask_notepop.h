@@ -25,6 +25,12 @@ public:
 
     // The spar invitation's map: the current map number (0 when unknown); wired by start-up.
     static std::function<int32_t()> currentMap;
+    // True while the board-game hall lobby or the shark race room (or its small menu) is open: no spar
+    // invitation then. Unset: neither is open.
+    static std::function<bool()> sparRoomOpen;
+    // Told when an invitation has gone out (the stage controller's spar-waiting flag and the command
+    // panel's spar dialog id); unset: nobody waits.
+    static std::function<void()> sparSent;
 
 private:
     void InviteToSpar();

@@ -10,6 +10,8 @@
 #include "hud/chat_lists.h"
 #include "hud/chat_options.h"
 #include "hud/chat_text.h"
+#include "hud/hud_button.h"
+#include "hud/log_scroll.h"
 #include "hud/zor_noteform.h"
 #include "net/zor_comm.h"
 #include "ui/uipaint.h"
@@ -48,7 +50,33 @@ TDask_StopListen::TDask_StopListen() {
     SetBorderWidth(8);
     UseFrameStyle2();
     picture = Painter().FindPic("add010");
+    auto* close = MakeHudButton<Tzor_CloseButton>(this, 223, 5, 16, 16, "cls002");
+    // The answer may come after a frame: the window is reached through its global.
+    close->OnClick = [] {
+        if (auto* lists = find<TDask_StopListen>()) lists->Close();
+    };
+    MakeHudButton(this, 230, 60, 12, 12, "scr007", [this] { ScrollUp(); });
+    MakeHudButton(this, 230, height - 32, 12, 12, "scr008", [this] { ScrollDown(); });
+    thumb = new LogThumb(this, 231, thumbTop, [this] { return ThumbMax(); }, [this](int32_t t) { Scroll().FromThumb(t); },
+                         [this] { PlaceThumb(); });
 }
+
+TDask_StopListen* TDask_StopListen::OpenNew(int32_t mode, std::string_view rejectList) {
+    if (find<TDask_StopListen>()) return nullptr;
+    auto& lists = make<TDask_StopListen>();
+    if (auto* m = find<Tzor_MenuHandler>()) m->AddForm(&lists);
+    lists.Open(mode, rejectList);
+    return &lists;
+}
+
+LogScroll TDask_StopListen::Scroll() { return LogScroll{firstVisible, thumbTop, Rows, Count(), ThumbMin(), ThumbMax()}; }
+
+void TDask_StopListen::PlaceThumb() { Scroll().PlaceThumb(); }
+void TDask_StopListen::ScrollUp() { Scroll().Up(); }
+void TDask_StopListen::ScrollDown() { Scroll().Down(); }
+
+UiRect TDask_StopListen::TypeLabel() const { return {left + 44, top + 50, left + (mode == 1 ? 124 : 108), top + 70}; }
+UiRect TDask_StopListen::PickLabel() const { return {left + 140, top + 50, left + (mode == 1 ? 220 : 204), top + 70}; }
 
 TDask_StopListen::~TDask_StopListen() { forget<TDask_StopListen>(this); }
 
@@ -101,6 +129,7 @@ void TDask_StopListen::Open(int32_t aMode, std::string_view rejectList) {
 void TDask_StopListen::ResetView() {
     firstVisible = 0;
     visibleRows = std::min(Count(), Rows);
+    PlaceThumb();
 }
 
 void TDask_StopListen::Add(const std::string& text) {
@@ -128,13 +157,14 @@ void TDask_StopListen::Pick(int32_t playerId) {
     const Tzor_Player* p = players ? players->GetPlayer(players->IndexOfId(playerId)) : nullptr;
     if (!p) return;
     const std::string name = Trim(p->GetName());
+    if (mode != 3 && Listed(name)) return Notice("已经设定过"_gbk);
+    // Nobody lists himself, on the server's list either.
+    if (playerId == OwnId()) return;
     if (mode == 3) {
         if (names.size() >= MaxRejects) return Notice("设定人数已满"_gbk);
         pendingAddition = chattext::CutToBytes(name, NameBytes);
         return SendReject(4, pendingAddition);
     }
-    if (Listed(name)) return Notice("已经设定过"_gbk);
-    if (playerId == OwnId()) return;
     if (mode == 1) {
         names.push_back(name);
         ids.push_back(std::to_string(playerId));
@@ -181,6 +211,7 @@ void TDask_StopListen::ApplyRejectAnswer(std::string_view answer) {
         pendingAddition.clear();
         ResetView();
         firstVisible = std::max(0, Count() - Rows);
+        PlaceThumb();
     } else if (kind == 2 && pendingRemoval >= 0 && pendingRemoval < Count()) {
         names.erase(names.begin() + pendingRemoval);
         pendingRemoval = -1;
@@ -234,33 +265,59 @@ void TDask_StopListen::AskForName() {
 void TDask_StopListen::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPic(picture, left, top, true);
+    const int32_t track = paint.FindPic("scr004");
+    paint.DrawPicRect(track, left + 239, top + 85, {0, 0, 10, 40}, true);
+    paint.DrawPicRect(track, left + 239, top + 125, {0, 100, 10, 296}, true);
     static const std::string* titles[] = {&"拒听名单"_gbk, &"好友名单"_gbk, &"拒收名单"_gbk};
     static const std::string* typeLabels[] = {&"设定拒听者"_gbk, &"设定好友"_gbk, &"设定拒收者"_gbk};
     static const std::string* pickLabels[] = {&"点选拒听者"_gbk, &"点选好友"_gbk, &"点选拒收者"_gbk};
     paint.DrawText(2, left + 76, top + 15, 0, 0x07FF, 0, 224, 20, *titles[mode - 1], true);
     paint.DrawText(0, left + 44, top + 50, 0, 0xFFE0, 0, 80, 20, *typeLabels[mode - 1], true);
     paint.DrawText(0, left + 140, top + 50, 0, 0xFFE0, 0, 80, 20, *pickLabels[mode - 1], true);
+}
+
+void TDask_StopListen::Update(Tzor_MenuHandler& manager) {
+    if (!visible) return;
+    Draw();
+    UiPainter& paint = Painter();
+    const int32_t px = manager.pointerX, py = manager.pointerY;
+    static const std::string* typeLabels[] = {&"设定拒听者"_gbk, &"设定好友"_gbk, &"设定拒收者"_gbk};
+    static const std::string* pickLabels[] = {&"点选拒听者"_gbk, &"点选好友"_gbk, &"点选拒收者"_gbk};
+    if (TypeLabel().Holds(px, py)) paint.DrawText(0, left + 44, top + 50, 0, 0x07E0, 0xF800, 80, 20, *typeLabels[mode - 1], false);
+    if (PickLabel().Holds(px, py)) paint.DrawText(0, left + 140, top + 50, 0, 0x07E0, 0xF800, 80, 20, *pickLabels[mode - 1], false);
+    bool onMarkColumn = false;
     for (int32_t row = 0; row < visibleRows; ++row) {
         const int32_t entry = firstVisible + row;
         if (entry >= Count()) break;
         const int32_t y = top + 80 + 21 * row;
-        const uint16_t colour = entry == selected ? 0xFFE0 : 0xFFFF;
+        const bool lit = UiRect{left + 10, y, left + 224, y + 16}.Holds(px, py);
+        const bool chosen = entry == selected;
+        const std::string& name = names[static_cast<size_t>(entry)];
         if (mode == 2) {
-            paint.DrawText(0, left + 13, y, 0, colour, 0x001F, 16, 16, marks[static_cast<size_t>(entry)], false);
-            paint.DrawText(0, left + 40, y, 0, colour, 0, 144, 16, names[static_cast<size_t>(entry)], true);
+            const std::string& mark = marks[static_cast<size_t>(entry)];
+            if (lit || chosen) {
+                paint.DrawText(0, left + 13, y, 0, 0xFFE0, lit ? 0xF800 : 0, 16, 16, mark, !lit);
+                paint.DrawText(0, left + 40, y, 0, 0xFFE0, lit ? 0xF800 : 0, 144, 16, name, !lit);
+            } else {
+                paint.DrawText(0, left + 13, y, 0, 0xFFFF, 0x001F, 16, 16, mark, false);
+                paint.DrawText(0, left + 40, y, 0, 0xFFFF, 0, 144, 16, name, true);
+            }
+            onMarkColumn = onMarkColumn || UiRect{left, y, left + 30, y + 16}.Holds(px, py);
         } else {
-            paint.DrawText(0, left + 26, y, 0, colour, 0, 144, 16, names[static_cast<size_t>(entry)], true);
+            paint.DrawText(0, left + 26, y, 0, lit || chosen ? 0xFFE0 : 0xFFFF, lit ? 0xF800 : 0, 144, 16, name, !lit);
         }
     }
+    if (onMarkColumn) paint.DrawText(0, px + 15, py, 0, 0x0841, 0xFFE0, 200, 16, "设定交谈对象"_gbk, false);
+    if (GetBoundsRect().Holds(px, py)) manager.SetUnderPointer(this);
+    UpdateChildren(manager);
 }
 
 void TDask_StopListen::MouseDown(uint8_t, int32_t x, int32_t y) {
-    const int32_t labelEnd = mode == 1 ? 124 : 108;
-    if (UiRect{left + 44, top + 50, left + labelEnd, top + 70}.Holds(x, y)) {
+    if (TypeLabel().Holds(x, y)) {
         if (mode == 3 && names.size() >= MaxRejects) return Notice("设定人数已满"_gbk);
         return AskForName();
     }
-    if (UiRect{left + 140, top + 50, left + labelEnd + 96, top + 70}.Holds(x, y)) {
+    if (PickLabel().Holds(x, y)) {
         if (mode == 3 && names.size() >= MaxRejects) return Notice("设定人数已满"_gbk);
         if (auto* cursor = find<Tzor_Cursor>()) {
             cursor->mode = 6;

@@ -10,6 +10,8 @@
 
 #include "ui/zor_menu.h"
 
+class LogThumb;
+
 // Made by its opener into its one global (make<TDask_StopListen>) and registered; Close frees it.
 class TDask_StopListen : public Tzor_Form {
 public:
@@ -19,6 +21,10 @@ public:
 
     TDask_StopListen();
     ~TDask_StopListen() override;
+
+    // The openers' road (the command panel's list commands, message 190's reject list): the one window
+    // is made, registered and opened in the mode unless a list window is already open.
+    static TDask_StopListen* OpenNew(int32_t mode, std::string_view rejectList = {});
 
     // Mode 1..3; mode 3 takes the server's list (names, each after its length byte).
     void Open(int32_t mode, std::string_view rejectList = {});
@@ -36,8 +42,15 @@ public:
     // Writes the list of modes 1 and 2, ends the modal state and frees the window.
     void Close();
     void ResetView();
+    // Scrolling twelve rows at a time: one row up or down, and the thumb placed for the first row.
+    void ScrollUp();
+    void ScrollDown();
+    void PlaceThumb();
+    int32_t ThumbMin() const { return 78; }
+    int32_t ThumbMax() const { return height - 50; }
 
     void Draw() override;
+    void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     int32_t mode = 1;
@@ -47,8 +60,14 @@ public:
     int32_t selected = -1;
     std::string pendingAddition;
     int32_t pendingRemoval = -1;
+    int32_t thumbTop = 78;
+    LogThumb* thumb = nullptr;
 
 private:
+    struct LogScroll Scroll();
+    // The type and pick labels' rectangles (the pick label is shorter in modes 2 and 3).
+    UiRect TypeLabel() const;
+    UiRect PickLabel() const;
     int32_t Count() const { return static_cast<int32_t>(names.size()); }
     bool Listed(const std::string& name) const;
     void AskForName();

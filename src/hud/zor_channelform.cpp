@@ -7,6 +7,8 @@
 #include "base/global.h"
 #include "hud/chat_options.h"
 #include "hud/hud_button.h"
+#include "media/mmxutil.h"
+#include "media/zor_graph.h"
 #include "net/msgsender.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
@@ -372,7 +374,8 @@ void TDask_SelectColor::Draw() {
     paint.DrawText(0, left + 165, top + 251, 0, 0xF800, 0, 72, 15, "红0-31"_gbk, true);
     paint.DrawText(0, left + 165, top + 275, 0, 0x0540, 0, 72, 15, "綠0-63"_gbk, true);
     paint.DrawText(0, left + 165, top + 300, 0, 0x001F, 0, 72, 15, "藍0-31"_gbk, true);
-    paint.FillRect({left + 72, top + 255, left + 150, top + 309}, picked);
+    // The preview is filled straight into the surface: a 15-bit display takes the colour converted.
+    paint.FillRect({left + 72, top + 255, left + 150, top + 309}, Rgb555Display ? To555(picked) : picked);
 }
 
 void TDask_SelectColor::Update(Tzor_MenuHandler& manager) {

@@ -55,17 +55,39 @@ public:
 };
 
 // What the panel shows of the own character and the world; start-up wires these. Unset ones show
-// empty bars and no position or calendar.
+// empty bars and no position, calendar or hints.
 struct PanelValues {
     struct Bar {
         int64_t current = 0, maximum = 0;
     };
+    // The hints of the status icons.
+    struct Stats {
+        int64_t satiety = 0, drink = 0, money = 0, goodEvil = 0, learningPoints = 0, combatExperience = 0;
+    };
+    // The battle values that stand in for the bars in battles of kind 11, 13 and 15 (kind 0: none).
+    struct BattleCounters {
+        int32_t kind = 0;
+        int64_t counter = 0, counterMax = 0;  // the qi bar
+        int64_t value = 0;                     // inner force out of 1000 (kind 11)
+        int64_t second = 0, limit = 0;         // inner force against the level's limit (kind 13)
+    };
     std::function<std::array<Bar, 4>()> bars;  // jing, qi, shen, inner force
+    std::function<Stats()> stats;
+    std::function<int32_t(int32_t index)> status;  // the role's status value 1..27
+    std::function<std::array<std::string, 2>()> titles;  // the character panel's two titles
+    std::function<bool()> pregnant;
+    std::function<BattleCounters()> battle;
     std::function<std::pair<int32_t, int32_t>()> position;  // map x, y with the scene's offsets
-    // Month 0..11, day 0..29, hour 0..11, ke 0..7 of the game clock.
+    // Month 0..11, day 0..29, hour 0..11, ke 0..7 of the game clock, and its year index.
     std::function<std::array<int32_t, 4>()> gameClock;
+    std::function<int32_t()> gameYear;
     std::function<std::string()> localTime;  // "hh:mm"
-    std::function<std::string()> statusText;
+    std::function<std::string()> localDate;  // "yyyy年m月d日"
+    std::function<std::string()> inputMethodName;
+    // A listed game master in game-master mode sees the map number and the loaded scene's name.
+    std::function<bool()> listedGameMaster;
+    std::function<int32_t()> mapNumber;
+    std::function<std::string()> loadedSceneName;
 };
 
 class Tzor_ControlForm : public Tzor_Form {
@@ -114,26 +136,46 @@ public:
     void ToggleShortcutRows();
     // Layout state + 1: states 1 and 2 hide the second message window, 3 shows it again as state 0.
     void CyclePanelLayout();
+    // The layout and replay buttons sit on the second message window's top edge and follow its drag.
+    void FollowSecondWindow(int32_t secondTop);
     // The visible part of a bar L long: full when current reaches a non-zero maximum.
     static int32_t BarFill(int64_t current, int64_t maximum, int32_t length);
     // " 1234,   56": each number right-aligned in five columns.
     static std::string PositionText(int32_t x, int32_t y);
     // " 3月  7日 子时 4刻" from month, day, hour and ke indexes.
     static std::string CalendarText(int32_t month, int32_t day, int32_t hour, int32_t ke);
-    // The status names, titles and marks (start-up's), "无" when there are none.
+    // The names of the statuses in force, the two titles and the pregnancy mark; "无" when none.
     static std::string GetStatusText();
+    static bool HasStatus();
+    // The four bars in force: the role's, or the battle's in battles of kind 11, 13 and 15.
+    static std::array<PanelValues::Bar, 4> VitalBars();
+    // "精 12/30" and the like: the text a bar shows while Ctrl is held or the pointer rests on it.
+    static std::string VitalText(int32_t bar, const PanelValues::Bar& value);
+    // The hint of status icon 0..6.
+    static std::string StatusIconHint(int32_t icon);
     void Draw() override;
+    void Update(Tzor_MenuHandler& manager) override;
 
     Tzor_Button* heightButton = nullptr;
     Tzor_Button* rowsButton = nullptr;
     Tzor_Button* layoutButton = nullptr;
     Tzor_Button* replayButton = nullptr;
     Tzor_Button* channelListButton = nullptr;
+    // Command-row back and forward, item-row back and forward.
+    std::array<Tzor_Button*, 4> pageButtons{};
     std::string mapCaption;
 
 private:
     void BuildLayoutControls();
     void PlaceLayoutButtons();
+    void PlaceShortcutRows();
+    // The second message window's top, where the clock and the buttons sit in layout state 0.
+    int32_t SecondWindowTop() const;
+    // The hints and values the update writes over the panel's children.
+    void DrawPageHints(int32_t px, int32_t py);
+    void DrawClockHint(int32_t px, int32_t py);
+    void DrawStatusHint(int32_t px, int32_t py);
+    void DrawVitalValues(int32_t px, int32_t py);
 
 public:
     // The chat-send channel (0..8) and the caption its button shows.

@@ -17,8 +17,24 @@ PanelValues Tzor_ControlForm::panelValues;
 namespace {
 
 
-void Text(int32_t x, int32_t y, uint16_t text, uint16_t cell, int32_t step, const std::string& s, bool transparent) {
-    Painter().DrawText(0, x, y, 0, text, cell, 200, step, s, transparent);
+void Text(int32_t x, int32_t y, uint16_t text, uint16_t cell, int32_t step, const std::string& s, bool transparent,
+          int32_t width = 200) {
+    Painter().DrawText(0, x, y, 0, text, cell, width, step, s, transparent);
+}
+
+// The role's status names, values 1..27.
+const std::string& StatusName(int32_t value) {
+    static const std::array<const std::string*, 27> names = {
+        &"醉"_gbk,     &"内伤"_gbk,     &"麻痹"_gbk,   &"走火入魔"_gbk, &"中毒"_gbk,       &"封穴"_gbk,   &"气血失调"_gbk,
+        &"流血"_gbk,   &"昏迷"_gbk,     &"混乱"_gbk,   &"玉蜂毒"_gbk,   &"生死符"_gbk,     &"毒量"_gbk,   &"毒等级"_gbk,
+        &"无力"_gbk,   &"赤炼毒"_gbk,   &"豹胎易筋丸"_gbk, &"七心海棠毒"_gbk, &"寒冰毒"_gbk, &"情花毒"_gbk, &"冻伤"_gbk,
+        &"烧伤"_gbk,   &"重创"_gbk,     &"呕血"_gbk,   &"血流不止"_gbk, &"毒气攻心"_gbk,   &"寒毒"_gbk};
+    return *names[static_cast<size_t>(value - 1)];
+}
+
+int32_t Status(int32_t value) {
+    const auto& status = Tzor_ControlForm::panelValues.status;
+    return status ? status(value) : 0;
 }
 
 std::string RightAligned5(int32_t v) {
@@ -36,6 +52,10 @@ void Tzor_ControlForm::BuildLayoutControls() {
     channelListButton = MakeHudButton(this, 164, -20, 18, 18, "yu026", [] {
         if (auto* pop = find<Tzor_ChannelPop>()) pop->Popup(0, 0);
     });
+    pageButtons = {MakeHudButton(this, 528, -105, 18, 17, "yu024", [this] { PrevHotKeyPage(); }),
+                   MakeHudButton(this, 528, -85, 18, 17, "yu025", [this] { NextHotKeyPage(); }),
+                   MakeHudButton(this, 530, -60, 11, 13, "yu027", [this] { PrevShortcutPage(); }),
+                   MakeHudButton(this, 530, -38, 11, 13, "yu028", [this] { NextShortcutPage(); })};
 }
 
 void Tzor_ControlForm::TogglePanelHeight() {
@@ -45,7 +65,19 @@ void Tzor_ControlForm::TogglePanelHeight() {
 
 void Tzor_ControlForm::ToggleShortcutRows() {
     shortcutRowsState = shortcutRowsState ? 0 : 1;
-    if (rowsButton) rowsButton->top = shortcutRowsState ? -53 : -139;
+    PlaceShortcutRows();
+}
+
+void Tzor_ControlForm::PlaceShortcutRows() {
+    const bool shown = shortcutRowsState == 0;
+    if (rowsButton) rowsButton->top = shown ? -139 : -53;
+    for (Tzor_Button* b : pageButtons)
+        if (b) b->SetVisible(shown);
+}
+
+int32_t Tzor_ControlForm::SecondWindowTop() const {
+    const auto* notes = find<Tzor_NoteForm2>();
+    return notes ? notes->top : 492;
 }
 
 void Tzor_ControlForm::CyclePanelLayout() {
@@ -73,10 +105,14 @@ void Tzor_ControlForm::PlaceLayoutButtons() {
         replayButton->top = -52;
         return;
     }
-    const auto* notes = find<Tzor_NoteForm2>();
-    const int32_t t2 = notes ? notes->top : 492;
+    const int32_t t2 = SecondWindowTop();
     layoutButton->top = t2 - 657;
     replayButton->top = t2 - 652;
+}
+
+void Tzor_ControlForm::FollowSecondWindow(int32_t secondTop) {
+    if (layoutButton) layoutButton->SetBounds(761, secondTop - 657, 19, 19);
+    if (replayButton) replayButton->SetBounds(743, secondTop - 652, 18, 19);
 }
 
 int32_t Tzor_ControlForm::BarFill(int64_t current, int64_t maximum, int32_t length) {
@@ -97,26 +133,82 @@ std::string Tzor_ControlForm::CalendarText(int32_t month, int32_t day, int32_t h
 }
 
 std::string Tzor_ControlForm::GetStatusText() {
-    const std::string text = panelValues.statusText ? panelValues.statusText() : std::string();
+    std::string text;
+    for (int32_t i = 1; i <= 27; ++i)
+        if (Status(i) != 0) text += StatusName(i) + " ";
+    // Without titles there is no separator to show: the list stays empty and reads "无".
+    const auto titles = panelValues.titles ? panelValues.titles() : std::array<std::string, 2>{};
+    if (!titles[0].empty() || !titles[1].empty()) text += titles[0] + " " + titles[1];
+    if (panelValues.pregnant && panelValues.pregnant()) text += "怀孕中"_gbk;
     return text.empty() ? "无"_gbk : text;
+}
+
+bool Tzor_ControlForm::HasStatus() {
+    for (int32_t i = 1; i <= 27; ++i)
+        if (Status(i) != 0) return true;
+    return false;
+}
+
+std::array<PanelValues::Bar, 4> Tzor_ControlForm::VitalBars() {
+    std::array<PanelValues::Bar, 4> bars{};
+    if (panelValues.bars) bars = panelValues.bars();
+    const PanelValues::BattleCounters b = panelValues.battle ? panelValues.battle() : PanelValues::BattleCounters{};
+    // A full bar in these battles reads 1000 of 1000.
+    constexpr PanelValues::Bar Full{1000, 1000};
+    switch (b.kind) {
+        case 11: return {Full, {b.counter, b.counterMax}, Full, {b.value, 1000}};
+        case 13: return {Full, {b.counter, b.counterMax}, Full, {b.second, b.limit}};
+        case 15: {
+            const PanelValues::Bar qi = b.counterMax >= 1 ? PanelValues::Bar{b.counter, 1000} : PanelValues::Bar{};
+            return {Full, qi, Full, Full};
+        }
+        default: return bars;
+    }
+}
+
+std::string Tzor_ControlForm::VitalText(int32_t bar, const PanelValues::Bar& value) {
+    static const std::array<const std::string*, 4> names = {&"精 "_gbk, &"气 "_gbk, &"神 "_gbk, &"内力 "_gbk};
+    return *names[static_cast<size_t>(bar & 3)] + std::to_string(value.current) + "/" + std::to_string(value.maximum);
+}
+
+std::string Tzor_ControlForm::StatusIconHint(int32_t icon) {
+    const PanelValues::Stats s = panelValues.stats ? panelValues.stats() : PanelValues::Stats{};
+    switch (icon) {
+        case 0: return "饮食 "_gbk + std::to_string(s.satiety);
+        case 1: return "饮水 "_gbk + std::to_string(s.drink);
+        case 2: return "金钱 "_gbk + std::to_string(s.money);
+        case 3: return "状态 "_gbk + GetStatusText();
+        case 4: return "善恶 "_gbk + std::to_string(s.goodEvil);
+        case 5: return "学点 "_gbk + std::to_string(s.learningPoints);
+        case 6: return "实战 "_gbk + std::to_string(s.combatExperience);
+        default: return {};
+    }
 }
 
 void Tzor_ControlForm::Draw() {
     UiPainter& paint = Painter();
     const int32_t x0 = left, y0 = top;
     const bool tall = heightState == 0;
-    // 1. Bars.
+    // 1. Bars; the qi bar shows the wound or the cold poison while either is in force.
     static const char* tallBars[4] = {"yu016", "yu017", "yu014", "yu015"};
     static const char* shortBars[4] = {"yu020", "yu021", "yu018", "yu019"};
-    std::array<PanelValues::Bar, 4> values{};
-    if (panelValues.bars) values = panelValues.bars();
+    const char* qiUnderStatus = Status(23) != 0 ? "yu048" : Status(27) != 0 ? "yu055" : nullptr;
+    const std::array<PanelValues::Bar, 4> values = VitalBars();
+    auto barPicture = [&](int32_t i) {
+        return paint.FindPic(i == 1 && qiUnderStatus ? qiUnderStatus : (tall ? tallBars : shortBars)[i]);
+    };
     if (tall) {
         paint.DrawPic(paint.FindPic("yu009"), x0, y0 - 108, true);
         paint.DrawPic(paint.FindPic("yu010"), x0, y0 - 174, true);
         for (int32_t i = 0; i < 4; ++i) paint.DrawPic(paint.FindPic("yu022"), x0 + 8, y0 - 100 + 23 * i, true);
+        static constexpr int32_t iconXs[7] = {5, 28, 50, 71, 94, 115, 138};
+        for (int32_t i = 0; i < 7; ++i) {
+            const std::string name = "yu04" + std::to_string(i + 1);
+            paint.DrawPic(paint.FindPic(name), x0 + iconXs[i], y0 - 131, true);
+        }
         for (int32_t i = 0; i < 4; ++i) {
             const int32_t fill = BarFill(values[i].current, values[i].maximum, 136);
-            paint.DrawPicRect(paint.FindPic(tallBars[i]), x0 + 13, y0 - 97 + 23 * i, {136 - fill, 0, 136, 15}, true);
+            paint.DrawPicRect(barPicture(i), x0 + 13, y0 - 97 + 23 * i, {136 - fill, 0, 136, 15}, true);
         }
     } else {
         paint.DrawPic(paint.FindPic("yu010"), x0, y0 - 66, true);
@@ -124,31 +216,41 @@ void Tzor_ControlForm::Draw() {
         for (int32_t i = 0; i < 4; ++i) {
             paint.DrawPic(paint.FindPic("yu023"), x0 + 2 + 39 * i, y0 - 27, true);
             const int32_t fill = BarFill(values[i].current, values[i].maximum, 31);
-            paint.DrawPicRect(paint.FindPic(shortBars[i]), x0 + xs[i], y0 - 24, {31 - fill, 0, 31, 18}, true);
+            paint.DrawPicRect(barPicture(i), x0 + xs[i], y0 - 24, {31 - fill, 0, 31, 18}, true);
         }
     }
-    // 2. Shortcut-row frames.
+    // 2. Shortcut-row frames and the command page.
     const bool rowsShown = shortcutRowsState == 0;
     if (rowsShown) {
         paint.DrawPic(paint.FindPic("yu002"), x0 + 162, y0 - 139, true);
         paint.DrawPic(paint.FindPic("yu003"), x0 + 162, y0 - 108, true);
+        Text(x0 + 169, y0 - 96, 0xFFFF, 0x0841, 15, std::to_string(hotKeyPage), true, 16);
     } else {
         paint.DrawPic(paint.FindPic("yu002"), x0 + 162, y0 - 53, true);
     }
     paint.DrawPic(paint.FindPic("yu001"), x0 + 162, y0 - 22, true);
     const int32_t v = rowsShown ? 0 : 86;
-    // 3. Clock, 4. position, 6. map caption, 7. calendar.
-    const auto* notes = find<Tzor_NoteForm2>();
-    const int32_t clockY = layoutState == 1 || layoutState == 2 ? y0 : (notes ? notes->top : 492);
+    // 3. Clock, 4. position.
+    const int32_t clockY = layoutState == 1 || layoutState == 2 ? y0 : SecondWindowTop();
     paint.DrawPic(paint.FindPic("yu008"), x0 + 548, clockY - 66, true);
     if (panelValues.localTime) Text(x0 + 690, clockY - 42, 0xFFFF, 0x0841, 20, panelValues.localTime(), true);
     if (panelValues.position) {
         const auto [px, py] = panelValues.position();
         Text(x0 + 234, y0 - 130 + v, 0xFFFF, 0x0000, 20, PositionText(px, py), true);
     }
+    // 5. What a listed game master sees of the map.
+    if (rowsShown && panelValues.listedGameMaster && panelValues.listedGameMaster()) {
+        const int32_t map = panelValues.mapNumber ? panelValues.mapNumber() : 0;
+        const std::string scene = panelValues.loadedSceneName ? panelValues.loadedSceneName() : std::string();
+        Text(x0 + 192, y0 - 90, 0xF800, 0xFFFF, 20, std::to_string(map), true);
+        Text(x0 + 192, y0 - 70, 0xF800, 0xFFFF, 20, "戰:"_gbk + scene, true);
+    }
+    // 6. Map caption, 7. calendar.
     Text(x0 + 174, y0 - 130 + v, 0xFFFF, 0x0000, 20, mapCaption, true);
     if (panelValues.gameClock) {
         const auto c = panelValues.gameClock();
         Text(x0 + 386, y0 - 130 + v, 0xFFFF, 0x0000, 20, CalendarText(c[0], c[1], c[2], c[3]), true);
     }
+    // 8. Rows placement, repeated each frame.
+    PlaceShortcutRows();
 }

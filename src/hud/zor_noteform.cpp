@@ -96,6 +96,7 @@ Tzor_NoteForm::Tzor_NoteForm() {
     clearButton_ = button(0, -23, "scr009", [this] { ClearWithNotice(); });
     upButton_ = button(0, 20, "scr007", [this] { ScrollUp(); });
     downButton_ = button(0, height - 32, "scr008", [this] { ScrollDown(); });
+    new LogThumb(this, 1, thumbTop, [this] { return ThumbMax(); }, [this](int32_t t) { ThumbMoved(t); }, [this] { PlaceThumb(); });
     menu = new TDask_NotePop(*this);
     if (auto* manager = find<Tzor_MenuHandler>()) manager->AddForm(menu);
 }
@@ -233,12 +234,7 @@ void Tzor_NoteForm::PlaceThumb() { Scroll().PlaceThumb(); }
 void Tzor_NoteForm::ScrollUp() { Scroll().Up(); }
 void Tzor_NoteForm::ScrollDown() { Scroll().Down(); }
 
-void Tzor_NoteForm::ThumbMoved(int32_t top) {
-    thumbTop = std::clamp(top, ThumbMin(), std::max(ThumbMin(), ThumbMax()));
-    const int32_t count = static_cast<int32_t>(chatLines.size());
-    const int32_t range = ThumbMax() - ThumbMin();
-    firstLine = visibleRows < count && range > 0 ? (count - visibleRows) * (thumbTop - ThumbMin()) / range : 0;
-}
+void Tzor_NoteForm::ThumbMoved(int32_t top) { Scroll().FromThumb(top); }
 
 void Tzor_NoteForm::CycleMode() {
     const bool battle = inBattle && inBattle();

@@ -46,6 +46,7 @@ Tzor_NoteForm2::Tzor_NoteForm2() {
     button(230, 6, "scr009", [this] { ClearWithNotice(); });
     button(230, 20, "scr007", [this] { ScrollUp(); });
     downButton_ = button(230, height - 32, "scr008", [this] { ScrollDown(); });
+    new LogThumb(this, 230, thumbTop, [this] { return ThumbMax(); }, [this](int32_t t) { ThumbMoved(t); }, [this] { PlaceThumb(); });
 }
 
 Tzor_NoteForm2::~Tzor_NoteForm2() { forget<Tzor_NoteForm2>(this); }
@@ -94,6 +95,7 @@ void Tzor_NoteForm2::ScrollToEnd() { Scroll().ToEnd(); }
 void Tzor_NoteForm2::PlaceThumb() { Scroll().PlaceThumb(); }
 void Tzor_NoteForm2::ScrollUp() { Scroll().Up(); }
 void Tzor_NoteForm2::ScrollDown() { Scroll().Down(); }
+void Tzor_NoteForm2::ThumbMoved(int32_t top) { Scroll().FromThumb(top); }
 
 void Tzor_NoteForm2::DragTopTo(int32_t y) {
     if (y < 402 || y > 492) return;
@@ -102,6 +104,7 @@ void Tzor_NoteForm2::DragTopTo(int32_t y) {
     visibleRows = (height - 44) / (LineHeight + 1);
     if (downButton_) downButton_->SetTop(height - 32);
     PlaceThumb();
+    if (auto* panel = find<Tzor_ControlForm>()) panel->FollowSecondWindow(top);
 }
 
 void Tzor_NoteForm2::Draw() {

@@ -37,6 +37,7 @@ public:
     void PlaceThumb();
     void ScrollUp();
     void ScrollDown();
+    void ThumbMoved(int32_t top);
     // Resizing by the top edge; y outside 402..492 is ignored. The bottom edge stays at 600.
     void DragTopTo(int32_t y);
     int32_t ThumbMin() const { return 36; }

@@ -5,11 +5,14 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "hud/zor_channelform.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_noteform2.h"
+#include "media/zor_graph.h"
 #include "ui/zor_button.h"
+#include "ui/zor_menuhandler.h"
 #include "support/wire_fake_socket.h"
 
 namespace {
@@ -121,6 +124,161 @@ TEST_F(ChannelPop, PanelLayoutSwitchesBarsAndTexts) {
     EXPECT_EQ(Tzor_ControlForm::CalendarText(0, 8, 0, 3), " 1月"_gbk + "  9日"_gbk + " 子时"_gbk + " 3刻"_gbk);
     EXPECT_EQ(Tzor_ControlForm::CalendarText(9, 9, 11, 7), "10月"_gbk + " 10日"_gbk + " 亥时"_gbk + " 7刻"_gbk);
     EXPECT_EQ(Tzor_ControlForm::GetStatusText(), "无"_gbk);
+}
+
+// The panel's update: what it writes over its children where the pointer rests.
+struct PanelHints : ChannelPop {
+    Made<Tzor_MenuHandler> windows;
+    std::array<int32_t, 28> statuses{};
+    PanelValues::BattleCounters battle;
+
+    PanelHints() {
+        PanelValues& v = Tzor_ControlForm::panelValues;
+        v.bars = [] { return std::array<PanelValues::Bar, 4>{{{5, 10}, {7, 20}, {0, 0}, {300, 900}}}; };
+        v.stats = [] { return PanelValues::Stats{80, 42, 5'000'000'000LL, -12, 3, 2'000'000'007LL}; };
+        v.status = [this](int32_t i) { return statuses[static_cast<size_t>(i)]; };
+        v.battle = [this] { return battle; };
+    }
+    ~PanelHints() override { Tzor_ControlForm::panelValues = PanelValues{}; }
+    // The texts one update writes with the pointer at a point of the panel (its Top is 600).
+    std::vector<std::string> TextsAt(int32_t x, int32_t y) {
+        painter.Clear();
+        windows->SetPointer(x, 600 + y);
+        panel->Update(*windows);
+        std::vector<std::string> out;
+        for (const auto& t : painter.texts) out.push_back(t.text);
+        return out;
+    }
+    bool Wrote(int32_t x, int32_t y, const std::string& text) {
+        const auto all = TextsAt(x, y);
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+};
+
+TEST_F(PanelHints, IconsBarsAndPageButtonsShowTheirValues) {
+    struct Case {
+        const char* what;
+        int32_t x, y;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"satiety icon", 10, -120, "饮食 80"_gbk},
+        {"drink icon", 45, -133, "饮水 42"_gbk},
+        {"money beyond 32 bits", 50, -115, "金钱 5000000000"_gbk},
+        {"no status", 72, -120, "状态 无"_gbk},
+        {"signed good-evil", 100, -120, "善恶 -12"_gbk},
+        {"combat experience with its overflow", 150, -120, "实战 2000000007"_gbk},
+        {"tall jing bar", 13, -97, "精 5/10"_gbk},
+        {"tall inner force bar", 149, -28 + 15, "内力 300/900"_gbk},
+        {"item page back", 530, -50, "Ctrl+←"_gbk},
+        {"command page forward", 560, -80, "Ctrl+↓"_gbk},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Wrote(c.x, c.y, c.text)) << c.what;
+    EXPECT_FALSE(Wrote(23, -120, "饮食 80"_gbk)) << "between two icons";
+    EXPECT_FALSE(Wrote(10, -134, "饮食 80"_gbk)) << "above the icons";
+
+    // The item page has two digits, the command page one; the status list hint is wider.
+    panel->shortcutPage = 7;
+    panel->hotKeyPage = 3;
+    const auto texts = TextsAt(76, -120);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "07"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "3"), texts.end());
+    statuses[5] = 1;
+    statuses[23] = 4;
+    EXPECT_TRUE(Wrote(76, -120, "状态 "_gbk + "中毒 重创 "_gbk));
+    EXPECT_EQ(painter.TextsOf("状态 "_gbk + "中毒 重创 "_gbk).at(0).wrap, 450);
+    EXPECT_TRUE(Tzor_ControlForm::HasStatus());
+
+    // Hidden rows take the page buttons and their hints away; the short panel has no icons.
+    panel->ToggleShortcutRows();
+    EXPECT_FALSE(Wrote(530, -50, "Ctrl+←"_gbk));
+    EXPECT_FALSE(panel->pageButtons[2]->visible);
+    panel->TogglePanelHeight();
+    EXPECT_FALSE(Wrote(10, -120, "饮食 80"_gbk));
+    EXPECT_TRUE(Wrote(45, -10, "气 7/20"_gbk)) << "short qi bar";
+}
+
+TEST_F(PanelHints, CtrlShowsAllFourValuesAndBattlesShowTheirCounters) {
+    panel->ctrlHeld = true;
+    auto vitals = [&] {
+        std::vector<std::string> out;
+        for (const auto& t : TextsAt(400, -300))
+            if (t.rfind("精"_gbk, 0) == 0 || t.rfind("气"_gbk, 0) == 0 || t.rfind("神"_gbk, 0) == 0 || t.rfind("内力"_gbk, 0) == 0)
+                out.push_back(t);
+        return out;
+    };
+    EXPECT_EQ(vitals(), (std::vector<std::string>{"精 5/10"_gbk, "气 7/20"_gbk, "神 0/0"_gbk, "内力 300/900"_gbk}));
+    battle = {11, 40, 50, 700, 0, 0};
+    EXPECT_EQ(vitals(), (std::vector<std::string>{"精 1000/1000"_gbk, "气 40/50"_gbk, "神 1000/1000"_gbk, "内力 700/1000"_gbk}));
+    battle = {13, 40, 50, 700, 9, 30};
+    EXPECT_EQ(vitals().at(3), "内力 9/30"_gbk);
+    battle = {15, 250, 0, 0, 0, 0};
+    EXPECT_EQ(vitals().at(1), "气 0/0"_gbk) << "no counter maximum: an empty qi bar";
+    battle = {15, 250, 1, 0, 0, 0};
+    EXPECT_EQ(vitals().at(1), "气 250/1000"_gbk);
+    EXPECT_EQ(painter.TextsOf("气 250/1000"_gbk).at(0).back, 0xA800);
+
+    // The wounded qi bar and the cold poison change the qi bar's picture.
+    battle = {};
+    statuses[27] = 1;
+    TextsAt(0, 0);
+    auto drewQiWith = [&](const char* name) {
+        for (const auto& p : painter.pics)
+            if (p.pic == painter.Pic(name) && p.x == 13 && p.y == 600 - 74) return true;
+        return false;
+    };
+    EXPECT_TRUE(drewQiWith("yu055"));
+    statuses[23] = 1;
+    TextsAt(0, 0);
+    EXPECT_TRUE(drewQiWith("yu048"));
+}
+
+TEST_F(PanelHints, GameMastersClockAndTheDraggedSecondWindow) {
+    Made<Tzor_NoteForm2> second;
+    PanelValues& v = Tzor_ControlForm::panelValues;
+    v.mapNumber = [] { return 2807; };
+    v.loadedSceneName = [] { return std::string("s12"); };
+    EXPECT_FALSE(Wrote(0, 0, "2807"));
+    v.listedGameMaster = [] { return true; };
+    EXPECT_TRUE(Wrote(0, 0, "2807"));
+    EXPECT_EQ(painter.TextsOf("戰:s12"_gbk).size(), 1u);
+
+    // Layout state 0: the clock and the input method's name sit on the second window.
+    v.localDate = [] { return std::string("D"); };
+    v.gameYear = [] { return 4; };
+    const std::string calendarHint = "D"_gbk + "青岚5年"_gbk;
+    EXPECT_TRUE(Wrote(700, second->top - 42 - 600, calendarHint));
+    EXPECT_EQ(painter.TextsOf("英数"_gbk).at(0).y, second->top - 42);
+    v.inputMethodName = [] { return "微软拼音"_gbk; };
+    EXPECT_TRUE(Wrote(0, 0, "微软"_gbk)) << "the name's first four bytes";
+
+    // Dragging the window's top edge carries the two buttons that sit on it.
+    second->DragTopTo(402);
+    EXPECT_EQ(panel->layoutButton->GetBoundsRect(), (UiRect{761, 402 - 657, 761 + 19, 402 - 657 + 19}));
+    EXPECT_EQ(panel->replayButton->GetBoundsRect(), (UiRect{743, 402 - 652, 743 + 18, 402 - 652 + 19}));
+    EXPECT_TRUE(Wrote(700, 402 - 42 - 600, calendarHint));
+    panel->CyclePanelLayout();  // hidden: the clock goes back onto the panel
+    EXPECT_TRUE(Wrote(700, -42, calendarHint));
+    EXPECT_TRUE(painter.TextsOf("英数"_gbk).empty());
+}
+
+TEST(ColourPicker, ThePreviewIsConvertedOnA15BitDisplay) {
+    uitest::RecordingPainter painter;
+    Made<TDask_SelectColor> picker;
+    for (const bool rgb555 : {false, true}) {
+        Rgb555Display = rgb555;
+        painter.Clear();
+        picker->picked = 0xF81F;  // red and blue full, green empty
+        picker->Draw();
+        ASSERT_EQ(painter.fills.size(), 1u);
+        EXPECT_EQ(painter.fills[0].second, rgb555 ? 0x7C1F : 0xF81F);
+        picker->picked = 0x07E0;  // green alone loses its lowest bit
+        painter.Clear();
+        picker->Draw();
+        EXPECT_EQ(painter.fills[0].second, rgb555 ? 0x03E0 : 0x07E0);
+    }
+    Rgb555Display = false;
+    EXPECT_EQ(picker->picked, 0x07E0) << "the picked colour itself stays RGB565";
 }
 
 }  // namespace

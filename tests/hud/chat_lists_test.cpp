@@ -19,7 +19,11 @@
 #include "net/msgsender.h"
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
+#include "ui/zor_menuhandler.h"
+#include "hud/log_scroll.h"
+#include "world/zor_directory.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -212,7 +216,70 @@ TEST_F(ChatLists, TheListsWindowEditsAndWritesOnClose) {
     EXPECT_EQ(view.normalList.back(), bytes::Of({163, 5}) + "ann");
     rejects->ApplyRejectAnswer(bytes::Of({2, 1}));
     EXPECT_EQ(rejects->names, std::vector<std::string>{std::string(16, 'z')});
+    // A picked player is asked for too; the own character never.
+    players->GetPlayer(players->AddPlayer(42))->name = "me";
+    view.normalList.clear();
+    rejects->Pick(42);
+    EXPECT_TRUE(view.normalList.empty());
+    rejects->Pick(5001);
+    ASSERT_EQ(view.normalList.size(), 1u);
+    EXPECT_EQ(view.normalList[0], bytes::Of({163, 4}) + "bob");
     delete rejects;
+    TheChatOptions() = ChatOptions{};
+}
+
+TEST_F(ChatLists, TheListsWindowScrollsLightsRowsAndClosesByItsButton) {
+    uitest::RecordingPainter painter;
+    Made<Tzor_MenuHandler> windows;
+    TheChatOptions() = options;
+    TDask_StopListen* lists = TDask_StopListen::OpenNew(2);
+    ASSERT_NE(lists, nullptr);
+    EXPECT_EQ(TDask_StopListen::OpenNew(1), nullptr) << "one list window at a time";
+    for (int i = 0; i < 15; ++i) {
+        lists->names.push_back("f" + std::to_string(i));
+        lists->marks.push_back(NoPartnerMark);
+        lists->ids.push_back("0");
+    }
+    lists->ResetView();
+    ASSERT_EQ(lists->visibleRows, 12);
+
+    // Twelve rows: three steps reach the end, where the thumb rests at its lowest.
+    struct Step {
+        bool down;
+        int32_t first, thumb;
+    };
+    const int32_t max = lists->ThumbMax();
+    for (const Step s : {Step{true, 1, 78 + (max - 78) / 3}, Step{true, 2, 78 + (max - 78) * 2 / 3}, Step{true, 3, max},
+                         Step{true, 3, max}, Step{false, 2, 78 + (max - 78) * 2 / 3}}) {
+        s.down ? lists->ScrollDown() : lists->ScrollUp();
+        EXPECT_EQ(lists->firstVisible, s.first);
+        EXPECT_EQ(lists->thumbTop, s.thumb);
+    }
+    lists->thumb->DragTo(78);
+    EXPECT_EQ(lists->firstVisible, 0);
+    lists->thumb->DragTo(max + 40);  // held to its range
+    EXPECT_EQ(lists->firstVisible, 3);
+
+    // The row under the pointer is lit; its mark column tells what a click there does.
+    lists->ResetView();
+    const int32_t rowY = lists->top + 80 + 21 * 2;
+    windows->SetPointer(lists->left + 15, rowY + 3);
+    lists->Update(*windows);
+    const auto lit = painter.TextsOf("f2");
+    ASSERT_EQ(lit.size(), 1u);
+    EXPECT_EQ(lit[0].back, 0xF800);
+    const auto hint = painter.TextsOf("设定交谈对象"_gbk);
+    ASSERT_EQ(hint.size(), 1u);
+    EXPECT_EQ(hint[0].x, lists->left + 30);
+    EXPECT_EQ(windows->UnderPointer(), lists);
+
+    // The close button writes the list and frees the window at the next queue pass.
+    auto* close = dynamic_cast<Tzor_CloseButton*>(lists->Child(0));
+    ASSERT_NE(close, nullptr);
+    close->OnClick();
+    EXPECT_EQ(find<TDask_StopListen>(), nullptr);
+    windows->ProcessQueues();
+    EXPECT_EQ(names.size(), 15u);
     TheChatOptions() = ChatOptions{};
 }
 
@@ -251,6 +318,53 @@ TEST(ChatLineMenu, SparInvitationsRespectTheMapAndTheTeam) {
     notes->menu->RunEntry(4);
     EXPECT_EQ(notes->notices.back().text, "你不是队长"_gbk);
     EXPECT_TRUE(view.normalList.empty());
+
+    // As the leader of a team with members: merchants, strangers and oneself are not invited; a known
+    // player gets the team's invitation; the game rooms and a scene's own rule refuse first.
+    Made<Tzor_GroupManager> groups;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_PlayerManager> players;
+    TheChatOptions().ownId = [] { return 42; };
+    groups->GetGroup(groups->AddGroup(42, "t"))->AddMan(42);
+    players->GetPlayer(players->AddPlayer(42))->name = "me";
+    players->GetPlayer(players->AddPlayer(7001))->face = 12;
+    players->GetPlayer(players->AddPlayer(5001))->name = "bob";
+    men->AddMan(7001);
+    bool roomOpen = false;
+    int sent = 0;
+    TDask_NotePop::sparRoomOpen = [&] { return roomOpen; };
+    TDask_NotePop::sparSent = [&] { ++sent; };
+    struct Case {
+        const char* what;
+        int32_t sender;
+        bool room;
+        std::string notice;  // empty: silent
+        bool invited;
+    };
+    const Case cases[] = {
+        {"a merchant on the map", 7001, false, "无法与商人进行切磋"_gbk, false},
+        {"someone the directory no longer knows", 9999, false, "", false},
+        {"oneself", 42, false, "切磋对象不能是自己"_gbk, false},
+        {"the game rooms are open", 5001, true, "", false},
+        {"a known player", 5001, false, "", true},
+    };
+    for (const Case& c : cases) {
+        view.normalList.clear();
+        notes->notices.clear();
+        notes->clickedSender = c.sender;
+        roomOpen = c.room;
+        const int before = sent;
+        notes->menu->RunEntry(4);
+        EXPECT_EQ(notes->notices.empty() ? std::string() : notes->notices.back().text, c.notice) << c.what;
+        EXPECT_EQ(view.normalList.size(), c.invited ? 1u : 0u) << c.what;
+        EXPECT_EQ(sent - before, c.invited ? 1 : 0) << c.what;
+    }
+    std::string teamInvite = bytes::Of({155, 23});
+    bytes::PutI32(teamInvite, 5001);
+    EXPECT_EQ(view.normalList.back(), teamInvite);
+    TheChatOptions() = ChatOptions{};
+    TDask_NotePop::sparRoomOpen = nullptr;
+    TDask_NotePop::sparSent = nullptr;
     TDask_NotePop::currentMap = nullptr;
     Tzor_ControlForm::chatServices = ChatSendServices{};
 }

@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "hud/chat_options.h"
+#include "hud/log_scroll.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_noteform2.h"
 
@@ -291,6 +292,18 @@ TEST(SecondNoteForm, WrapsRingsAndResizesByItsTopEdge) {
     ASSERT_EQ(notes->lines.size(), Tzor_NoteForm2::RingSize);
     EXPECT_EQ(notes->lines.front().text, "n0");
     EXPECT_EQ(notes->firstLine, 96);  // the view follows the end, 4 rows shown
+    // Its thumb stands at the end too, and dragging it to the top shows the first rows.
+    LogThumb* thumb = nullptr;
+    for (int32_t i = 0; i < notes->ChildCount() && !thumb; ++i) thumb = dynamic_cast<LogThumb*>(notes->Child(i));
+    ASSERT_NE(thumb, nullptr);
+    Made<Tzor_MenuHandler> windows;
+    thumb->Update(*windows);
+    EXPECT_EQ(thumb->top, notes->ThumbMax());
+    thumb->DragTo(0);
+    EXPECT_EQ(notes->firstLine, 0);
+    EXPECT_EQ(notes->thumbTop, notes->ThumbMin());
+    thumb->DragTo(notes->ThumbMax() / 2 + 18);
+    EXPECT_EQ(notes->firstLine, 96 * (notes->thumbTop - 36) / (notes->ThumbMax() - 36));
     notes->DragTopTo(402);
     EXPECT_EQ(notes->height, 198);
     EXPECT_EQ(notes->visibleRows, 9);
