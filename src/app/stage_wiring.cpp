@@ -56,7 +56,12 @@ void WireStageInput(StageHooks& h) {
 StageHooks MakeStageHooks(TForm1& form) {
     StageHooks h;
     if (auto* cursor = find<Tzor_Cursor>(); cursor && form.display) WirePointerPictures(*cursor, *form.display);
-    if (form.display) ClipboardHook() = [&form] { return form.display ? form.display->ClipboardText() : std::string(); };
+    if (form.display) {
+        ClipboardHook() = [&form] { return form.display ? form.display->ClipboardText() : std::string(); };
+        Tzor_NoteForm::copyToClipboard = [&form](const std::string& text) {
+            if (form.display) form.display->SetClipboardText(text);
+        };
+    }
     h.closeMainWindow = [&form] { form.Close(); };
     h.dispatch = [](uint32_t type, std::string& body) {
         if (!DispatchGuarded(type, body))

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/handler_wiring.h"
+#include "app/mouse_routing.h"
 #include "app/shared_dialogs.h"
 #include "app/sound_wiring.h"
 #include "app/scene_wiring.h"
@@ -14,6 +15,7 @@
 #include "base/nowms.h"
 #include "base/random.h"
 #include "base/settings.h"
+#include "hud/zor_noteform.h"
 #include "media/zor_db_cachepic.h"
 #include "media/mainrole.h"
 #include "media/sernsound.h"
@@ -176,6 +178,9 @@ void TForm1::DXDraw1FinalizeSurface() {
 void TForm1::FormDestroy() {
     handOverTicket = 0;
     UnwireHandlerHooks();
+    // The clipboard hooks reach this window's display, which goes with it.
+    ClipboardHook() = nullptr;
+    Tzor_NoteForm::copyToClipboard = nullptr;
     // A stopped start-up leaves every file as it found it, Other.dat included.
     if (!halted) {
         const int32_t option80 = options.option && options.exists && options.exists() ? options.option(80) : -1;

@@ -118,6 +118,11 @@ std::string Display::ClipboardText() const {
     return gbk;
 }
 
+void Display::SetClipboardText(std::string_view gbk) const {
+    if (!sdl_) return;
+    SDL_SetClipboardText(GbkToUtf8(gbk).c_str());
+}
+
 void Display::ShowPointer(const CursorFrame* frame) {
     shownPointer_ = frame;
     if (!sdl_) return;

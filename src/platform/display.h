@@ -87,6 +87,8 @@ public:
     // The clipboard's text as GBK bytes (characters without a GBK code are dropped); empty without a
     // display or text.
     std::string ClipboardText() const;
+    // Puts GBK text on the clipboard; without a display nothing happens.
+    void SetClipboardText(std::string_view gbk) const;
 
     // Takes the next pending event; false when none is pending.
     bool PollEvent(InputEvent& out);
