@@ -438,12 +438,15 @@ bool Tzor_Role::CompareItemCount(uint16_t item, int32_t comparison, int32_t coun
 void Tzor_Role::PurgeItemsByGroup(uint8_t mask, uint8_t group, uint8_t flags) {
     const Tzor_ItemTable* table = Items();
     if (!table) return;
-    auto wipes = [&](uint16_t item) {
+    WipeItemsWhere(mask, [&](uint16_t item) {
         if (item == 0 || table->GroupOf(item) != group) return false;
         // The sect number of a record is its effect-1 value (the sect items name their sect there).
         if (flags & 1) return bytes::GetI32(table->GetItemRecord(item), itemrec::Effects + 4) == Attr(65);
         return true;
-    };
+    });
+}
+
+void Tzor_Role::WipeItemsWhere(uint8_t mask, const std::function<bool(uint16_t item)>& wipes) {
     constexpr std::pair<uint8_t, int32_t> PageBits[] = {{1, 1}, {2, 2}, {4, 3}, {8, 4}, {32, 5}};
     for (auto [bit, page] : PageBits) {
         if (!(mask & bit)) continue;
