@@ -133,6 +133,7 @@ void Tzor_Role::ScaleSkills(int32_t a, int32_t b) {
         if (s.level == 0) s = {};
     }
     CompactSkills();
+    StoreAttr(180, std::count_if(skills.begin(), skills.end(), [](const SkillSlot& s) { return s.skill != 0; }));
     for (int32_t k = 85; k <= 99; ++k) {
         const int64_t art = Attr(k);
         if (art != 0 && GetSkillLevel(static_cast<uint16_t>(art)) == 0) StoreAttr(k, 0);
