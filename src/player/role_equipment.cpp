@@ -17,7 +17,7 @@ bool ValidSlot(int32_t slot) { return slot >= 1 && slot <= 9; }
 
 // Empties the first slot of the item's page holding the triple in one of the states.
 bool EmptyFirst(Tzor_Role& role, uint16_t item, uint16_t value, uint8_t uses, std::initializer_list<uint8_t> states) {
-    const int32_t page = role.PageOfItem(item);
+    const int32_t page = item == 0 ? 0 : role.PageOfItem(item);
     if (page == 0) return false;
     BagPage& p = role.Page(page);
     for (uint8_t state : states)
@@ -34,7 +34,7 @@ bool EmptyFirst(Tzor_Role& role, uint16_t item, uint16_t value, uint8_t uses, st
 
 // Clears the state of the first slot holding the triple in the state; false when there is none.
 bool ClearMark(Tzor_Role& role, uint16_t item, uint16_t value, uint8_t uses, uint8_t state) {
-    const int32_t page = role.PageOfItem(item);
+    const int32_t page = item == 0 ? 0 : role.PageOfItem(item);
     if (page == 0) return false;
     BagPage& p = role.Page(page);
     for (int32_t i = 0; i < p.length; ++i) {

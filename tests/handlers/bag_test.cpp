@@ -5,6 +5,7 @@
 #include "battle/kesh_fight.h"
 #include "handlers/bag.h"
 #include "handlers/role.h"
+#include "handlers/worn.h"
 #include "items_fixture.h"
 
 namespace {
@@ -26,6 +27,19 @@ TEST_F(BagMessages, BagContentsSkipTheirHeadAndFillTheBag) {
     EXPECT_THROW(HandleBagContents(std::string(8, '\0')), RangeError);
     EXPECT_THROW(HandleBagContents(std::string(9, '\0') + Triple(45001) + "\x01\x02"), RangeError);
     EXPECT_EQ(Held(45001), 2);
+}
+
+TEST_F(BagMessages, ItemZeroNeverFillsOrEmptiesASlot) {
+    role().AddItem(11001, 0, 0, 1);
+    role().Page(1).slots[0].item = 0;  // an emptied slot below the length
+    role().Page(1).count = 0;
+    role().totalCount = 0;
+    HandleItemsGiven(Triple(0) + "\x02");
+    HandleItemReceived(Triple(0, 0, 0) + "\x03");
+    HandleWornItems(Id(scenetest::OwnId) + std::string(1, '\x01') + Triple(0, 0, 0));
+    role().ChangeItemCount(0, -2, 0);
+    EXPECT_EQ(role().Page(1).count, 0);
+    EXPECT_EQ(role().totalCount, 0);
 }
 
 TEST_F(BagMessages, GivenItemsArriveCountTimesAndTheWarningLetterIsAnnounced) {
