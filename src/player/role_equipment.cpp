@@ -53,8 +53,11 @@ bool Tzor_Role::IsListedEquipItem(uint16_t item) { return GetSpecialItemClass(it
 
 void Tzor_Role::Equip(int32_t slot, uint16_t item, uint16_t value, uint8_t uses) {
     if (!ValidSlot(slot)) return;
+    EquipmentSlot& e = equipment[static_cast<size_t>(slot)];
+    // The server restating what is worn takes nothing more out of the bag.
+    if (e.item == item && e.value == value && e.uses == uses && e.state == 0) return;
     EmptyFirst(*this, item, value, uses, {0});
-    equipment[static_cast<size_t>(slot)] = {item, value, uses, 0};
+    e = {item, value, uses, 0};
 }
 
 void Tzor_Role::Unequip(int32_t slot) {

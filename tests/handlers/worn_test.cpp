@@ -26,6 +26,10 @@ TEST_F(WornItems, OthersShowTheirItemsAndThePlayerEquipsFromTheBag) {
     EXPECT_EQ(role().equipment[6].item, 11001);
     EXPECT_EQ(Held(11001), 0);
     EXPECT_EQ(Man(OwnId)->wornItems[6], 11001);
+    // Restating what is worn leaves the bag alone.
+    role().AddItem(11001, 0, 0, 1);
+    HandleWornItems(Id(OwnId) + WornEntry(6, 11001));
+    EXPECT_EQ(Held(11001), 1);
 
     // An equip request still waiting (state 18) is refused back into the bag.
     role().equipment[2] = {12183, 4, 9, 18};

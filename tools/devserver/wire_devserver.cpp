@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "devserver/practice_items.h"
 #include "devserver/practice_world.h"
 #include "platform/codepage.h"
 #include "net/netcommon.h"
@@ -296,6 +297,7 @@ void DevServer::SelectRole(Session& s) {
     Send(s, s.codec.Encode(EnterWorldMessage(s.ownId, world, s.x, s.y)));
     // The scene is ready; on a second link this also completes the hand-over.
     Send(s, s.codec.Encode(std::string(1, char(49))));
+    for (const std::string& m : SceneItemMessages(s.ownId, s.x, s.y)) Send(s, s.codec.Encode(m));
     Log(s, "entered the practice scene");
 }
 
