@@ -261,12 +261,102 @@ void OnSafeBoxRentAnswer(bool accepted, int64_t rent) {
     }
 }
 
+namespace {
+
+// The kind of gathering the own player record shows; false for none.
+bool GatheringKind(const ActivitySources& src, StageHelperState& s, bool withPointer) {
+    switch (src.ownWorkDisplay) {
+        case 3: s.resumeKind = 3; break;
+        case 4:
+            s.resumeKind = 4;
+            if (withPointer) s.resumeNoPointer = src.roleWorkIdIsOwn;
+            break;
+        case 5: s.resumeKind = 2; break;
+        case 6: s.resumeKind = 5; break;
+        default: return false;
+    }
+    return true;
+}
+
+void AddPageBoyBit(StageHelperState& s) {
+    if (!(s.resumeFlags & (2 | 4 | 16))) s.resumeFlags |= 16;
+}
+
+}  // namespace
+
+bool SaveActivity() {
+    const ActivitySources src = HelperHooks().activitySources ? HelperHooks().activitySources() : ActivitySources{};
+    StageHelperState& s = HelperState();
+    bool result = true;
+    if (src.practiceWindow && src.practising && !src.practicePaused) {
+        s.resumeKind = 1;
+    } else if (src.roleWorkState == 5) {
+        if (GatheringKind(src, s, true)) s.resumeMode = 0;
+        else result = false;
+    } else if (src.pointerAdvancedMode != 0) {
+        if (GatheringKind(src, s, true)) {
+            s.resumeSlot = static_cast<uint16_t>(src.pointerWorkKind);
+            s.resumeByte = static_cast<uint8_t>(src.pointerWorkValue);
+            s.resumeMode = src.pointerAdvancedMode;
+        } else {
+            result = false;
+        }
+    } else if (src.jobKind != 0) {
+        if (src.jobKind == 2) {
+            s.resumeKind = 8;
+            s.resumeByte = 2;
+            s.resumeTarget = src.jobItem >= 63182 && src.jobItem <= 63511 ? src.jobItem : src.jobByte;
+            s.resumeMode = src.jobSecondByte;
+        } else {
+            s.resumeKind = 6;
+            s.resumeByte = static_cast<uint8_t>(src.jobKind);
+            s.resumeItem = src.commandWorkItem;
+        }
+        if (src.pageBoy) AddPageBoyBit(s);
+    } else if (src.furnaceRunning) {
+        s.resumeKind = 7;
+        s.resumeTarget = src.furnaceRecipe;
+        s.resumeMode = src.furnaceValue;
+    } else {
+        result = false;
+    }
+    if (src.practiceWindow && src.pageBoy && !src.practicePaused) {
+        s.resumeKind = 1;
+        CallHook(HelperHooks().markPractising);
+        s.practiceFlag = 1;
+        result = true;
+        AddPageBoyBit(s);
+    }
+    if (result && src.supplyKind != 0) {
+        if (src.supplyKind == 1) s.resumeFlags |= 1;
+        if (src.supplyKind == 2) s.resumeFlags |= 2;
+        for (size_t i = 0; i < src.supplies.size(); ++i)
+            if (src.supplies[i].item != 0) s.savedSupplies[i] = src.supplies[i];
+    }
+    if (src.furnaceExtra) s.resumeFlags |= 4;
+    if (src.owlErrand != 0) {
+        result = true;
+        s.resumeFlags |= 8;
+        s.resumeOwl = src.owlErrand;
+    }
+    return result;
+}
+
 void ClearSavedActivity() {
     StageHelperState& s = HelperState();
     s.resumeKind = s.resumeByte = s.resumeFlags = s.resumeOwl = s.practiceFlag = 0;
     s.resumeItem = s.resumeSlot = 0;
     s.resumeTarget = 0;
     s.savedValues = {};
+    s.savedWork = {};
+}
+
+void RestoreWorkState() {
+    auto* role = find<Tzor_Role>();
+    if (!role) return;
+    const StageHelperState& s = HelperState();
+    role->autoWork = s.savedWork;
+    role->autoWork.tool = s.resumeItem;
 }
 
 void RestoreItemMarks() {

@@ -10,6 +10,33 @@
 #include <string>
 #include <string_view>
 
+#include "player/zor_role.h"
+
+// What the saved activity is made from, gathered by app/ from the practice window, the role, the
+// pointer, the advanced-skill controller and the command panel.
+struct ActivitySources {
+    bool practiceWindow = false, practising = false, practicePaused = false;
+    uint8_t roleWorkState = 0;
+    // The work-display byte of the own player record; -1 when the own player is not in the directory.
+    int32_t ownWorkDisplay = -1;
+    bool roleWorkIdIsOwn = false;
+    int32_t pointerAdvancedMode = 0, pointerWorkKind = 0, pointerWorkValue = 0;
+    // The advanced-skill controller: a job (kind 0 none), its items, the furnace and the supply.
+    int32_t jobKind = 0, jobItem = 0, jobByte = 0, jobSecondByte = 0;
+    bool furnaceRunning = false;
+    int32_t furnaceRecipe = 0, furnaceValue = 0;
+    bool furnaceExtra = false;
+    uint8_t supplyKind = 0;  // 0 the automatic supply does not run
+    struct Supply {
+        uint16_t item = 0, value = 0;
+        uint8_t byte = 0;
+    };
+    std::array<Supply, 3> supplies{};
+    uint16_t commandWorkItem = 0;
+    bool pageBoy = false;
+    uint8_t owlErrand = 0;  // 0 no errand out
+};
+
 struct StageHelperHooks {
     // Each window of the player-kill list that exists and is shown is queued for hiding; the practice
     // window, the item text input and (after a hand-over) the cross-server windows close.
@@ -55,6 +82,9 @@ struct StageHelperHooks {
     std::function<void()> rebuildSkillLists;
     std::function<void()> clearFactionPending;
     std::function<void()> clearSectStanding;
+    // The saved activity's sources, and marking the practice window as practising.
+    std::function<ActivitySources()> activitySources;
+    std::function<void()> markPractising;
 };
 
 struct StageHelperState {
@@ -71,6 +101,8 @@ struct StageHelperState {
     bool resumeNoPointer = false;
     uint8_t practiceFlag = 0;
     std::array<int32_t, 3> savedValues{};
+    Tzor_Role::AutoWork savedWork{};
+    std::array<ActivitySources::Supply, 3> savedSupplies{};
     // The bonus totals of the carried bonus items 58396, 58397, 58398 and 37147.
     std::array<int32_t, 4> bonusTotals{};
 };
@@ -112,6 +144,10 @@ bool IsAcceptableName(const std::string& name);
 void AnswerLoveRequest(bool accepted);
 void AnswerChildWish(bool accepted);
 void OnSafeBoxRentAnswer(bool accepted, int64_t rent);
+// Before a scene change and when the link ends: true when an activity was saved.
+bool SaveActivity();
 void ClearSavedActivity();
+// The saved work values go back into the own role.
+void RestoreWorkState();
 void RestoreItemMarks();
 void RestoreItemMark(uint16_t item, uint16_t value, uint8_t uses);

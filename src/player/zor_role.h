@@ -268,6 +268,16 @@ public:
     uint8_t stateFlag = 0;
     uint8_t workMark = 0;
     uint8_t autoWorkMode = 0;  // automatic work: 0 off, 1 materials, 2 tool
+    // The automatic work with a tool at a target: its kind, stage and values, the target's map point
+    // and the current tool. The stage controller keeps a copy to take the work up again.
+    struct AutoWork {
+        uint8_t kind = 0, stage = 0, byte = 0;
+        uint16_t x = 0, y = 0, word = 0;
+        int32_t value = 0;
+        uint16_t tool = 0;
+        bool operator==(const AutoWork&) const = default;
+    };
+    AutoWork autoWork;
     float cappedValue = 0;
     uint8_t cappingByte = 0;
     uint8_t cityEventFlag = 0;

@@ -206,6 +206,60 @@ TEST_F(StageHelpers, SavedActivityClearsAllButTheModeAndItemMarksComeBack) {
     EXPECT_EQ(role().shortcuts[2].item, 0);
 }
 
+TEST_F(StageHelpers, SavingTheActivityByWhatRuns) {
+    struct Case {
+        const char* what;
+        ActivitySources src;
+        bool saved;
+        uint8_t kind, flags;
+        int32_t target, mode;
+    };
+    auto with = [](auto set) {
+        ActivitySources a;
+        set(a);
+        return a;
+    };
+    const Case cases[] = {
+        {"nothing", {}, false, 0, 0, 0, 55},
+        {"practice", with([](auto& a) { a.practiceWindow = a.practising = true; }), true, 1, 0, 0, 55},
+        {"paused practice", with([](auto& a) { a.practiceWindow = a.practising = a.practicePaused = true; }), false, 0, 0, 0, 55},
+        {"gathering 4", with([](auto& a) { a.roleWorkState = 5, a.ownWorkDisplay = 4, a.roleWorkIdIsOwn = true; }), true, 4, 0, 0, 0},
+        {"gathering, no record", with([](auto& a) { a.roleWorkState = 5; }), false, 0, 0, 0, 55},
+        {"pointer work", with([](auto& a) { a.pointerAdvancedMode = 3, a.ownWorkDisplay = 6; }), true, 5, 0, 0, 3},
+        {"job 2 on a target", with([](auto& a) { a.jobKind = 2, a.jobItem = 63200, a.jobSecondByte = 9; }), true, 8, 0, 63200, 9},
+        {"job 2 by byte", with([](auto& a) { a.jobKind = 2, a.jobItem = 5, a.jobByte = 7; }), true, 8, 0, 7, 0},
+        {"job with page boy", with([](auto& a) { a.jobKind = 3, a.pageBoy = true; }), true, 6, 16, 0, 55},
+        {"furnace and supply", with([](auto& a) { a.furnaceRunning = true, a.furnaceRecipe = 12, a.furnaceValue = 4, a.supplyKind = 2; }), true, 7, 2, 12, 4},
+        {"owl only", with([](auto& a) { a.owlErrand = 6; }), true, 0, 8, 0, 55},
+        {"page boy practice", with([](auto& a) { a.practiceWindow = a.pageBoy = true; }), true, 1, 16, 0, 55},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HelperState() = StageHelperState{};
+        HelperState().resumeMode = 55;
+        int marked = 0;
+        HelperHooks().activitySources = [&] { return c.src; };
+        HelperHooks().markPractising = [&] { ++marked; };
+        EXPECT_EQ(SaveActivity(), c.saved);
+        const auto& s = HelperState();
+        EXPECT_EQ(s.resumeKind, c.kind);
+        EXPECT_EQ(s.resumeFlags, c.flags);
+        EXPECT_EQ(s.resumeTarget, c.target);
+        EXPECT_EQ(s.resumeMode, c.mode);
+        EXPECT_EQ(marked, std::string(c.what) == "page boy practice" ? 1 : 0);
+    }
+    EXPECT_TRUE(HelperState().practiceFlag);
+}
+
+TEST_F(StageHelpers, TheSavedWorkGoesBackIntoTheRole) {
+    HelperState().savedWork = {1, 2, 3, 40, 50, 6, 70000, 0};
+    HelperState().resumeItem = 45001;
+    RestoreWorkState();
+    EXPECT_EQ(role().autoWork, (Tzor_Role::AutoWork{1, 2, 3, 40, 50, 6, 70000, 45001}));
+    ClearSavedActivity();
+    EXPECT_EQ(HelperState().savedWork, Tzor_Role::AutoWork{});
+}
+
 TEST_F(StageHelpers, ScalingSkillsForgetsThoseAtZeroAndTakesThemOff) {
     role().skills[0] = {0, 1, 50, 1001};
     role().skills[1] = {0, 9, 70, 1002};
