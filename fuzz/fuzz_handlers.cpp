@@ -12,16 +12,13 @@
 #include "base/global.h"
 #include "handlers/handler_hooks.h"
 #include "handlers/helpers.h"
-#include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
-#include "hud/zor_talkerpop.h"
 #include "net/msgsender.h"
-#include "net/ping.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
-#include "support/wire_fake_socket.h"
+#include "support/message_windows.h"
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_man.h"
@@ -40,12 +37,7 @@ struct Game {
     WireFakeLink link;
     int32_t own = 77;
     Game() {
-        make<Tzor_Commute>(link.Factory());
-        make<Tzor_MsgSender>();
-        make<TPing>();
-        make<Tzor_NoteForm>();
-        make<Tzor_ControlForm>();
-        make<Tzor_TalkerPop>();
+        MakeMessageWindows(link);
         auto& items = make<Tzor_ItemTable>();
         int32_t row = 1;
         for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{

@@ -43,32 +43,29 @@ void Tzor_GdItemManager::Free(int32_t at) {
 }
 
 void Tzor_GdItemManager::AddDroppedItem(int32_t owner, uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) {
-    const int32_t at = Find(item, value, uses, x, y, 4);
-    if (at >= 0) {
-        items_[static_cast<size_t>(at)].state = Tzor_GroundItem::Lying;
-        return;
-    }
-    AddItem(item, value, uses, x, y, owner);
+    if (!Restate(item, value, uses, x, y, 4, Tzor_GroundItem::Lying)) AddItem(item, value, uses, x, y, owner);
+}
+
+bool Tzor_GdItemManager::Restate(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y, int32_t fromMask,
+                                 uint8_t to) {
+    const int32_t at = Find(item, value, uses, x, y, fromMask);
+    if (at < 0) return false;
+    items_[static_cast<size_t>(at)].state = to;
+    return true;
 }
 
 bool Tzor_GdItemManager::MarkPickUp(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) {
-    const int32_t at = Find(item, value, uses, x, y, 1);
-    if (at < 0) return false;
-    items_[static_cast<size_t>(at)].state = Tzor_GroundItem::PickUpPending;
-    return true;
+    return Restate(item, value, uses, x, y, 1, Tzor_GroundItem::PickUpPending);
+}
+
+bool Tzor_GdItemManager::CancelPickUp(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) {
+    return Restate(item, value, uses, x, y, 2, Tzor_GroundItem::Lying);
 }
 
 bool Tzor_GdItemManager::ConfirmPickUp(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) {
     const int32_t at = Find(item, value, uses, x, y, 2);
     if (at < 0) return false;
     Free(at);
-    return true;
-}
-
-bool Tzor_GdItemManager::CancelPickUp(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) {
-    const int32_t at = Find(item, value, uses, x, y, 2);
-    if (at < 0) return false;
-    items_[static_cast<size_t>(at)].state = Tzor_GroundItem::Lying;
     return true;
 }
 

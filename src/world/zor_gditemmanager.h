@@ -42,6 +42,9 @@ public:
 private:
     int32_t Find(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y, int32_t stateMask) const;
     void Free(int32_t at);
+    // The first item in one of the states of the mask (1 lying, 2 pick-up pending, 4 drop pending)
+    // takes the state `to`; false when none matches.
+    bool Restate(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y, int32_t fromMask, uint8_t to);
     std::vector<Tzor_GroundItem> items_;  // grows to Capacity at most; freed slots are reused
     int32_t used_ = 0;
     int32_t firstFree_ = 0;
