@@ -40,9 +40,20 @@ struct Game {
         MakeMessageWindows(link);
         auto& items = make<Tzor_ItemTable>();
         int32_t row = 1;
-        for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{
-                 {1, 1}, {11001, 1}, {27173, 1}, {12183, 1}, {20001, 10}, {28007, 30}, {45001, 30},
-                 {30001, 18}, {37001, 27}, {58397, 38}, {58137, 38}, {53818, 38}, {34001, 34}, {50060, 40}})
+        for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{1, 1},
+                                                                                       {11001, 1},
+                                                                                       {27173, 1},
+                                                                                       {12183, 1},
+                                                                                       {20001, 10},
+                                                                                       {28007, 30},
+                                                                                       {45001, 30},
+                                                                                       {30001, 18},
+                                                                                       {37001, 27},
+                                                                                       {58397, 38},
+                                                                                       {58137, 38},
+                                                                                       {53818, 38},
+                                                                                       {34001, 34},
+                                                                                       {50060, 40}})
             items.SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i", kind, 100, 1)));
         make<Tzor_SceneCtrl>().CreateManagers();
         the<Tzor_ManManager>().ownId = own;
@@ -66,7 +77,8 @@ struct Game {
         the<Tzor_NoteForm>().notices.clear();
         auto* ground = find<Tzor_GdItemManager>();
         if (ground) Check(ground->Count() <= Tzor_GdItemManager::Capacity);
-        if (auto* bodies = find<Tzor_BodyManager>()) Check(bodies->bodies.size() <= Tzor_BodyManager::Capacity);
+        if (auto* bodies = find<Tzor_BodyManager>())
+            Check(bodies->bodies.size() <= Tzor_BodyManager::Capacity);
         if (auto* role = find<Tzor_Role>()) {
             int32_t total = 0;
             for (const BagPage& p : role->pages) {
@@ -78,7 +90,7 @@ struct Game {
     }
 };
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Game game;

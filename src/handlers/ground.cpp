@@ -61,7 +61,9 @@ void AdjustBonus(uint16_t item, int32_t change) {
         if (BonusItems[k] == item) HelperState().bonusTotals[k] += change;
 }
 
-bool IsBonusItem(uint16_t item) { return std::find(std::begin(BonusItems), std::end(BonusItems), item) != std::end(BonusItems); }
+bool IsBonusItem(uint16_t item) {
+    return std::find(std::begin(BonusItems), std::end(BonusItems), item) != std::end(BonusItems);
+}
 
 void AnswerProbe(const ItemEntry& e) {
     const SharedKeys& k = TheSharedKeys();
@@ -79,7 +81,7 @@ void FinishUnconfirmed(const Tzor_GroundItem& g) {
     if (auto* role = find<Tzor_Role>()) role->FinishPendingDrop(g.item, g.value, false, g.uses);
 }
 
-}  // namespace
+} // namespace
 
 void HandleGroundItems(const std::string& body) {
     auto& ground = NeedForMessage<Tzor_GdItemManager>();
@@ -91,8 +93,10 @@ void HandleGroundItems(const std::string& body) {
     const SharedKeys& k = TheSharedKeys();
     ForEachEntry(body, ItemEntryBytes, [&](std::string_view raw) {
         const ItemEntry e = ReadItem(raw);
-        if (e.x == k.groundProbeX && e.y == k.groundProbeY) AnswerProbe(e);
-        else if (e.item != 0) ground.AddItem(e.item, e.value, e.uses, e.x, e.y);
+        if (e.x == k.groundProbeX && e.y == k.groundProbeY)
+            AnswerProbe(e);
+        else if (e.item != 0)
+            ground.AddItem(e.item, e.value, e.uses, e.x, e.y);
     });
 }
 
@@ -101,7 +105,9 @@ void HandleCorpses(const std::string& body) {
     AddCorpses(body);
 }
 
-void HandleCorpsesAdded(const std::string& body) { AddCorpses(body); }
+void HandleCorpsesAdded(const std::string& body) {
+    AddCorpses(body);
+}
 
 void HandleCorpseRefused(const std::string& body) {
     bytes::Cursor in(body);
@@ -120,7 +126,9 @@ void HandleLootRight(const std::string& body) {
     auto* players = find<Tzor_PlayerManager>();
     Tzor_Player* player = players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
     if (!player) return;
-    ShowNotice(player->GetName() + (value == 1 ? "授权你捡取他尸体上的物品"_gbk : "取消授权你捡取他尸体上的物品"_gbk), 0);
+    ShowNotice(player->GetName() +
+                   (value == 1 ? "授权你捡取他尸体上的物品"_gbk : "取消授权你捡取他尸体上的物品"_gbk),
+               0);
 }
 
 void HandleItemsDropped(const std::string& body) {
@@ -150,7 +158,8 @@ void HandleItemsRemoved(const std::string& body) {
         }
         auto& ground = NeedForMessage<Tzor_GdItemManager>();
         const int32_t was = ground.RemoveMatching(e.item, e.value, e.uses, e.x, e.y);
-        if (was == Tzor_GroundItem::PickUpPending) FinishUnconfirmed({e.item, e.value, e.uses, e.x, e.y, Tzor_GroundItem::PickUpPending, 0});
+        if (was == Tzor_GroundItem::PickUpPending)
+            FinishUnconfirmed({e.item, e.value, e.uses, e.x, e.y, Tzor_GroundItem::PickUpPending, 0});
         // Unlisted items belong to the gushing-item display, which keeps no list of its own here.
     });
 }
@@ -176,6 +185,8 @@ void HandleItemGone(const std::string& body) {
         NeedForMessage<Tzor_BodyManager>().RemoveBodyAt(d.id, e.item, e.x, e.y);
         return;
     }
-    const int32_t was = NeedForMessage<Tzor_GdItemManager>().RemoveMatching(e.item, e.value, e.uses, e.x, e.y);
-    if (was == Tzor_GroundItem::PickUpPending) FinishUnconfirmed({e.item, e.value, e.uses, e.x, e.y, Tzor_GroundItem::PickUpPending, 0});
+    const int32_t was =
+        NeedForMessage<Tzor_GdItemManager>().RemoveMatching(e.item, e.value, e.uses, e.x, e.y);
+    if (was == Tzor_GroundItem::PickUpPending)
+        FinishUnconfirmed({e.item, e.value, e.uses, e.x, e.y, Tzor_GroundItem::PickUpPending, 0});
 }

@@ -24,8 +24,8 @@ template <class F, class... A> auto Ask(const F& f, decltype(f(std::declval<A>()
 
 std::string PackRawInt32(int32_t v) {
     const auto u = static_cast<uint32_t>(v);
-    return {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF), static_cast<char>((u >> 16) & 0xFF),
-            static_cast<char>(u >> 24)};
+    return {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+            static_cast<char>((u >> 16) & 0xFF), static_cast<char>(u >> 24)};
 }
 
 // Whole GBK characters only: a lead byte (0x81..0xFE) and its trail byte stay together.
@@ -40,12 +40,13 @@ std::string CutWhole(std::string_view text, size_t bytes) {
 }
 
 constexpr std::pair<uint16_t, uint16_t> BattleWeaponRanges[] = {
-    {11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123}, {15901, 15906}, {18120, 18124}};
+    {11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099},
+    {15119, 15123}, {15901, 15906}, {18120, 18124}};
 
 constexpr std::pair<uint16_t, uint16_t> StudyItemRanges[] = {
     {58184, 58194}, {57901, 57950}, {33550, 33552}, {33620, 33622}, {33727, 33728}};
 
-}  // namespace
+} // namespace
 
 StageHelperHooks& HelperHooks() {
     static StageHelperHooks hooks;
@@ -193,7 +194,8 @@ bool HasForbiddenWord(std::string_view text) {
 void RemoveSectLeaveItems() {
     auto* role = find<Tzor_Role>();
     if (!role) return;
-    for (uint16_t item = 53818; item <= 53842; ++item) role->RemoveItemsByNumber(item, 0, 1);
+    for (uint16_t item = 53818; item <= 53842; ++item)
+        role->RemoveItemsByNumber(item, 0, 1);
 }
 
 void ClearStudyItems() {
@@ -229,12 +231,15 @@ void BoatLaunchPoint(int32_t map, int32_t& x, int32_t& y, int32_t& launchMap) {
 
 // ---- names, callbacks and the saved activity ----
 
-bool IsBusyWindowOpen() { return Ask(HelperHooks().busyWindowOpen, false); }
+bool IsBusyWindowOpen() {
+    return Ask(HelperHooks().busyWindowOpen, false);
+}
 
 bool IsAcceptableName(const std::string& name) {
     const StageHelperHooks& h = HelperHooks();
     const std::string t = Ask(h.simplifiedDisplay, true) ? Big5ToGb(name) : name;
-    if (name.empty() || std::any_of(name.begin(), name.end(), [](char c) { return static_cast<uint8_t>(c) <= 32; }))
+    if (name.empty() ||
+        std::any_of(name.begin(), name.end(), [](char c) { return static_cast<uint8_t>(c) <= 32; }))
         return false;
     const size_t first = t.find_first_not_of(' '), last = t.find_last_not_of(' ');
     if (first != std::string::npos && t.substr(first, last - first + 1) == "系统"_gbk) return false;
@@ -243,11 +248,13 @@ bool IsAcceptableName(const std::string& name) {
 }
 
 void AnswerLoveRequest(bool accepted) {
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendActionCommand(10, std::string(1, accepted ? '\x01' : '\x02'));
+    if (auto* sender = find<Tzor_MsgSender>())
+        sender->SendActionCommand(10, std::string(1, accepted ? '\x01' : '\x02'));
 }
 
 void AnswerChildWish(bool accepted) {
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendActionCommand(12, std::string(1, accepted ? '\x01' : '\x02'));
+    if (auto* sender = find<Tzor_MsgSender>())
+        sender->SendActionCommand(12, std::string(1, accepted ? '\x01' : '\x02'));
 }
 
 void OnSafeBoxRentAnswer(bool accepted, int64_t rent) {
@@ -266,14 +273,21 @@ namespace {
 // The kind of gathering the own player record shows; false for none.
 bool GatheringKind(const ActivitySources& src, StageHelperState& s, bool withPointer) {
     switch (src.ownWorkDisplay) {
-        case 3: s.resumeKind = 3; break;
-        case 4:
-            s.resumeKind = 4;
-            if (withPointer) s.resumeNoPointer = src.roleWorkIdIsOwn;
-            break;
-        case 5: s.resumeKind = 2; break;
-        case 6: s.resumeKind = 5; break;
-        default: return false;
+    case 3:
+        s.resumeKind = 3;
+        break;
+    case 4:
+        s.resumeKind = 4;
+        if (withPointer) s.resumeNoPointer = src.roleWorkIdIsOwn;
+        break;
+    case 5:
+        s.resumeKind = 2;
+        break;
+    case 6:
+        s.resumeKind = 5;
+        break;
+    default:
+        return false;
     }
     return true;
 }
@@ -282,17 +296,20 @@ void AddPageBoyBit(StageHelperState& s) {
     if (!(s.resumeFlags & (2 | 4 | 16))) s.resumeFlags |= 16;
 }
 
-}  // namespace
+} // namespace
 
 bool SaveActivity() {
-    const ActivitySources src = HelperHooks().activitySources ? HelperHooks().activitySources() : ActivitySources{};
+    const ActivitySources src =
+        HelperHooks().activitySources ? HelperHooks().activitySources() : ActivitySources{};
     StageHelperState& s = HelperState();
     bool result = true;
     if (src.practiceWindow && src.practising && !src.practicePaused) {
         s.resumeKind = 1;
     } else if (src.roleWorkState == 5) {
-        if (GatheringKind(src, s, true)) s.resumeMode = 0;
-        else result = false;
+        if (GatheringKind(src, s, true))
+            s.resumeMode = 0;
+        else
+            result = false;
     } else if (src.pointerAdvancedMode != 0) {
         if (GatheringKind(src, s, true)) {
             s.resumeSlot = static_cast<uint16_t>(src.pointerWorkKind);

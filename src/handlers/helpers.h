@@ -26,7 +26,7 @@ struct ActivitySources {
     bool furnaceRunning = false;
     int32_t furnaceRecipe = 0, furnaceValue = 0;
     bool furnaceExtra = false;
-    uint8_t supplyKind = 0;  // 0 the automatic supply does not run
+    uint8_t supplyKind = 0; // 0 the automatic supply does not run
     struct Supply {
         uint16_t item = 0, value = 0;
         uint8_t byte = 0;
@@ -34,7 +34,7 @@ struct ActivitySources {
     std::array<Supply, 3> supplies{};
     uint16_t commandWorkItem = 0;
     bool pageBoy = false;
-    uint8_t owlErrand = 0;  // 0 no errand out
+    uint8_t owlErrand = 0; // 0 no errand out
 };
 
 struct StageHelperHooks {

@@ -33,7 +33,9 @@ Tzor_Man* InView(int32_t id) {
     return men ? men->FindMan(id) : nullptr;
 }
 
-bool IsOwn(int32_t id) { return id != 0 && id == OwnCharacterId(); }
+bool IsOwn(int32_t id) {
+    return id != 0 && id == OwnCharacterId();
+}
 
 // Shown worn items are kept for slots 1..9; the own character's changes reach the battle rules.
 void ShowWorn(Tzor_Man& man, int32_t slot, uint16_t item) {
@@ -65,12 +67,13 @@ void SetItemMarker(Tzor_Man& man, uint16_t item) {
         uint16_t item;
         uint8_t level;
     };
-    static constexpr Marker Markers[] = {{37001, 1}, {37002, 1}, {37003, 4}, {37004, 3}, {37005, 2}, {37006, 1}};
+    static constexpr Marker Markers[] = {{37001, 1}, {37002, 1}, {37003, 4},
+                                         {37004, 3}, {37005, 2}, {37006, 1}};
     for (const Marker& m : Markers)
         if (m.item == item) man.SetMarker(m.level);
 }
 
-}  // namespace
+} // namespace
 
 void CheckWorkSupplies(uint8_t state, uint16_t trigger, bool fromItem) {
     if (state < 3 || state > 5) return;
@@ -80,14 +83,19 @@ void CheckWorkSupplies(uint8_t state, uint16_t trigger, bool fromItem) {
     if (!fromItem || trigger == 28007) {
         // The shortcut bar runs dry of the material: refill it from the bag, or ask for more.
         int32_t onBar = 0;
-        for (const ShortcutSlot& s : role->shortcuts) onBar += s.item == 28007 ? 1 : 0;
+        for (const ShortcutSlot& s : role->shortcuts)
+            onBar += s.item == 28007 ? 1 : 0;
         if (onBar == 0) {
-            if (role->CompareItemCount(28007, 0, 2)) PutItemsOnShortcutBar(28007, 400);
-            else SendSupplyRequest(4);
+            if (role->CompareItemCount(28007, 0, 2))
+                PutItemsOnShortcutBar(28007, 400);
+            else
+                SendSupplyRequest(4);
         }
     }
     static constexpr uint16_t ToolTriggers[] = {45001, 45007, 45010, 45401, 45403, 45421, 45423};
-    if (fromItem && std::find(std::begin(ToolTriggers), std::end(ToolTriggers), trigger) == std::end(ToolTriggers)) return;
+    if (fromItem &&
+        std::find(std::begin(ToolTriggers), std::end(ToolTriggers), trigger) == std::end(ToolTriggers))
+        return;
     static constexpr uint16_t Tool[] = {45010, 45001, 45007};
     static constexpr uint8_t Request[] = {2, 3, 1};
     const size_t k = static_cast<size_t>(state - 3);
@@ -111,10 +119,17 @@ void HandleWornItems(const std::string& body) {
             return;
         }
         auto& role = NeedForMessage<Tzor_Role>();
-        if (Tzor_Role::IsListedEquipItem(item)) role.EquipFromBag(item, value, uses, slot);
-        else role.Equip(slot, item, value, uses);
+        if (Tzor_Role::IsListedEquipItem(item))
+            role.EquipFromBag(item, value, uses, slot);
+        else
+            role.Equip(slot, item, value, uses);
         if (Tzor_Man* man = InView(id)) ShowWorn(*man, slot, item);
-        if (InRanges(item, {{18120, 18124}, {11180, 11184}, {14095, 14099}, {12181, 12185}, {15119, 15123}, {13105, 13109}}))
+        if (InRanges(item, {{18120, 18124},
+                            {11180, 11184},
+                            {14095, 14099},
+                            {12181, 12185},
+                            {15119, 15123},
+                            {13105, 13109}}))
             CallHook(HelperHooks().checkEquippedWeapon, item);
     });
 }
@@ -143,7 +158,8 @@ void HandleWornItemsRemoved(const std::string& body) {
     for (char c : slots) {
         const auto b = static_cast<uint8_t>(c);
         if (b == 10) {
-            for (int32_t s = 1; s <= 9; ++s) ClearWorn(*man, s);
+            for (int32_t s = 1; s <= 9; ++s)
+                ClearWorn(*man, s);
         } else if (b >= 1 && b <= 20) {
             ClearWorn(*man, b);
         } else if (b > 20) {
@@ -165,8 +181,10 @@ void HandleMarker(const std::string& body) {
     in.Require();
     Tzor_Man* man = InView(id);
     if (!man) return;
-    if (level != 0) man->SetMarker(level);
-    else man->marker = 0;
+    if (level != 0)
+        man->SetMarker(level);
+    else
+        man->marker = 0;
 }
 
 void HandleActionState(const std::string& body) {
@@ -180,7 +198,8 @@ void HandleActionState(const std::string& body) {
     man->actionSubState = sub;
     if (!IsOwn(id)) return;
     const StageHelperHooks& h = HelperHooks();
-    if (state >= 3 && state <= 6 && h.pointerWorkPhase && h.pointerWorkPhase() == 1) CallHook(h.setPointerWorkPhase, 2);
+    if (state >= 3 && state <= 6 && h.pointerWorkPhase && h.pointerWorkPhase() == 1)
+        CallHook(h.setPointerWorkPhase, 2);
     if (state == 0) {
         auto* role = find<Tzor_Role>();
         const uint8_t mode = role ? role->autoWorkMode : 0;
@@ -200,8 +219,10 @@ void HandleLabel(const std::string& body) {
     in.Require();
     Tzor_Man* man = InView(id);
     if (!man) return;
-    if (which == 1) man->label1 = value;
-    else if (which == 2) man->label2 = value;
+    if (which == 1)
+        man->label1 = value;
+    else if (which == 2)
+        man->label2 = value;
 }
 
 void HandleFollowLeader(const std::string& body) {
@@ -215,11 +236,18 @@ void HandleFollowLeader(const std::string& body) {
     if (!own || own->groupLeader == 0 || own->groupLeader == own->id) return;
     const auto* scene = find<Tzor_SceneCtrl>();
     switch (scene ? scene->sceneKind : 0) {
-        case 0: men->WalkTo(x, y); break;
-        case 1: men->WalkInterior(x, y); break;
-        case 6:
-        case 8: men->WalkBuilding(x, y); break;
-        default: break;
+    case 0:
+        men->WalkTo(x, y);
+        break;
+    case 1:
+        men->WalkInterior(x, y);
+        break;
+    case 6:
+    case 8:
+        men->WalkBuilding(x, y);
+        break;
+    default:
+        break;
     }
 }
 

@@ -11,12 +11,17 @@
 
 namespace {
 
-const Tzor_ItemTable* Items() { return find<Tzor_ItemTable>(); }
+const Tzor_ItemTable* Items() {
+    return find<Tzor_ItemTable>();
+}
 
-bool ValidSlot(int32_t slot) { return slot >= 1 && slot <= 9; }
+bool ValidSlot(int32_t slot) {
+    return slot >= 1 && slot <= 9;
+}
 
 // Empties the first slot of the item's page holding the triple in one of the states.
-bool EmptyFirst(Tzor_Role& role, uint16_t item, uint16_t value, uint8_t uses, std::initializer_list<uint8_t> states) {
+bool EmptyFirst(Tzor_Role& role, uint16_t item, uint16_t value, uint8_t uses,
+                std::initializer_list<uint8_t> states) {
     const int32_t page = item == 0 ? 0 : role.PageOfItem(item);
     if (page == 0) return false;
     BagPage& p = role.Page(page);
@@ -47,9 +52,11 @@ bool ClearMark(Tzor_Role& role, uint16_t item, uint16_t value, uint8_t uses, uin
     return false;
 }
 
-}  // namespace
+} // namespace
 
-bool Tzor_Role::IsListedEquipItem(uint16_t item) { return GetSpecialItemClass(item) == 1; }
+bool Tzor_Role::IsListedEquipItem(uint16_t item) {
+    return GetSpecialItemClass(item) == 1;
+}
 
 void Tzor_Role::Equip(int32_t slot, uint16_t item, uint16_t value, uint8_t uses) {
     if (!ValidSlot(slot)) return;
@@ -86,13 +93,17 @@ void Tzor_Role::ReturnEquippedItem(uint16_t item, uint16_t value, uint8_t uses) 
 }
 
 void Tzor_Role::FinishPendingDrop(uint16_t item, uint16_t value, bool confirmed, uint8_t uses) {
-    if (confirmed) EmptyFirst(*this, item, value, uses, {3});
-    else ClearMark(*this, item, value, uses, 3);
+    if (confirmed)
+        EmptyFirst(*this, item, value, uses, {3});
+    else
+        ClearMark(*this, item, value, uses, 3);
 }
 
 void Tzor_Role::FinishPendingTransfer(uint16_t item, uint16_t value, bool confirmed, uint8_t uses) {
-    if (confirmed) EmptyFirst(*this, item, value, uses, {19, 0});
-    else ClearMark(*this, item, value, uses, 19);
+    if (confirmed)
+        EmptyFirst(*this, item, value, uses, {19, 0});
+    else
+        ClearMark(*this, item, value, uses, 19);
 }
 
 void Tzor_Role::SetEquipmentUses(uint16_t item, uint16_t value, uint8_t uses, uint8_t warning) {
@@ -136,7 +147,8 @@ void Tzor_Role::ScaleSkills(int32_t a, int32_t b) {
         if (s.level == 0) s = {};
     }
     CompactSkills();
-    StoreAttr(180, std::count_if(skills.begin(), skills.end(), [](const SkillSlot& s) { return s.skill != 0; }));
+    StoreAttr(180,
+              std::count_if(skills.begin(), skills.end(), [](const SkillSlot& s) { return s.skill != 0; }));
     for (int32_t k = 85; k <= 99; ++k) {
         const int64_t art = Attr(k);
         if (art != 0 && GetSkillLevel(static_cast<uint16_t>(art)) == 0) StoreAttr(k, 0);

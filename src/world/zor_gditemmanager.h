@@ -7,7 +7,7 @@
 
 struct Tzor_GroundItem {
     enum State : uint8_t { Lying = 0, PickUpPending = 1, DropPending = 16 };
-    uint16_t item = 0;  // 0 = free slot
+    uint16_t item = 0; // 0 = free slot
     uint16_t value = 0;
     uint8_t uses = 0;
     uint16_t x = 0, y = 0;
@@ -19,7 +19,7 @@ struct Tzor_GroundItem {
 };
 
 class Tzor_GdItemManager {
-public:
+  public:
     static constexpr int32_t Capacity = 10000;
     ~Tzor_GdItemManager();
 
@@ -39,14 +39,15 @@ public:
     int32_t Count() const { return used_; }
     const std::vector<Tzor_GroundItem>& Items() const { return items_; }
 
-private:
-    int32_t Find(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y, int32_t stateMask) const;
+  private:
+    int32_t Find(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y,
+                 int32_t stateMask) const;
     void Free(int32_t at);
     // The first item in one of the states of the mask (1 lying, 2 pick-up pending, 4 drop pending)
     // takes the state `to`; false when none matches.
-    bool Restate(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y, int32_t fromMask, uint8_t to);
-    std::vector<Tzor_GroundItem> items_;  // grows to Capacity at most; freed slots are reused
+    bool Restate(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y, int32_t fromMask,
+                 uint8_t to);
+    std::vector<Tzor_GroundItem> items_; // grows to Capacity at most; freed slots are reused
     int32_t used_ = 0;
     int32_t firstFree_ = 0;
 };
-

@@ -31,7 +31,7 @@ TEST_F(BagMessages, BagContentsSkipTheirHeadAndFillTheBag) {
 
 TEST_F(BagMessages, ItemZeroNeverFillsOrEmptiesASlot) {
     role().AddItem(11001, 0, 0, 1);
-    role().Page(1).slots[0].item = 0;  // an emptied slot below the length
+    role().Page(1).slots[0].item = 0; // an emptied slot below the length
     role().Page(1).count = 0;
     role().totalCount = 0;
     HandleItemsGiven(Triple(0) + "\x02");
@@ -65,7 +65,8 @@ TEST_F(BagMessages, TheArtsListTakesWholeEntriesUpToFifty) {
     EXPECT_EQ(role().GetSkillLevel(1001), 10);
 
     std::string many;
-    for (uint16_t i = 1; i <= 60; ++i) many += bytes::Of({i, 0, 1, 0, 0, 0, 0, 0});
+    for (uint16_t i = 1; i <= 60; ++i)
+        many += bytes::Of({i, 0, 1, 0, 0, 0, 0, 0});
     HandleMartialArtsList(many);
     EXPECT_EQ(role().skills[49].skill, 50);
     EXPECT_EQ(role().Attr(180), 50);
@@ -78,14 +79,17 @@ TEST_F(BagMessages, FlaggedAttributesReadSignedOrUnsigned) {
     HandleAttributeList(std::string(1, char(43)) + Tagged(1, 0xFFFFFFFF));
     EXPECT_EQ(role().Attr(43), 4294967295LL);
     EXPECT_EQ(Tzor_Role::ReadTaggedValue(Tagged(0, 0xFFFFFFFF)), -1);
-    EXPECT_THROW(HandleAttributeList(std::string(1, char(43)) + Tagged(1, 5) + std::string(1, char(43)) + Tagged(0, 0xFFFFFFFF)),
+    EXPECT_THROW(HandleAttributeList(std::string(1, char(43)) + Tagged(1, 5) + std::string(1, char(43)) +
+                                     Tagged(0, 0xFFFFFFFF)),
                  RangeError);
     EXPECT_EQ(role().Attr(43), 5);
 }
 
 TEST_F(BagMessages, WearWarnsAndSetsTheUsesOfTheWornItem) {
     std::vector<std::string> notes;
-    Tzor_Role::Hooks().notice = [&](const std::string& t, int32_t c) { notes.push_back(t + std::to_string(c)); };
+    Tzor_Role::Hooks().notice = [&](const std::string& t, int32_t c) {
+        notes.push_back(t + std::to_string(c));
+    };
     role().equipment[6] = {11001, 2, 50, 0};
     HandleEquipmentWear(Triple(11001, 2, 9) + std::string(1, '\0'));
     EXPECT_EQ(role().equipment[6].uses, 9);
@@ -93,7 +97,7 @@ TEST_F(BagMessages, WearWarnsAndSetsTheUsesOfTheWornItem) {
     HandleEquipmentWear(Triple(11001, 2, 3) + "\x05");
     EXPECT_EQ(role().equipment[6].uses, 3);
     EXPECT_EQ(notes, std::vector<std::string>{"i11001" + " 快要损坏"_gbk + "1"});
-    HandleEquipmentWear(Triple(11001, 3, 1) + "\x06");  // another value: not the worn one
+    HandleEquipmentWear(Triple(11001, 3, 1) + "\x06"); // another value: not the worn one
     EXPECT_EQ(role().equipment[6].uses, 3);
     EXPECT_THROW(HandleEquipmentWear(Triple(11001, 2, 1)), RangeError);
 }
@@ -112,7 +116,7 @@ TEST_F(BagMessages, ArtSlotsRepeatWithANoticeAndRefreshTheBattle) {
     EXPECT_EQ(Notices(), std::vector<std::string>{"武功切换失败, 请稍候再试"_gbk});
     EXPECT_EQ(rebuilt, 2);
     EXPECT_EQ(fight.assigned, 2);
-    EXPECT_THROW(HandleArtSlot(bytes::Of({15, 1, 0})), RangeError);  // no such slot
+    EXPECT_THROW(HandleArtSlot(bytes::Of({15, 1, 0})), RangeError); // no such slot
     EXPECT_THROW(HandleArtSlot(bytes::Of({1, 1})), RangeError);
     destroy<TKesh_Fight>();
 }
@@ -126,15 +130,18 @@ TEST_F(BagMessages, LeavingASectByResult) {
     };
     const std::string left = "你已经脱离门派"_gbk;
     const Case cases[] = {
-        {1, 1, 1, 5, 0, {left}},          {2, 5, 3, 11, 3, {"无法背叛门派"_gbk}}, {3, 5, 3, 8, 3, {}},
-        {4, 5, 1, 5, 3, {left}},          {5, 1, 1, 11, 0, {left}},              {6, 5, 3, 11, 3, {}},
+        {1, 1, 1, 5, 0, {left}},  {2, 5, 3, 11, 3, {"无法背叛门派"_gbk}},
+        {3, 5, 3, 8, 3, {}},      {4, 5, 1, 5, 3, {left}},
+        {5, 1, 1, 11, 0, {left}}, {6, 5, 3, 11, 3, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.result));
         make<Tzor_Role>().id = scenetest::OwnId;
         the<Tzor_NoteForm>().notices.clear();
-        for (int i = 0; i < 5; ++i) role().AddItem(58137, 0, 0, 1);
-        for (uint16_t item : {53818, 53842, 53843}) role().AddItem(item, 0, 0, 1);
+        for (int i = 0; i < 5; ++i)
+            role().AddItem(58137, 0, 0, 1);
+        for (uint16_t item : {53818, 53842, 53843})
+            role().AddItem(item, 0, 0, 1);
         role().StoreAttr(100, 11);
         role().SetSect(3);
         int pending = 0;
@@ -151,7 +158,8 @@ TEST_F(BagMessages, LeavingASectByResult) {
 
 TEST_F(BagMessages, OpponentRatingsNameTheTarget) {
     HelperHooks().commandTargetName = [] { return std::string("wolf"); };
-    for (uint8_t r : {0, 1, 2, 3, 7, 10}) HandleOpponentRating(std::string(1, char(r)));
+    for (uint8_t r : {0, 1, 2, 3, 7, 10})
+        HandleOpponentRating(std::string(1, char(r)));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"wolf" + "简直就是不堪一击!"_gbk,
                                                    "你赤手空拳就可以打败 "_gbk + "wolf" + "这种对手"_gbk,
                                                    "嘿嘿! 这下看 "_gbk + "wolf" + "要往哪里跑?"_gbk,
@@ -159,4 +167,4 @@ TEST_F(BagMessages, OpponentRatingsNameTheTarget) {
     EXPECT_THROW(HandleOpponentRating(""), RangeError);
 }
 
-}  // namespace
+} // namespace

@@ -35,7 +35,8 @@ TEST_F(EntryBodies, AShortDeathMessageChangesNothing) {
     HandleCharactersInView(ViewEntry(5, 1, 10, 10, "a"));
     std::string died;
     bytes::PutI32(died, 5);
-    for (uint16_t v : {uint16_t(700), uint16_t(1), uint16_t(2), uint16_t(3)}) bytes::PutU16(died, v);
+    for (uint16_t v : {uint16_t(700), uint16_t(1), uint16_t(2), uint16_t(3)})
+        bytes::PutU16(died, v);
     for (size_t cut : {size_t(0), size_t(3), size_t(4), size_t(11)}) {
         SCOPED_TRACE(cut);
         EXPECT_THROW(HandleCharacterDied(died.substr(0, cut)), RangeError);
@@ -44,4 +45,4 @@ TEST_F(EntryBodies, AShortDeathMessageChangesNothing) {
     }
 }
 
-}  // namespace
+} // namespace

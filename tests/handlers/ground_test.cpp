@@ -42,7 +42,8 @@ TEST_F(GroundItems, TheListReplacesTheGroundAndAnswersTheProbeOnce) {
     HandleGroundItems(ItemEntry(0x1234, 0x5678, k.groundProbeX, k.groundProbeY));
     EXPECT_EQ(ground().Count(), 0);
     std::string reply(1, char(k.groundProbeReplyType));
-    for (uint16_t w : {uint16_t(0x1234), uint16_t(0x5678), k.groundProbeReply1, k.groundProbeReply2}) bytes::PutU16(reply, w);
+    for (uint16_t w : {uint16_t(0x1234), uint16_t(0x5678), k.groundProbeReply1, k.groundProbeReply2})
+        bytes::PutU16(reply, w);
     EXPECT_EQ(Sent(), std::vector<std::string>{reply});
 
     HandleGroundItems("");
@@ -63,7 +64,8 @@ TEST_F(GroundItems, ADamagedListKeepsTheEntriesBeforeItsCutEnd) {
 
 TEST_F(GroundItems, TheListStopsAtItsCapacityAndReusesFreedSlots) {
     std::string body;
-    for (int i = 0; i < Tzor_GdItemManager::Capacity + 5; ++i) body += ItemEntry(20001, 0, uint16_t(i), 1);
+    for (int i = 0; i < Tzor_GdItemManager::Capacity + 5; ++i)
+        body += ItemEntry(20001, 0, uint16_t(i), 1);
     HandleGroundItems(body);
     EXPECT_EQ(ground().Count(), Tzor_GdItemManager::Capacity);
     EXPECT_EQ(ground().AddItem(20001, 0, 1, 1, 1), -1);
@@ -72,7 +74,8 @@ TEST_F(GroundItems, TheListStopsAtItsCapacityAndReusesFreedSlots) {
 }
 
 TEST_F(GroundItems, CorpsesArriveAreAddedRefusedAndGo) {
-    HandleCorpses(CorpseEntry(OwnId, 700, 0, 5, 5) + CorpseEntry(9, 0, 0, 6, 6) + CorpseEntry(9, 701, 0, 7, 7));
+    HandleCorpses(CorpseEntry(OwnId, 700, 0, 5, 5) + CorpseEntry(9, 0, 0, 6, 6) +
+                  CorpseEntry(9, 701, 0, 7, 7));
     ASSERT_EQ(bodies().bodies.size(), 2u);
     HandleCorpsesAdded(CorpseEntry(10, 702, 0, 8, 8));
     EXPECT_EQ(bodies().bodies.size(), 3u);
@@ -83,7 +86,7 @@ TEST_F(GroundItems, CorpsesArriveAreAddedRefusedAndGo) {
     // An odd value names a corpse; type 17 names its owner too.
     HandleItemsRemoved(ItemEntry(701, 1, 7, 7));
     HandleItemGone(DropEntry(10, 702, 1, 8, 8));
-    HandleItemGone(DropEntry(99, 700, 1, 5, 5));  // another owner: stays
+    HandleItemGone(DropEntry(99, 700, 1, 5, 5)); // another owner: stays
     ASSERT_EQ(bodies().bodies.size(), 1u);
     EXPECT_EQ(bodies().bodies[0].item, 700);
     HandleCorpses("");
@@ -91,14 +94,14 @@ TEST_F(GroundItems, CorpsesArriveAreAddedRefusedAndGo) {
 }
 
 TEST_F(GroundItems, ThePlayersDropIsConfirmedInTheBagAndOnTheGround) {
-    role().AddItem(20001, 0, 19, 1);  // waiting to be dropped
+    role().AddItem(20001, 0, 19, 1); // waiting to be dropped
     role().AddItem(58397, 0, 0, 1);
     role().AddItem(58397, 0, 19, 1);
     HelperState().bonusTotals[1] = 100;
     HandleItemsDropped(DropEntry(OwnId, 20001, 0, 3, 4) + DropEntry(OwnId, 58397, 0, 3, 5));
     EXPECT_EQ(Held(20001), 0);
     EXPECT_EQ(ground().Count(), 2);
-    EXPECT_EQ(HelperState().bonusTotals[1], 100);  // one 58397 is still carried
+    EXPECT_EQ(HelperState().bonusTotals[1], 100); // one 58397 is still carried
     HandleItemsDropped(DropEntry(OwnId, 58397, 0, 3, 6));
     EXPECT_EQ(Held(58397), 0);
     EXPECT_EQ(HelperState().bonusTotals[1], 0);
@@ -120,7 +123,7 @@ TEST_F(GroundItems, PickUpsAreConfirmedCancelledOrLostWithTheList) {
     EXPECT_EQ(Held(58397, 3), 0);
     HandlePickUpFailed(ItemEntry(20001, 0, 2, 2));
     EXPECT_EQ(Held(20001), 0);
-    EXPECT_EQ(ground().Count(), 2);  // the failed one lies again
+    EXPECT_EQ(ground().Count(), 2); // the failed one lies again
     // A new list ends the last pending pick-up unconfirmed: its placeholder loses its mark.
     HandleGroundItems("");
     EXPECT_EQ(Held(45001, 3), 0);
@@ -130,10 +133,11 @@ TEST_F(GroundItems, PickUpsAreConfirmedCancelledOrLostWithTheList) {
 TEST_F(GroundItems, LootRightsNameThePlayer) {
     auto& players = the<Tzor_PlayerManager>();
     players.GetPlayer(players.AddPlayer(321))->name = "ann";
-    for (uint8_t v : {1, 2, 3, 0}) HandleLootRight(Id(321) + std::string(1, char(v)));
+    for (uint8_t v : {1, 2, 3, 0})
+        HandleLootRight(Id(321) + std::string(1, char(v)));
     HandleLootRight(Id(4444) + "\x01");
     EXPECT_EQ(Notices(), (std::vector<std::string>{"ann" + "授权你捡取他尸体上的物品"_gbk,
                                                    "ann" + "取消授权你捡取他尸体上的物品"_gbk}));
 }
 
-}  // namespace
+} // namespace

@@ -30,8 +30,8 @@ TEST_F(StageHelpers, HolyBeastPictures) {
         int beast, grown, stage;
         uint16_t picture;
     };
-    const Case cases[] = {{2, 2, 3, 44023}, {7, 1, 4, 41398}, {1, 0, 9, 41051}, {8, 0, 0, 41393},
-                          {6, 1, 0, 41391}, {5, 1, 0, 44060}};
+    const Case cases[] = {{2, 2, 3, 44023}, {7, 1, 4, 41398}, {1, 0, 9, 41051},
+                          {8, 0, 0, 41393}, {6, 1, 0, 41391}, {5, 1, 0, 44060}};
     for (const Case& c : cases) {
         s.beastGrown[size_t(c.beast)] = uint8_t(c.grown);
         s.beastStage[size_t(c.beast)] = uint8_t(c.stage);
@@ -65,7 +65,7 @@ TEST_F(StageHelpers, BattleStartClosesWindowsAndTheSalesNoticeShowsOnce) {
     EXPECT_EQ(Notices(), std::vector<std::string>{"PK中..玩家拍卖物品不会遗失.."_gbk});
     EXPECT_TRUE(HelperState().battleWhileSelling);
 
-    MarkEscortRobbery();  // no battle: nothing to mark
+    MarkEscortRobbery(); // no battle: nothing to mark
     make<TKesh_Fight>();
     MarkEscortRobbery();
     EXPECT_TRUE(the<TKesh_Fight>().escortRobbery);
@@ -96,8 +96,9 @@ TEST_F(StageHelpers, DeliveredItemsGoOnTheShortcutBarAndThePageIsKept) {
     HelperHooks().loadShortcutPage = [&](int32_t p) { calls.push_back("load " + std::to_string(p)); };
     PutItemsOnShortcutBar(28007, 0);
     EXPECT_TRUE(calls.empty());
-    role().AddItem(28007, 0, 5, 1);  // busy: not linked
-    for (int i = 0; i < 3; ++i) role().AddItem(28007, 0, 0, 1);
+    role().AddItem(28007, 0, 5, 1); // busy: not linked
+    for (int i = 0; i < 3; ++i)
+        role().AddItem(28007, 0, 0, 1);
     PutItemsOnShortcutBar(28007, 2);
     EXPECT_EQ(role().shortcuts[0].bagSlot, 1);
     EXPECT_EQ(role().shortcuts[1].bagSlot, 2);
@@ -114,9 +115,10 @@ TEST_F(StageHelpers, InvitationAnswersSendTheirCommands) {
     HelperHooks().clearPendingInvitation = [&] { ++cleared; };
     AnswerComboSkillInvite(false, 9);
     AnswerComboSkillInvite(true, 9);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{
-                          bytes::Of({156, 14, 4, 3, 2, 1, 1}), bytes::Of({156, 14, 7, 0, 0, 0, 2}),
-                          bytes::Of({150, 6, 9, 0, 0, 0, 2}), bytes::Of({150, 10}), bytes::Of({150, 6, 9, 0, 0, 0, 1})}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{bytes::Of({156, 14, 4, 3, 2, 1, 1}),
+                                                bytes::Of({156, 14, 7, 0, 0, 0, 2}),
+                                                bytes::Of({150, 6, 9, 0, 0, 0, 2}), bytes::Of({150, 10}),
+                                                bytes::Of({150, 6, 9, 0, 0, 0, 1})}));
     EXPECT_EQ(practice, 1);
     EXPECT_EQ(cleared, 1);
 }
@@ -131,7 +133,7 @@ TEST_F(StageHelpers, CallbacksOfLoveChildAndSafeBox) {
     OnSafeBoxRentAnswer(true, 500);
     OnSafeBoxRentAnswer(true, -3);
     EXPECT_EQ(Sent(), (std::vector<std::string>{bytes::Of({163, 10, 1}), bytes::Of({163, 12, 2}),
-                                               bytes::Of({153, 40, 1}), bytes::Of({153, 40, 1})}));
+                                                bytes::Of({153, 40, 1}), bytes::Of({153, 40, 1})}));
     EXPECT_EQ(Notices(), std::vector<std::string>{"你的金钱不足 缴月租费失败"_gbk});
 }
 
@@ -155,9 +157,10 @@ TEST_F(StageHelpers, NamesAreTestedForBlanksTheSystemWordAndForbiddenWords) {
 }
 
 TEST_F(StageHelpers, SectAndStudyItemsAreCleanedUp) {
-    RemoveSectLeaveItems();  // nothing there: nothing changes
+    RemoveSectLeaveItems(); // nothing there: nothing changes
     EXPECT_EQ(role().totalCount, 0);
-    for (uint16_t item : {53818, 53818, 53842, 53843}) role().AddItem(item, 0, 0, 1);
+    for (uint16_t item : {53818, 53818, 53842, 53843})
+        role().AddItem(item, 0, 0, 1);
     role().AddItem(53842, 0, 5, 1);
     RemoveSectLeaveItems();
     EXPECT_EQ(Held(53818), 1);
@@ -191,13 +194,14 @@ TEST_F(StageHelpers, SavedActivityClearsAllButTheModeAndItemMarksComeBack) {
     std::vector<uint8_t> saved(50 * 8 * ShortcutSlot::Bytes, 0);
     auto put = [&](size_t entry, uint16_t item, uint16_t value, uint8_t uses) {
         uint8_t* e = &saved[entry * ShortcutSlot::Bytes];
-        e[0] = uint8_t(item), e[1] = uint8_t(item >> 8), e[2] = uint8_t(value), e[3] = uint8_t(value >> 8), e[4] = uses;
+        e[0] = uint8_t(item), e[1] = uint8_t(item >> 8), e[2] = uint8_t(value), e[3] = uint8_t(value >> 8),
+        e[4] = uses;
     };
     put(0, 28007, 0, 1);
     put(9, 45001, 2, 1);
-    put(399, 20001, 0, 1);  // the last entry of page 50
+    put(399, 20001, 0, 1); // the last entry of page 50
     Tzor_Role::Hooks().savedShortcuts = [&] { return &saved; };
-    role().AddItem(28007, 0, 20, 1);  // already linked
+    role().AddItem(28007, 0, 20, 1); // already linked
     role().AddItem(45001, 2, 0, 1);
     role().AddItem(20001, 0, 0, 1);
     RestoreItemMarks();
@@ -222,14 +226,23 @@ TEST_F(StageHelpers, SavingTheActivityByWhatRuns) {
     const Case cases[] = {
         {"nothing", {}, false, 0, 0, 0, 55},
         {"practice", with([](auto& a) { a.practiceWindow = a.practising = true; }), true, 1, 0, 0, 55},
-        {"paused practice", with([](auto& a) { a.practiceWindow = a.practising = a.practicePaused = true; }), false, 0, 0, 0, 55},
-        {"gathering 4", with([](auto& a) { a.roleWorkState = 5, a.ownWorkDisplay = 4, a.roleWorkIdIsOwn = true; }), true, 4, 0, 0, 0},
+        {"paused practice", with([](auto& a) { a.practiceWindow = a.practising = a.practicePaused = true; }),
+         false, 0, 0, 0, 55},
+        {"gathering 4",
+         with([](auto& a) { a.roleWorkState = 5, a.ownWorkDisplay = 4, a.roleWorkIdIsOwn = true; }), true, 4,
+         0, 0, 0},
         {"gathering, no record", with([](auto& a) { a.roleWorkState = 5; }), false, 0, 0, 0, 55},
-        {"pointer work", with([](auto& a) { a.pointerAdvancedMode = 3, a.ownWorkDisplay = 6; }), true, 5, 0, 0, 3},
-        {"job 2 on a target", with([](auto& a) { a.jobKind = 2, a.jobItem = 63200, a.jobSecondByte = 9; }), true, 8, 0, 63200, 9},
-        {"job 2 by byte", with([](auto& a) { a.jobKind = 2, a.jobItem = 5, a.jobByte = 7; }), true, 8, 0, 7, 0},
+        {"pointer work", with([](auto& a) { a.pointerAdvancedMode = 3, a.ownWorkDisplay = 6; }), true, 5, 0,
+         0, 3},
+        {"job 2 on a target", with([](auto& a) { a.jobKind = 2, a.jobItem = 63200, a.jobSecondByte = 9; }),
+         true, 8, 0, 63200, 9},
+        {"job 2 by byte", with([](auto& a) { a.jobKind = 2, a.jobItem = 5, a.jobByte = 7; }), true, 8, 0, 7,
+         0},
         {"job with page boy", with([](auto& a) { a.jobKind = 3, a.pageBoy = true; }), true, 6, 16, 0, 55},
-        {"furnace and supply", with([](auto& a) { a.furnaceRunning = true, a.furnaceRecipe = 12, a.furnaceValue = 4, a.supplyKind = 2; }), true, 7, 2, 12, 4},
+        {"furnace and supply", with([](auto& a) {
+             a.furnaceRunning = true, a.furnaceRecipe = 12, a.furnaceValue = 4, a.supplyKind = 2;
+         }),
+         true, 7, 2, 12, 4},
         {"owl only", with([](auto& a) { a.owlErrand = 6; }), true, 0, 8, 0, 55},
         {"page boy practice", with([](auto& a) { a.practiceWindow = a.pageBoy = true; }), true, 1, 16, 0, 55},
     };
@@ -279,4 +292,4 @@ TEST_F(StageHelpers, ScalingSkillsForgetsThoseAtZeroAndTakesThemOff) {
     EXPECT_EQ(role().Attr(180), 1);
 }
 
-}  // namespace
+} // namespace

@@ -49,11 +49,25 @@ struct ItemBench : scenetest::SceneBench {
         notes = std::make_unique<Made<Tzor_NoteForm>>();
         items = std::make_unique<Made<Tzor_ItemTable>>();
         int32_t row = 1;
-        for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{
-                 {11001, 1}, {12183, 1}, {27173, 1}, {20001, 10}, {28007, 30}, {45001, 30}, {45007, 30},
-                 {45010, 30}, {30001, 18}, {37001, 27}, {37004, 27}, {58397, 38}, {58137, 38}, {58119, 38},
-                 {53818, 38}, {53842, 38}, {53843, 38}}) {
-            const fixtures::ItemSpec s = fixtures::MakeItem(number, "i" + std::to_string(number), kind, 100, 1);
+        for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{11001, 1},
+                                                                                       {12183, 1},
+                                                                                       {27173, 1},
+                                                                                       {20001, 10},
+                                                                                       {28007, 30},
+                                                                                       {45001, 30},
+                                                                                       {45007, 30},
+                                                                                       {45010, 30},
+                                                                                       {30001, 18},
+                                                                                       {37001, 27},
+                                                                                       {37004, 27},
+                                                                                       {58397, 38},
+                                                                                       {58137, 38},
+                                                                                       {58119, 38},
+                                                                                       {53818, 38},
+                                                                                       {53842, 38},
+                                                                                       {53843, 38}}) {
+            const fixtures::ItemSpec s =
+                fixtures::MakeItem(number, "i" + std::to_string(number), kind, 100, 1);
             (*items)->SetRecord(row++, fixtures::ItemRecordBytes(s));
         }
         HelperHooks() = StageHelperHooks{};
@@ -75,7 +89,8 @@ struct ItemBench : scenetest::SceneBench {
     WalkRecorder& walker() { return static_cast<WalkRecorder&>(men()); }
     std::vector<std::string> Notices() const {
         std::vector<std::string> out;
-        for (const auto& n : the<Tzor_NoteForm>().notices) out.push_back(n.text);
+        for (const auto& n : the<Tzor_NoteForm>().notices)
+            out.push_back(n.text);
         return out;
     }
     // Everything queued for the server, in order of the two lists.
@@ -117,4 +132,4 @@ inline std::string Xy(uint16_t x, uint16_t y) {
     return s;
 }
 
-}  // namespace itemstest
+} // namespace itemstest

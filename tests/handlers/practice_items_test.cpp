@@ -15,7 +15,8 @@ struct PracticeSceneItems : ItemBench {};
 TEST_F(PracticeSceneItems, GroundCorpseWornItemsBagAndMoneyArriveThroughTheRouting) {
     const std::vector<std::string> messages = SceneItemMessages(scenetest::OwnId, 40, 50);
     ASSERT_EQ(messages.size(), 5u);
-    for (const std::string& m : messages) ASSERT_TRUE(DispatchGuarded(uint8_t(m[0]), m.substr(1))) << int(uint8_t(m[0]));
+    for (const std::string& m : messages)
+        ASSERT_TRUE(DispatchGuarded(uint8_t(m[0]), m.substr(1))) << int(uint8_t(m[0]));
     EXPECT_EQ(the<Tzor_GdItemManager>().Count(), 2);
     ASSERT_EQ(the<Tzor_BodyManager>().bodies.size(), 1u);
     EXPECT_EQ(the<Tzor_BodyManager>().bodies[0].c, 53);
@@ -25,4 +26,4 @@ TEST_F(PracticeSceneItems, GroundCorpseWornItemsBagAndMoneyArriveThroughTheRouti
     EXPECT_TRUE(Sent().empty());
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,7 @@ std::string WornEntry(uint8_t slot, uint16_t item, uint16_t value = 0, uint8_t u
 TEST_F(WornItems, OthersShowTheirItemsAndThePlayerEquipsFromTheBag) {
     HandleWornItems(Id(OtherId) + WornEntry(3, 20001) + WornEntry(255, 11001));
     EXPECT_EQ(Man(OtherId)->wornItems[3], 20001);
-    EXPECT_EQ(Man(OtherId)->wornItems[6], 0);  // 255 is the player's own return only
+    EXPECT_EQ(Man(OtherId)->wornItems[6], 0); // 255 is the player's own return only
 
     role().AddItem(11001, 0, 0, 1);
     HandleWornItems(Id(OwnId) + WornEntry(6, 11001));
@@ -39,14 +39,16 @@ TEST_F(WornItems, OthersShowTheirItemsAndThePlayerEquipsFromTheBag) {
 }
 
 TEST_F(WornItems, ACutEntryEndsTheMessageAfterTheWholeOnes) {
-    EXPECT_THROW(HandleWornItems(Id(OtherId) + WornEntry(1, 20001) + WornEntry(3, 20001).substr(0, 4)), RangeError);
+    EXPECT_THROW(HandleWornItems(Id(OtherId) + WornEntry(1, 20001) + WornEntry(3, 20001).substr(0, 4)),
+                 RangeError);
     EXPECT_EQ(Man(OtherId)->wornItems[1], 20001);
     EXPECT_EQ(Man(OtherId)->wornItems[3], 0);
     EXPECT_THROW(HandleWornItems("\x01\x02"), RangeError);
     // Slot kinds outside the nine slots are the server's mistake: skipped, not written anywhere.
     HandleWornItems(Id(OtherId) + WornEntry(40, 20001) + WornEntry(0, 20001));
     HandleWornItems(Id(OwnId) + WornEntry(77, 11001));
-    for (int s = 0; s < 10; ++s) EXPECT_EQ(role().equipment[size_t(s)].item, 0) << s;
+    for (int s = 0; s < 10; ++s)
+        EXPECT_EQ(role().equipment[size_t(s)].item, 0) << s;
 }
 
 TEST_F(WornItems, RemovalBytesClearSlotsByTheirRule) {
@@ -57,7 +59,8 @@ TEST_F(WornItems, RemovalBytesClearSlotsByTheirRule) {
     const Case cases[] = {{25, {5}}, {3, {3}}, {10, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {0, {}}, {35, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.byte));
-        for (int s = 1; s <= 9; ++s) Man(OtherId)->wornItems[size_t(s)] = uint16_t(100 + s);
+        for (int s = 1; s <= 9; ++s)
+            Man(OtherId)->wornItems[size_t(s)] = uint16_t(100 + s);
         HandleWornItemsRemoved(Id(OtherId) + std::string(1, char(c.byte)));
         for (int s = 1; s <= 9; ++s) {
             const bool gone = std::find(c.cleared.begin(), c.cleared.end(), s) != c.cleared.end();
@@ -67,12 +70,13 @@ TEST_F(WornItems, RemovalBytesClearSlotsByTheirRule) {
 }
 
 TEST_F(WornItems, ThePlayerTakesOffOneSlotOrTheGroupOfTen) {
-    for (int s : {1, 5, 6}) role().equipment[size_t(s)] = {uint16_t(s == 1 ? 11001 : 12183), 0, 1, 0};
+    for (int s : {1, 5, 6})
+        role().equipment[size_t(s)] = {uint16_t(s == 1 ? 11001 : 12183), 0, 1, 0};
     HandleWornItemsRemoved(Id(OwnId) + "\x01");
     EXPECT_EQ(role().equipment[1].item, 0);
     EXPECT_EQ(Held(11001), 1);
     HandleWornItemsRemoved(Id(OwnId) + "\x0A");
-    EXPECT_EQ(role().equipment[5].item, 12183);  // 10 keeps slots 5 and 6
+    EXPECT_EQ(role().equipment[5].item, 12183); // 10 keeps slots 5 and 6
     EXPECT_EQ(role().equipment[6].item, 12183);
 }
 
@@ -112,9 +116,9 @@ TEST_F(WornItems, CargoMarkerAndLabels) {
     HandleLabel(Id(OtherId) + "\x03\x05");
     EXPECT_EQ(Man(OtherId)->label1, 0);
     EXPECT_EQ(Man(OtherId)->label2, 9);
-    EXPECT_THROW(HandleCargo(Id(OtherId) + "\x07"), RangeError);  // a word whose high byte is missing
+    EXPECT_THROW(HandleCargo(Id(OtherId) + "\x07"), RangeError); // a word whose high byte is missing
     EXPECT_EQ(Man(OtherId)->cargoKind, 0);
-    HandleCargo(Id(999) + std::string("\x07\x00", 2));  // not in view: nothing
+    HandleCargo(Id(999) + std::string("\x07\x00", 2)); // not in view: nothing
 }
 
 TEST_F(WornItems, TheFollowerWalksToAnEvenCellByTheSceneKind) {
@@ -127,23 +131,25 @@ TEST_F(WornItems, TheFollowerWalksToAnEvenCellByTheSceneKind) {
     HandleFollowLeader(Xy(5, 7));
     scene().sceneKind = 2;
     HandleFollowLeader(Xy(5, 7));
-    EXPECT_EQ(walker().walks, (std::vector<std::string>{"world 102,200", "world 100,200", "interior 6,6", "building 5,7"}));
-    Man(OwnId)->groupLeader = OwnId;  // the leader walks by himself
+    EXPECT_EQ(walker().walks,
+              (std::vector<std::string>{"world 102,200", "world 100,200", "interior 6,6", "building 5,7"}));
+    Man(OwnId)->groupLeader = OwnId; // the leader walks by himself
     scene().sceneKind = 0;
     HandleFollowLeader(Xy(1, 1));
     EXPECT_EQ(walker().walks.size(), 4u);
 }
 
 TEST_F(WornItems, ArrivingItemsEmptyTheirWaitingSlotsAndSetMarkers) {
-    for (uint8_t state : {17, 17, 0, 0}) role().AddItem(20001, 0, state, 1);
+    for (uint8_t state : {17, 17, 0, 0})
+        role().AddItem(20001, 0, state, 1);
     std::string body = Triple(20001) + "\x03";
     HandleItemReceived(body);
     EXPECT_EQ(Held(20001, 17), 0);
     EXPECT_EQ(Held(20001, 0), 1);
     HandleItemReceived(Triple(30001) + std::string(1, '\0'));
-    EXPECT_EQ(Held(30001), 1);  // kind 18 with count 0 arrives once
+    EXPECT_EQ(Held(30001), 1); // kind 18 with count 0 arrives once
     HandleItemReceived(Triple(37004) + std::string(1, '\0'));
-    EXPECT_EQ(Man(OwnId)->marker, 4);  // level 3
+    EXPECT_EQ(Man(OwnId)->marker, 4); // level 3
     EXPECT_THROW(HandleItemReceived(Triple(20001)), RangeError);
 }
 
@@ -152,7 +158,7 @@ TEST_F(WornItems, AutomaticWorkAsksForTheMissingToolOrMaterial) {
     HelperHooks().autoSupplyOn = [&] { return supply; };
     auto req = [](uint8_t v) { return bytes::Of({158, 39, v}); };
     Man(OwnId)->actionState = 0;
-    HandleActionState(Id(OwnId) + std::string("\x04\x00", 2));  // no 45001, no 28007
+    HandleActionState(Id(OwnId) + std::string("\x04\x00", 2)); // no 45001, no 28007
     EXPECT_EQ(Sent(), (std::vector<std::string>{req(4), req(3)}));
     // With two 28007 in the bag they go onto the shortcut bar instead of a request.
     role().AddItem(28007, 0, 0, 1);
@@ -195,4 +201,4 @@ TEST_F(WornItems, IdleAfterWorkRestartsOrStopsTheAutomaticWork) {
     EXPECT_EQ(restarts, 1);
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,7 @@ void PutTriple(std::string& s, uint16_t item, uint16_t value, uint8_t uses) {
     bytes::PutU8(s, uses);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> SceneItemMessages(int32_t ownId, uint16_t x, uint16_t y) {
     std::vector<std::string> out;
