@@ -11,14 +11,11 @@
 #include "base/global.h"
 #include "handlers/account.h"
 #include "handlers/handler_hooks.h"
-#include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
-#include "hud/zor_talkerpop.h"
 #include "net/msgsender.h"
-#include "net/ping.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
-#include "support/wire_fake_socket.h"
+#include "support/message_windows.h"
 #include "world/zor_man.h"
 #include "world/zor_scene.h"
 
@@ -28,12 +25,7 @@ struct World {
     WireFakeLink link;
     int32_t own = 10001;
     World() {
-        make<Tzor_Commute>(link.Factory());
-        make<Tzor_MsgSender>();
-        make<TPing>();
-        make<Tzor_NoteForm>();
-        make<Tzor_ControlForm>();
-        make<Tzor_TalkerPop>();
+        MakeMessageWindows(link);
         make<Tzor_Role>();
         make<Tzor_SceneCtrl>();
         auto& players = make<Tzor_PlayerManager>();

@@ -1,10 +1,18 @@
 #include "app/handler_wiring.h"
 
+#include <cstdio>
+
 #include "app/login_wiring.h"
 #include "account/zor_dialogs.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "handlers/handler_hooks.h"
+#include "handlers/helpers.h"
+#include "hud/zor_controlform.h"
+#include "media/zor_file.h"
+#include "media/zor_tpu_chin.h"
+#include "net/zor_comm.h"
+#include "platform/files.h"
 #include "net/msgsender.h"
 #include "shell/main_form.h"
 #include "shell/zor_gameset.h"
@@ -93,6 +101,37 @@ void WireHandlerHooks(TForm1& form) {
         return options && options->Option(27) != 0;
     };
     WireLoginHandlerHooks();
+    WireStageHelperHooks();
 }
 
-void UnwireHandlerHooks() { Hooks() = HandlerHooks{}; }
+// The shared stage helpers' slots onto what this client has of their neighbours; the rest stay empty
+// until their subsystems arrive.
+void WireStageHelperHooks() {
+    StageHelperHooks& h = HelperHooks();
+    h.handedOver = [] {
+        auto* link = find<Tzor_Commute>();
+        return link && link->HandOverPending();
+    };
+    h.serverListReadable = [] {
+        const auto file = platform::ResolveExisting(DataRoot(), "server.ini");
+        if (!file) return false;
+        std::FILE* f = std::fopen(file->c_str(), "r");
+        if (!f) return false;
+        std::fclose(f);
+        return true;
+    };
+    h.shortcutPage = [] {
+        auto* panel = find<Tzor_ControlForm>();
+        return panel ? panel->shortcutPage : 1;
+    };
+    h.loadShortcutPage = [](int32_t page) {
+        if (auto* panel = find<Tzor_ControlForm>(); panel && page >= 1 && page <= panel->shortcutPageCount)
+            panel->shortcutPage = page;
+    };
+    h.simplifiedDisplay = [] { return IsSimplifiedChinese(false); };
+}
+
+void UnwireHandlerHooks() {
+    Hooks() = HandlerHooks{};
+    HelperHooks() = StageHelperHooks{};
+}

@@ -4,5 +4,7 @@
 class TForm1;
 
 void WireHandlerHooks(TForm1& form);
+// The shared stage helpers' slots (handlers/helpers.h); part of WireHandlerHooks.
+void WireStageHelperHooks();
 // Empties every slot (shutdown and tests).
 void UnwireHandlerHooks();

@@ -105,6 +105,11 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     ReadHexKey(ini, "Probe", "SkillGroup", k.skillGroupProbeReply);
     ReadHexKey(ini, "Probe", "LearntSkill", k.learntSkillProbeReply);
     ReadHexKey(ini, "Probe", "LifeSkill", k.lifeSkillProbeReply);
+    ReadHexKey(ini, "Probe", "GroundX", k.groundProbeX);
+    ReadHexKey(ini, "Probe", "GroundY", k.groundProbeY);
+    ReadHexKey(ini, "Probe", "GroundReplyType", k.groundProbeReplyType);
+    ReadHexKey(ini, "Probe", "GroundReply1", k.groundProbeReply1);
+    ReadHexKey(ini, "Probe", "GroundReply2", k.groundProbeReply2);
     return k;
 }
 

@@ -13,7 +13,8 @@
 //   [Keys]         FontOrder, DirtyWord, Agreement, Font, EventText (hexadecimal, one byte each),
 //                  ItemTable, NpcTable (hexadecimal, 32 bits)
 //   [Launcher]     Token      (the launcher's start token, compared ignoring case)
-//   [Probe]        Chat (10 characters), ChatReply, SkillGroup, LearntSkill, LifeSkill (hexadecimal,
+//   [Probe]        Chat (10 characters), ChatReply, SkillGroup, LearntSkill, LifeSkill, GroundX, GroundY,
+//                  GroundReplyType, GroundReply1, GroundReply2 (hexadecimal,
 //                  16 bits: a reply's two bytes, low first)
 //   [Codes]        PassCodeSeed (hexadecimal, 32 bits)
 #include <cstdint>
@@ -80,6 +81,13 @@ struct SharedKeys {
     uint16_t skillGroupProbeReply = 0x610B;   // [Probe] SkillGroup, hexadecimal
     uint16_t learntSkillProbeReply = 0x620B;  // [Probe] LearntSkill
     uint16_t lifeSkillProbeReply = 0x630B;    // [Probe] LifeSkill
+    // The ground-item list's probe: an entry at (GroundX, GroundY) is no item; the client answers with
+    // GroundReplyType, the entry's two values and the two fixed words GroundReply1 and GroundReply2.
+    uint16_t groundProbeX = 0xFFF1;        // [Probe] GroundX, hexadecimal
+    uint16_t groundProbeY = 0xFFF2;        // [Probe] GroundY
+    uint8_t groundProbeReplyType = 0x6B;   // [Probe] GroundReplyType
+    uint16_t groundProbeReply1 = 0x3A17;   // [Probe] GroundReply1
+    uint16_t groundProbeReply2 = 0x0C5D;   // [Probe] GroundReply2
     bool operator==(const SharedKeys&) const = default;
 };
 

@@ -182,6 +182,18 @@ public:
     // Pets: a character picked with the pointer for a pet trade (151/21, the player id).
     void SendPetRequest21(int32_t playerId);
 
+    // ---- service requests of the item and work handlers ----
+    // [158][39] + byte: a tool or material for the automatic work.
+    void SendServiceRequest39(uint8_t value);
+    // [158][55] + byte: the item-state handler of the command window.
+    void SendServiceRequest55(uint8_t value);
+    // [156] + sub-code (1..70) + payload; RangeError for another sub-code.
+    void SendShipCommand(uint8_t subCode, std::string_view payload);
+    // [150] + sub-code + payload.
+    void SendMartialArtCommand(uint8_t subCode, std::string_view payload);
+    // [153][40] + the byte (1 = pay the rent).
+    void SendSafeBoxRent(uint8_t value);
+
 private:
     static void Queue(std::string message);
     OwnPlace Own() const { return ownPlace ? ownPlace() : OwnPlace{}; }

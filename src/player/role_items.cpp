@@ -294,7 +294,8 @@ int32_t Tzor_Role::TakeRequestQuota() {
 int32_t Tzor_Role::AddItem(uint16_t item, uint16_t value, uint8_t state, uint8_t uses) {
     const bool equipPending = std::any_of(equipment.begin() + 1, equipment.end(), [](const EquipmentSlot& e) { return e.state == 18; });
     if (GetSpecialItemClass(item) == 1 && equipPending) return 0;
-    if (totalCount >= BagPage::Slots) return 0;
+    // Item 0 marks an empty slot: a slot given it would be counted and still look empty.
+    if (item == 0 || totalCount >= BagPage::Slots) return 0;
     const int32_t page = PageOfItem(item);
     if (page == 0) return 0;
     BagPage& p = Page(page);
@@ -323,7 +324,8 @@ namespace {
 // counts; `emptied` hears of each slot index. Returns how many were emptied.
 template <class Match, class Emptied>
 int32_t EmptyMatching(Tzor_Role& role, uint16_t item, int32_t count, Match match, Emptied emptied) {
-    const int32_t page = role.PageOfItem(item);
+    // Item 0 marks an empty slot: it is never removed.
+    const int32_t page = item == 0 ? 0 : role.PageOfItem(item);
     if (page == 0 || count <= 0) return 0;
     BagPage& p = role.Page(page);
     int32_t done = 0;
@@ -379,7 +381,7 @@ void Tzor_Role::ChangeItemCount(uint16_t item, int32_t change, uint16_t value) {
         for (int32_t i = 0; i < change; ++i) AddItem(item, value, 0, uses);
         return;
     }
-    if (change == 0) return;
+    if (change == 0 || item == 0) return;
     const int32_t page = PageOfItem(item);
     if (page == 0) return;
     BagPage& p = Page(page);
@@ -438,12 +440,15 @@ bool Tzor_Role::CompareItemCount(uint16_t item, int32_t comparison, int32_t coun
 void Tzor_Role::PurgeItemsByGroup(uint8_t mask, uint8_t group, uint8_t flags) {
     const Tzor_ItemTable* table = Items();
     if (!table) return;
-    auto wipes = [&](uint16_t item) {
+    WipeItemsWhere(mask, [&](uint16_t item) {
         if (item == 0 || table->GroupOf(item) != group) return false;
         // The sect number of a record is its effect-1 value (the sect items name their sect there).
         if (flags & 1) return bytes::GetI32(table->GetItemRecord(item), itemrec::Effects + 4) == Attr(65);
         return true;
-    };
+    });
+}
+
+void Tzor_Role::WipeItemsWhere(uint8_t mask, const std::function<bool(uint16_t item)>& wipes) {
     constexpr std::pair<uint8_t, int32_t> PageBits[] = {{1, 1}, {2, 2}, {4, 3}, {8, 4}, {32, 5}};
     for (auto [bit, page] : PageBits) {
         if (!(mask & bit)) continue;

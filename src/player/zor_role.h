@@ -195,6 +195,43 @@ public:
     void PurgeItemsByGroup(uint8_t mask, uint8_t group, uint8_t flags);
     // Removes the saved and live shortcut entries of a bag slot.
     void UnlinkSlotShortcuts(uint16_t item, uint16_t value, uint16_t slot, uint8_t uses);
+    // Empties every slot of the masked places (1, 2, 4, 8, 32 the pages 1..5; 16 the belt; 64 the
+    // equipment; 128 the live shortcut page) whose item the test accepts.
+    void WipeItemsWhere(uint8_t mask, const std::function<bool(uint16_t item)>& wipes);
+    // The same for items of an item-table class.
+    void RemoveItemsOfClass(uint8_t mask, uint8_t itemClass, uint8_t flag);
+    void RemoveItemsByNumber(uint16_t item, uint8_t state, int32_t count) { RemoveItemsByState(item, state, count); }
+    void PackSkillTable() { CompactSkills(); }
+
+    // ---- equipment (role_equipment.cpp) ----
+    // Items the server equips straight out of the bag: the ones whose equip request waits in state 18.
+    static bool IsListedEquipItem(uint16_t item);
+    // The slot takes the item; a copy in the bag in normal state leaves it. Slot kinds outside 1..9 are
+    // ignored (they come from the server).
+    void Equip(int32_t slot, uint16_t item, uint16_t value, uint8_t uses);
+    void EquipFromBag(uint16_t item, uint16_t value, uint8_t uses, int32_t slot) { Equip(slot, item, value, uses); }
+    // The slot's item goes back into the bag; an empty or unknown slot changes nothing.
+    void Unequip(int32_t slot);
+    // 10: every slot but 5 and 6.
+    void UnequipGroup(uint8_t code);
+    // The equipment slot waiting in state 18 with the item goes off and the item back into the bag.
+    void ReturnEquippedItem(uint16_t item, uint16_t value, uint8_t uses);
+    // A pick-up's placeholder (state 3): confirmed empties it, otherwise only its mark goes.
+    void FinishPendingDrop(uint16_t item, uint16_t value, bool confirmed, uint8_t uses);
+    // A drop waiting in state 19: unconfirmed clears the mark; confirmed empties that slot, or else one
+    // in normal state.
+    void FinishPendingTransfer(uint16_t item, uint16_t value, bool confirmed, uint8_t uses);
+    // Warning 1..5 shows the item's name and " 快要损坏" (colour 1); the worn item takes the new uses.
+    void SetEquipmentUses(uint16_t item, uint16_t value, uint8_t uses, uint8_t warning);
+    // The learnt martial arts from 8-byte entries (u16 art, u16 level, i32 experience); at most 50, a
+    // partial tail ignored.
+    void ReadMartialArtsList(std::string_view body);
+    // Every skill-group and learnt-skill level times a/b (rounded down), progress cleared; skills that
+    // reach 0 are forgotten and equipped skills no longer held are taken off.
+    void ScaleSkills(int32_t a, int32_t b);
+    // Links the bag slot to the first free entry of the live shortcut page (state 20); false when the
+    // page is full or the slot empty.
+    bool PutItemOnShortcutBar(int32_t page, int32_t slot);
 
     // ---- what other subsystems read or set ----
     bool HasBeltItems() const;
@@ -230,6 +267,17 @@ public:
     int32_t markedValue = 0;
     uint8_t stateFlag = 0;
     uint8_t workMark = 0;
+    uint8_t autoWorkMode = 0;  // automatic work: 0 off, 1 materials, 2 tool
+    // The automatic work with a tool at a target: its kind, stage and values, the target's map point
+    // and the current tool. The stage controller keeps a copy to take the work up again.
+    struct AutoWork {
+        uint8_t kind = 0, stage = 0, byte = 0;
+        uint16_t x = 0, y = 0, word = 0;
+        int32_t value = 0;
+        uint16_t tool = 0;
+        bool operator==(const AutoWork&) const = default;
+    };
+    AutoWork autoWork;
     float cappedValue = 0;
     uint8_t cappingByte = 0;
     uint8_t cityEventFlag = 0;

@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/frametick.h"
+#include "base/gbk.h"
 #include "base/global.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -188,6 +189,30 @@ Tzor_BodyManager::~Tzor_BodyManager() { forget<Tzor_BodyManager>(this); }
 void Tzor_BodyManager::AddBody(int32_t id, uint16_t item, uint16_t a, uint16_t b, uint16_t c) {
     if (bodies.size() >= Capacity) return;
     bodies.push_back(Body{id, item, a, b, c});
+}
+
+bool Tzor_BodyManager::RemoveBody(uint16_t item, uint16_t x, uint16_t y) {
+    for (auto it = bodies.begin(); it != bodies.end(); ++it)
+        if (it->item == item && it->b == x && it->c == y) {
+            bodies.erase(it);
+            return true;
+        }
+    return false;
+}
+
+bool Tzor_BodyManager::RemoveBodyAt(int32_t id, uint16_t item, uint16_t x, uint16_t y) {
+    for (auto it = bodies.begin(); it != bodies.end(); ++it)
+        if (it->id == id && it->item == item && it->b == x && it->c == y) {
+            bodies.erase(it);
+            return true;
+        }
+    return false;
+}
+
+std::string Tzor_BodyManager::RefusalAt(uint16_t x, uint16_t y, int32_t ownId) const {
+    for (const Body& body : bodies)
+        if (body.b == x && body.c == y) return body.id == ownId ? "负重不足无法捡取"_gbk : "你无权捡取此尸体"_gbk;
+    return {};
 }
 
 Tzor_HunterManager::~Tzor_HunterManager() { forget<Tzor_HunterManager>(this); }

@@ -122,6 +122,13 @@ public:
     // Adds a corpse; a full list takes no more.
     void AddBody(int32_t id, uint16_t item, uint16_t a, uint16_t b, uint16_t c);
     void ClearBodies() { bodies.clear(); }
+    // The corpse of the item at the place (a, b, c: flag, x, y) goes; false when none matches.
+    bool RemoveBody(uint16_t item, uint16_t x, uint16_t y);
+    // The same for the owner's corpse.
+    bool RemoveBodyAt(int32_t id, uint16_t item, uint16_t x, uint16_t y);
+    // The refusal text for the corpse at the place (the own corpse is too heavy, another's is not ours
+    // to take); empty when none lies there.
+    std::string RefusalAt(uint16_t x, uint16_t y, int32_t ownId) const;
 
     std::vector<Body> bodies;
 };

@@ -12,6 +12,7 @@
 #include "ui/zor_cursor.h"
 #include "world/map_names.h"
 #include "world/zor_directory.h"
+#include "world/zor_gditemmanager.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -347,12 +348,14 @@ void Tzor_SceneCtrl::CreateManagers() {
     make<Tzor_HunterManager>();
     make<Tzor_GroupManager>();
     make<Tzor_BodyManager>();
+    make<Tzor_GdItemManager>();
 }
 
 void Tzor_SceneCtrl::FreeManagers() {
     // Characters refer to their directory records: they go first.
     destroy<Tzor_HunterManager>();
     destroy<Tzor_BodyManager>();
+    destroy<Tzor_GdItemManager>();
     destroy<Tzor_Role>();
     destroy<Tzor_GroupManager>();
     destroy<Tzor_ManManager>();

@@ -29,7 +29,8 @@ TEST_F(RoadScene, EntryFillsTheRoleAndADoorChangesTheScene) {
     EXPECT_TRUE(role.CompareAttribute(60, 0, 2'000'000'000));
     // Without the item table every item takes the first page; the worn sword's bag copy is gone.
     EXPECT_EQ(role.equipment[6].item, 11001);
-    EXPECT_EQ(role.totalCount, static_cast<int32_t>(sent.bag.size()) - 1);
+    // The scene then gives two medicines (type 119).
+    EXPECT_EQ(role.totalCount, static_cast<int32_t>(sent.bag.size()) - 1 + 2);
     EXPECT_EQ(role.skills[0].skill, 1001);
     Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
     EXPECT_EQ(scene.sceneNumber, 101);

@@ -138,6 +138,8 @@ struct EnterWorld : ::testing::Test {
         destroy<Tzor_MenuHandler>();
         destroy<Tzor_Commute>();
         SceneHooks() = SceneHandlerHooks{};
+        // The controller's slots point at the stage just destroyed.
+        Tzor_SceneCtrl::Hooks() = SceneCtrlHooks{};
     }
     static std::string Body(const std::string& block) {
         std::string b;

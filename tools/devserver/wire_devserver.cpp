@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "devserver/practice_chat.h"
+#include "devserver/practice_items.h"
 #include "devserver/practice_world.h"
 #include "platform/codepage.h"
 #include "net/netcommon.h"
@@ -305,6 +306,7 @@ void DevServer::SelectRole(Session& s) {
     IntroducePlayers(s);
     // The scene is ready; on a second link this also completes the hand-over.
     Send(s, s.codec.Encode(std::string(1, char(49))));
+    for (const std::string& m : SceneItemMessages(s.ownId, s.x, s.y)) Send(s, s.codec.Encode(m));
     Log(s, "entered the practice scene");
 }
 

@@ -1,0 +1,103 @@
+// Every routed handler over one message: the input's first byte is the message type, the rest its
+// body. The message runs in its guard on a scene with its managers, the own character and another on
+// it, an item table of known kinds and the transport, as the game stage has them; state carries over
+// from input to input as it does from message to message. A handler may drop its message with a
+// client error but never read past the body, and the scene's lists stay within their capacities.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/routing.h"
+#include "base/global.h"
+#include "handlers/handler_hooks.h"
+#include "handlers/helpers.h"
+#include "hud/zor_noteform.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "support/table_writer.h"
+#include "support/message_windows.h"
+#include "world/zor_directory.h"
+#include "world/zor_gditemmanager.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+void Check(bool ok, int line = __builtin_LINE()) {
+    if (ok) return;
+    std::fprintf(stderr, "fuzz_handlers: check at line %d failed\n", line);
+    __builtin_trap();
+}
+
+struct Game {
+    WireFakeLink link;
+    int32_t own = 77;
+    Game() {
+        MakeMessageWindows(link);
+        auto& items = make<Tzor_ItemTable>();
+        int32_t row = 1;
+        for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{1, 1},
+                                                                                       {11001, 1},
+                                                                                       {27173, 1},
+                                                                                       {12183, 1},
+                                                                                       {20001, 10},
+                                                                                       {28007, 30},
+                                                                                       {45001, 30},
+                                                                                       {30001, 18},
+                                                                                       {37001, 27},
+                                                                                       {58397, 38},
+                                                                                       {58137, 38},
+                                                                                       {53818, 38},
+                                                                                       {34001, 34},
+                                                                                       {50060, 40}})
+            items.SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i", kind, 100, 1)));
+        make<Tzor_SceneCtrl>().CreateManagers();
+        the<Tzor_ManManager>().ownId = own;
+        the<Tzor_Role>().id = own;
+        the<Tzor_ManManager>().AddMan(own);
+        the<Tzor_ManManager>().AddMan(500);
+        HandlerHooks& h = Hooks();
+        h.ownId = [this] { return own; };
+        h.setOwnId = [this](int32_t id) { own = id; };
+        h.currentStage = [] { return uint8_t{3}; };
+        h.showMessageThen = [](const std::string&, std::function<void()> then) {
+            if (then) then();
+        };
+        HelperHooks().autoSupplyOn = [] { return true; };
+        HelperHooks().pointerWorkPhase = [] { return 2; };
+        HelperHooks().startAutoWorkCycle = [](int32_t) { return false; };
+    }
+    void Settle() {
+        the<Tzor_Commute>().ClearSendLists();
+        the<Tzor_NoteForm>().chatLines.clear();
+        the<Tzor_NoteForm>().notices.clear();
+        auto* ground = find<Tzor_GdItemManager>();
+        if (ground) Check(ground->Count() <= Tzor_GdItemManager::Capacity);
+        if (auto* bodies = find<Tzor_BodyManager>())
+            Check(bodies->bodies.size() <= Tzor_BodyManager::Capacity);
+        if (auto* role = find<Tzor_Role>()) {
+            int32_t total = 0;
+            for (const BagPage& p : role->pages) {
+                Check(p.length >= 0 && p.length <= BagPage::Slots && p.count >= 0 && p.count <= p.length);
+                total += p.count;
+            }
+            Check(role->totalCount == total);
+        }
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Game game;
+    if (size == 0) return 0;
+    // An exact-size copy, so that a read past the body is caught.
+    const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
+    DispatchGuarded(data[0], body);
+    game.Settle();
+    return 0;
+}
