@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "base/texthelpers.h"
+#include "world/zor_manmanager.h"
 
 void Tzor_Player::ReadEntry(std::string& payload) {
     bytes::Cursor in(payload);
@@ -15,7 +16,7 @@ void Tzor_Player::ReadEntry(std::string& payload) {
     const uint16_t readOrg = in.U16();
     const int16_t readParty = in.I16();
     in.Require();
-    SetName(readName);
+    SetName(Tzor_ManManager::CleanName(readName.substr(0, NameBytes)));
     SetNickname(readNick);
     face = readFace;
     figure = readFigure;

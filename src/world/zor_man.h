@@ -1,6 +1,7 @@
 #pragma once
 // The directory of known players: every player the server has described to this client, by id and
 // name. Features that take a name from the player (friends, private chat) look it up here.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,4 +58,6 @@ public:
     void RemovePlayer(int32_t id);
 
     std::vector<Tzor_Player> players;
+    // The featured players whose rank pictures animate; 0 = none.
+    std::array<int32_t, 3> topThree{};
 };
