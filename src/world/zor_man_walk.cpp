@@ -58,6 +58,15 @@ void Tzor_ManManager::Tick() {
     NextLeg();
 }
 
+void StepSceneCharacters() {
+    auto* men = find<Tzor_ManManager>();
+    if (!men) return;
+    men->Tick();
+    const Tzor_Man* own = men->OwnCharacter();
+    auto* map = find<Tzor_MapCtrl>();
+    if (own && map) map->FollowView(own->x, own->y);
+}
+
 void Tzor_ManManager::NextLeg() {
     Tzor_Man* own = OwnCharacter();
     if (!own || own->action != Tzor_Man::Standing || pathIndex < 1) return;

@@ -252,3 +252,7 @@ private:
     int32_t liveCount_ = 0;
     std::vector<std::unique_ptr<Tzor_Man>> slots;
 };
+
+// The scene tick's character part: every character's step and the own path, then the view follows the
+// own character.
+void StepSceneCharacters();
