@@ -10,6 +10,7 @@
 #include "handlers/extended_event.h"
 #include "handlers/role.h"
 #include "handlers/scene.h"
+#include "handlers/walking.h"
 #include "net/message_guard.h"
 
 namespace {
@@ -41,7 +42,8 @@ constexpr MessageRoute Table[] = {
     {21, 21, Any0, Any1, HandleNicknameChange, "nickname change"},
     {22, 22, Any0, Any1, HandlePasswordResult, "password results"},
     {23, 24, Any0, Any1, nullptr, "feature: worn items"},
-    {26, 28, Any0, Any1, nullptr, "feature: results, shop, walk order"},
+    {26, 27, Any0, Any1, nullptr, "feature: results, shop"},
+    {28, 28, Any0, Any1, HandleWalkOrder, "walk order"},
     {29, 29, Any0, Any1, HandleCharacterDied, "character death"},
     {30, 30, Any0, Any1, HandleEnterWorld, "enter world"},
     {31, 31, Any0, Any1, nullptr, "feature: trade"},

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/routing.h"
+#include "handlers/walking.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "handlers/account.h"
@@ -50,7 +51,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         {67, HandleFactionRecord},   {68, HandleOrgRecords},  {69, HandlePartyRecords},
         {96, HandlePlayersOnline},   {97, HandleCharactersInViewCompact}, {98, HandleCharacterGone},
         {113, HandlePlaceCharacterOnMap}, {138, HandleItemWear}, {150, HandlePlayerSect},
-        {159, HandlePlayerState},
+        {159, HandlePlayerState},    {28, HandleWalkOrder},
     };
     for (auto [type, handler] : expected) {
         const MessageRoute* row = RouteOf(uint32_t(type), "x");
@@ -58,7 +59,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         EXPECT_EQ(row->handler, handler) << type;
     }
     // Rows of handlers not in this client drop their messages, whatever the body.
-    for (int type : {9, 28, 52, 93, 137, 139, 158, 198, 252})
+    for (int type : {9, 52, 93, 137, 139, 158, 198, 252})
         EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
 }
 

@@ -12,6 +12,7 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "handlers/walking.h"
 #include "world/man_util.h"
 #include "world/world_terrain.h"
 #include "world/zor_directory.h"
@@ -240,6 +241,21 @@ TEST_F(InteriorWalk, ClicksOnTheOwnCellBlockedTargetsAndFarOrders) {
     map->viewX = 2000;
     men->ClickWalkInterior(2100, 310);
     EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(InteriorWalk, WalkOrdersMoveOnlyMembersThatDoNotLead) {
+    Own().PlaceAt(110, 310, 0);
+    const std::string order{"\x2D\x01\x36\x01", 4};  // (301, 310): odd sum, x raised to 302
+    HandleWalkOrder(order);  // in no group
+    EXPECT_TRUE(requests.empty());
+    Own().groupLeader = WalkOwnId;  // the leader itself
+    HandleWalkOrder(order);
+    EXPECT_TRUE(requests.empty());
+    Own().groupLeader = 500;
+    HandleWalkOrder(order);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], Pt(302, 310));
+    EXPECT_THROW(HandleWalkOrder(order.substr(0, 3)), RangeError);
 }
 
 TEST_F(InteriorWalk, ReachabilityAgreesWithABreadthFirstSearch) {
