@@ -45,11 +45,12 @@ std::string ViewEntryBytes(uint16_t x, uint16_t y, uint8_t direction, const std:
 }
 
 PracticeWalkers::PracticeWalkers() {
-    // The start scene 101: open ground west of the mountain wall, and the road through its passage.
+    // Laid out on the open country 1000: open ground west of the mountain wall (x 1440..1487) and the
+    // road through its passage (y 1008..1199); the start scene shows them on the same routes.
     walkers_ = {
-        {20001, "游侠", 1, {{300, 300}, {760, 300}, {760, 640}, {300, 640}}},
-        {20002, "书生", 2, {{420, 760}, {1500, 760}}},
-        {20003, "剑客", 3, {{200, 520}, {880, 420}}},
+        {20001, "游侠", 1, {{600, 600}, {1200, 600}, {1200, 900}, {600, 900}}},
+        {20002, "书生", 2, {{800, 1100}, {1700, 1100}}},
+        {20003, "剑客", 3, {{400, 1300}, {1300, 800}}},
     };
 }
 
@@ -113,15 +114,15 @@ std::string PracticeWalkers::Step(int64_t nowMs) {
     return m.size() > 1 ? m : std::string();
 }
 
-// The server's side: only clients standing in the start scene see the walkers.
+// The server's side: only clients standing in the start scene or the open country see the walkers.
 
 namespace {
-bool InStartScene(uint16_t scene) { return scene == 0 || scene == ThePracticeWorld().scene; }
+bool InStartScene(uint16_t scene) { return scene == 0 || scene == ThePracticeWorld().scene || scene == 1000; }
 }  // namespace
 
 void DevServer::ShowWalkers(Session& s) {
     if (!s.inWorld || !InStartScene(s.scene)) return;
-    Send(s, s.codec.Encode(walkers_.InViewMessage(ThePracticeWorld().scene, now_)));
+    Send(s, s.codec.Encode(walkers_.InViewMessage(s.scene != 0 ? s.scene : ThePracticeWorld().scene, now_)));
     Send(s, s.codec.Encode(walkers_.CurrentMoves(now_)));
 }
 

@@ -35,10 +35,12 @@ std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_
     bytes::PutI32(m, ownId);
     PutFixedText(m, platform::Utf8ToGbk(world.characterName), 16);
     PutFixedText(m, "", 16);
+    // Map, x and y each take four bytes of the entry, the upper two unused; the entry carries no facing.
     bytes::PutU16(m, world.scene);
+    bytes::PutU16(m, 0);
     bytes::PutU16(m, x);
+    bytes::PutU16(m, 0);
     bytes::PutU16(m, y);
-    bytes::PutU8(m, world.direction);
     m.append(50 - (m.size() - entryAt), '\0');
     m += EnterWorldStatsPart(ThePracticeRole());
     return m;
