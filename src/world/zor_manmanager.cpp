@@ -164,7 +164,10 @@ int32_t Tzor_ManManager::AddMan(int32_t id) {
     }
     *free = std::make_unique<Tzor_Man>(id);
     ++liveCount_;
-    if (auto* players = find<Tzor_PlayerManager>()) players->AddPlayer(id);
+    if (auto* players = find<Tzor_PlayerManager>()) {
+        players->AddPlayer(id);
+        players->MarkIfPregnant(id);
+    }
     return static_cast<int32_t>(free - slots.begin());
 }
 

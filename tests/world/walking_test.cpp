@@ -347,3 +347,48 @@ TEST(Leaping, RangeTableAndTheLeapClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerDirectory, SlotsStayPutAndBulkUpdatesReachEveryRecord) {
+    Made<Tzor_PlayerManager> players;
+    for (int32_t id : {1, 2, 3}) players->AddPlayer(id);
+    EXPECT_EQ(players->AddPlayer(2), 1);  // a known id is updated in place, never added twice
+    players->RemovePlayer(2);
+    EXPECT_EQ(players->GetPlayer(1), nullptr);
+    EXPECT_EQ(players->IndexOfId(3), 2);  // later slots keep their indexes
+    EXPECT_EQ(players->AddPlayer(4), 1);  // the hole is reused
+    players->RemovePlayer(3);
+    players->RemovePlayer(4);
+    EXPECT_EQ(players->players.size(), 1u);  // the used part shrinks past the empty slots
+    EXPECT_EQ(players->RecordCount(), 1);
+
+    for (int32_t id : {5, 6, 7}) players->AddPlayer(id);
+    auto rec = [&](int32_t id) { return players->GetPlayer(players->IndexOfId(id)); };
+    rec(5)->orgId = 9;
+    rec(6)->orgId = 9;
+    rec(7)->orgId = 4;
+    players->ReplaceOrganization(9, 11);
+    players->ClearOrganization(4);
+    EXPECT_EQ(rec(5)->orgId, 11);
+    EXPECT_EQ(rec(7)->orgId, 0);
+    rec(5)->sectId = rec(6)->sectId = 3;
+    rec(5)->SetSectName("abc");
+    players->LeaveSect(0, 3);
+    EXPECT_EQ(rec(6)->sectId, 0);
+    EXPECT_TRUE(rec(5)->sectName.empty());
+    // Titles: 2 bytes skipped, 13-byte records; a cut record is ignored.
+    std::string titles = "xx";
+    titles += std::string("\x06\x00\x00\x00\x03" "TopXXXXX", 13);
+    titles += std::string("\x05\x00\x00", 3);
+    players->ReadTitles(titles);
+    EXPECT_EQ(rec(6)->sectTitle, "Top");
+    EXPECT_TRUE(rec(5)->sectTitle.empty());
+    // Display names: the full-width blank is shown as a dot; a lone lead byte at the end empties it.
+    rec(5)->name = "A\xA1\x40";
+    EXPECT_EQ(rec(5)->GetDisplayName(), "A\xA1\xB7");
+    rec(5)->name = "AB\xA1";
+    EXPECT_EQ(rec(5)->GetDisplayName(), "");
+}
+
+}  // namespace
