@@ -25,6 +25,8 @@ void Tzor_Player::ReadEntry(std::string& payload) {
     sectId = readSect;
     orgId = readOrg;
     partyId = readParty;
+    SetSectName(Tzor_ManManager::GetFactionName(sectId));
+    SetOrgName(Tzor_ManManager::GetOrgName(orgId));
     payload.erase(0, in.Offset());
 }
 

@@ -68,6 +68,8 @@ void Tzor_Man::ReadViewEntry(std::string& payload) {
         record->sectId = sect;
         record->orgId = guild;
         record->partyId = party;
+        record->SetSectName(Tzor_ManManager::GetFactionName(sect));
+        record->SetOrgName(Tzor_ManManager::GetOrgName(guild));
     }
     SetFace(readFace);
     SetFigure(readFigure);
@@ -203,6 +205,28 @@ void Tzor_ManManager::RefreshOrgNames() {
         Tzor_Organization* org = orgs ? orgs->GetOrg(orgs->IndexOfId(record->orgId)) : nullptr;
         record->orgName = org ? org->name : std::string();
     }
+}
+
+std::string Tzor_ManManager::GetFactionName(int32_t id) {
+    auto* sects = find<Tzor_FactionManager>();
+    if (!sects || id < 0 || id > 0xFFFF) return {};
+    const Tzor_Faction* sect = sects->GetFaction(sects->IndexOfId(static_cast<uint16_t>(id)));
+    return sect ? sect->name : std::string();
+}
+
+std::string Tzor_ManManager::GetOrgName(int32_t id) {
+    auto* orgs = find<Tzor_OrgManager>();
+    if (!orgs || id < 0 || id > 0xFFFF) return {};
+    const Tzor_Organization* org = orgs->GetOrg(orgs->IndexOfId(static_cast<uint16_t>(id)));
+    return org ? org->name : std::string();
+}
+
+void Tzor_ManManager::RefreshFactionNames() {
+    for (auto& man : slots)
+        if (Tzor_Player* record = man ? man->Player() : nullptr) record->SetSectName(GetFactionName(record->sectId));
+    if (auto* players = find<Tzor_PlayerManager>())
+        for (Tzor_Player& p : players->players)
+            if (p.present) p.SetSectName(GetFactionName(p.sectId));
 }
 
 void Tzor_ManManager::RefreshForSceneEntry() {

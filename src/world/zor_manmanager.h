@@ -200,6 +200,11 @@ public:
     void MarkMan(int32_t id);
     // The organisation names shown on the characters follow the organisation directory.
     void RefreshOrgNames();
+    // The sect names follow the sect directory, on the characters' records and every directory entry.
+    void RefreshFactionNames();
+    // The names of a sect and an organisation in their directories; empty when absent.
+    static std::string GetFactionName(int32_t id);
+    static std::string GetOrgName(int32_t id);
     // Scene entry: the characters of the scene being left go, the own character stays.
     void RefreshForSceneEntry();
     int32_t UsedCount() const { return static_cast<int32_t>(slots.size()); }
