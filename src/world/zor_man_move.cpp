@@ -156,37 +156,34 @@ void Tzor_Man::AdvanceWalk(int32_t& px, int32_t& py, int32_t s) {
     }
 }
 
+void Tzor_Man::StepWalk(int32_t& px, int32_t& py, bool onMap) {
+    const int32_t dx = destX - startX, dy = destY - startY;
+    if (dx == 0 && dy == 0) return SetAction(Standing, 0, 8, 100);
+    if (FarMove(dx, dy)) {
+        px = destX;
+        py = destY;
+        return SetAction(Standing, 0, 8, 100);
+    }
+    const int32_t beforeX = px, beforeY = py;
+    AdvanceWalk(px, py, GetGroupSpeed());
+    const auto* role = find<Tzor_Role>();
+    const uint8_t kind = CurrentSceneKind();
+    const int32_t c = WalkCellSize(kind);
+    // Other players never stand inside a wall, whatever a late or stale move says.
+    if (onMap && !IsOwn(*this) && !(role && role->gameMaster) && c != 0 && IsWalkCellBlocked(kind, px / c, py / c)) {
+        const bool destBlocked = IsWalkCellBlocked(kind, destX / c, destY / c);
+        px = destBlocked ? beforeX : destX;
+        py = destBlocked ? beforeY : destY;
+        StopAndSnap();
+    }
+    if (px == destX && py == destY) SetAction(Standing, 0, 8, 100);
+}
+
 void Tzor_Man::Step() {
     AnimateFrame(false);
-    const bool own = IsOwn(*this);
     if (action == Walking) {
-        const int32_t dx = destX - startX, dy = destY - startY;
-        if (dx == 0 && dy == 0) {
-            SetAction(Standing, 0, 8, 100);
-        } else if (FarMove(dx, dy)) {
-            x = destX;
-            y = destY;
-            SetAction(Standing, 0, 8, 100);
-        } else {
-            const int32_t beforeX = x, beforeY = y;
-            AdvanceWalk(x, y, GetGroupSpeed());
-            const auto* role = find<Tzor_Role>();
-            const uint8_t kind = CurrentSceneKind();
-            const int32_t c = WalkCellSize(kind);
-            // Other players never stand inside a wall, whatever a late or stale move says.
-            if (!own && !(role && role->gameMaster) && c != 0 && IsWalkCellBlocked(kind, x / c, y / c)) {
-                if (IsWalkCellBlocked(kind, destX / c, destY / c)) {
-                    x = beforeX;
-                    y = beforeY;
-                } else {
-                    x = destX;
-                    y = destY;
-                }
-                StopAndSnap();
-            }
-            if (x == destX && y == destY) SetAction(Standing, 0, 8, 100);
-        }
-        if (own)
+        StepWalk(x, y, true);
+        if (IsOwn(*this))
             if (auto* men = find<Tzor_ManManager>()) {
                 men->ownX = x;
                 men->ownY = y;
@@ -197,18 +194,6 @@ void Tzor_Man::Step() {
 
 void Tzor_Man::StepDisplay() {
     AnimateFrame(true);
-    if (action == Walking) {
-        const int32_t dx = destX - startX, dy = destY - startY;
-        if (dx == 0 && dy == 0) {
-            SetAction(Standing, 0, 8, 100);
-        } else if (FarMove(dx, dy)) {
-            displayX = destX;
-            displayY = destY;
-            SetAction(Standing, 0, 8, 100);
-        } else {
-            AdvanceWalk(displayX, displayY, GetGroupSpeed());
-            if (displayX == destX && displayY == destY) SetAction(Standing, 0, 8, 100);
-        }
-    }
+    if (action == Walking) StepWalk(displayX, displayY, false);
     if (!speech.empty() && FrameTick - speechStart > SpeechShownMs) speech.clear();
 }

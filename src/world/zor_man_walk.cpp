@@ -154,52 +154,39 @@ bool Tzor_ManManager::IsBlockedByObject(int32_t column, int32_t row) {
     return blocked && blocked(column, row);
 }
 
-void Tzor_ManManager::ClickWalkWorld(int32_t x, int32_t y) {
-    Tzor_Man* own = OwnCharacter();
-    auto* finders = find<WalkFinders>();
-    auto* map = find<Tzor_MapCtrl>();
-    if (!own || !finders || !map) return;
+// The window of a click: its top-left cell is the view's.
+Tzor_ManManager::SquareWindow Tzor_ManManager::ViewWindow(int32_t cellSize, uint8_t kind) const {
     SquareWindow w;
-    w.cellSize = 16;
-    w.originColumn = map->viewX / 16;
-    w.originRow = map->viewY / 16;
+    auto* map = find<Tzor_MapCtrl>();
+    auto* finders = find<WalkFinders>();
+    const Tzor_Man* own = OwnCharacter();
+    if (!map || !finders || !own) return w;
+    w.cellSize = cellSize;
+    w.originColumn = map->viewX / cellSize;
+    w.originRow = map->viewY / cellSize;
     w.ownX = own->x;
     w.ownY = own->y;
-    w.finder = &finders->World[0];
-    w.kind = 0;
+    w.finder = kind == 0 ? &finders->World[0] : &finders->Interior[0];
+    w.kind = kind;
+    return w;
+}
+
+void Tzor_ManManager::ClickWalkWorld(int32_t x, int32_t y) {
+    SquareWindow w = ViewWindow(16, 0);
     w.objectsBlock = true;
-    WalkSquare(w, x, y);
+    if (w.finder) WalkSquare(w, x, y);
 }
 
 void Tzor_ManManager::ClickWalkInterior(int32_t x, int32_t y) {
-    Tzor_Man* own = OwnCharacter();
-    auto* finders = find<WalkFinders>();
-    auto* map = find<Tzor_MapCtrl>();
-    if (!own || !finders || !map) return;
-    SquareWindow w;
-    w.cellSize = 20;
-    w.originColumn = map->viewX / 20;
-    w.originRow = map->viewY / 20;
-    w.ownX = own->x;
-    w.ownY = own->y;
-    w.finder = &finders->Interior[0];
-    w.kind = 1;
-    WalkSquare(w, x, y);
+    const SquareWindow w = ViewWindow(20, 1);
+    if (w.finder) WalkSquare(w, x, y);
 }
 
 void Tzor_ManManager::ClickWalkOnShip(int32_t x, int32_t y) {
-    Tzor_Man* own = OwnCharacter();
-    auto* finders = find<WalkFinders>();
-    auto* map = find<Tzor_MapCtrl>();
-    if (!own || !finders || !map) return;
-    SquareWindow w;
-    w.cellSize = 20;
-    w.originColumn = map->viewX / 20;
-    w.originRow = map->viewY / 20;
-    w.ownX = own->displayX;
-    w.ownY = own->displayY;
-    w.finder = &finders->Interior[0];
-    w.kind = 1;
+    SquareWindow w = ViewWindow(20, 1);
+    if (!w.finder) return;
+    w.ownX = OwnCharacter()->displayX;
+    w.ownY = OwnCharacter()->displayY;
     w.display = true;
     w.asGroup = false;
     WalkSquare(w, x, y);
@@ -219,20 +206,20 @@ bool CentreOnPair(int32_t a, int32_t b, int32_t size, int32_t& origin) {
 }
 }  // namespace
 
-void Tzor_ManManager::WalkToWorld(int32_t x, int32_t y) {
+void Tzor_ManManager::WalkOrder(int32_t x, int32_t y, int32_t cellSize, uint8_t kind, int32_t columns, int32_t rows) {
     Tzor_Man* own = OwnCharacter();
     auto* finders = find<WalkFinders>();
     if (!own || !finders) return;
     SquareWindow w;
-    w.cellSize = 16;
+    w.cellSize = cellSize;
     w.ownX = own->x;
     w.ownY = own->y;
-    w.finder = &finders->World[0];
-    w.kind = 0;
+    w.finder = kind == 0 ? &finders->World[0] : &finders->Interior[0];
+    w.kind = kind;
     w.asGroup = false;
-    const int32_t oc = own->x / 16, orow = own->y / 16, tc = x / 16, tr = y / 16;
-    if ((oc == tc && orow == tr) || !CentreOnPair(oc, tc, WalkFinders::WorldColumns, w.originColumn) ||
-        !CentreOnPair(orow, tr, WalkFinders::WorldRows, w.originRow)) {
+    const int32_t oc = own->x / cellSize, orow = own->y / cellSize, tc = x / cellSize, tr = y / cellSize;
+    if ((oc == tc && orow == tr) || !CentreOnPair(oc, tc, columns, w.originColumn) ||
+        !CentreOnPair(orow, tr, rows, w.originRow)) {
         StartLeg(x, y, false, false);
         pathIndex = -1;
         return;
@@ -240,23 +227,10 @@ void Tzor_ManManager::WalkToWorld(int32_t x, int32_t y) {
     WalkSquare(w, x, y);
 }
 
+void Tzor_ManManager::WalkToWorld(int32_t x, int32_t y) {
+    WalkOrder(x, y, 16, 0, WalkFinders::WorldColumns, WalkFinders::WorldRows);
+}
+
 void Tzor_ManManager::WalkToInterior(int32_t x, int32_t y) {
-    Tzor_Man* own = OwnCharacter();
-    auto* finders = find<WalkFinders>();
-    if (!own || !finders) return;
-    SquareWindow w;
-    w.cellSize = 20;
-    w.ownX = own->x;
-    w.ownY = own->y;
-    w.finder = &finders->Interior[0];
-    w.kind = 1;
-    w.asGroup = false;
-    const int32_t oc = own->x / 20, orow = own->y / 20, tc = x / 20, tr = y / 20;
-    if ((oc == tc && orow == tr) || !CentreOnPair(oc, tc, WalkFinders::InteriorColumns, w.originColumn) ||
-        !CentreOnPair(orow, tr, WalkFinders::InteriorRows, w.originRow)) {
-        StartLeg(x, y, false, false);
-        pathIndex = -1;
-        return;
-    }
-    WalkSquare(w, x, y);
+    WalkOrder(x, y, 20, 1, WalkFinders::InteriorColumns, WalkFinders::InteriorRows);
 }

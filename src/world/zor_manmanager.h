@@ -129,6 +129,9 @@ public:
 private:
     // The walking interpolation of one frame from the move's start point and tick; true once arrived.
     void AdvanceWalk(int32_t& px, int32_t& py, int32_t groupSpeed);
+    // One frame of a walk of the map position (onMap: others are kept out of walls) or the display
+    // position.
+    void StepWalk(int32_t& px, int32_t& py, bool onMap);
     void AnimateFrame(bool display);
     // The fields from the compact entry's offset 5 to its end (looks ... speed level), shared by both
     // entries; `at` is where they start in `entry`.
@@ -252,6 +255,8 @@ public:
 private:
     struct SquareWindow;
     void WalkSquare(const SquareWindow& w, int32_t x, int32_t y);
+    SquareWindow ViewWindow(int32_t cellSize, uint8_t kind) const;
+    void WalkOrder(int32_t x, int32_t y, int32_t cellSize, uint8_t kind, int32_t columns, int32_t rows);
     void StartLeg(int32_t x, int32_t y, bool display, bool asGroup);
     void NextLeg();
     int32_t liveCount_ = 0;

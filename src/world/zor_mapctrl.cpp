@@ -1,5 +1,8 @@
 #include "world/zor_mapctrl.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "base/frametick.h"
 #include "base/global.h"
 #include "world/vosk_draw.h"
@@ -45,11 +48,6 @@ void CentreAxis(int32_t at, int32_t mapSize, int32_t screen, int32_t& lo, int32_
     else if (mapSize < at + screen / 2) view = mapSize - screen;
 }
 
-bool AnyOf(int32_t d, std::initializer_list<int32_t> codes) {
-    for (int32_t c : codes)
-        if (c == d) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -65,34 +63,46 @@ void Tzor_MapCtrl::CenterOn(int32_t x, int32_t y) {
     CentreAxis(y, mapHeight, ViewHeight, viewMinY, viewMaxY, viewY);
 }
 
+namespace {
+// One axis of the follow: the character's screen position within the margins (wider on the side it
+// walks towards), the pointer's or the arrow key's push, and the bounds.
+struct FollowAxis {
+    int32_t screen, lowEdge, highEdge;          // 800, 40, 760 across; 600, 100, 440 down
+    uint8_t lowAhead;    // bits of the directions that keep more room on the low side
+    int32_t lowAheadMargin;
+    uint8_t highAhead;
+    int32_t highAheadMargin;
+    int32_t pushLowLimit, pushHighLimit;        // how far the push may go
+    uint8_t pushLowKey, pushHighKey;            // the arrow-key requests
+};
+
+int32_t Follow(const FollowAxis& a, int32_t at, int32_t view, int32_t d, bool keepPlace, int32_t pointer,
+               uint8_t request, int32_t lo, int32_t hi) {
+    const int32_t s = at - view;
+    int32_t m = s;
+    const auto ahead = [d](uint8_t bits) { return d >= 0 && d < 8 && (bits >> d & 1) != 0; };
+    if (s < a.lowEdge) m = ahead(a.lowAhead) ? a.lowAheadMargin : a.lowEdge;
+    else if (s > a.highEdge) m = ahead(a.highAhead) ? a.highAheadMargin : a.highEdge;
+    view = keepPlace ? at - m : at - a.screen / 2;
+    if (keepPlace) {
+        if ((pointer <= 5 || request == a.pushLowKey) && m < a.pushLowLimit) view -= 32;
+        else if ((pointer >= a.screen - 5 || request == a.pushHighKey) && m > a.pushHighLimit) view += 32;
+    }
+    return std::clamp(view, lo, std::max(lo, hi));
+}
+}  // namespace
+
 void Tzor_MapCtrl::FollowView(int32_t x, int32_t y) {
+    // Direction bits: 0 north .. 7 north-east.
+    static constexpr FollowAxis Across{800, 40, 760, 0b00011111, 100, 0b11110001, 700, 720, 80, 4, 2};
+    static constexpr FollowAxis Down{600, 100, 440, 0b11000111, 160, 0b01111100, 380, 400, 140, 3, 1};
     const auto* men = find<Tzor_ManManager>();
     const int32_t d = men ? men->GetOwnWalkDirection() : -1;
     const auto [px, py] = Hooks().pointer ? Hooks().pointer() : std::pair<int32_t, int32_t>{400, 300};
-    if (mapWidth > ViewWidth) {
-        const int32_t s = x - viewX;
-        int32_t m = s;
-        if (s < 40) m = AnyOf(d, {0, 1, 2, 3, 4}) ? 100 : 40;
-        else if (s > 760) m = AnyOf(d, {0, 4, 5, 6, 7}) ? 700 : 760;
-        viewX = followViewOption ? x - m : x - 400;
-        if (followViewOption) {
-            if ((px <= 5 || scrollDirection == 4) && m < 720) viewX -= 32;
-            else if ((px >= 795 || scrollDirection == 2) && m > 80) viewX += 32;
-        }
-        viewX = std::clamp(viewX, viewMinX, std::max(viewMinX, viewMaxX));
-    }
-    if (mapHeight > ViewHeight) {
-        const int32_t s = y - viewY;
-        int32_t m = s;
-        if (s < 100) m = AnyOf(d, {0, 1, 2, 6, 7}) ? 160 : 100;
-        else if (s > 440) m = AnyOf(d, {2, 3, 4, 5, 6}) ? 380 : 440;
-        viewY = followViewOption ? y - m : y - 300;
-        if (followViewOption) {
-            if ((py <= 5 || scrollDirection == 3) && m < 400) viewY -= 32;
-            else if ((py >= 595 || scrollDirection == 1) && m > 140) viewY += 32;
-        }
-        viewY = std::clamp(viewY, viewMinY, std::max(viewMinY, viewMaxY));
-    }
+    if (mapWidth > ViewWidth)
+        viewX = Follow(Across, x, viewX, d, followViewOption, px, scrollDirection, viewMinX, viewMaxX);
+    if (mapHeight > ViewHeight)
+        viewY = Follow(Down, y, viewY, d, followViewOption, py, scrollDirection, viewMinY, viewMaxY);
     SetFocusPoint(x, y);
     focusTick = FrameTick;
     if (Hooks().updateFireworks) Hooks().updateFireworks();

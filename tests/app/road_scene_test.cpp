@@ -2,6 +2,8 @@
 // message, and a door request changes the scene through the server's answer.
 #include <gtest/gtest.h>
 
+#include "road_fixture.h"
+
 #include "app/handler_wiring.h"
 #include "app/routing.h"
 #include "app/scene_wiring.h"
@@ -23,48 +25,7 @@
 
 namespace {
 
-struct RoadScene : ::testing::Test {
-    platform::ManualClock clock;
-    DevServer server{DevServerOptions{0, -1, "127.0.0.1", -1}};
-    Made<TForm1> form;
-    Made<Tzor_MenuHandler> windows;
-    std::unique_ptr<Made<Tzor_StageCtrl>> stage;
-    std::vector<uint32_t> routed;
-
-    void SetUp() override {
-        ASSERT_TRUE(server.Start());
-        form->handOverTicket = HandOverNoTicket;
-        StageHooks hooks = MakeStageHooks(*form);
-        hooks.dispatch = [this](uint32_t type, std::string& body) {
-            routed.push_back(type);
-            DispatchGuarded(type, body);
-        };
-        stage = std::make_unique<Made<Tzor_StageCtrl>>(std::move(hooks));
-        WireHandlerHooks(*form);
-        WireSceneHandlers(**stage);
-        (*stage)->handOverTicket = [this] { return form->handOverTicket; };
-        (*stage)->gatewayAddress = "127.0.0.1";
-        (*stage)->gatewayPort = server.Port();
-        (*stage)->LeaveStage();
-    }
-    void TearDown() override {
-        UnwireHandlerHooks();
-        TheLoginRecord() = LoginRecord{};
-        stage.reset();
-        destroy<Tzor_PlayerManager>();
-    }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 500) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            platform::WaitNetwork(2);
-            server.Tick(i);
-            clock.Advance(20);
-            form->DXTimer1Timer();
-        }
-        return done();
-    }
-    size_t Routed(uint32_t type) const { return static_cast<size_t>(std::count(routed.begin(), routed.end(), type)); }
-};
+using RoadScene = PracticeRoad;
 
 TEST_F(RoadScene, EntryFillsTheRoleAndADoorChangesTheScene) {
     (*stage)->ConnectAndLogin("tester", "secret");

@@ -9,11 +9,13 @@
 
 namespace {
 
-void PutSlot(std::string& out, const std::string& text, size_t width) {
-    const size_t n = text.size() < width ? text.size() : width;
-    out.push_back(static_cast<char>(n));
-    out += text.substr(0, n);
-    out.append(width - n, '\0');
+// One 12-byte entry of the move message.
+void PutMove(std::string& out, int32_t id, std::pair<uint16_t, uint16_t> from, std::pair<uint16_t, uint16_t> to) {
+    bytes::PutI32(out, id);
+    bytes::PutU16(out, from.first);
+    bytes::PutU16(out, from.second);
+    bytes::PutU16(out, to.first);
+    bytes::PutU16(out, to.second);
 }
 
 }  // namespace
@@ -24,8 +26,8 @@ std::string ViewEntryBytes(uint16_t x, uint16_t y, uint8_t direction, const std:
     bytes::PutU16(e, x);
     bytes::PutU16(e, y);
     bytes::PutU8(e, direction);
-    PutSlot(e, gbkName, 16);
-    PutSlot(e, "", 16);           // nickname
+    PutFixedText(e, gbkName, 16);
+    PutFixedText(e, "", 16);           // nickname
     bytes::PutU16(e, 0);          // sect
     bytes::PutU16(e, 0);          // organisation
     bytes::PutU16(e, 0);          // team
@@ -37,9 +39,9 @@ std::string ViewEntryBytes(uint16_t x, uint16_t y, uint8_t direction, const std:
     bytes::PutU16(e, 0);          // cargo
     bytes::PutU8(e, 0);           // glow
     bytes::PutU16(e, 0);          // companion
-    PutSlot(e, "", 10);
+    PutFixedText(e, "", 10);
     bytes::PutU16(e, 0);          // pet
-    PutSlot(e, "", 10);
+    PutFixedText(e, "", 10);
     bytes::PutU8(e, speedLevel);
     return e;
 }
@@ -86,13 +88,7 @@ std::string PracticeWalkers::InViewMessage(uint16_t map, int64_t nowMs) const {
 std::string PracticeWalkers::CurrentMoves(int64_t nowMs) const {
     std::string m(1, char(6));
     for (const PracticeWalker& w : walkers_) {
-        const auto [x, y] = Position(w, nowMs);
-        const auto [tx, ty] = w.route[(w.leg + 1) % w.route.size()];
-        bytes::PutI32(m, w.id);
-        bytes::PutU16(m, x);
-        bytes::PutU16(m, y);
-        bytes::PutU16(m, tx);
-        bytes::PutU16(m, ty);
+        PutMove(m, w.id, Position(w, nowMs), w.route[(w.leg + 1) % w.route.size()]);
     }
     return m;
 }
@@ -103,13 +99,7 @@ std::string PracticeWalkers::Step(int64_t nowMs) {
         if (nowMs - w.legStart < LegMs(w)) continue;
         w.leg = (w.leg + 1) % w.route.size();
         w.legStart = nowMs;
-        const auto [x, y] = w.route[w.leg];
-        const auto [tx, ty] = w.route[(w.leg + 1) % w.route.size()];
-        bytes::PutI32(m, w.id);
-        bytes::PutU16(m, x);
-        bytes::PutU16(m, y);
-        bytes::PutU16(m, tx);
-        bytes::PutU16(m, ty);
+        PutMove(m, w.id, w.route[w.leg], w.route[(w.leg + 1) % w.route.size()]);
     }
     return m.size() > 1 ? m : std::string();
 }

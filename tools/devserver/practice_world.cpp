@@ -16,16 +16,12 @@ const PracticeWorld& ThePracticeWorld() {
     return world;
 }
 
-namespace {
-
 void PutFixedText(std::string& out, const std::string& text, size_t width) {
     const size_t n = text.size() < width ? text.size() : width;
     out.push_back(static_cast<char>(n));
     out += text.substr(0, n);
     out.append(width - n, '\0');
 }
-
-}  // namespace
 
 std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_t x, uint16_t y) {
     std::string m(1, char(30));

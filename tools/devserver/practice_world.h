@@ -14,6 +14,9 @@ struct PracticeWorld {
 
 const PracticeWorld& ThePracticeWorld();
 
+// A name slot of the entries: a length byte and the text padded with zeros to `width` (cut to it).
+void PutFixedText(std::string& out, const std::string& text, size_t width);
+
 // Type 30 for a character standing in the practice scene: the game clock, then the state block (no bag
 // entries, the block's head, the 50-byte short entry: id, name and nickname of 17 bytes each, scene, x
 // and y in four bytes each).
