@@ -136,6 +136,10 @@ void WireWalking(Tzor_StageCtrl& stage) {
             const WorldMapArrival a = EnterWorldMap(mapNumber, own->x, own->y);
             if (a.X != own->x || a.Y != own->y) own->PlaceAt(a.X, a.Y, own->direction);
             map->SetMapSize(a.Width, a.Height);
+        } else {
+            // Scenes whose files this client does not read yet have no known size: the view follows
+            // the character over the whole 16-bit map space.
+            map->SetMapSize(0xFFFF, 0xFFFF);
         }
         map->CenterOn(own->x, own->y);
     };
