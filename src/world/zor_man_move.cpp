@@ -197,3 +197,60 @@ void Tzor_Man::StepDisplay() {
     if (action == Walking) StepWalk(displayX, displayY, false);
     if (!speech.empty() && FrameTick - speechStart > SpeechShownMs) speech.clear();
 }
+
+namespace {
+// The own id and the own group's id, which no command addresses.
+std::pair<int32_t, int32_t> OwnIds() {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    return {men ? men->ownId : 0, own ? own->groupLeader : 0};
+}
+
+int32_t AddressedId(const Tzor_Man& man) {
+    const int32_t target = man.groupLeader != 0 ? man.groupLeader : man.id;
+    const auto [ownId, ownGroup] = OwnIds();
+    if (target == ownId || (ownGroup != 0 && target == ownGroup)) return -1;
+    return target;
+}
+}  // namespace
+
+int32_t Tzor_Man::GetTargetId() const {
+    // Ids 100..300 are the server's staff figures.
+    if ((id >= 100 && id <= 300) || IsOwn(*this) || StatusMarkKind() != 0) return -1;
+    return AddressedId(*this);
+}
+
+int32_t Tzor_Man::GetMarkedTargetId() const {
+    if (IsOwn(*this) || StatusMarkKind() != 2) return -1;
+    return AddressedId(*this);
+}
+
+int32_t Tzor_Man::GetInviteTargetId() const {
+    if (IsOwn(*this) || StatusMarkKind() != 0 || groupLeader != 0 || id == 0) return -1;
+    return id;
+}
+
+void Tzor_Man::StartGlow(uint8_t code) {
+    glowStart = FrameTick;
+    static constexpr int32_t Kinds[] = {0, 1, 1, 4, 3, 2};
+    if (code >= 1 && code <= 5) {
+        glowDuration = 1'000'000;
+        glowKind = Kinds[code];
+    }
+}
+
+void Tzor_Man::StartGlowFromItem(uint16_t item) {
+    struct Glow {
+        uint16_t item;
+        uint32_t ms;
+        int32_t kind;
+    };
+    static constexpr Glow Glows[] = {{37001, 600'000, 1}, {37002, 900'000, 1}, {37003, 900'000, 4},
+                                     {37004, 900'000, 3}, {37005, 900'000, 2}, {37006, 300'000, 1}};
+    glowStart = FrameTick;
+    for (const Glow& g : Glows)
+        if (g.item == item) {
+            glowDuration = g.ms;
+            glowKind = g.kind;
+        }
+}

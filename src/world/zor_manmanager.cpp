@@ -44,8 +44,11 @@ void Tzor_Man::ReadLooksAndFollowers(std::string_view entry, size_t at) {
     petName = std::string(SlotText(in, 10));
     SetSpeedLevel(in.U8());
     auto* men = find<Tzor_ManManager>();
-    // The own character's marker comes from its own state, never from a view entry.
-    if (!men || men->ownId != id) SetMarker(markerLevel);
+    // The own character's marker and glow come from its own state, never from a view entry.
+    if (!men || men->ownId != id) {
+        SetMarker(markerLevel);
+        StartGlow(markerLevel);
+    }
 }
 
 void Tzor_Man::ReadViewEntry(std::string& payload) {

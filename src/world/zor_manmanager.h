@@ -57,6 +57,19 @@ public:
     int32_t GetGroupSpeed() const;
     // Before a speed change: the walk so far is kept and the rest goes on from here.
     void RebaseMove();
+    // The status mark kind: the low six bits of status flags 1 (kind 10 hides the character).
+    uint8_t StatusMarkKind() const { return actionState & 0x3F; }
+    // The id a command addresses (the group's for a grouped character), or -1 (see the .cpp).
+    int32_t GetTargetId() const;
+    int32_t GetMarkedTargetId() const;
+    int32_t GetInviteTargetId() const;
+    int32_t GetActorId() const { return StatusMarkKind() == 2 ? -1 : id; }
+    // Timed glows: from a view entry's code, from a used glow item, and off.
+    void StartGlow(uint8_t code);
+    void StartGlowFromItem(uint16_t item);
+    void StopGlow() { glowKind = 0; }
+    uint32_t glowStart = 0, glowDuration = 0;
+    int32_t glowKind = 0;
     // False while the character follows a group it does not lead.
     bool IsFreeToAct() const { return groupLeader == 0 || groupLeader == id; }
     // The per-frame step: animation frame, walking, speech expiry. StepDisplay is the sea scene's.
@@ -86,8 +99,8 @@ public:
     uint16_t effectItem = 0;
     std::array<int16_t, 3> looks{};
     int32_t value2000 = 0;  // the entry's value, stored less 2000
-    uint8_t stateValue = 0;
-    uint8_t actionState = 0, actionSubState = 0;
+    uint8_t stateValue = 0;                      // red name
+    uint8_t actionState = 0, actionSubState = 0;  // status flags 1 and 2
     uint8_t label1 = 0, label2 = 0;
     uint16_t cargoKind = 0;
     uint8_t guardedCargo = 0;

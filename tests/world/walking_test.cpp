@@ -392,3 +392,38 @@ TEST(PlayerDirectory, SlotsStayPutAndBulkUpdatesReachEveryRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CharacterRecord, TargetsGroupsAndGlows) {
+    Made<Tzor_ManManager> men;
+    men->ownId = 1;
+    men->AddMan(1);
+    Tzor_Man& other = *men->GetMan(men->AddMan(500));
+    EXPECT_EQ(men->OwnCharacter()->GetTargetId(), -1);
+    EXPECT_EQ(other.GetTargetId(), 500);
+    other.groupLeader = 600;  // addressed by its group
+    EXPECT_EQ(other.GetTargetId(), 600);
+    EXPECT_EQ(other.GetInviteTargetId(), -1);
+    men->OwnCharacter()->groupLeader = 600;  // the own group: nobody to address
+    EXPECT_EQ(other.GetTargetId(), -1);
+    other.groupLeader = 0;
+    other.actionState = 0x42;  // status mark kind 2
+    EXPECT_EQ(other.GetTargetId(), -1);
+    EXPECT_EQ(other.GetMarkedTargetId(), 500);
+    EXPECT_EQ(other.GetActorId(), -1);
+    Tzor_Man staff(150);
+    EXPECT_EQ(staff.GetTargetId(), -1);
+    EXPECT_EQ(staff.GetInviteTargetId(), 150);
+
+    FrameTick = 4000;
+    other.StartGlow(3);
+    EXPECT_EQ(std::tuple(other.glowKind, other.glowDuration, other.glowStart), std::tuple(4, 1'000'000u, 4000u));
+    FrameTick = 5000;
+    other.StartGlow(9);  // only the start moves
+    EXPECT_EQ(std::tuple(other.glowKind, other.glowStart), std::tuple(4, 5000u));
+    other.StartGlowFromItem(37006);
+    EXPECT_EQ(std::tuple(other.glowKind, other.glowDuration), std::tuple(1, 300'000u));
+}
+
+}  // namespace
