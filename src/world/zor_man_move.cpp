@@ -39,15 +39,17 @@ void Tzor_Man::PlaceAt(int32_t px, int32_t py, uint8_t dir) {
     direction = dir & 7;
 }
 
-void Tzor_Man::WalkTo(int32_t toX, int32_t toY) {
+void Tzor_Man::StartWalk(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
     destX = toX;
     destY = toY;
-    startX = x;
-    startY = y;
+    startX = fromX;
+    startY = fromY;
     moveStart = FrameTick;
     SetAction(Walking, 0, 8, 100);
-    direction = DirectionBetween(x, y, toX, toY);
+    direction = DirectionBetween(fromX, fromY, toX, toY);
 }
+
+void Tzor_Man::WalkTo(int32_t toX, int32_t toY) { StartWalk(x, y, toX, toY); }
 
 void Tzor_Man::MoveToward(int32_t px, int32_t py, int32_t toX, int32_t toY) {
     // Halfway between what is shown and what the server reports, as unsigned 16-bit map coordinates.
@@ -56,15 +58,7 @@ void Tzor_Man::MoveToward(int32_t px, int32_t py, int32_t toX, int32_t toY) {
     WalkTo(toX, toY);
 }
 
-void Tzor_Man::WalkDisplayTo(int32_t toX, int32_t toY) {
-    destX = toX;
-    destY = toY;
-    startX = displayX;
-    startY = displayY;
-    moveStart = FrameTick;
-    SetAction(Walking, 0, 8, 100);
-    direction = DirectionBetween(displayX, displayY, toX, toY);
-}
+void Tzor_Man::WalkDisplayTo(int32_t toX, int32_t toY) { StartWalk(displayX, displayY, toX, toY); }
 
 void Tzor_Man::StopAndSnap() {
     destX = startX = x;

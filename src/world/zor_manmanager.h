@@ -146,6 +146,7 @@ private:
     // position.
     void StepWalk(int32_t& px, int32_t& py, bool onMap);
     void AnimateFrame(bool display);
+    void StartWalk(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
     // The fields from the compact entry's offset 5 to its end (looks ... speed level), shared by both
     // entries; `at` is where they start in `entry`.
     void ReadLooksAndFollowers(std::string_view entry, size_t at);
