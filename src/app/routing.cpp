@@ -13,6 +13,7 @@
 #include "handlers/role.h"
 #include "handlers/scene.h"
 #include "handlers/worn.h"
+#include "handlers/walking.h"
 #include "net/message_guard.h"
 
 namespace {
@@ -48,7 +49,7 @@ constexpr MessageRoute Table[] = {
     {23, 23, Any0, Any1, HandleWornItems, "worn items"},
     {24, 24, Any0, Any1, HandleWornItemsRemoved, "worn items removed"},
     {26, 27, Any0, Any1, nullptr, "feature: results, shop"},
-    {28, 28, Any0, Any1, HandleFollowLeader, "walk after the group leader"},
+    {28, 28, Any0, Any1, HandleWalkOrder, "walk order: a group member walks after its leader"},
     {29, 29, Any0, Any1, HandleCharacterDied, "character death"},
     {30, 30, Any0, Any1, HandleEnterWorld, "enter world"},
     {31, 31, Any0, Any1, nullptr, "feature: trade"},

@@ -12,7 +12,11 @@
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/vosk_draw.h"
+#include "world/world_terrain.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
 void MakeSceneWithManagers(Tzor_StageCtrl* stage) {
@@ -106,6 +110,47 @@ void WireSceneController(Tzor_StageCtrl& stage) {
     };
 }
 
+// The own character's walking and the view: walk legs go through the stage controller's paced route
+// request, a stop is reported at once, and world maps are loaded into the terrain on entry.
+void WireWalking(Tzor_StageCtrl& stage) {
+    ManManagerHooks& m = Tzor_ManManager::Hooks();
+    m.requestWalk = [&stage](uint16_t x, uint16_t y) { stage.QueueRoute(x, y); };
+    m.sendWalkTarget = WithSender([](Tzor_MsgSender& s, uint16_t x, uint16_t y, uint8_t f) { s.SendWalkTo(x, y, f); });
+    m.notice = [](const std::string& text) { AddNotice(text, 0); };
+    stage.ownPosition = []() -> std::pair<int32_t, int32_t> {
+        auto* men = find<Tzor_ManManager>();
+        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        return own ? std::pair(own->x, own->y) : std::pair(0, 0);
+    };
+    Tzor_MapCtrl::Hooks().pointer = []() -> std::pair<int32_t, int32_t> {
+        auto* w = find<Tzor_MenuHandler>();
+        return w ? std::pair(w->pointerX, w->pointerY) : std::pair(400, 300);
+    };
+    SceneCtrlHooks& c = Tzor_SceneCtrl::Hooks();
+    c.loadScene = [](uint8_t kind, int32_t mapNumber) {
+        auto* map = find<Tzor_MapCtrl>();
+        auto* men = find<Tzor_ManManager>();
+        Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        if (!map || !own) return;
+        if (kind == 0 && find<TVosk_Draw>()) {
+            const WorldMapArrival a = EnterWorldMap(mapNumber, own->x, own->y);
+            if (a.X != own->x || a.Y != own->y) own->PlaceAt(a.X, a.Y, own->direction);
+            map->SetMapSize(a.Width, a.Height);
+        } else {
+            // Scenes whose files this client does not read yet have no known size: the view follows
+            // the character over the whole 16-bit map space.
+            map->SetMapSize(0xFFFF, 0xFFFF);
+        }
+        map->CenterOn(own->x, own->y);
+    };
+    c.freePoint = [](uint8_t kind, int32_t, int32_t x, int32_t y) -> std::optional<std::pair<int32_t, int32_t>> {
+        auto* map = find<Tzor_MapCtrl>();
+        if (kind != 0 || !map) return std::nullopt;
+        map->SnapToFreeWorldCell(x, y);
+        return std::pair(x, y);
+    };
+}
+
 }  // namespace
 
 void FreeSceneWithManagers() {
@@ -135,6 +180,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     });
     h.enteredGame = [&stage](const Tzor_Role& role) { stage.combatExperienceOverflowCount = role.combatExperienceOverflow; };
     WireSceneController(stage);
+    WireWalking(stage);
     h.resetLastTarget = [] {
         if (auto* sender = find<Tzor_MsgSender>()) sender->ResetWalkTarget();
     };

@@ -191,7 +191,7 @@ void HandlePlaceCharacter(const std::string& body) {
     Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     if (Tzor_Man* man = men.FindMan(id)) man->PlaceAt(x, y, direction);
     if (id == men.ownId) {
-        men.walkTarget = -1;
+        men.pathIndex = -1;
         men.ownX = x;
         men.ownY = y;
     }
@@ -221,7 +221,7 @@ void HandleSceneEntry(const std::string& body) {
     men.ownY = y;
     Tzor_Man& own = OwnMan(men);
     own.PlaceAt(x, y, direction);
-    men.walkTarget = -1;
+    men.pathIndex = -1;
     own.SetMap(s);
     if (role && role->markedValue != 0) men.MarkMan(men.ownId);
 

@@ -225,32 +225,6 @@ void HandleLabel(const std::string& body) {
         man->label2 = value;
 }
 
-void HandleFollowLeader(const std::string& body) {
-    bytes::Cursor in(body);
-    int32_t x = in.U16();
-    const int32_t y = in.U16();
-    in.Require();
-    if ((x + y) % 2 != 0) ++x;
-    auto* men = find<Tzor_ManManager>();
-    Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-    if (!own || own->groupLeader == 0 || own->groupLeader == own->id) return;
-    const auto* scene = find<Tzor_SceneCtrl>();
-    switch (scene ? scene->sceneKind : 0) {
-    case 0:
-        men->WalkTo(x, y);
-        break;
-    case 1:
-        men->WalkInterior(x, y);
-        break;
-    case 6:
-    case 8:
-        men->WalkBuilding(x, y);
-        break;
-    default:
-        break;
-    }
-}
-
 void HandleItemReceived(const std::string& body) {
     bytes::Cursor in(body);
     const uint16_t item = in.U16(), value = in.U16();

@@ -11,7 +11,6 @@ void HandleCargo(const std::string& body);
 void HandleMarker(const std::string& body);
 void HandleActionState(const std::string& body);
 void HandleLabel(const std::string& body);
-void HandleFollowLeader(const std::string& body);
 void HandleItemReceived(const std::string& body);
 // trigger 0: no trigger item.
 void CheckWorkSupplies(uint8_t state, uint16_t trigger, bool fromItem);

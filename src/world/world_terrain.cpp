@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/errors.h"
+#include "base/filelog.h"
 #include "base/global.h"
 #include "world/vosk_draw.h"
 
@@ -23,6 +25,18 @@ WalkFinders::WalkFinders() {
 void MakeWorldTerrain() {
     make<TVosk_Draw>().SetPictureBudget(TerrainPictureBudget);
     make<WalkFinders>();
+}
+
+void MakeSceneTerrain() {
+    try {
+        MakeWorldTerrain();
+    } catch (const ClientError& e) {
+        // Without the component catalogue no world map can be drawn; the game stage still runs, with
+        // every world map empty and open.
+        LogError(std::string("world terrain not made: ") + e.what());
+        destroy<TVosk_Draw>();
+        make<WalkFinders>();
+    }
 }
 
 void FreeWorldTerrain() {

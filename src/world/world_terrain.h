@@ -25,6 +25,9 @@ inline constexpr int32_t TerrainPictureBudget = 3145728;
 // budget, and the path finders. FreeWorldTerrain frees both.
 void MakeWorldTerrain();
 void FreeWorldTerrain();
+// The scene controller's making of both: a data folder without the catalogue is logged and leaves the
+// finders with no terrain (world maps then read as open ground).
+void MakeSceneTerrain();
 
 struct WorldMapArrival {
     bool Loaded = false;      // false: the map was refused and an empty map stands in

@@ -1,9 +1,12 @@
 #include "world/zor_man.h"
 
+#include <algorithm>
+
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"
 #include "base/texthelpers.h"
+#include "world/zor_manmanager.h"
 
 void Tzor_Player::ReadEntry(std::string& payload) {
     bytes::Cursor in(payload);
@@ -15,13 +18,15 @@ void Tzor_Player::ReadEntry(std::string& payload) {
     const uint16_t readOrg = in.U16();
     const int16_t readParty = in.I16();
     in.Require();
-    SetName(readName);
+    SetName(Tzor_ManManager::CleanName(readName.substr(0, NameBytes)));
     SetNickname(readNick);
     face = readFace;
     figure = readFigure;
     sectId = readSect;
     orgId = readOrg;
     partyId = readParty;
+    SetSectName(Tzor_ManManager::GetFactionName(sectId));
+    SetOrgName(Tzor_ManManager::GetOrgName(orgId));
     payload.erase(0, in.Offset());
 }
 
@@ -29,29 +34,35 @@ Tzor_PlayerManager::~Tzor_PlayerManager() { forget<Tzor_PlayerManager>(this); }
 
 int32_t Tzor_PlayerManager::IndexOfId(int32_t id) const {
     for (size_t i = 0; i < players.size(); ++i)
-        if (players[i].id == id) return static_cast<int32_t>(i);
+        if (players[i].present && players[i].id == id) return static_cast<int32_t>(i);
     return -1;
 }
 
 int32_t Tzor_PlayerManager::IndexOfName(std::string_view name) const {
     const std::string wanted = UpperCaseAscii(name);
     for (size_t i = 0; i < players.size(); ++i)
-        if (UpperCaseAscii(players[i].name) == wanted) return static_cast<int32_t>(i);
+        if (players[i].present && UpperCaseAscii(players[i].name) == wanted) return static_cast<int32_t>(i);
     return -1;
 }
 
 Tzor_Player* Tzor_PlayerManager::GetPlayer(int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= players.size()) return nullptr;
-    return &players[static_cast<size_t>(index)];
+    Tzor_Player& record = players[static_cast<size_t>(index)];
+    return record.present ? &record : nullptr;
 }
 
 int32_t Tzor_PlayerManager::AddPlayer(int32_t id) {
     int32_t at = IndexOfId(id);
     if (at >= 0) return at;
-    // A flood of new ids must not grow the directory without bound.
-    if (players.size() >= Capacity) throw RangeError();
     Tzor_Player record;
     record.id = id;
+    for (size_t i = 0; i < players.size(); ++i)
+        if (!players[i].present) {
+            players[i] = std::move(record);
+            return static_cast<int32_t>(i);
+        }
+    // A flood of new ids must not grow the directory without bound.
+    if (players.size() >= Capacity) throw RangeError();
     players.push_back(std::move(record));
     return static_cast<int32_t>(players.size() - 1);
 }
@@ -64,5 +75,84 @@ void Tzor_PlayerManager::ReadPlayer(int32_t index, std::string& payload) {
 
 void Tzor_PlayerManager::RemovePlayer(int32_t id) {
     const int32_t at = IndexOfId(id);
-    if (at >= 0) players.erase(players.begin() + at);
+    if (at < 0) return;
+    players[static_cast<size_t>(at)] = Tzor_Player();
+    players[static_cast<size_t>(at)].present = false;
+    while (!players.empty() && !players.back().present) players.pop_back();
+}
+
+int32_t Tzor_PlayerManager::RecordCount() const {
+    int32_t n = 0;
+    for (const Tzor_Player& p : players) n += p.present ? 1 : 0;
+    return n;
+}
+
+std::string Tzor_Player::GetDisplayName() const {
+    std::string out = name;
+    for (size_t i = 0; i < out.size();) {
+        if (static_cast<uint8_t>(out[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= out.size()) return {};
+        if (static_cast<uint8_t>(out[i]) == 0xA1 && out[i + 1] == 0x40) out[i + 1] = static_cast<char>(0xB7);
+        i += 2;
+    }
+    return out;
+}
+
+void Tzor_PlayerManager::ClearOrganization(uint16_t orgId) {
+    for (Tzor_Player& p : players)
+        if (p.present && p.orgId == orgId) p.orgId = 0;
+}
+
+void Tzor_PlayerManager::ReplaceOrganization(uint16_t oldId, uint16_t newId) {
+    for (Tzor_Player& p : players)
+        if (p.present && p.orgId == oldId) p.orgId = newId;
+}
+
+void Tzor_PlayerManager::LeaveSect(int32_t playerId, int16_t sectId) {
+    auto leave = [](Tzor_Player& p) {
+        p.sectId = 0;
+        p.sectName.clear();
+        p.sectTitle.clear();
+    };
+    if (playerId != 0)
+        if (Tzor_Player* p = GetPlayer(IndexOfId(playerId))) leave(*p);
+    if (sectId != 0)
+        for (Tzor_Player& p : players)
+            if (p.present && p.sectId == sectId) leave(p);
+}
+
+void Tzor_PlayerManager::ReadTitles(std::string_view payload) {
+    constexpr size_t RecordBytes = 13;
+    for (size_t at = 2; at + RecordBytes <= payload.size(); at += RecordBytes) {
+        bytes::Cursor in(payload.substr(at, RecordBytes));
+        const int32_t id = in.I32();
+        const uint8_t length = in.U8();
+        const std::string_view text = in.Bytes(8);
+        if (Tzor_Player* p = GetPlayer(IndexOfId(id))) p->SetTitle(text.substr(0, std::min<size_t>(length, 8)));
+    }
+}
+
+void Tzor_PlayerManager::SetPregnant(const std::vector<int32_t>& ids) {
+    auto* men = find<Tzor_ManManager>();
+    for (int32_t id : ids) {
+        if (Tzor_Player* p = GetPlayer(IndexOfId(id))) p->pregnant = 1;
+        if (men) men->MarkMan(id);
+    }
+}
+
+void Tzor_PlayerManager::ClearPregnant(const std::vector<int32_t>& ids) {
+    auto* men = find<Tzor_ManManager>();
+    for (int32_t id : ids) {
+        if (Tzor_Player* p = GetPlayer(IndexOfId(id))) p->pregnant = 0;
+        if (Tzor_Man* man = men ? men->FindMan(id) : nullptr) man->markBits &= static_cast<uint8_t>(~4u);
+    }
+}
+
+void Tzor_PlayerManager::MarkIfPregnant(int32_t id) {
+    const Tzor_Player* p = GetPlayer(IndexOfId(id));
+    if (p && p->pregnant)
+        if (auto* men = find<Tzor_ManManager>()) men->MarkMan(id);
 }

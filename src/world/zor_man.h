@@ -1,6 +1,7 @@
 #pragma once
 // The directory of known players: every player the server has described to this client, by id and
 // name. Features that take a name from the player (friends, private chat) look it up here.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,9 +15,16 @@ public:
     Tzor_Player() = default;
     Tzor_Player(int32_t id, std::string name) : id(id), name(std::move(name)) {}
 
+    static constexpr size_t SectNameBytes = 8, TitleBytes = 8, OrgNameBytes = 20;
+
     int32_t id = 0;
+    // False for a slot emptied by RemovePlayer: later slots keep their indexes.
+    bool present = true;
     std::string name;
     std::string nickname;
+    std::string sectName;
+    std::string sectTitle;
+    uint8_t pregnant = 0;
     uint8_t face = 0;
     uint8_t figure = 0;
     int16_t sectId = 0;
@@ -33,8 +41,12 @@ public:
     // u8 length and the nickname, u8 face, u8 figure, u16 sect, u16 organisation, u16 party. An entry
     // cut short raises RangeError and leaves the payload as it was.
     void ReadEntry(std::string& payload);
-    // The name the chat and the labels show.
-    const std::string& GetDisplayName() const { return name; }
+    // The name as labels show it: a full-width blank (A1 40) becomes A1 B7; a name ending in a lone lead
+    // byte shows as the empty text.
+    std::string GetDisplayName() const;
+    void SetSectName(std::string_view text) { sectName = std::string(text.substr(0, SectNameBytes)); }
+    void SetTitle(std::string_view text) { sectTitle = std::string(text.substr(0, TitleBytes)); }
+    void SetOrgName(std::string_view text) { orgName = std::string(text.substr(0, OrgNameBytes)); }
 };
 
 class Tzor_PlayerManager {
@@ -53,8 +65,23 @@ public:
     // Fills the record at the index from the front of the payload (consuming it); RangeError for an
     // index outside the directory.
     void ReadPlayer(int32_t index, std::string& payload);
-    // Forgets the player; nothing when the id is unknown.
+    // Forgets the player, leaving its slot empty for the next AddPlayer; nothing when the id is unknown.
     void RemovePlayer(int32_t id);
+    // An organisation dissolved or merged into another.
+    void ClearOrganization(uint16_t orgId);
+    void ReplaceOrganization(uint16_t oldId, uint16_t newId);
+    // The player (when not 0) and every member of the sect (when not 0) leave it: no sect, name or title.
+    void LeaveSect(int32_t playerId, int16_t sectId);
+    // Skips 2 bytes, then 13-byte records (i32 id, title of a length byte and 8 bytes) to the end; a
+    // record cut short is ignored.
+    void ReadTitles(std::string_view payload);
+    // The pregnancy mark of the listed players, on their directory records and their characters.
+    void SetPregnant(const std::vector<int32_t>& ids);
+    void ClearPregnant(const std::vector<int32_t>& ids);
+    void MarkIfPregnant(int32_t id);
+    int32_t RecordCount() const;
 
     std::vector<Tzor_Player> players;
+    // The featured players whose rank pictures animate; 0 = none.
+    std::array<int32_t, 3> topThree{};
 };

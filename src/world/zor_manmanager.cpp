@@ -7,6 +7,8 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "world/zor_directory.h"
+#include "text/gbbig5.h"
+#include "world/name_chars.h"
 #include "world/zor_man.h"
 
 namespace {
@@ -42,8 +44,11 @@ void Tzor_Man::ReadLooksAndFollowers(std::string_view entry, size_t at) {
     petName = std::string(SlotText(in, 10));
     SetSpeedLevel(in.U8());
     auto* men = find<Tzor_ManManager>();
-    // The own character's marker comes from its own state, never from a view entry.
-    if (!men || men->ownId != id) SetMarker(markerLevel);
+    // The own character's marker and glow come from its own state, never from a view entry.
+    if (!men || men->ownId != id) {
+        SetMarker(markerLevel);
+        StartGlow(markerLevel);
+    }
 }
 
 void Tzor_Man::ReadViewEntry(std::string& payload) {
@@ -61,11 +66,13 @@ void Tzor_Man::ReadViewEntry(std::string& payload) {
     const uint8_t readFace = in.U8();
     const uint8_t readFigure = in.U8();
     if (Tzor_Player* record = Player()) {
-        record->SetName(name);
+        record->SetName(Tzor_ManManager::CleanName(name));
         record->SetNickname(nick);
         record->sectId = sect;
         record->orgId = guild;
         record->partyId = party;
+        record->SetSectName(Tzor_ManManager::GetFactionName(sect));
+        record->SetOrgName(Tzor_ManManager::GetOrgName(guild));
     }
     SetFace(readFace);
     SetFigure(readFigure);
@@ -91,7 +98,7 @@ void Tzor_Man::ReadShortEntry(std::string_view entry) {
     const std::string_view name = SlotText(in, 16);
     const std::string_view nick = SlotText(in, 16);
     if (Tzor_Player* record = Player()) {
-        record->SetName(name);
+        record->SetName(Tzor_ManManager::CleanName(name));
         record->SetNickname(nick);
     }
     SetMap(bytes::GetU16(entry, 38));
@@ -99,36 +106,10 @@ void Tzor_Man::ReadShortEntry(std::string_view entry) {
     PlaceAt(bytes::GetU16(entry, 42), bytes::GetU16(entry, 46), 4);
 }
 
-void Tzor_Man::PlaceAt(int32_t px, int32_t py, uint8_t dir) {
-    x = destX = px;
-    y = destY = py;
-    direction = dir & 7;
-    action = Standing;
-}
-
-void Tzor_Man::MoveToward(int32_t px, int32_t py, int32_t toX, int32_t toY) {
-    x = px;
-    y = py;
-    destX = toX;
-    destY = toY;
-    action = (x == destX && y == destY) ? Standing : Walking;
-}
-
-void Tzor_Man::StopAndSnap() {
-    destX = x;
-    destY = y;
-    action = Standing;
-}
-
 void Tzor_Man::ShowEmote(uint8_t number, int32_t targetId) {
     emote = number;
     emoteTarget = targetId;
     emoteStart = FrameTick;
-}
-
-void Tzor_Man::SetSpeedLevel(uint8_t level) {
-    speedLevel = level;
-    speed = level < 3 ? 20 : level * 14 - 20;
 }
 
 void Tzor_Man::SetMarker(uint8_t level) {
@@ -146,6 +127,37 @@ void Tzor_Man::SetFigure(uint8_t v) {
 
 Tzor_ManManager::~Tzor_ManManager() { forget<Tzor_ManManager>(this); }
 
+ManManagerHooks& Tzor_ManManager::Hooks() {
+    static ManManagerHooks hooks;
+    return hooks;
+}
+
+int32_t Tzor_ManManager::GetOwnWalkDirection() const {
+    const Tzor_Man* own = OwnCharacter();
+    return own && own->action == Tzor_Man::Walking ? own->direction : -1;
+}
+
+std::string Tzor_ManManager::CleanName(std::string_view text) {
+    std::string out(text);
+    // The masking symbol the name filter shows in place of a refused character.
+    static const std::string Mask = "\xA1\xB7";
+    for (size_t i = 0; i < out.size();) {
+        const uint8_t lead = static_cast<uint8_t>(out[i]);
+        if (lead >= 0x80) {
+            if (i + 1 >= out.size()) return {};
+            const uint8_t trail = static_cast<uint8_t>(out[i + 1]);
+            if (IsForbiddenNameChar(2, lead, trail) || !IsBig5Char(std::string_view(out).substr(i, 2)) ||
+                (lead == 0xFA && trail > 29))
+                out.replace(i, 2, Mask);
+            i += 2;
+        } else {
+            if (IsForbiddenNameChar(1, lead, 0)) out[i] = '*';
+            ++i;
+        }
+    }
+    return out;
+}
+
 int32_t Tzor_ManManager::AddMan(int32_t id) {
     int32_t at = IndexOfId(id);
     if (at >= 0) return at;
@@ -156,7 +168,11 @@ int32_t Tzor_ManManager::AddMan(int32_t id) {
         free = slots.end() - 1;
     }
     *free = std::make_unique<Tzor_Man>(id);
-    if (auto* players = find<Tzor_PlayerManager>()) players->AddPlayer(id);
+    ++liveCount_;
+    if (auto* players = find<Tzor_PlayerManager>()) {
+        players->AddPlayer(id);
+        players->MarkIfPregnant(id);
+    }
     return static_cast<int32_t>(free - slots.begin());
 }
 
@@ -175,6 +191,7 @@ void Tzor_ManManager::RemoveMan(int32_t id) {
     const int32_t at = IndexOfId(id);
     if (at < 0) return;
     slots[static_cast<size_t>(at)].reset();
+    --liveCount_;
     while (!slots.empty() && !slots.back()) slots.pop_back();
 }
 
@@ -193,8 +210,35 @@ void Tzor_ManManager::RefreshOrgNames() {
     }
 }
 
+std::string Tzor_ManManager::GetFactionName(int32_t id) {
+    auto* sects = find<Tzor_FactionManager>();
+    if (!sects || id < 0 || id > 0xFFFF) return {};
+    const Tzor_Faction* sect = sects->GetFaction(sects->IndexOfId(static_cast<uint16_t>(id)));
+    return sect ? sect->name : std::string();
+}
+
+std::string Tzor_ManManager::GetOrgName(int32_t id) {
+    auto* orgs = find<Tzor_OrgManager>();
+    if (!orgs || id < 0 || id > 0xFFFF) return {};
+    const Tzor_Organization* org = orgs->GetOrg(orgs->IndexOfId(static_cast<uint16_t>(id)));
+    return org ? org->name : std::string();
+}
+
+void Tzor_ManManager::RefreshFactionNames() {
+    for (auto& man : slots)
+        if (Tzor_Player* record = man ? man->Player() : nullptr) record->SetSectName(GetFactionName(record->sectId));
+    if (auto* players = find<Tzor_PlayerManager>())
+        for (Tzor_Player& p : players->players)
+            if (p.present) p.SetSectName(GetFactionName(p.sectId));
+}
+
 void Tzor_ManManager::RefreshForSceneEntry() {
     for (auto& man : slots)
-        if (man && man->id != ownId) man.reset();
+        if (man && man->id != ownId) {
+            man.reset();
+            --liveCount_;
+        }
+    pathIndex = -1;
+    ownPath = {};
     while (!slots.empty() && !slots.back()) slots.pop_back();
 }

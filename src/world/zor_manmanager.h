@@ -4,7 +4,10 @@
 // out stay valid while other characters come and go.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +19,9 @@ public:
     static constexpr size_t ViewEntryBytes = 90;
     static constexpr size_t CompactEntryBytes = 48;
     static constexpr size_t ShortEntryBytes = 48;  // the short entry's fields end at byte 48
-    enum Action : uint8_t { Standing = 0, Walking = 1 };
+    enum Action : uint8_t { Standing = 0, Walking = 1, Jumping = 4, Teleporting = 5, Circling = 6 };
 
-    explicit Tzor_Man(int32_t id) : id(id) {}
+    explicit Tzor_Man(int32_t id);
 
     // The character's record in the player directory, null without one (or without a directory).
     Tzor_Player* Player() const;
@@ -38,12 +41,43 @@ public:
     void ReadShortEntry(std::string_view entry);
     // Standing at the point, facing the direction (0..7; others are kept to 0..7).
     void PlaceAt(int32_t px, int32_t py, uint8_t dir);
-    // A walk reported by the server: from (px, py) towards the destination.
+    // A walk reported by the server: from halfway between the shown and the reported point towards the
+    // destination, so that a late report does not jerk the character.
     void MoveToward(int32_t px, int32_t py, int32_t toX, int32_t toY);
-    // Stops where it stands.
+    // Starts a walk from where the character stands.
+    void WalkTo(int32_t toX, int32_t toY);
+    // The sea scene's walk, on the display position.
+    void WalkDisplayTo(int32_t toX, int32_t toY);
+    // Stops where it stands; the own character is moved off a blocked spot, drops its path and tells the
+    // server where it stopped.
     void StopAndSnap();
+    // Stores the action with its animation when the state changes; the same state changes nothing.
+    void SetAction(uint8_t state, uint8_t frame, uint8_t count, uint16_t period);
+    // The speed the character walks at: the slowest of its walking group.
+    int32_t GetGroupSpeed() const;
+    // Before a speed change: the walk so far is kept and the rest goes on from here.
+    void RebaseMove();
+    // The status mark kind: the low six bits of status flags 1 (kind 10 hides the character).
+    uint8_t StatusMarkKind() const { return actionState & 0x3F; }
+    // The id a command addresses (the group's for a grouped character), or -1 (see the .cpp).
+    int32_t GetTargetId() const;
+    int32_t GetMarkedTargetId() const;
+    int32_t GetInviteTargetId() const;
+    int32_t GetActorId() const { return StatusMarkKind() == 2 ? -1 : id; }
+    // Timed glows: from a view entry's code, from a used glow item, and off.
+    void StartGlow(uint8_t code);
+    void StartGlowFromItem(uint16_t item);
+    void StopGlow() { glowKind = 0; }
+    uint32_t glowStart = 0, glowDuration = 0;
+    int32_t glowKind = 0;
+    // False while the character follows a group it does not lead.
+    bool IsFreeToAct() const { return groupLeader == 0 || groupLeader == id; }
+    // The per-frame step: animation frame, walking, speech expiry. StepDisplay is the sea scene's.
+    void Step();
+    void StepDisplay();
     void ShowEmote(uint8_t emote, int32_t targetId);
-    // speed = level * 14 - 20, at least 20 (levels below 3 walk at the normal speed).
+    // speed = level * 14 - 20, at least 20; the walk animation quickens with it (26000 / speed ms a
+    // frame, at most 100).
     void SetSpeedLevel(uint8_t level);
     // Timed marker: levels 1 and 2 give 1, 3..5 give 7 minus the level; others change nothing.
     void SetMarker(uint8_t level);
@@ -65,8 +99,8 @@ public:
     uint16_t effectItem = 0;
     std::array<int16_t, 3> looks{};
     int32_t value2000 = 0;  // the entry's value, stored less 2000
-    uint8_t stateValue = 0;
-    uint8_t actionState = 0, actionSubState = 0;
+    uint8_t stateValue = 0;                      // red name
+    uint8_t actionState = 0, actionSubState = 0;  // status flags 1 and 2
     uint8_t label1 = 0, label2 = 0;
     uint16_t cargoKind = 0;
     uint8_t guardedCargo = 0;
@@ -77,7 +111,16 @@ public:
     uint16_t petKind = 0;
     std::string petName;
     uint8_t speedLevel = 0;
-    int32_t speed = 20;
+    int32_t speed = 260;
+    uint32_t walkFramePeriod = 100;
+    int32_t startX = 0, startY = 0;
+    uint32_t moveStart = 0;
+    int32_t displayX = 0, displayY = 0;
+    uint8_t frame = 0, frameCount = 8;
+    uint16_t framePeriod = 100;
+    uint32_t frameTick = 0;
+    std::string speech;
+    uint32_t speechStart = 0;
     uint8_t markBits = 0;
     uint8_t emote = 0;
     int32_t emoteTarget = -1;
@@ -97,24 +140,66 @@ public:
     std::array<uint16_t, 10> wornItems{};
 
 private:
+    // The walking interpolation of one frame from the move's start point and tick; true once arrived.
+    void AdvanceWalk(int32_t& px, int32_t& py, int32_t groupSpeed);
+    // One frame of a walk of the map position (onMap: others are kept out of walls) or the display
+    // position.
+    void StepWalk(int32_t& px, int32_t& py, bool onMap);
+    void AnimateFrame(bool display);
+    void StartWalk(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
     // The fields from the compact entry's offset 5 to its end (looks ... speed level), shared by both
     // entries; `at` is where they start in `entry`.
     void ReadLooksAndFollowers(std::string_view entry, size_t at);
+};
+
+// What the character list asks of the layers above it; app/ fills them. Empty hooks do nothing.
+struct ManManagerHooks {
+    // The stage controller's paced walk request (a move message, at most one per 600 ms).
+    std::function<void(uint16_t x, uint16_t y)> requestWalk;
+    // Where the own character stopped, sent at once.
+    std::function<void(uint16_t x, uint16_t y, uint8_t direction)> sendWalkTarget;
+    std::function<void(uint16_t ownX, uint16_t ownY, uint16_t x, uint16_t y)> sendLeap;
+    std::function<void(const std::string&)> notice;
+    // The own group walks in formation to the point (the own character leads it).
+    std::function<void(int32_t x, int32_t y)> groupWalk;
+    // The sea scene is shown, and the ship walk request that replaces the walk request there.
+    std::function<bool()> seaSceneShown;
+    std::function<void(int32_t x, int32_t y)> shipWalk;
+    // World objects that block walk clicks (stalls) on a 16-pixel cell.
+    std::function<bool(int32_t column, int32_t row)> blockedByObject;
+    // The own lightness art: its kind and the own level of it; empty when none is equipped.
+    std::function<std::optional<std::pair<int32_t, int32_t>>()> lightnessArt;
+    // The organisation rank data holds entries (the rank badges animate).
+    std::function<bool()> ranksPresent;
+};
+
+// One path of the own character, copied out of the finder that laid it: the pet's and the children's
+// searches reuse the shared finders between two legs. Square grids keep the cells of the turn list and
+// the cell size that laid them; buildings keep their waypoints in map pixels.
+struct OwnPath {
+    int32_t cellSize = 0;
+    bool display = false;     // laid on a ship: its legs walk the display position
+    std::vector<std::pair<int32_t, int32_t>> turns;      // grid cells, relative to the path origin
+    std::vector<std::pair<int32_t, int32_t>> waypoints;  // map pixels (buildings)
 };
 
 class Tzor_ManManager {
 public:
     static constexpr size_t Capacity = 2800;
     virtual ~Tzor_ManManager();
+    static ManManagerHooks& Hooks();
 
     // ---- how the input routing moves the own character: walking, leaping (Alt+J arms it for the
     // next walk click) and walking on a ship, in an interior or in a building ----
-    virtual void WalkTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
-    virtual void LeapTo(int32_t /*mapX*/, int32_t /*mapY*/) { leapFlag = false; }
-    virtual void ShipWalkTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
-    virtual void WalkInterior(int32_t /*mapX*/, int32_t /*mapY*/) {}
+    virtual void WalkTo(int32_t mapX, int32_t mapY) { ClickWalkWorld(mapX, mapY); }
+    virtual void LeapTo(int32_t mapX, int32_t mapY);
+    virtual void ShipWalkTo(int32_t mapX, int32_t mapY);
+    virtual void WalkInterior(int32_t mapX, int32_t mapY) { ClickWalkInterior(mapX, mapY); }
+    // Buildings walk on their own diamond grids, which this client does not read yet: the click is
+    // refused.
     virtual void WalkBuilding(int32_t /*mapX*/, int32_t /*mapY*/) {}
     bool leapFlag = false;
+    uint8_t leapRadius = 0;  // cells; 0 until the leap range is next drawn
     int32_t ownMapNumber = 0;
     bool ownHasMount = false;
     bool ownInCarriageNotDriving = false;
@@ -132,16 +217,66 @@ public:
     void MarkMan(int32_t id);
     // The organisation names shown on the characters follow the organisation directory.
     void RefreshOrgNames();
+    // The sect names follow the sect directory, on the characters' records and every directory entry.
+    void RefreshFactionNames();
+    // The names of a sect and an organisation in their directories; empty when absent.
+    static std::string GetFactionName(int32_t id);
+    static std::string GetOrgName(int32_t id);
     // Scene entry: the characters of the scene being left go, the own character stays.
     void RefreshForSceneEntry();
     int32_t UsedCount() const { return static_cast<int32_t>(slots.size()); }
+    int32_t LiveCount() const { return liveCount_; }
+    // The own character's direction while it walks, else -1.
+    int32_t GetOwnWalkDirection() const;
+    // A name from the server with forbidden and unknown characters masked; empty when it ends in a lone
+    // lead byte.
+    static std::string CleanName(std::string_view text);
+
+    // ---- per frame: shared animation counters, every character's step, the own path's next leg ----
+    void Tick();
+    std::array<int32_t, 6> counters{};      // A..F
+    std::array<uint32_t, 6> counterTicks{};
+
+    // ---- the own character's walks: clicks on the ground and the group leader's walk orders ----
+    void ClickWalkWorld(int32_t x, int32_t y);
+    void ClickWalkInterior(int32_t x, int32_t y);
+    void ClickWalkOnShip(int32_t x, int32_t y);
+    void WalkToWorld(int32_t x, int32_t y);
+    void WalkToInterior(int32_t x, int32_t y);
+    // World objects (stalls) that block walk clicks.
+    static bool IsBlockedByObject(int32_t column, int32_t row);
+
+    // ---- reachability on foot and leaping ----
+    bool CanReach(int32_t id) const;
+    bool CanReachMan(const Tzor_Man& other) const;
+    // The leap range of a lightness art kind at a level, 0 when too weak.
+    static uint8_t LeapRangeFor(int32_t kind, int32_t level);
+    // The own art's range; 0 adds the notice that the art is too weak.
+    uint8_t GetLeapRange() const;
+    // The leap radius (computed when 0) and the cells of the range; the picture is drawn by the caller.
+    uint8_t ComputeLeapRadius();
+    std::vector<std::pair<int32_t, int32_t>> LeapCells();
+
+    int32_t pathIndex = -1;
+    int32_t pathTargetX = 0, pathTargetY = 0;
+    int32_t pathOriginColumn = 0, pathOriginRow = 0;
+    OwnPath ownPath;
 
     int32_t ownId = 0;
     int32_t ownX = 0, ownY = 0;
-    // The own character's walking target and the pending walk: -1 = none.
-    int32_t walkTarget = -1;
     int32_t pendingWalk = -1;
 
 private:
+    struct SquareWindow;
+    void WalkSquare(const SquareWindow& w, int32_t x, int32_t y);
+    SquareWindow ViewWindow(int32_t cellSize, uint8_t kind) const;
+    void WalkOrder(int32_t x, int32_t y, int32_t cellSize, uint8_t kind, int32_t columns, int32_t rows);
+    void StartLeg(int32_t x, int32_t y, bool display, bool asGroup);
+    void NextLeg();
+    int32_t liveCount_ = 0;
     std::vector<std::unique_ptr<Tzor_Man>> slots;
 };
+
+// The scene tick's character part: every character's step and the own path, then the view follows the
+// own character.
+void StepSceneCharacters();

@@ -1,9 +1,67 @@
 #pragma once
-// The map controller: the view origin and the scroll direction the arrow keys set.
+// The map controller: the 800 x 600 view onto the scene, kept on the own character, and the walk grid
+// around a point that places followers, wandering figures and formation members on free cells.
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
+
+// Whether the walk cell of the scene kind is blocked: 16-pixel cells of the world map (kind 0), 20-pixel
+// cells of an interior (kind 1). Other kinds have no walk cells and answer false. Without a loaded
+// terrain nothing is blocked.
+bool IsWalkCellBlocked(uint8_t kind, int32_t column, int32_t row);
+// 16 on a world map, 20 in an interior, 0 elsewhere.
+int32_t WalkCellSize(uint8_t kind);
+// The scene controller's kind, 0 without one.
+uint8_t CurrentSceneKind();
+
+// What the controller needs from above it; app/ fills them. Interiors answer through `interiorBlocked`
+// (row, column) until their own scene files are read here.
+struct MapCtrlHooks {
+    std::function<std::pair<int32_t, int32_t>()> pointer;  // the pointer's screen position
+    std::function<bool(int32_t row, int32_t column)> interiorBlocked;
+    std::function<void()> updateFireworks;
+};
 
 class Tzor_MapCtrl {
 public:
+    static constexpr int32_t ViewWidth = 800, ViewHeight = 600;
+    static constexpr int32_t GridSize = 101;
+    static constexpr int16_t Free = 0, Terrain = -1, Occupied = -2, Reserved = -3;
+
+    static MapCtrlHooks& Hooks();
+
     int32_t viewX = 0, viewY = 0;   // map point of the screen's top-left corner
-    uint8_t scrollDirection = 0;    // 0 none, 1 down, 2 right, 3 up, 4 left
+    uint8_t scrollDirection = 0;    // the arrow-key scroll request: 0 none, 1 down, 2 right, 3 up, 4 left
+    bool followViewOption = false;  // keep the character's screen position instead of centring it
+    int32_t mapWidth = 0, mapHeight = 0;
+    int32_t viewMinX = 0, viewMaxX = 0, viewMinY = 0, viewMaxY = 0;
+    float focusX = 0, focusY = 0;
+    uint32_t focusTick = 0;
+
+    int32_t gridOriginColumn = 0, gridOriginRow = 0;
+    int32_t foundColumn = 0, foundRow = 0, foundCount = 0;
+
+    void SetMapSize(int32_t width, int32_t height) {
+        mapWidth = width;
+        mapHeight = height;
+    }
+    void CenterOn(int32_t x, int32_t y);
+    void FollowView(int32_t x, int32_t y);
+    void SetFocusPoint(int32_t x, int32_t y);
+
+    void BuildWalkGridAroundOwn();
+    void BuildWalkGridAt(int32_t originColumn, int32_t originRow);
+    void FindFreeCellOnRing(int32_t column, int32_t row, int32_t radius);
+    bool FindFreeCellNear(uint16_t& x, uint16_t& y, int32_t rings);
+    // A point whose cell lies outside the grid as last built is left unchanged.
+    void ReserveCellNear(uint16_t& x, uint16_t& y, int32_t rings);
+    void SnapToFreeWorldCell(int32_t& x, int32_t& y) const;
+
+    // Grid offsets 0..100; outside reads as blocked.
+    int16_t GridAt(int32_t column, int32_t row) const;
+
+private:
+    void FillGrid(int32_t originColumn, int32_t originRow, int32_t skipId);
+    std::array<int16_t, GridSize * GridSize> walkGrid_{};
 };

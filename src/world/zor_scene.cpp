@@ -14,7 +14,9 @@
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_man.h"
+#include "world/world_terrain.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 
 bool RestActive = false;
 bool RestRegenActive = false;
@@ -153,7 +155,10 @@ void Tzor_SceneCtrl::Tick() {
     if (dialogueSpeaker == 1 || dialogueSpeaker == 2) Call(h.nextDialogueLine);
 
     switch (sceneKind) {
-        case 0: case 1: case 6: case 8: Call(h.worldUpdate); break;
+        case 0: case 1: case 6: case 8:
+            StepSceneCharacters();
+            Call(h.worldUpdate);
+            break;
         case 2:
             Call(h.kindUpdate, sceneKind);
             if (h.battleOver && h.battleOver()) ReturnFromBattle();
@@ -349,9 +354,13 @@ void Tzor_SceneCtrl::CreateManagers() {
     make<Tzor_GroupManager>();
     make<Tzor_BodyManager>();
     make<Tzor_GdItemManager>();
+    make<Tzor_MapCtrl>();
+    MakeSceneTerrain();
 }
 
 void Tzor_SceneCtrl::FreeManagers() {
+    FreeWorldTerrain();
+    destroy<Tzor_MapCtrl>();
     // Characters refer to their directory records: they go first.
     destroy<Tzor_HunterManager>();
     destroy<Tzor_BodyManager>();

@@ -76,9 +76,9 @@ struct GameRoad : ::testing::Test {
     Tzor_StageCtrl& Stage() { return **stage; }
     // One frame: the server's work, then the main window's frame (network events, the hand-over step,
     // the controller's tick) 20 ms later on the manual clock.
-    void Frame(int i) {
+    void Frame() {
         platform::WaitNetwork(2);
-        server.Tick(i);
+        server.Tick(clock.Monotonic());
         clock.Advance(20);
         form->DXTimer1Timer();
         if (afterFrame) afterFrame();
@@ -87,7 +87,7 @@ struct GameRoad : ::testing::Test {
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 500) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            Frame(i);
+            Frame();
         }
         return done();
     }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/routing.h"
+#include "handlers/walking.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "handlers/account.h"
@@ -56,7 +57,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         {159, HandlePlayerState},   {140, HandleMute},
         {11, HandleItemReceived},    {13, HandleItemsDropped},  {16, HandlePickUpDone},
         {17, HandleItemGone},        {23, HandleWornItems},     {24, HandleWornItemsRemoved},
-        {28, HandleFollowLeader},    {36, HandleBagContents},   {41, HandleLootRight},
+        {28, HandleWalkOrder},       {36, HandleBagContents},   {41, HandleLootRight},
         {53, HandleItemsRemoved},    {61, HandleGroundItems},   {66, HandleCorpses},
         {110, HandleArtSlot},        {117, HandleOpponentRating}, {119, HandleItemsGiven},
         {124, HandleLeaveSect},      {130, HandleActionState},  {131, HandleCorpsesAdded},

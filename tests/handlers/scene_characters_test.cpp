@@ -63,15 +63,18 @@ TEST_F(SceneCharacters, ACutLastEntryKeepsTheEntriesBeforeAndMakesNoCharacter) {
 TEST_F(SceneCharacters, MovesApplyToOthersOnTheSceneOnly) {
     HandleCharactersInView(ViewEntry(5, 1, 10, 10, "a") + ViewEntry(OwnId, 1, 50, 50, "me"));
     HandleMoves(Move(5, 11, 12, 40, 40) + Move(OwnId, 0, 0, 9, 9) + Move(999, 1, 1, 2, 2));
-    EXPECT_EQ(Man(5)->x, 11);
+    // The move starts halfway between the shown and the reported point.
+    EXPECT_EQ(Man(5)->x, 10);
+    EXPECT_EQ(Man(5)->y, 11);
     EXPECT_EQ(Man(5)->destX, 40);
     EXPECT_EQ(Man(5)->action, Tzor_Man::Walking);
     EXPECT_EQ(Man(OwnId)->x, 50);
     EXPECT_EQ(Man(999), nullptr);
     // A partial entry ends the message after the complete ones.
-    EXPECT_THROW(HandleMoves(Move(5, 20, 20, 20, 20) + "\x01\x02"), RangeError);
-    EXPECT_EQ(Man(5)->x, 20);
-    EXPECT_EQ(Man(5)->action, Tzor_Man::Standing);
+    EXPECT_THROW(HandleMoves(Move(5, 20, 21, 30, 30) + "\x01\x02"), RangeError);
+    EXPECT_EQ(Man(5)->x, 15);
+    EXPECT_EQ(Man(5)->y, 16);
+    EXPECT_EQ(Man(5)->destX, 30);
 }
 
 TEST_F(SceneCharacters, ProbesAreAnsweredAndChangeNothing) {
@@ -87,9 +90,9 @@ TEST_F(SceneCharacters, ProbesAreAnsweredAndChangeNothing) {
 }
 
 TEST_F(SceneCharacters, PlacingTheOwnIdClearsItsWalkEvenWhenNotOnTheScene) {
-    men().walkTarget = 12;
+    men().pathIndex = 12;
     HandlePlaceCharacter(Place(OwnId, 30, 40, 3));
-    EXPECT_EQ(men().walkTarget, -1);
+    EXPECT_EQ(men().pathIndex, -1);
     EXPECT_EQ(men().ownX, 30);
     EXPECT_EQ(Man(OwnId), nullptr);
     HandleCharactersInView(ViewEntry(5, 1, 10, 10, "a"));

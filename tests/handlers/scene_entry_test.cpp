@@ -53,7 +53,7 @@ struct SceneEntry : SceneBench {
 TEST_F(SceneEntry, PutsTheOwnCharacterInTheNewSceneAndDropsTheOldOnes) {
     HandleCharactersInView(ViewEntry(5, 1, 10, 10, "a"));
     the<Tzor_Role>().markedValue = 1;
-    men().walkTarget = 3;
+    men().pathIndex = 3;
     scene().sceneKind = 2;
     HandleSceneEntry(Entry(640, 120, 130, 6));
     EXPECT_EQ(Man(5), nullptr);
@@ -62,7 +62,7 @@ TEST_F(SceneEntry, PutsTheOwnCharacterInTheNewSceneAndDropsTheOldOnes) {
     EXPECT_EQ(Man(OwnId)->x, 120);
     EXPECT_EQ(Man(OwnId)->direction, 6);
     EXPECT_EQ(Man(OwnId)->markBits & 4, 4);
-    EXPECT_EQ(men().walkTarget, -1);
+    EXPECT_EQ(men().pathIndex, -1);
     EXPECT_EQ(scene().sceneKind, 1);  // map 640 is an interior
     EXPECT_EQ(scene().sceneNumber, 640);
     EXPECT_EQ(scene().sceneLoading, 1);

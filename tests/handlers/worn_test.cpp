@@ -121,24 +121,6 @@ TEST_F(WornItems, CargoMarkerAndLabels) {
     HandleCargo(Id(999) + std::string("\x07\x00", 2)); // not in view: nothing
 }
 
-TEST_F(WornItems, TheFollowerWalksToAnEvenCellByTheSceneKind) {
-    Man(OwnId)->groupLeader = 12;
-    HandleFollowLeader(Xy(101, 200));
-    HandleFollowLeader(Xy(100, 200));
-    scene().sceneKind = 1;
-    HandleFollowLeader(Xy(5, 6));
-    scene().sceneKind = 8;
-    HandleFollowLeader(Xy(5, 7));
-    scene().sceneKind = 2;
-    HandleFollowLeader(Xy(5, 7));
-    EXPECT_EQ(walker().walks,
-              (std::vector<std::string>{"world 102,200", "world 100,200", "interior 6,6", "building 5,7"}));
-    Man(OwnId)->groupLeader = OwnId; // the leader walks by himself
-    scene().sceneKind = 0;
-    HandleFollowLeader(Xy(1, 1));
-    EXPECT_EQ(walker().walks.size(), 4u);
-}
-
 TEST_F(WornItems, ArrivingItemsEmptyTheirWaitingSlotsAndSetMarkers) {
     for (uint8_t state : {17, 17, 0, 0})
         role().AddItem(20001, 0, state, 1);

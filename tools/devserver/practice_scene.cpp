@@ -163,5 +163,6 @@ void DevServer::SceneChange(Session& s, const std::string& message) {
     s.x = x;
     s.y = y;
     for (const std::string& m : answer) Send(s, s.codec.Encode(m));
+    ShowWalkers(s);
     Log(s, "changed scene to " + std::to_string(map));
 }

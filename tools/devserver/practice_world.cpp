@@ -16,16 +16,12 @@ const PracticeWorld& ThePracticeWorld() {
     return world;
 }
 
-namespace {
-
 void PutFixedText(std::string& out, const std::string& text, size_t width) {
     const size_t n = text.size() < width ? text.size() : width;
     out.push_back(static_cast<char>(n));
     out += text.substr(0, n);
     out.append(width - n, '\0');
 }
-
-}  // namespace
 
 std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_t x, uint16_t y) {
     std::string m(1, char(30));
@@ -35,10 +31,12 @@ std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_
     bytes::PutI32(m, ownId);
     PutFixedText(m, platform::Utf8ToGbk(world.characterName), 16);
     PutFixedText(m, "", 16);
+    // Map, x and y each take four bytes of the entry, the upper two unused; the entry carries no facing.
     bytes::PutU16(m, world.scene);
+    bytes::PutU16(m, 0);
     bytes::PutU16(m, x);
+    bytes::PutU16(m, 0);
     bytes::PutU16(m, y);
-    bytes::PutU8(m, world.direction);
     m.append(50 - (m.size() - entryAt), '\0');
     m += EnterWorldStatsPart(ThePracticeRole());
     return m;

@@ -285,6 +285,7 @@ int DevServer::HandOverAll() {
 
 void DevServer::Tick(int64_t nowMs) {
     now_ = nowMs;
+    StepWalkers();
     for (auto& s : sessions_)
         if (!s->closed && s->handOverAt >= 0 && nowMs >= s->handOverAt) AnnounceHandOver(*s);
     // Closed sessions are freed here, outside their own events.
@@ -307,6 +308,7 @@ void DevServer::SelectRole(Session& s) {
     // The scene is ready; on a second link this also completes the hand-over.
     Send(s, s.codec.Encode(std::string(1, char(49))));
     for (const std::string& m : SceneItemMessages(s.ownId, s.x, s.y)) Send(s, s.codec.Encode(m));
+    ShowWalkers(s);
     Log(s, "entered the practice scene");
 }
 
@@ -332,7 +334,14 @@ void DevServer::Move(Session& s, const std::string& message) {
     const uint16_t x = c.U16();
     const uint16_t y = c.U16();
     if (c.Overrun()) return Log(s, "move request unreadable");
+    // Everyone in view is told of the move, the mover too (its client skips its own id).
+    std::string move(1, char(6));
+    bytes::PutI32(move, s.ownId);
+    bytes::PutU16(move, s.x);
+    bytes::PutU16(move, s.y);
+    bytes::PutU16(move, x);
+    bytes::PutU16(move, y);
     s.x = x;
     s.y = y;
-    Send(s, s.codec.Encode(PlaceCharacterMessage(s.ownId, x, y, ThePracticeWorld().direction)));
+    Send(s, s.codec.Encode(move));
 }

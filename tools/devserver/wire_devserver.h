@@ -26,6 +26,7 @@
 
 #include "platform/socket.h"
 #include "devserver/practice_login.h"
+#include "devserver/practice_walkers.h"
 #include "devserver/wire_server.h"
 
 struct DevServerOptions {
@@ -98,6 +99,9 @@ private:
     void CreateCharacter(Session& s, const std::string& message);
     void SendLoginAnswer(Session& s, LoginRoute route);
     void Walk(Session& s, const std::string& message);
+    // The start scene's walkers (practice_walkers.h): shown on entry, stepped by Tick.
+    void ShowWalkers(Session& s);
+    void StepWalkers();
     void Move(Session& s, const std::string& message);
     // Types 8 and 93: a door request (practice_scene.cpp).
     void SceneChange(Session& s, const std::string& message);
@@ -114,6 +118,7 @@ private:
     PracticeLogin practice_;                // accounts, their characters and their login road
     std::map<int32_t, int32_t> tickets_;    // character id -> outstanding hand-over ticket
     int64_t now_ = 0;
+    PracticeWalkers walkers_;
     size_t peakUnsent_ = 0;
     std::mt19937 random_;
 };

@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers the character unit shares with its neighbours: direction codes, the ring of points
+// around a character, free spots next to it, the city group of the scene, the bag-page sorting of item
+// kinds, the pet's mood and little-endian byte strings.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// 0 north, 1 north-west, 2 west, 3 south-west, 4 south, 5 south-east, 6 east, 7 north-east.
+uint8_t DirectionSector(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+uint8_t DirectionBetween(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+struct RingPoints {
+    std::array<int32_t, 8> x{}, y{};
+};
+// The eight points of an ellipse of half-width radius and half-height radius / 2, in direction order.
+RingPoints RingPointsOnEllipse(int32_t x, int32_t y, int32_t radius);
+// The first ring point, in the facing's order, that the scene lets a follower stand on. Only world maps
+// and interiors have such points; false elsewhere and for a facing outside 0..7 (outputs unchanged).
+bool FindFreeSpotAround(int32_t x, int32_t y, int32_t radius, int32_t facing, int32_t& freeX, int32_t& freeY);
+
+int32_t GetSceneCityGroup();
+int32_t CityGroupOfMap(int32_t map);
+
+bool IsFirstBagItemKind(uint8_t kind);
+bool IsSecondBagItemKind(uint8_t kind);
+bool IsThirdBagItemKind(uint8_t kind);
+bool IsFourthBagItemKind(uint8_t kind);
+bool IsFifthBagItemKind(uint8_t kind);
+bool IsItemKind42(uint8_t kind);
+uint8_t PetMoodFromValue(uint8_t value);
+bool IsPetSick(uint8_t health);
+
+std::string ManWordToStr(uint16_t value);
+std::string ManDWordToStr(uint32_t value);
+// The signed little-endian value at the 1-based position; RangeError past the text's end.
+int32_t ReadDWordAt(std::string_view text, int32_t pos);
