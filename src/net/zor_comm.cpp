@@ -174,8 +174,8 @@ void Tzor_Commute::TakeReceived(std::string_view bytes) {
 
 void Tzor_Commute::TakeFrame(std::string frame) {
     if (!firstReplyMode || frame.size() == 6) {
-        // A six-byte frame in first-reply mode is read as a normal one, behind whatever was gathered, as
-        // the Part says; a reply still being gathered has its head read anew afterwards.
+        // A six-byte frame in first-reply mode is read as a normal one, behind whatever was gathered; a
+        // reply still being gathered has its head read anew afterwards.
         if (firstReplyMode) firstReplyLength_ = 0;
         DescrambleFrame(frame);
         streamBuffer += frame;
