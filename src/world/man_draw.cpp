@@ -1,5 +1,6 @@
 #include "world/man_draw.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/gbk.h"
@@ -8,6 +9,7 @@
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
+#include "world/man_util.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -136,4 +138,13 @@ void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
     const uint16_t colour = LabelNameColour(man.stateValue, Standing(man));
     line(record->nickname, colour);
     line(record->GetDisplayName(), colour);
+}
+
+std::array<std::pair<uint16_t, uint16_t>, 8> FlightPointsAround(int32_t x, int32_t y) {
+    const RingPoints ring = RingPointsOnEllipse(x, y, 30);
+    std::array<std::pair<uint16_t, uint16_t>, 8> out{};
+    for (size_t i = 0; i < 8; ++i)
+        out[i] = {static_cast<uint16_t>(std::clamp(ring.x[i], 0, 65535)),
+                  static_cast<uint16_t>(std::clamp(ring.y[i], 0, 65535))};
+    return out;
 }

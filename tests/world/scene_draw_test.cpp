@@ -122,4 +122,15 @@ TEST(CharacterLabels, ColoursTitlesAndBadgeRows) {
     EXPECT_EQ(ShortBadgeOffset(6), (std::pair{0, 0}));
 }
 
+TEST(CharacterLabels, FlightPointsStayOnTheMap) {
+    // The circle's east point lies at the character when it is centred 30 pixels west of it.
+    const auto inside = FlightPointsAround(170, 300);
+    EXPECT_EQ(inside[6], (std::pair<uint16_t, uint16_t>{200, 300}));
+    const auto corner = FlightPointsAround(-30, 5);
+    EXPECT_EQ(corner[2].first, 0);   // west, past the left edge
+    EXPECT_EQ(corner[0].second, 0);  // north, past the top edge
+    const auto far = FlightPointsAround(65530, 65530);
+    EXPECT_EQ(far[6].first, 65535);
+}
+
 }  // namespace
