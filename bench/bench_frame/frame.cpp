@@ -47,12 +47,13 @@ struct Scene {
     std::filesystem::path root = std::filesystem::temp_directory_path() / "ql_bench_frame";
     Scene() {
         std::filesystem::remove_all(root);
-        fixtures::WriteWorldMapBase(root, fixtures::WorldMapBaseFiles({"Dirt1", "Grass1", "Road1", "Water1", "Water2",
-                                                                       "Water3", "water7", "water8", "water9", "Leave",
-                                                                       "Poison"}));
+        fixtures::WriteWorldMapBase(
+            root, fixtures::WorldMapBaseFiles({"Dirt1", "Grass1", "Road1", "Water1", "Water2", "Water3",
+                                               "water7", "water8", "water9", "Leave", "Poison"}));
         fixtures::WorldMapWriter map(20, 15);
         map.FillGround(44);
-        for (int32_t c = 0; c < 20; ++c) map.SetGround(c, 7, 20);
+        for (int32_t c = 0; c < 20; ++c)
+            map.SetGround(c, 7, 20);
         fixtures::WriteMapArchive(root, 5, {{"1001", map.Packed()}});
         fixtures::WriteFontFiles(root, TheSharedKeys().fontKey);
         fixtures::WriteFontOrderFiles(root, TheSharedKeys().fontOrderKey);
@@ -61,7 +62,8 @@ struct Scene {
                                                      {"role\\b10s.cp1", Pack(ArtPart::Shadow, 0)},
                                                      {"role\\b10s.cp7", Pack(ArtPart::Shadow, 0)}});
         std::array<fixtures::SpritePalette, 6> variants;
-        for (uint32_t v = 0; v < 6; ++v) variants[v] = fixtures::ArtPalette(v);
+        for (uint32_t v = 0; v < 6; ++v)
+            variants[v] = fixtures::ArtPalette(v);
         Write(root / "role/boy01.pal", fixtures::RolePaletteRecord("M1MA01", variants));
         Write(root / "role/boy02.pal", "");
         Write(root / "role/girl.pal", "");
@@ -108,12 +110,13 @@ void FrameOurs(benchmark::State& state) {
     const platform::PixelView to = back.View();
     for (auto _ : state) {
         view.DrawMap(0);
-        for (int32_t y = 0; y < 600; ++y) std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
+        for (int32_t y = 0; y < 600; ++y)
+            std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
         view.DrawOverlays(back);
         benchmark::ClobberMemory();
     }
-    state.counters["tick_share"] =
-        benchmark::Counter(double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["tick_share"] = benchmark::Counter(
+        double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * Characters);
 }
 
@@ -126,7 +129,8 @@ void FrameSdl(benchmark::State& state) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 16, SDL_PIXELFORMAT_RGB565);
             for (int y = 0; y < f.height; ++y) {
                 auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-                for (int x = 0; x < f.width; ++x) row[x] = pal[uint8_t(f.indices[size_t(y * f.width + x)])];
+                for (int x = 0; x < f.width; ++x)
+                    row[x] = pal[uint8_t(f.indices[size_t(y * f.width + x)])];
             }
             SDL_SetColorKey(s, SDL_TRUE, 0);
             SDL_SetSurfaceRLE(s, 1);
@@ -149,16 +153,17 @@ void FrameSdl(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    state.counters["tick_share"] =
-        benchmark::Counter(double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["tick_share"] = benchmark::Counter(
+        double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * Characters);
     for (auto* set : {&shadows, &bodies})
-        for (auto& [s, f] : *set) SDL_FreeSurface(s);
+        for (auto& [s, f] : *set)
+            SDL_FreeSurface(s);
     SDL_FreeSurface(ground);
     SDL_FreeSurface(target);
 }
 
-}  // namespace
+} // namespace
 
 void FrameNoLabels(benchmark::State& state) {
     TheScene();

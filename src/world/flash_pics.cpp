@@ -15,14 +15,16 @@ int32_t I32(std::string_view b, size_t at) {
 uint16_t U16(std::string_view b, size_t at) {
     return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
 }
-uint8_t U8(std::string_view b, size_t at) { return static_cast<uint8_t>(b[at]); }
+uint8_t U8(std::string_view b, size_t at) {
+    return static_cast<uint8_t>(b[at]);
+}
 // A length-prefixed text in a field of room + 1 bytes; a length beyond the room is held to it.
 std::string Text(std::string_view b, size_t at, size_t room) {
     const size_t n = std::min<size_t>(U8(b, at), room);
     return std::string(b.substr(at + 1, n));
 }
 
-}  // namespace
+} // namespace
 
 std::optional<FlashDefinition> ReadFlashDefinition(std::string_view r) {
     if (r.size() < FlashDefinition::RecordBytes) return std::nullopt;
@@ -59,7 +61,8 @@ std::vector<FlashDefinition> ReadFlashDefinitions(std::string_view file) {
     const size_t n = std::min(static_cast<size_t>(count), whole);
     out.reserve(n);
     for (size_t i = 0; i < n; ++i)
-        out.push_back(*ReadFlashDefinition(file.substr(4 + i * FlashDefinition::RecordBytes, FlashDefinition::RecordBytes)));
+        out.push_back(*ReadFlashDefinition(
+            file.substr(4 + i * FlashDefinition::RecordBytes, FlashDefinition::RecordBytes)));
     return out;
 }
 

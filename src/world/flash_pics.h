@@ -12,9 +12,9 @@ struct FlashDefinition {
     int32_t id = 0;
     bool enabled = false;
     std::string archive, entry, displayName;
-    uint8_t kind = 0;  // 1: a picture strip; others load nothing
+    uint8_t kind = 0; // 1: a picture strip; others load nothing
     uint16_t loopStart = 0, interval = 0;
-    uint8_t sizeSource = 0;  // 0: from the picture, 1: from the record
+    uint8_t sizeSource = 0; // 0: from the picture, 1: from the record
     int32_t frameWidth = 0, frameHeight = 0;
     uint8_t anchor = 0;
     int32_t dx = 0, dy = 0;

@@ -17,9 +17,11 @@ namespace {
 
 constexpr uint16_t Red = 0xF800, White = 0xFFFF, Cyan = 0x07FF, Yellow = 0xFFE0, Green = 0x07E0;
 
-int32_t Standing(const Tzor_Man& m) { return m.value2000; }
+int32_t Standing(const Tzor_Man& m) {
+    return m.value2000;
+}
 
-}  // namespace
+} // namespace
 
 uint16_t LabelNameColour(int32_t redName, int32_t standing) {
     if (redName > 0) return Red;
@@ -37,10 +39,12 @@ uint16_t SpeechNameColour(int32_t redName, int32_t standing) {
 
 std::string_view FixedSectName(int32_t sectId) {
     static const std::array<std::string, 32> names = {
-        "少林派"_gbk, "武当派"_gbk, "峨嵋派"_gbk, "逍遥派"_gbk, "昆仑派"_gbk, "华山派"_gbk, "衡山派"_gbk, "嵩山派"_gbk,
-        "泰山派"_gbk, "恒山派"_gbk, "崆峒派"_gbk, "桃花岛"_gbk, "明教"_gbk, "全真教"_gbk, "青城派"_gbk, "古墓派"_gbk,
-        "丐帮"_gbk, "大理段氏"_gbk, "白驼山"_gbk, "姑苏慕容"_gbk, "日月神教"_gbk, "红花会"_gbk, "血刀门"_gbk, "星宿派"_gbk,
-        "大轮寺"_gbk, "雪山派"_gbk, "灵鹫宫"_gbk, "神龙教"_gbk, "天地会"_gbk, "朝廷"_gbk, "五毒教"_gbk, "江湖武学"_gbk};
+        "少林派"_gbk, "武当派"_gbk,   "峨嵋派"_gbk,   "逍遥派"_gbk, "昆仑派"_gbk, "华山派"_gbk,
+        "衡山派"_gbk, "嵩山派"_gbk,   "泰山派"_gbk,   "恒山派"_gbk, "崆峒派"_gbk, "桃花岛"_gbk,
+        "明教"_gbk,   "全真教"_gbk,   "青城派"_gbk,   "古墓派"_gbk, "丐帮"_gbk,   "大理段氏"_gbk,
+        "白驼山"_gbk, "姑苏慕容"_gbk, "日月神教"_gbk, "红花会"_gbk, "血刀门"_gbk, "星宿派"_gbk,
+        "大轮寺"_gbk, "雪山派"_gbk,   "灵鹫宫"_gbk,   "神龙教"_gbk, "天地会"_gbk, "朝廷"_gbk,
+        "五毒教"_gbk, "江湖武学"_gbk};
     if (sectId < 10 || sectId > 41) return {};
     return names[static_cast<size_t>(sectId - 10)];
 }
@@ -50,7 +54,7 @@ std::string TradeTitle(int32_t title) {
                                                        "猎人"_gbk, "采矿"_gbk, "打铁"_gbk, "铸剑"_gbk,
                                                        "农夫"_gbk, "捕鱼"_gbk, "厨师"_gbk};
     static const std::array<std::string, 10> levels = {"新手"_gbk, "初学者"_gbk, "见习生"_gbk, "学徒"_gbk,
-                                                       "好手"_gbk, "高手"_gbk, "专家"_gbk, "名人"_gbk,
+                                                       "好手"_gbk, "高手"_gbk,   "专家"_gbk,   "名人"_gbk,
                                                        "大师"_gbk, "宗师"_gbk};
     if (title < 1 || title > 110) return {};
     return trades[static_cast<size_t>((title - 1) / 10)] + levels[static_cast<size_t>((title - 1) % 10)];
@@ -112,8 +116,8 @@ void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
     const int32_t px = man.x - viewX - 83, py = man.y - viewY - 118;
     const Tzor_Player* record = man.Player();
     const std::string name = record ? record->GetName() : std::string();
-    text->DrawTextToSurface(px + 10, py + 8, 0, SpeechNameColour(man.stateValue, Standing(man)), 0, 128, 18, name,
-                            back, true);
+    text->DrawTextToSurface(px + 10, py + 8, 0, SpeechNameColour(man.stateValue, Standing(man)), 0, 128, 18,
+                            name, back, true);
     text->DrawTextToSurface(px + 6, py + 26, 0, White, 0, 168, 18, man.speech, back, true);
 }
 
@@ -131,8 +135,10 @@ void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
         y += 18;
     };
     std::string sect;
-    if (record->sectId > 99) sect = record->sectName + " " + record->sectTitle;
-    else sect = std::string(FixedSectName(record->sectId));
+    if (record->sectId > 99)
+        sect = record->sectName + " " + record->sectTitle;
+    else
+        sect = std::string(FixedSectName(record->sectId));
     line(sect, Green);
     line(record->orgName, Red);
     const uint16_t colour = LabelNameColour(man.stateValue, Standing(man));

@@ -6,9 +6,10 @@ namespace {
 bool Before(const MapDrawItem& a, const MapDrawItem& b) {
     return a.primaryKey < b.primaryKey || (a.primaryKey == b.primaryKey && a.secondaryKey < b.secondaryKey);
 }
-}  // namespace
+} // namespace
 
-bool MapDrawList::Add(MapDrawKind kind, Tzor_Man* man, int32_t value, int32_t secondaryKey, int32_t primaryKey) {
+bool MapDrawList::Add(MapDrawKind kind, Tzor_Man* man, int32_t value, int32_t secondaryKey,
+                      int32_t primaryKey) {
     if (count_ >= Capacity) {
         ++dropped_;
         return false;
@@ -25,8 +26,10 @@ bool MapDrawList::Add(MapDrawKind kind, Tzor_Man* man, int32_t value, int32_t se
         int32_t lo = 0, hi = count_ - 1;
         while (lo < hi - 1) {
             const int32_t mid = (lo + hi) / 2;
-            if (Before(items_[static_cast<size_t>(mid)], e)) lo = mid;
-            else hi = mid;
+            if (Before(items_[static_cast<size_t>(mid)], e))
+                lo = mid;
+            else
+                hi = mid;
         }
         at = lo + 1;
     }

@@ -10,15 +10,15 @@ class Tzor_Man;
 enum class MapDrawKind : uint8_t { Piece, Man };
 
 struct MapDrawItem {
-    int32_t secondaryKey = 0;  // usually the object's x
-    int32_t primaryKey = 0;    // the depth: usually the y of the object's feet
+    int32_t secondaryKey = 0; // usually the object's x
+    int32_t primaryKey = 0;   // the depth: usually the y of the object's feet
     MapDrawKind kind = MapDrawKind::Piece;
-    Tzor_Man* man = nullptr;   // for Man entries
-    int32_t value = 0;         // a piece's index in its owner; 0 for objects
+    Tzor_Man* man = nullptr; // for Man entries
+    int32_t value = 0;       // a piece's index in its owner; 0 for objects
 };
 
 class MapDrawList {
-public:
+  public:
     static constexpr int32_t Capacity = 2000;
     void Clear() { count_ = 0; }
     // Inserts in (primary, secondary) order. An entry beyond the capacity is dropped (false): the
@@ -31,7 +31,7 @@ public:
     int32_t Count() const { return count_; }
     int32_t Dropped() const { return dropped_; }
 
-private:
+  private:
     std::array<MapDrawItem, Capacity> items_{};
     int32_t count_ = 0;
     int32_t dropped_ = 0;

@@ -46,8 +46,10 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     }
     auto* terrain = find<TVosk_Draw>();
     for (const MapDrawItem& e : drawList.Items()) {
-        if (e.kind == MapDrawKind::Man) DrawManFigure(*e.man, viewX, viewY, SceneFramePic);
-        else if (terrain && pieceDrawer) pieceDrawer(e.value, viewX, viewY);
+        if (e.kind == MapDrawKind::Man)
+            DrawManFigure(*e.man, viewX, viewY, SceneFramePic);
+        else if (terrain && pieceDrawer)
+            pieceDrawer(e.value, viewX, viewY);
     }
 }
 

@@ -32,12 +32,12 @@ TEST(FlashPictures, DefinitionsAreReadWholeAndIdsMapToSlotsOrNone) {
     ASSERT_EQ(defs.size(), 2u);
     EXPECT_EQ(defs[0].archive, "fx");
     EXPECT_EQ(defs[0].interval, 100);
-    EXPECT_EQ(defs[1].displayName.size(), 128u);  // a length beyond the field is held to it
+    EXPECT_EQ(defs[1].displayName.size(), 128u); // a length beyond the field is held to it
     EXPECT_TRUE(ReadFlashDefinitions(FlashFile(0, FlashRecord(1, 60, 60))).empty());
     EXPECT_TRUE(ReadFlashDefinitions(FlashFile(-5, FlashRecord(1, 60, 60))).empty());
     EXPECT_EQ(ReadFlashDefinitions(FlashFile(9, FlashRecord(1, 60, 60) + "abc")).size(), 1u);
     EXPECT_EQ(FlashSlotOf(2, 2), 1);
-    EXPECT_EQ(FlashSlotOf(3, 2), -1);  // id 3 of a 2-definition file has no slot
+    EXPECT_EQ(FlashSlotOf(3, 2), -1); // id 3 of a 2-definition file has no slot
     EXPECT_EQ(FlashSlotOf(0, 2), -1);
     EXPECT_EQ(FlashSlotOf(-1, 2), -1);
 }
@@ -57,11 +57,12 @@ TEST(FlashPictures, RemainingTimeTexts) {
         int32_t seconds;
         std::string text;
     };
-    for (const Case& c : {Case{90061, "(1"_gbk + "天"_gbk + "1" + "时"_gbk + ")"}, Case{86400, "(1"_gbk + "天"_gbk + ")"},
-                          Case{3601, "(1"_gbk + "时"_gbk + ")"}, Case{61, "(1"_gbk + "分"_gbk + "1" + "秒"_gbk + ")"},
-                          Case{59, "(59"_gbk + "秒"_gbk + ")"}, Case{0, "("_gbk + "永久"_gbk + ")"}})
+    for (const Case& c :
+         {Case{90061, "(1"_gbk + "天"_gbk + "1" + "时"_gbk + ")"}, Case{86400, "(1"_gbk + "天"_gbk + ")"},
+          Case{3601, "(1"_gbk + "时"_gbk + ")"}, Case{61, "(1"_gbk + "分"_gbk + "1" + "秒"_gbk + ")"},
+          Case{59, "(59"_gbk + "秒"_gbk + ")"}, Case{0, "("_gbk + "永久"_gbk + ")"}})
         EXPECT_EQ(FlashRemainingText(false, c.seconds), c.text) << c.seconds;
     EXPECT_EQ(FlashRemainingText(true, 100), "("_gbk + "失效"_gbk + ")");
 }
 
-}  // namespace
+} // namespace

@@ -14,21 +14,23 @@ namespace {
 
 std::vector<int32_t> Values(const MapDrawList& list) {
     std::vector<int32_t> v;
-    for (const MapDrawItem& e : list.Items()) v.push_back(e.value);
+    for (const MapDrawItem& e : list.Items())
+        v.push_back(e.value);
     return v;
 }
 
 TEST(MapDrawList, SortsByDepthThenXWithTheMapsOrderForEqualKeys) {
     MapDrawList list;
     list.AddPiece(1, 300, 200);
-    list.AddPiece(2, 100, 200);  // same y, smaller x: drawn first
+    list.AddPiece(2, 100, 200); // same y, smaller x: drawn first
     list.AddPiece(3, 0, 50);
     list.AddPiece(4, 0, 900);
     EXPECT_EQ(Values(list), (std::vector<int32_t>{3, 2, 1, 4}));
 
     // Equal keys: a new entry goes before the others with the same keys, except right after entry 0.
     MapDrawList same;
-    for (int32_t v = 1; v <= 4; ++v) same.AddPiece(v, 10, 10);
+    for (int32_t v = 1; v <= 4; ++v)
+        same.AddPiece(v, 10, 10);
     EXPECT_EQ(Values(same), (std::vector<int32_t>{1, 4, 3, 2}));
     MapDrawList middle;
     middle.AddPiece(1, 0, 0);
@@ -56,7 +58,8 @@ TEST(MapDrawList, ComponentRowsAndElementsSortAgainstFigures) {
 
 TEST(MapDrawList, DropsEntriesBeyondItsCapacity) {
     MapDrawList list;
-    for (int32_t i = 0; i < MapDrawList::Capacity; ++i) ASSERT_TRUE(list.AddPiece(i, i, MapDrawList::Capacity - i));
+    for (int32_t i = 0; i < MapDrawList::Capacity; ++i)
+        ASSERT_TRUE(list.AddPiece(i, i, MapDrawList::Capacity - i));
     EXPECT_FALSE(list.AddPiece(-1, 0, 0));
     EXPECT_EQ(list.Count(), MapDrawList::Capacity);
     EXPECT_EQ(list.Dropped(), 1);
@@ -76,19 +79,21 @@ TEST(MapDrawList, TakesTheCharactersInTheDrawAreaOfTheOwnMap) {
     };
     place(1, 500, 400);
     place(2, 500, 300 - 20);       // above the view: not drawn
-    place(3, 500, 300 + 600 + 25);  // below a world view: its head is on screen
-    place(4, 500, 400, 6);          // another map
-    place(5, 1000 + 844, 500);      // last column inside
+    place(3, 500, 300 + 600 + 25); // below a world view: its head is on screen
+    place(4, 500, 400, 6);         // another map
+    place(5, 1000 + 844, 500);     // last column inside
     place(6, 1000 + 845, 500);
     MapDrawList near;
     AddVisibleMen(*men, near, 0, 100, 300);
     std::vector<int32_t> ids;
-    for (const MapDrawItem& e : near.Items()) ids.push_back(e.man->id);
+    for (const MapDrawItem& e : near.Items())
+        ids.push_back(e.man->id);
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 3}));
     MapDrawList far;
     AddVisibleMen(*men, far, 0, 1000, 0);
     ids.clear();
-    for (const MapDrawItem& e : far.Items()) ids.push_back(e.man->id);
+    for (const MapDrawItem& e : far.Items())
+        ids.push_back(e.man->id);
     EXPECT_EQ(ids, (std::vector<int32_t>{5}));
 }
 
@@ -97,9 +102,10 @@ TEST(CharacterLabels, ColoursTitlesAndBadgeRows) {
         int32_t red, standing;
         uint16_t label, speech;
     };
-    for (const Case& c : {Case{0, 351, 0xFFFF, 0xFFFF}, Case{0, -351, 0x07FF, 0x07FF}, Case{0, 350, 0xFFE0, 0xFFFF},
-                          Case{0, 0, 0xFFE0, 0xFFE0}, Case{0, 1, 0xFFE0, 0xFFFF}, Case{0, -1, 0xFFE0, 0x07FF},
-                          Case{3, 900, 0xF800, 0xF800}}) {
+    for (const Case& c :
+         {Case{0, 351, 0xFFFF, 0xFFFF}, Case{0, -351, 0x07FF, 0x07FF}, Case{0, 350, 0xFFE0, 0xFFFF},
+          Case{0, 0, 0xFFE0, 0xFFE0}, Case{0, 1, 0xFFE0, 0xFFFF}, Case{0, -1, 0xFFE0, 0x07FF},
+          Case{3, 900, 0xF800, 0xF800}}) {
         EXPECT_EQ(LabelNameColour(c.red, c.standing), c.label) << c.standing;
         EXPECT_EQ(SpeechNameColour(c.red, c.standing), c.speech) << c.standing;
     }
@@ -127,10 +133,10 @@ TEST(CharacterLabels, FlightPointsStayOnTheMap) {
     const auto inside = FlightPointsAround(170, 300);
     EXPECT_EQ(inside[6], (std::pair<uint16_t, uint16_t>{200, 300}));
     const auto corner = FlightPointsAround(-30, 5);
-    EXPECT_EQ(corner[2].first, 0);   // west, past the left edge
-    EXPECT_EQ(corner[0].second, 0);  // north, past the top edge
+    EXPECT_EQ(corner[2].first, 0);  // west, past the left edge
+    EXPECT_EQ(corner[0].second, 0); // north, past the top edge
     const auto far = FlightPointsAround(65530, 65530);
     EXPECT_EQ(far[6].first, 65535);
 }
 
-}  // namespace
+} // namespace

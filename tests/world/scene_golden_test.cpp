@@ -28,12 +28,14 @@ namespace {
 TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
     TempDir dir;
     const auto root = dir.path();
-    static const auto base = fixtures::WorldMapBaseFiles({"Dirt1", "Grass1", "Road1", "Water1", "Water2", "Water3",
-                                                          "water7", "water8", "water9", "Leave", "Poison"});
+    static const auto base =
+        fixtures::WorldMapBaseFiles({"Dirt1", "Grass1", "Road1", "Water1", "Water2", "Water3", "water7",
+                                     "water8", "water9", "Leave", "Poison"});
     fixtures::WriteWorldMapBase(root, base);
     fixtures::WorldMapWriter map(20, 15);
     map.FillGround(44);
-    for (int32_t c = 0; c < 20; ++c) map.SetGround(c, 7, 20);
+    for (int32_t c = 0; c < 20; ++c)
+        map.SetGround(c, 7, 20);
     fixtures::WriteMapArchive(root, 5, {{"1001", map.Packed()}});
     fixtures::WriteFontFiles(root, TheSharedKeys().fontKey);
     fixtures::WriteFontOrderFiles(root, TheSharedKeys().fontOrderKey);
@@ -46,7 +48,8 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
                                                  {"role\\b10s.cp1", pack(ArtPart::Shadow, 0)},
                                                  {"role\\b10s.cp7", pack(ArtPart::Shadow, 0)}});
     std::array<fixtures::SpritePalette, 6> variants;
-    for (int v = 0; v < 6; ++v) variants[size_t(v)] = fixtures::ArtPalette(uint32_t(v));
+    for (int v = 0; v < 6; ++v)
+        variants[size_t(v)] = fixtures::ArtPalette(uint32_t(v));
     dir.Write("role/boy01.pal", fixtures::RolePaletteRecord("M1MA01", variants));
     dir.Write("role/boy02.pal", "");
     dir.Write("role/girl.pal", fixtures::RolePaletteRecord("g1ma01", variants));
@@ -73,8 +76,9 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
             int32_t standing;
             uint8_t walking;
         };
-        for (const Who& w : {Who{7, 400, 330, &"青岚客"_gbk, 500, 0}, Who{8, 300, 330, &"小二"_gbk, 0, 1},
-                             Who{9, 520, 420, &"黑风"_gbk, -400, 0}, Who{10, 620, 260, &"阿紫"_gbk, 100, 1}}) {
+        for (const Who& w :
+             {Who{7, 400, 330, &"青岚客"_gbk, 500, 0}, Who{8, 300, 330, &"小二"_gbk, 0, 1},
+              Who{9, 520, 420, &"黑风"_gbk, -400, 0}, Who{10, 620, 260, &"阿紫"_gbk, 100, 1}}) {
             Tzor_Man* m = men->GetMan(men->AddMan(w.id));
             m->mapNumber = 1001;
             m->x = w.x;
@@ -91,7 +95,8 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
         platform::Surface back(800, 600);
         view->DrawMap(0);
         const platform::PixelView to = back.View();
-        for (int32_t y = 0; y < 600; ++y) std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
+        for (int32_t y = 0; y < 600; ++y)
+            std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
         view->DrawOverlays(back);
         EXPECT_EQ(view->drawList.Count(), 4);
         auto r = fixtures::CompareToGolden("scene_world_characters", to.pixels, 800, 600, to.pitch);
@@ -103,4 +108,4 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
     SetRoots(".", ".");
 }
 
-}  // namespace
+} // namespace
