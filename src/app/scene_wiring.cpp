@@ -1,5 +1,10 @@
 #include "app/scene_wiring.h"
 
+#include <algorithm>
+
+#include "media/zor_graph.h"
+#include "platform/surface.h"
+
 #include "base/filelog.h"
 #include "base/global.h"
 #include "base/settings.h"
@@ -35,10 +40,24 @@ void TickScene() {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->Tick();
 }
 
-void DrawSceneOnStage() {
-    if (auto* scene = find<Tzor_SceneCtrl>()) {
-        scene->DrawScene();
-        scene->DrawOverlays();
+void DrawSceneOnStage(platform::Surface& back) {
+    auto* scene = find<Tzor_SceneCtrl>();
+    if (!scene) return;
+    // The figures go into the scene picture, which is then copied to the back surface; speech and labels
+    // are drawn over that copy.
+    scene->DrawScene();
+    if (find<Tzor_MapCtrl>()) {
+        const platform::PixelView to = back.View();
+        const int32_t w = std::min(to.width, SceneFramePic.Width), h = std::min(to.height, SceneFramePic.Height);
+        if (SceneFramePic.Pixels && !to.Empty())
+            for (int32_t y = 0; y < h; ++y)
+                std::copy_n(reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(SceneFramePic.Pixels) +
+                                                               static_cast<ptrdiff_t>(y) * SceneFramePic.Pitch),
+                            w, to.Row(y));
+    }
+    if (auto* map = find<Tzor_MapCtrl>()) {
+        const uint8_t kind = scene->sceneKind;
+        if (kind == 0 || kind == 1 || kind == 6 || kind == 8) map->DrawOverlays(back);
     }
 }
 
@@ -79,6 +98,9 @@ void WireSceneController(Tzor_StageCtrl& stage) {
         auto* men = find<Tzor_ManManager>();
         Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
         return own ? own->groupLeader : 0;
+    };
+    c.drawKind = [](uint8_t kind) {
+        if (auto* map = find<Tzor_MapCtrl>()) map->DrawMap(kind);
     };
     c.effectManagerTick = [] {
         if (auto* effects = find<TEffectManager>()) effects->Tick();

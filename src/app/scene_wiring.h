@@ -1,6 +1,9 @@
 #pragma once
 // The scene handlers' hooks into the stage controller, the options and the request builders.
 class Tzor_StageCtrl;
+namespace platform {
+class Surface;
+}
 
 // Called once at start-up, after the stage controller is made: fills SceneHooks() and makes the own
 // role record the handlers fill.
@@ -12,4 +15,4 @@ void FreeSceneWithManagers();
 // The scene controller's frame (the stage controller's sceneTick).
 void TickScene();
 // The scene's two draw passes (the stage controller's drawScene).
-void DrawSceneOnStage();
+void DrawSceneOnStage(platform::Surface& back);

@@ -108,7 +108,7 @@ StageHooks MakeStageHooks(TForm1& form) {
     WireLoginStage(h, form);
     WireSoundHooks(h);
     h.sceneTick = TickScene;
-    h.drawScene = [](platform::Surface&) { DrawSceneOnStage(); };
+    h.drawScene = [](platform::Surface& back) { DrawSceneOnStage(back); };
     WireStageInput(h);
     return h;
 }

@@ -5,6 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
+
+#include "world/map_drawlist.h"
+
+namespace platform {
+class Surface;
+}
+class Tzor_ManManager;
 
 // Whether the walk cell of the scene kind is blocked: 16-pixel cells of the world map (kind 0), 20-pixel
 // cells of an interior (kind 1). Other kinds have no walk cells and answer false. Without a loaded
@@ -21,6 +29,8 @@ struct MapCtrlHooks {
     std::function<std::pair<int32_t, int32_t>()> pointer;  // the pointer's screen position
     std::function<bool(int32_t row, int32_t column)> interiorBlocked;
     std::function<void()> updateFireworks;
+    // The client option that shows every label; empty: labels are shown.
+    std::function<bool()> showAllLabels;
 };
 
 class Tzor_MapCtrl {
@@ -61,7 +71,20 @@ public:
     // Grid offsets 0..100; outside reads as blocked.
     int16_t GridAt(int32_t column, int32_t row) const;
 
+    // ---- the frame's draw passes ----
+    // Builds the depth-sorted list for the scene kind and draws it into the scene picture, ground first.
+    void DrawMap(uint8_t kind);
+    // Speech lines and labels over every figure, on the back surface.
+    void DrawOverlays(platform::Surface& back);
+    MapDrawList drawList;
+    // Draws a standing world-map component of the list (its index) for the view; empty: components are
+    // listed but not drawn.
+    std::function<void(int32_t index, int32_t viewX, int32_t viewY)> pieceDrawer;
+
 private:
     void FillGrid(int32_t originColumn, int32_t originRow, int32_t skipId);
     std::array<int16_t, GridSize * GridSize> walkGrid_{};
 };
+
+// The scene's characters that stand in the view's draw area, on the own character's map.
+void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t viewX, int32_t viewY);

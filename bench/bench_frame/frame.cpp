@@ -1,0 +1,179 @@
+// One whole world frame: the ground of a 20 × 15-cell map, 300 characters in depth order through the
+// sprite composer, then every character's name label, as the game stage draws it each tick.
+//   frame/ours   Tzor_MapCtrl::DrawMap (list, ground, figures), the copy to the back surface and
+//                Tzor_MapCtrl::DrawOverlays (labels); "tick_share" is the part of the 20 ms tick it takes.
+//   frame/sdl    the same frame's blits through SDL: the ground as one 800 × 600 surface, each character's
+//                shadow and body as pre-converted RGB565 surfaces with colour key and RLE (no text).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "base/global.h"
+#include "base/settings.h"
+#include "media/mainrole.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "media/zor_tpu_chin.h"
+#include "platform/surface.h"
+#include "shell/fontorder.h"
+#include "support/font_writer.h"
+#include "support/mrg_writer.h"
+#include "support/sprite_writer.h"
+#include "support/worldmap_writer.h"
+#include "text/gbbig5.h"
+#include "world/vosk_draw.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+
+namespace {
+
+using fixtures::ArtPart;
+constexpr int Characters = 300, Frames = 8;
+
+void Write(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::string Pack(ArtPart part, uint32_t hue) {
+    return fixtures::BuildFramePack(fixtures::ArtFrames(part, Frames), fixtures::ArtPalette(hue));
+}
+
+struct Scene {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "ql_bench_frame";
+    Scene() {
+        std::filesystem::remove_all(root);
+        fixtures::WriteWorldMapBase(
+            root, fixtures::WorldMapBaseFiles({"Dirt1", "Grass1", "Road1", "Water1", "Water2", "Water3",
+                                               "water7", "water8", "water9", "Leave", "Poison"}));
+        fixtures::WorldMapWriter map(20, 15);
+        map.FillGround(44);
+        for (int32_t c = 0; c < 20; ++c)
+            map.SetGround(c, 7, 20);
+        fixtures::WriteMapArchive(root, 5, {{"1001", map.Packed()}});
+        fixtures::WriteFontFiles(root, TheSharedKeys().fontKey);
+        fixtures::WriteFontOrderFiles(root, TheSharedKeys().fontOrderKey);
+        fixtures::WriteMrg(root / "role/boy01.mrg", {{"role\\m10000.cp1", Pack(ArtPart::Body, 0)},
+                                                     {"role\\m10000.cp7", Pack(ArtPart::Body, 0)},
+                                                     {"role\\b10s.cp1", Pack(ArtPart::Shadow, 0)},
+                                                     {"role\\b10s.cp7", Pack(ArtPart::Shadow, 0)}});
+        std::array<fixtures::SpritePalette, 6> variants;
+        for (uint32_t v = 0; v < 6; ++v)
+            variants[v] = fixtures::ArtPalette(v);
+        Write(root / "role/boy01.pal", fixtures::RolePaletteRecord("M1MA01", variants));
+        Write(root / "role/boy02.pal", "");
+        Write(root / "role/girl.pal", "");
+        Write(root / "dat/item3.dat", "");
+        SetRoots(root, root);
+        ClearOrderTables();
+        LoadFontOrderTables();
+        FontKind = 0;
+        LoadFontFiles();
+        SetUpGlyphCaches(2);
+        make<Tzor_Chinese>();
+        make<Tmainrole>().SetBudgets(10 << 20, 10 << 20, 10 << 20);
+        make<TVosk_Draw>().LoadMap("1001");
+        make<Tzor_PlayerManager>();
+        auto& men = make<Tzor_ManManager>();
+        make<Tzor_MapCtrl>();
+        men.ownId = 1;
+        std::mt19937 rng(5);
+        for (int32_t i = 0; i < Characters; ++i) {
+            Tzor_Man* m = men.GetMan(men.AddMan(i + 1));
+            m->mapNumber = 1001;
+            m->x = int32_t(rng() % 760) + 20;
+            m->y = int32_t(rng() % 540) + 60;
+            m->direction = uint8_t(i % 8);
+            m->frame = uint8_t((i / 8) % Frames);
+            m->action = uint8_t(i % 2);
+            m->looks = {-2, 0, 0};
+            m->value2000 = int32_t(rng() % 1000) - 500;
+            m->Player()->SetName("name" + std::to_string(i));
+            m->Player()->figure = 1;
+        }
+    }
+};
+
+Scene& TheScene() {
+    static Scene s;
+    return s;
+}
+
+void FrameOurs(benchmark::State& state) {
+    TheScene();
+    Tzor_MapCtrl& view = the<Tzor_MapCtrl>();
+    platform::Surface back(800, 600);
+    const platform::PixelView to = back.View();
+    for (auto _ : state) {
+        view.DrawMap(0);
+        for (int32_t y = 0; y < 600; ++y)
+            std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
+        view.DrawOverlays(back);
+        benchmark::ClobberMemory();
+    }
+    state.counters["tick_share"] = benchmark::Counter(
+        double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * Characters);
+}
+
+void FrameSdl(benchmark::State& state) {
+    TheScene();
+    std::vector<std::pair<SDL_Surface*, fixtures::PackFrame>> bodies, shadows;
+    for (auto [part, out] : {std::pair{ArtPart::Body, &bodies}, std::pair{ArtPart::Shadow, &shadows}}) {
+        const fixtures::SpritePalette pal = fixtures::ArtPalette(0);
+        for (const fixtures::PackFrame& f : fixtures::ArtFrames(part, Frames)) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 16, SDL_PIXELFORMAT_RGB565);
+            for (int y = 0; y < f.height; ++y) {
+                auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < f.width; ++x)
+                    row[x] = pal[uint8_t(f.indices[size_t(y * f.width + x)])];
+            }
+            SDL_SetColorKey(s, SDL_TRUE, 0);
+            SDL_SetSurfaceRLE(s, 1);
+            out->emplace_back(s, f);
+        }
+    }
+    SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
+    const Tzor_ManManager& men = the<Tzor_ManManager>();
+    for (auto _ : state) {
+        SDL_BlitSurface(ground, nullptr, target, nullptr);
+        for (int32_t i = 0; i < men.UsedCount(); ++i) {
+            const Tzor_Man* m = men.GetMan(i);
+            const size_t k = size_t(m->direction * Frames + m->frame);
+            for (auto* set : {&shadows, &bodies}) {
+                auto& [s, f] = (*set)[k];
+                SDL_Rect at{m->x + f.x, m->y - 56 + f.y, 0, 0};
+                SDL_BlitSurface(s, nullptr, target, &at);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["tick_share"] = benchmark::Counter(
+        double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * Characters);
+    for (auto* set : {&shadows, &bodies})
+        for (auto& [s, f] : *set)
+            SDL_FreeSurface(s);
+    SDL_FreeSurface(ground);
+    SDL_FreeSurface(target);
+}
+
+} // namespace
+
+void FrameNoLabels(benchmark::State& state) {
+    TheScene();
+    Tzor_MapCtrl::Hooks().showAllLabels = [] { return false; };
+    FrameOurs(state);
+    Tzor_MapCtrl::Hooks().showAllLabels = nullptr;
+}
+
+BENCHMARK(FrameOurs)->Name("frame/ours");
+BENCHMARK(FrameNoLabels)->Name("frame/ours_without_labels");
+BENCHMARK(FrameSdl)->Name("frame/sdl");
+
+BENCHMARK_MAIN();

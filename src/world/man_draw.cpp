@@ -1,0 +1,156 @@
+#include "world/man_draw.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/gbk.h"
+#include "base/global.h"
+#include "media/mainrole.h"
+#include "media/zor_graph.h"
+#include "media/zor_tpu_chin.h"
+#include "platform/surface.h"
+#include "world/man_util.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+constexpr uint16_t Red = 0xF800, White = 0xFFFF, Cyan = 0x07FF, Yellow = 0xFFE0, Green = 0x07E0;
+
+int32_t Standing(const Tzor_Man& m) {
+    return m.value2000;
+}
+
+} // namespace
+
+uint16_t LabelNameColour(int32_t redName, int32_t standing) {
+    if (redName > 0) return Red;
+    if (standing > 350) return White;
+    if (standing < -350) return Cyan;
+    return Yellow;
+}
+
+uint16_t SpeechNameColour(int32_t redName, int32_t standing) {
+    if (redName > 0) return Red;
+    if (standing > 0) return White;
+    if (standing == 0) return Yellow;
+    return Cyan;
+}
+
+std::string_view FixedSectName(int32_t sectId) {
+    static const std::array<std::string, 32> names = {
+        "少林派"_gbk, "武当派"_gbk,   "峨嵋派"_gbk,   "逍遥派"_gbk, "昆仑派"_gbk, "华山派"_gbk,
+        "衡山派"_gbk, "嵩山派"_gbk,   "泰山派"_gbk,   "恒山派"_gbk, "崆峒派"_gbk, "桃花岛"_gbk,
+        "明教"_gbk,   "全真教"_gbk,   "青城派"_gbk,   "古墓派"_gbk, "丐帮"_gbk,   "大理段氏"_gbk,
+        "白驼山"_gbk, "姑苏慕容"_gbk, "日月神教"_gbk, "红花会"_gbk, "血刀门"_gbk, "星宿派"_gbk,
+        "大轮寺"_gbk, "雪山派"_gbk,   "灵鹫宫"_gbk,   "神龙教"_gbk, "天地会"_gbk, "朝廷"_gbk,
+        "五毒教"_gbk, "江湖武学"_gbk};
+    if (sectId < 10 || sectId > 41) return {};
+    return names[static_cast<size_t>(sectId - 10)];
+}
+
+std::string TradeTitle(int32_t title) {
+    static const std::array<std::string, 11> trades = {"伐木"_gbk, "工匠"_gbk, "织布"_gbk, "裁缝"_gbk,
+                                                       "猎人"_gbk, "采矿"_gbk, "打铁"_gbk, "铸剑"_gbk,
+                                                       "农夫"_gbk, "捕鱼"_gbk, "厨师"_gbk};
+    static const std::array<std::string, 10> levels = {"新手"_gbk, "初学者"_gbk, "见习生"_gbk, "学徒"_gbk,
+                                                       "好手"_gbk, "高手"_gbk,   "专家"_gbk,   "名人"_gbk,
+                                                       "大师"_gbk, "宗师"_gbk};
+    if (title < 1 || title > 110) return {};
+    return trades[static_cast<size_t>((title - 1) / 10)] + levels[static_cast<size_t>((title - 1) % 10)];
+}
+
+std::pair<int32_t, int32_t> BadgeOffset(int32_t remaining) {
+    static constexpr std::array<std::pair<int32_t, int32_t>, 8> rows = {
+        {{-28, -78}, {-5, -78}, {14, -60}, {-50, -60}, {30, -42}, {-71, -42}, {49, -24}, {-90, -24}}};
+    if (remaining < 1 || remaining > 8) return {0, 0};
+    return rows[static_cast<size_t>(remaining - 1)];
+}
+
+std::pair<int32_t, int32_t> ShortBadgeOffset(int32_t remaining) {
+    static constexpr std::array<std::pair<int32_t, int32_t>, 5> rows = {
+        {{-18, -78}, {-40, -60}, {4, -60}, {-56, -42}, {20, -42}}};
+    if (remaining < 1 || remaining > 5) return {0, 0};
+    return rows[static_cast<size_t>(remaining - 1)];
+}
+
+int32_t BadgeOriginRise(int32_t count) {
+    if (count <= 1) return 74;
+    if (count <= 3) return 92;
+    if (count <= 5) return 110;
+    if (count <= 7) return 128;
+    return 146;
+}
+
+ManPose PoseOf(const Tzor_Man& man) {
+    ManPose p;
+    const Tzor_Player* record = man.Player();
+    p.model = record ? record->figure : 1;
+    if (man.id >= 100 && man.id <= 400) p.model = 250;
+    p.action = man.action == Tzor_Man::Walking ? 1 : 7;
+    return p;
+}
+
+void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
+    if (man.StatusMarkKind() == 10) return;
+    auto* composer = find<Tmainrole>();
+    if (!composer) return;
+    const ManPose pose = PoseOf(man);
+    RoleLooks looks;
+    looks.model = pose.model;
+    looks.action = pose.action;
+    looks.direction = man.direction;
+    looks.frame = man.frame;
+    looks.items = man.looks;
+    RoleDrawing d;
+    d.x = man.x - viewX;
+    d.y = man.y - viewY;
+    d.drawShadow = true;
+    composer->DrawRole(d, looks, target, &man);
+}
+
+void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
+    if (man.StatusMarkKind() == 10 || man.speech.empty()) return;
+    auto* text = find<Tzor_Chinese>();
+    if (!text) return;
+    const int32_t px = man.x - viewX - 83, py = man.y - viewY - 118;
+    const Tzor_Player* record = man.Player();
+    const std::string name = record ? record->GetName() : std::string();
+    text->DrawTextToSurface(px + 10, py + 8, 0, SpeechNameColour(man.stateValue, Standing(man)), 0, 128, 18,
+                            name, back, true);
+    text->DrawTextToSurface(px + 6, py + 26, 0, White, 0, 168, 18, man.speech, back, true);
+}
+
+void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
+    if (man.StatusMarkKind() == 10) return;
+    auto* text = find<Tzor_Chinese>();
+    const Tzor_Player* record = man.Player();
+    if (!text || !record) return;
+    const int32_t x = man.x - viewX - 40;
+    int32_t y = man.y - viewY - 118;
+    // Lines stack downwards from the first; empty ones take no room.
+    auto line = [&](std::string_view s, uint16_t colour) {
+        if (s.empty()) return;
+        text->DrawTextToSurface(x, y, 0, colour, 0, 200, 15, s, back, true);
+        y += 18;
+    };
+    std::string sect;
+    if (record->sectId > 99)
+        sect = record->sectName + " " + record->sectTitle;
+    else
+        sect = std::string(FixedSectName(record->sectId));
+    line(sect, Green);
+    line(record->orgName, Red);
+    const uint16_t colour = LabelNameColour(man.stateValue, Standing(man));
+    line(record->nickname, colour);
+    line(record->GetDisplayName(), colour);
+}
+
+std::array<std::pair<uint16_t, uint16_t>, 8> FlightPointsAround(int32_t x, int32_t y) {
+    const RingPoints ring = RingPointsOnEllipse(x, y, 30);
+    std::array<std::pair<uint16_t, uint16_t>, 8> out{};
+    for (size_t i = 0; i < 8; ++i)
+        out[i] = {static_cast<uint16_t>(std::clamp(ring.x[i], 0, 65535)),
+                  static_cast<uint16_t>(std::clamp(ring.y[i], 0, 65535))};
+    return out;
+}

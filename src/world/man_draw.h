@@ -1,0 +1,49 @@
+#pragma once
+// How a scene character is drawn: its figure through the sprite composer into the scene picture, and
+// its speech line and labels as text on the back surface.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "world/map_drawlist.h"
+
+class Tzor_Man;
+class Tzor_PlainPic;
+namespace platform {
+class Surface;
+}
+
+// Name colour of the labels: red names first, then standing beyond ±350.
+uint16_t LabelNameColour(int32_t redName, int32_t standing);
+// The speech line's name colour follows the sign of the standing only.
+uint16_t SpeechNameColour(int32_t redName, int32_t standing);
+// Sect names of the fixed sects 10..41; empty for any other id.
+std::string_view FixedSectName(int32_t sectId);
+// Trade title 1..110: the trade then the level; empty for other titles.
+std::string TradeTitle(int32_t title);
+// Placement of a badge by how many remain to be drawn (1..8; others give (0, 0)), and the badge origin's
+// height above the feet by the number of badges (at most 8).
+std::pair<int32_t, int32_t> BadgeOffset(int32_t remaining);
+std::pair<int32_t, int32_t> ShortBadgeOffset(int32_t remaining);
+int32_t BadgeOriginRise(int32_t count);
+
+// The composer's pose and model of a character this frame.
+struct ManPose {
+    int32_t model = 0;
+    int32_t action = 7;
+};
+ManPose PoseOf(const Tzor_Man& man);
+
+// The figure layer of the main pass; nothing without a composer or for a hidden character.
+void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
+// The speech line (name and text) while the character speaks.
+void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
+// The full label: sect, organisation, nickname and name.
+void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
+
+// The eight circling-flight points around (x, y) (radius 30), in direction order. A point past the map's
+// edge is held at it, so a character near the top-left corner circles along the edge rather than at
+// wrapped-around coordinates.
+std::array<std::pair<uint16_t, uint16_t>, 8> FlightPointsAround(int32_t x, int32_t y);

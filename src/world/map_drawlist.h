@@ -1,0 +1,38 @@
+#pragma once
+// The depth-sorted list of what stands on the map in one frame. It is rebuilt from nothing every frame;
+// entries stay valid until the next build, which the overlay passes of the same frame rely on.
+#include <array>
+#include <cstdint>
+#include <span>
+
+class Tzor_Man;
+
+enum class MapDrawKind : uint8_t { Piece, Man };
+
+struct MapDrawItem {
+    int32_t secondaryKey = 0; // usually the object's x
+    int32_t primaryKey = 0;   // the depth: usually the y of the object's feet
+    MapDrawKind kind = MapDrawKind::Piece;
+    Tzor_Man* man = nullptr; // for Man entries
+    int32_t value = 0;       // a piece's index in its owner; 0 for objects
+};
+
+class MapDrawList {
+  public:
+    static constexpr int32_t Capacity = 2000;
+    void Clear() { count_ = 0; }
+    // Inserts in (primary, secondary) order. An entry beyond the capacity is dropped (false): the
+    // managers' visible areas keep a frame far below it, and a full list must never write past its end.
+    bool Add(MapDrawKind kind, Tzor_Man* man, int32_t value, int32_t secondaryKey, int32_t primaryKey);
+    bool AddPiece(int32_t value, int32_t secondaryKey, int32_t primaryKey) {
+        return Add(MapDrawKind::Piece, nullptr, value, secondaryKey, primaryKey);
+    }
+    std::span<const MapDrawItem> Items() const { return {items_.data(), static_cast<size_t>(count_)}; }
+    int32_t Count() const { return count_; }
+    int32_t Dropped() const { return dropped_; }
+
+  private:
+    std::array<MapDrawItem, Capacity> items_{};
+    int32_t count_ = 0;
+    int32_t dropped_ = 0;
+};

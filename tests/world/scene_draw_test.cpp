@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/gbk.h"
+#include "base/global.h"
+#include "world/man_draw.h"
+#include "world/map_drawlist.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+std::vector<int32_t> Values(const MapDrawList& list) {
+    std::vector<int32_t> v;
+    for (const MapDrawItem& e : list.Items())
+        v.push_back(e.value);
+    return v;
+}
+
+TEST(MapDrawList, SortsByDepthThenXWithTheMapsOrderForEqualKeys) {
+    MapDrawList list;
+    list.AddPiece(1, 300, 200);
+    list.AddPiece(2, 100, 200); // same y, smaller x: drawn first
+    list.AddPiece(3, 0, 50);
+    list.AddPiece(4, 0, 900);
+    EXPECT_EQ(Values(list), (std::vector<int32_t>{3, 2, 1, 4}));
+
+    // Equal keys: a new entry goes before the others with the same keys, except right after entry 0.
+    MapDrawList same;
+    for (int32_t v = 1; v <= 4; ++v)
+        same.AddPiece(v, 10, 10);
+    EXPECT_EQ(Values(same), (std::vector<int32_t>{1, 4, 3, 2}));
+    MapDrawList middle;
+    middle.AddPiece(1, 0, 0);
+    middle.AddPiece(2, 5, 5);
+    middle.AddPiece(3, 9, 9);
+    middle.AddPiece(4, 5, 5);
+    EXPECT_EQ(Values(middle), (std::vector<int32_t>{1, 4, 2, 3}));
+}
+
+TEST(MapDrawList, ComponentRowsAndElementsSortAgainstFigures) {
+    // A component on row 10 sorts at 528: a figure at 527 comes first, one at 528 by x.
+    MapDrawList list;
+    list.AddPiece(10, 5 * 48, 11 * 48);
+    list.Add(MapDrawKind::Man, nullptr, 1, 400, 527);
+    list.Add(MapDrawKind::Man, nullptr, 2, 100, 528);
+    list.Add(MapDrawKind::Man, nullptr, 3, 400, 528);
+    EXPECT_EQ(Values(list), (std::vector<int32_t>{1, 2, 10, 3}));
+    // An element at secondary key 65535 follows every figure on its depth.
+    MapDrawList room;
+    room.AddPiece(7, 65535, 300);
+    room.Add(MapDrawKind::Man, nullptr, 1, 65534, 300);
+    room.Add(MapDrawKind::Man, nullptr, 2, 0, 300);
+    EXPECT_EQ(Values(room), (std::vector<int32_t>{2, 1, 7}));
+}
+
+TEST(MapDrawList, DropsEntriesBeyondItsCapacity) {
+    MapDrawList list;
+    for (int32_t i = 0; i < MapDrawList::Capacity; ++i)
+        ASSERT_TRUE(list.AddPiece(i, i, MapDrawList::Capacity - i));
+    EXPECT_FALSE(list.AddPiece(-1, 0, 0));
+    EXPECT_EQ(list.Count(), MapDrawList::Capacity);
+    EXPECT_EQ(list.Dropped(), 1);
+    EXPECT_EQ(list.Items().front().value, MapDrawList::Capacity - 1);
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(MapDrawList, TakesTheCharactersInTheDrawAreaOfTheOwnMap) {
+    Made<Tzor_ManManager> men;
+    men->ownId = 1;
+    auto place = [&](int32_t id, int32_t x, int32_t y, uint16_t map = 5) {
+        Tzor_Man* m = men->GetMan(men->AddMan(id));
+        m->mapNumber = map;
+        m->x = x;
+        m->y = y;
+    };
+    place(1, 500, 400);
+    place(2, 500, 300 - 20);       // above the view: not drawn
+    place(3, 500, 300 + 600 + 25); // below a world view: its head is on screen
+    place(4, 500, 400, 6);         // another map
+    place(5, 1000 + 844, 500);     // last column inside
+    place(6, 1000 + 845, 500);
+    MapDrawList near;
+    AddVisibleMen(*men, near, 0, 100, 300);
+    std::vector<int32_t> ids;
+    for (const MapDrawItem& e : near.Items())
+        ids.push_back(e.man->id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 3}));
+    MapDrawList far;
+    AddVisibleMen(*men, far, 0, 1000, 0);
+    ids.clear();
+    for (const MapDrawItem& e : far.Items())
+        ids.push_back(e.man->id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{5}));
+}
+
+TEST(CharacterLabels, ColoursTitlesAndBadgeRows) {
+    struct Case {
+        int32_t red, standing;
+        uint16_t label, speech;
+    };
+    for (const Case& c :
+         {Case{0, 351, 0xFFFF, 0xFFFF}, Case{0, -351, 0x07FF, 0x07FF}, Case{0, 350, 0xFFE0, 0xFFFF},
+          Case{0, 0, 0xFFE0, 0xFFE0}, Case{0, 1, 0xFFE0, 0xFFFF}, Case{0, -1, 0xFFE0, 0x07FF},
+          Case{3, 900, 0xF800, 0xF800}}) {
+        EXPECT_EQ(LabelNameColour(c.red, c.standing), c.label) << c.standing;
+        EXPECT_EQ(SpeechNameColour(c.red, c.standing), c.speech) << c.standing;
+    }
+    EXPECT_EQ(TradeTitle(1), "伐木"_gbk + "新手"_gbk);
+    EXPECT_EQ(TradeTitle(110), "厨师"_gbk + "宗师"_gbk);
+    EXPECT_EQ(TradeTitle(0), "");
+    EXPECT_EQ(TradeTitle(111), "");
+    EXPECT_EQ(FixedSectName(10), "少林派"_gbk);
+    EXPECT_EQ(FixedSectName(41), "江湖武学"_gbk);
+    EXPECT_EQ(FixedSectName(9), "");
+    EXPECT_EQ(FixedSectName(42), "");
+    // Three badges: rows 3, 2, 1 around an origin 92 above the feet.
+    EXPECT_EQ(BadgeOriginRise(3), 92);
+    EXPECT_EQ(BadgeOffset(3), (std::pair{14, -60}));
+    EXPECT_EQ(BadgeOffset(1), (std::pair{-28, -78}));
+    EXPECT_EQ(BadgeOffset(9), (std::pair{0, 0}));
+    EXPECT_EQ(BadgeOriginRise(8), 146);
+    // The short label has five rows only.
+    EXPECT_EQ(ShortBadgeOffset(5), (std::pair{20, -42}));
+    EXPECT_EQ(ShortBadgeOffset(6), (std::pair{0, 0}));
+}
+
+TEST(CharacterLabels, FlightPointsStayOnTheMap) {
+    // The circle's east point lies at the character when it is centred 30 pixels west of it.
+    const auto inside = FlightPointsAround(170, 300);
+    EXPECT_EQ(inside[6], (std::pair<uint16_t, uint16_t>{200, 300}));
+    const auto corner = FlightPointsAround(-30, 5);
+    EXPECT_EQ(corner[2].first, 0);  // west, past the left edge
+    EXPECT_EQ(corner[0].second, 0); // north, past the top edge
+    const auto far = FlightPointsAround(65530, 65530);
+    EXPECT_EQ(far[6].first, 65535);
+}
+
+} // namespace

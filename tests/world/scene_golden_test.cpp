@@ -1,0 +1,111 @@
+// A whole world frame: ground, characters in depth order, their labels and a speech line, compared with
+// a golden picture (rewrite it on purpose with QL_UPDATE_GOLDEN=1).
+#include <gtest/gtest.h>
+
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/settings.h"
+#include "media/mainrole.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "media/zor_tpu_chin.h"
+#include "platform/surface.h"
+#include "shell/fontorder.h"
+#include "support/font_writer.h"
+#include "support/golden.h"
+#include "support/mrg_writer.h"
+#include "support/sprite_writer.h"
+#include "support/tempdir.h"
+#include "support/worldmap_writer.h"
+#include "text/gbbig5.h"
+#include "world/vosk_draw.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+
+namespace {
+
+TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
+    TempDir dir;
+    const auto root = dir.path();
+    static const auto base =
+        fixtures::WorldMapBaseFiles({"Dirt1", "Grass1", "Road1", "Water1", "Water2", "Water3", "water7",
+                                     "water8", "water9", "Leave", "Poison"});
+    fixtures::WriteWorldMapBase(root, base);
+    fixtures::WorldMapWriter map(20, 15);
+    map.FillGround(44);
+    for (int32_t c = 0; c < 20; ++c)
+        map.SetGround(c, 7, 20);
+    fixtures::WriteMapArchive(root, 5, {{"1001", map.Packed()}});
+    fixtures::WriteFontFiles(root, TheSharedKeys().fontKey);
+    fixtures::WriteFontOrderFiles(root, TheSharedKeys().fontOrderKey);
+    using fixtures::ArtPart;
+    auto pack = [](ArtPart part, uint32_t hue) {
+        return fixtures::BuildFramePack(fixtures::ArtFrames(part, 8), fixtures::ArtPalette(hue));
+    };
+    fixtures::WriteMrg(root / "role/boy01.mrg", {{"role\\m10000.cp1", pack(ArtPart::Body, 0)},
+                                                 {"role\\m10000.cp7", pack(ArtPart::Body, 3)},
+                                                 {"role\\b10s.cp1", pack(ArtPart::Shadow, 0)},
+                                                 {"role\\b10s.cp7", pack(ArtPart::Shadow, 0)}});
+    std::array<fixtures::SpritePalette, 6> variants;
+    for (int v = 0; v < 6; ++v)
+        variants[size_t(v)] = fixtures::ArtPalette(uint32_t(v));
+    dir.Write("role/boy01.pal", fixtures::RolePaletteRecord("M1MA01", variants));
+    dir.Write("role/boy02.pal", "");
+    dir.Write("role/girl.pal", fixtures::RolePaletteRecord("g1ma01", variants));
+    dir.Write("dat/item3.dat", "items");
+    SetRoots(root, root);
+
+    ClearOrderTables();
+    LoadFontOrderTables();
+    FontKind = 0;
+    LoadFontFiles();
+    SetUpGlyphCaches(2);
+    {
+        Made<Tzor_Chinese> text;
+        Made<Tmainrole> composer;
+        Made<TVosk_Draw> terrain;
+        ASSERT_TRUE(terrain->LoadMap("1001"));
+        Made<Tzor_PlayerManager> players;
+        Made<Tzor_ManManager> men;
+        Made<Tzor_MapCtrl> view;
+        men->ownId = 7;
+        struct Who {
+            int32_t id, x, y;
+            const std::string* name;
+            int32_t standing;
+            uint8_t walking;
+        };
+        for (const Who& w :
+             {Who{7, 400, 330, &"青岚客"_gbk, 500, 0}, Who{8, 300, 330, &"小二"_gbk, 0, 1},
+              Who{9, 520, 420, &"黑风"_gbk, -400, 0}, Who{10, 620, 260, &"阿紫"_gbk, 100, 1}}) {
+            Tzor_Man* m = men->GetMan(men->AddMan(w.id));
+            m->mapNumber = 1001;
+            m->x = w.x;
+            m->y = w.y;
+            m->value2000 = w.standing;
+            m->action = w.walking;
+            m->direction = static_cast<uint8_t>(w.id % 8);
+            m->looks = {-2, 0, 0};
+            m->Player()->SetName(*w.name);
+            m->Player()->figure = 1;
+        }
+        men->FindMan(9)->Player()->sectId = 15;
+        men->FindMan(10)->speech = "今日天气甚好"_gbk;
+        platform::Surface back(800, 600);
+        view->DrawMap(0);
+        const platform::PixelView to = back.View();
+        for (int32_t y = 0; y < 600; ++y)
+            std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
+        view->DrawOverlays(back);
+        EXPECT_EQ(view->drawList.Count(), 4);
+        auto r = fixtures::CompareToGolden("scene_world_characters", to.pixels, 800, 600, to.pitch);
+        EXPECT_TRUE(r.ok) << r.message;
+    }
+    FreeGlyphAtlases();
+    FreeFontFiles();
+    ClearOrderTables();
+    SetRoots(".", ".");
+}
+
+} // namespace
