@@ -110,8 +110,12 @@ int32_t SpriteFrameCache::Load(const SlotKey& key, const Loader& load) {
     if (target < 0) target = cursor_ + 1 >= usable_ ? 0 : cursor_ + 1;
     cursor_ = target;
     if (key.id == 0) return -1; // would read as a free slot
+    if (misses_.contains(key)) return -1;
     auto frames = load();
-    if (!frames) return -1;
+    if (!frames) {
+        misses_.insert(key);
+        return -1;
+    }
     Free(target);
     SpriteSlot& slot = slots_[size_t(target)];
     slot.key = key;

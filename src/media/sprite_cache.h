@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "media/role_files.h"
@@ -95,7 +96,17 @@ class SpriteFrameCache {
   private:
     void Clear(int32_t slot);
 
+    struct KeyHash {
+        size_t operator()(const SlotKey& k) const {
+            const uint64_t small = uint64_t(k.action) | uint64_t(k.direction) << 8 | uint64_t(k.shadow) << 16;
+            return std::hash<uint64_t>()((uint64_t(uint32_t(k.id)) << 32 | k.layer) ^ small * 0x9E3779B97F4A7C15ull);
+        }
+    };
+
     std::vector<SpriteSlot> slots_;
+    // Packs the archives don't have: the archives never change while the client runs, so a miss is
+    // remembered instead of searched again every frame the character is on screen.
+    std::unordered_set<SlotKey, KeyHash> misses_;
     int32_t usable_;
     int32_t framesPerSlot_;
     int32_t cursor_ = 0;

@@ -36,10 +36,18 @@ TEST(FrameCache, HitsReturnTheSlotWithoutLoadingAgain) {
     EXPECT_EQ(c.Load(Key(7), Frames(10, &calls)), 0);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(c.BytesInUse(), 20);
-    // A missing entry: -1, the slot untouched, the cursor on it.
-    EXPECT_EQ(c.Load(Key(9), [] { return std::optional<DecodedFrames>(); }), -1);
+    // A missing entry: -1, the slot untouched, the cursor on it; the archives are not searched for it
+    // again on the next frame.
+    int misses = 0;
+    const auto missing = [&misses] {
+        ++misses;
+        return std::optional<DecodedFrames>();
+    };
+    EXPECT_EQ(c.Load(Key(9), missing), -1);
     EXPECT_EQ(c.Cursor(), 2);
     EXPECT_EQ(c.SlotsInUse(), 2);
+    EXPECT_EQ(c.Load(Key(9), missing), -1);
+    EXPECT_EQ(misses, 1);
     c.Free(1);
     c.Free(1);
     EXPECT_EQ(c.BytesInUse(), 10);
