@@ -154,6 +154,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& o) {
 
     platform::Display& display = *form.display;
     platform::FrameClock clock(20, 1);
+    int32_t gameFrames = 0;
     bool splashShot = false, loginShot = false, newRoleShot = false, panelShot = false, gameShot = false;
     int64_t frames = 0;
     HeadlessPlayer player;
@@ -184,7 +185,8 @@ int RunClient(int argc, char** argv, const ClientRunOptions& o) {
                     panelShot = true;
                     Screenshot(o, display, "newrole.png");
                 }
-                if (current == Tzor_StageCtrl::Game && !gameShot) {
+                // Two seconds in: the scene has loaded and the practice server's characters are walking.
+                if (current == Tzor_StageCtrl::Game && !gameShot && ++gameFrames >= 100) {
                     gameShot = true;
                     Screenshot(o, display, "game.png");
                 }
