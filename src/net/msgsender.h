@@ -194,6 +194,64 @@ public:
     // [153][40] + the byte (1 = pay the rent).
     void SendSafeBoxRent(uint8_t value);
 
+    // ---- battles, martial arts and learning (msgsender_battle.cpp) ----
+    // What these builders read of layers above: the own character's id, the learning window's presence,
+    // the practice window's follow-up value and its closing, and the rule tables' ultimate-skill
+    // categories. Empty hooks: id 0, no learning window, follow-up 0, categories unchanged.
+    std::function<int32_t()> ownId;
+    std::function<bool()> learningWindowOpen;
+    std::function<uint16_t()> practiceFollowUp;
+    std::function<void()> closePracticeWindow;
+    std::function<void(uint16_t skillId, uint8_t& category)> ultimateCategory;
+
+    struct BattleSetup {
+        uint8_t kind = 0, optionA = 0, optionB = 0, mode = 0, optionC = 0, optionD = 0;
+        int32_t battlegroundId = 0;
+        uint32_t randomSeed = 0;
+    };
+    // Refused for a negative target or battleground and, for the game masters' ids 71..400, unless
+    // option D is 6. The target goes as 0 whenever a scene object is named.
+    void SendBattleRequest(int32_t targetId, const BattleSetup& setup, uint16_t sceneObject, uint16_t extra);
+    void SendBattleCommand(uint8_t type, std::string_view payload);
+    void SendSelectMartialArt(uint8_t category, uint16_t skillId);
+    void SendInnerPowerShare(uint8_t share);
+    // Kind 2 sends nothing.
+    void SendRestOrStudy(uint8_t kind);
+    // Refused without a learning window.
+    void SendLearnRequest(uint16_t teacherId, uint16_t skillId, uint16_t amount);
+    // The target goes only when not 0; refused when negative.
+    void SendInnerForceCommand(uint8_t action, int32_t targetId = 0);
+    void SendPracticeRequest(uint16_t skillId, uint8_t choice);
+    // The choice byte follows from the rebirth kind (none for kind 1).
+    void SendRebirthPoints(const std::array<uint8_t, 7>& points, int32_t rebirthKind);
+    static std::optional<uint8_t> RebirthChoiceByte(int32_t rebirthKind);
+
+    // ---- organisations (msgsender_org.cpp) ----
+    // Player ids are refused when negative; the id 0 with a name names a player outside the directory.
+    void SendNominateLeader(int32_t playerId);
+    void SendFoundOrg(std::string_view name);
+    void SendAbdicate(int32_t playerId);
+    void SendOrgWithdraw(int32_t amount);
+    void SendOrgDonate(int32_t amount);
+    void SendRecruitMember(int32_t playerId);
+    void SendExpelMember(int32_t playerId, std::string_view name);
+    void SendOrgRuleRequest(uint8_t code);
+    void SendLeaderRecall(uint8_t code);
+    void SendAppointRank(int32_t playerId, uint8_t rank, std::string_view name);
+    void SendGrantTitle(int32_t playerId, std::string_view title);
+    void SendJoinOrgAnswer(uint8_t answer, int32_t inviterId);
+    // Entry n (1..15) carries the n-th text behind a length byte; refused for a text above 255 bytes.
+    void SendOrgRules(const std::array<std::string, 15>& entries);
+    void SendOrgInfoRequest();
+    void SendOrgDiplomacy(uint8_t action, std::string_view orgName);
+    void SendOrgMailAll();
+    // Sub-code 1 sends `value`; 2 bids `amount` for headquarters slot `value` (0..9) as a signed 64-bit
+    // number. Refused for another sub-code, a slot above 9 or a bid not above 0.
+    void SendOrgRequest(uint8_t subCode, uint8_t value, int32_t amount = 0);
+
+    // A refused request: nothing is queued and one line goes to the error log.
+    static void Refuse(std::string_view what);
+
 private:
     static void Queue(std::string message);
     OwnPlace Own() const { return ownPlace ? ownPlace() : OwnPlace{}; }

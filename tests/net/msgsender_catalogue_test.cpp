@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/random.h"
+#include "martial/ultimate_category.h"
+#include "net/msgsender.h"
+#include "net/netcommon.h"
+#include "net/zor_comm.h"
+#include "error_log.h"
+#include "support/wire_fake_socket.h"
+
+namespace {
+
+std::string CatW(uint16_t v) { return PackWord(v); }
+std::string CatD(uint32_t v) { return PackDWord(v); }
+std::string CatChecked(const std::string& m) { return m + char(Tzor_MsgSender::CheckByte(m)); }
+
+class Catalogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SeedClientRandom(5);
+        FrameTick = 10'000;
+        commute->Rekey(0x2468ace1);
+        sender->ownId = [this] { return ownId; };
+        sender->learningWindowOpen = [this] { return learning; };
+        sender->practiceFollowUp = [this] { return followUp; };
+        sender->closePracticeWindow = [this] { ++practiceClosed; };
+        sender->ultimateCategory = GetUltimateSkillCategory;
+    }
+    std::vector<std::string> Queued() const {
+        std::vector<std::string> out(state.priorityList.begin(), state.priorityList.end());
+        out.insert(out.end(), state.normalList.begin(), state.normalList.end());
+        return out;
+    }
+    std::string Last() const {
+        auto q = Queued();
+        return q.empty() ? std::string() : q.back();
+    }
+    // The sequence value the next builder will draw, without drawing it.
+    uint32_t PeekSequence() {
+        SeedClientRandom(91);
+        uint32_t saved = sender->sequence;
+        uint32_t next = sender->NextSequence();
+        sender->sequence = saved;
+        SeedClientRandom(91);
+        return next;
+    }
+
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        std::function<std::string(uint32_t seq)> expected;
+    };
+    void Check(std::vector<Case> cases) {
+        for (auto& c : cases) {
+            const uint32_t seq = PeekSequence();
+            const size_t before = Queued().size();
+            c.build();
+            ASSERT_EQ(Queued().size(), before + 1) << c.name;
+            EXPECT_EQ(Last(), c.expected(seq)) << c.name;
+        }
+    }
+
+    ErrorLogCapture log;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView state{*commute};
+    Made<Tzor_MsgSender> sender{10'000u};
+    int32_t ownId = 5000;
+    bool learning = true;
+    uint16_t followUp = 0;
+    int practiceClosed = 0;
+};
+
+Tzor_MsgSender::BattleSetup BattleWith(uint8_t optionD) { return {1, 2, 3, 4, 5, optionD, 11002, 777}; }
+
+}  // namespace
+
+TEST_F(Catalogue, BattleAndMartialArtLayouts) {
+    const std::string setupBytes = bytes::Of({1, 2, 3, 4, 5, 3}) + CatD(11002) + CatD(777);
+    Check({
+        {"battle", [&] { sender->SendBattleRequest(900, BattleWith(3), 0, 7); },
+         [&](uint32_t s) { return CatChecked(bytes::Of({48}) + CatD(900) + setupBytes + CatW(0) + CatW(7) + CatD(s)); }},
+        {"battle on a scene object", [&] { sender->SendBattleRequest(900, BattleWith(3), 12, 0); },
+         [&](uint32_t s) { return CatChecked(bytes::Of({48}) + CatD(0) + setupBytes + CatW(12) + CatW(0) + CatD(s)); }},
+        {"battle command", [&] { sender->SendBattleCommand(236, "abc"); }, [](uint32_t) { return bytes::Of({236}) + "abc"; }},
+        {"ultimate skill", [&] { sender->SendSelectMartialArt(7, 5500); },
+         [](uint32_t) { return bytes::Of({97, 11}) + CatW(5500); }},
+        {"5506 keeps the category", [&] { sender->SendSelectMartialArt(7, 5506); },
+         [](uint32_t) { return bytes::Of({97, 7}) + CatW(5506); }},
+        {"5522", [&] { sender->SendSelectMartialArt(7, 5522); }, [](uint32_t) { return bytes::Of({97, 1}) + CatW(5522); }},
+        {"share", [&] { sender->SendInnerPowerShare(40); }, [](uint32_t) { return bytes::Of({83, 40}); }},
+        {"rest", [&] { sender->SendRestOrStudy(1); }, [](uint32_t s) { return bytes::Of({112, 1}) + CatD(s); }},
+        {"learn", [&] { sender->SendLearnRequest(3, 400, 2); },
+         [](uint32_t s) { return CatChecked(bytes::Of({94}) + CatW(3) + CatW(400) + CatW(2) + CatD(s)); }},
+        {"inner force, 7 bytes", [&] { sender->SendInnerForceCommand(12); },
+         [](uint32_t s) { return CatChecked(bytes::Of({98, 12}) + CatD(s)); }},
+        {"inner force, 11 bytes", [&] { sender->SendInnerForceCommand(10, 4321); },
+         [](uint32_t s) { return CatChecked(bytes::Of({98, 10}) + CatD(s)) + CatD(4321); }},
+        {"practice", [&] { sender->SendPracticeRequest(300, 5); },
+         [](uint32_t s) { return CatChecked(bytes::Of({99}) + CatW(300) + bytes::Of({5}) + CatD(s)) + CatW(0); }},
+        {"rebirth kind 1", [&] { sender->SendRebirthPoints({1, 2, 3, 4, 5, 6, 7}, 1); },
+         [](uint32_t) { return bytes::Of({141, 1, 2, 3, 4, 5, 6, 7}); }},
+        {"rebirth kind 3", [&] { sender->SendRebirthPoints({1, 2, 3, 4, 5, 6, 7}, 3); },
+         [](uint32_t) { return bytes::Of({141, 1, 2, 3, 4, 5, 6, 7, 3}); }},
+        {"rebirth kind 12", [&] { sender->SendRebirthPoints({1, 2, 3, 4, 5, 6, 7}, 12); },
+         [](uint32_t) { return bytes::Of({141, 1, 2, 3, 4, 5, 6, 7, 11}); }},
+    });
+    EXPECT_EQ(practiceClosed, 0);
+}
+
+TEST_F(Catalogue, GameMastersBattleOnlyWithOptionSix) {
+    ownId = 100;
+    sender->SendBattleRequest(900, BattleWith(3), 0, 0);
+    EXPECT_TRUE(Queued().empty());
+    sender->SendBattleRequest(900, BattleWith(6), 0, 0);
+    EXPECT_EQ(Queued().size(), 1u);
+}
+
+TEST_F(Catalogue, PracticeFollowUpClosesTheWindowAfterQueueing) {
+    followUp = 9;
+    sender->SendPracticeRequest(300, 1);
+    EXPECT_EQ(Last().substr(Last().size() - 2), CatW(9));
+    EXPECT_EQ(practiceClosed, 1);
+}
+
+TEST_F(Catalogue, OrganisationLayouts) {
+    std::array<std::string, 15> rules;
+    rules[0] = "ab";
+    std::string rulesBytes = bytes::Of({70, 1, 2}) + "ab";
+    for (int i = 2; i <= 15; ++i) rulesBytes += bytes::Of({uint8_t(i), 0});
+    Check({
+        {"nominate", [&] { sender->SendNominateLeader(77); }, [](uint32_t) { return bytes::Of({68}) + CatD(77); }},
+        {"found, 16 bytes", [&] { sender->SendFoundOrg("0123456789abcdef"); },
+         [](uint32_t) { return bytes::Of({69}) + "0123456789abcdef"; }},
+        {"abdicate", [&] { sender->SendAbdicate(5); }, [](uint32_t) { return bytes::Of({71}) + CatD(5); }},
+        {"withdraw", [&] { sender->SendOrgWithdraw(300); }, [](uint32_t) { return bytes::Of({73, 1}) + CatD(300); }},
+        {"donate", [&] { sender->SendOrgDonate(301); }, [](uint32_t) { return bytes::Of({73, 2}) + CatD(301); }},
+        {"recruit", [&] { sender->SendRecruitMember(6); }, [](uint32_t) { return bytes::Of({78}) + CatD(6); }},
+        {"expel outside the directory", [&] { sender->SendExpelMember(0, "名"_gbk); },
+         [](uint32_t) { return bytes::Of({80, 0, 0, 0, 0}) + "名"_gbk; }},
+        {"rule request", [&] { sender->SendOrgRuleRequest(2); }, [](uint32_t) { return bytes::Of({81, 2}); }},
+        {"recall", [&] { sender->SendLeaderRecall(1); }, [](uint32_t) { return bytes::Of({82, 1}); }},
+        {"appoint", [&] { sender->SendAppointRank(0, 3, "x"); }, [](uint32_t) { return bytes::Of({72, 0, 0, 0, 0, 3}) + "x"; }},
+        {"title", [&] { sender->SendGrantTitle(8, "t"); }, [](uint32_t) { return bytes::Of({77}) + CatD(8) + "t"; }},
+        {"join answer", [&] { sender->SendJoinOrgAnswer(1, 9); }, [](uint32_t) { return bytes::Of({79, 1}) + CatD(9); }},
+        {"rules", [&] { sender->SendOrgRules(rules); }, [&](uint32_t) { return rulesBytes; }},
+        {"info", [&] { sender->SendOrgInfoRequest(); }, [](uint32_t) { return bytes::Of({140}); }},
+        {"diplomacy", [&] { sender->SendOrgDiplomacy(4, "o"); }, [](uint32_t) { return bytes::Of({136, 4}) + "o"; }},
+        {"mail all", [&] { sender->SendOrgMailAll(); }, [](uint32_t) { return bytes::Of({84}); }},
+        {"mercenary service", [&] { sender->SendOrgRequest(1, 4); }, [](uint32_t) { return bytes::Of({146, 1, 4}); }},
+        {"bid", [&] { sender->SendOrgRequest(2, 3, 1000); },
+         [](uint32_t) { return bytes::Of({146, 2, 3}) + CatD(1000) + CatD(0); }},
+    });
+}
+
+TEST_F(Catalogue, RefusalsQueueNothingAndLogOnce) {
+    struct Refusal {
+        const char* name;
+        std::function<void()> build;
+        const char* logged;
+    } refusals[] = {
+        {"48 negative target", [&] { sender->SendBattleRequest(-1, BattleWith(3), 0, 0); }, "48: negative id"},
+        {"48 negative battleground",
+         [&] {
+             auto s = BattleWith(3);
+             s.battlegroundId = -5;
+             sender->SendBattleRequest(1, s, 0, 0);
+         },
+         "48: negative id"},
+        {"48 game master", [&] { ownId = 71; sender->SendBattleRequest(1, BattleWith(3), 0, 0); ownId = 5000; },
+         "48: game master"},
+        {"112 kind 2", [&] { sender->SendRestOrStudy(2); }, "112: kind 2"},
+        {"94 without window", [&] { learning = false; sender->SendLearnRequest(1, 2, 3); learning = true; }, "94: no learning"},
+        {"98 negative target", [&] { sender->SendInnerForceCommand(9, -2); }, "98: negative id"},
+        {"141 kind does not fit", [&] { sender->SendRebirthPoints({}, 256); }, "141: rebirth kind"},
+        {"68 negative", [&] { sender->SendNominateLeader(-1); }, "68: negative id"},
+        {"73/1 negative", [&] { sender->SendOrgWithdraw(-1); }, "73/1: negative"},
+        {"81 code 5", [&] { sender->SendOrgRuleRequest(5); }, "81: code"},
+        {"136 action 0", [&] { sender->SendOrgDiplomacy(0, "o"); }, "136: action"},
+        {"146 sub-code 3", [&] { sender->SendOrgRequest(3, 1); }, "146: sub-code"},
+        {"146/2 slot 10", [&] { sender->SendOrgRequest(2, 10, 5); }, "146/2: slot"},
+        {"146/2 zero bid", [&] { sender->SendOrgRequest(2, 1, 0); }, "146/2: slot"},
+    };
+    for (auto& r : refusals) {
+        const uint32_t seq = sender->sequence;
+        const size_t before = log.Count(r.logged);
+        EXPECT_NO_THROW(r.build()) << r.name;
+        EXPECT_TRUE(Queued().empty()) << r.name;
+        EXPECT_EQ(sender->sequence, seq) << r.name;
+        EXPECT_EQ(log.Count(r.logged), before + 1) << r.name;
+    }
+}
+
+TEST_F(Catalogue, SequenceRisesByOneToFiveThenIsOneOnTheSecondLink) {
+    uint32_t last = 0;
+    for (int i = 0; i < 20; ++i) {
+        sender->SendRestOrStudy(1);
+        const uint32_t seq = bytes::Cursor(Last().substr(2)).U32();
+        EXPECT_GE(seq, last + 1);
+        EXPECT_LE(seq, last + 5);
+        last = seq;
+    }
+    state.onSecondLink = true;
+    for (int i = 0; i < 2; ++i) {
+        sender->SendRestOrStudy(1);
+        EXPECT_EQ(Last().substr(2), CatD(1));
+    }
+}
