@@ -249,6 +249,63 @@ public:
     // number. Refused for another sub-code, a slot above 9 or a bid not above 0.
     void SendOrgRequest(uint8_t subCode, uint8_t value, int32_t amount = 0);
 
+    // ---- trade, shops, bank, escort and auction (msgsender_trade.cpp) ----
+    // The role's money lock, read by the bank's opening; empty: unlocked.
+    std::function<bool()> moneyLocked;
+    struct StoredItem {
+        uint16_t number = 0, value = 0;
+        uint8_t uses = 0;
+    };
+    // Consecutive entries sharing a uses byte travel as one message with the run length as its count.
+    struct ItemRun {
+        StoredItem item;
+        uint16_t count = 0;
+    };
+    static std::vector<ItemRun> RunsByUses(const std::vector<StoredItem>& chosen);
+    // Refused for the game masters' ids 71..350 and 361..400 and for a negative id.
+    void SendTradeRequest(int32_t playerId);
+    void SendTradeAction(uint8_t action);
+    void SendTradeItem(uint8_t action, const StoredItem& item, uint8_t count = 1);
+    void SendTradeMoney(int32_t total);
+    void SendShopSell(std::string_view lines);
+    void SendShopBuy(std::string_view lines);
+    // Refused with its notice while the money is locked.
+    void SendOpenBank();
+    // Direction 0 deposits, 1 withdraws; refused for another direction.
+    void SendBankMoney(uint8_t direction, int32_t amount);
+    void SendBankRemit(int32_t amount, std::string_view recipient);
+    void SendBankStoreItem(const StoredItem& item);
+    // Direction 0 into storage, 1 out of it; refused for another direction.
+    void SendStoreItem(uint8_t direction, const StoredItem& item, uint16_t count);
+    void SendStoreItems(uint8_t direction, const std::vector<StoredItem>& chosen);
+    void SendEscortRequest();
+    void SendEscortJobKind(uint8_t kind);
+    void SendTakeJob(uint8_t kind, int32_t jobId);
+    void SendEscortDeliver(const StoredItem& item);
+    void SendPostDeliver(const StoredItem& item);
+    // Refused for an empty name, a name above 255 bytes or a run above 255 entries.
+    void SendEscortConsign(std::string_view recipient, const std::vector<StoredItem>& chosen);
+    // Positions counted from 1; nothing for no entry.
+    void SendEscortTakeObjects(const std::vector<uint8_t>& positions);
+    void SendAuctionOpen();
+    void SendAuctionClose();
+    void SendAuctionBid(uint8_t channelIndex, int32_t bid);
+    void SendAuctionSell(uint8_t channelNumber, const StoredItem& item, uint8_t lots, int32_t price);
+    void SendBountyPost(std::string_view target, int32_t reward);
+    void SendBountyLicence();
+
+    // ---- gathering work, composition and item use (msgsender_work.cpp) ----
+    // The role's tool choice, made before the tool-use request leaves.
+    std::function<void(uint16_t itemNumber)> selectWorkTool;
+    // Action 3 sends every other field as 0.
+    void SendWorkAction(uint8_t action, uint8_t kind, uint8_t area, const StoredItem& tool);
+    void SendSowRequest(uint8_t plot, uint16_t seedItem);
+    void SendFarmAction(uint8_t plot, uint8_t action, const StoredItem& tool);
+    void SendComposeRequest(uint16_t product) { SendComposeRequest(product, StoredItem{}); }
+    void SendComposeRequest(uint16_t product, const StoredItem& tool);
+    void SendUseItemOnTarget(const StoredItem& item);
+    void SendReadBook(const StoredItem& item);
+
     // A refused request: nothing is queued and one line goes to the error log.
     static void Refuse(std::string_view what);
 

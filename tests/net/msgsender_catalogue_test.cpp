@@ -178,6 +178,13 @@ TEST_F(Catalogue, RefusalsQueueNothingAndLogOnce) {
         {"94 without window", [&] { learning = false; sender->SendLearnRequest(1, 2, 3); learning = true; }, "94: no learning"},
         {"98 negative target", [&] { sender->SendInnerForceCommand(9, -2); }, "98: negative id"},
         {"141 kind does not fit", [&] { sender->SendRebirthPoints({}, 256); }, "141: rebirth kind"},
+        {"28/1/1 game master", [&] { ownId = 350; sender->SendTradeRequest(1); ownId = 5000; }, "28/1/1: game master"},
+        {"28/1/1 negative", [&] { sender->SendTradeRequest(-3); }, "28/1/1: negative"},
+        {"28/1/3 action 3", [&] { sender->SendTradeItem(3, {}); }, "28/1/3: action"},
+        {"33 direction 2", [&] { sender->SendBankMoney(2, 1); }, "33: direction"},
+        {"34 direction 2", [&] { sender->SendStoreItem(2, {}, 1); }, "34: direction"},
+        {"61 empty name", [&] { sender->SendEscortConsign("", {{1, 1, 1}}); }, "61: name"},
+        {"100 negative reward", [&] { sender->SendBountyPost("a", -1); }, "100: value"},
         {"68 negative", [&] { sender->SendNominateLeader(-1); }, "68: negative id"},
         {"73/1 negative", [&] { sender->SendOrgWithdraw(-1); }, "73/1: negative"},
         {"81 code 5", [&] { sender->SendOrgRuleRequest(5); }, "81: code"},
@@ -210,4 +217,96 @@ TEST_F(Catalogue, SequenceRisesByOneToFiveThenIsOneOnTheSecondLink) {
         sender->SendRestOrStudy(1);
         EXPECT_EQ(Last().substr(2), CatD(1));
     }
+}
+
+TEST_F(Catalogue, TradeBankEscortAndAuctionLayouts) {
+    using Item = Tzor_MsgSender::StoredItem;
+    const Item it{30001, 5, 2};
+    const std::string itemBytes = CatW(30001) + CatW(5) + bytes::Of({2});
+    Check({
+        {"trade request", [&] { sender->SendTradeRequest(44); }, [](uint32_t) { return bytes::Of({28, 1, 1}) + CatD(44); }},
+        {"trade action", [&] { sender->SendTradeAction(3); }, [](uint32_t) { return bytes::Of({28, 1, 2, 3}); }},
+        {"trade item, 12 bytes", [&] { sender->SendTradeItem(1, it); },
+         [](uint32_t) { return bytes::Of({28, 1, 3, 1, 4, 0}) + CatW(30001) + CatW(5) + bytes::Of({2, 1}); }},
+        {"trade money", [&] { sender->SendTradeMoney(0); }, [](uint32_t) { return bytes::Of({28, 1, 4, 0, 0, 0, 0}); }},
+        {"sell", [&] { sender->SendShopSell("123456789"); }, [](uint32_t) { return bytes::Of({50}) + "123456789"; }},
+        {"buy", [&] { sender->SendShopBuy("12345678"); }, [](uint32_t) { return bytes::Of({10}) + "12345678"; }},
+        {"open bank", [&] { sender->SendOpenBank(); }, [](uint32_t) { return bytes::Of({35}); }},
+        {"withdraw", [&] { sender->SendBankMoney(1, 500); },
+         [](uint32_t s) { return CatChecked(bytes::Of({33, 1}) + CatD(500) + CatD(s)); }},
+        {"remit", [&] { sender->SendBankRemit(600, "甲"_gbk); },
+         [](uint32_t s) { return CatChecked(bytes::Of({33, 2}) + CatD(600) + CatD(s)) + "甲"_gbk; }},
+        {"bank store", [&] { sender->SendBankStoreItem(it); }, [&](uint32_t) { return bytes::Of({113}) + itemBytes; }},
+        {"store", [&] { sender->SendStoreItem(0, it, 50); },
+         [&](uint32_t s) { return CatChecked(bytes::Of({34, 0}) + itemBytes + CatW(50) + CatD(s)); }},
+        {"escort", [&] { sender->SendEscortRequest(); }, [](uint32_t) { return bytes::Of({62}); }},
+        {"job kind", [&] { sender->SendEscortJobKind(4); }, [](uint32_t) { return bytes::Of({64, 4}); }},
+        {"take job", [&] { sender->SendTakeJob(1, 99); },
+         [](uint32_t s) { return CatChecked(bytes::Of({67, 1}) + CatD(99) + CatD(s)); }},
+        {"escort deliver", [&] { sender->SendEscortDeliver(it); },
+         [&](uint32_t s) { return CatChecked(bytes::Of({65}) + itemBytes + CatD(s)); }},
+        {"post deliver", [&] { sender->SendPostDeliver(it); },
+         [&](uint32_t s) { return CatChecked(bytes::Of({60}) + itemBytes + CatD(s)); }},
+        {"take objects", [&] { sender->SendEscortTakeObjects({1, 3}); },
+         [](uint32_t) {
+             return bytes::Of({63, Tzor_MsgSender::CheckByte(bytes::Of({63, 1, 3})), 1, 3});
+         }},
+        {"auction open", [&] { sender->SendAuctionOpen(); }, [](uint32_t) { return bytes::Of({52}); }},
+        {"auction close", [&] { sender->SendAuctionClose(); }, [](uint32_t) { return bytes::Of({36, 2}); }},
+        {"bid on channel index 0", [&] { sender->SendAuctionBid(0, 250); },
+         [](uint32_t) { return CatChecked(bytes::Of({54, 1}) + CatD(250)); }},
+        {"auction sell", [&] { sender->SendAuctionSell(2, it, 3, 1000); },
+         [&](uint32_t) { return CatChecked(bytes::Of({53, 2}) + itemBytes + bytes::Of({3}) + CatD(1000)); }},
+        {"bounty", [&] { sender->SendBountyPost("ab", 70); }, [](uint32_t) { return bytes::Of({100, 2}) + "ab" + CatD(70); }},
+        {"licence", [&] { sender->SendBountyLicence(); }, [](uint32_t) { return bytes::Of({101}); }},
+    });
+}
+
+TEST_F(Catalogue, RunsOfEqualUsesTravelTogether) {
+    using Item = Tzor_MsgSender::StoredItem;
+    const std::vector<Item> chosen{{10, 1, 5}, {11, 2, 5}, {12, 3, 7}};
+    sender->SendStoreItems(0, chosen);
+    auto q = Queued();
+    ASSERT_EQ(q.size(), 2u);
+    EXPECT_EQ(q[0].substr(0, 9), bytes::Of({34, 0}) + CatW(10) + CatW(1) + bytes::Of({5}) + CatW(2));
+    EXPECT_EQ(q[1].substr(0, 9), bytes::Of({34, 0}) + CatW(12) + CatW(3) + bytes::Of({7}) + CatW(1));
+
+    sender->SendEscortConsign("ab", chosen);
+    q = Queued();
+    ASSERT_EQ(q.size(), 4u);
+    EXPECT_EQ(q[2], bytes::Of({61, 2}) + "ab" + CatW(10) + CatW(1) + bytes::Of({5, 2}));
+    EXPECT_EQ(q[3], bytes::Of({61, 2}) + "ab" + CatW(12) + CatW(3) + bytes::Of({7, 1}));
+}
+
+TEST_F(Catalogue, LockedMoneyKeepsTheBankShutWithItsNotice) {
+    std::vector<std::string> notices;
+    sender->addNotice = [&](const std::string& t) { notices.push_back(t); };
+    sender->moneyLocked = [] { return true; };
+    sender->SendOpenBank();
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_EQ(notices, std::vector<std::string>{"钱装上锁，请开通手机锁"_gbk});
+    EXPECT_EQ(log.Count("35: money locked"), 1u);
+}
+
+TEST_F(Catalogue, WorkAndItemUseLayouts) {
+    const Tzor_MsgSender::StoredItem tool{44201, 7, 9};
+    const std::string toolBytes = CatW(44201) + CatW(7) + bytes::Of({9});
+    uint16_t selected = 0;
+    sender->selectWorkTool = [&](uint16_t n) { selected = n; };
+    Check({
+        {"work", [&] { sender->SendWorkAction(1, 2, 4, tool); },
+         [&](uint32_t s) { return CatChecked(bytes::Of({90}) + CatD(s) + bytes::Of({1, 2, 4}) + toolBytes); }},
+        {"stop work, 14 bytes", [&] { sender->SendWorkAction(3, 2, 4, tool); },
+         [](uint32_t s) { return CatChecked(bytes::Of({90}) + CatD(s) + bytes::Of({3, 0, 0, 0, 0, 0, 0, 0})); }},
+        {"sow", [&] { sender->SendSowRequest(20, 44203); }, [](uint32_t) { return bytes::Of({91, 20}) + CatW(44203); }},
+        {"farm", [&] { sender->SendFarmAction(3, 2, tool); },
+         [&](uint32_t s) { return CatChecked(bytes::Of({92}) + CatD(s) + bytes::Of({3, 2}) + toolBytes); }},
+        {"compose without a tool", [&] { sender->SendComposeRequest(500); },
+         [](uint32_t s) { return CatChecked(bytes::Of({27}) + CatW(500) + CatD(s)) + bytes::Of({0, 0, 0, 0, 0}); }},
+        {"compose with a tool", [&] { sender->SendComposeRequest(500, tool); },
+         [&](uint32_t s) { return CatChecked(bytes::Of({27}) + CatW(500) + CatD(s)) + toolBytes; }},
+        {"use tool", [&] { sender->SendUseItemOnTarget(tool); }, [&](uint32_t) { return bytes::Of({95}) + toolBytes; }},
+        {"read book", [&] { sender->SendReadBook({35041, 0, 0}); }, [](uint32_t) { return bytes::Of({96}) + CatW(35041) + CatW(0) + bytes::Of({0}); }},
+    });
+    EXPECT_EQ(selected, 44201);
 }
