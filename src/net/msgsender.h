@@ -306,6 +306,15 @@ public:
     void SendUseItemOnTarget(const StoredItem& item);
     void SendReadBook(const StoredItem& item);
 
+    // ---- composition, headquarters and miscellaneous requests (msgsender_misc.cpp) ----
+    // Whether the headquarters editor switch is set (147/11 and 147/12 send 0 then); empty: not set.
+    std::function<bool()> headquartersEditing;
+    // [147] + sub-code (1..15) + the fields the sub-code's shape names; refused for another sub-code.
+    void SendComposeCommand(uint8_t subCode, uint16_t value, std::string_view text);
+    // [148] + sub-code (1..23) + the fields the sub-code's shape names; refused for another sub-code
+    // and for a negative value where the shape carries it.
+    void SendMiscRequest(uint8_t subCode, int32_t value, uint8_t byteValue, std::string_view text);
+
     // A refused request: nothing is queued and one line goes to the error log.
     static void Refuse(std::string_view what);
 

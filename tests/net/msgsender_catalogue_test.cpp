@@ -185,6 +185,10 @@ TEST_F(Catalogue, RefusalsQueueNothingAndLogOnce) {
         {"34 direction 2", [&] { sender->SendStoreItem(2, {}, 1); }, "34: direction"},
         {"61 empty name", [&] { sender->SendEscortConsign("", {{1, 1, 1}}); }, "61: name"},
         {"100 negative reward", [&] { sender->SendBountyPost("a", -1); }, "100: value"},
+        {"147/0", [&] { sender->SendComposeCommand(0, 1, "t"); }, "147: sub-code"},
+        {"147/16", [&] { sender->SendComposeCommand(16, 1, "t"); }, "147: sub-code"},
+        {"148/24", [&] { sender->SendMiscRequest(24, 1, 1, "t"); }, "148: sub-code"},
+        {"148/1 negative", [&] { sender->SendMiscRequest(1, -1, 1, "t"); }, "148: negative"},
         {"68 negative", [&] { sender->SendNominateLeader(-1); }, "68: negative id"},
         {"73/1 negative", [&] { sender->SendOrgWithdraw(-1); }, "73/1: negative"},
         {"81 code 5", [&] { sender->SendOrgRuleRequest(5); }, "81: code"},
@@ -309,4 +313,29 @@ TEST_F(Catalogue, WorkAndItemUseLayouts) {
         {"read book", [&] { sender->SendReadBook({35041, 0, 0}); }, [](uint32_t) { return bytes::Of({96}) + CatW(35041) + CatW(0) + bytes::Of({0}); }},
     });
     EXPECT_EQ(selected, 44201);
+}
+
+TEST_F(Catalogue, ComposeAndMiscShapesBySubCode) {
+    Check({
+        {"147/1", [&] { sender->SendComposeCommand(1, 9, "t"); }, [](uint32_t) { return bytes::Of({147, 1}); }},
+        {"147/3", [&] { sender->SendComposeCommand(3, 300, "t"); },
+         [](uint32_t s) { return CatChecked(bytes::Of({147, 3}) + CatW(300) + CatD(s)); }},
+        {"147/5", [&] { sender->SendComposeCommand(5, 6000, "ab"); }, [](uint32_t) { return bytes::Of({147, 5}) + CatW(6000) + "ab"; }},
+        {"147/7 two bytes", [&] { sender->SendComposeCommand(7, 9, "t"); }, [](uint32_t) { return bytes::Of({147, 7}); }},
+        {"147/9 three bytes", [&] { sender->SendComposeCommand(9, 9, bytes::Of({1})); }, [](uint32_t) { return bytes::Of({147, 9, 1}); }},
+        {"147/11 editor off", [&] { sender->SendComposeCommand(11, 9, "x"); }, [](uint32_t) { return bytes::Of({147, 11, 1}) + "x"; }},
+        {"148/1", [&] { sender->SendMiscRequest(1, 77, 9, "t"); }, [](uint32_t) { return bytes::Of({148, 1}) + CatD(77); }},
+        {"148/2 seven bytes", [&] { sender->SendMiscRequest(2, 5, 1, "t"); }, [](uint32_t) { return bytes::Of({148, 2, 5, 0, 0, 0, 1}); }},
+        {"148/10", [&] { sender->SendMiscRequest(10, 5, 3, "t"); }, [](uint32_t) { return bytes::Of({148, 10, 3}); }},
+        {"148/16", [&] { sender->SendMiscRequest(16, 5, 3, "ans"); }, [](uint32_t) { return bytes::Of({148, 16, 3}) + "ans"; }},
+        {"148/18", [&] { sender->SendMiscRequest(18, 5, 3, "名"_gbk); }, [](uint32_t) { return bytes::Of({148, 18}) + "名"_gbk; }},
+        {"148/23", [&] { sender->SendMiscRequest(23, 8, 3, "t"); }, [](uint32_t) { return bytes::Of({148, 23}) + CatD(8); }},
+    });
+    for (uint8_t sub : {4, 5, 6, 7, 8, 9, 11, 13, 19, 20, 21, 22}) {
+        sender->SendMiscRequest(sub, 1234, 9, "text");
+        EXPECT_EQ(Last(), bytes::Of({148, sub})) << int(sub);
+    }
+    sender->headquartersEditing = [] { return true; };
+    sender->SendComposeCommand(12, 0, "y");
+    EXPECT_EQ(Last(), bytes::Of({147, 12, 0}) + "y");
 }
