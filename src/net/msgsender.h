@@ -315,6 +315,52 @@ public:
     // and for a negative value where the shape carries it.
     void SendMiscRequest(uint8_t subCode, int32_t value, uint8_t byteValue, std::string_view text);
 
+    // ---- marriage, partners and personal commands (msgsender_personal.cpp) ----
+    // [138] + the caller's payload, whose first byte is the sub-code; refused when empty.
+    void SendWeddingCommand(std::string_view payload);
+    void SendProposeMarriage(int32_t characterId);
+    void SendGiveFlower(const StoredItem& item);
+    void SendDivorce(int32_t spouseId);
+    void SendDivorceAnswer(int32_t spouseId, uint8_t answer);
+    void SendFamilyTarget14(int32_t characterId);
+    void SendFamilyCommand(uint8_t subCode, std::string_view text = {});
+    // Not for the game masters' ids 71..400.
+    void SendPartnerInvite(int32_t characterId);
+    void SendPartnerAnswer(int32_t inviterId, uint8_t answer);
+    // 3 asks (not for game masters), 4 cancels; refused for another code.
+    void SendPartnerCommand(uint8_t code);
+    // Picked NPCs are numbered below 40001; not for game masters.
+    void SendIntimidate(int32_t npcNumber);
+    void SendBeg(int32_t npcNumber);
+    void SendAlms(int32_t npcNumber);
+    // The id 0 withdraws the rights (the player named themself).
+    void SendCorpseRights(int32_t playerId);
+    void SendRecommendMentor(int32_t playerId);
+    // Kinds 1..4 only.
+    void SendQuestionAnswer(uint8_t kind, uint8_t answer, std::string_view text);
+
+    // ---- fireworks, dice, lotteries and mini-game results (msgsender_games.cpp) ----
+    // Whether a battle state exists or the scene mode is battle; empty: no battle.
+    std::function<bool()> inBattle;
+    struct Firework {
+        uint8_t mode = 1;
+        StoredItem item;
+        int32_t x = 0, y = 0;
+        uint8_t randomValue = 0, effect = 0;
+        std::vector<int32_t> nearby;  // at most 255
+        std::string text;
+    };
+    void SendFireworkRequest(const Firework& firework);
+    void SendDiceCommand(uint8_t code);
+    void SendDiceBets(std::string_view bets);
+    void SendTeamDiceStake(uint8_t code, int32_t stake);
+    void SendTeamDiceCommand(uint8_t code);
+    // Each number 0..31.
+    void SendLottery32Numbers(uint8_t first, uint8_t second, uint8_t third);
+    void SendZihuaRequest();
+    // Refused in battle.
+    void SendMiniGameResult(uint8_t kind, uint8_t grade);
+
     // A refused request: nothing is queued and one line goes to the error log.
     static void Refuse(std::string_view what);
 

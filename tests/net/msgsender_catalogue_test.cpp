@@ -189,6 +189,13 @@ TEST_F(Catalogue, RefusalsQueueNothingAndLogOnce) {
         {"147/16", [&] { sender->SendComposeCommand(16, 1, "t"); }, "147: sub-code"},
         {"148/24", [&] { sender->SendMiscRequest(24, 1, 1, "t"); }, "148: sub-code"},
         {"148/1 negative", [&] { sender->SendMiscRequest(1, -1, 1, "t"); }, "148: negative"},
+        {"104 NPC 40001", [&] { sender->SendIntimidate(40001); }, "104: NPC number"},
+        {"143 NPC 40001", [&] { sender->SendBeg(40001); }, "143: NPC number"},
+        {"144/1 game master", [&] { ownId = 400; sender->SendPartnerInvite(1); ownId = 5000; }, "144/1: game master"},
+        {"137 kind 5", [&] { sender->SendQuestionAnswer(5, 1, ""); }, "137: kind"},
+        {"132 number 32", [&] { sender->SendLottery32Numbers(1, 32, 1); }, "132: number"},
+        {"135 zero stake", [&] { sender->SendTeamDiceStake(1, 0); }, "135: stake not"},
+        {"110 in battle", [&] { sender->inBattle = [] { return true; }; sender->SendMiniGameResult(2, 1); sender->inBattle = nullptr; }, "110: in battle"},
         {"68 negative", [&] { sender->SendNominateLeader(-1); }, "68: negative id"},
         {"73/1 negative", [&] { sender->SendOrgWithdraw(-1); }, "73/1: negative"},
         {"81 code 5", [&] { sender->SendOrgRuleRequest(5); }, "81: code"},
@@ -338,4 +345,53 @@ TEST_F(Catalogue, ComposeAndMiscShapesBySubCode) {
     sender->headquartersEditing = [] { return true; };
     sender->SendComposeCommand(12, 0, "y");
     EXPECT_EQ(Last(), bytes::Of({147, 12, 0}) + "y");
+}
+
+TEST_F(Catalogue, PersonalAndGameLayouts) {
+    Tzor_MsgSender::Firework lone;
+    lone.mode = 1;
+    lone.item = {37006, 0, 1};
+    lone.x = 300;
+    lone.y = 400;
+    lone.randomValue = 2;
+    Tzor_MsgSender::Firework spelled = lone;
+    spelled.mode = 2;
+    spelled.item = {37012, 0, 200};
+    spelled.nearby = {7, 8};
+    spelled.text = "hi";
+    auto fireworkHead = [](const Tzor_MsgSender::Firework& f) {
+        return CatChecked(bytes::Of({142, f.mode}) + CatW(f.item.number) + CatW(0) + bytes::Of({f.item.uses}) + CatD(300) +
+                          CatD(400) + bytes::Of({f.randomValue, f.effect}));
+    };
+    Check({
+        {"wedding", [&] { sender->SendWeddingCommand(bytes::Of({7}) + CatD(3) + bytes::Of({1})); },
+         [](uint32_t) { return bytes::Of({138, 7}) + CatD(3) + bytes::Of({1}); }},
+        {"propose", [&] { sender->SendProposeMarriage(12); }, [](uint32_t) { return bytes::Of({138, 6}) + CatD(12); }},
+        {"flower", [&] { sender->SendGiveFlower({500, 2, 3}); }, [](uint32_t) { return bytes::Of({138, 10}) + CatW(500) + CatW(2) + bytes::Of({3}); }},
+        {"divorce", [&] { sender->SendDivorce(4); }, [](uint32_t) { return bytes::Of({138, 11}) + CatD(4); }},
+        {"divorce answer", [&] { sender->SendDivorceAnswer(4, 2); }, [](uint32_t) { return bytes::Of({138, 12}) + CatD(4) + bytes::Of({2}); }},
+        {"family target", [&] { sender->SendFamilyTarget14(9); }, [](uint32_t) { return bytes::Of({138, 14}) + CatD(9); }},
+        {"family 18, two bytes", [&] { sender->SendFamilyCommand(18); }, [](uint32_t) { return bytes::Of({138, 18}); }},
+        {"partner invite", [&] { sender->SendPartnerInvite(6); }, [](uint32_t) { return bytes::Of({144, 1}) + CatD(6); }},
+        {"partner answer", [&] { sender->SendPartnerAnswer(6, 1); }, [](uint32_t) { return bytes::Of({144, 2}) + CatD(6) + bytes::Of({1}); }},
+        {"partner cancel", [&] { sender->SendPartnerCommand(4); }, [](uint32_t) { return bytes::Of({144, 4}); }},
+        {"intimidate", [&] { sender->SendIntimidate(40000); }, [](uint32_t) { return bytes::Of({104}) + CatD(40000); }},
+        {"beg", [&] { sender->SendBeg(12); }, [](uint32_t) { return bytes::Of({143}) + CatD(12); }},
+        {"alms", [&] { sender->SendAlms(13); }, [](uint32_t) { return bytes::Of({154}) + CatD(13); }},
+        {"corpse rights for the own name", [&] { sender->SendCorpseRights(0); }, [](uint32_t) { return bytes::Of({37, 0, 0, 0, 0}); }},
+        {"mentor", [&] { sender->SendRecommendMentor(15); }, [](uint32_t) { return bytes::Of({117}) + CatD(15); }},
+        {"question", [&] { sender->SendQuestionAnswer(4, 1, "q"); }, [](uint32_t) { return bytes::Of({137, 4, 1}) + "q"; }},
+        {"firework, nobody near", [&] { sender->SendFireworkRequest(lone); },
+         [&](uint32_t) { return fireworkHead(lone) + bytes::Of({0}); }},
+        {"character firework", [&] { sender->SendFireworkRequest(spelled); },
+         [&](uint32_t) { return fireworkHead(spelled) + bytes::Of({2}) + CatD(7) + CatD(8) + "hi"; }},
+        {"dice", [&] { sender->SendDiceCommand(0); }, [](uint32_t) { return bytes::Of({125, 0}); }},
+        {"bets", [&] { sender->SendDiceBets("b"); }, [](uint32_t) { return bytes::Of({126}) + "b"; }},
+        {"stake", [&] { sender->SendTeamDiceStake(5, 100); }, [](uint32_t) { return bytes::Of({135, 5}) + CatD(100); }},
+        {"roll", [&] { sender->SendTeamDiceCommand(3); }, [](uint32_t) { return bytes::Of({135, 3}); }},
+        {"lottery", [&] { sender->SendLottery32Numbers(0, 31, 7); }, [](uint32_t) { return bytes::Of({132, 0, 31, 7}); }},
+        {"zihua", [&] { sender->SendZihuaRequest(); }, [](uint32_t) { return bytes::Of({133}); }},
+        {"mini-game result", [&] { sender->SendMiniGameResult(2, 10); },
+         [](uint32_t s) { return CatChecked(bytes::Of({110}) + CatD(s) + bytes::Of({2, 10})); }},
+    });
 }
