@@ -361,6 +361,40 @@ public:
     // Refused in battle.
     void SendMiniGameResult(uint8_t kind, uint8_t grade);
 
+    // ---- scene, mail and panel requests (msgsender_scene.cpp) ----
+    // The command panel's pending item and its kept byte, read by the scene confirmation; empty: none.
+    std::function<std::optional<uint8_t>()> takePendingConfirmItem;
+    // No count: the entries run to the end. Refused for a negative id or more than 5 members.
+    void SendGroupFormation(const std::vector<GroupMember>& members);
+    void SendGroupSceneChange(uint16_t map, uint8_t direction, const std::vector<GroupMember>& members);
+    void SendGroupSceneChangeSd(uint16_t map, uint8_t direction, const std::vector<GroupMember>& members) {
+        SendGroupSceneChange(map, direction, members);
+    }
+    void SendOptionCode(uint8_t code) { SendOptionValue(code, 1); }
+    void SendOptionCodeOff(uint8_t code) { SendOptionValue(code, 2); }
+    void SendOptionValue(uint8_t code, uint8_t value);
+    void SendNpcAction(uint16_t actionCode);
+    void SendSceneConfirm();
+    void SendRestEnd();
+    void SendBillboardOpen();
+    void SendBillboardRequest(uint8_t code);
+    void SendService59();
+    void SendShopReady();
+    void SendActionResultAck();
+    void SendChallengeAnswer(uint8_t answer, int32_t challengerId);
+    // An NPC is named by its number plus 100,000,000.
+    void SendEvaluate(int32_t target);
+    static constexpr int32_t NpcTargetBase = 100'000'000;
+    // Names carry a one-byte length; refused for more than 255 recipients or a name above 255 bytes.
+    void SendMail(const std::vector<std::string>& recipients, std::string_view text);
+    void SendOrgMail(std::string_view text);
+    void SendMailMarks(const std::vector<uint8_t>& marked);
+    void SendListChoice(const std::vector<uint8_t>& entries);
+    void SendBirdRequest();
+    void SendCommand119();
+    // The card top-up travels as SendPointCardUse; this entry sends nothing.
+    void SendCardTopUp(std::string_view, std::string_view, uint8_t) {}
+
     // A refused request: nothing is queued and one line goes to the error log.
     static void Refuse(std::string_view what);
 

@@ -196,6 +196,9 @@ TEST_F(Catalogue, RefusalsQueueNothingAndLogOnce) {
         {"132 number 32", [&] { sender->SendLottery32Numbers(1, 32, 1); }, "132: number"},
         {"135 zero stake", [&] { sender->SendTeamDiceStake(1, 0); }, "135: stake not"},
         {"110 in battle", [&] { sender->inBattle = [] { return true; }; sender->SendMiniGameResult(2, 1); sender->inBattle = nullptr; }, "110: in battle"},
+        {"46 negative member", [&] { sender->SendGroupFormation({{-1, 0, 0}}); }, "46: member"},
+        {"46 six members", [&] { sender->SendGroupFormation(std::vector<Tzor_MsgSender::GroupMember>(6)); }, "46: member"},
+        {"102 negative", [&] { sender->SendEvaluate(-1); }, "102: negative"},
         {"68 negative", [&] { sender->SendNominateLeader(-1); }, "68: negative id"},
         {"73/1 negative", [&] { sender->SendOrgWithdraw(-1); }, "73/1: negative"},
         {"81 code 5", [&] { sender->SendOrgRuleRequest(5); }, "81: code"},
@@ -394,4 +397,45 @@ TEST_F(Catalogue, PersonalAndGameLayouts) {
         {"mini-game result", [&] { sender->SendMiniGameResult(2, 10); },
          [](uint32_t s) { return CatChecked(bytes::Of({110}) + CatD(s) + bytes::Of({2, 10})); }},
     });
+}
+
+TEST_F(Catalogue, SceneMailAndPanelLayouts) {
+    const std::vector<Tzor_MsgSender::GroupMember> three{{1, 10, 11}, {2, 20, 21}, {3, 30, 31}};
+    const std::string entries = CatD(1) + CatW(10) + CatW(11) + CatD(2) + CatW(20) + CatW(21) + CatD(3) + CatW(30) + CatW(31);
+    Check({
+        {"formation, three members, 25 bytes", [&] { sender->SendGroupFormation(three); },
+         [&](uint32_t) { return bytes::Of({46}) + entries; }},
+        {"group scene change", [&] { sender->SendGroupSceneChange(3000, 2, three); },
+         [&](uint32_t s) { return CatChecked(bytes::Of({47}) + CatD(s) + CatW(3000) + bytes::Of({2})) + entries; }},
+        {"option on", [&] { sender->SendOptionCode(5); }, [](uint32_t) { return bytes::Of({36, 5, 1}); }},
+        {"option off", [&] { sender->SendOptionCodeOff(5); }, [](uint32_t) { return bytes::Of({36, 5, 2}); }},
+        {"npc action", [&] { sender->SendNpcAction(145); }, [](uint32_t s) { return CatChecked(bytes::Of({9}) + CatW(145) + CatD(s)); }},
+        {"scene confirm", [&] { sender->SendSceneConfirm(); }, [](uint32_t s) { return CatChecked(bytes::Of({87, 1}) + CatD(s)); }},
+        {"rest end", [&] { sender->SendRestEnd(); }, [](uint32_t s) { return CatChecked(bytes::Of({87, 2}) + CatD(s)); }},
+        {"billboard", [&] { sender->SendBillboardOpen(); }, [](uint32_t) { return bytes::Of({86, 1}); }},
+        {"billboard code", [&] { sender->SendBillboardRequest(9); }, [](uint32_t) { return bytes::Of({86, 9}); }},
+        {"service 59", [&] { sender->SendService59(); }, [](uint32_t) { return bytes::Of({59}); }},
+        {"shop ready", [&] { sender->SendShopReady(); }, [](uint32_t) { return bytes::Of({43}); }},
+        {"ack", [&] { sender->SendActionResultAck(); }, [](uint32_t) { return bytes::Of({114}); }},
+        {"challenge answer", [&] { sender->SendChallengeAnswer(1, 8); }, [](uint32_t) { return bytes::Of({49, 1}) + CatD(8); }},
+        {"evaluate NPC 12", [&] { sender->SendEvaluate(Tzor_MsgSender::NpcTargetBase + 12); },
+         [](uint32_t) { return bytes::Of({102}) + CatD(100'000'012); }},
+        {"mail", [&] { sender->SendMail({"ab", "c"}, "body"); }, [](uint32_t) { return bytes::Of({55, 255, 2, 2}) + "ab" + bytes::Of({1}) + "c" + "body"; }},
+        {"org mail", [&] { sender->SendOrgMail("m"); }, [](uint32_t) { return bytes::Of({85}) + "m"; }},
+        {"marks", [&] { sender->SendMailMarks({0, 4}); }, [](uint32_t) { return bytes::Of({66, 0, 4}); }},
+        {"list", [&] { sender->SendListChoice({3}); }, [](uint32_t) { return bytes::Of({58, 3}); }},
+        {"bird", [&] { sender->SendBirdRequest(); }, [](uint32_t) { return bytes::Of({56}); }},
+        {"119", [&] { sender->SendCommand119(); }, [](uint32_t) { return bytes::Of({119}); }},
+    });
+    sender->SendCardTopUp("1234567890", "pw12345678", 0);
+    EXPECT_EQ(Last(), bytes::Of({119}));
+}
+
+TEST_F(Catalogue, PendingConfirmItemActionGoesFirst) {
+    sender->takePendingConfirmItem = [] { return std::optional<uint8_t>(7); };
+    sender->SendSceneConfirm();
+    auto q = Queued();
+    ASSERT_EQ(q.size(), 2u);
+    EXPECT_EQ(q[0], bytes::Of({163, 15, 7}));
+    EXPECT_EQ(q[1].substr(0, 2), bytes::Of({87, 1}));
 }
