@@ -7,7 +7,9 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "martial/ultimate_category.h"
+#include "net/card_requests.h"
 #include "net/msgsender.h"
+#include "net/wire_keys.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
 #include "error_log.h"
@@ -199,6 +201,8 @@ TEST_F(Catalogue, RefusalsQueueNothingAndLogOnce) {
         {"46 negative member", [&] { sender->SendGroupFormation({{-1, 0, 0}}); }, "46: member"},
         {"46 six members", [&] { sender->SendGroupFormation(std::vector<Tzor_MsgSender::GroupMember>(6)); }, "46: member"},
         {"102 negative", [&] { sender->SendEvaluate(-1); }, "102: negative"},
+        {"193/7 id 0", [&] { SendDuelInvitation(0); }, "193/7: id 0"},
+        {"193/7 answer id 0", [&] { SendInvitationAnswer(0, 1); }, "193/7: id 0"},
         {"68 negative", [&] { sender->SendNominateLeader(-1); }, "68: negative id"},
         {"73/1 negative", [&] { sender->SendOrgWithdraw(-1); }, "73/1: negative"},
         {"81 code 5", [&] { sender->SendOrgRuleRequest(5); }, "81: code"},
@@ -438,4 +442,24 @@ TEST_F(Catalogue, PendingConfirmItemActionGoesFirst) {
     ASSERT_EQ(q.size(), 2u);
     EXPECT_EQ(q[0], bytes::Of({163, 15, 7}));
     EXPECT_EQ(q[1].substr(0, 2), bytes::Of({87, 1}));
+}
+
+TEST_F(Catalogue, CardRewardAndDuelLayouts) {
+    const std::string verification = CatD(TheWireTables().autoCombineValue);
+    Check({
+        {"point card, empty password", [&] { SendPointCardUse("0123456789", "", 1); },
+         [](uint32_t) { return bytes::Of({120}) + CatW(10) + "0123456789" + CatW(0) + bytes::Of({1}); }},
+        {"month card", [&] { SendMonthCardUse("0123456789", "abcdefghij", 0); },
+         [](uint32_t) { return bytes::Of({193, 8}) + CatW(10) + "0123456789" + CatW(10) + "abcdefghij" + bytes::Of({0}); }},
+        {"refresh", [&] { SendCardRefresh(); }, [](uint32_t) { return bytes::Of({193, 5}); }},
+        {"daily", [&] { SendDailyReward(); }, [](uint32_t) { return bytes::Of({193, 4, 2}); }},
+        {"duel", [&] { SendDuelInvitation(70); }, [](uint32_t) { return bytes::Of({193, 7, 1}) + CatD(70); }},
+        {"duel answer", [&] { SendInvitationAnswer(70, 101); }, [](uint32_t) { return bytes::Of({193, 7, 2}) + CatD(70) + bytes::Of({101}); }},
+        {"auto combine", [&] { SendAutoCombine(*sender, 3, 400); },
+         [&](uint32_t s) { return CatChecked(bytes::Of({193, 3, 3}) + verification + CatW(400) + CatD(s)); }},
+    });
+    const uint32_t seq = sender->sequence;
+    SendAutoCombine(*sender, 1, 400);
+    EXPECT_EQ(Last(), bytes::Of({193, 3, 3}) + verification + CatW(400) + std::string(5, '\0'));
+    EXPECT_EQ(sender->sequence, seq);
 }
