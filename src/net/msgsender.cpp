@@ -414,14 +414,14 @@ void Tzor_MsgSender::SendTeamInviteAnswer(uint8_t answer, int32_t inviterId) {
 // ---- login-path and panel requests ----
 
 void Tzor_MsgSender::SendClientProof() {
-    // The two fixed values come from the shared wire key, so the server that shares it can check them;
-    // the byte is the connection's check byte over what precedes it.
-    const uint32_t key = TheWireTables().key;
+    // The two fixed values are drawn from the shared wire key, so a server that shares it can check them
+    // without the key itself ever travelling; the byte is the connection's check byte over what precedes it.
+    const WireTables& tables = TheWireTables();
     TNetCommon_Write w;
     w.AddByteValue(24);
-    w.AddLongWord(key);
+    w.AddLongWord(tables.proofFirst);
     w.AddByte(CheckByte(w.Text()));
-    w.AddLongWord(~key);
+    w.AddLongWord(tables.proofSecond);
     w.AddLongWord(runningMarker);
     Queue(w.GetText());
 }

@@ -194,6 +194,210 @@ public:
     // [153][40] + the byte (1 = pay the rent).
     void SendSafeBoxRent(uint8_t value);
 
+    // ---- battles, martial arts and learning (msgsender_battle.cpp) ----
+    // What these builders read of layers above: the own character's id, the learning window's presence,
+    // the practice window's follow-up value and its closing, and the rule tables' ultimate-skill
+    // categories. Empty hooks: id 0, no learning window, follow-up 0, categories unchanged.
+    std::function<int32_t()> ownId;
+    std::function<bool()> learningWindowOpen;
+    std::function<uint16_t()> practiceFollowUp;
+    std::function<void()> closePracticeWindow;
+    std::function<void(uint16_t skillId, uint8_t& category)> ultimateCategory;
+
+    struct BattleSetup {
+        uint8_t kind = 0, optionA = 0, optionB = 0, mode = 0, optionC = 0, optionD = 0;
+        int32_t battlegroundId = 0;
+        uint32_t randomSeed = 0;
+    };
+    // Refused for a negative target or battleground and, for the game masters' ids 71..400, unless
+    // option D is 6. The target goes as 0 whenever a scene object is named.
+    void SendBattleRequest(int32_t targetId, const BattleSetup& setup, uint16_t sceneObject, uint16_t extra);
+    void SendBattleCommand(uint8_t type, std::string_view payload);
+    void SendSelectMartialArt(uint8_t category, uint16_t skillId);
+    void SendInnerPowerShare(uint8_t share);
+    // Kind 2 sends nothing.
+    void SendRestOrStudy(uint8_t kind);
+    // Refused without a learning window.
+    void SendLearnRequest(uint16_t teacherId, uint16_t skillId, uint16_t amount);
+    // The target goes only when not 0; refused when negative.
+    void SendInnerForceCommand(uint8_t action, int32_t targetId = 0);
+    void SendPracticeRequest(uint16_t skillId, uint8_t choice);
+    // The choice byte follows from the rebirth kind (none for kind 1).
+    void SendRebirthPoints(const std::array<uint8_t, 7>& points, int32_t rebirthKind);
+    static std::optional<uint8_t> RebirthChoiceByte(int32_t rebirthKind);
+
+    // ---- organisations (msgsender_org.cpp) ----
+    // Player ids are refused when negative; the id 0 with a name names a player outside the directory.
+    void SendNominateLeader(int32_t playerId);
+    void SendFoundOrg(std::string_view name);
+    void SendAbdicate(int32_t playerId);
+    void SendOrgWithdraw(int32_t amount);
+    void SendOrgDonate(int32_t amount);
+    void SendRecruitMember(int32_t playerId);
+    void SendExpelMember(int32_t playerId, std::string_view name);
+    void SendOrgRuleRequest(uint8_t code);
+    void SendLeaderRecall(uint8_t code);
+    void SendAppointRank(int32_t playerId, uint8_t rank, std::string_view name);
+    void SendGrantTitle(int32_t playerId, std::string_view title);
+    void SendJoinOrgAnswer(uint8_t answer, int32_t inviterId);
+    // Entry n (1..15) carries the n-th text behind a length byte; refused for a text above 255 bytes.
+    void SendOrgRules(const std::array<std::string, 15>& entries);
+    void SendOrgInfoRequest();
+    void SendOrgDiplomacy(uint8_t action, std::string_view orgName);
+    void SendOrgMailAll();
+    // Sub-code 1 sends `value`; 2 bids `amount` for headquarters slot `value` (0..9) as a signed 64-bit
+    // number. Refused for another sub-code, a slot above 9 or a bid not above 0.
+    void SendOrgRequest(uint8_t subCode, uint8_t value, int32_t amount = 0);
+
+    // ---- trade, shops, bank, escort and auction (msgsender_trade.cpp) ----
+    // The role's money lock, read by the bank's opening; empty: unlocked.
+    std::function<bool()> moneyLocked;
+    struct StoredItem {
+        uint16_t number = 0, value = 0;
+        uint8_t uses = 0;
+    };
+    // Consecutive entries sharing a uses byte travel as one message with the run length as its count.
+    struct ItemRun {
+        StoredItem item;
+        uint16_t count = 0;
+    };
+    static std::vector<ItemRun> RunsByUses(const std::vector<StoredItem>& chosen);
+    // Refused for the game masters' ids 71..350 and 361..400 and for a negative id.
+    void SendTradeRequest(int32_t playerId);
+    void SendTradeAction(uint8_t action);
+    void SendTradeItem(uint8_t action, const StoredItem& item, uint8_t count = 1);
+    void SendTradeMoney(int32_t total);
+    void SendShopSell(std::string_view lines);
+    void SendShopBuy(std::string_view lines);
+    // Refused with its notice while the money is locked.
+    void SendOpenBank();
+    // Direction 0 deposits, 1 withdraws; refused for another direction.
+    void SendBankMoney(uint8_t direction, int32_t amount);
+    void SendBankRemit(int32_t amount, std::string_view recipient);
+    void SendBankStoreItem(const StoredItem& item);
+    // Direction 0 into storage, 1 out of it; refused for another direction.
+    void SendStoreItem(uint8_t direction, const StoredItem& item, uint16_t count);
+    void SendStoreItems(uint8_t direction, const std::vector<StoredItem>& chosen);
+    void SendEscortRequest();
+    void SendEscortJobKind(uint8_t kind);
+    void SendTakeJob(uint8_t kind, int32_t jobId);
+    void SendEscortDeliver(const StoredItem& item);
+    void SendPostDeliver(const StoredItem& item);
+    // Refused for an empty name, a name above 255 bytes or a run above 255 entries.
+    void SendEscortConsign(std::string_view recipient, const std::vector<StoredItem>& chosen);
+    // Positions counted from 1; nothing for no entry.
+    void SendEscortTakeObjects(const std::vector<uint8_t>& positions);
+    void SendAuctionOpen();
+    void SendAuctionClose();
+    void SendAuctionBid(uint8_t channelIndex, int32_t bid);
+    void SendAuctionSell(uint8_t channelNumber, const StoredItem& item, uint8_t lots, int32_t price);
+    void SendBountyPost(std::string_view target, int32_t reward);
+    void SendBountyLicence();
+
+    // ---- gathering work, composition and item use (msgsender_work.cpp) ----
+    // The role's tool choice, made before the tool-use request leaves.
+    std::function<void(uint16_t itemNumber)> selectWorkTool;
+    // Action 3 sends every other field as 0.
+    void SendWorkAction(uint8_t action, uint8_t kind, uint8_t area, const StoredItem& tool);
+    void SendSowRequest(uint8_t plot, uint16_t seedItem);
+    void SendFarmAction(uint8_t plot, uint8_t action, const StoredItem& tool);
+    void SendComposeRequest(uint16_t product) { SendComposeRequest(product, StoredItem{}); }
+    void SendComposeRequest(uint16_t product, const StoredItem& tool);
+    void SendUseItemOnTarget(const StoredItem& item);
+    void SendReadBook(const StoredItem& item);
+
+    // ---- composition, headquarters and miscellaneous requests (msgsender_misc.cpp) ----
+    // Whether the headquarters editor switch is set (147/11 and 147/12 send 0 then); empty: not set.
+    std::function<bool()> headquartersEditing;
+    // [147] + sub-code (1..15) + the fields the sub-code's shape names; refused for another sub-code.
+    void SendComposeCommand(uint8_t subCode, uint16_t value, std::string_view text);
+    // [148] + sub-code (1..23) + the fields the sub-code's shape names; refused for another sub-code
+    // and for a negative value where the shape carries it.
+    void SendMiscRequest(uint8_t subCode, int32_t value, uint8_t byteValue, std::string_view text);
+
+    // ---- marriage, partners and personal commands (msgsender_personal.cpp) ----
+    // [138] + the caller's payload, whose first byte is the sub-code; refused when empty.
+    void SendWeddingCommand(std::string_view payload);
+    void SendProposeMarriage(int32_t characterId);
+    void SendGiveFlower(const StoredItem& item);
+    void SendDivorce(int32_t spouseId);
+    void SendDivorceAnswer(int32_t spouseId, uint8_t answer);
+    void SendFamilyTarget14(int32_t characterId);
+    void SendFamilyCommand(uint8_t subCode, std::string_view text = {});
+    // Not for the game masters' ids 71..400.
+    void SendPartnerInvite(int32_t characterId);
+    void SendPartnerAnswer(int32_t inviterId, uint8_t answer);
+    // 3 asks (not for game masters), 4 cancels; refused for another code.
+    void SendPartnerCommand(uint8_t code);
+    // Picked NPCs are numbered below 40001; not for game masters.
+    void SendIntimidate(int32_t npcNumber);
+    void SendBeg(int32_t npcNumber);
+    void SendAlms(int32_t npcNumber);
+    // The id 0 withdraws the rights (the player named themself).
+    void SendCorpseRights(int32_t playerId);
+    void SendRecommendMentor(int32_t playerId);
+    // Kinds 1..4 only.
+    void SendQuestionAnswer(uint8_t kind, uint8_t answer, std::string_view text);
+
+    // ---- fireworks, dice, lotteries and mini-game results (msgsender_games.cpp) ----
+    // Whether a battle state exists or the scene mode is battle; empty: no battle.
+    std::function<bool()> inBattle;
+    struct Firework {
+        uint8_t mode = 1;
+        StoredItem item;
+        int32_t x = 0, y = 0;
+        uint8_t randomValue = 0, effect = 0;
+        std::vector<int32_t> nearby;  // at most 255
+        std::string text;
+    };
+    void SendFireworkRequest(const Firework& firework);
+    void SendDiceCommand(uint8_t code);
+    void SendDiceBets(std::string_view bets);
+    void SendTeamDiceStake(uint8_t code, int32_t stake);
+    void SendTeamDiceCommand(uint8_t code);
+    // Each number 0..31.
+    void SendLottery32Numbers(uint8_t first, uint8_t second, uint8_t third);
+    void SendZihuaRequest();
+    // Refused in battle.
+    void SendMiniGameResult(uint8_t kind, uint8_t grade);
+
+    // ---- scene, mail and panel requests (msgsender_scene.cpp) ----
+    // The command panel's pending item and its kept byte, read by the scene confirmation; empty: none.
+    std::function<std::optional<uint8_t>()> takePendingConfirmItem;
+    // No count: the entries run to the end. Refused for a negative id or more than 5 members.
+    void SendGroupFormation(const std::vector<GroupMember>& members);
+    void SendGroupSceneChange(uint16_t map, uint8_t direction, const std::vector<GroupMember>& members);
+    void SendGroupSceneChangeSd(uint16_t map, uint8_t direction, const std::vector<GroupMember>& members) {
+        SendGroupSceneChange(map, direction, members);
+    }
+    void SendOptionCode(uint8_t code) { SendOptionValue(code, 1); }
+    void SendOptionCodeOff(uint8_t code) { SendOptionValue(code, 2); }
+    void SendOptionValue(uint8_t code, uint8_t value);
+    void SendNpcAction(uint16_t actionCode);
+    void SendSceneConfirm();
+    void SendRestEnd();
+    void SendBillboardOpen();
+    void SendBillboardRequest(uint8_t code);
+    void SendService59();
+    void SendShopReady();
+    void SendActionResultAck();
+    void SendChallengeAnswer(uint8_t answer, int32_t challengerId);
+    // An NPC is named by its number plus 100,000,000.
+    void SendEvaluate(int32_t target);
+    static constexpr int32_t NpcTargetBase = 100'000'000;
+    // Names carry a one-byte length; refused for more than 255 recipients or a name above 255 bytes.
+    void SendMail(const std::vector<std::string>& recipients, std::string_view text);
+    void SendOrgMail(std::string_view text);
+    void SendMailMarks(const std::vector<uint8_t>& marked);
+    void SendListChoice(const std::vector<uint8_t>& entries);
+    void SendBirdRequest();
+    void SendCommand119();
+    // The card top-up travels as SendPointCardUse; this entry sends nothing.
+    void SendCardTopUp(std::string_view, std::string_view, uint8_t) {}
+
+    // A refused request: nothing is queued and one line goes to the error log.
+    static void Refuse(std::string_view what);
+
 private:
     static void Queue(std::string message);
     OwnPlace Own() const { return ownPlace ? ownPlace() : OwnPlace{}; }

@@ -33,6 +33,9 @@ WireTables MakeWireTables(uint32_t key) {
             for (uint32_t i = 0; i < length; ++i) l.push_back(static_cast<char>(g.Draw(256)));
         }
     }
+    t.proofFirst = g.Draw(0xFFFFFFFFu);
+    t.proofSecond = g.Draw(0xFFFFFFFFu);
+    t.autoCombineValue = g.Draw(0x7FFFFFFFu);
     return t;
 }
 

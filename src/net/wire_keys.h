@@ -33,6 +33,10 @@ struct WireTables {
     // Send markers at [row][column]; the two entries of one position have the same length.
     std::array<std::array<std::string, MarkerColumns>, MarkerRows> shortMarkers;
     std::array<std::array<std::string, MarkerColumns>, MarkerRows> longMarkers;
+    // Drawn after the marker tables, so the values before them stay as they were: the client proof's
+    // two fixed values and the automatic combining's verification value.
+    uint32_t proofFirst = 0, proofSecond = 0;
+    uint32_t autoCombineValue = 0;
 };
 
 WireTables MakeWireTables(uint32_t key);

@@ -216,12 +216,15 @@ TEST_F(Requests, RaceMapSendsRaceMessagesAndWalksTheCourse) {
     for (const auto& m : Queued()) EXPECT_NE(m[0], char(6));
 }
 
-TEST_F(Requests, ClientProofCarriesTheKeyAndTheRunningMarker) {
+TEST_F(Requests, ClientProofCarriesDrawnValuesAndTheRunningMarker) {
     sender->runningMarker = 0xAABBCCDD;
     sender->SendClientProof();
     const std::string m = Last();
     ASSERT_EQ(m.size(), 14u);
     EXPECT_EQ(m[0], char(24));
+    EXPECT_EQ(m.substr(1, 4), D(TheWireTables().proofFirst));
+    EXPECT_EQ(m.substr(6, 4), D(TheWireTables().proofSecond));
+    EXPECT_EQ(m.find(D(TheWireTables().key)), std::string::npos);
     EXPECT_EQ(m[5], char(Tzor_MsgSender::CheckByte(m.substr(0, 5))));
     EXPECT_EQ(m.substr(10), D(0xAABBCCDD));
 }

@@ -1,0 +1,17 @@
+#pragma once
+// Point and month cards, the daily reward, duel invitations and the assistant panel's automatic
+// combining: requests outside the message builder, queued straight on the transport.
+#include <cstdint>
+#include <string_view>
+
+class Tzor_MsgSender;
+
+void SendPointCardUse(std::string_view cardNumber, std::string_view cardPassword, uint8_t kind);
+void SendMonthCardUse(std::string_view cardNumber, std::string_view cardPassword, uint8_t kind);
+void SendCardRefresh();
+void SendDailyReward();
+// Nothing is sent for id 0; refused for a negative id.
+void SendDuelInvitation(int32_t targetId);
+void SendInvitationAnswer(int32_t inviterId, uint8_t answer);
+// Only mode 3 draws a sequence value and a check byte; other modes send zeros there.
+void SendAutoCombine(Tzor_MsgSender& sender, uint8_t mode, uint16_t recipeValue);
