@@ -65,15 +65,8 @@ protected:
     }
 
     // Every message queued so far, priority list first.
-    std::vector<std::string> Queued() const {
-        std::vector<std::string> out(state.priorityList.begin(), state.priorityList.end());
-        out.insert(out.end(), state.normalList.begin(), state.normalList.end());
-        return out;
-    }
-    std::string Last() const {
-        auto q = Queued();
-        return q.empty() ? std::string() : q.back();
-    }
+    std::vector<std::string> Queued() const { return state.Outgoing(); }
+    std::string Last() const { return state.LastOutgoing(); }
     Tzor_MessageForm& Box() { return the<Tzor_MessageForm>(); }
     // The pressed frames end and the queued hides, shows and frees are carried out.
     void Settle() {

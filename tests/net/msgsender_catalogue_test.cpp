@@ -13,6 +13,7 @@
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
 #include "error_log.h"
+#include "sender_fixture.h"
 #include "support/wire_fake_socket.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::string CatW(uint16_t v) { return PackWord(v); }
 std::string CatD(uint32_t v) { return PackDWord(v); }
 std::string CatChecked(const std::string& m) { return m + char(Tzor_MsgSender::CheckByte(m)); }
 
-class Catalogue : public ::testing::Test {
+class Catalogue : public SenderBench {
 protected:
     void SetUp() override {
         SeedClientRandom(5);
@@ -32,24 +33,6 @@ protected:
         sender->practiceFollowUp = [this] { return followUp; };
         sender->closePracticeWindow = [this] { ++practiceClosed; };
         sender->ultimateCategory = GetUltimateSkillCategory;
-    }
-    std::vector<std::string> Queued() const {
-        std::vector<std::string> out(state.priorityList.begin(), state.priorityList.end());
-        out.insert(out.end(), state.normalList.begin(), state.normalList.end());
-        return out;
-    }
-    std::string Last() const {
-        auto q = Queued();
-        return q.empty() ? std::string() : q.back();
-    }
-    // The sequence value the next builder will draw, without drawing it.
-    uint32_t PeekSequence() {
-        SeedClientRandom(91);
-        uint32_t saved = sender->sequence;
-        uint32_t next = sender->NextSequence();
-        sender->sequence = saved;
-        SeedClientRandom(91);
-        return next;
     }
 
     struct Case {
@@ -68,10 +51,6 @@ protected:
     }
 
     ErrorLogCapture log;
-    WireFakeLink link;
-    Made<Tzor_Commute> commute{link.Factory()};
-    Tzor_CommuteTestView state{*commute};
-    Made<Tzor_MsgSender> sender{10'000u};
     int32_t ownId = 5000;
     bool learning = true;
     uint16_t followUp = 0;

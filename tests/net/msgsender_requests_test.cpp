@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
+#include "sender_fixture.h"
 #include "support/wire_fake_socket.h"
 
 namespace {
@@ -18,7 +19,7 @@ std::string D(uint32_t v) { return PackDWord(v); }
 // A message followed by its check byte.
 std::string Checked(const std::string& m) { return m + char(Tzor_MsgSender::CheckByte(m)); }
 
-class Requests : public ::testing::Test {
+class Requests : public SenderBench {
 protected:
     void SetUp() override {
         SeedClientRandom(3);
@@ -32,29 +33,6 @@ protected:
         };
         sender->addNotice = [this](const std::string& t) { notices.push_back(t); };
     }
-    std::vector<std::string> Queued() const {
-        std::vector<std::string> out(state.priorityList.begin(), state.priorityList.end());
-        out.insert(out.end(), state.normalList.begin(), state.normalList.end());
-        return out;
-    }
-    std::string Last() const {
-        auto q = Queued();
-        return q.empty() ? std::string() : q.back();
-    }
-    // The sequence value the next builder will use, without using it.
-    uint32_t PeekSequence() {
-        SeedClientRandom(77);
-        uint32_t saved = sender->sequence;
-        uint32_t next = sender->NextSequence();
-        sender->sequence = saved;
-        SeedClientRandom(77);
-        return next;
-    }
-
-    WireFakeLink link;
-    Made<Tzor_Commute> commute{link.Factory()};
-    Tzor_CommuteTestView state{*commute};
-    Made<Tzor_MsgSender> sender{10'000u};
     Tzor_MsgSender::OwnPlace own{100, 200, 1};
     Tzor_MsgSender::RaceState race;
     uint8_t racePointNumber = 5;

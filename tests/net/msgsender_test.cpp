@@ -20,15 +20,8 @@ class Builder : public ::testing::Test {
 protected:
     void SetUp() override { SeedClientRandom(11); }
     // Every message queued so far, priority list first.
-    std::vector<std::string> Queued() const {
-        std::vector<std::string> out(state.priorityList.begin(), state.priorityList.end());
-        out.insert(out.end(), state.normalList.begin(), state.normalList.end());
-        return out;
-    }
-    std::string Last() const {
-        auto q = Queued();
-        return q.empty() ? std::string() : q.back();
-    }
+    std::vector<std::string> Queued() const { return state.Outgoing(); }
+    std::string Last() const { return state.LastOutgoing(); }
 
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "net/zor_comm.h"
@@ -94,6 +95,17 @@ struct Tzor_CommuteTestView {
     bool& onSecondLink;
     std::deque<std::string>& normalList;
     std::deque<std::string>& priorityList;
+
+    // Every message waiting to be sent, the priority list first, and the last of them.
+    std::vector<std::string> Outgoing() const {
+        std::vector<std::string> out(priorityList.begin(), priorityList.end());
+        out.insert(out.end(), normalList.begin(), normalList.end());
+        return out;
+    }
+    std::string LastOutgoing() const {
+        auto q = Outgoing();
+        return q.empty() ? std::string() : q.back();
+    }
 
     // Puts a message on the receive queue as the receive path does, caps included.
     void Queue(uint8_t type, std::string body) { commute_.Queue(type, std::move(body)); }
