@@ -21,6 +21,7 @@
 #include "shell/fontorder.h"
 #include "support/font_writer.h"
 #include "support/mrg_writer.h"
+#include "support/scene_data.h"
 #include "support/sprite_writer.h"
 #include "support/worldmap_writer.h"
 #include "text/gbbig5.h"
@@ -47,16 +48,7 @@ struct Scene {
     std::filesystem::path root = std::filesystem::temp_directory_path() / "ql_bench_frame";
     Scene() {
         std::filesystem::remove_all(root);
-        fixtures::WriteWorldMapBase(
-            root, fixtures::WorldMapBaseFiles({"Dirt1", "Grass1", "Road1", "Water1", "Water2", "Water3",
-                                               "water7", "water8", "water9", "Leave", "Poison"}));
-        fixtures::WorldMapWriter map(20, 15);
-        map.FillGround(44);
-        for (int32_t c = 0; c < 20; ++c)
-            map.SetGround(c, 7, 20);
-        fixtures::WriteMapArchive(root, 5, {{"1001", map.Packed()}});
-        fixtures::WriteFontFiles(root, TheSharedKeys().fontKey);
-        fixtures::WriteFontOrderFiles(root, TheSharedKeys().fontOrderKey);
+        fixtures::WriteSceneData(root);
         fixtures::WriteMrg(root / "role/boy01.mrg", {{"role\\m10000.cp1", Pack(ArtPart::Body, 0)},
                                                      {"role\\m10000.cp7", Pack(ArtPart::Body, 0)},
                                                      {"role\\b10s.cp1", Pack(ArtPart::Shadow, 0)},

@@ -14,6 +14,7 @@
 #include "support/font_writer.h"
 #include "support/golden.h"
 #include "support/mrg_writer.h"
+#include "support/scene_data.h"
 #include "support/sprite_writer.h"
 #include "support/tempdir.h"
 #include "support/worldmap_writer.h"
@@ -28,17 +29,7 @@ namespace {
 TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
     TempDir dir;
     const auto root = dir.path();
-    static const auto base =
-        fixtures::WorldMapBaseFiles({"Dirt1", "Grass1", "Road1", "Water1", "Water2", "Water3", "water7",
-                                     "water8", "water9", "Leave", "Poison"});
-    fixtures::WriteWorldMapBase(root, base);
-    fixtures::WorldMapWriter map(20, 15);
-    map.FillGround(44);
-    for (int32_t c = 0; c < 20; ++c)
-        map.SetGround(c, 7, 20);
-    fixtures::WriteMapArchive(root, 5, {{"1001", map.Packed()}});
-    fixtures::WriteFontFiles(root, TheSharedKeys().fontKey);
-    fixtures::WriteFontOrderFiles(root, TheSharedKeys().fontOrderKey);
+    fixtures::WriteSceneData(root);
     using fixtures::ArtPart;
     auto pack = [](ArtPart part, uint32_t hue) {
         return fixtures::BuildFramePack(fixtures::ArtFrames(part, 8), fixtures::ArtPalette(hue));
