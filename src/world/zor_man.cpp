@@ -1,6 +1,7 @@
 #include "world/zor_man.h"
 
 #include <algorithm>
+#include <span>
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -155,4 +156,37 @@ void Tzor_PlayerManager::MarkIfPregnant(int32_t id) {
     const Tzor_Player* p = GetPlayer(IndexOfId(id));
     if (p && p->pregnant)
         if (auto* men = find<Tzor_ManManager>()) men->MarkMan(id);
+}
+
+void Tzor_PlayerManager::ReadHonourIds(uint8_t subCode, std::string_view payload) {
+    std::span<int32_t> list;
+    if (subCode == 4) list = titleHolders;
+    else if (subCode == 9) list = topThree;
+    else if (subCode == 10) list = specialBodyIds;
+    else return;
+    for (size_t i = 0; i < list.size() && (i + 1) * 4 <= payload.size(); ++i) list[i] = bytes::GetI32(payload, i * 4);
+    if (list[0] == 0) list[0] = 1;
+}
+
+void Tzor_PlayerManager::ReadHonourList(std::string_view payload) {
+    honourList.clear();
+    for (size_t at = 0; at + 4 <= payload.size(); at += 4) honourList.push_back(bytes::GetI32(payload, at));
+}
+
+void Tzor_PlayerManager::SetFigureOverride(uint8_t on) {
+    Tzor_Player* holder = GetPlayer(IndexOfId(titleHolders[0]));
+    if (on == 1) {
+        if (holder && savedFigure == 0) savedFigure = holder->figure;
+        figureOverrideId = titleHolders[0];
+    } else if (on == 0) {
+        if (holder && savedFigure != 0) holder->figure = savedFigure;
+        figureOverrideId = 0;
+        savedFigure = 0;
+    }
+}
+
+int32_t Tzor_PlayerManager::SpecialBodyIndex(int32_t id) const {
+    for (size_t i = 0; i < specialBodyIds.size(); ++i)
+        if (specialBodyIds[i] == id) return static_cast<int32_t>(i) + 1;
+    return 0;
 }

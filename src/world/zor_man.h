@@ -84,4 +84,24 @@ public:
     std::vector<Tzor_Player> players;
     // The featured players whose rank pictures animate; 0 = none.
     std::array<int32_t, 3> topThree{};
+
+    // ---- honours the server lists (message 47), read by the character drawing and labels ----
+    // The id lists of sub-codes 4 (title holders), 9 (top three) and 10 (special bodies): as many i32
+    // ids as the payload holds, at most the list's length; the rest keep their values, and a first id
+    // of 0 becomes 1 so that an empty list never names id 0. Other sub-codes change nothing.
+    void ReadHonourIds(uint8_t subCode, std::string_view payload);
+    // Sub-code 11: i32 ids to the end (a cut last id is ignored).
+    void ReadHonourList(std::string_view payload);
+    // Sub-code 8: 1 dresses the first title holder in the override figure (his own is saved once),
+    // 0 gives it back.
+    void SetFigureOverride(uint8_t on);
+    // The place (1..4) of the player among the special bodies, 0 when not listed.
+    int32_t SpecialBodyIndex(int32_t id) const;
+    std::array<int32_t, 3> titleHolders{};
+    std::array<int32_t, 4> specialBodyIds{};
+    std::vector<int32_t> honourList;
+    int32_t figureOverrideId = 0;
+    uint8_t savedFigure = 0;
+    int32_t selfMadeChampion = 0;
+    int32_t warGod = 0;
 };

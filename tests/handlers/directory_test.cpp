@@ -148,4 +148,47 @@ TEST(SceneMessagesBeforeTheGameStage, AreDroppedAsBadMessages) {
     }
 }
 
+std::string Honours(uint8_t sub, std::initializer_list<int32_t> ids) {
+    std::string s(1, static_cast<char>(sub));
+    for (int32_t id : ids) bytes::PutI32(s, id);
+    return s;
+}
+
+TEST_F(Directory, HonourListsKeepUncarriedEntriesAndNeverNameIdZero) {
+    auto& players = the<Tzor_PlayerManager>();
+    HandlePartyAndHonours(Honours(4, {11, 12, 13, 14, 15}));
+    EXPECT_EQ(players.titleHolders, (std::array<int32_t, 3>{11, 12, 13}));
+    HandlePartyAndHonours(Honours(4, {0}));
+    EXPECT_EQ(players.titleHolders, (std::array<int32_t, 3>{1, 12, 13}));
+    HandlePartyAndHonours(Honours(4, {}));
+    EXPECT_EQ(players.titleHolders[0], 1);
+    HandlePartyAndHonours(Honours(10, {7, 8, 9, 10, 11}));
+    EXPECT_EQ(players.specialBodyIds, (std::array<int32_t, 4>{7, 8, 9, 10}));
+    EXPECT_EQ(players.SpecialBodyIndex(10), 4);
+    EXPECT_EQ(players.SpecialBodyIndex(11), 0);
+    HandlePartyAndHonours(Honours(9, {21, 22}));
+    EXPECT_EQ(players.topThree, (std::array<int32_t, 3>{21, 22, 0}));
+    // A cut id at the end of the list is ignored, not read past.
+    HandlePartyAndHonours(Honours(11, {5, 6}) + "\x01\x02");
+    EXPECT_EQ(players.honourList, (std::vector<int32_t>{5, 6}));
+    EXPECT_THROW(HandlePartyAndHonours(""), RangeError);
+}
+
+TEST_F(Directory, FigureOverrideSavesTheHoldersFigureOnceAndGivesItBack) {
+    auto& players = the<Tzor_PlayerManager>();
+    players.players[static_cast<size_t>(players.AddPlayer(40))].figure = 7;
+    HandlePartyAndHonours(Honours(4, {40}));
+    HandlePartyAndHonours(std::string("\x08\x01", 2));
+    EXPECT_EQ(players.figureOverrideId, 40);
+    EXPECT_EQ(players.savedFigure, 7);
+    Player(40)->figure = 99;
+    HandlePartyAndHonours(std::string("\x08\x01", 2));
+    EXPECT_EQ(players.savedFigure, 7);
+    HandlePartyAndHonours(std::string("\x08\x00", 2));
+    EXPECT_EQ(Player(40)->figure, 7);
+    EXPECT_EQ(players.figureOverrideId, 0);
+    EXPECT_EQ(players.savedFigure, 0);
+    EXPECT_THROW(HandlePartyAndHonours(std::string("\x08", 1)), RangeError);
+}
+
 }  // namespace
