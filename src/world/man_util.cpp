@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "base/gbk.h"
 #include "base/global.h"
+#include "hud/chat_text.h"
+#include "hud/zor_noteform.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
@@ -115,4 +118,23 @@ int32_t ReadDWordAt(std::string_view text, int32_t pos) {
     uint32_t v = 0;
     for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(text[static_cast<size_t>(pos - 1 + i)]);
     return static_cast<int32_t>(v);
+}
+
+std::string ResolveItemLinks(std::string_view text, bool onlyKnown) {
+    std::string out(text);
+    const auto* notes = find<Tzor_NoteForm>();
+    for (size_t zero = out.find('\0'); zero != std::string::npos; zero = out.find('\0', zero)) {
+        if (out.size() - zero < chattext::LinkBytes) break;
+        chattext::Descriptor d{};
+        for (size_t i = 0; i < d.size(); ++i) d[i] = static_cast<uint8_t>(out[zero + 1 + i]);
+        std::string shown;
+        if (!onlyKnown || (notes && notes->HasItemLink(d))) {
+            const auto& nameOf = Tzor_NoteForm::itemNameOf;
+            shown = "【"_gbk + (nameOf ? nameOf(chattext::ItemOf(d)) : std::string()) + "】"_gbk;
+        }
+        out.replace(zero, chattext::LinkBytes, shown);
+        // Searching on after the replacement: a name never counts as a link of its own.
+        zero += shown.size();
+    }
+    return out;
 }
