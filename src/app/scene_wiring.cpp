@@ -12,6 +12,7 @@
 #include "handlers/scene.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
+#include "net/zor_comm.h"
 #include "player/effect_tables.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
@@ -206,4 +207,13 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     h.resetLastTarget = [] {
         if (auto* sender = find<Tzor_MsgSender>()) sender->ResetWalkTarget();
     };
+    // Scene entry and scene-ready: the stall command of the market scene, the one-byte ready answer
+    // 'r' (no builder of its own: it goes to the transport as it stands) and the end of the hand-over
+    // wait, which frees the input again.
+    h.sendStallCommand = WithSender([](Tzor_MsgSender& s, uint8_t command) { s.SendStallCommand(command, {}); });
+    h.sendSceneReadyAck = [] {
+        if (find<Tzor_MsgSender>())
+            if (auto* link = find<Tzor_Commute>()) link->QueueMessage("r");
+    };
+    h.clearHandOverWait = [&stage] { stage.handOverInputLock = 0; };
 }
