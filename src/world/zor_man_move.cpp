@@ -66,8 +66,11 @@ void Tzor_Man::StopAndSnap() {
     SetAction(Standing, 0, 8, 100);
     auto* men = find<Tzor_ManManager>();
     if (!men || men->ownId != id) return;
-    if (CurrentSceneKind() == 0)
-        if (auto* map = find<Tzor_MapCtrl>()) map->SnapToFreeWorldCell(x, y);
+    const uint8_t kind = CurrentSceneKind();
+    if (auto* map = find<Tzor_MapCtrl>()) {
+        if (kind == 0) map->SnapToFreeWorldCell(x, y);
+        else if (kind == 6 || kind == 8) map->WalkToFreeNeighbour(x, y);
+    }
     destX = startX = x;
     destY = startY = y;
     men->ownX = x;

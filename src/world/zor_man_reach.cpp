@@ -51,7 +51,13 @@ bool Tzor_ManManager::CanReachMan(const Tzor_Man& other) const {
     const Tzor_Man* own = OwnCharacter();
     if (!own || own->mapNumber != other.mapNumber) return false;
     const uint8_t kind = CurrentSceneKind();
-    // Buildings answer on their own grids, which this client does not read yet.
+    if (kind == 6 || kind == 8) {
+        const BuildingGrid* b = CurrentBuilding();
+        const auto* map = find<Tzor_MapCtrl>();
+        if (!b || !map) return false;
+        const BuildingCell s = b->MapPosToCell(own->x, own->y), g = b->MapPosToCell(other.x, other.y);
+        return map->CanReachInBuilding(s.v, s.u, g.v, g.u);
+    }
     const int32_t c = WalkCellSize(kind);
     if (c == 0) return false;
     const int32_t oc = own->x / c, orow = own->y / c, tc = other.x / c, tr = other.y / c;

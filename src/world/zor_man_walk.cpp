@@ -71,6 +71,17 @@ void Tzor_ManManager::NextLeg() {
     Tzor_Man* own = OwnCharacter();
     if (!own || own->action != Tzor_Man::Standing || pathIndex < 1) return;
     const uint8_t kind = CurrentSceneKind();
+    if (kind == 6 || kind == 8) {
+        const auto& points = ownPath.waypoints;
+        if (ownPath.cellSize == 0 && pathIndex < static_cast<int32_t>(points.size())) {
+            const auto [wx, wy] = points[static_cast<size_t>(pathIndex)];
+            StartLeg(wx, wy, false, true);
+            ++pathIndex;
+        } else {
+            pathIndex = -1;
+        }
+        return;
+    }
     if (kind != 0 && kind != 1) {
         pathIndex = -1;
         return;

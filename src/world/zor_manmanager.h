@@ -195,9 +195,7 @@ public:
     virtual void LeapTo(int32_t mapX, int32_t mapY);
     virtual void ShipWalkTo(int32_t mapX, int32_t mapY);
     virtual void WalkInterior(int32_t mapX, int32_t mapY) { ClickWalkInterior(mapX, mapY); }
-    // Buildings walk on their own diamond grids, which this client does not read yet: the click is
-    // refused.
-    virtual void WalkBuilding(int32_t /*mapX*/, int32_t /*mapY*/) {}
+    virtual void WalkBuilding(int32_t mapX, int32_t mapY) { ClickWalkBuilding(mapX, mapY); }
     bool leapFlag = false;
     uint8_t leapRadius = 0;  // cells; 0 until the leap range is next drawn
     int32_t ownMapNumber = 0;
@@ -243,6 +241,10 @@ public:
     void ClickWalkOnShip(int32_t x, int32_t y);
     void WalkToWorld(int32_t x, int32_t y);
     void WalkToInterior(int32_t x, int32_t y);
+    // Houses and headquarters: a path over the 28 x 28 building cells below the view, straightened into
+    // waypoints; a click whose own or target cell lies outside that window is refused.
+    void ClickWalkBuilding(int32_t x, int32_t y);
+    void WalkToBuilding(int32_t x, int32_t y) { ClickWalkBuilding(x, y); }
     // World objects (stalls) that block walk clicks.
     static bool IsBlockedByObject(int32_t column, int32_t row);
 

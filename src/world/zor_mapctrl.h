@@ -23,6 +23,33 @@ int32_t WalkCellSize(uint8_t kind);
 // The scene controller's kind, 0 without one.
 uint8_t CurrentSceneKind();
 
+// The diamond cells of a building interior: a house (scene kind 8) or an organisation headquarters
+// (kind 6). A cell is the pair (u, v) MapPosToCell gives, and the other operations take it in the same
+// order. The housing subsystem owns the buildings and hands the scene's one to the map controller.
+struct BuildingCell {
+    int32_t u = 0, v = 0;
+    bool operator==(const BuildingCell&) const = default;
+};
+class BuildingGrid {
+public:
+    virtual ~BuildingGrid() = default;
+    virtual BuildingCell MapPosToCell(int32_t x, int32_t y) const = 0;
+    // The cell's reference point; one step along u or v moves it 48 pixels across and 16 down.
+    virtual std::pair<int32_t, int32_t> CellToMapPos(int32_t u, int32_t v) const = 0;
+    // A cell outside the building's grid is blocked.
+    virtual bool IsCellBlocked(int32_t u, int32_t v) const = 0;
+    bool IsBlockedAtMapPos(int32_t x, int32_t y) const {
+        const BuildingCell c = MapPosToCell(x, y);
+        return IsCellBlocked(c.u, c.v);
+    }
+    std::pair<int32_t, int32_t> SnapToCellCentre(int32_t x, int32_t y) const {
+        const BuildingCell c = MapPosToCell(x, y);
+        return CellToMapPos(c.u, c.v);
+    }
+};
+// The building of the current scene kind (6 or 8), null elsewhere or while none is loaded.
+const BuildingGrid* CurrentBuilding();
+
 // What the controller needs from above it; app/ fills them. Interiors answer through `interiorBlocked`
 // (row, column) until their own scene files are read here.
 struct MapCtrlHooks {
@@ -31,6 +58,8 @@ struct MapCtrlHooks {
     std::function<void()> updateFireworks;
     // The client option that shows every label; empty: labels are shown.
     std::function<bool()> showAllLabels;
+    // The building of a house or headquarters interior (scene kind 6 or 8); empty or null: none.
+    std::function<const BuildingGrid*(uint8_t kind)> building;
 };
 
 class Tzor_MapCtrl {
@@ -67,6 +96,19 @@ public:
     // A point whose cell lies outside the grid as last built is left unchanged.
     void ReserveCellNear(uint16_t& x, uint16_t& y, int32_t rings);
     void SnapToFreeWorldCell(int32_t& x, int32_t& y) const;
+
+    // ---- inside a building (scene kinds 6 and 8), on its own cells; all false without a building ----
+    // Keeps the point when it can be reached from the second point within six steps; otherwise moves it
+    // to the reached cell nearest to it (keeping its offset in the cell). False when the points lie more
+    // than five cells apart on an axis or nothing was reached: the caller snaps by itself.
+    bool KeepReachableInBuilding(uint16_t& x, uint16_t& y, uint16_t fromX, uint16_t fromY) const;
+    // Whether the goal cell can be walked to from the start cell inside a 28 x 28 window around both.
+    bool CanReachInBuilding(int32_t sv, int32_t su, int32_t gv, int32_t gu) const;
+    // A point on a blocked cell moves to the nearest free one of its eight neighbours; otherwise it stays.
+    void WalkToFreeNeighbour(int32_t& x, int32_t& y) const;
+    static int32_t CellDistance(int32_t a1, int32_t b1, int32_t a2, int32_t b2) {
+        return (a1 > a2 ? a1 - a2 : a2 - a1) + (b1 > b2 ? b1 - b2 : b2 - b1);
+    }
 
     // Grid offsets 0..100; outside reads as blocked.
     int16_t GridAt(int32_t column, int32_t row) const;

@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/gbk.h"
 #include "hud/zor_noteform.h"
+#include "base/frametick.h"
+#include "base/global.h"
 #include "world/man_util.h"
+#include "world/world_terrain.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -20,6 +32,161 @@ TEST(CharacterHelpers, ItemLinksBecomeNamesOrVanish) {
     EXPECT_EQ(ResolveItemLinks(cut, true), "xy" + link.substr(0, 4));
     EXPECT_EQ(ResolveItemLinks("plain", true), "plain");
     Tzor_NoteForm::itemNameOf = nullptr;
+}
+
+// A building of plain rectangular cells, 48 x 16 pixels each, whose blocked cells the test sets.
+class BoxBuilding : public BuildingGrid {
+public:
+    BuildingCell MapPosToCell(int32_t x, int32_t y) const override { return {x / 48, y / 16}; }
+    std::pair<int32_t, int32_t> CellToMapPos(int32_t u, int32_t v) const override { return {u * 48 + 24, v * 16 + 8}; }
+    bool IsCellBlocked(int32_t u, int32_t v) const override {
+        return u < 0 || v < 0 || u >= 300 || v >= 300 || blocked.count({u, v}) != 0;
+    }
+    std::set<std::pair<int32_t, int32_t>> blocked;
+};
+
+constexpr int32_t BuildOwnId = 91;
+
+class HouseWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FrameTick = 50'000;
+        scene->sceneKind = 8;
+        men->ownId = BuildOwnId;
+        men->AddMan(BuildOwnId);
+        Tzor_MapCtrl::Hooks().building = [this](uint8_t kind) { return kind == 8 ? &house : nullptr; };
+        ManManagerHooks& h = Tzor_ManManager::Hooks();
+        h.requestWalk = [this](uint16_t x, uint16_t y) { requests.emplace_back(x, y); };
+    }
+    void TearDown() override {
+        Tzor_MapCtrl::Hooks() = {};
+        Tzor_ManManager::Hooks() = {};
+    }
+    Tzor_Man& Own() { return *men->OwnCharacter(); }
+    void Wall(int32_t u, int32_t v0, int32_t v1) {
+        for (int32_t v = v0; v <= v1; ++v) house.blocked.insert({u, v});
+    }
+
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_MapCtrl> map;
+    Made<WalkFinders> finders;
+    BoxBuilding house;
+    std::vector<std::pair<int32_t, int32_t>> requests;
+};
+
+TEST_F(HouseWalk, ReachInsideTheWindowAgreesWithABreadthFirstSearch) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 150; ++round) {
+        house.blocked.clear();
+        std::uniform_int_distribution<int32_t> cell(0, 39), density(0, 99);
+        for (int32_t u = 0; u < 40; ++u)
+            for (int32_t v = 0; v < 40; ++v)
+                if (density(random) < 20 + round % 30) house.blocked.insert({u, v});
+        const int32_t su = cell(random), sv = cell(random), gu = cell(random), gv = cell(random);
+        bool expected = su == gu && sv == gv;
+        const int32_t du = std::abs(su - gu), dv = std::abs(sv - gv);
+        if (!expected && !house.IsCellBlocked(su, sv) && !house.IsCellBlocked(gu, gv) && du <= 27 && dv <= 27) {
+            const int32_t u0 = std::min(su, gu) - (28 - du) / 2, v0 = std::min(sv, gv) - (28 - dv) / 2;
+            std::set<std::pair<int32_t, int32_t>> seen{{su, sv}};
+            std::deque<std::pair<int32_t, int32_t>> queue{{su, sv}};
+            while (!queue.empty() && !expected) {
+                const auto [u, v] = queue.front();
+                queue.pop_front();
+                for (int32_t a = -1; a <= 1; ++a)
+                    for (int32_t b = -1; b <= 1; ++b) {
+                        const std::pair next{u + a, v + b};
+                        if (next.first < u0 || next.first >= u0 + 28 || next.second < v0 || next.second >= v0 + 28) continue;
+                        if (next == std::pair{gu, gv}) expected = true;
+                        if (house.IsCellBlocked(next.first, next.second) || !seen.insert(next).second) continue;
+                        queue.push_back(next);
+                    }
+            }
+        }
+        ASSERT_EQ(map->CanReachInBuilding(sv, su, gv, gu), expected) << "round " << round;
+    }
+    house.blocked.clear();
+    EXPECT_TRUE(map->CanReachInBuilding(10, 10, 10, 37));   // 27 apart: both inside the window
+    EXPECT_FALSE(map->CanReachInBuilding(10, 10, 10, 38));  // 28 apart: no search at all
+    // The character list asks the same question for two characters in the house.
+    Tzor_Man& other = *men->GetMan(men->AddMan(5));
+    Own().PlaceAt(10 * 48, 10 * 16, 0);
+    other.PlaceAt(20 * 48, 12 * 16, 0);
+    EXPECT_TRUE(men->CanReach(5));
+    Wall(15, 0, 40);
+    EXPECT_FALSE(men->CanReach(5));
+    scene->sceneKind = 6;  // a headquarters without a building loaded
+    EXPECT_FALSE(men->CanReach(5));
+}
+
+TEST_F(HouseWalk, FollowersKeepToTheLeadersSideOfAWall) {
+    auto at = [](int32_t u, int32_t v) { return std::pair<uint16_t, uint16_t>(u * 48 + 10, v * 16 + 3); };
+    auto [x, y] = at(12, 10);
+    const auto [fx, fy] = at(10, 10);
+    EXPECT_TRUE(map->KeepReachableInBuilding(x, y, fx, fy));  // open ground: kept
+    EXPECT_EQ(std::pair(x, y), at(12, 10));
+    // A wall between them with no way round inside the 6 x 6 window: the nearest reached cell.
+    Wall(11, 0, 40);
+    EXPECT_TRUE(map->KeepReachableInBuilding(x, y, fx, fy));
+    EXPECT_EQ(std::pair(x, y), at(10, 10));
+    // More than five cells apart: the caller snaps by itself.
+    auto far = at(16, 10);
+    EXPECT_FALSE(map->KeepReachableInBuilding(far.first, far.second, fx, fy));
+    EXPECT_EQ(far, at(16, 10));
+    // A gap in the wall within reach: kept.
+    house.blocked.erase({11, 12});
+    std::tie(x, y) = at(12, 10);
+    EXPECT_TRUE(map->KeepReachableInBuilding(x, y, fx, fy));
+    EXPECT_EQ(std::pair(x, y), at(12, 10));
+}
+
+TEST_F(HouseWalk, StoppingOnABlockedCellStepsToTheNearestFreeNeighbour) {
+    house.blocked = {{5, 5}, {6, 5}};
+    int32_t x = 5 * 48 + 40, y = 5 * 16 + 8;
+    map->WalkToFreeNeighbour(x, y);
+    EXPECT_EQ(std::pair(x, y), std::pair(5 * 48 + 24, 4 * 16 + 8));  // the cell above, 16 pixels away
+    int32_t fx = 100, fy = 300;  // a free cell stays as it is
+    map->WalkToFreeNeighbour(fx, fy);
+    EXPECT_EQ(std::pair(fx, fy), std::pair(100, 300));
+    Own().PlaceAt(5 * 48 + 30, 5 * 16 + 8, 0);
+    Own().StopAndSnap();
+    EXPECT_EQ(std::pair(Own().x, Own().y), std::pair(5 * 48 + 24, 4 * 16 + 8));
+    EXPECT_EQ(men->pathIndex, -1);
+}
+
+TEST_F(HouseWalk, AClickWalksRoundAWallByStraightenedWaypoints) {
+    map->viewX = 0;
+    map->viewY = 0;  // the window: cells u 0..27, v -9..18
+    Wall(8, 0, 14);
+    Own().PlaceAt(4 * 48 + 24, 6 * 16 + 8, 0);
+    men->ClickWalkBuilding(12 * 48 + 24, 6 * 16 + 8);
+    ASSERT_GE(men->ownPath.waypoints.size(), 2u);
+    EXPECT_EQ(men->ownPath.waypoints.back(), std::pair(12 * 48 + 24, 6 * 16 + 8));
+    EXPECT_EQ(men->pathIndex, 1);
+    for (int frame = 0; frame < 3000 && (Own().action != Tzor_Man::Standing || men->pathIndex >= 1); ++frame) {
+        FrameTick += 20;
+        men->Tick();
+        ASSERT_FALSE(house.IsBlockedAtMapPos(Own().x, Own().y)) << Own().x << "," << Own().y;
+    }
+    EXPECT_EQ(std::pair(Own().x, Own().y), std::pair(12 * 48 + 24, 6 * 16 + 8));
+    EXPECT_EQ(requests.size(), men->ownPath.waypoints.size());
+    EXPECT_EQ(men->pathIndex, -1);
+
+    // A target below the window is refused: no walk, no request.
+    requests.clear();
+    men->ClickWalkBuilding(12 * 48 + 24, 25 * 16 + 8);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(Own().action, Tzor_Man::Standing);
+    // Walled in on the target's side: as far as the straight line stays free.
+    Wall(14, 0, 40);
+    Wall(15, 0, 40);
+    house.blocked.insert({16, 6});
+    men->ClickWalkBuilding(16 * 48 + 24, 6 * 16 + 8);
+    ASSERT_EQ(men->ownPath.waypoints.size(), 1u);
+    EXPECT_EQ(men->ownPath.waypoints[0].second, 6 * 16 + 8);
+    EXPECT_LT(men->ownPath.waypoints[0].first, 14 * 48);
+    EXPECT_GE(men->ownPath.waypoints[0].first, 13 * 48 + 24);
 }
 
 }  // namespace
