@@ -1,6 +1,7 @@
 // How a character moves: a move keeps its start point and tick, and every frame the position is worked
 // out again from the elapsed time, so a slow frame never makes a character drift.
 #include <cmath>
+#include <exception>
 
 #include "base/frametick.h"
 #include "base/global.h"
@@ -20,6 +21,10 @@ bool IsOwn(const Tzor_Man& man) {
 }
 
 bool FarMove(int32_t dx, int32_t dy) { return dx < -FarAxis || dx >= FarAxis || dy < -FarAxis || dy >= FarAxis; }
+
+void TellFollowers(Tzor_Man& man, ManManagerHooks::FollowerEvent event) {
+    if (Tzor_ManManager::Hooks().followers) Tzor_ManManager::Hooks().followers(man, event);
+}
 }  // namespace
 
 Tzor_Man::Tzor_Man(int32_t id) : id(id), frameTick(FrameTick) {}
@@ -49,23 +54,30 @@ void Tzor_Man::StartWalk(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY)
     direction = DirectionBetween(fromX, fromY, toX, toY);
 }
 
-void Tzor_Man::WalkTo(int32_t toX, int32_t toY) { StartWalk(x, y, toX, toY); }
+void Tzor_Man::WalkTo(int32_t toX, int32_t toY) {
+    StartWalk(x, y, toX, toY);
+    TellFollowers(*this, ManManagerHooks::FollowerEvent::Walk);
+}
 
 void Tzor_Man::MoveToward(int32_t px, int32_t py, int32_t toX, int32_t toY) {
     // Halfway between what is shown and what the server reports, as unsigned 16-bit map coordinates.
     x = static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(x)) + static_cast<uint16_t>(px)) / 2);
     y = static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) + static_cast<uint16_t>(py)) / 2);
-    WalkTo(toX, toY);
+    StartWalk(x, y, toX, toY);
+    TellFollowers(*this, ManManagerHooks::FollowerEvent::WalkPetAlways);
 }
 
-void Tzor_Man::WalkDisplayTo(int32_t toX, int32_t toY) { StartWalk(displayX, displayY, toX, toY); }
+void Tzor_Man::WalkDisplayTo(int32_t toX, int32_t toY) {
+    StartWalk(displayX, displayY, toX, toY);
+    TellFollowers(*this, ManManagerHooks::FollowerEvent::WalkDisplay);
+}
 
 void Tzor_Man::StopAndSnap() {
     destX = startX = x;
     destY = startY = y;
     SetAction(Standing, 0, 8, 100);
     auto* men = find<Tzor_ManManager>();
-    if (!men || men->ownId != id) return;
+    if (!men || men->ownId != id) return TellFollowers(*this, ManManagerHooks::FollowerEvent::Stop);
     const uint8_t kind = CurrentSceneKind();
     if (auto* map = find<Tzor_MapCtrl>()) {
         if (kind == 0) map->SnapToFreeWorldCell(x, y);
@@ -80,6 +92,7 @@ void Tzor_Man::StopAndSnap() {
     const bool atSea = h.seaSceneShown && h.seaSceneShown();
     if (!atSea && h.sendWalkTarget)
         h.sendWalkTarget(static_cast<uint16_t>(x), static_cast<uint16_t>(y), direction);
+    TellFollowers(*this, ManManagerHooks::FollowerEvent::Stop);
 }
 
 void Tzor_Man::SetSpeedLevel(uint8_t level) {
@@ -87,6 +100,7 @@ void Tzor_Man::SetSpeedLevel(uint8_t level) {
     speedLevel = level;
     speed = std::max(20, level * 14 - 20);
     walkFramePeriod = std::min<uint32_t>(100, static_cast<uint32_t>(26000 / speed));
+    TellFollowers(*this, ManManagerHooks::FollowerEvent::Speed);
 }
 
 void Tzor_Man::RebaseMove() {
@@ -185,13 +199,33 @@ void Tzor_Man::Step() {
                 men->ownX = x;
                 men->ownY = y;
             }
+    } else if (action == Jumping) {
+        StepJump();
+    } else if (action == Circling && whirled) {
+        StepWhirl();
     }
     if (!speech.empty() && FrameTick - speechStart > SpeechShownMs) speech.clear();
+    try {
+        TellFollowers(*this, ManManagerHooks::FollowerEvent::Step);
+    } catch (const std::exception&) {
+        // A failing follower must not stop its owner's step.
+    }
+    // The own glow runs on while its item is still carried, else it goes out and the server is told.
+    if (glowKind != 0 && FrameTick - glowStart > glowDuration && IsOwn(*this)) {
+        const ManManagerHooks& h = Tzor_ManManager::Hooks();
+        if (h.ownHoldsGlowItem && h.ownHoldsGlowItem()) {
+            glowStart = FrameTick;
+        } else {
+            glowKind = 0;
+            if (h.sendRestOrStudy) h.sendRestOrStudy(1);
+        }
+    }
 }
 
 void Tzor_Man::StepDisplay() {
     AnimateFrame(true);
     if (action == Walking) StepWalk(displayX, displayY, false);
+    else if (action == Circling && whirled) StepWhirl();
     if (!speech.empty() && FrameTick - speechStart > SpeechShownMs) speech.clear();
 }
 

@@ -10,6 +10,7 @@
 #include "text/gbbig5.h"
 #include "world/name_chars.h"
 #include "world/zor_man.h"
+#include "world/zor_mapctrl.h"
 
 namespace {
 
@@ -241,4 +242,29 @@ void Tzor_ManManager::RefreshForSceneEntry() {
     pathIndex = -1;
     ownPath = {};
     while (!slots.empty() && !slots.back()) slots.pop_back();
+}
+
+std::vector<int32_t> Tzor_ManManager::ListNearbyIds() const {
+    std::vector<int32_t> ids;
+    const Tzor_Man* own = OwnCharacter();
+    if (!own) return ids;
+    const uint8_t kind = CurrentSceneKind();
+    if (kind == 2 || kind == 3 || kind == 5) {
+        // No draw list in these scenes: the screen's worth of map round the own character.
+        for (const auto& man : slots) {
+            if (ids.size() >= 250) break;
+            if (!man || man.get() == own || man->cart != 0 || man->mapNumber != own->mapNumber) continue;
+            if (man->x >= own->x - 400 && man->x < own->x + 400 && man->y >= own->y - 300 && man->y < own->y + 300)
+                ids.push_back(man->id);
+        }
+        return ids;
+    }
+    const auto* map = find<Tzor_MapCtrl>();
+    if (!map) return ids;
+    for (const MapDrawItem& item : map->drawList.Items()) {
+        if (item.kind != MapDrawKind::Man || !item.man || item.man == own || item.man->cart != 0) continue;
+        ids.push_back(item.man->id);
+        if (ids.size() >= 251) break;
+    }
+    return ids;
 }

@@ -139,7 +139,48 @@ public:
     uint8_t lifeSkillTitle = 0;
     std::array<uint16_t, 10> wornItems{};
 
+    // ---- further moves: jumps, placing, the one-shot action, mounting, and the circling flight ----
+    // A jump from the first point to the second over the ground plane; nothing when the character stands
+    // on the second point already.
+    void JumpTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+    // Standing on the point, facing it from where the character stood.
+    void PlaceFacing(int32_t px, int32_t py);
+    // The sea scene's position: the character stands there, facing it.
+    void SetDisplayPosition(int32_t px, int32_t py);
+    // Fires at the point: stands facing it and plays the one-shot action 4.
+    void PlayAction(int32_t px, int32_t py);
+    void Mount();
+    void Dismount();
+    // One frame of the circling flight (state 6, once the whirled flag is set); `CheckFlightTime` ends
+    // the flight when its seconds have run out.
+    void StepWhirl();
+    void CheckFlightTime();
+    // The flight runs on the display position while the character is at sea.
+    bool FlightAtSea() const { return ship != 0; }
+    static constexpr uint8_t FlightBit = 2;  // effect bit 1 of markBits: in circling flight
+    static constexpr uint8_t OneShotFire = 4;
+    float jumpOriginX = 0, jumpOriginY = 0, jumpOriginZ = 0;
+    float jumpVelocityX = 0, jumpVelocityY = 0, jumpVelocityZ = 0;
+    int32_t jumpPoseTime = 0;
+    uint8_t oneShotAction = 0;
+    uint8_t shown = 1;       // 0 keeps the character out of the draw list
+    int32_t cart = 0;        // the carriage or boat it rides
+    int32_t ship = 0;        // the ship it is aboard (the at-sea value)
+    uint8_t crew = 0;        // drawn as part of a ship's crew (the at-sea draw flag)
+    uint8_t riding = 0;
+    bool hasHorse = false;
+    std::array<std::pair<uint16_t, uint16_t>, 8> flightPoints{};
+    uint8_t flightFrame = 0, flightPointIndex = 0, flightFramePeriod = 0, lift = 0, circlingSpeed = 0;
+    uint8_t flightPictureFlag = 0;
+    uint32_t flightFrameTick = 0, flightStart = 0;
+    int32_t flightSeconds = 0;
+    uint8_t landed = 0, whirled = 0;
+    int32_t baseX = 0, baseY = 0;
+
 private:
+    void StepJump();
+    // The next lap of the flight: on to the next point, a little higher.
+    void NextFlightPoint(bool fromStart);
     // The walking interpolation of one frame from the move's start point and tick; true once arrived.
     void AdvanceWalk(int32_t& px, int32_t& py, int32_t groupSpeed);
     // One frame of a walk of the map position (onMap: others are kept out of walls) or the display
@@ -171,6 +212,19 @@ struct ManManagerHooks {
     std::function<std::optional<std::pair<int32_t, int32_t>>()> lightnessArt;
     // The organisation rank data holds entries (the rank badges animate).
     std::function<bool()> ranksPresent;
+    // What a character's followers (child, cargo, companion, masters, pet, horse) do when it moves; the
+    // follower subsystems answer. The character's destination and direction say where to.
+    enum class FollowerEvent : uint8_t { Walk, WalkPetAlways, WalkDisplay, Stop, Step, Jump, Speed };
+    std::function<void(Tzor_Man& man, FollowerEvent event)> followers;
+    // The own character's glow item is still in the bag (the glow goes on), and the rest request sent
+    // when it ran out.
+    std::function<bool()> ownHoldsGlowItem;
+    std::function<void(uint8_t kind)> sendRestOrStudy;
+    // The own role's flight value for its figure (seconds times 50), the action command a landed flight
+    // sends, and the pointer's action ending with the flight.
+    std::function<int32_t(uint8_t figure)> ownFlightValue;
+    std::function<void(uint8_t command)> sendActionCommand;
+    std::function<void()> cancelPointerAction;
 };
 
 // One path of the own character, copied out of the finder that laid it: the pet's and the children's
@@ -258,6 +312,20 @@ public:
     // The leap radius (computed when 0) and the cells of the range; the picture is drawn by the caller.
     uint8_t ComputeLeapRadius();
     std::vector<std::pair<int32_t, int32_t>> LeapCells();
+
+    // ---- the circling flight of a couple (slots are list indexes; an empty slot does nothing) ----
+    // The eight points round (x, y), kept inside the map's 16-bit coordinates.
+    void SetFlightPoints(int32_t slot, int32_t x, int32_t y);
+    // Hearts and a circle round the character, which waits for its partner.
+    void StartFlight(int32_t slot);
+    // Both circle the same points from opposite sides, for the shorter of their two times.
+    void PairFlight(int32_t idA, int32_t idB);
+    // Both sink back and land; one of them gone or not flying: both are cleared at once.
+    void EndFlight(int32_t idA, int32_t idB);
+    void ClearFlight(int32_t slot);
+    // The ids of the characters round the own one (at most 250 in battle and mini-game scenes, else the
+    // drawn characters, at most 251), never the own one or anyone riding a carriage or boat.
+    std::vector<int32_t> ListNearbyIds() const;
 
     int32_t pathIndex = -1;
     int32_t pathTargetX = 0, pathTargetY = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <random>
 #include <set>
@@ -187,6 +188,149 @@ TEST_F(HouseWalk, AClickWalksRoundAWallByStraightenedWaypoints) {
     EXPECT_EQ(men->ownPath.waypoints[0].second, 6 * 16 + 8);
     EXPECT_LT(men->ownPath.waypoints[0].first, 14 * 48);
     EXPECT_GE(men->ownPath.waypoints[0].first, 13 * 48 + 24);
+}
+
+// An open world map with the own character and the follower events recorded.
+class OpenMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FrameTick = 80'000;
+        scene->sceneKind = 0;
+        men->ownId = BuildOwnId;
+        men->AddMan(BuildOwnId);
+        Tzor_ManManager::Hooks().followers = [this](Tzor_Man& m, ManManagerHooks::FollowerEvent e) {
+            if (e != ManManagerHooks::FollowerEvent::Step) events.emplace_back(m.id, e);
+        };
+    }
+    void TearDown() override { Tzor_ManManager::Hooks() = {}; }
+    Tzor_Man& Add(int32_t id, int32_t x, int32_t y) {
+        Tzor_Man& m = *men->GetMan(men->AddMan(id));
+        m.PlaceAt(x, y, 0);
+        return m;
+    }
+    void Frames(int32_t n) {
+        for (int32_t i = 0; i < n; ++i) {
+            FrameTick += 20;
+            men->Tick();
+        }
+    }
+
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_MapCtrl> map;
+    std::vector<std::pair<int32_t, ManManagerHooks::FollowerEvent>> events;
+};
+
+TEST_F(OpenMap, AJumpArcsOverTheGroundAndLandsOnItsTarget) {
+    Tzor_Man& m = Add(5, 0, 0);
+    m.JumpTo(100, 300, 500, 300);
+    EXPECT_EQ(m.action, Tzor_Man::Jumping);
+    EXPECT_EQ(std::pair(m.x, m.y), std::pair(100, 300));
+    EXPECT_EQ(m.direction, 6);
+    EXPECT_GT(m.jumpPoseTime, 0);
+    int32_t highest = 300;
+    for (int i = 0; i < 500 && m.action == Tzor_Man::Jumping; ++i) {
+        Frames(1);
+        highest = std::min(highest, m.y);
+        if (m.action == Tzor_Man::Jumping) {
+            EXPECT_EQ((m.x + m.y) % 2, 0);
+        }
+    }
+    EXPECT_EQ(m.action, Tzor_Man::Standing);
+    EXPECT_EQ(std::pair(m.x, m.y), std::pair(500, 300));
+    EXPECT_LT(highest, 300);  // it rose on the way
+    // A jump to where it stands is no jump; both ends on one ground point lands at once.
+    m.JumpTo(0, 0, 500, 300);
+    EXPECT_EQ(m.action, Tzor_Man::Standing);
+    EXPECT_EQ(m.x, 500);
+    m.JumpTo(20, 40, 20, 40);
+    EXPECT_EQ(std::pair(m.x, m.y), std::pair(20, 40));
+    EXPECT_EQ(m.action, Tzor_Man::Standing);
+}
+
+TEST_F(OpenMap, FollowersHearOfEveryMoveOfTheirOwner) {
+    using E = ManManagerHooks::FollowerEvent;
+    Tzor_Man& m = Add(5, 100, 100);
+    m.WalkTo(200, 100);
+    m.MoveToward(100, 100, 300, 100);
+    m.StopAndSnap();
+    m.SetSpeedLevel(25);
+    m.JumpTo(100, 100, 300, 300);
+    EXPECT_EQ(events, (std::vector<std::pair<int32_t, E>>{
+                          {5, E::Walk}, {5, E::WalkPetAlways}, {5, E::Stop}, {5, E::Speed}, {5, E::Jump}}));
+    m.PlaceFacing(100, 0);
+    EXPECT_EQ(std::pair(m.x, m.y), std::pair(100, 0));
+    EXPECT_EQ(m.direction, 0);  // from where the jump left it, (100, 100), north to the new point
+    m.displayX = 10;
+    m.displayY = 10;
+    m.SetDisplayPosition(10, 50);
+    EXPECT_EQ(m.direction, 4);
+    EXPECT_EQ(std::pair(m.startX, m.startY), std::pair(100, 0));
+    m.PlayAction(200, 0);
+    EXPECT_EQ(m.direction, 6);
+    EXPECT_EQ(m.oneShotAction, Tzor_Man::OneShotFire);
+}
+
+TEST_F(OpenMap, ACoupleCirclesTogetherRisesAndLandsWhenTheTimeIsUp) {
+    Tzor_Man& a = Add(5, 200, 300);
+    Tzor_Man& b = Add(6, 400, 400);
+    men->StartFlight(men->IndexOfId(5));
+    EXPECT_EQ(std::pair(a.x, a.y), std::pair(200, 300));  // point 6 of the circle round (170, 300)
+    const std::pair<int32_t, int32_t> point7{a.flightPoints[7].first, a.flightPoints[7].second};
+    EXPECT_EQ(std::pair(a.destX, a.destY), point7);
+    EXPECT_EQ(a.action, Tzor_Man::Circling);
+    EXPECT_EQ(a.whirled, 0);
+    a.flightSeconds = 60;
+    men->PairFlight(6, 5);  // the one already flying leads
+    const std::pair<int32_t, int32_t> point2{a.flightPoints[2].first, a.flightPoints[2].second};
+    EXPECT_EQ(std::pair(b.x, b.y), point2);
+    EXPECT_EQ(a.flightSeconds, 60);
+    EXPECT_EQ(b.flightSeconds, 60);
+    EXPECT_EQ(a.whirled + b.whirled, 2);
+    // They circle and rise until the time is up, then sink back and land.
+    Frames(500);
+    EXPECT_GT(a.lift, 10);
+    EXPECT_EQ(a.action, Tzor_Man::Circling);
+    Frames(3500);
+    EXPECT_EQ(a.action, Tzor_Man::Standing);
+    EXPECT_EQ(b.action, Tzor_Man::Standing);
+    EXPECT_EQ(a.markBits & Tzor_Man::FlightBit, 0);
+    EXPECT_EQ(a.whirled, 0);
+    // Ending a pair of which one has gone clears the other at once.
+    men->StartFlight(men->IndexOfId(6));
+    men->EndFlight(6, 999);
+    EXPECT_EQ(b.markBits & Tzor_Man::FlightBit, 0);
+    EXPECT_EQ(b.circlingSpeed, 0);
+}
+
+TEST_F(OpenMap, FlightPointsStopAtTheMapsEdge) {
+    Tzor_Man& a = Add(5, 10, 5);
+    men->StartFlight(men->IndexOfId(5));
+    for (const auto& [px, py] : a.flightPoints) {
+        EXPECT_LT(px, 100);  // no wrap to 65000-odd
+        EXPECT_LT(py, 100);
+    }
+    EXPECT_EQ(a.flightPoints[2].first, 0);  // the west point lies left of the map: kept at 0
+}
+
+TEST_F(OpenMap, NearbyIdsCountTheScreenInBattlesAndTheDrawListElsewhere) {
+    Tzor_Man& own = *men->OwnCharacter();
+    own.PlaceAt(1000, 1000, 0);
+    for (int32_t i = 0; i < 300; ++i) Add(100 + i, 700 + (i % 30) * 20, 800 + (i / 30) * 20);
+    Add(90, 1400, 1000);          // the right edge is outside
+    Add(91, 1000, 1000).cart = 7;  // riding a carriage
+    scene->sceneKind = 2;
+    const auto inBattle = men->ListNearbyIds();
+    EXPECT_EQ(inBattle.size(), 250u);
+    EXPECT_EQ(inBattle.front(), 100);
+    scene->sceneKind = 0;
+    map->drawList.Clear();
+    map->drawList.Add(MapDrawKind::Man, &own, 0, 0, 0);
+    for (int32_t i = 0; i < 300; ++i) map->drawList.Add(MapDrawKind::Man, men->FindMan(100 + i), 0, i, i);
+    const auto drawn = men->ListNearbyIds();
+    EXPECT_EQ(drawn.size(), 251u);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), BuildOwnId), 0);
 }
 
 }  // namespace
