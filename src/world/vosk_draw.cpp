@@ -169,6 +169,8 @@ TVosk_Draw::TVosk_Draw()
 
     ResetView();
     ReadCatalogue(ReadCatalogueFile("pic\\Comt2.Pos"), ReadCatalogueFile("Pic\\S02.pak"));
+    LoadWorkPictures();
+    for (TVosk_ComSlot& slot : comCache_) slot.Picture.SetKeyFlag(true);
 
     seaArchives_.push_back(std::make_unique<Tzor_MrgFile>("dat\\SeaBK1.mrg"));
     seaArchives_.push_back(std::make_unique<Tzor_MrgFile>("dat\\SeaBK.mrg"));

@@ -13,7 +13,9 @@
 // which every walk cell is blocked. Nothing of a refused entry is kept.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +79,26 @@ struct WorldMapKeys {
 struct GroundType {
     int8_t Rank = 0;
     int8_t Slot = -1;
+};
+
+// What the component drawing asks of the layers above it; app/ fills them. Empty hooks: no farm plots,
+// no work areas, and the pointer stays where it is.
+struct ComponentHooks {
+    // The state byte and the seed item of a farm plot (1..20).
+    std::function<std::pair<uint8_t, uint16_t>(int32_t plot)> farmPlot;
+    // The flag of the work area at a map point for a work kind (1 tree, 2 fishing spot, 3 rock) when the
+    // point lies in one, else nothing.
+    std::function<std::optional<uint8_t>(int32_t x, int32_t y, int32_t kind)> workAreaFlag;
+    std::function<void(int32_t picture)> setPointerPicture;
+    // The child system's current activity byte.
+    std::function<uint8_t()> childActivity;
+};
+
+// One slot of the component picture cache.
+struct TVosk_ComSlot {
+    int32_t Id = -1;  // -1: free
+    Tzor_Mem8bit Picture;
+    int64_t Bytes() const { return Id == -1 ? 0 : int64_t(Picture.Width) * Picture.Height * 2; }
 };
 
 class TVosk_Draw {
@@ -174,6 +196,40 @@ public:
     // Appends the list-1 records near the last drawn view.
     void ListStandingComponents(std::vector<int32_t>& visible) const;
 
+    // ---- components ----
+    static constexpr int32_t ComponentSlots = 50;
+    static constexpr int32_t WorkPictureCount = 18, SeedPictureCount = 29;
+    static ComponentHooks& Hooks();
+    // List 0 at the last drawn view (DrawGround draws it), list 2 and list 3 (after every standing object).
+    void DrawGroundComponents(Tzor_PlainPic& target);
+    void DrawUpperComponents(Tzor_PlainPic& target = SceneFramePic);
+    void DrawTopComponents(Tzor_PlainPic& target = SceneFramePic);
+    // One list-1 record for the view at (x, y), its draw-list position the animation instance.
+    void DrawStandingComponent(int32_t x, int32_t y, int32_t index, int32_t position, Tzor_PlainPic& target = SceneFramePic);
+    // Draws the catalogue entry at the screen point as animation instance `instance`; true when it was
+    // picked under the pointer.
+    bool DrawComponent(TVosk_Com& com, int32_t screenX, int32_t screenY, int32_t instance, Tzor_PlainPic& target);
+    void AdvanceFrame(TVosk_Com& com, int32_t instance);
+    void TrimPictureCache();
+    const TVosk_ComSlot& ComponentSlot(int32_t i) const { return comCache_[static_cast<size_t>(i)]; }
+    int32_t ComponentCursor() const { return comCursor_; }
+    int64_t CachedPictureBytes() const;
+    // The frame and delay variants of animation instances (the tests set them).
+    std::array<uint8_t, 1024>& FrameVariants() { return variantA_; }
+    std::array<uint8_t, 1024>& DelayVariants() { return variantB_; }
+    void SetFrameCounter(int32_t v) { frameCounter_ = v; }
+    // The work kind of a picked component id: 4 farm plot, 1 tree, 3 rock, 2 fishing spot, else -1.
+    static int32_t WorkKindOfId(int32_t id);
+
+    // Pick state: the role's work code and the child activities set the modes and read the results.
+    bool workPickMode = false;
+    int32_t pickedWorkKind = -1;
+    int32_t pickedComponentId = -1;
+    int32_t pickedGroundIndex = 0;  // 1-based list-0 index
+    bool childPickMode = false;
+    bool childPicked = false;
+    int32_t childActivity = -1;
+
     int32_t ViewColumn() const { return viewColumn_; }
     int32_t ViewRow() const { return viewRow_; }
     int32_t ScrollX() const { return scrollX_; }
@@ -193,6 +249,11 @@ public:
 
 private:
     void ResetView();
+    void LoadWorkPictures();
+    void DrawWorkState(TVosk_Com& com, int32_t screenX, int32_t screenY, Tzor_PlainPic& target);
+    void DrawListComponents(int32_t list, Tzor_PlainPic& target);
+    void ComponentScreenPoint(const TVosk_MapComponent& m, const TVosk_Com& com, int32_t& x, int32_t& y) const;
+    bool ComponentInView(const TVosk_MapComponent& m) const;
     bool LoadSheet(Tzor_Mem8bit& sheet, Tzor_MrgFile& archive, std::string_view name);
     void LoadSeaMask(std::string_view key);
     void MakeEmptyMap();
@@ -229,7 +290,7 @@ private:
     int32_t mapWidth_ = 0, mapHeight_ = 0;
     bool seaCoast_ = false, maze_ = false;
     int32_t mazeStepX_ = 1, mazeStepY_ = 1;
-    int32_t pictureBudget_ = 0;
+    int32_t pictureBudget_ = 3'145'728;
 
     std::array<int32_t, TextureSlots> slotPicture_{};
     std::vector<std::unique_ptr<Tzor_PlainPic>> textures_;
@@ -239,6 +300,11 @@ private:
     Tzor_CacheArray<TVosk_CahPic> tileCache_;
     std::vector<std::unique_ptr<TVosk_CahPic>> tiles_;
     std::array<uint8_t, 1024> variantA_{}, variantB_{};
+    std::array<TVosk_ComSlot, ComponentSlots> comCache_;
+    int32_t comCursor_ = 0;
+    std::array<Tzor_Mem8bit, WorkPictureCount> workPictures_;
+    std::array<Tzor_Mem8bit, SeedPictureCount> seedPictures_;
+    int32_t groundIndex_ = 0;  // the 1-based list-0 record being drawn: the farm plot number
 
     int32_t viewColumn_ = 0, viewRow_ = 0;
     int32_t scrollX_ = 0, scrollY_ = 0;

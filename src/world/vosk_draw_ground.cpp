@@ -133,6 +133,7 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
     viewRow_ = y / CellSize;
     scrollX_ = x % CellSize;
     scrollY_ = y % CellSize;
+    pickedWorkKind = -1;
     if (lastViewColumn_ == -1) tileCache_.ResetClearing(viewColumn_ - 1, viewRow_ - 1);
     if (viewColumn_ != lastViewColumn_ || viewRow_ != lastViewRow_) tileCache_.ScrollClearing(viewColumn_ - 1, viewRow_ - 1);
 
@@ -155,6 +156,7 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
             }
         DrawCoastLayer(target);
         DrawMountainLayer(target);
+        DrawGroundComponents(target);
     }
 
     visible.clear();

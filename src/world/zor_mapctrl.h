@@ -119,9 +119,6 @@ public:
     // Speech lines and labels over every figure, on the back surface.
     void DrawOverlays(platform::Surface& back);
     MapDrawList drawList;
-    // Draws a standing world-map component of the list (its index) for the view; empty: components are
-    // listed but not drawn.
-    std::function<void(int32_t index, int32_t viewX, int32_t viewY)> pieceDrawer;
 
 private:
     void FillGrid(int32_t originColumn, int32_t originRow, int32_t skipId);

@@ -44,12 +44,19 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     } else if (auto* men = find<Tzor_ManManager>()) {
         AddVisibleMen(*men, drawList, kind, viewX, viewY);
     }
-    auto* terrain = find<TVosk_Draw>();
+    auto* terrain = kind == 0 ? find<TVosk_Draw>() : nullptr;
+    int32_t position = 0;
     for (const MapDrawItem& e : drawList.Items()) {
         if (e.kind == MapDrawKind::Man)
             DrawManFigure(*e.man, viewX, viewY, SceneFramePic);
-        else if (terrain && pieceDrawer)
-            pieceDrawer(e.value, viewX, viewY);
+        else if (terrain)
+            terrain->DrawStandingComponent(viewX, viewY, e.value, position);
+        ++position;
+    }
+    // Lists 2 and 3 stand above everything on the map.
+    if (terrain) {
+        terrain->DrawUpperComponents();
+        terrain->DrawTopComponents();
     }
 }
 

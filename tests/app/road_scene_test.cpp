@@ -33,26 +33,27 @@ TEST_F(RoadScene, EntryFillsTheRoleAndADoorChangesTheScene) {
     EXPECT_EQ(role.totalCount, static_cast<int32_t>(sent.bag.size()) - 1 + 2);
     EXPECT_EQ(role.skills[0].skill, 1001);
     Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
-    EXPECT_EQ(scene.sceneNumber, 101);
+    EXPECT_EQ(scene.sceneNumber, 1000);
+    EXPECT_EQ(scene.sceneKind, 0);
     EXPECT_EQ(scene.sceneLoading, 0);  // the server's scene-ready message came
 
     // A door to a scene the start scene has no door to is refused by the server: nothing changes.
     scene.RequestSceneChange(4000, 300, 200, 2);
     EXPECT_TRUE(scene.sceneChangePending);
     RunUntil([&] { return false; }, 20);
-    EXPECT_EQ(scene.sceneNumber, 101);
+    EXPECT_EQ(scene.sceneNumber, 1000);
     EXPECT_TRUE(scene.sceneChangePending);
 
-    // The inn's door: the server's scene entry and scene-ready answer it.
-    scene.RequestSceneChange(102, 320, 240, 4);
+    // The town's door: the server's scene entry and scene-ready answer it.
+    scene.RequestSceneChange(101, 320, 240, 4);
     ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }));
-    EXPECT_EQ(scene.sceneNumber, 102);
+    EXPECT_EQ(scene.sceneNumber, 101);
     EXPECT_FALSE(scene.sceneChangePending);
     EXPECT_EQ(scene.sceneLoading, 0);
     EXPECT_EQ(scene.sceneKind, 1);
     Tzor_Man* own = the<Tzor_ManManager>().OwnCharacter();
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->mapNumber, 102);
+    EXPECT_EQ(own->mapNumber, 101);
     EXPECT_EQ(own->x, 320);
 }
 

@@ -58,9 +58,11 @@ struct RoadWalking : GameRoad {
 TEST_F(RoadWalking, WalkersWalkAndAClickGoesThroughThePassageWithTheView) {
     (*stage)->ConnectAndLogin("tester", "secret");
     ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
-    // Through the start scene's door into the open country.
-    the<Tzor_SceneCtrl>().RequestSceneChange(1000, 1300, 800, 4);
+    // The character starts in the open country; through the town and back it arrives at a chosen point.
+    the<Tzor_SceneCtrl>().RequestSceneChange(101, 320, 240, 4);
     ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }));
+    the<Tzor_SceneCtrl>().RequestSceneChange(1000, 1300, 800, 4);
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 3; }));
     ASSERT_EQ(the<Tzor_SceneCtrl>().sceneKind, 0);
     ASSERT_NE(find<TVosk_Draw>(), nullptr);
     ASSERT_EQ(the<TVosk_Draw>().MapWidth(), 60);

@@ -1,5 +1,5 @@
-// Character and figure sprites of our own: role palettes, a male (model 1) and a female (model 128) body
-// with shadow, robe, weapon and hat layers in eight directions and the actions 1 … 6, the male body
+// Character and figure sprites of our own: role palettes, male (models 1..3) and female (model 128) bodies
+// with shadow, robe, weapon and hat layers in eight directions and the actions 1 … 7 (7 standing), the male body
 // mounted (actions 8 and 9, horse archive), and NPC figures: a round monster (walk, stand, attack and its
 // own shadow), the merchant figure of model 11, the common ground shadow and the shadow-style figures.
 // The layers are the ones the practice items name (support/practice_items.h), so equipped characters show
@@ -60,12 +60,18 @@ void WriteSprites(const datakit::Folders& f) {
     const auto role = f.data / "role";
     WriteFile(role / "girl.pal", Palettes("G1"));
     WriteFile(role / "boy01.pal", Palettes("M1"));
-    // Required by the composer; the kit draws no model 2.
-    WriteFile(role / "boy02.pal", fixtures::RolePaletteRecord("M2MA01", Variants()));
     fixtures::WriteMrg(role / "boy01.mrg",
-                       ModelEntries("role\\m10000.cp", "role\\b10s.cp", "role\\m1", {1, 2, 3, 4, 5, 6}, 0));
+                       ModelEntries("role\\m10000.cp", "role\\b10s.cp", "role\\m1", {1, 2, 3, 4, 5, 6, 7}, 0));
+    // Male models 2 and 3 in their own hues: the practice character and walkers wear them.
+    for (const int model : {2, 3}) {
+        const std::string n = std::to_string(model);
+        WriteFile(role / ("boy0" + n + ".pal"), Palettes("M" + n));
+        fixtures::WriteMrg(role / ("boy0" + n + ".mrg"),
+                           ModelEntries("role\\m" + n + "0000.cp", "role\\b" + n + "0s.cp", "role\\m" + n,
+                                        {1, 2, 3, 4, 5, 6, 7}, uint32_t(model + 1)));
+    }
     fixtures::WriteMrg(role / "girl.mrg",
-                       ModelEntries("role\\g10000.cp", "role\\g10s.cp", "role\\g1", {1, 2, 3, 4, 5, 6}, 1));
+                       ModelEntries("role\\g10000.cp", "role\\g10s.cp", "role\\g1", {1, 2, 3, 4, 5, 6, 7}, 1));
     fixtures::WriteMrg(role / "Horse.mrg", ModelEntries("role\\m10000.cp", "role\\b10s.cp", "role\\m1", {8, 9}, 0));
     std::vector<MrgEntry> npc = {
         {"role\\10001w.cp", Pack(ArtPart::Monster, 2)},

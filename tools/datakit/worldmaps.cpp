@@ -55,6 +55,10 @@ PracticeMap MakeMap(int32_t width, int32_t height, uint8_t lakeCode = Water) {
     }
     m.lists[0] = {{3290, width * 2 / 3 - 2, height * 2 / 3 - 2}};
     for (int32_t c = 3; c < width - 3; c += 7) m.lists[1].push_back({700, c, 3});
+    // A grove and a house north of the road and a stele beside it, near where characters start.
+    for (int32_t c = 4; c < wallColumn - 2; c += 5) m.lists[1].push_back({100, c, roadRow - 6 + (c / 5) % 3});
+    m.lists[1].push_back({1600, wallColumn / 2 + 3, roadRow - 2});
+    m.lists[0].push_back({3290, wallColumn / 2 - 2, roadRow - 1});
     m.lists[2] = {{1200, 4, height - 5}};
     return p;
 }

@@ -1,6 +1,7 @@
 #include "devserver/practice_chat.h"
 
 #include "base/bytes.h"
+#include "devserver/practice_scene.h"
 #include "devserver/practice_world.h"
 #include "net/msgsender.h"
 #include "platform/codepage.h"
@@ -93,7 +94,8 @@ std::string PlayerRecordMessage(int32_t id) {
     m += name;
     m.push_back(0);   // no nickname
     m.push_back(1);   // face
-    m.push_back(0);   // figure
+    // The figure the entry's record gives (attribute 231): the directory entry must not undo it.
+    m.push_back(static_cast<char>(ThePracticeRole().attrs.at(231)));
     bytes::PutU16(m, 1);  // the practice sect
     bytes::PutU16(m, 1);  // the practice organisation
     bytes::PutU16(m, 1);  // the practice party

@@ -36,5 +36,6 @@ std::string EnterWorldStatsPart(const PracticeRole& role);
 // does: the own scene entry (type 8: u16 map, x, y, facing) and then the scene-ready message (type 49).
 // Empty when the scene has no door to that map: the server decides where a door leads, not the client.
 std::vector<std::string> AnswerDoorRequest(uint16_t from, uint16_t map, uint16_t x, uint16_t y, uint8_t facing);
-// The doors of the practice world: the start scene 101, an inn 102 and the open country 1000.
+// The doors of the practice world: the open country 1000 (where characters start), the town 101 and
+// its inn 102.
 bool HasDoor(uint16_t from, uint16_t to);

@@ -8,8 +8,8 @@
 const PracticeWorld& ThePracticeWorld() {
     static const PracticeWorld world{
         "练习生",  // the character
-        101,       // the scene
-        640, 480,  // where it stands, in map pixels
+        1000,      // the scene: the open country, a world map the data kit draws
+        800, 760,  // where it stands, in map pixels: the walkers' routes cross the view
         4,         // facing
         1200,      // the game clock
     };
