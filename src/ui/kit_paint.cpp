@@ -1,5 +1,8 @@
 #include "ui/kit_paint.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "base/global.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_graph.h"
@@ -46,3 +49,11 @@ KitPainter* SetKitPainter(KitPainter* painter) {
 }
 
 void SetKitFramePicture(Tzor_PlainPic* picture) { kitFrameTarget = picture; }
+
+int32_t KitRound(double v) {
+    // nearbyint follows the default rounding mode, which takes halves to even.
+    const double r = std::nearbyint(v);
+    if (!(r > -2147483648.0)) return INT32_MIN;
+    if (!(r < 2147483647.0)) return INT32_MAX;
+    return static_cast<int32_t>(r);
+}

@@ -27,3 +27,6 @@ KitPainter& KitPaint();
 KitPainter* SetKitPainter(KitPainter* painter);
 // The picture the default painter draws into (null: the scene frame picture).
 void SetKitFramePicture(Tzor_PlainPic* picture);
+
+// The kit's nearest integer: halves go to the even neighbour.
+int32_t KitRound(double v);
