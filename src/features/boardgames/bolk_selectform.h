@@ -1,9 +1,6 @@
 #pragma once
 // The pop-up choice list of the board and table games' widget kit; one instance, made and registered by
-// the start-up of the window layer.
-#include "ui/zor_menu.h"
+// the start-up of the window layer, and kept for the whole run. It is the kit's choice list itself.
+#include "ui/kit_selectform.h"
 
-class TBolk_SelectForm : public Tzor_Form {
-public:
-    ~TBolk_SelectForm() override;
-};
+using TBolk_SelectForm = TB_SelectForm;
