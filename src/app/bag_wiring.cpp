@@ -7,6 +7,7 @@
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "ui/zor_cursor.h"
 
 namespace {
 
@@ -50,4 +51,18 @@ void WireBag(Tzor_StageCtrl& stage) {
         return fight ? fight->battleKind : -1;
     };
     r.dropLocked = [&stage] { return stage.dropLocked != 0; };
+    r.pointerPickedEntry = []() -> int32_t {
+        const auto* cursor = find<Tzor_Cursor>();
+        return cursor ? cursor->shortcutEntry : 255;
+    };
+    r.setPointerPickedEntry = [](int32_t entry) {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->shortcutEntry = static_cast<uint8_t>(entry);
+    };
+    r.pointerMode = []() -> int32_t {
+        const auto* cursor = find<Tzor_Cursor>();
+        return cursor ? cursor->mode : 0;
+    };
+    r.setPointerMode = [](int32_t mode) {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(mode);
+    };
 }
