@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "handlers/account.h"
 #include "handlers/bag.h"
+#include "handlers/bag_answers.h"
 #include "handlers/chat.h"
 #include "handlers/conventions.h"
 #include "handlers/directory.h"
@@ -46,8 +47,8 @@ constexpr MessageRoute Table[] = {
     {20, 20, Any0, Any1, nullptr, "feature: kill notice"},
     {21, 21, Any0, Any1, HandleNicknameChange, "nickname change"},
     {22, 22, Any0, Any1, HandlePasswordResult, "password results"},
-    {23, 23, Any0, Any1, HandleWornItems, "worn items"},
-    {24, 24, Any0, Any1, HandleWornItemsRemoved, "worn items removed"},
+    {23, 23, Any0, Any1, HandleOwnWornItems, "worn items (the own: equip confirmed or returned)"},
+    {24, 24, Any0, Any1, HandleOwnWornItemsRemoved, "worn items removed (the own: unequip confirmed, notices)"},
     {26, 27, Any0, Any1, nullptr, "feature: results, shop"},
     {28, 28, Any0, Any1, HandleWalkOrder, "walk order: a group member walks after its leader"},
     {29, 29, Any0, Any1, HandleCharacterDied, "character death"},
@@ -77,11 +78,16 @@ constexpr MessageRoute Table[] = {
     {67, 67, Any0, Any1, HandleFactionRecord, "faction record"},
     {68, 68, Any0, Any1, HandleOrgRecords, "organisation records"},
     {69, 69, Any0, Any1, HandlePartyRecords, "party records"},
-    {70, 95, Any0, Any1, nullptr, "feature: mail, work, organisations, notices"},
+    {70, 92, Any0, Any1, nullptr, "feature: mail, work, organisations, notices"},
+    {93, 93, Any0, Any1, HandleTimedEffects, "notices: timed effects of kind 2 (the other kinds are feature work)"},
+    {94, 95, Any0, Any1, nullptr, "feature: notices, rest"},
     {96, 96, Any0, Any1, HandlePlayersOnline, "players on line"},
     {97, 97, Any0, Any1, HandleCharactersInViewCompact, "characters in view, compact"},
     {98, 98, Any0, Any1, HandleCharacterGone, "character gone"},
-    {99, 109, Any0, Any1, nullptr, "feature: work, organisations, values"},
+    {99, 103, Any0, Any1, nullptr, "feature: work, organisations, values"},
+    {104, 104, Any0, Any1, HandleStudyAnswer, "study answer"},
+    {105, 105, Any0, Any1, HandleToolWear, "tool wear"},
+    {106, 109, Any0, Any1, nullptr, "feature: work, organisations, values"},
     {110, 110, Any0, Any1, HandleArtSlot, "martial art of a battle slot"},
     {111, 112, Any0, Any1, nullptr, "feature: practice, vitals"},
     {113, 113, Any0, Any1, HandlePlaceCharacterOnMap, "character placed on a map"},
@@ -93,7 +99,9 @@ constexpr MessageRoute Table[] = {
     {120, 122, Any0, Any1, nullptr, "feature: sale lines, notices, values"},
     {123, 123, Any0, Any1, HandleAttributeList, "own attributes"},
     {124, 124, Any0, Any1, HandleLeaveSect, "leaving a sect"},
-    {125, 129, Any0, Any1, nullptr, "feature: notices, practice, event answers"},
+    {125, 127, Any0, Any1, nullptr, "feature: notices, practice, event answers"},
+    {128, 128, Any0, Any1, HandleLearntSkill, "learnt skill"},
+    {129, 129, Any0, Any1, nullptr, "feature: event answers"},
     {130, 130, Any0, Any1, HandleActionState, "action state"},
     {131, 131, Any0, Any1, HandleCorpsesAdded, "corpses added"},
     {132, 132, Any0, Any1, HandleCorpseRefused, "corpse refused"},
@@ -119,7 +127,11 @@ constexpr MessageRoute Table[] = {
     {168, 168, Any0, Any1, HandlePickUpFailed, "pick-up failed"},
     {169, 169, Any0, Any1, nullptr, "feature: contests"},
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
-    {171, 191, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {171, 183, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {184, 184, Any0, Any1, HandleBagFeatureEvent, "item value, belt bag and medicine box (other sub-codes: feature)"},
+    {185, 188, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {189, 189, Any0, Any1, HandleLifeSkillRemoved, "life skill removed (other sub-codes: feature)"},
+    {190, 191, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {194, 194, Any0, Any1, nullptr, "feature: sea headquarters"},
     {198, 198, Any0, Any1, nullptr, "feature: battle message"},
     {199, 199, Any0, Any1, nullptr, "feature: customer-service chat"},

@@ -100,10 +100,11 @@ void Tzor_Role::FinishPendingDrop(uint16_t item, uint16_t value, bool confirmed,
 }
 
 void Tzor_Role::FinishPendingTransfer(uint16_t item, uint16_t value, bool confirmed, uint8_t uses) {
-    if (confirmed)
-        EmptyFirst(*this, item, value, uses, {19, 0});
-    else
-        ClearMark(*this, item, value, uses, 19);
+    if (!confirmed) {
+        ClearSlotMark(item, value, 19, uses);
+        return;
+    }
+    if (RemoveItem(item, value, 19, uses) == 0) RemoveItem(item, value, 0, uses);
 }
 
 void Tzor_Role::SetEquipmentUses(uint16_t item, uint16_t value, uint8_t uses, uint8_t warning) {
@@ -155,18 +156,6 @@ void Tzor_Role::ScaleSkills(int32_t a, int32_t b) {
     }
 }
 
-bool Tzor_Role::PutItemOnShortcutBar(int32_t page, int32_t slot) {
-    InventorySlot& s = Slot(page, slot);
-    if (s.item == 0) return false;
-    for (uint8_t e = 0; e < shortcuts.size(); ++e) {
-        ShortcutSlot& entry = shortcuts[e];
-        if (entry.item != 0) continue;
-        entry = {s.item, s.value, s.uses, 1, static_cast<uint16_t>(slot), 0, static_cast<uint8_t>(page)};
-        s.state = static_cast<uint8_t>((s.state & 0x80) | 20);
-        return true;
-    }
-    return false;
-}
 
 void Tzor_Role::RemoveItemsOfClass(uint8_t mask, uint8_t itemClass, uint8_t /*flag*/) {
     const Tzor_ItemTable* table = Items();
