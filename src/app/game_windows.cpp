@@ -4,6 +4,7 @@
 
 #include "account/zor_talkform.h"
 #include "app/chat_wiring.h"
+#include "app/list_wiring.h"
 #include "base/global.h"
 #include "features/teambattle/rald_warkind19form.h"
 #include "features/trade/mirv_importantmes.h"
@@ -82,11 +83,13 @@ void BuildGameWindows() {
     }
     // The chat road: the windows' hooks, and the game starts on the whisper channel.
     WireChat();
+    WireListWindow();
     the<Tzor_ControlForm>().SelectChannel(2);
 }
 
 void FreeGameWindows() {
     UnwireChat();
+    UnwireListWindow();
     Unregister<Tzor_TalkerPop>();
     Unregister<Tzor_SelectTalkerForm>();
     Unregister<TVosk_GroupPicForm>();
