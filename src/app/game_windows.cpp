@@ -5,6 +5,7 @@
 
 #include "account/zor_talkform.h"
 #include "app/chat_wiring.h"
+#include "app/list_wiring.h"
 #include "base/global.h"
 #include "features/teambattle/rald_warkind19form.h"
 #include "features/trade/mirv_importantmes.h"
@@ -84,12 +85,14 @@ void BuildGameWindows() {
     // The chat road: the windows' hooks, and the game starts on the whisper channel.
     WireChat();
     WireSenderReads();
+    WireListWindow();
     the<Tzor_ControlForm>().SelectChannel(2);
 }
 
 void FreeGameWindows() {
     UnwireChat();
     UnwireSenderReads();
+    UnwireListWindow();
     Unregister<Tzor_TalkerPop>();
     Unregister<Tzor_SelectTalkerForm>();
     Unregister<TVosk_GroupPicForm>();

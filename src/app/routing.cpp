@@ -11,6 +11,7 @@
 #include "handlers/directory.h"
 #include "handlers/extended_event.h"
 #include "handlers/ground.h"
+#include "handlers/lists.h"
 #include "handlers/role.h"
 #include "handlers/scene.h"
 #include "handlers/worn.h"
@@ -92,11 +93,14 @@ constexpr MessageRoute Table[] = {
     {111, 112, Any0, Any1, nullptr, "feature: practice, vitals"},
     {113, 113, Any0, Any1, HandlePlaceCharacterOnMap, "character placed on a map"},
     {114, 114, Any0, Any1, HandleStatusList, "own statuses and equipped skills"},
-    {115, 116, Any0, Any1, nullptr, "feature: notices, dice"},
+    {115, 115, Any0, Any1, HandleBountyList, "bounty list"},
+    {116, 116, Any0, Any1, nullptr, "feature: dice"},
     {117, 117, Any0, Any1, HandleOpponentRating, "opponent rating"},
     {118, 118, Any0, Any1, HandleRoleValuesOrSkills, "new attribute base values (new-character stage), own skill tables"},
     {119, 119, Any0, Any1, HandleItemsGiven, "items given"},
-    {120, 122, Any0, Any1, nullptr, "feature: sale lines, notices, values"},
+    {120, 120, Any0, Any1, nullptr, "feature: sale lines"},
+    {121, 121, Any0, Any1, HandleGameMasterList, "game masters on line"},
+    {122, 122, Any0, Any1, nullptr, "feature: notices, values"},
     {123, 123, Any0, Any1, HandleAttributeList, "own attributes"},
     {124, 124, Any0, Any1, HandleLeaveSect, "leaving a sect"},
     {125, 127, Any0, Any1, nullptr, "feature: notices, practice, event answers"},
@@ -112,7 +116,9 @@ constexpr MessageRoute Table[] = {
     {138, 138, Any0, Any1, HandleItemWear, "item wear (sub-code 3; the others are feature work)"},
     {139, 139, Any0, Any1, nullptr, "feature: organisations, notices, values"},
     {140, 140, Any0, Any1, HandleMute, "chat muted or freed"},
-    {141, 146, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {141, 143, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {144, 144, Any0, Any1, HandleMentorList, "mentors on line"},
+    {145, 146, Any0, Any1, nullptr, "feature: organisations, notices, values"},
     {147, 147, Any0, Any1, HandleEquipmentWear, "equipment wear"},
     {148, 149, Any0, Any1, nullptr, "feature: referrer, player state"},
     {150, 150, Any0, Any1, HandlePlayerSect, "a player's sect"},
@@ -129,9 +135,12 @@ constexpr MessageRoute Table[] = {
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
     {171, 183, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {184, 184, Any0, Any1, HandleBagFeatureEvent, "item value, belt bag and medicine box (other sub-codes: feature)"},
-    {185, 188, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {185, 185, Any0, Any1, HandleSectMemberList, "sect members or apprentices (sub-code 46; others feature)"},
+    {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},
+    {187, 188, Any0, Any1, nullptr, "feature: contests, housing, storage"},
     {189, 189, Any0, Any1, HandleLifeSkillRemoved, "life skill removed (other sub-codes: feature)"},
-    {190, 191, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {190, 190, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {191, 191, Any0, Any1, HandleSectList, "sect lists (sub-codes 8 to 64; others feature)"},
     {194, 194, Any0, Any1, nullptr, "feature: sea headquarters"},
     {198, 198, Any0, Any1, nullptr, "feature: battle message"},
     {199, 199, Any0, Any1, nullptr, "feature: customer-service chat"},

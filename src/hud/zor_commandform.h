@@ -11,6 +11,9 @@ public:
     // The id of the confirmation the panel is waiting for; the practice window closes when another
     // modal window takes over while the shared confirmation still asks it.
     int32_t pendingRequestId = 0;
+    // The sect request whose list or name prompt the panel waits for (111 members, 112 apprentices; 1..4
+    // the name prompts); the list fills clear it.
+    int32_t pendingSectRequest = 0;
     // When the player's character will be deleted (days since 30 December 1899); 0: no deletion set.
     double deletionDate = 0;
     // Set and cleared by a server message: the headquarters entry (158/70) is refused while it is 1.

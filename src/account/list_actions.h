@@ -1,0 +1,119 @@
+#pragma once
+// What a click, a right click, a hover or a button does on the list window's lists. Line handlers take
+// the 1-based line number, hover handlers the 0-based line index. Handlers that keep the list open while a
+// shared prompt asks something record the prompt on the list (TDask_Form::PromptOpened), so a refill can
+// answer it Cancel before the lines change; each answer gives the modal state back to the list.
+//
+// Windows and states of other subsystems that these handlers open or ask (the shipyard, the store and
+// porter windows, the strong-box window, the advanced-skill state's logistics answers, the special options
+// window) are reached through ListActionHooks, wired by app/; an unset hook does nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TDask_Form;
+
+// One entry of the strong-box and storage-box lists the server sends with message 188.
+struct StoredListEntry {
+    uint16_t item = 0;
+    uint16_t value = 0;
+    uint8_t uses = 0;
+    uint16_t count = 0;
+    std::string name;  // at most 20 bytes
+};
+
+// The storage lists and the choice the follow-up windows read. Held for the whole game stage; the
+// message-188 handler replaces the lists.
+struct StorageLists {
+    static constexpr size_t StrongBoxCapacity = 5000;
+    static constexpr size_t StorageCapacity = 100;
+    static constexpr size_t AuthoriserCapacity = 20;
+    std::vector<StoredListEntry> strongBox;
+    std::vector<StoredListEntry> storage;
+    // The logistics centre: item number, count and name per entry; the players who authorised us.
+    std::vector<StoredListEntry> logistics;
+    std::vector<std::string> authorisers;
+    int32_t chosenLine = 0;
+    int32_t amount = 0;
+    int32_t chosenAuthoriser = 0;
+    // Replaces a list, keeping at most its capacity of entries.
+    static void Keep(std::vector<StoredListEntry>& list, std::vector<StoredListEntry> entries, size_t capacity);
+};
+StorageLists& TheStorageLists();
+
+struct ListActionHooks {
+    // The shipyard window: its chosen sale entry is still the ship whose equipment is shown; ask for a
+    // name for the bought ship; take the modal state back.
+    std::function<bool()> shownShipStillForSale;
+    std::function<void()> askShipName;
+    std::function<void()> backToShipyard;
+    // The store window in a mode (3 medicine, 4 sect donation) with no stock.
+    std::function<void(int32_t mode)> openItemStore;
+    std::function<void()> specialOptionsModal;
+    // The advanced-skill state: the strong-box flag; the strong-box window in a mode (1 one, 2 an amount);
+    // the logistics answers; the porter mode and window.
+    std::function<bool()> hasStrongBox;
+    std::function<void(int32_t mode)> showStrongBoxWindow;
+    std::function<void(bool ok, int32_t amount)> logisticsDepositAnswer;
+    std::function<void(bool ok, int32_t amount)> authorisedWithdrawAnswer;
+    std::function<void(int32_t mode)> setPorterMode;
+    // The death notices the options keep: killed (line 1) and killer (line 2).
+    std::function<std::vector<std::string>(int32_t line)> deathNotices;
+};
+ListActionHooks& TheListActionHooks();
+
+// ---- player names, medicine chest, confirmations ----
+void ChatWithListedPlayer(TDask_Form& list, int32_t line);
+void ChatWithListedMember(TDask_Form& list, int32_t line);
+void MedicineBoxMenu(TDask_Form& list, int32_t line);
+void WithdrawOneMedicine(TDask_Form& list, int32_t line);
+void AskWithdrawAmount(TDask_Form& list, int32_t line);
+void WithdrawMedicineAmount(TDask_Form& list, bool ok, int32_t amount);
+void ShowMedicineTip(TDask_Form& list, int32_t index);
+void ConfirmTopUpMode(TDask_Form& list, int32_t line);
+void SendCardTopUp(TDask_Form& list, bool ok);
+// Fills the medicine-chest withdrawal list's lines (one per occupied slot, sorted, pairs once).
+void FillMedicineLines(TDask_Form& list);
+
+// ---- sect, ship and automatic connection ----
+void ChooseShipTrade(TDask_Form& list, int32_t line);
+void BuyShownShip(TDask_Form& list);
+void BackToShipyard(TDask_Form& list);
+void DrawOnlineMark(TDask_Form& list, int32_t index);
+void AskPardon(TDask_Form& list, int32_t line);
+void ChooseSectItems(TDask_Form& list, int32_t line);
+void TakeOneStoreItem(TDask_Form& list, int32_t line);
+void AskStoreItemCount(TDask_Form& list, int32_t line);
+void TakeStoreItems(TDask_Form& list, bool ok, int32_t amount);
+void ShowLineItemTip(TDask_Form& list, int32_t index);
+void AskExpelVote(TDask_Form& list, int32_t line);
+void ConfirmPunishments(TDask_Form& list);
+void CloseAutoConnectWarning(TDask_Form& list);
+void AskExpelApprentice(TDask_Form& list, int32_t line);
+
+// ---- storage ----
+void ChooseResourceDestination(TDask_Form& list, int32_t line);
+void ChooseBagOfHoldingAction(TDask_Form& list, int32_t line);
+void ChooseStrongBoxItem(TDask_Form& list, int32_t line);
+void AskStrongBoxAmount(TDask_Form& list, int32_t line);
+void AnswerStrongBoxAmount(TDask_Form& list, bool ok, int32_t amount);
+void TakeOneStoredItem(TDask_Form& list, int32_t line);
+void AskStoredItemAmount(TDask_Form& list, int32_t line);
+void AnswerStoredItemAmount(TDask_Form& list, bool ok, int32_t amount);
+void ShowStoredItemTip(TDask_Form& list, int32_t index);
+void AskLogisticsDeposit(TDask_Form& list, int32_t line);
+void AskAuthorisedWithdraw(TDask_Form& list, int32_t line);
+void ShowAuthoriserActions(TDask_Form& list, int32_t line);
+void ChooseAuthoriserAction(TDask_Form& list, int32_t line);
+void ChoosePorterStoreMode(TDask_Form& list, int32_t line);
+// Shows the storage list of message 188: the strong box ("请选择欲提领物品") or a storage box of a kind
+// 0..2 ("按右键可输入数量"), one line per entry, at most the list's capacity.
+void ShowStrongBoxList(TDask_Form& list);
+void ShowStorageBoxList(TDask_Form& list, int32_t boxKind);
+
+// ---- small lists ----
+void ShowDeathNotices(TDask_Form& list, int32_t line);
+void ChooseAntiAddictionQuery(TDask_Form& list, int32_t line);
+void ChooseMonthCount(TDask_Form& list, int32_t line);
+void ChooseDeletionAnswer(TDask_Form& list, int32_t line);

@@ -1,0 +1,39 @@
+#pragma once
+// FillListWindow: sets the shared list window up for one list kind, fills its lines and shows it. Server
+// lists pass the body of their message (after the type byte, and after the sub-code byte where there is
+// one); client choice lists are kind 255 with a sub-kind 100..138 and a text the caller built, or
+// nothing. An unknown kind does nothing. Every entry reader stops at the end of the body and never shows
+// an entry cut short.
+//
+// What the fills read that lives elsewhere (the shipyard's names, the options' friend and shop lists, the
+// children's load, the medicine chest) comes through ListFillSources, wired by app/; an unset source gives
+// nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct ListFillSources {
+    std::function<std::string(uint8_t kind)> shipKindName;       // 1-based
+    std::function<std::string(uint8_t code)> shipEquipmentName;  // "" for an unknown code
+    std::function<std::vector<std::string>()> friendNames;
+    std::function<std::vector<uint16_t>()> childShopItems;
+    std::function<int32_t()> childTotalItemWeight;
+    std::function<int32_t()> childUsedSlots;
+    // The own character's medicine chest: 65 slots of (item number, count).
+    std::function<std::vector<std::pair<uint16_t, uint16_t>>()> medicineChest;
+    // The command panel's answer to a sect name prompt (request 1..4).
+    std::function<void(int32_t request, bool ok, const std::string& name)> sectNameAnswer;
+};
+ListFillSources& TheListFillSources();
+
+void FillListWindow(uint8_t kind, uint8_t subKind, std::string_view data);
+
+// Column formats of the lists: pad with blanks to `width` bytes; longer texts are kept whole.
+std::string PadRight(std::string_view text, size_t width);
+std::string PadLeft(std::string_view text, size_t width);
+// The own character is its sect's master, or holds an officer place of rank 1..maxRank.
+bool IsOwnSectMaster();
+bool IsOwnSectOfficer(int32_t maxRank);

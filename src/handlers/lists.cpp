@@ -1,0 +1,45 @@
+#include "handlers/lists.h"
+
+#include <string_view>
+
+#include "account/list_fills.h"
+#include "base/bytes.h"
+
+namespace {
+
+// The sub-code and what follows it; nothing for an empty body.
+bool ListsSplit(const std::string& body, uint8_t& sub, std::string_view& rest) {
+    if (body.empty()) return false;
+    sub = bytes::At(body, 0);
+    rest = std::string_view(body).substr(1);
+    return true;
+}
+
+}  // namespace
+
+void HandleBountyList(const std::string& body) { FillListWindow(115, 0, body); }
+void HandleGameMasterList(const std::string& body) { FillListWindow(121, 0, body); }
+void HandleMentorList(const std::string& body) { FillListWindow(144, 0, body); }
+
+void HandleSectMemberList(const std::string& body) {
+    uint8_t sub = 0;
+    std::string_view rest;
+    if (ListsSplit(body, sub, rest) && sub == 46) FillListWindow(185, 46, rest);
+}
+
+void HandleShipEquipmentList(const std::string& body) {
+    uint8_t sub = 0;
+    std::string_view rest;
+    if (ListsSplit(body, sub, rest) && sub == 107) FillListWindow(181, 107, rest);
+}
+
+void HandleSectList(const std::string& body) {
+    uint8_t sub = 0;
+    std::string_view rest;
+    if (!ListsSplit(body, sub, rest)) return;
+    switch (sub) {
+        case 48: FillListWindow(255, 107, rest); break;
+        case 8: case 17: case 24: case 43: case 49: case 63: case 64: FillListWindow(191, sub, rest); break;
+        default: break;
+    }
+}

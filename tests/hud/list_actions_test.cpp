@@ -1,0 +1,217 @@
+// The list handlers: what each click, right click, prompt answer or button sends, or the notice it shows
+// instead; how the lines change in place.
+#include <gtest/gtest.h>
+
+#include "base/gbk.h"
+#include "list_fixture.h"
+
+namespace {
+
+using accounttest::B;
+using listtest::ListBench;
+
+class ListActions : public ListBench {
+protected:
+    ListActions() {
+        role->StoreAttr(30, 20);  // carrying capacity 100
+        TheStorageLists().storage = {{HerbItem, 0x0102, 3, 4, "Herb"}, {SwordItem, 7, 9, 1, "Sword"}};
+        TheStorageLists().strongBox = {{PillItem, 5, 0, 2, "Pill"}};
+    }
+    void Hold(int32_t allItems, int32_t fifthPage = 0) {
+        role->Page(1).count = allItems - fifthPage;
+        role->Page(5).count = fifthPage;
+    }
+    // The number prompt answered with OK and a number, or Cancel.
+    void Answer(int32_t n) {
+        input->editor->SetText(std::to_string(n));
+        input->OK();
+    }
+    void CancelPrompt() { input->Cancel(); }
+};
+
+TEST_F(ListActions, TakingOneStoredItemChecksRoomAndLoadFirst) {
+    const std::string takeHerb = B({49, 120, 1}) + B({HerbItem & 0xFF, HerbItem >> 8, 2, 1, 3, 1});
+    struct Case {
+        const char* name;
+        int32_t held, heldBesidesFifth;
+        int32_t line;
+        std::string sent;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"299 held", 299, 0, 1, takeHerb, ""},
+        {"300 held", 300, 0, 1, "", "空间不足"_gbk},
+        {"301 outside the fifth page", 301, 301, 1, "", "空间或负重不足"_gbk},
+        {"too heavy", 10, 0, 2, "", "空间或负重不足"_gbk},  // the sword weighs 40 of 100, twice over
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowStorageBoxList(*list, 1);
+        Hold(c.held, c.held - c.heldBesidesFifth);
+        if (c.line == 2) role->Equipment(1) = {SwordItem, 0, 0, 0}, role->Equipment(2) = {SwordItem, 0, 0, 0};
+        const size_t before = Queued().size();
+        notes->notices.clear();
+        ClickLine(c.line - 1);
+        EXPECT_EQ(Queued().size(), before + (c.sent.empty() ? 0 : 1));
+        if (!c.sent.empty()) EXPECT_EQ(Last(), c.sent);
+        EXPECT_EQ(Notices(), c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
+        EXPECT_TRUE(list->IsOpen()) << "the storage list stays open";
+        list->Close();
+        role->Equipment(1) = {};
+        role->Equipment(2) = {};
+    }
+}
+
+TEST_F(ListActions, AnAmountIsCheckedAgainstTheBagBeforeTheAnswerAndAgainstTheCountAfter) {
+    ShowStorageBoxList(*list, 2);
+    Hold(10);
+    RightClickLine(0);
+    ASSERT_EQ(manager->modalWindow, &*input);
+    EXPECT_FALSE(list->hoverHighlight);
+    Answer(4);
+    EXPECT_EQ(Last(), B({49, 120, 2, HerbItem & 0xFF, HerbItem >> 8, 2, 1, 3, 4, 0})) << "the whole count";
+    EXPECT_EQ(manager->modalWindow, &*list);
+    EXPECT_TRUE(list->hoverHighlight);
+
+    RightClickLine(0);
+    Answer(5);
+    EXPECT_EQ(Notices().back(), "您没有那么多 "_gbk + "Herb" + " 请重新输入"_gbk);
+
+    // A bag already over the limit answers so even when the prompt is cancelled.
+    Hold(301, 0);
+    const size_t sent = Queued().size();
+    RightClickLine(0);
+    CancelPrompt();
+    EXPECT_EQ(Notices().back(), "空间或负重不足"_gbk);
+    EXPECT_EQ(Queued().size(), sent);
+    EXPECT_EQ(manager->modalWindow, &*list);
+}
+
+TEST_F(ListActions, TheStrongBoxAmountGoesToItsWindowOnlyWhenHeld) {
+    std::vector<int32_t> modes;
+    TheListActionHooks().showStrongBoxWindow = [&](int32_t mode) { modes.push_back(mode); };
+    ShowStrongBoxList(*list);
+    EXPECT_EQ(list->title, "请选择欲提领物品"_gbk);
+    ClickLine(0);
+    EXPECT_EQ(modes, std::vector<int32_t>{1});
+    RightClickLine(0);
+    Answer(3);
+    EXPECT_EQ(Notices().back(), "您没有那么多 "_gbk + "Pill" + " 请重新输入"_gbk);
+    RightClickLine(0);
+    Answer(2);
+    EXPECT_EQ(modes, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(TheStorageLists().amount, 2);
+}
+
+TEST_F(ListActions, TheStrongBoxListStopsAtItsCapacity) {
+    TheStorageLists().strongBox.assign(StorageLists::StrongBoxCapacity + 7, {PillItem, 0, 0, 1, "Pill"});
+    ShowStrongBoxList(*list);
+    EXPECT_EQ(list->LineCount(), static_cast<int32_t>(StorageLists::StrongBoxCapacity));
+    std::vector<StoredListEntry> kept;
+    StorageLists::Keep(kept, std::vector<StoredListEntry>(150), StorageLists::StorageCapacity);
+    EXPECT_EQ(kept.size(), StorageLists::StorageCapacity);
+}
+
+TEST_F(ListActions, SmallListsSendTheirRequests) {
+    struct Case {
+        uint8_t sub;
+        int32_t line;
+        std::string sent;
+    };
+    const Case cases[] = {
+        {138, 1, B({49, 133})}, {138, 2, B({49, 181})}, {114, 1, B({127, 2})}, {114, 2, B({127, 2, 3})},
+    };
+    for (const Case& c : cases) {
+        FillListWindow(255, c.sub, {});
+        ClickLine(c.line - 1);
+        EXPECT_EQ(Last(), c.sent);
+        EXPECT_FALSE(list->IsOpen());
+    }
+    ChooseDeletionAnswer(*list, 3);
+    EXPECT_EQ(Last(), B({127, 2, 3}));
+    ChooseDeletionAnswer(*list, 4);
+    EXPECT_EQ(Last(), B({49, 195}));
+}
+
+TEST_F(ListActions, TheCardTopUpKeepsNoSecretsAndSaysItIsNotAvailable) {
+    FillListWindow(255, 134, "CARD0001@#@pw-secret");
+    EXPECT_EQ(list->LineString(1), "CARD0001");
+    const size_t sent = Queued().size();
+    ClickLine(0);
+    ASSERT_TRUE(ask->visible || manager->modalWindow == &*ask);
+    ask->OKClick();
+    EXPECT_EQ(Queued().size(), sent) << "the top-up request is not carried";
+    EXPECT_TRUE(list->lineStrings.empty());
+    EXPECT_EQ(Notices().back(), "此储值方式暂不开放"_gbk);
+
+    // Cancel wipes them as well.
+    FillListWindow(255, 135, "CARD0002@#@pw-other");
+    ClickLine(0);
+    ask->CancelClick();
+    EXPECT_TRUE(list->lineStrings.empty());
+}
+
+TEST_F(ListActions, MedicineLinesCountDownAndGoAtZero) {
+    std::vector<std::pair<uint16_t, uint16_t>> chest(65);
+    chest[0] = {HerbItem, 3};
+    chest[4] = {PillItem, 1};
+    TheListFillSources().medicineChest = [&] { return chest; };
+    FillListWindow(255, 103, {});
+    ASSERT_EQ(list->lines, (std::vector<std::string>{"Herb        x 3", "Pill        x 1"}));
+    ClickLine(0);
+    EXPECT_EQ(list->LineText(1), "Herb        x 2");
+    ClickLine(1);
+    EXPECT_EQ(list->LineCount(), 1);
+    EXPECT_TRUE(list->IsOpen());
+
+    // The server has not answered yet: the chest holds 4; amounts are cut to it.
+    chest[0] = {HerbItem, 4};
+    RightClickLine(0);
+    CancelPrompt();
+    EXPECT_TRUE(list->hoverHighlight);
+    EXPECT_EQ(manager->modalWindow, &*list);
+    EXPECT_EQ(list->LineText(1), "Herb        x 2");
+    RightClickLine(0);
+    Answer(2);
+    EXPECT_EQ(list->LineText(1), "Herb        X2");
+    RightClickLine(0);
+    Answer(10);
+    EXPECT_EQ(list->LineCount(), 0);
+    EXPECT_EQ(manager->modalWindow, &*list);
+}
+
+TEST_F(ListActions, SectListsChangeTheirLinesInPlace) {
+    // A vote once per line: the second click only says so.
+    list->SetBounds(175, 85, 500, 379);
+    list->closeOnClick = false;
+    list->AddLine(PadRight("wang", 20) + std::string(7, ' ') + PadRight("2", 13) + PadLeft("3", 6) + "/12");
+    list->values1 = {7};
+    list->lineStrings = {"1"};
+    list->onClick = [this](int32_t n) { AskExpelVote(*list, n); };
+    list->ShowList(TDask_Form::ScrollMode);
+    ClickLine(0);
+    ask->OKClick();
+    EXPECT_EQ(list->LineText(1).substr(40), "     4/12");
+    EXPECT_EQ(manager->modalWindow, &*list);
+    ClickLine(0);
+    EXPECT_EQ(Notices().back(), "此人已投过或无权投票"_gbk);
+
+    // A pardon of the last line of a scrolled list scrolls back by one.
+    list->Close();
+    list->SetBounds(175, 85, 500, 379);
+    list->closeOnClick = false;
+    for (int i = 0; i < 30; ++i) {
+        list->AddLine("p" + std::to_string(i));
+        list->values1.push_back(i);
+    }
+    list->onClick = [this](int32_t n) { AskPardon(*list, n); };
+    list->ShowList(TDask_Form::ScrollMode);
+    while (list->ScrollOffset() < 30 - list->scrollBar->rowsShown) list->scrollBar->LineDown();
+    const int32_t offset = list->ScrollOffset();
+    ClickLine(29);
+    ask->OKClick();
+    EXPECT_EQ(list->LineCount(), 29);
+    EXPECT_EQ(list->ScrollOffset(), offset - 1);
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+// Our own artwork for the list window's and the talk window's backgrounds that the standard UI archive
+// lacks, and the NPC portraits "s1".."s4", written as pic\menu6.mrg under the data folder.
+#include <filesystem>
+
+namespace fixtures {
+
+void WriteListWindowArchive(const std::filesystem::path& dataRoot);
+
+}  // namespace fixtures
