@@ -1,0 +1,218 @@
+#pragma once
+// The martial-arts manager: every art number becomes a name, an attribute record, a strength, learning
+// requirements or an animation tier here, and the skill effects that the map and the battlefield play
+// are loaded and kept here (slots and handles). One global instance, made before the login.
+//
+// Edges to other game subsystems: the own character (player/zor_role.h) for levels and requirements,
+// the item table for item names, and the battle state (battle/kesh_fight.h) for the art in use. What
+// lives in the shell (the self-created counts and the other players' self-created tables, the options'
+// light-effects switch) is reached through KFManagerHooks, wired by app/.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Tzor_MrgFile;
+class TQuen_KFHandle;
+
+// ---- table records ----
+
+struct SkillNameRecord {
+    static constexpr size_t Bytes = 35;
+    int32_t Number = 0;
+    std::string Name;  // at most 30 bytes
+};
+
+struct SkillAttrRecord {
+    static constexpr size_t Bytes = 77;
+    int32_t Number = 0;
+    uint8_t ArtClass = 0;
+    std::array<uint8_t, 3> Categories{};
+    float StrengthFactor = 0, StrengthExponent = 0, StrengthOffset = 0;
+    int16_t CommandValue = 0;
+    uint8_t SpecialClass = 0, ArtKind = 0, UltimateFlag = 0;
+    static SkillAttrRecord Parse(std::string_view bytes77);
+};
+
+struct LearnRecord {
+    static constexpr size_t Bytes = 86;
+    uint16_t Number = 0;
+    uint16_t Sect = 0;
+    uint8_t SexRule = 0;
+    int16_t MinGoodEvil = 0, MaxGoodEvil = 0;
+    uint8_t ForbiddenSkill = 0;
+    std::array<uint8_t, 3> SkillCodes{}, SkillLevels{};
+    std::array<uint8_t, 2> BasicCodes{};
+    std::array<uint16_t, 2> BasicLevels{};
+    std::array<uint16_t, 3> PrereqArts{}, PrereqLevels{};
+    std::array<uint8_t, 8> AttrCodes{};
+    std::array<int32_t, 8> AttrValues{};
+    int32_t ItemLow = 0, ItemHigh = 0;
+    static LearnRecord Parse(std::string_view bytes86);
+};
+
+// One self-created art, in the layout the server sends.
+struct SelfCreatedArt {
+    static constexpr size_t Bytes = 24;
+    uint16_t Number = 0;  // 0 = free record
+    uint8_t BaseIndex = 0;
+    uint8_t Kept = 0;
+    std::array<uint8_t, 4> Layers{};
+    uint8_t Sound = 0;
+    std::string Name;  // at most 14 bytes
+    static SelfCreatedArt Parse(std::string_view bytes24);
+};
+
+// The other players' self-created arts: for each player index 1..200 a table of 2400 records, numbers
+// 10001..12400; a player's table is made when first written.
+class PlayerSelfCreatedTables {
+public:
+    static constexpr int32_t Players = 200;
+    static constexpr int32_t PerPlayer = 2400;
+    static constexpr int32_t FirstNumber = 10001;
+    // The player's table (made when missing); null outside 1..200.
+    SelfCreatedArt* Table(int32_t player);
+    // The first record of the player's table with that number; null when none.
+    const SelfCreatedArt* Find(int32_t player, int32_t number) const;
+
+private:
+    std::array<std::unique_ptr<std::array<SelfCreatedArt, PerPlayer>>, Players + 1> tables_{};
+};
+
+// The module-level attribute table; other modules index it with FindSkillAttr.
+extern std::vector<SkillAttrRecord> SkillAttrs;
+
+// The 1-based position of the last c in the first 255 bytes of s; 0 when absent.
+int32_t LastCharPos(char c, std::string_view s);
+// The digit count of a number as the manager classifies it (a minus sign counts as a digit).
+int32_t ArtDigits(int32_t n);
+
+// ---- effect-side records ----
+
+struct EffectSlot {
+    int32_t SkillId = -1;
+    int32_t OwnerKey = 0;
+    int32_t EffectType = -1;
+    int32_t PlayerIndex = 0;
+    // The loaded effect this slot plays; a slot taken again by the ring replaces it.
+    int32_t Handle = -1;
+};
+
+struct FighterStatus {
+    uint32_t FighterId = 0;
+    uint16_t Code = 0;
+    uint16_t Value = 0;
+};
+
+// Per-fighter state of the special-skill banner.
+struct StatusShow {
+    int32_t FighterId = 0;  // 0 = free
+    int32_t Counter = 0;
+};
+
+struct KFManagerHooks {
+    // The number of own self-created entries in use (the stage controller's count); empty = 0.
+    std::function<int32_t()> selfCreatedCount;
+    // The other players' self-created tables; empty = none.
+    std::function<const PlayerSelfCreatedTables*()> playerSelfCreated;
+    // The options' light-effects switch; empty = on.
+    std::function<bool()> lightEffectsOn;
+    // Sound effects of the effect pages; empty = the sound module's PlaySoundEffect.
+    std::function<void(const std::string& name)> playSound;
+    // Where the effects and banners draw; empty = the scene frame picture.
+    std::function<class Tzor_PlainPic*()> scenePicture;
+};
+
+class TQuen_KFManager {
+public:
+    static constexpr int32_t SlotCount = 2001;
+    static constexpr int32_t SlotRing = 2000;  // slots 0..1999 are handed out
+    static constexpr int32_t ShareAfter = 250;
+    static constexpr int32_t StatusShowCount = 500;
+    static constexpr size_t FighterStatusMax = 255;
+    static constexpr int32_t ScriptArchives = 10;
+    static constexpr int32_t PictureArchives = 9;
+
+    // Loads the three tables from the data root and opens the nineteen archives.
+    TQuen_KFManager();
+    ~TQuen_KFManager();
+    TQuen_KFManager(const TQuen_KFManager&) = delete;
+    TQuen_KFManager& operator=(const TQuen_KFManager&) = delete;
+
+    static KFManagerHooks& Hooks();
+
+    // ---- data side ----
+    void LoadSkillNames();
+    void LoadLearnTable();
+    void LoadAttrTable();
+    // The table readers on bytes: whole records only (a short file keeps what is there).
+    static std::vector<SkillNameRecord> ParseSkillNames(std::string_view file);
+    static std::vector<LearnRecord> ParseLearnTable(std::string_view file);
+    static std::vector<SkillAttrRecord> ParseAttrTable(std::string_view file);
+
+    void GetSkillName(int32_t number, int32_t player, std::string& name) const;
+    std::string GetSkillName(int32_t number, int32_t player = 0) const;
+    static void GetSpecialMoveName(int32_t number, std::string& name);
+    int32_t FindSkillAttr(int32_t number) const;
+    double GetSkillStrength(int32_t number, int32_t level) const;
+    int32_t OwnSkillTier(int32_t number) const;
+    int32_t SkillTier(int32_t number, int32_t level) const;
+    void CheckLearnCondition(int32_t number, std::string& text) const;
+    bool IsSkillNameTaken(std::string_view text) const;
+    uint8_t SelfCreatedKind(int32_t number) const;
+    uint8_t GetSpecialClass(int32_t number) const;
+    uint8_t GetArtKind(int32_t number) const;
+    uint8_t GetUltimateFlag(int32_t number) const;
+
+    std::vector<SkillNameRecord> SkillNames;
+    uint16_t SkillNameCount = 0;
+    std::vector<LearnRecord> LearnRecords;
+    uint16_t LearnCount = 0;
+    uint16_t SkillAttrCount = 0;
+    std::vector<SelfCreatedArt> OwnSelfCreated;
+
+    // ---- effect side ----
+    int32_t LoadSkillEffect(int32_t skillId, int32_t& kind, int32_t ownerKey, int32_t player);
+    bool PlaySkillEffect(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, int32_t slot);
+    bool PlaySkillEffectPlain(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, int32_t slot,
+                              int32_t unused);
+    void ResetEffects();
+    void SetEffectSpeedFromStatus(int32_t fighterId);
+    uint16_t GetOwnArtLevel(int32_t art) const;
+    static int32_t MapEffectName(int32_t skillId);
+    int32_t AdjustEffectKind(int32_t skillId, int32_t kind) const;
+    static bool IsNearScreen(int32_t x, int32_t y);
+    int32_t FindOrAddEffectSlot(int32_t skillId, int32_t ownerKey, int32_t player);
+    std::array<std::string, 4> GetSelfArtLayerNames(int32_t artId, int32_t player) const;
+    // The handle a slot plays; null for a slot outside the ring or without one.
+    TQuen_KFHandle* EffectOf(int32_t slot) const;
+    // Appends server statuses (at most 255 kept).
+    void AddFighterStatuses(std::string_view records8);
+
+    std::array<EffectSlot, SlotCount> EffectSlots{};
+    int32_t NextSlot = 0;
+    std::vector<std::unique_ptr<TQuen_KFHandle>> Effects;
+    int32_t EffectCount = 1;
+    uint8_t EffectSpeed = 10;
+    int32_t StatusFighterId = 0;
+    std::vector<FighterStatus> FighterStatuses;
+    std::array<StatusShow, StatusShowCount> StatusShows{};
+
+    // The effect archives, KKF.dat first; null never (a missing file opens empty).
+    std::array<std::unique_ptr<Tzor_MrgFile>, ScriptArchives> ScriptFiles;
+    // The picture archives, KongFu.mrg first.
+    std::array<std::unique_ptr<Tzor_MrgFile>, PictureArchives> PictureFiles;
+    // The picture archives in the order effects search them (KongFu2, 9, 8 … 3, KongFu).
+    std::vector<Tzor_MrgFile*> PictureSearchOrder() const;
+
+private:
+    int32_t OwnSelfCount() const;
+    const SelfCreatedArt* FindOwnSelfCreated(int32_t number) const;
+    const SelfCreatedArt* FindSelfCreated(int32_t number, int32_t player) const;
+    const SkillAttrRecord* AttrOf4or6(int32_t number) const;
+    void ClearSlots();
+    int32_t LoadEffectHandle(int32_t slot, int32_t skillId, const std::string& name, int32_t player);
+};
