@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "app/sender_wiring.h"
 #include "base/bytes.h"
+#include "base/global.h"
 #include "base/gbk.h"
 #include "devserver/practice_catalogue.h"
 #include "net/card_requests.h"
 #include "net/msgsender.h"
+#include "net/zor_comm.h"
 #include "support/catalogue_roundtrip.h"
+#include "support/wire_fake_socket.h"
+#include "ui/zor_menuhandler.h"
 
 namespace {
 
@@ -251,4 +256,26 @@ TEST(PracticeCatalogue, ReadsSubCodesLengthsAndLayoutsFromItsRows) {
     for (const auto& c : cases) EXPECT_EQ(catalogue.Decode(c.message, true).Describe(), c.described) << bytes::Hex(c.message);
     EXPECT_FALSE(catalogue.Knows(5));
     EXPECT_EQ(catalogue.Decode("", true).kind, CatalogueVerdict::Kind::Unknown);
+}
+
+TEST(SenderWiring, GameMasterRequestsLeaveTheirRecordWithTheWindowManager) {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender{0u};
+    Made<Tzor_MenuHandler> windows;
+    WireSenderHooks(*sender);
+    windows->gmText = "earlier";
+    sender->SendGmItem(44, 30001, 9);
+    EXPECT_EQ(windows->gmTarget, 44u);
+    EXPECT_EQ(windows->gmFunction, 12);
+    EXPECT_EQ(windows->gmValue, 30001u);
+    EXPECT_EQ(windows->gmByte, 9);
+    EXPECT_EQ(windows->gmText, "earlier");  // an item request carries no text
+    sender->SendGmCommandText(45, 8, "new");
+    EXPECT_EQ(windows->gmText, "new");
+    EXPECT_EQ(windows->gmValue, 30001u);
+    // Nothing of the game is made: no battle, no own character, no learning window.
+    EXPECT_FALSE(sender->inBattle());
+    EXPECT_EQ(sender->ownId(), 0);
+    EXPECT_FALSE(sender->learningWindowOpen());
 }
