@@ -129,7 +129,6 @@ void TDask_Grid::MakeTabs(int32_t count, bool withPictures) {
         tab->SetBounds(left + 50 * i, top - 20, 56, 20);
         tab->OnClick = [this] { TabClick(); };
         tab->id = i;
-        tab->SetVisible(visible);
         tab->enabled = true;
         if (withPictures && i < BagTabs)
             tab->picture = Painter().FindPic(std::string(names[i]) + (simplified ? "s" : ""));

@@ -178,6 +178,9 @@ void TDask_Memo::Delete() {
 }
 
 void TDask_Memo::KeyDown(uint16_t& key, uint8_t) {
+    // Owners and reloads may leave the caret past its line; edits start from a place inside it.
+    caretColumn = gbkchars::OnBoundary(currentLine, caretColumn);
+    currentLineLength = static_cast<int32_t>(currentLine.size());
     switch (key) {
         case 8: Backspace(); break;
         case 13: Enter(); break;
@@ -230,6 +233,7 @@ void TDask_Memo::InputChar(uint8_t c) {
         if (currentLineLength > LineWidth) {
             Rewrap(-1);
             LoadCurrent();
+            caretColumn = gbkchars::OnBoundary(currentLine, caretColumn);
         }
         return;
     }

@@ -31,6 +31,13 @@ bool KitHolds(int32_t x, int32_t y, int32_t w, int32_t h, const Tzor_MenuHandler
 
 UiRect MakeRect(int32_t x, int32_t y, int32_t width, int32_t height) { return {x, y, width, height}; }
 
+void KitBox::SetBounds(int32_t x, int32_t y, int32_t w, int32_t h) {
+    X = static_cast<uint16_t>(x);
+    Y = static_cast<uint16_t>(y);
+    Width = static_cast<uint16_t>(w);
+    Height = static_cast<uint16_t>(h);
+}
+
 TB_SGameMsgForm*& SGameMsgForm() {
     static TB_SGameMsgForm* box = nullptr;
     return box;
@@ -44,13 +51,6 @@ TB_SGameBtn::TB_SGameBtn(Tzor_MrgFile* archive, std::string_view pictureName) {
 }
 
 TB_SGameBtn::~TB_SGameBtn() = default;
-
-void TB_SGameBtn::SetBounds(int32_t x, int32_t y, int32_t w, int32_t h) {
-    X = static_cast<uint16_t>(x);
-    Y = static_cast<uint16_t>(y);
-    Width = static_cast<uint16_t>(w);
-    Height = static_cast<uint16_t>(h);
-}
 
 void TB_SGameBtn::Press() {
     if (!Enabled) return;
@@ -99,13 +99,6 @@ TB_SGameImage::TB_SGameImage(Tzor_MrgFile* archive, std::string_view pictureName
     : Strip(KitLoadStrip(archive, pictureName)) {}
 
 TB_SGameImage::~TB_SGameImage() = default;
-
-void TB_SGameImage::SetBounds(int32_t x, int32_t y, int32_t w, int32_t h) {
-    X = static_cast<uint16_t>(x);
-    Y = static_cast<uint16_t>(y);
-    Width = static_cast<uint16_t>(w);
-    Height = static_cast<uint16_t>(h);
-}
 
 void TB_SGameImage::Draw() {
     if (!Visible || !Strip || !Strip->Loaded) return;
@@ -185,13 +178,6 @@ void TB_SGameMsgForm::Draw() {
 // ---- blinking label --------------------------------------------------------------------------------------
 
 TB_SGameLabel::TB_SGameLabel() { PhaseStart = FrameTick; }
-
-void TB_SGameLabel::SetBounds(int32_t x, int32_t y, int32_t w, int32_t h) {
-    X = static_cast<uint16_t>(x);
-    Y = static_cast<uint16_t>(y);
-    Width = static_cast<uint16_t>(w);
-    Height = static_cast<uint16_t>(h);
-}
 
 void TB_SGameLabel::SetBlinking(bool on) {
     Blinking = on;

@@ -22,7 +22,13 @@ class Tzor_MenuHandler;
 // (x, y, width, height) in left, top, right, bottom.
 UiRect MakeRect(int32_t x, int32_t y, int32_t width, int32_t height);
 
-class TB_SGameBtn : public Tzor_Object {
+// The place and size of a light object in the frame picture.
+struct KitBox {
+    void SetBounds(int32_t x, int32_t y, int32_t w, int32_t h);
+    uint16_t X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+class TB_SGameBtn : public Tzor_Object, public KitBox {
 public:
     static constexpr uint32_t PressedMs = 250;
     enum : uint8_t { Instant = 0, Push = 1, Hover = 2 };
@@ -32,14 +38,12 @@ public:
     TB_SGameBtn(Tzor_MrgFile* archive, std::string_view pictureName);
     ~TB_SGameBtn() override;
 
-    void SetBounds(int32_t x, int32_t y, int32_t w, int32_t h);
     void Press();
     void Update(Tzor_MenuHandler& manager);
     void Draw();
 
     uint32_t PressTime = 0;
     uint8_t Frame = 0;
-    uint16_t X = 0, Y = 0, Width = 0, Height = 0;
     bool PressPending = false;
     bool Hovered = false;
     std::unique_ptr<Tzor_Mem8bit> Strip;
@@ -50,15 +54,13 @@ public:
     bool Visible = true;
 };
 
-class TB_SGameImage {
+class TB_SGameImage : public KitBox {
 public:
     TB_SGameImage(Tzor_MrgFile* archive, std::string_view pictureName);
     ~TB_SGameImage();
-    void SetBounds(int32_t x, int32_t y, int32_t w, int32_t h);
     void Draw();
 
     std::unique_ptr<Tzor_Mem8bit> Strip;
-    uint16_t X = 0, Y = 0, Width = 0, Height = 0;
     bool Visible = true;
 };
 
@@ -94,10 +96,9 @@ private:
     void Answer(uint8_t answer);
 };
 
-class TB_SGameLabel {
+class TB_SGameLabel : public KitBox {
 public:
     TB_SGameLabel();
-    void SetBounds(int32_t x, int32_t y, int32_t w, int32_t h);
     void SetBlinking(bool on);
     void SetShown(bool on);
     void Draw();
@@ -107,7 +108,6 @@ public:
     bool Blinking = false;
     uint32_t PhaseStart = 0;
     std::string Text;
-    uint16_t X = 0, Y = 0, Width = 0, Height = 0;
     uint32_t OnTime = 500;
     uint32_t OffTime = 500;
     uint16_t BackColor = 0;

@@ -221,6 +221,9 @@ void TVosk_Memo::MoveRow(int32_t by) {
 }
 
 void TVosk_Memo::KeyDown(uint16_t& key, uint8_t) {
+    // Owners and reloads may leave the caret past its line; edits start from a place inside it.
+    caretColumn = gbkchars::OnBoundary(currentLine, caretColumn);
+    currentLineLength = static_cast<int32_t>(currentLine.size());
     AdjustView();
     switch (key) {
         case 8: Backspace(); break;

@@ -12,6 +12,15 @@
 namespace {
 using uitest::UiBench;
 
+// Typing and keys for either memo.
+template <class Memo> struct MemoDriver {
+    void Type(std::string_view s) {
+        for (char c : s) memo->InputChar(static_cast<uint8_t>(c));
+    }
+    void Key(uint16_t k) { memo->KeyDown(k, 0); }
+    Memo* memo = nullptr;
+};
+
 // Counts the first-visible-line changes a memo reports.
 class MemoWindow : public Tzor_Form {
 public:
@@ -19,19 +28,14 @@ public:
     int changes = 0;
 };
 
-class MailMemoTest : public UiBench {
+class MailMemoTest : public UiBench, public MemoDriver<TVosk_Memo> {
 protected:
     void SetUp() override {
         memo = new TVosk_Memo(&window);
         memo->SetFontSize(0);
         memo->SetBounds(10, 10, 24 * 8 + 8, 5 * 20 + 8);  // 24 characters, 5 rows
     }
-    void Type(std::string_view s) {
-        for (char c : s) memo->InputChar(static_cast<uint8_t>(c));
-    }
-    void Key(uint16_t k) { memo->KeyDown(k, 0); }
     MemoWindow window;
-    TVosk_Memo* memo = nullptr;
 };
 
 TEST_F(MailMemoTest, EmptyMemoHoldsOneCarriageReturnAndEveryByteCountsToTheTotal) {
@@ -169,7 +173,7 @@ TEST(GeneralMemo, SetTextKeepsItsOwnLineBreaksAndCutsLongLines) {
     EXPECT_EQ(memo.caretColumn, 2);
 }
 
-class PageMemoTest : public UiBench {
+class PageMemoTest : public UiBench, public MemoDriver<TDask_Memo> {
 protected:
     void SetUp() override {
         memo = new TDask_Memo(&window);
@@ -177,12 +181,7 @@ protected:
         memo->SetBounds(0, 0, 300, 5 * 17);  // last row 4
         memo->SetMaxLength(100);
     }
-    void Type(std::string_view s) {
-        for (char c : s) memo->InputChar(static_cast<uint8_t>(c));
-    }
-    void Key(uint16_t k) { memo->KeyDown(k, 0); }
     Tzor_Form window;
-    TDask_Memo* memo = nullptr;
 };
 
 TEST_F(PageMemoTest, EnterOpensLinesUpToTheThirdAndTheFourthStopsAtTwentyEightBytes) {

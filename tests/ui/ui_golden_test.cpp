@@ -14,6 +14,7 @@
 #include "support/font_writer.h"
 #include "support/golden.h"
 #include "support/ui_art.h"
+#include "ui/render_fixture.h"
 #include "base/frametick.h"
 #include "base/nowms.h"
 #include "ui/zor_button.h"
@@ -30,33 +31,16 @@ public:
     void Draw() override { Painter().DrawPic(picture, left, top, true); }
 };
 
-class WindowPicture : public ::testing::Test {
+class WindowPicture : public uitest::RenderBench {
 protected:
     void SetUp() override {
-        fixtures::WriteUiArchives(root.path());
-        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
-        fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
-        FontKind = 0;
-        LoadFontFiles();
-        SetUpGlyphCaches(0);
-        make<Tzor_Chinese>();
-        PixelBudget = PixelBudgetForTier(0);
-        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
-        StartNowMs();
-        FrameTick = static_cast<uint32_t>(NowMs());
+        RenderBench::SetUp();
         CreateSharedDialogs();
     }
     void TearDown() override {
         DestroySharedDialogs();
-        destroy<Tzor_CachePicDB>();
-        destroy<Tzor_Chinese>();
-        FreeGlyphAtlases();
-        FreeFontFiles();
-        FrameTick = 0;
+        RenderBench::TearDown();
     }
-
-    fixtures::TempDataRoot root;
-    platform::ManualClock clock;
 };
 
 TEST_F(WindowPicture, WindowWithLabelsButtonsAndScrollBarUnderTheMessageBox) {

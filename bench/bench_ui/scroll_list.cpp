@@ -1,0 +1,90 @@
+// One frame of a scroll list box: 20 lines with colour markup drawn on the 800 x 600 back surface, as
+// the card-collection window draws them every frame (scrolllist/ours), against the same lines drawn as
+// plain text without tags (scrolllist/plaintext). The tick_share counter is the frame's time as a share of
+// the 20 ms tick; the target is 0.5 ms (a share of 0.025).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/frametick.h"
+#include "base/global.h"
+#include "base/settings.h"
+#include "media/zor_tpu_chin.h"
+#include "platform/surface.h"
+#include "support/font_writer.h"
+#include "ui/markup.h"
+#include "ui/scroll_listbox.h"
+#include "ui/zor_menuhandler.h"
+#include "ui/zor_scroll.h"
+
+namespace {
+
+constexpr int Lines = 20;
+constexpr double TickSeconds = 0.020;
+
+struct Scene {
+    fixtures::TempDataRoot folder;
+    Tzor_Form window;
+    TScrollListBox* box = nullptr;
+    std::vector<std::string> lines;
+    Scene() {
+        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
+        fixtures::WriteFontSet(folder.path(), TheSharedKeys().fontKey, fonts, fonts);
+        FontKind = 0;
+        LoadFontFiles();
+        SetUpGlyphCaches(2);
+        make<Tzor_Chinese>();
+        make<Tzor_MenuHandler>();
+        window.SetBounds(100, 50, 500, 500);
+        window.SetVisible(true);
+        box = new TScrollListBox(&window);
+        box->autoSize = false;
+        box->hoverHighlight = true;
+        box->SetBounds(10, 10, 420, 440);
+        for (int i = 0; i < Lines; ++i) {
+            std::string line = "[[[FontColor=Gold]]]No." + std::to_string(i + 1) + " [[[FontColor=White]]]card of the " +
+                               "[[[FontColor=Red BackColor=Black]]]east wind[[[FontColor=Green]]] x" + std::to_string(i);
+            box->AddLine(line);
+            lines.push_back(StripMarkup(line));
+        }
+        box->scrollBar->rowsShown = Lines - 1;
+        box->SetVisible(true);
+    }
+};
+
+Scene& TheScene() {
+    static Scene scene;
+    return scene;
+}
+
+void ReportTickShare(benchmark::State& state) {
+    state.counters["tick_share"] = benchmark::Counter(TickSeconds, benchmark::Counter::kIsIterationInvariantRate |
+                                                                             benchmark::Counter::kInvert);
+}
+
+void ScrollListOurs(benchmark::State& state) {
+    Scene& s = TheScene();
+    Tzor_MenuHandler& manager = the<Tzor_MenuHandler>();
+    manager.SetPointer(0, 0);
+    for (auto _ : state) s.box->Update(manager);
+    ReportTickShare(state);
+}
+
+void ScrollListPlainText(benchmark::State& state) {
+    Scene& s = TheScene();
+    Tzor_Chinese& r = the<Tzor_Chinese>();
+    platform::Surface& back = platform::BackSurface();
+    for (auto _ : state)
+        for (int i = 0; i < Lines; ++i)
+            r.DrawTextToSurface(130, 70 + 15 * i, 0, 0xF800, 0, 420, 15, s.lines[static_cast<size_t>(i)], back, true);
+    ReportTickShare(state);
+}
+
+BENCHMARK(ScrollListOurs)->Name("scrolllist/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollListPlainText)->Name("scrolllist/plaintext")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
