@@ -5,11 +5,13 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "base/gbk.h"
 #include "hud/zor_noteform.h"
+#include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "world/man_util.h"
@@ -331,6 +333,69 @@ TEST_F(OpenMap, NearbyIdsCountTheScreenInBattlesAndTheDrawListElsewhere) {
     const auto drawn = men->ListNearbyIds();
     EXPECT_EQ(drawn.size(), 251u);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), BuildOwnId), 0);
+}
+
+TEST_F(OpenMap, TheRecordShowsItsNameReachesAndWornItems) {
+    Tzor_Man& m = Add(5, 300, 200);
+    m.SetName(" ab\xA1\x40");
+    EXPECT_EQ(m.GetName(), " ab\xA1\x40");
+    EXPECT_EQ(m.GetDisplayName(), "\nab\xA1\xB7");  // a blank in front breaks the line; the mask at the end
+    m.SetName("a\xA1\x40z");
+    EXPECT_EQ(m.GetDisplayName(), "a\xA1\x40z");  // inside the name the character stays
+    Tzor_ManManager::Hooks().crossServer = [] { return true; };
+    Tzor_ManManager::Hooks().shortenName = [](std::string_view s) { return std::string(s.substr(0, 2)); };
+    m.homeServer = "north";
+    EXPECT_EQ(m.GetDisplayName(), "no a\xA1\x40z");
+
+    map->viewX = 100;
+    map->viewY = 100;  // the character shows at screen (200, 100)
+    struct Reach {
+        uint16_t item;
+        int32_t sx, sy;
+        bool inside;
+    };
+    for (const Reach r : {Reach{41003, 200 + 159, 100, true}, Reach{41003, 200 + 160, 100, false},
+                          Reach{42116, 200, 100 - 100, true}, Reach{41004, 200, 100, false}})
+        EXPECT_EQ(m.InItemReach(r.item, r.sx, r.sy), r.inside) << r.item << " " << r.sx;
+
+    std::vector<std::tuple<uint16_t, uint16_t, uint8_t, uint8_t>> told;
+    Tzor_ManManager::Hooks().wornItemChanged = [&](uint16_t i, uint16_t v, uint8_t b, uint8_t a) { told.emplace_back(i, v, b, a); };
+    m.SetWornItem(3, 1234, 9, 2);
+    m.SetWornItem(2, 999, 9, 2);  // not a worn kind
+    EXPECT_EQ(m.looks, (std::array<int16_t, 3>{0, 1234, 0}));
+    m.ClearWornItem(3);
+    EXPECT_EQ(m.looks[1], 0);
+    EXPECT_EQ(told, (std::vector<std::tuple<uint16_t, uint16_t, uint8_t, uint8_t>>{{1234, 9, 2, 0}, {1234, 9, 2, 1}}));
+
+    m.StartItemEffect(40305);
+    EXPECT_EQ(std::tuple(m.overlayId, m.overlayOffsetX, m.overlayOffsetY, m.overlayDuration), std::tuple(900004, -1, -35, 45000u));
+    m.StartItemEffect(1);
+    EXPECT_EQ(m.overlayId, 900004);
+}
+
+TEST_F(OpenMap, AStateEntryWithZeroFollowerKindsKeepsTheFollowers) {
+    Tzor_Man& m = Add(5, 300, 200);
+    auto entry = [](uint16_t pet, std::string_view name) {
+        std::string e(48, '\0');
+        e[0] = 10;
+        e[2] = 20;
+        e[34] = static_cast<char>(pet & 0xFF);
+        e[35] = static_cast<char>(pet >> 8);
+        e[36] = static_cast<char>(name.size());
+        e.replace(37, name.size(), name);
+        return e;
+    };
+    std::string payload = entry(7, "rex") + entry(0, "");
+    m.ReadStateEntry(payload);
+    EXPECT_EQ(m.petKind, 7);
+    EXPECT_EQ(m.petName, "rex");
+    m.ReadStateEntry(payload);
+    EXPECT_EQ(m.petKind, 7);
+    EXPECT_EQ(m.petName, "rex");
+    EXPECT_TRUE(payload.empty());
+    std::string shortEntry(47, '\0');
+    EXPECT_THROW(m.ReadStateEntry(shortEntry), RangeError);
+    EXPECT_EQ(shortEntry.size(), 47u);
 }
 
 }  // namespace
