@@ -9,6 +9,7 @@
 #include "world/zor_directory.h"
 #include "text/gbbig5.h"
 #include "world/name_chars.h"
+#include "world/man_pictures.h"
 #include "world/zor_man.h"
 #include "world/zor_mapctrl.h"
 
@@ -135,7 +136,13 @@ void Tzor_Man::SetFigure(uint8_t v) {
     if (Tzor_Player* record = Player()) record->figure = v;
 }
 
+Tzor_ManManager::Tzor_ManManager() = default;
 Tzor_ManManager::~Tzor_ManManager() { forget<Tzor_ManManager>(this); }
+
+void Tzor_ManManager::Create() {
+    pictures = std::make_unique<ManSharedPictures>();
+    pictures->Load();
+}
 
 ManManagerHooks& Tzor_ManManager::Hooks() {
     static ManManagerHooks hooks;

@@ -13,6 +13,7 @@
 #include <vector>
 
 class Tzor_Player;
+struct ManSharedPictures;
 
 class Tzor_Man {
 public:
@@ -287,6 +288,7 @@ struct OwnPath {
 class Tzor_ManManager {
 public:
     static constexpr size_t Capacity = 2800;
+    Tzor_ManManager();
     virtual ~Tzor_ManManager();
     static ManManagerHooks& Hooks();
 
@@ -370,6 +372,9 @@ public:
     // Both sink back and land; one of them gone or not flying: both are cleared at once.
     void EndFlight(int32_t idA, int32_t idB);
     void ClearFlight(int32_t slot);
+    // Loads the pictures the character drawing shares (the scene controller, once per game stage).
+    void Create();
+    std::unique_ptr<ManSharedPictures> pictures;
     // The ids of the characters round the own one (at most 250 in battle and mini-game scenes, else the
     // drawn characters, at most 251), never the own one or anyone riding a carriage or boat.
     std::vector<int32_t> ListNearbyIds() const;

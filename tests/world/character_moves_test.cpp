@@ -14,6 +14,11 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "media/zor_file.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
+#include "support/tempdir.h"
+#include "world/man_pictures.h"
 #include "world/man_util.h"
 #include "world/world_terrain.h"
 #include "world/zor_man.h"
@@ -396,6 +401,36 @@ TEST_F(OpenMap, AStateEntryWithZeroFollowerKindsKeepsTheFollowers) {
     std::string shortEntry(47, '\0');
     EXPECT_THROW(m.ReadStateEntry(shortEntry), RangeError);
     EXPECT_EQ(shortEntry.size(), 47u);
+}
+
+TEST(SharedPictures, LoadWhatTheArchivesHoldAndLeaveTheRestEmpty) {
+    TempDir dir;
+    const std::string oldData = DataRoot(), oldProgram = ProgramRoot();
+    SetRoots(dir.path(), dir.path());
+    const std::vector<uint16_t> palette{0, 0xF800};
+    const std::vector<uint8_t> dots(4 * 3, 1);
+    const std::string pic = fixtures::RlePictureEntry(4, 3, 0, 0, palette, dots);
+    fixtures::WriteMrg(dir / "pic/BolkFlash01.mrg", {{"Flash01", pic}, {"Flash07", pic}});
+    fixtures::WriteMrg(dir / "pic/FlashPic02.mrg", {{"615", pic}});
+    fixtures::WriteMrg(dir / "pic/KongFu3.mrg", {{"207", pic}, {"184", pic}});
+    Tzor_ManManager men;
+    men.Create();
+    const ManSharedPictures& p = *men.pictures;
+    EXPECT_EQ(std::tuple(p.buffs[0].frameCount, p.buffs[0].layout, p.buffs[0].frameWidth), std::tuple(24, 1, 320));
+    EXPECT_EQ(std::tuple(p.buffs[6].frameCount, p.buffs[6].layout, p.buffs[6].frameHeight), std::tuple(13, 2, 150));
+    EXPECT_TRUE(p.buffs[0].picture.KeyFlag);
+    EXPECT_EQ(p.buffs[3].frameCount, 0);  // missing: an empty record
+    EXPECT_FALSE(p.buffs[3].picture.Loaded);
+    EXPECT_TRUE(p.flash[5].Loaded);  // "615" from the second archive
+    EXPECT_FALSE(p.flash[4].Loaded);
+    EXPECT_TRUE(p.badges[10].Loaded);
+    EXPECT_TRUE(p.unionLeader.Loaded);
+    EXPECT_FALSE(p.badges[4].Loaded);
+    EXPECT_FALSE(p.topThree[0].Loaded);  // no archive at all
+    ASSERT_EQ(std::pair(p.leapTile.Width, p.leapTile.Height), std::pair(16, 16));
+    EXPECT_EQ(p.leapTile.Row(15)[15], ManSharedPictures::LeapTileColour);
+    EXPECT_EQ(p.effectNumbers[1], -1);  // no picture cache
+    SetRoots(oldData, oldProgram);
 }
 
 }  // namespace
