@@ -11,6 +11,7 @@
 #include "base/global.h"
 #include "base/settings.h"
 #include "battle/kesh_fight.h"
+#include "handlers/helpers.h"
 #include "handlers/scene.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
@@ -142,6 +143,14 @@ void WireWalking(Tzor_StageCtrl& stage) {
     m.requestWalk = [&stage](uint16_t x, uint16_t y) { stage.QueueRoute(x, y); };
     m.sendWalkTarget = WithSender([](Tzor_MsgSender& s, uint16_t x, uint16_t y, uint8_t f) { s.SendWalkTo(x, y, f); });
     m.notice = [](const std::string& text) { AddNotice(text, 0); };
+    // The flight's landing, the glow running out, worn items and shortened home-server names.
+    m.sendActionCommand = WithSender([](Tzor_MsgSender& s, uint8_t command) { s.SendActionCommand(command, {}); });
+    m.sendRestOrStudy = WithSender([](Tzor_MsgSender& s, uint8_t kind) { s.SendRestOrStudy(kind); });
+    m.cancelPointerAction = [] {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
+    };
+    m.wornItemChanged = [](uint16_t item, uint16_t, uint8_t, uint8_t action) { OnWornItemChanged(item, action); };
+    m.shortenName = [](std::string_view name) { return ShortenName(name); };
     stage.ownPosition = []() -> std::pair<int32_t, int32_t> {
         auto* men = find<Tzor_ManManager>();
         const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;

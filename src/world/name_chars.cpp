@@ -1,6 +1,7 @@
 #include "world/name_chars.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 // Lead byte in the high half, trail byte in the low half.
@@ -19,5 +20,12 @@ bool IsForbiddenNameChar(int kind, uint8_t b1, uint8_t b2) {
     const uint16_t pair = static_cast<uint16_t>(b1 << 8 | b2);
     for (uint16_t p : ForbiddenPairs)
         if (p == pair) return true;
+    return false;
+}
+
+bool IsMaskedDisplayChar(uint8_t b1, uint8_t b2) {
+    const uint16_t pair = static_cast<uint16_t>(b1 << 8 | b2);
+    for (std::size_t i = 0; i + 4 < ForbiddenPairs.size(); ++i)
+        if (ForbiddenPairs[i] == pair) return true;
     return false;
 }

@@ -9,6 +9,7 @@
 #include "world/zor_directory.h"
 #include "text/gbbig5.h"
 #include "world/name_chars.h"
+#include "world/man_pictures.h"
 #include "world/zor_man.h"
 #include "world/zor_mapctrl.h"
 
@@ -37,12 +38,21 @@ void Tzor_Man::ReadLooksAndFollowers(std::string_view entry, size_t at) {
     actionSubState = in.U8();
     label1 = in.U8();
     label2 = in.U8();
-    cargoKind = in.U16();
+    // A zero kind leaves the follower the character already has.
+    if (const uint16_t cargo = in.U16()) cargoKind = cargo;
     const uint8_t markerLevel = in.U8();
-    companionKind = in.U16();
-    companionName = std::string(SlotText(in, 10));
-    petKind = in.U16();
-    petName = std::string(SlotText(in, 10));
+    const uint16_t companion = in.U16();
+    const std::string_view companionText = SlotText(in, 10);
+    if (companion != 0) {
+        companionKind = companion;
+        companionName = std::string(companionText);
+    }
+    const uint16_t pet = in.U16();
+    const std::string_view petText = SlotText(in, 10);
+    if (pet != 0) {
+        petKind = pet;
+        petName = std::string(petText);
+    }
     SetSpeedLevel(in.U8());
     auto* men = find<Tzor_ManManager>();
     // The own character's marker and glow come from its own state, never from a view entry.
@@ -126,7 +136,13 @@ void Tzor_Man::SetFigure(uint8_t v) {
     if (Tzor_Player* record = Player()) record->figure = v;
 }
 
+Tzor_ManManager::Tzor_ManManager() = default;
 Tzor_ManManager::~Tzor_ManManager() { forget<Tzor_ManManager>(this); }
+
+void Tzor_ManManager::Create() {
+    pictures = std::make_unique<ManSharedPictures>();
+    pictures->Load();
+}
 
 ManManagerHooks& Tzor_ManManager::Hooks() {
     static ManManagerHooks hooks;

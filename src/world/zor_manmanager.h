@@ -13,6 +13,7 @@
 #include <vector>
 
 class Tzor_Player;
+struct ManSharedPictures;
 
 class Tzor_Man {
 public:
@@ -177,6 +178,46 @@ public:
     uint8_t landed = 0, whirled = 0;
     int32_t baseX = 0, baseY = 0;
 
+    // ---- identity, reach, worn items and timed marks of the record ----
+    // Read through the bound directory record: empty texts and 0 without one.
+    std::string GetName() const;
+    std::string GetNickname() const;
+    void SetName(std::string_view text);
+    uint8_t GetFace() const;
+    uint8_t GetFigure() const;
+    int32_t GetSpeed() const { return speed; }
+    // The own character's from the own role, the others' from their directory records.
+    int32_t GetBattleValue() const;
+    // The name as labels and messages show it: masked characters at its ends, and the home server's
+    // short name in front while the link is cross-server.
+    std::string GetDisplayName() const;
+    // Whether the screen point lies within reach of the character for the own work tool, the own
+    // compose item or the given item; false for an item without a reach.
+    bool InToolReach(int32_t sx, int32_t sy) const;
+    bool InComposeReach(int32_t sx, int32_t sy) const;
+    bool InItemReach(uint16_t item, int32_t sx, int32_t sy) const;
+    // Equipment slot kinds 1, 3 and 6 are worn items 1..3 (their numbers are `looks`); the stage
+    // controller is told first. Other kinds are ignored.
+    void SetWornItem(uint8_t kind, uint16_t item, uint16_t value, uint8_t byte);
+    void ClearWornItem(uint8_t kind);
+    void ClearWornItems();
+    // The 48-byte state entry (the compact entry).
+    void ReadStateEntry(std::string& payload) { ReadCompactEntry(payload); }
+    void ShowFightMark();
+    void StartItemEffect(uint16_t item);
+    void SetOverlayEffect(int32_t offsetX, int32_t offsetY, int32_t effectId, uint8_t kind, uint32_t start,
+                          uint32_t duration);
+    std::array<uint16_t, 3> wornValues{};
+    std::array<uint8_t, 3> wornBytes{};
+    uint8_t fightMarkShown = 0;
+    uint32_t fightMarkStart = 0;
+    uint8_t overlayShown = 0, overlayKind = 0;
+    int32_t overlayOffsetX = 0, overlayOffsetY = 0, overlayId = 0;
+    uint32_t overlayStart = 0, overlayDuration = 0;
+    std::array<int32_t, 3> crossServerValues{};
+    uint16_t crossServerRow = 0;
+    std::string homeServer;
+
 private:
     void StepJump();
     // The next lap of the flight: on to the next point, a little higher.
@@ -225,6 +266,13 @@ struct ManManagerHooks {
     std::function<int32_t(uint8_t figure)> ownFlightValue;
     std::function<void(uint8_t command)> sendActionCommand;
     std::function<void()> cancelPointerAction;
+    // The stage controller hears of a worn item put on (action 0) or taken off (1).
+    std::function<void(uint16_t item, uint16_t value, uint8_t byte, uint8_t action)> wornItemChanged;
+    // The own role's compose item (the work tool comes from the role's automatic work).
+    std::function<uint16_t()> ownComposeItem;
+    // The link is cross-server: names carry their home server's short name.
+    std::function<bool()> crossServer;
+    std::function<std::string(std::string_view)> shortenName;
 };
 
 // One path of the own character, copied out of the finder that laid it: the pet's and the children's
@@ -240,6 +288,7 @@ struct OwnPath {
 class Tzor_ManManager {
 public:
     static constexpr size_t Capacity = 2800;
+    Tzor_ManManager();
     virtual ~Tzor_ManManager();
     static ManManagerHooks& Hooks();
 
@@ -323,6 +372,9 @@ public:
     // Both sink back and land; one of them gone or not flying: both are cleared at once.
     void EndFlight(int32_t idA, int32_t idB);
     void ClearFlight(int32_t slot);
+    // Loads the pictures the character drawing shares (the scene controller, once per game stage).
+    void Create();
+    std::unique_ptr<ManSharedPictures> pictures;
     // The ids of the characters round the own one (at most 250 in battle and mini-game scenes, else the
     // drawn characters, at most 251), never the own one or anyone riding a carriage or boat.
     std::vector<int32_t> ListNearbyIds() const;

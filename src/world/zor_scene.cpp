@@ -356,7 +356,7 @@ void Tzor_SceneCtrl::CreateManagers() {
     make<Tzor_FactionManager>();
     make<Tzor_OrgManager>();
     make<Tzor_PartyManager>();
-    make<Tzor_ManManager>();
+    make<Tzor_ManManager>().Create();
     // A fresh own record for the game stage; app/ gives it the own id.
     make<Tzor_Role>();
     make<Tzor_HunterManager>();

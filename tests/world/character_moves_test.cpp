@@ -5,13 +5,20 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "base/gbk.h"
 #include "hud/zor_noteform.h"
+#include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "media/zor_file.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
+#include "support/tempdir.h"
+#include "world/man_pictures.h"
 #include "world/man_util.h"
 #include "world/world_terrain.h"
 #include "world/zor_man.h"
@@ -331,6 +338,99 @@ TEST_F(OpenMap, NearbyIdsCountTheScreenInBattlesAndTheDrawListElsewhere) {
     const auto drawn = men->ListNearbyIds();
     EXPECT_EQ(drawn.size(), 251u);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), BuildOwnId), 0);
+}
+
+TEST_F(OpenMap, TheRecordShowsItsNameReachesAndWornItems) {
+    Tzor_Man& m = Add(5, 300, 200);
+    m.SetName(" ab\xA1\x40");
+    EXPECT_EQ(m.GetName(), " ab\xA1\x40");
+    EXPECT_EQ(m.GetDisplayName(), "\nab\xA1\xB7");  // a blank in front breaks the line; the mask at the end
+    m.SetName("a\xA1\x40z");
+    EXPECT_EQ(m.GetDisplayName(), "a\xA1\x40z");  // inside the name the character stays
+    Tzor_ManManager::Hooks().crossServer = [] { return true; };
+    Tzor_ManManager::Hooks().shortenName = [](std::string_view s) { return std::string(s.substr(0, 2)); };
+    m.homeServer = "north";
+    EXPECT_EQ(m.GetDisplayName(), "no a\xA1\x40z");
+
+    map->viewX = 100;
+    map->viewY = 100;  // the character shows at screen (200, 100)
+    struct Reach {
+        uint16_t item;
+        int32_t sx, sy;
+        bool inside;
+    };
+    for (const Reach r : {Reach{41003, 200 + 159, 100, true}, Reach{41003, 200 + 160, 100, false},
+                          Reach{42116, 200, 100 - 100, true}, Reach{41004, 200, 100, false}})
+        EXPECT_EQ(m.InItemReach(r.item, r.sx, r.sy), r.inside) << r.item << " " << r.sx;
+
+    std::vector<std::tuple<uint16_t, uint16_t, uint8_t, uint8_t>> told;
+    Tzor_ManManager::Hooks().wornItemChanged = [&](uint16_t i, uint16_t v, uint8_t b, uint8_t a) { told.emplace_back(i, v, b, a); };
+    m.SetWornItem(3, 1234, 9, 2);
+    m.SetWornItem(2, 999, 9, 2);  // not a worn kind
+    EXPECT_EQ(m.looks, (std::array<int16_t, 3>{0, 1234, 0}));
+    m.ClearWornItem(3);
+    EXPECT_EQ(m.looks[1], 0);
+    EXPECT_EQ(told, (std::vector<std::tuple<uint16_t, uint16_t, uint8_t, uint8_t>>{{1234, 9, 2, 0}, {1234, 9, 2, 1}}));
+
+    m.StartItemEffect(40305);
+    EXPECT_EQ(std::tuple(m.overlayId, m.overlayOffsetX, m.overlayOffsetY, m.overlayDuration), std::tuple(900004, -1, -35, 45000u));
+    m.StartItemEffect(1);
+    EXPECT_EQ(m.overlayId, 900004);
+}
+
+TEST_F(OpenMap, AStateEntryWithZeroFollowerKindsKeepsTheFollowers) {
+    Tzor_Man& m = Add(5, 300, 200);
+    auto entry = [](uint16_t pet, std::string_view name) {
+        std::string e(48, '\0');
+        e[0] = 10;
+        e[2] = 20;
+        e[34] = static_cast<char>(pet & 0xFF);
+        e[35] = static_cast<char>(pet >> 8);
+        e[36] = static_cast<char>(name.size());
+        e.replace(37, name.size(), name);
+        return e;
+    };
+    std::string payload = entry(7, "rex") + entry(0, "");
+    m.ReadStateEntry(payload);
+    EXPECT_EQ(m.petKind, 7);
+    EXPECT_EQ(m.petName, "rex");
+    m.ReadStateEntry(payload);
+    EXPECT_EQ(m.petKind, 7);
+    EXPECT_EQ(m.petName, "rex");
+    EXPECT_TRUE(payload.empty());
+    std::string shortEntry(47, '\0');
+    EXPECT_THROW(m.ReadStateEntry(shortEntry), RangeError);
+    EXPECT_EQ(shortEntry.size(), 47u);
+}
+
+TEST(SharedPictures, LoadWhatTheArchivesHoldAndLeaveTheRestEmpty) {
+    TempDir dir;
+    const std::string oldData = DataRoot(), oldProgram = ProgramRoot();
+    SetRoots(dir.path(), dir.path());
+    const std::vector<uint16_t> palette{0, 0xF800};
+    const std::vector<uint8_t> dots(4 * 3, 1);
+    const std::string pic = fixtures::RlePictureEntry(4, 3, 0, 0, palette, dots);
+    fixtures::WriteMrg(dir / "pic/BolkFlash01.mrg", {{"Flash01", pic}, {"Flash07", pic}});
+    fixtures::WriteMrg(dir / "pic/FlashPic02.mrg", {{"615", pic}});
+    fixtures::WriteMrg(dir / "pic/KongFu3.mrg", {{"207", pic}, {"184", pic}});
+    Tzor_ManManager men;
+    men.Create();
+    const ManSharedPictures& p = *men.pictures;
+    EXPECT_EQ(std::tuple(p.buffs[0].frameCount, p.buffs[0].layout, p.buffs[0].frameWidth), std::tuple(24, 1, 320));
+    EXPECT_EQ(std::tuple(p.buffs[6].frameCount, p.buffs[6].layout, p.buffs[6].frameHeight), std::tuple(13, 2, 150));
+    EXPECT_TRUE(p.buffs[0].picture.KeyFlag);
+    EXPECT_EQ(p.buffs[3].frameCount, 0);  // missing: an empty record
+    EXPECT_FALSE(p.buffs[3].picture.Loaded);
+    EXPECT_TRUE(p.flash[5].Loaded);  // "615" from the second archive
+    EXPECT_FALSE(p.flash[4].Loaded);
+    EXPECT_TRUE(p.badges[10].Loaded);
+    EXPECT_TRUE(p.unionLeader.Loaded);
+    EXPECT_FALSE(p.badges[4].Loaded);
+    EXPECT_FALSE(p.topThree[0].Loaded);  // no archive at all
+    ASSERT_EQ(std::pair(p.leapTile.Width, p.leapTile.Height), std::pair(16, 16));
+    EXPECT_EQ(p.leapTile.Row(15)[15], ManSharedPictures::LeapTileColour);
+    EXPECT_EQ(p.effectNumbers[1], -1);  // no picture cache
+    SetRoots(oldData, oldProgram);
 }
 
 }  // namespace

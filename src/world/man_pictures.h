@@ -1,0 +1,46 @@
+#pragma once
+// The pictures every character drawing shares, loaded once with the scene character list: rank and
+// place marks, god and flash pictures, badges, effect pictures, the buff animations and the leap tile;
+// the hit, heart and pregnancy pictures wait for their first use. A missing archive or entry leaves
+// an empty picture.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "media/zor_graph.h"
+
+struct ManBuffAnimation {
+    Tzor_Mem8bit picture;
+    uint8_t frameCount = 0, layout = 0;
+    int32_t frameWidth = 0, frameHeight = 0, framePeriod = 0;
+};
+
+struct ManSharedPictures {
+    static constexpr uint16_t LeapTileColour = 520;
+
+    // Entries 1..12 of the picture cache's numbers (6..9 stay -1): the fight mark, the animations and
+    // the sea effect.
+    std::array<int32_t, 13> effectNumbers{};
+    int32_t orgBadgeNumber = -1;
+    std::array<Tzor_Mem8bit, 2> topThree;   // rooms, world map
+    std::array<Tzor_Mem8bit, 6> places;     // first, second, third in rooms, then on the world map
+    Tzor_Mem8bit unionLeader;
+    std::array<Tzor_Mem8bit, 6> gods;
+    std::array<Tzor_Mem8bit, 14> flash;     // "610" .. "623"
+    std::array<Tzor_Mem8bit, 11> badges;    // badge kinds 4..10 in their own slots
+    std::array<Tzor_Mem8bit, 5> effects;    // the first two are the show-item pictures
+    std::array<ManBuffAnimation, 7> buffs;
+    Tzor_PlainPic leapTile;
+    // Loaded on first use.
+    std::array<Tzor_Mem8bit, 4> kungFuHits;
+    std::array<Tzor_Mem8bit, 2> yearHits;
+    std::array<Tzor_Mem8bit, 2> hearts;
+    Tzor_Mem8bit pregnancyMark;
+    bool kungFuHitsLoaded = false, yearHitsLoaded = false, heartsLoaded = false, pregnancyMarkLoaded = false;
+
+    void Load();
+    void LoadKungFuHits();
+    void LoadYearHits();
+    void LoadHearts();
+    void LoadPregnancyMark();
+};
