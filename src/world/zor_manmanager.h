@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "world/man_tints.h"
+
 class Tzor_Player;
 
 class Tzor_Man {
@@ -138,6 +140,9 @@ public:
     uint8_t costumeMarker = 0;
     uint8_t lifeSkillTitle = 0;
     std::array<uint16_t, 10> wornItems{};
+
+    // ---- drawing state: the status tint shown and its overrides, the emote shown ----
+    ManDrawState drawing;
 
 private:
     // The walking interpolation of one frame from the move's start point and tick; true once arrived.
