@@ -58,6 +58,9 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
         Made<Tmainrole> composer;
         Made<TVosk_Draw> terrain;
         ASSERT_TRUE(terrain->LoadMap("1001"));
+        // The stele's animation phase is drawn at random on every map load: fixed here.
+        terrain->FrameVariants().fill(0);
+        terrain->DelayVariants().fill(0);
         Made<Tzor_PlayerManager> players;
         Made<Tzor_ManManager> men;
         Made<Tzor_MapCtrl> view;
