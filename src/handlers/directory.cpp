@@ -10,6 +10,7 @@
 #include "handlers/scene.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_tpu_chin.h"
+#include "world/emotes.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -41,7 +42,7 @@ void HandleCharacterEmote(const std::string& body) {
     const auto& option = SceneHooks().option;
     if (!option || option(66) != 1) return;
     if (auto* men = find<Tzor_ManManager>())
-        if (Tzor_Man* man = men->FindMan(actor)) man->ShowEmote(emote, target);
+        if (Tzor_Man* man = men->FindMan(actor)) StartEmote(*man, emote, target);
 }
 
 void HandleNicknameChange(const std::string& body) {

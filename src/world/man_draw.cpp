@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "account/game_calendar.h"
+#include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "media/mainrole.h"
@@ -10,6 +12,8 @@
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
 #include "world/man_util.h"
+#include "world/man_tints.h"
+#include "world/zor_scene.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -19,6 +23,14 @@ constexpr uint16_t Red = 0xF800, White = 0xFFFF, Cyan = 0x07FF, Yellow = 0xFFE0,
 
 int32_t Standing(const Tzor_Man& m) {
     return m.value2000;
+}
+
+// The game clock's shichen: the server's clock value and one ke for every 75 s since it came; midday
+// without a scene.
+int32_t CurrentShichen() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    if (!scene) return 6;
+    return static_cast<int32_t>(SplitGameTime(static_cast<uint32_t>(scene->clockValue) + (FrameTick - scene->clockStart) / 75'000u).shichen);
 }
 
 } // namespace
@@ -102,6 +114,7 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
     looks.direction = man.direction;
     looks.frame = man.frame;
     looks.items = man.looks;
+    looks.tint = BodyTint(man.drawing.tint, man.actionState, man.actionSubState, man.looks[1], CurrentShichen(), FrameTick);
     RoleDrawing d;
     d.x = man.x - viewX;
     d.y = man.y - viewY;

@@ -18,25 +18,6 @@ constexpr bool CompBetween(int32_t v, int32_t low, int32_t high) { return v >= l
 constexpr const char* CompWorkNames[] = {"DropStone", "farm1", "farm2", "farm3", "farm4", "farm5", "fruit",
                                          "Mayn",      "My",    "Rice",  "Vigitable", "Ma", "KTree", "KSTree"};
 
-// Reads the entry into the picture; a missing or damaged entry leaves it empty. Either way the picture
-// is keyed on colour 0.
-bool CompLoadPicture(Tzor_Mem8bit& picture, Tzor_MrgFile& archive, std::string_view name) {
-    bool ok = false;
-    const int32_t entry = archive.IndexOf(name);
-    if (entry >= 0) {
-        try {
-            archive.SeekEntry(entry, 0);
-            ok = picture.LoadFromMrg(archive, entry);
-        } catch (const ClientError&) {
-            ok = false;
-        }
-    }
-    if (!ok) picture.LoadFromBytes({});
-    picture.SetKeyFlag(true);
-    picture.SetKeyColour(0);
-    return ok;
-}
-
 int32_t CompOwnMap() {
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
@@ -73,6 +54,23 @@ uint16_t CompPixel(const Tzor_Mem8bit& picture, int32_t x, int32_t y) {
 
 }  // namespace
 
+bool TVosk_Draw::LoadEntryPicture(Tzor_Mem8bit& picture, Tzor_MrgFile& archive, std::string_view name) {
+    bool ok = false;
+    const int32_t entry = archive.IndexOf(name);
+    if (entry >= 0) {
+        try {
+            archive.SeekEntry(entry, 0);
+            ok = picture.LoadFromMrg(archive, entry);
+        } catch (const ClientError&) {
+            ok = false;
+        }
+    }
+    if (!ok) picture.LoadFromBytes({});
+    picture.SetKeyFlag(true);
+    picture.SetKeyColour(0);
+    return ok;
+}
+
 ComponentHooks& TVosk_Draw::Hooks() {
     static ComponentHooks hooks;
     return hooks;
@@ -89,15 +87,15 @@ int32_t TVosk_Draw::WorkKindOfId(int32_t id) {
 void TVosk_Draw::LoadWorkPictures() {
     Tzor_MrgFile& archive = *componentArchives_.back();  // pic\Vosk_Com.mrg
     for (size_t i = 0; i < workPictures_.size(); ++i) {
-        if (i < std::size(CompWorkNames)) CompLoadPicture(workPictures_[i], archive, CompWorkNames[i]);
-        else CompLoadPicture(workPictures_[i], archive, {});
+        if (i < std::size(CompWorkNames)) LoadEntryPicture(workPictures_[i], archive, CompWorkNames[i]);
+        else LoadEntryPicture(workPictures_[i], archive, {});
     }
     for (size_t i = 0; i < seedPictures_.size(); ++i) {
         std::string name;
         if (i <= 3) name = std::to_string(44218 + i);
         else if (i <= 6) name = std::to_string(55001 + i - 4);
         else if (i <= 27) name = std::to_string(55028 + i - 7);
-        CompLoadPicture(seedPictures_[i], *seedArchive_, name);
+        LoadEntryPicture(seedPictures_[i], *seedArchive_, name);
     }
 }
 
@@ -195,11 +193,11 @@ bool TVosk_Draw::DrawComponent(TVosk_Com& com, int32_t X, int32_t Y, int32_t ins
         bool found = false;
         for (auto& archive : componentArchives_)
             if (!com.Name.empty() && archive->IndexOf(com.Name) >= 0) {
-                found = CompLoadPicture(slot.Picture, *archive, com.Name);
+                found = LoadEntryPicture(slot.Picture, *archive, com.Name);
                 break;
             }
         // A component whose picture no archive holds keeps its slot with an empty picture: it shows nothing.
-        if (!found) CompLoadPicture(slot.Picture, *componentArchives_.back(), {});
+        if (!found) LoadEntryPicture(slot.Picture, *componentArchives_.back(), {});
     }
     TVosk_ComSlot& slot = comCache_[static_cast<size_t>(s)];
     if (!com.Hidden && slot.Picture.Loaded) target.DrawRect(X, Y, slot.Picture, com.SourceRect, true);

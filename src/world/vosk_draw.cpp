@@ -179,23 +179,9 @@ TVosk_Draw::TVosk_Draw()
 TVosk_Draw::~TVosk_Draw() = default;
 
 bool TVosk_Draw::LoadSheet(Tzor_Mem8bit& sheet, Tzor_MrgFile& archive, std::string_view name) {
-    bool ok = false;
-    const int32_t entry = archive.IndexOf(name);
-    if (entry >= 0) {
-        try {
-            archive.SeekEntry(entry, 0);
-            ok = sheet.LoadFromMrg(archive, entry);
-        } catch (const ClientError&) {
-            ok = false;
-        }
-    }
-    if (!ok) {
-        // A missing sheet draws nothing where its pieces would be.
-        sheet.LoadFromBytes({});
-        LogError("world map sheet " + std::string(name) + " is missing or damaged in " + archive.Path());
-    }
-    sheet.SetKeyFlag(true);
-    sheet.SetKeyColour(0);
+    // A missing sheet draws nothing where its pieces would be.
+    const bool ok = LoadEntryPicture(sheet, archive, name);
+    if (!ok) LogError("world map sheet " + std::string(name) + " is missing or damaged in " + archive.Path());
     return ok;
 }
 

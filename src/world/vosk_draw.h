@@ -255,6 +255,9 @@ private:
     void ComponentScreenPoint(const TVosk_MapComponent& m, const TVosk_Com& com, int32_t& x, int32_t& y) const;
     bool ComponentInView(const TVosk_MapComponent& m) const;
     bool LoadSheet(Tzor_Mem8bit& sheet, Tzor_MrgFile& archive, std::string_view name);
+    // Reads the archive entry into the picture, keyed on colour 0; a missing or damaged entry leaves it
+    // empty (false).
+    static bool LoadEntryPicture(Tzor_Mem8bit& picture, Tzor_MrgFile& archive, std::string_view name);
     void LoadSeaMask(std::string_view key);
     void MakeEmptyMap();
     void InstallMap(WorldMapData& data);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "world/man_tints.h"
+
 class Tzor_Player;
 struct ManSharedPictures;
 
@@ -217,6 +219,9 @@ public:
     std::array<int32_t, 3> crossServerValues{};
     uint16_t crossServerRow = 0;
     std::string homeServer;
+
+    // ---- drawing state: the status tint shown and its overrides, the emote shown ----
+    ManDrawState drawing;
 
 private:
     void StepJump();

@@ -3,6 +3,7 @@
 #include "base/global.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
+#include "world/emotes.h"
 #include "world/man_draw.h"
 #include "world/vosk_draw.h"
 #include "world/zor_manmanager.h"
@@ -63,6 +64,8 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
 void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     for (const MapDrawItem& e : drawList.Items())
         if (e.kind == MapDrawKind::Man) DrawManSpeech(*e.man, viewX, viewY, back);
+    for (const MapDrawItem& e : drawList.Items())
+        if (e.kind == MapDrawKind::Man) DrawManEmote(*e.man, viewX, viewY, back);
     const MapCtrlHooks& h = Hooks();
     if (h.showAllLabels && !h.showAllLabels()) return;
     for (const MapDrawItem& e : drawList.Items())

@@ -3,7 +3,14 @@
 #include <cstring>
 #include <string>
 
+#include "base/frametick.h"
 #include "base/gbk.h"
+#include "base/global.h"
+#include "media/zor_file.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
+#include "support/tempdir.h"
+#include "world/flash_drawers.h"
 #include "world/flash_pics.h"
 
 namespace {
@@ -63,6 +70,71 @@ TEST(FlashPictures, RemainingTimeTexts) {
           Case{59, "(59"_gbk + "秒"_gbk + ")"}, Case{0, "("_gbk + "永久"_gbk + ")"}})
         EXPECT_EQ(FlashRemainingText(false, c.seconds), c.text) << c.seconds;
     EXPECT_EQ(FlashRemainingText(true, 100), "("_gbk + "失效"_gbk + ")");
+}
+
+
+TEST(FlashPictures, DrawersAnimateCountDownAndAskForRemoval) {
+    TempDir dir;
+    SetRoots(dir.path(), dir.path());
+    // An 8-frame strip, 60 pixels a frame, whose header gives the frame size.
+    const std::vector<uint16_t> palette{0, 0x0841};
+    const std::vector<uint8_t> idx(480 * 60, 1);
+    fixtures::WriteMrg(dir.path() / "fx", {{"s", fixtures::RlePictureEntry(480, 60, 60, 0, palette, idx)},
+                                           {"t", fixtures::RlePictureEntry(480, 60, 60, 60, palette, idx)}});
+    std::string one = FlashRecord(1, 0, 0), two = FlashRecord(2, 0, 0), off = FlashRecord(3, 0, 0),
+                flat = FlashRecord(4, 0, 0);
+    for (std::string* r : {&one, &two, &off, &flat}) {
+        (*r)[118] = 0;  // frame size from the picture
+        (*r)[56] = 1, (*r)[57] = 't';
+        (*r)[127] = 1;
+    }
+    off[4] = 0;  // disabled
+    flat[57] = 's';
+    Made<TFlashPicManager> flashes;
+    flashes->LoadFromBytes(FlashFile(4, one + two + off + flat));
+    std::vector<uint16_t> removed;
+    TFlashPicManager::RemovalRequest() = [&](uint16_t id) { removed.push_back(id); };
+
+    FrameTick = 10'000;
+    TSingleFlashPicDraw d;
+    ASSERT_TRUE(d.Start(1, 3));
+    EXPECT_EQ(d.GetPicMem()->frameCount, 8);
+    EXPECT_FALSE(d.Start(2, 5));  // the drawer holds effect 1 until cleared
+    Tzor_PlainPic target(800, 600);
+    d.Draw(100, 100, 0, 0, target);
+    EXPECT_EQ(target.PixelAt(110, 110), 0x0841);  // added onto black
+    FrameTick += 100;
+    d.Draw(100, 100, 0, 0, target);
+    EXPECT_EQ(d.CurrentFrame(), 0);  // not more than the interval yet
+    FrameTick += 1;
+    d.Draw(100, 100, 0, 0, target);
+    EXPECT_EQ(d.CurrentFrame(), 1);
+    // The countdown: after the second whole second remaining drops to 1 and the drawer stops.
+    for (int i = 0; i < 30 && d.IsActive(); ++i) {
+        FrameTick += 101;
+        d.Draw(100, 100, 0, 0, target);
+    }
+    EXPECT_FALSE(d.IsActive());
+    EXPECT_EQ(removed, (std::vector<uint16_t>{1}));
+    EXPECT_EQ(d.GetRemainingText(), "(1秒)"_gbk);
+
+    // A disabled definition is never drawn; a permanent one never runs out.
+    d.Clear();
+    EXPECT_EQ(d.GetRemainingText(), "(失效)"_gbk);
+    ASSERT_TRUE(d.Start(3, 0));
+    EXPECT_FALSE(d.HasPicture());
+    TSingleFlashPicDraw forever;
+    ASSERT_TRUE(forever.Start(2, 0));
+    for (int i = 0; i < 30; ++i) {
+        FrameTick += 500;
+        forever.Draw(100, 100, 0, 0, target);
+    }
+    EXPECT_TRUE(forever.IsActive());
+    // An id from the server without a slot, and a strip whose header gives no frame height, are no picture.
+    EXPECT_EQ(flashes->GetPicture(9), nullptr);
+    EXPECT_EQ(flashes->GetPicture(4), nullptr);
+    TFlashPicManager::RemovalRequest() = nullptr;
+    SetRoots(".", ".");
 }
 
 } // namespace

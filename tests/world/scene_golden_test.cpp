@@ -1,4 +1,5 @@
-// A whole world frame: ground, characters in depth order, their labels and a speech line, compared with
+// A whole world frame: ground, a flat stele, trees and a house sorted in depth with the characters, their
+// labels and a speech line, compared with
 // a golden picture (rewrite it on purpose with QL_UPDATE_GOLDEN=1).
 #include <gtest/gtest.h>
 
@@ -57,6 +58,9 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
         Made<Tmainrole> composer;
         Made<TVosk_Draw> terrain;
         ASSERT_TRUE(terrain->LoadMap("1001"));
+        // The stele's animation phase is drawn at random on every map load: fixed here.
+        terrain->FrameVariants().fill(0);
+        terrain->DelayVariants().fill(0);
         Made<Tzor_PlayerManager> players;
         Made<Tzor_ManManager> men;
         Made<Tzor_MapCtrl> view;
@@ -89,7 +93,7 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
         for (int32_t y = 0; y < 600; ++y)
             std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
         view->DrawOverlays(back);
-        EXPECT_EQ(view->drawList.Count(), 4);
+        EXPECT_EQ(view->drawList.Count(), 7);  // four characters, two trees and the house
         auto r = fixtures::CompareToGolden("scene_world_characters", to.pixels, 800, 600, to.pitch);
         EXPECT_TRUE(r.ok) << r.message;
     }
