@@ -61,3 +61,6 @@ PracticeCatalogue MakePracticeCatalogue();
 // The catalogue of battles, organisations, trade, work, personal commands, game-master tools, games,
 // scene, mail and panel requests, composition and miscellaneous requests, cards and rewards.
 void AddCatalogueA(PracticeCatalogue& catalogue);
+// The catalogue of games, ships, stalls, sects, contests, event reports, pets, transport, housing,
+// services, lotteries and the single-purpose requests.
+void AddCatalogueB(PracticeCatalogue& catalogue);
