@@ -37,21 +37,6 @@ protected:
         sender->ultimateCategory = GetUltimateSkillCategory;
     }
 
-    struct Case {
-        const char* name;
-        std::function<void()> build;
-        std::function<std::string(uint32_t seq)> expected;
-    };
-    void Check(std::vector<Case> cases) {
-        for (auto& c : cases) {
-            const uint32_t seq = PeekSequence();
-            const size_t before = Queued().size();
-            c.build();
-            ASSERT_EQ(Queued().size(), before + 1) << c.name;
-            EXPECT_EQ(Last(), c.expected(seq)) << c.name;
-        }
-    }
-
     ErrorLogCapture log;
     int32_t ownId = 5000;
     bool learning = true;
@@ -203,14 +188,7 @@ TEST_F(Catalogue, RefusalsQueueNothingAndLogOnce) {
         {"150/2 negative id", [&] { sender->SendWatchCommand(2, -7); }, "150: negative id"},
         {"149 seconds 65536", [&] { sender->SendHeadquartersTimer(9601, 65536); }, "149: seconds do not fit"},
     };
-    for (auto& r : refusals) {
-        const uint32_t seq = sender->sequence;
-        const size_t before = log.Count(r.logged);
-        EXPECT_NO_THROW(r.build()) << r.name;
-        EXPECT_TRUE(Queued().empty()) << r.name;
-        EXPECT_EQ(sender->sequence, seq) << r.name;
-        EXPECT_EQ(log.Count(r.logged), before + 1) << r.name;
-    }
+    CheckRefusals(refusals, log);
 }
 
 TEST_F(Catalogue, SequenceRisesByOneToFiveThenIsOneOnTheSecondLink) {

@@ -4,5 +4,6 @@
 PracticeCatalogue MakePracticeCatalogue() {
     PracticeCatalogue catalogue;
     AddCatalogueA(catalogue);
+    AddCatalogueB(catalogue);
     return catalogue;
 }
