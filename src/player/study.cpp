@@ -126,3 +126,14 @@ void Tzor_Role::ReportAdvancedWork(uint8_t action) {
         workTarget = 0;
     }
 }
+
+void Tzor_Role::AnswerSectMarriage(bool confirmed, int32_t choice) {
+    if (!confirmed) return;
+    const RoleHooks& h = Hooks();
+    if (choice == 0) {
+        if (h.sendWeddingRequest) h.sendWeddingRequest(std::string_view("\x01", 1));
+    } else if (choice == 1) {
+        if (h.pickMarriageTarget) h.pickMarriageTarget();
+        SdNotice("请慎重点选你的结婚对象"_gbk);
+    }
+}

@@ -263,3 +263,52 @@ void Tzor_Role::ContinueOrStopAutoWork(bool carryOn) {
     }
     stop();
 }
+
+// ---- combining ----
+
+void Tzor_Role::BeginCombineTargeting(uint16_t item, uint16_t value, uint8_t uses) {
+    const RoleHooks& h = Hooks();
+    combineItem = item;
+    combineValue = value;
+    combineUses = uses;
+    if (h.loadCombineCursors) h.loadCombineCursors(item);
+    TwSetPointerMode(23);
+    if (h.armPickTarget) h.armPickTarget([this] { OnCombineTargetClick(); });
+}
+
+void Tzor_Role::CancelCombine() { ClearSlotMark(static_cast<uint16_t>(combineItem), combineValue, 4, combineUses); }
+
+bool Tzor_Role::IsCombineItemForTarget() const {
+    const RoleHooks& h = Hooks();
+    const uint16_t npc = h.npcKindUnderPointer ? h.npcKindUnderPointer() : 0;
+    const int32_t c = combineItem;
+    switch (npc) {
+        case 41001: case 41002: case 41007: case 41008: case 41025: case 41026: return c == 45013 || c == 45025;
+        case 41010: case 41055: return c == 45003 || c == 45004 || c == 45019;
+        case 41011: case 41029: return c == 45009 || c == 45022;
+        case 41037: return c == 45012;
+        default: return false;
+    }
+}
+
+void Tzor_Role::OnCombineTargetClick() {
+    const RoleHooks& h = Hooks();
+    if (TwPointerMode() != 24) return CancelCombine();
+    const auto [x, y] = h.pointerMapPoint ? h.pointerMapPoint() : std::pair<int32_t, int32_t>{0, 0};
+    if (!(h.inCombineRange && h.inCombineRange(x, y))) {
+        CancelCombine();
+        return TwNotice("距离太远，无法合成物品"_gbk);
+    }
+    const uint16_t npc = h.npcKindUnderPointer ? h.npcKindUnderPointer() : 0;
+    const int32_t c = combineItem;
+    if ((c == 45013 || c == 45025) && (npc == 41002 || npc == 41008 || npc == 41026)) {
+        if (h.openComposeWindow) h.openComposeWindow(41002, true);
+        return;
+    }
+    uint16_t category = 0;
+    if (c == 45013 || c == 45025) category = 41001;
+    else if (c == 45003 || c == 45004 || c == 45019) category = 41010;
+    else if (c == 45009 || c == 45022) category = 41011;
+    else if (c == 45012) category = 41037;
+    if (category != 0 && h.openComposeWindow) h.openComposeWindow(category, false);
+}

@@ -330,3 +330,37 @@ TEST_F(AutoWork, StopConditions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AutoWork, CombineItemsSuitTheirNpcsAndACombineClickOpensItsWindow) {
+    uint16_t npc = 41010;
+    std::vector<std::pair<uint16_t, bool>> opened;
+    RoleHooks& h = Tzor_Role::Hooks();
+    h.npcKindUnderPointer = [&] { return npc; };
+    h.inCombineRange = [](int32_t, int32_t) { return true; };
+    h.openComposeWindow = [&](uint16_t category, bool chooser) { opened.emplace_back(category, chooser); };
+    const int32_t slot = Give(45001);
+    role->Slot(3, slot).state = 4;
+    role->BeginCombineTargeting(45003, 0, 10);
+    EXPECT_TRUE(role->IsCombineItemForTarget());
+    npc = 41037;
+    EXPECT_FALSE(role->IsCombineItemForTarget());
+    pointer = 24;
+    role->OnCombineTargetClick();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], (std::pair<uint16_t, bool>{41010, false}));
+    role->combineItem = 45025;
+    npc = 41008;
+    role->OnCombineTargetClick();
+    EXPECT_EQ(opened.back(), (std::pair<uint16_t, bool>{41002, true}));
+    // Out of range: the held item is released.
+    h.inCombineRange = [](int32_t, int32_t) { return false; };
+    role->BeginCombineTargeting(45001, 0, 10);
+    pointer = 24;
+    role->OnCombineTargetClick();
+    EXPECT_EQ(notices.back(), "距离太远，无法合成物品"_gbk);
+    EXPECT_EQ(role->Slot(3, slot).Code(), 0);
+}
+
+}  // namespace
