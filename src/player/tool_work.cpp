@@ -58,10 +58,6 @@ bool TwRepeatableTool(uint16_t item) {
     return (item >= 45033 && item <= 45040) || std::find(std::begin(Tools), std::end(Tools), item) != std::end(Tools);
 }
 
-void TwNotice(const std::string& text) {
-    if (auto& n = Tzor_Role::Hooks().notice) n(text, 0);
-}
-
 int32_t TwPointerMode() {
     auto& f = Tzor_Role::Hooks().pointerMode;
     return f ? f() : 0;
@@ -118,9 +114,9 @@ void Tzor_Role::OnWorkTargetClick() {
             const int32_t state = h.advancedWorkState ? h.advancedWorkState() : 0;
             if (state == 3) {
                 if ((tool == 45408 || tool == 45428) && h.setAdvancedWorkState) h.setAdvancedWorkState(1);
-                return TwNotice("锄头工具不符"_gbk);
+                return Tzor_Role::ShowRoleNotice("锄头工具不符"_gbk);
             }
-            if (state == 2 && tool != 45214 && tool != 45269 && tool != 45321) return TwNotice("锄头工具不符"_gbk);
+            if (state == 2 && tool != 45214 && tool != 45269 && tool != 45321) return Tzor_Role::ShowRoleNotice("锄头工具不符"_gbk);
         }
     }
     const Tzor_SceneCtrl* scene = TwScene();
@@ -134,7 +130,7 @@ void Tzor_Role::OnWorkTargetClick() {
     if (mode != 21) return;
     const bool boat = h.onBoat && h.onBoat();
     if (!boat && !(h.inWorkRange && h.inWorkRange(x, y, tool))) {
-        TwNotice("距离太远，无法工作"_gbk);
+        Tzor_Role::ShowRoleNotice("距离太远，无法工作"_gbk);
         workProgress = 0;
         return ReleaseTool();
     }
@@ -162,7 +158,7 @@ void Tzor_Role::OnWorkTargetClick() {
     autoMode = 2;
     autoTool = tool;
     if (h.copyAutoWorkToStage) h.copyAutoWorkToStage(*this, false);
-    TwNotice("自动做技能启动"_gbk);
+    Tzor_Role::ShowRoleNotice("自动做技能启动"_gbk);
 }
 
 bool Tzor_Role::FindToolSlot(uint16_t item, uint16_t& value, uint8_t& uses) {
@@ -245,7 +241,7 @@ void Tzor_Role::ContinueOrStopAutoWork(bool carryOn) {
     };
     if (autoWorkKind == 0) return stop();
     if (!carryOn) {
-        TwNotice("取消自动"_gbk);
+        Tzor_Role::ShowRoleNotice("取消自动"_gbk);
         return stop();
     }
     if (autoWorkKind == 1) {
@@ -254,7 +250,7 @@ void Tzor_Role::ContinueOrStopAutoWork(bool carryOn) {
             StartAutoWorkCycle(1);
             return;
         }
-        TwNotice("取消自动"_gbk);
+        Tzor_Role::ShowRoleNotice("取消自动"_gbk);
         return stop();
     }
     if (workTool != 0 && CountItemSlots(static_cast<uint16_t>(workTool)) > 0) {
@@ -297,7 +293,7 @@ void Tzor_Role::OnCombineTargetClick() {
     const auto [x, y] = h.pointerMapPoint ? h.pointerMapPoint() : std::pair<int32_t, int32_t>{0, 0};
     if (!(h.inCombineRange && h.inCombineRange(x, y))) {
         CancelCombine();
-        return TwNotice("距离太远，无法合成物品"_gbk);
+        return Tzor_Role::ShowRoleNotice("距离太远，无法合成物品"_gbk);
     }
     const uint16_t npc = h.npcKindUnderPointer ? h.npcKindUnderPointer() : 0;
     const int32_t c = combineItem;

@@ -365,6 +365,8 @@ public:
     bool IsSlotTradable(int32_t page, int32_t slot) const;
     bool IsCarryingEscortCargo() const;
     static bool IsEscortCargo(uint16_t item);
+    // A refusal or report of the bag's rules in the notice line (colour 0).
+    static void ShowRoleNotice(const std::string& text);
 
     // ---- item rules and use preconditions (item_rules.cpp) ----
     // Requirement codes outside the table (negative, or a group above 14) do not meet the requirement.

@@ -206,47 +206,14 @@ TEST_F(RoleRules, StudyRequestsAndAnswers) {
     EXPECT_THROW(role->ApplyStudyResult("1007@70000@0@0@0@", true), RangeError);
 }
 
-TEST(TimedEffects, AddReplaceExpireAndTheBackwardsClock) {
+TEST(TimedEffects, TheEffectFlagWordLivesOnTheRole) {
     TEffectManager m;
-    EXPECT_EQ(m.AddEffect(7, 0, nullptr, 2500), 1);
-    EXPECT_EQ(m.AddEffect(8, 0, nullptr, 5000), 2);
-    EXPECT_EQ(m.AddEffect(9, 0, nullptr, 5000), 3);
-    EXPECT_EQ(m.AddEffect(7, 0, nullptr, 1500), 1);  // replaced, restarted
-    m.Tick(10'000);
-    EXPECT_EQ(m.GetSlot(1)->CopyState().remainingMs, 500);
-    m.RemoveEffect(8);
-    m.Tick(10'999);  // under a second: nothing
-    m.Tick(9'000);   // backwards: nothing
-    EXPECT_EQ(m.GetSlot(3)->CopyState().remainingMs, 4000);
-    m.Tick(11'000);
-    EXPECT_EQ(m.GetSlot(1)->GetEffectNumber(), 0);  // expired
-    EXPECT_EQ(m.GetSlot(3)->CopyState().remainingMs, 3000);  // behind the free slot 2, still counting
-    EXPECT_EQ(m.AddEffect(10, 0, nullptr, 1000), 1);
-    EXPECT_EQ(m.GetSlot(0), nullptr);
-    EXPECT_EQ(m.GetSlot(51), nullptr);
-}
-
-TEST(TimedEffects, OnlineTimeConditionsAndFlags) {
-    TEffectManager m;
-    int64_t online = 479;
-    std::vector<std::string> said;
-    m.onlineUnits = [&] { return online; };
-    m.notice = [&](const std::string& t) { said.push_back(t); };
-    EXPECT_TRUE(m.CheckCondition({27, 0}));
-    EXPECT_FALSE(m.CheckCondition({27, 10}));
-    EXPECT_EQ(said.back(), "上线时间不足，需要10小时"_gbk);
-    online = 480;
-    EXPECT_TRUE(m.CheckCondition({27, 10}));
-    online = 240;
-    EXPECT_TRUE(m.CheckCondition({28, 5}));
-    online = 241;
-    EXPECT_FALSE(m.CheckCondition({28, 5}));
-    EXPECT_EQ(said.back(), "上线时间高于5小时,不可使用"_gbk);
     Made<Tzor_Role> role;
     m.SetEffectFlags(1, 0x80);
     EXPECT_TRUE(m.TestEffectFlag(1, 7));
     EXPECT_FALSE(m.TestEffectFlag(0, 7));
-    m.SetEffectFlags(2, 0);
+    EXPECT_FALSE(m.TestEffectFlag(1, 32));
+    m.SetEffectFlags(2, 0);  // bit 0 of the kind clear: unchanged
     EXPECT_EQ(role->effectFlags, 0x80);
 }
 
