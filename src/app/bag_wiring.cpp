@@ -46,6 +46,7 @@ void WireBag(Tzor_StageCtrl& stage) {
     r.sendContestRequest = [](uint8_t sub, uint16_t sect) {
         LogInfo("contest gear request 155/" + std::to_string(sub) + " for sect " + std::to_string(sect) + " not sent: no builder");
     };
+    r.sendWeddingRequest = BwSender([](Tzor_MsgSender& s, std::string_view payload) { s.SendWeddingCommand(payload); });
     r.battleMode = []() -> int32_t {
         const auto* fight = find<TKesh_Fight>();
         return fight ? fight->battleKind : -1;

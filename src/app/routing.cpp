@@ -113,7 +113,7 @@ constexpr MessageRoute Table[] = {
     {134, 134, Any0, Any1, HandleCargo, "escort cargo"},
     {135, 135, Any0, Any1, HandleMarker, "timed marker"},
     {136, 137, Any0, Any1, nullptr, "feature: bank"},
-    {138, 138, Any0, Any1, HandleItemWear, "item wear (sub-code 3; the others are feature work)"},
+    {138, 138, Any0, Any1, HandleRoleTicks, "vitals step (kind 2) and item wear (kind 3; the others are feature work)"},
     {139, 139, Any0, Any1, nullptr, "feature: organisations, notices, values"},
     {140, 140, Any0, Any1, HandleMute, "chat muted or freed"},
     {141, 143, Any0, Any1, nullptr, "feature: organisations, notices, values"},

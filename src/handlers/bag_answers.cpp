@@ -6,6 +6,7 @@
 #include "base/texthelpers.h"
 #include "handlers/conventions.h"
 #include "handlers/helpers.h"
+#include "handlers/scene.h"
 #include "handlers/scene_need.h"
 #include "handlers/worn.h"
 #include "player/effect_tables.h"
@@ -220,4 +221,9 @@ void HandleTimedEffects(const std::string& body) {
         in.Require();
         effects.SetEffectFlags(1, flags);
     }
+}
+
+void HandleRoleTicks(const std::string& body) {
+    if (bytes::At(body, 0) != 2) return HandleItemWear(body);
+    NeedForMessage<Tzor_Role>().VitalsTick();
 }

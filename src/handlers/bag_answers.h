@@ -14,5 +14,7 @@ void HandleLearntSkill(const std::string& body);
 void HandleBagFeatureEvent(const std::string& body);
 // Type 189: sub-code 7 only.
 void HandleLifeSkillRemoved(const std::string& body);
+// Type 138: kind 2 is the vitals step; the other kinds go on to the item wear handler.
+void HandleRoleTicks(const std::string& body);
 // Type 93: kind 2 (sub-codes 2, 3 and 4) only.
 void HandleTimedEffects(const std::string& body);

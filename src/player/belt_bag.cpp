@@ -15,10 +15,6 @@ namespace {
 
 constexpr uint16_t BbBeltBag = 40943;
 
-void BbNotice(const std::string& text) {
-    if (auto& n = Tzor_Role::Hooks().notice) n(text, 0);
-}
-
 uint8_t BbClass(uint16_t item) {
     const auto* t = find<Tzor_ItemTable>();
     return t ? bytes::At(t->GetItemRecord(item), itemrec::Class) : 0;
@@ -45,13 +41,13 @@ void Tzor_Role::DropItem(int32_t page, int32_t slot) {
     const RoleHooks& h = Hooks();
     if (page < 1 || page > 4 || slot < 0 || slot >= BagPage::Slots) return;
     if (h.dropLocked && h.dropLocked()) return;
-    if (h.contestRunning && h.contestRunning()) return BbNotice("比赛中无法丢弃物品"_gbk);
+    if (h.contestRunning && h.contestRunning()) return Tzor_Role::ShowRoleNotice("比赛中无法丢弃物品"_gbk);
     InventorySlot& s = Slot(page, slot);
     if (s.item == 0 || (s.Code() != 0 && s.Code() != 4)) return;
     const bool beltBag = page == 3 && s.item == BbBeltBag;
-    if (beltBag && HasBeltItems()) return BbNotice("请先卸下霹雳腰包上的东西"_gbk);
+    if (beltBag && HasBeltItems()) return Tzor_Role::ShowRoleNotice("请先卸下霹雳腰包上的东西"_gbk);
     const uint8_t cls = BbClass(s.item);
-    if (cls == 4 || cls == 5 || cls == 8 || cls == 9 || cls == 12) return BbNotice("此物品无法丢弃"_gbk);
+    if (cls == 4 || cls == 5 || cls == 8 || cls == 9 || cls == 12) return Tzor_Role::ShowRoleNotice("此物品无法丢弃"_gbk);
     if (BbRefusesActivated(s.item, s.value, s.uses)) return;
     // The window loses its belt cells only once the drop is certain to go out.
     if (beltBag && h.itemWindowWithoutBelt) h.itemWindowWithoutBelt();
@@ -73,12 +69,12 @@ void Tzor_Role::PutOnBelt(int32_t beltSlot, int32_t page, int32_t bagSlot) {
     if (s.item == 0 || s.Code() != 0 || BbRefusesActivated(s.item, s.value, s.uses)) return;
     const uint8_t cls = BbClass(s.item);
     const bool exempt = s.item >= 58404 && s.item <= 58406;
-    if (!exempt && (cls == 4 || cls == 8 || cls == 12 || s.item == BbBeltBag)) return BbNotice("此物品不可存放"_gbk);
+    if (!exempt && (cls == 4 || cls == 8 || cls == 12 || s.item == BbBeltBag)) return Tzor_Role::ShowRoleNotice("此物品不可存放"_gbk);
     BeltSlot& b = belt[static_cast<size_t>(beltSlot)];
     const BeltSlot held = b;
     if (held.item != 0) {
         if (held.state == 22) return;
-        if (GetCarriedWeight() + BbWeight(held.item) > GetMaxLoad()) return BbNotice("负重超载，无法拿霹雳腰包上的东西"_gbk);
+        if (GetCarriedWeight() + BbWeight(held.item) > GetMaxLoad()) return Tzor_Role::ShowRoleNotice("负重超载，无法拿霹雳腰包上的东西"_gbk);
         if (h.sendBeltRequest) h.sendBeltRequest(15, held.item, held.value, held.uses);
     }
     if (h.sendBeltRequest) h.sendBeltRequest(14, s.item, s.value, s.uses);
@@ -97,15 +93,15 @@ void Tzor_Role::TakeFromBelt(int32_t beltSlot) {
     const auto* scene = find<Tzor_SceneCtrl>();
     const int32_t m = scene ? scene->sceneNumber : 0;
     const bool uniform = b.item >= 58404 && b.item <= 58406;
-    if ((m == 1744 || m == 1755) && uniform) return BbNotice("特殊场景,请装备统一装备"_gbk);
-    if (m >= 1706 && m <= 1721 && uniform) return BbNotice("特殊场景,不能取出此物品"_gbk);
+    if ((m == 1744 || m == 1755) && uniform) return Tzor_Role::ShowRoleNotice("特殊场景,请装备统一装备"_gbk);
+    if (m >= 1706 && m <= 1721 && uniform) return Tzor_Role::ShowRoleNotice("特殊场景,不能取出此物品"_gbk);
     if (m == 1750 || m == 1751) {
         constexpr uint16_t Barred[] = {28055, 28056, 28168, 28173, 28170, 28202, 28171, 28172};
         if (BbKind(b.item) == 18 || std::find(std::begin(Barred), std::end(Barred), b.item) != std::end(Barred))
-            return BbNotice("特殊场景不能使用此物品"_gbk);
+            return Tzor_Role::ShowRoleNotice("特殊场景不能使用此物品"_gbk);
     }
-    if (GetCarriedWeight() + BbWeight(b.item) > GetMaxLoad()) return BbNotice("负重超载，无法拿霹雳腰包上的东西"_gbk);
-    if (CountCarriedItems(false) >= 300) return BbNotice("空间不足，无法拿霹雳腰包上的东西"_gbk);
+    if (GetCarriedWeight() + BbWeight(b.item) > GetMaxLoad()) return Tzor_Role::ShowRoleNotice("负重超载，无法拿霹雳腰包上的东西"_gbk);
+    if (CountCarriedItems(false) >= 300) return Tzor_Role::ShowRoleNotice("空间不足，无法拿霹雳腰包上的东西"_gbk);
     if (auto& f = Hooks().sendBeltRequest) f(15, b.item, b.value, b.uses);
     const BeltSlot out = b;
     b.item = 0;

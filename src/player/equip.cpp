@@ -7,6 +7,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "player/item_ranges.h"
 #include "player/sect_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -14,20 +15,6 @@
 #include "world/zor_scene.h"
 
 namespace {
-
-struct EqRange {
-    uint16_t first, last;
-};
-
-bool EqIn(std::initializer_list<EqRange> ranges, uint16_t v) {
-    for (const EqRange& r : ranges)
-        if (v >= r.first && v <= r.last) return true;
-    return false;
-}
-
-void EqNotice(const std::string& text) {
-    if (auto& n = Tzor_Role::Hooks().notice) n(text, 0);
-}
 
 int32_t EqBattleMode() {
     const RoleHooks& h = Tzor_Role::Hooks();
@@ -37,7 +24,7 @@ int32_t EqBattleMode() {
 bool EqHook(const std::function<bool()>& f) { return f && f(); }
 
 bool EqAttributeWeapon(uint16_t item) {
-    return EqIn({{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123}, {15901, 15906},
+    return InItemRanges({{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123}, {15901, 15906},
                  {18120, 18124}},
                 item);
 }
@@ -83,7 +70,7 @@ bool Tzor_Role::IsContestRestrictedItem(uint16_t item) {
         const auto list = SectContestItems(sect);
         if (std::find(list.begin(), list.end(), item) != list.end()) return true;
     }
-    return EqIn({{11023, 11023}, {11176, 11176}, {12176, 12177}, {13017, 13017}, {13101, 13101}, {14091, 14091},
+    return InItemRanges({{11023, 11023}, {11176, 11176}, {12176, 12177}, {13017, 13017}, {13101, 13101}, {14091, 14091},
                  {14909, 14911}, {15115, 15115}, {18070, 18071}, {18112, 18116}, {20048, 20048}, {20085, 20085},
                  {20827, 20827}, {22056, 22056}, {22093, 22093}, {23020, 23020}, {23033, 23033}, {24027, 24028},
                  {25046, 25046}, {25082, 25082}, {26827, 26827}, {27124, 27125}, {27173, 27173}, {58404, 58406}},
@@ -111,19 +98,19 @@ void Tzor_Role::EquipFromBag(int32_t slot, int32_t page, int32_t bagSlot) {
     if (item == 0) return;
     const int32_t mode = EqBattleMode();
     const int32_t map = find<Tzor_SceneCtrl>() ? find<Tzor_SceneCtrl>()->sceneNumber : 0;
-    if (item >= 14901 && item <= 14908 && (s.value & 0xFC) == 0) return EqNotice("这把枪尚未装填子弹 无法装备"_gbk);
+    if (item >= 14901 && item <= 14908 && (s.value & 0xFC) == 0) return Tzor_Role::ShowRoleNotice("这把枪尚未装填子弹 无法装备"_gbk);
     if (page == 1 && mode >= 0 && EqHook(h.attributeWeaponEffect))
-        return EqNotice("属性武器效果尚未结束,无法卸下此装备"_gbk);
-    if (mode >= 0 && EqHook(h.clayFigureEffect)) return EqNotice("绝学泥偶效用仍在,不得使用此指令"_gbk);
+        return Tzor_Role::ShowRoleNotice("属性武器效果尚未结束,无法卸下此装备"_gbk);
+    if (mode >= 0 && EqHook(h.clayFigureEffect)) return Tzor_Role::ShowRoleNotice("绝学泥偶效用仍在,不得使用此指令"_gbk);
     if (s.Code() != 0) return;
     if (slot == 6 && mode == 9 && (!h.createdArtWeaponNature || item / 1000 != h.createdArtWeaponNature()))
-        return EqNotice("自创武功时只能换同性质武器"_gbk);
+        return Tzor_Role::ShowRoleNotice("自创武功时只能换同性质武器"_gbk);
     if (IsContestRestrictedItem(item) && (mode == 6 || mode == 18 || map == 64 || map == 1744))
-        return EqNotice("武林大会中无法使用此装备"_gbk);
+        return Tzor_Role::ShowRoleNotice("武林大会中无法使用此装备"_gbk);
     if (mode == 10 && (IsContestRestrictedItem(item) || IsBlockedInSectContest(item)))
-        return EqNotice("门派竞技中无法使用此装备"_gbk);
+        return Tzor_Role::ShowRoleNotice("门派竞技中无法使用此装备"_gbk);
     if (GetItemEquipSlot(item) != slot) return;
-    if (!MeetsItemRequirements(item)) return EqNotice("条件不足，无法装备"_gbk);
+    if (!MeetsItemRequirements(item)) return Tzor_Role::ShowRoleNotice("条件不足，无法装备"_gbk);
     EquipmentSlot& e = equipment[static_cast<size_t>(slot)];
     if (e.item != 0) {
         if (e.state == 18) return;
@@ -153,12 +140,12 @@ void Tzor_Role::UnequipSlot(int32_t slot) {
     EquipmentSlot& e = equipment[static_cast<size_t>(slot)];
     const int32_t mode = EqBattleMode();
     if (EqAttributeWeapon(e.item) && mode >= 0 && EqHook(h.attributeWeaponEffect))
-        return EqNotice("属性武器效果尚未结束,无法卸下此装备"_gbk);
-    if (mode >= 0 && EqHook(h.clayFigureEffect)) return EqNotice("绝学泥偶效用仍在,不得使用此指令"_gbk);
+        return Tzor_Role::ShowRoleNotice("属性武器效果尚未结束,无法卸下此装备"_gbk);
+    if (mode >= 0 && EqHook(h.clayFigureEffect)) return Tzor_Role::ShowRoleNotice("绝学泥偶效用仍在,不得使用此指令"_gbk);
     if (e.item == 0 || e.state == 18) return;
-    if (mode == 10 && EqContestSect(GetSect()) && slot != 6) return EqNotice("门派竞技中无法卸下此装备"_gbk);
+    if (mode == 10 && EqContestSect(GetSect()) && slot != 6) return Tzor_Role::ShowRoleNotice("门派竞技中无法卸下此装备"_gbk);
     if (slot == 6 && mode == 9 && (!h.createdArtWeaponNature || h.createdArtWeaponNature() != 18))
-        return EqNotice("自创武功时不能卸下武器"_gbk);
+        return Tzor_Role::ShowRoleNotice("自创武功时不能卸下武器"_gbk);
     if (h.sendUnequip) h.sendUnequip(static_cast<uint8_t>(slot));
     const EquipmentSlot off = e;
     e.item = 0;

@@ -8,6 +8,7 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "player/item_ranges.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
@@ -15,26 +16,12 @@
 
 namespace {
 
-struct IrRange {
-    uint16_t first, last;
-};
-
-bool IrIn(std::initializer_list<IrRange> ranges, int32_t v) {
-    for (const IrRange& r : ranges)
-        if (v >= r.first && v <= r.last) return true;
-    return false;
-}
-
 const Tzor_ItemTable* IrItems() { return find<Tzor_ItemTable>(); }
 
 const std::string& IrRecord(uint16_t item) {
     static const std::string empty(ItemRecordSize, '\0');
     const Tzor_ItemTable* t = IrItems();
     return t ? t->GetItemRecord(item) : empty;
-}
-
-void IrNotice(const std::string& text) {
-    if (auto& n = Tzor_Role::Hooks().notice) n(text, 0);
 }
 
 int32_t IrMapNumber() {
@@ -91,7 +78,7 @@ bool Tzor_Role::CheckItemUseConditions(uint16_t item) const {
     const std::string& r = IrRecord(item);
     if (bytes::GetI32(r, itemrec::Effects) == 40 && bytes::GetI32(r, itemrec::Effects + 8) == 52 &&
         bytes::GetI32(r, itemrec::Effects + 12) + Attr(52) > 100) {
-        IrNotice("饱食度太高，无法食用"_gbk);
+        Tzor_Role::ShowRoleNotice("饱食度太高，无法食用"_gbk);
         return false;
     }
     uint16_t skill = bytes::GetU16(r, itemrec::Skill);
@@ -122,7 +109,7 @@ void Tzor_Role::SumItemListLoad(const std::vector<std::pair<uint16_t, int32_t>>&
 bool Tzor_Role::CheckMedicineUse(uint16_t item, uint16_t value, uint8_t uses) {
     const RoleHooks& h = Hooks();
     auto refuse = [](const std::string& text) {
-        IrNotice(text);
+        Tzor_Role::ShowRoleNotice(text);
         return false;
     };
     const int64_t combat = Attr(43) + static_cast<int64_t>(combatExperienceOverflow) * 0x100000000LL;
@@ -133,7 +120,7 @@ bool Tzor_Role::CheckMedicineUse(uint16_t item, uint16_t value, uint8_t uses) {
     };
     const bool freeSpace = GetMaxLoad() >= GetCarriedWeight() && CountCarriedItems(false) < 300;
     const bool noSect = GetSect() == 0;
-    if (IrIn({{28314, 28314}, {28317, 28317}, {28319, 28321}, {33558, 33607}, {37206, 37209}, {37216, 37216},
+    if (InItemRanges({{28314, 28314}, {28317, 28317}, {28319, 28321}, {33558, 33607}, {37206, 37209}, {37216, 37216},
               {37218, 37224}, {37227, 37253}, {37258, 37267}, {37278, 37278}, {37282, 37282}, {37285, 37286},
               {37288, 37288}, {37290, 37292}, {37294, 37295}, {37420, 37420}, {37762, 37762}, {40937, 40941},
               {40953, 40953}, {40975, 40978}, {48011, 48011}, {58133, 58135}, {58213, 58213}, {58424, 58424},
@@ -195,18 +182,18 @@ bool Tzor_Role::CanUseSummonToken() const {
     const int32_t m = IrMapNumber();
     const bool allowed = m == 1000 || m == 2000 || m == 3000 || m == 4000 || m == 5000 || m == 6000 || m == 7000 ||
                          m == 8000 || m == 9000 || m == 9151 || m == 17108 ||
-                         IrIn({{1300, 1306}, {2800, 2803}, {3300, 3305}, {6460, 6462}, {8100, 8106}, {9350, 9352},
+                         InItemRanges({{1300, 1306}, {2800, 2803}, {3300, 3305}, {6460, 6462}, {8100, 8106}, {9350, 9352},
                                {10701, 10704}},
                               m);
-    if (!allowed) return IrNotice("此场景无法使用此物品"_gbk), false;
-    if (carriageId > 0) return IrNotice("坐马车时无法使用此物品"_gbk), false;
-    if (shipId > 0) return IrNotice("坐船时无法使用此物品"_gbk), false;
+    if (!allowed) return Tzor_Role::ShowRoleNotice("此场景无法使用此物品"_gbk), false;
+    if (carriageId > 0) return Tzor_Role::ShowRoleNotice("坐马车时无法使用此物品"_gbk), false;
+    if (shipId > 0) return Tzor_Role::ShowRoleNotice("坐船时无法使用此物品"_gbk), false;
     const Tzor_Man* own = Own();
     const int32_t leader = own ? own->groupLeader : 0;
     if (leader == 0) return true;
-    if (leader != id) return IrNotice("队员无法使用此物品"_gbk), false;
+    if (leader != id) return Tzor_Role::ShowRoleNotice("队员无法使用此物品"_gbk), false;
     const RoleHooks& h = Hooks();
-    if (h.inBattle && h.inBattle()) return IrNotice("战斗中无法使用此物品"_gbk), false;
+    if (h.inBattle && h.inBattle()) return Tzor_Role::ShowRoleNotice("战斗中无法使用此物品"_gbk), false;
     return true;
 }
 
@@ -215,21 +202,21 @@ bool Tzor_Role::CanPutOnShortcutBar(uint16_t item) const {
     const uint8_t useType = bytes::At(r, itemrec::UseClass);
     const int32_t param = bytes::GetI32(r, itemrec::ClassValue);
     if (bytes::At(r, itemrec::Kind) == 44 || (useType == 1 && (param == 3 || param == 4))) {
-        IrNotice("此物品不能放置快捷列上"_gbk);
+        Tzor_Role::ShowRoleNotice("此物品不能放置快捷列上"_gbk);
         return false;
     }
     if (item == 23045 || item == 23046) return false;
-    if (IrIn({{28263, 28263}, {28285, 28305}, {28309, 28310}, {28344, 28344}, {37284, 37284}, {37300, 37300},
+    if (InItemRanges({{28263, 28263}, {28285, 28305}, {28309, 28310}, {28344, 28344}, {37284, 37284}, {37300, 37300},
               {37338, 37338}, {37368, 37368}},
              item)) {
-        IrNotice("此物品不能放置快捷列上"_gbk);
+        Tzor_Role::ShowRoleNotice("此物品不能放置快捷列上"_gbk);
         return false;
     }
     return true;
 }
 
 bool Tzor_Role::IsAdvancedWorkItem(uint16_t item) {
-    return IrIn({{16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231},
+    return InItemRanges({{16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231},
                  {55001, 55003}, {55028, 55048}, {59601, 59630}, {59634, 59663}, {59667, 59696}},
                 item);
 }
@@ -249,7 +236,7 @@ void Tzor_Role::ApplySceneGearRules() {
         if (h.sendContestRequest) h.sendContestRequest(sub, static_cast<uint16_t>(s));
     };
     auto tooMany = [&] {
-        if (totalCount > 385) IrNotice("身上物品太多，门派装备可能放不下"_gbk);
+        if (totalCount > 385) Tzor_Role::ShowRoleNotice("身上物品太多，门派装备可能放不下"_gbk);
     };
     if (m == 64 || m == 1744) {
         bool any = false;
@@ -259,7 +246,7 @@ void Tzor_Role::ApplySceneGearRules() {
             Unequip(slot);
             any = true;
         }
-        if (any) IrNotice("进入武林大会会场，卸下总坛装备"_gbk);
+        if (any) Tzor_Role::ShowRoleNotice("进入武林大会会场，卸下总坛装备"_gbk);
     }
     const bool contestSect = s == 10 || s == 15 || s == 19 || s == 23 || s == 32 || s == 36;
     const std::vector<std::pair<uint16_t, uint8_t>> rows = h.contestRows ? h.contestRows() : std::vector<std::pair<uint16_t, uint8_t>>{};
@@ -291,7 +278,7 @@ void Tzor_Role::ApplySceneGearRules() {
 bool Tzor_Role::MustStableHorse(int32_t m) const {
     const auto* men = find<Tzor_ManManager>();
     if (mountKind == 0 && !(men && men->ownHasMount)) return false;
-    if ((m % 1000 == 0 && m <= 9000) || m == 9151 || IrIn({{9350, 9352}, {9801, 9825}, {9851, 9854}}, m)) return false;
+    if ((m % 1000 == 0 && m <= 9000) || m == 9151 || InItemRanges({{9350, 9352}, {9801, 9825}, {9851, 9854}}, m)) return false;
     return true;
 }
 

@@ -23,6 +23,10 @@ template <size_t N> bool IuIn(const IuRange (&ranges)[N], uint16_t item) {
 
 }  // namespace
 
+void Tzor_Role::ShowRoleNotice(const std::string& text) {
+    if (auto& n = Hooks().notice) n(text, 0);
+}
+
 bool Tzor_Role::IsEscortCargo(uint16_t item) { return IuIn(IuCargoThird, item); }
 
 void Tzor_Role::SendUseItem(uint8_t useKind, int32_t slot, int32_t target) {

@@ -135,25 +135,9 @@ void Tzor_Role::ReadMartialArtsList(std::string_view body) {
 }
 
 void Tzor_Role::ScaleSkills(int32_t a, int32_t b) {
-    if (b <= 0 || a < 0) throw RangeError();
-    auto scaled = [&](int64_t level) { return level * a / b; };
-    for (int32_t g = 0; g < 15; ++g) {
-        StoreAttr(100 + 2 * g, scaled(Attr(100 + 2 * g)));
-        StoreAttr(101 + 2 * g, 0);
-    }
-    for (SkillSlot& s : skills) {
-        if (s.skill == 0) continue;
-        s.level = static_cast<uint16_t>(scaled(s.level));
-        s.experience = 0;
-        if (s.level == 0) s = {};
-    }
-    CompactSkills();
-    StoreAttr(180,
-              std::count_if(skills.begin(), skills.end(), [](const SkillSlot& s) { return s.skill != 0; }));
-    for (int32_t k = 85; k <= 99; ++k) {
-        const int64_t art = Attr(k);
-        if (art != 0 && GetSkillLevel(static_cast<uint16_t>(art)) == 0) StoreAttr(k, 0);
-    }
+    // Leaving a sect: the whole rescaling, with the skills a sect takes back and gear no longer allowed.
+    if (b <= 0 || b > 255 || a < 0 || a > 255) throw RangeError();
+    RescaleSkills(static_cast<uint8_t>(a), static_cast<uint8_t>(b));
 }
 
 

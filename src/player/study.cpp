@@ -8,10 +8,6 @@
 
 namespace {
 
-void SdNotice(const std::string& text) {
-    if (auto& n = Tzor_Role::Hooks().notice) n(text, 0);
-}
-
 // The next decimal number of a study answer up to its "@"; RangeError when there is none.
 int64_t SdNextNumber(std::string_view& text) {
     const size_t at = text.find('@');
@@ -33,25 +29,25 @@ void Tzor_Role::StudyItem(uint16_t item, uint16_t value, uint8_t uses) {
     };
     const int64_t spirit = Attr(26);
     if (item == 35041) {
-        if (spirit <= 14) return SdNotice("神不足"_gbk);
+        if (spirit <= 14) return Tzor_Role::ShowRoleNotice("神不足"_gbk);
         if (Attr(170) < 51) return study(value, uses, true);
-        return SdNotice("此书已阅读完毕"_gbk);
+        return Tzor_Role::ShowRoleNotice("此书已阅读完毕"_gbk);
     }
     if (item == 35048) {
-        if (spirit <= 19) return SdNotice("神不足"_gbk);
+        if (spirit <= 19) return Tzor_Role::ShowRoleNotice("神不足"_gbk);
         if (Attr(55) > 0) return study(value, uses, true);
-        return SdNotice("杀气已除"_gbk);
+        return Tzor_Role::ShowRoleNotice("杀气已除"_gbk);
     }
     if (item == 35052) {
-        if (Attr(22) <= 19) return SdNotice("精不足"_gbk);
-        if (spirit <= 19) return SdNotice("神不足"_gbk);
-        if (Attr(40) == 0) return SdNotice("学习点数不足"_gbk);
+        if (Attr(22) <= 19) return Tzor_Role::ShowRoleNotice("精不足"_gbk);
+        if (spirit <= 19) return Tzor_Role::ShowRoleNotice("神不足"_gbk);
+        if (Attr(40) == 0) return Tzor_Role::ShowRoleNotice("学习点数不足"_gbk);
         if (TestSkillLevel(1007, 30, 1)) return study(value, uses, false);
-        return SdNotice("武功等级过高，无法再练"_gbk);
+        return Tzor_Role::ShowRoleNotice("武功等级过高，无法再练"_gbk);
     }
-    if (Attr(180) >= 50) return SdNotice("可以学习的特殊武功已经满了"_gbk);
+    if (Attr(180) >= 50) return Tzor_Role::ShowRoleNotice("可以学习的特殊武功已经满了"_gbk);
     if (spirit + Attr(32) / 2 >= 20 && spirit > 1) return study(0, 0, false);
-    SdNotice("神不足"_gbk);
+    Tzor_Role::ShowRoleNotice("神不足"_gbk);
 }
 
 void Tzor_Role::ApplyStudyResult(std::string_view text, bool silent) {
@@ -93,16 +89,16 @@ void Tzor_Role::ApplyStudyResult(std::string_view text, bool silent) {
     std::string name = h.skillName ? h.skillName(static_cast<int32_t>(code)) : std::string();
     while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-    SdNotice("研读"_gbk + name + "后，"_gbk + "目前的精："_gbk + std::to_string(essence));
+    Tzor_Role::ShowRoleNotice("研读"_gbk + name + "后，"_gbk + "目前的精："_gbk + std::to_string(essence));
 }
 
 void Tzor_Role::BeginHealSkill() {
     bool equipped = false;
     for (int32_t k = 85; k <= 99; ++k)
         if (Attr(k) == 1906 || Attr(k) == 1322) equipped = true;
-    if (!equipped) return SdNotice("需装备恒山慈悲疗法或者逍遥仙鹤术"_gbk);
-    if (Attr(26) == 0) return SdNotice("神不足"_gbk);
-    if (Attr(22) == 0) return SdNotice("精不足"_gbk);
+    if (!equipped) return Tzor_Role::ShowRoleNotice("需装备恒山慈悲疗法或者逍遥仙鹤术"_gbk);
+    if (Attr(26) == 0) return Tzor_Role::ShowRoleNotice("神不足"_gbk);
+    if (Attr(22) == 0) return Tzor_Role::ShowRoleNotice("精不足"_gbk);
     if (auto& pick = Hooks().pickHealTarget) pick([this](int32_t id) { OnHealTargetPicked(id); });
 }
 
@@ -124,5 +120,16 @@ void Tzor_Role::ReportAdvancedWork(uint8_t action) {
     if (action == 3) {
         if (h.setPointerMode) h.setPointerMode(0);
         workTarget = 0;
+    }
+}
+
+void Tzor_Role::AnswerSectMarriage(bool confirmed, int32_t choice) {
+    if (!confirmed) return;
+    const RoleHooks& h = Hooks();
+    if (choice == 0) {
+        if (h.sendWeddingRequest) h.sendWeddingRequest(std::string_view("\x01", 1));
+    } else if (choice == 1) {
+        if (h.pickMarriageTarget) h.pickMarriageTarget();
+        Tzor_Role::ShowRoleNotice("请慎重点选你的结婚对象"_gbk);
     }
 }

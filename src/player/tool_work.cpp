@@ -58,10 +58,6 @@ bool TwRepeatableTool(uint16_t item) {
     return (item >= 45033 && item <= 45040) || std::find(std::begin(Tools), std::end(Tools), item) != std::end(Tools);
 }
 
-void TwNotice(const std::string& text) {
-    if (auto& n = Tzor_Role::Hooks().notice) n(text, 0);
-}
-
 int32_t TwPointerMode() {
     auto& f = Tzor_Role::Hooks().pointerMode;
     return f ? f() : 0;
@@ -118,9 +114,9 @@ void Tzor_Role::OnWorkTargetClick() {
             const int32_t state = h.advancedWorkState ? h.advancedWorkState() : 0;
             if (state == 3) {
                 if ((tool == 45408 || tool == 45428) && h.setAdvancedWorkState) h.setAdvancedWorkState(1);
-                return TwNotice("锄头工具不符"_gbk);
+                return Tzor_Role::ShowRoleNotice("锄头工具不符"_gbk);
             }
-            if (state == 2 && tool != 45214 && tool != 45269 && tool != 45321) return TwNotice("锄头工具不符"_gbk);
+            if (state == 2 && tool != 45214 && tool != 45269 && tool != 45321) return Tzor_Role::ShowRoleNotice("锄头工具不符"_gbk);
         }
     }
     const Tzor_SceneCtrl* scene = TwScene();
@@ -134,7 +130,7 @@ void Tzor_Role::OnWorkTargetClick() {
     if (mode != 21) return;
     const bool boat = h.onBoat && h.onBoat();
     if (!boat && !(h.inWorkRange && h.inWorkRange(x, y, tool))) {
-        TwNotice("距离太远，无法工作"_gbk);
+        Tzor_Role::ShowRoleNotice("距离太远，无法工作"_gbk);
         workProgress = 0;
         return ReleaseTool();
     }
@@ -162,7 +158,7 @@ void Tzor_Role::OnWorkTargetClick() {
     autoMode = 2;
     autoTool = tool;
     if (h.copyAutoWorkToStage) h.copyAutoWorkToStage(*this, false);
-    TwNotice("自动做技能启动"_gbk);
+    Tzor_Role::ShowRoleNotice("自动做技能启动"_gbk);
 }
 
 bool Tzor_Role::FindToolSlot(uint16_t item, uint16_t& value, uint8_t& uses) {
@@ -245,7 +241,7 @@ void Tzor_Role::ContinueOrStopAutoWork(bool carryOn) {
     };
     if (autoWorkKind == 0) return stop();
     if (!carryOn) {
-        TwNotice("取消自动"_gbk);
+        Tzor_Role::ShowRoleNotice("取消自动"_gbk);
         return stop();
     }
     if (autoWorkKind == 1) {
@@ -254,7 +250,7 @@ void Tzor_Role::ContinueOrStopAutoWork(bool carryOn) {
             StartAutoWorkCycle(1);
             return;
         }
-        TwNotice("取消自动"_gbk);
+        Tzor_Role::ShowRoleNotice("取消自动"_gbk);
         return stop();
     }
     if (workTool != 0 && CountItemSlots(static_cast<uint16_t>(workTool)) > 0) {
@@ -262,4 +258,53 @@ void Tzor_Role::ContinueOrStopAutoWork(bool carryOn) {
         return;
     }
     stop();
+}
+
+// ---- combining ----
+
+void Tzor_Role::BeginCombineTargeting(uint16_t item, uint16_t value, uint8_t uses) {
+    const RoleHooks& h = Hooks();
+    combineItem = item;
+    combineValue = value;
+    combineUses = uses;
+    if (h.loadCombineCursors) h.loadCombineCursors(item);
+    TwSetPointerMode(23);
+    if (h.armPickTarget) h.armPickTarget([this] { OnCombineTargetClick(); });
+}
+
+void Tzor_Role::CancelCombine() { ClearSlotMark(static_cast<uint16_t>(combineItem), combineValue, 4, combineUses); }
+
+bool Tzor_Role::IsCombineItemForTarget() const {
+    const RoleHooks& h = Hooks();
+    const uint16_t npc = h.npcKindUnderPointer ? h.npcKindUnderPointer() : 0;
+    const int32_t c = combineItem;
+    switch (npc) {
+        case 41001: case 41002: case 41007: case 41008: case 41025: case 41026: return c == 45013 || c == 45025;
+        case 41010: case 41055: return c == 45003 || c == 45004 || c == 45019;
+        case 41011: case 41029: return c == 45009 || c == 45022;
+        case 41037: return c == 45012;
+        default: return false;
+    }
+}
+
+void Tzor_Role::OnCombineTargetClick() {
+    const RoleHooks& h = Hooks();
+    if (TwPointerMode() != 24) return CancelCombine();
+    const auto [x, y] = h.pointerMapPoint ? h.pointerMapPoint() : std::pair<int32_t, int32_t>{0, 0};
+    if (!(h.inCombineRange && h.inCombineRange(x, y))) {
+        CancelCombine();
+        return Tzor_Role::ShowRoleNotice("距离太远，无法合成物品"_gbk);
+    }
+    const uint16_t npc = h.npcKindUnderPointer ? h.npcKindUnderPointer() : 0;
+    const int32_t c = combineItem;
+    if ((c == 45013 || c == 45025) && (npc == 41002 || npc == 41008 || npc == 41026)) {
+        if (h.openComposeWindow) h.openComposeWindow(41002, true);
+        return;
+    }
+    uint16_t category = 0;
+    if (c == 45013 || c == 45025) category = 41001;
+    else if (c == 45003 || c == 45004 || c == 45019) category = 41010;
+    else if (c == 45009 || c == 45022) category = 41011;
+    else if (c == 45012) category = 41037;
+    if (category != 0 && h.openComposeWindow) h.openComposeWindow(category, false);
 }

@@ -169,6 +169,15 @@ struct RoleHooks {
     // Items whose use opens a window instead (37466 the command panel's command 8019, 37750 the rename
     // question).
     std::function<void(uint16_t item)> openItemWindow;
+    // The control under the pointer: the NPC kind when it is an NPC (0 otherwise), and the composing
+    // windows a combine click opens (41002's category window, or the recipe list of a category).
+    std::function<uint16_t()> npcKindUnderPointer;
+    std::function<void(uint16_t category, bool categoryWindow)> openComposeWindow;
+    std::function<bool(int32_t x, int32_t y)> inCombineRange;
+    std::function<void(uint16_t item)> loadCombineCursors;
+    // The wedding request (payload after its sub-code) and the marriage target pick.
+    std::function<void(std::string_view payload)> sendWeddingRequest;
+    std::function<void()> pickMarriageTarget;
 };
 
 class Tzor_Role {
@@ -356,6 +365,8 @@ public:
     bool IsSlotTradable(int32_t page, int32_t slot) const;
     bool IsCarryingEscortCargo() const;
     static bool IsEscortCargo(uint16_t item);
+    // A refusal or report of the bag's rules in the notice line (colour 0).
+    static void ShowRoleNotice(const std::string& text);
 
     // ---- item rules and use preconditions (item_rules.cpp) ----
     // Requirement codes outside the table (negative, or a group above 14) do not meet the requirement.
@@ -430,6 +441,7 @@ public:
     void BeginHealSkill();
     void OnHealTargetPicked(int32_t characterId);
     void ReportAdvancedWork(uint8_t action);
+    void AnswerSectMarriage(bool confirmed, int32_t choice);
 
     // ---- tool work, combining and automatic work (tool_work.cpp) ----
     void SelectWorkTool(uint16_t item);
@@ -442,6 +454,10 @@ public:
     bool FindToolSlot(uint16_t item, uint16_t& value, uint8_t& uses);
     void CancelToolWork();
     void ReleaseTool();
+    void BeginCombineTargeting(uint16_t item, uint16_t value, uint8_t uses);
+    void OnCombineTargetClick();
+    void CancelCombine();
+    bool IsCombineItemForTarget() const;
 
     // ---- what other subsystems read or set ----
     bool HasBeltItems() const;
@@ -552,6 +568,9 @@ public:
     uint32_t areaId = 0;
     int32_t advancedWorkStage = 0;  // the pointer's advanced-work stage
     int32_t workTarget = 0;
+    int32_t combineItem = 0;
+    uint16_t combineValue = 0;
+    uint8_t combineUses = 0;
 
 private:
     void FillBag(std::string_view& rest, bool countLetters);

@@ -54,7 +54,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         {49, HandleSceneReady},      {51, HandleClock},       {64, HandlePlayerRecords},
         {67, HandleFactionRecord},   {68, HandleOrgRecords},  {69, HandlePartyRecords},
         {96, HandlePlayersOnline},   {97, HandleCharactersInViewCompact}, {98, HandleCharacterGone},
-        {113, HandlePlaceCharacterOnMap}, {138, HandleItemWear}, {150, HandlePlayerSect},
+        {113, HandlePlaceCharacterOnMap}, {138, HandleRoleTicks}, {150, HandlePlayerSect},
         {159, HandlePlayerState},   {140, HandleMute},
         {11, HandleItemReceived},    {13, HandleItemsDropped},  {16, HandlePickUpDone},
         {17, HandleItemGone},        {23, HandleOwnWornItems},  {24, HandleOwnWornItemsRemoved},

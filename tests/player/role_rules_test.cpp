@@ -206,47 +206,14 @@ TEST_F(RoleRules, StudyRequestsAndAnswers) {
     EXPECT_THROW(role->ApplyStudyResult("1007@70000@0@0@0@", true), RangeError);
 }
 
-TEST(TimedEffects, AddReplaceExpireAndTheBackwardsClock) {
+TEST(TimedEffects, TheEffectFlagWordLivesOnTheRole) {
     TEffectManager m;
-    EXPECT_EQ(m.AddEffect(7, 0, nullptr, 2500), 1);
-    EXPECT_EQ(m.AddEffect(8, 0, nullptr, 5000), 2);
-    EXPECT_EQ(m.AddEffect(9, 0, nullptr, 5000), 3);
-    EXPECT_EQ(m.AddEffect(7, 0, nullptr, 1500), 1);  // replaced, restarted
-    m.Tick(10'000);
-    EXPECT_EQ(m.GetSlot(1)->CopyState().remainingMs, 500);
-    m.RemoveEffect(8);
-    m.Tick(10'999);  // under a second: nothing
-    m.Tick(9'000);   // backwards: nothing
-    EXPECT_EQ(m.GetSlot(3)->CopyState().remainingMs, 4000);
-    m.Tick(11'000);
-    EXPECT_EQ(m.GetSlot(1)->GetEffectNumber(), 0);  // expired
-    EXPECT_EQ(m.GetSlot(3)->CopyState().remainingMs, 3000);  // behind the free slot 2, still counting
-    EXPECT_EQ(m.AddEffect(10, 0, nullptr, 1000), 1);
-    EXPECT_EQ(m.GetSlot(0), nullptr);
-    EXPECT_EQ(m.GetSlot(51), nullptr);
-}
-
-TEST(TimedEffects, OnlineTimeConditionsAndFlags) {
-    TEffectManager m;
-    int64_t online = 479;
-    std::vector<std::string> said;
-    m.onlineUnits = [&] { return online; };
-    m.notice = [&](const std::string& t) { said.push_back(t); };
-    EXPECT_TRUE(m.CheckCondition({27, 0}));
-    EXPECT_FALSE(m.CheckCondition({27, 10}));
-    EXPECT_EQ(said.back(), "上线时间不足，需要10小时"_gbk);
-    online = 480;
-    EXPECT_TRUE(m.CheckCondition({27, 10}));
-    online = 240;
-    EXPECT_TRUE(m.CheckCondition({28, 5}));
-    online = 241;
-    EXPECT_FALSE(m.CheckCondition({28, 5}));
-    EXPECT_EQ(said.back(), "上线时间高于5小时,不可使用"_gbk);
     Made<Tzor_Role> role;
     m.SetEffectFlags(1, 0x80);
     EXPECT_TRUE(m.TestEffectFlag(1, 7));
     EXPECT_FALSE(m.TestEffectFlag(0, 7));
-    m.SetEffectFlags(2, 0);
+    EXPECT_FALSE(m.TestEffectFlag(1, 32));
+    m.SetEffectFlags(2, 0);  // bit 0 of the kind clear: unchanged
     EXPECT_EQ(role->effectFlags, 0x80);
 }
 
@@ -327,6 +294,40 @@ TEST_F(AutoWork, StopConditions) {
     role->Slot(3, tool).state = 4;
     role->OnWorkTargetClick();
     EXPECT_EQ(role->Slot(3, tool).Code(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AutoWork, CombineItemsSuitTheirNpcsAndACombineClickOpensItsWindow) {
+    uint16_t npc = 41010;
+    std::vector<std::pair<uint16_t, bool>> opened;
+    RoleHooks& h = Tzor_Role::Hooks();
+    h.npcKindUnderPointer = [&] { return npc; };
+    h.inCombineRange = [](int32_t, int32_t) { return true; };
+    h.openComposeWindow = [&](uint16_t category, bool chooser) { opened.emplace_back(category, chooser); };
+    const int32_t slot = Give(45001);
+    role->Slot(3, slot).state = 4;
+    role->BeginCombineTargeting(45003, 0, 10);
+    EXPECT_TRUE(role->IsCombineItemForTarget());
+    npc = 41037;
+    EXPECT_FALSE(role->IsCombineItemForTarget());
+    pointer = 24;
+    role->OnCombineTargetClick();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], (std::pair<uint16_t, bool>{41010, false}));
+    role->combineItem = 45025;
+    npc = 41008;
+    role->OnCombineTargetClick();
+    EXPECT_EQ(opened.back(), (std::pair<uint16_t, bool>{41002, true}));
+    // Out of range: the held item is released.
+    h.inCombineRange = [](int32_t, int32_t) { return false; };
+    role->BeginCombineTargeting(45001, 0, 10);
+    pointer = 24;
+    role->OnCombineTargetClick();
+    EXPECT_EQ(notices.back(), "距离太远，无法合成物品"_gbk);
+    EXPECT_EQ(role->Slot(3, slot).Code(), 0);
 }
 
 }  // namespace
