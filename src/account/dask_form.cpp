@@ -136,15 +136,13 @@ void TDask_Form::ShowList(uint8_t aMode) {
     if (!backgroundName.empty()) background = Painter().FindPic(backgroundName);
     LayOut();
     Tzor_MenuHandler* manager = ListManager();
-    if (mode == ScrollMode) {
-        scrollBar->SetItemCount(LineCount());
-    } else {
-        scrollBar->SetVisible(false);
-    }
+    if (mode == ScrollMode) scrollBar->SetItemCount(LineCount());
     if (manager) {
         manager->SetFocus(this);
         manager->SetModal(true, this);
     }
+    // After the focus: giving it shows the window again, children and all.
+    if (mode != ScrollMode) scrollBar->SetVisible(false);
     okButton->SetVisible(false);
     cancelButton->SetVisible(false);
 }
