@@ -1,6 +1,7 @@
 #include "account/dask_form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -90,6 +91,7 @@ void TDask_Form::ResetLayout() {
     hoverHighlight = true;
     onClick = onRightClick = onHover = nullptr;
     onOK = onCancel = nullptr;
+    if (Event wipe = std::exchange(onClosed, nullptr)) wipe();
     closeOnClick = closeOnRightClick = true;
     hoveredLine = -1;
     userValue1 = 0;
@@ -136,15 +138,13 @@ void TDask_Form::ShowList(uint8_t aMode) {
     if (!backgroundName.empty()) background = Painter().FindPic(backgroundName);
     LayOut();
     Tzor_MenuHandler* manager = ListManager();
-    if (mode == ScrollMode) {
-        scrollBar->SetItemCount(LineCount());
-    } else {
-        scrollBar->SetVisible(false);
-    }
+    if (mode == ScrollMode) scrollBar->SetItemCount(LineCount());
     if (manager) {
         manager->SetFocus(this);
         manager->SetModal(true, this);
     }
+    // After the focus: giving it shows the window again, children and all.
+    if (mode != ScrollMode) scrollBar->SetVisible(false);
     okButton->SetVisible(false);
     cancelButton->SetVisible(false);
 }
@@ -169,6 +169,7 @@ void TDask_Form::Close() {
     open = false;
     tooltipMode = false;
     openPrompt = nullptr;
+    if (Event closed = std::exchange(onClosed, nullptr)) closed();
     if (Tzor_MenuHandler* manager = ListManager()) {
         if (manager->modalWindow == this || manager->modalWindow == nullptr) manager->SetModal(false, nullptr);
         manager->SetFormVisible(this, false);

@@ -123,6 +123,8 @@ public:
 
     LineHandler onClick, onRightClick, onHover;
     Event onOK, onCancel;
+    // Runs once when the window closes (a list that holds secrets wipes them here); cleared by a reset.
+    Event onClosed;
 
     std::vector<std::string> lines;
     std::vector<int32_t> lineX;

@@ -1,6 +1,7 @@
 #include "account/list_actions.h"
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 #include "account/dask_form.h"
@@ -287,16 +288,23 @@ void ShowMedicineTip(TDask_Form& list, int32_t index) {
 
 // ---- card top-up ----
 
-void ConfirmTopUpMode(TDask_Form& list, int32_t) {
-    if (auto* ask = find<Tzor_OKCancelForm>())
-        ask->AskWithId(76, "确定选择「储值点数」"_gbk, [&list](bool ok, int32_t) { SendCardTopUp(list, ok); });
-}
-
-void SendCardTopUp(TDask_Form& list, bool ok) {
-    // The card number and password never outlive the choice, whatever the answer.
-    std::string number = list.LineString(1), password = list.LineString(2);
+void WipeListStrings(TDask_Form& list) {
     for (std::string& kept : list.lineStrings) std::fill(kept.begin(), kept.end(), '\0');
     list.lineStrings.clear();
+}
+
+void ConfirmTopUpMode(TDask_Form& list, int32_t) {
+    // The card data leaves the list before it closes, so nothing of it stays behind in the window.
+    auto card = std::make_shared<std::pair<std::string, std::string>>(list.LineString(1), list.LineString(2));
+    list.Close();
+    if (auto* ask = find<Tzor_OKCancelForm>()) {
+        ask->AskWithId(76, "确定选择「储值点数」"_gbk, [card](bool ok, int32_t) { SendCardTopUp(card->first, card->second, ok); });
+    } else {
+        SendCardTopUp(card->first, card->second, false);
+    }
+}
+
+void SendCardTopUp(std::string& number, std::string& password, bool ok) {
     if (ok) {
         if (auto* s = LaSender()) s->SendCardTopUp(number, password, 0);
         // That request is not carried by this client: say so rather than act as if it went out.
@@ -304,6 +312,8 @@ void SendCardTopUp(TDask_Form& list, bool ok) {
     }
     std::fill(number.begin(), number.end(), '\0');
     std::fill(password.begin(), password.end(), '\0');
+    number.clear();
+    password.clear();
 }
 
 // ---- ship ----

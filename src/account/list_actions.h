@@ -72,7 +72,10 @@ void AskWithdrawAmount(TDask_Form& list, int32_t line);
 void WithdrawMedicineAmount(TDask_Form& list, bool ok, int32_t amount);
 void ShowMedicineTip(TDask_Form& list, int32_t index);
 void ConfirmTopUpMode(TDask_Form& list, int32_t line);
-void SendCardTopUp(TDask_Form& list, bool ok);
+// The card number and password travel from the list to the confirmation's answer, then are wiped.
+void SendCardTopUp(std::string& number, std::string& password, bool ok);
+// Overwrites and empties the per-line strings.
+void WipeListStrings(TDask_Form& list);
 // Fills the medicine-chest withdrawal list's lines (one per occupied slot, sorted, pairs once).
 void FillMedicineLines(TDask_Form& list);
 
@@ -117,3 +120,20 @@ void ShowDeathNotices(TDask_Form& list, int32_t line);
 void ChooseAntiAddictionQuery(TDask_Form& list, int32_t line);
 void ChooseMonthCount(TDask_Form& list, int32_t line);
 void ChooseDeletionAnswer(TDask_Form& list, int32_t line);
+
+// ---- equipment choice for tools and equipment work ----
+// Builds the list of qualifying carried weapons and equipment (bag pages 1..4) for a mode: 1 repair at an
+// NPC, 37419 the repair tool, 2 a recipe's material (user value 3 the item, user value 4 the recipe),
+// 37407..37414 hole punches, 37415..37417 stone knock-outs, 37512..37515 weapon raising. Any other number
+// leaves the window untouched. At most item table A's 500 entries are listed.
+void ShowEquipmentChoice(TDask_Form& list, int32_t mode);
+bool IsEquipmentCandidate(const TDask_Form& list, uint16_t item, uint16_t value, uint8_t uses);
+void RepairChosenItem(TDask_Form& list, int32_t line);
+void ComposeWithChosenItem(TDask_Form& list, int32_t line);
+void PunchHole(TDask_Form& list, int32_t line);
+void KnockOutStone(TDask_Form& list, int32_t line);
+void RaiseWeaponLevel(TDask_Form& list, int32_t line);
+void ShowRowItemTip(TDask_Form& list, int32_t index);
+// The special weapon class 1..4 of an item for the raising items, 0 for none; the item tables' own rule,
+// wired by app/ (unset: no item qualifies).
+std::function<int32_t(uint16_t item)>& SpecialWeaponClassOf();

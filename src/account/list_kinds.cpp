@@ -378,7 +378,10 @@ void LkOnChildShop(TDask_Form& l) { l.onHover = [&l](int32_t i) { ShowLineItemTi
 void LkOnMonths(TDask_Form& l) { l.onClick = [&l](int32_t n) { ChooseMonthCount(l, n); }; }
 void LkOnResources(TDask_Form& l) { l.onClick = [&l](int32_t n) { ChooseResourceDestination(l, n); }; }
 void LkOnBagOfHolding(TDask_Form& l) { l.onClick = [&l](int32_t n) { ChooseBagOfHoldingAction(l, n); }; }
-void LkOnTopUp(TDask_Form& l) { l.onClick = [&l](int32_t n) { ConfirmTopUpMode(l, n); }; }
+void LkOnTopUp(TDask_Form& l) {
+    l.onClick = [&l](int32_t n) { ConfirmTopUpMode(l, n); };
+    l.onClosed = [&l] { WipeListStrings(l); };
+}
 void LkOnTimeQueries(TDask_Form& l) { l.onClick = [&l](int32_t n) { ChooseAntiAddictionQuery(l, n); }; }
 
 // ---- after show ----
@@ -485,9 +488,9 @@ const ListKindRow LkRows[] = {
      Fixed, 0, 0, false, {"小孩身上", "钱庄", "保险箱"}, nullptr, LkOnResources, nullptr},
     {255, 121, 290, 115, 274, 184, "cwugon1", {"百纳袋", Green}, true, {}, {}, Blue, 89, true, true, true, Fixed, 0, 0,
      false, {"1.存放物品", "2.取出物品"}, nullptr, LkOnBagOfHolding, nullptr},
-    {255, 134, 280, 150, 353, 217, "amuse21", {"请选择要储值的方式", Blue}, false, {}, {}, NearBlack, 30, true, true,
+    {255, 134, 280, 150, 353, 217, "amuse21", {"请选择要储值的方式", Blue}, false, {}, {}, NearBlack, 30, true, false,
      true, Fixed, 0, 0, false, {}, LkCardTopUp, LkOnTopUp, nullptr},
-    {255, 135, 280, 150, 353, 217, "amuse21", {"请选择要储值的方式", Blue}, false, {}, {}, NearBlack, 30, true, true,
+    {255, 135, 280, 150, 353, 217, "amuse21", {"请选择要储值的方式", Blue}, false, {}, {}, NearBlack, 30, true, false,
      true, Fixed, 0, 0, false, {}, LkCardTopUp, LkOnTopUp, nullptr},
     {255, 138, 302, 228, 196, 144, "add004", {}, false, {}, {}, Blue, 0, true, true, true, Fixed, 30, 50, false,
      {"查询防沉迷系统累积时间", "查询离线自修剩余时间  "}, nullptr, LkOnTimeQueries, nullptr},

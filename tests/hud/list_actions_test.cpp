@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/gbk.h"
+#include "features/transport/vosk_mapform.h"
+#include "hud/shortcut_pages.h"
 #include "list_fixture.h"
 
 namespace {
@@ -136,18 +138,20 @@ TEST_F(ListActions, SmallListsSendTheirRequests) {
 TEST_F(ListActions, TheCardTopUpKeepsNoSecretsAndSaysItIsNotAvailable) {
     FillListWindow(255, 134, "CARD0001@#@pw-secret");
     EXPECT_EQ(list->LineString(1), "CARD0001");
+    EXPECT_EQ(list->LineString(2), "pw-secret");
     const size_t sent = Queued().size();
     ClickLine(0);
-    ASSERT_TRUE(ask->visible || manager->modalWindow == &*ask);
+    EXPECT_FALSE(list->IsOpen());
+    EXPECT_TRUE(list->lineStrings.empty()) << "the list keeps nothing of the card";
+    ASSERT_EQ(manager->modalWindow, &*ask);
+    EXPECT_EQ(ask->requestId, 76);
     ask->OKClick();
     EXPECT_EQ(Queued().size(), sent) << "the top-up request is not carried";
-    EXPECT_TRUE(list->lineStrings.empty());
     EXPECT_EQ(Notices().back(), "此储值方式暂不开放"_gbk);
 
-    // Cancel wipes them as well.
+    // Closed without a choice, the list wipes them as well.
     FillListWindow(255, 135, "CARD0002@#@pw-other");
-    ClickLine(0);
-    ask->CancelClick();
+    list->closeButton->OnClick();
     EXPECT_TRUE(list->lineStrings.empty());
 }
 
@@ -212,6 +216,105 @@ TEST_F(ListActions, SectListsChangeTheirLinesInPlace) {
     ask->OKClick();
     EXPECT_EQ(list->LineCount(), 29);
     EXPECT_EQ(list->ScrollOffset(), offset - 1);
+}
+
+}  // namespace
+
+// ---- helpers of the small lists' neighbours ----
+namespace {
+
+TEST(ShortcutPages, TheFirstAndLastFilledPage) {
+    std::vector<uint8_t> pages(50 * 8 * ShortcutSlot::Bytes, 0);
+    EXPECT_EQ(FindShortcutPage(1, pages, 50), 1);
+    EXPECT_EQ(FindShortcutPage(2, pages, 50), 1);
+    pages[(6 * 8 + 3) * ShortcutSlot::Bytes + 1] = 0x9C;  // page 7, entry 4
+    EXPECT_EQ(FindShortcutPage(1, pages, 50), 7);
+    EXPECT_EQ(FindShortcutPage(2, pages, 50), 7);
+    EXPECT_EQ(FindShortcutPage(3, pages, 50), 1);
+    EXPECT_EQ(FindShortcutPage(1, pages, 6), 1) << "pages past the count are not read";
+    EXPECT_EQ(FindShortcutPage(2, std::vector<uint8_t>(5), 50), 1) << "nor past the bytes held";
+}
+
+TEST(WorldMapOffset, ThreeFamiliesOfMaps) {
+    UiPoint p{9, 9};
+    EXPECT_TRUE(TVosk_MapForm::GetMapOffset(15950, 10, 6, p));
+    EXPECT_EQ(p, (UiPoint{205, 80}));
+    EXPECT_TRUE(TVosk_MapForm::GetMapOffset(16081, 10, 6, p));
+    EXPECT_EQ(p, (UiPoint{-260, 104}));
+    EXPECT_FALSE(TVosk_MapForm::GetMapOffset(15951, 10, 6, p));
+    EXPECT_EQ(p, (UiPoint{0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+class EquipmentChoice : public ListBench {
+protected:
+    void Carry(int32_t page, int32_t slot, uint16_t item, uint16_t value, uint8_t uses) {
+        role->Slot(page, slot) = InventorySlot{item, value, uses, 1, 0, 0};
+        role->Page(page).count = std::max(role->Page(page).count, slot + 1);
+    }
+    ~EquipmentChoice() override { SpecialWeaponClassOf() = nullptr; }
+};
+
+TEST_F(EquipmentChoice, AMaterialChoiceListsOnlyUndamagedPiecesFromTheFirstFourPages) {
+    Carry(1, 0, SwordItem, 1, 9);
+    Carry(1, 1, SwordItem, 2, 8);  // damaged
+    Carry(2, 0, HerbItem, 0, 5);   // another item
+    Carry(4, 3, SwordItem, 3, 9);
+    Carry(5, 0, SwordItem, 4, 9);  // the fifth page is never searched
+    list->userValue3 = SwordItem;
+    list->userValue4 = 4321;
+    ShowEquipmentChoice(*list, 2);
+    EXPECT_EQ(list->lines, (std::vector<std::string>{"Sword", "Sword"}));
+    EXPECT_EQ(list->values2, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(list->title, "请选择武器装备"_gbk);
+    ClickLine(1);
+    EXPECT_EQ(Last().substr(0, 3), B({27, 4321 & 0xFF, 4321 >> 8}));
+    EXPECT_FALSE(list->IsOpen());
+
+    ShowEquipmentChoice(*list, 99);
+    EXPECT_FALSE(list->IsOpen()) << "not a mode: the window is left alone";
+}
+
+TEST_F(EquipmentChoice, EachToolChecksItsItemBeforeSending) {
+    SpecialWeaponClassOf() = [](uint16_t item) { return item == SwordItem ? 2 : 0; };
+    Carry(1, 0, SwordItem, 17, 9);
+    Carry(1, 1, SwordItem, 18, 9);
+    ShowEquipmentChoice(*list, 37513);
+    ASSERT_EQ(list->LineCount(), 2);
+    ClickLine(0);
+    EXPECT_EQ(Last(), B({49, 191, 37513 & 0xFF, 37513 >> 8, SwordItem & 0xFF, SwordItem >> 8, 17, 0, 9}));
+    ShowEquipmentChoice(*list, 37513);
+    const size_t sent = Queued().size();
+    ClickLine(1);
+    EXPECT_EQ(Notices().back(), "已达上限"_gbk);
+    EXPECT_EQ(Queued().size(), sent);
+
+    // The knock-out tool 37416 looks at byte 14 of the socket record only.
+    std::string record(47, '\0');
+    record[0] = 17;
+    record[18] = 1;
+    table->PutInlayRecord(record);
+    list->userValue2 = 37416;
+    list->itemTableA[0] = {SwordItem, 17, 9};
+    list->lines = {"Sword"};
+    KnockOutStone(*list, 1);
+    EXPECT_EQ(Notices().back(), "无法敲除，没有相对应的镶嵌石"_gbk);
+    list->userValue2 = 37415;
+    KnockOutStone(*list, 1);
+    EXPECT_EQ(Last(), B({49, 187, 2, SwordItem & 0xFF, SwordItem >> 8, 17, 0, 9, 37415 & 0xFF, 37415 >> 8}));
+
+    // Repair: a whole item needs none; a worn one goes with the byte of its mode.
+    list->userValue2 = 1;
+    RepairChosenItem(*list, 1);
+    EXPECT_EQ(Notices().back(), "此物品良率完整,无须修复"_gbk);
+    list->itemTableA[0].uses = 4;
+    RepairChosenItem(*list, 1);
+    EXPECT_EQ(Last(), B({159, 57, SwordItem & 0xFF, SwordItem >> 8, 17, 0, 4, 1}));
+    RepairChosenItem(*list, 2);  // no such line
+    EXPECT_EQ(Last(), B({159, 57, SwordItem & 0xFF, SwordItem >> 8, 17, 0, 4, 1}));
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ std::vector<UiArtEntry> StandardUiPictures() {
         {"arr202", 36, 20, ArtStyle::ArrowDown},  {"ten001", 735, 407, ArtStyle::Panel},
         {"ash002", 60, 20, ArtStyle::Button},     {"ash005", 60, 20, ArtStyle::Button},
         {"ash011", 60, 20, ArtStyle::Button},     {"ash013", 60, 20, ArtStyle::Button},
-        {"ash014", 60, 20, ArtStyle::Button},     {"get003", 48, 20, ArtStyle::Button},
+        {"ash014", 60, 20, ArtStyle::Button},     {"get003", 411, 368, ArtStyle::Panel},
         {"tab001", 60, 20, ArtStyle::Button},     {"tab001s", 60, 20, ArtStyle::Button},
         {"tab002s", 60, 20, ArtStyle::Button},    {"tab003s", 60, 20, ArtStyle::Button},
         {"tab004", 60, 20, ArtStyle::Button},     {"tab004s", 60, 20, ArtStyle::Button},
