@@ -87,6 +87,8 @@ extern std::vector<SkillAttrRecord> SkillAttrs;
 
 // The 1-based position of the last c in the first 255 bytes of s; 0 when absent.
 int32_t LastCharPos(char c, std::string_view s);
+// A length-prefixed text inside a fixed field: the length byte is trusted only up to the field.
+std::string KfShortText(std::string_view field);
 // The digit count of a number as the manager classifies it (a minus sign counts as a digit).
 int32_t ArtDigits(int32_t n);
 
