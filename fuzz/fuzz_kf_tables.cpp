@@ -1,11 +1,15 @@
-// The martial-arts tables, self-created art records and effect entries over any bytes: the first byte
-// picks the reader, the rest is the file or entry. Whole records only are kept; effect entries are read
-// as far as they go and then played for a few frames along a path, plainly and additively.
+// The martial-arts tables, self-created art records, the self-created-art message and effect entries
+// over any bytes: the first byte picks the reader, the rest is the file, message body or entry. Whole
+// records only are kept; effect entries are read as far as they go and then played for a few frames
+// along a path, plainly and additively.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "base/errors.h"
 #include "base/global.h"
+#include "handlers/martial.h"
 #include "martial/kf_script.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_graph.h"
@@ -27,7 +31,9 @@ TQuen_KFManager& KfFuzzManager() {
         static Tzor_PlainPic scene(800, 600);
         TQuen_KFManager::Hooks().scenePicture = [] { return &scene; };
         TQuen_KFManager::Hooks().playSound = [](const std::string&) {};
-        TQuen_KFManager::Hooks().selfCreatedCount = [] { return 4; };
+        static int32_t count = 0;
+        TQuen_KFManager::Hooks().selfCreatedCount = [] { return count; };
+        TQuen_KFManager::Hooks().setSelfCreatedCount = [](int32_t n) { count = n; };
         return m;
     }();
     return *kf;
@@ -42,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t probe = bytes.size() >= 4 ? static_cast<int32_t>(static_cast<uint8_t>(bytes[0]) | (static_cast<uint8_t>(bytes[1]) << 8) |
                                                                     (static_cast<uint8_t>(bytes[2]) << 16))
                                             : 1027;
-    switch (data[0] % 5) {
+    switch (data[0] % 6) {
         case 0: {
             kf.SkillNames = TQuen_KFManager::ParseSkillNames(bytes);
             KfFuzzCheck(kf.SkillNames.size() <= (bytes.size() < 2 ? 0 : (bytes.size() - 2) / SkillNameRecord::Bytes));
@@ -64,9 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         case 3: {
-            kf.OwnSelfCreated.clear();
-            for (size_t at = 0; at + SelfCreatedArt::Bytes <= bytes.size() && kf.OwnSelfCreated.size() < 8; at += SelfCreatedArt::Bytes)
-                kf.OwnSelfCreated.push_back(SelfCreatedArt::Parse(std::string_view(bytes).substr(at, SelfCreatedArt::Bytes)));
+            std::vector<SelfCreatedArt> list;
+            for (size_t at = 0; at + SelfCreatedArt::Bytes <= bytes.size() && list.size() < 8; at += SelfCreatedArt::Bytes)
+                list.push_back(SelfCreatedArt::Parse(std::string_view(bytes).substr(at, SelfCreatedArt::Bytes)));
+            kf.ReplaceOwnSelfCreated(std::move(list));
             for (const SelfCreatedArt& a : kf.OwnSelfCreated) {
                 KfFuzzCheck(a.Name.size() <= 14);
                 (void)kf.GetSkillStrength(a.Number, 10);
@@ -74,6 +81,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 h.BuildSelfCreated(kf.GetSelfArtLayerNames(a.Number, 0), 98, "");
                 for (int i = 0; i < 4; ++i) h.Play(100, 100, 400, 300);
             }
+            break;
+        }
+        case 5: {
+            // The self-created-art message: whole records only, the count kept with the list.
+            try {
+                HandleSelfCreatedArts(bytes);
+            } catch (const ClientError&) {
+            }
+            KfFuzzCheck(kf.FighterStatuses.size() <= TQuen_KFManager::FighterStatusMax);
+            KfFuzzCheck(TQuen_KFManager::Hooks().selfCreatedCount() <= static_cast<int32_t>(kf.OwnSelfCreated.size()));
+            for (const SelfCreatedArt& a : kf.OwnSelfCreated) (void)kf.GetSkillName(a.Number * 100 + 1, 0);
             break;
         }
         default: {

@@ -12,6 +12,9 @@ void MakeMartialArts(int32_t memoryTier) {
         const Tzor_StageCtrl* stage = find<Tzor_StageCtrl>();
         return stage ? stage->SelfCreatedCount : 0;
     };
+    h.setSelfCreatedCount = [](int32_t count) {
+        if (Tzor_StageCtrl* stage = find<Tzor_StageCtrl>()) stage->SelfCreatedCount = count;
+    };
     h.playerSelfCreated = []() -> const PlayerSelfCreatedTables* {
         const Tzor_StageCtrl* stage = find<Tzor_StageCtrl>();
         return stage ? &stage->PlayerSelfCreated : nullptr;

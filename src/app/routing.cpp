@@ -10,6 +10,7 @@
 #include "handlers/directory.h"
 #include "handlers/extended_event.h"
 #include "handlers/ground.h"
+#include "handlers/martial.h"
 #include "handlers/role.h"
 #include "handlers/scene.h"
 #include "handlers/worn.h"
@@ -118,7 +119,9 @@ constexpr MessageRoute Table[] = {
     {168, 168, Any0, Any1, HandlePickUpFailed, "pick-up failed"},
     {169, 169, Any0, Any1, nullptr, "feature: contests"},
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
-    {171, 191, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {171, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
+    {183, 191, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {194, 194, Any0, Any1, nullptr, "feature: sea headquarters"},
     {198, 198, Any0, Any1, nullptr, "feature: battle message"},
     {199, 199, Any0, Any1, nullptr, "feature: customer-service chat"},

@@ -346,6 +346,24 @@ const SelfCreatedArt* TQuen_KFManager::FindSelfCreated(int32_t number, int32_t p
     return FindOwnSelfCreated(number);
 }
 
+void TQuen_KFManager::ReplaceOwnSelfCreated(std::vector<SelfCreatedArt> list) {
+    OwnSelfCreated = std::move(list);
+    if (Hooks().setSelfCreatedCount) Hooks().setSelfCreatedCount(static_cast<int32_t>(OwnSelfCreated.size()));
+}
+
+void TQuen_KFManager::PutOwnSelfCreated(const SelfCreatedArt& art) {
+    const int32_t n = OwnSelfCount();
+    for (int32_t i = 0; i < n; ++i)
+        if (OwnSelfCreated[static_cast<size_t>(i)].Number == art.Number) {
+            OwnSelfCreated[static_cast<size_t>(i)] = art;
+            return;
+        }
+    // Entries past the count are stale: the new art takes the first of them.
+    OwnSelfCreated.resize(static_cast<size_t>(n));
+    OwnSelfCreated.push_back(art);
+    if (Hooks().setSelfCreatedCount) Hooks().setSelfCreatedCount(n + 1);
+}
+
 void TQuen_KFManager::GetSpecialMoveName(int32_t number, std::string& name) {
     const int32_t art = number / 100, mm = number % 100;
     if (number < 100000 || art < 5500 || art > 5529) return;

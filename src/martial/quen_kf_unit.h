@@ -118,6 +118,7 @@ struct StatusShow {
 struct KFManagerHooks {
     // The number of own self-created entries in use (the stage controller's count); empty = 0.
     std::function<int32_t()> selfCreatedCount;
+    std::function<void(int32_t count)> setSelfCreatedCount;
     // The other players' self-created tables; empty = none.
     std::function<const PlayerSelfCreatedTables*()> playerSelfCreated;
     // The options' light-effects switch; empty = on.
@@ -175,6 +176,9 @@ public:
     uint16_t LearnCount = 0;
     uint16_t SkillAttrCount = 0;
     std::vector<SelfCreatedArt> OwnSelfCreated;
+    // The self-created-art messages: the whole own list (its count with it), or one art updated or added.
+    void ReplaceOwnSelfCreated(std::vector<SelfCreatedArt> list);
+    void PutOwnSelfCreated(const SelfCreatedArt& art);
 
     // ---- effect side ----
     int32_t LoadSkillEffect(int32_t skillId, int32_t& kind, int32_t ownerKey, int32_t player);
