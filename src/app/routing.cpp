@@ -12,6 +12,7 @@
 #include "handlers/extended_event.h"
 #include "handlers/ground.h"
 #include "handlers/lists.h"
+#include "handlers/martial.h"
 #include "handlers/role.h"
 #include "handlers/scene.h"
 #include "handlers/worn.h"
@@ -133,7 +134,9 @@ constexpr MessageRoute Table[] = {
     {168, 168, Any0, Any1, HandlePickUpFailed, "pick-up failed"},
     {169, 169, Any0, Any1, nullptr, "feature: contests"},
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
-    {171, 183, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {171, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
+    {183, 183, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {184, 184, Any0, Any1, HandleBagFeatureEvent, "item value, belt bag and medicine box (other sub-codes: feature)"},
     {185, 185, Any0, Any1, HandleSectMemberList, "sect members or apprentices (sub-code 46; others feature)"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},

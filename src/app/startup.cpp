@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/handler_wiring.h"
+#include "app/martial_wiring.h"
 #include "app/mouse_routing.h"
 #include "app/shared_dialogs.h"
 #include "app/sound_wiring.h"
@@ -125,6 +126,7 @@ void TForm1::DXDraw1Initialize() {
     memoryTier = MemoryTier(kib);
     if (options.setMemoryTier) options.setMemoryTier(memoryTier);
     MakeSpriteComposer(memoryTier);
+    MakeMartialArts(memoryTier);
     MakeSoundManager();
 }
 
@@ -197,6 +199,7 @@ void TForm1::FormDestroy() {
     if (viewInitialised) DXDraw1FinalizeSurface();
     if (find<Tzor_MenuHandler>()) DestroySharedDialogs();
     destroy<TEffectManager>();
+    DestroyMartialArts();
     destroy<Tmainrole>();
     destroy<TDayLoginItemTBManager>();
     destroy<TEffectTBManager>();

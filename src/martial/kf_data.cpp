@@ -21,13 +21,6 @@ std::vector<SkillAttrRecord> SkillAttrs;
 
 namespace {
 
-// A length-prefixed text inside a fixed field: the length byte is trusted only up to the field.
-std::string KfShortString(std::string_view field) {
-    if (field.empty()) return {};
-    const size_t n = std::min<size_t>(static_cast<uint8_t>(field[0]), field.size() - 1);
-    return std::string(field.substr(1, n));
-}
-
 float KfFloat(bytes::Cursor& c) {
     const uint32_t bits = c.U32();
     float f;
@@ -209,7 +202,7 @@ SelfCreatedArt SelfCreatedArt::Parse(std::string_view b) {
     r.Kept = c.U8();
     for (auto& v : r.Layers) v = c.U8();
     r.Sound = c.U8();
-    r.Name = KfShortString(c.Bytes(15));
+    r.Name = KfShortText(c.Bytes(15));
     return r;
 }
 
@@ -233,6 +226,12 @@ int32_t LastCharPos(char c, std::string_view s) {
     s = s.substr(0, std::min<size_t>(s.size(), 255));
     const size_t p = s.rfind(c);
     return p == std::string_view::npos ? 0 : static_cast<int32_t>(p + 1);
+}
+
+std::string KfShortText(std::string_view field) {
+    if (field.empty()) return {};
+    const size_t n = std::min<size_t>(static_cast<uint8_t>(field[0]), field.size() - 1);
+    return std::string(field.substr(1, n));
 }
 
 int32_t ArtDigits(int32_t n) { return static_cast<int32_t>(std::to_string(n).size()); }
@@ -290,7 +289,7 @@ std::vector<SkillNameRecord> TQuen_KFManager::ParseSkillNames(std::string_view f
         bytes::Cursor c(b);
         SkillNameRecord r;
         r.Number = c.I32();
-        r.Name = KfShortString(c.Bytes(31));
+        r.Name = KfShortText(c.Bytes(31));
         return r;
     }, "dat\\KFName.dat");
 }
@@ -345,6 +344,24 @@ const SelfCreatedArt* TQuen_KFManager::FindSelfCreated(int32_t number, int32_t p
         return tables ? tables->Find(player, number) : nullptr;
     }
     return FindOwnSelfCreated(number);
+}
+
+void TQuen_KFManager::ReplaceOwnSelfCreated(std::vector<SelfCreatedArt> list) {
+    OwnSelfCreated = std::move(list);
+    if (Hooks().setSelfCreatedCount) Hooks().setSelfCreatedCount(static_cast<int32_t>(OwnSelfCreated.size()));
+}
+
+void TQuen_KFManager::PutOwnSelfCreated(const SelfCreatedArt& art) {
+    const int32_t n = OwnSelfCount();
+    for (int32_t i = 0; i < n; ++i)
+        if (OwnSelfCreated[static_cast<size_t>(i)].Number == art.Number) {
+            OwnSelfCreated[static_cast<size_t>(i)] = art;
+            return;
+        }
+    // Entries past the count are stale: the new art takes the first of them.
+    OwnSelfCreated.resize(static_cast<size_t>(n));
+    OwnSelfCreated.push_back(art);
+    if (Hooks().setSelfCreatedCount) Hooks().setSelfCreatedCount(n + 1);
 }
 
 void TQuen_KFManager::GetSpecialMoveName(int32_t number, std::string& name) {

@@ -21,12 +21,6 @@ namespace {
 
 constexpr const char* ScriptAlwaysShown[] = {"900001", "900004", "900005", "900011", "900012", "900013", "900014"};
 
-std::string ScriptShortString(std::string_view field) {
-    if (field.empty()) return {};
-    const size_t n = std::min<size_t>(static_cast<uint8_t>(field[0]), field.size() - 1);
-    return std::string(field.substr(1, n));
-}
-
 // The decimal number a picture or page mark is named by; 0 for anything else.
 int32_t ScriptNameNumber(std::string_view name) {
     int64_t v = 0;
@@ -96,7 +90,7 @@ bool TQuen_KFHandle::ParseScript(std::string_view entry, std::string_view name) 
             s.XOffset = c.I16();
             s.YOffset = c.I16();
             s.NeedsPicture = c.U8();
-            s.Name = ScriptShortString(c.Bytes(51));
+            s.Name = KfShortText(c.Bytes(51));
             s.PictureSlot = c.U16();
             s.Reserved = c.U8();
             s.Left = c.I32();
@@ -110,8 +104,8 @@ bool TQuen_KFHandle::ParseScript(std::string_view entry, std::string_view name) 
     }
     if (whole) {
         Script.Speed = c.I16();
-        Script.Sound1 = ScriptShortString(c.Bytes(61));
-        Script.Sound2 = ScriptShortString(c.Bytes(61));
+        Script.Sound1 = KfShortText(c.Bytes(61));
+        Script.Sound2 = KfShortText(c.Bytes(61));
         Script.Sound1Page = c.I16();
         Script.Sound2Page = c.I16();
         Script.Reserved = {c.U8(), c.U8()};
@@ -479,40 +473,7 @@ bool TQuen_KFHandle::Play(int32_t cx, int32_t cy, int32_t tx, int32_t ty) {
             return DrawPage(x, y, x, y);
         }
     }
-    InOpening = false;
-    CasterX = cx;
-    CasterY = cy;
-    const uint8_t t = Script.EffectType;
-    if (NeedsPath) {
-        if (t != 0 && t != 6) BuildPath(cx, cy, tx, ty, false);
-        NeedsPath = false;
-    }
-    bool ended = false;
-    int32_t px, py;
-    switch (t) {
-        case 0:
-        case 8: ended = DrawPage(cx, cy, tx, ty); break;
-        case 1:
-            if (!PathPoint(static_cast<size_t>(PathIndex), px, py)) ended = true;
-            else if (DrawPage(cx + px, cy + py, tx, ty)) ended = ++PathIndex + 1 >= static_cast<int32_t>(PathX.size());
-            break;
-        case 2:
-        case 4:
-            for (size_t i = 0; i < PathX.size() && !ended; ++i) ended = DrawPage(cx + PathX[i], cy + PathY[i], tx, ty);
-            break;
-        case 3: ended = DrawGroups(cx, cy, tx, ty, 4, false); break;
-        case 5:
-        case 9:
-        case 10: ended = DrawGroups(cx, cy, tx, ty, PathX.size() > 4 ? 6 : 4, false); break;
-        case 6:
-        case 11: ended = DrawPage(tx, ty, tx, ty); break;
-        default: return false;
-    }
-    if (!ended) return false;
-    NeedsPath = true;
-    InOpening = true;
-    if (ScriptIsMirrored(t) || t == 1 || t == 2 || t == 9) MirrorPhase = 0;
-    return true;
+    return Travel(cx, cy, tx, ty, false);
 }
 
 bool TQuen_KFHandle::PlayPlain(int32_t cx, int32_t cy, int32_t tx, int32_t ty, int32_t /*unused*/) {
@@ -520,33 +481,38 @@ bool TQuen_KFHandle::PlayPlain(int32_t cx, int32_t cy, int32_t tx, int32_t ty, i
         DrawPagePlain(cx, cy);
         return false;
     }
+    return Travel(cx, cy, tx, ty, true);
+}
+
+bool TQuen_KFHandle::Travel(int32_t cx, int32_t cy, int32_t tx, int32_t ty, bool plain) {
     InOpening = false;
     CasterX = cx;
     CasterY = cy;
     const uint8_t t = Script.EffectType;
     if (NeedsPath) {
-        if (t != 0 && t != 6 && t != 8) BuildPath(cx, cy, tx, ty, true);
+        // The plain player has no path for type 8 either.
+        if (t != 0 && t != 6 && !(plain && t == 8)) BuildPath(cx, cy, tx, ty, plain);
         NeedsPath = false;
     }
     bool ended = false;
     int32_t px, py;
     switch (t) {
         case 0:
-        case 8: ended = DrawPagePlain(cx, cy); break;
+        case 8: ended = DrawAt(cx, cy, tx, ty, plain); break;
         case 1:
             if (!PathPoint(static_cast<size_t>(PathIndex), px, py)) ended = true;
-            else if (DrawPagePlain(cx + px, cy + py)) ended = ++PathIndex + 1 >= static_cast<int32_t>(PathX.size());
+            else if (DrawAt(cx + px, cy + py, tx, ty, plain)) ended = ++PathIndex + 1 >= static_cast<int32_t>(PathX.size());
             break;
         case 2:
         case 4:
-            for (size_t i = 0; i < PathX.size() && !ended; ++i) ended = DrawPagePlain(cx + PathX[i], cy + PathY[i]);
+            for (size_t i = 0; i < PathX.size() && !ended; ++i) ended = DrawAt(cx + PathX[i], cy + PathY[i], tx, ty, plain);
             break;
-        case 3: ended = DrawGroups(cx, cy, tx, ty, 4, true); break;
+        case 3: ended = DrawGroups(cx, cy, tx, ty, 4, plain); break;
         case 5:
         case 9:
-        case 10: ended = DrawGroups(cx, cy, tx, ty, 6, true); break;
+        case 10: ended = DrawGroups(cx, cy, tx, ty, plain || PathX.size() > 4 ? 6 : 4, plain); break;
         case 6:
-        case 11: ended = DrawPagePlain(tx, ty); break;
+        case 11: ended = DrawAt(tx, ty, tx, ty, plain); break;
         default: return false;
     }
     if (!ended) return false;

@@ -109,4 +109,6 @@ private:
     // The draws of one frame along the path: groups of m points from index m × PathIndex.
     bool DrawGroups(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, int32_t m, bool plain);
     bool DrawAt(int32_t x, int32_t y, int32_t targetX, int32_t targetY, bool plain);
+    // The travelling phase of one frame, shared by both players.
+    bool Travel(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, bool plain);
 };

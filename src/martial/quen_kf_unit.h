@@ -87,6 +87,8 @@ extern std::vector<SkillAttrRecord> SkillAttrs;
 
 // The 1-based position of the last c in the first 255 bytes of s; 0 when absent.
 int32_t LastCharPos(char c, std::string_view s);
+// A length-prefixed text inside a fixed field: the length byte is trusted only up to the field.
+std::string KfShortText(std::string_view field);
 // The digit count of a number as the manager classifies it (a minus sign counts as a digit).
 int32_t ArtDigits(int32_t n);
 
@@ -116,6 +118,7 @@ struct StatusShow {
 struct KFManagerHooks {
     // The number of own self-created entries in use (the stage controller's count); empty = 0.
     std::function<int32_t()> selfCreatedCount;
+    std::function<void(int32_t count)> setSelfCreatedCount;
     // The other players' self-created tables; empty = none.
     std::function<const PlayerSelfCreatedTables*()> playerSelfCreated;
     // The options' light-effects switch; empty = on.
@@ -173,6 +176,9 @@ public:
     uint16_t LearnCount = 0;
     uint16_t SkillAttrCount = 0;
     std::vector<SelfCreatedArt> OwnSelfCreated;
+    // The self-created-art messages: the whole own list (its count with it), or one art updated or added.
+    void ReplaceOwnSelfCreated(std::vector<SelfCreatedArt> list);
+    void PutOwnSelfCreated(const SelfCreatedArt& art);
 
     // ---- effect side ----
     int32_t LoadSkillEffect(int32_t skillId, int32_t& kind, int32_t ownerKey, int32_t player);

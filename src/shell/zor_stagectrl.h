@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "martial/quen_kf_unit.h"
 #include "platform/socket.h"
 
 class Tzor_PlainPic;
@@ -118,6 +119,10 @@ public:
     uint32_t droppedMessages = 0;
     // A server counter sent with the game clock; the rule tables compare it with fixed thresholds.
     int32_t worldAge = 0;
+    // The number of the own self-created arts in use (the list is the martial-arts manager's) and the
+    // other players' self-created arts, both written by the self-created-art messages.
+    int32_t SelfCreatedCount = 0;
+    PlayerSelfCreatedTables PlayerSelfCreated;
 
     StageHooks hooks;
 

@@ -27,6 +27,7 @@ protected:
         make<Tzor_Role>();
         auto& h = TQuen_KFManager::Hooks();
         h.selfCreatedCount = [this] { return selfCount; };
+        h.setSelfCreatedCount = [this](int32_t n) { selfCount = n; };
         h.playerSelfCreated = [this] { return &players; };
         h.lightEffectsOn = [this] { return lightOn; };
         h.playSound = [this](const std::string& name) { sounds.push_back(name); };

@@ -1,3 +1,4 @@
+#include "handlers/martial.h"
 #include "battle/kesh_fight.h"
 #include "kf_fixture.h"
 #include "support/mrg_writer.h"
@@ -154,4 +155,26 @@ TEST_F(KfSlots, TheRingReusesSlotsWithTheirOwnHandlesPast2000Loads) {
     EXPECT_TRUE(kf().Effects.empty());
     EXPECT_EQ(kf().EffectCount, 1);
     EXPECT_EQ(kf().EffectOf(0), nullptr);
+}
+
+TEST_F(KfSlots, TheSelfCreatedArtMessageKeepsTheListAndItsCount) {
+    auto rec = [](uint16_t n, const char* name) {
+        SelfCreatedArt a;
+        a.Number = n;
+        a.Layers = {1, 2, 3, 4};
+        a.Name = name;
+        return fixtures::KfSelfCreatedRecord(a);
+    };
+    HandleSelfCreatedArts("\x03" + rec(10001, "one") + rec(10002, "two") + rec(10003, "cut").substr(0, 10));
+    EXPECT_EQ(selfCount, 2);
+    EXPECT_EQ(kf().GetSkillName(1000201), "two");
+    std::string one = "\x10";
+    one += rec(10002, "").substr(0, 9) + "renamed-to-more-than-14";
+    HandleSelfCreatedArts(one);
+    EXPECT_EQ(selfCount, 2);
+    EXPECT_EQ(kf().GetSkillName(10002), "renamed-to-mor");
+    HandleSelfCreatedArts("\x10" + rec(10009, "").substr(0, 9) + "new");
+    EXPECT_EQ(selfCount, 3);
+    EXPECT_EQ(kf().GetSkillName(10009), "new");
+    EXPECT_THROW(HandleSelfCreatedArts("\x10\x01"), ClientError);
 }
