@@ -717,7 +717,6 @@ private:
     static bool WordFits(int32_t value, std::string_view what);
     static bool NotNegative(int32_t value, std::string_view what);
 public:
-=======
     // ---- game-master tools (msgsender_gm.cpp) ----
     // Type 115 in its five layouts, the watch requests (150/0..3) and the headquarters timer test (149).
     // The server authorises each of them on its own; these builders only refuse what cannot be sent.
