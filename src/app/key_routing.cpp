@@ -149,8 +149,7 @@ bool ShortcutKeyAllowed(const Tzor_MenuHandler& windows, int32_t entry) {
 void SendTestBattle(Tzor_MenuHandler& windows) {
     if (windows.testHqScene < 9601 || windows.testHqScene > 9613) windows.testHqScene = 9602;
     if (windows.testDuration <= 0) windows.testDuration = 300;
-    Queue(std::string(1, static_cast<char>(149)) + static_cast<char>(windows.testHqScene % 10) +
-          Le16(static_cast<uint32_t>(windows.testDuration)));
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendHeadquartersTimer(windows.testHqScene, windows.testDuration);
 }
 
 void TextEntryFocus(Tzor_MenuHandler& windows, Tzor_GrBasic* editor) {
@@ -277,7 +276,8 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
     if (alt && key == 'J' && scene) return ArmLeap(windows);              // 11
     if (alt && key == 'T' && IsGameMaster() && scene) {                   // 12
         auto* gm = find<TQuen_GMForm>();
-        if (gm && gm->targetId != 0) Queue(std::string(1, 's') + Le32(gm->targetId) + '\3');
+        auto* sender = find<Tzor_MsgSender>();
+        if (gm && gm->targetId != 0 && sender) sender->SendGmCommand(static_cast<int32_t>(gm->targetId), 3);
         return;
     }
     if (alt && key == 'Z' && IsGameMaster() && TheGameMasterIds().staff.Holds(OwnId())) {  // 13, and on

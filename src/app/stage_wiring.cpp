@@ -7,6 +7,7 @@
 #include "app/mouse_routing.h"
 #include "app/routing.h"
 #include "app/scene_wiring.h"
+#include "app/sender_wiring.h"
 #include "app/sound_wiring.h"
 #include "base/global.h"
 #include "base/program.h"
@@ -55,6 +56,7 @@ void WireStageInput(StageHooks& h) {
 
 StageHooks MakeStageHooks(TForm1& form) {
     StageHooks h;
+    h.wireBuilder = WireSenderHooks;
     if (auto* cursor = find<Tzor_Cursor>(); cursor && form.display) WirePointerPictures(*cursor, *form.display);
     if (form.display) {
         ClipboardHook() = [&form] { return form.display ? form.display->ClipboardText() : std::string(); };

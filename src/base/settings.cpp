@@ -221,7 +221,8 @@ void LoadSettingIni(const fs::path& root) {
     GameMasterIds& gm = GmIds();
     const std::pair<const char*, IdSet*> sets[] = {{"Staff", &gm.staff}, {"Senior", &gm.senior}, {"Top", &gm.top},
                                                   {"Tools", &gm.tools}, {"Debug", &gm.debug}, {"Jump", &gm.jump},
-                                                  {"Test", &gm.test},   {"Record", &gm.record}};
+                                                  {"Test", &gm.test},   {"Record", &gm.record},
+                                                  {"JailLog", &gm.jailLog}};
     for (auto [key, set] : sets) *set = ParseIdSet(ini.ReadString("GameMaster", key, ""));
 }
 

@@ -111,6 +111,7 @@ struct IdSet {
 };
 struct GameMasterIds {
     IdSet staff, senior, top, tools, debug, jump, test, record;
+    IdSet jailLog;  // [GameMaster] JailLog: the characters whose jail commands are written to the jail log
 };
 // Parses the list form above; malformed items are skipped.
 IdSet ParseIdSet(std::string_view text);

@@ -34,6 +34,8 @@ struct StageHooks {
     std::function<void()> makeItemCache, freeItemCache;
     // One incoming message (the dispatcher); errors are the caller's to catch.
     std::function<void(uint32_t type, std::string& body)> dispatch;
+    // The message builder the stage made: what its hooks read of the layers above.
+    std::function<void(Tzor_MsgSender& sender)> wireBuilder;
     // The shared message box; `then` runs when OK closes it.
     std::function<void(const std::string& text, std::function<void()> then)> showMessageThen;
     std::function<void()> closeMainWindow;

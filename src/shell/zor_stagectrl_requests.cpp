@@ -146,6 +146,7 @@ void Tzor_StageCtrl::WireBuilder(Tzor_MsgSender& sender) {
     sender.addNotice = [this](const std::string& text) {
         if (hooks.addSystemLine) hooks.addSystemLine(text);
     };
+    if (hooks.wireBuilder) hooks.wireBuilder(sender);
 }
 
 void Tzor_StageCtrl::CancelRoute() {

@@ -6,6 +6,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
+#include "base/settings.h"
 #include "martial/ultimate_category.h"
 #include "net/card_requests.h"
 #include "net/msgsender.h"
@@ -14,6 +15,7 @@
 #include "net/zor_comm.h"
 #include "error_log.h"
 #include "sender_fixture.h"
+#include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
 
 namespace {
@@ -174,6 +176,17 @@ TEST_F(Catalogue, RefusalsQueueNothingAndLogOnce) {
         {"146 sub-code 3", [&] { sender->SendOrgRequest(3, 1); }, "146: sub-code"},
         {"146/2 slot 10", [&] { sender->SendOrgRequest(2, 10, 5); }, "146/2: slot"},
         {"146/2 zero bid", [&] { sender->SendOrgRequest(2, 1, 0); }, "146/2: slot"},
+        {"115 negative target", [&] { sender->SendGmCommandText(-1, 3, ""); }, "115: negative id"},
+        {"115 command 22", [&] { sender->SendGmCommand(5, 22); }, "115: command outside"},
+        {"115 value 65536", [&] { sender->SendGmCommandValue(5, 10, 65536); }, "115: value does not fit"},
+        {"115 negative value", [&] { sender->SendGmCommandValue(5, 10, -1); }, "115: value does not fit"},
+        {"115 jail 256 days", [&] { sender->SendGmJail(5, 256); }, "115: value does not fit"},
+        {"115 item count 256", [&] { sender->SendGmItem(5, 30001, 256); }, "115: value does not fit"},
+        {"115 item 65536", [&] { sender->SendGmItem(5, 65536, 1); }, "115: value does not fit"},
+        {"150 index 4", [&] { sender->SendWatchCommand(4); }, "150: watch index outside 0..3"},
+        {"150 index 11", [&] { sender->SendWatchCommand(11); }, "150: watch index outside 0..10"},
+        {"150/2 negative id", [&] { sender->SendWatchCommand(2, -7); }, "150: negative id"},
+        {"149 seconds 65536", [&] { sender->SendHeadquartersTimer(9601, 65536); }, "149: seconds do not fit"},
     };
     CheckRefusals(refusals, log);
 }
@@ -419,4 +432,115 @@ TEST_F(Catalogue, CardRewardAndDuelLayouts) {
     SendAutoCombine(*sender, 1, 400);
     EXPECT_EQ(Last(), bytes::Of({193, 3, 3}) + verification + CatW(400) + std::string(5, '\0'));
     EXPECT_EQ(sender->sequence, seq);
+}
+
+TEST_F(Catalogue, GameMasterToolLayouts) {
+    std::vector<Tzor_MsgSender::GmCommandRecord> records;
+    sender->recordGmCommand = [&](const Tzor_MsgSender::GmCommandRecord& r) { records.push_back(r); };
+    sender->gmWindowText = [] { return std::string("kept"); };
+    std::vector<uint8_t> cleared;
+    sender->clearWatchEntry = [&](uint8_t i) { cleared.push_back(i); };
+    int timerFlags = 0;
+    sender->headquartersTimerSent = [&] { ++timerFlags; };
+    Check({
+        {"window command with its text", [&] { sender->SendGmCommand(7, 3); },
+         [](uint32_t) { return bytes::Of({115}) + CatD(7) + bytes::Of({3}) + "kept"; }},
+        {"text command", [&] { sender->SendGmCommandText(7, 8, "名"_gbk); },
+         [](uint32_t) { return bytes::Of({115}) + CatD(7) + bytes::Of({8}) + "名"_gbk; }},
+        {"value, 9 bytes ending in 1", [&] { sender->SendGmCommandValue(5, 10, 300); },
+         [](uint32_t) { return bytes::Of({115}) + CatD(5) + bytes::Of({10}) + CatW(300) + bytes::Of({1}); }},
+        {"jail", [&] { sender->SendGmJail(5, 3); }, [](uint32_t) { return bytes::Of({115}) + CatD(5) + bytes::Of({10, 3}); }},
+        {"item", [&] { sender->SendGmItem(5, 30001, 20); },
+         [](uint32_t) { return bytes::Of({115}) + CatD(5) + bytes::Of({12}) + CatW(30001) + bytes::Of({20}); }},
+        {"watch 0", [&] { sender->SendWatchCommand(0); }, [](uint32_t) { return bytes::Of({150, 0}); }},
+        {"watch 2", [&] { sender->SendWatchCommand(2, 70000); }, [](uint32_t) { return bytes::Of({150, 2}) + CatD(70000); }},
+        {"watch 3 sends the low 16 bits", [&] { sender->SendWatchCommand(3, 70000); },
+         [](uint32_t) { return bytes::Of({150, 3}) + CatW(70000 & 0xFFFF); }},
+        {"9613 as digit 3", [&] { sender->SendHeadquartersTimer(9613, 60); }, [](uint32_t) { return bytes::Of({149, 3}) + CatW(60); }},
+        {"9500 as 9602, 0 seconds as 300", [&] { sender->SendHeadquartersTimer(9500, 0); },
+         [](uint32_t) { return bytes::Of({149, 2}) + CatW(300); }},
+    });
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[0].text, "kept");
+    EXPECT_FALSE(records[0].value.has_value());
+    EXPECT_EQ(records[2].value, 300u);
+    EXPECT_FALSE(records[2].text.has_value());
+    EXPECT_EQ(records[3].command, 10);
+    EXPECT_EQ(records[3].value, 3u);
+    EXPECT_EQ(records[4].command, 12);
+    EXPECT_EQ(records[4].value, 30001u);
+    EXPECT_EQ(records[4].count, 20);
+    EXPECT_EQ(records[4].target, 5u);
+    EXPECT_EQ(cleared, (std::vector<uint8_t>{0, 2, 3}));
+    EXPECT_EQ(timerFlags, 2);
+    // An index of 4..10 still clears its entry; one above 10 touches nothing.
+    sender->SendWatchCommand(10);
+    sender->SendWatchCommand(11);
+    EXPECT_EQ(cleared.back(), 10);
+    EXPECT_EQ(cleared.size(), 4u);
+}
+
+class JailLog : public Catalogue {
+protected:
+    void SetUp() override {
+        Catalogue::SetUp();
+        GameMasterIds ids;
+        ids.jailLog = ParseIdSet("90");
+        SetGameMasterIdsForTest(ids);
+        ownId = 90;
+        sender->programFolder = [this] { return dir.path(); };
+        sender->dateTimeText = [] { return std::string("2026/12/14 10:00:00"); };
+        link.first->SetAddress("10.0.0.7");
+    }
+    void TearDown() override { SetGameMasterIdsForTest({}); }
+    std::string LogText() const {
+        std::ifstream in(dir / "RALD_GM_Prison.txt", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    TempDir dir;
+};
+
+TEST_F(JailLog, OneLineNamesTheServerOfTheFirstLink) {
+    dir.Write("SERVER.INI", "one*10.0.0.1*6666\r\nqinglan2*10.0.0.7*6666\r\n");
+    sender->SendGmJail(1234, 7);
+    sender->SendGmJail(55, 1);
+    EXPECT_EQ(Queued().size(), 2u);
+    EXPECT_EQ(LogText(), "qinglan2   ID:1234    被关时间:"_gbk + "2026/12/14 10:00:00" + "    天数: "_gbk + "7" + "天"_gbk +
+                             "\r\n" + "qinglan2   ID:55    被关时间:"_gbk + "2026/12/14 10:00:00" + "    天数: "_gbk + "1" +
+                             "天"_gbk + "\r\n");
+    EXPECT_EQ(sender->serverListCount, 2u);
+}
+
+TEST_F(JailLog, OnlyForTheConfiguredIds) {
+    dir.Write("SERVER.INI", "a*10.0.0.7\n");
+    ownId = 91;
+    sender->SendGmJail(1, 1);
+    EXPECT_EQ(Queued().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "RALD_GM_Prison.txt"));
+}
+
+TEST_F(JailLog, AnOverlongServerListCostsTheLineButNotTheCommand) {
+    std::string lines;
+    for (int i = 0; i < 10'002; ++i) lines += "x\n";
+    dir.Write("SERVER.INI", lines);
+    EXPECT_NO_THROW(sender->SendGmJail(1, 1));
+    EXPECT_EQ(Queued().size(), 1u);
+    EXPECT_EQ(LogText(), "");  // created, but the line is not written
+    EXPECT_EQ(log.Count("jail log not written"), 1u);
+    EXPECT_THROW(sender->LoadServerList(), RangeError);
+    EXPECT_EQ(sender->serverList.size(), Tzor_MsgSender::ServerListMax);
+
+    lines.resize(lines.size() - 2);  // exactly 10,001 lines
+    dir.Write("SERVER.INI", lines);
+    EXPECT_NO_THROW(sender->LoadServerList());
+    EXPECT_EQ(sender->serverListCount, 10'001u);
+}
+
+TEST(ServerName, TheTextBeforeTheSeparatorInFrontOfTheAddress) {
+    const std::vector<std::string> lines{"abc", "12345678*10.1.1.1*1", "second*10.1.1.1"};
+    // The address starts at character 10 (counted from 1): the name is the first 8 characters.
+    EXPECT_EQ(Tzor_MsgSender::ServerNameFor(lines, "10.1.1.1"), "12345678");
+    EXPECT_EQ(Tzor_MsgSender::ServerNameFor(lines, "10.9.9.9"), "");
+    EXPECT_EQ(Tzor_MsgSender::ServerNameFor({"10.1.1.1 at the start"}, "10.1.1.1"), "");
+    EXPECT_EQ(Tzor_MsgSender::ServerNameFor(lines, ""), "");
 }
