@@ -378,7 +378,59 @@ public:
     // The card top-up travels as SendPointCardUse; this entry sends nothing.
     void SendCardTopUp(std::string_view, std::string_view, uint8_t) {}
 
-    // ======== the second catalogue: multiplexed families, event reports and single-purpose requests =    // Every builder here queues nothing and writes one error-log line (Refuse) for a sub-code outside its
+    // ---- game-master tools (msgsender_gm.cpp) ----
+    // Type 115 in its five layouts, the watch requests (150/0..3) and the headquarters timer test (149).
+    // The server authorises each of them on its own; these builders only refuse what cannot be sent.
+    // What a type-115 builder records for the reply handler; a field left empty is not overwritten.
+    struct GmCommandRecord {
+        uint32_t target = 0;
+        uint8_t command = 0;
+        std::optional<uint32_t> value;  // days, item number or 16-bit value
+        std::optional<uint8_t> count;
+        std::optional<std::string> text;
+    };
+    // The window manager's last-command record; empty: nothing recorded.
+    std::function<void(const GmCommandRecord&)> recordGmCommand;
+    // The text the game-master window holds; empty: none.
+    std::function<std::string()> gmWindowText;
+    // The battle screen's watch array entry (0..10) to clear; empty: no battle screen.
+    std::function<void(uint8_t index)> clearWatchEntry;
+    // The scene controller's headquarters-timer flag, set after the test request; empty: none.
+    std::function<void()> headquartersTimerSent;
+    // The program folder (SERVER.INI and the jail log); empty: the working folder.
+    std::function<std::filesystem::path()> programFolder;
+    // The date and time text of a jail log line; empty: the local clock.
+    std::function<std::string()> dateTimeText;
+
+    static constexpr uint8_t GmCommandCount = 22;  // commands 0..21 of the game-master window
+    static constexpr uint8_t GmJailCommand = 10, GmItemCommand = 12;
+    // The command's text is the game-master window's. Refused for a negative target or a command above 21.
+    void SendGmCommand(int32_t targetId, uint8_t command);
+    void SendGmCommandText(int32_t targetId, uint8_t command, std::string_view text);
+    // The value goes as 16 bits followed by the byte 1; refused outside 0..65535.
+    void SendGmCommandValue(int32_t targetId, uint8_t command, int32_t value);
+    // Command 10 with the days (0..255). For an own id in the jail-log id set, one line goes to the
+    // program folder's jail log after the message is queued.
+    void SendGmJail(int32_t targetId, int32_t days);
+    // Command 12: the item number (0..65535) and the count (0..255).
+    void SendGmItem(int32_t targetId, int32_t itemNumber, int32_t count);
+    // [150] + index: 0 and 1 alone, 2 with a character id, 3 with the value cut to its low 16 bits.
+    // Clears the watch entry first (0..10); refused for an index above 3 or a negative value.
+    void SendWatchCommand(uint8_t index, int32_t value = 0);
+    // [149] + the scene's last digit + the seconds. A scene outside 9601..9613 is taken as 9602 and
+    // seconds of 0 or less as 300; refused for seconds above 65535.
+    void SendHeadquartersTimer(int32_t scene, int32_t seconds);
+    // SERVER.INI of the program folder, line by line. InOutError when it cannot be read; RangeError at a
+    // line beyond the 10,001st, which is never kept.
+    void LoadServerList();
+    static constexpr size_t ServerListMax = 10'001;
+    std::vector<std::string> serverList;
+    size_t serverListCount = 0;
+    // The jail log's server name: the text before the separator in front of the first line's address.
+    static std::string ServerNameFor(const std::vector<std::string>& lines, std::string_view address);
+
+    // ======== the second catalogue: multiplexed families, event reports and single-purpose requests ========
+    // Every builder here queues nothing and writes one error-log line (Refuse) for a sub-code outside its
     // table, a value that does not fit its field or a text longer than its length byte; caller payloads
     // travel unchanged. 16-bit fields take an int32_t and refuse anything outside 0..65535; 32-bit fields
     // refuse negative values.
@@ -717,56 +769,6 @@ private:
     static bool WordFits(int32_t value, std::string_view what);
     static bool NotNegative(int32_t value, std::string_view what);
 public:
-    // ---- game-master tools (msgsender_gm.cpp) ----
-    // Type 115 in its five layouts, the watch requests (150/0..3) and the headquarters timer test (149).
-    // The server authorises each of them on its own; these builders only refuse what cannot be sent.
-    // What a type-115 builder records for the reply handler; a field left empty is not overwritten.
-    struct GmCommandRecord {
-        uint32_t target = 0;
-        uint8_t command = 0;
-        std::optional<uint32_t> value;  // days, item number or 16-bit value
-        std::optional<uint8_t> count;
-        std::optional<std::string> text;
-    };
-    // The window manager's last-command record; empty: nothing recorded.
-    std::function<void(const GmCommandRecord&)> recordGmCommand;
-    // The text the game-master window holds; empty: none.
-    std::function<std::string()> gmWindowText;
-    // The battle screen's watch array entry (0..10) to clear; empty: no battle screen.
-    std::function<void(uint8_t index)> clearWatchEntry;
-    // The scene controller's headquarters-timer flag, set after the test request; empty: none.
-    std::function<void()> headquartersTimerSent;
-    // The program folder (SERVER.INI and the jail log); empty: the working folder.
-    std::function<std::filesystem::path()> programFolder;
-    // The date and time text of a jail log line; empty: the local clock.
-    std::function<std::string()> dateTimeText;
-
-    static constexpr uint8_t GmCommandCount = 22;  // commands 0..21 of the game-master window
-    static constexpr uint8_t GmJailCommand = 10, GmItemCommand = 12;
-    // The command's text is the game-master window's. Refused for a negative target or a command above 21.
-    void SendGmCommand(int32_t targetId, uint8_t command);
-    void SendGmCommandText(int32_t targetId, uint8_t command, std::string_view text);
-    // The value goes as 16 bits followed by the byte 1; refused outside 0..65535.
-    void SendGmCommandValue(int32_t targetId, uint8_t command, int32_t value);
-    // Command 10 with the days (0..255). For an own id in the jail-log id set, one line goes to the
-    // program folder's jail log after the message is queued.
-    void SendGmJail(int32_t targetId, int32_t days);
-    // Command 12: the item number (0..65535) and the count (0..255).
-    void SendGmItem(int32_t targetId, int32_t itemNumber, int32_t count);
-    // [150] + index: 0 and 1 alone, 2 with a character id, 3 with the value cut to its low 16 bits.
-    // Clears the watch entry first (0..10); refused for an index above 3 or a negative value.
-    void SendWatchCommand(uint8_t index, int32_t value = 0);
-    // [149] + the scene's last digit + the seconds. A scene outside 9601..9613 is taken as 9602 and
-    // seconds of 0 or less as 300; refused for seconds above 65535.
-    void SendHeadquartersTimer(int32_t scene, int32_t seconds);
-    // SERVER.INI of the program folder, line by line. InOutError when it cannot be read; RangeError at a
-    // line beyond the 10,001st, which is never kept.
-    void LoadServerList();
-    static constexpr size_t ServerListMax = 10'001;
-    std::vector<std::string> serverList;
-    size_t serverListCount = 0;
-    // The jail log's server name: the text before the separator in front of the first line's address.
-    static std::string ServerNameFor(const std::vector<std::string>& lines, std::string_view address);
 
     // A refused request: nothing is queued and one line goes to the error log.
     static void Refuse(std::string_view what);

@@ -68,31 +68,16 @@ namespace {
 constexpr uint16_t CatAAny = Row::Unbounded;
 
 constexpr Row CatAPlain(uint8_t type, uint16_t minLength, uint16_t maxLength, bool (*check)(std::string_view) = nullptr) {
-    Row r;
-    r.type = type;
-    r.minLength = minLength;
-    r.maxLength = maxLength;
-    r.wellFormed = check;
-    return r;
+    return PracticeRow(type, minLength, maxLength, check);
 }
 constexpr Row CatAExact(uint8_t type, uint16_t length) { return CatAPlain(type, length, length); }
-// Sub-codes low..high in byte 1.
 constexpr Row CatASub(uint8_t type, uint8_t low, uint8_t high, uint16_t minLength, uint16_t maxLength,
                       bool (*check)(std::string_view) = nullptr) {
-    Row r = CatAPlain(type, minLength, maxLength, check);
-    r.subAt = 1;
-    r.subLow = low;
-    r.subHigh = high;
-    return r;
+    return PracticeSubRow(type, low, high, minLength, maxLength, check);
 }
-// Byte 1 is `first`, byte 2 a second sub-code low..high.
 constexpr Row CatASub2(uint8_t type, uint8_t first, uint8_t low, uint8_t high, uint16_t minLength, uint16_t maxLength,
                        bool (*check)(std::string_view) = nullptr) {
-    Row r = CatASub(type, first, first, minLength, maxLength, check);
-    r.sub2At = 2;
-    r.sub2Low = low;
-    r.sub2High = high;
-    return r;
+    return PracticeSub2Row(type, first, low, high, minLength, maxLength, check);
 }
 constexpr Row CatAGated(Row r) {
     r.gate = Row::Gate::GameMasterTools;
