@@ -1,9 +1,9 @@
 #include "app/bag_wiring.h"
 
-#include "base/filelog.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "net/msgsender.h"
+#include "net/netcommon.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
@@ -38,14 +38,10 @@ void WireBag(Tzor_StageCtrl& stage) {
     });
     r.sendSelectMartialArt = BwSender([](Tzor_MsgSender& s, uint8_t slot, uint16_t skill) { s.SendSelectMartialArt(slot, skill); });
     r.sendInnerForce = BwSender([](Tzor_MsgSender& s, uint8_t code, int32_t id) { s.SendInnerForceCommand(code, id); });
-    // The belt bag's (152/14, 152/15) and the sect contest gear's (155/9, 155/10) requests have no
-    // builder in this client yet: they are logged and not sent.
-    r.sendBeltRequest = [](uint8_t sub, uint16_t item, uint16_t, uint8_t) {
-        LogInfo("belt bag request 152/" + std::to_string(sub) + " for item " + std::to_string(item) + " not sent: no builder");
-    };
-    r.sendContestRequest = [](uint8_t sub, uint16_t sect) {
-        LogInfo("contest gear request 155/" + std::to_string(sub) + " for sect " + std::to_string(sect) + " not sent: no builder");
-    };
+    r.sendBeltRequest = BwSender([](Tzor_MsgSender& s, uint8_t sub, uint16_t item, uint16_t value, uint8_t uses) {
+        s.SendGameCommand(sub, PackWord(item) + PackWord(value) + std::string(1, static_cast<char>(uses)));
+    });
+    r.sendContestRequest = BwSender([](Tzor_MsgSender& s, uint8_t sub, uint16_t sect) { s.SendContestCommand(sub, PackWord(sect)); });
     r.sendWeddingRequest = BwSender([](Tzor_MsgSender& s, std::string_view payload) { s.SendWeddingCommand(payload); });
     r.battleMode = []() -> int32_t {
         const auto* fight = find<TKesh_Fight>();

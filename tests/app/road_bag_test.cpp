@@ -23,14 +23,6 @@ struct RoadBag : GameRoad {
         for (auto [number, kind, slot] : std::initializer_list<std::tuple<uint16_t, uint8_t, uint8_t>>{
                  {11001, 1, 6}, {20001, 10, 0}, {45001, 35, 0}, {58119, 38, 0}})
             items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i", kind, 50, 0, slot)));
-        // The belt bag's requests have no builder yet: this test queues their bytes itself.
-        Tzor_Role::Hooks().sendBeltRequest = [](uint8_t sub, uint16_t item, uint16_t value, uint8_t uses) {
-            std::string m{char(152), static_cast<char>(sub)};
-            bytes::PutU16(m, item);
-            bytes::PutU16(m, value);
-            bytes::PutU8(m, uses);
-            if (auto* link = find<Tzor_Commute>()) link->QueueMessage(m);
-        };
     }
     void Frames(int n) { RunUntil([] { return false; }, n); }
     static int32_t SlotOf(const Tzor_Role& role, int32_t page, uint16_t item) {
