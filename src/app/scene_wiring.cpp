@@ -98,6 +98,8 @@ void WireSceneController(Tzor_StageCtrl& stage) {
     c.setPointerPicture = [](int32_t picture) {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(picture);
     };
+    // The component under the pointer in the child pick mode sets the pointer too.
+    TVosk_Draw::Hooks().setPointerPicture = c.setPointerPicture;
     c.ownGroupLeader = [] {
         auto* men = find<Tzor_ManManager>();
         Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
