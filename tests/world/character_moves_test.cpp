@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -161,6 +162,24 @@ TEST_F(HouseWalk, StoppingOnABlockedCellStepsToTheNearestFreeNeighbour) {
     Own().StopAndSnap();
     EXPECT_EQ(std::pair(Own().x, Own().y), std::pair(5 * 48 + 24, 4 * 16 + 8));
     EXPECT_EQ(men->pathIndex, -1);
+}
+
+TEST_F(HouseWalk, FreeSpotsNextToACharacterMustBeWalkableFromTheChild) {
+    const int32_t x = 10 * 48 + 24, y = 10 * 16 + 8;
+    const RingPoints ring = RingPointsOnEllipse(x, y, 90);
+    int32_t fx = -1, fy = -1;
+    ASSERT_TRUE(FindFreeSpotAround(x, y, 90, 0, fx, fy));
+    EXPECT_EQ(std::pair(fx, fy), std::pair(ring.x[3], ring.y[3]));  // behind the character, south-west
+    // Point 3 walled off from the child: the next in the facing's order, point 5.
+    const BuildingCell p3 = house.MapPosToCell(ring.x[3], ring.y[3]);
+    for (int32_t du = -1; du <= 1; ++du)
+        for (int32_t dv = -1; dv <= 1; ++dv)
+            if (du != 0 || dv != 0) house.blocked.insert({p3.u + du, p3.v + dv});
+    Tzor_MapCtrl::Hooks().ownChildPosition = [x, y] { return std::optional(std::pair(x, y)); };
+    ASSERT_TRUE(FindFreeSpotAround(x, y, 90, 0, fx, fy));
+    EXPECT_EQ(std::pair(fx, fy), std::pair(ring.x[5], ring.y[5]));
+    scene->sceneKind = 6;  // no headquarters building: nothing is free
+    EXPECT_FALSE(FindFreeSpotAround(x, y, 90, 0, fx, fy));
 }
 
 TEST_F(HouseWalk, AClickWalksRoundAWallByStraightenedWaypoints) {
