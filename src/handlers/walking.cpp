@@ -19,6 +19,8 @@ void HandleWalkOrder(const std::string& body) {
     switch (CurrentSceneKind()) {
         case 0: men->WalkToWorld(x, y); break;
         case 1: men->WalkToInterior(x, y); break;
-        default: break;  // buildings walk on their own grids, not read by this client
+        case 6:
+        case 8: men->WalkToBuilding(x, y); break;
+        default: break;
     }
 }

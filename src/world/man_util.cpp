@@ -56,9 +56,32 @@ RingPoints RingPointsOnEllipse(int32_t x, int32_t y, int32_t R) {
     return out;
 }
 
+namespace {
+// Inside a building a spot must be walkable from where the own child stands (from the centre while
+// there is no child), on the building's own cells.
+bool FindFreeSpotInBuilding(int32_t x, int32_t y, int32_t radius, int32_t facing, int32_t& freeX, int32_t& freeY) {
+    const BuildingGrid* b = CurrentBuilding();
+    const auto* map = find<Tzor_MapCtrl>();
+    if (!b || !map) return false;
+    const auto& child = Tzor_MapCtrl::Hooks().ownChildPosition;
+    const auto from = child ? child() : std::nullopt;
+    const BuildingCell start = from ? b->MapPosToCell(from->first, from->second) : b->MapPosToCell(x, y);
+    const RingPoints ring = RingPointsOnEllipse(x, y, radius);
+    for (uint8_t k : FreeSpotOrder[static_cast<size_t>(facing)]) {
+        const BuildingCell c = b->MapPosToCell(ring.x[k], ring.y[k]);
+        if (!map->CanReachInBuilding(start.v, start.u, c.v, c.u)) continue;
+        freeX = ring.x[k];
+        freeY = ring.y[k];
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool FindFreeSpotAround(int32_t x, int32_t y, int32_t radius, int32_t facing, int32_t& freeX, int32_t& freeY) {
     if (facing < 0 || facing > 7) return false;
     const uint8_t kind = CurrentSceneKind();
+    if (kind == 6 || kind == 8) return FindFreeSpotInBuilding(x, y, radius, facing, freeX, freeY);
     if (kind != 0 && kind != 1) return false;
     const RingPoints ring = RingPointsOnEllipse(x, y, radius);
     for (uint8_t k : FreeSpotOrder[static_cast<size_t>(facing)]) {

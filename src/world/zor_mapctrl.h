@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct MapCtrlHooks {
     std::function<bool()> showAllLabels;
     // The building of a house or headquarters interior (scene kind 6 or 8); empty or null: none.
     std::function<const BuildingGrid*(uint8_t kind)> building;
+    // Where the own child stands, nothing without one.
+    std::function<std::optional<std::pair<int32_t, int32_t>>()> ownChildPosition;
 };
 
 class Tzor_MapCtrl {

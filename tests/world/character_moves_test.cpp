@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "support/picture_writer.h"
 #include "support/tempdir.h"
 #include "world/man_pictures.h"
+#include "handlers/walking.h"
 #include "world/man_util.h"
 #include "world/world_terrain.h"
 #include "world/zor_man.h"
@@ -71,6 +73,14 @@ protected:
         Tzor_ManManager::Hooks() = {};
     }
     Tzor_Man& Own() { return *men->OwnCharacter(); }
+    // Frames until the own character stands with no path left; it never steps onto a blocked cell.
+    void WalkOut() {
+        for (int frame = 0; frame < 3000 && (Own().action != Tzor_Man::Standing || men->pathIndex >= 1); ++frame) {
+            FrameTick += 20;
+            men->Tick();
+            ASSERT_FALSE(house.IsBlockedAtMapPos(Own().x, Own().y)) << Own().x << "," << Own().y;
+        }
+    }
     void Wall(int32_t u, int32_t v0, int32_t v1) {
         for (int32_t v = v0; v <= v1; ++v) house.blocked.insert({u, v});
     }
@@ -163,6 +173,24 @@ TEST_F(HouseWalk, StoppingOnABlockedCellStepsToTheNearestFreeNeighbour) {
     EXPECT_EQ(men->pathIndex, -1);
 }
 
+TEST_F(HouseWalk, FreeSpotsNextToACharacterMustBeWalkableFromTheChild) {
+    const int32_t x = 10 * 48 + 24, y = 10 * 16 + 8;
+    const RingPoints ring = RingPointsOnEllipse(x, y, 90);
+    int32_t fx = -1, fy = -1;
+    ASSERT_TRUE(FindFreeSpotAround(x, y, 90, 0, fx, fy));
+    EXPECT_EQ(std::pair(fx, fy), std::pair(ring.x[3], ring.y[3]));  // behind the character, south-west
+    // Point 3 walled off from the child: the next in the facing's order, point 5.
+    const BuildingCell p3 = house.MapPosToCell(ring.x[3], ring.y[3]);
+    for (int32_t du = -1; du <= 1; ++du)
+        for (int32_t dv = -1; dv <= 1; ++dv)
+            if (du != 0 || dv != 0) house.blocked.insert({p3.u + du, p3.v + dv});
+    Tzor_MapCtrl::Hooks().ownChildPosition = [x, y] { return std::optional(std::pair(x, y)); };
+    ASSERT_TRUE(FindFreeSpotAround(x, y, 90, 0, fx, fy));
+    EXPECT_EQ(std::pair(fx, fy), std::pair(ring.x[5], ring.y[5]));
+    scene->sceneKind = 6;  // no headquarters building: nothing is free
+    EXPECT_FALSE(FindFreeSpotAround(x, y, 90, 0, fx, fy));
+}
+
 TEST_F(HouseWalk, AClickWalksRoundAWallByStraightenedWaypoints) {
     map->viewX = 0;
     map->viewY = 0;  // the window: cells u 0..27, v -9..18
@@ -172,29 +200,40 @@ TEST_F(HouseWalk, AClickWalksRoundAWallByStraightenedWaypoints) {
     ASSERT_GE(men->ownPath.waypoints.size(), 2u);
     EXPECT_EQ(men->ownPath.waypoints.back(), std::pair(12 * 48 + 24, 6 * 16 + 8));
     EXPECT_EQ(men->pathIndex, 1);
-    for (int frame = 0; frame < 3000 && (Own().action != Tzor_Man::Standing || men->pathIndex >= 1); ++frame) {
-        FrameTick += 20;
-        men->Tick();
-        ASSERT_FALSE(house.IsBlockedAtMapPos(Own().x, Own().y)) << Own().x << "," << Own().y;
-    }
+    WalkOut();
     EXPECT_EQ(std::pair(Own().x, Own().y), std::pair(12 * 48 + 24, 6 * 16 + 8));
     EXPECT_EQ(requests.size(), men->ownPath.waypoints.size());
     EXPECT_EQ(men->pathIndex, -1);
+
+    // A walk order of a group member in the house walks the same way.
+    Own().groupLeader = 500;
+    std::string order;
+    order += static_cast<char>((4 * 48 + 24) & 0xFF);
+    order += static_cast<char>((4 * 48 + 24) >> 8);
+    order += static_cast<char>(6 * 16 + 8);
+    order += '\0';
+    HandleWalkOrder(order);
+    EXPECT_EQ(men->pathTargetX, 4 * 48 + 24);
+    EXPECT_EQ(men->pathIndex, 1);
+    WalkOut();
+    EXPECT_EQ(std::pair(Own().x, Own().y), std::pair(4 * 48 + 24, 6 * 16 + 8));
+    Own().groupLeader = 0;
 
     // A target below the window is refused: no walk, no request.
     requests.clear();
     men->ClickWalkBuilding(12 * 48 + 24, 25 * 16 + 8);
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(Own().action, Tzor_Man::Standing);
-    // Walled in on the target's side: as far as the straight line stays free.
+    // Walled in on the target's side (the own character stands west of the first wall again): as far as
+    // the straight line stays free.
     Wall(14, 0, 40);
     Wall(15, 0, 40);
     house.blocked.insert({16, 6});
     men->ClickWalkBuilding(16 * 48 + 24, 6 * 16 + 8);
     ASSERT_EQ(men->ownPath.waypoints.size(), 1u);
     EXPECT_EQ(men->ownPath.waypoints[0].second, 6 * 16 + 8);
-    EXPECT_LT(men->ownPath.waypoints[0].first, 14 * 48);
-    EXPECT_GE(men->ownPath.waypoints[0].first, 13 * 48 + 24);
+    EXPECT_LT(men->ownPath.waypoints[0].first, 8 * 48);  // the last free step before the first wall
+    EXPECT_GE(men->ownPath.waypoints[0].first, 8 * 48 - 6);
 }
 
 // An open world map with the own character and the follower events recorded.
