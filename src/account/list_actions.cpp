@@ -41,27 +41,18 @@ std::string LaRaw(std::initializer_list<int> lead) {
 
 Tzor_MsgSender* LaSender() { return find<Tzor_MsgSender>(); }
 
-// Until the builders of types 152, 153, 158 and 161 are in, these requests are dropped here.
-template <class S> void LaGame(S* s, uint8_t sub, std::string_view payload) {
-    if constexpr (requires { s->SendGameCommand(sub, payload); }) {
-        if (s) s->SendGameCommand(sub, payload);
-    }
+void LaGame(Tzor_MsgSender* s, uint8_t sub, std::string_view payload) {
+    if (s) s->SendGameCommand(sub, payload);
 }
-template <class S> void LaSect(S* s, uint8_t sub, std::string_view payload) {
-    if constexpr (requires { s->SendSectCommand(sub, payload); }) {
-        if (s) s->SendSectCommand(sub, payload);
-    }
+void LaSect(Tzor_MsgSender* s, uint8_t sub, std::string_view payload) {
+    if (s) s->SendSectCommand(sub, payload);
 }
-template <class S> void LaTransport(S* s, std::string_view payload) {
-    if constexpr (requires { s->SendTransportCommand(payload); }) {
-        if (s) s->SendTransportCommand(payload);
-    }
+void LaTransport(Tzor_MsgSender* s, std::string_view payload) {
+    if (s) s->SendTransportCommand(payload);
 }
-template <class S> void LaService(S* s, int which, std::string_view payload) {
-    if constexpr (requires { s->SendServiceRequest45(payload); s->SendServiceRequest73(payload); }) {
-        if (s && which == 45) s->SendServiceRequest45(payload);
-        if (s && which == 73) s->SendServiceRequest73(payload);
-    }
+void LaService(Tzor_MsgSender* s, int which, std::string_view payload) {
+    if (s && which == 45) s->SendServiceRequest45(payload);
+    if (s && which == 73) s->SendServiceRequest73(payload);
 }
 
 std::string LaItemName(uint16_t item) {

@@ -1,6 +1,7 @@
 #include "app/game_windows.h"
 
 #include "app/money_buttons.h"
+#include "app/sender_wiring.h"
 
 #include "account/zor_talkform.h"
 #include "app/chat_wiring.h"
@@ -83,12 +84,14 @@ void BuildGameWindows() {
     }
     // The chat road: the windows' hooks, and the game starts on the whisper channel.
     WireChat();
+    WireSenderReads();
     WireListWindow();
     the<Tzor_ControlForm>().SelectChannel(2);
 }
 
 void FreeGameWindows() {
     UnwireChat();
+    UnwireSenderReads();
     UnwireListWindow();
     Unregister<Tzor_TalkerPop>();
     Unregister<Tzor_SelectTalkerForm>();

@@ -16,6 +16,10 @@ public:
     int32_t pendingSectRequest = 0;
     // When the player's character will be deleted (days since 30 December 1899); 0: no deletion set.
     double deletionDate = 0;
+    // Set and cleared by a server message: the headquarters entry (158/70) is refused while it is 1.
+    uint8_t entryRefused = 0;
+    // The choice the panel holds now; the teleport request 153/30 carries it.
+    uint8_t currentChoice = 0;
 
     // The window manager's modal hook: the practice window closes when another window (other than the
     // message box and the board-game hall) takes the modal state while the shared confirmation still

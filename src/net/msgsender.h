@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One item link: the first 5 bytes of the linked item's inventory slot (item number first).
@@ -78,20 +80,6 @@ public:
     // [106] + kind + L + password + L + second password + the skill codes.
     void SendForgetSkills(std::string_view password, std::string_view secondPassword, std::string_view skillCodes,
                           uint8_t kind);
-    // [152][13] + L + password + L + second password.
-    void SendSelfCastration(std::string_view password, std::string_view secondPassword);
-    // [153][19] + L + password + L + second password.
-    void SendLeaveMaster(std::string_view password, std::string_view secondPassword);
-    // [160] + sub-code (1..50) + payload; RangeError for another sub-code.
-    void SendStallCommand(uint8_t subCode, std::string_view payload);
-    // [163] + sub-code (1..20) + payload; RangeError for another sub-code.
-    void SendActionCommand(uint8_t subCode, std::string_view payload);
-    // [164] + sub-code + payload.
-    void SendChildCommand(uint8_t subCode, std::string_view payload);
-    // [79][2] + the password as typed (the rest of the message).
-    void SendDissolveOrganisation(std::string_view password);
-    // [79] + sub-code: 4 the name; 5 the id (4) and the password; 6 the id. RangeError for another sub-code.
-    void SendOrgMergeCommand(uint8_t subCode, std::string_view text, int32_t orgId);
 
     // ---- chat and chat options ----
     void SendChatLine(uint8_t channel, const ItemLinks& links, std::string_view text);
@@ -183,16 +171,10 @@ public:
     void SendPetRequest21(int32_t playerId);
 
     // ---- service requests of the item and work handlers ----
-    // [158][39] + byte: a tool or material for the automatic work.
-    void SendServiceRequest39(uint8_t value);
     // [158][55] + byte: the item-state handler of the command window.
     void SendServiceRequest55(uint8_t value);
-    // [156] + sub-code (1..70) + payload; RangeError for another sub-code.
-    void SendShipCommand(uint8_t subCode, std::string_view payload);
     // [150] + sub-code + payload.
     void SendMartialArtCommand(uint8_t subCode, std::string_view payload);
-    // [153][40] + the byte (1 = pay the rent).
-    void SendSafeBoxRent(uint8_t value);
 
     // ---- battles, martial arts and learning (msgsender_battle.cpp) ----
     // What these builders read of layers above: the own character's id, the learning window's presence,
@@ -394,6 +376,347 @@ public:
     void SendCommand119();
     // The card top-up travels as SendPointCardUse; this entry sends nothing.
     void SendCardTopUp(std::string_view, std::string_view, uint8_t) {}
+
+    // ======== the second catalogue: multiplexed families, event reports and single-purpose requests ========
+    // Every builder here queues nothing and writes one error-log line (Refuse) for a sub-code outside its
+    // table, a value that does not fit its field or a text longer than its length byte; caller payloads
+    // travel unchanged. 16-bit fields take an int32_t and refuse anything outside 0..65535; 32-bit fields
+    // refuse negative values.
+
+    // What these builders read of the layers above. The builder comes and goes with the stages, so the
+    // composition root wires these once; empty entries mean: no scene effect, no role (pending byte
+    // absent), choice 0, entry allowed, no study window, no friends, no links, nothing stored, values 0.
+    struct CatalogueReads {
+        std::function<void()> endHeadSceneEffect;           // after every queued 156
+        std::function<uint8_t*()> pendingTeleport;           // the own role's pending-teleport byte
+        std::function<uint8_t()> commandChoice;              // the command panel's current choice byte
+        std::function<bool()> headquartersEntryRefused;      // the command panel's entry-refusal flag
+        std::function<bool()> studyWindowOpen;               // the martial-arts study window exists
+        std::function<std::vector<std::pair<std::string, std::string>>()> friends;  // name, group tag
+        std::function<int32_t(const std::string& name)> knownPlayerId;  // -1 when not a known player
+        std::function<std::string()> chatEditorLinks;        // the control panel editor's item-link block
+        std::function<void(uint8_t which, const std::string& text)> storePetBankText;  // 28 -> 1, 29 -> 2
+        std::function<void(const std::string& text)> storePetSkillText;
+        std::function<std::pair<int32_t, int32_t>()> catchManRoleValues;  // the own role's two values
+    };
+    static CatalogueReads& Reads();
+
+    // ---- games, casino and item actions: 152 (msgsender_games2.cpp) ----
+    // Sub-codes 2, 3, 4..6, 8..12, 14..29, 90..163, 171..175, 177..193; 4, 5 and 6 drop the payload.
+    void SendGameCommand(uint8_t subCode, std::string_view payload);
+    static bool GameCommandAccepts(uint8_t subCode);
+    // The name is blank-padded to 8 bytes; refused above 8 bytes or for a negative target.
+    void SendSkyLantern(int32_t targetId, int32_t kind, std::string_view name);
+    // Each text behind its length byte; never logged.
+    void SendPasswordConfirm(std::string_view first, std::string_view second);
+    void SendSelfCastration(std::string_view a, std::string_view b) { SendPasswordConfirm(a, b); }
+    // Action 41 carries no payload, 43..53 the caller's; another action is refused.
+    void SendMahjongCommand(uint8_t action, uint8_t table, std::string_view payload);
+    void SendGoMove(uint8_t table, uint8_t seat, uint8_t colour, uint8_t row, uint8_t column);
+    void SendGoSignal(uint8_t table, uint8_t seat);
+    void SendGoTimeOut(uint8_t table, uint8_t seat, uint8_t code, uint8_t code2);
+    void SendGoAnswer(uint8_t table, uint8_t answer);
+    void SendGoBangMove(uint8_t table, uint8_t seat, uint8_t colour, uint8_t row, uint8_t column);
+    void SendGoBangTimeOut(uint8_t table, uint8_t seat, uint8_t code, uint8_t code2);
+    void SendGoBangAnswer(uint8_t table, uint8_t answer);
+    void SendGoBangWin(uint8_t table, uint8_t seat, uint8_t colour, uint8_t row, uint8_t column, uint8_t lineCode);
+    // 152/163 through SendGameCommand: the check byte and the disguised score (net/catch_rule.h).
+    void SendCatchManResult(int32_t score);
+    void SendGameItemRequest(std::string_view payload);
+    void SendChildItemRequest(std::string_view payload);
+    void SendChessCommand60(std::string_view payload);
+    void SendChessCommand61(std::string_view payload);
+    void SendChessCommand62(std::string_view payload);
+    void SendChessCommand63(std::string_view payload);
+    void SendChessCommand65(std::string_view payload);
+    void SendChessCommand66(std::string_view payload);
+    void SendMartialStudyRequest(std::string_view payload);
+
+    // ---- ships, click-walk and sea zones: 156, 166 (msgsender_sea.cpp) ----
+    // Sub-codes 1..70; once queued, the scene controller's head effect ends. A refusal ends nothing.
+    void SendShipCommand(uint8_t subCode, std::string_view payload);
+    void SendSeaZoneCommand(uint8_t subCode, std::string_view payload);
+
+    // ---- stalls, life-skill work and repair: 160 (msgsender_stall.cpp) ----
+    void SendStallCommand(uint8_t subCode, std::string_view payload);  // 1..50
+    // Sub-code 0 stands for 4. Values A..C are 16-bit.
+    void SendWorkRequest(uint8_t action, uint8_t kind, int32_t a, int32_t b, int32_t c, uint8_t d, uint8_t subCode);
+    // Builds 160/28 and queues nothing: the server is not known to expect it. Returns the message.
+    std::string SendLifeSkillSignal28();
+    void SendLifeSkillRequest1(std::string_view payload);
+    void SendRadarRequest(std::string_view payload);
+    void SendLifeSkillRequest3(std::string_view payload);
+    void SendLifeSkillRequest6(std::string_view payload);
+    void SendWorkSiteRequest(std::string_view payload);
+    void SendLifeSkillRequest8(std::string_view payload);
+    void SendLifeSkillRequest11(std::string_view payload);
+    void SendRepairRequest12(std::string_view payload);
+    void SendRepairRequest13(std::string_view payload);
+    void SendRepairRequest14(std::string_view payload);
+    void SendRepairRequest15(std::string_view payload);
+    void SendRepairRequest16(std::string_view payload);
+    void SendRepairRequest17(std::string_view payload);
+    void SendFurnaceRequest(int32_t value);
+    void SendFurnaceOpen();
+    void SendComposeInterrupt();
+
+    // ---- sects, children and organisations: 161, 164, 79 (msgsender_sect.cpp) ----
+    void SendSectCommand(uint8_t subCode, std::string_view payload);  // 1..40
+    void SendChildCommand(uint8_t subCode, std::string_view payload);
+    // The password runs to the end; never logged.
+    void SendDissolveOrganisation(std::string_view password);
+    // 4 the name; 5 the id (4) and the password; 6 the id. Another sub-code or a negative id is refused.
+    void SendOrgMergeCommand(uint8_t subCode, std::string_view text, int32_t orgId);
+    void SendLeaveGang();
+
+    // ---- actions and contests: 163, 155 (msgsender_contest.cpp) ----
+    void SendActionCommand(uint8_t subCode, std::string_view payload);  // 1..20
+    void SendContestCommand(uint8_t subCode, std::string_view payload);
+
+    // ---- event-script reports and item-action confirmations: 107, 111, 87 (msgsender_events.cpp) ----
+    // 107 and 111 carry the byte sum of everything after their checksum. Index, step and list entries
+    // are 16-bit, the first list at most 255 entries, the total a signed 32-bit flagged integer.
+    void SendEventReport(int32_t eventIndex, const std::vector<int32_t>& firstList,
+                         const std::vector<int32_t>& secondList, int64_t total);
+    void SendEventStep(int32_t eventIndex, int32_t stepValue);
+    void SendNpcTalkConfirm();      // 87/3
+    void SendRestAcknowledge();     // 87/4
+    void SendItemAction();          // 87/5
+    void SendItemActionChecked();   // 87/6
+
+    // ---- pets, mercenaries, little devil, horses and sharks: 151, 159 (msgsender_pets.cpp) ----
+    void SendMercenaryRequest1(uint8_t value, std::string_view payload);
+    // Mode 0: 151/4/2, the value (2), the payload; mode 1: 151/6 and the byte.
+    void SendMercenaryListCommand(uint8_t mode, int32_t value, uint8_t byteValue, std::string_view payload);
+    // Mode 1: 151/7/1 and the slot; mode 2: 151/7/2.
+    void SendPetStoreCommand(uint8_t mode, uint8_t slot);
+    void SendPetTradeItem(uint8_t value, std::string_view payload);
+    // 28 and 29 carry the bank text (and store it); 31 and 32 the value.
+    void SendPetBankCommand(uint8_t subCode, std::string_view text, int32_t value);
+    // Modes 1..4: the text; 5: the value and the text; 6: the value. Modes 1..5 store the text.
+    void SendPetLifeSkillCommand(uint8_t mode, int32_t value, std::string_view text);
+    void SendDevilPetData(uint8_t subCode, std::string_view payload);  // 40 or 42
+    void SendDevilPetCommand();                                       // 41
+    void SendDevilPetItem(int32_t itemNumber, int32_t itemValue, uint8_t value);  // 43
+    // 44 and 46 alone; 45 with the payload and the two bytes.
+    void SendSummonCommand(uint8_t subCode, std::string_view payload, uint8_t a, uint8_t b);
+    void SendLeapRequest(int32_t ownX, int32_t ownY, int32_t targetX, int32_t targetY);
+    void SendMercenaryRequest2();
+    void SendMercenaryRequest3();
+    void SendMercenaryRequest4(uint8_t value);
+    void SendMercenaryRequest5(uint8_t value);
+    void SendPetRename(std::string_view payload);
+    void SendPetRequest9();
+    void SendPetRequest10();
+    void SendPetRequest11(uint8_t value);
+    void SendPetRequest12(uint8_t value);
+    void SendPetRequest13(int32_t value);
+    void SendPetRequest14();
+    void SendPetRequest15(int32_t value);
+    void SendPetPunish();
+    void SendPetScold();
+    void SendPetPoints(std::string_view payload);
+    void SendPetRequest19();
+    void SendPetRequest20();
+    void SendPetTradeCommand(uint8_t value);
+    void SendPetRequest24(int32_t value);
+    void SendPetRequest25();
+    void SendPetRequest26();
+    void SendPetRequest27(std::string_view payload);
+    void SendPetRequest33();
+    void SendPetRequest34();
+    void SendPetRequest35();
+    void SendHorseName(std::string_view payload);
+    void SendHorseCommand(uint8_t value);
+    void SendHorseRequest3();
+    void SendHorseRequest4();
+    void SendHorseRequest5();
+    void SendHorseSelect(uint8_t value);
+    void SendSharkGameCommand(std::string_view payload);
+
+    // ---- transport, teaching, teleport and strong box: 153 (msgsender_transport.cpp) ----
+    // Only while the study window exists.
+    void SendStudyCommand(int32_t value, int32_t a, int32_t b);
+    // Each text behind its length byte; never logged.
+    void SendTeachingConfirm(std::string_view first, std::string_view second);
+    void SendLeaveMaster(std::string_view a, std::string_view b) { SendTeachingConfirm(a, b); }
+    // Reads (and for 33 clears) the own role's pending-teleport byte; see the layouts in the source.
+    void SendTeleportRequest(uint8_t subCode, uint8_t value);
+    void SendStrongBoxText36(std::string_view text);
+    void SendStrongBoxText44(std::string_view text);
+    void SendStrongBoxItem(int32_t a, int32_t b, uint8_t value);
+    void SendSafeBoxRent(uint8_t value) { SendStrongBoxRequest40(std::string(1, static_cast<char>(value))); }
+    void SendTransportCommand(std::string_view payload);
+    void SendTeachingRequest6(std::string_view payload);
+    void SendTeachingRequest7(std::string_view payload);
+    void SendTeachingRequest8(std::string_view payload);
+    void SendTeachingRequest9(std::string_view payload);
+    void SendTeachingRequest10(std::string_view payload);
+    void SendTeachingRequest11(std::string_view payload);
+    void SendTeachingRequest12(std::string_view payload);
+    void SendTeachingRequest13(std::string_view payload);
+    void SendTeachingRequest14(std::string_view payload);
+    void SendTeachingRequest15();
+    void SendTeachingRequest16(std::string_view payload);
+    void SendTeachingRequest17(std::string_view payload);
+    void SendTeachingRequest20(std::string_view payload);
+    void SendPorterStoreList(std::string_view payload);
+    void SendStrongBoxRequest38(std::string_view payload);
+    void SendStrongBoxRequest40(std::string_view payload);
+
+    // ---- land, houses and home storage: 157, 158/1..36 (msgsender_housing.cpp) ----
+    void SendHouseInteriorSignal(uint8_t choice);  // 1 or 4
+    void SendHouseInteriorData(uint8_t subCode, std::string_view payload);
+    void SendHouseInteriorRequest(uint8_t subCode);
+    void SendPlayerBoxRequest(uint8_t subCode, uint8_t value);
+    // Written as sub-code, kind, A, B, C.
+    void SendPlayerBoxItem(uint8_t subCode, uint8_t kind, uint8_t c, int32_t a, int32_t b);
+    void SendPlayerBoxClose(uint8_t subCode, uint8_t value);
+    void SendHouseRequest1(std::string_view payload);
+    void SendHouseRequest2(std::string_view payload);
+    void SendHouseRequest3();
+    void SendHouseRequest4(std::string_view payload);
+    void SendHouseRequest5(std::string_view payload);
+    void SendHouseRequest6();
+    void SendHouseRequest7();
+    void SendHouseRequest8a();
+    void SendHouseRequest8b();
+    void SendHouseRequest9(std::string_view payload);
+    void SendHouseRequest10(std::string_view payload);
+    void SendHouseRequest11(std::string_view payload);
+    void SendHouseRequest12(std::string_view payload);
+    void SendHouseRequest13();
+    void SendHouseRequest15(std::string_view payload);
+    void SendHouseRequest16();
+    void SendHouseRequest17(std::string_view payload);
+    void SendHouseRequest18(std::string_view payload);
+    void SendHouseRequest19(std::string_view payload);
+    void SendHouseRequest20();
+    void SendHouseRequest21(std::string_view payload);
+    void SendHouseRequest22(std::string_view payload);
+    void SendHouseRequest23(std::string_view payload);
+    void SendHomeRequest();
+    void SendHouseRequest25(std::string_view payload);
+    void SendHouseRequest26(std::string_view payload);
+    void SendHouseRequest27(std::string_view payload);
+    void SendHouseRequest28();
+    void SendHouseRequest29();
+    void SendHouseRequest30(std::string_view payload);
+    void SendHouseRequest31(std::string_view payload);
+    void SendHouseRequest32(std::string_view payload);
+    void SendHouseRequest33();
+    void SendHouseRequest34();
+    void SendHouseRequest35();
+    void SendHouseRequest36();
+    void SendHousePickRequest1(std::string_view payload);
+    void SendHousePickRequest2(std::string_view payload);
+    void SendHousePickRequest3(std::string_view payload);
+    void SendHouseInputRequest1(std::string_view payload);
+    void SendHouseInputRequest2(std::string_view payload);
+    void SendHousePickRequest4(std::string_view payload);
+
+    // ---- service requests: 158/37..89 (msgsender_service158.cpp) ----
+    void SendServiceRequest39(uint8_t value) { SendServiceAnswer39(value); }
+    // 158/55 is SendServiceRequest55 above.
+    void SendLogisticsAuthorise(uint8_t mode, std::string_view payload);  // 1 add, 2 remove
+    // 70 alone (refused with its notice while entry is refused); 71 with the payload.
+    void SendHeadquartersEntry(uint8_t subCode, std::string_view payload);
+    void SendServiceCommand(uint8_t subCode, std::string_view payload);  // 86, 87
+    void SendServiceRequest37();
+    void SendCancelPorter();
+    void SendServiceAnswer39(uint8_t value);
+    void SendLogisticsCommand40();
+    void SendLogisticsTrade41(std::string_view payload);
+    void SendLogisticsCommand42();
+    void SendLogisticsCommand44();
+    void SendServiceRequest45(std::string_view payload);
+    void SendLogisticsTrade46(std::string_view payload);
+    void SendLogisticsCommand47();
+    void SendServiceRequest48(std::string_view payload);
+    void SendServiceRequest49(std::string_view payload);
+    void SendServiceRequest50();
+    void SendServiceRequest51(uint8_t value);
+    void SendServiceRequest52();
+    void SendServiceRequest53();
+    void SendServiceRequest54(uint8_t value);
+    void SendServiceRequest56();
+    void SendServiceRequest57();
+    void SendServiceRequest58(std::string_view payload);
+    void SendServiceRequest59(std::string_view payload);
+    void SendServiceRequest60(std::string_view payload);
+    void SendServiceRequest61();
+    void SendWishText(std::string_view payload);
+    void SendWishLantern(std::string_view payload);
+    void SendServiceRequest64();
+    void SendJewelBoxRequest65(std::string_view payload);
+    void SendJewelBoxRequest66(std::string_view payload);
+    void SendServiceRequest67(std::string_view payload);
+    void SendServiceRequest68(std::string_view payload);
+    void SendServiceRequest69(std::string_view payload);
+    void SendServiceRequest72();
+    void SendServiceRequest73(std::string_view payload);
+    void SendServiceRequest74(std::string_view payload);
+    void SendServiceRequest75(std::string_view payload);
+    void SendCrystalRefine77();
+    void SendCrystalRefine78(std::string_view payload);
+    void SendServiceRequest79(std::string_view payload);
+    void SendServiceRequest80(std::string_view payload);
+    void SendServiceRequest81(std::string_view payload);
+    void SendServiceRequest82(std::string_view payload);
+    void SendServiceRequest83(std::string_view payload);
+    void SendServiceRequest84(std::string_view payload);
+    void SendServiceRequest85(std::string_view payload);
+    void SendServiceRequest88(std::string_view payload);
+    void SendServiceRequest89(std::string_view payload);
+
+    // ---- lotteries: 162 (msgsender_lottery.cpp) ----
+    // An answer other than 1 and 2 leaves the answer byte out.
+    void SendCardExchangeAnswer(int32_t playerId, uint8_t answer);
+    void SendLottoWordCommand(uint8_t subCode);  // 7, 8, 9
+    void SendNumberLotteryPeriods(int32_t a, int32_t b);
+    void SendColourBallRequest();
+    void SendLottoGiftExchange(std::string_view payload);
+    void SendLottoChooseWord(uint8_t value);
+    void SendLottoWordExchange(std::string_view payload);
+    void SendLottoWordCount(int32_t value);
+    void SendNumberLotteryPrize21(std::string_view payload);
+    void SendNumberLotteryTicket(int32_t value);
+    void SendNumberLotteryPrize23(std::string_view payload);
+    void SendNumberLotteryPrize24(std::string_view payload);
+    void SendNumberLotteryPrize25(std::string_view payload);
+    void SendNumberLotteryPeriod(int32_t value);
+    void SendNumberLotteryGift(int32_t value);
+
+    // ---- single-purpose requests (msgsender_single.cpp) ----
+    // To every friend of the group tag “ that is a known player (at most 255); nothing when none is.
+    void SendGroupTalk(std::string_view text);
+    // 116, 127 (the byte) and 199/4 are SendDataChecksums, SendYesNoCommand and SendStageRequest199 above.
+    // The first `count` values of the array, 16-bit each; refused when count exceeds the array.
+    void SendMonsterContact130(size_t count, const std::vector<int32_t>& values);
+    void SendMonsterContact131(size_t count, const std::vector<int32_t>& values);
+    void SendFlowerToPlayer(int32_t flowerItem, int32_t valueA, uint8_t byteB, int32_t targetId);
+    void SendRescueListChoice(int32_t playerIndex, int32_t value);
+    // The mode byte goes only when it is 1, 2 or 3.
+    void SendAppearanceChange(uint8_t a, uint8_t b, uint8_t mode);
+    void SendLearnPointCommand(uint8_t subCode, std::string_view payload);
+    // The caller's whole message; refused when empty.
+    void SendRawMessage(std::string_view message);
+    void SendWorldMapOpen();
+    void SendYesNoText(std::string_view payload);
+    void SendRescuePlayer(int32_t value);
+    void SendRescueConfirm(int32_t value);
+    void SendMailListRequest(std::string_view payload);
+    void SendMailBoxCommand(uint8_t value);
+    void SendMailRequest(uint8_t value);
+
+private:
+    static void QueueFixed(std::initializer_list<uint8_t> lead, std::string_view tail = {});
+    // A payload whose first byte is the sub-code; refused when empty.
+    static void QueueLedBy(uint8_t type, std::string_view payload);
+    static std::string ByteOf(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+    static bool WordFits(int32_t value, std::string_view what);
+    static bool NotNegative(int32_t value, std::string_view what);
+public:
 
     // A refused request: nothing is queued and one line goes to the error log.
     static void Refuse(std::string_view what);

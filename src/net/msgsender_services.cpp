@@ -8,19 +8,8 @@ std::string Lead2(uint8_t type, uint8_t sub) {
 }
 } // namespace
 
-void Tzor_MsgSender::SendServiceRequest39(uint8_t value) {
-    Queue(Lead2(158, 39) + static_cast<char>(value));
-}
-
 void Tzor_MsgSender::SendServiceRequest55(uint8_t value) {
     Queue(Lead2(158, 55) + static_cast<char>(value));
-}
-
-void Tzor_MsgSender::SendShipCommand(uint8_t subCode, std::string_view payload) {
-    if (subCode < 1 || subCode > 70) throw RangeError("ship sub-code out of range");
-    std::string m = Lead2(156, subCode);
-    m.append(payload);
-    Queue(std::move(m));
 }
 
 void Tzor_MsgSender::SendMartialArtCommand(uint8_t subCode, std::string_view payload) {
@@ -29,6 +18,3 @@ void Tzor_MsgSender::SendMartialArtCommand(uint8_t subCode, std::string_view pay
     Queue(std::move(m));
 }
 
-void Tzor_MsgSender::SendSafeBoxRent(uint8_t value) {
-    Queue(Lead2(153, 40) + static_cast<char>(value));
-}

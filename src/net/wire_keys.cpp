@@ -36,6 +36,7 @@ WireTables MakeWireTables(uint32_t key) {
     t.proofFirst = g.Draw(0xFFFFFFFFu);
     t.proofSecond = g.Draw(0xFFFFFFFFu);
     t.autoCombineValue = g.Draw(0x7FFFFFFFu);
+    t.catchManMask = static_cast<uint16_t>(g.Draw(0x10000u));
     return t;
 }
 

@@ -37,6 +37,8 @@ struct WireTables {
     // two fixed values and the automatic combining's verification value.
     uint32_t proofFirst = 0, proofSecond = 0;
     uint32_t autoCombineValue = 0;
+    // Drawn last: the catch-the-man score's mask (net/catch_rule.h).
+    uint16_t catchManMask = 0;
 };
 
 WireTables MakeWireTables(uint32_t key);

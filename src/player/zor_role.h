@@ -242,6 +242,8 @@ public:
 
     int32_t id = 0;
     std::string name;
+    // A teleport waiting for its request (0: none): the teleport requests 153/33 and 153/34 carry it.
+    uint8_t pendingTeleport = 0;
     // The game-master mode flag of the entry message's tail: the game-master keys act only while it is
     // set, and the server checks every game-master request again.
     uint8_t gameMaster = 0;

@@ -219,6 +219,9 @@ public:
     uint8_t selectedSlot = 0;
     int32_t slotCount = 0;
     std::string firstSlotText, secondSlotText;
+    // The pet-bank texts last sent (151/28 and 151/29) and the pet life-skill text (151/30), read by the
+    // answer handlers.
+    std::string firstPetBankText, secondPetBankText, petSkillText;
     void RequestRoleSlot(uint8_t slot, const std::string& text);
     void CreateRoleName(const std::string& name);
 

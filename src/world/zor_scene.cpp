@@ -342,6 +342,15 @@ void Tzor_SceneCtrl::ResetForSceneChange() {
     Call(Hooks().resetInputState);
 }
 
+void Tzor_SceneCtrl::EndEffect() {
+    if (queuedEffects > 0) {
+        Call(Hooks().dropHeadEffect);
+        --queuedEffects;
+    }
+    effectRunning = false;
+    Call(Hooks().clearScriptEffectRunning);
+}
+
 void Tzor_SceneCtrl::CreateManagers() {
     make<Tzor_PlayerManager>();
     make<Tzor_FactionManager>();

@@ -37,6 +37,10 @@ struct SceneCtrlHooks {
     std::function<void()> completeTimedAction, tickTimedAction;
     std::function<void()> autoPractice;
     std::function<void()> runHeadEffect;
+    // Frees the effect at the head of the effect queue and shifts the queue and its NPC list down.
+    std::function<void()> dropHeadEffect;
+    // Clears the event-script pack's effect-running flag.
+    std::function<void()> clearScriptEffectRunning;
     std::function<void()> nextDialogueLine;
     // The per-kind update of kinds other than the world ones (battle 2, mini-game 3, ship 5, editors 7
     // and 9, martial-arts creation 11) and the world update of kinds 0, 1, 6, 8.
@@ -201,6 +205,8 @@ public:
     // Drops what belonged to the scene being left: the pointer's action (finished in modes 20 and 23,
     // then cancelled), the queued effects and the window manager's input state.
     void ResetForSceneChange();
+    // The server took the head effect as done (after every 156 request): it goes, and nothing runs.
+    void EndEffect();
     // The scene-wide managers (characters, player directory, sects, organisations, parties, walking
     // groups, corpses, roaming monsters): made right after the controller, freed before it.
     void CreateManagers();

@@ -11,6 +11,7 @@
 //   --run-for           stop after this many seconds (default: run until interrupted)
 //   --game-master       a character id that may use the game-master chat channel (repeatable)
 //   --login-refusal     refuse every login with this result code of the login answer (1..255)
+//   --gm-tools          a character id granted the game-master tools (types 115, 149, 150/0..3; repeatable)
 //
 // The account names choose the road into the game (tools/devserver/practice_login.h): refuse<N>,
 // realname..., first..., setpw..., tester... and any other (a new account creates a character).
@@ -34,7 +35,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: ql-devserver [--port N] [--second-port N] [--root DIR] [--handover-after SECONDS]\n"
                  "                    [--handover-address TEXT] [--run-for SECONDS] [--login-refusal CODE]\n"
-                 "                    [--game-master ID]...\n");
+                 "                    [--game-master ID]... [--gm-tools ID]...\n");
 }
 
 bool ParseNumber(const char* text, long long low, long long high, long long& out) {
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
             runFor = n;
         } else if (arg == "--game-master" && value && ParseNumber(value, 1, INT32_MAX, n)) {
             options.gameMasterIds.push_back(static_cast<int32_t>(n));
+        } else if (arg == "--gm-tools" && value && ParseNumber(value, 1, INT32_MAX, n)) {
+            options.gmToolIds.push_back(static_cast<int32_t>(n));
         } else {
             Usage();
             return 2;

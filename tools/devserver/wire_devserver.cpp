@@ -97,8 +97,12 @@ void DevServer::Send(Session& s, const std::string& bytes) {
 
 void DevServer::Handle(Session& s, const std::string& message) {
     const uint8_t type = bytes::At(message, 0);
-    // Only the type and the length: bodies may hold passwords.
-    Log(s, "request type " + std::to_string(type) + ", " + std::to_string(message.size()) + " bytes");
+    // Only the type, the sub-code and the length: bodies may hold passwords.
+    if (catalogue_.Knows(type)) {
+        if (!Catalogue(s, message)) return;
+    } else {
+        Log(s, "request type " + std::to_string(type) + ", " + std::to_string(message.size()) + " bytes");
+    }
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
@@ -123,6 +127,14 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 170: break;  // keep-alive: nothing to answer
         default: break;
     }
+}
+
+bool DevServer::Catalogue(Session& s, const std::string& message) {
+    const auto& granted = options_.gmToolIds;
+    const bool gm = s.loggedIn && std::find(granted.begin(), granted.end(), s.ownId) != granted.end();
+    const CatalogueVerdict v = catalogue_.Decode(message, gm);
+    Log(s, "request " + v.Describe());
+    return v.kind == CatalogueVerdict::Kind::Taken;
 }
 
 void DevServer::Login(Session& s, const std::string& message) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/socket.h"
+#include "devserver/practice_catalogue.h"
 #include "devserver/practice_login.h"
 #include "devserver/practice_walkers.h"
 #include "devserver/wire_server.h"
@@ -37,6 +38,7 @@ struct DevServerOptions {
     size_t sendQueueCap = 1u << 20; // bytes that may wait for one client before it is dropped
     uint8_t loginRefusal = 0;       // every login refused with this result code (0: none)
     std::vector<int32_t> gameMasterIds{};  // characters that may use the game-master chat channel
+    std::vector<int32_t> gmToolIds{};      // characters granted the game-master tools (115, 149, 150/0..3)
 };
 
 class DevServer {
@@ -110,6 +112,8 @@ private:
     // Every send goes through here: a client with too much waiting is dropped.
     void Send(Session& s, const std::string& bytes);
     void Log(const Session& s, const std::string& text);
+    // A request of the catalogue: logged by type, sub-code and length; false when it is dropped or refused.
+    bool Catalogue(Session& s, const std::string& message);
 
     DevServerOptions options_;
     platform::ListenSocket first_;
@@ -121,4 +125,5 @@ private:
     PracticeWalkers walkers_;
     size_t peakUnsent_ = 0;
     std::mt19937 random_;
+    PracticeCatalogue catalogue_ = MakePracticeCatalogue();
 };
