@@ -1,5 +1,7 @@
 #include "app/scene_wiring.h"
 
+#include "app/bag_wiring.h"
+
 #include <algorithm>
 
 #include "media/zor_graph.h"
@@ -203,6 +205,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     h.enteredGame = [&stage](const Tzor_Role& role) { stage.combatExperienceOverflowCount = role.combatExperienceOverflow; };
     WireSceneController(stage);
     WireWalking(stage);
+    WireBag(stage);
     h.resetLastTarget = [] {
         if (auto* sender = find<Tzor_MsgSender>()) sender->ResetWalkTarget();
     };

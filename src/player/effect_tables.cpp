@@ -1,4 +1,5 @@
 #include "player/effect_tables.h"
+#include "player/zor_role.h"
 
 #include <algorithm>
 
@@ -344,4 +345,15 @@ void TEffectManager::ShowPlayTimeRefusal(int32_t code, int32_t hours) const {
     }
     const std::string n = std::to_string(hours);
     notice(code == 27 ? "上线时间不足，需要"_gbk + n + "小时"_gbk : "上线时间高于"_gbk + n + "小时,不可使用"_gbk);
+}
+
+void TEffectManager::SetEffectFlags(uint8_t kind, int32_t value) {
+    if (!(kind & 1)) return;
+    if (auto* role = find<Tzor_Role>()) role->effectFlags = value;
+}
+
+bool TEffectManager::TestEffectFlag(uint8_t kind, int32_t bit) const {
+    const auto* role = find<Tzor_Role>();
+    if (!(kind & 1) || !role || bit < 0 || bit > 31) return false;
+    return (static_cast<uint32_t>(role->effectFlags) >> bit & 1u) != 0;
 }

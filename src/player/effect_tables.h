@@ -158,6 +158,9 @@ public:
     bool CheckConditions(const EffectTableRecord* record) const;
     bool CheckCondition(const EffectListPair& pair) const;
     void ShowPlayTimeRefusal(int32_t code, int32_t hours) const;
+    // The role's effect-flag word: set when bit 0 of kind is set; a bit 0..31 tested likewise.
+    void SetEffectFlags(uint8_t kind, int32_t value);
+    bool TestEffectFlag(uint8_t kind, int32_t bit) const;
 
     // The player's accumulated online time (48 units an hour) and the notice line; wired by app/.
     std::function<int64_t()> onlineUnits;

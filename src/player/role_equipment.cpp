@@ -100,10 +100,11 @@ void Tzor_Role::FinishPendingDrop(uint16_t item, uint16_t value, bool confirmed,
 }
 
 void Tzor_Role::FinishPendingTransfer(uint16_t item, uint16_t value, bool confirmed, uint8_t uses) {
-    if (confirmed)
-        EmptyFirst(*this, item, value, uses, {19, 0});
-    else
-        ClearMark(*this, item, value, uses, 19);
+    if (!confirmed) {
+        ClearSlotMark(item, value, 19, uses);
+        return;
+    }
+    if (RemoveItem(item, value, 19, uses) == 0) RemoveItem(item, value, 0, uses);
 }
 
 void Tzor_Role::SetEquipmentUses(uint16_t item, uint16_t value, uint8_t uses, uint8_t warning) {
@@ -134,39 +135,11 @@ void Tzor_Role::ReadMartialArtsList(std::string_view body) {
 }
 
 void Tzor_Role::ScaleSkills(int32_t a, int32_t b) {
-    if (b <= 0 || a < 0) throw RangeError();
-    auto scaled = [&](int64_t level) { return level * a / b; };
-    for (int32_t g = 0; g < 15; ++g) {
-        StoreAttr(100 + 2 * g, scaled(Attr(100 + 2 * g)));
-        StoreAttr(101 + 2 * g, 0);
-    }
-    for (SkillSlot& s : skills) {
-        if (s.skill == 0) continue;
-        s.level = static_cast<uint16_t>(scaled(s.level));
-        s.experience = 0;
-        if (s.level == 0) s = {};
-    }
-    CompactSkills();
-    StoreAttr(180,
-              std::count_if(skills.begin(), skills.end(), [](const SkillSlot& s) { return s.skill != 0; }));
-    for (int32_t k = 85; k <= 99; ++k) {
-        const int64_t art = Attr(k);
-        if (art != 0 && GetSkillLevel(static_cast<uint16_t>(art)) == 0) StoreAttr(k, 0);
-    }
+    // Leaving a sect: the whole rescaling, with the skills a sect takes back and gear no longer allowed.
+    if (b <= 0 || b > 255 || a < 0 || a > 255) throw RangeError();
+    RescaleSkills(static_cast<uint8_t>(a), static_cast<uint8_t>(b));
 }
 
-bool Tzor_Role::PutItemOnShortcutBar(int32_t page, int32_t slot) {
-    InventorySlot& s = Slot(page, slot);
-    if (s.item == 0) return false;
-    for (uint8_t e = 0; e < shortcuts.size(); ++e) {
-        ShortcutSlot& entry = shortcuts[e];
-        if (entry.item != 0) continue;
-        entry = {s.item, s.value, s.uses, 1, static_cast<uint16_t>(slot), 0, static_cast<uint8_t>(page)};
-        s.state = static_cast<uint8_t>((s.state & 0x80) | 20);
-        return true;
-    }
-    return false;
-}
 
 void Tzor_Role::RemoveItemsOfClass(uint8_t mask, uint8_t itemClass, uint8_t /*flag*/) {
     const Tzor_ItemTable* table = Items();

@@ -462,8 +462,8 @@ void Tzor_Role::WipeItemsWhere(uint8_t mask, const std::function<bool(uint16_t i
         }
     }
     if (mask & 16)
-        for (uint16_t& b : beltItems)
-            if (wipes(b)) b = 0;
+        for (BeltSlot& b : belt)
+            if (wipes(b.item)) b = BeltSlot{};
     if (mask & 128)
         for (ShortcutSlot& s : shortcuts)
             if (wipes(s.item)) s = ShortcutSlot{};
@@ -472,10 +472,3 @@ void Tzor_Role::WipeItemsWhere(uint8_t mask, const std::function<bool(uint16_t i
             if (wipes(equipment[static_cast<size_t>(slot)].item)) equipment[static_cast<size_t>(slot)] = EquipmentSlot{};
 }
 
-void Tzor_Role::UnlinkSlotShortcuts(uint16_t item, uint16_t value, uint16_t slot, uint8_t uses) {
-    ForSavedEntries(1, 50, [&](int32_t, SavedEntry& e) {
-        if (e.Item() == item && e.Value() == value && e.Uses() == uses && e.BagSlot() == slot) e.Clear();
-    });
-    for (ShortcutSlot& s : shortcuts)
-        if (s.item == item && s.value == value && s.uses == uses && s.bagSlot == slot) s = ShortcutSlot{};
-}

@@ -294,8 +294,8 @@ int32_t Tzor_Role::GetPetFigure(uint16_t petKind) {
 }
 
 bool Tzor_Role::HasBeltItems() const {
-    for (uint16_t item : beltItems)
-        if (item != 0) return true;
+    for (const BeltSlot& b : belt)
+        if (b.item != 0) return true;
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class Tzor_Man;
+class Tzor_Role;
 
 struct InventorySlot {
     uint16_t item = 0;  // 0 = empty
@@ -49,6 +50,24 @@ struct SkillSlot {
     uint16_t skill = 0;  // 0 = free entry
 };
 
+struct BeltSlot {
+    uint16_t item = 0, value = 0;
+    uint8_t uses = 0;
+    uint8_t state = 0;  // 22 store request pending
+    uint8_t page = 0;   // the bag page the item came from
+};
+
+struct LifeSkillEntry {
+    uint8_t group = 0, skill = 0;  // skill 0 = free
+    uint16_t level = 0;
+    int32_t experience = 0;
+};
+
+struct MedicineEntry {
+    uint16_t item = 0;  // 0 = free
+    uint16_t count = 0;
+};
+
 struct BagPage {
     static constexpr int32_t Slots = 515;
     std::array<InventorySlot, Slots> slots{};
@@ -73,6 +92,92 @@ struct RoleHooks {
     std::function<void(uint16_t item, uint16_t value, uint8_t uses)> sendUseItem;
     // Eating from the shortcut bar when essence runs low.
     std::function<void()> autoEat;
+
+    // ---- bag, equipment and shortcut requests and their neighbours ----
+    // The shortcut bar's current page 1..50 is changed here; the options keep it.
+    std::function<void(int32_t page)> setShortcutPage;
+    // The live shortcut entry the pointer picked up for a target action (255 none), and cancelling it.
+    std::function<int32_t()> pointerPickedEntry;
+    std::function<void(int32_t entry)> setPointerPickedEntry;
+    std::function<void()> cancelPointerAction;
+    // Whether the inventory window is handling exactly this item (special-class items are unlinked only
+    // then).
+    std::function<bool(uint16_t item, uint16_t value, uint8_t uses)> isItemWindowItem;
+    // Requests: use (11), drop (13), equip (21), unequip (22), study (96), select martial art (97),
+    // inner force (98), the belt bag (152/14 store, 152/15 take out), the sect contest gear (155/9 hand out,
+    // 155/10 give back) and the work request.
+    std::function<void(uint16_t item, uint16_t value, uint8_t uses, uint8_t count, int32_t target)> sendUseRequest;
+    std::function<void(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y)> sendDrop;
+    std::function<void(uint8_t slot, uint16_t item, uint16_t value, uint8_t uses)> sendEquip;
+    std::function<void(uint8_t slot)> sendUnequip;
+    std::function<void(uint16_t item, uint16_t value, uint8_t uses)> sendStudy;
+    std::function<void(uint8_t slot, uint16_t skill)> sendSelectMartialArt;
+    std::function<void(uint8_t code, int32_t targetId)> sendInnerForce;
+    std::function<void(uint8_t subCode, uint16_t item, uint16_t value, uint8_t uses)> sendBeltRequest;
+    std::function<void(uint8_t subCode, uint16_t sect)> sendContestRequest;
+    std::function<void(uint8_t action, uint8_t mode, uint8_t area, uint8_t uses, uint16_t value, uint16_t item,
+                       int32_t target)> sendWorkRequest;
+    // The battle state, while one exists: its mode (-1 without a battle), whether an attribute-weapon
+    // effect or the clay-figure effect still runs, and rebuilding its command skill lists.
+    std::function<int32_t()> battleMode;
+    std::function<bool()> attributeWeaponEffect;
+    std::function<bool()> clayFigureEffect;
+    std::function<void()> rebuildBattleSkills;
+    // The weapon nature of the martial art being created (weapon class; 18 when none is needed).
+    std::function<int32_t()> createdArtWeaponNature;
+    // The stage controller's drop lock and contest flag.
+    std::function<bool()> dropLocked;
+    std::function<bool()> contestRunning;
+    // The storage services' activated-item test: true refuses (it shows its own text).
+    std::function<bool(uint16_t item, uint16_t value, uint8_t uses)> refuseActivatedItem;
+    // The inventory window switches to its layout without belt-bag cells.
+    std::function<void()> itemWindowWithoutBelt;
+    // The faction directory's contest rows 1..12: sect number and open flag (row r at index r-1).
+    std::function<std::vector<std::pair<uint16_t, uint8_t>>()> contestRows;
+    // The advanced-skill state: hunger and thirst guards, the work bonuses recomputed after equipping.
+    std::function<bool()> hungerGuard;
+    std::function<bool()> thirstGuard;
+    std::function<void(int32_t afterUnequip)> sumWorkBonuses;
+    // The study pointer, the martial-arts table's name of a skill code, and the skill lists of the
+    // martial-arts window.
+    std::function<void()> showStudyPointer;
+    std::function<std::string(int32_t code)> skillName;
+    std::function<void()> rebuildSkillLists;
+    // The healing command's target pick: the pointer switches to mode 6 and calls back with a character
+    // id (-1 none).
+    std::function<void(std::function<void(int32_t id)> picked)> pickHealTarget;
+    // Tool work: the pointer's mode and its work stage, the tool pointers, the pick target, and the work
+    // at a map point (TryWorkAt: true when accepted; it sends the request).
+    std::function<int32_t()> pointerMode;
+    std::function<void(int32_t mode)> setPointerMode;
+    std::function<void(uint16_t tool)> loadToolCursors;
+    std::function<void(std::function<void()> onClick)> armPickTarget;
+    std::function<std::pair<int32_t, int32_t>()> pointerMapPoint;
+    std::function<bool()> pointerOverWorldObject;
+    std::function<int32_t(int32_t x, int32_t y)> farmPlotAt;  // 1..20, 0 none
+    std::function<bool(int32_t plot)> farmPlotSeeded;
+    std::function<int32_t()> advancedWorkState;
+    std::function<void(int32_t state)> setAdvancedWorkState;
+    std::function<bool(int32_t x, int32_t y, uint16_t tool)> inWorkRange;
+    std::function<bool()> onBoat;
+    std::function<bool(int32_t x, int32_t y, uint8_t uses, uint16_t value, uint16_t tool)> tryWorkAt;
+    std::function<std::pair<int32_t, uint32_t>()> currentWorkArea;  // kind, id
+    std::function<void(int32_t kind)> setWorkAreaKind;
+    std::function<void(const Tzor_Role& role, bool clear)> copyAutoWorkToStage;
+    // The advanced-skill pill slot of 37339 / 37340: true when it was free and now holds the item.
+    std::function<bool(uint16_t item, uint16_t value, uint8_t uses)> takePillSlot;
+    // Items whose use opens a window instead (37466 the command panel's command 8019, 37750 the rename
+    // question).
+    std::function<void(uint16_t item)> openItemWindow;
+    // The control under the pointer: the NPC kind when it is an NPC (0 otherwise), and the composing
+    // windows a combine click opens (41002's category window, or the recipe list of a category).
+    std::function<uint16_t()> npcKindUnderPointer;
+    std::function<void(uint16_t category, bool categoryWindow)> openComposeWindow;
+    std::function<bool(int32_t x, int32_t y)> inCombineRange;
+    std::function<void(uint16_t item)> loadCombineCursors;
+    // The wedding request (payload after its sub-code) and the marriage target pick.
+    std::function<void(std::string_view payload)> sendWeddingRequest;
+    std::function<void()> pickMarriageTarget;
 };
 
 class Tzor_Role {
@@ -193,8 +298,6 @@ public:
     bool CompareItemCount(uint16_t item, int32_t comparison, int32_t count) const;
     bool CompareItemCountEx(uint16_t item, int32_t comparison, bool fullUses, int32_t count) const;
     void PurgeItemsByGroup(uint8_t mask, uint8_t group, uint8_t flags);
-    // Removes the saved and live shortcut entries of a bag slot.
-    void UnlinkSlotShortcuts(uint16_t item, uint16_t value, uint16_t slot, uint8_t uses);
     // Empties every slot of the masked places (1, 2, 4, 8, 32 the pages 1..5; 16 the belt; 64 the
     // equipment; 128 the live shortcut page) whose item the test accepts.
     void WipeItemsWhere(uint8_t mask, const std::function<bool(uint16_t item)>& wipes);
@@ -229,9 +332,132 @@ public:
     // Every skill-group and learnt-skill level times a/b (rounded down), progress cleared; skills that
     // reach 0 are forgotten and equipped skills no longer held are taken off.
     void ScaleSkills(int32_t a, int32_t b);
-    // Links the bag slot to the first free entry of the live shortcut page (state 20); false when the
-    // page is full or the slot empty.
+
+    // ---- shortcut-bar links (shortcut_links.cpp) ----
+    // Links the bag slot (page 1..4) to the first free live entry, turning pages until one has room;
+    // false (nothing changed) when every saved page is full or the slot is empty.
     bool PutItemOnShortcutBar(int32_t page, int32_t slot);
+    void LinkSlotToShortcutEntry(int32_t entry, int32_t page, int32_t slot);
+    void ClearShortcutSlot(int32_t entry);
+    void SwapShortcutEntries(int32_t a, int32_t b);
+    // Removes the saved and live shortcut entries of a bag slot.
+    void UnlinkSlotShortcuts(uint16_t item, uint16_t value, uint16_t slot, uint8_t uses);
+    int32_t FindAndClearSavedShortcut(uint16_t item, uint16_t value, uint16_t slot, uint8_t uses);
+    bool FindFreeShortcutEntry(int32_t& page, int32_t& entry) const;
+    void RemoveItemShortcuts(uint16_t item, int32_t count);
+    bool IsShortcutPageEmpty() const;
+    bool FindShortcutLinkedSlot(uint16_t item, uint16_t value, int32_t& slot, int32_t& page, uint8_t uses) const;
+    // The live page and the options' saved pages: save copies the live entries into the current saved
+    // page, load the other way, next saves, turns to the next page (1 after 50) and loads it.
+    void SaveShortcutPage();
+    void LoadShortcutPage();
+    void NextShortcutPage();
+    int32_t ShortcutPageNumber() const;
+    static constexpr int32_t ShortcutPages = 50;
+
+    // ---- item-use request and slot marks (item_use.cpp) ----
+    // Use kinds 1, 3, 4, 5, 7, 8 mark the slot and send the use request; others do nothing.
+    void SendUseItem(uint8_t useKind, int32_t slot, int32_t target);
+    int32_t ClearSlotMark(uint16_t item, uint16_t value, uint8_t mark, uint8_t uses);
+    void FinishPendingPickUp(uint16_t item, uint16_t value, bool kept, uint8_t uses);
+    void MarkSlotsForSale(uint16_t item, uint16_t value, uint32_t price, uint8_t uses);
+    bool IsSlotSellable(int32_t page, int32_t slot) const;
+    bool IsSlotTradable(int32_t page, int32_t slot) const;
+    bool IsCarryingEscortCargo() const;
+    static bool IsEscortCargo(uint16_t item);
+    // A refusal or report of the bag's rules in the notice line (colour 0).
+    static void ShowRoleNotice(const std::string& text);
+
+    // ---- item rules and use preconditions (item_rules.cpp) ----
+    // Requirement codes outside the table (negative, or a group above 14) do not meet the requirement.
+    bool MeetsItemRequirements(uint16_t item) const;
+    bool CheckItemUseConditions(uint16_t item) const;
+    bool CheckMedicineUse(uint16_t item, uint16_t value, uint8_t uses);
+    bool CanUseSummonToken() const;
+    bool CanPutOnShortcutBar(uint16_t item) const;
+    static bool IsAdvancedWorkItem(uint16_t item);
+    static void SumItemListLoad(const std::vector<std::pair<uint16_t, int32_t>>& list, int32_t& weight, int32_t& count);
+    void ApplySceneGearRules();
+    bool MustStableHorse(int32_t mapNumber) const;
+    void ApplyUseResult(uint16_t item, uint16_t value, uint8_t usesNow, uint8_t usesBefore);
+    void SetPendingShortcutUses(uint16_t item, uint16_t value, uint8_t usesNow, uint8_t usesBefore);
+    void SetItemValue(uint16_t item, uint16_t value, uint16_t newValue, uint8_t uses);
+    void RelinkShortcutSlot(int32_t entry);
+    bool HasContestWeaponOnFirstPage() const;
+
+    // ---- equipping and unequipping (equip.cpp) ----
+    void EquipFromBag(int32_t slot, int32_t page, int32_t bagSlot);
+    void UnequipSlot(int32_t slot);
+    void ConfirmEquip(int32_t slot, uint16_t item, uint8_t uses, uint16_t value);
+    void ConfirmUnequip(int32_t slot);
+    void ReleaseSwappedSlot(int32_t slot, uint8_t state);
+    void PlaceEquipmentFromBag(uint16_t item, uint16_t value, uint8_t uses, int32_t slot);
+    bool UnequipIfWorn(uint16_t item, uint16_t value, uint8_t uses);
+    void ApplyUnequipNotice(uint8_t code);
+    void RemoveContestEquipment();
+    void RemoveContestItemsFromFirstPage();
+    static bool IsContestEquipment(uint16_t item);
+    static bool IsContestWeapon(uint16_t item);
+    static bool IsContestRestrictedItem(uint16_t item);
+    bool IsBlockedInSectContest(uint16_t item) const;
+    static int32_t GetItemEquipSlot(uint16_t item);
+
+    // ---- dropping and the belt bag (belt_bag.cpp) ----
+    void DropItem(int32_t page, int32_t slot);
+    void PutOnBelt(int32_t beltSlot, int32_t page, int32_t bagSlot);
+    void TakeFromBelt(int32_t beltSlot);
+    void WriteBagSlot(int32_t page, uint16_t item, int32_t slot, uint8_t uses, uint16_t value);
+    void SetBeltSlot(uint16_t item, uint16_t value, int32_t beltSlot, uint8_t state, uint8_t uses);
+    void ConfirmBeltSlot(uint16_t item, uint16_t value, uint8_t uses);
+    void ConfirmBeltReturn(uint16_t item, uint16_t value, uint8_t uses);
+
+    // ---- learnt skills, life skills and the medicine box (skills.cpp) ----
+    void SetSkill(uint16_t skill, int32_t level, int32_t experience);
+    void AddToSkill(uint16_t skill, int32_t levelChange, int32_t experienceChange);
+    void RemoveSkill(uint16_t skill);
+    bool TestSkillLevel(uint16_t skill, int32_t level, int32_t mode) const;
+    bool HasSkill(uint16_t skill) const;
+    int32_t CountHighSkillsAtLevel(int32_t level) const;
+    void RescaleSkills(uint8_t numerator, uint8_t denominator);
+    static bool IsSkillDroppedOnRescale(uint16_t skill);
+    bool IsMartialArtAllowedBySect(uint16_t skill) const;
+    void DropForeignSectMartialArts();
+    int32_t CountLifeSkills() const;
+    void RemoveLifeSkill(uint8_t group, uint8_t skill);
+    int32_t FindMedicine(uint16_t item) const;
+    void AddMedicine(uint16_t item, uint16_t count);
+    void TakeMedicine(uint16_t item, uint16_t count);
+    int32_t GetMedicineCount(uint16_t item) const;
+    bool IsMedicineBoxEmpty() const;
+    void ClearMedicineBox();
+
+    // ---- vitals tick (vitals.cpp) ----
+    void VitalsTick();
+
+    // ---- study, healing and work actions (study.cpp) ----
+    void StudyItem(uint16_t item, uint16_t value, uint8_t uses);
+    // RangeError for an answer without five "@"-terminated numbers or a value beyond its field.
+    void ApplyStudyResult(std::string_view text, bool silent);
+    void BeginHealSkill();
+    void OnHealTargetPicked(int32_t characterId);
+    void ReportAdvancedWork(uint8_t action);
+    void AnswerSectMarriage(bool confirmed, int32_t choice);
+
+    // ---- tool work, combining and automatic work (tool_work.cpp) ----
+    void SelectWorkTool(uint16_t item);
+    void BeginToolWork(uint16_t item, uint16_t value, uint8_t uses);
+    void ArmToolWork(uint16_t item, uint16_t value, uint8_t uses);
+    void OnWorkTargetClick();
+    bool StartAutoWorkCycle(int32_t mode);
+    void RunAutoWorkStep();
+    void ContinueOrStopAutoWork(bool carryOn);
+    bool FindToolSlot(uint16_t item, uint16_t& value, uint8_t& uses);
+    void CancelToolWork();
+    void ReleaseTool();
+    void BeginCombineTargeting(uint16_t item, uint16_t value, uint8_t uses);
+    void OnCombineTargetClick();
+    void CancelCombine();
+    bool IsCombineItemForTarget() const;
 
     // ---- what other subsystems read or set ----
     bool HasBeltItems() const;
@@ -265,7 +491,6 @@ public:
     bool waitingAnswer = false;
     uint8_t workValue = 0;
     std::array<uint16_t, 2> leapEntries{};
-    std::array<uint16_t, 7> beltItems{};  // item numbers, 0 = empty
     int32_t markedValue = 0;
     uint8_t stateFlag = 0;
     uint8_t workMark = 0;
@@ -314,6 +539,38 @@ public:
     uint32_t quotaStart = 0;
     int32_t quotaCount = 0;
     int32_t ownSlotOf48012 = -1;  // the page-3 gap a 48012/48015 went into
+
+    // Bag, equipment and shortcut state.
+    uint32_t debounceTime = 0;   // the last equip or belt store (frame clock)
+    bool debounceUsed = false;
+    std::array<BeltSlot, 7> belt{};
+    std::array<LifeSkillEntry, 16> lifeSkills{};
+    std::array<MedicineEntry, 65> medicineBox{};
+    uint8_t medicineBoxReceived = 0;
+    int32_t effectFlags = 0;
+    std::array<uint16_t, 7> capEffectCounters{};
+    uint8_t destinyHammer = 0, goldenHammer = 0;
+    bool thirstFree = false, hungerThirstFree = false;
+    bool ownOnCar = false;
+    uint8_t mountKind = 0;  // 0 no mount
+    // Tool work.
+    uint8_t toolKind = 0;
+    uint16_t selectedTool = 0;
+    int32_t workTool = 0;
+    uint16_t workToolValue = 0;
+    uint8_t workToolUses = 0;
+    uint8_t workProgress = 0;  // 5 while a work cycle runs
+    uint8_t autoWorkKind = 0;
+    uint8_t areaKind = 0;
+    uint8_t autoMode = 0;
+    uint16_t targetX = 0, targetY = 0;
+    uint16_t autoMaterial = 0, autoTool = 0;
+    uint32_t areaId = 0;
+    int32_t advancedWorkStage = 0;  // the pointer's advanced-work stage
+    int32_t workTarget = 0;
+    int32_t combineItem = 0;
+    uint16_t combineValue = 0;
+    uint8_t combineUses = 0;
 
 private:
     void FillBag(std::string_view& rest, bool countLetters);

@@ -49,6 +49,13 @@ void Tzor_GdItemManager::Free(int32_t at) {
     if (at < firstFree_) firstFree_ = at;
 }
 
+int32_t Tzor_GdItemManager::AddOwnedItem(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y,
+                                         int32_t owner) {
+    const int32_t at = AddItem(item, value, uses, x, y, owner);
+    if (at >= 0) items_[static_cast<size_t>(at)].state = Tzor_GroundItem::DropPending;
+    return at;
+}
+
 void Tzor_GdItemManager::AddDroppedItem(int32_t owner, uint16_t item, uint16_t value, uint8_t uses,
                                         uint16_t x, uint16_t y) {
     if (!Restate(item, value, uses, x, y, 4, Tzor_GroundItem::Lying)) AddItem(item, value, uses, x, y, owner);

@@ -30,6 +30,8 @@ class Tzor_GdItemManager {
     int32_t AddItem(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y, int32_t owner = 0);
     // A dropped item: the player's own drop waiting at that place only stops waiting.
     void AddDroppedItem(int32_t owner, uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y);
+    // The player's own drop, waiting (drop pending) at its place until the server lists it; -1 when full.
+    int32_t AddOwnedItem(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y, int32_t owner);
     // Marks a lying item as the player's pick-up; false when none matches.
     bool MarkPickUp(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y);
     bool ConfirmPickUp(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y);

@@ -10,6 +10,7 @@
 #include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "road_fixture.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -84,6 +85,20 @@ TEST_F(CatalogueBRoad, EveryFamilyReachesThePracticeServerWhole) {
     EXPECT_FALSE(Logged("dropped"));
     // Passwords cross the link but never reach the server's log.
     EXPECT_FALSE(Logged("second"));
+}
+
+TEST_F(CatalogueBRoad, EveryShipRequestEndsTheSceneHeadEffectARefusedOneNone) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    scene.queuedEffects = 2;
+    scene.effectRunning = true;
+    the<Tzor_MsgSender>().SendShipCommand(0, "");
+    EXPECT_EQ(scene.queuedEffects, 2u);
+    EXPECT_TRUE(scene.effectRunning);
+    the<Tzor_MsgSender>().SendShipCommand(46, PackWord(300) + PackWord(1200));
+    EXPECT_EQ(scene.queuedEffects, 1u);
+    EXPECT_FALSE(scene.effectRunning);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "handlers/account.h"
 #include "handlers/bag.h"
+#include "handlers/bag_answers.h"
 #include "handlers/chat.h"
 #include "handlers/conventions.h"
 #include "handlers/directory.h"
@@ -53,17 +54,19 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         {49, HandleSceneReady},      {51, HandleClock},       {64, HandlePlayerRecords},
         {67, HandleFactionRecord},   {68, HandleOrgRecords},  {69, HandlePartyRecords},
         {96, HandlePlayersOnline},   {97, HandleCharactersInViewCompact}, {98, HandleCharacterGone},
-        {113, HandlePlaceCharacterOnMap}, {138, HandleItemWear}, {150, HandlePlayerSect},
+        {113, HandlePlaceCharacterOnMap}, {138, HandleRoleTicks}, {150, HandlePlayerSect},
         {159, HandlePlayerState},   {140, HandleMute},
         {11, HandleItemReceived},    {13, HandleItemsDropped},  {16, HandlePickUpDone},
-        {17, HandleItemGone},        {23, HandleWornItems},     {24, HandleWornItemsRemoved},
+        {17, HandleItemGone},        {23, HandleOwnWornItems},  {24, HandleOwnWornItemsRemoved},
         {28, HandleWalkOrder},       {36, HandleBagContents},   {41, HandleLootRight},
         {53, HandleItemsRemoved},    {61, HandleGroundItems},   {66, HandleCorpses},
         {110, HandleArtSlot},        {117, HandleOpponentRating}, {119, HandleItemsGiven},
         {124, HandleLeaveSect},      {130, HandleActionState},  {131, HandleCorpsesAdded},
         {132, HandleCorpseRefused},  {134, HandleCargo},        {135, HandleMarker},
         {147, HandleEquipmentWear},  {167, HandleLabel},        {168, HandlePickUpFailed},
-        {170, HandleMartialArtsList},
+        {170, HandleMartialArtsList}, {93, HandleTimedEffects},  {104, HandleStudyAnswer},
+        {105, HandleToolWear},       {128, HandleLearntSkill},  {184, HandleBagFeatureEvent},
+        {189, HandleLifeSkillRemoved},
     };
     for (auto [type, handler] : expected) {
         const MessageRoute* row = RouteOf(uint32_t(type), "x");
@@ -71,7 +74,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         EXPECT_EQ(row->handler, handler) << type;
     }
     // Rows of handlers not in this client drop their messages, whatever the body.
-    for (int type : {9, 27, 37, 52, 93, 137, 139, 158, 198, 252})
+    for (int type : {9, 27, 37, 52, 137, 139, 158, 198, 252})
         EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
 }
 

@@ -49,21 +49,6 @@ protected:
     }
     void TearDown() override { Tzor_MsgSender::Reads() = {}; }
 
-    struct Case {
-        const char* name;
-        std::function<void()> build;
-        std::function<std::string(uint32_t seq)> expected;
-    };
-    void Check(const std::vector<Case>& cases) {
-        for (const auto& c : cases) {
-            const uint32_t seq = PeekSequence();
-            const size_t before = Queued().size();
-            c.build();
-            ASSERT_EQ(Queued().size(), before + 1) << c.name;
-            EXPECT_EQ(Last(), c.expected(seq)) << c.name;
-        }
-    }
-
     ErrorLogCapture log;
     int effectsEnded = 0;
     uint8_t pending = 0;
@@ -279,14 +264,7 @@ TEST_F(CatalogueB, RefusalsQueueNothingAndLogOnce) {
         {"139/2 negative", [&] { sender->SendRescueListChoice(1, -1); }, "139/2: negative"},
         {"raw empty", [&] { sender->SendRawMessage(""); }, "raw message: empty"},
     };
-    for (auto& r : refusals) {
-        const uint32_t seq = sender->sequence;
-        const size_t before = log.Count(r.logged);
-        EXPECT_NO_THROW(r.build()) << r.name;
-        EXPECT_TRUE(Queued().empty()) << r.name;
-        EXPECT_EQ(sender->sequence, seq) << r.name;
-        EXPECT_EQ(log.Count(r.logged), before + 1) << r.name;
-    }
+    CheckRefusals(refusals, log);
     // A refused 156 ends no effect, and no password reaches the log.
     EXPECT_EQ(effectsEnded, 0);
     EXPECT_EQ(log.Text().find("SSSS"), std::string::npos);

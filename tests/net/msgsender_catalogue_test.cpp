@@ -35,21 +35,6 @@ protected:
         sender->ultimateCategory = GetUltimateSkillCategory;
     }
 
-    struct Case {
-        const char* name;
-        std::function<void()> build;
-        std::function<std::string(uint32_t seq)> expected;
-    };
-    void Check(std::vector<Case> cases) {
-        for (auto& c : cases) {
-            const uint32_t seq = PeekSequence();
-            const size_t before = Queued().size();
-            c.build();
-            ASSERT_EQ(Queued().size(), before + 1) << c.name;
-            EXPECT_EQ(Last(), c.expected(seq)) << c.name;
-        }
-    }
-
     ErrorLogCapture log;
     int32_t ownId = 5000;
     bool learning = true;
@@ -190,14 +175,7 @@ TEST_F(Catalogue, RefusalsQueueNothingAndLogOnce) {
         {"146/2 slot 10", [&] { sender->SendOrgRequest(2, 10, 5); }, "146/2: slot"},
         {"146/2 zero bid", [&] { sender->SendOrgRequest(2, 1, 0); }, "146/2: slot"},
     };
-    for (auto& r : refusals) {
-        const uint32_t seq = sender->sequence;
-        const size_t before = log.Count(r.logged);
-        EXPECT_NO_THROW(r.build()) << r.name;
-        EXPECT_TRUE(Queued().empty()) << r.name;
-        EXPECT_EQ(sender->sequence, seq) << r.name;
-        EXPECT_EQ(log.Count(r.logged), before + 1) << r.name;
-    }
+    CheckRefusals(refusals, log);
 }
 
 TEST_F(Catalogue, SequenceRisesByOneToFiveThenIsOneOnTheSecondLink) {

@@ -118,7 +118,7 @@ TEST_F(GameSetTest, RestrictedItemsByListBeltBagAndClass) {
     EXPECT_FALSE(set->IsRestrictedItem(false, 45028));
     EXPECT_FALSE(set->IsRestrictedItem(false, 40943));
     EXPECT_TRUE(note->notices.empty());
-    role->beltItems[6] = 123;
+    role->belt[6].item = 123;
     EXPECT_TRUE(set->IsRestrictedItem(false, 40943));
     ASSERT_EQ(note->notices.size(), 1u);
     EXPECT_EQ(note->notices[0].text, "请先卸下霹雳腰包上的东西"_gbk);

@@ -30,6 +30,34 @@ struct PracticeCatalogueRow {
     bool (*wellFormed)(std::string_view message) = nullptr;
 };
 
+// Row makers: a type alone, with its sub-code at byte 1, or with a second sub-code at byte 2.
+constexpr PracticeCatalogueRow PracticeRow(uint8_t type, uint16_t minLength, uint16_t maxLength,
+                                           bool (*check)(std::string_view) = nullptr) {
+    PracticeCatalogueRow r;
+    r.type = type;
+    r.minLength = minLength;
+    r.maxLength = maxLength;
+    r.wellFormed = check;
+    return r;
+}
+constexpr PracticeCatalogueRow PracticeSubRow(uint8_t type, uint8_t low, uint8_t high, uint16_t minLength,
+                                              uint16_t maxLength, bool (*check)(std::string_view) = nullptr) {
+    PracticeCatalogueRow r = PracticeRow(type, minLength, maxLength, check);
+    r.subAt = 1;
+    r.subLow = low;
+    r.subHigh = high;
+    return r;
+}
+constexpr PracticeCatalogueRow PracticeSub2Row(uint8_t type, uint8_t first, uint8_t low, uint8_t high,
+                                               uint16_t minLength, uint16_t maxLength,
+                                               bool (*check)(std::string_view) = nullptr) {
+    PracticeCatalogueRow r = PracticeSubRow(type, first, first, minLength, maxLength, check);
+    r.sub2At = 2;
+    r.sub2Low = low;
+    r.sub2High = high;
+    return r;
+}
+
 struct CatalogueVerdict {
     enum class Kind : uint8_t { Unknown, Taken, Dropped, Refused };
     Kind kind = Kind::Unknown;

@@ -1,0 +1,6 @@
+#pragma once
+// The own bag's, equipment's and shortcut bar's hooks into the options, the stage controller, the
+// battle and the request builders.
+class Tzor_StageCtrl;
+
+void WireBag(Tzor_StageCtrl& stage);

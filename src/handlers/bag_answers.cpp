@@ -1,0 +1,229 @@
+#include "handlers/bag_answers.h"
+
+#include "base/bytes.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/texthelpers.h"
+#include "handlers/conventions.h"
+#include "handlers/helpers.h"
+#include "handlers/scene.h"
+#include "handlers/scene_need.h"
+#include "handlers/worn.h"
+#include "player/effect_tables.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+struct BaItem {
+    uint16_t item = 0, value = 0;
+    uint8_t uses = 0;
+};
+
+BaItem BaReadItem(std::string_view e) {
+    bytes::Cursor c(e);
+    BaItem i;
+    i.item = c.U16();
+    i.value = c.U16();
+    i.uses = c.U8();
+    return i;
+}
+
+Tzor_Man* BaOwnMan() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+void BaShowWorn(int32_t slot, uint16_t item) {
+    if (Tzor_Man* own = BaOwnMan(); own && slot >= 1 && slot <= 9) own->wornItems[static_cast<size_t>(slot)] = item;
+}
+
+std::string BaEffectName(const TEffectOperator* slot) {
+    return slot && slot->GetRecord() ? slot->GetRecord()->messageName : std::string();
+}
+
+}  // namespace
+
+void HandleOwnWornItems(const std::string& body) {
+    bytes::Cursor in(body);
+    const int32_t id = in.I32();
+    in.Require();
+    if (id != OwnCharacterId()) return HandleWornItems(body);
+    auto& role = NeedForMessage<Tzor_Role>();
+    ForEachEntry(in.Rest(), 6, [&](std::string_view e) {
+        const uint8_t slot = bytes::At(e, 0);
+        const BaItem i = BaReadItem(e.substr(1));
+        if (slot == 255) return role.ReturnEquippedItem(i.item, i.value, i.uses);
+        if (slot < 1 || slot > 9) return;
+        if (Tzor_Role::IsContestEquipment(i.item))
+            role.PlaceEquipmentFromBag(i.item, i.value, i.uses, slot);
+        else
+            role.ConfirmEquip(slot, i.item, i.uses, i.value);
+        BaShowWorn(slot, i.item);
+    });
+}
+
+void HandleOwnWornItemsRemoved(const std::string& body) {
+    bytes::Cursor in(body);
+    const int32_t id = in.I32();
+    in.Require();
+    if (id != OwnCharacterId()) return HandleWornItemsRemoved(body);
+    auto& role = NeedForMessage<Tzor_Role>();
+    for (char c : in.Rest()) {
+        const auto code = static_cast<uint8_t>(c);
+        if (code < 10) {
+            role.ConfirmUnequip(code);
+            BaShowWorn(code, role.equipment[code < 10 && code >= 1 ? code : 0].item);
+        } else {
+            role.ApplyUnequipNotice(code);
+        }
+    }
+}
+
+void HandleToolWear(const std::string& body) {
+    bytes::Cursor in(body);
+    const BaItem i = BaReadItem(in.Bytes(5));
+    const uint8_t now = in.U8();
+    in.Require();
+    auto& role = NeedForMessage<Tzor_Role>();
+    if (now > 0) {
+        role.ApplyUseResult(i.item, i.value, now, i.uses);
+        return;
+    }
+    // A broken tool leaves the bag, trying the held slot first.
+    const auto* table = find<Tzor_ItemTable>();
+    if (i.item != 48036) ShowNotice((table ? table->NameOf(i.item) : std::string()) + " 坏掉了!"_gbk, 0);
+    for (uint8_t state : {uint8_t{4}, uint8_t{0}, uint8_t{20}})
+        if (role.RemoveItem(i.item, i.value, state, i.uses) != 0) break;
+    role.workProgress = 0;
+}
+
+void HandleStudyAnswer(const std::string& body) {
+    bytes::Cursor in(body);
+    const uint16_t code = in.U16(), level = in.U16();
+    const int32_t experience = in.I32();
+    const uint16_t points = in.U16(), essence = in.U16();
+    in.Require();
+    std::string text;
+    for (int64_t v : {int64_t{code}, int64_t{level}, int64_t{experience}, int64_t{points}, int64_t{essence}})
+        text += std::to_string(v) + "@";
+    NeedForMessage<Tzor_Role>().ApplyStudyResult(text, false);
+}
+
+void HandleLearntSkill(const std::string& body) {
+    bytes::Cursor in(body);
+    const uint16_t skill = in.U16(), level = in.U16();
+    const int32_t experience = in.I32();
+    in.Require();
+    NeedForMessage<Tzor_Role>().SetSkill(skill, level, experience);
+}
+
+void HandleBagFeatureEvent(const std::string& body) {
+    if (body.empty()) throw RangeError();
+    const auto sub = static_cast<uint8_t>(body[0]);
+    const std::string_view rest = std::string_view(body).substr(1);
+    auto& role = NeedForMessage<Tzor_Role>();
+    switch (sub) {
+        case 3: {
+            bytes::Cursor in(rest);
+            const BaItem i = BaReadItem(in.Bytes(5));
+            in.Bytes(2);
+            const uint16_t newValue = in.U16();
+            in.Require();
+            role.SetItemValue(i.item, i.value, newValue, i.uses);
+            return;
+        }
+        case 17: {
+            int32_t slot = 0;
+            ForEachEntry(rest, 5, [&](std::string_view e) {
+                const BaItem i = BaReadItem(e);
+                if (slot < 7) role.SetBeltSlot(i.item, i.value, slot, 0, i.uses);
+                ++slot;
+            });
+            return;
+        }
+        case 18:
+            return ForEachEntry(rest, 5, [&](std::string_view e) {
+                const BaItem i = BaReadItem(e);
+                role.ConfirmBeltSlot(i.item, i.value, i.uses);
+            });
+        case 19:
+            return ForEachEntry(rest, 5, [&](std::string_view e) {
+                const BaItem i = BaReadItem(e);
+                role.ConfirmBeltReturn(i.item, i.value, i.uses);
+            });
+        case 151: case 152: case 153: case 154:
+            ForEachEntry(rest, 4, [&](std::string_view e) {
+                const uint16_t item = bytes::GetU16(e, 0), count = bytes::GetU16(e, 2);
+                if (sub <= 152) return role.AddMedicine(item, count);
+                role.TakeMedicine(item, count);
+                if (sub == 153) role.ChangeItemCount(item, count, 0);
+            });
+            if (sub == 151) role.medicineBoxReceived = 1;
+            return;
+        default: return;
+    }
+}
+
+void HandleLifeSkillRemoved(const std::string& body) {
+    bytes::Cursor in(body);
+    if (in.U8() != 7) return;
+    const uint8_t group = in.U8(), skill = in.U8();
+    in.Require();
+    NeedForMessage<Tzor_Role>().RemoveLifeSkill(group, skill);
+}
+
+void HandleTimedEffects(const std::string& body) {
+    bytes::Cursor in(body);
+    if (in.U8() != 2) return;
+    const uint8_t sub = in.U8();
+    in.Require();
+    auto& effects = NeedForMessage<TEffectManager>();
+    if (sub == 2) {
+        const uint8_t mode = in.U8(), count = in.U8();
+        in.Require();
+        const size_t size = mode == 3 ? 4 : 25;
+        if (mode != 1 && mode != 2 && mode != 3 && mode != 4) return;
+        for (uint8_t n = 0; n < count; ++n) {
+            const std::string_view e = in.Bytes(size);
+            in.Require();
+            const int32_t number = bytes::GetI32(e, 0);
+            if (mode == 3) {
+                if (number == 0) continue;
+                const std::string name = BaEffectName(effects.FindEffect(number));
+                effects.RemoveEffect(number);
+                ShowNotice(name + "效果到达使用时间"_gbk, 0);
+                continue;
+            }
+            const uint8_t flag = bytes::At(e, 4);
+            const int64_t ms = bytes::GetI64(e, 5);
+            const std::array<int32_t, 3> further{bytes::GetI32(e, 13), bytes::GetI32(e, 17), bytes::GetI32(e, 21)};
+            effects.AddEffect(number, flag, nullptr, ms, further);
+            const auto* table = find<TEffectTBManager>();
+            const EffectTableRecord* record = table ? table->FindEffect(number) : nullptr;
+            if (!record) ShowNotice("效果添加成功"_gbk, 0);
+            else if (ms == 0) ShowNotice(record->addedText, 0);
+            else if (flag <= 1) ShowNotice(record->addedText + ",剩余时间为"_gbk + MsDurationText(ms, false), 0);
+        }
+        return;
+    }
+    if (sub == 3) {
+        const auto code = static_cast<int8_t>(in.U16() & 0xFF);
+        in.U32();
+        const uint32_t value = in.U32();
+        in.Require();
+        if (code >= 0 && value <= INT32_MAX) effects.ShowPlayTimeRefusal(code, static_cast<int32_t>(value));
+        return;
+    }
+    if (sub == 4) {
+        const int32_t flags = in.I32();
+        in.Require();
+        effects.SetEffectFlags(1, flags);
+    }
+}
+
+void HandleRoleTicks(const std::string& body) {
+    if (bytes::At(body, 0) != 2) return HandleItemWear(body);
+    NeedForMessage<Tzor_Role>().VitalsTick();
+}

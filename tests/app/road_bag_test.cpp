@@ -1,0 +1,94 @@
+// The own bag against the practice server: equipping, taking off, dropping, the belt bag, a use and a
+// shortcut link, each confirmed by the server's answer.
+#include <gtest/gtest.h>
+
+#include "road_fixture.h"
+
+#include "base/bytes.h"
+#include "devserver/practice_scene.h"
+#include "net/zor_comm.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "support/table_writer.h"
+#include "ui/zor_cursor.h"
+#include "world/zor_gditemmanager.h"
+
+namespace {
+
+struct RoadBag : GameRoad {
+    Made<Tzor_ItemTable> items;
+    void SetUp() override {
+        GameRoad::SetUp();
+        int32_t row = 1;
+        for (auto [number, kind, slot] : std::initializer_list<std::tuple<uint16_t, uint8_t, uint8_t>>{
+                 {11001, 1, 6}, {20001, 10, 0}, {45001, 35, 0}, {58119, 38, 0}})
+            items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i", kind, 50, 0, slot)));
+    }
+    void Frames(int n) { RunUntil([] { return false; }, n); }
+    static int32_t SlotOf(const Tzor_Role& role, int32_t page, uint16_t item) {
+        const BagPage& p = role.Page(page);
+        for (int32_t i = 0; i < p.length; ++i)
+            if (p.slots[static_cast<size_t>(i)].item == item) return i;
+        return -1;
+    }
+};
+
+TEST_F(RoadBag, EquipUnequipDropBeltUseAndLink) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && Routed(123) >= 1; }));
+    Tzor_Role& role = the<Tzor_Role>();
+    ASSERT_EQ(role.equipment[6].item, 11001);
+
+    // Equip the spare sword: the worn one comes off first, both confirmed.
+    const int32_t spare = SlotOf(role, 1, 11001);
+    ASSERT_GE(spare, 0);
+    role.EquipFromBag(6, 1, spare);
+    EXPECT_EQ(role.equipment[6].state, 18);
+    ASSERT_TRUE(RunUntil([&] { return Routed(23) >= 2 && Routed(24) >= 1; }));
+    EXPECT_EQ(role.equipment[6].state, 0);
+    EXPECT_EQ(role.Page(1).slots[static_cast<size_t>(spare)].Code(), 0);
+
+    // Take it off: the bag copy waits in state 2 until message 24.
+    role.UnequipSlot(6);
+    EXPECT_EQ(role.equipment[6].item, 0);
+    ASSERT_TRUE(RunUntil([&] { return Routed(24) >= 2; }));
+    EXPECT_EQ(role.CountItemSlots(11001), 2);
+    EXPECT_EQ(role.CountNormalItemSlots(11001), 2);
+
+    // Drop a medicine: it leaves the bag when the server lists it on the ground.
+    const int32_t medicines = role.CountItemSlots(20001);
+    const int32_t medicine = SlotOf(role, 2, 20001);
+    role.DropItem(2, medicine);
+    EXPECT_EQ(role.Page(2).slots[static_cast<size_t>(medicine)].Code(), 19);
+    ASSERT_TRUE(RunUntil([&] { return Routed(13) >= 1; }));
+    EXPECT_EQ(role.CountItemSlots(20001), medicines - 1);
+    EXPECT_GE(the<Tzor_GdItemManager>().Count(), 1);
+
+    // The belt bag: store the letter, then take it out again.
+    Frames(30);  // past the equip's debounce
+    const int32_t letter = SlotOf(role, 3, 58119);
+    role.PutOnBelt(0, 3, letter);
+    EXPECT_EQ(role.belt[0].state, 22);
+    ASSERT_TRUE(RunUntil([&] { return Routed(184) >= 1; }));
+    EXPECT_EQ(role.belt[0].item, 58119);
+    EXPECT_EQ(role.belt[0].state, 0);
+    role.TakeFromBelt(0);
+    ASSERT_TRUE(RunUntil([&] { return Routed(184) >= 2; }));
+    EXPECT_FALSE(role.HasBeltItems());
+    EXPECT_EQ(role.Page(3).slots[static_cast<size_t>(SlotOf(role, 3, 58119))].Code(), 0);
+
+    // Link the tool to the shortcut bar and use it from there: the server wears one use off.
+    const int32_t tool = SlotOf(role, 3, 45001);
+    const uint8_t uses = role.Page(3).slots[static_cast<size_t>(tool)].uses;
+    ASSERT_TRUE(role.PutItemOnShortcutBar(3, tool));
+    EXPECT_EQ(role.shortcuts[0].item, 45001);
+    EXPECT_EQ(role.shortcuts[0].toolFlag, 1);
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->shortcutEntry = 0;
+    role.SendUseItem(3, tool, 0);
+    ASSERT_TRUE(RunUntil([&] { return Routed(105) >= 1; }));
+    EXPECT_EQ(role.Page(3).slots[static_cast<size_t>(tool)].uses, uses - 1);
+    EXPECT_EQ(role.Page(3).slots[static_cast<size_t>(tool)].Code(), 20);
+    if (find<Tzor_Cursor>()) EXPECT_EQ(role.shortcuts[0].uses, uses - 1);
+}
+
+}  // namespace
