@@ -252,6 +252,24 @@ TEST_F(ListActions, TheSectStoreTakesWhatItHoldsAndOnlyForItsMasters) {
     EXPECT_EQ(manager->modalWindow, &*list);
 }
 
+TEST_F(ListActions, PrizeAndPetConfirmationsAskByTheirTablesNotTheLineText) {
+    std::string longName(80, 'n');
+    table->SetRecord(4, listtest::ItemRecord(25082, longName.substr(0, 64), 1, 0));
+    table->BuildIndex();
+    std::vector<int32_t> answered;
+    TheListActionHooks().afterPrizeChoice = [&](bool ok, int32_t id) { answered.push_back(ok ? id : -id); };
+    ConfirmPrize(*list, 8);
+    EXPECT_EQ(ask->requestId, 38);
+    EXPECT_EQ(ask->prompt.size(), 76u) << "the name is cut to keep the prompt within 76 bytes";
+    ask->OKClick();
+    EXPECT_EQ(answered, std::vector<int32_t>{38});
+    ConfirmPetService(*list, 2);
+    EXPECT_EQ(ask->prompt, "确定选择「"_gbk + "２.医疗Ｑ宝"_gbk + "」"_gbk);
+    EXPECT_EQ(ask->requestId, 32);
+    ConfirmPetService(*list, 7);
+    EXPECT_EQ(ask->requestId, 32) << "no seventh service";
+}
+
 // ---- helpers of the small lists' neighbours ----
 namespace {
 
