@@ -30,33 +30,13 @@ constexpr double TickSeconds = 0.020;
 
 struct StrongBoxStage {
     StrongBoxStage() {
-        fixtures::WriteUiArchives(root.path());
-        fixtures::WriteListWindowArchive(root.path());
-        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
-        fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
-        FontKind = 0;
-        LoadFontFiles();
-        SetUpGlyphCaches(0);
-        make<Tzor_Chinese>();
-        PixelBudget = PixelBudgetForTier(0);
-        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
-        StartNowMs();
-        FrameTick = static_cast<uint32_t>(NowMs());
-        CreateSharedDialogs();
         std::vector<StoredListEntry> entries;
         const std::string names[3] = {"金创药"_gbk, "大还丹"_gbk, "青钢剑"_gbk};
         for (size_t i = 0; i < StorageLists::StrongBoxCapacity; ++i)
             entries.push_back({static_cast<uint16_t>(1001 + i % 3), 0, 5, static_cast<uint16_t>(1 + i % 999), names[i % 3]});
         StorageLists::Keep(TheStorageLists().strongBox, std::move(entries), StorageLists::StrongBoxCapacity);
     }
-    ~StrongBoxStage() {
-        DestroySharedDialogs();
-        destroy<Tzor_CachePicDB>();
-        destroy<Tzor_Chinese>();
-        FreeGlyphAtlases();
-        FreeFontFiles();
-    }
-    fixtures::TempDataRoot root;
+    fixtures::ListWindowStage stage;
 };
 
 void StrongBox_ours(benchmark::State& state) {

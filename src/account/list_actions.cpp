@@ -41,27 +41,18 @@ std::string LaRaw(std::initializer_list<int> lead) {
 
 Tzor_MsgSender* LaSender() { return find<Tzor_MsgSender>(); }
 
-// Until the builders of types 152, 153, 158 and 161 are in, these requests are dropped here.
-template <class S> void LaGame(S* s, uint8_t sub, std::string_view payload) {
-    if constexpr (requires { s->SendGameCommand(sub, payload); }) {
-        if (s) s->SendGameCommand(sub, payload);
-    }
+void LaGame(Tzor_MsgSender* s, uint8_t sub, std::string_view payload) {
+    if (s) s->SendGameCommand(sub, payload);
 }
-template <class S> void LaSect(S* s, uint8_t sub, std::string_view payload) {
-    if constexpr (requires { s->SendSectCommand(sub, payload); }) {
-        if (s) s->SendSectCommand(sub, payload);
-    }
+void LaSect(Tzor_MsgSender* s, uint8_t sub, std::string_view payload) {
+    if (s) s->SendSectCommand(sub, payload);
 }
-template <class S> void LaTransport(S* s, std::string_view payload) {
-    if constexpr (requires { s->SendTransportCommand(payload); }) {
-        if (s) s->SendTransportCommand(payload);
-    }
+void LaTransport(Tzor_MsgSender* s, std::string_view payload) {
+    if (s) s->SendTransportCommand(payload);
 }
-template <class S> void LaService(S* s, int which, std::string_view payload) {
-    if constexpr (requires { s->SendServiceRequest45(payload); s->SendServiceRequest73(payload); }) {
-        if (s && which == 45) s->SendServiceRequest45(payload);
-        if (s && which == 73) s->SendServiceRequest73(payload);
-    }
+void LaService(Tzor_MsgSender* s, int which, std::string_view payload) {
+    if (s && which == 45) s->SendServiceRequest45(payload);
+    if (s && which == 73) s->SendServiceRequest73(payload);
 }
 
 std::string LaItemName(uint16_t item) {
@@ -287,6 +278,38 @@ void ShowMedicineTip(TDask_Form& list, int32_t index) {
 }
 
 // ---- card top-up ----
+
+void ConfirmPrize(TDask_Form&, int32_t line) {
+    static constexpr uint16_t prizes[10] = {11176, 14091, 12177, 13101, 18116, 15115, 27173, 25082, 20085, 22093};
+    if (line < 1 || line > 10) return;
+    const std::string head = "确定选择「"_gbk, tail = "」"_gbk;
+    std::string name = LaItemName(prizes[line - 1]);
+    // The prompt stays within 76 bytes; the name is cut at a whole character.
+    const size_t room = 76 - head.size() - tail.size();
+    if (name.size() > room) {
+        size_t keep = 0;
+        while (keep < room) {
+            const size_t step = static_cast<uint8_t>(name[keep]) >= 0x80 ? 2 : 1;
+            if (keep + step > room) break;
+            keep += step;
+        }
+        name.resize(keep);
+    }
+    if (auto* ask = find<Tzor_OKCancelForm>())
+        ask->AskWithId(line + 30, head + name + tail, [](bool ok, int32_t id) {
+            if (auto& answer = TheListActionHooks().afterPrizeChoice) answer(ok, id);
+        });
+}
+
+void ConfirmPetService(TDask_Form&, int32_t line) {
+    static const std::string* const services[6] = {&"１.购买Ｑ宝"_gbk, &"２.医疗Ｑ宝"_gbk, &"３.寄养Ｑ宝"_gbk,
+                                                   &"４.提领Ｑ宝"_gbk, &"５.购买Ｑ宝用品"_gbk, &"６.Ｑ宝休息"_gbk};
+    if (line < 1 || line > 6) return;
+    if (auto* ask = find<Tzor_OKCancelForm>())
+        ask->AskWithId(line + 30, "确定选择「"_gbk + *services[line - 1] + "」"_gbk, [](bool ok, int32_t id) {
+            if (auto& answer = TheListActionHooks().doPetService) answer(ok, id);
+        });
+}
 
 void WipeListStrings(TDask_Form& list) {
     for (std::string& kept : list.lineStrings) std::fill(kept.begin(), kept.end(), '\0');

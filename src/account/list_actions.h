@@ -58,6 +58,9 @@ struct ListActionHooks {
     std::function<void(bool ok, int32_t amount)> logisticsDepositAnswer;
     std::function<void(bool ok, int32_t amount)> authorisedWithdrawAnswer;
     std::function<void(int32_t mode)> setPorterMode;
+    // The answers of the prize and pet-merchant confirmations (id 31..40 and 31..36).
+    std::function<void(bool ok, int32_t id)> afterPrizeChoice;
+    std::function<void(bool ok, int32_t id)> doPetService;
     // The death notices the options keep: killed (line 1) and killer (line 2).
     std::function<std::vector<std::string>(int32_t line)> deathNotices;
 };
@@ -73,6 +76,9 @@ void WithdrawMedicineAmount(TDask_Form& list, bool ok, int32_t amount);
 void ShowMedicineTip(TDask_Form& list, int32_t index);
 void ConfirmTopUpMode(TDask_Form& list, int32_t line);
 // The card number and password travel from the list to the confirmation's answer, then are wiped.
+// The prize list's line n asks about the n-th prize item, the pet merchant's about its n-th service.
+void ConfirmPrize(TDask_Form& list, int32_t line);
+void ConfirmPetService(TDask_Form& list, int32_t line);
 void SendCardTopUp(std::string& number, std::string& password, bool ok);
 // Overwrites and empties the per-line strings.
 void WipeListStrings(TDask_Form& list);

@@ -2,6 +2,7 @@
 
 #include "account/list_fills.h"
 #include "base/global.h"
+#include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 
 void WireListWindow() {
@@ -9,6 +10,15 @@ void WireListWindow() {
         auto* options = find<Tzor_GameSet>();
         return options ? options->FriendNames : std::vector<std::string>();
     };
+    TheListFillSources().medicineChest = [] {
+        std::vector<std::pair<uint16_t, uint16_t>> slots;
+        if (auto* role = find<Tzor_Role>())
+            for (const MedicineEntry& e : role->medicineBox) slots.emplace_back(e.item, e.count);
+        return slots;
+    };
 }
 
-void UnwireListWindow() { TheListFillSources().friendNames = nullptr; }
+void UnwireListWindow() {
+    TheListFillSources().friendNames = nullptr;
+    TheListFillSources().medicineChest = nullptr;
+}

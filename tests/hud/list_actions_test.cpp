@@ -5,6 +5,7 @@
 #include "base/gbk.h"
 #include "features/transport/vosk_mapform.h"
 #include "hud/shortcut_pages.h"
+#include "world/zor_directory.h"
 #include "list_fixture.h"
 
 namespace {
@@ -164,6 +165,7 @@ TEST_F(ListActions, MedicineLinesCountDownAndGoAtZero) {
     ASSERT_EQ(list->lines, (std::vector<std::string>{"Herb        x 3", "Pill        x 1"}));
     ClickLine(0);
     EXPECT_EQ(list->LineText(1), "Herb        x 2");
+    EXPECT_EQ(Last(), B({152, 153, HerbItem & 0xFF, HerbItem >> 8, 1, 0}));
     ClickLine(1);
     EXPECT_EQ(list->LineCount(), 1);
     EXPECT_TRUE(list->IsOpen());
@@ -219,6 +221,54 @@ TEST_F(ListActions, SectListsChangeTheirLinesInPlace) {
 }
 
 }  // namespace
+
+TEST_F(ListActions, TheSectStoreTakesWhatItHoldsAndOnlyForItsMasters) {
+    Made<Tzor_FactionManager> sects;
+    role->id = 7;
+    role->SetSect(5);
+    Tzor_Faction sect;
+    sect.id = 5;
+    sect.masterId = 8;
+    sects->factions.push_back(sect);
+    std::string body = B({2, 0, HerbItem & 0xFF, HerbItem >> 8, 2, 0, 3, 3, 0, PillItem & 0xFF, PillItem >> 8, 0, 0, 0, 2, 0});
+    FillListWindow(191, 17, body);
+    const size_t sent = Queued().size();
+    ClickLine(0);
+    EXPECT_EQ(Queued().size(), sent) << "neither master nor officer: clicks do nothing";
+    list->Close();
+
+    sects->factions[0].officers[7] = 7;  // an officer of rank 4
+    FillListWindow(191, 17, body);
+    RightClickLine(0);
+    Answer(5);
+    EXPECT_EQ(Last(), B({161, 18, HerbItem & 0xFF, HerbItem >> 8, 2, 0, 3, 3, 0})) << "5 of a count of 3 takes 3";
+    EXPECT_EQ(list->LineCount(), 1);
+    ClickLine(0);
+    EXPECT_EQ(Last(), B({161, 18, PillItem & 0xFF, PillItem >> 8, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(list->LineText(1), PadRight("Pill", 20) + "x 1");
+    RightClickLine(0);
+    CancelPrompt();
+    EXPECT_EQ(list->LineText(1), PadRight("Pill", 20) + "x 1");
+    EXPECT_EQ(manager->modalWindow, &*list);
+}
+
+TEST_F(ListActions, PrizeAndPetConfirmationsAskByTheirTablesNotTheLineText) {
+    std::string longName(80, 'n');
+    table->SetRecord(4, listtest::ItemRecord(25082, longName.substr(0, 64), 1, 0));
+    table->BuildIndex();
+    std::vector<int32_t> answered;
+    TheListActionHooks().afterPrizeChoice = [&](bool ok, int32_t id) { answered.push_back(ok ? id : -id); };
+    ConfirmPrize(*list, 8);
+    EXPECT_EQ(ask->requestId, 38);
+    EXPECT_EQ(ask->prompt.size(), 76u) << "the name is cut to keep the prompt within 76 bytes";
+    ask->OKClick();
+    EXPECT_EQ(answered, std::vector<int32_t>{38});
+    ConfirmPetService(*list, 2);
+    EXPECT_EQ(ask->prompt, "确定选择「"_gbk + "２.医疗Ｑ宝"_gbk + "」"_gbk);
+    EXPECT_EQ(ask->requestId, 32);
+    ConfirmPetService(*list, 7);
+    EXPECT_EQ(ask->requestId, 32) << "no seventh service";
+}
 
 // ---- helpers of the small lists' neighbours ----
 namespace {

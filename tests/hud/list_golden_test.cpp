@@ -3,6 +3,8 @@
 // delayed tooltip, and a question in the talk window with a portrait and answers.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "account/dask_form.h"
 #include "account/list_actions.h"
 #include "account/list_fills.h"
@@ -30,19 +32,7 @@ namespace {
 class ListPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixtures::WriteUiArchives(root.path());
-        fixtures::WriteListWindowArchive(root.path());
-        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
-        fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
-        FontKind = 0;
-        LoadFontFiles();
-        SetUpGlyphCaches(0);
-        make<Tzor_Chinese>();
-        PixelBudget = PixelBudgetForTier(0);
-        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
-        StartNowMs();
-        FrameTick = static_cast<uint32_t>(NowMs());
-        CreateSharedDialogs();
+        stage = std::make_unique<fixtures::ListWindowStage>();
         Tzor_ItemTable& table = make<Tzor_ItemTable>();
         table.SetRecord(1, listtest::ItemRecord(1001, "金创药"_gbk, 1, 5));
         table.SetRecord(2, listtest::ItemRecord(1002, "大还丹"_gbk, 1, 5));
@@ -53,12 +43,7 @@ protected:
         TheListWindowHooks() = ListWindowHooks{};
         TheTalkFormHooks() = TalkFormHooks{};
         destroy<Tzor_ItemTable>();
-        DestroySharedDialogs();
-        destroy<Tzor_CachePicDB>();
-        destroy<Tzor_Chinese>();
-        FreeGlyphAtlases();
-        FreeFontFiles();
-        FrameTick = 0;
+        stage.reset();
     }
     void Advance(int64_t ms) {
         clock.Advance(ms);
@@ -78,8 +63,8 @@ protected:
         EXPECT_TRUE(result.ok) << result.message;
     }
 
-    fixtures::TempDataRoot root;
     platform::ManualClock clock;
+    std::unique_ptr<fixtures::ListWindowStage> stage;
 };
 
 TEST_F(ListPicture, FixedLinesWithTheExchangeTabs) {
