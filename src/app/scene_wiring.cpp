@@ -1,6 +1,7 @@
 #include "app/scene_wiring.h"
 
 #include "app/bag_wiring.h"
+#include "app/resume_activity.h"
 
 #include <algorithm>
 
@@ -153,6 +154,14 @@ void WireWalking(Tzor_StageCtrl& stage) {
     };
     m.wornItemChanged = [](uint16_t item, uint16_t, uint8_t, uint8_t action) { OnWornItemChanged(item, action); };
     m.shortenName = [](std::string_view name) { return ShortenName(name); };
+    // The teleport action: the request when the release ends, the battle that cancels it, and the
+    // modal state it holds on the own character. A missing archive is told on the notice line.
+    m.sendTeleportRequest = WithSender([](Tzor_MsgSender& s, uint8_t sub, uint8_t value) { s.SendTeleportRequest(sub, value); });
+    m.battleExists = [] { return find<TKesh_Fight>() != nullptr; };
+    m.releaseModal = [] {
+        if (auto* w = find<Tzor_MenuHandler>()) w->SetModal(false, nullptr);
+    };
+    m.messageBox = [](const std::string& text) { AddNotice(text, 0); };
     stage.ownPosition = []() -> std::pair<int32_t, int32_t> {
         auto* men = find<Tzor_ManManager>();
         const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
@@ -230,4 +239,5 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
             if (auto* link = find<Tzor_Commute>()) link->QueueMessage("r");
     };
     h.clearHandOverWait = [&stage] { stage.handOverInputLock = 0; };
+    h.resumeActivity = ResumeSavedActivity;
 }

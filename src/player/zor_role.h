@@ -510,6 +510,13 @@ public:
     uint8_t cityEventFlag = 0;
     std::array<uint8_t, 3> aspectFlags{};
 
+    // ---- the own character's walking ----
+    // Map pixels the own character has walked; a move too long to walk counts 1000.
+    double walkedDistance = 0;
+    // The own teleport action has asked the server (its flag) and where to (the destination byte).
+    uint8_t teleportFlag = 0;
+    uint8_t teleportDestination = 0;
+
     // The record.
     std::array<int64_t, 256> attrs{};  // by attribute code, within each code's width
     std::array<int16_t, StatusCount> statuses{};

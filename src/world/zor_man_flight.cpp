@@ -7,12 +7,15 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 #include "world/man_util.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 
 namespace {
+
+constexpr int32_t FlightPointerSlot = 54;
 
 bool FlightIsOwn(const Tzor_Man& man) {
     const auto* men = find<Tzor_ManManager>();
@@ -282,6 +285,9 @@ void Tzor_ManManager::PairFlight(int32_t idA, int32_t idB) {
     b->lift = 0;
     b->circlingSpeed = 255;
     b->flightSeconds = FlightSecondsOf(*b);
+    // Joining a partner's flight: the pointer shows the flight and holds its action until landing.
+    if (b->id == ownId)
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(0, FlightPointerSlot, "cursor\\Cur25_02.ani");
     if (a->id == ownId) b->flightSeconds = a->flightSeconds;
     a->flightSeconds = b->flightSeconds = std::min(a->flightSeconds, b->flightSeconds);
     b->landed = 0;

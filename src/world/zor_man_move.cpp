@@ -170,24 +170,33 @@ void Tzor_Man::AdvanceWalk(int32_t& px, int32_t& py, int32_t s) {
 void Tzor_Man::StepWalk(int32_t& px, int32_t& py, bool onMap) {
     const int32_t dx = destX - startX, dy = destY - startY;
     if (dx == 0 && dy == 0) return SetAction(Standing, 0, 8, 100);
+    auto* role = find<Tzor_Role>();
+    const bool own = IsOwn(*this);
     if (FarMove(dx, dy)) {
         px = destX;
         py = destY;
+        if (own && role) role->walkedDistance += 1000;
         return SetAction(Standing, 0, 8, 100);
     }
     const int32_t beforeX = px, beforeY = py;
     AdvanceWalk(px, py, GetGroupSpeed());
-    const auto* role = find<Tzor_Role>();
+    // The race map scrolls with the own runner instead of waiting for the margins.
+    if (onMap && own && role && role->aspectFlags[0] != 0)
+        if (auto* map = find<Tzor_MapCtrl>()) map->CenterOn(px, py);
     const uint8_t kind = CurrentSceneKind();
     const int32_t c = WalkCellSize(kind);
     // Other players never stand inside a wall, whatever a late or stale move says.
-    if (onMap && !IsOwn(*this) && !(role && role->gameMaster) && c != 0 && IsWalkCellBlocked(kind, px / c, py / c)) {
+    if (onMap && !own && !(role && role->gameMaster) && c != 0 && IsWalkCellBlocked(kind, px / c, py / c)) {
         const bool destBlocked = IsWalkCellBlocked(kind, destX / c, destY / c);
         px = destBlocked ? beforeX : destX;
         py = destBlocked ? beforeY : destY;
         StopAndSnap();
     }
     if (px == destX && py == destY) SetAction(Standing, 0, 8, 100);
+    if (own && role) {
+        const double mx = px - beforeX, my = py - beforeY;
+        role->walkedDistance += std::sqrt(mx * mx + my * my);
+    }
 }
 
 void Tzor_Man::Step() {
@@ -201,6 +210,8 @@ void Tzor_Man::Step() {
             }
     } else if (action == Jumping) {
         StepJump();
+    } else if (action == Teleporting) {
+        StepTeleport();
     } else if (action == Circling && whirled) {
         StepWhirl();
     }

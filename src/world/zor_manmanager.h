@@ -15,6 +15,7 @@
 #include "world/man_tints.h"
 
 class Tzor_Player;
+class Tzor_Mem8bit;
 struct ManSharedPictures;
 
 class Tzor_Man {
@@ -223,6 +224,18 @@ public:
     // ---- drawing state: the status tint shown and its overrides, the emote shown ----
     ManDrawState drawing;
 
+    // ---- the teleport action (state 5): casting, the lift, the release picture and the request ----
+    // Starts (value not 0) the action of the kind 0..3 or stops it (0); see the .cpp.
+    void SetActionEffect(uint8_t value, uint8_t kind);
+    // One frame of the running action; called by Step.
+    void StepTeleport();
+    uint8_t teleportFlag = 0, teleportKind = 0, teleportSoundPlayed = 0;
+    uint32_t teleportStart = 0, teleportElapsed = 0;
+    int32_t teleportBaseY = 0, liftedY = 0;
+    uint8_t castingFrame = 0, releaseFrame = 0;
+    // Owned by the character; either may be absent (a missing archive entry).
+    std::shared_ptr<Tzor_Mem8bit> castingPicture, releasePicture;
+
 private:
     void StepJump();
     // The next lap of the flight: on to the next point, a little higher.
@@ -278,6 +291,12 @@ struct ManManagerHooks {
     // The link is cross-server: names carry their home server's short name.
     std::function<bool()> crossServer;
     std::function<std::string(std::string_view)> shortenName;
+    // The teleport action: the window manager's modal state released, the teleport request, a battle
+    // under way (it cancels the action) and the message box of a missing archive.
+    std::function<void()> releaseModal;
+    std::function<void(uint8_t subCode, uint8_t value)> sendTeleportRequest;
+    std::function<bool()> battleExists;
+    std::function<void(const std::string&)> messageBox;
 };
 
 // One path of the own character, copied out of the finder that laid it: the pet's and the children's

@@ -16,6 +16,8 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "media/zor_file.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 #include "support/tempdir.h"
@@ -440,6 +442,121 @@ TEST_F(OpenMap, AStateEntryWithZeroFollowerKindsKeepsTheFollowers) {
     std::string shortEntry(47, '\0');
     EXPECT_THROW(m.ReadStateEntry(shortEntry), RangeError);
     EXPECT_EQ(shortEntry.size(), 47u);
+}
+
+// The teleport action of the own character: it casts, rises by up to 100 pixels, plays its release and
+// then asks the server once; with no answer it is freed after 10 seconds. A battle cancels it.
+TEST_F(OpenMap, TheTeleportActionRisesReleasesAndAsksTheServerOnce) {
+    TempDir dir;
+    const std::string oldData = DataRoot(), oldProgram = ProgramRoot();
+    SetRoots(dir.path(), dir.path());
+    const std::vector<uint16_t> palette{0, 0xF800};
+    const std::vector<uint8_t> dots(12, 1);
+    const std::string pic = fixtures::RlePictureEntry(4, 3, 0, 0, palette, dots);
+    Made<Tzor_Role> role;
+    Made<Tzor_Cursor> cursor;
+    std::vector<std::string> boxes;
+    std::vector<std::pair<int32_t, int32_t>> requests;
+    int32_t released = 0;
+    bool battle = false;
+    ManManagerHooks& h = Tzor_ManManager::Hooks();
+    h.messageBox = [&](const std::string& text) { boxes.push_back(text); };
+    h.sendTeleportRequest = [&](uint8_t sub, uint8_t value) { requests.emplace_back(sub, value); };
+    h.releaseModal = [&] { ++released; };
+    h.battleExists = [&] { return battle; };
+    Tzor_Man& own = *men->OwnCharacter();
+    own.PlaceAt(400, 300, 0);
+    // Without the casting archive nothing starts, though the flag keeps its value.
+    own.SetActionEffect(1, 0);
+    EXPECT_EQ(boxes, std::vector<std::string>{"No Kongfu3.mrg"});
+    EXPECT_EQ(own.action, Tzor_Man::Standing);
+    fixtures::WriteMrg(dir / "pic/KongFu3.mrg", {{"179", pic}});
+    own.SetActionEffect(1, 0);
+    EXPECT_EQ(boxes.back(), "No Kongfu4.mrg");
+    fixtures::WriteMrg(dir / "pic/KongFu4.mrg", {{"242", pic}});
+    role->teleportDestination = 7;
+    role->teleportFlag = 1;
+    own.SetActionEffect(1, 0);
+    EXPECT_EQ(role->teleportFlag, 0);
+    ASSERT_EQ(own.action, Tzor_Man::Teleporting);
+    ASSERT_TRUE(own.castingPicture && own.releasePicture);
+    const uint32_t start = FrameTick;
+    auto at = [&](uint32_t ms) {
+        FrameTick = start + ms;
+        own.Step();
+    };
+    at(1000);
+    EXPECT_EQ(own.castingFrame, 15 - 12);  // 1000 / 65 = 15 wraps into the cycle 3..14
+    EXPECT_EQ(own.liftedY, 300);
+    at(2000);
+    EXPECT_EQ(own.liftedY, 300 - 87);  // sin(pi/3) x 100 = 86.6
+    at(2500);
+    EXPECT_EQ(own.releaseFrame, 5);
+    EXPECT_TRUE(requests.empty());
+    at(3600);  // release frame 16: the request goes once
+    at(3700);
+    EXPECT_EQ(requests, (std::vector<std::pair<int32_t, int32_t>>{{30, 7}}));
+    EXPECT_EQ(role->teleportFlag, 1);
+    EXPECT_FALSE(own.releasePicture);
+    at(9999);
+    EXPECT_EQ(own.action, Tzor_Man::Teleporting);
+    at(10000);
+    EXPECT_EQ(own.action, Tzor_Man::Standing);
+    EXPECT_EQ(std::tuple(own.teleportFlag, role->teleportFlag, released), std::tuple(0, 0, 1));
+    // A second cast of kind 1 is cut short by a battle.
+    fixtures::WriteMrg(dir / "pic/KongFu.mrg", {{"002", pic}});
+    own.SetActionEffect(1, 1);
+    battle = true;
+    FrameTick += 500;
+    own.Step();
+    EXPECT_EQ(std::tuple(own.action, own.teleportFlag, released), std::tuple(Tzor_Man::Standing, 0, 2));
+    SetRoots(oldData, oldProgram);
+}
+
+// The own character's walk counts on the role, and on the race map the view stays centred on it.
+TEST_F(OpenMap, TheOwnWalkIsCountedAndTheRaceMapViewCentresOnIt) {
+    Made<Tzor_Role> role;
+    map->SetMapSize(4000, 4000);
+    Tzor_Man& own = *men->OwnCharacter();
+    own.PlaceAt(1000, 1000, 0);
+    own.WalkTo(1260, 1000);
+    Frames(50);
+    EXPECT_EQ(own.action, Tzor_Man::Walking);
+    EXPECT_NEAR(role->walkedDistance, 130, 2);
+    Frames(60);
+    EXPECT_NEAR(role->walkedDistance, 260, 0.01);
+    own.WalkTo(1260, 4260);  // too far to walk: one jump that counts 1000
+    Frames(1);
+    EXPECT_NEAR(role->walkedDistance, 1260, 0.01);
+    // Someone else's walk counts nothing.
+    Add(5, 100, 100).WalkTo(300, 100);
+    Frames(10);
+    EXPECT_NEAR(role->walkedDistance, 1260, 0.01);
+    role->aspectFlags[0] = 1;
+    own.PlaceAt(2000, 2000, 0);
+    own.WalkTo(2100, 2000);
+    Frames(5);
+    EXPECT_EQ(map->viewX, own.x - Tzor_MapCtrl::ViewWidth / 2);
+    EXPECT_EQ(map->viewY, own.y - Tzor_MapCtrl::ViewHeight / 2);
+}
+
+// Joining a partner's flight shows the flight pointer and holds the pointer's action.
+TEST_F(OpenMap, JoiningAFlightShowsTheFlightPointer) {
+    Made<Tzor_Cursor> cursor;
+    std::vector<std::pair<int32_t, std::string>> loaded;
+    cursor->hooks.loadFile = [&](int32_t slot, const std::string& file) {
+        loaded.emplace_back(slot, file);
+        return true;
+    };
+    Add(5, 200, 300);
+    men->PairFlight(BuildOwnId, 5);  // the own character joins 5
+    EXPECT_EQ(loaded, (std::vector<std::pair<int32_t, std::string>>{{54, "cursor\\Cur25_02.ani"}}));
+    EXPECT_EQ(cursor->mode, 54);
+    EXPECT_TRUE(cursor->actionMode);
+    Add(6, 400, 300);
+    Add(7, 500, 300);
+    men->PairFlight(6, 7);  // others leave the pointer alone
+    EXPECT_EQ(loaded.size(), 1u);
 }
 
 TEST(SharedPictures, LoadWhatTheArchivesHoldAndLeaveTheRestEmpty) {
