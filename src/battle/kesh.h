@@ -1,10 +1,28 @@
 #pragma once
 // The battle screen's input entry points and the battle mini UI (the small windows the battle screen
 // keeps over the scene). Input reaches them only when the window layer left it.
+#include <array>
 #include <cstdint>
+#include <string>
+
+// The battle request the client fills before it asks for a battle, and the two limit records of the
+// battle being asked for (rol\Lim.mrg). Kept with the battle-screen controller's class so that it is
+// there before any battle screen is.
+struct KeshBattleRequest {
+    static constexpr size_t LimitBytes = 26;
+    uint8_t requestKind = 0;
+    // 1 interior, 3 fixed battleground, 4 world map, 5 headquarters, 8 special
+    uint8_t groundKind = 0;
+    uint8_t optionA = 0, optionB = 0, optionC = 0, optionD = 0;
+    int32_t groundNumber = 0;
+    int32_t seed = 0;
+    std::array<std::array<uint8_t, LimitBytes>, 2> limits{};
+    std::string dataRoot;
+};
 
 class TKesh {
 public:
+    static KeshBattleRequest& Request();
     virtual ~TKesh() = default;
     virtual void SelectSkillHotKey(uint16_t /*key*/, int32_t /*flag*/) {}
     virtual void BattleSkillHotKey(uint16_t /*key*/) {}

@@ -2,6 +2,8 @@
 // The battle state: it exists exactly while the own character is in a battle.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // What the effects and banners read of a fighter.
 struct KeshFighter {
@@ -11,8 +13,54 @@ struct KeshFighter {
     uint8_t innerStatus = 0;     // inner-art status
 };
 
+// One enemy of the set-up; names are GBK, at most 20 bytes.
+struct KeshEnemy {
+    int32_t id = 0;
+    int16_t number = 0;
+    int16_t objectIndex = 0;
+    std::string name;
+    uint8_t kindValue = 0;
+    uint8_t count = 0;
+};
+
+// One side's camp record; the battle engine keeps further fields, cleared with these.
+struct KeshCamp {
+    uint8_t opponent = 0, active = 0;
+    uint16_t value1 = 0;
+    uint8_t value2 = 0;
+    uint16_t value3 = 0;
+    uint8_t value4 = 0, value5 = 0;
+    uint16_t value6 = 0;
+    int32_t value7 = 0;
+    uint8_t campOption = 0, spare = 0;
+};
+
+// What the battle start writes before the battle engine takes over.
+struct KeshSetup {
+    static constexpr size_t MaxEnemies = 255;
+    bool started = false;
+    uint8_t ownSide = 0;
+    int32_t battleNumber = 0;
+    uint8_t mode = 0;
+    int32_t map = 0;
+    uint8_t sideByte = 0, typeByte = 0;
+    uint16_t eventObject = 0;
+    uint8_t enemyCount = 0, enemyTotal = 0;
+    std::vector<KeshEnemy> enemies;
+    std::array<KeshCamp, 2> camps{};
+    uint8_t groundSide = 0, groundStatus = 0;
+    int32_t extra = 0;
+    bool presets = false;
+};
+
 class TKesh_Fight {
 public:
+    static constexpr int32_t CellSide = 252;
+    KeshSetup setup;
+    // The first 16-bit value of every battlefield cell, column-major by (column, row).
+    std::vector<uint16_t> cellValues = std::vector<uint16_t>(CellSide * CellSide, 0);
+    uint16_t& CellValue(int32_t column, int32_t row) { return cellValues[static_cast<size_t>(column * CellSide + row)]; }
+
     static constexpr int32_t FighterCount = 250;
     // Ending a battle takes the banners down and forgets the fighters' speed statuses.
     virtual ~TKesh_Fight();

@@ -115,7 +115,7 @@ uint16_t Tzor_Role::GetMaxLoad() const {
         const int64_t level = Attr(73);
         if (level >= 13) load += ((level - 13) / 12) * 2 + 2;
     }
-    if (currentPet >= 1 && currentPet <= 5) load += petKinds[currentPet - 1u] == 52008 ? 20 : 10;
+    if (currentPet >= 1 && currentPet <= 5) load += pets[currentPet].kind == 52008 ? 20 : 10;
     load += Attr(53);
     if (load > 0xFFFF) throw RangeError();
     return static_cast<uint16_t>(load);

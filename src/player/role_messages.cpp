@@ -255,7 +255,7 @@ void Tzor_Role::ReadEnterGame(std::string_view body) {
     own->cargoKind = GetEscortKind();
     // The carried pet token shows its pet when it is the current pet.
     const uint16_t pet = GetCarriedPetItem();
-    if (pet != 0 && currentPet >= 1 && currentPet <= 5 && petKinds[currentPet - 1u] == pet) own->petKind = pet;
+    if (pet != 0 && currentPet >= 1 && currentPet <= 5 && pets[currentPet].kind == pet) own->petKind = pet;
 }
 
 void Tzor_Role::ReadBagAndStats(std::string_view body) {

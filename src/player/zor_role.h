@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "player/pets.h"
+
 class Tzor_Man;
 class Tzor_Role;
 
@@ -537,9 +539,6 @@ public:
     uint32_t stageLevelValue = 0;
     uint16_t qrTopUp = 0;
     uint8_t combatExperienceOverflow = 0;
-    // Pets: the current slot 1..5 (0 none) and the kinds of the five pet records.
-    uint8_t currentPet = 0;
-    std::array<uint16_t, 5> petKinds{};
     uint32_t lastLearningStore = 0;
     uint8_t autoEatMode = 0;  // 1 and 2 eat from the shortcut bar when essence runs low
     uint8_t autoEatSkip = 0;
@@ -578,6 +577,58 @@ public:
     int32_t combineItem = 0;
     uint16_t combineValue = 0;
     uint8_t combineUses = 0;
+
+    // ---- mercenaries and pets (pets.cpp) ----
+    // Slots 1..4 and 1..5; index 0 unused. The current slot is 0 for none.
+    uint8_t currentMercenary = 0;
+    std::array<MercenaryRecord, 5> mercenaries{};
+    uint8_t currentPet = 0;
+    std::array<PetRecord, 6> pets{};
+    std::array<int32_t, 100> apprentices{};  // first field of each apprentice record; 0 = unused
+    const MercenaryRecord* CurrentMercenary() const;
+    MercenaryRecord* CurrentMercenary();
+    const PetRecord* CurrentPet() const;
+    PetRecord* CurrentPet();
+    int32_t GetMercenaryKind() const;
+    std::string GetMercenaryName() const;
+    int32_t GetMercenaryLevel() const;
+    int32_t GetMercenaryExp() const;
+    int32_t GetMercenaryQi() const;
+    int32_t GetMercenaryMaxQi() const;
+    int32_t GetMercenaryMode() const;
+    void SetMercenaryLevel(uint16_t v);
+    void SetMercenaryExp(int32_t v);
+    void SetMercenaryQi(int32_t v);
+    void SetMercenaryMaxQi(int32_t v);
+    void SetMercenaryMode(uint8_t v);
+    bool HasMaxMercenaries() const;
+    void RemoveMercenary(int32_t slot);
+    int32_t GetPetKind() const;
+    std::string GetPetName() const;
+    int32_t GetPetMoney() const;
+    // A pet field by its ComparePetValue code (1 tameness .. 11 mood value); 0 without a current pet.
+    int64_t GetPetField(int32_t code) const;
+    void SetPetField(int32_t code, int64_t value);
+    void SetPetMoney(int32_t v);
+    void SetPetName(const std::string& text);
+    void SetPetKind(int32_t kind);
+    void SetPetInnateSkillExp(int32_t v);
+    void SetPetSkillExp(int32_t index, int32_t v);  // index 1..6
+    int32_t GetPetSkillExp(int32_t index) const;
+    void SetPetMoodFromValue(int32_t slot, int32_t value);
+    void SetPetSickFlag(int32_t slot, int32_t flag);
+    // Moves every later record down whole (nothing of the removed pet stays behind) and frees slot 5.
+    void RemovePet(int32_t slot);
+    bool HasPetWithPlayer() const;
+    bool HasMaxPets() const;
+    int32_t CountActivePets() const;
+    int32_t CountActivePetsOfKind(int32_t kind) const;
+    bool PetHasItems() const;
+    int32_t GetPetMaxLoad() const;
+    uint16_t GetPetInnateSkill() const;
+    // False without a current pet, for an unknown code or comparison.
+    bool ComparePetValue(int32_t code, int32_t comparison, int64_t value) const;
+    int32_t CountApprentices() const;
 
 private:
     void FillBag(std::string_view& rest, bool countLetters);

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+struct BattleStart;
+
 // The overnight rest runs / is still restoring vitals (set by the rest message handler).
 extern bool RestActive;
 extern bool RestRegenActive;
@@ -171,6 +173,14 @@ public:
     int32_t lastWorldMap = 0;
     int32_t worldOffsetX = 0, worldOffsetY = 0;
     uint32_t lastSceneChangeTarget = 0;
+
+    // ---- battle preparation (battle_prep.cpp) ----
+    void FillBattleSetup(int32_t& targetId, uint8_t kind, uint8_t optionB, uint8_t optionA, uint8_t optionC,
+                         uint8_t optionD);
+    void FillEventBattleSetup(uint8_t kind, uint8_t optionB, uint8_t optionA, uint8_t optionC, uint8_t optionD);
+    void RequestEventBattle(uint16_t effectIndex, uint16_t objectIndex);
+    void PrepareServerBattle(const BattleStart& start);
+    void PrepareEventBattle(const BattleStart& start);
 
     // The per-frame update.
     void Tick();

@@ -139,7 +139,7 @@ TEST_F(RoleFixture, CarryingCapacity) {
         EXPECT_EQ(role->GetMaxLoad(), 180 + extra) << level;
     }
     role->currentPet = 1;
-    role->petKinds[0] = 52008;
+    role->pets[1].kind = 52008;
     EXPECT_EQ(role->GetMaxLoad(), 206);
 }
 

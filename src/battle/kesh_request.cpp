@@ -1,0 +1,6 @@
+#include "battle/kesh.h"
+
+KeshBattleRequest& TKesh::Request() {
+    static KeshBattleRequest request;
+    return request;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// Battle preparation: the battle request the client fills before asking for a battle, and the battle
+// state's set-up when the server's battle start (209) arrives. The scene controller's methods are
+// declared in zor_scene.h; this header holds what they read: the battle start, the event war record and
+// the hooks to the terrain, headquarters, event engine and stage controller, which app/ wires.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The battle start (message 209) as its handler reads it.
+struct BattleStart {
+    static constexpr size_t Bytes = 24;
+    uint16_t screenValue = 0;
+    uint32_t battleNumber = 0;
+    uint8_t start = 0, ownSide = 0, sideByte = 0, mode = 0, campOption = 0, typeByte = 0;
+    uint32_t map = 0;
+    uint32_t extra = 0;
+    uint16_t eventObject = 0;
+    uint16_t enemyObject = 0;
+};
+// Nothing when the body is shorter than the 24 bytes read.
+std::optional<BattleStart> ReadBattleStart(std::string_view body);
+
+// The war record of an event battle's effect.
+struct BattleWarEnemy {
+    int16_t number = 0;
+    std::string name;  // GBK
+    std::array<uint8_t, 3> values{};
+};
+struct BattleWarSetting {
+    uint8_t kind = 0;
+    int32_t a = 0, b = 0, c = 0, d = 0;
+};
+struct BattleWar {
+    int32_t battle = 0;
+    int32_t outcome1 = -1, outcome0 = -1;
+    uint8_t kind = 0, side = 0;
+    std::vector<BattleWarEnemy> enemies;
+    uint8_t statusFlag = 0;
+    int32_t statusValue = 0;
+    std::vector<BattleWarSetting> settings, extraSettings;
+};
+
+// One of the stage controller's twelve preset battlefield cells.
+struct BattlePreset {
+    int32_t value = 0, column = 0, row = 0;
+};
+
+// One record of a headquarters placement file.
+struct PlacementRecord {
+    uint8_t kind = 0, column = 0, row = 0;
+};
+constexpr size_t PlacementFileBytes = 12000;
+// The records with a building kind, in file order; a short image leaves the rest empty, bytes past
+// 12000 are not read.
+std::vector<PlacementRecord> ReadPlacementFile(std::string_view image);
+
+struct BattlePrepHooks {
+    // The own character's position and facing.
+    std::function<std::array<int32_t, 3>()> ownPosition;
+    std::function<int32_t()> ownId;
+    std::function<int64_t()> combatExperience;
+    std::function<bool()> groupHasMembers;
+    std::function<bool()> inTeamNotLeader;
+    std::function<int32_t(int32_t x, int32_t y, int32_t facing)> findBattleground;
+    // Interior areas are not loaded yet: empty answers 0.
+    std::function<int32_t(int32_t x, int32_t y)> nearestAreaNumber;
+    // Nothing without a ship manager; else the current ship's kind.
+    std::function<std::optional<int32_t>()> shipKind;
+    std::function<std::array<BattlePreset, 12>()> presets;
+    // Headquarters scene of a battle map: set up (with position, map size and view), cleared, furnished.
+    std::function<void(int32_t map)> setUpHeadquarters;
+    std::function<void()> clearLayout, placeFixedPieces, rebuildBlockingGrid;
+    std::function<void(uint8_t kind, uint8_t column, uint8_t row)> placeFurniture;
+    // The event engine: objects of the scene, war records of the effect table, outcome events, wait flag.
+    std::function<std::string(uint16_t object)> eventObjectName;
+    std::function<int32_t(uint16_t object)> eventObjectType;
+    std::function<const BattleWar*(uint16_t effect)> warRecord;
+    std::function<std::pair<int32_t, int32_t>()> outcomeEvents;
+    std::function<void(int32_t outcome1, int32_t outcome0)> setOutcomeEvents;
+    std::function<void(bool)> setWaitResult;
+    std::function<int32_t()> encounterValue;
+    // Reads a data file by its Windows-style name; nothing when it does not exist.
+    std::function<std::optional<std::string>(const std::string& name)> readDataFile;
+};
+BattlePrepHooks& TheBattlePrepHooks();
+
+// Reads the two limit records of the entry named by the path's text between its last '\' and last '.'
+// from rol\Lim.mrg under the request's data root; a missing entry leaves them as they were.
+void LoadBattleLimits(const std::string& path);
