@@ -1,4 +1,5 @@
 #include "world/man_draw.h"
+#include "world/man_effects.h"
 
 #include <algorithm>
 #include <array>
@@ -103,8 +104,13 @@ ManPose PoseOf(const Tzor_Man& man) {
     return p;
 }
 
-void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
+void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, uint8_t sceneKind) {
     if (man.StatusMarkKind() == 10) return;
+    DrawManBody(man, viewX, viewY, target);
+    DrawManTail(man, sceneKind, viewX, viewY, target);
+}
+
+void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
     auto* composer = find<Tmainrole>();
     if (!composer) return;
     const ManPose pose = PoseOf(man);
