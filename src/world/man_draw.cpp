@@ -140,6 +140,16 @@ void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
     text->DrawTextToSurface(px + 6, py + 26, 0, White, 0, 168, 18, man.speech, back, true);
 }
 
+void DrawFlightName(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
+    if (!(man.markBits & Tzor_Man::FlightBit) || !man.whirled) return;
+    auto* text = find<Tzor_Chinese>();
+    if (!text) return;
+    const bool atSea = man.FlightAtSea();
+    const int32_t x = atSea ? man.displayX : man.x, y = atSea ? man.displayY : man.y;
+    text->DrawTextToSurface(x - viewX - 50, y - viewY, 0, LabelNameColour(man.stateValue, Standing(man)), 0,
+                            200, 15, man.GetDisplayName(), back, true);
+}
+
 void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
     if (man.StatusMarkKind() == 10) return;
     auto* text = find<Tzor_Chinese>();

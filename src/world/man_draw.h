@@ -41,6 +41,8 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
 void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
 // The speech line (name and text) while the character speaks.
 void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
+// The name under a character circling in a pair (the whirled flight).
+void DrawFlightName(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
 // The full label: sect, organisation, nickname and name.
 void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
 
