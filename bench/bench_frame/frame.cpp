@@ -14,6 +14,7 @@
 #include "base/global.h"
 #include "base/settings.h"
 #include "media/mainrole.h"
+#include "media/zor_db.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
@@ -26,6 +27,7 @@
 #include "support/worldmap_writer.h"
 #include "text/gbbig5.h"
 #include "world/vosk_draw.h"
+#include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -33,7 +35,7 @@
 namespace {
 
 using fixtures::ArtPart;
-constexpr int Characters = 300, Frames = 8;
+constexpr int Characters = 300, Frames = 8, Corpses = 20;
 
 void Write(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
@@ -87,6 +89,15 @@ struct Scene {
             m->Player()->SetName("name" + std::to_string(i));
             m->Player()->figure = 1;
         }
+        // A battlefield's worth of corpses: their pictures go down before the sorted pass.
+        auto& bodies = make<Tzor_BodyManager>();
+        BonesPictureSmall.SetSize(480, 54);
+        BonesPictureSmall.SetKeyFlag(true);
+        for (int32_t y = 0; y < 54; ++y)
+            for (int32_t x = 0; x < 480; ++x)
+                BonesPictureSmall.Row(y)[x] = uint16_t((x + y) % 7 == 0 ? 0 : 0xC618 + x % 40);
+        for (int32_t i = 0; i < Corpses; ++i)
+            bodies.AddBody(i + 1, uint16_t(40193 + i), 1, uint16_t(rng() % 760 + 20), uint16_t(rng() % 540 + 60));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/scene_wiring.h"
 
 #include "app/bag_wiring.h"
+#include "app/draw_wiring.h"
 #include "app/resume_activity.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 void MakeSceneWithManagers(Tzor_StageCtrl* stage) {
     Tzor_SceneCtrl& scene = make<Tzor_SceneCtrl>();
     scene.CreateManagers();
+    MakeFlashPictures();
     // The own id is known from the login answer on: the role and the scene's own character take it.
     if (!stage) return;
     // The own character is the list's first entry from the start.
@@ -200,6 +202,7 @@ void WireWalking(Tzor_StageCtrl& stage) {
 
 void FreeSceneWithManagers() {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->FreeManagers();
+    FreeFlashPictures();
     destroy<Tzor_SceneCtrl>();
 }
 
@@ -227,6 +230,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireSceneController(stage);
     WireWalking(stage);
     WireBag(stage);
+    WireMapDrawing();
     h.resetLastTarget = [] {
         if (auto* sender = find<Tzor_MsgSender>()) sender->ResetWalkTarget();
     };

@@ -1,4 +1,5 @@
 #include "world/man_draw.h"
+#include "world/man_effects.h"
 
 #include <algorithm>
 #include <array>
@@ -103,8 +104,13 @@ ManPose PoseOf(const Tzor_Man& man) {
     return p;
 }
 
-void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
+void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, uint8_t sceneKind) {
     if (man.StatusMarkKind() == 10) return;
+    DrawManBody(man, viewX, viewY, target);
+    DrawManTail(man, sceneKind, viewX, viewY, target);
+}
+
+void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
     auto* composer = find<Tmainrole>();
     if (!composer) return;
     const ManPose pose = PoseOf(man);
@@ -132,6 +138,16 @@ void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
     text->DrawTextToSurface(px + 10, py + 8, 0, SpeechNameColour(man.stateValue, Standing(man)), 0, 128, 18,
                             name, back, true);
     text->DrawTextToSurface(px + 6, py + 26, 0, White, 0, 168, 18, man.speech, back, true);
+}
+
+void DrawFlightName(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
+    if (!(man.markBits & Tzor_Man::FlightBit) || !man.whirled) return;
+    auto* text = find<Tzor_Chinese>();
+    if (!text) return;
+    const bool atSea = man.FlightAtSea();
+    const int32_t x = atSea ? man.displayX : man.x, y = atSea ? man.displayY : man.y;
+    text->DrawTextToSurface(x - viewX - 50, y - viewY, 0, LabelNameColour(man.stateValue, Standing(man)), 0,
+                            200, 15, man.GetDisplayName(), back, true);
 }
 
 void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {

@@ -36,10 +36,13 @@ struct ManPose {
 };
 ManPose PoseOf(const Tzor_Man& man);
 
-// The figure layer of the main pass; nothing without a composer or for a hidden character.
-void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
+// The figure layer of the main pass: the body, then the tail (pregnancy mark and flash pictures).
+void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, uint8_t sceneKind = 0);
+void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
 // The speech line (name and text) while the character speaks.
 void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
+// The name under a character circling in a pair (the whirled flight).
+void DrawFlightName(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
 // The full label: sect, organisation, nickname and name.
 void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
 

@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "world/flash_drawers.h"
+#include "world/man_effects.h"
+
 // The tint state every map character carries.
 struct ManTintState {
     uint8_t extraFlags = 0;  // extra tint flags 1..7 as bits 0..6
@@ -16,6 +19,8 @@ struct ManTintState {
 struct ManDrawState {
     ManTintState tint;
     bool emoteShown = false;
+    ManEffectClock effects;  // the marks' and hit effects' shared frame clock
+    std::array<TSingleFlashPicDraw, 3> flash;  // flash pictures worn, drawn in this order
 };
 
 // The candidate tints of status flags 1 and 2 and the extra flags, in their fixed order; extra flag 1

@@ -7,14 +7,16 @@
 
 class Tzor_Man;
 
-enum class MapDrawKind : uint8_t { Piece, Man };
+// Piece: a terrain or scene piece (value: its index in its owner); Body and GroundItem: a corpse or a
+// ground item (value: its slot in its manager, looked up again when drawn).
+enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem };
 
 struct MapDrawItem {
     int32_t secondaryKey = 0; // usually the object's x
     int32_t primaryKey = 0;   // the depth: usually the y of the object's feet
     MapDrawKind kind = MapDrawKind::Piece;
     Tzor_Man* man = nullptr; // for Man entries
-    int32_t value = 0;       // a piece's index in its owner; 0 for objects
+    int32_t value = 0;       // a piece's index or an object's slot in its owner; 0 for characters
 };
 
 class MapDrawList {
@@ -26,6 +28,9 @@ class MapDrawList {
     bool Add(MapDrawKind kind, Tzor_Man* man, int32_t value, int32_t secondaryKey, int32_t primaryKey);
     bool AddPiece(int32_t value, int32_t secondaryKey, int32_t primaryKey) {
         return Add(MapDrawKind::Piece, nullptr, value, secondaryKey, primaryKey);
+    }
+    bool AddSlot(MapDrawKind kind, int32_t slot, int32_t secondaryKey, int32_t primaryKey) {
+        return Add(kind, nullptr, slot, secondaryKey, primaryKey);
     }
     std::span<const MapDrawItem> Items() const { return {items_.data(), static_cast<size_t>(count_)}; }
     int32_t Count() const { return count_; }

@@ -59,6 +59,9 @@ struct MapCtrlHooks {
     std::function<void()> updateFireworks;
     // The client option that shows every label; empty: labels are shown.
     std::function<bool()> showAllLabels;
+    // The Ctrl key is held (ground items on top, ships last) and the option that draws corpses on top.
+    std::function<bool()> ctrlKeyHeld;
+    std::function<bool()> corpsesOnTop;
     // The building of a house or headquarters interior (scene kind 6 or 8); empty or null: none.
     std::function<const BuildingGrid*(uint8_t kind)> building;
     // Where the own child stands, nothing without one.

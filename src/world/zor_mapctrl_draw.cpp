@@ -5,7 +5,12 @@
 #include "platform/surface.h"
 #include "world/emotes.h"
 #include "world/man_draw.h"
+#include "world/man_effects.h"
+#include "world/man_pictures.h"
+#include "world/map_objects_draw.h"
 #include "world/vosk_draw.h"
+#include "world/zor_directory.h"
+#include "world/zor_gditemmanager.h"
 #include "world/zor_manmanager.h"
 
 void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
@@ -23,37 +28,69 @@ void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, 
     }
 }
 
+namespace {
+
+bool MapDrawAsked(const std::function<bool()>& hook) { return hook && hook(); }
+
+// The managers' objects, in the order the passes expect: characters, ground items, corpses.
+void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
+    if (auto* men = find<Tzor_ManManager>()) AddVisibleMen(*men, list, kind, vx, vy);
+    if (auto* items = find<Tzor_GdItemManager>()) AddVisibleGroundItems(*items, list, kind, vx, vy);
+    if (auto* bodies = find<Tzor_BodyManager>()) AddVisibleBodies(*bodies, list, kind, vx, vy);
+}
+
+}  // namespace
+
 void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     drawList.Clear();
     if (kind != 0 && kind != 1 && kind != 6 && kind != 8) return;
-    if (kind == 0) {
-        if (auto* terrain = find<TVosk_Draw>()) {
-            static thread_local std::vector<int32_t> standing;
-            standing.clear();
-            terrain->DrawGround(viewX, viewY, standing);
-            if (auto* men = find<Tzor_ManManager>()) AddVisibleMen(*men, drawList, kind, viewX, viewY);
-            // A component sorts by the bottom edge of its 48-pixel cell row.
-            for (const int32_t index : standing) {
-                const auto& list = terrain->Components(1);
-                if (index < 0 || static_cast<size_t>(index) >= list.size()) continue;
-                const TVosk_MapComponent& c = list[static_cast<size_t>(index)];
-                drawList.AddPiece(index, c.Column * TVosk_Draw::CellSize, (c.Row + 1) * TVosk_Draw::CellSize);
-            }
-        } else if (auto* men = find<Tzor_ManManager>()) {
-            AddVisibleMen(*men, drawList, kind, viewX, viewY);
-        }
-    } else if (auto* men = find<Tzor_ManManager>()) {
-        AddVisibleMen(*men, drawList, kind, viewX, viewY);
-    }
     auto* terrain = kind == 0 ? find<TVosk_Draw>() : nullptr;
+    if (terrain) {
+        static thread_local std::vector<int32_t> standing;
+        standing.clear();
+        terrain->DrawGround(viewX, viewY, standing);
+        MapDrawAddObjects(drawList, kind, viewX, viewY);
+        // A component sorts by the bottom edge of its 48-pixel cell row.
+        const auto& components = terrain->Components(1);
+        for (const int32_t index : standing) {
+            if (index < 0 || static_cast<size_t>(index) >= components.size()) continue;
+            const TVosk_MapComponent& c = components[static_cast<size_t>(index)];
+            drawList.AddPiece(index, c.Column * TVosk_Draw::CellSize, (c.Row + 1) * TVosk_Draw::CellSize);
+        }
+    } else {
+        MapDrawAddObjects(drawList, kind, viewX, viewY);
+    }
+    const MapCtrlHooks& h = Hooks();
+    const bool corpsesOnTop = MapDrawAsked(h.corpsesOnTop);
+    auto* bodies = find<Tzor_BodyManager>();
+    auto* items = find<Tzor_GdItemManager>();
+    // Corpses lie under everything: their pictures go down before the sorted pass.
+    if (bodies)
+        for (const MapDrawItem& e : drawList.Items())
+            if (e.kind == MapDrawKind::Body) DrawBodyPicture(*bodies, e.value, kind, viewX, viewY, SceneFramePic);
     int32_t position = 0;
     for (const MapDrawItem& e : drawList.Items()) {
-        if (e.kind == MapDrawKind::Man)
-            DrawManFigure(*e.man, viewX, viewY, SceneFramePic);
-        else if (terrain)
-            terrain->DrawStandingComponent(viewX, viewY, e.value, position);
+        switch (e.kind) {
+            case MapDrawKind::Man: DrawManFigure(*e.man, viewX, viewY, SceneFramePic, kind); break;
+            case MapDrawKind::Piece:
+                if (terrain) terrain->DrawStandingComponent(viewX, viewY, e.value, position);
+                break;
+            case MapDrawKind::GroundItem:
+                if (items) DrawGroundItemEntry(*items, e.value, kind, viewX, viewY);
+                break;
+            case MapDrawKind::Body:
+                if (bodies && !corpsesOnTop) DrawBodyIcon(*bodies, e.value, kind, viewX, viewY);
+                break;
+        }
         ++position;
     }
+    // With Ctrl held the items are drawn once more, on top of every figure.
+    if (items && MapDrawAsked(h.ctrlKeyHeld))
+        for (const MapDrawItem& e : drawList.Items())
+            if (e.kind == MapDrawKind::GroundItem) DrawGroundItemEntry(*items, e.value, kind, viewX, viewY);
+    if (bodies && corpsesOnTop)
+        for (const MapDrawItem& e : drawList.Items())
+            if (e.kind == MapDrawKind::Body) DrawBodyIcon(*bodies, e.value, kind, viewX, viewY);
     // Lists 2 and 3 stand above everything on the map.
     if (terrain) {
         terrain->DrawUpperComponents();
@@ -64,8 +101,14 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
 void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     for (const MapDrawItem& e : drawList.Items())
         if (e.kind == MapDrawKind::Man) DrawManSpeech(*e.man, viewX, viewY, back);
-    for (const MapDrawItem& e : drawList.Items())
-        if (e.kind == MapDrawKind::Man) DrawManEmote(*e.man, viewX, viewY, back);
+    // The timed-effect layers: hit effects, the flight name, then the emote.
+    auto* men = find<Tzor_ManManager>();
+    for (const MapDrawItem& e : drawList.Items()) {
+        if (e.kind != MapDrawKind::Man) continue;
+        if (men && men->pictures) DrawHitEffects(*e.man, *men->pictures, viewX, viewY, back);
+        DrawFlightName(*e.man, viewX, viewY, back);
+        DrawManEmote(*e.man, viewX, viewY, back);
+    }
     const MapCtrlHooks& h = Hooks();
     if (h.showAllLabels && !h.showAllLabels()) return;
     for (const MapDrawItem& e : drawList.Items())

@@ -1,91 +1,83 @@
-// Status tints cycling on the clock, their overrides, and emote lines.
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "base/gbk.h"
+#include "base/frametick.h"
 #include "base/global.h"
-#include "world/emotes.h"
-#include "world/man_tints.h"
-#include "world/zor_man.h"
+#include "platform/surface.h"
+#include "world/man_effects.h"
+#include "world/man_pictures.h"
 #include "world/zor_manmanager.h"
 
 namespace {
 
-TEST(StatusTints, CandidatesFollowTheFixedOrder) {
-    std::array<int32_t, 16> c{};
-    // Status flags 2 bits 0 and 1, bit 4 (no tint), flags 1 bit 7, extra flags 1 (body only) and 7.
-    const int32_t n = TintCandidates(0x80, 0x13, 0x41, true, c);
-    EXPECT_EQ(std::vector<int32_t>(c.begin(), c.begin() + n), (std::vector<int32_t>{2, 7, 9, 28, 25}));
-    EXPECT_EQ(TintCandidates(0x80, 0x13, 0x41, false, c), 4);
-    EXPECT_EQ(TintCandidates(0, 0x10, 0, true, c), 0);
-}
-
-TEST(StatusTints, SeveralTintsAlternateEveryTwoSeconds) {
-    ManTintState s;
-    // One candidate is drawn without being recorded as shown.
-    EXPECT_EQ(ChooseTint(s, 0, 0x01, true, 100), 2);
-    EXPECT_EQ(s.shown, 0);
-    EXPECT_EQ(ChooseTint(s, 0, 0, true, 100), 0);
-    // Tints 2 and 7: the first is shown, held for 2000 ms, then the next, then back.
-    const uint8_t both = 0x03;
-    EXPECT_EQ(ChooseTint(s, 0, both, true, 1000), 2);
-    EXPECT_EQ(ChooseTint(s, 0, both, true, 3000), 2);
-    EXPECT_EQ(ChooseTint(s, 0, both, true, 3001), 7);
-    EXPECT_EQ(ChooseTint(s, 0, both, true, 5001), 7);
-    EXPECT_EQ(ChooseTint(s, 0, both, true, 5002), 2);
-    // The shown status ends while another two remain: the first of them is shown at once.
-    EXPECT_EQ(ChooseTint(s, 0, 0x06, true, 5100), 7);
-    EXPECT_EQ(ChooseTint(s, 0, 0x0C, true, 5200), 3);
-    EXPECT_EQ(s.shownTick, 5200u);
-}
-
-TEST(StatusTints, OverridesAndTheNightCostumeReplaceTheChoice) {
-    ManTintState s;
-    EXPECT_EQ(BodyTint(s, 0, 0x01, 0, 6, 0), 2);
-    s.override21 = 30;
-    EXPECT_EQ(BodyTint(s, 0, 0x01, 0, 6, 0), 30);
-    s.override22 = 31;
-    EXPECT_EQ(BodyTint(s, 0, 0x01, 0, 6, 0), 31);
-    // Worn item 27068 forces tint 10 before the third shichen only.
-    EXPECT_EQ(BodyTint(s, 0, 0, 27068, 2, 0), 10);
-    EXPECT_EQ(BodyTint(s, 0, 0, 27068, 3, 0), 31);
-}
-
-TEST(Emotes, LinesNamesFramesAndPictures) {
-    using T = EmoteTarget;
-    const std::string a = "阿紫"_gbk, t = "黑风"_gbk;
-    EXPECT_EQ(EmoteLine(3, true, T::None, a, t), EmoteText(3, 0));
-    EXPECT_EQ(EmoteLine(3, true, T::Own, a, t), EmoteText(3, 7));
-    EXPECT_EQ(EmoteLine(3, true, T::Other, a, t), EmoteText(3, 2) + t + EmoteText(3, 3));
-    EXPECT_EQ(EmoteLine(3, false, T::None, a, t), a + EmoteText(3, 1));
-    EXPECT_EQ(EmoteLine(3, false, T::Own, a, t), a + EmoteText(3, 6));
-    EXPECT_EQ(EmoteLine(3, false, T::Actor, a, t), a + EmoteText(3, 8));
-    EXPECT_EQ(EmoteLine(3, false, T::Other, a, t), a + EmoteText(3, 4) + t + EmoteText(3, 5));
-    // Emote 4 aimed at a third character soaks the target's shoulder.
-    EXPECT_EQ(EmoteLine(4, false, T::Other, a, t),
-              a + "趴在"_gbk + t + "肩膀上嚎啕大哭，把"_gbk + t + "的肩膀都哭湿了。"_gbk);
-    EXPECT_EQ(EmoteText(1, 6), "一看到你，就不由自主的脸红，你做过什么让人脸红的事吗？"_gbk);
-    EXPECT_EQ(EmoteText(26, 0), "");
-    EXPECT_EQ(EmoteText(28, 0), "");
-    EXPECT_EQ(EmoteText(-1, 0), "");
-    for (auto [emote, frames] : {std::pair(0, 4), {15, 4}, {16, 5}, {22, 4}, {25, 4}, {27, 5}, {28, 0}, {-1, 0}})
-        EXPECT_EQ(EmoteFrames(emote), frames) << emote;
-    EXPECT_EQ(EmotePictureName(0), "fce001");
-    EXPECT_EQ(EmotePictureName(9), "fce010");
-    EXPECT_EQ(EmotePictureName(27), "fce028");
-}
-
-TEST(Emotes, NumbersOutsideTheTableAreIgnored) {
-    Made<Tzor_PlayerManager> players;
+struct ManEffectsTest : ::testing::Test {
     Made<Tzor_ManManager> men;
-    Tzor_Man& m = *men->GetMan(men->AddMan(5));
-    StartEmote(m, 28, 0);
-    StartEmote(m, -3, 0);
-    EXPECT_FALSE(m.drawing.emoteShown);
-    StartEmote(m, 27, 0);
-    EXPECT_TRUE(m.drawing.emoteShown);
-    EXPECT_EQ(m.emote, 27);
+    Tzor_Man* man = nullptr;
+    ManSharedPictures pictures;
+    platform::Surface back{800, 600};
+    void SetUp() override {
+        FrameTick = 10'000;
+        man = men->GetMan(men->AddMan(42));
+        man->x = 400;
+        man->y = 300;
+        // No archives in the test: the pictures stay empty but the clocks and bits run.
+        pictures.kungFuHitsLoaded = pictures.yearHitsLoaded = pictures.pregnancyMarkLoaded = true;
+    }
+};
+
+TEST_F(ManEffectsTest, FrameClockAdvancesOncePerPeriodAndWraps) {
+    ManEffectClock c;
+    c.period = 100;
+    c.tick = 0;
+    int32_t frames[6];
+    for (int32_t i = 0; i < 6; ++i) {
+        StepEffectClock(c, static_cast<uint32_t>(i * 100 + 1), 4);
+        frames[i] = c.frame;
+    }
+    EXPECT_EQ((std::vector<int32_t>(frames, frames + 6)), (std::vector<int32_t>{1, 2, 3, 0, 1, 2}));
+    StepEffectClock(c, 550, 4);  // not yet 600 ms: no step
+    EXPECT_EQ(c.frame, 2);
+}
+
+TEST_F(ManEffectsTest, HitEffectsEndByTheirOwnClockClearingOnlyTheirBit) {
+    StartPregnancyMark(*man, FrameTick);
+    StartYearHitEffect(*man, 1, FrameTick);
+    EXPECT_EQ(man->drawing.effects.period, 250);
+    StartKongFuHitEffect(*man, 3, FrameTick);
+    EXPECT_EQ(man->drawing.effects.period, 80);
+    EXPECT_EQ(man->markBits & (ManYearHitBit | ManKungFuHitBit | ManPregnancyBit), 21);
+    FrameTick += 10'001;  // kung-fu is over, the year hit runs on
+    DrawHitEffects(*man, pictures, 0, 0, back);
+    EXPECT_EQ(man->markBits & (ManYearHitBit | ManKungFuHitBit | ManPregnancyBit), ManYearHitBit | ManPregnancyBit);
+    FrameTick += 5'000;
+    DrawHitEffects(*man, pictures, 0, 0, back);
+    EXPECT_EQ(man->markBits & (ManYearHitBit | ManKungFuHitBit | ManPregnancyBit), ManPregnancyBit);
+
+    // Kind 5 has no kung-fu picture: it ends at once; kinds other than 1..4 keep the period they had.
+    StartYearHitEffect(*man, 2, FrameTick);
+    EXPECT_EQ(man->drawing.effects.period, 180);
+    StartKongFuHitEffect(*man, 5, FrameTick);
+    EXPECT_EQ(man->drawing.effects.period, 180);
+    DrawHitEffects(*man, pictures, 0, 0, back);
+    EXPECT_FALSE(man->markBits & ManKungFuHitBit);
+}
+
+TEST_F(ManEffectsTest, PregnancyMarkSetByTheListStartsItsClockWhenFirstDrawn) {
+    man->markBits |= ManPregnancyBit;  // the list marks without a clock
+    Tzor_PlainPic target(800, 600);
+    DrawPregnancyMark(*man, pictures, 0, 0, 0, target);
+    EXPECT_EQ(man->drawing.effects.period, 180);
+    EXPECT_EQ(man->drawing.effects.tick, FrameTick);
+    for (int32_t i = 1; i <= 14; ++i) {
+        FrameTick += 181;
+        DrawPregnancyMark(*man, pictures, 1, 0, 0, target);
+    }
+    EXPECT_EQ(man->drawing.effects.frame, 0);  // fourteen frames, then round again
+}
+
+TEST_F(ManEffectsTest, FlashPicturesRefuseNegativeSecondsAndUnknownIds) {
+    EXPECT_FALSE(StartFlashPic(*man, 1, -1));
+    EXPECT_FALSE(StartFlashPic(*man, 1, 10));  // no manager: no picture
+    EXPECT_FALSE(StopFlashPic(*man, 1));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A whole world frame: ground, a flat stele, trees and a house sorted in depth with the characters, their
-// labels and a speech line, compared with
+// A whole world frame: ground, a flat stele, corpses, trees and a house sorted in depth with the
+// characters, their labels and a speech line, compared with
 // a golden picture (rewrite it on purpose with QL_UPDATE_GOLDEN=1).
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "base/global.h"
 #include "base/settings.h"
 #include "media/mainrole.h"
+#include "media/zor_db.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
@@ -18,9 +19,11 @@
 #include "support/scene_data.h"
 #include "support/sprite_writer.h"
 #include "support/tempdir.h"
+#include "support/ui_art.h"
 #include "support/worldmap_writer.h"
 #include "text/gbbig5.h"
 #include "world/vosk_draw.h"
+#include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -46,7 +49,9 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
     dir.Write("role/boy02.pal", "");
     dir.Write("role/girl.pal", fixtures::RolePaletteRecord("g1ma01", variants));
     dir.Write("dat/item3.dat", "items");
+    fixtures::WriteItemArchives(root, 1);
     SetRoots(root, root);
+    LoadSharedPictures();
 
     ClearOrderTables();
     LoadFontOrderTables();
@@ -64,6 +69,10 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
         Made<Tzor_PlayerManager> players;
         Made<Tzor_ManManager> men;
         Made<Tzor_MapCtrl> view;
+        // Two corpses: one lies under the characters' feet, one by itself (another frame of the picture).
+        Made<Tzor_BodyManager> bodies;
+        bodies->AddBody(0, 40193, 1, 470, 345);
+        bodies->AddBody(0, 40194, 1, 250, 420);
         men->ownId = 7;
         struct Who {
             int32_t id, x, y;
@@ -93,10 +102,11 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
         for (int32_t y = 0; y < 600; ++y)
             std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
         view->DrawOverlays(back);
-        EXPECT_EQ(view->drawList.Count(), 7);  // four characters, two trees and the house
+        EXPECT_EQ(view->drawList.Count(), 9);  // four characters, two corpses, two trees and the house
         auto r = fixtures::CompareToGolden("scene_world_characters", to.pixels, 800, 600, to.pitch);
         EXPECT_TRUE(r.ok) << r.message;
     }
+    FreeSharedPictures();
     FreeGlyphAtlases();
     FreeFontFiles();
     ClearOrderTables();

@@ -1,0 +1,30 @@
+#include "app/draw_wiring.h"
+
+#include "base/global.h"
+#include "hud/zor_controlform.h"
+#include "net/msgsender.h"
+#include "net/netcommon.h"
+#include "world/flash_drawers.h"
+#include "world/zor_mapctrl.h"
+
+std::string FlashRemovalPayload(uint16_t id) {
+    return std::string{static_cast<char>(58), static_cast<char>(3)} + PackWord(id);
+}
+
+void WireMapDrawing() {
+    MapCtrlHooks& h = Tzor_MapCtrl::Hooks();
+    h.ctrlKeyHeld = [] {
+        auto* panel = find<Tzor_ControlForm>();
+        return panel && panel->ctrlHeld;
+    };
+    // Message 159 leads with its sub-code; its builder writes the payload as it stands.
+    TFlashPicManager::RemovalRequest() = [](uint16_t id) {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendSharkGameCommand(FlashRemovalPayload(id));
+    };
+}
+
+void MakeFlashPictures() {
+    if (!find<TFlashPicManager>()) make<TFlashPicManager>().LoadFromFile();
+}
+
+void FreeFlashPictures() { destroy<TFlashPicManager>(); }

@@ -1,0 +1,87 @@
+#include "world/map_objects_draw.h"
+
+#include "base/global.h"
+#include "media/zor_db_itempic.h"
+#include "media/zor_db.h"
+#include "media/zor_graph.h"
+#include "world/zor_directory.h"
+#include "world/zor_gditemmanager.h"
+
+namespace {
+
+// Inclusive area of a scene kind: world map, or the interiors (1, 6, 8). Other kinds show nothing.
+struct ObjDrawArea {
+    int32_t left, top, right, bottom;
+    bool Holds(int32_t x, int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+bool ObjDrawKindShown(uint8_t kind) { return kind == 0 || kind == 1 || kind == 6 || kind == 8; }
+
+}  // namespace
+
+void AddVisibleBodies(const Tzor_BodyManager& bodies, MapDrawList& list, uint8_t kind, int32_t viewX, int32_t viewY) {
+    if (!ObjDrawKindShown(kind)) return;
+    const ObjDrawArea area = kind == 0 ? ObjDrawArea{viewX - 39, viewY - 15, viewX + 838, viewY + 554}
+                                       : ObjDrawArea{viewX - 53, viewY - 20, viewX + 852, viewY + 559};
+    for (size_t i = 0; i < bodies.bodies.size(); ++i) {
+        const auto& body = bodies.bodies[i];
+        if (!area.Holds(body.b, body.c)) continue;
+        list.AddSlot(MapDrawKind::Body, static_cast<int32_t>(i), body.b, body.c);
+    }
+}
+
+void AddVisibleGroundItems(const Tzor_GdItemManager& items, MapDrawList& list, uint8_t kind, int32_t viewX,
+                           int32_t viewY) {
+    if (!ObjDrawKindShown(kind)) return;
+    const ObjDrawArea area = kind == 0 ? ObjDrawArea{viewX - 14, viewY - 14, viewX + 813, viewY + 553}
+                                       : ObjDrawArea{viewX - 18, viewY - 18, viewX + 817, viewY + 557};
+    const auto& all = items.Items();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Tzor_GroundItem& item = all[i];
+        if (item.item == 0 || item.state == Tzor_GroundItem::PickUpPending || !area.Holds(item.x, item.y)) continue;
+        list.AddSlot(MapDrawKind::GroundItem, static_cast<int32_t>(i), item.x, item.y);
+    }
+}
+
+void DrawBodyPicture(const Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
+                     Tzor_PlainPic& target) {
+    if (slot < 0 || static_cast<size_t>(slot) >= bodies.bodies.size()) return;
+    const auto& body = bodies.bodies[static_cast<size_t>(slot)];
+    const int32_t frame = body.item % 4;
+    // Pictures of another size than the four frames expect are left out rather than cut wrongly.
+    if (kind == 0) {
+        constexpr int32_t w = BodySmallFrameWidth, h = BodySmallFrameHeight;
+        if (!BonesPictureSmall.Pixels || BonesPictureSmall.Width < 4 * w || BonesPictureSmall.Height < h) return;
+        target.DrawRect(body.b - viewX - 60, body.c - viewY - 28, BonesPictureSmall, PicRect{frame * w, 0, frame * w + w, h}, true);
+    } else {
+        constexpr int32_t w = BodyFrameWidth, h = BodyFrameHeight;
+        if (!BonesPicture.Pixels || BonesPicture.Width < 4 * w || BonesPicture.Height < h) return;
+        target.DrawRect(body.b - viewX - 80, body.c - viewY - 36, BonesPicture, PicRect{frame * w, 0, frame * w + w, h}, true);
+    }
+}
+
+void DrawBodyIcon(const Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY) {
+    if (slot < 0 || static_cast<size_t>(slot) >= bodies.bodies.size()) return;
+    const auto& body = bodies.bodies[static_cast<size_t>(slot)];
+    auto* db = find<Tzor_DXSurItemDB>();
+    if (!db) return;
+    const int32_t x = body.b - viewX - 18, y = body.c - viewY - 18;
+    if (kind == 0)
+        db->DrawGroundItemSmall(-1, -1, x, y, BodyGroundItem);
+    else
+        db->DrawGroundItem(-1, -1, x, y, BodyGroundItem);
+}
+
+void DrawGroundItemEntry(const Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY) {
+    const auto& all = items.Items();
+    if (slot < 0 || static_cast<size_t>(slot) >= all.size()) return;
+    const Tzor_GroundItem& item = all[static_cast<size_t>(slot)];
+    if (item.item == 0) return;
+    auto* db = find<Tzor_DXSurItemDB>();
+    if (!db) return;
+    const int32_t x = item.x - viewX - 18, y = item.y - viewY - 18;
+    if (kind == 0)
+        db->DrawGroundItemSmall(-1, -1, x, y, item.item);
+    else
+        db->DrawGroundItem(-1, -1, x, y, item.item);
+}

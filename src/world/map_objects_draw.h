@@ -1,0 +1,29 @@
+#pragma once
+// Corpses and ground items in the depth-sorted draw list: which of them a frame shows, and how each is
+// drawn into the scene picture. Entries carry the object's slot, looked up again when drawn, so that a
+// list changed between the frame's passes never leaves an entry pointing at a freed record.
+#include <cstdint>
+
+#include "world/map_drawlist.h"
+
+class Tzor_BodyManager;
+class Tzor_GdItemManager;
+class Tzor_PlainPic;
+
+// The corpse picture's frames (the shared "bone" pictures, full and three-quarter) and its ground icon.
+inline constexpr int32_t BodyFrameWidth = 160, BodyFrameHeight = 72;
+inline constexpr int32_t BodySmallFrameWidth = 120, BodySmallFrameHeight = 54;
+inline constexpr uint16_t BodyGroundItem = 40193;
+
+// Corpses lying in the view's area of the scene kind.
+void AddVisibleBodies(const Tzor_BodyManager& bodies, MapDrawList& list, uint8_t kind, int32_t viewX, int32_t viewY);
+// Ground items lying (not being picked up) in the view's area.
+void AddVisibleGroundItems(const Tzor_GdItemManager& items, MapDrawList& list, uint8_t kind, int32_t viewX,
+                           int32_t viewY);
+// The corpse's lower layer (its picture, frame by item number), drawn before the sorted pass.
+void DrawBodyPicture(const Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
+                     Tzor_PlainPic& target);
+// The corpse's ground icon (sorted pass, or after every figure with corpses on top).
+void DrawBodyIcon(const Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY);
+void DrawGroundItemEntry(const Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX,
+                         int32_t viewY);
