@@ -1,6 +1,7 @@
 #include "support/worldmap_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "base/errors.h"
@@ -134,6 +135,28 @@ std::string EdgeMaskSheet() {
     return Rle(W, H, {0x0000, 0xFFFF}, idx);
 }
 
+std::string SoftEdgeMaskSheet() {
+    constexpr int32_t W = 96, H = 384, Cell = 48;
+    static constexpr uint8_t Bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    // Offsets of the neighbour each direction stands for (direction 7 − k of the neighbour order).
+    static constexpr int32_t Side[8][2] = {{1, 1}, {0, 1}, {-1, 1}, {1, 0}, {-1, 0}, {1, -1}, {0, -1}, {-1, -1}};
+    std::vector<uint8_t> idx(static_cast<size_t>(W) * H, 0);
+    for (int32_t y = 0; y < H; ++y)
+        for (int32_t x = 0; x < W; ++x) {
+            const int32_t style = x / Cell, direction = y / Cell, lx = x % Cell, ly = y % Cell;
+            const int32_t sx = Side[direction][0], sy = Side[direction][1];
+            // How far the pixel lies from the neighbour's edge or corner.
+            const int32_t dx = sx < 0 ? lx : sx > 0 ? Cell - 1 - lx : 0;
+            const int32_t dy = sy < 0 ? ly : sy > 0 ? Cell - 1 - ly : 0;
+            const double depth = (sx != 0 && sy != 0) ? std::sqrt(double(dx) * dx + double(dy) * dy) : double(dx + dy);
+            const double full = style == 0 ? 6 : 12, end = style == 0 ? 20 : 32;
+            const bool through =
+                depth < full || (depth < end && Bayer[ly % 4][lx % 4] < 16.0 * (end - depth) / (end - full));
+            idx[static_cast<size_t>(y) * W + x] = through ? 1 : 0;
+        }
+    return Rle(W, H, {0x0000, 0xFFFF}, idx);
+}
+
 std::string BandedSheet(int32_t width, int32_t height) {
     std::vector<uint16_t> palette{0};
     for (int32_t band = 0; band * 48 < height; ++band) palette.push_back(static_cast<uint16_t>(0x0100 + band));
@@ -150,7 +173,27 @@ std::array<uint8_t, 3> TextureColour(const std::string& name) {
     return {Levels[i % 4], Levels[(i / 4) % 4], Levels[(i / 16) % 4]};
 }
 
-std::vector<std::pair<std::string, std::string>> WorldMapBaseFiles(const std::vector<std::string>& textureNames) {
+std::array<uint8_t, 3> GroundLookColour(const std::string& name) {
+    auto has = [&](const char* part) { return name.find(part) != std::string::npos; };
+    if (has("Grass")) return {96, 144, 64};
+    if (has("Leave")) return {64, 104, 48};
+    if (has("Road")) return {184, 160, 120};
+    if (has("Desert")) return {208, 184, 128};
+    if (has("Snow") || has("Ice")) return {224, 232, 240};
+    if (has("Stone")) return {144, 144, 136};
+    if (has("Water") || has("water")) {
+        uint32_t sum = 0;
+        for (char ch : name) sum += static_cast<uint8_t>(ch);
+        const auto shade = static_cast<uint8_t>(sum % 24);
+        return {48, static_cast<uint8_t>(96 + shade), 160};
+    }
+    if (has("Poison")) return {96, 112, 72};
+    if (has("Blood") || has("Fire")) return {144, 72, 48};
+    return {136, 112, 80};  // earth
+}
+
+std::vector<std::pair<std::string, std::string>> WorldMapBaseFiles(const std::vector<std::string>& textureNames,
+                                                                   bool groundLook) {
     std::vector<std::pair<std::string, std::string>> files;
     CatalogueFiles catalogue = Catalogue({
         {700, "tree01.bmp", 4001, 96, 144, 24, 120, 255, 0},
@@ -163,8 +206,8 @@ std::vector<std::pair<std::string, std::string>> WorldMapBaseFiles(const std::ve
     files.emplace_back("pic/Comt2.Pos", catalogue.positions);
     files.emplace_back("pic/S02.pak", catalogue.records);
 
-    auto texture = [](const std::string& name) {
-        auto [r, g, b] = TextureColour(name);
+    auto texture = [groundLook](const std::string& name) {
+        auto [r, g, b] = groundLook ? GroundLookColour(name) : TextureColour(name);
         return GroundTexture(r, g, b);
     };
     files.emplace_back("pic/Vosk_J.mrg", BuildMrg({{"Dirt1", texture("Dirt1")}}));
@@ -172,7 +215,7 @@ std::vector<std::pair<std::string, std::string>> WorldMapBaseFiles(const std::ve
     for (const std::string& name : textureNames) textures.push_back({name, texture(name)});
     files.emplace_back("pic/Vosk_J5.mrg", BuildMrg(textures));
 
-    files.emplace_back("pic/Vosk_Com5.mrg", BuildMrg({{"Mask3", EdgeMaskSheet()}, {"MazRoad", BandedSheet(144, 816)}}));
+    files.emplace_back("pic/Vosk_Com5.mrg", BuildMrg({{"Mask3", groundLook ? SoftEdgeMaskSheet() : EdgeMaskSheet()}, {"MazRoad", BandedSheet(144, 816)}}));
     files.emplace_back("pic/Vosk_Com.mrg", BuildMrg({{"Mt1", BandedSheet(432, 2108)}, {"Coast", BandedSheet(432, 2976)}}));
     files.emplace_back("pic/Vosk_Com4.mrg", BuildMrg({{"Coast2", BandedSheet(432, 2976)}}));
     return files;

@@ -70,16 +70,25 @@ std::string GroundTexture(uint8_t red, uint8_t green, uint8_t blue, bool grid = 
 // lets the texture through only on the band of rows 6·direction .. 6·direction + 5, so a probe tells the
 // direction blended; style 1 lets all of it through.
 std::string EdgeMaskSheet();
+// The "Mask3" of the data kit, which blends as painted ground does: for each direction the neighbour comes
+// through fully along the shared edge (or around the shared corner) and fades out, dithered, towards the
+// middle of the tile, which keeps its own texture; style 1 reaches further in than style 0.
+std::string SoftEdgeMaskSheet();
 // A sheet of the given size whose pixel colour tells the 48-pixel band of rows it came from: colour
 // 0x0100 + row div 48 (never the key colour 0).
 std::string BandedSheet(int32_t width, int32_t height);
 
 // The world-map files of a small data folder (relative path, bytes): the catalogue, the sheets and one
-// texture per ground type named in textureNames (solid colours from TextureColour).
-std::vector<std::pair<std::string, std::string>> WorldMapBaseFiles(const std::vector<std::string>& textureNames);
+// texture per ground type named in textureNames (solid colours from TextureColour). The tests' base uses
+// the probe mask EdgeMaskSheet; the ground look (for the data kit) takes ground-like colours from
+// GroundLookColour and the soft mask, so that a played scene does not show probe stripes.
+std::vector<std::pair<std::string, std::string>> WorldMapBaseFiles(const std::vector<std::string>& textureNames,
+                                                                   bool groundLook = false);
 void WriteWorldMapBase(const std::filesystem::path& dataRoot, const std::vector<std::pair<std::string, std::string>>& files);
 // The RGB colour the base gives a texture name (distinct per name).
 std::array<uint8_t, 3> TextureColour(const std::string& name);
+// The RGB colour the ground look gives a texture name: earth, grass, road, foliage and water tones.
+std::array<uint8_t, 3> GroundLookColour(const std::string& name);
 // Adds map entries (name, packed bytes) to pic\MapMrg<number>.mrg and sea masks to dat\SeaBK.mrg.
 void WriteMapArchive(const std::filesystem::path& dataRoot, int32_t number,
                      const std::vector<std::pair<std::string, std::string>>& entries);

@@ -52,6 +52,38 @@ TEST(WorldGround, HigherRankedNeighboursBlendOntoTheTileInTheirDirection) {
     for (int32_t d = 0; d < 8; ++d) EXPECT_TRUE(s.Shows(0 + 20, 192 + BandRow(d), "Dirt1")) << d;
 }
 
+// The data kit's ground: a grass cell amid dirt must reach each of its eight neighbours along the shared
+// edge or corner only, leaving their middles and far sides dirt, so a played scene shows no bands.
+TEST(WorldGround, TheDataKitMaskBlendsFromTheSharedEdgeOnly) {
+    WorldMapFolder folder;
+    fixtures::WriteWorldMapBase(folder.dir.path(), fixtures::WorldMapBaseFiles(FixtureTextures(), /*groundLook=*/true));
+    WorldMapWriter m(5, 5);
+    m.SetGround(2, 2, 44);  // grass, rank 17, over dirt (rank 0)
+    TVosk_Draw& draw = folder.Make({{"1001", m.Packed()}});
+    ASSERT_TRUE(draw.LoadMap("1001"));
+    Tzor_PlainPic target{800, 600};
+    std::vector<int32_t> visible;
+    draw.DrawGroundInto(target, 0, 0, visible);
+    auto look = [](const char* name) {
+        auto [r, g, b] = fixtures::GroundLookColour(name);
+        return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+    };
+    auto shows = [&](int32_t x, int32_t y, const char* name) { return NearColour(target.PixelAt(x, y), look(name)); };
+    auto local = [](int32_t side, bool nearSide) { return side == 0 ? 24 : (side < 0) == nearSide ? 47 : 0; };
+    for (int32_t sx = -1; sx <= 1; ++sx)
+        for (int32_t sy = -1; sy <= 1; ++sy) {
+            const int32_t x0 = (2 + sx) * 48, y0 = (2 + sy) * 48;
+            if (sx == 0 && sy == 0) {
+                EXPECT_TRUE(shows(x0 + 24, y0 + 24, "Grass1"));
+                continue;
+            }
+            // sx, sy: where the cell lies from the grass; its side facing the grass is the other one.
+            EXPECT_TRUE(shows(x0 + local(sx, true), y0 + local(sy, true), "Grass1")) << sx << "," << sy;
+            EXPECT_TRUE(shows(x0 + 24, y0 + 24, "Dirt1")) << sx << "," << sy;
+            EXPECT_TRUE(shows(x0 + local(sx, false), y0 + local(sy, false), "Dirt1")) << sx << "," << sy;
+        }
+}
+
 TEST(WorldGround, EdgesBlendInAscendingRank) {
     // Style 1 lets the whole neighbour texture through, so the last blended edge covers the tile.
     for (bool roadLeft : {true, false}) {

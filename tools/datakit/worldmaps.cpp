@@ -1,5 +1,5 @@
-// World maps: the component catalogue, the ground textures (one plain colour each, with a faint cell grid),
-// the edge mask, mountain and coast sheets, sea masks, and a few small maps with land, a lake, a wall of
+// World maps: the component catalogue, the ground textures (one ground-like colour each), the soft edge
+// mask (the tests' probe mask would paint stripes over a played scene), mountain and coast sheets, sea masks, and a few small maps with land, a lake, a wall of
 // mountains with one passage, a road and trees, enough to walk around and to try the path searches on.
 // Keys that the loader remaps (9115 to 9114, 9853 to the coast map 9120) read these maps through their
 // remaps; every other key reads its own entry.
@@ -70,7 +70,7 @@ const std::vector<std::string>& Textures() {
 }
 
 void WriteWorldMaps(const datakit::Folders& f) {
-    fixtures::WriteWorldMapBase(f.data, fixtures::WorldMapBaseFiles(Textures()));
+    fixtures::WriteWorldMapBase(f.data, fixtures::WorldMapBaseFiles(Textures(), /*groundLook=*/true));
     PracticeMap practice = MakeMap(40, 30), big = MakeMap(60, 45), coast = MakeMap(30, 24);
     fixtures::WriteMapArchive(f.data, 5,
                               {{"101", practice.map.Packed()}, {"1000", big.map.Packed()}, {"9114", practice.map.Packed()}});
