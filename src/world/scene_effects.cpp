@@ -1,4 +1,5 @@
 // The scene effect queue and the two-speaker dialogue.
+#include "base/errors.h"
 #include "base/filelog.h"
 #include "base/global.h"
 #include "base/random.h"
@@ -112,4 +113,13 @@ void Tzor_SceneCtrl::RunEffect() {
     default:
         return EndEffect();
     }
+}
+
+bool Tzor_SceneCtrl::AnswerTalkChoice(int32_t answer) {
+    TVosk_EventPack* pack = find<TVosk_EventPack>();
+    if (Effects.empty() || !pack) throw RangeError();
+    const TVosk_Effect& head = *Effects.front();
+    const std::vector<TextEvent>& list = head.kind == 32 ? pack->collecting.answers : head.answers;
+    if (answer < 0 || size_t(answer) >= list.size()) throw RangeError();
+    return pack->RunEvent(list[size_t(answer)].event, EffectNpcs.front());
 }

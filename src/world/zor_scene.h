@@ -232,6 +232,10 @@ public:
     // (and its effect) when no line is left, returning 0.
     int32_t TakeDialogueLine(std::string& line);
     void NextDialogueLine();
+    // The dialogue window's chosen answer runs its event with the head effect's object; a collected
+    // dialogue takes the event from the collected answers it showed. An empty queue or an index outside
+    // the list is a range error.
+    bool AnswerTalkChoice(int32_t answer);
     // Starts the head effect (the frame update calls it when none runs).
     void RunEffect();
     // The outcome of a pending question or event battle: runs its yes or no event.

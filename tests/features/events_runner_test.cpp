@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
+#include "base/errors.h"
 #include "base/global.h"
 #include "base/random.h"
 #include "features/events/vosk_event.h"
@@ -88,4 +89,18 @@ TEST_F(EffectRunner, CollectedDialogueGathersAnswersAndWaits) {
     scene->RunEffect();
     EXPECT_EQ(pack->collecting.answers, (std::vector<TextEvent>{{5, 50}}));
     EXPECT_TRUE(scene->effectRunning);
+}
+
+TEST_F(EffectRunner, TalkChoiceRunsTheShownAnswersEvent) {
+    EXPECT_THROW(scene->AnswerTalkChoice(0), RangeError);
+    Queue(9).answers = {{1, 1}, {2, 0}};
+    EXPECT_THROW(scene->AnswerTalkChoice(2), RangeError);
+    EXPECT_TRUE(scene->AnswerTalkChoice(1));
+    EXPECT_EQ(scene->Effects.back()->kind, 14);
+
+    scene->ClearEffects();
+    Queue(32);
+    pack->collecting.answers = {{7, 0}};
+    EXPECT_TRUE(scene->AnswerTalkChoice(0));
+    EXPECT_EQ(scene->Effects.back()->kind, 14);
 }
