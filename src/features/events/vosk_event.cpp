@@ -54,20 +54,28 @@ void TVosk_Effect::Clear() {
     war.Clear();
 }
 
-std::string UnscrambleText(std::string_view stored, uint8_t key) {
+void UnscrambleInto(std::string_view stored, uint8_t key, std::string& out) {
     // Read from the stored bytes, never from the result: for an odd length an in-place pass would read
     // bytes it has already swapped.
-    std::string out(stored);
+    out.assign(stored);
     const size_t n = stored.size();
-    for (size_t i = 1; i <= n; i += 2) {
-        const size_t mirror = n + 1 - i;
-        if (n % 2 == 1) {
-            out[i - 1] = static_cast<char>(static_cast<uint8_t>(stored[mirror - 1]) ^ key);
-        } else if (i <= n / 2) {
-            out[i - 1] = static_cast<char>(static_cast<uint8_t>(stored[mirror - 1]) ^ key);
-            out[mirror - 1] = static_cast<char>(static_cast<uint8_t>(stored[i - 1]) ^ key);
+    const char* in = stored.data();
+    char* o = out.data();
+    const char k = static_cast<char>(key);
+    // 0-based: position p (even) takes the byte at n-1-p.
+    if (n % 2 == 1) {
+        for (size_t p = 0; p < n; p += 2) o[p] = static_cast<char>(in[n - 1 - p] ^ k);
+    } else {
+        for (size_t p = 0; p < n / 2; p += 2) {
+            o[p] = static_cast<char>(in[n - 1 - p] ^ k);
+            o[n - 1 - p] = static_cast<char>(in[p] ^ k);
         }
     }
+}
+
+std::string UnscrambleText(std::string_view stored, uint8_t key) {
+    std::string out;
+    UnscrambleInto(stored, key, out);
     return out;
 }
 
@@ -120,7 +128,7 @@ bool TVosk_TextBlock::Load(std::string_view entry) {
 }
 
 bool TVosk_TextBlock::Find(int64_t number, std::string_view& stored) const {
-    if (number < 0 || number > UINT32_MAX) return false;
+    if (first_.empty() || number < 0 || number > UINT32_MAX) return false;
     auto it = first_.find(static_cast<uint32_t>(number));
     if (it == first_.end()) return false;
     const TextIndexEntry& e = index_[it->second];
@@ -162,7 +170,7 @@ void TVosk_EventPack::ClearTables() {
 void TVosk_EventPack::GetText(int32_t number, std::string& text) const {
     std::string_view stored;
     if (text2_.Find(number, stored) || text_.Find(number, stored))
-        text = UnscrambleText(stored, TheSharedKeys().eventTextKey);
+        UnscrambleInto(stored, TheSharedKeys().eventTextKey, text);
 }
 
 int32_t TVosk_EventPack::GetDoorTarget(int32_t eventIndex) const {
