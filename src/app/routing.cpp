@@ -9,6 +9,7 @@
 #include "handlers/chat.h"
 #include "handlers/conventions.h"
 #include "handlers/directory.h"
+#include "handlers/events.h"
 #include "handlers/extended_event.h"
 #include "handlers/ground.h"
 #include "handlers/lists.h"
@@ -104,9 +105,10 @@ constexpr MessageRoute Table[] = {
     {122, 122, Any0, Any1, nullptr, "feature: notices, values"},
     {123, 123, Any0, Any1, HandleAttributeList, "own attributes"},
     {124, 124, Any0, Any1, HandleLeaveSect, "leaving a sect"},
-    {125, 127, Any0, Any1, nullptr, "feature: notices, practice, event answers"},
+    {125, 125, Any0, Any1, HandleEventAnswer, "event answer"},
+    {126, 127, Any0, Any1, nullptr, "feature: notices, practice"},
     {128, 128, Any0, Any1, HandleLearntSkill, "learnt skill"},
-    {129, 129, Any0, Any1, nullptr, "feature: event answers"},
+    {129, 129, Any0, Any1, HandleEventOutcome, "event battle outcome"},
     {130, 130, Any0, Any1, HandleActionState, "action state"},
     {131, 131, Any0, Any1, HandleCorpsesAdded, "corpses added"},
     {132, 132, Any0, Any1, HandleCorpseRefused, "corpse refused"},

@@ -1,5 +1,7 @@
 #include "app/scene_wiring.h"
 
+#include <cstdio>
+
 #include "app/bag_wiring.h"
 #include "app/draw_wiring.h"
 #include "app/resume_activity.h"
@@ -29,11 +31,13 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
+#include "features/events/vosk_event.h"
 
 void MakeSceneWithManagers(Tzor_StageCtrl* stage) {
     Tzor_SceneCtrl& scene = make<Tzor_SceneCtrl>();
     scene.CreateManagers();
     MakeFlashPictures();
+    if (!find<TVosk_EventPack>()) make<TVosk_EventPack>();
     // The own id is known from the login answer on: the role and the scene's own character take it.
     if (!stage) return;
     // The own character is the list's first entry from the start.
@@ -98,6 +102,16 @@ void WireSceneController(Tzor_StageCtrl& stage) {
     c.dailyLog = [](const std::string& line) { LogInfo(line); };
     c.accountName = [&stage] { return stage.account; };
     c.notice = AddNotice;
+    // The event engine: the head effect, the dialogue lines and the scene's event tables.
+    c.runHeadEffect = [] { the<Tzor_SceneCtrl>().RunEffect(); };
+    c.nextDialogueLine = [] { the<Tzor_SceneCtrl>().NextDialogueLine(); };
+    c.loadEventObjects = [](int32_t map) {
+        if (auto* pack = find<TVosk_EventPack>()) {
+            char key[16];
+            std::snprintf(key, sizeof key, "%04d", map);
+            pack->LoadScene(key);
+        }
+    };
     c.setPointerPicture = [](int32_t picture) {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(picture);
     };
@@ -204,6 +218,7 @@ void FreeSceneWithManagers() {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->FreeManagers();
     FreeFlashPictures();
     destroy<Tzor_SceneCtrl>();
+    destroy<TVosk_EventPack>();
 }
 
 void WireSceneHandlers(Tzor_StageCtrl& stage) {

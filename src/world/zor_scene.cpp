@@ -337,8 +337,7 @@ void Tzor_SceneCtrl::ResetForSceneChange() {
         if (cursor->mode == 20 || cursor->mode == 23) cursor->FinishAction();
         cursor->CancelAction();
     }
-    queuedEffects = 0;
-    effectRunning = false;
+    ClearEffects();
     Call(Hooks().resetInputState);
 }
 
@@ -347,7 +346,12 @@ void Tzor_SceneCtrl::EndEffect() {
         Call(Hooks().dropHeadEffect);
         --queuedEffects;
     }
+    if (!Effects.empty()) {
+        Effects.erase(Effects.begin());
+        EffectNpcs.erase(EffectNpcs.begin());
+    }
     effectRunning = false;
+    if (auto* pack = find<TVosk_EventPack>()) pack->FWaitAnswer = false;
     Call(Hooks().clearScriptEffectRunning);
 }
 

@@ -3,12 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 struct BattleStart;
+// The effect queue holds the event engine's effect records (world and features share a layer).
+#include "features/events/vosk_event.h"
+
 
 // The overnight rest runs / is still restoring vitals (set by the rest message handler).
 extern bool RestActive;
@@ -17,6 +21,7 @@ extern bool RestRegenActive;
 // What the controller needs of the subsystems around it that live above it or are not built here
 // (the stage controller, the request builders, the pointer, the battle and mini-game frames, the map,
 // the event engine, sound); app/ wires them. An empty hook does nothing (or answers "none").
+class Tzor_Object;
 struct SceneCtrlHooks {
     std::function<void()> particleStep, particleClear;
     // The stage controller's scene-ready handling, run as if the message had come.
@@ -44,6 +49,8 @@ struct SceneCtrlHooks {
     // Clears the event-script pack's effect-running flag.
     std::function<void()> clearScriptEffectRunning;
     std::function<void()> nextDialogueLine;
+    // Shows a dialogue line over a participant (a character's or NPC's speech bubble).
+    std::function<void(Tzor_Object* speaker, const std::string& line)> showSpeech;
     // The per-kind update of kinds other than the world ones (battle 2, mini-game 3, ship 5, editors 7
     // and 9, martial-arts creation 11) and the world update of kinds 0, 1, 6, 8.
     std::function<void(uint8_t kind)> kindUpdate;
@@ -217,6 +224,31 @@ public:
     void ResetForSceneChange();
     // The server took the head effect as done (after every 156 request): it goes, and nothing runs.
     void EndEffect();
+
+    // ---- the scene effect queue (scene_effects.cpp) ----
+    // Owned effects, head first, and the object each runs for (not owned), kept the same length.
+    std::vector<std::unique_ptr<TVosk_Effect>> Effects;
+    std::vector<Tzor_Object*> EffectNpcs;
+    std::vector<std::string> DialogueLines;
+    Tzor_Object* DialogueFirst = nullptr;
+    Tzor_Object* DialogueSecond = nullptr;
+    // A new cleared effect at the tail, run for the object; the caller fills it.
+    TVosk_Effect& AddEffect(Tzor_Object* object);
+    void ClearEffects();
+    // Queues copies of the effect-table records the server's answer named, stamped with the event.
+    void QueuePendingEffects(int32_t eventIndex);
+    // Takes the next non-empty line; returns the speaker (1 or 2) and the line, or ends the dialogue
+    // (and its effect) when no line is left, returning 0.
+    int32_t TakeDialogueLine(std::string& line);
+    void NextDialogueLine();
+    // The dialogue window's chosen answer runs its event with the head effect's object; a collected
+    // dialogue takes the event from the collected answers it showed. An empty queue or an index outside
+    // the list is a range error.
+    bool AnswerTalkChoice(int32_t answer);
+    // Starts the head effect (the frame update calls it when none runs).
+    void RunEffect();
+    // The outcome of a pending question or event battle: runs its yes or no event.
+    void AnswerQuestion(bool yes);
     // The scene-wide managers (characters, player directory, sects, organisations, parties, walking
     // groups, corpses, roaming monsters): made right after the controller, freed before it.
     void CreateManagers();

@@ -1,0 +1,55 @@
+// Scene text lookup: GetText over a 50,000-entry index, unscramble included (gettext/ours), beside a
+// std::unordered_map from number to the already plain text (gettext/map).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "features/events/vosk_event.h"
+#include "support/event_writer.h"
+
+namespace {
+
+constexpr uint32_t BenchTextCount = 50'000;
+
+std::vector<std::pair<uint32_t, std::string>> BenchTexts() {
+    std::vector<std::pair<uint32_t, std::string>> texts;
+    texts.reserve(BenchTextCount);
+    for (uint32_t i = 0; i < BenchTextCount; ++i) texts.emplace_back(i * 3 + 1, "text number " + std::to_string(i));
+    return texts;
+}
+
+void GetTextOurs(benchmark::State& state) {
+    static TVosk_EventPack pack{TVosk_EventPack::NoArchives{}};
+    static const bool loaded = pack.TextBlock().Load(fixtures::TextBlockEntry(BenchTexts(), 0x5C, true));
+    if (!loaded) state.SkipWithError("text block refused");
+    uint32_t i = 0;
+    std::string text;
+    for (auto _ : state) {
+        pack.GetText(int32_t((i++ % BenchTextCount) * 3 + 1), text);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
+void GetTextMap(benchmark::State& state) {
+    static const std::unordered_map<uint32_t, std::string> map = [] {
+        std::unordered_map<uint32_t, std::string> m;
+        for (auto& [n, t] : BenchTexts()) m.emplace(n, t);
+        return m;
+    }();
+    uint32_t i = 0;
+    std::string text;
+    for (auto _ : state) {
+        auto it = map.find((i++ % BenchTextCount) * 3 + 1);
+        if (it != map.end()) text = it->second;
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(GetTextOurs)->Name("gettext/ours");
+BENCHMARK(GetTextMap)->Name("gettext/map");
+BENCHMARK_MAIN();

@@ -1,0 +1,92 @@
+#include "support/event_writer.h"
+
+#include <zlib.h>
+
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "features/events/vosk_event.h"
+#include "support/lzss_writer.h"
+
+namespace fixtures {
+
+std::string EventRecord(uint8_t status, const std::vector<int32_t>& conditions, const std::vector<int32_t>& effects) {
+    std::string out(20, '\0');
+    bytes::PutU8(out, status);
+    bytes::PutU32(out, uint32_t(conditions.size()));
+    for (int32_t v : conditions) bytes::PutI32(out, v);
+    bytes::PutU32(out, uint32_t(effects.size()));
+    for (int32_t v : effects) bytes::PutI32(out, v);
+    return out;
+}
+
+std::string EffectSceneChange(int32_t map, int32_t x, int32_t y, uint8_t facing) {
+    std::string out(1, char(3));
+    bytes::PutI32(out, map);
+    bytes::PutI32(out, x);
+    bytes::PutI32(out, y);
+    bytes::PutU8(out, facing);
+    return out;
+}
+
+std::string EffectTexts(uint8_t kind, const std::vector<int32_t>& texts) {
+    std::string out(1, char(kind));
+    bytes::PutU32(out, uint32_t(texts.size()));
+    for (int32_t v : texts) bytes::PutI32(out, v);
+    return out;
+}
+
+std::string EffectAnswers(int32_t number, const std::vector<std::pair<int32_t, int32_t>>& answers) {
+    std::string out(1, char(9));
+    bytes::PutI32(out, number);
+    bytes::PutU32(out, uint32_t(answers.size()));
+    for (auto [t, e] : answers) {
+        bytes::PutI32(out, t);
+        bytes::PutI32(out, e);
+    }
+    return out;
+}
+
+std::string EffectNumber(uint8_t kind, int32_t number) {
+    std::string out(1, char(kind));
+    bytes::PutI32(out, number);
+    return out;
+}
+
+std::string EventTables(const std::vector<std::string>& events, const std::vector<std::string>& conditions,
+                        const std::vector<std::string>& effects) {
+    std::string out;
+    for (const auto* list : {&events, &conditions, &effects}) {
+        bytes::PutU32(out, uint32_t(list->size()));
+        for (const auto& r : *list) out += r;
+    }
+    return out;
+}
+
+std::string PackedEventEntry(const std::string& tables) { return PackLzss(tables, true); }
+
+std::string TextBlockEntry(const std::vector<std::pair<uint32_t, std::string>>& texts, uint8_t key, bool gzip) {
+    std::string block, index;
+    for (const auto& [number, text] : texts) {
+        bytes::PutU32(index, number);
+        bytes::PutU16(index, uint16_t(text.size()));
+        bytes::PutU32(index, uint32_t(block.size()));
+        block += UnscrambleText(text, key);
+    }
+    z_stream z{};
+    if (deflateInit2(&z, 6, Z_DEFLATED, gzip ? 16 + 15 : 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw GeneralError("deflate");
+    std::string packed(deflateBound(&z, uLong(block.size())) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(block.data());
+    z.avail_in = uInt(block.size());
+    z.next_out = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_out = uInt(packed.size());
+    deflate(&z, Z_FINISH);
+    packed.resize(z.total_out);
+    deflateEnd(&z);
+    std::string out;
+    bytes::PutU32(out, uint32_t(block.size()));
+    bytes::PutU32(out, uint32_t(packed.size()));
+    bytes::PutU32(out, uint32_t(texts.size()));
+    return out + index + packed;
+}
+
+}  // namespace fixtures

@@ -1,0 +1,25 @@
+#pragma once
+// Event-script archive entries and scene text blocks for tests, the fuzzer's seeds and the data kit.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fixtures {
+
+// One event record: 20 name bytes, status, condition numbers, effect numbers.
+std::string EventRecord(uint8_t status, const std::vector<int32_t>& conditions, const std::vector<int32_t>& effects);
+// Records are a kind byte and its body, as the tables store them.
+std::string EffectSceneChange(int32_t map, int32_t x, int32_t y, uint8_t facing);
+std::string EffectTexts(uint8_t kind, const std::vector<int32_t>& texts);  // kinds 1, 21
+std::string EffectAnswers(int32_t number, const std::vector<std::pair<int32_t, int32_t>>& answers);  // kind 9
+std::string EffectNumber(uint8_t kind, int32_t number);
+// The unpacked entry: counts then records of the three sections.
+std::string EventTables(const std::vector<std::string>& events, const std::vector<std::string>& conditions,
+                        const std::vector<std::string>& effects);
+// The archive entry: the tables LZSS-packed with a header.
+std::string PackedEventEntry(const std::string& tables);
+// A "Text"/"Text2" entry with the given plain texts, scrambled with the key; gzip or zlib header.
+std::string TextBlockEntry(const std::vector<std::pair<uint32_t, std::string>>& texts, uint8_t key, bool gzip);
+
+}  // namespace fixtures
