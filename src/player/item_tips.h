@@ -20,12 +20,19 @@ struct TipLine {
     std::string text;  // GBK
     uint16_t color = 0xFFFF;
     int32_t advance = 18;
+    int32_t top = 0;  // set when the tooltip lays the lines out
 };
 
 namespace tipcolor {
 inline constexpr uint16_t Yellow = 0xFFE0, Green = 0x07E0, Cyan = 0x07FF, Red = 0xF800, White = 0xFFFF,
                           Orange = 0xFD55;
 }
+
+struct ItemTipSlot {
+    uint16_t item = 0;
+    uint16_t value = 0;
+    uint8_t uses = 0;
+};
 
 // What the family lines read besides the slot and the item record.
 struct ItemTipEnv {
@@ -38,13 +45,35 @@ struct ItemTipEnv {
     const TDask_CartStations* stations = nullptr;
     const Tmirv_homeHandle* houses = nullptr;
     const std::vector<std::string>* suitStones = nullptr;  // 65-byte set-stone records
+    bool gameMaster = false;
+    // The role's attribute by code (skill groups at 100 + 2g level, 101 + 2g proficiency; 64 gender;
+    // 171 reading; 173 trade), the level of a learnt skill (-1 when not learnt) and a skill's name.
+    std::function<int64_t(int32_t code)> attr;
+    std::function<int32_t(uint16_t skill)> learntLevel;
+    std::function<std::string(uint16_t skill)> skillName;
 };
 
-struct ItemTipSlot {
-    uint16_t item = 0;
-    uint16_t value = 0;
-    uint8_t uses = 0;
+// The whole tooltip as the window lays it out: its place, the name and price lines, every placed line
+// with its top, the description, the use conditions and the warning.
+struct ItemTipView {
+    int32_t left = 0, top = 0, height = 288;
+    std::string name, price, description;
+    std::vector<TipLine> lines;     // right column, lower column and named lines, tops set
+    std::string condition1, condition2, warning1;
+    int32_t condition1Top = 0, condition2Top = 0, warning1Top = 0;
 };
+
+// Lays out the tooltip of the slot centred on (x, y); price -1 shows the item's own (sale) price.
+ItemTipView BuildItemTip(ItemTipSlot slot, const std::string& record, int32_t x, int32_t y, int32_t price,
+                         const ItemTipEnv& env);
+// The name an effect code shows with in effect lines, followed by a blank; empty for other codes.
+std::string AttributeName(int32_t code);
+// Bits 10..15, 0..4 and 5..9 of a value.
+struct PackedNumber { int32_t high, low, middle; };
+inline PackedNumber SplitPackedNumber(uint16_t v) { return {v >> 10, v & 31, (v >> 5) & 31}; }
+const std::string& SkillGroupName(int32_t group);  // 0..14, empty outside
+// The condition word of uses against the maximum, and its colour.
+TipLine ConditionWord(int32_t uses, int32_t usesMax);
 
 // The first group of family lines, in the tooltip's order; value and uses change where a family says so
 // (a gun's value counts as 0 afterwards, holy-beast food's uses as 200).
