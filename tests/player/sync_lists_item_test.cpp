@@ -57,3 +57,22 @@ TEST(SyncLists, CatalogueCutsNamesAndBoundsCountsByTheBody) {
 }
 
 }  // namespace
+
+#include "base/global.h"
+#include "handlers/item_lists.h"
+#include "player/zor_role.h"
+
+namespace {
+
+TEST(SyncLists, AnswerNineFillsTheRolesLists) {
+    Made<Tzor_Role> role;
+    HandleItemLists(bytes::Of({9, 1, 1, 0, 0x11, 0x2B, 7, 0}));
+    EXPECT_EQ(role->syncInfo.exchangeReceived, 1);
+    ASSERT_EQ(GetExchangeListCount(), 1u);
+    EXPECT_EQ(ExchangeList()[0].points, 7);
+    HandleItemLists(bytes::Of({9, 2, 0}));
+    EXPECT_EQ(role->syncInfo.catalogueReceived, 1);
+    EXPECT_TRUE(MallCatalogue().empty());
+}
+
+}  // namespace
