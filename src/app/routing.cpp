@@ -12,6 +12,7 @@
 #include "handlers/events.h"
 #include "handlers/extended_event.h"
 #include "handlers/ground.h"
+#include "handlers/item_lists.h"
 #include "handlers/lists.h"
 #include "handlers/martial.h"
 #include "handlers/role.h"
@@ -28,6 +29,12 @@ constexpr uint8_t Any0 = 0, Any1 = 255;
 void HandleRoleValuesOrSkills(const std::string& body) {
     if (InNewRoleStage()) HandleRoleOptionReply(body);
     else HandleSkillList(body);
+}
+
+// 93 carries the timed effects (sub-code 2) and the once-per-stage item lists (sub-code 9).
+void HandleNotices93(const std::string& body) {
+    if (bytes::At(body, 0) == 9) HandleItemLists(body);
+    else HandleTimedEffects(body);
 }
 
 // Rows marked "feature" belong to the feature subsystems' handlers, not part of this client yet: their
@@ -82,7 +89,7 @@ constexpr MessageRoute Table[] = {
     {68, 68, Any0, Any1, HandleOrgRecords, "organisation records"},
     {69, 69, Any0, Any1, HandlePartyRecords, "party records"},
     {70, 92, Any0, Any1, nullptr, "feature: mail, work, organisations, notices"},
-    {93, 93, Any0, Any1, HandleTimedEffects, "notices: timed effects of kind 2 (the other kinds are feature work)"},
+    {93, 93, Any0, Any1, HandleNotices93, "notices: timed effects of kind 2, the item lists of kind 9 (the other kinds are feature work)"},
     {94, 95, Any0, Any1, nullptr, "feature: notices, rest"},
     {96, 96, Any0, Any1, HandlePlayersOnline, "players on line"},
     {97, 97, Any0, Any1, HandleCharactersInViewCompact, "characters in view, compact"},

@@ -1,5 +1,7 @@
 #include "hud/chat_text.h"
 
+#include <algorithm>
+
 #include "base/bytes.h"
 #include "base/errors.h"
 
@@ -18,17 +20,18 @@ std::string CutToBytes(std::string_view text, int64_t n) {
 }
 
 std::vector<Descriptor> TakeLinkBlock(std::string& text) {
+    // The count comes from the sender: only the first MaxLinks entries are kept, the others skipped,
+    // and no entry is read past the end of the text.
     bytes::Cursor c(text);
     const uint8_t count = c.U8();
-    c.Require();
-    if (count > MaxLinks) throw RangeError("more item links than a chat line carries");
-    std::vector<Descriptor> out(count);
-    for (auto& d : out) {
+    std::vector<Descriptor> out;
+    for (size_t i = 0; i < count && c.Remaining() >= 5; ++i) {
         const std::string_view b = c.Bytes(5);
-        c.Require();
+        if (out.size() == MaxLinks) continue;
+        Descriptor& d = out.emplace_back();
         for (size_t k = 0; k < 5; ++k) d[k] = static_cast<uint8_t>(b[k]);
     }
-    text.erase(0, c.Offset());
+    text.erase(0, std::min(text.size(), 1 + size_t(count) * 5));
     return out;
 }
 

@@ -27,8 +27,8 @@ std::string CutToBytes(std::string_view text, int64_t n);
 inline uint16_t ItemOf(const Descriptor& d) { return static_cast<uint16_t>(d[0] | (d[1] << 8)); }
 inline uint16_t ValueOf(const Descriptor& d) { return static_cast<uint16_t>(d[2] | (d[3] << 8)); }
 
-// Reads an item-link block from the front of a text and removes it. RangeError when the count is above
-// MaxLinks or the block runs past the text: the message is then dropped whole.
+// Reads an item-link block from the front of a text and removes it: at most MaxLinks entries are kept,
+// further ones skipped; a block that runs past the text keeps its whole entries and takes the rest.
 std::vector<Descriptor> TakeLinkBlock(std::string& text);
 
 // One link of a message as the wrap rule sees it.

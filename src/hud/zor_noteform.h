@@ -66,8 +66,8 @@ public:
     // TakeItemLinks; the others vanish), wrapped into rows, kept in the message ring. RangeError for a
     // sixth accepted link: nothing of the message is added.
     void AddChatLine(const std::string& text, int32_t kind, int32_t senderId, uint8_t checkLinks);
-    // The item-link block in front of a received chat text, taken off it; RangeError (the message is
-    // dropped) for more than five links or a block that runs past the text.
+    // The item-link block in front of a received chat text, taken off it; at most five links are kept
+    // and reads stay inside the text.
     void TakeItemLinks(std::string& text);
     bool HasItemLink(const chattext::Descriptor& d) const;
     void ClearLog();

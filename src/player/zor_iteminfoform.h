@@ -1,7 +1,9 @@
 #pragma once
 // The item description window (the item tooltip): one global instance.
 #include <cstdint>
+#include <string_view>
 
+#include "player/item_tips.h"
 #include "ui/zor_menu.h"
 
 class Tzor_ItemInfoForm : public Tzor_Form {
@@ -21,4 +23,11 @@ public:
     uint16_t shownValue = 0;
     uint8_t shownUses = 0;
     int32_t shownPrice = -1;
+    ItemTipView view;  // the laid-out lines of the item last shown
+
+    static constexpr int32_t TipWidth = 316;
+    // What the family lines read from the role, the directory and the neighbouring tables now.
+    static ItemTipEnv CurrentEnv();
+    // A chat line's 5-byte item link (item u16, value u16, uses u8); shorter records show nothing.
+    void ShowLinkedItem(std::string_view link, int32_t x, int32_t y, int32_t price);
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "player/pets.h"
+#include "player/sync_lists.h"
 
 class Tzor_Man;
 class Tzor_Role;
@@ -475,6 +476,7 @@ public:
     // The game-master mode flag of the entry message's tail: the game-master keys act only while it is
     // set, and the server checks every game-master request again.
     uint8_t gameMaster = 0;
+    TRole_SyncInfo syncInfo;  // which of the once-per-stage lists have arrived
     // Values the server's extended events set on the own character.
     std::array<uint8_t, 450> stateRecords{};  // 50 records of 9 bytes
     uint16_t battleCounter = 0;

@@ -64,7 +64,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         {124, HandleLeaveSect},      {130, HandleActionState},  {131, HandleCorpsesAdded},
         {132, HandleCorpseRefused},  {134, HandleCargo},        {135, HandleMarker},
         {147, HandleEquipmentWear},  {167, HandleLabel},        {168, HandlePickUpFailed},
-        {170, HandleMartialArtsList}, {93, HandleTimedEffects},  {104, HandleStudyAnswer},
+        {170, HandleMartialArtsList}, {104, HandleStudyAnswer},
         {105, HandleToolWear},       {128, HandleLearntSkill},  {184, HandleBagFeatureEvent},
         {189, HandleLifeSkillRemoved},
     };

@@ -100,11 +100,13 @@ TEST_F(ChatFixture, ItemLinksTravelWithTheLine) {
     EXPECT_EQ(notes->chatLines[0].text, "<全>"_gbk + "alice: look" + "【sword】"_gbk + "!");
     EXPECT_EQ(notes->chatLines[0].LinkCount(), 1u);
     EXPECT_EQ(notes->chatLines[0].links[0].descriptor[4], 5);
-    // A block that claims more entries than the body holds, or more than five, loses the line.
-    EXPECT_THROW(HandleChat(Chat(1, 5001, "", bytes::Of({3, 1, 2, 3, 4, 5}))), RangeError);
-    EXPECT_THROW(HandleChat(Chat(1, 5001, "", bytes::Of({6}) + std::string(30, '\1'))), RangeError);
+    // A block that claims more entries than the body holds, or more than five, keeps what it can read.
+    EXPECT_NO_THROW(HandleChat(Chat(1, 5001, "", bytes::Of({3, 1, 2, 3, 4, 5}))));
+    EXPECT_TRUE(notes->HasItemLink({1, 2, 3, 4, 5}));
+    EXPECT_NO_THROW(HandleChat(Chat(1, 5001, "", bytes::Of({6}) + std::string(30, '\1'))));
+    const size_t lines = notes->chatLines.size();
     EXPECT_THROW(HandleChat(bytes::Of({1, 0, 0})), RangeError);
-    EXPECT_EQ(notes->chatLines.size(), 1u);
+    EXPECT_EQ(notes->chatLines.size(), lines);
     Tzor_NoteForm::itemNameOf = nullptr;
 }
 
@@ -162,13 +164,14 @@ TEST_F(ChatFixture, TheProbeIsAnsweredOnlyForTheServersOwnSenders) {
         bytes::PutI32(b, sender);
         return b + probe;
     };
-    // From a player it is no probe: its first byte is read as a link count and the line does not fit.
-    EXPECT_THROW(HandleChat(raw(3, 5001)), RangeError);
+    // From a player it is no probe: its first byte is read as a link count and the rest is a chat line.
+    HandleChat(raw(3, 5001));
+    const size_t shown = notes->chatLines.size();
     HandleChat(Chat(1, 150, probe));  // as text on another channel: shown
-    EXPECT_EQ(notes->chatLines.size(), 1u);
+    EXPECT_EQ(notes->chatLines.size(), shown + 1);
     EXPECT_TRUE(view.normalList.empty() && view.priorityList.empty());
     HandleChat(raw(3, 150));
-    EXPECT_EQ(notes->chatLines.size(), 1u);
+    EXPECT_EQ(notes->chatLines.size(), shown + 1);
     std::string reply;
     bytes::PutU16(reply, TheSharedKeys().chatProbeReply);
     ASSERT_EQ(view.normalList.size() + view.priorityList.size(), 1u);

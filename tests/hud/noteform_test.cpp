@@ -88,7 +88,7 @@ TEST_F(NoteForm, WrapsByBytesWithoutSplittingCharactersOrLinks) {
     EXPECT_EQ(link.descriptor, (chattext::Descriptor{3, 0, 2, 3, 7}));
 }
 
-TEST_F(NoteForm, CheckedLinksNeedTheReceivedBlockAndASixthLinkDropsTheMessage) {
+TEST_F(NoteForm, CheckedLinksNeedTheReceivedBlockAndASixthShownLinkDropsTheMessage) {
     std::string text = Link(1) + Link(2);
     std::string block = bytes::Of({1}) + Link(2).substr(1) + text;
     notes->TakeItemLinks(block);
@@ -106,11 +106,23 @@ TEST_F(NoteForm, CheckedLinksNeedTheReceivedBlockAndASixthLinkDropsTheMessage) {
     notes->TakeItemLinks(block = bytes::Of({1}) + Link(1).substr(1));
     notes->AddChatLine(six, 1, 5, 1);
     EXPECT_EQ(notes->chatLines.back().text, "【a】"_gbk);
-    // More than five in the block, or a block cut short, drops the message.
-    std::string big = bytes::Of({6}) + std::string(30, '\1');
-    EXPECT_THROW(notes->TakeItemLinks(big), RangeError);
-    std::string cut = bytes::Of({2, 1, 2, 3});
-    EXPECT_THROW(notes->TakeItemLinks(cut), RangeError);
+    // More than five in the block: the first five are kept, the rest skipped with their bytes.
+    std::string big = bytes::Of({7});
+    for (uint8_t i = 1; i <= 7; ++i) big += std::string(5, char(i));
+    big += "tail";
+    notes->TakeItemLinks(big);
+    EXPECT_EQ(big, "tail");
+    EXPECT_TRUE(notes->HasItemLink({5, 5, 5, 5, 5}));
+    EXPECT_FALSE(notes->HasItemLink({6, 6, 6, 6, 6}));
+    // A block cut short keeps its whole entries and reads nothing past the text.
+    std::string cut = bytes::Of({2, 1, 2, 3, 4, 5, 9, 9});
+    notes->TakeItemLinks(cut);
+    EXPECT_TRUE(cut.empty());
+    EXPECT_TRUE(notes->HasItemLink({1, 2, 3, 4, 5}));
+    std::string countOnly = bytes::Of({255});
+    notes->TakeItemLinks(countOnly);
+    EXPECT_TRUE(countOnly.empty());
+    EXPECT_FALSE(notes->HasItemLink({1, 2, 3, 4, 5}));
 }
 
 TEST_F(NoteForm, RingsDropTheOldestAndTheViewFollowsOnlyWhenAtTheEnd) {

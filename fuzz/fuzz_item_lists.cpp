@@ -1,0 +1,56 @@
+// The exchange list, the mall catalogue and a chat line's link block on any bytes: the first byte
+// picks the reader, the rest is its body. No reader reads past its body, the catalogue never holds
+// more entries than the body had bytes for, and a link block keeps at most five links.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "hud/chat_text.h"
+#include "player/sync_lists.h"
+
+namespace {
+
+void FilCheck(bool ok, int line = __builtin_LINE()) {
+    if (ok) return;
+    std::fprintf(stderr, "fuzz_item_lists: check at line %d failed\n", line);
+    __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
+    TRole_SyncInfo sync;
+    switch (data[0] % 3) {
+    case 0:
+        sync.ReadExchangeList(body);
+        FilCheck(body.empty() || GetExchangeListCount() <= 0xFFFF);
+        break;
+    case 1: {
+        sync.ReadMallCatalogue(body);
+        if (body.empty()) break;
+        size_t entries = 0;
+        for (const TBolk_Bracket& b : MallCatalogue()) {
+            FilCheck(b.name.size() <= TRole_SyncInfo::NameBytes);
+            ++entries;
+            for (const TBolk_Series& s : b.series) {
+                FilCheck(s.name.size() <= TRole_SyncInfo::NameBytes);
+                entries += 1 + s.goods.size();
+            }
+        }
+        // Each count is cut to what is left of the body, so the whole catalogue stays linear in it.
+        FilCheck(entries <= body.size());
+        break;
+    }
+    default: {
+        const size_t before = body.size();
+        auto links = chattext::TakeLinkBlock(body);
+        FilCheck(links.size() <= chattext::MaxLinks);
+        FilCheck(body.size() <= before);
+        break;
+    }
+    }
+    return 0;
+}
