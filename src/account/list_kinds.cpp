@@ -385,31 +385,27 @@ void LkOnTopUp(TDask_Form& l) {
 void LkOnTimeQueries(TDask_Form& l) { l.onClick = [&l](int32_t n) { ChooseAntiAddictionQuery(l, n); }; }
 
 // ---- after show ----
-void LkShipButtons(TDask_Form& l) {
-    l.closeButton->SetVisible(false);
-    l.okButton->SetBounds(80, 385, l.okButton->width, l.okButton->height);
-    l.cancelButton->SetBounds(200, 385, l.cancelButton->width, l.cancelButton->height);
+// The buttons a kind shows below its lines: OK and Cancel at their own x on one row.
+void LkPlaceOkCancel(TDask_Form& l, int32_t okX, int32_t cancelX, int32_t y) {
+    l.okButton->SetBounds(okX, y, l.okButton->width, l.okButton->height);
+    l.cancelButton->SetBounds(cancelX, y, l.cancelButton->width, l.cancelButton->height);
     l.okButton->SetVisible(true);
     l.cancelButton->SetVisible(true);
 }
+void LkShipButtons(TDask_Form& l) {
+    l.closeButton->SetVisible(false);
+    LkPlaceOkCancel(l, 80, 200, 385);
+}
 void LkPunishmentButtons(TDask_Form& l) {
     l.closeButton->SetVisible(false);
-    l.okButton->SetBounds(170, 330, l.okButton->width, l.okButton->height);
-    l.cancelButton->SetBounds(290, 330, l.cancelButton->width, l.cancelButton->height);
-    l.okButton->SetVisible(true);
-    l.cancelButton->SetVisible(true);
+    LkPlaceOkCancel(l, 170, 290, 330);
 }
 void LkAutoConnectButton(TDask_Form& l) {
     l.closeButton->SetVisible(false);
     l.okButton->SetBounds(120, 280, l.okButton->width, l.okButton->height);
     l.okButton->SetVisible(true);
 }
-void LkChildShopButtons(TDask_Form& l) {
-    l.okButton->SetBounds(75, 415, l.okButton->width, l.okButton->height);
-    l.cancelButton->SetBounds(195, 415, l.cancelButton->width, l.cancelButton->height);
-    l.okButton->SetVisible(true);
-    l.cancelButton->SetVisible(true);
-}
+void LkChildShopButtons(TDask_Form& l) { LkPlaceOkCancel(l, 75, 195, 415); }
 void LkHideClose(TDask_Form& l) { l.closeButton->SetVisible(false); }
 
 constexpr uint16_t Cyan = 0x07FF, Yellow = 0xFFE0, NearBlack = 0x0841, Blue = 0x001F, White = 0xFFFF,

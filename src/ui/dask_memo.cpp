@@ -207,17 +207,7 @@ void TDask_Memo::KeyDown(uint16_t& key, uint8_t) {
 }
 
 void TDask_Memo::InputChar(uint8_t c) {
-    if (!leadPending) {
-        if (c == 8 || c == 9 || c == 13 || c == 27 || c == 0) return;
-        pending.assign(1, static_cast<char>(c));
-        if (c >= 0x80) {
-            leadPending = true;
-            return;
-        }
-    } else {
-        pending.push_back(static_cast<char>(c));
-        leadPending = false;
-    }
+    if (!gbkchars::TakeTypedByte(pending, leadPending, c)) return;
     const int32_t n = DaskLen(pending);
     caretColumn = gbkchars::OnBoundary(currentLine, caretColumn);
     if (insertMode || caretColumn >= currentLineLength) {

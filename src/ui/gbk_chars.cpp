@@ -45,4 +45,16 @@ int32_t PieceEnd(std::string_view text, int32_t from, int32_t least) {
     return std::min(p, Len(text));
 }
 
+bool TakeTypedByte(std::string& pending, bool& leadPending, uint8_t c) {
+    if (leadPending) {
+        pending.push_back(static_cast<char>(c));
+        leadPending = false;
+        return true;
+    }
+    if (c == 8 || c == 9 || c == 13 || c == 27 || c == 0) return false;
+    pending.assign(1, static_cast<char>(c));
+    leadPending = c >= 0x80;
+    return !leadPending;
+}
+
 }  // namespace gbkchars

@@ -3,6 +3,7 @@
 // more starts a two-byte character. Positions are byte offsets; every answer stays inside the text, so a
 // trailing lone lead byte counts as a one-byte character.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace gbkchars {
@@ -16,5 +17,8 @@ int32_t OnBoundary(std::string_view text, int32_t at);
 // Where a piece that starts at `from` ends when it is cut as soon as it holds `least` bytes or more
 // (one byte more when a two-byte character straddles the mark); the end of the text when it is shorter.
 int32_t PieceEnd(std::string_view text, int32_t from, int32_t least);
+// One typed byte into `pending`: true once it holds a whole character to insert. Control keys arrive
+// through the key handler instead, and a zero byte would forge an item link, so those are dropped.
+bool TakeTypedByte(std::string& pending, bool& leadPending, uint8_t c);
 
 }  // namespace gbkchars

@@ -243,19 +243,8 @@ void TVosk_Memo::KeyDown(uint16_t& key, uint8_t) {
 void TVosk_Memo::InputChar(uint8_t c) {
     if (readOnly) return;
     AdjustView();
-    if (!leadPending) {
-        // Control keys arrive through KeyDown; a zero byte would forge an item link in a mail.
-        if (c == 8 || c == 9 || c == 13 || c == 27 || c == 0) return;
-        pending.assign(1, static_cast<char>(c));
-        if (c >= 0x80) {
-            leadPending = true;
-            return;
-        }
-    } else {
-        // Typed text reaches the client as GBK whatever the locale (the platform converts it).
-        pending.push_back(static_cast<char>(c));
-        leadPending = false;
-    }
+    // Typed text reaches the client as GBK whatever the locale (the platform converts it).
+    if (!gbkchars::TakeTypedByte(pending, leadPending, c)) return;
     const int32_t cur = CurrentIndex();
     if (cur < 0) return;
     const int32_t n = VoskLen(pending);
