@@ -1,6 +1,7 @@
 #include "account/list_kinds.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -229,19 +230,13 @@ std::string LkDateText(double days) {
     const int64_t seconds = static_cast<int64_t>(days * 86400.0 + (days >= 0 ? 0.5 : -0.5));
     int64_t day = seconds / 86400, rest = seconds % 86400;
     if (rest < 0) rest += 86400, --day;
-    // Civil date from the day count (days from 1970-01-01 is day - 25569).
-    int64_t z = day - 25569 + 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-    const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    const int64_t y = yoe + era * 400 + (m <= 2);
+    // Day 25569 is 1 January 1970.
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day - 25569}}};
+    const auto y = static_cast<long long>(static_cast<int>(date.year()));
+    const auto m = static_cast<long long>(static_cast<unsigned>(date.month()));
+    const auto d = static_cast<long long>(static_cast<unsigned>(date.day()));
     char text[64];
-    std::snprintf(text, sizeof text, "%lld/%lld/%lld , %02lld:%02lld:%02lld", static_cast<long long>(y),
-                  static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(rest / 3600),
+    std::snprintf(text, sizeof text, "%lld/%lld/%lld , %02lld:%02lld:%02lld", y, m, d, static_cast<long long>(rest / 3600),
                   static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));
     return text;
 }
