@@ -254,8 +254,8 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     // wait, which frees the input again.
     h.sendStallCommand = WithSender([](Tzor_MsgSender& s, uint8_t command) { s.SendStallCommand(command, {}); });
     h.sendSceneReadyAck = [] {
-        if (find<Tzor_MsgSender>())
-            if (auto* link = find<Tzor_Commute>()) link->QueueMessage("r");
+        if (auto* sender = find<Tzor_MsgSender>())
+            if (find<Tzor_Commute>()) sender->SendActionResultAck();
     };
     h.clearHandOverWait = [&stage] { stage.handOverInputLock = 0; };
     h.resumeActivity = ResumeSavedActivity;
