@@ -742,8 +742,10 @@ void ChooseAntiAddictionQuery(TDask_Form&, int32_t line) {
 }
 
 void ChooseMonthCount(TDask_Form&, int32_t line) {
-    if (line == 1) LaQueue(LaRaw({127, 2}));
-    else if (line == 2) LaQueue(LaRaw({127, 2, 3}));
+    Tzor_MsgSender* sender = LaSender();
+    if (!sender || !find<Tzor_Commute>()) return;
+    if (line == 1) sender->SendYesNoCommand(2);
+    else if (line == 2) sender->SendYesNoText(std::string{char(2), char(3)});
 }
 
 void ChooseDeletionAnswer(TDask_Form&, int32_t line) {
