@@ -11,6 +11,12 @@ struct KeshFighter {
     uint8_t specialStatus = 0;   // special-skill status, cleared by the banner
     uint8_t specialStatus2 = 0;  // second special-skill status
     uint8_t innerStatus = 0;     // inner-art status
+    // What the battle rules read and write of a fighter.
+    uint8_t inUse = 0;
+    uint8_t stateFlag = 0;  // 0, 1 or 2
+    std::array<uint16_t, 28> statusSlots{};
+    int32_t innerPower = 0;
+    uint8_t column = 0;  // on the battlefield
 };
 
 // One enemy of the set-up; names are GBK, at most 20 bytes.
@@ -66,6 +72,8 @@ public:
     virtual ~TKesh_Fight();
     // The fighters, entry 0 the own one.
     std::array<KeshFighter, FighterCount> fighters{};
+    // The used length of the fighters table; scans stop here.
+    uint8_t usedFighters = 0;
     // The art the own fighter uses now (4-digit number, 0 none) and its level.
     int32_t ownArtInUse = 0;
     uint16_t ownArtLevel = 0;

@@ -533,6 +533,10 @@ public:
     std::array<uint8_t, 8> onlineRecord{};
     uint32_t lastStatsWord = 0;
     uint8_t statusFlag6 = 0;
+    // The meridians have been opened; ultimate skills then cost by tier.
+    uint8_t meridiansOpened = 0;
+    // The running battle was started by the server (set by the battle start and the server's lock).
+    uint8_t serverStartedBattle = 0;
     uint8_t message30Byte = 0;
     double message30Date = 0;
     // The tail of the entry message.

@@ -1,0 +1,72 @@
+#pragma once
+// Game rules kept as plain functions over fixed tables: what battle code and item use ask before an
+// action (state-flag changes per battle kind, ultimate-skill costs, how long a skill action lasts, the
+// ultimate-art scrolls and skill books). They keep no state; only the fighter-record rules write, and
+// only into the fighter records of the battle state.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// What the rules read from layers above the player's own: the stage controller, the main window, the
+// frame timer and the control panel. Empty hooks read as "off", 0 or the default noted.
+struct RuleTableHooks {
+    // Either of the stage controller's two reduced-cost switches is on.
+    std::function<bool()> reducedCost;
+    // The character's on-line time in ke (75 s), as last reported by the server.
+    std::function<int64_t()> onlineKe;
+    // The main window's edition marks, index 0..3.
+    std::function<bool(int32_t index)> editionMark;
+    // The frame timer's measured frames per second (0 before the first measurement).
+    std::function<int32_t()> frameRate;
+    // The control panel's martial-art slot limit; empty = 16.
+    std::function<int32_t()> martialSlotLimit;
+    // The battle-screen controller's battle mode and map; empty = the battle state's set-up.
+    std::function<int32_t()> battleMode;
+    std::function<int32_t()> battleMap;
+};
+RuleTableHooks& RuleHooks();
+
+// ---- battle-side rules ----
+// Flag kind 3 of the character-flag message: the first in-use fighter with the id takes the value (2
+// reads as 0). Refused with a notice in conference, sect-duel and practice-duel battles.
+void BattleSetFighterStateFlag(int32_t id, uint8_t value);
+// Flag kinds 4..10: status slot `index` (0..27) of the first in-use fighter with the id; mode 1 = on.
+// An index above 27 raises the range error.
+void BattleSetFighterStatusSlot(int32_t id, int32_t mode, uint8_t index);
+// The end of the state flags: every in-use fighter whose flag is 1 gets 2 (same refusals as above).
+void BattleEndFighterStateFlags();
+void GetUltimateSkillCostParams(int32_t skill, int32_t& levelFloor, int32_t& powerBase, int32_t& powerStep,
+                                int32_t& intentBase, int32_t& intentStep);
+// Empty text: the ultimate skill may be used now; else "等级不符", "内力不足" or "杀气不足".
+void CheckUltimateSkillCost(int32_t skill, int32_t level, std::string& text);
+// Milliseconds a skill action lasts on screen (at most 65500); factor 0..10. A skill number of more
+// than 16 bits raises the range error.
+int32_t GetActionDuration(int32_t action, int32_t factor);
+int32_t GetCreatedSkillFrameCount(uint16_t skill);
+int32_t GetActionDelayFactor(uint16_t level);
+bool RoleKnowsSkill3004();
+bool IsUndelayedActionSkill(int32_t action);
+bool IsServerStartedBattle();
+// 3 for a snowy battle (battle mode 3 on maps 5625..5640), else 0.
+uint8_t GetBattleSnowStrength();
+
+// The skill-action timing table: frames, pace and hit frame of an action (skill × 100 + step); all three
+// 0 for an action without a row.
+void GetSkillActionTiming(int32_t action, int32_t& frames, int32_t& pace, int32_t& hit);
+// The table's rows in key order, for the checks that walk it.
+struct SkillActionTiming {
+    int32_t action;
+    uint8_t frames, pace, hit;
+};
+const SkillActionTiming* SkillActionTimingRows(size_t& count);
+
+// ---- ultimate-art scrolls and skill books ----
+// The level an ultimate-art scroll would teach now: 200, 180, 150, or 0 when the player does not qualify.
+int32_t GetUltimateScrollLevel(uint16_t item);
+// Grade 1 or 3: the role knows a prerequisite art of the ultimate skill at that grade's level.
+bool HasUltimatePrerequisite(int32_t skill, int32_t grade);
+bool HasSkillAtLevel(int32_t skill, int32_t level);
+void CheckUltimateBookUse(uint16_t item, std::string& text);
+// The skill number comes as decimal text, as the scroll's item record gives it.
+void CheckSkillScrollLearn(const std::string& skillText, std::string& text);
+void CheckSkillSlotsFree(std::string& text);
