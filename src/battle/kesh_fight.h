@@ -87,4 +87,6 @@ public:
     virtual void SetupCommandButtons() {}
     // The battle commands take the selected martial arts again.
     virtual void AssignSkillsToCommands() {}
+    // The weapon in hand suits the ultimate-skill figure item; the battle engine knows which weapons do.
+    virtual bool HasWeaponForSkillItem(uint16_t /*item*/) const { return true; }
 };

@@ -23,6 +23,10 @@ struct RuleTableHooks {
     // The battle-screen controller's battle mode and map; empty = the battle state's set-up.
     std::function<int32_t()> battleMode;
     std::function<int32_t()> battleMap;
+    // The stage controller's attribute-weapon tables as the server filled them: record k (1..40) of 25
+    // bytes and equipped record k (1..4) of 24 bytes; empty or short = not set.
+    std::function<std::string(int32_t k)> attributeWeaponRecord;
+    std::function<std::string(int32_t k)> equippedAttributeWeaponRecord;
 };
 RuleTableHooks& RuleHooks();
 
@@ -70,3 +74,18 @@ void CheckUltimateBookUse(uint16_t item, std::string& text);
 // The skill number comes as decimal text, as the scroll's item record gives it.
 void CheckSkillScrollLearn(const std::string& skillText, std::string& text);
 void CheckSkillSlotsFree(std::string& text);
+
+// ---- item-use helpers ----
+// Gate 0..4 of the battle-item rules: true when refused (the notice is already shown).
+bool CheckBattleItemGate(int32_t gate);
+// Clears the first saved shortcut entry holding the item and reloads the live page.
+void RemoveFromShortcutPages(uint16_t item);
+bool IsSpecialCampaignBattle();
+// Empty text: the ultimate-skill figure may be used; else "门派比武,无法使用", "内力不足", "杀气不足" or
+// "手上武器不符".
+void CheckUltimateFigureUse(uint16_t item, std::string& text);
+// 0 asks whether any equipment slot holds unified equipment.
+bool IsUnifiedEquipment(uint16_t item);
+void FormatAttributeWeaponText(int32_t record, int32_t line, std::string& text);
+void FormatEquippedAttributeWeaponText(int32_t record, int32_t line, std::string& text);
+bool IsInBattleSafeZone();

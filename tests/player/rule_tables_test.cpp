@@ -10,6 +10,7 @@
 #include "martial/quen_kf_unit.h"
 #include "player/bag_fixture.h"
 #include "player/rule_tables.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -101,7 +102,9 @@ TEST_F(RuleTables, TimingTableHasItsShape) {
     std::map<int32_t, size_t> paces;
     for (size_t i = 0; i < n; ++i) {
         const SkillActionTiming& r = rows[i];
-        if (i > 0) EXPECT_LT(rows[i - 1].action, r.action);
+        if (i > 0) {
+            EXPECT_LT(rows[i - 1].action, r.action);
+        }
         EXPECT_LE(r.hit, r.frames) << r.action;
         EXPECT_LE(r.frames, 79);
         steps[r.action / 100].insert(r.action % 100);
@@ -372,6 +375,100 @@ TEST_F(RuleTables, SkillScrolls) {
     CheckSkillSlotsFree(text);
     EXPECT_EQ(text, "身上武功已满,不能习得"_gbk);
     EXPECT_THROW(CheckSkillScrollLearn("38x", text), ConvertError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RuleTables, BattleItemGates) {
+    struct Case {
+        int32_t kind;  // -1 no battle
+        int32_t gate;
+        bool refused;
+        const char* notice;
+    };
+    const Case cases[] = {{-1, 0, true, "非战斗中,无法使用"}, {-1, 2, false, ""}, {-1, 3, true, ""},
+                          {18, 1, false, ""},                 {6, 1, true, "武林大会,无法使用"},
+                          {32, 1, true, "模拟比武,无法使用"}, {4, 2, true, "非总坛战,无法使用"},
+                          {5, 2, false, ""},                  {6, 4, true, "武林大会,无法使用"},
+                          {6, 9, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.gate));
+        fight.reset();
+        if (c.kind >= 0) Battle(static_cast<uint8_t>(c.kind));
+        notices.clear();
+        EXPECT_EQ(CheckBattleItemGate(c.gate), c.refused);
+        EXPECT_EQ(notices.empty() ? "" : GbkToUtf8(notices[0]), c.notice);
+    }
+}
+
+TEST_F(RuleTables, FiguresZonesAndUnifiedEquipment) {
+    std::string text = "x";
+    CheckUltimateFigureUse(58604, text);
+    EXPECT_EQ(text, "");  // out of battle
+    TKesh_Fight& f = Battle(1);
+    reduced = true;
+    f.fighters[0].innerPower = 30;
+    role->StoreAttr(55, 15000);
+    CheckUltimateFigureUse(58604, text);
+    EXPECT_EQ(text, "");
+    role->StoreAttr(55, 14999);  // the killing intent is never reduced
+    CheckUltimateFigureUse(58604, text);
+    EXPECT_EQ(text, "杀气不足"_gbk);
+    f.fighters[0].innerPower = 29;
+    CheckUltimateFigureUse(58604, text);
+    EXPECT_EQ(text, "内力不足"_gbk);
+
+    Made<Tzor_SceneCtrl> scene;
+    scene->sceneNumber = 9608;
+    f.fighters[0].column = 150;
+    EXPECT_FALSE(IsInBattleSafeZone());
+    f.fighters[0].column = 151;
+    EXPECT_TRUE(IsInBattleSafeZone());
+    f.battleKind = 14;
+    scene->sceneNumber = 4302;
+    EXPECT_TRUE(IsSpecialCampaignBattle());
+    scene->sceneNumber = 1;
+    f.setup.battleNumber = 127511;
+    EXPECT_FALSE(IsSpecialCampaignBattle());
+
+    EXPECT_TRUE(IsUnifiedEquipment(27174));
+    EXPECT_FALSE(IsUnifiedEquipment(0));
+    role->equipment[9].item = 11177;
+    EXPECT_TRUE(IsUnifiedEquipment(0));
+}
+
+TEST_F(RuleTables, AttributeWeaponTextsAndShortcutRemoval) {
+    std::string record(25, '\0');
+    RuleHooks().attributeWeaponRecord = [&](int32_t) { return record; };
+    std::string text;
+    const std::pair<int, const char*> kinds[] = {{0, "尚未设定武器属性"}, {5, "尚未设定武器属性"},
+                                                 {1, "属性:视 +7"},      {17, "属性:反 +7"}};
+    for (auto [kind, expected] : kinds) {
+        record[9] = static_cast<char>(kind);
+        record[10] = 7;
+        FormatAttributeWeaponText(3, 1, text);
+        EXPECT_EQ(GbkToUtf8(text), expected) << kind;
+    }
+    FormatAttributeWeaponText(41, 1, text);
+    EXPECT_EQ(GbkToUtf8(text), "尚未设定武器属性");
+    record.resize(12);  // a short record sets nothing
+    FormatAttributeWeaponText(3, 2, text);
+    EXPECT_EQ(GbkToUtf8(text), "尚未设定武器属性");
+
+    auto put = [&](int32_t page, int32_t entry, uint16_t item) {
+        const size_t at = (static_cast<size_t>(page - 1) * 8 + static_cast<size_t>(entry)) * ShortcutSlot::Bytes;
+        saved[at] = static_cast<uint8_t>(item & 0xFF);
+        saved[at + 1] = static_cast<uint8_t>(item >> 8);
+        saved[at + 6] = 3;
+    };
+    put(3, 2, 40001);
+    put(7, 0, 40001);
+    RemoveFromShortcutPages(40001);
+    EXPECT_EQ(Saved(3, 2).item, 0);
+    EXPECT_EQ(Saved(3, 2).bagSlot, 0);
+    EXPECT_EQ(Saved(7, 0).item, 40001);
 }
 
 }  // namespace
