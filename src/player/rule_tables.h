@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // What the rules read from layers above the player's own: the stage controller, the main window, the
 // frame timer and the control panel. Empty hooks read as "off", 0 or the default noted.
@@ -27,6 +29,8 @@ struct RuleTableHooks {
     // bytes and equipped record k (1..4) of 24 bytes; empty or short = not set.
     std::function<std::string(int32_t k)> attributeWeaponRecord;
     std::function<std::string(int32_t k)> equippedAttributeWeaponRecord;
+    // The random source of the random-order texts: a value in 0 .. n - 1; empty = the program's own.
+    std::function<int32_t(int32_t n)> random;
 };
 RuleTableHooks& RuleHooks();
 
@@ -89,3 +93,52 @@ bool IsUnifiedEquipment(uint16_t item);
 void FormatAttributeWeaponText(int32_t record, int32_t line, std::string& text);
 void FormatEquippedAttributeWeaponText(int32_t record, int32_t line, std::string& text);
 bool IsInBattleSafeZone();
+
+// ---- fighter and equipment updates from server messages ----
+// The bodies come without their type and sub-code bytes. A cut or malformed body is rejected whole
+// (range error) before anything changes.
+void BattleApplyEffectValues(std::string_view body);
+void ReplaceBrokenMusket(std::string_view body);
+void ReplaceBrokenKite(std::string_view body);
+
+// ---- shortcut pages, random order, module path ----
+void RemoveAllItemShortcuts();
+// Puts the item on the first free saved shortcut entry (page 1..50, entry 0..7); nothing when all are full.
+void AddItemShortcut(uint16_t item, uint16_t value, uint8_t uses);
+// The numbers 1..n in random order: format 0 joined as they are, format 1 each right-aligned in two
+// characters; any other format and n = 0 give the empty text.
+void MakeRandomOrderText(uint8_t n, uint8_t format, std::string& text);
+// The module's copy of the data root path (under which dat\ lies); set at start, cleared at the end.
+std::string& RuleModulePath();
+
+// ---- abort of pending actions ----
+// The windows and workers the abort ends, owned by subsystems above the rules; app/ wires what exists.
+// Each is called in the abort's order and does nothing when its object is absent.
+struct AbortHooks {
+    std::function<void()> closeDrill;
+    std::function<void()> stopAdvancedWork;  // modes 0 and 2 only; training goes on
+    std::function<void()> resetOwnCharacterState;
+    std::function<bool()> closeGoldStove;  // true when a furnace was closed
+    std::function<void()> closeStallWindows;
+    std::function<void()> hidePopups;
+    std::function<void()> closeAuction;
+    std::function<void(uint8_t subCode)> sendGameCommand;   // [152][sub]
+    std::function<void(uint8_t subCode)> sendStallCommand;  // [160][sub]
+};
+AbortHooks& AbortActionHooks();
+// Ends whatever the player has under way, closes its work and trade windows and tells the server.
+void AbortPendingActions();
+
+// ---- martial-art and item rule lists ----
+// (The ultimate skills' selection code is GetUltimateSkillCategory, martial/ultimate_category.h.)
+bool IsAdvancedDrillMap(uint16_t map);
+bool IsAdvancedDrillSkill(uint16_t skill);
+// The role knows an ultimate art and two groups of arts at the levels the third rebirth asks.
+bool MeetsThirdRebirthSkillNeeds();
+// The transport's masked mode takes the masked items off the list without the class test.
+bool IsListedSpecialItem(uint16_t item, bool maskedMode);
+// The pet bank window's grid (4 pages of 25 slots, each starting with a 16-bit item number) holds the
+// pet backpack.
+bool PetBankHasBackpack(const std::vector<uint16_t>& bankItems);
+// 6 with the sight item in equipment slot 3, else 0.
+uint8_t GetEquippedSightRange();

@@ -8,8 +8,10 @@
 #include "base/gbk.h"
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
+#include "martial/ultimate_category.h"
 #include "player/bag_fixture.h"
 #include "player/rule_tables.h"
+#include "ui/zor_cursor.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -469,6 +471,173 @@ TEST_F(RuleTables, AttributeWeaponTextsAndShortcutRemoval) {
     EXPECT_EQ(Saved(3, 2).item, 0);
     EXPECT_EQ(Saved(3, 2).bagSlot, 0);
     EXPECT_EQ(Saved(7, 0).item, 40001);
+}
+
+}  // namespace
+
+namespace {
+
+std::string EffectRecord(uint8_t kind, int32_t id, int32_t value) {
+    std::string r(1, static_cast<char>(kind));
+    bytes::PutLE(r, static_cast<uint32_t>(id), 4);
+    bytes::PutLE(r, static_cast<uint32_t>(value), 4);
+    return r;
+}
+
+TEST_F(RuleTables, EffectValuesReachFightersAndUnits) {
+    BattleApplyEffectValues(EffectRecord(2, 7, 300));  // no battle: ignored
+    TKesh_Fight& f = Battle(1);
+    f.fighters[0].inUse = 1;
+    f.fighters[0].id = 7;
+    f.units[1].inUse = 1;
+    f.units[1].id = 100123456;
+    f.units[1].effect.startValue = 9;
+    BattleApplyEffectValues(EffectRecord(2, 7, 300));  // used length 0 changes nothing
+    EXPECT_EQ(f.fighters[0].effects[1].mark, 0);
+    f.usedFighters = 1;
+    BattleApplyEffectValues(EffectRecord(2, 7, 300) + EffectRecord(3, 7, 5) + EffectRecord(5, 7, 1) +
+                            EffectRecord(5, 100123456, 44));
+    const KeshEffectEntry& two = f.fighters[0].effects[1];
+    EXPECT_EQ(std::tie(two.mark, two.kind, two.on, two.value, two.startValue),
+              std::make_tuple(uint8_t{34}, uint8_t{2}, uint8_t{1}, 300, 300));
+    EXPECT_EQ(f.fighters[0].effects[2].mark, 35);
+    EXPECT_EQ(f.fighters[0].effects[2].value, 5);
+    EXPECT_EQ(f.fighters[0].effects[0].mark, 0);  // kind 5 is no fighter kind
+    const KeshEffectEntry& unit = f.units[1].effect;
+    EXPECT_EQ(std::tie(unit.mark, unit.kind, unit.on, unit.value, unit.startValue),
+              std::make_tuple(uint8_t{33}, uint8_t{5}, uint8_t{0}, 44, 9));
+    // Bad bodies are rejected before anything changes.
+    const std::string bad[] = {EffectRecord(1, 7, 1) + "x", EffectRecord(1, -1, 1), EffectRecord(1, 7, -5),
+                               EffectRecord(1, 125000000, 1)};
+    for (const std::string& body : bad) {
+        EXPECT_THROW(BattleApplyEffectValues(EffectRecord(24, 7, 77) + body), RangeError);
+        EXPECT_EQ(f.fighters[0].effects[3].mark, 0);
+    }
+}
+
+TEST_F(RuleTables, BrokenMusketAndKite) {
+    Item(14901, 1, 6);
+    Item(14902, 1, 6);
+    Item(26001, 1, 3);
+    role->equipment[6] = {14901, 3, 1, 0};
+    std::string musket;
+    for (uint16_t v : {14901, 3}) bytes::PutLE(musket, v, 2);
+    musket += '\1';
+    for (uint16_t v : {14902, 4}) bytes::PutLE(musket, v, 2);
+    musket += '\7';
+    ReplaceBrokenMusket(musket);  // outside a battle: ignored
+    EXPECT_EQ(role->equipment[6].item, 14901);
+    Battle(1);
+    EXPECT_THROW(ReplaceBrokenMusket(musket.substr(0, 9)), RangeError);
+    ReplaceBrokenMusket(musket);
+    EXPECT_EQ(role->equipment[6].item, 14902);
+    EXPECT_EQ(role->equipment[6].uses, 7);
+    EXPECT_EQ(role->CountItemSlots(14901), 0);  // taken back and removed
+    musket[5] = musket[6] = 0;
+    ReplaceBrokenMusket(musket);
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), "火枪已损坏"_gbk);
+
+    fight.reset();  // the kite works out of battle
+    role->equipment[3] = {26001, 1, 2, 0};
+    for (const std::string& cut : {std::string(1, '\1'), std::string(3, '\0')})
+        EXPECT_THROW(ReplaceBrokenKite(cut), RangeError);
+    EXPECT_EQ(role->equipment[3].item, 26001);
+    ReplaceBrokenKite(std::string(1, '\0'));
+    EXPECT_EQ(role->equipment[3].item, 0);
+    EXPECT_EQ(notices.back(), "风筝已损坏"_gbk);
+}
+
+TEST_F(RuleTables, ShortcutHelpersAndRandomOrder) {
+    for (int32_t e = 0; e < 8; ++e) FillSavedPage(1, 16013);
+    AddItemShortcut(40001, 5, 2);
+    EXPECT_EQ(Saved(2, 0).item, 40001);
+    EXPECT_EQ(Saved(2, 0).value, 5);
+    for (int32_t p = 1; p <= 50; ++p) FillSavedPage(p, 16013);
+    AddItemShortcut(40943, 0, 0);  // all 400 full: nothing changes
+    for (int32_t p = 1; p <= 50; ++p)
+        for (int32_t e = 0; e < 8; ++e) ASSERT_EQ(Saved(p, e).item, 16013);
+
+    std::string text;
+    MakeRandomOrderText(3, 1, text);
+    EXPECT_EQ(text.size(), 6u);
+    MakeRandomOrderText(12, 0, text);
+    EXPECT_EQ(text.size(), 15u);
+    MakeRandomOrderText(12, 2, text);
+    EXPECT_EQ(text, "");
+    MakeRandomOrderText(0, 1, text);
+    EXPECT_EQ(text, "");
+    // Each order of 1..3 comes up about equally often with the program's seeded random source.
+    RuleHooks().random = {};
+    std::map<std::string, int32_t> seen;
+    for (int32_t i = 0; i < 6000; ++i) {
+        MakeRandomOrderText(3, 1, text);
+        ++seen[text];
+    }
+    ASSERT_EQ(seen.size(), 6u);
+    for (const auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 150) << order;
+    MakeRandomOrderText(12, 1, text);
+    ASSERT_EQ(text.size(), 24u);
+    std::set<int32_t> numbers;
+    for (size_t i = 0; i < 24; i += 2) numbers.insert(std::stoi(text.substr(i, 2)));
+    EXPECT_EQ(numbers.size(), 12u);
+}
+
+TEST_F(RuleTables, AbortSendsInOrder) {
+    std::vector<std::string> calls;
+    AbortHooks& h = AbortActionHooks();
+    h.sendGameCommand = [&](uint8_t s) { calls.push_back("152/" + std::to_string(s)); };
+    h.sendStallCommand = [&](uint8_t s) { calls.push_back("160/" + std::to_string(s)); };
+    h.closeStallWindows = [&] { calls.push_back("stall"); };
+    AbortPendingActions();
+    EXPECT_EQ(calls, (std::vector<std::string>{"160/25", "stall"}));
+    calls.clear();
+    Made<Tzor_Cursor> cursor;
+    cursor->pickArmed = true;
+    AbortPendingActions();
+    EXPECT_EQ(calls, (std::vector<std::string>{"152/6", "160/25", "stall"}));
+    EXPECT_FALSE(cursor->pickArmed);
+    AbortActionHooks() = AbortHooks{};
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RuleTables, RuleLists) {
+    uint8_t code = 7;
+    GetUltimateSkillCategory(5506, code);
+    EXPECT_EQ(code, 7);
+    GetUltimateSkillCategory(5522, code);
+    EXPECT_EQ(code, 1);
+    for (auto [skill, listed] : {std::pair{1026, false}, {1025, true}, {3704, true}, {3705, false}})
+        EXPECT_EQ(IsAdvancedDrillSkill(static_cast<uint16_t>(skill)), listed) << skill;
+    EXPECT_TRUE(IsAdvancedDrillMap(10718));
+
+    Learn(0, 5505, 349);
+    Learn(1, 2202, 138);
+    Learn(2, 4247, 270);
+    EXPECT_FALSE(MeetsThirdRebirthSkillNeeds());
+    Learn(0, 5505, 350);
+    EXPECT_TRUE(MeetsThirdRebirthSkillNeeds());
+    Learn(1, 2202, 137);
+    EXPECT_FALSE(MeetsThirdRebirthSkillNeeds());
+
+    EXPECT_TRUE(IsListedSpecialItem(11180, false));
+    EXPECT_FALSE(IsListedSpecialItem(11180, true));
+    EXPECT_TRUE(IsListedSpecialItem(11179, true));
+    EXPECT_TRUE(IsListedSpecialItem(64000, false));
+    EXPECT_FALSE(IsListedSpecialItem(64001, false));
+
+    std::vector<uint16_t> bank(100, 0);
+    EXPECT_FALSE(PetBankHasBackpack(bank));
+    bank[99] = 58205;
+    EXPECT_TRUE(PetBankHasBackpack(bank));
+
+    role->equipment[3].item = 45306;
+    EXPECT_EQ(GetEquippedSightRange(), 0);
+    role->equipment[3].item = 45307;
+    EXPECT_EQ(GetEquippedSightRange(), 6);
 }
 
 }  // namespace
