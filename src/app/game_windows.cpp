@@ -6,6 +6,7 @@
 #include "account/zor_talkform.h"
 #include "app/chat_wiring.h"
 #include "app/list_wiring.h"
+#include "app/rules_wiring.h"
 #include "base/global.h"
 #include "features/teambattle/rald_warkind19form.h"
 #include "features/trade/mirv_importantmes.h"
@@ -86,6 +87,7 @@ void BuildGameWindows() {
     WireChat();
     WireSenderReads();
     WireListWindow();
+    WireRuleHooks();
     the<Tzor_ControlForm>().SelectChannel(2);
 }
 
@@ -93,6 +95,7 @@ void FreeGameWindows() {
     UnwireChat();
     UnwireSenderReads();
     UnwireListWindow();
+    UnwireRuleHooks();
     Unregister<Tzor_TalkerPop>();
     Unregister<Tzor_SelectTalkerForm>();
     Unregister<TVosk_GroupPicForm>();

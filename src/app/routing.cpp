@@ -16,6 +16,7 @@
 #include "handlers/lists.h"
 #include "handlers/martial.h"
 #include "handlers/role.h"
+#include "handlers/rule_messages.h"
 #include "handlers/scene.h"
 #include "handlers/worn.h"
 #include "handlers/walking.h"
@@ -35,6 +36,16 @@ void HandleRoleValuesOrSkills(const std::string& body) {
 void HandleNotices93(const std::string& body) {
     if (bytes::At(body, 0) == 9) HandleItemLists(body);
     else HandleTimedEffects(body);
+}
+
+// 185, 189 and 190 carry many sub-codes for many subsystems; these send each to its own.
+void HandleType185(const std::string& body) {
+    if (bytes::At(body, 0) == 29) HandleCharacterFlags(body);
+    else HandleSectMemberList(body);
+}
+void HandleType189(const std::string& body) {
+    if (bytes::At(body, 0) == 20) HandleEffectValues(body);
+    else HandleLifeSkillRemoved(body);
 }
 
 // Rows marked "feature" belong to the feature subsystems' handlers, not part of this client yet: their
@@ -147,11 +158,11 @@ constexpr MessageRoute Table[] = {
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
     {183, 183, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {184, 184, Any0, Any1, HandleBagFeatureEvent, "item value, belt bag and medicine box (other sub-codes: feature)"},
-    {185, 185, Any0, Any1, HandleSectMemberList, "sect members or apprentices (sub-code 46; others feature)"},
+    {185, 185, Any0, Any1, HandleType185, "character flags (29), sect members or apprentices (46); others feature"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},
     {187, 188, Any0, Any1, nullptr, "feature: contests, housing, storage"},
-    {189, 189, Any0, Any1, HandleLifeSkillRemoved, "life skill removed (other sub-codes: feature)"},
-    {190, 190, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {189, 189, Any0, Any1, HandleType189, "life skill removed (7), effect values (20); others feature"},
+    {190, 190, Any0, Any1, HandleBattleRuleEvent, "state flags end (18), broken musket and kite (22, 23); others feature"},
     {191, 191, Any0, Any1, HandleSectList, "sect lists (sub-codes 8 to 64; others feature)"},
     {194, 194, Any0, Any1, nullptr, "feature: sea headquarters"},
     {198, 198, Any0, Any1, nullptr, "feature: battle message"},

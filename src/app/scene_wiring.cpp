@@ -130,12 +130,9 @@ void WireSceneController(Tzor_StageCtrl& stage) {
     };
     if (auto* effects = find<TEffectManager>()) {
         effects->notice = [](const std::string& text) { AddNotice(text, 0); };
-        // The online-time counter is the first word of the role's online record.
         effects->onlineUnits = []() -> int64_t {
             auto* role = find<Tzor_Role>();
-            if (!role) return 0;
-            const auto& b = role->onlineRecord;
-            return static_cast<int64_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
+            return role ? role->OnlineKe() : 0;
         };
     }
     RoleHooks& r = Tzor_Role::Hooks();

@@ -5,12 +5,33 @@
 #include <string>
 #include <vector>
 
+// One effect entry of a fighter or unit, as the effect-value messages write it.
+struct KeshEffectEntry {
+    uint8_t mark = 0, kind = 0, on = 0;
+    int32_t value = 0, startValue = 0;
+};
+
 // What the effects and banners read of a fighter.
 struct KeshFighter {
     int32_t id = 0;
     uint8_t specialStatus = 0;   // special-skill status, cleared by the banner
     uint8_t specialStatus2 = 0;  // second special-skill status
     uint8_t innerStatus = 0;     // inner-art status
+    // What the battle rules read and write of a fighter.
+    uint8_t inUse = 0;
+    uint8_t stateFlag = 0;  // 0, 1 or 2
+    std::array<uint16_t, 28> statusSlots{};
+    int32_t innerPower = 0;
+    uint8_t column = 0;  // on the battlefield
+    // The effect entries of kinds 1, 2, 3 and 24, in that order.
+    std::array<KeshEffectEntry, 4> effects{};
+};
+
+// A unit of the battle's second units table (ids from 100,000,000).
+struct KeshUnit {
+    uint8_t inUse = 0;
+    int32_t id = 0;
+    KeshEffectEntry effect;  // its kind-1 entry
 };
 
 // One enemy of the set-up; names are GBK, at most 20 bytes.
@@ -66,6 +87,10 @@ public:
     virtual ~TKesh_Fight();
     // The fighters, entry 0 the own one.
     std::array<KeshFighter, FighterCount> fighters{};
+    // The used length of the fighters table; scans stop here.
+    uint8_t usedFighters = 0;
+    static constexpr int32_t UnitCount = 250;
+    std::array<KeshUnit, UnitCount> units{};
     // The art the own fighter uses now (4-digit number, 0 none) and its level.
     int32_t ownArtInUse = 0;
     uint16_t ownArtLevel = 0;
@@ -79,4 +104,6 @@ public:
     virtual void SetupCommandButtons() {}
     // The battle commands take the selected martial arts again.
     virtual void AssignSkillsToCommands() {}
+    // The weapon in hand suits the ultimate-skill figure item; the battle engine knows which weapons do.
+    virtual bool HasWeaponForSkillItem(uint16_t /*item*/) const { return true; }
 };

@@ -19,6 +19,7 @@
 #include "hud/zor_sysform.h"
 #include "martial/zor_infoform.h"
 #include "martial/zor_infoform2.h"
+#include "player/rule_tables.h"
 #include "net/zor_comm.h"
 #include "player/zor_itemform.h"
 #include "player/zor_role.h"
@@ -127,6 +128,7 @@ void ArrangeWindowsForScene(int32_t s) {
             SetShown(find<Tzor_CommandForm>(), false);
             SetShown(find<Tzor_SysForm>(), false);
             SetShown(find<Tzor_ItemForm>(), false);
+            AbortPendingActions();
         }
         return;
     }

@@ -531,8 +531,17 @@ public:
     int32_t totalCount = 0;
     uint8_t lastPage = 0;
     std::array<uint8_t, 8> onlineRecord{};
+    // The on-line time the server last reported, in ke (75 s): the first word of the online record.
+    int64_t OnlineKe() const {
+        return static_cast<int64_t>(onlineRecord[0] | onlineRecord[1] << 8 | onlineRecord[2] << 16 |
+                                    static_cast<uint32_t>(onlineRecord[3]) << 24);
+    }
     uint32_t lastStatsWord = 0;
     uint8_t statusFlag6 = 0;
+    // The meridians have been opened; ultimate skills then cost by tier.
+    uint8_t meridiansOpened = 0;
+    // The running battle was started by the server (set by the battle start and the server's lock).
+    uint8_t serverStartedBattle = 0;
     uint8_t message30Byte = 0;
     double message30Date = 0;
     // The tail of the entry message.

@@ -97,12 +97,23 @@ void TForm1::ApplicationActivate() {
 
 void TForm1::ApplicationDeactivate() { active = 0; }
 
+void TForm1::MeasureFrameRate() {
+    if (fpsFrames == 0 && fpsSince == 0) fpsSince = FrameTick;
+    ++fpsFrames;
+    const uint32_t elapsed = FrameTick - fpsSince;
+    if (elapsed < 1000) return;
+    measuredFps = static_cast<int32_t>((fpsFrames * 1000 + elapsed / 2) / elapsed);
+    fpsFrames = 0;
+    fpsSince = FrameTick;
+}
+
 std::string TForm1::Caption() const { return launcher.loginServerName + " " + launcher.gatewayName; }
 
 void TForm1::DXTimer1Timer() {
     const int32_t now = NowMs();
     if (now < 0) throw RangeError();
     FrameTick = static_cast<uint32_t>(now);
+    MeasureFrameRate();
     platform::PollNetwork();
     Tzor_Commute* commute = find<Tzor_Commute>();
     if (auto* ping = find<TPing>(); ping && commute) ping->Tick(*commute);

@@ -52,6 +52,10 @@ public:
     uint8_t handOverDone = 0;
     uint8_t serverKind[4] = {0, 0, 0, 0};
     uint8_t edition[4] = {0, 0, 0, 0};
+    // Frames per second of the frame timer, measured again each time a whole second has passed (0 before
+    // the first second); the battle rules turn it into milliseconds per frame.
+    int32_t measuredFps = 0;
+    uint32_t fpsFrames = 0, fpsSince = 0;
     uint8_t gmCommandEnabled = 0;
     uint32_t gmCommandValue = 0;
     std::string inputMethodName;
@@ -101,6 +105,7 @@ public:
 
     // ---- the frame ----
     void DXTimer1Timer();
+    void MeasureFrameRate();
     // One event of the view, forwarded to the stage controller's input handlers.
     void HandleInput(const platform::InputEvent& event);
     // Ends the message loop after this frame (closing the main window).

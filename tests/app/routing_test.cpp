@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/routing.h"
+#include "handlers/rule_messages.h"
 #include "handlers/walking.h"
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -66,7 +67,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         {147, HandleEquipmentWear},  {167, HandleLabel},        {168, HandlePickUpFailed},
         {170, HandleMartialArtsList}, {104, HandleStudyAnswer},
         {105, HandleToolWear},       {128, HandleLearntSkill},  {184, HandleBagFeatureEvent},
-        {189, HandleLifeSkillRemoved},
+        {190, HandleBattleRuleEvent},
     };
     for (auto [type, handler] : expected) {
         const MessageRoute* row = RouteOf(uint32_t(type), "x");

@@ -1,0 +1,39 @@
+#include "app/rules_wiring.h"
+
+#include "base/global.h"
+#include "martial/dask_drillwugon.h"
+#include "net/msgsender.h"
+#include "player/rule_tables.h"
+#include "player/zor_role.h"
+#include "shell/main_form.h"
+
+void WireRuleHooks() {
+    RuleTableHooks& r = RuleHooks();
+    r.frameRate = [] {
+        const TForm1* form = find<TForm1>();
+        return form ? form->measuredFps : 0;
+    };
+    r.editionMark = [](int32_t i) {
+        const TForm1* form = find<TForm1>();
+        return form && i >= 0 && i < 4 && form->edition[i] != 0;
+    };
+    r.onlineKe = [] {
+        const Tzor_Role* role = find<Tzor_Role>();
+        return role ? role->OnlineKe() : int64_t{0};
+    };
+    AbortHooks& a = AbortActionHooks();
+    a.closeDrill = [] {
+        if (find<TDask_DrillWugon>()) TDask_DrillWugon::CloseInstance();
+    };
+    a.sendGameCommand = [](uint8_t sub) {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendGameCommand(sub, {});
+    };
+    a.sendStallCommand = [](uint8_t sub) {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendStallCommand(sub, {});
+    };
+}
+
+void UnwireRuleHooks() {
+    RuleHooks() = RuleTableHooks{};
+    AbortActionHooks() = AbortHooks{};
+}

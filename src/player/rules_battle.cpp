@@ -1,0 +1,235 @@
+// The battle-side rules: state flags per battle kind, ultimate-skill costs and action durations.
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "battle/kesh_fight.h"
+#include "martial/quen_kf_unit.h"
+#include "player/rule_tables.h"
+#include "player/zor_role.h"
+
+RuleTableHooks& RuleHooks() {
+    static RuleTableHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+bool RbReducedCost() { return RuleHooks().reducedCost && RuleHooks().reducedCost(); }
+
+void RbNotice(const std::string& text) {
+    if (Tzor_Role::Hooks().notice) Tzor_Role::Hooks().notice(text, 0);
+}
+
+// The notice a battle kind refuses state-flag changes with; empty when it allows them.
+std::string RbFlagRefusal(uint8_t kind) {
+    switch (kind) {
+        case 6:
+        case 18: return "武林大会,无法使用"_gbk;
+        case 10: return "门派比武,无法使用"_gbk;
+        case 32: return "模拟比武,无法使用"_gbk;
+        default: return {};
+    }
+}
+
+// Returns the battle state when the flag rules may change fighters; posts the refusal otherwise.
+TKesh_Fight* RbFlagBattle() {
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    if (!fight) return nullptr;
+    const std::string refusal = RbFlagRefusal(fight->battleKind);
+    if (!refusal.empty()) {
+        RbNotice(refusal);
+        return nullptr;
+    }
+    return fight;
+}
+
+KeshFighter* RbFighter(TKesh_Fight& fight, int32_t id) {
+    const size_t used = std::min<size_t>(fight.usedFighters, fight.fighters.size());
+    for (size_t i = 0; i < used; ++i)
+        if (fight.fighters[i].inUse && fight.fighters[i].id == id) return &fight.fighters[i];
+    return nullptr;
+}
+
+struct RbUltimateRow {
+    int32_t floor, powerBase, powerStep, intentBase, intentStep, tier;
+};
+
+RbUltimateRow RbUltimateRowOf(int32_t skill) {
+    switch (skill) {
+        case 5500: case 5501: case 5502: case 5507: case 5509: case 5510: case 5522:
+        case 5523: case 5524: case 5525: case 5526: case 5528: case 5529:
+            return {150, 200, 1, 2000, 80, 2};
+        case 5503: case 5504: case 5521: case 5527: return {150, 225, 1, 1000, 40, 3};
+        case 5505: return {150, 250, 1, 500, 20, 4};
+        case 5508: return {150, 175, 1, 3000, 80, 1};
+        default: return {600, 0, 0, 0, 0, 0};
+    }
+}
+
+struct RbTierCost {
+    int32_t power, powerReduced, intent, intentReduced;
+};
+constexpr RbTierCost RbTierCosts[5] = {
+    {0, 0, 0, 0}, {75, 8, 11000, 1100}, {100, 10, 10000, 1000}, {125, 13, 5000, 500}, {150, 15, 2500, 250}};
+
+// Skills whose action lasts 300 ms whatever the timing table says.
+bool RbFixedDurationSkill(int32_t skill) {
+    static constexpr int32_t singles[] = {1124, 2209, 2403, 2509, 2613, 3009, 3306, 3833, 3926,
+                                          3930, 3941, 3957, 3969, 4013, 4014, 4015, 8014};
+    if (skill >= 3974 && skill <= 3981) return true;
+    return std::find(std::begin(singles), std::end(singles), skill) != std::end(singles);
+}
+
+}  // namespace
+
+void BattleSetFighterStateFlag(int32_t id, uint8_t value) {
+    TKesh_Fight* fight = RbFlagBattle();
+    if (!fight) return;
+    if (value == 2) value = 0;
+    if (KeshFighter* f = RbFighter(*fight, id)) f->stateFlag = value;
+}
+
+void BattleEndFighterStateFlags() {
+    TKesh_Fight* fight = RbFlagBattle();
+    if (!fight) return;
+    const size_t used = std::min<size_t>(fight->usedFighters, fight->fighters.size());
+    for (size_t i = 0; i < used; ++i)
+        if (fight->fighters[i].inUse && fight->fighters[i].stateFlag == 1) fight->fighters[i].stateFlag = 2;
+}
+
+void BattleSetFighterStatusSlot(int32_t id, int32_t mode, uint8_t index) {
+    if (index > 27) throw RangeError("fighter status index " + std::to_string(index));
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    if (!fight) return;
+    if (KeshFighter* f = RbFighter(*fight, id)) f->statusSlots[index] = mode == 1 ? 1 : 0;
+}
+
+void GetUltimateSkillCostParams(int32_t skill, int32_t& levelFloor, int32_t& powerBase, int32_t& powerStep,
+                                int32_t& intentBase, int32_t& intentStep) {
+    const RbUltimateRow row = RbUltimateRowOf(skill);
+    levelFloor = row.floor;
+    if (row.tier == 0) return;  // the caller's zeros stay
+    powerBase = row.powerBase;
+    powerStep = row.powerStep;
+    intentBase = row.intentBase;
+    intentStep = row.intentStep;
+}
+
+void CheckUltimateSkillCost(int32_t skill, int32_t level, std::string& text) {
+    text.clear();
+    const TKesh_Fight* fight = find<TKesh_Fight>();
+    const Tzor_Role* role = find<Tzor_Role>();
+    if (!fight || !role) return;
+    const bool reduced = RbReducedCost();
+    int32_t floor = 0, powerBase = 0, powerStep = 0, intentBase = 0, intentStep = 0;
+    GetUltimateSkillCostParams(skill, floor, powerBase, powerStep, intentBase, intentStep);
+    if (level >= 1 && level <= 150) level = 150;
+    const bool statusRise = role->statuses[23] > 0;
+    const int64_t power = fight->fighters[0].innerPower;
+    const int64_t intent = role->Attr(55);
+    int64_t cost = 0, need = 0;
+    if (level >= 251 && role->meridiansOpened) {
+        const int32_t tier = skill >= 5500 && skill <= 5529 ? RbUltimateRowOf(skill).tier : 0;
+        if (tier == 0) return;
+        const RbTierCost& t = RbTierCosts[tier];
+        cost = reduced ? t.powerReduced : t.power;
+        need = reduced ? t.intentReduced : t.intent;
+        if (statusRise) cost += cost * 5 / 100;
+    } else {
+        if (level < floor) {
+            text = "等级不符"_gbk;
+            return;
+        }
+        cost = int64_t(level - floor) * powerStep + powerBase;
+        if (statusRise) cost += cost * 5 / 100;
+        need = int64_t(level - floor) * intentStep + intentBase;
+        if (reduced) {
+            cost /= 10;
+            need /= 10;
+        }
+    }
+    if (cost > power) text = "内力不足"_gbk;
+    if (intent < need) text = "杀气不足"_gbk;
+}
+
+int32_t GetCreatedSkillFrameCount(uint16_t skill) {
+    const TQuen_KFManager* kf = find<TQuen_KFManager>();
+    if (!kf) return 0;
+    const int32_t count = std::clamp<int32_t>(TQuen_KFManager::Hooks().selfCreatedCount ? TQuen_KFManager::Hooks().selfCreatedCount() : 0, 0,
+                                              static_cast<int32_t>(kf->OwnSelfCreated.size()));
+    for (int32_t i = 0; i < count; ++i) {
+        const SelfCreatedArt& art = kf->OwnSelfCreated[static_cast<size_t>(i)];
+        if (art.Number != skill) continue;
+        int32_t frames = 0;
+        for (uint8_t move : art.Layers) frames += move > 80 ? 12 : 6;
+        return frames;
+    }
+    return 0;
+}
+
+int32_t GetActionDuration(int32_t action, int32_t factor) {
+    const int32_t rate = RuleHooks().frameRate ? RuleHooks().frameRate() : 0;
+    const int32_t perFrame = 1000 / (rate + 1);
+    const int32_t skillNumber = action / 100;
+    if (skillNumber < 0 || skillNumber > 0xFFFF) throw RangeError("action " + std::to_string(action));
+    int64_t duration = 0;
+    if (skillNumber > 10000) {
+        const int32_t n = GetCreatedSkillFrameCount(static_cast<uint16_t>(skillNumber));
+        const int32_t extra = n < 25 ? factor * 30 / 10 : 0;
+        duration = int64_t(n) * (perFrame + extra);
+    } else {
+        int32_t frames = 0, pace = 0, hit = 0;
+        GetSkillActionTiming(action, frames, pace, hit);
+        if (frames == 0 && pace == 0)
+            duration = 300;
+        else
+            duration = int64_t(frames - hit) * (perFrame + std::abs(pace - 20) * factor / 10) +
+                       int64_t(hit) * (perFrame + factor * 30 / 10);
+        if (RbFixedDurationSkill(skillNumber)) duration = 300;
+    }
+    return static_cast<int32_t>(std::min<int64_t>(duration, 65500));
+}
+
+int32_t GetActionDelayFactor(uint16_t v) {
+    if (v < 20) return 10;
+    if (v < 40) return 9;
+    if (v < 60) return 8;
+    if (v < 80) return 6;
+    if (v < 100) return 4;
+    if (v < 300) return 2;
+    if (v <= 600) return 0;
+    return 10;
+}
+
+bool RoleKnowsSkill3004() {
+    const Tzor_Role* role = find<Tzor_Role>();
+    if (!role) return false;
+    return std::any_of(role->skills.begin(), role->skills.end(), [](const SkillSlot& s) { return s.skill == 3004; });
+}
+
+bool IsUndelayedActionSkill(int32_t action) {
+    static constexpr int32_t singles[] = {1050, 1054, 1125, 1129, 1214, 1217, 1218, 1335, 1422, 1423, 1424,
+                                          1523, 1526, 1527, 1914, 1915, 2130, 2225, 2311, 2314, 2315, 2514,
+                                          2517, 2518, 2623, 2626, 2627, 2628, 2727, 3207, 3210, 3313, 3314,
+                                          3613, 3616};
+    const int32_t skill = action / 100;
+    if (skill >= 5500 && skill <= 5529) return true;
+    return std::find(std::begin(singles), std::end(singles), skill) != std::end(singles);
+}
+
+bool IsServerStartedBattle() {
+    const TKesh_Fight* fight = find<TKesh_Fight>();
+    const Tzor_Role* role = find<Tzor_Role>();
+    return fight && role && role->serverStartedBattle && fight->battleKind != 11;
+}
+
+uint8_t GetBattleSnowStrength() {
+    const TKesh_Fight* fight = find<TKesh_Fight>();
+    const RuleTableHooks& h = RuleHooks();
+    const int32_t mode = h.battleMode ? h.battleMode() : fight ? fight->setup.mode : 0;
+    const int32_t map = h.battleMap ? h.battleMap() : fight ? fight->setup.map : 0;
+    return mode == 3 && map >= 5625 && map <= 5640 ? 3 : 0;
+}

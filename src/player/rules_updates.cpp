@@ -1,0 +1,222 @@
+// Server messages the rules apply themselves: effect values of fighters and units, worn-out muskets and
+// kites; and the small shortcut, random-order and abort services.
+#include <algorithm>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/random.h"
+#include "battle/kesh_fight.h"
+#include "player/rule_tables.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+constexpr size_t RuEffectRecord = 9;
+constexpr int32_t RuUnitIds = 100000000;
+
+// The entry index and mark of a fighter effect kind; -1 for kinds a fighter does not keep.
+int32_t RuEffectIndex(uint8_t kind) {
+    switch (kind) {
+        case 1: return 0;
+        case 2: return 1;
+        case 3: return 2;
+        case 24: return 3;
+        default: return -1;
+    }
+}
+constexpr uint8_t RuEffectMarks[4] = {33, 34, 35, 59};
+
+void RuNotice(const std::string& text) {
+    if (Tzor_Role::Hooks().notice) Tzor_Role::Hooks().notice(text, 0);
+}
+
+Tzor_Man* RuOwnMan() {
+    const auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+// Takes the worn item of the slot back into the bag and out of it, then wears the replacement or
+// tells the player the item broke. Equipment slots 3 and 6 are the map character's worn kinds 3 and 6.
+void RuReplaceWorn(Tzor_Role& role, size_t slot, uint16_t oldItem, uint16_t oldValue, uint8_t oldUses,
+                   uint16_t newItem, uint16_t newValue, uint8_t newUses, const std::string& broken) {
+    role.equipment[slot].state = 18;
+    role.ReturnEquippedItem(oldItem, oldValue, oldUses);
+    role.RemoveItem(oldItem, oldValue, 0, oldUses);
+    Tzor_Man* own = RuOwnMan();
+    if (own) own->ClearWornItem(static_cast<uint8_t>(slot));
+    if (newItem == 0) {
+        RuNotice(broken);
+        return;
+    }
+    role.equipment[slot] = EquipmentSlot{newItem, newValue, newUses, 0};
+    if (own) own->SetWornItem(static_cast<uint8_t>(slot), newItem, newValue, newUses);
+}
+
+std::vector<uint8_t>* RuSavedPages() {
+    const RoleHooks& h = Tzor_Role::Hooks();
+    std::vector<uint8_t>* saved = h.savedShortcuts ? h.savedShortcuts() : nullptr;
+    const size_t need = static_cast<size_t>(Tzor_Role::ShortcutPages) * 8 * ShortcutSlot::Bytes;
+    if (saved && saved->size() < need) saved->resize(need, 0);
+    return saved;
+}
+
+}  // namespace
+
+void BattleApplyEffectValues(std::string_view body) {
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    if (!fight) return;
+    if (body.size() % RuEffectRecord != 0)
+        throw RangeError("effect values: " + std::to_string(body.size()) + " bytes are no whole records");
+    struct Record {
+        uint8_t kind;
+        int32_t id, value;
+    };
+    std::vector<Record> records;
+    for (size_t at = 0; at < body.size(); at += RuEffectRecord) {
+        const Record r{static_cast<uint8_t>(body[at]), static_cast<int32_t>(bytes::GetU32(body, at + 1)),
+                       static_cast<int32_t>(bytes::GetU32(body, at + 5))};
+        if (r.id < 0 || r.value < 0) throw RangeError("effect values: negative id or value");
+        if (r.id >= RuUnitIds && (r.id % RuUnitIds) / 100000 >= TKesh_Fight::UnitCount)
+            throw RangeError("effect values: unit index beyond the table");
+        records.push_back(r);
+    }
+    if (fight->usedFighters == 0) return;
+    const size_t used = std::min<size_t>(fight->usedFighters, fight->fighters.size());
+    for (const Record& r : records) {
+        if (r.id >= RuUnitIds) {
+            KeshUnit& unit = fight->units[static_cast<size_t>((r.id % RuUnitIds) / 100000)];
+            if (!unit.inUse || unit.id != r.id) continue;
+            unit.effect.mark = 33;
+            unit.effect.kind = r.kind;
+            unit.effect.on = 0;
+            unit.effect.value = r.value;
+            continue;
+        }
+        for (size_t i = 0; i < used; ++i) {
+            KeshFighter& f = fight->fighters[i];
+            if (!f.inUse || f.id != r.id) continue;
+            const int32_t e = RuEffectIndex(r.kind);
+            if (e >= 0) f.effects[static_cast<size_t>(e)] = {RuEffectMarks[e], r.kind, 1, r.value, r.value};
+            break;
+        }
+    }
+}
+
+void ReplaceBrokenMusket(std::string_view body) {
+    if (!find<TKesh_Fight>()) return;
+    Tzor_Role* role = find<Tzor_Role>();
+    if (!role) return;
+    if (body.size() != 10) throw RangeError("musket replacement: " + std::to_string(body.size()) + " bytes");
+    RuReplaceWorn(*role, 6, bytes::GetU16(body, 0), bytes::GetU16(body, 2), static_cast<uint8_t>(body[4]),
+                  bytes::GetU16(body, 5), bytes::GetU16(body, 7), static_cast<uint8_t>(body[9]), "火枪已损坏"_gbk);
+}
+
+void ReplaceBrokenKite(std::string_view body) {
+    Tzor_Role* role = find<Tzor_Role>();
+    if (!role) return;
+    const bool none = body.size() == 1 && body[0] == 0;
+    if (!none && body.size() != 5) throw RangeError("kite replacement: " + std::to_string(body.size()) + " bytes");
+    const EquipmentSlot old = role->equipment[3];
+    uint16_t item = 0, value = 0;
+    uint8_t uses = 0;
+    if (!none) {
+        item = bytes::GetU16(body, 0);
+        value = bytes::GetU16(body, 2);
+        uses = static_cast<uint8_t>(body[4]);
+    }
+    RuReplaceWorn(*role, 3, old.item, old.value, old.uses, item, value, uses, "风筝已损坏"_gbk);
+}
+
+void RemoveAllItemShortcuts() {
+    Tzor_Role* role = find<Tzor_Role>();
+    std::vector<uint8_t>* saved = RuSavedPages();
+    if (!role || !saved) return;
+    for (size_t e = 0; e < static_cast<size_t>(Tzor_Role::ShortcutPages) * 8; ++e) {
+        saved = RuSavedPages();  // the removal may touch the pages
+        if (!saved) return;
+        const size_t at = e * ShortcutSlot::Bytes;
+        const auto item = static_cast<uint16_t>((*saved)[at] | (*saved)[at + 1] << 8);
+        if (item != 0) role->RemoveItemShortcuts(item, 1);
+    }
+}
+
+void AddItemShortcut(uint16_t item, uint16_t value, uint8_t uses) {
+    Tzor_Role* role = find<Tzor_Role>();
+    std::vector<uint8_t>* saved = RuSavedPages();
+    if (!role || !saved) return;
+    for (size_t e = 0; e < static_cast<size_t>(Tzor_Role::ShortcutPages) * 8; ++e) {
+        const size_t at = e * ShortcutSlot::Bytes;
+        if (((*saved)[at] | (*saved)[at + 1] << 8) != 0) continue;
+        (*saved)[at] = static_cast<uint8_t>(item & 0xFF);
+        (*saved)[at + 1] = static_cast<uint8_t>(item >> 8);
+        (*saved)[at + 2] = static_cast<uint8_t>(value & 0xFF);
+        (*saved)[at + 3] = static_cast<uint8_t>(value >> 8);
+        (*saved)[at + 4] = uses;
+        role->LoadShortcutPage();
+        return;
+    }
+}
+
+void MakeRandomOrderText(uint8_t n, uint8_t format, std::string& text) {
+    text.clear();
+    if (format > 1) return;
+    std::vector<int32_t> left;
+    for (int32_t i = 1; i <= n; ++i) left.push_back(i);
+    const auto& pick = RuleHooks().random;
+    while (!left.empty()) {
+        const auto count = static_cast<int32_t>(left.size());
+        const int32_t r = pick ? pick(count) : static_cast<int32_t>(ClientRandom(static_cast<uint32_t>(count)));
+        const size_t i = static_cast<size_t>(std::clamp(r, 0, count - 1));
+        const std::string number = std::to_string(left[i]);
+        text += format == 1 && number.size() < 2 ? " " + number : number;
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+std::string& RuleModulePath() {
+    static std::string path;
+    return path;
+}
+
+AbortHooks& AbortActionHooks() {
+    static AbortHooks hooks;
+    return hooks;
+}
+
+void AbortPendingActions() {
+    const AbortHooks& h = AbortActionHooks();
+    Tzor_Role* role = find<Tzor_Role>();
+    // A jump under way lands where it started.
+    if (Tzor_Man* own = RuOwnMan(); own && own->action == Tzor_Man::Teleporting && own->teleportFlag != 0) {
+        if (role) role->teleportFlag = 0;
+        own->teleportFlag = 0;
+        own->action = Tzor_Man::Standing;
+        own->SetY(own->teleportBaseY);
+        own->shown = 1;
+    }
+    if (h.closeDrill) h.closeDrill();
+    if (h.stopAdvancedWork) h.stopAdvancedWork();
+    Tzor_Cursor* cursor = find<Tzor_Cursor>();
+    if (cursor && cursor->pickArmed) {
+        if (h.sendGameCommand) h.sendGameCommand(6);
+        cursor->SetMode(0);
+        cursor->SetActionMode(false);
+        cursor->shortcutEntry = 255;
+        cursor->pickArmed = false;
+    }
+    if (cursor && cursor->locked && h.resetOwnCharacterState) h.resetOwnCharacterState();
+    if (role) role->workProgress = 0;
+    if (h.closeGoldStove && h.closeGoldStove() && cursor) {
+        cursor->SetMode(0);
+        cursor->SetActionMode(false);
+    }
+    if (h.sendStallCommand) h.sendStallCommand(25);
+    if (h.closeStallWindows) h.closeStallWindows();
+    if (h.hidePopups) h.hidePopups();
+    if (h.closeAuction) h.closeAuction();
+}
