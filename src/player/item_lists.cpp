@@ -36,7 +36,8 @@ std::string IlField(bytes::Cursor& in, size_t width) {
 void ReadTips(std::vector<TipRecord>& tips, std::string_view file) {
     bytes::Cursor in(file);
     in.Skip(2);
-    const size_t count = std::min<size_t>(in.U16(), in.Remaining() / TipRecord::Bytes);
+    const size_t stated = in.U16();
+    const size_t count = std::min(stated, in.Remaining() / TipRecord::Bytes);
     tips.resize(count);
     for (TipRecord& t : tips) {
         t.number = IlField(in, 6);
