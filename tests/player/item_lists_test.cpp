@@ -11,6 +11,7 @@
 #include "player/item_lists.h"
 #include "player/sync_lists.h"
 #include "player/zor_items.h"
+#include "devserver/practice_itemlists.h"
 #include "support/itemwin_data.h"
 #include "support/table_writer.h"
 #include "support/tempdir.h"
@@ -107,6 +108,30 @@ TEST_F(ItemListWindow, CoinExchangePointsEndUnderTheHeader) {
     for (const std::string& line : list->lines) EXPECT_EQ(line.size(), list->subtitle.size()) << line;
     EXPECT_EQ(list->lines[0].substr(0, 5), "sword");
     EXPECT_EQ(list->lines[1].substr(list->lines[1].size() - 4), "1200");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemLists, ThePracticeServerAnswersBothListRequestsWithListsTheClientReads) {
+    TRole_SyncInfo sync;
+    const auto exchange = AnswerItemListRequest(TRole_SyncInfo::BuildExchangeListRequest());
+    const auto mall = AnswerItemListRequest(TRole_SyncInfo::BuildMallCatalogueRequest());
+    ASSERT_EQ(exchange.size(), 1u);
+    ASSERT_EQ(mall.size(), 1u);
+    EXPECT_EQ(exchange[0].substr(0, 3), std::string("\x5D\x09\x01", 3));
+    EXPECT_EQ(mall[0].substr(0, 3), std::string("\x5D\x09\x02", 3));
+    sync.ReadExchangeList(std::string_view(exchange[0]).substr(3));
+    sync.ReadMallCatalogue(std::string_view(mall[0]).substr(3));
+    EXPECT_EQ(ExchangeList().size(), 3u);
+    ASSERT_EQ(MallCatalogue().size(), 1u);
+    ASSERT_EQ(MallCatalogue()[0].series.size(), 2u);
+    EXPECT_EQ(MallCatalogue()[0].series[0].goods.size(), 2u);
+    EXPECT_EQ(MallCatalogue()[0].series[1].goods[0].item, 40001);
+    EXPECT_TRUE(AnswerItemListRequest(std::string("\xC1\x06\x03", 3)).empty());
+    ExchangeList().clear();
+    MallCatalogue().clear();
 }
 
 }  // namespace
