@@ -1,6 +1,7 @@
 #include "player/item_lists.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "account/dask_form.h"
 #include "base/bytes.h"
@@ -110,7 +111,20 @@ void AddTimedEffectLine(const std::string& name, int64_t remainingMs, TDask_Form
     if (!line.empty()) list.AddLine(line);
 }
 
-void FillTimedEffectList(TDask_Form& list, TEffectManager& effects) {
+const std::string& PillEffectName(size_t index) {
+    static const std::string* const names[] = {&"杀气不减丹"_gbk, &"练功丹"_gbk, &"内力不减丹"_gbk};
+    static const std::string none;
+    return index < std::size(names) ? *names[index] : none;
+}
+
+void FillTimedEffectList(TDask_Form& list, const std::array<PillEffectRecord, 3>& pills, double now,
+                         TEffectManager& effects) {
+    for (size_t i = 0; i < pills.size(); ++i) {
+        const PillEffectRecord& p = pills[i];
+        const double elapsed = (now - p.start) * 86'400.0;
+        if (!p.active || !(elapsed < p.seconds)) continue;
+        AddTimedEffectLine(PillEffectName(i), (int64_t(p.seconds) - std::llround(elapsed)) * 1000, list);
+    }
     for (int32_t i = 1; i <= effects.GetCount(); ++i) {
         const TEffectOperator* slot = effects.GetSlot(i);
         if (!slot || slot->GetEffectNumber() == 0) continue;

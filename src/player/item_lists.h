@@ -4,6 +4,7 @@
 // exchange list, and the running timed effects with their remaining time.
 //
 // Edge: the shared list window (account/dask_form.h) is the one these fill.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -41,5 +42,15 @@ void ShowCoinExchangeList(TDask_Form& list);
 // Empty when skipped.
 std::string TimedEffectLine(const std::string& name, int64_t remainingMs);
 void AddTimedEffectLine(const std::string& name, int64_t remainingMs, TDask_Form& list);
-// The timed-effect manager's running slots with their list names.
-void FillTimedEffectList(TDask_Form& list, TEffectManager& effects);
+// A pill's timed effect as the role keeps it: start (a date-time in days), duration in seconds, active.
+struct PillEffectRecord {
+    double start = 0;
+    int32_t seconds = 0;
+    uint8_t active = 0;
+};
+// The list names of the three pill records, in their order.
+const std::string& PillEffectName(size_t index);
+// The running pills (active and not yet past their duration at `now`, a date-time in days), then the
+// timed-effect manager's running slots with their list names.
+void FillTimedEffectList(TDask_Form& list, const std::array<PillEffectRecord, 3>& pills, double now,
+                         TEffectManager& effects);

@@ -8,6 +8,7 @@
 #include "account/dask_form.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "player/effect_tables.h"
 #include "player/item_lists.h"
 #include "player/sync_lists.h"
 #include "player/zor_items.h"
@@ -108,6 +109,22 @@ TEST_F(ItemListWindow, CoinExchangePointsEndUnderTheHeader) {
     for (const std::string& line : list->lines) EXPECT_EQ(line.size(), list->subtitle.size()) << line;
     EXPECT_EQ(list->lines[0].substr(0, 5), "sword");
     EXPECT_EQ(list->lines[1].substr(list->lines[1].size() - 4), "1200");
+}
+
+TEST_F(ItemListWindow, RunningPillsAndEffectsAreListedExpiredOnesAreNot) {
+    const double now = 46'000.5;
+    std::array<PillEffectRecord, 3> pills{};
+    pills[0] = {now - 100.0 / 86'400, 3'600, 1};  // running: 3,500 s left
+    pills[1] = {now - 2.0, 3'600, 1};             // past its duration, still flagged
+    pills[2] = {now, 3'600, 0};                   // not active
+    TEffectManager effects;
+    EffectTableRecord record;
+    record.listName = "shield";
+    effects.AddEffect(7, 0, &record, 90'000);
+    list->SetBounds(250, 80, 263, 312);
+    FillTimedEffectList(*list, pills, now, effects);
+    EXPECT_EQ(list->lines, (std::vector<std::string>{TimedEffectLine(PillEffectName(0), 3'500'000),
+                                                     TimedEffectLine("shield", 90'000)}));
 }
 
 }  // namespace
