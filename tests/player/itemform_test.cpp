@@ -328,4 +328,28 @@ TEST_F(ItemFormTest, TheBeltRowAndThePatchBagButtonFollowWhatIsHeld) {
     EXPECT_EQ(painter.TextsOf("百纳袋"_gbk).size(), 1u);
 }
 
+TEST_F(ItemFormTest, ABagItemFollowsThePointerWhileDraggedABeltItemShowsNothing) {
+    Give(40943);
+    Give(11001);
+    role->belt[0] = {16013, 0, 10, 0, 1};
+    Open();
+    Frame(0, 0);
+    auto IconsOf = [&](uint16_t item) {
+        int n = 0;
+        for (const auto& icon : painter.icons) n += icon.pic == item;
+        return n;
+    };
+    form->pocketCells[0]->MouseDown(LeftButton, 0, 0);
+    painter.Clear();
+    Frame(300, 300);
+    EXPECT_EQ(IconsOf(16013), 0);
+    form->pocketCells[0]->MouseUp(0, 300, 300);
+    Cell(0).MouseDown(LeftButton, 0, 0);
+    painter.Clear();
+    Frame(300, 300);
+    ASSERT_EQ(IconsOf(11001), 1);
+    EXPECT_EQ(painter.icons.back().x, 300 - 18);
+    Cell(0).MouseUp(0, 300, 300);
+}
+
 }  // namespace
