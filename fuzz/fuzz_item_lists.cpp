@@ -1,12 +1,15 @@
-// The exchange list, the mall catalogue and a chat line's link block on any bytes: the first byte
-// picks the reader, the rest is its body. No reader reads past its body, the catalogue never holds
-// more entries than the body had bytes for, and a link block keeps at most five links.
+// The exchange list, the mall catalogue, a chat line's link block and the tips file on any bytes: the
+// first byte picks the reader, the rest is its body. No reader reads past its body, the catalogue never
+// holds more entries than the body had bytes for, a link block keeps at most five links, and the tips
+// never outnumber the whole records the file holds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "hud/chat_text.h"
+#include "player/item_lists.h"
 #include "player/sync_lists.h"
 
 namespace {
@@ -23,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
     TRole_SyncInfo sync;
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
     case 0:
         sync.ReadExchangeList(body);
         FilCheck(body.empty() || GetExchangeListCount() <= 0xFFFF);
@@ -42,6 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         // Each count is cut to what is left of the body, so the whole catalogue stays linear in it.
         FilCheck(entries <= body.size());
+        break;
+    }
+    case 3: {
+        std::vector<TipRecord> tips;
+        ReadTips(tips, body);
+        FilCheck(tips.size() <= body.size() / TipRecord::Bytes);
+        for (const TipRecord& t : tips) FilCheck(t.number.size() <= 5 && t.title.size() <= 40 && t.text.size() <= 511);
         break;
     }
     default: {

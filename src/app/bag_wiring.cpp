@@ -1,5 +1,13 @@
 #include "app/bag_wiring.h"
 
+#include "account/list_fills.h"
+#include "base/filelog.h"
+#include "hud/rald_showmap.h"
+#include "hud/zor_controlform.h"
+#include "player/zor_itemform.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
+
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "net/msgsender.h"
@@ -17,7 +25,58 @@ template <class F> auto BwSender(F f) {
     };
 }
 
+Tzor_Editor* BwChatLine() {
+    auto* panel = find<Tzor_ControlForm>();
+    auto* line = panel && panel->visible ? dynamic_cast<Tzor_Editor*>(panel->chatEditor) : nullptr;
+    return line && line->visible ? line : nullptr;
+}
+
+// The bag window's reach into the control panel, the maze map and the list window. The quick-action
+// window and the give-target pick come with their own windows; until then their rows end logged.
+void WireItemWindow() {
+    ItemFormHooks& h = Tzor_ItemForm::Hooks();
+    h.controlPanelVisible = [] {
+        const auto* panel = find<Tzor_ControlForm>();
+        return panel && panel->visible;
+    };
+    h.chatLineActive = [] { return BwChatLine() != nullptr; };
+    h.insertChatLink = [](const std::string& code) {
+        if (Tzor_Editor* line = BwChatLine()) line->InsertItemLink(code);
+    };
+    h.openQuickActions = [](const std::string&) { LogInfo("item quick actions: window not built"); };
+    h.armGiveTarget = [](uint16_t) { LogInfo("summon token give-target pick: not built"); };
+    h.focusMazeMap = [] {
+        auto* windows = find<Tzor_MenuHandler>();
+        auto* map = find<Trald_ShowMap>();
+        if (windows && map) windows->SetFocus(map);
+    };
+    h.openPatchBagList = [] { FillListWindow(255, 121, {}); };
+    RoleHooks& r = Tzor_Role::Hooks();
+    r.itemWindowShown = [] {
+        const auto* bag = find<Tzor_ItemForm>();
+        return bag && bag->visible;
+    };
+    r.hideItemWindow = [] {
+        auto* bag = find<Tzor_ItemForm>();
+        auto* windows = find<Tzor_MenuHandler>();
+        if (!bag || !windows) return;
+        bag->CloseClicked();
+        windows->QueueHide(bag);
+    };
+    r.isItemWindowItem = [](uint16_t item, uint16_t value, uint8_t uses) {
+        const auto* bag = find<Tzor_ItemForm>();
+        return bag && bag->rememberedItem == item && uint16_t(bag->rememberedValue) == value && bag->rememberedUses == uses;
+    };
+    r.itemWindowWithoutBelt = [] {
+        if (auto* bag = find<Tzor_ItemForm>()) bag->ArrangeLayout(2);
+    };
+}
+
 }  // namespace
+
+void OpenBagWindow() {
+    if (auto* bag = find<Tzor_ItemForm>()) bag->Open();
+}
 
 void WireBag(Tzor_StageCtrl& stage) {
     RoleHooks& r = Tzor_Role::Hooks();
@@ -62,4 +121,5 @@ void WireBag(Tzor_StageCtrl& stage) {
     r.setPointerMode = [](int32_t mode) {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(mode);
     };
+    WireItemWindow();
 }

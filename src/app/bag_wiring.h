@@ -4,3 +4,5 @@
 class Tzor_StageCtrl;
 
 void WireBag(Tzor_StageCtrl& stage);
+// What the control panel's bag button runs: packs the pages and opens the bag window.
+void OpenBagWindow();

@@ -11,9 +11,16 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 
 Tzor_ItemInfoForm::~Tzor_ItemInfoForm() { forget<Tzor_ItemInfoForm>(this); }
+
+void Tzor_ItemInfoForm::Update(Tzor_MenuHandler& manager) {
+    if (!visible) return;
+    Draw();
+    UpdateChildren(manager);
+}
 
 ItemTipEnv Tzor_ItemInfoForm::CurrentEnv() {
     ItemTipEnv env;
@@ -56,6 +63,8 @@ void Tzor_ItemInfoForm::ShowItem(uint16_t item, uint16_t value, uint8_t uses, in
     const Tzor_ItemTable* table = find<Tzor_ItemTable>();
     view = BuildItemTip({item, value, uses}, table ? table->GetItemRecord(item) : noRecord, x, y, price, CurrentEnv());
     SetBounds(view.left, view.top, TipWidth, view.height);
+    // The tooltip is the manager's active pop-up, so leaving the cell (or any other pop-up) closes it.
+    if (auto* windows = find<Tzor_MenuHandler>()) windows->OpenPopup(this);
     SetVisible(true);
 }
 

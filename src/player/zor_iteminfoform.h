@@ -18,6 +18,9 @@ public:
     // a price of -1 shows none.
     void ShowItem(uint16_t item, uint16_t value, uint8_t uses, int32_t x, int32_t y, int32_t price);
     void Draw() override;
+    // Draws without taking the pointer: the tooltip lies over the cell that opened it, and taking the
+    // pointer would make that cell's leave close it at once.
+    void Update(Tzor_MenuHandler& manager) override;
 
     uint16_t shownItem = 0;
     uint16_t shownValue = 0;

@@ -314,6 +314,7 @@ const auto CatalogueARows = std::to_array<Row>({
     CatASub2(193, 7, 1, 1, 7, 7),
     CatASub2(193, 7, 2, 2, 8, 8),
     CatASub2(193, 3, 3, 3, 3 + 4 + 2 + CatASeq, 3 + 4 + 2 + CatASeq),
+    CatASub2(193, 6, 1, 2, 3, 3),
 });
 
 }  // namespace
