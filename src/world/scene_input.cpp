@@ -2,6 +2,7 @@
 // ends without a result, and the answers of the inputs a few services and the game-master keys ask.
 #include "world/scene_input.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -24,7 +25,8 @@ void CarveBeeKey(uint8_t& lives, uint16_t key, uint8_t shift) {
 }
 
 bool ParseNumberAt(const std::string& text, size_t from, size_t to, int32_t& out) {
-    if (from >= text.size() || to <= from) return false;
+    to = std::min(to, text.size());
+    if (from >= to) return false;
     size_t i = from;
     while (i < to && text[i] == ' ') ++i;
     bool negative = false;
