@@ -7,6 +7,7 @@
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "base/errors.h"
+#include "base/filelog.h"
 #include "base/global.h"
 #include "features/events/vosk_event.h"
 #include "features/services/npc_services.h"
@@ -70,6 +71,11 @@ std::optional<std::string> SwReadDataFile(const std::string& name) {
 void SwWireServiceHooks() {
     ServiceHooks& h = TheServiceHooks();
     h.fact = SwFact;
+    // The feature windows the services open belong to subsystems not in this client yet; the request is
+    // kept in the log so a practice run shows which service asked for what.
+    h.open = [](ServiceWindow w, int32_t arg) {
+        LogInfo("service window " + std::to_string(static_cast<int>(w)) + " (" + std::to_string(arg) + ") not built");
+    };
     h.askOkCancel = [](const std::string& text, std::function<void(bool)> answer) {
         if (auto* dialog = find<Tzor_OKCancelForm>())
             dialog->AskWithId(0, text, [answer](bool ok, int32_t) { answer(ok); });
