@@ -102,3 +102,33 @@ TEST_F(RoadBench, BattleStartThatDoesNotFitIsDroppedBeforeAnythingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The requests the service rows send are the ones the practice server takes.
+TEST_F(RoadBench, ServiceRequestsAreTakenByThePracticeServer) {
+    const PracticeCatalogue catalogue = MakePracticeCatalogue();
+    TheServiceHooks().fact = [](ServiceFact f) -> int64_t {
+        switch (f) {
+            case ServiceFact::OnlineUnits: return 1200;
+            case ServiceFact::NpcNumber: return 59010;
+            case ServiceFact::HasMount: return 1;
+            default: return 0;
+        }
+    };
+    role->StoreAttr(60, 5'000'000);
+    for (int32_t service : {29, 39, 49, 50, 68, 81, 85, 110, 115, 117, 121, 126, 129, 141, 145, 157, 158, 178, 193,
+                            200, 204, 220, 225, 229, 233, 236, 124, 112, 197}) {
+        SCOPED_TRACE(service);
+        commute->ClearSendLists();
+        RunNpcService(service);
+        const auto sent = state.Outgoing();
+        ASSERT_FALSE(sent.empty());
+        for (const std::string& m : sent) {
+            const CatalogueVerdict v = catalogue.Decode(m, false);
+            EXPECT_EQ(v.kind, CatalogueVerdict::Kind::Taken) << v.Describe();
+        }
+    }
+}
+
+}  // namespace

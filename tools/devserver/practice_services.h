@@ -7,8 +7,9 @@
 
 #include "devserver/practice_catalogue.h"
 
-// The service rows that sit in front of the general catalogue: the game-master teleport [155][57] is
-// refused unless the server's configuration grants the sender the game-master tools.
+// The service rows that sit in front of the general catalogue: the event and service requests of types
+// 49 and 209, and the game-master teleport [155][57], refused unless the server's configuration grants
+// the sender the game-master tools.
 void AddCatalogueServices(PracticeCatalogue& catalogue);
 
 // The answer to a battle request (48): an event battle (a scene object named) starts at once on the
