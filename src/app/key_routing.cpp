@@ -340,14 +340,7 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
     const bool testId = IsGameMaster() && gmIds.test.Holds(OwnId()) && !InBattle();
     if (key == KeyEnd && testId)  // 24, and on
         AskText("总坛场景-秒数"_gbk, [](const std::string& text) {
-            auto& w = the<Tzor_MenuHandler>();
-            const size_t dash = text.find('-');
-            try {
-                w.testHqScene = std::stoi(text.substr(0, dash));
-                w.testDuration = dash == std::string::npos ? 0 : std::stoi(text.substr(dash + 1));
-            } catch (const std::exception&) {
-                // A mistyped answer keeps the earlier values.
-            }
+            if (auto* s = find<Tzor_SceneCtrl>()) s->OnGmPairEntered(true, text);
         });
     if (key == KeyHome && testId) SendTestBattle(windows);  // 25, and on
     if (auto* mini = find<TKesh_Handle>()) mini->KeyDown(key);  // 26

@@ -21,6 +21,7 @@
 #include "handlers/worn.h"
 #include "handlers/walking.h"
 #include "net/message_guard.h"
+#include "app/services_wiring.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ constexpr MessageRoute Table[] = {
     {194, 194, Any0, Any1, nullptr, "feature: sea headquarters"},
     {198, 198, Any0, Any1, nullptr, "feature: battle message"},
     {199, 199, Any0, Any1, nullptr, "feature: customer-service chat"},
-    {209, 209, Any0, Any1, nullptr, "feature: scene change"},
+    {209, 209, Any0, Any1, HandleBattleStart, "battle start: the set-up of a server or event battle"},
     {210, 251, Any0, Any1, nullptr, "feature: battle messages"},
     {252, 252, Any0, Any1, nullptr, "feature: team battle"},
     {253, 253, Any0, Any1, nullptr, "feature: battle message"},

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/services_wiring.h"
 #include "app/handler_wiring.h"
 #include "app/martial_wiring.h"
 #include "app/mouse_routing.h"
@@ -151,6 +152,7 @@ void TForm1::DXDraw1InitializeSurface() {
         auto& stage = make<Tzor_StageCtrl>(MakeStageHooks(*this));
         WireStageInput(stage.hooks);
         WireSceneHandlers(stage);
+        WireServices();
         stage.languageType = languageType;
         stage.gatewayAddress = launcher.gatewayAddress;
         stage.gatewayPort = launcher.gatewayPort;

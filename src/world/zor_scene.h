@@ -95,9 +95,9 @@ class Tzor_SceneCtrl {
 public:
     virtual ~Tzor_SceneCtrl();
 
-    // Input the window layer leaves to a running mini-game or dice game.
-    virtual void PassKeyDownToMiniGame(uint16_t /*key*/, uint8_t /*shift*/) {}
-    virtual void PassKeyUpToMiniGame(uint16_t /*key*/, uint8_t /*shift*/) {}
+    // Input the window layer leaves to a running mini-game or dice game (scene_input.cpp).
+    virtual void PassKeyDownToMiniGame(uint16_t key, uint8_t shift);
+    virtual void PassKeyUpToMiniGame(uint16_t key, uint8_t shift);
     virtual void PassMouseDownToMiniGame(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
     virtual void PassMouseUpToMiniGame(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
     virtual void PassMouseDownToDice(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
@@ -105,7 +105,19 @@ public:
     virtual void PassKeyToMiniGame(uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
     virtual void PassKeyToDice(uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
     // The answers of the game-master input dialogs.
-    virtual void GmJumpTo(const std::string& /*text*/) {}
+    virtual void GmJumpTo(const std::string& text) { OnGmTeleportEntered(true, text); }
+    // ---- input helpers and small callbacks (scene_input.cpp) ----
+    uint8_t miniGameId = 0;
+    uint32_t miniGameEndTick = 0;
+    // A mini-game started by an item or from the home game board ends without a result.
+    void CloseMiniGameObjects();
+    void AnswerShipName(bool confirmed, const std::string& text);
+    // The character picked for the treasure hunt: its id, when it is another character in the scene.
+    void OnTreasureTarget(int32_t pickedId, int32_t ownId, bool inScene);
+    // "map-x-y": a scene change the game master asks for; nothing while another one is pending.
+    void OnGmTeleportEntered(bool confirmed, const std::string& text);
+    // "map-seconds": the headquarters-battle test values of the window manager; not during a battle.
+    void OnGmPairEntered(bool confirmed, const std::string& text);
 
     // The scene's action flag and its start (a pointer action under way).
     bool actionFlag = false;

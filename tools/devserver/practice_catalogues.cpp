@@ -1,8 +1,11 @@
 // The catalogues the practice server reads, one line each; a new catalogue adds its line here.
 #include "devserver/practice_catalogue.h"
+#include "devserver/practice_services.h"
 
 PracticeCatalogue MakePracticeCatalogue() {
     PracticeCatalogue catalogue;
+    // Service rows first: they narrow rows of the general catalogues.
+    AddCatalogueServices(catalogue);
     AddCatalogueA(catalogue);
     AddCatalogueB(catalogue);
     return catalogue;

@@ -8,6 +8,7 @@
 #include "devserver/practice_chat.h"
 #include "devserver/practice_bag.h"
 #include "devserver/practice_itemlists.h"
+#include "devserver/practice_services.h"
 #include "devserver/practice_items.h"
 #include "devserver/practice_world.h"
 #include "platform/codepage.h"
@@ -127,6 +128,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 116: break;  // the checksum report: taken
         case 118: Reroll(s, message); break;
         case 170: break;  // keep-alive: nothing to answer
+        case 48:
+            for (const std::string& m : AnswerBattleRequest(message, s.scene ? s.scene : ThePracticeWorld().scene)) Send(s, s.codec.Encode(m));
+            break;
         case 11: case 13: case 21: case 22: case 96: case 152:
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             break;

@@ -1,0 +1,30 @@
+#pragma once
+// What the scene controller's input helpers reach of the running mini-game: the game objects live in
+// the mini-game subsystem, which app/ wires in here. An empty slot is a game object that does not exist.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct MiniGameInputHooks {
+    // The carve-bee game's remaining lives (null without the game object).
+    std::function<uint8_t*()> carveBeeLives;
+    // Key handlers of the games that take keys, by the game object that owns them.
+    std::function<void(uint16_t key)> catchMan, fastBlade;
+    std::function<void(uint16_t key, uint8_t shift)> fireToadDown, fireToadUp, magicBallDown, flapFlyDown, flapFlyUp;
+    // Closing a game without a result: its objects are freed by game number (the list lives with the
+    // games), the game-screen windows come back and the notice window shows again.
+    std::function<void(int32_t game)> freeGameObjects;
+    std::function<void()> showGameScreenWindows;
+    // The item-started game flag of the command panel and the housing controller's home-game flag.
+    std::function<bool()> itemGameFlag;
+    std::function<void()> clearItemGameFlag, clearHomeGameFlag;
+};
+MiniGameInputHooks& TheMiniGameInputHooks();
+
+// Shift state bits of a key event.
+constexpr uint8_t KeyShiftBit = 1, KeyAltBit = 2, KeyCtrlBit = 4;
+// Ctrl+Alt+Shift+Insert gives the carve-bee game one more life, up to 15.
+void CarveBeeKey(uint8_t& lives, uint16_t key, uint8_t shift);
+// The decimal number in text[from, to), blanks around it allowed; false when there is none or it does not
+// fit 32 bits.
+bool ParseNumberAt(const std::string& text, size_t from, size_t to, int32_t& out);

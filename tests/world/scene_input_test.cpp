@@ -1,0 +1,155 @@
+// The scene controller's input helpers: mini-game key routing, closing a game without a result and the
+// answers of the ship-name, treasure-pick and game-master inputs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/frametick.h"
+#include "base/global.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "support/wire_fake_socket.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
+#include "world/scene_input.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> v) {
+    std::string s;
+    for (int b : v) s.push_back(static_cast<char>(b));
+    return s;
+}
+
+struct InputBench : ::testing::Test {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView state{*commute};
+    Made<Tzor_MsgSender> sender{5000u};
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_MenuHandler> windows;
+    std::vector<std::string> keys;
+    void SetUp() override {
+        FrameTick = 40'000;
+        auto& h = TheMiniGameInputHooks();
+        h = MiniGameInputHooks{};
+        h.catchMan = [this](uint16_t k) { keys.push_back("catch " + std::to_string(k)); };
+        h.fireToadDown = [this](uint16_t k, uint8_t) { keys.push_back("toad down " + std::to_string(k)); };
+        h.fireToadUp = [this](uint16_t k, uint8_t) { keys.push_back("toad up " + std::to_string(k)); };
+    }
+    void TearDown() override {
+        TheMiniGameInputHooks() = MiniGameInputHooks{};
+        Tzor_SceneCtrl::Hooks() = SceneCtrlHooks{};
+    }
+    std::vector<std::string> Sent() const { return state.Outgoing(); }
+};
+
+TEST_F(InputBench, KeysReachTheRunningGameOnly) {
+    for (auto [game, key] : {std::pair{14, 65}, {60, 66}, {15, 67}, {16, 68}, {0, 69}}) {
+        scene->miniGameId = static_cast<uint8_t>(game);
+        scene->PassKeyDownToMiniGame(static_cast<uint16_t>(key), 0);
+        scene->PassKeyUpToMiniGame(static_cast<uint16_t>(key), 0);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"catch 65", "catch 66", "toad down 67", "toad up 67"}));
+}
+
+TEST_F(InputBench, CarveBeeLivesStopAtFifteen) {
+    uint8_t lives = 14;
+    TheMiniGameInputHooks().carveBeeLives = [&] { return &lives; };
+    scene->miniGameId = 19;
+    scene->PassKeyDownToMiniGame(45, KeyShiftBit | KeyAltBit | KeyCtrlBit);
+    EXPECT_EQ(lives, 15);
+    scene->PassKeyDownToMiniGame(45, KeyShiftBit | KeyAltBit | KeyCtrlBit);
+    EXPECT_EQ(lives, 15);
+    lives = 5;
+    scene->PassKeyDownToMiniGame(45, KeyShiftBit | KeyCtrlBit);
+    EXPECT_EQ(lives, 5);
+    TheMiniGameInputHooks().carveBeeLives = [] { return nullptr; };
+    scene->PassKeyDownToMiniGame(45, KeyShiftBit | KeyAltBit | KeyCtrlBit);  // no game object: nothing
+}
+
+TEST_F(InputBench, EditingKeysStillReachAFocusedEditor) {
+    Tzor_Editor editor;
+    editor.SetText("abc");
+    windows->focus = &editor;
+    scene->miniGameId = 16;  // a game without key handling
+    scene->PassKeyDownToMiniGame(8, 0);
+    EXPECT_EQ(editor.Text(), "ab");
+    scene->PassKeyDownToMiniGame(65, 0);
+    EXPECT_EQ(editor.Text(), "ab");
+    windows->focus = nullptr;
+}
+
+TEST_F(InputBench, ClosingAGameWithoutAResult) {
+    std::vector<std::string> steps;
+    bool itemGame = true;
+    auto& h = TheMiniGameInputHooks();
+    h.freeGameObjects = [&](int32_t g) { steps.push_back("free " + std::to_string(g)); };
+    h.showGameScreenWindows = [&] { steps.push_back("show"); };
+    h.itemGameFlag = [&] { return itemGame; };
+    h.clearItemGameFlag = [&] { itemGame = false; };
+    h.clearHomeGameFlag = [&] { steps.push_back("home flag"); };
+    scene->sceneKind = 3;
+    scene->savedSceneKind = 1;
+    scene->miniGameId = 50;
+    scene->CloseMiniGameObjects();
+    EXPECT_EQ(scene->sceneKind, 1);
+    EXPECT_EQ(scene->miniGameEndTick, 40'000u);
+    EXPECT_FALSE(itemGame);
+    EXPECT_TRUE(Sent().empty());
+    scene->CloseMiniGameObjects();  // from the home game board
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes({36, 5, 1})}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"show", "free 50", "show", "free 50", "home flag"}));
+}
+
+TEST_F(InputBench, ShipNameAndTreasurePick) {
+    scene->AnswerShipName(true, "   ");
+    scene->AnswerShipName(false, "Boat");
+    scene->OnTreasureTarget(7, 7, true);
+    scene->OnTreasureTarget(8, 7, false);
+    EXPECT_TRUE(Sent().empty());
+    scene->AnswerShipName(true, " Boat ");
+    scene->OnTreasureTarget(0x0A0B0C0D, 7, true);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes({152, 12}) + " Boat ", Bytes({49, 179, 1, 0x0D, 0x0C, 0x0B, 0x0A})}));
+}
+
+TEST_F(InputBench, GameMasterTeleport) {
+    scene->OnGmTeleportEntered(true, "3313-1000");
+    scene->OnGmTeleportEntered(true, "3313-x-800");
+    scene->OnGmTeleportEntered(true, "70000-1-1");
+    scene->OnGmTeleportEntered(false, "3313-1000-800");
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_FALSE(scene->sceneChangePending);
+    scene->OnGmTeleportEntered(true, "3313-1000-800");
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes({155, 57, 0xF1, 0x0C, 0xE8, 0x03, 0x20, 0x03})}));
+    EXPECT_TRUE(scene->sceneChangePending);
+    EXPECT_EQ(scene->pendingMap, 3313);
+    EXPECT_EQ(scene->pendingX, 1000);
+    EXPECT_EQ(scene->pendingY, 800);
+    EXPECT_EQ(scene->pendingFacing, 4);
+    EXPECT_EQ(scene->sceneChangeTick, 40'000u);
+    FrameTick += 100;
+    scene->OnGmTeleportEntered(true, "17-1-2");  // already pending: nothing moves
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(scene->pendingMap, 3313);
+    EXPECT_EQ(scene->sceneChangeTick, 40'000u);
+}
+
+TEST_F(InputBench, GameMasterPairKeepsWhatParsed) {
+    windows->testHqScene = 1;
+    windows->testDuration = 2;
+    scene->OnGmPairEntered(true, "9601");
+    EXPECT_EQ(windows->testHqScene, 1);
+    scene->OnGmPairEntered(true, "9601-x");
+    EXPECT_EQ(windows->testHqScene, 9601);
+    EXPECT_EQ(windows->testDuration, 2);
+    scene->OnGmPairEntered(true, "9601-120");
+    EXPECT_EQ(windows->testDuration, 120);
+    Tzor_SceneCtrl::Hooks().battleExists = [] { return true; };
+    scene->OnGmPairEntered(true, "1-1");
+    EXPECT_EQ(windows->testHqScene, 9601);
+}
+
+}  // namespace
