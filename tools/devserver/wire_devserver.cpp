@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "devserver/practice_chat.h"
 #include "devserver/practice_bag.h"
+#include "devserver/practice_lists.h"
 #include "devserver/practice_items.h"
 #include "devserver/practice_world.h"
 #include "platform/codepage.h"
@@ -128,6 +129,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 170: break;  // keep-alive: nothing to answer
         case 11: case 13: case 21: case 22: case 96: case 152:
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
+            break;
+        case 49:
+            for (const std::string& m : AnswerListRequest(message)) Send(s, s.codec.Encode(m));
             break;
         default: break;
     }
