@@ -1,9 +1,9 @@
 #pragma once
 // The server lists shown in the shared list window: the bounty list (115), the game masters on line
 // (121), the mentors (144), the sect members and apprentices (185, sub-code 46), the strong box (185,
-// sub-code 36), a ship's equipment (186,
-// sub-code 107) and the sect lists of message 191 (sub-codes 8, 17, 24, 43, 48, 49, 63, 64). Other
-// sub-codes of 185, 186 and 191 belong to their features and are dropped here.
+// sub-code 36), a ship's equipment (186, sub-code 107) and the sect lists of message 191 (sub-codes 8,
+// 17, 24, 43, 48, 49, 63, 64). Other sub-codes of 185, 186 and 191 belong to their features and are
+// dropped here.
 #include <string>
 
 void HandleBountyList(const std::string& body);

@@ -97,6 +97,29 @@ TEST_F(ListRequests, EachHandlerSendsItsRequestOrShowsItsRefusal) {
         {"table item cancelled", [&] { OneEntry(SwordItem, 6, 9); ConfirmTableItem(*list, 1); ask->CancelClick(); },
          "", ""},
         // ---- item-use lists ----
+        {"bind a manual with 20 fragments", [&] {
+             for (int i = 0; i < 20; ++i) Carry(3, i, FragmentItem, 0, 1);
+             skill->bookKind = 1;
+             skill->bookTable = {ManualItem};
+             CheckAndBindBook(*list, 1); },
+         B({163, 19, 1}) + W(ManualItem) + W(0), ""},
+        {"bind a manual with 19 fragments", [&] {
+             for (int i = 0; i < 19; ++i) Carry(3, i, FragmentItem, 0, 1);
+             skill->bookKind = 1;
+             skill->bookTable = {ManualItem};
+             CheckAndBindBook(*list, 1); },
+         "", "你身上要有20本以上的残章才能换秘本"_gbk},
+        {"bind a manual that cannot be bound", [&] {
+             for (int i = 0; i < 20; ++i) Carry(3, i, FragmentItem, 0, 1);
+             skill->bookKind = 1;
+             skill->bookTable = {57003};
+             CheckAndBindBook(*list, 1); },
+         "", ""},
+        {"bind a treasure book without a source manual", [&] {
+             skill->bookKind = 2;
+             skill->bookTable = {BookItem};
+             CheckAndBindBook(*list, 1); },
+         "", "无法合成此宝典"_gbk},
         {"combine a book without a source manual", [&] { list->userWords[0] = BookItem; CombineTreasureBook(*list, 1); },
          "", "无法合成此宝典"_gbk},
         {"combine an empty line", [&] { list->userWords[0] = 0; CombineTreasureBook(*list, 1); }, "", ""},
@@ -202,6 +225,29 @@ TEST_F(ListRequests, EachHandlerSendsItsRequestOrShowsItsRefusal) {
     }
 }
 
+TEST_F(ListRequests, TheHolePanelShowsTheCountAndTheLimitOrThatTheItemIsFull) {
+    list->SetBounds(280, 140, 275, 326);
+    list->userValue1 = painter.Pic("add004");
+    OneEntry(AxeItem, 0x04, 9);  // one hole of the stone's limit 2 (group 2)
+    painter.Clear();
+    DrawHoleInfo(*list, 0);
+    ASSERT_EQ(painter.pics.size(), 1u);
+    EXPECT_EQ(painter.pics[0].x, 280 + 298);
+    const auto count = painter.TextsOf("目前该装备打洞数: 1"_gbk), limit = painter.TextsOf("该装备洞数上限: 2"_gbk);
+    ASSERT_EQ(count.size(), 1u);
+    ASSERT_EQ(limit.size(), 1u);
+    EXPECT_EQ(count[0].y, 140 + 30);
+    EXPECT_EQ(limit[0].y, 140 + 60);
+
+    OneEntry(SwordItem, 0x0C, 9);  // no stone limit: the grade (0) is the limit
+    painter.Clear();
+    DrawHoleInfo(*list, 0);
+    EXPECT_EQ(painter.TextsOf("已经到该物品最大上限无法使用"_gbk).size(), 1u);
+    painter.Clear();
+    DrawHoleInfo(*list, 5);  // a row the list does not have
+    EXPECT_TRUE(painter.texts.empty());
+}
+
 }  // namespace
 
 namespace {
@@ -275,6 +321,20 @@ TEST_F(StorageReaders, ListsKeepTheirCapacityAndRefuseUnknownItems) {
 
     EXPECT_THROW(ShowStrongBoxMessage(Entry(4242, 0, 0, 1)), RangeError);
     EXPECT_EQ(TheStorageLists().strongBox.size(), StorageLists::StrongBoxCapacity) << "the list stays as it was";
+}
+
+TEST_F(ListBench, TheBookKindListsEveryBindableBookAndKeepsItsItems) {
+    Made<Tmirv_HighLevelSkill> skill;
+    ChooseBookKind(*list, 1);
+    EXPECT_EQ(list->title, "选 择 欲 合 定 的 秘 本"_gbk);
+    EXPECT_EQ(list->LineCount(), 245);
+    EXPECT_EQ(skill->bookTable.size(), 245u);
+    EXPECT_EQ(skill->bookKind, 1);
+    ChooseBookKind(*list, 2);
+    EXPECT_EQ(list->LineCount(), 243);
+    EXPECT_EQ(skill->bookTable[0], 0) << "a book the item table lacks keeps no item";
+    ChooseBookKind(*list, 3);
+    EXPECT_EQ(skill->bookKind, 2) << "no third kind";
 }
 
 TEST_F(ListBench, ShortcutDoubleClickAsksForAtMostTheCountItShowed) {
