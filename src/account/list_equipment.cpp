@@ -2,6 +2,7 @@
 
 #include "account/dask_form.h"
 #include "account/list_actions.h"
+#include "account/list_fills.h"
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -134,15 +135,12 @@ void ShowEquipmentChoice(TDask_Form& list, int32_t mode) {
     else if (EqIn(mode, EqRaiseFirst, EqRaiseLast)) click = RaiseWeaponLevel;
     if (!click) return;
 
-    list.CloseForRefill();
     const int32_t material = list.userValue3, recipe = list.userValue4;
-    list.SetBounds(280, 140, 275, 326);
+    OpenChoiceList(list, 275, "请选择武器装备"_gbk);
     list.userValue2 = mode;
     list.userValue3 = material;
     list.userValue4 = recipe;
-    list.backgroundName = "cwugon2";
     list.closeButton->SetBounds(260, 18, 16, 16);
-    list.title = "请选择武器装备"_gbk;
     list.onClick = [&list, click](int32_t n) { click(list, n); };
     if (EqIn(mode, EqPunchFirst, EqPunchLast)) list.onHover = [&list](int32_t i) { DrawSocketHoleInfo(list, i); };
     else list.onHover = [&list](int32_t i) { ShowRowItemTip(list, i); };
@@ -167,13 +165,8 @@ void ShowEquipmentChoice(TDask_Form& list, int32_t mode) {
         list.values2.push_back(e.value);
         list.values3.push_back(e.uses);
     }
-    list.titleColor = 2113;
-    list.titleY = 42;
-    list.lineColor = 31;
     if (list.userValue1 == 0) list.userValue1 = Painter().FindPic("add004");
-    list.ShowList(TDask_Form::ScrollMode);
-    list.SetRowHeight(20);
-    list.firstLineTop = 58;
+    ShowChoiceList(list);
 }
 
 void RepairChosenItem(TDask_Form& list, int32_t line) {

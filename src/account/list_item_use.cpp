@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "account/dask_form.h"
+#include "account/list_fills.h"
 #include "account/zor_dialogs.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -117,10 +118,7 @@ void ChooseBookKind(TDask_Form& list, int32_t line) {
     if (!skill || (line != 1 && line != 2)) return;
     skill->bookTable.clear();
     skill->bookKind = static_cast<uint8_t>(line);
-    list.CloseForRefill();
-    list.SetBounds(280, 140, 295, 326);
-    list.backgroundName = "cwugon2";
-    list.title = line == 1 ? "选 择 欲 合 定 的 秘 本"_gbk : "选 择 欲 合 定 的 宝 典"_gbk;
+    OpenChoiceList(list, 295, line == 1 ? "选 择 欲 合 定 的 秘 本"_gbk : "选 择 欲 合 定 的 宝 典"_gbk);
     const auto* table = find<Tzor_ItemTable>();
     for (uint16_t item : BindableBooks(line)) {
         if (skill->bookTable.size() >= Tmirv_HighLevelSkill::BookCapacity) break;
@@ -129,13 +127,8 @@ void ChooseBookKind(TDask_Form& list, int32_t line) {
         list.AddLine(IuName(item));
         skill->bookTable.push_back(own);
     }
-    list.titleColor = 2113;
-    list.titleY = 42;
-    list.lineColor = 31;
     list.onClick = [&list](int32_t n) { CheckAndBindBook(list, n); };
-    list.ShowList(TDask_Form::ScrollMode);
-    list.SetRowHeight(20);
-    list.SetFirstLineTop(58);
+    ShowChoiceList(list);
 }
 
 void CheckAndBindBook(TDask_Form&, int32_t line) {

@@ -61,18 +61,10 @@ void SlShowItems(TDask_Form& list, const std::string& title, const std::vector<S
 }
 
 void SlShowAuthorisers(TDask_Form& list, const std::vector<std::string>& names) {
-    list.CloseForRefill();
-    list.SetBounds(280, 140, 295, 326);
-    list.backgroundName = "cwugon2";
-    list.title = "玩家名单"_gbk;
-    list.titleColor = 2113;
-    list.titleY = 42;
-    list.lineColor = 31;
+    OpenChoiceList(list, 295, "玩家名单"_gbk);
     for (const std::string& n : names) list.AddLine(n);
     list.onClick = [&list](int32_t n) { ShowAuthoriserActions(list, n); };
-    list.ShowList(TDask_Form::ScrollMode);
-    list.SetRowHeight(20);
-    list.SetFirstLineTop(58);
+    ShowChoiceList(list);
 }
 
 }  // namespace
