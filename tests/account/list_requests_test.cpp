@@ -323,6 +323,20 @@ TEST_F(StorageReaders, ListsKeepTheirCapacityAndRefuseUnknownItems) {
     EXPECT_EQ(TheStorageLists().strongBox.size(), StorageLists::StrongBoxCapacity) << "the list stays as it was";
 }
 
+TEST_F(StorageReaders, AScrolledStorageBoxTakesTheEntryOfTheRowClicked) {
+    role->StoreAttr(30, 20);  // carrying capacity 100
+    std::string body = B({2});
+    for (int i = 0; i < 30; ++i) body += Entry(HerbItem, i, 1, 2);
+    ShowStorageBoxMessage(body);
+    ASSERT_EQ(list->LineCount(), 30);
+    for (int i = 0; i < 5; ++i) list->scrollBar->LineDown();
+    const int32_t offset = list->ScrollOffset();
+    ASSERT_GT(offset, 0);
+    ClickLine(offset);
+    EXPECT_EQ(Last(), B({49, 120, 2}) + W(HerbItem) + W(offset) + B({1, 1}));
+    EXPECT_EQ(TheStorageLists().chosenLine, offset + 1);
+}
+
 TEST_F(ListBench, TheBookKindListsEveryBindableBookAndKeepsItsItems) {
     Made<Tmirv_HighLevelSkill> skill;
     ChooseBookKind(*list, 1);
