@@ -29,16 +29,6 @@ void LaNotice(const std::string& text, uint8_t colour = 0) {
     if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, colour);
 }
 
-void LaQueue(std::string message) {
-    if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::move(message));
-}
-
-std::string LaRaw(std::initializer_list<int> lead) {
-    std::string m;
-    for (int b : lead) m.push_back(static_cast<char>(b));
-    return m;
-}
-
 Tzor_MsgSender* LaSender() { return find<Tzor_MsgSender>(); }
 
 void LaGame(Tzor_MsgSender* s, uint8_t sub, std::string_view payload) {
@@ -167,9 +157,13 @@ std::string LaTakePrompt(const StoredListEntry& e) {
 
 std::string LaTooManyText(const StoredListEntry& e) { return "您没有那么多 "_gbk + e.name + " 请重新输入"_gbk; }
 
-void LaSendStoredTake(int32_t boxKind, const StoredListEntry& e, const std::string& amount) {
-    LaQueue(LaRaw({49, 120}) + static_cast<char>(boxKind) + Tzor_MsgSender::PackWord(e.item) +
-            Tzor_MsgSender::PackWord(e.value) + static_cast<char>(e.uses) + amount);
+// One item (amount 0) or an amount out of the storage box of the list's kind.
+void LaSendStoredTake(int32_t boxKind, const StoredListEntry& e, int32_t amount) {
+    Tzor_MsgSender* s = LaSender();
+    if (!s) return;
+    const Tzor_MsgSender::StoredItem item{e.item, e.value, e.uses};
+    if (amount == 0) s->SendStorageBoxTakeOne(static_cast<uint8_t>(boxKind), item);
+    else s->SendStorageBoxTake(static_cast<uint8_t>(boxKind), item, static_cast<uint16_t>(amount));
 }
 
 }  // namespace
@@ -591,7 +585,7 @@ void TakeOneStoredItem(TDask_Form& list, int32_t line) {
         }
     }
     TheStorageLists().chosenLine = line;
-    LaSendStoredTake(list.userValue1, *e, std::string(1, '\1'));
+    LaSendStoredTake(list.userValue1, *e, 0);
     list.hoverHighlight = true;
 }
 
@@ -631,7 +625,7 @@ void AnswerStoredItemAmount(TDask_Form& list, bool ok, int32_t amount) {
         LaNotice(LaTooManyText(*e));
         return LaBackToList(list);
     }
-    LaSendStoredTake(list.userValue1, *e, Tzor_MsgSender::PackWord(static_cast<uint16_t>(amount)));
+    LaSendStoredTake(list.userValue1, *e, amount);
     LaBackToList(list);
 }
 
@@ -737,8 +731,10 @@ void ShowDeathNotices(TDask_Form& list, int32_t line) {
 }
 
 void ChooseAntiAddictionQuery(TDask_Form&, int32_t line) {
-    if (line == 1) LaQueue(LaRaw({49, 133}));
-    else if (line == 2) LaQueue(LaRaw({49, 181}));
+    Tzor_MsgSender* s = LaSender();
+    if (!s) return;
+    if (line == 1) s->SendPlayTimeQuery();
+    else if (line == 2) s->SendOfflineStudyQuery();
 }
 
 void ChooseMonthCount(TDask_Form&, int32_t line) {
@@ -749,5 +745,5 @@ void ChooseMonthCount(TDask_Form&, int32_t line) {
 }
 
 void ChooseDeletionAnswer(TDask_Form&, int32_t line) {
-    if (line == 4) LaQueue(LaRaw({49, 195}));
+    if (auto* s = LaSender(); s && line == 4) s->SendCancelRoleDeletion();
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 class TDask_Form;
+class Tzor_Man;
+struct ListItemEntry;
 
 // One entry of the strong-box and storage-box lists the server sends with message 188.
 struct StoredListEntry {
@@ -37,6 +39,8 @@ struct StorageLists {
     int32_t chosenLine = 0;
     int32_t amount = 0;
     int32_t chosenAuthoriser = 0;
+    // The authoriser whose logistics items are listed.
+    int32_t grantorId = 0;
     // Replaces a list, keeping at most its capacity of entries.
     static void Keep(std::vector<StoredListEntry>& list, std::vector<StoredListEntry> entries, size_t capacity);
 };
@@ -63,6 +67,10 @@ struct ListActionHooks {
     std::function<void(bool ok, int32_t id)> doPetService;
     // The death notices the options keep: killed (line 1) and killer (line 2).
     std::function<std::vector<std::string>(int32_t line)> deathNotices;
+    // The shark-race menu or its small menu is open (shortcut double clicks do nothing then); the
+    // inventory window remembers the item a shortcut double click names.
+    std::function<bool()> sharkRaceMenuVisible;
+    std::function<void(uint16_t item, uint16_t value, uint8_t uses)> rememberShortcutItem;
 };
 ListActionHooks& TheListActionHooks();
 
@@ -126,6 +134,12 @@ void ShowDeathNotices(TDask_Form& list, int32_t line);
 void ChooseAntiAddictionQuery(TDask_Form& list, int32_t line);
 void ChooseMonthCount(TDask_Form& list, int32_t line);
 void ChooseDeletionAnswer(TDask_Form& list, int32_t line);
+// A double click on shortcut cell 0..7 asks how many of its item to place on the equipment bar; the
+// answer (at most the count the prompt showed) takes that many shortcut entries of the item.
+void DoubleClickShortcutCell(int32_t cell);
+void AnswerShortcutPlaceCount(uint16_t item, int32_t shown, bool ok, int32_t number);
+// The guessing pointer ran out: the own character has guessed the value the message kept, wrongly.
+void AnswerWrongGuess(Tzor_Man& own, uint8_t keptValue);
 
 // ---- equipment choice for tools and equipment work ----
 // Builds the list of qualifying carried weapons and equipment (bag pages 1..4) for a mode: 1 repair at an
@@ -140,6 +154,19 @@ void PunchHole(TDask_Form& list, int32_t line);
 void KnockOutStone(TDask_Form& list, int32_t line);
 void RaiseWeaponLevel(TDask_Form& list, int32_t line);
 void ShowRowItemTip(TDask_Form& list, int32_t index);
+// The item-use code's equipment lists (item table A, or B for the table-item confirmation, whose user
+// value 1 is the tool's item number).
+void AddHoleByTool(TDask_Form& list, int32_t line);
+void AddHoleWithStone(TDask_Form& list, int32_t line);
+void ExchangeEquipment(TDask_Form& list, int32_t line);
+void ConfirmTableItem(TDask_Form& list, int32_t line);
+// The confirmation's answer: [163][21], the tool, then the entry asked about.
+void SendTableItemChoice(int32_t tool, const ListItemEntry& chosen, bool ok);
+// Hovers: item table B's tooltip; the hole panel by the hole stone's limit (or the grade), and by the
+// socket record.
+void ShowTableItemTip(TDask_Form& list, int32_t index);
+void DrawHoleInfo(TDask_Form& list, int32_t index);
+void DrawSocketHoleInfo(TDask_Form& list, int32_t index);
 // The special weapon class 1..4 of an item for the raising items, 0 for none; the item tables' own rule,
 // wired by app/ (unset: no item qualifies).
 std::function<int32_t(uint16_t item)>& SpecialWeaponClassOf();

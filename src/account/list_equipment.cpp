@@ -2,6 +2,8 @@
 
 #include "account/dask_form.h"
 #include "account/list_actions.h"
+#include "account/list_fills.h"
+#include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "hud/zor_noteform.h"
@@ -52,6 +54,51 @@ uint8_t EqSocketByte(uint16_t value, size_t offset) {
     return offset < record.size() ? static_cast<uint8_t>(record[offset]) : 0;
 }
 
+// The holes an item value says were added: bits 2 and 3.
+int32_t EqAddedHoles(uint16_t value) { return (value >> 2) & 3; }
+
+// The item's grade, which the hole tools read as its hole limit.
+int32_t EqGrade(uint16_t item) {
+    const auto* table = find<Tzor_ItemTable>();
+    if (!table) return 0;
+    const std::string& r = table->GetItemRecord(item);
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(r[itemrec::Grade + i])) << (8 * i);
+    return static_cast<int32_t>(v);
+}
+
+// The exchange class and hole limit of the hole stone and the exchange tools: the item's upgrade tier
+// (0 for an item they do not take) and its group.
+int32_t EqInlayClass(uint16_t item, int32_t& holeLimit) {
+    holeLimit = 0;
+    return GetItemUpgradeTier(item, holeLimit);
+}
+
+const ListItemEntry* EqTableBEntry(const TDask_Form& list, int32_t index) {
+    if (index < 0 || index >= TDask_Form::ItemTableBCapacity) return nullptr;
+    return &list.itemTableB[static_cast<size_t>(index)];
+}
+
+void EqShowTip(const TDask_Form& list, int32_t index, uint16_t item, uint16_t value, uint8_t uses) {
+    const auto& hooks = TheListWindowHooks();
+    if (hooks.itemTipVisible && hooks.itemTipVisible() && index == list.hoveredLine) return;
+    if (hooks.showItemTip) hooks.showItemTip(item, value, -1, 80, 210, uses);
+}
+
+// The hole panel beside the list: "full" at the limit, else the count and the limit.
+void EqDrawHolePanel(const TDask_Form& list, int32_t count, int32_t limit) {
+    UiPainter& p = Painter();
+    p.DrawPic(list.userValue1, list.left + 298, list.top, true);
+    if (count >= limit) {
+        p.DrawText(0, list.left + 315, list.top + 30, 0, 31, 0, 168, 16, "已经到该物品最大上限无法使用"_gbk, true);
+        return;
+    }
+    const std::string made = "目前该装备打洞数: "_gbk + std::to_string(count);
+    const std::string most = "该装备洞数上限: "_gbk + std::to_string(limit);
+    p.DrawText(0, list.left + 312, list.top + 30, 0, 31, 0, 8 * static_cast<int32_t>(made.size()), 16, made, true);
+    p.DrawText(0, list.left + 312, list.top + 60, 0, 31, 0, 8 * static_cast<int32_t>(most.size()), 16, most, true);
+}
+
 bool EqHasSocketRecord(uint16_t value) {
     const auto* table = find<Tzor_ItemTable>();
     return table && table->FindInlayRecord(value) >= 1;
@@ -88,17 +135,15 @@ void ShowEquipmentChoice(TDask_Form& list, int32_t mode) {
     else if (EqIn(mode, EqRaiseFirst, EqRaiseLast)) click = RaiseWeaponLevel;
     if (!click) return;
 
-    list.CloseForRefill();
     const int32_t material = list.userValue3, recipe = list.userValue4;
-    list.SetBounds(280, 140, 275, 326);
+    OpenChoiceList(list, 275, "请选择武器装备"_gbk);
     list.userValue2 = mode;
     list.userValue3 = material;
     list.userValue4 = recipe;
-    list.backgroundName = "cwugon2";
     list.closeButton->SetBounds(260, 18, 16, 16);
-    list.title = "请选择武器装备"_gbk;
     list.onClick = [&list, click](int32_t n) { click(list, n); };
-    list.onHover = [&list](int32_t i) { ShowRowItemTip(list, i); };
+    if (EqIn(mode, EqPunchFirst, EqPunchLast)) list.onHover = [&list](int32_t i) { DrawSocketHoleInfo(list, i); };
+    else list.onHover = [&list](int32_t i) { ShowRowItemTip(list, i); };
 
     const auto* role = find<Tzor_Role>();
     const auto* table = find<Tzor_ItemTable>();
@@ -120,13 +165,8 @@ void ShowEquipmentChoice(TDask_Form& list, int32_t mode) {
         list.values2.push_back(e.value);
         list.values3.push_back(e.uses);
     }
-    list.titleColor = 2113;
-    list.titleY = 42;
-    list.lineColor = 31;
     if (list.userValue1 == 0) list.userValue1 = Painter().FindPic("add004");
-    list.ShowList(TDask_Form::ScrollMode);
-    list.SetRowHeight(20);
-    list.firstLineTop = 58;
+    ShowChoiceList(list);
 }
 
 void RepairChosenItem(TDask_Form& list, int32_t line) {
@@ -192,4 +232,75 @@ void ShowRowItemTip(TDask_Form& list, int32_t index) {
     const int32_t line = index + 1;
     hooks.showItemTip(static_cast<uint16_t>(list.Value1(line)), static_cast<uint16_t>(list.Value2(line)), -1, 80, 210,
                       static_cast<uint8_t>(list.Value3(line)));
+}
+
+void ShowTableItemTip(TDask_Form& list, int32_t index) {
+    if (const ListItemEntry* e = EqTableBEntry(list, index)) EqShowTip(list, index, e->item, e->value, e->uses);
+}
+
+void DrawHoleInfo(TDask_Form& list, int32_t index) {
+    const ListItemEntry* e = EqEntry(list, index + 1);
+    if (!e) return;
+    int32_t limit = 0;
+    if (EqInlayClass(e->item, limit) == 0) limit = EqGrade(e->item);
+    EqDrawHolePanel(list, EqAddedHoles(e->value), limit);
+}
+
+void DrawSocketHoleInfo(TDask_Form& list, int32_t index) {
+    const ListItemEntry* e = EqEntry(list, index + 1);
+    if (!e) return;
+    int32_t limit = 0;
+    IsSocketedItem(e->item, limit);
+    EqDrawHolePanel(list, EqSocketByte(e->value, 5), limit);
+}
+
+void AddHoleByTool(TDask_Form& list, int32_t line) {
+    const ListItemEntry* e = EqEntry(list, line);
+    if (!e) return;
+    if (EqAddedHoles(e->value) >= EqGrade(e->item)) {
+        EqNotice("已经到该物品最大上限无法使用"_gbk);
+        return;
+    }
+    if (auto* s = find<Tzor_MsgSender>()) s->SendServiceRequest81(EqFields(*e));
+}
+
+void AddHoleWithStone(TDask_Form& list, int32_t line) {
+    const ListItemEntry* e = EqEntry(list, line);
+    int32_t limit = 0;
+    if (!e || EqInlayClass(e->item, limit) == 0) return;
+    if (EqAddedHoles(e->value) >= limit) {
+        EqNotice("已经到该物品最大上限无法使用"_gbk);
+        return;
+    }
+    EqQueue(std::string{char(49), char(184)} + EqFields(*e));
+}
+
+void ExchangeEquipment(TDask_Form& list, int32_t line) {
+    const ListItemEntry* e = EqEntry(list, line);
+    int32_t limit = 0;
+    const int32_t exchangeClass = e ? EqInlayClass(e->item, limit) : 0;
+    if (exchangeClass == 0) return;
+    if (e->uses < EqUsesMax(e->item)) {
+        EqNotice("完整物品方可置换"_gbk);
+        return;
+    }
+    EqQueue(std::string{char(49), char(185), static_cast<char>(exchangeClass)} + EqFields(*e));
+}
+
+void ConfirmTableItem(TDask_Form& list, int32_t line) {
+    const ListItemEntry* e = EqTableBEntry(list, line - 1);
+    auto* ask = find<Tzor_OKCancelForm>();
+    if (!e || !ask || line > list.LineCount()) return;
+    const auto* table = find<Tzor_ItemTable>();
+    const std::string name = table ? table->NameOf(e->item) : std::string();
+    // The answer sends what was asked about, even when another list has refilled the table meanwhile.
+    const ListItemEntry chosen = *e;
+    const int32_t tool = list.userValue1;
+    ask->AskWithId(line - 1, "确定选择「"_gbk + name + "」？"_gbk,
+                   [chosen, tool](bool ok, int32_t) { SendTableItemChoice(tool, chosen, ok); });
+}
+
+void SendTableItemChoice(int32_t tool, const ListItemEntry& chosen, bool ok) {
+    if (!ok) return;
+    EqQueue(std::string{char(163), char(21)} + Tzor_MsgSender::PackWord(static_cast<uint16_t>(tool)) + EqFields(chosen));
 }

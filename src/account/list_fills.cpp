@@ -145,3 +145,19 @@ void FillListWindow(uint8_t kind, uint8_t subKind, std::string_view data) {
     if (row->hideClose) list->closeButton->SetVisible(false);
     if (row->afterShow) row->afterShow(*list);
 }
+
+void OpenChoiceList(TDask_Form& list, int32_t width, const std::string& title) {
+    list.CloseForRefill();
+    list.SetBounds(280, 140, width, 326);
+    list.backgroundName = "cwugon2";
+    list.title = title;
+    list.titleColor = 2113;
+    list.titleY = 42;
+    list.lineColor = 31;
+}
+
+void ShowChoiceList(TDask_Form& list) {
+    list.ShowList(TDask_Form::ScrollMode);
+    list.SetRowHeight(20);
+    list.SetFirstLineTop(58);
+}

@@ -34,6 +34,12 @@ void FillListWindow(uint8_t kind, uint8_t subKind, std::string_view data);
 // Column formats of the lists: pad with blanks to `width` bytes; longer texts are kept whole.
 std::string PadRight(std::string_view text, size_t width);
 std::string PadLeft(std::string_view text, size_t width);
+// The scrolling choice list the tools and the item-use code open: "cwugon2" at (280, 140), 326 high, the
+// title in colour 2113 at y 42, lines in colour 31. Open resets and places it; Show shows the lines
+// added meanwhile in 20-pixel rows from y 58.
+class TDask_Form;
+void OpenChoiceList(TDask_Form& list, int32_t width, const std::string& title);
+void ShowChoiceList(TDask_Form& list);
 // The own character is its sect's master, or holds an officer place of rank 1..maxRank.
 bool IsOwnSectMaster();
 bool IsOwnSectOfficer(int32_t maxRank);

@@ -1,7 +1,9 @@
 #include "app/list_wiring.h"
 
+#include "account/list_actions.h"
 #include "account/list_fills.h"
 #include "base/global.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 
@@ -16,9 +18,17 @@ void WireListWindow() {
             for (const MedicineEntry& e : role->medicineBox) slots.emplace_back(e.item, e.count);
         return slots;
     };
+    // The advanced-skill state lives as long as the list window's game stage.
+    if (!find<Tmirv_HighLevelSkill>()) make<Tmirv_HighLevelSkill>();
+    TheListActionHooks().hasStrongBox = [] {
+        const auto* skill = find<Tmirv_HighLevelSkill>();
+        return skill && skill->hasStrongBox;
+    };
 }
 
 void UnwireListWindow() {
     TheListFillSources().friendNames = nullptr;
     TheListFillSources().medicineChest = nullptr;
+    TheListActionHooks().hasStrongBox = nullptr;
+    destroy<Tmirv_HighLevelSkill>();
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "account/list_fills.h"
+#include "account/storage_lists.h"
 #include "base/bytes.h"
 
 namespace {
@@ -24,7 +25,9 @@ void HandleMentorList(const std::string& body) { FillListWindow(144, 0, body); }
 void HandleSectMemberList(const std::string& body) {
     uint8_t sub = 0;
     std::string_view rest;
-    if (ListsSplit(body, sub, rest) && sub == 46) FillListWindow(185, 46, rest);
+    if (!ListsSplit(body, sub, rest)) return;
+    if (sub == 46) FillListWindow(185, 46, rest);
+    else if (sub == 36) ShowStrongBoxMessage(rest);
 }
 
 void HandleShipEquipmentList(const std::string& body) {
@@ -42,4 +45,16 @@ void HandleSectList(const std::string& body) {
         case 8: case 17: case 24: case 43: case 49: case 63: case 64: FillListWindow(191, sub, rest); break;
         default: break;
     }
+}
+
+void HandleStorageLists188(const std::string& body) {
+    uint8_t sub = 0;
+    std::string_view rest;
+    if (ListsSplit(body, sub, rest)) ShowLogisticsMessage(sub, rest);
+}
+
+void HandleStorageBoxList169(const std::string& body) {
+    uint8_t sub = 0;
+    std::string_view rest;
+    if (ListsSplit(body, sub, rest) && sub == 177) ShowStorageBoxMessage(rest);
 }

@@ -20,6 +20,12 @@ public:
     uint8_t entryRefused = 0;
     // The choice the panel holds now; the teleport request 153/30 carries it.
     uint8_t currentChoice = 0;
+    // The item whose use opened a list or a question, kept while it is open: several requests repeat it.
+    struct UsedItem {
+        uint16_t item = 0, value = 0;
+        uint8_t uses = 0;
+    };
+    UsedItem usedItem;
 
     // The window manager's modal hook: the practice window closes when another window (other than the
     // message box and the board-game hall) takes the modal state while the shared confirmation still

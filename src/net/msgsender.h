@@ -761,6 +761,16 @@ public:
     void SendMailBoxCommand(uint8_t value);
     void SendMailRequest(uint8_t value);
 
+    // ---- list-window requests of type 49 (msgsender_lists.cpp) ----
+    // Takes items out of a storage box of a kind 0..2: one item, or an amount.
+    void SendStorageBoxTakeOne(uint8_t boxKind, const StoredItem& item);
+    void SendStorageBoxTake(uint8_t boxKind, const StoredItem& item, uint16_t amount);
+    // The anti-addiction time played and the offline study time left.
+    void SendPlayTimeQuery();
+    void SendOfflineStudyQuery();
+    // The player keeps the character whose deletion is scheduled.
+    void SendCancelRoleDeletion();
+
 private:
     static void QueueFixed(std::initializer_list<uint8_t> lead, std::string_view tail = {});
     // A payload whose first byte is the sub-code; refused when empty.

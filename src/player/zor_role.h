@@ -280,6 +280,10 @@ public:
     int32_t CountItemSlots(uint16_t item) const;
     int32_t CountNormalItemSlots(uint16_t item) const;
     int32_t CountMatchingItems(uint16_t item, uint16_t value, uint8_t uses) const;
+    // Slots of the item's own page (1..4) in shortcut state 20 holding the item.
+    int32_t CountItemInBags(uint16_t item) const;
+    // Whether the place-memory scroll can remember the map.
+    static bool CanRememberMap(int32_t map);
     int32_t CountItemsWithUses(uint16_t item, uint8_t uses) const;
     uint8_t GetFifthBagItemUses(uint16_t item) const;
     bool IsItem40333Ready() const;

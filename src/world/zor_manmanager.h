@@ -108,6 +108,9 @@ public:
     uint8_t label1 = 0, label2 = 0;
     uint16_t cargoKind = 0;
     uint8_t guardedCargo = 0;
+    // The guessing game: this character has guessed, and what.
+    uint8_t guessed = 0;
+    uint8_t guessedValue = 0;
     uint32_t guardedCargoSince = 0;
     uint8_t marker = 0;
     uint16_t companionKind = 0;

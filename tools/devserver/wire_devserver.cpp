@@ -9,6 +9,7 @@
 #include "devserver/practice_bag.h"
 #include "devserver/practice_itemlists.h"
 #include "devserver/practice_services.h"
+#include "devserver/practice_lists.h"
 #include "devserver/practice_items.h"
 #include "devserver/practice_world.h"
 #include "platform/codepage.h"
@@ -136,6 +137,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 193:
             for (const std::string& m : AnswerItemListRequest(message)) Send(s, s.codec.Encode(m));
+            break;
+        case 49:
+            for (const std::string& m : AnswerListRequest(message)) Send(s, s.codec.Encode(m));
             break;
         default: break;
     }

@@ -16,3 +16,11 @@ bool TVosk_MapForm::GetMapOffset(int32_t map, int32_t x, int32_t y, UiPoint& poi
     point = {0, 0};
     return false;
 }
+
+void TVosk_MapForm::ShowCityMap(uint8_t sceneKind, int32_t ownMap) {
+    viewState = 1;
+    if (sceneKind != 1) return;
+    const int32_t city = ownMap / 100;
+    if (city != 0 && city != 13 && city != 28 && city != 33 && city != 81 && city != 82) return;
+    if (showCityMapOf && showCityMapOf(ownMap)) viewState = 2;
+}

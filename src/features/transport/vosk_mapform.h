@@ -1,6 +1,7 @@
 #pragma once
 // The world map window.
 #include <cstdint>
+#include <functional>
 
 #include "ui/zor_menu.h"
 
@@ -13,4 +14,13 @@ public:
     // 15935..15950 at (215 - x, 86 - y), maps 16081..16100 at (-x - 250, 110 - y); false and (0, 0) for
     // every other map.
     static bool GetMapOffset(int32_t map, int32_t x, int32_t y, UiPoint& point);
+
+    // 1 the world map, 2 a city map shown instead.
+    uint8_t viewState = 0;
+    // The city map window (made and registered when absent) shows the map's city plan when it has one;
+    // true when it did. Wired by app/; unset: no city maps.
+    std::function<bool(int32_t ownMap)> showCityMapOf;
+    // In an interior of the cities whose map number divided by 100 is 0, 13, 28, 33, 81 or 82, the
+    // update shows the city map instead of the world map.
+    void ShowCityMap(uint8_t sceneKind, int32_t ownMap);
 };

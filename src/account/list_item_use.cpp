@@ -1,0 +1,327 @@
+#include "account/list_item_use.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "account/dask_form.h"
+#include "account/list_fills.h"
+#include "account/zor_dialogs.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_noteform.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "player/books.h"
+#include "player/guardians.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "world/zor_man.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+constexpr uint16_t IuFindPersonItem = 48021, IuRestoreDoll = 37114, IuAncientStone = 44097;
+constexpr uint16_t IuGuardianIncense = 37284, IuGuardianPill = 37338;
+constexpr int32_t IuFeedLimit = 250;
+constexpr int32_t IuSpecialWeaponRows = 300;
+
+void IuNotice(const std::string& text) {
+    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+}
+
+void IuQueue(std::string message) {
+    if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::move(message));
+}
+
+Tzor_MsgSender* IuSender() { return find<Tzor_MsgSender>(); }
+
+std::string IuWord(uint16_t v) { return Tzor_MsgSender::PackWord(v); }
+
+Tzor_CommandForm::UsedItem IuUsed() {
+    const auto* panel = find<Tzor_CommandForm>();
+    return panel ? panel->usedItem : Tzor_CommandForm::UsedItem{};
+}
+
+std::string IuUsedFields() {
+    const Tzor_CommandForm::UsedItem u = IuUsed();
+    return IuWord(u.item) + IuWord(u.value) + static_cast<char>(u.uses);
+}
+
+std::string IuName(uint16_t item) {
+    const auto* table = find<Tzor_ItemTable>();
+    return table ? table->NameOf(item) : std::string();
+}
+
+// The item number the opener stored for line n, 0 for a line outside the list.
+uint16_t IuLineItem(const TDask_Form& list, int32_t line) {
+    if (line < 1 || line > TDask_Form::UserWordCount) return 0;
+    return list.userWords[static_cast<size_t>(line - 1)];
+}
+
+void IuAsk(int32_t id, const std::string& prompt, Tzor_OKCancelForm::IdCallback answer) {
+    if (auto* ask = find<Tzor_OKCancelForm>()) ask->AskWithId(id, prompt, std::move(answer));
+}
+
+// ---- guardians ----
+void IuShowGuardians(TDask_Form& list, bool levels, void (*click)(TDask_Form&, int32_t)) {
+    list.CloseForRefill();
+    list.SetBounds(290, 115, 274, 184);
+    list.backgroundName = "cwugon1";
+    list.titleY = 35;
+    list.subtitleY = 64;
+    list.subtitleX = 64;
+    list.lineMargin = 72;
+    list.titleColor = 31;
+    list.subtitleColor = 0xF800;
+    list.lineColor = 2113;
+    list.title = "请选择守护神"_gbk;
+    list.subtitle = levels ? " 守护神    等级"_gbk : " 守护神    虔诚度"_gbk;
+    const GuardianTable& g = TheGuardians();
+    for (size_t slot = 0; slot < g.slots.size(); ++slot) {
+        const GuardianSlot& s = g.slots[slot];
+        if (s.kind == 0) continue;
+        list.AddLine(GuardianName(s.kind) + "    " +
+                     (levels ? std::to_string(s.level) + "/10" : std::to_string(s.devotion) + "/100"));
+        list.values1.push_back(static_cast<int32_t>(slot + 1));
+    }
+    list.onClick = [&list, click](int32_t n) { click(list, n); };
+    list.ShowList(TDask_Form::FixedMode);
+    list.SetFirstLineTop(93);
+    list.SetRowHeight(25);
+}
+
+void IuSendGuardian(uint16_t item, int32_t slot) {
+    IuQueue(std::string{char(49), char(172)} + IuWord(item) + static_cast<char>(slot));
+}
+
+// ---- prospecting ----
+struct IuProspect {
+    uint16_t tools[3];
+    uint16_t base;
+};
+constexpr IuProspect IuProspectTools[] = {
+    {{45201, 45256, 45308}, 59000}, {{45202, 45257, 45309}, 59033}, {{45203, 45258, 45310}, 59066},
+    {{45206, 45261, 45313}, 59300}, {{45207, 45262, 45314}, 59333}, {{45208, 45263, 45315}, 59366},
+    {{45210, 45265, 45317}, 59500}, {{45221, 45276, 45328}, 59600}, {{45222, 45277, 45329}, 59633},
+    {{45223, 45278, 45330}, 59666},
+};
+
+}  // namespace
+
+// ---- books ----
+
+void ChooseBookKind(TDask_Form& list, int32_t line) {
+    auto* skill = find<Tmirv_HighLevelSkill>();
+    if (!skill || (line != 1 && line != 2)) return;
+    skill->bookTable.clear();
+    skill->bookKind = static_cast<uint8_t>(line);
+    OpenChoiceList(list, 295, line == 1 ? "选 择 欲 合 定 的 秘 本"_gbk : "选 择 欲 合 定 的 宝 典"_gbk);
+    const auto* table = find<Tzor_ItemTable>();
+    for (uint16_t item : BindableBooks(line)) {
+        if (skill->bookTable.size() >= Tmirv_HighLevelSkill::BookCapacity) break;
+        // The record's own item number: a book the item table lacks keeps no item for its line.
+        const uint16_t own = table && table->GetItemRecordIndex(item) != 0 ? item : 0;
+        list.AddLine(IuName(item));
+        skill->bookTable.push_back(own);
+    }
+    list.onClick = [&list](int32_t n) { CheckAndBindBook(list, n); };
+    ShowChoiceList(list);
+}
+
+void CheckAndBindBook(TDask_Form&, int32_t line) {
+    const auto* skill = find<Tmirv_HighLevelSkill>();
+    if (!skill || line < 1 || line > static_cast<int32_t>(skill->bookTable.size())) return;
+    const uint16_t item = skill->bookTable[static_cast<size_t>(line - 1)];
+    if (item == 0) return;
+    if (skill->bookKind == 1) {
+        if (IsUnbindableManual(item)) return;
+        if (!skill->HasFragments(2)) return IuNotice("你身上要有20本以上的残章才能换秘本"_gbk);
+    } else if (skill->bookKind == 2) {
+        const uint16_t manual = GetBookSourceManual(item);
+        if (manual == 0) return IuNotice("无法合成此宝典"_gbk);
+        if (!skill->HasFragments(1)) return IuNotice("你身上要有15本以上的残章加相关秘本5本"_gbk);
+        if (skill->CountThirdPageItem(manual) <= 4)
+            return IuNotice("需要5本以上的["_gbk + IuName(manual) + "],才可以制作!"_gbk);
+    } else {
+        return;
+    }
+    if (auto* s = IuSender())
+        s->SendActionCommand(19, std::string(1, static_cast<char>(skill->bookKind)) + Tzor_MsgSender::PackDWord(item));
+}
+
+void CombineTreasureBook(TDask_Form& list, int32_t line) {
+    const uint16_t book = IuLineItem(list, line);
+    if (book == 0) return;
+    if (GetBookSourceManual(book) == 0) return IuNotice("无法合成此宝典"_gbk);
+    if (auto* s = IuSender()) s->SendServiceRequest83(IuWord(book) + IuUsedFields());
+}
+
+void RestoreBook(TDask_Form& list, int32_t line) {
+    if (auto* s = IuSender()) s->SendServiceRequest84(IuWord(IuLineItem(list, line)) + IuUsedFields());
+}
+
+void ConfirmDoubling(TDask_Form& list, int32_t line) {
+    // The answer carries the item asked about, whatever the list holds by then.
+    const uint16_t item = IuLineItem(list, line);
+    IuAsk(line, "确定要加倍吗?("_gbk + list.LineText(line) + ")", [item](bool ok, int32_t) { SendDoubling(item, ok); });
+}
+
+void SendDoubling(uint16_t item, bool ok) {
+    if (auto* s = IuSender(); s && ok) s->SendServiceRequest79(IuWord(item));
+}
+
+// ---- the owl and the place-memory scroll ----
+
+void SendOwlCommand(TDask_Form&, int32_t line) {
+    auto* skill = find<Tmirv_HighLevelSkill>();
+    if (!skill || line < 1 || line > 4) return;
+    if (line <= 3) {
+        if (skill->OwlOut()) return IuNotice("你的枭已经在外面罗"_gbk);
+        IuNotice("枭出去罗"_gbk);
+    } else {
+        if (!skill->OwlOut()) return IuNotice("你的枭又没有出去"_gbk);
+        IuNotice("枭回来罗"_gbk);
+    }
+    skill->owlChoice = static_cast<uint8_t>(line);
+    if (auto* s = IuSender()) s->SendServiceRequest51(static_cast<uint8_t>(line));
+}
+
+void ChooseQianKunAction(TDask_Form&, int32_t line) {
+    Tzor_MsgSender* s = IuSender();
+    if (line == 2) {
+        if (s) s->SendTeleportRequest(32, 0);
+        return;
+    }
+    if (line != 1) return;
+    const auto* scene = find<Tzor_SceneCtrl>();
+    if (!scene || !Tzor_Role::CanRememberMap(scene->sceneNumber)) return IuNotice("无法记忆这个地点"_gbk);
+    IuAsk(1, "您想记忆这个地点吗？"_gbk, [](bool ok, int32_t) {
+        if (auto* sender = IuSender(); sender && ok) sender->SendTeleportRequest(31, 0);
+    });
+}
+
+// ---- prompts ----
+
+void AnswerFindPerson(bool ok, const std::string& name) {
+    if (!ok) return;
+    auto* players = find<Tzor_PlayerManager>();
+    const int32_t at = players ? players->IndexOfName(name) : -1;
+    const Tzor_Player* p = at >= 0 ? players->GetPlayer(at) : nullptr;
+    if (!p) return IuNotice("此人目前不在线上"_gbk);
+    const Tzor_CommandForm::UsedItem used = IuUsed();
+    if (auto* s = IuSender())
+        s->SendActionCommand(14, Tzor_MsgSender::PackDWord(static_cast<uint32_t>(p->id)) + static_cast<char>(used.uses));
+    if (auto* role = find<Tzor_Role>()) role->RemoveItem(IuFindPersonItem, 0, 0, used.uses);
+}
+
+int32_t FeedableCount() {
+    const auto* role = find<Tzor_Role>();
+    const Tzor_CommandForm::UsedItem u = IuUsed();
+    return role ? std::min(role->CountMatchingItems(u.item, u.value, u.uses), IuFeedLimit) : 0;
+}
+
+void AnswerFeedAmount(bool ok, int32_t amount) {
+    if (!ok) return;
+    const auto* role = find<Tzor_Role>();
+    const Tzor_CommandForm::UsedItem u = IuUsed();
+    const int32_t held = role ? role->CountMatchingItems(u.item, u.value, u.uses) : 0;
+    if (amount < 1 || amount > held || amount > IuFeedLimit) return IuNotice("请输入正确数字"_gbk);
+    IuQueue(std::string{char(155), char(64)} + IuWord(u.item) + IuWord(static_cast<uint16_t>(amount)));
+}
+
+void AnswerReadManual(bool ok, int32_t slot) {
+    if (auto* role = find<Tzor_Role>(); role && ok) role->SendUseItem(3, slot, 0);
+}
+
+void AnswerRestoreDoll(bool ok, int32_t slot) { AnswerReadManual(ok, slot); }
+
+void AnswerShortcutRestoreDoll(bool ok, int32_t entry) {
+    auto* role = find<Tzor_Role>();
+    if (!ok || !role || entry < 0 || entry >= static_cast<int32_t>(role->shortcuts.size())) return;
+    int32_t slot = 0, page = 0;
+    if (role->FindShortcutLinkedSlot(IuRestoreDoll, 0, slot, page, 200)) {
+        role->ClearShortcutSlot(entry);
+        role->SendUseItem(static_cast<uint8_t>(page), slot, 0);
+        return;
+    }
+    ShortcutSlot& s = role->shortcuts[static_cast<size_t>(entry)];
+    s.item = s.value = 0;
+    s.uses = s.page = 0;
+}
+
+// ---- the ancient weapon and the special weapons ----
+
+void ChooseAncientWeaponAttribute(TDask_Form& list, int32_t line) {
+    auto* role = find<Tzor_Role>();
+    if (!role || (line != 1 && line != 2)) return;
+    const EquipmentSlot& weapon = role->Equipment(6);
+    const AncientWeaponEntry* e = TheAncientWeapons().Find(weapon.value);
+    if (!e) return;
+    const uint8_t code = line == 1 ? e->code1 : e->code2, level = line == 1 ? e->level1 : e->level2;
+    if (level == 0) return IuNotice("尚未设定武器属性"_gbk);
+    if (level >= AncientWeaponTable::MaxLevel) return IuNotice("该属性等级已达上限"_gbk);
+    if (auto* s = IuSender())
+        s->SendRawMessage(std::string{char(49), char(114)} + IuWord(weapon.value) + IuWord(IuAncientStone) +
+                          static_cast<char>(code));
+    list.Close();
+}
+
+void ChooseSpecialWeapon(TDask_Form& list, int32_t line) {
+    if (line < 1 || line > IuSpecialWeaponRows || line > list.LineCount()) return;
+    const ListItemEntry& e = list.itemTableB[static_cast<size_t>(TDask_Form::ItemTableACapacity + line - 1)];
+    if (e.value == 1000) return;
+    if (auto* s = IuSender()) s->SendSharkGameCommand("6" + IuWord(e.item) + IuWord(e.value) + static_cast<char>(e.uses));
+}
+
+void MemoHoveredRow(TDask_Form& list, int32_t row) {
+    if (row == -1 || row == list.tooltipRow || list.tooltipPending) return;
+    list.tooltipRow = row;
+    list.hoverTime = FrameTick;
+    list.tooltipPending = true;
+}
+
+// ---- advanced-skill lists ----
+
+uint16_t ProspectBase(uint16_t tool) {
+    for (const IuProspect& p : IuProspectTools)
+        if (std::find(std::begin(p.tools), std::end(p.tools), tool) != std::end(p.tools)) return p.base;
+    return 0;
+}
+
+void ChooseProspectResource(TDask_Form&, int32_t line) {
+    Tzor_MsgSender* s = IuSender();
+    if (!s) return;
+    const uint16_t base = ProspectBase(IuUsed().item);
+    if (base == 0) return s->SendLifeSkillRequest1({});
+    s->SendLifeSkillRequest1(IuUsedFields() + IuWord(static_cast<uint16_t>(base + line)));
+}
+
+void ChooseAdvancedWorkItem(TDask_Form&, int32_t line) {
+    auto* skill = find<Tmirv_HighLevelSkill>();
+    if (!skill || line < 1 || line > static_cast<int32_t>(skill->workEntries.size())) return;
+    skill->chosenWorkEntry = line - 1;
+    const Tmirv_HighLevelSkill::WorkEntry& e = skill->workEntries[static_cast<size_t>(line - 1)];
+    if (auto* s = IuSender())
+        s->SendLifeSkillRequest8(IuWord(e.item) + IuWord(e.value) + static_cast<char>(e.uses) + IuWord(e.workCode));
+}
+
+// ---- guardians ----
+
+void ShowGuardianDevotionChoice(TDask_Form& list) { IuShowGuardians(list, false, PrayToGuardian); }
+void ShowGuardianLevelChoice(TDask_Form& list) { IuShowGuardians(list, true, RaiseGuardian); }
+
+void PrayToGuardian(TDask_Form& list, int32_t line) {
+    const int32_t slot = list.Value1(line);
+    if (slot == 1 || slot == 2) IuSendGuardian(IuGuardianIncense, slot);
+}
+
+void RaiseGuardian(TDask_Form& list, int32_t line) {
+    const int32_t slot = list.Value1(line);
+    if (slot != 1 && slot != 2) return;
+    if (TheGuardians().slots[static_cast<size_t>(slot - 1)].level >= GuardianTable::MaxLevel)
+        return IuNotice("守护神等级已达上限"_gbk);
+    IuSendGuardian(IuGuardianPill, slot);
+}

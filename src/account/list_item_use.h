@@ -1,0 +1,44 @@
+#pragma once
+// What the lists and questions that using an item opens do with the answer: binding books, doubling,
+// the owl, the place-memory scroll, finding a person, feeding, restore dolls, manuals, the ancient
+// weapon, the special-weapon list, the advanced-skill lists and the guardians. The item-use code fills
+// the lists and keeps the used item on the command panel (Tzor_CommandForm::usedItem); line handlers
+// take the 1-based line, hovers the 0-based row. Lines whose item the opener stored in the short user
+// values read user word n - 1 for line n.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TDask_Form;
+
+// The manual (kind 1) and treasure book (kind 2) binding lists in line order; empty for another kind.
+const std::vector<uint16_t>& BindableBooks(int32_t kind);
+
+void ChooseBookKind(TDask_Form& list, int32_t line);
+void CheckAndBindBook(TDask_Form& list, int32_t line);
+void CombineTreasureBook(TDask_Form& list, int32_t line);
+void RestoreBook(TDask_Form& list, int32_t line);
+void ConfirmDoubling(TDask_Form& list, int32_t line);
+void SendDoubling(uint16_t item, bool ok);
+void SendOwlCommand(TDask_Form& list, int32_t line);
+void ChooseQianKunAction(TDask_Form& list, int32_t line);
+void AnswerFindPerson(bool ok, const std::string& name);
+// The number answer of the feeding prompt for the used item.
+void AnswerFeedAmount(bool ok, int32_t amount);
+// The feeding prompt's largest number: the matching items held, at most 250.
+int32_t FeedableCount();
+void AnswerReadManual(bool ok, int32_t slot);
+void AnswerRestoreDoll(bool ok, int32_t slot);
+void AnswerShortcutRestoreDoll(bool ok, int32_t entry);
+void ChooseAncientWeaponAttribute(TDask_Form& list, int32_t line);
+void ChooseSpecialWeapon(TDask_Form& list, int32_t line);
+void MemoHoveredRow(TDask_Form& list, int32_t row);
+void ChooseProspectResource(TDask_Form& list, int32_t line);
+// The product base of a prospecting tool, 0 for another item.
+uint16_t ProspectBase(uint16_t tool);
+void ChooseAdvancedWorkItem(TDask_Form& list, int32_t line);
+// The guardian lists: line n is a filled guardian slot (per-line value 1 its slot number).
+void ShowGuardianDevotionChoice(TDask_Form& list);
+void ShowGuardianLevelChoice(TDask_Form& list);
+void PrayToGuardian(TDask_Form& list, int32_t line);
+void RaiseGuardian(TDask_Form& list, int32_t line);

@@ -1,0 +1,29 @@
+#include "features/stalls/mirv_highlevelskill.h"
+
+#include <algorithm>
+
+#include "base/global.h"
+#include "player/zor_role.h"
+
+namespace {
+
+template <class Test> int32_t HlsCountThirdPage(Test test) {
+    const auto* role = find<Tzor_Role>();
+    if (!role) return 0;
+    const BagPage& p = role->Page(3);
+    const int32_t shown = std::clamp(p.length, 0, BagPage::Slots);
+    return static_cast<int32_t>(
+        std::count_if(p.slots.begin(), p.slots.begin() + shown, [&](const InventorySlot& s) { return s.item != 0 && test(s.item); }));
+}
+
+}  // namespace
+
+bool Tmirv_HighLevelSkill::HasFragments(int32_t kind) const {
+    const int32_t needed = kind == 1 ? 15 : kind == 2 ? 20 : 0;
+    if (needed == 0) return false;
+    return HlsCountThirdPage([](uint16_t item) { return item >= 56000 && item <= 56999; }) >= needed;
+}
+
+int32_t Tmirv_HighLevelSkill::CountThirdPageItem(uint16_t item) const {
+    return HlsCountThirdPage([item](uint16_t held) { return held == item; });
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The advanced life skills' state, one instance for the game stage. Only what the item-use lists read
+// and write lives here yet: the book table and its kind, the hired owl, the strong-box flag and the
+// advanced-skill work list.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Tmirv_HighLevelSkill {
+public:
+    static constexpr size_t BookCapacity = 245;
+
+    // The item number of each line of the book lists and the list kind (1 manuals, 2 treasure books).
+    std::vector<uint16_t> bookTable;
+    uint8_t bookKind = 0;
+    // The owl's last order: 1..3 sent out for a resource kind (the owl is out), 4 called back, 0 never
+    // hired.
+    uint8_t owlChoice = 0;
+    bool OwlOut() const { return owlChoice >= 1 && owlChoice <= 3; }
+    bool hasStrongBox = false;
+
+    struct WorkEntry {
+        uint16_t item = 0, value = 0;
+        uint8_t uses = 0;
+        uint16_t workCode = 0;
+    };
+    std::vector<WorkEntry> workEntries;
+    int32_t chosenWorkEntry = -1;
+
+    // At least 15 (kind 1) or 20 (kind 2) fragments, items 56000..56999, on the third bag page.
+    bool HasFragments(int32_t kind) const;
+    // The items of that number on the third bag page.
+    int32_t CountThirdPageItem(uint16_t item) const;
+};
