@@ -53,6 +53,14 @@ void IcAddClamped(Tzor_Role& role, int32_t code, int64_t change, int64_t low, in
 
 void IcUse(Tzor_Role& role, int32_t slot) { role.SendUseItem(3, slot, 0); }
 
+// On OK: the use request, then the local value moves by the change.
+void IcUseAndAdd(Tzor_Role& role, bool ok, int32_t slot, int32_t code, int64_t change) {
+    if (!ok) return;
+    IcUse(role, slot);
+    if (code == IcAura) IcAddClamped(role, code, change, INT32_MIN, INT32_MAX);
+    else IcAddClamped(role, code, change, 0, 0xFFFF);
+}
+
 void IcStudyPointer(int32_t cursorSlot) {
     if (auto& load = ItemFormChecks::Hooks().loadActionCursor) load(cursorSlot, IcStudyCursor);
 }
@@ -148,15 +156,11 @@ bool ItemFormChecks::CheckTrainingManual(Tzor_Role& role, int32_t level) {
 }
 
 void ItemFormChecks::ConfirmStoreKillAura(Tzor_Role& role, bool ok, int32_t slot) {
-    if (!ok) return;
-    IcUse(role, slot);
-    IcAddClamped(role, IcAura, -500'000, INT32_MIN, INT32_MAX);
+    IcUseAndAdd(role, ok, slot, IcAura, -500'000);
 }
 
 void ItemFormChecks::ConfirmTakeKillAura(Tzor_Role& role, bool ok, int32_t slot) {
-    if (!ok) return;
-    IcUse(role, slot);
-    IcAddClamped(role, IcAura, 500'000, INT32_MIN, INT32_MAX);
+    IcUseAndAdd(role, ok, slot, IcAura, 500'000);
 }
 
 void ItemFormChecks::ConfirmConvertBooks(Tzor_Role& role, bool ok, int32_t) {
@@ -189,27 +193,19 @@ void ItemFormChecks::ConfirmMemoriseAllPoints(Tzor_Role& role, bool ok, int32_t 
 }
 
 void ItemFormChecks::ConfirmStorePoints10000(Tzor_Role& role, bool ok, int32_t slot) {
-    if (!ok) return;
-    IcUse(role, slot);
-    IcAddClamped(role, IcPoints, -10000, 0, 0xFFFF);
+    IcUseAndAdd(role, ok, slot, IcPoints, -10000);
 }
 
 void ItemFormChecks::ConfirmTakePoints10000(Tzor_Role& role, bool ok, int32_t slot) {
-    if (!ok) return;
-    IcUse(role, slot);
-    IcAddClamped(role, IcPoints, 10000, 0, 0xFFFF);
+    IcUseAndAdd(role, ok, slot, IcPoints, 10000);
 }
 
 void ItemFormChecks::ConfirmStorePoints25000(Tzor_Role& role, bool ok, int32_t slot) {
-    if (!ok) return;
-    IcUse(role, slot);
-    IcAddClamped(role, IcPoints, -25000, 0, 0xFFFF);
+    IcUseAndAdd(role, ok, slot, IcPoints, -25000);
 }
 
 void ItemFormChecks::ConfirmTakePoints25000(Tzor_Role& role, bool ok, int32_t slot) {
-    if (!ok) return;
-    IcUse(role, slot);
-    IcAddClamped(role, IcPoints, 25000, 0, 0xFFFF);
+    IcUseAndAdd(role, ok, slot, IcPoints, 25000);
 }
 
 void ItemFormChecks::ConfirmUseItem(Tzor_Role& role, bool ok, int32_t slot) {

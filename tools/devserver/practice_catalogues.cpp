@@ -5,5 +5,6 @@ PracticeCatalogue MakePracticeCatalogue() {
     PracticeCatalogue catalogue;
     AddCatalogueA(catalogue);
     AddCatalogueB(catalogue);
+    AddItemUseCatalogue(catalogue);
     return catalogue;
 }
