@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/bag_wiring.h"
+#include "app/itemuse_wiring.h"
 #include "app/draw_wiring.h"
 #include "app/resume_activity.h"
 
@@ -242,6 +243,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireSceneController(stage);
     WireWalking(stage);
     WireBag(stage);
+    WireItemUse();
     WireMapDrawing();
     h.resetLastTarget = [] {
         if (auto* sender = find<Tzor_MsgSender>()) sender->ResetWalkTarget();

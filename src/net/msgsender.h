@@ -535,6 +535,8 @@ public:
     void SendRestAcknowledge();     // 87/4
     void SendItemAction();          // 87/5
     void SendItemActionChecked();   // 87/6
+    // 162/51: the row (1-based) chosen in a prize item's exchange list.
+    void SendExchangeChoice(uint16_t item, uint8_t row);
 
     // ---- pets, mercenaries, little devil, horses and sharks: 151, 159 (msgsender_pets.cpp) ----
     void SendMercenaryRequest1(uint8_t value, std::string_view payload);

@@ -71,6 +71,22 @@ struct MedicineEntry {
     uint16_t count = 0;
 };
 
+// A pill's interval timer: started with a duration in seconds on the frame clock, running until it
+// has passed.
+struct KTime {
+    uint32_t startMs = 0;
+    int32_t durationS = 0;
+    uint8_t running = 0;
+    void Start(uint32_t nowMs, int32_t seconds) {
+        startMs = nowMs;
+        durationS = seconds;
+        running = 1;
+    }
+    bool IsRunning(uint32_t nowMs) const {
+        return running != 0 && static_cast<int64_t>(nowMs - startMs) < static_cast<int64_t>(durationS) * 1000;
+    }
+};
+
 struct BagPage {
     static constexpr int32_t Slots = 515;
     std::array<InventorySlot, Slots> slots{};
@@ -517,6 +533,16 @@ public:
     uint8_t cappingByte = 0;
     uint8_t cityEventFlag = 0;
     std::array<uint8_t, 3> aspectFlags{};
+
+    // ---- using items from the bag (item_use_frame.cpp, item_use_checks.cpp) ----
+    uint8_t quizEventFlag = 0;                           // 1 while the quiz event runs
+    uint8_t itemPermissionA = 0, itemPermissionB = 0;  // 31701..31705 and 31706..31708
+    uint8_t npcSectLifetimeMember = 0;
+    uint16_t chestKeyItem = 0;
+    uint8_t fullFlag = 0;  // 31142 keeps satiety and water full
+    // 杀气不减丹 (28202), 练功丹 (28203), 内力练功丹 (28204), and the two values a battle use clears.
+    std::array<KTime, 3> pillTimers{};
+    int32_t drillPillValue = 0, innerDrillPillValue = 0;
 
     // ---- the own character's walking ----
     // Map pixels the own character has walked; a move too long to walk counts 1000.

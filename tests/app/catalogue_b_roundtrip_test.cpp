@@ -55,6 +55,7 @@ std::vector<RoundTripCase> CatalogueBCases() {
         {"SendServiceAnswer39", [](S& s) { s.SendServiceAnswer39(3); }, "type 158/39, 3 bytes"},
         {"SendCardExchangeAnswer", [](S& s) { s.SendCardExchangeAnswer(300, 2); }, "type 162/5, 7 bytes"},
         {"SendNumberLotteryPeriods", [](S& s) { s.SendNumberLotteryPeriods(1, 20); }, "type 162/26, 6 bytes"},
+        {"SendExchangeChoice", [](S& s) { s.SendExchangeChoice(40200, 2); }, "type 162/51, 5 bytes"},
         {"SendMonsterContact130", [](S& s) { s.SendMonsterContact130(1, {41}); }, "type 130, 3 bytes"},
         {"SendFlowerToPlayer", [](S& s) { s.SendFlowerToPlayer(7, 0, 200, 300); }, "type 128, 10 bytes"},
         {"SendAppearanceChange", [](S& s) { s.SendAppearanceChange(3, 4, 2); }, "type 145, 9 bytes"},

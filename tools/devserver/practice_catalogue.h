@@ -92,3 +92,5 @@ void AddCatalogueA(PracticeCatalogue& catalogue);
 // The catalogue of games, ships, stalls, sects, contests, event reports, pets, transport, housing,
 // services, lotteries and the single-purpose requests.
 void AddCatalogueB(PracticeCatalogue& catalogue);
+// The requests only the bag's right click sends (the exchange choice of a prize item).
+void AddItemUseCatalogue(PracticeCatalogue& catalogue);

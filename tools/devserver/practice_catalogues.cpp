@@ -8,5 +8,6 @@ PracticeCatalogue MakePracticeCatalogue() {
     AddCatalogueServices(catalogue);
     AddCatalogueA(catalogue);
     AddCatalogueB(catalogue);
+    AddItemUseCatalogue(catalogue);
     return catalogue;
 }

@@ -1,0 +1,96 @@
+#include "app/itemuse_wiring.h"
+
+#include "account/dask_form.h"
+#include "account/zor_dialogs.h"
+#include "base/filelog.h"
+#include "base/global.h"
+#include "battle/kesh_fight.h"
+#include "net/msgsender.h"
+#include "net/netcommon.h"
+#include "net/zor_comm.h"
+#include "player/effect_tables.h"
+#include "player/item_use_checks.h"
+#include "player/item_use_frame.h"
+#include "player/zor_itemform.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+ItemUseWorld IwSnapshot() {
+    ItemUseWorld w;
+    if (const auto* scene = find<Tzor_SceneCtrl>()) w.sceneMap = scene->sceneNumber;
+    w.ownMap = w.sceneMap;
+    if (const auto* men = find<Tzor_ManManager>())
+        if (const Tzor_Man* own = men->OwnCharacter()) {
+            w.ownMap = own->mapNumber;
+            w.inTeam = own->groupLeader != 0;
+            w.teamLeader = own->groupLeader == own->id;
+            if (const Tzor_Player* record = own->Player()) {
+                w.ownFace = record->face;
+                w.ownFigure = record->figure;
+            }
+        }
+    if (const auto* fight = find<TKesh_Fight>()) {
+        w.inBattle = true;
+        w.battleKind = fight->battleKind;
+        w.battleMap = fight->setup.map;
+    }
+    if (const auto* link = find<Tzor_Commute>()) {
+        w.handOver = link->HandOverPending();
+        w.restricted = link->RestrictedMode();
+    }
+    if (const auto* effects = find<TEffectManager>(); effects && effects->onlineUnits) w.onlineUnits = effects->onlineUnits();
+    return w;
+}
+
+template <class F> auto IwSender(F f) {
+    return [f](auto... args) {
+        if (auto* sender = find<Tzor_MsgSender>()) f(*sender, args...);
+    };
+}
+
+}  // namespace
+
+void WireItemUse() {
+    ItemUseHooks& h = Tzor_ItemUse::Hooks();
+    h.world = IwSnapshot;
+    h.closeBag = [] {
+        auto* menus = find<Tzor_MenuHandler>();
+        auto* bag = find<Tzor_ItemForm>();
+        if (menus && bag) menus->QueueHide(bag);
+    };
+    h.confirm = [](int32_t id, const std::string& text, std::function<void(bool, int32_t)> answer) {
+        if (auto* ask = find<Tzor_OKCancelForm>()) ask->AskWithId(id, text, std::move(answer));
+    };
+    h.listWindow = [](const std::string& title, const std::vector<std::string>& rows, std::function<void(int32_t)> answer) {
+        auto* list = find<TDask_Form>();
+        if (!list) return;
+        list->SetBounds(250, 80, 263, 312);
+        list->title = title;
+        list->ClearLines();
+        for (const std::string& row : rows) list->AddLine(row);
+        list->SetRowHeight(21);
+        list->onClick = [answer = std::move(answer)](int32_t line) { answer(line); };
+        list->ShowList(TDask_Form::ScrollMode);
+    };
+    h.sendItemAction = IwSender([](Tzor_MsgSender& s, uint8_t sub) {
+        if (sub == 5) s.SendItemAction();
+        else if (sub == 6) s.SendItemActionChecked();
+    });
+    h.sendExchangeChoice = IwSender([](Tzor_MsgSender& s, uint16_t item, uint8_t row) { s.SendExchangeChoice(item, row); });
+    h.sendSummonCommand = IwSender([](Tzor_MsgSender& s) { s.SendSummonCommand(44, {}, 0, 0); });
+    h.openFeature = [](std::string_view what, uint16_t item, int32_t) {
+        LogInfo("item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");
+    };
+
+    ItemCheckHooks& c = ItemFormChecks::Hooks();
+    c.sendActionCommand = IwSender([](Tzor_MsgSender& s, uint8_t sub) { s.SendActionCommand(sub, {}); });
+    c.loadActionCursor = [](int32_t slot, const std::string& file) {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(1, slot, file);
+    };
+}

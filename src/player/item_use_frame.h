@@ -1,0 +1,121 @@
+#pragma once
+// Using an item from the bag with a right click. The click only pre-checks: every use ends in a
+// refusal notice, a request to the server, a question whose answer sends the request, or a window of
+// its own. The item-number rules are ordered tables of rows (item_use_rows.cpp) read by one small
+// interpreter; what follows the rows looks at the item record (kind, then use class).
+//
+// Edges: the role and the item table (player), the effect tables; everything else the click reads of
+// the world comes in one snapshot, and what it does beyond the role goes through ItemUseHooks, which
+// app/ wires (an empty hook means the neighbour is not there, and the click logs what it skipped).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Tzor_Role;
+
+// What one right click reads of the world besides the role; built afresh for each click.
+struct ItemUseWorld {
+    int32_t sceneMap = 0;  // the scene controller's map number
+    int32_t ownMap = 0;    // the own character's map number
+    uint8_t ownFace = 0, ownFigure = 0;
+    bool inTeam = false, teamLeader = false;
+    // The battle state, while one exists.
+    bool inBattle = false;
+    uint8_t battleKind = 0;
+    int32_t battleMap = 0;
+    uint16_t clayFigure = 0;  // the clay-figure item in force, 0 none
+    bool attributeWeaponEffect = false;
+    int32_t fighterPosition = 0;
+    bool readyToAct = true, actionLocked = false;
+    bool specialCampaignBattle = false, battleSafeZone = false;
+    // The transport's hand-over and restriction flags.
+    bool handOver = false, restricted = false;
+    bool shipUnberthed = false;  // at sea on an active ship that is not berthed
+    bool iceTalismanSkill = false;
+    int64_t onlineUnits = 0;      // accumulated online time, 48 units an hour
+    int32_t holyBeastValue = 0;   // the control panel's holy-beast value
+    uint32_t readingTimeMs = 0;   // the pointer's reading time
+    bool readingTimeSet = false;  // false until a book was read this run
+};
+
+// The click context: the inventory window's tab (bag page 1..4) and the slot 0..514 in it.
+struct ItemClick {
+    int32_t page = 0, slot = 0;
+    uint16_t item = 0, value = 0;
+    uint8_t uses = 0, state = 0;  // state: low seven bits of the slot's state byte
+};
+
+struct ItemUseHooks {
+    std::function<ItemUseWorld()> world;
+    // The shared list window's and the pointer's pending slots go back to "none" at each click.
+    std::function<void()> resetPendingSlots;
+    // Hides the inventory window at the next housekeeping.
+    std::function<void()> closeBag;
+    // The shared OK/Cancel dialog with an id.
+    std::function<void(int32_t id, const std::string& text, std::function<void(bool ok, int32_t id)> answer)> confirm;
+    // The shared list window: title and rows; the answer gets the chosen row (1-based).
+    std::function<void(const std::string& title, const std::vector<std::string>& rows,
+                       std::function<void(int32_t row)> answer)> listWindow;
+    // The battle state's item use, targeting and summons.
+    std::function<void(uint16_t item, uint16_t value, uint8_t uses)> beginBattleItemUse;
+    std::function<void()> clearTargeting;
+    std::function<void(uint16_t item)> markSummonItemUsed;
+    std::function<void(uint16_t item)> setClayFigure;
+    // The rule tables' battle-mode test: true refuses (it shows its own notice).
+    std::function<bool(int32_t mode)> battleModeRefuses;
+    // The clay-figure test: a refusal text, empty when the figure may be used.
+    std::function<std::string(uint16_t item)> clayFigureRefusal;
+    // The advanced-skill manager: whether it has the tool's skill (second test for 45401..45440).
+    std::function<bool(uint16_t item, bool secondTest)> hasAdvancedSkill;
+    // Requests: 87/5 and 87/6, 162/51 (exchange choice), 151/44 (summon).
+    std::function<void(uint8_t subCode)> sendItemAction;
+    std::function<void(uint16_t item, uint8_t row)> sendExchangeChoice;
+    std::function<void()> sendSummonCommand;
+    // The map's fireworks display (counter 70); at the pointer's map position when `atPointer`.
+    std::function<void(bool atPointer)> fireworks;
+    // The equipment rules of the scenes: restricted in maps 1706..1721, and the unified equipment.
+    std::function<bool(uint16_t item)> sceneRestrictedEquipment;
+    std::function<bool(uint16_t item)> unifiedEquipment;
+    // Windows and pointer modes of features built elsewhere, by name, with the item.
+    std::function<void(std::string_view what, uint16_t item, int32_t slot)> openFeature;
+};
+
+// Values the kind dispatch keeps for the command panel and the advanced-skill manager.
+struct ItemUseState {
+    bool quickRemovalRunning = false;
+    uint32_t quickRemovalStart = 0;
+    uint16_t quickRemovalItem = 0;
+    int32_t quickRemovalAmount = 0;
+    uint8_t doubling = 0;  // proficiency doubling 0 none, 1..4 by item
+    uint32_t doublingStart = 0;
+    uint8_t breadFlag = 0, waterFlag = 0;
+    struct PillSlot {
+        uint16_t item = 0, value = 0;
+        uint8_t uses = 0;
+        uint32_t tick = 0;
+    };
+    std::array<PillSlot, 2> pills{};  // 28322, 28323
+    // The remembered item of the last row that asks for it (item, value, uses).
+    uint16_t rememberedItem = 0, rememberedValue = 0;
+    uint8_t rememberedUses = 0;
+};
+
+class Tzor_ItemUse {
+public:
+    static ItemUseHooks& Hooks();
+    static ItemUseState& State();
+
+    // A right click on bag page 1..4 at a slot 0..514: equips (pages 1, 2) or uses (pages 3, 4).
+    // Pages and slots outside these stop silently.
+    static void UseBagItem(Tzor_Role& role, int32_t page, int32_t slot);
+
+    // The stages that look at the item record; exposed for the rows that go on to them.
+    static void TimedEffectItem(Tzor_Role& role, const ItemClick& click, const ItemUseWorld& world);
+    static void KindDispatch(Tzor_Role& role, const ItemClick& click, const ItemUseWorld& world);
+    static void ClassDispatch(Tzor_Role& role, const ItemClick& click, const ItemUseWorld& world);
+
+    static bool IsMerchantFace(uint8_t face);
+};
