@@ -1,4 +1,5 @@
 #include "devserver/wire_devserver.h"
+#include "devserver/practice_interiors.h"
 
 #include <algorithm>
 
@@ -126,6 +127,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 116: break;  // the checksum report: taken
         case 118: Reroll(s, message); break;
         case 170: break;  // keep-alive: nothing to answer
+        case 130: case 131:
+            for (const std::string& m : AnswerMonsterContact(s.ownId, s.scene, message)) Send(s, s.codec.Encode(m));
+            break;
         case 11: case 13: case 21: case 22: case 96: case 152:
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             break;
