@@ -149,13 +149,17 @@ void Tzor_Hunter::Catch() {
         Lose();
         return;
     }
+    StartEvent();
+}
+
+void Tzor_Hunter::StartEvent() {
     StopMotion();
     FState = EventStarted;
     if (auto* manager = find<Tzor_HunterManager>()) {
         manager->FCurrentId = FId;
         manager->ReleaseOthers(FId);
     }
-    if (h.happen) h.happen(FEventIndex);
+    if (const auto& happen = Tzor_HunterManager::Hooks().happen) happen(FEventIndex);
 }
 
 void Tzor_Hunter::AttackWithPointer() {
@@ -163,13 +167,7 @@ void Tzor_Hunter::AttackWithPointer() {
     const int32_t kind = HunterAsk(h.pointerKind);
     if ((kind != 2 && kind != 10) || FState == EventStarted || FState == Fighting || FState == Gone) return;
     if (h.cancelPointer) h.cancelPointer();
-    StopMotion();
-    FState = EventStarted;
-    if (auto* manager = find<Tzor_HunterManager>()) {
-        manager->FCurrentId = FId;
-        manager->ReleaseOthers(FId);
-    }
-    if (h.happen) h.happen(FEventIndex);
+    StartEvent();
 }
 
 bool Tzor_Hunter::WalkStep(int32_t speed, bool& ended) {

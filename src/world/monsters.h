@@ -115,6 +115,8 @@ private:
     void Spot();
     void Lose();
     void Catch();
+    // The monster stops, the others chasing the own character go home, and its event fires.
+    void StartEvent();
     void ChooseWanderTarget(uint8_t kind);
     void Repath(uint8_t kind, const Tzor_Man& chased);
     bool CheckTrigger(uint8_t kind, int32_t ownMap);

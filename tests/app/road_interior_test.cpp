@@ -5,6 +5,7 @@
 
 #include "road_fixture.h"
 
+#include "devserver/practice_interiors.h"
 #include "media/zor_file.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
@@ -76,6 +77,18 @@ TEST_F(RoadInterior, TheDoorLoadsTheHallAndItsMonsterChasesTheOwnCharacter) {
     ASSERT_TRUE(RunUntil([&] { return Routed(161) == 1; }, 1500));
     EXPECT_EQ(hunters.GetHunter(0)->FState, Tzor_Hunter::Chasing);
     EXPECT_EQ(hunters.GetHunter(0)->FChased, Stage().ownCharacterId);
+}
+
+TEST(PracticeMonsters, SpottedAndLostMonstersOfTheScenesSceneAreAnswered) {
+    const std::string spotted = std::string("\x82\x01\x00", 3), lost = std::string("\x83\x00\x00", 3);
+    ASSERT_EQ(AnswerMonsterContact(7, 104, spotted).size(), 1u);
+    EXPECT_EQ(AnswerMonsterContact(7, 104, spotted)[0], std::string("\xA1\x01\x00\x01\x07\x00\x00\x00", 8));
+    EXPECT_EQ(AnswerMonsterContact(7, 104, lost)[0], std::string("\xA1\x00\x00\x03\x07\x00\x00\x00", 8));
+    EXPECT_TRUE(AnswerMonsterContact(7, 103, spotted).empty());  // scene 103 has one monster
+    EXPECT_TRUE(AnswerMonsterContact(7, 1000, lost).empty());
+    EXPECT_TRUE(AnswerMonsterContact(7, 104, spotted.substr(0, 2)).empty());
+    EXPECT_TRUE(HasInteriorDoor(1000, 103));
+    EXPECT_FALSE(HasInteriorDoor(1000, 104));
 }
 
 }  // namespace

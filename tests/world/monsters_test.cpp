@@ -164,6 +164,19 @@ TEST_F(MonsterFixture, ACatchFiresTheEventAndSendsTheOtherChasersHome) {
     c.FX = 1080;
     hunters->StepAll();
     EXPECT_EQ(c.FState, Tzor_Hunter::LostSent);
+    // A click with the attack pointer starts the event without asking; other pointers do nothing.
+    int32_t pointer = 1, cancelled = 0;
+    Tzor_HunterManager::Hooks().pointerKind = [&] { return pointer; };
+    Tzor_HunterManager::Hooks().cancelPointer = [&] { ++cancelled; };
+    c.AttackWithPointer();
+    EXPECT_EQ(c.FState, Tzor_Hunter::LostSent);
+    pointer = 10;
+    c.AttackWithPointer();
+    EXPECT_EQ(c.FState, Tzor_Hunter::EventStarted);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(fired.back(), 104);
+    c.AttackWithPointer();  // already started: nothing
+    EXPECT_EQ(cancelled, 1);
 }
 
 TEST_F(MonsterFixture, ServerStatesAndTheClockReset) {
