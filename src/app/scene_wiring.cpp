@@ -44,6 +44,7 @@ namespace {
 void MakeInteriorScene() {
     if (find<TQuen_SceneHandle>() || DataRoot().empty()) return;
     try {
+        if (!ElementArchives().slots[SceneElementArchives::PicSlot]) OpenScenePicArchive();
         make<TQuen_SceneHandle>();
     } catch (const ClientError& e) {
         LogError(std::string("interior scenes: ") + e.what());

@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "media/mainrole.h"
+#include "media/zor_tpu_chin.h"
 #include "player/npc_data.h"
 #include "account/game_calendar.h"
 #include "world/interior.h"
@@ -442,19 +443,20 @@ void Tzor_Hunter::DrawFightMark(int32_t vx, int32_t vy, uint8_t kind) {
     else if (kind == 1) draw(FMarkFrame, FX - vx - 24, FY - vy - 150, FX - vx + 36, FY - vy - 105);
 }
 
-void Tzor_Hunter::DrawLabel(int32_t vx, int32_t vy) const {
-    const HunterHooks& h = Tzor_HunterManager::Hooks();
-    if (FKind == 50012 || !h.drawLabelLine) return;
+void Tzor_Hunter::DrawLabel(int32_t vx, int32_t vy, platform::Surface& back) const {
+    auto* text = find<Tzor_Chinese>();
+    if (FKind == 50012 || !text) return;
     const int32_t a = FX - vx - 40, ty = FY - vy - 100;
     int32_t entry = -1;
     if (FTag >= 10 && FTag <= 37) entry = FTag - 10;
     else if (FTag >= 52 && FTag <= 55) entry = FTag - 24;
-    if (entry >= 0 && h.tagText) {
-        const std::string tag = h.tagText(entry);
-        if (!tag.empty()) h.drawLabelLine(a, ty, tag, 0x07E0);
+    const auto& tagText = Tzor_HunterManager::Hooks().tagText;
+    if (entry >= 0 && tagText) {
+        const std::string tag = tagText(entry);
+        if (!tag.empty()) text->DrawTextToSurface(a, ty, 0, 0x07E0, 0, 200, 15, tag, back, true);
     }
     const uint16_t colour = FRepute > 350 ? 0xFFFF : FRepute < -350 ? 0x07FF : 0xFFE0;
-    h.drawLabelLine(a, ty + 18, FName, colour);
+    text->DrawTextToSurface(a, ty + 18, 0, colour, 0, 200, 15, FName, back, true);
 }
 
 // ---- the manager ----

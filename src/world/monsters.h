@@ -15,6 +15,9 @@
 #include "world/zor_findpath.h"
 
 class Tzor_Man;
+namespace platform {
+class Surface;
+}
 class Tzor_PlainPic;
 
 // One monster entry of the scene's event data (45 bytes): the event object index, the kind, the name,
@@ -52,8 +55,7 @@ struct HunterHooks {
     // The pointer's action kind and its cancel (a click with action 2 or 10 attacks).
     std::function<int32_t()> pointerKind;
     std::function<void()> cancelPointer;
-    // Drawing on the back surface: the label lines and the fight mark.
-    std::function<void(int32_t x, int32_t y, const std::string& text, uint16_t colour)> drawLabelLine;
+    // The fight mark over a fighting monster, drawn scaled from the scene list's shared picture.
     std::function<void(int32_t frame, int32_t left, int32_t top, int32_t right, int32_t bottom)> drawFightMark;
     // The tag line of an NPC tag (empty when none).
     std::function<std::string(int32_t tag)> tagText;
@@ -73,7 +75,7 @@ public:
     void AttackWithPointer();
     void DrawFigure(int32_t vx, int32_t vy, uint8_t sceneKind) const;
     void DrawFightMark(int32_t vx, int32_t vy, uint8_t sceneKind);
-    void DrawLabel(int32_t vx, int32_t vy) const;
+    void DrawLabel(int32_t vx, int32_t vy, platform::Surface& back) const;
     bool IsSeaMonster() const { return FKind == 50012 || (FKind >= 50016 && FKind <= 50020); }
 
     // The chased character's id (0 none); looked up in the scene list at every step, so a character

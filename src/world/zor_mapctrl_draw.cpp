@@ -139,5 +139,8 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     if (auto* hunters = find<Tzor_HunterManager>())
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::Hunter)
-                if (const Tzor_Hunter* m = hunters->GetHunter(e.value)) m->DrawLabel(viewX, viewY);
+                if (Tzor_Hunter* m = hunters->GetHunter(e.value)) {
+                    m->DrawFightMark(viewX, viewY, CurrentSceneKind());
+                    m->DrawLabel(viewX, viewY, back);
+                }
 }
