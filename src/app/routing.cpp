@@ -15,6 +15,7 @@
 #include "handlers/item_lists.h"
 #include "handlers/lists.h"
 #include "handlers/martial.h"
+#include "handlers/monsters.h"
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
 #include "handlers/scene.h"
@@ -149,7 +150,8 @@ constexpr MessageRoute Table[] = {
     {151, 151, 31, 50, nullptr, "feature: lotto"},
     {152, 158, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
     {159, 159, Any0, Any1, HandlePlayerState, "a player's state"},
-    {161, 162, Any0, Any1, nullptr, "feature: bounty hunters"},
+    {161, 161, Any0, Any1, HandleMonsterStates, "roaming monster states"},
+    {162, 162, Any0, Any1, HandleMonstersChasing, "roaming monsters chasing the own character"},
     {164, 166, Any0, Any1, nullptr, "feature: lotteries"},
     {167, 167, Any0, Any1, HandleLabel, "label bytes"},
     {168, 168, Any0, Any1, HandlePickUpFailed, "pick-up failed"},

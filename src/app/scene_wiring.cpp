@@ -12,7 +12,9 @@
 #include "media/zor_graph.h"
 #include "platform/surface.h"
 
+#include "base/errors.h"
 #include "base/filelog.h"
+#include "media/zor_file.h"
 #include "base/global.h"
 #include "base/settings.h"
 #include "battle/kesh_fight.h"
@@ -27,6 +29,8 @@
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/interior.h"
+#include "world/monsters.h"
 #include "world/vosk_draw.h"
 #include "world/world_terrain.h"
 #include "world/zor_manmanager.h"
@@ -34,11 +38,46 @@
 #include "world/zor_scene.h"
 #include "features/events/vosk_event.h"
 
+namespace {
+
+// The interior scene handler lives as long as the game stage; without a data folder there is none and
+// interiors stay unloaded.
+void MakeInteriorScene() {
+    if (find<TQuen_SceneHandle>() || DataRoot().empty()) return;
+    try {
+        if (!ElementArchives().slots[SceneElementArchives::PicSlot]) OpenScenePicArchive();
+        make<TQuen_SceneHandle>();
+    } catch (const ClientError& e) {
+        LogError(std::string("interior scenes: ") + e.what());
+    }
+}
+
+// Roaming monsters report what they see to the server and fire the scene's events.
+void WireMonsters() {
+    HunterHooks& h = Tzor_HunterManager::Hooks();
+    h.sendSpotted = [](uint16_t id) {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendMonsterContact130(1, {id});
+    };
+    h.sendLost = [](uint16_t id) {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendMonsterContact131(1, {id});
+    };
+    h.cancelPointer = [] {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
+    };
+    Tzor_MapCtrl::Hooks().interiorBlocked = [](int32_t row, int32_t column) {
+        const auto* interior = find<TQuen_SceneHandle>();
+        return interior && interior->IsBlocked(row, column);
+    };
+}
+
+}  // namespace
+
 void MakeSceneWithManagers(Tzor_StageCtrl* stage) {
     Tzor_SceneCtrl& scene = make<Tzor_SceneCtrl>();
     scene.CreateManagers();
     MakeFlashPictures();
     if (!find<TVosk_EventPack>()) make<TVosk_EventPack>();
+    MakeInteriorScene();
     // The own id is known from the login answer on: the role and the scene's own character take it.
     if (!stage) return;
     // The own character is the list's first entry from the start.
@@ -195,6 +234,13 @@ void WireWalking(Tzor_StageCtrl& stage) {
             const WorldMapArrival a = EnterWorldMap(mapNumber, own->x, own->y);
             if (a.X != own->x || a.Y != own->y) own->PlaceAt(a.X, a.Y, own->direction);
             map->SetMapSize(a.Width, a.Height);
+        } else if (auto* interior = kind == 1 ? find<TQuen_SceneHandle>() : nullptr) {
+            try {
+                interior->LoadScene(std::to_string(mapNumber));
+            } catch (const ClientError& e) {
+                LogError(std::string("interior scene: ") + e.what());
+            }
+            map->SetMapSize(interior->pixelWidth, interior->pixelHeight);
         } else {
             // Scenes whose files this client does not read yet have no known size: the view follows
             // the character over the whole 16-bit map space.
@@ -204,6 +250,11 @@ void WireWalking(Tzor_StageCtrl& stage) {
     };
     c.freePoint = [](uint8_t kind, int32_t, int32_t x, int32_t y) -> std::optional<std::pair<int32_t, int32_t>> {
         auto* map = find<Tzor_MapCtrl>();
+        if (kind == 1)
+            if (const auto* interior = find<TQuen_SceneHandle>(); interior && interior->loaded) {
+                interior->FindFreePoint(x, y);
+                return std::pair(x, y);
+            }
         if (kind != 0 || !map) return std::nullopt;
         map->SnapToFreeWorldCell(x, y);
         return std::pair(x, y);
@@ -215,6 +266,7 @@ void WireWalking(Tzor_StageCtrl& stage) {
 void FreeSceneWithManagers() {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->FreeManagers();
     FreeFlashPictures();
+    destroy<TQuen_SceneHandle>();
     destroy<Tzor_SceneCtrl>();
     destroy<TVosk_EventPack>();
 }
@@ -241,6 +293,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     });
     h.enteredGame = [&stage](const Tzor_Role& role) { stage.combatExperienceOverflowCount = role.combatExperienceOverflow; };
     WireSceneController(stage);
+    WireMonsters();
     WireWalking(stage);
     WireBag(stage);
     WireItemUse();

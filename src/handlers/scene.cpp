@@ -24,6 +24,7 @@
 #include "player/zor_itemform.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
+#include "world/monsters.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -368,7 +369,7 @@ void HandleClock(const std::string& body) {
     in.Require();
     NeedForMessage<Tzor_SceneCtrl>().SetClockExact(clock);
     if (SceneHooks().setWorldAge) SceneHooks().setWorldAge(age);
-    if (auto* hunters = find<Tzor_HunterManager>()) hunters->RefreshAll();
+    if (auto* hunters = find<Tzor_HunterManager>()) hunters->ResetAll();
 }
 
 void HandlePlayersOnline(const std::string& body) {

@@ -215,6 +215,3 @@ std::string Tzor_BodyManager::RefusalAt(uint16_t x, uint16_t y, int32_t ownId) c
     return {};
 }
 
-Tzor_HunterManager::~Tzor_HunterManager() { forget<Tzor_HunterManager>(this); }
-
-void Tzor_HunterManager::RefreshAll() { refreshedAt = FrameTick; }

@@ -133,11 +133,3 @@ public:
     std::vector<Body> bodies;
 };
 
-class Tzor_HunterManager {
-public:
-    ~Tzor_HunterManager();
-    // Refreshes every roaming monster against the new game clock.
-    void RefreshAll();
-
-    uint32_t refreshedAt = 0;
-};

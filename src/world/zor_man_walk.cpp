@@ -10,6 +10,7 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/monsters.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
@@ -62,6 +63,7 @@ void StepSceneCharacters() {
     auto* men = find<Tzor_ManManager>();
     if (!men) return;
     men->Tick();
+    if (auto* hunters = find<Tzor_HunterManager>()) hunters->StepAll();
     const Tzor_Man* own = men->OwnCharacter();
     auto* map = find<Tzor_MapCtrl>();
     if (own && map) map->FollowView(own->x, own->y);

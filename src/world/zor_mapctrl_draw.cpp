@@ -8,6 +8,8 @@
 #include "world/man_effects.h"
 #include "world/man_pictures.h"
 #include "world/map_objects_draw.h"
+#include "world/interior.h"
+#include "world/monsters.h"
 #include "world/vosk_draw.h"
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
@@ -37,6 +39,7 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
     if (auto* men = find<Tzor_ManManager>()) AddVisibleMen(*men, list, kind, vx, vy);
     if (auto* items = find<Tzor_GdItemManager>()) AddVisibleGroundItems(*items, list, kind, vx, vy);
     if (auto* bodies = find<Tzor_BodyManager>()) AddVisibleBodies(*bodies, list, kind, vx, vy);
+    if (auto* hunters = find<Tzor_HunterManager>()) hunters->AddToDrawList(vx, vy);
 }
 
 }  // namespace
@@ -45,6 +48,8 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     drawList.Clear();
     if (kind != 0 && kind != 1 && kind != 6 && kind != 8) return;
     auto* terrain = kind == 0 ? find<TVosk_Draw>() : nullptr;
+    auto* interior = kind == 1 ? find<TQuen_SceneHandle>() : nullptr;
+    auto* hunters = find<Tzor_HunterManager>();
     if (terrain) {
         static thread_local std::vector<int32_t> standing;
         standing.clear();
@@ -56,6 +61,16 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
             if (index < 0 || static_cast<size_t>(index) >= components.size()) continue;
             const TVosk_MapComponent& c = components[static_cast<size_t>(index)];
             drawList.AddPiece(index, c.Column * TVosk_Draw::CellSize, (c.Row + 1) * TVosk_Draw::CellSize);
+        }
+    } else if (kind == 1 && interior) {
+        // The background and layer 2 go down first; layer 3 stands in the list by its base row.
+        static thread_local std::vector<ElementDrawPoint> points;
+        int32_t count = 0;
+        interior->DrawGround(viewX, viewY, points, count);
+        MapDrawAddObjects(drawList, kind, viewX, viewY);
+        for (int32_t i = 0; i < count; ++i) {
+            const ElementDrawPoint& p = points[static_cast<size_t>(i)];
+            drawList.AddSlot(MapDrawKind::Element, p.slot, interior->Element(3, p.slot).x, p.depth);
         }
     } else {
         MapDrawAddObjects(drawList, kind, viewX, viewY);
@@ -81,6 +96,13 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
             case MapDrawKind::Body:
                 if (bodies && !corpsesOnTop) DrawBodyIcon(*bodies, e.value, kind, viewX, viewY);
                 break;
+            case MapDrawKind::Hunter:
+                if (hunters)
+                    if (const Tzor_Hunter* m = hunters->GetHunter(e.value)) m->DrawFigure(viewX, viewY, kind);
+                break;
+            case MapDrawKind::Element:
+                if (interior) interior->DrawElement(viewX, viewY, e.value, 0, 0);
+                break;
         }
         ++position;
     }
@@ -96,6 +118,7 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         terrain->DrawUpperComponents();
         terrain->DrawTopComponents();
     }
+    if (interior) interior->DrawUpperLayers(viewX, viewY);
 }
 
 void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
@@ -113,4 +136,11 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     if (h.showAllLabels && !h.showAllLabels()) return;
     for (const MapDrawItem& e : drawList.Items())
         if (e.kind == MapDrawKind::Man) DrawManLabels(*e.man, viewX, viewY, back);
+    if (auto* hunters = find<Tzor_HunterManager>())
+        for (const MapDrawItem& e : drawList.Items())
+            if (e.kind == MapDrawKind::Hunter)
+                if (Tzor_Hunter* m = hunters->GetHunter(e.value)) {
+                    m->DrawFightMark(viewX, viewY, CurrentSceneKind());
+                    m->DrawLabel(viewX, viewY, back);
+                }
 }

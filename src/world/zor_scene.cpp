@@ -11,6 +11,7 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "world/map_names.h"
+#include "world/monsters.h"
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_man.h"
@@ -312,6 +313,11 @@ void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
     if (inHousingArea) inHouseScene = false;
     if (!(scene >= 23000 && scene <= 24999)) Call(h.loadEventObjects, scene);
     if (sceneKind != 6) Call(h.reloadNpcs, scene);
+    if (sceneKind != 6)
+        if (auto* hunters = find<Tzor_HunterManager>()) {
+            hunters->Clear();
+            hunters->LoadScene();
+        }
     if (battleWeather == 0) Call(h.refreshWeather, scene);
 }
 

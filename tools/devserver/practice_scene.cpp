@@ -1,4 +1,5 @@
 #include "devserver/practice_scene.h"
+#include "devserver/practice_interiors.h"
 
 #include "base/bytes.h"
 #include "devserver/practice_world.h"
@@ -135,7 +136,7 @@ bool HasDoor(uint16_t from, uint16_t to) {
     static constexpr std::pair<uint16_t, uint16_t> Doors[] = {{101, 102}, {102, 101}, {101, 1000}, {1000, 101}};
     for (auto [a, b] : Doors)
         if (a == from && b == to) return true;
-    return false;
+    return HasInteriorDoor(from, to);
 }
 
 std::vector<std::string> AnswerDoorRequest(uint16_t from, uint16_t map, uint16_t x, uint16_t y, uint8_t facing) {
@@ -163,6 +164,7 @@ void DevServer::SceneChange(Session& s, const std::string& message) {
     s.x = x;
     s.y = y;
     for (const std::string& m : answer) Send(s, s.codec.Encode(m));
+    if (PracticeMonsterCount(map) > 0) Send(s, s.codec.Encode(PracticeClockMessage(0, 1)));
     ShowWalkers(s);
     Log(s, "changed scene to " + std::to_string(map));
 }

@@ -1,4 +1,5 @@
 #include "devserver/wire_devserver.h"
+#include "devserver/practice_interiors.h"
 
 #include <algorithm>
 
@@ -131,6 +132,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 170: break;  // keep-alive: nothing to answer
         case 48:
             for (const std::string& m : AnswerBattleRequest(message, s.scene ? s.scene : ThePracticeWorld().scene)) Send(s, s.codec.Encode(m));
+            break;
+        case 130: case 131:
+            for (const std::string& m : AnswerMonsterContact(s.ownId, s.scene, message)) Send(s, s.codec.Encode(m));
             break;
         case 11: case 13: case 21: case 22: case 96: case 152:
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
