@@ -24,6 +24,7 @@
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "shell/zor_stagectrl_helpers.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/vosk_draw.h"
@@ -96,6 +97,26 @@ void WireNpcs(Tzor_StageCtrl& stage) {
     n.getText = [](int32_t number, std::string& text) {
         if (auto* pack = find<TVosk_EventPack>()) pack->GetText(number, text);
     };
+    // The organisation rank holder's side and the statue look it remembers dress the rank banners.
+    n.rankSide = [] {
+        auto* rank = find<Tzor_RankUnion>();
+        return rank ? rank->statueKind : uint8_t{0};
+    };
+    n.rankOrgName = [] {
+        auto* rank = find<Tzor_RankUnion>();
+        return rank ? rank->orgName : std::string();
+    };
+    n.rememberedRankFigure = [] {
+        auto* rank = find<Tzor_RankUnion>();
+        return rank ? rank->statueLook : 0;
+    };
+    n.rememberRankBanner = [](int32_t, int32_t, int32_t figure) {
+        if (auto* rank = find<Tzor_RankUnion>()) rank->statueLook = figure;
+    };
+    if (auto* rank = find<Tzor_RankUnion>())
+        rank->setStatueLook = [](int32_t look) {
+            if (auto* npcs = find<Tzor_NPCManager>()) npcs->SetBannerFigure(37, static_cast<uint16_t>(look));
+        };
 }
 
 // The scene controller's requests and neighbours that exist in this client.

@@ -201,6 +201,8 @@ public:
     int32_t IndexOfNthKind(int32_t kind, int32_t n) const;
     void RemoveAt(int32_t slot);
     void CopyOrRemove(int32_t kind, int32_t x, int32_t y, int32_t mode);
+    // The banners of that number take the figure (the organisation rank holder's statue look).
+    void SetBannerFigure(int16_t number, uint16_t figure);
     // The control panel's spot shuffle of the event NPCs: mode 1 the four of kind 41231, mode 2 the five
     // of kinds 41073 and 41074 trade their spots (position and home) in a random order.
     void ShuffleNpcSpots(int32_t mode);

@@ -7,12 +7,15 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "hud/zor_controlform_events.h"
+#include "battle/kesh.h"
+#include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -75,6 +78,29 @@ void NpcSelOpenRecipes(int32_t category) {
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
     const NpcHooks& h = Tzor_NPCManager::Hooks();
     if (h.openRecipes) h.openRecipes(category);
+}
+
+// The battle against a fought NPC: the scene's battle setup for the target, then the request naming
+// the NPC's number.
+void NpcSelRequestBattle(int32_t target, int32_t number) {
+    const NpcHooks& h = Tzor_NPCManager::Hooks();
+    if (h.requestBattle) return h.requestBattle(target, number);
+    auto* scene = find<Tzor_SceneCtrl>();
+    auto* sender = find<Tzor_MsgSender>();
+    if (!scene || !sender) return;
+    int32_t id = target;
+    scene->FillBattleSetup(id, 1, 1, 0, 0, 1);
+    const KeshBattleRequest& r = TKesh::Request();
+    Tzor_MsgSender::BattleSetup s;
+    s.kind = r.requestKind;
+    s.optionA = r.optionA;
+    s.optionB = r.optionB;
+    s.mode = r.groundKind;
+    s.optionC = r.optionC;
+    s.optionD = r.optionD;
+    s.battlegroundId = r.groundNumber;
+    s.randomSeed = static_cast<uint32_t>(r.seed);
+    sender->SendBattleRequest(id, s, static_cast<uint16_t>(number), 0);
 }
 
 }  // namespace
@@ -190,7 +216,7 @@ void Tzor_NPC::DoSelect() {
         }
         if (auto* men = find<Tzor_ManManager>())
             if (Tzor_Man* own = men->OwnCharacter()) own->StopAndSnap();
-        if (h.requestBattle) h.requestBattle(id, FNumber);
+        NpcSelRequestBattle(id, FNumber);
     } else if (action == 25) {
         if (!NpcSelInReach(*this)) {
             // The log carries the NPC kind: nothing else about the failed reach is at hand.

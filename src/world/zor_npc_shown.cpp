@@ -343,6 +343,11 @@ void Tzor_NPCManager::UpdateBannerFigures() {
     }
 }
 
+void Tzor_NPCManager::SetBannerFigure(int16_t number, uint16_t figure) {
+    for (uint32_t i = 0; i < FCount; ++i)
+        if (Tzor_NPC* npc = FItems[i].get(); npc && npc->FKind == 41288 && npc->FNumber == number) npc->data.FFigure = figure;
+}
+
 void Tzor_NPCManager::UpdateUnionBanner() {
     const NpcHooks& h = Hooks();
     const uint8_t side = NpcRankSide();

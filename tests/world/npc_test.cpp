@@ -440,6 +440,41 @@ TEST_F(NpcScene, DrawListBoundsAndTheNameHitBox) {
     EXPECT_EQ(windows->UnderPointer(), nullptr);
 }
 
+TEST_F(NpcScene, TheHidingNpcShowsThreeSecondsInSixtyThree) {
+    SetMap(2496, 0);
+    map->viewX = map->viewY = 0;
+    Load({Entry(1, 60457, 2, 2)});
+    events->hideTimerMark = FrameTick;
+    MapDrawList list;
+    int32_t seen = 0;
+    auto frame = [&] {
+        list.Clear();
+        npcs->AddToDrawList(list, 0, 0, 0);
+        FrameTick += 20;
+        return list.Count();
+    };
+    // Hidden for a minute (told once), then seen from 60,000 to the mark's renewal just past 63,000 ms.
+    for (int32_t ms = 0; ms <= 63'020; ms += 20) seen += frame();
+    EXPECT_EQ(seen, 152);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "隱匿..."_gbk);
+    EXPECT_EQ(frame(), 0);
+    EXPECT_EQ(notices.size(), 2u);
+
+    // A counter NPC whose counter drops to 0 is hidden by the next label pass.
+    SetMap(2885, 0);
+    events->spotCounters[24] = 3;
+    Load({Entry(1, 56660, 0, 0)});
+    Npc(0).PlaceHome(1900, 280);
+    Npc(0).FSpotIndex = static_cast<uint8_t>(FindCounterSpot(1900, 280));
+    npcs->RefreshShown();
+    EXPECT_EQ(Npc(0).FShown, 1);
+    platform::Surface back{800, 600};
+    events->spotCounters[24] = 0;
+    Npc(0).DrawLines(0, 0, back);
+    EXPECT_EQ(Npc(0).FShown, 0);
+}
+
 TEST(NpcLabels, NameColourByRepute) {
     EXPECT_EQ(NpcNameColour(351), 0xFFFF);
     EXPECT_EQ(NpcNameColour(350), 0xFFE0);
