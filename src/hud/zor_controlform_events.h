@@ -2,7 +2,9 @@
 // The event state the control and command panels carry for the scene: what the event messages set and
 // the NPC list reads (which side the player fights for, whether and in which phase an event runs, the
 // spot counters and slot flags of the event maps, the command panel's six switches). It lives while the
-// game stage runs, beside the panels; a missing state reads as "no event".
+// game stage runs, beside the panels; a missing state reads as "no event". The hide-and-show NPC of map
+// 2496 keeps its timer mark on the control panel itself (`Tzor_ControlForm::sceneTimer`), and so does the event display mode (`Tzor_ControlForm::displayMode`,
+// 2: the own side's event view).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,13 +15,10 @@ public:
     uint8_t running = 0;       // the event-running flag
     uint8_t phase = 0;
     uint8_t stage = 0;         // 1..7
-    uint8_t displayMode = 0;   // 2: the own side's event view
     uint8_t state = 0;         // 4 while the event scene runs
     int32_t eventMap = 0;
     std::array<int32_t, 25> spotCounters{};  // 1..24
     std::array<uint8_t, 23> slotFlags{};     // 1..22
-    uint32_t hideTimerMark = 0;              // the hide-and-show NPC of map 2496
-    uint8_t hiddenNoticeShown = 0;
     std::string pendingMessage;               // sent later by a scene effect
     std::array<uint8_t, 7> commandSwitches{}; // the command panel's switches 1..6
 

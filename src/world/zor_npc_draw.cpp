@@ -6,6 +6,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "hud/zor_controlform.h"
 #include "hud/zor_controlform_events.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
@@ -51,8 +52,8 @@ const Tzor_ControlEvents& NpcDrawEvents() {
 
 // The own side's event view hides the figures and labels of the own side's maps.
 bool NpcSuppressed() {
-    const Tzor_ControlEvents& ev = NpcDrawEvents();
-    return ev.displayMode == 2 && ev.IsOwnSideMap(NpcOwnMap());
+    const auto* panel = find<Tzor_ControlForm>();
+    return panel && panel->displayMode == 2 && NpcDrawEvents().IsOwnSideMap(NpcOwnMap());
 }
 
 bool NpcGameMasterMode() {
@@ -93,9 +94,9 @@ void Tzor_NPCManager::AddToDrawList(MapDrawList& list, uint8_t kind, int32_t vx,
         if (!npc) continue;
         if (m == 2801 && npc->FKind == 17019 && CurrentNpcClock().shichen != 6) continue;
         if (m == 2496 && npc->FKind == 60457)
-            if (Tzor_ControlEvents* ev = ControlEvents()) {
+            if (auto* panel = find<Tzor_ControlForm>()) {
                 // Hidden for a minute, then seen for three seconds, over and over.
-                const uint32_t t = ev->hideTimerMark;
+                const uint32_t t = panel->sceneTimer;
                 if (now - t < 60000) {
                     if (npc->FShown) {
                         const NpcHooks& h = Hooks();
@@ -105,7 +106,7 @@ void Tzor_NPCManager::AddToDrawList(MapDrawList& list, uint8_t kind, int32_t vx,
                 } else {
                     npc->FShown = 1;
                 }
-                if (now - t > 63000) ev->hideTimerMark = now;
+                if (now - t > 63000) panel->sceneTimer = now;
             }
         if (npc->FShown != 1) continue;
         if (npc->FX < left || npc->FX > right || npc->FY < top || npc->FY > bottom) continue;

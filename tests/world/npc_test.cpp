@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
+#include "hud/zor_controlform.h"
 #include "hud/zor_controlform_events.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
@@ -444,7 +445,8 @@ TEST_F(NpcScene, TheHidingNpcShowsThreeSecondsInSixtyThree) {
     SetMap(2496, 0);
     map->viewX = map->viewY = 0;
     Load({Entry(1, 60457, 2, 2)});
-    events->hideTimerMark = FrameTick;
+    Made<Tzor_ControlForm> panel;
+    panel->sceneTimer = FrameTick;
     MapDrawList list;
     int32_t seen = 0;
     auto frame = [&] {
