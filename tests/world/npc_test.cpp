@@ -477,6 +477,37 @@ TEST_F(NpcScene, TheHidingNpcShowsThreeSecondsInSixtyThree) {
     EXPECT_EQ(Npc(0).FShown, 0);
 }
 
+TEST_F(NpcScene, SceneLooksDressBannersAndNameEventNpcs) {
+    std::array<uint8_t, 4> sides{0, 2, 1, 7};  // banner places 1..3
+    uint8_t rankSide = 1;
+    std::vector<std::array<int32_t, 3>> marked, remembered;
+    NpcHooks& h = Tzor_NPCManager::Hooks();
+    h.bannerSide = [&](int32_t place) { return sides[size_t(place)]; };
+    h.rankSide = [&] { return rankSide; };
+    h.markFootprint = [&](int32_t figure, int32_t x, int32_t y) { marked.push_back({figure, x, y}); };
+    h.rememberRankBanner = [&](int32_t x, int32_t y, int32_t figure) { remembered.push_back({x, y, figure}); };
+    SetMap(2800, 1);
+    Load({Entry(38, 41288, 1, 1), Entry(39, 41288, 2, 1), Entry(36, 41288, 3, 1), Entry(37, 41288, 4, 1)});
+    EXPECT_EQ(Npc(0).data.FFigure, 41388);  // first holder on side 2
+    EXPECT_EQ(Npc(1).data.FFigure, 41386);  // second on side 1
+    EXPECT_EQ(Npc(2).data.FFigure, 0);      // a third holder of no side keeps the figure
+    EXPECT_EQ(Npc(3).data.FFigure, 41387);  // the rank holder's side 1
+    ASSERT_EQ(remembered.size(), 1u);
+    EXPECT_EQ(remembered[0], (std::array<int32_t, 3>{80, 20, 41387}));
+    EXPECT_EQ(marked.size(), 5u);  // every banner of 2800, and the rank banner once more
+    sides[3] = 7;
+    sides[1] = 0;
+    npcs->UpdateBannerFigures();
+    EXPECT_EQ(Npc(0).data.FFigure, 41378);
+    EXPECT_EQ(Npc(2).data.FFigure, 41378);
+
+    SetMap(8206, 0);
+    Load({Entry(1, 39003, 1, 1), Entry(2, 39007, 1, 1), Entry(3, 60441, 1, 1)});
+    ASSERT_EQ(npcs->FCount, 2u);  // kind 60441 never stands on 8206
+    EXPECT_EQ(Npc(0).FName, "对对碰特使"_gbk);
+    EXPECT_EQ(Npc(1).FName, "兑换商人"_gbk);
+}
+
 TEST(NpcLabels, NameColourByRepute) {
     EXPECT_EQ(NpcNameColour(351), 0xFFFF);
     EXPECT_EQ(NpcNameColour(350), 0xFFE0);
