@@ -7,7 +7,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "hud/zor_controlform_events.h"
-#include "battle/kesh.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
@@ -90,17 +89,7 @@ void NpcSelRequestBattle(int32_t target, int32_t number) {
     if (!scene || !sender) return;
     int32_t id = target;
     scene->FillBattleSetup(id, 1, 1, 0, 0, 1);
-    const KeshBattleRequest& r = TKesh::Request();
-    Tzor_MsgSender::BattleSetup s;
-    s.kind = r.requestKind;
-    s.optionA = r.optionA;
-    s.optionB = r.optionB;
-    s.mode = r.groundKind;
-    s.optionC = r.optionC;
-    s.optionD = r.optionD;
-    s.battlegroundId = r.groundNumber;
-    s.randomSeed = static_cast<uint32_t>(r.seed);
-    sender->SendBattleRequest(id, s, static_cast<uint16_t>(number), 0);
+    scene->SendFilledBattleRequest(id, static_cast<uint16_t>(number), 0);
 }
 
 }  // namespace
