@@ -27,6 +27,7 @@
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "shell/zor_stagectrl_helpers.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/interior.h"
@@ -35,6 +36,7 @@
 #include "world/world_terrain.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
+#include "world/zor_npc.h"
 #include "world/zor_scene.h"
 #include "features/events/vosk_event.h"
 
@@ -124,6 +126,39 @@ void AddNotice(const std::string& text, int32_t colour) {
     if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, static_cast<uint8_t>(colour));
 }
 
+// What the NPCs ask of the stage controller, the logs, the notices and the event texts.
+void WireNpcs(Tzor_StageCtrl& stage) {
+    NpcHooks& n = Tzor_NPCManager::Hooks();
+    n.accountName = [&stage] { return stage.account; };
+    n.isListedGmId = [&stage](int32_t id) { return stage.IsListedGmId(id); };
+    n.errorLog = [](const std::string& line) { LogError(line); };
+    n.mainLog = [](const std::string& line) { LogInfo(line); };
+    n.notice = AddNotice;
+    n.getText = [](int32_t number, std::string& text) {
+        if (auto* pack = find<TVosk_EventPack>()) pack->GetText(number, text);
+    };
+    // The organisation rank holder's side and the statue look it remembers dress the rank banners.
+    n.rankSide = [] {
+        auto* rank = find<Tzor_RankUnion>();
+        return rank ? rank->statueKind : uint8_t{0};
+    };
+    n.rankOrgName = [] {
+        auto* rank = find<Tzor_RankUnion>();
+        return rank ? rank->orgName : std::string();
+    };
+    n.rememberedRankFigure = [] {
+        auto* rank = find<Tzor_RankUnion>();
+        return rank ? rank->statueLook : 0;
+    };
+    n.rememberRankBanner = [](int32_t, int32_t, int32_t figure) {
+        if (auto* rank = find<Tzor_RankUnion>()) rank->statueLook = figure;
+    };
+    if (auto* rank = find<Tzor_RankUnion>())
+        rank->setStatueLook = [](int32_t look) {
+            if (auto* npcs = find<Tzor_NPCManager>()) npcs->SetBannerFigure(37, static_cast<uint16_t>(look));
+        };
+}
+
 // The scene controller's requests and neighbours that exist in this client.
 void WireSceneController(Tzor_StageCtrl& stage) {
     SceneCtrlHooks& c = Tzor_SceneCtrl::Hooks();
@@ -152,6 +187,17 @@ void WireSceneController(Tzor_StageCtrl& stage) {
             pack->LoadScene(key);
         }
     };
+    // The scene's NPCs: rebuilt on every scene change that reloads them (not in headquarters or houses),
+    // stepped every frame after the characters.
+    c.reloadNpcs = [](int32_t) {
+        auto* npcs = find<Tzor_NPCManager>();
+        const uint8_t kind = CurrentSceneKind();
+        if (!npcs || kind == 6 || kind == 8) return;
+        npcs->Clear();
+        npcs->LoadScene();
+    };
+    c.worldUpdate = [] { StepSceneNpcs(); };
+    WireNpcs(stage);
     c.setPointerPicture = [](int32_t picture) {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(picture);
     };

@@ -508,6 +508,7 @@ public:
     uint16_t transport = 0;  // 0 none
     int32_t shipId = 0;      // 0 not on a ship
     int32_t carriageId = 0;  // 0 not on a scheduled carriage
+    uint8_t warGameOut = 0;  // out of the war game: its NPCs no longer answer
     int32_t internalEnergy = 0;
     bool paralysed = false;
     bool sealed = false;

@@ -225,6 +225,11 @@ void Tzor_SceneCtrl::RequestEventBattle(uint16_t effectIndex, uint16_t objectInd
         if (r.optionC == 1) r.optionD = 3;
     }
     const int32_t itemValue = monster && h.encounterValue ? h.encounterValue() : 0;
+    SendFilledBattleRequest(0, effectIndex, static_cast<uint16_t>(itemValue));
+}
+
+void Tzor_SceneCtrl::SendFilledBattleRequest(int32_t targetId, uint16_t sceneObject, uint16_t extra) {
+    const KeshBattleRequest& r = TKesh::Request();
     Tzor_MsgSender::BattleSetup s;
     s.kind = r.requestKind;
     s.optionA = r.optionA;
@@ -234,7 +239,7 @@ void Tzor_SceneCtrl::RequestEventBattle(uint16_t effectIndex, uint16_t objectInd
     s.optionD = r.optionD;
     s.battlegroundId = r.groundNumber;
     s.randomSeed = static_cast<uint32_t>(r.seed);
-    the<Tzor_MsgSender>().SendBattleRequest(0, s, effectIndex, static_cast<uint16_t>(itemValue));
+    the<Tzor_MsgSender>().SendBattleRequest(targetId, s, sceneObject, extra);
 }
 
 void Tzor_SceneCtrl::PrepareServerBattle(const BattleStart& m) {

@@ -9,8 +9,9 @@ class Tzor_Man;
 
 // Piece: a terrain or scene piece (value: its index in its owner); Body and GroundItem: a corpse or a
 // ground item (value: its slot in its manager, looked up again when drawn); Hunter: a roaming monster
-// (value: its slot); Element: an interior element of layer 3 (value: its slot).
-enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element };
+// (value: its slot); Element: an interior element of layer 3 (value: its slot); Npc: an NPC (value: its
+// slot in the NPC list).
+enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc };
 
 struct MapDrawItem {
     int32_t secondaryKey = 0; // usually the object's x

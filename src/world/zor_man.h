@@ -82,6 +82,14 @@ public:
     int32_t RecordCount() const;
 
     std::vector<Tzor_Player> players;
+    // The event messages' special NPCs: where each announced one stands (entry by kind), and the six
+    // presence flags of the city event NPCs. The NPC list reads both.
+    struct SpecialNpcPlace {
+        uint16_t kind = 0;
+        int32_t map = 0, x = 0, y = 0;
+    };
+    std::array<SpecialNpcPlace, 21> specialNpcPlaces{};
+    std::array<uint8_t, 6> EventNpcFlags{};
     // The featured players whose rank pictures animate; 0 = none.
     std::array<int32_t, 3> topThree{};
 

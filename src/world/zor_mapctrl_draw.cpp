@@ -14,6 +14,7 @@
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_npc.h"
 
 void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     const Tzor_Man* own = men.OwnCharacter();
@@ -37,6 +38,7 @@ bool MapDrawAsked(const std::function<bool()>& hook) { return hook && hook(); }
 // The managers' objects, in the order the passes expect: characters, ground items, corpses.
 void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     if (auto* men = find<Tzor_ManManager>()) AddVisibleMen(*men, list, kind, vx, vy);
+    if (auto* npcs = find<Tzor_NPCManager>()) npcs->AddToDrawList(list, kind, vx, vy);
     if (auto* items = find<Tzor_GdItemManager>()) AddVisibleGroundItems(*items, list, kind, vx, vy);
     if (auto* bodies = find<Tzor_BodyManager>()) AddVisibleBodies(*bodies, list, kind, vx, vy);
     if (auto* hunters = find<Tzor_HunterManager>()) hunters->AddToDrawList(vx, vy);
@@ -103,6 +105,10 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
             case MapDrawKind::Element:
                 if (interior) interior->DrawElement(viewX, viewY, e.value, 0, 0);
                 break;
+            case MapDrawKind::Npc:
+                if (auto* npcs = find<Tzor_NPCManager>())
+                    if (Tzor_NPC* npc = npcs->At(e.value)) npc->DrawFigure(viewX, viewY, SceneFramePic);
+                break;
         }
         ++position;
     }
@@ -133,6 +139,7 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
         DrawManEmote(*e.man, viewX, viewY, back);
     }
     const MapCtrlHooks& h = Hooks();
+    DrawNpcOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels() || MapDrawAsked(h.ctrlKeyHeld));
     if (h.showAllLabels && !h.showAllLabels()) return;
     for (const MapDrawItem& e : drawList.Items())
         if (e.kind == MapDrawKind::Man) DrawManLabels(*e.man, viewX, viewY, back);

@@ -18,6 +18,8 @@
 #include "world/world_terrain.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
+#include "world/zor_npc.h"
+#include "hud/zor_controlform_events.h"
 
 bool RestActive = false;
 bool RestRegenActive = false;
@@ -367,6 +369,8 @@ void Tzor_SceneCtrl::CreateManagers() {
     make<Tzor_OrgManager>();
     make<Tzor_PartyManager>();
     make<Tzor_ManManager>().Create();
+    make<Tzor_NPCManager>();
+    make<Tzor_ControlEvents>();
     // A fresh own record for the game stage; app/ gives it the own id.
     make<Tzor_Role>();
     make<Tzor_HunterManager>();
@@ -382,6 +386,8 @@ void Tzor_SceneCtrl::FreeManagers() {
     destroy<Tzor_MapCtrl>();
     // Characters refer to their directory records: they go first.
     destroy<Tzor_HunterManager>();
+    destroy<Tzor_NPCManager>();
+    destroy<Tzor_ControlEvents>();
     destroy<Tzor_BodyManager>();
     destroy<Tzor_GdItemManager>();
     destroy<Tzor_Role>();

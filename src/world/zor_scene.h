@@ -198,6 +198,8 @@ public:
                          uint8_t optionD);
     void FillEventBattleSetup(uint8_t kind, uint8_t optionB, uint8_t optionA, uint8_t optionC, uint8_t optionD);
     void RequestEventBattle(uint16_t effectIndex, uint16_t objectIndex);
+    // Sends the battle request that the last battle setup filled (the sender must exist).
+    void SendFilledBattleRequest(int32_t targetId, uint16_t sceneObject, uint16_t extra);
     void PrepareServerBattle(const BattleStart& start);
     void PrepareEventBattle(const BattleStart& start);
 

@@ -16,6 +16,8 @@
 #include "support/font_writer.h"
 #include "support/golden.h"
 #include "support/mrg_writer.h"
+#include "support/role_art.h"
+#include "support/scene_fonts.h"
 #include "support/scene_data.h"
 #include "support/sprite_writer.h"
 #include "support/tempdir.h"
@@ -35,29 +37,14 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
     const auto root = dir.path();
     fixtures::WriteSceneData(root);
     using fixtures::ArtPart;
-    auto pack = [](ArtPart part, uint32_t hue) {
-        return fixtures::BuildFramePack(fixtures::ArtFrames(part, 8), fixtures::ArtPalette(hue));
-    };
+    const auto pack = fixtures::ArtPack;
     fixtures::WriteMrg(root / "role/boy01.mrg", {{"role\\m10000.cp1", pack(ArtPart::Body, 0)},
                                                  {"role\\m10000.cp7", pack(ArtPart::Body, 3)},
                                                  {"role\\b10s.cp1", pack(ArtPart::Shadow, 0)},
                                                  {"role\\b10s.cp7", pack(ArtPart::Shadow, 0)}});
-    std::array<fixtures::SpritePalette, 6> variants;
-    for (int v = 0; v < 6; ++v)
-        variants[size_t(v)] = fixtures::ArtPalette(uint32_t(v));
-    dir.Write("role/boy01.pal", fixtures::RolePaletteRecord("M1MA01", variants));
-    dir.Write("role/boy02.pal", "");
-    dir.Write("role/girl.pal", fixtures::RolePaletteRecord("g1ma01", variants));
-    dir.Write("dat/item3.dat", "items");
+    fixtures::WriteRolePalettes(root);
     fixtures::WriteItemArchives(root, 1);
-    SetRoots(root, root);
-    LoadSharedPictures();
-
-    ClearOrderTables();
-    LoadFontOrderTables();
-    FontKind = 0;
-    LoadFontFiles();
-    SetUpGlyphCaches(2);
+    fixtures::SceneFontsScope fonts(root);
     {
         Made<Tzor_Chinese> text;
         Made<Tmainrole> composer;
@@ -106,11 +93,6 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
         auto r = fixtures::CompareToGolden("scene_world_characters", to.pixels, 800, 600, to.pitch);
         EXPECT_TRUE(r.ok) << r.message;
     }
-    FreeSharedPictures();
-    FreeGlyphAtlases();
-    FreeFontFiles();
-    ClearOrderTables();
-    SetRoots(".", ".");
 }
 
 } // namespace
