@@ -10,11 +10,14 @@
 
 #include "app/routing.h"
 #include "base/global.h"
+#include "handlers/battle_start.h"
 #include "handlers/handler_hooks.h"
 #include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
+#include "net/message_guard.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "martial/quen_kf_unit.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
@@ -64,6 +67,7 @@ struct Game {
         h.ownId = [this] { return own; };
         h.setOwnId = [this](int32_t id) { own = id; };
         h.currentStage = [] { return uint8_t{3}; };
+        make<TQuen_KFManager>();
         h.showMessageThen = [](const std::string&, std::function<void()> then) {
             if (then) then();
         };
@@ -97,7 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     // An exact-size copy, so that a read past the body is caught.
     const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
-    DispatchGuarded(data[0], body);
+    // The battle start runs here until its routing row is in the table.
+    const MessageRoute* row = RouteOf(data[0], body);
+    if (data[0] == 209 && !(row && row->handler)) RunMessageGuarded(209, body.size(), [&body] { HandleBattleStart(body); });
+    else DispatchGuarded(data[0], body);
     game.Settle();
     return 0;
 }
