@@ -13,8 +13,10 @@
 #include "handlers/handler_hooks.h"
 #include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
+#include "net/message_guard.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "martial/quen_kf_unit.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
@@ -64,6 +66,7 @@ struct Game {
         h.ownId = [this] { return own; };
         h.setOwnId = [this](int32_t id) { own = id; };
         h.currentStage = [] { return uint8_t{3}; };
+        make<TQuen_KFManager>();
         h.showMessageThen = [](const std::string&, std::function<void()> then) {
             if (then) then();
         };

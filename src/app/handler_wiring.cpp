@@ -6,8 +6,10 @@
 #include "account/zor_dialogs.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "handlers/bulletins.h"
 #include "handlers/handler_hooks.h"
 #include "handlers/helpers.h"
+#include "handlers/trade.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
@@ -102,6 +104,21 @@ void WireHandlerHooks(TForm1& form) {
     };
     WireLoginHandlerHooks();
     WireStageHelperHooks();
+    WireTradeAndBulletinHooks();
+}
+
+// The secure-trade option and the per-character death and kill logs live with the options.
+void WireTradeAndBulletinHooks() {
+    TheTradeHooks().secureTradeOn = [] {
+        auto* options = find<Tzor_GameSet>();
+        return !options || options->Option(67) != 0;
+    };
+    TheBulletinHooks().addDeathLog = [](const std::string& entry) {
+        if (auto* options = find<Tzor_GameSet>()) options->DeathNotes.push_back(entry);
+    };
+    TheBulletinHooks().addKillLog = [](const std::string& entry) {
+        if (auto* options = find<Tzor_GameSet>()) options->KillNotes.push_back(entry);
+    };
 }
 
 // The shared stage helpers' slots onto what this client has of their neighbours; the rest stay empty
@@ -134,4 +151,6 @@ void WireStageHelperHooks() {
 void UnwireHandlerHooks() {
     Hooks() = HandlerHooks{};
     HelperHooks() = StageHelperHooks{};
+    TheTradeHooks() = TradeHooks{};
+    TheBulletinHooks() = BulletinHooks{};
 }

@@ -14,15 +14,19 @@
 #include "handlers/ground.h"
 #include "handlers/item_lists.h"
 #include "handlers/lists.h"
+#include "handlers/bulletins.h"
 #include "handlers/martial.h"
 #include "handlers/monsters.h"
+#include "handlers/notices.h"
+#include "handlers/party.h"
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
 #include "handlers/scene.h"
+#include "handlers/trade.h"
 #include "handlers/worn.h"
 #include "handlers/walking.h"
 #include "net/message_guard.h"
-#include "app/services_wiring.h"
+#include "handlers/battle_start.h"
 
 namespace {
 
@@ -34,10 +38,16 @@ void HandleRoleValuesOrSkills(const std::string& body) {
     else HandleSkillList(body);
 }
 
-// 93 carries the timed effects (sub-code 2) and the once-per-stage item lists (sub-code 9).
+// 32 answers the name check while a character is being made and is the trade's item change in the game.
+void HandleNameCheckOrTradeItem(const std::string& body) {
+    if (InNewRoleStage()) HandleNameCheckReply(body);
+    else HandleTradeItem(body);
+}
+
+// 93 carries the notices and, in kind 9, the once-per-stage item lists.
 void HandleNotices93(const std::string& body) {
     if (bytes::At(body, 0) == 9) HandleItemLists(body);
-    else HandleTimedEffects(body);
+    else HandleNoticeMessage(body);
 }
 
 // 185, 189 and 190 carry many sub-codes for many subsystems; these send each to its own.
@@ -67,7 +77,7 @@ constexpr MessageRoute Table[] = {
     {16, 16, Any0, Any1, HandlePickUpDone, "pick-up done"},
     {17, 17, Any0, Any1, HandleItemGone, "ground item or corpse gone"},
     {19, 19, Any0, Any1, HandleCharacterEmote, "character emote"},
-    {20, 20, Any0, Any1, nullptr, "feature: kill notice"},
+    {20, 20, Any0, Any1, HandleBulletin, "bulletins and server values"},
     {21, 21, Any0, Any1, HandleNicknameChange, "nickname change"},
     {22, 22, Any0, Any1, HandlePasswordResult, "password results"},
     {23, 23, Any0, Any1, HandleOwnWornItems, "worn items (the own: equip confirmed or returned)"},
@@ -76,15 +86,21 @@ constexpr MessageRoute Table[] = {
     {28, 28, Any0, Any1, HandleWalkOrder, "walk order: a group member walks after its leader"},
     {29, 29, Any0, Any1, HandleCharacterDied, "character death"},
     {30, 30, Any0, Any1, HandleEnterWorld, "enter world"},
-    {31, 31, Any0, Any1, nullptr, "feature: trade"},
-    {32, 32, Any0, Any1, HandleNameCheckReply, "name check answer (new-character stage; trade start otherwise)"},
-    {33, 35, Any0, Any1, nullptr, "feature: trade"},
+    {31, 31, Any0, Any1, HandleTradeStart, "trade start"},
+    {32, 32, Any0, Any1, HandleNameCheckOrTradeItem, "name check answer (new-character stage), trade item change otherwise"},
+    {33, 33, Any0, Any1, HandleTradeMoney, "trade money change"},
+    {34, 34, Any0, Any1, HandleTradeComplete, "trade completed"},
+    {35, 35, Any0, Any1, HandleTradeState, "trade state change"},
     {36, 36, Any0, Any1, HandleBagContents, "bag contents"},
     {37, 37, Any0, Any1, nullptr, "feature: scene values"},
     {38, 40, Any0, Any1, nullptr, "feature: bank"},
     {41, 41, Any0, Any1, HandleLootRight, "loot right"},
-    {42, 46, Any0, Any1, nullptr, "feature: teams"},
-    {47, 47, Any0, Any1, HandlePartyAndHonours, "honour lists (the party sub-codes are the teams')"},
+    {42, 42, Any0, Any1, HandlePartyFormed, "party formed"},
+    {43, 43, Any0, Any1, HandlePartyDissolved, "party dissolved"},
+    {44, 44, Any0, Any1, HandlePartyExpelled, "party member expelled"},
+    {45, 45, Any0, Any1, HandlePartyLeft, "party member left"},
+    {46, 46, Any0, Any1, HandlePartyInvitation, "party invitation"},
+    {47, 47, Any0, Any1, HandlePartyAndHonours, "party joins and refusals, honour lists, faction switches"},
     {48, 48, Any0, Any1, HandleCharactersInView, "characters in view"},
     {49, 49, Any0, Any1, HandleSceneReady, "scene ready"},
     {50, 50, Any0, Any1, HandleEventMessage, "event messages (sub-code)"},
@@ -102,7 +118,7 @@ constexpr MessageRoute Table[] = {
     {68, 68, Any0, Any1, HandleOrgRecords, "organisation records"},
     {69, 69, Any0, Any1, HandlePartyRecords, "party records"},
     {70, 92, Any0, Any1, nullptr, "feature: mail, work, organisations, notices"},
-    {93, 93, Any0, Any1, HandleNotices93, "notices: timed effects of kind 2, the item lists of kind 9 (the other kinds are feature work)"},
+    {93, 93, Any0, Any1, HandleNotices93, "notices; the item lists of kind 9"},
     {94, 95, Any0, Any1, nullptr, "feature: notices, rest"},
     {96, 96, Any0, Any1, HandlePlayersOnline, "players on line"},
     {97, 97, Any0, Any1, HandleCharactersInViewCompact, "characters in view, compact"},
@@ -120,7 +136,7 @@ constexpr MessageRoute Table[] = {
     {117, 117, Any0, Any1, HandleOpponentRating, "opponent rating"},
     {118, 118, Any0, Any1, HandleRoleValuesOrSkills, "new attribute base values (new-character stage), own skill tables"},
     {119, 119, Any0, Any1, HandleItemsGiven, "items given"},
-    {120, 120, Any0, Any1, nullptr, "feature: sale lines"},
+    {120, 120, Any0, Any1, HandleSaleAnnouncement, "sale announcement"},
     {121, 121, Any0, Any1, HandleGameMasterList, "game masters on line"},
     {122, 122, Any0, Any1, nullptr, "feature: notices, values"},
     {123, 123, Any0, Any1, HandleAttributeList, "own attributes"},

@@ -116,14 +116,3 @@ void WireServices() {
     SwWireServiceHooks();
     SwWireBattlePrep();
 }
-
-void HandleBattleStart(const std::string& body) {
-    const std::optional<BattleStart> start = ReadBattleStart(body);
-    // A short battle start names no battle; the guard logs the drop.
-    if (!start) throw RangeError();
-    Tzor_SceneCtrl* scene = find<Tzor_SceneCtrl>();
-    if (!scene) return;
-    if (start->eventObject == 0) scene->PrepareServerBattle(*start);
-    else scene->PrepareEventBattle(*start);
-    scene->sceneKind = 2;
-}

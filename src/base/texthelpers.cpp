@@ -212,3 +212,13 @@ std::string UpperCaseAscii(std::string_view text) {
     }
     return out;
 }
+
+std::string CutGbkWhole(std::string_view text, size_t bytes) {
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t width = static_cast<uint8_t>(text[at]) >= 0x81 && at + 1 < text.size() ? 2 : 1;
+        if (at + width > bytes) break;
+        at += width;
+    }
+    return std::string(text.substr(0, at));
+}

@@ -22,6 +22,8 @@ std::vector<std::string_view> SplitTextLines(std::string_view text);
 // Each byte XORed with the key: the line scrambling of the banned-word and font-order files.
 std::string XorBytes(std::string_view bytes, uint8_t key);
 inline std::string CopyText(std::string_view text) { return std::string(text); }
+// The longest front of a GBK text of at most `bytes` bytes that never splits a double-byte character.
+std::string CutGbkWhole(std::string_view text, size_t bytes);
 // output := prefix + the number zero-padded to width digits ("%.8d" for widths outside 5..10); left
 // unchanged when the number is at least 10^(width+1).
 void AppendPaddedNumber(std::string& output, std::string_view prefix, int64_t number, int width);

@@ -33,7 +33,28 @@ public:
     virtual void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, uint8_t /*button*/) {}
     virtual void BattleMouseMove(int32_t /*x*/, int32_t /*y*/) {}
     virtual void BattleDoubleClick() {}
+
+    // ---- the battle the server started, kept from its start message ----
+    // Sets the started flag and drops a moving picture of the last battle; a subclass lays out the screen.
+    virtual void StartBattle(uint16_t number, uint8_t kind);
+    uint16_t battleNumber = 0;
+    uint8_t battleKind = 0;
+    bool started = false;
+    bool movingPicture = false;
+
+    // ---- the headquarters war, from the self-created-art messages ----
+    static constexpr size_t GateCount = 9;
+    uint8_t warState = 0;
+    std::array<bool, GateCount> gateFlags{};
+    // The battleground the war is fought on; the battle weather follows it.
+    uint16_t warBattlefield = 0;
+    uint8_t lastArtsSubCode = 0;
+    // The war requests 0..2 waiting for their answer.
+    std::array<bool, 3> requestPending{};
 };
+
+// The battle screen, made the first time a message needs it; it lives through the game stage.
+TKesh& BattleScreen();
 
 class TKesh_Handle {
 public:

@@ -100,6 +100,12 @@ public:
     bool escortRobbery = false;
     // The cells a fighter may move in battle mode 19.
     uint8_t moveRange = 0;
+    // The floating countdown over the battle screen (kind 1: the practice duel's end), started at FrameTick.
+    struct Countdown {
+        uint8_t kind = 0;
+        int32_t seconds = 0;
+        uint32_t startTick = 0;
+    } countdown;
     // The command buttons follow the worn weapon.
     virtual void SetupCommandButtons() {}
     // The battle commands take the selected martial arts again.

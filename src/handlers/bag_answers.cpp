@@ -199,9 +199,10 @@ void HandleTimedEffects(const std::string& body) {
             const uint8_t flag = bytes::At(e, 4);
             const int64_t ms = bytes::GetI64(e, 5);
             const std::array<int32_t, 3> further{bytes::GetI32(e, 13), bytes::GetI32(e, 17), bytes::GetI32(e, 21)};
-            effects.AddEffect(number, flag, nullptr, ms, further);
             const auto* table = find<TEffectTBManager>();
             const EffectTableRecord* record = table ? table->FindEffect(number) : nullptr;
+            // The message carries no operator flag: it is always 0.
+            effects.AddEffect(number, 0, record, ms, further);
             if (!record) ShowNotice("效果添加成功"_gbk, 0);
             else if (ms == 0) ShowNotice(record->addedText, 0);
             else if (flag <= 1) ShowNotice(record->addedText + ",剩余时间为"_gbk + MsDurationText(ms, false), 0);

@@ -108,16 +108,3 @@ void HandlePartyRecords(const std::string& body) {
     }
     if (auto* groups = find<Tzor_GroupManager>()) groups->RebuildFromParties();
 }
-
-void HandlePartyAndHonours(const std::string& body) {
-    const uint8_t subCode = bytes::At(body, 0);
-    const std::string_view payload = std::string_view(body).substr(1);
-    switch (subCode) {
-    case 4:
-    case 9:
-    case 10: NeedForMessage<Tzor_PlayerManager>().ReadHonourIds(subCode, payload); break;
-    case 8: NeedForMessage<Tzor_PlayerManager>().SetFigureOverride(bytes::At(payload, 0)); break;
-    case 11: NeedForMessage<Tzor_PlayerManager>().ReadHonourList(payload); break;
-    default: break;
-    }
-}

@@ -19,7 +19,3 @@ void HandleFactionRecord(const std::string& body);
 void HandleOrgRecords(const std::string& body);
 // Type 69: u16 party, i32 leader, u8 length and the name, repeated.
 void HandlePartyRecords(const std::string& body);
-// Type 47: u8 sub-code, then its payload. The honour sub-codes fill the player directory: 4, 9 and 10
-// lists of i32 ids, 8 the figure override byte, 11 i32 ids to the end. The party and sect sub-codes are
-// the teams' and are dropped here. An empty body raises RangeError.
-void HandlePartyAndHonours(const std::string& body);

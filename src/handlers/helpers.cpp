@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "base/texthelpers.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "handlers/handler_hooks.h"
@@ -28,16 +29,6 @@ std::string PackRawInt32(int32_t v) {
             static_cast<char>((u >> 16) & 0xFF), static_cast<char>(u >> 24)};
 }
 
-// Whole GBK characters only: a lead byte (0x81..0xFE) and its trail byte stay together.
-std::string CutWhole(std::string_view text, size_t bytes) {
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t width = static_cast<uint8_t>(text[at]) >= 0x81 && at + 1 < text.size() ? 2 : 1;
-        if (at + width > bytes) break;
-        at += width;
-    }
-    return std::string(text.substr(0, at));
-}
 
 constexpr std::pair<uint16_t, uint16_t> BattleWeaponRanges[] = {
     {11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099},
@@ -85,7 +76,7 @@ void MarkEscortRobbery() {
 
 std::string ShortenName(std::string_view name) {
     const size_t limit = Ask(HelperHooks().shortNames, false) ? 5 : 6;
-    return name.size() > limit ? CutWhole(name, limit) : std::string(name);
+    return name.size() > limit ? CutGbkWhole(name, limit) : std::string(name);
 }
 
 void CheckServerList() {

@@ -1,7 +1,37 @@
 #pragma once
 // Messages of the martial-arts subsystem.
+#include <cstdint>
+#include <functional>
 #include <string>
 
-// Message 182, the self-created arts: sub-code 3 the whole own list, 16 one own art, 19 fighter
-// statuses for the effect speed. The self-creation flow's other sub-codes belong to its windows.
+// The self-creation windows (the creation window, the light choice and animation, the light preview)
+// and the panels' tests that the self-created-art messages reach; app/ wires them, empty slots do nothing.
+struct SelfCreatedArtHooks {
+    std::function<bool()> creationWindowOpen;
+    // mode 1 a new creation, 4 the partner mode (side 1 or 2); the partner ids for mode 4.
+    std::function<void(int32_t mode, int32_t side, const std::string& partners)> openCreationWindow;
+    std::function<void()> closeCreationWindow;
+    std::function<void()> hideCreationWindow;
+    std::function<void()> challengeWon;
+    std::function<void(const std::string& data)> setArtData;
+    // The creation windows close (10, 11): creation window, light choice, light animation, preview.
+    std::function<void()> closeCreationWindows;
+    // Sub-code 12: the light choice and animation open, the scene becomes the light editor.
+    std::function<void()> openLightChoice;
+    // Sub-code 9: the light preview (owner, value, mode 1 or 2, the light number, four segment values).
+    std::function<void(int32_t owner, int32_t value, uint8_t light, const std::string& segments)> lightPreview;
+    // Conditions of creation set 1..3: 0 met, else the reason 1..6.
+    std::function<int32_t(int32_t set)> testCreationSet;
+    // The scene controller's creation-wait flag, the scene's battle-request flag.
+    std::function<void()> clearCreationWait;
+    std::function<void()> setBattleRequested;
+    // Sub-code 20 with the ship-building window open: the sea-zone editor and ship builder refresh.
+    std::function<bool()> shipBuildingWindowOpen;
+    std::function<void()> refreshShipBuilding;
+};
+SelfCreatedArtHooks& TheSelfCreatedArtHooks();
+
+// Message 182, the self-created arts, sub-codes 0..27: the headquarters war values (0..2), the own
+// list (3, 21..27 its parts), one own art (16), fighter statuses (19), the partner invitation and
+// answer (5, 6), the self-challenge (7), results and refusals; higher sub-codes do nothing.
 void HandleSelfCreatedArts(const std::string& body);

@@ -31,4 +31,16 @@ public:
     // message box and the board-game hall) takes the modal state while the shared confirmation still
     // asks the panel's question.
     static void ClosePracticeOnModalChange(Tzor_GrBasic* window);
+
+    // The answer to a party invitation: Cancel refuses; OK on horseback refuses with a notice; OK
+    // otherwise accepts and closes an open martial-arts learning window.
+    static void AnswerPartyInvite(bool ok, int32_t inviterId);
+
+    // ---- the self-created arts ----
+    // The art set (1..3) being created, 0 for none.
+    uint8_t creationSet = 0;
+    int32_t partnerId = 0;
+    // Set when the partner invitation must be asked again after a refusal.
+    bool inviteAgain = false;
+    bool shipBuilding = false;
 };

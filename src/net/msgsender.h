@@ -159,6 +159,8 @@ public:
     void SendDiceTableLeave();
     void SendTeamInvite(int32_t invitedId);
     void SendTeamInviteAnswer(uint8_t answer, int32_t inviterId);
+    // The single-duel invitation's answer: 1 yes, 2 no.
+    void SendInvitationAnswer(int32_t inviterId, uint8_t answer);
 
     // ---- login-path and panel requests the stage controller sends ----
     void SendClientProof();

@@ -134,6 +134,15 @@ void Tzor_Role::ReadMartialArtsList(std::string_view body) {
     StoreAttr(180, static_cast<int64_t>(n));
 }
 
+void Tzor_Role::SetArtLevel(uint16_t art, uint16_t level, int32_t experience) {
+    for (SkillSlot& s : skills)
+        if (s.skill == art && art != 0) {
+            s.level = level;
+            s.experience = experience;
+            return;
+        }
+}
+
 void Tzor_Role::ScaleSkills(int32_t a, int32_t b) {
     // Leaving a sect: the whole rescaling, with the skills a sect takes back and gear no longer allowed.
     if (b <= 0 || b > 255 || a < 0 || a > 255) throw RangeError();

@@ -22,7 +22,8 @@ struct RuleTableHooks {
     std::function<int32_t()> frameRate;
     // The control panel's martial-art slot limit; empty = 16.
     std::function<int32_t()> martialSlotLimit;
-    // The battle-screen controller's battle mode and map; empty = the battle state's set-up.
+    // The battle-screen controller's battle mode and map; empty = the battle screen's kept kind and
+    // battleground.
     std::function<int32_t()> battleMode;
     std::function<int32_t()> battleMap;
     // The stage controller's attribute-weapon tables as the server filled them: record k (1..40) of 25
@@ -55,7 +56,7 @@ int32_t GetActionDelayFactor(uint16_t level);
 bool RoleKnowsSkill3004();
 bool IsUndelayedActionSkill(int32_t action);
 bool IsServerStartedBattle();
-// 3 for a snowy battle (battle mode 3 on maps 5625..5640), else 0.
+// 3 for a snowy battle (the battle screen's kind 3 on battlegrounds 5625..5640), else 0.
 uint8_t GetBattleSnowStrength();
 
 // The skill-action timing table: frames, pace and hit frame of an action (skill × 100 + step); all three

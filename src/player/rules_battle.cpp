@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
 #include "player/rule_tables.h"
@@ -227,9 +228,11 @@ bool IsServerStartedBattle() {
 }
 
 uint8_t GetBattleSnowStrength() {
-    const TKesh_Fight* fight = find<TKesh_Fight>();
+    // The battle screen keeps the battle's kind and battleground from the battle start; a battle screen
+    // that is not made yet has seen no battle.
+    const TKesh* screen = find<TKesh>();
     const RuleTableHooks& h = RuleHooks();
-    const int32_t mode = h.battleMode ? h.battleMode() : fight ? fight->setup.mode : 0;
-    const int32_t map = h.battleMap ? h.battleMap() : fight ? fight->setup.map : 0;
+    const int32_t mode = h.battleMode ? h.battleMode() : screen ? screen->battleKind : 0;
+    const int32_t map = h.battleMap ? h.battleMap() : screen ? screen->warBattlefield : 0;
     return mode == 3 && map >= 5625 && map <= 5640 ? 3 : 0;
 }

@@ -352,6 +352,8 @@ public:
     // The learnt martial arts from 8-byte entries (u16 art, u16 level, i32 experience); at most 50, a
     // partial tail ignored.
     void ReadMartialArtsList(std::string_view body);
+    // The learnt art takes the level and experience; an art not learnt changes nothing.
+    void SetArtLevel(uint16_t art, uint16_t level, int32_t experience);
     // Every skill-group and learnt-skill level times a/b (rounded down), progress cleared; skills that
     // reach 0 are forgotten and equipped skills no longer held are taken off.
     void ScaleSkills(int32_t a, int32_t b);
@@ -491,6 +493,20 @@ public:
 
     int32_t id = 0;
     std::string name;
+    // The daily-login gift: low byte the day's entry of the gift table, high byte non-zero when today's
+    // gift was taken; the day of the last claim; whether the gift window opened by itself since login.
+    uint16_t DailyLoginState = 0, DailyLoginDate = 0;
+    // Set while a self-created art is being made with the server.
+    bool creationBusy = false;
+    bool DailyGiftShown = false;
+    // The event score: the own slaying value and the two top-five rankings (index 0 is entry 1).
+    struct SlayingEntry {
+        std::string name;  // GBK
+        uint8_t sectCode = 0;
+        uint16_t value = 0;
+    };
+    uint16_t SlayingValue = 0;
+    std::array<SlayingEntry, 5> SlayingRanking{}, SectSlayingRanking{};
     // A teleport waiting for its request (0: none): the teleport requests 153/33 and 153/34 carry it.
     uint8_t pendingTeleport = 0;
     // The game-master mode flag of the entry message's tail: the game-master keys act only while it is

@@ -6,7 +6,9 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
+#include "base/texthelpers.h"
 #include "base/global.h"
+#include "player/sect_tables.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -89,7 +91,7 @@ Tzor_Organization* Tzor_OrgManager::GetOrg(int32_t index) {
 
 void Tzor_Party::SetLeaderAndName(int32_t leader, std::string_view text) {
     leaderId = leader;
-    name = std::string(text.substr(0, NameBytes));
+    name = CutGbkWhole(text, NameBytes);
 }
 
 Tzor_PartyManager::~Tzor_PartyManager() { forget<Tzor_PartyManager>(this); }
@@ -114,6 +116,31 @@ int32_t Tzor_PartyManager::AddParty(uint16_t id) {
 
 Tzor_Party* Tzor_PartyManager::GetParty(int32_t index) {
     return RecordAt(parties, index);
+}
+
+void Tzor_PartyManager::RemoveParty(uint16_t id) {
+    const int32_t at = IndexOfParty(id);
+    if (at < 0) return;
+    if (auto* players = find<Tzor_PlayerManager>())
+        for (Tzor_Player& p : players->players)
+            if (p.partyId == static_cast<int16_t>(id)) p.partyId = 0;
+    parties.erase(parties.begin() + at);
+}
+
+void Tzor_Party::AddMember(int32_t memberId) {
+    if (std::find(members.begin(), members.end(), memberId) == members.end()) members.push_back(memberId);
+}
+
+void Tzor_Party::RemoveMember(int32_t memberId) {
+    std::erase(members, memberId);
+    if (auto* players = find<Tzor_PlayerManager>())
+        if (Tzor_Player* p = players->GetPlayer(players->IndexOfId(memberId))) p->partyId = 0;
+}
+
+void Tzor_Group::RemoveMan(int32_t manId) {
+    std::erase(members, manId);
+    if (auto* men = find<Tzor_ManManager>())
+        if (Tzor_Man* man = men->FindMan(manId); man && man->groupLeader == leaderId) man->groupLeader = 0;
 }
 
 void Tzor_Group::AddMan(int32_t manId) {
@@ -215,3 +242,38 @@ std::string Tzor_BodyManager::RefusalAt(uint16_t x, uint16_t y, int32_t ownId) c
     return {};
 }
 
+const std::array<uint8_t, Tzor_FactionManager::RankedSects>& Tzor_FactionManager::RankedSectCodes() {
+    static const std::array<uint8_t, RankedSects> codes = [] {
+        std::array<uint8_t, RankedSects> c{};
+        for (int32_t number = 1; number <= 100; ++number)
+            if (const int32_t i = GetSectIndex(number); i >= 1 && i <= static_cast<int32_t>(RankedSects))
+                c[static_cast<size_t>(i - 1)] = static_cast<uint8_t>(number);
+        return c;
+    }();
+    return codes;
+}
+
+std::optional<int32_t> Tzor_FactionManager::ReadSectRankings(std::string_view payload) {
+    bytes::Cursor in(payload);
+    const uint8_t count = in.U8();
+    const auto& codes = RankedSectCodes();
+    for (uint8_t e = 0; e < count && !in.Overrun(); ++e) {
+        const uint8_t code = in.U8();
+        if (in.Overrun()) break;
+        if (code > 100) {
+            const int32_t holder = in.I32();
+            if (in.Overrun()) return std::nullopt;
+            return holder;
+        }
+        const auto it = std::find(codes.begin(), codes.end(), code);
+        if (it == codes.end() || code == 0) break;
+        auto& holders = sectRankings[static_cast<size_t>(it - codes.begin())];
+        const uint8_t n = in.U8();
+        for (uint8_t k = 0; k < n; ++k) {
+            const int32_t id = in.I32();
+            if (in.Overrun()) return std::nullopt;
+            if (k < RankedHolders) holders[k] = id;
+        }
+    }
+    return std::nullopt;
+}

@@ -3,6 +3,7 @@
 // and the walking groups built from them, the corpses on the scene and the roaming monsters.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,22 @@ public:
     void ReadFactions(uint16_t count, std::string_view payload);
 
     std::vector<Tzor_Faction> factions;
+
+    // ---- the sect rankings and faction switches of message 47 ----
+    static constexpr size_t RankedSects = 17, RankedHolders = 7, SwitchCount = 13;
+    // The sect codes of the 17 listed sects, in list order.
+    static const std::array<uint8_t, RankedSects>& RankedSectCodes();
+    // u8 count, then per entry u8 code, u8 n and n i32 ids. A code above 100 names the holder of the
+    // self-made title (one i32) and ends the list; a code of no listed sect ends it too. Ids past the
+    // seventh of a sect are read and dropped. Returns the self-made holder, or nothing.
+    std::optional<int32_t> ReadSectRankings(std::string_view payload);
+    std::array<std::array<int32_t, RankedHolders>, RankedSects> sectRankings{};
+    struct Switch {
+        uint16_t key = 0;
+        bool on = false;
+    };
+    // Entry 0 has no key; entries 1..12 are found by theirs.
+    std::array<Switch, SwitchCount> switches{};
 };
 
 class Tzor_Organization {
@@ -55,6 +72,8 @@ public:
     Tzor_Organization* GetOrg(int32_t index);
 
     std::vector<Tzor_Organization> orgs;
+    // The guild whose characters carry the number-one label.
+    uint16_t topGuildId = 0;
 };
 
 class Tzor_Party {
@@ -63,9 +82,14 @@ public:
     // The leader's directory id (0 = no leader record) and the name cut to 20 bytes.
     void SetLeaderAndName(int32_t leader, std::string_view text);
 
+    // Adds the member once; nothing for an id already in.
+    void AddMember(int32_t memberId);
+    void RemoveMember(int32_t memberId);
+
     uint16_t id = 0;
     int32_t leaderId = 0;
     std::string name;
+    std::vector<int32_t> members;
 };
 
 class Tzor_PartyManager {
@@ -77,6 +101,8 @@ public:
     // The slot of the party, made when unknown; -1 when every slot is taken.
     int32_t AddParty(uint16_t id);
     Tzor_Party* GetParty(int32_t index);
+    Tzor_Party* FindParty(uint16_t id) { return GetParty(IndexOfParty(id)); }
+    void RemoveParty(uint16_t id);
 
     std::vector<Tzor_Party> parties;
 };
@@ -86,6 +112,8 @@ public:
     static constexpr size_t MaxMembers = 6;
     // Adds the character (at most 6, no duplicates).
     void AddMan(int32_t manId);
+    // The character leaves the group and walks on its own.
+    void RemoveMan(int32_t manId);
 
     int32_t leaderId = 0;
     std::string name;

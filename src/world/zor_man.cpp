@@ -173,6 +173,16 @@ void Tzor_PlayerManager::ReadHonourList(std::string_view payload) {
     for (size_t at = 0; at + 4 <= payload.size(); at += 4) honourList.push_back(bytes::GetI32(payload, at));
 }
 
+void Tzor_PlayerManager::ReadSecondHonourList(std::string_view payload) {
+    secondHonourList.clear();
+    for (size_t at = 0; at + 4 <= payload.size(); at += 4) secondHonourList.push_back(bytes::GetI32(payload, at));
+    commonHonourList.assign(honourList.size(), 0);
+    size_t n = 0;
+    for (int32_t id : honourList)
+        for (int32_t other : secondHonourList)
+            if (other == id && n < commonHonourList.size()) commonHonourList[n++] = id;
+}
+
 void Tzor_PlayerManager::SetFigureOverride(uint8_t on) {
     Tzor_Player* holder = GetPlayer(IndexOfId(titleHolders[0]));
     if (on == 1) {

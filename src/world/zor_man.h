@@ -100,6 +100,9 @@ public:
     void ReadHonourIds(uint8_t subCode, std::string_view payload);
     // Sub-code 11: i32 ids to the end (a cut last id is ignored).
     void ReadHonourList(std::string_view payload);
+    // Sub-code 12: the second id list (i32 ids to the end), then the common list: as long as the first
+    // list, each id of the first that the second also holds in the first's order, then zeros.
+    void ReadSecondHonourList(std::string_view payload);
     // Sub-code 8: 1 dresses the first title holder in the override figure (his own is saved once),
     // 0 gives it back.
     void SetFigureOverride(uint8_t on);
@@ -108,6 +111,7 @@ public:
     std::array<int32_t, 3> titleHolders{};
     std::array<int32_t, 4> specialBodyIds{};
     std::vector<int32_t> honourList;
+    std::vector<int32_t> secondHonourList, commonHonourList;
     int32_t figureOverrideId = 0;
     uint8_t savedFigure = 0;
     int32_t selfMadeChampion = 0;

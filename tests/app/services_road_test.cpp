@@ -6,6 +6,7 @@
 
 #include "app/routing.h"
 #include "app/services_wiring.h"
+#include "handlers/battle_start.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"

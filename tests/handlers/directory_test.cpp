@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "handlers/directory.h"
+#include "handlers/party.h"
 #include "hud/zor_noteform.h"
 
 using namespace scenetest;

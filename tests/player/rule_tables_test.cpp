@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
 #include "martial/ultimate_category.h"
@@ -223,9 +224,10 @@ TEST_F(RuleTables, ServerStartedBattleAndSnow) {
     f.battleKind = 11;
     EXPECT_FALSE(IsServerStartedBattle());
     const std::tuple<int32_t, int32_t, uint8_t> snow[] = {{3, 5640, 3}, {3, 5625, 3}, {3, 5641, 0}, {2, 5630, 0}};
+    Made<TKesh> screen;
     for (auto [mode, map, strength] : snow) {
-        f.setup.mode = static_cast<uint8_t>(mode);
-        f.setup.map = map;
+        screen->battleKind = static_cast<uint8_t>(mode);
+        screen->warBattlefield = static_cast<uint16_t>(map);
         EXPECT_EQ(GetBattleSnowStrength(), strength) << mode << "/" << map;
     }
 }

@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "devserver/practice_chat.h"
+#include "devserver/practice_notices.h"
 #include "devserver/practice_bag.h"
 #include "devserver/practice_itemlists.h"
 #include "devserver/practice_services.h"
@@ -126,6 +127,13 @@ void DevServer::Handle(Session& s, const std::string& message) {
             else SelectRole(s);
             break;
         case 32: NameCheck(s, message); break;
+        case 44:
+        case 45:
+            if (s.inWorld) Deliver(parties_.Relay(s.ownId, message));
+            break;
+        case 28:
+            if (s.inWorld) Deliver(trade_.Relay(s.ownId, message));
+            break;
         case 88: SecondPasswords(s); break;
         case 116: break;  // the checksum report: taken
         case 118: Reroll(s, message); break;
@@ -282,6 +290,25 @@ void DevServer::Chat(Session& s, const std::string& message) {
         const bool listed = std::find(relay->ids.begin(), relay->ids.end(), other->ownId) != relay->ids.end();
         if (relay->toEveryone || listed) Send(*other, other->codec.Encode(relay->message));
     }
+}
+
+void DevServer::Deliver(const std::vector<PracticeRelay>& relays) {
+    for (const PracticeRelay& r : relays)
+        for (auto& other : sessions_) {
+            if (other->closed || !other->inWorld) continue;
+            if (r.toEveryone || std::find(r.ids.begin(), r.ids.end(), other->ownId) != r.ids.end())
+                Send(*other, other->codec.Encode(r.message));
+        }
+}
+
+int DevServer::AnnounceScript() {
+    int told = 0;
+    for (auto& s : sessions_) {
+        if (s->closed || !s->inWorld) continue;
+        for (const std::string& m : PracticeNoticeScript(s->ownId)) Send(*s, s->codec.Encode(m));
+        ++told;
+    }
+    return told;
 }
 
 void DevServer::IntroducePlayers(Session& s) {

@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "devserver/practice_party.h"
+#include "devserver/practice_trade.h"
+
 #include "platform/socket.h"
 #include "devserver/practice_catalogue.h"
 #include "devserver/practice_login.h"
@@ -56,6 +59,8 @@ public:
     void Tick(int64_t nowMs);
     // Announces a hand-over to every client logged in with an account (not already handed over).
     int HandOverAll();
+    // Sends the scripted bulletins, notices and battle start to every player in the world; how many got them.
+    int AnnounceScript();
     // Links not yet freed (a closed one is freed by the next Tick).
     size_t SessionCount() const { return sessions_.size(); }
     // The most bytes that ever waited for one client right after a send (at most sendQueueCap plus one
@@ -88,6 +93,8 @@ private:
     void Handle(Session& s, const std::string& message);
     void Login(Session& s, const std::string& message);
     void Chat(Session& s, const std::string& message);
+    // Party and trade requests relayed between players.
+    void Deliver(const std::vector<PracticeRelay>& relays);
     // Makes the players of the world known to each other (type 64) as one enters it.
     void IntroducePlayers(Session& s);
     void SelectRole(Session& s);
@@ -124,6 +131,8 @@ private:
     int64_t now_ = 0;
     PracticeWalkers walkers_;
     size_t peakUnsent_ = 0;
+    PracticeParties parties_;
+    PracticeTrade trade_;
     std::mt19937 random_;
     PracticeCatalogue catalogue_ = MakePracticeCatalogue();
 };

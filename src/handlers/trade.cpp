@@ -1,0 +1,132 @@
+#include "handlers/trade.h"
+
+#include "account/zor_dialogs.h"
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "features/trade/quen_playertrade.h"
+#include "handlers/helpers.h"
+#include "martial/dask_drillwugon.h"
+#include "martial/dask_studywugon.h"
+#include "world/zor_man.h"
+
+namespace {
+
+bool TrdGateOpen(bool start) {
+    const TradeHooks& h = TheTradeHooks();
+    if (h.secureTradeOn && !h.secureTradeOn()) return false;
+    if (find<TDask_StudyWugon>() || find<TDask_DrillWugon>()) return false;
+    return !(h.blockingWindowOpen && h.blockingWindowOpen(start));
+}
+
+int32_t TrdId(bytes::Cursor& in) {
+    const int32_t id = in.I32();
+    in.Require();
+    if (id < 0) throw RangeError();
+    return id;
+}
+
+}  // namespace
+
+TradeHooks& TheTradeHooks() {
+    static TradeHooks hooks;
+    return hooks;
+}
+
+void HandleTradeStart(const std::string& body) {
+    bytes::Cursor in(body);
+    const int32_t asker = TrdId(in), asked = TrdId(in);
+    if (TrdGateOpen(true)) {
+        // An open trade ends first with its own goods back, so nothing of it is lost or left registered.
+        CancelOpenTrade();
+        make<TQuen_PlayerTradeHandle>().SetParties(asker, asked);
+        return;
+    }
+    const int32_t own = OwnCharacterId();
+    if (asked == own)
+        if (auto* players = find<Tzor_PlayerManager>())
+            if (const Tzor_Player* p = players->GetPlayer(players->IndexOfId(asker)))
+                ShowNotice(p->GetName() + "要求进行安全交易"_gbk, 0);
+    if (asker == own) ShowNotice("对方没空进行安全交易"_gbk, 0);
+}
+
+void HandleTradeItem(const std::string& body) {
+    bytes::Cursor in(body);
+    if (in.U8() != 1 || in.U8() != 1) return;
+    if (!TrdGateOpen(false)) return;
+    const uint32_t owner = in.U32();
+    const uint8_t action = in.U8();
+    bytes::Cursor key(in.Text16());
+    const uint16_t item = key.U16(), value = key.U16();
+    const uint8_t uses = in.U8();
+    in.U8();
+    auto* trade = find<TQuen_PlayerTradeHandle>();
+    if (!trade || item == 0) return;
+    const bool own = owner == static_cast<uint32_t>(OwnCharacterId());
+    if (action == 1) own ? trade->AddOwnItem(item, value, uses) : trade->AddPartnerItem(item, value, uses);
+    else if (action == 2) own ? trade->RemoveOwnItem(item, value, uses) : trade->RemovePartnerItem(item, value, uses);
+}
+
+void HandleTradeMoney(const std::string& body) {
+    if (!TrdGateOpen(false)) return;
+    bytes::Cursor in(body);
+    const int32_t id = TrdId(in), amount = TrdId(in);
+    auto* trade = find<TQuen_PlayerTradeHandle>();
+    if (!trade) return;
+    if (id == OwnCharacterId()) trade->SetOwnMoney(static_cast<uint32_t>(amount));
+    else trade->PartnerMoney = static_cast<uint32_t>(amount);
+}
+
+void HandleTradeComplete(const std::string&) {
+    if (!TrdGateOpen(false)) return;
+    auto* trade = find<TQuen_PlayerTradeHandle>();
+    if (!trade) return;
+    trade->TakePartnerGoods();
+    CloseTrade();
+    ShowNotice("交易完成"_gbk, 0);
+}
+
+void HandleTradeState(const std::string& body) {
+    if (!TrdGateOpen(false)) return;
+    bytes::Cursor in(body);
+    const uint8_t state = in.U8();
+    in.Require();
+    const int32_t id = state <= 3 ? TrdId(in) : 0;
+    auto* trade = find<TQuen_PlayerTradeHandle>();
+    const bool other = id != OwnCharacterId();
+    switch (state) {
+    case 0: {
+        ShowNotice("交易取消"_gbk, 0);
+        if (!trade) break;
+        CancelOpenTrade();
+        auto* dialog = find<Tzor_OKCancelForm>();
+        if (dialog && dialog->visible && dialog->requestId == TQuen_PlayerTradeHandle::CompleteQuestionId)
+            dialog->CancelClick();
+        break;
+    }
+    case 1:
+        if (trade && other) {
+            ShowNotice("对方已经确认交易"_gbk, 0);
+            trade->PartnerConfirmed = 1;
+        }
+        break;
+    case 2:
+        if (!trade) break;
+        CancelOpenTrade();
+        ShowNotice("Server取消交易"_gbk, 0);
+        break;
+    case 3:
+        if (!other) break;
+        ShowNotice("对方已经取消确认交易"_gbk, 0);
+        if (trade) trade->PartnerConfirmed = 0;
+        break;
+    case 4:
+        if (trade) trade->AskComplete();
+        break;
+    case 5:
+        if (trade) trade->StatusText = "对方已经再度确认了"_gbk;
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,166 @@
+// The server notice table, the bulletins of type 20 and 120, the notice messages of type 93 and the
+// single-duel answer.
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "handlers/bulletins.h"
+#include "handlers/notices.h"
+#include "hud/notice_table.h"
+#include "hud/zor_noteform2.h"
+#include "items_fixture.h"
+#include "world/zor_man.h"
+
+namespace {
+
+using namespace itemstest;
+
+TEST(NoticeTable, BoundsAndSharedTexts) {
+    for (int32_t n : {0, 15, 101, 312, 313, 65535, -1}) EXPECT_EQ(NoticeText(n), "") << n;
+    EXPECT_EQ(NoticeText(311), "已中化内状态，无法修炼内力"_gbk);
+    EXPECT_EQ(NoticeText(20), "药效还在,效用持续中"_gbk);
+    EXPECT_EQ(NoticeText(21), NoticeText(20));
+    EXPECT_EQ(NoticeText(132), NoticeText(20));
+    // No person and no telephone number in the staff notice: no digits at all.
+    EXPECT_FALSE(NoticeText(246).empty());
+    EXPECT_EQ(NoticeText(246).find_first_of("0123456789"), std::string::npos);
+    NoticeParameter(5) = {9, "x"};
+    ClearNoticeParameters();
+    for (int32_t n = 1; n <= 5; ++n) EXPECT_EQ(NoticeParameter(n).value, 0);
+    EXPECT_EQ(NoticeParameter(5).text, "");
+    EXPECT_THROW(NoticeParameter(6), RangeError);
+}
+
+struct Notices93 : ItemBench {
+    std::unique_ptr<Made<Tzor_NoteForm2>> second;
+    std::vector<std::string> deaths, kills;
+    int giftOpened = 0;
+    void SetUp() override {
+        ItemBench::SetUp();
+        second = std::make_unique<Made<Tzor_NoteForm2>>();
+        TheBulletinHooks() = BulletinHooks{};
+        TheBulletinHooks().addDeathLog = [this](const std::string& e) { deaths.push_back(e); };
+        TheBulletinHooks().addKillLog = [this](const std::string& e) { kills.push_back(e); };
+        TheBulletinHooks().openDailyGift = [this] { ++giftOpened; };
+        TheServerAnnouncements() = {};
+        auto& players = the<Tzor_PlayerManager>();
+        players.GetPlayer(players.AddPlayer(OtherId))->SetName("bob");
+    }
+    void TearDown() override {
+        TheBulletinHooks() = BulletinHooks{};
+        second.reset();
+        ItemBench::TearDown();
+    }
+    std::vector<std::string> Chat() {
+        std::vector<std::string> out;
+        for (const auto& l : the<Tzor_NoteForm>().messages) out.push_back(l);
+        return out;
+    }
+    static std::string K(std::initializer_list<int> head, const std::string& rest = {}) { return bytes::Of(head) + rest; }
+    static std::string Text16(const std::string& t) {
+        std::string s;
+        bytes::PutU16(s, static_cast<uint16_t>(t.size()));
+        return s + t;
+    }
+};
+
+TEST_F(Notices93, BulletinKindsPlaceTheirTexts) {
+    HandleBulletin(K({1}, "hi"));
+    ASSERT_EQ(Chat().size(), 1u);
+    EXPECT_NE(Chat()[0].find("每日公告: "_gbk + "hi"), std::string::npos);
+    HandleBulletin(K({0}, "x"));
+    HandleBulletin(K({14}, "x"));
+    EXPECT_EQ(Chat().size(), 1u);
+    HandleBulletin(K({2}, "bob" + "将你杀死"_gbk));
+    HandleBulletin(K({2}, "你杀死"_gbk + "bob" + "将你杀死"_gbk));
+    EXPECT_EQ(deaths.size(), 2u);
+    EXPECT_EQ(kills.size(), 1u);
+    EXPECT_EQ(the<Tzor_NoteForm2>().lines.size() >= 2, true);
+
+    HandleBulletin(K({3}, "系统存档中"_gbk + "系统存档结束"_gbk));
+    EXPECT_TRUE(TheServerAnnouncements().serverSaving);
+    HandleBulletin(K({3}, "系统存档结束"_gbk));
+    EXPECT_FALSE(TheServerAnnouncements().serverSaving);
+    HandleBulletin(K({3}, "目前伺服器的时间为"_gbk + "2026/3/2 9:05"));
+    EXPECT_EQ(TheServerAnnouncements().serverTimeText, "2026/3/2 9:05");
+
+    int32_t aged = -1;
+    TheBulletinHooks().ageTimedItems = [&](int32_t a) { aged = a; };
+    HandleBulletin(K({4}, Id(1) + Id(60)));
+    EXPECT_EQ(aged, 60);
+    EXPECT_THROW(HandleBulletin(K({4}, Id(1) + Id(60) + Id(-1))), RangeError);
+    EXPECT_THROW(HandleBulletin(K({4}, Id(1))), RangeError);
+    HandleSaleAnnouncement("pots");
+    EXPECT_NE(Chat().back().find("<卖>: "_gbk + "pots"), std::string::npos);
+}
+
+TEST_F(Notices93, KindsShowTheirNoticesAndEmptyOnesQueueNothing) {
+    struct Case {
+        std::string body;
+        std::string shown;  // empty: nothing queued
+    };
+    const Case cases[] = {
+        {K({3, 2, 15}), "监狱中，不能移动"_gbk},
+        {K({3, 2, 7}), ""},
+        {K({5}, std::string{char(311 & 0xFF), char(311 >> 8), 0}), "已中化内状态，无法修炼内力"_gbk},
+        {K({5}, std::string{char(312 & 0xFF), char(312 >> 8), 0}), ""},
+        {K({5}, std::string{char(400 & 0xFF), char(400 >> 8), 0}), ""},
+        {K({5, 21, 0, 0}), ""},
+        {K({5, 20, 0, 1}, Id(999) + Text16("")), ""},
+        {K({5, 20, 0, 1}, Id(11001) + Text16("")), "i11001" + NoticeText(20)},
+        {K({7, 4, 1, 0}), ""},
+        {K({2, 3, 0xFE, 0x01}, Id(0) + Id(0)), ""},
+        {K({2, 1, 2}, Id(0)), "条件不足,无法添加效果"_gbk},
+        {K({4, 2, 0}), "领取每日奖励成功"_gbk},
+        {K({1, 2}), "还未到刷新时间"_gbk},
+    };
+    for (const Case& c : cases) {
+        the<Tzor_NoteForm>().notices.clear();
+        HandleNoticeMessage(c.body);
+        if (c.shown.empty()) EXPECT_TRUE(Notices().empty()) << testing::PrintToString(c.body);
+        else EXPECT_EQ(Notices(), std::vector<std::string>{c.shown}) << testing::PrintToString(c.body);
+    }
+    // Routed notices go through the bulletin routing.
+    HandleNoticeMessage(K({7, 13, 0x37, 1, 0}));
+    EXPECT_EQ(Chat().back(), NoticeText(311));
+    // Six parameter entries are one too many.
+    std::string six = K({5, 1, 0, 6});
+    for (int i = 0; i < 6; ++i) six += Id(1) + Text16("");
+    EXPECT_THROW(HandleNoticeMessage(six), RangeError);
+}
+
+TEST_F(Notices93, DailyGiftOpensOncePerLoginAndRankingsAreBounded) {
+    HandleNoticeMessage(K({4, 1, 3, 0, 9, 0}));
+    HandleNoticeMessage(K({4, 1, 3, 0, 9, 0}));
+    EXPECT_EQ(giftOpened, 1);
+    EXPECT_EQ(role().DailyLoginState, 3);
+    std::string ranking = K({8, 2, 2});
+    ranking += std::string(1, 2) + Id(70) + Text16("ann");
+    ranking += std::string(1, 6) + Id(1) + Text16("bad");
+    EXPECT_THROW(HandleNoticeMessage(ranking), RangeError);
+    EXPECT_EQ(role().SlayingRanking[1].name, "ann");
+    EXPECT_EQ(role().SlayingRanking[1].value, 70);
+}
+
+TEST_F(Notices93, TheDuelAnswerFollowsTheMap) {
+    struct Case {
+        int32_t map;
+        bool ok;
+        uint8_t sent;
+    };
+    for (const Case& c : {Case{2505, true, 2}, Case{2506, true, 1}, Case{2506, false, 2}, Case{17108, true, 2}}) {
+        men().ownMapNumber = c.map;
+        the<Tzor_Commute>().ClearSendLists();
+        AnswerDuelInvitation(c.ok, OtherId);
+        EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({193, 7, 2}) + Id(OtherId) + char(c.sent)}) << c.map;
+    }
+    // A merchant invited by himself always refuses.
+    Man(scenetest::OwnId)->SetFigure(140);
+    men().ownMapNumber = 2506;
+    the<Tzor_Commute>().ClearSendLists();
+    AnswerDuelInvitation(true, scenetest::OwnId);
+    EXPECT_EQ(Sent().back().back(), char(2));
+    // A merchant gets no dialog.
+    HandleNoticeMessage(K({10, 1}, Id(OtherId) + std::string(1, 0)));
+    EXPECT_FALSE(DuelDialogAsked());
+}
+
+}  // namespace

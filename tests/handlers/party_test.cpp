@@ -1,0 +1,99 @@
+// Parties and honour lists: the party directory, the walking groups and the players' party ids move
+// together; invitations from afar are refused without a dialog.
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "handlers/directory.h"
+#include "handlers/party.h"
+#include "items_fixture.h"
+#include "world/zor_directory.h"
+
+namespace {
+
+using namespace itemstest;
+
+struct Parties : ItemBench {
+    void SetUp() override {
+        ItemBench::SetUp();
+        for (auto [id, name] : {std::pair{scenetest::OwnId, "me"}, {OtherId, "lead"}, {600, "far"}}) {
+            auto& players = the<Tzor_PlayerManager>();
+            players.GetPlayer(players.AddPlayer(id))->SetName(name);
+        }
+    }
+    std::string Formed(int32_t leader, uint16_t party, std::string_view name) {
+        return Id(leader) + std::string{char(party & 0xFF), char(party >> 8)} + std::string(name);
+    }
+    std::string Sub(uint8_t sub, const std::string& rest = {}) { return std::string(1, char(sub)) + rest; }
+};
+
+TEST_F(Parties, FormingJoiningAndLeavingKeepTheDirectoriesInStep) {
+    HandlePartyFormed(Formed(OtherId, 9, "tigers"));
+    const Tzor_Party* party = the<Tzor_PartyManager>().FindParty(9);
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->name, "tigers");
+    EXPECT_EQ(party->leaderId, OtherId);
+    EXPECT_EQ(Player(OtherId)->partyId, 9);
+    auto& groups = the<Tzor_GroupManager>();
+    ASSERT_GE(groups.IndexOfGroup(OtherId), 0);
+
+    HandlePartyAndHonours(Sub(1, Id(scenetest::OwnId) + Id(OtherId)));
+    EXPECT_EQ(Player(scenetest::OwnId)->partyId, 9);
+    EXPECT_EQ(Man(scenetest::OwnId)->groupLeader, OtherId);
+    EXPECT_EQ(Notices().back(), "你已经加入队伍"_gbk);
+
+    HandlePartyExpelled(Id(scenetest::OwnId));
+    EXPECT_EQ(Player(scenetest::OwnId)->partyId, 0);
+    EXPECT_EQ(Man(scenetest::OwnId)->groupLeader, 0);
+    EXPECT_EQ(Notices().back(), "你已被踢出队伍"_gbk);
+    // The player hears it even when he was in no known party.
+    HandlePartyExpelled(Id(scenetest::OwnId));
+    EXPECT_EQ(Notices().back(), "你已被踢出队伍"_gbk);
+
+    // A leader who leaves takes the party with him.
+    HandlePartyLeft(Id(OtherId));
+    EXPECT_EQ(the<Tzor_PartyManager>().FindParty(9), nullptr);
+    EXPECT_LT(groups.IndexOfGroup(OtherId), 0);
+    EXPECT_EQ(Player(OtherId)->partyId, 0);
+    EXPECT_THROW(HandlePartyLeft(Id(-1)), RangeError);
+}
+
+TEST_F(Parties, PartyNamesAreCutByWholeCharacters) {
+    HandlePartyFormed(Formed(OtherId, 3, "abc" + "青岚青岚青岚青岚青岚"_gbk));
+    EXPECT_EQ(the<Tzor_PartyManager>().FindParty(3)->name, "abc" + "青岚青岚青岚青岚"_gbk);
+    HandlePartyDissolved(Id(OtherId));
+    EXPECT_EQ(the<Tzor_PartyManager>().FindParty(3), nullptr);
+}
+
+TEST_F(Parties, AnInvitationFromAfarIsRefusedAtOnce) {
+    HandlePartyInvitation(Id(600));
+    EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({45}) + std::string(1, '\0') + Id(600)});
+    EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(Parties, RefusalsAndHonourLists) {
+    HandlePartyAndHonours(Sub(2, Id(OtherId) + Id(scenetest::OwnId)));
+    EXPECT_EQ(Notices().back(), "lead"_gbk + " 拒绝加入你的队伍"_gbk);
+    auto& players = the<Tzor_PlayerManager>();
+    HandlePartyAndHonours(Sub(4, Id(0)));
+    EXPECT_EQ(players.titleHolders[0], 1);
+    HandlePartyAndHonours(Sub(3, std::string{char(7), 0}));
+    EXPECT_EQ(the<Tzor_OrgManager>().topGuildId, 7);
+
+    // Code 101 names the self-made champion and ends the list.
+    HandlePartyAndHonours(Sub(5, std::string{2, char(101)} + Id(4242) + std::string{char(11), 1} + Id(5)));
+    EXPECT_EQ(players.selfMadeChampion, 4242);
+    for (const auto& sect : the<Tzor_FactionManager>().sectRankings) EXPECT_EQ(sect[0], 0);
+
+    HandlePartyAndHonours(Sub(11, Id(1) + Id(2) + Id(3)));
+    HandlePartyAndHonours(Sub(12, Id(3) + Id(9) + Id(1)));
+    EXPECT_EQ(players.commonHonourList, (std::vector<int32_t>{1, 3, 0}));
+
+    auto& factions = the<Tzor_FactionManager>();
+    factions.switches[4].key = 300;
+    HandlePartyAndHonours(Sub(7, std::string{1, char(300 & 0xFF), char(300 >> 8)}));
+    EXPECT_TRUE(factions.switches[4].on);
+    HandlePartyAndHonours(Sub(6, std::string{1}));
+    EXPECT_TRUE(factions.switches[0].on);
+    EXPECT_THROW(HandlePartyAndHonours(""), RangeError);
+}
+
+}  // namespace
