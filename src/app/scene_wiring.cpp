@@ -4,6 +4,7 @@
 
 #include "app/bag_wiring.h"
 #include "app/draw_wiring.h"
+#include "app/event_wiring.h"
 #include "app/resume_activity.h"
 
 #include <algorithm>
@@ -38,6 +39,7 @@ void MakeSceneWithManagers(Tzor_StageCtrl* stage) {
     scene.CreateManagers();
     MakeFlashPictures();
     if (!find<TVosk_EventPack>()) make<TVosk_EventPack>();
+    if (!find<TVosk_objArray>()) make<TVosk_objArray>();
     // The own id is known from the login answer on: the role and the scene's own character take it.
     if (!stage) return;
     // The own character is the list's first entry from the start.
@@ -218,6 +220,7 @@ void FreeSceneWithManagers() {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->FreeManagers();
     FreeFlashPictures();
     destroy<Tzor_SceneCtrl>();
+    destroy<TVosk_objArray>();
     destroy<TVosk_EventPack>();
 }
 
@@ -243,6 +246,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     });
     h.enteredGame = [&stage](const Tzor_Role& role) { stage.combatExperienceOverflowCount = role.combatExperienceOverflow; };
     WireSceneController(stage);
+    WireEventEngine(stage);
     WireWalking(stage);
     WireBag(stage);
     WireMapDrawing();
