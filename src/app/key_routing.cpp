@@ -6,6 +6,7 @@
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "features/events/vosk_event.h"
 #include "base/settings.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
@@ -317,8 +318,12 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
             });
         return;
     }
-    if (key == KeyF11 && IsGameMaster() && scene && gmIds.jump.Holds(RoleId())) {  // 20
-        AskText("EvtNO:"_gbk, nullptr);
+    // The event test runs events without their switch or conditions: only for a server-flagged game
+    // master listed in [GameMaster] Test.
+    if (key == KeyF11 && scene && TVosk_EventPack::MayDebugFire()) {  // 20
+        AskText("EvtNO:"_gbk, [](const std::string& text) {
+            if (auto* pack = find<TVosk_EventPack>()) pack->DebugFireEvent(text);
+        });
         if (!InBattle()) return;
     }
     if (key == KeyF12) {  // 21

@@ -52,12 +52,20 @@ void HandleNotices93(const std::string& body) {
 
 // 185, 189 and 190 carry many sub-codes for many subsystems; these send each to its own.
 void HandleType185(const std::string& body) {
-    if (bytes::At(body, 0) == 29) HandleCharacterFlags(body);
+    const uint8_t sub = bytes::At(body, 0);
+    if (sub == 29) HandleCharacterFlags(body);
+    else if (sub >= 41 && sub <= 44) HandleServerNpc(body);
     else HandleSectMemberList(body);
 }
 void HandleType189(const std::string& body) {
     if (bytes::At(body, 0) == 20) HandleEffectValues(body);
     else HandleLifeSkillRemoved(body);
+}
+
+// 184 sub-code 10 shows the event engine's collected dialogue; 185 sub-codes 41..44 add server NPCs.
+void HandleBagOrDialogue184(const std::string& body) {
+    if (bytes::At(body, 0) == 10) HandleCollectedDialogue(body);
+    else HandleBagFeatureEvent(body);
 }
 
 // Rows marked "feature" belong to the feature subsystems' handlers, not part of this client yet: their
@@ -119,7 +127,8 @@ constexpr MessageRoute Table[] = {
     {69, 69, Any0, Any1, HandlePartyRecords, "party records"},
     {70, 92, Any0, Any1, nullptr, "feature: mail, work, organisations, notices"},
     {93, 93, Any0, Any1, HandleNotices93, "notices; the item lists of kind 9"},
-    {94, 95, Any0, Any1, nullptr, "feature: notices, rest"},
+    {94, 94, Any0, Any1, nullptr, "feature: notices"},
+    {95, 95, Any0, Any1, HandleRest, "overnight rest"},
     {96, 96, Any0, Any1, HandlePlayersOnline, "players on line"},
     {97, 97, Any0, Any1, HandleCharactersInViewCompact, "characters in view, compact"},
     {98, 98, Any0, Any1, HandleCharacterGone, "character gone"},
@@ -153,7 +162,7 @@ constexpr MessageRoute Table[] = {
     {135, 135, Any0, Any1, HandleMarker, "timed marker"},
     {136, 137, Any0, Any1, nullptr, "feature: bank"},
     {138, 138, Any0, Any1, HandleRoleTicks, "vitals step (kind 2) and item wear (kind 3; the others are feature work)"},
-    {139, 139, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {139, 139, Any0, Any1, HandlePaidRest, "paid-rest question"},
     {140, 140, Any0, Any1, HandleMute, "chat muted or freed"},
     {141, 143, Any0, Any1, nullptr, "feature: organisations, notices, values"},
     {144, 144, Any0, Any1, HandleMentorList, "mentors on line"},
@@ -176,8 +185,8 @@ constexpr MessageRoute Table[] = {
     {171, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
     {183, 183, Any0, Any1, nullptr, "feature: contests, housing, sects"},
-    {184, 184, Any0, Any1, HandleBagFeatureEvent, "item value, belt bag and medicine box (other sub-codes: feature)"},
-    {185, 185, Any0, Any1, HandleType185, "character flags (29), the strong box (36), sect members or apprentices (46); others feature"},
+    {184, 184, Any0, Any1, HandleBagOrDialogue184, "item value, belt bag, medicine box; 10 the collected dialogue (other sub-codes: feature)"},
+    {185, 185, Any0, Any1, HandleType185, "character flags (29), the strong box (36), server NPCs (41..44), sect members or apprentices (46); others feature"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},
     {187, 187, Any0, Any1, nullptr, "feature: contests, housing, storage"},
     {188, 188, Any0, Any1, HandleStorageLists188, "logistics lists (sub-codes 46 to 51; others feature)"},

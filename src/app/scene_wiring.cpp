@@ -5,6 +5,7 @@
 #include "app/bag_wiring.h"
 #include "app/itemuse_wiring.h"
 #include "app/draw_wiring.h"
+#include "app/event_wiring.h"
 #include "app/resume_activity.h"
 
 #include <algorithm>
@@ -80,6 +81,7 @@ void MakeSceneWithManagers(Tzor_StageCtrl* stage) {
     MakeFlashPictures();
     if (!find<TVosk_EventPack>()) make<TVosk_EventPack>();
     MakeInteriorScene();
+    if (!find<TVosk_objArray>()) make<TVosk_objArray>();
     // The own id is known from the login answer on: the role and the scene's own character take it.
     if (!stage) return;
     // The own character is the list's first entry from the start.
@@ -314,6 +316,7 @@ void FreeSceneWithManagers() {
     FreeFlashPictures();
     destroy<TQuen_SceneHandle>();
     destroy<Tzor_SceneCtrl>();
+    destroy<TVosk_objArray>();
     destroy<TVosk_EventPack>();
 }
 
@@ -340,6 +343,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     h.enteredGame = [&stage](const Tzor_Role& role) { stage.combatExperienceOverflowCount = role.combatExperienceOverflow; };
     WireSceneController(stage);
     WireMonsters();
+    WireEventEngine(stage);
     WireWalking(stage);
     WireBag(stage);
     WireItemUse();

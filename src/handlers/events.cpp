@@ -1,9 +1,21 @@
 #include "handlers/events.h"
 
+#include "account/zor_dialogs.h"
 #include "base/bytes.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
 #include "base/global.h"
 #include "features/events/vosk_event.h"
+#include "player/zor_role.h"
 #include "world/zor_scene.h"
+
+namespace {
+
+void EvhNotice(const std::string& text) {
+    if (auto& notice = Tzor_SceneCtrl::Hooks().notice) notice(text, 0);
+}
+
+}  // namespace
 
 void HandleEventAnswer(const std::string& body) {
     if (auto* pack = find<TVosk_EventPack>()) pack->HandleEventAnswer(body);
@@ -17,4 +29,56 @@ void HandleEventOutcome(const std::string& body) {
     if (!scene) return;
     if (outcome == 1) scene->AnswerQuestion(true);
     else if (outcome == 2 || outcome == 3) scene->AnswerQuestion(false);
+}
+
+void HandleRest(const std::string& body) {
+    bytes::Cursor in(body);
+    const uint8_t sub = in.U8();
+    const uint8_t result = in.U8();
+    in.Require();
+    auto* scene = find<Tzor_SceneCtrl>();
+    if (!scene) return;
+    if (result == 2) {
+        EvhNotice("休息失败"_gbk);
+        scene->EndEffect();
+        return;
+    }
+    if (sub == 1) {
+        EvhNotice("过夜休息..."_gbk);
+        scene->restStartTick = FrameTick;
+        scene->restStartTaken = false;
+        RestActive = RestRegenActive = true;
+        if (auto& pointer = Tzor_SceneCtrl::Hooks().setPointerPicture) pointer(15);
+    } else if (sub == 2) {
+        if (auto* role = find<Tzor_Role>())
+            for (auto [value, max] : {std::pair{22, 21}, {24, 23}, {26, 25}, {27, 28}})
+                role->attrs[size_t(value)] = role->Attr(max);
+        EvhNotice("结束休息,你感到精神饱满."_gbk);
+        RestActive = false;
+        scene->EndEffect();
+    }
+}
+
+void HandlePaidRest(const std::string& body) {
+    bytes::Cursor in(body);
+    const uint32_t price = in.U32();
+    in.Require();
+    auto* pack = find<TVosk_EventPack>();
+    auto* ask = find<Tzor_OKCancelForm>();
+    if (!pack || !ask) return;
+    pack->CloseFight = true;
+    ask->AskWithId(0, "休息要花银两 "_gbk + std::to_string(price) + " ," + "要休息吗?"_gbk, [](bool ok, int32_t) {
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->OnRestConfirm(ok);
+    });
+}
+
+void HandleCollectedDialogue(const std::string&) {
+    if (auto* scene = find<Tzor_SceneCtrl>()) scene->ShowCollectedDialogue();
+}
+
+void HandleServerNpc(const std::string& body) {
+    bytes::Cursor in(body);
+    const uint8_t sub = in.U8();
+    in.Require();
+    if (auto* pack = find<TVosk_EventPack>()) pack->ReadServerNpc(sub, in.Rest());
 }

@@ -533,6 +533,7 @@ public:
     void SendEventReport(int32_t eventIndex, const std::vector<int32_t>& firstList,
                          const std::vector<int32_t>& secondList, int64_t total);
     void SendEventStep(int32_t eventIndex, int32_t stepValue);
+    void SendRestConfirm();         // 87/1
     void SendNpcTalkConfirm();      // 87/3
     void SendRestAcknowledge();     // 87/4
     void SendItemAction();          // 87/5

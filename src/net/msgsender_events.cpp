@@ -60,6 +60,7 @@ std::string EventsConfirm(uint8_t subCode, uint32_t sequence) {
 }
 }  // namespace
 
+void Tzor_MsgSender::SendRestConfirm() { Queue(EventsConfirm(1, NextSequence())); }
 void Tzor_MsgSender::SendNpcTalkConfirm() { Queue(EventsConfirm(3, NextSequence())); }
 void Tzor_MsgSender::SendRestAcknowledge() { Queue(EventsConfirm(4, NextSequence())); }
 void Tzor_MsgSender::SendItemAction() { Queue(EventsConfirm(5, NextSequence())); }

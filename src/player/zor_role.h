@@ -564,6 +564,9 @@ public:
     // ---- the own character's walking ----
     // Map pixels the own character has walked; a move too long to walk counts 1000.
     double walkedDistance = 0;
+    // Encounter areas: set after a missed encounter (a battle clears it); the mode byte (1..3) and the
+    // low-encounter flag the encounter rule reads.
+    uint8_t encounterRetry = 0, modeByte = 0, lowEncounter = 0;
     // The own teleport action has asked the server (its flag) and where to (the destination byte).
     uint8_t teleportFlag = 0;
     uint8_t teleportDestination = 0;

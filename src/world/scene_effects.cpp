@@ -4,8 +4,100 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "net/msgsender.h"
+#include "player/zor_role.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "features/events/vosk_effects.h"
 #include "features/events/vosk_event.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+
+namespace {
+
+int32_t EffOwnId() {
+    auto& h = TheEventWorldHooks();
+    return h.ownId ? h.ownId() : 0;
+}
+
+// The contest battle of each sect, refused outside the registration time.
+int32_t EffSectContestBattle(int32_t sect) {
+    switch (sect) {
+    case 10: return 24029;
+    case 11: case 21: case 22: return 11415;
+    case 12: return 55207;
+    case 15: return 22021;
+    case 19: return 21101;
+    case 23: return 23104;
+    case 25: return 46046;
+    case 26: return 52041;
+    case 32: return 32019;
+    case 33: return 33101;
+    case 36: return 36009;
+    default: return -1;
+    }
+}
+
+bool EffRegistrationOpen() {
+    auto& h = TheSceneEffectHooks();
+    return h.contestRegistration && h.contestRegistration();
+}
+
+}  // namespace
+
+SceneEffectHooks& TheSceneEffectHooks() {
+    static SceneEffectHooks hooks;
+    return hooks;
+}
+
+bool Tzor_SceneCtrl::IsSectContestBattle(int32_t battle) const {
+    if (EffRegistrationOpen()) return false;
+    auto* role = find<Tzor_Role>();
+    return role && EffSectContestBattle(role->GetSect()) == battle;
+}
+
+bool Tzor_SceneCtrl::IsSectContestNpc(int32_t sect, const std::string& name) const {
+    if (EffRegistrationOpen()) return false;
+    return (sect == 21 && name == "门派比武"_gbk) || (sect == 22 && name == "明教门派比武报名"_gbk);
+}
+
+void Tzor_SceneCtrl::Finish(EffectRun run) {
+    if (run == EffectRun::Ended) EndEffect();
+}
+
+void Tzor_SceneCtrl::RunEventBattleEffect(const TVosk_Effect& e, Tzor_Object* npc) {
+    const int32_t id = EffOwnId();
+    auto& world = TheEventWorldHooks();
+    if (IsGameMasterId(id) || id == 1066) return EndEffect();
+    if (IsMerchantFigure(world.ownFigure ? world.ownFigure() : 0)) return EndEffect();
+    auto* role = find<Tzor_Role>();
+    std::string npcName;
+    if (auto* o = dynamic_cast<TVosk_Object*>(npc)) npcName = o->name;
+    else if (auto& describe = TheEffectHooks().describeNpc; describe && npc) npcName = describe(npc).name;
+    if (IsSectContestBattle(e.war.battleNumber) || (role && IsSectContestNpc(role->GetSect(), npcName))) {
+        if (Hooks().notice) Hooks().notice("目前非报名时间"_gbk, 0);
+        return EndEffect();
+    }
+    const bool inTeam = world.inTeam && world.inTeam(), leader = inTeam && world.teamLeader && world.teamLeader();
+    if (leader && e.war.battleNumber == 46099) {
+        if (Hooks().notice) Hooks().notice("请解散队伍"_gbk, 0);
+        return EndEffect();
+    }
+    if (inTeam && !leader) return EndEffect();
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendEventStep(e.eventIndex, e.tableIndex);
+    if (auto& stop = TheEffectHooks().stopOwnCharacter) stop();
+    battlePending = true;
+    battlePendingTick = FrameTick;
+    int32_t objectIndex = 0;
+    if (auto* pack = find<TVosk_EventPack>())
+        if (auto* o = dynamic_cast<TVosk_Object*>(static_cast<Tzor_Object*>(pack->context))) objectIndex = o->slot;
+    RequestEventBattle(uint16_t(e.tableIndex), uint16_t(objectIndex));
+    if (role) {
+        // A battle starts a fresh encounter count, and the battle screen's carry-over starts empty.
+        role->encounterRetry = 0;
+        role->walkedDistance = 0;
+    }
+    if (auto& clear = TheSceneEffectHooks().clearBattleCarryOver) clear();
+}
 
 TVosk_Effect& Tzor_SceneCtrl::AddEffect(Tzor_Object* object) {
     Effects.push_back(std::make_unique<TVosk_Effect>());
@@ -105,9 +197,35 @@ void Tzor_SceneCtrl::RunEffect() {
     case 34:
         if (pack) TVosk_EventPack::AddCollectedAnswer(pack->collecting, e.number, e.parameter);
         return;
-    case 1: case 2: case 3: case 9: case 10: case 15: case 18: case 19: case 20: case 25: case 26: case 27:
-    case 28: case 35:
-        // Kinds whose windows and services are not in this client yet.
+    case 1: return Finish(RunTextPagesEffect(e, npc));
+    case 2: return RunEventBattleEffect(e, npc);
+    case 3: return RunSceneChangeEffect(e);
+    case 9: return Finish(RunQuestionEffect(e, npc));
+    case 10:
+        if (IsGameMasterId(EffOwnId())) return EndEffect();
+        if (auto& open = TheSceneEffectHooks().openNpcShop) open();
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendNpcAction(uint16_t(e.number));
+        return;
+    case 15: return Finish(RunTeachingEffect(npc));
+    case 18: case 26: return Finish(RunMiniGameEffect(e));
+    case 19: return Finish(RunNpcServiceEffect(e.number));
+    case 20:
+        if (auto& start = TheSceneEffectHooks().startPractice) start(e.number);
+        practiceTick = FrameTick;
+        practiceFlag = true;
+        if (Hooks().notice) Hooks().notice("修练中........"_gbk, 0);
+        return;
+    case 25:
+        if (IsGameMasterId(EffOwnId())) return EndEffect();
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendDiceCommand(1);
+        return;
+    case 28: return Finish(RunConversationEffect(e));
+    case 35:
+        if (e.parameter == 680)
+            if (auto& start = TheSceneEffectHooks().startTripleEffect) start();
+        return EndEffect();
+    case 27:
+        // Parameterised services are not in this client yet.
         LogInfo("scene effect kind " + std::to_string(e.kind) + " not run");
         return EndEffect();
     default:
@@ -122,4 +240,64 @@ bool Tzor_SceneCtrl::AnswerTalkChoice(int32_t answer) {
     const std::vector<TextEvent>& list = head.kind == 32 ? pack->collecting.answers : head.answers;
     if (answer < 0 || size_t(answer) >= list.size()) throw RangeError();
     return pack->RunEvent(list[size_t(answer)].event, EffectNpcs.front());
+}
+
+void Tzor_SceneCtrl::ShowCollectedDialogue() {
+    TVosk_EventPack* pack = find<TVosk_EventPack>();
+    if (!pack) return;
+    if (Effects.empty()) throw RangeError();
+    pack->CloseFight = true;
+    auto& h = TheEffectHooks();
+    std::string text = h.talkFirstPage ? h.talkFirstPage() : std::string();
+    if (pack->collecting.number != 54186) pack->GetText(pack->collecting.number, text);
+    std::vector<std::string> answers;
+    for (const TextEvent& a : pack->collecting.answers) {
+        std::string answer;
+        pack->GetText(a.text, answer);
+        answers.push_back(std::move(answer));
+    }
+    EffectNpc who;
+    if (auto* o = dynamic_cast<TVosk_Object*>(EffectNpcs.front())) {
+        who.present = true;
+        who.number = uint16_t(o->npcNumber);
+        who.name = o->name;
+    } else if (h.describeNpc && EffectNpcs.front()) {
+        who = h.describeNpc(EffectNpcs.front());
+    }
+    if (h.showQuestion)
+        h.showQuestion(who, text, answers, [](int32_t answer) {
+            if (auto* scene = find<Tzor_SceneCtrl>()) scene->AnswerTalkChoice(answer);
+        });
+}
+
+void Tzor_SceneCtrl::OnRestConfirm(bool confirmed) {
+    auto* sender = find<Tzor_MsgSender>();
+    if (confirmed && sender) {
+        auto& h = TheSceneEffectHooks();
+        if (h.pendingPanelService && h.pendingPanelService() == 58204) {
+            const uint8_t service = h.panelServiceByte ? h.panelServiceByte() : 0;
+            sender->SendActionCommand(15, std::string{char(1), char(service)});
+            if (h.clearPanelService) h.clearPanelService();
+        }
+        sender->SendRestConfirm();
+    }
+    if (auto* pack = find<TVosk_EventPack>()) {
+        pack->CloseFight = false;
+        pack->FWaitAnswer = false;
+    }
+    EndEffect();
+}
+
+void Tzor_SceneCtrl::FireObjectsUnderOwn() {
+    auto* pack = find<TVosk_EventPack>();
+    auto* men = find<Tzor_ManManager>();
+    Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    if (!pack || !own || !find<TVosk_objArray>()) return;
+    auto& h = TheEventWorldHooks();
+    const auto [px, py] = h.pointerMapPoint ? h.pointerMapPoint() : std::pair<int32_t, int32_t>{-1, -1};
+    std::vector<int32_t> hits;
+    eventPointer = pack->FindObjects(own->x, own->y, hits, py, px) == 1;
+    auto& objects = the<TVosk_objArray>();
+    for (int32_t slot : hits)
+        if (pack->Happen(uint32_t(slot), &objects.At(slot))) break;
 }

@@ -160,6 +160,7 @@ void Tzor_SceneCtrl::Tick() {
     switch (sceneKind) {
         case 0: case 1: case 6: case 8:
             StepSceneCharacters();
+            FireObjectsUnderOwn();
             Call(h.worldUpdate);
             break;
         case 2:

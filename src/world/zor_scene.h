@@ -85,11 +85,33 @@ struct SceneCtrlHooks {
     // Scene-change resets of the window manager's input state, and leaving the battle screen.
     std::function<void()> resetInputState;
     std::function<void()> leaveBattle;
+    // Daylight: a battle of mode 5, the ship-building screen, a sound effect by name; the NPC manager's
+    // time-bound NPCs for a new shichen or ke.
+    std::function<bool()> battleModeFive, shipBuildingExists;
+    std::function<void(const std::string& name)> playSoundEffect;
+    std::function<void(int32_t shichen)> applyShichen;
+    std::function<void()> applyKe;
 };
 
 // The background-music kind of a map: 2 for the city maps, 3 at sea, otherwise 1 or 4 by the parity of
 // the tick, so the open country alternates between two pieces.
 int32_t MusicKindForMap(int32_t map, uint32_t tick);
+
+// What the effect runner opens beyond the scene: the NPC shop, the practice pointer, the triple light
+// effect, the sect directory's registration flag and the battle screen's carry-over; app/ wires them.
+struct SceneEffectHooks {
+    std::function<void()> openNpcShop;
+    std::function<void(int32_t kind)> startPractice;
+    std::function<void()> startTripleEffect;
+    std::function<bool()> contestRegistration;
+    std::function<void()> clearBattleCarryOver;
+    // Paid rest: the command panel's pending service number, its service byte, and clearing it.
+    std::function<int32_t()> pendingPanelService;
+    std::function<uint8_t()> panelServiceByte;
+    std::function<void()> clearPanelService;
+};
+SceneEffectHooks& TheSceneEffectHooks();
+enum class EffectRun : uint8_t;
 
 class Tzor_SceneCtrl {
 public:
@@ -239,6 +261,23 @@ public:
     // The server took the head effect as done (after every 156 request): it goes, and nothing runs.
     void EndEffect();
 
+    // ---- the game clock and daylight (scene_clock.cpp); clockValue and clockStart are the clock's
+    // last server value and the tick it belongs to ----
+    uint16_t Year = 0;
+    uint8_t Month = 0, Day = 0, Shichen = 0, Ke = 0;
+    uint32_t LightFadeTick = 0;
+    int32_t FlashCount = 0;
+    // Entering the world: SetClock, then the calendar at once.
+    void SyncClock(uint32_t value);
+    void UpdateClock();
+    void UpdateDaylight();
+    void SetBrightness(int32_t value) { brightness = value; }
+    // The game minute of the day, not wrapped at 1440.
+    int32_t GetGameMinuteOfDay() const;
+    void OnShichenChanged();
+    void OnKeChanged();
+    static bool IsLitMap(int32_t map);
+
     // ---- the scene effect queue (scene_effects.cpp) ----
     // Owned effects, head first, and the object each runs for (not owned), kept the same length.
     std::vector<std::unique_ptr<TVosk_Effect>> Effects;
@@ -261,8 +300,27 @@ public:
     bool AnswerTalkChoice(int32_t answer);
     // Starts the head effect (the frame update calls it when none runs).
     void RunEffect();
+    bool practiceFlag = false;
+    uint32_t practiceTick = 0;
+    bool IsSectContestBattle(int32_t battle) const;
+    bool IsSectContestNpc(int32_t sect, const std::string& name) const;
+    // The frame's trigger step: the event pointer over a trigger area, and the objects under the own
+    // character fired in slot order until one fires.
+    void FireObjectsUnderOwn();
+    bool eventPointer = false;
+    // Kind 2: the event battle's checks, its report and the battle request.
+    void RunEventBattleEffect(const TVosk_Effect& effect, Tzor_Object* npc);
+    // Ends the effect when the kind's run says so.
+    void Finish(EffectRun run);
+    // Kind 3: through a door, gate or portal (scene_change_effect.cpp); always ends the effect.
+    void RunSceneChangeEffect(const TVosk_Effect& effect);
     // The outcome of a pending question or event battle: runs its yes or no event.
     void AnswerQuestion(bool yes);
+    // The server's cue (184/10) to show the dialogue whose answers the head effect's events collected.
+    // An empty queue is a range error.
+    void ShowCollectedDialogue();
+    // The paid-rest question's answer (message 139).
+    void OnRestConfirm(bool confirmed);
     // The scene-wide managers (characters, player directory, sects, organisations, parties, walking
     // groups, corpses, roaming monsters): made right after the controller, freed before it.
     void CreateManagers();

@@ -11,6 +11,7 @@
 #include "handlers/account.h"
 #include "handlers/bag.h"
 #include "handlers/bag_answers.h"
+#include "handlers/events.h"
 #include "handlers/chat.h"
 #include "handlers/conventions.h"
 #include "handlers/directory.h"
@@ -66,8 +67,8 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         {132, HandleCorpseRefused},  {134, HandleCargo},        {135, HandleMarker},
         {147, HandleEquipmentWear},  {167, HandleLabel},        {168, HandlePickUpFailed},
         {170, HandleMartialArtsList}, {104, HandleStudyAnswer},
-        {105, HandleToolWear},       {128, HandleLearntSkill},  {184, HandleBagFeatureEvent},
-        {190, HandleBattleRuleEvent},
+        {105, HandleToolWear},       {128, HandleLearntSkill},  {95, HandleRest},
+        {139, HandlePaidRest},       {190, HandleBattleRuleEvent},
     };
     for (auto [type, handler] : expected) {
         const MessageRoute* row = RouteOf(uint32_t(type), "x");
@@ -75,8 +76,10 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         EXPECT_EQ(row->handler, handler) << type;
     }
     // Rows of handlers not in this client drop their messages, whatever the body.
-    for (int type : {9, 27, 37, 52, 137, 139, 158, 198, 252})
+    for (int type : {9, 27, 37, 52, 94, 137, 158, 198, 252})
         EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
+    // 184 and 185 choose by sub-code inside their row.
+    for (int type : {184, 185}) EXPECT_NE(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
 }
 
 TEST(RoutingTable, Type151ChoosesByItsFirstBodyByte) {

@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "devserver/practice_events.h"
 #include "features/events/vosk_event.h"
 #include "handlers/events.h"
 #include "net/msgsender.h"
@@ -134,4 +135,21 @@ TEST_F(EventFiring, TooLittleMemoryForABattleUndoesTheRequest) {
     EXPECT_FALSE(pack->Happen1(0, &npc));
     EXPECT_FALSE(pack->FWaitAnswer);
     EXPECT_FALSE(pack->FRequestLock);
+}
+
+TEST_F(EventFiring, PracticeServerAnswersAGenuineRequestOnly) {
+    ASSERT_TRUE(pack->Happen1(0, &npc));
+    std::string request;
+    for (const auto& m : wire->Outgoing())
+        if (!m.empty() && uint8_t(m[0]) == 107) request = m;
+    ASSERT_FALSE(request.empty());
+    PracticeEventState state;
+    EXPECT_EQ(AnswerEventReport(request, *pack, state), std::string(1, char(125)) + Answer(0, {0, 1}));
+    EXPECT_EQ(AnswerEventReport(request, *pack, state), std::string(1, char(125)));  // replayed
+    state = {};
+    std::string tampered = request;
+    tampered[tampered.size() - 1] ^= 1;  // another effect number, the byte sum no longer matches
+    EXPECT_EQ(AnswerEventReport(tampered, *pack, state), std::string(1, char(125)));
+    HandleEventAnswer(Answer(0, {0, 1}));
+    EXPECT_EQ(Kinds(), (std::vector<uint8_t>{10, 14}));
 }

@@ -68,12 +68,22 @@ TEST_F(EffectRunner, RunEventAndRandomEventQueueTheEventsEffects) {
 }
 
 TEST_F(EffectRunner, UnknownAndUnbuiltKindsEndAtOnce) {
-    for (uint8_t kind : {0, 6, 36, 200, 3, 10}) {
+    for (uint8_t kind : {0, 6, 36, 200, 3, 27}) {
         Queue(kind);
         scene->RunEffect();
         EXPECT_TRUE(scene->Effects.empty()) << int(kind);
         EXPECT_FALSE(scene->effectRunning) << int(kind);
     }
+}
+
+TEST_F(EffectRunner, ShopHoldsTheQueueUntilItsWindowEnds) {
+    Queue(10);
+    Queue(14);
+    scene->RunEffect();
+    EXPECT_TRUE(scene->effectRunning);
+    EXPECT_EQ(scene->Effects.size(), 2u);
+    scene->EndEffect();
+    EXPECT_EQ(scene->Effects.size(), 1u);
 }
 
 TEST_F(EffectRunner, CollectedDialogueGathersAnswersAndWaits) {

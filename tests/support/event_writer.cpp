@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "features/events/vosk_event.h"
@@ -87,6 +89,50 @@ std::string TextBlockEntry(const std::vector<std::pair<uint32_t, std::string>>& 
     bytes::PutU32(out, uint32_t(packed.size()));
     bytes::PutU32(out, uint32_t(texts.size()));
     return out + index + packed;
+}
+
+std::string ObjectEntry(const std::string& header, const std::vector<ObjectSpec>& objects) {
+    std::string out(30, '\0');
+    const size_t n = std::min<size_t>(header.size(), 29);
+    out[0] = char(n);
+    out.replace(1, n, header.substr(0, n));
+    bytes::PutU32(out, uint32_t(objects.size()));
+    for (const ObjectSpec& o : objects) {
+        bytes::PutU16(out, o.slot);
+        bytes::PutI32(out, o.x);
+        bytes::PutI32(out, o.y);
+        bytes::PutU8(out, 1);
+        bytes::PutU16(out, o.npcNumber);
+        std::string name(20, '\0');
+        const size_t k = std::min<size_t>(o.name.size(), 19);
+        name[0] = char(k);
+        name.replace(1, k, o.name.substr(0, k));
+        out += name;
+        bytes::PutU16(out, 0);
+        bytes::PutU8(out, o.type);
+        bytes::PutI32(out, o.width);
+        bytes::PutI32(out, o.height);
+        bytes::PutU8(out, 0);
+        bytes::PutI32(out, 0);
+        bytes::PutI32(out, 0);
+        bytes::PutU8(out, o.encounterRate);
+        bytes::PutI32(out, -1);
+        out.append(10, char(255));
+        bytes::PutU8(out, 1);
+        bytes::PutU32(out, uint32_t(o.events.size()));
+        for (int32_t e : o.events) bytes::PutI32(out, e);
+        if (o.type == 3)
+            for (int i = 0; i < 2; ++i) {
+                bytes::PutU8(out, o.reqCode[i]);
+                bytes::PutU8(out, o.reqComparison[i]);
+                bytes::PutI32(out, o.reqValue[i]);
+            }
+    }
+    return out;
+}
+
+std::string PackedObjectEntry(const std::string& header, const std::vector<ObjectSpec>& objects) {
+    return PackedEventEntry(ObjectEntry(header, objects));
 }
 
 }  // namespace fixtures

@@ -22,4 +22,24 @@ std::string PackedEventEntry(const std::string& tables);
 // A "Text"/"Text2" entry with the given plain texts, scrambled with the key; gzip or zlib header.
 std::string TextBlockEntry(const std::vector<std::pair<uint32_t, std::string>>& texts, uint8_t key, bool gzip);
 
+// One scene object record of an object entry.
+struct ObjectSpec {
+    uint16_t slot = 0;
+    int32_t x = 0, y = 0;
+    uint16_t npcNumber = 0;
+    std::string name;
+    uint8_t type = 0;
+    int32_t width = 48, height = 48;
+    uint8_t encounterRate = 0;
+    std::vector<int32_t> events;
+    // Type 3: (code, comparison, value) twice.
+    uint8_t reqCode[2]{}, reqComparison[2]{};
+    int32_t reqValue[2]{};
+};
+// The unpacked object entry: the 30-byte header text (ending in "Map" for a world map), the count, the
+// records.
+std::string ObjectEntry(const std::string& header, const std::vector<ObjectSpec>& objects);
+// The archive entry: LZSS-packed with a header.
+std::string PackedObjectEntry(const std::string& header, const std::vector<ObjectSpec>& objects);
+
 }  // namespace fixtures

@@ -16,6 +16,7 @@
 // A hostile or stuck client costs it a bounded amount: a client that does not read what it is sent is
 // dropped once more than sendQueueCap bytes wait for it, a request it cannot serve loses only itself, and
 // when it runs out of descriptors it waits before accepting again (platform::ListenSocket).
+#include "devserver/practice_events.h"
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -86,6 +87,7 @@ private:
         bool nameFree = false;  // a free name check: the next slot request (25) creates the character
         std::string password;  // the login password, for message 20's check (never logged)
         uint16_t scene = 0;  // 0: still in the practice start scene
+        PracticeEventState events;
     };
 
     void Accept(std::unique_ptr<platform::ServerConnection> connection, bool secondPort);

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/filelog.h"
@@ -97,7 +99,9 @@ bool InflateTextBlock(std::string_view packed, uint32_t size, std::string& out) 
 void TVosk_TextBlock::Clear() {
     index_.clear();
     data_.clear();
-    first_.clear();
+    direct_.clear();
+    sorted_.clear();
+    plain_.clear();
 }
 
 bool TVosk_TextBlock::Load(std::string_view entry) {
@@ -122,16 +126,50 @@ bool TVosk_TextBlock::Load(std::string_view entry) {
         if (uint64_t(e.offset) + e.length > data.size()) return false;
     index_ = std::move(index);
     data_ = std::move(data);
-    first_.reserve(index_.size());
-    for (uint32_t i = 0; i < index_.size(); ++i) first_.emplace(index_[i].number, i);
+    uint32_t highest = 0;
+    for (const auto& e : index_) highest = std::max(highest, e.number);
+    // A direct table costs 4 bytes a number; it is taken while it stays within a few times the index.
+    if (!index_.empty() && uint64_t(highest) < 8ull * index_.size() + 65536) {
+        direct_.assign(size_t(highest) + 1, -1);
+        for (uint32_t i = 0; i < index_.size(); ++i)
+            if (direct_[index_[i].number] < 0) direct_[index_[i].number] = int32_t(i);
+    } else {
+        sorted_.reserve(index_.size());
+        for (uint32_t i = 0; i < index_.size(); ++i) sorted_.emplace_back(index_[i].number, i);
+        // Stable: among repeats of a number the first index entry stays first.
+        std::stable_sort(sorted_.begin(), sorted_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    plainKey_ = TheSharedKeys().eventTextKey;
+    plain_.resize(data_.size());
+    std::string one;
+    for (const auto& e : index_) {
+        UnscrambleInto(std::string_view(data_).substr(e.offset, e.length), plainKey_, one);
+        std::copy(one.begin(), one.end(), plain_.begin() + ptrdiff_t(e.offset));
+    }
+    return true;
+}
+
+int64_t TVosk_TextBlock::Position(int64_t number) const {
+    if (number < 0 || number > UINT32_MAX) return -1;
+    if (!direct_.empty()) return uint64_t(number) < direct_.size() ? direct_[size_t(number)] : -1;
+    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), uint32_t(number),
+                               [](const auto& a, uint32_t n) { return a.first < n; });
+    return it != sorted_.end() && it->first == number ? int64_t(it->second) : -1;
+}
+
+bool TVosk_TextBlock::FindPlain(int64_t number, uint8_t key, std::string_view& plain) const {
+    const int64_t p = Position(number);
+    if (p < 0 || key != plainKey_) return false;
+    const TextIndexEntry& e = index_[size_t(p)];
+    plain = std::string_view(plain_).substr(e.offset, e.length);
     return true;
 }
 
 bool TVosk_TextBlock::Find(int64_t number, std::string_view& stored) const {
-    if (first_.empty() || number < 0 || number > UINT32_MAX) return false;
-    auto it = first_.find(static_cast<uint32_t>(number));
-    if (it == first_.end()) return false;
-    const TextIndexEntry& e = index_[it->second];
+    const int64_t p = Position(number);
+    if (p < 0) return false;
+    const TextIndexEntry& e = index_[size_t(p)];
     stored = std::string_view(data_).substr(e.offset, e.length);
     return true;
 }
@@ -168,9 +206,19 @@ void TVosk_EventPack::ClearTables() {
 }
 
 void TVosk_EventPack::GetText(int32_t number, std::string& text) const {
-    std::string_view stored;
-    if (text2_.Find(number, stored) || text_.Find(number, stored))
-        UnscrambleInto(stored, TheSharedKeys().eventTextKey, text);
+    const uint8_t key = TheSharedKeys().eventTextKey;
+    std::string_view found;
+    for (const TVosk_TextBlock* block : {&text2_, &text_}) {
+        if (block->FindPlain(number, key, found)) {
+            text.assign(found);
+            return;
+        }
+        // Unscrambled at load with another key (the setting changed since): the slow road.
+        if (block->Find(number, found)) {
+            UnscrambleInto(found, key, text);
+            return;
+        }
+    }
 }
 
 int32_t TVosk_EventPack::GetDoorTarget(int32_t eventIndex) const {
@@ -390,12 +438,15 @@ bool TVosk_EventPack::LoadScene(std::string_view sceneKey) {
     int32_t entry = -1;
     if (evt3_ && (entry = evt3_->IndexOf(sceneKey)) >= 0) archive = evt3_.get();
     else if (evt2_ && (entry = evt2_->IndexOf(sceneKey)) >= 0) archive = evt2_.get();
+    bool taken = false;
     if (!archive) {
         ClearTables();
         eventCount = conditionCount = effectCount = 0;
-        return false;
+    } else if (ReadPackedEntry(archive->ReadEntry(entry))) {
+        taken = true;
+    } else {
+        LogError("Evt express error: scene " + std::string(sceneKey));
     }
-    if (ReadPackedEntry(archive->ReadEntry(entry))) return true;
-    LogError("Evt express error: scene " + std::string(sceneKey));
-    return false;
+    BuildNpcLists();
+    return taken;
 }

@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "features/events/vosk_objects.h"
 
 class Tzor_MrgFile;
 
@@ -122,12 +124,22 @@ public:
     void Clear();
     // The stored (still scrambled) bytes of a text; false when the number is not indexed.
     bool Find(int64_t number, std::string_view& stored) const;
+    // The plain text of a number, unscrambled once at load with `key`; false when the number is not
+    // indexed or the block was unscrambled with another key.
+    bool FindPlain(int64_t number, uint8_t key, std::string_view& plain) const;
     size_t Count() const { return index_.size(); }
 
 private:
+    // Which index entry a number names (the first entry of a repeated number), or -1.
+    int64_t Position(int64_t number) const;
     std::vector<TextIndexEntry> index_;
     std::string data_;
-    std::unordered_map<uint32_t, uint32_t> first_;
+    // Looked up per frame by dialogues: a direct table by number when the numbers are dense enough,
+    // else (number, entry) pairs sorted by number.
+    std::vector<int32_t> direct_;
+    std::vector<std::pair<uint32_t, uint32_t>> sorted_;
+    std::string plain_;
+    uint8_t plainKey_ = 0;
 };
 
 // The per-text unscramble: odd 1-based positions come from their mirror position XORed with the key.
@@ -184,6 +196,8 @@ public:
     void* context = nullptr;
     bool FWaitAnswer = false, FNeedServer = false, FFired = false, FWaitResult = false, FRequestLock = false,
          FByMonster = false, CloseFight = false;
+    // A dialogue of the event engine is open: no object fires until it closes.
+    bool dialogueOpen = false;
     int32_t outcomeYes = -1, outcomeNo = -1;
     uint32_t requestTick = 0;
 
@@ -191,8 +205,7 @@ public:
     std::vector<int32_t> pending;
     int32_t pendingPosition = 0;
     std::vector<int32_t> tested;
-    // The condition test of a kind; empty passes every condition (the server still has the last word on
-    // any event with conditions).
+    // Replaces the built-in condition test when set (tests).
     std::function<bool(const TVosk_Condition&)> checkCondition;
     // Whether too little memory is free for a battle.
     std::function<bool()> tooLittleMemory;
@@ -205,12 +218,50 @@ public:
     void RunOutcomeEvent(int32_t outcome, int32_t effectIndex);
     void ResetWait();
     int32_t EffectCheckValue(int32_t effectIndex) const;
+    // The integrity value an event request carries: the tested condition numbers and the check values
+    // of its effects, summed into 31 bits. The practice server computes it from the same tables.
+    int32_t IntegrityValue(const std::vector<int32_t>& tested, const std::vector<int32_t>& effects) const;
     // Fires the pending list from position `from` on; true as soon as one fires.
     bool FirePending(size_t from, void* object);
     // The server's answer to an event request (message 125 after its type).
     void HandleEventAnswer(std::string_view body);
 
+    // ---- objects, lists and triggers (vosk_objects.cpp, vosk_trigger.cpp) ----
+    static constexpr int32_t NpcListCapacity = 800, MonsterListCapacity = 500;
+    std::vector<NpcListEntry> npcList = std::vector<NpcListEntry>(NpcListCapacity + 1);
+    std::vector<MonsterListEntry> monsterList = std::vector<MonsterListEntry>(MonsterListCapacity + 1);
+    int32_t npcCount = 0, monsterCount = 0;
+    // The slots whose area holds the own position go to `hits` (slot order); 1 when a trigger area lies
+    // under the pointer, else -1.
+    int32_t FindObjects(int32_t ownX, int32_t ownY, std::vector<int32_t>& hits, int32_t pointerY, int32_t pointerX);
+    void BuildNpcLists();
+    bool AddListEntry(int32_t slot);
+    // Message 185, sub-codes 41..44 (the body after the sub-code); only 41 adds an NPC.
+    void ReadServerNpc(uint8_t subCode, std::string_view body);
+    void AddServerNpc();
+    // Copies the object's events into the pending list and fires them in order until one fires.
+    bool FireEvents(TVosk_Object& object, Tzor_Object* context);
+    // Whether the object in the slot fires now, and fires it.
+    bool Happen(uint32_t slot, Tzor_Object* context);
+    bool CanTriggerObject(uint16_t slot);
+    int32_t RollPercent();
+    int32_t RollPermille();
+    bool IsEncounterMap() const;
+    // The game master's "EvtNO:" answer: runs the event on its road without its switch or conditions.
+    void DebugFireEvent(const std::string& text);
+    // Whether the own character may use the "EvtNO:" prompt (server-granted game-master mode and an id
+    // listed in the test-id setting).
+    static bool MayDebugFire();
+    // Draws 0..n-1; tests replace it.
+    std::function<int32_t(int32_t n)> random;
+
+    // ---- conditions (vosk_check.cpp) ----
+    // Tests the current condition against the own character, the scene clock and the managers.
+    bool CheckCondition();
+
 private:
+    // The encounter rule of an encounter area: 1 fired, 0 not.
+    int32_t EncounterRule(TVosk_Object& area, uint32_t slot);
     bool Fire(int32_t number, void* object, bool byObject);
     void MakeTables();
     std::unique_ptr<Tzor_MrgFile> evt2_, evt3_;

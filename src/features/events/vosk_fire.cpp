@@ -37,7 +37,7 @@ bool TVosk_EventPack::CheckConditions(const TVosk_Event& event) {
         if (c < 0 || c >= conditionCount) throw RangeError();
         tested.push_back(c);
         currentCondition = conditions[size_t(c)];
-        if (checkCondition && !checkCondition(currentCondition)) return false;
+        if (checkCondition ? !checkCondition(currentCondition) : !CheckCondition()) return false;
     }
     return true;
 }
@@ -50,6 +50,14 @@ int32_t TVosk_EventPack::EffectCheckValue(int32_t e) const {
     v += uint32_t(f.texts.size() + f.events.size() * 5 + f.answers.size() * 11 + f.choices.size() * 13);
     v += uint32_t(e) * 17u;
     return int32_t(v & 0x7FFFFFFF);
+}
+
+int32_t TVosk_EventPack::IntegrityValue(const std::vector<int32_t>& testedList,
+                                        const std::vector<int32_t>& effectList) const {
+    int64_t total = 0;
+    for (int32_t c : testedList) total += c;
+    for (int32_t e : effectList) total += EffectCheckValue(e);
+    return int32_t(total & 0x7FFFFFFF);
 }
 
 bool TVosk_EventPack::Fire(int32_t n, void* object, bool byObject) {
@@ -77,8 +85,6 @@ bool TVosk_EventPack::Fire(int32_t n, void* object, bool byObject) {
         FWaitAnswer = FRequestLock = true;
         requestTick = FrameTick;
         FireOptionReport(2);
-        int64_t total = 0;
-        for (int32_t c : tested) total += c;
         for (int32_t e : event.effects) {
             results.push_back(e);
             if (lowMemory(e)) {
@@ -87,9 +93,8 @@ bool TVosk_EventPack::Fire(int32_t n, void* object, bool byObject) {
                 FireOptionReport(1);
                 return false;
             }
-            total += EffectCheckValue(e);
         }
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendEventReport(n, tested, results, total & 0x7FFFFFFF);
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendEventReport(n, tested, results, IntegrityValue(tested, results));
         if (byObject) FFired = true;
         return true;
     }

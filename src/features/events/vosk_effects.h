@@ -1,0 +1,67 @@
+#pragma once
+// The scene effects that talk with the player or start an activity: text pages, a question with
+// answers, a conversation, a teaching master, a mini-game, and the NPC-service dispatch. The scene
+// controller's runner calls them for the head effect; each says whether the effect ends now.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "features/events/vosk_event.h"
+
+enum class EffectRun : uint8_t { Ended, Running };
+
+// What an effect's NPC tells about itself (an NPC of the NPC manager or a scene object).
+struct EffectNpc {
+    bool present = false;
+    uint16_t number = 0;
+    std::string name;
+    int32_t portrait = 0, figure = -1;
+    std::vector<std::pair<uint16_t, uint16_t>> teaching;  // slots 0..15: (skill, level limit)
+};
+
+struct TeachingOffer {
+    uint16_t masterNumber = 0;
+    std::string ownMasterName;
+    std::vector<std::string> names;
+    std::vector<uint16_t> skills, limits;
+};
+
+// Windows and frames these effects open, wired by app/. An empty hook does nothing (or answers none).
+struct EffectHooks {
+    std::function<EffectNpc(Tzor_Object* npc)> describeNpc;
+    // The NPC table's name of an NPC number; the skill table's name of a skill.
+    std::function<std::string(int32_t npcNumber)> npcName;
+    std::function<std::string(int32_t skill)> skillName;
+    // The dialogue window: its first page now; pages; a question; a conversation.
+    std::function<std::string()> talkFirstPage;
+    std::function<void(const EffectNpc&, const std::vector<std::string>& pages)> showPages;
+    std::function<void(const EffectNpc&, const std::string& text, const std::vector<std::string>& answers,
+                       std::function<void(int32_t)> chosen)>
+        showQuestion;
+    std::function<void(const std::vector<int32_t>& speakers, const std::vector<std::string>& texts)> showConversation;
+    // Teaching: whether the learning window exists; making and showing it with the offer.
+    std::function<bool()> studyWindowOpen;
+    std::function<void(const TeachingOffer&)> openStudy;
+    std::function<void()> stopOwnCharacter;
+    std::function<bool()> boatManagerExists;
+    // Mini-games: the message window's display mode, the won flag and the start.
+    std::function<void(int32_t mode)> setMessageMode;
+    std::function<void()> clearMiniGameWon;
+    std::function<void(int32_t game)> startMiniGame;
+    // The role's master NPC number.
+    std::function<int32_t()> ownMasterNumber;
+};
+EffectHooks& TheEffectHooks();
+
+// Kinds 1, 9 and 28.
+EffectRun RunTextPagesEffect(const TVosk_Effect& effect, Tzor_Object* npc);
+EffectRun RunQuestionEffect(const TVosk_Effect& effect, Tzor_Object* npc);
+EffectRun RunConversationEffect(const TVosk_Effect& effect);
+// Kind 15.
+EffectRun RunTeachingEffect(Tzor_Object* npc);
+// Kinds 18 and 26: the mini-game number of a request number, -1 (and the refusal noticed) when none.
+int32_t MiniGameFor(int32_t request, uint8_t kind);
+EffectRun RunMiniGameEffect(const TVosk_Effect& effect);
+// Kind 19: the common refusals, then the service; service 0 is the talk confirmation.
+EffectRun RunNpcServiceEffect(int32_t service);

@@ -1,0 +1,155 @@
+// The scene-change effect: doors, gates and portals. What the server would refuse anyway is refused
+// here first; the scene is entered when the server answers.
+#include "world/scene_change_effect.h"
+
+#include <cstdio>
+
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "player/zor_role.h"
+#include "world/map_names.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+bool ScxIn(int32_t v, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+    for (auto [a, b] : ranges)
+        if (v >= a && v <= b) return true;
+    return false;
+}
+
+bool ScxAsk(const std::function<bool()>& hook) { return hook && hook(); }
+
+void ScxNotice(const std::string& text) {
+    if (auto& notice = Tzor_SceneCtrl::Hooks().notice) notice(text, 0);
+}
+
+Tzor_Man* ScxOwn() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+}  // namespace
+
+SceneChangeEffectHooks& TheSceneChangeEffectHooks() {
+    static SceneChangeEffectHooks hooks;
+    return hooks;
+}
+
+void SceneChangeTargetPoint(int32_t map, int32_t cellX, int32_t cellY, int32_t& x, int32_t& y) {
+    const bool world = (map % 1000 == 0 && map >= 1000 && map <= 8000) ||
+                       ScxIn(map, {{9000, 9359}, {9364, 9999}});
+    const int32_t c = world ? 48 : 20;
+    x = cellX * c + c / 2;
+    y = cellY * c + c / 2;
+}
+
+void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
+    const SceneChangeEffectHooks& h = TheSceneChangeEffectHooks();
+    const SceneCtrlHooks& sh = Hooks();
+    const bool inTeam = ScxAsk(h.inTeam), leader = inTeam && ScxAsk(h.teamLeader);
+    if (inTeam && !leader) return EndEffect();
+    if (battlePending || sceneKind == 2) return EndEffect();
+    if (h.clearAutoWork) h.clearAutoWork();
+    Tzor_Man* own = ScxOwn();
+    const int32_t ownMap = own ? own->mapNumber : sceneNumber;
+    int32_t target = uint16_t(e.targetMap);
+    if (ScxIn(target, {{9116, 9124}, {9134, 9134}, {9141, 9141}, {9801, 9825}, {10100, 10109}, {10200, 10201},
+                       {10300, 10311}, {10400, 10404}}) &&
+        ScxAsk(h.porterHired)) {
+        if (h.cancelPorter) h.cancelPorter();
+        ScxNotice("此地不能雇用脚夫 脚夫功能已被取消"_gbk);
+    }
+    if (inHouseScene) {
+        // House floors lead one map down or up from the one the character stands on.
+        for (int32_t t : {23001, 23004, 23006, 23037, 24001, 24003, 24007, 24025})
+            if (target == t) target = ownMap - 1;
+        for (int32_t t : {23002, 23038, 24002, 24026})
+            if (target == t) target = ownMap + 1;
+    }
+    if (ScxIn(target, {{21000, 21009}, {22000, 22006}, {23001, 24500}}) && sh.ownGroupLeader && sh.ownGroupLeader() != 0) {
+        ScxNotice("组队中,无法进入玩家的家"_gbk);
+        return EndEffect();
+    }
+    if (ScxIn(target, {{10600, 10609}, {16001, 16100}})) return EndEffect();
+    const bool ferry = sceneNumber == 66 && target == 2885;
+    if (ferry) {
+        auto* role = find<Tzor_Role>();
+        const std::string* refusal = nullptr;
+        if (role && role->HasPetWithPlayer()) refusal = &"宠物不能带上船"_gbk;
+        else if (role && role->CurrentMercenary()) refusal = &"佣兵不能带上船"_gbk;
+        else if (role && role->GetEscortKind() != 0) refusal = &"运镖不能上船"_gbk;
+        else if (role && role->mountKind != 0) refusal = &"带马不能上船"_gbk;
+        if (refusal) {
+            ScxNotice(*refusal);
+            return EndEffect();
+        }
+    }
+    if (target / 100 == 96 || target / 100 == 97) {
+        int32_t hq = target % 100;
+        if (hq > 5) hq -= 5;
+        if (hq < 1 || hq > 8) return EndEffect();
+        if (h.siegeAt && h.siegeAt(hq)) {
+            const std::string text = "开战期间,请找总坛看守员"_gbk;
+            if (!(h.noticeListHolds && h.noticeListHolds(text)) && h.addNoticeLine) h.addNoticeLine(text);
+            return EndEffect();
+        }
+        if (inTeam) {
+            ScxNotice("组队不能进入"_gbk);
+            return EndEffect();
+        }
+        const int32_t owner = sh.headquartersOwner ? sh.headquartersOwner(hq) : 0;
+        const int32_t mine = sh.ownOrganisation ? sh.ownOrganisation() : 0;
+        if (owner == 0 || owner != mine) return EndEffect();
+    }
+    lastSceneChangeTarget = uint32_t(target);
+    if (h.prepareWeather) h.prepareWeather(target);
+    if (target % 2 == 1 && target >= 23000 && target <= 25000 && !(h.mayEnterHouse && h.mayEnterHouse(target)))
+        return EndEffect();
+    int32_t x = 0, y = 0;
+    SceneChangeTargetPoint(target, e.cellX, e.cellY, x, y);
+    if (sceneChangePending) return EndEffect();
+    const uint16_t map = uint16_t(target);
+    if (target == ownMap) {
+        if (sh.sendSceneState) sh.sendSceneState(3);
+        if (sh.sendWalkTo) sh.sendWalkTo(uint16_t(x), uint16_t(y), e.facing);
+        if (h.placeOwn) h.placeOwn(x, y, e.facing);
+        if (leader && h.moveTeamInScene) h.moveTeamInScene(x, y, e.facing);
+        return EndEffect();
+    }
+    auto setPending = [&] {
+        if (sh.sendOptionByte) sh.sendOptionByte(2);
+        sceneChangePending = true;
+        pendingMap = map;
+        pendingX = int16_t(x);
+        pendingY = uint16_t(y);
+        pendingFacing = e.facing;
+        sceneChangeTick = FrameTick;
+        if (h.stopOwn) h.stopOwn();
+    };
+    if (SameMapGroup(target, ownMap)) {
+        setPending();
+        char line[128];
+        const std::string account = sh.accountName ? sh.accountName() : std::string();
+        std::snprintf(line, sizeof line, "Tzor_SceneCtrl.RunEffect(ChangeScene)! map=%d, account=%s", target,
+                      account.c_str());
+        if (sh.dailyLog) sh.dailyLog(line);
+        if (sh.sendSceneChangeInGroup) sh.sendSceneChangeInGroup(map, int16_t(x), e.facing, uint16_t(y));
+        if (leader && h.changeTeamScene) h.changeTeamScene(true, map, int16_t(x), e.facing, uint16_t(y));
+        return EndEffect();
+    }
+    if (h.mustStableHorse && h.mustStableHorse(target)) {
+        if (h.stableHorse) h.stableHorse();
+    } else if (auto* role = find<Tzor_Role>(); role && role->mountKind != 0 && h.rememberMount) {
+        h.rememberMount();
+    }
+    setPending();
+    if (sh.requestSceneChange) sh.requestSceneChange(map, int16_t(x), e.facing, uint16_t(y));
+    if (leader && h.changeTeamScene) h.changeTeamScene(false, map, int16_t(x), e.facing, uint16_t(y));
+    if (ferry && sh.headquartersOwner && sh.ownOrganisation && sh.headquartersOwner(9) == sh.ownOrganisation() &&
+        h.sendSeaZoneEntry)
+        h.sendSeaZoneEntry();
+    EndEffect();
+}
