@@ -15,6 +15,7 @@
 #include "handlers/item_lists.h"
 #include "handlers/lists.h"
 #include "handlers/martial.h"
+#include "handlers/question_elixir.h"
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
 #include "handlers/scene.h"
@@ -45,7 +46,10 @@ void HandleType185(const std::string& body) {
     else HandleSectMemberList(body);
 }
 void HandleType189(const std::string& body) {
-    if (bytes::At(body, 0) == 20) HandleEffectValues(body);
+    const uint8_t sub = bytes::At(body, 0);
+    if (sub == 20) HandleEffectValues(body);
+    else if (sub == 66) HandleQuestion(body);
+    else if (sub == 69) HandleElixir(body);
     else HandleLifeSkillRemoved(body);
 }
 
@@ -162,7 +166,7 @@ constexpr MessageRoute Table[] = {
     {185, 185, Any0, Any1, HandleType185, "character flags (29), sect members or apprentices (46); others feature"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},
     {187, 188, Any0, Any1, nullptr, "feature: contests, housing, storage"},
-    {189, 189, Any0, Any1, HandleType189, "life skill removed (7), effect values (20); others feature"},
+    {189, 189, Any0, Any1, HandleType189, "life skill removed (7), effect values (20), question (66), elixir (69); others feature"},
     {190, 190, Any0, Any1, HandleBattleRuleEvent, "state flags end (18), broken musket and kite (22, 23); others feature"},
     {191, 191, Any0, Any1, HandleSectList, "sect lists (sub-codes 8 to 64; others feature)"},
     {194, 194, Any0, Any1, nullptr, "feature: sea headquarters"},
