@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "devserver/practice_chat.h"
+#include "devserver/practice_elixir.h"
 #include "devserver/practice_bag.h"
 #include "devserver/practice_itemlists.h"
 #include "devserver/practice_services.h"
@@ -136,6 +137,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 193:
             for (const std::string& m : AnswerItemListRequest(message)) Send(s, s.codec.Encode(m));
+            break;
+        case 49:
+            for (const std::string& m : AnswerElixirRequest(message)) Send(s, s.codec.Encode(m));
             break;
         default: break;
     }
