@@ -6,6 +6,7 @@
 #include "account/zor_talkform.h"
 #include "app/chat_wiring.h"
 #include "app/list_wiring.h"
+#include "app/normalform_wiring.h"
 #include "app/rules_wiring.h"
 #include "base/global.h"
 #include "features/teambattle/rald_warkind19form.h"
@@ -88,6 +89,7 @@ void BuildGameWindows() {
     WireSenderReads();
     WireListWindow();
     WireRuleHooks();
+    WireNormalForm();
     the<Tzor_ControlForm>().SelectChannel(2);
 }
 
@@ -96,6 +98,7 @@ void FreeGameWindows() {
     UnwireSenderReads();
     UnwireListWindow();
     UnwireRuleHooks();
+    UnwireNormalForm();
     Unregister<Tzor_TalkerPop>();
     Unregister<Tzor_SelectTalkerForm>();
     Unregister<TVosk_GroupPicForm>();

@@ -19,6 +19,7 @@
 #include "handlers/monsters.h"
 #include "handlers/notices.h"
 #include "handlers/party.h"
+#include "handlers/question_elixir.h"
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
 #include "handlers/scene.h"
@@ -58,7 +59,10 @@ void HandleType185(const std::string& body) {
     else HandleSectMemberList(body);
 }
 void HandleType189(const std::string& body) {
-    if (bytes::At(body, 0) == 20) HandleEffectValues(body);
+    const uint8_t sub = bytes::At(body, 0);
+    if (sub == 20) HandleEffectValues(body);
+    else if (sub == 66) HandleQuestion(body);
+    else if (sub == 69) HandleElixir(body);
     else HandleLifeSkillRemoved(body);
 }
 
@@ -190,7 +194,7 @@ constexpr MessageRoute Table[] = {
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},
     {187, 187, Any0, Any1, nullptr, "feature: contests, housing, storage"},
     {188, 188, Any0, Any1, HandleStorageLists188, "logistics lists (sub-codes 46 to 51; others feature)"},
-    {189, 189, Any0, Any1, HandleType189, "life skill removed (7), effect values (20); others feature"},
+    {189, 189, Any0, Any1, HandleType189, "life skill removed (7), effect values (20), question (66), elixir (69); others feature"},
     {190, 190, Any0, Any1, HandleBattleRuleEvent, "state flags end (18), broken musket and kite (22, 23); others feature"},
     {191, 191, Any0, Any1, HandleSectList, "sect lists (sub-codes 8 to 64; others feature)"},
     {194, 194, Any0, Any1, nullptr, "feature: sea headquarters"},

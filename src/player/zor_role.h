@@ -222,6 +222,7 @@ public:
     void SetOrganizationId(uint16_t v) { StoreAttr(70, v); }
     uint16_t GetTeamId() const { return static_cast<uint16_t>(Attr(75)); }
     void SetTeamId(uint16_t v) { StoreAttr(75, v); }
+    uint16_t LearningPoints() const { return static_cast<uint16_t>(Attr(40)); }
     // The own map position, each coordinate moved by -10..+9.
     void RandomPointNearSelf(int32_t& x, int32_t& y) const;
 
@@ -578,6 +579,8 @@ public:
     std::array<BagPage, Pages> pages{};
     std::array<EquipmentSlot, 10> equipment{};  // 1..9
     std::array<ShortcutSlot, 8> shortcuts{};
+    // Knowledge points (学识点数) have no attribute code; the elixir training spends them.
+    int32_t knowledgePoints = 0;
     int32_t totalCount = 0;
     uint8_t lastPage = 0;
     std::array<uint8_t, 8> onlineRecord{};

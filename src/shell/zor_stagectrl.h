@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "hud/bolk_normalform.h"
 #include "martial/quen_kf_unit.h"
 #include "platform/socket.h"
 
@@ -221,6 +222,9 @@ public:
     // Gives a new builder the controller's part: a walk message drops the kept route, and the builder's
     // notices go to the message window.
     void WireBuilder(Tzor_MsgSender& sender);
+
+    // The server's elixir block (message 189 sub-code 69), shown by the multi-purpose window.
+    ElixirStateBlock ElixirState;
 
     // Character slots of the login path.
     uint8_t selectedSlot = 0;

@@ -8,6 +8,7 @@
 #include "base/gbk.h"
 #include "devserver/practice_chat.h"
 #include "devserver/practice_notices.h"
+#include "devserver/practice_elixir.h"
 #include "devserver/practice_bag.h"
 #include "devserver/practice_itemlists.h"
 #include "devserver/practice_services.h"
@@ -153,6 +154,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 49:
             for (const std::string& m : AnswerListRequest(message)) Send(s, s.codec.Encode(m));
+            for (const std::string& m : AnswerElixirRequest(message)) Send(s, s.codec.Encode(m));
             break;
         default: break;
     }

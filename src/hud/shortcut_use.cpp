@@ -1,0 +1,215 @@
+#include "hud/shortcut_use.h"
+
+#include <initializer_list>
+
+#include "base/global.h"
+#include "base/filelog.h"
+#include "hud/zor_noteform.h"
+#include "platform/codepage.h"
+#include "player/rule_tables.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+struct SuRange {
+    uint16_t first, last;
+};
+bool SuIn(uint16_t item, std::initializer_list<SuRange> ranges) {
+    for (const SuRange& r : ranges)
+        if (item >= r.first && item <= r.last) return true;
+    return false;
+}
+bool SuIs(int32_t v, std::initializer_list<int32_t> values) {
+    for (int32_t x : values)
+        if (v == x) return true;
+    return false;
+}
+template <class F, class... A> auto SuAsk(const F& f, A... args) -> decltype(f(args...)) {
+    return f ? f(args...) : decltype(f(args...)){};
+}
+
+struct SuContext {
+    Tzor_Role& role;
+    int32_t entry;
+    uint16_t item, value;
+    uint8_t uses;
+    int32_t map, sceneKind;
+    bool inBattle;
+};
+
+struct SuStep {
+    ShortcutRefusal what;
+    bool (*stops)(const SuContext&);
+};
+
+bool SuMerchant() {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    const uint8_t face = own ? own->GetFace() : 0;
+    return (face >= 11 && face <= 18) || (face >= 138 && face <= 145);
+}
+
+// The common refusals, in the order they are tried. A step that stops either shows its notice or ends
+// the use silently; step 13 (the pointer's entry mark) runs between steps 12 and 14.
+const SuStep SuSteps[] = {
+    {{"mini-game scene", nullptr}, [](const SuContext& c) { return c.sceneKind == 3; }},
+    {{"battle item-use block", nullptr}, [](const SuContext& c) { return c.inBattle && SuAsk(ShortcutUse().itemUseBlocked); }},
+    {{"ultimate figure in effect", "绝学泥偶效用仍在,不得使用此指令"},
+     [](const SuContext& c) { return c.inBattle && SuAsk(ShortcutUse().ultimateFigure) != 0; }},
+    {{"shark-race room open", nullptr}, [](const SuContext&) { return SuAsk(ShortcutUse().sharkRaceOpen); }},
+    {{"special scene", "特殊场景不能使用此指令"}, [](const SuContext& c) { return SuIs(c.map, {1741, 1742, 1743, 6457}); }},
+    {{"quiz event running", "「智力大挑战活动尚未结束」"},
+     [](const SuContext& c) { return SuIs(c.map, {1300, 2800, 3300, 8100}) && SuAsk(ShortcutUse().quizMark); }},
+    {{"empty entry", nullptr}, [](const SuContext& c) { return c.item == 0; }},
+    {{"use requirements", "使用条件不符"},
+     [](const SuContext& c) {
+         const auto& f = ShortcutUse().meetsRequirements;
+         return f && !f(c.item, c.value, c.uses);
+     }},
+    {{"jail", "狱中不能使用任何物品"}, [](const SuContext& c) { return c.map == 1802; }},
+    {{"merchant", "商人,不能使用此指令"},
+     [](const SuContext& c) {
+         return SuIn(c.item, {{44001, 44400}, {45001, 45360}, {56001, 57999}, {35001, 35054}, {28285, 28310}}) ||
+                        SuIs(c.item, {40787, 58494, 58495, 63554, 63576})
+                    ? SuMerchant()
+                    : false;
+     }},
+    {{"items without a shortcut use", nullptr},
+     [](const SuContext& c) {
+         return SuIn(c.item, {{56001, 57000}, {57001, 57499}, {57701, 57860}, {33553, 33557}, {33624, 33635}});
+     }},
+    {{"coma", "昏迷状态下无法使用"}, [](const SuContext& c) { return c.role.statuses[9] > 30; }},
+    {{"masked link", nullptr},
+     [](const SuContext& c) {
+         return SuAsk(ShortcutUse().maskedMode) && (SuIn(c.item, {{37122, 37124}}) || SuIs(c.item, {37162, 37163}));
+     }},
+    {{"status 10 in battle", nullptr},
+     [](const SuContext& c) {
+         return c.inBattle && c.role.statuses[10] != 0 && SuIs(c.item, {28046, 28094, 28095, 28143, 28172, 58084, 58085});
+     }},
+    {{"team member", "队员无法使用此物品"},
+     [](const SuContext& c) { return SuIs(c.item, {48013, 48014}) && SuAsk(ShortcutUse().teamMemberNotLeader); }},
+    {{"entry mark cleared", nullptr},
+     [](const SuContext&) {
+         if (auto* cursor = find<Tzor_Cursor>()) cursor->shortcutEntry = 255;
+         return false;
+     }},
+    {{"special scene item", "特殊场景,不能使用此物品"},
+     [](const SuContext& c) {
+         return SuIs(c.item, {28055, 28056, 28168, 28173, 28205, 28267, 28268, 28331, 48016}) && SuIs(c.map, {1744, 1755});
+     }},
+    {{"special campaign", "特殊战役不能使用此物品"},
+     [](const SuContext& c) {
+         return SuIs(c.item, {28055, 28056, 28168, 28173, 28205, 28267, 28268, 28331, 48016}) && c.inBattle &&
+                IsSpecialCampaignBattle();
+     }},
+    {{"items without a use", nullptr}, [](const SuContext& c) { return SuIs(c.item, {58518, 58519, 58520, 58522}); }},
+    {{"tool in a team", "组队中 不能工作"},
+     [](const SuContext& c) {
+         return SuIn(c.item, {{45201, 45306}, {45308, 45358}, {45401, 45440}}) && SuAsk(ShortcutUse().inTeam);
+     }},
+    {{"tool without the advanced skill", "无此进阶技能 无法使用此工具"},
+     [](const SuContext& c) {
+         if (SuIn(c.item, {{45201, 45306}, {45308, 45358}})) return SuAsk(ShortcutUse().lacksAdvancedSkill, c.item);
+         if (SuIn(c.item, {{45401, 45440}})) return SuAsk(ShortcutUse().lacksSecondAdvancedSkill, c.item);
+         return false;
+     }},
+    {{"rebirth items", "使用条件不符"},
+     [](const SuContext& c) {
+         if (SuIn(c.item, {{31701, 31705}})) return !SuAsk(ShortcutUse().thirdRebirth);
+         if (SuIn(c.item, {{31706, 31708}})) return !SuAsk(ShortcutUse().meridiansOpened);
+         return false;
+     }},
+    {{"market goods", nullptr}, [](const SuContext& c) { return SuIn(c.item, {{56001, 57999}}); }},
+};
+
+void SuNotice(const char* utf8) {
+    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(platform::Utf8ToGbk(utf8), 0);
+}
+
+void SuResetEntry(Tzor_Role& role, int32_t entry) { role.shortcuts[static_cast<size_t>(entry)] = ShortcutSlot{}; }
+
+// The page the linked slot was found on maps to the use request's kind (pages 1, 3 and 4 can be used).
+void SuSendUse(Tzor_Role& role, int32_t page, int32_t slot) {
+    if (page == 1 || page == 3 || page == 4) role.SendUseItem(static_cast<uint8_t>(page), slot, 0);
+}
+
+// consume-or-reset, then the use request of page 3.
+void SuUsePage3(const SuContext& c) {
+    int32_t slot = 0, page = 0;
+    if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) return SuResetEntry(c.role, c.entry);
+    c.role.ClearShortcutSlot(c.entry);
+    c.role.SendUseItem(3, slot, 0);
+}
+
+// use-or-reset.
+void SuUseOrReset(const SuContext& c) {
+    int32_t slot = 0, page = 0;
+    if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) return SuResetEntry(c.role, c.entry);
+    c.role.ClearShortcutSlot(c.entry);
+    SuSendUse(c.role, page, slot);
+}
+
+bool SuOwnRules(uint16_t item) { return SuIn(item, {{16121, 44234}, {45001, 55048}, {58005, 64807}}); }
+
+ShortcutUseEnd SuByKind(const SuContext& c) {
+    const auto* table = find<Tzor_ItemTable>();
+    if (!table) return ShortcutUseEnd::Silent;
+    const uint8_t kind = table->KindOf(c.item);
+    const bool consumable = (kind >= 18 && kind <= 24) || kind == 27 || kind == 32 || kind == 33;
+    // Hidden weapons, summons and the in-battle consumables act through the battle engine, which answers
+    // for itself; outside a battle they do nothing.
+    if (kind == 6 || kind == 38) return ShortcutUseEnd::Silent;
+    if (consumable) {
+        if (c.inBattle && (kind <= 20 || kind == 32)) return ShortcutUseEnd::Silent;
+        SuUseOrReset(c);
+        return ShortcutUseEnd::Proceeded;
+    }
+    const std::string& record = table->GetItemRecord(c.item);
+    if (record.size() > itemrec::UseClass && static_cast<uint8_t>(record[itemrec::UseClass]) == 1) {
+        SuUsePage3(c);
+        return ShortcutUseEnd::Proceeded;
+    }
+    return ShortcutUseEnd::Silent;
+}
+
+}  // namespace
+
+ShortcutUseHooks& ShortcutUse() {
+    static ShortcutUseHooks hooks;
+    return hooks;
+}
+
+const std::vector<ShortcutRefusal>& ShortcutRefusalOrder() {
+    static const std::vector<ShortcutRefusal> order = [] {
+        std::vector<ShortcutRefusal> v;
+        for (const SuStep& s : SuSteps) v.push_back(s.what);
+        return v;
+    }();
+    return order;
+}
+
+ShortcutUseEnd UseItemShortcut(int32_t entry) {
+    auto* role = find<Tzor_Role>();
+    if (!role || entry < 0 || entry >= static_cast<int32_t>(role->shortcuts.size())) return ShortcutUseEnd::Silent;
+    const ShortcutSlot& e = role->shortcuts[static_cast<size_t>(entry)];
+    const auto* scene = find<Tzor_SceneCtrl>();
+    const int32_t battleMode = Tzor_Role::Hooks().battleMode ? Tzor_Role::Hooks().battleMode() : -1;
+    const SuContext c{*role, entry, e.item, e.value, e.uses, scene ? scene->sceneNumber : 0, scene ? scene->sceneKind : 0,
+                      battleMode >= 0};
+    for (const SuStep& s : SuSteps) {
+        if (!s.stops(c)) continue;
+        if (!s.what.notice) return ShortcutUseEnd::Silent;
+        SuNotice(s.what.notice);
+        return ShortcutUseEnd::Refused;
+    }
+    if (SuOwnRules(c.item)) {
+        LogInfo("shortcut use: item " + std::to_string(c.item) + " has rules of its own, not handled yet");
+        return ShortcutUseEnd::OwnRules;
+    }
+    return SuByKind(c);
+}

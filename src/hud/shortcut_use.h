@@ -1,0 +1,41 @@
+#pragma once
+// A right click on an item shortcut: the common refusals in their fixed order, then the standard action
+// of the item's kind. It works on the role's live shortcut entries; the bar calls UseItemShortcut with
+// the entry clicked. Items with rules of their own (the three listed item ranges) stop after the common
+// refusals and are logged until those rules exist.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the dispatch reads of subsystems above or beside it; unset: the state is absent (no battle, no
+// shark-race room, no masked link, no quiz, no team, every requirement met).
+struct ShortcutUseHooks {
+    std::function<bool()> itemUseBlocked;      // the battle's item-use block byte
+    std::function<uint16_t()> ultimateFigure;  // the figure in effect, 0 none
+    std::function<bool()> sharkRaceOpen;
+    std::function<bool()> quizMark;
+    std::function<bool()> maskedMode;
+    std::function<bool()> teamMemberNotLeader;
+    std::function<bool()> inTeam;
+    std::function<bool(uint16_t item, uint16_t value, uint8_t uses)> meetsRequirements;
+    // The advanced-skill tests of work tools (first for 45201..45358, second for 45401..45440).
+    std::function<bool(uint16_t item)> lacksAdvancedSkill;
+    std::function<bool(uint16_t item)> lacksSecondAdvancedSkill;
+    std::function<bool()> thirdRebirth;
+    std::function<bool()> meridiansOpened;
+};
+ShortcutUseHooks& ShortcutUse();
+
+// Why a use ended; Proceeded when the standard action ran.
+enum class ShortcutUseEnd : uint8_t { Refused, Silent, OwnRules, Proceeded };
+
+// Runs the click on live entry 0..7; out-of-range entries do nothing.
+ShortcutUseEnd UseItemShortcut(int32_t entry);
+
+// The refusal steps in their order, for those that read the order.
+struct ShortcutRefusal {
+    const char* name;
+    const char* notice;  // UTF-8; null ends the use without a word
+};
+const std::vector<ShortcutRefusal>& ShortcutRefusalOrder();

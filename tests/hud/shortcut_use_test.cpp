@@ -1,0 +1,170 @@
+// A right click on an item shortcut: the common refusals in their order (each leaves the entry, the bag
+// and the server untouched), the by-kind actions and a stale entry.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "base/gbk.h"
+#include "base/global.h"
+#include "hud/shortcut_use.h"
+#include "hud/zor_noteform.h"
+#include "platform/codepage.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "support/table_writer.h"
+#include "ui/zor_cursor.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+constexpr uint16_t SuDirectUse = 100, SuPotion = 101, SuPlain = 102;
+
+struct ShortcutUseFixture : ::testing::Test {
+    Made<Tzor_NoteForm> notes;
+    Made<Tzor_Role> role;
+    Made<Tzor_ItemTable> items;
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_Cursor> cursor;
+    struct Use {
+        uint16_t item;
+        uint8_t uses;
+    };
+    std::vector<Use> sent;
+
+    ShortcutUseFixture() {
+        auto direct = fixtures::ItemRecordBytes(fixtures::MakeItem(SuDirectUse, "tonic", 44, 3));
+        direct[itemrec::UseClass] = 1;
+        items->SetRecord(1, direct);
+        items->SetRecord(2, fixtures::ItemRecordBytes(fixtures::MakeItem(SuPotion, "potion", 21, 3)));
+        items->SetRecord(3, fixtures::ItemRecordBytes(fixtures::MakeItem(SuPlain, "stone", 44, 3)));
+        Tzor_Role::Hooks().sendUseRequest = [this](uint16_t item, uint16_t, uint8_t uses, uint8_t, int32_t) {
+            sent.push_back({item, uses});
+        };
+        scene->sceneNumber = 100;
+    }
+    ~ShortcutUseFixture() override {
+        Tzor_Role::Hooks().sendUseRequest = nullptr;
+        ShortcutUse() = {};
+    }
+    // The item in bag page 3 slot 2, linked to entry 0.
+    void Link(uint16_t item, uint8_t state = 20) {
+        BagPage& p = role->Page(3);
+        p.slots[2] = InventorySlot{item, 7, 3, 1, state, 0};
+        p.length = 3;
+        p.count = 1;
+        role->shortcuts[0] = ShortcutSlot{item, 7, 3, 1, 2, 0, 3};
+    }
+    std::string LastNotice() const { return notes->notices.empty() ? std::string() : notes->notices.back().text; }
+};
+
+TEST_F(ShortcutUseFixture, RefusalOrder) {
+    const std::vector<std::string> expected = {
+        "mini-game scene", "battle item-use block", "ultimate figure in effect", "shark-race room open", "special scene",
+        "quiz event running", "empty entry", "use requirements", "jail", "merchant", "items without a shortcut use", "coma",
+        "masked link", "status 10 in battle", "team member", "entry mark cleared", "special scene item", "special campaign",
+        "items without a use", "tool in a team", "tool without the advanced skill", "rebirth items", "market goods"};
+    std::vector<std::string> names;
+    for (const ShortcutRefusal& r : ShortcutRefusalOrder()) names.emplace_back(r.name);
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(ShortcutUseFixture, RefusalsLeaveEverythingUntouched) {
+    struct Case {
+        const char* name;
+        uint16_t item;
+        std::function<void()> setup;
+        const char* notice;  // null: silent
+    };
+    const std::vector<Case> cases = {
+        {"mini-game", SuDirectUse, [&] { scene->sceneKind = 3; }, nullptr},
+        {"figure in battle", SuDirectUse,
+         [&] {
+             Tzor_Role::Hooks().battleMode = [] { return 1; };
+             ShortcutUse().ultimateFigure = [] { return uint16_t{1}; };
+         },
+         "绝学泥偶效用仍在,不得使用此指令"},
+        {"special scene", SuDirectUse, [&] { scene->sceneNumber = 6457; }, "特殊场景不能使用此指令"},
+        {"quiz running", SuDirectUse,
+         [&] {
+             scene->sceneNumber = 2800;
+             ShortcutUse().quizMark = [] { return true; };
+         },
+         "「智力大挑战活动尚未结束」"},
+        {"requirements", SuDirectUse, [] { ShortcutUse().meetsRequirements = [](uint16_t, uint16_t, uint8_t) { return false; }; },
+         "使用条件不符"},
+        {"jail before coma", SuDirectUse,
+         [&] {
+             scene->sceneNumber = 1802;
+             role->statuses[9] = 31;
+         },
+         "狱中不能使用任何物品"},
+        {"market goods", 56500, [] {}, nullptr},
+        {"coma at 31", SuDirectUse, [&] { role->statuses[9] = 31; }, "昏迷状态下无法使用"},
+        {"masked link", 37123, [] { ShortcutUse().maskedMode = [] { return true; }; }, nullptr},
+        {"team member", 48013, [] { ShortcutUse().teamMemberNotLeader = [] { return true; }; }, "队员无法使用此物品"},
+        {"special scene item", 28205, [&] { scene->sceneNumber = 1755; }, "特殊场景,不能使用此物品"},
+        {"tool in a team", 45250, [] { ShortcutUse().inTeam = [] { return true; }; }, "组队中 不能工作"},
+        {"second tool skill", 45420, [] { ShortcutUse().lacksSecondAdvancedSkill = [](uint16_t) { return true; }; },
+         "无此进阶技能 无法使用此工具"},
+        {"rebirth item", 31702, [] {}, "使用条件不符"},
+    };
+    for (const Case& c : cases) {
+        notes->notices.clear();
+        sent.clear();
+        scene->sceneKind = 0;
+        scene->sceneNumber = 100;
+        role->statuses = {};
+        ShortcutUse() = {};
+        Tzor_Role::Hooks().battleMode = nullptr;
+        Link(c.item);
+        c.setup();
+        const ShortcutUseEnd end = UseItemShortcut(0);
+        EXPECT_EQ(end, c.notice ? ShortcutUseEnd::Refused : ShortcutUseEnd::Silent) << c.name;
+        EXPECT_EQ(LastNotice(), c.notice ? platform::Utf8ToGbk(c.notice) : std::string()) << c.name;
+        EXPECT_TRUE(sent.empty()) << c.name;
+        EXPECT_EQ(role->shortcuts[0].item, c.item) << c.name;
+        EXPECT_EQ(role->Page(3).slots[2].state, 20) << c.name;
+    }
+    Tzor_Role::Hooks().battleMode = nullptr;
+}
+
+TEST_F(ShortcutUseFixture, ComaAtThirtyGoesOn) {
+    role->statuses[9] = 30;
+    Link(SuDirectUse);
+    EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::Proceeded);
+}
+
+TEST_F(ShortcutUseFixture, DirectUseAndConsumablesSendTheirUseAndUnlink) {
+    for (uint16_t item : {SuDirectUse, SuPotion}) {
+        sent.clear();
+        cursor->shortcutEntry = 4;
+        Link(item);
+        EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::Proceeded) << item;
+        ASSERT_EQ(sent.size(), 1u) << item;
+        EXPECT_EQ(sent[0].item, item);
+        EXPECT_EQ(role->shortcuts[0].item, 0) << item;
+        EXPECT_NE(role->Page(3).slots[2].Code(), 20) << item;
+        EXPECT_EQ(cursor->shortcutEntry, 255);
+    }
+}
+
+TEST_F(ShortcutUseFixture, StaleEntryIsResetAndNothingSent) {
+    Link(SuDirectUse, 0);  // the bag slot no longer carries the link
+    EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::Proceeded);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(role->shortcuts[0].item, 0);
+    EXPECT_EQ(role->shortcuts[0].page, 0);
+}
+
+TEST_F(ShortcutUseFixture, OtherItemsAndOwnRuleRangesSendNothing) {
+    Link(SuPlain);
+    EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::Silent);
+    Link(28000);
+    EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::OwnRules);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(UseItemShortcut(8), ShortcutUseEnd::Silent);
+    EXPECT_EQ(UseItemShortcut(-1), ShortcutUseEnd::Silent);
+}
+
+}  // namespace
