@@ -340,6 +340,14 @@ void Tzor_CommandForm::Update(Tzor_MenuHandler& manager) {
     Tzor_Form::Update(manager);
 }
 
+void Tzor_CommandForm::DropCommand(int32_t tab, int32_t position, int32_t slot) {
+    const int32_t number = GetShortcutNumber(tab, position);
+    auto* control = find<Tzor_ControlForm>();
+    if (number < 0 || !control) return;
+    if (slot >= 0 && slot < 8) return control->DropCommandOnSlot(slot, number, GetCommandPicture(tab, position));
+    control->AddTagCommand(number);
+}
+
 CommandCheckState Tzor_CommandForm::GatherCheckState() const {
     CommandCheckState s;
     auto& h = services;

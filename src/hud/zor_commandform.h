@@ -68,6 +68,10 @@ public:
     void Update(Tzor_MenuHandler& manager) override;
     void Draw() override;
 
+    // A command button of the panel dropped: on command shortcut slot `slot` (0..7) the slot takes the
+    // picture and the position number; anywhere else (-1) the number goes to the first free slot.
+    void DropCommand(int32_t tab, int32_t position, int32_t slot);
+
     // ---- running ----
     // Runs a position number (base + position) as given by a click, a shortcut slot or item use.
     void RunCommand(int32_t positionNumber);

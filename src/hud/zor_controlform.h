@@ -236,6 +236,9 @@ public:
     void DropTagButton(int32_t slot, int32_t target);
     // A command of the command panel dropped on command button `slot`: picture and number, stored too.
     void DropCommandOnSlot(int32_t slot, int32_t command, int32_t picture);
+    // A left click on command button `slot`: the command panel runs its stored number; an empty button
+    // does nothing.
+    void ClickTagButton(int32_t slot);
     // Item pages 1..shortcutPageCount, wrapping at the ends: save the live entries, turn, load.
     void PrevShortcutPage();
     void NextShortcutPage();

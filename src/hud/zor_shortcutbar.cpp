@@ -39,3 +39,10 @@ std::string Tzor_TagButton::HintText() const {
     const auto [tab, position] = SbTabPosition(commandCode);
     return tab == 0 ? std::string{} : commandpanel::Hint(tab, position);
 }
+
+void Tzor_ControlForm::ClickTagButton(int32_t slot) {
+    if (slot < 0 || slot >= static_cast<int32_t>(commandButtons.size())) return;
+    const Tzor_TagButton& button = commandButtons[static_cast<size_t>(slot)];
+    if (button.empty || button.commandCode < 0) return;
+    if (auto* panel = find<Tzor_CommandForm>()) panel->RunCommand(button.commandCode);
+}

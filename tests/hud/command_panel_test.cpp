@@ -18,6 +18,7 @@
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ TEST_F(CommandPanel, TheEmoteShownOnTheOwnCharacterIsSentButNotShown) {
     EXPECT_TRUE(shownEmotes.empty());
 }
 
-TEST_F(CommandPanel, HelpCallsInBattleAreSpacedTwoSecondsApart) {
+TEST_F(CommandPanel, HelpOutsideBattleIsRefusedWithANotice) {
     // outside battle the scene kind is 0: the notice, nothing sent
     form->RunCommand(2002);
     EXPECT_TRUE(Sent().empty());
@@ -342,6 +343,41 @@ TEST_F(CommandPanel, SwappedCommandsSurviveTurningThePageAwayAndBack) {
     EXPECT_EQ(pages[0][0], 4000);
     // the stored position number still runs through the table: 2021 is the casino command
     EXPECT_EQ(CommandOfPosition(2021), 2024);
+}
+
+TEST_F(CommandPanel, ACommandDraggedToTheBarRunsFromTheBar) {
+    // dropped on slot 3: the slot takes picture and position number, the stored page follows
+    form->DropCommand(4, 2, 3);
+    EXPECT_EQ(pages[0][3], 4002);
+    EXPECT_EQ(control->commandButtons[3].picture, painter.FindPic("btn042"));
+    // dropped elsewhere: the first free slot
+    form->DropCommand(2, 9, -1);
+    EXPECT_EQ(pages[0][0], 2009);
+    // outside the tab: nothing
+    form->DropCommand(3, 12, -1);
+    EXPECT_EQ(pages[0][1], -1);
+    picked = 7001;
+    control->ClickTagButton(3);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{CpWire({17, 0x59, 0x1B, 0, 0, 2, 0x59, 0x1B, 0, 0, 0x5A, 0x1B, 0, 0})}));
+    leader = true;
+    FrameTick += 1100;
+    control->ClickTagButton(0);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{CpWire({44, 0x59, 0x1B, 0, 0})}));
+    control->ClickTagButton(5);  // empty: nothing
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(CommandPanel, HelpCallsAreSpacedTwoSecondsApart) {
+    make<Tzor_SceneCtrl>().sceneKind = 2;
+    form->RunCommand(2002);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{CpWire({109, 2, 0x59, 0x1B, 0, 0, 0x5A, 0x1B, 0, 0})}));
+    FrameTick += 2000;
+    form->RunCommand(2002);
+    EXPECT_TRUE(Sent().empty());
+    FrameTick += 1;
+    form->RunCommand(2002);
+    EXPECT_EQ(Sent().size(), 1u);
+    destroy<Tzor_SceneCtrl>();
 }
 
 TEST_F(CommandPanel, CommandPagesStopAtTheEnds) {
