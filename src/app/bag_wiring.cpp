@@ -10,6 +10,8 @@
 
 #include "base/global.h"
 #include "battle/kesh_fight.h"
+#include "hud/shortcut_pages.h"
+#include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "player/zor_role.h"
@@ -122,4 +124,25 @@ void WireBag(Tzor_StageCtrl& stage) {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(mode);
     };
     WireItemWindow();
+
+    // The shortcut row's command pages and item page live in the options; the channel switch reads the
+    // options' hot-key flags of channels 0..7.
+    ShortcutPageStore& pages = TheShortcutPageStore();
+    pages.commandPages = []() -> CommandPageArray* {
+        auto* options = find<Tzor_GameSet>();
+        return options ? &options->CommandPages : nullptr;
+    };
+    pages.commandPageChanged = [](int32_t page) {
+        if (auto* options = find<Tzor_GameSet>()) options->CommandPage = static_cast<uint16_t>(page);
+    };
+    pages.itemPageChanged = [](int32_t page) {
+        if (auto* options = find<Tzor_GameSet>()) options->ShortcutPage = static_cast<uint16_t>(page);
+    };
+    pages.clearPointerEntry = [] {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->shortcutEntry = 255;
+    };
+    Tzor_CommandForm::services.channelHotKey = [](int32_t channel) {
+        const auto* options = find<Tzor_GameSet>();
+        return options && channel >= 0 && channel <= 7 && options->Option(29 + channel) != 0;
+    };
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/global.h"
+#include "hud/zor_controlform.h"
 #include "player/zor_role.h"
 
 namespace {
@@ -28,4 +30,140 @@ int32_t FindShortcutPage(int32_t direction, const std::vector<uint8_t>& pages, i
             if (ShortcutPageFilled(pages, page)) return page + 1;
     }
     return 1;
+}
+
+// ---- the control panel's page operations ----
+
+
+ShortcutPageStore& TheShortcutPageStore() {
+    static ShortcutPageStore store;
+    return store;
+}
+
+namespace {
+
+constexpr int32_t SpCommandPages = 9;
+
+int16_t* SpStoredCommand(int32_t page, int32_t slot) {
+    auto& get = TheShortcutPageStore().commandPages;
+    CommandPageArray* pages = get ? get() : nullptr;
+    if (!pages || page < 1 || page > SpCommandPages || slot < 0 || slot >= ShortcutsPerPage) return nullptr;
+    return &(*pages)[static_cast<size_t>(page - 1)][static_cast<size_t>(slot)];
+}
+
+void SpNotifyCommandPage(int32_t page) {
+    if (auto& f = TheShortcutPageStore().commandPageChanged) f(page);
+}
+
+}  // namespace
+
+void Tzor_ControlForm::ShowHotKeyPage() {
+    for (int32_t slot = 0; slot < ShortcutsPerPage; ++slot) {
+        const int16_t* stored = SpStoredCommand(hotKeyPage, slot);
+        auto& button = commandButtons[static_cast<size_t>(slot)];
+        button.picture = -1;
+        button.SetCommand(stored ? *stored : -1);
+    }
+}
+
+void Tzor_ControlForm::PrevHotKeyPage() {
+    if (hotKeyPage <= 1) return;
+    --hotKeyPage;
+    SpNotifyCommandPage(hotKeyPage);
+    ShowHotKeyPage();
+}
+
+void Tzor_ControlForm::NextHotKeyPage() {
+    if (hotKeyPage >= SpCommandPages) return;
+    ++hotKeyPage;
+    SpNotifyCommandPage(hotKeyPage);
+    ShowHotKeyPage();
+}
+
+bool Tzor_ControlForm::AddTagCommand(int32_t command) {
+    if (hotKeyPage < 1 || hotKeyPage > SpCommandPages) return false;
+    while (true) {
+        for (int32_t slot = 0; slot < ShortcutsPerPage; ++slot) {
+            int16_t* stored = SpStoredCommand(hotKeyPage, slot);
+            if (!stored || *stored != -1) continue;
+            *stored = static_cast<int16_t>(command);
+            commandButtons[static_cast<size_t>(slot)].SetCommand(command);
+            return true;
+        }
+        if (hotKeyPage >= SpCommandPages) return false;
+        NextHotKeyPage();
+    }
+}
+
+void Tzor_ControlForm::DropTagButton(int32_t slot, int32_t target) {
+    if (slot < 0 || slot >= ShortcutsPerPage) return;
+    auto& button = commandButtons[static_cast<size_t>(slot)];
+    if (target == -1) {
+        button.enabled = true;
+        button.commandCode = -1;
+        button.picture = -1;
+        button.empty = true;
+        if (int16_t* stored = SpStoredCommand(hotKeyPage, slot)) *stored = -1;
+        return;
+    }
+    if (target < 0 || target >= ShortcutsPerPage || target == slot) return;
+    auto& other = commandButtons[static_cast<size_t>(target)];
+    std::swap(button.enabled, other.enabled);
+    std::swap(button.commandCode, other.commandCode);
+    std::swap(button.picture, other.picture);
+    std::swap(button.empty, other.empty);
+    int16_t* a = SpStoredCommand(hotKeyPage, slot);
+    int16_t* b = SpStoredCommand(hotKeyPage, target);
+    if (a && b) std::swap(*a, *b);
+}
+
+void Tzor_ControlForm::DropCommandOnSlot(int32_t slot, int32_t command, int32_t picture) {
+    if (slot < 0 || slot >= ShortcutsPerPage) return;
+    auto& button = commandButtons[static_cast<size_t>(slot)];
+    button.picture = picture;
+    button.AssignCommand(command);
+    if (int16_t* stored = SpStoredCommand(hotKeyPage, slot)) *stored = static_cast<int16_t>(command);
+}
+
+void Tzor_ControlForm::TurnShortcutPage(int32_t page) {
+    if (page < 1 || page > shortcutPageCount) return;
+    auto* role = find<Tzor_Role>();
+    if (role) role->SaveShortcutPage();
+    shortcutPage = page;
+    auto& store = TheShortcutPageStore();
+    if (store.itemPageChanged) store.itemPageChanged(page);
+    if (role) role->LoadShortcutPage();
+    if (store.clearPointerEntry) store.clearPointerEntry();
+}
+
+void Tzor_ControlForm::PrevShortcutPage() { TurnShortcutPage(shortcutPage <= 1 ? shortcutPageCount : shortcutPage - 1); }
+
+void Tzor_ControlForm::NextShortcutPage() { TurnShortcutPage(shortcutPage >= shortcutPageCount ? 1 : shortcutPage + 1); }
+
+namespace {
+const std::vector<uint8_t>& SpSavedItemPages() {
+    static const std::vector<uint8_t> none;
+    auto& get = Tzor_Role::Hooks().savedShortcuts;
+    const std::vector<uint8_t>* saved = get ? get() : nullptr;
+    return saved ? *saved : none;
+}
+}  // namespace
+
+void Tzor_ControlForm::FirstShortcutPage() {
+    // the live entries reach the saved pages before the search reads them
+    if (auto* role = find<Tzor_Role>()) role->SaveShortcutPage();
+    TurnShortcutPage(shortcutPage == 1 ? FindShortcutPage(1, SpSavedItemPages(), shortcutPageCount) : 1);
+}
+
+void Tzor_ControlForm::LastShortcutPage() {
+    if (auto* role = find<Tzor_Role>()) role->SaveShortcutPage();
+    TurnShortcutPage(shortcutPage == shortcutPageCount ? FindShortcutPage(2, SpSavedItemPages(), shortcutPageCount)
+                                                       : shortcutPageCount);
+}
+
+void Tzor_ControlForm::DropItemShortcut(int32_t slot, int32_t target) {
+    auto* role = find<Tzor_Role>();
+    if (!role || slot < 0 || slot >= ShortcutsPerPage) return;
+    if (target == -1) return role->ClearShortcutSlot(slot);
+    if (target >= 0 && target < ShortcutsPerPage && target != slot) role->SwapShortcutEntries(slot, target);
 }

@@ -7,3 +7,20 @@
 // Direction 1: the first page (1-based) holding any entry; 2: the last such page. No filled page, or
 // another direction: 1. Pages past the count or past the bytes held are never read.
 int32_t FindShortcutPage(int32_t direction, const std::vector<uint8_t>& pages, int32_t pageCount);
+
+#include <array>
+#include <functional>
+
+// The nine command pages of eight stored commands (-1 empty), as the options keep them.
+using CommandPageArray = std::array<std::array<int16_t, 8>, 9>;
+
+// Where the pages live: the options, which start-up wires in. Unset, the command pages are not stored
+// and the turns only move the page numbers.
+struct ShortcutPageStore {
+    std::function<CommandPageArray*()> commandPages;
+    std::function<void(int32_t page)> commandPageChanged;
+    std::function<void(int32_t page)> itemPageChanged;
+    // The pointer's picked shortcut entry becomes none after an item page turn.
+    std::function<void()> clearPointerEntry;
+};
+ShortcutPageStore& TheShortcutPageStore();

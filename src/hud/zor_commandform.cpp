@@ -1,6 +1,10 @@
 #include "hud/zor_commandform.h"
 
+#include <algorithm>
+
 #include "account/zor_dialogs.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
 #include "base/global.h"
 #include "features/lottery/dask_casino.h"
 #include "base/gbk.h"
@@ -10,8 +14,441 @@
 #include "net/msgsender.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
+#include "hud/zor_commandform_table.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
+#include "martial/dask_drillwugon.h"
+#include "net/msgsender.h"
+#include "player/zor_role.h"
+#include "ui/uipaint.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_man.h"
+#include "world/zor_mapobject.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_scene.h"
+
+CommandPanelServices Tzor_CommandForm::services;
+
+namespace {
+
+template <class R, class... A> R CfAsk(const std::function<R(A...)>& hook, R fallback, A... args) {
+    return hook ? hook(args...) : fallback;
+}
+
+void CfNotice(const std::string& text) {
+    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+}
+
+Tzor_MsgSender* CfSender() { return find<Tzor_MsgSender>(); }
+
+int32_t CfOwnId() {
+    if (Tzor_CommandForm::services.ownId) return Tzor_CommandForm::services.ownId();
+    const auto* role = find<Tzor_Role>();
+    return role ? role->id : 0;
+}
+
+bool CfGameMaster() {
+    if (Tzor_CommandForm::services.gameMaster) return Tzor_CommandForm::services.gameMaster();
+    const auto* role = find<Tzor_Role>();
+    return role && role->gameMaster != 0;
+}
+
+// Staff characters keep their commands quiet; the id ranges count only for an account the server
+// marked as game master, so an ordinary account with a low id loses nothing.
+bool CfStaffSilent() { const int32_t id = CfOwnId(); return CfGameMaster() && id >= 71 && id <= 400; }
+bool CfGmSilent() { const int32_t id = CfOwnId(); return CfGameMaster() && id >= 100 && id <= 300; }
+
+// The active chat input: the ship-control window when visible, else the control panel when visible.
+void CfSelectChannel(int32_t channel) {
+    auto& s = Tzor_CommandForm::services;
+    if (CfAsk(s.shipControlVisible, false) && s.setShipChannel) return s.setShipChannel(channel, false);
+    if (auto* panel = find<Tzor_ControlForm>(); panel && panel->visible) panel->SelectChannel(channel);
+}
+
+void CfSwitchChannel() {
+    auto& s = Tzor_CommandForm::services;
+    auto* panel = find<Tzor_ControlForm>();
+    if (CfAsk(s.handOverMode, false)) {
+        if (panel && panel->visible) panel->SetChannelQuiet(panel->chatChannel >= 2 ? 0 : panel->chatChannel + 1);
+        return;
+    }
+    const auto flag = [&s](int32_t c) { return s.channelHotKey && s.channelHotKey(c); };
+    if (CfAsk(s.shipControlVisible, false) && s.setShipChannel) {
+        const int32_t c = CfAsk(s.shipChannel, 0);
+        const int32_t next = Tzor_CommandForm::NextHotKeyChannel(c, flag);
+        if (next != c) s.setShipChannel(next, true);
+        return;
+    }
+    if (!panel || !panel->visible) return;
+    const int32_t c = panel->chatChannel;
+    const int32_t next = Tzor_CommandForm::NextHotKeyChannel(c, flag);
+    if (next != c) panel->SetChannelQuiet(next);
+}
+
+void CfPick(int32_t picture, std::function<void()> handler) {
+    if (auto& begin = Tzor_CommandForm::services.beginPick) return begin(picture, std::move(handler));
+    if (auto* cursor = find<Tzor_Cursor>()) {
+        cursor->SetMode(picture);
+        cursor->BeginPickTarget(std::move(handler));
+    }
+}
+
+// The character under the pointer at the pick's click, 0 when the click hit anything else.
+int32_t CfPicked() {
+    if (auto& picked = Tzor_CommandForm::services.pickedCharacter) return picked();
+    auto* manager = find<Tzor_MenuHandler>();
+    const auto* object = manager ? dynamic_cast<Tzor_MapObject*>(manager->UnderPointer()) : nullptr;
+    return object && object->kind == Tzor_MapObject::Kind::Character ? object->characterId : 0;
+}
+
+std::vector<int32_t> CfNearby() {
+    if (auto& nearby = Tzor_CommandForm::services.nearbyIds) return nearby();
+    const auto* men = find<Tzor_ManManager>();
+    return men ? men->ListNearbyIds() : std::vector<int32_t>{};
+}
+
+// ---- the command rules ----
+
+void CfChannelRule(Tzor_CommandForm&, int32_t command) {
+    const int32_t channel = command - 1000;
+    auto& s = Tzor_CommandForm::services;
+    const bool handOver = CfAsk(s.handOverMode, false);
+    if ((channel == 1 || channel == 2) && handOver) return;
+    if (channel == 5 && handOver && !CfAsk(s.maskedMode, false)) {
+        if (auto* panel = find<Tzor_ControlForm>()) panel->SelectChannel(2);
+        return;
+    }
+    CfSelectChannel(channel);
+}
+
+void CfSwitchRule(Tzor_CommandForm&, int32_t) { CfSwitchChannel(); }
+
+void CfGameMasterChannelRule(Tzor_CommandForm&, int32_t) {
+    if (!CfGameMaster()) return;
+    auto& s = Tzor_CommandForm::services;
+    if (CfAsk(s.shipControlVisible, false) && s.setShipChannel) return s.setShipChannel(8, false);
+    if (auto* panel = find<Tzor_ControlForm>(); panel && panel->visible) panel->SelectChannel(8);
+}
+
+void CfEvaluateRule(Tzor_CommandForm&, int32_t) {
+    CfPick(6, [] {
+        const int32_t target = CfPicked();
+        if (target == 0 || target == CfOwnId()) return;
+        if (auto* panel = find<Tzor_CommandForm>(); panel)
+            if (auto* players = find<Tzor_PlayerManager>())
+                if (const auto* p = players->GetPlayer(players->IndexOfId(target))) panel->lastEvaluatedName = p->name;
+        if (auto* sender = CfSender()) sender->SendEvaluate(target);
+    });
+}
+
+void CfHelpRule(Tzor_CommandForm& form, int32_t) {
+    if (CfStaffSilent()) return;
+    if (CurrentSceneKind() != 2) return CfNotice("非战斗中，不得执行本指令"_gbk);
+    if (CfAsk(Tzor_CommandForm::services.teamId, 0) != 0) return CfNotice("组队无法求救"_gbk);
+    const uint32_t now = FrameTick;
+    if (now - form.lastHelpCall <= Tzor_CommandForm::HelpCallGapMs) return;
+    auto ids = CfNearby();
+    if (ids.size() > 255) ids.resize(255);
+    if (auto* sender = CfSender()) sender->SendIdList(ids);
+    form.lastHelpCall = now;
+}
+
+bool CfJailMap(int32_t map) {
+    static constexpr std::array<int32_t, 13> jails{1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306, 4385, 5102, 5202, 17108, 0};
+    return (map >= 6460 && map <= 6462) || (map != 0 && std::find(jails.begin(), jails.end(), map) != jails.end());
+}
+
+int32_t CfSceneMap() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? scene->sceneNumber : 0;
+}
+
+void CfCreateTeamRule(Tzor_CommandForm&, int32_t) {
+    auto& s = Tzor_CommandForm::services;
+    if (CfAsk(s.riding, false)) return CfNotice("骑马不可组队"_gbk);
+    if (CfJailMap(CfSceneMap())) return CfNotice("此场景不能使用此指令"_gbk);
+    if (CfGmSilent()) return;
+    if (CfAsk(s.teamId, 0) != 0) return CfNotice("无法组队"_gbk);
+    if (!s.askText) return;
+    s.askText("请输入队伍名称"_gbk, [](bool ok, const std::string& name) {
+        const auto* role = find<Tzor_Role>();
+        if (!ok || (role && role->transport != 0)) return;
+        if (auto* sender = CfSender()) sender->SendTeamName(name);
+    });
+}
+
+void CfInviteRule(Tzor_CommandForm&, int32_t) {
+    auto& s = Tzor_CommandForm::services;
+    if (CfStaffSilent()) return;
+    if (CfAsk(s.riding, false)) return CfNotice("骑马不可组队"_gbk);
+    if (CfJailMap(CfSceneMap())) return CfNotice("此场景不能使用此指令"_gbk);
+    if (!CfAsk(s.teamLeader, false)) return CfNotice("你不是队长"_gbk);
+    CfPick(6, [] {
+        const int32_t target = CfPicked();
+        if (target == 0) return;
+        if (target >= 100 && target <= 400 && CfGameMaster()) return;
+        if (target == CfOwnId()) return CfNotice("所选对象无法加入队伍"_gbk);
+        if (auto* sender = CfSender()) sender->SendTeamInvite(target);
+    });
+}
+
+void CfKickRule(Tzor_CommandForm&, int32_t) {
+    auto& s = Tzor_CommandForm::services;
+    if (CfStaffSilent()) return;
+    if (CfAsk(s.riding, false)) return CfNotice("骑马不可组队"_gbk);
+    if (!CfAsk(s.teamLeader, false)) return CfNotice("你不是队长"_gbk);
+    CfPick(6, [] {
+        const int32_t target = CfPicked();
+        if (target == 0) return;
+        if (target == CfOwnId()) return CfNotice("所选对象无法加入队伍"_gbk);
+        if (auto* sender = CfSender()) sender->SendTeamMemberCommand(target);
+    });
+}
+
+void CfLeaveRule(Tzor_CommandForm&, int32_t) {
+    auto& s = Tzor_CommandForm::services;
+    if (CfStaffSilent() || CfAsk(s.teamDiceGame, false) || CfAsk(s.teamId, 0) == 0) return;
+    auto* sender = CfSender();
+    if (!sender) return;
+    if (CfAsk(s.teamLeader, false)) sender->SendTeamLeave();
+    else sender->SendLeaveTeam();
+}
+
+void CfDisbandRule(Tzor_CommandForm&, int32_t) {
+    auto& s = Tzor_CommandForm::services;
+    if (CfStaffSilent() || CfAsk(s.teamDiceGame, false)) return;
+    if (CurrentSceneKind() != 4 && CfAsk(s.teamId, 0) != 0 && CfAsk(s.teamLeader, false))
+        if (auto* sender = CfSender()) sender->SendTeamLeave();
+}
+
+void CfRapportRule(Tzor_CommandForm&, int32_t command) {
+    if (command == 3006) {
+        if (CfStaffSilent()) return;
+        if (auto* sender = CfSender()) sender->SendPartnerCommand(3);
+        return;
+    }
+    if (auto* ask = find<Tzor_OKCancelForm>())
+        ask->AskWithId(0, "您确定要取消合体对象"_gbk, [](bool ok, int32_t) {
+            if (ok)
+                if (auto* sender = CfSender()) sender->SendPartnerCommand(4);
+        });
+}
+
+void CfEmoteRule(Tzor_CommandForm& form, int32_t command) {
+    form.emote = static_cast<uint8_t>(command - 4000);
+    CfPick(7, [] {
+        auto* panel = find<Tzor_CommandForm>();
+        if (!panel) return;
+        const int32_t target = CfPicked();
+        const auto ids = CfNearby();
+        if (target != CfOwnId()) {
+            if (auto& show = Tzor_CommandForm::services.showOwnEmote) show(panel->emote, target);
+        }
+        if (auto* sender = CfSender()) sender->SendActionToScreen(target, panel->emote, ids);
+    });
+}
+
+// One command's own rule.
+struct CfRule {
+    int32_t first, last;
+    void (*run)(Tzor_CommandForm& form, int32_t command);
+};
+
+// The command table, in number order; numbers without a row (4023 among them) do nothing.
+constexpr std::array<CfRule, 17> CfRules{{
+    {1000, 1006, CfChannelRule},
+    {1010, 1010, CfSwitchRule},
+    {1012, 1012, CfGameMasterChannelRule},
+    {2001, 2001, CfEvaluateRule},
+    {2002, 2002, CfHelpRule},
+    {2008, 2008, CfCreateTeamRule},
+    {2009, 2009, CfInviteRule},
+    {2010, 2010, CfKickRule},
+    {2011, 2011, CfLeaveRule},
+    {2012, 2012, CfDisbandRule},
+    {3005, 3006, CfRapportRule},
+    {4000, 4022, CfEmoteRule},
+    {4024, 4025, CfEmoteRule},
+    {0, -1, nullptr}, {0, -1, nullptr}, {0, -1, nullptr}, {0, -1, nullptr},
+}};
+
+const CfRule* CfFindRule(int32_t command) {
+    for (const CfRule& rule : CfRules)
+        if (rule.run && command >= rule.first && command <= rule.last) return &rule;
+    return nullptr;
+}
+
+}  // namespace
+
+Tzor_CommandForm::Tzor_CommandForm() {
+    SetBounds(150, 30, 523, 458);
+    lastHelpCall = lastOrgListRequest = FrameTick;
+    for (auto& tab : pictures_) tab.fill(-1);
+}
 
 Tzor_CommandForm::~Tzor_CommandForm() { forget<Tzor_CommandForm>(this); }
+
+void Tzor_CommandForm::LookUpPictures() {
+    for (int32_t tab = 1; tab <= commandpanel::TabCount; ++tab)
+        for (int32_t p = 0; p < commandpanel::PositionCount(tab, true); ++p)
+            pictures_[static_cast<size_t>(tab - 1)][static_cast<size_t>(p)] =
+                Painter().FindPic(commandpanel::PictureName(tab, p));
+}
+
+int32_t Tzor_CommandForm::VisiblePositions(int32_t tab) const { return commandpanel::PositionCount(tab, CfGameMaster()); }
+
+int32_t Tzor_CommandForm::GetCommandPicture(int32_t tab, int32_t position) const {
+    if (position < 0 || position >= VisiblePositions(tab)) return -1;
+    int32_t& cached = const_cast<Tzor_CommandForm*>(this)->pictures_[static_cast<size_t>(tab - 1)][static_cast<size_t>(position)];
+    if (cached < 0) cached = Painter().FindPic(commandpanel::PictureName(tab, position));
+    return cached;
+}
+
+int32_t Tzor_CommandForm::GetShortcutNumber(int32_t tab, int32_t position) const {
+    if (position < 0 || position >= VisiblePositions(tab)) return -1;
+    return commandpanel::TabBase(tab) + position;
+}
+
+std::string Tzor_CommandForm::GetCommandHint(int32_t tab, int32_t position) const {
+    if (position < 0 || position >= VisiblePositions(tab)) return {};
+    return commandpanel::Hint(tab, position);
+}
+
+void Tzor_CommandForm::PressCommand(int32_t column, int32_t row) {
+    if (currentTab < 1 || currentTab > commandpanel::TabCount) {
+        pendingNumber = 0;
+    } else {
+        const int32_t position = (firstRow[static_cast<size_t>(currentTab - 1)] + row) * commandpanel::Columns + column;
+        pendingNumber = commandpanel::TabBase(currentTab) + position;
+    }
+    pendingFrames = PendingFrames;
+}
+
+void Tzor_CommandForm::TabChanged(int32_t tab) {
+    if (tab >= 1 && tab <= commandpanel::TabCount) currentTab = tab;
+}
+
+void Tzor_CommandForm::ScrollChanged(int32_t row) {
+    const size_t t = static_cast<size_t>(currentTab - 1);
+    firstRow[t] = std::clamp(row, 0, maxFirstRow[t]);
+}
+
+void Tzor_CommandForm::Draw() {}
+
+void Tzor_CommandForm::Update(Tzor_MenuHandler& manager) {
+    if (!visible) return;
+    if (pendingFrames > 0 && --pendingFrames == 0) {
+        SetVisible(false);
+        RunCommand(pendingNumber);
+        return;
+    }
+    Tzor_Form::Update(manager);
+}
+
+void Tzor_CommandForm::DropCommand(int32_t tab, int32_t position, int32_t slot) {
+    const int32_t number = GetShortcutNumber(tab, position);
+    auto* control = find<Tzor_ControlForm>();
+    if (number < 0 || !control) return;
+    if (slot >= 0 && slot < 8) return control->DropCommandOnSlot(slot, number, GetCommandPicture(tab, position));
+    control->AddTagCommand(number);
+}
+
+CommandCheckState Tzor_CommandForm::GatherCheckState() const {
+    CommandCheckState s;
+    auto& h = services;
+    const auto* role = find<Tzor_Role>();
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    s.quizOpen = CfAsk(h.quizOpen, false);
+    s.famousFightOpen = CfAsk(h.famousFightOpen, false);
+    s.sceneMap = CfSceneMap();
+    s.ownMap = s.sceneMap;
+    s.lightnessJump = own && own->action == Tzor_Man::Jumping;
+    const auto* manager = find<Tzor_MenuHandler>();
+    s.modalOpen = manager && manager->modalWindow != nullptr;
+    s.casinoLobby = find<TDask_Casino>() != nullptr;
+    s.drillOpen = find<TDask_DrillWugon>() != nullptr;
+    s.sceneKind = CurrentSceneKind();
+    s.comaStatus = role ? role->statuses[9] : 0;
+    s.vehicle = role ? role->transport : 0;
+    s.prisonMap = CfAsk(h.prisonMap, false);
+    s.face = own ? own->GetFace() : 0;
+    s.handOver = CfAsk(h.handOverMode, false);
+    s.masked = CfAsk(h.maskedMode, false);
+    s.takeQuota = [] {
+        auto* r = find<Tzor_Role>();
+        return !r || r->TakeRequestQuota() != 0;
+    };
+    return s;
+}
+
+void Tzor_CommandForm::RunCommand(int32_t positionNumber) {
+    const CommandCheckResult checked = RunCommonCommandChecks(GatherCheckState(), positionNumber);
+    if (checked.refusal) {
+        if (!checked.refusal->notice.empty()) CfNotice(checked.refusal->notice);
+        return;
+    }
+    if (checked.command) RunCommandRule(*checked.command);
+}
+
+bool Tzor_CommandForm::HasCommandRule(int32_t command) { return CfFindRule(command) != nullptr; }
+
+bool Tzor_CommandForm::RunCommandRule(int32_t command) {
+    const CfRule* rule = CfFindRule(command);
+    if (!rule) return false;
+    rule->run(*this, command);
+    return true;
+}
+
+int32_t Tzor_CommandForm::NextHotKeyChannel(int32_t current, const std::function<bool(int32_t)>& flag) {
+    const int32_t start = current >= 7 ? -1 : current;
+    for (int32_t step = 1; step <= 8; ++step) {
+        const int32_t c = (start + step) % 8;
+        if (c == start) break;
+        if (flag && flag(c)) return c;
+    }
+    return current;
+}
+
+void Tzor_CommandForm::AnswerTeamInvite(bool accept, int32_t inviterId) {
+    auto* sender = CfSender();
+    if (!sender) return;
+    if (accept && CfAsk(services.riding, false)) {
+        sender->SendTeamInviteAnswer(0, inviterId);
+        return CfNotice("骑马不可组队"_gbk);
+    }
+    sender->SendTeamInviteAnswer(accept ? 1 : 0, inviterId);
+}
+
+void Tzor_CommandForm::ResetOwnCharacterState() {
+    if (auto* sender = CfSender()) sender->SendActionCommand(11, {});
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
+}
+
+int32_t CommandPictureOf(int32_t tab, int32_t position) {
+    if (const auto* panel = find<Tzor_CommandForm>()) return panel->GetCommandPicture(tab, position);
+    if (position < 0 || position >= commandpanel::PositionCount(tab, CfGameMaster())) return -1;
+    return Painter().FindPic(commandpanel::PictureName(tab, position));
+}
+
+bool TextHasNoBlanks(std::string_view text) {
+    if (text.empty()) return false;
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<uint8_t>(text[i]);
+        if (b >= 0x80) {
+            if (i + 1 >= text.size()) return false;
+            i += 2;
+        } else if (b > 32) {
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
 
 void Tzor_CommandForm::ClosePracticeOnModalChange(Tzor_GrBasic* window) {
     auto* confirmation = find<Tzor_OKCancelForm>();

@@ -1,12 +1,116 @@
 #pragma once
-// The command panel.
+// The command panel: six tabs of numbered player commands. A click, a command shortcut slot and item
+// use all end in RunCommand, which passes the common refusal checks and then the command's own rule
+// from the one command table.
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "hud/zor_commandform_checks.h"
 #include "ui/zor_menu.h"
+
+// What the panel reads of subsystems above it or not yet built; start-up wires these. Unset ones answer
+// "no", which lets the commands pass the checks they feed and refuses the team commands that need a team.
+struct CommandPanelServices {
+    std::function<bool()> quizOpen;
+    std::function<bool()> famousFightOpen;
+    std::function<bool()> handOverMode;
+    std::function<bool()> maskedMode;
+    std::function<bool()> prisonMap;
+    std::function<bool()> riding;
+    std::function<int32_t()> teamId;       // 0 none
+    std::function<bool()> teamLeader;
+    std::function<bool()> teamDiceGame;    // a team dice game is running
+    std::function<bool()> shipControlVisible;
+    // The chat-send channel of the ship-control window, and setting it (quietly for the switch).
+    std::function<int32_t()> shipChannel;
+    std::function<void(int32_t channel, bool quiet)> setShipChannel;
+    // The options' flag of chat channel 0..7 taking part in the channel switch.
+    std::function<bool(int32_t channel)> channelHotKey;
+    // The pointer's target pick: shows picture n and arms the handler for the next scene click.
+    std::function<void(int32_t picture, std::function<void()> handler)> beginPick;
+    // The character id under the pointer at a pick, 0 for none.
+    std::function<int32_t()> pickedCharacter;
+    std::function<std::vector<int32_t>()> nearbyIds;
+    std::function<void(uint8_t emote, int32_t targetId)> showOwnEmote;
+    // The shared text question (the team name).
+    std::function<void(const std::string& prompt, std::function<void(bool ok, const std::string&)>)> askText;
+    std::function<int32_t()> ownId;
+    std::function<bool()> gameMaster;  // the server's game-master flag of the own character
+};
 
 class Tzor_CommandForm : public Tzor_Form {
 public:
+    static constexpr int32_t PendingFrames = 6;
+    static constexpr uint32_t HelpCallGapMs = 2000;
+
+    Tzor_CommandForm();
     ~Tzor_CommandForm() override;
+
+    static CommandPanelServices services;
+
+    // ---- numbering ----
+    // Picture number of a position of tab 1..6 (looked up once), -1 outside the tab.
+    int32_t GetCommandPicture(int32_t tab, int32_t position) const;
+    // Base + position, -1 outside the tab.
+    int32_t GetShortcutNumber(int32_t tab, int32_t position) const;
+    std::string GetCommandHint(int32_t tab, int32_t position) const;
+    // Positions shown on tab 1..6 now (tab 1 gains a position with the game-master flag).
+    int32_t VisiblePositions(int32_t tab) const;
+
+    // ---- the panel ----
+    void PressCommand(int32_t column, int32_t row);
+    void TabChanged(int32_t tab);
+    void ScrollChanged(int32_t firstRow);
+    // The pending countdown: the sixth frame after a press hides the panel and runs the command.
+    void Update(Tzor_MenuHandler& manager) override;
+    void Draw() override;
+
+    // A command button of the panel dropped: on command shortcut slot `slot` (0..7) the slot takes the
+    // picture and the position number; anywhere else (-1) the number goes to the first free slot.
+    void DropCommand(int32_t tab, int32_t position, int32_t slot);
+
+    // ---- running ----
+    // Runs a position number (base + position) as given by a click, a shortcut slot or item use.
+    void RunCommand(int32_t positionNumber);
+    // The snapshot of the game state the common checks read.
+    CommandCheckState GatherCheckState() const;
+    // The command's own rule; false when the number has none.
+    bool RunCommandRule(int32_t command);
+    static bool HasCommandRule(int32_t command);
+
+    // Channel switch (command 1010) over a start channel: the next channel of 0..7 whose hot-key flag is
+    // set, each tried once; the start channel (7 or more counts as before 0) when none is.
+    static int32_t NextHotKeyChannel(int32_t current, const std::function<bool(int32_t)>& flag);
+
+    // Answer to a team invitation (from the invitation handler).
+    void AnswerTeamInvite(bool accept, int32_t inviterId);
+    // Clears the own character's temporary state, tells the server and cancels the pointer action.
+    void ResetOwnCharacterState();
+
+    // ---- state other windows keep here ----
+    int32_t currentTab = 1;
+    std::array<int32_t, 6> firstRow{};
+    std::array<int32_t, 6> maxFirstRow{0, 1, 0, 0, 0, 0};
+    int32_t pendingFrames = 0;
+    int32_t pendingNumber = 0;
+    uint32_t lastHelpCall = 0;
+    uint32_t lastOrgListRequest = 0;
+    uint8_t emote = 0;
+    std::string lastEvaluatedName;
+    std::string fireworkText;
+    int32_t sectCharacterId = 0;
+    uint8_t serviceMail = 0;
+    uint8_t inventoryAllowed = 1;
+    uint8_t sectWindowMark = 1;
+    uint32_t pointSpendPeriod = 250;
+    uint8_t sparDialogId = 0;
+    uint16_t pendingItem = 0, pendingItemValue = 0;
+    uint8_t pendingItemUses = 0;
+    std::string pendingDiplomacyName;
+    uint16_t intimidateNpc = 0, intimidateNpcId = 0;
 
     // The id of the confirmation the panel is waiting for; the practice window closes when another
     // modal window takes over while the shared confirmation still asks it.
@@ -43,4 +147,16 @@ public:
     // Set when the partner invitation must be asked again after a refusal.
     bool inviteAgain = false;
     bool shipBuilding = false;
+private:
+    void LookUpPictures();
+    // picture numbers of every position of every tab, looked up once
+    std::array<std::array<int32_t, 31>, 6> pictures_{};
 };
+
+// The picture of a command position through the panel when it exists, else looked up directly;
+// -1 outside the tab (tab 1's game-master position counts only with the game-master flag).
+int32_t CommandPictureOf(int32_t tab, int32_t position);
+
+// True when the text is not empty and holds no byte of 32 or less outside double-byte characters; a
+// lead byte with nothing after it ends the text as a broken character and is refused.
+bool TextHasNoBlanks(std::string_view text);

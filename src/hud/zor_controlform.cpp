@@ -15,7 +15,6 @@ void Tzor_SysButton::Toggle() {
     changedAt = FrameTick;
 }
 
-void Tzor_TagButton::SetCommandCode(int32_t code) { commandCode = code < 0 ? -1 : code; }
 
 
 

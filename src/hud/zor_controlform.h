@@ -49,9 +49,20 @@ public:
 class Tzor_TagButton {
 public:
     // Group 8 shares the pictures of group 6; a code of -1 or without a picture leaves the button empty.
-    void SetCommandCode(int32_t code);
+    void SetCommandCode(int32_t code) { SetCommand(code); }
+    void SetCommand(int32_t code);
+    // A command dropped from the command panel: the number, filled; the picture stays as the drop set it.
+    void AssignCommand(int32_t code);
+    // The command's name by the command panel's tables; empty while empty or dragging.
+    std::string HintText() const;
+    // The hint box's width: 8 pixels a byte and 4 of margin.
+    int32_t HintWidth() const { return 8 * static_cast<int32_t>(HintText().size()) + 4; }
 
     int32_t commandCode = -1;
+    int32_t picture = -1;
+    bool empty = true;
+    bool enabled = true;
+    bool dragging = false;
 };
 
 // What the panel shows of the own character and the world; start-up wires these. Unset ones show
@@ -212,18 +223,38 @@ public:
     // System button 1..5 gets a left click at the pointer (Ctrl+1..5).
     virtual void ClickSysButton(int32_t /*button*/, int32_t /*x*/, int32_t /*y*/) {}
     virtual void SetTalkTarget(int32_t playerId);
-    // Hot-key pages 1..9; shortcut pages 1..shortcutPageCount, wrapping at the ends.
-    void PrevHotKeyPage() { if (hotKeyPage > 1) --hotKeyPage; }
-    void NextHotKeyPage() { if (hotKeyPage < 9) ++hotKeyPage; }
-    void PrevShortcutPage() { shortcutPage = shortcutPage <= 1 ? shortcutPageCount : shortcutPage - 1; }
-    void NextShortcutPage() { shortcutPage = shortcutPage >= shortcutPageCount ? 1 : shortcutPage + 1; }
-    void FirstShortcutPage() { shortcutPage = 1; }
-    void LastShortcutPage() { shortcutPage = shortcutPageCount; }
+    // Hot-key (command) pages 1..9, stopping at the ends; each turn reloads the eight command buttons
+    // from the stored page (shortcut_pages.cpp).
+    void PrevHotKeyPage();
+    void NextHotKeyPage();
+    void ShowHotKeyPage();
+    // Puts a command into the first empty command slot of the current page or a later one, turning the
+    // row to that page; false when every page up to 9 is full.
+    bool AddTagCommand(int32_t command);
+    // A command button dropped: on nothing (-1) it empties, on another command button the two exchange,
+    // on anything else (-2) nothing happens. The stored page follows the buttons.
+    void DropTagButton(int32_t slot, int32_t target);
+    // A command of the command panel dropped on command button `slot`: picture and number, stored too.
+    void DropCommandOnSlot(int32_t slot, int32_t command, int32_t picture);
+    // A left click on command button `slot`: the command panel runs its stored number; an empty button
+    // does nothing.
+    void ClickTagButton(int32_t slot);
+    // Item pages 1..shortcutPageCount, wrapping at the ends: save the live entries, turn, load.
+    void PrevShortcutPage();
+    void NextShortcutPage();
+    // Page 1 goes to the first page holding an entry (1 when none), any other page to 1; the last page
+    // likewise to the last filled page, any other to the last page.
+    void FirstShortcutPage();
+    void LastShortcutPage();
+    void TurnShortcutPage(int32_t page);
+    // An item shortcut dropped: on nothing (-1) the entry empties, on another item shortcut the two
+    // entries exchange, on anything else (-2) nothing happens.
+    void DropItemShortcut(int32_t slot, int32_t target);
 
     std::array<int32_t, 8> shortcutEntries{};
     int32_t hotKeyPage = 1;
     int32_t shortcutPage = 1;
-    int32_t shortcutPageCount = 1;
+    int32_t shortcutPageCount = 50;
     bool ctrlHeld = false;
     int32_t talkTarget = 0;
     // The panel's chat line (a one-line editor); null until the panel builds it.

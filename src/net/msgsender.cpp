@@ -388,6 +388,7 @@ void Tzor_MsgSender::SendActionToScreen(int32_t targetId, uint8_t action, const 
 void Tzor_MsgSender::SendTeamName(std::string_view name) { Queue(WithText({char(38)}, name)); }
 void Tzor_MsgSender::SendTeamLeave() { Queue(std::string(1, char(39))); }
 void Tzor_MsgSender::SendDiceTableLeave() { Queue(std::string(1, char(41))); }
+void Tzor_MsgSender::SendLeaveTeam() { Queue(std::string(1, char(41))); }
 
 void Tzor_MsgSender::SendTeamMemberCommand(int32_t memberId) {
     TNetCommon_Write w;

@@ -157,6 +157,8 @@ public:
     void SendTeamLeave();
     void SendTeamMemberCommand(int32_t memberId);
     void SendDiceTableLeave();
+    // A team member's leave-team request [41] (the leader disbands with SendTeamLeave).
+    void SendLeaveTeam();
     void SendTeamInvite(int32_t invitedId);
     void SendTeamInviteAnswer(uint8_t answer, int32_t inviterId);
     // The single-duel invitation's answer: 1 yes, 2 no.
