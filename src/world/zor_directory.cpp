@@ -124,6 +124,16 @@ void Tzor_Group::AddMan(int32_t manId) {
         if (Tzor_Man* man = men->FindMan(manId)) man->groupLeader = leaderId;
 }
 
+bool Tzor_Group::RemoveMember(int32_t manId) {
+    if (manId == leaderId) return false;
+    const auto at = std::find(members.begin(), members.end(), manId);
+    if (at == members.end()) return false;
+    members.erase(at);
+    if (auto* men = find<Tzor_ManManager>())
+        if (Tzor_Man* man = men->FindMan(manId); man && man->groupLeader == leaderId) man->groupLeader = 0;
+    return true;
+}
+
 Tzor_GroupManager::~Tzor_GroupManager() { forget<Tzor_GroupManager>(this); }
 
 int32_t Tzor_GroupManager::IndexOfGroup(int32_t leaderId) const {

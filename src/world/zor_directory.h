@@ -120,6 +120,9 @@ public:
     static constexpr size_t MaxMembers = 6;
     // Adds the character (at most 6, no duplicates).
     void AddMan(int32_t manId);
+    // The member leaves and is no longer led; the leader's own id leaves the group as it is (the party
+    // messages dissolve it). False when nothing changed.
+    bool RemoveMember(int32_t manId);
 
     int32_t leaderId = 0;
     std::string name;
