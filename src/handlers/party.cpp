@@ -56,7 +56,7 @@ void PtyMemberGoes(int32_t member, bool leaderEndsParty, const std::string& ownN
         if (Tzor_Man* man = men->FindMan(member); man && man->groupLeader != 0)
             if (auto* groups = find<Tzor_GroupManager>()) {
                 if (leaderEndsParty && man->groupLeader == member) groups->RemoveGroup(member);
-                else if (Tzor_Group* g = groups->GetGroup(groups->IndexOfGroup(man->groupLeader))) g->RemoveMan(member);
+                else if (Tzor_Group* g = groups->GetGroup(groups->IndexOfGroup(man->groupLeader))) g->RemoveMember(member);
             }
     if (member == OwnCharacterId()) ShowNotice(ownNotice, 0);
 }

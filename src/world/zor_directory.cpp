@@ -137,18 +137,22 @@ void Tzor_Party::RemoveMember(int32_t memberId) {
         if (Tzor_Player* p = players->GetPlayer(players->IndexOfId(memberId))) p->partyId = 0;
 }
 
-void Tzor_Group::RemoveMan(int32_t manId) {
-    std::erase(members, manId);
-    if (auto* men = find<Tzor_ManManager>())
-        if (Tzor_Man* man = men->FindMan(manId); man && man->groupLeader == leaderId) man->groupLeader = 0;
-}
-
 void Tzor_Group::AddMan(int32_t manId) {
     if (members.size() >= MaxMembers) return;
     if (std::find(members.begin(), members.end(), manId) != members.end()) return;
     members.push_back(manId);
     if (auto* men = find<Tzor_ManManager>())
         if (Tzor_Man* man = men->FindMan(manId)) man->groupLeader = leaderId;
+}
+
+bool Tzor_Group::RemoveMember(int32_t manId) {
+    if (manId == leaderId) return false;
+    const auto at = std::find(members.begin(), members.end(), manId);
+    if (at == members.end()) return false;
+    members.erase(at);
+    if (auto* men = find<Tzor_ManManager>())
+        if (Tzor_Man* man = men->FindMan(manId); man && man->groupLeader == leaderId) man->groupLeader = 0;
+    return true;
 }
 
 Tzor_GroupManager::~Tzor_GroupManager() { forget<Tzor_GroupManager>(this); }

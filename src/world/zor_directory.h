@@ -3,6 +3,7 @@
 // and the walking groups built from them, the corpses on the scene and the roaming monsters.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,24 @@ public:
     // four officer ranks of two ids each. Only records the payload holds in full are read; a count of
     // 0 changes nothing. A record for a known sect replaces it.
     void ReadFactions(uint16_t count, std::string_view payload);
+
+    // ---- the honour table (faction_honours.cpp) ----
+    static constexpr size_t HonourRows = 17, HonourPlaces = 7;
+    // The row carrying the sect code (1..17), 0 for none.
+    static int32_t HonourRowOf(int32_t sectCode);
+    // The honour groups of the sect message: u8 group count, per group u8 sect code and u8 n, then n
+    // i32 player ids into places 1..n of the code's row. A code above 100 carries the self-made art
+    // champion instead and ends the reading, so does a code without a row. RangeError for a cut
+    // payload, a negative id or n above 7.
+    void ReadHonours(std::string_view payload);
+    // The title of the player's first honour place; a figure of 0x80 or more is female. Empty for id 0,
+    // no place, a listed id (`isListedId`) or a place without a title.
+    std::string GetHonourTitle(int32_t playerId, uint8_t figure) const;
+    bool IsFirstPlace(int32_t sectCode, int32_t playerId) const;
+    std::array<std::array<int32_t, HonourPlaces>, HonourRows> honours{};
+    int32_t artChampionId = 0;
+    // The stage's list of ids that never show an honour title; unset means none.
+    std::function<bool(int32_t id)> isListedId;
 
     std::vector<Tzor_Faction> factions;
 
@@ -71,6 +90,21 @@ public:
     int32_t AddOrg(uint16_t id);
     Tzor_Organization* GetOrg(int32_t index);
 
+    // ---- the player's organisation commands (org_commands.cpp) ----
+    // The answer of the name prompt: a forbidden word, an empty name (full-width blanks count as
+    // blanks) or one of 17 bytes or more is refused; otherwise the request goes out as typed.
+    void OnCreate(bool ok, const std::string& name);
+    // The rank form's answer "n@#@name value": the rank 2..5 of a player in the own organisation, or
+    // of a player not on the scene (the server looks the name up).
+    void OnSetRank(bool ok, const std::string& answer);
+    // What the commands need of the layers above the directory; unset means absent.
+    struct Hooks {
+        std::function<bool(const std::string& text)> hasForbiddenWord;
+        std::function<void(const std::string& text)> messageBox;
+    } hooks;
+    // The name of the last rank change sent for a player not on the scene.
+    std::string rankChangeName;
+
     std::vector<Tzor_Organization> orgs;
     // The guild whose characters carry the number-one label.
     uint16_t topGuildId = 0;
@@ -112,8 +146,9 @@ public:
     static constexpr size_t MaxMembers = 6;
     // Adds the character (at most 6, no duplicates).
     void AddMan(int32_t manId);
-    // The character leaves the group and walks on its own.
-    void RemoveMan(int32_t manId);
+    // The member leaves and is no longer led; the leader's own id leaves the group as it is (the party
+    // messages dissolve it). False when nothing changed.
+    bool RemoveMember(int32_t manId);
 
     int32_t leaderId = 0;
     std::string name;

@@ -1,0 +1,125 @@
+// Sect honour titles and the organisation commands' checks before anything goes to the server.
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "items_fixture.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+
+namespace {
+
+using namespace itemstest;
+
+std::string Honours(std::initializer_list<std::pair<uint8_t, std::vector<int32_t>>> groups) {
+    std::string s(1, static_cast<char>(groups.size()));
+    for (const auto& [code, ids] : groups) {
+        s.push_back(static_cast<char>(code));
+        s.push_back(static_cast<char>(ids.size()));
+        for (int32_t id : ids) bytes::PutU32(s, static_cast<uint32_t>(id));
+    }
+    return s;
+}
+
+TEST(FactionHonours, TitlesFollowThePlaceAndTheFemaleLists) {
+    Tzor_FactionManager f;
+    f.ReadHonours(Honours({{33, {101, 102, 103}}, {10, {201, 202}}, {23, {0, 0, 0, 0, 0, 0, 307}}}));
+    struct Case {
+        int32_t id;
+        uint8_t figure;
+        const std::string& title;
+    };
+    for (const Case& c : {Case{102, 0x81, "二师姐"_gbk}, Case{102, 0x10, "二师兄"_gbk}, Case{101, 0x80, "大师姐"_gbk},
+                          Case{202, 0x80, "达摩师兄"_gbk}, Case{307, 0, "摇光真人"_gbk},
+                          Case{999, 0, std::string()}, Case{0, 0, std::string()}})
+        EXPECT_EQ(f.GetHonourTitle(c.id, c.figure), c.title) << c.id;
+    EXPECT_TRUE(f.IsFirstPlace(33, 101));
+    EXPECT_FALSE(f.IsFirstPlace(33, 102));
+    EXPECT_THROW(f.GetHonourTitle(-1, 0), RangeError);
+    f.isListedId = [](int32_t id) { return id == 101; };
+    EXPECT_EQ(f.GetHonourTitle(101, 0), "");
+}
+
+TEST(FactionHonours, AChampionCodeEndsTheReadingAndBadGroupsRaise) {
+    Tzor_FactionManager f;
+    f.ReadHonours(Honours({{150, {555}}, {10, {201}}}));
+    EXPECT_EQ(f.artChampionId, 555);
+    EXPECT_EQ(f.GetHonourTitle(201, 0), "");
+    f.ReadHonours(Honours({{99, {1}}, {10, {201}}})); // a code without a row ends it too
+    EXPECT_EQ(f.GetHonourTitle(201, 0), "");
+    EXPECT_THROW(f.ReadHonours(Honours({{10, {1, 2, 3, 4, 5, 6, 7, 8}}})), RangeError);
+    EXPECT_THROW(f.ReadHonours(Honours({{10, {-4}}})), RangeError);
+    EXPECT_THROW(f.ReadHonours(Honours({{10, {7}}}).substr(0, 5)), RangeError);
+}
+
+struct OrgCommands : ItemBench {
+    Tzor_OrgManager& orgs() { return the<Tzor_OrgManager>(); }
+    void AddPlayer(int32_t id, const std::string& name, uint16_t org) {
+        auto& players = the<Tzor_PlayerManager>();
+        Tzor_Player* p = players.GetPlayer(players.AddPlayer(id));
+        ASSERT_NE(p, nullptr);
+        p->SetName(name);
+        p->orgId = org;
+    }
+    static std::string SetRank(int32_t id, uint8_t rank, const std::string& name) {
+        std::string m(1, 'H');
+        bytes::PutU32(m, static_cast<uint32_t>(id));
+        m.push_back(static_cast<char>(rank));
+        return m + name;
+    }
+};
+
+TEST_F(OrgCommands, CreateChecksTheNameBeforeSending) {
+    const std::string eight = "一二三四五六七八"_gbk, nine = eight + "九"_gbk;
+    const std::string blanks = "\xA1\xA1\xA1\xA1";
+    std::vector<std::string> boxes;
+    orgs().hooks.messageBox = [&](const std::string& t) { boxes.push_back(t); };
+    orgs().hooks.hasForbiddenWord = [](const std::string& t) { return t == "bad"; };
+
+    orgs().OnCreate(false, eight);
+    orgs().OnCreate(true, nine);
+    orgs().OnCreate(true, blanks);
+    orgs().OnCreate(true, "bad");
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"名字不能超过8个字"_gbk, "组织名字不能空白"_gbk}));
+    EXPECT_EQ(boxes, std::vector<std::string>{"请输入正确名称"_gbk});
+
+    orgs().OnCreate(true, eight);
+    EXPECT_EQ(Sent(), std::vector<std::string>{"E" + eight});
+}
+
+TEST_F(OrgCommands, SetRankAcceptsTwoToFiveForMembersAndAbsentNames) {
+    role().StoreAttr(70, 9);
+    AddPlayer(scenetest::OwnId, "me", 9);
+    AddPlayer(600, "mate", 9);
+    AddPlayer(601, "stranger", 4);
+    struct Case {
+        std::string answer;
+        std::string notice; // empty: sent
+    };
+    for (const Case& c : {Case{"0@#@ 5", "姓名不能空白"_gbk}, Case{"4@#@mate", "位阶不能空白"_gbk},
+                          Case{"4@#@mate6", "请输入2~5数字"_gbk}, Case{"4@#@mate1", "请输入2~5数字"_gbk},
+                          Case{"4@#@mate 25", "请输入2~5数字"_gbk}, Case{"99@#@mate5", "姓名不能空白"_gbk},
+                          Case{"2@#@me3", "帮主可以让位，位阶不能改变"_gbk},
+                          Case{"8@#@stranger3", "此人不是帮内人"_gbk}}) {
+        the<Tzor_NoteForm>().notices.clear();
+        orgs().OnSetRank(true, c.answer);
+        EXPECT_EQ(Notices(), std::vector<std::string>{c.notice}) << c.answer;
+    }
+    EXPECT_TRUE(Sent().empty());
+
+    orgs().OnSetRank(true, "4@#@mate 5");
+    orgs().OnSetRank(true, "5@#@ghost2");
+    EXPECT_EQ(Sent(), (std::vector<std::string>{SetRank(600, 5, ""), SetRank(0, 2, "ghost")}));
+    EXPECT_EQ(orgs().rankChangeName, "ghost");
+}
+
+TEST_F(OrgCommands, RequestsWaitForTheQuota) {
+    const std::string name = "abc";
+    for (int i = 0; i < 8; ++i)
+        orgs().OnCreate(true, name);
+    EXPECT_EQ(Sent().size(), 5u);
+    FrameTick += 1001;
+    orgs().OnCreate(true, name);
+    EXPECT_EQ(Sent().size(), 6u);
+}
+
+} // namespace
