@@ -4,6 +4,7 @@
 #include "app/sender_wiring.h"
 
 #include "account/zor_talkform.h"
+#include "app/bag_wiring.h"
 #include "app/chat_wiring.h"
 #include "app/list_wiring.h"
 #include "app/rules_wiring.h"
@@ -88,6 +89,7 @@ void BuildGameWindows() {
     WireSenderReads();
     WireListWindow();
     WireRuleHooks();
+    WireBagWindows();
     the<Tzor_ControlForm>().SelectChannel(2);
 }
 
