@@ -3,7 +3,13 @@
 #include "account/list_fills.h"
 #include "base/filelog.h"
 #include "hud/rald_showmap.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
+#include "hud/zor_sysform.h"
+#include "martial/zor_infoform.h"
+#include "martial/zor_infoform2.h"
+#include "martial/zor_wugonform.h"
+#include "player/item_use_frame.h"
 #include "player/zor_itemform.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
@@ -17,6 +23,7 @@
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "world/zor_scene.h"
 #include "ui/zor_cursor.h"
 
 namespace {
@@ -74,7 +81,39 @@ void WireItemWindow() {
     };
 }
 
+template <class W> void BwHide(Tzor_MenuHandler& windows) {
+    if (auto* w = find<W>(); w && w->visible) windows.QueueHide(w);
+}
+
+// The bag's system button: the bag takes the screen's side, so the other panels there make way. In a
+// house design scene the bag stays shut (the design's own item bar is in use).
+void BwPressBagButton() {
+    if (const auto* scene = find<Tzor_SceneCtrl>(); scene && scene->sceneKind == 9) return;
+    OpenBagWindow();
+    auto* windows = find<Tzor_MenuHandler>();
+    if (!windows) return;
+    BwHide<Tzor_CommandForm>(*windows);
+    BwHide<Tzor_InfoForm>(*windows);
+    BwHide<Tzor_InfoForm2>(*windows);
+    BwHide<Tzor_SysForm>(*windows);
+    BwHide<Tzor_WugonForm>(*windows);
+}
+
+// The panel's system buttons by index; the others' windows come with their own panels.
+void BwPressSysButton(int32_t index) {
+    if (index == 2) BwPressBagButton();
+    else LogInfo("system button " + std::to_string(index) + ": not wired yet");
+}
+
 }  // namespace
+
+void WireBagWindows() {
+    if (auto* bag = find<Tzor_ItemForm>())
+        bag->OnItemRightClick = [](int32_t page, int32_t slot) {
+            if (auto* role = find<Tzor_Role>()) Tzor_ItemUse::UseBagItem(*role, page, slot);
+        };
+    if (auto* panel = find<Tzor_ControlForm>()) panel->OnSysButtonPress = BwPressSysButton;
+}
 
 void OpenBagWindow() {
     if (auto* bag = find<Tzor_ItemForm>()) bag->Open();

@@ -6,3 +6,6 @@ class Tzor_StageCtrl;
 void WireBag(Tzor_StageCtrl& stage);
 // What the control panel's bag button runs: packs the pages and opens the bag window.
 void OpenBagWindow();
+// Once the game windows are made: the bag's right click goes to the item-use road and the control
+// panel's system buttons to their windows.
+void WireBagWindows();

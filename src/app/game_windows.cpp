@@ -4,6 +4,7 @@
 #include "app/sender_wiring.h"
 
 #include "account/zor_talkform.h"
+#include "app/bag_wiring.h"
 #include "app/chat_wiring.h"
 #include "app/list_wiring.h"
 #include "app/normalform_wiring.h"
@@ -90,6 +91,7 @@ void BuildGameWindows() {
     WireListWindow();
     WireRuleHooks();
     WireNormalForm();
+    WireBagWindows();
     the<Tzor_ControlForm>().SelectChannel(2);
 }
 

@@ -220,8 +220,12 @@ public:
     int32_t ShortcutEntry(int32_t slot) const { return slot >= 1 && slot <= 8 ? shortcutEntries[slot - 1] : 0; }
     // Item shortcut 1..8 gets a right click at the pointer (Alt+1..8).
     virtual void RightClickItemShortcut(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/) {}
-    // System button 1..5 gets a left click at the pointer (Ctrl+1..5).
-    virtual void ClickSysButton(int32_t /*button*/, int32_t /*x*/, int32_t /*y*/) {}
+    // System button 1..5 gets a left click at the pointer (Ctrl+1..5): the press of button index
+    // 0..4 (martial arts, character, bag, command panel, system menu), which app/ wires.
+    virtual void ClickSysButton(int32_t button, int32_t /*x*/, int32_t /*y*/) {
+        if (button >= 1 && button <= 5 && OnSysButtonPress) OnSysButtonPress(button - 1);
+    }
+    std::function<void(int32_t index)> OnSysButtonPress;
     virtual void SetTalkTarget(int32_t playerId);
     // Hot-key (command) pages 1..9, stopping at the ends; each turn reloads the eight command buttons
     // from the stored page (shortcut_pages.cpp).

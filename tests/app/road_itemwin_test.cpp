@@ -1,0 +1,100 @@
+// The bag window as a player meets it against the practice server: the panel's bag button opens it, a
+// sword dropped on the equipment is worn, a right-clicked potion is used up and a Ctrl-clicked item
+// goes into the chat line and out with the sent line.
+#include <gtest/gtest.h>
+
+#include "road_fixture.h"
+
+#include "base/gbk.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
+#include "player/item_icons.h"
+#include "player/zor_itemform.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "support/table_writer.h"
+#include "ui/zor_edit.h"
+
+namespace {
+
+struct RoadItemWindow : GameRoad {
+    Made<Tzor_ItemTable> items;
+    void SetUp() override {
+        GameRoad::SetUp();
+        int32_t row = 1;
+        for (auto [number, kind, slot] : std::initializer_list<std::tuple<uint16_t, uint8_t, uint8_t>>{
+                 {11001, 1, 6}, {20001, 10, 0}, {45001, 35, 0}, {58119, 21, 0}})
+            items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i", kind, 50, 0, slot)));
+    }
+    // The bag cell showing an item on a page (the page's first rows are in view).
+    static Tzor_ItemImage* ShownCell(Tzor_ItemForm& bag, int32_t page, uint16_t item) {
+        bag.id = page;
+        bag.SelectPage();
+        const BagPage& p = the<Tzor_Role>().Page(page);
+        const int32_t first = bag.FirstRow(page) * Tzor_ItemForm::Columns;
+        for (size_t i = 0; i < bag.bagCells.size(); ++i) {
+            const int32_t slot = first + static_cast<int32_t>(i);
+            if (slot < p.length && p.slots[static_cast<size_t>(slot)].item == item) return bag.bagCells[i];
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(RoadItemWindow, BagButtonEquipPotionAndChatLink) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] {
+        return Routed(49) == 1 && Routed(123) >= 1 && Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_ItemForm>();
+    }));
+    Tzor_Role& role = the<Tzor_Role>();
+    Tzor_ItemForm& bag = the<Tzor_ItemForm>();
+    Tzor_ControlForm& panel = the<Tzor_ControlForm>();
+
+    // Ctrl+3 is the panel's third system button, the bag's.
+    EXPECT_FALSE(bag.visible);
+    panel.ClickSysButton(3, 0, 0);
+    Frame();
+    ASSERT_TRUE(bag.visible);
+
+    // The spare sword dropped on the weapon cell: the worn one comes off, the spare goes on.
+    Tzor_ItemImage* sword = ShownCell(bag, 1, 11001);
+    ASSERT_NE(sword, nullptr);
+    Tzor_EquipImage* weapon = nullptr;
+    for (Tzor_EquipImage* cell : bag.equipCells)
+        if (cell->id == 6) weapon = cell;
+    ASSERT_NE(weapon, nullptr);
+    const int32_t swords = role.CountItemSlots(11001);
+    bag.CellDropped(sword, weapon);
+    ASSERT_TRUE(RunUntil([&] { return Routed(23) >= 2 && Routed(24) >= 1; }));
+    EXPECT_EQ(role.equipment[6].item, 11001);
+    EXPECT_EQ(role.equipment[6].state, 0);
+    EXPECT_EQ(role.CountItemSlots(11001), swords);  // the worn one came back into the bag
+    RunUntil([] { return false; }, 30);  // past the equip's debounce
+
+    // A right click on the potion goes through the item-use road; the server's answer uses it up.
+    Tzor_ItemImage* potion = ShownCell(bag, 3, 58119);
+    ASSERT_NE(potion, nullptr);
+    const int32_t potions = role.CountItemSlots(58119);
+    potion->RightMouseDown(RightButton, 0, 0);
+    ASSERT_TRUE(RunUntil([&] { return Routed(105) >= 1; }));
+    EXPECT_EQ(role.CountItemSlots(58119), potions - 1);
+
+    // Ctrl-click the hoe into the chat line and send it on the world channel: the line shown carries
+    // the item link.
+    clock.Advance(2100);  // the chat line's pace
+    form->DXTimer1Timer();
+    panel.SetChatChannel(0, "");
+    auto* line = dynamic_cast<Tzor_Editor*>(panel.chatEditor);
+    ASSERT_NE(line, nullptr);
+    line->SetText("look ");
+    Tzor_ItemImage* hoe = ShownCell(bag, 3, 45001);
+    ASSERT_NE(hoe, nullptr);
+    hoe->MouseDown(CtrlKey | LeftButton, 0, 0);
+    EXPECT_NE(line->Text(), "look ");
+    panel.SendChat();
+    auto& notes = the<Tzor_NoteForm>();
+    ASSERT_TRUE(RunUntil([&] { return !notes.chatLines.empty() && notes.chatLines.back().LinkCount() >= 1; }));
+    EXPECT_EQ(notes.chatLines.back().links[0].text, "【i】"_gbk);  // the item table's name;
+    EXPECT_EQ(Stage().droppedMessages, 0u);
+}
+
+}  // namespace
