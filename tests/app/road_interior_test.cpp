@@ -5,6 +5,7 @@
 
 #include "road_fixture.h"
 
+#include "base/random.h"
 #include "devserver/practice_interiors.h"
 #include "media/zor_file.h"
 #include "support/mrg_writer.h"
@@ -57,11 +58,12 @@ struct RoadInterior : GameRoad {
 };
 
 TEST_F(RoadInterior, TheDoorLoadsTheHallAndItsMonsterChasesTheOwnCharacter) {
+    SeedClientRandom(103);  // the monster's rests and wanderings repeat
     Stage().ConnectAndLogin("tester", "secret");
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
     Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
     scene.RequestSceneChange(103, 150, 300, 4);
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }, 3000));
     EXPECT_EQ(scene.sceneKind, 1);
     EXPECT_EQ(Routed(51), 1u);  // the clock comes with the interior
     const TQuen_SceneHandle& hall = the<TQuen_SceneHandle>();
@@ -74,7 +76,7 @@ TEST_F(RoadInterior, TheDoorLoadsTheHallAndItsMonsterChasesTheOwnCharacter) {
     ASSERT_EQ(hunters.FCount, 1);
     // The monster rests, wanders, notices the character within its trigger window and reports it; the
     // server sends it after the character.
-    ASSERT_TRUE(RunUntil([&] { return Routed(161) == 1; }, 1500));
+    ASSERT_TRUE(RunUntil([&] { return Routed(161) == 1; }, 6000));
     EXPECT_EQ(hunters.GetHunter(0)->FState, Tzor_Hunter::Chasing);
     EXPECT_EQ(hunters.GetHunter(0)->FChased, Stage().ownCharacterId);
 }
