@@ -34,6 +34,8 @@ struct RoadInterior : GameRoad {
         hall.layers[1] = {{150, "lamp", 20, 40, 200, 160, 9, 1, 4}};
         fixtures::WriteMrg(dir / "dat" / "WSG.dat", {{"0103", fixtures::BuildWsgScene(hall)}});
         SetRoots(dir.path(), dir.path());
+        // An interior scene an earlier game left behind read its archives from another data folder.
+        if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
         GameRoad::SetUp();
         HunterHooks& h = Tzor_HunterManager::Hooks();
         h.canHappen = [](int32_t) { return true; };
