@@ -8,6 +8,7 @@
 #include "handlers/battle_start.h"
 #include "hud/zor_noteform2.h"
 #include "items_fixture.h"
+#include "trade_bench.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 
@@ -16,21 +17,7 @@ namespace {
 using namespace itemstest;
 constexpr int32_t Own = scenetest::OwnId;
 
-struct PracticeRelays : ItemBench {
-    std::unique_ptr<Made<Tzor_MenuHandler>> manager;
-    void SetUp() override {
-        ItemBench::SetUp();
-        manager = std::make_unique<Made<Tzor_MenuHandler>>();
-        auto& players = the<Tzor_PlayerManager>();
-        players.GetPlayer(players.AddPlayer(Own))->SetName("me");
-        players.GetPlayer(players.AddPlayer(OtherId))->SetName("bob");
-        role().StoreAttr(60, 1000);
-    }
-    void TearDown() override {
-        destroy<TQuen_PlayerTradeHandle>();
-        manager.reset();
-        ItemBench::TearDown();
-    }
+struct PracticeRelays : TradeBench {
     // What the own client receives of the relays.
     void Receive(const std::vector<PracticeRelay>& relays) {
         for (const PracticeRelay& r : relays)

@@ -6,6 +6,7 @@
 #include "features/trade/quen_playertrade.h"
 #include "handlers/trade.h"
 #include "items_fixture.h"
+#include "trade_bench.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
@@ -13,25 +14,7 @@ namespace {
 using namespace itemstest;
 constexpr int32_t Own = scenetest::OwnId;
 
-struct Trade : ItemBench {
-    std::unique_ptr<Made<Tzor_MenuHandler>> manager;
-    void SetUp() override {
-        ItemBench::SetUp();
-        manager = std::make_unique<Made<Tzor_MenuHandler>>();
-        auto& players = the<Tzor_PlayerManager>();
-        players.GetPlayer(players.AddPlayer(Own))->SetName("me");
-        players.GetPlayer(players.AddPlayer(OtherId))->SetName("bob");
-        role().name = "me";
-        role().StoreAttr(60, 1000);
-        TheTradeHooks() = TradeHooks{};
-    }
-    void TearDown() override {
-        destroy<TQuen_PlayerTradeHandle>();
-        destroy<Tzor_OKCancelForm>();
-        TheTradeHooks() = TradeHooks{};
-        manager.reset();
-        ItemBench::TearDown();
-    }
+struct Trade : TradeBench {
     TQuen_PlayerTradeHandle* trade() { return find<TQuen_PlayerTradeHandle>(); }
     static std::string Start(int32_t asker, int32_t asked) { return Id(asker) + Id(asked); }
     static std::string Item(int32_t owner, uint8_t action, uint16_t item, uint8_t uses = 1) {
