@@ -30,6 +30,10 @@ void CharacterFireworks::Free(int32_t slot) {
     for (const auto& s : slots) active = active || s != nullptr;
 }
 
+void CharacterFireworks::Clear() {
+    for (int32_t slot = 1; slot <= fireworks::SlotCount; ++slot) Free(slot);
+}
+
 CharacterFireworks& TheCharacterFireworks() {
     static CharacterFireworks fireworks;
     return fireworks;

@@ -25,6 +25,7 @@ struct CharacterFireworks {
     // The first free slot 1..10, 0 when all fly.
     int32_t FirstFreeSlot() const;
     void Free(int32_t slot);
+    void Clear();
 };
 CharacterFireworks& TheCharacterFireworks();
 
