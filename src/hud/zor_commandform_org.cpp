@@ -284,11 +284,7 @@ void OgRun(Tzor_CommandForm& form, int32_t command) {
         if (!OgMember()) return Notice("你未加入组织"_gbk);
         if (rank < 1 || rank >= 3) return Notice("二阶以上才能布置"_gbk);
         if (CurrentSceneKind() != 6) return Notice("必须在总坛内才可布置"_gbk);
-        if (auto* cursor = find<Tzor_Cursor>()) {
-            cursor->LoadModeCursor(0, 65, "cursor\\cur40_02.ani");
-            cursor->SetMode(65);
-            cursor->SetActionMode(true);
-        }
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(0, 65, "cursor\\cur40_02.ani");
         if (auto& layout = TheSocialCommandServices().startHeadquartersLayout) layout();
         else cmdrules::OpenWindow("StartHeadquartersLayout");
         form.lastOrgListRequest = FrameTick;

@@ -100,13 +100,7 @@ struct CommandSocial : ::testing::Test {
         m->x = x;
         m->y = y;
     }
-    std::vector<std::string> Sent() {
-        std::vector<std::string> out(view.priorityList.begin(), view.priorityList.end());
-        out.insert(out.end(), view.normalList.begin(), view.normalList.end());
-        view.priorityList.clear();
-        view.normalList.clear();
-        return out;
-    }
+    std::vector<std::string> Sent() { return view.TakeOutgoing(); }
     std::string LastNotice() { return notes->notices.empty() ? "" : GbkToUtf8(notes->notices.back().text); }
     void Answer(const std::string& text) {
         input->editor->SetText(text);
