@@ -364,11 +364,8 @@ void Tzor_CommandForm::PickAlms() {
     if (auto* sender = SoSender()) sender->SendAlms(npc.number);
 }
 
-void Tzor_CommandForm::EndAffection() {
-    if (auto* men = find<Tzor_ManManager>())
-        if (Tzor_Man* own = men->OwnCharacter()) own->actionState = 0;
-    ResetOwnCharacterState();
-}
+// The twin of ResetOwnCharacterState: the affection's end is told to the server and the pick dropped.
+void Tzor_CommandForm::EndAffection() { ResetOwnCharacterState(); }
 
 void Tzor_CommandForm::PickSpouse() {
     const int32_t target = cmdrules::Picked();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "../ui/ui_fixture.h"
+#include "account/dask_form.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "base/frametick.h"
@@ -330,6 +331,29 @@ TEST_F(CommandSocial, CancellingThePorterTwiceSendsOnceButTheServantAlways) {
     form->RunCommandRule(2034);
     form->RunCommandRule(2034);
     EXPECT_EQ(Sent(), (std::vector<std::string>{SsWire({158, 53}), SsWire({158, 53})}));
+}
+
+TEST_F(CommandSocial, ThePorterAsksWhereToStoreInTheSharedList) {
+    Made<TDask_Form> list;
+    manager->AddForm(&*list);
+    int32_t chosen = -1;
+    TheSocialCommandServices().porterStoreChoice = [&chosen](int32_t line) { chosen = line; };
+    form->RunCommandRule(2033);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{SsWire({158, 37})}));
+    EXPECT_TRUE(list->visible);
+    EXPECT_EQ(GbkToUtf8(list->title), "请选择要存放的方式");
+    ASSERT_EQ(list->LineCount(), 2);
+    EXPECT_EQ(GbkToUtf8(list->LineText(2)), "2.存放保险箱");
+    ASSERT_TRUE(list->onClick);
+    list->onClick(2);
+    EXPECT_EQ(chosen, 2);
+    // a porter already hired is not hired twice
+    list->Close();
+    skills->porterHired = true;
+    form->RunCommandRule(2033);
+    EXPECT_EQ(LastNotice(), "脚夫雇用中...");
+    EXPECT_TRUE(Sent().empty());
+    manager->RemoveForm(&*list);
 }
 
 // The firework message: kind at 1, x and y at 7 and 11, variant 15, index 16, then the check byte,
