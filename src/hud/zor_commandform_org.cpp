@@ -11,7 +11,9 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "hud/zor_commandform.h"
+#include "hud/zor_channelpop.h"
 #include "hud/zor_commandform_rules.h"
+#include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -356,7 +358,7 @@ void Tzor_CommandForm::BreakAlliance(bool ok, const std::string& text) {
 
 void Tzor_CommandForm::ConfirmMailAll(bool ok) {
     if (!ok) return;
-    if (auto& state = TheSocialCommandServices().setMailWindowState) state(3);
+    if (auto* panel = find<Tzor_ControlForm>(); panel && panel->pigeon) panel->pigeon->mailWindowState = 3;
     if (auto* sender = OgPaced()) sender->SendOrgMailAll();
 }
 

@@ -42,8 +42,6 @@ struct SocialCommandServices {
     // Headquarters entry 1..8: its owning organisation and whether it was upgraded.
     std::function<uint16_t(int32_t entry)> headquartersOwner;
     std::function<bool(int32_t entry)> headquartersUpgraded;
-    // The pigeon button's mail-window state (3: the compose window).
-    std::function<void(int32_t state)> setMailWindowState;
 };
 SocialCommandServices& TheSocialCommandServices();
 

@@ -248,7 +248,9 @@ TEST_F(CommandSocial, OrganisationAnswersWaitForTheRequestQuota) {
     EXPECT_EQ(Sent().size(), 5u);  // five in any second
     FrameTick += 1001;
     form->ConfirmDepose(true);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{SsWire({82, 1})}));
+    form->ConfirmMailAll(false);
+    form->ConfirmMailAll(true);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{SsWire({82, 1}), SsWire({84})}));
 }
 
 TEST_F(CommandSocial, SectAnswersCheckTheNameBeforeSending) {
