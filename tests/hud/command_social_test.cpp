@@ -14,6 +14,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "features/housing/mirv_homehandle.h"
+#include "features/lottery/dask_casino.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/fireworks.h"
 #include "hud/zor_commandform.h"
@@ -194,6 +195,21 @@ TEST_F(CommandSocial, PanelPositionsReachTheRulesThroughTheTabTable) {
     form->RunCommand(2029);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, "Tmirv_homeAttForm");
+    // position 2021 is the board-game hall (2024): refused in a team, else made, registered and shown
+    int32_t team = 4;
+    Tzor_CommandForm::services.teamId = [&team] { return team; };
+    FrameTick += 1100;
+    form->RunCommand(2021);
+    EXPECT_EQ(LastNotice(), "组队中 无法进入小游戏");
+    EXPECT_EQ(find<TDask_CasinoMenu>(), nullptr);
+    team = 0;
+    FrameTick += 1100;
+    form->RunCommand(2021);
+    auto* hall = find<TDask_CasinoMenu>();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_TRUE(hall->visible);
+    manager->RemoveForm(hall);
+    destroy<TDask_CasinoMenu>();
 }
 
 TEST_F(CommandSocial, OrganisationListRequestsShareOneStamp) {
