@@ -5,6 +5,7 @@
 
 #include "account/zor_talkform.h"
 #include "app/bag_wiring.h"
+#include "app/social_wiring.h"
 #include "app/chat_wiring.h"
 #include "app/list_wiring.h"
 #include "app/normalform_wiring.h"
@@ -92,10 +93,12 @@ void BuildGameWindows() {
     WireRuleHooks();
     WireNormalForm();
     WireBagWindows();
+    WireSocialCommands();
     the<Tzor_ControlForm>().SelectChannel(2);
 }
 
 void FreeGameWindows() {
+    UnwireSocialCommands();
     UnwireChat();
     UnwireSenderReads();
     UnwireListWindow();

@@ -15,6 +15,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 #include "hud/zor_commandform_table.h"
+#include "hud/zor_commandform_rules.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "martial/dask_drillwugon.h"
@@ -257,7 +258,7 @@ struct CfRule {
 };
 
 // The command table, in number order; numbers without a row (4023 among them) do nothing.
-constexpr std::array<CfRule, 17> CfRules{{
+constexpr std::array<CfRule, 28> CfRules{{
     {1000, 1006, CfChannelRule},
     {1010, 1010, CfSwitchRule},
     {1012, 1012, CfGameMasterChannelRule},
@@ -271,7 +272,22 @@ constexpr std::array<CfRule, 17> CfRules{{
     {3005, 3006, CfRapportRule},
     {4000, 4022, CfEmoteRule},
     {4024, 4025, CfEmoteRule},
-    {0, -1, nullptr}, {0, -1, nullptr}, {0, -1, nullptr}, {0, -1, nullptr},
+    // social, service and organisation commands (zor_commandform_social.cpp, zor_commandform_org.cpp)
+    {2015, 2015, cmdrules::BegRule},
+    {2017, 2017, cmdrules::PetStatusRule},
+    {2018, 2018, cmdrules::PetTradeRule},
+    {2019, 2019, cmdrules::MercenaryRule},
+    {2020, 2020, cmdrules::AlmsRule},
+    {2022, 2022, cmdrules::HomeStatusRule},
+    {2023, 2023, cmdrules::HouseTaxRule},
+    {2024, 2024, cmdrules::BoardGameHallRule},
+    {2025, 2025, cmdrules::RejectListRule},
+    {2027, 2027, cmdrules::AffectionRule},
+    {2033, 2033, cmdrules::HirePorterRule},
+    {2034, 2034, cmdrules::CancelPorterRule},
+    {2035, 2035, cmdrules::InlayRule},
+    {2036, 2037, cmdrules::PageBoyRule},
+    {5000, 5028, cmdrules::OrgCommandRule},
 }};
 
 const CfRule* CfFindRule(int32_t command) {
@@ -481,3 +497,14 @@ void Tzor_CommandForm::AnswerPartyInvite(bool ok, int32_t inviterId) {
         }
     }
 }
+
+// ---- the helpers the rules in the other command files share ----
+namespace cmdrules {
+void Notice(const std::string& text) { CfNotice(text); }
+bool StaffSilent() { return CfStaffSilent(); }
+void Pick(int32_t picture, std::function<void()> handler) { CfPick(picture, std::move(handler)); }
+int32_t Picked() { return CfPicked(); }
+std::vector<int32_t> Nearby() { return CfNearby(); }
+int32_t OwnId() { return CfOwnId(); }
+bool TeamMember() { return CfAsk(Tzor_CommandForm::services.teamId, 0) != 0; }
+}  // namespace cmdrules

@@ -147,6 +147,31 @@ public:
     // Set when the partner invitation must be asked again after a refusal.
     bool inviteAgain = false;
     bool shipBuilding = false;
+
+    // ---- tab 2 picks, tab 5 and sect answers, fireworks (zor_commandform_social.cpp, _org.cpp,
+    // _sect.cpp, fireworks.cpp) ----
+    void PickBeg();
+    void PickAlms();
+    // Armed by the server's answer to the affection request.
+    void PickSpouse();
+    // Clears the own character's display state, tells the server the affection ended, drops the pick.
+    void EndAffection();
+    void DeclareWar(bool ok, const std::string& text);
+    void AskOrgHelp(bool ok, const std::string& text);
+    void OfferPeace(bool ok, const std::string& text);
+    void ProposeAlliance(bool ok, const std::string& text);
+    void BreakAlliance(bool ok, const std::string& text);
+    void ConfirmMailAll(bool ok);
+    void ConfirmDepose(bool ok);
+    void AskSectTitle(bool ok, const std::string& text);
+    void GiveSectTitle(bool ok, const std::string& text);
+    void WarnSectMember(bool ok, const std::string& text);
+    void UnwarnSectMember(bool ok, const std::string& text);
+    void AskSectSuccessor(bool ok, const std::string& text);
+    void ConfirmSectSuccessor(bool ok);
+    void EndApprenticeConsent();
+    // Sets off firework item 37006..37015 (others are refused); see fireworks.h.
+    void LaunchFirework(uint16_t item, uint16_t value, uint8_t uses);
 private:
     void LookUpPictures();
     // picture numbers of every position of every tab, looked up once

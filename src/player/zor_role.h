@@ -513,6 +513,12 @@ public:
     // The game-master mode flag of the entry message's tail: the game-master keys act only while it is
     // set, and the server checks every game-master request again.
     uint8_t gameMaster = 0;
+    // Family ties the panel's commands check: the spouse and the own sect master (0: none).
+    int32_t spouseId = 0;
+    int32_t masterId = 0;
+    // Nomination points (举荐值) toward founding an organisation; the page boy hired.
+    uint8_t nominationPoints = 0;
+    bool pageBoyHired = false;
     TRole_SyncInfo syncInfo;  // which of the once-per-stage lists have arrived
     // Values the server's extended events set on the own character.
     std::array<uint8_t, 450> stateRecords{};  // 50 records of 9 bytes

@@ -87,6 +87,20 @@ public:
     int32_t gridOriginColumn = 0, gridOriginRow = 0;
     int32_t foundColumn = 0, foundRow = 0, foundCount = 0;
 
+    // Fireworks: the show countdown and active flag, the screen show 1..3 (0 for a map-point show), and
+    // where the last map-point show started on the screen, with its variant and firework index.
+    uint16_t fireworkCountdown = 0;
+    uint8_t fireworkActive = 0, fireworkShow = 0;
+    int32_t fireworkX = 0, fireworkY = 0;
+    uint8_t fireworkVariant = 0, fireworkIndex = 0;
+    void StartFireworks(int32_t x, int32_t y, uint8_t variant, uint8_t index) {
+        fireworkShow = 0;
+        fireworkX = x;
+        fireworkY = y;
+        fireworkVariant = variant;
+        fireworkIndex = index;
+    }
+
     void SetMapSize(int32_t width, int32_t height) {
         mapWidth = width;
         mapHeight = height;

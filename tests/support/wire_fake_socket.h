@@ -102,6 +102,13 @@ struct Tzor_CommuteTestView {
         out.insert(out.end(), normalList.begin(), normalList.end());
         return out;
     }
+    // The same, taken off both lists.
+    std::vector<std::string> TakeOutgoing() {
+        auto out = Outgoing();
+        priorityList.clear();
+        normalList.clear();
+        return out;
+    }
     std::string LastOutgoing() const {
         auto q = Outgoing();
         return q.empty() ? std::string() : q.back();

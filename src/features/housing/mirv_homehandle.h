@@ -23,4 +23,7 @@ public:
 
     std::vector<HousePlot> plots;  // at most PlotCount
     uint8_t itemFlag = 0;          // set by the house-request item
+    // The house the own character stands in: its owner and tenant (0: not let); the tax request sent.
+    int32_t ownerId = 0, tenantId = 0;
+    bool taxRequested = false;
 };

@@ -2,6 +2,7 @@
 // The advanced life skills' state, one instance for the game stage. Only what the item-use lists read
 // and write lives here yet: the book table and its kind, the hired owl, the strong-box flag and the
 // advanced-skill work list.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,6 +27,14 @@ public:
     };
     std::vector<WorkEntry> workEntries;
     int32_t chosenWorkEntry = -1;
+    // The work class of the skill in use (2: the pointer carries a work tool).
+    uint8_t workClass = 0;
+
+    // Merchants hire a servant; everyone else a porter, with its timer and the server's porter record.
+    bool servantHired = false;
+    bool porterHired = false;
+    uint32_t porterTimer = 0;
+    std::array<uint8_t, 15> porterRecord{};
 
     // At least 15 (kind 1) or 20 (kind 2) fragments, items 56000..56999, on the third bag page.
     bool HasFragments(int32_t kind) const;

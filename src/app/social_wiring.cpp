@@ -1,0 +1,52 @@
+#include "app/social_wiring.h"
+
+#include "account/list_fills.h"
+#include "base/global.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_commandform_rules.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+
+void WireSocialCommands() {
+    auto& s = TheSocialCommandServices();
+    s.inBattle = [] { return CurrentSceneKind() == 2; };
+    s.contestRunning = [] {
+        const auto& contest = Tzor_Role::Hooks().contestRunning;
+        return contest && contest();
+    };
+    s.onlineKe = []() -> int32_t {
+        const auto* role = find<Tzor_Role>();
+        return role ? static_cast<int32_t>(role->OnlineKe()) : 0;
+    };
+    s.petCompanion = [] {
+        const auto* men = find<Tzor_ManManager>();
+        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        return own && own->petKind != 0;
+    };
+    // The pointer carrying a firework (picture 44) sets it off where it is clicked.
+    if (auto* cursor = find<Tzor_Cursor>())
+        cursor->hooks.launchFirework = [] {
+            const auto* c = find<Tzor_Cursor>();
+            if (auto* panel = find<Tzor_CommandForm>(); panel && c) panel->LaunchFirework(c->arg1, c->arg2, c->argByte);
+        };
+    // The sect name prompts 1..4 of the list window answer into the panel's sect callbacks.
+    TheListFillSources().sectNameAnswer = [](int32_t request, bool ok, const std::string& name) {
+        auto* panel = find<Tzor_CommandForm>();
+        if (!panel) return;
+        switch (request) {
+            case 1: return panel->WarnSectMember(ok, name);
+            case 2: return panel->UnwarnSectMember(ok, name);
+            case 3: return panel->AskSectTitle(ok, name);
+            case 4: return panel->AskSectSuccessor(ok, name);
+            default: return;
+        }
+    };
+}
+
+void UnwireSocialCommands() {
+    TheSocialCommandServices() = SocialCommandServices{};
+    TheListFillSources().sectNameAnswer = nullptr;
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->hooks.launchFirework = nullptr;
+}

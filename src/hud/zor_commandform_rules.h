@@ -1,0 +1,80 @@
+#pragma once
+// The command rules kept beside the panel's own: begging, pets, home, porters and the couple's
+// affection (tab 2), the organisation commands (tab 5) and what they ask through the shared dialogs.
+// The panel's one command table names these rules; the helpers are the panel's own.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class Tzor_CommandForm;
+
+// What these rules read or open that has no model or window of its own yet; start-up wires them.
+// An unset window hook writes a line to the log, so an unbuilt window is visible, never silent.
+struct SocialCommandServices {
+    // Windows made once and shown, by class name ("Tfyx_PetForm", "Tmirv_homeAttForm", ...); the mode
+    // is the window's own (the rank form's 1 title or 2 rank, the mercenary form's battle list 1).
+    std::function<void(std::string_view window, int32_t mode)> openWindow;
+    // Whether such a window exists now ("Tzor_OrgRuleForm", "Tzor_OrgManOnLine", ...).
+    std::function<bool(std::string_view window)> windowExists;
+    // The choice of the porter's store list (1 bank, 2 strong box) and of the inlay list (1, 2).
+    std::function<void(int32_t line)> porterStoreChoice;
+    std::function<void(int32_t line)> inlayChoice;
+    // The headquarters layout mode of the building editor.
+    std::function<void()> startHeadquartersLayout;
+
+    // The NPC under the pointer at a pick: its number (-1 none) and sect byte; unset reads the scene.
+    std::function<std::pair<int32_t, int32_t>()> pickedNpc;
+    // The own character's pet companion: present, and out or training.
+    std::function<bool()> petCompanion;
+    std::function<bool()> petAway;
+    std::function<bool()> contestRunning;  // a contest of the stage controller
+    std::function<bool()> petTradeOption;  // the pet-trade switch of the options
+    std::function<bool()> inBattle;
+    // The map's size in pixels, for the affection circle's edge test.
+    std::function<std::pair<int32_t, int32_t>()> mapPixelSize;
+    // The own organisation rank (1 leader .. 5, -1 not found); unset reads the organisation directory.
+    std::function<int32_t()> ownOrgRank;
+    // The stage controller's on-line counter in ke (48 per hour).
+    std::function<int32_t()> onlineKe;
+    // Headquarters entry 1..8: its owning organisation and whether it was upgraded.
+    std::function<uint16_t(int32_t entry)> headquartersOwner;
+    std::function<bool(int32_t entry)> headquartersUpgraded;
+};
+SocialCommandServices& TheSocialCommandServices();
+
+// Helpers the panel shares with the rules here (zor_commandform.cpp).
+namespace cmdrules {
+void Notice(const std::string& text);
+bool StaffSilent();
+void Pick(int32_t picture, std::function<void()> handler);
+int32_t Picked();
+std::vector<int32_t> Nearby();
+int32_t OwnId();
+bool TeamMember();
+
+// Opens a window of SocialCommandServices, logged when nobody wired it.
+void OpenWindow(std::string_view window, int32_t mode = 0);
+bool WindowExists(std::string_view window);
+
+// Tab 2: social and service commands.
+void BegRule(Tzor_CommandForm& form, int32_t command);
+void AlmsRule(Tzor_CommandForm& form, int32_t command);
+void PetStatusRule(Tzor_CommandForm& form, int32_t command);
+void PetTradeRule(Tzor_CommandForm& form, int32_t command);
+void MercenaryRule(Tzor_CommandForm& form, int32_t command);
+void HomeStatusRule(Tzor_CommandForm& form, int32_t command);
+void HouseTaxRule(Tzor_CommandForm& form, int32_t command);
+void BoardGameHallRule(Tzor_CommandForm& form, int32_t command);
+void RejectListRule(Tzor_CommandForm& form, int32_t command);
+void AffectionRule(Tzor_CommandForm& form, int32_t command);
+void HirePorterRule(Tzor_CommandForm& form, int32_t command);
+void CancelPorterRule(Tzor_CommandForm& form, int32_t command);
+void InlayRule(Tzor_CommandForm& form, int32_t command);
+void PageBoyRule(Tzor_CommandForm& form, int32_t command);
+
+// Tab 5: organisation commands.
+void OrgCommandRule(Tzor_CommandForm& form, int32_t command);
+}  // namespace cmdrules

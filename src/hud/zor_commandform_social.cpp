@@ -1,0 +1,398 @@
+// The command panel's social and service commands: begging and alms, the Q-pet and mercenary windows,
+// home status and house tax, the board-game hall, the mail reject list, the couple's affection action,
+// porters, servants and page boys, and inlay. Each rule answers from the role before anything is sent.
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "account/dask_form.h"
+#include "base/filelog.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "features/housing/mirv_homehandle.h"
+#include "features/lottery/dask_casino.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_commandform_rules.h"
+#include "hud/pettrade_pick.h"
+#include "martial/dask_drillwugon.h"
+#include "net/msgsender.h"
+#include "net/netcommon.h"
+#include "player/zor_itemform.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_mapobject.h"
+#include "world/zor_npc.h"
+#include "world/zor_scene.h"
+
+SocialCommandServices& TheSocialCommandServices() {
+    static SocialCommandServices services;
+    return services;
+}
+
+namespace {
+
+using cmdrules::Notice;
+
+SocialCommandServices& SoHooks() { return TheSocialCommandServices(); }
+
+template <class R, class... A> R SoAsk(const std::function<R(A...)>& hook, R fallback, A... args) {
+    return hook ? hook(args...) : fallback;
+}
+
+Tzor_MsgSender* SoSender() { return find<Tzor_MsgSender>(); }
+
+const Tzor_Man* SoOwn() {
+    const auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+// Figures 11..18 and 138..145 are merchants, who hire a servant instead of a porter.
+bool SoMerchantFigure() {
+    const Tzor_Man* own = SoOwn();
+    const uint8_t f = own ? own->GetFigure() : 0;
+    return (f >= 11 && f <= 18) || (f >= 138 && f <= 145);
+}
+
+int32_t SoOwnMap() {
+    if (const Tzor_Man* own = SoOwn()) return own->mapNumber;
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? scene->sceneNumber : 0;
+}
+
+// The NPC under the pointer at the pick: its number and sect byte.
+struct SoPickedNpc {
+    int32_t number = -1;
+    int32_t sect = 0;
+};
+
+SoPickedNpc SoNpcUnderPointer() {
+    auto* manager = find<Tzor_MenuHandler>();
+    const auto* npc = manager ? dynamic_cast<Tzor_NPC*>(manager->UnderPointer()) : nullptr;
+    if (!npc) return {};
+    return {npc->FNumber, 0};
+}
+
+SoPickedNpc SoPickNpc() {
+    if (auto& hook = SoHooks().pickedNpc) {
+        const auto [number, sect] = hook();
+        return {number, sect};
+    }
+    return SoNpcUnderPointer();
+}
+
+// Begging and alms share the beggar's pointer.
+void SoBeggarPointer(std::function<void()> handler) {
+    if (auto* cursor = find<Tzor_Cursor>(); cursor && cursor->hooks.loadFile)
+        cursor->hooks.loadFile(45, "cursor\\cur48_01.ani");
+    cmdrules::Pick(45, std::move(handler));
+}
+
+bool SoNpcNumberPickable(int32_t number) { return number >= 0 && number < 40001; }
+
+// Pet windows need a companion that is at home.
+bool SoPetCompanionHere() {
+    if (!SoAsk(SoHooks().petCompanion, false)) {
+        Notice("目前无Q宝跟随,无法使用此指令"_gbk);
+        return false;
+    }
+    if (SoAsk(SoHooks().petAway, false)) {
+        Notice("Q宝外出或修行去,无法使用此指令"_gbk);
+        return false;
+    }
+    return true;
+}
+
+bool SoInTable(int32_t map, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+    return std::any_of(ranges.begin(), ranges.end(), [map](auto r) { return map >= r.first && map <= r.second; });
+}
+
+// Scenes where a porter cannot come.
+bool SoPorterBarredScene(int32_t map) {
+    return SoInTable(map, {{2885, 2885}, {9116, 9124}, {9134, 9134}, {9140, 9141}, {9801, 9825}, {10100, 10109},
+                           {10200, 10201}, {10300, 10311}, {10400, 10404}});
+}
+
+// The shared list window made ready for a fresh use.
+TDask_Form* SoListWindow(int32_t left, int32_t top, int32_t width, int32_t height, const char* background) {
+    auto* list = find<TDask_Form>();
+    if (!list) return nullptr;
+    list->SetBounds(left, top, width, height);
+    list->ClearLines();
+    list->backgroundName = background;
+    return list;
+}
+
+void SoChoice(const std::function<void(int32_t)>& hook, const char* what, int32_t line) {
+    if (hook) return hook(line);
+    LogInfo(std::string("command panel: the ") + what + " choice " + std::to_string(line) + " has no handler yet");
+}
+
+}  // namespace
+
+namespace cmdrules {
+
+void OpenWindow(std::string_view window, int32_t mode) {
+    if (auto& open = SoHooks().openWindow) return open(window, mode);
+    LogInfo("command panel: window " + std::string(window) + " (mode " + std::to_string(mode) + ") is not built yet");
+}
+
+bool WindowExists(std::string_view window) { return SoHooks().windowExists && SoHooks().windowExists(window); }
+
+void BegRule(Tzor_CommandForm&, int32_t) {
+    if (StaffSilent()) return;
+    const auto* role = find<Tzor_Role>();
+    if (!role || role->GetSect() != 26) return Notice("非丐帮"_gbk);
+    SoBeggarPointer([] {
+        if (auto* form = find<Tzor_CommandForm>()) form->PickBeg();
+    });
+}
+
+void AlmsRule(Tzor_CommandForm&, int32_t) {
+    if (StaffSilent()) return;
+    const auto* role = find<Tzor_Role>();
+    if (!role || role->GetSect() != 10) return Notice("非少林弟子"_gbk);
+    // a fifth of the maximum, compared without dividing so that 4 of 21 is short too
+    if (role->Attr(22) * 5 < role->Attr(21)) return Notice("精不足"_gbk);
+    if (role->Attr(26) * 5 < role->Attr(25)) return Notice("神不足"_gbk);
+    SoBeggarPointer([] {
+        if (auto* form = find<Tzor_CommandForm>()) form->PickAlms();
+    });
+}
+
+void PetStatusRule(Tzor_CommandForm&, int32_t) {
+    if (StaffSilent() || !SoPetCompanionHere()) return;
+    const auto* role = find<Tzor_Role>();
+    if (!role || !role->CurrentPet()) return Notice("目前无Q宝跟随,无法使用此指令"_gbk);
+    if (auto* sender = SoSender()) sender->SendPetRequest25();
+    OpenWindow("Tfyx_PetForm");
+}
+
+void PetTradeRule(Tzor_CommandForm&, int32_t) {
+    if (StaffSilent()) return;
+    if (SoAsk(SoHooks().contestRunning, false)) return Notice("比赛中无法使用本指令"_gbk);
+    const auto* role = find<Tzor_Role>();
+    if (role && (role->GetPetMoney() > 0 || role->PetHasItems()))
+        return Notice("目前Q宝还有金钱或物品,无法进行Q宝交易"_gbk);
+    if (!SoPetCompanionHere()) return;
+    if (!SoAsk(SoHooks().petTradeOption, false)) return Notice("请先打开Q宝交易开关"_gbk);
+    Pick(6, PickPetTradeTarget);
+}
+
+void MercenaryRule(Tzor_CommandForm&, int32_t) {
+    if (StaffSilent()) return;
+    const auto* role = find<Tzor_Role>();
+    if (!role || !role->CurrentMercenary()) return Notice("目前无佣兵跟随,无法使用此指令"_gbk);
+    OpenWindow("Tfyx_MercenaryForm", SoAsk(SoHooks().inBattle, false) ? 1 : 0);
+    if (auto* sender = SoSender()) sender->SendPetRequest26();
+}
+
+void HomeStatusRule(Tzor_CommandForm&, int32_t) {
+    const int32_t map = SoOwnMap();
+    if (!SoInTable(map, {{23001, 23946}, {24001, 24644}}))
+        return Notice("目前你不在家里面或没有任何房子 无法使用此指令"_gbk);
+    const auto* home = find<Tmirv_homeHandle>();
+    const int32_t own = OwnId();
+    if (home && home->tenantId != 0) {
+        if (home->tenantId != own) return Notice("此屋已出租...你不是租贷人 无法使用此指令"_gbk);
+    } else if (!home || home->ownerId != own) {
+        return Notice("你不是屋主 无法使用此指令"_gbk);
+    }
+    OpenWindow("Tmirv_homeAttForm");
+}
+
+void HouseTaxRule(Tzor_CommandForm&, int32_t) {
+    if (auto* sender = SoSender()) sender->SendHomeRequest();
+    if (auto* home = find<Tmirv_homeHandle>()) home->taxRequested = true;
+}
+
+void BoardGameHallRule(Tzor_CommandForm&, int32_t) {
+    if (StaffSilent()) return;
+    if (TeamMember()) return Notice("组队中 无法进入小游戏"_gbk);
+    const auto* role = find<Tzor_Role>();
+    if (role && role->shipId != 0) return Notice("目前状态无法使用"_gbk);
+    // The pointer comes back from whatever special state it carries before the hall opens.
+    if (auto* cursor = find<Tzor_Cursor>()) {
+        const auto* skills = find<Tmirv_HighLevelSkill>();
+        int32_t style = 0;
+        if (find<TDask_DrillWugon>()) style = 1;
+        else if (cursor->mode == 22) style = 2;
+        else if (cursor->mode == 47 || cursor->actionMode || (cursor->mode == 88 && skills && skills->workClass == 2))
+            style = 3;
+        if (style == 1) cursor->CancelAction();
+        if (style >= 2) {
+            cursor->CancelAction();
+            cursor->ApplyCursor(0);
+        }
+    }
+    auto* manager = find<Tzor_MenuHandler>();
+    auto* hall = find<TDask_CasinoMenu>();
+    if (!hall) {
+        hall = new TDask_CasinoMenu;
+        adopt<TDask_CasinoMenu>(hall);
+        if (manager) manager->AddForm(hall);
+    }
+    hall->SetVisible(true);
+}
+
+void RejectListRule(Tzor_CommandForm&, int32_t) {
+    if (auto* sender = SoSender()) sender->SendActionCommand(3, {});
+}
+
+void AffectionRule(Tzor_CommandForm&, int32_t) {
+    const auto* items = find<Tzor_ItemForm>();
+    if (items && items->GetActivityBlocker(2) != 0) return Notice("请勿携带非相关者"_gbk);
+    const auto* role = find<Tzor_Role>();
+    if (!role) return;
+    if (role->Attr(64) == 1 && role->Attr(22) < 50) return Notice("精不足,无法使用"_gbk);
+    if (role->Attr(64) == 2 && role->Attr(26) < 50) return Notice("神不足,无法使用"_gbk);
+    if (role->statuses[9] >= 31) return Notice("昏迷中......"_gbk);
+    const Tzor_Man* own = SoOwn();
+    const auto* map = find<Tzor_MapCtrl>();
+    const auto [width, height] = SoAsk(SoHooks().mapPixelSize,
+                                       map ? std::pair{map->mapWidth, map->mapHeight} : std::pair<int32_t, int32_t>{0, 0});
+    const int32_t x = own ? own->x : 0, y = own ? own->y : 0;
+    // The circle needs room around the couple on every side.
+    if (x > 149 && y > 149 && x < width - 149 && y < height - 149) {
+        if (auto* sender = SoSender()) sender->SendActionCommand(13, {});
+        return;
+    }
+    Notice("此位置不行"_gbk);
+}
+
+void HirePorterRule(Tzor_CommandForm&, int32_t) {
+    auto* skills = find<Tmirv_HighLevelSkill>();
+    if (!skills) return;
+    auto* sender = SoSender();
+    if (SoMerchantFigure()) {
+        if (skills->servantHired) return Notice("已经有雇用仆人了"_gbk);
+        if (sender) sender->SendServiceRequest52();
+        skills->servantHired = true;
+        return Notice("已经成功雇用仆人了"_gbk);
+    }
+    if (skills->porterHired) return Notice("脚夫雇用中..."_gbk);
+    const auto* scene = find<Tzor_SceneCtrl>();
+    if (SoPorterBarredScene(scene ? scene->sceneNumber : 0)) return Notice("此处不可使用脚夫指令"_gbk);
+    const auto* role = find<Tzor_Role>();
+    const auto* men = find<Tzor_ManManager>();
+    if (SoAsk(SoHooks().inBattle, false) || TeamMember() || (role && role->shipId != 0) || (men && men->ownHasMount))
+        return Notice("目前状态无法使用"_gbk);
+    if (auto* list = SoListWindow(300, 200, 194, 133, "add009")) {
+        list->title = "请选择要存放的方式"_gbk;
+        list->titleColor = 0x001F;
+        list->lineColor = 0x0841;
+        list->lineMargin = 25;
+        list->AddLine("1."_gbk + "存放钱庄"_gbk);
+        list->AddLine("2."_gbk + "存放保险箱"_gbk);
+        list->SetRowHeight(30);
+        list->SetFirstLineTop(56);
+        list->onClick = [](int32_t line) { SoChoice(SoHooks().porterStoreChoice, "porter store", line); };
+        list->ShowList(TDask_Form::FixedMode);
+    }
+    if (sender) sender->SendServiceRequest37();
+}
+
+void CancelPorterRule(Tzor_CommandForm&, int32_t) {
+    auto* skills = find<Tmirv_HighLevelSkill>();
+    if (!skills) return;
+    auto* sender = SoSender();
+    if (SoMerchantFigure()) {
+        if (skills->servantHired) Notice("脚夫功能已取消"_gbk);
+        skills->servantHired = false;
+        if (sender) sender->SendServiceRequest53();
+        return;
+    }
+    if (!skills->porterHired) return;
+    skills->porterTimer = 0;
+    skills->porterHired = false;
+    skills->porterRecord.fill(0);
+    if (sender) sender->SendCancelPorter();
+    Notice("成功取消雇用脚夫"_gbk);
+}
+
+void InlayRule(Tzor_CommandForm&, int32_t) {
+    auto* list = SoListWindow(280, 120, 238, 130, "add005");
+    if (!list) return;
+    list->title = "镶嵌强化"_gbk;
+    list->largeTitle = true;
+    list->titleColor = 0x0841;
+    list->titleY = 30;
+    list->lineColor = 0x001F;
+    list->AddLine("武防镶嵌"_gbk);
+    list->AddLine("石头强化"_gbk);
+    list->SetRowHeight(30);
+    list->SetFirstLineTop(75);
+    list->onClick = [](int32_t line) { SoChoice(SoHooks().inlayChoice, "inlay", line); };
+    list->ShowList(TDask_Form::FixedMode);
+}
+
+void PageBoyRule(Tzor_CommandForm&, int32_t command) {
+    auto* role = find<Tzor_Role>();
+    auto* sender = SoSender();
+    if (!role) return;
+    if (command == 2037) {
+        if (!role->pageBoyHired) return;
+        if (sender) sender->SendServiceRequest55(2);
+        role->pageBoyHired = false;
+        return;
+    }
+    if (role->Money() <= 999) return Notice("金钱不足 无法雇用书僮"_gbk);
+    if (role->pageBoyHired) return Notice("已经有雇用书僮了"_gbk);
+    if (sender) sender->SendServiceRequest55(1);
+    role->pageBoyHired = true;
+}
+
+}  // namespace cmdrules
+
+// ---- the picks ----
+
+void Tzor_CommandForm::PickBeg() {
+    const SoPickedNpc npc = SoPickNpc();
+    if (!SoNpcNumberPickable(npc.number)) return;
+    if (auto* sender = SoSender()) sender->SendBeg(npc.number);
+}
+
+void Tzor_CommandForm::PickAlms() {
+    const SoPickedNpc npc = SoPickNpc();
+    if (npc.number < 0) return;
+    // monks and sect masters do not give alms to their own kind
+    if (npc.sect >= 10 && npc.sect <= 37) return cmdrules::Notice("你找错对象了"_gbk);
+    if (!SoNpcNumberPickable(npc.number)) return;
+    if (auto* sender = SoSender()) sender->SendAlms(npc.number);
+}
+
+// The twin of ResetOwnCharacterState: the affection's end is told to the server and the pick dropped.
+void Tzor_CommandForm::EndAffection() { ResetOwnCharacterState(); }
+
+void Tzor_CommandForm::PickSpouse() {
+    const int32_t target = cmdrules::Picked();
+    const auto* role = find<Tzor_Role>();
+    auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* other = (target != 0 && men) ? men->FindMan(target) : nullptr;
+    if (!other || !role) return EndAffection();
+    if (target != role->spouseId) {
+        cmdrules::Notice("对方必须是自己的配偶"_gbk);
+        return EndAffection();
+    }
+    if (target == cmdrules::OwnId()) return EndAffection();
+    const Tzor_Man* own = SoOwn();
+    if (!own) return EndAffection();
+    if (((own->GetFigure() ^ other->GetFigure()) & 0x80) == 0) {
+        cmdrules::Notice("请选择适当人选"_gbk);
+        return EndAffection();
+    }
+    const int64_t dx = int64_t{other->x} - own->x, dy = int64_t{other->y} - own->y;
+    if (dx * dx + dy * dy >= 12101) {
+        cmdrules::Notice("距离太远"_gbk);
+        return EndAffection();
+    }
+    if (dx > 85 || dx < -85 || dy >= 41 || dy <= -41) {
+        cmdrules::Notice("对方要站在圈圈内"_gbk);
+        return EndAffection();
+    }
+    if (auto* sender = SoSender()) sender->SendActionCommand(9, PackDWord(static_cast<uint32_t>(target)));
+    cmdrules::Notice("爱的讯息已送出，请耐心等候"_gbk);
+}
