@@ -12,6 +12,7 @@
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
+#include "support/follower_art.h"
 #include "support/golden.h"
 #include "support/mrg_writer.h"
 #include "support/role_art.h"
@@ -37,12 +38,7 @@ void WriteFollowerArt(const std::filesystem::path& root) {
                                                  {"role\\m10000.cp9", pack(ArtPart::Body, 2)},
                                                  {"role\\b10s.cp1", pack(ArtPart::Shadow, 0)},
                                                  {"role\\b10s.cp7", pack(ArtPart::Shadow, 0)}});
-    fixtures::WriteMrg(root / "role/npc11.mrg", {{"role\\42101w.cp", pack(ArtPart::Hat, 1)},
-                                                 {"role\\42101s.cp", pack(ArtPart::Hat, 1)},
-                                                 {"role\\20581w.cp", pack(ArtPart::Monster, 4)},
-                                                 {"role\\20581s.cp", pack(ArtPart::Monster, 4)},
-                                                 {"role\\20504w.cp", pack(ArtPart::Robe, 5)},
-                                                 {"role\\20504s.cp", pack(ArtPart::Robe, 5)}});
+    fixtures::WriteMrg(root / "role/npc12.mrg", fixtures::FollowerFigureEntries());
     fixtures::WriteRolePalettes(root);
 }
 
