@@ -4,6 +4,8 @@
 #include "battle/kesh_fight.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
+#include "player/pets.h"
+#include "player/zor_role.h"
 #include "world/zor_followers.h"
 #include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"
@@ -33,4 +35,20 @@ void WireFollowers() {
         return npc.smallFigures && npc.smallFigures();
     };
     h.shichen = [] { return CurrentNpcClock().shichen; };
+    // The own role's current pet shows on the own character: a new kind makes (or changes) its pet, a
+    // new name renames it.
+    PetHooks& pets = ThePetHooks();
+    pets.petKindChanged = [](int32_t kind) {
+        auto* men = find<Tzor_ManManager>();
+        Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        const auto* role = find<Tzor_Role>();
+        if (!own) return;
+        if (kind > 0) own->SetPet(kind, role ? role->GetPetName() : std::string());
+        else own->RemovePet();
+    };
+    pets.petChanged = [](const char* field, int64_t, const std::string& text) {
+        auto* men = find<Tzor_ManManager>();
+        Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        if (own && own->pet && std::string_view(field) == "name") own->pet->name = text;
+    };
 }

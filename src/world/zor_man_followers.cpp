@@ -2,6 +2,7 @@
 // after the character's moves, and putting them into the frame's draw list and overlay pass.
 #include <exception>
 
+#include "base/gbk.h"
 #include "base/global.h"
 #include "platform/surface.h"
 #include "ui/zor_menuhandler.h"
@@ -110,6 +111,24 @@ std::pair<int32_t, int32_t> Tzor_Man::GetCompanionSlot() const {
 std::pair<int32_t, int32_t> Tzor_Man::GetMasterSlot() const {
     const int32_t n = GetFollowerCount().first + (secondMaster != nullptr);
     return {n, (cargo != nullptr) + (companion != nullptr) + (master != nullptr)};
+}
+
+void ApplyMasterKind(Tzor_Man& man, int32_t kind, bool own) {
+    if (kind == 0) {
+        man.RemoveMaster();
+        man.RemoveSecondMaster();
+        if (own)
+            if (auto& h = TheFollowerHooks(); h.notice) h.notice("高手已离开, 从此要自食其力练功了"_gbk);
+    } else if (kind >= 59000 && kind <= 59999) {
+        man.SetSecondMaster(kind);
+    } else {
+        man.SetMaster(kind);
+    }
+}
+
+void ApplyHorseKind(Tzor_Man& man, int32_t kindPlusOne) {
+    if (kindPlusOne == 0) man.RemoveHorse();
+    else man.SetHorse(kindPlusOne - 1);
 }
 
 void FollowersOnEvent(Tzor_Man& man, ManManagerHooks::FollowerEvent event) {

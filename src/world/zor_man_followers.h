@@ -11,6 +11,12 @@ namespace platform {
 class Surface;
 }
 
+// The master message's (id, kind) pair for one character: kind 0 removes both masters (the own character
+// hears that its master left), kinds 59000..59999 are the second master, others the first.
+void ApplyMasterKind(Tzor_Man& man, int32_t kind, bool own);
+// The horse message's kind plus one: 0 removes the horse, 1..6 set kinds 0..5.
+void ApplyHorseKind(Tzor_Man& man, int32_t kindPlusOne);
+
 void FollowersOnEvent(Tzor_Man& man, ManManagerHooks::FollowerEvent event);
 // Draw-list entries of kind Follower carry the owner and the follower's slot: 0 cargo, 1 companion,
 // 2 second master, 3 master, 4 pet, 5 horse.
