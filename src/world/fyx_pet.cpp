@@ -217,13 +217,7 @@ void Tfyx_Pet::Draw(int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
         return;
     auto* composer = find<Tmainrole>();
     if (!composer) return;
-    FigureDrawing f;
-    f.x = x - viewX;
-    f.y = y - viewY;
-    f.kind = walking ? 1 : 2;
-    f.direction = direction;
-    f.frame = frame;
-    f.figure = figure;
+    const FigureDrawing f = FigureAt(viewX, viewY, walking, figure);
     const uint8_t scene = CurrentSceneKind();
     if (scene == 0 || ((scene == 1 || scene == 6 || scene == 8) && h.smallFigures && h.smallFigures()))
         composer->DrawFigureSmall(f, target, this);

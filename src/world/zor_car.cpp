@@ -201,6 +201,17 @@ TFollowerBody::WalkStep TFollowerBody::Advance(int32_t f, bool jumpFar) {
     return x == destX && y == destY ? WalkStep::Arrived : WalkStep::Moving;
 }
 
+FigureDrawing TFollowerBody::FigureAt(int32_t viewX, int32_t viewY, bool walking, int32_t figure) const {
+    FigureDrawing f;
+    f.x = x - viewX;
+    f.y = y - viewY;
+    f.kind = walking ? 1 : 2;
+    f.direction = direction;
+    f.frame = frame;
+    f.figure = figure;
+    return f;
+}
+
 void TFollowerBody::Animate(uint32_t period) {
     if (FrameTick - frameTick <= period) return;
     frameTick = FrameTick;
@@ -295,14 +306,8 @@ void Tzor_Car::Draw(int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
     if (!owner->shown && !CarOwnedByOwn(*owner)) return;
     if (placementClass == 7 && owner->cart != 0) return;
     if (placementClass == 9 && (owner->cart != 0 || owner->ship != 0)) return;
-    FigureDrawing f;
-    f.x = x - viewX;
-    f.y = y - viewY;
-    f.kind = moving ? 1 : 2;
+    FigureDrawing f = FigureAt(viewX, viewY, moving, figure);
     f.tint = kind == 56322 ? 10 : 0;
-    f.direction = direction;
-    f.frame = frame;
-    f.figure = figure;
     const uint8_t scene = CurrentSceneKind();
     const bool oddSecond = (FrameTick / 1000) % 2 == 1;
     if (scene == 0) {

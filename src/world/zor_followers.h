@@ -13,6 +13,7 @@
 
 class Tzor_Man;
 class Tzor_PlainPic;
+struct FigureDrawing;
 struct PetRecord;
 namespace platform {
 class Surface;
@@ -65,6 +66,8 @@ public:
     // long (a jump), and the frame's animation is skipped; Arrived: it reached the destination now.
     WalkStep Advance(int32_t f, bool jumpFar = true);
     void Animate(uint32_t period);
+    // The figure at its screen point in pose 1 (walking) or 2 (standing), its direction and frame.
+    FigureDrawing FigureAt(int32_t viewX, int32_t viewY, bool walking, int32_t figure) const;
 };
 
 // ---- follower cars ----

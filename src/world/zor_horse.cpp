@@ -150,13 +150,8 @@ void Tzor_Horse::Draw(int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
         return;
     auto* composer = find<Tmainrole>();
     if (!composer) return;
-    FigureDrawing f;
-    f.x = x - viewX;
-    f.y = y - viewY;
-    f.kind = state == Following || state == Coming || (state == Ridden && owner->action == Tzor_Man::Walking) ? 1 : 2;
-    f.direction = direction;
-    f.frame = frame;
-    f.figure = figure;
+    const bool walking = state == Following || state == Coming || (state == Ridden && owner->action == Tzor_Man::Walking);
+    const FigureDrawing f = FigureAt(viewX, viewY, walking, figure);
     composer->DrawFigureSmall(f, target, this);
 }
 
