@@ -131,6 +131,15 @@ void ApplyHorseKind(Tzor_Man& man, int32_t kindPlusOne) {
     else man.SetHorse(kindPlusOne - 1);
 }
 
+void PlaceFollowersAtOwner(Tzor_Man& man) {
+    for (int32_t slot = 0; slot <= 5; ++slot)
+        if (TFollowerBody* f = FollowerOfSlot(man, slot)) f->PlaceAt(man.x, man.y);
+    for (Tzor_Car* car : {man.cargo.get(), man.companion.get(), man.master.get(), man.secondMaster.get()})
+        if (car) car->moving = 0;
+    if (man.pet) man.pet->walking = 0;
+    if (man.horse && man.horse->state != Tzor_Horse::Ridden) man.horse->state = Tzor_Horse::Standing;
+}
+
 void FollowersOnEvent(Tzor_Man& man, ManManagerHooks::FollowerEvent event) {
     using Event = ManManagerHooks::FollowerEvent;
     switch (event) {

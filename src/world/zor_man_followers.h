@@ -17,6 +17,9 @@ void ApplyMasterKind(Tzor_Man& man, int32_t kind, bool own);
 // The horse message's kind plus one: 0 removes the horse, 1..6 set kinds 0..5.
 void ApplyHorseKind(Tzor_Man& man, int32_t kindPlusOne);
 
+// On a scene entry the followers stand where the character enters (a ridden horse stays ridden).
+void PlaceFollowersAtOwner(Tzor_Man& man);
+
 void FollowersOnEvent(Tzor_Man& man, ManManagerHooks::FollowerEvent event);
 // Draw-list entries of kind Follower carry the owner and the follower's slot: 0 cargo, 1 companion,
 // 2 second master, 3 master, 4 pet, 5 horse.

@@ -195,6 +195,10 @@ TEST_F(Followers, TheMountIsAskedForOnceAndDismountedOnRequest) {
     m.Dismount();
     EXPECT_EQ(m.horse->state, Tzor_Horse::Standing);
     EXPECT_EQ(m.speedLevel, 20);
+    // A scene entry puts the followers where the character enters.
+    m.PlaceAt(9000, 7000, 2);
+    PlaceFollowersAtOwner(m);
+    EXPECT_EQ(std::tie(m.horse->x, m.horse->y, m.horse->destX), std::make_tuple(9000, 7000, 9000));
     // Another player's horse and refusals send nothing.
     Other().SetHorse(2);
     Other().horse->TryMount();
