@@ -328,6 +328,33 @@ TEST_F(Followers, OwnPetNeedsPostAtTheirThresholds) {
     EXPECT_TRUE(chat.empty());
 }
 
+TEST_F(Followers, PetErrandsEndAfterTheirTime) {
+    Made<Tzor_Role> role;
+    role->currentPet = 1;
+    role->pets[1].speed = 5;
+    Own().SetPet(52001, "Q"_gbk);
+    Tfyx_Pet& pet = *Own().pet;
+    const uint32_t start = FrameTick;
+    // Play: 22 s less what the server already counted; 22001 or more is over at once.
+    pet.playing = pet.playAllowed = 1;
+    pet.errandOffset = 22001;
+    EXPECT_TRUE(pet.IsErrandDone(start));
+    pet.errandOffset = 2000;
+    FrameTick = start + 20000;
+    EXPECT_FALSE(pet.IsErrandDone(start));
+    FrameTick = start + 20001;
+    EXPECT_TRUE(pet.IsErrandDone(start));
+    // Selling: 2500 / (skill level + speed) seconds, at least 10 (here 2500 / 5 = 500, held to 278),
+    // plus 2 s.
+    pet.playing = 0;
+    pet.errandFlags[1] = 1;
+    pet.errandOffset = 0;
+    FrameTick = start + 280000;
+    EXPECT_FALSE(pet.IsErrandDone(start));
+    FrameTick = start + 280001;
+    EXPECT_TRUE(pet.IsErrandDone(start));
+}
+
 TEST_F(Followers, PetLinesFollowOwnerMoodAndOtherKinds) {
     Made<Tzor_Role> role;
     role->currentPet = 1;
