@@ -6,6 +6,7 @@
 #include "app/itemuse_wiring.h"
 #include "app/draw_wiring.h"
 #include "app/event_wiring.h"
+#include "app/follower_wiring.h"
 #include "app/resume_activity.h"
 
 #include <algorithm>
@@ -263,6 +264,7 @@ void WireWalking(Tzor_StageCtrl& stage) {
         if (auto* w = find<Tzor_MenuHandler>()) w->SetModal(false, nullptr);
     };
     m.messageBox = [](const std::string& text) { AddNotice(text, 0); };
+    WireFollowers();
     stage.ownPosition = []() -> std::pair<int32_t, int32_t> {
         auto* men = find<Tzor_ManManager>();
         const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;

@@ -27,6 +27,7 @@
 #include "world/monsters.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
+#include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -224,6 +225,7 @@ void HandleSceneEntry(const std::string& body) {
     men.ownY = y;
     Tzor_Man& own = OwnMan(men);
     own.PlaceAt(x, y, direction);
+    PlaceFollowersAtOwner(own);
     men.pathIndex = -1;
     own.SetMap(s);
     if (role && role->markedValue != 0) men.MarkMan(men.ownId);

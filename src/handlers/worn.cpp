@@ -172,7 +172,12 @@ void HandleCargo(const std::string& body) {
     auto [id, in] = ReadId(body);
     const uint16_t kind = in.U16();
     in.Require();
-    if (Tzor_Man* man = InView(id)) man->cargoKind = kind;
+    Tzor_Man* man = InView(id);
+    if (!man) return;
+    man->cargoKind = kind;
+    // Kind 0: the cart is gone.
+    if (kind != 0) man->SetCargo(kind);
+    else man->RemoveCargo();
 }
 
 void HandleMarker(const std::string& body) {

@@ -10,8 +10,9 @@ class Tzor_Man;
 // Piece: a terrain or scene piece (value: its index in its owner); Body and GroundItem: a corpse or a
 // ground item (value: its slot in its manager, looked up again when drawn); Hunter: a roaming monster
 // (value: its slot); Element: an interior element of layer 3 (value: its slot); Npc: an NPC (value: its
-// slot in the NPC list).
-enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc };
+// slot in the NPC list); Follower: a character's follower (man: its owner, value: which one, see
+// world/zor_man_followers.h).
+enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower };
 
 struct MapDrawItem {
     int32_t secondaryKey = 0; // usually the object's x

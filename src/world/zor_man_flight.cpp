@@ -131,6 +131,7 @@ void Tzor_Man::Mount() {
     startY = y;
     moveStart = FrameTick;
     riding = 1;
+    FlightTellFollowers(*this, ManManagerHooks::FollowerEvent::Mount);
 }
 
 void Tzor_Man::Dismount() {
@@ -140,6 +141,7 @@ void Tzor_Man::Dismount() {
     moveStart = FrameTick;
     RebaseMove();
     SetSpeedLevel(20);
+    FlightTellFollowers(*this, ManManagerHooks::FollowerEvent::Dismount);
 }
 
 void Tzor_Man::NextFlightPoint(bool fromStart) {

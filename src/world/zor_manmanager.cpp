@@ -39,7 +39,8 @@ void Tzor_Man::ReadLooksAndFollowers(std::string_view entry, size_t at) {
     label1 = in.U8();
     label2 = in.U8();
     // A zero kind leaves the follower the character already has.
-    if (const uint16_t cargo = in.U16()) cargoKind = cargo;
+    const uint16_t cargo = in.U16();
+    if (cargo != 0) cargoKind = cargo;
     const uint8_t markerLevel = in.U8();
     const uint16_t companion = in.U16();
     const std::string_view companionText = SlotText(in, 10);
@@ -54,6 +55,9 @@ void Tzor_Man::ReadLooksAndFollowers(std::string_view entry, size_t at) {
         petName = std::string(petText);
     }
     SetSpeedLevel(in.U8());
+    if (cargo != 0) SetCargo(cargo);
+    if (companion != 0) SetCompanion(companion, companionName);
+    if (pet != 0) SetPet(pet, petName);
     auto* men = find<Tzor_ManManager>();
     // The own character's marker and glow come from its own state, never from a view entry.
     if (!men || men->ownId != id) {
@@ -87,6 +91,9 @@ void Tzor_Man::ReadViewEntry(std::string& payload) {
     }
     SetFace(readFace);
     SetFigure(readFigure);
+    // New followers start where the entry puts the character.
+    x = px;
+    y = py;
     ReadLooksAndFollowers(entry, 47);
     PlaceAt(px, py, dir);
     payload.erase(0, ViewEntryBytes);
@@ -98,6 +105,8 @@ void Tzor_Man::ReadCompactEntry(std::string& payload) {
     const int32_t px = bytes::GetU16(entry, 0);
     const int32_t py = bytes::GetU16(entry, 2);
     const uint8_t dir = bytes::At(entry, 4);
+    x = px;
+    y = py;
     ReadLooksAndFollowers(entry, 5);
     PlaceAt(px, py, dir);
     payload.erase(0, CompactEntryBytes);

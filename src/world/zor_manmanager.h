@@ -16,6 +16,9 @@
 
 class Tzor_Player;
 class Tzor_Mem8bit;
+class Tzor_Car;
+class Tzor_Horse;
+class Tfyx_Pet;
 struct ManSharedPictures;
 
 class Tzor_Man {
@@ -224,6 +227,32 @@ public:
     uint16_t crossServerRow = 0;
     std::string homeServer;
 
+    // ---- followers (zor_man_followers.cpp): owned by the character, freed with it ----
+    void SetCargo(int32_t kind);
+    void SetCompanion(int32_t kind, std::string_view name);
+    void SetMaster(int32_t kind);
+    void SetSecondMaster(int32_t kind);
+    void RemoveCargo();
+    void RemoveCompanion();
+    void RemoveMaster();
+    void RemoveSecondMaster();
+    // Makes the pet when absent; a second call only changes its kind and (a non-empty) name.
+    void SetPet(int32_t kind, std::string_view name = {});
+    void RemovePet();
+    // Kind 0..5 (others change nothing); the horse message's kind less one.
+    void SetHorse(int32_t kind);
+    void RemoveHorse();
+    // Where a follower stands in the formation: (count, slot).
+    std::pair<int32_t, int32_t> GetFollowerCount() const;
+    std::pair<int32_t, int32_t> GetHorseSlot() const;
+    std::pair<int32_t, int32_t> GetCargoSlot() const;
+    std::pair<int32_t, int32_t> GetCompanionSlot() const;
+    std::pair<int32_t, int32_t> GetMasterSlot() const;
+    std::shared_ptr<Tzor_Car> cargo, companion, master, secondMaster;
+    std::shared_ptr<Tfyx_Pet> pet;
+    std::shared_ptr<Tzor_Horse> horse;
+    uint8_t childFollows = 0;
+
     // ---- drawing state: the status tint shown and its overrides, the emote shown ----
     ManDrawState drawing;
 
@@ -276,7 +305,7 @@ struct ManManagerHooks {
     std::function<bool()> ranksPresent;
     // What a character's followers (child, cargo, companion, masters, pet, horse) do when it moves; the
     // follower subsystems answer. The character's destination and direction say where to.
-    enum class FollowerEvent : uint8_t { Walk, WalkPetAlways, WalkDisplay, Stop, Step, Jump, Speed };
+    enum class FollowerEvent : uint8_t { Walk, WalkPetAlways, WalkDisplay, Stop, Step, Jump, Speed, Mount, Dismount };
     std::function<void(Tzor_Man& man, FollowerEvent event)> followers;
     // The own character's glow item is still in the bag (the glow goes on), and the rest request sent
     // when it ran out.

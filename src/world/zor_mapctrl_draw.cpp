@@ -13,6 +13,7 @@
 #include "world/vosk_draw.h"
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
+#include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
 
@@ -28,6 +29,7 @@ void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, 
         if (!m || m->mapNumber != own->mapNumber) continue;
         if (m->x < left || m->x >= right || m->y < top || m->y >= bottom) continue;
         list.Add(MapDrawKind::Man, m, 0, m->x, m->y);
+        AddFollowersToDrawList(*m, list);
     }
 }
 
@@ -89,6 +91,9 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     for (const MapDrawItem& e : drawList.Items()) {
         switch (e.kind) {
             case MapDrawKind::Man: DrawManFigure(*e.man, viewX, viewY, SceneFramePic, kind); break;
+            case MapDrawKind::Follower:
+                if (e.man) DrawFollowerEntry(*e.man, e.value, viewX, viewY, SceneFramePic);
+                break;
             case MapDrawKind::Piece:
                 if (terrain) terrain->DrawStandingComponent(viewX, viewY, e.value, position);
                 break;
@@ -140,6 +145,7 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     }
     const MapCtrlHooks& h = Hooks();
     DrawNpcOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels() || MapDrawAsked(h.ctrlKeyHeld));
+    DrawFollowerOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels());
     if (h.showAllLabels && !h.showAllLabels()) return;
     for (const MapDrawItem& e : drawList.Items())
         if (e.kind == MapDrawKind::Man) DrawManLabels(*e.man, viewX, viewY, back);

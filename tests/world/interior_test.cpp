@@ -386,6 +386,11 @@ struct ElementFixture : InteriorFixture {
         SceneFramePic.SetSize(100, 100);
         Clear();
     }
+    // The scene picture is shared: later tests draw whole 800 x 600 frames into it.
+    void TearDown() override {
+        SceneFramePic.SetSize(800, 600);
+        InteriorFixture::TearDown();
+    }
     void Clear() {
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 100; ++x) SceneFramePic.Row(y)[x] = 0;

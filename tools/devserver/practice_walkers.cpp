@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/bytes.h"
+#include "devserver/practice_followers.h"
 #include "devserver/practice_world.h"
 #include "devserver/wire_devserver.h"
 #include "platform/codepage.h"
@@ -80,7 +81,9 @@ std::string PracticeWalkers::InViewMessage(uint16_t map, int64_t nowMs) const {
         const auto [x, y] = Position(w, nowMs);
         bytes::PutI32(m, w.id);
         bytes::PutU16(m, map);
-        m += ViewEntryBytes(x, y, 4, platform::Utf8ToGbk(w.name), w.figure, SpeedLevel);
+        std::string entry = ViewEntryBytes(x, y, 4, platform::Utf8ToGbk(w.name), w.figure, SpeedLevel);
+        PutWalkerFollowers(entry, PracticeWalkerFollowers(w.id));
+        m += entry;
     }
     return m;
 }

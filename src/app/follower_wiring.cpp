@@ -1,0 +1,54 @@
+#include "app/follower_wiring.h"
+
+#include "base/global.h"
+#include "battle/kesh_fight.h"
+#include "hud/zor_noteform.h"
+#include "net/msgsender.h"
+#include "player/pets.h"
+#include "player/zor_role.h"
+#include "world/zor_followers.h"
+#include "world/zor_man_followers.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_npc.h"
+
+void WireFollowers() {
+    Tzor_ManManager::Hooks().followers = FollowersOnEvent;
+    FollowerHooks& h = TheFollowerHooks();
+    h.notice = [](const std::string& text) {
+        if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    };
+    h.chatLine = [](const std::string& text, int32_t kind) {
+        if (auto* notes = find<Tzor_NoteForm>()) notes->AddChatLine(text, kind, 0, 1);
+    };
+    h.sendHorseCommand = [](uint8_t value) {
+        if (auto* s = find<Tzor_MsgSender>()) s->SendHorseCommand(value);
+    };
+    h.sendPetRequest34 = [] {
+        if (auto* s = find<Tzor_MsgSender>()) s->SendPetRequest34();
+    };
+    h.sendPetRequest26 = [] {
+        if (auto* s = find<Tzor_MsgSender>()) s->SendPetRequest26();
+    };
+    h.battleExists = [] { return find<TKesh_Fight>() != nullptr; };
+    h.smallFigures = [] {
+        const auto& npc = Tzor_NPCManager::Hooks();
+        return npc.smallFigures && npc.smallFigures();
+    };
+    h.shichen = [] { return CurrentNpcClock().shichen; };
+    // The own role's current pet shows on the own character: a new kind makes (or changes) its pet, a
+    // new name renames it.
+    PetHooks& pets = ThePetHooks();
+    pets.petKindChanged = [](int32_t kind) {
+        auto* men = find<Tzor_ManManager>();
+        Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        const auto* role = find<Tzor_Role>();
+        if (!own) return;
+        if (kind > 0) own->SetPet(kind, role ? role->GetPetName() : std::string());
+        else own->RemovePet();
+    };
+    pets.petChanged = [](const char* field, int64_t, const std::string& text) {
+        auto* men = find<Tzor_ManManager>();
+        Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        if (own && own->pet && std::string_view(field) == "name") own->pet->name = text;
+    };
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The character list's side of the followers: what they do on their owner's moves (app/ hands this to
+// the list's `followers` hook), and their place in the frame's draw list and overlay pass.
+#include <cstdint>
+
+#include "world/zor_manmanager.h"
+
+class MapDrawList;
+class Tzor_PlainPic;
+namespace platform {
+class Surface;
+}
+
+// The master message's (id, kind) pair for one character: kind 0 removes both masters (the own character
+// hears that its master left), kinds 59000..59999 are the second master, others the first.
+void ApplyMasterKind(Tzor_Man& man, int32_t kind, bool own);
+// The horse message's kind plus one: 0 removes the horse, 1..6 set kinds 0..5.
+void ApplyHorseKind(Tzor_Man& man, int32_t kindPlusOne);
+
+// On a scene entry the followers stand where the character enters (a ridden horse stays ridden).
+void PlaceFollowersAtOwner(Tzor_Man& man);
+
+void FollowersOnEvent(Tzor_Man& man, ManManagerHooks::FollowerEvent event);
+// Draw-list entries of kind Follower carry the owner and the follower's slot: 0 cargo, 1 companion,
+// 2 second master, 3 master, 4 pet, 5 horse.
+void AddFollowersToDrawList(Tzor_Man& man, MapDrawList& list);
+void DrawFollowerEntry(Tzor_Man& man, int32_t slot, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
+// Speech lines, and the labels while all labels are shown; the follower under the pointer always.
+void DrawFollowerOverlays(const MapDrawList& list, int32_t viewX, int32_t viewY, platform::Surface& back, bool labels);

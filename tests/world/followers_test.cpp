@@ -1,0 +1,402 @@
+// Followers behind a character: where the formation puts them, how they walk, the mount's request
+// sequence and the pet's offsets, needs and lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/random.h"
+#include "player/zor_role.h"
+#include "world/zor_followers.h"
+#include "world/zor_man_followers.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+constexpr int32_t FollowOwnId = 5;
+
+class Followers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FrameTick = 100'000;
+        men->ownId = FollowOwnId;
+        men->AddMan(FollowOwnId);
+        men->AddMan(6);
+        scene->sceneKind = 0;
+        Tzor_ManManager::Hooks().followers = FollowersOnEvent;
+        FollowerHooks& h = TheFollowerHooks();
+        h.sendHorseCommand = [this](uint8_t v) { horseCommands.push_back(v); };
+        h.notice = [this](const std::string& t) { notices.push_back(t); };
+        h.chatLine = [this](const std::string& t, int32_t kind) { chat.emplace_back(t, kind); };
+    }
+    void TearDown() override {
+        TheFollowerHooks() = {};
+        Tzor_ManManager::Hooks() = {};
+    }
+    Tzor_Man& Own() { return *men->FindMan(FollowOwnId); }
+    Tzor_Man& Other() { return *men->FindMan(6); }
+    void Frames(int n, Tzor_Man& man) {
+        for (int i = 0; i < n; ++i) {
+            FrameTick += 20;
+            man.Step();
+        }
+    }
+
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_ManManager> men;
+    std::vector<uint8_t> horseCommands;
+    std::vector<std::string> notices;
+    std::vector<std::pair<std::string, int32_t>> chat;
+};
+
+TEST(FollowerPlaces, OffsetTablesByCountDirectionAndSlot) {
+    using P = std::pair<int32_t, int32_t>;
+    struct Case {
+        uint8_t scene;
+        int32_t count;
+        uint8_t dir;
+        int32_t slot;
+        P offset;
+    };
+    for (const Case& c : {
+             Case{0, 2, 6, 0, {-22, -14}}, Case{0, 2, 6, 1, {-27, 15}}, Case{0, 1, 1, 0, {25, 25}},
+             Case{0, 3, 2, 2, {24, -14}}, Case{1, 1, 0, 0, {0, 46}}, Case{8, 3, 6, 2, {-41, 25}},
+             // Four or five followers stand as three; the slots past the third share the last place.
+             Case{0, 4, 0, 1, {0, 28}}, Case{0, 5, 0, 4, {28, 28}}, Case{6, 4, 4, 3, {-38, -38}},
+             // Other scene kinds and a count of 0 have no offset.
+             Case{2, 2, 6, 0, {0, 0}}, Case{0, 0, 3, 0, {0, 0}},
+         })
+        EXPECT_EQ(FollowerOffset(c.scene, c.count, c.dir, c.slot), c.offset)
+            << int(c.scene) << " n=" << c.count << " d=" << int(c.dir) << " s=" << c.slot;
+}
+
+TEST_F(Followers, FormationSlotsCountTheFollowersPresent) {
+    Tzor_Man& m = Own();
+    m.SetCargo(47040);
+    m.SetCompanion(43001, "阿福"_gbk);
+    EXPECT_EQ(m.GetCompanionSlot(), std::make_pair(2, 2));
+    EXPECT_EQ(m.GetCargoSlot(), std::make_pair(2, 1));
+    m.SetHorse(1);
+    m.SetMaster(10119);
+    m.SetSecondMaster(59000);
+    EXPECT_EQ(m.GetFollowerCount(), std::make_pair(4, 0));
+    EXPECT_EQ(m.GetHorseSlot(), std::make_pair(4, 3));
+    EXPECT_EQ(m.GetMasterSlot(), std::make_pair(5, 3));
+    // The second master of five followers stands on the third place of three.
+    m.direction = 0;
+    m.x = 1000;
+    m.y = 1000;
+    m.secondMaster->x = 1000;
+    m.secondMaster->y = 1000;
+    m.secondMaster->FollowTo(1200, 1300);
+    EXPECT_EQ(std::tie(m.secondMaster->destX, m.secondMaster->destY), std::make_tuple(1228, 1328));
+    EXPECT_EQ(m.secondMaster->placementClass, 9);
+    EXPECT_EQ(m.secondMaster->figure, -1);  // no NPC data for the kind
+}
+
+TEST_F(Followers, PlacesOffTheMapAreClampedToIt) {
+    Tzor_Man& m = Own();
+    m.SetCargo(51019);
+    m.direction = 1;  // the single follower stands at +25, +25
+    m.cargo->FollowTo(65530, 65520);
+    EXPECT_EQ(std::tie(m.cargo->destX, m.cargo->destY), std::make_tuple(65535, 65535));
+    m.direction = 5;  // -25, -25
+    m.cargo->FollowTo(10, 3);
+    EXPECT_EQ(std::tie(m.cargo->destX, m.cargo->destY), std::make_tuple(0, 0));
+}
+
+TEST_F(Followers, ASecondSetReplacesACarButKeepsThePet) {
+    Tzor_Man& m = Other();
+    m.SetCargo(47040);
+    std::weak_ptr<Tzor_Car> first = m.cargo;
+    m.SetCargo(47161);
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(m.cargo->IsValuableCargo());
+    EXPECT_EQ(m.cargo->placementClass, 2);
+    EXPECT_EQ(m.cargo->GetName(), "到京城的镖车大队"_gbk);
+    m.SetPet(52001, "小白"_gbk);
+    Tfyx_Pet* pet = m.pet.get();
+    m.SetPet(52003);
+    EXPECT_EQ(m.pet.get(), pet);
+    EXPECT_EQ(pet->kind, 52003);
+    EXPECT_EQ(pet->name, "小白"_gbk);
+    // The same character id entering again: its view entry reuses the pet and makes a new cargo.
+    std::string entry(Tzor_Man::CompactEntryBytes, '\0');
+    entry[18] = static_cast<char>(47040 & 0xFF);
+    entry[19] = static_cast<char>(47040 >> 8);
+    entry[34] = static_cast<char>(52005 & 0xFF);
+    entry[35] = static_cast<char>(52005 >> 8);
+    first = m.cargo;
+    m.ReadCompactEntry(entry);
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(m.cargo->kind, 47040);
+    EXPECT_EQ(m.cargo->GetName(), "到西夏的镖车"_gbk);
+    EXPECT_EQ(m.pet.get(), pet);
+    EXPECT_EQ(pet->kind, 52005);
+}
+
+TEST_F(Followers, CarsWalkToTheirPlaceStopAndJumpFarMoves) {
+    Tzor_Man& m = Own();
+    m.PlaceAt(500, 500, 4);
+    m.SetCargo(51019);
+    m.WalkTo(600, 500);  // facing east: the single follower stands 34 to the west
+    ASSERT_EQ(m.cargo->moving, 1);
+    EXPECT_EQ(std::tie(m.cargo->destX, m.cargo->destY), std::make_tuple(566, 500));
+    Frames(200, m);
+    EXPECT_EQ(std::tie(m.cargo->x, m.cargo->y), std::make_tuple(566, 500));
+    EXPECT_EQ(m.cargo->moving, 0);
+    // A move of no length ends on the next step, and that step leaves the animation alone.
+    m.cargo->FollowTo(600, 500);
+    m.cargo->destX = m.cargo->startX;
+    m.cargo->destY = m.cargo->startY;
+    const uint8_t frame = m.cargo->frame;
+    FrameTick += 1000;
+    m.cargo->Step();
+    EXPECT_EQ(m.cargo->moving, 0);
+    EXPECT_EQ(m.cargo->frame, frame);
+    // 3000 pixels or more on an axis: at the destination at once.
+    m.cargo->FollowTo(3700, 500);
+    FrameTick += 20;
+    m.cargo->Step();
+    EXPECT_EQ(m.cargo->x, m.cargo->destX);
+    EXPECT_EQ(m.cargo->moving, 0);
+}
+
+TEST_F(Followers, TheMountIsAskedForOnceAndDismountedOnRequest) {
+    Tzor_Man& m = Own();
+    m.PlaceAt(400, 400, 4);
+    m.SetHorse(0);
+    ASSERT_TRUE(m.horse);
+    m.horse->x = 460;
+    m.horse->y = 430;
+    m.horse->TryMount();
+    EXPECT_EQ(m.horse->state, Tzor_Horse::Coming);
+    Frames(300, m);
+    EXPECT_EQ(std::tie(m.horse->x, m.horse->y), std::make_tuple(400, 400));
+    EXPECT_EQ(horseCommands, std::vector<uint8_t>{1});
+    // The server's answer: the character rides, the horse stays under it.
+    m.Mount();
+    EXPECT_EQ(m.horse->state, Tzor_Horse::Ridden);
+    m.WalkTo(480, 400);
+    Frames(10, m);
+    EXPECT_EQ(std::tie(m.horse->x, m.horse->y), std::tie(m.x, m.y));
+    EXPECT_EQ(m.horse->direction, m.direction);
+    // A second click asks to dismount; the horse stays ridden until the server says so.
+    m.horse->TryMount();
+    EXPECT_EQ(horseCommands, (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(m.riding, 1);
+    m.Dismount();
+    EXPECT_EQ(m.horse->state, Tzor_Horse::Standing);
+    EXPECT_EQ(m.speedLevel, 20);
+    // A scene entry puts the followers where the character enters.
+    m.PlaceAt(9000, 7000, 2);
+    PlaceFollowersAtOwner(m);
+    EXPECT_EQ(std::tie(m.horse->x, m.horse->y, m.horse->destX), std::make_tuple(9000, 7000, 9000));
+    // Another player's horse and refusals send nothing.
+    Other().SetHorse(2);
+    Other().horse->TryMount();
+    m.groupLeader = 99;
+    m.horse->TryMount();
+    m.groupLeader = 0;
+    m.SetCargo(47085);
+    m.horse->TryMount();
+    EXPECT_EQ(horseCommands.size(), 2u);
+    EXPECT_EQ(notices, (std::vector<std::string>{"组队不可骑马"_gbk, "保贵重镖无法骑马"_gbk}));
+    EXPECT_EQ(Other().horse->state, Tzor_Horse::Standing);
+}
+
+TEST_F(Followers, MasterAndHorseMessagesSetAndRemove) {
+    Tzor_Man& m = Own();
+    ApplyMasterKind(m, 38041, true);
+    ApplyMasterKind(m, 59003, true);
+    EXPECT_EQ(m.master->kind, 38041);
+    EXPECT_EQ(m.secondMaster->kind, 59003);
+    ApplyMasterKind(Other(), 0, false);
+    EXPECT_TRUE(notices.empty());
+    ApplyMasterKind(m, 0, true);
+    EXPECT_FALSE(m.master || m.secondMaster);
+    EXPECT_EQ(notices, std::vector<std::string>{"高手已离开, 从此要自食其力练功了"_gbk});
+    ApplyHorseKind(m, 6);
+    EXPECT_EQ(m.horse->kind, 5);
+    ApplyHorseKind(m, 0);
+    EXPECT_FALSE(m.horse);
+    EXPECT_FALSE(m.hasHorse);
+}
+
+TEST_F(Followers, RemovingARiddenHorseRestoresWalkingSpeed) {
+    Tzor_Man& m = Other();
+    m.SetSpeedLevel(30);
+    m.SetHorse(5);
+    EXPECT_EQ(m.horse->figure, 20586);
+    EXPECT_EQ(m.horse->staminaMax, 1600);
+    m.Mount();
+    m.RemoveHorse();
+    EXPECT_FALSE(m.horse);
+    EXPECT_EQ(m.riding, 0);
+    EXPECT_EQ(m.speedLevel, 20);
+    m.SetHorse(6);  // no such kind
+    EXPECT_FALSE(m.horse);
+}
+
+TEST_F(Followers, PetOffsetsByKindSceneAndFacing) {
+    Tzor_Man& m = Other();
+    m.PlaceAt(1000, 1000, 0);
+    m.SetPet(52019);
+    EXPECT_EQ(std::tie(m.pet->followDx, m.pet->followDy, m.pet->followBack), std::make_tuple(15, -25, 40));
+    EXPECT_EQ(m.pet->figure, 20518);
+    scene->sceneKind = 1;
+    m.pet->SetKind(52019);
+    EXPECT_EQ(std::tie(m.pet->followDx, m.pet->followDy, m.pet->followBack), std::make_tuple(30, 20, 25));
+    // Facing north on a world map with dx 20 and back 10: (a - 40, b - 15).
+    scene->sceneKind = 0;
+    m.pet->followDx = 20;
+    m.pet->followBack = 10;
+    m.pet->FollowTo(700, 800);
+    EXPECT_EQ(std::tie(m.pet->destX, m.pet->destY), std::make_tuple(660, 785));
+    m.direction = 4;
+    m.pet->FollowTo(700, 800);
+    EXPECT_EQ(std::tie(m.pet->destX, m.pet->destY), std::make_tuple(660, 790));
+    // Kind 52004 on side B: the world offsets differ from the indoor ones.
+    for (int tries = 0; tries < 64; ++tries) {
+        m.pet->SetKind(52004);
+        if (m.pet->followDx == 15) break;
+    }
+    EXPECT_EQ(std::tie(m.pet->followDx, m.pet->followDy, m.pet->followBack), std::make_tuple(15, -25, 40));
+    // A far move puts the pet at its destination at once.
+    m.pet->x = 0;
+    m.pet->WalkTo(4000, 10);
+    FrameTick += 20;
+    m.pet->Step();
+    EXPECT_EQ(m.pet->x, 4000);
+    EXPECT_EQ(m.pet->walking, 0);
+}
+
+TEST_F(Followers, OwnPetNeedsPostAtTheirThresholds) {
+    Made<Tzor_Role> role;
+    role->currentPet = 1;
+    PetRecord& p = role->pets[1];
+    p.name = "Q"_gbk;
+    p.kind = 52001;
+    Own().SetPet(52001, p.name);
+    Tfyx_Pet& pet = *Own().pet;
+    const std::string hungry = "<Q宝讯息>"_gbk + "Q" + "肚子饿了......"_gbk;
+    const std::string feed = "Q" + "需要喂食......"_gbk;
+    struct Case {
+        uint8_t satiety, fatigue;
+        std::vector<std::pair<std::string, int32_t>> chat;
+        std::vector<std::string> notices;
+    };
+    const std::string tired = "<Q宝讯息>"_gbk + "Q" + "宠物看起来很累的样子"_gbk;
+    const std::string rest = "宠物需要休息........  宠物需要休息........"_gbk;
+    const std::string ill = "<Q宝讯息>"_gbk + "Q" + "宠物累到快要生病!"_gbk;
+    for (const Case& c : {Case{33, 0, {{hungry, 14}}, {}}, Case{32, 0, {}, {feed}},
+                          Case{90, 199, {{tired, 14}}, {rest}}, Case{90, 200, {{ill, 10}}, {}}}) {
+        chat.clear();
+        notices.clear();
+        p.satiety = c.satiety;
+        p.fatigue = c.fatigue;
+        pet.CheckNeeds();  // not yet due
+        EXPECT_TRUE(chat.empty());
+        FrameTick += 120'001;
+        pet.CheckNeeds();
+        EXPECT_EQ(p.satiety, c.satiety - 2);
+        EXPECT_EQ(chat, c.chat) << int(c.satiety) << "/" << int(c.fatigue);
+        EXPECT_EQ(notices, c.notices) << int(c.satiety) << "/" << int(c.fatigue);
+    }
+    // The mood category follows the mood value on every call.
+    for (const auto& [value, mood] : {std::pair{75, 0}, {76, 2}, {24, 3}, {25, 4}}) {
+        p.moodValue = static_cast<uint8_t>(value);
+        pet.CheckNeeds();
+        EXPECT_EQ(p.mood, mood) << value;
+    }
+    // A resting pet keeps its satiety; hunger at 0 costs mood and tameness.
+    pet.resting = 1;
+    p.satiety = 0;
+    p.moodValue = 60;
+    p.tameness = 5;
+    chat.clear();
+    FrameTick += 120'001;
+    pet.CheckNeeds();
+    EXPECT_EQ(std::tie(p.satiety, p.moodValue, p.tameness), std::make_tuple(uint8_t{0}, uint8_t{59}, uint8_t{4}));
+    EXPECT_TRUE(chat.empty());
+}
+
+TEST_F(Followers, PetErrandsEndAfterTheirTime) {
+    Made<Tzor_Role> role;
+    role->currentPet = 1;
+    role->pets[1].speed = 5;
+    Own().SetPet(52001, "Q"_gbk);
+    Tfyx_Pet& pet = *Own().pet;
+    const uint32_t start = FrameTick;
+    // Play: 22 s less what the server already counted; 22001 or more is over at once.
+    pet.playing = pet.playAllowed = 1;
+    pet.errandOffset = 22001;
+    EXPECT_TRUE(pet.IsErrandDone(start));
+    pet.errandOffset = 2000;
+    FrameTick = start + 20000;
+    EXPECT_FALSE(pet.IsErrandDone(start));
+    FrameTick = start + 20001;
+    EXPECT_TRUE(pet.IsErrandDone(start));
+    // Selling: 2500 / (skill level + speed) seconds, at least 10 (here 2500 / 5 = 500, held to 278),
+    // plus 2 s.
+    pet.playing = 0;
+    pet.errandFlags[1] = 1;
+    pet.errandOffset = 0;
+    FrameTick = start + 280000;
+    EXPECT_FALSE(pet.IsErrandDone(start));
+    FrameTick = start + 280001;
+    EXPECT_TRUE(pet.IsErrandDone(start));
+}
+
+TEST_F(Followers, PetLinesFollowOwnerMoodAndOtherKinds) {
+    Made<Tzor_Role> role;
+    role->currentPet = 1;
+    PetRecord& p = role->pets[1];
+    p.satiety = 40;
+    Own().SetPet(52001, "Q"_gbk);
+    SeedClientRandom(3);
+    const std::string line = Own().pet->ChooseSpeech();
+    const std::vector<std::string> hungryRow = {"我好饿！我好饿！"_gbk, "我好几餐没吃了！"_gbk, "咕噜~~咕噜~~Q宝饿饿…."_gbk,
+                                                "主人！我们什么时候可以吃饭？"_gbk, "吼~~给我食物，不然咬你！"_gbk,
+                                                "主人大大，你今天还没喂我喔！"_gbk, "主人，我还不算胖，为什么不给我吃呢？"_gbk};
+    EXPECT_NE(std::find(hungryRow.begin(), hungryRow.end(), line), hungryRow.end());
+    Other().SetPet(52009);
+    Other().pet->Chatter();
+    EXPECT_EQ(Other().pet->speaking, 0);
+    Other().pet->SetKind(52003);
+    Other().pet->Chatter();
+    EXPECT_EQ(Other().pet->speechText, "汪！汪！汪！"_gbk);
+    EXPECT_EQ(Other().pet->speechDy, -88);
+    FrameTick += 2001;
+    Other().pet->Step();
+    EXPECT_TRUE(Other().pet->speechText.empty());
+}
+
+TEST_F(Followers, CarKindsGiveClassFigureAndName) {
+    Tzor_Car car(Other());
+    car.SetName("原名"_gbk);
+    struct Case {
+        int32_t kind, cls, figure;
+        std::string name;
+    };
+    for (const Case& c : {Case{47085, 0, 42101, "从西夏到大理的贵重镖车大队"_gbk},
+                          Case{47160, 0, 42101, "从衡山到华山的贵重镖车大队"_gbk},
+                          Case{47040, 1, 42101, "到西夏的镖车"_gbk}, Case{47132, 2, 42102, "到衡山的镖车大队"_gbk},
+                          Case{51501, 5, 10398, "官绅"_gbk}, Case{43010, 7, 10058, "官绅"_gbk},
+                          Case{99999, 7, 10058, "官绅"_gbk}}) {
+        car.SetKind(c.kind);
+        EXPECT_EQ(std::tie(car.placementClass, car.figure), std::tie(c.cls, c.figure)) << c.kind;
+        EXPECT_EQ(car.GetName(), c.name) << c.kind;
+    }
+    EXPECT_TRUE(IsValuableCargoKind(51051));
+    EXPECT_FALSE(IsValuableCargoKind(47084));
+}
+
+}  // namespace
