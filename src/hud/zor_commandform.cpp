@@ -15,6 +15,8 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 #include "hud/zor_commandform_table.h"
+#include "hud/zor_commandform_combat.h"
+#include "hud/zor_commandform_rules.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "martial/dask_drillwugon.h"
@@ -155,10 +157,7 @@ void CfHelpRule(Tzor_CommandForm& form, int32_t) {
     form.lastHelpCall = now;
 }
 
-bool CfJailMap(int32_t map) {
-    static constexpr std::array<int32_t, 13> jails{1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306, 4385, 5102, 5202, 17108, 0};
-    return (map >= 6460 && map <= 6462) || (map != 0 && std::find(jails.begin(), jails.end(), map) != jails.end());
-}
+bool CfJailMap(int32_t map) { return combatcommands::IsJailMap(map); }
 
 int32_t CfSceneMap() {
     const auto* scene = find<Tzor_SceneCtrl>();
@@ -257,7 +256,7 @@ struct CfRule {
 };
 
 // The command table, in number order; numbers without a row (4023 among them) do nothing.
-constexpr std::array<CfRule, 17> CfRules{{
+constexpr CfRule CfRules[] = {
     {1000, 1006, CfChannelRule},
     {1010, 1010, CfSwitchRule},
     {1012, 1012, CfGameMasterChannelRule},
@@ -271,8 +270,23 @@ constexpr std::array<CfRule, 17> CfRules{{
     {3005, 3006, CfRapportRule},
     {4000, 4022, CfEmoteRule},
     {4024, 4025, CfEmoteRule},
-    {0, -1, nullptr}, {0, -1, nullptr}, {0, -1, nullptr}, {0, -1, nullptr},
-}};
+    // fighting and martial-art commands (zor_commandform_combat.cpp)
+    {2000, 2000, combatcommands::AttackRule},
+    {2003, 2003, combatcommands::ChallengeRule},
+    {2004, 2004, combatcommands::SparRule},
+    {2005, 2006, combatcommands::JoinBattleRule},
+    {2007, 2007, combatcommands::WatchRule},
+    {2013, 2013, combatcommands::IntimidateRule},
+    {2014, 2014, combatcommands::ArrestRule},
+    {2016, 2016, combatcommands::TeamDiceRule},
+    {3000, 3000, combatcommands::InnerPracticeRule},
+    {3001, 3001, combatcommands::DrillRule},
+    {3002, 3002, combatcommands::InnerShareRule},
+    {3003, 3003, combatcommands::UseForceRule},
+    {3004, 3004, combatcommands::RapportRule},
+    {3007, 3010, combatcommands::TalismanRule},
+    {3011, 3011, combatcommands::CastrationRule},
+};
 
 const CfRule* CfFindRule(int32_t command) {
     for (const CfRule& rule : CfRules)
@@ -481,3 +495,18 @@ void Tzor_CommandForm::AnswerPartyInvite(bool ok, int32_t inviterId) {
         }
     }
 }
+
+// ---- the shared helpers of the rule files of the other command groups ----
+
+namespace cmdrules {
+void Notice(const std::string& text) { CfNotice(text); }
+Tzor_MsgSender* Sender() { return CfSender(); }
+int32_t OwnId() { return CfOwnId(); }
+bool GameMaster() { return CfGameMaster(); }
+bool StaffSilent() { return CfStaffSilent(); }
+bool GmSilent() { return CfGmSilent(); }
+void Pick(int32_t picture, std::function<void()> handler) { CfPick(picture, std::move(handler)); }
+int32_t Picked() { return CfPicked(); }
+std::vector<int32_t> Nearby() { return CfNearby(); }
+int32_t SceneMap() { return CfSceneMap(); }
+}  // namespace cmdrules

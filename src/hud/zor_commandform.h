@@ -140,6 +140,26 @@ public:
     // otherwise accepts and closes an open martial-arts learning window.
     static void AnswerPartyInvite(bool ok, int32_t inviterId);
 
+    // ---- answers to the shared questions and picks that other subsystems arm (zor_commandform_callbacks.cpp) ----
+    void AnswerChallenge(bool ok, int32_t challengerId);
+    // Kinds 1..4 answer the diplomacy question about the pending organisation name; others send nothing.
+    void AnswerDiplomacy(bool ok, int32_t kind);
+    void ConfirmDivorce(bool ok);
+    void ConfirmPaidDivorce(bool ok);
+    void AnswerDivorce(bool ok, int32_t askerId);
+    void AnswerDieForLove(bool ok);
+    void AnswerJointPractice(bool ok, int32_t askerId);
+    void ConfirmBuyExplosiveShip(bool ok);
+    void ConfirmDollCart(bool ok);
+    void ConfirmRename(bool ok, const std::string& name);
+    void ConfirmCastration(bool ok);
+    void QuitAfterDeletion();
+    void PickProposal();
+    void PickFamilyTarget();
+    void PickGiftTarget();
+    // The gift pick reaches a target within this squared distance in map pixels.
+    static constexpr int32_t GiftReach2 = 12099;
+
     // ---- the self-created arts ----
     // The art set (1..3) being created, 0 for none.
     uint8_t creationSet = 0;

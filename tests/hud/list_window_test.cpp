@@ -2,6 +2,7 @@
 // disabled lines, the delayed item tooltip on the manual clock, and a refill over an open prompt.
 #include <gtest/gtest.h>
 
+#include "base/gbk.h"
 #include "list_fixture.h"
 
 namespace {
