@@ -300,6 +300,7 @@ Tzor_CommandForm::Tzor_CommandForm() {
     SetBounds(150, 30, 523, 458);
     lastHelpCall = lastOrgListRequest = FrameTick;
     for (auto& tab : pictures_) tab.fill(-1);
+    BuildControls();
 }
 
 Tzor_CommandForm::~Tzor_CommandForm() { forget<Tzor_CommandForm>(this); }
@@ -342,14 +343,13 @@ void Tzor_CommandForm::PressCommand(int32_t column, int32_t row) {
 
 void Tzor_CommandForm::TabChanged(int32_t tab) {
     if (tab >= 1 && tab <= commandpanel::TabCount) currentTab = tab;
+    ShowTabState();
 }
 
 void Tzor_CommandForm::ScrollChanged(int32_t row) {
     const size_t t = static_cast<size_t>(currentTab - 1);
     firstRow[t] = std::clamp(row, 0, maxFirstRow[t]);
 }
-
-void Tzor_CommandForm::Draw() {}
 
 void Tzor_CommandForm::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
@@ -358,7 +358,7 @@ void Tzor_CommandForm::Update(Tzor_MenuHandler& manager) {
         RunCommand(pendingNumber);
         return;
     }
-    Tzor_Form::Update(manager);
+    UpdateControls(manager);
 }
 
 void Tzor_CommandForm::DropCommand(int32_t tab, int32_t position, int32_t slot) {

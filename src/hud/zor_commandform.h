@@ -11,6 +11,11 @@
 #include "hud/zor_commandform_checks.h"
 #include "ui/zor_menu.h"
 
+class Tzor_Button;
+class Tzor_CommandButton;
+class Tzor_ScrollBar;
+class Tzor_TabButton;
+
 // What the panel reads of subsystems above it or not yet built; start-up wires these. Unset ones answer
 // "no", which lets the commands pass the checks they feed and refuses the team commands that need a team.
 struct CommandPanelServices {
@@ -167,6 +172,22 @@ public:
     // Set when the partner invitation must be asked again after a refusal.
     bool inviteAgain = false;
     bool shipBuilding = false;
+    // ---- the drawn window (zor_commandform_view.cpp) ----
+    // Tab buttons, the 32 command cells, the scroll bar and the close button.
+    void BuildControls();
+    // Tab buttons show the current tab selected; the scroll bar takes its range and row.
+    void ShowTabState();
+    // The frame, then the tabs (the current one last), the cells column by column, the bar and the close
+    // button.
+    void UpdateControls(Tzor_MenuHandler& manager);
+    // A cell dropped: on a shortcut slot of the control panel, or anywhere else.
+    void DropCommandButton(Tzor_CommandButton* button, Tzor_Object* underPointer);
+    std::array<Tzor_TabButton*, 6> tabButtons{};
+    std::array<Tzor_CommandButton*, 32> cells{};
+    Tzor_ScrollBar* scrollBar = nullptr;
+    Tzor_Button* closeButton = nullptr;
+    int32_t framePicture = -1;
+
 private:
     void LookUpPictures();
     // picture numbers of every position of every tab, looked up once
