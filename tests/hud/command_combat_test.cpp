@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../ui/ui_fixture.h"
+#include "command_panel_bench.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -21,22 +21,11 @@
 
 namespace {
 
-std::string CcWire(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s.push_back(static_cast<char>(v));
-    return s;
-}
+std::string CcWire(std::initializer_list<int> b) { return CommandPanelBench::Wire(b); }
 
-struct CombatPanel : ::testing::Test {
-    uitest::RecordingPainter painter;
-    WireFakeLink link;
-    Made<Tzor_Commute> commute{link.Factory()};
-    Made<Tzor_MsgSender> sender;
-    Made<Tzor_NoteForm> notes;
-    Made<Tzor_Role> role;
+struct CombatPanel : CommandPanelBench {
     Made<Tzor_SceneCtrl> scene;
     Made<Tzor_CommandForm> form;
-    Tzor_CommuteTestView view{*commute};
     int32_t picked = 0;
     int32_t pickPicture = -1;
     bool leader = false, members = false, battle = false;
@@ -71,13 +60,6 @@ struct CombatPanel : ::testing::Test {
     ~CombatPanel() override {
         Tzor_CommandForm::services = CommandPanelServices{};
         combatcommands::Services() = CombatCommandServices{};
-    }
-    std::vector<std::string> Sent() {
-        std::vector<std::string> out(view.priorityList.begin(), view.priorityList.end());
-        out.insert(out.end(), view.normalList.begin(), view.normalList.end());
-        view.priorityList.clear();
-        view.normalList.clear();
-        return out;
     }
     std::string LastNotice() { return notes->notices.empty() ? "" : GbkToUtf8(notes->notices.back().text); }
     void LearnSkill(uint16_t skill, uint16_t level) { role->skills[0] = SkillSlot{0, level, 0, skill}; }

@@ -68,11 +68,8 @@ protected:
         platform::BackSurface().Fill(0x0841);
         manager->DrawAll();
     }
-    void Compare(const char* name) {
-        platform::Surface& back = platform::BackSurface();
-        const platform::LockedPixels px = back.Lock();
-        auto result = fixtures::CompareToGolden(name, px.pixels, px.width, px.height, px.pitch);
-        back.Unlock();
+    static void Compare(const char* name) {
+        const auto result = fixtures::CompareBackSurfaceToGolden(name);
         EXPECT_TRUE(result.ok) << result.message;
     }
     Tzor_CommandButton* Cell(int32_t column, int32_t row) { return panel->cells[size_t(column * 4 + row)]; }

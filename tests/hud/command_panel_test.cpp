@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "../ui/ui_fixture.h"
+#include "command_panel_bench.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -112,16 +113,9 @@ TEST(CommandNumbering, PositionNumbersMapThroughTheTabTables) {
 }
 
 // A panel with a wire, a role and the services a test drives.
-struct CommandPanel : ::testing::Test {
-    uitest::RecordingPainter painter;
-    WireFakeLink link;
-    Made<Tzor_Commute> commute{link.Factory()};
-    Made<Tzor_MsgSender> sender;
-    Made<Tzor_NoteForm> notes;
-    Made<Tzor_Role> role;
+struct CommandPanel : CommandPanelBench {
     Made<Tzor_CommandForm> form;
     Made<Tzor_ControlForm> control;
-    Tzor_CommuteTestView view{*commute};
     int32_t picked = 0;
     int32_t pickPicture = -1;
     bool leader = false;
@@ -150,20 +144,9 @@ struct CommandPanel : ::testing::Test {
         Tzor_CommandForm::services = CommandPanelServices{};
         TheShortcutPageStore() = ShortcutPageStore{};
     }
-    std::vector<std::string> Sent() {
-        std::vector<std::string> out(view.priorityList.begin(), view.priorityList.end());
-        out.insert(out.end(), view.normalList.begin(), view.normalList.end());
-        view.priorityList.clear();
-        view.normalList.clear();
-        return out;
-    }
 };
 
-std::string CpWire(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s.push_back(static_cast<char>(v));
-    return s;
-}
+std::string CpWire(std::initializer_list<int> b) { return CommandPanelBench::Wire(b); }
 
 TEST_F(CommandPanel, EachCommandSendsItsRequestBytes) {
     struct Case {
