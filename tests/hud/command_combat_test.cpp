@@ -26,24 +26,12 @@ std::string CcWire(std::initializer_list<int> b) { return CommandPanelBench::Wir
 struct CombatPanel : CommandPanelBench {
     Made<Tzor_SceneCtrl> scene;
     Made<Tzor_CommandForm> form;
-    int32_t picked = 0;
-    int32_t pickPicture = -1;
-    bool leader = false, members = false, battle = false;
-    int32_t team = 0;
+    bool members = false, battle = false;
     std::optional<CombatCommandServices::PickedNpc> npc;
     std::vector<std::string> opened;
 
     CombatPanel() {
         FrameTick = 1'000'000;
-        role->id = 5000;
-        auto& s = Tzor_CommandForm::services;
-        s.beginPick = [this](int32_t picture, std::function<void()> handler) {
-            pickPicture = picture;
-            handler();
-        };
-        s.pickedCharacter = [this] { return picked; };
-        s.teamLeader = [this] { return leader; };
-        s.teamId = [this] { return team; };
         auto& c = combatcommands::Services();
         c.battleRunning = [this] { return battle; };
         c.groupHasMembers = [this] { return members; };
@@ -58,7 +46,6 @@ struct CombatPanel : CommandPanelBench {
             role->StoreAttr(code, value);
     }
     ~CombatPanel() override {
-        Tzor_CommandForm::services = CommandPanelServices{};
         combatcommands::Services() = CombatCommandServices{};
     }
     std::string LastNotice() { return notes->notices.empty() ? "" : GbkToUtf8(notes->notices.back().text); }

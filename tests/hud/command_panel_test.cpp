@@ -116,34 +116,19 @@ TEST(CommandNumbering, PositionNumbersMapThroughTheTabTables) {
 struct CommandPanel : CommandPanelBench {
     Made<Tzor_CommandForm> form;
     Made<Tzor_ControlForm> control;
-    int32_t picked = 0;
-    int32_t pickPicture = -1;
-    bool leader = false;
-    int32_t team = 0;
     std::vector<std::pair<int, int>> shownEmotes;
     CommandPageArray pages{};
 
     CommandPanel() {
-        FrameTick = 1'000'000;
-        role->id = 5000;
+        FrameTick = 1'000'000;  // after the panel took its stamps
         auto& s = Tzor_CommandForm::services;
-        s.beginPick = [this](int32_t picture, std::function<void()> handler) {
-            pickPicture = picture;
-            handler();
-        };
-        s.pickedCharacter = [this] { return picked; };
         s.nearbyIds = [] { return std::vector<int32_t>{7001, 7002}; };
-        s.teamLeader = [this] { return leader; };
-        s.teamId = [this] { return team; };
         s.showOwnEmote = [this](uint8_t e, int32_t t) { shownEmotes.emplace_back(e, t); };
         for (auto& page : pages) page.fill(-1);
         TheShortcutPageStore().commandPages = [this] { return &pages; };
         control->visible = true;
     }
-    ~CommandPanel() override {
-        Tzor_CommandForm::services = CommandPanelServices{};
-        TheShortcutPageStore() = ShortcutPageStore{};
-    }
+    ~CommandPanel() override { TheShortcutPageStore() = ShortcutPageStore{}; }
 };
 
 std::string CpWire(std::initializer_list<int> b) { return CommandPanelBench::Wire(b); }
