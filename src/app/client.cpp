@@ -164,6 +164,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& o) {
         for (int32_t n = clock.DueFrames(); n > 0 && !form.closeRequested; --n) {
             GuardedFrame(form);
             ++frames;
+            if (o.afterFrame) o.afterFrame(frames);
             auto* stage = find<Tzor_StageCtrl>();
             const uint8_t current = stage ? stage->currentStage : 0;
             if (display.PresentedFrames() > 0 && current == Tzor_StageCtrl::Splash && !splashShot) {

@@ -3,6 +3,7 @@
 // integration tests and the start-up benchmark drive headless.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 struct ClientRunOptions {
@@ -19,6 +20,9 @@ struct ClientRunOptions {
     // player would, taking newrole_map.png, newrole.png and game.png on the way.
     bool playLoginRoad = true;
     bool forceHeadless = false;
+    // Called after every frame with the frame's number: a real-window test's turn (the practice
+    // server's work, its scripted input, its checks; it ends the run with TForm1::Close).
+    std::function<void(int64_t frame)> afterFrame;
 };
 
 // Returns the process's exit code.

@@ -1,0 +1,21 @@
+// The client in a real window: the launcher's line fills the login window, Enter takes the practice
+// character into the game, and the bag opens from the keyboard.
+#include "xvfb_road.h"
+
+#include "player/zor_itemform.h"
+
+namespace {
+
+TEST_F(XvfbRoad, EnterLogsInAndCtrl3OpensTheBag) {
+    InGame();
+    Do("ctrl down", [] { HoldKeys(KMOD_LCTRL); });
+    Do("ctrl+3", [] { PushKey(SDLK_3); });
+    Then("the bag shown", [] {
+        auto* bag = find<Tzor_ItemForm>();
+        return bag && bag->visible;
+    });
+    Do("ctrl up", [] { HoldKeys(KMOD_NONE); });
+    EXPECT_EQ(Run(), 0);
+}
+
+}  // namespace
