@@ -99,9 +99,24 @@ void BwPressBagButton() {
     BwHide<Tzor_WugonForm>(*windows);
 }
 
+// The command panel's system button: the panel takes the focus and the side panels make way.
+void BwPressCommandButton() {
+    auto* windows = find<Tzor_MenuHandler>();
+    auto* panel = find<Tzor_CommandForm>();
+    if (!windows || !panel) return;
+    BwHide<Tzor_ItemForm>(*windows);
+    BwHide<Tzor_InfoForm>(*windows);
+    BwHide<Tzor_InfoForm2>(*windows);
+    BwHide<Tzor_SysForm>(*windows);
+    BwHide<Tzor_WugonForm>(*windows);
+    windows->SetFormVisible(panel, true);
+    windows->SetFocus(panel);
+}
+
 // The panel's system buttons by index; the others' windows come with their own panels.
 void BwPressSysButton(int32_t index) {
     if (index == 2) BwPressBagButton();
+    else if (index == 3) BwPressCommandButton();
     else LogInfo("system button " + std::to_string(index) + ": not wired yet");
 }
 

@@ -15,6 +15,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 #include "hud/zor_commandform_table.h"
+#include "hud/zor_commandform_combat.h"
 #include "hud/zor_commandform_rules.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -156,10 +157,7 @@ void CfHelpRule(Tzor_CommandForm& form, int32_t) {
     form.lastHelpCall = now;
 }
 
-bool CfJailMap(int32_t map) {
-    static constexpr std::array<int32_t, 13> jails{1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306, 4385, 5102, 5202, 17108, 0};
-    return (map >= 6460 && map <= 6462) || (map != 0 && std::find(jails.begin(), jails.end(), map) != jails.end());
-}
+bool CfJailMap(int32_t map) { return combatcommands::IsJailMap(map); }
 
 int32_t CfSceneMap() {
     const auto* scene = find<Tzor_SceneCtrl>();
@@ -257,8 +255,9 @@ struct CfRule {
     void (*run)(Tzor_CommandForm& form, int32_t command);
 };
 
-// The command table, in number order; numbers without a row (4023 among them) do nothing.
-constexpr std::array<CfRule, 28> CfRules{{
+// The command table: the panel's own rows, then each command group's block; numbers without a row (4023
+// among them) do nothing.
+constexpr CfRule CfRules[] = {
     {1000, 1006, CfChannelRule},
     {1010, 1010, CfSwitchRule},
     {1012, 1012, CfGameMasterChannelRule},
@@ -288,7 +287,23 @@ constexpr std::array<CfRule, 28> CfRules{{
     {2035, 2035, cmdrules::InlayRule},
     {2036, 2037, cmdrules::PageBoyRule},
     {5000, 5028, cmdrules::OrgCommandRule},
-}};
+    // fighting and martial-art commands (zor_commandform_combat.cpp)
+    {2000, 2000, combatcommands::AttackRule},
+    {2003, 2003, combatcommands::ChallengeRule},
+    {2004, 2004, combatcommands::SparRule},
+    {2005, 2006, combatcommands::JoinBattleRule},
+    {2007, 2007, combatcommands::WatchRule},
+    {2013, 2013, combatcommands::IntimidateRule},
+    {2014, 2014, combatcommands::ArrestRule},
+    {2016, 2016, combatcommands::TeamDiceRule},
+    {3000, 3000, combatcommands::InnerPracticeRule},
+    {3001, 3001, combatcommands::DrillRule},
+    {3002, 3002, combatcommands::InnerShareRule},
+    {3003, 3003, combatcommands::UseForceRule},
+    {3004, 3004, combatcommands::RapportRule},
+    {3007, 3010, combatcommands::TalismanRule},
+    {3011, 3011, combatcommands::CastrationRule},
+};
 
 const CfRule* CfFindRule(int32_t command) {
     for (const CfRule& rule : CfRules)
@@ -302,6 +317,7 @@ Tzor_CommandForm::Tzor_CommandForm() {
     SetBounds(150, 30, 523, 458);
     lastHelpCall = lastOrgListRequest = FrameTick;
     for (auto& tab : pictures_) tab.fill(-1);
+    BuildControls();
 }
 
 Tzor_CommandForm::~Tzor_CommandForm() { forget<Tzor_CommandForm>(this); }
@@ -344,14 +360,13 @@ void Tzor_CommandForm::PressCommand(int32_t column, int32_t row) {
 
 void Tzor_CommandForm::TabChanged(int32_t tab) {
     if (tab >= 1 && tab <= commandpanel::TabCount) currentTab = tab;
+    ShowTabState();
 }
 
 void Tzor_CommandForm::ScrollChanged(int32_t row) {
     const size_t t = static_cast<size_t>(currentTab - 1);
     firstRow[t] = std::clamp(row, 0, maxFirstRow[t]);
 }
-
-void Tzor_CommandForm::Draw() {}
 
 void Tzor_CommandForm::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
@@ -360,7 +375,7 @@ void Tzor_CommandForm::Update(Tzor_MenuHandler& manager) {
         RunCommand(pendingNumber);
         return;
     }
-    Tzor_Form::Update(manager);
+    UpdateControls(manager);
 }
 
 void Tzor_CommandForm::DropCommand(int32_t tab, int32_t position, int32_t slot) {
@@ -498,13 +513,18 @@ void Tzor_CommandForm::AnswerPartyInvite(bool ok, int32_t inviterId) {
     }
 }
 
-// ---- the helpers the rules in the other command files share ----
+// ---- the shared helpers of the rule files of the other command groups ----
+
 namespace cmdrules {
 void Notice(const std::string& text) { CfNotice(text); }
+Tzor_MsgSender* Sender() { return CfSender(); }
+int32_t OwnId() { return CfOwnId(); }
+bool GameMaster() { return CfGameMaster(); }
 bool StaffSilent() { return CfStaffSilent(); }
+bool GmSilent() { return CfGmSilent(); }
 void Pick(int32_t picture, std::function<void()> handler) { CfPick(picture, std::move(handler)); }
 int32_t Picked() { return CfPicked(); }
 std::vector<int32_t> Nearby() { return CfNearby(); }
-int32_t OwnId() { return CfOwnId(); }
+int32_t SceneMap() { return CfSceneMap(); }
 bool TeamMember() { return CfAsk(Tzor_CommandForm::services.teamId, 0) != 0; }
 }  // namespace cmdrules

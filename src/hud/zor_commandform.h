@@ -11,6 +11,11 @@
 #include "hud/zor_commandform_checks.h"
 #include "ui/zor_menu.h"
 
+class Tzor_Button;
+class Tzor_CommandButton;
+class Tzor_ScrollBar;
+class Tzor_TabButton;
+
 // What the panel reads of subsystems above it or not yet built; start-up wires these. Unset ones answer
 // "no", which lets the commands pass the checks they feed and refuses the team commands that need a team.
 struct CommandPanelServices {
@@ -140,6 +145,26 @@ public:
     // otherwise accepts and closes an open martial-arts learning window.
     static void AnswerPartyInvite(bool ok, int32_t inviterId);
 
+    // ---- answers to the shared questions and picks that other subsystems arm (zor_commandform_callbacks.cpp) ----
+    void AnswerChallenge(bool ok, int32_t challengerId);
+    // Kinds 1..4 answer the diplomacy question about the pending organisation name; others send nothing.
+    void AnswerDiplomacy(bool ok, int32_t kind);
+    void ConfirmDivorce(bool ok);
+    void ConfirmPaidDivorce(bool ok);
+    void AnswerDivorce(bool ok, int32_t askerId);
+    void AnswerDieForLove(bool ok);
+    void AnswerJointPractice(bool ok, int32_t askerId);
+    void ConfirmBuyExplosiveShip(bool ok);
+    void ConfirmDollCart(bool ok);
+    void ConfirmRename(bool ok, const std::string& name);
+    void ConfirmCastration(bool ok);
+    void QuitAfterDeletion();
+    void PickProposal();
+    void PickFamilyTarget();
+    void PickGiftTarget();
+    // The gift pick reaches a target within this squared distance in map pixels.
+    static constexpr int32_t GiftReach2 = 12099;
+
     // ---- the self-created arts ----
     // The art set (1..3) being created, 0 for none.
     uint8_t creationSet = 0;
@@ -172,6 +197,23 @@ public:
     void EndApprenticeConsent();
     // Sets off firework item 37006..37015 (others are refused); see fireworks.h.
     void LaunchFirework(uint16_t item, uint16_t value, uint8_t uses);
+
+    // ---- the drawn window (zor_commandform_view.cpp) ----
+    // Tab buttons, the 32 command cells, the scroll bar and the close button.
+    void BuildControls();
+    // Tab buttons show the current tab selected; the scroll bar takes its range and row.
+    void ShowTabState();
+    // The frame, then the tabs (the current one last), the cells column by column, the bar and the close
+    // button.
+    void UpdateControls(Tzor_MenuHandler& manager);
+    // A cell dropped: on a shortcut slot of the control panel, or anywhere else.
+    void DropCommandButton(Tzor_CommandButton* button, Tzor_Object* underPointer);
+    std::array<Tzor_TabButton*, 6> tabButtons{};
+    std::array<Tzor_CommandButton*, 32> cells{};
+    Tzor_ScrollBar* scrollBar = nullptr;
+    Tzor_Button* closeButton = nullptr;
+    int32_t framePicture = -1;
+
 private:
     void LookUpPictures();
     // picture numbers of every position of every tab, looked up once

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Tzor_CommandForm;
+class Tzor_MsgSender;
 
 // What these rules read or open that has no model or window of its own yet; start-up wires them.
 // An unset window hook writes a line to the log, so an unbuilt window is visible, never silent.
@@ -45,14 +46,25 @@ struct SocialCommandServices {
 };
 SocialCommandServices& TheSocialCommandServices();
 
-// Helpers the panel shares with the rules here (zor_commandform.cpp).
+// What the command rules of every command group share: notices, the own id and its staff ranges, the
+// target pick and what it hit, and the scene's map. The command panel implements these once
+// (zor_commandform.cpp); the rule files of each group use them.
 namespace cmdrules {
 void Notice(const std::string& text);
+Tzor_MsgSender* Sender();
+int32_t OwnId();
+// The server's game-master flag of the own character.
+bool GameMaster();
+// Staff ids (71..400) and the fight-barred ids (100..300) end quietly, only with the game-master flag.
 bool StaffSilent();
+bool GmSilent();
+// Shows pointer picture n and arms the handler for the next scene click.
 void Pick(int32_t picture, std::function<void()> handler);
+// The character id under the pointer at a pick's click, 0 for anything else.
 int32_t Picked();
 std::vector<int32_t> Nearby();
-int32_t OwnId();
+// The current scene's map number.
+int32_t SceneMap();
 bool TeamMember();
 
 // Opens a window of SocialCommandServices, logged when nobody wired it.

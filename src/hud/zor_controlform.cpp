@@ -36,6 +36,7 @@ Tzor_ControlForm::Tzor_ControlForm() {
     channelButton->visible = channelButton->enabled = true;
     pigeon = new Tzor_BirdButton(this);
     BuildLayoutControls();
+    BuildShortcutBar();
     lastSend = FrameTick;
 }
 

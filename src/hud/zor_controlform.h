@@ -254,6 +254,8 @@ public:
     // An item shortcut dropped: on nothing (-1) the entry empties, on another item shortcut the two
     // entries exchange, on anything else (-2) nothing happens.
     void DropItemShortcut(int32_t slot, int32_t target);
+    // The shortcut row's eight command slots and eight item images (zor_shortcutbar_view.cpp).
+    void BuildShortcutBar();
 
     std::array<int32_t, 8> shortcutEntries{};
     int32_t hotKeyPage = 1;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "../ui/ui_fixture.h"
+#include "command_panel_bench.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -112,58 +113,25 @@ TEST(CommandNumbering, PositionNumbersMapThroughTheTabTables) {
 }
 
 // A panel with a wire, a role and the services a test drives.
-struct CommandPanel : ::testing::Test {
-    uitest::RecordingPainter painter;
-    WireFakeLink link;
-    Made<Tzor_Commute> commute{link.Factory()};
-    Made<Tzor_MsgSender> sender;
-    Made<Tzor_NoteForm> notes;
-    Made<Tzor_Role> role;
+struct CommandPanel : CommandPanelBench {
     Made<Tzor_CommandForm> form;
     Made<Tzor_ControlForm> control;
-    Tzor_CommuteTestView view{*commute};
-    int32_t picked = 0;
-    int32_t pickPicture = -1;
-    bool leader = false;
-    int32_t team = 0;
     std::vector<std::pair<int, int>> shownEmotes;
     CommandPageArray pages{};
 
     CommandPanel() {
-        FrameTick = 1'000'000;
-        role->id = 5000;
+        FrameTick = 1'000'000;  // after the panel took its stamps
         auto& s = Tzor_CommandForm::services;
-        s.beginPick = [this](int32_t picture, std::function<void()> handler) {
-            pickPicture = picture;
-            handler();
-        };
-        s.pickedCharacter = [this] { return picked; };
         s.nearbyIds = [] { return std::vector<int32_t>{7001, 7002}; };
-        s.teamLeader = [this] { return leader; };
-        s.teamId = [this] { return team; };
         s.showOwnEmote = [this](uint8_t e, int32_t t) { shownEmotes.emplace_back(e, t); };
         for (auto& page : pages) page.fill(-1);
         TheShortcutPageStore().commandPages = [this] { return &pages; };
         control->visible = true;
     }
-    ~CommandPanel() override {
-        Tzor_CommandForm::services = CommandPanelServices{};
-        TheShortcutPageStore() = ShortcutPageStore{};
-    }
-    std::vector<std::string> Sent() {
-        std::vector<std::string> out(view.priorityList.begin(), view.priorityList.end());
-        out.insert(out.end(), view.normalList.begin(), view.normalList.end());
-        view.priorityList.clear();
-        view.normalList.clear();
-        return out;
-    }
+    ~CommandPanel() override { TheShortcutPageStore() = ShortcutPageStore{}; }
 };
 
-std::string CpWire(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s.push_back(static_cast<char>(v));
-    return s;
-}
+std::string CpWire(std::initializer_list<int> b) { return CommandPanelBench::Wire(b); }
 
 TEST_F(CommandPanel, EachCommandSendsItsRequestBytes) {
     struct Case {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/png.h"
+#include "platform/surface.h"
 
 namespace fixtures {
 namespace {
@@ -61,6 +62,14 @@ GoldenResult CompareToGolden(std::string_view name, const uint16_t* pixels, int 
         r.message += "; actual picture written to " + actual.string();
     r.message += "; run with QL_UPDATE_GOLDEN=1 to accept it";
     return r;
+}
+
+GoldenResult CompareBackSurfaceToGolden(std::string_view name) {
+    platform::Surface& back = platform::BackSurface();
+    const platform::LockedPixels px = back.Lock();
+    GoldenResult result = CompareToGolden(name, px.pixels, px.width, px.height, px.pitch);
+    back.Unlock();
+    return result;
 }
 
 }  // namespace fixtures

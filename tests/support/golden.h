@@ -28,6 +28,9 @@ template <class Picture> GoldenResult CompareToGolden(std::string_view name, con
     return CompareToGolden(name, pic.Pixels, pic.Width, pic.Height, pic.Pitch);
 }
 
+// The whole back surface (the screen as last drawn).
+GoldenResult CompareBackSurfaceToGolden(std::string_view name);
+
 // tests/golden/<name>.png in the source tree.
 std::filesystem::path GoldenPath(std::string_view name);
 

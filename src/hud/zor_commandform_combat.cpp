@@ -1,0 +1,425 @@
+#include "hud/zor_commandform_combat.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "account/zor_dialogs.h"
+#include "base/filelog.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "battle/kesh_fight.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_commandform_rules.h"
+#include "martial/dask_drillwugon.h"
+#include "net/msgsender.h"
+#include "player/rule_tables.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_man.h"
+#include "world/zor_npc.h"
+#include "world/zor_scene.h"
+
+namespace combatcommands {
+
+CombatCommandServices& Services() {
+    static CombatCommandServices services;
+    return services;
+}
+
+namespace {
+
+using cmdrules::Notice;
+
+// Role attribute codes these rules read.
+constexpr int32_t CcMaxEssence = 21, CcEssence = 22, CcQi = 24, CcMaxSpirit = 25, CcSpirit = 26;
+constexpr int32_t CcInnerForce = 27, CcCombatExperience = 43, CcSect = 65;
+
+template <class R, class... A> R CcAsk(const std::function<R(A...)>& hook, R fallback, A... args) {
+    return hook ? hook(args...) : fallback;
+}
+
+bool CcIn(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+template <size_t N> bool CcListed(const std::array<int32_t, N>& list, int32_t v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+int64_t CcAttr(int32_t code) {
+    const auto* role = find<Tzor_Role>();
+    return role ? role->Attr(code) : 0;
+}
+
+bool CcTeam() { return CcAsk(Tzor_CommandForm::services.teamId, 0) != 0; }
+bool CcLeader() { return CcAsk(Tzor_CommandForm::services.teamLeader, false); }
+
+bool CcBattleRunning() {
+    if (Services().battleRunning) return Services().battleRunning();
+    return find<TKesh_Fight>() != nullptr;
+}
+
+bool CcOwnFreeToAct() {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    return !own || (own->IsFreeToAct() && own->action != 2 && own->action != 3);
+}
+
+bool CcSceneNotice(uint8_t action) {
+    auto* scene = find<Tzor_SceneCtrl>();
+    return scene && scene->ShowSceneNotice(action);
+}
+
+int32_t CcPointerPicture() {
+    if (Services().pointerPicture) return Services().pointerPicture();
+    const auto* cursor = find<Tzor_Cursor>();
+    return cursor ? cursor->mode : 0;
+}
+
+// The scene's plain state: pointer picture 0 and the scene controller not busy.
+bool CcPlainPointer() {
+    if (CcPointerPicture() != 0) return false;
+    if (Services().sceneBusy) return !Services().sceneBusy();
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return !scene || !scene->busy;
+}
+
+bool CcMerchantFace(int32_t face) { return CcIn(face, 11, 18) || CcIn(face, 138, 145); }
+
+uint8_t CcFaceOf(int32_t id) {
+    if (Services().faceOf) return Services().faceOf(id);
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* man = men ? men->FindMan(id) : nullptr;
+    return man ? man->GetFace() : 0;
+}
+
+// The id a player command addresses for the picked character, -1 for none.
+int32_t CcTargetId(int32_t picked) {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* man = men ? men->FindMan(picked) : nullptr;
+    return man ? man->GetTargetId() : picked;
+}
+
+std::optional<CombatCommandServices::PickedNpc> CcPickedNpc() {
+    if (Services().pickedNpc) return Services().pickedNpc();
+    auto* manager = find<Tzor_MenuHandler>();
+    const auto* npc = manager ? dynamic_cast<Tzor_NPC*>(manager->UnderPointer()) : nullptr;
+    if (!npc) return std::nullopt;
+    return CombatCommandServices::PickedNpc{npc->FNumber, npc->FNumber, 0};
+}
+
+void CcCancelPointer() {
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
+}
+
+void CcStopOwn() {
+    auto* men = find<Tzor_ManManager>();
+    if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) own->StopAndSnap();
+}
+
+// The battle request needs the battle set-up of the battle screen, which comes with the battle engine;
+// until then a pick that passed every check ends here.
+void CcBattleRequest(const char* kind, int32_t target) {
+    CcStopOwn();
+    CcCancelPointer();
+    LogInfo(std::string("battle request (") + kind + ", target " + std::to_string(target) + "): battle screen not built");
+}
+
+void CcOpen(const std::string& window) {
+    if (Services().openWindow) return Services().openWindow(window);
+    LogInfo("command panel: window " + window + " not built");
+}
+
+void CcConfirm(int32_t id, const std::string& prompt, std::function<void(bool, int32_t)> answer) {
+    if (auto* ask = find<Tzor_OKCancelForm>()) ask->AskWithId(id, prompt, std::move(answer));
+}
+
+// ---- the pick handlers ----
+
+void ConfirmAttackPlayer(bool ok, int32_t id) {
+    if (!ok) return;
+    if (CcMerchantFace(CcFaceOf(id))) return Notice("无法攻击商人"_gbk);
+    if (const auto* role = find<Tzor_Role>())
+        if (role->pillTimers[0].IsRunning(FrameTick) || role->pillTimers[1].IsRunning(FrameTick))
+            return Notice("药效期间内，不得PK其他玩家"_gbk);
+    CcBattleRequest("attack, player", id);
+}
+
+void ConfirmAttackNpc(bool ok, int32_t npcNumber) {
+    if (!ok) return;
+    CcCancelPointer();
+    if (npcNumber < 10000) return;
+    CcBattleRequest("attack, NPC", npcNumber);
+}
+
+constexpr std::array<int32_t, 10> CcNoAttackMaps{1312, 1315, 2804, 2827, 3312, 3315, 8107, 8116, 8117, 8122};
+
+void PickAttack() {
+    if (cmdrules::SceneMap() == 66) return Notice("港口禁止战斗"_gbk);
+    const int32_t picture = CcPointerPicture();
+    if (const int32_t picked = cmdrules::Picked(); picked != 0) {
+        if (picture != 2) return;
+        const int32_t map = cmdrules::SceneMap();
+        if (IsInnMap(map)) return Notice("客栈内无法攻击"_gbk);
+        if (CcListed(CcNoAttackMaps, map) || CcIn(map, 10710, 10713)) return Notice("该场景无法攻击"_gbk);
+        const int32_t target = CcTargetId(picked);
+        if (target == -1) return;
+        if (map == 1801) return ConfirmAttackPlayer(true, target);
+        CcStopOwn();
+        CcCancelPointer();
+        return CcConfirm(target, "PK其它玩家会有严重后果，确定要攻击吗？"_gbk, ConfirmAttackPlayer);
+    }
+    const auto npc = CcPickedNpc();
+    if (!npc || CcIn(npc->number, 60028, 60063)) return;
+    if (npc->sect != 0 && npc->sect == CcAttr(CcSect)) {
+        if (picture != 2) return;
+        CcStopOwn();
+        const int32_t number = npc->number;
+        return CcConfirm(npc->id, "PK同门派NPC会有严重后果，确定要攻击吗？"_gbk,
+                     [number](bool ok, int32_t) { ConfirmAttackNpc(ok, number); });
+    }
+    if (picture != 2 && picture != 10) return;
+    if (!CcIn(npc->sect, 10, 40) && !CcIn(npc->sect, 56, 64)) return;
+    ConfirmAttackNpc(true, npc->number);
+}
+
+void PickChallenge() {
+    const int32_t map = cmdrules::SceneMap();
+    if (map == 66) return Notice("港口禁止战斗"_gbk);
+    const int32_t picked = cmdrules::Picked();
+    if (picked == 0) return;
+    if (IsInnMap(map)) return Notice("客栈内无法攻击"_gbk);
+    const int32_t target = CcTargetId(picked);
+    if (target == -1) return;
+    if (CcMerchantFace(CcFaceOf(picked))) return Notice("无法对商人进行叫战"_gbk);
+    CcBattleRequest("challenge", target);
+}
+
+void PickBattleJoin(const char* kind) {
+    const int32_t picked = cmdrules::Picked();
+    if (picked == 0 || picked == cmdrules::OwnId()) return;
+    CcBattleRequest(kind, picked);
+}
+
+void PickIntimidate() {
+    const auto npc = CcPickedNpc();
+    if (!npc) return;
+    if (auto* panel = find<Tzor_CommandForm>()) {
+        panel->intimidateNpc = static_cast<uint16_t>(npc->number);
+        panel->intimidateNpcId = static_cast<uint16_t>(npc->id);
+    }
+    if (npc->number < 40001)
+        if (auto* sender = cmdrules::Sender()) sender->SendIntimidate(npc->number);
+}
+
+void PickRapport() {
+    const int32_t picked = cmdrules::Picked();
+    if (picked == 0 || picked == cmdrules::OwnId()) return;
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* man = men ? men->FindMan(picked) : nullptr;
+    const int32_t id = man ? man->GetInviteTargetId() : picked;
+    if (id == -1) return;
+    if (auto* sender = cmdrules::Sender()) sender->SendPartnerInvite(id);
+}
+
+// The talisman-removal pick: keeps the target's name on the panel and asks the server.
+void PickTalismanRemoval(uint8_t subCode) {
+    const int32_t picked = cmdrules::Picked();
+    if (picked == 0) return;
+    if (auto* panel = find<Tzor_CommandForm>())
+        if (auto* players = find<Tzor_PlayerManager>())
+            if (const auto* p = players->GetPlayer(players->IndexOfId(picked))) panel->lastEvaluatedName = p->name;
+    if (auto* sender = cmdrules::Sender()) sender->SendMiscRequest(subCode, picked, 0, {});
+}
+
+}  // namespace
+
+// ---- map classes ----
+
+bool IsJailMap(int32_t map) {
+    static constexpr std::array<int32_t, 12> jails{1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306, 4385, 5102, 5202, 17108};
+    return CcIn(map, 6460, 6462) || CcListed(jails, map);
+}
+bool IsConferenceMap(int32_t map) { return map == 64 || map == 1744 || map == 1755; }
+bool IsHeadquartersMap(int32_t map) { return CcIn(map, 9601, 9613) || CcIn(map, 9701, 9705) || CcIn(map, 9711, 9713); }
+bool IsHomeMap(int32_t map) { return CcIn(map, 21000, 21009) || CcIn(map, 22000, 22006) || CcIn(map, 23001, 24500); }
+bool IsGuardedMap(int32_t map) { return CcIn(map, 1706, 1721); }
+bool IsInnMap(int32_t map) {
+    static constexpr std::array<int32_t, 8> inns{1309, 1310, 2822, 2823, 3309, 3310, 3320, 3321};
+    return CcListed(inns, map);
+}
+
+// ---- combat commands ----
+
+void AttackRule(Tzor_CommandForm&, int32_t) {
+    if (cmdrules::GmSilent()) return;
+    const int32_t map = cmdrules::SceneMap();
+    if (map == 2700) return Notice("比武场内只能切磋"_gbk);
+    if (map == 1802) return Notice("监狱内无法战斗"_gbk);
+    if (IsConferenceMap(map)) return Notice("武林大会中无法PK"_gbk);
+    if (IsJailMap(map)) return Notice("此场景不能使用此指令"_gbk);
+    if (IsHeadquartersMap(map) || map == 2885 || map == 9141) return Notice("总坛内无法战斗"_gbk);
+    if (IsHomeMap(map)) return Notice("玩家的家内无法战斗"_gbk);
+    if (IsGuardedMap(map)) return Notice("此处不能私自战斗"_gbk);
+    if (CcSceneNotice(1)) return;
+    if (!CcOwnFreeToAct()) return Notice("目前无法攻击别人"_gbk);
+    if (CcAsk(Services().ghostShip, false)) return Notice("幽灵船不能肉搏"_gbk);
+    // Carrying one of these items keeps a player below its experience from attacking anyone.
+    static constexpr std::array<std::pair<uint16_t, int64_t>, 3> guardedItems{{
+        {58528, 10'000'000}, {37714, 300'000'000}, {37715, 500'000'000}}};
+    if (const auto* role = find<Tzor_Role>())
+        for (const auto& [item, experience] : guardedItems)
+            if (role->CompareItemCount(item, 0, 1) && role->Attr(CcCombatExperience) < experience) {
+                const auto* table = find<Tzor_ItemTable>();
+                const std::string name = table ? table->NameOf(item) : std::string();
+                return Notice("你身上有"_gbk + name + " 无法攻击别人"_gbk);
+            }
+    cmdrules::Pick(10, PickAttack);
+}
+
+void ChallengeRule(Tzor_CommandForm&, int32_t) {
+    if (cmdrules::GmSilent()) return;
+    const int32_t map = cmdrules::SceneMap();
+    if (map == 2700) return Notice("比武场内只能切磋"_gbk);
+    if (IsJailMap(map)) return Notice("此场景不能使用此指令"_gbk);
+    if (IsConferenceMap(map)) return Notice("武林大会中无法叫战"_gbk);
+    if (map == 1802) return Notice("监狱内无法战斗"_gbk);
+    if (IsHeadquartersMap(map)) return Notice("总坛内无法战斗"_gbk);
+    if (IsHomeMap(map)) return Notice("玩家的家内无法战斗"_gbk);
+    if (IsGuardedMap(map)) return Notice("此处不能私自战斗"_gbk);
+    if (!CcOwnFreeToAct()) return Notice("目前无法攻击别人"_gbk);
+    if (CcSceneNotice(7)) return;
+    cmdrules::Pick(1, PickChallenge);
+}
+
+void SparRule(Tzor_CommandForm&, int32_t) {
+    const int32_t map = cmdrules::SceneMap();
+    if (IsConferenceMap(map)) return Notice("武林大会中无法切磋"_gbk);
+    if (IsJailMap(map)) return Notice("此场景不能使用此指令"_gbk);
+    if (CcSceneNotice(2)) return;
+    if (cmdrules::GmSilent()) return;
+    CcOpen("spar choice");
+}
+
+void JoinBattleRule(Tzor_CommandForm&, int32_t command) {
+    if (cmdrules::StaffSilent()) return;
+    const int32_t map = cmdrules::SceneMap();
+    if (IsConferenceMap(map)) return Notice(command == 2005 ? "武林大会中无法交战"_gbk : "武林大会中无法参战"_gbk);
+    if (IsHeadquartersMap(map)) return Notice("总坛内无法战斗"_gbk);
+    if (IsHomeMap(map)) return Notice("玩家的家内无法战斗"_gbk);
+    if (command == 2005) return cmdrules::Pick(31, [] { PickBattleJoin("multi-party join"); });
+    cmdrules::Pick(6, [] { PickBattleJoin("join"); });
+}
+
+void WatchRule(Tzor_CommandForm&, int32_t) {
+    const int32_t map = cmdrules::SceneMap();
+    if (cmdrules::OwnId() > 400) {
+        if (IsHeadquartersMap(map)) return Notice("总坛内无法战斗"_gbk);
+        if (IsHomeMap(map)) return Notice("玩家的家内无法战斗"_gbk);
+    }
+    if (IsJailMap(map)) return Notice("此场景不能使用此指令"_gbk);
+    cmdrules::Pick(12, [] { PickBattleJoin("watch"); });
+}
+
+void IntimidateRule(Tzor_CommandForm&, int32_t) {
+    if (cmdrules::StaffSilent()) return;
+    const int32_t map = cmdrules::SceneMap();
+    if (IsHeadquartersMap(map)) return Notice("总坛内无法威吓"_gbk);
+    if (IsHomeMap(map)) return Notice("玩家的家内无法威吓"_gbk);
+    if (CcAttr(CcSect) != 32) return Notice("你不具备此项技能"_gbk);
+    if (CcAttr(CcEssence) * 5 < CcAttr(CcMaxEssence)) return Notice("精不足"_gbk);
+    if (CcAttr(CcSpirit) * 5 < CcAttr(CcMaxSpirit)) return Notice("神不足"_gbk);
+    if (CcTeam()) return Notice("组队不能威吓"_gbk);
+    cmdrules::Pick(6, PickIntimidate);
+}
+
+void ArrestRule(Tzor_CommandForm&, int32_t) {
+    if (cmdrules::GmSilent()) return;
+    const int32_t map = cmdrules::SceneMap();
+    if (map == 2700) return Notice("比武场内只能切磋"_gbk);
+    if (map == 64 || map == 1744 || IsGuardedMap(map) || CcIn(map, 6460, 6462) || map == 17108)
+        return Notice("特殊场景不能使用此指令"_gbk);
+    if (map == 1802) return Notice("监狱内无法战斗"_gbk);
+    if (!CcOwnFreeToAct()) return Notice("目前无法攻击别人"_gbk);
+    if (CcSceneNotice(6)) return;
+    cmdrules::Pick(10, [] { LogInfo("public-enemy arrest pick: not built"); });
+}
+
+void TeamDiceRule(Tzor_CommandForm&, int32_t) {
+    if (cmdrules::StaffSilent()) return;
+    if (!CcLeader() || !CcAsk(Services().groupHasMembers, false)) return Notice("非队长或无队员"_gbk);
+    if (CcBattleRunning() || CcAsk(Services().ownKindBits, 0) != 0) return Notice("目前无法进行康乐活动"_gbk);
+    if (auto* sender = cmdrules::Sender()) sender->SendDiceCommand(2);
+}
+
+// ---- martial-art commands ----
+
+void InnerPracticeRule(Tzor_CommandForm&, int32_t) {
+    if (cmdrules::StaffSilent() || !CcPlainPointer()) return;
+    if (innerPractised && FrameTick - lastInnerPractice < InnerPracticeGapMs) return;
+    if (CcAsk(Services().chosenInnerSkill, 0) == 0) return Notice("请在武功灯笼先指定使用内功"_gbk);
+    if (CcAttr(CcQi) <= 11) return Notice("气不足"_gbk);
+    if (CcAttr(CcEssence) * 2 < CcAttr(CcMaxEssence) || CcAttr(CcSpirit) * 2 < CcAttr(CcMaxSpirit))
+        return Notice("精或神比例不足"_gbk);
+    if (!CcAsk(Services().hasBasicInnerForce, false)) return Notice("基本内功不足"_gbk);
+    innerPractised = true;
+    lastInnerPractice = FrameTick;
+    if (auto* sender = cmdrules::Sender()) sender->SendInnerForceCommand(1, 0);
+}
+
+void DrillRule(Tzor_CommandForm&, int32_t) {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    const int32_t ownMap = own ? own->mapNumber : cmdrules::SceneMap();
+    if (IsAdvancedDrillMap(static_cast<uint16_t>(ownMap))) return Notice("此场景不得执行本指令！"_gbk);
+    if (cmdrules::StaffSilent()) return;
+    if (cmdrules::SceneMap() == 1802) return Notice("此处无法修练武功"_gbk);
+    if (!CcPlainPointer()) return;
+    if (CcAsk(Services().thirdRebirth, false)) return CcOpen("third-rebirth practice");
+    CcOpen("practice");
+}
+
+void InnerShareRule(Tzor_CommandForm&, int32_t) {
+    if (cmdrules::StaffSilent()) return;
+    CcOpen("inner-force share");
+}
+
+void UseForceRule(Tzor_CommandForm&, int32_t) {
+    if (cmdrules::StaffSilent() || !CcPlainPointer()) return;
+    if (CcAttr(CcInnerForce) < 20) return Notice("内力需20点以上"_gbk);
+    if (CcAsk(Services().chosenInnerSkill, 0) == 0) return Notice("请在武功灯笼先指定使用内功"_gbk);
+    CcOpen("use inner force");
+}
+
+void RapportRule(Tzor_CommandForm&, int32_t) {
+    if (cmdrules::StaffSilent()) return;
+    cmdrules::Pick(7, PickRapport);
+}
+
+void TalismanRule(Tzor_CommandForm&, int32_t command) {
+    const bool making = command == 3007 || command == 3009;
+    const bool mystic = command == 3009 || command == 3010;
+    if (making && cmdrules::StaffSilent()) return;
+    const auto* role = find<Tzor_Role>();
+    const uint16_t first = mystic ? 1331 : 3607, second = mystic ? 1337 : 3616;
+    if (!role || (!role->TestSkillLevel(first, 60, 2) && !role->TestSkillLevel(second, 60, 2)))
+        return Notice(mystic ? "北冥逍遥掌等级不足"_gbk : "天山六阳掌等级不足"_gbk);
+    if (CcAttr(CcInnerForce) < (making ? 30 : 40)) return Notice("内力不足"_gbk);
+    if (!making) {
+        const uint8_t subCode = mystic ? 23 : 12;
+        return cmdrules::Pick(6, [subCode] { PickTalismanRemoval(subCode); });
+    }
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(2, mystic ? 41 : 40, "cursor\\cur31_02.ani");
+    if (Services().startTalismanMaking) Services().startTalismanMaking();
+}
+
+void CastrationRule(Tzor_CommandForm&, int32_t) {
+    if (cmdrules::StaffSilent()) return;
+    if (CcAsk(Services().simplified, false)) return CcOpen("castration information");
+    CcOpen("castration animation");
+}
+
+}  // namespace combatcommands

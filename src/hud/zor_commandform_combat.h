@@ -1,0 +1,94 @@
+#pragma once
+// The fighting commands (PK, challenge, sparring, joining and watching a battle, intimidation, the
+// public-enemy arrest, the team's dice game) and the martial-art commands (inner force, practice, rapport,
+// the life-and-death talismans, self-castration) of the command panel, with the map classes their
+// refusals name. The rules run after the panel's common checks; their rows sit in the panel's one command
+// table.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class Tzor_CommandForm;
+
+// What these rules read of subsystems that are above the panel or not built yet; start-up wires them.
+// Unset hooks answer "no" (or 0), which refuses what needs them.
+struct CombatCommandServices {
+    // The battle state exists (a battle is in progress), and its kind.
+    std::function<bool()> battleRunning;
+    // The boat manager's current ship is a ghost ship (type 7).
+    std::function<bool()> ghostShip;
+    // The role's inner-force skill chosen in the skill lantern (0 none) and its basic inner-force skill
+    // (level or experience not 0).
+    std::function<int32_t()> chosenInnerSkill;
+    std::function<bool()> hasBasicInnerForce;
+    std::function<bool()> thirdRebirth;
+    // The own team's walking group has members besides the leader.
+    std::function<bool()> groupHasMembers;
+    // The own character's kind bits (0: a plain player character).
+    std::function<int32_t()> ownKindBits;
+    // The scene controller's busy flag.
+    std::function<bool()> sceneBusy;
+    // The pointer's picture now (Ctrl turns picture 10 into 2 while the attack pick is armed).
+    std::function<int32_t()> pointerPicture;
+    // The NPC under the pointer at a pick's click: its number, its id and its sect byte.
+    struct PickedNpc {
+        int32_t number = 0, id = 0;
+        uint8_t sect = 0;
+    };
+    std::function<std::optional<PickedNpc>()> pickedNpc;
+    // The face byte of a character on the scene (merchants are 11..18 and 138..145), 0 when absent.
+    std::function<uint8_t(int32_t id)> faceOf;
+    // A window the rules open that is not built yet, by name; the rule ends there.
+    std::function<void(const std::string& window)> openWindow;
+    // The scene controller's talisman making: sets the flag and stamps its start.
+    std::function<void()> startTalismanMaking;
+    // The display uses simplified characters.
+    std::function<bool()> simplified;
+
+    // ---- what the panel's answer callbacks read ----
+    std::function<std::string()> spouseName;
+    std::function<bool(const std::string&)> hasForbiddenWord;
+    // Runs event 17 of the scene's first NPC.
+    std::function<void()> runDieForLoveEvent;
+    // Ends the connection and leaves the game.
+    std::function<void()> quitGame;
+    // The item the pointer carries for a gift (0 none).
+    std::function<uint16_t()> pointerItem;
+};
+
+namespace combatcommands {
+
+CombatCommandServices& Services();
+
+// ---- map classes of the refusals ----
+bool IsJailMap(int32_t map);
+bool IsConferenceMap(int32_t map);
+bool IsHeadquartersMap(int32_t map);
+bool IsHomeMap(int32_t map);
+bool IsGuardedMap(int32_t map);
+bool IsInnMap(int32_t map);
+
+// ---- the rules, one per command or group ----
+void AttackRule(Tzor_CommandForm& form, int32_t command);        // 2000
+void ChallengeRule(Tzor_CommandForm& form, int32_t command);     // 2003
+void SparRule(Tzor_CommandForm& form, int32_t command);          // 2004
+void JoinBattleRule(Tzor_CommandForm& form, int32_t command);    // 2005, 2006
+void WatchRule(Tzor_CommandForm& form, int32_t command);         // 2007
+void IntimidateRule(Tzor_CommandForm& form, int32_t command);    // 2013
+void ArrestRule(Tzor_CommandForm& form, int32_t command);        // 2014
+void TeamDiceRule(Tzor_CommandForm& form, int32_t command);      // 2016
+void InnerPracticeRule(Tzor_CommandForm& form, int32_t command); // 3000
+void DrillRule(Tzor_CommandForm& form, int32_t command);         // 3001
+void InnerShareRule(Tzor_CommandForm& form, int32_t command);    // 3002
+void UseForceRule(Tzor_CommandForm& form, int32_t command);      // 3003
+void RapportRule(Tzor_CommandForm& form, int32_t command);       // 3004
+void TalismanRule(Tzor_CommandForm& form, int32_t command);      // 3007..3010
+void CastrationRule(Tzor_CommandForm& form, int32_t command);    // 3011
+
+// The pointer stamp of the last inner-force practice (5 s apart).
+inline bool innerPractised = false;
+inline uint32_t lastInnerPractice = 0;
+constexpr uint32_t InnerPracticeGapMs = 5000;
+
+}  // namespace combatcommands

@@ -1,0 +1,245 @@
+// The command panel's fighting and martial-art commands and its answer callbacks: the request bytes and
+// refusals per command as one table, the pick pictures they arm, the practice spacing, the staff rules
+// of the talismans, and the callbacks' bytes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "command_panel_bench.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_commandform_combat.h"
+#include "hud/zor_noteform.h"
+#include "net/msgsender.h"
+#include "player/zor_role.h"
+#include "support/wire_fake_socket.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+std::string CcWire(std::initializer_list<int> b) { return CommandPanelBench::Wire(b); }
+
+struct CombatPanel : CommandPanelBench {
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_CommandForm> form;
+    bool members = false, battle = false;
+    std::optional<CombatCommandServices::PickedNpc> npc;
+    std::vector<std::string> opened;
+
+    CombatPanel() {
+        FrameTick = 1'000'000;
+        auto& c = combatcommands::Services();
+        c.battleRunning = [this] { return battle; };
+        c.groupHasMembers = [this] { return members; };
+        c.pickedNpc = [this] { return npc; };
+        c.pointerPicture = [] { return 0; };
+        c.chosenInnerSkill = [] { return 1001; };
+        c.hasBasicInnerForce = [] { return true; };
+        c.openWindow = [this](const std::string& w) { opened.push_back(w); };
+        combatcommands::innerPractised = false;
+        // healthy: qi, essence and spirit full, inner force 100
+        for (auto [code, value] : {std::pair{21, 100}, {22, 100}, {24, 50}, {25, 100}, {26, 100}, {27, 100}})
+            role->StoreAttr(code, value);
+    }
+    ~CombatPanel() override {
+        combatcommands::Services() = CombatCommandServices{};
+    }
+    std::string LastNotice() { return notes->notices.empty() ? "" : GbkToUtf8(notes->notices.back().text); }
+    void LearnSkill(uint16_t skill, uint16_t level) { role->skills[0] = SkillSlot{0, level, 0, skill}; }
+};
+
+TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
+    struct Case {
+        const char* name;
+        int32_t positionNumber;
+        std::function<void()> setup;
+        std::vector<std::string> sent;
+        int32_t picture;     // the pick's pointer picture, -1 none
+        const char* notice;  // UTF-8, "" none
+    };
+    const std::vector<Case> cases = {
+        {"PK arms the attack pick", 2000, [] {}, {}, 10, ""},
+        {"PK in the arena", 2000, [this] { scene->sceneNumber = 2700; }, {}, -1, "比武场内只能切磋"},
+        {"PK at the conference", 2000, [this] { scene->sceneNumber = 1755; }, {}, -1, "武林大会中无法PK"},
+        {"PK in a jail map", 2000, [this] { scene->sceneNumber = 6461; }, {}, -1, "此场景不能使用此指令"},
+        {"PK in headquarters 9141", 2000, [this] { scene->sceneNumber = 9141; }, {}, -1, "总坛内无法战斗"},
+        {"PK at home", 2000, [this] { scene->sceneNumber = 23001; }, {}, -1, "玩家的家内无法战斗"},
+        {"PK on a guarded map", 2000, [this] { scene->sceneNumber = 1721; }, {}, -1, "此处不能私自战斗"},
+        {"PK on a ghost ship", 2000, [] { combatcommands::Services().ghostShip = [] { return true; }; }, {}, -1, "幽灵船不能肉搏"},
+        {"challenge at the conference", 2003, [this] { scene->sceneNumber = 64; }, {}, -1, "武林大会中无法叫战"},
+        {"challenge arms its pick", 2003, [] {}, {}, 1, ""},
+        {"spar opens the choice", 2004, [] {}, {}, -1, ""},
+        {"multi-party join", 2005, [] {}, {}, 31, ""},
+        {"join at the conference", 2006, [this] { scene->sceneNumber = 1744; }, {}, -1, "武林大会中无法参战"},
+        {"join", 2006, [] {}, {}, 6, ""},
+        {"watch", 2007, [] {}, {}, 12, ""},
+        {"watch in headquarters", 2007, [this] { scene->sceneNumber = 9705; }, {}, -1, "总坛内无法战斗"},
+        {"intimidate outside the sect", 2013, [] {}, {}, -1, "你不具备此项技能"},
+        {"intimidate tired", 2013, [this] { role->StoreAttr(65, 32); role->StoreAttr(22, 19); }, {}, -1, "精不足"},
+        {"intimidate in a team", 2013, [this] { role->StoreAttr(65, 32); team = 4; }, {}, -1, "组队不能威吓"},
+        {"intimidate an NPC", 2013, [this] { role->StoreAttr(65, 32); npc = CombatCommandServices::PickedNpc{500, 77, 0}; },
+         {CcWire({104, 0xF4, 1, 0, 0})}, 6, ""},
+        {"intimidate an unpickable NPC", 2013, [this] { role->StoreAttr(65, 32); npc = CombatCommandServices::PickedNpc{40001, 78, 0}; },
+         {}, 6, ""},
+        {"arrest on a special map", 2014, [this] { scene->sceneNumber = 1744; }, {}, -1, "特殊场景不能使用此指令"},
+        {"arrest", 2014, [] {}, {}, 10, ""},
+        {"team dice as a lone leader", 2016, [this] { leader = true; }, {}, -1, "非队长或无队员"},
+        {"team dice in battle", 2016, [this] { leader = members = battle = true; }, {}, -1, "目前无法进行康乐活动"},
+        {"team dice", 2016, [this] { leader = members = true; }, {CcWire({125, 2})}, -1, ""},
+        // the inner-force request carries the sender's sequence and check byte after these two
+        {"inner practice", 3000, [] {}, {CcWire({98, 1})}, -1, ""},
+        {"inner practice short of qi", 3000, [this] { role->StoreAttr(24, 11); }, {}, -1, "气不足"},
+        {"inner practice tired", 3000, [this] { role->StoreAttr(26, 49); }, {}, -1, "精或神比例不足"},
+        {"inner practice without a chosen art", 3000, [] { combatcommands::Services().chosenInnerSkill = nullptr; }, {}, -1,
+         "请在武功灯笼先指定使用内功"},
+        {"practice on the advanced map", 3001, [this] { scene->sceneNumber = 10718; }, {}, -1, "此场景不得执行本指令！"},
+        {"practice in jail", 3001, [this] { scene->sceneNumber = 1802; }, {}, -1, "狱中不能使用任何指令"},
+        {"use force short of inner force", 3003, [this] { role->StoreAttr(27, 19); }, {}, -1, "内力需20点以上"},
+        {"rapport", 3004, [this] { picked = 0x0102; }, {CcWire({144, 1, 2, 1, 0, 0})}, 7, ""},
+        {"talisman without the art", 3007, [] {}, {}, -1, "天山六阳掌等级不足"},
+        {"mystic talisman without the art", 3010, [] {}, {}, -1, "北冥逍遥掌等级不足"},
+        {"talisman short of inner force", 3007, [this] { LearnSkill(3616, 60); role->StoreAttr(27, 29); }, {}, -1, "内力不足"},
+        {"talisman removal", 3008, [this] { LearnSkill(3607, 60); picked = 9; }, {CcWire({148, 12, 9, 0, 0, 0})}, 6, ""},
+        {"mystic talisman removal", 3010, [this] { LearnSkill(1337, 61); picked = 9; }, {CcWire({148, 23, 9, 0, 0, 0})}, 6, ""},
+        {"removal needs 40 inner force", 3008, [this] { LearnSkill(3607, 60); role->StoreAttr(27, 39); }, {}, -1, "内力不足"},
+    };
+    for (const auto& c : cases) {
+        pickPicture = -1;
+        picked = 0;
+        leader = members = battle = false;
+        team = 0;
+        npc.reset();
+        scene->sceneNumber = 0;
+        combatcommands::innerPractised = false;
+        role->skills[0] = SkillSlot{};
+        role->StoreAttr(65, 0);
+        for (auto [code, value] : {std::pair{22, 100}, {24, 50}, {26, 100}, {27, 100}}) role->StoreAttr(code, value);
+        combatcommands::Services().ghostShip = nullptr;
+        combatcommands::Services().chosenInnerSkill = [] { return 1001; };
+        notes->notices.clear();
+        c.setup();
+        FrameTick += 1100;  // a fresh request quota
+        form->RunCommand(c.positionNumber);
+        std::vector<std::string> sent = Sent();
+        if (c.positionNumber == 3000)
+            for (auto& m : sent) m.resize(std::min<size_t>(m.size(), 2));
+        EXPECT_EQ(sent, c.sent) << c.name;
+        EXPECT_EQ(pickPicture, c.picture) << c.name;
+        EXPECT_EQ(LastNotice(), c.notice) << c.name;
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"spar choice"});
+    // the unpickable NPC is still kept for the intimidation answer
+    EXPECT_EQ(form->intimidateNpc, 40001);
+    EXPECT_EQ(form->intimidateNpcId, 78);
+}
+
+TEST_F(CombatPanel, InnerPracticeTwiceWithinFiveSecondsSendsOnce) {
+    form->RunCommand(3000);
+    FrameTick += 4999;
+    form->RunCommand(3000);
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_TRUE(notes->notices.empty());
+    FrameTick += 1;
+    form->RunCommand(3000);
+    EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(CombatPanel, StaffMayUnbindTalismansButNotMakeThem) {
+    role->id = 200;
+    role->gameMaster = 1;
+    LearnSkill(3607, 80);
+    picked = 9;
+    form->RunCommand(3007);
+    EXPECT_TRUE(notes->notices.empty());
+    EXPECT_EQ(pickPicture, -1);
+    FrameTick += 1100;
+    form->RunCommand(3008);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{CcWire({148, 12, 9, 0, 0, 0})}));
+    // an ordinary account with the same low id is no staff member
+    role->gameMaster = 0;
+    FrameTick += 1100;
+    form->RunCommand(2016);
+    EXPECT_EQ(LastNotice(), "非队长或无队员");
+}
+
+TEST_F(CombatPanel, TheAttackPickNeedsCtrlsPictureForPlayers) {
+    int32_t pointer = 10;
+    combatcommands::Services().pointerPicture = [&pointer] { return pointer; };
+    Tzor_CommandForm::services.beginPick = [this, &pointer](int32_t picture, std::function<void()> handler) {
+        pickPicture = picture;
+        pointer = picture;
+        handler();
+    };
+    picked = 7001;
+    form->RunCommand(2000);  // picture 10 on a player: nothing, not even the question
+    EXPECT_TRUE(notes->notices.empty());
+    scene->sceneNumber = 66;
+    FrameTick += 1100;
+    form->RunCommand(2000);
+    EXPECT_EQ(LastNotice(), "港口禁止战斗");
+    scene->sceneNumber = 1310;  // an inn: with Ctrl's picture 2 the player is refused there
+    combatcommands::Services().pointerPicture = [] { return 2; };
+    FrameTick += 1100;
+    form->RunCommand(2000);
+    EXPECT_EQ(LastNotice(), "客栈内无法攻击");
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(CombatPanel, CallbacksSendTheirAnswers) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::vector<std::string> sent;
+        const char* notice;
+    };
+    const std::vector<Case> cases = {
+        {"challenge refused", [this] { form->AnswerChallenge(false, 0x0A0B); }, {CcWire({49, 2, 0x0B, 0x0A, 0, 0})}, ""},
+        {"diplomacy kind 5", [this] { form->AnswerDiplomacy(true, 5); }, {}, ""},
+        {"diplomacy kind 2",
+         [this] {
+             form->pendingDiplomacyName = "AB";
+             form->AnswerDiplomacy(true, 2);
+         },
+         {CcWire({137, 2, 1, 'A', 'B'})}, ""},
+        {"paid divorce", [this] { form->ConfirmPaidDivorce(true); }, {CcWire({138, 18})}, ""},
+        {"divorce answer", [this] { form->AnswerDivorce(true, 7); }, {CcWire({138, 12, 7, 0, 0, 0, 1})}, ""},
+        {"divorce without a spouse online", [this] { form->ConfirmDivorce(true); }, {}, "此人目前不在线上"},
+        {"joint practice", [this] { form->AnswerJointPractice(false, 3); }, {CcWire({148, 2, 3, 0, 0, 0, 2})}, ""},
+        {"explosive ship", [this] { form->ConfirmBuyExplosiveShip(true); }, {CcWire({158, 72})}, ""},
+        {"doll cart",
+         [this] {
+             form->pendingItem = 0x1234;
+             form->pendingItemValue = 5;
+             form->pendingItemUses = 3;
+             form->ConfirmDollCart(true);
+         },
+         {CcWire({158, 82, 0x34, 0x12, 5, 0, 3})}, ""},
+        {"rename with a blank", [this] { form->ConfirmRename(true, "a b"); }, {}, "不正确的新名称"},
+        {"rename", [this] { form->ConfirmRename(true, "ab"); }, {CcWire({49, 59, 0x76, 0x93, 'a', 'b'})}, ""},
+        {"rename cancelled", [this] { form->ConfirmRename(false, "ab"); }, {}, ""},
+    };
+    for (const auto& c : cases) {
+        notes->notices.clear();
+        c.run();
+        EXPECT_EQ(Sent(), c.sent) << c.name;
+        EXPECT_EQ(LastNotice(), c.notice) << c.name;
+    }
+}
+
+TEST(CombatMaps, MapClassesFollowTheirLists) {
+    using namespace combatcommands;
+    EXPECT_TRUE(IsJailMap(17108));
+    EXPECT_FALSE(IsJailMap(0));
+    EXPECT_TRUE(IsHeadquartersMap(9613));
+    EXPECT_FALSE(IsHeadquartersMap(9614));
+    EXPECT_TRUE(IsHomeMap(24500));
+    EXPECT_FALSE(IsHomeMap(22007));
+    EXPECT_TRUE(IsInnMap(3321));
+    EXPECT_FALSE(IsGuardedMap(1722));
+}
+
+}  // namespace
