@@ -12,6 +12,7 @@
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
+#include "ui/zor_menuhandler.h"
 #include "world/man_util.h"
 #include "world/man_tints.h"
 #include "world/zor_scene.h"
@@ -105,6 +106,13 @@ ManPose PoseOf(const Tzor_Man& man) {
 }
 
 void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, uint8_t sceneKind) {
+    // The sprite blits test the pointer: the scene picture lies on the screen at its origin, so the
+    // pointer's screen position is the hit point. What a character leads (cart, horse, pet) is tested
+    // against the same point.
+    if (const auto* windows = find<Tzor_MenuHandler>()) {
+        SpriteHitX = windows->pointerX;
+        SpriteHitY = windows->pointerY;
+    }
     if (man.StatusMarkKind() == 10) return;
     DrawManBody(man, viewX, viewY, target);
     DrawManTail(man, sceneKind, viewX, viewY, target);
