@@ -93,14 +93,14 @@ TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
     // Some point over the pet's small figure picks it.
     Tfyx_Pet* hovered = nullptr;
     for (int32_t dy = -60; dy <= 60 && !hovered; dy += 3) {
-        SpriteHitX = walker.pet->x - map.viewX;
-        SpriteHitY = walker.pet->y - map.viewY + dy;
+        w.pointerX = walker.pet->x - map.viewX;
+        w.pointerY = walker.pet->y - map.viewY + dy;
         w.SetUnderPointer(nullptr);
         DrawSceneOnStage(back);
         hovered = dynamic_cast<Tfyx_Pet*>(w.UnderPointer());
     }
     ASSERT_EQ(hovered, walker.pet.get());
-    SpriteHitX = SpriteHitY = 0;
+    w.pointerX = w.pointerY = 0;
     hovered->Click();
     EXPECT_EQ(walker.pet->speechText, "汪！汪！汪！"_gbk);
     EXPECT_EQ((*stage)->droppedMessages, 0u);
