@@ -6,6 +6,7 @@
 
 #include "base/filelog.h"
 #include "base/gbk.h"
+#include "platform/codepage.h"
 #include "player/item_use_frame.h"
 #include "player/zor_role.h"
 
@@ -80,6 +81,11 @@ std::vector<IuRow> IrStageTwo() {
           IrWhenA(W::HoldsItem, 41004, D::Stop), IrDo(D::NextTable)}},
         IrUseAndClose({{37174, 37176}, {63062, 63062}}, {IrWhenA(W::LoadShort, 10, D::Refuse, "空间或负重不足"_gbk)}),
         IrUseAndClose({{37182, 37182}}, {IrWhenA(W::LoadShort, 61, D::Refuse, "空间或负重不足"_gbk)}),
+        {{{63065, 63065}},
+         {IrWhen(W::MerchantItemInUse, D::Refuse, "已经在使用中..."_gbk),
+          IrWhenAB(W::EquipmentHolds, 8, 23062, D::Refuse, "已经在使用中..."_gbk), IrWhen(W::Merchant, D::Use),
+          IrWhen(W::Merchant, D::CloseBag), IrWhen(W::Merchant, D::Stop),
+          IrWhen(W::Always, D::Refuse, "非商人不能用..."_gbk)}},
         {{{63534, 63534}, {63537, 63537}},
          {IrWhen(W::InBattle, D::Refuse, battle), IrWhen(W::InTeam, D::Refuse, "组队状态下不可使用此物品"_gbk),
           IrDo(D::NextTable)}},
@@ -126,6 +132,17 @@ std::vector<IuRow> IrGroupGates() {
     };
 }
 
+// A jade item: refused while a jade works, else named as it is used.
+IuRow IrJade(uint16_t item, const char* inEffect, const char* used) {
+    return IrUseAndClose({{item, item}}, {IrWhen(W::JadeInEffect, D::Refuse, platform::Utf8ToGbk(inEffect)),
+                                          IrWhen(W::Always, D::Notice, platform::Utf8ToGbk(used))});
+}
+
+// Items the server takes back through 152/150 with their sub-code; the bag drops them at once.
+IuRow IrGameItem(uint16_t item, uint8_t subCode) {
+    return {{{item, item}}, {IrDo(D::GameItem, subCode), IrDo(D::CloseBag)}};
+}
+
 // The battle-restricted consumables; the first row that holds an item is its row.
 std::vector<IuRow> IrStageThree() {
     const std::string& battle = "战斗中不能使用此物品"_gbk;
@@ -167,6 +184,28 @@ std::vector<IuRow> IrStageThree() {
           IrWhenAB(W::BattleModeRefuses, -1, 1, D::Nothing), then}},
         {{{58603, 58635}},
          {IrWhen(W::OutsideBattle, D::Refuse, outside), IrWhen(W::ClayRefusal, D::Refuse), IrDo(D::ClayFigure)}},
+        // Consumables with their own checks.
+        IrUseAndClose({{31134, 31134}}, {IrWhen(W::InBattle, D::Refuse, "战斗中无法使用轻盈之烟"_gbk),
+                                         IrWhen(W::Riding, D::Refuse, "骑马无法使用轻盈之烟"_gbk)}),
+        IrUseAndClose({{37880, 37880}, {48040, 48040}, {48042, 48043}, {58589, 58589}, {63561, 63562}}),
+        {{{40825, 40826}}, {IrWhen(W::NotRiding, D::Refuse, "无马匹跟随"_gbk), IrDo(D::Use)}},
+        IrJade(48034, "七彩玄玉效用仍在", "使用七彩玄玉"), IrJade(48037, "七彩玄玉效用仍在", "使用小七彩玄玉"),
+        IrJade(58636, "七彩玄玉效用仍在", "使用玄玉"), IrJade(63064, "精致玄玉效用仍在", "使用精致玄玉"),
+        {{{58593, 58593}},
+         {IrWhen(W::MerchantItemInUse, D::Refuse, "已经在使用中..."_gbk), IrWhen(W::MerchantFigure, D::Use),
+          IrWhen(W::MerchantFigure, D::CloseBag), IrWhen(W::MerchantFigure, D::Stop),
+          IrWhen(W::Always, D::Refuse, "非商人不能用..."_gbk)}},
+        {{{58638, 58640}, {58642, 58642}, {63023, 63023}, {63522, 63522}, {63533, 63533}, {63583, 63584}},
+         {IrWhen(W::MerchantFigure, D::Refuse, "此角色无法使用..."_gbk), IrDo(D::Use)}},
+        {{{58641, 58641}},
+         {IrWhen(W::NotMerchantFigure, D::Refuse, "此角色无法使用..."_gbk),
+          IrWhen(W::MerchantItemInUse, D::Refuse, "已经在使用中..."_gbk), IrDo(D::Use), IrDo(D::MarkInUse)}},
+        IrUseAndClose({{63040, 63043}}, {IrWhen(W::InBattle, D::Refuse, battle)}),
+        {{{28276, 28279}, {37113, 37113}, {37117, 37121}, {37126, 37129}, {37132, 37135}}, {IrDo(D::Use)}},
+        {{{58233, 58233}, {58494, 58494}}, {IrDo(D::Nothing)}},
+        IrGameItem(58011, 1), IrGameItem(48019, 8), IrGameItem(58425, 9), IrGameItem(31161, 10),
+        IrGameItem(63018, 12), IrGameItem(63020, 13), IrGameItem(63022, 14), IrGameItem(63021, 15),
+        IrGameItem(63019, 16), IrGameItem(37268, 17),
     };
 }
 
@@ -211,6 +250,16 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::LoadShort: return role.GetMaxLoad() < role.GetCarriedWeight() + s.a;
         case W::HoldsItem: return role.CompareItemCount(static_cast<uint16_t>(s.a), 0, 1);
         case W::HolyBeastBelow: return w.holyBeastValue < s.a;
+        case W::Merchant: return Tzor_ItemUse::IsMerchantFace(w.ownFace);
+        case W::NotMerchant: return !Tzor_ItemUse::IsMerchantFace(w.ownFace);
+        case W::MerchantFigure: return Tzor_ItemUse::IsMerchantFace(w.ownFigure);
+        case W::NotMerchantFigure: return !Tzor_ItemUse::IsMerchantFace(w.ownFigure);
+        case W::Riding: return w.riding;
+        case W::NotRiding: return !w.riding;
+        case W::MerchantItemInUse: return Tzor_ItemUse::State().merchantItemInUse != 0;
+        case W::EquipmentHolds:
+            return s.a >= 1 && s.a < static_cast<int64_t>(role.equipment.size()) && role.equipment[static_cast<size_t>(s.a)].item == s.b;
+        case W::JadeInEffect: return w.jadeInEffect;
         case W::ClayRefusal:
             run.refusal = h.clayFigureRefusal ? h.clayFigureRefusal(run.click.item) : std::string();
             return !run.refusal.empty();
@@ -255,6 +304,12 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
             if (h.setClayFigure) h.setClayFigure(c.item);
             return false;
         case D::Feature: IrFeatureOpen(s, c); return false;
+        case D::MarkInUse: Tzor_ItemUse::State().merchantItemInUse = 1; return false;
+        case D::GameItem:
+            if (h.sendGameItemRequest) h.sendGameItemRequest(static_cast<uint8_t>(s.a), c.uses);
+            else LogInfo("item " + std::to_string(c.item) + ": 152/150 is not wired");
+            run.role.RemoveItems(c.item, c.value, 1, 0, c.uses);
+            return false;
     }
     return false;
 }
