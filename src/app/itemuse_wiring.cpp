@@ -87,6 +87,10 @@ void WireItemUse() {
     h.sendGameItemRequest = IwSender([](Tzor_MsgSender& s, uint8_t sub, uint8_t uses) {
         s.SendGameItemRequest(std::string{static_cast<char>(sub), '\0', static_cast<char>(uses)});
     });
+    h.sendRequest = [](uint8_t type, uint8_t sub, const std::string& payload) {
+        if (auto* link = find<Tzor_Commute>())
+            link->QueueMessage(std::string{static_cast<char>(type), static_cast<char>(sub)} + payload);
+    };
     h.sendSummonCommand = IwSender([](Tzor_MsgSender& s) { s.SendSummonCommand(44, {}, 0, 0); });
     h.openFeature = [](std::string_view what, uint16_t item, int32_t) {
         LogInfo("item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");

@@ -43,6 +43,9 @@ struct ItemUse : BagFixture {
             listAnswer = std::move(answer);
         };
         h.sendGameItemRequest = [this](uint8_t sub, uint8_t) { done.push_back("152/150 " + std::to_string(sub)); };
+        h.sendRequest = [this](uint8_t type, uint8_t sub, const std::string& payload) {
+            done.push_back(std::to_string(type) + "/" + std::to_string(sub) + " " + std::to_string(uint8_t(payload.at(0))));
+        };
         h.sendExchangeChoice = [this](uint16_t item, uint8_t row) {
             done.push_back("162/51 " + std::to_string(item) + " " + std::to_string(row));
         };
@@ -201,11 +204,28 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
         {"horse item without a horse", 40826, {}, "\"无马匹跟随\""},
         {"smoke on horseback", 31134, [](ItemUse& t) { t.world.riding = true; }, "\"骑马无法使用轻盈之烟\""},
         {"game item back to the server", 63021, {}, "152/150 15; close"},
+        {"sun pill at the tournament", 28249,
+         [](ItemUse& t) {
+             t.world.inBattle = true;
+             t.world.battleKind = 18;
+         },
+         "\"武林大会,无法食用此丹药\""},
+        {"sun pill while another works", 28250, [](ItemUse&) { Tzor_ItemUse::State().workingPills[7].busy = 1; },
+         "\"丹药药效中...\""},
+        {"28256 tests its own slot first", 28256,
+         [](ItemUse&) { Tzor_ItemUse::State().workingPills[0].busy = Tzor_ItemUse::State().workingPills[12].busy = 1; },
+         "\"自修加倍丹药效中...\""},
+        {"28311 tests the slot of 28256", 28311, [](ItemUse&) { Tzor_ItemUse::State().workingPills[0].busy = 1; },
+         "\"自修加倍丹药效中...\""},
+        {"working pill asks the server", 58525, {}, "158/80 11; close"},
+        {"defence pill", 28282, {}, "158/74 4; close"},
+        {"sea pill eaten twice", 28220, [](ItemUse&) { Tzor_ItemUse::State().eatenCounts[1] = 2; }, "\"只能吃两颗唷\""},
+        {"sea pill", 28221, {}, "166/9 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world = ItemUseWorld{};
-        Tzor_ItemUse::State().merchantItemInUse = 0;
+        Tzor_ItemUse::State() = ItemUseState{};
         role->equipment[8] = {};
         role->quizEventFlag = 0;
         role->itemPermissionA = role->itemPermissionB = 0;
@@ -299,7 +319,7 @@ TEST_F(ItemUse, KindDispatchDecidesBattleUseAndConsumables) {
              t.role->StoreAttr(28, 100);
          },
          "battle 28253; close"},
-        {"team spar", 28250, 19,
+        {"team spar", 28260, 19,
          [](ItemUse& t) {
              t.world.inBattle = true;
              t.world.battleKind = 12;
