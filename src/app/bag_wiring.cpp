@@ -5,7 +5,11 @@
 #include "hud/rald_showmap.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
+#include "hud/zor_sysbutton.h"
 #include "hud/zor_sysform.h"
+#include "media/zor_tpu_chin.h"
+#include "base/gbk.h"
+#include <array>
 #include "martial/zor_infoform.h"
 #include "martial/zor_infoform2.h"
 #include "martial/zor_wugonform.h"
@@ -113,12 +117,41 @@ void BwPressCommandButton() {
     windows->SetFocus(panel);
 }
 
+// The scene gates of the panel buttons 0..3 (the system menu and the slide button always work): the
+// quiz maps while the quiz runs, the special scenes with a notice, and the maps where the column is
+// inert.
+bool BwSysButtonRefused(int32_t index) {
+    if (index > 3) return false;
+    auto* role = find<Tzor_Role>();
+    const auto* scene = find<Tzor_SceneCtrl>();
+    if (role && role->quizEventFlag == 1) {
+        Tzor_Role::ShowRoleNotice("「智力大挑战活动尚未结束」"_gbk);
+        return true;
+    }
+    const int32_t map = scene ? scene->sceneNumber : 0;
+    if ((map >= 1741 && map <= 1743) || map == 6457) {
+        Tzor_Role::ShowRoleNotice("特殊场景不能使用此指令"_gbk);
+        return true;
+    }
+    return map == 17004 || (map >= 17011 && map <= 17090);
+}
+
 // The panel's system buttons by index; the others' windows come with their own panels.
 void BwPressSysButton(int32_t index) {
-    if (index == 2) BwPressBagButton();
-    else if (index == 3) BwPressCommandButton();
-    else LogInfo("system button " + std::to_string(index) + ": not wired yet");
+    if (BwSysButtonRefused(index)) return;
+    if (index == 2) {
+        BwPressBagButton();
+    } else if (index == 3) {
+        BwPressCommandButton();
+    } else if (index == Tzor_PanelSysButton::SlideButton) {
+        if (auto* panel = find<Tzor_ControlForm>())
+            for (Tzor_SysButton& b : panel->sysButtons) b.Toggle();
+    } else {
+        LogInfo("system button " + std::to_string(index) + ": not wired yet");
+    }
 }
+
+std::array<Tzor_PanelSysButton*, Tzor_PanelSysButton::Count> BwSysButtons{};
 
 }  // namespace
 
@@ -128,6 +161,37 @@ void WireBagWindows() {
             if (auto* role = find<Tzor_Role>()) Tzor_ItemUse::UseBagItem(*role, page, slot);
         };
     if (auto* panel = find<Tzor_ControlForm>()) panel->OnSysButtonPress = BwPressSysButton;
+}
+
+void BuildSysButtons() {
+    auto* panel = find<Tzor_ControlForm>();
+    auto* windows = find<Tzor_MenuHandler>();
+    if (!panel || !windows) return;
+    Tzor_PanelSysButton::Press() = BwPressSysButton;
+    // The column stands still, undrawn and unclickable, in battles and on the maps that hide it.
+    Tzor_PanelSysButton::Frozen() = [] {
+        if (find<TKesh_Fight>()) return true;
+        const auto* scene = find<Tzor_SceneCtrl>();
+        return scene && scene->sceneNumber >= 17011 && scene->sceneNumber <= 17090;
+    };
+    const bool simplified = IsSimplifiedChinese(false);
+    for (int32_t i = 0; i < Tzor_PanelSysButton::Count; ++i) {
+        Tzor_PanelSysButton*& b = BwSysButtons[static_cast<size_t>(i)];
+        if (!b) b = new Tzor_PanelSysButton(i, panel->sysButtons[static_cast<size_t>(i)], simplified);
+        if (!windows->IsRegistered(b)) windows->AddForm(b);
+        windows->SetFormVisible(b, true);
+    }
+}
+
+void FreeSysButtons() {
+    auto* windows = find<Tzor_MenuHandler>();
+    for (Tzor_PanelSysButton*& b : BwSysButtons) {
+        if (b && windows && windows->IsRegistered(b)) windows->RemoveForm(b);
+        delete b;
+        b = nullptr;
+    }
+    Tzor_PanelSysButton::Press() = nullptr;
+    Tzor_PanelSysButton::Frozen() = nullptr;
 }
 
 void OpenBagWindow() {

@@ -9,3 +9,6 @@ void OpenBagWindow();
 // Once the game windows are made: the bag's right click goes to the item-use road and the control
 // panel's system buttons to their windows.
 void WireBagWindows();
+// The six panel buttons on the right edge (first link only), and their freeing with the game windows.
+void BuildSysButtons();
+void FreeSysButtons();

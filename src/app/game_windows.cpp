@@ -66,8 +66,9 @@ void BuildGameWindows() {
     KeepOrMake<Tzor_NoteForm>(Visible);
     KeepOrMake<Tzor_NoteForm2>(Visible);
     KeepOrMake<Tzor_ControlForm>(Visible);
-    // The system buttons are the control panel's own (Tzor_ControlForm::sysButtons).
+    // The system buttons' slid state is the control panel's own (Tzor_ControlForm::sysButtons).
     if (OnFirstLink() && find<Tzor_StageCtrl>()) BuildMoneyButtons();
+    if (OnFirstLink()) BuildSysButtons();
     KeepOrMake<Tzor_CommandForm>(Hidden);
     KeepOrMake<Tzor_InfoForm>(Hidden);
     KeepOrMake<Tzor_InfoForm2>(Hidden);
@@ -118,6 +119,7 @@ void FreeGameWindows() {
     Unregister<Tzor_ItemForm>();
     Unregister<Tzor_NoteForm>();
     Unregister<Trald_ShowMap>();
+    FreeSysButtons();
     Unregister<Tzor_ControlForm>();
     // A hand-over leaves the stage to enter it again and keeps these for the new entry; when the
     // stage ends for good they go too.

@@ -25,6 +25,7 @@ ItemUseWorld IwSnapshot() {
     ItemUseWorld w;
     if (const auto* scene = find<Tzor_SceneCtrl>()) w.sceneMap = scene->sceneNumber;
     w.ownMap = w.sceneMap;
+    if (const auto* men = find<Tzor_ManManager>()) w.riding = men->ownHasMount;
     if (const auto* men = find<Tzor_ManManager>())
         if (const Tzor_Man* own = men->OwnCharacter()) {
             w.ownMap = own->mapNumber;
@@ -83,6 +84,13 @@ void WireItemUse() {
         else if (sub == 6) s.SendItemActionChecked();
     });
     h.sendExchangeChoice = IwSender([](Tzor_MsgSender& s, uint16_t item, uint8_t row) { s.SendExchangeChoice(item, row); });
+    h.sendGameItemRequest = IwSender([](Tzor_MsgSender& s, uint8_t sub, uint8_t uses) {
+        s.SendGameItemRequest(std::string{static_cast<char>(sub), '\0', static_cast<char>(uses)});
+    });
+    h.sendRequest = [](uint8_t type, uint8_t sub, const std::string& payload) {
+        if (auto* link = find<Tzor_Commute>())
+            link->QueueMessage(std::string{static_cast<char>(type), static_cast<char>(sub)} + payload);
+    };
     h.sendSummonCommand = IwSender([](Tzor_MsgSender& s) { s.SendSummonCommand(44, {}, 0, 0); });
     h.openFeature = [](std::string_view what, uint16_t item, int32_t) {
         LogInfo("item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");

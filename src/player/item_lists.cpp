@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "account/dask_form.h"
+#include "account/zor_dialogs.h"
+#include "hud/bolk_normalform.h"
+#include "world/flash_drawers.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -60,6 +63,18 @@ std::string TipListLine(const TipRecord& tip) {
     std::string title = tip.title;
     if (title.size() < 35) title.append(35 - title.size(), ' ');
     return tip.number + "." + title;
+}
+
+void TipChosen(const std::vector<TipRecord>& tips, int32_t line) {
+    TBolk_NormalForm::CloseInstance();
+    if (line < 1 || line > static_cast<int32_t>(tips.size())) return;
+    const std::string& text = tips[static_cast<size_t>(line - 1)].text;
+    if (text.empty()) return;
+    // Plain-text mode is the tip's frame: 280, 112, 316 x 288 on "add014", the close button at 292, 8,
+    // and lines 10 px apart.
+    TBolk_NormalForm& w = TBolk_NormalForm::Open(0);
+    w.SetText(text, 0xFFE0, 0, 10, 10);
+    w.ShowQuestion(std::string());
 }
 
 void ShowItemExchangeList(TDask_Form& list, uint8_t showMode, uint16_t item) {
@@ -131,4 +146,53 @@ void FillTimedEffectList(TDask_Form& list, const std::array<PillEffectRecord, 3>
         const EffectTableRecord* record = slot->GetRecord();
         AddTimedEffectLine(record ? record->listName : std::string(), slot->CopyState().remainingMs, list);
     }
+}
+
+namespace {
+
+std::array<int32_t, 3>& IlLightIds() {
+    static std::array<int32_t, 3> ids{};
+    return ids;
+}
+
+const FlashDefinition* IlLightDefinition(const TSingleFlashPicDraw& light) {
+    const TSingleFlashPicMem* mem = light.GetPicMem();
+    return light.HasPicture() && mem ? mem->definition : nullptr;
+}
+
+}  // namespace
+
+const std::array<int32_t, 3>& LightEffectIds() { return IlLightIds(); }
+
+void FillLightEffectList(TDask_Form& list, const std::array<TSingleFlashPicDraw, 3>& lights) {
+    list.ClearLines();
+    std::array<int32_t, 3>& ids = IlLightIds();
+    ids = {};
+    size_t next = 0;
+    for (const TSingleFlashPicDraw& light : lights) {
+        const FlashDefinition* d = IlLightDefinition(light);
+        if (!d) continue;
+        list.AddLine(d->displayName + "  " + light.GetRemainingText());
+        ids[next++] = d->id;
+    }
+}
+
+void LightEffectChosen(int32_t line, const std::array<TSingleFlashPicDraw, 3>& lights) {
+    if (line < 1 || line > 3) return;
+    const int32_t id = IlLightIds()[static_cast<size_t>(line - 1)];
+    if (id == 0) return;
+    for (const TSingleFlashPicDraw& light : lights) {
+        const FlashDefinition* d = IlLightDefinition(light);
+        if (!d || d->id != id) continue;
+        if (auto* ask = find<Tzor_OKCancelForm>())
+            ask->AskWithId(id, "是否要删除光影["_gbk + d->displayName + "]", ConfirmDeleteLightEffect);
+        return;
+    }
+}
+
+void ConfirmDeleteLightEffect(bool ok, int32_t id) {
+    if (!ok) return;
+    if (id > 0 && id <= 0xFFFF)
+        if (auto& remove = TFlashPicManager::RemovalRequest()) remove(static_cast<uint16_t>(id));
+    if (auto* list = find<TDask_Form>()) list->Close();
 }

@@ -13,6 +13,7 @@
 
 class TDask_Form;
 class TEffectManager;
+class TSingleFlashPicDraw;
 
 struct TipRecord {
     static constexpr size_t Bytes = 559;
@@ -29,6 +30,9 @@ int32_t LoadTips(std::vector<TipRecord>& tips, const std::filesystem::path& data
 void ReadTips(std::vector<TipRecord>& tips, std::string_view file);
 // The list line of a tip: its number, a dot, the title padded to 35 bytes.
 std::string TipListLine(const TipRecord& tip);
+// A tip chosen from its list (line 1-based): the multi-purpose window that was open closes, and a tip
+// with text opens in a new one (plain-text mode).
+void TipChosen(const std::vector<TipRecord>& tips, int32_t line);
 
 // The item's components as "namexcount" lines (up to 15, to the first 0); the window remembers the item.
 void ShowItemExchangeList(TDask_Form& list, uint8_t showMode, uint16_t item);
@@ -54,3 +58,14 @@ const std::string& PillEffectName(size_t index);
 // timed-effect manager's running slots with their list names.
 void FillTimedEffectList(TDask_Form& list, const std::array<PillEffectRecord, 3>& pills, double now,
                          TEffectManager& effects);
+
+// The own character's light effects, up to three, as "name  time left" lines; the list window remembers
+// each line's light id (0 none). Lights without a picture or definition are left out.
+void FillLightEffectList(TDask_Form& list, const std::array<TSingleFlashPicDraw, 3>& lights);
+// The light ids of the list's lines 1..3, as the last fill left them.
+const std::array<int32_t, 3>& LightEffectIds();
+// A chosen line (1..3) with a light that still shows asks whether to delete it; the answer goes to
+// ConfirmDeleteLightEffect with the light's id.
+void LightEffectChosen(int32_t line, const std::array<TSingleFlashPicDraw, 3>& lights);
+// OK: the removal request for the light (159/58/3 + id) and the list window closes.
+void ConfirmDeleteLightEffect(bool ok, int32_t id);

@@ -35,6 +35,8 @@ struct ItemUseWorld {
     bool handOver = false, restricted = false;
     bool shipUnberthed = false;  // at sea on an active ship that is not berthed
     bool iceTalismanSkill = false;
+    bool riding = false;       // a horse follows the own character
+    bool jadeInEffect = false; // the stage controller's jade flag
     int64_t onlineUnits = 0;      // accumulated online time, 48 units an hour
     int32_t holyBeastValue = 0;   // the control panel's holy-beast value
     uint32_t readingTimeMs = 0;   // the pointer's reading time
@@ -70,7 +72,11 @@ struct ItemUseHooks {
     std::function<std::string(uint16_t item)> clayFigureRefusal;
     // The advanced-skill manager: whether it has the tool's skill (second test for 45401..45440).
     std::function<bool(uint16_t item, bool secondTest)> hasAdvancedSkill;
-    // Requests: 87/5 and 87/6, 162/51 (exchange choice), 151/44 (summon).
+    // Requests: 87/5 and 87/6, 162/51 (exchange choice), 151/44 (summon), 152/150 (game item: sub-code,
+    // uses).
+    std::function<void(uint8_t subCode, uint8_t uses)> sendGameItemRequest;
+    // 158/74 and 158/80 (the pills), 166/9 (the sea pills), each with its payload.
+    std::function<void(uint8_t type, uint8_t subCode, const std::string& payload)> sendRequest;
     std::function<void(uint8_t subCode)> sendItemAction;
     std::function<void(uint16_t item, uint8_t row)> sendExchangeChoice;
     std::function<void()> sendSummonCommand;
@@ -98,6 +104,17 @@ struct ItemUseState {
         uint32_t tick = 0;
     };
     std::array<PillSlot, 2> pills{};  // 28322, 28323
+    uint8_t merchantItemInUse = 0;    // the merchant items' in-use flag
+    // The pills the server keeps working, by their busy-text entry (0..16); `busy` is set and cleared
+    // by the server's messages. The four defence pills (28216..28218, 28282) have busy values only.
+    struct WorkingPill {
+        uint16_t item = 0, value = 0;
+        uint8_t uses = 0;
+        uint32_t busy = 0;
+    };
+    std::array<WorkingPill, 17> workingPills{};
+    std::array<uint32_t, 4> defencePillBusy{};
+    std::array<uint8_t, 3> eatenCounts{};  // 28219..28221
     // The remembered item of the last row that asks for it (item, value, uses).
     uint16_t rememberedItem = 0, rememberedValue = 0;
     uint8_t rememberedUses = 0;

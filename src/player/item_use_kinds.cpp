@@ -154,9 +154,13 @@ bool IkConsumable(Tzor_Role& role, const ItemClick& c) {
         ItemUseState::PillSlot& slot = st.pills[item == 28322 ? 0 : 1];
         if (slot.item != 0) return IkStop(item == 28322 ? "爆击丹药效中..."_gbk : "闪避丹药效中..."_gbk);
         slot = {item, c.value, c.uses, FrameTick};
+        // The pill table's start texts of these two are empty; the notice still goes into the queue.
+        Tzor_Role::ShowRoleNotice(std::string());
     }
     for (const IkAttributePill& p : IkAttributePills)
         if (p.item == item && role.CompareAttribute(p.code, 0, 100)) return IkStop(IkGbk(p.name) + "已达上限"_gbk);
+    // The shortcut bar's use of this item names the value it needs: the role's attribute 56.
+    if (item == 28343 && role.Attr(56) == 0) return IkStop("使用条件不符"_gbk);
     role.SendUseItem(3, c.slot, 0);
     return false;
 }

@@ -6,6 +6,7 @@
 
 #include "base/filelog.h"
 #include "base/gbk.h"
+#include "platform/codepage.h"
 #include "player/item_use_frame.h"
 #include "player/zor_role.h"
 
@@ -80,6 +81,11 @@ std::vector<IuRow> IrStageTwo() {
           IrWhenA(W::HoldsItem, 41004, D::Stop), IrDo(D::NextTable)}},
         IrUseAndClose({{37174, 37176}, {63062, 63062}}, {IrWhenA(W::LoadShort, 10, D::Refuse, "空间或负重不足"_gbk)}),
         IrUseAndClose({{37182, 37182}}, {IrWhenA(W::LoadShort, 61, D::Refuse, "空间或负重不足"_gbk)}),
+        {{{63065, 63065}},
+         {IrWhen(W::MerchantItemInUse, D::Refuse, "已经在使用中..."_gbk),
+          IrWhenAB(W::EquipmentHolds, 8, 23062, D::Refuse, "已经在使用中..."_gbk), IrWhen(W::Merchant, D::Use),
+          IrWhen(W::Merchant, D::CloseBag), IrWhen(W::Merchant, D::Stop),
+          IrWhen(W::Always, D::Refuse, "非商人不能用..."_gbk)}},
         {{{63534, 63534}, {63537, 63537}},
          {IrWhen(W::InBattle, D::Refuse, battle), IrWhen(W::InTeam, D::Refuse, "组队状态下不可使用此物品"_gbk),
           IrDo(D::NextTable)}},
@@ -126,6 +132,63 @@ std::vector<IuRow> IrGroupGates() {
     };
 }
 
+// A jade item: refused while a jade works, else named as it is used.
+IuRow IrJade(uint16_t item, const char* inEffect, const char* used) {
+    return IrUseAndClose({{item, item}}, {IrWhen(W::JadeInEffect, D::Refuse, platform::Utf8ToGbk(inEffect)),
+                                          IrWhen(W::Always, D::Notice, platform::Utf8ToGbk(used))});
+}
+
+// Items the server takes back through 152/150 with their sub-code; the bag drops them at once.
+IuRow IrGameItem(uint16_t item, uint8_t subCode) {
+    return {{{item, item}}, {IrDo(D::GameItem, subCode), IrDo(D::CloseBag)}};
+}
+
+// The busy texts of the working pills, by entry (11, 13 and 14 belong to other families).
+const std::string& IrPillBusyText(int64_t entry) {
+    static const char* const texts[17] = {
+        "自修加倍丹药效中...", "海洋之心药效中...", "圣洁之心药效中...", "热血之心药效中...", "涌泉之心药效中...",
+        "正露丸药效中...", "战斗狼烟药效中...", "朝阳无极丹药效中...", "烈阳乾坤丹药效中...", "炽阳扭转丹药效中...",
+        "幸运之星药效中...", "", "自修加倍丹(大)药效中...", "", "", "爆击丹药效中...", "闪避丹药效中..."};
+    static const std::vector<std::string> gbk = [] {
+        std::vector<std::string> out;
+        for (const char* t : texts) out.push_back(platform::Utf8ToGbk(t));
+        return out;
+    }();
+    static const std::string none;
+    return entry >= 0 && entry < 17 ? gbk[static_cast<size_t>(entry)] : none;
+}
+
+// A pill the server keeps working: `first` checks, then refused while its own slot works, then `then`
+// checks; otherwise stored and asked for with 158/80 under its pill number.
+IuRow IrWorkingPill(uint16_t item, int64_t entry, int64_t number, std::vector<IuStep> first = {},
+                    std::vector<IuStep> then = {}) {
+    std::vector<IuStep> steps = std::move(first);
+    steps.push_back(IrWhenA(W::PillBusy, entry, D::Refuse, IrPillBusyText(entry)));
+    steps.insert(steps.end(), then.begin(), then.end());
+    steps.push_back(IrDo(D::StorePill, entry));
+    steps.push_back(IrWhenAB(W::Always, 80, number, D::PillRequest));
+    steps.push_back(IrDo(D::CloseBag));
+    return {{{item, item}}, std::move(steps)};
+}
+
+// 烈日丹, 月痕丹, 星梦丹 and 寒冰丹: a busy value only, asked for with 158/74.
+IuRow IrDefencePill(uint16_t item, int64_t slot, int64_t number, const char* busy) {
+    return {{{item, item}},
+            {IrWhenAB(W::PillBusy, slot, 1, D::Refuse, platform::Utf8ToGbk(busy)), IrWhenAB(W::Always, 74, number, D::PillRequest),
+             IrDo(D::CloseBag)}};
+}
+
+// The three sun pills: refused in the tournament battles, while their own slot works, and while another
+// of the three works.
+IuRow IrSunPill(uint16_t item, int64_t entry, int64_t number) {
+    const std::string& meet = "武林大会,无法食用此丹药"_gbk;
+    return IrWorkingPill(item, entry, number,
+                         {IrWhenA(W::BattleKindIn, IrKinds({6, 18}), D::Refuse, meet),
+                          IrWhenA(W::BattleKindIn, IrKinds({10}), D::Refuse, "门派比武,无法食用此丹药"_gbk),
+                          IrWhenA(W::BattleKindIn, IrKinds({32}), D::Refuse, "模拟比武,无法食用此丹药"_gbk)},
+                         {IrWhenAB(W::AnyPillBusy, 7, 9, D::Refuse, "丹药药效中..."_gbk)});
+}
+
 // The battle-restricted consumables; the first row that holds an item is its row.
 std::vector<IuRow> IrStageThree() {
     const std::string& battle = "战斗中不能使用此物品"_gbk;
@@ -167,6 +230,42 @@ std::vector<IuRow> IrStageThree() {
           IrWhenAB(W::BattleModeRefuses, -1, 1, D::Nothing), then}},
         {{{58603, 58635}},
          {IrWhen(W::OutsideBattle, D::Refuse, outside), IrWhen(W::ClayRefusal, D::Refuse), IrDo(D::ClayFigure)}},
+        // Consumables with their own checks.
+        IrUseAndClose({{31134, 31134}}, {IrWhen(W::InBattle, D::Refuse, "战斗中无法使用轻盈之烟"_gbk),
+                                         IrWhen(W::Riding, D::Refuse, "骑马无法使用轻盈之烟"_gbk)}),
+        IrUseAndClose({{37880, 37880}, {48040, 48040}, {48042, 48043}, {58589, 58589}, {63561, 63562}}),
+        {{{40825, 40826}}, {IrWhen(W::NotRiding, D::Refuse, "无马匹跟随"_gbk), IrDo(D::Use)}},
+        IrJade(48034, "七彩玄玉效用仍在", "使用七彩玄玉"), IrJade(48037, "七彩玄玉效用仍在", "使用小七彩玄玉"),
+        IrJade(58636, "七彩玄玉效用仍在", "使用玄玉"), IrJade(63064, "精致玄玉效用仍在", "使用精致玄玉"),
+        {{{58593, 58593}},
+         {IrWhen(W::MerchantItemInUse, D::Refuse, "已经在使用中..."_gbk), IrWhen(W::MerchantFigure, D::Use),
+          IrWhen(W::MerchantFigure, D::CloseBag), IrWhen(W::MerchantFigure, D::Stop),
+          IrWhen(W::Always, D::Refuse, "非商人不能用..."_gbk)}},
+        {{{58638, 58640}, {58642, 58642}, {63023, 63023}, {63522, 63522}, {63533, 63533}, {63583, 63584}},
+         {IrWhen(W::MerchantFigure, D::Refuse, "此角色无法使用..."_gbk), IrDo(D::Use)}},
+        {{{58641, 58641}},
+         {IrWhen(W::NotMerchantFigure, D::Refuse, "此角色无法使用..."_gbk),
+          IrWhen(W::MerchantItemInUse, D::Refuse, "已经在使用中..."_gbk), IrDo(D::Use), IrDo(D::MarkInUse)}},
+        IrUseAndClose({{63040, 63043}}, {IrWhen(W::InBattle, D::Refuse, battle)}),
+        {{{28276, 28279}, {37113, 37113}, {37117, 37121}, {37126, 37129}, {37132, 37135}}, {IrDo(D::Use)}},
+        {{{58233, 58233}, {58494, 58494}}, {IrDo(D::Nothing)}},
+        // The pills the server keeps working.
+        IrDefencePill(28216, 0, 1, "烈日丹药效中..."), IrDefencePill(28217, 1, 2, "月痕丹药效中..."),
+        IrDefencePill(28218, 2, 3, "星梦丹药效中..."), IrDefencePill(28282, 3, 4, "寒冰丹药效中..."),
+        {{{28219, 28221}},
+         {IrWhen(W::EatenTwice, D::Refuse, "只能吃两颗唷"_gbk), IrDo(D::SeaZone)}},
+        IrSunPill(28249, 7, 8), IrSunPill(28250, 8, 9), IrSunPill(28251, 9, 10),
+        IrWorkingPill(28254, 5, 6),
+        IrWorkingPill(28256, 0, 1, {}, {IrWhenA(W::PillBusy, 12, D::Refuse, "自修加倍丹(大)药效中..."_gbk)}),
+        {{{28311, 28311}},
+         {IrWhenA(W::PillBusy, 0, D::Refuse, "自修加倍丹药效中..."_gbk), IrDo(D::StorePill, 12), IrDo(D::KindDispatch)}},
+        IrWorkingPill(58514, 1, 2), IrWorkingPill(58515, 2, 3, {IrWhen(W::InBattle, D::Refuse, battle)}),
+        IrWorkingPill(58516, 3, 4), IrWorkingPill(58517, 4, 5),
+        IrWorkingPill(58524, 6, 7, {IrWhen(W::InTeam, D::Refuse, "组队状态下不可使用此物品"_gbk)}),
+        IrWorkingPill(58525, 10, 11),
+        IrGameItem(58011, 1), IrGameItem(48019, 8), IrGameItem(58425, 9), IrGameItem(31161, 10),
+        IrGameItem(63018, 12), IrGameItem(63020, 13), IrGameItem(63022, 14), IrGameItem(63021, 15),
+        IrGameItem(63019, 16), IrGameItem(37268, 17),
     };
 }
 
@@ -211,6 +310,31 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::LoadShort: return role.GetMaxLoad() < role.GetCarriedWeight() + s.a;
         case W::HoldsItem: return role.CompareItemCount(static_cast<uint16_t>(s.a), 0, 1);
         case W::HolyBeastBelow: return w.holyBeastValue < s.a;
+        case W::Merchant: return Tzor_ItemUse::IsMerchantFace(w.ownFace);
+        case W::NotMerchant: return !Tzor_ItemUse::IsMerchantFace(w.ownFace);
+        case W::MerchantFigure: return Tzor_ItemUse::IsMerchantFace(w.ownFigure);
+        case W::NotMerchantFigure: return !Tzor_ItemUse::IsMerchantFace(w.ownFigure);
+        case W::Riding: return w.riding;
+        case W::NotRiding: return !w.riding;
+        case W::MerchantItemInUse: return Tzor_ItemUse::State().merchantItemInUse != 0;
+        case W::EquipmentHolds:
+            return s.a >= 1 && s.a < static_cast<int64_t>(role.equipment.size()) && role.equipment[static_cast<size_t>(s.a)].item == s.b;
+        case W::JadeInEffect: return w.jadeInEffect;
+        case W::PillBusy: {
+            const ItemUseState& st = Tzor_ItemUse::State();
+            if (s.b == 1) return s.a >= 0 && s.a < 4 && st.defencePillBusy[static_cast<size_t>(s.a)] != 0;
+            return s.a >= 0 && s.a < 17 && st.workingPills[static_cast<size_t>(s.a)].busy != 0;
+        }
+        case W::AnyPillBusy: {
+            const ItemUseState& st = Tzor_ItemUse::State();
+            for (int64_t e = std::max<int64_t>(s.a, 0); e <= s.b && e < 17; ++e)
+                if (st.workingPills[static_cast<size_t>(e)].busy != 0) return true;
+            return false;
+        }
+        case W::EatenTwice: {
+            const int64_t i = static_cast<int64_t>(run.click.item) - 28219;
+            return i >= 0 && i < 3 && Tzor_ItemUse::State().eatenCounts[static_cast<size_t>(i)] == 2;
+        }
         case W::ClayRefusal:
             run.refusal = h.clayFigureRefusal ? h.clayFigureRefusal(run.click.item) : std::string();
             return !run.refusal.empty();
@@ -221,6 +345,11 @@ bool IrHolds(IrRun& run, const IuStep& s) {
 void IrFeatureOpen(const IuStep& s, const ItemClick& click) {
     if (auto& open = Tzor_ItemUse::Hooks().openFeature) return open(s.text, click.item, click.slot);
     LogInfo("item " + std::to_string(click.item) + ": " + s.text + " is not built here");
+}
+
+void IrSend(uint8_t type, uint8_t sub, const std::string& payload, uint16_t item) {
+    if (auto& send = Tzor_ItemUse::Hooks().sendRequest) return send(type, sub, payload);
+    LogInfo("item " + std::to_string(item) + ": request " + std::to_string(type) + "/" + std::to_string(sub) + " is not wired");
 }
 
 // Runs one step; true when the row ends here with `flow`.
@@ -255,6 +384,35 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
             if (h.setClayFigure) h.setClayFigure(c.item);
             return false;
         case D::Feature: IrFeatureOpen(s, c); return false;
+        case D::StorePill:
+            if (s.a >= 0 && s.a < 17) {
+                ItemUseState::WorkingPill& p = Tzor_ItemUse::State().workingPills[static_cast<size_t>(s.a)];
+                p.item = c.item;
+                p.value = c.value;
+                p.uses = c.uses;
+            }
+            return false;
+        case D::PillRequest: {
+            std::string payload{static_cast<char>(s.b), '\x01'};
+            if (s.a == 80) {
+                payload += static_cast<char>(c.item & 0xFF);
+                payload += static_cast<char>(c.item >> 8);
+                payload += static_cast<char>(c.value & 0xFF);
+                payload += static_cast<char>(c.value >> 8);
+                payload += static_cast<char>(c.uses);
+            }
+            IrSend(158, static_cast<uint8_t>(s.a), payload, c.item);
+            return false;
+        }
+        case D::SeaZone:
+            IrSend(166, 9, std::string(1, static_cast<char>(c.item - 28218)), c.item);
+            return false;
+        case D::MarkInUse: Tzor_ItemUse::State().merchantItemInUse = 1; return false;
+        case D::GameItem:
+            if (h.sendGameItemRequest) h.sendGameItemRequest(static_cast<uint8_t>(s.a), c.uses);
+            else LogInfo("item " + std::to_string(c.item) + ": 152/150 is not wired");
+            run.role.RemoveItems(c.item, c.value, 1, 0, c.uses);
+            return false;
     }
     return false;
 }

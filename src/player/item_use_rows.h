@@ -39,6 +39,18 @@ enum class IuWhen : uint8_t {
     HoldsItem,            // at least one item a
     HolyBeastBelow,       // the control panel's holy-beast value below a
     ClayRefusal,          // the clay-figure test gives a text (shown by Refuse)
+    Merchant,             // the own character's face is a merchant's
+    NotMerchant,
+    MerchantFigure,       // the own character's figure is a merchant's
+    NotMerchantFigure,
+    Riding,               // a horse follows the own character
+    NotRiding,
+    MerchantItemInUse,    // the in-use flag of the merchant items
+    EquipmentHolds,       // equipment slot a holds item b
+    JadeInEffect,         // the stage controller's jade flag
+    PillBusy,             // the pill slot of busy-text entry a works (the defence pills: b = 1, slot a 0..3)
+    AnyPillBusy,          // one of the entries a..b works
+    EatenTwice,           // the eaten count of 28219 + a is 2
 };
 
 enum class IuDo : uint8_t {
@@ -54,6 +66,11 @@ enum class IuDo : uint8_t {
     ClearStatuses, // role statuses 0..27 except 17
     ClayFigure,    // use request, and the battle's clay-figure item := the item
     Feature,       // a window or pointer mode of a feature built elsewhere, named by the text; a = mode
+    MarkInUse,     // the merchant items' in-use flag := 1
+    GameItem,      // request 152/150 with sub-code a, then the item leaves the bag locally
+    StorePill,     // item, value and uses into the pill slot of busy-text entry a
+    PillRequest,   // request 158/a (74: pill number b, 1; 80: pill number b, 1, item, value, uses)
+    SeaZone,       // request 166/9 with b
 };
 
 struct IuStep {

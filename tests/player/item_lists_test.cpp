@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "account/dask_form.h"
+#include "hud/bolk_normalform.h"
+#include "world/flash_drawers.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "player/effect_tables.h"
@@ -125,6 +127,39 @@ TEST_F(ItemListWindow, RunningPillsAndEffectsAreListedExpiredOnesAreNot) {
     FillTimedEffectList(*list, pills, now, effects);
     EXPECT_EQ(list->lines, (std::vector<std::string>{TimedEffectLine(PillEffectName(0), 3'500'000),
                                                      TimedEffectLine("shield", 90'000)}));
+}
+
+TEST_F(ItemListWindow, AChosenTipOpensInTheTextWindowAnEmptyOneOnlyClosesIt) {
+    const std::vector<TipRecord> tips = {{"1", "a", "first tip"}, {"2", "b", ""}};
+    TipChosen(tips, 1);
+    auto* w = find<TBolk_NormalForm>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->mode, 0);
+    EXPECT_EQ(w->mainLabel.text, "first tip");
+    EXPECT_EQ(w->mainLabel.colour, 0xFFE0);
+    EXPECT_EQ((std::array<int32_t, 4>{w->left, w->top, w->width, w->height}), (std::array<int32_t, 4>{280, 112, 316, 288}));
+    EXPECT_TRUE(w->visible);
+    for (int32_t line : {2, 0, 3}) {  // empty text, and lines outside the list
+        TipChosen(tips, line);
+        EXPECT_EQ(find<TBolk_NormalForm>(), nullptr) << line;
+    }
+    manager->ProcessQueues();
+}
+
+TEST_F(ItemListWindow, LightEffectsWithoutPicturesAreNotListedAndOnlyOKSendsTheRemoval) {
+    const std::array<TSingleFlashPicDraw, 3> lights{};
+    list->AddLine("stale");
+    FillLightEffectList(*list, lights);
+    EXPECT_TRUE(list->lines.empty());
+    EXPECT_EQ(LightEffectIds(), (std::array<int32_t, 3>{}));
+    LightEffectChosen(3, lights);  // no light on the line: no question
+    std::vector<uint16_t> removed;
+    TFlashPicManager::RemovalRequest() = [&](uint16_t id) { removed.push_back(id); };
+    ConfirmDeleteLightEffect(false, 7);
+    ConfirmDeleteLightEffect(true, 70'000);  // an id the request cannot carry is not sent as another
+    ConfirmDeleteLightEffect(true, 7);
+    TFlashPicManager::RemovalRequest() = nullptr;
+    EXPECT_EQ(removed, std::vector<uint16_t>{7});
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ struct ItemUse : BagFixture {
             listRows = rows;
             listAnswer = std::move(answer);
         };
+        h.sendGameItemRequest = [this](uint8_t sub, uint8_t) { done.push_back("152/150 " + std::to_string(sub)); };
+        h.sendRequest = [this](uint8_t type, uint8_t sub, const std::string& payload) {
+            done.push_back(std::to_string(type) + "/" + std::to_string(sub) + " " + std::to_string(uint8_t(payload.at(0))));
+        };
         h.sendExchangeChoice = [this](uint16_t item, uint8_t row) {
             done.push_back("162/51 " + std::to_string(item) + " " + std::to_string(row));
         };
@@ -177,10 +181,52 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
         {"clay figure in battle", 58610, battle, "use 58610 0; clay 58610"},
         {"28199 in battle only closes", 28199, battle, "close"},
         {"an empty slot ends at the kind dispatch", 0, {}, ""},
+        // Consumables with their own checks, after the group gates.
+        {"merchant figure refused", 58638, [](ItemUse& t) { t.world.ownFigure = 140; }, "\"此角色无法使用...\""},
+        {"merchant item in use", 58641,
+         [](ItemUse& t) {
+             t.world.ownFigure = 140;
+             Tzor_ItemUse::State().merchantItemInUse = 1;
+         },
+         "\"已经在使用中...\""},
+        {"58593 tests the in-use flag before the figure", 58593,
+         [](ItemUse&) { Tzor_ItemUse::State().merchantItemInUse = 1; }, "\"已经在使用中...\""},
+        {"58593 for others", 58593, {}, "\"非商人不能用...\""},
+        {"63065 while its item is worn", 63065,
+         [](ItemUse& t) {
+             t.world.ownFace = 140;
+             t.role->equipment[8].item = 23062;
+         },
+         "\"已经在使用中...\""},
+        {"63065 for a merchant", 63065, [](ItemUse& t) { t.world.ownFace = 140; }, "use 63065 0; close"},
+        {"jade", 48037, {}, "\"使用小七彩玄玉\"; use 48037 0; close"},
+        {"jade still working", 63064, [](ItemUse& t) { t.world.jadeInEffect = true; }, "\"精致玄玉效用仍在\""},
+        {"horse item without a horse", 40826, {}, "\"无马匹跟随\""},
+        {"smoke on horseback", 31134, [](ItemUse& t) { t.world.riding = true; }, "\"骑马无法使用轻盈之烟\""},
+        {"game item back to the server", 63021, {}, "152/150 15; close"},
+        {"sun pill at the tournament", 28249,
+         [](ItemUse& t) {
+             t.world.inBattle = true;
+             t.world.battleKind = 18;
+         },
+         "\"武林大会,无法食用此丹药\""},
+        {"sun pill while another works", 28250, [](ItemUse&) { Tzor_ItemUse::State().workingPills[7].busy = 1; },
+         "\"丹药药效中...\""},
+        {"28256 tests its own slot first", 28256,
+         [](ItemUse&) { Tzor_ItemUse::State().workingPills[0].busy = Tzor_ItemUse::State().workingPills[12].busy = 1; },
+         "\"自修加倍丹药效中...\""},
+        {"28311 tests the slot of 28256", 28311, [](ItemUse&) { Tzor_ItemUse::State().workingPills[0].busy = 1; },
+         "\"自修加倍丹药效中...\""},
+        {"working pill asks the server", 58525, {}, "158/80 11; close"},
+        {"defence pill", 28282, {}, "158/74 4; close"},
+        {"sea pill eaten twice", 28220, [](ItemUse&) { Tzor_ItemUse::State().eatenCounts[1] = 2; }, "\"只能吃两颗唷\""},
+        {"sea pill", 28221, {}, "166/9 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world = ItemUseWorld{};
+        Tzor_ItemUse::State() = ItemUseState{};
+        role->equipment[8] = {};
         role->quizEventFlag = 0;
         role->itemPermissionA = role->itemPermissionB = 0;
         role->statuses = {};
@@ -273,7 +319,7 @@ TEST_F(ItemUse, KindDispatchDecidesBattleUseAndConsumables) {
              t.role->StoreAttr(28, 100);
          },
          "battle 28253; close"},
-        {"team spar", 28250, 19,
+        {"team spar", 28260, 19,
          [](ItemUse& t) {
              t.world.inBattle = true;
              t.world.battleKind = 12;
@@ -287,6 +333,11 @@ TEST_F(ItemUse, KindDispatchDecidesBattleUseAndConsumables) {
         {"quick removal needs 1000 points", 63555, 21, [](ItemUse& t) { t.role->StoreAttr(40, 999); },
          "\"学点不够 至少要1000点\""},
         {"attribute pill at its top", 28328, 21, [](ItemUse& t) { t.role->StoreAttr(31, 100); }, "\"胆识已达上限\""},
+        {"28343 without its value", 28343, 21, [](ItemUse& t) { t.role->StoreAttr(56, 0); }, "\"使用条件不符\""},
+        {"28343 with its value", 28343, 21, [](ItemUse& t) { t.role->StoreAttr(56, 3); }, "use 28343 0"},
+        {"battle pill queues its empty start text", 28322, 21, {}, "\"\"; use 28322 0"},
+        {"battle pill still working", 28323, 21, [](ItemUse&) { Tzor_ItemUse::State().pills[1].item = 28323; },
+         "\"闪避丹药效中...\""},
         {"summon in battle", 60001, 38, battle(1), "use 60001 0; untarget; close; summoned 60001"},
         {"summon in a conference", 60001, 38, battle(6), ""},
         {"card for the Q bag", 54001, 44, {}, "\"Q宝专用物品，请在Q宝页面使用\""},

@@ -73,6 +73,15 @@ void WriteItemWindowArchive(const std::filesystem::path& dataRoot) {
     };
     // The traditional tabs the standard archive lacks.
     for (const char* tab : {"tab002", "tab003"}) entries.push_back({tab, IwEntry(DrawEntry({tab, 60, 20, ArtStyle::Button}, 35))});
+    // The panel buttons on the right edge: strips of nine cells (normal, rest, pressed, six hover
+    // steps) in both scripts, and the slide button with the plate drawn beside it.
+    for (int32_t i = 0; i < 5; ++i) {
+        const int32_t h = i == 4 ? 65 : 61;
+        for (int32_t base : {31, 36})
+            entries.push_back({"yu0" + std::to_string(base + i), IwEntry(DrawEntry({"", 44 * 9, h, ArtStyle::Button, 9}, 40 + i))});
+    }
+    entries.push_back({"yu013", IwEntry(DrawEntry({"yu013", 48, 24, ArtStyle::Button, 2}, 46))});
+    entries.push_back({"yu012", IwEntry(DrawArt(ArtStyle::Panel, 42, 44, 47))});
     WriteMrg(dataRoot / "pic" / "menu9.mrg", std::move(entries));
 }
 
