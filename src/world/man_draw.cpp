@@ -133,7 +133,8 @@ void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& tar
     d.x = man.x - viewX;
     d.y = man.y - viewY;
     d.drawShadow = true;
-    composer->DrawRole(d, looks, target, &man);
+    if (const auto* men = find<Tzor_ManManager>()) man.pointerHandle.own = men->OwnCharacter() == &man;
+    composer->DrawRole(d, looks, target, static_cast<Tzor_Object*>(&man.pointerHandle));
 }
 
 void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {

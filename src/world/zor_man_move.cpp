@@ -27,7 +27,7 @@ void TellFollowers(Tzor_Man& man, ManManagerHooks::FollowerEvent event) {
 }
 }  // namespace
 
-Tzor_Man::Tzor_Man(int32_t id) : id(id), frameTick(FrameTick) {}
+Tzor_Man::Tzor_Man(int32_t id) : id(id), frameTick(FrameTick) { pointerHandle.characterId = id; }
 
 void Tzor_Man::SetAction(uint8_t state, uint8_t f, uint8_t count, uint16_t period) {
     if (state == action) return;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "world/man_tints.h"
+#include "world/zor_mapobject.h"
 
 class Tzor_Player;
 class Tzor_Mem8bit;
@@ -97,6 +98,9 @@ public:
     }
 
     int32_t id = 0;
+    // What the sprite blits record as under the pointer when they hit this character's figure: the
+    // window manager knows characters only as map objects.
+    Tzor_MapObject pointerHandle{Tzor_MapObject::Kind::Character};
     uint16_t mapNumber = 0;
     int32_t x = 0, y = 0;
     int32_t destX = 0, destY = 0;
