@@ -7,6 +7,7 @@
 
 #include "account/zor_dialogs.h"
 #include "base/bytes.h"
+#include "battle/kesh_fight.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "features/trade/quen_playertrade.h"
@@ -37,6 +38,8 @@ struct PartyTradeRoad : GameRoad {
     }
     void TearDown() override {
         destroy<TQuen_PlayerTradeHandle>();
+        // The script ends in a battle start; its battle must not outlive the test.
+        if (find<TKesh_Fight>()) destroy<TKesh_Fight>();
         windows->RemoveForm(&the<Tzor_OKCancelForm>());
         destroy<Tzor_OKCancelForm>();
         GameRoad::TearDown();
