@@ -8,7 +8,10 @@
 #include "handlers/martial.h"
 #include "hud/zor_commandform.h"
 #include "items_fixture.h"
+#include "handlers/helpers.h"
+#include "martial/dask_drillwugon.h"
 #include "martial/quen_kf_unit.h"
+#include "platform/codepage.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
@@ -151,6 +154,50 @@ TEST_F(SelfCreated, AnInvitationWhileCreatingIsRefusedWithoutADialog) {
     HandleSelfCreatedArts(bytes::Of({5}) + Id(OtherId) + bytes::Of({1}));
     EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({150, 6}) + Id(OtherId) + bytes::Of({2})});
     EXPECT_THROW(HandleSelfCreatedArts(bytes::Of({5}) + Id(-1)), RangeError);
+}
+
+TEST_F(SelfCreated, SavedPracticeComesBackWithItsWindowAndThePageBoyWhenAffordable) {
+    struct Case {
+        uint8_t kind, flags;
+        uint32_t money;
+        bool window, hired;
+        const char* notice;  // UTF-8, empty: none
+    };
+    const Case cases[] = {
+        {1, 16, 1000, true, true, ""},
+        {1, 2, 999, true, false, "金钱不足 无法雇用书僮"},
+        {1, 0, 5000, true, false, ""},
+        {3, 16, 5000, false, false, ""},  // gathering is not the arts' to resume
+    };
+    for (const Case& c : cases) {
+        HelperState() = StageHelperState{};
+        HelperState().resumeKind = c.kind;
+        HelperState().resumeFlags = c.flags;
+        HelperState().practiceFlag = 1;
+        HelperState().savedValues = {4, 5, 6};
+        role().StoreAttr(60, c.money);
+        role().pageBoy = false;
+        role().autoWork.stage = 0;
+        the<Tzor_NoteForm>().notices.clear();
+        the<Tzor_Commute>().ClearSendLists();
+        HandleSelfCreatedArts(bytes::Of({3}) + Record(5));
+        auto* window = find<TDask_DrillWugon>();
+        ASSERT_EQ(window != nullptr, c.window) << int(c.kind);
+        EXPECT_EQ(role().pageBoy, c.hired);
+        EXPECT_EQ(Sent(), c.hired ? std::vector<std::string>{bytes::Of({158, 55, 1})} : std::vector<std::string>{});
+        EXPECT_EQ(Notices(), *c.notice ? std::vector<std::string>{platform::Utf8ToGbk(c.notice)} : std::vector<std::string>{});
+        if (!window) continue;
+        EXPECT_TRUE(window->visible);
+        EXPECT_TRUE(window->autoRefill);
+        EXPECT_EQ(window->refillValues[2], 6);
+        EXPECT_EQ(role().autoWork.stage, 1);
+        // An open practice window is left as it is.
+        HandleSelfCreatedArts(bytes::Of({3}));
+        EXPECT_EQ(find<TDask_DrillWugon>(), window);
+        the<Tzor_MenuHandler>().RemoveForm(window);
+        destroy<TDask_DrillWugon>();
+    }
+    HelperState() = StageHelperState{};
 }
 
 }  // namespace
