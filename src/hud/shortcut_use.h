@@ -2,7 +2,8 @@
 // A right click on an item shortcut: the common refusals in their fixed order, then the standard action
 // of the item's kind. It works on the role's live shortcut entries; the bar calls UseItemShortcut with
 // the entry clicked. Items with rules of their own (the three listed item ranges) stop after the common
-// refusals and are logged until those rules exist.
+// refusals and are logged until those rules exist; the container items those ranges do not list go by
+// their kind. Containers read the advanced-skill state (features/stalls, the scroll family in effect).
 #include <cstdint>
 #include <functional>
 #include <string>

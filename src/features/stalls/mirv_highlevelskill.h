@@ -4,6 +4,7 @@
 // advanced-skill work list.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class Tmirv_HighLevelSkill {
@@ -18,6 +19,9 @@ public:
     uint8_t owlChoice = 0;
     bool OwlOut() const { return owlChoice >= 1 && owlChoice <= 3; }
     bool hasStrongBox = false;
+    // The scroll of the 58372..58383 family in effect (0 none) and its name, asked about before another.
+    int32_t scrollInUse = 0;
+    std::string scrollInUseName;
 
     struct WorkEntry {
         uint16_t item = 0, value = 0;
