@@ -7,6 +7,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "platform/codepage.h"
 #include "player/item_use_frame.h"
@@ -158,12 +159,6 @@ void SuUseOrReset(const SuContext& c) {
     SuSendUse(c.role, page, slot);
 }
 
-// Items of the listed ranges that no row names go by their kind: the container rules name them.
-bool SuOwnRules(uint16_t item) {
-    return SuIn(item, {{16121, 44234}, {45001, 55048}, {58005, 64807}}) &&
-           !SuIn(item, {{58027, 58031}, {58179, 58179}, {58372, 58383}, {58424, 58424}});
-}
-
 ItemUseWorld SuWorld() {
     const auto& world = Tzor_ItemUse::Hooks().world;
     return world ? world() : ItemUseWorld{};
@@ -283,9 +278,13 @@ ShortcutUseEnd UseItemShortcut(int32_t entry) {
         SuNotice(s.what.notice);
         return ShortcutUseEnd::Refused;
     }
-    if (SuOwnRules(c.item)) {
+    if (HasOwnShortcutRule(c.item)) {
         LogInfo("shortcut use: item " + std::to_string(c.item) + " has rules of its own, not handled yet");
         return ShortcutUseEnd::OwnRules;
     }
     return SuByKind(c);
+}
+
+void Tzor_ControlForm::RightClickItemShortcut(int32_t slot, int32_t, int32_t) {
+    if (slot >= 1 && slot <= 8) UseItemShortcut(slot - 1);
 }

@@ -161,10 +161,17 @@ TEST_F(ShortcutUseFixture, StaleEntryIsResetAndNothingSent) {
     EXPECT_EQ(role->shortcuts[0].page, 0);
 }
 
+TEST(ShortcutOwnRules, OnlyTheNamedItemsHaveRulesOfTheirOwn) {
+    for (uint16_t item : {16121, 28203, 45204, 55048, 58264, 64807}) EXPECT_TRUE(HasOwnShortcutRule(item)) << item;
+    // Unnamed items inside the listed stretches, the containers among them, go by their kind.
+    for (uint16_t item : {0, 16120, 16126, 20001, 58027, 58179, 58372, 58424, 64808, 65535})
+        EXPECT_FALSE(HasOwnShortcutRule(item)) << item;
+}
+
 TEST_F(ShortcutUseFixture, OtherItemsAndOwnRuleRangesSendNothing) {
     Link(SuPlain);
     EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::Silent);
-    Link(28000);
+    Link(28011);
     EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::OwnRules);
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(UseItemShortcut(8), ShortcutUseEnd::Silent);
