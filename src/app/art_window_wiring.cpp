@@ -20,22 +20,12 @@ void WireArtAndBattleWindows() {
     art.openCreationWindow = [](int32_t mode, int32_t side, const std::string&) {
         AwwNotBuilt("TDask_MainWugon", "open in mode " + std::to_string(mode) + ", side " + std::to_string(side));
     };
-    art.closeCreationWindow = [] { AwwNotBuilt("TDask_MainWugon", "close"); };
-    art.hideCreationWindow = [] { AwwNotBuilt("TDask_MainWugon", "hide"); };
-    art.challengeWon = [] { AwwNotBuilt("TDask_MainWugon", "self-challenge won"); };
-    art.setArtData = [](const std::string& data) {
-        AwwNotBuilt("TDask_MainWugon", "art data of " + std::to_string(data.size()) + " bytes");
-    };
-    art.closeCreationWindows = [] { AwwNotBuilt("TDask_MainWugon, TDask_LightForm, TDask_BuildLight", "close"); };
     art.openLightChoice = [] { AwwNotBuilt("TDask_LightForm, TDask_BuildLight", "open"); };
     art.lightPreview = [](int32_t owner, int32_t, uint8_t light, const std::string&) {
         AwwNotBuilt("TRALD_EditLight", "light " + std::to_string(light) + " of " + std::to_string(owner));
     };
 
     BattleStartHooks& battle = TheBattleStartHooks();
-    battle.closeArtWindows = [](bool lightEditor) {
-        AwwNotBuilt(lightEditor ? "TDask_MainWugon, TDask_LightForm" : "TDask_MainWugon", "close for the battle");
-    };
     battle.startWeather = [](int32_t kind, int32_t strength) {
         AwwNotBuilt("TB_WeatherManager", "weather " + std::to_string(kind) + " at " + std::to_string(strength));
     };
@@ -47,12 +37,9 @@ void WireArtAndBattleWindows() {
 void UnwireArtAndBattleWindows() {
     SelfCreatedArtHooks& art = TheSelfCreatedArtHooks();
     art.openCreationWindow = nullptr;
-    art.closeCreationWindow = art.hideCreationWindow = art.challengeWon = nullptr;
-    art.setArtData = nullptr;
-    art.closeCreationWindows = art.openLightChoice = nullptr;
+    art.openLightChoice = nullptr;
     art.lightPreview = nullptr;
     BattleStartHooks& battle = TheBattleStartHooks();
-    battle.closeArtWindows = nullptr;
     battle.startWeather = nullptr;
     battle.makeMovingPicture = nullptr;
     TheBulletinHooks().openDailyGift = nullptr;

@@ -248,6 +248,8 @@ void Tzor_SceneCtrl::PrepareServerBattle(const BattleStart& m) {
     for (const BattlePreset& p : presets)
         if (p.value != 0 && (!BpFits(p.column, 251) || !BpFits(p.row, 251) || !BpFits(p.value, 65535)))
             throw RangeError();
+    // A fought NPC is named 100000000 + the battle number: a number past that room names no NPC.
+    if (static_cast<int32_t>(m.battleNumber) > INT32_MAX - 100000000) throw RangeError();
 
     TKesh_Fight& fight = BpFight();
     KeshSetup& s = fight.setup;

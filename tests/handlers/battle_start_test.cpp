@@ -88,6 +88,11 @@ TEST_F(BattleStartBench, Kind19OpensItsWindowOnceAndAShortBodyStartsNothing) {
     EXPECT_THROW(HandleBattleStart(Body(3, 5, 0).substr(0, 23)), RangeError);
     EXPECT_FALSE(the<TKesh>().started);
     EXPECT_EQ(scene().sceneKind, 0);
+    // A battle number that cannot name the fought NPC (100000000 above it) starts nothing either.
+    std::string far = Body(3, 5, 0);
+    far.replace(2, 4, Id(INT32_MAX - 99999999));
+    EXPECT_THROW(HandleBattleStart(far), RangeError);
+    EXPECT_EQ(scene().sceneKind, 0);
 }
 
 TEST_F(BattleStartBench, Kind9LeavesTheArtWindowsOpen) {
