@@ -88,11 +88,17 @@ TEST_F(BattleStartBench, Kind19OpensItsWindowOnceAndAShortBodyStartsNothing) {
     EXPECT_THROW(HandleBattleStart(Body(3, 5, 0).substr(0, 23)), RangeError);
     EXPECT_FALSE(the<TKesh>().started);
     EXPECT_EQ(scene().sceneKind, 0);
-    // A battle number that cannot name the fought NPC (100000000 above it) starts nothing either.
-    std::string far = Body(3, 5, 0);
-    far.replace(2, 4, Id(INT32_MAX - 99999999));
-    EXPECT_THROW(HandleBattleStart(far), RangeError);
-    EXPECT_EQ(scene().sceneKind, 0);
+}
+
+TEST_F(BattleStartBench, ABattleNumberNearTheTopNamesItsNpcWithoutOverflow) {
+    std::string body = Body(1, 3, 100);
+    body.replace(2, 4, Id(INT32_MAX));
+    body[8] = 2;   // the side that fights an NPC
+    body[11] = 1;  // a type that fights one
+    HandleBattleStart(body);
+    const KeshSetup& setup = the<TKesh_Fight>().setup;
+    ASSERT_EQ(setup.enemies.size(), 1u);
+    EXPECT_EQ(setup.enemies[0].id, static_cast<int32_t>(uint32_t{INT32_MAX} + 100000000u));
 }
 
 TEST_F(BattleStartBench, Kind9LeavesTheArtWindowsOpen) {
