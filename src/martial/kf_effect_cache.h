@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <memory>
 
-class Tzor_Mem8bit;
+// Complete here: every file that holds a cache entry frees its picture.
+#include "media/zor_graph.h"
+
 class Tzor_MrgFile;
 
 // How an effect names one of its pictures; kept by the effect, the slot written by the cache.

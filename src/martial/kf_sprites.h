@@ -9,8 +9,9 @@
 
 #include "base/stopwatch.h"
 #include "media/mmxutil.h"
+// Complete here: every file that holds an animation frees its picture.
+#include "media/zor_graph.h"
 
-class Tzor_Mem8bit;
 class Tzor_PlainPic;
 struct StatusShow;
 
