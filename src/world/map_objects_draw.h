@@ -24,6 +24,6 @@ void AddVisibleGroundItems(const Tzor_GdItemManager& items, MapDrawList& list, u
 void DrawBodyPicture(const Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
                      Tzor_PlainPic& target);
 // The corpse's ground icon (sorted pass, or after every figure with corpses on top).
-void DrawBodyIcon(const Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY);
-void DrawGroundItemEntry(const Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX,
+void DrawBodyIcon(Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY);
+void DrawGroundItemEntry(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX,
                          int32_t viewY);

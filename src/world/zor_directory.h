@@ -1,6 +1,6 @@
 #pragma once
 // The directories the server keeps the client told about: sects (factions), organisations, parties
-// and the walking groups built from them, the corpses on the scene and the roaming monsters.
+// and the walking groups built from them (the corpses on the scene: zor_body.h).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "world/zor_body.h"
 
 class Tzor_Faction {
 public:
@@ -25,6 +27,9 @@ public:
 
     int32_t IndexOfId(uint16_t id) const;
     Tzor_Faction* GetFaction(int32_t index);
+    // The record of the sect: a known id is updated in place, an unknown one appended; RangeError
+    // when the directory is full.
+    int32_t AddFaction(uint16_t id);
     // `count` 47-byte records from the payload: master id, sect id, name (length byte and 8 bytes),
     // four officer ranks of two ids each. Only records the payload holds in full are read; a count of
     // 0 changes nothing. A record for a known sect replaces it.
@@ -170,29 +175,5 @@ public:
     void RebuildFromParties();
 
     std::vector<Tzor_Group> groups;
-};
-
-class Tzor_BodyManager {
-public:
-    static constexpr size_t Capacity = 2800;
-    struct Body {
-        int32_t id = 0;
-        uint16_t item = 0;
-        uint16_t a = 0, b = 0, c = 0;
-    };
-    ~Tzor_BodyManager();
-
-    // Adds a corpse; a full list takes no more.
-    void AddBody(int32_t id, uint16_t item, uint16_t a, uint16_t b, uint16_t c);
-    void ClearBodies() { bodies.clear(); }
-    // The corpse of the item at the place (a, b, c: flag, x, y) goes; false when none matches.
-    bool RemoveBody(uint16_t item, uint16_t x, uint16_t y);
-    // The same for the owner's corpse.
-    bool RemoveBodyAt(int32_t id, uint16_t item, uint16_t x, uint16_t y);
-    // The refusal text for the corpse at the place (the own corpse is too heavy, another's is not ours
-    // to take); empty when none lies there.
-    std::string RefusalAt(uint16_t x, uint16_t y, int32_t ownId) const;
-
-    std::vector<Body> bodies;
 };
 
