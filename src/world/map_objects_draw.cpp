@@ -7,6 +7,9 @@
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_scene.h"
+#include "media/zor_tpu_chin.h"
+#include "player/zor_items.h"
+#include "ui/zor_menuhandler.h"
 
 namespace {
 
@@ -97,4 +100,35 @@ void DrawGroundItemEntry(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, 
                               : item.item;
     const bool hit = kind == 0 ? db->DrawGroundItemSmall(px, py, x, y, look) : db->DrawGroundItem(px, py, x, y, look);
     if (hit) items.Hovered(slot);
+}
+
+void DrawGroundHoverLabel(int32_t viewX, int32_t viewY, platform::Surface& back) {
+    auto* windows = find<Tzor_MenuHandler>();
+    auto* target = windows ? dynamic_cast<GroundPointerTarget*>(windows->UnderPointer()) : nullptr;
+    auto* font = find<Tzor_Chinese>();
+    if (!target || !font) return;
+    std::string name;
+    int32_t x = 0, y = 0;
+    uint16_t colour = 0x07E0;
+    if (target->kind == Tzor_MapObject::Kind::GroundItem) {
+        auto* items = find<Tzor_GdItemManager>();
+        const auto* table = find<Tzor_ItemTable>();
+        if (!items || !table || target->slot < 0 || static_cast<size_t>(target->slot) >= items->Items().size()) return;
+        const Tzor_GroundItem& g = items->Items()[static_cast<size_t>(target->slot)];
+        if (g.item == 0) return;
+        name = table->NameOf(g.item);
+        x = g.x, y = g.y;
+        if (g.IsStallGood()) colour = 0xF800;
+    } else if (target->kind == Tzor_MapObject::Kind::Body) {
+        auto* bodies = find<Tzor_BodyManager>();
+        if (!bodies || target->slot < 0 || static_cast<size_t>(target->slot) >= bodies->bodies.size()) return;
+        const auto& b = bodies->bodies[static_cast<size_t>(target->slot)];
+        name = b.name;
+        x = b.x, y = b.y;
+    } else {
+        return;
+    }
+    // Centred above the item: half a character's eight pixels per byte to the left.
+    const int32_t half = 4 * static_cast<int32_t>(name.size());
+    font->DrawTextToSurface(x - viewX - half, y - viewY - 8, 0, colour, 0, 180, 18, name, back, true);
 }

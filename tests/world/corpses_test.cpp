@@ -14,16 +14,7 @@ namespace {
 using namespace itemstest;
 using Body = Tzor_BodyManager::Body;
 
-struct Corpses : ItemBench {
-    std::unique_ptr<Made<Tzor_Cursor>> cursor;
-    void SetUp() override {
-        ItemBench::SetUp();
-        cursor = std::make_unique<Made<Tzor_Cursor>>();
-    }
-    void TearDown() override {
-        cursor.reset();
-        ItemBench::TearDown();
-    }
+struct Corpses : PointerItemBench {
     Tzor_BodyManager& bodies() { return the<Tzor_BodyManager>(); }
     // What the pointer carries, as the input routing sees it.
     Tzor_MapObject* Carried() { return dynamic_cast<Tzor_MapObject*>(the<Tzor_Cursor>().carried); }
