@@ -37,6 +37,7 @@
 #include "world/vosk_draw.h"
 #include "world/world_terrain.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_formation.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
@@ -246,7 +247,11 @@ void WireSceneController(Tzor_StageCtrl& stage) {
 void WireWalking(Tzor_StageCtrl& stage) {
     ManManagerHooks& m = Tzor_ManManager::Hooks();
     m.requestWalk = [&stage](uint16_t x, uint16_t y) { stage.QueueRoute(x, y); };
-    m.sendWalkTarget = WithSender([](Tzor_MsgSender& s, uint16_t x, uint16_t y, uint8_t f) { s.SendWalkTo(x, y, f); });
+    m.sendWalkTarget = WithSender([](Tzor_MsgSender& s, uint16_t x, uint16_t y, uint8_t f) {
+        // A leader's stop carries its members' places.
+        if (!ReportOwnGroupStop(x, y, f)) s.SendWalkTo(x, y, f);
+    });
+    m.groupWalk = [](int32_t x, int32_t y) { WalkOwnGroup(x, y); };
     m.notice = [](const std::string& text) { AddNotice(text, 0); };
     // The flight's landing, the glow running out, worn items and shortened home-server names.
     m.sendActionCommand = WithSender([](Tzor_MsgSender& s, uint8_t command) { s.SendActionCommand(command, {}); });

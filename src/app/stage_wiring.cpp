@@ -2,6 +2,7 @@
 
 #include "account/zor_dialogs.h"
 #include "app/game_windows.h"
+#include "app/item_pictures.h"
 #include "app/key_routing.h"
 #include "app/login_wiring.h"
 #include "app/mouse_routing.h"
@@ -92,6 +93,8 @@ StageHooks MakeStageHooks(TForm1& form) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendLocalAddress();
     };
     h.buildGameWindows = BuildGameWindows;
+    h.makeItemCache = [&form] { MakeItemPictures(form.videoTier); };
+    h.freeItemCache = FreeItemPictures;
     h.freeGameWindows = FreeGameWindows;
     h.autoReconnectOn = [] {
         auto* options = find<Tzor_GameSet>();

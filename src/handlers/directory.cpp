@@ -79,10 +79,18 @@ void HandleOrgRecords(const std::string& body) {
     Tzor_OrgManager& orgs = NeedForMessage<Tzor_OrgManager>();
     std::string rest = body;
     while (!rest.empty()) {
-        const uint16_t number = bytes::GetU16(rest, 0);
+        // A short or cut entry is ignored: it makes no record, and nothing can follow it.
+        if (rest.size() < 2) break;
+        Tzor_Organization read;
+        read.id = bytes::GetU16(rest, 0);
         rest.erase(0, 2);
-        Tzor_Organization* org = orgs.GetOrg(orgs.AddOrg(number));
-        org->ReadRecord(rest);
+        try {
+            read.ReadRecord(rest);
+        } catch (const RangeError&) {
+            break;
+        }
+        Tzor_Organization* org = orgs.GetOrg(orgs.AddOrg(read.id));
+        *org = std::move(read);
         if (IsSimplifiedChinese(false))
             org->name = ReplaceDoubleByte(org->name, "扛"_gbk, "百"_gbk).substr(0, Tzor_Organization::NameBytes);
     }
@@ -98,7 +106,8 @@ void HandlePartyRecords(const std::string& body) {
         const uint16_t number = in.U16();
         const int32_t leader = in.I32();
         const std::string_view name = in.Text8();
-        in.Require();
+        // A short or cut entry is ignored: it makes no party, and nothing can follow it.
+        if (in.Overrun()) break;
         if (leader < 0) throw RangeError();
         rest.remove_prefix(in.Offset());
         Tzor_Party* party = parties.GetParty(parties.AddParty(number));

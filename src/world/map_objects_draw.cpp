@@ -6,6 +6,10 @@
 #include "media/zor_graph.h"
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
+#include "world/zor_scene.h"
+#include "media/zor_tpu_chin.h"
+#include "player/zor_items.h"
+#include "ui/zor_menuhandler.h"
 
 namespace {
 
@@ -17,6 +21,11 @@ struct ObjDrawArea {
 
 bool ObjDrawKindShown(uint8_t kind) { return kind == 0 || kind == 1 || kind == 6 || kind == 8; }
 
+int32_t ObjDrawSceneNumber() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? scene->sceneNumber : 0;
+}
+
 }  // namespace
 
 void AddVisibleBodies(const Tzor_BodyManager& bodies, MapDrawList& list, uint8_t kind, int32_t viewX, int32_t viewY) {
@@ -25,8 +34,8 @@ void AddVisibleBodies(const Tzor_BodyManager& bodies, MapDrawList& list, uint8_t
                                        : ObjDrawArea{viewX - 53, viewY - 20, viewX + 852, viewY + 559};
     for (size_t i = 0; i < bodies.bodies.size(); ++i) {
         const auto& body = bodies.bodies[i];
-        if (!area.Holds(body.b, body.c)) continue;
-        list.AddSlot(MapDrawKind::Body, static_cast<int32_t>(i), body.b, body.c);
+        if (body.state == Tzor_BodyManager::Body::PickUpPending || !area.Holds(body.x, body.y)) continue;
+        list.AddSlot(MapDrawKind::Body, static_cast<int32_t>(i), body.x, body.y);
     }
 }
 
@@ -52,36 +61,74 @@ void DrawBodyPicture(const Tzor_BodyManager& bodies, int32_t slot, uint8_t kind,
     if (kind == 0) {
         constexpr int32_t w = BodySmallFrameWidth, h = BodySmallFrameHeight;
         if (!BonesPictureSmall.Pixels || BonesPictureSmall.Width < 4 * w || BonesPictureSmall.Height < h) return;
-        target.DrawRect(body.b - viewX - 60, body.c - viewY - 28, BonesPictureSmall, PicRect{frame * w, 0, frame * w + w, h}, true);
+        target.DrawRect(body.x - viewX - 60, body.y - viewY - 28, BonesPictureSmall, PicRect{frame * w, 0, frame * w + w, h}, true);
     } else {
         constexpr int32_t w = BodyFrameWidth, h = BodyFrameHeight;
         if (!BonesPicture.Pixels || BonesPicture.Width < 4 * w || BonesPicture.Height < h) return;
-        target.DrawRect(body.b - viewX - 80, body.c - viewY - 36, BonesPicture, PicRect{frame * w, 0, frame * w + w, h}, true);
+        target.DrawRect(body.x - viewX - 80, body.y - viewY - 36, BonesPicture, PicRect{frame * w, 0, frame * w + w, h}, true);
     }
 }
 
-void DrawBodyIcon(const Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY) {
+void DrawBodyIcon(Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY) {
     if (slot < 0 || static_cast<size_t>(slot) >= bodies.bodies.size()) return;
     const auto& body = bodies.bodies[static_cast<size_t>(slot)];
+    // The dragged corpse is at the pointer, the asked-for one no longer on the ground.
+    if (body.carried || body.state == Tzor_BodyManager::Body::PickUpPending) return;
     auto* db = find<Tzor_DXSurItemDB>();
     if (!db) return;
-    const int32_t x = body.b - viewX - 18, y = body.c - viewY - 18;
-    if (kind == 0)
-        db->DrawGroundItemSmall(-1, -1, x, y, BodyGroundItem);
-    else
-        db->DrawGroundItem(-1, -1, x, y, BodyGroundItem);
+    const int32_t x = body.x - viewX - 18, y = body.y - viewY - 18;
+    int32_t px = -1, py = -1;
+    GroundPointerPosition(px, py);
+    const bool hit = kind == 0 ? db->DrawGroundItemSmall(px, py, x, y, Tzor_BodyManager::IconItem)
+                               : db->DrawGroundItem(px, py, x, y, Tzor_BodyManager::IconItem);
+    if (hit) bodies.Hovered(slot);
 }
 
-void DrawGroundItemEntry(const Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY) {
+void DrawGroundItemEntry(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY) {
     const auto& all = items.Items();
     if (slot < 0 || static_cast<size_t>(slot) >= all.size()) return;
     const Tzor_GroundItem& item = all[static_cast<size_t>(slot)];
-    if (item.item == 0) return;
+    // A dragged item is drawn at the pointer, not on the ground.
+    if (item.item == 0 || item.carried) return;
     auto* db = find<Tzor_DXSurItemDB>();
     if (!db) return;
     const int32_t x = item.x - viewX - 18, y = item.y - viewY - 18;
-    if (kind == 0)
-        db->DrawGroundItemSmall(-1, -1, x, y, item.item);
-    else
-        db->DrawGroundItem(-1, -1, x, y, item.item);
+    int32_t px = -1, py = -1;
+    GroundPointerPosition(px, py);
+    const uint16_t look = kind != 0 && ObjDrawSceneNumber() == Tzor_GdItemManager::StandInMap
+                              ? Tzor_GdItemManager::StandInItem
+                              : item.item;
+    const bool hit = kind == 0 ? db->DrawGroundItemSmall(px, py, x, y, look) : db->DrawGroundItem(px, py, x, y, look);
+    if (hit) items.Hovered(slot);
+}
+
+void DrawGroundHoverLabel(int32_t viewX, int32_t viewY, platform::Surface& back) {
+    auto* windows = find<Tzor_MenuHandler>();
+    auto* target = windows ? dynamic_cast<GroundPointerTarget*>(windows->UnderPointer()) : nullptr;
+    auto* font = find<Tzor_Chinese>();
+    if (!target || !font) return;
+    std::string name;
+    int32_t x = 0, y = 0;
+    uint16_t colour = 0x07E0;
+    if (target->kind == Tzor_MapObject::Kind::GroundItem) {
+        auto* items = find<Tzor_GdItemManager>();
+        const auto* table = find<Tzor_ItemTable>();
+        if (!items || !table || target->slot < 0 || static_cast<size_t>(target->slot) >= items->Items().size()) return;
+        const Tzor_GroundItem& g = items->Items()[static_cast<size_t>(target->slot)];
+        if (g.item == 0) return;
+        name = table->NameOf(g.item);
+        x = g.x, y = g.y;
+        if (g.IsStallGood()) colour = 0xF800;
+    } else if (target->kind == Tzor_MapObject::Kind::Body) {
+        auto* bodies = find<Tzor_BodyManager>();
+        if (!bodies || target->slot < 0 || static_cast<size_t>(target->slot) >= bodies->bodies.size()) return;
+        const auto& b = bodies->bodies[static_cast<size_t>(target->slot)];
+        name = b.name;
+        x = b.x, y = b.y;
+    } else {
+        return;
+    }
+    // Centred above the item: half a character's eight pixels per byte to the left.
+    const int32_t half = 4 * static_cast<int32_t>(name.size());
+    font->DrawTextToSurface(x - viewX - half, y - viewY - 8, 0, colour, 0, 180, 18, name, back, true);
 }

@@ -9,6 +9,9 @@
 class Tzor_BodyManager;
 class Tzor_GdItemManager;
 class Tzor_PlainPic;
+namespace platform {
+class Surface;
+}
 
 // The corpse picture's frames (the shared "bone" pictures, full and three-quarter) and its ground icon.
 inline constexpr int32_t BodyFrameWidth = 160, BodyFrameHeight = 72;
@@ -24,6 +27,8 @@ void AddVisibleGroundItems(const Tzor_GdItemManager& items, MapDrawList& list, u
 void DrawBodyPicture(const Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
                      Tzor_PlainPic& target);
 // The corpse's ground icon (sorted pass, or after every figure with corpses on top).
-void DrawBodyIcon(const Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY);
-void DrawGroundItemEntry(const Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX,
+void DrawBodyIcon(Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY);
+void DrawGroundItemEntry(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX,
                          int32_t viewY);
+// The name of the ground item or corpse under the pointer, centred above it (green; a stall good red).
+void DrawGroundHoverLabel(int32_t viewX, int32_t viewY, platform::Surface& back);

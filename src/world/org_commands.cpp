@@ -1,5 +1,6 @@
 // The organisation commands the player answers in the shared dialogs: each answer is checked against
 // the directories before any request goes out, and the requests share the role's request quota.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,51 @@ std::string OcHalfWidthBlanks(std::string_view s) {
 
 } // namespace
 
+namespace {
+
+// The player of the name in the directory, null when absent.
+const Tzor_Player* OcPlayerNamed(const std::string& name) {
+    auto* players = find<Tzor_PlayerManager>();
+    return players ? players->GetPlayer(players->IndexOfName(name)) : nullptr;
+}
+
+int32_t OcOwnId() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->ownId : 0;
+}
+
+bool OcInOwnOrg(const Tzor_Player& player) {
+    auto* role = find<Tzor_Role>();
+    return role && player.orgId != 0 && player.orgId == role->GetOrganizationId();
+}
+
+// The rank form's "n@#@name rest": the name of n bytes (0 when the count is no number or runs past
+// the answer) and the trimmed rest.
+struct OcRankAnswer {
+    size_t n = 0;
+    std::string name;
+    std::string rest;
+};
+
+OcRankAnswer OcSplitRankAnswer(std::string_view all) {
+    OcRankAnswer out;
+    const size_t mark = all.find("@#@");
+    if (mark == std::string_view::npos) return out;
+    size_t n = 0;
+    for (char c : OcTrim(all.substr(0, mark))) {
+        if (c < '0' || c > '9' || n > all.size()) return out;
+        n = n * 10 + static_cast<size_t>(c - '0');
+    }
+    const std::string_view after = all.substr(mark + 3);
+    if (n > after.size()) return out;
+    out.n = n;
+    out.name = std::string(after.substr(0, n));
+    out.rest = std::string(OcTrim(after.substr(n)));
+    return out;
+}
+
+}  // namespace
+
 void Tzor_OrgManager::OnCreate(bool ok, const std::string& name) {
     if (!ok) return;
     if (hooks.hasForbiddenWord && hooks.hasForbiddenWord(name)) {
@@ -66,22 +112,10 @@ void Tzor_OrgManager::OnCreate(bool ok, const std::string& name) {
 
 void Tzor_OrgManager::OnSetRank(bool ok, const std::string& answer) {
     if (!ok) return;
-    const std::string_view all(answer);
-    const size_t mark = all.find("@#@");
-    if (mark == std::string_view::npos) return OcNotice("姓名不能空白"_gbk);
-    // The byte count comes from the form's text: only digits count, and never past the answer's end.
-    size_t n = 0;
-    for (char c : OcTrim(all.substr(0, mark))) {
-        if (c < '0' || c > '9' || n > all.size()) {
-            n = 0;
-            break;
-        }
-        n = n * 10 + static_cast<size_t>(c - '0');
-    }
-    const std::string_view rest = all.substr(mark + 3);
-    if (n == 0 || n > rest.size()) return OcNotice("姓名不能空白"_gbk);
-    const std::string name(rest.substr(0, n));
-    const std::string_view value = OcTrim(rest.substr(n));
+    const OcRankAnswer a = OcSplitRankAnswer(answer);
+    if (a.n == 0) return OcNotice("姓名不能空白"_gbk);
+    const std::string& name = a.name;
+    const std::string_view value = a.rest;
     if (value.empty()) return OcNotice("位阶不能空白"_gbk);
     // Only a whole number 2..5 is a rank: "25" or "3x" would reach the server as some other byte.
     if (value.size() != 1 || value[0] < '2' || value[0] > '5') return OcNotice("请输入2~5数字"_gbk);
@@ -100,4 +134,80 @@ void Tzor_OrgManager::OnSetRank(bool ok, const std::string& answer) {
     if (!role || player->orgId == 0 || player->orgId != role->GetOrganizationId())
         return OcNotice("此人不是帮内人"_gbk);
     if (auto* sender = OcPacedSender()) sender->SendAppointRank(player->id, rank, {});
+}
+
+
+void Tzor_OrgManager::OnNominate(bool ok, const std::string& name) {
+    if (!ok) return;
+    const Tzor_Player* player = OcPlayerNamed(name);
+    if (!player) return OcNotice("此人目前不在线上"_gbk);
+    if (auto* sender = OcPacedSender()) sender->SendNominateLeader(player->id);
+}
+
+void Tzor_OrgManager::OnAbdicate(bool ok, const std::string& name) {
+    if (!ok) return;
+    const Tzor_Player* player = OcPlayerNamed(name);
+    if (!player) return OcNotice("此人目前不在线上"_gbk);
+    if (player->id == OcOwnId()) return OcNotice("你已经是帮主了"_gbk);
+    if (auto* sender = OcPacedSender()) sender->SendAbdicate(player->id);
+}
+
+void Tzor_OrgManager::OnWithdraw(bool ok, int32_t amount) {
+    if (!ok) return;
+    if (auto* sender = OcPacedSender()) sender->SendOrgWithdraw(amount);
+}
+
+void Tzor_OrgManager::OnDonate(bool ok, int32_t amount) {
+    if (!ok) return;
+    if (auto* sender = OcPacedSender()) sender->SendOrgDonate(amount);
+}
+
+void Tzor_OrgManager::OnRecruit(bool ok, const std::string& name) {
+    if (!ok) return;
+    const Tzor_Player* player = OcPlayerNamed(name);
+    if (!player) return OcNotice("此人目前不在线上"_gbk);
+    if (player->orgId != 0) return OcNotice("此人已被招收"_gbk);
+    auto* sender = OcPacedSender();
+    if (!sender) return;
+    OcNotice("招收讯息已送出"_gbk);
+    sender->SendRecruitMember(player->id);
+}
+
+void Tzor_OrgManager::OnJoinAnswer(bool ok, const std::string& inviter) {
+    const Tzor_Player* player = OcPlayerNamed(inviter);
+    if (!player) return;
+    if (auto* sender = OcPacedSender()) sender->SendJoinOrgAnswer(ok ? 1 : 0, player->id);
+}
+
+void Tzor_OrgManager::OnGrantTitle(bool ok, const std::string& answer) {
+    if (!ok) return;
+    const OcRankAnswer a = OcSplitRankAnswer(answer);
+    if (a.n == 0) return OcNotice("姓名不能空白"_gbk);
+    if (a.n > 16) return OcNotice("不可超过八个字"_gbk);
+    if (a.rest.empty()) return OcNotice("封号不能空白"_gbk);
+    const Tzor_Player* player = OcPlayerNamed(a.name);
+    if (!player) return OcNotice("此人目前不在线上"_gbk);
+    if (!OcInOwnOrg(*player)) return OcNotice("此人不是帮内人"_gbk);
+    const Tzor_Organization* org = GetOrg(IndexOfId(player->orgId));
+    const bool ranked = org && std::find(org->memberIds.begin(), org->memberIds.end(), player->id) != org->memberIds.end();
+    if (!ranked) return OcNotice("此人位阶太低，不足封号"_gbk);
+    if (auto* sender = OcPacedSender()) sender->SendGrantTitle(player->id, a.rest);
+}
+
+void Tzor_OrgManager::OnRuleMenu(const std::string& choice) {
+    if (choice != "ViewRank") return;
+    if (auto* sender = OcPacedSender()) sender->SendOrgRuleRequest(2);
+}
+
+int32_t Tzor_OrgManager::GetOwnRank() const {
+    auto* players = find<Tzor_PlayerManager>();
+    const int32_t own = OcOwnId();
+    const Tzor_Player* record = players ? players->GetPlayer(players->IndexOfId(own)) : nullptr;
+    if (!record) return -1;
+    const int32_t at = IndexOfId(record->orgId);
+    if (at < 0) return -1;
+    const auto& ids = orgs[static_cast<size_t>(at)].memberIds;
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == own) return i == 0 ? 1 : i <= 2 ? 2 : i <= 6 ? 3 : 4;
+    return -1;
 }

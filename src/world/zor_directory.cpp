@@ -40,6 +40,15 @@ Tzor_Faction* Tzor_FactionManager::GetFaction(int32_t index) {
     return RecordAt(factions, index);
 }
 
+int32_t Tzor_FactionManager::AddFaction(uint16_t id) {
+    if (const int32_t at = IndexOfId(id); at >= 0) return at;
+    if (factions.size() >= Capacity) throw RangeError();
+    Tzor_Faction record;
+    record.id = id;
+    factions.push_back(std::move(record));
+    return static_cast<int32_t>(factions.size() - 1);
+}
+
 void Tzor_FactionManager::ReadFactions(uint16_t count, std::string_view payload) {
     // The count comes from the message: never trust it beyond the records the body holds.
     const size_t held = std::min<size_t>(count, payload.size() / RecordBytes);
@@ -52,9 +61,8 @@ void Tzor_FactionManager::ReadFactions(uint16_t count, std::string_view payload)
         const std::string_view name = in.Bytes(8);
         record.name = std::string(name.substr(0, std::min<size_t>(length, 8)));
         for (int32_t& officer : record.officers) officer = in.I32();
-        const int32_t at = IndexOfId(record.id);
-        if (at >= 0) factions[static_cast<size_t>(at)] = std::move(record);
-        else if (factions.size() < Capacity) factions.push_back(std::move(record));
+        if (IndexOfId(record.id) < 0 && factions.size() >= Capacity) continue;
+        factions[static_cast<size_t>(AddFaction(record.id))] = std::move(record);
     }
 }
 
@@ -199,6 +207,8 @@ void Tzor_GroupManager::Clear() {
 }
 
 void Tzor_GroupManager::RebuildFromParties() {
+    // Groups of parties that have since gone must not linger beside the rebuilt ones.
+    Clear();
     auto* men = find<Tzor_ManManager>();
     auto* parties = find<Tzor_PartyManager>();
     auto* players = find<Tzor_PlayerManager>();
@@ -213,37 +223,6 @@ void Tzor_GroupManager::RebuildFromParties() {
         Tzor_Group* group = GetGroup(AddGroup(party->leaderId, party->name));
         if (group && man->id != party->leaderId) group->AddMan(man->id);
     }
-}
-
-Tzor_BodyManager::~Tzor_BodyManager() { forget<Tzor_BodyManager>(this); }
-
-void Tzor_BodyManager::AddBody(int32_t id, uint16_t item, uint16_t a, uint16_t b, uint16_t c) {
-    if (bodies.size() >= Capacity) return;
-    bodies.push_back(Body{id, item, a, b, c});
-}
-
-bool Tzor_BodyManager::RemoveBody(uint16_t item, uint16_t x, uint16_t y) {
-    for (auto it = bodies.begin(); it != bodies.end(); ++it)
-        if (it->item == item && it->b == x && it->c == y) {
-            bodies.erase(it);
-            return true;
-        }
-    return false;
-}
-
-bool Tzor_BodyManager::RemoveBodyAt(int32_t id, uint16_t item, uint16_t x, uint16_t y) {
-    for (auto it = bodies.begin(); it != bodies.end(); ++it)
-        if (it->id == id && it->item == item && it->b == x && it->c == y) {
-            bodies.erase(it);
-            return true;
-        }
-    return false;
-}
-
-std::string Tzor_BodyManager::RefusalAt(uint16_t x, uint16_t y, int32_t ownId) const {
-    for (const Body& body : bodies)
-        if (body.b == x && body.c == y) return body.id == ownId ? "负重不足无法捡取"_gbk : "你无权捡取此尸体"_gbk;
-    return {};
 }
 
 const std::array<uint8_t, Tzor_FactionManager::RankedSects>& Tzor_FactionManager::RankedSectCodes() {

@@ -1,6 +1,6 @@
 #pragma once
 // The directories the server keeps the client told about: sects (factions), organisations, parties
-// and the walking groups built from them, the corpses on the scene and the roaming monsters.
+// and the walking groups built from them (the corpses on the scene: zor_body.h).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "world/zor_body.h"
 
 class Tzor_Faction {
 public:
@@ -25,6 +27,23 @@ public:
 
     int32_t IndexOfId(uint16_t id) const;
     Tzor_Faction* GetFaction(int32_t index);
+    // The record of the sect: a known id is updated in place, an unknown one appended; RangeError
+    // when the directory is full.
+    int32_t AddFaction(uint16_t id);
+
+    // ---- masters and officers (faction_directory.cpp) ----
+    // The sect's record with its master and name (cut to 20 bytes); a known sect is updated in place.
+    int32_t SetFaction(int32_t masterId, uint16_t sectId, std::string_view name);
+    // The master's id, -1 for an absent sect.
+    int32_t GetMaster(uint16_t sectId) const;
+    void ClearMaster(uint16_t sectId);
+    bool IsMaster(uint16_t sectId, int32_t playerId) const;
+    // Either place of the rank (1..4); RangeError for another rank, false for an absent sect.
+    bool IsOfficer(uint16_t sectId, int32_t playerId, int32_t rank) const;
+    // Officer place `kind` (1..8: rank 1 place 1, rank 1 place 2, ...) of the player's own sect.
+    void SetOfficer(int32_t kind, int32_t playerId);
+    // The sect goes and its players leave it.
+    void RemoveFaction(uint16_t sectId);
     // `count` 47-byte records from the payload: master id, sect id, name (length byte and 8 bytes),
     // four officer ranks of two ids each. Only records the payload holds in full are read; a count of
     // 0 changes nothing. A record for a known sect replaces it.
@@ -97,6 +116,21 @@ public:
     // The rank form's answer "n@#@name value": the rank 2..5 of a player in the own organisation, or
     // of a player not on the scene (the server looks the name up).
     void OnSetRank(bool ok, const std::string& answer);
+    // Name prompts: a player not in the directory is "not online"; the own name cannot take the lead,
+    // one with an organisation cannot be recruited. Amount prompts go out as typed.
+    void OnNominate(bool ok, const std::string& name);
+    void OnAbdicate(bool ok, const std::string& name);
+    void OnWithdraw(bool ok, int32_t amount);
+    void OnDonate(bool ok, int32_t amount);
+    void OnRecruit(bool ok, const std::string& name);
+    // The invitation's answer, yes or no, to an inviter in the directory (none otherwise).
+    void OnJoinAnswer(bool ok, const std::string& inviter);
+    // The rank form's "n@#@name title": a title for a ranked member of the own organisation.
+    void OnGrantTitle(bool ok, const std::string& answer);
+    // The rules window's choice: only "ViewRank" asks for anything.
+    void OnRuleMenu(const std::string& choice);
+    // The own character's rank in its organisation (1 leader .. 4), -1 when it has none here.
+    int32_t GetOwnRank() const;
     // What the commands need of the layers above the directory; unset means absent.
     struct Hooks {
         std::function<bool(const std::string& text)> hasForbiddenWord;
@@ -170,29 +204,5 @@ public:
     void RebuildFromParties();
 
     std::vector<Tzor_Group> groups;
-};
-
-class Tzor_BodyManager {
-public:
-    static constexpr size_t Capacity = 2800;
-    struct Body {
-        int32_t id = 0;
-        uint16_t item = 0;
-        uint16_t a = 0, b = 0, c = 0;
-    };
-    ~Tzor_BodyManager();
-
-    // Adds a corpse; a full list takes no more.
-    void AddBody(int32_t id, uint16_t item, uint16_t a, uint16_t b, uint16_t c);
-    void ClearBodies() { bodies.clear(); }
-    // The corpse of the item at the place (a, b, c: flag, x, y) goes; false when none matches.
-    bool RemoveBody(uint16_t item, uint16_t x, uint16_t y);
-    // The same for the owner's corpse.
-    bool RemoveBodyAt(int32_t id, uint16_t item, uint16_t x, uint16_t y);
-    // The refusal text for the corpse at the place (the own corpse is too heavy, another's is not ours
-    // to take); empty when none lies there.
-    std::string RefusalAt(uint16_t x, uint16_t y, int32_t ownId) const;
-
-    std::vector<Body> bodies;
 };
 

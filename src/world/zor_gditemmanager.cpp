@@ -16,17 +16,8 @@
 
 namespace {
 
-constexpr int32_t GimIconSwapMap = 6461;
-
 void GimNotice(const std::string& text) {
     if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
-}
-
-void GimEndPointerCarry() {
-    if (auto* cursor = find<Tzor_Cursor>()) {
-        cursor->SetCarrying(false);
-        cursor->carried = nullptr;
-    }
 }
 
 int32_t GimOwnId() {
@@ -36,7 +27,14 @@ int32_t GimOwnId() {
 
 } // namespace
 
+Tzor_GdItemManager::Tzor_GdItemManager()
+    : hover_(Tzor_MapObject::Kind::GroundItem, [this](int32_t slot) { PressOn(slot); },
+             [this](int32_t slot, bool own) { Release(slot, own); }),
+      carry_(Tzor_MapObject::Kind::GroundItem, [this](int32_t slot) { PressOn(slot); },
+             [this](int32_t slot, bool own) { Release(slot, own); }) {}
+
 Tzor_GdItemManager::~Tzor_GdItemManager() {
+    EndGroundCarry(carry_);
     forget<Tzor_GdItemManager>(this);
 }
 
@@ -49,7 +47,7 @@ std::vector<Tzor_GroundItem> Tzor_GdItemManager::ClearItems(bool keepStallGoods)
             pending.push_back(g);
         if (carriedSlot_ == static_cast<int32_t>(i)) {
             carriedSlot_ = -1;
-            GimEndPointerCarry();
+            EndGroundCarry(carry_);
         }
         g = {};
         --used_;
@@ -102,7 +100,7 @@ void Tzor_GdItemManager::RemoveAt(int32_t slot) {
     if (!Holds(slot)) return;
     if (slot == carriedSlot_) {
         carriedSlot_ = -1;
-        GimEndPointerCarry();
+        EndGroundCarry(carry_);
         GimNotice("物品已被别人捡走"_gbk);
     }
     Free(slot);
@@ -113,7 +111,10 @@ void Tzor_GdItemManager::RemoveItem(int32_t owner, int32_t n) {
     if (n != -1) return RemoveAt(FindStallGood(owner, n));
     for (size_t i = 0; i < items_.size(); ++i)
         if (items_[i].item != 0 && items_[i].owner == owner) {
-            if (carriedSlot_ == static_cast<int32_t>(i)) carriedSlot_ = -1;
+            if (carriedSlot_ == static_cast<int32_t>(i)) {
+                carriedSlot_ = -1;
+                EndGroundCarry(carry_);
+            }
             Free(static_cast<int32_t>(i));
         }
     Shrink();
@@ -212,18 +213,15 @@ void Tzor_GdItemManager::PressOn(int32_t slot) {
         items_[static_cast<size_t>(carriedSlot_)].carried = 0;
     g.carried = 1;
     carriedSlot_ = slot;
-    if (auto* cursor = find<Tzor_Cursor>()) cursor->SetCarrying(true);
-    if (auto* db = find<Tzor_DXSurItemDB>()) {
-        const auto* scene = find<Tzor_SceneCtrl>();
-        db->CopyIconToSurface(scene && scene->sceneNumber == GimIconSwapMap ? StandInItem : g.item);
-    }
+    const auto* scene = find<Tzor_SceneCtrl>();
+    StartGroundCarry(carry_, slot, scene && scene->sceneNumber == StandInMap ? StandInItem : g.item);
 }
 
 void Tzor_GdItemManager::Release(int32_t slot, bool onOwnCharacter) {
+    EndGroundCarry(carry_);
     if (!Holds(slot)) return;
     items_[static_cast<size_t>(slot)].carried = 0;
     if (carriedSlot_ == slot) carriedSlot_ = -1;
-    GimEndPointerCarry();
     if (onOwnCharacter) DropOn(slot);
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "world/ground_pointer.h"
+
 struct Tzor_GroundItem {
     // 20 + n: good n (n >= 1) of the stall of `owner`.
     enum State : uint8_t { Lying = 0, PickUpPending = 1, DropPending = 16, StallGoodBase = 20 };
@@ -28,6 +30,8 @@ class Tzor_GdItemManager {
     // The item the pointer shows while dragging one on map 6461.
     static constexpr uint16_t StandInItem = 40941;
     static constexpr uint16_t BagLookItem = 40943;
+    static constexpr int32_t StandInMap = 6461;
+    Tzor_GdItemManager();
     ~Tzor_GdItemManager();
 
     // Frees every item (stall goods stay while the map shows stalls); the player's items still pending
@@ -69,6 +73,8 @@ class Tzor_GdItemManager {
     void MarkPickUpPending(int32_t slot);
     void OpenStall(int32_t owner, int32_t n);
     int32_t CarriedSlot() const { return carriedSlot_; }
+    // The hit test found the item's picture under the pointer.
+    void Hovered(int32_t slot) { MarkUnderPointer(hover_, slot); }
     // The stall last asked for (owner, good).
     int32_t askedStallOwner = 0, askedStallGood = 0;
 
@@ -93,4 +99,5 @@ class Tzor_GdItemManager {
     int32_t used_ = 0;
     int32_t firstFree_ = 0;
     int32_t carriedSlot_ = -1;
+    GroundPointerTarget hover_, carry_;
 };

@@ -144,6 +144,8 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
         DrawManEmote(*e.man, viewX, viewY, back);
     }
     const MapCtrlHooks& h = Hooks();
+    // With Ctrl held the item names are drawn with the items; otherwise only the one under the pointer.
+    if (!MapDrawAsked(h.ctrlKeyHeld)) DrawGroundHoverLabel(viewX, viewY, back);
     DrawNpcOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels() || MapDrawAsked(h.ctrlKeyHeld));
     DrawFollowerOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels());
     if (h.showAllLabels && !h.showAllLabels()) return;

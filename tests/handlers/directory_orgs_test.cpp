@@ -122,4 +122,87 @@ TEST_F(OrgCommands, RequestsWaitForTheQuota) {
     EXPECT_EQ(Sent().size(), 6u);
 }
 
+TEST_F(OrgCommands, NameCommandsCheckTheDirectoryBeforeSending) {
+    role().StoreAttr(70, 9);
+    AddPlayer(scenetest::OwnId, "me", 9);
+    AddPlayer(600, "mate", 9);
+    AddPlayer(601, "free", 0);
+    using Command = void (Tzor_OrgManager::*)(bool, const std::string&);
+    struct Case {
+        Command command;
+        std::string name;
+        std::string notice;  // empty: none
+        size_t sent;
+    };
+    for (const Case& c : {Case{&Tzor_OrgManager::OnNominate, "ghost", "此人目前不在线上"_gbk, 0},
+                          Case{&Tzor_OrgManager::OnAbdicate, "me", "你已经是帮主了"_gbk, 0},
+                          Case{&Tzor_OrgManager::OnAbdicate, "ghost", "此人目前不在线上"_gbk, 0},
+                          Case{&Tzor_OrgManager::OnRecruit, "mate", "此人已被招收"_gbk, 0},
+                          Case{&Tzor_OrgManager::OnRecruit, "free", "招收讯息已送出"_gbk, 1},
+                          Case{&Tzor_OrgManager::OnAbdicate, "mate", "", 1},
+                          Case{&Tzor_OrgManager::OnNominate, "mate", "", 1},
+                          Case{&Tzor_OrgManager::OnJoinAnswer, "ghost", "", 0}}) {
+        the<Tzor_NoteForm>().notices.clear();
+        const size_t before = Sent().size();
+        (orgs().*c.command)(true, c.name);
+        EXPECT_EQ(Notices(), c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
+            << c.name;
+        EXPECT_EQ(Sent().size() - before, c.sent) << c.name;
+    }
+    // The invitation is answered both ways, to an inviter in the directory.
+    orgs().OnJoinAnswer(false, "mate");
+    EXPECT_EQ(Sent().size(), 4u);
+    FrameTick += 1001;
+    orgs().OnRuleMenu("EditRule");
+    orgs().OnRuleMenu("ViewRank");
+    EXPECT_EQ(Sent().size(), 5u);
+}
+
+TEST_F(OrgCommands, TitlesGoToRankedMembersAndTheOwnRankFollowsTheEntry) {
+    role().StoreAttr(70, 9);
+    AddPlayer(scenetest::OwnId, "me", 9);
+    AddPlayer(600, "mate", 9);
+    AddPlayer(602, "newbie", 9);
+    Tzor_Organization& org = *orgs().GetOrg(orgs().AddOrg(9));
+    org.memberIds[0] = 600;
+    org.memberIds[3] = scenetest::OwnId;
+    for (auto [answer, notice] : {std::pair<std::string, std::string>{"0@#@x", "姓名不能空白"_gbk},
+                                  {"17@#@" + std::string(17, 'a') + "t", "不可超过八个字"_gbk},
+                                  {"4@#@mate", "封号不能空白"_gbk},
+                                  {"5@#@ghost t", "此人目前不在线上"_gbk},
+                                  {"6@#@newbie t", "此人位阶太低，不足封号"_gbk}}) {
+        the<Tzor_NoteForm>().notices.clear();
+        orgs().OnGrantTitle(true, answer);
+        EXPECT_EQ(Notices(), std::vector<std::string>{notice}) << answer;
+    }
+    EXPECT_TRUE(Sent().empty());
+    orgs().OnGrantTitle(true, "4@#@mate hero");
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(orgs().GetOwnRank(), 3);  // entries 4..7 hold rank 3
+    org.memberIds[3] = 0;
+    EXPECT_EQ(orgs().GetOwnRank(), -1);
+}
+
+TEST_F(OrgCommands, SectMastersAndOfficers) {
+    auto& sects = the<Tzor_FactionManager>();
+    AddPlayer(600, "mate", 0);
+    the<Tzor_PlayerManager>().GetPlayer(the<Tzor_PlayerManager>().IndexOfId(600))->sectId = 12;
+    const int32_t at = sects.SetFaction(77, 12, "emei");
+    EXPECT_EQ(sects.SetFaction(78, 12, "emei"), at);  // a known sect in place
+    EXPECT_EQ(sects.GetMaster(12), 78);
+    EXPECT_TRUE(sects.IsMaster(12, 78));
+    EXPECT_EQ(sects.GetMaster(999), -1);
+    sects.SetOfficer(4, 600);  // rank 2, place 2
+    sects.SetOfficer(9, 600);  // no such place
+    EXPECT_TRUE(sects.IsOfficer(12, 600, 2));
+    EXPECT_FALSE(sects.IsOfficer(12, 600, 1));
+    EXPECT_FALSE(sects.IsOfficer(999, 600, 2));
+    EXPECT_THROW(sects.IsOfficer(12, 600, 5), RangeError);
+    sects.ClearMaster(12);
+    EXPECT_EQ(sects.GetMaster(12), 0);
+    sects.RemoveFaction(12);
+    EXPECT_EQ(sects.IndexOfId(12), -1);
+    EXPECT_EQ(the<Tzor_PlayerManager>().GetPlayer(the<Tzor_PlayerManager>().IndexOfId(600))->sectId, 0);
+}
+
 } // namespace

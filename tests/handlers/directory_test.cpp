@@ -113,7 +113,14 @@ TEST_F(Directory, OrganisationsRefreshTheNamesShownOnCharacters) {
     EXPECT_EQ(Player(5)->orgName, "guild");
     auto& orgs = the<Tzor_OrgManager>();
     EXPECT_EQ(orgs.GetOrg(orgs.IndexOfId(13))->name.size(), 20u);
-    EXPECT_THROW(HandleOrgRecords(org(14, "cut").substr(0, 30)), RangeError);
+    // A cut entry makes no record; the whole ones before it stay, the known id updated in place.
+    const size_t before = orgs.orgs.size();
+    HandleOrgRecords(org(12, "renamed") + org(14, "cut").substr(0, 30));
+    EXPECT_EQ(orgs.IndexOfId(14), -1);
+    EXPECT_EQ(orgs.orgs.size(), before);
+    EXPECT_EQ(orgs.GetOrg(orgs.IndexOfId(12))->name, "renamed");
+    HandleOrgRecords(std::string(1, '\x0c'));
+    EXPECT_EQ(orgs.orgs.size(), before);
 }
 
 TEST_F(Directory, PartiesAndTheirWalkingGroups) {
@@ -131,7 +138,13 @@ TEST_F(Directory, PartiesAndTheirWalkingGroups) {
     EXPECT_THROW(HandlePartyRecords(Party(6, 5, "six") + Party(7, -2, "bad")), RangeError);
     EXPECT_GE(parties.IndexOfParty(6), 0);
     EXPECT_EQ(parties.IndexOfParty(7), -1);
-    EXPECT_THROW(HandlePartyRecords(Party(9, 5, "cut").substr(0, 8)), RangeError);
+    // A cut entry makes no party; the rebuild still starts from a cleared group list.
+    HandlePartyRecords(Party(3, 5, "team") + Party(9, 5, "cut").substr(0, 8));
+    EXPECT_EQ(parties.IndexOfParty(9), -1);
+    int32_t led = 0;
+    for (const Tzor_Group& g : groups.groups) led += g.leaderId == 5;
+    EXPECT_EQ(led, 1);
+    EXPECT_EQ(groups.GetGroup(groups.IndexOfGroup(5))->members, (std::vector<int32_t>{5, 8}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "scene_fixture.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
+#include "ui/zor_cursor.h"
 
 namespace itemstest {
 
@@ -131,5 +132,18 @@ inline std::string Xy(uint16_t x, uint16_t y) {
     bytes::PutU16(s, y);
     return s;
 }
+
+// The bench with the pointer, for what the pointer carries (ground items, corpses).
+struct PointerItemBench : ItemBench {
+    std::unique_ptr<Made<Tzor_Cursor>> cursor;
+    void SetUp() override {
+        ItemBench::SetUp();
+        cursor = std::make_unique<Made<Tzor_Cursor>>();
+    }
+    void TearDown() override {
+        cursor.reset();
+        ItemBench::TearDown();
+    }
+};
 
 } // namespace itemstest

@@ -19,7 +19,7 @@ TEST_F(PracticeSceneItems, GroundCorpseWornItemsBagAndMoneyArriveThroughTheRouti
         ASSERT_TRUE(DispatchGuarded(uint8_t(m[0]), m.substr(1))) << int(uint8_t(m[0]));
     EXPECT_EQ(the<Tzor_GdItemManager>().Count(), 2);
     ASSERT_EQ(the<Tzor_BodyManager>().bodies.size(), 1u);
-    EXPECT_EQ(the<Tzor_BodyManager>().bodies[0].c, 53);
+    EXPECT_EQ(the<Tzor_BodyManager>().bodies[0].y, 53);
     EXPECT_EQ(role().Attr(60), ThePracticeRole().attrs.at(60));
     EXPECT_EQ(Man(scenetest::OwnId)->wornItems[6], ThePracticeRole().worn[5].item);
     EXPECT_EQ(Held(20001), 2);

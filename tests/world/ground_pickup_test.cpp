@@ -10,16 +10,7 @@ namespace {
 
 using namespace itemstest;
 
-struct GroundPickUp : ItemBench {
-    std::unique_ptr<Made<Tzor_Cursor>> cursor;
-    void SetUp() override {
-        ItemBench::SetUp();
-        cursor = std::make_unique<Made<Tzor_Cursor>>();
-    }
-    void TearDown() override {
-        cursor.reset();
-        ItemBench::TearDown();
-    }
+struct GroundPickUp : PointerItemBench {
     Tzor_GdItemManager& ground() { return the<Tzor_GdItemManager>(); }
     // The bag holds one item of weight 1; the load limit is set directly.
     void LoadLimit(int64_t limit) {

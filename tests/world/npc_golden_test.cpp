@@ -77,6 +77,8 @@ TEST(NpcGolden, FiguresTagsNamesAndLinesInAnInterior) {
         npcs->At(1)->FLine = "客官里面请"_gbk;
         npcs->At(2)->Say("此山是我开"_gbk);
         platform::Surface back(800, 600);
+        // Another suite may have left the shared scene picture at a size of its own.
+        SceneFramePic.SetSize(800, 600);
         for (int32_t y = 0; y < 600; ++y) std::fill_n(SceneFramePic.Row(y), 800, uint16_t{0x2104});
         view->DrawMap(1);
         const platform::PixelView to = back.View();

@@ -15,9 +15,10 @@ void PutTriple(std::string& s, uint16_t item, uint16_t value, uint8_t uses) {
 
 std::vector<std::string> SceneItemMessages(int32_t ownId, uint16_t x, uint16_t y) {
     std::vector<std::string> out;
-    // Type 61: medicine and a tool lying a few steps from the character.
+    // Type 61: medicine and a tool lying a few steps east of the character, far enough apart to be
+    // dragged onto it.
     std::string ground(1, char(61));
-    for (auto [item, dx] : {std::pair<uint16_t, uint16_t>{20001, 2}, {45001, 4}}) {
+    for (auto [item, dx] : {std::pair<uint16_t, uint16_t>{20001, 60}, {45001, 100}}) {
         PutTriple(ground, item, 0, 1);
         bytes::PutU16(ground, static_cast<uint16_t>(x + dx));
         bytes::PutU16(ground, y);
@@ -27,8 +28,8 @@ std::vector<std::string> SceneItemMessages(int32_t ownId, uint16_t x, uint16_t y
     std::string corpses(1, char(66));
     bytes::PutI32(corpses, 900001);
     bytes::PutU16(corpses, 20001);
-    bytes::PutU16(corpses, 0);
-    bytes::PutU16(corpses, x);
+    bytes::PutU16(corpses, 1);  // an odd value marks a corpse
+    bytes::PutU16(corpses, static_cast<uint16_t>(x >= 70 ? x - 70 : x + 140));
     bytes::PutU16(corpses, static_cast<uint16_t>(y + 3));
     out.push_back(corpses);
     // Type 23: the own character's worn items restated, as the scene shows them.

@@ -151,6 +151,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 11: case 13: case 21: case 22: case 96: case 152:
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             break;
+        case 15:
+            if (s.inWorld) PickUp(s, message);
+            break;
         case 193:
             for (const std::string& m : AnswerItemListRequest(message)) Send(s, s.codec.Encode(m));
             break;
@@ -295,6 +298,14 @@ void DevServer::Chat(Session& s, const std::string& message) {
         const bool listed = std::find(relay->ids.begin(), relay->ids.end(), other->ownId) != relay->ids.end();
         if (relay->toEveryone || listed) Send(*other, other->codec.Encode(relay->message));
     }
+}
+
+void DevServer::PickUp(Session& s, const std::string& message) {
+    const PracticePickUpAnswer answer = ground_.PickUp(message);
+    for (const std::string& m : answer.toTaker) Send(s, s.codec.Encode(m));
+    if (answer.toOthers.empty()) return;
+    for (auto& other : sessions_)
+        if (other.get() != &s && !other->closed && other->inWorld) Send(*other, other->codec.Encode(answer.toOthers));
 }
 
 void DevServer::Deliver(const std::vector<PracticeRelay>& relays) {

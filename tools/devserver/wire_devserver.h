@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "devserver/practice_party.h"
+#include "devserver/practice_ground.h"
 #include "devserver/practice_trade.h"
 
 #include "platform/socket.h"
@@ -99,6 +100,8 @@ private:
     void Chat(Session& s, const std::string& message);
     // Party and trade requests relayed between players.
     void Deliver(const std::vector<PracticeRelay>& relays);
+    // A pick-up request: the answer to the taker, the item gone to everyone else.
+    void PickUp(Session& s, const std::string& message);
     // Makes the players of the world known to each other (type 64) as one enters it.
     void IntroducePlayers(Session& s);
     void SelectRole(Session& s);
@@ -137,6 +140,7 @@ private:
     size_t peakUnsent_ = 0;
     PracticeParties parties_;
     PracticeTrade trade_;
+    PracticeGround ground_;
     std::mt19937 random_;
     PracticeCatalogue catalogue_ = MakePracticeCatalogue();
 };
