@@ -1,6 +1,7 @@
 #include "app/event_wiring.h"
 
 #include <algorithm>
+#include <array>
 
 #include "account/zor_talkform.h"
 #include "base/global.h"
@@ -35,6 +36,14 @@ Tzor_TalkForm* EvwTalk(const EffectNpc& npc) {
     return talk;
 }
 
+// The two five-byte groups of a list entry (byte 4 of each: the shichen window) as one run of ten.
+std::array<uint8_t, 10> EvwTimeBytes(const uint8_t (&a)[5], const uint8_t (&b)[5]) {
+    std::array<uint8_t, 10> out{};
+    std::copy(std::begin(a), std::end(a), out.begin());
+    std::copy(std::begin(b), std::end(b), out.begin() + 5);
+    return out;
+}
+
 }  // namespace
 
 std::vector<Tzor_NpcEntry> NpcEntriesFromPack(const TVosk_EventPack& pack) {
@@ -54,8 +63,7 @@ std::vector<Tzor_NpcEntry> NpcEntriesFromPack(const TVosk_EventPack& pack) {
         e.wanderType = l.npcByte;
         e.secondX = l.npcValue1;
         e.secondY = l.npcValue2;
-        std::copy(std::begin(l.npcBytesA), std::end(l.npcBytesA), e.timeBytes.begin());
-        std::copy(std::begin(l.npcBytesB), std::end(l.npcBytesB), e.timeBytes.begin() + 5);
+        e.timeBytes = EvwTimeBytes(l.npcBytesA, l.npcBytesB);
         e.textNo = l.idleTexts[0];
         out.push_back(std::move(e));
     }
@@ -75,8 +83,7 @@ std::vector<HunterEntry> HunterEntriesFromPack(const TVosk_EventPack& pack) {
         e.cellX = l.x;
         e.cellY = l.y;
         e.direction = l.display;
-        std::copy(std::begin(l.npcBytesA), std::end(l.npcBytesA), e.timeBytes.begin());
-        std::copy(std::begin(l.npcBytesB), std::end(l.npcBytesB), e.timeBytes.begin() + 5);
+        e.timeBytes = EvwTimeBytes(l.npcBytesA, l.npcBytesB);
         out.push_back(std::move(e));
     }
     return out;

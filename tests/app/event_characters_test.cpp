@@ -25,6 +25,8 @@ protected:
     Tzor_HunterManager* hunters = nullptr;
 
     void SetUp() override {
+        // Road tests earlier in the program leave the scene's hooks wired to their freed stage.
+        Tzor_SceneCtrl::Hooks() = {};
         pack = &make<TVosk_EventPack>(TVosk_EventPack::NoArchives{});
         objects = &make<TVosk_objArray>(TVosk_objArray::NoArchives{});
         scene = &make<Tzor_SceneCtrl>();
@@ -56,6 +58,7 @@ protected:
         destroy<TVosk_EventPack>();
         Tzor_NPCManager::Hooks() = {};
         Tzor_HunterManager::Hooks() = {};
+        Tzor_SceneCtrl::Hooks() = {};
         TheEffectHooks() = {};
         TheEventWorldHooks() = {};
     }
