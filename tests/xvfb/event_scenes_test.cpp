@@ -5,7 +5,6 @@
 #include "xvfb_road.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "account/zor_talkform.h"
@@ -52,8 +51,10 @@ struct EventScenes : XvfbRoad {
             if (Tzor_NPC* n = npcs->At(int32_t(i)); n && n->FName == name) return n;
         return nullptr;
     }
-    // The NPC's hit box is its name label: 40 pixels left of its feet, 82 above them.
-    static std::pair<int32_t, int32_t> NpcLabel(const Tzor_NPC& n) { return OnScreen(n.FX - 40 + 8, n.FY - 100 + 18 + 7); }
+    // The NPC's hit box is its name label: from 40 pixels left of its feet, 82 above them, 8 pixels a byte.
+    static std::pair<int32_t, int32_t> NpcLabel(const Tzor_NPC& n) {
+        return OnScreen(n.FX - 40 + 4 * int32_t(n.FName.size()), n.FY - 100 + 18 + 7);
+    }
     // Pixels of the label's name colour (repute 0: yellow) in the name box on the back surface.
     static int32_t LabelPixels(const Tzor_NPC& n) {
         const platform::PixelView v = platform::BackSurface().View();
@@ -71,15 +72,20 @@ struct EventScenes : XvfbRoad {
                                     [&](const NoticeTicker::Notice& n) { return n.text == text; });
     }
 
-    // A click whose point is found when the step runs (the target may move or the view scroll).
+    // A click whose point is found again at each of its steps (the target may move or the view scroll).
     void ClickLive(const std::string& what, std::function<std::pair<int32_t, int32_t>()> at) {
-        auto point = std::make_shared<std::pair<int32_t, int32_t>>();
-        Do(what + ": point", [at, point] {
-            *point = at();
-            PushMove(point->first, point->second);
+        Do(what + ": point", [at] {
+            const auto [x, y] = at();
+            PushMove(x, y);
         });
-        Do(what + ": press", [point] { PushButton(true, point->first, point->second); });
-        Do(what + ": release", [point] { PushButton(false, point->first, point->second); });
+        Do(what + ": press", [at] {
+            const auto [x, y] = at();
+            PushButton(true, x, y);
+        });
+        Do(what + ": release", [at] {
+            const auto [x, y] = at();
+            PushButton(false, x, y);
+        });
     }
 };
 
@@ -128,6 +134,7 @@ TEST_F(EventScenes, TheGuideWandersTalksAndTheShrineWaitsForTheServer) {
         return guide->FX != guide->FHomeX || guide->FY != guide->FHomeY;
     });
     Then("the guide's label follows it", [] { return LabelPixels(*NpcNamed("向导"_gbk)) > 0; });
+    Then("the guide stands", [] { return NpcNamed("向导"_gbk)->FMoveState == 0; });
     ClickLive("the guide", [] { return NpcLabel(*NpcNamed("向导"_gbk)); });
     auto arrow = [](int32_t y) {
         return [y] {
