@@ -1,16 +1,20 @@
 #include "app/event_wiring.h"
 
 #include <algorithm>
+#include <array>
 
 #include "account/zor_talkform.h"
 #include "base/global.h"
 #include "features/events/vosk_effects.h"
 #include "features/events/vosk_event.h"
+#include "features/events/vosk_objects.h"
 #include "hud/zor_noteform.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_menuhandler.h"
+#include "world/monsters.h"
 #include "world/scene_change_effect.h"
+#include "world/zor_npc.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
@@ -32,7 +36,109 @@ Tzor_TalkForm* EvwTalk(const EffectNpc& npc) {
     return talk;
 }
 
+// The two five-byte groups of a list entry (byte 4 of each: the shichen window) as one run of ten.
+std::array<uint8_t, 10> EvwTimeBytes(const uint8_t (&a)[5], const uint8_t (&b)[5]) {
+    std::array<uint8_t, 10> out{};
+    std::copy(std::begin(a), std::end(a), out.begin());
+    std::copy(std::begin(b), std::end(b), out.begin() + 5);
+    return out;
+}
+
 }  // namespace
+
+std::vector<Tzor_NpcEntry> NpcEntriesFromPack(const TVosk_EventPack& pack) {
+    std::vector<Tzor_NpcEntry> out;
+    const int32_t count = std::clamp(pack.npcCount, 0, int32_t(pack.npcList.size()));
+    out.reserve(size_t(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const NpcListEntry& l = pack.npcList[size_t(i)];
+        Tzor_NpcEntry e;
+        // The event scripts address an NPC by its object slot; the object's NPC number is the NPC kind.
+        e.number = int16_t(l.slot);
+        e.kind = l.npcNumber;
+        e.name = l.name;
+        e.cellX = l.x;
+        e.cellY = l.y;
+        e.direction = l.display;
+        e.wanderType = l.npcByte;
+        e.secondX = l.npcValue1;
+        e.secondY = l.npcValue2;
+        e.timeBytes = EvwTimeBytes(l.npcBytesA, l.npcBytesB);
+        e.textNo = l.idleTexts[0];
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::vector<HunterEntry> HunterEntriesFromPack(const TVosk_EventPack& pack) {
+    std::vector<HunterEntry> out;
+    const int32_t count = std::clamp(pack.monsterCount, 0, int32_t(pack.monsterList.size()));
+    out.reserve(size_t(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const MonsterListEntry& l = pack.monsterList[size_t(i)];
+        HunterEntry e;
+        e.eventIndex = int16_t(l.slot);
+        e.kind = l.npcNumber;
+        e.name = l.name;
+        e.cellX = l.x;
+        e.cellY = l.y;
+        e.direction = l.display;
+        e.timeBytes = EvwTimeBytes(l.npcBytesA, l.npcBytesB);
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+void WireEventCharacters() {
+    NpcHooks& n = Tzor_NPCManager::Hooks();
+    n.sceneEntries = [] {
+        auto* pack = find<TVosk_EventPack>();
+        return pack ? NpcEntriesFromPack(*pack) : std::vector<Tzor_NpcEntry>{};
+    };
+    // A click on an NPC fires its object's events, with the NPC as the context the effects speak for.
+    n.happen = [](int32_t number, Tzor_MapObject* npc) {
+        auto* pack = find<TVosk_EventPack>();
+        if (!pack || number < 0 || number >= TVosk_objArray::Capacity) return false;
+        return pack->Happen(uint32_t(number), npc);
+    };
+    // The dialogue window shows the clicked NPC's portrait (by its kind) and the name it wears.
+    TheEffectHooks().describeNpc = [](Tzor_Object* object) {
+        EffectNpc d;
+        if (auto* npc = dynamic_cast<Tzor_NPC*>(object)) {
+            d.present = true;
+            d.number = npc->FKind;
+            d.name = npc->FName;
+            d.figure = npc->data.FFigure;
+        } else if (auto* o = dynamic_cast<TVosk_Object*>(object); o && o->npcNumber >= 0) {
+            d.present = true;
+            d.number = uint16_t(o->npcNumber);
+            d.name = o->name;
+        }
+        return d;
+    };
+    TheEventWorldHooks().makeNpc = [](int32_t listIndex) {
+        if (auto* npcs = find<Tzor_NPCManager>()) npcs->ReloadEntry(listIndex);
+    };
+    TheEventWorldHooks().firstNpc = []() -> Tzor_Object* {
+        auto* npcs = find<Tzor_NPCManager>();
+        return npcs ? npcs->At(0) : nullptr;
+    };
+
+    HunterHooks& h = Tzor_HunterManager::Hooks();
+    h.sceneEntries = [] {
+        auto* pack = find<TVosk_EventPack>();
+        return pack ? HunterEntriesFromPack(*pack) : std::vector<HunterEntry>{};
+    };
+    h.canHappen = [](int32_t slot) {
+        auto* pack = find<TVosk_EventPack>();
+        if (!pack || slot < 0 || slot >= TVosk_objArray::Capacity) return false;
+        return pack->CanTriggerObject(uint16_t(slot));
+    };
+    h.happen = [](int32_t slot) {
+        auto* pack = find<TVosk_EventPack>();
+        if (pack && slot >= 0 && slot < TVosk_objArray::Capacity) pack->Happen(uint32_t(slot), nullptr);
+    };
+}
 
 void WireEventEngine(Tzor_StageCtrl& stage) {
     EventWorldHooks& w = TheEventWorldHooks();
@@ -107,4 +213,5 @@ void WireEventEngine(Tzor_StageCtrl& stage) {
     c.loadEventObjects = [](int32_t map) {
         if (auto* objects = find<TVosk_objArray>()) objects->LoadScene(map);
     };
+    WireEventCharacters();
 }

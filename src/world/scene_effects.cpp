@@ -113,6 +113,15 @@ void Tzor_SceneCtrl::ClearEffects() {
     queuedEffects = 0;
 }
 
+void Tzor_SceneCtrl::ForgetEffectObject(const Tzor_Object* object) {
+    if (!object) return;
+    for (Tzor_Object*& o : EffectNpcs)
+        if (o == object) o = nullptr;
+    if (DialogueFirst == object) DialogueFirst = nullptr;
+    if (DialogueSecond == object) DialogueSecond = nullptr;
+    if (auto* pack = find<TVosk_EventPack>(); pack && pack->context == object) pack->context = nullptr;
+}
+
 void Tzor_SceneCtrl::QueuePendingEffects(int32_t eventIndex) {
     TVosk_EventPack* pack = find<TVosk_EventPack>();
     if (!pack) return;

@@ -107,6 +107,8 @@ Tzor_NPC::Tzor_NPC() : Tzor_MapObject(Kind::Npc) {
 Tzor_NPC::~Tzor_NPC() {
     // The pointer and the hovered label must not keep a freed NPC.
     if (auto* windows = find<Tzor_MenuHandler>()) windows->ForgetObject(this);
+    // Nor may a queued effect, a dialogue or the event context that named it.
+    if (auto* scene = find<Tzor_SceneCtrl>()) scene->ForgetEffectObject(this);
 }
 
 void Tzor_NPC::CopyNpcData(int32_t dataIndex) {

@@ -288,6 +288,9 @@ public:
     // A new cleared effect at the tail, run for the object; the caller fills it.
     TVosk_Effect& AddEffect(Tzor_Object* object);
     void ClearEffects();
+    // A freed NPC: queued effects, the dialogue speakers and the event context stop naming it (the
+    // effects themselves stay and run without a speaker).
+    void ForgetEffectObject(const Tzor_Object* object);
     // Queues copies of the effect-table records the server's answer named, stamped with the event.
     void QueuePendingEffects(int32_t eventIndex);
     // Takes the next non-empty line; returns the speaker (1 or 2) and the line, or ends the dialogue

@@ -101,7 +101,7 @@ std::string ObjectEntry(const std::string& header, const std::vector<ObjectSpec>
         bytes::PutU16(out, o.slot);
         bytes::PutI32(out, o.x);
         bytes::PutI32(out, o.y);
-        bytes::PutU8(out, 1);
+        bytes::PutU8(out, o.display);
         bytes::PutU16(out, o.npcNumber);
         std::string name(20, '\0');
         const size_t k = std::min<size_t>(o.name.size(), 19);
@@ -112,12 +112,15 @@ std::string ObjectEntry(const std::string& header, const std::vector<ObjectSpec>
         bytes::PutU8(out, o.type);
         bytes::PutI32(out, o.width);
         bytes::PutI32(out, o.height);
-        bytes::PutU8(out, 0);
-        bytes::PutI32(out, 0);
-        bytes::PutI32(out, 0);
+        bytes::PutU8(out, o.npcByte);
+        bytes::PutI32(out, o.npcValue1);
+        bytes::PutI32(out, o.npcValue2);
         bytes::PutU8(out, o.encounterRate);
         bytes::PutI32(out, -1);
-        out.append(10, char(255));
+        out.append(4, char(255));
+        bytes::PutU8(out, o.startShichen);
+        out.append(4, char(255));
+        bytes::PutU8(out, o.endShichen);
         bytes::PutU8(out, 1);
         bytes::PutU32(out, uint32_t(o.events.size()));
         for (int32_t e : o.events) bytes::PutI32(out, e);

@@ -32,6 +32,10 @@ struct ObjectSpec {
     int32_t width = 48, height = 48;
     uint8_t encounterRate = 0;
     std::vector<int32_t> events;
+    // NPCs and monsters: facing, wander type, second cell, and the shichen window (255 = always shown).
+    uint8_t display = 1, npcByte = 0;
+    int32_t npcValue1 = 0, npcValue2 = 0;
+    uint8_t startShichen = 255, endShichen = 255;
     // Type 3: (code, comparison, value) twice.
     uint8_t reqCode[2]{}, reqComparison[2]{};
     int32_t reqValue[2]{};

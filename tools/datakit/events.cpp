@@ -1,33 +1,52 @@
-// The practice scene's event scripts: a door to the coast, an NPC with two pages and a question whose
-// answer runs an event, a trigger the server must confirm, an encounter area and a teaching master.
-// Written as the client reads them: the object entry (NpcMrg3), the event entry (EvtMrg3) and the
-// scene texts (TextMrg).
+// The practice scenes' event scripts. The start scene: a door into the hall, a guide who wanders and
+// talks (two pages and a question whose answer runs an event), a trigger the server must confirm, an
+// encounter area and a teaching master. The hall (103) and the side room (104): a keeper each, roaming
+// wolves whose catch fires their event, and the doors between them.
+// Written as the client reads them: the object entries (NpcMrg3), the event entries (EvtMrg3), the scene
+// texts (TextMrg); the NPC records of the figures are listed for the NPC table's supplement.
 #include "datakit.h"
 #include "base/gbk.h"
 #include "base/settings.h"
 #include "devserver/practice_world.h"
 #include "features/events/vosk_event.h"
+#include "features/events/vosk_objects.h"
 #include "support/event_writer.h"
 #include "support/mrg_writer.h"
+#include "support/table_writer.h"
+
+namespace datakit {
+// The NPC records of the practice scenes' NPCs and monsters (numbers 1000..1003).
+std::vector<fixtures::NpcSpec> PracticeEventNpcs();
+}
 
 namespace {
 
 using namespace fixtures;
 
-void WriteEventScripts(const datakit::Folders& f) {
-    const std::string key = SceneKey(ThePracticeWorld().scene);
-    // Cells of 48 pixels around the practice character's start (800, 760): cell (16, 15).
-    const std::vector<ObjectSpec> objects = {
+constexpr uint16_t EvkWolf = 1000, EvkGuide = 1001, EvkMaster = 1002, EvkKeeper = 1003;
+
+struct EvkScene {
+    std::string key, header;
+    std::vector<ObjectSpec> objects;
+    std::string tables;
+};
+
+// Cells of 48 pixels around the practice character's start (800, 760): cell (16, 15).
+EvkScene EvkStartScene() {
+    EvkScene s{SceneKey(ThePracticeWorld().scene), "WorldMap", {}, {}};
+    s.objects = {
         {.slot = 0, .x = 18, .y = 15, .npcNumber = 1, .name = "Door", .type = 0, .events = {0}},
-        {.slot = 1, .x = 14, .y = 14, .npcNumber = 1001, .name = "Guide", .type = 2, .width = 40, .height = 60, .events = {1}},
+        {.slot = 1, .x = 14, .y = 14, .npcNumber = EvkGuide, .name = "向导"_gbk, .type = 2, .width = 40, .height = 60,
+         .events = {1}, .display = 4, .npcByte = 2},
         {.slot = 2, .x = 16, .y = 18, .npcNumber = 1, .name = "Shrine", .type = 0, .events = {3}},
         {.slot = 3, .x = 20, .y = 20, .npcNumber = 1, .name = "Grass", .type = 1, .width = 192, .height = 192,
          .encounterRate = 30, .events = {4}},
-        {.slot = 4, .x = 12, .y = 16, .npcNumber = 1002, .name = "Master", .type = 2, .width = 40, .height = 60, .events = {5}},
+        {.slot = 4, .x = 12, .y = 16, .npcNumber = EvkMaster, .name = "师父"_gbk, .type = 2, .width = 40, .height = 60,
+         .events = {5}, .display = 2, .npcByte = 1, .npcValue1 = 12, .npcValue2 = 18},
     };
-    const std::string tables = EventTables(
+    s.tables = EventTables(
         {
-            EventRecord(1, {}, {0}),     // 0 the door
+            EventRecord(1, {}, {0}),     // 0 the door into the hall
             EventRecord(1, {}, {1, 2}),  // 1 the guide: pages, then the question
             EventRecord(1, {}, {3}),     // 2 the answer's event: a notice
             EventRecord(1, {0}, {5}),    // 3 the shrine: the server decides
@@ -36,7 +55,7 @@ void WriteEventScripts(const datakit::Folders& f) {
         },
         {std::string{char(9), char(0)}},
         {
-            EffectSceneChange(9120, 10, 10, 4),
+            EffectSceneChange(103, 7, 25, 0),
             EffectTexts(1, {1, 2}),
             EffectAnswers(3, {{4, 2}, {5, -1}}),
             EffectNumber(14, 6),
@@ -44,12 +63,55 @@ void WriteEventScripts(const datakit::Folders& f) {
             EffectNumber(14, 8),
             std::string(1, char(15)),
         });
-    WriteMrg(f.data / "pic" / "NpcMrg3.mrg", {{key, PackedObjectEntry("WorldMap", objects)}});
-    WriteMrg(f.data / "pic" / "EvtMrg3.mrg", {{key, PackedEventEntry(tables)}});
+    return s;
+}
+
+// Interior cells are 20 pixels; the halls' walls take the outer ring.
+EvkScene EvkHall() {
+    EvkScene s{"0103", "Hall", {}, {}};
+    s.objects = {
+        {.slot = 0, .x = 7, .y = 28, .npcNumber = 1, .name = "Out", .type = 0, .width = 60, .height = 20, .events = {0}},
+        {.slot = 1, .x = 12, .y = 3, .npcNumber = 1, .name = "Side", .type = 0, .width = 20, .height = 20, .events = {1}},
+        {.slot = 2, .x = 4, .y = 20, .npcNumber = EvkKeeper, .name = "堂主"_gbk, .type = 2, .width = 40, .height = 60,
+         .events = {2}, .display = 2, .npcByte = 3},
+        {.slot = 3, .x = 7, .y = 12, .npcNumber = EvkWolf, .name = "野狼"_gbk, .type = 3, .events = {3}, .display = 4},
+    };
+    s.tables = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2}),
+                            EventRecord(1, {}, {3})},
+                           {},
+                           {EffectSceneChange(1000, 16, 15, 4), EffectSceneChange(104, 8, 24, 0), EffectTexts(1, {9}),
+                            EffectNumber(14, 10)});
+    return s;
+}
+
+EvkScene EvkSideRoom() {
+    EvkScene s{"0104", "Hall", {}, {}};
+    s.objects = {
+        {.slot = 0, .x = 8, .y = 26, .npcNumber = 1, .name = "Back", .type = 0, .width = 40, .height = 20, .events = {0}},
+        {.slot = 1, .x = 5, .y = 10, .npcNumber = EvkWolf, .name = "野狼"_gbk, .type = 3, .events = {1}, .display = 2},
+        {.slot = 2, .x = 10, .y = 20, .npcNumber = EvkWolf, .name = "夜狼"_gbk, .type = 3, .events = {1}, .display = 6,
+         .startShichen = 10, .endShichen = 2},
+        {.slot = 3, .x = 3, .y = 5, .npcNumber = EvkKeeper, .name = "管事"_gbk, .type = 2, .width = 40, .height = 60,
+         .events = {2}, .display = 4, .npcByte = 2},
+    };
+    s.tables = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2})}, {},
+                           {EffectSceneChange(103, 11, 4, 4), EffectNumber(14, 10), EffectTexts(1, {11})});
+    return s;
+}
+
+void WriteEventScripts(const datakit::Folders& f) {
+    std::vector<MrgEntry> objects, events;
+    for (const EvkScene& s : {EvkStartScene(), EvkHall(), EvkSideRoom()}) {
+        objects.push_back({s.key, PackedObjectEntry(s.header, s.objects)});
+        events.push_back({s.key, PackedEventEntry(s.tables)});
+    }
+    WriteMrg(f.data / "pic" / "NpcMrg3.mrg", objects);
+    WriteMrg(f.data / "pic" / "EvtMrg3.mrg", events);
     const std::vector<std::pair<uint32_t, std::string>> texts = {
         {1, "欢迎来到青岚。"_gbk},     {2, "往东走就是海边。"_gbk}, {3, "要听我说一件事吗?"_gbk},
         {4, "好"_gbk},                 {5, "不了"_gbk},             {6, "你听了一个故事。"_gbk},
-        {7, "草丛里有动静。"_gbk},     {8, "神坛发出微光。"_gbk},
+        {7, "草丛里有动静。"_gbk},     {8, "神坛发出微光。"_gbk},   {9, "这里是练功堂。"_gbk},
+        {10, "野狼扑了过来!"_gbk},    {11, "里屋有狼,小心。"_gbk},
     };
     WriteMrg(f.data / "pic" / "TextMrg.mrg", {{"Text", TextBlockEntry(texts, TheSharedKeys().eventTextKey, true)}});
 }
@@ -57,3 +119,9 @@ void WriteEventScripts(const datakit::Folders& f) {
 const bool registered = datakit::AddStep("event scripts", WriteEventScripts);
 
 }  // namespace
+
+std::vector<fixtures::NpcSpec> datakit::PracticeEventNpcs() {
+    // Figure 10598 is the data kit's human NPC figure, 10001 its round monster.
+    return {{EvkWolf, "野狼"_gbk, 10001}, {EvkGuide, "向导"_gbk, 10598}, {EvkMaster, "师父"_gbk, 10598},
+            {EvkKeeper, "堂主"_gbk, 10598}};
+}

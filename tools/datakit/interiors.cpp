@@ -12,11 +12,6 @@
 #include "support/picture_writer.h"
 #include "support/wsg_writer.h"
 
-namespace datakit {
-// The monster entries of a practice map, end to end (empty for maps without monsters).
-std::string PracticeMonsterEntries(int map);
-}
-
 namespace {
 
 // A picture of `frames` strips, each a w x h box outlined in one colour and filled with another that
@@ -85,11 +80,3 @@ void WriteInteriors(const datakit::Folders& f) {
 const bool interiorsRegistered = datakit::AddStep("interior scenes", WriteInteriors);
 
 }  // namespace
-
-std::string datakit::PracticeMonsterEntries(int map) {
-    if (map == 103) return fixtures::BuildHunterEntry({0, 1000, "wolf", 7, 20, 4, 255, 255});
-    if (map == 104)
-        return fixtures::BuildHunterEntry({0, 1000, "wolf", 5, 10, 2, 255, 255}) +
-               fixtures::BuildHunterEntry({1, 1000, "night wolf", 10, 20, 6, 10, 2});
-    return {};
-}

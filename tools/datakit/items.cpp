@@ -16,6 +16,10 @@
 
 namespace fs = std::filesystem;
 
+namespace datakit {
+std::vector<fixtures::NpcSpec> PracticeEventNpcs();  // events.cpp
+}
+
 namespace {
 
 std::string Gbk(const std::string& utf8) { return platform::Utf8ToGbk(utf8); }
@@ -31,9 +35,10 @@ void WriteTables(const datakit::Folders& f) {
     for (uint16_t n = 1; n <= 40; ++n)
         npcs.push_back({static_cast<uint16_t>(n * 10), Gbk("练习人物") + std::to_string(n * 10), int16_t(n)});
     datakit::WriteDataFile(f.data / "dat" / "Npc3.Dat", fixtures::NpcFileBytes(npcs, keys.npcTableKey, false));
-    datakit::WriteDataFile(f.data / "dat" / "Npc4.Dat",
-               fixtures::NpcFileBytes({{20, Gbk("练习掌柜"), 2}, {25, Gbk("练习镖师"), 3}, {900, Gbk("练习守卫"), 4}},
-                                      keys.npcTableKey, true));
+    std::vector<fixtures::NpcSpec> supplement = {{20, Gbk("练习掌柜"), 2}, {25, Gbk("练习镖师"), 3}, {900, Gbk("练习守卫"), 4}};
+    // The NPCs and monsters of the practice scenes' event scripts.
+    for (const fixtures::NpcSpec& npc : datakit::PracticeEventNpcs()) supplement.push_back(npc);
+    datakit::WriteDataFile(f.data / "dat" / "Npc4.Dat", fixtures::NpcFileBytes(supplement, keys.npcTableKey, true));
 
     std::vector<fixtures::EffectSpec> effects = {
         {1, 14, Gbk("狂暴"), Gbk("狂暴丹"), Gbk("狂暴丹生效"), {"CheckPlayTime:3;", "NewKuangBaoDan:10;", "", ""}},

@@ -138,7 +138,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (s.inWorld) Deliver(trade_.Relay(s.ownId, message));
             break;
         case 88: SecondPasswords(s); break;
-        case 107: Send(s, s.codec.Encode(AnswerEventReport(message, PracticeEventTables(), s.events))); break;
+        case 107: {
+            const std::string answer = AnswerEventReport(message, PracticeEventTables(), s.events);
+            Log(s, answer.size() > 1 ? "event report confirmed" : "event report refused");
+            Send(s, s.codec.Encode(answer));
+            break;
+        }
         case 116: break;  // the checksum report: taken
         case 118: Reroll(s, message); break;
         case 170: break;  // keep-alive: nothing to answer

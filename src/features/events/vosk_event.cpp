@@ -123,16 +123,16 @@ bool TVosk_TextBlock::Load(std::string_view entry) {
     std::string data;
     if (!InflateTextBlock(block, unpacked, data)) return false;
     for (const auto& e : index)
-        if (uint64_t(e.offset) + e.length > data.size()) return false;
+        if (uint64_t(e.offset) + e.length > data.size() || e.offset == TextSpan::None) return false;
     index_ = std::move(index);
     data_ = std::move(data);
     uint32_t highest = 0;
     for (const auto& e : index_) highest = std::max(highest, e.number);
-    // A direct table costs 4 bytes a number; it is taken while it stays within a few times the index.
+    // A direct table costs 8 bytes a number; it is taken while it stays within a few times the index.
     if (!index_.empty() && uint64_t(highest) < 8ull * index_.size() + 65536) {
-        direct_.assign(size_t(highest) + 1, -1);
-        for (uint32_t i = 0; i < index_.size(); ++i)
-            if (direct_[index_[i].number] < 0) direct_[index_[i].number] = int32_t(i);
+        direct_.assign(size_t(highest) + 1, TextSpan{});
+        for (const auto& e : index_)
+            if (direct_[e.number].offset == TextSpan::None) direct_[e.number] = {e.offset, e.length};
     } else {
         sorted_.reserve(index_.size());
         for (uint32_t i = 0; i < index_.size(); ++i) sorted_.emplace_back(index_[i].number, i);
@@ -150,27 +150,19 @@ bool TVosk_TextBlock::Load(std::string_view entry) {
     return true;
 }
 
-int64_t TVosk_TextBlock::Position(int64_t number) const {
-    if (number < 0 || number > UINT32_MAX) return -1;
-    if (!direct_.empty()) return uint64_t(number) < direct_.size() ? direct_[size_t(number)] : -1;
+TVosk_TextBlock::TextSpan TVosk_TextBlock::SortedSpan(int64_t number) const {
+    if (number > UINT32_MAX) return {};
     auto it = std::lower_bound(sorted_.begin(), sorted_.end(), uint32_t(number),
                                [](const auto& a, uint32_t n) { return a.first < n; });
-    return it != sorted_.end() && it->first == number ? int64_t(it->second) : -1;
-}
-
-bool TVosk_TextBlock::FindPlain(int64_t number, uint8_t key, std::string_view& plain) const {
-    const int64_t p = Position(number);
-    if (p < 0 || key != plainKey_) return false;
-    const TextIndexEntry& e = index_[size_t(p)];
-    plain = std::string_view(plain_).substr(e.offset, e.length);
-    return true;
+    if (it == sorted_.end() || it->first != number) return {};
+    const TextIndexEntry& e = index_[it->second];
+    return {e.offset, e.length};
 }
 
 bool TVosk_TextBlock::Find(int64_t number, std::string_view& stored) const {
-    const int64_t p = Position(number);
-    if (p < 0) return false;
-    const TextIndexEntry& e = index_[size_t(p)];
-    stored = std::string_view(data_).substr(e.offset, e.length);
+    const TextSpan span = Span(number);
+    if (span.offset == TextSpan::None) return false;
+    stored = std::string_view(data_.data() + span.offset, span.length);
     return true;
 }
 
@@ -205,12 +197,16 @@ void TVosk_EventPack::ClearTables() {
     for (int32_t i = 0; i < effectCount; ++i) effects[size_t(i)].Clear();
 }
 
-void TVosk_EventPack::GetText(int32_t number, std::string& text) const {
+void TVosk_EventPack::GetTextSlow(int32_t number, std::string& text) const {
     const uint8_t key = TheSharedKeys().eventTextKey;
     std::string_view found;
     for (const TVosk_TextBlock* block : {&text2_, &text_}) {
+        // Most scenes have no Text2 block: it costs no lookup then.
+        if (block->Empty()) continue;
         if (block->FindPlain(number, key, found)) {
-            text.assign(found);
+            // clear + append reuses the caller's storage without assign's overlap handling.
+            text.clear();
+            text.append(found.data(), found.size());
             return;
         }
         // Unscrambled at load with another key (the setting changed since): the slow road.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/settings.h"
 #include "features/events/vosk_objects.h"
 
 class Tzor_MrgFile;
@@ -125,18 +126,36 @@ public:
     // The stored (still scrambled) bytes of a text; false when the number is not indexed.
     bool Find(int64_t number, std::string_view& stored) const;
     // The plain text of a number, unscrambled once at load with `key`; false when the number is not
-    // indexed or the block was unscrambled with another key.
-    bool FindPlain(int64_t number, uint8_t key, std::string_view& plain) const;
+    // indexed or the block was unscrambled with another key. Inline: dialogues and NPC lines ask per frame.
+    bool FindPlain(int64_t number, uint8_t key, std::string_view& plain) const {
+        if (key != plainKey_) return false;
+        const TextSpan span = Span(number);
+        if (span.offset == TextSpan::None) return false;
+        plain = std::string_view(plain_.data() + span.offset, span.length);
+        return true;
+    }
     size_t Count() const { return index_.size(); }
+    bool Empty() const { return index_.empty(); }
 
 private:
-    // Which index entry a number names (the first entry of a repeated number), or -1.
-    int64_t Position(int64_t number) const;
+    // Where a text lies in the unpacked bytes (the same place in the plain copy); offset None: absent.
+    struct TextSpan {
+        static constexpr uint32_t None = UINT32_MAX;
+        uint32_t offset = None, length = 0;
+    };
+    // The span of a number (the first index entry of a repeated number). Spans were checked against the
+    // unpacked size at load.
+    TextSpan Span(int64_t number) const {
+        if (number < 0) return {};
+        if (!direct_.empty()) return uint64_t(number) < direct_.size() ? direct_[size_t(number)] : TextSpan{};
+        return SortedSpan(number);
+    }
+    TextSpan SortedSpan(int64_t number) const;
     std::vector<TextIndexEntry> index_;
     std::string data_;
-    // Looked up per frame by dialogues: a direct table by number when the numbers are dense enough,
-    // else (number, entry) pairs sorted by number.
-    std::vector<int32_t> direct_;
+    // Looked up per frame by dialogues: a direct table of spans by number when the numbers are dense
+    // enough, else (number, entry) pairs sorted by number.
+    std::vector<TextSpan> direct_;
     std::vector<std::pair<uint32_t, uint32_t>> sorted_;
     std::string plain_;
     uint8_t plainKey_ = 0;
@@ -172,7 +191,18 @@ public:
     bool ReadPackedEntry(std::string_view packed);
     void ClearTables();
     // Fills text with the scene text of the number, Text2 before Text; untouched when neither has it.
-    void GetText(int32_t number, std::string& text) const;
+    // The common case (no Text2 block, texts unscrambled with the current key) is inline.
+    void GetText(int32_t number, std::string& text) const {
+        std::string_view found;
+        if (text2_.Empty() && text_.FindPlain(number, TheSharedKeys().eventTextKey, found)) {
+            // clear + append reuses the caller's storage without assign's overlap handling.
+            text.clear();
+            text.append(found.data(), found.size());
+            return;
+        }
+        GetTextSlow(number, text);
+    }
+    void GetTextSlow(int32_t number, std::string& text) const;
     // The first effect of the event when it is a scene change: its target map; 0 otherwise.
     int32_t GetDoorTarget(int32_t eventIndex) const;
     static void AddCollectedAnswer(TVosk_Effect& effect, int32_t number, int32_t parameter) {

@@ -1,0 +1,169 @@
+// The practice scenes' events in a real window, tried as a new user would: walking through the door into
+// the hall (its animated elements load, a wolf spots the character, the server hears of it and sends it
+// after the character), talking to the wandering guide (pages, a question, the answer's event), and the
+// shrine whose effects run once the server has confirmed them.
+#include "xvfb_road.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "account/zor_talkform.h"
+#include "base/gbk.h"
+#include "features/events/vosk_objects.h"
+#include "hud/zor_noteform.h"
+#include "platform/surface.h"
+#include "world/interior.h"
+#include "world/monsters.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_npc.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+struct EventScenes : XvfbRoad {
+    std::vector<std::string> serverLog;
+    void SetUp() override {
+        XvfbRoad::SetUp();
+        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
+    }
+    bool ServerLogged(const std::string& text) const {
+        return std::any_of(serverLog.begin(), serverLog.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+
+    static Tzor_SceneCtrl* Scene() { return find<Tzor_SceneCtrl>(); }
+    // A map point on the screen: the view's top-left corner is the map point of the screen's (0, 0).
+    static std::pair<int32_t, int32_t> OnScreen(int32_t mapX, int32_t mapY) {
+        const auto* map = find<Tzor_MapCtrl>();
+        return map ? std::pair{mapX - map->viewX, mapY - map->viewY} : std::pair{mapX, mapY};
+    }
+    // The centre of a scene object's cell (48 pixels on a world map, 20 in an interior).
+    static std::pair<int32_t, int32_t> ObjectCentre(int32_t slot) {
+        const TVosk_Object& o = the<TVosk_objArray>().At(slot);
+        const int32_t cell = Scene() && Scene()->sceneKind == 1 ? 20 : 48;
+        return OnScreen(o.x * cell + cell / 2, o.y * cell + cell / 2);
+    }
+    static Tzor_NPC* NpcNamed(const std::string& name) {
+        auto* npcs = find<Tzor_NPCManager>();
+        if (!npcs) return nullptr;
+        for (uint32_t i = 0; i < npcs->FCount; ++i)
+            if (Tzor_NPC* n = npcs->At(int32_t(i)); n && n->FName == name) return n;
+        return nullptr;
+    }
+    // The NPC's hit box is its name label: from 40 pixels left of its feet, 82 above them, 8 pixels a byte.
+    static std::pair<int32_t, int32_t> NpcLabel(const Tzor_NPC& n) {
+        return OnScreen(n.FX - 40 + 4 * int32_t(n.FName.size()), n.FY - 100 + 18 + 7);
+    }
+    // Pixels of the label's name colour (repute 0: yellow) in the name box on the back surface.
+    static int32_t LabelPixels(const Tzor_NPC& n) {
+        const platform::PixelView v = platform::BackSurface().View();
+        const auto [x0, y0] = OnScreen(n.FX - 40, n.FY - 100 + 18);
+        int32_t hits = 0;
+        for (int32_t y = std::max(y0, 0); y < std::min(y0 + 15, v.height); ++y)
+            for (int32_t x = std::max(x0, 0); x < std::min(x0 + 8 * int32_t(n.FName.size()), v.width); ++x)
+                hits += v.Row(y)[x] == 0xFFE0;
+        return hits;
+    }
+    // A notice on the message window's ticker (it stays there while it scrolls past).
+    static bool NoticeShown(const std::string& text) {
+        auto* notes = find<Tzor_NoteForm>();
+        return notes && std::any_of(notes->notices.begin(), notes->notices.end(),
+                                    [&](const NoticeTicker::Notice& n) { return n.text == text; });
+    }
+
+    // A click whose point is found again at each of its steps (the target may move or the view scroll).
+    void ClickLive(const std::string& what, std::function<std::pair<int32_t, int32_t>()> at) {
+        Do(what + ": point", [at] {
+            const auto [x, y] = at();
+            PushMove(x, y);
+        });
+        Do(what + ": press", [at] {
+            const auto [x, y] = at();
+            PushButton(true, x, y);
+        });
+        Do(what + ": release", [at] {
+            const auto [x, y] = at();
+            PushButton(false, x, y);
+        });
+    }
+};
+
+TEST_F(EventScenes, TheDoorLeadsIntoTheHallWhereAWolfSpotsAndChasesTheCharacter) {
+    InGame();
+    ClickLive("the door", [] { return ObjectCentre(0); });
+    Then("the hall", [] {
+        const auto* hall = find<TQuen_SceneHandle>();
+        return Scene() && Scene()->sceneKind == 1 && Scene()->sceneNumber == 103 && !Scene()->sceneLoading && hall &&
+               hall->currentSceneName == "0103";
+    });
+    auto lampFrame = std::make_shared<int32_t>(-1);
+    Then("the hall's elements loaded", [lampFrame] {
+        auto& hall = the<TQuen_SceneHandle>();
+        if (hall.Count(3) != 3) return false;
+        const TElmHandle& lamp = hall.Element(3, 1);
+        EXPECT_EQ(lamp.animationMode, 1);
+        EXPECT_EQ(lamp.frameCount, 4);
+        *lampFrame = lamp.currentFrame;
+        return true;
+    });
+    Then("the lamp animates", [lampFrame] { return the<TQuen_SceneHandle>().Element(3, 1).currentFrame != *lampFrame; });
+    Then("the hall's keeper and wolf", [] {
+        auto* hunters = find<Tzor_HunterManager>();
+        return NpcNamed("堂主"_gbk) && hunters && hunters->FCount == 1 && hunters->GetHunter(0)->FName == "野狼"_gbk;
+    });
+    Then("the wolf chases the character", [] {
+        const Tzor_Hunter* wolf = the<Tzor_HunterManager>().GetHunter(0);
+        return wolf->FState == Tzor_Hunter::Chasing && wolf->FChased == the<Tzor_StageCtrl>().ownCharacterId;
+    });
+    Then("the wolf's event when it catches the character", [] { return NoticeShown("野狼扑了过来!"_gbk); });
+    maxFrames = 4000;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(ServerLogged("request type 130"));
+}
+
+TEST_F(EventScenes, TheGuideWandersTalksAndTheShrineWaitsForTheServer) {
+    InGame();
+    // The guide wanders round its home with its name over its head.
+    Then("the guide shown with its label", [] {
+        const Tzor_NPC* guide = NpcNamed("向导"_gbk);
+        return guide && guide->FShown && LabelPixels(*guide) > 0;
+    });
+    Then("the guide walks", [] {
+        const Tzor_NPC* guide = NpcNamed("向导"_gbk);
+        return guide->FX != guide->FHomeX || guide->FY != guide->FHomeY;
+    });
+    Then("the guide's label follows it", [] { return LabelPixels(*NpcNamed("向导"_gbk)) > 0; });
+    Then("the guide stands", [] { return NpcNamed("向导"_gbk)->FMoveState == 0; });
+    ClickLive("the guide", [] { return NpcLabel(*NpcNamed("向导"_gbk)); });
+    auto arrow = [](int32_t y) {
+        return [y] {
+            const Tzor_TalkForm& talk = the<Tzor_TalkForm>();
+            return std::pair{talk.left + 490 + 18, talk.top + y + 10};
+        };
+    };
+    Then("the guide's first page", [] {
+        auto* talk = find<Tzor_TalkForm>();
+        return talk && talk->visible && talk->pageCount == 2 && talk->speakerName == "向导"_gbk;
+    });
+    ClickLive("the page's arrow", arrow(300));
+    Then("the second page", [] { return the<Tzor_TalkForm>().currentPage == 1; });
+    ClickLive("the last page's arrow", arrow(190));
+    Then("the question", [] {
+        auto* talk = find<Tzor_TalkForm>();
+        return talk->visible && talk->hasAnswers && talk->answerCount == 2;
+    });
+    ClickLive("the answer yes", [] {
+        const UiRect r = the<Tzor_TalkForm>().AnswerRect(0);
+        return std::pair{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    });
+    Then("the answer's event", [] { return NoticeShown("你听了一个故事。"_gbk); });
+    // The shrine's event has a condition: its effects run only after the server's answer (125).
+    ClickLive("the shrine", [] { return ObjectCentre(2); });
+    Then("the shrine's effect", [] { return NoticeShown("神坛发出微光。"_gbk); });
+    maxFrames = 4000;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(ServerLogged("event report confirmed"));
+}
+
+}  // namespace
