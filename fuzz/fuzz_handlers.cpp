@@ -21,6 +21,7 @@
 #include "player/zor_role.h"
 #include "support/table_writer.h"
 #include "support/message_windows.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_man.h"
@@ -40,6 +41,7 @@ struct Game {
     int32_t own = 77;
     Game() {
         MakeMessageWindows(link);
+        make<Tzor_MenuHandler>();  // windows the messages open register with it
         auto& items = make<Tzor_ItemTable>();
         int32_t row = 1;
         for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{1, 1},

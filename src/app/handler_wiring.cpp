@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/art_window_wiring.h"
 #include "app/login_wiring.h"
 #include "account/zor_dialogs.h"
 #include "base/frametick.h"
@@ -105,6 +106,7 @@ void WireHandlerHooks(TForm1& form) {
     WireLoginHandlerHooks();
     WireStageHelperHooks();
     WireTradeAndBulletinHooks();
+    WireArtAndBattleWindows();
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -153,4 +155,5 @@ void UnwireHandlerHooks() {
     HelperHooks() = StageHelperHooks{};
     TheTradeHooks() = TradeHooks{};
     TheBulletinHooks() = BulletinHooks{};
+    UnwireArtAndBattleWindows();
 }

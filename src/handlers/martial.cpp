@@ -16,11 +16,13 @@
 #include "handlers/helpers.h"
 #include "handlers/scene_need.h"
 #include "hud/zor_commandform.h"
+#include "martial/dask_drillwugon.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "platform/codepage.h"
 #include "player/zor_role.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 
 namespace {
@@ -177,6 +179,27 @@ void MarTablePart(TQuen_KFManager& kf, size_t part, std::string_view rest) {
     kf.ReplaceOwnSelfCreated(std::move(table));
 }
 
+// Practice saved before a scene change comes back with its window, its refill and, when one was
+// hired, the page boy.
+void MarResumePractice() {
+    const StageHelperState& saved = HelperState();
+    if (saved.resumeKind != 1 || find<TDask_DrillWugon>()) return;
+    auto& window = make<TDask_DrillWugon>();
+    if (auto* manager = find<Tzor_MenuHandler>()) manager->AddForm(&window);
+    window.Open(0);
+    window.ResumePractice(saved.practiceFlag != 0, saved.savedValues);
+    auto* role = find<Tzor_Role>();
+    if (!role) return;
+    role->autoWork.stage = 1;
+    if (!(saved.resumeFlags & (2 | 4 | 16))) return;
+    if (role->Money() < 1000) {
+        MarNotice("金钱不足 无法雇用书僮");
+        return;
+    }
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendServiceRequest55(1);
+    role->pageBoy = true;
+}
+
 }  // namespace
 
 SelfCreatedArtHooks& TheSelfCreatedArtHooks() {
@@ -206,7 +229,10 @@ void HandleSelfCreatedArts(const std::string& body) {
         screen.warBattlefield = field;
         break;
     }
-    case 3: NeedForMessage<TQuen_KFManager>().ReplaceOwnSelfCreated(MarRecords(rest)); break;
+    case 3:
+        NeedForMessage<TQuen_KFManager>().ReplaceOwnSelfCreated(MarRecords(rest));
+        MarResumePractice();
+        break;
     case 4: MarNotice(bytes::At(rest, 0) == 1 ? "自创一般武学成功" : "自创一般武学失败"); break;
     case 5: MarPartnerInvitation(in); break;
     case 6: MarPartnerAnswer(in); break;

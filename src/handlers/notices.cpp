@@ -12,6 +12,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
+#include "features/trade/quen_backhandle.h"
 #include "handlers/bag_answers.h"
 #include "handlers/bulletins.h"
 #include "handlers/helpers.h"
@@ -85,6 +86,18 @@ void NtcItemUseResult(const std::string& body, bytes::Cursor& in) {
     }
     if (item > 0) NtcShow(name + "无法使用"_gbk);
     else if (effectId > 0) NtcShow(name + "效果添加失败"_gbk);
+}
+
+// The received-objects list: the list itself, or the object the player took from it.
+void NtcReceivedList(bytes::Cursor& in) {
+    if (!NeedForMessage<TQuen_BackHandle>().ReadList(in)) NtcShow("您没有任何物品"_gbk);
+}
+
+void NtcReceivedTaken(bytes::Cursor& in) {
+    const auto taken = NeedForMessage<TQuen_BackHandle>().ReadTaken(in);
+    if (!taken) return;
+    const std::string name = NtcItemName(taken->item);
+    if (!name.empty()) NtcShow("恭喜您领取了"_gbk + name + "*" + std::to_string(taken->count));
 }
 
 void NtcMoveRefusal(bytes::Cursor& in) {
@@ -238,7 +251,9 @@ void HandleNoticeMessage(const std::string& body) {
     const bool hasSub = kind <= 4 || (kind >= 8 && kind <= 11);
     const uint8_t sub = hasSub ? in.U8() : 0;
     switch (kind * 256 + sub) {
+    case 1 * 256 + 1: NtcReceivedList(in); break;
     case 1 * 256 + 2: NtcShow("还未到刷新时间"_gbk); break;
+    case 1 * 256 + 3: NtcReceivedTaken(in); break;
     case 2 * 256 + 1: NtcEffectAddResult(in); break;
     case 2 * 256 + 2:
     case 2 * 256 + 4: HandleTimedEffects(body); break;

@@ -4,8 +4,13 @@
 
 #include "base/global.h"
 #include "base/filelog.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "platform/codepage.h"
+#include "player/item_use_frame.h"
 #include "player/rule_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -154,27 +159,93 @@ void SuUseOrReset(const SuContext& c) {
     SuSendUse(c.role, page, slot);
 }
 
-bool SuOwnRules(uint16_t item) { return SuIn(item, {{16121, 44234}, {45001, 55048}, {58005, 64807}}); }
+ItemUseWorld SuWorld() {
+    const auto& world = Tzor_ItemUse::Hooks().world;
+    return world ? world() : ItemUseWorld{};
+}
+
+void SuBattleEngineMissing(const SuContext& c, const char* what) {
+    LogInfo("shortcut use: item " + std::to_string(c.item) + " (" + what + ") waits for the battle engine");
+}
+
+// Containers; false when the use ends here. `used` tells whether a use request went out, so the
+// direct-use flag that follows does not ask for the same item twice.
+bool SuContainer(const SuContext& c, bool& used) {
+    if (c.role.CheckMedicineUse(c.item, c.value, c.uses)) {
+        SuUsePage3(c);
+        used = true;
+    }
+    const ItemUseWorld w = SuWorld();
+    if (w.inBattle && SuIn(c.item, {{58027, 58031}, {58179, 58179}})) {
+        if (!w.readyToAct || w.actionLocked) return false;
+        if (c.item == 58179 && !w.iceTalismanSkill) {
+            SuNotice("资格不符,无法使用");
+            return false;
+        }
+        if (w.battleKind == 5 && w.battleSafeZone) {
+            SuNotice(c.item == 58179 ? "安全区内无法使用寒冰生死符" : "安全区内无法使用蛊雷");
+            return false;
+        }
+        const ItemUseHooks& h = Tzor_ItemUse::Hooks();
+        if (h.beginBattleItemUse) h.beginBattleItemUse(c.item, c.value, c.uses);
+        else SuBattleEngineMissing(c, "container in battle");
+        if (const auto& mark = Tzor_Role::Hooks().setPointerPickedEntry) mark(c.entry);
+    }
+    if (c.item == 58424)
+        if (const auto& fireworks = Tzor_ItemUse::Hooks().fireworks) fireworks(true);
+    if (SuIn(c.item, {{58372, 58383}})) {
+        int32_t slot = 0, page = 0;
+        if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) {
+            SuResetEntry(c.role, c.entry);
+            return true;
+        }
+        c.role.ClearShortcutSlot(c.entry);
+        used = true;
+        const auto* skills = find<Tmirv_HighLevelSkill>();
+        const auto& confirm = Tzor_ItemUse::Hooks().confirm;
+        if (!skills || skills->scrollInUse == 0 || !confirm) {
+            c.role.SendUseItem(3, slot, 0);
+            return true;
+        }
+        confirm(slot, skills->scrollInUseName + " 使用中"_gbk + "确定要使用吗?"_gbk, [](bool ok, int32_t id) {
+            if (auto* role = find<Tzor_Role>(); ok && role) role->SendUseItem(3, id, 0);
+        });
+    }
+    return true;
+}
 
 ShortcutUseEnd SuByKind(const SuContext& c) {
     const auto* table = find<Tzor_ItemTable>();
     if (!table) return ShortcutUseEnd::Silent;
     const uint8_t kind = table->KindOf(c.item);
     const bool consumable = (kind >= 18 && kind <= 24) || kind == 27 || kind == 32 || kind == 33;
-    // Hidden weapons, summons and the in-battle consumables act through the battle engine, which answers
-    // for itself; outside a battle they do nothing.
-    if (kind == 6 || kind == 38) return ShortcutUseEnd::Silent;
+    // Hidden weapons, summons and the in-battle consumables act through the battle engine; outside a
+    // battle they do nothing.
+    if (kind == 6 || kind == 38) {
+        if (c.inBattle) SuBattleEngineMissing(c, kind == 6 ? "hidden weapon" : "summon");
+        return ShortcutUseEnd::Silent;
+    }
     if (consumable) {
-        if (c.inBattle && (kind <= 20 || kind == 32)) return ShortcutUseEnd::Silent;
+        if (c.inBattle && (kind <= 20 || kind == 32)) {
+            SuBattleEngineMissing(c, "consumable in battle");
+            return ShortcutUseEnd::Silent;
+        }
         SuUseOrReset(c);
         return ShortcutUseEnd::Proceeded;
     }
-    const std::string& record = table->GetItemRecord(c.item);
-    if (record.size() > itemrec::UseClass && static_cast<uint8_t>(record[itemrec::UseClass]) == 1) {
-        SuUsePage3(c);
-        return ShortcutUseEnd::Proceeded;
+    bool used = false;
+    if (kind == 25) {
+        // Reading arms the reading pointer; another book waits until it has been armed 5 s.
+        const ItemUseWorld w = SuWorld();
+        if (!w.readingTimeSet || FrameTick - w.readingTimeMs > 5000) c.role.StudyItem(c.item, c.value, c.uses);
     }
-    return ShortcutUseEnd::Silent;
+    if (kind == 30 && !SuContainer(c, used)) return ShortcutUseEnd::Refused;
+    const std::string& record = table->GetItemRecord(c.item);
+    if (!used && record.size() > itemrec::UseClass && static_cast<uint8_t>(record[itemrec::UseClass]) == 1) {
+        SuUsePage3(c);
+        used = true;
+    }
+    return used || kind == 25 ? ShortcutUseEnd::Proceeded : ShortcutUseEnd::Silent;
 }
 
 }  // namespace
@@ -207,9 +278,13 @@ ShortcutUseEnd UseItemShortcut(int32_t entry) {
         SuNotice(s.what.notice);
         return ShortcutUseEnd::Refused;
     }
-    if (SuOwnRules(c.item)) {
+    if (HasOwnShortcutRule(c.item)) {
         LogInfo("shortcut use: item " + std::to_string(c.item) + " has rules of its own, not handled yet");
         return ShortcutUseEnd::OwnRules;
     }
     return SuByKind(c);
+}
+
+void Tzor_ControlForm::RightClickItemShortcut(int32_t slot, int32_t, int32_t) {
+    if (slot >= 1 && slot <= 8) UseItemShortcut(slot - 1);
 }

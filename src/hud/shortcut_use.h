@@ -1,8 +1,9 @@
 #pragma once
 // A right click on an item shortcut: the common refusals in their fixed order, then the standard action
 // of the item's kind. It works on the role's live shortcut entries; the bar calls UseItemShortcut with
-// the entry clicked. Items with rules of their own (the three listed item ranges) stop after the common
-// refusals and are logged until those rules exist.
+// the entry clicked. Items with rules of their own (HasOwnShortcutRule) stop after the common refusals
+// and are logged until those rules exist; every other item goes by its kind. Containers read the
+// advanced-skill state (features/stalls, the scroll family in effect).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +30,9 @@ ShortcutUseHooks& ShortcutUse();
 
 // Why a use ended; Proceeded when the standard action ran.
 enum class ShortcutUseEnd : uint8_t { Refused, Silent, OwnRules, Proceeded };
+
+// The item is used by a rule of its own, not by its kind.
+bool HasOwnShortcutRule(uint16_t item);
 
 // Runs the click on live entry 0..7; out-of-range entries do nothing.
 ShortcutUseEnd UseItemShortcut(int32_t entry);

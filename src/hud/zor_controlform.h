@@ -218,8 +218,9 @@ public:
     // whatever the state).
     virtual void ClickShortcutSlot(int32_t /*slot*/) {}
     int32_t ShortcutEntry(int32_t slot) const { return slot >= 1 && slot <= 8 ? shortcutEntries[slot - 1] : 0; }
-    // Item shortcut 1..8 gets a right click at the pointer (Alt+1..8).
-    virtual void RightClickItemShortcut(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/) {}
+    // Item shortcut 1..8 gets a right click at the pointer (Alt+1..8): its item is used
+    // (hud/shortcut_use.cpp).
+    virtual void RightClickItemShortcut(int32_t slot, int32_t x, int32_t y);
     // System button 1..5 gets a left click at the pointer (Ctrl+1..5): the press of button index
     // 0..4 (martial arts, character, bag, command panel, system menu), which app/ wires.
     virtual void ClickSysButton(int32_t button, int32_t /*x*/, int32_t /*y*/) {

@@ -16,3 +16,14 @@ void TDask_DrillWugon::CloseInstance() {
         delete w;
     }
 }
+
+void TDask_DrillWugon::Open(int32_t openMode) {
+    mode = openMode;
+    SetVisible(true);
+}
+
+void TDask_DrillWugon::ResumePractice(bool refillSwitch, const std::array<int32_t, 3>& savedValues) {
+    if (!refillSwitch) return;
+    autoRefill = true;
+    refillValues = savedValues;
+}

@@ -1,5 +1,8 @@
 #pragma once
 // The martial-arts practice window; one instance while it is open.
+#include <array>
+#include <cstdint>
+
 #include "ui/zor_menu.h"
 
 class TDask_DrillWugon : public Tzor_Form {
@@ -10,4 +13,13 @@ public:
     // once and is freed at the next queue pass (the call may come from inside one of its own handlers);
     // the global is cleared now.
     static void CloseInstance();
+    // Shows the window in the given mode (0: the player's own practice).
+    void Open(int32_t mode);
+    // After a scene change: with the switch set, the automatic essence refill comes back on with the
+    // values the controller saved.
+    void ResumePractice(bool refillSwitch, const std::array<int32_t, 3>& savedValues);
+
+    int32_t mode = 0;
+    bool autoRefill = false;
+    std::array<int32_t, 3> refillValues{};
 };

@@ -553,6 +553,7 @@ public:
         bool operator==(const AutoWork&) const = default;
     };
     AutoWork autoWork;
+    bool pageBoy = false;  // a page boy is hired
     float cappedValue = 0;
     uint8_t cappingByte = 0;
     uint8_t cityEventFlag = 0;

@@ -291,7 +291,9 @@ void Tzor_SceneCtrl::PrepareServerBattle(const BattleStart& m) {
     const bool fightsNpc = m.typeByte != 5 && m.typeByte != 6 && m.typeByte != 8;
     if (fightsNpc && (m.sideByte == 0 || m.sideByte == 2)) {
         KeshEnemy e;
-        e.id = 100000000 + s.battleNumber;
+        // The NPC's id is 100000000 above the battle number in the id's 32 bits: a number near the top
+        // wraps round instead of overflowing.
+        e.id = static_cast<int32_t>(static_cast<uint32_t>(s.battleNumber) + 100000000u);
         e.number = static_cast<int16_t>(s.battleNumber % 100000);
         e.objectIndex = static_cast<int16_t>(m.enemyObject);
         e.name = m.enemyObject != 0 ? (h.eventObjectName ? h.eventObjectName(m.enemyObject) : std::string())

@@ -8,7 +8,10 @@
 #include "handlers/martial.h"
 #include "hud/zor_commandform.h"
 #include "items_fixture.h"
+#include "handlers/helpers.h"
+#include "martial/dask_drillwugon.h"
 #include "martial/quen_kf_unit.h"
+#include "platform/codepage.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
@@ -87,6 +90,17 @@ TEST_F(BattleStartBench, Kind19OpensItsWindowOnceAndAShortBodyStartsNothing) {
     EXPECT_EQ(scene().sceneKind, 0);
 }
 
+TEST_F(BattleStartBench, ABattleNumberNearTheTopNamesItsNpcWithoutOverflow) {
+    std::string body = Body(1, 3, 100);
+    body.replace(2, 4, Id(INT32_MAX));
+    body[8] = 2;   // the side that fights an NPC
+    body[11] = 1;  // a type that fights one
+    HandleBattleStart(body);
+    const KeshSetup& setup = the<TKesh_Fight>().setup;
+    ASSERT_EQ(setup.enemies.size(), 1u);
+    EXPECT_EQ(setup.enemies[0].id, static_cast<int32_t>(uint32_t{INT32_MAX} + 100000000u));
+}
+
 TEST_F(BattleStartBench, Kind9LeavesTheArtWindowsOpen) {
     int closed = 0;
     TheBattleStartHooks().closeArtWindows = [&](bool) { ++closed; };
@@ -151,6 +165,50 @@ TEST_F(SelfCreated, AnInvitationWhileCreatingIsRefusedWithoutADialog) {
     HandleSelfCreatedArts(bytes::Of({5}) + Id(OtherId) + bytes::Of({1}));
     EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({150, 6}) + Id(OtherId) + bytes::Of({2})});
     EXPECT_THROW(HandleSelfCreatedArts(bytes::Of({5}) + Id(-1)), RangeError);
+}
+
+TEST_F(SelfCreated, SavedPracticeComesBackWithItsWindowAndThePageBoyWhenAffordable) {
+    struct Case {
+        uint8_t kind, flags;
+        uint32_t money;
+        bool window, hired;
+        const char* notice;  // UTF-8, empty: none
+    };
+    const Case cases[] = {
+        {1, 16, 1000, true, true, ""},
+        {1, 2, 999, true, false, "金钱不足 无法雇用书僮"},
+        {1, 0, 5000, true, false, ""},
+        {3, 16, 5000, false, false, ""},  // gathering is not the arts' to resume
+    };
+    for (const Case& c : cases) {
+        HelperState() = StageHelperState{};
+        HelperState().resumeKind = c.kind;
+        HelperState().resumeFlags = c.flags;
+        HelperState().practiceFlag = 1;
+        HelperState().savedValues = {4, 5, 6};
+        role().StoreAttr(60, c.money);
+        role().pageBoy = false;
+        role().autoWork.stage = 0;
+        the<Tzor_NoteForm>().notices.clear();
+        the<Tzor_Commute>().ClearSendLists();
+        HandleSelfCreatedArts(bytes::Of({3}) + Record(5));
+        auto* window = find<TDask_DrillWugon>();
+        ASSERT_EQ(window != nullptr, c.window) << int(c.kind);
+        EXPECT_EQ(role().pageBoy, c.hired);
+        EXPECT_EQ(Sent(), c.hired ? std::vector<std::string>{bytes::Of({158, 55, 1})} : std::vector<std::string>{});
+        EXPECT_EQ(Notices(), *c.notice ? std::vector<std::string>{platform::Utf8ToGbk(c.notice)} : std::vector<std::string>{});
+        if (!window) continue;
+        EXPECT_TRUE(window->visible);
+        EXPECT_TRUE(window->autoRefill);
+        EXPECT_EQ(window->refillValues[2], 6);
+        EXPECT_EQ(role().autoWork.stage, 1);
+        // An open practice window is left as it is.
+        HandleSelfCreatedArts(bytes::Of({3}));
+        EXPECT_EQ(find<TDask_DrillWugon>(), window);
+        the<Tzor_MenuHandler>().RemoveForm(window);
+        destroy<TDask_DrillWugon>();
+    }
+    HelperState() = StageHelperState{};
 }
 
 }  // namespace

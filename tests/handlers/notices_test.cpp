@@ -2,6 +2,7 @@
 // single-duel answer.
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "features/trade/quen_backhandle.h"
 #include "handlers/bulletins.h"
 #include "handlers/notices.h"
 #include "hud/notice_table.h"
@@ -125,6 +126,43 @@ TEST_F(Notices93, KindsShowTheirNoticesAndEmptyOnesQueueNothing) {
     std::string six = K({5, 1, 0, 6});
     for (int i = 0; i < 6; ++i) six += Id(1) + Text16("");
     EXPECT_THROW(HandleNoticeMessage(six), RangeError);
+}
+
+TEST_F(Notices93, TheReceivedObjectsListKeepsFiftyAndGivesOneUp) {
+    Made<TQuen_BackHandle> back;
+    int refreshed = 0;
+    back->onRefresh = [&] { ++refreshed; };
+    auto record = [](uint32_t id, uint32_t item, uint32_t count) {
+        std::string r;
+        for (uint32_t v : {id, 7u, item, count}) bytes::PutU32(r, v);
+        return Text16(r + "tail");  // bytes past the record's 16 are not the record's
+    };
+    std::string list = K({1, 1, 1, 52, 0});
+    for (uint32_t n = 1; n <= 52; ++n) list += record(n, n == 2 ? 11001 : 999, 3);
+    HandleNoticeMessage(list);
+    EXPECT_EQ(back->kept, TQuen_BackHandle::Places);
+    EXPECT_EQ(back->records[49].objectId, 50u);
+    EXPECT_TRUE(Notices().empty());
+    // Taking object 2 names its item and count; an unknown id and id 0 take nothing.
+    HandleNoticeMessage(K({1, 3}, Id(2) + K({0})));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"恭喜您领取了"_gbk + "i11001*3"});
+    EXPECT_EQ(back->kept, 49u);
+    EXPECT_EQ(back->records[1].objectId, 3u);
+    for (int32_t id : {0, 77, -5}) HandleNoticeMessage(K({1, 3}, Id(id) + K({0})));
+    EXPECT_EQ(back->kept, 49u);
+    // A short record is padded, a list cut short keeps what came whole, and an empty list says so.
+    HandleNoticeMessage(K({1, 1, 1, 2, 0}) + Text16(Id(9)) + K({20, 0}));
+    EXPECT_EQ(back->kept, 1u);
+    EXPECT_EQ(back->records[0].objectId, 9u);
+    EXPECT_EQ(back->records[0].item, 0u);
+    the<Tzor_NoteForm>().notices.clear();
+    HandleNoticeMessage(K({1, 1, 1, 0, 0}));
+    EXPECT_EQ(back->kept, 0u);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"您没有任何物品"_gbk});
+    // A flag of 0 leaves the list as it is and only refreshes the window.
+    const int before = refreshed;
+    HandleNoticeMessage(K({1, 1, 0}));
+    EXPECT_EQ(refreshed, before + 1);
 }
 
 TEST_F(Notices93, DailyGiftOpensOncePerLoginAndRankingsAreBounded) {

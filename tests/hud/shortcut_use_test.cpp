@@ -5,11 +5,14 @@
 #include <functional>
 #include <vector>
 
+#include "base/frametick.h"
 #include "base/gbk.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "base/global.h"
 #include "hud/shortcut_use.h"
 #include "hud/zor_noteform.h"
 #include "platform/codepage.h"
+#include "player/item_use_frame.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
@@ -18,6 +21,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 constexpr uint16_t SuDirectUse = 100, SuPotion = 101, SuPlain = 102;
 
 struct ShortcutUseFixture : ::testing::Test {
@@ -157,14 +161,133 @@ TEST_F(ShortcutUseFixture, StaleEntryIsResetAndNothingSent) {
     EXPECT_EQ(role->shortcuts[0].page, 0);
 }
 
+TEST(ShortcutOwnRules, OnlyTheNamedItemsHaveRulesOfTheirOwn) {
+    for (uint16_t item : {16121, 28203, 45204, 55048, 58264, 64807}) EXPECT_TRUE(HasOwnShortcutRule(item)) << item;
+    // Unnamed items inside the listed stretches, the containers among them, go by their kind.
+    for (uint16_t item : {0, 16120, 16126, 20001, 58027, 58179, 58372, 58424, 64808, 65535})
+        EXPECT_FALSE(HasOwnShortcutRule(item)) << item;
+}
+
 TEST_F(ShortcutUseFixture, OtherItemsAndOwnRuleRangesSendNothing) {
     Link(SuPlain);
     EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::Silent);
-    Link(28000);
+    Link(28011);
     EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::OwnRules);
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(UseItemShortcut(8), ShortcutUseEnd::Silent);
     EXPECT_EQ(UseItemShortcut(-1), ShortcutUseEnd::Silent);
+}
+
+// Books and containers: the reading pace, the container's own use, its in-battle rules and the question
+// of a scroll family already in effect.
+struct ShortcutBooksAndContainers : ShortcutUseFixture {
+    static constexpr uint16_t Book = 103;
+    std::vector<uint16_t> studied, begun;
+    std::vector<std::pair<int32_t, std::string>> asked;
+    std::function<void(bool, int32_t)> answer;
+    ItemUseWorld world;
+    ShortcutBooksAndContainers() {
+        items->SetRecord(4, fixtures::ItemRecordBytes(fixtures::MakeItem(Book, "manual", 25, 3)));
+        int32_t row = 5;
+        for (uint16_t n : {58027, 58179, 58372, 58424})
+            items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(n, "box", 30, 3)));
+        Tzor_Role::Hooks().sendStudy = [this](uint16_t item, uint16_t, uint8_t) { studied.push_back(item); };
+        Tzor_Role::Hooks().setPointerPickedEntry = [this](int32_t e) { cursor->shortcutEntry = static_cast<uint8_t>(e); };
+        ItemUseHooks& h = Tzor_ItemUse::Hooks();
+        h.world = [this] { return world; };
+        h.beginBattleItemUse = [this](uint16_t item, uint16_t, uint8_t) { begun.push_back(item); };
+        h.confirm = [this](int32_t id, const std::string& text, std::function<void(bool, int32_t)> a) {
+            asked.emplace_back(id, text);
+            answer = std::move(a);
+        };
+        role->StoreAttr(26, 30);  // spirit enough to read
+    }
+    ~ShortcutBooksAndContainers() override {
+        Tzor_Role::Hooks().sendStudy = nullptr;
+        Tzor_Role::Hooks().setPointerPickedEntry = nullptr;
+        Tzor_ItemUse::Hooks() = ItemUseHooks{};
+        Tzor_Role::Hooks().battleMode = nullptr;
+    }
+};
+
+TEST_F(ShortcutBooksAndContainers, ABookIsReadOnlyWhenThePointerRestedFiveSeconds) {
+    FrameTick = 100000;
+    for (auto [set, at, reads] : {std::tuple{false, 0u, true}, {true, 96000u, false}, {true, 94999u, true}}) {
+        studied.clear();
+        world.readingTimeSet = set;
+        world.readingTimeMs = at;
+        Link(Book);
+        EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::Proceeded);
+        EXPECT_EQ(studied.size(), reads ? 1u : 0u) << at;
+        EXPECT_TRUE(sent.empty());  // a book without the direct-use flag sends no use request
+    }
+}
+
+TEST_F(ShortcutBooksAndContainers, ContainersOpenOnceAndTheFireworksGoUp) {
+    bool fireworks = false;
+    Tzor_ItemUse::Hooks().fireworks = [&](bool atPointer) { fireworks = atPointer; };
+    Link(58424);
+    EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::Proceeded);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].item, 58424);
+    EXPECT_TRUE(fireworks);
+    EXPECT_EQ(role->shortcuts[0].item, 0);
+}
+
+TEST_F(ShortcutBooksAndContainers, AScrollInEffectIsAskedAboutFirst) {
+    Link(58372);
+    EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::Proceeded);
+    EXPECT_EQ(sent.size(), 1u);  // no scroll of the family in effect: used at once
+
+    Made<Tmirv_HighLevelSkill> skills;
+    skills->scrollInUse = 1;
+    skills->scrollInUseName = "scroll";
+    sent.clear();
+    Link(58372);
+    UseItemShortcut(0);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(2, "scroll"s + " 使用中"_gbk + "确定要使用吗?"_gbk));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(role->shortcuts[0].item, 0);
+    answer(false, 2);
+    EXPECT_TRUE(sent.empty());
+    answer(true, 2);
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(ShortcutBooksAndContainers, InBattleContainersKeepTheirOrder) {
+    Tzor_Role::Hooks().battleMode = [] { return 5; };
+    struct Case {
+        uint16_t item;
+        bool ready, waiting, talisman, safe;
+        const char* notice;  // UTF-8; null: none
+        bool begins;
+    };
+    const Case cases[] = {
+        {58027, false, false, true, false, nullptr, false},
+        {58027, true, true, true, false, nullptr, false},
+        {58179, true, false, false, false, "资格不符,无法使用", false},
+        {58179, true, false, true, true, "安全区内无法使用寒冰生死符", false},
+        {58027, true, false, false, true, "安全区内无法使用蛊雷", false},
+        {58027, true, false, false, false, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        notes->notices.clear();
+        begun.clear();
+        cursor->shortcutEntry = 255;
+        world = ItemUseWorld{};
+        world.inBattle = true;
+        world.battleKind = 5;
+        world.readyToAct = c.ready;
+        world.actionLocked = c.waiting;
+        world.iceTalismanSkill = c.talisman;
+        world.battleSafeZone = c.safe;
+        Link(c.item);
+        UseItemShortcut(0);
+        EXPECT_EQ(LastNotice(), c.notice ? platform::Utf8ToGbk(c.notice) : std::string()) << c.item;
+        EXPECT_EQ(begun.size(), c.begins ? 1u : 0u) << c.item;
+        EXPECT_EQ(cursor->shortcutEntry, c.begins ? 0 : 255) << c.item;
+    }
 }
 
 }  // namespace

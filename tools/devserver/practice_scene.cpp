@@ -1,5 +1,6 @@
 #include "devserver/practice_scene.h"
 #include "devserver/practice_interiors.h"
+#include "devserver/practice_arena.h"
 
 #include "base/bytes.h"
 #include "devserver/practice_world.h"
@@ -138,7 +139,7 @@ bool HasDoor(uint16_t from, uint16_t to) {
     static constexpr std::pair<uint16_t, uint16_t> Doors[] = {{101, 102}, {102, 101}, {101, 1000}, {1000, 101}};
     for (auto [a, b] : Doors)
         if (a == from && b == to) return true;
-    return HasInteriorDoor(from, to);
+    return HasInteriorDoor(from, to) || HasArenaDoor(from, to);
 }
 
 std::vector<std::string> AnswerDoorRequest(uint16_t from, uint16_t map, uint16_t x, uint16_t y, uint8_t facing) {

@@ -6,6 +6,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "devserver/practice_arena.h"
 #include "devserver/practice_chat.h"
 #include "devserver/practice_notices.h"
 #include "devserver/practice_elixir.h"
@@ -104,6 +105,7 @@ void DevServer::Send(Session& s, const std::string& bytes) {
 
 void DevServer::Handle(Session& s, const std::string& message) {
     const uint8_t type = bytes::At(message, 0);
+    if (const std::string abort = AbortRequestLogLine(message); !abort.empty()) Log(s, abort);
     // Only the type, the sub-code and the length: bodies may hold passwords.
     if (catalogue_.Knows(type)) {
         if (!Catalogue(s, message)) return;
@@ -312,6 +314,17 @@ int DevServer::AnnounceScript() {
         ++told;
     }
     return told;
+}
+
+int DevServer::AskQuestion(uint16_t number) {
+    int asked = 0;
+    const std::string question = PracticeQuestionMessage(number, false, platform::Utf8ToGbk("练习场问答：一加一等于几？"));
+    for (auto& s : sessions_) {
+        if (s->closed || !s->inWorld) continue;
+        Send(*s, s->codec.Encode(question));
+        ++asked;
+    }
+    return asked;
 }
 
 void DevServer::IntroducePlayers(Session& s) {

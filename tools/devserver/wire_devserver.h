@@ -62,6 +62,8 @@ public:
     int HandOverAll();
     // Sends the scripted bulletins, notices and battle start to every player in the world; how many got them.
     int AnnounceScript();
+    // Asks every player in the world the multi-purpose window's question of that number; how many.
+    int AskQuestion(uint16_t number);
     // Links not yet freed (a closed one is freed by the next Tick).
     size_t SessionCount() const { return sessions_.size(); }
     // The most bytes that ever waited for one client right after a send (at most sendQueueCap plus one

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class Tmirv_HighLevelSkill {
@@ -19,6 +20,9 @@ public:
     uint8_t owlChoice = 0;
     bool OwlOut() const { return owlChoice >= 1 && owlChoice <= 3; }
     bool hasStrongBox = false;
+    // The scroll of the 58372..58383 family in effect (0 none) and its name, asked about before another.
+    int32_t scrollInUse = 0;
+    std::string scrollInUseName;
 
     struct WorkEntry {
         uint16_t item = 0, value = 0;

@@ -1,0 +1,60 @@
+#pragma once
+// Another player beside the road's client: a transport of its own (not the client's global one) that
+// logs in, enters the world, sends the raw requests a test gives it and keeps what it receives.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/bytes.h"
+#include "net/zor_comm.h"
+#include "support/wire_client.h"
+
+namespace roadpeer {
+
+inline std::string Raw(std::initializer_list<int> head, const std::string& tail = "") {
+    std::string s;
+    for (int b : head) s.push_back(static_cast<char>(b));
+    return s + tail;
+}
+
+struct SecondPlayer {
+    Tzor_Commute link;
+    std::vector<std::pair<uint32_t, std::string>> received;
+    uint32_t tick = 5'000'000;
+    int32_t ownId = 0;
+
+    void Start(int port) {
+        link.SetOnConnect([this] {
+            link.ClearSendLists();
+            link.SetConnected(true);
+            link.QueueMessage(LoginRequestBytes("second", "secret"));
+        });
+        link.Connect("127.0.0.1", port);
+    }
+    void Frame() {
+        link.DrainReceiveQueue([this](uint32_t type, const std::string& body) {
+            if (type == 1 && ownId == 0 && body.size() > 20) {
+                bytes::Cursor c(body, 5);
+                c.Text8();
+                c.Text8();
+                c.Skip(7);
+                ownId = c.I32();
+                link.QueueMessage(Raw({25, 1}));  // the slot request leads into the world
+            }
+            received.emplace_back(type, body);
+        });
+        link.PumpSend(tick += 20);
+        link.FlushOutput();
+    }
+    std::vector<std::string> OfType(uint32_t type) const {
+        std::vector<std::string> out;
+        for (const auto& [t, b] : received)
+            if (t == type) out.push_back(b);
+        return out;
+    }
+    std::vector<std::string> Chat() const { return OfType(4); }
+};
+
+}  // namespace roadpeer
