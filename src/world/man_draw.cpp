@@ -133,7 +133,11 @@ void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& tar
     d.x = man.x - viewX;
     d.y = man.y - viewY;
     d.drawShadow = true;
-    composer->DrawRole(d, looks, target, &man);
+    if (!man.pointerTarget) man.pointerTarget = std::make_shared<Tzor_MapObject>(Tzor_MapObject::Kind::Character);
+    man.pointerTarget->characterId = man.id;
+    const auto* men = find<Tzor_ManManager>();
+    man.pointerTarget->own = men && man.id == men->ownId;
+    composer->DrawRole(d, looks, target, man.pointerTarget.get());
 }
 
 void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "world/man_tints.h"
+#include "world/zor_mapobject.h"
 
 class Tzor_Player;
 class Tzor_Mem8bit;
@@ -255,6 +256,9 @@ public:
 
     // ---- drawing state: the status tint shown and its overrides, the emote shown ----
     ManDrawState drawing;
+    // What the sprite hit test records under the pointer for this character: the scene's pointer
+    // routing reads map objects, never the character itself. Made at the first draw.
+    std::shared_ptr<Tzor_MapObject> pointerTarget;
 
     // ---- the teleport action (state 5): casting, the lift, the release picture and the request ----
     // Starts (value not 0) the action of the kind 0..3 or stops it (0); see the .cpp.

@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -48,6 +49,8 @@ struct XvfbRoad : ::testing::Test {
     int64_t maxFrames = 3000;  // one minute of game time
     // Frames to leave between two steps, so the frame between records what lies under the pointer.
     int32_t spacing = 3;
+    // Runs after the server's turn on every frame (a second player's link, say).
+    std::function<void()> eachFrame;
 
     void SetUp() override {
         const bool required = std::getenv("QL_XVFB_REQUIRED") != nullptr;
@@ -100,12 +103,14 @@ struct XvfbRoad : ::testing::Test {
         o.afterFrame = [&](int64_t frame) {
             platform::WaitNetwork(1);
             server->Tick(clock.Monotonic());
+            if (eachFrame) eachFrame();
             if (wait > 0) {
                 --wait;
             } else if (!steps.empty()) {
                 Step& s = steps.front();
                 if (!s.ready || s.ready()) {
                     auto act = std::move(s.act);
+                    if (std::getenv("QL_XVFB_TRACE")) std::fprintf(stderr, "step %s\n", s.what.c_str());  // where a run stalls
                     steps.pop_front();
                     if (act) act();
                     wait = spacing;
