@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -48,6 +49,8 @@ struct XvfbRoad : ::testing::Test {
     int64_t maxFrames = 3000;  // one minute of game time
     // Frames to leave between two steps, so the frame between records what lies under the pointer.
     int32_t spacing = 3;
+    // Runs after the server's turn on every frame (a second player's link, say).
+    std::function<void()> eachFrame;
 
     void SetUp() override {
         const bool required = std::getenv("QL_XVFB_REQUIRED") != nullptr;
@@ -100,12 +103,14 @@ struct XvfbRoad : ::testing::Test {
         o.afterFrame = [&](int64_t frame) {
             platform::WaitNetwork(1);
             server->Tick(clock.Monotonic());
+            if (eachFrame) eachFrame();
             if (wait > 0) {
                 --wait;
             } else if (!steps.empty()) {
                 Step& s = steps.front();
                 if (!s.ready || s.ready()) {
                     auto act = std::move(s.act);
+                    if (std::getenv("QL_XVFB_TRACE")) std::fprintf(stderr, "step %s\n", s.what.c_str());  // where a run stalls
                     steps.pop_front();
                     if (act) act();
                     wait = spacing;
@@ -189,11 +194,17 @@ struct XvfbRoad : ::testing::Test {
     }
 
 private:
+    // The video subsystem stays up for the whole program once it opened a display: every run then shares
+    // one connection to the X server instead of closing and reopening it between cases, which a
+    // throwaway server now and then refuses.
     static bool HasDisplay() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        const char* driver = SDL_GetCurrentVideoDriver();
-        const bool real = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        static const bool real = [] {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+            const char* driver = SDL_GetCurrentVideoDriver();
+            const bool x = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+            if (!x) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return x;
+        }();
         return real;
     }
     // The start token the launcher passes: the one the client's settings name.

@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "devserver/practice_arena.h"
+#include "devserver/practice_emotes.h"
 #include "devserver/practice_chat.h"
 #include "devserver/practice_notices.h"
 #include "devserver/practice_elixir.h"
@@ -136,6 +137,17 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 28:
             if (s.inWorld) Deliver(trade_.Relay(s.ownId, message));
+            break;
+        case 17:
+            if (s.inWorld) {
+                std::vector<int32_t> others;
+                for (const auto& other : sessions_)
+                    if (other.get() != &s && !other->closed && other->inWorld) others.push_back(other->ownId);
+                Deliver(RelayPracticeEmote(s.ownId, message, std::move(others)));
+            }
+            break;
+        case 38:
+            if (s.inWorld) Deliver(FormPracticeTeam(s.ownId, message));
             break;
         case 88: SecondPasswords(s); break;
         case 107: {
@@ -348,6 +360,13 @@ void DevServer::IntroducePlayers(Session& s) {
         if (other->closed || !other->inWorld) continue;
         Send(s, s.codec.Encode(PlayerRecordMessage(other->ownId)));
         if (other.get() != &s) Send(*other, other->codec.Encode(PlayerRecordMessage(s.ownId)));
+    }
+    // Players in one scene stand in each other's view.
+    const uint16_t map = s.scene != 0 ? s.scene : ThePracticeWorld().scene;
+    for (auto& other : sessions_) {
+        if (other.get() == &s || other->closed || !other->inWorld || other->scene != s.scene) continue;
+        Send(s, s.codec.Encode(PracticePlayerInView(other->ownId, map, other->x, other->y)));
+        Send(*other, other->codec.Encode(PracticePlayerInView(s.ownId, map, s.x, s.y)));
     }
 }
 
