@@ -421,7 +421,7 @@ void Tzor_Hunter::DrawFigure(int32_t vx, int32_t vy, uint8_t kind) const {
     f.direction = FDir;
     f.frame = FFrame;
     f.figure = FFigure;
-    void* owner = const_cast<Tzor_Hunter*>(this);
+    void* owner = static_cast<Tzor_Object*>(const_cast<Tzor_MapObject*>(&pointerHandle));
     if (kind == 0) {
         if (FKind == 50012) composer->DrawFigure(f, SceneFramePic, owner);
         else composer->DrawFigureSmall(f, SceneFramePic, owner);

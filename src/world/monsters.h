@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "world/zor_findpath.h"
+#include "world/zor_mapobject.h"
 
 class Tzor_Man;
 namespace platform {
@@ -63,6 +64,10 @@ struct HunterHooks {
 
 class Tzor_Hunter {
 public:
+    // What the sprite blits record as under the pointer when they hit this monster's figure: the window
+    // manager knows only map objects.
+    Tzor_MapObject pointerHandle{Tzor_MapObject::Kind::Monster};
+
     enum State : uint8_t { Resting = 0, LostSent = 1, Wandering = 2, Spotted = 3, Chasing = 4, EventStarted = 5,
                            Fighting = 6, Gone = 7 };
 

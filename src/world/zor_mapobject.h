@@ -10,7 +10,7 @@ class Tzor_MapObject : public Tzor_Object {
 public:
     enum class Kind : uint8_t {
         GroundItem, Body, Npc, Follower, Pet, Mount, Character, HqModule, HouseModule, Carriage,
-        RiddleLantern, WishLantern, Ship, WorldObject, SeaZoneEquipment, Child,
+        RiddleLantern, WishLantern, Ship, WorldObject, SeaZoneEquipment, Child, Monster,
     };
     explicit Tzor_MapObject(Kind k) : kind(k) {}
 

@@ -31,6 +31,7 @@
 #include "platform/socket.h"
 #include "shell/main_form.h"
 #include "shell/zor_stagectrl.h"
+#include "world/interior.h"
 
 struct XvfbRoad : ::testing::Test {
     // One scripted step: it waits until `ready` holds (no condition: the next frame), then `act`
@@ -63,6 +64,8 @@ struct XvfbRoad : ::testing::Test {
             if (required) FAIL() << "no X display could be opened: " << SDL_GetError();
             GTEST_SKIP() << "no X display";
         }
+        // An interior an earlier run left behind keeps its element timers on that run's clock.
+        if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
         root = data;
         program = root / "vizud";
         LoadSettingIni(program);
