@@ -99,6 +99,14 @@ TEST_F(Formation, AWalkSendsTheMembersPlacesBehindTheDestination) {
     }
 }
 
+TEST_F(Formation, ABuildingWalkUsesTheInteriorTableWithoutReservations) {
+    Tzor_Group& group = OwnGroup();
+    Man(scenetest::OwnId)->PlaceAt(1000, 1000, 4);
+    WalkGroupInFormation(group, 800, 1000, 8);  // westwards, no building loaded: the places stand as listed
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0], std::string(1, char(46)) + Entry(A, 850, 1030) + Entry(B, 840, 976));
+}
+
 TEST_F(Formation, AReservedCellIsNotGivenTwice) {
     Man(scenetest::OwnId)->PlaceAt(1000, 1000, 4);
     auto& map = the<Tzor_MapCtrl>();
