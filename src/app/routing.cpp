@@ -66,6 +66,11 @@ void HandleType189(const std::string& body) {
     else HandleLifeSkillRemoved(body);
 }
 
+// 157 sub-code 6 is the organisation ranking; the rest belong to the housing feature.
+void HandleType157(const std::string& body) {
+    if (bytes::At(body, 0) == 6) HandleTopOrganisations(body);
+}
+
 // 184 sub-code 10 shows the event engine's collected dialogue; 185 sub-codes 41..44 add server NPCs.
 void HandleBagOrDialogue184(const std::string& body) {
     if (bytes::At(body, 0) == 10) HandleCollectedDialogue(body);
@@ -177,7 +182,9 @@ constexpr MessageRoute Table[] = {
     {151, 151, 1, 10, nullptr, "feature: SMS results"},
     {151, 151, 11, 30, nullptr, "feature: colour-ball cards"},
     {151, 151, 31, 50, nullptr, "feature: lotto"},
-    {152, 158, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
+    {152, 156, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
+    {157, 157, Any0, Any1, HandleType157, "the organisation ranking (6); others feature"},
+    {158, 158, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
     {159, 159, Any0, Any1, HandlePlayerState, "a player's state"},
     {161, 161, Any0, Any1, HandleMonsterStates, "roaming monster states"},
     {162, 162, Any0, Any1, HandleMonstersChasing, "roaming monsters chasing the own character"},

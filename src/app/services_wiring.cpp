@@ -15,6 +15,7 @@
 #include "player/pets.h"
 #include "player/zor_role.h"
 #include "world/battle_prep.h"
+#include "world/zor_directory.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -86,6 +87,10 @@ void SwWireServiceHooks() {
     h.askNumber = [](const std::string& prompt, std::function<void(bool, int64_t)> answer) {
         if (auto* input = find<Tzor_TextInputForm>())
             input->AskNumber(prompt, 0, [answer](bool ok, int32_t n) { answer(ok, n); });
+    };
+    // A target outside a byte is kept as one no bid accepts.
+    h.setBidTarget = [](int32_t target) {
+        if (auto* orgs = find<Tzor_OrgManager>()) orgs->bidSlot = target >= 0 && target <= 9 ? uint8_t(target) : uint8_t{255};
     };
 }
 

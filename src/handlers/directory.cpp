@@ -75,6 +75,10 @@ void HandleFactionRecord(const std::string& body) {
     NeedForMessage<Tzor_FactionManager>().ReadFactions(count, std::string_view(body).substr(2));
 }
 
+void HandleTopOrganisations(const std::string& body) {
+    NeedForMessage<Tzor_OrgManager>().SetTopOrgs(body);
+}
+
 void HandleOrgRecords(const std::string& body) {
     Tzor_OrgManager& orgs = NeedForMessage<Tzor_OrgManager>();
     std::string rest = body;

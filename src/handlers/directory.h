@@ -19,3 +19,6 @@ void HandleFactionRecord(const std::string& body);
 void HandleOrgRecords(const std::string& body);
 // Type 69: u16 party, i32 leader, u8 length and the name, repeated.
 void HandlePartyRecords(const std::string& body);
+
+// Message 157 sub-code 6: the organisation ranking (the body, sub-code first).
+void HandleTopOrganisations(const std::string& body);

@@ -102,6 +102,24 @@ void DrawGroundItemEntry(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, 
     if (hit) items.Hovered(slot);
 }
 
+void DrawGroundItemName(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
+                        Tzor_PlainPic& target) {
+    const auto& all = items.Items();
+    if (slot < 0 || static_cast<size_t>(slot) >= all.size()) return;
+    const Tzor_GroundItem& item = all[static_cast<size_t>(slot)];
+    if (item.item == 0 || item.carried) return;
+    if (kind != 0 && ObjDrawSceneNumber() == Tzor_GdItemManager::StandInMap) return;
+    const auto* table = find<Tzor_ItemTable>();
+    if (!table) return;
+    const std::string name = table->NameOf(item.item);
+    const int32_t x = item.x - viewX - 12, y = item.y - viewY - 8;
+    if (auto* font = find<Tzor_Chinese>()) font->DrawTextToPic(x, y, 1, 0xF800, 0xFFFF, 468, 15, name, target, true);
+    int32_t px = -1, py = -1;
+    GroundPointerPosition(px, py);
+    const int32_t width = 8 * static_cast<int32_t>(name.size());
+    if (px >= x && px < x + width && py >= y && py < y + 15) items.Hovered(slot);
+}
+
 void DrawGroundHoverLabel(int32_t viewX, int32_t viewY, platform::Surface& back) {
     auto* windows = find<Tzor_MenuHandler>();
     auto* target = windows ? dynamic_cast<GroundPointerTarget*>(windows->UnderPointer()) : nullptr;

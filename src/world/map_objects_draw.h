@@ -30,5 +30,9 @@ void DrawBodyPicture(const Tzor_BodyManager& bodies, int32_t slot, uint8_t kind,
 void DrawBodyIcon(Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY);
 void DrawGroundItemEntry(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX,
                          int32_t viewY);
+// With Ctrl held, the item's name beside it in red on white into the scene picture (not for the
+// stand-in pictures of map 6461 indoors); the name's box takes the pointer like the picture does.
+void DrawGroundItemName(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
+                        Tzor_PlainPic& target);
 // The name of the ground item or corpse under the pointer, centred above it (green; a stall good red).
 void DrawGroundHoverLabel(int32_t viewX, int32_t viewY, platform::Surface& back);

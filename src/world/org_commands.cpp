@@ -4,8 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/bytes.h"
+#include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "hud/zor_commandform_rules.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
@@ -197,6 +200,31 @@ void Tzor_OrgManager::OnGrantTitle(bool ok, const std::string& answer) {
 void Tzor_OrgManager::OnRuleMenu(const std::string& choice) {
     if (choice != "ViewRank") return;
     if (auto* sender = OcPacedSender()) sender->SendOrgRuleRequest(2);
+}
+
+void Tzor_OrgManager::OnRankMenu(const std::string& choice) {
+    if (choice == "ViewRule") {
+        if (auto* sender = OcPacedSender()) sender->SendOrgRuleRequest(3);
+    } else if (choice == "ChangeRank") {
+        cmdrules::OpenWindow("Tzor_OrgRankForm", 2);
+    }
+}
+
+void Tzor_OrgManager::SendBid(bool ok, int32_t price) {
+    if (!ok || price <= 0 || bidSlot > 9) return;
+    if (auto* sender = OcPacedSender()) sender->SendOrgRequest(2, bidSlot, price);
+}
+
+void Tzor_OrgManager::SetTopOrgs(std::string_view body) {
+    bytes::Cursor in(body);
+    in.Skip(2);
+    const uint8_t n = in.U8();
+    in.Require();
+    const size_t stored = std::min<size_t>(n, TopPlaces);
+    // The ids are checked whole first: a cut list must not leave a half-replaced ranking.
+    if (body.size() < 3 + 2 * stored) throw RangeError("ranking cut short");
+    for (size_t i = 0; i < stored; ++i) topOrgs[i] = bytes::GetU16(body, 3 + 2 * i);
+    if (n > TopPlaces) throw RangeError("ranking of more than 8");
 }
 
 int32_t Tzor_OrgManager::GetOwnRank() const {

@@ -129,6 +129,16 @@ public:
     void OnGrantTitle(bool ok, const std::string& answer);
     // The rules window's choice: only "ViewRank" asks for anything.
     void OnRuleMenu(const std::string& choice);
+    // The rank view window's choice: "ViewRule" asks for the rules (within the request quota),
+    // "ChangeRank" opens the rank form as the command panel does for a rank change.
+    void OnRankMenu(const std::string& choice);
+    // The bidding screen's price for the headquarters slot `bidSlot` (0..9): sent within the request
+    // quota when ok and above 0, nothing otherwise.
+    void SendBid(bool ok, int32_t price);
+    // The ranking message body (sub-code first): byte 2 the count n, then n u16 ids into the top list.
+    // Counts above 8 fill the eight places and raise RangeError; a cut body raises RangeError before
+    // anything is stored.
+    void SetTopOrgs(std::string_view body);
     // The own character's rank in its organisation (1 leader .. 4), -1 when it has none here.
     int32_t GetOwnRank() const;
     // What the commands need of the layers above the directory; unset means absent.
@@ -142,6 +152,11 @@ public:
     std::vector<Tzor_Organization> orgs;
     // The guild whose characters carry the number-one label.
     uint16_t topGuildId = 0;
+    // The organisations 1..8 of the ranking, 0 for an empty place.
+    static constexpr size_t TopPlaces = 8;
+    std::array<uint16_t, TopPlaces> topOrgs{};
+    // The headquarters slot the own organisation bids for, set by the bidding screen.
+    uint8_t bidSlot = 0;
 };
 
 class Tzor_Party {

@@ -234,6 +234,13 @@ void SendGroupChangeScene(const Tzor_Group& group, uint16_t map, int32_t x, int3
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendGroupSceneChange(map, direction, places);
 }
 
+void SendGroupSdChangeScene(const Tzor_Group& group, uint16_t map, int32_t x, int32_t y, uint8_t direction) {
+    const std::vector<int32_t> members = FormationMembers(group);
+    if (members.empty()) return;
+    const auto places = RingPlaces(members, x, y);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendGroupSceneChangeSd(map, direction, places);
+}
+
 namespace {
 
 // The group the own character leads, null when it leads none.
@@ -267,4 +274,11 @@ bool ReportOwnGroupStop(int32_t x, int32_t y, uint8_t direction) {
     if (!group || FormationMembers(*group).empty()) return false;
     ReportGroupStop(*group, x, y, direction);
     return true;
+}
+
+void SendOwnGroupChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t direction, bool viaStage) {
+    const Tzor_Group* group = FormationOwnGroup();
+    if (!group) return;
+    if (viaStage) SendGroupSdChangeScene(*group, map, x, y, direction);
+    else SendGroupChangeScene(*group, map, x, y, direction);
 }

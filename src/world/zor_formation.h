@@ -43,8 +43,13 @@ void WalkGroupInFormation(Tzor_Group& group, int32_t x, int32_t y, uint8_t scene
 void ReportGroupStop(const Tzor_Group& group, int32_t x, int32_t y, uint8_t direction);
 // The leader changes scene: the group scene change with the members' ring places around the target.
 void SendGroupChangeScene(const Tzor_Group& group, uint16_t map, int32_t x, int32_t y, uint8_t direction);
+// The same report built by the stage controller's builder, sent after the stage's own request.
+void SendGroupSdChangeScene(const Tzor_Group& group, uint16_t map, int32_t x, int32_t y, uint8_t direction);
 
 // The own character's walk when it leads a group (alone it just walks).
 void WalkOwnGroup(int32_t x, int32_t y);
 // The own character stopped: true when it leads a group with members and their stop went out.
 bool ReportOwnGroupStop(int32_t x, int32_t y, uint8_t direction);
+// The own character asked to change scene: when it leads a group with members, their ring places
+// around the target follow the request, by the stage's builder when the stage sent it.
+void SendOwnGroupChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t direction, bool viaStage);

@@ -8,8 +8,10 @@
 #include "hud/zor_noteform.h"
 #include "media/zor_db_itempic.h"
 #include "net/msgsender.h"
+#include "player/zor_itemform.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "ui/uipaint.h"
 #include "ui/zor_cursor.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -229,6 +231,12 @@ bool Tzor_GdItemManager::DropOn(int32_t slot) {
     if (!Holds(slot)) return false;
     const Tzor_GroundItem g = items_[static_cast<size_t>(slot)];
     if (g.state != Tzor_GroundItem::Lying) return false;
+    // The belt bag changes the bag window at once, before the load is even checked.
+    if (g.item == Tzor_ItemForm::BeltBagItem)
+        if (auto* bag = find<Tzor_ItemForm>()) {
+            bag->background = Painter().FindPic("Nfrm004");
+            bag->ArrangeLayout(1);
+        }
     auto* role = find<Tzor_Role>();
     if (!role) return false;
     const auto* table = find<Tzor_ItemTable>();

@@ -120,7 +120,10 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     // With Ctrl held the items are drawn once more, on top of every figure.
     if (items && MapDrawAsked(h.ctrlKeyHeld))
         for (const MapDrawItem& e : drawList.Items())
-            if (e.kind == MapDrawKind::GroundItem) DrawGroundItemEntry(*items, e.value, kind, viewX, viewY);
+            if (e.kind == MapDrawKind::GroundItem) {
+                DrawGroundItemEntry(*items, e.value, kind, viewX, viewY);
+                DrawGroundItemName(*items, e.value, kind, viewX, viewY, SceneFramePic);
+            }
     if (bodies && corpsesOnTop)
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::Body) DrawBodyIcon(*bodies, e.value, kind, viewX, viewY);

@@ -13,6 +13,7 @@
 #include "world/map_names.h"
 #include "world/monsters.h"
 #include "world/zor_directory.h"
+#include "world/zor_formation.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_man.h"
 #include "world/world_terrain.h"
@@ -226,9 +227,11 @@ void Tzor_SceneCtrl::RequestSceneChange(uint16_t map, int16_t x, uint16_t y, uin
     sceneChangeTick = FrameTick;
     const SceneCtrlHooks& h = Hooks();
     const Tzor_Man* own = OwnMan();
-    if (own && SameMapGroup(map, own->mapNumber)) Call(h.sendSceneChangeInGroup, map, x, facing, y);
+    const bool inGroup = own && SameMapGroup(map, own->mapNumber);
+    if (inGroup) Call(h.sendSceneChangeInGroup, map, x, facing, y);
     else Call(h.requestSceneChange, map, x, facing, y);
     sceneChangePending = true;
+    SendOwnGroupChangeScene(map, x, y, facing, !inGroup);
 }
 
 void Tzor_SceneCtrl::RechangeScene() {
@@ -245,6 +248,7 @@ void Tzor_SceneCtrl::RechangeScene() {
     if (own) own->StopAndSnap();
     if (inGroup) Call(h.sendSceneChangeInGroup, pendingMap, pendingX, pendingFacing, pendingY);
     else Call(h.requestSceneChange, pendingMap, pendingX, pendingFacing, pendingY);
+    SendOwnGroupChangeScene(pendingMap, pendingX, pendingY, pendingFacing, !inGroup);
 }
 
 void Tzor_SceneCtrl::CorrectAndReportPosition(uint8_t kind) {

@@ -1,6 +1,8 @@
 // Sect honour titles and the organisation commands' checks before anything goes to the server.
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "app/routing.h"
+#include "hud/zor_commandform_rules.h"
 #include "items_fixture.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
@@ -156,6 +158,60 @@ TEST_F(OrgCommands, NameCommandsCheckTheDirectoryBeforeSending) {
     orgs().OnRuleMenu("EditRule");
     orgs().OnRuleMenu("ViewRank");
     EXPECT_EQ(Sent().size(), 5u);
+}
+
+TEST_F(OrgCommands, BidsAndTheRankMenuGoOutOnlyWhenValid) {
+    struct Case {
+        bool ok;
+        int32_t price;
+        uint8_t slot;
+        bool sent;
+    };
+    for (const Case& c : {Case{false, 100, 0, false}, Case{true, 0, 0, false}, Case{true, -5, 0, false},
+                          Case{true, 100, 10, false}, Case{true, 100, 9, true}}) {
+        orgs().bidSlot = c.slot;
+        const size_t before = Sent().size();
+        orgs().SendBid(c.ok, c.price);
+        ASSERT_EQ(Sent().size() - before, c.sent ? 1u : 0u) << c.price << " slot " << int(c.slot);
+    }
+    std::string bid{char(146), char(2), char(9)};
+    bytes::PutU32(bid, 100);
+    bytes::PutU32(bid, 0);
+    EXPECT_EQ(Sent().back(), bid);
+
+    auto& services = TheSocialCommandServices();
+    const auto savedOpen = services.openWindow;
+    std::vector<std::string> opened;
+    services.openWindow = [&](std::string_view w, int32_t mode) { opened.push_back(std::string(w) + " " + std::to_string(mode)); };
+    const size_t before = Sent().size();
+    orgs().OnRankMenu("Other");
+    orgs().OnRankMenu("ChangeRank");
+    EXPECT_EQ(opened, std::vector<std::string>{"Tzor_OrgRankForm 2"});
+    EXPECT_EQ(Sent().size(), before);
+    orgs().OnRankMenu("ViewRule");
+    ASSERT_EQ(Sent().size(), before + 1);
+    services.openWindow = savedOpen;
+}
+
+TEST_F(OrgCommands, TheRankingFillsEightPlacesAndRefusesCutLists) {
+    auto body = [](uint8_t n, std::initializer_list<uint16_t> ids) {
+        std::string b{char(6), char(0), static_cast<char>(n)};
+        for (uint16_t id : ids) bytes::PutU16(b, id);
+        return b;
+    };
+    using Top = std::array<uint16_t, Tzor_OrgManager::TopPlaces>;
+    orgs().SetTopOrgs(body(3, {11, 12, 13}));
+    EXPECT_EQ(orgs().topOrgs, (Top{11, 12, 13, 0, 0, 0, 0, 0}));
+    // A cut list changes nothing.
+    EXPECT_THROW(orgs().SetTopOrgs(body(4, {21, 22})), RangeError);
+    EXPECT_THROW(orgs().SetTopOrgs(std::string{char(6), char(0)}), RangeError);
+    EXPECT_EQ(orgs().topOrgs, (Top{11, 12, 13, 0, 0, 0, 0, 0}));
+    // More than eight: the eight places are filled, then the count is refused.
+    EXPECT_THROW(orgs().SetTopOrgs(body(9, {1, 2, 3, 4, 5, 6, 7, 8, 9})), RangeError);
+    EXPECT_EQ(orgs().topOrgs, (Top{1, 2, 3, 4, 5, 6, 7, 8}));
+    // The routed message reaches it.
+    RouteMessage(157, body(1, {40}));
+    EXPECT_EQ(orgs().topOrgs[0], 40);
 }
 
 TEST_F(OrgCommands, TitlesGoToRankedMembersAndTheOwnRankFollowsTheEntry) {

@@ -328,6 +328,23 @@ TEST_F(ItemFormTest, TheBeltRowAndThePatchBagButtonFollowWhatIsHeld) {
     EXPECT_EQ(painter.TextsOf("百纳袋"_gbk).size(), 1u);
 }
 
+TEST_F(ItemFormTest, DroppingTheBeltBagFromTheGroundSwitchesTheLayoutEvenWhenTooHeavy) {
+    Open();
+    ASSERT_EQ(form->layout, 2);
+    const int32_t plain = ground->AddItem(15903, 1, 0, 300, 200);
+    ground->DropOn(plain);
+    EXPECT_EQ(form->layout, 2);
+    const int32_t belt = ground->AddItem(40943, 1, 0, 310, 200);
+    Tzor_Role& r = the<Tzor_Role>();
+    r.StoreAttr(30, 0);
+    r.StoreAttr(36, 0);
+    r.StoreAttr(53, 0);  // no load left: the pick-up itself is refused
+    ground->DropOn(belt);
+    EXPECT_EQ(form->layout, 1);
+    EXPECT_EQ(form->bagCells[0]->top, 150);
+    EXPECT_EQ(form->background, painter.FindPic("Nfrm004"));
+}
+
 TEST_F(ItemFormTest, ABagItemFollowsThePointerWhileDraggedABeltItemShowsNothing) {
     Give(40943);
     Give(11001);

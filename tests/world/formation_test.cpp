@@ -4,6 +4,7 @@
 #include "world/zor_directory.h"
 #include "world/zor_formation.h"
 #include "world/zor_mapctrl.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -98,6 +99,14 @@ TEST_F(Formation, AWalkSendsTheMembersPlacesBehindTheDestination) {
     }
 }
 
+TEST_F(Formation, ABuildingWalkUsesTheInteriorTableWithoutReservations) {
+    Tzor_Group& group = OwnGroup();
+    Man(scenetest::OwnId)->PlaceAt(1000, 1000, 4);
+    WalkGroupInFormation(group, 800, 1000, 8);  // westwards, no building loaded: the places stand as listed
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0], std::string(1, char(46)) + Entry(A, 850, 1030) + Entry(B, 840, 976));
+}
+
 TEST_F(Formation, AReservedCellIsNotGivenTwice) {
     Man(scenetest::OwnId)->PlaceAt(1000, 1000, 4);
     auto& map = the<Tzor_MapCtrl>();
@@ -133,6 +142,66 @@ TEST_F(Formation, TheOwnLeadersStopGoesOutForTheGroupOnly) {
     EXPECT_TRUE(ReportOwnGroupStop(500, 400, 3));
     ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(Sent()[0].substr(0, 2), bytes::Of({7, 2}));
+}
+
+TEST_F(Formation, TheSceneControllersRequestIsFollowedByTheGroupsOwn) {
+    SceneCtrlHooks saved = Tzor_SceneCtrl::Hooks();
+    std::vector<std::string> requests;
+    Tzor_SceneCtrl::Hooks().sendSceneChangeInGroup = [&](uint16_t map, int16_t, uint8_t, uint16_t) {
+        requests.push_back("builder " + std::to_string(map));
+    };
+    Tzor_SceneCtrl::Hooks().requestSceneChange = [&](uint16_t map, int16_t, uint8_t, uint16_t) {
+        requests.push_back("stage " + std::to_string(map));
+    };
+    Man(scenetest::OwnId)->SetMap(101);
+    struct Case {
+        const char* what;
+        bool grouped, leads;
+        uint16_t map;
+        const char* request;
+        bool groupSent;
+    };
+    const Case cases[] = {
+        {"alone", false, false, 2400, "stage 2400", false},
+        {"leader, another map group", true, true, 2400, "stage 2400", true},
+        {"leader, same map group", true, true, 102, "builder 102", true},
+        {"member only", true, false, 2400, "stage 2400", false},
+    };
+    for (const Case& c : cases) {
+        auto& groups = the<Tzor_GroupManager>();
+        groups.Clear();
+        if (c.grouped && c.leads) OwnGroup();
+        if (c.grouped && !c.leads) {
+            men().AddMan(A);
+            Tzor_Group* g = groups.GetGroup(groups.AddGroup(A, "theirs"));
+            g->AddMan(scenetest::OwnId);
+            g->AddMan(B);
+        }
+        requests.clear();
+        Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+        scene().RequestSceneChange(c.map, 500, 400, 3);
+        EXPECT_EQ(requests, std::vector<std::string>{c.request}) << c.what;
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), c.groupSent ? 1u : 0u) << c.what;
+        if (!c.groupSent) continue;
+        const std::string& m = sent[0];
+        ASSERT_GE(m.size(), 9u) << c.what;
+        EXPECT_EQ(uint8_t(m[0]), 47) << c.what;
+        EXPECT_EQ(bytes::GetU16(m, 5), c.map) << c.what;
+        EXPECT_EQ(uint8_t(m[7]), 3) << c.what;
+        EXPECT_EQ(m.substr(9), Entry(A, 508, 400) + Entry(B, 492, 400)) << c.what;
+    }
+    // A repeated request carries the group again.
+    the<Tzor_GroupManager>().Clear();
+    OwnGroup();
+    requests.clear();
+    Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+    scene().RechangeScene();
+    EXPECT_EQ(requests, std::vector<std::string>{"stage 2400"});
+    const auto again = Sent();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(uint8_t(again[0][0]), 47);
+    Tzor_SceneCtrl::Hooks() = saved;
 }
 
 TEST_F(Formation, IdsMetTwiceKeepOneRecord) {

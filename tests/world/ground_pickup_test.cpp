@@ -3,7 +3,11 @@
 #include "base/gbk.h"
 #include "handlers/ground.h"
 #include "handlers/items_fixture.h"
+#include "media/zor_graph.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/map_objects_draw.h"
+#include "world/zor_scene.h"
 #include "world/zor_gditemmanager.h"
 
 namespace {
@@ -54,6 +58,40 @@ TEST_F(GroundPickUp, AnExactlyFullLoadIsSentAndOneMoreIsRefused) {
     // A second drop of the same item sends nothing more: it is no longer lying.
     EXPECT_FALSE(ground().DropOn(slot));
     EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(GroundPickUp, WithCtrlHeldTheNamesBoxTakesThePointerExceptForIndoorStandIns) {
+    Made<Tzor_MenuHandler> windows;
+    const int32_t slot = ground().AddItem(45001, 4, 2, 300, 200);
+    const int32_t width = 8 * static_cast<int32_t>(the<Tzor_ItemTable>().NameOf(45001).size());
+    ASSERT_GT(width, 0);
+    // The box starts 12 left of and 8 above the item, 15 pixels high: view at (100, 100).
+    struct Case {
+        int32_t px, py;
+        uint8_t kind;
+        int32_t scene;
+        bool hovered;
+    };
+    for (const Case& c : {Case{188, 92, 0, 1000, true}, Case{188 + width - 1, 106, 0, 1000, true},
+                          Case{187, 92, 0, 1000, false}, Case{188 + width, 92, 0, 1000, false},
+                          Case{188, 107, 0, 1000, false}, Case{188, 92, 1, 6461, false},
+                          Case{188, 92, 0, 6461, true}}) {
+        windows->SetUnderPointer(nullptr);
+        windows->pointerX = c.px;
+        windows->pointerY = c.py;
+        scene().sceneNumber = c.scene;
+        DrawGroundItemName(ground(), slot, c.kind, 100, 100, SceneFramePic);
+        EXPECT_EQ(windows->UnderPointer() != nullptr, c.hovered) << c.px << "," << c.py << " kind " << int(c.kind);
+    }
+    // A dragged item has no name on the ground.
+    ground().PressOn(slot);
+    windows->SetUnderPointer(nullptr);
+    windows->pointerX = 188;
+    windows->pointerY = 92;
+    scene().sceneNumber = 1000;
+    DrawGroundItemName(ground(), slot, 0, 100, 100, SceneFramePic);
+    EXPECT_EQ(windows->UnderPointer(), nullptr);
+    ground().Release(slot, false);
 }
 
 TEST_F(GroundPickUp, ReleasingElsewhereLeavesTheItemLying) {
