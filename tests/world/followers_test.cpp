@@ -400,3 +400,30 @@ TEST_F(Followers, CarKindsGiveClassFigureAndName) {
 }
 
 }  // namespace
+
+TEST_F(Followers, OwnRoleHorseDataMakesAndRemovesTheOwnHorse) {
+    Made<Tzor_Role> role;
+    struct Case {
+        uint8_t kindByte;
+        bool horse;
+        int32_t kind;
+    };
+    for (const Case c : {Case{3, true, 2}, Case{6, true, 5}, Case{7, true, 5}, Case{0, false, 0}}) {
+        role->mountKind = c.kindByte;
+        role->mountName = "alongnamebeyondten";
+        role->mountStamina = 300;
+        role->mountStaminaMax = 1200;
+        role->mountGrowth = 4321;
+        role->mountAttack = 77;
+        role->ApplyHorse();
+        Tzor_Man& m = Own();
+        ASSERT_EQ(m.horse != nullptr, c.horse) << int(c.kindByte);
+        if (!c.horse) continue;
+        // Byte 7 is no kind: the horse of the previous case stays as it was.
+        EXPECT_EQ(m.horse->kind, c.kind);
+        EXPECT_EQ(m.horse->GetName(), "alongnameb");
+        EXPECT_EQ(std::tie(m.horse->stamina, m.horse->staminaMax, m.horse->growth, m.horse->attack),
+                  std::make_tuple(300, 1200, 4321, 77));
+    }
+    EXPECT_FALSE(Other().horse);
+}
