@@ -19,6 +19,7 @@
 #include "handlers/monsters.h"
 #include "handlers/notices.h"
 #include "handlers/party.h"
+#include "handlers/pet_errands.h"
 #include "handlers/question_elixir.h"
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
@@ -64,6 +65,11 @@ void HandleType189(const std::string& body) {
     else if (sub == 66) HandleQuestion(body);
     else if (sub == 69) HandleElixir(body);
     else HandleLifeSkillRemoved(body);
+}
+
+// 183 carries the pet's errands among the feature subsystems' sub-codes.
+void HandleType183(const std::string& body) {
+    if (IsPetErrandSubCode(bytes::At(body, 0))) HandlePetErrand(body);
 }
 
 // 184 sub-code 10 shows the event engine's collected dialogue; 185 sub-codes 41..44 add server NPCs.
@@ -188,7 +194,7 @@ constexpr MessageRoute Table[] = {
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
     {171, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
-    {183, 183, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {183, 183, Any0, Any1, HandleType183, "pet errands (33, 34, 40..43); other sub-codes: feature (contests, housing, sects)"},
     {184, 184, Any0, Any1, HandleBagOrDialogue184, "item value, belt bag, medicine box; 10 the collected dialogue (other sub-codes: feature)"},
     {185, 185, Any0, Any1, HandleType185, "character flags (29), the strong box (36), server NPCs (41..44), sect members or apprentices (46); others feature"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},

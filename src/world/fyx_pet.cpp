@@ -345,6 +345,17 @@ bool Tfyx_Pet::IsErrandDone(uint32_t start) {
     return true;
 }
 
+void Tfyx_Pet::SetErrand(uint8_t errand) {
+    if (errand >= 1 && errand <= 6) {
+        errandFlags[errand] = 1;
+    } else if (errand == 99) {
+        playAllowed = 1;
+        playing = 1;
+    } else if (errand >= 100) {
+        resting = 1;
+    }
+}
+
 int32_t Tfyx_Pet::GetLightLevel() const {
     const auto* role = find<Tzor_Role>();
     const PetRecord* p = role ? role->CurrentPet() : nullptr;

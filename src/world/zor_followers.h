@@ -201,6 +201,9 @@ public:
     uint32_t returnTick = 0;
     uint8_t onErrand = 0, returning = 0, lost = 0, resting = 0;
     uint32_t errandOffset = 0;
+    // The errand the server names: 1..6 set that errand flag, 99 lets the pet out to play, 100 and above
+    // send it to practise; other values change nothing.
+    void SetErrand(uint8_t errand);
     // The scene controller's errand start tick (0: none).
     static uint32_t errandStartTick;
 
