@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "media/mainrole.h"
+#include "media/mmxutil.h"
 #include "media/zor_tpu_chin.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
@@ -15,6 +16,7 @@
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -223,6 +225,12 @@ void Tfyx_Pet::Draw(int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
         composer->DrawFigureSmall(f, target, this);
     else if (scene == 1 || scene == 6 || scene == 8)
         composer->DrawFigure(f, target, this);
+    // Two kinds carry a light through the night's double-hours.
+    if (figure == 20507 || figure == 20508) {
+        const int32_t hour = h.shichen ? h.shichen() : -1;
+        if ((hour == 0 || hour == 1 || hour == 10 || hour == 11) && (scene == 0 || scene == 1))
+            DrawLight(GetLightLevel(), sx, sy - (scene == 0 ? 20 : 50));
+    }
 }
 
 void Tfyx_Pet::DrawSpeech(int32_t viewX, int32_t viewY, platform::Surface& back) {
@@ -343,6 +351,33 @@ bool Tfyx_Pet::IsErrandDone(uint32_t start) {
         stopwatchToMark = 0;
     }
     return true;
+}
+
+LightHooks& TheLightHooks() {
+    static LightHooks hooks;
+    return hooks;
+}
+
+void CombineGlow(const GlowPicture& glow, int32_t cx, int32_t cy, uint16_t* light) {
+    if (!light || !glow.pixels || glow.width <= 0 || glow.height <= 0) return;
+    constexpr int32_t W = 800, H = 600;
+    // Division toward zero, as the centre is given.
+    const int32_t left = cx - glow.width / 2, top = cy - glow.height / 2;
+    PicRect r{std::max(0, -left), std::max(0, -top), std::min(glow.width, W - left), std::min(glow.height, H - top)};
+    if (r.Empty()) return;
+    BlitMaxDoubled(glow.pixels, light, r, left + r.Left, top + r.Top, glow.pitch, W * 2);
+}
+
+void Tfyx_Pet::DrawLight(int32_t level, int32_t lx, int32_t ly) {
+    if (level <= 0 || level > 4) return;
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    const auto* scene = find<Tzor_SceneCtrl>();
+    if (!own || !scene || scene->sceneNumber != own->mapNumber) return;
+    const LightHooks& h = TheLightHooks();
+    if (!h.glowPicture || !h.lightPicture) return;
+    const GlowPicture* glow = h.glowPicture(level, (frame & 1) != 0);
+    if (glow) CombineGlow(*glow, lx, ly, h.lightPicture());
 }
 
 void Tfyx_Pet::SetErrand(uint8_t errand) {

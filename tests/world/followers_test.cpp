@@ -427,3 +427,51 @@ TEST_F(Followers, OwnRoleHorseDataMakesAndRemovesTheOwnHorse) {
     }
     EXPECT_FALSE(Other().horse);
 }
+
+TEST(PetLight, GlowIsCentredClippedAndDoubledIntoTheLight) {
+    // A 4 x 2 glow of words 0x100; the light holds 0x150 everywhere (above once, below twice the glow).
+    std::vector<uint16_t> glowWords(8, 0x100), light(800 * 600, 0x150);
+    const GlowPicture glow{4, 2, 8, glowWords.data()};
+    struct Case {
+        int32_t cx, cy;
+        int32_t changed;  // words that took the doubled glow
+    };
+    for (const Case c : {Case{100, 100, 8}, Case{0, 0, 2}, Case{801, 599, 2}, Case{-3, 100, 0}, Case{400, 601, 0}}) {
+        std::fill(light.begin(), light.end(), uint16_t{0x150});
+        CombineGlow(glow, c.cx, c.cy, light.data());
+        EXPECT_EQ(std::count(light.begin(), light.end(), uint16_t{0x200}), c.changed) << c.cx << "," << c.cy;
+    }
+    // A negative word doubled stays below a positive light; the picture's corner is (cx - 2, cy - 1).
+    std::fill(light.begin(), light.end(), uint16_t{0x150});
+    CombineGlow(glow, 10, 10, light.data());
+    EXPECT_EQ(light[9 * 800 + 8], 0x200);
+    EXPECT_EQ(light[9 * 800 + 7], 0x150);
+    std::vector<uint16_t> negative(8, 0xC100);
+    CombineGlow({4, 2, 8, negative.data()}, 50, 50, light.data());
+    EXPECT_EQ(light[49 * 800 + 48], 0x150);
+}
+
+TEST_F(Followers, GlowingPetLightsTheNightOnTheOwnMapOnly) {
+    std::vector<uint16_t> glowWords(4, 0x300), light(800 * 600, 0);
+    const GlowPicture glow{2, 2, 4, glowWords.data()};
+    std::vector<std::pair<int32_t, bool>> asked;
+    TheLightHooks().glowPicture = [&](int32_t level, bool second) {
+        asked.emplace_back(level, second);
+        return &glow;
+    };
+    TheLightHooks().lightPicture = [&] { return light.data(); };
+    Own().mapNumber = 1000;
+    scene->sceneNumber = 1000;
+    Own().SetPet(52009, "n");
+    Tfyx_Pet& pet = *Own().pet;
+    for (int32_t level : {0, 5}) pet.DrawLight(level, 100, 100);
+    EXPECT_TRUE(asked.empty());
+    pet.frame = 3;
+    pet.DrawLight(2, 100, 100);
+    EXPECT_EQ(asked, (std::vector<std::pair<int32_t, bool>>{{2, true}}));
+    EXPECT_EQ(light[99 * 800 + 99], 0x600);
+    scene->sceneNumber = 1001;
+    pet.DrawLight(2, 300, 300);
+    EXPECT_EQ(asked.size(), 1u);
+    TheLightHooks() = {};
+}
