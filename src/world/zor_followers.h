@@ -195,6 +195,10 @@ public:
     // The night light of a glowing pet: only on the own character's map, level 1..4.
     void DrawLight(int32_t level, int32_t lx, int32_t ly);
     void PostMessage(const std::string& text, int32_t type);
+    // The errand walk's next point: straight on where the line is clear, round an obstacle where a
+    // path exists, lost where the pet leaves the searched window or its target is walled in.
+    void RoamInterior(int32_t tx, int32_t ty) { Roam(1, tx, ty); }
+    void RoamWorld(int32_t tx, int32_t ty) { Roam(0, tx, ty); }
     void Click() override { Chatter(); }
     // Both mode flags set: the pet is out playing and does not follow.
     bool OutPlaying() const { return playAllowed && playing; }
@@ -226,6 +230,7 @@ public:
     static uint32_t errandStartTick;
 
 private:
+    void Roam(uint8_t sceneKind, int32_t tx, int32_t ty);
     bool IsOwn() const;
     PetRecord* OwnRecord() const;
 };

@@ -16,6 +16,7 @@
 #include "world/zor_followers.h"
 #include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -474,4 +475,30 @@ TEST_F(Followers, GlowingPetLightsTheNightOnTheOwnMapOnly) {
     pet.DrawLight(2, 300, 300);
     EXPECT_EQ(asked.size(), 1u);
     TheLightHooks() = {};
+}
+
+TEST_F(Followers, ErrandRoamWalksInsideTheWindowAndIsLostBeyondIt) {
+    Made<Tzor_MapCtrl> map;
+    map->viewX = 1600;
+    map->viewY = 1600;
+    Tzor_Man& m = Own();
+    m.SetPet(52001, "p");
+    Tfyx_Pet& pet = *m.pet;
+    struct Case {
+        uint8_t scene;
+        int32_t px, py;  // the pet
+        bool lost;
+    };
+    // World cells of 16 pixels (lost beyond cell 19), interior cells of 20 (beyond 15), from the view.
+    for (const Case c : {Case{0, 1600 + 10 * 16, 1600 + 10 * 16, false}, Case{0, 1600 + 20 * 16, 1700, true},
+                         Case{0, 1600 + 2 * 16, 1700, true}, Case{1, 1600 + 15 * 20, 1700, false},
+                         Case{1, 1600 + 16 * 20, 1700, true}}) {
+        pet.lost = 0;
+        pet.walking = 0;
+        pet.PlaceAt(c.px, c.py);
+        if (c.scene == 0) pet.RoamWorld(c.px + 40, c.py);
+        else pet.RoamInterior(c.px + 40, c.py);
+        EXPECT_EQ(pet.lost, c.lost ? 1 : 0) << int(c.scene) << " " << c.px;
+        EXPECT_EQ(pet.walking, c.lost ? 0 : 1) << int(c.scene) << " " << c.px;
+    }
 }
