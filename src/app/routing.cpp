@@ -19,6 +19,7 @@
 #include "handlers/monsters.h"
 #include "handlers/notices.h"
 #include "handlers/party.h"
+#include "handlers/pet_errands.h"
 #include "handlers/question_elixir.h"
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
@@ -69,6 +70,11 @@ void HandleType189(const std::string& body) {
 // 157 sub-code 6 is the organisation ranking; the rest belong to the housing feature.
 void HandleType157(const std::string& body) {
     if (bytes::At(body, 0) == 6) HandleTopOrganisations(body);
+}
+
+// 183 carries the pet's errands among the feature subsystems' sub-codes.
+void HandleType183(const std::string& body) {
+    if (IsPetErrandSubCode(bytes::At(body, 0))) HandlePetErrand(body);
 }
 
 // 184 sub-code 10 shows the event engine's collected dialogue; 185 sub-codes 41..44 add server NPCs.
@@ -195,7 +201,7 @@ constexpr MessageRoute Table[] = {
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
     {171, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
-    {183, 183, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {183, 183, Any0, Any1, HandleType183, "pet errands (33, 34, 40..43); other sub-codes: feature (contests, housing, sects)"},
     {184, 184, Any0, Any1, HandleBagOrDialogue184, "item value, belt bag, medicine box; 10 the collected dialogue (other sub-codes: feature)"},
     {185, 185, Any0, Any1, HandleType185, "character flags (29), the strong box (36), server NPCs (41..44), sect members or apprentices (46); others feature"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},

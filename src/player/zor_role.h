@@ -630,6 +630,13 @@ public:
     bool thirstFree = false, hungerThirstFree = false;
     bool ownOnCar = false;
     uint8_t mountKind = 0;  // 0 no mount
+    // The own horse's data: the kind byte above is its kind plus one.
+    std::string mountName;  // at most 10 bytes
+    uint16_t mountStamina = 0, mountStaminaMax = 0;
+    int32_t mountGrowth = 0;
+    int32_t mountAttack = 0;
+    // Puts this horse data on the own character (defined with the followers, which it makes).
+    void ApplyHorse() const;
     // Tool work.
     uint8_t toolKind = 0;
     uint16_t selectedTool = 0;

@@ -8,13 +8,18 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "media/mainrole.h"
+#include "media/mmxutil.h"
 #include "media/zor_tpu_chin.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
 #include "world/man_util.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
+#include "world/interior.h"
+#include "world/vosk_draw.h"
+#include "world/zor_findpath.h"
 #include "world/zor_mapctrl.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -186,7 +191,9 @@ void Tfyx_Pet::Step() {
         static constexpr int8_t ErrandStep[8][2] = {{0, -30}, {-40, -30}, {-40, 0}, {-40, 30},
                                                      {0, 30},  {40, 30},   {40, 0},  {40, -30}};
         const uint8_t scene = CurrentSceneKind();
-        if (scene == 0 || scene == 1) WalkTo(x + ErrandStep[direction & 7][0], y + ErrandStep[direction & 7][1]);
+        const int32_t ex = x + ErrandStep[direction & 7][0], ey = y + ErrandStep[direction & 7][1];
+        if (scene == 1) RoamInterior(ex, ey);
+        else if (scene == 0) RoamWorld(ex, ey);
     }
 }
 
@@ -223,6 +230,12 @@ void Tfyx_Pet::Draw(int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
         composer->DrawFigureSmall(f, target, this);
     else if (scene == 1 || scene == 6 || scene == 8)
         composer->DrawFigure(f, target, this);
+    // Two kinds carry a light through the night's double-hours.
+    if (figure == 20507 || figure == 20508) {
+        const int32_t hour = h.shichen ? h.shichen() : -1;
+        if ((hour == 0 || hour == 1 || hour == 10 || hour == 11) && (scene == 0 || scene == 1))
+            DrawLight(GetLightLevel(), sx, sy - (scene == 0 ? 20 : 50));
+    }
 }
 
 void Tfyx_Pet::DrawSpeech(int32_t viewX, int32_t viewY, platform::Surface& back) {
@@ -343,6 +356,91 @@ bool Tfyx_Pet::IsErrandDone(uint32_t start) {
         stopwatchToMark = 0;
     }
     return true;
+}
+
+LightHooks& TheLightHooks() {
+    static LightHooks hooks;
+    return hooks;
+}
+
+void CombineGlow(const GlowPicture& glow, int32_t cx, int32_t cy, uint16_t* light) {
+    if (!light || !glow.pixels || glow.width <= 0 || glow.height <= 0) return;
+    constexpr int32_t W = 800, H = 600;
+    // Division toward zero, as the centre is given.
+    const int32_t left = cx - glow.width / 2, top = cy - glow.height / 2;
+    PicRect r{std::max(0, -left), std::max(0, -top), std::min(glow.width, W - left), std::min(glow.height, H - top)};
+    if (r.Empty()) return;
+    BlitMaxDoubled(glow.pixels, light, r, left + r.Left, top + r.Top, glow.pitch, W * 2);
+}
+
+void Tfyx_Pet::DrawLight(int32_t level, int32_t lx, int32_t ly) {
+    if (level <= 0 || level > 4) return;
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    const auto* scene = find<Tzor_SceneCtrl>();
+    if (!own || !scene || scene->sceneNumber != own->mapNumber) return;
+    const LightHooks& h = TheLightHooks();
+    if (!h.glowPicture || !h.lightPicture) return;
+    const GlowPicture* glow = h.glowPicture(level, (frame & 1) != 0);
+    if (glow) CombineGlow(*glow, lx, ly, h.lightPicture());
+}
+
+void Tfyx_Pet::Roam(uint8_t sceneKind, int32_t tx, int32_t ty) {
+    // World: 16-pixel walk cells in a 51 x 39 window, lost beyond cell 19; interiors: 20-pixel cells,
+    // 41 x 31, lost beyond 15.
+    const bool world = sceneKind == 0;
+    const int32_t cell = world ? 16 : 20, columns = world ? 51 : 41, rows = world ? 39 : 31;
+    const int32_t far = world ? 19 : 15;
+    const auto* map = find<Tzor_MapCtrl>();
+    const int32_t c0 = map ? map->viewX / cell : 0, r0 = map ? map->viewY / cell : 0;
+    const int32_t pc = x / cell - c0, pr = y / cell - r0, tc = tx / cell - c0, tr = ty / cell - r0;
+    if (pc == tc && pr == tr) {
+        WalkTo(tx, ty);
+        return;
+    }
+    static Tzor_FindPath worldFinder, interiorFinder;
+    Tzor_FindPath& finder = world ? worldFinder : interiorFinder;
+    if (finder.Columns() != columns) {
+        finder.SetSize(columns, rows);
+        finder.SetMaxPathLength(columns * rows);
+    }
+    const auto* terrain = find<TVosk_Draw>();
+    const auto* interior = find<TQuen_SceneHandle>();
+    for (int32_t r = 0; r < rows; ++r)
+        for (int32_t c = 0; c < columns; ++c) {
+            const int32_t mc = c0 + c, mr = r0 + r;
+            const bool blocked = world ? terrain && terrain->IsCellBlocked(mc, mr) : interior && interior->IsBlocked(mr, mc);
+            finder.SetCell(c, r, blocked ? Tzor_FindPath::Blocked : Tzor_FindPath::Free);
+        }
+    if (pc < 3 || pr < 3 || pc > far || pr > far) {
+        lost = 1;
+        return;
+    }
+    finder.StraightPath(pc, pr, tc, tr);
+    const int32_t line = finder.PathLength();
+    if (line > 1 && finder.Path()[static_cast<size_t>(line - 1)] == GridCell{tc, tr}) {
+        WalkTo(tx, ty);
+        return;
+    }
+    if (finder.GetCell(tc, tr) != Tzor_FindPath::Free) {
+        lost = 1;
+        if (line >= 2) WalkTo(tx, ty);
+        return;
+    }
+    if (finder.Search(pc, pr, tc, tr)) finder.BuildTurnList();
+    else if (line < 2) return;
+    WalkTo(tx, ty);
+}
+
+void Tfyx_Pet::SetErrand(uint8_t errand) {
+    if (errand >= 1 && errand <= 6) {
+        errandFlags[errand] = 1;
+    } else if (errand == 99) {
+        playAllowed = 1;
+        playing = 1;
+    } else if (errand >= 100) {
+        resting = 1;
+    }
 }
 
 int32_t Tfyx_Pet::GetLightLevel() const {

@@ -39,6 +39,22 @@ struct FollowerHooks {
 };
 FollowerHooks& TheFollowerHooks();
 
+// One glow picture of the shared light pictures: width x height 16-bit words, pitch in bytes.
+struct GlowPicture {
+    int32_t width = 0, height = 0, pitch = 0;
+    const uint16_t* pixels = nullptr;
+};
+// Where the night lights go: glow pair `level` (1..4), its second picture or its first; and the 800 x 600
+// light picture of the frame. Empty hooks or null answers draw no light.
+struct LightHooks {
+    std::function<const GlowPicture*(int32_t level, bool second)> glowPicture;
+    std::function<uint16_t*()> lightPicture;
+};
+LightHooks& TheLightHooks();
+// The glow centred on (cx, cy), clipped to the 800 x 600 light picture, each word the larger (signed) of
+// twice the glow's and the light's.
+void CombineGlow(const GlowPicture& glow, int32_t cx, int32_t cy, uint16_t* light);
+
 // ---- where a follower stands behind its owner ----
 // The offset of slot `slot` of `count` followers for the owner's direction; kinds other than 0 (world)
 // and 1, 6, 8 (indoors) have none. Four or five followers stand as three do, their extra slots on the
@@ -176,7 +192,13 @@ public:
     void CheckNeeds();
     bool IsErrandDone(uint32_t start);
     int32_t GetLightLevel() const;
+    // The night light of a glowing pet: only on the own character's map, level 1..4.
+    void DrawLight(int32_t level, int32_t lx, int32_t ly);
     void PostMessage(const std::string& text, int32_t type);
+    // The errand walk's next point: straight on where the line is clear, round an obstacle where a
+    // path exists, lost where the pet leaves the searched window or its target is walled in.
+    void RoamInterior(int32_t tx, int32_t ty) { Roam(1, tx, ty); }
+    void RoamWorld(int32_t tx, int32_t ty) { Roam(0, tx, ty); }
     void Click() override { Chatter(); }
     // Both mode flags set: the pet is out playing and does not follow.
     bool OutPlaying() const { return playAllowed && playing; }
@@ -201,10 +223,14 @@ public:
     uint32_t returnTick = 0;
     uint8_t onErrand = 0, returning = 0, lost = 0, resting = 0;
     uint32_t errandOffset = 0;
+    // The errand the server names: 1..6 set that errand flag, 99 lets the pet out to play, 100 and above
+    // send it to practise; other values change nothing.
+    void SetErrand(uint8_t errand);
     // The scene controller's errand start tick (0: none).
     static uint32_t errandStartTick;
 
 private:
+    void Roam(uint8_t sceneKind, int32_t tx, int32_t ty);
     bool IsOwn() const;
     PetRecord* OwnRecord() const;
 };

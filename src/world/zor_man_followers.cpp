@@ -5,6 +5,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "platform/surface.h"
+#include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
 #include "world/map_drawlist.h"
 #include "world/zor_followers.h"
@@ -129,6 +130,26 @@ void ApplyMasterKind(Tzor_Man& man, int32_t kind, bool own) {
 void ApplyHorseKind(Tzor_Man& man, int32_t kindPlusOne) {
     if (kindPlusOne == 0) man.RemoveHorse();
     else man.SetHorse(kindPlusOne - 1);
+}
+
+void ApplyOwnHorse(Tzor_Man& own, const Tzor_Role& role) {
+    if (role.mountKind == 0) {
+        own.RemoveHorse();
+        return;
+    }
+    if (!HorseKind(role.mountKind - 1)) return;
+    own.SetHorse(role.mountKind - 1);
+    Tzor_Horse& h = *own.horse;
+    h.SetName(role.mountName);
+    h.stamina = role.mountStamina;
+    h.staminaMax = role.mountStaminaMax;
+    h.growth = role.mountGrowth;
+    h.attack = role.mountAttack;
+}
+
+void Tzor_Role::ApplyHorse() const {
+    if (auto* men = find<Tzor_ManManager>())
+        if (Tzor_Man* own = men->OwnCharacter()) ApplyOwnHorse(*own, *this);
 }
 
 void PlaceFollowersAtOwner(Tzor_Man& man) {

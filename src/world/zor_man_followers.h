@@ -6,6 +6,7 @@
 #include "world/zor_manmanager.h"
 
 class MapDrawList;
+class Tzor_Role;
 class Tzor_PlainPic;
 namespace platform {
 class Surface;
@@ -16,6 +17,10 @@ class Surface;
 void ApplyMasterKind(Tzor_Man& man, int32_t kind, bool own);
 // The horse message's kind plus one: 0 removes the horse, 1..6 set kinds 0..5.
 void ApplyHorseKind(Tzor_Man& man, int32_t kindPlusOne);
+
+// The own role's horse data on the own character: kind byte 0 removes the horse, 1..6 make one of kind
+// 0..5 with the role's name, stamina, stamina maximum, growth and attack value. Other bytes change nothing.
+void ApplyOwnHorse(Tzor_Man& own, const Tzor_Role& role);
 
 // On a scene entry the followers stand where the character enters (a ridden horse stays ridden).
 void PlaceFollowersAtOwner(Tzor_Man& man);

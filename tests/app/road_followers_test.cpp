@@ -69,8 +69,11 @@ TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
 
     // The walker walks its loop; its followers go after it and keep close behind.
     const int32_t startX = walker.x, startY = walker.y;
+    const int32_t cartX = walker.cargo->x, cartY = walker.cargo->y;
     ASSERT_TRUE(RunUntil([&] { return std::hypot(double(walker.x - startX), double(walker.y - startY)) > 150; }, 500));
-    EXPECT_EQ(walker.cargo->moving, 1);
+    // Under load the cart may just have reached its place between two of the walker's moves: it has
+    // walked, whether or not it is moving at this instant.
+    EXPECT_GT(std::hypot(double(walker.cargo->x - cartX), double(walker.cargo->y - cartY)), 50.0);
     for (const TFollowerBody* f : {static_cast<const TFollowerBody*>(walker.cargo.get()),
                                    static_cast<const TFollowerBody*>(walker.companion.get()),
                                    static_cast<const TFollowerBody*>(walker.pet.get())})

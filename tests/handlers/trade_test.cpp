@@ -12,7 +12,7 @@
 namespace {
 
 using namespace itemstest;
-constexpr int32_t Own = scenetest::OwnId;
+constexpr int32_t TradeOwn = scenetest::OwnId;
 
 struct Trade : TradeBench {
     TQuen_PlayerTradeHandle* trade() { return find<TQuen_PlayerTradeHandle>(); }
@@ -33,39 +33,39 @@ struct Trade : TradeBench {
 
 TEST_F(Trade, AShutGateOpensNothingAndTellsWhoAsked) {
     TheTradeHooks().secureTradeOn = [] { return false; };
-    HandleTradeStart(Start(OtherId, Own));
-    HandleTradeStart(Start(Own, OtherId));
+    HandleTradeStart(Start(OtherId, TradeOwn));
+    HandleTradeStart(Start(TradeOwn, OtherId));
     EXPECT_EQ(trade(), nullptr);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"bob"_gbk + "要求进行安全交易"_gbk, "对方没空进行安全交易"_gbk}));
-    EXPECT_THROW(HandleTradeStart(Start(-1, Own)), RangeError);
+    EXPECT_THROW(HandleTradeStart(Start(-1, TradeOwn)), RangeError);
 }
 
 TEST_F(Trade, ItemsAndMoneyMoveOnlyByTheEchoAndCompletionBringsThePartnersGoods) {
     role().AddItem(11001, 0, 0, 1);
-    HandleTradeStart(Start(355, Own));
+    HandleTradeStart(Start(355, TradeOwn));
     ASSERT_NE(trade(), nullptr);
     EXPECT_EQ(trade()->PartnerName, "GM355");
     EXPECT_NE(find<TQuen_PlayerTradeItemForm>(), nullptr);
 
-    HandleTradeItem(Item(Own, 1, 11001));
+    HandleTradeItem(Item(TradeOwn, 1, 11001));
     EXPECT_EQ(Held(11001), 0);
     EXPECT_EQ(trade()->OwnOfferCount, 1);
-    HandleTradeItem(Item(Own, 2, 11001));
+    HandleTradeItem(Item(TradeOwn, 2, 11001));
     EXPECT_EQ(Held(11001), 1);
-    HandleTradeItem(Item(Own, 1, 11001));
+    HandleTradeItem(Item(TradeOwn, 1, 11001));
     for (int i = 0; i < 13; ++i) HandleTradeItem(Item(355, 1, 12183));
     EXPECT_EQ(trade()->PartnerOfferCount, 12);
 
-    HandleTradeMoney(Id(Own) + Id(500));
+    HandleTradeMoney(Id(TradeOwn) + Id(500));
     EXPECT_EQ(role().Money(), 500u);
     // A changed offer takes only the difference.
-    HandleTradeMoney(Id(Own) + Id(700));
+    HandleTradeMoney(Id(TradeOwn) + Id(700));
     EXPECT_EQ(role().Money(), 300u);
-    EXPECT_THROW(HandleTradeMoney(Id(Own) + Id(2000)), RangeError);
+    EXPECT_THROW(HandleTradeMoney(Id(TradeOwn) + Id(2000)), RangeError);
     HandleTradeMoney(Id(355) + Id(40));
     EXPECT_EQ(trade()->PartnerMoney, 40u);
 
-    HandleTradeState(State(1, Own));
+    HandleTradeState(State(1, TradeOwn));
     EXPECT_EQ(trade()->PartnerConfirmed, 0);
     HandleTradeState(State(1, 355));
     EXPECT_EQ(trade()->PartnerConfirmed, 1);
@@ -84,9 +84,9 @@ TEST_F(Trade, CancelsGiveTheOwnGoodsBack) {
     EXPECT_EQ(Notices(), std::vector<std::string>{"交易取消"_gbk});
 
     role().AddItem(11001, 0, 0, 1);
-    HandleTradeStart(Start(OtherId, Own));
-    HandleTradeItem(Item(Own, 1, 11001));
-    HandleTradeMoney(Id(Own) + Id(250));
+    HandleTradeStart(Start(OtherId, TradeOwn));
+    HandleTradeItem(Item(TradeOwn, 1, 11001));
+    HandleTradeMoney(Id(TradeOwn) + Id(250));
     HandleTradeState(State(2, OtherId));
     EXPECT_EQ(trade(), nullptr);
     EXPECT_EQ(Held(11001), 1);
@@ -94,11 +94,11 @@ TEST_F(Trade, CancelsGiveTheOwnGoodsBack) {
     EXPECT_EQ(Notices().back(), "Server取消交易"_gbk);
 
     // A new start while a trade is open ends the old one first, its goods back.
-    HandleTradeStart(Start(OtherId, Own));
-    HandleTradeItem(Item(Own, 1, 11001));
-    HandleTradeMoney(Id(Own) + Id(100));
+    HandleTradeStart(Start(OtherId, TradeOwn));
+    HandleTradeItem(Item(TradeOwn, 1, 11001));
+    HandleTradeMoney(Id(TradeOwn) + Id(100));
     auto* oldWindow = find<TQuen_PlayerTradeItemForm>();
-    HandleTradeStart(Start(OtherId, Own));
+    HandleTradeStart(Start(OtherId, TradeOwn));
     EXPECT_EQ(Held(11001), 1);
     EXPECT_EQ(role().Money(), 1000u);
     EXPECT_NE(find<TQuen_PlayerTradeItemForm>(), oldWindow);
@@ -108,7 +108,7 @@ TEST_F(Trade, CancelsGiveTheOwnGoodsBack) {
 TEST_F(Trade, ACancelWhileTheFinalQuestionIsUpAnswersItNo) {
     auto& dialog = make<Tzor_OKCancelForm>();
     the<Tzor_MenuHandler>().AddForm(&dialog);
-    HandleTradeStart(Start(OtherId, Own));
+    HandleTradeStart(Start(OtherId, TradeOwn));
     HandleTradeState(std::string(1, 4));
     EXPECT_EQ(dialog.requestId, TQuen_PlayerTradeHandle::CompleteQuestionId);
     EXPECT_TRUE(dialog.visible);

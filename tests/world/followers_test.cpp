@@ -16,6 +16,7 @@
 #include "world/zor_followers.h"
 #include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -400,3 +401,104 @@ TEST_F(Followers, CarKindsGiveClassFigureAndName) {
 }
 
 }  // namespace
+
+TEST_F(Followers, OwnRoleHorseDataMakesAndRemovesTheOwnHorse) {
+    Made<Tzor_Role> role;
+    struct Case {
+        uint8_t kindByte;
+        bool horse;
+        int32_t kind;
+    };
+    for (const Case c : {Case{3, true, 2}, Case{6, true, 5}, Case{7, true, 5}, Case{0, false, 0}}) {
+        role->mountKind = c.kindByte;
+        role->mountName = "alongnamebeyondten";
+        role->mountStamina = 300;
+        role->mountStaminaMax = 1200;
+        role->mountGrowth = 4321;
+        role->mountAttack = 77;
+        role->ApplyHorse();
+        Tzor_Man& m = Own();
+        ASSERT_EQ(m.horse != nullptr, c.horse) << int(c.kindByte);
+        if (!c.horse) continue;
+        // Byte 7 is no kind: the horse of the previous case stays as it was.
+        EXPECT_EQ(m.horse->kind, c.kind);
+        EXPECT_EQ(m.horse->GetName(), "alongnameb");
+        EXPECT_EQ(std::tie(m.horse->stamina, m.horse->staminaMax, m.horse->growth, m.horse->attack),
+                  std::make_tuple(300, 1200, 4321, 77));
+    }
+    EXPECT_FALSE(Other().horse);
+}
+
+TEST(PetLight, GlowIsCentredClippedAndDoubledIntoTheLight) {
+    // A 4 x 2 glow of words 0x100; the light holds 0x150 everywhere (above once, below twice the glow).
+    std::vector<uint16_t> glowWords(8, 0x100), light(800 * 600, 0x150);
+    const GlowPicture glow{4, 2, 8, glowWords.data()};
+    struct Case {
+        int32_t cx, cy;
+        int32_t changed;  // words that took the doubled glow
+    };
+    for (const Case c : {Case{100, 100, 8}, Case{0, 0, 2}, Case{801, 599, 2}, Case{-3, 100, 0}, Case{400, 601, 0}}) {
+        std::fill(light.begin(), light.end(), uint16_t{0x150});
+        CombineGlow(glow, c.cx, c.cy, light.data());
+        EXPECT_EQ(std::count(light.begin(), light.end(), uint16_t{0x200}), c.changed) << c.cx << "," << c.cy;
+    }
+    // A negative word doubled stays below a positive light; the picture's corner is (cx - 2, cy - 1).
+    std::fill(light.begin(), light.end(), uint16_t{0x150});
+    CombineGlow(glow, 10, 10, light.data());
+    EXPECT_EQ(light[9 * 800 + 8], 0x200);
+    EXPECT_EQ(light[9 * 800 + 7], 0x150);
+    std::vector<uint16_t> negative(8, 0xC100);
+    CombineGlow({4, 2, 8, negative.data()}, 50, 50, light.data());
+    EXPECT_EQ(light[49 * 800 + 48], 0x150);
+}
+
+TEST_F(Followers, GlowingPetLightsTheNightOnTheOwnMapOnly) {
+    std::vector<uint16_t> glowWords(4, 0x300), light(800 * 600, 0);
+    const GlowPicture glow{2, 2, 4, glowWords.data()};
+    std::vector<std::pair<int32_t, bool>> asked;
+    TheLightHooks().glowPicture = [&](int32_t level, bool second) {
+        asked.emplace_back(level, second);
+        return &glow;
+    };
+    TheLightHooks().lightPicture = [&] { return light.data(); };
+    Own().mapNumber = 1000;
+    scene->sceneNumber = 1000;
+    Own().SetPet(52009, "n");
+    Tfyx_Pet& pet = *Own().pet;
+    for (int32_t level : {0, 5}) pet.DrawLight(level, 100, 100);
+    EXPECT_TRUE(asked.empty());
+    pet.frame = 3;
+    pet.DrawLight(2, 100, 100);
+    EXPECT_EQ(asked, (std::vector<std::pair<int32_t, bool>>{{2, true}}));
+    EXPECT_EQ(light[99 * 800 + 99], 0x600);
+    scene->sceneNumber = 1001;
+    pet.DrawLight(2, 300, 300);
+    EXPECT_EQ(asked.size(), 1u);
+    TheLightHooks() = {};
+}
+
+TEST_F(Followers, ErrandRoamWalksInsideTheWindowAndIsLostBeyondIt) {
+    Made<Tzor_MapCtrl> map;
+    map->viewX = 1600;
+    map->viewY = 1600;
+    Tzor_Man& m = Own();
+    m.SetPet(52001, "p");
+    Tfyx_Pet& pet = *m.pet;
+    struct Case {
+        uint8_t scene;
+        int32_t px, py;  // the pet
+        bool lost;
+    };
+    // World cells of 16 pixels (lost beyond cell 19), interior cells of 20 (beyond 15), from the view.
+    for (const Case c : {Case{0, 1600 + 10 * 16, 1600 + 10 * 16, false}, Case{0, 1600 + 20 * 16, 1700, true},
+                         Case{0, 1600 + 2 * 16, 1700, true}, Case{1, 1600 + 15 * 20, 1700, false},
+                         Case{1, 1600 + 16 * 20, 1700, true}}) {
+        pet.lost = 0;
+        pet.walking = 0;
+        pet.PlaceAt(c.px, c.py);
+        if (c.scene == 0) pet.RoamWorld(c.px + 40, c.py);
+        else pet.RoamInterior(c.px + 40, c.py);
+        EXPECT_EQ(pet.lost, c.lost ? 1 : 0) << int(c.scene) << " " << c.px;
+        EXPECT_EQ(pet.walking, c.lost ? 0 : 1) << int(c.scene) << " " << c.px;
+    }
+}
