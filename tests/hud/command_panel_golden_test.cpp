@@ -29,11 +29,7 @@ protected:
         fixtures::WriteCommandPanelArchive(root.path());
         fixtures::WriteItemArchives(root.path(), 40);
         RenderBench::SetUp();
-        ItemPictureSource = [](uint16_t item) {
-            const int number = item % 40 + 1;
-            return ItemPictureRecord{static_cast<uint16_t>(number), fixtures::GroundEntryName(number)};
-        };
-        make<Tzor_DXSurItemDB>(false).OpenArchives("pic\\items.mrg");
+        fixtures::OpenItemPictures(40);
         manager = &make<Tzor_MenuHandler>();
         role = &make<Tzor_Role>();
         cursor = &make<Tzor_Cursor>();

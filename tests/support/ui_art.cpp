@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/global.h"
+#include "media/zor_db.h"
+#include "media/zor_db_itempic.h"
 #include "support/font_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
@@ -490,6 +493,16 @@ void WriteItemArchives(const std::filesystem::path& dataRoot, int count) {
     }
     WriteMrg(dataRoot / "pic" / "mask.mrg", std::move(masks));
     WriteMrg(dataRoot / "FightPic" / "FightPic.mrg", {{"bone", BonesEntry()}});
+}
+
+Tzor_DXSurItemDB& OpenItemPictures(int count) {
+    ItemPictureSource = [count](uint16_t item) {
+        const int number = item % count + 1;
+        return ItemPictureRecord{static_cast<uint16_t>(number), GroundEntryName(number)};
+    };
+    auto& items = make<Tzor_DXSurItemDB>(false);
+    items.OpenArchives("pic\\items.mrg");
+    return items;
 }
 
 }  // namespace fixtures

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class Tzor_DXSurItemDB;
+
 namespace fixtures {
 
 enum class ArtStyle {
@@ -70,6 +72,9 @@ std::string GroundEntryName(int pictureNumber);
 // pic\items.mrg, with a few in pic\add.mrg; the eight mask pictures of pic\mask.mrg and the bones entry
 // of FightPic\FightPic.mrg.
 void WriteItemArchives(const std::filesystem::path& dataRoot, int count);
+// After WriteItemArchives and with the data root set: every item shows picture number item % count + 1,
+// read from the item picture store this makes (pic\items.mrg opened).
+Tzor_DXSurItemDB& OpenItemPictures(int count);
 // The "bone" entry: a 640 x 72 run-length picture of four frames, for whoever writes FightPic.mrg.
 std::string BonesEntry();
 

@@ -74,12 +74,7 @@ TEST_F(RichGolden, MailMemoWithWrappedChineseText) {
 
 TEST_F(RichGolden, TwoTabbedItemGridsWithATooltip) {
     fixtures::WriteItemArchives(root.path(), 40);
-    ItemPictureSource = [](uint16_t item) {
-        const int number = item % 40 + 1;
-        return ItemPictureRecord{static_cast<uint16_t>(number), fixtures::GroundEntryName(number)};
-    };
-    auto& items = make<Tzor_DXSurItemDB>(false);
-    items.OpenArchives("pic\\items.mrg");
+    auto& items = fixtures::OpenItemPictures(40);
     TDask_Grid::itemKindOf = [](uint16_t item) { return item < 100 ? 3 : 12; };
     auto& info = make<Tzor_ItemInfoForm>();
     info.SetVisible(false);
