@@ -63,13 +63,7 @@ TEST_F(XvfbRoad, ADraggedGroundItemGoesIntoTheBag) {
     Do("arrive on the character", [to] { PushMove(to->first, to->second); });
     Do("let go", [to] { PushButton(false, to->first, to->second); });
     Then("the server confirmed it", [held] { return MedicineGone() && MedicineHeld() == *held + 1; });
-    Do("ctrl down", [] { HoldKeys(KMOD_LCTRL); });
-    Do("ctrl+3", [] { PushKey(SDLK_3); });
-    Then("the bag shown", [] {
-        auto* bag = find<Tzor_ItemForm>();
-        return bag && bag->visible;
-    });
-    Do("ctrl up", [] { HoldKeys(KMOD_NONE); });
+    OpenBagByKey();
     EXPECT_EQ(Run(), 0);
 }
 

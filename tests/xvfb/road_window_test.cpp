@@ -8,13 +8,7 @@ namespace {
 
 TEST_F(XvfbRoad, EnterLogsInAndCtrl3OpensTheBag) {
     InGame();
-    Do("ctrl down", [] { HoldKeys(KMOD_LCTRL); });
-    Do("ctrl+3", [] { PushKey(SDLK_3); });
-    Then("the bag shown", [] {
-        auto* bag = find<Tzor_ItemForm>();
-        return bag && bag->visible;
-    });
-    Do("ctrl up", [] { HoldKeys(KMOD_NONE); });
+    OpenBagByKey();
     EXPECT_EQ(Run(), 0);
 }
 

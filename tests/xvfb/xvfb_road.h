@@ -30,6 +30,7 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "shell/main_form.h"
+#include "player/zor_itemform.h"
 #include "shell/zor_stagectrl.h"
 #include "world/interior.h"
 
@@ -139,6 +140,17 @@ struct XvfbRoad : ::testing::Test {
     void InGame(int32_t settleFrames = 25) {
         auto settled = std::make_shared<int32_t>(settleFrames);
         Then("the game stage", [settled] { return StageIs(Tzor_StageCtrl::Game) && --*settled <= 0; });
+    }
+
+    // Ctrl+3 shows the bag.
+    void OpenBagByKey() {
+        Do("ctrl down", [] { HoldKeys(KMOD_LCTRL); });
+        Do("ctrl+3", [] { PushKey(SDLK_3); });
+        Then("the bag shown", [] {
+            auto* bag = find<Tzor_ItemForm>();
+            return bag && bag->visible;
+        });
+        Do("ctrl up", [] { HoldKeys(KMOD_NONE); });
     }
 
     // ---- input, as the window system would deliver it ----
