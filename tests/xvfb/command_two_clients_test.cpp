@@ -119,9 +119,7 @@ struct CommandTwoClients : XvfbRoad {
     }
 };
 
-// Off until it is fixed: with the practice scenes' NPCs and ground items the second player drops out of
-// the first client's scene before the first one has walked aside, and the run waits there.
-TEST_F(CommandTwoClients, DISABLED_ATeamInvitationAndAnEmoteRunFromTheRowAndCtrlTurnsThePages) {
+TEST_F(CommandTwoClients, ATeamInvitationAndAnEmoteRunFromTheRowAndCtrlTurnsThePages) {
     maxFrames = 6000;
     InGame();
     Do("the second player logs in", [this] {
@@ -130,8 +128,9 @@ TEST_F(CommandTwoClients, DISABLED_ATeamInvitationAndAnEmoteRunFromTheRowAndCtrl
         secondStarted = true;
     });
     Then("the second player on the scene", [this] { return second.ownId != 0 && TcMan(second.ownId); });
-    // Both stand on the same spot at first: the first player walks aside so each can be pointed at.
-    Click("walk aside", 400 + 160, 300);
+    // Both stand on the same spot at first: the first player walks aside so each can be pointed at (west:
+    // the door into the hall lies east of the start).
+    Click("walk aside", 400 - 160, 300);
     auto still = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);
     Then("the walk ended aside", [this, still] {
         const Tzor_Man* own = TcMan(first);
