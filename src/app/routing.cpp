@@ -20,6 +20,7 @@
 #include "handlers/notices.h"
 #include "handlers/party.h"
 #include "handlers/pet_errands.h"
+#include "handlers/role_horse.h"
 #include "handlers/question_elixir.h"
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
@@ -70,6 +71,11 @@ void HandleType189(const std::string& body) {
 // 157 sub-code 6 is the organisation ranking; the rest belong to the housing feature.
 void HandleType157(const std::string& body) {
     if (bytes::At(body, 0) == 6) HandleTopOrganisations(body);
+}
+
+// 172 sub-code 9 is the own horse's record; the other horse, stable and race sub-codes are features.
+void HandleType172(const std::string& body) {
+    if (bytes::At(body, 0) == 9) HandleRoleHorseRecord(body);
 }
 
 // 183 carries the pet's errands among the feature subsystems' sub-codes.
@@ -199,7 +205,9 @@ constexpr MessageRoute Table[] = {
     {168, 168, Any0, Any1, HandlePickUpFailed, "pick-up failed"},
     {169, 169, Any0, Any1, HandleStorageBoxList169, "a storage box's contents (sub-code 177; others feature: contests)"},
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
-    {171, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {171, 171, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {172, 172, Any0, Any1, HandleType172, "the own horse's record (9); other horse and race sub-codes: feature"},
+    {173, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
     {183, 183, Any0, Any1, HandleType183, "pet errands (33, 34, 40..43); other sub-codes: feature (contests, housing, sects)"},
     {184, 184, Any0, Any1, HandleBagOrDialogue184, "item value, belt bag, medicine box; 10 the collected dialogue (other sub-codes: feature)"},

@@ -1,0 +1,37 @@
+#include "handlers/role_horse.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/bytes.h"
+#include "base/global.h"
+#include "player/zor_role.h"
+
+namespace {
+// The record's name slot: a length byte and room for ten bytes, whatever the length byte says.
+constexpr size_t RoleHorseNameRoom = 10;
+constexpr size_t RoleHorseRecordSize = 22;
+}  // namespace
+
+// The record is 22 bytes after the sub-code: kind + 1, the name slot, stamina and its maximum; the
+// bytes after them are not the horse's drawing data and are left alone. A short record changes nothing.
+void HandleRoleHorseRecord(const std::string& body) {
+    bytes::Cursor in(body);
+    in.U8();  // sub-code
+    const std::string_view record = in.Bytes(RoleHorseRecordSize);
+    in.Require();
+    bytes::Cursor r(record);
+    const uint8_t kindByte = r.U8();
+    const size_t nameLength = std::min<size_t>(r.U8(), RoleHorseNameRoom);
+    const std::string_view slot = r.Bytes(RoleHorseNameRoom);
+    const uint16_t stamina = r.U16();
+    const uint16_t staminaMax = r.U16();
+    r.Require();
+    auto* role = find<Tzor_Role>();
+    if (!role) return;
+    role->mountKind = kindByte;
+    role->mountName = std::string(slot.substr(0, nameLength));
+    role->mountStamina = stamina;
+    role->mountStaminaMax = staminaMax;
+    role->ApplyHorse();
+}

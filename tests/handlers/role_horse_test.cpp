@@ -1,0 +1,82 @@
+// The own horse's record: it fills the role and makes, renames or removes the own character's horse;
+// an over-long name length is cut to the slot and a short record changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/routing.h"
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/global.h"
+#include "handlers/role_horse.h"
+#include "player/zor_role.h"
+#include "world/zor_followers.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+constexpr int32_t RoleHorseOwnId = 11;
+
+std::string RoleHorseRecord(uint8_t kindByte, uint8_t nameLength, const std::string& name, uint16_t stamina,
+                            uint16_t staminaMax) {
+    std::string s(1, char(9));
+    bytes::PutU8(s, kindByte);
+    bytes::PutU8(s, nameLength);
+    std::string slot = name;
+    slot.resize(10, '\0');
+    s += slot;
+    bytes::PutU16(s, stamina);
+    bytes::PutU16(s, staminaMax);
+    s.append(6, '\x5A');
+    return s;
+}
+
+class RoleHorse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        men->ownId = RoleHorseOwnId;
+        men->AddMan(RoleHorseOwnId);
+    }
+    Tzor_Man& Own() { return *men->FindMan(RoleHorseOwnId); }
+
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_Role> role;
+};
+
+TEST_F(RoleHorse, RecordFillsTheRoleAndTheOwnHorse) {
+    RouteMessage(172, RoleHorseRecord(3, 4, "Ruyi", 250, 900));
+    EXPECT_EQ(role->mountKind, 3);
+    EXPECT_EQ(role->mountName, "Ruyi");
+    ASSERT_TRUE(Own().horse);
+    EXPECT_EQ(Own().horse->kind, 2);
+    EXPECT_EQ(Own().horse->stamina, 250);
+    EXPECT_EQ(Own().horse->staminaMax, 900);
+
+    // A length beyond the slot takes the ten bytes of the slot only.
+    RouteMessage(172, RoleHorseRecord(6, 200, "abcdefghij", 1, 2));
+    EXPECT_EQ(role->mountName, "abcdefghij");
+    ASSERT_TRUE(Own().horse);
+    EXPECT_EQ(Own().horse->kind, 5);
+
+    RouteMessage(172, RoleHorseRecord(0, 0, "", 0, 0));
+    EXPECT_EQ(role->mountKind, 0);
+    EXPECT_FALSE(Own().horse);
+}
+
+TEST_F(RoleHorse, ShortRecordAndOtherSubCodesLeaveTheHorseAlone) {
+    RouteMessage(172, RoleHorseRecord(2, 1, "a", 10, 20));
+    std::string cut = RoleHorseRecord(4, 1, "b", 30, 40);
+    cut.pop_back();
+    EXPECT_THROW(HandleRoleHorseRecord(cut), RangeError);
+    std::string other = RoleHorseRecord(4, 1, "b", 30, 40);
+    other[0] = char(8);
+    RouteMessage(172, other);
+    EXPECT_EQ(role->mountKind, 2);
+    ASSERT_TRUE(Own().horse);
+    EXPECT_EQ(Own().horse->kind, 1);
+    EXPECT_EQ(Own().horse->stamina, 10);
+}
+
+}  // namespace
