@@ -6,11 +6,12 @@
 #include "net/netcommon.h"
 
 namespace {
-constexpr size_t MaxFollowers = 5;
+// A group holds up to six members besides its leader, who is not listed among them.
+constexpr size_t MaxGroupMembers = 6;
 constexpr uint8_t ConfirmActionSubCode = 15;
 
 bool PutMembers(std::string& m, const std::vector<Tzor_MsgSender::GroupMember>& members) {
-    if (members.size() > MaxFollowers) return false;
+    if (members.size() > MaxGroupMembers) return false;
     for (const auto& g : members) {
         if (g.id < 0) return false;
         m += PackDWord(static_cast<uint32_t>(g.id)) + PackWord(g.x) + PackWord(g.y);

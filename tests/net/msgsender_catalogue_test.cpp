@@ -165,7 +165,7 @@ TEST_F(Catalogue, RefusalsQueueNothingAndLogOnce) {
         {"135 zero stake", [&] { sender->SendTeamDiceStake(1, 0); }, "135: stake not"},
         {"110 in battle", [&] { sender->inBattle = [] { return true; }; sender->SendMiniGameResult(2, 1); sender->inBattle = nullptr; }, "110: in battle"},
         {"46 negative member", [&] { sender->SendGroupFormation({{-1, 0, 0}}); }, "46: member"},
-        {"46 six members", [&] { sender->SendGroupFormation(std::vector<Tzor_MsgSender::GroupMember>(6)); }, "46: member"},
+        {"46 seven members", [&] { sender->SendGroupFormation(std::vector<Tzor_MsgSender::GroupMember>(7)); }, "46: member"},
         {"102 negative", [&] { sender->SendEvaluate(-1); }, "102: negative"},
         {"193/7 id 0", [&] { SendDuelInvitation(0); }, "193/7: id 0"},
         {"193/7 answer id 0", [&] { SendInvitationAnswer(0, 1); }, "193/7: id 0"},
@@ -379,6 +379,13 @@ TEST_F(Catalogue, SceneMailAndPanelLayouts) {
     Check({
         {"formation, three members, 25 bytes", [&] { sender->SendGroupFormation(three); },
          [&](uint32_t) { return bytes::Of({46}) + entries; }},
+        {"formation, a full group of six members, 49 bytes",
+         [&] { sender->SendGroupFormation(std::vector<Tzor_MsgSender::GroupMember>(6, {4, 1, 2})); },
+         [&](uint32_t) {
+             std::string m = bytes::Of({46});
+             for (int k = 0; k < 6; ++k) m += CatD(4) + CatW(1) + CatW(2);
+             return m;
+         }},
         {"group scene change", [&] { sender->SendGroupSceneChange(3000, 2, three); },
          [&](uint32_t s) { return CatChecked(bytes::Of({47}) + CatD(s) + CatW(3000) + bytes::Of({2})) + entries; }},
         {"option on", [&] { sender->SendOptionCode(5); }, [](uint32_t) { return bytes::Of({36, 5, 1}); }},
