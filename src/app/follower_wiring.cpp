@@ -1,8 +1,12 @@
 #include "app/follower_wiring.h"
 
+#include <array>
+
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "hud/zor_noteform.h"
+#include "media/zor_db.h"
+#include "media/zor_graph.h"
 #include "net/msgsender.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
@@ -10,6 +14,8 @@
 #include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
+#include "world/zor_scene.h"
+#include "world/scene_light.h"
 
 void WireFollowers() {
     Tzor_ManManager::Hooks().followers = FollowersOnEvent;
@@ -35,6 +41,18 @@ void WireFollowers() {
         return npc.smallFigures && npc.smallFigures();
     };
     h.shichen = [] { return CurrentNpcClock().shichen; };
+    // The glows are the mask archive's four picture pairs; they fall into the scene's light picture.
+    LightHooks& light = TheLightHooks();
+    light.glowPicture = [](int32_t level, bool second) -> const GlowPicture* {
+        static std::array<GlowPicture, 8> glows;
+        if (level < 1 || level > 4) return nullptr;
+        const size_t at = static_cast<size_t>(level - 1) * 2 + (second ? 1 : 0);
+        const Tzor_PlainPic& pic = MaskPictures[at];
+        if (!pic.Pixels || pic.Width <= 0 || pic.Height <= 0) return nullptr;
+        glows[at] = {pic.Width, pic.Height, pic.Pitch, static_cast<const uint16_t*>(pic.Pixels)};
+        return &glows[at];
+    };
+    light.lightPicture = [] { return Tzor_SceneCtrl::LightPicture(); };
     // The own role's current pet shows on the own character: a new kind makes (or changes) its pet, a
     // new name renames it.
     PetHooks& pets = ThePetHooks();

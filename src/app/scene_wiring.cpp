@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "media/mmxutil.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
 
@@ -100,14 +101,24 @@ void TickScene() {
 void DrawSceneOnStage(platform::Surface& back) {
     auto* scene = find<Tzor_SceneCtrl>();
     if (!scene) return;
-    // The figures go into the scene picture, which is then copied to the back surface; speech and labels
-    // are drawn over that copy.
+    // The scene picture is only the screen while it has the screen's size (ship building resizes it).
+    const bool screenSized = SceneFramePic.Pixels && SceneFramePic.Width == Tzor_SceneCtrl::ViewWidth &&
+                             SceneFramePic.Height == Tzor_SceneCtrl::ViewHeight &&
+                             SceneFramePic.Pitch == 2 * Tzor_SceneCtrl::ViewWidth;
+    if (screenSized) FillRows800(static_cast<uint16_t*>(SceneFramePic.Pixels), 0, Tzor_SceneCtrl::ViewHeight);
+    // The figures go into the scene picture and the glows into the light picture; the scene, multiplied
+    // by its light and tinted by the hour, then goes to the back surface, and speech and labels are
+    // drawn over it unlit.
     scene->DrawScene();
     if (find<Tzor_MapCtrl>()) {
         const platform::PixelView to = back.View();
-        const int32_t w = std::min(to.width, SceneFramePic.Width), h = std::min(to.height, SceneFramePic.Height);
-        if (SceneFramePic.Pixels && !to.Empty())
-            for (int32_t y = 0; y < h; ++y)
+        const uint16_t* light = Tzor_SceneCtrl::LightPicture();
+        if (screenSized && light && to.width == Tzor_SceneCtrl::ViewWidth && to.height == Tzor_SceneCtrl::ViewHeight)
+            ComposeLitFrame(static_cast<const uint16_t*>(SceneFramePic.Pixels), to.pixels, light,
+                            static_cast<uint16_t>(scene->tint), to.height, to.pitch);
+        else if (SceneFramePic.Pixels && !to.Empty())
+            for (int32_t y = 0, h = std::min(to.height, SceneFramePic.Height), w = std::min(to.width, SceneFramePic.Width);
+                 y < h; ++y)
                 std::copy_n(reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(SceneFramePic.Pixels) +
                                                                static_cast<ptrdiff_t>(y) * SceneFramePic.Pitch),
                             w, to.Row(y));

@@ -8,7 +8,6 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "media/mainrole.h"
-#include "media/mmxutil.h"
 #include "media/zor_tpu_chin.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
@@ -358,31 +357,13 @@ bool Tfyx_Pet::IsErrandDone(uint32_t start) {
     return true;
 }
 
-LightHooks& TheLightHooks() {
-    static LightHooks hooks;
-    return hooks;
-}
-
-void CombineGlow(const GlowPicture& glow, int32_t cx, int32_t cy, uint16_t* light) {
-    if (!light || !glow.pixels || glow.width <= 0 || glow.height <= 0) return;
-    constexpr int32_t W = 800, H = 600;
-    // Division toward zero, as the centre is given.
-    const int32_t left = cx - glow.width / 2, top = cy - glow.height / 2;
-    PicRect r{std::max(0, -left), std::max(0, -top), std::min(glow.width, W - left), std::min(glow.height, H - top)};
-    if (r.Empty()) return;
-    BlitMaxDoubled(glow.pixels, light, r, left + r.Left, top + r.Top, glow.pitch, W * 2);
-}
-
 void Tfyx_Pet::DrawLight(int32_t level, int32_t lx, int32_t ly) {
     if (level <= 0 || level > 4) return;
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
     const auto* scene = find<Tzor_SceneCtrl>();
     if (!own || !scene || scene->sceneNumber != own->mapNumber) return;
-    const LightHooks& h = TheLightHooks();
-    if (!h.glowPicture || !h.lightPicture) return;
-    const GlowPicture* glow = h.glowPicture(level, (frame & 1) != 0);
-    if (glow) CombineGlow(*glow, lx, ly, h.lightPicture());
+    DrawGlowAt(level, (frame & 1) != 0, lx, ly, GlowBlend::MaxDoubled);
 }
 
 void Tfyx_Pet::Roam(uint8_t sceneKind, int32_t tx, int32_t ty) {

@@ -7,6 +7,7 @@
 #include "media/zor_graph.h"
 #include "platform/surface.h"
 #include "world/man_pictures.h"
+#include "world/scene_light.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -140,5 +141,7 @@ bool StopFlashPic(Tzor_Man& man, int32_t pictureId) {
 void DrawManTail(Tzor_Man& man, uint8_t sceneKind, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
     auto* men = find<Tzor_ManManager>();
     if (men && men->pictures) DrawPregnancyMark(man, *men->pictures, sceneKind, viewX, viewY, target);
+    // A timed glow lights the ground around the character; the two pictures alternate with its frames.
+    DrawGlowAt(man.glowKind, (man.frame & 1) != 0, man.x - viewX, man.y - viewY, GlowBlend::Max);
     for (TSingleFlashPicDraw& d : man.drawing.flash) d.Draw(man.x, man.y, viewX, viewY, target);
 }

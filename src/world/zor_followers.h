@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "world/scene_light.h"
 #include "world/zor_mapobject.h"
 
 class Tzor_Man;
@@ -39,21 +40,6 @@ struct FollowerHooks {
 };
 FollowerHooks& TheFollowerHooks();
 
-// One glow picture of the shared light pictures: width x height 16-bit words, pitch in bytes.
-struct GlowPicture {
-    int32_t width = 0, height = 0, pitch = 0;
-    const uint16_t* pixels = nullptr;
-};
-// Where the night lights go: glow pair `level` (1..4), its second picture or its first; and the 800 x 600
-// light picture of the frame. Empty hooks or null answers draw no light.
-struct LightHooks {
-    std::function<const GlowPicture*(int32_t level, bool second)> glowPicture;
-    std::function<uint16_t*()> lightPicture;
-};
-LightHooks& TheLightHooks();
-// The glow centred on (cx, cy), clipped to the 800 x 600 light picture, each word the larger (signed) of
-// twice the glow's and the light's.
-void CombineGlow(const GlowPicture& glow, int32_t cx, int32_t cy, uint16_t* light);
 
 // ---- where a follower stands behind its owner ----
 // The offset of slot `slot` of `count` followers for the owner's direction; kinds other than 0 (world)

@@ -8,6 +8,8 @@
 #include "base/settings.h"
 #include "base/global.h"
 #include "media/b_musicctrl.h"
+#include "media/mmxutil.h"
+#include "media/zor_graph.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "world/map_names.h"
@@ -173,22 +175,24 @@ void Tzor_SceneCtrl::Tick() {
     }
 }
 
+uint16_t* Tzor_SceneCtrl::LightPicture() {
+    // Only the screen-sized picture of contiguous rows is the frame's light; a resized one is left alone.
+    if (!LightMapPic.Pixels || LightMapPic.Width != ViewWidth || LightMapPic.Height != ViewHeight ||
+        LightMapPic.Pitch != 2 * ViewWidth)
+        return nullptr;
+    return static_cast<uint16_t*>(LightMapPic.Pixels);
+}
+
 void Tzor_SceneCtrl::FillLightMask() {
-    lightMask.resize(static_cast<size_t>(ViewWidth) * ViewHeight);
+    uint16_t* light = LightPicture();
+    if (!light) return;
     const SceneCtrlHooks& h = Hooks();
     const bool fullyLit = sceneKind == 3 || sceneKind == 10 || sceneKind == 11 || (h.battleFullyLit && h.battleFullyLit());
     const Tzor_Role* role = find<Tzor_Role>();
-    const uint16_t value = static_cast<uint16_t>(fullyLit ? 64 : std::clamp(brightness, 0, 0xFFFF));
-    if (fullyLit || !role || role->statuses[9] == 0) {
-        std::fill(lightMask.begin(), lightMask.end(), value);
-        return;
-    }
-    // Unconscious: every other pixel at half brightness, the pattern shifted on each row.
-    const uint16_t half = static_cast<uint16_t>(value / 2);
-    for (int32_t y = 0; y < ViewHeight; ++y) {
-        uint16_t* row = lightMask.data() + static_cast<size_t>(y) * ViewWidth;
-        for (int32_t x = 0; x < ViewWidth; ++x) row[x] = ((x + y) & 1) ? half : value;
-    }
+    const int16_t value = static_cast<int16_t>(fullyLit ? 64 : std::clamp(brightness, 0, 0x7FFF));
+    // Unconscious: the scene seen through the diagonal half-light pattern.
+    if (!fullyLit && role && role->statuses[9] != 0) FillLightPattern800(light, value, ViewHeight);
+    else FillRows800(light, static_cast<uint16_t>(value), ViewHeight);
 }
 
 void Tzor_SceneCtrl::DrawScene() {

@@ -199,9 +199,7 @@ public:
     std::array<int64_t, 4> restStartValues{};  // essence, qi, spirit, inner power at the rest's start
     bool timedActionRunning = false;
     uint32_t timedActionStart = 0;
-    // The light mask DrawScene fills (800 x 600 brightness values; 64 is neutral).
     static constexpr int32_t ViewWidth = 800, ViewHeight = 600;
-    std::vector<uint16_t> lightMask;
     bool headquartersBattleRequested = false;
     bool inHousingArea = false;
     bool inHouseScene = false;
@@ -244,9 +242,12 @@ public:
     // mode 53, `boost` for mode 65; Setting.ini's practice-time override replaces modes 47, 65 and 67.
     static uint32_t TimedActionLimit(int32_t mode, int32_t toolSubKind, bool fast, uint32_t duration = 0,
                                      bool boost = false);
-    // The light mask's value at a point: 64 in fully lit scenes, the checkered half brightness while the
-    // own character is unconscious, else the scene brightness.
+    // The frame's light picture (LightMapPic), 800 x 600 light words with 64 neutral: 64 in fully lit
+    // scenes, the diagonal half-light pattern of the brightness while the own character is unconscious,
+    // else the scene brightness. Glows are combined into it afterwards.
     void FillLightMask();
+    // The light picture's words, or null while it is not the 800 x 600 screen picture.
+    static uint16_t* LightPicture();
 
     // The value with its two low bits cleared; each unit of those bits moves the start 75,000 ms back.
     void SetClock(int32_t value);

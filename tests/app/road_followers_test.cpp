@@ -1,5 +1,6 @@
 // Followers on a world map against the practice server: a walker comes into view with its escort cart,
-// its bodyguard and its dog, they walk after it, stand in the frame's draw list and answer the pointer.
+// its bodyguard and its dog, they walk after it, stand in the frame's draw list and answer the pointer;
+// at night the own glowing pet lights the ground around it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,11 +13,14 @@
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "media/mainrole.h"
+#include "media/zor_db.h"
+#include "player/zor_role.h"
 #include "platform/surface.h"
 #include "support/follower_art.h"
 #include "support/mrg_writer.h"
 #include "support/role_art.h"
 #include "support/tempdir.h"
+#include "support/ui_art.h"
 #include "support/worldmap_writer.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
@@ -35,12 +39,24 @@ struct RoadFollowers : GameRoad {
         fixtures::WriteMapArchive(dir.path(), 5, {{"1000", m.Packed()}});
         fixtures::WriteMrg(dir.path() / "role/npc12.mrg", fixtures::FollowerFigureEntries());
         fixtures::WriteRolePalettes(dir.path());
+        fixtures::WriteItemArchives(dir.path(), 4);  // with the glow pictures
         SetRoots(dir.path(), dir.path());
         GameRoad::SetUp();
     }
     void TearDown() override {
         GameRoad::TearDown();
         SetRoots(".", ".");
+    }
+    // Logged in, then through the town to a chosen point of the open country, where the walkers go
+    // their rounds.
+    void EnterOpenCountry() {
+        (*stage)->ConnectAndLogin("tester", "secret");
+        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+        the<Tzor_SceneCtrl>().RequestSceneChange(101, 320, 240, 4);
+        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }));
+        the<Tzor_SceneCtrl>().RequestSceneChange(1000, 900, 700, 4);
+        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 3; }));
+        ASSERT_EQ(the<Tzor_SceneCtrl>().sceneKind, 0);
     }
 };
 
@@ -49,14 +65,7 @@ double FollowerGap(const TFollowerBody& f, const Tzor_Man& owner) {
 }
 
 TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
-    (*stage)->ConnectAndLogin("tester", "secret");
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
-    // Through the town to a chosen point of the open country, where the walkers go their rounds.
-    the<Tzor_SceneCtrl>().RequestSceneChange(101, 320, 240, 4);
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }));
-    the<Tzor_SceneCtrl>().RequestSceneChange(1000, 900, 700, 4);
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 3; }));
-    ASSERT_EQ(the<Tzor_SceneCtrl>().sceneKind, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterOpenCountry());
     Tzor_ManManager& men = the<Tzor_ManManager>();
     ASSERT_TRUE(RunUntil([&] { return men.FindMan(20001) != nullptr; }, 50));
     Tzor_Man& walker = *men.FindMan(20001);
@@ -107,6 +116,60 @@ TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
     hovered->Click();
     EXPECT_EQ(walker.pet->speechText, "汪！汪！汪！"_gbk);
     EXPECT_EQ((*stage)->droppedMessages, 0u);
+}
+
+// One scene pixel lit as the stage lights it: each channel times the light word over 64, plus the tint.
+uint16_t LitPixel(uint16_t scene, uint16_t light, uint16_t tint) {
+    const int32_t r = std::min(31, ((scene >> 11) * light >> 6) + (tint >> 11));
+    const int32_t g = std::min(63, (((scene >> 5) & 63) * light >> 6) + ((tint >> 5) & 63));
+    const int32_t b = std::min(31, ((scene & 31) * light >> 6) + (tint & 31));
+    return static_cast<uint16_t>(r << 11 | g << 5 | b);
+}
+
+TEST_F(RoadFollowers, AtNightTheGlowingPetLightsTheGroundAroundIt) {
+    ASSERT_NO_FATAL_FAILURE(EnterOpenCountry());
+    // The glow pictures of the full client's start-up, which this road leaves out.
+    LoadSharedPictures();
+    struct Shared {
+        ~Shared() { FreeSharedPictures(); }
+    } freed;
+    ASSERT_NE(MaskPictures[2].Pixels, nullptr);
+
+    // A grown firefly (figure 20507, growth 100000: glow pair 2) walks with the own character.
+    Tzor_Role& role = the<Tzor_Role>();
+    role.pets[1].kind = 52009;
+    role.pets[1].growth = 100000;
+    role.currentPet = 1;
+    Tzor_Man& own = *the<Tzor_ManManager>().OwnCharacter();
+    own.SetPet(52009, "萤"_gbk);
+    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    Made<Tmainrole> composer;
+    Tzor_MapCtrl& map = the<Tzor_MapCtrl>();
+    platform::Surface back(800, 600);
+    const uint16_t* light = Tzor_SceneCtrl::LightPicture();
+    ASSERT_NE(light, nullptr);
+
+    struct Hour {
+        uint32_t clock;       // in ke: shichen 11 (night) or 6 (noon), ke 2
+        bool glows;
+    };
+    for (const Hour h : {Hour{90, true}, Hour{50, false}}) {
+        scene.SyncClock(h.clock);
+        scene.UpdateDaylight();
+        map.CenterOn(own.x, own.y);
+        DrawSceneOnStage(back);
+        const int32_t cx = own.pet->x - map.viewX, cy = own.pet->y - map.viewY - 20;
+        const uint16_t base = light[599 * 800], atPet = light[cy * 800 + cx];
+        EXPECT_EQ(base, h.glows ? 26 : 72);
+        // Pair 2's first or second picture, doubled, in the middle of the pool.
+        if (h.glows) EXPECT_GE(atPet, 78) << cx << "," << cy;
+        else EXPECT_EQ(atPet, base);
+        // The back surface shows the scene multiplied by the light and tinted by the hour.
+        const auto* scenePixels = static_cast<const uint16_t*>(SceneFramePic.Pixels);
+        for (auto [x, y] : {std::pair{0, 599}, std::pair{cx, cy}})
+            EXPECT_EQ(back.PixelAt(x, y), LitPixel(scenePixels[y * 800 + x], light[y * 800 + x], uint16_t(scene.tint)))
+                << x << "," << y;
+    }
 }
 
 }  // namespace

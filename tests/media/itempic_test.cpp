@@ -294,7 +294,7 @@ TEST_F(ItemPictures, SharedScenePictures) {
     EXPECT_FALSE(MaskPictures[0].Pixels);
     fixtures::WriteItemArchives(root.path(), 1);
     LoadSharedPictures();
-    EXPECT_EQ(MaskPictures[7].Width, 64);
+    EXPECT_EQ(MaskPictures[7].Width, 192);  // the fourth pair, the largest pool
     ASSERT_EQ(BonesPicture.Width, 640);
     ASSERT_EQ(BonesPicture.Height, 72);
     EXPECT_TRUE(BonesPicture.KeyFlag);

@@ -485,10 +485,20 @@ void WriteItemArchives(const std::filesystem::path& dataRoot, int count) {
     }
     WriteMrg(dataRoot / "pic" / "items.mrg", std::move(items));
     WriteMrg(dataRoot / "pic" / "add.mrg", std::move(add));
+    // The glows are light words, not colours: a round pool, brightest in the middle (44, doubled past the
+    // neutral 64 where a lantern's glow is doubled) and 0 at the rim, growing with the pair; the pair's
+    // second picture is a little dimmer, so the light flickers.
     std::vector<MrgEntry> masks;
     for (int i = 0; i < 8; ++i) {
-        Canvas cv(64, 32);
-        Oval(cv, 32, 16, 30 - i * 2, 14 - i, Rgb(40 + i * 20, 40 + i * 20, 40 + i * 20));
+        const int32_t size = 96 + 32 * (i / 2);
+        const double radius = size / 2.0, peak = i % 2 ? 40 : 44;
+        Canvas cv(size, size);
+        for (int32_t y = 0; y < size; ++y)
+            for (int32_t x = 0; x < size; ++x) {
+                const double dx = (x + 0.5 - radius) / radius, dy = (y + 0.5 - radius) / radius;
+                const double fall = 1.0 - (dx * dx + dy * dy);
+                cv.At(x, y) = fall > 0 ? static_cast<uint16_t>(std::lround(peak * fall)) : 0;
+            }
         masks.push_back({Numbered("mask%d", i), RawEntry(cv)});
     }
     WriteMrg(dataRoot / "pic" / "mask.mrg", std::move(masks));

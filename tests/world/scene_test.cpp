@@ -2,6 +2,8 @@
 // repeated request, the overnight rest and scene entry.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/settings.h"
@@ -220,19 +222,21 @@ TEST(TimedActions, LimitsByPointerMode) {
 }
 
 TEST_F(SceneFrame, LightMaskFollowsKindAndUnconsciousness) {
+    const uint16_t* light = Tzor_SceneCtrl::LightPicture();
+    ASSERT_NE(light, nullptr);
     scene->brightness = 40;
     scene->sceneKind = 0;
     scene->DrawScene();
-    ASSERT_EQ(scene->lightMask.size(), 800u * 600u);
-    EXPECT_EQ(scene->lightMask[12345], 40);
+    EXPECT_EQ(light[12345], 40);
+    // Unconscious: the diagonal pattern v, v/2, v/2, 0, shifted one pixel on each row.
     the<Tzor_Role>().statuses[9] = 1;
     scene->DrawScene();
-    EXPECT_EQ(scene->lightMask[0], 40);
-    EXPECT_EQ(scene->lightMask[1], 20);
-    EXPECT_EQ(scene->lightMask[800], 20);
+    EXPECT_EQ((std::vector<uint16_t>(light, light + 5)), (std::vector<uint16_t>{40, 20, 20, 0, 40}));
+    EXPECT_EQ((std::vector<uint16_t>(light + 800, light + 804)), (std::vector<uint16_t>{0, 40, 20, 20}));
     scene->sceneKind = 3;
     scene->DrawScene();
-    EXPECT_EQ(scene->lightMask[1], 64);
+    EXPECT_EQ(light[3], 64);
+    the<Tzor_Role>().statuses[9] = 0;
 }
 
 }  // namespace
