@@ -13,8 +13,9 @@ constexpr size_t RoleHorseNameRoom = 10;
 constexpr size_t RoleHorseRecordSize = 22;
 }  // namespace
 
-// The record is 22 bytes after the sub-code: kind + 1, the name slot, stamina and its maximum; the
-// bytes after them are not the horse's drawing data and are left alone. A short record changes nothing.
+// The record is 22 bytes after the sub-code: kind + 1, the name slot, stamina and its maximum, then the
+// growth; the two bytes after it (the last is the horse's state byte) are not the horse's drawing data
+// and are left alone. A short record changes nothing.
 void HandleRoleHorseRecord(const std::string& body) {
     bytes::Cursor in(body);
     in.U8();  // sub-code
@@ -26,6 +27,7 @@ void HandleRoleHorseRecord(const std::string& body) {
     const std::string_view slot = r.Bytes(RoleHorseNameRoom);
     const uint16_t stamina = r.U16();
     const uint16_t staminaMax = r.U16();
+    const int32_t growth = r.I32();
     r.Require();
     auto* role = find<Tzor_Role>();
     if (!role) return;
@@ -33,5 +35,6 @@ void HandleRoleHorseRecord(const std::string& body) {
     role->mountName = std::string(slot.substr(0, nameLength));
     role->mountStamina = stamina;
     role->mountStaminaMax = staminaMax;
+    role->mountGrowth = growth;
     role->ApplyHorse();
 }

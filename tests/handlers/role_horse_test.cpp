@@ -19,7 +19,7 @@ namespace {
 constexpr int32_t RoleHorseOwnId = 11;
 
 std::string RoleHorseRecord(uint8_t kindByte, uint8_t nameLength, const std::string& name, uint16_t stamina,
-                            uint16_t staminaMax) {
+                            uint16_t staminaMax, int32_t growth = 0) {
     std::string s(1, char(9));
     bytes::PutU8(s, kindByte);
     bytes::PutU8(s, nameLength);
@@ -28,7 +28,8 @@ std::string RoleHorseRecord(uint8_t kindByte, uint8_t nameLength, const std::str
     s += slot;
     bytes::PutU16(s, stamina);
     bytes::PutU16(s, staminaMax);
-    s.append(6, '\x5A');
+    bytes::PutI32(s, growth);
+    s.append(2, '\x5A');
     return s;
 }
 
@@ -46,13 +47,15 @@ protected:
 };
 
 TEST_F(RoleHorse, RecordFillsTheRoleAndTheOwnHorse) {
-    RouteMessage(172, RoleHorseRecord(3, 4, "Ruyi", 250, 900));
+    RouteMessage(172, RoleHorseRecord(3, 4, "Ruyi", 250, 900, 54321));
     EXPECT_EQ(role->mountKind, 3);
     EXPECT_EQ(role->mountName, "Ruyi");
     ASSERT_TRUE(Own().horse);
     EXPECT_EQ(Own().horse->kind, 2);
     EXPECT_EQ(Own().horse->stamina, 250);
     EXPECT_EQ(Own().horse->staminaMax, 900);
+    EXPECT_EQ(role->mountGrowth, 54321);
+    EXPECT_EQ(Own().horse->growth, 54321);
 
     // A length beyond the slot takes the ten bytes of the slot only.
     RouteMessage(172, RoleHorseRecord(6, 200, "abcdefghij", 1, 2));
