@@ -92,6 +92,9 @@ void SwWireServiceHooks() {
     h.setBidTarget = [](int32_t target) {
         if (auto* orgs = find<Tzor_OrgManager>()) orgs->bidSlot = target >= 0 && target <= 9 ? uint8_t(target) : uint8_t{255};
     };
+    h.sendBid = [](bool ok, int32_t price) {
+        if (auto* orgs = find<Tzor_OrgManager>()) orgs->SendBid(ok, price);
+    };
 }
 
 void SwWireBattlePrep() {

@@ -359,13 +359,19 @@ TEST_F(GroupBench, PracticeStaysRunningAndBidsAskTheAmount) {
     facts[F::OrgRank] = 1;
     int32_t target = -1;
     TheServiceHooks().setBidTarget = [&](int32_t t) { target = t; };
+    // The bid itself is the organisation manager's, which paces it and checks its slot.
+    std::vector<std::pair<bool, int32_t>> bids;
+    TheServiceHooks().sendBid = [&](bool ok, int32_t price) { bids.emplace_back(ok, price); };
     RunParamNpcService(3, 4);
     EXPECT_EQ(target, 4);
     ASSERT_EQ(asked, (std::vector<std::string>{"请输入要竞标的价钱"}));
     numberAnswer(true, 0);
-    EXPECT_TRUE(Sent().empty());
+    numberAnswer(false, 500);
+    numberAnswer(true, int64_t{1} << 32);
     numberAnswer(true, 70000);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{B({146, 2, 4, 0x70, 0x11, 1, 0, 0, 0, 0, 0})}));
+    EXPECT_EQ(bids, (std::vector<std::pair<bool, int32_t>>{{false, 0}, {false, 500}, {false, 0}, {true, 70000}}));
+    EXPECT_TRUE(Sent().empty());
+    TheServiceHooks().sendBid = nullptr;
 }
 
 TEST_F(GroupBench, SiegeSideRefusesTheOwnersAndTheGhostBoat) {

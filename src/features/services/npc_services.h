@@ -159,6 +159,7 @@ struct ServiceHooks {
     // Steps of a few services that act on other subsystems' state.
     std::function<void(int32_t npc)> setTargetNpc;          // the command panel's target NPC number
     std::function<void(int32_t target)> setBidTarget;       // the organisation manager's bid target
+    std::function<void(bool ok, int32_t price)> sendBid;    // the organisation manager's bid, paced
     std::function<void()> requestArenaEntry;
     std::function<void()> leaveHouse;                       // the house's exit road, scene change included
     std::function<void()> setShipHomeArea;

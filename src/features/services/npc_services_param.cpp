@@ -20,11 +20,10 @@ void ParBid(const Row&, const Ctx& c) {
     auto& h = TheServiceHooks();
     if (h.setBidTarget) h.setBidTarget(c.p);
     if (!h.askNumber) return;
-    const int32_t target = c.p;
-    h.askNumber("请输入要竞标的价钱"_gbk, [target](bool ok, int64_t amount) {
-        // The bid goes as 8 bytes but the builder takes the 32-bit amounts the input allows.
-        if (!ok || amount <= 0 || amount > INT32_MAX || target < 0 || target > 9) return;
-        the<Tzor_MsgSender>().SendOrgRequest(2, static_cast<uint8_t>(target), static_cast<int32_t>(amount));
+    h.askNumber("请输入要竞标的价钱"_gbk, [](bool ok, int64_t amount) {
+        // The bid goes as 8 bytes but the organisation manager takes the 32-bit amounts the input allows.
+        auto& hooks = TheServiceHooks();
+        if (hooks.sendBid) hooks.sendBid(ok && amount > 0 && amount <= INT32_MAX, static_cast<int32_t>(amount));
     });
 }
 
