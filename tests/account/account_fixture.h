@@ -16,14 +16,11 @@
 #include "net/zor_comm.h"
 #include "support/wire_fake_socket.h"
 #include "ui/ui_fixture.h"
+#include "support/byte_list.h"
 
 namespace accounttest {
 
-inline std::string B(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s.push_back(static_cast<char>(b));
-    return s;
-}
+inline std::string B(std::initializer_list<int> v) { return fixtures::ByteList(v); }
 
 class AccountBench : public uitest::UiBench {
 protected:

@@ -19,13 +19,10 @@
 #include "player/zor_role.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
+#include "support/byte_list.h"
 
 
-inline std::string B(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s.push_back(static_cast<char>(b));
-    return s;
-}
+inline std::string B(std::initializer_list<int> v) { return fixtures::ByteList(v); }
 
 struct ServiceBench : ::testing::Test {
     WireFakeLink link;

@@ -26,14 +26,11 @@
 #include "support/loopback_peer.h"
 #include "support/wire_client.h"
 #include "support/wire_fake_socket.h"
+#include "support/byte_list.h"
 
 namespace {
 
-std::string FloodBytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s.push_back(static_cast<char>(b));
-    return s;
-}
+using fixtures::ByteList;
 
 // A real TCP socket that counts the bytes the transport takes from it.
 class CountingSocket final : public platform::ClientSocket {
@@ -156,14 +153,14 @@ TEST(Flood, TheClientsRoadForALostLinkTakesAFloodToo) {
     // link does, with the same message, and nothing is dispatched twice.
     LoopbackPeer peer;
     peer.On(1, [](LoopbackPeer& p, const std::string&) {
-        p.SendFirstReply(FloodBytes({1, 1}) + PackDWord(5) + FloodBytes({1, 'm', 1, 'n', 0, 0, 0, 0, 0, 0, 0}) + PackDWord(77) +
-                         FloodBytes({1, 0}));
+        p.SendFirstReply(ByteList({1, 1}) + PackDWord(5) + ByteList({1, 'm', 1, 'n', 0, 0, 0, 0, 0, 0, 0}) + PackDWord(77) +
+                         ByteList({1, 0}));
         p.Rekey(5);
     });
     WireTestClient client("127.0.0.1", peer.Port());
     client.ConnectAndLogin("user", "secret1");
     ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; }));
-    const std::string one = peer.Current().codec.Encode(FloodBytes({9}));
+    const std::string one = peer.Current().codec.Encode(ByteList({9}));
     std::string flood;
     for (size_t i = 0; i < Tzor_Commute::ReceiveQueueMessageCap + 1000; ++i) flood += one;
     peer.SendRaw(flood);
@@ -228,7 +225,7 @@ TEST(DevServerFlood, AClientThatNeverReadsIsDroppedOnceTooMuchWaitsForIt) {
     DeafClient deaf(server.Port());
     // A login, then chat lines of 60,000 bytes that the server echoes: far more than it may keep.
     std::string requests = ClientFrame(LoginRequestBytes("tester", "secret"));
-    const std::string chat = ClientFrame(FloodBytes({2, 1, 0}) + std::string(60000, 'a'));
+    const std::string chat = ClientFrame(ByteList({2, 1, 0}) + std::string(60000, 'a'));
     for (int i = 0; i < 300; ++i) requests += chat;
     size_t at = 0;
     bool open = true;

@@ -5,27 +5,24 @@
 #include "net/zor_comm.h"
 #include "base/global.h"
 #include "support/wire_fake_socket.h"
+#include "support/byte_list.h"
 
 namespace {
 
-std::string HandoverBytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s.push_back(static_cast<char>(b));
-    return s;
-}
+using fixtures::ByteList;
 
 }  // namespace
 
 TEST(HandOver, ReadsTheAnnouncement) {
-    auto n = ReadHandOverNotice(HandoverBytes({0x39, 0x30, 0, 0}) + "192.168.100.200:1234");
+    auto n = ReadHandOverNotice(ByteList({0x39, 0x30, 0, 0}) + "192.168.100.200:1234");
     ASSERT_TRUE(n);
     EXPECT_EQ(n->ticket, 12345);
     EXPECT_EQ(n->address, "192.168.100.200");  // at most 15 characters
-    auto negative = ReadHandOverNotice(HandoverBytes({0xFF, 0xFF, 0xFF, 0xFF}));
+    auto negative = ReadHandOverNotice(ByteList({0xFF, 0xFF, 0xFF, 0xFF}));
     ASSERT_TRUE(negative);
     EXPECT_EQ(negative->ticket, -1);
     EXPECT_EQ(negative->address, "");
-    EXPECT_FALSE(ReadHandOverNotice(HandoverBytes({1, 2, 3})));
+    EXPECT_FALSE(ReadHandOverNotice(ByteList({1, 2, 3})));
     EXPECT_EQ(HandOverAccount(10001), "10001");
     EXPECT_EQ(HandOverPassword(-7), "-7");
 }
@@ -80,11 +77,11 @@ TEST(HandOver, TheTransportMovesToTheSecondSocketStepByStep) {
     EXPECT_TRUE(state.connected);  // nothing is shown and the flag stays until the reset
 
     // Whatever is queued now never reaches the first link.
-    commute->QueueMessage(HandoverBytes({7, 1}));
+    commute->QueueMessage(ByteList({7, 1}));
     commute->PumpSend(1000);
     commute->FlushOutput();
     EXPECT_TRUE(link.first->sent.empty());
-    commute->QueueMessage(HandoverBytes({9, 2}));
+    commute->QueueMessage(ByteList({9, 2}));
 
     EXPECT_FALSE(commute->SecondLinkWanted(false));
     commute->SwitchLinkIfPending();

@@ -8,19 +8,16 @@
 #include "support/wire_client.h"
 #include "support/wire_seeds.h"
 #include "devserver/wire_devserver.h"
+#include "support/byte_list.h"
 
 namespace {
 
-std::string LoopBytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s.push_back(static_cast<char>(b));
-    return s;
-}
+using fixtures::ByteList;
 
 // An accepted login answer straight to the game: seed, marker, name, seven bytes, own id, kind.
 std::string LoginAnswer(uint32_t seed, int32_t ownId) {
-    return LoopBytes({1, 1}) + PackDWord(seed) + LoopBytes({2, 'o', 'k', 3, 'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0}) +
-           PackDWord(static_cast<uint32_t>(ownId)) + LoopBytes({1, 0});
+    return ByteList({1, 1}) + PackDWord(seed) + ByteList({2, 'o', 'k', 3, 'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0}) +
+           PackDWord(static_cast<uint32_t>(ownId)) + ByteList({1, 0});
 }
 
 }  // namespace
@@ -32,14 +29,14 @@ TEST(Loopback, LogsInRekeysAndChats) {
         return m == LoginRequestBytes("user", "secret1");
     });
     peer.Expect(2, "chat line with one item link", [](const std::string& m) {
-        return m == LoopBytes({2, 1, 1, 5, 0, 7, 7, 7}) + "hello";
+        return m == ByteList({2, 1, 1, 5, 0, 7, 7, 7}) + "hello";
     });
     peer.On(1, [seed](LoopbackPeer& p, const std::string&) {
         p.SendFirstReply(LoginAnswer(seed, 777), false, {3});
         p.Rekey(seed);
     });
     peer.On(2, [](LoopbackPeer& p, const std::string& m) {
-        p.Send(LoopBytes({4, 1}) + PackDWord(777) + m.substr(2));
+        p.Send(ByteList({4, 1}) + PackDWord(777) + m.substr(2));
     });
 
     WireTestClient client("127.0.0.1", peer.Port());
@@ -51,7 +48,7 @@ TEST(Loopback, LogsInRekeysAndChats) {
 
     client.sender.SendChatLine(1, {{{5, 0, 7, 7, 7}}}, "hello");
     ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(4).empty(); }));
-    EXPECT_EQ(client.ReceivedOfType(4)[0], LoopBytes({1, 0x09, 0x03, 0, 0, 1, 5, 0, 7, 7, 7}) + "hello");
+    EXPECT_EQ(client.ReceivedOfType(4)[0], ByteList({1, 0x09, 0x03, 0, 0, 1, 5, 0, 7, 7, 7}) + "hello");
     EXPECT_TRUE(peer.ExpectationsMet()) << testing::PrintToString(peer.Failures());
     EXPECT_TRUE(client.fatal.empty());
 }
@@ -72,10 +69,10 @@ struct HandOverScene {
             uint32_t seed = fixtures::SeedWithVariant(second ? 6 : 2);
             p.SendFirstReply(LoginAnswer(seed, 777), false);
             p.Rekey(seed);
-            if (second && confirmSecondLink) p.Send(LoopBytes({49}));
+            if (second && confirmSecondLink) p.Send(ByteList({49}));
         });
     }
-    void Announce() { peer.Send(LoopBytes({50, 67}) + PackDWord(Ticket) + "127.0.0.1"); }
+    void Announce() { peer.Send(ByteList({50, 67}) + PackDWord(Ticket) + "127.0.0.1"); }
 };
 
 }  // namespace
@@ -103,7 +100,7 @@ TEST(Loopback, HandsOverToTheSecondSocketWithTheTicket) {
 
     client.sender.SendChatLine(2, {}, "after");
     ASSERT_TRUE(client.RunUntil([&] { return scene.peer.LinkAt(1).received.size() == 2; }));
-    EXPECT_EQ(scene.peer.LinkAt(1).received[1], LoopBytes({2, 2, 0}) + "after");
+    EXPECT_EQ(scene.peer.LinkAt(1).received[1], ByteList({2, 2, 0}) + "after");
     EXPECT_TRUE(client.fatal.empty());
 }
 
@@ -178,9 +175,9 @@ TEST(DevServer, LogsInEchoesChatAndHandsOver) {
     const std::string text = "你好"_gbk;
     client.sender.SendChatLine(1, {{{1, 2, 3, 4, 5}}}, text);
     ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(4).empty(); }));
-    EXPECT_EQ(client.ReceivedOfType(4)[0], LoopBytes({1}) + PackDWord(10001) + LoopBytes({1, 1, 2, 3, 4, 5}) + text);
+    EXPECT_EQ(client.ReceivedOfType(4)[0], ByteList({1}) + PackDWord(10001) + ByteList({1, 1, 2, 3, 4, 5}) + text);
 
-    client.commute.QueueMessage(LoopBytes({170}));  // keep-alive: no answer
+    client.commute.QueueMessage(ByteList({170}));  // keep-alive: no answer
     EXPECT_EQ(scene.server.HandOverAll(), 1);
     // The server says nothing behind its answer on the new link until the client speaks under the
     // answer's seed: here the slot request, which it answers with 30 and 49.
@@ -191,12 +188,12 @@ TEST(DevServer, LogsInEchoesChatAndHandsOver) {
     EXPECT_EQ(client.ReceivedOfType(30).size(), 1u);
     client.sender.SendChatLine(5, {}, "again");
     ASSERT_TRUE(client.RunUntil([&] { return client.ReceivedOfType(4).size() == 2; }));
-    EXPECT_EQ(client.ReceivedOfType(4)[1], LoopBytes({5}) + PackDWord(10001) + LoopBytes({0}) + "again");
+    EXPECT_EQ(client.ReceivedOfType(4)[1], ByteList({5}) + PackDWord(10001) + ByteList({0}) + "again");
     EXPECT_TRUE(client.fatal.empty());
 
     // The ticket was good once; the second port takes nothing else.
     BareLink replay(scene.server.SecondPort());
-    EXPECT_EQ(replay.Answer(LoginRequestBytes("10001", HandOverPassword(client.handOverTicket))), LoopBytes({1, 0, 1}));
+    EXPECT_EQ(replay.Answer(LoginRequestBytes("10001", HandOverPassword(client.handOverTicket))), ByteList({1, 0, 1}));
     for (const auto& line : scene.log) {
         EXPECT_EQ(line.find("secret"), std::string::npos) << line;
         EXPECT_EQ(line.find(std::to_string(client.handOverTicket)), std::string::npos) << line;
@@ -209,7 +206,7 @@ TEST(DevServer, RefusesShortAccountsAndPasswords) {
         const char* account;
         const char* password;
         std::string answerStart;
-    } cases[] = {{"abc", "secret", LoopBytes({1, 0, 3})}, {"abcd", "1234", LoopBytes({1, 0, 3})}, {"abcd", "12345", LoopBytes({1, 1})}};
+    } cases[] = {{"abc", "secret", ByteList({1, 0, 3})}, {"abcd", "1234", ByteList({1, 0, 3})}, {"abcd", "12345", ByteList({1, 1})}};
     for (const auto& c : cases) {
         BareLink link(scene.server.Port());
         std::string answer = link.Answer(LoginRequestBytes(c.account, c.password));
@@ -227,8 +224,8 @@ TEST(DevServer, TheLongestChatLineIsRelayedWholeAndTheServerGoesOn) {
     client.sender.SendChatLine(11, {}, longest);
     client.sender.SendChatLine(1, {}, "after");
     ASSERT_TRUE(client.RunUntil([&] { return client.ReceivedOfType(4).size() == 2; }));
-    EXPECT_EQ(client.ReceivedOfType(4)[0], LoopBytes({11}) + PackDWord(10001) + LoopBytes({0}) + longest);
-    EXPECT_EQ(client.ReceivedOfType(4)[1], LoopBytes({1}) + PackDWord(10001) + LoopBytes({0}) + "after");
+    EXPECT_EQ(client.ReceivedOfType(4)[0], ByteList({11}) + PackDWord(10001) + ByteList({0}) + longest);
+    EXPECT_EQ(client.ReceivedOfType(4)[1], ByteList({1}) + PackDWord(10001) + ByteList({0}) + "after");
     EXPECT_TRUE(client.fatal.empty());
 }
 

@@ -7,14 +7,11 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "support/wire_fake_socket.h"
+#include "support/byte_list.h"
 
 namespace {
 
-std::string SenderBytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s.push_back(static_cast<char>(b));
-    return s;
-}
+using fixtures::ByteList;
 
 class Builder : public ::testing::Test {
 protected:
@@ -47,11 +44,11 @@ TEST_F(Builder, SequenceValuesRiseByOneToFiveOnTheFirstLinkAndAreOneOnTheSecond)
 
 TEST_F(Builder, LoginTextsLoseTheirBlanksAndCapitals) {
     sender->SendLogin("Ab Cd", " PaSs Word ", "1.2. 3");
-    EXPECT_EQ(Last(), SenderBytes({1, 0, 4, 0}) + "abcd" + SenderBytes({8, 0}) + "password" + SenderBytes({5, 0}) + "1.2.3");
+    EXPECT_EQ(Last(), ByteList({1, 0, 4, 0}) + "abcd" + ByteList({8, 0}) + "password" + ByteList({5, 0}) + "1.2.3");
     sender->SendChangePassword("A", "B C", "");
-    EXPECT_EQ(Last(), SenderBytes({20, 1, 0, 'a', 2, 0, 'b', 'c', 0, 0}));
+    EXPECT_EQ(Last(), ByteList({20, 1, 0, 'a', 2, 0, 'b', 'c', 0, 0}));
     sender->SendSetSecondPassword("X y", "Z");
-    EXPECT_EQ(Last(), SenderBytes({88, 2, 0, 'x', 'y', 1, 0, 'z'}));
+    EXPECT_EQ(Last(), ByteList({88, 2, 0, 'x', 'y', 1, 0, 'z'}));
 }
 
 TEST_F(Builder, AccountRequests) {
@@ -59,16 +56,16 @@ TEST_F(Builder, AccountRequests) {
         std::function<void()> build;
         std::string expected;
     } cases[] = {
-        {[&] { sender->SendDeleteRole("", "Sec"); }, SenderBytes({51, 1, 0}) + "Sec"},
-        {[&] { sender->SendDeleteRole("pw", ""); }, SenderBytes({51, 1, 2}) + "pw"},
-        {[&] { sender->SendSelectRole(1, "abc"); }, SenderBytes({25, 1}) + "abc"},
-        {[&] { sender->SendRoleName(2, "名"_gbk); }, SenderBytes({32, 2}) + "名"_gbk},
-        {[&] { sender->SendReferrerId(0x01020304, 7); }, SenderBytes({121, 4, 3, 2, 1, 12, 0, 0, 0})},
-        {[&] { sender->SendPendingConfirm(300); }, SenderBytes({26, 0x2C, 1, 0, 0})},
-        {[&] { sender->SendQuit(); }, SenderBytes({5})},
-        {[&] { sender->SendChannelSwitches(SenderBytes({1, 0, 1})); }, SenderBytes({42, 1, 0, 1})},
-        {[&] { sender->SendSpecialOptions(SenderBytes({0, 1})); }, SenderBytes({36, 0, 1})},
-        {[&] { sender->SendNickname("nick"); }, SenderBytes({19}) + "nick"},
+        {[&] { sender->SendDeleteRole("", "Sec"); }, ByteList({51, 1, 0}) + "Sec"},
+        {[&] { sender->SendDeleteRole("pw", ""); }, ByteList({51, 1, 2}) + "pw"},
+        {[&] { sender->SendSelectRole(1, "abc"); }, ByteList({25, 1}) + "abc"},
+        {[&] { sender->SendRoleName(2, "名"_gbk); }, ByteList({32, 2}) + "名"_gbk},
+        {[&] { sender->SendReferrerId(0x01020304, 7); }, ByteList({121, 4, 3, 2, 1, 12, 0, 0, 0})},
+        {[&] { sender->SendPendingConfirm(300); }, ByteList({26, 0x2C, 1, 0, 0})},
+        {[&] { sender->SendQuit(); }, ByteList({5})},
+        {[&] { sender->SendChannelSwitches(ByteList({1, 0, 1})); }, ByteList({42, 1, 0, 1})},
+        {[&] { sender->SendSpecialOptions(ByteList({0, 1})); }, ByteList({36, 0, 1})},
+        {[&] { sender->SendNickname("nick"); }, ByteList({19}) + "nick"},
     };
     for (auto& c : cases) {
         c.build();
@@ -81,27 +78,27 @@ TEST_F(Builder, AccountRequests) {
 
 TEST_F(Builder, ChatGoesToThePriorityListWithItsItemLinks) {
     sender->SendChatLine(4, {}, "hi");
-    EXPECT_EQ(state.priorityList.back(), SenderBytes({2, 4, 0}) + "hi");
+    EXPECT_EQ(state.priorityList.back(), ByteList({2, 4, 0}) + "hi");
     sender->SendWhisper(258, {{{9, 0, 1, 2, 3}}}, "yo");
-    EXPECT_EQ(state.priorityList.back(), SenderBytes({3, 2, 1, 0, 0, 1, 9, 0, 1, 2, 3}) + "yo");
+    EXPECT_EQ(state.priorityList.back(), ByteList({3, 2, 1, 0, 0, 1, 9, 0, 1, 2, 3}) + "yo");
     sender->SendLocalTalk({{{1, 1, 1, 1, 1}}, {{2, 2, 2, 2, 2}}}, "");
-    EXPECT_EQ(state.priorityList.back(), SenderBytes({4, 2, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(state.priorityList.back(), ByteList({4, 2, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
     EXPECT_TRUE(state.normalList.empty());
     EXPECT_THROW(sender->SendChatLine(1, ItemLinks(256), "x"), RangeError);
 }
 
 TEST_F(Builder, LocalAddressIsEmptyWithoutALink) {
     sender->SendLocalAddress();
-    EXPECT_EQ(state.priorityList.back(), SenderBytes({2, 255}));
+    EXPECT_EQ(state.priorityList.back(), ByteList({2, 255}));
     link.first->CompleteConnect();
     sender->SendLocalAddress();
-    EXPECT_EQ(state.priorityList.back(), SenderBytes({2, 255}) + "127.0.0.1");
+    EXPECT_EQ(state.priorityList.back(), ByteList({2, 255}) + "127.0.0.1");
 }
 
 TEST_F(Builder, CheckBytesFollowTheConnectionSeed) {
-    EXPECT_EQ(Tzor_MsgSender::CheckByte(SenderBytes({7, 200, 100})), (7 + 200 + 100) % 256);
+    EXPECT_EQ(Tzor_MsgSender::CheckByte(ByteList({7, 200, 100})), (7 + 200 + 100) % 256);
     commute->Rekey(0xABCDEF05);
-    EXPECT_EQ(Tzor_MsgSender::CheckByte(SenderBytes({7, 200, 100})), (7 + 200 + 100 + 5) % 256);
+    EXPECT_EQ(Tzor_MsgSender::CheckByte(ByteList({7, 200, 100})), (7 + 200 + 100 + 5) % 256);
 }
 
 TEST_F(Builder, HandOverResetKeepsOnlyTheWalkTarget) {

@@ -8,17 +8,14 @@
 #include "support/wire_seeds.h"
 #include "devserver/wire_server.h"
 #include "error_log.h"
+#include "support/byte_list.h"
 
 namespace {
 
-std::string ReceiveBytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s.push_back(static_cast<char>(b));
-    return s;
-}
+using fixtures::ByteList;
 
 std::string Le32(uint32_t v) {
-    return ReceiveBytes({int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF), int(v >> 24)});
+    return ByteList({int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF), int(v >> 24)});
 }
 
 class Receive : public ::testing::Test {
@@ -50,17 +47,17 @@ protected:
 }  // namespace
 
 TEST_F(ReceiveNormal, CutsFramesWhateverTheReadBoundaries) {
-    std::string a = FrameOf(ReceiveBytes({0x8E, 0x63, 0x05, 0x07, 0x01}));
-    std::string b = FrameOf(ReceiveBytes({0x8E, 0x63, 0x06, 0x08, 0x02, 0x03}));
+    std::string a = FrameOf(ByteList({0x8E, 0x63, 0x05, 0x07, 0x01}));
+    std::string b = FrameOf(ByteList({0x8E, 0x63, 0x06, 0x08, 0x02, 0x03}));
     commute->TakeReceived(a + b);
-    EXPECT_EQ(Drain(), (Queue{{7, ReceiveBytes({1})}, {8, ReceiveBytes({2, 3})}}));
+    EXPECT_EQ(Drain(), (Queue{{7, ByteList({1})}, {8, ByteList({2, 3})}}));
 
     commute->TakeReceived(a.substr(0, 1));  // a single byte waits
     EXPECT_EQ(state.rawBuffer.size(), 1u);
     commute->TakeReceived(a.substr(1, 4));
     EXPECT_TRUE(Drain().empty());
     commute->TakeReceived(a.substr(5));
-    EXPECT_EQ(Drain(), (Queue{{7, ReceiveBytes({1})}}));
+    EXPECT_EQ(Drain(), (Queue{{7, ByteList({1})}}));
     EXPECT_TRUE(state.rawBuffer.empty());
 }
 
@@ -69,10 +66,10 @@ TEST_F(ReceiveNormal, TakesOneMessagePerFrameInEitherForm) {
         std::string plain;
         Queue expected;
     } cases[] = {
-        {ReceiveBytes({0x8E, 0x63, 0x06, 0x07, 0x01, 0x02, 0xAA, 0xBB}), {{7, ReceiveBytes({1, 2})}}},  // trailing bytes dropped
-        {ReceiveBytes({0x8E, 0x63, 0x04, 0x09}), {{9, ""}}},
-        {ReceiveBytes({0xFB, 0x93, 0x07, 0x00, 0x0A, 0x01, 0x02, 0xCC}), {{10, ReceiveBytes({1, 2})}}},
-        {ReceiveBytes({0xFB, 0x93, 0x03, 0x00}), {}},  // a long form too short for its type byte
+        {ByteList({0x8E, 0x63, 0x06, 0x07, 0x01, 0x02, 0xAA, 0xBB}), {{7, ByteList({1, 2})}}},  // trailing bytes dropped
+        {ByteList({0x8E, 0x63, 0x04, 0x09}), {{9, ""}}},
+        {ByteList({0xFB, 0x93, 0x07, 0x00, 0x0A, 0x01, 0x02, 0xCC}), {{10, ByteList({1, 2})}}},
+        {ByteList({0xFB, 0x93, 0x03, 0x00}), {}},  // a long form too short for its type byte
     };
     for (const auto& c : cases) {
         commute->TakeReceived(FrameOf(c.plain));
@@ -82,34 +79,34 @@ TEST_F(ReceiveNormal, TakesOneMessagePerFrameInEitherForm) {
 }
 
 TEST_F(ReceiveNormal, AMessageLongerThanItsFrameIsCompletedByTheNext) {
-    commute->TakeReceived(FrameOf(ReceiveBytes({0x8E, 0x63, 0x08, 0x0B, 0x01})));
+    commute->TakeReceived(FrameOf(ByteList({0x8E, 0x63, 0x08, 0x0B, 0x01})));
     EXPECT_TRUE(Drain().empty());
-    commute->TakeReceived(FrameOf(ReceiveBytes({0x02, 0x03, 0x04})));
-    EXPECT_EQ(Drain(), (Queue{{11, ReceiveBytes({1, 2, 3, 4})}}));
+    commute->TakeReceived(FrameOf(ByteList({0x02, 0x03, 0x04})));
+    EXPECT_EQ(Drain(), (Queue{{11, ByteList({1, 2, 3, 4})}}));
 }
 
 TEST_F(ReceiveNormal, Type153WithFourRekeysTheFramesBehindItInTheSameRead) {
     uint32_t seed = fixtures::SeedWithVariant(5);
-    std::string first = FrameOf(ReceiveBytes({0x8E, 0x63, 0x09, 153, 4}) + Le32(seed));
+    std::string first = FrameOf(ByteList({0x8E, 0x63, 0x09, 153, 4}) + Le32(seed));
     CheckValueSource next;
     next.Rekey(seed);
-    std::string plain = ReceiveBytes({0x8E, 0x63, 0x07, 0x0C, 1, 2, 3});
+    std::string plain = ByteList({0x8E, 0x63, 0x07, 0x0C, 1, 2, 3});
     Tzor_Commute::EncodeVariant(next.Variant(), plain);
     commute->TakeReceived(first + WireServerCodec::Frame(plain));
-    EXPECT_EQ(Drain(), (Queue{{153, ReceiveBytes({4}) + Le32(seed)}, {12, ReceiveBytes({1, 2, 3})}}));
+    EXPECT_EQ(Drain(), (Queue{{153, ByteList({4}) + Le32(seed)}, {12, ByteList({1, 2, 3})}}));
     EXPECT_EQ(commute->CheckValues().Seed(), seed);
 
     // Other 153 bodies leave the keys alone.
-    commute->TakeReceived(FrameOf(ReceiveBytes({0x8E, 0x63, 0x09, 153, 3, 9, 9, 9, 9})));
+    commute->TakeReceived(FrameOf(ByteList({0x8E, 0x63, 0x09, 153, 3, 9, 9, 9, 9})));
     EXPECT_EQ(commute->CheckValues().Seed(), seed);
 }
 
 TEST_F(ReceiveNormal, BytesThatStartNoMessageAreDroppedAndTheLinkGoesOn) {
     // No 44h or B3h among them: such a buffer used to stay and hold every later frame behind it.
-    commute->TakeReceived(FrameOf(ReceiveBytes({0x01, 0x02, 0x03, 0x04, 0x05})));
+    commute->TakeReceived(FrameOf(ByteList({0x01, 0x02, 0x03, 0x04, 0x05})));
     EXPECT_TRUE(state.streamBuffer.empty());
-    commute->TakeReceived(FrameOf(ReceiveBytes({0x8E, 0x63, 0x05, 0x0D, 0x01})));
-    EXPECT_EQ(Drain(), (Queue{{13, ReceiveBytes({1})}}));
+    commute->TakeReceived(FrameOf(ByteList({0x8E, 0x63, 0x05, 0x0D, 0x01})));
+    EXPECT_EQ(Drain(), (Queue{{13, ByteList({1})}}));
 
     std::string junk(10001, '\x11');
     try {
@@ -119,20 +116,20 @@ TEST_F(ReceiveNormal, BytesThatStartNoMessageAreDroppedAndTheLinkGoesOn) {
         EXPECT_EQ(std::string(e.what()), "网路资料接收错误！！"_gbk);
     }
     EXPECT_TRUE(state.streamBuffer.empty());
-    commute->TakeReceived(FrameOf(ReceiveBytes({0x8E, 0x63, 0x05, 0x0D, 0x02})));
-    EXPECT_EQ(Drain(), (Queue{{13, ReceiveBytes({2})}}));
+    commute->TakeReceived(FrameOf(ByteList({0x8E, 0x63, 0x05, 0x0D, 0x02})));
+    EXPECT_EQ(Drain(), (Queue{{13, ByteList({2})}}));
 }
 
 TEST_F(ReceiveNormal, TooManyBytesAfterAMessageAreReportedAfterItIsQueued) {
-    std::string plain = ReceiveBytes({0x8E, 0x63, 0x05, 0x0E, 0x01}) + std::string(10001, '\x22');
+    std::string plain = ByteList({0x8E, 0x63, 0x05, 0x0E, 0x01}) + std::string(10001, '\x22');
     EXPECT_THROW(commute->TakeReceived(FrameOf(plain)), GeneralError);
-    EXPECT_EQ(Drain(), (Queue{{14, ReceiveBytes({1})}}));
+    EXPECT_EQ(Drain(), (Queue{{14, ByteList({1})}}));
     EXPECT_TRUE(state.streamBuffer.empty());
 }
 
 TEST_F(Receive, FirstReplyModeReadsSixByteFramesNormallyAndStaysOn) {
-    commute->TakeReceived(FrameOf(ReceiveBytes({0x8E, 0x63, 0x06, 0x07, 0x01, 0x02})));
-    EXPECT_EQ(Drain(), (Queue{{7, ReceiveBytes({1, 2})}}));
+    commute->TakeReceived(FrameOf(ByteList({0x8E, 0x63, 0x06, 0x07, 0x01, 0x02})));
+    EXPECT_EQ(Drain(), (Queue{{7, ByteList({1, 2})}}));
     EXPECT_TRUE(state.firstReplyMode);
 }
 
@@ -141,11 +138,11 @@ TEST_F(Receive, FirstReplyModeEndsOnlyWithAnAnswerThatLetsThePlayerIn) {
         std::string message;
         bool staysOn;
     } cases[] = {
-        {ReceiveBytes({1, 0, 8, 0}), true},          // login refused
-        {ReceiveBytes({5, 0, 0, 0, 0, 3}), true},    // end of connection
-        {ReceiveBytes({146, 1, 2, 3}), true},
-        {ReceiveBytes({22, 1, 2, 3}), false},
-        {ReceiveBytes({1, 1}) + Le32(77) + ReceiveBytes({0}), false},  // accepted
+        {ByteList({1, 0, 8, 0}), true},          // login refused
+        {ByteList({5, 0, 0, 0, 0, 3}), true},    // end of connection
+        {ByteList({146, 1, 2, 3}), true},
+        {ByteList({22, 1, 2, 3}), false},
+        {ByteList({1, 1}) + Le32(77) + ByteList({0}), false},  // accepted
     };
     for (const auto& c : cases) {
         state.firstReplyMode = true;
@@ -163,7 +160,7 @@ TEST_F(Receive, FirstReplyModeEndsOnlyWithAnAnswerThatLetsThePlayerIn) {
 TEST_F(Receive, AFirstReplyIsGatheredRawUntilItCanBeRead) {
     // The server scrambles a first reply as one piece; fewer than 7 bytes are kept raw for the next frame.
     WireServerCodec server;
-    std::string answer = ReceiveBytes({1, 1}) + Le32(77) + ReceiveBytes({2, 'o', 'k', 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0});
+    std::string answer = ByteList({1, 1}) + Le32(77) + ByteList({2, 'o', 'k', 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0});
     std::string frames = server.EncodeFirstReply(answer, false, {3});
     commute->TakeReceived(frames.substr(0, 5));
     EXPECT_EQ(state.streamBuffer.size(), 3u);
@@ -177,7 +174,7 @@ TEST_F(Receive, AFirstReplyShorterThanItsLengthByteWaitsForMore) {
     commute->Rekey(fixtures::SeedWithVariant(5));
     WireServerCodec server;
     server.Rekey(fixtures::SeedWithVariant(5));
-    std::string message = ReceiveBytes({22}) + std::string(40, '\x33');
+    std::string message = ByteList({22}) + std::string(40, '\x33');
     std::string frames = server.EncodeFirstReply(message, false, {12});
     commute->TakeReceived(frames.substr(0, 14));
     EXPECT_TRUE(Drain().empty());
@@ -202,68 +199,68 @@ TEST_F(Receive, ALongFirstReplyTakesItsTypeFromTheSeedBytes) {
 }
 
 TEST_F(Receive, AFirstReplyWithoutAMarkerIsAnErrorAndIsForgotten) {
-    commute->TakeReceived(FrameOf(ReceiveBytes({1, 2, 3})));  // gathered: fewer than 7 bytes
+    commute->TakeReceived(FrameOf(ByteList({1, 2, 3})));  // gathered: fewer than 7 bytes
     try {
-        commute->TakeReceived(FrameOf(ReceiveBytes({4, 5, 6, 7, 8})));
+        commute->TakeReceived(FrameOf(ByteList({4, 5, 6, 7, 8})));
         ADD_FAILURE() << "no error";
     } catch (const GeneralError& e) {
         EXPECT_STREQ(e.what(), "message receive error !");
     }
     EXPECT_TRUE(state.streamBuffer.empty());
     WireServerCodec server;
-    commute->TakeReceived(server.EncodeFirstReply(ReceiveBytes({22, 1, 2, 3, 4}), false));
-    EXPECT_EQ(Drain(), (Queue{{22, ReceiveBytes({1, 2, 3, 4})}}));
+    commute->TakeReceived(server.EncodeFirstReply(ByteList({22, 1, 2, 3, 4}), false));
+    EXPECT_EQ(Drain(), (Queue{{22, ByteList({1, 2, 3, 4})}}));
 
     // The error loses only the bad frame: the frames behind it in the same read are taken at once, not
     // when the peer next sends, and the error is raised once they are.
     state.firstReplyMode = true;
-    std::string good = server.EncodeFirstReply(ReceiveBytes({22, 5, 6, 7}), false);
-    EXPECT_THROW(commute->TakeReceived(FrameOf(ReceiveBytes({4, 5, 6, 7, 8, 9, 10})) + good), GeneralError);
+    std::string good = server.EncodeFirstReply(ByteList({22, 5, 6, 7}), false);
+    EXPECT_THROW(commute->TakeReceived(FrameOf(ByteList({4, 5, 6, 7, 8, 9, 10})) + good), GeneralError);
     EXPECT_TRUE(state.rawBuffer.empty());
-    EXPECT_EQ(Drain(), (Queue{{22, ReceiveBytes({5, 6, 7})}}));
+    EXPECT_EQ(Drain(), (Queue{{22, ByteList({5, 6, 7})}}));
 }
 
 TEST_F(ReceiveNormal, FramesBehindABadFrameAreTakenInTheSameRead) {
     // Two bad frames and two good ones in one read: both messages are queued, in order, by this read;
     // the first error is raised after them.
     const std::string junk = FrameOf(std::string(10001, '\x11'));
-    const std::string trailing = FrameOf(ReceiveBytes({0x8E, 0x63, 0x05, 0x0E, 0x01}) + std::string(10001, '\x22'));
-    const std::string good1 = FrameOf(ReceiveBytes({0x8E, 0x63, 0x05, 0x0D, 0x01}));
-    const std::string good2 = FrameOf(ReceiveBytes({0x8E, 0x63, 0x05, 0x0D, 0x02}));
+    const std::string trailing = FrameOf(ByteList({0x8E, 0x63, 0x05, 0x0E, 0x01}) + std::string(10001, '\x22'));
+    const std::string good1 = FrameOf(ByteList({0x8E, 0x63, 0x05, 0x0D, 0x01}));
+    const std::string good2 = FrameOf(ByteList({0x8E, 0x63, 0x05, 0x0D, 0x02}));
     try {
         commute->TakeReceived(junk + good1 + trailing + good2);
         ADD_FAILURE() << "no error";
     } catch (const GeneralError& e) {
         EXPECT_EQ(std::string(e.what()), "网路资料接收错误！！"_gbk);
     }
-    EXPECT_EQ(Drain(), (Queue{{13, ReceiveBytes({1})}, {14, ReceiveBytes({1})}, {13, ReceiveBytes({2})}}));
+    EXPECT_EQ(Drain(), (Queue{{13, ByteList({1})}, {14, ByteList({1})}, {13, ByteList({2})}}));
     EXPECT_TRUE(state.rawBuffer.empty());
     EXPECT_TRUE(state.streamBuffer.empty());
 
     // Through the read event: nothing escapes, and nothing waits for the peer to send again.
     link.first->CompleteConnect();
     link.first->Deliver(junk + good1);
-    EXPECT_EQ(Drain(), (Queue{{13, ReceiveBytes({1})}}));
+    EXPECT_EQ(Drain(), (Queue{{13, ByteList({1})}}));
 }
 
 TEST_F(Receive, TheLoginAnswerRekeysBeforeTheFramesBehindIt) {
     uint32_t seed = fixtures::SeedWithVariant(6);
     WireServerCodec server;
-    std::string answer = ReceiveBytes({1, 1}) + Le32(seed) + ReceiveBytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0});
+    std::string answer = ByteList({1, 1}) + Le32(seed) + ByteList({0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0});
     std::string bytes = server.EncodeFirstReply(answer, false);
     server.Rekey(seed);
-    bytes += server.Encode(ReceiveBytes({49}));
-    bytes += server.Encode(ReceiveBytes({4, 1, 5, 0, 0, 0, 0}) + "hi");
+    bytes += server.Encode(ByteList({49}));
+    bytes += server.Encode(ByteList({4, 1, 5, 0, 0, 0, 0}) + "hi");
     commute->TakeReceived(bytes);
-    EXPECT_EQ(Drain(), (Queue{{1, answer.substr(1)}, {49, ""}, {4, ReceiveBytes({1, 5, 0, 0, 0, 0}) + "hi"}}));
+    EXPECT_EQ(Drain(), (Queue{{1, answer.substr(1)}, {49, ""}, {4, ByteList({1, 5, 0, 0, 0, 0}) + "hi"}}));
     EXPECT_EQ(commute->CheckValues().Seed(), seed);
 }
 
 TEST_F(Receive, TheReadEventKeepsReceiveErrorsToItself) {
     link.first->CompleteConnect();
-    EXPECT_NO_THROW(link.first->Deliver(FrameOf(ReceiveBytes({9, 9, 9, 9, 9, 9, 9, 9}))));
-    link.first->Deliver(WireServerCodec().EncodeFirstReply(ReceiveBytes({22, 1, 2, 3}), false));
-    EXPECT_EQ(Drain(), (Queue{{22, ReceiveBytes({1, 2, 3})}}));
+    EXPECT_NO_THROW(link.first->Deliver(FrameOf(ByteList({9, 9, 9, 9, 9, 9, 9, 9}))));
+    link.first->Deliver(WireServerCodec().EncodeFirstReply(ByteList({22, 1, 2, 3}), false));
+    EXPECT_EQ(Drain(), (Queue{{22, ByteList({1, 2, 3})}}));
 }
 
 TEST_F(Receive, MessagesPiledBehindAnAnswerThatKeepsTheModeAreBounded) {
@@ -272,7 +269,7 @@ TEST_F(Receive, MessagesPiledBehindAnAnswerThatKeepsTheModeAreBounded) {
     const uint32_t seed = fixtures::SeedWithVariant(3);
     commute->Rekey(seed);
     std::string many;
-    for (int i = 0; i < 100; ++i) many += ReceiveBytes({0x8E, 0x63, 0x04, 5});
+    for (int i = 0; i < 100; ++i) many += ByteList({0x8E, 0x63, 0x04, 5});
     const std::string frame = FrameOf(many);
     bool raised = false;
     for (int i = 0; i < 100 && !raised; ++i) {
@@ -304,7 +301,7 @@ TEST_F(Receive, ALargeFirstReplyInSmallFramesIsDescrambledOnceForItsHeadAndOnceW
         c.Rekey(seed);
         WireServerCodec server;
         server.Rekey(seed);
-        std::string message = ReceiveBytes({30});
+        std::string message = ByteList({30});
         for (size_t i = 0; message.size() < 65535 - 5; ++i) message.push_back(static_cast<char>(i * 7));
         const std::string frames = server.EncodeFirstReply(message, true, std::vector<size_t>(32767, 2));
         ASSERT_GE(frames.size(), 128u * 1000) << variant;
@@ -330,10 +327,10 @@ TEST_F(Receive, ALargeFirstReplyInSmallFramesIsDescrambledOnceForItsHeadAndOnceW
 TEST_F(ReceiveNormal, LogsMessagesCompletedAcrossFramesAndBytesDroppedBehindAMessageByTypeAndLength) {
     ErrorLogCapture log;
     commute->Connect("127.0.0.1", 1);
-    commute->TakeReceived(FrameOf(ReceiveBytes({0x8E, 0x63, 0x0C, 0x0B}) + "SEC"));
+    commute->TakeReceived(FrameOf(ByteList({0x8E, 0x63, 0x0C, 0x0B}) + "SEC"));
     commute->TakeReceived(FrameOf("RET"));
     commute->TakeReceived(FrameOf("XY"));
-    commute->TakeReceived(FrameOf(ReceiveBytes({0x8E, 0x63, 0x07, 0x07}) + "PAS" + "SWORD"));
+    commute->TakeReceived(FrameOf(ByteList({0x8E, 0x63, 0x07, 0x07}) + "PAS" + "SWORD"));
     EXPECT_EQ(Drain(), (Queue{{11, "SECRETXY"}, {7, "PAS"}}));
     const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
@@ -347,7 +344,7 @@ TEST_F(ReceiveNormal, ReceiveNotesStopAfterTheirShareForTheLink) {
     // A peer that sends nothing but trailing bytes fills no disk: each link writes a bounded number of notes.
     ErrorLogCapture log;
     commute->Connect("127.0.0.1", 1);
-    const std::string frame = FrameOf(ReceiveBytes({0x8E, 0x63, 0x05, 0x07, 0x01, 0xEE}));
+    const std::string frame = FrameOf(ByteList({0x8E, 0x63, 0x05, 0x07, 0x01, 0xEE}));
     std::string reads;
     for (int i = 0; i < 3 * Tzor_Commute::ReceiveNotesPerLink; ++i) reads += frame;
     commute->TakeReceived(reads);
@@ -371,9 +368,9 @@ TEST_F(ReceiveNormal, AReceiveQueuePastItsCapDropsTheLinkWithTheReceiveError) {
         size_t count;   // how many are sent in one read
         size_t queued;  // how many the queue takes before the link goes
     } cases[] = {
-        {"many small messages", ReceiveBytes({0x8E, 0x63, 0x05, 0x09, 0x01}), 9, Tzor_Commute::ReceiveQueueMessageCap + 10,
+        {"many small messages", ByteList({0x8E, 0x63, 0x05, 0x09, 0x01}), 9, Tzor_Commute::ReceiveQueueMessageCap + 10,
          Tzor_Commute::ReceiveQueueMessageCap},
-        {"a few large messages", ReceiveBytes({0xFB, 0x93, 0xFF, 0xFF, 0x0A}) + std::string(65530, '\x5A'), 10, 140,
+        {"a few large messages", ByteList({0xFB, 0x93, 0xFF, 0xFF, 0x0A}) + std::string(65530, '\x5A'), 10, 140,
          Tzor_Commute::ReceiveQueueByteCap / 65530},
     };
     for (const auto& c : cases) {

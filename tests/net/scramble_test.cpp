@@ -5,14 +5,11 @@
 
 #include "net/scramble.h"
 #include "net/wire_keys.h"
+#include "support/byte_list.h"
 
 namespace {
 
-std::string ScrambleBytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s.push_back(static_cast<char>(b));
-    return s;
-}
+using fixtures::ByteList;
 
 const ScrambleKeys TestKeys{0x10, 0x20, 0x40};
 
@@ -21,15 +18,15 @@ const ScrambleKeys TestKeys{0x10, 0x20, 0x40};
 // Worked by hand from the variant definitions on 01 02 03 04 05 06 07 with K1 10, K2 20, K3 40, so a
 // change of any step (order, the "current" bytes of variants 5 and 6, the tails) shows.
 TEST(Scramble, EachVariantScramblesSevenBytesAsDefined) {
-    const std::string in = ScrambleBytes({1, 2, 3, 4, 5, 6, 7});
+    const std::string in = ByteList({1, 2, 3, 4, 5, 6, 7});
     const std::string expected[7] = {
-        ScrambleBytes({0x02, 0x06, 0x06, 0x02, 0x02, 0x16, 0x27}),  // chain at 2, then K1 K2
-        ScrambleBytes({0x05, 0x07, 0x05, 0x03, 0x15, 0x26, 0x47}),  // chain at 3, then K1 K2 K3
-        ScrambleBytes({0x03, 0x12, 0x07, 0x24, 0x03, 0x16, 0x47}),  // pairs, K1/K2 on even, K3 on the odd last
-        ScrambleBytes({0x03, 0x01, 0x07, 0x14, 0x15, 0x26, 0x47}),  // groups of four, tail K1 K2 K3
-        ScrambleBytes({0x21, 0x03, 0x01, 0x24, 0x01, 0x03, 0x17}),  // groups of three, tail K1
-        ScrambleBytes({0x02, 0x06, 0x05, 0x14, 0x15, 0x26, 0x17}),  // groups of four with a current byte
-        ScrambleBytes({0x05, 0x01, 0x06, 0x05, 0x25, 0x46, 0x27}),
+        ByteList({0x02, 0x06, 0x06, 0x02, 0x02, 0x16, 0x27}),  // chain at 2, then K1 K2
+        ByteList({0x05, 0x07, 0x05, 0x03, 0x15, 0x26, 0x47}),  // chain at 3, then K1 K2 K3
+        ByteList({0x03, 0x12, 0x07, 0x24, 0x03, 0x16, 0x47}),  // pairs, K1/K2 on even, K3 on the odd last
+        ByteList({0x03, 0x01, 0x07, 0x14, 0x15, 0x26, 0x47}),  // groups of four, tail K1 K2 K3
+        ByteList({0x21, 0x03, 0x01, 0x24, 0x01, 0x03, 0x17}),  // groups of three, tail K1
+        ByteList({0x02, 0x06, 0x05, 0x14, 0x15, 0x26, 0x17}),  // groups of four with a current byte
+        ByteList({0x05, 0x01, 0x06, 0x05, 0x25, 0x46, 0x27}),
     };
     for (int v = 0; v < 7; ++v) {
         std::string s = in;
@@ -43,15 +40,15 @@ TEST(Scramble, ShortStringsUseTheKeysOnly) {
         int variant;
         std::string in, out;
     } cases[] = {
-        {0, ScrambleBytes({1}), ScrambleBytes({0x11})},
-        {0, ScrambleBytes({1, 2}), ScrambleBytes({0x11, 0x22})},
-        {1, ScrambleBytes({1, 2, 3}), ScrambleBytes({0x11, 0x22, 0x43})},
-        {2, ScrambleBytes({1}), ScrambleBytes({0x11})},
-        {3, ScrambleBytes({1, 2, 3}), ScrambleBytes({0x11, 0x22, 0x43})},
-        {4, ScrambleBytes({1, 2}), ScrambleBytes({0x11, 0x22})},
-        {5, ScrambleBytes({1, 2, 3}), ScrambleBytes({0x11, 0x22, 0x13})},
-        {6, ScrambleBytes({1, 2, 3}), ScrambleBytes({0x21, 0x42, 0x23})},
-        {7, ScrambleBytes({1, 2, 3}), ScrambleBytes({1, 2, 3})},  // no such variant: unchanged
+        {0, ByteList({1}), ByteList({0x11})},
+        {0, ByteList({1, 2}), ByteList({0x11, 0x22})},
+        {1, ByteList({1, 2, 3}), ByteList({0x11, 0x22, 0x43})},
+        {2, ByteList({1}), ByteList({0x11})},
+        {3, ByteList({1, 2, 3}), ByteList({0x11, 0x22, 0x43})},
+        {4, ByteList({1, 2}), ByteList({0x11, 0x22})},
+        {5, ByteList({1, 2, 3}), ByteList({0x11, 0x22, 0x13})},
+        {6, ByteList({1, 2, 3}), ByteList({0x21, 0x42, 0x23})},
+        {7, ByteList({1, 2, 3}), ByteList({1, 2, 3})},  // no such variant: unchanged
     };
     for (const auto& c : cases) {
         std::string s = c.in;
@@ -127,7 +124,7 @@ TEST(WireKeys, CheckValuesBeforeAndAfterRekey) {
     EXPECT_EQ(c.Variant(), 0);
     EXPECT_EQ(c.Row(), 0);
     EXPECT_EQ(c.Column(), 0);
-    EXPECT_EQ(c.CheckByte(ScrambleBytes({0x80, 0x90})), 0x10);  // (0x110 + 0) mod 256
+    EXPECT_EQ(c.CheckByte(ByteList({0x80, 0x90})), 0x10);  // (0x110 + 0) mod 256
 
     std::set<int> variants;
     for (uint32_t seed = 1; seed < 200; ++seed) {
@@ -140,7 +137,7 @@ TEST(WireKeys, CheckValuesBeforeAndAfterRekey) {
     }
     EXPECT_EQ(variants.size(), 7u);
     c.Rekey(0x12345601);
-    EXPECT_EQ(c.CheckByte(ScrambleBytes({0xFF, 0x02})), (0xFF + 0x02 + 0x01) % 256);
+    EXPECT_EQ(c.CheckByte(ByteList({0xFF, 0x02})), (0xFF + 0x02 + 0x01) % 256);
 }
 
 TEST(WireKeys, EveryTypeHasASeedForLongFirstReplies) {

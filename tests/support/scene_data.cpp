@@ -1,9 +1,14 @@
 #include "support/scene_data.h"
 
+#include <algorithm>
+
 #include "base/settings.h"
+#include "media/zor_graph.h"
+#include "platform/surface.h"
 #include "support/component_art.h"
 #include "support/font_writer.h"
 #include "support/worldmap_writer.h"
+#include "world/zor_mapctrl.h"
 
 namespace fixtures {
 
@@ -21,6 +26,17 @@ void WriteSceneData(const std::filesystem::path& dataRoot) {
     WriteMapArchive(dataRoot, 5, {{"1001", map.Packed()}});
     WriteFontFiles(dataRoot, TheSharedKeys().fontKey);
     WriteFontOrderFiles(dataRoot, TheSharedKeys().fontOrderKey);
+}
+
+void DrawMapFrame(Tzor_MapCtrl& view, uint8_t sceneKind, platform::Surface& back, std::optional<uint16_t> ground) {
+    // Another suite may have left the shared scene picture at a size of its own.
+    if (SceneFramePic.Width != 800 || SceneFramePic.Height != 600) SceneFramePic.SetSize(800, 600);
+    if (ground)
+        for (int32_t y = 0; y < 600; ++y) std::fill_n(SceneFramePic.Row(y), 800, *ground);
+    view.DrawMap(sceneKind);
+    const platform::PixelView to = back.View();
+    for (int32_t y = 0; y < 600; ++y) std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
+    view.DrawOverlays(back);
 }
 
 }  // namespace fixtures

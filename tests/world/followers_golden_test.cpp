@@ -98,11 +98,8 @@ TEST(FollowersGolden, CartMountAndPetInTwoDirections) {
         men->FindMan(21)->horse->attack = 35;
         men->FindMan(22)->pet->Say("汪！汪！汪！"_gbk);
         platform::Surface back(800, 600);
-        for (int32_t y = 0; y < 600; ++y) std::fill_n(SceneFramePic.Row(y), 800, uint16_t{0x3186});
-        view->DrawMap(0);
+        fixtures::DrawMapFrame(*view, 0, back, uint16_t{0x3186});
         const platform::PixelView to = back.View();
-        for (int32_t y = 0; y < 600; ++y) std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
-        view->DrawOverlays(back);
         // Two characters with a cart, a pet and a horse each.
         EXPECT_EQ(view->drawList.Count(), 8);
         auto r = fixtures::CompareToGolden("followers_cart_mount_pet", to.pixels, 800, 600, to.pitch);

@@ -77,13 +77,8 @@ TEST(NpcGolden, FiguresTagsNamesAndLinesInAnInterior) {
         npcs->At(1)->FLine = "客官里面请"_gbk;
         npcs->At(2)->Say("此山是我开"_gbk);
         platform::Surface back(800, 600);
-        // Another suite may have left the shared scene picture at a size of its own.
-        SceneFramePic.SetSize(800, 600);
-        for (int32_t y = 0; y < 600; ++y) std::fill_n(SceneFramePic.Row(y), 800, uint16_t{0x2104});
-        view->DrawMap(1);
+        fixtures::DrawMapFrame(*view, 1, back, uint16_t{0x2104});
         const platform::PixelView to = back.View();
-        for (int32_t y = 0; y < 600; ++y) std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
-        view->DrawOverlays(back);
         EXPECT_EQ(view->drawList.Count(), 3);
         auto r = fixtures::CompareToGolden("scene_npcs_labels", to.pixels, 800, 600, to.pitch);
         EXPECT_TRUE(r.ok) << r.message;

@@ -84,11 +84,8 @@ TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
         men->FindMan(9)->Player()->sectId = 15;
         men->FindMan(10)->speech = "今日天气甚好"_gbk;
         platform::Surface back(800, 600);
-        view->DrawMap(0);
+        fixtures::DrawMapFrame(*view, 0, back);
         const platform::PixelView to = back.View();
-        for (int32_t y = 0; y < 600; ++y)
-            std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
-        view->DrawOverlays(back);
         EXPECT_EQ(view->drawList.Count(), 9);  // four characters, two corpses, two trees and the house
         auto r = fixtures::CompareToGolden("scene_world_characters", to.pixels, 800, 600, to.pitch);
         EXPECT_TRUE(r.ok) << r.message;

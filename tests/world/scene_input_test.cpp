@@ -14,14 +14,11 @@
 #include "ui/zor_menuhandler.h"
 #include "world/scene_input.h"
 #include "world/zor_scene.h"
+#include "support/byte_list.h"
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> v) {
-    std::string s;
-    for (int b : v) s.push_back(static_cast<char>(b));
-    return s;
-}
+using fixtures::ByteList;
 
 struct InputBench : ::testing::Test {
     WireFakeLink link;
@@ -100,7 +97,7 @@ TEST_F(InputBench, ClosingAGameWithoutAResult) {
     EXPECT_FALSE(itemGame);
     EXPECT_TRUE(Sent().empty());
     scene->CloseMiniGameObjects();  // from the home game board
-    EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes({36, 5, 1})}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{ByteList({36, 5, 1})}));
     EXPECT_EQ(steps, (std::vector<std::string>{"show", "free 50", "show", "free 50", "home flag"}));
 }
 
@@ -112,7 +109,7 @@ TEST_F(InputBench, ShipNameAndTreasurePick) {
     EXPECT_TRUE(Sent().empty());
     scene->AnswerShipName(true, " Boat ");
     scene->OnTreasureTarget(0x0A0B0C0D, 7, true);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes({152, 12}) + " Boat ", Bytes({49, 179, 1, 0x0D, 0x0C, 0x0B, 0x0A})}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{ByteList({152, 12}) + " Boat ", ByteList({49, 179, 1, 0x0D, 0x0C, 0x0B, 0x0A})}));
 }
 
 TEST_F(InputBench, GameMasterTeleport) {
@@ -123,7 +120,7 @@ TEST_F(InputBench, GameMasterTeleport) {
     EXPECT_TRUE(Sent().empty());
     EXPECT_FALSE(scene->sceneChangePending);
     scene->OnGmTeleportEntered(true, "3313-1000-800");
-    EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes({155, 57, 0xF1, 0x0C, 0xE8, 0x03, 0x20, 0x03})}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{ByteList({155, 57, 0xF1, 0x0C, 0xE8, 0x03, 0x20, 0x03})}));
     EXPECT_TRUE(scene->sceneChangePending);
     EXPECT_EQ(scene->pendingMap, 3313);
     EXPECT_EQ(scene->pendingX, 1000);
