@@ -149,10 +149,7 @@ public:
     }
     void Key(uint16_t key, uint8_t shift = 0) { windows->KeyDown(key, shift); }
     std::vector<std::string> Sent() {
-        Tzor_CommuteTestView view(the<Tzor_Commute>());
-        std::vector<std::string> all(view.priorityList.begin(), view.priorityList.end());
-        all.insert(all.end(), view.normalList.begin(), view.normalList.end());
-        return all;
+        return Tzor_CommuteTestView(the<Tzor_Commute>()).Outgoing();
     }
     void GameMaster(int32_t ownId) {
         role->gameMaster = 1;

@@ -96,10 +96,7 @@ struct ItemBench : scenetest::SceneBench {
     }
     // Everything queued for the server, in order of the two lists.
     std::vector<std::string> Sent() {
-        Tzor_CommuteTestView view(the<Tzor_Commute>());
-        std::vector<std::string> out(view.priorityList.begin(), view.priorityList.end());
-        out.insert(out.end(), view.normalList.begin(), view.normalList.end());
-        return out;
+        return Tzor_CommuteTestView(the<Tzor_Commute>()).Outgoing();
     }
     // The bag slots holding the item, whatever their state.
     int32_t Held(uint16_t item, int32_t state = -1) {

@@ -63,11 +63,7 @@ struct ChatInput : ::testing::Test {
 
     // Everything queued since the last call, in list order (priority list first).
     std::vector<std::string> Sent() {
-        std::vector<std::string> out(view.priorityList.begin(), view.priorityList.end());
-        out.insert(out.end(), view.normalList.begin(), view.normalList.end());
-        view.priorityList.clear();
-        view.normalList.clear();
-        return out;
+        return view.TakeOutgoing();
     }
     // One Enter 2.1 s after the last, with the text typed on the channel.
     void Send(int32_t channel, const std::string& text) {

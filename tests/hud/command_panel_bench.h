@@ -43,11 +43,7 @@ struct CommandPanelBench : ::testing::Test {
 
     // Every message queued since the last call, the urgent ones first.
     std::vector<std::string> Sent() {
-        std::vector<std::string> out(view.priorityList.begin(), view.priorityList.end());
-        out.insert(out.end(), view.normalList.begin(), view.normalList.end());
-        view.priorityList.clear();
-        view.normalList.clear();
-        return out;
+        return view.TakeOutgoing();
     }
     static std::string Wire(std::initializer_list<int> bytes) {
         std::string s;

@@ -40,9 +40,7 @@ struct RequestFixture : ::testing::Test {
         destroy<Tzor_StageCtrl>();
     }
     std::vector<std::string> Sent() const {
-        std::vector<std::string> out(state->priorityList.begin(), state->priorityList.end());
-        out.insert(out.end(), state->normalList.begin(), state->normalList.end());
-        return out;
+        return state->Outgoing();
     }
     // The moves queued so far as (from x, from y, to x, to y).
     std::vector<std::array<int, 4>> Moves() const {

@@ -16,23 +16,13 @@ bool CpwSlotHolds(int32_t slot, int32_t command) {
 
 TEST_F(XvfbRoad, ACommandDraggedFromThePanelRunsFromTheRow) {
     InGame();
-    Do("ctrl down", [] { HoldKeys(KMOD_LCTRL); });
-    Do("ctrl+4", [] { PushKey(SDLK_4); });
-    Then("the command panel shown", [] {
-        auto* panel = find<Tzor_CommandForm>();
-        return panel && panel->visible;
-    });
-    Do("ctrl up", [] { HoldKeys(KMOD_NONE); });
+    OpenByCtrlKey<Tzor_CommandForm>("the command panel", SDLK_4);
     Click("the emote tab", 150 + 33 + 50 * 4 + 20, 30 + 153 + 10);
     Then("the emote tab shown", [] { return the<Tzor_CommandForm>().currentTab == 4; });
     // "掌声鼓励", the fourth cell of the first row, onto the third command slot
     const int32_t cx = 150 + 85 + 40 * 3 + 18, cy = 30 + 177 + 18;
     const int32_t sx = 190 + 42 * 2 + 18, sy = 600 - 102 + 18;
-    Do("cell: point", [=] { PushMove(cx, cy); });
-    Do("cell: right press", [=] { PushButton(true, cx, cy, SDL_BUTTON_RIGHT); });
-    Do("cell: carry", [=] { PushMove((cx + sx) / 2, (cy + sy) / 2); });
-    Do("cell: arrive", [=] { PushMove(sx, sy); });
-    Do("cell: right release", [=] { PushButton(false, sx, sy, SDL_BUTTON_RIGHT); });
+    Drag("cell", cx, cy, sx, sy, SDL_BUTTON_RIGHT);
     Then("the slot holds the emote", [] { return CpwSlotHolds(2, 4003); });
     Click("the slot", sx, sy);
     Then("the emote waits for a target", [] {

@@ -75,25 +75,14 @@ struct CommandTwoClients : XvfbRoad {
 
     // Ctrl+4 shows the panel; a click turns to the team tab.
     void ShowTeamTab() {
-        Do("ctrl down", [] { HoldKeys(KMOD_LCTRL); });
-        Do("ctrl+4", [] { PushKey(SDLK_4); });
-        Then("the command panel shown", [] {
-            auto* panel = find<Tzor_CommandForm>();
-            return panel && panel->visible;
-        });
-        Do("ctrl up", [] { HoldKeys(KMOD_NONE); });
+        OpenByCtrlKey<Tzor_CommandForm>("the command panel", SDLK_4);
         Click("the team tab", TcTabX(2), TcTabY);
         Then("the team tab shown", [] { return the<Tzor_CommandForm>().currentTab == 2; });
     }
 
     // A right drag from a panel cell onto a shortcut slot.
     void CarryToSlot(const std::string& what, int32_t cx, int32_t cy, int32_t slot) {
-        const int32_t sx = TcSlotX(slot);
-        Do(what + ": point", [=] { PushMove(cx, cy); });
-        Do(what + ": right press", [=] { PushButton(true, cx, cy, SDL_BUTTON_RIGHT); });
-        Do(what + ": carry", [=] { PushMove((cx + sx) / 2, (cy + TcSlotY) / 2); });
-        Do(what + ": arrive", [=] { PushMove(sx, TcSlotY); });
-        Do(what + ": right release", [=] { PushButton(false, sx, TcSlotY, SDL_BUTTON_RIGHT); });
+        Drag(what, cx, cy, TcSlotX(slot), TcSlotY, SDL_BUTTON_RIGHT);
     }
 
     // The pointer goes over the second player's figure, as a player looks for it on the screen, and

@@ -16,6 +16,8 @@
 #include "ui/ui_fixture.h"
 #include "ui/zor_edit.h"
 
+#include "sdl_input.h"
+
 namespace {
 
 class EditorTypingTest : public uitest::UiBench {
@@ -41,23 +43,6 @@ protected:
         editor->OnEnterKey = [this] { entered.push_back(editor->Text()); };
     }
 
-    static void PushText(const char* utf8) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
-    static void PushKey(SDL_Keycode key) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = key;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        e.type = SDL_KEYUP;
-        e.key.state = SDL_RELEASED;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
     // Hands every pending event to the focused editor as the main window does: keys to KeyDown, typed
     // bytes to InsertChar.
     void Pump() {

@@ -33,6 +33,7 @@
 #include "player/zor_itemform.h"
 #include "shell/zor_stagectrl.h"
 #include "world/interior.h"
+#include "sdl_input.h"
 
 struct XvfbRoad : ::testing::Test {
     // One scripted step: it waits until `ready` holds (no condition: the next frame), then `act`
@@ -142,56 +143,19 @@ struct XvfbRoad : ::testing::Test {
         Then("the game stage", [settled] { return StageIs(Tzor_StageCtrl::Game) && --*settled <= 0; });
     }
 
-    // Ctrl+3 shows the bag.
-    void OpenBagByKey() {
+    // Ctrl with a digit key, until the window it opens is shown.
+    template <class Window> void OpenByCtrlKey(const std::string& what, SDL_Keycode digit) {
         Do("ctrl down", [] { HoldKeys(KMOD_LCTRL); });
-        Do("ctrl+3", [] { PushKey(SDLK_3); });
-        Then("the bag shown", [] {
-            auto* bag = find<Tzor_ItemForm>();
-            return bag && bag->visible;
+        Do(what + ": key", [digit] { PushKey(digit); });
+        Then(what + " shown", [] {
+            auto* window = find<Window>();
+            return window && window->visible;
         });
         Do("ctrl up", [] { HoldKeys(KMOD_NONE); });
     }
+    // Ctrl+3 shows the bag.
+    void OpenBagByKey() { OpenByCtrlKey<Tzor_ItemForm>("the bag", SDLK_3); }
 
-    // ---- input, as the window system would deliver it ----
-    static void Push(SDL_Event& e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-    static void PushKey(SDL_Keycode key) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = key;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        e.key.keysym.mod = SDL_GetModState();
-        Push(e);
-        e.type = SDL_KEYUP;
-        e.key.state = SDL_RELEASED;
-        Push(e);
-    }
-    static void PushText(const char* utf8) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-        Push(e);
-    }
-    static void PushMove(int32_t x, int32_t y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        Push(e);
-    }
-    static void PushButton(bool down, int32_t x, int32_t y, uint8_t button = SDL_BUTTON_LEFT) {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = button;
-        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-        Push(e);
-    }
-    // Held modifier keys (KMOD_CTRL, KMOD_SHIFT) as the keyboard state reports them to later events.
-    static void HoldKeys(SDL_Keymod mods) { SDL_SetModState(mods); }
 
     // A click at (x, y) as three steps: the pointer moves there, the button goes down, then up.
     void Click(const std::string& what, int32_t x, int32_t y, uint8_t button = SDL_BUTTON_LEFT) {
@@ -199,13 +163,14 @@ struct XvfbRoad : ::testing::Test {
         Do(what + ": press", [x, y, button] { PushButton(true, x, y, button); });
         Do(what + ": release", [x, y, button] { PushButton(false, x, y, button); });
     }
-    // A drag from one point to another with the left button held.
-    void Drag(const std::string& what, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    // A drag from one point to another with the button held.
+    void Drag(const std::string& what, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+              uint8_t button = SDL_BUTTON_LEFT) {
         Do(what + ": point", [x0, y0] { PushMove(x0, y0); });
-        Do(what + ": press", [x0, y0] { PushButton(true, x0, y0); });
+        Do(what + ": press", [x0, y0, button] { PushButton(true, x0, y0, button); });
         Do(what + ": carry", [x0, y0, x1, y1] { PushMove((x0 + x1) / 2, (y0 + y1) / 2); });
         Do(what + ": arrive", [x1, y1] { PushMove(x1, y1); });
-        Do(what + ": drop", [x1, y1] { PushButton(false, x1, y1); });
+        Do(what + ": drop", [x1, y1, button] { PushButton(false, x1, y1, button); });
     }
 
 private:
