@@ -1,0 +1,80 @@
+#pragma once
+// A slot through which a low layer calls a higher one; src/app/ sets it at start-up.
+// Every slot carries its name ("RoleHooks.notice") and stands in one registry while it lives, so that
+// the real wiring can be checked for slots it left empty, shutdown can clear them all, and a slot that is
+// asked for while empty says so once in the error log instead of silently doing nothing.
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class HookSlot {
+public:
+    const char* Name() const { return name_; }
+    virtual bool Set() const = 0;
+    virtual void Reset() = 0;
+
+    // Every slot alive now, in the order they were made.
+    static const std::vector<HookSlot*>& All();
+    // Empties every live slot (shutdown, and between tests).
+    static void ResetAll();
+    // The first time an empty slot of this name is asked for, one line goes to the error log.
+    static void NoteEmpty(const char* name);
+    // The names NoteEmpty has logged since start (or since the last ResetAll).
+    static const std::vector<std::string>& EmptyCalls();
+
+protected:
+    explicit HookSlot(const char* name);
+    HookSlot(const HookSlot& other);
+    HookSlot& operator=(const HookSlot&) { return *this; }  // keeps its own name and registration
+    virtual ~HookSlot();
+
+private:
+    const char* name_;
+};
+
+// Hook<R(A...)> is used like std::function<R(A...)>: assigned, tested and called. Asking whether an empty
+// hook is there, or calling it, notes the slot as empty; the call then returns a default-made R.
+template <class Sig> class Hook;
+
+template <class R, class... A> class Hook<R(A...)> final : public HookSlot {
+public:
+    explicit Hook(const char* name) : HookSlot(name) {}
+    Hook(const Hook&) = default;
+    Hook& operator=(const Hook& other) {
+        fn_ = other.fn_;
+        return *this;
+    }
+    template <class F>
+        requires(!std::is_same_v<std::decay_t<F>, Hook> && !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
+    Hook& operator=(F&& f) {
+        fn_ = std::forward<F>(f);
+        return *this;
+    }
+    Hook& operator=(std::nullptr_t) {
+        fn_ = nullptr;
+        return *this;
+    }
+
+    explicit operator bool() const {
+        if (!fn_) HookSlot::NoteEmpty(Name());
+        return static_cast<bool>(fn_);
+    }
+    R operator()(A... args) const {
+        if (!fn_) {
+            HookSlot::NoteEmpty(Name());
+            if constexpr (std::is_void_v<R>) return;
+            else return R{};
+        }
+        return fn_(std::forward<A>(args)...);
+    }
+
+    bool Set() const override { return static_cast<bool>(fn_); }
+    void Reset() override { fn_ = nullptr; }
+    // The plain function, for handing on to code that takes one.
+    const std::function<R(A...)>& Function() const { return fn_; }
+
+private:
+    std::function<R(A...)> fn_;
+};
