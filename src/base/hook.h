@@ -78,3 +78,7 @@ public:
 private:
     std::function<R(A...)> fn_;
 };
+
+// For a method of an interface implemented in src/app/ whose owner is not built yet: notes the slot as
+// empty (one log line) exactly as an empty Hook does. Each name stands in src/app/unwired.txt.
+inline void Unwired(const char* name) { HookSlot::NoteEmpty(name); }
