@@ -79,6 +79,33 @@ private:
     std::function<R(A...)> fn_;
 };
 
+// The installed implementation of an interface that a low layer calls (what the role needs of the windows,
+// say): app/ installs one at start-up. Until then, and after shutdown, Get() notes the slot as empty once
+// and answers with the deliberate null implementation given at construction.
+template <class I> class HostSlot final : public HookSlot {
+public:
+    HostSlot(const char* name, I& fallback) : HookSlot(name), fallback_(&fallback) {}
+    HostSlot(const HostSlot&) = default;
+    HostSlot& operator=(const HostSlot&) = delete;
+
+    void Install(I* impl) { impl_ = impl; }
+    I& Get() const {
+        if (!impl_) {
+            HookSlot::NoteEmpty(Name());
+            return *fallback_;
+        }
+        return *impl_;
+    }
+    I* Installed() const { return impl_; }
+
+    bool Set() const override { return impl_ != nullptr; }
+    void Reset() override { impl_ = nullptr; }
+
+private:
+    I* impl_ = nullptr;
+    I* fallback_;
+};
+
 // For a method of an interface implemented in src/app/ whose owner is not built yet: notes the slot as
 // empty (one log line) exactly as an empty Hook does. Each name stands in src/app/unwired.txt.
 inline void Unwired(const char* name) { HookSlot::NoteEmpty(name); }

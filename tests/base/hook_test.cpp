@@ -47,3 +47,27 @@ TEST(Hook, CopiesRegisterAndResetAllEmptiesEverySlot) {
     EXPECT_FALSE(copy.twice.Set());
     EXPECT_TRUE(HookSlot::EmptyCalls().empty());
 }
+
+namespace {
+struct Greeter {
+    virtual ~Greeter() = default;
+    virtual int Greet() { return 0; }
+};
+struct Loud : Greeter {
+    int Greet() override { return 7; }
+};
+}  // namespace
+
+TEST(Hook, HostSlotAnswersWithTheNullImplementationUntilInstalled) {
+    HookSlot::ResetAll();
+    static Greeter none;
+    HostSlot<Greeter> host{"Greeter", none};
+    EXPECT_EQ(host.Get().Greet(), 0);
+    EXPECT_FALSE(host.Set());
+    EXPECT_EQ(HookSlot::EmptyCalls().size(), 1u);
+    Loud loud;
+    host.Install(&loud);
+    EXPECT_EQ(host.Get().Greet(), 7);
+    HookSlot::ResetAll();
+    EXPECT_EQ(host.Installed(), nullptr);
+}
