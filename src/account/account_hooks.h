@@ -9,44 +9,45 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 class Tzor_Editor;
 
 struct AccountHooks {
     // ---- the launcher's command line ----
-    std::function<std::string()> launcherAccount;
+    Hook<std::string()> launcherAccount{"AccountHooks.launcherAccount"};
     // The launcher's password, handed over once: the slot wipes its own copy after the first call.
-    std::function<std::string()> takeLauncherPassword;
-    std::function<std::string()> launcherGatewayAddress;
-    std::function<int32_t()> launcherGatewayPort;
+    Hook<std::string()> takeLauncherPassword{"AccountHooks.takeLauncherPassword"};
+    Hook<std::string()> launcherGatewayAddress{"AccountHooks.launcherGatewayAddress"};
+    Hook<int32_t()> launcherGatewayPort{"AccountHooks.launcherGatewayPort"};
 
     // ---- the stage controller ----
-    std::function<void(const std::string& address, int32_t port)> setGateway;
-    std::function<void(const std::string& account, const std::string& password)> connectAndLogin;
-    std::function<void(const std::string& account, const std::string& password)> loginAgain;
+    Hook<void(const std::string& address, int32_t port)> setGateway{"AccountHooks.setGateway"};
+    Hook<void(const std::string& account, const std::string& password)> connectAndLogin{"AccountHooks.connectAndLogin"};
+    Hook<void(const std::string& account, const std::string& password)> loginAgain{"AccountHooks.loginAgain"};
     // The resume record's copy of the gateway address (at most 15 characters).
-    std::function<void(const std::string& address)> storeResumeAddress;
+    Hook<void(const std::string& address)> storeResumeAddress{"AccountHooks.storeResumeAddress"};
     // The remembered-login file: mode 1 opens it, mode 2 empties it (nothing is read or written).
-    std::function<void(uint8_t mode)> loginFile;
+    Hook<void(uint8_t mode)> loginFile{"AccountHooks.loginFile"};
     // Link down and the program closed, credentials wiped (the login window's Exit).
-    std::function<void()> closeGame;
+    Hook<void()> closeGame{"AccountHooks.closeGame"};
     // The game ends (the real-name window's minor verdict).
-    std::function<void()> quitGame;
+    Hook<void()> quitGame{"AccountHooks.quitGame"};
     // The first-login window's choices (kept for the server's message 22 result 2).
-    std::function<void(const std::string& text)> setPassword;
-    std::function<void(const std::string& text)> setSecondPassword;
+    Hook<void(const std::string& text)> setPassword{"AccountHooks.setPassword"};
+    Hook<void(const std::string& text)> setSecondPassword{"AccountHooks.setSecondPassword"};
     // The stored account (the password change names it, message 20).
-    std::function<std::string()> storedAccount;
+    Hook<std::string()> storedAccount{"AccountHooks.storedAccount"};
 
     // ---- character creation ----
     // The seven attribute base values of the login answer or of the last re-roll answer.
-    std::function<std::array<uint8_t, 7>()> baseValues;
+    Hook<std::array<uint8_t, 7>()> baseValues{"AccountHooks.baseValues"};
     // The main window's four server-kind flags: [0] any other kind, [1] kind 2, [2] kind 3, [3] kind 4.
-    std::function<std::array<uint8_t, 4>()> serverKinds;
+    Hook<std::array<uint8_t, 4>()> serverKinds{"AccountHooks.serverKinds"};
     // The name check: the name is stored for the pending slot and message 32 is sent.
-    std::function<void(const std::string& name)> requestNameCheck;
+    Hook<void(const std::string& name)> requestNameCheck{"AccountHooks.requestNameCheck"};
     // The name holds a word of the forbidden-word list (false without testing for server kinds 3 and 4).
-    std::function<bool(const std::string& text)> hasForbiddenWord;
+    Hook<bool(const std::string& text)> hasForbiddenWord{"AccountHooks.hasForbiddenWord"};
 };
 
 AccountHooks& TheAccountHooks();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 #include "account/zor_dialogs.h"
 #include "ui/zor_button.h"
@@ -21,10 +22,10 @@
 
 struct ListWindowHooks {
     // The item description window: shows the item at (x, y); price -1 means none.
-    std::function<void(uint16_t item, uint16_t value, int32_t price, int32_t y, int32_t x, uint8_t uses)> showItemTip;
-    std::function<bool()> itemTipVisible;
+    Hook<void(uint16_t item, uint16_t value, int32_t price, int32_t y, int32_t x, uint8_t uses)> showItemTip{"ListWindowHooks.showItemTip"};
+    Hook<bool()> itemTipVisible{"ListWindowHooks.itemTipVisible"};
     // The exchange list's refill for the chosen tab 1..4.
-    std::function<void(uint8_t tab)> tabChosen;
+    Hook<void(uint8_t tab)> tabChosen{"ListWindowHooks.tabChosen"};
 };
 ListWindowHooks& TheListWindowHooks();
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 class TDask_Form;
 class Tzor_Man;
@@ -49,28 +50,28 @@ StorageLists& TheStorageLists();
 struct ListActionHooks {
     // The shipyard window: its chosen sale entry is still the ship whose equipment is shown; ask for a
     // name for the bought ship; take the modal state back.
-    std::function<bool()> shownShipStillForSale;
-    std::function<void()> askShipName;
-    std::function<void()> backToShipyard;
+    Hook<bool()> shownShipStillForSale{"ListActionHooks.shownShipStillForSale"};
+    Hook<void()> askShipName{"ListActionHooks.askShipName"};
+    Hook<void()> backToShipyard{"ListActionHooks.backToShipyard"};
     // The store window in a mode (3 medicine, 4 sect donation) with no stock.
-    std::function<void(int32_t mode)> openItemStore;
-    std::function<void()> specialOptionsModal;
+    Hook<void(int32_t mode)> openItemStore{"ListActionHooks.openItemStore"};
+    Hook<void()> specialOptionsModal{"ListActionHooks.specialOptionsModal"};
     // The advanced-skill state: the strong-box flag; the strong-box window in a mode (1 one, 2 an amount);
     // the logistics answers; the porter mode and window.
-    std::function<bool()> hasStrongBox;
-    std::function<void(int32_t mode)> showStrongBoxWindow;
-    std::function<void(bool ok, int32_t amount)> logisticsDepositAnswer;
-    std::function<void(bool ok, int32_t amount)> authorisedWithdrawAnswer;
-    std::function<void(int32_t mode)> setPorterMode;
+    Hook<bool()> hasStrongBox{"ListActionHooks.hasStrongBox"};
+    Hook<void(int32_t mode)> showStrongBoxWindow{"ListActionHooks.showStrongBoxWindow"};
+    Hook<void(bool ok, int32_t amount)> logisticsDepositAnswer{"ListActionHooks.logisticsDepositAnswer"};
+    Hook<void(bool ok, int32_t amount)> authorisedWithdrawAnswer{"ListActionHooks.authorisedWithdrawAnswer"};
+    Hook<void(int32_t mode)> setPorterMode{"ListActionHooks.setPorterMode"};
     // The answers of the prize and pet-merchant confirmations (id 31..40 and 31..36).
-    std::function<void(bool ok, int32_t id)> afterPrizeChoice;
-    std::function<void(bool ok, int32_t id)> doPetService;
+    Hook<void(bool ok, int32_t id)> afterPrizeChoice{"ListActionHooks.afterPrizeChoice"};
+    Hook<void(bool ok, int32_t id)> doPetService{"ListActionHooks.doPetService"};
     // The death notices the options keep: killed (line 1) and killer (line 2).
-    std::function<std::vector<std::string>(int32_t line)> deathNotices;
+    Hook<std::vector<std::string>(int32_t line)> deathNotices{"ListActionHooks.deathNotices"};
     // The shark-race menu or its small menu is open (shortcut double clicks do nothing then); the
     // inventory window remembers the item a shortcut double click names.
-    std::function<bool()> sharkRaceMenuVisible;
-    std::function<void(uint16_t item, uint16_t value, uint8_t uses)> rememberShortcutItem;
+    Hook<bool()> sharkRaceMenuVisible{"ListActionHooks.sharkRaceMenuVisible"};
+    Hook<void(uint16_t item, uint16_t value, uint8_t uses)> rememberShortcutItem{"ListActionHooks.rememberShortcutItem"};
 };
 ListActionHooks& TheListActionHooks();
 
@@ -169,4 +170,4 @@ void DrawHoleInfo(TDask_Form& list, int32_t index);
 void DrawSocketHoleInfo(TDask_Form& list, int32_t index);
 // The special weapon class 1..4 of an item for the raising items, 0 for none; the item tables' own rule,
 // wired by app/ (unset: no item qualifies).
-std::function<int32_t(uint16_t item)>& SpecialWeaponClassOf();
+Hook<int32_t(uint16_t item)>& SpecialWeaponClassOf();

@@ -106,8 +106,8 @@ bool EqHasSocketRecord(uint16_t value) {
 
 }  // namespace
 
-std::function<int32_t(uint16_t item)>& SpecialWeaponClassOf() {
-    static std::function<int32_t(uint16_t)> rule;
+Hook<int32_t(uint16_t item)>& SpecialWeaponClassOf() {
+    static Hook<int32_t(uint16_t)> rule{"ListActions.SpecialWeaponClassOf"};
     return rule;
 }
 

@@ -14,18 +14,19 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "base/hook.h"
 
 struct ListFillSources {
-    std::function<std::string(uint8_t kind)> shipKindName;       // 1-based
-    std::function<std::string(uint8_t code)> shipEquipmentName;  // "" for an unknown code
-    std::function<std::vector<std::string>()> friendNames;
-    std::function<std::vector<uint16_t>()> childShopItems;
-    std::function<int32_t()> childTotalItemWeight;
-    std::function<int32_t()> childUsedSlots;
+    Hook<std::string(uint8_t kind)> shipKindName{"ListFillSources.shipKindName"};       // 1-based
+    Hook<std::string(uint8_t code)> shipEquipmentName{"ListFillSources.shipEquipmentName"};  // "" for an unknown code
+    Hook<std::vector<std::string>()> friendNames{"ListFillSources.friendNames"};
+    Hook<std::vector<uint16_t>()> childShopItems{"ListFillSources.childShopItems"};
+    Hook<int32_t()> childTotalItemWeight{"ListFillSources.childTotalItemWeight"};
+    Hook<int32_t()> childUsedSlots{"ListFillSources.childUsedSlots"};
     // The own character's medicine chest: 65 slots of (item number, count).
-    std::function<std::vector<std::pair<uint16_t, uint16_t>>()> medicineChest;
+    Hook<std::vector<std::pair<uint16_t, uint16_t>>()> medicineChest{"ListFillSources.medicineChest"};
     // The command panel's answer to a sect name prompt (request 1..4).
-    std::function<void(int32_t request, bool ok, const std::string& name)> sectNameAnswer;
+    Hook<void(int32_t request, bool ok, const std::string& name)> sectNameAnswer{"ListFillSources.sectNameAnswer"};
 };
 ListFillSources& TheListFillSources();
 

@@ -58,9 +58,9 @@ template <class W> void FreeLater(W* w) {
 
 // ---- Tzor_DeleteRoleForm ------------------------------------------------------------------------------
 
-std::function<Tzor_DeleteRoleForm::ForgetSkills()> Tzor_DeleteRoleForm::forgetSkillsSource;
-std::function<void()> Tzor_DeleteRoleForm::forgetSkillsDone;
-std::function<std::string()> Tzor_DeleteRoleForm::takeServerAddress;
+Hook<Tzor_DeleteRoleForm::ForgetSkills()> Tzor_DeleteRoleForm::forgetSkillsSource{"Tzor_DeleteRoleForm.forgetSkillsSource"};
+Hook<void()> Tzor_DeleteRoleForm::forgetSkillsDone{"Tzor_DeleteRoleForm.forgetSkillsDone"};
+Hook<std::string()> Tzor_DeleteRoleForm::takeServerAddress{"Tzor_DeleteRoleForm.takeServerAddress"};
 
 Tzor_DeleteRoleForm::Tzor_DeleteRoleForm() {
     SetBounds(250, 150, 254, 240);

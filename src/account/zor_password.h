@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 #include "ui/zor_button.h"
 #include "ui/zor_edit.h"
@@ -33,10 +34,10 @@ public:
         std::string skillCodes;
         std::vector<std::string> entries;
     };
-    static std::function<ForgetSkills()> forgetSkillsSource;
-    static std::function<void()> forgetSkillsDone;  // frees the forgetting window and clears its global
+    static Hook<ForgetSkills()> forgetSkillsSource;
+    static Hook<void()> forgetSkillsDone;  // frees the forgetting window and clears its global
     // The chosen server's address kept by the server list; the slot clears it as it hands it over.
-    static std::function<std::string()> takeServerAddress;
+    static Hook<std::string()> takeServerAddress;
 
     // Fillers written into the fields after a send, so the typed passwords do not stay in the window.
     static constexpr const char* PasswordFiller = "QLANQLANQLAN";

@@ -12,17 +12,18 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 #include "ui/zor_button.h"
 #include "ui/zor_menu.h"
 
 struct TalkFormHooks {
     // The scene controller's effect chain and its event flag.
-    std::function<void()> endSceneEffect;
-    std::function<void()> clearEventFlag;
+    Hook<void()> endSceneEffect{"TalkFormHooks.endSceneEffect"};
+    Hook<void()> clearEventFlag{"TalkFormHooks.clearEventFlag"};
     // The player's own portrait picture; the NPC figure drawn in the portrait box at (x, y) clipped to it.
-    std::function<int32_t()> ownPortrait;
-    std::function<void(int32_t figure, int32_t x, int32_t y, const UiRect& clip)> drawFigure;
+    Hook<int32_t()> ownPortrait{"TalkFormHooks.ownPortrait"};
+    Hook<void(int32_t figure, int32_t x, int32_t y, const UiRect& clip)> drawFigure{"TalkFormHooks.drawFigure"};
 };
 TalkFormHooks& TheTalkFormHooks();
 

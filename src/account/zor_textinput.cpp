@@ -778,8 +778,8 @@ void AskMergeOrganisation(uint16_t ownOrganisationId) {
 
 // ---- TDask_Editor -------------------------------------------------------------------------------------
 
-std::function<int32_t*()> TDask_Editor::seaSupplyCurrentField;
-std::function<void(int32_t field)> TDask_Editor::seaSupplyCheckField;
+Hook<int32_t*()> TDask_Editor::seaSupplyCurrentField{"TDask_Editor.seaSupplyCurrentField"};
+Hook<void(int32_t field)> TDask_Editor::seaSupplyCheckField{"TDask_Editor.seaSupplyCheckField"};
 
 void TDask_Editor::Recompute() {
     std::string t = Text();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 #include "ui/zor_button.h"
 #include "ui/zor_edit.h"
@@ -21,13 +22,13 @@
 // Where the dialogs' suggestions and names come from that live above this layer; app/ wires them. An
 // unset source gives no names.
 struct TextInputSources {
-    std::function<std::vector<std::string>()> friendNames;     // the per-character friend list, in order
-    std::function<std::vector<std::string>()> nearbyNames;     // players near the own character
+    Hook<std::vector<std::string>()> friendNames{"TextInputSources.friendNames"};     // the per-character friend list, in order
+    Hook<std::vector<std::string>()> nearbyNames{"TextInputSources.nearbyNames"};     // players near the own character
     // The advanced life skill's authorisation: mode 1 gives the friends, otherwise its five names.
-    std::function<int32_t()> authorisationMode;
-    std::function<std::vector<std::string>()> authorisedNames;
-    std::function<int32_t()> ownCharacterId;                   // the friend file's name
-    std::function<void(const std::string& text)> addNotice;   // the message window, colour 0
+    Hook<int32_t()> authorisationMode{"TextInputSources.authorisationMode"};
+    Hook<std::vector<std::string>()> authorisedNames{"TextInputSources.authorisedNames"};
+    Hook<int32_t()> ownCharacterId{"TextInputSources.ownCharacterId"};                   // the friend file's name
+    Hook<void(const std::string& text)> addNotice{"TextInputSources.addNotice"};   // the message window, colour 0
 };
 TextInputSources& TheTextInputSources();
 
@@ -246,8 +247,8 @@ public:
     int32_t value = 0;
     // The sea-supply window's field check, wired by it: the current field id (0: none), and
     // the check of a field.
-    static std::function<int32_t*()> seaSupplyCurrentField;
-    static std::function<void(int32_t field)> seaSupplyCheckField;
+    static Hook<int32_t*()> seaSupplyCurrentField;
+    static Hook<void(int32_t field)> seaSupplyCheckField;
 
 private:
     void Recompute();

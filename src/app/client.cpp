@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/hook.h"
 #include "base/settings.h"
 #include "media/zor_file.h"
 #include "net/ping.h"
@@ -128,6 +130,14 @@ private:
     int wait_ = 0;
 };
 
+// Written while every stage object still lives, before shutdown empties the slots.
+void WriteHookReport(const std::filesystem::path& file) {
+    const auto* stage = find<Tzor_StageCtrl>();
+    std::ofstream out(file, std::ios::trunc);
+    out << "stage " << (stage ? static_cast<int>(stage->currentStage) : -1) << "\n" << HookSlot::Report();
+    if (!out) LogError("cannot write the hook report");
+}
+
 }  // namespace
 
 int RunClient(int argc, char** argv, const ClientRunOptions& o) {
@@ -210,6 +220,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& o) {
         }
         if (!form.closeRequested) clock.WaitForNext();
     }
+    if (!o.hookReport.empty()) WriteHookReport(o.hookReport);
     form.FormDestroy();
     const int code = form.exitCode;
     ModuleEnd();

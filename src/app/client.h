@@ -20,6 +20,9 @@ struct ClientRunOptions {
     // player would, taking newrole_map.png, newrole.png and game.png on the way.
     bool playLoginRoad = true;
     bool forceHeadless = false;
+    // Where the wiring check's report goes when the run ends (empty: none): the stage reached, then every
+    // hook slot by name, set or empty, and every empty slot that was asked for (HookSlot::Report).
+    std::filesystem::path hookReport;
     // Called after every frame with the frame's number: a real-window test's turn (the practice
     // server's work, its scripted input, its checks; it ends the run with TForm1::Close).
     std::function<void(int64_t frame)> afterFrame;

@@ -169,8 +169,8 @@ void ScrollMap(uint16_t key) {
 
 }  // namespace
 
-std::function<void()>& ScreenshotHook() {
-    static std::function<void()> hook;
+Hook<void()>& ScreenshotHook() {
+    static Hook<void()> hook{"KeyRouting.ScreenshotHook"};
     return hook;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 class Tzor_GrBasic;
 class Tzor_MenuHandler;
@@ -38,7 +39,7 @@ GmSpecial BuildGmSpecial(const Tzor_MenuHandler& windows, int32_t ownId);
 std::string ScreenshotFolderName(int32_t month, int32_t day, const std::string& server, int32_t battle);
 
 // What Alt+P runs (the main window's screenshot); empty takes none.
-std::function<void()>& ScreenshotHook();
+Hook<void()>& ScreenshotHook();
 
 // Sets the manager's key and character routes.
 void WireKeyRouting(Tzor_MenuHandler& windows);

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     else o.screenshotFolder = o.programFolder;
     if (const char* v = std::getenv("QL_EXIT_AT_LOGIN")) o.exitAtLogin = v[0] == '1';
     if (const char* v = std::getenv("QL_PLAY_LOGIN")) o.playLoginRoad = v[0] != '0';
+    if (const char* v = std::getenv("QL_HOOK_REPORT")) o.hookReport = v;
     try {
         return RunClient(argc, argv, o);
     } catch (const std::exception& e) {

@@ -123,8 +123,8 @@ bool PasteIntoChatLine(Tzor_MenuHandler& w) {
 
 }  // namespace
 
-std::function<std::string()>& ClipboardHook() {
-    static std::function<std::string()> hook;
+Hook<std::string()>& ClipboardHook() {
+    static Hook<std::string()> hook{"MouseRouting.ClipboardHook"};
     return hook;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 class Tzor_Cursor;
 namespace platform {
@@ -33,4 +34,4 @@ void WirePointerPictures(Tzor_Cursor& cursor, platform::Display& display);
 void WireMouseRouting(Tzor_MenuHandler& windows);
 
 // The clipboard's text (GBK bytes) pasted by a right press on the chat line; unset pastes nothing.
-std::function<std::string()>& ClipboardHook();
+Hook<std::string()>& ClipboardHook();

@@ -14,6 +14,7 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/hook.h"
 #include "base/nowms.h"
 #include "base/random.h"
 #include "base/settings.h"
@@ -211,4 +212,6 @@ void TForm1::FormDestroy() {
     destroy<Tzor_ItemTable>();
     WipeLauncherPassword(launcher);
     display.reset();
+    // Nothing made after this point may reach a freed window or stage object through a hook.
+    HookSlot::ResetAll();
 }

@@ -1,6 +1,7 @@
 #include "base/hook.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/filelog.h"
 
@@ -8,6 +9,7 @@ namespace {
 struct Registry {
     std::vector<HookSlot*> live;
     std::vector<std::string> noted;
+    std::vector<std::string> everSet;
 };
 Registry& Reg() {
     // Made on the first slot's registration, so it outlives every static holder of slots.
@@ -30,8 +32,29 @@ HookSlot::~HookSlot() {
 const std::vector<HookSlot*>& HookSlot::All() { return Reg().live; }
 
 void HookSlot::ResetAll() {
-    for (HookSlot* s : Reg().live) s->Reset();
+    for (HookSlot* s : Reg().live) {
+        s->Reset();
+        s->everSet_ = false;
+        s->noted_ = false;
+    }
     Reg().noted.clear();
+    Reg().everSet.clear();
+}
+
+void HookSlot::MarkEverSet() {
+    everSet_ = true;
+    auto& names = Reg().everSet;
+    if (std::find(names.begin(), names.end(), name_) == names.end()) names.emplace_back(name_);
+}
+
+std::string HookSlot::Report() {
+    std::map<std::string, bool> state;
+    for (const std::string& name : Reg().everSet) state[name] = true;
+    for (const HookSlot* s : Reg().live) state[s->Name()] |= s->Set();
+    std::string out;
+    for (const auto& [name, set] : state) out += (set ? "set " : "empty ") + name + "\n";
+    for (const std::string& name : Reg().noted) out += "called " + name + "\n";
+    return out;
 }
 
 void HookSlot::NoteEmpty(const char* name) {

@@ -23,15 +23,34 @@ public:
     static void NoteEmpty(const char* name);
     // The names NoteEmpty has logged since start (or since the last ResetAll).
     static const std::vector<std::string>& EmptyCalls();
+    // The wiring check's report: one line per slot name, "set <name>" when a slot of that name holds a
+    // function now or was given one since start (a holder freed before the report still counts),
+    // "empty <name>" otherwise; then "called <name>" for each name NoteEmpty has logged.
+    static std::string Report();
 
 protected:
     explicit HookSlot(const char* name);
     HookSlot(const HookSlot& other);
     HookSlot& operator=(const HookSlot&) { return *this; }  // keeps its own name and registration
     virtual ~HookSlot();
+    // Called when the slot is given a function: the first time, its name joins the names ever set.
+    void NoteSet() {
+        if (!everSet_) MarkEverSet();
+    }
+    // NoteEmpty for this slot, searching the noted names only the first time: an empty slot asked for
+    // every frame costs a flag test after that.
+    void NoteEmptyOnce() const {
+        if (!noted_) {
+            noted_ = true;
+            NoteEmpty(name_);
+        }
+    }
 
 private:
+    void MarkEverSet();
     const char* name_;
+    bool everSet_ = false;
+    mutable bool noted_ = false;
 };
 
 // Hook<R(A...)> is used like std::function<R(A...)>: assigned, tested and called. Asking whether an empty
@@ -41,15 +60,19 @@ template <class Sig> class Hook;
 template <class R, class... A> class Hook<R(A...)> final : public HookSlot {
 public:
     explicit Hook(const char* name) : HookSlot(name) {}
-    Hook(const Hook&) = default;
+    // A holder's copy copies its slots; a slot is never copied alone by accident (into a std::function,
+    // say, where an empty slot would read as set): hand on Function() instead.
+    explicit Hook(const Hook&) = default;
     Hook& operator=(const Hook& other) {
         fn_ = other.fn_;
+        if (fn_) NoteSet();
         return *this;
     }
     template <class F>
         requires(!std::is_same_v<std::decay_t<F>, Hook> && !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
     Hook& operator=(F&& f) {
         fn_ = std::forward<F>(f);
+        if (fn_) NoteSet();
         return *this;
     }
     Hook& operator=(std::nullptr_t) {
@@ -58,12 +81,12 @@ public:
     }
 
     explicit operator bool() const {
-        if (!fn_) HookSlot::NoteEmpty(Name());
+        if (!fn_) NoteEmptyOnce();
         return static_cast<bool>(fn_);
     }
     R operator()(A... args) const {
         if (!fn_) {
-            HookSlot::NoteEmpty(Name());
+            NoteEmptyOnce();
             if constexpr (std::is_void_v<R>) return;
             else return R{};
         }
@@ -88,10 +111,13 @@ public:
     HostSlot(const HostSlot&) = default;
     HostSlot& operator=(const HostSlot&) = delete;
 
-    void Install(I* impl) { impl_ = impl; }
+    void Install(I* impl) {
+        impl_ = impl;
+        if (impl_) NoteSet();
+    }
     I& Get() const {
         if (!impl_) {
-            HookSlot::NoteEmpty(Name());
+            NoteEmptyOnce();
             return *fallback_;
         }
         return *impl_;

@@ -5,31 +5,32 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 // What the battle start reaches above its layer or in subsystems still to come; app/ wires them, an
 // empty slot does nothing.
 struct BattleStartHooks {
     // The player's battle preparation block and its battle values are cleared.
-    std::function<void()> clearBattleValues;
+    Hook<void()> clearBattleValues{"BattleStartHooks.clearBattleValues"};
     // The pointer waits with an item command (mode 47): the command panel's item loses its bag mark.
-    std::function<void()> releasePendingItem;
+    Hook<void()> releasePendingItem{"BattleStartHooks.releasePendingItem"};
     // The player's battle-position flag: locked, and set.
-    std::function<bool()> battlePositionLocked;
-    std::function<void(bool on)> setBattlePosition;
+    Hook<bool()> battlePositionLocked{"BattleStartHooks.battlePositionLocked"};
+    Hook<void(bool on)> setBattlePosition{"BattleStartHooks.setBattlePosition"};
     // Kind 14: the control panel's tables of the battle value are cleared.
-    std::function<void(int32_t battleValue)> resetKind14Tables;
+    Hook<void(int32_t battleValue)> resetKind14Tables{"BattleStartHooks.resetKind14Tables"};
     // The scene controller's weather-off switch, and starting the battle weather (kind, strength).
-    std::function<bool()> weatherOff;
-    std::function<void(int32_t kind, int32_t strength)> startWeather;
-    std::function<void(int32_t mode)> setPointerMode;
-    std::function<bool()> pointerResetPending;
-    std::function<void()> resetOwnCharacterState;
+    Hook<bool()> weatherOff{"BattleStartHooks.weatherOff"};
+    Hook<void(int32_t kind, int32_t strength)> startWeather{"BattleStartHooks.startWeather"};
+    Hook<void(int32_t mode)> setPointerMode{"BattleStartHooks.setPointerMode"};
+    Hook<bool()> pointerResetPending{"BattleStartHooks.pointerResetPending"};
+    Hook<void()> resetOwnCharacterState{"BattleStartHooks.resetOwnCharacterState"};
     // Kind 8: the vehicle ride ends and the boat controller stops steering.
-    std::function<void()> leaveVehicle;
+    Hook<void()> leaveVehicle{"BattleStartHooks.leaveVehicle"};
     // Any kind but 9: the self-created-art window closes, and in the light editor the light choice too.
-    std::function<void(bool lightEditor)> closeArtWindows;
+    Hook<void(bool lightEditor)> closeArtWindows{"BattleStartHooks.closeArtWindows"};
     // Kind 14 with 645600: the moving picture is made when there is none.
-    std::function<void()> makeMovingPicture;
+    Hook<void()> makeMovingPicture{"BattleStartHooks.makeMovingPicture"};
 };
 BattleStartHooks& TheBattleStartHooks();
 

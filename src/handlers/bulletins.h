@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 struct BulletinHooks {
     // The per-character death and kill logs of the options.
-    std::function<void(const std::string& entry)> addDeathLog, addKillLog;
+    Hook<void(const std::string& entry)> addDeathLog{"BulletinHooks.addDeathLog"}, addKillLog{"BulletinHooks.addKillLog"};
     // Every timed item of the player loses that much of its remaining life.
-    std::function<void(int32_t amount)> ageTimedItems;
+    Hook<void(int32_t amount)> ageTimedItems{"BulletinHooks.ageTimedItems"};
     // The controller's switch 10 is off and its counter 5 is above 0: the daily-login gift window opens.
-    std::function<bool()> dailyGiftDue;
-    std::function<void()> openDailyGift;
+    Hook<bool()> dailyGiftDue{"BulletinHooks.dailyGiftDue"};
+    Hook<void()> openDailyGift{"BulletinHooks.openDailyGift"};
 };
 BulletinHooks& TheBulletinHooks();
 

@@ -3,31 +3,32 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 // The self-creation windows (the creation window, the light choice and animation, the light preview)
 // and the panels' tests that the self-created-art messages reach; app/ wires them, empty slots do nothing.
 struct SelfCreatedArtHooks {
-    std::function<bool()> creationWindowOpen;
+    Hook<bool()> creationWindowOpen{"SelfCreatedArtHooks.creationWindowOpen"};
     // mode 1 a new creation, 4 the partner mode (side 1 or 2); the partner ids for mode 4.
-    std::function<void(int32_t mode, int32_t side, const std::string& partners)> openCreationWindow;
-    std::function<void()> closeCreationWindow;
-    std::function<void()> hideCreationWindow;
-    std::function<void()> challengeWon;
-    std::function<void(const std::string& data)> setArtData;
+    Hook<void(int32_t mode, int32_t side, const std::string& partners)> openCreationWindow{"SelfCreatedArtHooks.openCreationWindow"};
+    Hook<void()> closeCreationWindow{"SelfCreatedArtHooks.closeCreationWindow"};
+    Hook<void()> hideCreationWindow{"SelfCreatedArtHooks.hideCreationWindow"};
+    Hook<void()> challengeWon{"SelfCreatedArtHooks.challengeWon"};
+    Hook<void(const std::string& data)> setArtData{"SelfCreatedArtHooks.setArtData"};
     // The creation windows close (10, 11): creation window, light choice, light animation, preview.
-    std::function<void()> closeCreationWindows;
+    Hook<void()> closeCreationWindows{"SelfCreatedArtHooks.closeCreationWindows"};
     // Sub-code 12: the light choice and animation open, the scene becomes the light editor.
-    std::function<void()> openLightChoice;
+    Hook<void()> openLightChoice{"SelfCreatedArtHooks.openLightChoice"};
     // Sub-code 9: the light preview (owner, value, mode 1 or 2, the light number, four segment values).
-    std::function<void(int32_t owner, int32_t value, uint8_t light, const std::string& segments)> lightPreview;
+    Hook<void(int32_t owner, int32_t value, uint8_t light, const std::string& segments)> lightPreview{"SelfCreatedArtHooks.lightPreview"};
     // Conditions of creation set 1..3: 0 met, else the reason 1..6.
-    std::function<int32_t(int32_t set)> testCreationSet;
+    Hook<int32_t(int32_t set)> testCreationSet{"SelfCreatedArtHooks.testCreationSet"};
     // The scene controller's creation-wait flag, the scene's battle-request flag.
-    std::function<void()> clearCreationWait;
-    std::function<void()> setBattleRequested;
+    Hook<void()> clearCreationWait{"SelfCreatedArtHooks.clearCreationWait"};
+    Hook<void()> setBattleRequested{"SelfCreatedArtHooks.setBattleRequested"};
     // Sub-code 20 with the ship-building window open: the sea-zone editor and ship builder refresh.
-    std::function<bool()> shipBuildingWindowOpen;
-    std::function<void()> refreshShipBuilding;
+    Hook<bool()> shipBuildingWindowOpen{"SelfCreatedArtHooks.shipBuildingWindowOpen"};
+    Hook<void()> refreshShipBuilding{"SelfCreatedArtHooks.refreshShipBuilding"};
 };
 SelfCreatedArtHooks& TheSelfCreatedArtHooks();
 

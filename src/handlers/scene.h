@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 class Tzor_Role;
 
@@ -14,28 +15,28 @@ class Tzor_Role;
 // builders); app/ fills them once at start-up. An empty hook does nothing.
 struct SceneHandlerHooks {
     // Leaves the current stage so that the game stage is entered (message 30).
-    std::function<void()> leaveStage;
+    Hook<void()> leaveStage{"SceneHandlerHooks.leaveStage"};
     // The current stage of the stage controller (1 = login); -1 when unknown.
-    std::function<int32_t()> currentStage;
+    Hook<int32_t()> currentStage{"SceneHandlerHooks.currentStage"};
     // The stage controller's world-age counter (message 51).
-    std::function<void(int32_t)> setWorldAge;
+    Hook<void(int32_t)> setWorldAge{"SceneHandlerHooks.setWorldAge"};
     // A client option switch (0 when the options are not made).
-    std::function<int32_t(int32_t)> option;
+    Hook<int32_t(int32_t)> option{"SceneHandlerHooks.option"};
     // The stage controller's hand-over wait: cleared when the scene-ready message arrives on the
     // second link.
-    std::function<void()> clearHandOverWait;
+    Hook<void()> clearHandOverWait{"SceneHandlerHooks.clearHandOverWait"};
     // Requests of the scene-ready message and of scene entry.
-    std::function<void(uint8_t)> sendOptionByte;
-    std::function<void()> resetLastTarget;
-    std::function<void()> sendSceneReadyAck;
-    std::function<void(uint8_t)> sendSceneState;
-    std::function<void(int32_t x, int32_t y, uint8_t direction)> sendWalkTo;
-    std::function<void(uint8_t command)> sendStallCommand;
+    Hook<void(uint8_t)> sendOptionByte{"SceneHandlerHooks.sendOptionByte"};
+    Hook<void()> resetLastTarget{"SceneHandlerHooks.resetLastTarget"};
+    Hook<void()> sendSceneReadyAck{"SceneHandlerHooks.sendSceneReadyAck"};
+    Hook<void(uint8_t)> sendSceneState{"SceneHandlerHooks.sendSceneState"};
+    Hook<void(int32_t x, int32_t y, uint8_t direction)> sendWalkTo{"SceneHandlerHooks.sendWalkTo"};
+    Hook<void(uint8_t command)> sendStallCommand{"SceneHandlerHooks.sendStallCommand"};
     // The saved automatic activity is taken up again after the scene is ready.
-    std::function<void()> resumeActivity;
+    Hook<void()> resumeActivity{"SceneHandlerHooks.resumeActivity"};
     // The entry message was read into the own role: the stage controller takes its share of the tail
     // (level value, combat-experience overflow, online-time counter).
-    std::function<void(const Tzor_Role&)> enteredGame;
+    Hook<void(const Tzor_Role&)> enteredGame{"SceneHandlerHooks.enteredGame"};
 
     // The probe values the server may put in a move or a place and the reply it expects; agreed with
     // the server, app/ takes them from the shared settings.

@@ -3,13 +3,14 @@
 // (34) and state changes (35). The server's echo is what moves goods on the client.
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 struct TradeHooks {
     // The "安全交易" option (on when unwired).
-    std::function<bool()> secureTradeOn;
+    Hook<bool()> secureTradeOn{"TradeHooks.secureTradeOn"};
     // The shop window or the recipe window of item composition is open; with `start` the inlay window
     // counts too. Unwired: none is open.
-    std::function<bool(bool start)> blockingWindowOpen;
+    Hook<bool(bool start)> blockingWindowOpen{"TradeHooks.blockingWindowOpen"};
 };
 TradeHooks& TheTradeHooks();
 

@@ -15,7 +15,7 @@
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
 
-std::function<ElixirStateBlock*()> TBolk_NormalForm::elixirState;
+Hook<ElixirStateBlock*()> TBolk_NormalForm::elixirState{"TBolk_NormalForm.elixirState"};
 
 void ElixirStateBlock::SetLevelValue(uint16_t v) {
     raw[5] = static_cast<uint8_t>(v);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 #include "ui/zor_menu.h"
 
@@ -91,7 +92,7 @@ public:
     static std::string RewardText(uint16_t number);
 
     // The stage controller's elixir block; unset: none (the elixir modes show nothing, buttons refuse).
-    static std::function<ElixirStateBlock*()> elixirState;
+    static Hook<ElixirStateBlock*()> elixirState;
 
     uint8_t mode = 0;
     int32_t background = -1;

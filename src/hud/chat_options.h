@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 struct ChatOptions {
     // Option numbers of the options object: the channel switches in the channel window's order, the
@@ -31,7 +32,7 @@ struct ChatOptions {
 
     // The own character's id (names its list files) and the data root (whose prlfile folder holds
     // them); the working folder stands in when prlfile does not exist.
-    std::function<int32_t()> ownId;
+    Hook<int32_t()> ownId{"ChatOptions.ownId"};
     std::filesystem::path dataRoot;
     std::filesystem::path workFolder;
 

@@ -20,9 +20,9 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
-std::function<int32_t()> TDask_NotePop::currentMap;
-std::function<bool()> TDask_NotePop::sparRoomOpen;
-std::function<void()> TDask_NotePop::sparSent;
+Hook<int32_t()> TDask_NotePop::currentMap{"TDask_NotePop.currentMap"};
+Hook<bool()> TDask_NotePop::sparRoomOpen{"TDask_NotePop.sparRoomOpen"};
+Hook<void()> TDask_NotePop::sparSent{"TDask_NotePop.sparSent"};
 
 namespace {
 // The entries' texts and the right edges of their hover rectangles, relative to the menu.

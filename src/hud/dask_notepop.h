@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 #include "ui/zor_popform.h"
 
@@ -24,13 +25,13 @@ public:
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     // The spar invitation's map: the current map number (0 when unknown); wired by start-up.
-    static std::function<int32_t()> currentMap;
+    static Hook<int32_t()> currentMap;
     // True while the board-game hall lobby or the shark race room (or its small menu) is open: no spar
     // invitation then. Unset: neither is open.
-    static std::function<bool()> sparRoomOpen;
+    static Hook<bool()> sparRoomOpen;
     // Told when an invitation has gone out (the stage controller's spar-waiting flag and the command
     // panel's spar dialog id); unset: nobody waits.
-    static std::function<void()> sparSent;
+    static Hook<void()> sparSent;
 
 private:
     void InviteToSpar();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include "base/hook.h"
 
 class TDask_LetCharFire;
 
@@ -31,6 +32,6 @@ CharacterFireworks& TheCharacterFireworks();
 
 // The particle burst that opens a character firework; unset: no sparks drawn.
 struct FireworkServices {
-    std::function<void(int32_t count, int32_t area, int32_t x, int32_t y)> burst;
+    Hook<void(int32_t count, int32_t area, int32_t x, int32_t y)> burst{"FireworkServices.burst"};
 };
 FireworkServices& TheFireworkServices();

@@ -8,23 +8,24 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 // What the dispatch reads of subsystems above or beside it; unset: the state is absent (no battle, no
 // shark-race room, no masked link, no quiz, no team, every requirement met).
 struct ShortcutUseHooks {
-    std::function<bool()> itemUseBlocked;      // the battle's item-use block byte
-    std::function<uint16_t()> ultimateFigure;  // the figure in effect, 0 none
-    std::function<bool()> sharkRaceOpen;
-    std::function<bool()> quizMark;
-    std::function<bool()> maskedMode;
-    std::function<bool()> teamMemberNotLeader;
-    std::function<bool()> inTeam;
-    std::function<bool(uint16_t item, uint16_t value, uint8_t uses)> meetsRequirements;
+    Hook<bool()> itemUseBlocked{"ShortcutUseHooks.itemUseBlocked"};      // the battle's item-use block byte
+    Hook<uint16_t()> ultimateFigure{"ShortcutUseHooks.ultimateFigure"};  // the figure in effect, 0 none
+    Hook<bool()> sharkRaceOpen{"ShortcutUseHooks.sharkRaceOpen"};
+    Hook<bool()> quizMark{"ShortcutUseHooks.quizMark"};
+    Hook<bool()> maskedMode{"ShortcutUseHooks.maskedMode"};
+    Hook<bool()> teamMemberNotLeader{"ShortcutUseHooks.teamMemberNotLeader"};
+    Hook<bool()> inTeam{"ShortcutUseHooks.inTeam"};
+    Hook<bool(uint16_t item, uint16_t value, uint8_t uses)> meetsRequirements{"ShortcutUseHooks.meetsRequirements"};
     // The advanced-skill tests of work tools (first for 45201..45358, second for 45401..45440).
-    std::function<bool(uint16_t item)> lacksAdvancedSkill;
-    std::function<bool(uint16_t item)> lacksSecondAdvancedSkill;
-    std::function<bool()> thirdRebirth;
-    std::function<bool()> meridiansOpened;
+    Hook<bool(uint16_t item)> lacksAdvancedSkill{"ShortcutUseHooks.lacksAdvancedSkill"};
+    Hook<bool(uint16_t item)> lacksSecondAdvancedSkill{"ShortcutUseHooks.lacksSecondAdvancedSkill"};
+    Hook<bool()> thirdRebirth{"ShortcutUseHooks.thirdRebirth"};
+    Hook<bool()> meridiansOpened{"ShortcutUseHooks.meridiansOpened"};
 };
 ShortcutUseHooks& ShortcutUse();
 

@@ -365,7 +365,7 @@ void TDask_SelectColor::PickAt(int32_t x, int32_t y) {
     ShowComponents();
 }
 
-std::function<uint16_t(int32_t, int32_t, int32_t)> TDask_SelectColor::pixelOf;
+Hook<uint16_t(int32_t, int32_t, int32_t)> TDask_SelectColor::pixelOf{"TDask_SelectColor.pixelOf"};
 
 void TDask_SelectColor::Draw() {
     UiPainter& paint = Painter();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 #include "ui/zor_menu.h"
 
@@ -103,7 +104,7 @@ public:
 
     // The background picture's pixel at a point of the picture (the colour field and swatches); wired
     // by start-up to the picture cache.
-    static std::function<uint16_t(int32_t picture, int32_t x, int32_t y)> pixelOf;
+    static Hook<uint16_t(int32_t picture, int32_t x, int32_t y)> pixelOf;
 
     int32_t slot = 0;
     uint16_t picked = 0;

@@ -12,9 +12,9 @@
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 
-std::function<bool(int32_t)> Tzor_ChannelPop::otherChannelChoice;
-std::function<int32_t()> Tzor_ChannelPop::ownMap;
-std::function<void()> Tzor_BirdButton::openNewLetter;
+Hook<bool(int32_t)> Tzor_ChannelPop::otherChannelChoice{"Tzor_ChannelPop.otherChannelChoice"};
+Hook<int32_t()> Tzor_ChannelPop::ownMap{"Tzor_ChannelPop.ownMap"};
+Hook<void()> Tzor_BirdButton::openNewLetter{"Tzor_BirdButton.openNewLetter"};
 
 Tzor_ChannelPop::Tzor_ChannelPop() {
     SetBounds(160, 412, 90, 170);

@@ -4,6 +4,7 @@
 // mode. The ship panel's channel pop-up keeps all of this.
 #include <cstdint>
 #include <functional>
+#include "base/hook.h"
 
 #include "ui/zor_popform.h"
 
@@ -24,8 +25,8 @@ public:
 
     // The team battle HUD's channel choice, when that HUD stands in for the control panel; true when it
     // took the index. Start-up wires it.
-    static std::function<bool(int32_t index)> otherChannelChoice;
-    static std::function<int32_t()> ownMap;
+    static Hook<bool(int32_t index)> otherChannelChoice;
+    static Hook<int32_t()> ownMap;
 };
 
 // The mail pigeon of the control panel: it flies in when the server announces mail; a click asks for
@@ -50,7 +51,7 @@ public:
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     // Opens a new letter (the mail compose window); start-up wires it.
-    static std::function<void()> openNewLetter;
+    static Hook<void()> openNewLetter;
 
     uint8_t mailAnnounced = 0;
     uint32_t announceTime = 0;

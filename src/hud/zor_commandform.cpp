@@ -35,7 +35,7 @@ CommandPanelServices Tzor_CommandForm::services;
 
 namespace {
 
-template <class R, class... A> R CfAsk(const std::function<R(A...)>& hook, R fallback, A... args) {
+template <class R, class... A> R CfAsk(const Hook<R(A...)>& hook, R fallback, A... args) {
     return hook ? hook(args...) : fallback;
 }
 

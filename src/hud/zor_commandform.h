@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 #include "hud/zor_commandform_checks.h"
 #include "ui/zor_menu.h"
@@ -19,31 +20,31 @@ class Tzor_TabButton;
 // What the panel reads of subsystems above it or not yet built; start-up wires these. Unset ones answer
 // "no", which lets the commands pass the checks they feed and refuses the team commands that need a team.
 struct CommandPanelServices {
-    std::function<bool()> quizOpen;
-    std::function<bool()> famousFightOpen;
-    std::function<bool()> handOverMode;
-    std::function<bool()> maskedMode;
-    std::function<bool()> prisonMap;
-    std::function<bool()> riding;
-    std::function<int32_t()> teamId;       // 0 none
-    std::function<bool()> teamLeader;
-    std::function<bool()> teamDiceGame;    // a team dice game is running
-    std::function<bool()> shipControlVisible;
+    Hook<bool()> quizOpen{"CommandPanelServices.quizOpen"};
+    Hook<bool()> famousFightOpen{"CommandPanelServices.famousFightOpen"};
+    Hook<bool()> handOverMode{"CommandPanelServices.handOverMode"};
+    Hook<bool()> maskedMode{"CommandPanelServices.maskedMode"};
+    Hook<bool()> prisonMap{"CommandPanelServices.prisonMap"};
+    Hook<bool()> riding{"CommandPanelServices.riding"};
+    Hook<int32_t()> teamId{"CommandPanelServices.teamId"};       // 0 none
+    Hook<bool()> teamLeader{"CommandPanelServices.teamLeader"};
+    Hook<bool()> teamDiceGame{"CommandPanelServices.teamDiceGame"};    // a team dice game is running
+    Hook<bool()> shipControlVisible{"CommandPanelServices.shipControlVisible"};
     // The chat-send channel of the ship-control window, and setting it (quietly for the switch).
-    std::function<int32_t()> shipChannel;
-    std::function<void(int32_t channel, bool quiet)> setShipChannel;
+    Hook<int32_t()> shipChannel{"CommandPanelServices.shipChannel"};
+    Hook<void(int32_t channel, bool quiet)> setShipChannel{"CommandPanelServices.setShipChannel"};
     // The options' flag of chat channel 0..7 taking part in the channel switch.
-    std::function<bool(int32_t channel)> channelHotKey;
+    Hook<bool(int32_t channel)> channelHotKey{"CommandPanelServices.channelHotKey"};
     // The pointer's target pick: shows picture n and arms the handler for the next scene click.
-    std::function<void(int32_t picture, std::function<void()> handler)> beginPick;
+    Hook<void(int32_t picture, std::function<void()> handler)> beginPick{"CommandPanelServices.beginPick"};
     // The character id under the pointer at a pick, 0 for none.
-    std::function<int32_t()> pickedCharacter;
-    std::function<std::vector<int32_t>()> nearbyIds;
-    std::function<void(uint8_t emote, int32_t targetId)> showOwnEmote;
+    Hook<int32_t()> pickedCharacter{"CommandPanelServices.pickedCharacter"};
+    Hook<std::vector<int32_t>()> nearbyIds{"CommandPanelServices.nearbyIds"};
+    Hook<void(uint8_t emote, int32_t targetId)> showOwnEmote{"CommandPanelServices.showOwnEmote"};
     // The shared text question (the team name).
-    std::function<void(const std::string& prompt, std::function<void(bool ok, const std::string&)>)> askText;
-    std::function<int32_t()> ownId;
-    std::function<bool()> gameMaster;  // the server's game-master flag of the own character
+    Hook<void(const std::string& prompt, std::function<void(bool ok, const std::string&)>)> askText{"CommandPanelServices.askText"};
+    Hook<int32_t()> ownId{"CommandPanelServices.ownId"};
+    Hook<bool()> gameMaster{"CommandPanelServices.gameMaster"};  // the server's game-master flag of the own character
 };
 
 class Tzor_CommandForm : public Tzor_Form {

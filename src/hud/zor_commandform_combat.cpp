@@ -39,7 +39,7 @@ using cmdrules::Notice;
 constexpr int32_t CcMaxEssence = 21, CcEssence = 22, CcQi = 24, CcMaxSpirit = 25, CcSpirit = 26;
 constexpr int32_t CcInnerForce = 27, CcCombatExperience = 43, CcSect = 65;
 
-template <class R, class... A> R CcAsk(const std::function<R(A...)>& hook, R fallback, A... args) {
+template <class R, class... A> R CcAsk(const Hook<R(A...)>& hook, R fallback, A... args) {
     return hook ? hook(args...) : fallback;
 }
 

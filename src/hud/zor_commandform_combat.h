@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include "base/hook.h"
 
 class Tzor_CommandForm;
 
@@ -15,46 +16,46 @@ class Tzor_CommandForm;
 // Unset hooks answer "no" (or 0), which refuses what needs them.
 struct CombatCommandServices {
     // The battle state exists (a battle is in progress), and its kind.
-    std::function<bool()> battleRunning;
+    Hook<bool()> battleRunning{"CombatCommandServices.battleRunning"};
     // The boat manager's current ship is a ghost ship (type 7).
-    std::function<bool()> ghostShip;
+    Hook<bool()> ghostShip{"CombatCommandServices.ghostShip"};
     // The role's inner-force skill chosen in the skill lantern (0 none) and its basic inner-force skill
     // (level or experience not 0).
-    std::function<int32_t()> chosenInnerSkill;
-    std::function<bool()> hasBasicInnerForce;
-    std::function<bool()> thirdRebirth;
+    Hook<int32_t()> chosenInnerSkill{"CombatCommandServices.chosenInnerSkill"};
+    Hook<bool()> hasBasicInnerForce{"CombatCommandServices.hasBasicInnerForce"};
+    Hook<bool()> thirdRebirth{"CombatCommandServices.thirdRebirth"};
     // The own team's walking group has members besides the leader.
-    std::function<bool()> groupHasMembers;
+    Hook<bool()> groupHasMembers{"CombatCommandServices.groupHasMembers"};
     // The own character's kind bits (0: a plain player character).
-    std::function<int32_t()> ownKindBits;
+    Hook<int32_t()> ownKindBits{"CombatCommandServices.ownKindBits"};
     // The scene controller's busy flag.
-    std::function<bool()> sceneBusy;
+    Hook<bool()> sceneBusy{"CombatCommandServices.sceneBusy"};
     // The pointer's picture now (Ctrl turns picture 10 into 2 while the attack pick is armed).
-    std::function<int32_t()> pointerPicture;
+    Hook<int32_t()> pointerPicture{"CombatCommandServices.pointerPicture"};
     // The NPC under the pointer at a pick's click: its number, its id and its sect byte.
     struct PickedNpc {
         int32_t number = 0, id = 0;
         uint8_t sect = 0;
     };
-    std::function<std::optional<PickedNpc>()> pickedNpc;
+    Hook<std::optional<PickedNpc>()> pickedNpc{"CombatCommandServices.pickedNpc"};
     // The face byte of a character on the scene (merchants are 11..18 and 138..145), 0 when absent.
-    std::function<uint8_t(int32_t id)> faceOf;
+    Hook<uint8_t(int32_t id)> faceOf{"CombatCommandServices.faceOf"};
     // A window the rules open that is not built yet, by name; the rule ends there.
-    std::function<void(const std::string& window)> openWindow;
+    Hook<void(const std::string& window)> openWindow{"CombatCommandServices.openWindow"};
     // The scene controller's talisman making: sets the flag and stamps its start.
-    std::function<void()> startTalismanMaking;
+    Hook<void()> startTalismanMaking{"CombatCommandServices.startTalismanMaking"};
     // The display uses simplified characters.
-    std::function<bool()> simplified;
+    Hook<bool()> simplified{"CombatCommandServices.simplified"};
 
     // ---- what the panel's answer callbacks read ----
-    std::function<std::string()> spouseName;
-    std::function<bool(const std::string&)> hasForbiddenWord;
+    Hook<std::string()> spouseName{"CombatCommandServices.spouseName"};
+    Hook<bool(const std::string&)> hasForbiddenWord{"CombatCommandServices.hasForbiddenWord"};
     // Runs event 17 of the scene's first NPC.
-    std::function<void()> runDieForLoveEvent;
+    Hook<void()> runDieForLoveEvent{"CombatCommandServices.runDieForLoveEvent"};
     // Ends the connection and leaves the game.
-    std::function<void()> quitGame;
+    Hook<void()> quitGame{"CombatCommandServices.quitGame"};
     // The item the pointer carries for a gift (0 none).
-    std::function<uint16_t()> pointerItem;
+    Hook<uint16_t()> pointerItem{"CombatCommandServices.pointerItem"};
 };
 
 namespace combatcommands {

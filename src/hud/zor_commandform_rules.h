@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "base/hook.h"
 
 class Tzor_CommandForm;
 class Tzor_MsgSender;
@@ -17,32 +18,32 @@ class Tzor_MsgSender;
 struct SocialCommandServices {
     // Windows made once and shown, by class name ("Tfyx_PetForm", "Tmirv_homeAttForm", ...); the mode
     // is the window's own (the rank form's 1 title or 2 rank, the mercenary form's battle list 1).
-    std::function<void(std::string_view window, int32_t mode)> openWindow;
+    Hook<void(std::string_view window, int32_t mode)> openWindow{"SocialCommandServices.openWindow"};
     // Whether such a window exists now ("Tzor_OrgRuleForm", "Tzor_OrgManOnLine", ...).
-    std::function<bool(std::string_view window)> windowExists;
+    Hook<bool(std::string_view window)> windowExists{"SocialCommandServices.windowExists"};
     // The choice of the porter's store list (1 bank, 2 strong box) and of the inlay list (1, 2).
-    std::function<void(int32_t line)> porterStoreChoice;
-    std::function<void(int32_t line)> inlayChoice;
+    Hook<void(int32_t line)> porterStoreChoice{"SocialCommandServices.porterStoreChoice"};
+    Hook<void(int32_t line)> inlayChoice{"SocialCommandServices.inlayChoice"};
     // The headquarters layout mode of the building editor.
-    std::function<void()> startHeadquartersLayout;
+    Hook<void()> startHeadquartersLayout{"SocialCommandServices.startHeadquartersLayout"};
 
     // The NPC under the pointer at a pick: its number (-1 none) and sect byte; unset reads the scene.
-    std::function<std::pair<int32_t, int32_t>()> pickedNpc;
+    Hook<std::pair<int32_t, int32_t>()> pickedNpc{"SocialCommandServices.pickedNpc"};
     // The own character's pet companion: present, and out or training.
-    std::function<bool()> petCompanion;
-    std::function<bool()> petAway;
-    std::function<bool()> contestRunning;  // a contest of the stage controller
-    std::function<bool()> petTradeOption;  // the pet-trade switch of the options
-    std::function<bool()> inBattle;
+    Hook<bool()> petCompanion{"SocialCommandServices.petCompanion"};
+    Hook<bool()> petAway{"SocialCommandServices.petAway"};
+    Hook<bool()> contestRunning{"SocialCommandServices.contestRunning"};  // a contest of the stage controller
+    Hook<bool()> petTradeOption{"SocialCommandServices.petTradeOption"};  // the pet-trade switch of the options
+    Hook<bool()> inBattle{"SocialCommandServices.inBattle"};
     // The map's size in pixels, for the affection circle's edge test.
-    std::function<std::pair<int32_t, int32_t>()> mapPixelSize;
+    Hook<std::pair<int32_t, int32_t>()> mapPixelSize{"SocialCommandServices.mapPixelSize"};
     // The own organisation rank (1 leader .. 5, -1 not found); unset reads the organisation directory.
-    std::function<int32_t()> ownOrgRank;
+    Hook<int32_t()> ownOrgRank{"SocialCommandServices.ownOrgRank"};
     // The stage controller's on-line counter in ke (48 per hour).
-    std::function<int32_t()> onlineKe;
+    Hook<int32_t()> onlineKe{"SocialCommandServices.onlineKe"};
     // Headquarters entry 1..8: its owning organisation and whether it was upgraded.
-    std::function<uint16_t(int32_t entry)> headquartersOwner;
-    std::function<bool(int32_t entry)> headquartersUpgraded;
+    Hook<uint16_t(int32_t entry)> headquartersOwner{"SocialCommandServices.headquartersOwner"};
+    Hook<bool(int32_t entry)> headquartersUpgraded{"SocialCommandServices.headquartersUpgraded"};
 };
 SocialCommandServices& TheSocialCommandServices();
 

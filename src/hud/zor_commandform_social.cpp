@@ -39,7 +39,7 @@ using cmdrules::Notice;
 
 SocialCommandServices& SoHooks() { return TheSocialCommandServices(); }
 
-template <class R, class... A> R SoAsk(const std::function<R(A...)>& hook, R fallback, A... args) {
+template <class R, class... A> R SoAsk(const Hook<R(A...)>& hook, R fallback, A... args) {
     return hook ? hook(args...) : fallback;
 }
 
@@ -126,7 +126,7 @@ TDask_Form* SoListWindow(int32_t left, int32_t top, int32_t width, int32_t heigh
     return list;
 }
 
-void SoChoice(const std::function<void(int32_t)>& hook, const char* what, int32_t line) {
+void SoChoice(const Hook<void(int32_t)>& hook, const char* what, int32_t line) {
     if (hook) return hook(line);
     LogInfo(std::string("command panel: the ") + what + " choice " + std::to_string(line) + " has no handler yet");
 }

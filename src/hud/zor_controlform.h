@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 #include "ui/zor_menu.h"
 
@@ -19,21 +20,21 @@ class Tzor_Editor;
 // and the vehicles live in subsystems that start-up wires in; unset ones answer 0 or false (and no
 // ids), which refuses the channels that need a membership.
 struct ChatSendServices {
-    std::function<int32_t()> sectNumber;
-    std::function<int32_t()> orgNumber;
-    std::function<int32_t()> teamId;
-    std::function<int32_t()> drink;           // 0..100
-    std::function<void(int32_t)> spendDrink;
-    std::function<bool()> drinkExempt;        // membership or mineral water
-    std::function<bool()> drinkCostWaived;    // the timed effect or a hired expert
-    std::function<int64_t()> combatExperience;
-    std::function<bool()> inPrison;
-    std::function<bool()> riding;
-    std::function<std::vector<int32_t>()> passengers;
-    std::function<std::vector<int32_t>()> nearbyIds;
-    std::function<void(const std::string&)> showSpeech;  // over the own character
-    std::function<bool()> wordCheckOff;                  // the world that lifts the word list
-    std::function<int32_t()> ownMap;
+    Hook<int32_t()> sectNumber{"ChatSendServices.sectNumber"};
+    Hook<int32_t()> orgNumber{"ChatSendServices.orgNumber"};
+    Hook<int32_t()> teamId{"ChatSendServices.teamId"};
+    Hook<int32_t()> drink{"ChatSendServices.drink"};           // 0..100
+    Hook<void(int32_t)> spendDrink{"ChatSendServices.spendDrink"};
+    Hook<bool()> drinkExempt{"ChatSendServices.drinkExempt"};        // membership or mineral water
+    Hook<bool()> drinkCostWaived{"ChatSendServices.drinkCostWaived"};    // the timed effect or a hired expert
+    Hook<int64_t()> combatExperience{"ChatSendServices.combatExperience"};
+    Hook<bool()> inPrison{"ChatSendServices.inPrison"};
+    Hook<bool()> riding{"ChatSendServices.riding"};
+    Hook<std::vector<int32_t>()> passengers{"ChatSendServices.passengers"};
+    Hook<std::vector<int32_t>()> nearbyIds{"ChatSendServices.nearbyIds"};
+    Hook<void(const std::string&)> showSpeech{"ChatSendServices.showSpeech"};  // over the own character
+    Hook<bool()> wordCheckOff{"ChatSendServices.wordCheckOff"};                  // the world that lifts the word list
+    Hook<int32_t()> ownMap{"ChatSendServices.ownMap"};
 };
 
 // One of the panel's six system buttons: an on/off state and the time it last changed.
@@ -82,23 +83,23 @@ struct PanelValues {
         int64_t value = 0;                     // inner force out of 1000 (kind 11)
         int64_t second = 0, limit = 0;         // inner force against the level's limit (kind 13)
     };
-    std::function<std::array<Bar, 4>()> bars;  // jing, qi, shen, inner force
-    std::function<Stats()> stats;
-    std::function<int32_t(int32_t index)> status;  // the role's status value 1..27
-    std::function<std::array<std::string, 2>()> titles;  // the character panel's two titles
-    std::function<bool()> pregnant;
-    std::function<BattleCounters()> battle;
-    std::function<std::pair<int32_t, int32_t>()> position;  // map x, y with the scene's offsets
+    Hook<std::array<Bar, 4>()> bars{"PanelValues.bars"};  // jing, qi, shen, inner force
+    Hook<Stats()> stats{"PanelValues.stats"};
+    Hook<int32_t(int32_t index)> status{"PanelValues.status"};  // the role's status value 1..27
+    Hook<std::array<std::string, 2>()> titles{"PanelValues.titles"};  // the character panel's two titles
+    Hook<bool()> pregnant{"PanelValues.pregnant"};
+    Hook<BattleCounters()> battle{"PanelValues.battle"};
+    Hook<std::pair<int32_t, int32_t>()> position{"PanelValues.position"};  // map x, y with the scene's offsets
     // Month 0..11, day 0..29, hour 0..11, ke 0..7 of the game clock, and its year index.
-    std::function<std::array<int32_t, 4>()> gameClock;
-    std::function<int32_t()> gameYear;
-    std::function<std::string()> localTime;  // "hh:mm"
-    std::function<std::string()> localDate;  // "yyyy年m月d日"
-    std::function<std::string()> inputMethodName;
+    Hook<std::array<int32_t, 4>()> gameClock{"PanelValues.gameClock"};
+    Hook<int32_t()> gameYear{"PanelValues.gameYear"};
+    Hook<std::string()> localTime{"PanelValues.localTime"};  // "hh:mm"
+    Hook<std::string()> localDate{"PanelValues.localDate"};  // "yyyy年m月d日"
+    Hook<std::string()> inputMethodName{"PanelValues.inputMethodName"};
     // A listed game master in game-master mode sees the map number and the loaded scene's name.
-    std::function<bool()> listedGameMaster;
-    std::function<int32_t()> mapNumber;
-    std::function<std::string()> loadedSceneName;
+    Hook<bool()> listedGameMaster{"PanelValues.listedGameMaster"};
+    Hook<int32_t()> mapNumber{"PanelValues.mapNumber"};
+    Hook<std::string()> loadedSceneName{"PanelValues.loadedSceneName"};
 };
 
 class Tzor_ControlForm : public Tzor_Form {
@@ -226,7 +227,7 @@ public:
     virtual void ClickSysButton(int32_t button, int32_t /*x*/, int32_t /*y*/) {
         if (button >= 1 && button <= 5 && OnSysButtonPress) OnSysButtonPress(button - 1);
     }
-    std::function<void(int32_t index)> OnSysButtonPress;
+    Hook<void(int32_t index)> OnSysButtonPress{"Tzor_ControlForm.OnSysButtonPress"};
     virtual void SetTalkTarget(int32_t playerId);
     // Hot-key (command) pages 1..9, stopping at the ends; each turn reloads the eight command buttons
     // from the stored page (shortcut_pages.cpp).

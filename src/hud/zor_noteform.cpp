@@ -18,12 +18,12 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 
-std::function<std::string(uint16_t)> Tzor_NoteForm::itemNameOf;
-std::function<bool()> Tzor_NoteForm::inBattle;
-std::function<void(int32_t)> Tzor_NoteForm::setTalkTarget;
-std::function<void(const std::string&)> Tzor_NoteForm::copyToClipboard;
-std::function<void(uint16_t, uint16_t, uint8_t, int32_t, int32_t)> Tzor_NoteForm::showItemTooltip;
-std::function<void()> Tzor_NoteForm::closeTooltip;
+Hook<std::string(uint16_t)> Tzor_NoteForm::itemNameOf{"Tzor_NoteForm.itemNameOf"};
+Hook<bool()> Tzor_NoteForm::inBattle{"Tzor_NoteForm.inBattle"};
+Hook<void(int32_t)> Tzor_NoteForm::setTalkTarget{"Tzor_NoteForm.setTalkTarget"};
+Hook<void(const std::string&)> Tzor_NoteForm::copyToClipboard{"Tzor_NoteForm.copyToClipboard"};
+Hook<void(uint16_t, uint16_t, uint8_t, int32_t, int32_t)> Tzor_NoteForm::showItemTooltip{"Tzor_NoteForm.showItemTooltip"};
+Hook<void()> Tzor_NoteForm::closeTooltip{"Tzor_NoteForm.closeTooltip"};
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 #include "hud/chat_text.h"
 #include "hud/notice_ticker.h"
@@ -46,17 +47,17 @@ public:
     using TickerPiece = NoticeTicker::Piece;
 
     // The item table's name of an item number; start-up wires it. Unset: every name is empty.
-    static std::function<std::string(uint16_t)> itemNameOf;
+    static Hook<std::string(uint16_t)> itemNameOf;
     // The scene is a battle (the mode button then skips the framed mode).
-    static std::function<bool()> inBattle;
+    static Hook<bool()> inBattle;
     // The double click's private-chat target (the chat input that is active); start-up wires it.
-    static std::function<void(int32_t playerId)> setTalkTarget;
+    static Hook<void(int32_t playerId)> setTalkTarget;
     // The item tooltip of a hovered link (item, value, uses, at x, y); start-up wires it.
-    static std::function<void(uint16_t item, uint16_t value, uint8_t uses, int32_t x, int32_t y)> showItemTooltip;
+    static Hook<void(uint16_t item, uint16_t value, uint8_t uses, int32_t x, int32_t y)> showItemTooltip;
     // Closes the active pop-up (the tooltip) when the pointer leaves a link; start-up wires it.
-    static std::function<void()> closeTooltip;
+    static Hook<void()> closeTooltip;
     // The copy entry's way to the system clipboard; unset: nothing is copied.
-    static std::function<void(const std::string&)> copyToClipboard;
+    static Hook<void(const std::string&)> copyToClipboard;
 
     Tzor_NoteForm();
     ~Tzor_NoteForm() override;

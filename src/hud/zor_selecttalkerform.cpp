@@ -10,7 +10,7 @@
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 
-std::function<bool(const std::string&)> Tzor_SelectTalkerForm::otherTarget;
+Hook<bool(const std::string&)> Tzor_SelectTalkerForm::otherTarget{"Tzor_SelectTalkerForm.otherTarget"};
 
 Tzor_SelectTalkerForm::Tzor_SelectTalkerForm() {
     SetBounds(300, 150, 205, 142);

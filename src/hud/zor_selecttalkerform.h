@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 #include "ui/zor_menu.h"
 
@@ -24,7 +25,7 @@ public:
     void Draw() override;
 
     // A chat input of another subsystem that takes the name first; true when it did. Start-up wires it.
-    static std::function<bool(const std::string& name)> otherTarget;
+    static Hook<bool(const std::string& name)> otherTarget;
 
     Tzor_Editor* editor = nullptr;
 };

@@ -18,13 +18,13 @@ const std::array<Tzor_PanelSysButton::Place, Tzor_PanelSysButton::Count>& Tzor_P
     return places;
 }
 
-std::function<void(int32_t)>& Tzor_PanelSysButton::Press() {
-    static std::function<void(int32_t)> hook;
+Hook<void(int32_t)>& Tzor_PanelSysButton::Press() {
+    static Hook<void(int32_t)> hook{"Tzor_PanelSysButton.Press"};
     return hook;
 }
 
-std::function<bool()>& Tzor_PanelSysButton::Frozen() {
-    static std::function<bool()> hook;
+Hook<bool()>& Tzor_PanelSysButton::Frozen() {
+    static Hook<bool()> hook{"Tzor_PanelSysButton.Frozen"};
     return hook;
 }
 

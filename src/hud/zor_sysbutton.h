@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 #include "ui/zor_button.h"
 
@@ -32,8 +33,8 @@ public:
     // `state` is the panel's slid flag of this button (it outlives the button).
     Tzor_PanelSysButton(int32_t index, Tzor_SysButton& state, bool simplified);
 
-    static std::function<void(int32_t index)>& Press();
-    static std::function<bool()>& Frozen();
+    static Hook<void(int32_t index)>& Press();
+    static Hook<bool()>& Frozen();
 
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;

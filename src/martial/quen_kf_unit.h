@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 class Tzor_MrgFile;
 class TQuen_KFHandle;
@@ -117,16 +118,16 @@ struct StatusShow {
 
 struct KFManagerHooks {
     // The number of own self-created entries in use (the stage controller's count); empty = 0.
-    std::function<int32_t()> selfCreatedCount;
-    std::function<void(int32_t count)> setSelfCreatedCount;
+    Hook<int32_t()> selfCreatedCount{"KFManagerHooks.selfCreatedCount"};
+    Hook<void(int32_t count)> setSelfCreatedCount{"KFManagerHooks.setSelfCreatedCount"};
     // The other players' self-created tables; empty = none.
-    std::function<const PlayerSelfCreatedTables*()> playerSelfCreated;
+    Hook<const PlayerSelfCreatedTables*()> playerSelfCreated{"KFManagerHooks.playerSelfCreated"};
     // The options' light-effects switch; empty = on.
-    std::function<bool()> lightEffectsOn;
+    Hook<bool()> lightEffectsOn{"KFManagerHooks.lightEffectsOn"};
     // Sound effects of the effect pages; empty = the sound module's PlaySoundEffect.
-    std::function<void(const std::string& name)> playSound;
+    Hook<void(const std::string& name)> playSound{"KFManagerHooks.playSound"};
     // Where the effects and banners draw; empty = the scene frame picture.
-    std::function<class Tzor_PlainPic*()> scenePicture;
+    Hook<class Tzor_PlainPic*()> scenePicture{"KFManagerHooks.scenePicture"};
 };
 
 class TQuen_KFManager {

@@ -6,9 +6,9 @@
 #include "platform/surface.h"
 
 int32_t PixelBudget = 1'000'000;
-std::function<ItemPictureRecord(uint16_t)> ItemPictureSource;
-std::function<std::string(int)> QrPictureSource;
-std::function<void()> PassFormUpkeep;
+Hook<ItemPictureRecord(uint16_t)> ItemPictureSource{"Db.ItemPictureSource"};
+Hook<std::string(int)> QrPictureSource{"Db.QrPictureSource"};
+Hook<void()> PassFormUpkeep{"Db.PassFormUpkeep"};
 int32_t IconCacheSize = 100;
 int32_t GroundCacheSize = 40;
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "base/hook.h"
 
 #include "media/zor_graph.h"
 
@@ -34,15 +35,15 @@ struct ItemPictureRecord {
     uint16_t pictureNumber = 0;
     std::string groundName;
 };
-extern std::function<ItemPictureRecord(uint16_t itemNumber)> ItemPictureSource;
+extern Hook<ItemPictureRecord(uint16_t itemNumber)> ItemPictureSource;
 
 // The QR manager's two picture streams (1 and 2), each read from its start: int32 width, int32 height,
 // int32 byte size, then that many bytes of RGB565 pixels. Empty when there is no such picture.
-extern std::function<std::string(int which)> QrPictureSource;
+extern Hook<std::string(int which)> QrPictureSource;
 
 // The pass-code window's per-frame ageing of its own glyph surfaces; run by the UI cache's upkeep while
 // set.
-extern std::function<void()> PassFormUpkeep;
+extern Hook<void()> PassFormUpkeep;
 
 // Item cache sizes by video tier (0: 100 icons, 40 ground pictures, no atlas; 1: the same with an
 // atlas; 2: 200 and 80 with an atlas). Set before the item cache is made; returns whether it gets an atlas.

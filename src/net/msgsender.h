@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "base/hook.h"
 
 // One item link: the first 5 bytes of the linked item's inventory slot (item number first).
 using ItemLinkEntry = std::array<uint8_t, 5>;
@@ -36,7 +37,7 @@ public:
 
     // The message window's chat-line entry (Tzor_NoteForm.AddChatLine with the line and its kind),
     // set by whoever makes the builder; empty means the line goes nowhere.
-    std::function<void(const std::string& line, int kind)> addChatLine;
+    Hook<void(const std::string& line, int kind)> addChatLine{"Tzor_MsgSender.addChatLine"};
 
     uint32_t GetSequence() const { return sequence; }
     void SetSequence(uint32_t value) { sequence = value; }
@@ -111,11 +112,11 @@ public:
         int32_t x = 0, y = 0;
         uint8_t kind = 0;  // 0 the finish, 1..12 a checkpoint marker
     };
-    std::function<OwnPlace()> ownPlace;
-    std::function<RaceState*()> ownRace;  // null when the own role is not made
-    std::function<std::optional<RacePoint>(uint8_t course, uint8_t point)> racePoint;
-    std::function<void()> cancelDelayedMove;                 // the stage controller's paced route
-    std::function<void(const std::string& text)> addNotice;  // colour 0
+    Hook<OwnPlace()> ownPlace{"Tzor_MsgSender.ownPlace"};
+    Hook<RaceState*()> ownRace{"Tzor_MsgSender.ownRace"};  // null when the own role is not made
+    Hook<std::optional<RacePoint>(uint8_t course, uint8_t point)> racePoint{"Tzor_MsgSender.racePoint"};
+    Hook<void()> cancelDelayedMove{"Tzor_MsgSender.cancelDelayedMove"};                 // the stage controller's paced route
+    Hook<void(const std::string& text)> addNotice{"Tzor_MsgSender.addNotice"};  // colour 0
     // The main window's running marker, carried by the client proof.
     uint32_t runningMarker = 0;
 
@@ -185,11 +186,11 @@ public:
     // What these builders read of layers above: the own character's id, the learning window's presence,
     // the practice window's follow-up value and its closing, and the rule tables' ultimate-skill
     // categories. Empty hooks: id 0, no learning window, follow-up 0, categories unchanged.
-    std::function<int32_t()> ownId;
-    std::function<bool()> learningWindowOpen;
-    std::function<uint16_t()> practiceFollowUp;
-    std::function<void()> closePracticeWindow;
-    std::function<void(uint16_t skillId, uint8_t& category)> ultimateCategory;
+    Hook<int32_t()> ownId{"Tzor_MsgSender.ownId"};
+    Hook<bool()> learningWindowOpen{"Tzor_MsgSender.learningWindowOpen"};
+    Hook<uint16_t()> practiceFollowUp{"Tzor_MsgSender.practiceFollowUp"};
+    Hook<void()> closePracticeWindow{"Tzor_MsgSender.closePracticeWindow"};
+    Hook<void(uint16_t skillId, uint8_t& category)> ultimateCategory{"Tzor_MsgSender.ultimateCategory"};
 
     struct BattleSetup {
         uint8_t kind = 0, optionA = 0, optionB = 0, mode = 0, optionC = 0, optionD = 0;
@@ -238,7 +239,7 @@ public:
 
     // ---- trade, shops, bank, escort and auction (msgsender_trade.cpp) ----
     // The role's money lock, read by the bank's opening; empty: unlocked.
-    std::function<bool()> moneyLocked;
+    Hook<bool()> moneyLocked{"Tzor_MsgSender.moneyLocked"};
     struct StoredItem {
         uint16_t number = 0, value = 0;
         uint8_t uses = 0;
@@ -283,7 +284,7 @@ public:
 
     // ---- gathering work, composition and item use (msgsender_work.cpp) ----
     // The role's tool choice, made before the tool-use request leaves.
-    std::function<void(uint16_t itemNumber)> selectWorkTool;
+    Hook<void(uint16_t itemNumber)> selectWorkTool{"Tzor_MsgSender.selectWorkTool"};
     // Action 3 sends every other field as 0.
     void SendWorkAction(uint8_t action, uint8_t kind, uint8_t area, const StoredItem& tool);
     void SendSowRequest(uint8_t plot, uint16_t seedItem);
@@ -295,7 +296,7 @@ public:
 
     // ---- composition, headquarters and miscellaneous requests (msgsender_misc.cpp) ----
     // Whether the headquarters editor switch is set (147/11 and 147/12 send 0 then); empty: not set.
-    std::function<bool()> headquartersEditing;
+    Hook<bool()> headquartersEditing{"Tzor_MsgSender.headquartersEditing"};
     // [147] + sub-code (1..15) + the fields the sub-code's shape names; refused for another sub-code.
     void SendComposeCommand(uint8_t subCode, uint16_t value, std::string_view text);
     // [148] + sub-code (1..23) + the fields the sub-code's shape names; refused for another sub-code
@@ -328,7 +329,7 @@ public:
 
     // ---- fireworks, dice, lotteries and mini-game results (msgsender_games.cpp) ----
     // Whether a battle state exists or the scene mode is battle; empty: no battle.
-    std::function<bool()> inBattle;
+    Hook<bool()> inBattle{"Tzor_MsgSender.inBattle"};
     struct Firework {
         uint8_t mode = 1;
         StoredItem item;
@@ -350,7 +351,7 @@ public:
 
     // ---- scene, mail and panel requests (msgsender_scene.cpp) ----
     // The command panel's pending item and its kept byte, read by the scene confirmation; empty: none.
-    std::function<std::optional<uint8_t>()> takePendingConfirmItem;
+    Hook<std::optional<uint8_t>()> takePendingConfirmItem{"Tzor_MsgSender.takePendingConfirmItem"};
     // No count: the entries run to the end. Refused for a negative id or more than 5 members.
     void SendGroupFormation(const std::vector<GroupMember>& members);
     void SendGroupSceneChange(uint16_t map, uint8_t direction, const std::vector<GroupMember>& members);
@@ -394,17 +395,17 @@ public:
         std::optional<std::string> text;
     };
     // The window manager's last-command record; empty: nothing recorded.
-    std::function<void(const GmCommandRecord&)> recordGmCommand;
+    Hook<void(const GmCommandRecord&)> recordGmCommand{"Tzor_MsgSender.recordGmCommand"};
     // The text the game-master window holds; empty: none.
-    std::function<std::string()> gmWindowText;
+    Hook<std::string()> gmWindowText{"Tzor_MsgSender.gmWindowText"};
     // The battle screen's watch array entry (0..10) to clear; empty: no battle screen.
-    std::function<void(uint8_t index)> clearWatchEntry;
+    Hook<void(uint8_t index)> clearWatchEntry{"Tzor_MsgSender.clearWatchEntry"};
     // The scene controller's headquarters-timer flag, set after the test request; empty: none.
-    std::function<void()> headquartersTimerSent;
+    Hook<void()> headquartersTimerSent{"Tzor_MsgSender.headquartersTimerSent"};
     // The program folder (SERVER.INI and the jail log); empty: the working folder.
-    std::function<std::filesystem::path()> programFolder;
+    Hook<std::filesystem::path()> programFolder{"Tzor_MsgSender.programFolder"};
     // The date and time text of a jail log line; empty: the local clock.
-    std::function<std::string()> dateTimeText;
+    Hook<std::string()> dateTimeText{"Tzor_MsgSender.dateTimeText"};
 
     static constexpr uint8_t GmCommandCount = 22;  // commands 0..21 of the game-master window
     static constexpr uint8_t GmJailCommand = 10, GmItemCommand = 12;
@@ -443,17 +444,17 @@ public:
     // composition root wires these once; empty entries mean: no scene effect, no role (pending byte
     // absent), choice 0, entry allowed, no study window, no friends, no links, nothing stored, values 0.
     struct CatalogueReads {
-        std::function<void()> endHeadSceneEffect;           // after every queued 156
-        std::function<uint8_t*()> pendingTeleport;           // the own role's pending-teleport byte
-        std::function<uint8_t()> commandChoice;              // the command panel's current choice byte
-        std::function<bool()> headquartersEntryRefused;      // the command panel's entry-refusal flag
-        std::function<bool()> studyWindowOpen;               // the martial-arts study window exists
-        std::function<std::vector<std::pair<std::string, std::string>>()> friends;  // name, group tag
-        std::function<int32_t(const std::string& name)> knownPlayerId;  // -1 when not a known player
-        std::function<std::string()> chatEditorLinks;        // the control panel editor's item-link block
-        std::function<void(uint8_t which, const std::string& text)> storePetBankText;  // 28 -> 1, 29 -> 2
-        std::function<void(const std::string& text)> storePetSkillText;
-        std::function<std::pair<int32_t, int32_t>()> catchManRoleValues;  // the own role's two values
+        Hook<void()> endHeadSceneEffect{"CatalogueReads.endHeadSceneEffect"};           // after every queued 156
+        Hook<uint8_t*()> pendingTeleport{"CatalogueReads.pendingTeleport"};           // the own role's pending-teleport byte
+        Hook<uint8_t()> commandChoice{"CatalogueReads.commandChoice"};              // the command panel's current choice byte
+        Hook<bool()> headquartersEntryRefused{"CatalogueReads.headquartersEntryRefused"};      // the command panel's entry-refusal flag
+        Hook<bool()> studyWindowOpen{"CatalogueReads.studyWindowOpen"};               // the martial-arts study window exists
+        Hook<std::vector<std::pair<std::string, std::string>>()> friends{"CatalogueReads.friends"};  // name, group tag
+        Hook<int32_t(const std::string& name)> knownPlayerId{"CatalogueReads.knownPlayerId"};  // -1 when not a known player
+        Hook<std::string()> chatEditorLinks{"CatalogueReads.chatEditorLinks"};        // the control panel editor's item-link block
+        Hook<void(uint8_t which, const std::string& text)> storePetBankText{"CatalogueReads.storePetBankText"};  // 28 -> 1, 29 -> 2
+        Hook<void(const std::string& text)> storePetSkillText{"CatalogueReads.storePetSkillText"};
+        Hook<std::pair<int32_t, int32_t>()> catchManRoleValues{"CatalogueReads.catchManRoleValues"};  // the own role's two values
     };
     static CatalogueReads& Reads();
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include "base/hook.h"
 
 #include "net/wire_keys.h"
 #include "platform/socket.h"
@@ -67,7 +68,7 @@ public:
     void SetRestrictedMode(bool on) { restrictedMode = on; }
     // True while the whole normal list goes out each frame: a battle is in progress, or the own
     // character's ship-state flag is on. Set by the stage controller; empty means paced.
-    std::function<bool()> sendUnpaced;
+    Hook<bool()> sendUnpaced{"Tzor_Commute.sendUnpaced"};
 
     // ---- links ----
     platform::ClientSocket& ActiveSocket() { return onSecondLink ? *secondSocket : *firstSocket; }

@@ -13,8 +13,8 @@
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
 
-std::function<std::vector<TDask_Grid::GridItemEntry>(int32_t group)> TDask_Grid::childItemsOf;
-std::function<int32_t(uint16_t item)> TDask_Grid::itemKindOf;
+Hook<std::vector<TDask_Grid::GridItemEntry>(int32_t group)> TDask_Grid::childItemsOf{"TDask_Grid.childItemsOf"};
+Hook<int32_t(uint16_t item)> TDask_Grid::itemKindOf{"TDask_Grid.itemKindOf"};
 
 namespace {
 constexpr int32_t GridChildGroupEntries = 310;

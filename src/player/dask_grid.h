@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 #include "ui/zor_image.h"
 #include "ui/zor_menu.h"
@@ -52,10 +53,10 @@ public:
     static constexpr int32_t CellSize = 36;
 
     // The own child's four item groups (310 entries each); unset or short answers mean no items.
-    static std::function<std::vector<GridItemEntry>(int32_t group)> childItemsOf;
+    static Hook<std::vector<GridItemEntry>(int32_t group)> childItemsOf;
     // The item kind of an item number, -1 for an item the item table does not know. Unset: the item
     // table in force.
-    static std::function<int32_t(uint16_t item)> itemKindOf;
+    static Hook<int32_t(uint16_t item)> itemKindOf;
 
     explicit TDask_Grid(Tzor_GrBasic* parent = nullptr);
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 struct EffectListPair {
     int32_t code = 0;
@@ -163,8 +164,8 @@ public:
     bool TestEffectFlag(uint8_t kind, int32_t bit) const;
 
     // The player's accumulated online time (48 units an hour) and the notice line; wired by app/.
-    std::function<int64_t()> onlineUnits;
-    std::function<void(const std::string&)> notice;
+    Hook<int64_t()> onlineUnits{"TEffectManager.onlineUnits"};
+    Hook<void(const std::string&)> notice{"TEffectManager.notice"};
 
 private:
     std::array<TEffectOperator, Slots + 1> slots_;  // 1..50 used

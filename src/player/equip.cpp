@@ -21,7 +21,7 @@ int32_t EqBattleMode() {
     return h.battleMode ? h.battleMode() : -1;
 }
 
-bool EqHook(const std::function<bool()>& f) { return f && f(); }
+template <class H> bool EqHook(const H& f) { return f && f(); }
 
 bool EqAttributeWeapon(uint16_t item) {
     return InItemRanges({{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123}, {15901, 15906},

@@ -5,23 +5,24 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 class Tzor_Role;
 
 // What the checks need from above the role; empty hooks mean "not there".
 struct ItemCheckHooks {
     // Sends [163][sub] (the sect manual's request).
-    std::function<void(uint8_t subCode)> sendActionCommand;
+    Hook<void(uint8_t subCode)> sendActionCommand{"ItemCheckHooks.sendActionCommand"};
     // The pointer loads the file (under the data root) into the screen cursor slot and enters action mode.
-    std::function<void(int32_t cursorSlot, const std::string& file)> loadActionCursor;
+    Hook<void(int32_t cursorSlot, const std::string& file)> loadActionCursor{"ItemCheckHooks.loadActionCursor"};
     // The control panel's status text of the role's first abnormal status.
-    std::function<std::string()> statusText;
+    Hook<std::string()> statusText{"ItemCheckHooks.statusText"};
     // The own character's action-state bits (low six bits of its state byte).
-    std::function<uint8_t()> ownActionState;
+    Hook<uint8_t()> ownActionState{"ItemCheckHooks.ownActionState"};
     // The prize picture window in a mode (-1: only made, not shown).
-    std::function<void(int32_t mode)> showPrizePicture;
+    Hook<void(int32_t mode)> showPrizePicture{"ItemCheckHooks.showPrizePicture"};
     // The bag slot the command panel holds for a book conversion.
-    std::function<int32_t()> commandPanelSlot;
+    Hook<int32_t()> commandPanelSlot{"ItemCheckHooks.commandPanelSlot"};
 };
 
 struct ItemFormChecks {

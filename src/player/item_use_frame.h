@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 class Tzor_Role;
 
@@ -51,42 +52,42 @@ struct ItemClick {
 };
 
 struct ItemUseHooks {
-    std::function<ItemUseWorld()> world;
+    Hook<ItemUseWorld()> world{"ItemUseHooks.world"};
     // The shared list window's and the pointer's pending slots go back to "none" at each click.
-    std::function<void()> resetPendingSlots;
+    Hook<void()> resetPendingSlots{"ItemUseHooks.resetPendingSlots"};
     // Hides the inventory window at the next housekeeping.
-    std::function<void()> closeBag;
+    Hook<void()> closeBag{"ItemUseHooks.closeBag"};
     // The shared OK/Cancel dialog with an id.
-    std::function<void(int32_t id, const std::string& text, std::function<void(bool ok, int32_t id)> answer)> confirm;
+    Hook<void(int32_t id, const std::string& text, std::function<void(bool ok, int32_t id)> answer)> confirm{"ItemUseHooks.confirm"};
     // The shared list window: title and rows; the answer gets the chosen row (1-based).
-    std::function<void(const std::string& title, const std::vector<std::string>& rows,
-                       std::function<void(int32_t row)> answer)> listWindow;
+    Hook<void(const std::string& title, const std::vector<std::string>& rows,
+                       std::function<void(int32_t row)> answer)> listWindow{"ItemUseHooks.listWindow"};
     // The battle state's item use, targeting and summons.
-    std::function<void(uint16_t item, uint16_t value, uint8_t uses)> beginBattleItemUse;
-    std::function<void()> clearTargeting;
-    std::function<void(uint16_t item)> markSummonItemUsed;
-    std::function<void(uint16_t item)> setClayFigure;
+    Hook<void(uint16_t item, uint16_t value, uint8_t uses)> beginBattleItemUse{"ItemUseHooks.beginBattleItemUse"};
+    Hook<void()> clearTargeting{"ItemUseHooks.clearTargeting"};
+    Hook<void(uint16_t item)> markSummonItemUsed{"ItemUseHooks.markSummonItemUsed"};
+    Hook<void(uint16_t item)> setClayFigure{"ItemUseHooks.setClayFigure"};
     // The rule tables' battle-mode test: true refuses (it shows its own notice).
-    std::function<bool(int32_t mode)> battleModeRefuses;
+    Hook<bool(int32_t mode)> battleModeRefuses{"ItemUseHooks.battleModeRefuses"};
     // The clay-figure test: a refusal text, empty when the figure may be used.
-    std::function<std::string(uint16_t item)> clayFigureRefusal;
+    Hook<std::string(uint16_t item)> clayFigureRefusal{"ItemUseHooks.clayFigureRefusal"};
     // The advanced-skill manager: whether it has the tool's skill (second test for 45401..45440).
-    std::function<bool(uint16_t item, bool secondTest)> hasAdvancedSkill;
+    Hook<bool(uint16_t item, bool secondTest)> hasAdvancedSkill{"ItemUseHooks.hasAdvancedSkill"};
     // Requests: 87/5 and 87/6, 162/51 (exchange choice), 151/44 (summon), 152/150 (game item: sub-code,
     // uses).
-    std::function<void(uint8_t subCode, uint8_t uses)> sendGameItemRequest;
+    Hook<void(uint8_t subCode, uint8_t uses)> sendGameItemRequest{"ItemUseHooks.sendGameItemRequest"};
     // 158/74 and 158/80 (the pills), 166/9 (the sea pills), each with its payload.
-    std::function<void(uint8_t type, uint8_t subCode, const std::string& payload)> sendRequest;
-    std::function<void(uint8_t subCode)> sendItemAction;
-    std::function<void(uint16_t item, uint8_t row)> sendExchangeChoice;
-    std::function<void()> sendSummonCommand;
+    Hook<void(uint8_t type, uint8_t subCode, const std::string& payload)> sendRequest{"ItemUseHooks.sendRequest"};
+    Hook<void(uint8_t subCode)> sendItemAction{"ItemUseHooks.sendItemAction"};
+    Hook<void(uint16_t item, uint8_t row)> sendExchangeChoice{"ItemUseHooks.sendExchangeChoice"};
+    Hook<void()> sendSummonCommand{"ItemUseHooks.sendSummonCommand"};
     // The map's fireworks display (counter 70); at the pointer's map position when `atPointer`.
-    std::function<void(bool atPointer)> fireworks;
+    Hook<void(bool atPointer)> fireworks{"ItemUseHooks.fireworks"};
     // The equipment rules of the scenes: restricted in maps 1706..1721, and the unified equipment.
-    std::function<bool(uint16_t item)> sceneRestrictedEquipment;
-    std::function<bool(uint16_t item)> unifiedEquipment;
+    Hook<bool(uint16_t item)> sceneRestrictedEquipment{"ItemUseHooks.sceneRestrictedEquipment"};
+    Hook<bool(uint16_t item)> unifiedEquipment{"ItemUseHooks.unifiedEquipment"};
     // Windows and pointer modes of features built elsewhere, by name, with the item.
-    std::function<void(std::string_view what, uint16_t item, int32_t slot)> openFeature;
+    Hook<void(std::string_view what, uint16_t item, int32_t slot)> openFeature{"ItemUseHooks.openFeature"};
 };
 
 // Values the kind dispatch keeps for the command panel and the advanced-skill manager.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 inline constexpr size_t NpcRecordSize = 237;
 inline constexpr int32_t NpcTableRows = 10001;  // positions 0..10000; 0 is the files' leading record
@@ -40,7 +41,7 @@ public:
     uint16_t NumberAt(int32_t position) const;
     std::string NameAt(int32_t position) const;
 
-    std::function<void(const std::string&)> message;  // the message box; empty: logged only
+    Hook<void(const std::string&)> message{"Tzor_NpcData.message"};  // the message box; empty: logged only
 
     std::vector<std::string> base, supplement;  // NpcTableRows records each
     uint16_t count = 0, supplementCount = 0;

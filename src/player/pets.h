@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 struct MercenaryRecord {
     std::string name;  // at most 10 bytes
@@ -41,14 +42,14 @@ struct PetRecord {
 // Mirrors of the current pet and mercenary on the own character's map record.
 struct PetHooks {
     // A mercenary field changed ("level", "exp", "qi", "maxqi", "mode").
-    std::function<void(const char* field, int64_t value)> mercenaryChanged;
+    Hook<void(const char* field, int64_t value)> mercenaryChanged{"PetHooks.mercenaryChanged"};
     // A pet field changed on a shown companion ("tameness", ..., "name" with the text in `text`).
-    std::function<void(const char* field, int64_t value, const std::string& text)> petChanged;
+    Hook<void(const char* field, int64_t value, const std::string& text)> petChanged{"PetHooks.petChanged"};
     // The pet kind changed: the own character makes its companion or the companion takes the kind.
-    std::function<void(int32_t kind)> petKindChanged;
+    Hook<void(int32_t kind)> petKindChanged{"PetHooks.petKindChanged"};
     // Whether the pet's carried-item entries hold anything, and whether it carries the load item.
-    std::function<bool()> petHasItems;
-    std::function<bool()> petCarriesLoadItem;
+    Hook<bool()> petHasItems{"PetHooks.petHasItems"};
+    Hook<bool()> petCarriesLoadItem{"PetHooks.petCarriesLoadItem"};
 };
 PetHooks& ThePetHooks();
 

@@ -8,30 +8,31 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 // What the rules read from layers above the player's own: the stage controller, the main window, the
 // frame timer and the control panel. Empty hooks read as "off", 0 or the default noted.
 struct RuleTableHooks {
     // Either of the stage controller's two reduced-cost switches is on.
-    std::function<bool()> reducedCost;
+    Hook<bool()> reducedCost{"RuleTableHooks.reducedCost"};
     // The character's on-line time in ke (75 s), as last reported by the server.
-    std::function<int64_t()> onlineKe;
+    Hook<int64_t()> onlineKe{"RuleTableHooks.onlineKe"};
     // The main window's edition marks, index 0..3.
-    std::function<bool(int32_t index)> editionMark;
+    Hook<bool(int32_t index)> editionMark{"RuleTableHooks.editionMark"};
     // The frame timer's measured frames per second (0 before the first measurement).
-    std::function<int32_t()> frameRate;
+    Hook<int32_t()> frameRate{"RuleTableHooks.frameRate"};
     // The control panel's martial-art slot limit; empty = 16.
-    std::function<int32_t()> martialSlotLimit;
+    Hook<int32_t()> martialSlotLimit{"RuleTableHooks.martialSlotLimit"};
     // The battle-screen controller's battle mode and map; empty = the battle screen's kept kind and
     // battleground.
-    std::function<int32_t()> battleMode;
-    std::function<int32_t()> battleMap;
+    Hook<int32_t()> battleMode{"RuleTableHooks.battleMode"};
+    Hook<int32_t()> battleMap{"RuleTableHooks.battleMap"};
     // The stage controller's attribute-weapon tables as the server filled them: record k (1..40) of 25
     // bytes and equipped record k (1..4) of 24 bytes; empty or short = not set.
-    std::function<std::string(int32_t k)> attributeWeaponRecord;
-    std::function<std::string(int32_t k)> equippedAttributeWeaponRecord;
+    Hook<std::string(int32_t k)> attributeWeaponRecord{"RuleTableHooks.attributeWeaponRecord"};
+    Hook<std::string(int32_t k)> equippedAttributeWeaponRecord{"RuleTableHooks.equippedAttributeWeaponRecord"};
     // The random source of the random-order texts: a value in 0 .. n - 1; empty = the program's own.
-    std::function<int32_t(int32_t n)> random;
+    Hook<int32_t(int32_t n)> random{"RuleTableHooks.random"};
 };
 RuleTableHooks& RuleHooks();
 
@@ -116,15 +117,15 @@ std::string& RuleModulePath();
 // The windows and workers the abort ends, owned by subsystems above the rules; app/ wires what exists.
 // Each is called in the abort's order and does nothing when its object is absent.
 struct AbortHooks {
-    std::function<void()> closeDrill;
-    std::function<void()> stopAdvancedWork;  // modes 0 and 2 only; training goes on
-    std::function<void()> resetOwnCharacterState;
-    std::function<bool()> closeGoldStove;  // true when a furnace was closed
-    std::function<void()> closeStallWindows;
-    std::function<void()> hidePopups;
-    std::function<void()> closeAuction;
-    std::function<void(uint8_t subCode)> sendGameCommand;   // [152][sub]
-    std::function<void(uint8_t subCode)> sendStallCommand;  // [160][sub]
+    Hook<void()> closeDrill{"AbortHooks.closeDrill"};
+    Hook<void()> stopAdvancedWork{"AbortHooks.stopAdvancedWork"};  // modes 0 and 2 only; training goes on
+    Hook<void()> resetOwnCharacterState{"AbortHooks.resetOwnCharacterState"};
+    Hook<bool()> closeGoldStove{"AbortHooks.closeGoldStove"};  // true when a furnace was closed
+    Hook<void()> closeStallWindows{"AbortHooks.closeStallWindows"};
+    Hook<void()> hidePopups{"AbortHooks.hidePopups"};
+    Hook<void()> closeAuction{"AbortHooks.closeAuction"};
+    Hook<void(uint8_t subCode)> sendGameCommand{"AbortHooks.sendGameCommand"};   // [152][sub]
+    Hook<void(uint8_t subCode)> sendStallCommand{"AbortHooks.sendStallCommand"};  // [160][sub]
 };
 AbortHooks& AbortActionHooks();
 // Ends whatever the player has under way, closes its work and trade windows and tells the server.

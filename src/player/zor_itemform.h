@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 #include "ui/zor_menu.h"
 
@@ -25,31 +26,31 @@ class TDask_PocketImage;
 
 struct ItemFormHooks {
     // The control panel is shown; its chat line takes item links now; a 6-byte link goes in at its caret.
-    std::function<bool()> controlPanelVisible;
-    std::function<bool()> chatLineActive;
-    std::function<void(const std::string& code)> insertChatLink;
+    Hook<bool()> controlPanelVisible{"ItemFormHooks.controlPanelVisible"};
+    Hook<bool()> chatLineActive{"ItemFormHooks.chatLineActive"};
+    Hook<void(const std::string& code)> insertChatLink{"ItemFormHooks.insertChatLink"};
     // The item quick-action window: open already, and opening it with its text.
-    std::function<bool()> quickActionsOpen;
-    std::function<void(const std::string& text)> openQuickActions;
+    Hook<bool()> quickActionsOpen{"ItemFormHooks.quickActionsOpen"};
+    Hook<void(const std::string& text)> openQuickActions{"ItemFormHooks.openQuickActions"};
     // A summon token without a target: the give-target pointer and its pick.
-    std::function<void(uint16_t item)> armGiveTarget;
+    Hook<void(uint16_t item)> armGiveTarget{"ItemFormHooks.armGiveTarget"};
     // The maze map takes the focus.
-    std::function<void()> focusMazeMap;
-    std::function<bool(int32_t map)> isPrisonMap;
+    Hook<void()> focusMazeMap{"ItemFormHooks.focusMazeMap"};
+    Hook<bool(int32_t map)> isPrisonMap{"ItemFormHooks.isPrisonMap"};
     // The shortcut-bar entry of a control under the pointer; -1 when it is no shortcut cell.
-    std::function<int32_t(const Tzor_Object* target)> shortcutEntryOf;
+    Hook<int32_t(const Tzor_Object* target)> shortcutEntryOf{"ItemFormHooks.shortcutEntryOf"};
     // A world object covers the map point (false when the scene has no world objects).
-    std::function<bool(int32_t x, int32_t y)> placeTaken;
-    std::function<void()> clearBattleTargeting;
-    std::function<void()> sortBag;
+    Hook<bool(int32_t x, int32_t y)> placeTaken{"ItemFormHooks.placeTaken"};
+    Hook<void()> clearBattleTargeting{"ItemFormHooks.clearBattleTargeting"};
+    Hook<void()> sortBag{"ItemFormHooks.sortBag"};
     // The hundred-patch bag's list (the shared list window, kind 255, code 121).
-    std::function<void()> openPatchBagList;
+    Hook<void()> openPatchBagList{"ItemFormHooks.openPatchBagList"};
     // Activity blockers of the second check that live outside the role.
-    std::function<bool()> childOut;
-    std::function<bool()> drivesVehicle;
+    Hook<bool()> childOut{"ItemFormHooks.childOut"};
+    Hook<bool()> drivesVehicle{"ItemFormHooks.drivesVehicle"};
     // The life-skill bonus totals: recomputed on opening and drawn with the window.
-    std::function<void()> sumLifeSkillBonuses;
-    std::function<void(int32_t left, int32_t top, bool bagButtonShown, int32_t layout)> drawBonusTotals;
+    Hook<void()> sumLifeSkillBonuses{"ItemFormHooks.sumLifeSkillBonuses"};
+    Hook<void(int32_t left, int32_t top, bool bagButtonShown, int32_t layout)> drawBonusTotals{"ItemFormHooks.drawBonusTotals"};
 };
 
 class Tzor_ItemForm : public Tzor_Form {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "base/hook.h"
 
 #include "shell/launcher.h"
 
@@ -28,12 +29,12 @@ struct ProgramHalt : std::exception {
 // The options object (Tzor_GameSet) is reached through these until its owner lands; empty ones mean
 // the object does not exist.
 struct OptionsHooks {
-    std::function<void()> make;
-    std::function<bool()> exists;
-    std::function<void(int32_t tier)> setMemoryTier;  // option 15
-    std::function<void(int32_t tier)> setVideoTier;   // option 14
-    std::function<int32_t(int32_t n)> option;         // option n (Options[n]), -1 without the object
-    std::function<void()> saveCharacterFiles;         // per-character files at shutdown
+    Hook<void()> make{"OptionsHooks.make"};
+    Hook<bool()> exists{"OptionsHooks.exists"};
+    Hook<void(int32_t tier)> setMemoryTier{"OptionsHooks.setMemoryTier"};  // option 15
+    Hook<void(int32_t tier)> setVideoTier{"OptionsHooks.setVideoTier"};   // option 14
+    Hook<int32_t(int32_t n)> option{"OptionsHooks.option"};         // option n (Options[n]), -1 without the object
+    Hook<void()> saveCharacterFiles{"OptionsHooks.saveCharacterFiles"};         // per-character files at shutdown
 };
 
 class TForm1 {
@@ -77,11 +78,11 @@ public:
     OptionsHooks options;
     std::unique_ptr<platform::Display> display;
     // Installed memory and free video memory in KiB (tests set them).
-    std::function<uint64_t()> installedMemoryKiB;
-    std::function<uint64_t()> freeVideoMemoryKiB;
+    Hook<uint64_t()> installedMemoryKiB{"TForm1.installedMemoryKiB"};
+    Hook<uint64_t()> freeVideoMemoryKiB{"TForm1.freeVideoMemoryKiB"};
     // The agreement step: shows the file and returns whether the player agreed; throws when the file
     // cannot be loaded.
-    std::function<bool(const std::filesystem::path& file)> runAgreement;
+    Hook<bool(const std::filesystem::path& file)> runAgreement{"TForm1.runAgreement"};
 
     // ---- start-up and shutdown (bodies in app/startup.cpp) ----
     void FormCreate(int argc, char** argv);

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 class Tzor_GameSet {
 public:
@@ -63,9 +64,9 @@ public:
     // ---- hooks the composition root wires to the stage controller ----
     // True while the player has given a reconnection password this run; option 80 follows it on load.
     // The password itself never reaches this object.
-    std::function<bool()> hasReconnectPassword;
+    Hook<bool()> hasReconnectPassword{"Tzor_GameSet.hasReconnectPassword"};
     // The stage controller's masking of forbidden name characters; empty keeps names as they are.
-    std::function<std::string(std::string_view)> maskNameChars;
+    Hook<std::string(std::string_view)> maskNameChars{"Tzor_GameSet.maskNameChars"};
     // Where the files of a client without the prlfile folder live; empty means the current folder.
     std::filesystem::path workFolder;
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "base/hook.h"
 
 #include "hud/bolk_normalform.h"
 #include "martial/quen_kf_unit.h"
@@ -140,7 +141,7 @@ public:
     void OnLinkDisconnect();
     void OnLinkError(platform::SocketError kind, int& errorCode);
     // The main window's hand-over ticket, read by the link-loss handler.
-    std::function<int32_t()> handOverTicket;
+    Hook<int32_t()> handOverTicket{"Tzor_StageCtrl.handOverTicket"};
 
     // ---- ways out ----
     void QuitGame();
@@ -187,8 +188,8 @@ public:
 
     // The own character's map position in pixels, and the control panel's item-link block (a count byte,
     // then 5 bytes per link); both wired by app/. Empty: (0, 0) and no links.
-    std::function<std::pair<int32_t, int32_t>()> ownPosition;
-    std::function<std::string()> chatItemLinks;
+    Hook<std::pair<int32_t, int32_t>()> ownPosition{"Tzor_StageCtrl.ownPosition"};
+    Hook<std::string()> chatItemLinks{"Tzor_StageCtrl.chatItemLinks"};
 
     // Chat on the fixed channels and talk.
     void SendChatToAll(const std::string& text);
@@ -239,14 +240,14 @@ public:
     // The two cart buttons of the game stage. The cart, ship, map and weather services they reach are
     // wired by app/; an empty hook is a manager that does not exist.
     struct VehicleHooks {
-        std::function<bool()> cartRideOn;      // the cart manager exists and a ride is on
-        std::function<void()> endCartRide;     // ride flag off, ride stopped, its second step above cart value 500
-        std::function<bool()> steeringShip;    // the ship manager exists and the own character steers
-        std::function<void()> leaveShip;       // off the ship: scene redrawn, map resized and centred on the zone
-        std::function<void()> hideCartButtons;
-        std::function<void()> refreshWeather;  // the own scene's weather, also given to the weather manager
-        std::function<bool()> ownCartRiding;   // the cart manager knows the own role's cart and a ride is on
-        std::function<void()> getOffCart;
+        Hook<bool()> cartRideOn{"VehicleHooks.cartRideOn"};      // the cart manager exists and a ride is on
+        Hook<void()> endCartRide{"VehicleHooks.endCartRide"};     // ride flag off, ride stopped, its second step above cart value 500
+        Hook<bool()> steeringShip{"VehicleHooks.steeringShip"};    // the ship manager exists and the own character steers
+        Hook<void()> leaveShip{"VehicleHooks.leaveShip"};       // off the ship: scene redrawn, map resized and centred on the zone
+        Hook<void()> hideCartButtons{"VehicleHooks.hideCartButtons"};
+        Hook<void()> refreshWeather{"VehicleHooks.refreshWeather"};  // the own scene's weather, also given to the weather manager
+        Hook<bool()> ownCartRiding{"VehicleHooks.ownCartRiding"};   // the cart manager knows the own role's cart and a ride is on
+        Hook<void()> getOffCart{"VehicleHooks.getOffCart"};
     } vehicles;
     void LeaveVehicle();
     void GetOffCart();
@@ -286,8 +287,8 @@ public:
     // The two money buttons of the game screen (made by the game-window build, tags 0 and 1) and the
     // windows they open; an empty hook is a window that cannot be opened.
     std::array<Tzor_DragButton*, 2> moneyButtons{};
-    std::function<void()> openItemMall;   // tag 0: made and registered when missing, then opened
-    std::function<void()> openMonthCard;  // tag 1: shown with its first card option unless visible
+    Hook<void()> openItemMall{"Tzor_StageCtrl.openItemMall"};   // tag 0: made and registered when missing, then opened
+    Hook<void()> openMonthCard{"Tzor_StageCtrl.openMonthCard"};  // tag 1: shown with its first card option unless visible
     void MoneyButtonClick(int32_t tag);
     // prlfile\MoneyBtn<id>.prl under the data folder.
     std::filesystem::path MoneyButtonFile() const;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "base/hook.h"
 
 // The money-button file: 8-byte records (left, top; signed little-endian), one per button.
 using MoneyButtonRecord = std::pair<int32_t, int32_t>;
@@ -40,5 +41,5 @@ public:
     int32_t statueLook = 0;  // the look last given to the statues, 0 none
 
     // Gives the statue NPCs a look (the NPC manager, wired by app/); empty: no statues on the scene.
-    std::function<void(int32_t look)> setStatueLook;
+    Hook<void(int32_t look)> setStatueLook{"Tzor_RankUnion.setStatueLook"};
 };

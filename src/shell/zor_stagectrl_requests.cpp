@@ -158,8 +158,8 @@ void Tzor_StageCtrl::CancelRoute() {
 // ---- vehicles ----
 
 namespace {
-bool Holds(const std::function<bool()>& test) { return test && test(); }
-void Run(const std::function<void()>& step) {
+template <class H> bool Holds(const H& test) { return test && test(); }
+template <class H> void Run(const H& step) {
     if (step) step();
 }
 }  // namespace

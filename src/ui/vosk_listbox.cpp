@@ -5,7 +5,7 @@
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
 
-std::function<void(uint8_t line)> TVosk_ListBox::sendReadMail;
+Hook<void(uint8_t line)> TVosk_ListBox::sendReadMail{"TVosk_ListBox.sendReadMail"};
 
 namespace {
 constexpr uint16_t MailNormalText = 0xF800;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 #include "ui/zor_image.h"
 #include "ui/zor_menu.h"
@@ -27,7 +28,7 @@ public:
 
     // Sends the read-mail request for a line number (wired to the outgoing builder by the composition
     // root; unset sends nothing).
-    static std::function<void(uint8_t line)> sendReadMail;
+    static Hook<void(uint8_t line)> sendReadMail;
 
     bool autoSize = true;
     int32_t selected = -1;

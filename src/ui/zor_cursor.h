@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 class Tzor_Object;
 
@@ -82,35 +83,35 @@ public:
 
     // ---- hooks (app/ wires them) ----
     struct Hooks {
-        std::function<void(const std::string& text)> notice;  // the message window's notice line
-        std::function<void(int32_t slot)> showSlot;          // the platform pointer; -1 the arrow
-        std::function<bool(int32_t slot, const std::string& file)> loadFile;
-        std::function<void(uint8_t subCode, const std::string& payload)> sendGameCommand;
-        std::function<void(uint8_t subCode, const std::string& payload)> sendShipCommand;
-        std::function<void(uint8_t subCode)> sendMiscRequest;
-        std::function<void(uint8_t subCode)> sendActionCommand;
-        std::function<int32_t()> sceneNumber;
-        std::function<void(int32_t& x, int32_t& y)> viewOrigin;   // map point of the screen's corner
-        std::function<void(int32_t& x, int32_t& y)> ownPosition;  // the own character's map point
-        std::function<void(bool on)> setSceneAction;              // the scene's action flag and start
-        std::function<void()> endSceneEffect;
+        Hook<void(const std::string& text)> notice{"CursorHooks.notice"};  // the message window's notice line
+        Hook<void(int32_t slot)> showSlot{"CursorHooks.showSlot"};          // the platform pointer; -1 the arrow
+        Hook<bool(int32_t slot, const std::string& file)> loadFile{"CursorHooks.loadFile"};
+        Hook<void(uint8_t subCode, const std::string& payload)> sendGameCommand{"CursorHooks.sendGameCommand"};
+        Hook<void(uint8_t subCode, const std::string& payload)> sendShipCommand{"CursorHooks.sendShipCommand"};
+        Hook<void(uint8_t subCode)> sendMiscRequest{"CursorHooks.sendMiscRequest"};
+        Hook<void(uint8_t subCode)> sendActionCommand{"CursorHooks.sendActionCommand"};
+        Hook<int32_t()> sceneNumber{"CursorHooks.sceneNumber"};
+        Hook<void(int32_t& x, int32_t& y)> viewOrigin{"CursorHooks.viewOrigin"};   // map point of the screen's corner
+        Hook<void(int32_t& x, int32_t& y)> ownPosition{"CursorHooks.ownPosition"};  // the own character's map point
+        Hook<void(bool on)> setSceneAction{"CursorHooks.setSceneAction"};              // the scene's action flag and start
+        Hook<void()> endSceneEffect{"CursorHooks.endSceneEffect"};
         // The object under the pointer, as the pointer needs to know it.
-        std::function<bool()> worldObjectUnderPointer;
-        std::function<void()> clickWorldObject;
-        std::function<int32_t(const Tzor_Object*)> npcKind;  // -1 when not an NPC
-        std::function<bool()> secondToolFitsNpc;
-        std::function<void()> dropCarried;           // back where the pointer is
-        std::function<void()> launchFirework;        // with the action arguments
-        std::function<void()> clearCannonFlag;
-        std::function<void(int32_t mapX, int32_t mapY)> useCampfire;
-        std::function<void()> relinkShortcut;
-        std::function<void()> clearActionPending;
-        std::function<bool()> listHasPendingRequest;
-        std::function<bool()> practiceWindowClick;   // clicks the open, unpaused practice window
-        std::function<void()> hideInventory;
-        std::function<bool()> enoughEssence;
-        std::function<bool()> workToolFound;
-        std::function<void(int32_t step)> sendWorkStep;
+        Hook<bool()> worldObjectUnderPointer{"CursorHooks.worldObjectUnderPointer"};
+        Hook<void()> clickWorldObject{"CursorHooks.clickWorldObject"};
+        Hook<int32_t(const Tzor_Object*)> npcKind{"CursorHooks.npcKind"};  // -1 when not an NPC
+        Hook<bool()> secondToolFitsNpc{"CursorHooks.secondToolFitsNpc"};
+        Hook<void()> dropCarried{"CursorHooks.dropCarried"};           // back where the pointer is
+        Hook<void()> launchFirework{"CursorHooks.launchFirework"};        // with the action arguments
+        Hook<void()> clearCannonFlag{"CursorHooks.clearCannonFlag"};
+        Hook<void(int32_t mapX, int32_t mapY)> useCampfire{"CursorHooks.useCampfire"};
+        Hook<void()> relinkShortcut{"CursorHooks.relinkShortcut"};
+        Hook<void()> clearActionPending{"CursorHooks.clearActionPending"};
+        Hook<bool()> listHasPendingRequest{"CursorHooks.listHasPendingRequest"};
+        Hook<bool()> practiceWindowClick{"CursorHooks.practiceWindowClick"};   // clicks the open, unpaused practice window
+        Hook<void()> hideInventory{"CursorHooks.hideInventory"};
+        Hook<bool()> enoughEssence{"CursorHooks.enoughEssence"};
+        Hook<bool()> workToolFound{"CursorHooks.workToolFound"};
+        Hook<void(int32_t step)> sendWorkStep{"CursorHooks.sendWorkStep"};
     } hooks;
 
 private:

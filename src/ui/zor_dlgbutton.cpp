@@ -6,7 +6,7 @@
 #include "ui/zor_menuhandler.h"
 
 namespace {
-bool Ask(const std::function<bool()>& f) { return f && f(); }
+template <class H> bool Ask(const H& f) { return f && f(); }
 
 // " 7" below 10: the labels line up in their cells.
 std::string EntryLabel(int32_t n) { return (n < 10 ? " " : "") + std::to_string(n); }

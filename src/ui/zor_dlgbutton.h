@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 #include "ui/zor_button.h"
 #include "ui/zor_popform.h"
@@ -13,13 +14,13 @@
 // framework knows none of those windows). Unset ones answer false or do nothing.
 struct ChannelButtonServices {
     // The server announced the full channel set.
-    std::function<bool()> fullChannelSet;
+    Hook<bool()> fullChannelSet{"ChannelButtonServices.fullChannelSet"};
     // The own character is a game master.
-    std::function<bool()> gameMaster;
+    Hook<bool()> gameMaster{"ChannelButtonServices.gameMaster"};
     // One of the main window's edition flags is set (it limits the cycle to the first seven channels).
-    std::function<bool()> editionLimit;
+    Hook<bool()> editionLimit{"ChannelButtonServices.editionLimit"};
     // Gives the keyboard focus back to the chat line the button belongs to.
-    std::function<void()> focusChatLine;
+    Hook<void()> focusChatLine{"ChannelButtonServices.focusChatLine"};
 };
 
 // A caption-only button that steps through the chat channel names on each press. Its owner reads the

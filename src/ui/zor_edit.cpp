@@ -34,7 +34,7 @@ void InsertClipped(std::string& s, int32_t at, std::string_view what) {
 }
 }  // namespace
 
-std::function<std::string(uint16_t)> Tzor_Editor::itemNameOf;
+Hook<std::string(uint16_t)> Tzor_Editor::itemNameOf{"Tzor_Editor.itemNameOf"};
 
 Tzor_Editor::Tzor_Editor(Tzor_GrBasic* parent) : Tzor_GrBasic(parent) {
     fontColor = 0xFFFF;

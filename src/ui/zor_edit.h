@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include "base/hook.h"
 
 #include "ui/zor_menu.h"
 
@@ -35,7 +36,7 @@ public:
     };
 
     // The item table's name of an item number (wired by start-up; unset gives an empty name).
-    static std::function<std::string(uint16_t itemNumber)> itemNameOf;
+    static Hook<std::string(uint16_t itemNumber)> itemNameOf;
 
     explicit Tzor_Editor(Tzor_GrBasic* parent = nullptr);
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 #include "media/zor_util.h"
 #include "ui/zor_menu.h"
@@ -124,15 +125,15 @@ public:
     void CharInput(uint8_t character);
     void DoubleClick();
     // Asked first on every key or button press; true when the stage took it (the splash leaves).
-    std::function<bool()> stagePress;
+    Hook<bool()> stagePress{"Tzor_MenuHandler.stagePress"};
 
     // The game's routing orders, set by the composition root; unset, keys go to the focus and the pointer
     // is only followed.
-    std::function<void(uint16_t& key, uint8_t shift)> routeKeyDown, routeKeyUp;
-    std::function<void(uint8_t button, uint8_t shift, int32_t x, int32_t y)> routeMouseDown, routeMouseUp;
-    std::function<void(uint8_t shift, int32_t x, int32_t y)> routeMouseMove;
-    std::function<void(uint8_t character)> routeChar;
-    std::function<void()> routeDoubleClick;
+    Hook<void(uint16_t& key, uint8_t shift)> routeKeyDown{"Tzor_MenuHandler.routeKeyDown"}, routeKeyUp{"Tzor_MenuHandler.routeKeyUp"};
+    Hook<void(uint8_t button, uint8_t shift, int32_t x, int32_t y)> routeMouseDown{"Tzor_MenuHandler.routeMouseDown"}, routeMouseUp{"Tzor_MenuHandler.routeMouseUp"};
+    Hook<void(uint8_t shift, int32_t x, int32_t y)> routeMouseMove{"Tzor_MenuHandler.routeMouseMove"};
+    Hook<void(uint8_t character)> routeChar{"Tzor_MenuHandler.routeChar"};
+    Hook<void()> routeDoubleClick{"Tzor_MenuHandler.routeDoubleClick"};
 
     // The window-layer half of a press during a mini-game: the pop-up, then the focus by click.
     void MiniGameMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y);
@@ -146,9 +147,9 @@ public:
 
     // Hooks that the composition root sets, so the framework needs to know no concrete window.
     // Told of every modal change before it takes effect, with the window that asks (null to end).
-    std::function<void(Tzor_GrBasic* window)> onSetModal;
+    Hook<void(Tzor_GrBasic* window)> onSetModal{"Tzor_MenuHandler.onSetModal"};
     // Draws what lies above every window and below the pointer's hint (the notice ticker).
-    std::function<void()> drawOverlay;
+    Hook<void()> drawOverlay{"Tzor_MenuHandler.drawOverlay"};
 
 private:
     void EndModal();

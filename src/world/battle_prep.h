@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 // The battle start (message 209) as its handler reads it.
 struct BattleStart {
@@ -61,31 +62,31 @@ std::vector<PlacementRecord> ReadPlacementFile(std::string_view image);
 
 struct BattlePrepHooks {
     // The own character's position and facing.
-    std::function<std::array<int32_t, 3>()> ownPosition;
-    std::function<int32_t()> ownId;
-    std::function<int64_t()> combatExperience;
-    std::function<bool()> groupHasMembers;
-    std::function<bool()> inTeamNotLeader;
-    std::function<int32_t(int32_t x, int32_t y, int32_t facing)> findBattleground;
+    Hook<std::array<int32_t, 3>()> ownPosition{"BattlePrepHooks.ownPosition"};
+    Hook<int32_t()> ownId{"BattlePrepHooks.ownId"};
+    Hook<int64_t()> combatExperience{"BattlePrepHooks.combatExperience"};
+    Hook<bool()> groupHasMembers{"BattlePrepHooks.groupHasMembers"};
+    Hook<bool()> inTeamNotLeader{"BattlePrepHooks.inTeamNotLeader"};
+    Hook<int32_t(int32_t x, int32_t y, int32_t facing)> findBattleground{"BattlePrepHooks.findBattleground"};
     // Interior areas are not loaded yet: empty answers 0.
-    std::function<int32_t(int32_t x, int32_t y)> nearestAreaNumber;
+    Hook<int32_t(int32_t x, int32_t y)> nearestAreaNumber{"BattlePrepHooks.nearestAreaNumber"};
     // Nothing without a ship manager; else the current ship's kind.
-    std::function<std::optional<int32_t>()> shipKind;
-    std::function<std::array<BattlePreset, 12>()> presets;
+    Hook<std::optional<int32_t>()> shipKind{"BattlePrepHooks.shipKind"};
+    Hook<std::array<BattlePreset, 12>()> presets{"BattlePrepHooks.presets"};
     // Headquarters scene of a battle map: set up (with position, map size and view), cleared, furnished.
-    std::function<void(int32_t map)> setUpHeadquarters;
-    std::function<void()> clearLayout, placeFixedPieces, rebuildBlockingGrid;
-    std::function<void(uint8_t kind, uint8_t column, uint8_t row)> placeFurniture;
+    Hook<void(int32_t map)> setUpHeadquarters{"BattlePrepHooks.setUpHeadquarters"};
+    Hook<void()> clearLayout{"BattlePrepHooks.clearLayout"}, placeFixedPieces{"BattlePrepHooks.placeFixedPieces"}, rebuildBlockingGrid{"BattlePrepHooks.rebuildBlockingGrid"};
+    Hook<void(uint8_t kind, uint8_t column, uint8_t row)> placeFurniture{"BattlePrepHooks.placeFurniture"};
     // The event engine: objects of the scene, war records of the effect table, outcome events, wait flag.
-    std::function<std::string(uint16_t object)> eventObjectName;
-    std::function<int32_t(uint16_t object)> eventObjectType;
-    std::function<const BattleWar*(uint16_t effect)> warRecord;
-    std::function<std::pair<int32_t, int32_t>()> outcomeEvents;
-    std::function<void(int32_t outcome1, int32_t outcome0)> setOutcomeEvents;
-    std::function<void(bool)> setWaitResult;
-    std::function<int32_t()> encounterValue;
+    Hook<std::string(uint16_t object)> eventObjectName{"BattlePrepHooks.eventObjectName"};
+    Hook<int32_t(uint16_t object)> eventObjectType{"BattlePrepHooks.eventObjectType"};
+    Hook<const BattleWar*(uint16_t effect)> warRecord{"BattlePrepHooks.warRecord"};
+    Hook<std::pair<int32_t, int32_t>()> outcomeEvents{"BattlePrepHooks.outcomeEvents"};
+    Hook<void(int32_t outcome1, int32_t outcome0)> setOutcomeEvents{"BattlePrepHooks.setOutcomeEvents"};
+    Hook<void(bool)> setWaitResult{"BattlePrepHooks.setWaitResult"};
+    Hook<int32_t()> encounterValue{"BattlePrepHooks.encounterValue"};
     // Reads a data file by its Windows-style name; nothing when it does not exist.
-    std::function<std::optional<std::string>(const std::string& name)> readDataFile;
+    Hook<std::optional<std::string>(const std::string& name)> readDataFile{"BattlePrepHooks.readDataFile"};
 };
 BattlePrepHooks& TheBattlePrepHooks();
 

@@ -7,8 +7,8 @@
 #include "platform/files.h"
 #include "world/zor_mapctrl.h"
 
-std::function<void(uint16_t id)>& TFlashPicManager::RemovalRequest() {
-    static std::function<void(uint16_t)> request;
+Hook<void(uint16_t id)>& TFlashPicManager::RemovalRequest() {
+    static Hook<void(uint16_t)> request{"TFlashPicManager.RemovalRequest"};
     return request;
 }
 

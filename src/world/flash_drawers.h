@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 #include "media/zor_graph.h"
 #include "world/flash_pics.h"
@@ -23,7 +24,7 @@ struct TSingleFlashPicMem {
 class TFlashPicManager {
 public:
     // The removal request of an effect that ran out (message 159, 58, 3, id); app/ wires it.
-    static std::function<void(uint16_t id)>& RemovalRequest();
+    static Hook<void(uint16_t id)>& RemovalRequest();
 
     // Reads "dat\SingleFlashPic.dat"; a missing file leaves the manager empty.
     void LoadFromFile();

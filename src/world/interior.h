@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 #include "world/scene_elements.h"
 
@@ -58,12 +59,12 @@ inline int32_t WalkRowBytes(int32_t columns) { return columns / 8 + 1; }
 // What the handler needs of the windows above it; app/ wires them. Empty: no flag is set, nothing runs.
 struct InteriorHooks {
     // The control panel's 22 event flags (1..22): read by the event maps, cleared by every load.
-    std::function<bool(int32_t flag)> eventFlag;
-    std::function<void()> clearEventFlags;
+    Hook<bool(int32_t flag)> eventFlag{"InteriorHooks.eventFlag"};
+    Hook<void()> clearEventFlags{"InteriorHooks.clearEventFlags"};
     // The weather of the snow maps, run by every load outside battles.
-    std::function<void()> mapWeather;
+    Hook<void()> mapWeather{"InteriorHooks.mapWeather"};
     // The cell the headquarters picture cache recorded last; (0, 0) when none.
-    std::function<std::pair<int32_t, int32_t>()> headquartersCell;
+    Hook<std::pair<int32_t, int32_t>()> headquartersCell{"InteriorHooks.headquartersCell"};
 };
 
 // An element of layer 3 that the draw pass sorts with the characters: its slot and its depth.

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 #include "world/zor_findpath.h"
 #include "world/zor_mapobject.h"
@@ -39,27 +40,27 @@ std::vector<HunterEntry> ReadHunterEntries(std::string_view bytes, size_t count)
 // "no" (or 0) and does nothing.
 struct HunterHooks {
     // The monster entries of the scene just entered.
-    std::function<std::vector<HunterEntry>()> sceneEntries;
+    Hook<std::vector<HunterEntry>()> sceneEntries{"HunterHooks.sceneEntries"};
     // The scene's event object may fire for the own character / fires it.
-    std::function<bool(int32_t eventIndex)> canHappen;
-    std::function<void(int32_t eventIndex)> happen;
-    std::function<void(uint16_t id)> sendSpotted, sendLost;
+    Hook<bool(int32_t eventIndex)> canHappen{"HunterHooks.canHappen"};
+    Hook<void(int32_t eventIndex)> happen{"HunterHooks.happen"};
+    Hook<void(uint16_t id)> sendSpotted{"HunterHooks.sendSpotted"}, sendLost{"HunterHooks.sendLost"};
     // The game clock's shichen 0..11; empty: taken from the scene controller's clock.
-    std::function<int32_t()> shichen;
+    Hook<int32_t()> shichen{"HunterHooks.shichen"};
     // The control panel's event scene (monsters wear the event figures).
-    std::function<bool()> eventSceneActive;
+    Hook<bool()> eventSceneActive{"HunterHooks.eventSceneActive"};
     // The advanced-skill state flag: monsters rest and trigger sooner.
-    std::function<bool()> advancedSkill;
+    Hook<bool()> advancedSkill{"HunterHooks.advancedSkill"};
     // The own role sails a boat of type 7 / rides a carriage: monsters do not notice it.
-    std::function<bool()> sailingHiddenBoat;
-    std::function<bool()> ridingCarriage;
+    Hook<bool()> sailingHiddenBoat{"HunterHooks.sailingHiddenBoat"};
+    Hook<bool()> ridingCarriage{"HunterHooks.ridingCarriage"};
     // The pointer's action kind and its cancel (a click with action 2 or 10 attacks).
-    std::function<int32_t()> pointerKind;
-    std::function<void()> cancelPointer;
+    Hook<int32_t()> pointerKind{"HunterHooks.pointerKind"};
+    Hook<void()> cancelPointer{"HunterHooks.cancelPointer"};
     // The fight mark over a fighting monster, drawn scaled from the scene list's shared picture.
-    std::function<void(int32_t frame, int32_t left, int32_t top, int32_t right, int32_t bottom)> drawFightMark;
+    Hook<void(int32_t frame, int32_t left, int32_t top, int32_t right, int32_t bottom)> drawFightMark{"HunterHooks.drawFightMark"};
     // The tag line of an NPC tag (empty when none).
-    std::function<std::string(int32_t tag)> tagText;
+    Hook<std::string(int32_t tag)> tagText{"HunterHooks.tagText"};
 };
 
 class Tzor_Hunter {

@@ -20,7 +20,7 @@ bool ScxIn(int32_t v, std::initializer_list<std::pair<int32_t, int32_t>> ranges)
     return false;
 }
 
-bool ScxAsk(const std::function<bool()>& hook) { return hook && hook(); }
+template <class H> bool ScxAsk(const H& hook) { return hook && hook(); }
 
 void ScxNotice(const std::string& text) {
     if (auto& notice = Tzor_SceneCtrl::Hooks().notice) notice(text, 0);

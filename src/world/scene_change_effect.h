@@ -4,31 +4,32 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 struct SceneChangeEffectHooks {
-    std::function<bool()> inTeam, teamLeader;
-    std::function<void()> clearAutoWork;
+    Hook<bool()> inTeam{"SceneChangeEffectHooks.inTeam"}, teamLeader{"SceneChangeEffectHooks.teamLeader"};
+    Hook<void()> clearAutoWork{"SceneChangeEffectHooks.clearAutoWork"};
     // The hired porter: whether one is hired, and its cancellation (clears it and sends the request).
-    std::function<bool()> porterHired;
-    std::function<void()> cancelPorter;
+    Hook<bool()> porterHired{"SceneChangeEffectHooks.porterHired"};
+    Hook<void()> cancelPorter{"SceneChangeEffectHooks.cancelPorter"};
     // A siege runs at headquarters 1..8.
-    std::function<bool(int32_t headquarters)> siegeAt;
-    std::function<bool(const std::string& text)> noticeListHolds;
-    std::function<void(const std::string& text)> addNoticeLine;
+    Hook<bool(int32_t headquarters)> siegeAt{"SceneChangeEffectHooks.siegeAt"};
+    Hook<bool(const std::string& text)> noticeListHolds{"SceneChangeEffectHooks.noticeListHolds"};
+    Hook<void(const std::string& text)> addNoticeLine{"SceneChangeEffectHooks.addNoticeLine"};
     // The target map's weather (the map-weather manager, when it exists).
-    std::function<void(int32_t target)> prepareWeather;
-    std::function<bool(int32_t map)> mayEnterHouse;
+    Hook<void(int32_t target)> prepareWeather{"SceneChangeEffectHooks.prepareWeather"};
+    Hook<bool(int32_t map)> mayEnterHouse{"SceneChangeEffectHooks.mayEnterHouse"};
     // The own character: stop where it stands, be placed, the map's focus, the selection cleared.
-    std::function<void()> stopOwn;
-    std::function<void(int32_t x, int32_t y, uint8_t facing)> placeOwn;
+    Hook<void()> stopOwn{"SceneChangeEffectHooks.stopOwn"};
+    Hook<void(int32_t x, int32_t y, uint8_t facing)> placeOwn{"SceneChangeEffectHooks.placeOwn"};
     // The team follows its leader: inside the scene, to a map of the group (true) or another group.
-    std::function<void(int32_t x, int32_t y, uint8_t facing)> moveTeamInScene;
-    std::function<void(bool inGroup, uint16_t map, int16_t x, uint8_t facing, uint16_t y)> changeTeamScene;
+    Hook<void(int32_t x, int32_t y, uint8_t facing)> moveTeamInScene{"SceneChangeEffectHooks.moveTeamInScene"};
+    Hook<void(bool inGroup, uint16_t map, int16_t x, uint8_t facing, uint16_t y)> changeTeamScene{"SceneChangeEffectHooks.changeTeamScene"};
     // The mount: whether it must be stabled at the target (then stable it), or carry it over.
-    std::function<bool(int32_t target)> mustStableHorse;
-    std::function<void()> stableHorse;
-    std::function<void()> rememberMount;
-    std::function<void()> sendSeaZoneEntry;
+    Hook<bool(int32_t target)> mustStableHorse{"SceneChangeEffectHooks.mustStableHorse"};
+    Hook<void()> stableHorse{"SceneChangeEffectHooks.stableHorse"};
+    Hook<void()> rememberMount{"SceneChangeEffectHooks.rememberMount"};
+    Hook<void()> sendSeaZoneEntry{"SceneChangeEffectHooks.sendSeaZoneEntry"};
 };
 SceneChangeEffectHooks& TheSceneChangeEffectHooks();
 

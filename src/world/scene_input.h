@@ -4,20 +4,21 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/hook.h"
 
 struct MiniGameInputHooks {
     // The carve-bee game's remaining lives (null without the game object).
-    std::function<uint8_t*()> carveBeeLives;
+    Hook<uint8_t*()> carveBeeLives{"MiniGameInputHooks.carveBeeLives"};
     // Key handlers of the games that take keys, by the game object that owns them.
-    std::function<void(uint16_t key)> catchMan, fastBlade;
-    std::function<void(uint16_t key, uint8_t shift)> fireToadDown, fireToadUp, magicBallDown, flapFlyDown, flapFlyUp;
+    Hook<void(uint16_t key)> catchMan{"MiniGameInputHooks.catchMan"}, fastBlade{"MiniGameInputHooks.fastBlade"};
+    Hook<void(uint16_t key, uint8_t shift)> fireToadDown{"MiniGameInputHooks.fireToadDown"}, fireToadUp{"MiniGameInputHooks.fireToadUp"}, magicBallDown{"MiniGameInputHooks.magicBallDown"}, flapFlyDown{"MiniGameInputHooks.flapFlyDown"}, flapFlyUp{"MiniGameInputHooks.flapFlyUp"};
     // Closing a game without a result: its objects are freed by game number (the list lives with the
     // games), the game-screen windows come back and the notice window shows again.
-    std::function<void(int32_t game)> freeGameObjects;
-    std::function<void()> showGameScreenWindows;
+    Hook<void(int32_t game)> freeGameObjects{"MiniGameInputHooks.freeGameObjects"};
+    Hook<void()> showGameScreenWindows{"MiniGameInputHooks.showGameScreenWindows"};
     // The item-started game flag of the command panel and the housing controller's home-game flag.
-    std::function<bool()> itemGameFlag;
-    std::function<void()> clearItemGameFlag, clearHomeGameFlag;
+    Hook<bool()> itemGameFlag{"MiniGameInputHooks.itemGameFlag"};
+    Hook<void()> clearItemGameFlag{"MiniGameInputHooks.clearItemGameFlag"}, clearHomeGameFlag{"MiniGameInputHooks.clearHomeGameFlag"};
 };
 MiniGameInputHooks& TheMiniGameInputHooks();
 

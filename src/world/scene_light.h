@@ -3,6 +3,7 @@
 // which the stage then multiplies the scene by.
 #include <cstdint>
 #include <functional>
+#include "base/hook.h"
 
 // One glow picture of the shared light pictures: width x height 16-bit words, pitch in bytes.
 struct GlowPicture {
@@ -12,8 +13,8 @@ struct GlowPicture {
 // Where the glows go: glow pair `level` (1..4), its second picture or its first; and the 800 x 600 light
 // picture of the frame (contiguous rows). Empty hooks or null answers draw no light.
 struct LightHooks {
-    std::function<const GlowPicture*(int32_t level, bool second)> glowPicture;
-    std::function<uint16_t*()> lightPicture;
+    Hook<const GlowPicture*(int32_t level, bool second)> glowPicture{"LightHooks.glowPicture"};
+    Hook<uint16_t*()> lightPicture{"LightHooks.lightPicture"};
 };
 LightHooks& TheLightHooks();
 

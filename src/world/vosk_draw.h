@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 #include "media/zor_graph.h"
 #include "media/zor_util_cache.h"
@@ -85,13 +86,13 @@ struct GroundType {
 // no work areas, and the pointer stays where it is.
 struct ComponentHooks {
     // The state byte and the seed item of a farm plot (1..20).
-    std::function<std::pair<uint8_t, uint16_t>(int32_t plot)> farmPlot;
+    Hook<std::pair<uint8_t, uint16_t>(int32_t plot)> farmPlot{"ComponentHooks.farmPlot"};
     // The flag of the work area at a map point for a work kind (1 tree, 2 fishing spot, 3 rock) when the
     // point lies in one, else nothing.
-    std::function<std::optional<uint8_t>(int32_t x, int32_t y, int32_t kind)> workAreaFlag;
-    std::function<void(int32_t picture)> setPointerPicture;
+    Hook<std::optional<uint8_t>(int32_t x, int32_t y, int32_t kind)> workAreaFlag{"ComponentHooks.workAreaFlag"};
+    Hook<void(int32_t picture)> setPointerPicture{"ComponentHooks.setPointerPicture"};
     // The child system's current activity byte.
-    std::function<uint8_t()> childActivity;
+    Hook<uint8_t()> childActivity{"ComponentHooks.childActivity"};
 };
 
 // One slot of the component picture cache.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 #include "world/zor_body.h"
 
@@ -65,7 +66,7 @@ public:
     std::array<std::array<int32_t, HonourPlaces>, HonourRows> honours{};
     int32_t artChampionId = 0;
     // The stage's list of ids that never show an honour title; unset means none.
-    std::function<bool(int32_t id)> isListedId;
+    Hook<bool(int32_t id)> isListedId{"Tzor_FactionManager.isListedId"};
 
     std::vector<Tzor_Faction> factions;
 
@@ -143,8 +144,8 @@ public:
     int32_t GetOwnRank() const;
     // What the commands need of the layers above the directory; unset means absent.
     struct Hooks {
-        std::function<bool(const std::string& text)> hasForbiddenWord;
-        std::function<void(const std::string& text)> messageBox;
+        Hook<bool(const std::string& text)> hasForbiddenWord{"OrgManagerHooks.hasForbiddenWord"};
+        Hook<void(const std::string& text)> messageBox{"OrgManagerHooks.messageBox"};
     } hooks;
     // The name of the last rank change sent for a player not on the scene.
     std::string rankChangeName;

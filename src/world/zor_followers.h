@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include "base/hook.h"
 
 #include "world/scene_light.h"
 #include "world/zor_mapobject.h"
@@ -22,21 +23,21 @@ class Surface;
 
 // What the followers ask of the layers above them; app/ fills them. Empty hooks do nothing.
 struct FollowerHooks {
-    std::function<void(const std::string&)> notice;
+    Hook<void(const std::string&)> notice{"FollowerHooks.notice"};
     // A line of the message log with its line kind (10, 11, 14 for the pet's messages).
-    std::function<void(const std::string& text, int32_t lineKind)> chatLine;
+    Hook<void(const std::string& text, int32_t lineKind)> chatLine{"FollowerHooks.chatLine"};
     // [159][2][value]: 1 mount, 2 dismount.
-    std::function<void(uint8_t value)> sendHorseCommand;
-    std::function<void()> sendPetRequest34;  // the pet's errand is over
-    std::function<void()> sendPetRequest26;  // the mercenary window asks for its list
-    std::function<void()> openHorseNameForm;
+    Hook<void(uint8_t value)> sendHorseCommand{"FollowerHooks.sendHorseCommand"};
+    Hook<void()> sendPetRequest34{"FollowerHooks.sendPetRequest34"};  // the pet's errand is over
+    Hook<void()> sendPetRequest26{"FollowerHooks.sendPetRequest26"};  // the mercenary window asks for its list
+    Hook<void()> openHorseNameForm{"FollowerHooks.openHorseNameForm"};
     // The own mercenary's window (outside a battle) or its action-mode list (during one).
-    std::function<void(bool inBattle)> openMercenaryWindow;
-    std::function<bool()> battleExists;
-    std::function<bool()> smallFigures;  // the scene controller's small-figure rooms
-    std::function<int32_t()> shichen;    // the game clock's double-hour 0..11
+    Hook<void(bool inBattle)> openMercenaryWindow{"FollowerHooks.openMercenaryWindow"};
+    Hook<bool()> battleExists{"FollowerHooks.battleExists"};
+    Hook<bool()> smallFigures{"FollowerHooks.smallFigures"};  // the scene controller's small-figure rooms
+    Hook<int32_t()> shichen{"FollowerHooks.shichen"};    // the game clock's double-hour 0..11
     // The click on a follower car (its speech lines).
-    std::function<void(class Tzor_Car& car)> talk;
+    Hook<void(class Tzor_Car& car)> talk{"FollowerHooks.talk"};
 };
 FollowerHooks& TheFollowerHooks();
 

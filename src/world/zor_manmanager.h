@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 #include "world/man_tints.h"
 #include "world/zor_mapobject.h"
@@ -291,48 +292,48 @@ private:
 // What the character list asks of the layers above it; app/ fills them. Empty hooks do nothing.
 struct ManManagerHooks {
     // The stage controller's paced walk request (a move message, at most one per 600 ms).
-    std::function<void(uint16_t x, uint16_t y)> requestWalk;
+    Hook<void(uint16_t x, uint16_t y)> requestWalk{"ManManagerHooks.requestWalk"};
     // Where the own character stopped, sent at once.
-    std::function<void(uint16_t x, uint16_t y, uint8_t direction)> sendWalkTarget;
-    std::function<void(uint16_t ownX, uint16_t ownY, uint16_t x, uint16_t y)> sendLeap;
-    std::function<void(const std::string&)> notice;
+    Hook<void(uint16_t x, uint16_t y, uint8_t direction)> sendWalkTarget{"ManManagerHooks.sendWalkTarget"};
+    Hook<void(uint16_t ownX, uint16_t ownY, uint16_t x, uint16_t y)> sendLeap{"ManManagerHooks.sendLeap"};
+    Hook<void(const std::string&)> notice{"ManManagerHooks.notice"};
     // The own group walks in formation to the point (the own character leads it).
-    std::function<void(int32_t x, int32_t y)> groupWalk;
+    Hook<void(int32_t x, int32_t y)> groupWalk{"ManManagerHooks.groupWalk"};
     // The sea scene is shown, and the ship walk request that replaces the walk request there.
-    std::function<bool()> seaSceneShown;
-    std::function<void(int32_t x, int32_t y)> shipWalk;
+    Hook<bool()> seaSceneShown{"ManManagerHooks.seaSceneShown"};
+    Hook<void(int32_t x, int32_t y)> shipWalk{"ManManagerHooks.shipWalk"};
     // World objects that block walk clicks (stalls) on a 16-pixel cell.
-    std::function<bool(int32_t column, int32_t row)> blockedByObject;
+    Hook<bool(int32_t column, int32_t row)> blockedByObject{"ManManagerHooks.blockedByObject"};
     // The own lightness art: its kind and the own level of it; empty when none is equipped.
-    std::function<std::optional<std::pair<int32_t, int32_t>>()> lightnessArt;
+    Hook<std::optional<std::pair<int32_t, int32_t>>()> lightnessArt{"ManManagerHooks.lightnessArt"};
     // The organisation rank data holds entries (the rank badges animate).
-    std::function<bool()> ranksPresent;
+    Hook<bool()> ranksPresent{"ManManagerHooks.ranksPresent"};
     // What a character's followers (child, cargo, companion, masters, pet, horse) do when it moves; the
     // follower subsystems answer. The character's destination and direction say where to.
     enum class FollowerEvent : uint8_t { Walk, WalkPetAlways, WalkDisplay, Stop, Step, Jump, Speed, Mount, Dismount };
-    std::function<void(Tzor_Man& man, FollowerEvent event)> followers;
+    Hook<void(Tzor_Man& man, FollowerEvent event)> followers{"ManManagerHooks.followers"};
     // The own character's glow item is still in the bag (the glow goes on), and the rest request sent
     // when it ran out.
-    std::function<bool()> ownHoldsGlowItem;
-    std::function<void(uint8_t kind)> sendRestOrStudy;
+    Hook<bool()> ownHoldsGlowItem{"ManManagerHooks.ownHoldsGlowItem"};
+    Hook<void(uint8_t kind)> sendRestOrStudy{"ManManagerHooks.sendRestOrStudy"};
     // The own role's flight value for its figure (seconds times 50), the action command a landed flight
     // sends, and the pointer's action ending with the flight.
-    std::function<int32_t(uint8_t figure)> ownFlightValue;
-    std::function<void(uint8_t command)> sendActionCommand;
-    std::function<void()> cancelPointerAction;
+    Hook<int32_t(uint8_t figure)> ownFlightValue{"ManManagerHooks.ownFlightValue"};
+    Hook<void(uint8_t command)> sendActionCommand{"ManManagerHooks.sendActionCommand"};
+    Hook<void()> cancelPointerAction{"ManManagerHooks.cancelPointerAction"};
     // The stage controller hears of a worn item put on (action 0) or taken off (1).
-    std::function<void(uint16_t item, uint16_t value, uint8_t byte, uint8_t action)> wornItemChanged;
+    Hook<void(uint16_t item, uint16_t value, uint8_t byte, uint8_t action)> wornItemChanged{"ManManagerHooks.wornItemChanged"};
     // The own role's compose item (the work tool comes from the role's automatic work).
-    std::function<uint16_t()> ownComposeItem;
+    Hook<uint16_t()> ownComposeItem{"ManManagerHooks.ownComposeItem"};
     // The link is cross-server: names carry their home server's short name.
-    std::function<bool()> crossServer;
-    std::function<std::string(std::string_view)> shortenName;
+    Hook<bool()> crossServer{"ManManagerHooks.crossServer"};
+    Hook<std::string(std::string_view)> shortenName{"ManManagerHooks.shortenName"};
     // The teleport action: the window manager's modal state released, the teleport request, a battle
     // under way (it cancels the action) and the message box of a missing archive.
-    std::function<void()> releaseModal;
-    std::function<void(uint8_t subCode, uint8_t value)> sendTeleportRequest;
-    std::function<bool()> battleExists;
-    std::function<void(const std::string&)> messageBox;
+    Hook<void()> releaseModal{"ManManagerHooks.releaseModal"};
+    Hook<void(uint8_t subCode, uint8_t value)> sendTeleportRequest{"ManManagerHooks.sendTeleportRequest"};
+    Hook<bool()> battleExists{"ManManagerHooks.battleExists"};
+    Hook<void(const std::string&)> messageBox{"ManManagerHooks.messageBox"};
 };
 
 // One path of the own character, copied out of the finder that laid it: the pet's and the children's

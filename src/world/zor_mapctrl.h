@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 #include <vector>
+#include "base/hook.h"
 
 #include "world/map_drawlist.h"
 
@@ -54,18 +55,18 @@ const BuildingGrid* CurrentBuilding();
 // What the controller needs from above it; app/ fills them. Interiors answer through `interiorBlocked`
 // (row, column) until their own scene files are read here.
 struct MapCtrlHooks {
-    std::function<std::pair<int32_t, int32_t>()> pointer;  // the pointer's screen position
-    std::function<bool(int32_t row, int32_t column)> interiorBlocked;
-    std::function<void()> updateFireworks;
+    Hook<std::pair<int32_t, int32_t>()> pointer{"MapCtrlHooks.pointer"};  // the pointer's screen position
+    Hook<bool(int32_t row, int32_t column)> interiorBlocked{"MapCtrlHooks.interiorBlocked"};
+    Hook<void()> updateFireworks{"MapCtrlHooks.updateFireworks"};
     // The client option that shows every label; empty: labels are shown.
-    std::function<bool()> showAllLabels;
+    Hook<bool()> showAllLabels{"MapCtrlHooks.showAllLabels"};
     // The Ctrl key is held (ground items on top, ships last) and the option that draws corpses on top.
-    std::function<bool()> ctrlKeyHeld;
-    std::function<bool()> corpsesOnTop;
+    Hook<bool()> ctrlKeyHeld{"MapCtrlHooks.ctrlKeyHeld"};
+    Hook<bool()> corpsesOnTop{"MapCtrlHooks.corpsesOnTop"};
     // The building of a house or headquarters interior (scene kind 6 or 8); empty or null: none.
-    std::function<const BuildingGrid*(uint8_t kind)> building;
+    Hook<const BuildingGrid*(uint8_t kind)> building{"MapCtrlHooks.building"};
     // Where the own child stands, nothing without one.
-    std::function<std::optional<std::pair<int32_t, int32_t>>()> ownChildPosition;
+    Hook<std::optional<std::pair<int32_t, int32_t>>()> ownChildPosition{"MapCtrlHooks.ownChildPosition"};
 };
 
 class Tzor_MapCtrl {

@@ -35,7 +35,7 @@ void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, 
 
 namespace {
 
-bool MapDrawAsked(const std::function<bool()>& hook) { return hook && hook(); }
+template <class H> bool MapDrawAsked(const H& hook) { return hook && hook(); }
 
 // The managers' objects, in the order the passes expect: characters, ground items, corpses.
 void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {

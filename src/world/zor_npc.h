@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/hook.h"
 
 #include "world/zor_mapobject.h"
 
@@ -47,38 +48,38 @@ int32_t FindCounterSpot(int32_t x, int32_t y);
 // answers "none".
 struct NpcHooks {
     // The scene's NPC entries (the event data's NPC list).
-    std::function<std::vector<Tzor_NpcEntry>()> sceneEntries;
-    std::function<void(int32_t number, std::string& text)> getText;
+    Hook<std::vector<Tzor_NpcEntry>()> sceneEntries{"NpcHooks.sceneEntries"};
+    Hook<void(int32_t number, std::string& text)> getText{"NpcHooks.getText"};
     // Fires the event script of the NPC's number (its talk); false when nothing fired.
-    std::function<bool(int32_t number, Tzor_MapObject* npc)> happen;
-    std::function<std::string()> accountName;
-    std::function<int32_t()> eventStageValue;  // the stage controller's event stage 0..5
-    std::function<bool(int32_t id)> isListedGmId;
+    Hook<bool(int32_t number, Tzor_MapObject* npc)> happen{"NpcHooks.happen"};
+    Hook<std::string()> accountName{"NpcHooks.accountName"};
+    Hook<int32_t()> eventStageValue{"NpcHooks.eventStageValue"};  // the stage controller's event stage 0..5
+    Hook<bool(int32_t id)> isListedGmId{"NpcHooks.isListedGmId"};
     // Banner holders, places 1..3: their side (1, 2, else none) and name.
-    std::function<uint8_t(int32_t place)> bannerSide;
-    std::function<std::string(int32_t place)> bannerName;
+    Hook<uint8_t(int32_t place)> bannerSide{"NpcHooks.bannerSide"};
+    Hook<std::string(int32_t place)> bannerName{"NpcHooks.bannerName"};
     // The organisation rank holder: side, side text, organisation name; the banner it remembers.
-    std::function<uint8_t()> rankSide;
-    std::function<std::string()> rankSideText, rankOrgName;
-    std::function<void(int32_t x, int32_t y, int32_t figure)> rememberRankBanner;
-    std::function<int32_t()> rememberedRankFigure;
+    Hook<uint8_t()> rankSide{"NpcHooks.rankSide"};
+    Hook<std::string()> rankSideText{"NpcHooks.rankSideText"}, rankOrgName{"NpcHooks.rankOrgName"};
+    Hook<void(int32_t x, int32_t y, int32_t figure)> rememberRankBanner{"NpcHooks.rememberRankBanner"};
+    Hook<int32_t()> rememberedRankFigure{"NpcHooks.rememberedRankFigure"};
     // Blocks a banner's footprint in the interior grid.
-    std::function<void(int32_t figure, int32_t x, int32_t y)> markFootprint;
-    std::function<bool()> smallFigures;  // the scene controller's small-figure rooms
+    Hook<void(int32_t figure, int32_t x, int32_t y)> markFootprint{"NpcHooks.markFootprint"};
+    Hook<bool()> smallFigures{"NpcHooks.smallFigures"};  // the scene controller's small-figure rooms
     // The battle interface's talk panel (opens only for its own NPC).
-    std::function<void(int32_t kind)> openTalkPanel;
+    Hook<void(int32_t kind)> openTalkPanel{"NpcHooks.openTalkPanel"};
     // The windows a selection opens: the slot machine's prize groups, the tournament, the composition
     // recipes of a category, the feature choice list of a mode, the banner's item group (1..3).
-    std::function<void()> openPrizeGroups, openTournament;
-    std::function<void(int32_t category)> openRecipes;
-    std::function<void(int32_t mode)> openFeatureChoice;
-    std::function<void(int32_t group)> openBannerItems;
-    std::function<void(int32_t kind, int32_t x, int32_t y, int32_t mode)> startEventBattle;
+    Hook<void()> openPrizeGroups{"NpcHooks.openPrizeGroups"}, openTournament{"NpcHooks.openTournament"};
+    Hook<void(int32_t category)> openRecipes{"NpcHooks.openRecipes"};
+    Hook<void(int32_t mode)> openFeatureChoice{"NpcHooks.openFeatureChoice"};
+    Hook<void(int32_t group)> openBannerItems{"NpcHooks.openBannerItems"};
+    Hook<void(int32_t kind, int32_t x, int32_t y, int32_t mode)> startEventBattle{"NpcHooks.startEventBattle"};
     // The battle against an NPC that is fought: target (its kind) and its number.
-    std::function<void(int32_t target, int32_t number)> requestBattle;
-    std::function<void(std::string message)> queueMessage;
-    std::function<void(const std::string& text)> errorLog, mainLog;
-    std::function<void(const std::string& text, int32_t colour)> notice;
+    Hook<void(int32_t target, int32_t number)> requestBattle{"NpcHooks.requestBattle"};
+    Hook<void(std::string message)> queueMessage{"NpcHooks.queueMessage"};
+    Hook<void(const std::string& text)> errorLog{"NpcHooks.errorLog"}, mainLog{"NpcHooks.mainLog"};
+    Hook<void(const std::string& text, int32_t colour)> notice{"NpcHooks.notice"};
 };
 
 class Tzor_NPCManager;

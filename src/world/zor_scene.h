@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "base/hook.h"
 
 struct BattleStart;
 // The effect queue holds the event engine's effect records (world and features share a layer).
@@ -100,15 +101,15 @@ int32_t MusicKindForMap(int32_t map, uint32_t tick);
 // What the effect runner opens beyond the scene: the NPC shop, the practice pointer, the triple light
 // effect, the sect directory's registration flag and the battle screen's carry-over; app/ wires them.
 struct SceneEffectHooks {
-    std::function<void()> openNpcShop;
-    std::function<void(int32_t kind)> startPractice;
-    std::function<void()> startTripleEffect;
-    std::function<bool()> contestRegistration;
-    std::function<void()> clearBattleCarryOver;
+    Hook<void()> openNpcShop{"SceneEffectHooks.openNpcShop"};
+    Hook<void(int32_t kind)> startPractice{"SceneEffectHooks.startPractice"};
+    Hook<void()> startTripleEffect{"SceneEffectHooks.startTripleEffect"};
+    Hook<bool()> contestRegistration{"SceneEffectHooks.contestRegistration"};
+    Hook<void()> clearBattleCarryOver{"SceneEffectHooks.clearBattleCarryOver"};
     // Paid rest: the command panel's pending service number, its service byte, and clearing it.
-    std::function<int32_t()> pendingPanelService;
-    std::function<uint8_t()> panelServiceByte;
-    std::function<void()> clearPanelService;
+    Hook<int32_t()> pendingPanelService{"SceneEffectHooks.pendingPanelService"};
+    Hook<uint8_t()> panelServiceByte{"SceneEffectHooks.panelServiceByte"};
+    Hook<void()> clearPanelService{"SceneEffectHooks.clearPanelService"};
 };
 SceneEffectHooks& TheSceneEffectHooks();
 enum class EffectRun : uint8_t;

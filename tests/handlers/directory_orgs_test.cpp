@@ -180,7 +180,7 @@ TEST_F(OrgCommands, BidsAndTheRankMenuGoOutOnlyWhenValid) {
     EXPECT_EQ(Sent().back(), bid);
 
     auto& services = TheSocialCommandServices();
-    const auto savedOpen = services.openWindow;
+    const auto savedOpen = services.openWindow.Function();
     std::vector<std::string> opened;
     services.openWindow = [&](std::string_view w, int32_t mode) { opened.push_back(std::string(w) + " " + std::to_string(mode)); };
     const size_t before = Sent().size();

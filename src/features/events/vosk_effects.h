@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "base/hook.h"
 
 #include "features/events/vosk_event.h"
 
@@ -29,28 +30,28 @@ struct TeachingOffer {
 
 // Windows and frames these effects open, wired by app/. An empty hook does nothing (or answers none).
 struct EffectHooks {
-    std::function<EffectNpc(Tzor_Object* npc)> describeNpc;
+    Hook<EffectNpc(Tzor_Object* npc)> describeNpc{"EffectHooks.describeNpc"};
     // The NPC table's name of an NPC number; the skill table's name of a skill.
-    std::function<std::string(int32_t npcNumber)> npcName;
-    std::function<std::string(int32_t skill)> skillName;
+    Hook<std::string(int32_t npcNumber)> npcName{"EffectHooks.npcName"};
+    Hook<std::string(int32_t skill)> skillName{"EffectHooks.skillName"};
     // The dialogue window: its first page now; pages; a question; a conversation.
-    std::function<std::string()> talkFirstPage;
-    std::function<void(const EffectNpc&, const std::vector<std::string>& pages)> showPages;
-    std::function<void(const EffectNpc&, const std::string& text, const std::vector<std::string>& answers,
+    Hook<std::string()> talkFirstPage{"EffectHooks.talkFirstPage"};
+    Hook<void(const EffectNpc&, const std::vector<std::string>& pages)> showPages{"EffectHooks.showPages"};
+    Hook<void(const EffectNpc&, const std::string& text, const std::vector<std::string>& answers,
                        std::function<void(int32_t)> chosen)>
-        showQuestion;
-    std::function<void(const std::vector<int32_t>& speakers, const std::vector<std::string>& texts)> showConversation;
+        showQuestion{"EffectHooks.showQuestion"};
+    Hook<void(const std::vector<int32_t>& speakers, const std::vector<std::string>& texts)> showConversation{"EffectHooks.showConversation"};
     // Teaching: whether the learning window exists; making and showing it with the offer.
-    std::function<bool()> studyWindowOpen;
-    std::function<void(const TeachingOffer&)> openStudy;
-    std::function<void()> stopOwnCharacter;
-    std::function<bool()> boatManagerExists;
+    Hook<bool()> studyWindowOpen{"EffectHooks.studyWindowOpen"};
+    Hook<void(const TeachingOffer&)> openStudy{"EffectHooks.openStudy"};
+    Hook<void()> stopOwnCharacter{"EffectHooks.stopOwnCharacter"};
+    Hook<bool()> boatManagerExists{"EffectHooks.boatManagerExists"};
     // Mini-games: the message window's display mode, the won flag and the start.
-    std::function<void(int32_t mode)> setMessageMode;
-    std::function<void()> clearMiniGameWon;
-    std::function<void(int32_t game)> startMiniGame;
+    Hook<void(int32_t mode)> setMessageMode{"EffectHooks.setMessageMode"};
+    Hook<void()> clearMiniGameWon{"EffectHooks.clearMiniGameWon"};
+    Hook<void(int32_t game)> startMiniGame{"EffectHooks.startMiniGame"};
     // The role's master NPC number.
-    std::function<int32_t()> ownMasterNumber;
+    Hook<int32_t()> ownMasterNumber{"EffectHooks.ownMasterNumber"};
 };
 EffectHooks& TheEffectHooks();
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "base/hook.h"
 
 #include "ui/zor_menu.h"
 
@@ -71,32 +72,32 @@ struct MonsterListEntry {
 // What the event objects and triggers ask of subsystems above or beside them; app/ wires them. An empty
 // hook answers "no" (or 0).
 struct EventWorldHooks {
-    std::function<int32_t()> ownId, ownMap, ownFigure, sceneHour;
-    std::function<bool()> actionAnimation, inTeam, teamLeader, hasMount, aboardShip;
+    Hook<int32_t()> ownId{"EventWorldHooks.ownId"}, ownMap{"EventWorldHooks.ownMap"}, ownFigure{"EventWorldHooks.ownFigure"}, sceneHour{"EventWorldHooks.sceneHour"};
+    Hook<bool()> actionAnimation{"EventWorldHooks.actionAnimation"}, inTeam{"EventWorldHooks.inTeam"}, teamLeader{"EventWorldHooks.teamLeader"}, hasMount{"EventWorldHooks.hasMount"}, aboardShip{"EventWorldHooks.aboardShip"};
     // Terrain under the pointer: the sea, a blocked 16-pixel walk cell (column, row), a blocked interior
     // cell (row, column).
-    std::function<bool(int32_t x, int32_t y)> seaAt;
-    std::function<bool(int32_t column, int32_t row)> cellBlocked;
-    std::function<bool(int32_t row, int32_t column)> interiorBlocked;
+    Hook<bool(int32_t x, int32_t y)> seaAt{"EventWorldHooks.seaAt"};
+    Hook<bool(int32_t column, int32_t row)> cellBlocked{"EventWorldHooks.cellBlocked"};
+    Hook<bool(int32_t row, int32_t column)> interiorBlocked{"EventWorldHooks.interiorBlocked"};
     // Housing: whether a house map may be entered, and the door the housing controller remembers.
-    std::function<bool(int32_t map)> mayEnterHouse;
-    std::function<void(int32_t map)> setHouseDoor;
+    Hook<bool(int32_t map)> mayEnterHouse{"EventWorldHooks.mayEnterHouse"};
+    Hook<void(int32_t map)> setHouseDoor{"EventWorldHooks.setHouseDoor"};
     // The NPC manager makes the NPC of an NPC-list entry.
-    std::function<void(int32_t listIndex)> makeNpc;
+    Hook<void(int32_t listIndex)> makeNpc{"EventWorldHooks.makeNpc"};
     // Encounters: the advanced-skill item-58524 state; the own sailing ship's walk counter (null when the
     // own character does not sail its own ship) and kind.
-    std::function<int32_t()> item58524State;
-    std::function<float*()> sailingShipCounter;
-    std::function<int32_t()> sailingShipKind;
+    Hook<int32_t()> item58524State{"EventWorldHooks.item58524State"};
+    Hook<float*()> sailingShipCounter{"EventWorldHooks.sailingShipCounter"};
+    Hook<int32_t()> sailingShipKind{"EventWorldHooks.sailingShipKind"};
     // Conditions the role alone cannot answer.
-    std::function<bool()> isSectMaster, mazeMarksComplete;
-    std::function<bool(int32_t sect, int32_t id, int32_t position)> holdsSectPosition;
+    Hook<bool()> isSectMaster{"EventWorldHooks.isSectMaster"}, mazeMarksComplete{"EventWorldHooks.mazeMarksComplete"};
+    Hook<bool(int32_t sect, int32_t id, int32_t position)> holdsSectPosition{"EventWorldHooks.holdsSectPosition"};
     // The pointer's map point (the event pointer shows over trigger areas).
-    std::function<std::pair<int32_t, int32_t>()> pointerMapPoint;
+    Hook<std::pair<int32_t, int32_t>()> pointerMapPoint{"EventWorldHooks.pointerMapPoint"};
     // Whether the message window's notice list already holds exactly that text.
-    std::function<bool(const std::string&)> noticeListHolds;
+    Hook<bool(const std::string&)> noticeListHolds{"EventWorldHooks.noticeListHolds"};
     // The first NPC of the NPC manager (the context of a game master's event test).
-    std::function<Tzor_Object*()> firstNpc;
+    Hook<Tzor_Object*()> firstNpc{"EventWorldHooks.firstNpc"};
 };
 EventWorldHooks& TheEventWorldHooks();
 

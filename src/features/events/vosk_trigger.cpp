@@ -38,8 +38,7 @@ void NoticeOnceImpl(const std::string& text) {
     if (auto& notice = Tzor_SceneCtrl::Hooks().notice) notice(text, 0);
 }
 
-int32_t TrigAsk(const std::function<int32_t()>& hook) { return hook ? hook() : 0; }
-bool TrigAsk(const std::function<bool()>& hook) { return hook && hook(); }
+template <class H> auto TrigAsk(const H& hook) -> decltype(hook()) { return hook ? hook() : decltype(hook()){}; }
 
 // The escort cargo's price sets how likely a missed encounter is.
 int32_t TrigEscortThreshold(const Tzor_Role& role) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include "base/hook.h"
 
 enum class ServiceResult : uint8_t {
     Ended,    // the effect ends now (also for refusals and unknown numbers)
@@ -134,45 +135,45 @@ enum class ServiceFact : uint8_t {
 enum class PlayerPick : uint8_t { Proposal, Wedding, Treasure };
 
 struct ServiceHooks {
-    std::function<void(ServiceWindow, int32_t arg)> open;
-    std::function<bool(ServiceWindow)> isOpen;
+    Hook<void(ServiceWindow, int32_t arg)> open{"ServiceHooks.open"};
+    Hook<bool(ServiceWindow)> isOpen{"ServiceHooks.isOpen"};
     // Bank handler mode, read when the bank's answer arrives.
-    std::function<void(int32_t mode)> setBankMode;
-    std::function<void()> clearPortableEscort;
-    std::function<void()> clearConfessionCounters;
+    Hook<void(int32_t mode)> setBankMode{"ServiceHooks.setBankMode"};
+    Hook<void()> clearPortableEscort{"ServiceHooks.clearPortableEscort"};
+    Hook<void()> clearConfessionCounters{"ServiceHooks.clearConfessionCounters"};
     // The control panel's stored request string, queued unchanged.
-    std::function<std::string()> storedRequest;
-    std::function<int32_t()> literacyLevel;
+    Hook<std::string()> storedRequest{"ServiceHooks.storedRequest"};
+    Hook<int32_t()> literacyLevel{"ServiceHooks.literacyLevel"};
     // The shared confirmation dialog, modal; the answer runs the callback.
-    std::function<void(const std::string& text, std::function<void(bool ok)> answer)> askOkCancel;
+    Hook<void(const std::string& text, std::function<void(bool ok)> answer)> askOkCancel{"ServiceHooks.askOkCancel"};
     // Facts of the world beyond the role; an empty hook answers 0.
-    std::function<int64_t(ServiceFact)> fact;
+    Hook<int64_t(ServiceFact)> fact{"ServiceHooks.fact"};
     // The raised-weapon table (entries 1..4) and the ancient-weapon table (entries 1..20): their keys and,
     // for the ancient weapons, item numbers; nothing for an entry out of range.
-    std::function<std::optional<uint16_t>(int32_t entry)> attributeWeaponKey;
-    std::function<std::optional<std::pair<uint16_t, uint16_t>>(int32_t entry)> ancientWeapon;
+    Hook<std::optional<uint16_t>(int32_t entry)> attributeWeaponKey{"ServiceHooks.attributeWeaponKey"};
+    Hook<std::optional<std::pair<uint16_t, uint16_t>>(int32_t entry)> ancientWeapon{"ServiceHooks.ancientWeapon"};
     // The pointer switches to picture 6 and the next pick of a character runs the pick's handler.
-    std::function<void(PlayerPick)> pickPlayer;
+    Hook<void(PlayerPick)> pickPlayer{"ServiceHooks.pickPlayer"};
     // The shared text and number inputs; the answer runs with the confirmation and what was typed.
-    std::function<void(const std::string& prompt, std::function<void(bool ok, const std::string& text)>)> askText;
-    std::function<void(const std::string& prompt, std::function<void(bool ok, int64_t amount)>)> askNumber;
+    Hook<void(const std::string& prompt, std::function<void(bool ok, const std::string& text)>)> askText{"ServiceHooks.askText"};
+    Hook<void(const std::string& prompt, std::function<void(bool ok, int64_t amount)>)> askNumber{"ServiceHooks.askNumber"};
     // Steps of a few services that act on other subsystems' state.
-    std::function<void(int32_t npc)> setTargetNpc;          // the command panel's target NPC number
-    std::function<void(int32_t target)> setBidTarget;       // the organisation manager's bid target
-    std::function<void(bool ok, int32_t price)> sendBid;    // the organisation manager's bid, paced
-    std::function<void()> requestArenaEntry;
-    std::function<void()> leaveHouse;                       // the house's exit road, scene change included
-    std::function<void()> setShipHomeArea;
-    std::function<void()> setShipRequestFlag;
-    std::function<void()> clearSlotVariant5;
-    std::function<void()> setHomeGameBoardFlag;
-    std::function<void(int32_t seconds)> startPointerPractice;  // stays running until the practice ends
-    std::function<void()> hideEffectNpc;
-    std::function<void(int32_t mode)> setPorterMode;
+    Hook<void(int32_t npc)> setTargetNpc{"ServiceHooks.setTargetNpc"};          // the command panel's target NPC number
+    Hook<void(int32_t target)> setBidTarget{"ServiceHooks.setBidTarget"};       // the organisation manager's bid target
+    Hook<void(bool ok, int32_t price)> sendBid{"ServiceHooks.sendBid"};    // the organisation manager's bid, paced
+    Hook<void()> requestArenaEntry{"ServiceHooks.requestArenaEntry"};
+    Hook<void()> leaveHouse{"ServiceHooks.leaveHouse"};                       // the house's exit road, scene change included
+    Hook<void()> setShipHomeArea{"ServiceHooks.setShipHomeArea"};
+    Hook<void()> setShipRequestFlag{"ServiceHooks.setShipRequestFlag"};
+    Hook<void()> clearSlotVariant5{"ServiceHooks.clearSlotVariant5"};
+    Hook<void()> setHomeGameBoardFlag{"ServiceHooks.setHomeGameBoardFlag"};
+    Hook<void(int32_t seconds)> startPointerPractice{"ServiceHooks.startPointerPractice"};  // stays running until the practice ends
+    Hook<void()> hideEffectNpc{"ServiceHooks.hideEffectNpc"};
+    Hook<void(int32_t mode)> setPorterMode{"ServiceHooks.setPorterMode"};
     // The jail list's prison map for an NPC's sect; the spouse's id when the player directory knows the
     // spouse's name.
-    std::function<uint16_t(int32_t sect)> prisonMapOfSect;
-    std::function<std::optional<int32_t>()> spouseOnlineId;
+    Hook<uint16_t(int32_t sect)> prisonMapOfSect{"ServiceHooks.prisonMapOfSect"};
+    Hook<std::optional<int32_t>()> spouseOnlineId{"ServiceHooks.spouseOnlineId"};
 };
 ServiceHooks& TheServiceHooks();
 

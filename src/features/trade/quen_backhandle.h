@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include "base/hook.h"
 
 namespace bytes {
 class Cursor;
@@ -32,7 +33,7 @@ public:
     std::array<Record, Places> records{};
     size_t kept = 0;
     // The received-objects window redraws its list (unwired: no window).
-    std::function<void()> onRefresh;
+    Hook<void()> onRefresh{"TQuen_BackHandle.onRefresh"};
 
 private:
     void Refresh() const {

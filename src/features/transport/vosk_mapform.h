@@ -2,6 +2,7 @@
 // The world map window.
 #include <cstdint>
 #include <functional>
+#include "base/hook.h"
 
 #include "ui/zor_menu.h"
 
@@ -19,7 +20,7 @@ public:
     uint8_t viewState = 0;
     // The city map window (made and registered when absent) shows the map's city plan when it has one;
     // true when it did. Wired by app/; unset: no city maps.
-    std::function<bool(int32_t ownMap)> showCityMapOf;
+    Hook<bool(int32_t ownMap)> showCityMapOf{"TVosk_MapForm.showCityMapOf"};
     // In an interior of the cities whose map number divided by 100 is 0, 13, 28, 33, 81 or 82, the
     // update shows the city map instead of the world map.
     void ShowCityMap(uint8_t sceneKind, int32_t ownMap);
