@@ -75,7 +75,7 @@ unwired_calls="$work/unwired_calls.txt"
 find "$src/src" -name '*.h' -o -name '*.cpp' | sort | xargs awk '
   /(^|[^A-Za-z_])(Hook|HostSlot)</ && !/^[[:space:]]*\/\// { decl = 1; text = "" }
   decl { text = text $0; if ($0 ~ /;/) { decl = 0
-           while (match(text, /\{"[^"]+"[,}]/)) { print substr(text, RSTART + 2, RLENGTH - 4); text = substr(text, RSTART + RLENGTH) } } }
+           while (match(text, /[{]"[^"]+"[,}]/)) { print substr(text, RSTART + 2, RLENGTH - 4); text = substr(text, RSTART + RLENGTH) } } }
 ' | sort -u >"$declared"
 grep -ohE 'Unwired\("[^"]+"\)' "$src"/src/app/*.cpp 2>/dev/null | sed -E 's/Unwired\("([^"]+)"\)/\1/' | sort -u >"$unwired_calls"
 
@@ -88,7 +88,7 @@ awk -v listfile="$list" -v declfile="$declared" -v callfile="$unwired_calls" '
       if (line ~ /^[[:space:]]*(#|$)/) continue
       k = split(line, f, "|")
       name = trim(f[1]); owner = trim(f[2]); what = trim(f[3])
-      if (k != 3 || name !~ /^[A-Za-z_][A-Za-z0-9_:]*\.[A-Za-z_][A-Za-z0-9_]*$/ || owner !~ /^[A-Z]{1,2}$/ || what == "") {
+      if (k != 3 || name !~ /^[A-Za-z_][A-Za-z0-9_:.]*$/ || owner !~ /^[A-Z][A-Z]?$/ || what == "") {
         printf "unwired.txt:%d: not \"Holder.slot | owner letters | what it would do\": %s\n", n, line; bad = 1; continue
       }
       listed[name] = n

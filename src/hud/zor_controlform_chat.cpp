@@ -33,7 +33,7 @@ Mode ConnectionMode() {
     return Mode::Normal;
 }
 
-template <class H, class T> T Ask(const H& f, T fallback) { return f ? f() : fallback; }
+template <class T, class H> T Ask(const H& f, T fallback) { return f ? f() : fallback; }
 
 void Notice(const std::string& text) {
     if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);

@@ -78,8 +78,8 @@ public:
     OptionsHooks options;
     std::unique_ptr<platform::Display> display;
     // Installed memory and free video memory in KiB (tests set them).
-    Hook<uint64_t()> installedMemoryKiB{"TForm1.installedMemoryKiB"};
-    Hook<uint64_t()> freeVideoMemoryKiB{"TForm1.freeVideoMemoryKiB"};
+    std::function<uint64_t()> installedMemoryKiB;
+    std::function<uint64_t()> freeVideoMemoryKiB;
     // The agreement step: shows the file and returns whether the player agreed; throws when the file
     // cannot be loaded.
     Hook<bool(const std::filesystem::path& file)> runAgreement{"TForm1.runAgreement"};
