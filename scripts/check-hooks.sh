@@ -12,61 +12,69 @@
 # - an Unwired("Iface.method") in src/app/*.cpp that unwired.txt does not list;
 # - a line of unwired.txt whose slot the run set (stale) or that names nothing in the sources;
 # - a malformed line of unwired.txt, or a run that never reached the game stage.
-# QL_HOOK_FRAMES (default 700) bounds the client's run in 20 ms frames.
+# QL_HOOK_FRAMES (default 700) bounds the client's run in 20 ms frames. QL_HOOK_REPORT_IN=<file> judges that
+# report instead of running the client (the check's own test).
 set -uo pipefail
 src=${1:?source dir}
 bin=${2:?bin dir}
 work=${3:-$bin/hooks-check}
 list="$src/src/app/unwired.txt"
 frames=${QL_HOOK_FRAMES:-700}
+mkdir -p "$work"
 
 fail() { echo "check-hooks: $*" >&2; exit 1; }
-[ -x "$bin/qinglan" ] && [ -x "$bin/ql-devserver" ] && [ -x "$bin/ql-datakit" ] || fail "qinglan, ql-devserver and ql-datakit must be built in $bin"
 [ -f "$list" ] || fail "$list is missing"
+report="$work/hooks.report"
+if [ -n "${QL_HOOK_REPORT_IN:-}" ]; then
+  report=$QL_HOOK_REPORT_IN
+else
+  [ -x "$bin/qinglan" ] && [ -x "$bin/ql-devserver" ] && [ -x "$bin/ql-datakit" ] || fail "qinglan, ql-devserver and ql-datakit must be built in $bin"
 
-# The data folder, made again when the data kit is newer than it (as run.sh does).
-data="$work/data"
-if [ ! -f "$data/.made" ] || [ "$bin/ql-datakit" -nt "$data/.made" ]; then
-  rm -rf "$data"
-  mkdir -p "$data"
-  "$bin/ql-datakit" "$data" >/dev/null || fail "the data kit failed"
-  touch "$data/.made"
-fi
-# The program folder is the executable's folder, as in an installation.
-cp "$bin/qinglan" "$data/vizud/qinglan" || fail "cannot copy the client"
-token=$(sed -n 's/^[[:space:]]*Token[[:space:]]*=[[:space:]]*\([^[:space:];]*\).*/\1/p' "$data/vizud/setting/Setting.ini" | head -n 1)
+  # The data folder, made again when the data kit is newer than it (as run.sh does).
+  data="$work/data"
+  if [ ! -f "$data/.made" ] || [ "$bin/ql-datakit" -nt "$data/.made" ]; then
+    rm -rf "$data"
+    mkdir -p "$data"
+    "$bin/ql-datakit" "$data" >/dev/null || fail "the data kit failed"
+    touch "$data/.made"
+  fi
+  # The program folder is the executable's folder, as in an installation.
+  cp "$bin/qinglan" "$data/vizud/qinglan" || fail "cannot copy the client"
+  token=$(sed -n 's/^[[:space:]]*Token[[:space:]]*=[[:space:]]*\([^[:space:];]*\).*/\1/p' "$data/vizud/setting/Setting.ini" | head -n 1)
 
-# The practice server on a free port: a taken port makes it stop at once, and another is tried. It stops by
-# itself after a bounded time, whatever becomes of this script.
-server_pid=
-trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; true' EXIT
-port=
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
-  try=$((20000 + (RANDOM * 7 + $$ + attempt * 131) % 40000))
-  "$bin/ql-devserver" --port "$try" --root "$data/vizud" --run-for 600 >"$work/server.log" 2>&1 &
-  server_pid=$!
-  for _ in $(seq 1 50); do
-    grep -q "listening on" "$work/server.log" 2>/dev/null && break
-    kill -0 "$server_pid" 2>/dev/null || break
-    sleep 0.1
+  # The practice server on a free port: a taken port makes it stop at once, and another is tried. It stops by
+  # itself after a bounded time, whatever becomes of this script.
+  server_pid=
+  trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; true' EXIT
+  port=
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    try=$((20000 + (RANDOM * 7 + $$ + attempt * 131) % 40000))
+    "$bin/ql-devserver" --port "$try" --root "$data/vizud" --run-for 600 >"$work/server.log" 2>&1 &
+    server_pid=$!
+    for _ in $(seq 1 50); do
+      grep -q "listening on" "$work/server.log" 2>/dev/null && break
+      kill -0 "$server_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if grep -q "listening on" "$work/server.log" 2>/dev/null; then port=$try; break; fi
+    kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null
+    server_pid=
   done
-  if grep -q "listening on" "$work/server.log" 2>/dev/null; then port=$try; break; fi
+  [ -n "$port" ] || fail "the practice server found no free port"
+
+  rm -f "$report"
+  (
+    cd "$data/vizud" &&
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QL_RUN_FRAMES="$frames" QL_SCREENSHOT_DIR= QL_HOOK_REPORT="$report" \
+      ./qinglan -r "${token:-qlan}" -gwsip 127.0.0.1 -gwsport "$port" -lsname 练习 -gwsname 本机 \
+      -account "${QL_ACCOUNT:-newbie}" -password "${QL_PASSWORD:-practice}"
+  ) >"$work/client.log" 2>&1
+  code=$?
+  [ "$code" -eq 0 ] || { tail -n 30 "$work/client.log" >&2; fail "the client ended with $code"; }
+  [ -s "$report" ] || fail "the client wrote no hook report"
   kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null
   server_pid=
-done
-[ -n "$port" ] || fail "the practice server found no free port"
-
-report="$work/hooks.report"
-rm -f "$report"
-(
-  cd "$data/vizud" &&
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QL_RUN_FRAMES="$frames" QL_SCREENSHOT_DIR= QL_HOOK_REPORT="$report" \
-    ./qinglan -r "${token:-qlan}" -gwsip 127.0.0.1 -gwsport "$port" -lsname 练习 -gwsname 本机 \
-    -account "${QL_ACCOUNT:-newbie}" -password "${QL_PASSWORD:-practice}"
-) >"$work/client.log" 2>&1
-code=$?
-[ "$code" -eq 0 ] || { tail -n 30 "$work/client.log" >&2; fail "the client ended with $code"; }
-[ -s "$report" ] || fail "the client wrote no hook report"
+fi
 
 # The names the sources declare: every Hook or HostSlot declaration (up to its ';') with its name literals,
 # and the Unwired("...") names of src/app/.
