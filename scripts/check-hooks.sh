@@ -12,14 +12,14 @@
 # - an Unwired("Iface.method") in src/app/*.cpp that unwired.txt does not list;
 # - a line of unwired.txt whose slot the run set (stale) or that names nothing in the sources;
 # - a malformed line of unwired.txt, or a run that never reached the game stage.
-# QL_HOOK_FRAMES (default 700) bounds the client's run in 20 ms frames. QL_HOOK_REPORT_IN=<file> judges that
+# QL_HOOK_FRAMES (default 1200, as run.sh) bounds the client's run in 20 ms frames. QL_HOOK_REPORT_IN=<file> judges that
 # report instead of running the client (the check's own test).
 set -uo pipefail
 src=${1:?source dir}
 bin=${2:?bin dir}
 work=${3:-$bin/hooks-check}
 list="$src/src/app/unwired.txt"
-frames=${QL_HOOK_FRAMES:-700}
+frames=${QL_HOOK_FRAMES:-1200}
 mkdir -p "$work"
 
 fail() { echo "check-hooks: $*" >&2; exit 1; }
