@@ -10,7 +10,6 @@
 
 #include "app/routing.h"
 #include "base/global.h"
-#include "handlers/handler_hooks.h"
 #include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
 #include "net/message_guard.h"
@@ -20,6 +19,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
+#include "support/handler_host_double.h"
 #include "support/message_windows.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
@@ -39,6 +39,7 @@ void Check(bool ok, int line = __builtin_LINE()) {
 struct Game {
     WireFakeLink link;
     int32_t own = 77;
+    HandlerHostDouble host;
     Game() {
         MakeMessageWindows(link);
         make<Tzor_MenuHandler>();  // windows the messages open register with it
@@ -64,7 +65,7 @@ struct Game {
         the<Tzor_Role>().id = own;
         the<Tzor_ManManager>().AddMan(own);
         the<Tzor_ManManager>().AddMan(500);
-        HandlerHooks& h = Hooks();
+        HandlerHostDouble& h = host;
         h.ownId = [this] { return own; };
         h.setOwnId = [this](int32_t id) { own = id; };
         h.currentStage = [] { return uint8_t{3}; };

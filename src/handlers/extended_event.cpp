@@ -6,7 +6,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "handlers/handler_hooks.h"
+#include "handlers/handler_host.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -23,9 +23,9 @@ void AnnounceHandOver(bytes::Cursor& c) {
     auto notice = ReadHandOverNotice(c.Rest());
     if (!notice) throw RangeError();
     if (notice->ticket < 0) throw RangeError();
-    CallHook(Hooks().setHandOverTicket, notice->ticket);
-    CallHook(Hooks().setInputLock, true);
-    CallHook(Hooks().setGatewayAddress, notice->address);
+    TheHandlerHost().SetHandOverTicket(notice->ticket);
+    TheHandlerHost().SetInputLock(true);
+    TheHandlerHost().SetGatewayAddress(notice->address);
     the<Tzor_Commute>().BeginHandOver();
 }
 
@@ -101,7 +101,7 @@ void HandleExtendedEvent(const std::string& body) {
         }
         case 66: the<Tzor_Commute>().SetOnSecondLink(); break;
         case 67: AnnounceHandOver(c); break;
-        case 69: CallHook(Hooks().setInputLock, false); break;
+        case 69: TheHandlerHost().SetInputLock(false); break;
         case 70: {
             const uint16_t v = c.U16();
             c.Require();
@@ -123,13 +123,13 @@ void HandleExtendedEvent(const std::string& body) {
         case 71: {
             const uint8_t v = c.U8();
             c.Require();
-            if (v == 1 || v == 2) CallHook(Hooks().setDropLocked, v == 1);
+            if (v == 1 || v == 2) TheHandlerHost().SetDropLocked(v == 1);
             break;
         }
         case 121: {
             const uint8_t v = c.U8();
             c.Require();
-            CallHook(Hooks().setCombatOverflow, v);
+            TheHandlerHost().SetCombatOverflow(v);
             break;
         }
         case 123: {
