@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/art_window_wiring.h"
+#include "app/helper_host.h"
 #include "app/login_wiring.h"
 #include "account/zor_dialogs.h"
 #include "base/frametick.h"
@@ -104,7 +105,7 @@ void WireHandlerHooks(TForm1& form) {
         return options && options->Option(27) != 0;
     };
     WireLoginHandlerHooks();
-    WireStageHelperHooks();
+    InstallHelperHost();
     WireTradeAndBulletinHooks();
     WireArtAndBattleWindows();
 }
@@ -123,36 +124,9 @@ void WireTradeAndBulletinHooks() {
     };
 }
 
-// The shared stage helpers' slots onto what this client has of their neighbours; the rest stay empty
-// until their subsystems arrive.
-void WireStageHelperHooks() {
-    StageHelperHooks& h = HelperHooks();
-    h.handedOver = [] {
-        auto* link = find<Tzor_Commute>();
-        return link && link->HandOverPending();
-    };
-    h.serverListReadable = [] {
-        const auto file = platform::ResolveExisting(DataRoot(), "server.ini");
-        if (!file) return false;
-        std::FILE* f = std::fopen(file->c_str(), "r");
-        if (!f) return false;
-        std::fclose(f);
-        return true;
-    };
-    h.shortcutPage = [] {
-        auto* panel = find<Tzor_ControlForm>();
-        return panel ? panel->shortcutPage : 1;
-    };
-    h.loadShortcutPage = [](int32_t page) {
-        if (auto* panel = find<Tzor_ControlForm>(); panel && page >= 1 && page <= panel->shortcutPageCount)
-            panel->shortcutPage = page;
-    };
-    h.simplifiedDisplay = [] { return IsSimplifiedChinese(false); };
-}
-
 void UnwireHandlerHooks() {
     Hooks() = HandlerHooks{};
-    HelperHooks() = StageHelperHooks{};
+    UninstallHelperHost();
     TheTradeHooks() = TradeHooks{};
     TheBulletinHooks() = BulletinHooks{};
     UnwireArtAndBattleWindows();
