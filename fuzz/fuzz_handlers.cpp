@@ -21,6 +21,7 @@
 #include "support/table_writer.h"
 #include "support/handler_host_double.h"
 #include "support/message_windows.h"
+#include "support/scripted_helper_host.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
@@ -40,6 +41,7 @@ struct Game {
     WireFakeLink link;
     int32_t own = 77;
     HandlerHostDouble host;
+    ScriptedHelperHost helpers;
     Game() {
         MakeMessageWindows(link);
         make<Tzor_MenuHandler>();  // windows the messages open register with it
@@ -73,9 +75,9 @@ struct Game {
         h.showMessageThen = [](const std::string&, std::function<void()> then) {
             if (then) then();
         };
-        HelperHooks().autoSupplyOn = [] { return true; };
-        HelperHooks().pointerWorkPhase = [] { return 2; };
-        HelperHooks().startAutoWorkCycle = [](int32_t) { return false; };
+        helpers.autoSupplyOn = [] { return true; };
+        helpers.pointerWorkPhase = [] { return 2; };
+        helpers.startAutoWorkCycle = [](int32_t) { return false; };
     }
     void Settle() {
         the<Tzor_Commute>().ClearSendLists();

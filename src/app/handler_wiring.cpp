@@ -5,6 +5,7 @@
 
 #include "app/art_window_wiring.h"
 #include "app/handler_host.h"
+#include "app/helper_host.h"
 #include "base/global.h"
 #include "handlers/bulletins.h"
 #include "handlers/helpers.h"
@@ -30,7 +31,7 @@ void WireHandlerHooks(TForm1& form) {
     auto& host = InstalledHost();
     host = std::make_unique<ClientHandlerHost>(&form);
     HandlerHostSlot().Install(host.get());
-    WireStageHelperHooks();
+    InstallHelperHost();
     WireTradeAndBulletinHooks();
     WireArtAndBattleWindows();
 }
@@ -49,37 +50,10 @@ void WireTradeAndBulletinHooks() {
     };
 }
 
-// The shared stage helpers' slots onto what this client has of their neighbours; the rest stay empty
-// until their subsystems arrive.
-void WireStageHelperHooks() {
-    StageHelperHooks& h = HelperHooks();
-    h.handedOver = [] {
-        auto* link = find<Tzor_Commute>();
-        return link && link->HandOverPending();
-    };
-    h.serverListReadable = [] {
-        const auto file = platform::ResolveExisting(DataRoot(), "server.ini");
-        if (!file) return false;
-        std::FILE* f = std::fopen(file->c_str(), "r");
-        if (!f) return false;
-        std::fclose(f);
-        return true;
-    };
-    h.shortcutPage = [] {
-        auto* panel = find<Tzor_ControlForm>();
-        return panel ? panel->shortcutPage : 1;
-    };
-    h.loadShortcutPage = [](int32_t page) {
-        if (auto* panel = find<Tzor_ControlForm>(); panel && page >= 1 && page <= panel->shortcutPageCount)
-            panel->shortcutPage = page;
-    };
-    h.simplifiedDisplay = [] { return IsSimplifiedChinese(false); };
-}
-
 void UnwireHandlerHooks() {
     HandlerHostSlot().Install(nullptr);
     InstalledHost().reset();
-    HelperHooks() = StageHelperHooks{};
+    UninstallHelperHost();
     TheTradeHooks() = TradeHooks{};
     TheBulletinHooks() = BulletinHooks{};
     UnwireArtAndBattleWindows();

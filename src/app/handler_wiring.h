@@ -5,8 +5,6 @@
 class TForm1;
 
 void WireHandlerHooks(TForm1& form);
-// The shared stage helpers' slots (handlers/helpers.h); part of WireHandlerHooks.
-void WireStageHelperHooks();
 // The trade option and the death and kill logs (handlers/trade.h, handlers/bulletins.h); part of WireHandlerHooks.
 void WireTradeAndBulletinHooks();
 // Uninstalls the host and empties every slot (shutdown and tests).

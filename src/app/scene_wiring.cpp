@@ -8,6 +8,7 @@
 #include "app/event_wiring.h"
 #include "app/follower_wiring.h"
 #include "app/resume_activity.h"
+#include "app/scene_host.h"
 
 #include <algorithm>
 
@@ -174,60 +175,13 @@ void WireNpcs(Tzor_StageCtrl& stage) {
         };
 }
 
-// The scene controller's requests and neighbours that exist in this client.
+// The scene controller's host, and the neighbours of the scene that exist in this client.
 void WireSceneController(Tzor_StageCtrl& stage) {
-    SceneCtrlHooks& c = Tzor_SceneCtrl::Hooks();
-    c.sceneReadyFallback = [] { HandleSceneReady(std::string()); };
-    c.quitGame = [&stage] { stage.QuitGame(); };
-    c.resetRoute = [&stage] { stage.CancelRoute(); };
-    c.requestSceneChange = [&stage](uint16_t map, int16_t x, uint8_t facing, uint16_t y) {
-        stage.RequestSceneChange(map, static_cast<uint16_t>(x), y, facing);
-    };
-    c.sendSceneChangeInGroup = WithSender([](Tzor_MsgSender& s, uint16_t map, int16_t x, uint8_t facing, uint16_t y) {
-        s.SendSceneReentry(map, static_cast<uint16_t>(x), y, facing);
-    });
-    c.sendOptionByte = WithSender([](Tzor_MsgSender& s, uint8_t v) { s.SendOptionByte(v); });
-    c.sendSceneState = WithSender([](Tzor_MsgSender& s, uint8_t v) { s.SendSceneState(v); });
-    c.sendWalkTo = WithSender([](Tzor_MsgSender& s, uint16_t x, uint16_t y, uint8_t f) { s.SendWalkTo(x, y, f); });
-    c.dailyLog = [](const std::string& line) { LogInfo(line); };
-    c.accountName = [&stage] { return stage.account; };
-    c.notice = AddNotice;
-    // The event engine: the head effect, the dialogue lines and the scene's event tables.
-    c.runHeadEffect = [] { the<Tzor_SceneCtrl>().RunEffect(); };
-    c.nextDialogueLine = [] { the<Tzor_SceneCtrl>().NextDialogueLine(); };
-    c.loadEventObjects = [](int32_t map) {
-        if (auto* pack = find<TVosk_EventPack>()) {
-            char key[16];
-            std::snprintf(key, sizeof key, "%04d", map);
-            pack->LoadScene(key);
-        }
-    };
-    // The scene's NPCs: rebuilt on every scene change that reloads them (not in headquarters or houses),
-    // stepped every frame after the characters.
-    c.reloadNpcs = [](int32_t) {
-        auto* npcs = find<Tzor_NPCManager>();
-        const uint8_t kind = CurrentSceneKind();
-        if (!npcs || kind == 6 || kind == 8) return;
-        npcs->Clear();
-        npcs->LoadScene();
-    };
-    c.worldUpdate = [] { StepSceneNpcs(); };
+    InstallSceneHost();
     WireNpcs(stage);
-    c.setPointerPicture = [](int32_t picture) {
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(picture);
-    };
     // The component under the pointer in the child pick mode sets the pointer too.
-    TVosk_Draw::Hooks().setPointerPicture = c.setPointerPicture;
-    c.ownGroupLeader = [] {
-        auto* men = find<Tzor_ManManager>();
-        Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-        return own ? own->groupLeader : 0;
-    };
-    c.drawKind = [](uint8_t kind) {
-        if (auto* map = find<Tzor_MapCtrl>()) map->DrawMap(kind);
-    };
-    c.effectManagerTick = [] {
-        if (auto* effects = find<TEffectManager>()) effects->Tick();
+    TVosk_Draw::Hooks().setPointerPicture = [](int32_t picture) {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(picture);
     };
     if (auto* effects = find<TEffectManager>()) {
         effects->notice = [](const std::string& text) { AddNotice(text, 0); };
@@ -239,7 +193,6 @@ void WireSceneController(Tzor_StageCtrl& stage) {
     RoleHooks& r = Tzor_Role::Hooks();
     r.notice = AddNotice;
     r.inBattle = [] { return find<TKesh_Fight>() != nullptr; };
-    c.battleExists = r.inBattle;
     r.sendUseItem = WithSender([](Tzor_MsgSender& s, uint16_t item, uint16_t value, uint8_t uses) {
         s.SendUseItem(item, value, uses, 1, 0);
     });
@@ -289,41 +242,6 @@ void WireWalking(Tzor_StageCtrl& stage) {
     Tzor_MapCtrl::Hooks().pointer = []() -> std::pair<int32_t, int32_t> {
         auto* w = find<Tzor_MenuHandler>();
         return w ? std::pair(w->pointerX, w->pointerY) : std::pair(400, 300);
-    };
-    SceneCtrlHooks& c = Tzor_SceneCtrl::Hooks();
-    c.loadScene = [](uint8_t kind, int32_t mapNumber) {
-        auto* map = find<Tzor_MapCtrl>();
-        auto* men = find<Tzor_ManManager>();
-        Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-        if (!map || !own) return;
-        if (kind == 0 && find<TVosk_Draw>()) {
-            const WorldMapArrival a = EnterWorldMap(mapNumber, own->x, own->y);
-            if (a.X != own->x || a.Y != own->y) own->PlaceAt(a.X, a.Y, own->direction);
-            map->SetMapSize(a.Width, a.Height);
-        } else if (auto* interior = kind == 1 ? find<TQuen_SceneHandle>() : nullptr) {
-            try {
-                interior->LoadScene(std::to_string(mapNumber));
-            } catch (const ClientError& e) {
-                LogError(std::string("interior scene: ") + e.what());
-            }
-            map->SetMapSize(interior->pixelWidth, interior->pixelHeight);
-        } else {
-            // Scenes whose files this client does not read yet have no known size: the view follows
-            // the character over the whole 16-bit map space.
-            map->SetMapSize(0xFFFF, 0xFFFF);
-        }
-        map->CenterOn(own->x, own->y);
-    };
-    c.freePoint = [](uint8_t kind, int32_t, int32_t x, int32_t y) -> std::optional<std::pair<int32_t, int32_t>> {
-        auto* map = find<Tzor_MapCtrl>();
-        if (kind == 1)
-            if (const auto* interior = find<TQuen_SceneHandle>(); interior && interior->loaded) {
-                interior->FindFreePoint(x, y);
-                return std::pair(x, y);
-            }
-        if (kind != 0 || !map) return std::nullopt;
-        map->SnapToFreeWorldCell(x, y);
-        return std::pair(x, y);
     };
 }
 

@@ -8,6 +8,7 @@
 #include "app/mouse_routing.h"
 #include "app/shared_dialogs.h"
 #include "app/sound_wiring.h"
+#include "app/scene_host.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
 #include "base/errors.h"
@@ -182,6 +183,7 @@ void TForm1::DXDraw1FinalizeSurface() {
 void TForm1::FormDestroy() {
     handOverTicket = 0;
     UnwireHandlerHooks();
+    UninstallSceneHost();
     // The clipboard hooks reach this window's display, which goes with it.
     ClipboardHook() = nullptr;
     Tzor_NoteForm::copyToClipboard = nullptr;

@@ -32,8 +32,8 @@ void RemoveLetters(Tzor_Role& role) {
 
 void ClearSect(Tzor_Role& role) {
     role.SetSect(0);
-    CallHook(HelperHooks().clearSectStanding);
-    CallHook(HelperHooks().clearFactionPending);
+    TheHelperHost().ClearSectStanding();
+    TheHelperHost().ClearFactionPending();
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void HandleArtSlot(const std::string& body) {
     auto& role = NeedForMessage<Tzor_Role>();
     if (role.Attr(85 + slot) == art) ShowNotice("武功切换失败, 请稍候再试"_gbk, 0);
     role.StoreAttr(85 + slot, art);
-    CallHook(HelperHooks().rebuildSkillLists);
+    TheHelperHost().RebuildSkillLists();
     if (auto* fight = find<TKesh_Fight>()) fight->AssignSkillsToCommands();
 }
 
@@ -104,11 +104,11 @@ void HandleLeaveSect(const std::string& body) {
         break;
     case 3:
         role.ScaleSkills(4, 5);
-        CallHook(HelperHooks().clearFactionPending);
+        TheHelperHost().ClearFactionPending();
         break;
     case 4:
         role.ScaleSkills(1, 2);
-        CallHook(HelperHooks().clearFactionPending);
+        TheHelperHost().ClearFactionPending();
         RemoveSectLeaveItems();
         LeaveSectNotice();
         break;
@@ -139,8 +139,7 @@ void HandleOpponentRating(const std::string& body) {
                                         &"看来你可能需要很多的运气跟一些超级装备!"_gbk,
                                         &"你为什么不干脆先帮自己挖好坟墓呢?"_gbk};
     const std::string& text = *Texts[rating - 1];
-    const std::string name =
-        HelperHooks().commandTargetName ? HelperHooks().commandTargetName() : std::string();
+    const std::string name = TheHelperHost().CommandTargetName();
     if (rating == 2)
         ShowNotice("你赤手空拳就可以打败 "_gbk + name + text, 0);
     else if (rating == 3)

@@ -14,6 +14,7 @@
 #include "app/game_windows.h"
 #include "app/handler_wiring.h"
 #include "app/routing.h"
+#include "app/scene_host.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
 #include "base/global.h"
@@ -64,6 +65,7 @@ struct GameRoad : ::testing::Test {
         // The game windows go with the run: the next test starts from an empty message window.
         FreeGameWindows();
         UnwireHandlerHooks();
+        UninstallSceneHost();
         TheLoginRecord() = LoginRecord{};
         stage.reset();
         destroy<Tzor_PlayerManager>();

@@ -108,7 +108,7 @@ TEST_F(BagMessages, ArtSlotsRepeatWithANoticeAndRefreshTheBattle) {
         void AssignSkillsToCommands() override { ++assigned; }
     };
     int rebuilt = 0;
-    HelperHooks().rebuildSkillLists = [&] { ++rebuilt; };
+    helpers.rebuildSkillLists = [&] { ++rebuilt; };
     auto& fight = static_cast<Fight&>(make<TKesh_Fight, Fight>());
     HandleArtSlot(bytes::Of({2, 0x10, 0x27}));
     HandleArtSlot(bytes::Of({2, 0x10, 0x27}));
@@ -145,7 +145,7 @@ TEST_F(BagMessages, LeavingASectByResult) {
         role().StoreAttr(100, 11);
         role().SetSect(3);
         int pending = 0;
-        HelperHooks().clearFactionPending = [&] { ++pending; };
+        helpers.clearFactionPending = [&] { ++pending; };
         HandleLeaveSect(std::string(1, char(c.result)));
         EXPECT_EQ(Held(58137), c.letters);
         EXPECT_EQ(Held(53818) + Held(53842) + Held(53843), c.sectItems);
@@ -157,7 +157,7 @@ TEST_F(BagMessages, LeavingASectByResult) {
 }
 
 TEST_F(BagMessages, OpponentRatingsNameTheTarget) {
-    HelperHooks().commandTargetName = [] { return std::string("wolf"); };
+    helpers.commandTargetName = [] { return std::string("wolf"); };
     for (uint8_t r : {0, 1, 2, 3, 7, 10})
         HandleOpponentRating(std::string(1, char(r)));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"wolf" + "简直就是不堪一击!"_gbk,

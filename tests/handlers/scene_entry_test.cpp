@@ -1,8 +1,11 @@
 #include "scene_fixture.h"
 
 #include "app/game_windows.h"
+#include "app/scene_host.h"
 #include "app/scene_wiring.h"
 #include "base/errors.h"
+#include "base/gbk.h"
+#include "base/notices.h"
 #include "base/settings.h"
 #include "features/teambattle/rald_warkind19form.h"
 #include "features/trade/mirv_importantmes.h"
@@ -21,6 +24,8 @@
 #include "shell/zor_stagectrl.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
+#include "world/map_names.h"
+#include "world/scene_host.h"
 
 using namespace scenetest;
 
@@ -138,8 +143,7 @@ struct EnterWorld : ::testing::Test {
         destroy<Tzor_MenuHandler>();
         destroy<Tzor_Commute>();
         SceneHooks() = SceneHandlerHooks{};
-        // The controller's slots point at the stage just destroyed.
-        Tzor_SceneCtrl::Hooks() = SceneCtrlHooks{};
+        UninstallSceneHost();
     }
     static std::string Body(const std::string& block) {
         std::string b;
@@ -228,6 +232,27 @@ TEST_F(EnterWorld, SceneReadyFinishesTheChangeOnce) {
     the<Tzor_SceneCtrl>().ChangeScene(1202);
     HandleSceneReady("");
     EXPECT_EQ(the<Tzor_Role>().cappedValue, 0);
+}
+
+// The real host of the scene controller names the map on the control panel and puts the scene's
+// notices on the notice line; shutdown takes both away again.
+TEST_F(EnterWorld, TheSceneHostReachesThePanelAndTheNoticeLine) {
+    HandleEnterWorld(Body(StateBlock({}, 45, ShortEntry(9000, 64, 96), "")));
+    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    EXPECT_EQ(the<Tzor_ControlForm>().mapCaption, GetMapName(9000));
+    the<Tzor_NoteForm>().notices.clear();
+    scene.ChangeScene(9135);
+    EXPECT_EQ(the<Tzor_ControlForm>().mapCaption, GetMapName(9135));
+    ASSERT_EQ(the<Tzor_NoteForm>().notices.size(), 1u);
+    EXPECT_EQ(the<Tzor_NoteForm>().notices.front().text, "咻~你哇的一声跌入洞内"_gbk);
+
+    UninstallSceneHost();
+    EXPECT_EQ(SceneHostSlot().Installed(), nullptr);
+    EXPECT_EQ(notices::Subscriber(), nullptr);
+    scene.ChangeScene(9000);
+    scene.ChangeScene(9135);
+    EXPECT_EQ(the<Tzor_ControlForm>().mapCaption, GetMapName(9135));  // the null host names nothing
+    EXPECT_EQ(the<Tzor_NoteForm>().notices.size(), 1u);
 }
 
 TEST_F(EnterWorld, SceneReadyOnTheSecondLinkEndsTheHandOverWait) {
