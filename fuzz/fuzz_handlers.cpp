@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/game_session.h"
 #include "app/routing.h"
 #include "base/global.h"
 #include "handlers/helpers.h"
@@ -62,7 +63,7 @@ struct Game {
                                                                                        {34001, 34},
                                                                                        {50060, 40}})
             items.SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i", kind, 100, 1)));
-        make<Tzor_SceneCtrl>().CreateManagers();
+        make<GameSession>(std::nullopt);
         the<Tzor_ManManager>().ownId = own;
         the<Tzor_Role>().id = own;
         the<Tzor_ManManager>().AddMan(own);

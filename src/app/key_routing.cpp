@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account/zor_textinput.h"
+#include "app/game_windows.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "features/events/vosk_event.h"
@@ -110,11 +111,7 @@ void OpenWorldMap(Tzor_MenuHandler& windows) {
         return;
     }
     windows.worldMapOpen = true;
-    TVosk_MapForm* mapForm = find<TVosk_MapForm>();
-    if (!mapForm) {
-        mapForm = &make<TVosk_MapForm>();
-        windows.AddForm(mapForm);
-    }
+    TVosk_MapForm* mapForm = &WorldMapWindow();
     windows.SetFocus(mapForm);
     mapForm->pageFlag = false;
     Queue(std::string(1, 'z'));

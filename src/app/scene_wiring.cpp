@@ -47,18 +47,6 @@
 
 namespace {
 
-// The interior scene handler lives as long as the game stage; without a data folder there is none and
-// interiors stay unloaded.
-void MakeInteriorScene() {
-    if (find<TQuen_SceneHandle>() || DataRoot().empty()) return;
-    try {
-        if (!ElementArchives().slots[SceneElementArchives::PicSlot]) OpenScenePicArchive();
-        make<TQuen_SceneHandle>();
-    } catch (const ClientError& e) {
-        LogError(std::string("interior scenes: ") + e.what());
-    }
-}
-
 // Roaming monsters report what they see to the server and fire the scene's events.
 void WireMonsters() {
     HunterHooks& h = Tzor_HunterManager::Hooks();
@@ -78,22 +66,6 @@ void WireMonsters() {
 }
 
 }  // namespace
-
-void MakeSceneWithManagers(Tzor_StageCtrl* stage) {
-    Tzor_SceneCtrl& scene = make<Tzor_SceneCtrl>();
-    scene.CreateManagers();
-    MakeFlashPictures();
-    if (!find<TVosk_EventPack>()) make<TVosk_EventPack>();
-    MakeInteriorScene();
-    if (!find<TVosk_objArray>()) make<TVosk_objArray>();
-    // The own id is known from the login answer on: the role and the scene's own character take it.
-    if (!stage) return;
-    // The own character is the list's first entry from the start.
-    Tzor_ManManager& men = the<Tzor_ManManager>();
-    men.ownId = stage->ownCharacterId;
-    men.AddMan(men.ownId);
-    if (auto* role = find<Tzor_Role>()) role->SetOwnId(stage->ownCharacterId);
-}
 
 void TickScene() {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->Tick();
@@ -247,17 +219,7 @@ void WireWalking(Tzor_StageCtrl& stage) {
 
 }  // namespace
 
-void FreeSceneWithManagers() {
-    if (auto* scene = find<Tzor_SceneCtrl>()) scene->FreeManagers();
-    FreeFlashPictures();
-    destroy<TQuen_SceneHandle>();
-    destroy<Tzor_SceneCtrl>();
-    destroy<TVosk_objArray>();
-    destroy<TVosk_EventPack>();
-}
-
 void WireSceneHandlers(Tzor_StageCtrl& stage) {
-    if (!find<Tzor_Role>()) make<Tzor_Role>();
     SceneHandlerHooks& h = SceneHooks();
     const SharedKeys& keys = TheSharedKeys();
     h.probeX = keys.probeMoveX;

@@ -1,6 +1,7 @@
 #include "app/stage_wiring.h"
 
 #include "account/zor_dialogs.h"
+#include "app/game_session.h"
 #include "app/game_windows.h"
 #include "app/item_pictures.h"
 #include "app/key_routing.h"
@@ -108,8 +109,8 @@ StageHooks MakeStageHooks(TForm1& form) {
     h.walkPendingRoute = [] {
         if (auto* stage = find<Tzor_StageCtrl>()) stage->WalkPendingRoute();
     };
-    h.makeScene = [] { MakeSceneWithManagers(find<Tzor_StageCtrl>()); };
-    h.freeScene = FreeSceneWithManagers;
+    h.makeScene = StartGameSession;
+    h.freeScene = EndGameSession;
     WireLoginStage(h, form);
     WireSoundHooks(h);
     h.sceneTick = TickScene;

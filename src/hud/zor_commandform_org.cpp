@@ -140,9 +140,7 @@ bool OgStampAllows(const Tzor_CommandForm& form, uint32_t gap, const char* windo
 
 void OgAllianceQuestion(const std::string& prompt, void (Tzor_CommandForm::*answer)(bool, const std::string&)) {
     if (find<TDask_TextInputForm>()) return;
-    auto* ask = new TDask_TextInputForm(1);
-    adopt<TDask_TextInputForm>(ask);
-    if (auto* manager = find<Tzor_MenuHandler>()) manager->AddForm(ask);
+    TDask_TextInputForm* ask = &TDask_TextInputForm::Open(1);
     ask->AskText(prompt, [answer](bool ok, const std::string& text) {
         if (auto* form = find<Tzor_CommandForm>()) (form->*answer)(ok, text);
     });

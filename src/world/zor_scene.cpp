@@ -17,15 +17,11 @@
 #include "world/map_names.h"
 #include "world/scene_host.h"
 #include "world/monsters.h"
-#include "world/zor_directory.h"
 #include "world/zor_formation.h"
-#include "world/zor_gditemmanager.h"
 #include "world/zor_man.h"
-#include "world/world_terrain.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
-#include "hud/zor_controlform_events.h"
 
 bool RestActive = false;
 bool RestRegenActive = false;
@@ -365,40 +361,4 @@ void Tzor_SceneCtrl::EndEffect() {
     effectRunning = false;
     if (auto* pack = find<TVosk_EventPack>()) pack->FWaitAnswer = false;
     TheSceneHost().ClearScriptEffectRunning();
-}
-
-void Tzor_SceneCtrl::CreateManagers() {
-    make<Tzor_PlayerManager>();
-    make<Tzor_FactionManager>();
-    make<Tzor_OrgManager>();
-    make<Tzor_PartyManager>();
-    make<Tzor_ManManager>().Create();
-    make<Tzor_NPCManager>();
-    make<Tzor_ControlEvents>();
-    // A fresh own record for the game stage; app/ gives it the own id.
-    make<Tzor_Role>();
-    make<Tzor_HunterManager>();
-    make<Tzor_GroupManager>();
-    make<Tzor_BodyManager>();
-    make<Tzor_GdItemManager>();
-    make<Tzor_MapCtrl>();
-    MakeSceneTerrain();
-}
-
-void Tzor_SceneCtrl::FreeManagers() {
-    FreeWorldTerrain();
-    destroy<Tzor_MapCtrl>();
-    // Characters refer to their directory records: they go first.
-    destroy<Tzor_HunterManager>();
-    destroy<Tzor_NPCManager>();
-    destroy<Tzor_ControlEvents>();
-    destroy<Tzor_BodyManager>();
-    destroy<Tzor_GdItemManager>();
-    destroy<Tzor_Role>();
-    destroy<Tzor_GroupManager>();
-    destroy<Tzor_ManManager>();
-    destroy<Tzor_PartyManager>();
-    destroy<Tzor_OrgManager>();
-    destroy<Tzor_FactionManager>();
-    destroy<Tzor_PlayerManager>();
 }

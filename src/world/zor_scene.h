@@ -252,7 +252,6 @@ public:
     // The paid-rest question's answer (message 139).
     void OnRestConfirm(bool confirmed);
     // The scene-wide managers (characters, player directory, sects, organisations, parties, walking
-    // groups, corpses, roaming monsters): made right after the controller, freed before it.
-    void CreateManagers();
-    void FreeManagers();
+    // groups, corpses, roaming monsters, the own role) are the game session's: app/ makes them right
+    // after the controller and frees them before it.
 };

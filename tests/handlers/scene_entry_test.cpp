@@ -1,5 +1,6 @@
 #include "scene_fixture.h"
 
+#include "app/game_session.h"
 #include "app/game_windows.h"
 #include "app/scene_host.h"
 #include "app/scene_wiring.h"
@@ -126,8 +127,8 @@ struct EnterWorld : ::testing::Test {
         StageHooks h;
         h.buildGameWindows = BuildGameWindows;
         h.freeGameWindows = FreeGameWindows;
-        h.makeScene = [] { MakeSceneWithManagers(find<Tzor_StageCtrl>()); };
-        h.freeScene = FreeSceneWithManagers;
+        h.makeScene = StartGameSession;
+        h.freeScene = EndGameSession;
         stage = &make<Tzor_StageCtrl>(h);
         WireSceneHandlers(*stage);
         stage->LeaveStage();  // to the login stage
@@ -137,9 +138,8 @@ struct EnterWorld : ::testing::Test {
     void TearDown() override {
         destroy<Tzor_StageCtrl>();
         FreeGameWindows();
-        FreeSceneWithManagers();
+        EndGameSession();
         destroy<Tzor_MsgSender>();
-        destroy<Tzor_Role>();
         destroy<Tzor_MenuHandler>();
         destroy<Tzor_Commute>();
         SceneHooks() = SceneHandlerHooks{};
@@ -191,6 +191,29 @@ TEST_F(EnterWorld, EntersTheGameStageWithItsWindowsAndTheOwnCharacter) {
     EXPECT_EQ(role.Page(1).slots[0].item, 501);
     EXPECT_EQ(role.equipment[9].item, 0x0505);  // the 45 bytes are the nine worn items
     EXPECT_EQ(role.Attr(21), 'r' | 'e' << 8);
+}
+
+TEST_F(EnterWorld, TheStagesOneRoleKeepsWhatTheEntryFilledThroughSceneChanges) {
+    // The wiring makes no role: the game stage's session makes the one the entry fills.
+    EXPECT_EQ(find<Tzor_Role>(), nullptr);
+    HandleEnterWorld(Body(StateBlock({501, 502}, 45, ShortEntry(1200, 64, 96, "hero"), "rest")));
+    Tzor_Role* role = find<Tzor_Role>();
+    ASSERT_NE(role, nullptr);
+    role->quizEventFlag = 3;
+    HandleSceneEntry(Entry(640, 120, 130, 6));
+    HandleSceneReady("");
+    HandleSceneEntry(Entry(1200, 64, 96, 2));
+    EXPECT_EQ(find<Tzor_Role>(), role);
+    EXPECT_EQ(role->id, OwnId);
+    EXPECT_EQ(role->Page(1).slots[1].item, 502);
+    EXPECT_EQ(role->Attr(21), 'r' | 'e' << 8);
+    EXPECT_EQ(role->quizEventFlag, 3);
+    // Leaving the game stage frees it with the other managers; the stage's next entry makes one anew.
+    stage->nextStage = Tzor_StageCtrl::Game;
+    HandleEnterWorld(Body(StateBlock({}, 45, ShortEntry(1200, 64, 96), "")));
+    ASSERT_NE(find<Tzor_Role>(), nullptr);
+    EXPECT_EQ(find<Tzor_Role>()->quizEventFlag, 0);
+    EXPECT_EQ(find<Tzor_Role>()->Page(1).length, 0);
 }
 
 TEST_F(EnterWorld, ADamagedEntryLeavesTheStageAsItWas) {

@@ -35,6 +35,8 @@ struct StageFixture : ::testing::Test {
         h.buildGameWindows = count("game windows");
         h.freeGameWindows = count("free game windows");
         h.makeScene = count("scene");
+        h.freeScene = count("free scene");
+        h.freeItemCache = count("free item cache");
         h.closeMainWindow = count("close");
         h.sendLogin = [this](const std::string&, const std::string&) { ++calls["login"]; };
         h.showMessageThen = [this](const std::string& text, std::function<void()> then) {
@@ -91,6 +93,18 @@ TEST_F(StageFixture, ReenteringTheGameStageAfterAHandOverKeepsTheBuilder) {
     EXPECT_EQ(find<Tzor_MsgSender>(), builder);
     EXPECT_EQ(calls["game windows"], 2);
     EXPECT_EQ(calls["free game windows"], 1);
+}
+
+TEST_F(StageFixture, TheControllerGoingInTheGameStageTearsItDownAsLeavingDoes) {
+    EnterLogin();
+    stage->nextStage = Tzor_StageCtrl::Game;
+    stage->LeaveStage();
+    ASSERT_EQ(calls["scene"], 1);
+    destroy<Tzor_StageCtrl>();  // shutdown in the game stage
+    EXPECT_EQ(calls["free game windows"], 1);
+    EXPECT_EQ(calls["free scene"], 1);
+    EXPECT_EQ(calls["free item cache"], 1);
+    EXPECT_EQ(find<Tzor_MsgSender>(), nullptr);
 }
 
 TEST_F(StageFixture, LoginClosesQuietlyOnlyAfterMoreThan50000Ms) {

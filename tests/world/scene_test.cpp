@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/game_session.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/settings.h"
@@ -59,14 +60,15 @@ TEST(MapKnowledge, KindsGroupsNamesAndRules) {
 }
 
 struct SceneFrame : ::testing::Test {
-    Made<Tzor_SceneCtrl> scene;
+    Tzor_SceneCtrl* scene = nullptr;
     std::vector<std::string> calls;
     ScriptedSceneHost h;
     ScriptedNotices said;
     void SetUp() override {
         FrameTick = 100'000;
         RestActive = RestRegenActive = false;
-        scene->CreateManagers();
+        make<GameSession>(std::nullopt);
+        scene = &the<Tzor_SceneCtrl>();
         the<Tzor_ManManager>().ownId = 9;
         the<Tzor_Role>().id = 9;
         Tzor_Man& own = *the<Tzor_ManManager>().GetMan(the<Tzor_ManManager>().AddMan(9));
@@ -89,7 +91,7 @@ struct SceneFrame : ::testing::Test {
     }
     void TearDown() override {
         RestActive = RestRegenActive = false;
-        scene->FreeManagers();
+        destroy<GameSession>();
     }
     void Frame(uint32_t ms = 20) {
         FrameTick += ms;
