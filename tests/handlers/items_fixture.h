@@ -16,6 +16,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "scene_fixture.h"
+#include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_cursor.h"
@@ -39,6 +40,7 @@ struct ItemBench : scenetest::SceneBench {
     std::unique_ptr<Made<Tzor_MsgSender>> sender;
     std::unique_ptr<Made<Tzor_NoteForm>> notes;
     std::unique_ptr<Made<Tzor_ItemTable>> items;
+    ScriptedRoleHost host;
 
     void SetUp() override {
         SceneBench::SetUp();
@@ -73,12 +75,10 @@ struct ItemBench : scenetest::SceneBench {
         }
         HelperHooks() = StageHelperHooks{};
         HelperState() = StageHelperState{};
-        Tzor_Role::Hooks() = RoleHooks{};
     }
     void TearDown() override {
         HelperHooks() = StageHelperHooks{};
         HelperState() = StageHelperState{};
-        Tzor_Role::Hooks() = RoleHooks{};
         items.reset();
         notes.reset();
         sender.reset();

@@ -1,6 +1,8 @@
 #include "scene_fixture.h"
 
 #include "app/game_windows.h"
+#include "app/notice_wiring.h"
+#include "app/role_host.h"
 #include "app/scene_wiring.h"
 #include "base/errors.h"
 #include "base/settings.h"
@@ -140,6 +142,8 @@ struct EnterWorld : ::testing::Test {
         SceneHooks() = SceneHandlerHooks{};
         // The controller's slots point at the stage just destroyed.
         Tzor_SceneCtrl::Hooks() = SceneCtrlHooks{};
+        UninstallRoleHost();
+        UnwireNotices();
     }
     static std::string Body(const std::string& block) {
         std::string b;
