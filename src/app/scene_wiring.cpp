@@ -7,6 +7,7 @@
 #include "app/draw_wiring.h"
 #include "app/event_wiring.h"
 #include "app/follower_wiring.h"
+#include "app/notice_wiring.h"
 #include "app/resume_activity.h"
 #include "app/scene_host.h"
 
@@ -162,20 +163,6 @@ void WireSceneController(Tzor_StageCtrl& stage) {
             return role ? role->OnlineKe() : 0;
         };
     }
-    RoleHooks& r = Tzor_Role::Hooks();
-    r.notice = AddNotice;
-    r.inBattle = [] { return find<TKesh_Fight>() != nullptr; };
-    r.sendUseItem = WithSender([](Tzor_MsgSender& s, uint16_t item, uint16_t value, uint8_t uses) {
-        s.SendUseItem(item, value, uses, 1, 0);
-    });
-    r.savedShortcuts = []() -> std::vector<uint8_t>* {
-        auto* options = find<Tzor_GameSet>();
-        return options ? &options->ShortcutStorage : nullptr;
-    };
-    r.currentShortcutPage = [] {
-        auto* options = find<Tzor_GameSet>();
-        return options ? static_cast<int32_t>(options->ShortcutPage) : 0;
-    };
 }
 
 // The own character's walking and the view: walk legs go through the stage controller's paced route
@@ -243,7 +230,8 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireMonsters();
     WireEventEngine(stage);
     WireWalking(stage);
-    WireBag(stage);
+    WireBag();
+    WireNotices();
     WireItemUse();
     WireMapDrawing();
     h.resetLastTarget = [] {

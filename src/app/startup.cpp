@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/notice_wiring.h"
+#include "app/role_host.h"
 #include "app/services_wiring.h"
 #include "app/handler_wiring.h"
 #include "app/martial_wiring.h"
@@ -211,6 +213,9 @@ void TForm1::FormDestroy() {
     destroy<Tzor_RankUnion>();
     destroy<Tzor_NpcData>();
     destroy<Tzor_ItemTable>();
+    // Last, as the steps above may still raise a notice or reach the role's neighbours.
+    UninstallRoleHost();
+    UnwireNotices();
     WipeLauncherPassword(launcher);
     display.reset();
 }

@@ -364,8 +364,7 @@ void RestoreWorkState() {
 }
 
 void RestoreItemMarks() {
-    const RoleHooks& rh = Tzor_Role::Hooks();
-    const std::vector<uint8_t>* saved = rh.savedShortcuts ? rh.savedShortcuts() : nullptr;
+    const std::vector<uint8_t>* saved = Tzor_Role::Host().SavedShortcuts();
     if (!saved) return;
     // A copy: restoring a mark may change the saved pages.
     const std::vector<uint8_t> pages = *saved;

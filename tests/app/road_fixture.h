@@ -13,6 +13,8 @@
 #include "account/zor_dialogs.h"
 #include "app/game_windows.h"
 #include "app/handler_wiring.h"
+#include "app/notice_wiring.h"
+#include "app/role_host.h"
 #include "app/routing.h"
 #include "app/scene_host.h"
 #include "app/scene_wiring.h"
@@ -71,6 +73,8 @@ struct GameRoad : ::testing::Test {
         destroy<Tzor_PlayerManager>();
         windows->RemoveForm(find<Tzor_MessageForm>());
         destroy<Tzor_MessageForm>();
+        UninstallRoleHost();
+        UnwireNotices();
     }
     // The account the launcher passes; a test of another road names its own.
     virtual std::string LauncherAccount() const { return "tester"; }

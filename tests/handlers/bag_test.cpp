@@ -7,6 +7,7 @@
 #include "handlers/role.h"
 #include "handlers/worn.h"
 #include "items_fixture.h"
+#include "support/captured_notices.h"
 
 namespace {
 
@@ -86,17 +87,15 @@ TEST_F(BagMessages, FlaggedAttributesReadSignedOrUnsigned) {
 }
 
 TEST_F(BagMessages, WearWarnsAndSetsTheUsesOfTheWornItem) {
-    std::vector<std::string> notes;
-    Tzor_Role::Hooks().notice = [&](const std::string& t, int32_t c) {
-        notes.push_back(t + std::to_string(c));
-    };
+    CapturedNotices notes;
     role().equipment[6] = {11001, 2, 50, 0};
     HandleEquipmentWear(Triple(11001, 2, 9) + std::string(1, '\0'));
     EXPECT_EQ(role().equipment[6].uses, 9);
-    EXPECT_TRUE(notes.empty());
+    EXPECT_TRUE(notes.texts.empty());
     HandleEquipmentWear(Triple(11001, 2, 3) + "\x05");
     EXPECT_EQ(role().equipment[6].uses, 3);
-    EXPECT_EQ(notes, std::vector<std::string>{"i11001" + " 快要损坏"_gbk + "1"});
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"i11001" + " 快要损坏"_gbk});
+    EXPECT_EQ(notes.colours, std::vector<uint8_t>{1});
     HandleEquipmentWear(Triple(11001, 3, 1) + "\x06"); // another value: not the worn one
     EXPECT_EQ(role().equipment[6].uses, 3);
     EXPECT_THROW(HandleEquipmentWear(Triple(11001, 2, 1)), RangeError);

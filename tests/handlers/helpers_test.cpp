@@ -200,7 +200,7 @@ TEST_F(StageHelpers, SavedActivityClearsAllButTheModeAndItemMarksComeBack) {
     put(0, 28007, 0, 1);
     put(9, 45001, 2, 1);
     put(399, 20001, 0, 1); // the last entry of page 50
-    Tzor_Role::Hooks().savedShortcuts = [&] { return &saved; };
+    host.savedShortcuts = [&] { return &saved; };
     role().AddItem(28007, 0, 20, 1); // already linked
     role().AddItem(45001, 2, 0, 1);
     role().AddItem(20001, 0, 0, 1);

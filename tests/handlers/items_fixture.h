@@ -17,6 +17,7 @@
 #include "player/zor_role.h"
 #include "scene_fixture.h"
 #include "support/scripted_helper_host.h"
+#include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_cursor.h"
@@ -42,6 +43,7 @@ struct ItemBench : scenetest::SceneBench {
     std::unique_ptr<Made<Tzor_ItemTable>> items;
     // What the shared helpers ask of the windows above them, scripted per test.
     ScriptedHelperHost helpers;
+    ScriptedRoleHost host;
 
     void SetUp() override {
         SceneBench::SetUp();
@@ -75,11 +77,9 @@ struct ItemBench : scenetest::SceneBench {
             (*items)->SetRecord(row++, fixtures::ItemRecordBytes(s));
         }
         HelperState() = StageHelperState{};
-        Tzor_Role::Hooks() = RoleHooks{};
     }
     void TearDown() override {
         HelperState() = StageHelperState{};
-        Tzor_Role::Hooks() = RoleHooks{};
         items.reset();
         notes.reset();
         sender.reset();

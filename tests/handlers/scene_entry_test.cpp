@@ -3,6 +3,8 @@
 #include "app/game_session.h"
 #include "app/game_windows.h"
 #include "app/scene_host.h"
+#include "app/notice_wiring.h"
+#include "app/role_host.h"
 #include "app/scene_wiring.h"
 #include "base/errors.h"
 #include "base/gbk.h"
@@ -144,6 +146,8 @@ struct EnterWorld : ::testing::Test {
         destroy<Tzor_Commute>();
         SceneHooks() = SceneHandlerHooks{};
         UninstallSceneHost();
+        UninstallRoleHost();
+        UnwireNotices();
     }
     static std::string Body(const std::string& block) {
         std::string b;
