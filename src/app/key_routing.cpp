@@ -7,6 +7,7 @@
 #include "app/game_windows.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "features/events/vosk_event.h"
 #include "base/settings.h"
 #include "battle/kesh.h"
@@ -67,7 +68,7 @@ bool PanelVisible() {
 }
 bool IsArrow(uint16_t key) { return key >= KeyLeft && key <= KeyDown; }
 void Notice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 void Queue(std::string message) {
     if (auto* comm = find<Tzor_Commute>()) comm->QueueMessage(std::move(message));

@@ -10,9 +10,9 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "base/settings.h"
 #include "handlers/account.h"
-#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "shell/launcher.h"
 #include "shell/main_form.h"
@@ -144,7 +144,7 @@ void WireAccountHooks(TForm1& form) {
         return stage ? stage->ownCharacterId : 0;
     };
     t.addNotice = [](const std::string& text) {
-        if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+        notices::Notice(text, 0);
     };
 }
 

@@ -220,28 +220,14 @@ public:
     void ApplyKe() override { Unwired("SceneHost.ApplyKe"); }
 };
 
-// The notice line takes the notices the models raise while it exists.
-class NoteFormNotices final : public NoticeSink {
-public:
-    void AddNotice(const std::string& text, uint8_t colour) override {
-        if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, colour);
-    }
-    void AddChatLine(const std::string& text, int32_t kind, int32_t senderId, uint8_t checkLinks) override {
-        if (auto* notes = find<Tzor_NoteForm>()) notes->AddChatLine(text, kind, senderId, checkLinks);
-    }
-};
-
 AppSceneHost TheAppSceneHost;
-NoteFormNotices TheNoteFormNotices;
 
 }  // namespace
 
 void InstallSceneHost() {
     SceneHostSlot().Install(&TheAppSceneHost);
-    notices::Subscribe(&TheNoteFormNotices);
 }
 
 void UninstallSceneHost() {
     if (SceneHostSlot().Installed() == &TheAppSceneHost) SceneHostSlot().Install(nullptr);
-    notices::Unsubscribe(&TheNoteFormNotices);
 }

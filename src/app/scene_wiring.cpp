@@ -7,12 +7,12 @@
 #include "app/draw_wiring.h"
 #include "app/event_wiring.h"
 #include "app/follower_wiring.h"
-#include "app/notice_wiring.h"
 #include "app/resume_activity.h"
 #include "app/scene_host.h"
 
 #include <algorithm>
 
+#include "base/notices.h"
 #include "media/mmxutil.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
@@ -25,7 +25,6 @@
 #include "battle/kesh_fight.h"
 #include "handlers/helpers.h"
 #include "handlers/scene.h"
-#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/effect_tables.h"
@@ -112,7 +111,7 @@ template <class F> auto WithSender(F f) {
 }
 
 void AddNotice(const std::string& text, int32_t colour) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, static_cast<uint8_t>(colour));
+    notices::Notice(text, static_cast<uint8_t>(colour));
 }
 
 // What the NPCs ask of the stage controller, the logs, the notices and the event texts.
@@ -231,7 +230,6 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireEventEngine(stage);
     WireWalking(stage);
     WireBag();
-    WireNotices();
     WireItemUse();
     WireMapDrawing();
     h.resetLastTarget = [] {

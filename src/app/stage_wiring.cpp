@@ -12,6 +12,7 @@
 #include "app/sender_wiring.h"
 #include "app/sound_wiring.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "base/program.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
@@ -85,7 +86,7 @@ StageHooks MakeStageHooks(TForm1& form) {
         else if (then) then();
     };
     h.addSystemLine = [](const std::string& line) {
-        if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(line, 0);
+        notices::Notice(line, 0);
     };
     h.sendLogin = [](const std::string& account, const std::string& password) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendLogin(account, password, TFileVersion.text);

@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/notice_wiring.h"
 #include "app/role_host.h"
 #include "app/services_wiring.h"
 #include "app/handler_wiring.h"
@@ -215,7 +214,6 @@ void TForm1::FormDestroy() {
     destroy<Tzor_ItemTable>();
     // Last, as the steps above may still raise a notice or reach the role's neighbours.
     UninstallRoleHost();
-    UnwireNotices();
     WipeLauncherPassword(launcher);
     display.reset();
 }

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/account.h"
 
 #include <string_view>
@@ -6,7 +7,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "handlers/handler_host.h"
-#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "net/ping.h"
 #include "net/zor_comm.h"
@@ -30,7 +30,7 @@ void VerificationBox(const std::string& text) {
     Box(text, [] { TheHandlerHost().OpenVerificationWindow(); });
 }
 void Notice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 void EndedByServer() { TheHandlerHost().SetEndedByServer(); }
 

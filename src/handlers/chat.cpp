@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/chat.h"
 
 #include <optional>
@@ -177,5 +178,5 @@ void HandleMute(const std::string& body) {
         case 3: panel->publicTalkAllowed = false; break;
         default: return;
     }
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(sub == 2 ? "您已经被解言了"_gbk : "您已经被禁言了"_gbk, 0);
+    notices::Notice(sub == 2 ? "您已经被解言了"_gbk : "您已经被禁言了"_gbk, 0);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/notices.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
@@ -9,7 +10,6 @@
 #include "handlers/handler_host.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
-#include "hud/zor_noteform.h"
 #include "net/handover.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
@@ -116,8 +116,7 @@ void HandleExtendedEvent(const std::string& body) {
             const int32_t points = c.I32();
             c.Require();
             OnRole([&](Tzor_Role& r) { r.points = points; });
-            if (auto* notes = find<Tzor_NoteForm>())
-                notes->AddChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(points) + "    可玩期限：永久免费"_gbk, 12, -1, 1);
+            notices::ChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(points) + "    可玩期限：永久免费"_gbk, 12, -1, 1);
             break;
         }
         case 71: {

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/helpers.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "handlers/handler_hooks.h"
-#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -51,10 +51,6 @@ int32_t OwnCharacterId() {
     return men ? men->ownId : 0;
 }
 
-void ShowNotice(const std::string& text, uint8_t colour) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, colour);
-}
-
 // ---- shared handler helpers ----
 
 void HideWindowsForBattle() {
@@ -62,7 +58,7 @@ void HideWindowsForBattle() {
     h.HideBattleWindows();
     if (h.SalesWindowOpen()) {
         HelperState().battleWhileSelling = true;
-        ShowNotice("PK中..玩家拍卖物品不会遗失.."_gbk, 0);
+        notices::Notice("PK中..玩家拍卖物品不会遗失.."_gbk, 0);
         h.CloseSalesWindow();
     }
 }
@@ -252,7 +248,7 @@ void OnSafeBoxRentAnswer(bool accepted, int64_t rent) {
     if (rent < 0 || rent <= money) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendSafeBoxRent(1);
     } else {
-        ShowNotice("你的金钱不足 缴月租费失败"_gbk, 0);
+        notices::Notice("你的金钱不足 缴月租费失败"_gbk, 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/notices.h"
 #include "handlers/helper_host.h"
 #include "player/zor_role.h"
 
@@ -37,8 +38,6 @@ StageHelperState& HelperState();
 
 // The own character's id (0 before the scene exists).
 int32_t OwnCharacterId();
-// A line on the notice line (colour 0..3), when the notice form exists.
-void ShowNotice(const std::string& text, uint8_t colour);
 
 // ---- shared handler helpers ----
 void HideWindowsForBattle();

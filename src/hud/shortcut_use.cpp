@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "hud/shortcut_use.h"
 
 #include <initializer_list>
@@ -8,7 +9,6 @@
 #include "base/gbk.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/zor_controlform.h"
-#include "hud/zor_noteform.h"
 #include "platform/codepage.h"
 #include "player/item_use_frame.h"
 #include "player/rule_tables.h"
@@ -133,7 +133,7 @@ const SuStep SuSteps[] = {
 };
 
 void SuNotice(const char* utf8) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(platform::Utf8ToGbk(utf8), 0);
+    notices::Notice(platform::Utf8ToGbk(utf8), 0);
 }
 
 void SuResetEntry(Tzor_Role& role, int32_t entry) { role.shortcuts[static_cast<size_t>(entry)] = ShortcutSlot{}; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/notices.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "base/frametick.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-using cmdrules::Notice;
+using notices::Notice;
 
 // The list requests share one stamp; each asks for its own quiet time since the last.
 constexpr uint32_t OgRulesGapMs = 5000, OgLayoutGapMs = 2000, OgListGapMs = 1000;

@@ -13,7 +13,6 @@
 #include "account/zor_dialogs.h"
 #include "app/game_windows.h"
 #include "app/handler_wiring.h"
-#include "app/notice_wiring.h"
 #include "app/role_host.h"
 #include "app/routing.h"
 #include "app/scene_host.h"
@@ -74,7 +73,6 @@ struct GameRoad : ::testing::Test {
         windows->RemoveForm(find<Tzor_MessageForm>());
         destroy<Tzor_MessageForm>();
         UninstallRoleHost();
-        UnwireNotices();
     }
     // The account the launcher passes; a test of another road names its own.
     virtual std::string LauncherAccount() const { return "tester"; }

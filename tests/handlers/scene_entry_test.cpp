@@ -3,7 +3,6 @@
 #include "app/game_session.h"
 #include "app/game_windows.h"
 #include "app/scene_host.h"
-#include "app/notice_wiring.h"
 #include "app/role_host.h"
 #include "app/scene_wiring.h"
 #include "base/errors.h"
@@ -147,7 +146,6 @@ struct EnterWorld : ::testing::Test {
         SceneHooks() = SceneHandlerHooks{};
         UninstallSceneHost();
         UninstallRoleHost();
-        UnwireNotices();
     }
     static std::string Body(const std::string& block) {
         std::string b;
@@ -261,8 +259,8 @@ TEST_F(EnterWorld, SceneReadyFinishesTheChangeOnce) {
     EXPECT_EQ(the<Tzor_Role>().cappedValue, 0);
 }
 
-// The real host of the scene controller names the map on the control panel and puts the scene's
-// notices on the notice line; shutdown takes both away again.
+// The real host of the scene controller names the map on the control panel; the scene's notices reach
+// the notice line through the notices service, which the message window takes itself, host or not.
 TEST_F(EnterWorld, TheSceneHostReachesThePanelAndTheNoticeLine) {
     HandleEnterWorld(Body(StateBlock({}, 45, ShortEntry(9000, 64, 96), "")));
     Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
@@ -275,11 +273,11 @@ TEST_F(EnterWorld, TheSceneHostReachesThePanelAndTheNoticeLine) {
 
     UninstallSceneHost();
     EXPECT_EQ(SceneHostSlot().Installed(), nullptr);
-    EXPECT_EQ(notices::Subscriber(), nullptr);
+    EXPECT_EQ(notices::Subscriber(), find<Tzor_NoteForm>());
     scene.ChangeScene(9000);
     scene.ChangeScene(9135);
     EXPECT_EQ(the<Tzor_ControlForm>().mapCaption, GetMapName(9135));  // the null host names nothing
-    EXPECT_EQ(the<Tzor_NoteForm>().notices.size(), 1u);
+    EXPECT_EQ(the<Tzor_NoteForm>().notices.size(), 2u);
 }
 
 TEST_F(EnterWorld, SceneReadyOnTheSecondLinkEndsTheHandOverWait) {
