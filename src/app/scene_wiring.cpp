@@ -34,6 +34,7 @@
 #include "shell/zor_stagectrl_helpers.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "hud/zor_controlform.h"
 #include "world/interior.h"
 #include "world/monsters.h"
 #include "world/vosk_draw.h"
@@ -117,6 +118,14 @@ void AddNotice(const std::string& text, int32_t colour) {
 // What the NPCs ask of the stage controller, the logs, the notices and the event texts.
 void WireNpcs(Tzor_StageCtrl& stage) {
     NpcHooks& n = Tzor_NPCManager::Hooks();
+    n.panelDisplayMode = [] {
+        const auto* panel = find<Tzor_ControlForm>();
+        return panel ? int32_t{panel->displayMode} : 0;
+    };
+    n.hiderTimerMark = []() -> uint32_t* {
+        auto* panel = find<Tzor_ControlForm>();
+        return panel ? &panel->sceneTimer : nullptr;
+    };
     n.accountName = [&stage] { return stage.account; };
     n.isListedGmId = [&stage](int32_t id) { return stage.IsListedGmId(id); };
     n.errorLog = [](const std::string& line) { LogError(line); };

@@ -13,7 +13,7 @@
 #include "features/events/vosk_objects.h"
 #include "features/housing/mirv_homehandle.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "hud/zor_controlform_events.h"
+#include "world/zor_controlform_events.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"

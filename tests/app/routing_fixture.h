@@ -14,7 +14,7 @@
 #include "base/settings.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "features/assistant/form3.h"
+#include "featurewin/form3.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_file.h"

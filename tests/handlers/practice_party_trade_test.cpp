@@ -4,7 +4,7 @@
 #include "devserver/practice_notices.h"
 #include "devserver/practice_party.h"
 #include "devserver/practice_trade.h"
-#include "features/trade/quen_playertrade.h"
+#include "featurewin/quen_playertrade.h"
 #include "handlers/battle_start.h"
 #include "hud/zor_noteform2.h"
 #include "items_fixture.h"

@@ -30,7 +30,7 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "shell/main_form.h"
-#include "player/zor_itemform.h"
+#include "itemwin/zor_itemform.h"
 #include "shell/zor_stagectrl.h"
 #include "world/interior.h"
 #include "sdl_input.h"
