@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "base/global.h"
 #include "handlers/handler_hooks.h"
 #include "handlers/helpers.h"

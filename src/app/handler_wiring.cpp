@@ -17,7 +17,7 @@
 #include "net/zor_comm.h"
 #include "platform/files.h"
 #include "net/msgsender.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 #include "world/zor_man.h"
@@ -86,11 +86,7 @@ void WireHandlerHooks(TForm1& form) {
         OnStage([&address](Tzor_StageCtrl& s) { s.gatewayAddress = address; });
     };
     h.setInputLock = [](bool on) { OnStage([on](Tzor_StageCtrl& s) { s.handOverInputLock = on ? 1 : 0; }); };
-    h.closePokeGame = [] {
-        OnStage([](Tzor_StageCtrl& s) {
-            if (s.hooks.closePokeGame) s.hooks.closePokeGame();
-        });
-    };
+    h.closePokeGame = [] { OnStage([](Tzor_StageCtrl&) { StageHostSlot().Get().ClosePokeGame(); }); };
     h.isBlocked = [](int32_t id) {
         auto* options = find<Tzor_GameSet>();
         if (!options) return false;

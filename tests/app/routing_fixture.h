@@ -97,7 +97,7 @@ public:
         SetRoots(dir.path(), dir.path());
         FrameTick = 500'000;
         make<Tzor_Commute>(link.Factory());
-        stage = &make<Tzor_StageCtrl>(StageHooks{});
+        stage = &make<Tzor_StageCtrl>();
         stage->currentStage = Tzor_StageCtrl::Game;
         stage->ownCharacterId = 5001;
         windows = &make<Tzor_MenuHandler>();

@@ -19,6 +19,7 @@
 #include "player/zor_itemform.h"
 #include "player/zor_iteminfoform.h"
 #include "shell/zor_stagectrl.h"
+#include "support/test_stage_host.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
 
@@ -118,12 +119,11 @@ struct EnterWorld : ::testing::Test {
         SceneHooks() = SceneHandlerHooks{};
         make<Tzor_Commute>(link.Factory());
         make<Tzor_MenuHandler>();
-        StageHooks h;
-        h.buildGameWindows = BuildGameWindows;
-        h.freeGameWindows = FreeGameWindows;
-        h.makeScene = [] { MakeSceneWithManagers(find<Tzor_StageCtrl>()); };
-        h.freeScene = FreeSceneWithManagers;
-        stage = &make<Tzor_StageCtrl>(h);
+        host.buildGameWindows = BuildGameWindows;
+        host.freeGameWindows = FreeGameWindows;
+        host.makeScene = [] { MakeSceneWithManagers(find<Tzor_StageCtrl>()); };
+        host.freeScene = FreeSceneWithManagers;
+        stage = &make<Tzor_StageCtrl>();
         WireSceneHandlers(*stage);
         stage->LeaveStage();  // to the login stage
         stage->ownCharacterId = OwnId;
@@ -147,6 +147,7 @@ struct EnterWorld : ::testing::Test {
         return b + block;
     }
     WireFakeLink link;
+    TestStageHost host;
     Tzor_StageCtrl* stage = nullptr;
 };
 
