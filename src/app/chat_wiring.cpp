@@ -113,10 +113,6 @@ void WirePanelValues() {
                                       static_cast<int32_t>(d.shichen), static_cast<int32_t>(d.ke)};
     };
     panel.gameYear = [] { return static_cast<int32_t>(SplitGameTime(GameTimeNow()).yearIndex); };
-    // The scene controller names the map on every scene change.
-    Tzor_SceneCtrl::Hooks().setMapCaption = [](const std::string& name) {
-        if (auto* panelForm = find<Tzor_ControlForm>()) panelForm->mapCaption = name;
-    };
     panel.localDate = LocalDate;
     panel.localTime = LocalTime;
 }
@@ -202,7 +198,6 @@ void UnwireChat() {
     TDask_NotePop::currentMap = nullptr;
     Tzor_ControlForm::chatServices = ChatSendServices{};
     Tzor_ControlForm::panelValues = PanelValues{};
-    Tzor_SceneCtrl::Hooks().setMapCaption = nullptr;
     Tzor_ChannelPop::ownMap = nullptr;
     Tzor_DlgButton::services = ChannelButtonServices{};
     if (auto* stage = find<Tzor_StageCtrl>()) stage->chatItemLinks = nullptr;

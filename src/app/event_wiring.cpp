@@ -207,11 +207,5 @@ void WireEventEngine(Tzor_StageCtrl& stage) {
         if (Tzor_Man* own = EvwOwn()) own->PlaceAt(x, y, facing);
     };
 
-    SceneCtrlHooks& c = Tzor_SceneCtrl::Hooks();
-    c.updateClock = [] { the<Tzor_SceneCtrl>().UpdateClock(); };
-    c.updateDaylight = [] { the<Tzor_SceneCtrl>().UpdateDaylight(); };
-    c.loadEventObjects = [](int32_t map) {
-        if (auto* objects = find<TVosk_objArray>()) objects->LoadScene(map);
-    };
     WireEventCharacters();
 }

@@ -39,13 +39,15 @@ namespace {
 enum Shown : bool { Hidden = false, Visible = true };
 
 // Exactly one of each window is registered, however often the stage is entered.
-template <class T> void KeepOrMake(Shown show) {
+template <class T> T& Kept() {
     Tzor_MenuHandler& windows = the<Tzor_MenuHandler>();
     T* w = find<T>();
     if (!w) w = &make<T>();
     if (!windows.IsRegistered(w)) windows.AddForm(w);
-    windows.SetFormVisible(w, show);
+    return *w;
 }
+
+template <class T> void KeepOrMake(Shown show) { the<Tzor_MenuHandler>().SetFormVisible(&Kept<T>(), show); }
 
 template <class T> void Unregister() {
     if (T* w = find<T>()) {
@@ -97,6 +99,8 @@ void BuildGameWindows() {
     WireSocialCommands();
     the<Tzor_ControlForm>().SelectChannel(2);
 }
+
+TVosk_MapForm& WorldMapWindow() { return Kept<TVosk_MapForm>(); }
 
 void FreeGameWindows() {
     UnwireSocialCommands();

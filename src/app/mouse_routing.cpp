@@ -7,6 +7,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "features/sea/dask_ctrlboat.h"
@@ -43,7 +44,7 @@ bool SceneBusy() {
     return scene && scene->busy;
 }
 void Notice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 Tzor_GrBasic* ControlUnder(const Tzor_MenuHandler& w) { return dynamic_cast<Tzor_GrBasic*>(w.UnderPointer()); }
 Tzor_MapObject* MapObjectUnder(const Tzor_MenuHandler& w) { return dynamic_cast<Tzor_MapObject*>(w.UnderPointer()); }

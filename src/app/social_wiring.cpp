@@ -12,10 +12,7 @@
 void WireSocialCommands() {
     auto& s = TheSocialCommandServices();
     s.inBattle = [] { return CurrentSceneKind() == 2; };
-    s.contestRunning = [] {
-        const auto& contest = Tzor_Role::Hooks().contestRunning;
-        return contest && contest();
-    };
+    s.contestRunning = [] { return Tzor_Role::Host().ContestRunning(); };
     s.onlineKe = []() -> int32_t {
         const auto* role = find<Tzor_Role>();
         return role ? static_cast<int32_t>(role->OnlineKe()) : 0;

@@ -1,5 +1,8 @@
 #include "app/stage_host.h"
 
+#include "app/game_session.h"
+#include "base/notices.h"
+
 #include "account/zor_dialogs.h"
 #include "app/game_windows.h"
 #include "app/item_pictures.h"
@@ -28,8 +31,8 @@ void AppStageHost::FreeNewRoleWindows() { ::FreeNewRoleWindows(); }
 void AppStageHost::BuildGameWindows() { ::BuildGameWindows(); }
 void AppStageHost::FreeGameWindows() { ::FreeGameWindows(); }
 
-void AppStageHost::MakeScene() { MakeSceneWithManagers(find<Tzor_StageCtrl>()); }
-void AppStageHost::FreeScene() { FreeSceneWithManagers(); }
+void AppStageHost::MakeScene() { StartGameSession(); }
+void AppStageHost::FreeScene() { EndGameSession(); }
 void AppStageHost::MakeItemCache() { MakeItemPictures(form_.videoTier); }
 void AppStageHost::FreeItemCache() { FreeItemPictures(); }
 
@@ -55,7 +58,7 @@ void AppStageHost::FireEnterLeave() {
 }
 
 void AppStageHost::AddSystemLine(const std::string& line) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(line, 0);
+    notices::Notice(line, 0);
 }
 
 bool AppStageHost::AutoReconnectOn() {

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/role_host.h"
 #include "app/services_wiring.h"
 #include "app/stage_host.h"
 #include "app/handler_wiring.h"
@@ -10,6 +11,7 @@
 #include "app/mouse_routing.h"
 #include "app/shared_dialogs.h"
 #include "app/sound_wiring.h"
+#include "app/scene_host.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
 #include "base/errors.h"
@@ -184,6 +186,7 @@ void TForm1::DXDraw1FinalizeSurface() {
 void TForm1::FormDestroy() {
     handOverTicket = 0;
     UnwireHandlerHooks();
+    UninstallSceneHost();
     // The clipboard hooks reach this window's display, which goes with it.
     ClipboardHook() = nullptr;
     Tzor_NoteForm::copyToClipboard = nullptr;
@@ -212,6 +215,8 @@ void TForm1::FormDestroy() {
     destroy<Tzor_RankUnion>();
     destroy<Tzor_NpcData>();
     destroy<Tzor_ItemTable>();
+    // Last, as the steps above may still raise a notice or reach the role's neighbours.
+    UninstallRoleHost();
     WipeLauncherPassword(launcher);
     display.reset();
 }

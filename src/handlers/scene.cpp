@@ -113,12 +113,7 @@ void ArrangeWindowsForScene(int32_t s) {
     auto* channels = find<Tzor_ChannelPop>();
     if (IsWarScene(s)) {
         SetShown(control, false);
-        Trald_Warkind_19_Form* war = find<Trald_Warkind_19_Form>();
-        if (!war) {
-            war = &make<Trald_Warkind_19_Form>();
-            if (windows) windows->AddForm(war);
-        }
-        SetShown(war, true);
+        SetShown(&Trald_Warkind_19_Form::Open(), true);
         if (important && windows) windows->QueueHide(important);
         if (channels) channels->SetLeft(510);
         SetShown(find<Tzor_NoteForm2>(), false);

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "hud/zor_commandform_combat.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ CombatCommandServices& Services() {
 
 namespace {
 
-using cmdrules::Notice;
+using notices::Notice;
 
 // Role attribute codes these rules read.
 constexpr int32_t CcMaxEssence = 21, CcEssence = 22, CcQi = 24, CcMaxSpirit = 25, CcSpirit = 26;

@@ -3,6 +3,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
 #include "player/item_ranges.h"
@@ -21,8 +22,7 @@ constexpr uint16_t IcMazeMap = 41004;
 bool IcIsSummonToken(uint16_t item) { return item == IcSummonTokens[0] || item == IcSummonTokens[1]; }
 
 void IcNotice(const std::string& text, int32_t colour) {
-    const RoleHooks& h = Tzor_Role::Hooks();
-    if (h.notice) h.notice(text, colour);
+    notices::Notice(text, static_cast<uint8_t>(colour));
 }
 
 UiPoint IcScreenCorner(const Tzor_GrBasic& cell) {
@@ -144,8 +144,7 @@ void Tzor_ItemImage::MouseDown(uint8_t shift, int32_t x, int32_t y) {
     hover.hovering = false;
     if (!Window()) return;
     const ItemCellContent c = ReadSlot();
-    const RoleHooks& rh = Tzor_Role::Hooks();
-    if (rh.setPointerPickedEntry) rh.setPointerPickedEntry(255);
+    Tzor_Role::Host().SetPointerPickedEntry(255);
     if (TryLinkItemIntoChat(shift, c)) return;
     Tzor_Role* role = find<Tzor_Role>();
     if (IcIsSummonToken(c.item) && role) {

@@ -48,8 +48,7 @@ bool IfHolds(uint16_t item) {
 }
 
 bool IfInBattle() {
-    const RoleHooks& h = Tzor_Role::Hooks();
-    return h.inBattle && h.inBattle();
+    return Tzor_Role::Host().InBattle();
 }
 
 template <class F, class... A> void IfCall(const F& f, A&&... a) {
@@ -314,7 +313,7 @@ void Tzor_ItemForm::PutItemsOnShortcutBar(bool ok, int32_t count) {
         }
     }
     role->SaveShortcutPage();
-    IfCall(Tzor_Role::Hooks().setShortcutPage, kept);
+    Tzor_Role::Host().SetShortcutPage(kept);
     role->LoadShortcutPage();
 }
 

@@ -56,14 +56,16 @@ Tzor_StageCtrl::~Tzor_StageCtrl() {
     // The windows of a stage left at shutdown go with it.
     if (currentStage == Login) Guarded("free login", [this] { FreeLoginStage(); });
     if (currentStage == NewRole) Guarded("free new role", [this] { Host().FreeNewRoleWindows(); });
-    // The game windows point into the options, which the next run makes anew.
-    if (currentStage == Game) Guarded("free game windows", [this] { Host().FreeGameWindows(); });
+    // The game windows point into the options, which the next run makes anew; the game session and the
+    // item cache go with the stage as on leaving it.
+    if (currentStage == Game) FreeGameStage();
     FreeMoneyButtons();
     WipeSecret(reconnectPassword);
     WipeSecret(loginPassword);
     WipeSecret(secondPassword);
     WipeSecret(secondPasswordRepeat);
     WipeSecret(newPassword);
+    destroy<Tzor_MsgSender>();
     destroy<Tzor_Commute>();
     stageBackground.reset();
 }
@@ -90,7 +92,7 @@ void Tzor_StageCtrl::EnterStage() {
             break;
         case Login:
             nextStage = NewRole;
-            WireBuilder(make<Tzor_MsgSender>(FrameTick));
+            MakeBuilder();
             EnterLoginStage();
             Host().StartLoginMusic();
             break;
@@ -103,7 +105,7 @@ void Tzor_StageCtrl::EnterStage() {
             addressReportDue = FrameTick + 100'000 + ClientRandom(100'000);
             reminderBase = FrameTick;
             // A hand-over re-enters the game stage; the builder the login stage made is kept or made anew.
-            if (!find<Tzor_MsgSender>()) WireBuilder(make<Tzor_MsgSender>(FrameTick));
+            if (!find<Tzor_MsgSender>()) MakeBuilder();
             Host().MakeItemCache();
             nextStage = Exit;
             Host().BuildGameWindows();
@@ -120,21 +122,29 @@ void Tzor_StageCtrl::LeaveStage() {
         case Splash: Guarded("free splash", [this] { FreeSplash(); }); break;
         case Login: Guarded("free login", [this] { FreeLoginStage(); }); break;
         case NewRole: Guarded("free new role", [this] { FreeNewRoleStage(); }); break;
-        case Game:
-            Guarded("stop music", [this] { Host().StopMusic(); });
-            Guarded("free game windows", [this] { Host().FreeGameWindows(); });
-            Guarded("free scene", [this] { Host().FreeScene(); });
-            // Re-entering the game stage after a hand-over keeps the builder: only the login stage makes one.
-            Guarded("free builder", [this] {
-                if (nextStage != Game) destroy<Tzor_MsgSender>();
-            });
-            Guarded("free item cache", [this] { Host().FreeItemCache(); });
-            break;
+        case Game: FreeGameStage(); break;
         case Exit: Guarded("close", [this] { Host().CloseMainWindow(); }); break;
         default: break;
     }
     ready = 0;
     Guarded("enter stage", [this] { EnterStage(); });
+}
+
+void Tzor_StageCtrl::FreeGameStage() {
+    Guarded("stop music", [this] { Host().StopMusic(); });
+    Guarded("free game windows", [this] { Host().FreeGameWindows(); });
+    Guarded("free scene", [this] { Host().FreeScene(); });
+    // Re-entering the game stage after a hand-over keeps the builder: only the login stage makes one.
+    Guarded("free builder", [this] {
+        if (nextStage != Game) destroy<Tzor_MsgSender>();
+    });
+    Guarded("free item cache", [this] { Host().FreeItemCache(); });
+}
+
+Tzor_MsgSender& Tzor_StageCtrl::MakeBuilder() {
+    Tzor_MsgSender& sender = make<Tzor_MsgSender>(FrameTick);
+    WireBuilder(sender);
+    return sender;
 }
 
 void Tzor_StageCtrl::Tick() {

@@ -375,6 +375,11 @@ public:
     // ==== end of helpers ====
 
 private:
+    // Leaving the game stage (and the controller going while in it): music, game windows, the scene
+    // with its managers, the builder (kept for a hand-over's re-entry), the item cache.
+    void FreeGameStage();
+    // The one maker of the message builder: the login stage's entry, and a game stage entered without one.
+    Tzor_MsgSender& MakeBuilder();
     bool LoadBackgroundJpeg(const std::filesystem::path& file);
     bool LoadSplashPicture();
     // Runs a step and writes what it throws to the error log.

@@ -8,8 +8,8 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "hud/zor_commandform_rules.h"
-#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/zor_directory.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr size_t OcNameLimit = 17; // bytes, eight two-byte characters fit
 
 void OcNotice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 
 // The sender, when the role's request quota lets one more request out now.

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "world/zor_gditemmanager.h"
 
 #include <algorithm>
@@ -5,7 +6,6 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
-#include "hud/zor_noteform.h"
 #include "media/zor_db_itempic.h"
 #include "net/msgsender.h"
 #include "player/zor_itemform.h"
@@ -19,7 +19,7 @@
 namespace {
 
 void GimNotice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 
 int32_t GimOwnId() {

@@ -13,6 +13,8 @@
 #include "account/zor_dialogs.h"
 #include "app/game_windows.h"
 #include "app/handler_wiring.h"
+#include "app/role_host.h"
+#include "app/scene_host.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
 #include "base/global.h"
@@ -58,11 +60,13 @@ struct GameRoad : ::testing::Test {
         // The game windows go with the run: the next test starts from an empty message window.
         FreeGameWindows();
         UnwireHandlerHooks();
+        UninstallSceneHost();
         TheLoginRecord() = LoginRecord{};
         stage.reset();
         destroy<Tzor_PlayerManager>();
         windows->RemoveForm(find<Tzor_MessageForm>());
         destroy<Tzor_MessageForm>();
+        UninstallRoleHost();
     }
     // The account the launcher passes; a test of another road names its own.
     virtual std::string LauncherAccount() const { return "tester"; }

@@ -59,7 +59,7 @@ struct ItemFormTest : BagFixture {
         h.quickActionsOpen = [this] { return quickOpen; };
         h.openQuickActions = [this](const std::string& text) { quickTexts.push_back(text); };
         h.armGiveTarget = [this](uint16_t item) { giveTargets.push_back(item); };
-        Tzor_Role::Hooks().inBattle = [] { return false; };
+        host.inBattle = [] { return false; };
     }
     void TearDown() override {
         Tzor_ItemForm::Hooks() = ItemFormHooks{};

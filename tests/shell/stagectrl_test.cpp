@@ -36,6 +36,8 @@ struct StageFixture : ::testing::Test {
         host.buildGameWindows = count("game windows");
         host.freeGameWindows = count("free game windows");
         host.makeScene = count("scene");
+        host.freeScene = count("free scene");
+        host.freeItemCache = count("free item cache");
         host.closeMainWindow = count("close");
         host.sendLogin = [this](const std::string&, const std::string&) { ++calls["login"]; };
         host.showMessageThen = [this](const std::string& text, std::function<void()> then) {
@@ -88,6 +90,18 @@ TEST_F(StageFixture, ReenteringTheGameStageAfterAHandOverKeepsTheBuilder) {
     EXPECT_EQ(find<Tzor_MsgSender>(), builder);
     EXPECT_EQ(calls["game windows"], 2);
     EXPECT_EQ(calls["free game windows"], 1);
+}
+
+TEST_F(StageFixture, TheControllerGoingInTheGameStageTearsItDownAsLeavingDoes) {
+    EnterLogin();
+    stage->nextStage = Tzor_StageCtrl::Game;
+    stage->LeaveStage();
+    ASSERT_EQ(calls["scene"], 1);
+    destroy<Tzor_StageCtrl>();  // shutdown in the game stage
+    EXPECT_EQ(calls["free game windows"], 1);
+    EXPECT_EQ(calls["free scene"], 1);
+    EXPECT_EQ(calls["free item cache"], 1);
+    EXPECT_EQ(find<Tzor_MsgSender>(), nullptr);
 }
 
 TEST_F(StageFixture, LoginClosesQuietlyOnlyAfterMoreThan50000Ms) {

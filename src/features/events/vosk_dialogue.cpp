@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/notices.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "features/events/vosk_effects.h"
@@ -14,7 +15,7 @@
 namespace {
 
 void DlgNotice(const std::string& text) {
-    if (auto& notice = Tzor_SceneCtrl::Hooks().notice) notice(text, 0);
+    notices::Notice(text, 0);
 }
 
 EffectNpc DlgDescribe(Tzor_Object* npc) {

@@ -5,6 +5,7 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "base/random.h"
 #include "features/services/service_rows.h"
 #include "net/msgsender.h"
@@ -22,7 +23,7 @@ void Open(ServiceWindow w, int32_t arg) {
 void QueueBytes(std::string m) { the<Tzor_Commute>().QueueMessage(std::move(m)); }
 
 void Notice(const std::string& gbk, int32_t colour) {
-    if (auto& rh = Tzor_Role::Hooks(); rh.notice) rh.notice(gbk, colour);
+    notices::Notice(gbk, static_cast<uint8_t>(colour));
 }
 
 void NoticeUtf8(const char* utf8) { Notice(platform::Utf8ToGbk(utf8)); }
