@@ -40,11 +40,12 @@ PictureHeader ReadHeader(std::string_view header) {
     return h;
 }
 
-// W x H x 2 when the three header values agree and fit; -1 otherwise. Each side is bounded before any
-// arithmetic: a row's bytes (the pitch), a picture's size and every clip of it then stay far inside int32,
-// even for a picture with no pixels (a height of 0 under a huge width).
+// W x H x 2 when the three header values agree and fit; -1 otherwise. The width is bounded before any
+// arithmetic: a row's bytes (the pitch) and every horizontal clip then stay far inside int32 even for a
+// picture with no pixels (a height of 0 under a huge width). The pixel bytes bound the height of any
+// picture with columns; one without columns has nothing to walk, however many rows it claims.
 int64_t CheckedPixelBytes(int32_t w, int32_t h, int64_t s) {
-    if (w < 0 || h < 0 || w > Tzor_CachePicDB::MaxPictureSide || h > Tzor_CachePicDB::MaxPictureSide) return -1;
+    if (w < 0 || h < 0 || w > Tzor_CachePicDB::MaxPictureWidth) return -1;
     const int64_t bytes = int64_t(w) * h * 2;
     return bytes == s && bytes <= INT32_MAX ? bytes : -1;
 }

@@ -33,8 +33,8 @@ public:
     static constexpr int32_t TableSize = 4500;
     static constexpr int32_t UiArchiveCount = 15;
     static constexpr int32_t NewsBytes = 800 * 600 * 2;
-    // A picture wider or taller than this does not load (it draws nothing): no UI picture comes near it.
-    static constexpr int32_t MaxPictureSide = 32767;
+    // A picture wider than this does not load (it draws nothing): no UI picture comes near it.
+    static constexpr int32_t MaxPictureWidth = 32767;
 
     // Opens the UI archives (the first from path, normally "pic\menu.mrg") and the two news archives and
     // numbers the pictures. RangeError when the pictures and the two QR numbers do not fit the table.

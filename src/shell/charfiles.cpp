@@ -513,7 +513,9 @@ bool Tzor_GameSet::SaveCharacterFiles(int32_t ownId, std::string* error) {
                 std::error_code ec;
                 const fs::path to = PrlFileForWrite(*this, name);
                 fs::rename(*from, to, ec);
-                if (ec && fs::copy_file(*from, to, fs::copy_options::overwrite_existing, ec)) fs::remove(*from, ec);
+                // Across file systems the list is copied whole (or not at all) and only then removed.
+                std::string bytes;
+                if (ec && platform::ReadWholeFile(*from, bytes) && platform::WriteWholeFile(to, bytes)) fs::remove(*from, ec);
             }
         }
         SaveToFile(Gn3PathFor(ownId), ownId);

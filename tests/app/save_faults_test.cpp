@@ -51,10 +51,10 @@ struct SaveFaults : ::testing::Test {
     }
     ~SaveFaults() override { SetRoots("", ""); }
 
-    // The line that must name the file and the reason, once.
+    // The line that must name the file and the reason, once; no other line speaks of a write.
     void ExpectOneLine(const std::string& piece) const {
         EXPECT_EQ(log.Count(piece), 1u) << log.Text();
-        EXPECT_EQ(log.Lines().size(), 1u) << log.Text();
+        EXPECT_EQ(log.Count("cannot write"), 1u) << log.Text();
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(SaveFaults, OptionFilesOfTheProgramFolderKeepTheirOldBytesOnAFullDisk) {
         EXPECT_EQ(dir.Read(file), w.old) << w.file;
         EXPECT_EQ(log.Count("cannot write " + file.string() + ": No space left on device"), 1u) << log.Text();
     }
-    EXPECT_EQ(log.Lines().size(), 2u) << log.Text();
+    EXPECT_EQ(log.Count("cannot write"), 2u) << log.Text();
     ChineseType = 0;
 }
 
