@@ -148,9 +148,7 @@ void ClientHandlerHost::ShowSecondPasswordWindow() {
 void ClientHandlerHost::OpenTopUpWindow() { Unwired("HandlerHost.OpenTopUpWindow"); }
 
 void ClientHandlerHost::ClosePokeGame() {
-    OnStage([](Tzor_StageCtrl& s) {
-        if (s.hooks.closePokeGame) s.hooks.closePokeGame();
-    });
+    OnStage([](Tzor_StageCtrl&) { StageHostSlot().Get().ClosePokeGame(); });
 }
 
 void ClientHandlerHost::NameCheckAnswered(bool taken) {

@@ -156,4 +156,3 @@ void WireAccountHooks(TForm1& form) {
 }  // namespace
 
 void WireLoginStage(TForm1& form) { WireAccountHooks(form); }
-}

@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "app/mouse_routing.h"
 #include "app/stage_host.h"
+#include "base/filelog.h"
 #include "base/global.h"
 #include "hud/zor_noteform.h"
 #include "platform/display.h"
@@ -56,11 +57,15 @@ OptionsHooks MakeOptionsHooks() {
         auto* options = find<Tzor_GameSet>();
         return options ? options->Option(n) : -1;
     };
-    o.saveCharacterFiles = [] {
-        auto* options = find<Tzor_GameSet>();
-        auto* stage = find<Tzor_StageCtrl>();
-        // Only a character that reached the game has files of its own.
-        if (options && stage && stage->ownCharacterId != 0) options->SaveCharacterFiles(stage->ownCharacterId);
-    };
+    o.saveCharacterFiles = SaveCharacterFilesAtExit;
     return o;
+}
+
+void SaveCharacterFilesAtExit() {
+    auto* options = find<Tzor_GameSet>();
+    auto* stage = find<Tzor_StageCtrl>();
+    // Only a character that reached the game has files of its own.
+    std::string error;
+    if (options && stage && stage->ownCharacterId != 0 && !options->SaveCharacterFiles(stage->ownCharacterId, &error))
+        TryLogError("per-character files not saved: " + error);
 }
