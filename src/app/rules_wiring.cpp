@@ -5,7 +5,7 @@
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 
 void WireRuleHooks() {
     RuleTableHooks& r = RuleHooks();

@@ -98,7 +98,7 @@ public:
         SetRoots(dir.path(), dir.path());
         FrameTick = 500'000;
         make<Tzor_Commute>(link.Factory());
-        stage = &make<Tzor_StageCtrl>(StageHooks{});
+        stage = &make<Tzor_StageCtrl>();
         stage->currentStage = Tzor_StageCtrl::Game;
         stage->ownCharacterId = 5001;
         // The game stage's message builder (the stage made it on the login stage's entry).

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "app/services_wiring.h"
 #include "handlers/battle_start.h"
 #include "base/errors.h"

@@ -1,7 +1,7 @@
 // Sect honour titles and the organisation commands' checks before anything goes to the server.
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "items_fixture.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"

@@ -1,5 +1,5 @@
 // The practice server's parties, trade and scripted notices, as the client's routing receives them.
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "base/gbk.h"
 #include "devserver/practice_notices.h"
 #include "devserver/practice_party.h"

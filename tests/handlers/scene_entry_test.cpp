@@ -24,6 +24,7 @@
 #include "itemwin/zor_itemform.h"
 #include "itemwin/zor_iteminfoform.h"
 #include "shell/zor_stagectrl.h"
+#include "support/test_stage_host.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
 #include "world/map_names.h"
@@ -125,12 +126,11 @@ struct EnterWorld : ::testing::Test {
         SceneHooks() = SceneHandlerHooks{};
         make<Tzor_Commute>(link.Factory());
         make<Tzor_MenuHandler>();
-        StageHooks h;
-        h.buildGameWindows = BuildGameWindows;
-        h.freeGameWindows = FreeGameWindows;
-        h.makeScene = StartGameSession;
-        h.freeScene = EndGameSession;
-        stage = &make<Tzor_StageCtrl>(h);
+        host.buildGameWindows = BuildGameWindows;
+        host.freeGameWindows = FreeGameWindows;
+        host.makeScene = StartGameSession;
+        host.freeScene = EndGameSession;
+        stage = &make<Tzor_StageCtrl>();
         WireSceneHandlers(*stage);
         stage->LeaveStage();  // to the login stage
         stage->ownCharacterId = OwnId;
@@ -153,6 +153,7 @@ struct EnterWorld : ::testing::Test {
         return b + block;
     }
     WireFakeLink link;
+    TestStageHost host;
     Tzor_StageCtrl* stage = nullptr;
 };
 

@@ -29,7 +29,7 @@
 #include "devserver/wire_devserver.h"
 #include "platform/clock.h"
 #include "platform/socket.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "itemwin/zor_itemform.h"
 #include "shell/zor_stagectrl.h"
 #include "world/interior.h"
