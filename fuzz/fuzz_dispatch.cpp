@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <string>
 
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "base/global.h"
 #include "handlers/account.h"
-#include "handlers/handler_hooks.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
+#include "support/handler_host_double.h"
 #include "support/message_windows.h"
 #include "world/zor_man.h"
 #include "world/zor_scene.h"
@@ -24,13 +24,14 @@ namespace {
 struct World {
     WireFakeLink link;
     int32_t own = 10001;
+    HandlerHostDouble host;
     World() {
         MakeMessageWindows(link);
         make<Tzor_Role>();
         make<Tzor_SceneCtrl>();
         auto& players = make<Tzor_PlayerManager>();
         for (int32_t id : {10001, 5001, 5002}) players.GetPlayer(players.AddPlayer(id))->name = "p" + std::to_string(id);
-        HandlerHooks& h = Hooks();
+        HandlerHostDouble& h = host;
         h.ownId = [this] { return own; };
         h.setOwnId = [this](int32_t id) { own = id; };
         h.currentStage = [] { return uint8_t{3}; };

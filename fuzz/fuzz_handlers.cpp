@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/routing.h"
+#include "app/game_session.h"
+#include "handlers/routing.h"
 #include "base/global.h"
-#include "handlers/handler_hooks.h"
 #include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
 #include "net/message_guard.h"
@@ -20,7 +20,9 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
+#include "support/handler_host_double.h"
 #include "support/message_windows.h"
+#include "support/scripted_helper_host.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
@@ -39,6 +41,8 @@ void Check(bool ok, int line = __builtin_LINE()) {
 struct Game {
     WireFakeLink link;
     int32_t own = 77;
+    HandlerHostDouble host;
+    ScriptedHelperHost helpers;
     Game() {
         MakeMessageWindows(link);
         make<Tzor_MenuHandler>();  // windows the messages open register with it
@@ -59,12 +63,12 @@ struct Game {
                                                                                        {34001, 34},
                                                                                        {50060, 40}})
             items.SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i", kind, 100, 1)));
-        make<Tzor_SceneCtrl>().CreateManagers();
+        make<GameSession>(std::nullopt);
         the<Tzor_ManManager>().ownId = own;
         the<Tzor_Role>().id = own;
         the<Tzor_ManManager>().AddMan(own);
         the<Tzor_ManManager>().AddMan(500);
-        HandlerHooks& h = Hooks();
+        HandlerHostDouble& h = host;
         h.ownId = [this] { return own; };
         h.setOwnId = [this](int32_t id) { own = id; };
         h.currentStage = [] { return uint8_t{3}; };
@@ -72,9 +76,9 @@ struct Game {
         h.showMessageThen = [](const std::string&, std::function<void()> then) {
             if (then) then();
         };
-        HelperHooks().autoSupplyOn = [] { return true; };
-        HelperHooks().pointerWorkPhase = [] { return 2; };
-        HelperHooks().startAutoWorkCycle = [](int32_t) { return false; };
+        helpers.autoSupplyOn = [] { return true; };
+        helpers.pointerWorkPhase = [] { return 2; };
+        helpers.startAutoWorkCycle = [](int32_t) { return false; };
     }
     void Settle() {
         the<Tzor_Commute>().ClearSendLists();

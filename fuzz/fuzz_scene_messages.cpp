@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "app/game_session.h"
 #include "app/game_windows.h"
 #include "base/errors.h"
 #include "base/global.h"
@@ -36,9 +37,9 @@ void Check(bool ok) {
 }
 
 void MakeScene() {
-    make<Tzor_SceneCtrl>().CreateManagers();
+    make<GameSession>(std::nullopt);
     the<Tzor_ManManager>().ownId = 77;
-    make<Tzor_Role>().id = 77;
+    the<Tzor_Role>().id = 77;
 }
 
 void CheckTables() {
@@ -83,8 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         CheckTables();
     }
-    the<Tzor_SceneCtrl>().FreeManagers();
-    destroy<Tzor_SceneCtrl>();
-    destroy<Tzor_Role>();
+    destroy<GameSession>();
     return 0;
 }

@@ -9,7 +9,8 @@
 # - a slot left empty in the real run that is not a line of unwired.txt;
 # - a slot declared in the sources (Hook<...> x{"Holder.x"}, HostSlot<...> x{"Name", ...}) that the run
 #   never set and unwired.txt does not list (a holder that was never made is caught this way);
-# - an Unwired("Iface.method") in src/app/*.cpp that unwired.txt does not list;
+# - an Unwired("Iface.method") (or a helper's XUnwired("Iface.method", ...)) in src/app/ that unwired.txt
+#   does not list;
 # - a line of unwired.txt whose slot the run set (stale) or that names nothing in the sources;
 # - a malformed line of unwired.txt, or a run that never reached the game stage.
 # QL_HOOK_FRAMES (default 1200, as run.sh) bounds the client's run in 20 ms frames. QL_HOOK_REPORT_IN=<file> judges that
@@ -77,7 +78,7 @@ else
 fi
 
 # The names the sources declare: every Hook or HostSlot declaration (up to its ';') with its name literals,
-# and the Unwired("...") names of src/app/.
+# and the names that src/app/ hands to Unwired (directly, or through a helper such as RhUnwired("...", none)).
 declared="$work/declared.txt"
 unwired_calls="$work/unwired_calls.txt"
 find "$src/src" -name '*.h' -o -name '*.cpp' | sort | xargs awk '
@@ -85,7 +86,7 @@ find "$src/src" -name '*.h' -o -name '*.cpp' | sort | xargs awk '
   decl { text = text $0; if ($0 ~ /;/) { decl = 0
            while (match(text, /[{]"[^"]+"[,}]/)) { print substr(text, RSTART + 2, RLENGTH - 4); text = substr(text, RSTART + RLENGTH) } } }
 ' | sort -u >"$declared"
-grep -ohE 'Unwired\("[^"]+"\)' "$src"/src/app/*.cpp 2>/dev/null | sed -E 's/Unwired\("([^"]+)"\)/\1/' | sort -u >"$unwired_calls"
+grep -rohE --include='*.cpp' --include='*.h' 'Unwired\("[^"]+"' "$src/src/app" 2>/dev/null | sed -E 's/Unwired\("([^"]+)"/\1/' | sort -u >"$unwired_calls"
 
 awk -v listfile="$list" -v declfile="$declared" -v callfile="$unwired_calls" '
   function trim(s) { gsub(/^[[:space:]]+|[[:space:]]+$/, "", s); return s }

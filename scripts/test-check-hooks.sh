@@ -17,6 +17,9 @@ EOF
 cat >"$work/src/src/app/lamp.cpp" <<'EOF'
 void AppLamp::Glow() { Unwired("LampHost.glow"); }
 EOF
+cat >"$work/src/src/app/lamp.h" <<'EOF'
+    bool Flickers() override { return LampUnwired("LampHost.flicker", false); }
+EOF
 failures=0
 # case <name> <expected exit: 0 or 1> <text the output must hold> ; report on stdin, unwired.txt in $list
 run() {
@@ -34,7 +37,8 @@ run() {
 clean_list='# comment
 LampHooks.dim | CM | dims the lamp
 LampHooks.wick | BI | trims the wick
-LampHost.glow | BI | glows'
+LampHost.glow | BI | glows
+LampHost.flicker | BI | flickers'
 all_set='stage 3
 set LampHooks.light
 set LampHost
@@ -45,6 +49,7 @@ list=$clean_list run clean 0 "every hook is wired or listed" <<<"$all_set"
 list=$(grep -v dim <<<"$clean_list") run empty-not-listed 1 "empty after the real wiring and not in unwired.txt: LampHooks.dim" <<<"$all_set"
 list=$(grep -v wick <<<"$clean_list") run never-made 1 "never made or set in the real run, and not in unwired.txt: LampHooks.wick" <<<"$all_set"
 list=$(grep -v glow <<<"$clean_list") run unwired-call 1 'Unwired("LampHost.glow") in src/app/ is not in unwired.txt' <<<"$all_set"
+list=$(grep -v flicker <<<"$clean_list") run unwired-helper 1 'Unwired("LampHost.flicker") in src/app/ is not in unwired.txt' <<<"$all_set"
 list="$clean_list
 LampHooks.light | CM | lights" run stale 1 "LampHooks.light is set by the real wiring" <<<"$all_set"
 list="$clean_list
@@ -52,5 +57,5 @@ LampHooks.smoke | CM | smokes" run unknown 1 "LampHooks.smoke names no slot in t
 list="$clean_list
 LampHooks.soot | lamp | soots" run malformed 1 "not \"Holder.slot | owner letters | what it would do\"" <<<"$all_set"
 list=$clean_list run not-in-game 1 "not in the game (3)" <<<"${all_set/stage 3/stage 1}"
-echo "$((8 - failures)) passed, $failures failed"
+echo "$((9 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -42,14 +42,14 @@ struct EffectsScene {
         // Ten effects at the caster, each page six layer frames spread around the point.
         std::vector<fixtures::MrgEntry> entries;
         for (int e = 0; e < EffectCount; ++e) {
-            TFileType s;
+            fixtures::KfScriptSpec s;
             s.EffectType = 0;
             s.LoopPage = 0;
             s.Speed = 20;
             for (int p = 0; p < 6; ++p) {
-                TPageData page;
+                fixtures::KfPageSpec page;
                 for (int k = 0; k < SpritesPerEffect; ++k) {
-                    KFSprite sp;
+                    fixtures::KfSpriteSpec sp;
                     sp.NeedsPicture = 1;
                     sp.Name = LayerNames[(e + k) % 4];
                     sp.XOffset = static_cast<int16_t>((k % 3 - 1) * 60);

@@ -10,8 +10,8 @@
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "hud/zor_controlform.h"
-#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
@@ -26,7 +26,7 @@ constexpr int32_t LaCarryLimit = 300;
 constexpr uint8_t LaRefusalColour = 2;
 
 void LaNotice(const std::string& text, uint8_t colour = 0) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, colour);
+    notices::Notice(text, colour);
 }
 
 Tzor_MsgSender* LaSender() { return find<Tzor_MsgSender>(); }

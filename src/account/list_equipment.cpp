@@ -6,7 +6,7 @@
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "hud/zor_noteform.h"
+#include "base/notices.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
@@ -22,7 +22,7 @@ constexpr int32_t EqRaiseFirst = 37512, EqRaiseLast = 37515;
 bool EqIn(int32_t v, int32_t first, int32_t last) { return v >= first && v <= last; }
 
 void EqNotice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 
 void EqQueue(std::string message) {

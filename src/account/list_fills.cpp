@@ -38,8 +38,7 @@ void LfAskSectName(std::string_view data) {
     if (find<TDask_TextInputForm>()) return;
     int32_t& pending = LfPendingSectRequest();
     const int32_t request = pending;
-    auto& dialog = make<TDask_TextInputForm>(uint8_t{0});
-    if (auto* manager = find<Tzor_MenuHandler>()) manager->AddForm(&dialog);
+    auto& dialog = TDask_TextInputForm::Open(0);
     static const std::string* const prompts[4] = {&"请输入要警告门派人员的名字"_gbk, &"请输入要取消警告门派人员的名字"_gbk,
                                                   &"请输入门派弟子的姓名"_gbk, &"请输入继位者的名字"_gbk};
     if (request >= 1 && request <= 4)

@@ -9,9 +9,9 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/zor_commandform.h"
-#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/books.h"
@@ -29,7 +29,7 @@ constexpr int32_t IuFeedLimit = 250;
 constexpr int32_t IuSpecialWeaponRows = 300;
 
 void IuNotice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 
 void IuQueue(std::string message) {

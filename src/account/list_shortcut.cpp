@@ -4,7 +4,7 @@
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "hud/zor_noteform.h"
+#include "base/notices.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
@@ -44,5 +44,5 @@ void AnswerShortcutPlaceCount(uint16_t item, int32_t shown, bool ok, int32_t num
 void AnswerWrongGuess(Tzor_Man& own, uint8_t keptValue) {
     own.guessed = 1;
     own.guessedValue = keptValue;
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice("猜错了"_gbk, 0);
+    notices::Notice("猜错了"_gbk, 0);
 }

@@ -8,7 +8,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "hud/zor_noteform.h"
+#include "base/notices.h"
 #include "player/zor_items.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr size_t SlNameLimit = 20;
 constexpr size_t SlOwnLogisticsCapacity = 500, SlBankCapacity = 100;
 
 void SlNotice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 
 std::string SlName(const Tzor_ItemTable* table, uint16_t item) {

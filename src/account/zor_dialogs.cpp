@@ -3,8 +3,8 @@
 #include <string>
 
 #include "account/dask_form.h"
-#include "hud/zor_noteform.h"
-#include "martial/dask_studywugon.h"
+#include "base/notices.h"
+#include "artwin/dask_studywugon.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/frametick.h"
@@ -28,7 +28,7 @@ void DrawPrompt(const Tzor_GrBasic& form, const std::string& text, uint16_t colo
 bool OkAllowed() {
     auto* scene = find<Tzor_SceneCtrl>();
     if (!scene || scene->sceneKind != MiniGameScene) return true;
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice("请先离开小游戏"_gbk, 0);
+    notices::Notice("请先离开小游戏"_gbk, 0);
     return false;
 }
 

@@ -3,7 +3,7 @@
 #include "account/account_hooks.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "hud/zor_noteform.h"
+#include "base/notices.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "ui/zor_menuhandler.h"
@@ -232,7 +232,7 @@ void Tzor_ChgPasswdForm::Confirm() {
     const WipeOnExit w0(t[0]), w1(t[1]), w2(t[2]), w3(t[3]);
     for (int i = 0; i < 4; ++i) t[i] = UpperText(fields[i]->Text());
     auto refuse = [this](const std::string& text) {
-        if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+        notices::Notice(text, 0);
         WipeEditor(*fields[1]);
         WipeEditor(*fields[2]);
     };

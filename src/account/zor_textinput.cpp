@@ -312,6 +312,12 @@ TDask_TextInputForm::~TDask_TextInputForm() {
     forget<TDask_TextInputForm>(this);
 }
 
+TDask_TextInputForm& TDask_TextInputForm::Open(uint8_t aSource) {
+    auto& w = make<TDask_TextInputForm>(aSource);
+    if (auto* manager = find<Tzor_MenuHandler>()) manager->AddForm(&w);
+    return w;
+}
+
 void TDask_TextInputForm::FillSuggestions() {
     suggestions.clear();
     TextInputSources& s = TheTextInputSources();

@@ -109,6 +109,9 @@ public:
     // authorised names. Makes the drop-down (registered when a window manager exists) and the suggestions.
     explicit TDask_TextInputForm(uint8_t source = 0);
     ~TDask_TextInputForm() override;
+    // Its one maker: a new window of that source in the global (freeing an earlier one), registered when
+    // a window manager exists. Its openers ask it only while none is open.
+    static TDask_TextInputForm& Open(uint8_t source);
 
     void Draw() override;
     // Source 5: a press on a category label picks it and opens the drop-down.

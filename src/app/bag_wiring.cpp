@@ -1,6 +1,7 @@
 #include "app/bag_wiring.h"
 
 #include "account/list_fills.h"
+#include "app/role_host.h"
 #include "base/filelog.h"
 #include "hud/rald_showmap.h"
 #include "hud/zor_commandform.h"
@@ -10,11 +11,12 @@
 #include "media/zor_tpu_chin.h"
 #include "base/gbk.h"
 #include <array>
-#include "martial/zor_infoform.h"
-#include "martial/zor_infoform2.h"
-#include "martial/zor_wugonform.h"
+#include "artwin/zor_infoform.h"
+#include "artwin/zor_infoform2.h"
+#include "artwin/zor_wugonform.h"
 #include "player/item_use_frame.h"
-#include "player/zor_itemform.h"
+#include "itemwin/zor_itemform.h"
+#include "ui/uipaint.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 
@@ -27,6 +29,7 @@
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "world/zor_gditemmanager.h"
 #include "world/zor_scene.h"
 #include "account/zor_textinput.h"
 #include "world/zor_directory.h"
@@ -73,12 +76,6 @@ void WireCommandPanelTeam() {
 
 namespace {
 
-template <class F> auto BwSender(F f) {
-    return [f](auto... args) {
-        if (auto* sender = find<Tzor_MsgSender>()) f(*sender, args...);
-    };
-}
-
 Tzor_Editor* BwChatLine() {
     auto* panel = find<Tzor_ControlForm>();
     auto* line = panel && panel->visible ? dynamic_cast<Tzor_Editor*>(panel->chatEditor) : nullptr;
@@ -105,25 +102,6 @@ void WireItemWindow() {
         if (windows && map) windows->SetFocus(map);
     };
     h.openPatchBagList = [] { FillListWindow(255, 121, {}); };
-    RoleHooks& r = Tzor_Role::Hooks();
-    r.itemWindowShown = [] {
-        const auto* bag = find<Tzor_ItemForm>();
-        return bag && bag->visible;
-    };
-    r.hideItemWindow = [] {
-        auto* bag = find<Tzor_ItemForm>();
-        auto* windows = find<Tzor_MenuHandler>();
-        if (!bag || !windows) return;
-        bag->CloseClicked();
-        windows->QueueHide(bag);
-    };
-    r.isItemWindowItem = [](uint16_t item, uint16_t value, uint8_t uses) {
-        const auto* bag = find<Tzor_ItemForm>();
-        return bag && bag->rememberedItem == item && uint16_t(bag->rememberedValue) == value && bag->rememberedUses == uses;
-    };
-    r.itemWindowWithoutBelt = [] {
-        if (auto* bag = find<Tzor_ItemForm>()) bag->ArrangeLayout(2);
-    };
 }
 
 template <class W> void BwHide(Tzor_MenuHandler& windows) {
@@ -239,50 +217,20 @@ void OpenBagWindow() {
     if (auto* bag = find<Tzor_ItemForm>()) bag->Open();
 }
 
-void WireBag(Tzor_StageCtrl& stage) {
-    RoleHooks& r = Tzor_Role::Hooks();
-    r.setShortcutPage = [](int32_t page) {
-        if (auto* options = find<Tzor_GameSet>()) options->ShortcutPage = static_cast<uint16_t>(page);
+void WireGroundItems() {
+    TheGroundItemHooks().beltBagTaken = [] {
+        if (auto* bag = find<Tzor_ItemForm>()) {
+            bag->background = Painter().FindPic("Nfrm004");
+            bag->ArrangeLayout(1);
+        }
     };
-    r.sendUseRequest = BwSender([](Tzor_MsgSender& s, uint16_t item, uint16_t value, uint8_t uses, uint8_t count,
-                                   int32_t target) { s.SendUseItem(item, value, uses, count, target); });
-    r.sendDrop = BwSender([](Tzor_MsgSender& s, uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) {
-        s.SendDropItem(item, value, uses, x, y);
-    });
-    r.sendEquip = BwSender([](Tzor_MsgSender& s, uint8_t slot, uint16_t item, uint16_t value, uint8_t uses) {
-        s.SendEquipItem(slot, item, value, uses);
-    });
-    r.sendUnequip = BwSender([](Tzor_MsgSender& s, uint8_t slot) { s.SendUnequipItem(slot); });
-    r.sendStudy = BwSender([](Tzor_MsgSender& s, uint16_t item, uint16_t value, uint8_t uses) {
-        s.SendReadBook({item, value, uses});
-    });
-    r.sendSelectMartialArt = BwSender([](Tzor_MsgSender& s, uint8_t slot, uint16_t skill) { s.SendSelectMartialArt(slot, skill); });
-    r.sendInnerForce = BwSender([](Tzor_MsgSender& s, uint8_t code, int32_t id) { s.SendInnerForceCommand(code, id); });
-    r.sendBeltRequest = BwSender([](Tzor_MsgSender& s, uint8_t sub, uint16_t item, uint16_t value, uint8_t uses) {
-        s.SendGameCommand(sub, PackWord(item) + PackWord(value) + std::string(1, static_cast<char>(uses)));
-    });
-    r.sendContestRequest = BwSender([](Tzor_MsgSender& s, uint8_t sub, uint16_t sect) { s.SendContestCommand(sub, PackWord(sect)); });
-    r.sendWeddingRequest = BwSender([](Tzor_MsgSender& s, std::string_view payload) { s.SendWeddingCommand(payload); });
-    r.battleMode = []() -> int32_t {
-        const auto* fight = find<TKesh_Fight>();
-        return fight ? fight->battleKind : -1;
-    };
-    r.dropLocked = [&stage] { return stage.dropLocked != 0; };
-    r.pointerPickedEntry = []() -> int32_t {
-        const auto* cursor = find<Tzor_Cursor>();
-        return cursor ? cursor->shortcutEntry : 255;
-    };
-    r.setPointerPickedEntry = [](int32_t entry) {
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->shortcutEntry = static_cast<uint8_t>(entry);
-    };
-    r.pointerMode = []() -> int32_t {
-        const auto* cursor = find<Tzor_Cursor>();
-        return cursor ? cursor->mode : 0;
-    };
-    r.setPointerMode = [](int32_t mode) {
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(mode);
-    };
+}
+
+void WireBag() {
+    // What the role needs of the windows, the pointer, the battle and the sender.
+    InstallRoleHost();
     WireItemWindow();
+    WireGroundItems();
 
     // The shortcut row's command pages and item page live in the options; the channel switch reads the
     // options' hot-key flags of channels 0..7.

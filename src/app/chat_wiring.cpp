@@ -3,7 +3,6 @@
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
-#include "account/game_calendar.h"
 #include "base/global.h"
 #include <cstdio>
 
@@ -21,6 +20,8 @@
 #include "ui/zor_dlgbutton.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "world/game_calendar.h"
+#include "world/man_util.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -113,10 +114,6 @@ void WirePanelValues() {
                                       static_cast<int32_t>(d.shichen), static_cast<int32_t>(d.ke)};
     };
     panel.gameYear = [] { return static_cast<int32_t>(SplitGameTime(GameTimeNow()).yearIndex); };
-    // The scene controller names the map on every scene change.
-    Tzor_SceneCtrl::Hooks().setMapCaption = [](const std::string& name) {
-        if (auto* panelForm = find<Tzor_ControlForm>()) panelForm->mapCaption = name;
-    };
     panel.localDate = LocalDate;
     panel.localTime = LocalTime;
 }
@@ -144,6 +141,15 @@ void WireChat() {
     };
 
     Tzor_NoteForm::itemNameOf = ItemName;
+    ItemLinkHooks& links = TheItemLinkHooks();
+    links.known = [](const chattext::Descriptor& d) {
+        const auto* notes = find<Tzor_NoteForm>();
+        return notes && notes->HasItemLink(d);
+    };
+    links.nameOf = [](uint16_t item) {
+        const auto& nameOf = Tzor_NoteForm::itemNameOf;
+        return nameOf ? nameOf(item) : std::string();
+    };
     Tzor_Editor::itemNameOf = ItemName;
     Tzor_NoteForm::inBattle = [] {
         auto* scene = find<Tzor_SceneCtrl>();
@@ -195,6 +201,7 @@ void WireChat() {
 void UnwireChat() {
     TheChatOptions() = ChatOptions{};
     Tzor_NoteForm::itemNameOf = nullptr;
+    TheItemLinkHooks() = ItemLinkHooks{};
     Tzor_Editor::itemNameOf = nullptr;
     Tzor_NoteForm::inBattle = nullptr;
     Tzor_NoteForm::setTalkTarget = nullptr;
@@ -202,7 +209,6 @@ void UnwireChat() {
     TDask_NotePop::currentMap = nullptr;
     Tzor_ControlForm::chatServices = ChatSendServices{};
     Tzor_ControlForm::panelValues = PanelValues{};
-    Tzor_SceneCtrl::Hooks().setMapCaption = nullptr;
     Tzor_ChannelPop::ownMap = nullptr;
     Tzor_DlgButton::services = ChannelButtonServices{};
     if (auto* stage = find<Tzor_StageCtrl>()) stage->chatItemLinks = nullptr;

@@ -22,9 +22,3 @@ void WireMapDrawing() {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendSharkGameCommand(FlashRemovalPayload(id));
     };
 }
-
-void MakeFlashPictures() {
-    if (!find<TFlashPicManager>()) make<TFlashPicManager>().LoadFromFile();
-}
-
-void FreeFlashPictures() { destroy<TFlashPicManager>(); }

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "base/global.h"
+#include "base/notices.h"
 #include "battle/kesh_fight.h"
-#include "hud/zor_noteform.h"
 #include "media/zor_db.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
@@ -21,10 +21,10 @@ void WireFollowers() {
     Tzor_ManManager::Hooks().followers = FollowersOnEvent;
     FollowerHooks& h = TheFollowerHooks();
     h.notice = [](const std::string& text) {
-        if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+        notices::Notice(text, 0);
     };
     h.chatLine = [](const std::string& text, int32_t kind) {
-        if (auto* notes = find<Tzor_NoteForm>()) notes->AddChatLine(text, kind, 0, 1);
+        notices::ChatLine(text, kind, 0, 1);
     };
     h.sendHorseCommand = [](uint8_t value) {
         if (auto* s = find<Tzor_MsgSender>()) s->SendHorseCommand(value);

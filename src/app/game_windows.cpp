@@ -11,10 +11,10 @@
 #include "app/normalform_wiring.h"
 #include "app/rules_wiring.h"
 #include "base/global.h"
-#include "features/teambattle/rald_warkind19form.h"
-#include "features/trade/mirv_importantmes.h"
+#include "featurewin/rald_warkind19form.h"
+#include "featurewin/mirv_importantmes.h"
 #include "features/trade/quen_backhandle.h"
-#include "features/transport/vosk_mapform.h"
+#include "featurewin/vosk_mapform.h"
 #include "hud/rald_showmap.h"
 #include "hud/vosk_grouppicform.h"
 #include "hud/zor_channelpop.h"
@@ -25,12 +25,12 @@
 #include "hud/zor_selecttalkerform.h"
 #include "hud/zor_sysform.h"
 #include "hud/zor_talkerpop.h"
-#include "martial/zor_infoform.h"
-#include "martial/zor_infoform2.h"
-#include "martial/zor_wugonform.h"
+#include "artwin/zor_infoform.h"
+#include "artwin/zor_infoform2.h"
+#include "artwin/zor_wugonform.h"
 #include "net/zor_comm.h"
-#include "player/zor_itemform.h"
-#include "player/zor_iteminfoform.h"
+#include "itemwin/zor_itemform.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_menuhandler.h"
 
@@ -39,13 +39,15 @@ namespace {
 enum Shown : bool { Hidden = false, Visible = true };
 
 // Exactly one of each window is registered, however often the stage is entered.
-template <class T> void KeepOrMake(Shown show) {
+template <class T> T& Kept() {
     Tzor_MenuHandler& windows = the<Tzor_MenuHandler>();
     T* w = find<T>();
     if (!w) w = &make<T>();
     if (!windows.IsRegistered(w)) windows.AddForm(w);
-    windows.SetFormVisible(w, show);
+    return *w;
 }
+
+template <class T> void KeepOrMake(Shown show) { the<Tzor_MenuHandler>().SetFormVisible(&Kept<T>(), show); }
 
 template <class T> void Unregister() {
     if (T* w = find<T>()) {
@@ -97,6 +99,8 @@ void BuildGameWindows() {
     WireSocialCommands();
     the<Tzor_ControlForm>().SelectChannel(2);
 }
+
+TVosk_MapForm& WorldMapWindow() { return Kept<TVosk_MapForm>(); }
 
 void FreeGameWindows() {
     UnwireSocialCommands();

@@ -6,3 +6,7 @@
 void BuildGameWindows();
 // Unregisters and frees them; a hand-over keeps the few the next entry reuses.
 void FreeGameWindows();
+// The world map window of the game stage, made and registered when missing (the build makes it; the
+// map key opens it).
+class TVosk_MapForm;
+TVosk_MapForm& WorldMapWindow();

@@ -4,18 +4,20 @@
 #include <vector>
 
 #include "account/zor_textinput.h"
+#include "app/game_windows.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "features/events/vosk_event.h"
 #include "base/settings.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "features/assistant/form3.h"
-#include "features/sea/dask_ctrlboat.h"
-#include "features/transport/vosk_mapform.h"
+#include "featurewin/form3.h"
+#include "featurewin/dask_ctrlboat.h"
+#include "featurewin/vosk_mapform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
-#include "martial/dask_drillwugon.h"
+#include "artwin/dask_drillwugon.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
@@ -66,7 +68,7 @@ bool PanelVisible() {
 }
 bool IsArrow(uint16_t key) { return key >= KeyLeft && key <= KeyDown; }
 void Notice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 void Queue(std::string message) {
     if (auto* comm = find<Tzor_Commute>()) comm->QueueMessage(std::move(message));
@@ -110,11 +112,7 @@ void OpenWorldMap(Tzor_MenuHandler& windows) {
         return;
     }
     windows.worldMapOpen = true;
-    TVosk_MapForm* mapForm = find<TVosk_MapForm>();
-    if (!mapForm) {
-        mapForm = &make<TVosk_MapForm>();
-        windows.AddForm(mapForm);
-    }
+    TVosk_MapForm* mapForm = &WorldMapWindow();
     windows.SetFocus(mapForm);
     mapForm->pageFlag = false;
     Queue(std::string(1, 'z'));

@@ -18,8 +18,7 @@ void WireListWindow() {
             for (const MedicineEntry& e : role->medicineBox) slots.emplace_back(e.item, e.count);
         return slots;
     };
-    // The advanced-skill state lives as long as the list window's game stage.
-    if (!find<Tmirv_HighLevelSkill>()) make<Tmirv_HighLevelSkill>();
+    // The advanced-skill state is the game session's; the list reads it while it is there.
     TheListActionHooks().hasStrongBox = [] {
         const auto* skill = find<Tmirv_HighLevelSkill>();
         return skill && skill->hasStrongBox;
@@ -30,5 +29,4 @@ void UnwireListWindow() {
     TheListFillSources().friendNames = nullptr;
     TheListFillSources().medicineChest = nullptr;
     TheListActionHooks().hasStrongBox = nullptr;
-    destroy<Tmirv_HighLevelSkill>();
 }

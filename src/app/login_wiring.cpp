@@ -10,14 +10,14 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "base/settings.h"
 #include "handlers/account.h"
-#include "handlers/handler_hooks.h"
-#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "shell/launcher.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "shell/zor_gameset.h"
+#include "shell/zor_stagectrl.h"
 #include "text/dirtyword.h"
 #include "ui/zor_dlgbutton.h"
 #include "ui/zor_menuhandler.h"
@@ -48,6 +48,8 @@ template <class W> void FreeWindow() {
     delete w;
 }
 
+}  // namespace
+
 void EnterLoginWindows() {
     auto& login = MakeWindow<Tzor_LoginForm>(true);
     MakeWindow<Tzor_DarkCodeForm>(false);
@@ -73,6 +75,8 @@ void FreeNewRoleWindows() {
     FreeWindow<Tzor_MonthPop>();
     FreeWindow<Tzor_NewRoleForm>();
 }
+
+namespace {
 
 void WireAccountHooks(TForm1& form) {
     AccountHooks& a = TheAccountHooks();
@@ -145,58 +149,10 @@ void WireAccountHooks(TForm1& form) {
         return stage ? stage->ownCharacterId : 0;
     };
     t.addNotice = [](const std::string& text) {
-        if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+        notices::Notice(text, 0);
     };
 }
 
 }  // namespace
 
-void WireLoginStage(StageHooks& h, TForm1& form) {
-    h.enterLoginWindows = EnterLoginWindows;
-    h.freeLoginWindows = FreeLoginWindows;
-    h.enterNewRoleWindows = EnterNewRoleWindows;
-    h.freeNewRoleWindows = FreeNewRoleWindows;
-    WireAccountHooks(form);
-}
-
-void WireLoginHandlerHooks() {
-    HandlerHooks& h = Hooks();
-    h.storeLoginResult = [](uint8_t code) {
-        if (auto* login = find<Tzor_LoginForm>()) login->lastResult = code;
-    };
-    h.restoreLoginInput = [] {
-        if (auto* login = find<Tzor_LoginForm>()) login->ResetAndUnlock();
-    };
-    h.openVerificationWindow = OpenRealNameWindow;
-    h.closeVerificationWindow = CloseRealNameWindow;
-    h.showSecondPasswordWindow = [] {
-        auto* manager = find<Tzor_MenuHandler>();
-        if (!manager) return;
-        if (auto* login = find<Tzor_LoginForm>()) manager->SetFormVisible(login, false);
-        if (auto* codes = find<Tzor_DarkCodeForm>()) manager->SetFocus(codes->fields[0]);
-    };
-    // Message 20: the account, the login password as the old one, the new password chosen in
-    // the first-login window.
-    h.sendStoredPasswords = [] {
-        auto* stage = find<Tzor_StageCtrl>();
-        auto* sender = find<Tzor_MsgSender>();
-        if (stage && sender) sender->SendChangePassword(stage->account, stage->loginPassword, stage->newPassword);
-    };
-    h.nameCheckAnswered = [](bool taken) {
-        if (auto* manager = find<Tzor_MenuHandler>()) manager->SetModal(false, nullptr);
-        auto* form = find<Tzor_NewRoleForm>();
-        if (taken) {
-            if (auto* box = find<Tzor_MessageForm>()) box->ShowMessage("此名字已有人使用"_gbk);
-            if (form) form->NameTaken();
-            return;
-        }
-        auto* stage = find<Tzor_StageCtrl>();
-        if (!form || !stage) return;
-        std::string payload;
-        form->BuildCreateMessage(payload);
-        stage->CreateCharacter(stage->selectedSlot, payload);
-    };
-    h.newBaseValues = [] {
-        if (auto* form = find<Tzor_NewRoleForm>()) form->ResetAttributes();
-    };
-}
+void WireLoginStage(TForm1& form) { WireAccountHooks(form); }

@@ -7,13 +7,14 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "features/sea/dask_ctrlboat.h"
-#include "features/transport/vosk_mapform.h"
+#include "featurewin/dask_ctrlboat.h"
+#include "featurewin/vosk_mapform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
-#include "martial/dask_drillwugon.h"
+#include "artwin/dask_drillwugon.h"
 #include "media/zor_file.h"
 #include "platform/cursorfile.h"
 #include "platform/display.h"
@@ -43,7 +44,7 @@ bool SceneBusy() {
     return scene && scene->busy;
 }
 void Notice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 Tzor_GrBasic* ControlUnder(const Tzor_MenuHandler& w) { return dynamic_cast<Tzor_GrBasic*>(w.UnderPointer()); }
 Tzor_MapObject* MapObjectUnder(const Tzor_MenuHandler& w) { return dynamic_cast<Tzor_MapObject*>(w.UnderPointer()); }

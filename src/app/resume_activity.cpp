@@ -45,7 +45,7 @@ void ResumeSavedActivity() {
         cursor->workKind = static_cast<uint8_t>(std::min<uint16_t>(s.resumeSlot, 255));
         cursor->StartSkillWork(1);
     } else {
-        if (const auto& cycle = HelperHooks().startAutoWorkCycle) cycle(kind == 5 ? 1 : 2);
+        TheHelperHost().StartAutoWorkCycle(kind == 5 ? 1 : 2);
         ResumeShowWorkPointer(*cursor, file);
     }
 }

@@ -8,9 +8,11 @@
 #include "app/event_wiring.h"
 #include "app/follower_wiring.h"
 #include "app/resume_activity.h"
+#include "app/scene_host.h"
 
 #include <algorithm>
 
+#include "base/notices.h"
 #include "media/mmxutil.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
@@ -23,7 +25,6 @@
 #include "battle/kesh_fight.h"
 #include "handlers/helpers.h"
 #include "handlers/scene.h"
-#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/effect_tables.h"
@@ -33,6 +34,7 @@
 #include "shell/zor_stagectrl_helpers.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "hud/zor_controlform.h"
 #include "world/interior.h"
 #include "world/monsters.h"
 #include "world/vosk_draw.h"
@@ -45,18 +47,6 @@
 #include "features/events/vosk_event.h"
 
 namespace {
-
-// The interior scene handler lives as long as the game stage; without a data folder there is none and
-// interiors stay unloaded.
-void MakeInteriorScene() {
-    if (find<TQuen_SceneHandle>() || DataRoot().empty()) return;
-    try {
-        if (!ElementArchives().slots[SceneElementArchives::PicSlot]) OpenScenePicArchive();
-        make<TQuen_SceneHandle>();
-    } catch (const ClientError& e) {
-        LogError(std::string("interior scenes: ") + e.what());
-    }
-}
 
 // Roaming monsters report what they see to the server and fire the scene's events.
 void WireMonsters() {
@@ -77,22 +67,6 @@ void WireMonsters() {
 }
 
 }  // namespace
-
-void MakeSceneWithManagers(Tzor_StageCtrl* stage) {
-    Tzor_SceneCtrl& scene = make<Tzor_SceneCtrl>();
-    scene.CreateManagers();
-    MakeFlashPictures();
-    if (!find<TVosk_EventPack>()) make<TVosk_EventPack>();
-    MakeInteriorScene();
-    if (!find<TVosk_objArray>()) make<TVosk_objArray>();
-    // The own id is known from the login answer on: the role and the scene's own character take it.
-    if (!stage) return;
-    // The own character is the list's first entry from the start.
-    Tzor_ManManager& men = the<Tzor_ManManager>();
-    men.ownId = stage->ownCharacterId;
-    men.AddMan(men.ownId);
-    if (auto* role = find<Tzor_Role>()) role->SetOwnId(stage->ownCharacterId);
-}
 
 void TickScene() {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->Tick();
@@ -138,12 +112,20 @@ template <class F> auto WithSender(F f) {
 }
 
 void AddNotice(const std::string& text, int32_t colour) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, static_cast<uint8_t>(colour));
+    notices::Notice(text, static_cast<uint8_t>(colour));
 }
 
 // What the NPCs ask of the stage controller, the logs, the notices and the event texts.
 void WireNpcs(Tzor_StageCtrl& stage) {
     NpcHooks& n = Tzor_NPCManager::Hooks();
+    n.panelDisplayMode = [] {
+        const auto* panel = find<Tzor_ControlForm>();
+        return panel ? int32_t{panel->displayMode} : 0;
+    };
+    n.hiderTimerMark = []() -> uint32_t* {
+        auto* panel = find<Tzor_ControlForm>();
+        return panel ? &panel->sceneTimer : nullptr;
+    };
     n.accountName = [&stage] { return stage.account; };
     n.isListedGmId = [&stage](int32_t id) { return stage.IsListedGmId(id); };
     n.errorLog = [](const std::string& line) { LogError(line); };
@@ -174,60 +156,13 @@ void WireNpcs(Tzor_StageCtrl& stage) {
         };
 }
 
-// The scene controller's requests and neighbours that exist in this client.
+// The scene controller's host, and the neighbours of the scene that exist in this client.
 void WireSceneController(Tzor_StageCtrl& stage) {
-    SceneCtrlHooks& c = Tzor_SceneCtrl::Hooks();
-    c.sceneReadyFallback = [] { HandleSceneReady(std::string()); };
-    c.quitGame = [&stage] { stage.QuitGame(); };
-    c.resetRoute = [&stage] { stage.CancelRoute(); };
-    c.requestSceneChange = [&stage](uint16_t map, int16_t x, uint8_t facing, uint16_t y) {
-        stage.RequestSceneChange(map, static_cast<uint16_t>(x), y, facing);
-    };
-    c.sendSceneChangeInGroup = WithSender([](Tzor_MsgSender& s, uint16_t map, int16_t x, uint8_t facing, uint16_t y) {
-        s.SendSceneReentry(map, static_cast<uint16_t>(x), y, facing);
-    });
-    c.sendOptionByte = WithSender([](Tzor_MsgSender& s, uint8_t v) { s.SendOptionByte(v); });
-    c.sendSceneState = WithSender([](Tzor_MsgSender& s, uint8_t v) { s.SendSceneState(v); });
-    c.sendWalkTo = WithSender([](Tzor_MsgSender& s, uint16_t x, uint16_t y, uint8_t f) { s.SendWalkTo(x, y, f); });
-    c.dailyLog = [](const std::string& line) { LogInfo(line); };
-    c.accountName = [&stage] { return stage.account; };
-    c.notice = AddNotice;
-    // The event engine: the head effect, the dialogue lines and the scene's event tables.
-    c.runHeadEffect = [] { the<Tzor_SceneCtrl>().RunEffect(); };
-    c.nextDialogueLine = [] { the<Tzor_SceneCtrl>().NextDialogueLine(); };
-    c.loadEventObjects = [](int32_t map) {
-        if (auto* pack = find<TVosk_EventPack>()) {
-            char key[16];
-            std::snprintf(key, sizeof key, "%04d", map);
-            pack->LoadScene(key);
-        }
-    };
-    // The scene's NPCs: rebuilt on every scene change that reloads them (not in headquarters or houses),
-    // stepped every frame after the characters.
-    c.reloadNpcs = [](int32_t) {
-        auto* npcs = find<Tzor_NPCManager>();
-        const uint8_t kind = CurrentSceneKind();
-        if (!npcs || kind == 6 || kind == 8) return;
-        npcs->Clear();
-        npcs->LoadScene();
-    };
-    c.worldUpdate = [] { StepSceneNpcs(); };
+    InstallSceneHost();
     WireNpcs(stage);
-    c.setPointerPicture = [](int32_t picture) {
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(picture);
-    };
     // The component under the pointer in the child pick mode sets the pointer too.
-    TVosk_Draw::Hooks().setPointerPicture = c.setPointerPicture;
-    c.ownGroupLeader = [] {
-        auto* men = find<Tzor_ManManager>();
-        Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-        return own ? own->groupLeader : 0;
-    };
-    c.drawKind = [](uint8_t kind) {
-        if (auto* map = find<Tzor_MapCtrl>()) map->DrawMap(kind);
-    };
-    c.effectManagerTick = [] {
-        if (auto* effects = find<TEffectManager>()) effects->Tick();
+    TVosk_Draw::Hooks().setPointerPicture = [](int32_t picture) {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(picture);
     };
     if (auto* effects = find<TEffectManager>()) {
         effects->notice = [](const std::string& text) { AddNotice(text, 0); };
@@ -236,28 +171,13 @@ void WireSceneController(Tzor_StageCtrl& stage) {
             return role ? role->OnlineKe() : 0;
         };
     }
-    RoleHooks& r = Tzor_Role::Hooks();
-    r.notice = AddNotice;
-    r.inBattle = [] { return find<TKesh_Fight>() != nullptr; };
-    c.battleExists = r.inBattle;
-    r.sendUseItem = WithSender([](Tzor_MsgSender& s, uint16_t item, uint16_t value, uint8_t uses) {
-        s.SendUseItem(item, value, uses, 1, 0);
-    });
-    r.savedShortcuts = []() -> std::vector<uint8_t>* {
-        auto* options = find<Tzor_GameSet>();
-        return options ? &options->ShortcutStorage : nullptr;
-    };
-    r.currentShortcutPage = [] {
-        auto* options = find<Tzor_GameSet>();
-        return options ? static_cast<int32_t>(options->ShortcutPage) : 0;
-    };
 }
 
-// The own character's walking and the view: walk legs go through the stage controller's paced route
-// request, a stop is reported at once, and world maps are loaded into the terrain on entry.
-void WireWalking(Tzor_StageCtrl& stage) {
+// The own character's walking and the view: walk legs go through the builder's paced route request, a
+// stop is reported at once, and world maps are loaded into the terrain on entry.
+void WireWalking() {
     ManManagerHooks& m = Tzor_ManManager::Hooks();
-    m.requestWalk = [&stage](uint16_t x, uint16_t y) { stage.QueueRoute(x, y); };
+    m.requestWalk = WithSender([](Tzor_MsgSender& s, uint16_t x, uint16_t y) { s.QueueRoute(x, y); });
     m.sendWalkTarget = WithSender([](Tzor_MsgSender& s, uint16_t x, uint16_t y, uint8_t f) {
         // A leader's stop carries its members' places.
         if (!ReportOwnGroupStop(x, y, f)) s.SendWalkTo(x, y, f);
@@ -281,65 +201,15 @@ void WireWalking(Tzor_StageCtrl& stage) {
     };
     m.messageBox = [](const std::string& text) { AddNotice(text, 0); };
     WireFollowers();
-    stage.ownPosition = []() -> std::pair<int32_t, int32_t> {
-        auto* men = find<Tzor_ManManager>();
-        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-        return own ? std::pair(own->x, own->y) : std::pair(0, 0);
-    };
     Tzor_MapCtrl::Hooks().pointer = []() -> std::pair<int32_t, int32_t> {
         auto* w = find<Tzor_MenuHandler>();
         return w ? std::pair(w->pointerX, w->pointerY) : std::pair(400, 300);
-    };
-    SceneCtrlHooks& c = Tzor_SceneCtrl::Hooks();
-    c.loadScene = [](uint8_t kind, int32_t mapNumber) {
-        auto* map = find<Tzor_MapCtrl>();
-        auto* men = find<Tzor_ManManager>();
-        Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-        if (!map || !own) return;
-        if (kind == 0 && find<TVosk_Draw>()) {
-            const WorldMapArrival a = EnterWorldMap(mapNumber, own->x, own->y);
-            if (a.X != own->x || a.Y != own->y) own->PlaceAt(a.X, a.Y, own->direction);
-            map->SetMapSize(a.Width, a.Height);
-        } else if (auto* interior = kind == 1 ? find<TQuen_SceneHandle>() : nullptr) {
-            try {
-                interior->LoadScene(std::to_string(mapNumber));
-            } catch (const ClientError& e) {
-                LogError(std::string("interior scene: ") + e.what());
-            }
-            map->SetMapSize(interior->pixelWidth, interior->pixelHeight);
-        } else {
-            // Scenes whose files this client does not read yet have no known size: the view follows
-            // the character over the whole 16-bit map space.
-            map->SetMapSize(0xFFFF, 0xFFFF);
-        }
-        map->CenterOn(own->x, own->y);
-    };
-    c.freePoint = [](uint8_t kind, int32_t, int32_t x, int32_t y) -> std::optional<std::pair<int32_t, int32_t>> {
-        auto* map = find<Tzor_MapCtrl>();
-        if (kind == 1)
-            if (const auto* interior = find<TQuen_SceneHandle>(); interior && interior->loaded) {
-                interior->FindFreePoint(x, y);
-                return std::pair(x, y);
-            }
-        if (kind != 0 || !map) return std::nullopt;
-        map->SnapToFreeWorldCell(x, y);
-        return std::pair(x, y);
     };
 }
 
 }  // namespace
 
-void FreeSceneWithManagers() {
-    if (auto* scene = find<Tzor_SceneCtrl>()) scene->FreeManagers();
-    FreeFlashPictures();
-    destroy<TQuen_SceneHandle>();
-    destroy<Tzor_SceneCtrl>();
-    destroy<TVosk_objArray>();
-    destroy<TVosk_EventPack>();
-}
-
 void WireSceneHandlers(Tzor_StageCtrl& stage) {
-    if (!find<Tzor_Role>()) make<Tzor_Role>();
     SceneHandlerHooks& h = SceneHooks();
     const SharedKeys& keys = TheSharedKeys();
     h.probeX = keys.probeMoveX;
@@ -362,8 +232,8 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireSceneController(stage);
     WireMonsters();
     WireEventEngine(stage);
-    WireWalking(stage);
-    WireBag(stage);
+    WireWalking();
+    WireBag();
     WireItemUse();
     WireMapDrawing();
     h.resetLastTarget = [] {

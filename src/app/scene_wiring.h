@@ -5,13 +5,9 @@ namespace platform {
 class Surface;
 }
 
-// Called once at start-up, after the stage controller is made: fills SceneHooks() and makes the own
-// role record the handlers fill.
+// Called once at start-up, after the stage controller is made: fills SceneHooks(). The own role the
+// handlers fill is the game session's (app/game_session.h).
 void WireSceneHandlers(Tzor_StageCtrl& stage);
-// The scene controller and its managers of the game stage (the stage controller's makeScene and
-// freeScene); the stage gives the own character's id.
-void MakeSceneWithManagers(Tzor_StageCtrl* stage);
-void FreeSceneWithManagers();
 // The scene controller's frame (the stage controller's sceneTick).
 void TickScene();
 // The scene's two draw passes (the stage controller's drawScene).

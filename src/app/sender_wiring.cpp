@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "base/global.h"
+#include "base/notices.h"
 #include "battle/kesh_fight.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
-#include "hud/zor_noteform.h"
-#include "martial/dask_drillwugon.h"
-#include "martial/dask_studywugon.h"
+#include "artwin/dask_drillwugon.h"
+#include "artwin/dask_studywugon.h"
 #include "martial/ultimate_category.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
@@ -39,7 +39,7 @@ void WireSenderHooks(Tzor_MsgSender& sender) {
         return place;
     };
     sender.addChatLine = [](const std::string& line, int kind) {
-        if (auto* notes = find<Tzor_NoteForm>()) notes->AddChatLine(line, kind, 0, 0);
+        notices::ChatLine(line, kind, 0, 0);
     };
     sender.inBattle = [] {
         auto* scene = find<Tzor_SceneCtrl>();

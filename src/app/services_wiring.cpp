@@ -10,11 +10,12 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "features/events/vosk_event.h"
-#include "features/services/npc_services.h"
+#include "featurewin/npc_services.h"
 #include "media/zor_file.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
 #include "world/battle_prep.h"
+#include "world/scene_host.h"
 #include "world/zor_directory.h"
 #include "world/zor_scene.h"
 
@@ -25,8 +26,7 @@ bool SwFigureIsMerchant(int64_t figure) { return (figure >= 11 && figure <= 18) 
 int64_t SwFact(ServiceFact f) {
     const Tzor_Role* role = find<Tzor_Role>();
     const Tzor_SceneCtrl* scene = find<Tzor_SceneCtrl>();
-    const auto& sh = Tzor_SceneCtrl::Hooks();
-    const int32_t leader = sh.ownGroupLeader ? sh.ownGroupLeader() : 0;
+    const int32_t leader = TheSceneHost().OwnGroupLeader();
     switch (f) {
         case ServiceFact::GameMaster: return role && role->id >= 71 && role->id <= 400;
         case ServiceFact::MerchantFigure: return role && SwFigureIsMerchant(role->Attr(231));
@@ -107,10 +107,7 @@ void SwWireBattlePrep() {
         const Tzor_Role* role = find<Tzor_Role>();
         return role ? role->Attr(43) : int64_t{0};
     };
-    h.groupHasMembers = [] {
-        const auto& sh = Tzor_SceneCtrl::Hooks();
-        return sh.ownGroupLeader && sh.ownGroupLeader() != 0;
-    };
+    h.groupHasMembers = [] { return TheSceneHost().OwnGroupLeader() != 0; };
     h.warRecord = SwWarRecord;
     h.readDataFile = SwReadDataFile;
     h.setWaitResult = [](bool on) {

@@ -2,12 +2,16 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/role_host.h"
 #include "app/services_wiring.h"
+#include "app/stage_host.h"
 #include "app/handler_wiring.h"
+#include "app/item_pictures.h"
 #include "app/martial_wiring.h"
 #include "app/mouse_routing.h"
 #include "app/shared_dialogs.h"
 #include "app/sound_wiring.h"
+#include "app/scene_host.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
 #include "base/errors.h"
@@ -35,7 +39,7 @@
 #include "player/zor_items.h"
 #include "shell/contract.h"
 #include "shell/fontorder.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "shell/startup_files.h"
 #include "shell/zor_stagectrl.h"
 #include "shell/zor_stagectrl_helpers.h"
@@ -139,19 +143,22 @@ void TForm1::DXDraw1InitializeSurface() {
     if (options.setVideoTier) options.setVideoTier(videoTier);
     SetUpGlyphCaches(videoTier);
     if (LoadedFullGlyphs16() > 0) make<Tzor_Chinese>();
-    if (auto menu = ResolveDataPath("pic\\menu.mrg")) {
-        try {
-            auto& db = make<Tzor_CachePicDB>(menu->string());
-            db.SurfaceBudget = videoTier == 0 ? 430'080 : videoTier == 1 ? 1'572'864 : 5'242'880;
-            db.DrawFromPool = videoTier == 0;
-        } catch (const ClientError& e) {
-            LogDropped("ui pictures", e);
-        }
+    // A missing archive counts as empty, so the client runs on without the windows' own pictures; the log
+    // says why they are missing (a cut or unreadable archive is logged by the cache itself).
+    constexpr const char* MenuArchive = "pic\\menu.mrg";
+    if (!ResolveDataPath(MenuArchive))
+        TryLogError(std::string("UI pictures: ") + MenuArchive + " is missing, the windows are drawn without its pictures");
+    try {
+        auto& db = make<Tzor_CachePicDB>(MenuArchive);
+        db.SurfaceBudget = videoTier == 0 ? 430'080 : videoTier == 1 ? 1'572'864 : 5'242'880;
+        db.DrawFromPool = videoTier == 0;
+    } catch (const ClientError& e) {
+        LogDropped("ui pictures", e);
     }
     if (firstInitialisation) {
         CreateSharedDialogs();
-        auto& stage = make<Tzor_StageCtrl>(MakeStageHooks(*this));
-        WireStageInput(stage.hooks);
+        WireStage(*this);
+        auto& stage = make<Tzor_StageCtrl>();
         WireSceneHandlers(stage);
         WireServices();
         stage.languageType = languageType;
@@ -162,7 +169,7 @@ void TForm1::DXDraw1InitializeSurface() {
         firstInitialisation = 0;
     } else if (auto* stage = find<Tzor_StageCtrl>()) {
         stage->ReloadStageBackground();
-        if (stage->currentStage == Tzor_StageCtrl::Game && stage->hooks.makeItemCache) stage->hooks.makeItemCache();
+        if (stage->currentStage == Tzor_StageCtrl::Game) MakeItemPictures(videoTier);
     }
     viewInitialised = true;
 }
@@ -171,8 +178,8 @@ void TForm1::DXDraw1FinalizeSurface() {
     if (auto* stage = find<Tzor_StageCtrl>()) {
         if (stage->currentStage == Tzor_StageCtrl::Login || stage->currentStage == Tzor_StageCtrl::NewRole)
             stage->FreeStageBackground();
-        else if (stage->currentStage == Tzor_StageCtrl::Game && stage->hooks.freeItemCache)
-            stage->hooks.freeItemCache();
+        else if (stage->currentStage == Tzor_StageCtrl::Game)
+            FreeItemPictures();
     }
     destroy<Tzor_CachePicDB>();
     destroy<Tzor_Chinese>();
@@ -183,13 +190,14 @@ void TForm1::DXDraw1FinalizeSurface() {
 void TForm1::FormDestroy() {
     handOverTicket = 0;
     UnwireHandlerHooks();
+    UninstallSceneHost();
     // The clipboard hooks reach this window's display, which goes with it.
     ClipboardHook() = nullptr;
     Tzor_NoteForm::copyToClipboard = nullptr;
     // A stopped start-up leaves every file as it found it, Other.dat included.
     if (!halted) {
         const int32_t option80 = options.option && options.exists && options.exists() ? options.option(80) : -1;
-        if (!WriteOtherDatFile(programRoot, fullScreen, option80)) LogError("cannot write Other.dat");
+        WriteOtherDatFile(programRoot, fullScreen, option80);
         SaveGameSettingIni();
         try {
             if (options.saveCharacterFiles) options.saveCharacterFiles();
@@ -199,6 +207,7 @@ void TForm1::FormDestroy() {
         if (auto* commute = find<Tzor_Commute>(); commute && commute->Connected()) commute->Disconnect();
     }
     destroy<Tzor_StageCtrl>();
+    stageHost.reset();
     if (viewInitialised) DXDraw1FinalizeSurface();
     if (find<Tzor_MenuHandler>()) DestroySharedDialogs();
     destroy<TEffectManager>();
@@ -210,6 +219,8 @@ void TForm1::FormDestroy() {
     destroy<Tzor_RankUnion>();
     destroy<Tzor_NpcData>();
     destroy<Tzor_ItemTable>();
+    // Last, as the steps above may still raise a notice or reach the role's neighbours.
+    UninstallRoleHost();
     WipeLauncherPassword(launcher);
     display.reset();
     // Nothing made after this point may reach a freed window or stage object through a hook.

@@ -1,6 +1,6 @@
 #pragma once
 // A slot through which a low layer calls a higher one; src/app/ sets it at start-up.
-// Every slot carries its name ("RoleHooks.notice") and stands in one registry while it lives, so that
+// Every slot carries its name ("NpcHooks.openTournament") and stands in one registry while it lives, so that
 // the real wiring can be checked for slots it left empty, shutdown can clear them all, and a slot that is
 // asked for while empty says so once in the error log instead of silently doing nothing.
 #include <functional>

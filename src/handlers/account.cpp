@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/account.h"
 
 #include <string_view>
@@ -5,8 +6,7 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "handlers/handler_hooks.h"
-#include "hud/zor_noteform.h"
+#include "handlers/handler_host.h"
 #include "net/msgsender.h"
 #include "net/ping.h"
 #include "net/zor_comm.h"
@@ -19,20 +19,20 @@ constexpr std::string_view MarkerSecondThenCreate = "%&wen!elor*#";
 constexpr std::string_view MarkerCreate = "%&wen!elor*2";
 constexpr std::string_view MarkerSecondThenGame = "%&wen!elor*3";
 
-void Box(const std::string& text, std::function<void()> then) { CallHook(Hooks().showMessageThen, text, std::move(then)); }
+void Box(const std::string& text, std::function<void()> then) { TheHandlerHost().ShowMessageThen(text, std::move(then)); }
 void QuitBox(const std::string& text) {
-    Box(text, [] { CallHook(Hooks().quitGame); });
+    Box(text, [] { TheHandlerHost().QuitGame(); });
 }
 void LoginBox(const std::string& text) {
-    Box(text, [] { CallHook(Hooks().restoreLoginInput); });
+    Box(text, [] { TheHandlerHost().RestoreLoginInput(); });
 }
 void VerificationBox(const std::string& text) {
-    Box(text, [] { CallHook(Hooks().openVerificationWindow); });
+    Box(text, [] { TheHandlerHost().OpenVerificationWindow(); });
 }
 void Notice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
-void EndedByServer() { CallHook(Hooks().setEndedByServer); }
+void EndedByServer() { TheHandlerHost().SetEndedByServer(); }
 
 // A refusal that ends the client: the box, and the link loss that follows shows nothing more.
 void QuitRefusal(const std::string& text) {
@@ -46,13 +46,13 @@ void UnderAgeRefusal(const std::string& text) {
 }
 
 void Refusal(uint8_t code) {
-    CallHook(Hooks().setConnecting, false);
-    CallHook(Hooks().storeLoginResult, code);
+    TheHandlerHost().SetConnecting(false);
+    TheHandlerHost().StoreLoginResult(code);
     switch (code) {
         case 1: LoginBox("账号登录错误"_gbk); break;
         case 2: LoginBox("用户名不存在"_gbk); break;
         case 3: LoginBox("账号或密码太简单,请重新输入"_gbk); break;
-        case 7: CallHook(Hooks().openVerificationWindow); break;
+        case 7: TheHandlerHost().OpenVerificationWindow(); break;
         case 8: LoginBox("密码错误"_gbk); break;
         case 11: QuitRefusal("帐号密码错误"_gbk); break;
         case 15: LoginBox("帐号已有人使用"_gbk); break;
@@ -62,8 +62,8 @@ void Refusal(uint8_t code) {
         case 25: QuitRefusal("连接不到服务器"_gbk); break;
         case 30: LoginBox("连接不到服务器"_gbk); break;
         case 50:
-            CallHook(Hooks().setConnecting, true);
-            CallHook(Hooks().closeVerificationWindow);
+            TheHandlerHost().SetConnecting(true);
+            TheHandlerHost().CloseVerificationWindow();
             break;
         case 51:
         case 55: VerificationBox("您所提供的认证资讯不规范"_gbk); break;
@@ -76,7 +76,7 @@ void Refusal(uint8_t code) {
 }
 
 // The own id of a branch; every later message about "own" compares against it.
-void TakeOwnId(int32_t id) { CallHook(Hooks().setOwnId, id); }
+void TakeOwnId(int32_t id) { TheHandlerHost().SetOwnId(id); }
 
 // First table: skipped text, seven starting values, own id, a byte not read, the server kind when present.
 void ReadCreationBranch(bytes::Cursor& c) {
@@ -89,7 +89,7 @@ void ReadCreationBranch(bytes::Cursor& c) {
     if (c.Remaining() >= 2) {
         c.Skip(1);
         const uint8_t kind = c.U8();
-        CallHook(Hooks().raiseServerKind, kind >= 2 && kind <= 4 ? int(kind) : 1);
+        TheHandlerHost().RaiseServerKind(kind >= 2 && kind <= 4 ? int(kind) : 1);
     }
 }
 
@@ -104,19 +104,19 @@ void ReadGameBranch(bytes::Cursor& c) {
     TakeOwnId(id);
     if (c.Remaining() >= 1) {
         const uint8_t kind = c.U8();
-        if (kind >= 1 && kind <= 4) CallHook(Hooks().raiseServerKind, int(kind));
+        if (kind >= 1 && kind <= 4) TheHandlerHost().RaiseServerKind(int(kind));
     }
 }
 
 void Acceptance(const std::string& body) {
-    CallHook(Hooks().closeVerificationWindow);
-    CallHook(Hooks().clearTables);
+    TheHandlerHost().CloseVerificationWindow();
+    TheHandlerHost().ClearTables();
     bytes::Cursor c(body, 1);
     const uint32_t seed = c.U32();
     const std::string_view marker = c.Text8();
     c.Require();
     if (auto* sender = find<Tzor_MsgSender>()) sender->SetConnectionSeed(seed);
-    CallHook(Hooks().setConnecting, false);
+    TheHandlerHost().SetConnecting(false);
     LoginRecord& r = TheLoginRecord();
     r.loggedIn = 1;
     if (auto* ping = find<TPing>()) {
@@ -126,19 +126,19 @@ void Acceptance(const std::string& body) {
     if (marker == MarkerSecondThenCreate) {
         ReadCreationBranch(c);
         r.secondPasswordThenCreate = 1;
-        CallHook(Hooks().showSecondPasswordWindow);
+        TheHandlerHost().ShowSecondPasswordWindow();
     } else if (marker == MarkerCreate) {
         ReadCreationBranch(c);
-        CallHook(Hooks().leaveStage);
+        TheHandlerHost().LeaveStage();
     } else if (marker == MarkerSecondThenGame) {
         ReadGameBranch(c);
         r.secondPasswordThenGame = 1;
-        CallHook(Hooks().showSecondPasswordWindow);
+        TheHandlerHost().ShowSecondPasswordWindow();
     } else {
-        if (Hooks().sendChecksumReport) Hooks().sendChecksumReport(2);
-        const std::string modeOne = Hooks().sendChecksumReport ? Hooks().sendChecksumReport(1) : std::string();
-        CallHook(Hooks().requestRoleSlot, uint8_t{1}, std::string());
-        CallHook(Hooks().enterGameNext);
+        TheHandlerHost().SendChecksumReport(2);
+        const std::string modeOne = TheHandlerHost().SendChecksumReport(1);
+        TheHandlerHost().RequestRoleSlot(uint8_t{1}, std::string());
+        TheHandlerHost().EnterGameNext();
         r.firstSlotText = modeOne;
         r.slotCount = 1;
         ReadGameBranch(c);
@@ -165,7 +165,7 @@ void HandleConnectionEnd(const std::string& body) {
     const int32_t id = c.I32();
     const uint8_t reason = c.U8();
     c.Require();
-    const int32_t own = Hooks().ownId ? Hooks().ownId() : 0;
+    const int32_t own = TheHandlerHost().OwnId();
     if (id != 0 && id != own) {
         // The character leaves this client's directory; the scene's own list is the scene's to clear.
         if (auto* players = find<Tzor_PlayerManager>()) players->RemovePlayer(id);
@@ -175,14 +175,14 @@ void HandleConnectionEnd(const std::string& body) {
     if (reason != 3)
         if (auto* commute = find<Tzor_Commute>()) commute->Disconnect();
     EndedByServer();
-    CallHook(Hooks().closePokeGame);
+    TheHandlerHost().ClosePokeGame();
     switch (reason) {
         case 2: QuitBox("游戏版本不对，请更新最新游戏"_gbk); break;
         case 3:
-            if (Hooks().currentStage && Hooks().currentStage() == 1) {
+            if (TheHandlerHost().CurrentStage() == 1) {
                 if (auto* cursor = find<Tzor_Cursor>()) cursor->mode = 0;
-                CallHook(Hooks().setConnecting, false);
-                CallHook(Hooks().openTopUpWindow);
+                TheHandlerHost().SetConnecting(false);
+                TheHandlerHost().OpenTopUpWindow();
             } else {
                 QuitBox("帐号使用期限已到，请重新储值，游戏即将结束"_gbk);
             }
@@ -197,7 +197,7 @@ void HandleConnectionEnd(const std::string& body) {
         case 10: QuitBox("帐号已有人使用，游戏即将结束"_gbk); break;
         case 214: QuitBox("在安全区停留过久,请重新进入"_gbk); break;
         case 215: QuitBox("离开竞技场"_gbk); break;
-        default: CallHook(Hooks().endGame, "server connected broken. type: " + std::to_string(reason)); break;
+        default: TheHandlerHost().EndGame("server connected broken. type: " + std::to_string(reason)); break;
     }
 }
 
@@ -211,15 +211,15 @@ void HandlePasswordResult(const std::string& body) {
             break;
         case 1:
             if (r.secondPasswordThenCreate) {
-                CallHook(Hooks().leaveStage);
+                TheHandlerHost().LeaveStage();
             } else if (r.secondPasswordThenGame) {
-                CallHook(Hooks().requestRoleSlot, uint8_t{1}, std::string());
-                CallHook(Hooks().enterGameNext);
+                TheHandlerHost().RequestRoleSlot(uint8_t{1}, std::string());
+                TheHandlerHost().EnterGameNext();
             } else {
                 Notice("更改密码成功"_gbk);
             }
             break;
-        case 2: CallHook(Hooks().sendStoredPasswords); break;
+        case 2: TheHandlerHost().SendStoredPasswords(); break;
         case 3: QuitBox("设定暗码失败，游戏即将结束"_gbk); break;
         case 4: QuitBox("设定暗密码与原先暗密码相同,请重新设定"_gbk); break;
         case 5: QuitBox("设定密码与原先密码相同,请重新设定"_gbk); break;
@@ -232,7 +232,7 @@ void HandleDeleteRoleResult(const std::string& body) {
         case 1:
             Box("删除角色成功，游戏即将结束"_gbk, [] {
                 if (auto* commute = find<Tzor_Commute>()) commute->Disconnect();
-                CallHook(Hooks().quitGame);
+                TheHandlerHost().QuitGame();
             });
             break;
         case 2: Notice("删除角色失败"_gbk); break;
@@ -246,12 +246,12 @@ namespace {
 constexpr uint8_t NewRoleStage = 2;
 }  // namespace
 
-bool InNewRoleStage() { return Hooks().currentStage && Hooks().currentStage() == NewRoleStage; }
+bool InNewRoleStage() { return TheHandlerHost().CurrentStage() == NewRoleStage; }
 
 void HandleNameCheckReply(const std::string& body) {
     if (!InNewRoleStage()) return;
     const bool taken = bytes::At(body, 0) != 0;
-    CallHook(Hooks().nameCheckAnswered, taken);
+    TheHandlerHost().NameCheckAnswered(taken);
 }
 
 void HandleRoleOptionReply(const std::string& body) {
@@ -263,5 +263,5 @@ void HandleRoleOptionReply(const std::string& body) {
     for (auto& v : values) v = c.U8();
     c.Require();
     TheLoginRecord().startingValues = values;
-    CallHook(Hooks().newBaseValues);
+    TheHandlerHost().NewBaseValues();
 }

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/bag.h"
 
 #include "base/bytes.h"
@@ -23,7 +24,7 @@ Triple ReadTriple(bytes::Cursor& c) {
 }
 
 void LeaveSectNotice() {
-    ShowNotice("你已经脱离门派"_gbk, 0);
+    notices::Notice("你已经脱离门派"_gbk, 0);
 }
 
 void RemoveLetters(Tzor_Role& role) {
@@ -32,8 +33,8 @@ void RemoveLetters(Tzor_Role& role) {
 
 void ClearSect(Tzor_Role& role) {
     role.SetSect(0);
-    CallHook(HelperHooks().clearSectStanding);
-    CallHook(HelperHooks().clearFactionPending);
+    TheHelperHost().ClearSectStanding();
+    TheHelperHost().ClearFactionPending();
 }
 
 } // namespace
@@ -56,7 +57,7 @@ void HandleItemsGiven(const std::string& body) {
         const uint8_t count = c.U8();
         for (uint8_t i = 0; i < count; ++i)
             role.AddItem(t.item, t.value, 0, t.uses);
-        if (t.item == 58119) ShowNotice("你的师父寄警告函给你  "_gbk, 0);
+        if (t.item == 58119) notices::Notice("你的师父寄警告函给你  "_gbk, 0);
     });
 }
 
@@ -80,9 +81,9 @@ void HandleArtSlot(const std::string& body) {
     // The selected-art slots are the 15 equipped-skill codes from 85.
     if (slot > 14) throw RangeError();
     auto& role = NeedForMessage<Tzor_Role>();
-    if (role.Attr(85 + slot) == art) ShowNotice("武功切换失败, 请稍候再试"_gbk, 0);
+    if (role.Attr(85 + slot) == art) notices::Notice("武功切换失败, 请稍候再试"_gbk, 0);
     role.StoreAttr(85 + slot, art);
-    CallHook(HelperHooks().rebuildSkillLists);
+    TheHelperHost().RebuildSkillLists();
     if (auto* fight = find<TKesh_Fight>()) fight->AssignSkillsToCommands();
 }
 
@@ -100,15 +101,15 @@ void HandleLeaveSect(const std::string& body) {
         ClearSect(role);
         break;
     case 2:
-        ShowNotice("无法背叛门派"_gbk, 0);
+        notices::Notice("无法背叛门派"_gbk, 0);
         break;
     case 3:
         role.ScaleSkills(4, 5);
-        CallHook(HelperHooks().clearFactionPending);
+        TheHelperHost().ClearFactionPending();
         break;
     case 4:
         role.ScaleSkills(1, 2);
-        CallHook(HelperHooks().clearFactionPending);
+        TheHelperHost().ClearFactionPending();
         RemoveSectLeaveItems();
         LeaveSectNotice();
         break;
@@ -139,14 +140,13 @@ void HandleOpponentRating(const std::string& body) {
                                         &"看来你可能需要很多的运气跟一些超级装备!"_gbk,
                                         &"你为什么不干脆先帮自己挖好坟墓呢?"_gbk};
     const std::string& text = *Texts[rating - 1];
-    const std::string name =
-        HelperHooks().commandTargetName ? HelperHooks().commandTargetName() : std::string();
+    const std::string name = TheHelperHost().CommandTargetName();
     if (rating == 2)
-        ShowNotice("你赤手空拳就可以打败 "_gbk + name + text, 0);
+        notices::Notice("你赤手空拳就可以打败 "_gbk + name + text, 0);
     else if (rating == 3)
-        ShowNotice("嘿嘿! 这下看 "_gbk + name + text, 0);
+        notices::Notice("嘿嘿! 这下看 "_gbk + name + text, 0);
     else if (rating <= 6)
-        ShowNotice(name + text, 0);
+        notices::Notice(name + text, 0);
     else
-        ShowNotice(text, 0);
+        notices::Notice(text, 0);
 }

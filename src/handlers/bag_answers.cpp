@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/bag_answers.h"
 
 #include "base/bytes.h"
@@ -93,7 +94,7 @@ void HandleToolWear(const std::string& body) {
     }
     // A broken tool leaves the bag, trying the held slot first.
     const auto* table = find<Tzor_ItemTable>();
-    if (i.item != 48036) ShowNotice((table ? table->NameOf(i.item) : std::string()) + " 坏掉了!"_gbk, 0);
+    if (i.item != 48036) notices::Notice((table ? table->NameOf(i.item) : std::string()) + " 坏掉了!"_gbk, 0);
     for (uint8_t state : {uint8_t{4}, uint8_t{0}, uint8_t{20}})
         if (role.RemoveItem(i.item, i.value, state, i.uses) != 0) break;
     role.workProgress = 0;
@@ -193,7 +194,7 @@ void HandleTimedEffects(const std::string& body) {
                 if (number == 0) continue;
                 const std::string name = BaEffectName(effects.FindEffect(number));
                 effects.RemoveEffect(number);
-                ShowNotice(name + "效果到达使用时间"_gbk, 0);
+                notices::Notice(name + "效果到达使用时间"_gbk, 0);
                 continue;
             }
             const uint8_t flag = bytes::At(e, 4);
@@ -203,9 +204,9 @@ void HandleTimedEffects(const std::string& body) {
             const EffectTableRecord* record = table ? table->FindEffect(number) : nullptr;
             // The message carries no operator flag: it is always 0.
             effects.AddEffect(number, 0, record, ms, further);
-            if (!record) ShowNotice("效果添加成功"_gbk, 0);
-            else if (ms == 0) ShowNotice(record->addedText, 0);
-            else if (flag <= 1) ShowNotice(record->addedText + ",剩余时间为"_gbk + MsDurationText(ms, false), 0);
+            if (!record) notices::Notice("效果添加成功"_gbk, 0);
+            else if (ms == 0) notices::Notice(record->addedText, 0);
+            else if (flag <= 1) notices::Notice(record->addedText + ",剩余时间为"_gbk + MsDurationText(ms, false), 0);
         }
         return;
     }

@@ -3,7 +3,7 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "battle/kesh.h"
-#include "features/teambattle/rald_warkind19form.h"
+#include "featurewin/rald_warkind19form.h"
 #include "handlers/handler_hooks.h"
 #include "handlers/helpers.h"
 #include "handlers/scene_need.h"
@@ -29,12 +29,7 @@ void BstStopOwnCharacter() {
 void BstShowWarKind19() {
     if (auto* control = find<Tzor_ControlForm>()) control->visible = false;
     auto* manager = find<Tzor_MenuHandler>();
-    Trald_Warkind_19_Form* window = find<Trald_Warkind_19_Form>();
-    if (!window) {
-        window = new Trald_Warkind_19_Form;
-        adopt<Trald_Warkind_19_Form>(window);
-        if (manager) manager->AddForm(window);
-    }
+    Trald_Warkind_19_Form* window = &Trald_Warkind_19_Form::Open();
     if (manager) manager->SetFormVisible(window, true);
     else window->visible = true;
 }

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/bulletins.h"
 
 #include "base/bytes.h"
@@ -21,7 +22,7 @@ double BltNow() {
 }
 
 void BltChat(const std::string& text, int32_t kind) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddChatLine(text, kind, -1, 1);
+    notices::ChatLine(text, kind, -1, 1);
 }
 
 void BltSecondWindow(const std::string& text, int32_t kind) {

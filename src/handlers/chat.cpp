@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/chat.h"
 
 #include <optional>
@@ -8,7 +9,7 @@
 #include "base/global.h"
 #include "base/settings.h"
 #include "base/texthelpers.h"
-#include "handlers/handler_hooks.h"
+#include "handlers/handler_host.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_talkerpop.h"
@@ -40,7 +41,7 @@ std::string TagOf(uint8_t channel) {
 
 bool IsGameMaster(int32_t id) { return id >= GameMasterIdFirst && id <= GameMasterIdLast; }
 
-int32_t OwnId() { return Hooks().ownId ? Hooks().ownId() : 0; }
+int32_t OwnId() { return TheHandlerHost().OwnId(); }
 
 Tzor_Player* FindPlayer(int32_t id) {
     auto* players = find<Tzor_PlayerManager>();
@@ -103,12 +104,12 @@ void HandleChat(const std::string& body) {
     if (!IsGameMaster(sender)) {
         from = FindPlayer(sender);
         if (!from && channel != 2) return;
-        if (Hooks().isBlocked && Hooks().isBlocked(sender)) return;
+        if (TheHandlerHost().IsBlocked(sender)) return;
         if (from) name = from->GetDisplayName();
     } else {
         name = "GM" + std::to_string(sender);
     }
-    if (Hooks().maskName) name = Hooks().maskName(name);
+    name = TheHandlerHost().MaskName(name);
     std::string shown = name;
     auto* role = find<Tzor_Role>();
     if (role && role->gameMaster && OwnId() < 1101) shown = std::to_string(sender) + " " + name;
@@ -138,7 +139,7 @@ void HandleChat(const std::string& body) {
             break;
         }
         case 12:
-            if (!Hooks().channel12On || !Hooks().channel12On()) return;
+            if (!TheHandlerHost().Channel12On()) return;
             line = TagOf(12) + shown + ": " + text;
             kind = 13;
             break;
@@ -177,5 +178,5 @@ void HandleMute(const std::string& body) {
         case 3: panel->publicTalkAllowed = false; break;
         default: return;
     }
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(sub == 2 ? "您已经被解言了"_gbk : "您已经被禁言了"_gbk, 0);
+    notices::Notice(sub == 2 ? "您已经被解言了"_gbk : "您已经被禁言了"_gbk, 0);
 }

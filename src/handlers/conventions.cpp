@@ -1,7 +1,7 @@
 #include "handlers/conventions.h"
 
-#include "handlers/handler_hooks.h"
+#include "handlers/handler_host.h"
 
 void HandleBodyLengthEcho(const std::string& body) {
-    CallHook(Hooks().showMessageThen, std::to_string(body.size()), std::function<void()>());
+    TheHandlerHost().ShowMessageThen(std::to_string(body.size()), std::function<void()>());
 }

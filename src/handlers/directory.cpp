@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/directory.h"
 
 #include <string_view>
@@ -8,7 +9,6 @@
 #include "base/global.h"
 #include "handlers/scene_need.h"
 #include "handlers/scene.h"
-#include "hud/zor_noteform.h"
 #include "media/zor_tpu_chin.h"
 #include "world/emotes.h"
 #include "world/zor_directory.h"
@@ -52,7 +52,7 @@ void HandleNicknameChange(const std::string& body) {
     if (Tzor_Player* record = players.GetPlayer(players.IndexOfId(id))) record->SetNickname(nickname);
     auto* men = find<Tzor_ManManager>();
     if (men && id == men->ownId)
-        if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice("外号更改为 "_gbk + nickname, 0);
+        notices::Notice("外号更改为 "_gbk + nickname, 0);
 }
 
 void ReadPlayerEntries(const std::string& body, const std::function<void(int32_t id)>& onEach) {

@@ -1,6 +1,7 @@
 #include "handlers/events.h"
 
 #include "account/zor_dialogs.h"
+#include "base/notices.h"
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -8,11 +9,12 @@
 #include "features/events/vosk_event.h"
 #include "player/zor_role.h"
 #include "world/zor_scene.h"
+#include "world/scene_host.h"
 
 namespace {
 
 void EvhNotice(const std::string& text) {
-    if (auto& notice = Tzor_SceneCtrl::Hooks().notice) notice(text, 0);
+    notices::Notice(text, 0);
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ void HandleRest(const std::string& body) {
         scene->restStartTick = FrameTick;
         scene->restStartTaken = false;
         RestActive = RestRegenActive = true;
-        if (auto& pointer = Tzor_SceneCtrl::Hooks().setPointerPicture) pointer(15);
+        TheSceneHost().SetPointerPicture(15);
     } else if (sub == 2) {
         if (auto* role = find<Tzor_Role>())
             for (auto [value, max] : {std::pair{22, 21}, {24, 23}, {26, 25}, {27, 28}})

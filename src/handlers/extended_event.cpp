@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "base/notices.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "handlers/handler_hooks.h"
+#include "handlers/handler_host.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
-#include "hud/zor_noteform.h"
 #include "net/handover.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
@@ -23,9 +23,9 @@ void AnnounceHandOver(bytes::Cursor& c) {
     auto notice = ReadHandOverNotice(c.Rest());
     if (!notice) throw RangeError();
     if (notice->ticket < 0) throw RangeError();
-    CallHook(Hooks().setHandOverTicket, notice->ticket);
-    CallHook(Hooks().setInputLock, true);
-    CallHook(Hooks().setGatewayAddress, notice->address);
+    TheHandlerHost().SetHandOverTicket(notice->ticket);
+    TheHandlerHost().SetInputLock(true);
+    TheHandlerHost().SetGatewayAddress(notice->address);
     the<Tzor_Commute>().BeginHandOver();
 }
 
@@ -101,7 +101,7 @@ void HandleExtendedEvent(const std::string& body) {
         }
         case 66: the<Tzor_Commute>().SetOnSecondLink(); break;
         case 67: AnnounceHandOver(c); break;
-        case 69: CallHook(Hooks().setInputLock, false); break;
+        case 69: TheHandlerHost().SetInputLock(false); break;
         case 70: {
             const uint16_t v = c.U16();
             c.Require();
@@ -116,20 +116,19 @@ void HandleExtendedEvent(const std::string& body) {
             const int32_t points = c.I32();
             c.Require();
             OnRole([&](Tzor_Role& r) { r.points = points; });
-            if (auto* notes = find<Tzor_NoteForm>())
-                notes->AddChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(points) + "    可玩期限：永久免费"_gbk, 12, -1, 1);
+            notices::ChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(points) + "    可玩期限：永久免费"_gbk, 12, -1, 1);
             break;
         }
         case 71: {
             const uint8_t v = c.U8();
             c.Require();
-            if (v == 1 || v == 2) CallHook(Hooks().setDropLocked, v == 1);
+            if (v == 1 || v == 2) TheHandlerHost().SetDropLocked(v == 1);
             break;
         }
         case 121: {
             const uint8_t v = c.U8();
             c.Require();
-            CallHook(Hooks().setCombatOverflow, v);
+            TheHandlerHost().SetCombatOverflow(v);
             break;
         }
         case 123: {

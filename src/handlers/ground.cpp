@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/ground.h"
 
 #include "base/bytes.h"
@@ -114,7 +115,7 @@ void HandleCorpseRefused(const std::string& body) {
     const uint16_t x = in.U16(), y = in.U16();
     in.Require();
     const std::string text = NeedForMessage<Tzor_BodyManager>().RefusalAt(x, y, OwnCharacterId());
-    if (!text.empty()) ShowNotice(text, 0);
+    if (!text.empty()) notices::Notice(text, 0);
 }
 
 void HandleLootRight(const std::string& body) {
@@ -126,7 +127,7 @@ void HandleLootRight(const std::string& body) {
     auto* players = find<Tzor_PlayerManager>();
     Tzor_Player* player = players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
     if (!player) return;
-    ShowNotice(player->GetName() +
+    notices::Notice(player->GetName() +
                    (value == 1 ? "授权你捡取他尸体上的物品"_gbk : "取消授权你捡取他尸体上的物品"_gbk),
                0);
 }

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/helpers.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "handlers/handler_hooks.h"
-#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -18,10 +18,6 @@
 #include "world/zor_manmanager.h"
 
 namespace {
-
-template <class F, class... A> auto Ask(const F& f, decltype(f(std::declval<A>()...)) otherwise, A&&... a) {
-    return f ? f(std::forward<A>(a)...) : otherwise;
-}
 
 std::string PackRawInt32(int32_t v) {
     const auto u = static_cast<uint32_t>(v);
@@ -39,9 +35,10 @@ constexpr std::pair<uint16_t, uint16_t> StudyItemRanges[] = {
 
 } // namespace
 
-StageHelperHooks& HelperHooks() {
-    static StageHelperHooks hooks;
-    return hooks;
+HostSlot<HelperHost>& HelperHostSlot() {
+    static NullHelperHost none;
+    static HostSlot<HelperHost> slot{"HelperHost", none};
+    return slot;
 }
 
 StageHelperState& HelperState() {
@@ -54,19 +51,15 @@ int32_t OwnCharacterId() {
     return men ? men->ownId : 0;
 }
 
-void ShowNotice(const std::string& text, uint8_t colour) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, colour);
-}
-
 // ---- shared handler helpers ----
 
 void HideWindowsForBattle() {
-    const StageHelperHooks& h = HelperHooks();
-    CallHook(h.hideBattleWindows);
-    if (Ask(h.salesWindowOpen, false)) {
+    HelperHost& h = TheHelperHost();
+    h.HideBattleWindows();
+    if (h.SalesWindowOpen()) {
         HelperState().battleWhileSelling = true;
-        ShowNotice("PK中..玩家拍卖物品不会遗失.."_gbk, 0);
-        CallHook(h.closeSalesWindow);
+        notices::Notice("PK中..玩家拍卖物品不会遗失.."_gbk, 0);
+        h.CloseSalesWindow();
     }
 }
 
@@ -75,14 +68,14 @@ void MarkEscortRobbery() {
 }
 
 std::string ShortenName(std::string_view name) {
-    const size_t limit = Ask(HelperHooks().shortNames, false) ? 5 : 6;
+    const size_t limit = TheHelperHost().ShortNames() ? 5 : 6;
     return name.size() > limit ? CutGbkWhole(name, limit) : std::string(name);
 }
 
 void CheckServerList() {
-    const StageHelperHooks& h = HelperHooks();
-    if (Ask(h.handedOver, false)) return;
-    if (!Ask(h.serverListReadable, false)) throw InOutError();
+    HelperHost& h = TheHelperHost();
+    if (h.HandedOver()) return;
+    if (!h.ServerListReadable()) throw InOutError();
 }
 
 void OnWornItemChanged(uint16_t item, int32_t change) {
@@ -113,8 +106,8 @@ void PutItemsOnShortcutBar(uint16_t item, int32_t count) {
     if (count < 1) return;
     auto* role = find<Tzor_Role>();
     if (!role) return;
-    const StageHelperHooks& h = HelperHooks();
-    const int32_t remembered = Ask(h.shortcutPage, 0);
+    HelperHost& h = TheHelperHost();
+    const int32_t remembered = h.ShortcutPage();
     const int32_t page = role->PageOfItem(item);
     if (page < 1 || page > 4) return;
     const BagPage& p = role->Page(page);
@@ -125,17 +118,17 @@ void PutItemsOnShortcutBar(uint16_t item, int32_t count) {
         if (!role->PutItemOnShortcutBar(page, i)) break;
         ++linked;
     }
-    CallHook(h.saveShortcutPage);
-    CallHook(h.loadShortcutPage, remembered);
+    h.SaveShortcutPage();
+    h.LoadShortcutPage(remembered);
 }
 
 void StopWorkForBattle() {
-    CallHook(HelperHooks().stopAdvancedWork);
+    TheHelperHost().StopAdvancedWork();
     if (auto* role = find<Tzor_Role>(); role && role->stateFlag) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendServiceRequest55(2);
         role->stateFlag = 0;
     }
-    CallHook(HelperHooks().closeBattleBlockedWindows);
+    TheHelperHost().CloseBattleBlockedWindows();
 }
 
 void SetHolyBeastPicture(int32_t beast) {
@@ -166,17 +159,17 @@ void AnswerComboSkillInvite(bool accepted, int32_t inviterId) {
     auto* sender = find<Tzor_MsgSender>();
     if (!sender) return;
     if (accepted) {
-        CallHook(HelperHooks().setPracticeBattle);
+        TheHelperHost().SetPracticeBattle();
         sender->SendMartialArtCommand(6, PackRawInt32(inviterId) + '\x01');
         return;
     }
     sender->SendMartialArtCommand(6, PackRawInt32(inviterId) + '\x02');
     sender->SendMartialArtCommand(10, {});
-    CallHook(HelperHooks().clearPendingInvitation);
+    TheHelperHost().ClearPendingInvitation();
 }
 
 bool HasForbiddenWord(std::string_view text) {
-    const int32_t server = Ask(HelperHooks().serverNumber, 0);
+    const int32_t server = TheHelperHost().ServerNumber();
     if (server >= 201 && server <= 400) return false;
     const auto* words = find<DGL_DirtyWord>();
     return words && words->ContainsWord(text);
@@ -223,18 +216,18 @@ void BoatLaunchPoint(int32_t map, int32_t& x, int32_t& y, int32_t& launchMap) {
 // ---- names, callbacks and the saved activity ----
 
 bool IsBusyWindowOpen() {
-    return Ask(HelperHooks().busyWindowOpen, false);
+    return TheHelperHost().BusyWindowOpen();
 }
 
 bool IsAcceptableName(const std::string& name) {
-    const StageHelperHooks& h = HelperHooks();
-    const std::string t = Ask(h.simplifiedDisplay, true) ? Big5ToGb(name) : name;
+    HelperHost& h = TheHelperHost();
+    const std::string t = h.SimplifiedDisplay() ? Big5ToGb(name) : name;
     if (name.empty() ||
         std::any_of(name.begin(), name.end(), [](char c) { return static_cast<uint8_t>(c) <= 32; }))
         return false;
     const size_t first = t.find_first_not_of(' '), last = t.find_last_not_of(' ');
     if (first != std::string::npos && t.substr(first, last - first + 1) == "系统"_gbk) return false;
-    if (!Ask(h.isValidNameText, true, name)) return false;
+    if (!h.IsValidNameText(name)) return false;
     return !HasForbiddenWord(t);
 }
 
@@ -255,7 +248,7 @@ void OnSafeBoxRentAnswer(bool accepted, int64_t rent) {
     if (rent < 0 || rent <= money) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendSafeBoxRent(1);
     } else {
-        ShowNotice("你的金钱不足 缴月租费失败"_gbk, 0);
+        notices::Notice("你的金钱不足 缴月租费失败"_gbk, 0);
     }
 }
 
@@ -290,8 +283,7 @@ void AddPageBoyBit(StageHelperState& s) {
 } // namespace
 
 bool SaveActivity() {
-    const ActivitySources src =
-        HelperHooks().activitySources ? HelperHooks().activitySources() : ActivitySources{};
+    const ActivitySources src = TheHelperHost().GatherActivitySources();
     StageHelperState& s = HelperState();
     bool result = true;
     if (src.practiceWindow && src.practising && !src.practicePaused) {
@@ -330,7 +322,7 @@ bool SaveActivity() {
     }
     if (src.practiceWindow && src.pageBoy && !src.practicePaused) {
         s.resumeKind = 1;
-        CallHook(HelperHooks().markPractising);
+        TheHelperHost().MarkPractising();
         s.practiceFlag = 1;
         result = true;
         AddPageBoyBit(s);
@@ -368,8 +360,7 @@ void RestoreWorkState() {
 }
 
 void RestoreItemMarks() {
-    const RoleHooks& rh = Tzor_Role::Hooks();
-    const std::vector<uint8_t>* saved = rh.savedShortcuts ? rh.savedShortcuts() : nullptr;
+    const std::vector<uint8_t>* saved = Tzor_Role::Host().SavedShortcuts();
     if (!saved) return;
     // A copy: restoring a mark may change the saved pages.
     const std::vector<uint8_t> pages = *saved;

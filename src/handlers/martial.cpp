@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/martial.h"
 
 #include <array>
@@ -16,7 +17,7 @@
 #include "handlers/helpers.h"
 #include "handlers/scene_need.h"
 #include "hud/zor_commandform.h"
-#include "martial/dask_drillwugon.h"
+#include "artwin/dask_drillwugon.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr size_t MarPartRecords = 2700;
 
-void MarNotice(const char* utf8) { ShowNotice(platform::Utf8ToGbk(utf8), 0); }
+void MarNotice(const char* utf8) { notices::Notice(platform::Utf8ToGbk(utf8), 0); }
 
 std::string MarName(int32_t id) {
     auto* players = find<Tzor_PlayerManager>();
@@ -102,7 +103,7 @@ void MarPartnerAnswer(bytes::Cursor& in) {
         return;
     }
     if (panel) panel->creationSet = 0;
-    ShowNotice(MarName(partner) + "不答应跟你共创合体技"_gbk, 0);
+    notices::Notice(MarName(partner) + "不答应跟你共创合体技"_gbk, 0);
 }
 
 void MarSelfChallenge(bytes::Cursor& in, std::string_view body) {

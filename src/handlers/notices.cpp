@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/notices.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ namespace {
 
 // An empty text queues nothing: a notice without words would only push the line along.
 void NtcShow(const std::string& text) {
-    if (!text.empty()) ShowNotice(text, 0);
+    if (!text.empty()) notices::Notice(text, 0);
 }
 
 std::string NtcItemName(uint32_t item) {

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/party.h"
 
 #include <string_view>
@@ -58,7 +59,7 @@ void PtyMemberGoes(int32_t member, bool leaderEndsParty, const std::string& ownN
                 if (leaderEndsParty && man->groupLeader == member) groups->RemoveGroup(member);
                 else if (Tzor_Group* g = groups->GetGroup(groups->IndexOfGroup(man->groupLeader))) g->RemoveMember(member);
             }
-    if (member == OwnCharacterId()) ShowNotice(ownNotice, 0);
+    if (member == OwnCharacterId()) notices::Notice(ownNotice, 0);
 }
 
 void PtyJoined(bytes::Cursor& in) {
@@ -75,15 +76,15 @@ void PtyJoined(bytes::Cursor& in) {
     if (!group || !PtyInView(joiner)) return;
     group->AddMan(joiner);
     const int32_t own = OwnCharacterId();
-    if (joiner == own) ShowNotice("你已经加入队伍"_gbk, 0);
+    if (joiner == own) notices::Notice("你已经加入队伍"_gbk, 0);
     else if (leader == own || std::find(group->members.begin(), group->members.end(), own) != group->members.end())
-        ShowNotice(PtyName(joiner) + " 加入你方队伍"_gbk, 0);
+        notices::Notice(PtyName(joiner) + " 加入你方队伍"_gbk, 0);
 }
 
 void PtyRefused(bytes::Cursor& in) {
     const int32_t refuser = in.I32(), inviter = in.I32();
     in.Require();
-    if (inviter == OwnCharacterId() && PtyPlayer(refuser)) ShowNotice(PtyName(refuser) + " 拒绝加入你的队伍"_gbk, 0);
+    if (inviter == OwnCharacterId() && PtyPlayer(refuser)) notices::Notice(PtyName(refuser) + " 拒绝加入你的队伍"_gbk, 0);
 }
 
 void PtySwitch(bytes::Cursor& in, bool keyed) {
@@ -153,7 +154,7 @@ void HandlePartyInvitation(const std::string& body) {
     if (const Tzor_Man* own = men.OwnCharacter(); own && IsMerchantFigure(own->GetFigure())) return;
     if (men.IndexOfId(inviter) < 0) return;
     if (IsBusyWindowOpen()) {
-        ShowNotice(PtyName(inviter) + "邀你加入队伍失败"_gbk, 0);
+        notices::Notice(PtyName(inviter) + "邀你加入队伍失败"_gbk, 0);
         return;
     }
     auto* groups = find<Tzor_GroupManager>();

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/question_elixir.h"
 
 #include <algorithm>
@@ -7,13 +8,12 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "hud/bolk_normalform.h"
-#include "hud/zor_noteform.h"
 #include "net/zor_comm.h"
 
 namespace {
 
 void ElixirNotice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 
 // The open elixir window follows every new piece of the block.

@@ -9,19 +9,19 @@
 #include "base/global.h"
 #include "handlers/directory.h"
 #include "handlers/scene_need.h"
-#include "features/teambattle/rald_warkind19form.h"
-#include "features/trade/mirv_importantmes.h"
+#include "featurewin/rald_warkind19form.h"
+#include "featurewin/mirv_importantmes.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_noteform2.h"
 #include "hud/zor_sysform.h"
-#include "martial/zor_infoform.h"
-#include "martial/zor_infoform2.h"
+#include "artwin/zor_infoform.h"
+#include "artwin/zor_infoform2.h"
 #include "player/rule_tables.h"
 #include "net/zor_comm.h"
-#include "player/zor_itemform.h"
+#include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
 #include "world/monsters.h"
@@ -113,12 +113,7 @@ void ArrangeWindowsForScene(int32_t s) {
     auto* channels = find<Tzor_ChannelPop>();
     if (IsWarScene(s)) {
         SetShown(control, false);
-        Trald_Warkind_19_Form* war = find<Trald_Warkind_19_Form>();
-        if (!war) {
-            war = &make<Trald_Warkind_19_Form>();
-            if (windows) windows->AddForm(war);
-        }
-        SetShown(war, true);
+        SetShown(&Trald_Warkind_19_Form::Open(), true);
         if (important && windows) windows->QueueHide(important);
         if (channels) channels->SetLeft(510);
         SetShown(find<Tzor_NoteForm2>(), false);

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "handlers/trade.h"
 
 #include "account/zor_dialogs.h"
@@ -5,10 +6,10 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/trade/quen_playertrade.h"
+#include "featurewin/quen_playertrade.h"
 #include "handlers/helpers.h"
-#include "martial/dask_drillwugon.h"
-#include "martial/dask_studywugon.h"
+#include "artwin/dask_drillwugon.h"
+#include "artwin/dask_studywugon.h"
 #include "world/zor_man.h"
 
 namespace {
@@ -47,8 +48,8 @@ void HandleTradeStart(const std::string& body) {
     if (asked == own)
         if (auto* players = find<Tzor_PlayerManager>())
             if (const Tzor_Player* p = players->GetPlayer(players->IndexOfId(asker)))
-                ShowNotice(p->GetName() + "要求进行安全交易"_gbk, 0);
-    if (asker == own) ShowNotice("对方没空进行安全交易"_gbk, 0);
+                notices::Notice(p->GetName() + "要求进行安全交易"_gbk, 0);
+    if (asker == own) notices::Notice("对方没空进行安全交易"_gbk, 0);
 }
 
 void HandleTradeItem(const std::string& body) {
@@ -84,7 +85,7 @@ void HandleTradeComplete(const std::string&) {
     if (!trade) return;
     trade->TakePartnerGoods();
     CloseTrade();
-    ShowNotice("交易完成"_gbk, 0);
+    notices::Notice("交易完成"_gbk, 0);
 }
 
 void HandleTradeState(const std::string& body) {
@@ -97,7 +98,7 @@ void HandleTradeState(const std::string& body) {
     const bool other = id != OwnCharacterId();
     switch (state) {
     case 0: {
-        ShowNotice("交易取消"_gbk, 0);
+        notices::Notice("交易取消"_gbk, 0);
         if (!trade) break;
         CancelOpenTrade();
         auto* dialog = find<Tzor_OKCancelForm>();
@@ -107,18 +108,18 @@ void HandleTradeState(const std::string& body) {
     }
     case 1:
         if (trade && other) {
-            ShowNotice("对方已经确认交易"_gbk, 0);
+            notices::Notice("对方已经确认交易"_gbk, 0);
             trade->PartnerConfirmed = 1;
         }
         break;
     case 2:
         if (!trade) break;
         CancelOpenTrade();
-        ShowNotice("Server取消交易"_gbk, 0);
+        notices::Notice("Server取消交易"_gbk, 0);
         break;
     case 3:
         if (!other) break;
-        ShowNotice("对方已经取消确认交易"_gbk, 0);
+        notices::Notice("对方已经取消确认交易"_gbk, 0);
         if (trade) trade->PartnerConfirmed = 0;
         break;
     case 4:

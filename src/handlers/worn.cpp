@@ -77,7 +77,7 @@ void SetItemMarker(Tzor_Man& man, uint16_t item) {
 
 void CheckWorkSupplies(uint8_t state, uint16_t trigger, bool fromItem) {
     if (state < 3 || state > 5) return;
-    if (!HelperHooks().autoSupplyOn || !HelperHooks().autoSupplyOn()) return;
+    if (!TheHelperHost().AutoSupplyOn()) return;
     auto* role = find<Tzor_Role>();
     if (!role) return;
     if (!fromItem || trigger == 28007) {
@@ -130,7 +130,7 @@ void HandleWornItems(const std::string& body) {
                             {12181, 12185},
                             {15119, 15123},
                             {13105, 13109}}))
-            CallHook(HelperHooks().checkEquippedWeapon, item);
+            TheHelperHost().CheckEquippedWeapon(item);
     });
 }
 
@@ -202,16 +202,15 @@ void HandleActionState(const std::string& body) {
     man->actionState = state;
     man->actionSubState = sub;
     if (!IsOwn(id)) return;
-    const StageHelperHooks& h = HelperHooks();
-    if (state >= 3 && state <= 6 && h.pointerWorkPhase && h.pointerWorkPhase() == 1)
-        CallHook(h.setPointerWorkPhase, 2);
+    HelperHost& h = TheHelperHost();
+    if (state >= 3 && state <= 6 && h.PointerWorkPhase() == 1) h.SetPointerWorkPhase(2);
     if (state == 0) {
         auto* role = find<Tzor_Role>();
         const uint8_t mode = role ? role->autoWorkMode : 0;
         if (mode == 0) {
-            if (h.pointerWorkPhase && h.pointerWorkPhase() == 2) CallHook(h.startWorkAtTarget);
-        } else if (previous != 6 && !(h.startAutoWorkCycle && h.startAutoWorkCycle(2))) {
-            CallHook(h.stopAutoWork);
+            if (h.PointerWorkPhase() == 2) h.StartWorkAtTarget();
+        } else if (previous != 6 && !h.StartAutoWorkCycle(2)) {
+            h.StopAutoWork();
             if (role) role->workMark = 0;
         }
     }

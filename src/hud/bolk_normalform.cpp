@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "hud/bolk_normalform.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "base/global.h"
 #include "base/nowms.h"
 #include "platform/codepage.h"
-#include "hud/zor_noteform.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
@@ -237,7 +237,7 @@ void TBolk_NormalForm::ShowElixirLinesFull() {
 }
 
 void TBolk_NormalForm::Refuse(const char* utf8) const {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(platform::Utf8ToGbk(utf8), 0);
+    notices::Notice(platform::Utf8ToGbk(utf8), 0);
 }
 
 void TBolk_NormalForm::Send(uint8_t sub, int32_t amount, bool withAmount) {

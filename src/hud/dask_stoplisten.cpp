@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "hud/dask_stoplisten.h"
 
 #include <algorithm>
@@ -9,10 +10,9 @@
 #include "base/global.h"
 #include "hud/chat_lists.h"
 #include "hud/chat_options.h"
-#include "hud/chat_text.h"
+#include "world/chat_text.h"
 #include "hud/hud_button.h"
 #include "hud/log_scroll.h"
-#include "hud/zor_noteform.h"
 #include "net/zor_comm.h"
 #include "ui/uipaint.h"
 #include "ui/zor_cursor.h"
@@ -81,7 +81,7 @@ UiRect TDask_StopListen::PickLabel() const { return {left + 140, top + 50, left 
 TDask_StopListen::~TDask_StopListen() { forget<TDask_StopListen>(this); }
 
 void TDask_StopListen::Notice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 
 bool TDask_StopListen::Listed(const std::string& name) const {

@@ -1,8 +1,8 @@
+#include "base/notices.h"
 #include "hud/pettrade_pick.h"
 
 #include "base/gbk.h"
 #include "base/global.h"
-#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
@@ -10,10 +10,6 @@
 #include "world/zor_mapobject.h"
 
 namespace {
-
-void Notice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
-}
 
 // The character's id as the target of an invitation; -1 for the own character.
 int32_t InviteTargetId(const Tzor_MapObject& object, const Tzor_ManManager& men) {
@@ -28,7 +24,7 @@ void PickPetTradeTarget() {
     auto* object = windows ? dynamic_cast<Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
     if (!object) return;
     if (object->kind == Tzor_MapObject::Kind::Npc) {
-        Notice("欲进行Q宝交易请点选玩家"_gbk);
+        notices::Notice("欲进行Q宝交易请点选玩家"_gbk);
         return;
     }
     auto* men = find<Tzor_ManManager>();
@@ -39,7 +35,7 @@ void PickPetTradeTarget() {
     if (man->petKind == 0) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendPetRequest21(id);
     } else {
-        Notice("无法与身上已有Q宝的玩家进行交易"_gbk);
+        notices::Notice("无法与身上已有Q宝的玩家进行交易"_gbk);
     }
     if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
 }

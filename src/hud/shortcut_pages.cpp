@@ -143,8 +143,7 @@ void Tzor_ControlForm::NextShortcutPage() { TurnShortcutPage(shortcutPage >= sho
 namespace {
 const std::vector<uint8_t>& SpSavedItemPages() {
     static const std::vector<uint8_t> none;
-    auto& get = Tzor_Role::Hooks().savedShortcuts;
-    const std::vector<uint8_t>* saved = get ? get() : nullptr;
+    const std::vector<uint8_t>* saved = Tzor_Role::Host().SavedShortcuts();
     return saved ? *saved : none;
 }
 }  // namespace

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "hud/shortcut_use.h"
 
 #include <initializer_list>
@@ -8,7 +9,6 @@
 #include "base/gbk.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/zor_controlform.h"
-#include "hud/zor_noteform.h"
 #include "platform/codepage.h"
 #include "player/item_use_frame.h"
 #include "player/rule_tables.h"
@@ -133,7 +133,7 @@ const SuStep SuSteps[] = {
 };
 
 void SuNotice(const char* utf8) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(platform::Utf8ToGbk(utf8), 0);
+    notices::Notice(platform::Utf8ToGbk(utf8), 0);
 }
 
 void SuResetEntry(Tzor_Role& role, int32_t entry) { role.shortcuts[static_cast<size_t>(entry)] = ShortcutSlot{}; }
@@ -189,7 +189,7 @@ bool SuContainer(const SuContext& c, bool& used) {
         const ItemUseHooks& h = Tzor_ItemUse::Hooks();
         if (h.beginBattleItemUse) h.beginBattleItemUse(c.item, c.value, c.uses);
         else SuBattleEngineMissing(c, "container in battle");
-        if (const auto& mark = Tzor_Role::Hooks().setPointerPickedEntry) mark(c.entry);
+        Tzor_Role::Host().SetPointerPickedEntry(c.entry);
     }
     if (c.item == 58424)
         if (const auto& fireworks = Tzor_ItemUse::Hooks().fireworks) fireworks(true);
@@ -269,7 +269,7 @@ ShortcutUseEnd UseItemShortcut(int32_t entry) {
     if (!role || entry < 0 || entry >= static_cast<int32_t>(role->shortcuts.size())) return ShortcutUseEnd::Silent;
     const ShortcutSlot& e = role->shortcuts[static_cast<size_t>(entry)];
     const auto* scene = find<Tzor_SceneCtrl>();
-    const int32_t battleMode = Tzor_Role::Hooks().battleMode ? Tzor_Role::Hooks().battleMode() : -1;
+    const int32_t battleMode = Tzor_Role::Host().BattleMode();
     const SuContext c{*role, entry, e.item, e.value, e.uses, scene ? scene->sceneNumber : 0, scene ? scene->sceneKind : 0,
                       battleMode >= 0};
     for (const SuStep& s : SuSteps) {

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "hud/zor_channelpop.h"
 
 #include <array>
@@ -163,7 +164,7 @@ void Tzor_BirdButton::Update(Tzor_MenuHandler& manager) {
 void Tzor_BirdButton::MouseDown(uint8_t, int32_t, int32_t) {
     const auto* panel = find<Tzor_ControlForm>();
     if (panel && (!panel->talkAllowed || !panel->publicTalkAllowed)) {
-        if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice("您已经被禁言了"_gbk, 0);
+        notices::Notice("您已经被禁言了"_gbk, 0);
         return;
     }
     if (mailWindowState != 0) return;

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "hud/zor_commandform.h"
 
 #include <algorithm>
@@ -6,11 +7,10 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/lottery/dask_casino.h"
+#include "featurewin/dask_casino.h"
 #include "base/gbk.h"
-#include "hud/zor_noteform.h"
-#include "martial/dask_drillwugon.h"
-#include "martial/dask_studywugon.h"
+#include "artwin/dask_drillwugon.h"
+#include "artwin/dask_studywugon.h"
 #include "net/msgsender.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
@@ -18,8 +18,7 @@
 #include "hud/zor_commandform_combat.h"
 #include "hud/zor_commandform_rules.h"
 #include "hud/zor_controlform.h"
-#include "hud/zor_noteform.h"
-#include "martial/dask_drillwugon.h"
+#include "artwin/dask_drillwugon.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
@@ -37,10 +36,6 @@ namespace {
 
 template <class R, class... A> R CfAsk(const Hook<R(A...)>& hook, R fallback, A... args) {
     return hook ? hook(args...) : fallback;
-}
-
-void CfNotice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
 }
 
 Tzor_MsgSender* CfSender() { return find<Tzor_MsgSender>(); }
@@ -147,8 +142,8 @@ void CfEvaluateRule(Tzor_CommandForm&, int32_t) {
 
 void CfHelpRule(Tzor_CommandForm& form, int32_t) {
     if (CfStaffSilent()) return;
-    if (CurrentSceneKind() != 2) return CfNotice("非战斗中，不得执行本指令"_gbk);
-    if (CfAsk(Tzor_CommandForm::services.teamId, 0) != 0) return CfNotice("组队无法求救"_gbk);
+    if (CurrentSceneKind() != 2) return notices::Notice("非战斗中，不得执行本指令"_gbk);
+    if (CfAsk(Tzor_CommandForm::services.teamId, 0) != 0) return notices::Notice("组队无法求救"_gbk);
     const uint32_t now = FrameTick;
     if (now - form.lastHelpCall <= Tzor_CommandForm::HelpCallGapMs) return;
     auto ids = CfNearby();
@@ -166,10 +161,10 @@ int32_t CfSceneMap() {
 
 void CfCreateTeamRule(Tzor_CommandForm&, int32_t) {
     auto& s = Tzor_CommandForm::services;
-    if (CfAsk(s.riding, false)) return CfNotice("骑马不可组队"_gbk);
-    if (CfJailMap(CfSceneMap())) return CfNotice("此场景不能使用此指令"_gbk);
+    if (CfAsk(s.riding, false)) return notices::Notice("骑马不可组队"_gbk);
+    if (CfJailMap(CfSceneMap())) return notices::Notice("此场景不能使用此指令"_gbk);
     if (CfGmSilent()) return;
-    if (CfAsk(s.teamId, 0) != 0) return CfNotice("无法组队"_gbk);
+    if (CfAsk(s.teamId, 0) != 0) return notices::Notice("无法组队"_gbk);
     if (!s.askText) return;
     s.askText("请输入队伍名称"_gbk, [](bool ok, const std::string& name) {
         const auto* role = find<Tzor_Role>();
@@ -181,14 +176,14 @@ void CfCreateTeamRule(Tzor_CommandForm&, int32_t) {
 void CfInviteRule(Tzor_CommandForm&, int32_t) {
     auto& s = Tzor_CommandForm::services;
     if (CfStaffSilent()) return;
-    if (CfAsk(s.riding, false)) return CfNotice("骑马不可组队"_gbk);
-    if (CfJailMap(CfSceneMap())) return CfNotice("此场景不能使用此指令"_gbk);
-    if (!CfAsk(s.teamLeader, false)) return CfNotice("你不是队长"_gbk);
+    if (CfAsk(s.riding, false)) return notices::Notice("骑马不可组队"_gbk);
+    if (CfJailMap(CfSceneMap())) return notices::Notice("此场景不能使用此指令"_gbk);
+    if (!CfAsk(s.teamLeader, false)) return notices::Notice("你不是队长"_gbk);
     CfPick(6, [] {
         const int32_t target = CfPicked();
         if (target == 0) return;
         if (target >= 100 && target <= 400 && CfGameMaster()) return;
-        if (target == CfOwnId()) return CfNotice("所选对象无法加入队伍"_gbk);
+        if (target == CfOwnId()) return notices::Notice("所选对象无法加入队伍"_gbk);
         if (auto* sender = CfSender()) sender->SendTeamInvite(target);
     });
 }
@@ -196,12 +191,12 @@ void CfInviteRule(Tzor_CommandForm&, int32_t) {
 void CfKickRule(Tzor_CommandForm&, int32_t) {
     auto& s = Tzor_CommandForm::services;
     if (CfStaffSilent()) return;
-    if (CfAsk(s.riding, false)) return CfNotice("骑马不可组队"_gbk);
-    if (!CfAsk(s.teamLeader, false)) return CfNotice("你不是队长"_gbk);
+    if (CfAsk(s.riding, false)) return notices::Notice("骑马不可组队"_gbk);
+    if (!CfAsk(s.teamLeader, false)) return notices::Notice("你不是队长"_gbk);
     CfPick(6, [] {
         const int32_t target = CfPicked();
         if (target == 0) return;
-        if (target == CfOwnId()) return CfNotice("所选对象无法加入队伍"_gbk);
+        if (target == CfOwnId()) return notices::Notice("所选对象无法加入队伍"_gbk);
         if (auto* sender = CfSender()) sender->SendTeamMemberCommand(target);
     });
 }
@@ -418,7 +413,7 @@ CommandCheckState Tzor_CommandForm::GatherCheckState() const {
 void Tzor_CommandForm::RunCommand(int32_t positionNumber) {
     const CommandCheckResult checked = RunCommonCommandChecks(GatherCheckState(), positionNumber);
     if (checked.refusal) {
-        if (!checked.refusal->notice.empty()) CfNotice(checked.refusal->notice);
+        if (!checked.refusal->notice.empty()) notices::Notice(checked.refusal->notice);
         return;
     }
     if (checked.command) RunCommandRule(*checked.command);
@@ -448,7 +443,7 @@ void Tzor_CommandForm::AnswerTeamInvite(bool accept, int32_t inviterId) {
     if (!sender) return;
     if (accept && CfAsk(services.riding, false)) {
         sender->SendTeamInviteAnswer(0, inviterId);
-        return CfNotice("骑马不可组队"_gbk);
+        return notices::Notice("骑马不可组队"_gbk);
     }
     sender->SendTeamInviteAnswer(accept ? 1 : 0, inviterId);
 }
@@ -497,7 +492,7 @@ void Tzor_CommandForm::AnswerPartyInvite(bool ok, int32_t inviterId) {
     const auto* men = find<Tzor_ManManager>();
     if (ok && men && men->ownHasMount) {
         sender->SendTeamInviteAnswer(0, inviterId);
-        if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice("骑马不可组队"_gbk, 0);
+        notices::Notice("骑马不可组队"_gbk, 0);
         return;
     }
     sender->SendTeamInviteAnswer(ok ? 1 : 0, inviterId);
@@ -516,7 +511,6 @@ void Tzor_CommandForm::AnswerPartyInvite(bool ok, int32_t inviterId) {
 // ---- the shared helpers of the rule files of the other command groups ----
 
 namespace cmdrules {
-void Notice(const std::string& text) { CfNotice(text); }
 Tzor_MsgSender* Sender() { return CfSender(); }
 int32_t OwnId() { return CfOwnId(); }
 bool GameMaster() { return CfGameMaster(); }

@@ -1,5 +1,6 @@
 // The answers the command panel gives to questions that message handlers, NPC services and item use
 // ask, and the picks they arm. Answers go as 1 for yes and 2 for no unless a request says otherwise.
+#include "base/notices.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-using cmdrules::Notice;
+using notices::Notice;
 
 uint8_t CbAnswer(bool ok) { return ok ? 1 : 2; }
 

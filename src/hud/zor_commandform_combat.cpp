@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "hud/zor_commandform_combat.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 #include "battle/kesh_fight.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
-#include "martial/dask_drillwugon.h"
+#include "artwin/dask_drillwugon.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
 #include "player/zor_items.h"
@@ -33,7 +34,7 @@ CombatCommandServices& Services() {
 
 namespace {
 
-using cmdrules::Notice;
+using notices::Notice;
 
 // Role attribute codes these rules read.
 constexpr int32_t CcMaxEssence = 21, CcEssence = 22, CcQi = 24, CcMaxSpirit = 25, CcSpirit = 26;

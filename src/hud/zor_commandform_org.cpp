@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/notices.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "base/frametick.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-using cmdrules::Notice;
+using notices::Notice;
 
 // The list requests share one stamp; each asks for its own quiet time since the last.
 constexpr uint32_t OgRulesGapMs = 5000, OgLayoutGapMs = 2000, OgListGapMs = 1000;
@@ -140,9 +141,7 @@ bool OgStampAllows(const Tzor_CommandForm& form, uint32_t gap, const char* windo
 
 void OgAllianceQuestion(const std::string& prompt, void (Tzor_CommandForm::*answer)(bool, const std::string&)) {
     if (find<TDask_TextInputForm>()) return;
-    auto* ask = new TDask_TextInputForm(1);
-    adopt<TDask_TextInputForm>(ask);
-    if (auto* manager = find<Tzor_MenuHandler>()) manager->AddForm(ask);
+    TDask_TextInputForm* ask = &TDask_TextInputForm::Open(1);
     ask->AskText(prompt, [answer](bool ok, const std::string& text) {
         if (auto* form = find<Tzor_CommandForm>()) (form->*answer)(ok, text);
     });

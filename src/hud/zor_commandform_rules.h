@@ -51,7 +51,6 @@ SocialCommandServices& TheSocialCommandServices();
 // target pick and what it hit, and the scene's map. The command panel implements these once
 // (zor_commandform.cpp); the rule files of each group use them.
 namespace cmdrules {
-void Notice(const std::string& text);
 Tzor_MsgSender* Sender();
 int32_t OwnId();
 // The server's game-master flag of the own character.

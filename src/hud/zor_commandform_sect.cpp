@@ -3,6 +3,7 @@
 // up or sent.
 #include <string>
 
+#include "base/notices.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
@@ -54,8 +55,8 @@ void ScEditorLimit(int32_t chars) {
 void Tzor_CommandForm::AskSectTitle(bool ok, const std::string& text) {
     if (!ok || text.empty()) return;
     const Tzor_Player* p = ScPlayerNamed(text);
-    if (!p) return cmdrules::Notice("此人不在线上"_gbk);
-    if (p->sectId != ScOwnSect()) return cmdrules::Notice("此人非本门派"_gbk);
+    if (!p) return notices::Notice("此人不在线上"_gbk);
+    if (p->sectId != ScOwnSect()) return notices::Notice("此人非本门派"_gbk);
     sectCharacterId = p->id;
     ScEditorLimit(ScTitleChars);
     if (auto* ask = find<Tzor_TextInputForm>())
@@ -75,10 +76,10 @@ void Tzor_CommandForm::WarnSectMember(bool ok, const std::string& text) {
     const std::string name = ScCutName(text);
     // a name not on line is the server's to judge
     if (const Tzor_Player* p = ScPlayerNamed(name)) {
-        if (p->sectId != ScOwnSect()) return cmdrules::Notice("此人非本门派"_gbk);
-        if (p->id == cmdrules::OwnId()) return cmdrules::Notice("掌门不能警告自己"_gbk);
+        if (p->sectId != ScOwnSect()) return notices::Notice("此人非本门派"_gbk);
+        if (p->id == cmdrules::OwnId()) return notices::Notice("掌门不能警告自己"_gbk);
         const auto* role = find<Tzor_Role>();
-        if (role && role->masterId != 0 && p->id == role->masterId) return cmdrules::Notice("不能警告自己的师父"_gbk);
+        if (role && role->masterId != 0 && p->id == role->masterId) return notices::Notice("不能警告自己的师父"_gbk);
     }
     ScSend(26, name);
 }
@@ -92,8 +93,8 @@ void Tzor_CommandForm::AskSectSuccessor(bool ok, const std::string& text) {
     if (!ok || text.empty()) return;
     const std::string name = ScCutName(text);
     const Tzor_Player* p = ScPlayerNamed(name);
-    if (!p) return cmdrules::Notice("此人不在线上"_gbk);
-    if (p->sectId != ScOwnSect()) return cmdrules::Notice("此人非本门派"_gbk);
+    if (!p) return notices::Notice("此人不在线上"_gbk);
+    if (p->sectId != ScOwnSect()) return notices::Notice("此人非本门派"_gbk);
     sectCharacterId = p->id;
     if (auto* ask = find<Tzor_OKCancelForm>())
         ask->AskWithId(0, "确定要把掌门的位置让给"_gbk + name + "(会扣名声喔)"_gbk, [](bool ok2, int32_t) {

@@ -5,20 +5,21 @@
 #include <array>
 #include <utility>
 
+#include "base/notices.h"
 #include "account/dask_form.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "features/housing/mirv_homehandle.h"
-#include "features/lottery/dask_casino.h"
+#include "featurewin/dask_casino.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
 #include "hud/pettrade_pick.h"
-#include "martial/dask_drillwugon.h"
+#include "artwin/dask_drillwugon.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
-#include "player/zor_itemform.h"
+#include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
@@ -35,7 +36,7 @@ SocialCommandServices& TheSocialCommandServices() {
 
 namespace {
 
-using cmdrules::Notice;
+using notices::Notice;
 
 SocialCommandServices& SoHooks() { return TheSocialCommandServices(); }
 
@@ -359,7 +360,7 @@ void Tzor_CommandForm::PickAlms() {
     const SoPickedNpc npc = SoPickNpc();
     if (npc.number < 0) return;
     // monks and sect masters do not give alms to their own kind
-    if (npc.sect >= 10 && npc.sect <= 37) return cmdrules::Notice("你找错对象了"_gbk);
+    if (npc.sect >= 10 && npc.sect <= 37) return notices::Notice("你找错对象了"_gbk);
     if (!SoNpcNumberPickable(npc.number)) return;
     if (auto* sender = SoSender()) sender->SendAlms(npc.number);
 }
@@ -374,25 +375,25 @@ void Tzor_CommandForm::PickSpouse() {
     const Tzor_Man* other = (target != 0 && men) ? men->FindMan(target) : nullptr;
     if (!other || !role) return EndAffection();
     if (target != role->spouseId) {
-        cmdrules::Notice("对方必须是自己的配偶"_gbk);
+        notices::Notice("对方必须是自己的配偶"_gbk);
         return EndAffection();
     }
     if (target == cmdrules::OwnId()) return EndAffection();
     const Tzor_Man* own = SoOwn();
     if (!own) return EndAffection();
     if (((own->GetFigure() ^ other->GetFigure()) & 0x80) == 0) {
-        cmdrules::Notice("请选择适当人选"_gbk);
+        notices::Notice("请选择适当人选"_gbk);
         return EndAffection();
     }
     const int64_t dx = int64_t{other->x} - own->x, dy = int64_t{other->y} - own->y;
     if (dx * dx + dy * dy >= 12101) {
-        cmdrules::Notice("距离太远"_gbk);
+        notices::Notice("距离太远"_gbk);
         return EndAffection();
     }
     if (dx > 85 || dx < -85 || dy >= 41 || dy <= -41) {
-        cmdrules::Notice("对方要站在圈圈内"_gbk);
+        notices::Notice("对方要站在圈圈内"_gbk);
         return EndAffection();
     }
     if (auto* sender = SoSender()) sender->SendActionCommand(9, PackDWord(static_cast<uint32_t>(target)));
-    cmdrules::Notice("爱的讯息已送出，请耐心等候"_gbk);
+    notices::Notice("爱的讯息已送出，请耐心等候"_gbk);
 }

@@ -5,6 +5,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "base/texthelpers.h"
 #include "hud/chat_options.h"
 #include "hud/zor_controlform.h"
@@ -35,11 +36,8 @@ Mode ConnectionMode() {
 
 template <class T, class H> T Ask(const H& f, T fallback) { return f ? f() : fallback; }
 
-void Notice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
-}
 void Echo(const std::string& line, int32_t kind, uint8_t check) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddChatLine(line, kind, -1, check);
+    notices::ChatLine(line, kind, -1, check);
 }
 
 std::string OwnName() {
@@ -162,7 +160,7 @@ void Tzor_ControlForm::SetTalkTargetByName(uint8_t flag, const std::string& name
     if (!flag) return;
     auto* players = find<Tzor_PlayerManager>();
     const Tzor_Player* p = players ? players->GetPlayer(players->IndexOfName(name)) : nullptr;
-    if (!p) return Notice(name + " 不在游戏中"_gbk);
+    if (!p) return notices::Notice(name + " 不在游戏中"_gbk);
     talkTarget = p->id;
     Echo("交谈对象设为 "_gbk + name, 2, 1);
     SetChannelQuiet(1);
@@ -183,7 +181,7 @@ void Tzor_ControlForm::SendChat() {
     // 1..5: pace, forbidden words, consciousness, an empty line; the pace starts again from here.
     if (FrameTick - lastSend < ChatPaceMs) return;
     if (HasForbiddenWord(editor->Text())) editor->SetText(FilterDirtyWords(editor->Text(), UpperCaseAscii(editor->Text())));
-    if (const auto* role = find<Tzor_Role>(); role && role->unconscious > 70) return Notice("昏迷中......"_gbk);
+    if (const auto* role = find<Tzor_Role>(); role && role->unconscious > 70) return notices::Notice("昏迷中......"_gbk);
     if (editor->Text().empty()) return;
     lastSend = FrameTick;
     const int32_t index = chatChannel;
@@ -195,7 +193,7 @@ void Tzor_ControlForm::SendChat() {
     const std::string s = FilterDirtyWords(t, hasLinks ? std::string() : UpperCaseAscii(t));
     const ChatSendServices& sv = chatServices;
     if (Ask<bool>(sv.inPrison, false) && (index == 0 || index == 3 || index == 4 || index == 5))
-        return Notice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"_gbk);
+        return notices::Notice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"_gbk);
     if (auto* notes = find<Tzor_NoteForm>()) notes->ShowLogForChat();
 
     const Mode mode = ConnectionMode();
@@ -219,7 +217,7 @@ void Tzor_ControlForm::SendChat() {
                 ++count;
                 return false;
             }
-            Notice("换个话题吧"_gbk);
+            notices::Notice("换个话题吧"_gbk);
             return true;
         }
         last = t;
@@ -232,9 +230,9 @@ void Tzor_ControlForm::SendChat() {
         editor->Clear();
     };
     auto privateLine = [&](bool handOver) {
-        if (talkTarget == 0) return Notice("未选定交谈对象"_gbk), finish();
+        if (talkTarget == 0) return notices::Notice("未选定交谈对象"_gbk), finish();
         const Tzor_Player* to = PlayerById(talkTarget);
-        if (!to) return Notice("此人不在线上"_gbk), finish();
+        if (!to) return notices::Notice("此人不在线上"_gbk), finish();
         if (handOver) {
             std::string m{char(0x31), char(0x2F)};
             bytes::PutI32(m, talkTarget);
@@ -243,7 +241,7 @@ void Tzor_ControlForm::SendChat() {
             the<Tzor_MsgSender>().SendWhisper(talkTarget, LinksOfEditor(*editor), s);
         }
         Echo("<密>"_gbk + name + "->" + to->GetName() + ": " + t, 3, handOver ? 1 : 0);
-        if (!TheChatOptions().ChannelSwitch(1)) Notice("你的密频没有打开喔！"_gbk);
+        if (!TheChatOptions().ChannelSwitch(1)) notices::Notice("你的密频没有打开喔！"_gbk);
         finish();
     };
     auto localTalk = [&](const std::string& echo) {
@@ -271,7 +269,7 @@ void Tzor_ControlForm::SendChat() {
                 if (p) ids.push_back(p->id);
             }
         }
-        if (!anyMarked) return Notice("请在好友名单设定交谈的朋友"_gbk), finish();
+        if (!anyMarked) return notices::Notice("请在好友名单设定交谈的朋友"_gbk), finish();
         if (!ids.empty()) Queue(std::string{char(4), char(255)} + IdBlock(ids) + ItemLinkBlock(LinksOfEditor(*editor)) + s);
         Echo(line, 13, 0);
         finish();
@@ -304,7 +302,7 @@ void Tzor_ControlForm::SendChat() {
         case 0: {
             if (!publicTalkAllowed) return;
             const bool costs = masked && Ask<int64_t>(sv.combatExperience, 0) > 100;
-            if (costs && drink < 5 && !exempt) return Notice("饮水度不足"_gbk), finish();
+            if (costs && drink < 5 && !exempt) return notices::Notice("饮水度不足"_gbk), finish();
             if (repeatRefused()) return;
             channelLine(1);
             Echo(line, 1, 0);
@@ -315,14 +313,14 @@ void Tzor_ControlForm::SendChat() {
         case 2: return localTalk(masked ? "<轻>蒙面人: "_gbk + t : line);
         case 3:
             if (!publicTalkAllowed || !inSect) return;
-            if (drink < 2 && !exempt) return Notice("饮水度不足"_gbk), finish();
+            if (drink < 2 && !exempt) return notices::Notice("饮水度不足"_gbk), finish();
             channelLine(4);
             Echo(line, 4, 0);
             spend(2);
             return finish();
         case 4:
             if (!publicTalkAllowed || !inOrg) return;
-            if (masked && drink < 2 && !exempt) return Notice("饮水度不足"_gbk), finish();
+            if (masked && drink < 2 && !exempt) return notices::Notice("饮水度不足"_gbk), finish();
             channelLine(5);
             Echo(line, 5, 0);
             return finish();

@@ -84,6 +84,8 @@ size_t Tzor_NoteForm::ChatLine::LinkCount() const {
 }
 
 Tzor_NoteForm::Tzor_NoteForm() {
+    // The message window is where every notice of the models ends up while it exists.
+    notices::Subscribe(this);
     SetBounds(DefaultLeft, DefaultTop, DefaultWidth, DefaultHeight);
     SetBorderWidth(8);
     fontColor = 0x001F;
@@ -102,6 +104,7 @@ Tzor_NoteForm::Tzor_NoteForm() {
 }
 
 Tzor_NoteForm::~Tzor_NoteForm() {
+    notices::Unsubscribe(this);
     forget<Tzor_NoteForm>(this);
     if (menu) {
         if (auto* manager = find<Tzor_MenuHandler>()) manager->RemoveForm(menu);

@@ -14,14 +14,15 @@
 #include <vector>
 #include "base/hook.h"
 
-#include "hud/chat_text.h"
+#include "base/notices.h"
+#include "world/chat_text.h"
 #include "hud/notice_ticker.h"
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
 class TDask_NotePop;
 
-class Tzor_NoteForm : public Tzor_Form {
+class Tzor_NoteForm : public Tzor_Form, public NoticeSink {
 public:
     static constexpr size_t RingSize = 200;
     static constexpr size_t MessageBytes = 90;
@@ -66,7 +67,7 @@ public:
     // Adds a message: links shown as "【name】" (with checkLinks only those in the block taken last by
     // TakeItemLinks; the others vanish), wrapped into rows, kept in the message ring. RangeError for a
     // sixth accepted link: nothing of the message is added.
-    void AddChatLine(const std::string& text, int32_t kind, int32_t senderId, uint8_t checkLinks);
+    void AddChatLine(const std::string& text, int32_t kind, int32_t senderId, uint8_t checkLinks) override;
     // The item-link block in front of a received chat text, taken off it; at most five links are kept
     // and reads stay inside the text.
     void TakeItemLinks(std::string& text);
@@ -98,7 +99,7 @@ public:
     int32_t ThumbMax() const { return height - 46; }
 
     // ---- the ticker ----
-    void AddNotice(const std::string& text, uint8_t colour);
+    void AddNotice(const std::string& text, uint8_t colour) override;
     // One step of the scroll at tick `now`; draws the line when the show-system-messages option is on.
     void StepTicker(uint32_t now);
     std::vector<TickerPiece> TickerPieces() const;

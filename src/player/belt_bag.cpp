@@ -31,17 +31,16 @@ uint8_t BbKind(uint16_t item) {
 }
 
 bool BbRefusesActivated(uint16_t item, uint16_t value, uint8_t uses) {
-    auto& f = Tzor_Role::Hooks().refuseActivatedItem;
-    return f && f(item, value, uses);
+    return Tzor_Role::Host().RefuseActivatedItem(item, value, uses);
 }
 
 }  // namespace
 
 void Tzor_Role::DropItem(int32_t page, int32_t slot) {
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     if (page < 1 || page > 4 || slot < 0 || slot >= BagPage::Slots) return;
-    if (h.dropLocked && h.dropLocked()) return;
-    if (h.contestRunning && h.contestRunning()) return Tzor_Role::ShowRoleNotice("比赛中无法丢弃物品"_gbk);
+    if (h.DropLocked()) return;
+    if (h.ContestRunning()) return Tzor_Role::ShowRoleNotice("比赛中无法丢弃物品"_gbk);
     InventorySlot& s = Slot(page, slot);
     if (s.item == 0 || (s.Code() != 0 && s.Code() != 4)) return;
     const bool beltBag = page == 3 && s.item == BbBeltBag;
@@ -50,13 +49,13 @@ void Tzor_Role::DropItem(int32_t page, int32_t slot) {
     if (cls == 4 || cls == 5 || cls == 8 || cls == 9 || cls == 12) return Tzor_Role::ShowRoleNotice("此物品无法丢弃"_gbk);
     if (BbRefusesActivated(s.item, s.value, s.uses)) return;
     // The window loses its belt cells only once the drop is certain to go out.
-    if (beltBag && h.itemWindowWithoutBelt) h.itemWindowWithoutBelt();
+    if (beltBag) h.ItemWindowWithoutBelt();
     s.state = 19;
     int32_t x = 0, y = 0;
     RandomPointNearSelf(x, y);
     const auto px = static_cast<uint16_t>(std::clamp(x, 0, 0xFFFF)), py = static_cast<uint16_t>(std::clamp(y, 0, 0xFFFF));
     if (auto* ground = find<Tzor_GdItemManager>()) ground->AddOwnedItem(s.item, s.value, s.uses, px, py, -1);
-    if (h.sendDrop) h.sendDrop(s.item, s.value, s.uses, px, py);
+    h.SendDrop(s.item, s.value, s.uses, px, py);
 }
 
 void Tzor_Role::PutOnBelt(int32_t beltSlot, int32_t page, int32_t bagSlot) {
@@ -64,7 +63,7 @@ void Tzor_Role::PutOnBelt(int32_t beltSlot, int32_t page, int32_t bagSlot) {
     debounceUsed = true;
     debounceTime = FrameTick;
     if (beltSlot < 0 || beltSlot > 6 || page < 1 || page > 4 || bagSlot < 0 || bagSlot >= BagPage::Slots) return;
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     InventorySlot& s = Slot(page, bagSlot);
     if (s.item == 0 || s.Code() != 0 || BbRefusesActivated(s.item, s.value, s.uses)) return;
     const uint8_t cls = BbClass(s.item);
@@ -75,9 +74,9 @@ void Tzor_Role::PutOnBelt(int32_t beltSlot, int32_t page, int32_t bagSlot) {
     if (held.item != 0) {
         if (held.state == 22) return;
         if (GetCarriedWeight() + BbWeight(held.item) > GetMaxLoad()) return Tzor_Role::ShowRoleNotice("负重超载，无法拿霹雳腰包上的东西"_gbk);
-        if (h.sendBeltRequest) h.sendBeltRequest(15, held.item, held.value, held.uses);
+        h.SendBeltRequest(15, held.item, held.value, held.uses);
     }
-    if (h.sendBeltRequest) h.sendBeltRequest(14, s.item, s.value, s.uses);
+    h.SendBeltRequest(14, s.item, s.value, s.uses);
     b = {s.item, s.value, s.uses, 22, static_cast<uint8_t>(page)};
     s = InventorySlot{};
     s.present = 1;
@@ -102,7 +101,7 @@ void Tzor_Role::TakeFromBelt(int32_t beltSlot) {
     }
     if (GetCarriedWeight() + BbWeight(b.item) > GetMaxLoad()) return Tzor_Role::ShowRoleNotice("负重超载，无法拿霹雳腰包上的东西"_gbk);
     if (CountCarriedItems(false) >= 300) return Tzor_Role::ShowRoleNotice("空间不足，无法拿霹雳腰包上的东西"_gbk);
-    if (auto& f = Hooks().sendBeltRequest) f(15, b.item, b.value, b.uses);
+    Host().SendBeltRequest(15, b.item, b.value, b.uses);
     const BeltSlot out = b;
     b.item = 0;
     AddItem(out.item, out.value, 5, out.uses);

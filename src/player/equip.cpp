@@ -17,11 +17,8 @@
 namespace {
 
 int32_t EqBattleMode() {
-    const RoleHooks& h = Tzor_Role::Hooks();
-    return h.battleMode ? h.battleMode() : -1;
+    return Tzor_Role::Host().BattleMode();
 }
-
-template <class H> bool EqHook(const H& f) { return f && f(); }
 
 bool EqAttributeWeapon(uint16_t item) {
     return InItemRanges({{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123}, {15901, 15906},
@@ -39,8 +36,7 @@ constexpr uint16_t EqRestrictedRows[3][30] = {
 };
 
 void EqRebuildBattle(int32_t slot) {
-    const RoleHooks& h = Tzor_Role::Hooks();
-    if (slot == 6 && EqBattleMode() >= 0 && h.rebuildBattleSkills) h.rebuildBattleSkills();
+    if (slot == 6 && EqBattleMode() >= 0) Tzor_Role::Host().RebuildBattleSkills();
 }
 
 void EqClearWorn(int32_t slot) {
@@ -92,18 +88,18 @@ void Tzor_Role::EquipFromBag(int32_t slot, int32_t page, int32_t bagSlot) {
     debounceUsed = true;
     debounceTime = FrameTick;
     if ((page != 1 && page != 2) || slot < 1 || slot > 9 || bagSlot < 0 || bagSlot >= BagPage::Slots) return;
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     InventorySlot& s = Slot(page, bagSlot);
     const uint16_t item = s.item;
     if (item == 0) return;
     const int32_t mode = EqBattleMode();
     const int32_t map = find<Tzor_SceneCtrl>() ? find<Tzor_SceneCtrl>()->sceneNumber : 0;
     if (item >= 14901 && item <= 14908 && (s.value & 0xFC) == 0) return Tzor_Role::ShowRoleNotice("这把枪尚未装填子弹 无法装备"_gbk);
-    if (page == 1 && mode >= 0 && EqHook(h.attributeWeaponEffect))
+    if (page == 1 && mode >= 0 && h.AttributeWeaponEffect())
         return Tzor_Role::ShowRoleNotice("属性武器效果尚未结束,无法卸下此装备"_gbk);
-    if (mode >= 0 && EqHook(h.clayFigureEffect)) return Tzor_Role::ShowRoleNotice("绝学泥偶效用仍在,不得使用此指令"_gbk);
+    if (mode >= 0 && h.ClayFigureEffect()) return Tzor_Role::ShowRoleNotice("绝学泥偶效用仍在,不得使用此指令"_gbk);
     if (s.Code() != 0) return;
-    if (slot == 6 && mode == 9 && (!h.createdArtWeaponNature || item / 1000 != h.createdArtWeaponNature()))
+    if (slot == 6 && mode == 9 && item / 1000 != h.CreatedArtWeaponNature())
         return Tzor_Role::ShowRoleNotice("自创武功时只能换同性质武器"_gbk);
     if (IsContestRestrictedItem(item) && (mode == 6 || mode == 18 || map == 64 || map == 1744))
         return Tzor_Role::ShowRoleNotice("武林大会中无法使用此装备"_gbk);
@@ -114,9 +110,9 @@ void Tzor_Role::EquipFromBag(int32_t slot, int32_t page, int32_t bagSlot) {
     EquipmentSlot& e = equipment[static_cast<size_t>(slot)];
     if (e.item != 0) {
         if (e.state == 18) return;
-        if (h.sendUnequip) h.sendUnequip(static_cast<uint8_t>(slot));
+        h.SendUnequip(static_cast<uint8_t>(slot));
     }
-    if (h.sendEquip) h.sendEquip(static_cast<uint8_t>(slot), item, s.value, s.uses);
+    h.SendEquip(static_cast<uint8_t>(slot), item, s.value, s.uses);
     const EquipmentSlot worn = e;
     e = {item, s.value, s.uses, 18};
     if (worn.item != 0) {
@@ -136,17 +132,17 @@ void Tzor_Role::EquipFromBag(int32_t slot, int32_t page, int32_t bagSlot) {
 
 void Tzor_Role::UnequipSlot(int32_t slot) {
     if (slot < 1 || slot > 9) return;
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     EquipmentSlot& e = equipment[static_cast<size_t>(slot)];
     const int32_t mode = EqBattleMode();
-    if (EqAttributeWeapon(e.item) && mode >= 0 && EqHook(h.attributeWeaponEffect))
+    if (EqAttributeWeapon(e.item) && mode >= 0 && h.AttributeWeaponEffect())
         return Tzor_Role::ShowRoleNotice("属性武器效果尚未结束,无法卸下此装备"_gbk);
-    if (mode >= 0 && EqHook(h.clayFigureEffect)) return Tzor_Role::ShowRoleNotice("绝学泥偶效用仍在,不得使用此指令"_gbk);
+    if (mode >= 0 && h.ClayFigureEffect()) return Tzor_Role::ShowRoleNotice("绝学泥偶效用仍在,不得使用此指令"_gbk);
     if (e.item == 0 || e.state == 18) return;
     if (mode == 10 && EqContestSect(GetSect()) && slot != 6) return Tzor_Role::ShowRoleNotice("门派竞技中无法卸下此装备"_gbk);
-    if (slot == 6 && mode == 9 && (!h.createdArtWeaponNature || h.createdArtWeaponNature() != 18))
+    if (slot == 6 && mode == 9 && h.CreatedArtWeaponNature() != 18)
         return Tzor_Role::ShowRoleNotice("自创武功时不能卸下武器"_gbk);
-    if (h.sendUnequip) h.sendUnequip(static_cast<uint8_t>(slot));
+    h.SendUnequip(static_cast<uint8_t>(slot));
     const EquipmentSlot off = e;
     e.item = 0;
     AddItem(off.item, off.value, 2, off.uses);
@@ -156,10 +152,9 @@ void Tzor_Role::UnequipSlot(int32_t slot) {
 void Tzor_Role::ConfirmEquip(int32_t slot, uint16_t item, uint8_t uses, uint16_t value) {
     if (slot < 1 || slot > 9) return;
     EquipmentSlot& e = equipment[static_cast<size_t>(slot)];
-    const RoleHooks& h = Hooks();
     if (e.item == item && e.value == value && e.uses == uses) {
         e.state = 0;
-        if (h.sumWorkBonuses) h.sumWorkBonuses(0);
+        Host().SumWorkBonuses(0);
     }
     if (GetSpecialItemClass(item) == 1 && e.item == item) {
         const bool activated = e.value == 1000 || (e.value != 3 && (e.value & 3) * 256 + e.uses == 1000);
@@ -169,7 +164,7 @@ void Tzor_Role::ConfirmEquip(int32_t slot, uint16_t item, uint8_t uses, uint16_t
 
 void Tzor_Role::ConfirmUnequip(int32_t slot) {
     ReleaseSwappedSlot(slot, 2);
-    if (auto& f = Hooks().sumWorkBonuses) f(1);
+    Host().SumWorkBonuses(1);
 }
 
 void Tzor_Role::ReleaseSwappedSlot(int32_t slot, uint8_t state) {
@@ -195,7 +190,7 @@ bool Tzor_Role::UnequipIfWorn(uint16_t item, uint16_t value, uint8_t uses) {
     if (slot < 1 || slot > 9) return false;
     EquipmentSlot& e = equipment[static_cast<size_t>(slot)];
     if (e.item != item || e.value != value || e.uses != uses || e.state == 18) return false;
-    if (auto& f = Hooks().sendUnequip) f(static_cast<uint8_t>(slot));
+    Host().SendUnequip(static_cast<uint8_t>(slot));
     e.item = 0;
     return true;
 }

@@ -107,7 +107,7 @@ void Tzor_Role::SumItemListLoad(const std::vector<std::pair<uint16_t, int32_t>>&
 }
 
 bool Tzor_Role::CheckMedicineUse(uint16_t item, uint16_t value, uint8_t uses) {
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     auto refuse = [](const std::string& text) {
         Tzor_Role::ShowRoleNotice(text);
         return false;
@@ -152,14 +152,14 @@ bool Tzor_Role::CheckMedicineUse(uint16_t item, uint16_t value, uint8_t uses) {
             ++goldenHammer;
             return true;
         case 37307:
-            return h.inBattle && h.inBattle() ? refuse("战斗中不能使用此物品"_gbk) : true;
+            return h.InBattle() ? refuse("战斗中不能使用此物品"_gbk) : true;
         case 37321:
             return Money() <= 5'800'000 ? true : refuse("身上金钱空间不足。不可使用"_gbk);
         case 37339: case 37340:
-            if (h.takePillSlot && h.takePillSlot(item, value, uses)) return true;
+            if (h.TakePillSlot(item, value, uses)) return true;
             return refuse(item == 37339 ? "无极武卷使用中..."_gbk : "无极铠卷使用中..."_gbk);
         case 37466: case 37750:
-            if (h.openItemWindow) h.openItemWindow(item);
+            h.OpenItemWindow(item);
             return false;
         case 37589:
             return GetOrganizationId() != 0 ? true : refuse("你未加入组织"_gbk);
@@ -192,8 +192,7 @@ bool Tzor_Role::CanUseSummonToken() const {
     const int32_t leader = own ? own->groupLeader : 0;
     if (leader == 0) return true;
     if (leader != id) return Tzor_Role::ShowRoleNotice("队员无法使用此物品"_gbk), false;
-    const RoleHooks& h = Hooks();
-    if (h.inBattle && h.inBattle()) return Tzor_Role::ShowRoleNotice("战斗中无法使用此物品"_gbk), false;
+    if (Host().InBattle()) return Tzor_Role::ShowRoleNotice("战斗中无法使用此物品"_gbk), false;
     return true;
 }
 
@@ -231,9 +230,9 @@ bool Tzor_Role::HasContestWeaponOnFirstPage() const {
 void Tzor_Role::ApplySceneGearRules() {
     const int32_t m = IrMapNumber();
     const int32_t s = GetSect();
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     auto request = [&](uint8_t sub) {
-        if (h.sendContestRequest) h.sendContestRequest(sub, static_cast<uint16_t>(s));
+        h.SendContestRequest(sub, static_cast<uint16_t>(s));
     };
     auto tooMany = [&] {
         if (totalCount > 385) Tzor_Role::ShowRoleNotice("身上物品太多，门派装备可能放不下"_gbk);
@@ -249,7 +248,7 @@ void Tzor_Role::ApplySceneGearRules() {
         if (any) Tzor_Role::ShowRoleNotice("进入武林大会会场，卸下总坛装备"_gbk);
     }
     const bool contestSect = s == 10 || s == 15 || s == 19 || s == 23 || s == 32 || s == 36;
-    const std::vector<std::pair<uint16_t, uint8_t>> rows = h.contestRows ? h.contestRows() : std::vector<std::pair<uint16_t, uint8_t>>{};
+    const std::vector<std::pair<uint16_t, uint8_t>> rows = h.ContestRows();
     if (s <= 100 || (m != 1744 && m != 2000)) {
         if (m >= 1706 && m <= 1721 && contestSect) {
             constexpr std::pair<int32_t, int32_t> Homes[] = {{10, 1710}, {15, 1713}, {19, 1714}, {23, 1715}, {32, 1718}, {36, 1720}};
@@ -297,8 +296,7 @@ void Tzor_Role::ApplyUseResult(uint16_t item, uint16_t value, uint8_t now, uint8
 }
 
 void Tzor_Role::SetPendingShortcutUses(uint16_t item, uint16_t value, uint8_t now, uint8_t before) {
-    const RoleHooks& h = Hooks();
-    const int32_t e = h.pointerPickedEntry ? h.pointerPickedEntry() : 255;
+    const int32_t e = Host().PointerPickedEntry();
     if (e < 0 || e > 7) return;
     ShortcutSlot& entry = shortcuts[static_cast<size_t>(e)];
     if (entry.toolFlag == 0 || entry.item != item || entry.value != value || entry.uses != before) return;

@@ -2,6 +2,7 @@
 // mark, and the tradability tests every trade and storage window asks.
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 
@@ -24,15 +25,14 @@ template <size_t N> bool IuIn(const IuRange (&ranges)[N], uint16_t item) {
 }  // namespace
 
 void Tzor_Role::ShowRoleNotice(const std::string& text) {
-    if (auto& n = Hooks().notice) n(text, 0);
+    notices::Notice(text);
 }
 
 bool Tzor_Role::IsEscortCargo(uint16_t item) { return IuIn(IuCargoThird, item); }
 
 void Tzor_Role::SendUseItem(uint8_t useKind, int32_t slot, int32_t target) {
-    const RoleHooks& h = Hooks();
     if (statuses[9] > 30) {
-        if (h.notice) h.notice("昏迷中......"_gbk, 0);
+        notices::Notice("昏迷中......"_gbk);
         return;
     }
     int32_t page = 0;
@@ -46,7 +46,7 @@ void Tzor_Role::SendUseItem(uint8_t useKind, int32_t slot, int32_t target) {
     InventorySlot& s = Slot(page, slot);
     if (useKind == 1 || useKind == 4) s.state = static_cast<uint8_t>(s.state | 17);
     if (useKind == 5 || useKind == 8) s.state = 255;
-    if (h.sendUseRequest) h.sendUseRequest(s.item, s.value, s.uses, 1, useKind == 7 ? target : 0);
+    Host().SendUseRequest(s.item, s.value, s.uses, 1, useKind == 7 ? target : 0);
 }
 
 int32_t Tzor_Role::ClearSlotMark(uint16_t item, uint16_t value, uint8_t mark, uint8_t uses) {

@@ -42,8 +42,7 @@ std::string IcBasicGroupsShort(const Tzor_Role& role) {
 }
 
 std::string IcSkillName(uint16_t skill) {
-    const auto& name = Tzor_Role::Hooks().skillName;
-    return name ? name(skill) : std::string();
+    return Tzor_Role::Host().SkillName(skill);
 }
 
 // Local copies move by the change and stay inside their field: the server's answer brings the truth.
@@ -146,9 +145,8 @@ bool ItemFormChecks::CheckTrainingManual(Tzor_Role& role, int32_t level) {
         const auto& text = Hooks().statusText;
         return IcRefuse((text ? text() : std::string()) + "不能修练"_gbk);
     }
-    const RoleHooks& rh = Tzor_Role::Hooks();
     const uint8_t action = Hooks().ownActionState ? static_cast<uint8_t>(Hooks().ownActionState() & 0x3F) : 0;
-    if ((rh.inBattle && rh.inBattle()) || action != 0 || role.carriageId != 0) return IcRefuse("目前状态无法修练"_gbk);
+    if (Tzor_Role::Host().InBattle() || action != 0 || role.carriageId != 0) return IcRefuse("目前状态无法修练"_gbk);
     role.StoreAttr(IcEssence, role.Attr(IcEssence) - needEssence);
     role.StoreAttr(IcSpirit, role.Attr(IcSpirit) - needSpirit);
     IcStudyPointer(47);

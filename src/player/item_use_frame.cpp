@@ -180,9 +180,11 @@ void Tzor_ItemUse::TimedEffectItem(Tzor_Role& role, const ItemClick& c, const It
         if (!running) return role.SendUseItem(3, c.slot, 0);
         const EffectTableRecord* runningRecord = running->GetRecord();
         const std::string name = runningRecord ? runningRecord->listName : "效果"_gbk;
+        // The question may outlive the game stage that asked it: the answer finds the role anew.
         if (h.confirm)
-            h.confirm(c.slot, name + " 使用中"_gbk + "确定要使用吗?"_gbk,
-                      [&role](bool ok, int32_t id) { ItemFormChecks::ConfirmUseItem(role, ok, id); });
+            h.confirm(c.slot, name + " 使用中"_gbk + "确定要使用吗?"_gbk, [](bool ok, int32_t id) {
+                if (auto* own = find<Tzor_Role>()) ItemFormChecks::ConfirmUseItem(*own, ok, id);
+            });
         return;
     }
     role.SendUseItem(3, c.slot, 0);

@@ -190,13 +190,13 @@ bool IkTool(Tzor_Role& role, const ItemClick& c) {
     if (c.item < 16121 || c.item > 16125) return false;
     const ItemUseHooks& h = Tzor_ItemUse::Hooks();
     if (!h.hasAdvancedSkill || !h.hasAdvancedSkill(c.item, false)) return IkStop("技能等级不足.."_gbk);
-    const RoleHooks& rh = Tzor_Role::Hooks();
-    if (rh.setAdvancedWorkState) rh.setAdvancedWorkState(3);
+    RoleHost& rh = Tzor_Role::Host();
+    rh.SetAdvancedWorkState(3);
     InventorySlot& s = role.Slot(c.page, c.slot);
     s.state = static_cast<uint8_t>((s.state & 0x80) | 0x11);
     role.BeginToolWork(c.item, c.value, c.uses);
     IkCloseBag();
-    if (rh.setAdvancedWorkState) rh.setAdvancedWorkState(1);
+    rh.SetAdvancedWorkState(1);
     return false;
 }
 

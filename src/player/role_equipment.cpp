@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 
@@ -108,9 +109,9 @@ void Tzor_Role::FinishPendingTransfer(uint16_t item, uint16_t value, bool confir
 }
 
 void Tzor_Role::SetEquipmentUses(uint16_t item, uint16_t value, uint8_t uses, uint8_t warning) {
-    if (warning >= 1 && warning <= 5 && Hooks().notice) {
+    if (warning >= 1 && warning <= 5) {
         const std::string name = Items() ? Items()->NameOf(item) : std::string();
-        Hooks().notice(name + " 快要损坏"_gbk, 1);
+        notices::Notice(name + " 快要损坏"_gbk, 1);
     }
     for (int32_t slot = 1; slot <= 9; ++slot) {
         EquipmentSlot& e = equipment[static_cast<size_t>(slot)];

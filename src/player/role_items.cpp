@@ -37,8 +37,7 @@ struct SavedEntry {
 };
 
 template <class Visit> void ForSavedEntries(int32_t firstPage, int32_t lastPage, Visit visit) {
-    const RoleHooks& h = Tzor_Role::Hooks();
-    std::vector<uint8_t>* storage = h.savedShortcuts ? h.savedShortcuts() : nullptr;
+    std::vector<uint8_t>* storage = Tzor_Role::Host().SavedShortcuts();
     if (!storage) return;
     for (int32_t page = firstPage; page <= lastPage; ++page)
         for (size_t e = 0; e < 8; ++e) {
@@ -50,8 +49,7 @@ template <class Visit> void ForSavedEntries(int32_t firstPage, int32_t lastPage,
 }
 
 int32_t CurrentShortcutPage() {
-    const RoleHooks& h = Tzor_Role::Hooks();
-    return h.currentShortcutPage ? h.currentShortcutPage() : 0;
+    return Tzor_Role::Host().CurrentShortcutPage();
 }
 
 bool UnlinksOnRemove(int32_t page, uint16_t item, bool with48036) {

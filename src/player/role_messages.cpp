@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"
@@ -207,8 +208,8 @@ void Tzor_Role::FillBag(std::string_view& rest, bool countLetters) {
     rest.remove_prefix(in.Offset());
     if (!countLetters) return;
     for (size_t k = 0; k < 2; ++k)
-        if (letters[k] > 0 && Hooks().notice)
-            Hooks().notice("目前身上有"_gbk + std::to_string(letters[k]) + "封警告函，超过三封就被开除，慎思..."_gbk, 0);
+        if (letters[k] > 0)
+            notices::Notice("目前身上有"_gbk + std::to_string(letters[k]) + "封警告函，超过三封就被开除，慎思..."_gbk, 0);
 }
 
 void Tzor_Role::ReadEnterGame(std::string_view body) {

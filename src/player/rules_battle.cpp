@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
@@ -21,7 +22,7 @@ namespace {
 bool RbReducedCost() { return RuleHooks().reducedCost && RuleHooks().reducedCost(); }
 
 void RbNotice(const std::string& text) {
-    if (Tzor_Role::Hooks().notice) Tzor_Role::Hooks().notice(text, 0);
+    notices::Notice(text);
 }
 
 // The notice a battle kind refuses state-flag changes with; empty when it allows them.

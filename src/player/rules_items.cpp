@@ -6,6 +6,7 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
 #include "player/rule_tables.h"
@@ -15,7 +16,7 @@
 namespace {
 
 void RiNotice(const std::string& text) {
-    if (Tzor_Role::Hooks().notice) Tzor_Role::Hooks().notice(text, 0);
+    notices::Notice(text);
 }
 
 int32_t RiOwnMap() {
@@ -99,8 +100,7 @@ bool CheckBattleItemGate(int32_t gate) {
 
 void RemoveFromShortcutPages(uint16_t item) {
     Tzor_Role* role = find<Tzor_Role>();
-    const RoleHooks& h = Tzor_Role::Hooks();
-    std::vector<uint8_t>* saved = h.savedShortcuts ? h.savedShortcuts() : nullptr;
+    std::vector<uint8_t>* saved = Tzor_Role::Host().SavedShortcuts();
     if (!role || !saved) return;
     constexpr size_t perPage = 8;
     for (size_t page = 0; page < static_cast<size_t>(Tzor_Role::ShortcutPages); ++page)

@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "base/random.h"
 #include "battle/kesh_fight.h"
 #include "player/rule_tables.h"
@@ -32,7 +33,7 @@ int32_t RuEffectIndex(uint8_t kind) {
 constexpr uint8_t RuEffectMarks[4] = {33, 34, 35, 59};
 
 void RuNotice(const std::string& text) {
-    if (Tzor_Role::Hooks().notice) Tzor_Role::Hooks().notice(text, 0);
+    notices::Notice(text);
 }
 
 Tzor_Man* RuOwnMan() {
@@ -58,8 +59,7 @@ void RuReplaceWorn(Tzor_Role& role, size_t slot, uint16_t oldItem, uint16_t oldV
 }
 
 std::vector<uint8_t>* RuSavedPages() {
-    const RoleHooks& h = Tzor_Role::Hooks();
-    std::vector<uint8_t>* saved = h.savedShortcuts ? h.savedShortcuts() : nullptr;
+    std::vector<uint8_t>* saved = Tzor_Role::Host().SavedShortcuts();
     const size_t need = static_cast<size_t>(Tzor_Role::ShortcutPages) * 8 * ShortcutSlot::Bytes;
     if (saved && saved->size() < need) saved->resize(need, 0);
     return saved;

@@ -12,8 +12,7 @@ namespace {
 constexpr int32_t SlLivePage = 8;
 
 std::vector<uint8_t>* SlStorage() {
-    const RoleHooks& h = Tzor_Role::Hooks();
-    std::vector<uint8_t>* s = h.savedShortcuts ? h.savedShortcuts() : nullptr;
+    std::vector<uint8_t>* s = Tzor_Role::Host().SavedShortcuts();
     if (s && s->size() < static_cast<size_t>(Tzor_Role::ShortcutPages * SlLivePage) * ShortcutSlot::Bytes)
         s->resize(static_cast<size_t>(Tzor_Role::ShortcutPages * SlLivePage) * ShortcutSlot::Bytes, 0);
     return s;
@@ -47,7 +46,7 @@ void SlWrite(std::vector<uint8_t>& s, int32_t page, int32_t entry, const Shortcu
 bool SlValidPage(int32_t page) { return page >= 1 && page <= Tzor_Role::ShortcutPages; }
 
 void SlSetPage(int32_t page) {
-    if (auto& set = Tzor_Role::Hooks().setShortcutPage) set(page);
+    Tzor_Role::Host().SetShortcutPage(page);
 }
 
 uint8_t SlKind(uint16_t item) {
@@ -65,8 +64,7 @@ void SlMark20(InventorySlot& s) { s.state = static_cast<uint8_t>((s.state & 0x80
 }  // namespace
 
 int32_t Tzor_Role::ShortcutPageNumber() const {
-    const RoleHooks& h = Hooks();
-    const int32_t page = h.currentShortcutPage ? h.currentShortcutPage() : 1;
+    const int32_t page = Host().CurrentShortcutPage();
     return SlValidPage(page) ? page : 1;
 }
 
@@ -192,10 +190,9 @@ void Tzor_Role::ClearShortcutSlot(int32_t entry) {
 
 void Tzor_Role::SwapShortcutEntries(int32_t a, int32_t b) {
     if (a < 0 || a >= SlLivePage || b < 0 || b >= SlLivePage) return;
-    const RoleHooks& h = Hooks();
-    const int32_t picked = h.pointerPickedEntry ? h.pointerPickedEntry() : 255;
-    if (shortcuts[static_cast<size_t>(a)].toolFlag != 0 && (picked == a || picked == b) && h.cancelPointerAction)
-        h.cancelPointerAction();
+    RoleHost& h = Host();
+    const int32_t picked = h.PointerPickedEntry();
+    if (shortcuts[static_cast<size_t>(a)].toolFlag != 0 && (picked == a || picked == b)) h.CancelPointerAction();
     std::swap(shortcuts[static_cast<size_t>(a)], shortcuts[static_cast<size_t>(b)]);
     shortcuts[static_cast<size_t>(a)].page = shortcuts[static_cast<size_t>(b)].page =
         static_cast<uint8_t>(ShortcutPageNumber());
@@ -246,18 +243,18 @@ void Tzor_Role::UnlinkSlotShortcuts(uint16_t item, uint16_t value, uint16_t slot
 void Tzor_Role::RemoveItemShortcuts(uint16_t item, int32_t count) {
     std::vector<uint8_t>* s = SlStorage();
     if (!s || count <= 0) return;
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     const bool special = GetSpecialItemClass(item) == 1;
     SaveShortcutPage();
     int32_t cleared = 0;
     for (int32_t p = 1; p <= ShortcutPages; ++p) {
         SlSetPage(p);
         LoadShortcutPage();
-        if (h.setPointerPickedEntry) h.setPointerPickedEntry(255);
+        h.SetPointerPickedEntry(255);
         for (int32_t e = 0; e < SlLivePage; ++e) {
             const ShortcutSlot saved = SlRead(*s, p, e);
             if (saved.item != item) continue;
-            if (special && !(h.isItemWindowItem && h.isItemWindowItem(saved.item, saved.value, saved.uses))) continue;
+            if (special && !h.IsItemWindowItem(saved.item, saved.value, saved.uses)) continue;
             SlWrite(*s, p, e, ShortcutSlot{});
             if (p == ShortcutPageNumber()) ClearShortcutSlot(e);
             else ClearSlotMark(saved.item, saved.value, 20, saved.uses);

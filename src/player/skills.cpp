@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "base/notices.h"
 #include "player/zor_role.h"
 
 namespace {
@@ -22,8 +23,7 @@ bool SkBarredArt(uint16_t skill) {
 }
 
 int32_t SkBattleMode() {
-    auto& f = Tzor_Role::Hooks().battleMode;
-    return f ? f() : -1;
+    return Tzor_Role::Host().BattleMode();
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void Tzor_Role::RescaleSkills(uint8_t numerator, uint8_t denominator) {
         const uint16_t item = equipment[static_cast<size_t>(slot)].item;
         if (item != 0 && !MeetsItemRequirements(item)) UnequipSlot(slot);
     }
-    if (auto& f = Hooks().rebuildSkillLists) f();
+    Host().RebuildSkillLists();
 }
 
 bool Tzor_Role::IsMartialArtAllowedBySect(uint16_t skill) const {
@@ -147,10 +147,7 @@ bool Tzor_Role::IsMartialArtAllowedBySect(uint16_t skill) const {
 
 void Tzor_Role::DropForeignSectMartialArts() {
     const int32_t own = GetSect();
-    auto& send = Hooks().sendSelectMartialArt;
-    auto clear = [&](int32_t slot) {
-        if (send) send(static_cast<uint8_t>(slot), 0);
-    };
+    auto clear = [](int32_t slot) { Host().SendSelectMartialArt(static_cast<uint8_t>(slot), 0); };
     if (own != 19 && own != 12 && own != 15 && own != 26 && own != 32) return;
     for (int32_t slot = 0; slot < 15; ++slot) {
         const auto art = static_cast<uint16_t>(Attr(85 + slot));
@@ -174,7 +171,7 @@ void Tzor_Role::RemoveLifeSkill(uint8_t group, uint8_t skill) {
     for (LifeSkillEntry& e : lifeSkills)
         if (e.group == group && e.skill == skill) {
             e = LifeSkillEntry{};
-            if (auto& n = Hooks().notice) n("删除成功"_gbk, 0);
+            notices::Notice("删除成功"_gbk);
             break;
         }
     std::stable_partition(lifeSkills.begin(), lifeSkills.end(), [](const LifeSkillEntry& e) { return e.skill != 0; });

@@ -22,10 +22,10 @@ int64_t SdNextNumber(std::string_view& text) {
 }  // namespace
 
 void Tzor_Role::StudyItem(uint16_t item, uint16_t value, uint8_t uses) {
-    const RoleHooks& h = Hooks();
     auto study = [&](uint16_t v, uint8_t u, bool pointer) {
-        if (h.sendStudy) h.sendStudy(item, v, u);
-        if (pointer && h.showStudyPointer) h.showStudyPointer();
+        RoleHost& h = Host();
+        h.SendStudy(item, v, u);
+        if (pointer) h.ShowStudyPointer();
     };
     const int64_t spirit = Attr(26);
     if (item == 35041) {
@@ -85,8 +85,7 @@ void Tzor_Role::ApplyStudyResult(std::string_view text, bool silent) {
         StoreAttr(180, std::count_if(skills.begin(), skills.end(), [](const SkillSlot& s) { return s.skill != 0; }));
     }
     if (silent) return;
-    const RoleHooks& h = Hooks();
-    std::string name = h.skillName ? h.skillName(static_cast<int32_t>(code)) : std::string();
+    std::string name = Host().SkillName(static_cast<int32_t>(code));
     while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(name.begin());
     Tzor_Role::ShowRoleNotice("研读"_gbk + name + "后，"_gbk + "目前的精："_gbk + std::to_string(essence));
@@ -99,37 +98,35 @@ void Tzor_Role::BeginHealSkill() {
     if (!equipped) return Tzor_Role::ShowRoleNotice("需装备恒山慈悲疗法或者逍遥仙鹤术"_gbk);
     if (Attr(26) == 0) return Tzor_Role::ShowRoleNotice("神不足"_gbk);
     if (Attr(22) == 0) return Tzor_Role::ShowRoleNotice("精不足"_gbk);
-    if (auto& pick = Hooks().pickHealTarget) pick([this](int32_t id) { OnHealTargetPicked(id); });
+    Host().PickHealTarget([this](int32_t id) { OnHealTargetPicked(id); });
 }
 
 void Tzor_Role::OnHealTargetPicked(int32_t characterId) {
     if (characterId < 0) return;
-    if (auto& send = Hooks().sendInnerForce) send(9, characterId);
+    Host().SendInnerForce(9, characterId);
 }
 
 void Tzor_Role::ReportAdvancedWork(uint8_t action) {
-    const RoleHooks& h = Hooks();
-    const int32_t mode = h.pointerMode ? h.pointerMode() : 0;
-    if (h.sendWorkRequest) {
-        if (mode == 4)
-            h.sendWorkRequest(action, 4, 32, 0, 0, 0, workTarget);
-        else
-            h.sendWorkRequest(action, static_cast<uint8_t>(mode), 32, workToolUses, workToolValue,
-                              static_cast<uint16_t>(workTool), workTarget);
-    }
+    RoleHost& h = Host();
+    const int32_t mode = h.PointerMode();
+    if (mode == 4)
+        h.SendWorkRequest(action, 4, 32, 0, 0, 0, workTarget);
+    else
+        h.SendWorkRequest(action, static_cast<uint8_t>(mode), 32, workToolUses, workToolValue,
+                          static_cast<uint16_t>(workTool), workTarget);
     if (action == 3) {
-        if (h.setPointerMode) h.setPointerMode(0);
+        h.SetPointerMode(0);
         workTarget = 0;
     }
 }
 
 void Tzor_Role::AnswerSectMarriage(bool confirmed, int32_t choice) {
     if (!confirmed) return;
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     if (choice == 0) {
-        if (h.sendWeddingRequest) h.sendWeddingRequest(std::string_view("\x01", 1));
+        h.SendWeddingRequest(std::string_view("\x01", 1));
     } else if (choice == 1) {
-        if (h.pickMarriageTarget) h.pickMarriageTarget();
+        h.PickMarriageTarget();
         Tzor_Role::ShowRoleNotice("请慎重点选你的结婚对象"_gbk);
     }
 }

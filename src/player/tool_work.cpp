@@ -59,12 +59,11 @@ bool TwRepeatableTool(uint16_t item) {
 }
 
 int32_t TwPointerMode() {
-    auto& f = Tzor_Role::Hooks().pointerMode;
-    return f ? f() : 0;
+    return Tzor_Role::Host().PointerMode();
 }
 
 void TwSetPointerMode(int32_t mode) {
-    if (auto& f = Tzor_Role::Hooks().setPointerMode) f(mode);
+    Tzor_Role::Host().SetPointerMode(mode);
 }
 
 const Tzor_SceneCtrl* TwScene() { return find<Tzor_SceneCtrl>(); }
@@ -85,10 +84,10 @@ void Tzor_Role::ArmToolWork(uint16_t item, uint16_t value, uint8_t uses) {
 }
 
 void Tzor_Role::BeginToolWork(uint16_t item, uint16_t value, uint8_t uses) {
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     ArmToolWork(item, value, uses);
-    if (h.loadToolCursors) h.loadToolCursors(item);
-    if (h.armPickTarget) h.armPickTarget([this] { OnWorkTargetClick(); });
+    h.LoadToolCursors(item);
+    h.ArmPickTarget([this] { OnWorkTargetClick(); });
 }
 
 void Tzor_Role::ReleaseTool() {
@@ -102,18 +101,18 @@ void Tzor_Role::CancelToolWork() {
 }
 
 void Tzor_Role::OnWorkTargetClick() {
-    const RoleHooks& h = Hooks();
-    if (h.pointerOverWorldObject && h.pointerOverWorldObject()) return;
-    const auto [x, y] = h.pointerMapPoint ? h.pointerMapPoint() : std::pair<int32_t, int32_t>{0, 0};
+    RoleHost& h = Host();
+    if (h.PointerOverWorldObject()) return;
+    const auto [x, y] = h.PointerMapPoint();
     const auto tool = static_cast<uint16_t>(workTool);
     if (TwFarmTool(tool)) {
         // A click outside every plot is ignored and the tool stays armed.
-        const int32_t plot = h.farmPlotAt ? h.farmPlotAt(x, y) : 0;
+        const int32_t plot = h.FarmPlotAt(x, y);
         if (plot < 1 || plot > 20) return;
-        if (h.farmPlotSeeded && h.farmPlotSeeded(plot)) {
-            const int32_t state = h.advancedWorkState ? h.advancedWorkState() : 0;
+        if (h.FarmPlotSeeded(plot)) {
+            const int32_t state = h.AdvancedWorkState();
             if (state == 3) {
-                if ((tool == 45408 || tool == 45428) && h.setAdvancedWorkState) h.setAdvancedWorkState(1);
+                if (tool == 45408 || tool == 45428) h.SetAdvancedWorkState(1);
                 return Tzor_Role::ShowRoleNotice("锄头工具不符"_gbk);
             }
             if (state == 2 && tool != 45214 && tool != 45269 && tool != 45321) return Tzor_Role::ShowRoleNotice("锄头工具不符"_gbk);
@@ -128,21 +127,20 @@ void Tzor_Role::OnWorkTargetClick() {
         return;
     }
     if (mode != 21) return;
-    const bool boat = h.onBoat && h.onBoat();
-    if (!boat && !(h.inWorkRange && h.inWorkRange(x, y, tool))) {
+    if (!h.OnBoat() && !h.InWorkRange(x, y, tool)) {
         Tzor_Role::ShowRoleNotice("距离太远，无法工作"_gbk);
         workProgress = 0;
         return ReleaseTool();
     }
     if (workProgress == 5) return;
-    if (!(h.tryWorkAt && h.tryWorkAt(x, y, workToolUses, workToolValue, tool))) {
+    if (!h.TryWorkAt(x, y, workToolUses, workToolValue, tool)) {
         ReleaseTool();
         workProgress = 0;
         return;
     }
     if (IsAdvancedWorkItem(tool)) {
         autoMaterial = tool;
-        if (h.copyAutoWorkToStage) h.copyAutoWorkToStage(*this, false);
+        h.CopyAutoWorkToStage(*this, false);
         return;
     }
     workProgress = 5;
@@ -150,14 +148,14 @@ void Tzor_Role::OnWorkTargetClick() {
     if (const uint8_t k = TwAutoKind(tool)) autoWorkKind = k;
     targetX = static_cast<uint16_t>(x);
     targetY = static_cast<uint16_t>(y);
-    if (h.currentWorkArea) {
-        const auto [kind, area] = h.currentWorkArea();
+    if (const auto workArea = h.CurrentWorkArea()) {
+        const auto [kind, area] = *workArea;
         areaKind = static_cast<uint8_t>(kind >= 0 && kind < 256 ? kind : 0);
         areaId = area;
     }
     autoMode = 2;
     autoTool = tool;
-    if (h.copyAutoWorkToStage) h.copyAutoWorkToStage(*this, false);
+    h.CopyAutoWorkToStage(*this, false);
     Tzor_Role::ShowRoleNotice("自动做技能启动"_gbk);
 }
 
@@ -196,21 +194,21 @@ bool Tzor_Role::StartAutoWorkCycle(int32_t mode) {
     }
     if (mode == 2) workProgress = 0;
     ArmToolWork(item, value, uses);
-    if (auto& f = Hooks().setWorkAreaKind) f(areaKind);
+    Host().SetWorkAreaKind(areaKind);
     TwSetPointerMode(21);
     RunAutoWorkStep();
     return true;
 }
 
 void Tzor_Role::RunAutoWorkStep() {
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     const Tzor_SceneCtrl* scene = TwScene();
     if (!scene || (scene->sceneKind != 0 && scene->sceneKind != 3)) return ReleaseTool();
     const int32_t mode = TwPointerMode();
     if (mode == 21) {
         if (workProgress == 5) return;
         const auto tool = static_cast<uint16_t>(workTool);
-        if (h.tryWorkAt && h.tryWorkAt(targetX, targetY, workToolUses, workToolValue, tool)) {
+        if (h.TryWorkAt(targetX, targetY, workToolUses, workToolValue, tool)) {
             if (IsAdvancedWorkItem(tool)) return;
             TwSetPointerMode(22);
             workProgress = 5;
@@ -225,14 +223,13 @@ void Tzor_Role::RunAutoWorkStep() {
 }
 
 void Tzor_Role::ContinueOrStopAutoWork(bool carryOn) {
-    const RoleHooks& h = Hooks();
     auto stop = [&] {
         autoWorkKind = 0;
         targetX = targetY = 0;
         autoMaterial = autoTool = 0;
         areaId = 0;
         autoMode = 0;
-        if (h.copyAutoWorkToStage) h.copyAutoWorkToStage(*this, true);
+        Host().CopyAutoWorkToStage(*this, true);
         toolKind = 0;
         if (advancedWorkStage == 1 || advancedWorkStage == 2) {
             advancedWorkStage = 0;
@@ -263,20 +260,19 @@ void Tzor_Role::ContinueOrStopAutoWork(bool carryOn) {
 // ---- combining ----
 
 void Tzor_Role::BeginCombineTargeting(uint16_t item, uint16_t value, uint8_t uses) {
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     combineItem = item;
     combineValue = value;
     combineUses = uses;
-    if (h.loadCombineCursors) h.loadCombineCursors(item);
+    h.LoadCombineCursors(item);
     TwSetPointerMode(23);
-    if (h.armPickTarget) h.armPickTarget([this] { OnCombineTargetClick(); });
+    h.ArmPickTarget([this] { OnCombineTargetClick(); });
 }
 
 void Tzor_Role::CancelCombine() { ClearSlotMark(static_cast<uint16_t>(combineItem), combineValue, 4, combineUses); }
 
 bool Tzor_Role::IsCombineItemForTarget() const {
-    const RoleHooks& h = Hooks();
-    const uint16_t npc = h.npcKindUnderPointer ? h.npcKindUnderPointer() : 0;
+    const uint16_t npc = Host().NpcKindUnderPointer();
     const int32_t c = combineItem;
     switch (npc) {
         case 41001: case 41002: case 41007: case 41008: case 41025: case 41026: return c == 45013 || c == 45025;
@@ -288,17 +284,17 @@ bool Tzor_Role::IsCombineItemForTarget() const {
 }
 
 void Tzor_Role::OnCombineTargetClick() {
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     if (TwPointerMode() != 24) return CancelCombine();
-    const auto [x, y] = h.pointerMapPoint ? h.pointerMapPoint() : std::pair<int32_t, int32_t>{0, 0};
-    if (!(h.inCombineRange && h.inCombineRange(x, y))) {
+    const auto [x, y] = h.PointerMapPoint();
+    if (!h.InCombineRange(x, y)) {
         CancelCombine();
         return Tzor_Role::ShowRoleNotice("距离太远，无法合成物品"_gbk);
     }
-    const uint16_t npc = h.npcKindUnderPointer ? h.npcKindUnderPointer() : 0;
+    const uint16_t npc = h.NpcKindUnderPointer();
     const int32_t c = combineItem;
     if ((c == 45013 || c == 45025) && (npc == 41002 || npc == 41008 || npc == 41026)) {
-        if (h.openComposeWindow) h.openComposeWindow(41002, true);
+        h.OpenComposeWindow(41002, true);
         return;
     }
     uint16_t category = 0;
@@ -306,5 +302,5 @@ void Tzor_Role::OnCombineTargetClick() {
     else if (c == 45003 || c == 45004 || c == 45019) category = 41010;
     else if (c == 45009 || c == 45022) category = 41011;
     else if (c == 45012) category = 41037;
-    if (category != 0 && h.openComposeWindow) h.openComposeWindow(category, false);
+    if (category != 0) h.OpenComposeWindow(category, false);
 }

@@ -23,14 +23,14 @@ double VtBonus(const Tzor_Role& role, int32_t sect) {
 }  // namespace
 
 void Tzor_Role::VitalsTick() {
-    const RoleHooks& h = Hooks();
+    RoleHost& h = Host();
     if (thirstFree) StoreAttr(54, 100);
     bool recover = Attr(52) > 0 && Attr(54) > 0;
     Tzor_Man* own = Own();
     if (Attr(43) > 100 && !ownOnCar) {
         auto fall = [&](int32_t code) { StoreAttr(code, Attr(code) < 4 ? 0 : Attr(code) - 4); };
-        if (!(h.hungerGuard && h.hungerGuard())) fall(52);
-        if (!(h.thirstGuard && h.thirstGuard())) fall(54);
+        if (!h.HungerGuard()) fall(52);
+        if (!h.ThirstGuard()) fall(54);
     }
     if (thirstFree) StoreAttr(54, 100);
     if (hungerThirstFree) {

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "base/hook.h"
 #include "base/random.h"
 #include "base/settings.h"
 #include "net/zor_comm.h"
@@ -72,10 +73,19 @@ Tzor_Role::Tzor_Role() = default;
 
 Tzor_Role::~Tzor_Role() { forget<Tzor_Role>(this); }
 
-RoleHooks& Tzor_Role::Hooks() {
-    static RoleHooks hooks;
-    return hooks;
+namespace {
+HostSlot<RoleHost>& RoleHostSlot() {
+    static NullRoleHost none;
+    static HostSlot<RoleHost> slot{"RoleHost", none};
+    return slot;
 }
+}  // namespace
+
+RoleHost& Tzor_Role::Host() { return RoleHostSlot().Get(); }
+
+void Tzor_Role::InstallHost(RoleHost* host) { RoleHostSlot().Install(host); }
+
+RoleHost* Tzor_Role::InstalledHost() { return RoleHostSlot().Installed(); }
 
 Tzor_Man* Tzor_Role::Own() const {
     auto* men = find<Tzor_ManManager>();
@@ -83,8 +93,8 @@ Tzor_Man* Tzor_Role::Own() const {
 }
 
 void Tzor_Role::MarkBattleChanged() {
-    const RoleHooks& h = Hooks();
-    if (h.inBattle && h.inBattle() && h.markBattleChanged) h.markBattleChanged();
+    RoleHost& h = Host();
+    if (h.InBattle()) h.MarkBattleChanged();
 }
 
 // ---- attributes ----
@@ -113,16 +123,16 @@ void Tzor_Role::StoreAttr(int32_t code, int64_t value) {
 void Tzor_Role::SetAttribute(int32_t code, int64_t value) {
     if (!(InfoOf(code).columns & S)) return;
     StoreAttr(code, value);
-    const RoleHooks& h = Hooks();
-    const bool battle = h.inBattle && h.inBattle();
+    RoleHost& h = Host();
+    const bool battle = h.InBattle();
     if (code == 56)
         if (Tzor_Man* own = Own()) own->pkValue = static_cast<uint8_t>(value);
-    if (code == 40 && battle && h.autoStoreLearningPoints && h.autoStoreLearningPoints() &&
+    if (code == 40 && battle && h.AutoStoreLearningPoints() &&
         FrameTick - lastLearningStore > 7000)
         StoreLearningPoints(value);
     if (code == 22) {
         if (autoEatSkip > 0) --autoEatSkip;
-        else if ((autoEatMode == 1 || autoEatMode == 2) && h.autoEat) h.autoEat();
+        else if (autoEatMode == 1 || autoEatMode == 2) h.AutoEat();
     }
     MarkBattleChanged();
 }
@@ -137,7 +147,7 @@ void Tzor_Role::StoreLearningPoints(int64_t points) {
             for (int32_t i = 0; i < p.length; ++i) {
                 const InventorySlot& s = p.slots[static_cast<size_t>(i)];
                 if (s.item != item || s.Code() != 0) continue;
-                if (Hooks().sendUseItem) Hooks().sendUseItem(item, s.value, s.uses);
+                Host().SendUseRequest(item, s.value, s.uses, 1, 0);
                 StoreAttr(40, points - amount);
                 lastLearningStore = FrameTick;
                 return;
@@ -274,8 +284,8 @@ void Tzor_Role::UpdateStatusFlags() {
     own->statusBytes[0] = static_cast<uint8_t>(on(5) | (on(9) || on(3) || on(6)) << 1 | on(7) << 2 | on(4) << 3 |
                                                on(1) << 4 | on(8) << 5 | (statusFlag6 != 0) << 6 | poisons << 7);
     own->statusBytes[1] = static_cast<uint8_t>((own->statusBytes[1] & 0x3F) | on(2) << 6 | on(10) << 7);
-    const RoleHooks& h = Hooks();
-    if (on(10) && h.itemWindowShown && h.itemWindowShown() && h.hideItemWindow) h.hideItemWindow();
+    RoleHost& h = Host();
+    if (on(10) && h.ItemWindowShown()) h.HideItemWindow();
 }
 
 void Tzor_Role::RestoreVitals() {

@@ -6,7 +6,8 @@
 //
 // Edges to other game subsystems: the own character on the map (world/) mirrors a few values; the item
 // table is read for kinds, weights and uses. What lives higher up (the options' saved shortcut pages,
-// notices, the inventory window, battle state) is reached through RoleHooks, wired by app/.
+// the inventory window, the pointer, battle state) is reached through the RoleHost that app/ installs;
+// notices go to the notices service.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "player/pets.h"
+#include "player/role_host.h"
 #include "player/sync_lists.h"
 
 class Tzor_Man;
@@ -94,111 +96,6 @@ struct BagPage {
     int32_t length = 0;  // one past the highest slot filled since the last packing
 };
 
-// What the role needs from layers above it; empty hooks mean "not there".
-struct RoleHooks {
-    // The options' saved shortcut pages (50 pages of 8 entries of ShortcutSlot::Bytes) and the current
-    // page 1..50.
-    std::function<std::vector<uint8_t>*()> savedShortcuts;
-    std::function<int32_t()> currentShortcutPage;
-    std::function<void(const std::string& text, int32_t colour)> notice;
-    // The inventory window: shown, and hiding it (with its closing step).
-    std::function<bool()> itemWindowShown;
-    std::function<void()> hideItemWindow;
-    std::function<bool()> inBattle;
-    std::function<void()> markBattleChanged;
-    // The client option that stores learning points in items automatically, and the use request.
-    std::function<bool()> autoStoreLearningPoints;
-    std::function<void(uint16_t item, uint16_t value, uint8_t uses)> sendUseItem;
-    // Eating from the shortcut bar when essence runs low.
-    std::function<void()> autoEat;
-
-    // ---- bag, equipment and shortcut requests and their neighbours ----
-    // The shortcut bar's current page 1..50 is changed here; the options keep it.
-    std::function<void(int32_t page)> setShortcutPage;
-    // The live shortcut entry the pointer picked up for a target action (255 none), and cancelling it.
-    std::function<int32_t()> pointerPickedEntry;
-    std::function<void(int32_t entry)> setPointerPickedEntry;
-    std::function<void()> cancelPointerAction;
-    // Whether the inventory window is handling exactly this item (special-class items are unlinked only
-    // then).
-    std::function<bool(uint16_t item, uint16_t value, uint8_t uses)> isItemWindowItem;
-    // Requests: use (11), drop (13), equip (21), unequip (22), study (96), select martial art (97),
-    // inner force (98), the belt bag (152/14 store, 152/15 take out), the sect contest gear (155/9 hand out,
-    // 155/10 give back) and the work request.
-    std::function<void(uint16_t item, uint16_t value, uint8_t uses, uint8_t count, int32_t target)> sendUseRequest;
-    std::function<void(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y)> sendDrop;
-    std::function<void(uint8_t slot, uint16_t item, uint16_t value, uint8_t uses)> sendEquip;
-    std::function<void(uint8_t slot)> sendUnequip;
-    std::function<void(uint16_t item, uint16_t value, uint8_t uses)> sendStudy;
-    std::function<void(uint8_t slot, uint16_t skill)> sendSelectMartialArt;
-    std::function<void(uint8_t code, int32_t targetId)> sendInnerForce;
-    std::function<void(uint8_t subCode, uint16_t item, uint16_t value, uint8_t uses)> sendBeltRequest;
-    std::function<void(uint8_t subCode, uint16_t sect)> sendContestRequest;
-    std::function<void(uint8_t action, uint8_t mode, uint8_t area, uint8_t uses, uint16_t value, uint16_t item,
-                       int32_t target)> sendWorkRequest;
-    // The battle state, while one exists: its mode (-1 without a battle), whether an attribute-weapon
-    // effect or the clay-figure effect still runs, and rebuilding its command skill lists.
-    std::function<int32_t()> battleMode;
-    std::function<bool()> attributeWeaponEffect;
-    std::function<bool()> clayFigureEffect;
-    std::function<void()> rebuildBattleSkills;
-    // The weapon nature of the martial art being created (weapon class; 18 when none is needed).
-    std::function<int32_t()> createdArtWeaponNature;
-    // The stage controller's drop lock and contest flag.
-    std::function<bool()> dropLocked;
-    std::function<bool()> contestRunning;
-    // The storage services' activated-item test: true refuses (it shows its own text).
-    std::function<bool(uint16_t item, uint16_t value, uint8_t uses)> refuseActivatedItem;
-    // The inventory window switches to its layout without belt-bag cells.
-    std::function<void()> itemWindowWithoutBelt;
-    // The faction directory's contest rows 1..12: sect number and open flag (row r at index r-1).
-    std::function<std::vector<std::pair<uint16_t, uint8_t>>()> contestRows;
-    // The advanced-skill state: hunger and thirst guards, the work bonuses recomputed after equipping.
-    std::function<bool()> hungerGuard;
-    std::function<bool()> thirstGuard;
-    std::function<void(int32_t afterUnequip)> sumWorkBonuses;
-    // The study pointer, the martial-arts table's name of a skill code, and the skill lists of the
-    // martial-arts window.
-    std::function<void()> showStudyPointer;
-    std::function<std::string(int32_t code)> skillName;
-    std::function<void()> rebuildSkillLists;
-    // The healing command's target pick: the pointer switches to mode 6 and calls back with a character
-    // id (-1 none).
-    std::function<void(std::function<void(int32_t id)> picked)> pickHealTarget;
-    // Tool work: the pointer's mode and its work stage, the tool pointers, the pick target, and the work
-    // at a map point (TryWorkAt: true when accepted; it sends the request).
-    std::function<int32_t()> pointerMode;
-    std::function<void(int32_t mode)> setPointerMode;
-    std::function<void(uint16_t tool)> loadToolCursors;
-    std::function<void(std::function<void()> onClick)> armPickTarget;
-    std::function<std::pair<int32_t, int32_t>()> pointerMapPoint;
-    std::function<bool()> pointerOverWorldObject;
-    std::function<int32_t(int32_t x, int32_t y)> farmPlotAt;  // 1..20, 0 none
-    std::function<bool(int32_t plot)> farmPlotSeeded;
-    std::function<int32_t()> advancedWorkState;
-    std::function<void(int32_t state)> setAdvancedWorkState;
-    std::function<bool(int32_t x, int32_t y, uint16_t tool)> inWorkRange;
-    std::function<bool()> onBoat;
-    std::function<bool(int32_t x, int32_t y, uint8_t uses, uint16_t value, uint16_t tool)> tryWorkAt;
-    std::function<std::pair<int32_t, uint32_t>()> currentWorkArea;  // kind, id
-    std::function<void(int32_t kind)> setWorkAreaKind;
-    std::function<void(const Tzor_Role& role, bool clear)> copyAutoWorkToStage;
-    // The advanced-skill pill slot of 37339 / 37340: true when it was free and now holds the item.
-    std::function<bool(uint16_t item, uint16_t value, uint8_t uses)> takePillSlot;
-    // Items whose use opens a window instead (37466 the command panel's command 8019, 37750 the rename
-    // question).
-    std::function<void(uint16_t item)> openItemWindow;
-    // The control under the pointer: the NPC kind when it is an NPC (0 otherwise), and the composing
-    // windows a combine click opens (41002's category window, or the recipe list of a category).
-    std::function<uint16_t()> npcKindUnderPointer;
-    std::function<void(uint16_t category, bool categoryWindow)> openComposeWindow;
-    std::function<bool(int32_t x, int32_t y)> inCombineRange;
-    std::function<void(uint16_t item)> loadCombineCursors;
-    // The wedding request (payload after its sub-code) and the marriage target pick.
-    std::function<void(std::string_view payload)> sendWeddingRequest;
-    std::function<void()> pickMarriageTarget;
-};
-
 class Tzor_Role {
 public:
     static constexpr int32_t Pages = 5;
@@ -211,7 +108,11 @@ public:
     Tzor_Role();
     ~Tzor_Role();
 
-    static RoleHooks& Hooks();
+    // What the role needs of the layers above it: the installed host (app/ installs one at start-up),
+    // else NullRoleHost (noted once as an empty slot).
+    static RoleHost& Host();
+    static void InstallHost(RoleHost* host);
+    static RoleHost* InstalledHost();
 
     const std::string& GetName() const { return name; }
     void SetOwnId(int32_t ownId) { id = ownId; }

@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "shell/zor_gameset.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "hud/zor_controlform.h"
-#include "hud/zor_noteform.h"
 #include "media/b_musicctrl.h"
 #include "media/sernsound.h"
 #include "net/msgsender.h"
@@ -202,7 +202,7 @@ bool Tzor_GameSet::IsRestrictedItem(bool classTest, uint16_t item) {
     if (item == BeltBagItem) {
         const Tzor_Role* role = find<Tzor_Role>();
         if (role && role->HasBeltItems()) {
-            if (Tzor_NoteForm* note = find<Tzor_NoteForm>()) note->AddNotice("请先卸下霹雳腰包上的东西"_gbk, 0);
+            notices::Notice("请先卸下霹雳腰包上的东西"_gbk, 0);
             return true;
         }
     }

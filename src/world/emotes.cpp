@@ -1,3 +1,4 @@
+#include "base/notices.h"
 #include "world/emotes.h"
 
 #include <array>
@@ -7,7 +8,6 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "hud/zor_noteform.h"
 #include "media/zor_db_cachepic.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -117,7 +117,7 @@ void StartEmote(Tzor_Man& actor, int32_t emote, int32_t targetId) {
     else if (men && targetId == men->ownId) kind = EmoteTarget::Own;
     else if (targetId == actor.id) kind = EmoteTarget::Actor;
     const std::string line = EmoteLine(emote, actorIsOwn, kind, EmoteDisplayName(&actor), EmoteDisplayName(target));
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddChatLine(line, 7, -1, 1);
+    notices::ChatLine(line, 7, -1, 1);
 }
 
 void DrawManEmote(Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {

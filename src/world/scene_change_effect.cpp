@@ -4,13 +4,16 @@
 
 #include <cstdio>
 
+#include "base/notices.h"
 #include "base/frametick.h"
+#include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "player/zor_role.h"
 #include "world/map_names.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "world/scene_host.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ bool ScxIn(int32_t v, std::initializer_list<std::pair<int32_t, int32_t>> ranges)
 template <class H> bool ScxAsk(const H& hook) { return hook && hook(); }
 
 void ScxNotice(const std::string& text) {
-    if (auto& notice = Tzor_SceneCtrl::Hooks().notice) notice(text, 0);
+    notices::Notice(text, 0);
 }
 
 Tzor_Man* ScxOwn() {
@@ -48,7 +51,7 @@ void SceneChangeTargetPoint(int32_t map, int32_t cellX, int32_t cellY, int32_t& 
 
 void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
     const SceneChangeEffectHooks& h = TheSceneChangeEffectHooks();
-    const SceneCtrlHooks& sh = Hooks();
+    SceneHost& sh = TheSceneHost();
     const bool inTeam = ScxAsk(h.inTeam), leader = inTeam && ScxAsk(h.teamLeader);
     if (inTeam && !leader) return EndEffect();
     if (battlePending || sceneKind == 2) return EndEffect();
@@ -69,7 +72,7 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
         for (int32_t t : {23002, 23038, 24002, 24026})
             if (target == t) target = ownMap + 1;
     }
-    if (ScxIn(target, {{21000, 21009}, {22000, 22006}, {23001, 24500}}) && sh.ownGroupLeader && sh.ownGroupLeader() != 0) {
+    if (ScxIn(target, {{21000, 21009}, {22000, 22006}, {23001, 24500}}) && sh.OwnGroupLeader() != 0) {
         ScxNotice("组队中,无法进入玩家的家"_gbk);
         return EndEffect();
     }
@@ -100,8 +103,9 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
             ScxNotice("组队不能进入"_gbk);
             return EndEffect();
         }
-        const int32_t owner = sh.headquartersOwner ? sh.headquartersOwner(hq) : 0;
-        const int32_t mine = sh.ownOrganisation ? sh.ownOrganisation() : 0;
+        // Without the owner table nobody is taken for the owner.
+        const int32_t owner = sh.HeadquartersOwner(hq).value_or(0);
+        const int32_t mine = sh.OwnOrganisation();
         if (owner == 0 || owner != mine) return EndEffect();
     }
     lastSceneChangeTarget = uint32_t(target);
@@ -113,14 +117,14 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
     if (sceneChangePending) return EndEffect();
     const uint16_t map = uint16_t(target);
     if (target == ownMap) {
-        if (sh.sendSceneState) sh.sendSceneState(3);
-        if (sh.sendWalkTo) sh.sendWalkTo(uint16_t(x), uint16_t(y), e.facing);
+        sh.SendSceneState(3);
+        sh.SendWalkTo(uint16_t(x), uint16_t(y), e.facing);
         if (h.placeOwn) h.placeOwn(x, y, e.facing);
         if (leader && h.moveTeamInScene) h.moveTeamInScene(x, y, e.facing);
         return EndEffect();
     }
     auto setPending = [&] {
-        if (sh.sendOptionByte) sh.sendOptionByte(2);
+        sh.SendOptionByte(2);
         sceneChangePending = true;
         pendingMap = map;
         pendingX = int16_t(x);
@@ -132,11 +136,11 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
     if (SameMapGroup(target, ownMap)) {
         setPending();
         char line[128];
-        const std::string account = sh.accountName ? sh.accountName() : std::string();
+        const std::string account = sh.AccountName();
         std::snprintf(line, sizeof line, "Tzor_SceneCtrl.RunEffect(ChangeScene)! map=%d, account=%s", target,
                       account.c_str());
-        if (sh.dailyLog) sh.dailyLog(line);
-        if (sh.sendSceneChangeInGroup) sh.sendSceneChangeInGroup(map, int16_t(x), e.facing, uint16_t(y));
+        LogInfo(line);
+        sh.SendSceneChangeInGroup(map, int16_t(x), e.facing, uint16_t(y));
         if (leader && h.changeTeamScene) h.changeTeamScene(true, map, int16_t(x), e.facing, uint16_t(y));
         return EndEffect();
     }
@@ -146,10 +150,10 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
         h.rememberMount();
     }
     setPending();
-    if (sh.requestSceneChange) sh.requestSceneChange(map, int16_t(x), e.facing, uint16_t(y));
+    sh.RequestSceneChange(map, int16_t(x), e.facing, uint16_t(y));
     if (leader && h.changeTeamScene) h.changeTeamScene(false, map, int16_t(x), e.facing, uint16_t(y));
-    if (ferry && sh.headquartersOwner && sh.ownOrganisation && sh.headquartersOwner(9) == sh.ownOrganisation() &&
-        h.sendSeaZoneEntry)
-        h.sendSeaZoneEntry();
+    if (ferry && h.sendSeaZoneEntry)
+        if (const std::optional<int32_t> owner = sh.HeadquartersOwner(9); owner && *owner == sh.OwnOrganisation())
+            h.sendSeaZoneEntry();
     EndEffect();
 }

@@ -5,6 +5,7 @@
 #include "base/frametick.h"
 #include "base/random.h"
 #include "world/zor_scene.h"
+#include "world/scene_host.h"
 
 namespace {
 
@@ -68,23 +69,23 @@ int32_t Tzor_SceneCtrl::GetGameMinuteOfDay() const {
 }
 
 void Tzor_SceneCtrl::OnShichenChanged() {
-    if (Hooks().applyShichen) Hooks().applyShichen(Shichen);
+    TheSceneHost().ApplyShichen(Shichen);
 }
 
 void Tzor_SceneCtrl::OnKeChanged() {
     const int32_t m = sceneNumber;
-    if ((m == 3313 || m == 3324 || m == 3501 || m == 9113) && Hooks().applyKe) Hooks().applyKe();
+    if (m == 3313 || m == 3324 || m == 3501 || m == 9113) TheSceneHost().ApplyKe();
 }
 
 void Tzor_SceneCtrl::UpdateDaylight() {
-    const SceneCtrlHooks& h = Hooks();
+    SceneHost& h = TheSceneHost();
     const uint32_t now = FrameTick;
     const bool lit = IsLitMap(sceneNumber);
     if (stormActive && lastFlashTick != 0) {
         const uint32_t e = now - lastFlashTick;
         if (FlashCount >= 30) {
             if (e > 38'000) {
-                if (h.playSoundEffect) h.playSoundEffect("lighten");
+                h.PlaySoundEffect("lighten");
                 lastFlashTick = now;
                 FlashCount = 0;
             }
@@ -104,8 +105,8 @@ void Tzor_SceneCtrl::UpdateDaylight() {
         tint = 0;
     };
     if (!lit && sceneKind != 0) return neutral();
-    if (h.battleModeFive && h.battleModeFive()) return neutral();
-    if (sceneKind == 5 && h.shipBuildingExists && h.shipBuildingExists()) return neutral();
+    if (h.BattleModeFive()) return neutral();
+    if (sceneKind == 5 && h.ShipBuildingExists()) return neutral();
     if (sceneNumber >= 9601 && sceneNumber <= 9613) return neutral();
     if (sceneKind == 4 || sceneKind == 7) return neutral();
     const int32_t s = Shichen % 12;

@@ -1,4 +1,5 @@
 // The scene effect queue and the two-speaker dialogue.
+#include "base/notices.h"
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/global.h"
@@ -11,6 +12,7 @@
 #include "features/events/vosk_event.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "world/scene_host.h"
 
 namespace {
 
@@ -74,12 +76,12 @@ void Tzor_SceneCtrl::RunEventBattleEffect(const TVosk_Effect& e, Tzor_Object* np
     if (auto* o = dynamic_cast<TVosk_Object*>(npc)) npcName = o->name;
     else if (auto& describe = TheEffectHooks().describeNpc; describe && npc) npcName = describe(npc).name;
     if (IsSectContestBattle(e.war.battleNumber) || (role && IsSectContestNpc(role->GetSect(), npcName))) {
-        if (Hooks().notice) Hooks().notice("目前非报名时间"_gbk, 0);
+        notices::Notice("目前非报名时间"_gbk, 0);
         return EndEffect();
     }
     const bool inTeam = world.inTeam && world.inTeam(), leader = inTeam && world.teamLeader && world.teamLeader();
     if (leader && e.war.battleNumber == 46099) {
-        if (Hooks().notice) Hooks().notice("请解散队伍"_gbk, 0);
+        notices::Notice("请解散队伍"_gbk, 0);
         return EndEffect();
     }
     if (inTeam && !leader) return EndEffect();
@@ -154,7 +156,7 @@ void Tzor_SceneCtrl::NextDialogueLine() {
     const int32_t speaker = TakeDialogueLine(line);
     if (speaker == 0) return;
     Tzor_Object* who = speaker == 1 ? DialogueFirst : DialogueSecond;
-    if (who && Hooks().showSpeech) Hooks().showSpeech(who, line);
+    if (who) TheSceneHost().ShowSpeech(who, line);
 }
 
 void Tzor_SceneCtrl::AnswerQuestion(bool yes) {
@@ -182,7 +184,7 @@ void Tzor_SceneCtrl::RunEffect() {
         if (pack) {
             std::string text;
             pack->GetText(e.number, text);
-            if (!text.empty() && Hooks().notice) Hooks().notice(text, 0);
+            if (!text.empty()) notices::Notice(text, 0);
         }
         return EndEffect();
     case 16:
@@ -222,7 +224,7 @@ void Tzor_SceneCtrl::RunEffect() {
         if (auto& start = TheSceneEffectHooks().startPractice) start(e.number);
         practiceTick = FrameTick;
         practiceFlag = true;
-        if (Hooks().notice) Hooks().notice("修练中........"_gbk, 0);
+        notices::Notice("修练中........"_gbk, 0);
         return;
     case 25:
         if (IsGameMasterId(EffOwnId())) return EndEffect();

@@ -13,6 +13,7 @@
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
+#include "world/scene_host.h"
 
 MiniGameInputHooks& TheMiniGameInputHooks() {
     static MiniGameInputHooks hooks;
@@ -137,7 +138,7 @@ void Tzor_SceneCtrl::OnGmTeleportEntered(bool confirmed, const std::string& text
 
 void Tzor_SceneCtrl::OnGmPairEntered(bool confirmed, const std::string& text) {
     if (!confirmed) return;
-    if (auto& h = Hooks(); h.battleExists && h.battleExists()) return;
+    if (TheSceneHost().BattleExists()) return;
     Tzor_MenuHandler* windows = find<Tzor_MenuHandler>();
     if (!windows) return;
     const size_t dash = text.find('-');

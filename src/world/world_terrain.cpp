@@ -23,8 +23,8 @@ WalkFinders::WalkFinders() {
 }
 
 void MakeWorldTerrain() {
-    make<TVosk_Draw>().SetPictureBudget(TerrainPictureBudget);
     make<WalkFinders>();
+    make<TVosk_Draw>().SetPictureBudget(TerrainPictureBudget);
 }
 
 void MakeSceneTerrain() {
@@ -32,10 +32,9 @@ void MakeSceneTerrain() {
         MakeWorldTerrain();
     } catch (const ClientError& e) {
         // Without the component catalogue no world map can be drawn; the game stage still runs, with
-        // every world map empty and open.
+        // the path finders and every world map empty and open.
         LogError(std::string("world terrain not made: ") + e.what());
         destroy<TVosk_Draw>();
-        make<WalkFinders>();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the scene controller makes of the terrain when the game stage begins, and what it asks of it on
-// every entry to a world map. The controller calls these; they hold no state of their own.
+// What the game session makes of the terrain when the game stage begins, and what the scene controller
+// asks of it on every entry to a world map. These hold no state of their own.
 #include <array>
 #include <cstdint>
 
@@ -21,11 +21,11 @@ struct WalkFinders {
 // The component picture budget the terrain gets when it is made.
 inline constexpr int32_t TerrainPictureBudget = 3145728;
 
-// Makes the terrain (which reads the component catalogue: InOutError when it is missing) with its picture
-// budget, and the path finders. FreeWorldTerrain frees both.
+// Makes the path finders, then the terrain (which reads the component catalogue: InOutError when it is
+// missing) with its picture budget. FreeWorldTerrain frees both.
 void MakeWorldTerrain();
 void FreeWorldTerrain();
-// The scene controller's making of both: a data folder without the catalogue is logged and leaves the
+// The game session's making of both: a data folder without the catalogue is logged and leaves the
 // finders with no terrain (world maps then read as open ground).
 void MakeSceneTerrain();
 

@@ -1,8 +1,8 @@
+#include "base/notices.h"
 #include "world/zor_body.h"
 
 #include "base/gbk.h"
 #include "base/global.h"
-#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -10,7 +10,7 @@
 namespace {
 
 void BodyNotice(const std::string& text) {
-    if (auto* notes = find<Tzor_NoteForm>()) notes->AddNotice(text, 0);
+    notices::Notice(text, 0);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
+#include "base/notices.h"
 #include "base/settings.h"
 #include "base/global.h"
 #include "media/b_musicctrl.h"
@@ -13,25 +15,18 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "world/map_names.h"
+#include "world/scene_host.h"
 #include "world/monsters.h"
-#include "world/zor_directory.h"
 #include "world/zor_formation.h"
-#include "world/zor_gditemmanager.h"
 #include "world/zor_man.h"
-#include "world/world_terrain.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
-#include "hud/zor_controlform_events.h"
 
 bool RestActive = false;
 bool RestRegenActive = false;
 
 namespace {
-
-template <class F, class... A> void Call(const F& hook, A&&... args) {
-    if (hook) hook(std::forward<A>(args)...);
-}
 
 constexpr uint32_t RestMs = 15'000;
 constexpr uint32_t RequestLockMs = 3'000;
@@ -57,9 +52,10 @@ int32_t MusicKindForMap(int32_t map, uint32_t tick) {
 
 Tzor_SceneCtrl::~Tzor_SceneCtrl() { forget<Tzor_SceneCtrl>(this); }
 
-SceneCtrlHooks& Tzor_SceneCtrl::Hooks() {
-    static SceneCtrlHooks hooks;
-    return hooks;
+HostSlot<SceneHost>& SceneHostSlot() {
+    static NullSceneHost none;
+    static HostSlot<SceneHost> slot{"SceneHost", none};
+    return slot;
 }
 
 int32_t Tzor_SceneCtrl::GetMusicKind() const {
@@ -99,22 +95,19 @@ uint32_t Tzor_SceneCtrl::TimedActionLimit(int32_t mode, int32_t toolSubKind, boo
 }
 
 void Tzor_SceneCtrl::Tick() {
-    const SceneCtrlHooks& h = Hooks();
+    SceneHost& h = TheSceneHost();
     const uint32_t now = FrameTick;
-    Call(h.particleStep);
+    h.ParticleStep();
     if (sceneChangePending && now - sceneChangeTick > RepeatMs) RechangeScene();
-    if (sceneLoading && now - awaitingSince > RepeatMs) {
-        if (h.sceneReadyFallback) h.sceneReadyFallback();
-        else sceneLoading = 0;
-    }
+    if (sceneLoading && now - awaitingSince > RepeatMs && !h.SceneReadyFallback()) sceneLoading = 0;
     if (sceneLoading || sceneChangePending) return;
 
-    if (battlePending && !(h.battleExists && h.battleExists()) && now - battlePendingTick > RepeatMs) battlePending = false;
+    if (battlePending && !h.BattleExists() && now - battlePendingTick > RepeatMs) battlePending = false;
     if (requestLock && now - requestTick >= RequestLockMs) requestLock = false;
     const Tzor_Role* role = find<Tzor_Role>();
     if (!role || role->gameMaster == 0) CheckHeadquartersAccess();
-    Call(h.updateClock);
-    Call(h.updateDaylight);
+    h.UpdateClock();
+    h.UpdateDaylight();
 
     // Overnight rest: each vital rises linearly from its value at the rest's start to its maximum over
     // 15 s, then one rest-finished request goes out (by the group leader only, in a group).
@@ -133,20 +126,19 @@ void Tzor_SceneCtrl::Tick() {
             if (elapsed > RestMs) {
                 RestRegenActive = false;
                 restStartTaken = false;
-                const int32_t leader = h.ownGroupLeader ? h.ownGroupLeader() : 0;
-                if (leader == 0 || leader == r->id) Call(h.sendRestFinished);
+                const int32_t leader = h.OwnGroupLeader();
+                if (leader == 0 || leader == r->id) h.SendRestFinished();
             }
         }
 
     if (timedActionRunning) {
-        const int32_t mode = h.pointerMode ? h.pointerMode() : 0;
-        const uint32_t timedActionLimit =
-            TimedActionLimit(mode, h.pointerToolSubKind ? h.pointerToolSubKind() : 0, h.fastPractice && h.fastPractice(),
-                             h.pointerDuration ? h.pointerDuration() : 0, h.confirmationBoost && h.confirmationBoost());
+        const int32_t mode = h.PointerMode();
+        const uint32_t timedActionLimit = TimedActionLimit(mode, h.PointerToolSubKind(), h.FastPractice(),
+                                                           h.PointerDuration(), h.ConfirmationBoost());
         if (now - timedActionStart > timedActionLimit) {
-            Call(h.completeTimedAction);
+            h.CompleteTimedAction();
         } else {
-            Call(h.tickTimedAction);
+            h.TickTimedAction();
             if (mode == 60)
                 if (Tzor_Role* r = find<Tzor_Role>())
                     for (auto [current, maximum] : Vitals) {
@@ -156,21 +148,21 @@ void Tzor_SceneCtrl::Tick() {
                     }
         }
     }
-    Call(h.autoPractice);
-    if (!effectRunning && queuedEffects >= 1) Call(h.runHeadEffect);
-    if (dialogueSpeaker == 1 || dialogueSpeaker == 2) Call(h.nextDialogueLine);
+    h.AutoPractice();
+    if (!effectRunning && queuedEffects >= 1) h.RunHeadEffect();
+    if (dialogueSpeaker == 1 || dialogueSpeaker == 2) h.NextDialogueLine();
 
     switch (sceneKind) {
         case 0: case 1: case 6: case 8:
             StepSceneCharacters();
             FireObjectsUnderOwn();
-            Call(h.worldUpdate);
+            h.WorldUpdate();
             break;
         case 2:
-            Call(h.kindUpdate, sceneKind);
-            if (h.battleOver && h.battleOver()) ReturnFromBattle();
+            h.KindUpdate(sceneKind);
+            if (h.BattleOver()) ReturnFromBattle();
             break;
-        case 3: case 5: case 7: case 9: case 11: Call(h.kindUpdate, sceneKind); break;
+        case 3: case 5: case 7: case 9: case 11: h.KindUpdate(sceneKind); break;
         default: break;  // 4, 10, 12: nothing from the controller
     }
 }
@@ -186,8 +178,7 @@ uint16_t* Tzor_SceneCtrl::LightPicture() {
 void Tzor_SceneCtrl::FillLightMask() {
     uint16_t* light = LightPicture();
     if (!light) return;
-    const SceneCtrlHooks& h = Hooks();
-    const bool fullyLit = sceneKind == 3 || sceneKind == 10 || sceneKind == 11 || (h.battleFullyLit && h.battleFullyLit());
+    const bool fullyLit = sceneKind == 3 || sceneKind == 10 || sceneKind == 11 || TheSceneHost().BattleFullyLit();
     const Tzor_Role* role = find<Tzor_Role>();
     const int16_t value = static_cast<int16_t>(fullyLit ? 64 : std::clamp(brightness, 0, 0x7FFF));
     // Unconscious: the scene seen through the diagonal half-light pattern.
@@ -196,14 +187,14 @@ void Tzor_SceneCtrl::FillLightMask() {
 }
 
 void Tzor_SceneCtrl::DrawScene() {
-    const SceneCtrlHooks& h = Hooks();
     FillLightMask();
-    Call(h.effectManagerTick);
-    Call(h.drawKind, sceneKind);
+    SceneHost& h = TheSceneHost();
+    h.EffectManagerTick();
+    h.DrawKind(sceneKind);
 }
 
 void Tzor_SceneCtrl::DrawOverlays() {
-    if (sceneKind == 0 || sceneKind == 1 || sceneKind == 6 || sceneKind == 8) Call(Hooks().drawOverlays, sceneKind);
+    if (sceneKind == 0 || sceneKind == 1 || sceneKind == 6 || sceneKind == 8) TheSceneHost().DrawOverlays(sceneKind);
 }
 
 void Tzor_SceneCtrl::CheckHeadquartersAccess() {
@@ -215,10 +206,10 @@ void Tzor_SceneCtrl::CheckHeadquartersAccess() {
     else if (map >= 9701 && map <= 9705) hq = map - 9700;
     // Maps 9711..9713 have no entry in the owner table: their owner is not known, so nobody is put out.
     if (hq == 0) return;
-    const SceneCtrlHooks& h = Hooks();
-    if (!h.headquartersOwner || !h.ownOrganisation) return;
-    const int32_t owner = h.headquartersOwner(hq);
-    if (owner == 0 || owner != h.ownOrganisation()) Call(h.quitGame);
+    SceneHost& h = TheSceneHost();
+    const std::optional<int32_t> owner = h.HeadquartersOwner(hq);
+    if (!owner) return;
+    if (*owner == 0 || *owner != h.OwnOrganisation()) h.QuitGame();
 }
 
 // ---- scene change ----
@@ -229,37 +220,37 @@ void Tzor_SceneCtrl::RequestSceneChange(uint16_t map, int16_t x, uint16_t y, uin
     pendingY = y;
     pendingFacing = facing;
     sceneChangeTick = FrameTick;
-    const SceneCtrlHooks& h = Hooks();
+    SceneHost& h = TheSceneHost();
     const Tzor_Man* own = OwnMan();
     const bool inGroup = own && SameMapGroup(map, own->mapNumber);
-    if (inGroup) Call(h.sendSceneChangeInGroup, map, x, facing, y);
-    else Call(h.requestSceneChange, map, x, facing, y);
+    if (inGroup) h.SendSceneChangeInGroup(map, x, facing, y);
+    else h.RequestSceneChange(map, x, facing, y);
     sceneChangePending = true;
     SendOwnGroupChangeScene(map, x, y, facing, !inGroup);
 }
 
 void Tzor_SceneCtrl::RechangeScene() {
-    const SceneCtrlHooks& h = Hooks();
+    SceneHost& h = TheSceneHost();
     Tzor_Man* own = OwnMan();
     const bool inGroup = own && SameMapGroup(pendingMap, own->mapNumber);
     char line[160];
-    const std::string account = h.accountName ? h.accountName() : std::string();
+    const std::string account = h.AccountName();
     std::snprintf(line, sizeof line, "Tzor_SceneCtrl.RechangeScene(%s)! map=%d, account=%s",
                   inGroup ? "ChangeScene" : "Sd_ChangeScene", pendingMap, account.c_str());
-    Call(h.dailyLog, std::string(line));
-    Call(h.sendOptionByte, uint8_t{2});
+    LogInfo(line);
+    h.SendOptionByte(2);
     sceneChangeTick = FrameTick;
     if (own) own->StopAndSnap();
-    if (inGroup) Call(h.sendSceneChangeInGroup, pendingMap, pendingX, pendingFacing, pendingY);
-    else Call(h.requestSceneChange, pendingMap, pendingX, pendingFacing, pendingY);
+    if (inGroup) h.SendSceneChangeInGroup(pendingMap, pendingX, pendingFacing, pendingY);
+    else h.RequestSceneChange(pendingMap, pendingX, pendingFacing, pendingY);
     SendOwnGroupChangeScene(pendingMap, pendingX, pendingY, pendingFacing, !inGroup);
 }
 
 void Tzor_SceneCtrl::CorrectAndReportPosition(uint8_t kind) {
-    const SceneCtrlHooks& h = Hooks();
+    SceneHost& h = TheSceneHost();
     Tzor_Man* own = OwnMan();
-    if (!own || !h.freePoint) return;
-    const auto point = h.freePoint(kind, sceneNumber, own->x, own->y);
+    if (!own) return;
+    const auto point = h.FreePoint(kind, sceneNumber, own->x, own->y);
     if (!point || (point->first == own->x && point->second == own->y)) return;
     // The report carries 16-bit positions: a point beyond them is not sent.
     if (point->first < 0 || point->first > 0xFFFF || point->second < 0 || point->second > 0xFFFF) throw RangeError();
@@ -268,8 +259,8 @@ void Tzor_SceneCtrl::CorrectAndReportPosition(uint8_t kind) {
         men->ownX = point->first;
         men->ownY = point->second;
     }
-    Call(h.sendSceneState, uint8_t{3});
-    Call(h.sendWalkTo, static_cast<uint16_t>(point->first), static_cast<uint16_t>(point->second), own->direction);
+    h.SendSceneState(3);
+    h.SendWalkTo(static_cast<uint16_t>(point->first), static_cast<uint16_t>(point->second), own->direction);
 }
 
 void Tzor_SceneCtrl::LoadWorldOffset() {
@@ -281,30 +272,30 @@ void Tzor_SceneCtrl::LoadWorldOffset() {
 bool Tzor_SceneCtrl::ShowSceneNotice(uint8_t action) {
     const std::string text = SceneRuleNotice(sceneNumber, action);
     if (text.empty()) return false;
-    Call(Hooks().notice, text, 0);
+    notices::Notice(text, 0);
     return true;
 }
 
 void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
-    const SceneCtrlHooks& h = Hooks();
+    SceneHost& h = TheSceneHost();
     Tzor_Role* role = find<Tzor_Role>();
-    if ((scene == 1800 || scene == 1801) && (!role || role->gameMaster == 0)) Call(h.quitGame);
+    if ((scene == 1800 || scene == 1801) && (!role || role->gameMaster == 0)) h.QuitGame();
     inHousingArea = scene / 1000 == 21 || scene / 1000 == 22;
     if (role) {
         if (scene != 1300 && scene != 2800 && scene != 3300 && scene != 8100) role->cityEventFlag = 0;
         role->aspectFlags = {};
         if (scene == 6457) role->aspectFlags[0] = 1;
     }
-    Call(h.particleClear);
-    Call(h.resetRoute);
+    h.ParticleClear();
+    h.ResetRoute();
     sceneChangePending = false;
     sceneKind = SceneKindOfMap(scene);
-    Call(h.setMapCaption, GetMapName(static_cast<uint32_t>(scene)));
+    h.SetMapCaption(GetMapName(static_cast<uint32_t>(scene)));
     // On a scheduled carriage aboard a ship the scene goes on without waiting for new scene data.
     if (!(role && role->carriageId != 0 && role->shipId != 0)) sceneLoading = 1;
     awaitingSince = FrameTick;
-    Call(h.setPointerPicture, 11);
-    if (sceneNumber == 9000 && scene == 9135) Call(h.notice, "咻~你哇的一声跌入洞内"_gbk, 0);
+    h.SetPointerPicture(11);
+    if (sceneNumber == 9000 && scene == 9135) notices::Notice("咻~你哇的一声跌入洞内"_gbk, 0);
     sceneNumber = scene;
     if (sceneKind == 0) lastWorldMap = scene;
     LoadWorldOffset();
@@ -314,27 +305,27 @@ void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
 
     // Maps 9902 and 9903 are sea scenes kept as world scenes: loaded, and nothing else reloads.
     if (scene == 9902 || scene == 9903) {
-        Call(h.loadScene, sceneKind, scene);
+        h.LoadScene(sceneKind, scene);
         return;
     }
     if (sceneKind == 8) inHouseScene = true;
-    Call(h.loadScene, sceneKind, scene);
+    h.LoadScene(sceneKind, scene);
     if (sceneKind <= 1 || sceneKind == 6 || sceneKind == 8) CorrectAndReportPosition(sceneKind);
     if (sceneKind == 8) return;
     if (inHousingArea) inHouseScene = false;
-    if (!(scene >= 23000 && scene <= 24999)) Call(h.loadEventObjects, scene);
-    if (sceneKind != 6) Call(h.reloadNpcs, scene);
+    if (!(scene >= 23000 && scene <= 24999)) h.LoadEventObjects(scene);
+    if (sceneKind != 6) h.ReloadNpcs(scene);
     if (sceneKind != 6)
         if (auto* hunters = find<Tzor_HunterManager>()) {
             hunters->Clear();
             hunters->LoadScene();
         }
-    if (battleWeather == 0) Call(h.refreshWeather, scene);
+    if (battleWeather == 0) h.RefreshWeather(scene);
 }
 
 void Tzor_SceneCtrl::EndBattle() {
     if (sceneKind != 2) return;
-    Call(Hooks().leaveBattle);
+    TheSceneHost().LeaveBattle();
     sceneKind = 0;
 }
 
@@ -343,10 +334,10 @@ void Tzor_SceneCtrl::ReturnFromBattle() {
     Tzor_Man* own = OwnMan();
     if (own) own->StopAndSnap();
     sceneKind = SceneKindOfMap(own ? own->mapNumber : sceneNumber, true);
-    Call(Hooks().loadScene, sceneKind, own ? own->mapNumber : sceneNumber);
+    TheSceneHost().LoadScene(sceneKind, own ? own->mapNumber : sceneNumber);
     CorrectAndReportPosition(sceneKind);
     sceneLoading = 0;
-    Call(Hooks().setPointerPicture, 0);
+    TheSceneHost().SetPointerPicture(0);
 }
 
 void Tzor_SceneCtrl::ResetForSceneChange() {
@@ -355,12 +346,12 @@ void Tzor_SceneCtrl::ResetForSceneChange() {
         cursor->CancelAction();
     }
     ClearEffects();
-    Call(Hooks().resetInputState);
+    TheSceneHost().ResetInputState();
 }
 
 void Tzor_SceneCtrl::EndEffect() {
     if (queuedEffects > 0) {
-        Call(Hooks().dropHeadEffect);
+        TheSceneHost().DropHeadEffect();
         --queuedEffects;
     }
     if (!Effects.empty()) {
@@ -369,41 +360,5 @@ void Tzor_SceneCtrl::EndEffect() {
     }
     effectRunning = false;
     if (auto* pack = find<TVosk_EventPack>()) pack->FWaitAnswer = false;
-    Call(Hooks().clearScriptEffectRunning);
-}
-
-void Tzor_SceneCtrl::CreateManagers() {
-    make<Tzor_PlayerManager>();
-    make<Tzor_FactionManager>();
-    make<Tzor_OrgManager>();
-    make<Tzor_PartyManager>();
-    make<Tzor_ManManager>().Create();
-    make<Tzor_NPCManager>();
-    make<Tzor_ControlEvents>();
-    // A fresh own record for the game stage; app/ gives it the own id.
-    make<Tzor_Role>();
-    make<Tzor_HunterManager>();
-    make<Tzor_GroupManager>();
-    make<Tzor_BodyManager>();
-    make<Tzor_GdItemManager>();
-    make<Tzor_MapCtrl>();
-    MakeSceneTerrain();
-}
-
-void Tzor_SceneCtrl::FreeManagers() {
-    FreeWorldTerrain();
-    destroy<Tzor_MapCtrl>();
-    // Characters refer to their directory records: they go first.
-    destroy<Tzor_HunterManager>();
-    destroy<Tzor_NPCManager>();
-    destroy<Tzor_ControlEvents>();
-    destroy<Tzor_BodyManager>();
-    destroy<Tzor_GdItemManager>();
-    destroy<Tzor_Role>();
-    destroy<Tzor_GroupManager>();
-    destroy<Tzor_ManManager>();
-    destroy<Tzor_PartyManager>();
-    destroy<Tzor_OrgManager>();
-    destroy<Tzor_FactionManager>();
-    destroy<Tzor_PlayerManager>();
+    TheSceneHost().ClearScriptEffectRunning();
 }

@@ -19,80 +19,8 @@ struct BattleStart;
 extern bool RestActive;
 extern bool RestRegenActive;
 
-// What the controller needs of the subsystems around it that live above it or are not built here
-// (the stage controller, the request builders, the pointer, the battle and mini-game frames, the map,
-// the event engine, sound); app/ wires them. An empty hook does nothing (or answers "none").
+// What the controller needs of the stage and the windows is the SceneHost (world/scene_host.h).
 class Tzor_Object;
-struct SceneCtrlHooks {
-    std::function<void()> particleStep, particleClear;
-    // The stage controller's scene-ready handling, run as if the message had come.
-    std::function<void()> sceneReadyFallback;
-    std::function<bool()> battleExists;
-    std::function<void()> quitGame;
-    std::function<void()> resetRoute;
-    std::function<void()> updateClock, updateDaylight;
-    std::function<void()> sendRestFinished;
-    // The own walking group's leader id, 0 when in none.
-    std::function<int32_t()> ownGroupLeader;
-    // The pointer's timed action: its mode's limit passed (finish) or still running (progress).
-    std::function<int32_t()> pointerMode;
-    std::function<int32_t()> pointerToolSubKind;   // mode 22: 2 takes longer
-    std::function<uint32_t()> pointerDuration;     // mode 53: the pointer's own duration
-    std::function<bool()> fastPractice;            // the main window's fast-practice flag
-    std::function<bool()> confirmationBoost;       // mode 65 started through the item-use confirmation
-    // Light-mask rules the battle decides: a battle mode that lights the scene fully.
-    std::function<bool()> battleFullyLit;
-    std::function<void()> completeTimedAction, tickTimedAction;
-    std::function<void()> autoPractice;
-    std::function<void()> runHeadEffect;
-    // Frees the effect at the head of the effect queue and shifts the queue and its NPC list down.
-    std::function<void()> dropHeadEffect;
-    // Clears the event-script pack's effect-running flag.
-    std::function<void()> clearScriptEffectRunning;
-    std::function<void()> nextDialogueLine;
-    // Shows a dialogue line over a participant (a character's or NPC's speech bubble).
-    std::function<void(Tzor_Object* speaker, const std::string& line)> showSpeech;
-    // The per-kind update of kinds other than the world ones (battle 2, mini-game 3, ship 5, editors 7
-    // and 9, martial-arts creation 11) and the world update of kinds 0, 1, 6, 8.
-    std::function<void(uint8_t kind)> kindUpdate;
-    std::function<void()> worldUpdate;
-    // The battle frame reports the battle over (kind 2).
-    std::function<bool()> battleOver;
-    // Requests: in-group scene change (93), scene change (8), option byte, scene state, walk.
-    std::function<void(uint16_t map, int16_t x, uint8_t facing, uint16_t y)> sendSceneChangeInGroup;
-    std::function<void(uint16_t map, int16_t x, uint8_t facing, uint16_t y)> requestSceneChange;
-    std::function<void(uint8_t)> sendOptionByte;
-    std::function<void(uint8_t)> sendSceneState;
-    std::function<void(uint16_t x, uint16_t y, uint8_t facing)> sendWalkTo;
-    std::function<void(const std::string&)> dailyLog;
-    std::function<std::string()> accountName;
-    // Scene entry: the control panel's caption, the pointer's waiting picture, notices.
-    std::function<void(const std::string&)> setMapCaption;
-    std::function<void(int32_t picture)> setPointerPicture;
-    std::function<void(const std::string&, int32_t colour)> notice;
-    // Loading the scene of a kind; the free point the kind's terrain gives for a blocked position
-    // (nothing when the position is free or no terrain is loaded).
-    std::function<void(uint8_t kind, int32_t map)> loadScene;
-    std::function<std::optional<std::pair<int32_t, int32_t>>(uint8_t kind, int32_t map, int32_t x, int32_t y)> freePoint;
-    std::function<void(int32_t map)> loadEventObjects;
-    std::function<void(int32_t map)> reloadNpcs;
-    std::function<void(int32_t map)> refreshWeather;
-    // The organisation owning headquarters 1..9; empty: the owner table is not kept and the check waits.
-    std::function<int32_t(int32_t headquarters)> headquartersOwner;
-    std::function<int32_t()> ownOrganisation;
-    // Draw passes of the kinds.
-    std::function<void(uint8_t kind)> drawKind, drawOverlays;
-    std::function<void()> effectManagerTick;
-    // Scene-change resets of the window manager's input state, and leaving the battle screen.
-    std::function<void()> resetInputState;
-    std::function<void()> leaveBattle;
-    // Daylight: a battle of mode 5, the ship-building screen, a sound effect by name; the NPC manager's
-    // time-bound NPCs for a new shichen or ke.
-    std::function<bool()> battleModeFive, shipBuildingExists;
-    std::function<void(const std::string& name)> playSoundEffect;
-    std::function<void(int32_t shichen)> applyShichen;
-    std::function<void()> applyKe;
-};
 
 // The background-music kind of a map: 2 for the city maps, 3 at sea, otherwise 1 or 4 by the parity of
 // the tick, so the open country alternates between two pieces.
@@ -173,8 +101,6 @@ public:
     uint32_t sceneChanges = 0;
     // Effects queued on the scene; a scene change drops them.
     uint32_t queuedEffects = 0;
-
-    static SceneCtrlHooks& Hooks();
 
     // ---- the frame (sceneNumber is the map number, sceneLoading the wait for scene data) ----
     static constexpr uint32_t RepeatMs = 20'000;
@@ -327,7 +253,6 @@ public:
     // The paid-rest question's answer (message 139).
     void OnRestConfirm(bool confirmed);
     // The scene-wide managers (characters, player directory, sects, organisations, parties, walking
-    // groups, corpses, roaming monsters): made right after the controller, freed before it.
-    void CreateManagers();
-    void FreeManagers();
+    // groups, corpses, roaming monsters, the own role) are the game session's: app/ makes them right
+    // after the controller and frees them before it.
 };

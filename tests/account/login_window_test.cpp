@@ -5,11 +5,10 @@
 
 #include "account/account_fixture.h"
 #include "account/zor_loginform.h"
-#include "app/handler_wiring.h"
-#include "app/login_wiring.h"
+#include "app/handler_host.h"
 #include "base/gbk.h"
 #include "handlers/account.h"
-#include "handlers/handler_hooks.h"
+#include "support/handler_host_double.h"
 #include "ui/zor_cursor.h"
 
 namespace {
@@ -153,15 +152,16 @@ TEST_F(LoginWindow, EnterInThePasswordFieldLogsInAndTabMovesBetweenTheFields) {
 class LoginRefusals : public LoginWindow {
 protected:
     LoginRefusals() {
-        WireLoginHandlerHooks();
-        Hooks().quitGame = [this] { calls.push_back("quit game"); };
-        Hooks().setConnecting = [](bool) {};
-        Hooks().setEndedByServer = [this] { calls.push_back("ended by server"); };
-        Hooks().showMessageThen = [](const std::string& text, std::function<void()> then) {
+        host.quitGame = [this] { calls.push_back("quit game"); };
+        host.setConnecting = [](bool) {};
+        host.setEndedByServer = [this] { calls.push_back("ended by server"); };
+        host.showMessageThen = [](const std::string& text, std::function<void()> then) {
             the<Tzor_MessageForm>().ShowMessageThen(text, std::move(then));
         };
     }
-    ~LoginRefusals() override { Hooks() = HandlerHooks{}; }
+    // The client's host reaches the login windows; the test watches the stage's part.
+    ClientHandlerHost client{nullptr};
+    HandlerHostDouble host{client};
 };
 
 TEST_F(LoginRefusals, EachLoginBoxCodeShowsItsTextAndItsOkUnlocksTheWindow) {
@@ -199,7 +199,7 @@ TEST_F(LoginRefusals, SecondPasswordMarkerHidesTheLoginWindowAndFocusesTheFirstF
     auto* codes = new Tzor_DarkCodeForm;
     adopt<Tzor_DarkCodeForm>(codes);
     manager->AddForm(codes);
-    Hooks().showSecondPasswordWindow();
+    client.ShowSecondPasswordWindow();
     EXPECT_FALSE(login->visible);
     EXPECT_TRUE(codes->visible);
     EXPECT_EQ(manager->focus, codes->fields[0]);

@@ -8,6 +8,7 @@
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
 #include "support/event_writer.h"
+#include "support/scripted_scene_host.h"
 #include "world/monsters.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
@@ -23,10 +24,10 @@ protected:
     Tzor_SceneCtrl* scene = nullptr;
     Tzor_NPCManager* npcs = nullptr;
     Tzor_HunterManager* hunters = nullptr;
+    // The scene on its own, whatever host road tests earlier in the program left installed.
+    ScriptedSceneHost host;
 
     void SetUp() override {
-        // Road tests earlier in the program leave the scene's hooks wired to their freed stage.
-        Tzor_SceneCtrl::Hooks() = {};
         pack = &make<TVosk_EventPack>(TVosk_EventPack::NoArchives{});
         objects = &make<TVosk_objArray>(TVosk_objArray::NoArchives{});
         scene = &make<Tzor_SceneCtrl>();
@@ -58,7 +59,6 @@ protected:
         destroy<TVosk_EventPack>();
         Tzor_NPCManager::Hooks() = {};
         Tzor_HunterManager::Hooks() = {};
-        Tzor_SceneCtrl::Hooks() = {};
         TheEffectHooks() = {};
         TheEventWorldHooks() = {};
     }

@@ -10,6 +10,7 @@
 #include "app/resume_activity.h"
 #include "base/global.h"
 #include "handlers/helpers.h"
+#include "support/scripted_helper_host.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 
@@ -20,20 +21,20 @@ struct ResumeActivity : ::testing::Test {
     Made<Tzor_Cursor> cursor;
     std::vector<std::pair<int32_t, std::string>> loaded;
     std::vector<int32_t> cycles;
+    ScriptedHelperHost helpers;
 
     void SetUp() override {
         cursor->hooks.loadFile = [this](int32_t slot, const std::string& file) {
             loaded.emplace_back(slot, file);
             return true;
         };
-        HelperHooks().startAutoWorkCycle = [this](int32_t kind) {
+        helpers.startAutoWorkCycle = [this](int32_t kind) {
             cycles.push_back(kind);
             return true;
         };
     }
     void TearDown() override {
         HelperState() = {};
-        HelperHooks() = {};
     }
 };
 

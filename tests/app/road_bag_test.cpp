@@ -1,11 +1,16 @@
 // The own bag against the practice server: equipping, taking off, dropping, the belt bag, a use and a
-// shortcut link, each confirmed by the server's answer.
+// shortcut link, each confirmed by the server's answer; the role's notices and unbuilt steps.
 #include <gtest/gtest.h>
 
 #include "road_fixture.h"
 
+#include <algorithm>
+
 #include "base/bytes.h"
+#include "base/gbk.h"
+#include "base/hook.h"
 #include "devserver/practice_scene.h"
+#include "hud/zor_noteform.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -89,6 +94,22 @@ TEST_F(RoadBag, EquipUnequipDropBeltUseAndLink) {
     EXPECT_EQ(role.Page(3).slots[static_cast<size_t>(tool)].uses, uses - 1);
     EXPECT_EQ(role.Page(3).slots[static_cast<size_t>(tool)].Code(), 20);
     if (find<Tzor_Cursor>()) EXPECT_EQ(role.shortcuts[0].uses, uses - 1);
+}
+
+// The role's refusals reach the message window through the notices service, and a step whose owner is
+// not built yet is noted as an empty slot instead of passing silently.
+TEST_F(RoadBag, RoleNoticesReachTheMessageWindowAndUnbuiltStepsAreNoted) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && Routed(123) >= 1; }));
+    ASSERT_NE(Tzor_Role::InstalledHost(), nullptr);
+    Tzor_Role& role = the<Tzor_Role>();
+    role.BeginHealSkill();  // no healing art among the equipped ones
+    const auto& notices = the<Tzor_NoteForm>().notices;
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back().text, "需装备恒山慈悲疗法或者逍遥仙鹤术"_gbk);
+    role.ConfirmUnequip(6);
+    const auto& empty = HookSlot::EmptyCalls();
+    EXPECT_NE(std::find(empty.begin(), empty.end(), "RoleHost.SumWorkBonuses"), empty.end());
 }
 
 }  // namespace

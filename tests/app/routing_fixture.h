@@ -14,10 +14,11 @@
 #include "base/settings.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "features/assistant/form3.h"
+#include "featurewin/form3.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_file.h"
+#include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
@@ -97,9 +98,11 @@ public:
         SetRoots(dir.path(), dir.path());
         FrameTick = 500'000;
         make<Tzor_Commute>(link.Factory());
-        stage = &make<Tzor_StageCtrl>(StageHooks{});
+        stage = &make<Tzor_StageCtrl>();
         stage->currentStage = Tzor_StageCtrl::Game;
         stage->ownCharacterId = 5001;
+        // The game stage's message builder (the stage made it on the login stage's entry).
+        make<Tzor_MsgSender>(FrameTick);
         windows = &make<Tzor_MenuHandler>();
         WireKeyRouting(*windows);
         WireMouseRouting(*windows);
@@ -136,6 +139,7 @@ public:
         destroy<Tzor_Cursor>();
         destroy<Tzor_MenuHandler>();
         destroy<Tzor_StageCtrl>();
+        destroy<Tzor_MsgSender>();
         destroy<Tzor_Commute>();
         SetGameMasterIdsForTest({});
         FrameTick = 0;

@@ -1,9 +1,10 @@
 // The game clock, the calendar and daylight, against a separate calendar and hand-worked values.
 #include <gtest/gtest.h>
 
-#include "account/game_calendar.h"
+#include "world/game_calendar.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "support/scripted_scene_host.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -11,13 +12,13 @@ namespace {
 class GameClock : public ::testing::Test {
 protected:
     Tzor_SceneCtrl* scene = nullptr;
+    ScriptedSceneHost host;
     void SetUp() override {
         FrameTick = 10'000'000;
         scene = &make<Tzor_SceneCtrl>();
     }
     void TearDown() override {
         destroy<Tzor_SceneCtrl>();
-        Tzor_SceneCtrl::Hooks() = {};
     }
 };
 
@@ -55,7 +56,7 @@ TEST_F(GameClock, CalendarAgreesWithTheMenuCalendar) {
 
 TEST_F(GameClock, ShichenChangeReachesTheNpcs) {
     std::vector<int32_t> seen;
-    Tzor_SceneCtrl::Hooks().applyShichen = [&](int32_t s) { seen.push_back(s); };
+    host.applyShichen = [&](int32_t s) { seen.push_back(s); };
     scene->SetClockExact(8 * 3 + 7);
     scene->UpdateClock();
     FrameTick += 75'000;

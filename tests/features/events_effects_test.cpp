@@ -8,6 +8,8 @@
 #include "features/events/vosk_event.h"
 #include "player/zor_role.h"
 #include "support/event_writer.h"
+#include "support/scripted_notices.h"
+#include "support/scripted_scene_host.h"
 #include "world/scene_change_effect.h"
 #include "world/zor_scene.h"
 
@@ -23,6 +25,8 @@ protected:
     std::vector<std::string> notices, sent;
     int32_t org = 7, owner = 7;
     bool siege = false, inTeam = false, leader = false;
+    ScriptedSceneHost h;
+    ScriptedNotices said;
 
     void SetUp() override {
         FrameTick = 50'000;
@@ -30,8 +34,7 @@ protected:
         scene = &make<Tzor_SceneCtrl>();
         role = &make<Tzor_Role>();
         scene->sceneNumber = 1000;
-        auto& h = Tzor_SceneCtrl::Hooks();
-        h.notice = [this](const std::string& t, int32_t) { notices.push_back(t); };
+        said.notice = [this](const std::string& t, uint8_t) { notices.push_back(t); };
         h.requestSceneChange = [this](uint16_t map, int16_t, uint8_t, uint16_t) { sent.push_back("8:" + std::to_string(map)); };
         h.sendSceneChangeInGroup = [this](uint16_t map, int16_t, uint8_t, uint16_t) { sent.push_back("93:" + std::to_string(map)); };
         h.sendWalkTo = [this](uint16_t, uint16_t, uint8_t) { sent.push_back("walk"); };
@@ -48,7 +51,6 @@ protected:
         destroy<Tzor_Role>();
         destroy<Tzor_SceneCtrl>();
         destroy<TVosk_EventPack>();
-        Tzor_SceneCtrl::Hooks() = {};
         TheSceneChangeEffectHooks() = {};
         TheEffectHooks() = {};
         TheEventWorldHooks() = {};

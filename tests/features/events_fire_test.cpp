@@ -27,6 +27,7 @@ protected:
     TVosk_EventPack* pack = nullptr;
     Tzor_SceneCtrl* scene = nullptr;
     int npc = 0;
+    std::string tables;
 
     void SetUp() override {
         FrameTick = 100'000;
@@ -35,9 +36,10 @@ protected:
         pack = &make<TVosk_EventPack>(TVosk_EventPack::NoArchives{});
         scene = &make<Tzor_SceneCtrl>();
         // Events: 0 asks the server (one condition), 1 has no conditions, 2 is off, 3 asks too.
-        ASSERT_TRUE(pack->ReadTables(EventTables(
+        tables = EventTables(
             {EventRecord(1, {0}, {0, 1}), EventRecord(1, {}, {1, 0}), EventRecord(0, {}, {0}), EventRecord(1, {0}, {1})},
-            {ConditionKind9()}, {EffectNumber(10, 5), EffectNumber(14, 6)})));
+            {ConditionKind9()}, {EffectNumber(10, 5), EffectNumber(14, 6)});
+        ASSERT_TRUE(pack->ReadTables(tables));
     }
     void TearDown() override {
         destroy<Tzor_SceneCtrl>();
@@ -138,18 +140,98 @@ TEST_F(EventFiring, TooLittleMemoryForABattleUndoesTheRequest) {
 }
 
 TEST_F(EventFiring, PracticeServerAnswersAGenuineRequestOnly) {
+    constexpr uint32_t Seed = 0x1234ABCD;
+    the<Tzor_Commute>().Rekey(Seed);
     ASSERT_TRUE(pack->Happen1(0, &npc));
     std::string request;
     for (const auto& m : wire->Outgoing())
         if (!m.empty() && uint8_t(m[0]) == 107) request = m;
     ASSERT_FALSE(request.empty());
+    // The server reads the same entry with its own reader.
+    PracticeEventScripts scripts;
+    ASSERT_TRUE(scripts.Read(tables));
     PracticeEventState state;
-    EXPECT_EQ(AnswerEventReport(request, *pack, state), std::string(1, char(125)) + Answer(0, {0, 1}));
-    EXPECT_EQ(AnswerEventReport(request, *pack, state), std::string(1, char(125)));  // replayed
+    EXPECT_EQ(AnswerEventReport(request, scripts, Seed + 1, state), std::string(1, char(125)));  // another check byte
+    EXPECT_EQ(AnswerEventReport(request, scripts, Seed, state), std::string(1, char(125)) + Answer(0, {0, 1}));
+    EXPECT_EQ(AnswerEventReport(request, scripts, Seed, state), std::string(1, char(125)));  // replayed
     state = {};
     std::string tampered = request;
     tampered[tampered.size() - 1] ^= 1;  // another effect number, the byte sum no longer matches
-    EXPECT_EQ(AnswerEventReport(tampered, *pack, state), std::string(1, char(125)));
+    EXPECT_EQ(AnswerEventReport(tampered, scripts, Seed, state), std::string(1, char(125)));
     HandleEventAnswer(Answer(0, {0, 1}));
     EXPECT_EQ(Kinds(), (std::vector<uint8_t>{10, 14}));
+}
+
+// The practice server reads the scripts with its own reader: over every kind whose fields make up the
+// integrity value, and conditions of every body shape, it takes what the client takes and computes the
+// same value; an entry cut anywhere is refused whole.
+TEST(PracticeEventScripts, ReadsWhatTheClientReadsAndAgreesOnTheIntegrityValue) {
+    auto record = [](uint8_t kind, std::initializer_list<std::string> parts) {
+        std::string r(1, char(kind));
+        for (const std::string& p : parts) r += p;
+        return r;
+    };
+    auto i32 = [](int32_t v) { std::string o; bytes::PutI32(o, v); return o; };
+    auto u32 = [](uint32_t v) { std::string o; bytes::PutU32(o, v); return o; };
+    auto entries = [](size_t n, size_t width) { return std::string(n * width, char(3)); };
+    const std::vector<std::string> conditions = {
+        record(1, {"\x01", std::string(1, char(0)), u32(2), entries(2, 6), "\x07", "\x01", u32(1), entries(1, 10), "\xFF"}),
+        record(5, {std::string(19, char(1))}),
+        record(6, {std::string(10, char(2))}),
+        record(7, {std::string(24, char(4))}),
+        record(8, {"\x01", u32(2), entries(2, 6)}),
+        record(15, {std::string(12, char(5))}),
+        record(17, {std::string(8, char(5))}),
+        record(24, {u32(1), entries(1, 6)}),
+        record(32, {std::string(20, char(6))}),
+        record(30, {}),
+    };
+    const std::vector<std::string> effects = {
+        EffectTexts(1, {4, 5, 6}),
+        record(2, {i32(7), i32(1), i32(2), "\x01\x02", u32(1), entries(1, 26), "\x01", i32(9), u32(2), entries(2, 15), u32(0)}),
+        EffectSceneChange(103, 7, 25, 1),
+        record(4, {"\x01\x02", "\x02", u32(3), entries(3, 6), std::string(1, char(0)), u32(1), entries(1, 6), "\x02", u32(2), entries(2, 6), "\xFF"}),
+        EffectAnswers(44, {{1, 2}, {3, 4}}),
+        EffectNumber(14, 800),
+        record(11, {i32(-9)}),
+        record(13, {i32(1), i32(2), std::string(1, char(0))}),
+        record(16, {u32(2), i32(1), i32(0)}),
+        record(26, {i32(60), i32(1), i32(-1)}),
+        record(27, {i32(35), i32(70000)}),
+        record(28, {u32(2), entries(2, 6)}),
+        record(29, {i32(3), i32(-4)}),
+        record(32, {i32(12), u32(3), i32(0), i32(1), i32(2)}),
+        record(40, {}),
+    };
+    std::vector<int32_t> all;
+    for (int32_t e = 0; e < int32_t(effects.size()); ++e) all.push_back(e);
+    const std::string tables = EventTables({EventRecord(1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, all), EventRecord(1, {}, {13, 3})},
+                                           conditions, effects);
+    TVosk_EventPack client{TVosk_EventPack::NoArchives{}};
+    ASSERT_TRUE(client.ReadTables(tables));
+    PracticeEventScripts server;
+    ASSERT_TRUE(server.Read(tables));
+    ASSERT_EQ(server.events.size(), 2u);
+    ASSERT_EQ(server.effects.size(), effects.size());
+    EXPECT_EQ(server.conditionCount, conditions.size());
+    for (int32_t n = 0; n < 2; ++n) {
+        const auto& ev = server.events[size_t(n)];
+        EXPECT_EQ(ev.conditions, client.events[size_t(n)].conditions);
+        EXPECT_EQ(ev.effects, client.events[size_t(n)].effects);
+        int32_t value = 0;
+        ASSERT_TRUE(server.IntegrityValue(ev.conditions, ev.effects, value));
+        EXPECT_EQ(value, client.IntegrityValue(ev.conditions, ev.effects)) << "event " << n;
+    }
+    // Each effect's share on its own: a reader that drops one list or field shows here.
+    for (int32_t e = 0; e < int32_t(effects.size()); ++e) {
+        int32_t value = 0;
+        ASSERT_TRUE(server.IntegrityValue({}, {e}, value));
+        EXPECT_EQ(value, client.IntegrityValue({}, {e})) << "effect " << e << " of kind " << int(server.effects[size_t(e)].kind);
+    }
+    int32_t unused = 0;
+    EXPECT_FALSE(server.IntegrityValue({}, {int32_t(effects.size())}, unused));
+    for (size_t cut = 0; cut < tables.size(); ++cut) {
+        EXPECT_FALSE(server.Read(std::string_view(tables).substr(0, cut))) << "cut at " << cut;
+        EXPECT_TRUE(server.events.empty() && server.effects.empty());
+    }
 }

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "features/events/vosk_event.h"
 #include "support/event_writer.h"
+#include "support/scripted_notices.h"
 #include "world/zor_scene.h"
 
 using namespace fixtures;
@@ -25,11 +26,12 @@ protected:
     TVosk_EventPack* pack = nullptr;
     Tzor_SceneCtrl* scene = nullptr;
     std::vector<std::string> notices;
+    ScriptedNotices said;
 
     void SetUp() override {
         pack = &make<TVosk_EventPack>(TVosk_EventPack::NoArchives{});
         scene = &make<Tzor_SceneCtrl>();
-        Tzor_SceneCtrl::Hooks().notice = [this](const std::string& t, int32_t) { notices.push_back(t); };
+        said.notice = [this](const std::string& t, uint8_t) { notices.push_back(t); };
         SeedClientRandom(1);
         // Event 0 queues a notice; event 1 queues two answer collectors.
         ASSERT_TRUE(pack->ReadTables(EventTables(
@@ -37,7 +39,6 @@ protected:
             {EffectNumber(14, 99), EffectPair(34, 5, 50), EffectPair(34, 6, 60)})));
     }
     void TearDown() override {
-        Tzor_SceneCtrl::Hooks().notice = nullptr;
         destroy<Tzor_SceneCtrl>();
         destroy<TVosk_EventPack>();
     }

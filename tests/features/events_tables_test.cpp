@@ -88,6 +88,11 @@ TEST(EventTexts, ScrambleSwapsOddPositionsFromACopy) {
     // Odd length: positions 1, 3, 5 take their mirror bytes of the stored text.
     EXPECT_EQ(UnscrambleText("abcde", 0), "ebcda");
     for (std::string s : {"", "x", "hello", "even"}) EXPECT_EQ(UnscrambleText(UnscrambleText(s, 0x5C), 0x5C), s);
+    // The writers scramble with their own code: the client reads every length back.
+    for (std::string s : {"", "x", "ab", "abc", "hello", "even", "eight ch", "江湖路远"})
+        EXPECT_EQ(UnscrambleText(fixtures::ScrambleEventText(s, 0x5C), 0x5C), s) << s;
+    EXPECT_EQ(fixtures::ScrambleEventText("abcde", 0), "ebcda");
+    EXPECT_EQ(fixtures::ScrambleEventText("abcd", 0x20), "DbcA");
 }
 
 TEST(EventTexts, Text2WinsAndBothHeadersInflate) {

@@ -75,12 +75,34 @@ TEST_F(ObjectTriggers, BusyEngineOrSceneRefuses) {
 }
 
 TEST_F(ObjectTriggers, FullBagRefusesNpcsOutsideTheEventMaps) {
-    for (int page = 1; page <= 5; ++page)
-        for (int s = 0; s < BagPage::Slots && role->CountAllItems() <= 385; ++s) role->Slot(page, s).item = 1;
-    if (role->CountAllItems() <= 385 || role->CountBagItemsExceptFifth() <= 285) GTEST_SKIP() << "bag not full";
-    EXPECT_FALSE(pack->Happen(2, nullptr));
-    map = 17050;
-    EXPECT_TRUE(pack->Happen(2, nullptr));
+    // Fills pages 1..4 with `first` items in all and page 5 with `fifth`, counted as the bag counts them.
+    auto fill = [this](int32_t first, int32_t fifth) {
+        for (int32_t page = 1; page <= 5; ++page) {
+            BagPage& p = role->Page(page);
+            const int32_t n = page == 5 ? fifth : first / 4 + (page <= first % 4 ? 1 : 0);
+            for (int32_t s = 0; s < BagPage::Slots; ++s) p.slots[size_t(s)].item = s < n ? 1 : 0;
+            p.count = p.length = n;
+        }
+    };
+    struct Case {
+        int32_t first, fifth;
+        bool refused;
+    };
+    const Case cases[] = {
+        {286, 100, true},   // above 385 in all and above 285 on pages 1..4 (and the worn items)
+        {286, 99, false},   // 385 in all: not full
+        {285, 200, false},  // 285 on pages 1..4: not full, however many the fifth page holds
+    };
+    for (const Case& c : cases) {
+        fill(c.first, c.fifth);
+        ASSERT_EQ(role->CountBagItemsExceptFifth(), c.first);
+        ASSERT_EQ(role->CountAllItems(), c.first + c.fifth);
+        map = 1850;
+        EXPECT_EQ(pack->Happen(2, nullptr), !c.refused) << c.first << " + " << c.fifth;
+        map = 17050;  // the event maps let NPCs talk whatever the bag holds
+        EXPECT_TRUE(pack->Happen(2, nullptr)) << c.first << " + " << c.fifth;
+        scene->ClearEffects();
+    }
 }
 
 TEST_F(ObjectTriggers, EncounterDistanceGate) {

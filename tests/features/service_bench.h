@@ -12,11 +12,13 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/services/npc_services.h"
+#include "featurewin/npc_services.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "support/captured_notices.h"
+#include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
 #include "support/byte_list.h"
@@ -31,7 +33,9 @@ struct ServiceBench : ::testing::Test {
     Made<Tzor_MsgSender> sender{5000u};
     Made<Tzor_ItemTable> items;
     Made<Tzor_Role> role;
-    std::vector<std::string> notices;  // UTF-8
+    ScriptedRoleHost host;
+    CapturedNotices captured{CapturedNotices::Keep::Utf8};
+    std::vector<std::string>& notices = captured.texts;  // UTF-8
     std::vector<std::string> opened;   // "window arg"
     std::vector<std::string> asked;    // UTF-8
     std::function<void(bool)> answer;
@@ -50,9 +54,6 @@ struct ServiceBench : ::testing::Test {
         for (auto [n, kind] : {std::pair<uint16_t, uint8_t>{40322, 30}, {40787, 30}, {44015, 30}, {40544, 30},
                                {40718, 30}, {40719, 30}, {50805, 40}, {53047, 40}, {53048, 40}})
             items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(n, "i", kind, 7, 1)));
-        RoleHooks& rh = Tzor_Role::Hooks();
-        rh = RoleHooks{};
-        rh.notice = [this](const std::string& t, int32_t) { notices.push_back(GbkToUtf8(t)); };
         ServiceHooks& h = TheServiceHooks();
         h = ServiceHooks{};
         h.open = [this](ServiceWindow w, int32_t arg) {
@@ -82,10 +83,7 @@ struct ServiceBench : ::testing::Test {
         };
         h.storedRequest = [] { return B({152, 77, 1}); };
     }
-    void TearDown() override {
-        Tzor_Role::Hooks() = RoleHooks{};
-        TheServiceHooks() = ServiceHooks{};
-    }
+    void TearDown() override { TheServiceHooks() = ServiceHooks{}; }
     void Money(uint32_t m) { role->StoreAttr(60, m); }
     // Registers items of one bag kind so that they can be given.
     void Items(std::initializer_list<uint16_t> numbers, uint8_t kind) {

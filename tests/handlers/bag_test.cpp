@@ -7,6 +7,7 @@
 #include "handlers/role.h"
 #include "handlers/worn.h"
 #include "items_fixture.h"
+#include "support/captured_notices.h"
 
 namespace {
 
@@ -86,17 +87,15 @@ TEST_F(BagMessages, FlaggedAttributesReadSignedOrUnsigned) {
 }
 
 TEST_F(BagMessages, WearWarnsAndSetsTheUsesOfTheWornItem) {
-    std::vector<std::string> notes;
-    Tzor_Role::Hooks().notice = [&](const std::string& t, int32_t c) {
-        notes.push_back(t + std::to_string(c));
-    };
+    CapturedNotices notes;
     role().equipment[6] = {11001, 2, 50, 0};
     HandleEquipmentWear(Triple(11001, 2, 9) + std::string(1, '\0'));
     EXPECT_EQ(role().equipment[6].uses, 9);
-    EXPECT_TRUE(notes.empty());
+    EXPECT_TRUE(notes.texts.empty());
     HandleEquipmentWear(Triple(11001, 2, 3) + "\x05");
     EXPECT_EQ(role().equipment[6].uses, 3);
-    EXPECT_EQ(notes, std::vector<std::string>{"i11001" + " 快要损坏"_gbk + "1"});
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"i11001" + " 快要损坏"_gbk});
+    EXPECT_EQ(notes.colours, std::vector<uint8_t>{1});
     HandleEquipmentWear(Triple(11001, 3, 1) + "\x06"); // another value: not the worn one
     EXPECT_EQ(role().equipment[6].uses, 3);
     EXPECT_THROW(HandleEquipmentWear(Triple(11001, 2, 1)), RangeError);
@@ -108,7 +107,7 @@ TEST_F(BagMessages, ArtSlotsRepeatWithANoticeAndRefreshTheBattle) {
         void AssignSkillsToCommands() override { ++assigned; }
     };
     int rebuilt = 0;
-    HelperHooks().rebuildSkillLists = [&] { ++rebuilt; };
+    helpers.rebuildSkillLists = [&] { ++rebuilt; };
     auto& fight = static_cast<Fight&>(make<TKesh_Fight, Fight>());
     HandleArtSlot(bytes::Of({2, 0x10, 0x27}));
     HandleArtSlot(bytes::Of({2, 0x10, 0x27}));
@@ -145,7 +144,7 @@ TEST_F(BagMessages, LeavingASectByResult) {
         role().StoreAttr(100, 11);
         role().SetSect(3);
         int pending = 0;
-        HelperHooks().clearFactionPending = [&] { ++pending; };
+        helpers.clearFactionPending = [&] { ++pending; };
         HandleLeaveSect(std::string(1, char(c.result)));
         EXPECT_EQ(Held(58137), c.letters);
         EXPECT_EQ(Held(53818) + Held(53842) + Held(53843), c.sectItems);
@@ -157,7 +156,7 @@ TEST_F(BagMessages, LeavingASectByResult) {
 }
 
 TEST_F(BagMessages, OpponentRatingsNameTheTarget) {
-    HelperHooks().commandTargetName = [] { return std::string("wolf"); };
+    helpers.commandTargetName = [] { return std::string("wolf"); };
     for (uint8_t r : {0, 1, 2, 3, 7, 10})
         HandleOpponentRating(std::string(1, char(r)));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"wolf" + "简直就是不堪一击!"_gbk,

@@ -13,7 +13,7 @@ struct StageHelpers : ItemBench {};
 
 TEST_F(StageHelpers, NamesAreCutToFiveOrSixBytesWithoutSplittingACharacter) {
     bool flag = false;
-    HelperHooks().shortNames = [&] { return flag; };
+    helpers.shortNames = [&] { return flag; };
     EXPECT_EQ(ShortenName("abcdef"), "abcdef");
     EXPECT_EQ(ShortenName("abcdefgh"), "abcdef");
     flag = true;
@@ -52,9 +52,9 @@ TEST_F(StageHelpers, HolyBeastPictures) {
 TEST_F(StageHelpers, BattleStartClosesWindowsAndTheSalesNoticeShowsOnce) {
     int hidden = 0, closed = 0;
     bool selling = true;
-    HelperHooks().hideBattleWindows = [&] { ++hidden; };
-    HelperHooks().salesWindowOpen = [&] { return selling; };
-    HelperHooks().closeSalesWindow = [&] {
+    helpers.hideBattleWindows = [&] { ++hidden; };
+    helpers.salesWindowOpen = [&] { return selling; };
+    helpers.closeSalesWindow = [&] {
         ++closed;
         selling = false;
     };
@@ -79,8 +79,8 @@ TEST_F(StageHelpers, BattleStartClosesWindowsAndTheSalesNoticeShowsOnce) {
 
 TEST_F(StageHelpers, TheServerListIsCheckedUnlessHandedOver) {
     bool handed = false, readable = false;
-    HelperHooks().handedOver = [&] { return handed; };
-    HelperHooks().serverListReadable = [&] { return readable; };
+    helpers.handedOver = [&] { return handed; };
+    helpers.serverListReadable = [&] { return readable; };
     EXPECT_THROW(CheckServerList(), InOutError);
     readable = true;
     EXPECT_NO_THROW(CheckServerList());
@@ -91,9 +91,9 @@ TEST_F(StageHelpers, TheServerListIsCheckedUnlessHandedOver) {
 
 TEST_F(StageHelpers, DeliveredItemsGoOnTheShortcutBarAndThePageIsKept) {
     std::vector<std::string> calls;
-    HelperHooks().shortcutPage = [] { return 4; };
-    HelperHooks().saveShortcutPage = [&] { calls.push_back("save"); };
-    HelperHooks().loadShortcutPage = [&](int32_t p) { calls.push_back("load " + std::to_string(p)); };
+    helpers.shortcutPage = [] { return 4; };
+    helpers.saveShortcutPage = [&] { calls.push_back("save"); };
+    helpers.loadShortcutPage = [&](int32_t p) { calls.push_back("load " + std::to_string(p)); };
     PutItemsOnShortcutBar(28007, 0);
     EXPECT_TRUE(calls.empty());
     role().AddItem(28007, 0, 5, 1); // busy: not linked
@@ -111,8 +111,8 @@ TEST_F(StageHelpers, InvitationAnswersSendTheirCommands) {
     AnswerBoardInvite(true, 0x01020304);
     AnswerBoardInvite(false, 7);
     int practice = 0, cleared = 0;
-    HelperHooks().setPracticeBattle = [&] { ++practice; };
-    HelperHooks().clearPendingInvitation = [&] { ++cleared; };
+    helpers.setPracticeBattle = [&] { ++practice; };
+    helpers.clearPendingInvitation = [&] { ++cleared; };
     AnswerComboSkillInvite(false, 9);
     AnswerComboSkillInvite(true, 9);
     EXPECT_EQ(Sent(), (std::vector<std::string>{bytes::Of({156, 14, 4, 3, 2, 1, 1}),
@@ -141,8 +141,8 @@ TEST_F(StageHelpers, NamesAreTestedForBlanksTheSystemWordAndForbiddenWords) {
     Made<DGL_DirtyWord> words;
     words->AddWord("bad");
     int32_t server = 12;
-    HelperHooks().serverNumber = [&] { return server; };
-    HelperHooks().simplifiedDisplay = [] { return false; };
+    helpers.serverNumber = [&] { return server; };
+    helpers.simplifiedDisplay = [] { return false; };
     EXPECT_TRUE(IsAcceptableName("hero"));
     EXPECT_FALSE(IsAcceptableName(""));
     EXPECT_FALSE(IsAcceptableName(" " + "系统"_gbk + " "));
@@ -152,7 +152,7 @@ TEST_F(StageHelpers, NamesAreTestedForBlanksTheSystemWordAndForbiddenWords) {
     server = 250;
     EXPECT_FALSE(HasForbiddenWord("xbadx"));
     EXPECT_TRUE(IsAcceptableName("xbadx"));
-    HelperHooks().isValidNameText = [](const std::string& n) { return n != "hero"; };
+    helpers.isValidNameText = [](const std::string& n) { return n != "hero"; };
     EXPECT_FALSE(IsAcceptableName("hero"));
 }
 
@@ -200,7 +200,7 @@ TEST_F(StageHelpers, SavedActivityClearsAllButTheModeAndItemMarksComeBack) {
     put(0, 28007, 0, 1);
     put(9, 45001, 2, 1);
     put(399, 20001, 0, 1); // the last entry of page 50
-    Tzor_Role::Hooks().savedShortcuts = [&] { return &saved; };
+    host.savedShortcuts = [&] { return &saved; };
     role().AddItem(28007, 0, 20, 1); // already linked
     role().AddItem(45001, 2, 0, 1);
     role().AddItem(20001, 0, 0, 1);
@@ -251,8 +251,8 @@ TEST_F(StageHelpers, SavingTheActivityByWhatRuns) {
         HelperState() = StageHelperState{};
         HelperState().resumeMode = 55;
         int marked = 0;
-        HelperHooks().activitySources = [&] { return c.src; };
-        HelperHooks().markPractising = [&] { ++marked; };
+        helpers.activitySources = [&] { return c.src; };
+        helpers.markPractising = [&] { ++marked; };
         EXPECT_EQ(SaveActivity(), c.saved);
         const auto& s = HelperState();
         EXPECT_EQ(s.resumeKind, c.kind);

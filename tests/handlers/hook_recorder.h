@@ -1,15 +1,16 @@
 #pragma once
-// Wires every handler hook to a record the test reads, and empties the hooks and the login record at
-// the end.
+// A handlers' host whose every method the test watches writes to a record the test reads; the host and
+// the login record go at the end.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/gbk.h"
 #include "handlers/account.h"
-#include "handlers/handler_hooks.h"
+#include "support/handler_host_double.h"
 
 struct HookRecorder {
+    HandlerHostDouble host;
     std::vector<std::string> boxes;
     std::vector<std::function<void()>> boxThen;
     int32_t own = 0;
@@ -31,7 +32,7 @@ struct HookRecorder {
     int overflow = -1;
 
     HookRecorder() {
-        HandlerHooks& h = Hooks();
+        HandlerHostDouble& h = host;
         h.currentStage = [this] { return stage; };
         h.ownId = [this] { return own; };
         h.setOwnId = [this](int32_t id) { own = id; };
@@ -68,10 +69,7 @@ struct HookRecorder {
         h.setDropLocked = [this](bool on) { dropLocked = on; };
         h.setCombatOverflow = [this](uint8_t n) { overflow = n; };
     }
-    ~HookRecorder() {
-        Hooks() = HandlerHooks{};
-        TheLoginRecord() = LoginRecord{};
-    }
+    ~HookRecorder() { TheLoginRecord() = LoginRecord{}; }
     HookRecorder(const HookRecorder&) = delete;
     HookRecorder& operator=(const HookRecorder&) = delete;
 };

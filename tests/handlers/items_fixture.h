@@ -16,6 +16,8 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "scene_fixture.h"
+#include "support/scripted_helper_host.h"
+#include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_cursor.h"
@@ -39,6 +41,9 @@ struct ItemBench : scenetest::SceneBench {
     std::unique_ptr<Made<Tzor_MsgSender>> sender;
     std::unique_ptr<Made<Tzor_NoteForm>> notes;
     std::unique_ptr<Made<Tzor_ItemTable>> items;
+    // What the shared helpers ask of the windows above them, scripted per test.
+    ScriptedHelperHost helpers;
+    ScriptedRoleHost host;
 
     void SetUp() override {
         SceneBench::SetUp();
@@ -71,14 +76,10 @@ struct ItemBench : scenetest::SceneBench {
                 fixtures::MakeItem(number, "i" + std::to_string(number), kind, 100, 1);
             (*items)->SetRecord(row++, fixtures::ItemRecordBytes(s));
         }
-        HelperHooks() = StageHelperHooks{};
         HelperState() = StageHelperState{};
-        Tzor_Role::Hooks() = RoleHooks{};
     }
     void TearDown() override {
-        HelperHooks() = StageHelperHooks{};
         HelperState() = StageHelperState{};
-        Tzor_Role::Hooks() = RoleHooks{};
         items.reset();
         notes.reset();
         sender.reset();

@@ -1,26 +1,34 @@
 #include "scene_fixture.h"
 
+#include "app/game_session.h"
 #include "app/game_windows.h"
+#include "app/scene_host.h"
+#include "app/role_host.h"
 #include "app/scene_wiring.h"
 #include "base/errors.h"
+#include "base/gbk.h"
+#include "base/notices.h"
 #include "base/settings.h"
-#include "features/teambattle/rald_warkind19form.h"
-#include "features/trade/mirv_importantmes.h"
+#include "featurewin/rald_warkind19form.h"
+#include "featurewin/mirv_importantmes.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_noteform2.h"
 #include "hud/zor_sysform.h"
-#include "martial/zor_infoform.h"
-#include "martial/zor_infoform2.h"
+#include "artwin/zor_infoform.h"
+#include "artwin/zor_infoform2.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
-#include "player/zor_itemform.h"
-#include "player/zor_iteminfoform.h"
+#include "itemwin/zor_itemform.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "shell/zor_stagectrl.h"
+#include "support/test_stage_host.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
+#include "world/map_names.h"
+#include "world/scene_host.h"
 
 using namespace scenetest;
 
@@ -118,12 +126,11 @@ struct EnterWorld : ::testing::Test {
         SceneHooks() = SceneHandlerHooks{};
         make<Tzor_Commute>(link.Factory());
         make<Tzor_MenuHandler>();
-        StageHooks h;
-        h.buildGameWindows = BuildGameWindows;
-        h.freeGameWindows = FreeGameWindows;
-        h.makeScene = [] { MakeSceneWithManagers(find<Tzor_StageCtrl>()); };
-        h.freeScene = FreeSceneWithManagers;
-        stage = &make<Tzor_StageCtrl>(h);
+        host.buildGameWindows = BuildGameWindows;
+        host.freeGameWindows = FreeGameWindows;
+        host.makeScene = StartGameSession;
+        host.freeScene = EndGameSession;
+        stage = &make<Tzor_StageCtrl>();
         WireSceneHandlers(*stage);
         stage->LeaveStage();  // to the login stage
         stage->ownCharacterId = OwnId;
@@ -132,14 +139,13 @@ struct EnterWorld : ::testing::Test {
     void TearDown() override {
         destroy<Tzor_StageCtrl>();
         FreeGameWindows();
-        FreeSceneWithManagers();
+        EndGameSession();
         destroy<Tzor_MsgSender>();
-        destroy<Tzor_Role>();
         destroy<Tzor_MenuHandler>();
         destroy<Tzor_Commute>();
         SceneHooks() = SceneHandlerHooks{};
-        // The controller's slots point at the stage just destroyed.
-        Tzor_SceneCtrl::Hooks() = SceneCtrlHooks{};
+        UninstallSceneHost();
+        UninstallRoleHost();
     }
     static std::string Body(const std::string& block) {
         std::string b;
@@ -147,6 +153,7 @@ struct EnterWorld : ::testing::Test {
         return b + block;
     }
     WireFakeLink link;
+    TestStageHost host;
     Tzor_StageCtrl* stage = nullptr;
 };
 
@@ -189,6 +196,29 @@ TEST_F(EnterWorld, EntersTheGameStageWithItsWindowsAndTheOwnCharacter) {
     EXPECT_EQ(role.Attr(21), 'r' | 'e' << 8);
 }
 
+TEST_F(EnterWorld, TheStagesOneRoleKeepsWhatTheEntryFilledThroughSceneChanges) {
+    // The wiring makes no role: the game stage's session makes the one the entry fills.
+    EXPECT_EQ(find<Tzor_Role>(), nullptr);
+    HandleEnterWorld(Body(StateBlock({501, 502}, 45, ShortEntry(1200, 64, 96, "hero"), "rest")));
+    Tzor_Role* role = find<Tzor_Role>();
+    ASSERT_NE(role, nullptr);
+    role->quizEventFlag = 3;
+    HandleSceneEntry(Entry(640, 120, 130, 6));
+    HandleSceneReady("");
+    HandleSceneEntry(Entry(1200, 64, 96, 2));
+    EXPECT_EQ(find<Tzor_Role>(), role);
+    EXPECT_EQ(role->id, OwnId);
+    EXPECT_EQ(role->Page(1).slots[1].item, 502);
+    EXPECT_EQ(role->Attr(21), 'r' | 'e' << 8);
+    EXPECT_EQ(role->quizEventFlag, 3);
+    // Leaving the game stage frees it with the other managers; the stage's next entry makes one anew.
+    stage->nextStage = Tzor_StageCtrl::Game;
+    HandleEnterWorld(Body(StateBlock({}, 45, ShortEntry(1200, 64, 96), "")));
+    ASSERT_NE(find<Tzor_Role>(), nullptr);
+    EXPECT_EQ(find<Tzor_Role>()->quizEventFlag, 0);
+    EXPECT_EQ(find<Tzor_Role>()->Page(1).length, 0);
+}
+
 TEST_F(EnterWorld, ADamagedEntryLeavesTheStageAsItWas) {
     for (std::string block : {StateBlock({501}, 45, ShortEntry(1, 1, 1), "").substr(0, 90),
                               std::string("\xFF\xFF", 2) + std::string(200, '\0'), std::string("\x01", 1)}) {
@@ -228,6 +258,27 @@ TEST_F(EnterWorld, SceneReadyFinishesTheChangeOnce) {
     the<Tzor_SceneCtrl>().ChangeScene(1202);
     HandleSceneReady("");
     EXPECT_EQ(the<Tzor_Role>().cappedValue, 0);
+}
+
+// The real host of the scene controller names the map on the control panel; the scene's notices reach
+// the notice line through the notices service, which the message window takes itself, host or not.
+TEST_F(EnterWorld, TheSceneHostReachesThePanelAndTheNoticeLine) {
+    HandleEnterWorld(Body(StateBlock({}, 45, ShortEntry(9000, 64, 96), "")));
+    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    EXPECT_EQ(the<Tzor_ControlForm>().mapCaption, GetMapName(9000));
+    the<Tzor_NoteForm>().notices.clear();
+    scene.ChangeScene(9135);
+    EXPECT_EQ(the<Tzor_ControlForm>().mapCaption, GetMapName(9135));
+    ASSERT_EQ(the<Tzor_NoteForm>().notices.size(), 1u);
+    EXPECT_EQ(the<Tzor_NoteForm>().notices.front().text, "咻~你哇的一声跌入洞内"_gbk);
+
+    UninstallSceneHost();
+    EXPECT_EQ(SceneHostSlot().Installed(), nullptr);
+    EXPECT_EQ(notices::Subscriber(), find<Tzor_NoteForm>());
+    scene.ChangeScene(9000);
+    scene.ChangeScene(9135);
+    EXPECT_EQ(the<Tzor_ControlForm>().mapCaption, GetMapName(9135));  // the null host names nothing
+    EXPECT_EQ(the<Tzor_NoteForm>().notices.size(), 2u);
 }
 
 TEST_F(EnterWorld, SceneReadyOnTheSecondLinkEndsTheHandOverWait) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/game_session.h"
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/global.h"
@@ -124,15 +125,14 @@ struct SceneBench : ::testing::Test {
     void SetUp() override {
         FrameTick = 1'000'000;
         SceneHooks() = SceneHandlerHooks{};
-        make<Tzor_SceneCtrl>().CreateManagers();
+        // The game stage's session, with the own id but no own character yet: the tests place it.
+        make<GameSession>(std::nullopt);
         the<Tzor_ManManager>().ownId = OwnId;
-        make<Tzor_Role>().id = OwnId;
+        the<Tzor_Role>().id = OwnId;
     }
     void TearDown() override {
         SceneHooks() = SceneHandlerHooks{};
-        the<Tzor_SceneCtrl>().FreeManagers();
-        destroy<Tzor_SceneCtrl>();
-        destroy<Tzor_Role>();
+        destroy<GameSession>();
     }
     Tzor_ManManager& men() { return the<Tzor_ManManager>(); }
     Tzor_SceneCtrl& scene() { return the<Tzor_SceneCtrl>(); }

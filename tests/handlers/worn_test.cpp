@@ -137,7 +137,7 @@ TEST_F(WornItems, ArrivingItemsEmptyTheirWaitingSlotsAndSetMarkers) {
 
 TEST_F(WornItems, AutomaticWorkAsksForTheMissingToolOrMaterial) {
     bool supply = true;
-    HelperHooks().autoSupplyOn = [&] { return supply; };
+    helpers.autoSupplyOn = [&] { return supply; };
     auto req = [](uint8_t v) { return bytes::Of({158, 39, v}); };
     Man(OwnId)->actionState = 0;
     HandleActionState(Id(OwnId) + std::string("\x04\x00", 2)); // no 45001, no 28007
@@ -162,11 +162,11 @@ TEST_F(WornItems, AutomaticWorkAsksForTheMissingToolOrMaterial) {
 TEST_F(WornItems, IdleAfterWorkRestartsOrStopsTheAutomaticWork) {
     int phase = 1, restarts = 0, stops = 0;
     bool cycle = false;
-    HelperHooks().pointerWorkPhase = [&] { return phase; };
-    HelperHooks().setPointerWorkPhase = [&](int32_t p) { phase = p; };
-    HelperHooks().startWorkAtTarget = [&] { ++restarts; };
-    HelperHooks().startAutoWorkCycle = [&](int32_t kind) { return kind == 2 && cycle; };
-    HelperHooks().stopAutoWork = [&] { ++stops; };
+    helpers.pointerWorkPhase = [&] { return phase; };
+    helpers.setPointerWorkPhase = [&](int32_t p) { phase = p; };
+    helpers.startWorkAtTarget = [&] { ++restarts; };
+    helpers.startAutoWorkCycle = [&](int32_t kind) { return kind == 2 && cycle; };
+    helpers.stopAutoWork = [&] { ++stops; };
     HandleActionState(Id(OwnId) + "\x04\x01");
     EXPECT_EQ(phase, 2);
     EXPECT_EQ(Man(OwnId)->actionSubState, 1);

@@ -4,9 +4,13 @@
 // button turns the tab, a cell dragged onto a shortcut slot stays there and runs from it.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "../ui/render_fixture.h"
 #include "base/gbk.h"
 #include "hud/zor_commandform.h"
+#include "hud/zor_commandform_table.h"
 #include "hud/zor_commandform_view.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -128,3 +132,16 @@ TEST_F(CommandPanelDrawn, TabsCellsAndDropsFollowThePointer) {
 }
 
 }  // namespace
+
+// The writer keeps its own list of the panel's pictures: every picture the panel's table names (both
+// tab scripts, game-master position included) must be in its archive or in the standard UI pictures.
+TEST(CommandPanelArt, CoversEveryPictureThePanelNames) {
+    std::set<std::string> written;
+    for (const fixtures::MrgEntry& e : fixtures::CommandPanelPictures()) written.insert(e.name);
+    for (const fixtures::UiArtEntry& e : fixtures::StandardUiPictures()) written.insert(e.name);
+    for (int32_t tab = 1; tab <= commandpanel::TabCount; ++tab) {
+        for (bool simplified : {false, true}) EXPECT_TRUE(written.count(commandpanel::TabPictureName(tab, simplified))) << tab;
+        for (int32_t p = 0; p < commandpanel::PositionCount(tab, true); ++p)
+            EXPECT_TRUE(written.count(std::string(commandpanel::PictureName(tab, p)))) << tab << "/" << p;
+    }
+}

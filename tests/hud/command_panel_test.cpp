@@ -18,6 +18,7 @@
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "support/scripted_role_host.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_scene.h"
 
@@ -379,15 +380,15 @@ struct ItemPages : CommandPanel {
     std::vector<uint8_t> saved = std::vector<uint8_t>(50 * 8 * ShortcutSlot::Bytes, 0);
     int32_t optionsPage = 1;
     int32_t pointerCleared = 0;
+    ScriptedRoleHost host;
     ItemPages() {
-        auto& h = Tzor_Role::Hooks();
+        ScriptedRoleHost& h = host;
         h.savedShortcuts = [this] { return &saved; };
         h.currentShortcutPage = [this] { return optionsPage; };
         h.setShortcutPage = [this](int32_t p) { optionsPage = p; };
         TheShortcutPageStore().itemPageChanged = [this](int32_t p) { optionsPage = p; };
         TheShortcutPageStore().clearPointerEntry = [this] { ++pointerCleared; };
     }
-    ~ItemPages() override { Tzor_Role::Hooks() = RoleHooks{}; }
     void Put(int32_t slot, uint16_t item) {
         role->shortcuts[static_cast<size_t>(slot)] = ShortcutSlot{};
         role->shortcuts[static_cast<size_t>(slot)].item = item;

@@ -16,6 +16,7 @@
 #include "base/nowms.h"
 #include "base/settings.h"
 #include "list_fixture.h"
+#include "list_stage.h"
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"
@@ -32,7 +33,7 @@ namespace {
 class ListPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        stage = std::make_unique<fixtures::ListWindowStage>();
+        stage = std::make_unique<hudtest::ListWindowStage>();
         Tzor_ItemTable& table = make<Tzor_ItemTable>();
         table.SetRecord(1, listtest::ItemRecord(1001, "金创药"_gbk, 1, 5));
         table.SetRecord(2, listtest::ItemRecord(1002, "大还丹"_gbk, 1, 5));
@@ -64,7 +65,7 @@ protected:
     }
 
     platform::ManualClock clock;
-    std::unique_ptr<fixtures::ListWindowStage> stage;
+    std::unique_ptr<hudtest::ListWindowStage> stage;
 };
 
 TEST_F(ListPicture, FixedLinesWithTheExchangeTabs) {

@@ -15,6 +15,7 @@
 #include "player/item_use_frame.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "ui/zor_cursor.h"
 #include "world/zor_scene.h"
@@ -30,6 +31,7 @@ struct ShortcutUseFixture : ::testing::Test {
     Made<Tzor_ItemTable> items;
     Made<Tzor_SceneCtrl> scene;
     Made<Tzor_Cursor> cursor;
+    ScriptedRoleHost host;
     struct Use {
         uint16_t item;
         uint8_t uses;
@@ -42,15 +44,12 @@ struct ShortcutUseFixture : ::testing::Test {
         items->SetRecord(1, direct);
         items->SetRecord(2, fixtures::ItemRecordBytes(fixtures::MakeItem(SuPotion, "potion", 21, 3)));
         items->SetRecord(3, fixtures::ItemRecordBytes(fixtures::MakeItem(SuPlain, "stone", 44, 3)));
-        Tzor_Role::Hooks().sendUseRequest = [this](uint16_t item, uint16_t, uint8_t uses, uint8_t, int32_t) {
+        host.sendUseRequest = [this](uint16_t item, uint16_t, uint8_t uses, uint8_t, int32_t) {
             sent.push_back({item, uses});
         };
         scene->sceneNumber = 100;
     }
-    ~ShortcutUseFixture() override {
-        Tzor_Role::Hooks().sendUseRequest = nullptr;
-        ShortcutUse() = {};
-    }
+    ~ShortcutUseFixture() override { ShortcutUse() = {}; }
     // The item in bag page 3 slot 2, linked to entry 0.
     void Link(uint16_t item, uint8_t state = 20) {
         BagPage& p = role->Page(3);
@@ -84,7 +83,7 @@ TEST_F(ShortcutUseFixture, RefusalsLeaveEverythingUntouched) {
         {"mini-game", SuDirectUse, [&] { scene->sceneKind = 3; }, nullptr},
         {"figure in battle", SuDirectUse,
          [&] {
-             Tzor_Role::Hooks().battleMode = [] { return 1; };
+             host.battleMode = [] { return 1; };
              ShortcutUse().ultimateFigure = [] { return uint16_t{1}; };
          },
          "绝学泥偶效用仍在,不得使用此指令"},
@@ -120,7 +119,7 @@ TEST_F(ShortcutUseFixture, RefusalsLeaveEverythingUntouched) {
         scene->sceneNumber = 100;
         role->statuses = {};
         ShortcutUse() = {};
-        Tzor_Role::Hooks().battleMode = nullptr;
+        host.battleMode = nullptr;
         Link(c.item);
         c.setup();
         const ShortcutUseEnd end = UseItemShortcut(0);
@@ -130,7 +129,6 @@ TEST_F(ShortcutUseFixture, RefusalsLeaveEverythingUntouched) {
         EXPECT_EQ(role->shortcuts[0].item, c.item) << c.name;
         EXPECT_EQ(role->Page(3).slots[2].state, 20) << c.name;
     }
-    Tzor_Role::Hooks().battleMode = nullptr;
 }
 
 TEST_F(ShortcutUseFixture, ComaAtThirtyGoesOn) {
@@ -191,8 +189,8 @@ struct ShortcutBooksAndContainers : ShortcutUseFixture {
         int32_t row = 5;
         for (uint16_t n : {58027, 58179, 58372, 58424})
             items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(n, "box", 30, 3)));
-        Tzor_Role::Hooks().sendStudy = [this](uint16_t item, uint16_t, uint8_t) { studied.push_back(item); };
-        Tzor_Role::Hooks().setPointerPickedEntry = [this](int32_t e) { cursor->shortcutEntry = static_cast<uint8_t>(e); };
+        host.sendStudy = [this](uint16_t item, uint16_t, uint8_t) { studied.push_back(item); };
+        host.setPointerPickedEntry = [this](int32_t e) { cursor->shortcutEntry = static_cast<uint8_t>(e); };
         ItemUseHooks& h = Tzor_ItemUse::Hooks();
         h.world = [this] { return world; };
         h.beginBattleItemUse = [this](uint16_t item, uint16_t, uint8_t) { begun.push_back(item); };
@@ -202,12 +200,7 @@ struct ShortcutBooksAndContainers : ShortcutUseFixture {
         };
         role->StoreAttr(26, 30);  // spirit enough to read
     }
-    ~ShortcutBooksAndContainers() override {
-        Tzor_Role::Hooks().sendStudy = nullptr;
-        Tzor_Role::Hooks().setPointerPickedEntry = nullptr;
-        Tzor_ItemUse::Hooks() = ItemUseHooks{};
-        Tzor_Role::Hooks().battleMode = nullptr;
-    }
+    ~ShortcutBooksAndContainers() override { Tzor_ItemUse::Hooks() = ItemUseHooks{}; }
 };
 
 TEST_F(ShortcutBooksAndContainers, ABookIsReadOnlyWhenThePointerRestedFiveSeconds) {
@@ -256,7 +249,7 @@ TEST_F(ShortcutBooksAndContainers, AScrollInEffectIsAskedAboutFirst) {
 }
 
 TEST_F(ShortcutBooksAndContainers, InBattleContainersKeepTheirOrder) {
-    Tzor_Role::Hooks().battleMode = [] { return 5; };
+    host.battleMode = [] { return 5; };
     struct Case {
         uint16_t item;
         bool ready, waiting, talisman, safe;

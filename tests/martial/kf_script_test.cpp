@@ -3,14 +3,14 @@
 namespace {
 
 // A handle of the script, pictures resolved against the standard archives.
-std::unique_ptr<TQuen_KFHandle> KfHandle(const TFileType& script, std::string_view name = "777701") {
+std::unique_ptr<TQuen_KFHandle> KfHandle(const fixtures::KfScriptSpec& script, std::string_view name = "777701") {
     auto h = std::make_unique<TQuen_KFHandle>();
     h->ParseScript(fixtures::KfEffectEntry(script), name);
     h->ResolvePictures();
     return h;
 }
 
-TFileType KfScript(uint8_t type, uint8_t loop, int32_t pages) { return fixtures::KfSimpleScript(type, loop, pages, "101", 64, 8); }
+fixtures::KfScriptSpec KfScript(uint8_t type, uint8_t loop, int32_t pages) { return fixtures::KfSimpleScript(type, loop, pages, "101", 64, 8); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ TEST_F(KfScriptPlay, SpreadingTypesAddVerticalPointsInGroupsOfSix) {
 }
 
 TEST_F(KfScriptPlay, OpeningMarkAndTheLastPage) {
-    TFileType marked = KfScript(0, 2, 5);
+    fixtures::KfScriptSpec marked = KfScript(0, 2, 5);
     marked.Pages[0].Sprites[0].Name = "160";
     auto h = KfHandle(marked);
     h->Play(100, 100, 100, 100);
@@ -82,7 +82,7 @@ TEST_F(KfScriptPlay, PageWaitsFollowTheSettingAndTheEffectSpeed) {
 
     TestKongFuFSPLV = -1;
     kf().EffectSpeed = 10;
-    TFileType s = KfScript(0, 1, 6);
+    fixtures::KfScriptSpec s = KfScript(0, 1, 6);
     s.Speed = 60;
     auto h = KfHandle(s);
     h->DrawPage(100, 100, 100, 100);
@@ -110,7 +110,7 @@ TEST_F(KfScriptPlay, PageWaitsFollowTheSettingAndTheEffectSpeed) {
     EXPECT_EQ(self->Page, 2);
     // Out-of-range speeds are held to the byte range.
     TestKongFuFSPLV = 1000;
-    TFileType slow = KfScript(0, 0, 6);
+    fixtures::KfScriptSpec slow = KfScript(0, 0, 6);
     slow.Speed = 30000;
     auto s2 = KfHandle(slow);
     s2->InOpening = false;
@@ -127,7 +127,7 @@ TEST_F(KfScriptPlay, MalformedEntriesAreReadOnlyAsFarAsTheyGo) {
     EXPECT_EQ(cut.Script.Pages.size(), 1u);
     EXPECT_EQ(cut.Script.LastPage, 0);
     // A loop page past the last page and slots naming no picture: drawing skips them.
-    TFileType wild = KfScript(5, 40, 3);
+    fixtures::KfScriptSpec wild = KfScript(5, 40, 3);
     wild.Pages[1].Sprites[0].PictureSlot = 999;
     wild.Pages[1].Sprites[0].NeedsPicture = 0;
     wild.Pages[1].Sprites[0].Name.clear();
@@ -138,13 +138,13 @@ TEST_F(KfScriptPlay, MalformedEntriesAreReadOnlyAsFarAsTheyGo) {
     EXPECT_LE(h.Page, TQuen_KFHandle::PageCap);
     // Groups past the path's end end the run instead of reading past it.
     TQuen_KFHandle empty;
-    empty.ParseScript(fixtures::KfEffectEntry(TFileType{}), "3");
+    empty.ParseScript(fixtures::KfEffectEntry(fixtures::KfScriptSpec{}), "3");
     for (int32_t i = 0; i < 10; ++i) empty.Play(0, 0, 10, 10);
 }
 
 TEST_F(KfScriptPlay, LightEffectsOffDrawOnlyMarkedPagesAndAlwaysShownEffectsStillResolve) {
     lightOn = false;
-    TFileType script = KfScript(0, 2, 4);
+    fixtures::KfScriptSpec script = KfScript(0, 2, 4);
     script.Pages[1].Sprites[0].Name = "160";
     auto blank = [&] { return std::all_of(scene.Pixels, scene.Pixels + 800 * 600, [](uint16_t p) { return p == 0; }); };
     auto other = KfHandle(script);

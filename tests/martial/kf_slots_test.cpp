@@ -54,7 +54,7 @@ TEST_F(KfSlots, KindsFromTypesBattleAndOwnLevels) {
     kf().LoadSkillEffect(360905, kind, 0, 0);
     EXPECT_EQ(kind, 5);
     // A type without a kind leaves the caller's value.
-    TFileType odd = fixtures::KfSimpleScript(14, 0, 3, "101", 64, 8);
+    fixtures::KfScriptSpec odd = fixtures::KfSimpleScript(14, 0, 3, "101", 64, 8);
     kf().ScriptFiles[9] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"123401", fixtures::KfEffectEntry(odd)}}));
     kind = 42;
     kf().LoadSkillEffect(123401, kind, 0, 0);
@@ -159,7 +159,7 @@ TEST_F(KfSlots, TheRingReusesSlotsWithTheirOwnHandlesPast2000Loads) {
 
 TEST_F(KfSlots, TheSelfCreatedArtMessageKeepsTheListAndItsCount) {
     auto rec = [](uint16_t n, const char* name) {
-        SelfCreatedArt a;
+        fixtures::KfSelfCreatedSpec a;
         a.Number = n;
         a.Layers = {1, 2, 3, 4};
         a.Name = name;

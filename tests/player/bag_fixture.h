@@ -11,12 +11,16 @@
 #include "base/global.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "support/captured_notices.h"
+#include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 
 struct BagFixture : ::testing::Test {
     Made<Tzor_ItemTable> items;
     Made<Tzor_Role> role;
-    std::vector<std::string> notices;  // GBK
+    ScriptedRoleHost host;
+    CapturedNotices captured;
+    std::vector<std::string>& notices = captured.texts;  // GBK
     std::vector<std::string> sent;     // "equip 6 11001", "unequip 6", "belt 14 40001", ...
     std::vector<uint8_t> saved = std::vector<uint8_t>(50 * 8 * ShortcutSlot::Bytes, 0);
     int32_t shortcutPage = 1;
@@ -49,9 +53,7 @@ struct BagFixture : ::testing::Test {
         Item(11128, 1, 6);   // a contest weapon
         Item(12020, 1, 6);   // contest-restricted
         Item(30001, 30, 0, 1, 4);  // handling class 4
-        RoleHooks& h = Tzor_Role::Hooks();
-        h = RoleHooks{};
-        h.notice = [this](const std::string& t, int32_t) { notices.push_back(t); };
+        ScriptedRoleHost& h = host;
         h.savedShortcuts = [this] { return &saved; };
         h.currentShortcutPage = [this] { return shortcutPage; };
         h.setShortcutPage = [this](int32_t p) { shortcutPage = p; };
@@ -74,7 +76,6 @@ struct BagFixture : ::testing::Test {
             sent.push_back("study " + std::to_string(item) + " " + std::to_string(value) + " " + std::to_string(uses));
         };
     }
-    void TearDown() override { Tzor_Role::Hooks() = RoleHooks{}; }
 
     // Adds the item in normal state and returns its slot.
     int32_t Give(uint16_t item, uint16_t value = 0, uint8_t uses = 10) {

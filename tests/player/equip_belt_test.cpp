@@ -11,9 +11,9 @@ struct EquipBelt : BagFixture {
     bool attributeEffect = false, clayFigure = false;
     void SetUp() override {
         BagFixture::SetUp();
-        Tzor_Role::Hooks().attributeWeaponEffect = [this] { return attributeEffect; };
-        Tzor_Role::Hooks().clayFigureEffect = [this] { return clayFigure; };
-        Tzor_Role::Hooks().createdArtWeaponNature = [] { return 12; };
+        host.attributeWeaponEffect = [this] { return attributeEffect; };
+        host.clayFigureEffect = [this] { return clayFigure; };
+        host.createdArtWeaponNature = [] { return 12; };
     }
     void NextFrame() { FrameTick += 600; }
 };
@@ -128,7 +128,7 @@ TEST_F(EquipBelt, DropsMarkTheSlotAndRefuseWhatMayNotLeave) {
     const int32_t belt = Give(40943);
     role->belt[0] = {40001, 0, 1, 0, 3};
     bool layoutChanged = false;
-    Tzor_Role::Hooks().itemWindowWithoutBelt = [&] { layoutChanged = true; };
+    host.itemWindowWithoutBelt = [&] { layoutChanged = true; };
     role->DropItem(3, belt);
     EXPECT_EQ(notices.back(), "请先卸下霹雳腰包上的东西"_gbk);
     const int32_t bound = Give(30001);

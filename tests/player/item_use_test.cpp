@@ -430,6 +430,14 @@ TEST_F(ItemUse, ClassDispatchAndTimedEffects) {
     running->AddEffect(501, 0, &effects->records.back(), 60'000);
     EXPECT_EQ(Click(40300), "");
     EXPECT_EQ(GbkToUtf8(confirmText), "双倍经验 使用中确定要使用吗?");
+    // Yes uses it; a question that outlives the game stage's role is answered by nothing.
+    const int32_t slot = Give(40300);
+    confirmAnswer(true, slot);
+    EXPECT_EQ(sent, std::vector<std::string>{"use 40300 0"});
+    sent.clear();
+    destroy<Tzor_Role>();
+    confirmAnswer(true, slot);
+    EXPECT_TRUE(sent.empty());
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ struct AutoWork : BagFixture {
     bool accepts = true;
     void SetUp() override {
         BagFixture::SetUp();
-        RoleHooks& h = Tzor_Role::Hooks();
+        ScriptedRoleHost& h = host;
         h.pointerMode = [this] { return pointer; };
         h.setPointerMode = [this](int32_t m) { pointer = m; };
         h.pointerMapPoint = [] { return std::pair<int32_t, int32_t>{100, 200}; };
@@ -303,7 +303,7 @@ namespace {
 TEST_F(AutoWork, CombineItemsSuitTheirNpcsAndACombineClickOpensItsWindow) {
     uint16_t npc = 41010;
     std::vector<std::pair<uint16_t, bool>> opened;
-    RoleHooks& h = Tzor_Role::Hooks();
+    ScriptedRoleHost& h = host;
     h.npcKindUnderPointer = [&] { return npc; };
     h.inCombineRange = [](int32_t, int32_t) { return true; };
     h.openComposeWindow = [&](uint16_t category, bool chooser) { opened.emplace_back(category, chooser); };

@@ -8,6 +8,8 @@
 #include "devserver/practice_scene.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "support/captured_notices.h"
+#include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -18,7 +20,9 @@ namespace {
 struct RoleFixture : ::testing::Test {
     Made<Tzor_ItemTable> items;
     Made<Tzor_Role> role;
-    std::vector<std::string> notices;
+    ScriptedRoleHost host;
+    CapturedNotices captured;
+    std::vector<std::string>& notices = captured.texts;
     void SetUp() override {
         int32_t row = 1;
         for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{
@@ -27,10 +31,7 @@ struct RoleFixture : ::testing::Test {
             const fixtures::ItemSpec s = fixtures::MakeItem(number, "i" + std::to_string(number), kind, 100, 2);
             items->SetRecord(row++, fixtures::ItemRecordBytes(s));
         }
-        Tzor_Role::Hooks() = RoleHooks{};
-        Tzor_Role::Hooks().notice = [this](const std::string& t, int32_t) { notices.push_back(t); };
     }
-    void TearDown() override { Tzor_Role::Hooks() = RoleHooks{}; }
     static std::string Tagged(int64_t v) {
         std::string s(1, v > INT32_MAX ? '\1' : '\0');
         bytes::PutU32(s, static_cast<uint32_t>(v));
@@ -197,8 +198,8 @@ TEST_F(RoleFixture, RemovingAndCounting) {
 
 TEST_F(RoleFixture, PackingMovesSlotsAndTheirShortcutLinks) {
     std::vector<uint8_t> saved(50 * 8 * 10, 0);
-    Tzor_Role::Hooks().savedShortcuts = [&] { return &saved; };
-    Tzor_Role::Hooks().currentShortcutPage = [] { return 2; };
+    host.savedShortcuts = [&] { return &saved; };
+    host.currentShortcutPage = [] { return 2; };
     // Page 1: a gap at 0, items at 1 and 3; the one at 3 is linked on saved page 2, entry 5.
     role->Page(1).slots[1] = {11001, 1, 9, 1, 0, 0};
     role->Page(1).slots[3] = {16013, 2, 9, 1, 20, 0};
@@ -254,8 +255,8 @@ TEST_F(RoleFixture, StatusFlagsMirrorOntoTheOwnCharacter) {
     own->statusMarks[15] = 1;
     own->statusBytes[1] = 0x3F;
     bool hidden = false;
-    Tzor_Role::Hooks().itemWindowShown = [] { return true; };
-    Tzor_Role::Hooks().hideItemWindow = [&] { hidden = true; };
+    host.itemWindowShown = [] { return true; };
+    host.hideItemWindow = [&] { hidden = true; };
     role->statuses[5] = 1;
     role->statuses[3] = 1;
     role->statuses[12] = 1;
@@ -274,9 +275,9 @@ namespace {
 TEST_F(RoleFixture, LearningPointsGoIntoTheirItemInBattle) {
     std::vector<uint16_t> used;
     bool battle = true;
-    Tzor_Role::Hooks().inBattle = [&] { return battle; };
-    Tzor_Role::Hooks().autoStoreLearningPoints = [] { return true; };
-    Tzor_Role::Hooks().sendUseItem = [&](uint16_t item, uint16_t, uint8_t) { used.push_back(item); };
+    host.inBattle = [&] { return battle; };
+    host.autoStoreLearningPoints = [] { return true; };
+    host.sendUseRequest = [&](uint16_t item, uint16_t, uint8_t, uint8_t, int32_t) { used.push_back(item); };
     const fixtures::ItemSpec store = fixtures::MakeItem(63523, "store", 30);
     items->SetRecord(100, fixtures::ItemRecordBytes(store));
     role->AddItem(63523, 0, 0, 1);

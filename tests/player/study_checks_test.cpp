@@ -20,7 +20,7 @@ struct StudyChecks : BagFixture {
         h.sendActionCommand = [this](uint8_t sub) { actions.push_back(sub); };
         h.statusText = [] { return "醉"_gbk; };
         h.showPrizePicture = [this](int32_t mode) { prizes.push_back(mode); };
-        Tzor_Role::Hooks().skillName = [](int32_t) { return "太极剑"_gbk; };
+        host.skillName = [](int32_t) { return "太极剑"_gbk; };
     }
     void TearDown() override {
         ItemFormChecks::Hooks() = ItemCheckHooks{};

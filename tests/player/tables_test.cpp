@@ -167,6 +167,17 @@ TEST(NpcRecordScramble, ReversesAllTwentyNameBytes) {
     EXPECT_EQ(r, plain);
 }
 
+// The writers scramble with their own code; each masked field and reversed text must match what the
+// loader undoes (a zero field still shows its mask).
+TEST(TableScramble, WritersAndLoadersAgreeOnEveryField) {
+    std::string item = fixtures::ItemRecordBytes(Item(100, "a sword named so", 7));
+    ScrambleItemRecord(item, Key);
+    EXPECT_EQ(fixtures::ItemFileBytes({Item(100, "a sword named so", 7)}, Key).substr(ItemRecordSize), item);
+    std::string npc = fixtures::NpcRecordBytes({300, "a keeper of halls", 12});
+    ScrambleNpcRecord(npc, Key);
+    EXPECT_EQ(fixtures::NpcFileBytes({{300, "a keeper of halls", 12}}, Key, false).substr(NpcRecordSize), npc);
+}
+
 TEST(EffectLists, ParseIntoAtMostEightPairs) {
     struct Case {
         const char* text;

@@ -1,16 +1,44 @@
 #include "support/command_art.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
-#include "hud/zor_commandform_table.h"
 #include "support/picture_writer.h"
 #include "support/ui_art.h"
 
 namespace fixtures {
 
 namespace {
+
+// The command panel's pictures: each tab's button (with an "s" variant for simplified display) and the
+// picture of every position, tab by tab, game-master position included.
+constexpr const char* CaTabPictures[] = {"tab006", "tab005", "tab007", "tab008", "tab021", "tab009"};
+constexpr const char* CaPositionPictures[] = {
+    // tab 1, chat
+    "btn003", "btn004", "btn005", "btn006", "btn007", "btn008", "btn151", "btn121", "btn127", "btn128", "btn147",
+    "btn148", "btn010",
+    // tab 2, team, combat and social
+    "btn015", "btn016", "btn017", "btn019", "btn026", "btn139", "btn028", "btn131", "btn021", "btn022", "btn023",
+    "btn024", "btn025", "btn027", "btn138", "btn142", "btn137", "btn158", "btn157", "btn146", "btn159", "btn169",
+    "btn121", "btn179", "btn185", "btn186", "btn191", "btn192", "btn187", "btn161", "btn162",
+    // tab 3, martial arts
+    "btn030", "btn031", "btn032", "btn033", "btn133", "btn134", "btn135", "btn155", "btn156", "btn155", "btn156",
+    "btn166",
+    // tab 4, emotes: btn040..btn064, then btn164
+    "btn040", "btn041", "btn042", "btn043", "btn044", "btn045", "btn046", "btn047", "btn048", "btn049", "btn050",
+    "btn051", "btn052", "btn053", "btn054", "btn055", "btn056", "btn057", "btn058", "btn059", "btn060", "btn061",
+    "btn062", "btn063", "btn064", "btn164",
+    // tab 5, organisation
+    "btn068", "btn069", "btn070", "btn071", "btn072", "btn141", "btn073", "btn074", "btn075", "btn076", "btn077",
+    "btn126", "btn081", "btn082", "btn083", "btn084", "btn085", "btn086", "btn087", "btn088", "btnN153", "btn089",
+    "btn143", "btn145", "btn144", "btn149", "btnN154", "btnN152", "ptbm",
+    // tab 6, system and services
+    "btn067", "btn090", "btn091", "btn092", "btn114", "btn110", "btn112", "btn117", "btn122", "btn140", "btn168",
+    "btn079", "btn178", "btn184", "kbtn001", "ExBonus", "btn145", "outfort", "btn190", "btn193", "move457",
+    "btn167", "btn145", "btn122", "btn167",
+};
 
 std::string CaEntry(const Canvas& cv) { return UiPictureEntry(cv.width, cv.height, cv.pixels); }
 
@@ -82,14 +110,10 @@ std::vector<MrgEntry> CommandPanelPictures() {
         out.push_back({name, CaEntry(cv)});
     };
     add("frm001", CaFrame());
-    for (int32_t t = 1; t <= commandpanel::TabCount; ++t)
+    for (int32_t t = 1; t <= int32_t(std::size(CaTabPictures)); ++t)
         for (bool simplified : {false, true})
-            add(commandpanel::TabPictureName(t, simplified), DrawEntry({"", 112, 20, ArtStyle::Button, 2}, 50 + t));
-    for (int32_t t = 1; t <= commandpanel::TabCount; ++t)
-        for (int32_t p = 0; p < commandpanel::PositionCount(t, true); ++p) {
-            const std::string name(commandpanel::PictureName(t, p));
-            add(name, CaCommandPicture(name));
-        }
+            add(std::string(CaTabPictures[t - 1]) + (simplified ? "s" : ""), DrawEntry({"", 112, 20, ArtStyle::Button, 2}, 50 + t));
+    for (const char* name : CaPositionPictures) add(name, CaCommandPicture(name));
     // The shortcut row: its header strip, the two rows of slots and the bottom strip.
     add("yu002", DrawArt(ArtStyle::Frame, 372, 31, 60));
     Canvas rows = DrawArt(ArtStyle::Panel, 372, 86, 61);

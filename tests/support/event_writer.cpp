@@ -6,10 +6,15 @@
 
 #include "base/bytes.h"
 #include "base/errors.h"
-#include "features/events/vosk_event.h"
 #include "support/lzss_writer.h"
 
 namespace fixtures {
+
+std::string EventSceneKey(int32_t map) {
+    std::string key = std::to_string(map);
+    if (map >= 0 && key.size() < 4) key.insert(0, 4 - key.size(), '0');
+    return key;
+}
 
 std::string EventRecord(uint8_t status, const std::vector<int32_t>& conditions, const std::vector<int32_t>& effects) {
     std::string out(20, '\0');
@@ -66,13 +71,32 @@ std::string EventTables(const std::vector<std::string>& events, const std::vecto
 
 std::string PackedEventEntry(const std::string& tables) { return PackLzss(tables, true); }
 
+std::string ScrambleEventText(const std::string& plain, uint8_t key) {
+    // On 1-based positions of a text of length L: an odd L takes every odd position from its mirror
+    // L + 1 - i; an even L exchanges each odd position up to L / 2 with its mirror; the moved bytes are
+    // XORed with the key. Both undo themselves, so the client's unscrambling gives the plain text back.
+    const size_t length = plain.size();
+    std::string stored = plain;
+    auto at = [](const std::string& s, size_t i) -> char { return s[i - 1]; };
+    for (size_t i = 1; i <= length; i += 2) {
+        const size_t mirror = length + 1 - i;
+        if (length % 2 == 1) {
+            stored[i - 1] = char(uint8_t(at(plain, mirror)) ^ key);
+        } else if (i <= length / 2) {
+            stored[i - 1] = char(uint8_t(at(plain, mirror)) ^ key);
+            stored[mirror - 1] = char(uint8_t(at(plain, i)) ^ key);
+        }
+    }
+    return stored;
+}
+
 std::string TextBlockEntry(const std::vector<std::pair<uint32_t, std::string>>& texts, uint8_t key, bool gzip) {
     std::string block, index;
     for (const auto& [number, text] : texts) {
         bytes::PutU32(index, number);
         bytes::PutU16(index, uint16_t(text.size()));
         bytes::PutU32(index, uint32_t(block.size()));
-        block += UnscrambleText(text, key);
+        block += ScrambleEventText(text, key);
     }
     z_stream z{};
     if (deflateInit2(&z, 6, Z_DEFLATED, gzip ? 16 + 15 : 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw GeneralError("deflate");

@@ -7,6 +7,8 @@
 
 namespace fixtures {
 
+// The name of a scene's object and event entries: the map number, at least four digits.
+std::string EventSceneKey(int32_t map);
 // One event record: 20 name bytes, status, condition numbers, effect numbers.
 std::string EventRecord(uint8_t status, const std::vector<int32_t>& conditions, const std::vector<int32_t>& effects);
 // Records are a kind byte and its body, as the tables store them.
@@ -19,6 +21,8 @@ std::string EventTables(const std::vector<std::string>& events, const std::vecto
                         const std::vector<std::string>& effects);
 // The archive entry: the tables LZSS-packed with a header.
 std::string PackedEventEntry(const std::string& tables);
+// A scene text as the text blocks store it, scrambled with the key.
+std::string ScrambleEventText(const std::string& plain, uint8_t key);
 // A "Text"/"Text2" entry with the given plain texts, scrambled with the key; gzip or zlib header.
 std::string TextBlockEntry(const std::vector<std::pair<uint32_t, std::string>>& texts, uint8_t key, bool gzip);
 

@@ -52,7 +52,7 @@ std::string KfNameRecord(int32_t number, std::string_view name) {
     return out;
 }
 
-std::string KfAttrRecord(const SkillAttrRecord& r) {
+std::string KfAttrRecord(const KfAttrSpec& r) {
     std::string out;
     PutInt32(out, r.Number);
     KfwPut8(out, r.ArtClass);
@@ -72,7 +72,7 @@ std::string KfAttrRecord(const SkillAttrRecord& r) {
     return out;
 }
 
-std::string KfLearnRecord(const LearnRecord& r) {
+std::string KfLearnRecord(const KfLearnSpec& r) {
     std::string out(1, '\0');
     KfwPut16(out, r.Number);
     out.push_back('\0');
@@ -95,7 +95,7 @@ std::string KfLearnRecord(const LearnRecord& r) {
     return out;
 }
 
-std::string KfSelfCreatedRecord(const SelfCreatedArt& r) {
+std::string KfSelfCreatedRecord(const KfSelfCreatedSpec& r) {
     std::string out;
     KfwPut16(out, r.Number);
     KfwPut8(out, r.BaseIndex);
@@ -106,18 +106,18 @@ std::string KfSelfCreatedRecord(const SelfCreatedArt& r) {
     return out;
 }
 
-std::string KfEffectEntry(const TFileType& script, std::array<uint8_t, 3> header, int32_t lastPage) {
+std::string KfEffectEntry(const KfScriptSpec& script, std::array<uint8_t, 3> header, int32_t lastPage) {
     std::string out;
     for (uint8_t b : header) KfwPut8(out, b);
     KfwPut8(out, script.LoopPage);
     KfwPut8(out, script.EffectType);
     const int32_t last = lastPage >= 0 ? lastPage : static_cast<int32_t>(script.Pages.size()) - 1;
     KfwPut8(out, static_cast<uint8_t>(last < 0 ? 0 : last));
-    for (const TPageData& p : script.Pages) {
+    for (const KfPageSpec& p : script.Pages) {
         KfwPut8(out, static_cast<uint8_t>(p.Sprites.size()));
         KfwPut8(out, static_cast<uint8_t>(p.Extras.size()));
         for (const std::string& e : p.Extras) out += e.substr(0, 77) + std::string(77 - std::min<size_t>(77, e.size()), '\0');
-        for (const KFSprite& s : p.Sprites) {
+        for (const KfSpriteSpec& s : p.Sprites) {
             KfwPut16(out, s.XOffset);
             KfwPut16(out, s.YOffset);
             KfwPut8(out, s.NeedsPicture);
@@ -139,19 +139,19 @@ std::string KfEffectEntry(const TFileType& script, std::array<uint8_t, 3> header
     return out;
 }
 
-TFileType KfSimpleScript(uint8_t type, uint8_t loopPage, int32_t pages, const std::string& picture, int32_t size,
+KfScriptSpec KfSimpleScript(uint8_t type, uint8_t loopPage, int32_t pages, const std::string& picture, int32_t size,
                          int32_t framesInPicture) {
-    TFileType s;
+    KfScriptSpec s;
     s.EffectType = type;
     s.LoopPage = loopPage;
     s.Speed = 20;
     for (int32_t p = 0; p < pages; ++p) {
         const int32_t f = framesInPicture > 0 ? p % framesInPicture : 0;
-        KFSprite sp;
+        KfSpriteSpec sp;
         sp.NeedsPicture = 1;
         sp.Name = picture;
         sp.Left = 0, sp.Top = f * size, sp.Right = size, sp.Bottom = f * size + size;
-        TPageData page;
+        KfPageSpec page;
         page.Sprites.push_back(sp);
         s.Pages.push_back(std::move(page));
     }
@@ -185,7 +185,7 @@ std::string KfGlowPicture(int32_t size, int32_t frames, uint32_t tone) {
     return RlePictureEntry(size, size * frames, 0, 0, palette, indices);
 }
 
-std::vector<SkillNameRecord> KfStandardNames() {
+std::vector<KfNameSpec> KfStandardNames() {
     static const std::pair<int32_t, const char*> Names[] = {
         {1001, "罗汉拳"},   {1002, "金刚掌"},   {1022, "狂风快剑"}, {1027, "太极剑法"}, {1050, "青峰剑"},
         {1101, "伏虎棍"},   {1206, "追风刀"},   {1335, "凌波微步"}, {1511, "打狗棒法"}, {1915, "一阳指"},
@@ -193,16 +193,16 @@ std::vector<SkillNameRecord> KfStandardNames() {
         {3703, "弹指惊雷"}, {3942, "弹指神通"}, {4071, "混元功"},   {5507, "胡家刀法"}, {5527, "太极拳"},
         {5528, "白蟒鞭法"}, {8001, "基本刀法"}, {8006, "基本内功"}, {1901, "回风拂柳"}, {2401, "铁掌"},
         {3800, "蛤蟆功"},   {1107, "少林长拳"}, {2212, "灵蛇杖法"}, {3101, "金蛇剑"},   {3842, "血刀经"}};
-    std::vector<SkillNameRecord> out;
+    std::vector<KfNameSpec> out;
     for (auto [n, name] : Names) out.push_back({n, KfwGbk(name)});
     return out;
 }
 
-std::vector<SkillAttrRecord> KfStandardAttrs() {
-    std::vector<SkillAttrRecord> out;
+std::vector<KfAttrSpec> KfStandardAttrs() {
+    std::vector<KfAttrSpec> out;
     int32_t i = 0;
-    for (const SkillNameRecord& n : KfStandardNames()) {
-        SkillAttrRecord r;
+    for (const KfNameSpec& n : KfStandardNames()) {
+        KfAttrSpec r;
         r.Number = n.Number;
         r.ArtClass = static_cast<uint8_t>(1 + i % 3);
         r.Categories = {static_cast<uint8_t>(1 + i % 15), 0, 0};
@@ -219,9 +219,9 @@ std::vector<SkillAttrRecord> KfStandardAttrs() {
     return out;
 }
 
-std::vector<LearnRecord> KfStandardLearn() {
-    std::vector<LearnRecord> out;
-    LearnRecord taiji;  // a prerequisite art, a basic art and arm strength
+std::vector<KfLearnSpec> KfStandardLearn() {
+    std::vector<KfLearnSpec> out;
+    KfLearnSpec taiji;  // a prerequisite art, a basic art and arm strength
     taiji.Number = 1027;
     taiji.SexRule = 4;
     taiji.PrereqArts = {1001, 0, 0};
@@ -232,13 +232,13 @@ std::vector<LearnRecord> KfStandardLearn() {
     taiji.AttrValues = {25, 0, 0, 0, 0, 0, 0, 0};
     taiji.MinGoodEvil = -1000, taiji.MaxGoodEvil = 1000;
     out.push_back(taiji);
-    LearnRecord jade;  // women only, a sect
+    KfLearnSpec jade;  // women only, a sect
     jade.Number = 2618;
     jade.SexRule = 1;
     jade.Sect = 7;
     jade.MinGoodEvil = -1000, jade.MaxGoodEvil = 1000;
     out.push_back(jade);
-    LearnRecord blood;  // castrated characters may not learn it; needs an item
+    KfLearnSpec blood;  // castrated characters may not learn it; needs an item
     blood.Number = 3842;
     blood.SexRule = 2;
     blood.MinGoodEvil = -1000, blood.MaxGoodEvil = 1000;
@@ -265,7 +265,7 @@ void WriteKfData(const std::filesystem::path& dataRoot) {
     // Effect scripts: one archive each, the same entry in KKF3 and KKF7 (the higher archive wins).
     auto script = [](uint8_t type, uint8_t loop, int32_t pages, const char* pic, int32_t size, int32_t frames,
                      const char* sound = "") {
-        TFileType s = KfSimpleScript(type, loop, pages, pic, size, frames);
+        KfScriptSpec s = KfSimpleScript(type, loop, pages, pic, size, frames);
         s.Sound1 = sound;
         s.Sound1Page = 1;
         return KfEffectEntry(s);

@@ -1,14 +1,5 @@
 #include "support/list_art.h"
 
-#include "app/shared_dialogs.h"
-#include "base/frametick.h"
-#include "base/global.h"
-#include "base/nowms.h"
-#include "base/settings.h"
-#include "media/zor_db.h"
-#include "media/zor_db_cachepic.h"
-#include "media/zor_tpu_chin.h"
-
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 #include "support/ui_art.h"
@@ -34,31 +25,6 @@ void WriteListWindowArchive(const std::filesystem::path& dataRoot) {
         entries.push_back({"s" + std::to_string(portrait),
                            ListArtEntry(ArtStyle::Portrait, 120, 120, static_cast<uint32_t>(20 + portrait))});
     WriteMrg(dataRoot / "pic" / "menu6.mrg", std::move(entries));
-}
-
-ListWindowStage::ListWindowStage() {
-    WriteUiArchives(root_.path());
-    WriteListWindowArchive(root_.path());
-    const FontPair fonts = RenderBig5Fonts(true);
-    WriteFontSet(root_.path(), TheSharedKeys().fontKey, fonts, fonts);
-    FontKind = 0;
-    LoadFontFiles();
-    SetUpGlyphCaches(0);
-    make<Tzor_Chinese>();
-    PixelBudget = PixelBudgetForTier(0);
-    make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
-    StartNowMs();
-    FrameTick = static_cast<uint32_t>(NowMs());
-    CreateSharedDialogs();
-}
-
-ListWindowStage::~ListWindowStage() {
-    DestroySharedDialogs();
-    destroy<Tzor_CachePicDB>();
-    destroy<Tzor_Chinese>();
-    FreeGlyphAtlases();
-    FreeFontFiles();
-    FrameTick = 0;
 }
 
 }  // namespace fixtures

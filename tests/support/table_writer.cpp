@@ -1,13 +1,75 @@
 #include "support/table_writer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/bytes.h"
-#include "media/role_files.h"
-#include "player/npc_data.h"
-#include "player/zor_items.h"
 
 namespace fixtures {
 
 namespace {
+
+// The item record as the item files store it (566 bytes, integers little-endian).
+namespace item {
+constexpr size_t RecordSize = 566;
+constexpr size_t Name = 0, Number = 130, Group = 132, Kind = 133, Effect1 = 134, Slot = 162, Battle = 163,
+                 UsesMax = 173, Handling = 176, Price = 179, Weight = 183, Icon = 184, FemaleCode = 186,
+                 Description = 193, Picture = 450, MaleCode = 460;
+}  // namespace item
+// The NPC record (237 bytes).
+constexpr size_t NpcRecordSize = 237;
+
+// The table scramble client and data kit agree on: field number n of a table is XORed with the low
+// bytes of a mask drawn from the table's key setting and n, and some text bytes are reversed. Both steps
+// undo themselves.
+uint32_t FieldMask(uint32_t key, uint32_t field) {
+    uint32_t z = key + 0x9E3779B9u * (field + 1);
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    return z ^ (z >> 16);
+}
+void XorWith(std::string& r, size_t offset, size_t width, uint32_t mask) {
+    for (size_t i = 0; i < width; ++i) r[offset + i] = static_cast<char>(uint8_t(r[offset + i]) ^ uint8_t(mask >> (8 * i)));
+}
+void ReverseBytes(std::string& r, size_t first, size_t last) {
+    std::reverse(r.begin() + static_cast<std::ptrdiff_t>(first), r.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+}
+
+struct Field {
+    size_t offset, width;
+};
+
+// Name bytes 1..20 and description bytes 1..254 reversed; the item number, kind, six effect words,
+// slot, battle byte, uses maximum, price, weight and icon masked, in that order.
+void ScrambleItem(std::string& r, uint32_t key) {
+    static constexpr Field Masked[] = {
+        {item::Number, 2}, {item::Kind, 1},    {item::Effect1, 4},      {item::Effect1 + 4, 4},
+        {item::Effect1 + 8, 4}, {item::Effect1 + 12, 4}, {item::Effect1 + 16, 4}, {item::Effect1 + 20, 4},
+        {item::Slot, 1},   {item::Battle, 1},  {item::UsesMax, 1},      {item::Price, 4},
+        {item::Weight, 1}, {item::Icon, 2},
+    };
+    ReverseBytes(r, item::Name + 1, item::Name + 20);
+    ReverseBytes(r, item::Description + 1, item::Description + 254);
+    for (uint32_t n = 0; n < std::size(Masked); ++n) XorWith(r, Masked[n].offset, Masked[n].width, FieldMask(key, n));
+}
+
+// The name's 20 character bytes reversed; the marked single fields masked one by one, then one mask for
+// the 15 values at 93, one for each half of the entries at 123 (1..15) and one for the 10 entries at 187.
+void ScrambleNpc(std::string& r, uint32_t key) {
+    static constexpr Field Masked[] = {
+        {0, 2},  {25, 2}, {27, 2}, {29, 4}, {33, 2}, {35, 2}, {37, 4}, {41, 2}, {43, 4}, {47, 1}, {48, 1},
+        {49, 1}, {50, 1}, {51, 1}, {52, 1}, {53, 1}, {65, 4}, {69, 4}, {73, 4}, {82, 1},
+    };
+    constexpr uint32_t Lists = std::size(Masked);
+    ReverseBytes(r, 3, 22);
+    for (uint32_t n = 0; n < Lists; ++n) XorWith(r, Masked[n].offset, Masked[n].width, FieldMask(key, n));
+    for (size_t i = 0; i < 15; ++i) XorWith(r, 93 + 2 * i, 2, FieldMask(key, Lists));
+    for (size_t i = 0; i < 15; ++i) {
+        XorWith(r, 123 + 4 * i, 2, FieldMask(key, Lists + 1));
+        XorWith(r, 125 + 4 * i, 2, FieldMask(key, Lists + 2));
+    }
+    for (size_t i = 0; i < 10; ++i) XorWith(r, 187 + 5 * i, 2, FieldMask(key, Lists + 3));
+}
 
 void PutField(std::string& r, size_t offset, size_t width, const std::string& text) {
     const size_t n = std::min(text.size(), width - 1);
@@ -35,31 +97,31 @@ ItemSpec MakeItem(uint16_t number, std::string name, uint8_t kind, uint8_t usesM
 }
 
 std::string ItemRecordBytes(const ItemSpec& i) {
-    std::string r(ItemRecordSize, '\0');
-    PutField(r, itemrec::Name, 65, i.name);
-    bytes::SetLE(r, itemrec::Number, i.number, 2);
-    r[itemrec::Group] = static_cast<char>(i.group);
-    r[itemrec::Kind] = static_cast<char>(i.kind);
-    bytes::SetLE(r, itemrec::Effects, static_cast<uint32_t>(i.effectCode), 4);
-    bytes::SetLE(r, itemrec::Effects + 4, static_cast<uint32_t>(i.effectValue), 4);
-    r[itemrec::Slot] = static_cast<char>(i.slot);
-    r[itemrec::UsesMax] = static_cast<char>(i.usesMax);
-    r[itemrec::Class] = static_cast<char>(i.handling);
-    bytes::SetLE(r, itemrec::Price, static_cast<uint32_t>(i.price), 4);
-    r[itemrec::Weight] = static_cast<char>(i.weight);
-    bytes::SetLE(r, itemrec::Icon, i.icon, 2);
-    PutField(r, itemrec::Description, 256, i.description);
-    PutField(r, itemrec::Picture, 6, i.picture);
-    PutField(r, ItemFemaleCodeOffset, 7, i.femaleCode);
-    PutField(r, ItemMaleCodeOffset, 7, i.maleCode);
+    std::string r(item::RecordSize, '\0');
+    PutField(r, item::Name, 65, i.name);
+    bytes::SetLE(r, item::Number, i.number, 2);
+    r[item::Group] = static_cast<char>(i.group);
+    r[item::Kind] = static_cast<char>(i.kind);
+    bytes::SetLE(r, item::Effect1, static_cast<uint32_t>(i.effectCode), 4);
+    bytes::SetLE(r, item::Effect1 + 4, static_cast<uint32_t>(i.effectValue), 4);
+    r[item::Slot] = static_cast<char>(i.slot);
+    r[item::UsesMax] = static_cast<char>(i.usesMax);
+    r[item::Handling] = static_cast<char>(i.handling);
+    bytes::SetLE(r, item::Price, static_cast<uint32_t>(i.price), 4);
+    r[item::Weight] = static_cast<char>(i.weight);
+    bytes::SetLE(r, item::Icon, i.icon, 2);
+    PutField(r, item::Description, 256, i.description);
+    PutField(r, item::Picture, 6, i.picture);
+    PutField(r, item::FemaleCode, 7, i.femaleCode);
+    PutField(r, item::MaleCode, 7, i.maleCode);
     return r;
 }
 
 std::string ItemFileBytes(const std::vector<ItemSpec>& items, uint32_t key) {
-    std::string out(ItemRecordSize, '\0');  // record 0: read, never an item
+    std::string out(item::RecordSize, '\0');  // record 0: read, never an item
     for (const ItemSpec& i : items) {
         std::string r = ItemRecordBytes(i);
-        ScrambleItemRecord(r, key);
+        ScrambleItem(r, key);
         out += r;
     }
     return out;
@@ -80,7 +142,7 @@ std::string NpcFileBytes(const std::vector<NpcSpec>& npcs, uint32_t key, bool su
     for (NpcSpec n : npcs) {
         if (supplement) n.name = "_" + n.name;
         std::string r = NpcRecordBytes(n);
-        ScrambleNpcRecord(r, key);
+        ScrambleNpc(r, key);
         out += r;
     }
     return out;

@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "base/errors.h"
+#include "support/layout_writer.h"
 #include "ui/zor_label.h"
 #include "ui_fixture.h"
 
@@ -140,6 +141,35 @@ TEST(LayoutRecord, WindowWithLabelsRoundTrips) {
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->caption, "abc");
     EXPECT_EQ(copied->backColor, 0x1234);
+}
+
+// The writers' records (the fuzz seeds) read into the fields they name and write back byte for byte.
+TEST(LayoutRecord, TheWritersRecordsReadAndWriteBackUnchanged) {
+    uitest::RecordingPainter painter;
+    fixtures::LayoutSpec window{.id = 41, .left = 120, .top = 80, .width = 320, .height = 240, .captionX = 6,
+                                .captionY = -3, .cursorId = 2, .extra = {1, 0, 2, 0}, .backColor = 0x0841,
+                                .fontColor = 0xFFFF, .captionColor = 0xF800, .caption = "dialog", .showHint = true,
+                                .hint = "hint"};
+    fixtures::LayoutSpec label{.id = 3, .left = 10, .top = 20, .width = 64, .height = 16, .extra = {1, 1, 0, 0},
+                               .backColor = 0x1234, .caption = "Level 10"};
+    const std::string bytes = fixtures::WindowLayoutBytes(window, {{fixtures::LayoutLabel, label}, {fixtures::LayoutLabel, {}}});
+    Tzor_Form form;
+    LayoutStream in(bytes);
+    form.LoadFromStream(in);
+    EXPECT_EQ(in.Position(), bytes.size());
+    EXPECT_EQ(form.id, 41);
+    EXPECT_EQ(form.GetBoundsRect(), (UiRect{120, 80, 440, 320}));
+    EXPECT_EQ(form.caption, "dialog");
+    EXPECT_EQ(form.hint, "hint");
+    EXPECT_EQ(form.cursorId, 2);
+    ASSERT_EQ(form.ChildCount(), 2);
+    auto* first = dynamic_cast<Tzor_Label*>(form.Child(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->caption, "Level 10");
+    EXPECT_EQ(first->backColor, 0x1234);
+    LayoutStream out;
+    form.SaveToStream(out);
+    EXPECT_EQ(out.Bytes(), bytes);
 }
 
 TEST(LayoutRecord, WithoutShowHintTheHintIsNeitherWrittenNorRead) {

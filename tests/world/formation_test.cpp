@@ -1,6 +1,7 @@
 // Walking groups in formation: the table lookups, the places sent for a walk ([46]) and a stop ([7][2]),
 // the reservations that keep two members off one cell, and groups and sects met twice under one id.
 #include "handlers/items_fixture.h"
+#include "support/scripted_scene_host.h"
 #include "world/zor_directory.h"
 #include "world/zor_formation.h"
 #include "world/zor_mapctrl.h"
@@ -145,12 +146,12 @@ TEST_F(Formation, TheOwnLeadersStopGoesOutForTheGroupOnly) {
 }
 
 TEST_F(Formation, TheSceneControllersRequestIsFollowedByTheGroupsOwn) {
-    SceneCtrlHooks saved = Tzor_SceneCtrl::Hooks();
+    ScriptedSceneHost host;
     std::vector<std::string> requests;
-    Tzor_SceneCtrl::Hooks().sendSceneChangeInGroup = [&](uint16_t map, int16_t, uint8_t, uint16_t) {
+    host.sendSceneChangeInGroup = [&](uint16_t map, int16_t, uint8_t, uint16_t) {
         requests.push_back("builder " + std::to_string(map));
     };
-    Tzor_SceneCtrl::Hooks().requestSceneChange = [&](uint16_t map, int16_t, uint8_t, uint16_t) {
+    host.requestSceneChange = [&](uint16_t map, int16_t, uint8_t, uint16_t) {
         requests.push_back("stage " + std::to_string(map));
     };
     Man(scenetest::OwnId)->SetMap(101);
@@ -201,7 +202,6 @@ TEST_F(Formation, TheSceneControllersRequestIsFollowedByTheGroupsOwn) {
     const auto again = Sent();
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(uint8_t(again[0][0]), 47);
-    Tzor_SceneCtrl::Hooks() = saved;
 }
 
 TEST_F(Formation, IdsMetTwiceKeepOneRecord) {

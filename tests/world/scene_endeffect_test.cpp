@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "support/scripted_scene_host.h"
 #include "world/zor_scene.h"
 
 TEST(SceneEndEffect, DropsTheHeadOnlyWhenOneIsQueuedAndAlwaysStopsRunning) {
     Tzor_SceneCtrl scene;
     std::vector<std::string> calls;
-    SceneCtrlHooks& h = Tzor_SceneCtrl::Hooks();
-    h = SceneCtrlHooks{};
+    ScriptedSceneHost h;
     h.dropHeadEffect = [&] { calls.push_back("drop"); };
     h.clearScriptEffectRunning = [&] { calls.push_back("script"); };
 
@@ -28,5 +28,4 @@ TEST(SceneEndEffect, DropsTheHeadOnlyWhenOneIsQueuedAndAlwaysStopsRunning) {
     EXPECT_EQ(scene.queuedEffects, 0u);
     EXPECT_FALSE(scene.effectRunning);
     EXPECT_EQ(calls, (std::vector<std::string>{"script"}));
-    h = SceneCtrlHooks{};
 }

@@ -15,6 +15,7 @@
 #include "world/scene_input.h"
 #include "world/zor_scene.h"
 #include "support/byte_list.h"
+#include "support/scripted_scene_host.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct InputBench : ::testing::Test {
     Tzor_CommuteTestView state{*commute};
     Made<Tzor_MsgSender> sender{5000u};
     Made<Tzor_SceneCtrl> scene;
+    ScriptedSceneHost host;
     Made<Tzor_MenuHandler> windows;
     std::vector<std::string> keys;
     void SetUp() override {
@@ -38,7 +40,6 @@ struct InputBench : ::testing::Test {
     }
     void TearDown() override {
         TheMiniGameInputHooks() = MiniGameInputHooks{};
-        Tzor_SceneCtrl::Hooks() = SceneCtrlHooks{};
     }
     std::vector<std::string> Sent() const { return state.Outgoing(); }
 };
@@ -144,7 +145,7 @@ TEST_F(InputBench, GameMasterPairKeepsWhatParsed) {
     EXPECT_EQ(windows->testDuration, 2);
     scene->OnGmPairEntered(true, "9601-120");
     EXPECT_EQ(windows->testDuration, 120);
-    Tzor_SceneCtrl::Hooks().battleExists = [] { return true; };
+    host.battleExists = [] { return true; };
     scene->OnGmPairEntered(true, "1-1");
     EXPECT_EQ(windows->testHqScene, 9601);
 }

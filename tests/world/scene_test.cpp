@@ -4,11 +4,14 @@
 
 #include <vector>
 
+#include "app/game_session.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/settings.h"
 #include "base/global.h"
 #include "player/zor_role.h"
+#include "support/scripted_notices.h"
+#include "support/scripted_scene_host.h"
 #include "world/map_names.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -57,18 +60,19 @@ TEST(MapKnowledge, KindsGroupsNamesAndRules) {
 }
 
 struct SceneFrame : ::testing::Test {
-    Made<Tzor_SceneCtrl> scene;
+    Tzor_SceneCtrl* scene = nullptr;
     std::vector<std::string> calls;
+    ScriptedSceneHost h;
+    ScriptedNotices said;
     void SetUp() override {
         FrameTick = 100'000;
         RestActive = RestRegenActive = false;
-        scene->CreateManagers();
+        make<GameSession>(std::nullopt);
+        scene = &the<Tzor_SceneCtrl>();
         the<Tzor_ManManager>().ownId = 9;
         the<Tzor_Role>().id = 9;
         Tzor_Man& own = *the<Tzor_ManManager>().GetMan(the<Tzor_ManManager>().AddMan(9));
         own.SetMap(101);
-        SceneCtrlHooks& h = Tzor_SceneCtrl::Hooks();
-        h = SceneCtrlHooks{};
         auto record = [this](const char* name) { return [this, name] { calls.emplace_back(name); }; };
         h.particleStep = record("particles");
         h.runHeadEffect = record("effect");
@@ -83,12 +87,11 @@ struct SceneFrame : ::testing::Test {
         h.requestSceneChange = [this](uint16_t m, int16_t, uint8_t, uint16_t) { calls.push_back("8:" + std::to_string(m)); };
         h.sendRestFinished = record("rest done");
         h.quitGame = record("quit");
-        h.notice = [this](const std::string& s, int32_t) { calls.push_back(s); };
+        said.notice = [this](const std::string& s, uint8_t) { calls.push_back(s); };
     }
     void TearDown() override {
-        Tzor_SceneCtrl::Hooks() = SceneCtrlHooks{};
         RestActive = RestRegenActive = false;
-        scene->FreeManagers();
+        destroy<GameSession>();
     }
     void Frame(uint32_t ms = 20) {
         FrameTick += ms;
@@ -160,8 +163,8 @@ TEST_F(SceneFrame, OvernightRestRisesLinearlyThenReportsOnce) {
 }
 
 TEST_F(SceneFrame, HeadquartersAccessQuitsStrangersOnly) {
-    Tzor_SceneCtrl::Hooks().headquartersOwner = [](int32_t hq) { return hq == 3 ? 70 : 0; };
-    Tzor_SceneCtrl::Hooks().ownOrganisation = [] { return 70; };
+    h.headquartersOwner = [](int32_t hq) { return hq == 3 ? 70 : 0; };
+    h.ownOrganisation = [] { return 70; };
     for (auto [map, quits] : {std::pair{9603, false}, {9608, false}, {9604, true}, {9711, false}, {9500, false}}) {
         scene->sceneNumber = map;
         calls.clear();
@@ -177,7 +180,7 @@ TEST_F(SceneFrame, HeadquartersAccessQuitsStrangersOnly) {
 
 TEST_F(SceneFrame, EnteringScenes) {
     std::string caption;
-    Tzor_SceneCtrl::Hooks().setMapCaption = [&](const std::string& c) { caption = c; };
+    h.setMapCaption = [&](const std::string& c) { caption = c; };
     scene->ChangeScene(9000);
     EXPECT_EQ(scene->sceneKind, 0);
     EXPECT_EQ(scene->lastWorldMap, 9000);

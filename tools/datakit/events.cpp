@@ -8,8 +8,6 @@
 #include "base/gbk.h"
 #include "base/settings.h"
 #include "devserver/practice_world.h"
-#include "features/events/vosk_event.h"
-#include "features/events/vosk_objects.h"
 #include "support/event_writer.h"
 #include "support/mrg_writer.h"
 #include "support/table_writer.h"
@@ -33,7 +31,7 @@ struct EvkScene {
 
 // Cells of 48 pixels around the practice character's start (800, 760): cell (16, 15).
 EvkScene EvkStartScene() {
-    EvkScene s{SceneKey(ThePracticeWorld().scene), "WorldMap", {}, {}};
+    EvkScene s{EventSceneKey(ThePracticeWorld().scene), "WorldMap", {}, {}};
     s.objects = {
         {.slot = 0, .x = 18, .y = 15, .npcNumber = 1, .name = "Door", .type = 0, .events = {0}},
         {.slot = 1, .x = 14, .y = 14, .npcNumber = EvkGuide, .name = "向导"_gbk, .type = 2, .width = 40, .height = 60,

@@ -19,13 +19,11 @@
 #include "devserver/wire_server.h"
 #include "support/font_writer.h"
 #include "support/jpeg_writer.h"
+#include "support/layout_writer.h"
 #include "support/lzss_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 #include "support/ui_art.h"
-#include "ui/uipaint.h"
-#include "ui/zor_label.h"
-#include "ui/zor_menu.h"
 
 namespace datakit {
 int WriteFuzzSeeds(const std::filesystem::path& folder);
@@ -186,53 +184,27 @@ Seeds Jpegs() {
     };
 }
 
-// Answers look-ups and draws nothing: a label's record is made without the picture cache.
-class SilentPainter : public UiPainter {
-public:
-    int32_t FindPic(std::string_view) override { return -1; }
-    void DrawPic(int32_t, int32_t, int32_t, bool) override {}
-    void DrawPicRect(int32_t, int32_t, int32_t, const UiRect&, bool) override {}
-    bool IsOpaqueAt(int32_t, int32_t, int32_t) override { return false; }
-    int32_t DrawText(int32_t, int32_t, int32_t y, int32_t, uint16_t, uint16_t, int32_t, int32_t step,
-                     std::string_view, bool) override {
-        return y + step;
-    }
-    int32_t TextWidth(int32_t fontSize, std::string_view text, int32_t) override {
-        return static_cast<int32_t>(text.size()) * (8 + 2 * fontSize);
-    }
-    void FillRect(const UiRect&, uint16_t) override {}
-    void DrawItemIcon(int32_t, int32_t, uint32_t, bool) override {}
-};
-
+// Window records as the layout stream holds them: a window with 0, 3 and 8 labels.
 Seeds Layouts() {
-    SilentPainter painter;
-    UiPainter* before = SetPainter(&painter);
     auto record = [](int labels, bool hint) {
-        Tzor_Form form;
-        form.id = 40 + labels;
-        form.SetBounds(120, 80, 320, 240);
-        form.caption = "对话"_gbk;
-        form.showHint = hint;
-        form.hint = hint ? "提示"_gbk : "";
-        form.extra = {1, 0, 2, 0};
+        fixtures::LayoutSpec window{.id = 40 + labels, .left = 120, .top = 80, .width = 320, .height = 240,
+                                    .extra = {1, 0, 2, 0}, .caption = "对话"_gbk, .showHint = hint,
+                                    .hint = hint ? "提示"_gbk : ""};
+        std::vector<std::pair<int32_t, fixtures::LayoutSpec>> children;
         for (int i = 0; i < labels; ++i) {
-            auto* label = new Tzor_Label(&form);
-            label->SetLeft(10 + i * 30);
-            label->SetTop(20 + i * 18);
-            label->SetCaption(i % 2 ? "名字"_gbk : "Level 10");
-            label->SetFontSize(static_cast<uint8_t>(i % 3));
-            label->SetBackColor(static_cast<uint16_t>(0x0841 * i));
-            label->SetAlignment(static_cast<uint8_t>(i % 3));
-            label->extra = {static_cast<uint8_t>(i), static_cast<uint8_t>(i & 1), 0, 0};
+            fixtures::LayoutSpec label;
+            label.left = 10 + i * 30;
+            label.top = 20 + i * 18;
+            label.caption = i % 2 ? "名字"_gbk : "Level 10";
+            label.width = static_cast<int32_t>(label.caption.size()) * (8 + 2 * (i % 3));
+            label.height = 12 + 2 * (i % 3);
+            label.backColor = static_cast<uint16_t>(0x0841 * i);
+            label.extra = {static_cast<uint8_t>(i), static_cast<uint8_t>(i & 1), 0, 0};
+            children.push_back({fixtures::LayoutLabel, label});
         }
-        LayoutStream out;
-        form.SaveToStream(out);
-        return out.Bytes();
+        return fixtures::WindowLayoutBytes(window, children);
     };
-    Seeds seeds{{"empty_window", record(0, false)}, {"window_with_labels", record(3, true)},
-                {"many_labels", record(8, false)}};
-    SetPainter(before);
-    return seeds;
+    return {{"empty_window", record(0, false)}, {"window_with_labels", record(3, true)}, {"many_labels", record(8, false)}};
 }
 
 Seeds Lzss() {

@@ -5,7 +5,8 @@
 //
 //   --port              the port clients log in on (default 6666)
 //   --second-port       the port that takes only hand-over logins (default: port + 1)
-//   --root              the folder whose setting\Setting.ini gives the wire key (default: .)
+//   --root              the program folder: its setting\Setting.ini gives the wire key, its data folder
+//                       the scene's event scripts (default: .)
 //   --handover-after    hand every client over this many seconds after its login
 //   --handover-address  the address the hand-over names (default 127.0.0.1; the client keeps its port)
 //   --run-for           stop after this many seconds (default: run until interrupted)
@@ -24,6 +25,8 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "base/settings.h"
+#include "media/zor_file.h"
+#include "devserver/practice_events.h"
 #include "devserver/wire_devserver.h"
 
 namespace {
@@ -82,6 +85,9 @@ int main(int argc, char** argv) {
     }
 
     LoadSettingIni(root);
+    // The scene's event scripts are read from the data folder that belongs to this program folder (its
+    // "share" sibling for a "vizud" folder), as the client finds it.
+    ResolveRoots(root);
     DevServer server(options);
     server.log = [](const std::string& line) {
         auto t = platform::LocalNow();
@@ -94,6 +100,8 @@ int main(int argc, char** argv) {
     }
     std::printf("ql-devserver: listening on 127.0.0.1:%u, hand-over logins also on 127.0.0.1:%u\n", server.Port(),
                 server.SecondPort());
+    std::printf("ql-devserver: the practice scene's event scripts hold %zu events and %zu effects\n",
+                PracticeEventTables().events.size(), PracticeEventTables().effects.size());
     std::fflush(stdout);
 
     std::signal(SIGINT, RequestStop);

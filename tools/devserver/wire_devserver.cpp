@@ -151,7 +151,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 88: SecondPasswords(s); break;
         case 107: {
-            const std::string answer = AnswerEventReport(message, PracticeEventTables(), s.events);
+            const std::string answer = AnswerEventReport(message, PracticeEventTables(), s.codec.Keys().Seed(), s.events);
             Log(s, answer.size() > 1 ? "event report confirmed" : "event report refused");
             Send(s, s.codec.Encode(answer));
             break;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "base/notices.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "features/events/vosk_effects.h"
-#include "features/services/npc_services.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/zor_scene.h"
@@ -14,7 +14,7 @@
 namespace {
 
 void DlgNotice(const std::string& text) {
-    if (auto& notice = Tzor_SceneCtrl::Hooks().notice) notice(text, 0);
+    notices::Notice(text, 0);
 }
 
 EffectNpc DlgDescribe(Tzor_Object* npc) {
@@ -276,5 +276,5 @@ EffectRun RunNpcServiceEffect(int32_t service) {
         return EffectRun::Running;
     }
     if (service < 0 || service > 236) return EffectRun::Ended;
-    return RunNpcService(service) == ServiceResult::Running ? EffectRun::Running : EffectRun::Ended;
+    return TheEffectHooks().runNpcService(service) ? EffectRun::Running : EffectRun::Ended;
 }

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "base/hook.h"
 
+#include "base/hook.h"
 #include "features/events/vosk_event.h"
 
 enum class EffectRun : uint8_t { Ended, Running };
@@ -52,6 +52,9 @@ struct EffectHooks {
     Hook<void(int32_t game)> startMiniGame{"EffectHooks.startMiniGame"};
     // The role's master NPC number.
     Hook<int32_t()> ownMasterNumber{"EffectHooks.ownMasterNumber"};
+    // The NPC services sit above the scene (they fill the feature windows): runs one by number and
+    // answers whether the window it opened keeps the effect running.
+    Hook<bool(int32_t service)> runNpcService{"EffectHooks.runNpcService"};
 };
 EffectHooks& TheEffectHooks();
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/notices.h"
 #include "base/bytes.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
@@ -15,27 +16,20 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "world/zor_scene.h"
+#include "world/scene_host.h"
 
 namespace {
 
-std::string TrigAccount() {
-    auto& h = Tzor_SceneCtrl::Hooks();
-    return h.accountName ? h.accountName() : std::string();
-}
+std::string TrigAccount() { return TheSceneHost().AccountName(); }
 
-void TrigLog(const std::string& line) {
-    auto& h = Tzor_SceneCtrl::Hooks();
-    const std::string full = line + " account=" + TrigAccount();
-    if (h.dailyLog) h.dailyLog(full);
-    else LogInfo(full);
-}
+void TrigLog(const std::string& line) { LogInfo(line + " account=" + TrigAccount()); }
 
 std::string TrigObj(uint32_t slot) { return "ObjID=" + std::to_string(slot); }
 
 void NoticeOnceImpl(const std::string& text) {
     auto& w = TheEventWorldHooks();
     if (w.noticeListHolds && w.noticeListHolds(text)) return;
-    if (auto& notice = Tzor_SceneCtrl::Hooks().notice) notice(text, 0);
+    notices::Notice(text, 0);
 }
 
 template <class H> auto TrigAsk(const H& hook) -> decltype(hook()) { return hook ? hook() : decltype(hook()){}; }

@@ -1,0 +1,179 @@
+#include "app/game_session.h"
+
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "base/errors.h"
+#include "base/filelog.h"
+#include "base/global.h"
+#include "features/events/vosk_event.h"
+#include "features/events/vosk_objects.h"
+#include "features/housing/mirv_homehandle.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "world/zor_controlform_events.h"
+#include "media/zor_file.h"
+#include "player/zor_role.h"
+#include "shell/zor_stagectrl.h"
+#include "world/flash_drawers.h"
+#include "world/interior.h"
+#include "world/monsters.h"
+#include "world/scene_elements.h"
+#include "world/vosk_draw.h"
+#include "world/world_terrain.h"
+#include "world/zor_body.h"
+#include "world/zor_directory.h"
+#include "world/zor_gditemmanager.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_npc.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+template <class T> void Free() { destroy<T>(); }
+
+struct Part {
+    const char* name;
+    void (*free)();
+};
+
+// The freeing order of the game stage's end: the interior scene handler, the path finders and the
+// terrain first; then the corpses, the ground items and the own role, the groups, teams and the
+// character list before the directories of organisations, sects and players they name; the NPCs (with
+// the panel's event state they read) and the monsters, the map controller, the event objects with their
+// event pack, the housing and advanced-skill state, the flash pictures; the scene controller last, since
+// a freed NPC still tells it to forget its queued effects.
+constexpr Part FreeOrder[] = {
+    {"TQuen_SceneHandle", &Free<TQuen_SceneHandle>},
+    {"WalkFinders", &Free<WalkFinders>},
+    {"TVosk_Draw", &Free<TVosk_Draw>},
+    {"Tzor_BodyManager", &Free<Tzor_BodyManager>},
+    {"Tzor_GdItemManager", &Free<Tzor_GdItemManager>},
+    {"Tzor_Role", &Free<Tzor_Role>},
+    {"Tzor_GroupManager", &Free<Tzor_GroupManager>},
+    {"Tzor_PartyManager", &Free<Tzor_PartyManager>},
+    {"Tzor_ManManager", &Free<Tzor_ManManager>},
+    {"Tzor_OrgManager", &Free<Tzor_OrgManager>},
+    {"Tzor_FactionManager", &Free<Tzor_FactionManager>},
+    {"Tzor_PlayerManager", &Free<Tzor_PlayerManager>},
+    {"Tzor_NPCManager", &Free<Tzor_NPCManager>},
+    {"Tzor_ControlEvents", &Free<Tzor_ControlEvents>},
+    {"Tzor_HunterManager", &Free<Tzor_HunterManager>},
+    {"Tzor_MapCtrl", &Free<Tzor_MapCtrl>},
+    {"TVosk_objArray", &Free<TVosk_objArray>},
+    {"TVosk_EventPack", &Free<TVosk_EventPack>},
+    {"Tmirv_homeHandle", &Free<Tmirv_homeHandle>},
+    {"Tmirv_HighLevelSkill", &Free<Tmirv_HighLevelSkill>},
+    {"TFlashPicManager", &Free<TFlashPicManager>},
+    {"Tzor_SceneCtrl", &Free<Tzor_SceneCtrl>},
+};
+constexpr int PartCount = static_cast<int>(std::size(FreeOrder));
+
+template <class T> int PlaceOf() {
+    for (int i = 0; i < PartCount; ++i)
+        if (FreeOrder[i].free == &Free<T>) return i;
+    // A type the session makes must have its place in the freeing order.
+    throw std::logic_error(std::string("game session: no freeing place for ") + typeid(T).name());
+}
+
+}  // namespace
+
+template <class T, class... A> T& GameSession::Make(A&&... args) {
+    const int place = PlaceOf<T>();
+    T& made = make<T>(std::forward<A>(args)...);
+    Record(place);
+    return made;
+}
+
+template <class T> void GameSession::Own() {
+    const int place = PlaceOf<T>();
+    if (find<T>()) Record(place);
+}
+
+void GameSession::Record(int index) { made_[static_cast<size_t>(index)] = true; }
+
+GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_t>(PartCount), false) {
+    try {
+        Make<Tzor_SceneCtrl>();
+        // The path finders, then the terrain with its picture budget (a data folder without the
+        // component catalogue leaves the finders alone: world maps read as open ground).
+        MakeSceneTerrain();
+        Own<WalkFinders>();
+        Own<TVosk_Draw>();
+        Make<TFlashPicManager>().LoadFromFile();
+        // The interior scene handler needs the data folder; without one interiors stay unloaded.
+        if (!DataRoot().empty()) {
+            try {
+                if (!ElementArchives().slots[SceneElementArchives::PicSlot]) OpenScenePicArchive();
+                Make<TQuen_SceneHandle>();
+            } catch (const ClientError& e) {
+                LogError(std::string("interior scenes: ") + e.what());
+            }
+        }
+        Make<Tzor_PlayerManager>();
+        Make<Tzor_FactionManager>();
+        Make<Tzor_OrgManager>();
+        Make<Tzor_PartyManager>();
+        // The character list starts with the own character, the manager's own-character reference.
+        Tzor_ManManager& men = Make<Tzor_ManManager>();
+        men.Create();
+        if (ownId) {
+            men.ownId = *ownId;
+            men.AddMan(*ownId);
+        }
+        // The one own role of the stage: the entry message fills it, and it lives until the stage ends.
+        Tzor_Role& role = Make<Tzor_Role>();
+        if (ownId) role.SetOwnId(*ownId);
+        Make<Tzor_NPCManager>();
+        Make<Tzor_ControlEvents>();
+        Make<Tzor_HunterManager>();
+        Make<Tzor_GroupManager>();
+        Make<Tzor_MapCtrl>();
+        Make<TVosk_objArray>();
+        Make<TVosk_EventPack>();
+        Make<Tzor_GdItemManager>();
+        Make<Tzor_BodyManager>();
+        Make<Tmirv_homeHandle>();
+        Make<Tmirv_HighLevelSkill>();
+    } catch (...) {
+        // The terrain's maker may have made the finders before it failed.
+        Own<WalkFinders>();
+        Own<TVosk_Draw>();
+        FreeAll();
+        throw;
+    }
+}
+
+GameSession::~GameSession() { FreeAll(); }
+
+void GameSession::FreeAll() noexcept {
+    for (int i = 0; i < PartCount; ++i)
+        if (made_[static_cast<size_t>(i)]) {
+            made_[static_cast<size_t>(i)] = false;
+            FreeOrder[i].free();
+        }
+}
+
+std::vector<const char*> GameSession::Owned() const {
+    std::vector<const char*> names;
+    for (int i = 0; i < PartCount; ++i)
+        if (made_[static_cast<size_t>(i)]) names.push_back(FreeOrder[i].name);
+    return names;
+}
+
+std::vector<const char*> GameSession::FreeingOrder() {
+    std::vector<const char*> names;
+    for (const Part& p : FreeOrder) names.push_back(p.name);
+    return names;
+}
+
+void StartGameSession() {
+    const auto* stage = find<Tzor_StageCtrl>();
+    make<GameSession>(stage ? std::optional<int32_t>(stage->ownCharacterId) : std::nullopt);
+}
+
+void EndGameSession() { destroy<GameSession>(); }

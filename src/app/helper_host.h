@@ -1,0 +1,7 @@
+#pragma once
+// The shared stage helpers' host (handlers/helper_host.h) onto what this client has of their
+// neighbours: the transport, the data folder, the control panel and the display language. Steps whose
+// subsystems are not built note themselves as unwired (src/app/unwired.txt).
+
+void InstallHelperHost();
+void UninstallHelperHost();

@@ -1,0 +1,233 @@
+#include "app/scene_host.h"
+
+#include <cstdio>
+#include <string>
+
+#include "base/errors.h"
+#include "base/filelog.h"
+#include "base/global.h"
+#include "base/hook.h"
+#include "base/notices.h"
+#include "battle/kesh_fight.h"
+#include "features/events/vosk_objects.h"
+#include "handlers/scene.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
+#include "net/msgsender.h"
+#include "player/effect_tables.h"
+#include "shell/zor_stagectrl.h"
+#include "ui/zor_cursor.h"
+#include "world/interior.h"
+#include "world/scene_host.h"
+#include "world/vosk_draw.h"
+#include "world/world_terrain.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_npc.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+template <class F> void WithStage(F f) {
+    if (auto* stage = find<Tzor_StageCtrl>()) f(*stage);
+}
+
+template <class F> void WithSender(F f) {
+    if (auto* sender = find<Tzor_MsgSender>()) f(*sender);
+}
+
+Tzor_Man* OwnMan() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+// Every step reaches its neighbour through find<>, never through a captured reference: a stage or a
+// window that is gone leaves the step doing nothing instead of touching freed memory.
+class AppSceneHost final : public SceneHost {
+public:
+    void ParticleStep() override { Unwired("SceneHost.ParticleStep"); }
+    void ParticleClear() override { Unwired("SceneHost.ParticleClear"); }
+    bool SceneReadyFallback() override {
+        HandleSceneReady(std::string());
+        return true;
+    }
+    bool BattleExists() override { return find<TKesh_Fight>() != nullptr; }
+    void QuitGame() override {
+        WithStage([](Tzor_StageCtrl& s) { s.QuitGame(); });
+    }
+    void ResetRoute() override {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->CancelRoute();
+    }
+    void UpdateClock() override {
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->UpdateClock();
+    }
+    void UpdateDaylight() override {
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->UpdateDaylight();
+    }
+    void SendRestFinished() override { Unwired("SceneHost.SendRestFinished"); }
+    int32_t OwnGroupLeader() override {
+        const Tzor_Man* own = OwnMan();
+        return own ? own->groupLeader : 0;
+    }
+
+    int32_t PointerMode() override {
+        Unwired("SceneHost.PointerMode");
+        return 0;
+    }
+    int32_t PointerToolSubKind() override {
+        Unwired("SceneHost.PointerToolSubKind");
+        return 0;
+    }
+    uint32_t PointerDuration() override {
+        Unwired("SceneHost.PointerDuration");
+        return 0;
+    }
+    bool FastPractice() override {
+        Unwired("SceneHost.FastPractice");
+        return false;
+    }
+    bool ConfirmationBoost() override {
+        Unwired("SceneHost.ConfirmationBoost");
+        return false;
+    }
+    void CompleteTimedAction() override { Unwired("SceneHost.CompleteTimedAction"); }
+    void TickTimedAction() override { Unwired("SceneHost.TickTimedAction"); }
+    void AutoPractice() override { Unwired("SceneHost.AutoPractice"); }
+    bool BattleFullyLit() override {
+        Unwired("SceneHost.BattleFullyLit");
+        return false;
+    }
+
+    void RunHeadEffect() override {
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->RunEffect();
+    }
+    void DropHeadEffect() override { Unwired("SceneHost.DropHeadEffect"); }
+    void ClearScriptEffectRunning() override { Unwired("SceneHost.ClearScriptEffectRunning"); }
+    void NextDialogueLine() override {
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->NextDialogueLine();
+    }
+    void ShowSpeech(Tzor_Object*, const std::string&) override { Unwired("SceneHost.ShowSpeech"); }
+
+    void KindUpdate(uint8_t) override { Unwired("SceneHost.KindUpdate"); }
+    void WorldUpdate() override { StepSceneNpcs(); }
+    bool BattleOver() override {
+        Unwired("SceneHost.BattleOver");
+        return false;
+    }
+
+    void SendSceneChangeInGroup(uint16_t map, int16_t x, uint8_t facing, uint16_t y) override {
+        WithSender([&](Tzor_MsgSender& s) { s.SendSceneReentry(map, static_cast<uint16_t>(x), y, facing); });
+    }
+    void RequestSceneChange(uint16_t map, int16_t x, uint8_t facing, uint16_t y) override {
+        WithStage([&](Tzor_StageCtrl& s) { s.RequestSceneChange(map, static_cast<uint16_t>(x), y, facing); });
+    }
+    void SendOptionByte(uint8_t value) override {
+        WithSender([&](Tzor_MsgSender& s) { s.SendOptionByte(value); });
+    }
+    void SendSceneState(uint8_t value) override {
+        WithSender([&](Tzor_MsgSender& s) { s.SendSceneState(value); });
+    }
+    void SendWalkTo(uint16_t x, uint16_t y, uint8_t facing) override {
+        WithSender([&](Tzor_MsgSender& s) { s.SendWalkTo(x, y, facing); });
+    }
+    std::string AccountName() override {
+        auto* stage = find<Tzor_StageCtrl>();
+        return stage ? stage->account : std::string();
+    }
+
+    // The control panel shows the name of the map entered.
+    void SetMapCaption(const std::string& caption) override {
+        if (auto* panel = find<Tzor_ControlForm>()) panel->mapCaption = caption;
+    }
+    void SetPointerPicture(int32_t picture) override {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(picture);
+    }
+    void LoadScene(uint8_t kind, int32_t mapNumber) override {
+        auto* map = find<Tzor_MapCtrl>();
+        Tzor_Man* own = OwnMan();
+        if (!map || !own) return;
+        if (kind == 0 && find<TVosk_Draw>()) {
+            const WorldMapArrival a = EnterWorldMap(mapNumber, own->x, own->y);
+            if (a.X != own->x || a.Y != own->y) own->PlaceAt(a.X, a.Y, own->direction);
+            map->SetMapSize(a.Width, a.Height);
+        } else if (auto* interior = kind == 1 ? find<TQuen_SceneHandle>() : nullptr) {
+            try {
+                interior->LoadScene(std::to_string(mapNumber));
+            } catch (const ClientError& e) {
+                LogError(std::string("interior scene: ") + e.what());
+            }
+            map->SetMapSize(interior->pixelWidth, interior->pixelHeight);
+        } else {
+            // Scenes whose files this client does not read yet have no known size: the view follows
+            // the character over the whole 16-bit map space.
+            map->SetMapSize(0xFFFF, 0xFFFF);
+        }
+        map->CenterOn(own->x, own->y);
+    }
+    std::optional<std::pair<int32_t, int32_t>> FreePoint(uint8_t kind, int32_t, int32_t x, int32_t y) override {
+        auto* map = find<Tzor_MapCtrl>();
+        if (kind == 1)
+            if (const auto* interior = find<TQuen_SceneHandle>(); interior && interior->loaded) {
+                interior->FindFreePoint(x, y);
+                return std::pair(x, y);
+            }
+        if (kind != 0 || !map) return std::nullopt;
+        map->SnapToFreeWorldCell(x, y);
+        return std::pair(x, y);
+    }
+    // The scene's event objects, and with them the event tables of the scene.
+    void LoadEventObjects(int32_t map) override {
+        if (auto* objects = find<TVosk_objArray>()) objects->LoadScene(map);
+    }
+    // The scene's NPCs: rebuilt on every scene change that reloads them (not in headquarters or
+    // houses), stepped every frame after the characters.
+    void ReloadNpcs(int32_t) override {
+        auto* npcs = find<Tzor_NPCManager>();
+        const uint8_t kind = CurrentSceneKind();
+        if (!npcs || kind == 6 || kind == 8) return;
+        npcs->Clear();
+        npcs->LoadScene();
+    }
+    void RefreshWeather(int32_t) override { Unwired("SceneHost.RefreshWeather"); }
+    std::optional<int32_t> HeadquartersOwner(int32_t) override {
+        Unwired("SceneHost.HeadquartersOwner");
+        return std::nullopt;
+    }
+    int32_t OwnOrganisation() override {
+        Unwired("SceneHost.OwnOrganisation");
+        return 0;
+    }
+
+    void DrawKind(uint8_t kind) override {
+        if (auto* map = find<Tzor_MapCtrl>()) map->DrawMap(kind);
+    }
+    void DrawOverlays(uint8_t) override { Unwired("SceneHost.DrawOverlays"); }
+    void EffectManagerTick() override {
+        if (auto* effects = find<TEffectManager>()) effects->Tick();
+    }
+    void ResetInputState() override { Unwired("SceneHost.ResetInputState"); }
+    void LeaveBattle() override { Unwired("SceneHost.LeaveBattle"); }
+    bool BattleModeFive() override {
+        Unwired("SceneHost.BattleModeFive");
+        return false;
+    }
+    bool ShipBuildingExists() override {
+        Unwired("SceneHost.ShipBuildingExists");
+        return false;
+    }
+    void PlaySoundEffect(const std::string&) override { Unwired("SceneHost.PlaySoundEffect"); }
+    void ApplyShichen(int32_t) override { Unwired("SceneHost.ApplyShichen"); }
+    void ApplyKe() override { Unwired("SceneHost.ApplyKe"); }
+};
+
+AppSceneHost TheAppSceneHost;
+
+}  // namespace
+
+void InstallSceneHost() {
+    SceneHostSlot().Install(&TheAppSceneHost);
+}
+
+void UninstallSceneHost() {
+    if (SceneHostSlot().Installed() == &TheAppSceneHost) SceneHostSlot().Install(nullptr);
+}

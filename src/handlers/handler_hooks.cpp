@@ -1,6 +1,0 @@
-#include "handlers/handler_hooks.h"
-
-HandlerHooks& Hooks() {
-    static HandlerHooks hooks;
-    return hooks;
-}

@@ -1,0 +1,51 @@
+// The handlers' host as the client wires it: installed from the wiring to the unwiring, reaching the main
+// window, and the steps whose owners are not built yet noted as not wired.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/handler_host.h"
+#include "app/handler_wiring.h"
+#include "base/global.h"
+#include "base/hook.h"
+#include "app/main_form.h"
+
+namespace {
+
+// Noted once for the whole run, whichever test asked first.
+bool Noted(const std::string& name) {
+    const auto& noted = HookSlot::EmptyCalls();
+    return std::count(noted.begin(), noted.end(), name) == 1;
+}
+
+}  // namespace
+
+TEST(HandlerHostWiring, TheClientsHostServesFromWiringToUnwiring) {
+    Made<TForm1> form;
+    WireHandlerHooks(*form);
+    HandlerHost& host = TheHandlerHost();
+    ASSERT_NE(dynamic_cast<ClientHandlerHost*>(&host), nullptr);
+    host.RaiseServerKind(3);
+    host.RaiseServerKind(5);  // outside 1..4: nothing
+    host.SetHandOverTicket(4711);
+    EXPECT_EQ(form->serverKind[2], 1);
+    EXPECT_EQ(form->serverKind[0] + form->serverKind[1] + form->serverKind[3], 0);
+    EXPECT_EQ(form->handOverTicket, 4711);
+
+    // The steps nobody owns yet do nothing but say so once; a name passes unmasked.
+    host.OpenTopUpWindow();
+    host.OpenTopUpWindow();
+    EXPECT_EQ(host.MaskName("abc"), "abc");
+    EXPECT_TRUE(Noted("HandlerHost.OpenTopUpWindow"));
+    EXPECT_TRUE(Noted("HandlerHost.MaskName"));
+
+    UnwireHandlerHooks();
+    EXPECT_EQ(HandlerHostSlot().Installed(), nullptr);
+    // The null host: no stage, no box, nothing blocked.
+    EXPECT_EQ(TheHandlerHost().CurrentStage(), 0);
+    bool ran = false;
+    TheHandlerHost().ShowMessageThen("x", [&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(Noted("HandlerHost"));
+}
