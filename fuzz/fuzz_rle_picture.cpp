@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     target.Draw(x, y, pic, true);
     target.DrawAlpha(x, y, pic, 100, true);
     target.DrawStippleAndHitTest(&target, 3, 4, x, y, pic);
-    target.DrawRect(x, y, pic, {1, 1, pic.Width - 1, pic.Height + 3}, false);
+    // A source rectangle a little past the bottom, however many rows the picture claims.
+    const int32_t below = pic.Height > INT32_MAX - 3 ? INT32_MAX : pic.Height + 3;
+    target.DrawRect(x, y, pic, {1, 1, pic.Width - 1, below}, false);
     return 0;
 }

@@ -7,8 +7,12 @@
 
 #include "app/client.h"
 #include "platform/sysinfo.h"
+#include "shell/launcher.h"
 
 int main(int argc, char** argv) {
+    // Before anything else, a file opened or a setting read: the launcher's password is readable by every
+    // user in the process list for as long as it stands in the arguments.
+    MaskPasswordArgument(argc, argv);
     ClientRunOptions o;
     const std::filesystem::path exe = platform::ExecutablePath();
     o.programFolder = exe.empty() ? std::filesystem::current_path() : exe.parent_path();

@@ -16,7 +16,7 @@ template <class F> void LoggedFileStep(const char* what, F step) {
     try {
         step();
     } catch (const ClientError& e) {
-        LogError(std::string("money buttons: ") + what + ": " + e.what());
+        TryLogError(std::string("money buttons: ") + what + ": " + e.what());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/scene_wiring.h"
 #include "app/sender_wiring.h"
 #include "app/sound_wiring.h"
+#include "base/filelog.h"
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/program.h"
@@ -136,11 +137,15 @@ OptionsHooks MakeOptionsHooks() {
         auto* options = find<Tzor_GameSet>();
         return options ? options->Option(n) : -1;
     };
-    o.saveCharacterFiles = [] {
-        auto* options = find<Tzor_GameSet>();
-        auto* stage = find<Tzor_StageCtrl>();
-        // Only a character that reached the game has files of its own.
-        if (options && stage && stage->ownCharacterId != 0) options->SaveCharacterFiles(stage->ownCharacterId);
-    };
+    o.saveCharacterFiles = SaveCharacterFilesAtExit;
     return o;
+}
+
+void SaveCharacterFilesAtExit() {
+    auto* options = find<Tzor_GameSet>();
+    auto* stage = find<Tzor_StageCtrl>();
+    // Only a character that reached the game has files of its own.
+    std::string error;
+    if (options && stage && stage->ownCharacterId != 0 && !options->SaveCharacterFiles(stage->ownCharacterId, &error))
+        TryLogError("per-character files not saved: " + error);
 }

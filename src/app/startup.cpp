@@ -140,14 +140,17 @@ void TForm1::DXDraw1InitializeSurface() {
     if (options.setVideoTier) options.setVideoTier(videoTier);
     SetUpGlyphCaches(videoTier);
     if (LoadedFullGlyphs16() > 0) make<Tzor_Chinese>();
-    if (auto menu = ResolveDataPath("pic\\menu.mrg")) {
-        try {
-            auto& db = make<Tzor_CachePicDB>(menu->string());
-            db.SurfaceBudget = videoTier == 0 ? 430'080 : videoTier == 1 ? 1'572'864 : 5'242'880;
-            db.DrawFromPool = videoTier == 0;
-        } catch (const ClientError& e) {
-            LogDropped("ui pictures", e);
-        }
+    // A missing archive counts as empty, so the client runs on without the windows' own pictures; the log
+    // says why they are missing (a cut or unreadable archive is logged by the cache itself).
+    constexpr const char* MenuArchive = "pic\\menu.mrg";
+    if (!ResolveDataPath(MenuArchive))
+        TryLogError(std::string("UI pictures: ") + MenuArchive + " is missing, the windows are drawn without its pictures");
+    try {
+        auto& db = make<Tzor_CachePicDB>(MenuArchive);
+        db.SurfaceBudget = videoTier == 0 ? 430'080 : videoTier == 1 ? 1'572'864 : 5'242'880;
+        db.DrawFromPool = videoTier == 0;
+    } catch (const ClientError& e) {
+        LogDropped("ui pictures", e);
     }
     if (firstInitialisation) {
         CreateSharedDialogs();
@@ -191,7 +194,7 @@ void TForm1::FormDestroy() {
     // A stopped start-up leaves every file as it found it, Other.dat included.
     if (!halted) {
         const int32_t option80 = options.option && options.exists && options.exists() ? options.option(80) : -1;
-        if (!WriteOtherDatFile(programRoot, fullScreen, option80)) LogError("cannot write Other.dat");
+        WriteOtherDatFile(programRoot, fullScreen, option80);
         SaveGameSettingIni();
         try {
             if (options.saveCharacterFiles) options.saveCharacterFiles();

@@ -96,6 +96,15 @@ void LogError(std::string_view text) {
     if (ErrorLogFile) ErrorLogFile->WriteError(text);
 }
 
+bool TryLogError(std::string_view text) noexcept {
+    try {
+        LogError(text);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void LogInfo(std::string_view text) {
     if (MainLogFile) MainLogFile->WriteLine(text, true);
 }

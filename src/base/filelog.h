@@ -46,4 +46,7 @@ void CloseDailyLogs();
 
 // Never pass a password or a message body that carries one.
 void LogError(std::string_view text);
+// The same for callers that go on whatever becomes of the line: a full disk that failed their own write
+// fails the log too, and that must not end a save or a shutdown. False when the line was not written.
+bool TryLogError(std::string_view text) noexcept;
 void LogInfo(std::string_view text);

@@ -127,7 +127,8 @@ void LoadGameSettingIni(const fs::path& programRoot) {
         return;
     }
     // Created empty so that the later writes, which only update an existing file, find it.
-    if (!platform::WriteWholeFile(file, "")) LogError("cannot create " + file.string());
+    std::string error;
+    if (!platform::WriteWholeFile(file, "", &error)) TryLogError(error);
 }
 
 bool WriteIniInteger(const fs::path& file, const std::string& section, const std::string& key, int64_t value) {
@@ -135,7 +136,10 @@ bool WriteIniInteger(const fs::path& file, const std::string& section, const std
     platform::IniFile ini;
     if (!ini.Load(file)) return false;
     ini.WriteInteger(section, key, value);
-    return ini.Save(file);
+    std::string error;
+    if (ini.Save(file, &error)) return true;
+    TryLogError(error);
+    return false;
 }
 
 void SaveGameSettingIni() { WriteIniInteger(GameSettingFile(), "ChineseTranslate", "ChineseType", ChineseType); }
@@ -239,8 +243,7 @@ void TBolk_ForTeststr::RememberLogin(uint8_t kind, std::string& /*account*/, std
     } else if (kind == 2) {
         auto target = platform::ResolveForWrite(dataRoot_, Name);
         if (!target) throw InOutError("cannot create prlfile\\login.dat");
-        std::FILE* f = std::fopen(target->c_str(), "wb");
-        if (!f) throw InOutError("cannot create " + target->string());
-        std::fclose(f);
+        std::string error;
+        if (!platform::WriteWholeFile(*target, "", &error)) throw InOutError(error);
     }
 }

@@ -228,25 +228,19 @@ bool LoadFriendList(const ChatOptions& options, int32_t ownId, std::vector<Frien
     return LoadList(options, ListKind::Friends, ownId, FriendRecordSize, ReadFriendFile, ReadFriendText, out);
 }
 
-bool ReplaceWhole(const fs::path& path, std::string_view bytes) {
-    fs::path temp = path;
-    temp += ".new";
-    std::error_code ec;
-    if (!platform::WriteWholeFile(temp, bytes)) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+namespace {
+
+// A list file is replaced whole or left as it was (platform/files.h); the error names it and says why.
+void ReplaceWhole(const fs::path& path, std::string_view bytes) {
+    std::string error;
+    if (!platform::WriteWholeFile(path, bytes, &error)) throw InOutError(error);
 }
+
+}  // namespace
 
 void SaveBlockList(ChatOptions& options, int32_t ownId, const std::vector<BlockEntry>& entries) {
     const std::string bytes = WriteBlockFile(entries);
-    if (!ReplaceWhole(ListPath(options, ListKind::Block, ownId, false), bytes)) throw InOutError("block list not written");
+    ReplaceWhole(ListPath(options, ListKind::Block, ownId, false), bytes);
     RemoveOlder(options, ListKind::Block, ownId);
     if (options.blockedIds) {
         options.blockedIds->clear();
@@ -256,8 +250,7 @@ void SaveBlockList(ChatOptions& options, int32_t ownId, const std::vector<BlockE
 
 void SaveFriendList(ChatOptions& options, int32_t ownId, const std::vector<FriendEntry>& entries) {
     const std::string bytes = WriteFriendFile(entries);
-    if (!ReplaceWhole(ListPath(options, ListKind::Friends, ownId, false), bytes))
-        throw InOutError("friends list not written");
+    ReplaceWhole(ListPath(options, ListKind::Friends, ownId, false), bytes);
     RemoveOlder(options, ListKind::Friends, ownId);
     if (options.friendNames && options.friendMarks && options.friendIds) {
         options.friendNames->clear();

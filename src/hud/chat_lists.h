@@ -59,7 +59,4 @@ bool LoadFriendList(const ChatOptions& options, int32_t ownId, std::vector<Frien
 void SaveBlockList(ChatOptions& options, int32_t ownId, const std::vector<BlockEntry>& entries);
 void SaveFriendList(ChatOptions& options, int32_t ownId, const std::vector<FriendEntry>& entries);
 
-// Writes the bytes beside the file and renames them over it; false when any step fails.
-bool ReplaceWhole(const std::filesystem::path& path, std::string_view bytes);
-
 }  // namespace chatlists

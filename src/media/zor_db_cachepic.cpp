@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "base/bytes.h"
 #include "base/errors.h"
+#include "base/filelog.h"
 
 namespace {
 
@@ -39,9 +40,12 @@ PictureHeader ReadHeader(std::string_view header) {
     return h;
 }
 
-// W x H x 2 when the three header values agree and fit; -1 otherwise.
+// W x H x 2 when the three header values agree and fit; -1 otherwise. The width is bounded before any
+// arithmetic: a row's bytes (the pitch) and every horizontal clip then stay far inside int32 even for a
+// picture with no pixels (a height of 0 under a huge width). The pixel bytes bound the height of any
+// picture with columns; one without columns has nothing to walk, however many rows it claims.
 int64_t CheckedPixelBytes(int32_t w, int32_t h, int64_t s) {
-    if (w < 0 || h < 0) return -1;
+    if (w < 0 || h < 0 || w > Tzor_CachePicDB::MaxPictureWidth) return -1;
     const int64_t bytes = int64_t(w) * h * 2;
     return bytes == s && bytes <= INT32_MAX ? bytes : -1;
 }
@@ -55,8 +59,22 @@ Tzor_CachePicDB::UiArchives Tzor_CachePicDB::OpenUiArchives(std::string_view pat
         "pic\\rtmenu1.mrg", "pic\\rtmenu2.mrg", "pic\\KComMrg.mrg", "pic\\KComMrg4.mrg", "pic\\smap.mrg",
     };
     UiArchives archives;
-    for (int k = 0; k < UiArchiveCount; ++k)
-        archives[k] = std::make_unique<Tzor_MrgFile>(k == 0 ? path : std::string_view(Names[k]));
+    for (int k = 0; k < UiArchiveCount; ++k) {
+        const std::string_view name = k == 0 ? path : std::string_view(Names[k]);
+        try {
+            archives[k] = std::make_unique<Tzor_MrgFile>(name);
+        } catch (const ClientError& e) {
+            // Contributes no pictures, as a missing archive does; the windows go on without them.
+            TryLogError("UI pictures: " + std::string(name) + " cannot be read, its pictures are not shown: " + e.what());
+            continue;
+        }
+        const Tzor_MrgFile& a = *archives[k];
+        int32_t cut = 0;
+        for (int32_t e = 0; e < a.EntryCount(); ++e) cut += a.EntrySize(e) < 0;
+        if (cut > 0)
+            TryLogError("UI pictures: " + std::string(name) + ": " + std::to_string(cut) + " of " +
+                        std::to_string(a.EntryCount()) + " pictures lie past the end of the file and are not shown");
+    }
     return archives;
 }
 

@@ -33,9 +33,13 @@ public:
     static constexpr int32_t TableSize = 4500;
     static constexpr int32_t UiArchiveCount = 15;
     static constexpr int32_t NewsBytes = 800 * 600 * 2;
+    // A picture wider than this does not load (it draws nothing): no UI picture comes near it.
+    static constexpr int32_t MaxPictureWidth = 32767;
 
     // Opens the UI archives (the first from path, normally "pic\menu.mrg") and the two news archives and
     // numbers the pictures. RangeError when the pictures and the two QR numbers do not fit the table.
+    // A UI archive that cannot be read (a cut index, a repeated name) is written to the error log and
+    // counts as empty; one whose pictures lie past the end of its file (a cut copy) is logged with how many.
     explicit Tzor_CachePicDB(std::string_view path);
     // The same over archives already open (held in memory by tools, tests and fuzzing): the UI archives
     // in the order the path constructor opens them, then the two news archives; a null one is empty.

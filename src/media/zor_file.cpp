@@ -126,9 +126,11 @@ int MoveFolderFiles(const fs::path& oldFolder, std::string_view folderName) {
             auto to = platform::ResolveForWrite(*dest, name);
             if (!to) continue;
             std::error_code copyEc;
-            fs::copy_file(from, *to, fs::copy_options::overwrite_existing, copyEc);
-            // The old file goes only once its copy is known to be whole: a full disk must not lose data.
-            if (copyEc || !SameContents(from, *to)) continue;
+            // The copy replaces a file already there whole or not at all, and the old file goes only once
+            // its copy is known to be whole: a full disk must lose neither.
+            std::string bytes;
+            if (!platform::ReadWholeFile(from, bytes) || !platform::WriteWholeFile(*to, bytes) || !SameContents(from, *to))
+                continue;
             if (fs::remove(from, copyEc) && !copyEc) ++moved;
         }
     }

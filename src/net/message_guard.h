@@ -12,4 +12,11 @@
 // net/netcommon.h) is written as "incoming message type T, N bytes: a field read ran past its end".
 // Never the body. Anything else, std::logic_error above all (a global that was never made is a
 // programming error, not a bad message), passes through. Returns false when the message was dropped.
+// The guard writes at most MessageGuardLinesPerLink lines per link, the last of them saying so; the lines
+// past it are counted, and the count is written when the next link starts (StartMessageGuardLink).
 bool RunMessageGuarded(uint32_t type, size_t length, const std::function<void()>& handle);
+
+inline constexpr int MessageGuardLinesPerLink = 64;
+// A new link gets a fresh budget of lines; one line says how many the last link held back, if any. The
+// transport calls it whenever a link starts and when it goes.
+void StartMessageGuardLink();

@@ -68,6 +68,7 @@ Tzor_Commute::Tzor_Commute(const SocketFactory& makeSocket) {
 }
 
 Tzor_Commute::~Tzor_Commute() {
+    StartMessageGuardLink();  // the last link's held-back count, if any
     // The handlers belong to objects that may already be gone; closing must not call them.
     for (auto* s : {firstSocket.get(), secondSocket.get()}) {
         if (!s) continue;
@@ -136,6 +137,7 @@ void Tzor_Commute::StartLinkState() {
     firstReplyLength_ = 0;
     waitingFrames_ = 0;
     notesLeft_ = ReceiveNotesPerLink;
+    StartMessageGuardLink();
 }
 
 // ---- receive path ----

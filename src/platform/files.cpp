@@ -1,7 +1,13 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -104,12 +110,136 @@ bool ReadWholeFile(const fs::path& path, std::string& out) {
     return static_cast<std::streamoff>(in.gcount()) == size;
 }
 
-bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
+namespace {
+
+WriteFault& Fault() {
+    static WriteFault fault;
+    return fault;
 }
+
+int InjectedError(WriteStep step, const fs::path& file) { return Fault() ? Fault()(step, file) : 0; }
+
+// Closes the temporary on every way out of the write.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int Get() const { return fd_; }
+    // Closing can be where a delayed write reports a full disk.
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+// The temporary beside the file: a name no other writer (another client on the same folder, an earlier
+// write of this one) is using, made exclusively. -1 with errno when it cannot be made.
+int CreateTemporary(const fs::path& target, fs::path& temp) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = target;
+        temp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".new";
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Temporaries of this file that a writer stopped before its rename (kill -9, a crash) left beside it:
+// "<name>.<pid>-<n>.new" whose process is gone. The next write of the same file removes them.
+void RemoveStaleTemporaries(const fs::path& target) {
+    const std::string prefix = target.filename().string() + ".";
+    constexpr std::string_view Suffix = ".new";
+    std::vector<fs::path> stale;
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() + Suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+            !name.ends_with(Suffix))
+            continue;
+        const std::string_view middle(name.data() + prefix.size(), name.size() - prefix.size() - Suffix.size());
+        const size_t dash = middle.find('-');
+        if (dash == 0 || dash == std::string_view::npos || dash > 9) continue;
+        pid_t pid = 0;
+        for (char c : middle.substr(0, dash)) {
+            if (c < '0' || c > '9') pid = -1;
+            if (pid >= 0) pid = pid * 10 + (c - '0');
+        }
+        if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        stale.push_back(it->path());
+    }
+    for (const fs::path& p : stale) fs::remove(p, ec);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteWholeFile(const fs::path& path, std::string_view bytes, std::string* error) {
+    std::error_code ec;
+    // A link keeps naming its file: the file it points at is the one replaced.
+    fs::path target = path;
+    if (fs::is_symlink(path, ec))
+        if (fs::path real = fs::canonical(path, ec); !ec) target = real;
+    fs::path temp;
+    auto fail = [&](int err) {
+        if (!temp.empty()) ::unlink(temp.c_str());
+        if (error) *error = "cannot write " + path.string() + ": " + std::generic_category().message(err);
+        return false;
+    };
+
+    if (int e = InjectedError(WriteStep::Create, target)) return fail(e);
+    OpenFile file(CreateTemporary(target, temp));
+    if (file.Get() < 0) {
+        const int e = errno;
+        temp.clear();
+        return fail(e);
+    }
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) ::fchmod(file.Get(), old.st_mode & 07777);
+
+    if (int e = InjectedError(WriteStep::Write, target)) return fail(e);
+    if (!WriteAll(file.Get(), bytes)) return fail(errno);
+
+    // The bytes are on the disk before the name points at them, so even a lost machine finds one whole file.
+    if (int e = InjectedError(WriteStep::Sync, target)) return fail(e);
+    // (A file system that cannot sync at all says EINVAL; the rename still makes the swap whole.)
+    if ((::fsync(file.Get()) != 0 && errno != EINVAL) || file.Close() != 0) return fail(errno);
+
+    if (int e = InjectedError(WriteStep::Rename, target)) return fail(e);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
+    RemoveStaleTemporaries(target);
+    // The new name reaches the disk with its folder; the file is whole whether or not this succeeds.
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+void SetWriteFault(WriteFault fault) { Fault() = std::move(fault); }
 
 bool MakeFolders(const fs::path& root, std::string_view windowsName) {
     auto p = ResolveForWrite(root, windowsName);

@@ -4,6 +4,8 @@
 
 #include <SimpleIni.h>
 
+#include "platform/files.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -29,7 +31,9 @@ bool IniFile::LoadFromText(std::string_view text) {
     return impl_->ini.LoadData(text.data(), text.size()) >= 0;
 }
 
-bool IniFile::Save(const std::filesystem::path& path) const { return impl_->ini.SaveFile(path.c_str(), false) >= 0; }
+bool IniFile::Save(const std::filesystem::path& path, std::string* error) const {
+    return WriteWholeFile(path, ToText(), error);
+}
 
 std::string IniFile::ToText() const {
     std::string out;

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
 
 namespace platform {
 namespace {
@@ -17,15 +21,20 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 void QuietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void QuietWarning(png_structp, png_const_charp) {}
 
+void AppendEncoded(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
 uint8_t Widen5(unsigned v) { return static_cast<uint8_t>((v << 3) | (v >> 2)); }
 uint8_t Widen6(unsigned v) { return static_cast<uint8_t>((v << 2) | (v >> 4)); }
 
 }  // namespace
 
-bool WritePng565(const std::filesystem::path& path, const uint16_t* pixels, int width, int height, int pitchBytes) {
-    if (!pixels || width <= 0 || height <= 0 || pitchBytes < width * 2) return false;
-    FilePtr file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
+namespace {
+
+// libpng's part, in a frame of its own: nothing that the jump back could leave half-changed is touched
+// after its jump point but the bytes it appends.
+bool EncodePng565(std::string& out, const uint16_t* pixels, int width, int height, int pitchBytes) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -38,7 +47,7 @@ bool WritePng565(const std::filesystem::path& path, const uint16_t* pixels, int 
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file.get());
+    png_set_write_fn(png, &out, AppendEncoded, nullptr);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -55,7 +64,21 @@ bool WritePng565(const std::filesystem::path& path, const uint16_t* pixels, int 
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fflush(file.get()) == 0;
+    return true;
+}
+
+}  // namespace
+
+bool WritePng565(const std::filesystem::path& path, const uint16_t* pixels, int width, int height, int pitchBytes,
+                 std::string* error) {
+    // Encoded in memory, then written whole like every other file of the client.
+    std::string encoded;
+    if (!pixels || width <= 0 || height <= 0 || pitchBytes < width * 2 ||
+        !EncodePng565(encoded, pixels, width, height, pitchBytes)) {
+        if (error) *error = "cannot write " + path.string() + ": the picture cannot be encoded";
+        return false;
+    }
+    return WriteWholeFile(path, encoded, error);
 }
 
 bool ReadPng565(const std::filesystem::path& path, Png565& out, std::string* error) {

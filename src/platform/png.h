@@ -9,8 +9,10 @@
 
 namespace platform {
 
-// Writes width x height pixels whose rows lie pitchBytes apart. False when the file cannot be written.
-bool WritePng565(const std::filesystem::path& path, const uint16_t* pixels, int width, int height, int pitchBytes);
+// Writes width x height pixels whose rows lie pitchBytes apart, through WriteWholeFile (platform/files.h).
+// False, with the reason in error, when the file cannot be written.
+bool WritePng565(const std::filesystem::path& path, const uint16_t* pixels, int width, int height, int pitchBytes,
+                 std::string* error = nullptr);
 
 struct Png565 {
     int width = 0;

@@ -150,30 +150,6 @@ std::string WriteTextLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-bool ReplaceFile(const fs::path& path, std::string_view bytes) {
-    fs::path temp = path;
-    temp += ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
 std::string IdDigits(int32_t id, int width) {
     char text[24];
     std::snprintf(text, sizeof text, "%.*d", width, id);
@@ -238,8 +214,10 @@ std::optional<std::string> ReadFile(const std::optional<fs::path>& path) {
     return bytes;
 }
 
+// Each file is replaced whole or left as it was (platform/files.h).
 void Replace(const fs::path& path, std::string_view bytes) {
-    if (!charfiles::ReplaceFile(path, bytes)) throw InOutError();
+    std::string error;
+    if (!platform::WriteWholeFile(path, bytes, &error)) throw InOutError(error);
 }
 
 void RemoveIfPresent(const std::optional<fs::path>& path) {
@@ -521,10 +499,13 @@ void Tzor_GameSet::SaveToFile(const fs::path& gn3Path, int32_t ownId) {
     }
 }
 
-bool Tzor_GameSet::SaveCharacterFiles(int32_t ownId) {
+bool Tzor_GameSet::SaveCharacterFiles(int32_t ownId, std::string* error) {
     try {
         if (!PrlFolderExists(*this)) {
-            if (!platform::MakeFolders(DataFolder(*this), "prlfile")) return false;
+            if (!platform::MakeFolders(DataFolder(*this), "prlfile")) {
+                if (error) *error = "Cannot create " + (DataFolder(*this) / "prlfile").string();
+                return false;
+            }
             // The old list files of the first client version move in beside the new files.
             for (const std::string& name : {"xan" + IdDigits(ownId, 10) + ".stp", "xan" + IdDigits(ownId, 11) + ".frd"}) {
                 auto from = platform::ResolveExisting(WorkFolder(), name);
@@ -532,12 +513,15 @@ bool Tzor_GameSet::SaveCharacterFiles(int32_t ownId) {
                 std::error_code ec;
                 const fs::path to = PrlFileForWrite(*this, name);
                 fs::rename(*from, to, ec);
-                if (ec && fs::copy_file(*from, to, fs::copy_options::overwrite_existing, ec)) fs::remove(*from, ec);
+                // Across file systems the list is copied whole (or not at all) and only then removed.
+                std::string bytes;
+                if (ec && platform::ReadWholeFile(*from, bytes) && platform::WriteWholeFile(to, bytes)) fs::remove(*from, ec);
             }
         }
         SaveToFile(Gn3PathFor(ownId), ownId);
         return true;
-    } catch (const ClientError&) {
+    } catch (const ClientError& e) {
+        if (error) *error = e.what();
         return false;
     }
 }

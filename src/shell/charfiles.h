@@ -65,10 +65,6 @@ std::string WritePanelLayout(const PanelLayout& layout);
 std::vector<std::string> ReadTextLines(std::string_view file);
 std::string WriteTextLines(const std::vector<std::string>& lines);
 
-// Writes the bytes beside the file, then renames them over it, so the file is either the old one or
-// the new one whole. False when any step fails (the old file is then untouched).
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
-
 // "%.10d" and "%.11d" of an id.
 std::string IdDigits(int32_t id, int width);
 

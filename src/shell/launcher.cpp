@@ -1,6 +1,8 @@
 #include "shell/launcher.h"
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/texthelpers.h"
@@ -42,7 +44,41 @@ constexpr SwitchName Switches[] = {
     {"-showlog", Switch::ShowLog, false},
 };
 
+// Calls visit(switch, index of its value) for each switch with a value, as ParseCommandLine reads them:
+// switches compare ignoring case, a switch with a value takes the next argument, and a switch with its
+// value missing ends the walk.
+template <class Visit> void WalkSwitches(int argc, char** argv, Visit visit) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i] ? argv[i] : "";
+        const SwitchName* sw = nullptr;
+        for (const SwitchName& n : Switches)
+            if (SameIgnoringCase(arg, n.name)) sw = &n;
+        if (!sw) continue;
+        if (!sw->takesValue) {
+            visit(*sw, -1);
+            continue;
+        }
+        if (i + 1 >= argc || !argv[i + 1]) break;
+        visit(*sw, ++i);
+    }
+}
+
 }  // namespace
+
+void MaskPasswordArgument(int argc, char** argv) {
+    // The copies live as long as the process; ParseCommandLine overwrites each once it took it.
+    static std::vector<std::unique_ptr<char[]>> copies;
+    WalkSwitches(argc, argv, [&](const SwitchName& sw, int value) {
+        if (sw.which != Switch::Password) return;
+        char* shown = argv[value];
+        const size_t length = std::strlen(shown);
+        auto copy = std::make_unique<char[]>(length + 1);
+        std::memcpy(copy.get(), shown, length + 1);
+        std::memset(shown, '*', length);
+        argv[value] = copy.get();
+        copies.push_back(std::move(copy));
+    });
+}
 
 void WipeSecret(std::string& secret) {
     volatile char* p = secret.data();
@@ -54,20 +90,14 @@ void WipeLauncherPassword(LauncherSettings& settings) { WipeSecret(settings.pass
 
 LauncherSettings ParseCommandLine(int argc, char** argv, std::string_view token) {
     LauncherSettings s;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i] ? argv[i] : "";
-        const SwitchName* sw = nullptr;
-        for (const SwitchName& n : Switches)
-            if (SameIgnoringCase(arg, n.name)) sw = &n;
-        if (!sw) continue;
-        if (!sw->takesValue) {
-            if (sw->which == Switch::ShowContract) s.showAgreement = true;
-            continue;
+    WalkSwitches(argc, argv, [&](const SwitchName& sw, int at) {
+        if (at < 0) {
+            if (sw.which == Switch::ShowContract) s.showAgreement = true;
+            return;
         }
-        if (i + 1 >= argc || !argv[i + 1]) break;
-        char* raw = argv[++i];
+        char* raw = argv[at];
         const std::string_view value = raw;
-        switch (sw->which) {
+        switch (sw.which) {
             case Switch::Token: s.tokenAccepted = !token.empty() && SameIgnoringCase(value, token); break;
             case Switch::Address: s.gatewayAddress = std::string(value); s.addressGiven = true; break;
             case Switch::Port: s.gatewayPort = ParsePort(value); s.portGiven = true; break;
@@ -80,6 +110,6 @@ LauncherSettings ParseCommandLine(int argc, char** argv, std::string_view token)
                 break;
             default: break;
         }
-    }
+    });
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "base/filelog.h"
 #include "base/texthelpers.h"
 #include "platform/files.h"
 #include "platform/ini.h"
@@ -45,7 +46,10 @@ std::string OtherDatBytes(uint8_t fullScreen, int32_t option80) {
 
 bool WriteOtherDatFile(const fs::path& programRoot, uint8_t fullScreen, int32_t option80) {
     auto file = platform::ResolveForWrite(programRoot, "Other.dat");
-    return file && platform::WriteWholeFile(*file, OtherDatBytes(fullScreen, option80));
+    std::string error = "cannot write Other.dat: outside the program folder";
+    if (file && platform::WriteWholeFile(*file, OtherDatBytes(fullScreen, option80), &error)) return true;
+    TryLogError(error);
+    return false;
 }
 
 const ExpansionFile ExpansionFiles[2] = {

@@ -23,6 +23,8 @@ OtherDat ReadOtherDatFile(const std::filesystem::path& programRoot);
 // The two bytes the shutdown writes: the full-screen flag, then option 80 when the options object
 // exists and holds 0 or 1 (pass a negative value when it does not), else the first byte again.
 std::string OtherDatBytes(uint8_t fullScreen, int32_t option80);
+// Writes them whole (the old file stays whole when it cannot); a failure is written to the error log with
+// the path and the reason, and gives false.
 bool WriteOtherDatFile(const std::filesystem::path& programRoot, uint8_t fullScreen, int32_t option80);
 
 // The expansion archives in share\ beside the program folder, with their minimum sizes.

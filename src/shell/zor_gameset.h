@@ -95,8 +95,10 @@ public:
     // working folder.
     std::filesystem::path Gn3PathFor(int32_t ownId) const;
     // Shutdown's save: creates prlfile (moving the two old list files into it) on the first run of this
-    // client version, then saves. Returns false, having written nothing, when the folder cannot be made.
-    bool SaveCharacterFiles(int32_t ownId);
+    // client version, then saves. Returns false, with the path and the reason in `error`, when the folder
+    // cannot be made (nothing is written then) or a file cannot be written (that file and the ones after
+    // it keep their old contents).
+    bool SaveCharacterFiles(int32_t ownId, std::string* error = nullptr);
 
     std::filesystem::path WorkFolder() const;
 

@@ -129,8 +129,8 @@ std::filesystem::path Tzor_StageCtrl::MoneyButtonFile() const {
 void Tzor_StageCtrl::SaveMoneyButtonPositions() {
     std::vector<MoneyButtonRecord> records;
     for (const Tzor_DragButton* b : moneyButtons) records.emplace_back(b ? b->left : 0, b ? b->top : 0);
-    if (!platform::WriteWholeFile(MoneyButtonFile(), WriteMoneyButtonRecords(records)))
-        throw InOutError("cannot write " + MoneyButtonFile().string());
+    std::string error;
+    if (!platform::WriteWholeFile(MoneyButtonFile(), WriteMoneyButtonRecords(records), &error)) throw InOutError(error);
 }
 
 void Tzor_StageCtrl::LoadMoneyButtonPositions() {

@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "shell/contract.h"
 #include "support/client_folders.h"
 #include "support/jpeg_writer.h"
@@ -43,6 +53,16 @@ struct ClientFolders : ::testing::Test {
         o.screenshotFolder = program;
         platform::ManualClock clock;
         return RunClient(int(argv.size()), argv.data(), o);
+    }
+    std::string Logs() const {
+        std::string logs;
+        for (const auto& f : std::filesystem::directory_iterator(program / "log")) logs += dir.Read(f.path());
+        return logs;
+    }
+    static size_t Count(const std::string& text, const std::string& piece) {
+        size_t n = 0;
+        for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+        return n;
     }
     std::vector<std::string> Launcher() const {
         return {"-r", "qlan", "-gwsip", "127.0.0.1", "-gwsport", "6666", "-lsname", "L", "-gwsname", "G"};
@@ -141,6 +161,96 @@ TEST(AgreementWindow, ShowsTheFileLinesInOrderAndAnswersByButton) {
     up.x = form.button1Left + 5;
     form.HandleInput(up);
     EXPECT_EQ(form.modalResult, TForm2::ModalResult::Ok);
+}
+
+// The client's own folders at shutdown on a disk that has filled: Other.dat and GameSetting.ini keep
+// their old bytes, and one line each names the file and the reason. Without its menu archive the client
+// runs on (its windows without their pictures) and says why once.
+TEST_F(ClientFolders, AFullDiskAtShutdownKeepsTheOptionFilesAndLogsEachOnce) {
+    std::filesystem::remove(data / "pic" / "menu.mrg");
+    platform::SetWriteFault([this](platform::WriteStep step, const std::filesystem::path& file) {
+        return step == platform::WriteStep::Write && file.parent_path() == program ? ENOSPC : 0;
+    });
+    ClientRunOptions o;
+    o.exitAtLogin = true;
+    o.screenshotFolder.clear();
+    const int code = Run(Launcher(), o);
+    platform::SetWriteFault({});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(dir.Read(program / "Other.dat"), otherDat);
+    EXPECT_EQ(dir.Read(program / "GameSetting.ini"), gameSetting);
+    const std::string logs = Logs();
+    for (const char* file : {"Other.dat", "GameSetting.ini"}) {
+        const std::string line = "cannot write " + (program / file).string() + ": No space left on device";
+        EXPECT_EQ(Count(logs, line), 1u) << logs;
+    }
+    EXPECT_EQ(Count(logs, "UI pictures: pic\\menu.mrg is missing, the windows are drawn without its pictures"), 1u)
+        << logs;
+}
+
+// The password the launcher passes is readable by every user in the process list for as long as it
+// stands in the arguments: the started client shows only stars there by the time it opens its first file
+// in its own folders (its logs, its settings).
+TEST_F(ClientFolders, TheStartedClientHidesThePasswordBeforeItOpensAnyFile) {
+    const char* built = std::getenv("QL_CLIENT_BINARY");
+    const std::filesystem::path binary = built ? built : "qinglan";
+    if (!std::filesystem::exists(binary)) GTEST_SKIP() << "no client binary at " << binary << " (QL_CLIENT_BINARY)";
+    // The client's folders are its executable's: it runs from the program folder made for the test.
+    const std::filesystem::path exe = program / "qinglan";
+    std::error_code ec;
+    std::filesystem::create_hard_link(binary, exe, ec);
+    if (ec) std::filesystem::copy_file(binary, exe);
+
+    const std::string secret = "hunter2-launcher-secret";
+    std::vector<std::string> args = Launcher();
+    args.insert(args.begin(), exe.string());
+    args.insert(args.end(), {"-account", "newbie", "-password", secret});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env{"QL_EXIT_AT_LOGIN=1", "QL_RUN_FRAMES=200", "QL_SCREENSHOT_DIR=",
+                                 "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "QL_", 3) != 0 && std::strncmp(*e, "SDL_", 4) != 0) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &quiet, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+
+    // Watches the started process until it holds a file of the test's folders open (bounded in tries;
+    // the client ends by itself at its login stage).
+    const std::string proc = "/proc/" + std::to_string(pid);
+    const std::string folders = dir.path().string() + "/";
+    std::string shownArguments;
+    int status = 0;
+    bool exited = false;
+    for (int tries = 0; tries < 200'000 && shownArguments.empty() && !exited; ++tries) {
+        for (const auto& fd : std::filesystem::directory_iterator(proc + "/fd", ec)) {
+            const std::string target = std::filesystem::read_symlink(fd.path(), ec).string();
+            if (!ec && target.rfind(folders, 0) == 0) {
+                shownArguments = dir.Read(proc + "/cmdline");
+                break;
+            }
+        }
+        exited = waitpid(pid, &status, WNOHANG) == pid;
+        if (!exited && shownArguments.empty()) usleep(100);
+    }
+    // Seen: the rest of its run tells nothing more here.
+    if (!exited) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    ASSERT_FALSE(shownArguments.empty()) << "the client opened no file of its folders";
+    EXPECT_EQ(shownArguments.find(secret), std::string::npos);
+    EXPECT_NE(shownArguments.find(std::string(1, '\0') + std::string(secret.size(), '*') + std::string(1, '\0')),
+              std::string::npos);
+    EXPECT_NE(shownArguments.find("newbie"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // forms, damaged and overlong records, a missing prlfile folder; the channel switches of message 42.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "../ui/ui_fixture.h"
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -118,9 +120,17 @@ TEST_F(ChatLists, AFailedWriteLeavesTheOldFileWhole) {
     SaveBlockList(options, 8, {{"1", "a"}});
     const auto path = ListPath(options, ListKind::Block, 8, false);
     const std::string before = Read(path);
-    // A folder where the temporary file would go makes the write fail.
-    std::filesystem::create_directories(path.string() + ".new");
-    EXPECT_THROW(SaveBlockList(options, 8, {{"2", "b"}, {"3", "c"}}), InOutError);
+    // The disk fills while the new list is written: the error names the file and the reason.
+    platform::SetWriteFault([](platform::WriteStep step, const std::filesystem::path&) {
+        return step == platform::WriteStep::Write ? ENOSPC : 0;
+    });
+    try {
+        SaveBlockList(options, 8, {{"2", "b"}, {"3", "c"}});
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot write " + path.string() + ": No space left on device");
+    }
+    platform::SetWriteFault({});
     EXPECT_EQ(Read(path), before);
     EXPECT_EQ(blocked, std::vector<std::string>{"1"});
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <unistd.h>
 
 #include <filesystem>
@@ -291,6 +293,23 @@ TEST_F(ArchiveTest, MigrationMovesOnlyVerifiedCopies) {
     EXPECT_TRUE(platform::ReadWholeFile(root / "share" / "font" / "tatpc1.jpc", s));
     EXPECT_EQ(s, "glyphs");
     EXPECT_FALSE(fs::exists(old / "font"));
+}
+
+// The disk fills while a file is copied over one of the same name: both stay as they were.
+TEST_F(ArchiveTest, AFullDiskDuringMigrationLosesNeitherFile) {
+    fs::path old = root / "vizud";
+    Write(old / "font" / "tatpc1.jpc", "new glyphs");
+    Write(root / "share" / "font" / "tatpc1.jpc", "older glyphs");
+    platform::SetWriteFault([](platform::WriteStep step, const fs::path&) {
+        return step == platform::WriteStep::Write ? ENOSPC : 0;
+    });
+    MigrateDataFolders();
+    platform::SetWriteFault({});
+    std::string s;
+    EXPECT_TRUE(platform::ReadWholeFile(root / "share" / "font" / "tatpc1.jpc", s));
+    EXPECT_EQ(s, "older glyphs");
+    EXPECT_TRUE(platform::ReadWholeFile(old / "font" / "tatpc1.jpc", s));
+    EXPECT_EQ(s, "new glyphs");
 }
 
 TEST_F(ArchiveTest, NoMigrationOutsideAVizudFolder) {

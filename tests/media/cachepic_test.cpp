@@ -8,6 +8,7 @@
 #include "media/zor_graph.h"
 #include "platform/surface.h"
 #include "base/errors.h"
+#include "net/error_log.h"
 #include "support/font_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
@@ -271,6 +272,54 @@ TEST_F(CachePic, RunLengthPicturesLoadTheirOwnWay) {
     EXPECT_EQ(target.PixelAt(0, 0), 0xF800);
     EXPECT_EQ(target.PixelAt(0, 1), 0xF800);
     EXPECT_EQ(target.PixelAt(1, 1), 0);  // not keyed: black is copied
+}
+
+// A picture whose rows would pass int32 in bytes (a huge width over no rows: a damaged header) does not
+// load and draws nothing; the widest allowed one over no rows loads as an empty picture.
+TEST_F(CachePic, AWidthPastTheBoundDoesNotLoad) {
+    Write("pic\\menu3.mrg", {{"wide", fixtures::UiPictureEntry(0x40000000, 0, {})},
+                              {"widest", fixtures::UiPictureEntry(Tzor_CachePicDB::MaxPictureWidth, 0, {})},
+                              {"over", fixtures::UiPictureEntry(Tzor_CachePicDB::MaxPictureWidth + 1, 0, {})}});
+    Tzor_CachePicDB cache("pic\\menu.mrg");
+    platform::Surface back(8, 8);
+    back.Fill(0x7777);
+    for (const char* name : {"wide", "over"}) {
+        const int pic = cache.FindPic(name);
+        cache.DrawPic(pic, back, 3, 0, false);
+        cache.DrawPicRect(pic, back, 0, 2, {0, 0, 5, 5}, true);
+        EXPECT_FALSE(cache.IsLoaded(pic)) << name;
+    }
+    const int widest = cache.FindPic("widest");
+    cache.DrawPic(widest, back, 3, 0, false);
+    EXPECT_TRUE(cache.IsLoaded(widest));
+    EXPECT_EQ(Px(back, 3, 0), 0x7777);
+}
+
+// A copy of an archive that stopped early keeps the pictures that are whole; one whose index runs past its
+// end counts as empty. The error log says which archive and how many pictures are lost.
+TEST_F(CachePic, CutArchivesAreLoggedAndKeepWhatIsWhole) {
+    ErrorLogCapture log;
+    std::vector<MrgEntry> six;
+    for (int i = 0; i < 6; ++i) six.push_back(Ui("cut" + std::to_string(i), 10, 10, static_cast<uint16_t>(i + 1)));
+    const std::string whole = fixtures::BuildMrg(six);
+    root.Write("pic\\menu4.mrg", whole.substr(0, whole.size() - 1000));  // each picture is 212 bytes
+    root.Write("pic\\menu2.mrg", whole.substr(0, 40));
+    Tzor_CachePicDB cache("pic\\menu.mrg");
+    platform::Surface back(8, 8);
+    EXPECT_EQ(cache.FindPic("second"), -1);
+    int loaded = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int pic = cache.FindPic("cut" + std::to_string(i));
+        cache.DrawPic(pic, back, 0, 0, false);
+        loaded += cache.IsLoaded(pic);
+    }
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(log.Count("UI pictures: pic\\menu4.mrg: 5 of 6 pictures lie past the end of the file and are not shown"),
+              1u) << log.Text();
+    EXPECT_EQ(log.Count("UI pictures: pic\\menu2.mrg cannot be read, its pictures are not shown: archive index runs "
+                        "past the end of"),
+              1u) << log.Text();
+    EXPECT_EQ(log.Lines().size(), 2u) << log.Text();
 }
 
 TEST_F(CachePic, RunLengthPictureWithoutColumnsLoadsWithoutARowWalk) {

@@ -84,3 +84,32 @@ TEST_F(MessageGuard, AProgrammingErrorIsNotTakenForABadMessage) {
     EXPECT_FALSE(RunMessageGuarded(7, 0, [] { throw GeneralError("bad"); }));
     EXPECT_TRUE(RunMessageGuarded(7, 0, [] {}));
 }
+
+// A server that floods the client with valid frames it drops: the error log gets the link's budget of
+// lines (the last one says the rest are counted), not one flushed line per message; the next link starts
+// with one line that counts what the last one held back, and a budget of its own.
+TEST_F(MessageGuard, AFloodOfDroppedMessagesWritesALinkBudgetOfLinesThenOneCount) {
+    constexpr int Flood = 5000;
+    Receive(std::vector<std::string>(Flood, "\x17" "ab"));
+    size_t handled = 0;
+    EXPECT_EQ(commute.DrainReceiveQueue([&](uint32_t, const std::string&) {
+        ++handled;
+        throw RangeError();
+    }), size_t(Flood));
+    EXPECT_EQ(handled, size_t(Flood));
+    EXPECT_EQ(log.Lines().size(), size_t(MessageGuardLinesPerLink)) << log.Text();
+    EXPECT_EQ(log.Count("incoming message type 23, 2 bytes dropped: range check error"),
+              size_t(MessageGuardLinesPerLink));
+    EXPECT_EQ(log.Count("(further lines about incoming messages on this link are counted, not written)"), 1u);
+
+    commute.Connect("127.0.0.1", 6666);
+    state.firstReplyMode = false;
+    EXPECT_EQ(log.Count(std::to_string(Flood - MessageGuardLinesPerLink) +
+                        " further lines about incoming messages on the last link were not written"),
+              1u)
+        << log.Text();
+    Receive({"\x18" "cd"});
+    commute.DrainReceiveQueue([](uint32_t, const std::string&) { throw RangeError(); });
+    EXPECT_EQ(log.Count("incoming message type 24, 2 bytes dropped"), 1u);
+    EXPECT_EQ(log.Lines().size(), size_t(MessageGuardLinesPerLink) + 2);
+}

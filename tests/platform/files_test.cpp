@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -43,4 +52,136 @@ TEST_F(FilesTest, WriteNamesReuseExistingFoldersAndKeepNewParts) {
     EXPECT_EQ(*p, root / "Pic" / "Sub" / "New.dat");
     EXPECT_TRUE(platform::MakeFolders(root, "log\\day"));
     EXPECT_TRUE(fs::is_directory(root / "log" / "day"));
+}
+
+// ---- replacing a file whole ----
+
+namespace {
+
+using platform::WriteStep;
+
+// The fault of one test, cleared however the test ends.
+struct WriteFaultScope {
+    explicit WriteFaultScope(platform::WriteFault fault) { platform::SetWriteFault(std::move(fault)); }
+    ~WriteFaultScope() { platform::SetWriteFault({}); }
+};
+
+std::string ReadText(const fs::path& p) {
+    std::string s;
+    platform::ReadWholeFile(p, s);
+    return s;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+constexpr WriteStep AllSteps[] = {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename};
+
+}  // namespace
+
+TEST_F(FilesTest, AWriteReplacesTheFileWholeAndLeavesNothingBeside) {
+    const fs::path file = root / "Pic" / "Sub" / "GameSetting.ini";
+    ASSERT_TRUE(platform::WriteWholeFile(file, "first"));
+    ASSERT_TRUE(platform::WriteWholeFile(file, "[ChineseTranslate]\r\nChineseType=1\r\n"));
+    EXPECT_EQ(ReadText(file), "[ChineseTranslate]\r\nChineseType=1\r\n");
+    ASSERT_TRUE(platform::WriteWholeFile(file, ""));
+    EXPECT_EQ(ReadText(file), "");
+    EXPECT_EQ(Names(file.parent_path()), std::vector<std::string>{"GameSetting.ini"});
+}
+
+// A full disk, a read-only folder or a failing device at any step: the old file stays as it was, the
+// temporary goes, and the error names the file and the system's reason (never the bytes).
+TEST_F(FilesTest, AWriteThatFailsAtAnyStepKeepsTheOldFileAndSaysWhy) {
+    const fs::path file = root / "Other.dat";
+    struct Case {
+        WriteStep step;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {{WriteStep::Create, EROFS, "Read-only file system"},
+                          {WriteStep::Write, ENOSPC, "No space left on device"},
+                          {WriteStep::Sync, EIO, "Input/output error"},
+                          {WriteStep::Rename, EACCES, "Permission denied"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(platform::WriteWholeFile(file, std::string("\1\0", 2)));
+        WriteFaultScope fault([&](WriteStep step, const fs::path& target) {
+            EXPECT_EQ(target, file);
+            return step == c.step ? c.error : 0;
+        });
+        std::string error;
+        EXPECT_FALSE(platform::WriteWholeFile(file, "secret bytes", &error)) << c.reason;
+        EXPECT_EQ(error, "cannot write " + file.string() + ": " + c.reason);
+        EXPECT_EQ(ReadText(file), std::string("\1\0", 2)) << c.reason;
+        EXPECT_EQ(Names(root), (std::vector<std::string>{"Other.dat", "Pic", "outside.txt"})) << c.reason;
+    }
+    // A folder that is not there fails the same way, with the system's own reason.
+    std::string error;
+    EXPECT_FALSE(platform::WriteWholeFile(root / "missing" / "f.prl", "x", &error));
+    EXPECT_EQ(error, "cannot write " + (root / "missing" / "f.prl").string() + ": No such file or directory");
+}
+
+// A real limit rather than an injected one: the process may not grow a file past 4 KiB, so the write of
+// the new bytes fails in the kernel as it does on a full disk.
+TEST_F(FilesTest, ADiskThatFillsDuringTheWriteKeepsTheOldFile) {
+    const fs::path file = root / "MoneyBtn7.prl";
+    const std::string old(16, '\x05');
+    ASSERT_TRUE(platform::WriteWholeFile(file, old));
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousSignal = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    const bool written = platform::WriteWholeFile(file, std::string(64 << 10, 'x'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, previousSignal);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "cannot write " + file.string() + ": File too large");
+    EXPECT_EQ(ReadText(file), old);
+    EXPECT_EQ(Names(root), (std::vector<std::string>{"MoneyBtn7.prl", "Pic", "outside.txt"}));
+}
+
+// kill -9 at each step: whatever the process had done, the file is the old one whole; the temporary a
+// killed writer leaves is removed by the next write of that file.
+TEST_F(FilesTest, AKillAtAnyStepLeavesTheOldFileWhole) {
+    // The child is forked (gtest's "fast" style), so it writes the parent's file.
+    const fs::path file = root / "gn30000004711.prl";
+    const std::string old(600, 'o');
+    for (WriteStep killAt : AllSteps) {
+        ASSERT_TRUE(platform::WriteWholeFile(file, old));
+        EXPECT_EXIT(
+            {
+                platform::SetWriteFault([killAt](WriteStep step, const fs::path&) {
+                    if (step == killAt) ::raise(SIGKILL);
+                    return 0;
+                });
+                platform::WriteWholeFile(file, std::string(600, 'n'));
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(SIGKILL), "")
+            << static_cast<int>(killAt);
+        EXPECT_EQ(ReadText(file), old) << static_cast<int>(killAt);
+    }
+    ASSERT_TRUE(platform::WriteWholeFile(file, "new"));
+    EXPECT_EQ(ReadText(file), "new");
+    EXPECT_EQ(Names(root), (std::vector<std::string>{"Pic", "gn30000004711.prl", "outside.txt"}));
+}
+
+TEST_F(FilesTest, AReplacedFileKeepsItsPermissionsAndALinkKeepsItsTarget) {
+    const fs::path file = root / "Pic" / "login.dat";
+    ASSERT_TRUE(platform::WriteWholeFile(file, "a"));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(platform::WriteWholeFile(file, "b"));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    const fs::path link = root / "link.dat";
+    fs::create_symlink(file, link);
+    ASSERT_TRUE(platform::WriteWholeFile(link, "through the link"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadText(file), "through the link");
 }

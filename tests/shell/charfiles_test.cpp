@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <map>
+
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "hud/zor_controlform.h"
@@ -310,17 +313,47 @@ TEST_F(CharFilesTest, AHandedOverLinkTalksOnTheFirstChannelOnly) {
     EXPECT_EQ(panel->chatChannel, 3);
 }
 
-TEST(ReplaceFile, LeavesTheOldFileWholeWhenTheNewOneCannotBeWritten) {
-    TempDir dir;
-    const fs::path target = dir.Write("f.prl", "old");
-    ASSERT_TRUE(charfiles::ReplaceFile(target, "new bytes"));
-    EXPECT_EQ(dir.Read(target), "new bytes");
-    EXPECT_FALSE(fs::exists(dir / "f.prl.new"));
+// A save that cannot write (a read-only data folder, a full disk) keeps every old file whole and says
+// which file and why; the caller logs it.
+TEST_F(CharFilesTest, ASaveThatCannotWriteKeepsTheOldFilesAndSaysWhich) {
+    FillDistinctValues();
+    ASSERT_TRUE(set->SaveCharacterFiles(Id));
+    auto snapshot = [this] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(dir / "data" / "prlfile"))
+            files[e.path().filename().string()] = dir.Read(e.path());
+        return files;
+    };
+    const auto before = snapshot();
+    ASSERT_GE(before.size(), 4u);
+    set->SetDefaults();
+    set->DeathNotes = {"another death"};
+    struct Fault {
+        platform::WriteStep step;
+        int error;
+        const char* reason;
+    };
+    for (const Fault f : {Fault{platform::WriteStep::Create, EROFS, "Read-only file system"},
+                          Fault{platform::WriteStep::Write, ENOSPC, "No space left on device"}}) {
+        platform::SetWriteFault([f](platform::WriteStep s, const fs::path&) { return s == f.step ? f.error : 0; });
+        std::string why;
+        const bool saved = set->SaveCharacterFiles(Id, &why);
+        platform::SetWriteFault({});
+        EXPECT_FALSE(saved) << f.reason;
+        EXPECT_EQ(why, "cannot write " + Gn3().string() + ": " + f.reason);
+        EXPECT_EQ(snapshot(), before) << f.reason;
+    }
+}
 
-    fs::create_directories(dir / "f.prl.new" / "blocker");  // the temporary cannot be made
-    EXPECT_FALSE(charfiles::ReplaceFile(target, "lost"));
-    EXPECT_EQ(dir.Read(target), "new bytes");
-    EXPECT_FALSE(charfiles::ReplaceFile(dir / "missing" / "f.prl", "x"));
+// The folder cannot be made (a file stands in its place): nothing is written, and the reason names it.
+TEST_F(GameSetTest, ASaveWhoseFolderCannotBeMadeWritesNothingAndSaysSo) {
+    dir.Write("data/prlfile", "not a folder");
+    set->SetDefaults();
+    std::string why;
+    EXPECT_FALSE(set->SaveCharacterFiles(Id, &why));
+    EXPECT_EQ(why, "Cannot create " + (dir / "data" / "prlfile").string());
+    EXPECT_EQ(dir.Read(dir / "data" / "prlfile"), "not a folder");
+    EXPECT_FALSE(fs::exists(dir / "work" / ("gn3" + Id10 + ".prl")));
 }
 
 TEST_F(GameSetTest, FirstSaveMakesTheFolderAndMovesTheOldListsIntoIt) {

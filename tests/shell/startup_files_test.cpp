@@ -63,6 +63,23 @@ TEST(CommandLine, NamesAccountAndPasswordAreTakenAndThePasswordLeavesTheArgument
     EXPECT_TRUE(s.password.empty());
 }
 
+// main masks first, the parse comes later: the strings the system shows hold stars from the start, and
+// the parse still takes the password (every "-password", as the parse walks them; a value that looks like
+// a switch is a value).
+TEST(CommandLine, MaskingBeforeTheParseKeepsThePasswordForTheLoginWindowOnly) {
+    Argv a({"-PassWord", "first", "-r", "qlan", "-gwsip", "h", "-gwsport", "1", "-password", "-r", "-account", "acc"});
+    MaskPasswordArgument(a.argc(), a.argv());
+    EXPECT_EQ(a.storage[2], "*****");
+    EXPECT_EQ(a.storage[10], "**");
+    EXPECT_EQ(a.storage[12], "acc");
+    LauncherSettings s = ParseCommandLine(a.argc(), a.argv(), "qlan");
+    EXPECT_TRUE(s.Complete());
+    EXPECT_EQ(s.password, "-r");
+    EXPECT_EQ(s.account, "acc");
+    EXPECT_STREQ(a.argv()[2], "*****");  // the copies are overwritten once taken
+    EXPECT_STREQ(a.argv()[10], "**");
+}
+
 TEST(CommandLine, PortThatIsNoNumberIsAConversionError) {
     for (const char* port : {"66a", "", "-1", "99999999999"}) {
         Argv a({"-gwsport", port});
