@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "base/global.h"
 #include "handlers/account.h"
 #include "hud/zor_noteform.h"

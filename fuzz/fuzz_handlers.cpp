@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/game_session.h"
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "base/global.h"
 #include "handlers/helpers.h"
 #include "hud/zor_noteform.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "hud/chat_text.h"
-#include "player/item_lists.h"
+#include "world/chat_text.h"
+#include "itemwin/item_lists.h"
 #include "player/sync_lists.h"
 
 namespace {

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         default: {
             // A controller needs a transport; without sockets it never connects.
             Made<Tzor_Commute> commute;
-            Made<Tzor_StageCtrl> stage(StageHooks{});
+            Made<Tzor_StageCtrl> stage;
             stage->AddTitleHiddenIds(rest);
             stage->AddTitleHiddenIds(rest);
             if (stage->titleHiddenIds.size() > Tzor_StageCtrl::TitleHiddenCapacity) __builtin_trap();

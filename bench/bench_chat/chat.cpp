@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/global.h"
-#include "hud/chat_text.h"
+#include "world/chat_text.h"
 #include "hud/zor_noteform.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "devserver/wire_server.h"
 #include "net/zor_comm.h"
 #include "support/wire_fake_socket.h"

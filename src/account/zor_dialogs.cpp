@@ -4,7 +4,7 @@
 
 #include "account/dask_form.h"
 #include "base/notices.h"
-#include "martial/dask_studywugon.h"
+#include "artwin/dask_studywugon.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/frametick.h"

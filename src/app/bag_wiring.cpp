@@ -11,11 +11,12 @@
 #include "media/zor_tpu_chin.h"
 #include "base/gbk.h"
 #include <array>
-#include "martial/zor_infoform.h"
-#include "martial/zor_infoform2.h"
-#include "martial/zor_wugonform.h"
+#include "artwin/zor_infoform.h"
+#include "artwin/zor_infoform2.h"
+#include "artwin/zor_wugonform.h"
 #include "player/item_use_frame.h"
-#include "player/zor_itemform.h"
+#include "itemwin/zor_itemform.h"
+#include "ui/uipaint.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 
@@ -28,6 +29,7 @@
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "world/zor_gditemmanager.h"
 #include "world/zor_scene.h"
 #include "account/zor_textinput.h"
 #include "world/zor_directory.h"
@@ -215,10 +217,20 @@ void OpenBagWindow() {
     if (auto* bag = find<Tzor_ItemForm>()) bag->Open();
 }
 
+void WireGroundItems() {
+    TheGroundItemHooks().beltBagTaken = [] {
+        if (auto* bag = find<Tzor_ItemForm>()) {
+            bag->background = Painter().FindPic("Nfrm004");
+            bag->ArrangeLayout(1);
+        }
+    };
+}
+
 void WireBag() {
     // What the role needs of the windows, the pointer, the battle and the sender.
     InstallRoleHost();
     WireItemWindow();
+    WireGroundItems();
 
     // The shortcut row's command pages and item page live in the options; the channel switch reads the
     // options' hot-key flags of channels 0..7.

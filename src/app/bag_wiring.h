@@ -2,6 +2,8 @@
 // The own bag's, equipment's and shortcut bar's reach into the options, the windows, the pointer, the
 // battle and the request builders (the role's host, app/role_host.h).
 void WireBag();
+// The ground items' step into the bag window (part of WireBag).
+void WireGroundItems();
 // What the control panel's bag button runs: packs the pages and opens the bag window.
 void OpenBagWindow();
 // Once the game windows are made: the bag's right click goes to the item-use road and the control

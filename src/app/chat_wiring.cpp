@@ -3,7 +3,6 @@
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
-#include "account/game_calendar.h"
 #include "base/global.h"
 #include <cstdio>
 
@@ -21,6 +20,8 @@
 #include "ui/zor_dlgbutton.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "world/game_calendar.h"
+#include "world/man_util.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -140,6 +141,15 @@ void WireChat() {
     };
 
     Tzor_NoteForm::itemNameOf = ItemName;
+    ItemLinkHooks& links = TheItemLinkHooks();
+    links.known = [](const chattext::Descriptor& d) {
+        const auto* notes = find<Tzor_NoteForm>();
+        return notes && notes->HasItemLink(d);
+    };
+    links.nameOf = [](uint16_t item) {
+        const auto& nameOf = Tzor_NoteForm::itemNameOf;
+        return nameOf ? nameOf(item) : std::string();
+    };
     Tzor_Editor::itemNameOf = ItemName;
     Tzor_NoteForm::inBattle = [] {
         auto* scene = find<Tzor_SceneCtrl>();
@@ -191,6 +201,7 @@ void WireChat() {
 void UnwireChat() {
     TheChatOptions() = ChatOptions{};
     Tzor_NoteForm::itemNameOf = nullptr;
+    TheItemLinkHooks() = ItemLinkHooks{};
     Tzor_Editor::itemNameOf = nullptr;
     Tzor_NoteForm::inBattle = nullptr;
     Tzor_NoteForm::setTalkTarget = nullptr;

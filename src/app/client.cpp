@@ -17,7 +17,7 @@
 #include "platform/frameclock.h"
 #include "platform/msgbox.h"
 #include "shell/contract.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "shell/zor_stagectrl.h"
 #include "text/dirtyword.h"
 

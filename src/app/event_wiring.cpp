@@ -8,6 +8,7 @@
 #include "features/events/vosk_effects.h"
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
+#include "featurewin/npc_services.h"
 #include "hud/zor_noteform.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
@@ -167,6 +168,7 @@ void WireEventEngine(Tzor_StageCtrl& stage) {
     };
 
     EffectHooks& e = TheEffectHooks();
+    e.runNpcService = [](int32_t service) { return RunNpcService(service) == ServiceResult::Running; };
     e.talkFirstPage = [] {
         auto* talk = find<Tzor_TalkForm>();
         return talk ? talk->pages[0] : std::string();

@@ -13,7 +13,7 @@
 #include "features/events/vosk_objects.h"
 #include "features/housing/mirv_homehandle.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "hud/zor_controlform_events.h"
+#include "world/zor_controlform_events.h"
 #include "media/zor_file.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"

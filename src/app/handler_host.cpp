@@ -8,7 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "net/msgsender.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_menuhandler.h"
@@ -148,9 +148,7 @@ void ClientHandlerHost::ShowSecondPasswordWindow() {
 void ClientHandlerHost::OpenTopUpWindow() { Unwired("HandlerHost.OpenTopUpWindow"); }
 
 void ClientHandlerHost::ClosePokeGame() {
-    OnStage([](Tzor_StageCtrl& s) {
-        if (s.hooks.closePokeGame) s.hooks.closePokeGame();
-    });
+    OnStage([](Tzor_StageCtrl&) { StageHostSlot().Get().ClosePokeGame(); });
 }
 
 void ClientHandlerHost::NameCheckAnswered(bool taken) {

@@ -15,6 +15,7 @@
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
 #include "platform/files.h"
+#include "app/main_form.h"
 #include "shell/zor_gameset.h"
 
 namespace {

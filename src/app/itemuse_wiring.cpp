@@ -11,7 +11,7 @@
 #include "player/effect_tables.h"
 #include "player/item_use_checks.h"
 #include "player/item_use_frame.h"
-#include "player/zor_itemform.h"
+#include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"

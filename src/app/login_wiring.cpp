@@ -15,8 +15,9 @@
 #include "handlers/account.h"
 #include "net/msgsender.h"
 #include "shell/launcher.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "shell/zor_gameset.h"
+#include "shell/zor_stagectrl.h"
 #include "text/dirtyword.h"
 #include "ui/zor_dlgbutton.h"
 #include "ui/zor_menuhandler.h"
@@ -47,6 +48,8 @@ template <class W> void FreeWindow() {
     delete w;
 }
 
+}  // namespace
+
 void EnterLoginWindows() {
     auto& login = MakeWindow<Tzor_LoginForm>(true);
     MakeWindow<Tzor_DarkCodeForm>(false);
@@ -72,6 +75,8 @@ void FreeNewRoleWindows() {
     FreeWindow<Tzor_MonthPop>();
     FreeWindow<Tzor_NewRoleForm>();
 }
+
+namespace {
 
 void WireAccountHooks(TForm1& form) {
     AccountHooks& a = TheAccountHooks();
@@ -150,10 +155,4 @@ void WireAccountHooks(TForm1& form) {
 
 }  // namespace
 
-void WireLoginStage(StageHooks& h, TForm1& form) {
-    h.enterLoginWindows = EnterLoginWindows;
-    h.freeLoginWindows = FreeLoginWindows;
-    h.enterNewRoleWindows = EnterNewRoleWindows;
-    h.freeNewRoleWindows = FreeNewRoleWindows;
-    WireAccountHooks(form);
-}
+void WireLoginStage(TForm1& form) { WireAccountHooks(form); }

@@ -1,10 +1,14 @@
 #pragma once
-// The login and new-character stages' windows wired onto the stage controller and the main window: which
-// windows each stage makes and frees, and what the windows reach through TheAccountHooks(). What the login
-// handlers reach of the windows is the client's handler host (app/handler_host.h).
-#include "shell/zor_stagectrl.h"
-
+// The login and new-character stages' windows wired onto the stage controller, the main window and the
+// handlers: which windows each stage makes and frees, what the windows reach through TheAccountHooks(),
+// and what the login handlers reach of the windows (the client's handler host, app/handler_host.h).
 class TForm1;
 
-// The stage hooks of the two stages' windows and the account hooks of the windows.
-void WireLoginStage(StageHooks& hooks, TForm1& form);
+// The windows of the two stages, made and registered on entering a stage and freed on leaving it (the
+// stage host's steps).
+void EnterLoginWindows();
+void FreeLoginWindows();
+void EnterNewRoleWindows();
+void FreeNewRoleWindows();
+// The account hooks of the windows.
+void WireLoginStage(TForm1& form);

@@ -8,7 +8,7 @@
 #include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "player/role_host.h"
-#include "player/zor_itemform.h"
+#include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"

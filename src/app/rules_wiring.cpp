@@ -1,11 +1,11 @@
 #include "app/rules_wiring.h"
 
 #include "base/global.h"
-#include "martial/dask_drillwugon.h"
+#include "artwin/dask_drillwugon.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 
 void WireRuleHooks() {
     RuleTableHooks& r = RuleHooks();

@@ -56,7 +56,7 @@ public:
         WithStage([](Tzor_StageCtrl& s) { s.QuitGame(); });
     }
     void ResetRoute() override {
-        WithStage([](Tzor_StageCtrl& s) { s.CancelRoute(); });
+        if (auto* sender = find<Tzor_MsgSender>()) sender->CancelRoute();
     }
     void UpdateClock() override {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->UpdateClock();

@@ -34,6 +34,7 @@
 #include "shell/zor_stagectrl_helpers.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "hud/zor_controlform.h"
 #include "world/interior.h"
 #include "world/monsters.h"
 #include "world/vosk_draw.h"
@@ -117,6 +118,14 @@ void AddNotice(const std::string& text, int32_t colour) {
 // What the NPCs ask of the stage controller, the logs, the notices and the event texts.
 void WireNpcs(Tzor_StageCtrl& stage) {
     NpcHooks& n = Tzor_NPCManager::Hooks();
+    n.panelDisplayMode = [] {
+        const auto* panel = find<Tzor_ControlForm>();
+        return panel ? int32_t{panel->displayMode} : 0;
+    };
+    n.hiderTimerMark = []() -> uint32_t* {
+        auto* panel = find<Tzor_ControlForm>();
+        return panel ? &panel->sceneTimer : nullptr;
+    };
     n.accountName = [&stage] { return stage.account; };
     n.isListedGmId = [&stage](int32_t id) { return stage.IsListedGmId(id); };
     n.errorLog = [](const std::string& line) { LogError(line); };
@@ -164,11 +173,11 @@ void WireSceneController(Tzor_StageCtrl& stage) {
     }
 }
 
-// The own character's walking and the view: walk legs go through the stage controller's paced route
-// request, a stop is reported at once, and world maps are loaded into the terrain on entry.
-void WireWalking(Tzor_StageCtrl& stage) {
+// The own character's walking and the view: walk legs go through the builder's paced route request, a
+// stop is reported at once, and world maps are loaded into the terrain on entry.
+void WireWalking() {
     ManManagerHooks& m = Tzor_ManManager::Hooks();
-    m.requestWalk = [&stage](uint16_t x, uint16_t y) { stage.QueueRoute(x, y); };
+    m.requestWalk = WithSender([](Tzor_MsgSender& s, uint16_t x, uint16_t y) { s.QueueRoute(x, y); });
     m.sendWalkTarget = WithSender([](Tzor_MsgSender& s, uint16_t x, uint16_t y, uint8_t f) {
         // A leader's stop carries its members' places.
         if (!ReportOwnGroupStop(x, y, f)) s.SendWalkTo(x, y, f);
@@ -192,11 +201,6 @@ void WireWalking(Tzor_StageCtrl& stage) {
     };
     m.messageBox = [](const std::string& text) { AddNotice(text, 0); };
     WireFollowers();
-    stage.ownPosition = []() -> std::pair<int32_t, int32_t> {
-        auto* men = find<Tzor_ManManager>();
-        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-        return own ? std::pair(own->x, own->y) : std::pair(0, 0);
-    };
     Tzor_MapCtrl::Hooks().pointer = []() -> std::pair<int32_t, int32_t> {
         auto* w = find<Tzor_MenuHandler>();
         return w ? std::pair(w->pointerX, w->pointerY) : std::pair(400, 300);
@@ -228,7 +232,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireSceneController(stage);
     WireMonsters();
     WireEventEngine(stage);
-    WireWalking(stage);
+    WireWalking();
     WireBag();
     WireItemUse();
     WireMapDrawing();

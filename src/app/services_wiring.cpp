@@ -10,7 +10,7 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "features/events/vosk_event.h"
-#include "features/services/npc_services.h"
+#include "featurewin/npc_services.h"
 #include "media/zor_file.h"
 #include "player/pets.h"
 #include "player/zor_role.h"

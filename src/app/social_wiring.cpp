@@ -6,11 +6,13 @@
 #include "hud/zor_commandform_rules.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "world/zor_directory.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 
 void WireSocialCommands() {
     auto& s = TheSocialCommandServices();
+    TheOrgManagerHooks().openWindow = [](std::string_view window, int32_t mode) { cmdrules::OpenWindow(window, mode); };
     s.inBattle = [] { return CurrentSceneKind() == 2; };
     s.contestRunning = [] { return Tzor_Role::Host().ContestRunning(); };
     s.onlineKe = []() -> int32_t {
@@ -44,6 +46,7 @@ void WireSocialCommands() {
 
 void UnwireSocialCommands() {
     TheSocialCommandServices() = SocialCommandServices{};
+    TheOrgManagerHooks() = OrgManagerHooks{};
     TheListFillSources().sectNameAnswer = nullptr;
     if (auto* cursor = find<Tzor_Cursor>()) cursor->hooks.launchFirework = nullptr;
 }

@@ -27,11 +27,3 @@ void PlayLoginMusic() {
         LogError(std::string("sound: login music ") + LoginMusicName + ": " + e.what());
     }
 }
-
-void WireSoundHooks(StageHooks& h) {
-    h.stopMusic = [] { StopMusic(); };
-    h.updateMusic = [] {
-        if (auto* sound = find<TsoundForm>()) sound->UpdateMusic();
-    };
-    h.startLoginMusic = PlayLoginMusic;
-}

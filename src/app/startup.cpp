@@ -4,7 +4,9 @@
 
 #include "app/role_host.h"
 #include "app/services_wiring.h"
+#include "app/stage_host.h"
 #include "app/handler_wiring.h"
+#include "app/item_pictures.h"
 #include "app/martial_wiring.h"
 #include "app/mouse_routing.h"
 #include "app/shared_dialogs.h"
@@ -36,7 +38,7 @@
 #include "player/zor_items.h"
 #include "shell/contract.h"
 #include "shell/fontorder.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "shell/startup_files.h"
 #include "shell/zor_stagectrl.h"
 #include "shell/zor_stagectrl_helpers.h"
@@ -154,8 +156,8 @@ void TForm1::DXDraw1InitializeSurface() {
     }
     if (firstInitialisation) {
         CreateSharedDialogs();
-        auto& stage = make<Tzor_StageCtrl>(MakeStageHooks(*this));
-        WireStageInput(stage.hooks);
+        WireStage(*this);
+        auto& stage = make<Tzor_StageCtrl>();
         WireSceneHandlers(stage);
         WireServices();
         stage.languageType = languageType;
@@ -166,7 +168,7 @@ void TForm1::DXDraw1InitializeSurface() {
         firstInitialisation = 0;
     } else if (auto* stage = find<Tzor_StageCtrl>()) {
         stage->ReloadStageBackground();
-        if (stage->currentStage == Tzor_StageCtrl::Game && stage->hooks.makeItemCache) stage->hooks.makeItemCache();
+        if (stage->currentStage == Tzor_StageCtrl::Game) MakeItemPictures(videoTier);
     }
     viewInitialised = true;
 }
@@ -175,8 +177,8 @@ void TForm1::DXDraw1FinalizeSurface() {
     if (auto* stage = find<Tzor_StageCtrl>()) {
         if (stage->currentStage == Tzor_StageCtrl::Login || stage->currentStage == Tzor_StageCtrl::NewRole)
             stage->FreeStageBackground();
-        else if (stage->currentStage == Tzor_StageCtrl::Game && stage->hooks.freeItemCache)
-            stage->hooks.freeItemCache();
+        else if (stage->currentStage == Tzor_StageCtrl::Game)
+            FreeItemPictures();
     }
     destroy<Tzor_CachePicDB>();
     destroy<Tzor_Chinese>();
@@ -204,6 +206,7 @@ void TForm1::FormDestroy() {
         if (auto* commute = find<Tzor_Commute>(); commute && commute->Connected()) commute->Disconnect();
     }
     destroy<Tzor_StageCtrl>();
+    stageHost.reset();
     if (viewInitialised) DXDraw1FinalizeSurface();
     if (find<Tzor_MenuHandler>()) DestroySharedDialogs();
     destroy<TEffectManager>();

@@ -3,7 +3,7 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "battle/kesh.h"
-#include "features/teambattle/rald_warkind19form.h"
+#include "featurewin/rald_warkind19form.h"
 #include "handlers/handler_hooks.h"
 #include "handlers/helpers.h"
 #include "handlers/scene_need.h"

@@ -17,7 +17,7 @@
 #include "handlers/helpers.h"
 #include "handlers/scene_need.h"
 #include "hud/zor_commandform.h"
-#include "martial/dask_drillwugon.h"
+#include "artwin/dask_drillwugon.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"

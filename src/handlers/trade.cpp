@@ -6,10 +6,10 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/trade/quen_playertrade.h"
+#include "featurewin/quen_playertrade.h"
 #include "handlers/helpers.h"
-#include "martial/dask_drillwugon.h"
-#include "martial/dask_studywugon.h"
+#include "artwin/dask_drillwugon.h"
+#include "artwin/dask_studywugon.h"
 #include "world/zor_man.h"
 
 namespace {

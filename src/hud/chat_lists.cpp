@@ -7,7 +7,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "hud/chat_options.h"
-#include "hud/chat_text.h"
+#include "world/chat_text.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;

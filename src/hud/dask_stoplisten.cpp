@@ -10,7 +10,7 @@
 #include "base/global.h"
 #include "hud/chat_lists.h"
 #include "hud/chat_options.h"
-#include "hud/chat_text.h"
+#include "world/chat_text.h"
 #include "hud/hud_button.h"
 #include "hud/log_scroll.h"
 #include "net/zor_comm.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "hud/chat_text.h"
+#include "world/chat_text.h"
 
 namespace {
 constexpr std::array<std::array<uint16_t, 2>, 5> Colours = {

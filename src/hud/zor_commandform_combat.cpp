@@ -13,7 +13,7 @@
 #include "battle/kesh_fight.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
-#include "martial/dask_drillwugon.h"
+#include "artwin/dask_drillwugon.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
 #include "player/zor_items.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/gbk.h"
-#include "hud/chat_text.h"
+#include "world/chat_text.h"
 #include "hud/zor_controlform.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"

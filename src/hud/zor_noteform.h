@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/notices.h"
-#include "hud/chat_text.h"
+#include "world/chat_text.h"
 #include "hud/notice_ticker.h"
 #include "ui/zor_menu.h"
 

@@ -7,7 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "hud/log_scroll.h"
-#include "hud/chat_text.h"
+#include "world/chat_text.h"
 #include "hud/hud_button.h"
 #include "hud/zor_controlform.h"
 #include "ui/uipaint.h"

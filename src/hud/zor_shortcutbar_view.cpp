@@ -4,7 +4,7 @@
 #include "base/global.h"
 #include "hud/zor_commandform_view.h"
 #include "hud/zor_controlform.h"
-#include "player/zor_iteminfoform.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_cursor.h"

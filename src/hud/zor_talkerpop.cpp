@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/global.h"
-#include "hud/chat_text.h"
+#include "world/chat_text.h"
 #include "hud/zor_selecttalkerform.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"

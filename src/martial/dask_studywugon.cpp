@@ -1,5 +1,0 @@
-#include "martial/dask_studywugon.h"
-
-#include "base/global.h"
-
-TDask_StudyWugon::~TDask_StudyWugon() { forget<TDask_StudyWugon>(this); }

@@ -1,5 +1,0 @@
-#include "martial/zor_wugonform.h"
-
-#include "base/global.h"
-
-Tzor_WugonForm::~Tzor_WugonForm() { forget<Tzor_WugonForm>(this); }

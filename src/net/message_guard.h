@@ -1,7 +1,8 @@
 #pragma once
 // The per-message guard: each received message is handled on its own, so a bad message loses only
-// itself. The transport's DrainReceiveQueue runs every queued message through it, and so may any other
-// place that hands received bodies to handlers.
+// itself. The routing table runs each message the stage controller's tick hands it through it
+// (handlers/routing.h, DispatchGuarded), the transport's DrainReceiveQueue does the same for its
+// callers, and so may any other place that hands received bodies to handlers.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

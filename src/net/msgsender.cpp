@@ -255,7 +255,7 @@ void Tzor_MsgSender::RaceStep(const OwnPlace& own, uint16_t toX, uint16_t toY) {
 
 void Tzor_MsgSender::SendWalkTo(uint16_t x, uint16_t y, uint8_t direction) {
     if (x == lastWalkX && y == lastWalkY) return;
-    if (cancelDelayedMove) cancelDelayedMove();
+    CancelRoute();
     lastWalkX = lastOwnX = x;
     lastWalkY = lastOwnY = y;
     TNetCommon_Write w;

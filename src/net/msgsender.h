@@ -114,7 +114,6 @@ public:
     std::function<OwnPlace()> ownPlace;
     std::function<RaceState*()> ownRace;  // null when the own role is not made
     std::function<std::optional<RacePoint>(uint8_t course, uint8_t point)> racePoint;
-    std::function<void()> cancelDelayedMove;                 // the stage controller's paced route
     std::function<void(const std::string& text)> addNotice;  // colour 0
     // The main window's running marker, carried by the client proof.
     uint32_t runningMarker = 0;
@@ -125,7 +124,22 @@ public:
     // ---- movement and scenes ----
     // Not sent for the target of the last move or walk; on the race map the race messages go instead.
     void SendMove(uint16_t fromX, uint16_t fromY, uint16_t toX, uint16_t toY);
+    // Also drops the kept walk route.
     void SendWalkTo(uint16_t x, uint16_t y, uint8_t direction);
+
+    // ---- paced walk routes (msgsender_route.cpp) ----
+    // A walk leg the own character asks for goes out as a move from its place (ownPlace), at most one per
+    // RouteSpacingMs. A leg asked for sooner is kept (the latest wins): the game stage's tick sends it by
+    // WalkPendingRoute once the spacing has passed, and a leg asked for after the spacing starts where the
+    // kept one led. RangeError for a target or an own place outside 0..65535 (nothing is sent or kept).
+    static constexpr uint32_t RouteSpacingMs = 600;
+    bool routePending = false;
+    int32_t routeStartX = -1, routeStartY = -1;  // x = -1: no kept start
+    int32_t routeEndX = 0, routeEndY = 0;
+    uint32_t lastRouteSend = 0;
+    void QueueRoute(int32_t x, int32_t y);
+    void WalkPendingRoute();
+    void CancelRoute();
     struct GroupMember {
         int32_t id = 0;
         uint16_t x = 0, y = 0;

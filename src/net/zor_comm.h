@@ -7,8 +7,8 @@
 // Who drives it:
 //  - the frame calls platform::PollNetwork(), which delivers the socket events (the read event runs
 //    SocketRead) within the poll's budget;
-//  - the stage controller's tick drains the queue with DrainReceiveQueue (each message in its own guard,
-//    net/message_guard.h) or PopMessage, then calls PumpSend(FrameTick) and FlushOutput();
+//  - the stage controller's tick pops every queued message and hands it to the routing table, which runs
+//    it in its own guard (net/message_guard.h); then it calls PumpSend(FrameTick) and FlushOutput();
 //  - builders hand finished messages to QueueMessage.
 //
 // Its state is private; what other subsystems read or set has an accessor below, and tests reach the
@@ -99,8 +99,8 @@ public:
 
     // The consumer side of the queue: item 0 of both lists, removed. False when the queue is empty.
     bool PopMessage(uint32_t& type, std::string& body);
-    // The stage controller's tick: every queued message in arrival order, each handed to `dispatch` in
-    // its own guard (RunMessageGuarded). Returns how many were handed over.
+    // Every queued message in arrival order, each handed to `dispatch` in its own guard
+    // (RunMessageGuarded). Returns how many were handed over.
     size_t DrainReceiveQueue(const Dispatcher& dispatch);
     size_t QueuedMessages() const { return receiveTypes.size(); }
 

@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
+#include "handlers/routing.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "media/zor_jil.h"
@@ -28,18 +29,22 @@ namespace {
 constexpr uint8_t ReconnectKey = 0x5C;
 constexpr const char* Filler = "qlqlqlqlql";
 
-template <class F> void Call(const F& f) {
-    if (f) f();
-}
-
 void Overwrite(std::string& secret) {
     WipeSecret(secret);
     secret = Filler;
 }
 
+StageHost& Host() { return StageHostSlot().Get(); }
+
 }  // namespace
 
-Tzor_StageCtrl::Tzor_StageCtrl(StageHooks h) : hooks(std::move(h)) {
+HostSlot<StageHost>& StageHostSlot() {
+    static NullStageHost none;
+    static HostSlot<StageHost> slot{"StageHost", none};
+    return slot;
+}
+
+Tzor_StageCtrl::Tzor_StageCtrl() {
     if (!find<Tzor_Commute>()) make<Tzor_Commute>();
     programRoot = ProgramRoot();
     dataRoot = DataRoot();
@@ -50,7 +55,7 @@ Tzor_StageCtrl::Tzor_StageCtrl(StageHooks h) : hooks(std::move(h)) {
 Tzor_StageCtrl::~Tzor_StageCtrl() {
     // The windows of a stage left at shutdown go with it.
     if (currentStage == Login) Guarded("free login", [this] { FreeLoginStage(); });
-    if (currentStage == NewRole) Guarded("free new role", [this] { Call(hooks.freeNewRoleWindows); });
+    if (currentStage == NewRole) Guarded("free new role", [this] { Host().FreeNewRoleWindows(); });
     // The game windows point into the options, which the next run makes anew; the game session and the
     // item cache go with the stage as on leaving it.
     if (currentStage == Game) FreeGameStage();
@@ -79,7 +84,7 @@ void Tzor_StageCtrl::Guarded(const char* what, const std::function<void()>& step
 
 void Tzor_StageCtrl::EnterStage() {
     currentStage = nextStage;
-    Call(hooks.clearPointerRecord);
+    Host().ClearPointerRecord();
     switch (currentStage) {
         case Splash:
             nextStage = Login;
@@ -89,7 +94,7 @@ void Tzor_StageCtrl::EnterStage() {
             nextStage = NewRole;
             MakeBuilder();
             EnterLoginStage();
-            Call(hooks.startLoginMusic);
+            Host().StartLoginMusic();
             break;
         case NewRole:
             nextStage = Game;
@@ -101,11 +106,11 @@ void Tzor_StageCtrl::EnterStage() {
             reminderBase = FrameTick;
             // A hand-over re-enters the game stage; the builder the login stage made is kept or made anew.
             if (!find<Tzor_MsgSender>()) MakeBuilder();
-            Call(hooks.makeItemCache);
+            Host().MakeItemCache();
             nextStage = Exit;
-            Call(hooks.buildGameWindows);
-            Call(hooks.makeScene);
-            if (hooks.loadCharacterOptions) hooks.loadCharacterOptions(CharacterOptionsFile());
+            Host().BuildGameWindows();
+            Host().MakeScene();
+            Host().LoadCharacterOptions(CharacterOptionsFile());
             break;
         default:
             break;
@@ -118,7 +123,7 @@ void Tzor_StageCtrl::LeaveStage() {
         case Login: Guarded("free login", [this] { FreeLoginStage(); }); break;
         case NewRole: Guarded("free new role", [this] { FreeNewRoleStage(); }); break;
         case Game: FreeGameStage(); break;
-        case Exit: Guarded("close", [this] { Call(hooks.closeMainWindow); }); break;
+        case Exit: Guarded("close", [this] { Host().CloseMainWindow(); }); break;
         default: break;
     }
     ready = 0;
@@ -126,14 +131,14 @@ void Tzor_StageCtrl::LeaveStage() {
 }
 
 void Tzor_StageCtrl::FreeGameStage() {
-    Guarded("stop music", [this] { Call(hooks.stopMusic); });
-    Guarded("free game windows", [this] { Call(hooks.freeGameWindows); });
-    Guarded("free scene", [this] { Call(hooks.freeScene); });
+    Guarded("stop music", [this] { Host().StopMusic(); });
+    Guarded("free game windows", [this] { Host().FreeGameWindows(); });
+    Guarded("free scene", [this] { Host().FreeScene(); });
     // Re-entering the game stage after a hand-over keeps the builder: only the login stage makes one.
     Guarded("free builder", [this] {
         if (nextStage != Game) destroy<Tzor_MsgSender>();
     });
-    Guarded("free item cache", [this] { Call(hooks.freeItemCache); });
+    Guarded("free item cache", [this] { Host().FreeItemCache(); });
 }
 
 Tzor_MsgSender& Tzor_StageCtrl::MakeBuilder() {
@@ -148,37 +153,30 @@ void Tzor_StageCtrl::Tick() {
     Tzor_Commute& commute = the<Tzor_Commute>();
     uint32_t type = 0;
     std::string body;
+    // Each message straight to its handler, in the one per-message guard the routing table runs it in.
     while (commute.PopMessage(type, body)) {
-        try {
-            if (hooks.dispatch) hooks.dispatch(type, body);
-        } catch (const std::logic_error&) {
-            throw;
-        } catch (const std::exception& e) {
-            ++droppedMessages;
-            char line[96];
-            std::snprintf(line, sizeof line, "message %u (%zu bytes) dropped: ", type, body.size());
-            LogError(line + std::string(e.what()));
-        }
+        if (type < messagesHandled.size()) ++messagesHandled[type];
+        if (!DispatchGuarded(type, body)) ++droppedMessages;
     }
     commute.PumpSend(FrameTick);
     commute.FlushOutput();
-    Call(hooks.processWindowQueues);
+    Host().ProcessWindowQueues();
     switch (currentStage) {
         case Login:
             if (connecting && FrameTick - connectStart > LoginTimeoutMs) CloseAfterWipe();
-            Call(hooks.updateMusic);
+            Host().UpdateMusic();
             break;
-        case NewRole: Call(hooks.updateMusic); break;
+        case NewRole: Host().UpdateMusic(); break;
         case Game:
             ShowPlayReminder();
             if (!addressReportSent && int32_t(FrameTick - addressReportDue) > 0) {
                 addressReportSent = 1;
-                Call(hooks.sendLocalAddress);
+                Host().SendLocalAddress();
             }
-            Call(hooks.walkPendingRoute);
-            Call(hooks.updateMusic);
-            Call(hooks.sceneTick);
-            Call(hooks.assistantTick);
+            if (auto* sender = find<Tzor_MsgSender>()) sender->WalkPendingRoute();
+            Host().UpdateMusic();
+            Host().SceneTick();
+            Host().AssistantTick();
             break;
         case Exit: LeaveStage(); break;
         default: break;
@@ -186,7 +184,7 @@ void Tzor_StageCtrl::Tick() {
 }
 
 void Tzor_StageCtrl::DrawStage(platform::Surface& back) {
-    Call(hooks.fireEnterLeave);
+    Host().FireEnterLeave();
     back.Fill(0);
     if (currentStage <= NewRole) {
         if (!stageBackground || !stageBackground->Loaded) return;
@@ -196,7 +194,7 @@ void Tzor_StageCtrl::DrawStage(platform::Surface& back) {
         target.Draw(0, 0, *stageBackground, true);
         back.Unlock();
     } else if (currentStage == Game) {
-        if (hooks.drawScene) hooks.drawScene(back);
+        Host().DrawScene(back);
     }
 }
 
@@ -240,10 +238,10 @@ void Tzor_StageCtrl::EnterLoginStage() {
         auto file = platform::ResolveExisting(programRoot, LoginBackgroundFileName(languageType));
         if (!file || !LoadBackgroundJpeg(*file)) LogError("login background not found");
     });
-    Call(hooks.enterLoginWindows);
+    Host().EnterLoginWindows();
 }
 
-void Tzor_StageCtrl::EnterNewRoleStage() { Call(hooks.enterNewRoleWindows); }
+void Tzor_StageCtrl::EnterNewRoleStage() { Host().EnterNewRoleWindows(); }
 
 void Tzor_StageCtrl::ReloadStageBackground() {
     if (currentStage == Splash) {
@@ -261,12 +259,12 @@ void Tzor_StageCtrl::FreeSplash() { stageBackground.reset(); }
 void Tzor_StageCtrl::FreeStageBackground() { stageBackground.reset(); }
 
 void Tzor_StageCtrl::FreeLoginStage() {
-    Call(hooks.freeLoginWindows);
+    Host().FreeLoginWindows();
     if (skipCreation) stageBackground.reset();
 }
 
 void Tzor_StageCtrl::FreeNewRoleStage() {
-    Call(hooks.freeNewRoleWindows);
+    Host().FreeNewRoleWindows();
     stageBackground.reset();
 }
 
@@ -298,7 +296,7 @@ void Tzor_StageCtrl::ShowPlayReminder() {
     if (int64_t(elapsed) <= due) return;
     const int n = reminderCount < 5 ? reminderCount : 5;
     ++reminderCount;
-    if (hooks.addSystemLine) hooks.addSystemLine(*Lines[n]);
+    Host().AddSystemLine(*Lines[n]);
 }
 
 fs::path Tzor_StageCtrl::CharacterOptionsFile() const {
@@ -325,7 +323,7 @@ void Tzor_StageCtrl::ConnectAndLogin(const std::string& acc, const std::string& 
 void Tzor_StageCtrl::LoginAgain(const std::string& acc, const std::string& password) {
     account = acc;
     loginPassword = password;
-    if (hooks.sendLogin) hooks.sendLogin(account, loginPassword);
+    Host().SendLogin(account, loginPassword);
     connecting = 1;
     connectStart = FrameTick;
 }
@@ -335,20 +333,18 @@ void Tzor_StageCtrl::OnLinkConnect() {
     commute.ClearSendLists();
     connecting = 0;
     commute.SetConnected(true);
-    if (hooks.sendLogin) hooks.sendLogin(account, loginPassword);
+    Host().SendLogin(account, loginPassword);
 }
 
 void Tzor_StageCtrl::EndGameWithMessage(const std::string& text) {
-    const bool autoExit = !quitting && hooks.autoReconnectOn && hooks.autoReconnectOn() &&
-                          hooks.captureAutoActivity && hooks.captureAutoActivity();
+    const bool autoExit = !quitting && Host().AutoReconnectOn() && Host().CaptureAutoActivity();
     if (autoExit) {
         quitting = 1;
         QuitGame();
         return;
     }
     if (quitting) return;  // the automatic-reconnection exit is already under way
-    if (hooks.showMessageThen) hooks.showMessageThen(text, [this] { QuitGame(); });
-    else QuitGame();
+    Host().ShowMessageThen(text, [this] { QuitGame(); });
 }
 
 void Tzor_StageCtrl::OnLinkDisconnect() {
@@ -356,10 +352,9 @@ void Tzor_StageCtrl::OnLinkDisconnect() {
     const int32_t ticket = handOverTicket ? handOverTicket() : 0;
     if (commute.TakeHandOverDisconnect(ticket)) return;
     if (!endedByServer) {
-        Call(hooks.closePokeGame);
+        Host().ClosePokeGame();
         if (leaveRequested) {
-            if (hooks.showMessageThen) hooks.showMessageThen("server connected broken. type: 12", [this] { QuitGame(); });
-            else QuitGame();
+            Host().ShowMessageThen("server connected broken. type: 12", [this] { QuitGame(); });
         } else {
             EndGameWithMessage("server connected broken. type: 12");
         }
@@ -385,14 +380,14 @@ void Tzor_StageCtrl::QuitGame() {
     if (auto* commute = find<Tzor_Commute>(); commute && commute->Connected()) commute->Disconnect();
     WipeSecret(reconnectPassword);
     WipeCredentials();
-    Call(hooks.closeMainWindow);
+    Host().CloseMainWindow();
 }
 
 void Tzor_StageCtrl::CloseAfterWipe() {
     WipeCredentials();
     WipeSecret(reconnectPassword);
     if (auto* commute = find<Tzor_Commute>(); commute && commute->Connected()) commute->Disconnect();
-    Call(hooks.closeMainWindow);
+    Host().CloseMainWindow();
 }
 
 void Tzor_StageCtrl::WipeCredentials() {

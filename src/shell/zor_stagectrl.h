@@ -1,8 +1,9 @@
 #pragma once
 // Tzor_StageCtrl, the client's one top-level controller: the stage machine (splash, login, new
 // character, game, exit), each frame's non-drawing work (Tick), the connection's lifecycle and the ways
-// the client ends, and the drawing of the current stage. It reaches windows, the scene and the options
-// through the hooks app/ wires (StageHooks), never by including them.
+// the client ends, and the drawing of the current stage. Received messages go straight to the routing
+// table (handlers/routing.h); windows, the scene and the options are reached through the stage host app/
+// installs (StageHost), never by including them.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/hook.h"
 #include "hud/bolk_normalform.h"
 #include "martial/quen_kf_unit.h"
 #include "platform/socket.h"
@@ -26,45 +28,98 @@ namespace platform {
 class Surface;
 }
 
-struct StageHooks {
-    // The windows of each stage (made, registered, freed). Each may be empty.
-    std::function<void()> enterLoginWindows, freeLoginWindows;
-    std::function<void()> enterNewRoleWindows, freeNewRoleWindows;
-    std::function<void()> buildGameWindows, freeGameWindows;
-    // The scene controller and its scene-wide managers, made on entering the game stage.
-    std::function<void()> makeScene, freeScene;
-    std::function<void()> makeItemCache, freeItemCache;
-    // One incoming message (the dispatcher); errors are the caller's to catch.
-    std::function<void(uint32_t type, std::string& body)> dispatch;
+// What the stage controller needs of the app: the windows of each stage, the scene and its managers,
+// the message box, the window manager's steps around each frame, the options, music and the scene's
+// drawing. app/ installs its implementation in StageHostSlot() at start-up; until then (and in tests that
+// install none) the slot answers with NullStageHost.
+class StageHost {
+public:
+    virtual ~StageHost() = default;
+
+    // The windows of each stage: made and registered on entering it, freed on leaving it.
+    virtual void EnterLoginWindows() = 0;
+    virtual void FreeLoginWindows() = 0;
+    virtual void EnterNewRoleWindows() = 0;
+    virtual void FreeNewRoleWindows() = 0;
+    virtual void BuildGameWindows() = 0;
+    virtual void FreeGameWindows() = 0;
+    // The scene controller and its scene-wide managers, and the item pictures, of the game stage.
+    virtual void MakeScene() = 0;
+    virtual void FreeScene() = 0;
+    virtual void MakeItemCache() = 0;
+    virtual void FreeItemCache() = 0;
     // The message builder the stage made: what its hooks read of the layers above.
-    std::function<void(Tzor_MsgSender& sender)> wireBuilder;
-    // The shared message box; `then` runs when OK closes it.
-    std::function<void(const std::string& text, std::function<void()> then)> showMessageThen;
-    std::function<void()> closeMainWindow;
-    std::function<void()> clearPointerRecord;   // the window manager's control under the pointer
-    std::function<void()> processWindowQueues;  // Tzor_MenuHandler::ProcessQueues
-    std::function<void()> fireEnterLeave;       // hover enter/leave before drawing
-    std::function<void(const std::string& line)> addSystemLine;  // the message window, channel 12
-    std::function<bool()> autoReconnectOn;      // option 80
-    std::function<bool()> captureAutoActivity;
-    std::function<void()> closePokeGame;
-    std::function<void()> stopMusic, updateMusic, sceneTick, assistantTick, walkPendingRoute;
-    // The login stage's music, started on entering it; updateMusic feeds it in the login and
-    // new-character stages too.
-    std::function<void()> startLoginMusic;
-    std::function<void(platform::Surface& back)> drawScene;  // game stage
+    virtual void WireBuilder(Tzor_MsgSender& sender) = 0;
+    // The shared message box; `then` runs when OK closes it (at once when there is no box).
+    virtual void ShowMessageThen(const std::string& text, std::function<void()> then) = 0;
+    virtual void CloseMainWindow() = 0;
+    // The window manager: forget the control under the pointer, run the deferred hide/show/free lists,
+    // fire hover enter and leave before drawing.
+    virtual void ClearPointerRecord() = 0;
+    virtual void ProcessWindowQueues() = 0;
+    virtual void FireEnterLeave() = 0;
+    // A line of the message window (channel 12).
+    virtual void AddSystemLine(const std::string& line) = 0;
+    // Option 80: automatic reconnection.
+    virtual bool AutoReconnectOn() = 0;
+    // True when the own character is in an automatic activity that can be resumed; it is then recorded
+    // for the scene-ready handler of the next link.
+    virtual bool CaptureAutoActivity() = 0;
+    virtual void ClosePokeGame() = 0;
+    // The login stage's music, started on entering it; UpdateMusic feeds the stream in the login,
+    // new-character and game stages; leaving the game stage stops it.
+    virtual void StartLoginMusic() = 0;
+    virtual void UpdateMusic() = 0;
+    virtual void StopMusic() = 0;
+    // The game stage's per-frame steps after the music: the scene, then the assistant panel.
+    virtual void SceneTick() = 0;
+    virtual void AssistantTick() = 0;
+    virtual void DrawScene(platform::Surface& back) = 0;
     // The per-character options of the own character: the file to load them from.
-    std::function<void(const std::filesystem::path& file)> loadCharacterOptions;
-    // The login message (account, password) over the open link.
-    std::function<void(const std::string& account, const std::string& password)> sendLogin;
-    std::function<void()> sendLocalAddress;
-    // The seven input handlers (the window manager's), taken over by the controller at creation.
-    std::function<void(uint16_t& key, uint8_t shift)> keyDown, keyUp;
-    std::function<void(uint8_t button, uint8_t shift, int32_t x, int32_t y)> mouseDown, mouseUp;
-    std::function<void(uint8_t shift, int32_t x, int32_t y)> mouseMove;
-    std::function<void(uint8_t character)> charInput;
-    std::function<void()> doubleClick;
+    virtual void LoadCharacterOptions(const std::filesystem::path& file) = 0;
+    // The login message (account, password) over the open link, and the local-address report.
+    virtual void SendLogin(const std::string& account, const std::string& password) = 0;
+    virtual void SendLocalAddress() = 0;
 };
+
+// No app: every step does nothing, every question answers no, and a message box's `then` runs at once.
+class NullStageHost : public StageHost {
+public:
+    void EnterLoginWindows() override {}
+    void FreeLoginWindows() override {}
+    void EnterNewRoleWindows() override {}
+    void FreeNewRoleWindows() override {}
+    void BuildGameWindows() override {}
+    void FreeGameWindows() override {}
+    void MakeScene() override {}
+    void FreeScene() override {}
+    void MakeItemCache() override {}
+    void FreeItemCache() override {}
+    void WireBuilder(Tzor_MsgSender&) override {}
+    void ShowMessageThen(const std::string&, std::function<void()> then) override {
+        if (then) then();
+    }
+    void CloseMainWindow() override {}
+    void ClearPointerRecord() override {}
+    void ProcessWindowQueues() override {}
+    void FireEnterLeave() override {}
+    void AddSystemLine(const std::string&) override {}
+    bool AutoReconnectOn() override { return false; }
+    bool CaptureAutoActivity() override { return false; }
+    void ClosePokeGame() override {}
+    void StartLoginMusic() override {}
+    void UpdateMusic() override {}
+    void StopMusic() override {}
+    void SceneTick() override {}
+    void AssistantTick() override {}
+    void DrawScene(platform::Surface&) override {}
+    void LoadCharacterOptions(const std::filesystem::path&) override {}
+    void SendLogin(const std::string&, const std::string&) override {}
+    void SendLocalAddress() override {}
+};
+
+// The installed stage host ("StageHost" in the hook registry).
+HostSlot<StageHost>& StageHostSlot();
 
 class Tzor_StageCtrl {
 public:
@@ -73,7 +128,7 @@ public:
     static constexpr int32_t LinkErrorLimit = 50;
 
     // Makes the transport (unless one exists: tests bring theirs) and enters the splash stage.
-    explicit Tzor_StageCtrl(StageHooks hooks);
+    Tzor_StageCtrl();
     ~Tzor_StageCtrl();
     Tzor_StageCtrl(const Tzor_StageCtrl&) = delete;
     Tzor_StageCtrl& operator=(const Tzor_StageCtrl&) = delete;
@@ -118,14 +173,14 @@ public:
     std::filesystem::path programRoot;
     std::filesystem::path dataRoot;
     uint32_t droppedMessages = 0;
+    // How many messages of each type the tick handed to the routing table since the controller was made.
+    std::array<uint32_t, 256> messagesHandled{};
     // A server counter sent with the game clock; the rule tables compare it with fixed thresholds.
     int32_t worldAge = 0;
     // The number of the own self-created arts in use (the list is the martial-arts manager's) and the
     // other players' self-created arts, both written by the self-created-art messages.
     int32_t SelfCreatedCount = 0;
     PlayerSelfCreatedTables PlayerSelfCreated;
-
-    StageHooks hooks;
 
     // ---- stage machine ----
     void EnterStage();
@@ -185,9 +240,8 @@ public:
     // Windows and managers reach the server through these rather than through the builder directly.
     // Each raises RangeError for a value its message cannot carry; the caller's guard drops the action.
 
-    // The own character's map position in pixels, and the control panel's item-link block (a count byte,
-    // then 5 bytes per link); both wired by app/. Empty: (0, 0) and no links.
-    std::function<std::pair<int32_t, int32_t>()> ownPosition;
+    // The control panel's item-link block (a count byte, then 5 bytes per link); wired by app/. Empty:
+    // no links.
     std::function<std::string()> chatItemLinks;
 
     // Chat on the fixed channels and talk.
@@ -207,20 +261,12 @@ public:
     void RequestNickname(const std::string& text);
     void ConfirmPointsToMonthFee(bool okPressed);
 
-    // Walking and scenes. Walk-route requests are paced: at most one per RouteSpacingMs; a request that
-    // comes sooner is kept (the latest wins) and sent by the tick's WalkPendingRoute.
-    static constexpr uint32_t RouteSpacingMs = 600;
-    bool routePending = false;
-    int32_t routeStartX = -1, routeStartY = -1;  // x = -1: no pending start
-    int32_t routeEndX = 0, routeEndY = 0;
-    uint32_t lastRouteSend = 0;
+    // Walking and scenes. The paced walk-route requests are the builder's (Tzor_MsgSender::QueueRoute);
+    // the game stage's tick sends the route it kept.
     void RequestWalkTo(uint16_t x, uint16_t y, uint8_t direction);
     void RequestSceneChange(uint16_t mapNumber, uint16_t x, uint16_t y, uint8_t direction);
-    void QueueRoute(int32_t x, int32_t y);
-    void WalkPendingRoute();
-    void CancelRoute();
-    // Gives a new builder the controller's part: a walk message drops the kept route, and the builder's
-    // notices go to the message window.
+    // Gives a new builder the controller's part: the builder's notices go to the message window, the
+    // rest of what it reads of the layers above is the stage host's to wire.
     void WireBuilder(Tzor_MsgSender& sender);
 
     // The server's elixir block (message 189 sub-code 69), shown by the multi-purpose window.

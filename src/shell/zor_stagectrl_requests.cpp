@@ -5,7 +5,6 @@
 #include <istream>
 
 #include "base/errors.h"
-#include "base/frametick.h"
 #include "base/global.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
@@ -29,11 +28,6 @@ ItemLinks LinksOf(const std::string& block) {
     for (size_t i = 0; i < count; ++i)
         for (size_t k = 0; k < 5; ++k) links[i][k] = static_cast<uint8_t>(block[1 + i * 5 + k]);
     return links;
-}
-
-uint16_t Coordinate(int32_t v) {
-    if (v < 0 || v >= 65536) throw RangeError("coordinate out of range");
-    return static_cast<uint16_t>(v);
 }
 
 // The first `count` ids of the list, after checking that the count fits one byte and the list.
@@ -113,46 +107,9 @@ void Tzor_StageCtrl::RequestSceneChange(uint16_t mapNumber, uint16_t x, uint16_t
     Sender().SendSceneChange(mapNumber, x, y, direction);
 }
 
-void Tzor_StageCtrl::QueueRoute(int32_t x, int32_t y) {
-    const auto [px, py] = ownPosition ? ownPosition() : std::pair<int32_t, int32_t>{0, 0};
-    const uint16_t toX = Coordinate(x), toY = Coordinate(y);
-    const uint16_t ownX = Coordinate(px), ownY = Coordinate(py);
-    if (FrameTick - lastRouteSend <= RouteSpacingMs) {
-        routeStartX = routeEndX = x;
-        routeStartY = routeEndY = y;
-        routePending = true;
-        return;
-    }
-    const bool fromPending = routeStartX != -1;
-    const uint16_t fromX = fromPending ? static_cast<uint16_t>(routeStartX) : ownX;
-    const uint16_t fromY = fromPending ? static_cast<uint16_t>(routeStartY) : ownY;
-    Sender().SendMove(fromX, fromY, toX, toY);
-    CancelRoute();
-    lastRouteSend = FrameTick;
-}
-
-void Tzor_StageCtrl::WalkPendingRoute() {
-    if (!routePending || FrameTick - lastRouteSend <= RouteSpacingMs) return;
-    const auto [px, py] = ownPosition ? ownPosition() : std::pair<int32_t, int32_t>{0, 0};
-    const uint16_t ownX = Coordinate(px), ownY = Coordinate(py);
-    const uint16_t toX = Coordinate(routeEndX), toY = Coordinate(routeEndY);
-    CancelRoute();
-    lastRouteSend = FrameTick;
-    Sender().SendMove(ownX, ownY, toX, toY);
-}
-
 void Tzor_StageCtrl::WireBuilder(Tzor_MsgSender& sender) {
-    sender.cancelDelayedMove = [this] { CancelRoute(); };
-    sender.addNotice = [this](const std::string& text) {
-        if (hooks.addSystemLine) hooks.addSystemLine(text);
-    };
-    if (hooks.wireBuilder) hooks.wireBuilder(sender);
-}
-
-void Tzor_StageCtrl::CancelRoute() {
-    routePending = false;
-    routeStartX = -1;
-    routeStartY = -1;
+    sender.addNotice = [](const std::string& text) { StageHostSlot().Get().AddSystemLine(text); };
+    StageHostSlot().Get().WireBuilder(sender);
 }
 
 // ---- vehicles ----

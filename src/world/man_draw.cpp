@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "account/game_calendar.h"
+#include "world/game_calendar.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"

@@ -5,8 +5,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "hud/chat_text.h"
-#include "hud/zor_noteform.h"
+#include "world/chat_text.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
@@ -143,18 +142,20 @@ int32_t ReadDWordAt(std::string_view text, int32_t pos) {
     return static_cast<int32_t>(v);
 }
 
+ItemLinkHooks& TheItemLinkHooks() {
+    static ItemLinkHooks hooks;
+    return hooks;
+}
+
 std::string ResolveItemLinks(std::string_view text, bool onlyKnown) {
     std::string out(text);
-    const auto* notes = find<Tzor_NoteForm>();
+    ItemLinkHooks& h = TheItemLinkHooks();
     for (size_t zero = out.find('\0'); zero != std::string::npos; zero = out.find('\0', zero)) {
         if (out.size() - zero < chattext::LinkBytes) break;
         chattext::Descriptor d{};
         for (size_t i = 0; i < d.size(); ++i) d[i] = static_cast<uint8_t>(out[zero + 1 + i]);
         std::string shown;
-        if (!onlyKnown || (notes && notes->HasItemLink(d))) {
-            const auto& nameOf = Tzor_NoteForm::itemNameOf;
-            shown = "【"_gbk + (nameOf ? nameOf(chattext::ItemOf(d)) : std::string()) + "】"_gbk;
-        }
+        if (!onlyKnown || h.known(d)) shown = "【"_gbk + h.nameOf(chattext::ItemOf(d)) + "】"_gbk;
         out.replace(zero, chattext::LinkBytes, shown);
         // Searching on after the replacement: a name never counts as a link of its own.
         zero += shown.size();

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/hook.h"
+#include "world/chat_text.h"
+
 // 0 north, 1 north-west, 2 west, 3 south-west, 4 south, 5 south-east, 6 east, 7 north-east.
 uint8_t DirectionSector(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 uint8_t DirectionBetween(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
@@ -41,3 +44,10 @@ int32_t ReadDWordAt(std::string_view text, int32_t pos);
 // onlyKnown, links the message window does not hold for the message being shown vanish. A link cut
 // short at the end stays as it stands.
 std::string ResolveItemLinks(std::string_view text, bool onlyKnown);
+// What the link walk asks of the message window above: whether it holds a link for the message being
+// shown, and an item's name. app/ wires both.
+struct ItemLinkHooks {
+    Hook<bool(const chattext::Descriptor&)> known{"ItemLinkHooks.known"};
+    Hook<std::string(uint16_t item)> nameOf{"ItemLinkHooks.nameOf"};
+};
+ItemLinkHooks& TheItemLinkHooks();

@@ -12,7 +12,7 @@
 #include "media/mainrole.h"
 #include "media/zor_tpu_chin.h"
 #include "player/npc_data.h"
-#include "account/game_calendar.h"
+#include "world/game_calendar.h"
 #include "world/interior.h"
 #include "world/man_util.h"
 #include "world/vosk_draw.h"

@@ -9,7 +9,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "hud/zor_commandform_rules.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/zor_directory.h"
@@ -101,6 +100,11 @@ OcRankAnswer OcSplitRankAnswer(std::string_view all) {
 }
 
 }  // namespace
+
+OrgManagerHooks& TheOrgManagerHooks() {
+    static OrgManagerHooks hooks;
+    return hooks;
+}
 
 void Tzor_OrgManager::OnCreate(bool ok, const std::string& name) {
     if (!ok) return;
@@ -206,7 +210,7 @@ void Tzor_OrgManager::OnRankMenu(const std::string& choice) {
     if (choice == "ViewRule") {
         if (auto* sender = OcPacedSender()) sender->SendOrgRuleRequest(3);
     } else if (choice == "ChangeRank") {
-        cmdrules::OpenWindow("Tzor_OrgRankForm", 2);
+        TheOrgManagerHooks().openWindow("Tzor_OrgRankForm", 2);
     }
 }
 

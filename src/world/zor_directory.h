@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/hook.h"
 #include "world/zor_body.h"
 
 class Tzor_Faction {
@@ -98,6 +99,13 @@ public:
     std::string name;
     std::array<int32_t, Members> memberIds{};
 };
+
+// The organisation windows sit above the directory; the manager opens them through this slot, which
+// app/ sets to the command panel's window opener.
+struct OrgManagerHooks {
+    Hook<void(std::string_view window, int32_t mode)> openWindow{"OrgManagerHooks.openWindow"};
+};
+OrgManagerHooks& TheOrgManagerHooks();
 
 class Tzor_OrgManager {
 public:

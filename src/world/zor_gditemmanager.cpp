@@ -8,7 +8,6 @@
 #include "base/global.h"
 #include "media/zor_db_itempic.h"
 #include "net/msgsender.h"
-#include "player/zor_itemform.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
@@ -17,6 +16,9 @@
 #include "world/zor_scene.h"
 
 namespace {
+
+// The belt bag (the bag window's Tzor_ItemForm::BeltBagItem).
+constexpr uint16_t BeltBagItem = 40943;
 
 void GimNotice(const std::string& text) {
     notices::Notice(text, 0);
@@ -227,16 +229,17 @@ void Tzor_GdItemManager::Release(int32_t slot, bool onOwnCharacter) {
     if (onOwnCharacter) DropOn(slot);
 }
 
+GroundItemHooks& TheGroundItemHooks() {
+    static GroundItemHooks hooks;
+    return hooks;
+}
+
 bool Tzor_GdItemManager::DropOn(int32_t slot) {
     if (!Holds(slot)) return false;
     const Tzor_GroundItem g = items_[static_cast<size_t>(slot)];
     if (g.state != Tzor_GroundItem::Lying) return false;
     // The belt bag changes the bag window at once, before the load is even checked.
-    if (g.item == Tzor_ItemForm::BeltBagItem)
-        if (auto* bag = find<Tzor_ItemForm>()) {
-            bag->background = Painter().FindPic("Nfrm004");
-            bag->ArrangeLayout(1);
-        }
+    if (g.item == BeltBagItem) TheGroundItemHooks().beltBagTaken();
     auto* role = find<Tzor_Role>();
     if (!role) return false;
     const auto* table = find<Tzor_ItemTable>();

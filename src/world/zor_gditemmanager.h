@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/hook.h"
 #include "world/ground_pointer.h"
 
 struct Tzor_GroundItem {
@@ -23,6 +24,13 @@ struct Tzor_GroundItem {
     }
     bool IsStallGood() const { return state > StallGoodBase; }
 };
+
+// The bag window sits above the ground items: picking up the belt bag rearranges it at once, through this
+// slot, which app/ sets.
+struct GroundItemHooks {
+    Hook<void()> beltBagTaken{"GroundItemHooks.beltBagTaken"};
+};
+GroundItemHooks& TheGroundItemHooks();
 
 class Tzor_GdItemManager {
   public:

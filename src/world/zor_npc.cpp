@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "account/game_calendar.h"
+#include "world/game_calendar.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/filelog.h"

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/hook.h"
 #include "world/zor_mapobject.h"
 
 class MapDrawList;
@@ -46,6 +47,10 @@ int32_t FindCounterSpot(int32_t x, int32_t y);
 // windows of other subsystems, the interior scene grid); app/ fills them. An empty hook does nothing or
 // answers "none".
 struct NpcHooks {
+    // The control panel above: its event display mode (none: 0) and the hiding NPC's timer mark that
+    // it keeps (none: null).
+    Hook<int32_t()> panelDisplayMode{"NpcHooks.panelDisplayMode"};
+    Hook<uint32_t*()> hiderTimerMark{"NpcHooks.hiderTimerMark"};
     // The scene's NPC entries (the event data's NPC list).
     std::function<std::vector<Tzor_NpcEntry>()> sceneEntries;
     std::function<void(int32_t number, std::string& text)> getText;

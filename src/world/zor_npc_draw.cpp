@@ -6,8 +6,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "hud/zor_controlform.h"
-#include "hud/zor_controlform_events.h"
+#include "world/zor_controlform_events.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
@@ -52,8 +51,7 @@ const Tzor_ControlEvents& NpcDrawEvents() {
 
 // The own side's event view hides the figures and labels of the own side's maps.
 bool NpcSuppressed() {
-    const auto* panel = find<Tzor_ControlForm>();
-    return panel && panel->displayMode == 2 && NpcDrawEvents().IsOwnSideMap(NpcOwnMap());
+    return Tzor_NPCManager::Hooks().panelDisplayMode() == 2 && NpcDrawEvents().IsOwnSideMap(NpcOwnMap());
 }
 
 bool NpcGameMasterMode() {
@@ -94,9 +92,9 @@ void Tzor_NPCManager::AddToDrawList(MapDrawList& list, uint8_t kind, int32_t vx,
         if (!npc) continue;
         if (m == 2801 && npc->FKind == 17019 && CurrentNpcClock().shichen != 6) continue;
         if (m == 2496 && npc->FKind == 60457)
-            if (auto* panel = find<Tzor_ControlForm>()) {
+            if (uint32_t* mark = Hooks().hiderTimerMark()) {
                 // Hidden for a minute, then seen for three seconds, over and over.
-                const uint32_t t = panel->sceneTimer;
+                const uint32_t t = *mark;
                 if (now - t < 60000) {
                     if (npc->FShown) {
                         const NpcHooks& h = Hooks();
@@ -106,7 +104,7 @@ void Tzor_NPCManager::AddToDrawList(MapDrawList& list, uint8_t kind, int32_t vx,
                 } else {
                     npc->FShown = 1;
                 }
-                if (now - t > 63000) panel->sceneTimer = now;
+                if (now - t > 63000) *mark = now;
             }
         if (npc->FShown != 1) continue;
         if (npc->FX < left || npc->FX > right || npc->FY < top || npc->FY > bottom) continue;

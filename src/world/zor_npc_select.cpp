@@ -6,7 +6,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "hud/zor_controlform_events.h"
+#include "world/zor_controlform_events.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"

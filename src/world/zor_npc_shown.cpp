@@ -6,7 +6,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "hud/zor_controlform_events.h"
+#include "world/zor_controlform_events.h"
 #include "world/zor_man.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"

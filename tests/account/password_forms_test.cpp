@@ -7,7 +7,7 @@
 #include <set>
 
 #include "account/account_fixture.h"
-#include "account/game_calendar.h"
+#include "world/game_calendar.h"
 #include "account/zor_password.h"
 #include "account/zor_realname.h"
 #include "base/errors.h"

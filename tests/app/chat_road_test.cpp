@@ -7,7 +7,6 @@
 #include "second_player.h"
 
 #include "app/handler_wiring.h"
-#include "app/routing.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
 #include "base/bytes.h"
@@ -24,7 +23,7 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "player/zor_role.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "shell/zor_stagectrl.h"
 #include "support/wire_client.h"
 #include "ui/zor_edit.h"

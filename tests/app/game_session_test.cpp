@@ -13,11 +13,13 @@
 #include "features/events/vosk_objects.h"
 #include "features/housing/mirv_homehandle.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "hud/zor_controlform_events.h"
+#include "world/zor_controlform_events.h"
 #include "net/msgsender.h"
+#include "support/test_stage_host.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
+#include "support/test_stage_host.h"
 #include "support/wire_fake_socket.h"
 #include "world/flash_drawers.h"
 #include "world/monsters.h"
@@ -90,13 +92,13 @@ TEST(GameSessionLife, MakesEachManagerOnceAndFreesThemAllInTheFreeingOrder) {
 // The stage wiring's ends over a stage controller with fake sockets.
 struct SessionStage : ::testing::Test {
     WireFakeLink link;
+    TestStageHost host;
     Tzor_StageCtrl* stage = nullptr;
     void SetUp() override {
         make<Tzor_Commute>(link.Factory());
-        StageHooks h;
-        h.makeScene = StartGameSession;
-        h.freeScene = EndGameSession;
-        stage = &make<Tzor_StageCtrl>(h);
+        host.makeScene = StartGameSession;
+        host.freeScene = EndGameSession;
+        stage = &make<Tzor_StageCtrl>();
         stage->LeaveStage();  // login
         stage->ownCharacterId = 4242;
         stage->nextStage = Tzor_StageCtrl::Game;
@@ -128,10 +130,7 @@ TEST_F(SessionStage, EachGameStageHasItsOwnSessionAndShutdownEndsIt) {
     // So does the controller going while the game stage runs (shutdown), with the builder.
     destroy<Tzor_StageCtrl>();
     make<Tzor_Commute>(link.Factory());
-    StageHooks h;
-    h.makeScene = StartGameSession;
-    h.freeScene = EndGameSession;
-    stage = &make<Tzor_StageCtrl>(h);
+    stage = &make<Tzor_StageCtrl>();
     stage->LeaveStage();
     stage->nextStage = Tzor_StageCtrl::Game;
     stage->LeaveStage();

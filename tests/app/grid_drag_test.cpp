@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/routing_fixture.h"
-#include "player/dask_grid.h"
+#include "itemwin/dask_grid.h"
 #include "ui/ui_fixture.h"
 
 namespace {

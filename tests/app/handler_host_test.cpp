@@ -9,7 +9,7 @@
 #include "app/handler_wiring.h"
 #include "base/global.h"
 #include "base/hook.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "base/gbk.h"
 #include "ui/zor_edit.h"
-#include "features/assistant/form3.h"
+#include "featurewin/form3.h"
 #include "routing_fixture.h"
 #include "shell/zor_gameset.h"
 

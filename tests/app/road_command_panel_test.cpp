@@ -8,7 +8,7 @@
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_view.h"
 #include "hud/zor_controlform.h"
-#include "player/zor_itemform.h"
+#include "itemwin/zor_itemform.h"
 #include "shell/zor_gameset.h"
 #include "ui/zor_button.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The client headless against the practice server, frame by frame on the manual tick: its own stage
-// controller, routing table, handlers, builders and the login stage's windows, from the splash into the
-// login stage.
+// controller and stage host, routing table, handlers, builders and the login stage's windows, from the
+// splash into the login stage.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,7 +14,6 @@
 #include "app/game_windows.h"
 #include "app/handler_wiring.h"
 #include "app/role_host.h"
-#include "app/routing.h"
 #include "app/scene_host.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
@@ -24,7 +23,7 @@
 #include "net/zor_comm.h"
 #include "platform/clock.h"
 #include "platform/socket.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
@@ -35,7 +34,6 @@ struct GameRoad : ::testing::Test {
     Made<TForm1> form;
     Made<Tzor_MenuHandler> windows;
     std::unique_ptr<Made<Tzor_StageCtrl>> stage;
-    std::vector<std::pair<uint32_t, std::string>> routed;  // every message the dispatcher took
     // More work each frame after the client's (another player's link, say).
     std::function<void()> afterFrame;
 
@@ -49,12 +47,8 @@ struct GameRoad : ::testing::Test {
         form->launcher.gatewayPort = server.Port();
         windows->AddForm(&make<Tzor_MessageForm>());
         the<Tzor_MessageForm>().SetVisible(false);
-        StageHooks hooks = MakeStageHooks(*form);
-        hooks.dispatch = [this](uint32_t type, std::string& body) {
-            routed.emplace_back(type, body);
-            if (!DispatchGuarded(type, body)) ++(*stage)->droppedMessages;
-        };
-        stage = std::make_unique<Made<Tzor_StageCtrl>>(std::move(hooks));
+        WireStage(*form);
+        stage = std::make_unique<Made<Tzor_StageCtrl>>();
         WireHandlerHooks(*form);
         WireSceneHandlers(**stage);
         (*stage)->handOverTicket = [this] { return form->handOverTicket; };
@@ -95,9 +89,6 @@ struct GameRoad : ::testing::Test {
         }
         return done();
     }
-    size_t Routed(uint32_t type) const {
-        size_t n = 0;
-        for (const auto& m : routed) n += m.first == type;
-        return n;
-    }
+    // How many messages of the type the stage controller's tick handed to the routing table.
+    size_t Routed(uint32_t type) const { return type < 256 ? (*stage)->messagesHandled[type] : 0; }
 };

@@ -12,7 +12,6 @@
 #include "road_fixture.h"
 
 #include "app/handler_wiring.h"
-#include "app/routing.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
 #include "base/bytes.h"
@@ -25,11 +24,13 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/socket.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -78,15 +79,15 @@ TEST_F(RoadIntoGame, LoginSlotRequestWorldEntryChatAndWalk) {
     walk += bytes::Of({2, 0});
     the<Tzor_Commute>().QueueMessage(walk);
     ASSERT_TRUE(RunUntil([&] { return Routed(7) == 1; }));
-    std::string placed;
-    for (const auto& m : routed)
-        if (m.first == 7) placed = m.second;
-    std::string expected;
-    bytes::PutI32(expected, 10001);
-    bytes::PutU16(expected, 700);
-    bytes::PutU16(expected, 500);
-    expected.push_back(2);
-    EXPECT_EQ(placed, expected);
+    // The answer (character 10001 at 700, 500 facing 2) placed the own character there.
+    auto& men = the<Tzor_ManManager>();
+    EXPECT_EQ(men.ownX, 700);
+    EXPECT_EQ(men.ownY, 500);
+    const Tzor_Man* own = men.FindMan(10001);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->x, 700);
+    EXPECT_EQ(own->y, 500);
+    EXPECT_EQ(own->direction, 2);
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 
@@ -121,12 +122,20 @@ struct LoginRoad : RoadIntoGame {
     std::string account = "newbie";
     std::string LauncherAccount() const override { return account; }
 
+    // Through the main window, as the view's events reach it.
     void Type(const std::string& text) {
-        for (char c : text) Stage().hooks.charInput(static_cast<uint8_t>(c));
+        platform::InputEvent e;
+        e.kind = platform::InputEvent::Kind::Char;
+        for (char c : text) {
+            e.character = static_cast<uint8_t>(c);
+            form->HandleInput(e);
+        }
     }
     void Press(uint16_t key) {
-        uint16_t k = key;
-        Stage().hooks.keyDown(k, 0);
+        platform::InputEvent e;
+        e.kind = platform::InputEvent::Kind::KeyDown;
+        e.key = key;
+        form->HandleInput(e);
     }
     Tzor_LoginForm& Login() { return the<Tzor_LoginForm>(); }
     // The map click, the name and nickname typed, every free point spent, Create.

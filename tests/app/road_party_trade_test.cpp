@@ -10,7 +10,7 @@
 #include "battle/kesh_fight.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/trade/quen_playertrade.h"
+#include "featurewin/quen_playertrade.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_noteform2.h"
 #include "net/msgsender.h"

@@ -6,7 +6,6 @@
 #include "road_fixture.h"
 
 #include "app/handler_wiring.h"
-#include "app/routing.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
 #include "base/frametick.h"
@@ -17,7 +16,7 @@
 #include "media/zor_file.h"
 #include "platform/clock.h"
 #include "platform/socket.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "shell/zor_stagectrl.h"
 #include "support/tempdir.h"
 #include "support/worldmap_writer.h"

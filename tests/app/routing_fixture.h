@@ -14,7 +14,7 @@
 #include "base/settings.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "features/assistant/form3.h"
+#include "featurewin/form3.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_file.h"
@@ -98,7 +98,7 @@ public:
         SetRoots(dir.path(), dir.path());
         FrameTick = 500'000;
         make<Tzor_Commute>(link.Factory());
-        stage = &make<Tzor_StageCtrl>(StageHooks{});
+        stage = &make<Tzor_StageCtrl>();
         stage->currentStage = Tzor_StageCtrl::Game;
         stage->ownCharacterId = 5001;
         // The game stage's message builder (the stage made it on the login stage's entry).

@@ -13,7 +13,7 @@
 #include "base/settings.h"
 #include "media/zor_file.h"
 #include "platform/files.h"
-#include "shell/main_form.h"
+#include "app/main_form.h"
 #include "shell/startup_files.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
@@ -96,7 +96,7 @@ TEST_F(SaveFaults, TheExitSaveIntoAReadOnlyDataFolderIsLoggedOnceAndKeepsTheOldF
     Made<Tzor_GameSet> made;
     Tzor_GameSet& options = *made;
     options.workFolder = dir / "work";
-    Made<Tzor_StageCtrl> stage{StageHooks{}};
+    Made<Tzor_StageCtrl> stage;
     stage->ownCharacterId = Own;
     options.SetDefaults();
     SaveCharacterFilesAtExit();
@@ -119,7 +119,7 @@ TEST_F(SaveFaults, TheExitSaveIntoAReadOnlyDataFolderIsLoggedOnceAndKeepsTheOldF
 // places and logs the file and the reason.
 TEST_F(SaveFaults, TheMoneyButtonPlacesKeepTheirOldFileOnAFullDisk) {
     Made<Tzor_MenuHandler> windows;
-    Made<Tzor_StageCtrl> stage{StageHooks{}};
+    Made<Tzor_StageCtrl> stage;
     stage->ownCharacterId = Own;
     stage->dataRoot = data;
     const fs::path file = stage->MoneyButtonFile();

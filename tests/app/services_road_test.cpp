@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "app/services_wiring.h"
 #include "handlers/battle_start.h"
 #include "base/errors.h"
@@ -14,7 +14,7 @@
 #include "devserver/practice_catalogue.h"
 #include "devserver/practice_services.h"
 #include "features/events/vosk_event.h"
-#include "features/services/npc_services.h"
+#include "featurewin/npc_services.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"

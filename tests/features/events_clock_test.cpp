@@ -1,7 +1,7 @@
 // The game clock, the calendar and daylight, against a separate calendar and hand-worked values.
 #include <gtest/gtest.h>
 
-#include "account/game_calendar.h"
+#include "world/game_calendar.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "support/scripted_scene_host.h"

@@ -1,8 +1,7 @@
 // Sect honour titles and the organisation commands' checks before anything goes to the server.
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "app/routing.h"
-#include "hud/zor_commandform_rules.h"
+#include "handlers/routing.h"
 #include "items_fixture.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
@@ -179,10 +178,9 @@ TEST_F(OrgCommands, BidsAndTheRankMenuGoOutOnlyWhenValid) {
     bytes::PutU32(bid, 0);
     EXPECT_EQ(Sent().back(), bid);
 
-    auto& services = TheSocialCommandServices();
-    const auto savedOpen = services.openWindow;
+    auto& hooks = TheOrgManagerHooks();
     std::vector<std::string> opened;
-    services.openWindow = [&](std::string_view w, int32_t mode) { opened.push_back(std::string(w) + " " + std::to_string(mode)); };
+    hooks.openWindow = [&](std::string_view w, int32_t mode) { opened.push_back(std::string(w) + " " + std::to_string(mode)); };
     const size_t before = Sent().size();
     orgs().OnRankMenu("Other");
     orgs().OnRankMenu("ChangeRank");
@@ -190,7 +188,7 @@ TEST_F(OrgCommands, BidsAndTheRankMenuGoOutOnlyWhenValid) {
     EXPECT_EQ(Sent().size(), before);
     orgs().OnRankMenu("ViewRule");
     ASSERT_EQ(Sent().size(), before + 1);
-    services.openWindow = savedOpen;
+    hooks.openWindow = nullptr;
 }
 
 TEST_F(OrgCommands, TheRankingFillsEightPlacesAndRefusesCutLists) {

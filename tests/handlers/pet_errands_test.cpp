@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/frametick.h"

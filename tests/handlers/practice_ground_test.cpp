@@ -1,6 +1,6 @@
 // The practice server's answer to a pick-up, as the client's routing receives it: the first taker gets
 // the item into the bag, the other client sees it go, a second request is refused, a corpse is not ours.
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "base/gbk.h"
 #include "devserver/practice_ground.h"
 #include "items_fixture.h"

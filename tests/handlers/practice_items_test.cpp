@@ -1,5 +1,5 @@
 // The practice scene's item messages, routed as the client routes them.
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "devserver/practice_items.h"
 #include "devserver/practice_scene.h"
 #include "items_fixture.h"

@@ -1,10 +1,10 @@
 // The practice server's parties, trade and scripted notices, as the client's routing receives them.
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "base/gbk.h"
 #include "devserver/practice_notices.h"
 #include "devserver/practice_party.h"
 #include "devserver/practice_trade.h"
-#include "features/trade/quen_playertrade.h"
+#include "featurewin/quen_playertrade.h"
 #include "handlers/battle_start.h"
 #include "hud/zor_noteform2.h"
 #include "items_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"

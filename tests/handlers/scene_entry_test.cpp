@@ -9,21 +9,22 @@
 #include "base/gbk.h"
 #include "base/notices.h"
 #include "base/settings.h"
-#include "features/teambattle/rald_warkind19form.h"
-#include "features/trade/mirv_importantmes.h"
+#include "featurewin/rald_warkind19form.h"
+#include "featurewin/mirv_importantmes.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_noteform2.h"
 #include "hud/zor_sysform.h"
-#include "martial/zor_infoform.h"
-#include "martial/zor_infoform2.h"
+#include "artwin/zor_infoform.h"
+#include "artwin/zor_infoform2.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
-#include "player/zor_itemform.h"
-#include "player/zor_iteminfoform.h"
+#include "itemwin/zor_itemform.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "shell/zor_stagectrl.h"
+#include "support/test_stage_host.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
 #include "world/map_names.h"
@@ -125,12 +126,11 @@ struct EnterWorld : ::testing::Test {
         SceneHooks() = SceneHandlerHooks{};
         make<Tzor_Commute>(link.Factory());
         make<Tzor_MenuHandler>();
-        StageHooks h;
-        h.buildGameWindows = BuildGameWindows;
-        h.freeGameWindows = FreeGameWindows;
-        h.makeScene = StartGameSession;
-        h.freeScene = EndGameSession;
-        stage = &make<Tzor_StageCtrl>(h);
+        host.buildGameWindows = BuildGameWindows;
+        host.freeGameWindows = FreeGameWindows;
+        host.makeScene = StartGameSession;
+        host.freeScene = EndGameSession;
+        stage = &make<Tzor_StageCtrl>();
         WireSceneHandlers(*stage);
         stage->LeaveStage();  // to the login stage
         stage->ownCharacterId = OwnId;
@@ -153,6 +153,7 @@ struct EnterWorld : ::testing::Test {
         return b + block;
     }
     WireFakeLink link;
+    TestStageHost host;
     Tzor_StageCtrl* stage = nullptr;
 };
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "account/zor_dialogs.h"
-#include "features/trade/quen_playertrade.h"
+#include "featurewin/quen_playertrade.h"
 #include "handlers/trade.h"
 #include "items_fixture.h"
 #include "ui/zor_menuhandler.h"

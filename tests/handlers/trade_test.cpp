@@ -3,7 +3,7 @@
 #include "account/zor_dialogs.h"
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "features/trade/quen_playertrade.h"
+#include "featurewin/quen_playertrade.h"
 #include "handlers/trade.h"
 #include "items_fixture.h"
 #include "trade_bench.h"

@@ -118,18 +118,20 @@ TEST_F(Requests, SceneChangeCarriesTheMarkAtMostOncePerThirtyMinutes) {
 }
 
 TEST_F(Requests, WalkIsNotRepeatedForTheSameTargetUntilReset) {
-    int cancels = 0;
-    sender->cancelDelayedMove = [&] { ++cancels; };
+    // A walk that goes out drops the kept walk route; one that is not sent leaves it.
+    sender->routePending = true;
     sender->SendWalkTo(30, 40, 2);
     EXPECT_EQ(Last(), Checked(bytes::Of({7, 1}) + W(30) + W(40) + bytes::Of({2})));
+    EXPECT_FALSE(sender->routePending);
+    sender->routePending = true;
     sender->SendWalkTo(30, 40, 5);
     EXPECT_EQ(Queued().size(), 1u);
-    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(sender->routePending);
     EXPECT_EQ(sender->lastOwnX, 30);
     sender->ResetWalkTarget();
     sender->SendWalkTo(30, 40, 5);
     EXPECT_EQ(Queued().size(), 2u);
-    EXPECT_EQ(cancels, 2);
+    EXPECT_FALSE(sender->routePending);
 }
 
 TEST_F(Requests, MoveMeasuresTheDistanceWalkedAndMarksEveryFourth) {

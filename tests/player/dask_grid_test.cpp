@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "player/dask_grid.h"
+#include "itemwin/dask_grid.h"
 #include "ui/ui_fixture.h"
 #include "ui/zor_button.h"
 #include "ui/zor_scroll.h"

@@ -11,7 +11,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "player/effect_tables.h"
-#include "player/item_lists.h"
+#include "itemwin/item_lists.h"
 #include "player/sync_lists.h"
 #include "player/zor_items.h"
 #include "devserver/practice_itemlists.h"

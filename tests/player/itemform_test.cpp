@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/bag_wiring.h"
 #include "base/gbk.h"
 #include "player/bag_fixture.h"
-#include "player/item_icons.h"
-#include "player/zor_itemform.h"
-#include "player/zor_iteminfoform.h"
+#include "itemwin/item_icons.h"
+#include "itemwin/zor_itemform.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "support/wire_fake_socket.h"
 #include "ui/ui_fixture.h"
 #include "ui/zor_scroll.h"
@@ -329,6 +330,7 @@ TEST_F(ItemFormTest, TheBeltRowAndThePatchBagButtonFollowWhatIsHeld) {
 }
 
 TEST_F(ItemFormTest, DroppingTheBeltBagFromTheGroundSwitchesTheLayoutEvenWhenTooHeavy) {
+    WireGroundItems();
     Open();
     ASSERT_EQ(form->layout, 2);
     const int32_t plain = ground->AddItem(15903, 1, 0, 300, 200);
@@ -343,6 +345,7 @@ TEST_F(ItemFormTest, DroppingTheBeltBagFromTheGroundSwitchesTheLayoutEvenWhenToo
     EXPECT_EQ(form->layout, 1);
     EXPECT_EQ(form->bagCells[0]->top, 150);
     EXPECT_EQ(form->background, painter.FindPic("Nfrm004"));
+    TheGroundItemHooks().beltBagTaken = nullptr;
 }
 
 TEST_F(ItemFormTest, ABagItemFollowsThePointerWhileDraggedABeltItemShowsNothing) {

@@ -2,8 +2,8 @@
 // tooltip after two seconds of rest on one item.
 #include <gtest/gtest.h>
 
-#include "player/kit_itemgrid.h"
-#include "player/zor_iteminfoform.h"
+#include "itemwin/kit_itemgrid.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "ui/ui_fixture.h"
 
 namespace {

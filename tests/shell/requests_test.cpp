@@ -11,6 +11,7 @@
 #include "net/zor_comm.h"
 #include "shell/zor_stagectrl.h"
 #include "support/tempdir.h"
+#include "support/test_stage_host.h"
 #include "support/wire_fake_socket.h"
 #include "text/name_symbols.h"
 
@@ -22,14 +23,14 @@ struct RequestFixture : ::testing::Test {
     Tzor_StageCtrl* stage = nullptr;
     Tzor_MsgSender* sender = nullptr;
     std::unique_ptr<Tzor_CommuteTestView> state;
+    TestStageHost host;
     std::pair<int32_t, int32_t> own{100, 200};
 
     void SetUp() override {
         SetRoots(dir.path(), dir.path());
         FrameTick = 500'000;
         state = std::make_unique<Tzor_CommuteTestView>(make<Tzor_Commute>(link.Factory()));
-        stage = &make<Tzor_StageCtrl>(StageHooks{});
-        stage->ownPosition = [this] { return own; };
+        stage = &make<Tzor_StageCtrl>();
         sender = &make<Tzor_MsgSender>(FrameTick);
         sender->ownPlace = [this] { return Tzor_MsgSender::OwnPlace{own.first, own.second, 1}; };
         stage->WireBuilder(*sender);
@@ -42,87 +43,33 @@ struct RequestFixture : ::testing::Test {
     std::vector<std::string> Sent() const {
         return state->Outgoing();
     }
-    // The moves queued so far as (from x, from y, to x, to y).
-    std::vector<std::array<int, 4>> Moves() const {
-        std::vector<std::array<int, 4>> out;
-        for (const std::string& m : Sent()) {
-            if (m.empty() || m[0] != 6) continue;
-            auto w = [&](size_t at) { return uint8_t(m[at]) | uint8_t(m[at + 1]) << 8; };
-            out.push_back({w(1), w(3), w(5), w(7)});
-        }
-        return out;
-    }
 };
 
 }  // namespace
 
-// ---- route pacing ----
+// ---- the builder's part ----
 
-TEST_F(RequestFixture, TwoRoutesApartLessThanTheSpacingSendTheSecondOnTheFirstLaterTick) {
-    stage->QueueRoute(10, 20);
-    FrameTick += 300;
-    stage->QueueRoute(30, 40);
-    EXPECT_EQ(Moves().size(), 1u);
-    FrameTick += 300;  // 600 after the first: not yet
-    stage->WalkPendingRoute();
-    EXPECT_EQ(Moves().size(), 1u);
+TEST_F(RequestFixture, TheGameStagesTickWalksTheRouteTheBuilderKept) {
+    sender->QueueRoute(10, 20);
+    FrameTick += 100;
+    sender->QueueRoute(30, 40);
+    ASSERT_TRUE(sender->routePending);
+    stage->currentStage = Tzor_StageCtrl::Game;
+    FrameTick = sender->lastRouteSend + Tzor_MsgSender::RouteSpacingMs;
+    stage->Tick();
+    EXPECT_TRUE(sender->routePending);  // not before the spacing has passed
     FrameTick += 1;
-    own = {15, 25};
-    stage->WalkPendingRoute();
-    using M = std::vector<std::array<int, 4>>;
-    EXPECT_EQ(Moves(), (M{{100, 200, 10, 20}, {15, 25, 30, 40}}));
-    EXPECT_FALSE(stage->routePending);
-    FrameTick += 5'000;
-    stage->WalkPendingRoute();
-    EXPECT_EQ(Moves().size(), 2u);
+    stage->Tick();
+    EXPECT_FALSE(sender->routePending);
+    EXPECT_EQ(sender->lastRouteSend, FrameTick);
 }
 
-TEST_F(RequestFixture, OfThreeRoutesInsideTheSpacingTheMiddleOneIsNeverSent) {
-    stage->QueueRoute(10, 20);
-    FrameTick += 200;
-    stage->QueueRoute(30, 40);
-    FrameTick += 200;
-    stage->QueueRoute(50, 60);
-    FrameTick += 201;
-    stage->WalkPendingRoute();
-    using M = std::vector<std::array<int, 4>>;
-    EXPECT_EQ(Moves(), (M{{100, 200, 10, 20}, {100, 200, 50, 60}}));
-}
-
-TEST_F(RequestFixture, ARouteAfterTheSpacingStartsWhereTheKeptOneBegan) {
-    stage->QueueRoute(10, 20);
-    FrameTick += 100;
-    stage->QueueRoute(30, 40);  // kept, not walked by a tick
-    FrameTick += 600;
-    stage->QueueRoute(70, 80);
-    using M = std::vector<std::array<int, 4>>;
-    EXPECT_EQ(Moves(), (M{{100, 200, 10, 20}, {30, 40, 70, 80}}));
-    EXPECT_EQ(stage->routeStartX, -1);
-}
-
-TEST_F(RequestFixture, AWalkRequestDropsTheKeptRoute) {
-    stage->QueueRoute(10, 20);
-    FrameTick += 100;
-    stage->QueueRoute(30, 40);
-    stage->RequestWalkTo(5, 6, 1);
-    FrameTick += 1'000;
-    stage->WalkPendingRoute();
-    EXPECT_EQ(Moves().size(), 1u);
-    EXPECT_EQ(Sent().back().substr(0, 2), bytes::Of({7, 1}));
-}
-
-TEST_F(RequestFixture, TheLoginStagesBuilderDropsTheKeptRouteOnAWalk) {
+TEST_F(RequestFixture, TheLoginStagesBuilderTellsItsNoticesOnTheMessageWindow) {
     destroy<Tzor_MsgSender>();
     stage->LeaveStage();
     ASSERT_EQ(stage->currentStage, Tzor_StageCtrl::Login);
-    stage->routePending = true;
-    stage->routeStartX = 5;
-    the<Tzor_MsgSender>().SendWalkTo(1, 2, 0);
-    EXPECT_FALSE(stage->routePending);
-    EXPECT_EQ(stage->routeStartX, -1);
-
     std::string line;
-    stage->hooks.addSystemLine = [&](const std::string& l) { line = l; };
+    host.addSystemLine = [&](const std::string& l) { line = l; };
     Tzor_MsgSender::RaceState race{1, 1, true};
     Tzor_MsgSender& builder = the<Tzor_MsgSender>();
     builder.ownPlace = [] { return Tzor_MsgSender::OwnPlace{0, 0, Tzor_MsgSender::RaceMap}; };
@@ -130,15 +77,6 @@ TEST_F(RequestFixture, TheLoginStagesBuilderDropsTheKeptRouteOnAWalk) {
     builder.racePoint = [](uint8_t, uint8_t) { return std::optional<Tzor_MsgSender::RacePoint>({{0, 0, 0}}); };
     builder.SendMove(1, 1, 9, 9);
     EXPECT_EQ(line, "已到达终点"_gbk);
-}
-
-TEST_F(RequestFixture, RouteCoordinatesMustFitSixteenBits) {
-    EXPECT_THROW(stage->QueueRoute(65'536, 1), RangeError);
-    EXPECT_THROW(stage->QueueRoute(1, -1), RangeError);
-    own = {70'000, 1};
-    EXPECT_THROW(stage->QueueRoute(1, 1), RangeError);
-    EXPECT_TRUE(Sent().empty());
-    EXPECT_FALSE(stage->routePending);
 }
 
 // ---- chat, talk and panel requests ----

@@ -12,6 +12,7 @@
 #include "net/zor_comm.h"
 #include "shell/zor_stagectrl.h"
 #include "support/tempdir.h"
+#include "support/test_stage_host.h"
 #include "support/wire_fake_socket.h"
 
 namespace {
@@ -22,11 +23,11 @@ TEST(StageMusic, LoginStartsItFeedingFollowsTheStagesAndLeavingTheGameStopsIt) {
     WireFakeLink link;
     make<Tzor_Commute>(link.Factory());
     std::map<std::string, int> calls;
-    StageHooks h;
-    h.startLoginMusic = [&] { ++calls["start"]; };
-    h.updateMusic = [&] { ++calls["update"]; };
-    h.stopMusic = [&] { ++calls["stop"]; };
-    Made<Tzor_StageCtrl> stage(h);
+    TestStageHost host;
+    host.startLoginMusic = [&] { ++calls["start"]; };
+    host.updateMusic = [&] { ++calls["update"]; };
+    host.stopMusic = [&] { ++calls["stop"]; };
+    Made<Tzor_StageCtrl> stage;
 
     stage->Tick();  // splash
     EXPECT_EQ(calls, (std::map<std::string, int>{}));

@@ -32,7 +32,7 @@ struct Helpers : ::testing::Test {
         SetRoots(dir.path(), dir.path());
         FrameTick = 1000;
         make<Tzor_Commute>(link.Factory());
-        stage = &make<Tzor_StageCtrl>(StageHooks{});
+        stage = &make<Tzor_StageCtrl>();
         stage->dataRoot = dir.path();
     }
     void TearDown() override {

@@ -9,16 +9,18 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "shell/zor_stagectrl.h"
+#include "net/error_log.h"
 #include "support/tempdir.h"
-#include "support/wire_fake_socket.h"
+#include "support/test_stage_host.h"
 #include "support/wire_fake_socket.h"
 
 namespace {
 
-// A stage controller over fake sockets whose hooks count what they were asked to do.
+// A stage controller over fake sockets whose host counts what it was asked to do.
 struct StageFixture : ::testing::Test {
     TempDir dir;
     WireFakeLink link;
+    TestStageHost host;
     std::map<std::string, int> calls;
     std::vector<std::string> messages;
     bool autoReconnect = false, autoActivity = false;
@@ -28,28 +30,23 @@ struct StageFixture : ::testing::Test {
         SetRoots(dir.path(), dir.path());
         FrameTick = 500'000;
         make<Tzor_Commute>(link.Factory());
-        StageHooks h;
         auto count = [this](const char* name) { return [this, name] { ++calls[name]; }; };
-        h.enterLoginWindows = count("login windows");
-        h.freeLoginWindows = count("free login windows");
-        h.buildGameWindows = count("game windows");
-        h.freeGameWindows = count("free game windows");
-        h.makeScene = count("scene");
-        h.freeScene = count("free scene");
-        h.freeItemCache = count("free item cache");
-        h.closeMainWindow = count("close");
-        h.sendLogin = [this](const std::string&, const std::string&) { ++calls["login"]; };
-        h.showMessageThen = [this](const std::string& text, std::function<void()> then) {
+        host.enterLoginWindows = count("login windows");
+        host.freeLoginWindows = count("free login windows");
+        host.buildGameWindows = count("game windows");
+        host.freeGameWindows = count("free game windows");
+        host.makeScene = count("scene");
+        host.freeScene = count("free scene");
+        host.freeItemCache = count("free item cache");
+        host.closeMainWindow = count("close");
+        host.sendLogin = [this](const std::string&, const std::string&) { ++calls["login"]; };
+        host.showMessageThen = [this](const std::string& text, std::function<void()> then) {
             messages.push_back(text);
             then();
         };
-        h.autoReconnectOn = [this] { return autoReconnect; };
-        h.captureAutoActivity = [this] { return autoActivity; };
-        h.dispatch = [this](uint32_t type, std::string&) {
-            ++calls["dispatched"];
-            if (type == 9) throw RangeError();
-        };
-        stage = &make<Tzor_StageCtrl>(h);
+        host.autoReconnectOn = [this] { return autoReconnect; };
+        host.captureAutoActivity = [this] { return autoActivity; };
+        stage = &make<Tzor_StageCtrl>();
         stage->gatewayAddress = "127.0.0.1";
         stage->gatewayPort = 1;
     }
@@ -132,13 +129,20 @@ TEST_F(StageFixture, ALinkThatComesUpInTimeStopsTheTimeOut) {
     EXPECT_EQ(calls["close"], 0);
 }
 
-TEST_F(StageFixture, AFailingMessageIsDroppedAndTheNextOneRuns) {
+TEST_F(StageFixture, TheTickHandsEachMessageToTheRoutingTableAndAFailingOneLosesOnlyItself) {
+    ErrorLogCapture log;
     Tzor_CommuteTestView link(the<Tzor_Commute>());
-    link.Queue(9, "a");
-    link.Queue(10, "b");
+    link.Queue(151, "");  // a 151 without its sub-code byte: the routing raises a range error
+    link.Queue(3, "a");   // accepted and ignored
+    link.Queue(151, "");
     stage->Tick();
-    EXPECT_EQ(calls["dispatched"], 2);
-    EXPECT_EQ(stage->droppedMessages, 1u);
+    EXPECT_EQ(the<Tzor_Commute>().QueuedMessages(), 0u);
+    EXPECT_EQ(stage->droppedMessages, 2u);
+    EXPECT_EQ(stage->messagesHandled[151], 2u);
+    EXPECT_EQ(stage->messagesHandled[3], 1u);
+    // One guard on the way: each dropped message is logged once, by type and length.
+    EXPECT_EQ(log.Count("incoming message type 151, 0 bytes dropped"), 2u) << log.Text();
+    EXPECT_EQ(log.Lines().size(), 2u) << log.Text();
 }
 
 TEST_F(StageFixture, FiftySendErrorsAreToleratedTheFiftyFirstEndsTheGame) {
@@ -176,7 +180,7 @@ TEST_F(StageFixture, ALinkLossDuringAHandOverShowsNothing) {
 
 TEST_F(StageFixture, PlayRemindersComeAfter50MinutesThenHourly) {
     std::vector<std::string> lines;
-    stage->hooks.addSystemLine = [&](const std::string& l) { lines.push_back(l); };
+    host.addSystemLine = [&](const std::string& l) { lines.push_back(l); };
     stage->reminderBase = FrameTick;
     FrameTick += 3'000'000;
     stage->ShowPlayReminder();

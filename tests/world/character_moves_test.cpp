@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "hud/zor_noteform.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
@@ -33,7 +32,9 @@
 namespace {
 
 TEST(CharacterHelpers, ItemLinksBecomeNamesOrVanish) {
-    Tzor_NoteForm::itemNameOf = [](uint16_t item) { return item == 0x0102 ? std::string("sword") : std::string("?"); };
+    ItemLinkHooks& links = TheItemLinkHooks();
+    links.nameOf = [](uint16_t item) { return item == 0x0102 ? std::string("sword") : std::string("?"); };
+    links.known = [](const chattext::Descriptor&) { return false; };  // no message window holds it
     const std::string link = std::string("\0\x02\x01\x05\x00\x01", 6);
     const std::string text = "a" + link + "b" + link;
     EXPECT_EQ(ResolveItemLinks(text, false), "a" + "【"_gbk + "sword" + "】"_gbk + "b" + "【"_gbk + "sword" + "】"_gbk);
@@ -43,7 +44,7 @@ TEST(CharacterHelpers, ItemLinksBecomeNamesOrVanish) {
     const std::string cut = "x" + link + "y" + link.substr(0, 4);
     EXPECT_EQ(ResolveItemLinks(cut, true), "xy" + link.substr(0, 4));
     EXPECT_EQ(ResolveItemLinks("plain", true), "plain");
-    Tzor_NoteForm::itemNameOf = nullptr;
+    links = ItemLinkHooks{};
 }
 
 // A building of plain rectangular cells, 48 x 16 pixels each, whose blocked cells the test sets.

@@ -10,7 +10,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "hud/zor_controlform.h"
-#include "hud/zor_controlform_events.h"
+#include "world/zor_controlform_events.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
 #include "support/npc_entry_writer.h"
@@ -447,6 +447,7 @@ TEST_F(NpcScene, TheHidingNpcShowsThreeSecondsInSixtyThree) {
     Load({Entry(1, 60457, 2, 2)});
     Made<Tzor_ControlForm> panel;
     panel->sceneTimer = FrameTick;
+    Tzor_NPCManager::Hooks().hiderTimerMark = [&]() -> uint32_t* { return &panel->sceneTimer; };
     MapDrawList list;
     int32_t seen = 0;
     auto frame = [&] {

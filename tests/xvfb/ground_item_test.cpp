@@ -3,7 +3,7 @@
 // bag, opened from the keyboard, holds one more.
 #include "xvfb_road.h"
 
-#include "player/zor_itemform.h"
+#include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "world/zor_gditemmanager.h"

@@ -2,7 +2,7 @@
 // character into the game, and the bag opens from the keyboard.
 #include "xvfb_road.h"
 
-#include "player/zor_itemform.h"
+#include "itemwin/zor_itemform.h"
 
 namespace {
 

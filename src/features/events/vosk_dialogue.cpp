@@ -7,7 +7,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "features/events/vosk_effects.h"
-#include "features/services/npc_services.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/zor_scene.h"
@@ -277,5 +276,5 @@ EffectRun RunNpcServiceEffect(int32_t service) {
         return EffectRun::Running;
     }
     if (service < 0 || service > 236) return EffectRun::Ended;
-    return RunNpcService(service) == ServiceResult::Running ? EffectRun::Running : EffectRun::Ended;
+    return TheEffectHooks().runNpcService(service) ? EffectRun::Running : EffectRun::Ended;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/hook.h"
 #include "features/events/vosk_event.h"
 
 enum class EffectRun : uint8_t { Ended, Running };
@@ -51,6 +52,9 @@ struct EffectHooks {
     std::function<void(int32_t game)> startMiniGame;
     // The role's master NPC number.
     std::function<int32_t()> ownMasterNumber;
+    // The NPC services sit above the scene (they fill the feature windows): runs one by number and
+    // answers whether the window it opened keeps the effect running.
+    Hook<bool(int32_t service)> runNpcService{"EffectHooks.runNpcService"};
 };
 EffectHooks& TheEffectHooks();
 

@@ -1,5 +1,0 @@
-#include "features/sea/dask_ctrlboat.h"
-
-#include "base/global.h"
-
-TDask_CtrlBoat::~TDask_CtrlBoat() { forget<TDask_CtrlBoat>(this); }

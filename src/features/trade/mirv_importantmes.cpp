@@ -1,5 +1,0 @@
-#include "features/trade/mirv_importantmes.h"
-
-#include "base/global.h"
-
-Tmirv_ImportantMes::~Tmirv_ImportantMes() { forget<Tmirv_ImportantMes>(this); }

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "app/routing.h"
+#include "handlers/routing.h"
 #include "handlers/rule_messages.h"
 #include "handlers/walking.h"
 #include "base/bytes.h"

@@ -1,8 +1,9 @@
-#include "shell/main_form.h"
+#include "app/main_form.h"
 
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/stage_host.h"
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/frametick.h"
@@ -29,6 +30,7 @@
 #include "ui/zor_menuhandler.h"
 
 TForm1::TForm1() = default;
+// The stage host leaves its slot with it.
 TForm1::~TForm1() = default;
 
 void TForm1::Halt(const std::string& textGbk, int code) {
@@ -153,32 +155,25 @@ void TForm1::HandleInput(const platform::InputEvent& e) {
         default: break;
     }
     Tzor_StageCtrl* stage = find<Tzor_StageCtrl>();
-    if (!stage) return;
-    StageHooks& h = stage->hooks;
+    Tzor_MenuHandler* windows = find<Tzor_MenuHandler>();
+    if (!stage || !windows) return;
+    // While a server hand-over is under way the player's presses are ignored; releases, moves and
+    // characters still reach the windows.
+    const bool locked = stage->handOverInputLock != 0;
     uint16_t key = e.key;
     switch (e.kind) {
         case Kind::KeyDown:
             // Tab never moves the focus between the main window's controls.
-            if (h.keyDown) h.keyDown(key, e.shift);
+            if (!locked) windows->KeyDown(key, e.shift);
             break;
-        case Kind::KeyUp:
-            if (h.keyUp) h.keyUp(key, e.shift);
-            break;
+        case Kind::KeyUp: windows->KeyUp(key, e.shift); break;
         case Kind::MouseDown:
-            if (h.mouseDown) h.mouseDown(uint8_t(e.button), e.shift, e.x, e.y);
+            if (!locked) windows->MouseDown(uint8_t(e.button), e.shift, e.x, e.y);
             break;
-        case Kind::MouseUp:
-            if (h.mouseUp) h.mouseUp(uint8_t(e.button), e.shift, e.x, e.y);
-            break;
-        case Kind::MouseMove:
-            if (h.mouseMove) h.mouseMove(e.shift, e.x, e.y);
-            break;
-        case Kind::Char:
-            if (h.charInput) h.charInput(e.character);
-            break;
-        case Kind::DoubleClick:
-            if (h.doubleClick) h.doubleClick();
-            break;
+        case Kind::MouseUp: windows->MouseUp(uint8_t(e.button), e.shift, e.x, e.y); break;
+        case Kind::MouseMove: windows->MouseMove(e.shift, e.x, e.y); break;
+        case Kind::Char: windows->CharInput(e.character); break;
+        case Kind::DoubleClick: windows->DoubleClick(); break;
         default: break;
     }
 }

@@ -1,4 +1,4 @@
-#include "app/routing.h"
+#include "handlers/routing.h"
 
 #include <array>
 

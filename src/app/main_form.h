@@ -1,8 +1,8 @@
 #pragma once
-// TForm1, the main window: it owns the view, the frame timer and the client's start-up and shutdown
-// state. The ordered start-up (FormCreate), the view's initialisation steps and the shutdown
-// (FormDestroy) name many subsystems, so their bodies live in app/ (app/startup.cpp); what is the main
-// window's own (the start-up gates, the frame, the input forwarding) is here.
+// TForm1, the main window: it owns the view, the frame timer, the stage controller's host and the
+// client's start-up and shutdown state. The ordered start-up (FormCreate), the view's initialisation steps
+// and the shutdown (FormDestroy) name many subsystems: their bodies are in app/startup.cpp. What is the
+// main window's own (the start-up gates, the frame, the input forwarding) is in app/main_form.cpp.
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -16,6 +16,7 @@ namespace platform {
 class Display;
 struct InputEvent;
 }  // namespace platform
+class AppStageHost;
 
 // A start-up check stopped the program: its text was shown, the halted flag is set, and the shutdown
 // saves nothing.
@@ -76,6 +77,8 @@ public:
 
     OptionsHooks options;
     std::unique_ptr<platform::Display> display;
+    // What the stage controller needs of the client, installed in StageHostSlot() while it lives.
+    std::unique_ptr<AppStageHost> stageHost;
     // Installed memory and free video memory in KiB (tests set them).
     std::function<uint64_t()> installedMemoryKiB;
     std::function<uint64_t()> freeVideoMemoryKiB;
@@ -106,7 +109,8 @@ public:
     // ---- the frame ----
     void DXTimer1Timer();
     void MeasureFrameRate();
-    // One event of the view, forwarded to the stage controller's input handlers.
+    // One event of the view, forwarded to the window manager's input handlers while a stage controller
+    // exists; during a server hand-over key and button presses are dropped.
     void HandleInput(const platform::InputEvent& event);
     // Ends the message loop after this frame (closing the main window).
     void Close() { closeRequested = true; }

@@ -24,7 +24,7 @@ const MessageRoute* RouteOf(uint32_t type, const std::string& body);
 // Calls the message's handler, if any; errors pass to the caller.
 void RouteMessage(uint32_t type, const std::string& body);
 
-// The stage controller's dispatch: one message in its own guard (net/message_guard.h), so a failing
-// handler loses only its message and the error log says which. False when the message was dropped by
-// an error.
+// The stage controller's drain hands each received message here: the message runs in its own guard
+// (net/message_guard.h, the only one on its way), so a failing handler loses only its message and the
+// error log says which. False when the message was dropped by an error.
 bool DispatchGuarded(uint32_t type, const std::string& body);

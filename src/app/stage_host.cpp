@@ -1,0 +1,99 @@
+#include "app/stage_host.h"
+
+#include "app/game_session.h"
+#include "base/notices.h"
+
+#include "account/zor_dialogs.h"
+#include "app/game_windows.h"
+#include "app/item_pictures.h"
+#include "app/login_wiring.h"
+#include "app/main_form.h"
+#include "app/scene_wiring.h"
+#include "app/sender_wiring.h"
+#include "app/sound_wiring.h"
+#include "base/global.h"
+#include "base/hook.h"
+#include "base/program.h"
+#include "hud/zor_noteform.h"
+#include "media/sernsound.h"
+#include "net/msgsender.h"
+#include "shell/zor_gameset.h"
+#include "ui/zor_menuhandler.h"
+
+AppStageHost::~AppStageHost() {
+    if (StageHostSlot().Installed() == this) StageHostSlot().Install(nullptr);
+}
+
+void AppStageHost::EnterLoginWindows() { ::EnterLoginWindows(); }
+void AppStageHost::FreeLoginWindows() { ::FreeLoginWindows(); }
+void AppStageHost::EnterNewRoleWindows() { ::EnterNewRoleWindows(); }
+void AppStageHost::FreeNewRoleWindows() { ::FreeNewRoleWindows(); }
+void AppStageHost::BuildGameWindows() { ::BuildGameWindows(); }
+void AppStageHost::FreeGameWindows() { ::FreeGameWindows(); }
+
+void AppStageHost::MakeScene() { StartGameSession(); }
+void AppStageHost::FreeScene() { EndGameSession(); }
+void AppStageHost::MakeItemCache() { MakeItemPictures(form_.videoTier); }
+void AppStageHost::FreeItemCache() { FreeItemPictures(); }
+
+void AppStageHost::WireBuilder(Tzor_MsgSender& sender) { WireSenderHooks(sender); }
+
+void AppStageHost::ShowMessageThen(const std::string& text, std::function<void()> then) {
+    if (auto* box = find<Tzor_MessageForm>()) box->ShowMessageThen(text, std::move(then));
+    else if (then) then();
+}
+
+void AppStageHost::CloseMainWindow() { form_.Close(); }
+
+void AppStageHost::ClearPointerRecord() {
+    if (auto* windows = find<Tzor_MenuHandler>()) windows->SetUnderPointer(nullptr);
+}
+
+void AppStageHost::ProcessWindowQueues() {
+    if (auto* windows = find<Tzor_MenuHandler>()) windows->ProcessQueues();
+}
+
+void AppStageHost::FireEnterLeave() {
+    if (auto* windows = find<Tzor_MenuHandler>()) windows->FireEnterLeave();
+}
+
+void AppStageHost::AddSystemLine(const std::string& line) {
+    notices::Notice(line, 0);
+}
+
+bool AppStageHost::AutoReconnectOn() {
+    auto* options = find<Tzor_GameSet>();
+    return options && options->Option(80) != 0;
+}
+
+bool AppStageHost::CaptureAutoActivity() {
+    Unwired("StageHost.CaptureAutoActivity");
+    return false;
+}
+
+void AppStageHost::ClosePokeGame() { Unwired("StageHost.ClosePokeGame"); }
+
+void AppStageHost::StartLoginMusic() { PlayLoginMusic(); }
+
+void AppStageHost::UpdateMusic() {
+    if (auto* sound = find<TsoundForm>()) sound->UpdateMusic();
+}
+
+void AppStageHost::StopMusic() { ::StopMusic(); }
+void AppStageHost::SceneTick() { TickScene(); }
+void AppStageHost::AssistantTick() { Unwired("StageHost.AssistantTick"); }
+void AppStageHost::DrawScene(platform::Surface& back) { DrawSceneOnStage(back); }
+
+void AppStageHost::LoadCharacterOptions(const std::filesystem::path& file) {
+    auto* options = find<Tzor_GameSet>();
+    auto* stage = find<Tzor_StageCtrl>();
+    if (options && stage) options->LoadFromFile(file, stage->ownCharacterId);
+}
+
+void AppStageHost::SendLogin(const std::string& account, const std::string& password) {
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendLogin(account, password, TFileVersion.text);
+}
+
+void AppStageHost::SendLocalAddress() {
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendLocalAddress();
+}

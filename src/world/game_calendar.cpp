@@ -1,0 +1,97 @@
+#include "world/game_calendar.h"
+
+#include "base/errors.h"
+#include "base/gbk.h"
+
+GameDate SplitGameTime(uint32_t t) {
+    const uint32_t inYear = t % calendar::KePerYear;
+    const uint32_t keOfDay = t % calendar::KePerDay;
+    return {t / calendar::KePerYear, inYear / calendar::KePerMonth + 1,
+            inYear % calendar::KePerMonth / calendar::KePerDay + 1, keOfDay / calendar::KePerShichen,
+            keOfDay % calendar::KePerShichen};
+}
+
+const std::array<std::string, 12>& ShichenNames() {
+    static const std::array<std::string, 12> names = {"子"_gbk, "丑"_gbk, "寅"_gbk, "卯"_gbk, "辰"_gbk, "巳"_gbk,
+                                                      "午"_gbk, "未"_gbk, "申"_gbk, "酉"_gbk, "戌"_gbk, "亥"_gbk};
+    return names;
+}
+
+std::string GameTimeText(uint32_t t) {
+    const GameDate d = SplitGameTime(t);
+    if (d.yearIndex > 255) throw RangeError("game year beyond 256");
+    return "青岚"_gbk + std::to_string(d.yearIndex + 1) + "年"_gbk + std::to_string(d.month) + "月"_gbk +
+           std::to_string(d.day) + "日"_gbk + ShichenNames()[d.shichen] + "时"_gbk + std::to_string(d.ke) + "刻"_gbk;
+}
+
+std::string GameDateBytes(uint32_t t) {
+    const GameDate d = SplitGameTime(t);
+    return {static_cast<char>(d.yearIndex & 0xFF), static_cast<char>(d.month), static_cast<char>(d.day)};
+}
+
+std::string PaddedGameNumber(uint32_t n) { return (n < 10 ? " " : "") + std::to_string(n); }
+
+std::string GameDateText(uint32_t t, int kind) {
+    const GameDate d = SplitGameTime(t);
+    switch (kind) {
+        case 1: return PaddedGameNumber(d.month) + "月"_gbk + PaddedGameNumber(d.day) + "日"_gbk;
+        case 2: return std::to_string(d.yearIndex & 0xFF);
+        case 3: return PaddedGameNumber(d.month);
+        case 4: return PaddedGameNumber(d.day);
+        case 5: return PaddedGameNumber(d.shichen);
+        case 6: return PaddedGameNumber(d.ke);
+        default:
+            return PaddedGameNumber(d.month) + "月"_gbk + PaddedGameNumber(d.day) + "日"_gbk +
+                   ShichenNames()[d.shichen] + "时"_gbk + std::to_string(d.ke) + "刻"_gbk;
+    }
+}
+
+int DirectionTowards(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const long double k = 0.41421L;
+    const long double u = static_cast<long double>(x1) - x2;
+    const long double v = static_cast<long double>(y2) - y1;
+    // Each value rounded to a double, then only its sign counts.
+    auto sign = [](long double value) {
+        const double d = static_cast<double>(value);
+        return d > 0 ? 1 : d < 0 ? -1 : 0;
+    };
+    const int A = sign(u * k - v), B = sign(u - v * k), C = sign(u + v * k), D = sign(u * k + v);
+    int r = 0;
+    if (C >= 0 && B < 0) r = 0;
+    if (D >= 0 && C < 0) r = 1;
+    if (A <= 0 && D < 0) r = 2;
+    if (B <= 0 && A > 0) r = 3;
+    if (C <= 0 && B > 0) r = 4;
+    if (D <= 0 && C > 0) r = 5;
+    if (A >= 0 && D > 0) r = 6;
+    if (B >= 0 && A < 0) r = 7;
+    return (r + 4) % 8;
+}
+
+namespace {
+uint32_t ReadLE(std::string_view text, size_t at, size_t width) {
+    if (at > text.size() || text.size() - at < width) throw RangeError("field runs past the end of the text");
+    uint32_t v = 0;
+    for (size_t i = 0; i < width; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(text[at + i])) << (8 * i);
+    return v;
+}
+}  // namespace
+
+uint16_t MenuReadWord(std::string_view text) { return static_cast<uint16_t>(ReadLE(text, 0, 2)); }
+
+int32_t MenuReadInt32(std::string_view text) { return static_cast<int32_t>(ReadLE(text, 0, 4)); }
+
+int32_t MenuReadInt32At(std::string_view text, size_t position) {
+    if (position < 1) throw RangeError("field position before the text");
+    return static_cast<int32_t>(ReadLE(text, position - 1, 4));
+}
+
+std::string MenuPackWord(uint16_t value) {
+    return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+}
+
+std::string MenuPackInt32(int32_t value) {
+    const auto v = static_cast<uint32_t>(value);
+    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v >> 16 & 0xFF),
+            static_cast<char>(v >> 24)};
+}
