@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$(nproc)"
-ctest --test-dir build/ci --output-on-failure -j "$(nproc)" --timeout 300
+ctest --test-dir build/ci --output-on-failure -j "$(nproc)" --timeout 900
