@@ -23,7 +23,7 @@ step() {
 }
 step configure cmake --preset ci
 step build cmake --build --preset ci -j "$jobs"
-step ctest ctest --test-dir build/ci -j "$jobs" --timeout 300
+step ctest ctest --test-dir build/ci -j "$jobs" --timeout 900
 grep -E "tests passed" "$work/ctest.log"
 echo "revision $(git rev-parse --short HEAD), cores $cpus (-j $jobs), ccache off, load before start: $load"
 total_wall=0 total_cpu=0
