@@ -17,6 +17,10 @@ using namespace itemstest;
 TEST(NoticeTable, BoundsAndSharedTexts) {
     for (int32_t n : {0, 15, 101, 312, 313, 65535, -1}) EXPECT_EQ(NoticeText(n), "") << n;
     EXPECT_EQ(NoticeText(311), "已中化内状态，无法修炼内力"_gbk);
+    // The table starts at 1: the sect arena and play-time notices come first.
+    EXPECT_EQ(NoticeText(1), "门派生死场马上开始，请玩家做好准备"_gbk);
+    EXPECT_EQ(NoticeText(5), "您已经进入疲劳游戏时间,您的游戏收益将降为正常值的50%,为了您的健康,请尽快下线休息"_gbk);
+    EXPECT_EQ(NoticeText(9), "气息窒碍,武功无法提昇,应停止修练,否有走火入魔之虑"_gbk);
     EXPECT_EQ(NoticeText(20), "药效还在,效用持续中"_gbk);
     EXPECT_EQ(NoticeText(21), NoticeText(20));
     EXPECT_EQ(NoticeText(132), NoticeText(20));
