@@ -255,6 +255,7 @@ int32_t TsoundForm::OpenMusic(std::string_view rawName, int32_t looped, int32_t 
         musicStream_.reset();
     }
     musicStream_ = std::make_unique<Tzor_WaveStream>(*at.archive, at.entry);
+    ++musicOpenings_;
     musicStream_->Open();
     Tzor_WaveStream* stream = musicStream_.get();
     player_->Attach([stream](char* b, int32_t n) { return stream->Read(b, n); }, [stream] { stream->position = 0; });

@@ -115,6 +115,8 @@ public:
     int32_t ListCount() const { return static_cast<int32_t>(list_.size()); }
     platform::SoundWave* WaveAt(int32_t position) const;
     Tzor_WaveStream* MusicStream() const { return musicStream_.get(); }
+    // How many times a music stream was opened: a new stream may reuse a freed one's address.
+    int32_t MusicOpenings() const { return musicOpenings_; }
     platform::MusicPlayer* Player() const { return player_.get(); }
 
 private:
@@ -136,6 +138,7 @@ private:
     std::vector<std::unique_ptr<WaveItem>> list_;
     std::array<WaveItem*, SlotCount + 1> slots_{};  // [0] unused
     std::unique_ptr<Tzor_WaveStream> musicStream_;
+    int32_t musicOpenings_ = 0;
     std::unique_ptr<platform::MusicPlayer> player_;
 };
 

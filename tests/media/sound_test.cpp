@@ -319,11 +319,11 @@ TEST_F(Sound, MusicPlaysAndIsFedByTheTick) {
     s.UpdateMusic();
     EXPECT_GE(s.MusicStream()->position, afterStart);
     // The same name again does not restart; another name does.
-    Tzor_WaveStream* first = s.MusicStream();
+    const int32_t first = s.MusicOpenings();
     PlayMusic("BAK001");
-    EXPECT_EQ(s.MusicStream(), first);
+    EXPECT_EQ(s.MusicOpenings(), first);
     PlayMusic("SCENE1");  // 8-bit stereo at another rate
-    EXPECT_NE(s.MusicStream(), first);
+    EXPECT_EQ(s.MusicOpenings(), first + 1);
     EXPECT_TRUE(s.Player()->Playing());
     StopMusic();
     EXPECT_FALSE(s.Player()->Playing());
@@ -334,14 +334,14 @@ TEST_F(Sound, MusicNamesAreComparedAsStored) {
     TsoundForm& s = MakeOn();
     PlayMusic("LongMusicName16c");  // 16 bytes: 15 are kept
     EXPECT_EQ(CurrentMusicName, "LongMusicName16");
-    Tzor_WaveStream* first = s.MusicStream();
+    const int32_t first = s.MusicOpenings();
     PlayMusic("LongMusicName16c");
-    EXPECT_EQ(s.MusicStream(), first);  // not restarted
+    EXPECT_EQ(s.MusicOpenings(), first);  // not restarted
     // With case: "bak001" is another name than "BAK001" and restarts the same piece.
     PlayMusic("BAK001");
-    Tzor_WaveStream* bak = s.MusicStream();
+    const int32_t bak = s.MusicOpenings();
     PlayMusic("bak001");
-    EXPECT_NE(s.MusicStream(), bak);
+    EXPECT_EQ(s.MusicOpenings(), bak + 1);
 }
 
 TEST_F(Sound, MusicOffEmptiesTheNameSoItStartsAgainLater) {
