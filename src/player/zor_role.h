@@ -511,6 +511,8 @@ public:
     uint32_t stageLevelValue = 0;
     uint16_t qrTopUp = 0;
     uint8_t combatExperienceOverflow = 0;
+    // The total combat experience is attribute 43 plus the overflow count times this.
+    static constexpr int64_t CombatOverflowUnit = 2'000'000'000;
     uint32_t lastLearningStore = 0;
     uint8_t autoEatMode = 0;  // 1 and 2 eat from the shortcut bar when essence runs low
     uint8_t autoEatSkip = 0;
