@@ -10,6 +10,7 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "features/events/vosk_event.h"
+#include "handlers/account.h"
 #include "features/events/vosk_objects.h"
 #include "features/housing/mirv_homehandle.h"
 #include "features/stalls/mirv_highlevelskill.h"
@@ -174,6 +175,18 @@ std::vector<const char*> GameSession::FreeingOrder() {
 void StartGameSession() {
     const auto* stage = find<Tzor_StageCtrl>();
     make<GameSession>(stage ? std::optional<int32_t>(stage->ownCharacterId) : std::nullopt);
+    // An existing character is named by the login answer already; a new one only by the entry message.
+    if (auto* role = find<Tzor_Role>()) role->name = TheLoginRecord().characterName;
+}
+
+void NameOwnRoleFromMap() {
+    auto* role = find<Tzor_Role>();
+    auto* men = find<Tzor_ManManager>();
+    if (!role || !men) return;
+    if (const Tzor_Man* own = men->OwnCharacter()) {
+        const std::string name = own->GetName();
+        if (!name.empty()) role->name = name;
+    }
 }
 
 void EndGameSession() { destroy<GameSession>(); }

@@ -38,3 +38,6 @@ private:
 // session at a time, with the own id the stage controller holds.
 void StartGameSession();
 void EndGameSession();
+// The own role's name as the entry message (30) gives it to the own character on the map; the login
+// answer's name stays when the entry names none.
+void NameOwnRoleFromMap();

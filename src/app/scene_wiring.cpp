@@ -1,4 +1,5 @@
 #include "app/scene_wiring.h"
+#include "app/game_session.h"
 
 #include <cstdio>
 
@@ -228,7 +229,10 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     h.sendWalkTo = WithSender([](Tzor_MsgSender& s, int32_t x, int32_t y, uint8_t f) {
         s.SendWalkTo(static_cast<uint16_t>(x), static_cast<uint16_t>(y), f);
     });
-    h.enteredGame = [&stage](const Tzor_Role& role) { stage.combatExperienceOverflowCount = role.combatExperienceOverflow; };
+    h.enteredGame = [&stage](const Tzor_Role& role) {
+        stage.combatExperienceOverflowCount = role.combatExperienceOverflow;
+        NameOwnRoleFromMap();
+    };
     WireSceneController(stage);
     WireMonsters();
     WireEventEngine(stage);

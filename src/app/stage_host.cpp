@@ -14,6 +14,8 @@
 #include "base/global.h"
 #include "base/hook.h"
 #include "base/program.h"
+#include "base/texthelpers.h"
+#include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
 #include "media/sernsound.h"
 #include "net/msgsender.h"
@@ -66,10 +68,8 @@ bool AppStageHost::AutoReconnectOn() {
     return options && options->Option(80) != 0;
 }
 
-bool AppStageHost::CaptureAutoActivity() {
-    Unwired("StageHost.CaptureAutoActivity");
-    return false;
-}
+// The record the scene-ready message reads when the character enters again (the handlers' helper keeps it).
+bool AppStageHost::CaptureAutoActivity() { return SaveActivity(); }
 
 void AppStageHost::ClosePokeGame() { Unwired("StageHost.ClosePokeGame"); }
 
@@ -90,8 +90,11 @@ void AppStageHost::LoadCharacterOptions(const std::filesystem::path& file) {
     if (options && stage) options->LoadFromFile(file, stage->ownCharacterId);
 }
 
+// The login and the hand-over's login alike: the account normalised against the launcher's (a character
+// id of a hand-over is a digit string too, and the server reads it in that form).
 void AppStageHost::SendLogin(const std::string& account, const std::string& password) {
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendLogin(account, password, TFileVersion.text);
+    if (auto* sender = find<Tzor_MsgSender>())
+        sender->SendLogin(NormaliseAccount(account, form_.launcher.account), password, TFileVersion.text);
 }
 
 void AppStageHost::SendLocalAddress() {

@@ -117,6 +117,15 @@ std::string NormaliseAccountName(std::string_view text, std::string_view prefix)
     return result;
 }
 
+std::string NormaliseAccount(std::string_view account, std::string_view launcherAccount) {
+    const std::string launcher = StripBlanksLower(launcherAccount);
+    const size_t firstDigit = std::find_if(launcher.begin(), launcher.end(), IsDigit) - launcher.begin();
+    std::string prefix;
+    if (firstDigit < launcher.size() && IsAllDigits(std::string_view(launcher).substr(firstDigit)))
+        prefix = launcher.substr(0, firstDigit);
+    return StripBlanksLower(NormaliseAccountName(account, prefix));
+}
+
 std::string DurationText(int64_t seconds) {
     const int64_t days = seconds / 86'400;
     const int64_t hours = seconds % 86'400 / 3'600;

@@ -30,6 +30,10 @@ void AppendPaddedNumber(std::string& output, std::string_view prefix, int64_t nu
 // The account name as the login expects it (a digit string padded to eight digits behind the prefix;
 // letters followed by digits written with eight digits; anything else unchanged).
 std::string NormaliseAccountName(std::string_view text, std::string_view prefix);
+// The account of the login message, normalised against the launcher's account: a typed digit string
+// takes the launcher account's letters in front of its digits as its prefix (none when the launcher's
+// account has no such letters-then-digits form), then the result loses its blanks and is lower-cased.
+std::string NormaliseAccount(std::string_view account, std::string_view launcherAccount);
 // "1天1小时1分": days, hours and minutes above 0; seconds dropped.
 std::string DurationText(int64_t seconds);
 // Inserts a CR wherever a line reaches the width (a line then holds at most width - 1 columns; a

@@ -32,6 +32,8 @@ void PickPetTradeTarget() {
     const int32_t id = InviteTargetId(*object, *men);
     const Tzor_Man* man = id == -1 ? nullptr : men->FindMan(id);
     if (!man) return;
+    // A character with a pet whose record's second value is below 1 may also be asked; the pet records
+    // come with the pets, and until then any pet on the character refuses the trade.
     if (man->petKind == 0) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendPetRequest21(id);
     } else {

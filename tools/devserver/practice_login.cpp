@@ -59,6 +59,19 @@ std::string PracticeLogin::AccountOf(int32_t id) const {
     return {};
 }
 
+int64_t PracticeLogin::HandOverId(const std::string& account) {
+    size_t at = 0;
+    while (at < account.size() && account[at] >= 'a' && account[at] <= 'z') ++at;
+    const std::string digits = account.substr(at);
+    if (digits.empty() || digits.size() > 10) return -1;
+    int64_t id = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return -1;
+        id = id * 10 + (c - '0');
+    }
+    return id <= INT32_MAX ? id : -1;
+}
+
 LoginRoute PracticeLogin::RouteOf(const std::string& account, uint8_t& refusal) {
     refusal = 0;
     if (refuseAll != 0) {

@@ -54,6 +54,10 @@ public:
     const PracticeAccount* Find(const std::string& account) const;
     // The account whose character has this id (a hand-over login names only the id); empty when none.
     std::string AccountOf(int32_t id) const;
+    // The character id a hand-over login names: the client sends the id as its account in the login's
+    // normalised form (letters, then the digits padded to eight; a long id as it is). -1 when the account
+    // is not such an id.
+    static int64_t HandOverId(const std::string& account);
     // The way the account's login goes; `refusal` holds the code of a refused one.
     LoginRoute RouteOf(const std::string& account, uint8_t& refusal);
 

@@ -1,4 +1,5 @@
 #include "devserver/wire_devserver.h"
+#include "devserver/practice_checksums.h"
 #include "devserver/practice_interiors.h"
 
 #include <algorithm>
@@ -156,7 +157,19 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Send(s, s.codec.Encode(answer));
             break;
         }
-        case 116: break;  // the checksum report: taken
+        case 116: {
+            // The report is judged against this server's data folder; a difference is logged, not refused.
+            const ChecksumJudgement j = JudgeChecksumReport(message);
+            if (j.verdict == ChecksumVerdict::Match) {
+                ++checksumsMatched_;
+                Log(s, "checksum report matches the data folder");
+            } else {
+                ++checksumsDiffering_;
+                Log(s, j.verdict == ChecksumVerdict::Malformed ? "checksum report malformed"
+                                                               : "checksum report differs at " + j.firstDiffering);
+            }
+            break;
+        }
         case 118: Reroll(s, message); break;
         case 170: break;  // keep-alive: nothing to answer
         case 48:
@@ -206,7 +219,7 @@ void DevServer::Login(Session& s, const std::string& message) {
     }
     // A hand-over login: the character id and the ticket issued for it, once.
     for (auto it = tickets_.begin(); it != tickets_.end(); ++it) {
-        if (account == std::to_string(it->first) && password == std::to_string(it->second)) {
+        if (PracticeLogin::HandOverId(account) == it->first && password == std::to_string(it->second)) {
             s.ownId = it->first;
             tickets_.erase(it);
             s.handedOver = true;

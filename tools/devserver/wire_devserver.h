@@ -71,6 +71,12 @@ public:
     // message: the send that passes the cap drops the client).
     size_t PeakUnsent() const { return peakUnsent_; }
 
+    // Whether a login has named this account (as the client sent it).
+    bool KnowsAccount(const std::string& account) const { return practice_.Find(account) != nullptr; }
+    // The checksum reports (116) that matched the sums of the data folder's files, and those that did not.
+    int ChecksumReportsMatched() const { return checksumsMatched_; }
+    int ChecksumReportsDiffering() const { return checksumsDiffering_; }
+
     // Where the request log goes (one line each); empty: nowhere.
     std::function<void(const std::string&)> log;
 
@@ -138,6 +144,7 @@ private:
     int64_t now_ = 0;
     PracticeWalkers walkers_;
     size_t peakUnsent_ = 0;
+    int checksumsMatched_ = 0, checksumsDiffering_ = 0;
     PracticeParties parties_;
     PracticeTrade trade_;
     PracticeGround ground_;
