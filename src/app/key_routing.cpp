@@ -15,6 +15,7 @@
 #include "featurewin/form3.h"
 #include "featurewin/dask_ctrlboat.h"
 #include "featurewin/vosk_mapform.h"
+#include "hud/rald_showmap.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "artwin/dask_drillwugon.h"
@@ -253,8 +254,9 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
         if (auto* map = find<TVosk_MapForm>()) windows.QueueHide(map);
         return;
     }
-    if (windows.mazeMapOpen) {  // 4: the maze map window belongs to the HUD and is closed by its flag
+    if (windows.mazeMapOpen) {  // 4
         windows.mazeMapOpen = false;
+        if (auto* maze = find<Trald_ShowMap>()) windows.QueueHide(maze);
         return;
     }
     if (auto* assistant = find<TForm3>(); assistant && assistant->HandleHotKey(key, shift)) return;  // 5

@@ -296,6 +296,7 @@ void Tzor_Cursor::StartTimedAction(int32_t durationMs, std::function<void(uint32
     counter = durationMs;
     actionStart = FrameTick;
     SetMode(103);
+    Call(hooks.focusChatLine);
 }
 
 bool Tzor_Cursor::StartSkillWork(int32_t step) {
@@ -349,6 +350,7 @@ void Tzor_Cursor::FinishAction() {
     case 41: Call(hooks.sendMiscRequest, uint8_t{22}); break;
     case 60: Call(hooks.sendMiscRequest, uint8_t{7}); break;
     case 66: Call(hooks.sendMiscRequest, uint8_t{5}); break;
+    case 78: Call(hooks.sendPendingRequest); break;
     case 45: Call(hooks.practiceWindowClick); break;
     case 47:
     case 65:

@@ -112,6 +112,10 @@ public:
         Hook<bool()> enoughEssence{"CursorHooks.enoughEssence"};
         Hook<bool()> workToolFound{"CursorHooks.workToolFound"};
         Hook<void(int32_t step)> sendWorkStep{"CursorHooks.sendWorkStep"};
+        // Misc request 3 with the command panel's pending request id, which it then forgets (mode 78).
+        Hook<void()> sendPendingRequest{"CursorHooks.sendPendingRequest"};
+        // The control panel's chat line takes the focus when the panel is visible (a timed action starts).
+        Hook<void()> focusChatLine{"CursorHooks.focusChatLine"};
     } hooks;
 
 private:
