@@ -5,6 +5,7 @@
 
 #include "account/zor_textinput.h"
 #include "app/game_windows.h"
+#include "app/main_form.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -305,6 +306,7 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
     const GameMasterIds& gmIds = TheGameMasterIds();
     if (key == KeyF9 && IsGameMaster()) {  // 18
         if (gmIds.tools.Holds(OwnId())) {
+            if (auto* form = find<TForm1>()) form->gmCommandEnabled = 0, form->gmCommandValue = 0;
             TQuen_GMForm* gm = find<TQuen_GMForm>();
             if (!gm) gm = &make<TQuen_GMForm>();
             gm->Open();

@@ -212,7 +212,9 @@ TEST_F(WindowServicesRoad, NearbyNamesTooltipsAndTheMoveAddressComeFromTheGame) 
     EXPECT_EQ(the<Tzor_ItemInfoForm>().shownItem, 45010);
 
     // The move request takes the address the server list kept, once.
-    the<TDask_Form>().serverMoveAddress = "127.0.0.9";
+    // The list window is the start-up's, which this road leaves out.
+    Made<TDask_Form> list;
+    list->serverMoveAddress = "127.0.0.9";
     ASSERT_TRUE(Tzor_DeleteRoleForm::takeServerAddress);
     EXPECT_EQ(Tzor_DeleteRoleForm::takeServerAddress(), "127.0.0.9");
     EXPECT_EQ(Tzor_DeleteRoleForm::takeServerAddress(), "");
