@@ -143,6 +143,9 @@ public:
     std::array<ListItemEntry, ItemTableBCapacity> itemTableB{};
     bool lineDisable = false;
     std::array<uint8_t, DisableLineCount> disabledLines{};
+    // The bag slot an item-use row leaves for the composition's next automatic step (0 none); while it
+    // is set a finished pick does not re-arm itself.
+    int32_t pendingUseSlot = 0;
     uint8_t page = 0;  // 0 none; 1 the red and blue zones; 2 the exchange tabs
     uint8_t chosenTab = 0;
     std::string serverMoveText;

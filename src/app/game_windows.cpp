@@ -9,6 +9,7 @@
 #include "app/chat_wiring.h"
 #include "app/list_wiring.h"
 #include "app/normalform_wiring.h"
+#include "app/window_wiring.h"
 #include "app/rules_wiring.h"
 #include "base/global.h"
 #include "featurewin/rald_warkind19form.h"
@@ -95,6 +96,7 @@ void BuildGameWindows() {
     WireListWindow();
     WireRuleHooks();
     WireNormalForm();
+    WireWindowServices();
     WireBagWindows();
     WireSocialCommands();
     the<Tzor_ControlForm>().SelectChannel(2);
@@ -109,6 +111,7 @@ void FreeGameWindows() {
     UnwireListWindow();
     UnwireRuleHooks();
     UnwireNormalForm();
+    UnwireWindowServices();
     Unregister<Tzor_TalkerPop>();
     Unregister<Tzor_SelectTalkerForm>();
     Unregister<TVosk_GroupPicForm>();

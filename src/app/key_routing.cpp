@@ -5,6 +5,7 @@
 
 #include "account/zor_textinput.h"
 #include "app/game_windows.h"
+#include "app/main_form.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -15,6 +16,7 @@
 #include "featurewin/form3.h"
 #include "featurewin/dask_ctrlboat.h"
 #include "featurewin/vosk_mapform.h"
+#include "hud/rald_showmap.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "artwin/dask_drillwugon.h"
@@ -253,8 +255,9 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
         if (auto* map = find<TVosk_MapForm>()) windows.QueueHide(map);
         return;
     }
-    if (windows.mazeMapOpen) {  // 4: the maze map window belongs to the HUD and is closed by its flag
+    if (windows.mazeMapOpen) {  // 4
         windows.mazeMapOpen = false;
+        if (auto* maze = find<Trald_ShowMap>()) windows.QueueHide(maze);
         return;
     }
     if (auto* assistant = find<TForm3>(); assistant && assistant->HandleHotKey(key, shift)) return;  // 5
@@ -303,6 +306,7 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
     const GameMasterIds& gmIds = TheGameMasterIds();
     if (key == KeyF9 && IsGameMaster()) {  // 18
         if (gmIds.tools.Holds(OwnId())) {
+            if (auto* form = find<TForm1>()) form->gmCommandEnabled = 0, form->gmCommandValue = 0;
             TQuen_GMForm* gm = find<TQuen_GMForm>();
             if (!gm) gm = &make<TQuen_GMForm>();
             gm->Open();

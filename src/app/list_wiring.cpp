@@ -1,9 +1,11 @@
 #include "app/list_wiring.h"
 
 #include "account/list_actions.h"
+#include "account/dask_form.h"
 #include "account/list_fills.h"
 #include "base/global.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 
@@ -18,6 +20,15 @@ void WireListWindow() {
             for (const MedicineEntry& e : role->medicineBox) slots.emplace_back(e.item, e.count);
         return slots;
     };
+    // The item rows' tooltip is the item description window.
+    TheListWindowHooks().showItemTip = [](uint16_t item, uint16_t value, int32_t price, int32_t y, int32_t x,
+                                          uint8_t uses) {
+        if (auto* info = find<Tzor_ItemInfoForm>()) info->ShowItem(item, value, uses, x, y, price);
+    };
+    TheListWindowHooks().itemTipVisible = [] {
+        auto* info = find<Tzor_ItemInfoForm>();
+        return info && info->visible;
+    };
     // The advanced-skill state is the game session's; the list reads it while it is there.
     TheListActionHooks().hasStrongBox = [] {
         const auto* skill = find<Tmirv_HighLevelSkill>();
@@ -29,4 +40,6 @@ void UnwireListWindow() {
     TheListFillSources().friendNames = nullptr;
     TheListFillSources().medicineChest = nullptr;
     TheListActionHooks().hasStrongBox = nullptr;
+    TheListWindowHooks().showItemTip = nullptr;
+    TheListWindowHooks().itemTipVisible = nullptr;
 }

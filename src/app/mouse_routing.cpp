@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/dask_form.h"
 #include "account/zor_dialogs.h"
 #include "app/key_routing.h"
 #include "base/frametick.h"
@@ -12,17 +13,25 @@
 #include "battle/kesh_fight.h"
 #include "featurewin/dask_ctrlboat.h"
 #include "featurewin/vosk_mapform.h"
+#include "hud/rald_showmap.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_commandform_view.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
+#include "hud/zor_selecttalkerform.h"
+#include "itemwin/zor_itemform.h"
 #include "artwin/dask_drillwugon.h"
 #include "media/zor_file.h"
 #include "platform/cursorfile.h"
 #include "platform/display.h"
+#include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "ui/zor_button.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_image.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -181,7 +190,9 @@ bool CancelPointerAction(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         return true;
     }
     auto* panel = find<Tzor_ControlForm>();
-    if (under && under != panel && Holds(panel, under)) {
+    auto* talker = find<Tzor_SelectTalkerForm>();
+    const bool talkerButton = dynamic_cast<Tzor_Button*>(under) && under != talker && Holds(talker, under);
+    if (under && ((under != panel && Holds(panel, under)) || talkerButton)) {
         under->MouseDown(shift, x, y);
         return true;
     }
@@ -257,6 +268,14 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         if (map && Holds(map, under)) {
             w.worldMapOpen = false;
             w.QueueHide(map);
+            return;
+        }
+    }
+    if (w.mazeMapOpen) {
+        auto* maze = find<Trald_ShowMap>();
+        if (maze && Holds(maze, under)) {
+            w.mazeMapOpen = false;
+            w.QueueHide(maze);
             return;
         }
     }
@@ -369,12 +388,57 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
         auto* object = dynamic_cast<const Tzor_MapObject*>(o);
         return object && object->kind == Kind::Npc ? object->npcKind : -1;
     };
+    cursor.hooks.ownPosition = [](int32_t& x, int32_t& y) {
+        auto* men = find<Tzor_ManManager>();
+        if (const Tzor_Man* own = men ? men->OwnCharacter() : nullptr) x = own->GetX(), y = own->GetY();
+    };
+    cursor.hooks.endSceneEffect = [] {
+        if (auto* scene = find<Tzor_SceneCtrl>(); scene && scene->effectRunning) scene->EndEffect();
+    };
+    // The role's work mark is its action-pending byte: a pick that ends gives the action back.
+    cursor.hooks.clearActionPending = [] {
+        if (auto* role = find<Tzor_Role>()) role->workMark = 0;
+    };
+    cursor.hooks.relinkShortcut = [] {
+        auto* role = find<Tzor_Role>();
+        auto* cursor = find<Tzor_Cursor>();
+        // 255 means no entry; only the eight live entries can be re-linked.
+        if (role && cursor && cursor->shortcutEntry < role->shortcuts.size()) role->RelinkShortcutSlot(cursor->shortcutEntry);
+    };
+    cursor.hooks.listHasPendingRequest = [] {
+        auto* list = find<TDask_Form>();
+        return list && list->pendingUseSlot != 0;
+    };
+    cursor.hooks.clearCannonFlag = [] {
+        if (auto* boat = find<TDask_CtrlBoat>()) boat->cannonFlag = false;
+    };
+    cursor.hooks.hideInventory = [] {
+        if (auto* bag = find<Tzor_ItemForm>()) the<Tzor_MenuHandler>().QueueHide(bag);
+    };
+    cursor.hooks.sendMiscRequest = [](uint8_t sub) {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendMiscRequest(sub, 0, 0, {});
+    };
+    // A cancel puts down what the pointer carries: a ground item or body where the pointer is, and a
+    // dragged item picture or command button as if the drag ended there.
     cursor.hooks.dropCarried = [] {
         auto& w = the<Tzor_MenuHandler>();
         auto* cursor = find<Tzor_Cursor>();
         if (auto* carried = cursor ? dynamic_cast<Tzor_MapObject*>(cursor->carried) : nullptr)
             carried->Drop(0, w.pointerX, w.pointerY);
-        else if (w.draggedControl) w.draggedControl->MouseUp(0, w.pointerX, w.pointerY);
+        if (dynamic_cast<Tzor_Image*>(w.draggedControl)) w.draggedControl->MouseUp(0, w.pointerX, w.pointerY);
+        else if (dynamic_cast<Tzor_CommandButton*>(w.draggedControl))
+            w.draggedControl->RightMouseUp(0, w.pointerX, w.pointerY);
+    };
+    cursor.hooks.sendPendingRequest = [] {
+        auto* panel = find<Tzor_CommandForm>();
+        auto* sender = find<Tzor_MsgSender>();
+        if (!panel) return;
+        if (sender) sender->SendMiscRequest(3, panel->pendingRequestId, 0, {});
+        panel->pendingRequestId = 0;
+    };
+    cursor.hooks.focusChatLine = [] {
+        auto* panel = find<Tzor_ControlForm>();
+        if (panel && panel->visible && panel->chatEditor) the<Tzor_MenuHandler>().SetFocus(panel->chatEditor);
     };
 }
 

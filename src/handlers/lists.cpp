@@ -5,6 +5,8 @@
 #include "account/list_fills.h"
 #include "account/storage_lists.h"
 #include "base/bytes.h"
+#include "base/global.h"
+#include "net/zor_comm.h"
 
 namespace {
 
@@ -56,5 +58,9 @@ void HandleStorageLists188(const std::string& body) {
 void HandleStorageBoxList169(const std::string& body) {
     uint8_t sub = 0;
     std::string_view rest;
-    if (ListsSplit(body, sub, rest) && sub == 177) ShowStorageBoxMessage(rest);
+    if (!ListsSplit(body, sub, rest)) return;
+    if (sub == 177) ShowStorageBoxMessage(rest);
+    // The full channel set: the transport's masked mode, kept while the transport lives.
+    if (sub == 195)
+        if (auto* commute = find<Tzor_Commute>()) commute->SetRestrictedMode(true);
 }

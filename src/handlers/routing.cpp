@@ -203,7 +203,7 @@ constexpr MessageRoute Table[] = {
     {164, 166, Any0, Any1, nullptr, "feature: lotteries"},
     {167, 167, Any0, Any1, HandleLabel, "label bytes"},
     {168, 168, Any0, Any1, HandlePickUpFailed, "pick-up failed"},
-    {169, 169, Any0, Any1, HandleStorageBoxList169, "a storage box's contents (sub-code 177; others feature: contests)"},
+    {169, 169, Any0, Any1, HandleStorageBoxList169, "a storage box's contents (sub-code 177), the full channel set (195; others feature: contests)"},
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
     {171, 171, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {172, 172, Any0, Any1, HandleType172, "the own horse's record (9); other horse and race sub-codes: feature"},

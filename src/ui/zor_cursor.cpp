@@ -44,6 +44,46 @@ constexpr std::array<FixedSlot, 14> FixedSlots{{
     {11, "cursor\\cur40_02.ani"}, {12, "cursor\\cur47_01.ani"}, {10, "cursor\\cur38_01.cur"},
     {31, "cursor\\cur49_01.ani"}, {105, "cursor\\cur18_02.ani"},
 }};
+// The work tools' three pictures (slots 20, 21, 22), by item number ranges.
+struct ToolPointer {
+    uint16_t first, last;
+    const char* files[3];
+};
+constexpr const char* Gather[3] = {"45_01.ani", "44_01.ani", "44_01.ani"};
+constexpr std::array<ToolPointer, 39> ToolPointers{{
+    {16121, 16125, {Gather[0], Gather[1], Gather[2]}}, {44201, 44205, {Gather[0], Gather[1], Gather[2]}},
+    {44211, 44211, {Gather[0], Gather[1], Gather[2]}}, {44218, 44222, {Gather[0], Gather[1], Gather[2]}},
+    {44226, 44229, {Gather[0], Gather[1], Gather[2]}}, {44231, 44231, {Gather[0], Gather[1], Gather[2]}},
+    {55001, 55003, {Gather[0], Gather[1], Gather[2]}}, {55028, 55048, {Gather[0], Gather[1], Gather[2]}},
+    {59601, 59630, {Gather[0], Gather[1], Gather[2]}}, {59634, 59663, {Gather[0], Gather[1], Gather[2]}},
+    {59667, 59696, {Gather[0], Gather[1], Gather[2]}},
+    {45001, 45001, {"42_02.ani", "42_01.ani", "43_01.ani"}}, {45018, 45018, {"42_02.ani", "42_01.ani", "43_01.ani"}},
+    {45033, 45033, {"42_02.ani", "42_01.ani", "43_01.ani"}}, {45037, 45037, {"42_02.ani", "42_01.ani", "43_01.ani"}},
+    {45002, 45002, {"14_04.ani", "14_03.ani", "14_02.ani"}}, {45405, 45405, {"14_04.ani", "14_03.ani", "14_02.ani"}},
+    {45425, 45425, {"14_04.ani", "14_03.ani", "14_02.ani"}},
+    {45007, 45007, {"08_02.cur", "08_04.ani", "08_03.ani"}}, {45021, 45021, {"08_02.cur", "08_04.ani", "08_03.ani"}},
+    {45034, 45034, {"08_02.cur", "08_04.ani", "08_03.ani"}}, {45038, 45038, {"08_02.cur", "08_04.ani", "08_03.ani"}},
+    {45401, 45401, {"08_02.cur", "08_04.ani", "08_03.ani"}}, {45421, 45421, {"08_02.cur", "08_04.ani", "08_03.ani"}},
+    {45010, 45010, {"01_02.cur", "01_04.ani", "01_03.ani"}}, {45023, 45023, {"01_02.cur", "01_04.ani", "01_03.ani"}},
+    {45035, 45035, {"01_02.cur", "01_04.ani", "01_03.ani"}}, {45039, 45039, {"01_02.cur", "01_04.ani", "01_03.ani"}},
+    {45403, 45403, {"01_02.cur", "01_04.ani", "01_03.ani"}}, {45423, 45423, {"01_02.cur", "01_04.ani", "01_03.ani"}},
+    {45014, 45014, {"12_01.cur", "12_04.ani", "12_02.ani"}}, {45026, 45026, {"12_01.cur", "12_04.ani", "12_02.ani"}},
+    {45036, 45036, {"12_01.cur", "12_04.ani", "12_02.ani"}}, {45040, 45040, {"12_01.cur", "12_04.ani", "12_02.ani"}},
+    {45214, 45214, {"12_01.cur", "12_04.ani", "12_02.ani"}}, {45269, 45269, {"12_01.cur", "12_04.ani", "12_02.ani"}},
+    {45321, 45321, {"12_01.cur", "12_04.ani", "12_02.ani"}}, {45408, 45408, {"12_01.cur", "12_04.ani", "12_02.ani"}},
+    {45428, 45428, {"12_01.cur", "12_04.ani", "12_02.ani"}},
+}};
+
+struct SecondToolPointer {
+    uint16_t item;
+    const char* files[2];
+};
+constexpr std::array<SecondToolPointer, 8> SecondToolPointers{{
+    {45003, {"15_01.cur", "15_02.ani"}}, {45019, {"15_01.cur", "15_02.ani"}}, {45004, {"16_01.cur", "16_02.ani"}},
+    {45009, {"04_01.cur", "04_02.ani"}}, {45022, {"04_01.cur", "04_02.ani"}}, {45012, {"02_01.cur", "02_02.ani"}},
+    {45013, {"10_01.cur", "10_02.ani"}}, {45025, {"10_01.cur", "10_02.ani"}},
+}};
+
 constexpr std::array<const char*, 11> PracticeNames{"29_02", "28_02", "30_02", "31_02", "32_02", "33_02",
                                                     "34_02", "35_02", "36_02", "37_02", "39_02"};
 
@@ -89,6 +129,26 @@ bool Tzor_Cursor::LoadNpcCursor(int32_t npcKind) {
         return true;
     }
     return false;
+}
+
+void Tzor_Cursor::LoadToolCursors(uint16_t item) {
+    if (item >= 37007 && item <= 37011) {
+        Call(hooks.loadFile, 44, std::string("cursor\\cur46_01.ani"));
+        return;
+    }
+    const char* const* files = nullptr;
+    for (const ToolPointer& t : ToolPointers)
+        if (item >= t.first && item <= t.last) files = t.files;
+    if (!files) return;
+    for (int32_t i = 0; i < 3; ++i) Call(hooks.loadFile, 20 + i, std::string("cursor\\cur") + files[i]);
+}
+
+void Tzor_Cursor::LoadSecondToolCursors(uint16_t item) {
+    for (const SecondToolPointer& t : SecondToolPointers) {
+        if (t.item != item) continue;
+        for (int32_t i = 0; i < 2; ++i) Call(hooks.loadFile, 23 + i, std::string("cursor\\cur") + t.files[i]);
+        return;
+    }
 }
 
 void Tzor_Cursor::LoadPracticeCursor(int32_t kind) {
@@ -296,6 +356,7 @@ void Tzor_Cursor::StartTimedAction(int32_t durationMs, std::function<void(uint32
     counter = durationMs;
     actionStart = FrameTick;
     SetMode(103);
+    Call(hooks.focusChatLine);
 }
 
 bool Tzor_Cursor::StartSkillWork(int32_t step) {
@@ -349,6 +410,7 @@ void Tzor_Cursor::FinishAction() {
     case 41: Call(hooks.sendMiscRequest, uint8_t{22}); break;
     case 60: Call(hooks.sendMiscRequest, uint8_t{7}); break;
     case 66: Call(hooks.sendMiscRequest, uint8_t{5}); break;
+    case 78: Call(hooks.sendPendingRequest); break;
     case 45: Call(hooks.practiceWindowClick); break;
     case 47:
     case 65:

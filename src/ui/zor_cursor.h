@@ -32,6 +32,11 @@ public:
     void LoadCursorFiles();
     // Slot 25 for the NPC kinds that have a pointer of their own; false for the others.
     bool LoadNpcCursor(int32_t npcKind);
+    // Slots 20, 21 and 22 for a work tool (20 idle, 21 over a fitting target, 22 working); the firework
+    // tubes 37007..37011 load slot 44 only. Other items load nothing.
+    void LoadToolCursors(uint16_t item);
+    // Slots 23 and 24 for a second tool or combine item (24 while the NPC under the pointer suits it).
+    void LoadSecondToolCursors(uint16_t item);
     // Slot 15 for the practice kinds 0..10.
     void LoadPracticeCursor(int32_t kind);
     void SetActionArgs(uint16_t a, uint16_t b, uint8_t c) { arg1 = a; arg2 = b; argByte = c; }
@@ -112,6 +117,10 @@ public:
         Hook<bool()> enoughEssence{"CursorHooks.enoughEssence"};
         Hook<bool()> workToolFound{"CursorHooks.workToolFound"};
         Hook<void(int32_t step)> sendWorkStep{"CursorHooks.sendWorkStep"};
+        // Misc request 3 with the command panel's pending request id, which it then forgets (mode 78).
+        Hook<void()> sendPendingRequest{"CursorHooks.sendPendingRequest"};
+        // The control panel's chat line takes the focus when the panel is visible (a timed action starts).
+        Hook<void()> focusChatLine{"CursorHooks.focusChatLine"};
     } hooks;
 
 private:

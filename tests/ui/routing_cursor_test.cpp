@@ -223,3 +223,37 @@ TEST_F(CursorBench, ThePictureFollowsTheControlOrNpcUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CursorToolPictures, ToolsAndSecondToolsLoadTheirSlots) {
+    Tzor_Cursor cursor;
+    std::vector<std::string> loaded;
+    cursor.hooks.loadFile = [&](int32_t slot, const std::string& file) {
+        loaded.push_back(std::to_string(slot) + " " + file);
+        return true;
+    };
+    const struct {
+        uint16_t item;
+        bool second;
+        std::vector<std::string> slots;
+    } table[] = {
+        {16121, false, {"20 cursor\\cur45_01.ani", "21 cursor\\cur44_01.ani", "22 cursor\\cur44_01.ani"}},
+        {59696, false, {"20 cursor\\cur45_01.ani", "21 cursor\\cur44_01.ani", "22 cursor\\cur44_01.ani"}},
+        {45037, false, {"20 cursor\\cur42_02.ani", "21 cursor\\cur42_01.ani", "22 cursor\\cur43_01.ani"}},
+        {45428, false, {"20 cursor\\cur12_01.cur", "21 cursor\\cur12_04.ani", "22 cursor\\cur12_02.ani"}},
+        {37009, false, {"44 cursor\\cur46_01.ani"}},
+        {59631, false, {}},  // between two ranges
+        {45010, true, {}},   // a tool is no second tool
+        {45025, true, {"23 cursor\\cur10_01.cur", "24 cursor\\cur10_02.ani"}},
+        {45004, true, {"23 cursor\\cur16_01.cur", "24 cursor\\cur16_02.ani"}},
+    };
+    for (const auto& row : table) {
+        loaded.clear();
+        if (row.second) cursor.LoadSecondToolCursors(row.item);
+        else cursor.LoadToolCursors(row.item);
+        EXPECT_EQ(loaded, row.slots) << row.item;
+    }
+}
+
+}  // namespace
