@@ -33,7 +33,7 @@
 
 namespace {
 
-std::string Click(int hz) {
+std::string MediaClick(int hz) {
     return fixtures::BuildWav(1, 22'050, 16, fixtures::SynthesiseMono16(22'050, 100, {{.hz = hz, .lengthMs = 100}}));
 }
 
@@ -41,7 +41,7 @@ struct SoundWiring : ::testing::Test {
     TempDir dir;
     void SetUp() override {
         SetRoots(dir.path(), dir.path());
-        fixtures::WriteMrg(dir / "Sound" / "Sounds.mrg", {{"lighten", Click(300)}, {"1204a", Click(500)}});
+        fixtures::WriteMrg(dir / "Sound" / "Sounds.mrg", {{"lighten", MediaClick(300)}, {"1204a", MediaClick(500)}});
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         FrameTick = 1'000'000;
         LastEffectName.clear();

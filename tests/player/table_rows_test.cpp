@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr uint32_t Key = 0x12345678;
+constexpr uint32_t RowsKey = 0x12345678;
 
-std::vector<fixtures::ItemSpec> Items(int n) {
+std::vector<fixtures::ItemSpec> RowItems(int n) {
     std::vector<fixtures::ItemSpec> v;
     for (int i = 1; i <= n; ++i) v.push_back(fixtures::MakeItem(static_cast<uint16_t>(100 + i), "item" + std::to_string(i), 20));
     return v;
@@ -23,7 +23,7 @@ std::vector<fixtures::ItemSpec> Items(int n) {
 
 TEST(TableRows, ItemRowsPastTheLastInUseHoldNothingAndReadAsZeros) {
     Tzor_ItemTable table;
-    table.LoadItemImages({{"Dat\\Item3.dat", fixtures::ItemFileBytes(Items(50), Key)}}, Key);
+    table.LoadItemImages({{"Dat\\Item3.dat", fixtures::ItemFileBytes(RowItems(50), RowsKey)}}, RowsKey);
     table.BuildIndex();
     const int32_t count = table.count;
     ASSERT_GT(count, 50);
@@ -43,7 +43,7 @@ TEST(TableRows, ItemRowsPastTheLastInUseHoldNothingAndReadAsZeros) {
     EXPECT_EQ(table.ClassAt(10'000), 0);
 
     // A smaller reload gives the rows back.
-    table.LoadItemImages({{"Dat\\Item3.dat", fixtures::ItemFileBytes(Items(3), Key)}}, Key);
+    table.LoadItemImages({{"Dat\\Item3.dat", fixtures::ItemFileBytes(RowItems(3), RowsKey)}}, RowsKey);
     EXPECT_LT(table.count, 10);
     EXPECT_TRUE(table.records[20'000].empty());
     EXPECT_EQ(table.records[20'000].capacity(), std::string().capacity());
@@ -54,9 +54,9 @@ TEST(TableRows, NpcPositionsPastTheCountHoldNothingAndMergeGrowsIntoThem) {
     Made<Tzor_NpcData> npcs;
     std::vector<fixtures::NpcSpec> base;
     for (int i = 1; i <= 5; ++i) base.push_back({static_cast<uint16_t>(i * 10), "n" + std::to_string(i), 0});
-    dir.Write("Dat/Npc3.Dat", fixtures::NpcFileBytes(base, Key, false));
-    dir.Write("Dat/Npc4.Dat", fixtures::NpcFileBytes({{5, "first", 0}, {60, "last", 3}}, Key, true));
-    npcs->LoadNpcData(0, dir.path(), dir.path(), Key);
+    dir.Write("Dat/Npc3.Dat", fixtures::NpcFileBytes(base, RowsKey, false));
+    dir.Write("Dat/Npc4.Dat", fixtures::NpcFileBytes({{5, "first", 0}, {60, "last", 3}}, RowsKey, true));
+    npcs->LoadNpcData(0, dir.path(), dir.path(), RowsKey);
     npcs->BuildIndex();
     ASSERT_EQ(npcs->count, 7);
     for (int32_t p = 0; p <= 7; ++p) ASSERT_EQ(npcs->base[size_t(p)].size(), NpcRecordSize) << p;
@@ -70,7 +70,7 @@ TEST(TableRows, NpcPositionsPastTheCountHoldNothingAndMergeGrowsIntoThem) {
 
     // An empty file keeps a whole leading record and frees the rest.
     dir.Write("Dat/Npc3.Dat", "");
-    npcs->LoadNpcData(1, dir.path(), dir.path(), Key);
+    npcs->LoadNpcData(1, dir.path(), dir.path(), RowsKey);
     EXPECT_EQ(npcs->count, 0);
     EXPECT_EQ(npcs->base[0].size(), NpcRecordSize);
     EXPECT_TRUE(npcs->base[1].empty());
