@@ -32,6 +32,8 @@ void PickPetTradeTarget() {
     const int32_t id = InviteTargetId(*object, *men);
     const Tzor_Man* man = id == -1 ? nullptr : men->FindMan(id);
     if (!man) return;
+    // A carried pet whose record's second value is below 1 would not block the trade either; the characters
+    // in view carry only their pet's kind until the pet trade brings the pet records, so any pet blocks.
     if (man->petKind == 0) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendPetRequest21(id);
     } else {
