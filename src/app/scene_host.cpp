@@ -13,6 +13,7 @@
 #include "handlers/scene.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
+#include "media/sernsound.h"
 #include "net/msgsender.h"
 #include "player/effect_tables.h"
 #include "shell/zor_stagectrl.h"
@@ -215,7 +216,7 @@ public:
         Unwired("SceneHost.ShipBuildingExists");
         return false;
     }
-    void PlaySoundEffect(const std::string&) override { Unwired("SceneHost.PlaySoundEffect"); }
+    void PlaySoundEffect(const std::string& name) override { ::PlaySoundEffect(name, true); }
     void ApplyShichen(int32_t) override { Unwired("SceneHost.ApplyShichen"); }
     void ApplyKe() override { Unwired("SceneHost.ApplyKe"); }
 };

@@ -4,6 +4,7 @@
 
 #include "base/filelog.h"
 #include "base/global.h"
+#include "martial/quen_kf_unit.h"
 #include "media/sernsound.h"
 #include "platform/audio.h"
 
@@ -13,6 +14,8 @@ void MakeSoundManager() {
     auto device = platform::AudioDevice::Open();
     LogInfo(device ? "sound: audio device open" : "sound: no audio device, playing silently");
     make<TsoundForm>(paths, std::move(device));
+    // The effect pages' sounds go through the one sound manager, a repeat within 720 ms skipped.
+    TQuen_KFManager::Hooks().playSound = [](const std::string& name) { PlaySoundEffect(name, true); };
 }
 
 void PlayLoginMusic() {

@@ -23,6 +23,7 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "hud/zor_noteform.h"
+#include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
 #include "media/mainrole.h"
 #include "media/sernsound.h"
@@ -131,6 +132,8 @@ void TForm1::DXDraw1Initialize() {
     const uint64_t kib = installedMemoryKiB ? installedMemoryKiB() : platform::InstalledMemoryBytes() / 1024;
     memoryTier = MemoryTier(kib);
     if (options.setMemoryTier) options.setMemoryTier(memoryTier);
+    // The UI picture cache is made at the surface initialisation that follows, with this pool size.
+    PixelBudget = PixelBudgetForTier(memoryTier);
     MakeSpriteComposer(memoryTier);
     MakeMartialArts(memoryTier);
     MakeSoundManager();

@@ -1,5 +1,6 @@
 #include "base/notices.h"
 #include "hud/zor_commandform.h"
+#include "hud/b_setbackmusicform.h"
 
 #include <algorithm>
 
@@ -298,6 +299,12 @@ constexpr CfRule CfRules[] = {
     {3004, 3004, combatcommands::RapportRule},
     {3007, 3010, combatcommands::TalismanRule},
     {3011, 3011, combatcommands::CastrationRule},
+    // the background-music window
+    {8020, 8020,
+     [](Tzor_CommandForm&, int32_t) {
+         TB_SetBackMusicForm::Open();
+         TB_SetBackMusicForm::ShowModal();
+     }},
 };
 
 const CfRule* CfFindRule(int32_t command) {

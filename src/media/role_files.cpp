@@ -195,16 +195,29 @@ std::string RemapSpecialCode(std::string_view code) {
     return std::string(code);
 }
 
-EquipSpriteCodes::EquipSpriteCodes() : female_(65536), male_(65536) {}
+EquipSpriteCodes::EquipSpriteCodes() = default;
 
-void EquipSpriteCodes::Clear() {
-    for (auto& s : female_) s.clear();
-    for (auto& s : male_) s.clear();
-}
+void EquipSpriteCodes::Clear() { codes_.clear(); }
 
 void EquipSpriteCodes::Set(uint16_t item, std::string_view female, std::string_view male) {
-    female_[item] = UpperCut(female, 6);
-    male_[item] = UpperCut(male, 6);
+    std::string f = UpperCut(female, 6), m = UpperCut(male, 6);
+    if (f.empty() && m.empty()) {
+        codes_.erase(item);
+        return;
+    }
+    codes_[item] = Codes{std::move(f), std::move(m)};
+}
+
+const std::string& EquipSpriteCodes::Female(uint16_t item) const {
+    static const std::string none;
+    const auto it = codes_.find(item);
+    return it == codes_.end() ? none : it->second.female;
+}
+
+const std::string& EquipSpriteCodes::Male(uint16_t item) const {
+    static const std::string none;
+    const auto it = codes_.find(item);
+    return it == codes_.end() ? none : it->second.male;
 }
 
 void EquipSpriteCodes::Fill(std::span<const std::string> itemRecords) {
@@ -223,10 +236,10 @@ void EquipSpriteCodes::Fill(std::span<const std::string> itemRecords) {
 
 EquipmentLayer EquipSpriteCodes::Lookup(uint16_t item, int32_t model) const {
     const bool male = IsMaleModel(model);
-    std::string code = male ? male_[item] : female_[item];
+    std::string code = male ? Male(item) : Female(item);
     const bool special = model == 5 || model == 131 || (model >= 20 && model <= 25) || (model >= 146 && model <= 151);
     if (special) code = RemapSpecialCode(code);
-    if (code.empty()) code = male ? female_[item] : male_[item];
+    if (code.empty()) code = male ? Female(item) : Male(item);
     EquipmentLayer out;
     out.layer = code.substr(0, 4);
     if (out.layer.empty()) return out;

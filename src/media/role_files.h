@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -128,14 +129,17 @@ class EquipSpriteCodes {
     void Fill(std::span<const std::string> itemRecords);
     void Clear();
     // Entry item: female code first, male second.
-    const std::string& Female(uint16_t item) const { return female_[item]; }
-    const std::string& Male(uint16_t item) const { return male_[item]; }
+    const std::string& Female(uint16_t item) const;
+    const std::string& Male(uint16_t item) const;
     void Set(uint16_t item, std::string_view female, std::string_view male);
     // The layer and palette variant that show the item on the model. A variant that is not a two-digit
     // number gives -1, which no palette has, so the layer is not drawn.
     EquipmentLayer Lookup(uint16_t item, int32_t model) const;
 
   private:
-    std::vector<std::string> female_;
-    std::vector<std::string> male_;
+    struct Codes {
+        std::string female, male;
+    };
+    // Only worn items have codes: a map keeps the table to them instead of 2 x 65,536 empty texts.
+    std::unordered_map<uint16_t, Codes> codes_;
 };

@@ -88,7 +88,9 @@ Tzor_CachePicDB::Tzor_CachePicDB(std::string_view path) : Tzor_CachePicDB(OpenUi
 
 Tzor_CachePicDB::Tzor_CachePicDB(UiArchives ui, NewsArchives news)
     : records_(TableSize),
-      pool_(static_cast<size_t>(std::max(PixelBudget, 0)) + 4, 0),
+      // Left uninitialised: only bytes below PoolBytes are ever read, and the pages of a large pool stay
+      // out of memory until pictures are loaded into them.
+      pool_(new uint16_t[static_cast<size_t>(std::max(PixelBudget, 0)) + 4]),
       decoder_(std::make_unique<TIJL_JpgToBmp>()) {
     budgetBytes_ = int64_t(std::max(PixelBudget, 0)) * 2;
     auto orEmpty = [](std::unique_ptr<Tzor_MrgFile> archive) {
@@ -188,7 +190,7 @@ bool Tzor_CachePicDB::LoadPic(int32_t pic) {
             if (size < 0 || (place = ReservePixels(size)) < 0) return false;
             // One block: the decoded rows lie back to back, and a picture with no columns may still claim
             // billions of rows.
-            if (size > 0) std::memcpy(reinterpret_cast<uint8_t*>(pool_.data()) + place, picture.Pixels, size_t(size));
+            if (size > 0) std::memcpy(reinterpret_cast<uint8_t*>(pool_.get()) + place, picture.Pixels, size_t(size));
         } else {
             const int32_t entrySize = a.EntrySize(e);
             char header[12];
@@ -196,7 +198,7 @@ bool Tzor_CachePicDB::LoadPic(int32_t pic) {
             const PictureHeader head = ReadHeader(std::string_view(header, sizeof header));
             w = head.width, h = head.height, size = head.bytes;
             if (size < 0 || size > int64_t(entrySize) - 12 || (place = ReservePixels(size)) < 0) return false;
-            if (size > 0 && a.Read(e, reinterpret_cast<uint8_t*>(pool_.data()) + place, static_cast<int32_t>(size)) != size)
+            if (size > 0 && a.Read(e, reinterpret_cast<uint8_t*>(pool_.get()) + place, static_cast<int32_t>(size)) != size)
                 return false;
         }
     } else if (pic == QrPicture1() || pic == QrPicture2()) {
@@ -204,7 +206,7 @@ bool Tzor_CachePicDB::LoadPic(int32_t pic) {
         const PictureHeader head = ReadHeader(bytes);
         w = head.width, h = head.height, size = head.bytes;
         if (size < 0 || size > int64_t(bytes.size()) - 12 || (place = ReservePixels(size)) < 0) return false;
-        std::memcpy(reinterpret_cast<uint8_t*>(pool_.data()) + place, bytes.data() + 12, size_t(size));
+        std::memcpy(reinterpret_cast<uint8_t*>(pool_.get()) + place, bytes.data() + 12, size_t(size));
     } else {
         return false;  // T itself and the numbers after the QR pictures name nothing
     }
@@ -234,7 +236,7 @@ int64_t Tzor_CachePicDB::ReservePixels(int64_t size) {
 }
 
 void Tzor_CachePicDB::CompactPool() {
-    auto* bytes = reinterpret_cast<uint8_t*>(pool_.data());
+    auto* bytes = reinterpret_cast<uint8_t*>(pool_.get());
     int64_t gap = 0;
     size_t kept = 0;
     poolBytes_ = 0;
@@ -288,7 +290,7 @@ int32_t Tzor_CachePicDB::Use(int32_t pic) {
 }
 
 const uint16_t* Tzor_CachePicDB::SlotPixels(const Slot& s) const {
-    return pool_.data() + records_[static_cast<size_t>(s.picture)].offset / 2;
+    return pool_.get() + records_[static_cast<size_t>(s.picture)].offset / 2;
 }
 
 // ---- pool blits ------------------------------------------------------------------------------------------

@@ -163,7 +163,7 @@ private:
     std::unique_ptr<Tzor_MrgFile> news_[2];
     std::vector<Record> records_;
     std::vector<Slot> slots_;
-    std::vector<uint16_t> pool_;
+    std::unique_ptr<uint16_t[]> pool_;  // PixelBudget + 4 pixels
     int64_t poolBytes_ = 0;
     int64_t budgetBytes_ = 0;  // 2 x PixelBudget at creation
     int64_t runBytes_ = 0;     // memory of the slots' run forms, counted in the same budget

@@ -38,10 +38,19 @@ void ScrambleNpcRecord(std::string& record, uint32_t key) {
     for (size_t i = 0; i < 10; ++i) XorField(record, 187 + 5 * i, 2, Mask(key, ListMask + 3));
 }
 
-Tzor_NpcData::Tzor_NpcData()
-    : base(NpcTableRows, std::string(NpcRecordSize, '\0')),
-      supplement(NpcTableRows, std::string(NpcRecordSize, '\0')),
-      NpcNumberIndex(65536, 0) {}
+// Positions past the last one in use stay empty strings, read as all-zero records (Row): a full pair of
+// tables would hold 4.7 MB of zeros. Position 0 always holds a whole record.
+Tzor_NpcData::Tzor_NpcData() : base(NpcTableRows), supplement(NpcTableRows), NpcNumberIndex(65536, 0) {
+    base[0].assign(NpcRecordSize, '\0');
+    supplement[0].assign(NpcRecordSize, '\0');
+}
+
+const std::string& Tzor_NpcData::Row(int32_t position) const {
+    if (position < 0 || position >= NpcTableRows) throw RangeError();
+    static const std::string zero(NpcRecordSize, '\0');
+    const std::string& r = base[static_cast<size_t>(position)];
+    return r.empty() ? zero : r;
+}
 
 Tzor_NpcData::~Tzor_NpcData() { forget<Tzor_NpcData>(this); }
 
@@ -60,7 +69,8 @@ bool Tzor_NpcData::ReadNpcFile(std::string_view data, int32_t mode, uint32_t key
         table[i].assign(data.substr(i * NpcRecordSize, NpcRecordSize));
         if (i > 0) ScrambleNpcRecord(table[i], key);
     }
-    for (size_t i = records; i < table.size(); ++i) table[i].assign(NpcRecordSize, '\0');
+    for (size_t i = records; i < table.size(); ++i) std::string().swap(table[i]);
+    if (records == 0) table[0].assign(NpcRecordSize, '\0');
     n = records > 0 ? static_cast<uint16_t>(records - 1) : 0;
     if (mode == 2)
         // The supplement's names carry one extra leading character.
@@ -123,14 +133,10 @@ void Tzor_NpcData::BuildIndex() {
     for (int32_t i = 1; i <= count; ++i) NpcNumberIndex[NumberAt(i)] = static_cast<uint16_t>(i);
 }
 
-uint16_t Tzor_NpcData::NumberAt(int32_t position) const {
-    if (position < 0 || position >= NpcTableRows) throw RangeError();
-    return bytes::GetU16(base[static_cast<size_t>(position)], 0);
-}
+uint16_t Tzor_NpcData::NumberAt(int32_t position) const { return bytes::GetU16(Row(position), 0); }
 
 std::string Tzor_NpcData::NameAt(int32_t position) const {
-    if (position < 0 || position >= NpcTableRows) throw RangeError();
-    const std::string& r = base[static_cast<size_t>(position)];
+    const std::string& r = Row(position);
     return r.substr(3, std::min<size_t>(static_cast<uint8_t>(r[2]), 20));
 }
 

@@ -43,10 +43,13 @@ public:
 
     Hook<void(const std::string&)> message{"Tzor_NpcData.message"};  // the message box; empty: logged only
 
-    std::vector<std::string> base, supplement;  // NpcTableRows records each
+    // NpcTableRows positions each; positions 0..count (supplementCount) hold NpcRecordSize bytes, the
+    // others are empty and read as all zeros through NumberAt and NameAt.
+    std::vector<std::string> base, supplement;
     uint16_t count = 0, supplementCount = 0;
     std::vector<uint16_t> NpcNumberIndex;  // 65,536 entries
 
 private:
+    const std::string& Row(int32_t position) const;
     void Say(const std::string& text);
 };

@@ -91,8 +91,11 @@ void ScrambleItemRecord(std::string& record, uint32_t key) {
     for (const Field& f : ScrambledFields) tablescramble::XorField(record, f.offset, f.width, tablescramble::Mask(key, n++));
 }
 
-Tzor_ItemTable::Tzor_ItemTable()
-    : records(static_cast<size_t>(ItemTableRows), std::string(ItemRecordSize, '\0')), index(65536, 0) {}
+// Rows past the last one in use stay empty strings and read as all-zero records (Row), so the 17 MB of a
+// full table are only spent on rows that were loaded.
+Tzor_ItemTable::Tzor_ItemTable() : records(static_cast<size_t>(ItemTableRows)), index(65536, 0) {
+    records[0].assign(ItemRecordSize, '\0');
+}
 
 Tzor_ItemTable::~Tzor_ItemTable() { forget<Tzor_ItemTable>(this); }
 
@@ -123,7 +126,8 @@ void Tzor_ItemTable::LoadItemTable(const std::filesystem::path& dataRoot, uint32
 }
 
 void Tzor_ItemTable::LoadItemImages(const std::vector<std::pair<std::string, std::string>>& images, uint32_t key) {
-    for (std::string& r : records) r.assign(ItemRecordSize, '\0');
+    for (std::string& r : records) std::string().swap(r);
+    records[0].assign(ItemRecordSize, '\0');
     std::fill(index.begin(), index.end(), 0);
     count = 0;
     int32_t next = 0;  // the row the next record read goes to
@@ -137,6 +141,8 @@ void Tzor_ItemTable::LoadItemImages(const std::vector<std::pair<std::string, std
     last = std::min(last, ItemTableRows - 1 - static_cast<int32_t>(std::size(BuiltIns)));
     for (const BuiltIn& b : BuiltIns) records[static_cast<size_t>(++last)] = BuiltInRecord(b);
     count = static_cast<uint16_t>(last);
+    for (int32_t row = 1; row <= last; ++row)
+        if (records[static_cast<size_t>(row)].empty()) records[static_cast<size_t>(row)].assign(ItemRecordSize, '\0');
 }
 
 void Tzor_ItemTable::BuildIndex() {
@@ -185,7 +191,9 @@ int32_t Tzor_ItemTable::FindItemByName(std::string_view name) const {
 
 const std::string& Tzor_ItemTable::Row(int32_t row) const {
     if (row < 0 || row >= ItemTableRows) throw RangeError();
-    return records[static_cast<size_t>(row)];
+    static const std::string zero(ItemRecordSize, '\0');
+    const std::string& r = records[static_cast<size_t>(row)];
+    return r.empty() ? zero : r;
 }
 
 uint16_t Tzor_ItemTable::ItemNumberAt(int32_t row) const {

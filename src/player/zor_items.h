@@ -94,7 +94,9 @@ public:
     // 500; further new keys are dropped).
     void PutInlayRecord(std::string_view record);
 
-    std::vector<std::string> records;  // ItemTableRows records of ItemRecordSize bytes
+    // ItemTableRows rows; rows 0..count hold ItemRecordSize bytes, a row never loaded is empty and reads
+    // as all zeros through the accessors.
+    std::vector<std::string> records;
     std::vector<int32_t> index;        // item number -> row
     uint16_t count = 0;                // the last row in use
     std::vector<std::string> suitStones;  // 65-byte records
