@@ -75,6 +75,11 @@ void WirePanelServices() {
     s.handOverMode = HandOverLink;
     s.maskedMode = MaskedLink;
     s.prisonMap = OnPrisonMap;
+    // On horseback: the team commands refuse ("骑马不可组队").
+    s.riding = [] {
+        const Tzor_Man* own = OwnMan();
+        return own && own->riding != 0;
+    };
     s.nearbyIds = [] {
         const auto* men = find<Tzor_ManManager>();
         return men ? men->ListNearbyIds() : std::vector<int32_t>{};
@@ -179,7 +184,7 @@ void WireCommandServices() {
 
 void UnwireCommandServices() {
     CommandPanelServices& s = Tzor_CommandForm::services;
-    for (auto* h : {&s.handOverMode, &s.maskedMode, &s.prisonMap, &s.gameMaster}) *h = nullptr;
+    for (auto* h : {&s.handOverMode, &s.maskedMode, &s.prisonMap, &s.gameMaster, &s.riding}) *h = nullptr;
     s.ownId = nullptr;
     s.nearbyIds = nullptr;
     s.beginPick = nullptr;

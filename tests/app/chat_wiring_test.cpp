@@ -14,6 +14,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "handlers/routing.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "player/zor_role.h"
@@ -122,6 +123,12 @@ TEST_F(ChatWiring, DrinkPrisonAndExemptionsComeFromTheOwnCharacter) {
     Type(0, "let me out");
     EXPECT_EQ(panel.editor->Text(), "let me out");
     EXPECT_TRUE(Noticed("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"_gbk));
+    // The command panel's common checks see the same prison, and the own character's horse.
+    auto& commands = the<Tzor_CommandForm>();
+    EXPECT_TRUE(commands.GatherCheckState().prisonMap);
+    the<Tzor_ManManager>().OwnCharacter()->riding = 1;
+    ASSERT_TRUE(Tzor_CommandForm::services.riding);
+    EXPECT_TRUE(Tzor_CommandForm::services.riding());
 }
 
 TEST_F(ChatWiring, TheMonthlyFeeMessageSetsAndClearsTheExemption) {
