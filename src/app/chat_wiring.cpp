@@ -1,9 +1,13 @@
 #include "app/chat_wiring.h"
 
+#include "app/command_wiring.h"
+
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "hud/chat_options.h"
@@ -11,17 +15,21 @@
 #include "hud/dask_notepop.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
+#include "player/item_use_frame.h"
+#include "player/sect_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "media/zor_file.h"
 #include "platform/clock.h"
 #include "shell/zor_gameset.h"
+#include "text/dirtyword.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_dlgbutton.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "world/game_calendar.h"
 #include "world/man_util.h"
+#include "world/prison_maps.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -64,6 +72,66 @@ uint32_t GameTimeNow() {
     const auto* scene = find<Tzor_SceneCtrl>();
     if (!scene) return 0;
     return static_cast<uint32_t>(scene->clockValue) + (FrameTick - scene->clockStart) / 75'000u;
+}
+
+// The forbidden words are not tested on the worlds of bands 3 and 4 (201..400); the role keeps the
+// world's number from its entry message.
+bool ForbiddenWordsLifted() {
+    const auto* role = find<Tzor_Role>();
+    if (!role) return false;
+    const int32_t band = GetLevelBand(static_cast<int32_t>(std::min<uint32_t>(role->stageLevelValue, INT32_MAX)));
+    return band == 3 || band == 4;
+}
+
+Tzor_Man* OwnMan() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+int32_t OwnMapNumber() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? scene->sceneNumber : 0;
+}
+
+// What a chat line costs and where it goes: the own character's drink and its exemptions, the prison
+// maps, the characters around and the speech bubble over the own character.
+void WireChatCosts(ChatSendServices& chat) {
+    chat.drink = [] {
+        const auto* role = find<Tzor_Role>();
+        return role ? static_cast<int32_t>(role->Attr(54)) : 0;
+    };
+    // The monthly fee or the mineral water (31142) make the chat free of drink altogether.
+    chat.drinkExempt = [] {
+        const auto* role = find<Tzor_Role>();
+        return role && (role->monthlyFee != 0 || role->fullFlag != 0);
+    };
+    // The day-long water of 31129 or a hired expert (the second master) waive the cost but not the check.
+    chat.drinkCostWaived = [] {
+        if (Tzor_ItemUse::State().waterFlag != 0) return true;
+        const Tzor_Man* own = OwnMan();
+        return own && own->secondMaster != nullptr;
+    };
+    chat.spendDrink = [](int32_t amount) {
+        auto* role = find<Tzor_Role>();
+        if (!role || amount <= 0) return;
+        role->StoreAttr(54, std::max<int64_t>(0, role->Attr(54) - amount));
+    };
+    chat.combatExperience = [] {
+        const auto* role = find<Tzor_Role>();
+        return role ? role->Attr(43) + int64_t{role->combatExperienceOverflow} * Tzor_Role::CombatOverflowUnit : int64_t{0};
+    };
+    chat.inPrison = [] { return IsPrisonMap(OwnMapNumber()); };
+    chat.nearbyIds = [] {
+        const auto* men = find<Tzor_ManManager>();
+        return men ? men->ListNearbyIds() : std::vector<int32_t>{};
+    };
+    chat.showSpeech = [](const std::string& line) {
+        if (Tzor_Man* own = OwnMan()) {
+            own->speech = line;
+            own->speechStart = FrameTick;
+        }
+    };
+    chat.wordCheckOff = ForbiddenWordsLifted;
 }
 
 // The panel's bars, icons and game-master texts read the own character's record.
@@ -119,6 +187,12 @@ void WirePanelValues() {
 }
 
 }  // namespace
+
+bool HasForbiddenWordNow(const std::string& text) {
+    if (ForbiddenWordsLifted()) return false;
+    const auto* words = find<DGL_DirtyWord>();
+    return words && words->ContainsWord(text);
+}
 
 void WireChat() {
     ChatOptions& o = TheChatOptions();
@@ -177,10 +251,12 @@ void WireChat() {
         const auto* own = OwnRecord();
         return own ? static_cast<int32_t>(own->partyId) : 0;
     };
+    WireChatCosts(chat);
     Tzor_NoteForm::closeTooltip = [] {
         if (auto* m = find<Tzor_MenuHandler>()) m->OpenPopup(nullptr);
     };
     WirePanelValues();
+    WireCommandServices();
     Tzor_DlgButton::services.gameMaster = [] {
         auto* role = find<Tzor_Role>();
         return role && role->gameMaster != 0;
@@ -199,6 +275,7 @@ void WireChat() {
 }
 
 void UnwireChat() {
+    UnwireCommandServices();
     TheChatOptions() = ChatOptions{};
     Tzor_NoteForm::itemNameOf = nullptr;
     TheItemLinkHooks() = ItemLinkHooks{};

@@ -1,7 +1,9 @@
 #include "app/rules_wiring.h"
 
 #include "base/global.h"
+#include "base/random.h"
 #include "artwin/dask_drillwugon.h"
+#include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
@@ -17,6 +19,7 @@ void WireRuleHooks() {
         const TForm1* form = find<TForm1>();
         return form && i >= 0 && i < 4 && form->edition[i] != 0;
     };
+    r.random = [](int32_t n) { return n > 0 ? static_cast<int32_t>(ClientRandom(static_cast<uint32_t>(n))) : 0; };
     r.onlineKe = [] {
         const Tzor_Role* role = find<Tzor_Role>();
         return role ? role->OnlineKe() : int64_t{0};
@@ -24,6 +27,10 @@ void WireRuleHooks() {
     AbortHooks& a = AbortActionHooks();
     a.closeDrill = [] {
         if (find<TDask_DrillWugon>()) TDask_DrillWugon::CloseInstance();
+    };
+    // A locked pointer (a paired action) lets go through the command panel's reset.
+    a.resetOwnCharacterState = [] {
+        if (auto* panel = find<Tzor_CommandForm>()) panel->ResetOwnCharacterState();
     };
     a.sendGameCommand = [](uint8_t sub) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendGameCommand(sub, {});

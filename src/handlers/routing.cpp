@@ -3,6 +3,8 @@
 #include <array>
 
 #include "base/bytes.h"
+#include "base/global.h"
+#include "player/zor_role.h"
 #include "handlers/account.h"
 #include "handlers/bag.h"
 #include "handlers/bag_answers.h"
@@ -68,9 +70,13 @@ void HandleType189(const std::string& body) {
     else HandleLifeSkillRemoved(body);
 }
 
-// 157 sub-code 6 is the organisation ranking; the rest belong to the housing feature.
+// 157 sub-code 6 is the organisation ranking, 3 and 4 set and clear the monthly-fee membership; the
+// rest belong to the housing feature.
 void HandleType157(const std::string& body) {
-    if (bytes::At(body, 0) == 6) HandleTopOrganisations(body);
+    const uint8_t sub = bytes::At(body, 0);
+    if (sub == 6) HandleTopOrganisations(body);
+    else if (sub == 3 || sub == 4)
+        if (auto* role = find<Tzor_Role>()) role->monthlyFee = sub == 3 ? 1 : 0;
 }
 
 // 172 sub-code 9 is the own horse's record; the other horse, stable and race sub-codes are features.
@@ -195,7 +201,7 @@ constexpr MessageRoute Table[] = {
     {151, 151, 11, 30, nullptr, "feature: colour-ball cards"},
     {151, 151, 31, 50, nullptr, "feature: lotto"},
     {152, 156, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
-    {157, 157, Any0, Any1, HandleType157, "the organisation ranking (6); others feature"},
+    {157, 157, Any0, Any1, HandleType157, "the organisation ranking (6), the monthly fee (3, 4); others feature"},
     {158, 158, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
     {159, 159, Any0, Any1, HandlePlayerState, "a player's state"},
     {161, 161, Any0, Any1, HandleMonsterStates, "roaming monster states"},

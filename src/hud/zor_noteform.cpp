@@ -295,9 +295,23 @@ void Tzor_NoteForm::DrawOverlay() {
 
 // ---- the chat-line menu's entries --------------------------------------------------------------------
 
+std::string Tzor_NoteForm::CopiedText(const std::string& message) {
+    // At most 90 bytes, and a double-byte character is never cut in half.
+    size_t end = 0;
+    while (end < message.size()) {
+        const size_t step = static_cast<uint8_t>(message[end]) >= 0x80 && end + 1 < message.size() ? 2 : 1;
+        if (end + step > CopyBytes) break;
+        end += step;
+    }
+    // The message ring holds GBK whatever script the glyphs show (the text renderer finds each glyph by
+    // the character's Big5 code itself), so the text is already in GB codes: a Big5-to-GB pass here
+    // would turn every character into another one. The platform hands the system GBK as Unicode.
+    return message.substr(0, end);
+}
+
 void Tzor_NoteForm::CopyLine() {
     if (clickedLine < 0) return;
-    const std::string text = MessageOfLine(static_cast<size_t>(clickedLine));
+    const std::string text = CopiedText(MessageOfLine(static_cast<size_t>(clickedLine)));
     if (copyToClipboard && !text.empty()) copyToClipboard(text);
 }
 

@@ -109,7 +109,10 @@ public:
     void DrawNoticeTicker() { DrawOverlay(); }
 
     // ---- the chat-line menu's entries ----
+    // The right-clicked line's whole message, cut to CopyBytes, goes to the clipboard.
     void CopyLine();
+    static constexpr size_t CopyBytes = 90;
+    static std::string CopiedText(const std::string& message);
     void AddSenderToBlockList();
     void AddSenderToFriends();
 

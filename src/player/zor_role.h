@@ -466,6 +466,8 @@ public:
     uint8_t npcSectLifetimeMember = 0;
     uint16_t chestKeyItem = 0;
     uint8_t fullFlag = 0;  // 31142 keeps satiety and water full
+    // The monthly-fee membership (message 157 sub-codes 3 and 4): chat lines cost no drink while it holds.
+    uint8_t monthlyFee = 0;
     // 杀气不减丹 (28202), 练功丹 (28203), 内力练功丹 (28204), and the two values a battle use clears.
     std::array<KTime, 3> pillTimers{};
     int32_t drillPillValue = 0, innerDrillPillValue = 0;

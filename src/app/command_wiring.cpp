@@ -1,0 +1,198 @@
+#include "app/command_wiring.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "app/chat_wiring.h"
+#include "app/main_form.h"
+#include "base/global.h"
+#include "hud/shortcut_use.h"
+#include "hud/zor_channelform.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_commandform_combat.h"
+#include "hud/zor_commandform_rules.h"
+#include "hud/zor_controlform.h"
+#include "media/zor_db_cachepic.h"
+#include "media/zor_tpu_chin.h"
+#include "net/zor_comm.h"
+#include "player/zor_role.h"
+#include "shell/zor_stagectrl.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/interior.h"
+#include "world/prison_maps.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_mapobject.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+Tzor_Man* OwnMan() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+int32_t OwnId() {
+    const auto* stage = find<Tzor_StageCtrl>();
+    return stage ? stage->ownCharacterId : 0;
+}
+
+// The own party in the player directory (none outside a team).
+const Tzor_Party* OwnParty() {
+    auto* players = find<Tzor_PlayerManager>();
+    auto* parties = find<Tzor_PartyManager>();
+    if (!players || !parties) return nullptr;
+    const Tzor_Player* own = players->GetPlayer(players->IndexOfId(OwnId()));
+    return own && own->partyId != 0 ? parties->FindParty(static_cast<uint16_t>(own->partyId)) : nullptr;
+}
+
+bool MaskedLink() {
+    const auto* link = find<Tzor_Commute>();
+    return link && link->RestrictedMode();
+}
+
+bool HandOverLink() {
+    const auto* link = find<Tzor_Commute>();
+    return link && link->OnSecondLink();
+}
+
+bool OnPrisonMap() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return scene && IsPrisonMap(scene->sceneNumber);
+}
+
+void WirePanelServices() {
+    CommandPanelServices& s = Tzor_CommandForm::services;
+    s.ownId = OwnId;
+    s.gameMaster = [] {
+        const auto* role = find<Tzor_Role>();
+        return role && role->gameMaster != 0;
+    };
+    s.handOverMode = HandOverLink;
+    s.maskedMode = MaskedLink;
+    s.prisonMap = OnPrisonMap;
+    // On horseback: the team commands refuse ("骑马不可组队").
+    s.riding = [] {
+        const Tzor_Man* own = OwnMan();
+        return own && own->riding != 0;
+    };
+    s.nearbyIds = [] {
+        const auto* men = find<Tzor_ManManager>();
+        return men ? men->ListNearbyIds() : std::vector<int32_t>{};
+    };
+    // The pointer shows the pick's picture and the next click on the scene runs the handler.
+    s.beginPick = [](int32_t picture, std::function<void()> handler) {
+        if (auto* cursor = find<Tzor_Cursor>()) {
+            cursor->SetMode(picture);
+            cursor->BeginPickTarget(std::move(handler));
+        }
+    };
+    s.pickedCharacter = [] {
+        auto* windows = find<Tzor_MenuHandler>();
+        const auto* object = windows ? dynamic_cast<Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
+        return object && object->kind == Tzor_MapObject::Kind::Character ? object->characterId : 0;
+    };
+}
+
+void WireCombatServices() {
+    CombatCommandServices& c = combatcommands::Services();
+    c.faceOf = [](int32_t id) -> uint8_t {
+        const auto* men = find<Tzor_ManManager>();
+        const Tzor_Man* man = men ? men->FindMan(id) : nullptr;
+        return man ? man->GetFace() : 0;
+    };
+    // The walking group the own party's leader leads, with someone in it besides the leader.
+    c.groupHasMembers = [] {
+        const Tzor_Party* party = OwnParty();
+        auto* groups = find<Tzor_GroupManager>();
+        if (!party || !groups) return false;
+        const Tzor_Group* group = groups->GetGroup(groups->IndexOfGroup(party->leaderId));
+        return group && std::any_of(group->members.begin(), group->members.end(),
+                                    [&](int32_t id) { return id != party->leaderId; });
+    };
+    c.hasForbiddenWord = HasForbiddenWordNow;
+    // The own character's effect bits (circling flight and the like): any of them keeps it from games.
+    c.ownKindBits = [] {
+        const Tzor_Man* own = OwnMan();
+        return own ? int32_t{own->markBits} : 0;
+    };
+    c.pointerPicture = [] {
+        const auto* cursor = find<Tzor_Cursor>();
+        return cursor ? cursor->mode : 0;
+    };
+    c.sceneBusy = [] {
+        const auto* scene = find<Tzor_SceneCtrl>();
+        return scene && scene->busy;
+    };
+    c.simplified = [] { return IsSimplifiedChinese(false); };
+    c.quitGame = [] {
+        if (auto* stage = find<Tzor_StageCtrl>()) stage->QuitGame();
+    };
+}
+
+void WireSocialAndShortcutServices() {
+    TheSocialCommandServices().mapPixelSize = [] {
+        const auto* map = find<Tzor_MapCtrl>();
+        return map ? std::pair{map->mapWidth, map->mapHeight} : std::pair<int32_t, int32_t>{0, 0};
+    };
+    ShortcutUseHooks& u = ShortcutUse();
+    u.maskedMode = MaskedLink;
+    u.inTeam = [] { return OwnParty() != nullptr; };
+    u.teamMemberNotLeader = [] {
+        const Tzor_Party* party = OwnParty();
+        return party && party->leaderId != OwnId();
+    };
+    u.quizMark = [] {
+        const auto* role = find<Tzor_Role>();
+        return role && role->quizEventFlag == 1;
+    };
+    u.meridiansOpened = [] {
+        const auto* role = find<Tzor_Role>();
+        return role && role->meridiansOpened != 0;
+    };
+}
+
+void WirePanelTexts() {
+    PanelValues& panel = Tzor_ControlForm::panelValues;
+    // The main window keeps the input method's first four bytes ("英数" when none).
+    panel.inputMethodName = [] {
+        const auto* form = find<TForm1>();
+        return form ? form->inputMethodName.substr(0, 4) : std::string();
+    };
+    panel.loadedSceneName = [] {
+        const auto* scenes = find<TQuen_SceneHandle>();
+        return scenes ? scenes->currentSceneName : std::string();
+    };
+    TDask_SelectColor::pixelOf = [](int32_t picture, int32_t x, int32_t y) -> uint16_t {
+        const auto* pictures = find<Tzor_CachePicDB>();
+        return pictures ? pictures->GetPixel(picture, x, y) : 0;
+    };
+}
+
+}  // namespace
+
+void WireCommandServices() {
+    WirePanelServices();
+    WireCombatServices();
+    WireSocialAndShortcutServices();
+    WirePanelTexts();
+}
+
+void UnwireCommandServices() {
+    CommandPanelServices& s = Tzor_CommandForm::services;
+    for (auto* h : {&s.handOverMode, &s.maskedMode, &s.prisonMap, &s.gameMaster, &s.riding}) *h = nullptr;
+    s.ownId = nullptr;
+    s.nearbyIds = nullptr;
+    s.beginPick = nullptr;
+    s.pickedCharacter = nullptr;
+    combatcommands::Services() = CombatCommandServices{};
+    TheSocialCommandServices().mapPixelSize = nullptr;
+    ShortcutUse() = ShortcutUseHooks{};
+    Tzor_ControlForm::panelValues.inputMethodName = nullptr;
+    Tzor_ControlForm::panelValues.loadedSceneName = nullptr;
+    TDask_SelectColor::pixelOf = nullptr;
+}
