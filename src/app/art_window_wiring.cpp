@@ -26,6 +26,9 @@ void WireArtAndBattleWindows() {
         if (!cursor || cursor->mode != ItemCommandMode || !panel || !role || panel->pendingItem == 0) return;
         role->ClearSlotMark(panel->pendingItem, panel->pendingItemValue, CommandMark, panel->pendingItemUses);
     };
+    battle.setPointerMode = [](int32_t mode) {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(mode);
+    };
     battle.resetOwnCharacterState = [] {
         if (auto* panel = find<Tzor_CommandForm>()) panel->ResetOwnCharacterState();
     };
@@ -41,5 +44,6 @@ void UnwireArtAndBattleWindows() {
     BattleStartHooks& battle = TheBattleStartHooks();
     battle.releasePendingItem = nullptr;
     battle.resetOwnCharacterState = nullptr;
+    battle.setPointerMode = nullptr;
     battle.refuseBattle = nullptr;
 }
