@@ -1,46 +1,49 @@
 #include "app/art_window_wiring.h"
 
-#include <string>
-
-#include "base/filelog.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/notices.h"
 #include "handlers/battle_start.h"
-#include "handlers/bulletins.h"
-#include "handlers/martial.h"
+#include "hud/zor_commandform.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 
 namespace {
 
-void AwwNotBuilt(const char* window, const std::string& step) {
-    LogInfo(std::string("window ") + window + ": " + step + " (not built)");
-}
+// The pointer mode that waits with an item command of the command panel.
+constexpr int32_t ItemCommandMode = 47;
+// The bag mark an item carries while a command holds it.
+constexpr uint8_t CommandMark = 17;
 
 }  // namespace
 
 void WireArtAndBattleWindows() {
-    SelfCreatedArtHooks& art = TheSelfCreatedArtHooks();
-    art.openCreationWindow = [](int32_t mode, int32_t side, const std::string&) {
-        AwwNotBuilt("TDask_MainWugon", "open in mode " + std::to_string(mode) + ", side " + std::to_string(side));
-    };
-    art.openLightChoice = [] { AwwNotBuilt("TDask_LightForm, TDask_BuildLight", "open"); };
-    art.lightPreview = [](int32_t owner, int32_t, uint8_t light, const std::string&) {
-        AwwNotBuilt("TRALD_EditLight", "light " + std::to_string(light) + " of " + std::to_string(owner));
-    };
-
     BattleStartHooks& battle = TheBattleStartHooks();
-    battle.startWeather = [](int32_t kind, int32_t strength) {
-        AwwNotBuilt("TB_WeatherManager", "weather " + std::to_string(kind) + " at " + std::to_string(strength));
+    battle.releasePendingItem = [] {
+        auto* cursor = find<Tzor_Cursor>();
+        auto* panel = find<Tzor_CommandForm>();
+        auto* role = find<Tzor_Role>();
+        if (!cursor || cursor->mode != ItemCommandMode || !panel || !role || panel->pendingItem == 0) return;
+        role->ClearSlotMark(panel->pendingItem, panel->pendingItemValue, CommandMark, panel->pendingItemUses);
     };
-    battle.makeMovingPicture = [] { AwwNotBuilt("Tmirv_MovingPic", "make"); };
-
-    TheBulletinHooks().openDailyGift = [] { AwwNotBuilt("TDay_Login", "open"); };
+    battle.setPointerMode = [](int32_t mode) {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(mode);
+    };
+    battle.resetOwnCharacterState = [] {
+        if (auto* panel = find<Tzor_CommandForm>()) panel->ResetOwnCharacterState();
+    };
+    // The battle screen is not part of this client: a battle the server starts is refused once the map
+    // work stopped, so the scene never becomes a battle that nothing draws and nothing ends.
+    battle.refuseBattle = [] {
+        notices::Notice("战斗画面尚未开放，无法进入战斗"_gbk, 0);
+        return true;
+    };
 }
 
 void UnwireArtAndBattleWindows() {
-    SelfCreatedArtHooks& art = TheSelfCreatedArtHooks();
-    art.openCreationWindow = nullptr;
-    art.openLightChoice = nullptr;
-    art.lightPreview = nullptr;
     BattleStartHooks& battle = TheBattleStartHooks();
-    battle.startWeather = nullptr;
-    battle.makeMovingPicture = nullptr;
-    TheBulletinHooks().openDailyGift = nullptr;
+    battle.releasePendingItem = nullptr;
+    battle.resetOwnCharacterState = nullptr;
+    battle.setPointerMode = nullptr;
+    battle.refuseBattle = nullptr;
 }

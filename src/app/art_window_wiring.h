@@ -1,7 +1,7 @@
 #pragma once
-// The steps of the self-created-art messages, the battle start and the daily login that open windows
-// this client does not have yet: each leaves a line in the log, so a practice run shows which window
-// the server asked for. Closing a window that cannot be open needs nothing; windows that exist are made
-// by the handlers themselves.
+// The battle start's steps that reach the pointer, the command panel and the bag, and the refusal of a
+// battle this client cannot show yet: the player is told and stays on the map instead of a battle scene
+// with nothing drawn and no way back. The self-created-art and daily-gift windows the handlers would
+// open are not part of this client (src/app/unwired.txt names their owners).
 void WireArtAndBattleWindows();
 void UnwireArtAndBattleWindows();

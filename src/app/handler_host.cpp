@@ -187,6 +187,6 @@ bool ClientHandlerHost::Channel12On() const {
 }
 
 std::string ClientHandlerHost::MaskName(const std::string& name) const {
-    Unwired("HandlerHost.MaskName");
-    return name;
+    auto* stage = find<Tzor_StageCtrl>();
+    return stage ? stage->MaskNameChars(name) : name;
 }

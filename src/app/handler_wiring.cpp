@@ -6,10 +6,22 @@
 #include "app/art_window_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
+#include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
+#include "net/msgsender.h"
 #include "handlers/bulletins.h"
 #include "handlers/helpers.h"
 #include "handlers/trade.h"
+#include "battle/kesh.h"
+#include "featurewin/dask_casino.h"
+#include "featurewin/form3.h"
+#include "hud/dask_notepop.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_noteform.h"
+#include "itemwin/zor_iteminfoform.h"
+#include "shell/zor_stagectrl.h"
+#include "world/zor_scene.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
@@ -32,9 +44,10 @@ void WireHandlerHooks(TForm1& form) {
     auto& host = InstalledHost();
     host = std::make_unique<ClientHandlerHost>(&form);
     HandlerHostSlot().Install(host.get());
-    InstallHelperHost();
+    InstallHelperHost(&form);
     WireTradeAndBulletinHooks();
     WireArtAndBattleWindows();
+    WireChatMenuHooks();
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -42,6 +55,14 @@ void WireTradeAndBulletinHooks() {
     TheTradeHooks().secureTradeOn = [] {
         auto* options = find<Tzor_GameSet>();
         return !options || options->Option(67) != 0;
+    };
+    // The trade window does not draw the table or take offers yet: an opening trade is answered with
+    // the closed window (the server cancels it for both sides) instead of a modal window the player
+    // cannot see into or leave.
+    TheTradeHooks().refuseTrade = [] {
+        notices::Notice("安全交易窗口尚未开放，交易已取消"_gbk, 0);
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendTradeAction(0);
+        return true;
     };
     TheBulletinHooks().addDeathLog = [](const std::string& entry) {
         if (auto* options = find<Tzor_GameSet>()) options->DeathNotes.push_back(entry);
@@ -51,7 +72,39 @@ void WireTradeAndBulletinHooks() {
     };
 }
 
+void WireChatMenuHooks() {
+    // The board-game hall lobby refuses the invitation silently; the shark race room that also does is
+    // not part of this client yet.
+    TDask_NotePop::sparRoomOpen = [] {
+        auto* lobby = find<TDask_Casino>();
+        return lobby && lobby->visible;
+    };
+    TDask_NotePop::sparSent = [] {
+        if (auto* panel = find<Tzor_CommandForm>()) panel->sparDialogId = 0;
+        if (auto* stage = find<Tzor_StageCtrl>()) stage->sparWaiting = 1;
+    };
+    Tzor_NoteForm::showItemTooltip = [](uint16_t item, uint16_t value, uint8_t uses, int32_t x, int32_t y) {
+        if (auto* tip = find<Tzor_ItemInfoForm>()) tip->ShowItem(item, value, uses, x, y, -1);
+    };
+}
+
+void WireGmSenderHooks(Tzor_MsgSender& sender) {
+    sender.gmWindowText = [] {
+        auto* gm = find<TQuen_GMForm>();
+        return gm ? gm->text : std::string();
+    };
+    sender.clearWatchEntry = [](uint8_t index) {
+        if (index < TKesh::WatchCount) BattleScreen().watch[index] = 0;
+    };
+    sender.headquartersTimerSent = [] {
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->headquartersTimerSent = true;
+    };
+}
+
 void UnwireHandlerHooks() {
+    TDask_NotePop::sparRoomOpen = nullptr;
+    TDask_NotePop::sparSent = nullptr;
+    Tzor_NoteForm::showItemTooltip = nullptr;
     HandlerHostSlot().Install(nullptr);
     InstalledHost().reset();
     UninstallHelperHost();

@@ -5,6 +5,14 @@
 
 #include "base/global.h"
 #include "base/hook.h"
+#include "account/zor_textinput.h"
+#include "app/main_form.h"
+#include "artwin/dask_drillwugon.h"
+#include "artwin/dask_studywugon.h"
+#include "hud/zor_commandform.h"
+#include "player/zor_role.h"
+#include "shell/zor_stagectrl.h"
+#include "world/zor_directory.h"
 #include "handlers/helper_host.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_file.h"
@@ -16,16 +24,21 @@ namespace {
 
 class AppHelperHost final : public HelperHost {
 public:
-    void HideBattleWindows() override { Unwired("HelperHost.HideBattleWindows"); }
+    void SetForm(TForm1* form) { form_ = form; }
+    // The practice window and the item text input close; the flower, lantern, list, face and mercenary
+    // windows and the cross-server windows of the list are not part of this client yet.
+    void HideBattleWindows() override {
+        if (find<TDask_DrillWugon>()) TDask_DrillWugon::CloseInstance();
+        if (auto* input = find<TDask_TextInputForm>()) input->Close();
+        Unwired("HelperHost.HideFeatureWindowsForBattle");
+    }
     bool SalesWindowOpen() override {
         Unwired("HelperHost.SalesWindowOpen");
         return false;
     }
     void CloseSalesWindow() override { Unwired("HelperHost.CloseSalesWindow"); }
-    bool ShortNames() override {
-        Unwired("HelperHost.ShortNames");
-        return false;
-    }
+    // Either of the main window's first two edition flags keeps names to five bytes.
+    bool ShortNames() override { return form_ && (form_->edition[0] != 0 || form_->edition[1] != 0); }
     bool HandedOver() override {
         auto* link = find<Tzor_Commute>();
         return link && link->HandOverPending();
@@ -42,7 +55,9 @@ public:
         auto* panel = find<Tzor_ControlForm>();
         return panel ? panel->shortcutPage : 1;
     }
-    void SaveShortcutPage() override { Unwired("HelperHost.SaveShortcutPage"); }
+    void SaveShortcutPage() override {
+        if (auto* role = find<Tzor_Role>()) role->SaveShortcutPage();
+    }
     void LoadShortcutPage(int32_t page) override {
         if (auto* panel = find<Tzor_ControlForm>(); panel && page >= 1 && page <= panel->shortcutPageCount)
             panel->shortcutPage = page;
@@ -53,13 +68,16 @@ public:
         Unwired("HelperHost.ServerNumber");
         return 0;
     }
-    bool IsValidNameText(const std::string&) override {
-        Unwired("HelperHost.IsValidNameText");
-        return true;
+    // Every character passes the name-character test (a lead byte without its trail fails).
+    bool IsValidNameText(const std::string& name) override {
+        auto* stage = find<Tzor_StageCtrl>();
+        return stage && stage->IsCleanName(name);
     }
     bool SimplifiedDisplay() override { return IsSimplifiedChinese(false); }
+    // The study window; the shop and recipe windows that also count are not part of this client yet.
     bool BusyWindowOpen() override {
-        Unwired("HelperHost.BusyWindowOpen");
+        if (find<TDask_StudyWugon>()) return true;
+        Unwired("HelperHost.BusyShopOrRecipeWindow");
         return false;
     }
     void SetPracticeBattle() override { Unwired("HelperHost.SetPracticeBattle"); }
@@ -80,25 +98,34 @@ public:
         return false;
     }
     void StopAutoWork() override { Unwired("HelperHost.StopAutoWork"); }
+    // The rating answers the panel's evaluate command, whose target it remembers by name.
     std::string CommandTargetName() override {
-        Unwired("HelperHost.CommandTargetName");
-        return {};
+        auto* panel = find<Tzor_CommandForm>();
+        return panel ? panel->lastEvaluatedName : std::string();
     }
     void RebuildSkillLists() override { Unwired("HelperHost.RebuildSkillLists"); }
-    void ClearFactionPending() override { Unwired("HelperHost.ClearFactionPending"); }
+    void ClearFactionPending() override {
+        if (auto* factions = find<Tzor_FactionManager>()) factions->pending = 0;
+    }
     void ClearSectStanding() override { Unwired("HelperHost.ClearSectStanding"); }
     ActivitySources GatherActivitySources() override {
         Unwired("HelperHost.GatherActivitySources");
         return {};
     }
     void MarkPractising() override { Unwired("HelperHost.MarkPractising"); }
+
+private:
+    TForm1* form_ = nullptr;
 };
 
 AppHelperHost TheAppHelperHost;
 
 }  // namespace
 
-void InstallHelperHost() { HelperHostSlot().Install(&TheAppHelperHost); }
+void InstallHelperHost(TForm1* form) {
+    TheAppHelperHost.SetForm(form);
+    HelperHostSlot().Install(&TheAppHelperHost);
+}
 
 void UninstallHelperHost() {
     if (HelperHostSlot().Installed() == &TheAppHelperHost) HelperHostSlot().Install(nullptr);

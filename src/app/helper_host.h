@@ -3,5 +3,8 @@
 // neighbours: the transport, the data folder, the control panel and the display language. Steps whose
 // subsystems are not built note themselves as unwired (src/app/unwired.txt).
 
-void InstallHelperHost();
+class TForm1;
+
+// The main window gives the name-shortening edition flags; without one names keep six bytes.
+void InstallHelperHost(TForm1* form);
 void UninstallHelperHost();

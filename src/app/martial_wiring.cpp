@@ -4,7 +4,16 @@
 #include "martial/kf_effect_cache.h"
 #include "martial/kf_sprites.h"
 #include "martial/quen_kf_unit.h"
+#include "media/sernsound.h"
+#include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+
+namespace {
+
+// The special option bytes 1..32 are the options 60..91.
+constexpr int LightEffectsOption = 59 + 12;
+
+}  // namespace
 
 void MakeMartialArts(int32_t memoryTier) {
     KFManagerHooks& h = TQuen_KFManager::Hooks();
@@ -19,6 +28,12 @@ void MakeMartialArts(int32_t memoryTier) {
         const Tzor_StageCtrl* stage = find<Tzor_StageCtrl>();
         return stage ? &stage->PlayerSelfCreated : nullptr;
     };
+    // The options' "武功光影" switch (special option byte 12); without options the effects show.
+    h.lightEffectsOn = [] {
+        const Tzor_GameSet* options = find<Tzor_GameSet>();
+        return !options || options->Option(LightEffectsOption) != 0;
+    };
+    h.playSound = [](const std::string& name) { PlaySoundEffect(name, true); };
     make<TQuen_KFManager>();
     make<Tzor_CachePictures>().SetBudget(Tzor_CachePictures::BudgetForTier(memoryTier));
 }

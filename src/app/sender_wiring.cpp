@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/handler_wiring.h"
 #include "base/global.h"
 #include "base/notices.h"
 #include "battle/kesh_fight.h"
@@ -58,6 +59,7 @@ void WireSenderHooks(Tzor_MsgSender& sender) {
         if (r.count) windows->gmByte = *r.count;
         if (r.text) windows->gmText = *r.text;
     };
+    WireGmSenderHooks(sender);
     sender.programFolder = [] {
         auto* stage = find<Tzor_StageCtrl>();
         return stage ? stage->programRoot : std::filesystem::path(".");

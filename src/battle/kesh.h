@@ -51,6 +51,13 @@ public:
     uint8_t lastArtsSubCode = 0;
     // The war requests 0..2 waiting for their answer.
     std::array<bool, 3> requestPending{};
+
+    // ---- the game master's watch requests ----
+    // One entry per watch index 0..10, cleared as each request goes out; the character label pass
+    // remembers the last character it asked about.
+    static constexpr size_t WatchCount = 11;
+    std::array<int32_t, WatchCount> watch{};
+    int32_t lastWatchedId = 0;
 };
 
 // The battle screen, made the first time a message needs it; it lives through the game stage.

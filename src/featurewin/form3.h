@@ -3,6 +3,7 @@
 // layer's key routing sees them. The game-master window is only ever opened for a character the server
 // flagged as a game master; the server checks every request it sends.
 #include <cstdint>
+#include <string>
 
 #include "ui/zor_menu.h"
 
@@ -21,4 +22,6 @@ public:
     // Shows the window modally.
     virtual void Open();
     uint32_t targetId = 0;  // 0: no target chosen
+    // The text the window's text-taking commands send (a name, a reason); empty for most commands.
+    std::string text;
 };

@@ -57,6 +57,9 @@ void HandleBattleStart(const std::string& body) {
     TKesh& screen = BattleScreen();
     screen.battleNumber = start->screenValue;
     screen.battleKind = kind;
+    // Nothing of the battle's set-up is made for a battle the client will not show: no weather, no
+    // battle windows, no scene kind that only the battle screen draws.
+    if (h.refuseBattle && h.refuseBattle()) return;
 
     if (!(h.battlePositionLocked && h.battlePositionLocked()))
         CallHook(h.setBattlePosition, (kind == 3 && value >= 5609 && value <= 5708) || kind == 5 || kind == 15 || kind == 19);

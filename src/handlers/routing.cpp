@@ -16,6 +16,7 @@
 #include "handlers/ground.h"
 #include "handlers/item_lists.h"
 #include "handlers/lists.h"
+#include "handlers/mail.h"
 #include "handlers/bulletins.h"
 #include "handlers/martial.h"
 #include "handlers/monsters.h"
@@ -89,6 +90,12 @@ void HandleType183(const std::string& body) {
     if (IsPetErrandSubCode(bytes::At(body, 0))) HandlePetErrand(body);
 }
 
+// 26 is the common result message: the mail codes reach the pigeon's handler; the other codes belong
+// to the result notices of the feature services (AW).
+void HandleType26(const std::string& body) {
+    if (IsMailResultCode(bytes::At(body, 0))) HandleMailResult(body);
+}
+
 // 184 sub-code 10 shows the event engine's collected dialogue; 185 sub-codes 41..44 add server NPCs.
 void HandleBagOrDialogue184(const std::string& body) {
     if (bytes::At(body, 0) == 10) HandleCollectedDialogue(body);
@@ -117,7 +124,8 @@ constexpr MessageRoute Table[] = {
     {22, 22, Any0, Any1, HandlePasswordResult, "password results"},
     {23, 23, Any0, Any1, HandleOwnWornItems, "worn items (the own: equip confirmed or returned)"},
     {24, 24, Any0, Any1, HandleOwnWornItemsRemoved, "worn items removed (the own: unequip confirmed, notices)"},
-    {26, 27, Any0, Any1, nullptr, "feature: results, shop"},
+    {26, 26, Any0, Any1, HandleType26, "mail results (codes 3..5, 7..9); other result codes feature (AW)"},
+    {27, 27, Any0, Any1, nullptr, "feature (AW): shop"},
     {28, 28, Any0, Any1, HandleWalkOrder, "walk order: a group member walks after its leader"},
     {29, 29, Any0, Any1, HandleCharacterDied, "character death"},
     {30, 30, Any0, Any1, HandleEnterWorld, "enter world"},
@@ -146,13 +154,15 @@ constexpr MessageRoute Table[] = {
     {55, 58, Any0, Any1, nullptr, "feature: auctions, top ten"},
     {60, 60, Any0, Any1, nullptr, "feature: auction channel"},
     {61, 61, Any0, Any1, HandleGroundItems, "ground items (and the server's probe)"},
-    {62, 63, Any0, Any1, nullptr, "feature: mail"},
+    {62, 62, Any0, Any1, nullptr, "feature (BA): the mailbox list and its window"},
+    {63, 63, Any0, Any1, HandleMailNotice, "new-mail notice: the pigeon, mailbox full"},
     {64, 64, Any0, Any1, HandlePlayerRecords, "player records"},
     {66, 66, Any0, Any1, HandleCorpses, "corpse list"},
     {67, 67, Any0, Any1, HandleFactionRecord, "faction record"},
     {68, 68, Any0, Any1, HandleOrgRecords, "organisation records"},
     {69, 69, Any0, Any1, HandlePartyRecords, "party records"},
-    {70, 92, Any0, Any1, nullptr, "feature: mail, work, organisations, notices"},
+    {70, 70, Any0, Any1, nullptr, "feature (BA): a letter and its reading window"},
+    {71, 92, Any0, Any1, nullptr, "feature: work, organisations, notices"},
     {93, 93, Any0, Any1, HandleNotices93, "notices; the item lists of kind 9"},
     {94, 94, Any0, Any1, nullptr, "feature: notices"},
     {95, 95, Any0, Any1, HandleRest, "overnight rest"},
@@ -225,12 +235,12 @@ constexpr MessageRoute Table[] = {
     {190, 190, Any0, Any1, HandleBattleRuleEvent, "state flags end (18), broken musket and kite (22, 23); others feature"},
     {191, 191, Any0, Any1, HandleSectList, "sect lists (sub-codes 8 to 64; others feature)"},
     {194, 194, Any0, Any1, nullptr, "feature: sea headquarters"},
-    {198, 198, Any0, Any1, nullptr, "feature: battle message"},
+    {198, 198, Any0, Any1, nullptr, "feature (AL, AM): battle message"},
     {199, 199, Any0, Any1, nullptr, "feature: customer-service chat"},
     {209, 209, Any0, Any1, HandleBattleStart, "battle start: the set-up of a server or event battle"},
-    {210, 251, Any0, Any1, nullptr, "feature: battle messages"},
-    {252, 252, Any0, Any1, nullptr, "feature: team battle"},
-    {253, 253, Any0, Any1, nullptr, "feature: battle message"},
+    {210, 251, Any0, Any1, nullptr, "feature (AL, AM): battle messages"},
+    {252, 252, Any0, Any1, nullptr, "feature (AN): team battle"},
+    {253, 253, Any0, Any1, nullptr, "feature (AL, AM): battle message"},
     {255, 255, Any0, Any1, HandleBodyLengthEcho, "the body's length in the message box"},
 };
 // Without a row, dropped silently: 0, 12, 14, 15, 18, 25, 59, 65, 160, 163, 192, 193, 195 to 197,

@@ -39,6 +39,7 @@ void HandleTradeStart(const std::string& body) {
     bytes::Cursor in(body);
     const int32_t asker = TrdId(in), asked = TrdId(in);
     if (TrdGateOpen(true)) {
+        if (TheTradeHooks().refuseTrade && TheTradeHooks().refuseTrade()) return;
         // An open trade ends first with its own goods back, so nothing of it is lost or left registered.
         CancelOpenTrade();
         make<TQuen_PlayerTradeHandle>().SetParties(asker, asked);

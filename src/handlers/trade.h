@@ -11,6 +11,9 @@ struct TradeHooks {
     // The shop window or the recipe window of item composition is open; with `start` the inlay window
     // counts too. Unwired: none is open.
     Hook<bool(bool start)> blockingWindowOpen{"TradeHooks.blockingWindowOpen"};
+    // A client whose trade window cannot show the table refuses an opening trade: true when it refused
+    // (it told the player and the server). Empty: the table opens.
+    Hook<bool()> refuseTrade{"TradeHooks.refuseTrade"};
 };
 TradeHooks& TheTradeHooks();
 

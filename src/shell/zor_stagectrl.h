@@ -147,6 +147,7 @@ public:
     uint8_t leaveRequested = 0;
     uint8_t quitRequested = 0;  // Alt+F4
     uint8_t busy = 0;           // refuses walk clicks
+    uint8_t sparWaiting = 0;    // a spar, duel or duel-card invitation waits for its answer
     // Kept in memory only, scrambled; wiped on every way out and never written or logged.
     std::string reconnectPassword;
     int32_t ownCharacterId = 0;

@@ -26,6 +26,9 @@ public:
     static constexpr size_t RecordBytes = 47;
     ~Tzor_FactionManager();
 
+    // The directory's pending flag; leaving the sect clears it.
+    uint8_t pending = 0;
+
     int32_t IndexOfId(uint16_t id) const;
     Tzor_Faction* GetFaction(int32_t index);
     // The record of the sect: a known id is updated in place, an unknown one appended; RangeError

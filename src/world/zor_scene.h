@@ -128,6 +128,8 @@ public:
     uint32_t timedActionStart = 0;
     static constexpr int32_t ViewWidth = 800, ViewHeight = 600;
     bool headquartersBattleRequested = false;
+    // Set once the game master's headquarters-timer test request went out.
+    bool headquartersTimerSent = false;
     bool inHousingArea = false;
     bool inHouseScene = false;
     bool eventBattle = false;

@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "base/hook.h"
 #include "app/main_form.h"
+#include "shell/zor_stagectrl.h"
 
 namespace {
 
@@ -33,12 +34,20 @@ TEST(HandlerHostWiring, TheClientsHostServesFromWiringToUnwiring) {
     EXPECT_EQ(form->serverKind[0] + form->serverKind[1] + form->serverKind[3], 0);
     EXPECT_EQ(form->handOverTicket, 4711);
 
-    // The steps nobody owns yet do nothing but say so once; a name passes unmasked.
+    // The steps nobody owns yet do nothing but say so once.
     host.OpenTopUpWindow();
     host.OpenTopUpWindow();
-    EXPECT_EQ(host.MaskName("abc"), "abc");
     EXPECT_TRUE(Noted("HandlerHost.OpenTopUpWindow"));
-    EXPECT_TRUE(Noted("HandlerHost.MaskName"));
+    // A chat sender's name goes through the stage controller's masking: a clean name as it is, a
+    // forbidden character as its code (and, with no controller, the name unchanged).
+    EXPECT_EQ(host.MaskName("abc"), "abc");
+    {
+        Made<Tzor_StageCtrl> stage;
+        EXPECT_EQ(host.MaskName("abc"), "abc");
+        EXPECT_EQ(host.MaskName("a b"), stage->MaskNameChars("a b"));
+        EXPECT_NE(host.MaskName("a b"), "a b");
+        EXPECT_EQ(host.MaskName("ab\xB0"), "");  // a lead byte without its trail shows nothing
+    }
 
     UnwireHandlerHooks();
     EXPECT_EQ(HandlerHostSlot().Installed(), nullptr);

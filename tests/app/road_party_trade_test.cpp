@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/quen_playertrade.h"
+#include "handlers/trade.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_noteform2.h"
 #include "net/msgsender.h"
@@ -89,6 +90,9 @@ TEST_F(PartyTradeRoad, ARefusedInvitationTellsTheInviter) {
 
 TEST_F(PartyTradeRoad, AScriptedTradeMovesTheGoodsOnlyAtCompletion) {
     EnterBoth();
+    // The table as the trade window will show it once it draws one; until then the client refuses the
+    // trade (handlers_wiring_test.cpp).
+    TheTradeHooks().refuseTrade = nullptr;
     Tzor_Role& role = the<Tzor_Role>();
     // One of the practice bag's items goes on the table.
     Tzor_MsgSender::StoredItem offered{};

@@ -20,6 +20,11 @@ std::vector<std::string> PracticeNoticeScript(int32_t ownId) {
     routed.push_back(0);
     out.push_back(routed);
     out.push_back(std::string{char(93), 3, 2, 3});
+    // Customer-service game master 5 has written: the pigeon flies in.
+    std::string mail(1, char(63));
+    bytes::PutI32(mail, 100000005);
+    mail.push_back(1);
+    out.push_back(mail);
     std::string battle(1, char(209));
     bytes::PutU16(battle, 1);
     bytes::PutI32(battle, ownId);

@@ -1,7 +1,8 @@
 #pragma once
 // The practice server's scripted announcements, sent to a player on request: a daily bulletin, a
-// system message, a line for the second message window, numbered notices of type 93 and, last, a
-// battle start (209) of kind 4 on the practice battleground.
+// system message, a line for the second message window, numbered notices of type 93, a new-mail notice
+// from a customer-service game master and, last, a battle start (209) of kind 4 on the practice
+// battleground.
 #include <cstdint>
 #include <string>
 #include <vector>
