@@ -10,6 +10,8 @@
 #include "features/events/vosk_objects.h"
 #include "featurewin/npc_services.h"
 #include "hud/zor_noteform.h"
+#include "martial/quen_kf_unit.h"
+#include "player/npc_data.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_menuhandler.h"
@@ -162,13 +164,35 @@ void WireEventEngine(Tzor_StageCtrl& stage) {
         if (!windows || !map) return std::pair<int32_t, int32_t>{-1, -1};
         return std::pair{windows->pointerX + map->viewX, windows->pointerY + map->viewY};
     };
+    // A pointer over a blocked 16-pixel walk cell of the world map shows no event picture.
+    w.cellBlocked = [](int32_t column, int32_t row) { return IsWalkCellBlocked(0, column, row); };
+    w.inTeam = [] { return OwnTeamLeader() != 0; };
+    w.teamLeader = [] {
+        const Tzor_Man* own = EvwOwn();
+        return own && OwnTeamLeader() == own->id;
+    };
     w.noticeListHolds = [](const std::string& text) {
         auto* notes = find<Tzor_NoteForm>();
         return notes && std::find(notes->messages.begin(), notes->messages.end(), text) != notes->messages.end();
     };
 
     EffectHooks& e = TheEffectHooks();
+    // The NPC table's name of an NPC number (empty when the table does not hold it), and the martial
+    // arts table's name of a skill.
+    e.npcName = [](int32_t number) {
+        auto* table = find<Tzor_NpcData>();
+        if (!table || number <= 0 || number > 0xFFFF) return std::string();
+        const uint16_t at = table->FindNpcDataIndex(uint16_t(number));
+        return at != 0 && table->NumberAt(at) == uint16_t(number) ? table->NameAt(at) : std::string();
+    };
+    e.skillName = [](int32_t skill) {
+        auto* arts = find<TQuen_KFManager>();
+        return arts ? arts->GetSkillName(skill) : std::string();
+    };
     e.runNpcService = [](int32_t service) { return RunNpcService(service) == ServiceResult::Running; };
+    e.runParamNpcService = [](int32_t service, int32_t parameter) {
+        return RunParamNpcService(service, parameter) == ServiceResult::Running;
+    };
     e.talkFirstPage = [] {
         auto* talk = find<Tzor_TalkForm>();
         return talk ? talk->pages[0] : std::string();

@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/filelog.h"
+#include "base/frametick.h"
 #include "base/global.h"
 #include "base/hook.h"
 #include "base/notices.h"
@@ -18,10 +19,12 @@
 #include "player/effect_tables.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
 #include "world/interior.h"
 #include "world/scene_host.h"
 #include "world/vosk_draw.h"
 #include "world/world_terrain.h"
+#include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
@@ -65,23 +68,26 @@ public:
     void UpdateDaylight() override {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->UpdateDaylight();
     }
-    void SendRestFinished() override { Unwired("SceneHost.SendRestFinished"); }
+    void SendRestFinished() override {
+        WithSender([](Tzor_MsgSender& s) { s.SendRestEnd(); });
+    }
     int32_t OwnGroupLeader() override {
         const Tzor_Man* own = OwnMan();
         return own ? own->groupLeader : 0;
     }
 
+    // The timed action is the pointer's: its mode picks the limit, mode 53 carries its own duration.
     int32_t PointerMode() override {
-        Unwired("SceneHost.PointerMode");
-        return 0;
+        auto* cursor = find<Tzor_Cursor>();
+        return cursor ? cursor->mode : 0;
     }
     int32_t PointerToolSubKind() override {
         Unwired("SceneHost.PointerToolSubKind");
         return 0;
     }
     uint32_t PointerDuration() override {
-        Unwired("SceneHost.PointerDuration");
-        return 0;
+        auto* cursor = find<Tzor_Cursor>();
+        return cursor && cursor->counter > 0 ? static_cast<uint32_t>(cursor->counter) : 0;
     }
     bool FastPractice() override {
         Unwired("SceneHost.FastPractice");
@@ -91,8 +97,12 @@ public:
         Unwired("SceneHost.ConfirmationBoost");
         return false;
     }
-    void CompleteTimedAction() override { Unwired("SceneHost.CompleteTimedAction"); }
-    void TickTimedAction() override { Unwired("SceneHost.TickTimedAction"); }
+    void CompleteTimedAction() override {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->FinishAction();
+    }
+    void TickTimedAction() override {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->PracticeProgress();
+    }
     void AutoPractice() override { Unwired("SceneHost.AutoPractice"); }
     bool BattleFullyLit() override {
         Unwired("SceneHost.BattleFullyLit");
@@ -102,12 +112,13 @@ public:
     void RunHeadEffect() override {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->RunEffect();
     }
-    void DropHeadEffect() override { Unwired("SceneHost.DropHeadEffect"); }
-    void ClearScriptEffectRunning() override { Unwired("SceneHost.ClearScriptEffectRunning"); }
     void NextDialogueLine() override {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->NextDialogueLine();
     }
-    void ShowSpeech(Tzor_Object*, const std::string&) override { Unwired("SceneHost.ShowSpeech"); }
+    // A dialogue line shows as the NPC's speech bubble (placed by the NPC, stamped now).
+    void ShowSpeech(Tzor_Object* speaker, const std::string& line) override {
+        if (auto* npc = dynamic_cast<Tzor_NPC*>(speaker)) npc->Say(line);
+    }
 
     void KindUpdate(uint8_t) override { Unwired("SceneHost.KindUpdate"); }
     void WorldUpdate() override { StepSceneNpcs(); }
@@ -115,6 +126,8 @@ public:
         Unwired("SceneHost.BattleOver");
         return false;
     }
+    void GatheringWork(bool) override { Unwired("SceneHost.GatheringWork"); }
+    void GrowFarmPlots() override { Unwired("SceneHost.GrowFarmPlots"); }
 
     void SendSceneChangeInGroup(uint16_t map, int16_t x, uint8_t facing, uint16_t y) override {
         WithSender([&](Tzor_MsgSender& s) { s.SendSceneReentry(map, static_cast<uint16_t>(x), y, facing); });
@@ -195,18 +208,25 @@ public:
         return std::nullopt;
     }
     int32_t OwnOrganisation() override {
-        Unwired("SceneHost.OwnOrganisation");
-        return 0;
+        const Tzor_Man* own = OwnMan();
+        const Tzor_Player* record = own ? own->Player() : nullptr;
+        return record ? record->orgId : 0;
     }
 
     void DrawKind(uint8_t kind) override {
         if (auto* map = find<Tzor_MapCtrl>()) map->DrawMap(kind);
     }
-    void DrawOverlays(uint8_t) override { Unwired("SceneHost.DrawOverlays"); }
+    // Speech, hit effects, names and labels over the lit scene. The hover highlight, the housing
+    // overlays, projectiles and particles belong to features not in this client yet.
+    void DrawOverlays(uint8_t, platform::Surface& back) override {
+        if (auto* map = find<Tzor_MapCtrl>()) map->DrawOverlays(back);
+    }
     void EffectManagerTick() override {
         if (auto* effects = find<TEffectManager>()) effects->Tick();
     }
-    void ResetInputState() override { Unwired("SceneHost.ResetInputState"); }
+    void ResetInputState() override {
+        if (auto* windows = find<Tzor_MenuHandler>()) windows->ResetInput();
+    }
     void LeaveBattle() override { Unwired("SceneHost.LeaveBattle"); }
     bool BattleModeFive() override {
         Unwired("SceneHost.BattleModeFive");
@@ -217,8 +237,14 @@ public:
         return false;
     }
     void PlaySoundEffect(const std::string& name) override { ::PlaySoundEffect(name, true); }
-    void ApplyShichen(int32_t) override { Unwired("SceneHost.ApplyShichen"); }
-    void ApplyKe() override { Unwired("SceneHost.ApplyKe"); }
+    // The NPC manager follows the clock itself and applies each new shichen's and ke's rules once; a
+    // change the controller notices first is applied now, and the manager's own step then sees no change.
+    void ApplyShichen(int32_t) override {
+        if (auto* npcs = find<Tzor_NPCManager>()) npcs->FollowClock();
+    }
+    void ApplyKe() override {
+        if (auto* npcs = find<Tzor_NPCManager>()) npcs->FollowClock();
+    }
 };
 
 AppSceneHost TheAppSceneHost;

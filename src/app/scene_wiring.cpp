@@ -98,10 +98,7 @@ void DrawSceneOnStage(platform::Surface& back) {
                                                                static_cast<ptrdiff_t>(y) * SceneFramePic.Pitch),
                             w, to.Row(y));
     }
-    if (auto* map = find<Tzor_MapCtrl>()) {
-        const uint8_t kind = scene->sceneKind;
-        if (kind == 0 || kind == 1 || kind == 6 || kind == 8) map->DrawOverlays(back);
-    }
+    scene->DrawOverlays(back);
 }
 
 namespace {

@@ -8,20 +8,47 @@
 #include "account/zor_textinput.h"
 #include "base/errors.h"
 #include "base/filelog.h"
+#include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "features/events/vosk_event.h"
+#include "features/events/vosk_objects.h"
 #include "featurewin/npc_services.h"
+#include "hud/zor_commandform.h"
 #include "media/zor_file.h"
+#include "net/msgsender.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
 #include "world/battle_prep.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
 #include "world/scene_host.h"
 #include "world/zor_directory.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_npc.h"
 #include "world/zor_scene.h"
 
 namespace {
 
 bool SwFigureIsMerchant(int64_t figure) { return (figure >= 11 && figure <= 18) || (figure >= 138 && figure <= 145); }
+
+// The object the head scene effect runs for: an NPC of the scene or an event object.
+struct SwEffectNpc {
+    bool present = false;
+    int64_t number = 0, x = 0, y = 0;
+};
+SwEffectNpc SwHeadEffectNpc() {
+    SwEffectNpc out;
+    const Tzor_SceneCtrl* scene = find<Tzor_SceneCtrl>();
+    Tzor_Object* object = scene && !scene->EffectNpcs.empty() ? scene->EffectNpcs.front() : nullptr;
+    if (const auto* npc = dynamic_cast<const Tzor_NPC*>(object)) {
+        out = {true, npc->FKind, npc->FX, npc->FY};
+    } else if (const auto* o = dynamic_cast<const TVosk_Object*>(object); o && o->InUse()) {
+        out = {true, o->npcNumber, o->x, o->y};
+    }
+    return out;
+}
 
 int64_t SwFact(ServiceFact f) {
     const Tzor_Role* role = find<Tzor_Role>();
@@ -36,6 +63,14 @@ int64_t SwFact(ServiceFact f) {
         case ServiceFact::GroupLeader: return role && leader != 0 && leader == role->id;
         case ServiceFact::TotalCombatExperience: return role ? role->Attr(43) : 0;
         case ServiceFact::HqWarFlag: return scene && scene->headquartersBattleRequested;
+        case ServiceFact::HasNpc: return SwHeadEffectNpc().present;
+        case ServiceFact::NpcNumber: return SwHeadEffectNpc().number;
+        case ServiceFact::NpcX: return SwHeadEffectNpc().x;
+        case ServiceFact::NpcY: return SwHeadEffectNpc().y;
+        case ServiceFact::OrgRank: {
+            const auto* orgs = find<Tzor_OrgManager>();
+            return orgs ? orgs->GetOwnRank() : -1;
+        }
         // The other facts belong to subsystems this client does not hold yet; they answer "none".
         default: return 0;
     }
@@ -69,6 +104,50 @@ std::optional<std::string> SwReadDataFile(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The character picked for a service: the window manager's object under the pointer when it is
+// another character of the scene.
+Tzor_Man* SwPickedCharacter() {
+    auto* windows = find<Tzor_MenuHandler>();
+    auto* men = find<Tzor_ManManager>();
+    auto* man = windows ? dynamic_cast<Tzor_Man*>(windows->UnderPointer()) : nullptr;
+    if (!man || !men || man->id == men->ownId || men->IndexOfId(man->id) == -1) return nullptr;
+    return man;
+}
+
+bool SwKnownPlayer(int32_t id) {
+    auto* players = find<Tzor_PlayerManager>();
+    return players && id > 0 && id <= 0xFFFF && players->IndexOfId(uint16_t(id)) != -1;
+}
+
+std::string SwIdBytes(int32_t id) {
+    const auto v = static_cast<uint32_t>(id);
+    return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+}
+
+// The pick's handler: the proposal and the wedding invitation go to players the directory knows, the
+// treasure hunt to a character standing in the scene.
+void SwOnPicked(PlayerPick pick) {
+    Tzor_Man* man = SwPickedCharacter();
+    auto* sender = find<Tzor_MsgSender>();
+    if (!man || !sender) return;
+    switch (pick) {
+        case PlayerPick::Proposal:
+            if (SwFigureIsMerchant(man->GetFigure())) {
+                notices::Notice("选择的对象无法联姻"_gbk, 0);
+            } else if (SwKnownPlayer(man->id)) {
+                sender->SendWeddingCommand(std::string(1, char(6)) + SwIdBytes(man->id));
+                notices::Notice("讯息已送出等待回应"_gbk, 0);
+            }
+            break;
+        case PlayerPick::Wedding:
+            if (SwKnownPlayer(man->id)) sender->SendWeddingCommand(std::string(1, char(14)) + SwIdBytes(man->id));
+            break;
+        case PlayerPick::Treasure:
+            if (auto* scene = find<Tzor_SceneCtrl>()) scene->OnTreasureTarget(man->id, find<Tzor_ManManager>()->ownId, true);
+            break;
+    }
+}
+
 void SwWireServiceHooks() {
     ServiceHooks& h = TheServiceHooks();
     h.fact = SwFact;
@@ -76,6 +155,17 @@ void SwWireServiceHooks() {
     // kept in the log so a practice run shows which service asked for what.
     h.open = [](ServiceWindow w, int32_t arg) {
         LogInfo("service window " + std::to_string(static_cast<int>(w)) + " (" + std::to_string(arg) + ") not built");
+    };
+    // None of the service windows is built yet, so none is ever open.
+    h.isOpen = [](ServiceWindow) { return false; };
+    h.pickPlayer = [](PlayerPick pick) {
+        auto* cursor = find<Tzor_Cursor>();
+        if (!cursor) return;
+        cursor->SetMode(6);
+        cursor->BeginPickTarget([pick] { SwOnPicked(pick); });
+    };
+    h.setTargetNpc = [](int32_t npc) {
+        if (auto* panel = find<Tzor_CommandForm>()) panel->targetNpc = npc;
     };
     h.askOkCancel = [](const std::string& text, std::function<void(bool)> answer) {
         if (auto* dialog = find<Tzor_OKCancelForm>())

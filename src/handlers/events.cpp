@@ -48,7 +48,6 @@ void HandleRest(const std::string& body) {
     if (sub == 1) {
         EvhNotice("过夜休息..."_gbk);
         scene->restStartTick = FrameTick;
-        scene->restStartTaken = false;
         RestActive = RestRegenActive = true;
         TheSceneHost().SetPointerPicture(15);
     } else if (sub == 2) {

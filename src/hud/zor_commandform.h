@@ -117,6 +117,8 @@ public:
     uint8_t pendingItemUses = 0;
     std::string pendingDiplomacyName;
     uint16_t intimidateNpc = 0, intimidateNpcId = 0;
+    // The NPC a headquarters or organisation service was asked of; its dialogue reads it.
+    int32_t targetNpc = 0;
 
     // The id of the confirmation the panel is waiting for; the practice window closes when another
     // modal window takes over while the shared confirmation still asks it.

@@ -10,6 +10,10 @@
 #include "base/gbk.h"
 #include "features/events/vosk_effects.h"
 #include "features/events/vosk_event.h"
+#include "features/events/vosk_objects.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menu.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 #include "world/scene_host.h"
@@ -236,8 +240,7 @@ void Tzor_SceneCtrl::RunEffect() {
             if (auto& start = TheSceneEffectHooks().startTripleEffect) start();
         return EndEffect();
     case 27:
-        // Parameterised services are not in this client yet.
-        LogInfo("scene effect kind " + std::to_string(e.kind) + " not run");
+        if (auto& run = TheEffectHooks().runParamNpcService; run && run(e.number, e.parameter)) return;
         return EndEffect();
     default:
         return EndEffect();
@@ -308,7 +311,23 @@ void Tzor_SceneCtrl::FireObjectsUnderOwn() {
     const auto [px, py] = h.pointerMapPoint ? h.pointerMapPoint() : std::pair<int32_t, int32_t>{-1, -1};
     std::vector<int32_t> hits;
     eventPointer = pack->FindObjects(own->x, own->y, hits, py, px) == 1;
+    // Over a trigger area, with no window control over it and the own character free, the pointer
+    // shows the event picture 4; it goes back to the normal picture as soon as one of these ends.
+    auto* cursor = find<Tzor_Cursor>();
+    if (cursor) {
+        auto* windows = find<Tzor_MenuHandler>();
+        const bool overControl = windows && dynamic_cast<Tzor_GrBasic*>(windows->UnderPointer()) != nullptr;
+        if (eventPointer && !overControl && own->StatusMarkKind() == 0) {
+            if (cursor->mode == 0) cursor->SetMode(4);
+        } else if (cursor->mode == 4) {
+            cursor->SetMode(0);
+        }
+    }
+    // Objects wait while an effect runs, aboard a scheduled carriage and while a paired action holds
+    // the pointer.
+    const Tzor_Role* role = find<Tzor_Role>();
+    if (effectRunning || (role && role->carriageId != 0) || (cursor && cursor->locked)) return;
     auto& objects = the<TVosk_objArray>();
     for (int32_t slot : hits)
-        if (pack->Happen(uint32_t(slot), &objects.At(slot))) break;
+        if (slot >= 0 && slot < TVosk_objArray::Capacity && pack->Happen(uint32_t(slot), &objects.At(slot))) break;
 }

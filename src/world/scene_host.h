@@ -11,6 +11,9 @@
 #include "base/hook.h"
 
 class Tzor_Object;
+namespace platform {
+class Surface;
+}
 
 class SceneHost {
 public:
@@ -43,11 +46,8 @@ public:
     // Light-mask rules the battle decides: a battle mode that lights the scene fully.
     virtual bool BattleFullyLit() = 0;
 
-    // The event engine: the head effect, freeing it (the queue and its NPC list shift down), the
-    // event-script pack's effect-running flag, the dialogue lines and a speech bubble over a participant.
+    // The event engine: the head effect, the dialogue lines and a speech bubble over a participant.
     virtual void RunHeadEffect() = 0;
-    virtual void DropHeadEffect() = 0;
-    virtual void ClearScriptEffectRunning() = 0;
     virtual void NextDialogueLine() = 0;
     virtual void ShowSpeech(Tzor_Object* speaker, const std::string& line) = 0;
 
@@ -57,6 +57,10 @@ public:
     virtual void KindUpdate(uint8_t kind) = 0;
     virtual void WorldUpdate() = 0;
     virtual bool BattleOver() = 0;
+    // The gathering-work tick while the own character works (the farm variant on its own plot), and the
+    // farm plots' growth on the farm maps.
+    virtual void GatheringWork(bool farmPlot) = 0;
+    virtual void GrowFarmPlots() = 0;
 
     // Requests: in-group scene change (93), scene change (8), option byte, scene state, walk.
     virtual void SendSceneChangeInGroup(uint16_t map, int16_t x, uint8_t facing, uint16_t y) = 0;
@@ -83,7 +87,7 @@ public:
 
     // Draw passes of the kinds.
     virtual void DrawKind(uint8_t kind) = 0;
-    virtual void DrawOverlays(uint8_t kind) = 0;
+    virtual void DrawOverlays(uint8_t kind, platform::Surface& back) = 0;
     virtual void EffectManagerTick() = 0;
     // Scene-change resets of the window manager's input state, and leaving the battle screen.
     virtual void ResetInputState() = 0;
@@ -121,13 +125,13 @@ public:
     void AutoPractice() override {}
     bool BattleFullyLit() override { return false; }
     void RunHeadEffect() override {}
-    void DropHeadEffect() override {}
-    void ClearScriptEffectRunning() override {}
     void NextDialogueLine() override {}
     void ShowSpeech(Tzor_Object*, const std::string&) override {}
     void KindUpdate(uint8_t) override {}
     void WorldUpdate() override {}
     bool BattleOver() override { return false; }
+    void GatheringWork(bool) override {}
+    void GrowFarmPlots() override {}
     void SendSceneChangeInGroup(uint16_t, int16_t, uint8_t, uint16_t) override {}
     void RequestSceneChange(uint16_t, int16_t, uint8_t, uint16_t) override {}
     void SendOptionByte(uint8_t) override {}
@@ -146,7 +150,7 @@ public:
     std::optional<int32_t> HeadquartersOwner(int32_t) override { return std::nullopt; }
     int32_t OwnOrganisation() override { return 0; }
     void DrawKind(uint8_t) override {}
-    void DrawOverlays(uint8_t) override {}
+    void DrawOverlays(uint8_t, platform::Surface&) override {}
     void EffectManagerTick() override {}
     void ResetInputState() override {}
     void LeaveBattle() override {}

@@ -21,6 +21,8 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
+#include "world/vosk_draw.h"
+#include "world/zor_directory.h"
 #include "world/zor_npc.h"
 
 bool RestActive = false;
@@ -40,6 +42,17 @@ Tzor_Man* OwnMan() {
 }
 
 }  // namespace
+
+int32_t OwnTeamLeader() {
+    const Tzor_Man* own = OwnMan();
+    const Tzor_Player* record = own ? own->Player() : nullptr;
+    if (!record || record->partyId == 0) return 0;
+    auto* parties = find<Tzor_PartyManager>();
+    const Tzor_Party* party = parties ? parties->FindParty(static_cast<uint16_t>(record->partyId)) : nullptr;
+    // The team rules follow the directory: a party it has no record of yet is taken by its walking
+    // group (the party messages build both), and a record without a leader leads nobody.
+    return party ? party->leaderId : own->groupLeader;
+}
 
 int32_t MusicKindForMap(int32_t map, uint32_t tick) {
     const int32_t block = map / 100;
@@ -109,54 +122,52 @@ void Tzor_SceneCtrl::Tick() {
     h.UpdateClock();
     h.UpdateDaylight();
 
-    // Overnight rest: each vital rises linearly from its value at the rest's start to its maximum over
-    // 15 s, then one rest-finished request goes out (by the group leader only, in a group).
+    // Overnight rest: every frame each vital gains its maximum times the time since the rest began over
+    // 15 s, so the gain grows as the rest goes on and the vitals are full well before the 15 s are over.
+    // Then one rest-finished request goes out (by the group leader only, in a group).
     if (RestActive && RestRegenActive)
         if (Tzor_Role* r = find<Tzor_Role>()) {
-            if (!restStartTaken) {
-                for (size_t i = 0; i < std::size(Vitals); ++i) restStartValues[i] = r->Attr(Vitals[i].first);
-                restStartTaken = true;
-            }
             const uint32_t elapsed = now - restStartTick;
-            for (size_t i = 0; i < std::size(Vitals); ++i) {
-                const int64_t max = r->Attr(Vitals[i].second);
-                const int64_t value = restStartValues[i] + max * std::min<uint32_t>(elapsed, RestMs) / RestMs;
-                r->attrs[static_cast<size_t>(Vitals[i].first)] = std::min(value, max);
+            for (auto [current, maximum] : Vitals) {
+                const int64_t max = r->Attr(maximum);
+                const int64_t value = r->Attr(current) + max * int64_t(elapsed) / RestMs;
+                r->attrs[static_cast<size_t>(current)] = std::min(value, max);
             }
             if (elapsed > RestMs) {
                 RestRegenActive = false;
-                restStartTaken = false;
                 const int32_t leader = h.OwnGroupLeader();
                 if (leader == 0 || leader == r->id) h.SendRestFinished();
             }
         }
 
-    if (timedActionRunning) {
+    if (actionFlag) {
         const int32_t mode = h.PointerMode();
-        const uint32_t timedActionLimit = TimedActionLimit(mode, h.PointerToolSubKind(), h.FastPractice(),
-                                                           h.PointerDuration(), h.ConfirmationBoost());
-        if (now - timedActionStart > timedActionLimit) {
+        const uint32_t limit = TimedActionLimit(mode, h.PointerToolSubKind(), h.FastPractice(), h.PointerDuration(),
+                                                h.ConfirmationBoost());
+        if (now - actionStart > limit) {
             h.CompleteTimedAction();
         } else {
             h.TickTimedAction();
+            // Mode 60 restores the vitals over its limit, measured from the action's start each frame.
             if (mode == 60)
                 if (Tzor_Role* r = find<Tzor_Role>())
                     for (auto [current, maximum] : Vitals) {
                         const int64_t max = r->Attr(maximum);
-                        const int64_t gain = max * (now - timedActionStart) / std::max<uint32_t>(timedActionLimit, 1);
+                        const int64_t gain = max * int64_t(now - actionStart) / std::max<uint32_t>(limit, 1);
                         r->attrs[static_cast<size_t>(current)] = std::min(r->Attr(current) + gain, max);
                     }
         }
     }
     h.AutoPractice();
     if (!effectRunning && queuedEffects >= 1) h.RunHeadEffect();
-    if (dialogueSpeaker == 1 || dialogueSpeaker == 2) h.NextDialogueLine();
+    if ((dialogueSpeaker == 1 && SpeechEnded(DialogueFirst)) || (dialogueSpeaker == 2 && SpeechEnded(DialogueSecond)))
+        h.NextDialogueLine();
 
     switch (sceneKind) {
         case 0: case 1: case 6: case 8:
             StepSceneCharacters();
-            FireObjectsUnderOwn();
             h.WorldUpdate();
+            WorldUpdate();
             break;
         case 2:
             h.KindUpdate(sceneKind);
@@ -165,6 +176,56 @@ void Tzor_SceneCtrl::Tick() {
         case 3: case 5: case 7: case 9: case 11: h.KindUpdate(sceneKind); break;
         default: break;  // 4, 10, 12: nothing from the controller
     }
+}
+
+bool Tzor_SceneCtrl::SpeechEnded(const Tzor_Object* speaker) {
+    // Characters are no scene objects here (their speech is the character manager's); the participants
+    // a dialogue can name are NPCs.
+    if (const auto* npc = dynamic_cast<const Tzor_NPC*>(speaker)) return npc->FSaying == 0;
+    // A participant freed while the dialogue ran (its reference was cleared) cannot speak again: the
+    // dialogue goes on without it instead of holding the effect queue for ever.
+    return speaker == nullptr;
+}
+
+void Tzor_SceneCtrl::WorldUpdate() {
+    Tzor_Man* own = OwnMan();
+    if (!own) return;
+    // A team member who does not lead follows the leader: no objects fire for it, it does no work.
+    if (const int32_t leader = OwnTeamLeader(); leader != 0 && leader != own->id) return;
+    FireObjectsUnderOwn();
+    SceneHost& h = TheSceneHost();
+    const Tzor_Role* role = find<Tzor_Role>();
+    if (role && role->workProgress == 5) h.GatheringWork(false);
+    if (sceneNumber / 100 == 95) h.GrowFarmPlots();
+    UpdateToolPointer();
+}
+
+void Tzor_SceneCtrl::UpdateToolPointer() {
+    auto* terrain = find<TVosk_Draw>();
+    auto* cursor = find<Tzor_Cursor>();
+    const Tzor_Role* role = find<Tzor_Role>();
+    if (!terrain || !cursor || !role) return;
+    const int32_t picture =
+        ToolPointerPicture(terrain->pickedWorkKind, static_cast<uint16_t>(role->workTool), cursor->mode);
+    if (picture != cursor->mode) cursor->SetMode(picture);
+}
+
+int32_t Tzor_SceneCtrl::ToolPointerPicture(int32_t areaKind, uint16_t tool, int32_t picture) {
+    static constexpr uint16_t Trees[] = {45010, 45023, 45035, 45039, 45403, 45423};
+    static constexpr uint16_t Fishing[] = {45001, 45002, 45018, 45033, 45037, 45405, 45425};
+    static constexpr uint16_t Rocks[] = {45007, 45021, 45034, 45038, 45401, 45421};
+    static constexpr uint16_t Plots[] = {45014, 45026, 45214, 45269, 45321, 45036, 45040, 45408, 45428};
+    auto holds = [tool](const auto& list) { return std::find(std::begin(list), std::end(list), tool) != std::end(list); };
+    bool fits = false;
+    switch (areaKind) {
+        case -1: return picture == 21 ? 20 : picture;
+        case 1: fits = holds(Trees); break;
+        case 2: fits = holds(Fishing); break;
+        case 3: fits = holds(Rocks); break;
+        case 4: fits = holds(Plots) || Tzor_Role::IsAdvancedWorkItem(tool); break;
+        default: return picture;
+    }
+    return fits && picture == 20 ? 21 : picture;
 }
 
 uint16_t* Tzor_SceneCtrl::LightPicture() {
@@ -193,8 +254,8 @@ void Tzor_SceneCtrl::DrawScene() {
     h.DrawKind(sceneKind);
 }
 
-void Tzor_SceneCtrl::DrawOverlays() {
-    if (sceneKind == 0 || sceneKind == 1 || sceneKind == 6 || sceneKind == 8) TheSceneHost().DrawOverlays(sceneKind);
+void Tzor_SceneCtrl::DrawOverlays(platform::Surface& back) {
+    if (sceneKind == 0 || sceneKind == 1 || sceneKind == 6 || sceneKind == 8) TheSceneHost().DrawOverlays(sceneKind, back);
 }
 
 void Tzor_SceneCtrl::CheckHeadquartersAccess() {
@@ -350,15 +411,12 @@ void Tzor_SceneCtrl::ResetForSceneChange() {
 }
 
 void Tzor_SceneCtrl::EndEffect() {
-    if (queuedEffects > 0) {
-        TheSceneHost().DropHeadEffect();
-        --queuedEffects;
-    }
+    // The controller owns the queue: the head effect and its object go here, nowhere else.
+    if (queuedEffects > 0) --queuedEffects;
     if (!Effects.empty()) {
         Effects.erase(Effects.begin());
         EffectNpcs.erase(EffectNpcs.begin());
     }
     effectRunning = false;
     if (auto* pack = find<TVosk_EventPack>()) pack->FWaitAnswer = false;
-    TheSceneHost().ClearScriptEffectRunning();
 }

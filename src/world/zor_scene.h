@@ -11,6 +11,9 @@
 #include "base/hook.h"
 
 struct BattleStart;
+namespace platform {
+class Surface;
+}
 // The effect queue holds the event engine's effect records (world and features share a layer).
 #include "features/events/vosk_event.h"
 
@@ -21,6 +24,9 @@ extern bool RestRegenActive;
 
 // What the controller needs of the stage and the windows is the SceneHost (world/scene_host.h).
 class Tzor_Object;
+
+// The leader id of the own character's team: 0 when it is in none (or the directory knows no leader).
+int32_t OwnTeamLeader();
 
 // The background-music kind of a map: 2 for the city maps, 3 at sea, otherwise 1 or 4 by the parity of
 // the tick, so the open country alternates between two pieces.
@@ -70,7 +76,8 @@ public:
     // "map-seconds": the headquarters-battle test values of the window manager; not during a battle.
     void OnGmPairEntered(bool confirmed, const std::string& text);
 
-    // The scene's action flag and its start (a pointer action under way).
+    // The scene's action flag and its start: a timed pointer action under way (the pointer sets them),
+    // finished by the frame once its mode's limit has passed.
     bool actionFlag = false;
     uint32_t actionStart = 0;
     // Busy while a scene effect, the NPC talk or a scene change runs; the walk and NPC clicks wait.
@@ -122,10 +129,6 @@ public:
     int32_t brightness = 64;
     uint32_t tint = 0;
     uint32_t restStartTick = 0;
-    bool restStartTaken = false;
-    std::array<int64_t, 4> restStartValues{};  // essence, qi, spirit, inner power at the rest's start
-    bool timedActionRunning = false;
-    uint32_t timedActionStart = 0;
     static constexpr int32_t ViewWidth = 800, ViewHeight = 600;
     bool headquartersBattleRequested = false;
     // Set once the game master's headquarters-timer test request went out.
@@ -154,8 +157,18 @@ public:
 
     // The per-frame update.
     void Tick();
+    // The world update of kinds 0, 1, 6 and 8 after the managers' steps: the team follower's stop, the
+    // event objects, the gathering work, the farm plots and the tool pointer.
+    void WorldUpdate();
+    // The tool pointer over a work area: picture 20 becomes 21 where the held tool works, and back.
+    void UpdateToolPointer();
+    // The pointer picture for the work-area kind under the pointer (-1 none, 1 tree, 2 fishing spot,
+    // 3 rock, 4 farm plot), the held tool and the picture now.
+    static int32_t ToolPointerPicture(int32_t areaKind, uint16_t tool, int32_t picture);
+    // A dialogue participant has finished its line (a character's or an NPC's speech is over).
+    static bool SpeechEnded(const Tzor_Object* speaker);
     void DrawScene();
-    void DrawOverlays();
+    void DrawOverlays(platform::Surface& back);
     // Quits the game when the current map is a headquarters map whose owner is not the own organisation.
     void CheckHeadquartersAccess();
     // Sends a scene-change request and keeps it pending (repeated every 20 s until the scene changes).
@@ -237,8 +250,8 @@ public:
     uint32_t practiceTick = 0;
     bool IsSectContestBattle(int32_t battle) const;
     bool IsSectContestNpc(int32_t sect, const std::string& name) const;
-    // The frame's trigger step: the event pointer over a trigger area, and the objects under the own
-    // character fired in slot order until one fires.
+    // The frame's trigger step: the event pointer over a trigger area (pointer picture 4), and the
+    // objects under the own character fired in slot order until one fires.
     void FireObjectsUnderOwn();
     bool eventPointer = false;
     // Kind 2: the event battle's checks, its report and the battle request.

@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "base/frametick.h"
+#include "base/gbk.h"
 #include "base/global.h"
 #include "devserver/practice_events.h"
 #include "features/events/vosk_event.h"
@@ -11,6 +12,7 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "support/event_writer.h"
+#include "support/scripted_notices.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_scene.h"
 
@@ -234,4 +236,35 @@ TEST(PracticeEventScripts, ReadsWhatTheClientReadsAndAgreesOnTheIntegrityValue) 
         EXPECT_FALSE(server.Read(std::string_view(tables).substr(0, cut))) << "cut at " << cut;
         EXPECT_TRUE(server.events.empty() && server.effects.empty());
     }
+}
+
+TEST(EventFiringMerchant, TheMerchantServiceRunsByAnEffectForMerchantsOnly) {
+    FrameTick = 100'000;
+    Made<TVosk_EventPack> pack(TVosk_EventPack::NoArchives{});
+    Made<Tzor_SceneCtrl> scene;
+    // Event 0 runs the merchant service (kind 27, number 35), event 1 a plain notice before it.
+    ASSERT_TRUE(pack->ReadTables(EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1, 0})}, {},
+                                             {EffectNumber(27, 35), EffectNumber(14, 6)})));
+    ScriptedNotices said;
+    std::vector<std::string> notices;
+    said.notice = [&](const std::string& text, uint8_t) { notices.push_back(text); };
+    int32_t figure = 3;
+    TheEventWorldHooks().ownFigure = [&] { return figure; };
+    int npc = 0;
+    EXPECT_FALSE(pack->RunEvent(0, &npc));
+    EXPECT_EQ(notices, std::vector<std::string>{"你不是商人"_gbk});
+    EXPECT_TRUE(scene->Effects.empty());
+    // The effects before it stay queued.
+    EXPECT_FALSE(pack->RunEvent(1, &npc));
+    EXPECT_EQ(scene->Effects.size(), 1u);
+    scene->ClearEffects();
+    // An object's own event leaves the check to the server.
+    EXPECT_TRUE(pack->Happen1(0, &npc));
+    scene->ClearEffects();
+    for (int32_t merchant : {11, 18, 138, 145}) {
+        figure = merchant;
+        EXPECT_TRUE(pack->RunEvent(0, &npc)) << merchant;
+    }
+    EXPECT_EQ(scene->Effects.size(), 4u);
+    TheEventWorldHooks().ownFigure = nullptr;
 }

@@ -26,11 +26,13 @@ public:
     std::function<uint32_t()> pointerDuration;
     std::function<bool()> fastPractice, confirmationBoost, battleFullyLit;
     std::function<void()> completeTimedAction, tickTimedAction, autoPractice;
-    std::function<void()> runHeadEffect, dropHeadEffect, clearScriptEffectRunning, nextDialogueLine;
+    std::function<void()> runHeadEffect, nextDialogueLine;
     std::function<void(Tzor_Object*, const std::string&)> showSpeech;
     std::function<void(uint8_t)> kindUpdate;
     std::function<void()> worldUpdate;
     std::function<bool()> battleOver;
+    std::function<void(bool)> gatheringWork;
+    std::function<void()> growFarmPlots;
     std::function<void(uint16_t map, int16_t x, uint8_t facing, uint16_t y)> sendSceneChangeInGroup, requestSceneChange;
     std::function<void(uint8_t)> sendOptionByte, sendSceneState;
     std::function<void(uint16_t x, uint16_t y, uint8_t facing)> sendWalkTo;
@@ -74,13 +76,13 @@ public:
     void AutoPractice() override { Run(autoPractice); }
     bool BattleFullyLit() override { return Ask(battleFullyLit, false); }
     void RunHeadEffect() override { Run(runHeadEffect); }
-    void DropHeadEffect() override { Run(dropHeadEffect); }
-    void ClearScriptEffectRunning() override { Run(clearScriptEffectRunning); }
     void NextDialogueLine() override { Run(nextDialogueLine); }
     void ShowSpeech(Tzor_Object* speaker, const std::string& line) override { Run(showSpeech, speaker, line); }
     void KindUpdate(uint8_t kind) override { Run(kindUpdate, kind); }
     void WorldUpdate() override { Run(worldUpdate); }
     bool BattleOver() override { return Ask(battleOver, false); }
+    void GatheringWork(bool farmPlot) override { Run(gatheringWork, farmPlot); }
+    void GrowFarmPlots() override { Run(growFarmPlots); }
     void SendSceneChangeInGroup(uint16_t map, int16_t x, uint8_t facing, uint16_t y) override {
         Run(sendSceneChangeInGroup, map, x, facing, y);
     }
@@ -106,7 +108,7 @@ public:
     }
     int32_t OwnOrganisation() override { return Ask(ownOrganisation, 0); }
     void DrawKind(uint8_t kind) override { Run(drawKind, kind); }
-    void DrawOverlays(uint8_t kind) override { Run(drawOverlays, kind); }
+    void DrawOverlays(uint8_t kind, platform::Surface&) override { Run(drawOverlays, kind); }
     void EffectManagerTick() override { Run(effectManagerTick); }
     void ResetInputState() override { Run(resetInputState); }
     void LeaveBattle() override { Run(leaveBattle); }

@@ -15,6 +15,7 @@
 #include "world/map_names.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_npc.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -144,19 +145,20 @@ TEST_F(SceneFrame, KindsGetTheirOwnUpdate) {
     }
 }
 
-TEST_F(SceneFrame, OvernightRestRisesLinearlyThenReportsOnce) {
+TEST_F(SceneFrame, OvernightRestGainsMoreEachFrameThenReportsOnce) {
     Tzor_Role& role = the<Tzor_Role>();
-    role.StoreAttr(21, 1000);
-    role.StoreAttr(22, 400);
+    role.StoreAttr(21, 1500);
+    role.StoreAttr(22, 0);
     RestActive = RestRegenActive = true;
     scene->restStartTick = FrameTick;
-    Frame(7500);
-    EXPECT_EQ(role.Attr(22), 400 + 500);  // half the maximum after half the time
-    Frame(1500);
-    EXPECT_EQ(role.Attr(22), 400 + 600);
+    // Each frame adds the maximum times the time since the rest began over 15 s.
+    for (int64_t expected : {100, 300, 600, 1000, 1500}) {
+        Frame(1000);
+        EXPECT_EQ(role.Attr(22), expected);
+    }
     EXPECT_FALSE(Called("rest done"));
-    Frame(6001);
-    EXPECT_EQ(role.Attr(22), 1000);
+    Frame(10'001);
+    EXPECT_EQ(role.Attr(22), 1500);
     EXPECT_FALSE(RestRegenActive);
     Frame();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "rest done"), 1);
@@ -222,6 +224,50 @@ TEST(TimedActions, LimitsByPointerMode) {
     EXPECT_EQ(Tzor_SceneCtrl::TimedActionLimit(48, 0, false), 2500u);
     SpWugonOpen = 0;
     SpWugonProcessTime = 0;
+}
+
+TEST(ToolPointer, TurnsWhereTheHeldToolWorks) {
+    struct Case {
+        int32_t area;
+        uint16_t tool;
+        int32_t before, after;
+    } cases[] = {
+        {1, 45010, 20, 21},   // an axe over a tree
+        {2, 45010, 20, 20},   // the axe over a fishing spot
+        {2, 45425, 20, 21},   // a rod there
+        {3, 45401, 20, 21},   // a pick over a rock
+        {4, 44201, 20, 21},   // an advanced work item over a plot
+        {4, 45007, 20, 20},
+        {1, 45010, 0, 0},     // only the armed tool pointer turns
+        {-1, 45010, 21, 20},  // off every area it turns back
+        {0, 45010, 21, 21},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Tzor_SceneCtrl::ToolPointerPicture(c.area, c.tool, c.before), c.after) << c.area << " " << c.tool;
+}
+
+TEST_F(SceneFrame, DialogueLinesWaitForTheSpeakersBubble) {
+    Tzor_NPC first, second;
+    h.nextDialogueLine = [this] { scene->NextDialogueLine(); };
+    std::vector<std::string> spoken;
+    h.showSpeech = [&](Tzor_Object* who, const std::string& line) {
+        spoken.push_back(line);
+        static_cast<Tzor_NPC*>(who)->FSaying = 1;
+    };
+    scene->DialogueLines = {"one", "two"};
+    scene->DialogueFirst = &first;
+    scene->DialogueSecond = &second;
+    scene->dialogueSpeaker = 2;  // the second participant has just spoken: the first speaks next
+    Frame();
+    Frame();
+    EXPECT_EQ(spoken, std::vector<std::string>{"one"});  // the second waits while the first shows
+    first.FSaying = 0;
+    Frame();
+    EXPECT_EQ(spoken, (std::vector<std::string>{"one", "two"}));
+    // A participant freed meanwhile does not hold the dialogue: it ends.
+    scene->ForgetEffectObject(&second);
+    Frame();
+    EXPECT_EQ(scene->dialogueSpeaker, 0);
 }
 
 TEST_F(SceneFrame, LightMaskFollowsKindAndUnconsciousness) {

@@ -55,6 +55,8 @@ struct EffectHooks {
     // The NPC services sit above the scene (they fill the feature windows): runs one by number and
     // answers whether the window it opened keeps the effect running.
     Hook<bool(int32_t service)> runNpcService{"EffectHooks.runNpcService"};
+    // The same for a service that carries the effect's parameter (kind 27).
+    Hook<bool(int32_t service, int32_t parameter)> runParamNpcService{"EffectHooks.runParamNpcService"};
 };
 EffectHooks& TheEffectHooks();
 

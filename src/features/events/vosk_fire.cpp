@@ -6,8 +6,11 @@
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/frametick.h"
+#include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "features/events/vosk_event.h"
+#include "features/events/vosk_objects.h"
 #include "net/msgsender.h"
 #include "world/zor_scene.h"
 
@@ -110,6 +113,14 @@ bool TVosk_EventPack::Fire(int32_t n, void* object, bool byObject) {
     Tzor_SceneCtrl* scene = find<Tzor_SceneCtrl>();
     for (int32_t e : event.effects) {
         if (lowMemory(e)) return false;
+        // The merchant service (parameterised service 35) is for merchants only when an effect or an
+        // answer runs it; an object's own events leave that to the server.
+        const TVosk_Effect& effect = effects[size_t(e)];
+        if (!byObject && effect.kind == 27 && effect.number == 35 &&
+            !IsMerchantFigure(TheEventWorldHooks().ownFigure ? TheEventWorldHooks().ownFigure() : 0)) {
+            notices::Notice("你不是商人"_gbk, 0);
+            return false;
+        }
         if (scene) scene->AddEffect(static_cast<Tzor_Object*>(object)).AssignFrom(effects[size_t(e)], n);
     }
     if (byObject) FFired = true;
