@@ -39,6 +39,11 @@ struct RoadPlayer : GameRoad {
             windows->AddForm(&the<Tzor_TextInputForm>());
             ownInput = true;
         }
+        // The client options, as the start-up makes them.
+        if (!find<Tzor_GameSet>()) {
+            make<Tzor_GameSet>();
+            ownOptions = true;
+        }
     }
     void TearDown() override {
         GameRoad::TearDown();
@@ -46,8 +51,9 @@ struct RoadPlayer : GameRoad {
             if (windows->IsRegistered(find<Tzor_TextInputForm>())) windows->RemoveForm(find<Tzor_TextInputForm>());
             destroy<Tzor_TextInputForm>();
         }
+        if (ownOptions) destroy<Tzor_GameSet>();
     }
-    bool ownInput = false;
+    bool ownInput = false, ownOptions = false;
     void EnterGame() {
         Stage().ConnectAndLogin("tester", "secret");
         ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && Routed(123) >= 1; }));
@@ -65,6 +71,7 @@ struct RoadPlayer : GameRoad {
         const auto& notes = the<Tzor_NoteForm>().notices;
         return notes.empty() ? std::string() : notes.back().text;
     }
+    size_t UseRequests() const { return Logged("type 11,") + Logged("type 11/"); }
     size_t Logged(const std::string& part) const {
         return static_cast<size_t>(std::count_if(serverLog.begin(), serverLog.end(),
                                                  [&](const std::string& l) { return l.find(part) != std::string::npos; }));
@@ -79,28 +86,36 @@ TEST_F(RoadPlayer, ScrollPillsTakeTheirRowOnceUntilItsTimeIsUp) {
     ASSERT_GE(first, 0);
     ASSERT_GE(second, 0);
     ASSERT_GE(armour, 0);
+    const size_t uses = UseRequests();
 
     Tzor_ItemUse::UseBagItem(role, 3, first);
-    EXPECT_EQ(Code(role, first), 17);  // the use request went out
     EXPECT_EQ(skills.pills[13].item, 37339);
     EXPECT_EQ(skills.pills[13].value, 1);
     EXPECT_NE(skills.pills[13].busy, 0u);
+    ASSERT_TRUE(RunUntil([&] { return UseRequests() == uses + 1; }, 50));
 
-    // Its row is busy: the second copy is refused at once and stays in the bag untouched.
+    // Its row is busy: the second copy is refused at once and no request leaves.
     Tzor_ItemUse::UseBagItem(role, 3, second);
-    EXPECT_EQ(Code(role, second), 0);
     EXPECT_EQ(LastNotice(), "无极武卷使用中..."_gbk);
+    EXPECT_EQ(skills.pills[13].value, 1);
 
     // The armour scroll keeps its own row.
     Tzor_ItemUse::UseBagItem(role, 3, armour);
-    EXPECT_EQ(Code(role, armour), 17);
     EXPECT_EQ(skills.pills[14].item, 37340);
+    ASSERT_TRUE(RunUntil([&] { return UseRequests() == uses + 2; }, 50));
 
     // Ten minutes after its start the row is free again.
     skills.pills[13].busy = FrameTick - Tmirv_HighLevelSkill::ScrollPillMs;
-    Tzor_ItemUse::UseBagItem(role, 3, second);
-    EXPECT_EQ(Code(role, second), 17);
+    const int32_t again = [&] {
+        const BagPage& p = role.Page(3);
+        for (int32_t i = 0; i < p.length; ++i)
+            if (p.slots[static_cast<size_t>(i)].item == 37339 && p.slots[static_cast<size_t>(i)].value == 2) return i;
+        return -1;
+    }();
+    ASSERT_GE(again, 0);
+    Tzor_ItemUse::UseBagItem(role, 3, again);
     EXPECT_EQ(skills.pills[13].value, 2);
+    EXPECT_TRUE(RunUntil([&] { return UseRequests() == uses + 3; }, 50));
 }
 
 TEST_F(RoadPlayer, TheRenameItemAsksForTheNameAndSendsIt) {
@@ -151,11 +166,11 @@ TEST_F(RoadPlayer, LearningPointsAreStoredInBattleOnlyWithTheOption) {
     EXPECT_EQ(role.Attr(40), 12'000);
 
     options.SetOption(84, 1);
-    const size_t uses = Logged("type 11,") + Logged("type 11/");
+    const size_t uses = UseRequests();
     role.ReadAttributeList(points);
     EXPECT_EQ(role.Attr(40), 2'000);
     destroy<TKesh_Fight>();
-    EXPECT_TRUE(RunUntil([&] { return Logged("type 11,") + Logged("type 11/") > uses; }, 50));
+    EXPECT_TRUE(RunUntil([&] { return UseRequests() > uses; }, 50));
 }
 
 }  // namespace
