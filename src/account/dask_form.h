@@ -115,6 +115,8 @@ public:
     int16_t firstLineTop = 0;
     int16_t hoveredLine = -1;
     int32_t chosenLine = -1;
+    // The bag slot some list answers use; a right click on a bag item sets it back to 0.
+    int32_t pendingSlot = 0;
     bool largeTitle = false;
     bool hoverHighlight = true;
     bool closeOnClick = true;

@@ -60,6 +60,10 @@ template <class F> auto IwSender(F f) {
 void WireItemUse() {
     ItemUseHooks& h = Tzor_ItemUse::Hooks();
     h.world = IwSnapshot;
+    h.resetPendingSlots = [] {
+        if (auto* list = find<TDask_Form>()) list->pendingSlot = 0;
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->pendingSlot = 255;
+    };
     h.closeBag = [] {
         auto* menus = find<Tzor_MenuHandler>();
         auto* bag = find<Tzor_ItemForm>();
@@ -71,6 +75,8 @@ void WireItemUse() {
     h.listWindow = [](const std::string& title, const std::vector<std::string>& rows, std::function<void(int32_t)> answer) {
         auto* list = find<TDask_Form>();
         if (!list) return;
+        // The exchange list of a prize item, on its own picture.
+        list->backgroundName = "lote02";
         list->SetBounds(250, 80, 263, 312);
         list->title = title;
         list->ClearLines();

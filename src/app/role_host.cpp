@@ -4,7 +4,14 @@
 
 #include "base/global.h"
 #include "base/hook.h"
+#include "account/zor_textinput.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
 #include "battle/kesh_fight.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "featurewin/form3.h"
+#include "hud/zor_commandform.h"
+#include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "player/role_host.h"
@@ -14,6 +21,10 @@
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_mapobject.h"
 
 namespace {
 
@@ -25,6 +36,84 @@ template <class R> R RhUnwired(const char* name, R none) {
 
 template <class F> void RhSend(F f) {
     if (auto* sender = find<Tzor_MsgSender>()) f(*sender);
+}
+
+bool RhIn(uint16_t item, std::initializer_list<std::pair<uint16_t, uint16_t>> ranges) {
+    for (auto [a, b] : ranges)
+        if (item >= a && item <= b) return true;
+    return false;
+}
+
+// The squared reach of a work tool around the own character (0: the tool works nowhere).
+int64_t RhWorkReach2(uint16_t tool) {
+    if (RhIn(tool, {{16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231},
+                    {55001, 55003}, {55028, 55048}, {59601, 59630}, {59634, 59663}, {59667, 59696}}) ||
+        RhIn(tool, {{45014, 45014}, {45026, 45026}, {45036, 45036}, {45040, 45040}, {45214, 45214}, {45269, 45269},
+                    {45321, 45321}, {45408, 45408}, {45428, 45428}}))
+        return 3600;
+    if (RhIn(tool, {{45001, 45001}, {45018, 45018}, {45033, 45033}, {45037, 45037}})) return 22500;
+    if (RhIn(tool, {{45002, 45002}, {45405, 45405}, {45425, 45425}})) return 32400;
+    if (RhIn(tool, {{45007, 45007}, {45010, 45010}, {45021, 45021}, {45023, 45023}, {45034, 45035}, {45038, 45039},
+                    {45401, 45401}, {45403, 45403}, {45421, 45421}, {45423, 45423}}))
+        return 6400;
+    return 0;
+}
+
+// The own character is within reach2 (squared map pixels) of the point; false without it.
+bool RhWithin(int32_t x, int32_t y, int64_t reach2) {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    if (!own || reach2 <= 0) return false;
+    const int64_t dx = int64_t(own->x) - x, dy = int64_t(own->y) - y;
+    return dx * dx + dy * dy <= reach2;
+}
+
+// The pointer pictures of a work tool (slots 20, 21, 22) and of a combine item (slots 23, 24), each
+// name after "cursor\cur".
+struct RhToolCursors {
+    const char* files[3];
+};
+const RhToolCursors* RhToolCursorsOf(uint16_t tool) {
+    static constexpr RhToolCursors Advanced{{"45_01.ani", "44_01.ani", "44_01.ani"}};
+    static constexpr RhToolCursors Axe{{"42_02.ani", "42_01.ani", "43_01.ani"}};
+    static constexpr RhToolCursors Rod{{"14_04.ani", "14_03.ani", "14_02.ani"}};
+    static constexpr RhToolCursors Pick{{"08_02.cur", "08_04.ani", "08_03.ani"}};
+    static constexpr RhToolCursors Sickle{{"01_02.cur", "01_04.ani", "01_03.ani"}};
+    static constexpr RhToolCursors Hoe{{"12_01.cur", "12_04.ani", "12_02.ani"}};
+    if (RhIn(tool, {{16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231},
+                    {55001, 55003}, {55028, 55048}, {59601, 59630}, {59634, 59663}, {59667, 59696}}))
+        return &Advanced;
+    if (RhIn(tool, {{45001, 45001}, {45018, 45018}, {45033, 45033}, {45037, 45037}})) return &Axe;
+    if (RhIn(tool, {{45002, 45002}, {45405, 45405}, {45425, 45425}})) return &Rod;
+    if (RhIn(tool, {{45007, 45007}, {45021, 45021}, {45034, 45034}, {45038, 45038}, {45401, 45401}, {45421, 45421}}))
+        return &Pick;
+    if (RhIn(tool, {{45010, 45010}, {45023, 45023}, {45035, 45035}, {45039, 45039}, {45403, 45403}, {45423, 45423}}))
+        return &Sickle;
+    if (RhIn(tool, {{45014, 45014}, {45026, 45026}, {45036, 45036}, {45040, 45040}, {45214, 45214}, {45269, 45269},
+                    {45321, 45321}, {45408, 45408}, {45428, 45428}}))
+        return &Hoe;
+    return nullptr;
+}
+std::pair<const char*, const char*> RhCombineCursorsOf(uint16_t item) {
+    switch (item) {
+        case 45003: case 45019: return {"15_01.cur", "15_02.ani"};
+        case 45004: return {"16_01.cur", "16_02.ani"};
+        case 45009: case 45022: return {"04_01.cur", "04_02.ani"};
+        case 45012: return {"02_01.cur", "02_02.ani"};
+        case 45013: case 45025: return {"10_01.cur", "10_02.ani"};
+        default: return {nullptr, nullptr};
+    }
+}
+
+void RhLoadCursor(int32_t slot, const std::string& file) {
+    auto* cursor = find<Tzor_Cursor>();
+    if (cursor && cursor->hooks.loadFile) cursor->hooks.loadFile(slot, "cursor\\cur" + file);
+}
+
+// The map object under the pointer, when the window manager has one there.
+Tzor_MapObject* RhMapObjectUnderPointer() {
+    auto* windows = find<Tzor_MenuHandler>();
+    return windows ? dynamic_cast<Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
 }
 
 // Every subsystem is looked up when asked, so that the host outlives none of them: an absent options
@@ -44,8 +133,19 @@ public:
     void SetShortcutPage(int32_t page) override {
         if (auto* options = find<Tzor_GameSet>()) options->ShortcutPage = static_cast<uint16_t>(page);
     }
-    bool AutoStoreLearningPoints() override { return RhUnwired("RoleHost.AutoStoreLearningPoints", false); }
+    // Option 84: use the learning-point items by themselves when the points change in battle.
+    bool AutoStoreLearningPoints() override {
+        const auto* options = find<Tzor_GameSet>();
+        return options && options->Option(84) != 0;
+    }
     void AutoEat() override { Unwired("RoleHost.AutoEat"); }
+    void RefreshAssistant() override {
+        const auto* role = find<Tzor_Role>();
+        if (!role || role->assistantEnabled == 0) return;
+        if (auto* assistant = find<TForm3>()) assistant->ToggleAssistant(0);
+        else Unwired("RoleHost.RefreshAssistant");
+    }
+    void RefreshQrPictures() override { Unwired("RoleHost.RefreshQrPictures"); }
 
     // ---- the inventory window ----
     bool ItemWindowShown() override {
@@ -67,7 +167,19 @@ public:
     void ItemWindowWithoutBelt() override {
         if (auto* bag = find<Tzor_ItemForm>()) bag->ArrangeLayout(2);
     }
-    void OpenItemWindow(uint16_t) override { Unwired("RoleHost.OpenItemWindow"); }
+    void OpenItemWindow(uint16_t item) override {
+        if (item == 37466) {
+            // The service-centre letter: the command panel's position 8019 (its common refusals first).
+            if (auto* panel = find<Tzor_CommandForm>()) panel->RunCommand(8019);
+            return;
+        }
+        if (item != 37750) return;
+        auto* input = find<Tzor_TextInputForm>();
+        if (!input) return;
+        input->AskTextTagged(37750, "确定选择「更改名称」"_gbk, [](bool ok, const std::string& name, int32_t) {
+            if (auto* panel = find<Tzor_CommandForm>()) panel->ConfirmRename(ok, name);
+        });
+    }
 
     // ---- the battle state ----
     bool InBattle() override { return find<TKesh_Fight>() != nullptr; }
@@ -78,7 +190,10 @@ public:
     }
     bool AttributeWeaponEffect() override { return RhUnwired("RoleHost.AttributeWeaponEffect", false); }
     bool ClayFigureEffect() override { return RhUnwired("RoleHost.ClayFigureEffect", false); }
-    void RebuildBattleSkills() override { Unwired("RoleHost.RebuildBattleSkills"); }
+    void RebuildBattleSkills() override {
+        if (auto* fight = find<TKesh_Fight>()) fight->AssignSkillsToCommands();
+    }
+    void ChildRecoverInnerPower(int64_t) override { Unwired("RoleHost.ChildRecoverInnerPower"); }
     int32_t CreatedArtWeaponNature() override { return RhUnwired("RoleHost.CreatedArtWeaponNature", -1); }
 
     // ---- the stage controller ----
@@ -96,17 +211,26 @@ public:
     std::vector<std::pair<uint16_t, uint8_t>> ContestRows() override {
         return RhUnwired("RoleHost.ContestRows", std::vector<std::pair<uint16_t, uint8_t>>{});
     }
-    std::string SkillName(int32_t) override { return RhUnwired("RoleHost.SkillName", std::string()); }
+    std::string SkillName(int32_t code) override {
+        const auto* arts = find<TQuen_KFManager>();
+        return arts ? arts->GetSkillName(code) : std::string();
+    }
     void RebuildSkillLists() override { Unwired("RoleHost.RebuildSkillLists"); }
 
     // ---- the advanced life skills ----
     bool HungerGuard() override { return RhUnwired("RoleHost.HungerGuard", false); }
     bool ThirstGuard() override { return RhUnwired("RoleHost.ThirstGuard", false); }
     void SumWorkBonuses(int32_t) override { Unwired("RoleHost.SumWorkBonuses"); }
-    int32_t AdvancedWorkState() override { return RhUnwired("RoleHost.AdvancedWorkState", 0); }
-    void SetAdvancedWorkState(int32_t) override { Unwired("RoleHost.SetAdvancedWorkState"); }
-    bool TakePillSlot(uint16_t, uint16_t, uint8_t) override {
-        return RhUnwired("RoleHost.TakePillSlot", false);
+    int32_t AdvancedWorkState() override {
+        const auto* skills = find<Tmirv_HighLevelSkill>();
+        return skills ? skills->workState : 0;
+    }
+    void SetAdvancedWorkState(int32_t state) override {
+        if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->workState = state;
+    }
+    bool TakePillSlot(uint16_t item, uint16_t value, uint8_t uses) override {
+        auto* skills = find<Tmirv_HighLevelSkill>();
+        return skills && skills->TakeScrollPill(item, value, uses, FrameTick);
     }
 
     // ---- the pointer ----
@@ -117,7 +241,9 @@ public:
     void SetPointerPickedEntry(int32_t entry) override {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->shortcutEntry = static_cast<uint8_t>(entry);
     }
-    void CancelPointerAction() override { Unwired("RoleHost.CancelPointerAction"); }
+    void CancelPointerAction() override {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
+    }
     int32_t PointerMode() override {
         const auto* cursor = find<Tzor_Cursor>();
         return cursor ? cursor->mode : 0;
@@ -125,22 +251,60 @@ public:
     void SetPointerMode(int32_t mode) override {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(mode);
     }
-    void LoadToolCursors(uint16_t) override { Unwired("RoleHost.LoadToolCursors"); }
-    void LoadCombineCursors(uint16_t) override { Unwired("RoleHost.LoadCombineCursors"); }
-    void ShowStudyPointer() override { Unwired("RoleHost.ShowStudyPointer"); }
-    void ArmPickTarget(std::function<void()>) override { Unwired("RoleHost.ArmPickTarget"); }
-    void PickHealTarget(std::function<void(int32_t)>) override { Unwired("RoleHost.PickHealTarget"); }
+    void LoadToolCursors(uint16_t tool) override {
+        if (tool >= 37007 && tool <= 37011) return RhLoadCursor(44, "46_01.ani");
+        if (const RhToolCursors* c = RhToolCursorsOf(tool))
+            for (int32_t k = 0; k < 3; ++k) RhLoadCursor(20 + k, c->files[k]);
+    }
+    void LoadCombineCursors(uint16_t item) override {
+        const auto [first, second] = RhCombineCursorsOf(item);
+        if (!first) return;
+        RhLoadCursor(23, first);
+        RhLoadCursor(24, second);
+    }
+    // The reading pointer in slot 15; its start is the reading time that spaces the next book.
+    // (The pointer is not locked here: nothing in the client would release the lock again.)
+    void ShowStudyPointer() override {
+        auto* cursor = find<Tzor_Cursor>();
+        if (!cursor) return;
+        cursor->LoadModeCursor(1, 15, "cursor\\cur29_02.ani");
+        cursor->actionStart = FrameTick;
+    }
+    // The pick runs on a later click: by then the role the callback names may be gone with its stage.
+    void ArmPickTarget(std::function<void()> onClick) override {
+        if (auto* cursor = find<Tzor_Cursor>())
+            cursor->BeginPickTarget([onClick = std::move(onClick)] {
+                if (find<Tzor_Role>()) onClick();
+            });
+    }
+    void PickHealTarget(std::function<void(int32_t)> picked) override {
+        auto* cursor = find<Tzor_Cursor>();
+        if (!cursor) return;
+        cursor->SetMode(6);
+        cursor->BeginPickTarget([picked = std::move(picked)] {
+            if (!find<Tzor_Role>()) return;
+            const Tzor_MapObject* object = RhMapObjectUnderPointer();
+            const bool character = object && object->kind == Tzor_MapObject::Kind::Character && object->characterId != 0;
+            picked(character ? object->characterId : -1);
+        });
+    }
     void PickMarriageTarget() override { Unwired("RoleHost.PickMarriageTarget"); }
     std::pair<int32_t, int32_t> PointerMapPoint() override {
-        return RhUnwired("RoleHost.PointerMapPoint", std::pair<int32_t, int32_t>{0, 0});
+        const auto* windows = find<Tzor_MenuHandler>();
+        const auto* map = find<Tzor_MapCtrl>();
+        if (!windows) return {0, 0};
+        return {windows->pointerX + (map ? map->viewX : 0), windows->pointerY + (map ? map->viewY : 0)};
     }
     bool PointerOverWorldObject() override { return RhUnwired("RoleHost.PointerOverWorldObject", false); }
-    uint16_t NpcKindUnderPointer() override { return RhUnwired("RoleHost.NpcKindUnderPointer", uint16_t{0}); }
+    uint16_t NpcKindUnderPointer() override {
+        const Tzor_MapObject* object = RhMapObjectUnderPointer();
+        return object && object->kind == Tzor_MapObject::Kind::Npc ? static_cast<uint16_t>(object->npcKind) : 0;
+    }
 
     // ---- gathering work and composing ----
     int32_t FarmPlotAt(int32_t, int32_t) override { return RhUnwired("RoleHost.FarmPlotAt", 0); }
     bool FarmPlotSeeded(int32_t) override { return RhUnwired("RoleHost.FarmPlotSeeded", false); }
-    bool InWorkRange(int32_t, int32_t, uint16_t) override { return RhUnwired("RoleHost.InWorkRange", false); }
+    bool InWorkRange(int32_t x, int32_t y, uint16_t tool) override { return RhWithin(x, y, RhWorkReach2(tool)); }
     bool OnBoat() override { return RhUnwired("RoleHost.OnBoat", false); }
     bool TryWorkAt(int32_t, int32_t, uint8_t, uint16_t, uint16_t) override {
         return RhUnwired("RoleHost.TryWorkAt", false);
@@ -149,7 +313,13 @@ public:
         return RhUnwired("RoleHost.CurrentWorkArea", std::optional<std::pair<int32_t, uint32_t>>());
     }
     void SetWorkAreaKind(int32_t) override { Unwired("RoleHost.SetWorkAreaKind"); }
-    bool InCombineRange(int32_t, int32_t) override { return RhUnwired("RoleHost.InCombineRange", false); }
+    // Every combine item reaches 160 map pixels (the role asks only with one of them in hand).
+    bool InCombineRange(int32_t x, int32_t y) override {
+        const auto* role = find<Tzor_Role>();
+        const uint16_t item = role ? static_cast<uint16_t>(role->combineItem) : 0;
+        const bool combines = RhCombineCursorsOf(item).first != nullptr;
+        return combines && RhWithin(x, y, 25600);
+    }
     void OpenComposeWindow(uint16_t, bool) override { Unwired("RoleHost.OpenComposeWindow"); }
 
     // ---- requests ----
@@ -183,8 +353,10 @@ public:
     void SendContestRequest(uint8_t subCode, uint16_t sect) override {
         RhSend([&](Tzor_MsgSender& s) { s.SendContestCommand(subCode, PackWord(sect)); });
     }
-    void SendWorkRequest(uint8_t, uint8_t, uint8_t, uint8_t, uint16_t, uint16_t, int32_t) override {
-        Unwired("RoleHost.SendWorkRequest");
+    // Laid out as the builder's A (the target), B (value), C (item), D (uses) under sub-code area.
+    void SendWorkRequest(uint8_t action, uint8_t mode, uint8_t area, uint8_t uses, uint16_t value, uint16_t item,
+                         int32_t target) override {
+        RhSend([&](Tzor_MsgSender& s) { s.SendWorkRequest(action, mode, target, value, item, uses, area); });
     }
     void SendWeddingRequest(std::string_view payload) override {
         RhSend([&](Tzor_MsgSender& s) { s.SendWeddingCommand(payload); });

@@ -12,7 +12,10 @@ public:
     virtual ~TForm3() = default;
     // True when the key is one of the panel's hot keys and it took it.
     virtual bool HandleHotKey(uint16_t /*key*/, uint8_t /*shift*/) { return false; }
-    virtual void ToggleAssistant(int32_t /*how*/) { shown = !shown; }
+    // 0 only refreshes the panel (after the entry message): it neither shows nor hides it.
+    virtual void ToggleAssistant(int32_t how) {
+        if (how != 0) shown = !shown;
+    }
     bool shown = false;
 };
 

@@ -301,10 +301,11 @@ void TEffectManager::Tick(int64_t now) {
     if (count_ <= 0) return;
     if (now - lastTick_ < 1000) return;
     lastTick_ = now;
-    // Every active slot counts down, also those behind a slot that became free.
+    // The walk stops at the first free slot: the effects behind it wait until a new effect fills it
+    // (the server's end-of-effect message still ends them on time).
     for (int32_t i = 1; i <= count_; ++i) {
         TEffectOperator& s = slots_[static_cast<size_t>(i)];
-        if (s.GetEffectNumber() == 0) continue;
+        if (s.GetEffectNumber() == 0) break;
         s.state_.remainingMs -= 1000;
         if (s.state_.remainingMs <= 0) s.Clear();
     }

@@ -28,6 +28,10 @@ public:
     virtual bool AutoStoreLearningPoints() = 0;
     // Eating from the shortcut bar when essence runs low.
     virtual void AutoEat() = 0;
+    // After the entry message: the assistant panel's first-time set-up and refresh when the server
+    // enabled it (neither shown nor hidden), and the QR top-up pictures.
+    virtual void RefreshAssistant() = 0;
+    virtual void RefreshQrPictures() = 0;
 
     // ---- the inventory window ----
     virtual bool ItemWindowShown() = 0;
@@ -51,6 +55,8 @@ public:
     virtual bool ClayFigureEffect() = 0;
     // Rebuilds its command skill lists.
     virtual void RebuildBattleSkills() = 0;
+    // A child out with the player whose inner-power figure reaches the new inner power recovers with it.
+    virtual void ChildRecoverInnerPower(int64_t innerPower) = 0;
     // The weapon nature of the martial art being created (a weapon class; 18 when none is needed; -1
     // not known, which matches no weapon).
     virtual int32_t CreatedArtWeaponNature() = 0;
@@ -144,6 +150,8 @@ public:
     void SetShortcutPage(int32_t) override {}
     bool AutoStoreLearningPoints() override { return false; }
     void AutoEat() override {}
+    void RefreshAssistant() override {}
+    void RefreshQrPictures() override {}
 
     bool ItemWindowShown() override { return false; }
     void HideItemWindow() override {}
@@ -157,6 +165,7 @@ public:
     bool AttributeWeaponEffect() override { return false; }
     bool ClayFigureEffect() override { return false; }
     void RebuildBattleSkills() override {}
+    void ChildRecoverInnerPower(int64_t) override {}
     int32_t CreatedArtWeaponNature() override { return -1; }
 
     bool DropLocked() override { return false; }

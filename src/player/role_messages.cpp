@@ -8,6 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "player/role_host.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"
@@ -94,13 +95,14 @@ int64_t Tzor_Role::ReadTaggedValue(std::string_view five) {
     return flag != 0 ? static_cast<int64_t>(raw) : static_cast<int64_t>(static_cast<int32_t>(raw));
 }
 
-void Tzor_Role::ReadStatsBlock(std::string_view block, bool setQi) {
+void Tzor_Role::ReadStatsBlock(std::string_view block, bool setQi, bool fullExperience) {
     bytes::Cursor in(block);
     for (const Step& s : StatsBlock) {
         switch (s.op) {
             case Op::Attr: {
                 const int64_t v = ReadWidth(in, WidthOf(s.a));
                 Need(in);
+                if (s.a == 43 && !fullExperience && v > INT32_MAX) throw RangeError();
                 StoreAttr(s.a, v);
                 break;
             }
@@ -235,7 +237,7 @@ void Tzor_Role::ReadEnterGame(std::string_view body) {
     PackBagPages();
     const std::string_view stats = rest.substr(in.Offset());
     if (stats.size() < StatsBlockBytes) throw RangeError();
-    ReadStatsBlock(stats.substr(0, StatsBlockBytes), true);
+    ReadStatsBlock(stats.substr(0, StatsBlockBytes), true, true);
     bytes::Cursor tail(stats.substr(StatsBlockBytes));
     orgBattleScheduleOpen = tail.U8();
     const uint8_t gm = tail.U8();
@@ -252,11 +254,21 @@ void Tzor_Role::ReadEnterGame(std::string_view body) {
     stageLevelValue = level;
     qrTopUp = qr;
     combatExperienceOverflow = overflow;
-    if (!own) return;
-    own->cargoKind = GetEscortKind();
-    // The carried pet token shows its pet when it is the current pet.
-    const uint16_t pet = GetCarriedPetItem();
-    if (pet != 0 && currentPet >= 1 && currentPet <= 5 && pets[currentPet].kind == pet) own->petKind = pet;
+    RoleHost& h = Host();
+    h.RefreshAssistant();
+    if (own) {
+        own->cargoKind = GetEscortKind();
+        // A held contract brings the current mercenary along as the companion.
+        if (GetMercenaryContract() != 0) {
+            own->companionKind = static_cast<uint16_t>(GetMercenaryKind());
+            own->companionName = GetMercenaryName();
+        }
+        // The carried pet token shows its pet when it is the current pet.
+        const uint16_t pet = GetCarriedPetItem();
+        if (pet != 0 && currentPet >= 1 && currentPet <= 5 && pets[currentPet].kind == pet) own->petKind = pet;
+    }
+    h.SumWorkBonuses(0);
+    if (qrTopUp != 0) h.RefreshQrPictures();
 }
 
 void Tzor_Role::ReadBagAndStats(std::string_view body) {
@@ -268,12 +280,12 @@ void Tzor_Role::ReadBagAndStats(std::string_view body) {
         if (own) own->wornItems[static_cast<size_t>(slot)] = 0;
     }
     if (rest.size() < StatsBlockBytes) throw RangeError();
-    ReadStatsBlock(rest.substr(0, StatsBlockBytes), false);
+    ReadStatsBlock(rest.substr(0, StatsBlockBytes), false, false);
 }
 
 void Tzor_Role::ReadStats(std::string_view body) {
     if (body.size() < StatsBlockBytes) throw RangeError();
-    ReadStatsBlock(body.substr(0, StatsBlockBytes), true);
+    ReadStatsBlock(body.substr(0, StatsBlockBytes), true, false);
 }
 
 namespace {

@@ -85,8 +85,9 @@ void Tzor_Role::ArmToolWork(uint16_t item, uint16_t value, uint8_t uses) {
 
 void Tzor_Role::BeginToolWork(uint16_t item, uint16_t value, uint8_t uses) {
     RoleHost& h = Host();
-    ArmToolWork(item, value, uses);
+    // The tool's pictures go into their slots before the pointer switches to them.
     h.LoadToolCursors(item);
+    ArmToolWork(item, value, uses);
     h.ArmPickTarget([this] { OnWorkTargetClick(); });
 }
 

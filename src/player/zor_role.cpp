@@ -1,6 +1,7 @@
 #include "player/zor_role.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/errors.h"
 #include "base/frametick.h"
@@ -133,6 +134,13 @@ void Tzor_Role::SetAttribute(int32_t code, int64_t value) {
     if (code == 22) {
         if (autoEatSkip > 0) --autoEatSkip;
         else if (autoEatMode == 1 || autoEatMode == 2) h.AutoEat();
+    }
+    if (code == 27 && battle) {
+        // The child out with the player helps with inner power, except in these battle kinds.
+        static constexpr int32_t NoChildHelp[] = {6, 10, 11, 13, 15, 18, 19, 32};
+        const int32_t kind = h.BattleMode();
+        if (std::find(std::begin(NoChildHelp), std::end(NoChildHelp), kind) == std::end(NoChildHelp))
+            h.ChildRecoverInnerPower(value);
     }
     MarkBattleChanged();
 }

@@ -615,7 +615,9 @@ public:
 
 private:
     void FillBag(std::string_view& rest, bool countLetters);
-    void ReadStatsBlock(std::string_view block, bool setQi);
+    // Message 30 carries the combat experience (43) as a full unsigned word; messages 29 and 159 refuse
+    // one above 2,147,483,647 (the overflow count of message 30 carries the rest).
+    void ReadStatsBlock(std::string_view block, bool setQi, bool fullExperience);
     void MirrorToOwnCharacter(bool setQi);
     Tzor_Man* Own() const;
     void MarkBattleChanged();

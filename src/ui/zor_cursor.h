@@ -77,6 +77,7 @@ public:
     int32_t skillWorkStep = 0;
     uint8_t workKind = 0;
     uint8_t shortcutEntry = 255;  // 255 none
+    uint8_t pendingSlot = 255;    // the bag slot a shortcut-bar use set for its pick; 255 none
     uint16_t arg1 = 0, arg2 = 0;
     uint8_t argByte = 0;
     std::function<void()> pickCallback;

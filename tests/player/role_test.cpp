@@ -74,13 +74,19 @@ TEST_F(RoleFixture, EntryMessageFillsBagEquipmentAndAttributes) {
     EXPECT_THROW(fresh->ReadStats(StatsBlockBytes(sent).substr(0, 500)), RangeError);
 }
 
-TEST_F(RoleFixture, StatsOfMessages29And159ReadExperienceWhole) {
+TEST_F(RoleFixture, StatsOfMessages29And159RefuseExperienceAboveTheSignedRange) {
     PracticeRole sent;
-    sent.attrs = {{43, 2'147'483'648LL}, {24, 77}};
+    sent.attrs = {{43, 2'147'483'647LL}, {24, 77}};
     role->ReadBagAndStats(EnterWorldBagPart(sent).substr(0, 2) + StatsBlockBytes(sent));
-    EXPECT_EQ(role->Attr(43), 2'147'483'648LL);
+    EXPECT_EQ(role->Attr(43), 2'147'483'647LL);
     role->ReadStats(StatsBlockBytes(sent));
     EXPECT_EQ(role->Attr(24), 77);
+    // One more: both messages are abandoned at the experience; the fields before it stay.
+    sent.attrs = {{43, 2'147'483'648LL}, {24, 78}};
+    EXPECT_THROW(role->ReadStats(StatsBlockBytes(sent)), RangeError);
+    EXPECT_EQ(role->Attr(24), 78);
+    EXPECT_EQ(role->Attr(43), 2'147'483'647LL);
+    EXPECT_THROW(role->ReadBagAndStats(EnterWorldBagPart(sent).substr(0, 2) + StatsBlockBytes(sent)), RangeError);
 }
 
 TEST_F(RoleFixture, AttributeListsCheckWidthsAndKeepEarlierEntries) {

@@ -240,7 +240,7 @@ TEST(StartUpTables, EffectAndDailyLoginFiles) {
 
 namespace {
 
-TEST(TimedEffects, SlotsCountDownEverySecondAllActiveOnes) {
+TEST(TimedEffects, SlotsCountDownEverySecondUpToTheFirstFreeSlot) {
     TEffectManager m;
     EXPECT_EQ(m.GetSlot(0), nullptr);
     EXPECT_EQ(m.GetSlot(51), nullptr);
@@ -252,11 +252,17 @@ TEST(TimedEffects, SlotsCountDownEverySecondAllActiveOnes) {
     m.Tick(10'000);
     EXPECT_EQ(m.FindEffect(12), nullptr);  // slot 2 ran out
     m.Tick(10'500);                        // less than a second: nothing
+    EXPECT_EQ(m.GetSlot(1)->CopyState().remainingMs, 8000);
+    EXPECT_EQ(m.GetSlot(3)->CopyState().remainingMs, 4000);
     m.Tick(11'000);
-    EXPECT_EQ(m.GetSlot(3)->CopyState().remainingMs, 3000);  // behind the free slot, still counted
+    EXPECT_EQ(m.GetSlot(1)->CopyState().remainingMs, 7000);
+    EXPECT_EQ(m.GetSlot(3)->CopyState().remainingMs, 4000);  // behind the free slot: it waits
     m.Tick(5'000);                                           // the clock went back: nothing
-    EXPECT_EQ(m.GetSlot(3)->CopyState().remainingMs, 3000);
-    EXPECT_EQ(m.AddEffect(14, 0, nullptr, 1000), 2);  // the free slot is reused
+    EXPECT_EQ(m.GetSlot(1)->CopyState().remainingMs, 7000);
+    EXPECT_EQ(m.AddEffect(14, 0, nullptr, 5000), 2);  // the free slot is reused, not slot 4
+    m.Tick(12'000);
+    EXPECT_EQ(m.GetSlot(2)->CopyState().remainingMs, 4000);
+    EXPECT_EQ(m.GetSlot(3)->CopyState().remainingMs, 3000);  // counted again once slot 2 is filled
     for (int32_t e = 100; m.GetCount() < TEffectManager::Slots; ++e) m.AddEffect(e, 0, nullptr, 60'000);
     EXPECT_EQ(m.AddEffect(999, 0, nullptr, 1000), 0);
 }

@@ -295,6 +295,7 @@ const auto CatalogueARows = std::to_array<Row>({
     CatAExact(43, 1),
     CatAExact(114, 1),
     CatAPlain(109, 2, 2 + 4 * 255, CatAIdList),
+    CatASub(49, 59, 59, 2 + 2 + 1, 2 + 2 + 20),  // the rename item's new name (37750 and the name)
     CatAExact(49, 6),
     CatAExact(102, 5),
     CatAPlain(103, 7, CatAAny, CatALeaveSect),

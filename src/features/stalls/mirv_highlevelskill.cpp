@@ -27,3 +27,12 @@ bool Tmirv_HighLevelSkill::HasFragments(int32_t kind) const {
 int32_t Tmirv_HighLevelSkill::CountThirdPageItem(uint16_t item) const {
     return HlsCountThirdPage([item](uint16_t held) { return held == item; });
 }
+
+bool Tmirv_HighLevelSkill::TakeScrollPill(uint16_t item, uint16_t value, uint8_t uses, uint32_t now) {
+    if (item != 37339 && item != 37340) return false;
+    PillSlot& row = pills[item == 37339 ? 13 : 14];
+    if (row.busy != 0 && now - row.busy < ScrollPillMs) return false;
+    // 0 means free: a start on tick 0 is kept as 1.
+    row = {item, value, uses, now != 0 ? now : 1u};
+    return true;
+}

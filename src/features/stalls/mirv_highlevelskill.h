@@ -31,6 +31,8 @@ public:
     };
     std::vector<WorkEntry> workEntries;
     int32_t chosenWorkEntry = -1;
+    // The advanced work under way: 1 tool work, 2 planting, 3 starting (0 none).
+    int32_t workState = 0;
     // The work class of the skill in use (2: the pointer carries a work tool).
     uint8_t workClass = 0;
 
@@ -39,6 +41,22 @@ public:
     bool porterHired = false;
     uint32_t porterTimer = 0;
     std::array<uint8_t, 15> porterRecord{};
+
+    // The timed-pill rows 0..16: the pill taken and its busy value (non-zero while the pill works; the
+    // start tick for the rows the client starts itself).
+    struct PillSlot {
+        uint16_t item = 0, value = 0;
+        uint8_t uses = 0;
+        uint32_t busy = 0;
+    };
+    static constexpr size_t PillRows = 17;
+    std::array<PillSlot, PillRows> pills{};
+    // The scroll rows 13 (37339) and 14 (37340) run 600,000 ms from their start and end silently.
+    static constexpr uint32_t ScrollPillMs = 600'000;
+    // The row of 37339 / 37340 when it is free: it takes the item and the start tick, true. A row whose
+    // time has run out counts as free (its end is silent, so ending it when it is next asked for shows
+    // the player the same as ending it on the frame its time ran out).
+    bool TakeScrollPill(uint16_t item, uint16_t value, uint8_t uses, uint32_t now);
 
     // At least 15 (kind 1) or 20 (kind 2) fragments, items 56000..56999, on the third bag page.
     bool HasFragments(int32_t kind) const;
