@@ -1,4 +1,5 @@
 #include "app/game_session.h"
+#include "app/scene_wiring.h"
 
 #include <iterator>
 #include <stdexcept>
@@ -174,6 +175,7 @@ std::vector<const char*> GameSession::FreeingOrder() {
 void StartGameSession() {
     const auto* stage = find<Tzor_StageCtrl>();
     make<GameSession>(stage ? std::optional<int32_t>(stage->ownCharacterId) : std::nullopt);
+    WireSessionDirectories();
 }
 
 void EndGameSession() { destroy<GameSession>(); }
