@@ -428,6 +428,9 @@ public:
     // The leap radius (computed when 0) and the cells of the range; the picture is drawn by the caller.
     uint8_t ComputeLeapRadius();
     std::vector<std::pair<int32_t, int32_t>> LeapCells();
+    // The armed leap's cells, each with the leap tile added onto the picture at its view position; a
+    // leap too weak to size turns the leap mode off and draws nothing.
+    void DrawLeapRange(int32_t viewX, int32_t viewY, class Tzor_PlainPic& target);
 
     // ---- the circling flight of a couple (slots are list indexes; an empty slot does nothing) ----
     // The eight points round (x, y), kept inside the map's 16-bit coordinates.

@@ -16,7 +16,10 @@
 #include "media/zor_file.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
+#include "martial/quen_kf_unit.h"
+#include "support/kf_writer.h"
 #include "support/mrg_writer.h"
+#include "support/worldmap_writer.h"
 #include "support/tempdir.h"
 #include "support/wsg_writer.h"
 #include "world/interior.h"
@@ -28,13 +31,31 @@
 
 namespace {
 
-constexpr uint8_t Left = 1, Alt = 2;
+constexpr uint8_t Left = 0, Alt = 2;  // the left button; the Alt key
 
+// The open country 1000 as open ground, and the martial-arts tables (the practice character's
+// light-foot art among them), in a data folder of the test's own.
 struct WorldRoad : GameRoad {
     roadpeer::SecondPlayer second;
+    TempDir dir;
+    std::string oldData, oldProgram;
     void SetUp() override {
+        oldData = DataRoot();
+        oldProgram = ProgramRoot();
+        fixtures::WriteWorldMapBase(dir.path(), fixtures::WorldMapBaseFiles({"Dirt1", "Grass1"}));
+        fixtures::WorldMapWriter country(60, 45);
+        country.FillGround(1);
+        fixtures::WriteMapArchive(dir.path(), 5, {{"1000", country.Packed()}});
+        fixtures::WriteKfData(dir.path());
+        SetRoots(dir.path(), dir.path());
+        make<TQuen_KFManager>();
         GameRoad::SetUp();
         afterFrame = [this] { second.Frame(); };
+    }
+    void TearDown() override {
+        GameRoad::TearDown();
+        destroy<TQuen_KFManager>();
+        SetRoots(oldData, oldProgram);
     }
     Tzor_ManManager& Men() { return the<Tzor_ManManager>(); }
     Tzor_Man& Own() { return *Men().OwnCharacter(); }
@@ -66,8 +87,10 @@ TEST_F(WorldRoad, AltJAndAClickLeapTheOwnCharacterAndTheOtherPlayerSeesTheJump) 
     uint16_t j = 'J';
     windows->KeyDown(j, Alt);
     ASSERT_TRUE(Men().leapFlag);
-    // The armed leap draws its cells, which sizes the leap.
-    ASSERT_TRUE(RunUntil([&] { return Men().leapRadius != 0; }, 20));
+    // The armed leap draws its cells under the own character, which sizes the leap.
+    platform::Surface back(800, 600);
+    DrawSceneOnStage(back);
+    ASSERT_NE(Men().leapRadius, 0);
     EXPECT_EQ(Men().leapRadius, 8);
     // Five cells east, at the cell's centre (an even coordinate sum, as walk points are).
     const int32_t toX = (fromX / 16 + 5) * 16 + 8, toY = (fromY / 16) * 16 + 8;
@@ -88,7 +111,8 @@ TEST_F(WorldRoad, AltJAndAClickLeapTheOwnCharacterAndTheOtherPlayerSeesTheJump) 
 
     // A leap too far for the art is used up without a request.
     windows->KeyDown(j, Alt);
-    ASSERT_TRUE(RunUntil([&] { return Men().leapRadius != 0; }, 20));
+    DrawSceneOnStage(back);
+    ASSERT_NE(Men().leapRadius, 0);
     const size_t jumps = Routed(172);
     const auto [fx, fy] = Screen(Own().x + 9 * 16, Own().y);
     Click(fx, fy);

@@ -451,9 +451,11 @@ void DevServer::Walk(Session& s, const std::string& message) {
 void DevServer::Leap(Session& s, const std::string& message) {
     PracticeLeap leap;
     if (!s.inWorld || !ReadPracticeLeap(message, leap)) return Log(s, "leap refused");
+    // Scene 0 is the start scene, where every player enters.
+    const auto sceneOf = [](const Session& p) { return p.scene != 0 ? p.scene : ThePracticeWorld().scene; };
     std::vector<int32_t> scene;
     for (const auto& other : sessions_)
-        if (other.get() != &s && !other->closed && other->inWorld && other->scene == s.scene) scene.push_back(other->ownId);
+        if (other.get() != &s && !other->closed && other->inWorld && sceneOf(*other) == sceneOf(s)) scene.push_back(other->ownId);
     s.x = leap.toX;
     s.y = leap.toY;
     Deliver(RelayPracticeLeap(s.ownId, leap, std::move(scene)));
