@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t cells = std::abs(leap.toX / 16 - leap.fromX / 16) + std::abs(leap.toY / 16 - leap.fromY / 16);
     Check(cells >= 1 && cells <= 40);
     const auto relays = RelayPracticeLeap(9, leap, {3, 4});
-    Check(relays.size() == 1 && relays[0].message.size() == 15 && uint8_t(relays[0].message[0]) == 172);
+    Check(relays.size() == 1 && relays[0].message.size() == 18 && uint8_t(relays[0].message[0]) == 172);
     Check(relays[0].ids.size() == 3);
     return 0;
 }

@@ -18,11 +18,7 @@ void WireMapDrawing() {
         auto* panel = find<Tzor_ControlForm>();
         return panel && panel->ctrlHeld;
     };
-    // Client options 64 (every label shown) and 65 (corpses drawn over the figures).
-    h.showAllLabels = [] {
-        const auto* options = find<Tzor_GameSet>();
-        return options && options->Option(64) != 0;
-    };
+    // Client option 65: corpses drawn over the figures.
     h.corpsesOnTop = [] {
         const auto* options = find<Tzor_GameSet>();
         return options && options->Option(65) != 0;
