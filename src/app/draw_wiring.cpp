@@ -4,6 +4,7 @@
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
+#include "shell/zor_gameset.h"
 #include "world/flash_drawers.h"
 #include "world/zor_mapctrl.h"
 
@@ -16,6 +17,11 @@ void WireMapDrawing() {
     h.ctrlKeyHeld = [] {
         auto* panel = find<Tzor_ControlForm>();
         return panel && panel->ctrlHeld;
+    };
+    // Client option 65: corpses drawn over the figures.
+    h.corpsesOnTop = [] {
+        const auto* options = find<Tzor_GameSet>();
+        return options && options->Option(65) != 0;
     };
     // Message 159 leads with its sub-code; its builder writes the payload as it stands.
     TFlashPicManager::RemovalRequest() = [](uint16_t id) {

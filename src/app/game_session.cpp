@@ -1,4 +1,5 @@
 #include "app/game_session.h"
+#include "app/scene_wiring.h"
 
 #include <iterator>
 #include <stdexcept>
@@ -177,6 +178,7 @@ void StartGameSession() {
     make<GameSession>(stage ? std::optional<int32_t>(stage->ownCharacterId) : std::nullopt);
     // An existing character is named by the login answer already; a new one only by the entry message.
     if (auto* role = find<Tzor_Role>()) role->name = TheLoginRecord().characterName;
+    WireSessionDirectories();
 }
 
 void NameOwnRoleFromMap() {

@@ -130,7 +130,7 @@ void ArmLeap(Tzor_MenuHandler& windows) {
         return;
     const bool special = role->leapEntries[0] == 45307 || role->leapEntries[0] == 26099 ||
                          role->leapEntries[1] == 45307 || role->leapEntries[1] == 26099;
-    if (special || role->internalEnergy >= 5) {
+    if (special || role->Attr(27) >= 5) {  // inner power
         men->leapFlag = true;
         if (auto* panel = find<Tzor_ControlForm>()) windows.SetFocus(panel);
     } else {

@@ -162,6 +162,8 @@ void WalkClick(uint8_t, int32_t x, int32_t y) {
         // The walk grid holds only points whose coordinates sum to an even number.
         if ((mapX + mapY) % 2 != 0) ++mapX;
     }
+    // A member of a walking group follows its leader's walk orders, not the clicks.
+    if (const Tzor_Man* own = men->OwnCharacter(); own && !own->IsFreeToAct()) return;
     const bool sitting = men->ownInCarriageNotDriving;
     switch (kind) {
     case 0:

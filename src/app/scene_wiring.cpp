@@ -12,6 +12,9 @@
 #include "app/scene_host.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "base/notices.h"
 #include "media/mmxutil.h"
@@ -46,6 +49,12 @@
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
 #include "features/events/vosk_event.h"
+#include "account/zor_dialogs.h"
+#include "hud/zor_noteform.h"
+#include "martial/quen_kf_unit.h"
+#include "world/scene_change_effect.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
 
 namespace {
 
@@ -61,6 +70,13 @@ void WireMonsters() {
     h.cancelPointer = [] {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
     };
+    // The pointer's action kind is its picture number (2 and 10 are the attack pointers).
+    h.pointerKind = [] {
+        const auto* cursor = find<Tzor_Cursor>();
+        return cursor ? cursor->mode : 0;
+    };
+    h.shichen = [] { return static_cast<int32_t>(CurrentNpcClock().shichen); };
+    h.tagText = NpcTagText;
     Tzor_MapCtrl::Hooks().interiorBlocked = [](int32_t row, int32_t column) {
         const auto* interior = find<TQuen_SceneHandle>();
         return interior && interior->IsBlocked(row, column);
@@ -129,6 +145,9 @@ void WireNpcs(Tzor_StageCtrl& stage) {
     n.errorLog = [](const std::string& line) { LogError(line); };
     n.mainLog = [](const std::string& line) { LogInfo(line); };
     n.notice = AddNotice;
+    n.queueMessage = [](std::string message) {
+        if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::move(message));
+    };
     n.getText = [](int32_t number, std::string& text) {
         if (auto* pack = find<TVosk_EventPack>()) pack->GetText(number, text);
     };
@@ -171,6 +190,65 @@ void WireSceneController(Tzor_StageCtrl& stage) {
     }
 }
 
+// The art in the own role's eleventh equipped-skill place (the lightness place) with its kind, the
+// rounded first strength factor of its record (ties to even), and the own level of it. Arts numbered
+// above 9998 count as kind 1.
+std::optional<std::pair<int32_t, int32_t>> OwnLightnessArt() {
+    const auto* role = find<Tzor_Role>();
+    if (!role) return std::nullopt;
+    const int64_t art = role->Attr(95);
+    if (art <= 0 || art > 0xFFFF) return std::nullopt;
+    int32_t kind = 1;
+    if (art <= 9998) {
+        const auto* arts = find<TQuen_KFManager>();
+        const int32_t at = arts ? arts->FindSkillAttr(static_cast<int32_t>(art)) : -1;
+        if (at < 0 || static_cast<size_t>(at) >= SkillAttrs.size()) return std::nullopt;
+        const float factor = SkillAttrs[static_cast<size_t>(at)].StrengthFactor;
+        if (!std::isfinite(factor) || std::fabs(factor) > 1000.0f) return std::nullopt;
+        kind = static_cast<int32_t>(std::nearbyint(factor));
+    }
+    return std::pair(kind, static_cast<int32_t>(role->GetSkillLevel(static_cast<uint16_t>(art))));
+}
+
+// The own character's place in a walking group, as the doors and gates ask it.
+const Tzor_Man* OwnMan() {
+    const auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+// Doors and gates: a walking group follows its leader through them, and the siege notice is added once.
+void WireSceneChanges() {
+    SceneChangeEffectHooks& s = TheSceneChangeEffectHooks();
+    s.inTeam = [] {
+        const Tzor_Man* own = OwnMan();
+        return own && own->groupLeader != 0;
+    };
+    s.teamLeader = [] {
+        const Tzor_Man* own = OwnMan();
+        return own && own->groupLeader == own->id;
+    };
+    // Inside the scene the members gather round the leader's new place; to another map they follow by
+    // the group scene change, built by the stage's builder when the stage sent the leader's request.
+    s.moveTeamInScene = [](int32_t x, int32_t y, uint8_t facing) { ReportOwnGroupStop(x, y, facing); };
+    s.changeTeamScene = [](bool inGroup, uint16_t map, int16_t x, uint8_t facing, uint16_t y) {
+        SendOwnGroupChangeScene(map, x, y, facing, !inGroup);
+    };
+    s.noticeListHolds = [](const std::string& text) {
+        const auto* notes = find<Tzor_NoteForm>();
+        if (!notes) return false;
+        return std::any_of(notes->notices.begin(), notes->notices.end(), [&](const auto& n) { return n.text == text; });
+    };
+    s.addNoticeLine = [](const std::string& text) { AddNotice(text, 0); };
+}
+
+// The directories' neighbours: the friend list hears of a player gone, the sects' honour titles skip
+// the stage's listed ids and the organisation commands check names and answer in the message box.
+void WireDirectories() {
+    Tzor_PlayerManager::Hooks().friendOffline = [](int32_t id) {
+        if (auto* notes = find<Tzor_NoteForm>()) notes->NotifyFriendOnline(id, 2);
+    };
+}
+
 // The own character's walking and the view: walk legs go through the builder's paced route request, a
 // stop is reported at once, and world maps are loaded into the terrain on entry.
 void WireWalking() {
@@ -198,6 +276,21 @@ void WireWalking() {
         if (auto* w = find<Tzor_MenuHandler>()) w->SetModal(false, nullptr);
     };
     m.messageBox = [](const std::string& text) { AddNotice(text, 0); };
+    m.sendLeap = WithSender([](Tzor_MsgSender& s, uint16_t ownX, uint16_t ownY, uint16_t x, uint16_t y) {
+        s.SendLeapRequest(ownX, ownY, x, y);
+    });
+    m.lightnessArt = OwnLightnessArt;
+    // The rank holder's record is the one entry of the rank data: the badges animate while a champion
+    // organisation is named.
+    m.ranksPresent = [] {
+        const auto* rank = find<Tzor_RankUnion>();
+        return rank && rank->orgId > 0;
+    };
+    // The glow of item 40333 goes on while a usable one is still in the bag.
+    m.ownHoldsGlowItem = [] {
+        const auto* role = find<Tzor_Role>();
+        return role && role->IsItem40333Ready();
+    };
     WireFollowers();
     Tzor_MapCtrl::Hooks().pointer = []() -> std::pair<int32_t, int32_t> {
         auto* w = find<Tzor_MenuHandler>();
@@ -234,6 +327,8 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireMonsters();
     WireEventEngine(stage);
     WireWalking();
+    WireSceneChanges();
+    WireDirectories();
     WireBag();
     WireItemUse();
     WireMapDrawing();
@@ -250,4 +345,18 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     };
     h.clearHandOverWait = [&stage] { stage.handOverInputLock = 0; };
     h.resumeActivity = ResumeSavedActivity;
+}
+
+void WireSessionDirectories() {
+    if (auto* sects = find<Tzor_FactionManager>())
+        sects->isListedId = [](int32_t id) {
+            const auto* stage = find<Tzor_StageCtrl>();
+            return stage && stage->IsTitleHidden(id);
+        };
+    if (auto* orgs = find<Tzor_OrgManager>()) {
+        orgs->hooks.hasForbiddenWord = [](const std::string& text) { return HasForbiddenWord(text); };
+        orgs->hooks.messageBox = [](const std::string& text) {
+            if (auto* box = find<Tzor_MessageForm>()) box->ShowMessage(text);
+        };
+    }
 }

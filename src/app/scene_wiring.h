@@ -12,3 +12,6 @@ void WireSceneHandlers(Tzor_StageCtrl& stage);
 void TickScene();
 // The scene's two draw passes (the stage controller's drawScene).
 void DrawSceneOnStage(platform::Surface& back);
+// The game session's directories (sects, organisations) are made anew with each session: their own
+// slots are set once the session has made them.
+void WireSessionDirectories();

@@ -1,5 +1,6 @@
 #include "base/notices.h"
 #include "handlers/account.h"
+#include "world/zor_manmanager.h"
 
 #include <string_view>
 
@@ -167,7 +168,8 @@ void HandleConnectionEnd(const std::string& body) {
     c.Require();
     const int32_t own = TheHandlerHost().OwnId();
     if (id != 0 && id != own) {
-        // The character leaves this client's directory; the scene's own list is the scene's to clear.
+        // The character leaves the scene and this client's directory.
+        if (auto* men = find<Tzor_ManManager>()) men->RemoveMan(id);
         if (auto* players = find<Tzor_PlayerManager>()) players->RemovePlayer(id);
         return;
     }

@@ -5,7 +5,9 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
+#include "base/errors.h"
 #include "player/zor_role.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 // The record's name slot: a length byte and room for ten bytes, whatever the length byte says.
@@ -37,4 +39,23 @@ void HandleRoleHorseRecord(const std::string& body) {
     role->mountStaminaMax = staminaMax;
     role->mountGrowth = growth;
     role->ApplyHorse();
+}
+
+void HandleCharacterJump(const std::string& body) {
+    bytes::Cursor in(body);
+    in.U8();  // sub-code
+    const int32_t id = in.I32();
+    const int32_t fromX = in.U16(), fromY = in.U16(), toX = in.U16(), toY = in.U16();
+    in.Require();
+    if (id < 0) throw RangeError();
+    auto* men = find<Tzor_ManManager>();
+    Tzor_Man* man = men ? men->FindMan(id) : nullptr;
+    if (!man) return;
+    man->JumpTo(fromX, fromY, toX, toY);
+    if (id != men->ownId) return;
+    // The own character's horse value follows; a body that ends before it changes nothing more.
+    const int32_t value = in.I32();
+    if (in.Overrun()) return;
+    if (value < 0) throw RangeError();
+    if (auto* role = find<Tzor_Role>()) role->horseValue = value;
 }

@@ -80,9 +80,10 @@ void HandleType157(const std::string& body) {
         if (auto* role = find<Tzor_Role>()) role->monthlyFee = sub == 3 ? 1 : 0;
 }
 
-// 172 sub-code 9 is the own horse's record; the other horse, stable and race sub-codes are features.
+// 172 sub-code 9 is the own horse's record, 11 a character's jump; the other horse, stable and race sub-codes are features.
 void HandleType172(const std::string& body) {
     if (bytes::At(body, 0) == 9) HandleRoleHorseRecord(body);
+    else if (bytes::At(body, 0) == 11) HandleCharacterJump(body);
 }
 
 // 183 carries the pet's errands among the feature subsystems' sub-codes.
@@ -222,7 +223,7 @@ constexpr MessageRoute Table[] = {
     {169, 169, Any0, Any1, HandleStorageBoxList169, "a storage box's contents (sub-code 177), the full channel set (195; others feature: contests)"},
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
     {171, 171, Any0, Any1, nullptr, "feature: contests, housing, sects"},
-    {172, 172, Any0, Any1, HandleType172, "the own horse's record (9); other horse and race sub-codes: feature"},
+    {172, 172, Any0, Any1, HandleType172, "the own horse's record (9), a jump (11); other horse and race sub-codes: feature"},
     {173, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
     {183, 183, Any0, Any1, HandleType183, "pet errands (33, 34, 40..43); other sub-codes: feature (contests, housing, sects)"},

@@ -540,6 +540,7 @@ public:
     uint16_t mountStamina = 0, mountStaminaMax = 0;
     int32_t mountGrowth = 0;
     int32_t mountAttack = 0;
+    int32_t horseValue = 0;  // the value a move of the own character (172, sub-code 11) carries
     // Puts this horse data on the own character (defined with the followers, which it makes).
     void ApplyHorse() const;
     // Tool work.

@@ -114,6 +114,9 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
         SpriteHitY = windows->pointerY;
     }
     if (man.StatusMarkKind() == 10) return;
+    // The armed leap shows its reach under the own character on the world map.
+    if (auto* men = find<Tzor_ManManager>(); men && sceneKind == 0 && men->leapFlag && &man == men->OwnCharacter())
+        men->DrawLeapRange(viewX, viewY, target);
     DrawManBody(man, viewX, viewY, target);
     DrawManTail(man, sceneKind, viewX, viewY, target);
 }

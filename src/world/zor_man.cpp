@@ -1,6 +1,7 @@
 #include "world/zor_man.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "base/bytes.h"
@@ -52,9 +53,17 @@ Tzor_Player* Tzor_PlayerManager::GetPlayer(int32_t index) {
     return record.present ? &record : nullptr;
 }
 
+Tzor_PlayerManager::DirectoryHooks& Tzor_PlayerManager::Hooks() {
+    static DirectoryHooks hooks;
+    return hooks;
+}
+
 int32_t Tzor_PlayerManager::AddPlayer(int32_t id) {
-    int32_t at = IndexOfId(id);
-    if (at >= 0) return at;
+    // A known id keeps its record instead of getting a second one beside it. Lookups find the lowest
+    // slot, so a second record placed above the first would never be found (the scene list adds every
+    // character it makes, most of them already known from the roster), and removing the id would leave
+    // that second record behind for good.
+    if (const int32_t at = IndexOfId(id); at >= 0) return at;
     Tzor_Player record;
     record.id = id;
     for (size_t i = 0; i < players.size(); ++i)
@@ -70,6 +79,8 @@ int32_t Tzor_PlayerManager::AddPlayer(int32_t id) {
 
 void Tzor_PlayerManager::ReadPlayer(int32_t index, std::string& payload) {
     Tzor_Player* record = GetPlayer(index);
+    // An empty slot that consumed nothing would have the roster read the next id from inside this
+    // entry; the rest of such a message is dropped instead (AddPlayer never hands out an empty slot).
     if (!record) throw RangeError();
     record->ReadEntry(payload);
 }
@@ -77,9 +88,12 @@ void Tzor_PlayerManager::ReadPlayer(int32_t index, std::string& payload) {
 void Tzor_PlayerManager::RemovePlayer(int32_t id) {
     const int32_t at = IndexOfId(id);
     if (at < 0) return;
+    if (const auto& offline = Hooks().friendOffline) offline(id);
     players[static_cast<size_t>(at)] = Tzor_Player();
     players[static_cast<size_t>(at)].present = false;
     while (!players.empty() && !players.back().present) players.pop_back();
+    // A player's child carries the player's id plus 30,000,000.
+    if (const auto& child = Hooks().removeChild; child && id <= INT32_MAX - 30'000'000) child(id + 30'000'000);
 }
 
 int32_t Tzor_PlayerManager::RecordCount() const {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/hook.h"
+
 class Tzor_Player {
 public:
     static constexpr size_t NameBytes = 16;
@@ -60,12 +62,21 @@ public:
     int32_t IndexOfName(std::string_view name) const;
     // The record at the index; null outside the used part.
     Tzor_Player* GetPlayer(int32_t index);
-    // The index of the player with that id, added when unknown. A full directory raises RangeError.
+    // What the directory tells the layers above it: a player gone off line (the friend list's notice)
+    // and the child that leaves with its parent (the child directories). App/ sets them at start-up.
+    struct DirectoryHooks {
+        Hook<void(int32_t id)> friendOffline{"PlayerDirectoryHooks.friendOffline"};
+        Hook<void(int32_t childId)> removeChild{"PlayerDirectoryHooks.removeChild"};
+    };
+    static DirectoryHooks& Hooks();
+    // The slot of the id's record: a known id keeps its own; a new one (battle value 100, everything
+    // else empty) takes the lowest empty slot or a new one. A full directory raises RangeError.
     int32_t AddPlayer(int32_t id);
     // Fills the record at the index from the front of the payload (consuming it); RangeError for an
-    // index outside the directory.
+    // index outside the directory or an empty slot.
     void ReadPlayer(int32_t index, std::string& payload);
-    // Forgets the player, leaving its slot empty for the next AddPlayer; nothing when the id is unknown.
+    // Forgets the player: the friend list hears it went off line, its slot is left empty for the next
+    // AddPlayer and its child goes too. Nothing at all when the id is unknown.
     void RemovePlayer(int32_t id);
     // An organisation dissolved or merged into another.
     void ClearOrganization(uint16_t orgId);

@@ -5,6 +5,8 @@
 #include "base/global.h"
 #include "base/gbk.h"
 #include "player/zor_role.h"
+#include "media/zor_graph.h"
+#include "world/man_pictures.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 
@@ -142,6 +144,12 @@ std::vector<std::pair<int32_t, int32_t>> Tzor_ManManager::LeapCells() {
             if (d >= 1 && d <= r && !IsWalkCellBlocked(0, ox - r + i, oy - r + j)) cells.emplace_back(ox - r + i, oy - r + j);
         }
     return cells;
+}
+
+void Tzor_ManManager::DrawLeapRange(int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
+    const auto cells = LeapCells();
+    if (!pictures || !pictures->leapTile.Pixels || !target.Pixels) return;
+    for (const auto& [column, row] : cells) target.DrawAdditive(column * 16 - viewX, row * 16 - viewY, pictures->leapTile, false);
 }
 
 void Tzor_ManManager::LeapTo(int32_t x, int32_t y) {

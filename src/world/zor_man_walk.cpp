@@ -13,6 +13,7 @@
 #include "world/monsters.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
+#include "player/zor_role.h"
 
 namespace {
 
@@ -185,6 +186,10 @@ Tzor_ManManager::SquareWindow Tzor_ManManager::ViewWindow(int32_t cellSize, uint
 }
 
 void Tzor_ManManager::ClickWalkWorld(int32_t x, int32_t y) {
+    // The race map is walked only by the race's entrants (the race-map flag of the own role).
+    const Tzor_Man* own = OwnCharacter();
+    const auto* role = find<Tzor_Role>();
+    if (own && own->mapNumber == 6457 && !(role && role->aspectFlags[0] != 0)) return;
     SquareWindow w = ViewWindow(16, 0);
     w.objectsBlock = true;
     if (w.finder) WalkSquare(w, x, y);
@@ -207,6 +212,16 @@ void Tzor_ManManager::ClickWalkOnShip(int32_t x, int32_t y) {
 
 void Tzor_ManManager::ShipWalkTo(int32_t mapX, int32_t mapY) {
     if (Hooks().seaSceneShown && Hooks().seaSceneShown()) ClickWalkOnShip(mapX, mapY);
+    else if (Hooks().sailShip) Hooks().sailShip(mapX, mapY);
+}
+
+void Tzor_ManManager::WalkInterior(int32_t mapX, int32_t mapY) {
+    // The home maps' furniture and doors take their clicks before the floor does.
+    const auto* scene = find<Tzor_SceneCtrl>();
+    const int32_t map = scene ? scene->sceneNumber : 0;
+    const bool homeMap = (map >= 21000 && map <= 21009) || (map >= 22000 && map <= 22006);
+    if (homeMap && Hooks().housingClick && Hooks().housingClick(mapX, mapY)) return;
+    ClickWalkInterior(mapX, mapY);
 }
 
 namespace {

@@ -302,6 +302,11 @@ struct ManManagerHooks {
     // The sea scene is shown, and the ship walk request that replaces the walk request there.
     Hook<bool()> seaSceneShown{"ManManagerHooks.seaSceneShown"};
     Hook<void(int32_t x, int32_t y)> shipWalk{"ManManagerHooks.shipWalk"};
+    // A click on the world map while the own role is aboard a ship whose sea scene is not shown sails
+    // the ship there.
+    Hook<void(int32_t x, int32_t y)> sailShip{"ManManagerHooks.sailShip"};
+    // On the home maps the housing controller sees an interior click first; true when it used it.
+    Hook<bool(int32_t x, int32_t y)> housingClick{"ManManagerHooks.housingClick"};
     // World objects that block walk clicks (stalls) on a 16-pixel cell.
     Hook<bool(int32_t column, int32_t row)> blockedByObject{"ManManagerHooks.blockedByObject"};
     // The own lightness art: its kind and the own level of it; empty when none is equipped.
@@ -358,7 +363,7 @@ public:
     virtual void WalkTo(int32_t mapX, int32_t mapY) { ClickWalkWorld(mapX, mapY); }
     virtual void LeapTo(int32_t mapX, int32_t mapY);
     virtual void ShipWalkTo(int32_t mapX, int32_t mapY);
-    virtual void WalkInterior(int32_t mapX, int32_t mapY) { ClickWalkInterior(mapX, mapY); }
+    virtual void WalkInterior(int32_t mapX, int32_t mapY);
     virtual void WalkBuilding(int32_t mapX, int32_t mapY) { ClickWalkBuilding(mapX, mapY); }
     bool leapFlag = false;
     uint8_t leapRadius = 0;  // cells; 0 until the leap range is next drawn
@@ -400,6 +405,7 @@ public:
     std::array<uint32_t, 6> counterTicks{};
 
     // ---- the own character's walks: clicks on the ground and the group leader's walk orders ----
+    // Nothing on the race map 6457 unless the own role runs the race there.
     void ClickWalkWorld(int32_t x, int32_t y);
     void ClickWalkInterior(int32_t x, int32_t y);
     void ClickWalkOnShip(int32_t x, int32_t y);
@@ -422,6 +428,9 @@ public:
     // The leap radius (computed when 0) and the cells of the range; the picture is drawn by the caller.
     uint8_t ComputeLeapRadius();
     std::vector<std::pair<int32_t, int32_t>> LeapCells();
+    // The armed leap's cells, each with the leap tile added onto the picture at its view position; a
+    // leap too weak to size turns the leap mode off and draws nothing.
+    void DrawLeapRange(int32_t viewX, int32_t viewY, class Tzor_PlainPic& target);
 
     // ---- the circling flight of a couple (slots are list indexes; an empty slot does nothing) ----
     // The eight points round (x, y), kept inside the map's 16-bit coordinates.

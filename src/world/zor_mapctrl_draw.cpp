@@ -35,6 +35,10 @@ void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, 
 
 namespace {
 
+// An interior element's second sort key: no object stands further right, so of everything on the
+// element's row the element is drawn last.
+constexpr int32_t ElementSecondaryKey = 65535;
+
 template <class H> bool MapDrawAsked(const H& hook) { return hook && hook(); }
 
 // The managers' objects, in the order the passes expect: characters, ground items, corpses.
@@ -67,14 +71,15 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
             drawList.AddPiece(index, c.Column * TVosk_Draw::CellSize, (c.Row + 1) * TVosk_Draw::CellSize);
         }
     } else if (kind == 1 && interior) {
-        // The background and layer 2 go down first; layer 3 stands in the list by its base row.
+        // The background and layer 2 go down first; layer 3 stands in the list by its base row, after
+        // every object standing on the same row (its second key is above any map x).
         static thread_local std::vector<ElementDrawPoint> points;
         int32_t count = 0;
         interior->DrawGround(viewX, viewY, points, count);
         MapDrawAddObjects(drawList, kind, viewX, viewY);
         for (int32_t i = 0; i < count; ++i) {
             const ElementDrawPoint& p = points[static_cast<size_t>(i)];
-            drawList.AddSlot(MapDrawKind::Element, p.slot, interior->Element(3, p.slot).x, p.depth);
+            drawList.AddSlot(MapDrawKind::Element, p.slot, ElementSecondaryKey, p.depth);
         }
     } else {
         MapDrawAddObjects(drawList, kind, viewX, viewY);

@@ -184,6 +184,9 @@ public:
     Tzor_NPCManager* owner = nullptr;
 };
 
+// Entry 0..31 of the tag table over fought NPCs and monsters (their sect or side); empty outside.
+std::string NpcTagText(int32_t entry);
+
 class Tzor_NPCManager {
 public:
     static constexpr int32_t Capacity = 3200;

@@ -66,6 +66,11 @@ void NpcText(platform::Surface& back, int32_t x, int32_t y, int32_t step, int32_
 
 }  // namespace
 
+std::string NpcTagText(int32_t entry) {
+    if (entry < 0 || entry >= static_cast<int32_t>(NpcTagTable().size())) return {};
+    return *NpcTagTable()[static_cast<size_t>(entry)];
+}
+
 uint16_t NpcNameColour(int32_t repute) {
     if (repute > 350) return NpcWhite;
     if (repute < -350) return NpcCyan;

@@ -210,7 +210,7 @@ TEST_F(KeyRouting, AltJArmsTheLeapOnlyWithEnoughEnergy) {
     EXPECT_TRUE(men->leapFlag);
     men->leapFlag = false;
     role->leapEntries[1] = 0;
-    role->internalEnergy = 5;
+    role->StoreAttr(27, 5);  // inner power
     cursor->pickArmed = true;  // a pick is armed: nothing
     Key('J', A);
     EXPECT_FALSE(men->leapFlag);

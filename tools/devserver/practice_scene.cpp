@@ -42,8 +42,10 @@ const PracticeRole& ThePracticeRole() {
         r.attrs = {{21, 120}, {22, 100}, {23, 800}, {24, 650}, {25, 90}, {26, 90}, {27, 300}, {28, 400},
                    {30, 20}, {31, 18}, {32, 25}, {33, 12}, {34, 16}, {35, 14}, {36, 22}, {40, 1500},
                    {41, 60}, {42, 45}, {43, 3'000'000'000LL}, {50, 30}, {52, 80}, {54, 75},
-                   {60, 2'500'000'000LL}, {61, 1200}, {64, 1}, {69, 150}, {80, -20}, {180, 1},
-                   {230, 3}, {231, 2}, {252, 40}, {253, 31}, {254, 9}};
+                   {60, 2'500'000'000LL}, {61, 1200}, {64, 1}, {69, 150}, {80, -20}, {180, 2},
+                   {230, 3}, {231, 2}, {252, 40}, {253, 31}, {254, 9},
+                   // The light-foot art 1335 in the lightness place (the eleventh), learnt below.
+                   {95, 1335}};
         r.stageLevel = 12;
         return r;
     }();
@@ -97,9 +99,11 @@ std::string StatsBlockBytes(const PracticeRole& r) {
     attr(W::U16, {172});
     attr(W::I32, {173});
     attr(W::U8, {175, 180});
-    // Learnt skill 0: the sect's basic art at level 10; the other 15 entries of this part free.
+    // Learnt skill 0: the sect's basic art at level 10; skill 1: the light-foot art 1335 at level 60 (a
+    // leap of eight cells); the other 14 entries of this part free.
     s += std::string{char(0), char(10), char(0), char(100), char(0), char(0), char(0), char(0xE9), char(0x03)};
-    s.append(15 * 9, '\0');
+    s += std::string{char(0), char(60), char(0), char(0), char(0), char(0), char(0), char(0x37), char(0x05)};
+    s.append(14 * 9, '\0');
     for (int i = 0; i < 11; ++i) {
         attr(W::U8, {190 + 2 * i});
         attr(W::I32, {191 + 2 * i});

@@ -1,5 +1,6 @@
 #include "devserver/wire_devserver.h"
 #include "devserver/practice_checksums.h"
+#include "devserver/practice_leap.h"
 #include "devserver/practice_interiors.h"
 
 #include <algorithm>
@@ -65,6 +66,14 @@ void DevServer::Accept(std::unique_ptr<platform::ServerConnection> connection, b
     p->connection->onClose = [this, p] {
         p->closed = true;
         Log(*p, "link closed");
+        // The players in the world see the character leave (5: id, reason 0).
+        if (!p->inWorld) return;
+        PracticeRelay gone;
+        gone.message = std::string(1, char(5));
+        bytes::PutI32(gone.message, p->ownId);
+        gone.message.push_back('\0');
+        gone.toEveryone = true;
+        Deliver({gone});
     };
     sessions_.push_back(std::move(s));
     Log(*p, "link accepted");
@@ -149,6 +158,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 38:
             if (s.inWorld) Deliver(FormPracticeTeam(s.ownId, message));
+            break;
+        case 159:
+            if (bytes::At(message, 1) == 7) Leap(s, message);
             break;
         case 88: SecondPasswords(s); break;
         case 107: {
@@ -447,6 +459,19 @@ void DevServer::Walk(Session& s, const std::string& message) {
     s.x = x;
     s.y = y;
     Send(s, s.codec.Encode(PlaceCharacterMessage(s.ownId, x, y, direction)));
+}
+
+void DevServer::Leap(Session& s, const std::string& message) {
+    PracticeLeap leap;
+    if (!s.inWorld || !ReadPracticeLeap(message, leap)) return Log(s, "leap refused");
+    // Scene 0 is the start scene, where every player enters.
+    const auto sceneOf = [](const Session& p) { return p.scene != 0 ? p.scene : ThePracticeWorld().scene; };
+    std::vector<int32_t> scene;
+    for (const auto& other : sessions_)
+        if (other.get() != &s && !other->closed && other->inWorld && sceneOf(*other) == sceneOf(s)) scene.push_back(other->ownId);
+    s.x = leap.toX;
+    s.y = leap.toY;
+    Deliver(RelayPracticeLeap(s.ownId, leap, std::move(scene)));
 }
 
 void DevServer::Move(Session& s, const std::string& message) {

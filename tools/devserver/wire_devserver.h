@@ -124,6 +124,8 @@ private:
     // The start scene's walkers (practice_walkers.h): shown on entry, stepped by Tick.
     void ShowWalkers(Session& s);
     void StepWalkers();
+    // 159 sub-code 7: the light-foot leap, told to the leaper and its scene (practice_leap.h).
+    void Leap(Session& s, const std::string& message);
     void Move(Session& s, const std::string& message);
     // Types 8 and 93: a door request (practice_scene.cpp).
     void SceneChange(Session& s, const std::string& message);
