@@ -8,6 +8,7 @@
 #include "account/dask_form.h"
 #include "account/list_fills.h"
 #include "account/zor_password.h"
+#include "app/services_wiring.h"
 #include "base/gbk.h"
 #include "featurewin/npc_services.h"
 #include "hud/zor_commandform.h"
@@ -15,7 +16,21 @@
 
 namespace {
 
+// The road with what the client's start-up adds for these windows: the shared list window and the
+// services' wiring.
 struct AccountWindowsRoad : GameRoad {
+    void SetUp() override {
+        GameRoad::SetUp();
+        windows->AddForm(&make<TDask_Form>());
+        the<TDask_Form>().SetVisible(false);
+        WireServices();
+    }
+    void TearDown() override {
+        TheServiceHooks() = ServiceHooks{};
+        windows->RemoveForm(find<TDask_Form>());
+        destroy<TDask_Form>();
+        GameRoad::TearDown();
+    }
     void EnterGame() {
         Stage().ConnectAndLogin("tester", "secret");
         ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_CommandForm>(); }));
