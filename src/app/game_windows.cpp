@@ -4,6 +4,7 @@
 #include "app/sender_wiring.h"
 
 #include "account/zor_talkform.h"
+#include "account/zor_password.h"
 #include "app/bag_wiring.h"
 #include "app/social_wiring.h"
 #include "app/chat_wiring.h"
@@ -126,6 +127,8 @@ void FreeGameWindows() {
     Unregister<Tzor_ItemForm>();
     Unregister<Tzor_NoteForm>();
     Unregister<Trald_ShowMap>();
+    Unregister<Tzor_DeleteRoleForm>();  // the account windows are made on demand; they end with the game
+    Unregister<Tzor_ChgPasswdForm>();
     FreeSysButtons();
     Unregister<Tzor_ControlForm>();
     // A hand-over leaves the stage to enter it again and keeps these for the new entry; when the

@@ -29,6 +29,12 @@ void WireListWindow() {
         auto* info = find<Tzor_ItemInfoForm>();
         return info && info->visible;
     };
+    // The death notices the options keep, in their stored order: line 1 the deaths, line 2 the kills.
+    TheListActionHooks().deathNotices = [](int32_t line) {
+        const auto* options = find<Tzor_GameSet>();
+        if (!options) return std::vector<std::string>();
+        return line == 1 ? options->DeathNotes : line == 2 ? options->KillNotes : std::vector<std::string>();
+    };
     // The advanced-skill state is the game session's; the list reads it while it is there.
     TheListActionHooks().hasStrongBox = [] {
         const auto* skill = find<Tmirv_HighLevelSkill>();
@@ -40,6 +46,7 @@ void UnwireListWindow() {
     TheListFillSources().friendNames = nullptr;
     TheListFillSources().medicineChest = nullptr;
     TheListActionHooks().hasStrongBox = nullptr;
+    TheListActionHooks().deathNotices = nullptr;
     TheListWindowHooks().showItemTip = nullptr;
     TheListWindowHooks().itemTipVisible = nullptr;
 }

@@ -4,7 +4,10 @@
 #include <iterator>
 #include <optional>
 
+#include "account/dask_form.h"
+#include "account/list_actions.h"
 #include "account/zor_dialogs.h"
+#include "account/zor_password.h"
 #include "account/zor_textinput.h"
 #include "base/errors.h"
 #include "base/filelog.h"
@@ -151,9 +154,13 @@ void SwOnPicked(PlayerPick pick) {
 void SwWireServiceHooks() {
     ServiceHooks& h = TheServiceHooks();
     h.fact = SwFact;
-    // The feature windows the services open belong to subsystems not in this client yet; the request is
+    // The password confirmation and the equipment choice are here; the other feature windows the services
+    // open belong to subsystems not in this client yet, so the request is
     // kept in the log so a practice run shows which service asked for what.
     h.open = [](ServiceWindow w, int32_t arg) {
+        if (w == ServiceWindow::PasswordConfirm) return void(OpenDeleteRoleForm(arg));  // the account confirmation
+        if (auto* list = find<TDask_Form>(); list && w == ServiceWindow::EquipmentChoice)
+            return ShowEquipmentChoice(*list, arg);  // the shared list as the equipment choice (repair)
         LogInfo("service window " + std::to_string(static_cast<int>(w)) + " (" + std::to_string(arg) + ") not built");
     };
     // None of the service windows is built yet, so none is ever open.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "account/zor_dialogs.h"
+#include "account/zor_password.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -299,6 +300,8 @@ constexpr CfRule CfRules[] = {
     {3004, 3004, combatcommands::RapportRule},
     {3007, 3010, combatcommands::TalismanRule},
     {3011, 3011, combatcommands::CastrationRule},
+    // character deletion asks for both passwords first
+    {8003, 8003, [](Tzor_CommandForm&, int32_t) { OpenDeleteRoleForm(Tzor_DeleteRoleForm::DeleteCharacter); }},
     // the background-music window
     {8020, 8020,
      [](Tzor_CommandForm&, int32_t) {
