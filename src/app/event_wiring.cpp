@@ -15,6 +15,7 @@
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_menuhandler.h"
+#include "world/vosk_draw.h"
 #include "world/monsters.h"
 #include "world/scene_change_effect.h"
 #include "world/zor_npc.h"
@@ -166,6 +167,7 @@ void WireEventEngine(Tzor_StageCtrl& stage) {
     };
     // A pointer over a blocked 16-pixel walk cell of the world map shows no event picture.
     w.cellBlocked = [](int32_t column, int32_t row) { return IsWalkCellBlocked(0, column, row); };
+    w.seaAt = [](int32_t x, int32_t y) { const auto* t = find<TVosk_Draw>(); return t && t->IsSeaAt(x, y); };
     w.inTeam = [] { return OwnTeamLeader() != 0; };
     w.teamLeader = [] {
         const Tzor_Man* own = EvwOwn();
