@@ -24,6 +24,7 @@
 #include "support/wire_fake_socket.h"
 #include "world/battle_prep.h"
 #include "world/monsters.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -100,6 +101,24 @@ TEST_F(BattlePrepBench, WarWithoutOutcomeEventsDoesNotWait) {
     RouteMessage(209, AnswerBattleRequest(state.LastOutgoing(), 3313).at(0).substr(1));
     EXPECT_FALSE(pack->FWaitResult);
     EXPECT_EQ(pack->outcomeYes, -1);
+}
+
+// The stable keeps or gives a horse by what walks with the own character.
+TEST_F(BattlePrepBench, StableServicesFollowTheOwnCharactersMount) {
+    Made<Tzor_ManManager> men;
+    men->ownId = 1;
+    men->AddMan(1);
+    const auto sentAfter = [&](int32_t service) {
+        commute->ClearSendLists();
+        RunNpcService(service);
+        const auto out = state.Outgoing();
+        return out.empty() ? std::string() : out.back().substr(0, 2);
+    };
+    EXPECT_EQ(sentAfter(68), "");  // no horse to stable
+    EXPECT_EQ(sentAfter(67), std::string({char(159), char(3)}));
+    men->FindMan(1)->SetHorse(1);
+    EXPECT_EQ(sentAfter(67), "");  // a horse already follows
+    EXPECT_EQ(sentAfter(68), std::string({char(159), char(4)}));
 }
 
 // The famous-fighter service's fifth choice cancels the step the script queued behind it; the one after
