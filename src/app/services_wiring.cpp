@@ -1,5 +1,6 @@
 #include "app/services_wiring.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -23,10 +24,14 @@
 #include "player/pets.h"
 #include "player/zor_role.h"
 #include "world/battle_prep.h"
+#include "world/interior.h"
+#include "world/monsters.h"
+#include "world/vosk_draw.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/scene_host.h"
 #include "world/zor_directory.h"
+#include "world/zor_followers.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
@@ -53,6 +58,11 @@ SwEffectNpc SwHeadEffectNpc() {
     return out;
 }
 
+const Tzor_Man* SwOwn() {
+    const auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
 int64_t SwFact(ServiceFact f) {
     const Tzor_Role* role = find<Tzor_Role>();
     const Tzor_SceneCtrl* scene = find<Tzor_SceneCtrl>();
@@ -70,6 +80,15 @@ int64_t SwFact(ServiceFact f) {
         case ServiceFact::NpcNumber: return SwHeadEffectNpc().number;
         case ServiceFact::NpcX: return SwHeadEffectNpc().x;
         case ServiceFact::NpcY: return SwHeadEffectNpc().y;
+        case ServiceFact::OnlineUnits: return role ? role->OnlineKe() : 0;
+        case ServiceFact::HasMount: return SwOwn() && SwOwn()->horse != nullptr;
+        case ServiceFact::Riding: return SwOwn() && SwOwn()->riding != 0;
+        case ServiceFact::HasPetObject: return SwOwn() && SwOwn()->pet != nullptr;
+        // The pet is away while it runs an errand or practises; either keeps it from the stable's care.
+        case ServiceFact::PetAway: {
+            const Tzor_Man* own = SwOwn();
+            return own && own->pet && (own->pet->onErrand != 0 || own->pet->resting != 0);
+        }
         case ServiceFact::OrgRank: {
             const auto* orgs = find<Tzor_OrgManager>();
             return orgs ? orgs->GetOwnRank() : -1;
@@ -209,6 +228,54 @@ void SwWireBattlePrep() {
     h.readDataFile = SwReadDataFile;
     h.setWaitResult = [](bool on) {
         if (auto* pack = find<TVosk_EventPack>()) pack->FWaitResult = on;
+    };
+    h.ownPosition = [] {
+        auto* men = find<Tzor_ManManager>();
+        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        return own ? std::array<int32_t, 3>{own->GetX(), own->GetY(), own->direction} : std::array<int32_t, 3>{};
+    };
+    h.inTeamNotLeader = [] {
+        const Tzor_Role* role = find<Tzor_Role>();
+        const int32_t leader = OwnTeamLeader();
+        return leader != 0 && (!role || leader != role->id);
+    };
+    // The world map's battleground under the own character; the terrain keeps its last answer.
+    h.findBattleground = [](int32_t x, int32_t y, int32_t facing) {
+        auto* terrain = find<TVosk_Draw>();
+        if (!terrain || x < 0 || y < 0 || x > 0xFFFF || y > 0xFFFF) return int32_t{0};
+        terrain->ComputeBattleGround(uint16_t(x), uint16_t(y), uint8_t(facing));
+        return int32_t(terrain->BattleGroundCode);
+    };
+    h.nearestAreaNumber = [](int32_t x, int32_t y) {
+        const auto* interior = find<TQuen_SceneHandle>();
+        return interior ? interior->FindNearestArea(x, y) : 0;
+    };
+    // The scene's event objects by slot; a slot outside the table is no object.
+    h.eventObjectType = [](uint16_t slot) {
+        auto* objects = find<TVosk_objArray>();
+        if (!objects || slot >= TVosk_objArray::Capacity) return int32_t{-1};
+        const TVosk_Object& o = objects->At(slot);
+        return o.InUse() ? int32_t(o.objType) : int32_t{-1};
+    };
+    h.eventObjectName = [](uint16_t slot) {
+        auto* objects = find<TVosk_objArray>();
+        if (!objects || slot >= TVosk_objArray::Capacity) return std::string();
+        const TVosk_Object& o = objects->At(slot);
+        return o.InUse() ? o.name : std::string();
+    };
+    // The engine's two outcome events of a pending battle: the battle's outcome (message 129) answers
+    // the question they make, 1 running the first.
+    h.outcomeEvents = [] {
+        const auto* pack = find<TVosk_EventPack>();
+        return pack ? std::pair{pack->outcomeYes, pack->outcomeNo} : std::pair<int32_t, int32_t>{-1, -1};
+    };
+    // The roaming monster that met the player: the request names it so the server fights that one.
+    h.encounterValue = [] {
+        const auto* hunters = find<Tzor_HunterManager>();
+        return hunters ? hunters->FCurrentId : 0;
+    };
+    h.setOutcomeEvents = [](int32_t outcome1, int32_t outcome0) {
+        if (auto* pack = find<TVosk_EventPack>()) pack->outcomeYes = outcome1, pack->outcomeNo = outcome0;
     };
 }
 

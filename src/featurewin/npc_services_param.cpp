@@ -7,6 +7,7 @@
 #include "featurewin/service_rows.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "world/zor_scene.h"
 
 namespace svc {
 namespace {
@@ -139,8 +140,11 @@ const Row kParamRows[] = {
     {37, {Param(2, 2)}, ParOpenOnce, ServiceWindow::WarChestShop, 1},
     {37, {Param(3, 3)}, ParOpenOnce, ServiceWindow::FighterHire, 1},
     {37, {Param(4, 4)}, QueueRowBytes, ServiceWindow{}, 0, false, ParB({49, 28, 6})},
-    // The script's fifth choice closes the service without touching the effects queued behind it.
-    {37, {Param(5, 5)}, Nothing},
+    // The script's fifth choice cancels the step queued behind it as well: the head is ended here and
+    // the runner's own end then takes the next one.
+    {37, {Param(5, 5)}, [](const Row&, const Ctx&) {
+         if (auto* scene = find<Tzor_SceneCtrl>()) scene->EndEffect();
+     }},
     {38, {Param(1, 2)}, ParDuelMode, ServiceWindow::DuelCharacters},
     {39, {Param(2, 2), Cooldown(51858), Online()}, [](const Row&, const Ctx&) { SendNpcBattle(480200, 14); }},
     {44, {Param(1, 1), Need(F::SeaHqOwnOrg, Cmp::Ne, 0, "你不是海上总坛组织人员")}, ParSeaHqEntry},
