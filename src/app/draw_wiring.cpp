@@ -12,6 +12,12 @@ std::string FlashRemovalPayload(uint16_t id) {
     return std::string{static_cast<char>(58), static_cast<char>(3)} + PackWord(id);
 }
 
+void ApplyViewOptions() {
+    // Client option 89: the view keeps the character's screen position instead of centring it.
+    const auto* options = find<Tzor_GameSet>();
+    if (auto* map = find<Tzor_MapCtrl>()) map->followViewOption = options && options->Option(89) != 0;
+}
+
 void WireMapDrawing() {
     MapCtrlHooks& h = Tzor_MapCtrl::Hooks();
     h.ctrlKeyHeld = [] {

@@ -86,6 +86,7 @@ void WireMonsters() {
 }  // namespace
 
 void TickScene() {
+    ApplyViewOptions();
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->Tick();
 }
 

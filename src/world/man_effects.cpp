@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "base/frametick.h"
+#include "base/gbk.h"
 #include "base/global.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
+#include "player/zor_role.h"
 #include "world/man_pictures.h"
 #include "world/scene_light.h"
 #include "world/zor_manmanager.h"
@@ -144,4 +146,41 @@ void DrawManTail(Tzor_Man& man, uint8_t sceneKind, int32_t viewX, int32_t viewY,
     // A timed glow lights the ground around the character; the two pictures alternate with its frames.
     DrawGlowAt(man.glowKind, (man.frame & 1) != 0, man.x - viewX, man.y - viewY, GlowBlend::Max);
     for (TSingleFlashPicDraw& d : man.drawing.flash) d.Draw(man.x, man.y, viewX, viewY, target);
+    if (men && &man == men->OwnCharacter())
+        if (auto* role = find<Tzor_Role>()) CheckOwnPotionTimers(*role, man.mapNumber, FrameTick);
+}
+
+void CheckOwnPotionTimers(Tzor_Role& role, int32_t ownMap, uint32_t now) {
+    const auto& notice = Tzor_ManManager::Hooks().notice;
+    auto say = [&notice](const std::string& text) {
+        if (notice) notice(text);
+    };
+    auto ranOut = [now](const KTime& t) { return (now - t.startMs) / 1000 > static_cast<uint32_t>(std::max(t.durationS, 0)); };
+    KTime& aura = role.pillTimers[0];
+    if (aura.running && ranOut(aura)) {
+        say("「杀气不减丹」药效已过"_gbk);
+        aura.running = 0;
+    }
+    // The automatic use of the next practice potion belongs to the potion shortcut feature, which the
+    // client does not have; the running effects still end here.
+    const bool inCave = ownMap >= 13000 && ownMap <= 13185;
+    struct Practice {
+        KTime& timer;
+        const std::string& left;
+        const std::string& over;
+    };
+    const Practice practices[] = {
+        {role.pillTimers[1], "离开练功山洞，「练功丹」药效结束"_gbk, "「练功丹」药效已过"_gbk},
+        {role.pillTimers[2], "离开练功山洞，「内力练功丹」药效结束"_gbk, "「内力练功丹」药效已过"_gbk},
+    };
+    for (const Practice& p : practices) {
+        if (!p.timer.running) continue;
+        if (ranOut(p.timer)) {
+            say(p.over);
+            p.timer.running = 0;
+        } else if (!inCave) {
+            say(p.left);
+            p.timer.running = 0;
+        }
+    }
 }

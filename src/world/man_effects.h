@@ -6,6 +6,7 @@
 
 class Tzor_Man;
 class Tzor_PlainPic;
+class Tzor_Role;
 struct ManSharedPictures;
 namespace platform {
 class Surface;
@@ -43,3 +44,9 @@ bool StartFlashPic(Tzor_Man& man, int32_t pictureId, int32_t seconds);
 bool StopFlashPic(Tzor_Man& man, int32_t pictureId);
 // The body drawing's tail: the pregnancy mark, then the three flash drawers.
 void DrawManTail(Tzor_Man& man, uint8_t sceneKind, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
+
+// The own character's potion timers, once a frame from the body drawing's tail: a killing-aura potion
+// that has run out, and a practice or inner-force practice potion that has run out or whose wearer has
+// left the practice cave (maps 13000..13185), stop with a notice. A timer has run out once the whole
+// seconds since its start exceed its limit.
+void CheckOwnPotionTimers(Tzor_Role& role, int32_t ownMap, uint32_t now);

@@ -6,6 +6,8 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "base/settings.h"
+#include "player/zor_role.h"
 #include "world/zor_directory.h"
 #include "text/gbbig5.h"
 #include "world/name_chars.h"
@@ -199,6 +201,10 @@ int32_t Tzor_ManManager::AddMan(int32_t id) {
         players->AddPlayer(id);
         players->MarkIfPregnant(id);
     }
+    // In game-master mode the staff characters (the [GameMaster] Staff ids of Setting.ini) walk at the
+    // top speed.
+    if (const auto* role = find<Tzor_Role>(); role && role->gameMaster && TheGameMasterIds().staff.Holds(id))
+        (*free)->speed = 1000;
     return static_cast<int32_t>(free - slots.begin());
 }
 

@@ -27,8 +27,14 @@ void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, 
     for (int32_t i = 0; i < men.UsedCount(); ++i) {
         Tzor_Man* m = men.GetMan(i);
         if (!m || m->mapNumber != own->mapNumber) continue;
-        if (m->x < left || m->x >= right || m->y < top || m->y >= bottom) continue;
-        list.Add(MapDrawKind::Man, m, 0, m->x, m->y);
+        if (m->x < left || m->x >= right || m->y < top || m->y >= bottom || !m->shown) continue;
+        // A ship's crew is drawn by its ship, except the one whose ship it is.
+        if (m->crew && m->ship != m->id) continue;
+        // In the circling flight the figure sorts by where it hangs in the air.
+        int32_t sortY = m->y;
+        if (m->markBits & Tzor_Man::FlightBit)
+            sortY = m->flightPictureFlag == 1 && m->lift < 10 ? m->y - 30 : m->y + m->lift;
+        list.Add(MapDrawKind::Man, m, 0, m->x, sortY);
         AddFollowersToDrawList(*m, list);
     }
 }

@@ -4,6 +4,8 @@
 
 #include "base/errors.h"
 #include "base/global.h"
+#include "base/settings.h"
+#include "player/zor_role.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -60,6 +62,21 @@ TEST(PlayerDirectory, IsBoundedAndReadsWholeEntriesOnly) {
     EXPECT_EQ(players->GetPlayer(0)->name, "ab");
     EXPECT_EQ(players->GetPlayer(0)->partyId, 5);
     EXPECT_THROW(players->ReadPlayer(-1, entry), RangeError);
+}
+
+TEST(CharacterTable, StaffCharactersWalkAtTopSpeedOnlyInGameMasterMode) {
+    Made<Tzor_Role> role;
+    Made<Tzor_ManManager> men;
+    GameMasterIds ids;
+    ids.staff = ParseIdSet("7");
+    SetGameMasterIdsForTest(ids);
+    EXPECT_EQ(men->GetMan(men->AddMan(7))->GetSpeed(), 260);
+    role->gameMaster = 1;
+    EXPECT_EQ(men->GetMan(men->AddMan(8))->GetSpeed(), 260);
+    EXPECT_EQ(men->GetMan(men->AddMan(7))->GetSpeed(), 260);  // already there: unchanged
+    men->RemoveMan(7);
+    EXPECT_EQ(men->GetMan(men->AddMan(7))->GetSpeed(), 1000);
+    SetGameMasterIdsForTest({});
 }
 
 }  // namespace

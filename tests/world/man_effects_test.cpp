@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/frametick.h"
+#include "base/gbk.h"
 #include "base/global.h"
 #include "platform/surface.h"
+#include "player/zor_role.h"
 #include "world/man_effects.h"
 #include "world/man_pictures.h"
 #include "world/zor_manmanager.h"
@@ -78,6 +83,42 @@ TEST_F(ManEffectsTest, FlashPicturesRefuseNegativeSecondsAndUnknownIds) {
     EXPECT_FALSE(StartFlashPic(*man, 1, -1));
     EXPECT_FALSE(StartFlashPic(*man, 1, 10));  // no manager: no picture
     EXPECT_FALSE(StopFlashPic(*man, 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OwnPotionTimers, RunOutOrEndOnLeavingTheCaveWithTheirNotices) {
+    Made<Tzor_Role> role;
+    std::vector<std::string> notices;
+    Tzor_ManManager::Hooks().notice = [&](const std::string& t) { notices.push_back(t); };
+    const uint32_t start = 50'000;
+    role->pillTimers[0].Start(start, 1200);
+    role->pillTimers[1].Start(start, 7200);
+    role->pillTimers[2].Start(start, 7200);
+    // In the cave with time left: everything runs on.
+    CheckOwnPotionTimers(*role, 13000, start + 1'000);
+    EXPECT_TRUE(notices.empty());
+    // The killing-aura potion runs out one whole second after its limit, wherever the wearer is.
+    CheckOwnPotionTimers(*role, 13185, start + 1'200'999);
+    EXPECT_TRUE(notices.empty());
+    CheckOwnPotionTimers(*role, 13185, start + 1'201'000);
+    EXPECT_EQ(notices, std::vector<std::string>{"「杀气不减丹」药效已过"_gbk});
+    EXPECT_EQ(role->pillTimers[0].running, 0);
+    // Leaving the cave ends both practice potions at once; stopped timers say nothing more.
+    notices.clear();
+    CheckOwnPotionTimers(*role, 12999, start + 2'000'000);
+    EXPECT_EQ(notices, (std::vector<std::string>{"离开练功山洞，「练功丹」药效结束"_gbk,
+                                                 "离开练功山洞，「内力练功丹」药效结束"_gbk}));
+    CheckOwnPotionTimers(*role, 12999, start + 9'000'000);
+    EXPECT_EQ(notices.size(), 2u);
+    // A practice potion that runs out in the cave says so.
+    notices.clear();
+    role->pillTimers[1].Start(start, 7200);
+    CheckOwnPotionTimers(*role, 13100, start + 7'201'000);
+    EXPECT_EQ(notices, std::vector<std::string>{"「练功丹」药效已过"_gbk});
+    Tzor_ManManager::Hooks().notice = nullptr;
 }
 
 }  // namespace

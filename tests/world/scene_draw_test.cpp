@@ -97,6 +97,39 @@ TEST(MapDrawList, TakesTheCharactersInTheDrawAreaOfTheOwnMap) {
     EXPECT_EQ(ids, (std::vector<int32_t>{5}));
 }
 
+TEST(MapDrawList, SkipsHiddenCharactersAndOtherShipsCrewAndSortsFliersByTheirHeight) {
+    Made<Tzor_ManManager> men;
+    men->ownId = 1;
+    auto place = [&](int32_t id, int32_t x, int32_t y) -> Tzor_Man& {
+        Tzor_Man* m = men->GetMan(men->AddMan(id));
+        m->mapNumber = 5;
+        m->x = x;
+        m->y = y;
+        return *m;
+    };
+    place(1, 500, 400);
+    place(2, 510, 400).shown = 0;
+    Tzor_Man& crewman = place(3, 520, 400);
+    crewman.crew = 1;
+    crewman.ship = 7;  // drawn by ship 7
+    Tzor_Man& captain = place(4, 530, 400);
+    captain.crew = 1;
+    captain.ship = 4;  // its own ship: drawn here
+    Tzor_Man& high = place(5, 540, 400);
+    high.markBits |= Tzor_Man::FlightBit;
+    high.lift = 60;  // hangs 60 above its feet: sorts 60 lower
+    Tzor_Man& rising = place(6, 550, 450);
+    rising.markBits |= Tzor_Man::FlightBit;
+    rising.flightPictureFlag = 1;
+    rising.lift = 5;
+    MapDrawList list;
+    AddVisibleMen(*men, list, 0, 100, 300);
+    std::vector<std::pair<int32_t, int32_t>> got;
+    for (const MapDrawItem& e : list.Items())
+        got.emplace_back(e.man->id, e.primaryKey);
+    EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{1, 400}, {4, 400}, {6, 420}, {5, 460}}));
+}
+
 TEST(CharacterLabels, ColoursTitlesAndBadgeRows) {
     struct Case {
         int32_t red, standing;
