@@ -4,13 +4,17 @@
 #include "base/random.h"
 #include "artwin/dask_drillwugon.h"
 #include "hud/zor_commandform.h"
+#include "media/zor_file.h"
 #include "net/msgsender.h"
+#include "player/item_use_frame.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 #include "app/main_form.h"
 
 void WireRuleHooks() {
     RuleTableHooks& r = RuleHooks();
+    // The rules keep their own copy of the data root: the child travel routes build their file names from it.
+    RuleModulePath() = DataRoot();
     r.frameRate = [] {
         const TForm1* form = find<TForm1>();
         return form ? form->measuredFps : 0;
@@ -24,6 +28,15 @@ void WireRuleHooks() {
         const Tzor_Role* role = find<Tzor_Role>();
         return role ? role->OnlineKe() : int64_t{0};
     };
+    // Item use asks the rules for its battle gates, the clay-figure costs and the unified-equipment list.
+    ItemUseHooks& use = Tzor_ItemUse::Hooks();
+    use.battleModeRefuses = [](int32_t gate) { return CheckBattleItemGate(gate); };
+    use.clayFigureRefusal = [](uint16_t item) {
+        std::string text;
+        CheckUltimateFigureUse(item, text);
+        return text;
+    };
+    use.unifiedEquipment = [](uint16_t item) { return IsUnifiedEquipment(item); };
     AbortHooks& a = AbortActionHooks();
     a.closeDrill = [] {
         if (find<TDask_DrillWugon>()) TDask_DrillWugon::CloseInstance();
@@ -42,5 +55,10 @@ void WireRuleHooks() {
 
 void UnwireRuleHooks() {
     RuleHooks() = RuleTableHooks{};
+    RuleModulePath().clear();
+    ItemUseHooks& use = Tzor_ItemUse::Hooks();
+    use.battleModeRefuses = nullptr;
+    use.clayFigureRefusal = nullptr;
+    use.unifiedEquipment = nullptr;
     AbortActionHooks() = AbortHooks{};
 }
