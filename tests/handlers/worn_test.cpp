@@ -172,7 +172,7 @@ TEST_F(WornItems, IdleAfterWorkRestartsOrStopsTheAutomaticWork) {
     EXPECT_EQ(Man(OwnId)->actionSubState, 1);
     HandleActionState(Id(OwnId) + std::string(2, '\0'));
     EXPECT_EQ(restarts, 1);
-    role().autoWorkMode = 2;
+    role().autoMode = 2;
     HandleActionState(Id(OwnId) + std::string("\x04\x00", 2));
     HandleActionState(Id(OwnId) + std::string(2, '\0'));
     EXPECT_EQ(stops, 1);
