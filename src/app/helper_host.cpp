@@ -12,6 +12,8 @@
 #include "hud/zor_commandform.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
+#include "ui/zor_cursor.h"
+#include "world/vosk_draw.h"
 #include "world/zor_directory.h"
 #include "handlers/helper_host.h"
 #include "hud/zor_controlform.h"
@@ -93,11 +95,16 @@ public:
     }
     void SetPointerWorkPhase(int32_t) override { Unwired("HelperHost.SetPointerWorkPhase"); }
     void StartWorkAtTarget() override { Unwired("HelperHost.StartWorkAtTarget"); }
-    bool StartAutoWorkCycle(int32_t) override {
-        Unwired("HelperHost.StartAutoWorkCycle");
-        return false;
+    bool StartAutoWorkCycle(int32_t kind) override {
+        auto* role = find<Tzor_Role>();
+        return role && role->StartAutoWorkCycle(kind);
     }
-    void StopAutoWork() override { Unwired("HelperHost.StopAutoWork"); }
+    // The role's automatic work ends, the pointer leaves its work mode and the map stops picking work areas.
+    void StopAutoWork() override {
+        if (auto* role = find<Tzor_Role>()) role->ContinueOrStopAutoWork(false);
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
+        if (auto* draw = find<TVosk_Draw>()) draw->workPickMode = false;
+    }
     // The rating answers the panel's evaluate command, whose target it remembers by name.
     std::string CommandTargetName() override {
         auto* panel = find<Tzor_CommandForm>();

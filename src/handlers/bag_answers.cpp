@@ -36,8 +36,17 @@ Tzor_Man* BaOwnMan() {
     return men ? men->OwnCharacter() : nullptr;
 }
 
-void BaShowWorn(int32_t slot, uint16_t item) {
-    if (Tzor_Man* own = BaOwnMan(); own && slot >= 1 && slot <= 9) own->wornItems[static_cast<size_t>(slot)] = item;
+// The own character keeps slots 1..9; the drawn kinds 1, 3 and 6 go through the character, which tells
+// the battle rules.
+void BaShowWorn(int32_t slot, uint16_t item, uint16_t value = 0, uint8_t uses = 0) {
+    Tzor_Man* own = BaOwnMan();
+    if (!own || slot < 1 || slot > 9) return;
+    own->wornItems[static_cast<size_t>(slot)] = item;
+    if (slot != 1 && slot != 3 && slot != 6) return;
+    if (item != 0)
+        own->SetWornItem(static_cast<uint8_t>(slot), item, value, uses);
+    else
+        own->ClearWornItem(static_cast<uint8_t>(slot));
 }
 
 std::string BaEffectName(const TEffectOperator* slot) {
@@ -61,7 +70,8 @@ void HandleOwnWornItems(const std::string& body) {
             role.PlaceEquipmentFromBag(i.item, i.value, i.uses, slot);
         else
             role.ConfirmEquip(slot, i.item, i.uses, i.value);
-        BaShowWorn(slot, i.item);
+        BaShowWorn(slot, i.item, i.value, i.uses);
+        if (IsWorkWeaponItem(i.item)) TheHelperHost().CheckEquippedWeapon(i.item);
     });
 }
 
@@ -75,7 +85,8 @@ void HandleOwnWornItemsRemoved(const std::string& body) {
         const auto code = static_cast<uint8_t>(c);
         if (code < 10) {
             role.ConfirmUnequip(code);
-            BaShowWorn(code, role.equipment[code < 10 && code >= 1 ? code : 0].item);
+            // A slot the role still holds keeps showing its item (telling the battle rules once is enough).
+            if (role.equipment[code].item == 0) BaShowWorn(code, 0);
         } else {
             role.ApplyUnequipNotice(code);
         }

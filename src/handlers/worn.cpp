@@ -37,25 +37,31 @@ bool IsOwn(int32_t id) {
     return id != 0 && id == OwnCharacterId();
 }
 
-// Shown worn items are kept for slots 1..9; the own character's changes reach the battle rules.
-void ShowWorn(Tzor_Man& man, int32_t slot, uint16_t item) {
+// The worn items of slots 1..9 are kept on the character; the drawn ones (kinds 1, 3 and 6) go through the
+// character, which tells the battle rules itself. The own character's other slots tell them here.
+bool DrawnSlot(int32_t slot) {
+    return slot == 1 || slot == 3 || slot == 6;
+}
+
+void ShowWorn(Tzor_Man& man, int32_t slot, uint16_t item, uint16_t value, uint8_t uses) {
     if (slot < 1 || slot > 9) return;
     man.wornItems[static_cast<size_t>(slot)] = item;
-    if (IsOwn(man.id)) OnWornItemChanged(item, 0);
+    if (DrawnSlot(slot))
+        man.SetWornItem(static_cast<uint8_t>(slot), item, value, uses);
+    else if (IsOwn(man.id))
+        OnWornItemChanged(item, 0);
 }
 
 void ClearWorn(Tzor_Man& man, int32_t slot) {
     if (slot < 1 || slot > 9) return;
     const uint16_t was = man.wornItems[static_cast<size_t>(slot)];
     man.wornItems[static_cast<size_t>(slot)] = 0;
-    if (IsOwn(man.id) && was != 0) OnWornItemChanged(was, 1);
+    if (DrawnSlot(slot))
+        man.ClearWornItem(static_cast<uint8_t>(slot));
+    else if (IsOwn(man.id) && was != 0)
+        OnWornItemChanged(was, 1);
 }
 
-bool InRanges(uint16_t item, std::initializer_list<std::pair<uint16_t, uint16_t>> ranges) {
-    for (auto [a, b] : ranges)
-        if (item >= a && item <= b) return true;
-    return false;
-}
 
 void SendSupplyRequest(uint8_t what) {
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendServiceRequest39(what);
@@ -75,17 +81,22 @@ void SetItemMarker(Tzor_Man& man, uint16_t item) {
 
 } // namespace
 
+bool IsWorkWeaponItem(uint16_t item) {
+    static constexpr std::pair<uint16_t, uint16_t> Ranges[] = {
+        {18120, 18124}, {11180, 11184}, {14095, 14099}, {12181, 12185}, {15119, 15123}, {13105, 13109}};
+    for (auto [a, b] : Ranges)
+        if (item >= a && item <= b) return true;
+    return false;
+}
+
 void CheckWorkSupplies(uint8_t state, uint16_t trigger, bool fromItem) {
     if (state < 3 || state > 5) return;
     if (!TheHelperHost().AutoSupplyOn()) return;
     auto* role = find<Tzor_Role>();
     if (!role) return;
     if (!fromItem || trigger == 28007) {
-        // The shortcut bar runs dry of the material: refill it from the bag, or ask for more.
-        int32_t onBar = 0;
-        for (const ShortcutSlot& s : role->shortcuts)
-            onBar += s.item == 28007 ? 1 : 0;
-        if (onBar == 0) {
+        // No material left in the bags: refill the shortcut bar from the bag, or ask for more.
+        if (role->CountItemInBags(28007) == 0) {
             if (role->CompareItemCount(28007, 0, 2))
                 PutItemsOnShortcutBar(28007, 400);
             else
@@ -115,7 +126,7 @@ void HandleWornItems(const std::string& body) {
             return;
         }
         if (!IsOwn(id)) {
-            if (Tzor_Man* man = InView(id)) ShowWorn(*man, slot, item);
+            if (Tzor_Man* man = InView(id)) ShowWorn(*man, slot, item, value, uses);
             return;
         }
         auto& role = NeedForMessage<Tzor_Role>();
@@ -123,13 +134,8 @@ void HandleWornItems(const std::string& body) {
             role.EquipFromBag(item, value, uses, slot);
         else
             role.Equip(slot, item, value, uses);
-        if (Tzor_Man* man = InView(id)) ShowWorn(*man, slot, item);
-        if (InRanges(item, {{18120, 18124},
-                            {11180, 11184},
-                            {14095, 14099},
-                            {12181, 12185},
-                            {15119, 15123},
-                            {13105, 13109}}))
+        if (Tzor_Man* man = InView(id)) ShowWorn(*man, slot, item, value, uses);
+        if (IsWorkWeaponItem(item))
             TheHelperHost().CheckEquippedWeapon(item);
     });
 }
@@ -158,8 +164,9 @@ void HandleWornItemsRemoved(const std::string& body) {
     for (char c : slots) {
         const auto b = static_cast<uint8_t>(c);
         if (b == 10) {
-            for (int32_t s = 1; s <= 9; ++s)
-                ClearWorn(*man, s);
+            // Everything comes off at once without telling anyone.
+            man->wornItems = {};
+            man->ClearWornItems();
         } else if (b >= 1 && b <= 20) {
             ClearWorn(*man, b);
         } else if (b > 20) {
@@ -206,7 +213,7 @@ void HandleActionState(const std::string& body) {
     if (state >= 3 && state <= 6 && h.PointerWorkPhase() == 1) h.SetPointerWorkPhase(2);
     if (state == 0) {
         auto* role = find<Tzor_Role>();
-        const uint8_t mode = role ? role->autoWorkMode : 0;
+        const uint8_t mode = role ? role->autoMode : 0;
         if (mode == 0) {
             if (h.PointerWorkPhase() == 2) h.StartWorkAtTarget();
         } else if (previous != 6 && !h.StartAutoWorkCycle(2)) {

@@ -12,5 +12,7 @@ void HandleMarker(const std::string& body);
 void HandleActionState(const std::string& body);
 void HandleLabel(const std::string& body);
 void HandleItemReceived(const std::string& body);
+// The work weapons whose putting on is checked against the running work.
+bool IsWorkWeaponItem(uint16_t item);
 // trigger 0: no trigger item.
 void CheckWorkSupplies(uint8_t state, uint16_t trigger, bool fromItem);

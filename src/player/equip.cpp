@@ -42,7 +42,9 @@ void EqRebuildBattle(int32_t slot) {
 void EqClearWorn(int32_t slot) {
     auto* men = find<Tzor_ManManager>();
     Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-    if (own && slot >= 1 && slot <= 9) own->wornItems[static_cast<size_t>(slot)] = 0;
+    if (!own || slot < 1 || slot > 9) return;
+    own->wornItems[static_cast<size_t>(slot)] = 0;
+    own->ClearWornItem(static_cast<uint8_t>(slot));
 }
 
 }  // namespace

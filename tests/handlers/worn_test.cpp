@@ -93,9 +93,13 @@ TEST_F(WornItems, TheSpecialItemHalvesTheBattleMoveRangeWhileWorn) {
     HandleWornItemsRemoved(Id(OwnId) + "\x04");
     EXPECT_EQ(fight.moveRange, 7);
     EXPECT_FALSE(HelperState().wearing27173);
-    // A battle weapon rebuilds the commands when put on only.
+    // A battle weapon rebuilds the commands when put on only; the drawn slot 6 tells the stage through the
+    // character, as the client wires it.
+    auto& told = Tzor_ManManager::Hooks().wornItemChanged;
+    told = [](uint16_t item, uint16_t, uint8_t, uint8_t action) { OnWornItemChanged(item, action); };
     HandleWornItems(Id(OwnId) + WornEntry(6, 12183));
     HandleWornItemsRemoved(Id(OwnId) + "\x06");
+    told = nullptr;
     EXPECT_EQ(static_cast<Fight&>(fight).rebuilt, 1);
     fight.moveRange = 1;
     OnWornItemChanged(27173, 0);
@@ -172,7 +176,7 @@ TEST_F(WornItems, IdleAfterWorkRestartsOrStopsTheAutomaticWork) {
     EXPECT_EQ(Man(OwnId)->actionSubState, 1);
     HandleActionState(Id(OwnId) + std::string(2, '\0'));
     EXPECT_EQ(restarts, 1);
-    role().autoWorkMode = 2;
+    role().autoMode = 2;
     HandleActionState(Id(OwnId) + std::string("\x04\x00", 2));
     HandleActionState(Id(OwnId) + std::string(2, '\0'));
     EXPECT_EQ(stops, 1);
