@@ -19,6 +19,8 @@
 #include "featurewin/vosk_mapform.h"
 #include "hud/rald_showmap.h"
 #include "hud/vosk_grouppicform.h"
+#include "hud/dask_stoplisten.h"
+#include "hud/zor_channelform.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
@@ -121,6 +123,8 @@ void FreeGameWindows() {
     Unregister<Tzor_TalkForm>();
     Unregister<Tzor_InfoForm>();
     Unregister<Tzor_InfoForm2>();
+    Unregister<TDask_ChannelHotKey>();  // the command panel's list and hot-key windows
+    Unregister<TDask_StopListen>();
     Unregister<Tzor_CommandForm>();
     Unregister<Tzor_SysForm>();
     Unregister<Tzor_WugonForm>();

@@ -233,7 +233,7 @@ constexpr MessageRoute Table[] = {
     {187, 187, Any0, Any1, nullptr, "feature: contests, housing, storage"},
     {188, 188, Any0, Any1, HandleStorageLists188, "logistics lists (sub-codes 46 to 51; others feature)"},
     {189, 189, Any0, Any1, HandleType189, "life skill removed (7), effect values (20), question (66), elixir (69); others feature"},
-    {190, 190, Any0, Any1, HandleBattleRuleEvent, "state flags end (18), broken musket and kite (22, 23); others feature"},
+    {190, 190, Any0, Any1, HandleBattleRuleEvent, "mail reject list (4, 5), state flags end (18), broken musket and kite (22, 23); others feature"},
     {191, 191, Any0, Any1, HandleSectList, "sect lists (sub-codes 8 to 64; others feature)"},
     {194, 194, Any0, Any1, nullptr, "feature: sea headquarters"},
     {198, 198, Any0, Any1, nullptr, "feature (AL, AM): battle message"},

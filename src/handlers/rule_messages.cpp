@@ -6,6 +6,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"
+#include "hud/dask_stoplisten.h"
 #include "player/rule_tables.h"
 #include "world/zor_manmanager.h"
 
@@ -35,6 +36,8 @@ void HandleBattleRuleEvent(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     const std::string_view rest = std::string_view(body).substr(1);
     switch (sub) {
+        case 4: if (!find<TDask_StopListen>()) TDask_StopListen::OpenNew(3, rest); break;  // the mail reject list
+        case 5: if (auto* lists = find<TDask_StopListen>()) lists->ApplyRejectAnswer(rest); break;
         case 18: BattleEndFighterStateFlags(); break;
         case 22: ReplaceBrokenMusket(rest); break;
         case 23: ReplaceBrokenKite(rest); break;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "account/list_fills.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_password.h"
 #include "base/frametick.h"
@@ -19,6 +20,8 @@
 #include "hud/zor_commandform_table.h"
 #include "hud/zor_commandform_combat.h"
 #include "hud/zor_commandform_rules.h"
+#include "hud/dask_stoplisten.h"
+#include "hud/zor_channelform.h"
 #include "hud/zor_controlform.h"
 #include "artwin/dask_drillwugon.h"
 #include "net/msgsender.h"
@@ -123,6 +126,21 @@ void CfChannelRule(Tzor_CommandForm&, int32_t command) {
 }
 
 void CfSwitchRule(Tzor_CommandForm&, int32_t) { CfSwitchChannel(); }
+
+// 1007 the chat block list, 1008 the friends list; one list window at a time.
+void CfChatListRule(Tzor_CommandForm&, int32_t command) { TDask_StopListen::OpenNew(command == 1007 ? 1 : 2); }
+
+void CfOnlineFriendsRule(Tzor_CommandForm&, int32_t) { FillListWindow(255, 101, {}); }
+
+// The channels the switch command steps through; the window stays registered, hidden between uses.
+void CfChannelHotKeyRule(Tzor_CommandForm&, int32_t) {
+    auto* keys = find<TDask_ChannelHotKey>();
+    if (!keys) {
+        keys = &make<TDask_ChannelHotKey>();
+        if (auto* m = find<Tzor_MenuHandler>()) m->AddForm(keys);
+    }
+    keys->Open();
+}
 
 void CfGameMasterChannelRule(Tzor_CommandForm&, int32_t) {
     if (!CfGameMaster()) return;
@@ -256,7 +274,10 @@ struct CfRule {
 // among them) do nothing.
 constexpr CfRule CfRules[] = {
     {1000, 1006, CfChannelRule},
+    {1007, 1008, CfChatListRule},
+    {1009, 1009, CfOnlineFriendsRule},
     {1010, 1010, CfSwitchRule},
+    {1011, 1011, CfChannelHotKeyRule},
     {1012, 1012, CfGameMasterChannelRule},
     {2001, 2001, CfEvaluateRule},
     {2002, 2002, CfHelpRule},

@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "hud/zor_commandform_view.h"
 #include "hud/zor_controlform.h"
+#include "itemwin/item_icons.h"
 #include "itemwin/zor_iteminfoform.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
@@ -16,10 +17,13 @@ Tzor_ControlForm* SvPanel(Tzor_GrBasic* parent) { return dynamic_cast<Tzor_Contr
 
 bool SvRowsShown(const Tzor_ControlForm* panel) { return panel && panel->shortcutRowsState == 0; }
 
-// The slot of the same row under the pointer, -1 for anything else.
+// The drop target: the slot of the same row under the pointer, -1 for nothing under it (the shortcut is
+// dropped off the bar), -2 for any other control, where a slip of the hand must not lose the shortcut.
 template <class Slot> int32_t SvSlotUnder(Tzor_MenuHandler* manager) {
-    const auto* other = manager ? dynamic_cast<const Slot*>(manager->UnderPointer()) : nullptr;
-    return other ? other->slot : -1;
+    auto* under = manager ? manager->UnderPointer() : nullptr;
+    if (!under) return -1;
+    const auto* other = dynamic_cast<const Slot*>(under);
+    return other ? other->slot : -2;
 }
 
 const ShortcutSlot* SvEntry(int32_t slot) {
@@ -152,8 +156,10 @@ void Tzor_ShortCutImage::MouseUp(uint8_t, int32_t, int32_t) {
     dragging = false;
     auto* manager = find<Tzor_MenuHandler>();
     if (manager) manager->draggedControl = nullptr;
-    const int32_t target = SvSlotUnder<Tzor_ShortCutImage>(manager);
+    int32_t target = SvSlotUnder<Tzor_ShortCutImage>(manager);
     if (target == slot) return;
+    // Dropped back into the bag: off the bar as well.
+    if (target == -2 && dynamic_cast<const Tzor_ItemImage*>(manager->UnderPointer())) target = -1;
     if (auto* panel = SvPanel(Parent())) panel->DropItemShortcut(slot, target);
 }
 

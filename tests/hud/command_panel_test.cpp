@@ -16,6 +16,7 @@
 #include "hud/zor_commandform_table.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
+#include "hud/zor_shortcutbar_view.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "support/scripted_role_host.h"
@@ -409,6 +410,26 @@ TEST_F(ItemPages, PagesWrapAndSwappedEntriesSurviveTurns) {
     EXPECT_EQ(role->shortcuts[0].item, 200);
     EXPECT_EQ(role->shortcuts[1].item, 100);
     EXPECT_EQ(pointerCleared, 2);
+}
+
+// A shortcut dragged off the bar leaves it; dropped on another window (a slip of the hand) it stays.
+TEST_F(ItemPages, ADroppedShortcutLeavesTheBarOnlyWhenDroppedOnNothing) {
+    Made<Tzor_MenuHandler> manager;
+    Tzor_ShortCutImage* image = nullptr;
+    for (int32_t i = 0; i < control->ChildCount(); ++i)
+        if (auto* c = dynamic_cast<Tzor_ShortCutImage*>(control->Child(i)); c && c->slot == 0) image = c;
+    ASSERT_NE(image, nullptr);
+    Put(0, 100);
+    image->hidden = false;
+    const auto drop = [&](Tzor_Object* target) {
+        image->MouseDown(0, 0, 0);
+        manager->SetUnderPointer(target);
+        image->MouseUp(0, 0, 0);
+    };
+    drop(form.get());  // the command panel window, not a slot
+    EXPECT_EQ(role->shortcuts[0].item, 100);
+    drop(nullptr);
+    EXPECT_EQ(role->shortcuts[0].item, 0);
 }
 
 TEST_F(ItemPages, FirstAndLastFindTheFilledPages) {
