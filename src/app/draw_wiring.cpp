@@ -29,11 +29,6 @@ void WireMapDrawing() {
         const auto* options = find<Tzor_GameSet>();
         return options && options->Option(65) != 0;
     };
-    // Client option 64: every name label on the map; off (the default) leaves the hovered one only.
-    h.showAllLabels = [] {
-        const auto* options = find<Tzor_GameSet>();
-        return options && options->Option(64) != 0;
-    };
     // Message 159 leads with its sub-code; its builder writes the payload as it stands.
     TFlashPicManager::RemovalRequest() = [](uint16_t id) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendSharkGameCommand(FlashRemovalPayload(id));
