@@ -80,9 +80,6 @@ public:
     std::unique_ptr<platform::Display> display;
     // What the stage controller needs of the client, installed in StageHostSlot() while it lives.
     std::unique_ptr<AppStageHost> stageHost;
-    // Installed memory and free video memory in KiB (tests set them).
-    std::function<uint64_t()> installedMemoryKiB;
-    std::function<uint64_t()> freeVideoMemoryKiB;
     // The agreement step: shows the file and returns whether the player agreed; throws when the file
     // cannot be loaded.
     Hook<bool(const std::filesystem::path& file)> runAgreement{"TForm1.runAgreement"};

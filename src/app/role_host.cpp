@@ -68,48 +68,6 @@ bool RhWithin(int32_t x, int32_t y, int64_t reach2) {
     return dx * dx + dy * dy <= reach2;
 }
 
-// The pointer pictures of a work tool (slots 20, 21, 22) and of a combine item (slots 23, 24), each
-// name after "cursor\cur".
-struct RhToolCursors {
-    const char* files[3];
-};
-const RhToolCursors* RhToolCursorsOf(uint16_t tool) {
-    static constexpr RhToolCursors Advanced{{"45_01.ani", "44_01.ani", "44_01.ani"}};
-    static constexpr RhToolCursors Axe{{"42_02.ani", "42_01.ani", "43_01.ani"}};
-    static constexpr RhToolCursors Rod{{"14_04.ani", "14_03.ani", "14_02.ani"}};
-    static constexpr RhToolCursors Pick{{"08_02.cur", "08_04.ani", "08_03.ani"}};
-    static constexpr RhToolCursors Sickle{{"01_02.cur", "01_04.ani", "01_03.ani"}};
-    static constexpr RhToolCursors Hoe{{"12_01.cur", "12_04.ani", "12_02.ani"}};
-    if (RhIn(tool, {{16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231},
-                    {55001, 55003}, {55028, 55048}, {59601, 59630}, {59634, 59663}, {59667, 59696}}))
-        return &Advanced;
-    if (RhIn(tool, {{45001, 45001}, {45018, 45018}, {45033, 45033}, {45037, 45037}})) return &Axe;
-    if (RhIn(tool, {{45002, 45002}, {45405, 45405}, {45425, 45425}})) return &Rod;
-    if (RhIn(tool, {{45007, 45007}, {45021, 45021}, {45034, 45034}, {45038, 45038}, {45401, 45401}, {45421, 45421}}))
-        return &Pick;
-    if (RhIn(tool, {{45010, 45010}, {45023, 45023}, {45035, 45035}, {45039, 45039}, {45403, 45403}, {45423, 45423}}))
-        return &Sickle;
-    if (RhIn(tool, {{45014, 45014}, {45026, 45026}, {45036, 45036}, {45040, 45040}, {45214, 45214}, {45269, 45269},
-                    {45321, 45321}, {45408, 45408}, {45428, 45428}}))
-        return &Hoe;
-    return nullptr;
-}
-std::pair<const char*, const char*> RhCombineCursorsOf(uint16_t item) {
-    switch (item) {
-        case 45003: case 45019: return {"15_01.cur", "15_02.ani"};
-        case 45004: return {"16_01.cur", "16_02.ani"};
-        case 45009: case 45022: return {"04_01.cur", "04_02.ani"};
-        case 45012: return {"02_01.cur", "02_02.ani"};
-        case 45013: case 45025: return {"10_01.cur", "10_02.ani"};
-        default: return {nullptr, nullptr};
-    }
-}
-
-void RhLoadCursor(int32_t slot, const std::string& file) {
-    auto* cursor = find<Tzor_Cursor>();
-    if (cursor && cursor->hooks.loadFile) cursor->hooks.loadFile(slot, "cursor\\cur" + file);
-}
-
 // The map object under the pointer, when the window manager has one there.
 Tzor_MapObject* RhMapObjectUnderPointer() {
     auto* windows = find<Tzor_MenuHandler>();
@@ -252,15 +210,10 @@ public:
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(mode);
     }
     void LoadToolCursors(uint16_t tool) override {
-        if (tool >= 37007 && tool <= 37011) return RhLoadCursor(44, "46_01.ani");
-        if (const RhToolCursors* c = RhToolCursorsOf(tool))
-            for (int32_t k = 0; k < 3; ++k) RhLoadCursor(20 + k, c->files[k]);
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadToolCursors(tool);
     }
     void LoadCombineCursors(uint16_t item) override {
-        const auto [first, second] = RhCombineCursorsOf(item);
-        if (!first) return;
-        RhLoadCursor(23, first);
-        RhLoadCursor(24, second);
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadSecondToolCursors(item);
     }
     // The reading pointer in slot 15; its start is the reading time that spaces the next book.
     // (The pointer is not locked here: nothing in the client would release the lock again.)
@@ -317,7 +270,7 @@ public:
     bool InCombineRange(int32_t x, int32_t y) override {
         const auto* role = find<Tzor_Role>();
         const uint16_t item = role ? static_cast<uint16_t>(role->combineItem) : 0;
-        const bool combines = RhCombineCursorsOf(item).first != nullptr;
+        const bool combines = Tzor_Cursor::HasSecondToolCursors(item);
         return combines && RhWithin(x, y, 25600);
     }
     void OpenComposeWindow(uint16_t, bool) override { Unwired("RoleHost.OpenComposeWindow"); }

@@ -129,8 +129,7 @@ void TForm1::DXDraw1Initialize() {
     InstallUpdate(programRoot);
     if (!firstInitialisation) return;
     if (options.make) options.make();
-    const uint64_t kib = installedMemoryKiB ? installedMemoryKiB() : platform::InstalledMemoryBytes() / 1024;
-    memoryTier = MemoryTier(kib);
+    memoryTier = MemoryTier(platform::InstalledMemoryBytes() / 1024);
     if (options.setMemoryTier) options.setMemoryTier(memoryTier);
     // The UI picture cache is made at the surface initialisation that follows, with this pool size.
     PixelBudget = PixelBudgetForTier(memoryTier);
@@ -141,8 +140,9 @@ void TForm1::DXDraw1Initialize() {
 
 void TForm1::DXDraw1InitializeSurface() {
     // No display reports its free video memory any more; a window of our size always has room for the
-    // largest glyph caches.
-    videoTier = VideoTier(freeVideoMemoryKiB ? freeVideoMemoryKiB() : 65'536);
+    // largest glyph caches, so the tier is the one 64 MiB of video memory gives.
+    constexpr uint64_t AssumedFreeVideoMemoryKiB = 65'536;
+    videoTier = VideoTier(AssumedFreeVideoMemoryKiB);
     if (options.setVideoTier) options.setVideoTier(videoTier);
     SetUpGlyphCaches(videoTier);
     if (LoadedFullGlyphs16() > 0) make<Tzor_Chinese>();

@@ -1,5 +1,7 @@
 #include "ui/zor_cursor.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 
@@ -149,6 +151,11 @@ void Tzor_Cursor::LoadSecondToolCursors(uint16_t item) {
         for (int32_t i = 0; i < 2; ++i) Call(hooks.loadFile, 23 + i, std::string("cursor\\cur") + t.files[i]);
         return;
     }
+}
+
+bool Tzor_Cursor::HasSecondToolCursors(uint16_t item) {
+    return std::any_of(SecondToolPointers.begin(), SecondToolPointers.end(),
+                       [item](const SecondToolPointer& t) { return t.item == item; });
 }
 
 void Tzor_Cursor::LoadPracticeCursor(int32_t kind) {
