@@ -6,6 +6,7 @@
 #include <string>
 
 #include "devserver/practice_catalogue.h"
+#include "devserver/practice_referrer.h"
 
 namespace {
 
@@ -39,5 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(plain.kind == CatalogueVerdict::Kind::Refused && granted.kind == CatalogueVerdict::Kind::Taken);
     // The log line is the server's own words and numbers: printable ASCII only.
     for (char ch : plain.Describe()) Check(ch >= 0x20 && ch < 0x7F);
+    // The referrer answer's reading, likewise, for whatever message it is given.
+    for (char ch : ReadReferrerAnswer(message)) Check(ch >= 0x20 && ch < 0x7F);
     return 0;
 }

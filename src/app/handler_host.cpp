@@ -38,6 +38,11 @@ void ClientHandlerHost::SetOwnId(int32_t id) {
     OnStage([id](Tzor_StageCtrl& s) { s.ownCharacterId = id; });
 }
 
+std::string ClientHandlerHost::LoginAccount() const {
+    auto* stage = find<Tzor_StageCtrl>();
+    return stage ? stage->account : std::string();
+}
+
 void ClientHandlerHost::SetConnecting(bool on) {
     OnStage([on](Tzor_StageCtrl& s) {
         s.connecting = on ? 1 : 0;

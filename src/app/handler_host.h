@@ -14,6 +14,7 @@ public:
     uint8_t CurrentStage() const override;
     int32_t OwnId() const override;
     void SetOwnId(int32_t id) override;
+    std::string LoginAccount() const override;
     void SetConnecting(bool on) override;
     void SetEndedByServer() override;
     void LeaveStage() override;

@@ -49,6 +49,9 @@ void WireSenderHooks(Tzor_MsgSender& sender) {
     sender.learningWindowOpen = [] { return find<TDask_StudyWugon>() != nullptr; };
     sender.closePracticeWindow = [] { TDask_DrillWugon::CloseInstance(); };
     sender.ultimateCategory = GetUltimateSkillCategory;
+    sender.selectWorkTool = [](uint16_t item) {
+        if (auto* role = find<Tzor_Role>()) role->SelectWorkTool(item);
+    };
     // The reply handler of the game-master window shows what was asked from this record.
     sender.recordGmCommand = [](const Tzor_MsgSender::GmCommandRecord& r) {
         auto* windows = find<Tzor_MenuHandler>();

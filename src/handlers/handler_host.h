@@ -17,6 +17,8 @@ public:
     virtual uint8_t CurrentStage() const = 0;
     virtual int32_t OwnId() const = 0;
     virtual void SetOwnId(int32_t id) = 0;
+    // The account the player logged in with.
+    virtual std::string LoginAccount() const = 0;
     // On: the connect start becomes FrameTick, so the login time-out runs anew.
     virtual void SetConnecting(bool on) = 0;
     virtual void SetEndedByServer() = 0;
@@ -73,6 +75,7 @@ public:
     uint8_t CurrentStage() const override { return 0; }
     int32_t OwnId() const override { return 0; }
     void SetOwnId(int32_t) override {}
+    std::string LoginAccount() const override { return {}; }
     void SetConnecting(bool) override {}
     void SetEndedByServer() override {}
     void LeaveStage() override {}

@@ -25,6 +25,7 @@
 #include "handlers/pet_errands.h"
 #include "handlers/role_horse.h"
 #include "handlers/question_elixir.h"
+#include "handlers/referrer.h"
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
 #include "handlers/scene.h"
@@ -206,7 +207,8 @@ constexpr MessageRoute Table[] = {
     {144, 144, Any0, Any1, HandleMentorList, "mentors on line"},
     {145, 146, Any0, Any1, nullptr, "feature: organisations, notices, values"},
     {147, 147, Any0, Any1, HandleEquipmentWear, "equipment wear"},
-    {148, 149, Any0, Any1, nullptr, "feature: referrer, player state"},
+    {148, 148, Any0, Any1, HandleReferrerPrompt, "retail-disc referrer question"},
+    {149, 149, Any0, Any1, nullptr, "feature: player state"},
     {150, 150, Any0, Any1, HandlePlayerSect, "a player's sect"},
     {151, 151, 1, 10, nullptr, "feature: SMS results"},
     {151, 151, 11, 30, nullptr, "feature: colour-ball cards"},

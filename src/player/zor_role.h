@@ -443,7 +443,6 @@ public:
     int32_t markedValue = 0;
     uint8_t stateFlag = 0;
     uint8_t workMark = 0;
-    uint8_t autoWorkMode = 0;  // automatic work: 0 off, 1 materials, 2 tool
     // The automatic work with a tool at a target: its kind, stage and values, the target's map point
     // and the current tool. The stage controller keeps a copy to take the work up again.
     struct AutoWork {

@@ -12,6 +12,7 @@ struct HandlerHostDouble final : HandlerHost {
     std::function<uint8_t()> currentStage;
     std::function<int32_t()> ownId;
     std::function<void(int32_t)> setOwnId;
+    std::function<std::string()> loginAccount;
     std::function<void(bool)> setConnecting;
     std::function<void()> setEndedByServer;
     std::function<void()> leaveStage;
@@ -57,6 +58,7 @@ struct HandlerHostDouble final : HandlerHost {
     uint8_t CurrentStage() const override { return currentStage ? currentStage() : Beneath().CurrentStage(); }
     int32_t OwnId() const override { return ownId ? ownId() : Beneath().OwnId(); }
     void SetOwnId(int32_t id) override { setOwnId ? setOwnId(id) : Beneath().SetOwnId(id); }
+    std::string LoginAccount() const override { return loginAccount ? loginAccount() : Beneath().LoginAccount(); }
     void SetConnecting(bool on) override { setConnecting ? setConnecting(on) : Beneath().SetConnecting(on); }
     void SetEndedByServer() override { setEndedByServer ? setEndedByServer() : Beneath().SetEndedByServer(); }
     void LeaveStage() override { leaveStage ? leaveStage() : Beneath().LeaveStage(); }

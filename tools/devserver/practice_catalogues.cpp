@@ -1,5 +1,6 @@
 // The catalogues the practice server reads, one line each; a new catalogue adds its line here.
 #include "devserver/practice_catalogue.h"
+#include "devserver/practice_referrer.h"
 #include "devserver/practice_services.h"
 
 PracticeCatalogue MakePracticeCatalogue() {
@@ -9,5 +10,6 @@ PracticeCatalogue MakePracticeCatalogue() {
     AddCatalogueA(catalogue);
     AddCatalogueB(catalogue);
     AddItemUseCatalogue(catalogue);
+    AddReferrerCatalogue(catalogue);
     return catalogue;
 }

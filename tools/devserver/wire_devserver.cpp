@@ -13,6 +13,7 @@
 #include "devserver/practice_chat.h"
 #include "devserver/practice_notices.h"
 #include "devserver/practice_elixir.h"
+#include "devserver/practice_referrer.h"
 #include "devserver/practice_bag.h"
 #include "devserver/practice_itemlists.h"
 #include "devserver/practice_services.h"
@@ -183,6 +184,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         }
         case 118: Reroll(s, message); break;
+        case 121: Log(s, ReadReferrerAnswer(message)); break;
         case 170: break;  // keep-alive: nothing to answer
         case 48:
             for (const std::string& m : AnswerBattleRequest(message, s.scene ? s.scene : ThePracticeWorld().scene)) Send(s, s.codec.Encode(m));
@@ -444,6 +446,7 @@ void DevServer::SelectRole(Session& s) {
     Send(s, s.codec.Encode(std::string(1, char(49))));
     for (const std::string& m : SceneItemMessages(s.ownId, s.x, s.y)) Send(s, s.codec.Encode(m));
     ShowWalkers(s);
+    for (const std::string& m : ReferrerQuestionFor(s.account)) Send(s, s.codec.Encode(m));
     Log(s, "entered the practice scene");
 }
 
