@@ -25,6 +25,8 @@
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "ui/dask_memo.h"
+#include "ui/vosk_memo.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
@@ -436,6 +438,11 @@ void WireKeyRouting(Tzor_MenuHandler& windows) {
     static const bool editorsRegistered = [] {
         RegisterTextEntryKind({[](const Tzor_GrBasic* c) { return dynamic_cast<const Tzor_Editor*>(c) != nullptr; },
                                [](Tzor_GrBasic* c, uint8_t ch) { static_cast<Tzor_Editor*>(c)->InsertChar(ch); }});
+        // The memos (mail and message memos, the page editor) take keys and typed bytes the same way.
+        RegisterTextEntryKind({[](const Tzor_GrBasic* c) { return dynamic_cast<const TVosk_Memo*>(c) != nullptr; },
+                               [](Tzor_GrBasic* c, uint8_t ch) { static_cast<TVosk_Memo*>(c)->InputChar(ch); }});
+        RegisterTextEntryKind({[](const Tzor_GrBasic* c) { return dynamic_cast<const TDask_Memo*>(c) != nullptr; },
+                               [](Tzor_GrBasic* c, uint8_t ch) { static_cast<TDask_Memo*>(c)->InputChar(ch); }});
         return true;
     }();
     (void)editorsRegistered;

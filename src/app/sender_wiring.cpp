@@ -19,6 +19,7 @@
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_edit.h"
+#include "ui/vosk_listbox.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -112,10 +113,17 @@ void WireSenderReads() {
     r.storePetSkillText = [](const std::string& text) {
         if (auto* stage = find<Tzor_StageCtrl>()) stage->petSkillText = text;
     };
+    // The mail list asks for the text of the line pressed.
+    TVosk_ListBox::sendReadMail = [](uint8_t line) {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendReadMail({line});
+    };
     r.catchManRoleValues = [] {
         auto* role = find<Tzor_Role>();
         return role ? std::pair<int32_t, int32_t>{role->id, role->GetSect()} : std::pair<int32_t, int32_t>{};
     };
 }
 
-void UnwireSenderReads() { Tzor_MsgSender::Reads() = {}; }
+void UnwireSenderReads() {
+    Tzor_MsgSender::Reads() = {};
+    TVosk_ListBox::sendReadMail = nullptr;
+}

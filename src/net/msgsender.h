@@ -391,6 +391,8 @@ public:
     void SendMail(const std::vector<std::string>& recipients, std::string_view text);
     void SendOrgMail(std::string_view text);
     void SendMailMarks(const std::vector<uint8_t>& marked);
+    // Asks for the text of the mail at the given list places (the mail list sends one byte).
+    void SendReadMail(const std::vector<uint8_t>& bytes);
     void SendListChoice(const std::vector<uint8_t>& entries);
     void SendBirdRequest();
     void SendCommand119();

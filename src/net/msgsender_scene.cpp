@@ -99,6 +99,7 @@ void Tzor_MsgSender::SendMail(const std::vector<std::string>& recipients, std::s
 
 void Tzor_MsgSender::SendOrgMail(std::string_view text) { Queue(std::string(1, char(85)).append(text)); }
 void Tzor_MsgSender::SendMailMarks(const std::vector<uint8_t>& marked) { Queue(Bytes(66, marked)); }
+void Tzor_MsgSender::SendReadMail(const std::vector<uint8_t>& bytes) { Queue(Bytes(58, bytes)); }
 void Tzor_MsgSender::SendListChoice(const std::vector<uint8_t>& entries) { Queue(Bytes(58, entries)); }
 void Tzor_MsgSender::SendBirdRequest() { Queue(std::string(1, char(56))); }
 void Tzor_MsgSender::SendCommand119() { Queue(std::string(1, char(119))); }

@@ -205,6 +205,8 @@ void TB_ListBox::Draw() {
             text = text.substr(0, static_cast<size_t>(std::clamp(p - 1, 0, static_cast<int32_t>(text.size()))));
         }
         const UiRect& row = RowRects[static_cast<size_t>(i)];
+        // Rows are placed from the window's client origin, as the background and the list's own buttons
+        // are, so that text, highlight and presses stay over the picture in a window with a frame too.
         const UiRect screen{o.x + left + row.left, o.y + top + row.top, o.x + left + row.left + rowWidth,
                             o.y + top + row.top + RowHeight};
         uint16_t back = line.Selected ? 0x07FF : 0;
