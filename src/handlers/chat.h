@@ -13,8 +13,8 @@ constexpr int32_t GameMasterIdLast = 400;
 // of the war-mode window's players, or of the hero table, is shown by the fighter's or the hero's name
 // on channel 6. The hook answers that line, or an empty text when the speaker is none of theirs.
 struct ChatHandlerHooks {
-    Hook<std::string(int32_t scene, int32_t sender, const std::string& text)> warSceneLine{
-        "ChatHandlerHooks.warSceneLine"};
+    using WarSceneLine = std::string(int32_t scene, int32_t sender, const std::string& text);
+    Hook<WarSceneLine> warSceneLine{"ChatHandlerHooks.warSceneLine"};
 };
 ChatHandlerHooks& ChatHooks();
 

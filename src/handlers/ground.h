@@ -9,8 +9,8 @@
 
 // The flying-items display takes the removed items that the ground list does not hold (app/ wires it).
 struct GroundHandlerHooks {
-    Hook<void(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y)> removeGushItem{
-        "GroundHandlerHooks.removeGushItem"};
+    using RemoveGushItem = void(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y);
+    Hook<RemoveGushItem> removeGushItem{"GroundHandlerHooks.removeGushItem"};
 };
 GroundHandlerHooks& GroundHooks();
 
