@@ -126,10 +126,7 @@ void WireChatCosts(ChatSendServices& chat) {
         return men ? men->ListNearbyIds() : std::vector<int32_t>{};
     };
     chat.showSpeech = [](const std::string& line) {
-        if (Tzor_Man* own = OwnMan()) {
-            own->speech = line;
-            own->speechStart = FrameTick;
-        }
+        if (Tzor_Man* own = OwnMan()) own->ShowSpeech(line);
     };
     chat.wordCheckOff = ForbiddenWordsLifted;
 }

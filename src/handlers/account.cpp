@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
+#include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "handlers/handler_host.h"
@@ -254,6 +255,11 @@ void HandleNameCheckReply(const std::string& body) {
     if (!InNewRoleStage()) return;
     const bool taken = bytes::At(body, 0) != 0;
     TheHandlerHost().NameCheckAnswered(taken);
+}
+
+void HandleNameTaken(const std::string& body) {
+    if (body.empty()) throw RangeError();  // no answer byte: nothing may be created on it
+    HandleNameCheckReply(body);
 }
 
 void HandleRoleOptionReply(const std::string& body) {

@@ -26,6 +26,9 @@ void HandleDeleteRoleResult(const std::string& body);
 // Type 32 in the new-character stage: the name check's answer, byte 0 not 0 when the name is taken. In
 // other stages type 32 starts a secure trade, which is a feature's and dropped here.
 void HandleNameCheckReply(const std::string& body);
+// Type 37: the same answer as the name check's (non-zero: the name is taken), which servers send as a
+// message of its own; outside the new-character stage it changes nothing.
+void HandleNameTaken(const std::string& body);
 // Type 118 in the new-character stage: code 3 with seven new attribute base values. In other stages the
 // type carries the own character's skill tables, which are the role handlers'.
 // True while a new character is being made: some message types mean other things there.

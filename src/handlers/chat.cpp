@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/gbk.h"
@@ -16,9 +17,25 @@
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
+ChatHandlerHooks& ChatHooks() {
+    static ChatHandlerHooks hooks;
+    return hooks;
+}
+
 namespace {
+
+// The scenes of the team battle where a speaker may be shown as its fighter or hero.
+bool IsTeamBattleScene(int32_t s) {
+    static constexpr std::pair<int32_t, int32_t> Ranges[] = {
+        {17001, 17004}, {17011, 17090}, {17128, 17129}, {17164, 17172}, {17174, 17175}, {17316, 17333},
+    };
+    for (auto [low, high] : Ranges)
+        if (s >= low && s <= high) return true;
+    return false;
+}
 
 // The channel's tag; empty for a channel without one.
 std::string TagOf(uint8_t channel) {
@@ -161,6 +178,17 @@ void HandleChat(const std::string& body) {
             line = "<伺服器>"_gbk + from->GetName() + ": " + text;
         } else if (channel == 7) {
             line = "<轻>蒙面人: "_gbk + text;
+        }
+    }
+    // The whisper of channel 7 is also said aloud over the speaker when it stands on the scene.
+    if (channel == 7)
+        if (auto* men = find<Tzor_ManManager>())
+            if (Tzor_Man* speaker = men->FindMan(sender)) speaker->ShowSpeech(text);
+    if (IsTeamBattleScene(scene) && ChatHooks().warSceneLine) {
+        std::string war = ChatHooks().warSceneLine(scene, sender, text);
+        if (!war.empty()) {
+            notes->AddChatLine(war, 6, sender, 1);
+            return;
         }
     }
     notes->AddChatLine(line, kind, sender, 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/dask_form.h"
 #include "base/notices.h"
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -13,7 +14,9 @@
 #include "net/handover.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "player/zor_role.h"
+#include "text/display.h"
 
 namespace {
 
@@ -39,6 +42,36 @@ template <size_t N> void CopyBlock(bytes::Cursor& c, std::array<uint8_t, N>& int
 // The own character exists from the game stage on; a value that arrives before it has nowhere to go.
 template <class F> void OnRole(F apply) {
     if (auto* role = find<Tzor_Role>()) apply(*role);
+}
+
+// 123: the date the character will be deleted, with the offer to cancel the deletion.
+void ShowDeletionWarning(double date) {
+    static const std::string Empty;
+    auto* list = find<TDask_Form>();
+    if (!list) return;
+    list->CloseForRefill();
+    constexpr int32_t Width = 326;
+    list->SetBounds(280, 140, Width, 295);
+    list->backgroundName = "cwugon2";
+    list->title = "您的角色将于下列时间被删除"_gbk;
+    list->titleColor = 2113;
+    list->titleX = 60;
+    // The short date: the day without its time.
+    std::string day = DateTimeToDisplayText(date);
+    day = day.substr(0, day.find(' '));
+    list->subtitle = day;
+    list->subtitleColor = 2113;
+    list->subtitleY = 90;
+    list->subtitleX = static_cast<uint8_t>(std::clamp<int32_t>(Width / 2 - 4 * static_cast<int32_t>(day.size()), 0, 255));
+    list->lineColor = 31;
+    list->onClick = [](int32_t line) {
+        // Line 4, "2.我要取消删角设定", asks the server to call the deletion off.
+        if (line == 4)
+            if (auto* link = find<Tzor_Commute>()) link->QueueMessage(bytes::Of({49, 195}));
+    };
+    for (const std::string* text : {&Empty, &Empty, &"1.我已了解角色即将被删除"_gbk, &"2.我要取消删角设定"_gbk, &Empty, &Empty})
+        list->AddLine(*text);
+    list->ShowList(TDask_Form::FixedMode);
 }
 
 }  // namespace
@@ -99,7 +132,11 @@ void HandleExtendedEvent(const std::string& body) {
             OnRole([&](Tzor_Role& r) { r.panelWord = v; });
             break;
         }
-        case 66: the<Tzor_Commute>().SetOnSecondLink(); break;
+        case 66:
+            the<Tzor_Commute>().SetOnSecondLink();
+            // The advanced life skills' timed effects do not carry over to the second server.
+            if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->pills = {};
+            break;
         case 67: AnnounceHandOver(c); break;
         case 69: TheHandlerHost().SetInputLock(false); break;
         case 70: {
@@ -132,11 +169,13 @@ void HandleExtendedEvent(const std::string& body) {
             break;
         }
         case 123: {
-            // The deletion warning: the date is kept; the list window that offers to cancel the deletion
-            // comes with the shared list window's lines.
+            // The deletion warning: the date is kept and, when there is one, shown with the offer to
+            // cancel the deletion.
             const std::string_view date = c.Bytes(8);
             c.Require();
-            if (auto* panel = find<Tzor_CommandForm>()) panel->deletionDate = ReadDouble(date);
+            const double when = ReadDouble(date);
+            if (auto* panel = find<Tzor_CommandForm>()) panel->deletionDate = when;
+            if (when != 0) ShowDeletionWarning(when);
             break;
         }
         // The other sub-codes belong to the features' own handlers, not built yet: dropped.

@@ -14,6 +14,11 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 
+GroundHandlerHooks& GroundHooks() {
+    static GroundHandlerHooks hooks;
+    return hooks;
+}
+
 namespace {
 
 constexpr size_t ItemEntryBytes = 9, CorpseEntryBytes = 12, DropEntryBytes = 13;
@@ -161,7 +166,8 @@ void HandleItemsRemoved(const std::string& body) {
         const int32_t was = ground.RemoveMatching(e.item, e.value, e.uses, e.x, e.y);
         if (was == Tzor_GroundItem::PickUpPending)
             FinishUnconfirmed({e.item, e.value, e.uses, e.x, e.y, Tzor_GroundItem::PickUpPending, 0});
-        // Unlisted items belong to the gushing-item display, which keeps no list of its own here.
+        // An item the ground list does not hold is one of the flying items.
+        if (was < 0 && GroundHooks().removeGushItem) GroundHooks().removeGushItem(e.item, e.value, e.uses, e.x, e.y);
     });
 }
 

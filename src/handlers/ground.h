@@ -2,7 +2,17 @@
 // Ground items and corpses: the full lists on scene entry (61, 66), the changes after them (131, 13,
 // 53, 17), the player's pick-ups (16, 168), a refused corpse (132) and loot rights (41). The ground
 // list also carries the server's probe, answered at once.
+#include <cstdint>
 #include <string>
+
+#include "base/hook.h"
+
+// The flying-items display takes the removed items that the ground list does not hold (app/ wires it).
+struct GroundHandlerHooks {
+    using RemoveGushItem = void(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y);
+    Hook<RemoveGushItem> removeGushItem{"GroundHandlerHooks.removeGushItem"};
+};
+GroundHandlerHooks& GroundHooks();
 
 void HandleGroundItems(const std::string& body);
 void HandleCorpses(const std::string& body);

@@ -23,12 +23,14 @@
 #include "net/zor_comm.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/monsters.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
 SceneHandlerHooks& SceneHooks() {
@@ -189,10 +191,13 @@ void HandlePlaceCharacter(const std::string& body) {
     if (AnswerProbe(direction == SceneHooks().probeDirection)) return;
     Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     if (Tzor_Man* man = men.FindMan(id)) man->PlaceAt(x, y, direction);
+    auto* scene = find<Tzor_SceneCtrl>();
+    if (scene && scene->sceneNumber == 9857 && SceneHooks().placeShip) SceneHooks().placeShip(id, x, y);
     if (id == men.ownId) {
         men.pathIndex = -1;
         men.ownX = x;
         men.ownY = y;
+        if (auto* map = find<Tzor_MapCtrl>()) map->SetFocusPoint(x, y);
     }
 }
 
@@ -205,15 +210,28 @@ void HandleSceneEntry(const std::string& body) {
     Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     Tzor_SceneCtrl& scene = NeedForMessage<Tzor_SceneCtrl>();
     auto* role = find<Tzor_Role>();
+    const SceneHandlerHooks& hooks = SceneHooks();
+    const auto from = static_cast<uint16_t>(scene.sceneNumber);
+    auto tell = [&](const Hook<void(uint16_t, uint16_t)>& feature) {
+        if (feature) feature(from, s);
+    };
 
+    tell(hooks.advancedWorkSceneEntry);
+    if (from == 8119 || s == 8119) tell(hooks.mountSceneEntry);
     if (auto* control = find<Tzor_ControlForm>()) control->sceneTimer = s == 2496 ? FrameTick : 0;
     if (s == 17347 && role) role->stateFlag = 0;
     ArrangeWindowsForScene(s);
+    if (from == 8208 && s == 8206) tell(hooks.sharkRaceSceneEntry);
     scene.EndBattle();
+    tell(hooks.seaSceneEntry);
+    tell(hooks.childSceneEntry);
+    tell(hooks.showsSceneEntry);
 
     scene.sceneEntered = 1;
     if (auto* groups = find<Tzor_GroupManager>()) groups->Clear();
     men.RefreshForSceneEntry();
+    tell(hooks.cartSceneEntry);
+    tell(hooks.eventsSceneEntry);
     scene.ResetForSceneChange();
 
     men.ownX = x;
@@ -230,7 +248,14 @@ void HandleSceneEntry(const std::string& body) {
     if (s == EffectScene) own.SetItemEffect(EffectItem);
     if (s == 66) {
         if (role) role->StoreAttr(60, 0);
-        if (SceneHooks().sendStallCommand) SceneHooks().sendStallCommand(25);
+        const AbortHooks& stalls = AbortActionHooks();
+        if (stalls.closeGoldStove && stalls.closeGoldStove())
+            if (auto* cursor = find<Tzor_Cursor>()) {
+                cursor->SetMode(0);
+                cursor->SetActionMode(false);
+            }
+        if (hooks.sendStallCommand) hooks.sendStallCommand(25);
+        if (stalls.closeStallWindows) stalls.closeStallWindows();
     }
 }
 
@@ -302,6 +327,7 @@ void HandleCharactersInViewCompact(const std::string& body) {
             man->guardedCargo = 1;
             man->guardedCargoSince = FrameTick;
         }
+        if (SceneHooks().attachKid) SceneHooks().attachKid(id, men.IndexOfId(id));
         // The mark is given by the map the character stands on.
         if (map == EffectScene) man->SetItemEffect(EffectItem);
         if ((scene && scene->sceneLoading) || !parties || !groups) return;

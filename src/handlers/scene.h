@@ -34,6 +34,30 @@ struct SceneHandlerHooks {
     Hook<void(uint8_t command)> sendStallCommand{"SceneHandlerHooks.sendStallCommand"};
     // The saved automatic activity is taken up again after the scene is ready.
     Hook<void()> resumeActivity{"SceneHandlerHooks.resumeActivity"};
+    // Scene entry (message 8) tells the features that keep state per scene, in this order; each is
+    // given the scene being left and the scene entered. The advanced life skill's running work value
+    // ends first.
+    Hook<void(uint16_t from, uint16_t to)> advancedWorkSceneEntry{"SceneHandlerHooks.advancedWorkSceneEntry"};
+    // The mount the own character rides is remembered across the race scene 8119.
+    Hook<void(uint16_t from, uint16_t to)> mountSceneEntry{"SceneHandlerHooks.mountSceneEntry"};
+    // The shark race's menu closes on the way from 8208 to 8206.
+    Hook<void(uint16_t from, uint16_t to)> sharkRaceSceneEntry{"SceneHandlerHooks.sharkRaceSceneEntry"};
+    // Ammunition and ships: shots drop their scene state; outside 9800..9899 the ship steering stops and
+    // the ship manager is freed, inside it only cleans up. Also places a ship named by message 7 in 9857.
+    Hook<void(uint16_t from, uint16_t to)> seaSceneEntry{"SceneHandlerHooks.seaSceneEntry"};
+    Hook<void(int32_t id, int32_t x, int32_t y)> placeShip{"SceneHandlerHooks.placeShip"};
+    // Children: the child and kid managers drop and refresh their scene state; the following child is
+    // placed beside the own character.
+    Hook<void(uint16_t from, uint16_t to)> childSceneEntry{"SceneHandlerHooks.childSceneEntry"};
+    // Flying items drop their state and refresh.
+    Hook<void(uint16_t from, uint16_t to)> showsSceneEntry{"SceneHandlerHooks.showsSceneEntry"};
+    // Riddle lanterns, the cash-gift window, the fifth pop-up (kinds 3, 4), the treasure box and the
+    // item NPCs of the scene being left.
+    Hook<void(uint16_t from, uint16_t to)> eventsSceneEntry{"SceneHandlerHooks.eventsSceneEntry"};
+    // A character coming into view (message 97) is told to the raised-child directory, with its index.
+    Hook<void(int32_t id, int32_t index)> attachKid{"SceneHandlerHooks.attachKid"};
+    // The cart manager drops its scene state.
+    Hook<void(uint16_t from, uint16_t to)> cartSceneEntry{"SceneHandlerHooks.cartSceneEntry"};
     // The entry message was read into the own role: the stage controller takes its share of the tail
     // (level value, combat-experience overflow, online-time counter).
     Hook<void(const Tzor_Role&)> enteredGame{"SceneHandlerHooks.enteredGame"};

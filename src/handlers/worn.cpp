@@ -76,7 +76,10 @@ void SetItemMarker(Tzor_Man& man, uint16_t item) {
     static constexpr Marker Markers[] = {{37001, 1}, {37002, 1}, {37003, 4},
                                          {37004, 3}, {37005, 2}, {37006, 1}};
     for (const Marker& m : Markers)
-        if (m.item == item) man.SetMarker(m.level);
+        if (m.item == item) {
+            man.SetMarker(m.level);
+            man.StartGlowFromItem(item);  // the glow shows the marker and ends it when its time is up
+        }
 }
 
 } // namespace
@@ -193,10 +196,12 @@ void HandleMarker(const std::string& body) {
     in.Require();
     Tzor_Man* man = InView(id);
     if (!man) return;
-    if (level != 0)
+    if (level != 0) {
         man->SetMarker(level);
-    else
-        man->marker = 0;
+        man->StartGlow(level);
+    } else {
+        man->ClearMarker();
+    }
 }
 
 void HandleActionState(const std::string& body) {

@@ -222,12 +222,15 @@ void Tzor_Man::Step() {
         // A failing follower must not stop its owner's step.
     }
     // The own glow runs on while its item is still carried, else it goes out and the server is told.
-    if (glowKind != 0 && FrameTick - glowStart > glowDuration && IsOwn(*this)) {
+    if (glowKind != 0 && FrameTick - glowStart > glowDuration) {
         const ManManagerHooks& h = Tzor_ManManager::Hooks();
-        if (h.ownHoldsGlowItem && h.ownHoldsGlowItem()) {
+        if (!IsOwn(*this)) {
+            // Another character's marker runs out by itself; the server renews it with a new one.
+            ClearMarker();
+        } else if (h.ownHoldsGlowItem && h.ownHoldsGlowItem()) {
             glowStart = FrameTick;
         } else {
-            glowKind = 0;
+            ClearMarker();
             if (h.sendRestOrStudy) h.sendRestOrStudy(1);
         }
     }
@@ -288,7 +291,7 @@ void Tzor_Man::StartGlowFromItem(uint16_t item) {
         int32_t kind;
     };
     static constexpr Glow Glows[] = {{37001, 600'000, 1}, {37002, 900'000, 1}, {37003, 900'000, 4},
-                                     {37004, 900'000, 3}, {37005, 900'000, 2}, {37006, 300'000, 1}};
+                                     {37004, 900'000, 3}, {37005, 900'000, 1}, {37006, 300'000, 1}};
     glowStart = FrameTick;
     for (const Glow& g : Glows)
         if (g.item == item) {

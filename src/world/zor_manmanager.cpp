@@ -134,6 +134,11 @@ void Tzor_Man::ShowEmote(uint8_t number, int32_t targetId) {
     emoteStart = FrameTick;
 }
 
+void Tzor_Man::ShowSpeech(std::string_view text) {
+    speech = std::string(text);
+    speechStart = FrameTick;
+}
+
 void Tzor_Man::SetMarker(uint8_t level) {
     if (level == 1 || level == 2) marker = 1;
     else if (level >= 3 && level <= 5) marker = static_cast<uint8_t>(7 - level);

@@ -85,11 +85,18 @@ public:
     void Step();
     void StepDisplay();
     void ShowEmote(uint8_t emote, int32_t targetId);
+    // The speech bubble over the character, shown from now for its time.
+    void ShowSpeech(std::string_view text);
     // speed = level * 14 - 20, at least 20; the walk animation quickens with it (26000 / speed ms a
     // frame, at most 100).
     void SetSpeedLevel(uint8_t level);
     // Timed marker: levels 1 and 2 give 1, 3..5 give 7 minus the level; others change nothing.
     void SetMarker(uint8_t level);
+    // The marker and the glow that shows it go out together.
+    void ClearMarker() {
+        marker = 0;
+        StopGlow();
+    }
     void SetFace(uint8_t v);
     void SetFigure(uint8_t v);
     // The visual effect of an item shown on the character (item 10,102 in scene 3,345).

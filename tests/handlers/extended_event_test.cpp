@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "account/dask_form.h"
 #include "base/bytes.h"
+#include "base/gbk.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "text/display.h"
 #include "base/errors.h"
 #include "base/global.h"
 #include "handlers/extended_event.h"
@@ -51,8 +55,12 @@ TEST_F(ExtendedEvent, AnnouncementsThatCannotBeTakenChangeNothing) {
 }
 
 TEST_F(ExtendedEvent, SecondLinkAndProbes) {
+    Made<Tmirv_HighLevelSkill> skills;
+    skills->pills[16] = {37339, 1, 2, 5000};
     HandleEventMessage(bytes::Of({66}));
     EXPECT_TRUE(commute->OnSecondLink());
+    EXPECT_EQ(skills->pills[16].item, 0);  // the timed effects stay behind with the first server
+    EXPECT_EQ(skills->pills[16].busy, 0u);
     HandleEventMessage(bytes::Of({26}));
     HandleEventMessage(bytes::Of({26}));
     HandleEventMessage(bytes::Of({28}));
@@ -98,12 +106,27 @@ TEST_F(ExtendedEvent, ValuesOnThePlayerAndThePanel) {
 
 namespace {
 
-TEST_F(ExtendedEvent, DeletionWarningKeepsItsDate) {
+TEST_F(ExtendedEvent, DeletionWarningKeepsItsDateAndOffersToCancel) {
     Made<Tzor_CommandForm> panel;
-    HandleEventMessage(std::string(1, char(123)) + DoubleToStr(46000.5));
-    EXPECT_EQ(panel->deletionDate, 46000.5);
+    Made<TDask_Form> list;
+    // No date: it is stored and nothing is shown.
     HandleEventMessage(std::string(1, char(123)) + DoubleToStr(0));
     EXPECT_EQ(panel->deletionDate, 0);
+    EXPECT_FALSE(list->IsOpen());
+
+    HandleEventMessage(std::string(1, char(123)) + DoubleToStr(46000.5));
+    EXPECT_EQ(panel->deletionDate, 46000.5);
+    ASSERT_TRUE(list->IsOpen());
+    EXPECT_EQ(list->title, "您的角色将于下列时间被删除"_gbk);
+    EXPECT_EQ(list->subtitle, DateTimeToDisplayText(46000.0));  // the day alone
+    ASSERT_EQ(list->LineCount(), 6);
+    EXPECT_EQ(list->LineText(4), "2.我要取消删角设定"_gbk);
+    // The first choice sends nothing; the second asks the server to call the deletion off.
+    list->onClick(3);
+    EXPECT_TRUE(view.normalList.empty());
+    list->onClick(4);
+    ASSERT_EQ(view.normalList.size(), 1u);
+    EXPECT_EQ(view.normalList[0], bytes::Of({49, 195}));
     EXPECT_THROW(HandleEventMessage(bytes::Of({123, 1, 2, 3})), RangeError);
 }
 

@@ -68,7 +68,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         {147, HandleEquipmentWear},  {167, HandleLabel},        {168, HandlePickUpFailed},
         {170, HandleMartialArtsList}, {104, HandleStudyAnswer},
         {105, HandleToolWear},       {128, HandleLearntSkill},  {95, HandleRest},
-        {139, HandlePaidRest},       {190, HandleBattleRuleEvent},
+        {139, HandlePaidRest},       {190, HandleBattleRuleEvent}, {37, HandleNameTaken},
     };
     for (auto [type, handler] : expected) {
         const MessageRoute* row = RouteOf(uint32_t(type), "x");
@@ -76,7 +76,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         EXPECT_EQ(row->handler, handler) << type;
     }
     // Rows of handlers not in this client drop their messages, whatever the body.
-    for (int type : {9, 27, 37, 52, 94, 137, 158, 198, 252})
+    for (int type : {9, 27, 52, 94, 137, 158, 198, 252})
         EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
     // 184 and 185 choose by sub-code inside their row.
     for (int type : {184, 185}) EXPECT_NE(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;

@@ -114,8 +114,10 @@ TEST_F(WornItems, CargoMarkerAndLabels) {
     EXPECT_EQ(Man(OtherId)->cargoKind, 0);
     HandleMarker(Id(OtherId) + "\x04");
     EXPECT_EQ(Man(OtherId)->marker, 3);
+    EXPECT_EQ(Man(OtherId)->glowKind, 3);  // the glow shows it
     HandleMarker(Id(OtherId) + std::string(1, '\0'));
     EXPECT_EQ(Man(OtherId)->marker, 0);
+    EXPECT_EQ(Man(OtherId)->glowKind, 0);
     HandleLabel(Id(OtherId) + "\x02\x09");
     HandleLabel(Id(OtherId) + "\x03\x05");
     EXPECT_EQ(Man(OtherId)->label1, 0);

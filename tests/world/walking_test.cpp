@@ -424,6 +424,14 @@ TEST(CharacterRecord, TargetsGroupsAndGlows) {
     EXPECT_EQ(std::tuple(other.glowKind, other.glowStart), std::tuple(4, 5000u));
     other.StartGlowFromItem(37006);
     EXPECT_EQ(std::tuple(other.glowKind, other.glowDuration), std::tuple(1, 300'000u));
+    // Another character's timed marker goes out when its time is up, marker and glow together.
+    other.SetMarker(4);
+    FrameTick = 5000 + 300'000;
+    other.Step();
+    EXPECT_EQ(std::tuple(other.glowKind, other.marker), std::tuple(1, uint8_t{3}));
+    FrameTick += 1;
+    other.Step();
+    EXPECT_EQ(std::tuple(other.glowKind, other.marker), std::tuple(0, uint8_t{0}));
 }
 
 }  // namespace
