@@ -14,6 +14,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "featurewin/dask_ctrlboat.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "featurewin/vosk_mapform.h"
 #include "hud/rald_showmap.h"
 #include "hud/zor_commandform.h"
@@ -203,6 +204,31 @@ Hook<void(int32_t npcKind)>& CrossServerWindowHook() {
     return hook;
 }
 
+Hook<void()>& PausePracticeHook() {
+    static Hook<void()> hook{"MouseRouting.PausePracticeHook"};
+    return hook;
+}
+
+Hook<bool()>& CompositionOpenHook() {
+    static Hook<bool()> hook{"MouseRouting.CompositionOpenHook"};
+    return hook;
+}
+
+Hook<void()>& DisarmCompositionHook() {
+    static Hook<void()> hook{"MouseRouting.DisarmCompositionHook"};
+    return hook;
+}
+
+Hook<bool()>& FurnaceCancelHook() {
+    static Hook<bool()> hook{"MouseRouting.FurnaceCancelHook"};
+    return hook;
+}
+
+Hook<void()>& ClearAdvancedWorkTargetHook() {
+    static Hook<void()> hook{"MouseRouting.ClearAdvancedWorkTargetHook"};
+    return hook;
+}
+
 Hook<int32_t()>& GatheringWorkTypeHook() {
     static Hook<int32_t()> hook{"MouseRouting.GatheringWorkTypeHook"};
     return hook;
@@ -284,7 +310,22 @@ bool CancelPointerAction(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         else notes->RightMouseDown(shift, x, y);
         return true;
     }
-    // Without the furnace and the advanced-skill work (their subsystems) nothing else takes the click.
+    // The alchemy furnace's window, when open, takes the click with its own cancel (its subsystem).
+    if (FurnaceCancelHook() && FurnaceCancelHook()()) {
+        if (cursor) {
+            cursor->SetMode(0);
+            cursor->SetActionMode(false);
+        }
+        return true;
+    }
+    if (!find<Tmirv_HighLevelSkill>()) return false;
+    if (ClearAdvancedWorkTargetHook()) ClearAdvancedWorkTargetHook()();
+    // The advanced-skill work pointer returns to the arrow; other pointers keep the click going.
+    if (cursor && cursor->mode == 88) {
+        cursor->SetMode(0);
+        cursor->SetActionMode(false);
+        return true;
+    }
     return false;
 }
 
@@ -308,7 +349,15 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     if (cursor && cursor->actionMode) {  // 8
         auto* practice = find<TDask_DrillWugon>();
         if (cursor->style != 1 && cursor->style != 2 && cursor->mode == 45 && practice) {
-            CancelPointerAction(button, shift, x, y);
+            if (!CancelPointerAction(button, shift, x, y) && PausePracticeHook()) PausePracticeHook()();
+            return;
+        }
+        // Composing: a press that nothing else takes disarms the composition and its pending item.
+        if (cursor->mode == 48 && CompositionOpenHook() && CompositionOpenHook()()) {
+            if (!CancelPointerAction(button, shift, x, y)) {
+                if (DisarmCompositionHook()) DisarmCompositionHook()();
+                if (auto* list = find<TDask_Form>()) list->pendingUseSlot = 0;
+            }
             return;
         }
         if (cursor->style != 3) {

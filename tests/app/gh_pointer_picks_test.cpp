@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "account/zor_textinput.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "routing_fixture.h"
 #include "ui/zor_scroll.h"
 
@@ -128,6 +129,23 @@ TEST_F(PointerPicks, OnTheSecondLinkTheCrossServerBattleMapsNpcAsksForTheBattle)
         EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "object click"), row.clicks ? 1 : 0) << row.map;
     }
     windows->SetUnderPointer(nullptr);
+}
+
+TEST_F(PointerPicks, APressDuringAdvancedSkillWorkEndsOnlyItsOwnPointer) {
+    const struct {
+        int32_t mode;
+        bool skillObject, ends;
+    } table[] = {{88, true, true}, {88, false, false}, {30, true, false}};
+    for (auto row : table) {
+        if (row.skillObject) make<Tmirv_HighLevelSkill>();
+        cursor->SetMode(row.mode);
+        cursor->actionMode = true;
+        Press(LeftButton_);
+        EXPECT_EQ(cursor->mode, row.ends ? 0 : row.mode) << row.mode;
+        EXPECT_EQ(cursor->actionMode, !row.ends) << row.mode;
+        destroy<Tmirv_HighLevelSkill>();
+        cursor->actionMode = false;
+    }
 }
 
 TEST_F(PointerPicks, TheSuggestionListsThumbTakesTheFocusAndFollowsADrag) {
