@@ -83,7 +83,7 @@ void Tzor_MenuHandler::PopupScrollClick(uint8_t button, uint8_t shift, int32_t x
     if (under && (under == scrolls.up || under == scrolls.down || under == scrolls.thumb)) {
         if (under == scrolls.thumb && focus != under) SetFocus(under);
         buttonState |= LeftDragBit | LeftDownBit;
-        if (focus) under->MouseDown(shift, x, y);
+        under->MouseDown(shift, x, y);  // arrows take it without a focus too, as in the pop-up list
         return;
     }
     pop->visible = false;
@@ -99,9 +99,14 @@ bool Tzor_MenuHandler::PopListPress(uint8_t button, uint8_t shift, int32_t x, in
     if (button == 0) {
         // The list's scroll controls (thumb and arrows) are its children.
         if (under && under != list && under->Parent() == list) {
-            if (focus != under) SetFocus(under);
+            // Only the thumb takes the focus (it is dragged); an arrow steps on its press alone.
+            auto* popList = dynamic_cast<TDask_PopForm*>(list);
+            const bool isThumb = !popList || under == popList->thumb;
+            if (isThumb && focus != under) SetFocus(under);
             buttonState |= LeftDragBit | LeftDownBit;
-            if (focus) under->MouseDown(shift, x, y);
+            // An arrow takes its press even while no control holds the focus: gating it on the focus
+            // would leave the arrows dead whenever nothing was focused.
+            under->MouseDown(shift, x, y);
             return true;
         }
         list->visible = false;
