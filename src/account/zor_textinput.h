@@ -160,6 +160,7 @@ public:
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+    ScrollControls Scrolls() const override { return {upButton, downButton, thumb}; }
 
     void SetItemCount(int32_t count);
     void ScrollUp();

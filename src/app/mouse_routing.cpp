@@ -1,5 +1,7 @@
 #include "app/mouse_routing.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "account/dask_form.h"
@@ -12,6 +14,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "featurewin/dask_ctrlboat.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "featurewin/vosk_mapform.h"
 #include "hud/rald_showmap.h"
 #include "hud/zor_commandform.h"
@@ -70,6 +73,25 @@ void ClickCharacter(Tzor_MapObject& man) {
     else if (panel && panel->visible) panel->SetTalkTarget(man.characterId);
 }
 
+int32_t SceneNumber() {
+    auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? scene->sceneNumber : 0;
+}
+bool OnSecondLink() {
+    auto* link = find<Tzor_Commute>();
+    return link && link->OnSecondLink();
+}
+
+// An NPC of the cross-server maps while the game runs on the second link: on the battle map it asks
+// the server for the battle; elsewhere its kind opens a cross-server window.
+void CrossServerNpcClick(int32_t npcKind) {
+    if (SceneNumber() == 15049) {
+        if (auto* link = find<Tzor_Commute>()) link->QueueMessage("1a");
+        return;
+    }
+    if (CrossServerWindowHook()) CrossServerWindowHook()(npcKind);
+}
+
 // What a left press on the world does when no window took it.
 void LeftOnWorld(Tzor_MenuHandler& w, uint8_t shift, int32_t x, int32_t y) {
     Tzor_MapObject* object = MapObjectUnder(w);
@@ -87,6 +109,8 @@ void LeftOnWorld(Tzor_MenuHandler& w, uint8_t shift, int32_t x, int32_t y) {
     case Kind::Npc:
         if (SceneBusy()) return;
         if (unconscious > 70 && SceneKind() != 2) return Notice("昏迷中......"_gbk);
+        if (const int32_t map = SceneNumber(); OnSecondLink() && (map == 15044 || map == 15049))
+            return CrossServerNpcClick(object->npcKind);
         if (!w.modal) object->Click();
         return;
     case Kind::Mount:
@@ -119,6 +143,48 @@ void RightOnWorld(Tzor_MenuHandler& w, uint8_t shift, int32_t x, int32_t y) {
     if (auto* cursor = find<Tzor_Cursor>()) cursor->ResumePick();
 }
 
+// The tools that suit each terrain work type (1..4) of a gathering spot.
+bool ToolSuitsWorkType(int32_t type, int32_t tool) {
+    static constexpr int32_t Type1[] = {45010, 45023, 45035, 45039, 45403, 45423};
+    static constexpr int32_t Type2[] = {45001, 45002, 45018, 45033, 45037, 45405, 45425};
+    static constexpr int32_t Type3[] = {45007, 45021, 45034, 45038, 45401, 45421};
+    static constexpr int32_t Type4[] = {45014, 45026, 45036, 45040, 45214, 45269, 45321, 45408, 45428};
+    auto in = [tool](const auto& list) { return std::find(std::begin(list), std::end(list), tool) != std::end(list); };
+    switch (type) {
+    case 1: return in(Type1);
+    case 2: return in(Type2);
+    case 3: return in(Type3);
+    case 4: return in(Type4);
+    default: return false;
+    }
+}
+
+// A press while gathering work runs: the control panel's buttons and the message window stay usable;
+// anywhere else the own character stops, and the work ends unless the held tool suits the spot.
+void GatheringPress(Tzor_MenuHandler& w, Tzor_Cursor& cursor, Tzor_Role& role, uint8_t button, uint8_t shift,
+                    int32_t x, int32_t y) {
+    Tzor_GrBasic* under = ControlUnder(w);
+    auto* panel = find<Tzor_ControlForm>();
+    if (button == Left && dynamic_cast<Tzor_Button*>(under) && Holds(panel, under)) return under->MouseDown(shift, x, y);
+    if (auto* notes = find<Tzor_NoteForm>(); notes && under && Holds(notes, under)) {
+        if (button == Left) notes->DoubleClick();
+        else notes->RightMouseDown(shift, x, y);
+        return;
+    }
+    auto* men = find<Tzor_ManManager>();
+    Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    if (own && own->action == Tzor_Man::Walking) return;
+    const int32_t type = GatheringWorkTypeHook() ? GatheringWorkTypeHook()() : 0;
+    if (own) own->StopAndSnap();
+    if (ToolSuitsWorkType(type, role.workTool)) return;
+    role.workValue = 0;
+    cursor.SetMode(0);
+    if (cursor.hooks.relinkShortcut) cursor.hooks.relinkShortcut();
+    if (GatheringStopHook()) GatheringStopHook()();
+    role.ContinueOrStopAutoWork(false);
+    if (auto* list = find<TDask_Form>()) list->pendingUseSlot = 0;
+}
+
 // A right press on the chat line pastes the clipboard byte by byte, so the line's length limit holds.
 bool PasteIntoChatLine(Tzor_MenuHandler& w) {
     Tzor_GrBasic* under = ControlUnder(w);
@@ -132,6 +198,46 @@ bool PasteIntoChatLine(Tzor_MenuHandler& w) {
 }
 
 }  // namespace
+
+Hook<void(int32_t npcKind)>& CrossServerWindowHook() {
+    static Hook<void(int32_t)> hook{"MouseRouting.CrossServerWindowHook"};
+    return hook;
+}
+
+Hook<void()>& PausePracticeHook() {
+    static Hook<void()> hook{"MouseRouting.PausePracticeHook"};
+    return hook;
+}
+
+Hook<bool()>& CompositionOpenHook() {
+    static Hook<bool()> hook{"MouseRouting.CompositionOpenHook"};
+    return hook;
+}
+
+Hook<void()>& DisarmCompositionHook() {
+    static Hook<void()> hook{"MouseRouting.DisarmCompositionHook"};
+    return hook;
+}
+
+Hook<bool()>& FurnaceCancelHook() {
+    static Hook<bool()> hook{"MouseRouting.FurnaceCancelHook"};
+    return hook;
+}
+
+Hook<void()>& ClearAdvancedWorkTargetHook() {
+    static Hook<void()> hook{"MouseRouting.ClearAdvancedWorkTargetHook"};
+    return hook;
+}
+
+Hook<int32_t()>& GatheringWorkTypeHook() {
+    static Hook<int32_t()> hook{"MouseRouting.GatheringWorkTypeHook"};
+    return hook;
+}
+
+Hook<void()>& GatheringStopHook() {
+    static Hook<void()> hook{"MouseRouting.GatheringStopHook"};
+    return hook;
+}
 
 Hook<std::string()>& ClipboardHook() {
     static Hook<std::string()> hook{"MouseRouting.ClipboardHook"};
@@ -204,7 +310,22 @@ bool CancelPointerAction(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         else notes->RightMouseDown(shift, x, y);
         return true;
     }
-    // Without the furnace and the advanced-skill work (their subsystems) nothing else takes the click.
+    // The alchemy furnace's window, when open, takes the click with its own cancel (its subsystem).
+    if (FurnaceCancelHook() && FurnaceCancelHook()()) {
+        if (cursor) {
+            cursor->SetMode(0);
+            cursor->SetActionMode(false);
+        }
+        return true;
+    }
+    if (!find<Tmirv_HighLevelSkill>()) return false;
+    if (ClearAdvancedWorkTargetHook()) ClearAdvancedWorkTargetHook()();
+    // The advanced-skill work pointer returns to the arrow; other pointers keep the click going.
+    if (cursor && cursor->mode == 88) {
+        cursor->SetMode(0);
+        cursor->SetActionMode(false);
+        return true;
+    }
     return false;
 }
 
@@ -228,7 +349,15 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     if (cursor && cursor->actionMode) {  // 8
         auto* practice = find<TDask_DrillWugon>();
         if (cursor->style != 1 && cursor->style != 2 && cursor->mode == 45 && practice) {
-            CancelPointerAction(button, shift, x, y);
+            if (!CancelPointerAction(button, shift, x, y) && PausePracticeHook()) PausePracticeHook()();
+            return;
+        }
+        // Composing: a press that nothing else takes disarms the composition and its pending item.
+        if (cursor->mode == 48 && CompositionOpenHook() && CompositionOpenHook()()) {
+            if (!CancelPointerAction(button, shift, x, y)) {
+                if (DisarmCompositionHook()) DisarmCompositionHook()();
+                if (auto* list = find<TDask_Form>()) list->pendingUseSlot = 0;
+            }
             return;
         }
         if (cursor->style != 3) {
@@ -253,6 +382,9 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         auto* confirm = find<Tzor_OKCancelForm>();
         if (!Holds(practice, under) && box && confirm && !box->visible && !confirm->visible) return;
     }
+    if (auto* role = find<Tzor_Role>();  // 14
+        kind == 0 && cursor && cursor->mode == 22 && role && role->transport == 0 && cursor->style != 2)
+        return GatheringPress(w, *cursor, *role, button, shift, x, y);
     if (button == Left) {  // 16
         if (w.buttonState & Tzor_MenuHandler::RightDownBit) return;
         w.FocusControlUnderPointer();
@@ -437,6 +569,23 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
         if (!panel) return;
         if (sender) sender->SendMiscRequest(3, panel->pendingRequestId, 0, {});
         panel->pendingRequestId = 0;
+    };
+    // An abandoned tool or combine pick gives the item's bag slot back (its mark goes).
+    cursor.hooks.endToolWork = [] {
+        if (auto* role = find<Tzor_Role>()) role->CancelToolWork();
+    };
+    cursor.hooks.endSecondToolWork = [] {
+        if (auto* role = find<Tzor_Role>()) role->CancelCombine();
+    };
+    cursor.hooks.reselectWorkTool = [] {
+        if (auto* role = find<Tzor_Role>()) role->SelectWorkTool(static_cast<uint16_t>(role->workTool));
+    };
+    cursor.hooks.blankShortcutEntry = [](uint8_t entry) {
+        auto* role = find<Tzor_Role>();
+        if (!role || entry >= role->shortcuts.size()) return;
+        ShortcutSlot& e = role->shortcuts[entry];
+        e.item = e.value = 0;
+        e.uses = e.present = 0;
     };
     cursor.hooks.focusChatLine = [] {
         auto* panel = find<Tzor_ControlForm>();

@@ -92,6 +92,7 @@ constexpr std::array<const char*, 11> PracticeNames{"29_02", "28_02", "30_02", "
 std::string Le16(int32_t v) {
     return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
 }
+std::string Le32(int32_t v) { return Le16(v) + Le16(v >> 16); }
 
 template <class F, class... A> void Call(const F& f, A&&... a) {
     if (f) f(std::forward<A>(a)...);
@@ -267,9 +268,11 @@ void Tzor_Cursor::PickClick(uint8_t, uint8_t, int32_t x, int32_t y) {
         resumeMode = 0;
         if (IsInSafeArea(scene, mapX, mapY)) {
             Notice("安全区域不能炮击"_gbk);
-        } else {
-            // The ship panel's part of the shot (captain, gun, ammunition) is filled in by the hook.
-            Call(hooks.sendShipCommand, uint8_t{31}, Le16(mapX) + Le16(mapY));
+        } else if (CannonShot shot; hooks.cannonShot && hooks.cannonShot(shot)) {
+            // Guns are numbered from 10 on the panel; the shot names them from 1.
+            Call(hooks.sendShipCommand, uint8_t{31},
+                 Le32(shot.captainId) + static_cast<char>(static_cast<uint8_t>(shot.gun - 9)) + Le16(mapX) +
+                     Le16(mapY) + static_cast<char>(shot.ammunition) + static_cast<char>(shot.firing));
         }
         break;
     }
@@ -293,19 +296,41 @@ void Tzor_Cursor::PickClick(uint8_t, uint8_t, int32_t x, int32_t y) {
         break;
     case 57:
         if (FrameTick - lastThrow <= ThrowGapMs) break;
+        Call(hooks.ensureAmmunition);
         Call(hooks.sendGameCommand, uint8_t{160}, Le16(mapX) + Le16(mapY));
         SetMode(0);
         resumeMode = 0;
         lastThrow = FrameTick;
         break;
-    case 61:
-    case 101:
-        Call(hooks.loadFile, mode, std::string(mode == 61 ? "cursor\\Cur25_02.ani" : "cursor\\Cur24_02.ani"));
-        pickArmed = true;
+    case 59:
+    case 102:
+        if (onObject) Call(hooks.clickWorldObject);
+        else Call(hooks.placeWorldObject, mode == 59 ? 4 : 6);
+        SetMode(0);
+        resumeMode = 0;
         return;
+    case 61:
+    case 101: {
+        const int32_t at = mode;
+        Call(hooks.loadFile, at, std::string(at == 61 ? "cursor\\Cur25_02.ani" : "cursor\\Cur24_02.ani"));
+        ApplyCursor(at);  // the slot's picture changed under the same mode
+        std::function<void()> next;
+        if (hooks.nextPickStep) next = hooks.nextPickStep(at == 61 ? 2 : 3);
+        BeginPickTarget(std::move(next));
+        return;
+    }
     case 64:
         CancelAction();
+        Call(hooks.clearChildWork);
         break;
+    case 70:
+    case 71: {
+        const uint8_t kind = mode == 70 ? 11 : 18;
+        SetMode(0);
+        resumeMode = 0;
+        if (hooks.useItemOnCharacter && hooks.useItemOnCharacter(kind, itemNumber)) return;
+        break;
+    }
     default:
         break;
     }
@@ -325,6 +350,20 @@ void Tzor_Cursor::PickRightClick() {
     resumeMode = mode;
     if (shortcutEntry != 255) Call(hooks.relinkShortcut);
     switch (mode) {
+    case 20:
+    case 21:
+        Call(hooks.endToolWork);
+        break;
+    case 23:
+    case 24:
+        Call(hooks.endSecondToolWork);
+        break;
+    case 6:
+        Call(hooks.showInviteAboard);
+        break;
+    case 50:
+        Call(hooks.askCombinedPartner);
+        break;
     case 44:
         resumeMode = 0;
         Call(hooks.launchFirework);
@@ -338,6 +377,9 @@ void Tzor_Cursor::PickRightClick() {
         Call(hooks.sendActionCommand, uint8_t{11});
         break;
     case 64:
+        resumeMode = 0;
+        Call(hooks.clearChildWork);
+        break;
     case 101:
         resumeMode = 0;
         break;
@@ -350,9 +392,13 @@ void Tzor_Cursor::PickRightClick() {
 }
 
 void Tzor_Cursor::ResumePick() {
-    if (resumeMode == 0) return;
-    SetMode(resumeMode);
-    pickArmed = true;
+    if (resumeMode != 0) {
+        SetMode(resumeMode);
+        pickArmed = true;
+    }
+    // Only the eight entries of the live page can be blanked; 255 is none.
+    if (shortcutEntry < 8) Call(hooks.blankShortcutEntry, shortcutEntry);
+    if (mode != 63) Call(hooks.reselectWorkTool);
 }
 
 void Tzor_Cursor::StartTimedAction(int32_t durationMs, std::function<void(uint32_t)> callback) {
@@ -419,6 +465,9 @@ void Tzor_Cursor::FinishAction() {
     case 66: Call(hooks.sendMiscRequest, uint8_t{5}); break;
     case 78: Call(hooks.sendPendingRequest); break;
     case 45: Call(hooks.practiceWindowClick); break;
+    case 48:
+        if (!(hooks.continueComposition && hooks.continueComposition())) Call(hooks.setSceneAction, false);
+        break;
     case 47:
     case 65:
     case 67:
@@ -430,8 +479,10 @@ void Tzor_Cursor::FinishAction() {
     case 63:
         if (hooks.enoughEssence && hooks.enoughEssence()) {
             Call(hooks.setSceneAction, true);
+            Call(hooks.continueAdvancedWork);
             return;
         }
+        Call(hooks.endAdvancedWork);
         SetMode(0);
         pickArmed = false;
         Call(hooks.setSceneAction, false);

@@ -14,6 +14,15 @@ class Tzor_Object;
 
 class Tzor_Cursor {
 public:
+    // What the ship panel adds to a cannon shot: the captain, the gun (10.. on the panel), the
+    // ammunition kind and the firing byte.
+    struct CannonShot {
+        int32_t captainId = 0;
+        int32_t gun = 0;
+        uint8_t ammunition = 0;
+        uint8_t firing = 0;
+    };
+
     // ---- modes and pictures ----
     // Selects the pointer picture of the mode unless it is the current one or the pointer is locked;
     // style 2 shows the arrow whatever the mode.
@@ -80,6 +89,7 @@ public:
     uint8_t workKind = 0;
     uint8_t shortcutEntry = 255;  // 255 none
     uint8_t pendingSlot = 255;    // the bag slot a shortcut-bar use set for its pick; 255 none
+    uint16_t itemNumber = 0;      // the item modes 70 and 71 use on another character
     uint16_t arg1 = 0, arg2 = 0;
     uint8_t argByte = 0;
     std::function<void()> pickCallback;
@@ -124,6 +134,37 @@ public:
         Hook<void()> sendPendingRequest{"CursorHooks.sendPendingRequest"};
         // The control panel's chat line takes the focus when the panel is visible (a timed action starts).
         Hook<void()> focusChatLine{"CursorHooks.focusChatLine"};
+        // A right press abandons an armed pick: the role gives its work tool (modes 20, 21) or its
+        // combine item (23, 24) back to the bag.
+        Hook<void()> endToolWork{"CursorHooks.endToolWork"};
+        Hook<void()> endSecondToolWork{"CursorHooks.endSecondToolWork"};
+        // A resumed pick: the role takes its work tool again, and the shortcut entry that started it
+        // shows empty until the pick ends (its re-link fills it back).
+        Hook<void()> reselectWorkTool{"CursorHooks.reselectWorkTool"};
+        Hook<void(uint8_t entry)> blankShortcutEntry{"CursorHooks.blankShortcutEntry"};
+        // The ship panel's shot (mode 46): false when there is no gun to fire.
+        Hook<bool(CannonShot& shot)> cannonShot{"CursorHooks.cannonShot"};
+        // The thrown ammunition's flight is drawn by the ammunition manager; made before the first throw.
+        Hook<void()> ensureAmmunition{"CursorHooks.ensureAmmunition"};
+        // Modes 59 and 102: the command panel's placing step for world-object kind 4 or 6, when the own
+        // character owns none of that kind yet.
+        Hook<void(int32_t kind)> placeWorldObject{"CursorHooks.placeWorldObject"};
+        // The command panel's next step of a two-step pick (2 after mode 61, 3 after mode 101).
+        Hook<std::function<void()>(int32_t step)> nextPickStep{"CursorHooks.nextPickStep"};
+        // Modes 70 and 71: the carried item used on the character under the pointer (kind 11 or 18);
+        // false when no other character lies there.
+        Hook<bool(uint8_t kind, uint16_t item)> useItemOnCharacter{"CursorHooks.useItemOnCharacter"};
+        // Mode 64: the own child's work pick ends (the terrain's child-work flags and the child's target).
+        Hook<void()> clearChildWork{"CursorHooks.clearChildWork"};
+        // Mode 6 abandoned: the invite-aboard window comes back.
+        Hook<void()> showInviteAboard{"CursorHooks.showInviteAboard"};
+        // Mode 50 abandoned: the shared confirmation asks for a combined-skill partner again.
+        Hook<void()> askCombinedPartner{"CursorHooks.askCombinedPartner"};
+        // Mode 48 finished: the composition window goes on when it is open and armed (false otherwise).
+        Hook<bool()> continueComposition{"CursorHooks.continueComposition"};
+        // Mode 63 finished: the advanced skill works on (enough essence) or ends its work.
+        Hook<void()> continueAdvancedWork{"CursorHooks.continueAdvancedWork"};
+        Hook<void()> endAdvancedWork{"CursorHooks.endAdvancedWork"};
     } hooks;
 
 private:

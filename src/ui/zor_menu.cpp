@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"
+#include "ui/zor_edit.h"
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
 
@@ -240,6 +241,8 @@ void Tzor_Form::SaveToStream(LayoutStream& s) {
         Tzor_GrBasic* child = children_.Items(i);
         if (dynamic_cast<Tzor_Label*>(child)) {
             s.WriteI32(LabelKind);
+        } else if (dynamic_cast<Tzor_Editor*>(child)) {
+            s.WriteI32(EditorKind);
         } else {
             throw GeneralError("layout stream: child kind not supported");
         }
@@ -253,8 +256,10 @@ void Tzor_Form::LoadFromStream(LayoutStream& s) {
     if (count < 0) throw InOutError("negative child count in layout stream");
     for (int32_t i = 0; i < count; ++i) {
         const int32_t kind = s.ReadI32();
-        if (kind != LabelKind) throw GeneralError("layout stream: child kind not supported");
-        auto* label = new Tzor_Label(this);
-        label->LoadFromStream(s);
+        Tzor_GrBasic* child = nullptr;
+        if (kind == LabelKind) child = new Tzor_Label(this);
+        else if (kind == EditorKind) child = new Tzor_Editor(this);
+        else throw GeneralError("layout stream: child kind not supported");
+        child->LoadFromStream(s);
     }
 }

@@ -140,6 +140,9 @@ public:
     // Closes the active pop-up unless the press lies on it or one of its children; true when the press
     // was delivered and the routing is done.
     bool PopupPress(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+    // The press with a suggestion list as the active pop-up: on its arrows or thumb they take it, else
+    // the list closes (taking a left press on itself). The routing goes on after it either way.
+    void PopupScrollClick(uint8_t button, uint8_t shift, int32_t x, int32_t y);
     // Closes the active pop-up list on a left press outside its scroll controls; true when done.
     bool PopListPress(uint8_t button, uint8_t shift, int32_t x, int32_t y);
     // The left-button sequence of the window layer: focus by click, bits 0 and 1, the press to the focus.

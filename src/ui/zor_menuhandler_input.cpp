@@ -2,6 +2,7 @@
 // without them (the login stages of a bare window layer, tests of the framework) the stage may take a
 // press first and keys go to the focused control.
 #include "ui/zor_menuhandler.h"
+#include "ui/zor_popform.h"
 
 void Tzor_MenuHandler::KeyDown(uint16_t& key, uint8_t shift) {
     if (routeKeyDown) return routeKeyDown(key, shift);
@@ -54,6 +55,10 @@ void Tzor_MenuHandler::WindowLeftPress(uint8_t shift, int32_t x, int32_t y) {
 
 bool Tzor_MenuHandler::PopupPress(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     if (!activePopup) return false;
+    if (auto* pop = dynamic_cast<Tzor_PopForm*>(activePopup); pop && pop->Scrolls().thumb) {
+        PopupScrollClick(button, shift, x, y);
+        return false;
+    }
     auto* under = dynamic_cast<Tzor_GrBasic*>(UnderPointer());
     if (under && under != activePopup && under->Parent() == activePopup && button == 0) {
         under->MouseDown(shift, x, y);
@@ -70,6 +75,23 @@ bool Tzor_MenuHandler::PopupPress(uint8_t button, uint8_t shift, int32_t x, int3
     return false;
 }
 
+void Tzor_MenuHandler::PopupScrollClick(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+    auto* pop = dynamic_cast<Tzor_PopForm*>(activePopup);
+    if (!pop) return;
+    const Tzor_PopForm::ScrollControls scrolls = pop->Scrolls();
+    auto* under = dynamic_cast<Tzor_GrBasic*>(UnderPointer());
+    if (under && (under == scrolls.up || under == scrolls.down || under == scrolls.thumb)) {
+        if (under == scrolls.thumb && focus != under) SetFocus(under);
+        buttonState |= LeftDragBit | LeftDownBit;
+        under->MouseDown(shift, x, y);  // arrows take it without a focus too, as in the pop-up list
+        return;
+    }
+    pop->visible = false;
+    UnqueueShow(pop);
+    if (under == pop && button == 0) pop->MouseDown(shift, x, y);
+    activePopup = nullptr;
+}
+
 bool Tzor_MenuHandler::PopListPress(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     if (!activePopList) return false;
     Tzor_GrBasic* list = activePopList;
@@ -77,9 +99,14 @@ bool Tzor_MenuHandler::PopListPress(uint8_t button, uint8_t shift, int32_t x, in
     if (button == 0) {
         // The list's scroll controls (thumb and arrows) are its children.
         if (under && under != list && under->Parent() == list) {
-            if (focus != under) SetFocus(under);
+            // Only the thumb takes the focus (it is dragged); an arrow steps on its press alone.
+            auto* popList = dynamic_cast<TDask_PopForm*>(list);
+            const bool isThumb = !popList || under == popList->thumb;
+            if (isThumb && focus != under) SetFocus(under);
             buttonState |= LeftDragBit | LeftDownBit;
-            if (focus) under->MouseDown(shift, x, y);
+            // An arrow takes its press even while no control holds the focus: gating it on the focus
+            // would leave the arrows dead whenever nothing was focused.
+            under->MouseDown(shift, x, y);
             return true;
         }
         list->visible = false;

@@ -13,6 +13,15 @@ public:
     // Moves the pop-up to (x, y) when both are non-zero, then opens it as the manager's active pop-up:
     // the one open so far is hidden and this one is shown and focused at the next queue pass.
     void Popup(int32_t x, int32_t y);
+
+    // A suggestion list names its own arrows and thumb: the window manager then hands them presses of
+    // any button (the thumb also takes the focus, so it can be dragged) and lets the press go on.
+    struct ScrollControls {
+        const Tzor_GrBasic* up = nullptr;
+        const Tzor_GrBasic* down = nullptr;
+        const Tzor_GrBasic* thumb = nullptr;
+    };
+    virtual ScrollControls Scrolls() const { return {}; }
 };
 
 class TDask_PopForm : public Tzor_Form {

@@ -103,8 +103,16 @@ TEST_F(CursorBench, CannonShotsRespectTheSafeAreas) {
     EXPECT_EQ(notices, std::vector<std::string>{"安全区域不能炮击"});
     cursor.mode = 46;
     cursor.PickClick(0, 0, 487, 10);
+    EXPECT_TRUE(sent.empty());  // no gun on the ship panel: nothing to fire
+    cursor.hooks.cannonShot = [](Tzor_Cursor::CannonShot& shot) {
+        shot = {.captainId = 0x01020304, .gun = 12, .ammunition = 5, .firing = 1};
+        return true;
+    };
+    cursor.mode = 46;
+    cursor.PickClick(0, 0, 487, 10);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], std::string("ship 31:\xcf\x05\x66\x12", 12));
+    // Captain, gun 12 as 3, the map point (1487, 4710), ammunition and firing byte.
+    EXPECT_EQ(sent[0], std::string("ship 31:\x04\x03\x02\x01\x03\xcf\x05\x66\x12\x05\x01", 19));
 }
 
 TEST_F(CursorBench, CampfireNeedsToBeWithinAHundredPixels) {

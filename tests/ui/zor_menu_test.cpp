@@ -7,6 +7,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "support/layout_writer.h"
+#include "ui/zor_edit.h"
 #include "ui/zor_label.h"
 #include "ui_fixture.h"
 
@@ -152,7 +153,9 @@ TEST(LayoutRecord, TheWritersRecordsReadAndWriteBackUnchanged) {
                                 .hint = "hint"};
     fixtures::LayoutSpec label{.id = 3, .left = 10, .top = 20, .width = 64, .height = 16, .extra = {1, 1, 0, 0},
                                .backColor = 0x1234, .caption = "Level 10"};
-    const std::string bytes = fixtures::WindowLayoutBytes(window, {{fixtures::LayoutLabel, label}, {fixtures::LayoutLabel, {}}});
+    fixtures::LayoutSpec editor{.id = 4, .left = 10, .top = 40, .width = 120, .height = 18, .caption = "name"};
+    const std::string bytes = fixtures::WindowLayoutBytes(
+        window, {{fixtures::LayoutLabel, label}, {fixtures::LayoutLabel, {}}, {fixtures::LayoutEditor, editor}});
     Tzor_Form form;
     LayoutStream in(bytes);
     form.LoadFromStream(in);
@@ -162,11 +165,14 @@ TEST(LayoutRecord, TheWritersRecordsReadAndWriteBackUnchanged) {
     EXPECT_EQ(form.caption, "dialog");
     EXPECT_EQ(form.hint, "hint");
     EXPECT_EQ(form.cursorId, 2);
-    ASSERT_EQ(form.ChildCount(), 2);
+    ASSERT_EQ(form.ChildCount(), 3);
     auto* first = dynamic_cast<Tzor_Label*>(form.Child(0));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->caption, "Level 10");
     EXPECT_EQ(first->backColor, 0x1234);
+    auto* entry = dynamic_cast<Tzor_Editor*>(form.Child(2));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetBoundsRect(), (UiRect{10, 40, 130, 58}));
     LayoutStream out;
     form.SaveToStream(out);
     EXPECT_EQ(out.Bytes(), bytes);

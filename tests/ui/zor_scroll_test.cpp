@@ -275,6 +275,30 @@ TEST_F(PopForms, PopupPlacesOnlyWithBothCoordinatesAndOpensThroughTheShowQueue) 
     manager->RemoveForm(&pop);
 }
 
+// The active list keeps a press on its arrows and thumb: only the thumb takes the focus (so a drag moves
+// it), an arrow steps on its press whether or not anything holds the focus.
+TEST_F(PopForms, ActiveListGivesItsArrowsThePressAndItsThumbTheFocus) {
+    TDask_PopForm list;
+    list.SetBounds(0, 0, 150, 200);
+    list.BuildScrollControls();
+    list.SetItemCount(20);
+    manager->AddForm(&list);
+    list.visible = true;
+    list.SetVisible(true);
+    manager->activePopList = &list;
+    manager->SetUnderPointer(list.downButton);
+    EXPECT_TRUE(manager->PopListPress(0, 0, 140, 190));
+    EXPECT_EQ(list.topIndex, 1);
+    EXPECT_EQ(manager->focus, nullptr);
+    manager->buttonState = 0;
+    manager->SetUnderPointer(list.thumb);
+    EXPECT_TRUE(manager->PopListPress(0, 0, 140, 30));
+    EXPECT_EQ(manager->focus, list.thumb);
+    EXPECT_EQ(manager->activePopList, &list);
+    manager->SetFocus(nullptr);
+    manager->RemoveForm(&list);
+}
+
 TEST_F(PopForms, ListRowsThatFitRoundHalvesToEven) {
     struct Case {
         int32_t height;
