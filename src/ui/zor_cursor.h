@@ -82,6 +82,10 @@ public:
     uint8_t pendingSlot = 255;    // the bag slot a shortcut-bar use set for its pick; 255 none
     uint16_t arg1 = 0, arg2 = 0;
     uint8_t argByte = 0;
+    // What the scene frame keeps going while the player does nothing: 0 none, 1 the practice window's
+    // last practice repeats, 2 gathering work and 3 practice, furnace or advanced work behind the
+    // mini-game screen.
+    uint8_t idleActivity = 0;
     std::function<void()> pickCallback;
     std::function<void(uint32_t elapsedMs)> timedCallback;
 
