@@ -158,6 +158,19 @@ TEST_F(EventEngineRoad, AMonsterWaitsWhileEffectsAreQueued) {
     EXPECT_TRUE(the<TVosk_EventPack>().FByMonster);
 }
 
+TEST_F(EventEngineRoad, TheEventRequestLockGivesWayThreeSecondsAfterItsRequest) {
+    EnterGame();
+    auto& pack = the<TVosk_EventPack>();
+    pack.FRequestLock = true;
+    pack.requestTick = FrameTick;
+    clock.Advance(2900);
+    Frame();
+    EXPECT_TRUE(pack.FRequestLock);
+    clock.Advance(200);
+    Frame();
+    EXPECT_FALSE(pack.FRequestLock);
+}
+
 TEST_F(EventEngineRoad, TheOwnSectMasterPassesTheMasterCondition) {
     EnterGame();
     auto& pack = the<TVosk_EventPack>();
