@@ -14,7 +14,10 @@
 #include "player/npc_data.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/interior.h"
+#include "world/zor_directory.h"
 #include "world/vosk_draw.h"
 #include "world/monsters.h"
 #include "world/scene_change_effect.h"
@@ -138,9 +141,13 @@ void WireEventCharacters() {
         if (!pack || slot < 0 || slot >= TVosk_objArray::Capacity) return false;
         return pack->CanTriggerObject(uint16_t(slot));
     };
+    // A monster fires with its own object as the context, so that a queue of running effects holds
+    // it back as it holds back the areas.
     h.happen = [](int32_t slot) {
         auto* pack = find<TVosk_EventPack>();
-        if (pack && slot >= 0 && slot < TVosk_objArray::Capacity) pack->Happen(uint32_t(slot), nullptr);
+        auto* objects = find<TVosk_objArray>();
+        if (pack && objects && slot >= 0 && slot < TVosk_objArray::Capacity)
+            pack->Happen(uint32_t(slot), &objects->At(slot));
     };
 }
 
@@ -173,9 +180,31 @@ void WireEventEngine(Tzor_StageCtrl& stage) {
         const Tzor_Man* own = EvwOwn();
         return own && OwnTeamLeader() == own->id;
     };
+    // Notices go to the ticker, not to the chat ring: a repeated refusal is looked for there.
     w.noticeListHolds = [](const std::string& text) {
-        auto* notes = find<Tzor_NoteForm>();
-        return notes && std::find(notes->messages.begin(), notes->messages.end(), text) != notes->messages.end();
+        const auto* notes = find<Tzor_NoteForm>();
+        return notes && std::any_of(notes->notices.begin(), notes->notices.end(),
+                                    [&](const auto& n) { return n.text == text; });
+    };
+    // Trigger areas of an interior: no event pointer over a blocked 20-pixel cell.
+    w.interiorBlocked = [](int32_t row, int32_t column) {
+        const auto* interior = find<TQuen_SceneHandle>();
+        return interior && interior->IsBlocked(row, column);
+    };
+    // The sect master, as the sect directory records it for the own character's sect.
+    w.isSectMaster = [&stage] {
+        const auto* sects = find<Tzor_FactionManager>();
+        const auto* role = find<Tzor_Role>();
+        return sects && role && sects->IsMaster(role->GetSect(), stage.ownCharacterId);
+    };
+
+    // The practice effect shows the practice pointer of its kind in action mode.
+    TheSceneEffectHooks().startPractice = [](int32_t kind) {
+        auto* cursor = find<Tzor_Cursor>();
+        if (!cursor) return;
+        cursor->LoadPracticeCursor(kind);
+        cursor->SetMode(15);
+        cursor->SetActionMode(true);
     };
 
     EffectHooks& e = TheEffectHooks();

@@ -495,6 +495,10 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
             comm->QueueMessage(std::string{static_cast<char>(type), static_cast<char>(sub)} + payload);
     };
     cursor.hooks.notice = [](const std::string& text) { Notice(text); };
+    cursor.hooks.practiceWindowClick = [] {
+        auto* drill = find<TDask_DrillWugon>();
+        return drill && drill->RepeatLastClick();
+    };
     cursor.hooks.sendGameCommand = [queue](uint8_t sub, const std::string& payload) { queue(152, sub, payload); };
     cursor.hooks.sendShipCommand = [queue](uint8_t sub, const std::string& payload) { queue(156, sub, payload); };
     cursor.hooks.sendActionCommand = [queue](uint8_t sub) { queue(163, sub, {}); };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "artwin/dask_drillwugon.h"
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/frametick.h"
@@ -103,7 +104,13 @@ public:
     void TickTimedAction() override {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->PracticeProgress();
     }
-    void AutoPractice() override { Unwired("SceneHost.AutoPractice"); }
+    // The last chosen practice repeats: a left press with no shift keys at the window's last row
+    // click, every frame; the window itself keeps its pause between requests.
+    void AutoPractice() override {
+        const auto* cursor = find<Tzor_Cursor>();
+        auto* window = find<TDask_DrillWugon>();
+        if (cursor && cursor->idleActivity == 1 && window) window->RepeatLastClick();
+    }
     bool BattleFullyLit() override {
         Unwired("SceneHost.BattleFullyLit");
         return false;

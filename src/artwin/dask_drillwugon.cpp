@@ -27,3 +27,9 @@ void TDask_DrillWugon::ResumePractice(bool refillSwitch, const std::array<int32_
     autoRefill = true;
     refillValues = savedValues;
 }
+
+bool TDask_DrillWugon::RepeatLastClick() {
+    if (idle) return false;
+    MouseDown(0, clickX, clickY);
+    return true;
+}

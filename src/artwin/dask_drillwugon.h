@@ -19,7 +19,16 @@ public:
     // values the controller saved.
     void ResumePractice(bool refillSwitch, const std::array<int32_t, 3>& savedValues);
 
+    // Presses the window again at its last row click while its practice runs (a left press, no shift
+    // keys); true when it pressed.
+    bool RepeatLastClick();
+
     int32_t mode = 0;
+    // Clear while the chosen practice runs (a request went out); set when none was asked yet or the
+    // player stopped it. The click point is the pointer at the last row click, which repeats the
+    // practice when pressed again.
+    bool idle = true;
+    int32_t clickX = 0, clickY = 0;
     bool autoRefill = false;
     std::array<int32_t, 3> refillValues{};
 };

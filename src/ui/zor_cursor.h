@@ -92,6 +92,10 @@ public:
     uint16_t itemNumber = 0;      // the item modes 70 and 71 use on another character
     uint16_t arg1 = 0, arg2 = 0;
     uint8_t argByte = 0;
+    // What the scene frame keeps going while the player does nothing: 0 none, 1 the practice window's
+    // last practice repeats, 2 gathering work and 3 practice, furnace or advanced work behind the
+    // mini-game screen.
+    uint8_t idleActivity = 0;
     std::function<void()> pickCallback;
     std::function<void(uint32_t elapsedMs)> timedCallback;
 

@@ -188,7 +188,9 @@ void Tzor_SceneCtrl::RunEffect() {
         if (pack) {
             std::string text;
             pack->GetText(e.number, text);
-            if (!text.empty()) notices::Notice(text, 0);
+            // A notice already waiting on the line is not added again (an object fired twice).
+            auto& holds = TheEventWorldHooks().noticeListHolds;
+            if (!text.empty() && !(holds && holds(text))) notices::Notice(text, 0);
         }
         return EndEffect();
     case 16:
@@ -216,11 +218,16 @@ void Tzor_SceneCtrl::RunEffect() {
     case 2: return RunEventBattleEffect(e, npc);
     case 3: return RunSceneChangeEffect(e);
     case 9: return Finish(RunQuestionEffect(e, npc));
-    case 10:
+    case 10: {
         if (IsGameMasterId(EffOwnId())) return EndEffect();
-        if (auto& open = TheSceneEffectHooks().openNpcShop) open();
+        // Only the shop window's close ends this effect; a client without that window ends it now, or
+        // every later event of the scene would wait behind it until the scene changes.
+        auto& open = TheSceneEffectHooks().openNpcShop;
+        if (!open) return EndEffect();
+        open();
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendNpcAction(uint16_t(e.number));
         return;
+    }
     case 15: return Finish(RunTeachingEffect(npc));
     case 18: case 26: return Finish(RunMiniGameEffect(e));
     case 19: return Finish(RunNpcServiceEffect(e.number));
@@ -233,7 +240,9 @@ void Tzor_SceneCtrl::RunEffect() {
     case 25:
         if (IsGameMasterId(EffOwnId())) return EndEffect();
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendDiceCommand(1);
-        return;
+        // The dice game that would end this effect is not part of this client yet: ending it now keeps
+        // the scene's later events from waiting behind it until the scene changes.
+        return EndEffect();
     case 28: return Finish(RunConversationEffect(e));
     case 35:
         if (e.parameter == 680)

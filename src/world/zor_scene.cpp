@@ -9,6 +9,7 @@
 #include "base/notices.h"
 #include "base/settings.h"
 #include "base/global.h"
+#include "features/events/vosk_event.h"
 #include "media/b_musicctrl.h"
 #include "media/mmxutil.h"
 #include "media/zor_graph.h"
@@ -116,7 +117,9 @@ void Tzor_SceneCtrl::Tick() {
     if (sceneLoading || sceneChangePending) return;
 
     if (battlePending && !h.BattleExists() && now - battlePendingTick > RepeatMs) battlePending = false;
-    if (requestLock && now - requestTick >= RequestLockMs) requestLock = false;
+    // The event engine's request lock gives way 3000 ms after its request, answered or not.
+    if (auto* pack = find<TVosk_EventPack>(); pack && pack->FRequestLock && now - pack->requestTick >= RequestLockMs)
+        pack->FRequestLock = false;
     const Tzor_Role* role = find<Tzor_Role>();
     if (!role || role->gameMaster == 0) CheckHeadquartersAccess();
     h.UpdateClock();

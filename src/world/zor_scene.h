@@ -121,9 +121,6 @@ public:
     uint8_t pendingFacing = 0;
     uint32_t sceneChangeTick = 0;
     uint32_t awaitingSince = 0;
-    // The event engine's request lock, cleared 3000 ms after its request.
-    bool requestLock = false;
-    uint32_t requestTick = 0;
     bool effectRunning = false;
     int32_t dialogueSpeaker = 0;  // 0 none; 1 or 2 who speaks now
     int32_t brightness = 64;

@@ -78,13 +78,17 @@ TEST_F(EffectRunner, UnknownAndUnbuiltKindsEndAtOnce) {
 }
 
 TEST_F(EffectRunner, ShopHoldsTheQueueUntilItsWindowEnds) {
+    int opened = 0;
+    TheSceneEffectHooks().openNpcShop = [&] { ++opened; };
     Queue(10);
     Queue(14);
     scene->RunEffect();
     EXPECT_TRUE(scene->effectRunning);
     EXPECT_EQ(scene->Effects.size(), 2u);
+    EXPECT_EQ(opened, 1);
     scene->EndEffect();
     EXPECT_EQ(scene->Effects.size(), 1u);
+    TheSceneEffectHooks().openNpcShop = nullptr;
 }
 
 TEST_F(EffectRunner, CollectedDialogueGathersAnswersAndWaits) {

@@ -254,6 +254,9 @@ EffectRun RunMiniGameEffect(const TVosk_Effect& effect) {
     const int32_t game = MiniGameFor(effect.number, effect.kind);
     if (game == -1) return EffectRun::Ended;
     auto& h = TheEffectHooks();
+    // Only the mini-game's end ends this effect: without a mini-game host it ends now, so later events
+    // of the scene do not wait behind it until the scene changes.
+    if (!h.startMiniGame) return EffectRun::Ended;
     if (h.setMessageMode) h.setMessageMode(3);
     DlgOptionValue();
     if (h.clearMiniGameWon) h.clearMiniGameWon();

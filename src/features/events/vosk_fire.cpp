@@ -12,11 +12,15 @@
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
 #include "net/msgsender.h"
+#include "world/scene_host.h"
 #include "world/zor_scene.h"
 
 namespace {
 
-void FireLog(const std::string& line) { LogInfo(line); }
+// The daily log's lines of a firing that stopped, with the account they happened to.
+void FireLog(const std::string& line, const std::string& gap = " ") {
+    LogInfo(line + gap + "account=" + TheSceneHost().AccountName());
+}
 
 void FireOptionReport(uint8_t value) {
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendOptionValue(5, value);
@@ -72,7 +76,7 @@ bool TVosk_EventPack::Fire(int32_t n, void* object, bool byObject) {
     const TVosk_Event& event = events[size_t(n)];
     if (byObject) {
         if (event.status != 1) {
-            FireLog("TVosk_EventPack.Happen1(Vosk_Event.EventTable.Items[" + std::to_string(n) + "].Status=off)!");
+            FireLog("TVosk_EventPack.Happen1(Vosk_Event.EventTable.Items[" + std::to_string(n) + "].Status=" + "关"_gbk + ")!");
             return false;
         }
         FNeedServer = false;
@@ -104,7 +108,10 @@ bool TVosk_EventPack::Fire(int32_t n, void* object, bool byObject) {
     if (FWaitResult) {
         for (int32_t e : event.effects) {
             results.push_back(e);
-            if (lowMemory(e)) return false;
+            if (lowMemory(e)) {
+                if (byObject) FireLog("TVosk_EventPack.Happen1(FWaitResult: Kesh.MemoryNotEnough())!", "　"_gbk);
+                return false;
+            }
             if (auto* sender = find<Tzor_MsgSender>()) sender->SendEventStep(n, e);
         }
         if (byObject) FFired = true;
@@ -112,7 +119,10 @@ bool TVosk_EventPack::Fire(int32_t n, void* object, bool byObject) {
     }
     Tzor_SceneCtrl* scene = find<Tzor_SceneCtrl>();
     for (int32_t e : event.effects) {
-        if (lowMemory(e)) return false;
+        if (lowMemory(e)) {
+            if (byObject) FireLog("TVosk_EventPack.Happen1(Kesh.MemoryNotEnough())!", "　"_gbk);
+            return false;
+        }
         // The merchant service (parameterised service 35) is for merchants only when an effect or an
         // answer runs it; an object's own events leave that to the server.
         const TVosk_Effect& effect = effects[size_t(e)];

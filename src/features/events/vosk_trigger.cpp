@@ -7,6 +7,7 @@
 #include "base/notices.h"
 #include "base/bytes.h"
 #include "base/filelog.h"
+#include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
@@ -223,6 +224,7 @@ void TVosk_EventPack::DebugFireEvent(const std::string& text) {
     auto* sender = find<Tzor_MsgSender>();
     if (FNeedServer) {
         FWaitAnswer = FRequestLock = true;
+        requestTick = FrameTick;
         results = event.effects;
         if (sender) sender->SendEventReport(int32_t(n), {}, results, IntegrityValue({}, results));
     } else if (FWaitResult) {
