@@ -1,10 +1,13 @@
 // The client in a real window: in the start scene a practice walker passes with its escort cart, its
-// bodyguard and its dog; they follow it on screen, and the dog's name is drawn over it.
+// bodyguard and its dog; they follow it on screen, and with the pointer over the dog its name is drawn over it.
 #include "xvfb_road.h"
 
+#include <array>
 #include <cmath>
+#include <memory>
 
 #include "platform/surface.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -43,15 +46,26 @@ TEST_F(XvfbRoad, AWalkerPassesWithItsCartBodyguardAndDog) {
         return FollowerNear(w->cargo.get(), *w) && FollowerNear(w->companion.get(), *w) &&
                FollowerNear(w->pet.get(), *w) && w->cargo->moving;
     });
-    Then("the dog's name drawn in green over it", [] {
+    // Names show only for what the pointer is over (the every-label option is off by default): the pointer
+    // follows the dog, trying a few points of its figure until the dog is what lies under it.
+    auto probe = std::make_shared<size_t>(0);
+    Then("the pointer over the dog, its name drawn in green over it", [probe] {
+        static constexpr std::array<std::pair<int32_t, int32_t>, 6> points{
+            {{0, -12}, {0, -20}, {-6, -16}, {6, -16}, {0, -6}, {0, -28}}};
         const Tzor_Man* w = FollowersWalker();
         const auto* map = find<Tzor_MapCtrl>();
-        if (!w || !w->pet || !map) return false;
+        const auto* windows = find<Tzor_MenuHandler>();
+        if (!w || !w->pet || !map || !windows) return false;
         const int32_t sx = w->pet->x - map->viewX, sy = w->pet->y - map->viewY;
-        if (sx < 40 || sx > 760 || sy < 100 || sy > 580) return false;  // on screen with room for the name
+        const bool hovered = windows->PreviousUnderPointer() == w->pet.get();
         int drawn = 0;
         for (const MapDrawItem& e : map->drawList.Items()) drawn += e.kind == MapDrawKind::Follower && e.man == w;
-        return drawn == 3 && FollowerColourShown(0x07E0, sx - 40, sy - 72, sx + 40, sy - 50);
+        if (hovered && sx >= 40 && sx <= 760 && sy >= 100 && sy <= 580 && drawn == 3 &&
+            FollowerColourShown(0x07E0, sx - 40, sy - 72, sx + 40, sy - 50))
+            return true;
+        if (!hovered) *probe = (*probe + 1) % points.size();
+        PushMove(sx + points[*probe].first, sy + points[*probe].second);
+        return false;
     });
     EXPECT_EQ(Run(), 0);
 }
