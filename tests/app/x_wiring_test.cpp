@@ -16,6 +16,8 @@
 namespace {
 
 struct IntimidationRoad : GameRoad {
+    // Made at start-up in the client, before the game windows are wired.
+    Made<Tzor_Cursor> pointer;
     std::vector<std::string> serverLog;
     void SetUp() override {
         GameRoad::SetUp();
