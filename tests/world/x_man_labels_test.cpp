@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
+#include "support/scene_data.h"
 #include "support/scene_fonts.h"
 #include "support/tempdir.h"
 #include "world/man_draw.h"
@@ -28,6 +29,7 @@ int32_t LowestLabelRow(const Tzor_Man& man) {
 
 TEST(ManLabels, HonourAndSectLinesStackAboveTheName) {
     TempDir dir;
+    fixtures::WriteSceneData(dir.path());
     fixtures::SceneFontsScope fonts(dir.path());
     Made<Tzor_Chinese> text;
     Made<Tzor_PlayerManager> players;
