@@ -15,25 +15,34 @@
 #include "world/zor_npc.h"
 
 TEST(LabelsWiring, EveryLabelFollowsOptionSixtyFourWhichIsOffByDefault) {
+    // An options object an earlier case left behind is used as it is and given back unchanged.
     const bool hadOptions = find<Tzor_GameSet>() != nullptr;
-    ASSERT_FALSE(hadOptions);
     WireMapDrawing();
     const MapCtrlHooks& h = Tzor_MapCtrl::Hooks();
-    ASSERT_TRUE(h.showAllLabels.Set());
-    EXPECT_FALSE(h.showAllLabels());  // no options object yet
-    MakeOptionsHooks().make();
-    the<Tzor_GameSet>().SetDefaults();  // what a character without an option file gets
-    EXPECT_EQ(the<Tzor_GameSet>().Option(64), 0);
-    EXPECT_FALSE(h.showAllLabels());
-    the<Tzor_GameSet>().SetOption(64, 1);
-    EXPECT_TRUE(h.showAllLabels());
-    // Trade titles follow option 68, on by default.
     const ManManagerHooks& m = Tzor_ManManager::Hooks();
+    ASSERT_TRUE(h.showAllLabels.Set());
     ASSERT_TRUE(m.tradeTitlesShown.Set());
-    EXPECT_TRUE(m.tradeTitlesShown());
-    the<Tzor_GameSet>().SetOption(68, 0);
+    if (!hadOptions) {
+        EXPECT_FALSE(h.showAllLabels());  // no options object yet
+        MakeOptionsHooks().make();
+        the<Tzor_GameSet>().SetDefaults();  // what a character without an option file gets
+        EXPECT_EQ(the<Tzor_GameSet>().Option(64), 0);
+        EXPECT_FALSE(h.showAllLabels());
+        EXPECT_TRUE(m.tradeTitlesShown());  // trade titles: option 68, on by default
+    }
+    Tzor_GameSet& options = the<Tzor_GameSet>();
+    const uint8_t was64 = options.Option(64), was68 = options.Option(68);
+    options.SetOption(64, 1);
+    EXPECT_TRUE(h.showAllLabels());
+    options.SetOption(64, 0);
+    EXPECT_FALSE(h.showAllLabels());
+    options.SetOption(68, 0);
     EXPECT_FALSE(m.tradeTitlesShown());
-    destroy<Tzor_GameSet>();
+    options.SetOption(68, 1);
+    EXPECT_TRUE(m.tradeTitlesShown());
+    options.SetOption(64, was64);
+    options.SetOption(68, was68);
+    if (!hadOptions) destroy<Tzor_GameSet>();
 }
 
 // The rank leader the labels name is the champion of the organisation rank, none without a champion's
