@@ -27,6 +27,7 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_mapobject.h"
+#include "world/zor_npc.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -119,6 +120,12 @@ void WireCombatServices() {
     c.ownKindBits = [] {
         const Tzor_Man* own = OwnMan();
         return own ? int32_t{own->markBits} : 0;
+    };
+    c.pickedNpc = []() -> std::optional<CombatCommandServices::PickedNpc> {
+        auto* windows = find<Tzor_MenuHandler>();
+        const auto* npc = windows ? dynamic_cast<const Tzor_NPC*>(windows->UnderPointer()) : nullptr;
+        if (!npc) return std::nullopt;
+        return CombatCommandServices::PickedNpc{npc->FKind, npc->FNumber, npc->data.FTag};
     };
     c.pointerPicture = [] {
         const auto* cursor = find<Tzor_Cursor>();

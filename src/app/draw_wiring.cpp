@@ -5,7 +5,9 @@
 #include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "shell/zor_gameset.h"
+#include "shell/zor_stagectrl_helpers.h"
 #include "world/flash_drawers.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 
 std::string FlashRemovalPayload(uint16_t id) {
@@ -28,6 +30,22 @@ void WireMapDrawing() {
     h.corpsesOnTop = [] {
         const auto* options = find<Tzor_GameSet>();
         return options && options->Option(65) != 0;
+    };
+    // Client option 64: every name label on the map; off (the default) leaves the hovered one only.
+    h.showAllLabels = [] {
+        const auto* options = find<Tzor_GameSet>();
+        return options && options->Option(64) != 0;
+    };
+    // The character labels: client option 68 shows trade titles; the organisation rank's champion is the
+    // leader the labels name.
+    ManManagerHooks& m = Tzor_ManManager::Hooks();
+    m.tradeTitlesShown = [] {
+        const auto* options = find<Tzor_GameSet>();
+        return options && options->Option(68) != 0;
+    };
+    m.rankLeaderId = [] {
+        const auto* rank = find<Tzor_RankUnion>();
+        return rank && rank->orgId > 0 ? rank->championId : 0;
     };
     // Message 159 leads with its sub-code; its builder writes the payload as it stands.
     TFlashPicManager::RemovalRequest() = [](uint16_t id) {

@@ -168,6 +168,11 @@ void WireNpcs(Tzor_StageCtrl& stage) {
     n.rememberRankBanner = [](int32_t, int32_t, int32_t figure) {
         if (auto* rank = find<Tzor_RankUnion>()) rank->statueLook = figure;
     };
+    // A banner blocks its footprint in the interior's grid until the next load rewrites the grid.
+    n.markFootprint = [](int32_t figure, int32_t x, int32_t y) {
+        if (auto* interior = find<TQuen_SceneHandle>())
+            interior->MarkNpcFootprint(figure, static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    };
     if (auto* rank = find<Tzor_RankUnion>())
         rank->setStatueLook = [](int32_t look) {
             if (auto* npcs = find<Tzor_NPCManager>()) npcs->SetBannerFigure(37, static_cast<uint16_t>(look));

@@ -20,9 +20,9 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/monsters.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_man.h"
-#include "world/zor_npc.h"
 #include "world/zor_scene.h"
 
 namespace combatcommands {
@@ -106,10 +106,18 @@ int32_t CcTargetId(int32_t picked) {
 
 std::optional<CombatCommandServices::PickedNpc> CcPickedNpc() {
     if (Services().pickedNpc) return Services().pickedNpc();
-    auto* manager = find<Tzor_MenuHandler>();
-    const auto* npc = manager ? dynamic_cast<Tzor_NPC*>(manager->UnderPointer()) : nullptr;
-    if (!npc) return std::nullopt;
-    return CombatCommandServices::PickedNpc{npc->FNumber, npc->FNumber, 0};
+    return std::nullopt;
+}
+
+// The roaming monster whose figure the pointer found, nullptr for none.
+Tzor_Hunter* CcPickedMonster() {
+    auto* windows = find<Tzor_MenuHandler>();
+    auto* monsters = find<Tzor_HunterManager>();
+    const Tzor_Object* under = windows ? windows->UnderPointer() : nullptr;
+    if (!under || !monsters) return nullptr;
+    for (int32_t slot = 0; slot < monsters->FCount; ++slot)
+        if (Tzor_Hunter* m = monsters->GetHunter(slot); m && under == &m->pointerHandle) return m;
+    return nullptr;
 }
 
 void CcCancelPointer() {
@@ -174,7 +182,12 @@ void PickAttack() {
         return CcConfirm(target, "PK其它玩家会有严重后果，确定要攻击吗？"_gbk, ConfirmAttackPlayer);
     }
     const auto npc = CcPickedNpc();
-    if (!npc || CcIn(npc->number, 60028, 60063)) return;
+    if (!npc) {
+        // A roaming monster answers the attack pointer itself: its event starts the fight.
+        if (Tzor_Hunter* monster = CcPickedMonster()) monster->AttackWithPointer();
+        return;
+    }
+    if (CcIn(npc->number, 60028, 60063)) return;
     if (npc->sect != 0 && npc->sect == CcAttr(CcSect)) {
         if (picture != 2) return;
         CcStopOwn();

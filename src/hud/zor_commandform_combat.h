@@ -32,7 +32,8 @@ struct CombatCommandServices {
     Hook<bool()> sceneBusy{"CombatCommandServices.sceneBusy"};
     // The pointer's picture now (Ctrl turns picture 10 into 2 while the attack pick is armed).
     Hook<int32_t()> pointerPicture{"CombatCommandServices.pointerPicture"};
-    // The NPC under the pointer at a pick's click: its number, its id and its sect byte.
+    // The NPC under the pointer at a pick's click: its number (the NPC kind, which the attack and intimidation
+    // rules and the battle request name), its id (its number within the scene) and its sect byte (its tag).
     struct PickedNpc {
         int32_t number = 0, id = 0;
         uint8_t sect = 0;

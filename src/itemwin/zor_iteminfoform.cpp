@@ -30,6 +30,7 @@ ItemTipEnv Tzor_ItemInfoForm::CurrentEnv() {
     if (const Tzor_ItemTable* table = find<Tzor_ItemTable>()) env.suitStones = &table->suitStones;
     if (const Tzor_Role* role = find<Tzor_Role>()) {
         env.gameMaster = role->gameMaster != 0;
+        env.lotteryDraw = role->lotteryDraw;
         env.poisonLevel = int32_t(role->Attr(116));
         env.medicineLevel = int32_t(role->Attr(118));
         env.attr = [role](int32_t code) { return role->Attr(code); };

@@ -97,9 +97,14 @@ TipLine ViewUsesLine(ItemTipSlot slot, const std::string& record, int32_t price,
     return word;
 }
 
-std::string ViewDescription(ItemTipSlot slot, const std::string& record) {
+std::string ViewDescription(ItemTipSlot slot, const std::string& record, const ItemTipEnv& env) {
     std::string d = ViewShortString(record, itemrec::Description, 255);
-    if (slot.item == 40916) {
+    if (slot.item == 40322) {
+        // A lottery ticket: the draw the role bought it for, then its three numbers.
+        const PackedNumber n = SplitPackedNumber(slot.value);
+        d = "第"_gbk + std::to_string(env.lotteryDraw) + "期"_gbk + d + "       号码:"_gbk + std::to_string(n.high) + " " +
+            std::to_string(n.middle) + " " + std::to_string(n.low);
+    } else if (slot.item == 40916) {
         static const std::array<const std::string*, 12> hours{&"子"_gbk, &"丑"_gbk, &"寅"_gbk, &"卯"_gbk,
                                                               &"辰"_gbk, &"巳"_gbk, &"午"_gbk, &"未"_gbk,
                                                               &"申"_gbk, &"酉"_gbk, &"戌"_gbk, &"亥"_gbk};
@@ -230,7 +235,7 @@ ItemTipView BuildItemTip(ItemTipSlot slot, const std::string& record, int32_t x,
     place({TipSpot::Right, "重量 "_gbk + std::to_string(ViewField(record, itemrec::Weight, 1)), tipcolor::White});
     TipLine uses = ViewUsesLine(slot, record, price, env);
     place(uses);
-    view.description = ViewDescription(slot, record);
+    view.description = ViewDescription(slot, record, env);
     view.height = std::max(right, lower) + 26;
     ViewConditions(view, record, env);
     return view;

@@ -46,6 +46,7 @@ struct ItemTipEnv {
     const Tmirv_homeHandle* houses = nullptr;
     const std::vector<std::string>* suitStones = nullptr;  // 65-byte set-stone records
     bool gameMaster = false;
+    int32_t lotteryDraw = 0;     // the draw of the last lottery ticket the role bought
     // The role's attribute by code (skill groups at 100 + 2g level, 101 + 2g proficiency; 64 gender;
     // 171 reading; 173 trade), the level of a learnt skill (-1 when not learnt) and a skill's name.
     std::function<int64_t(int32_t code)> attr;

@@ -414,6 +414,8 @@ public:
     // The game-master mode flag of the entry message's tail: the game-master keys act only while it is
     // set, and the server checks every game-master request again.
     uint8_t gameMaster = 0;
+    // The draw the last lottery ticket was bought for (the lottery's messages keep it); its tooltip names it.
+    int32_t lotteryDraw = 0;
     // Family ties the panel's commands check: the spouse and the own sect master (0: none).
     int32_t spouseId = 0;
     int32_t masterId = 0;

@@ -17,7 +17,9 @@
 #include "world/man_tints.h"
 #include "world/zor_scene.h"
 #include "world/zor_man.h"
+#include "world/zor_directory.h"
 #include "world/zor_manmanager.h"
+#include "player/zor_role.h"
 
 namespace {
 
@@ -163,25 +165,52 @@ void DrawFlightName(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform:
 }
 
 void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
-    if (man.StatusMarkKind() == 10) return;
+    if (man.StatusMarkKind() == 10 || !man.shown) return;
     auto* text = find<Tzor_Chinese>();
     const Tzor_Player* record = man.Player();
     if (!text || !record) return;
-    const int32_t x = man.x - viewX - 40;
-    int32_t y = man.y - viewY - 118;
+    const ManManagerHooks& h = Tzor_ManManager::Hooks();
+    const bool atSea = h.seaSceneShown && h.seaSceneShown();
+    const int32_t x = (atSea ? man.displayX : man.x) - viewX - 40;
+    int32_t y = (atSea ? man.displayY : man.y) - viewY - 118;
+    constexpr uint16_t Honour = 0xFE04;
     // Lines stack downwards from the first; empty ones take no room.
-    auto line = [&](std::string_view s, uint16_t colour) {
+    auto line = [&](std::string_view s, uint16_t colour, uint16_t second = 0) {
         if (s.empty()) return;
-        text->DrawTextToSurface(x, y, 0, colour, 0, 200, 15, s, back, true);
+        text->DrawTextToSurface(x, y, 0, colour, second, 200, 15, s, back, true);
         y += 18;
     };
-    std::string sect;
-    if (record->sectId > 99)
-        sect = record->sectName + " " + record->sectTitle;
-    else
-        sect = std::string(FixedSectName(record->sectId));
-    line(sect, Green);
-    line(record->orgName, Red);
+    // The badges of the top organisations need pictures no archive of this client names; the label starts
+    // with the lines.
+    const auto* role = find<Tzor_Role>();
+    if (role && role->gameMaster) line(std::to_string(man.id), Yellow);
+    const auto* directory = find<Tzor_PlayerManager>();
+    if (directory) {
+        const auto& top = directory->topThree;
+        const bool inTopThree = std::find(top.begin(), top.end(), man.id) != top.end();
+        if (directory->selfMadeChampion != 0 && directory->selfMadeChampion == man.id)
+            line("自创第一人"_gbk, inTopThree ? Cyan : Honour);
+        static const std::array<const std::string*, 3> titles{&"武林盟主"_gbk, &"武林霸主"_gbk, &"武林少主"_gbk};
+        for (size_t i = 0; i < top.size(); ++i)
+            if (top[i] != 0 && top[i] == man.id) line(*titles[i], Honour);
+        if (directory->warGod != 0 && directory->warGod == man.id) line("战神"_gbk, Honour);
+    }
+    const auto* orgs = find<Tzor_OrgManager>();
+    const bool firstOrg = orgs && orgs->topGuildId != 0 && record->orgId == orgs->topGuildId;
+    if (firstOrg) {
+        line("天下第一帮"_gbk, Honour);
+        line(record->orgName, Red);
+    }
+    if (h.rankLeaderId && record->id != 0 && h.rankLeaderId() == record->id) line("群雄之首"_gbk, Yellow);
+    if (record->sectId != 0) {
+        std::string sect;
+        if (record->sectId > 99) sect = record->sectName + " " + record->sectTitle;
+        else sect = std::string(FixedSectName(record->sectId));
+        if (const auto* sects = find<Tzor_FactionManager>()) sect += sects->GetHonourTitle(record->id, record->figure);
+        line(sect, Green);
+    }
+    if (!firstOrg) line(record->orgName, Red);
+    if (man.lifeSkillTitle != 0 && h.tradeTitlesShown && h.tradeTitlesShown()) line(TradeTitle(man.lifeSkillTitle), Honour);
     const uint16_t colour = LabelNameColour(man.stateValue, Standing(man));
     line(record->nickname, colour);
     line(record->GetDisplayName(), colour);

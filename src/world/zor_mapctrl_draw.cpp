@@ -3,6 +3,7 @@
 #include "base/global.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
+#include "ui/zor_menuhandler.h"
 #include "world/emotes.h"
 #include "world/man_draw.h"
 #include "world/man_effects.h"
@@ -162,14 +163,30 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     if (!MapDrawAsked(h.ctrlKeyHeld)) DrawGroundHoverLabel(viewX, viewY, back);
     DrawNpcOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels() || MapDrawAsked(h.ctrlKeyHeld));
     DrawFollowerOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels());
-    if (h.showAllLabels && !h.showAllLabels()) return;
+    // Without the every-label option only the character or monster whose figure the pointer found keeps
+    // its label, drawn last so that it stays on top.
+    const bool allLabels = !h.showAllLabels || h.showAllLabels();
+    const auto* windows = find<Tzor_MenuHandler>();
+    const Tzor_Object* under = windows ? windows->UnderPointer() : nullptr;
+    const Tzor_Man* hoveredMan = nullptr;
+    const Tzor_Hunter* hoveredHunter = nullptr;
     for (const MapDrawItem& e : drawList.Items())
-        if (e.kind == MapDrawKind::Man) DrawManLabels(*e.man, viewX, viewY, back);
+        if (e.kind == MapDrawKind::Man && e.man) {
+            // The every-label pass leaves out characters in a vehicle, at sea or with status 14; the hovered
+            // one keeps its label wherever it is.
+            const bool listed = e.man->cart == 0 && e.man->ship == 0 && e.man->StatusMarkKind() != 14;
+            if (allLabels) {
+                if (listed) DrawManLabels(*e.man, viewX, viewY, back);
+            } else if (under && under == &e.man->pointerHandle) hoveredMan = e.man;
+        }
     if (auto* hunters = find<Tzor_HunterManager>())
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::Hunter)
                 if (Tzor_Hunter* m = hunters->GetHunter(e.value)) {
                     m->DrawFightMark(viewX, viewY, CurrentSceneKind());
-                    m->DrawLabel(viewX, viewY, back);
+                    if (allLabels) m->DrawLabel(viewX, viewY, back);
+                    else if (under && under == &m->pointerHandle) hoveredHunter = m;
                 }
+    if (hoveredMan) DrawManLabels(*hoveredMan, viewX, viewY, back);
+    if (hoveredHunter) hoveredHunter->DrawLabel(viewX, viewY, back);
 }

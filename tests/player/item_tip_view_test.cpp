@@ -83,3 +83,22 @@ TEST(ItemTipView, UseConditionsNameTheRequirementAndRefuse) {
 }
 
 }  // namespace
+
+namespace {
+
+// Descriptions extended by the value: the lottery ticket's draw and numbers, the match time, the treasure
+// grade.
+TEST(ItemTipView, DescriptionsCarryTheValuesCodedIntoThem) {
+    ItemTipEnv env;
+    env.lotteryDraw = 12;
+    TipRecord rec;
+    rec.Put(itemrec::Description, 2, 1).r.replace(itemrec::Description + 1, 2, "ab");
+    struct Case { uint16_t item, value; const char* text; } cases[] = {
+        {40322, uint16_t(3 << 10 | 17 << 5 | 9), "第12期ab       号码:3 17 9"},
+        {40916, 502, "ab          场次：5日 寅时"},
+        {41014, 0x0107, "ab (7 级宝藏)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utf(BuildItemTip({c.item, c.value, 0}, rec.r, 400, 300, -1, env).description), c.text);
+}
+
+}  // namespace

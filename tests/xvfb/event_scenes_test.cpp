@@ -12,6 +12,7 @@
 #include "features/events/vosk_objects.h"
 #include "hud/zor_noteform.h"
 #include "platform/surface.h"
+#include "shell/zor_gameset.h"
 #include "world/interior.h"
 #include "world/monsters.h"
 #include "world/zor_manmanager.h"
@@ -124,6 +125,9 @@ TEST_F(EventScenes, TheDoorLeadsIntoTheHallWhereAWolfSpotsAndChasesTheCharacter)
 
 TEST_F(EventScenes, TheGuideWandersTalksAndTheShrineWaitsForTheServer) {
     InGame();
+    // An NPC's name box is where the pointer finds it, and without the every-label option (off by default)
+    // only a held Ctrl draws it: the player turns the option on, as the special-settings box does.
+    Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
     // The guide wanders round its home with its name over its head.
     Then("the guide shown with its label", [] {
         const Tzor_NPC* guide = NpcNamed("向导"_gbk);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/surface.h"
+#include "shell/zor_gameset.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -31,6 +32,9 @@ bool FollowerColourShown(uint16_t colour, int32_t left, int32_t top, int32_t rig
 
 TEST_F(XvfbRoad, AWalkerPassesWithItsCartBodyguardAndDog) {
     InGame();
+    // Names show only for what the pointer is over unless the every-label option (off by default) is on:
+    // the player turns it on, as the special-settings box does.
+    Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
     Then("the walker with its followers in view", [] {
         const Tzor_Man* w = FollowersWalker();
         return w && w->cargo && w->companion && w->pet;

@@ -1,0 +1,52 @@
+// A character's full label: honour lines and the sect line stack above the name, each one line step.
+#include <gtest/gtest.h>
+
+#include "base/gbk.h"
+#include "base/global.h"
+#include "media/zor_tpu_chin.h"
+#include "platform/surface.h"
+#include "support/scene_data.h"
+#include "support/scene_fonts.h"
+#include "support/tempdir.h"
+#include "world/man_draw.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+// The lowest screen row the label drew into (-1 for none).
+int32_t LowestLabelRow(const Tzor_Man& man) {
+    platform::Surface back(800, 600);
+    const platform::PixelView v = back.View();
+    for (int32_t y = 0; y < 600; ++y) std::fill_n(v.Row(y), 800, uint16_t{0});
+    DrawManLabels(man, 0, 0, back);
+    int32_t lowest = -1;
+    for (int32_t y = 0; y < 600; ++y)
+        for (int32_t x = 0; x < 800; ++x)
+            if (v.Row(y)[x] != 0) lowest = y;
+    return lowest;
+}
+
+TEST(ManLabels, HonourAndSectLinesStackAboveTheName) {
+    TempDir dir;
+    fixtures::WriteSceneData(dir.path());
+    fixtures::SceneFontsScope fonts(dir.path());
+    Made<Tzor_Chinese> text;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Tzor_Man* man = men->GetMan(men->AddMan(21));
+    ASSERT_NE(man, nullptr);
+    man->PlaceAt(300, 300, 4);
+    man->Player()->SetName("甲"_gbk);
+    const int32_t plain = LowestLabelRow(*man);
+    ASSERT_GT(plain, 0);
+    players->warGod = 21;                 // "战神"
+    man->Player()->sectId = 10;           // the sect line
+    EXPECT_EQ(LowestLabelRow(*man), plain + 2 * 18);
+    players->topThree = {0, 21, 0};       // the second honour title
+    EXPECT_EQ(LowestLabelRow(*man), plain + 3 * 18);
+    players->warGod = 22;                 // someone else's honour adds nothing
+    EXPECT_EQ(LowestLabelRow(*man), plain + 2 * 18);
+}
+
+}  // namespace
