@@ -97,6 +97,9 @@ void TForm1::ApplicationActivate() {
     }
 }
 
+// Only the drawing stops. The view keeps its surfaces and caches: our window's back surface is ordinary
+// memory that a switch to another application cannot take away, so there is nothing to finalise and build
+// again on return (which would only drop every cached picture and glyph).
 void TForm1::ApplicationDeactivate() { active = 0; }
 
 void TForm1::MeasureFrameRate() {
