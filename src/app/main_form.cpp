@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/item_pictures.h"
 #include "app/stage_host.h"
 #include "base/errors.h"
 #include "base/filelog.h"
@@ -141,6 +142,7 @@ void TForm1::DXTimer1Timer() {
         back.Fill(0);
         stage->DrawStage(back);
         if (auto* windows = find<Tzor_MenuHandler>()) windows->DrawAll();
+        DrawCarriedItem(back);
         // Keep the picture caches: pictures not drawn for a while may give their room to new ones.
         if (auto* pictures = find<Tzor_CachePicDB>()) pictures->Upkeep();
         display->Present(back.Pixels(), back.Pitch(), back.Width(), back.Height());
