@@ -116,6 +116,8 @@ void TForm1::FormCreate(int argc, char** argv) {
     SeedClientRandom(static_cast<uint64_t>(platform::MonotonicMs()));
     if (launcher.showAgreement) ShowAgreement();
     StartNowMs();
+    // The window system tells the client no description of the input method in use, so the HUD shows
+    // the name it shows when there is none.
     inputMethodName = "英数"_gbk;
     // The battle screen's controller is there from the start, so the keys and clicks routed to it and the
     // battle messages find the same one.
