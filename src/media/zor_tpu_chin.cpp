@@ -1,6 +1,7 @@
 #include "media/zor_tpu_chin.h"
 
 #include <algorithm>
+#include <exception>
 #include <cstring>
 #include <string>
 
@@ -231,19 +232,17 @@ void StartFontModule() {
 
 void LoadFontFiles() {
     const int kind = KindIndex(FontKind);
+    Fonts[0].Release();
+    Fonts[1].Release();
     const char* ext = kind == 0 ? "jpc" : "twn";
     const uint8_t key = TheSharedKeys().fontKey;
 
-    // Both files are read before anything loaded is let go: a missing or short one leaves the glyphs
-    // that were there.
     const std::string big = ReadFontFile(std::string("tatpc2.") + ext);
     if (big.size() < Font24FileBytes) throw InOutError(std::string("font\\tatpc2.") + ext + " is too short");
     const std::string small = ReadFontFile(std::string("tatpc1.") + ext);
     // The simplified 16-pixel file may stop early; the traditional one must be whole.
     if (kind == 1 && small.size() < Font16FileBytes) throw InOutError("font\\tatpc1.twn is too short");
 
-    Fonts[0].Release();
-    Fonts[1].Release();
     FontSet& set = Fonts[kind];
     set.font24 = Unscrambled(big, Font24FileBytes, key);
     set.font16 = Unscrambled(small, Font16FileBytes, key);
@@ -256,10 +255,15 @@ void SetFontKind(uint16_t kind) {
     FontKind = kind;
     try {
         LoadFontFiles();
-    } catch (...) {
-        // The glyphs of the kind in use stay loaded; so does the kind.
+    } catch (const ClientError&) {
+        // Back to the kind in use and its glyphs, which were read before and are read again.
+        const std::exception_ptr failed = std::current_exception();
         FontKind = was;
-        throw;
+        try {
+            LoadFontFiles();
+        } catch (const ClientError&) {
+        }
+        std::rethrow_exception(failed);
     }
     WriteChineseType(kind);
 }

@@ -41,7 +41,7 @@ void StartFontModule();
 // raises InOutError (the 16-pixel simplified file may be shorter: its glyph count follows its size).
 void LoadFontFiles();
 // Sets FontKind, loads its files and stores the kind as ChineseType in GameSetting.ini. When the files
-// cannot be read (InOutError) the kind and the glyphs in use stay as they were.
+// cannot be read (InOutError) the kind in use is kept and its files are loaded again.
 void SetFontKind(uint16_t kind);
 // The player's script switch: ChineseType 1 becomes 0, any other value 1, and the glyph files of the new
 // script are loaded at once; returns the new value. InOutError (nothing changed) when they cannot be read.
