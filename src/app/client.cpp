@@ -57,6 +57,19 @@ void GuardedFrame(TForm1& form) {
     }
 }
 
+// Each input event in a guard as well: an error that reaches the main window from a window's key or click
+// handler is dropped (logged here, where the player sees no box) and the next event runs; a fault in the
+// code still ends the run.
+void GuardedInput(TForm1& form, const platform::InputEvent& e) {
+    try {
+        form.HandleInput(e);
+    } catch (const std::logic_error&) {
+        throw;
+    } catch (const std::exception& ex) {
+        LogError(std::string("input: ") + ex.what());
+    }
+}
+
 void Screenshot(const ClientRunOptions& o, const platform::Display& d, const char* name) {
     // A player sees the window; only a headless run leaves pictures of what it showed.
     if (o.screenshotFolder.empty() || !d.Headless()) return;
@@ -170,7 +183,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& o) {
     HeadlessPlayer player;
     while (!form.closeRequested) {
         platform::InputEvent e;
-        while (display.PollEvent(e)) form.HandleInput(e);
+        while (display.PollEvent(e)) GuardedInput(form, e);
         for (int32_t n = clock.DueFrames(); n > 0 && !form.closeRequested; --n) {
             GuardedFrame(form);
             ++frames;

@@ -9,6 +9,8 @@
 #include "media/zor_db.h"
 #include "media/zor_db_itempic.h"
 #include "player/zor_items.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
 
 namespace {
 
@@ -46,4 +48,14 @@ void FreeItemPictures() {
     destroy<Tzor_DXSurItemDB>();
     FreeSharedIconSurface();
     FreeSharedPictures();
+}
+
+void DrawCarriedItem(platform::Surface& back) {
+    const auto* cursor = find<Tzor_Cursor>();
+    const auto* windows = find<Tzor_MenuHandler>();
+    auto* items = find<Tzor_DXSurItemDB>();
+    if (!cursor || !windows || !items || !cursor->carrying || !cursor->carried || windows->draggedControl) return;
+    // The back surface is the window's own client area: no frame to step over.
+    constexpr int32_t Half = 36 / 2;
+    items->DrawHeldIcon(back, windows->pointerX - Half, windows->pointerY - Half, 0, 0, false);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/item_pictures.h"
 #include "app/stage_host.h"
 #include "base/errors.h"
 #include "base/filelog.h"
@@ -97,6 +98,9 @@ void TForm1::ApplicationActivate() {
     }
 }
 
+// Only the drawing stops. The view keeps its surfaces and caches: our window's back surface is ordinary
+// memory that a switch to another application cannot take away, so there is nothing to finalise and build
+// again on return (which would only drop every cached picture and glyph).
 void TForm1::ApplicationDeactivate() { active = 0; }
 
 void TForm1::MeasureFrameRate() {
@@ -138,6 +142,7 @@ void TForm1::DXTimer1Timer() {
         back.Fill(0);
         stage->DrawStage(back);
         if (auto* windows = find<Tzor_MenuHandler>()) windows->DrawAll();
+        DrawCarriedItem(back);
         // Keep the picture caches: pictures not drawn for a while may give their room to new ones.
         if (auto* pictures = find<Tzor_CachePicDB>()) pictures->Upkeep();
         display->Present(back.Pixels(), back.Pitch(), back.Width(), back.Height());

@@ -22,6 +22,7 @@
 #include "base/nowms.h"
 #include "base/random.h"
 #include "base/settings.h"
+#include "battle/kesh.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
@@ -93,6 +94,8 @@ void TForm1::FormCreate(int argc, char** argv) {
     CheckFileVersion();
     languageType = ReadLanguageType(dataRoot);
     ParseLauncherCommandLine(argc, argv);
+    // Without its glyph files the client still starts: the error log names the missing file and the
+    // windows come up without text, instead of the process ending at once with nothing to say why.
     try {
         StartFontModule();
     } catch (const ClientError& e) {
@@ -113,7 +116,12 @@ void TForm1::FormCreate(int argc, char** argv) {
     SeedClientRandom(static_cast<uint64_t>(platform::MonotonicMs()));
     if (launcher.showAgreement) ShowAgreement();
     StartNowMs();
+    // The window system tells the client no description of the input method in use, so the HUD shows
+    // the name it shows when there is none.
     inputMethodName = "英数"_gbk;
+    // The battle screen's controller is there from the start, so the keys and clicks routed to it and the
+    // battle messages find the same one.
+    BattleScreen();
     LoadItemAndNpcTables(dataRoot);
     LoadRequiredTable<TEffectTBManager>(*this, "dat\\Effect.dat");
     LoadRequiredTable<TDayLoginItemTBManager>(*this, "dat\\DayLoginItem.dat");
@@ -214,6 +222,7 @@ void TForm1::FormDestroy() {
     if (viewInitialised) DXDraw1FinalizeSurface();
     if (find<Tzor_MenuHandler>()) DestroySharedDialogs();
     destroy<TEffectManager>();
+    destroy<TKesh>();
     DestroyMartialArts();
     destroy<Tmainrole>();
     destroy<TDayLoginItemTBManager>();

@@ -7,6 +7,8 @@
 #include "account/list_fills.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_password.h"
+#include "base/errors.h"
+#include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -14,6 +16,7 @@
 #include "base/gbk.h"
 #include "artwin/dask_drillwugon.h"
 #include "artwin/dask_studywugon.h"
+#include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
@@ -323,6 +326,17 @@ constexpr CfRule CfRules[] = {
     {3011, 3011, combatcommands::CastrationRule},
     // character deletion asks for both passwords first
     {8003, 8003, [](Tzor_CommandForm&, int32_t) { OpenDeleteRoleForm(Tzor_DeleteRoleForm::DeleteCharacter); }},
+    // the display script: the other glyph files at once, the windows' pictures from the next start
+    {8033, 8033,
+     [](Tzor_CommandForm&, int32_t) {
+         try {
+             notices::ChatLine(ToggleChineseType() == 0 ? "系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"_gbk
+                                                        : "系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！"_gbk,
+                               12, -1, 1);
+         } catch (const ClientError& e) {
+             LogError(std::string("script switch: ") + e.what());
+         }
+     }},
     // the background-music window
     {8020, 8020,
      [](Tzor_CommandForm&, int32_t) {

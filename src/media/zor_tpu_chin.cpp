@@ -1,6 +1,7 @@
 #include "media/zor_tpu_chin.h"
 
 #include <algorithm>
+#include <exception>
 #include <cstring>
 #include <string>
 
@@ -250,9 +251,28 @@ void LoadFontFiles() {
 }
 
 void SetFontKind(uint16_t kind) {
+    const uint16_t was = FontKind;
     FontKind = kind;
-    LoadFontFiles();
+    try {
+        LoadFontFiles();
+    } catch (const ClientError&) {
+        // Back to the kind in use and its glyphs, which were read before and are read again.
+        const std::exception_ptr failed = std::current_exception();
+        FontKind = was;
+        try {
+            LoadFontFiles();
+        } catch (const ClientError&) {
+        }
+        std::rethrow_exception(failed);
+    }
     WriteChineseType(kind);
+}
+
+int32_t ToggleChineseType() {
+    const int32_t next = ChineseType == 1 ? 0 : 1;
+    SetFontKind(static_cast<uint16_t>(next));
+    ChineseType = next;
+    return next;
 }
 
 void FreeFontFiles() {

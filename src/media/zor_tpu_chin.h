@@ -40,8 +40,12 @@ void StartFontModule();
 // Reads the glyph files of the current FontKind. Only that kind stays loaded. A missing or short file
 // raises InOutError (the 16-pixel simplified file may be shorter: its glyph count follows its size).
 void LoadFontFiles();
-// Sets FontKind, loads its files and stores the kind as ChineseType in GameSetting.ini.
+// Sets FontKind, loads its files and stores the kind as ChineseType in GameSetting.ini. When the files
+// cannot be read (InOutError) the kind in use is kept and its files are loaded again.
 void SetFontKind(uint16_t kind);
+// The player's script switch: ChineseType 1 becomes 0, any other value 1, and the glyph files of the new
+// script are loaded at once; returns the new value. InOutError (nothing changed) when they cannot be read.
+int32_t ToggleChineseType();
 // Releases every glyph buffer.
 void FreeFontFiles();
 // Full-width glyphs present in the loaded files of the current kind (0 when none are loaded).
