@@ -11,6 +11,7 @@
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle.h"
 #include "hud/zor_controlform.h"
+#include "media/b_musicctrl.h"
 #include "media/sernsound.h"
 #include "platform/audio.h"
 #include "world/interior.h"
@@ -40,7 +41,8 @@ struct RoadBattle : GameRoad {
         if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
         GameRoad::SetUp();
         // No device: the music switches only by name, which is what the battle decides.
-        make<TsoundForm>(std::array<std::string, SoundArchiveCount>{}, nullptr).ToggleMusic();
+        if (TsoundForm& sound = make<TsoundForm>(std::array<std::string, SoundArchiveCount>{}, nullptr); !sound.MusicOn())
+            sound.ToggleMusic();
         HunterHooks& h = Tzor_HunterManager::Hooks();
         h.canHappen = [](int32_t) { return true; };
         h.sceneEntries = [] {
@@ -73,7 +75,13 @@ TEST_F(RoadBattle, TheWolfsCatchEntersABattleThatTheServersSceneChangeEnds) {
     Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
     scene.RequestSceneChange(103, 150, 300, 4);
     ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }, 3000));
+    // Music on, whatever an earlier game left in the options: the hall's music plays.
+    TsoundForm* sound = find<TsoundForm>();
+    ASSERT_NE(sound, nullptr);
+    if (!sound->MusicOn()) sound->ToggleMusic();
+    PlayChosenMusic(scene.currentMusicKind);
     const std::string hallMusic = CurrentMusicName;
+    ASSERT_FALSE(hallMusic.empty());
     Tzor_ControlForm* panel = find<Tzor_ControlForm>();
     ASSERT_NE(panel, nullptr);
     const std::string hallName = panel->mapCaption;

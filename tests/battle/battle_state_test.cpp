@@ -16,7 +16,8 @@ struct BattleStateBench : ::testing::Test {
     std::vector<uint8_t> table = std::vector<uint8_t>(65536, 0);
     void SetUp() override {
         // No device: PlayMusic changes only the names, which is what the battle decides.
-        make<TsoundForm>(std::array<std::string, SoundArchiveCount>{}, nullptr).ToggleMusic();
+        if (TsoundForm& sound = make<TsoundForm>(std::array<std::string, SoundArchiveCount>{}, nullptr); !sound.MusicOn())
+            sound.ToggleMusic();
         CurrentMusicName.clear();
         RequestedMusicName.clear();
         for (size_t i = 0; i < table.size(); ++i) table[i] = static_cast<uint8_t>(i * 7 + i / 256);
