@@ -88,7 +88,8 @@ TEST_F(RoadBattle, TheWolfsCatchEntersABattleThatTheServersSceneChangeEnds) {
     ASSERT_EQ(find<TKesh_Fight>(), nullptr);
 
     // The wolf spots the character and is sent after it; its catch is the server's battle start.
-    ASSERT_TRUE(RunUntil([&] { return Routed(209) == 1; }, 6000));
+    ASSERT_TRUE(RunUntil([&] { return Routed(161) == 1; }, 6000));
+    ASSERT_TRUE(RunUntil([&] { return Routed(209) == 1; }, PracticeWolfCatchMs / 20 + 50));
     TKesh_Fight* fight = find<TKesh_Fight>();
     ASSERT_NE(fight, nullptr);
     EXPECT_EQ(scene.sceneKind, 2);
@@ -132,6 +133,10 @@ TEST(PracticeBattle, OnlyTheHallsWolfCatchesAndEveryBattleEndsAfterItsTime) {
     EXPECT_TRUE(AnswerWolfCatch(7, 103, spotted.substr(0, 2)).empty());
 
     PracticeBattle battle;
+    SchedulePracticeBattle(battle, start[0], 500);
+    EXPECT_TRUE(DuePracticeBattle(battle, 499).empty());
+    EXPECT_EQ(DuePracticeBattle(battle, 500), start);
+    EXPECT_TRUE(DuePracticeBattle(battle, 501).empty());
     NotePracticeBattle(battle, "\x14" "not a battle", 100, 103, 5, 6);
     EXPECT_TRUE(EndPracticeBattle(battle, 1'000'000).empty());
     NotePracticeBattle(battle, start[0], 100, 103, 5, 6);

@@ -2,6 +2,8 @@
 
 #include "base/bytes.h"
 
+#include <utility>
+
 namespace {
 constexpr uint16_t PbHall = 103;
 constexpr uint16_t PbWolf = 0;
@@ -48,4 +50,15 @@ std::vector<std::string> EndPracticeBattle(PracticeBattle& battle, int64_t now) 
     bytes::PutU16(entry, battle.y);
     bytes::PutU8(entry, 4);  // facing down
     return {entry, std::string(1, char(49))};
+}
+
+void SchedulePracticeBattle(PracticeBattle& battle, std::string start, int64_t at) {
+    battle.start = std::move(start);
+    battle.startsAt = at;
+}
+
+std::vector<std::string> DuePracticeBattle(PracticeBattle& battle, int64_t now) {
+    if (battle.startsAt < 0 || now < battle.startsAt) return {};
+    battle.startsAt = -1;
+    return {std::exchange(battle.start, std::string())};
 }

@@ -192,10 +192,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 130: case 131:
             for (const std::string& m : AnswerMonsterContact(s.ownId, s.scene, message)) Send(s, s.codec.Encode(m));
-            for (const std::string& m : AnswerWolfCatch(s.ownId, s.scene, message)) {
-                NoteBattle(s, m);
-                Send(s, s.codec.Encode(m));
-            }
+            for (const std::string& m : AnswerWolfCatch(s.ownId, s.scene, message))
+                SchedulePracticeBattle(s.battle, m, now_ + PracticeWolfCatchMs);
             break;
         case 11: case 13: case 21: case 22: case 96: case 152:
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
@@ -440,6 +438,12 @@ void DevServer::Tick(int64_t nowMs) {
     for (auto& s : sessions_)
         if (!s->closed)
             for (const std::string& m : EndPracticeBattle(s->battle, nowMs)) Send(*s, s->codec.Encode(m));
+    for (auto& s : sessions_)
+        if (!s->closed)
+            for (const std::string& m : DuePracticeBattle(s->battle, nowMs)) {
+                NoteBattle(*s, m);
+                Send(*s, s->codec.Encode(m));
+            }
     // Closed sessions are freed here, outside their own events.
     sessions_.erase(std::remove_if(sessions_.begin(), sessions_.end(), [](const auto& s) { return s->closed; }),
                     sessions_.end());
