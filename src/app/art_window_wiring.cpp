@@ -32,12 +32,6 @@ void WireArtAndBattleWindows() {
     battle.resetOwnCharacterState = [] {
         if (auto* panel = find<Tzor_CommandForm>()) panel->ResetOwnCharacterState();
     };
-    // The battle screen is not part of this client: a battle the server starts is refused once the map
-    // work stopped, so the scene never becomes a battle that nothing draws and nothing ends.
-    battle.refuseBattle = [] {
-        notices::Notice("战斗画面尚未开放，无法进入战斗"_gbk, 0);
-        return true;
-    };
 }
 
 void UnwireArtAndBattleWindows() {
@@ -45,5 +39,4 @@ void UnwireArtAndBattleWindows() {
     battle.releasePendingItem = nullptr;
     battle.resetOwnCharacterState = nullptr;
     battle.setPointerMode = nullptr;
-    battle.refuseBattle = nullptr;
 }

@@ -202,6 +202,13 @@ void BuildSysButtons() {
     }
 }
 
+void QueueShowSysButtons() {
+    auto* windows = find<Tzor_MenuHandler>();
+    if (!windows) return;
+    for (Tzor_PanelSysButton* b : BwSysButtons)
+        if (b && windows->IsRegistered(b)) windows->QueueShow(b);
+}
+
 void FreeSysButtons() {
     auto* windows = find<Tzor_MenuHandler>();
     for (Tzor_PanelSysButton*& b : BwSysButtons) {

@@ -12,3 +12,5 @@ void WireBagWindows();
 // The six panel buttons on the right edge (first link only), and their freeing with the game windows.
 void BuildSysButtons();
 void FreeSysButtons();
+// Queues the six panel buttons for showing (a battle's end brings them back).
+void QueueShowSysButtons();

@@ -10,6 +10,8 @@
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/global.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
 #include "features/events/vosk_event.h"
 #include "handlers/account.h"
 #include "features/events/vosk_objects.h"
@@ -153,6 +155,13 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
 GameSession::~GameSession() { FreeAll(); }
 
 void GameSession::FreeAll() noexcept {
+    // A battle still running when the game stage ends goes first: its end reads the scene and the role.
+    try {
+        if (auto* screen = find<TKesh>(); screen && find<TKesh_Fight>()) screen->LeaveBattle();
+        destroy<TKesh_Fight>();
+    } catch (const std::exception& e) {
+        TryLogError(std::string("battle end at the session's end: ") + e.what());
+    }
     for (int i = 0; i < PartCount; ++i)
         if (made_[static_cast<size_t>(i)]) {
             made_[static_cast<size_t>(i)] = false;

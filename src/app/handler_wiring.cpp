@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/art_window_wiring.h"
+#include "app/battle_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
 #include "base/gbk.h"
@@ -47,6 +48,7 @@ void WireHandlerHooks(TForm1& form) {
     InstallHelperHost(&form);
     WireTradeAndBulletinHooks();
     WireArtAndBattleWindows();
+    WireBattle();
     WireChatMenuHooks();
 }
 
@@ -111,4 +113,5 @@ void UnwireHandlerHooks() {
     TheTradeHooks() = TradeHooks{};
     TheBulletinHooks() = BulletinHooks{};
     UnwireArtAndBattleWindows();
+    UnwireBattle();
 }

@@ -141,7 +141,9 @@ public:
 
     // ---- the battle state ----
     bool InBattle() override { return find<TKesh_Fight>() != nullptr; }
-    void MarkBattleChanged() override { Unwired("RoleHost.MarkBattleChanged"); }
+    void MarkBattleChanged() override {
+        if (auto* fight = find<TKesh_Fight>()) fight->roleChanged = true;
+    }
     int32_t BattleMode() override {
         const auto* fight = find<TKesh_Fight>();
         return fight ? fight->battleKind : -1;

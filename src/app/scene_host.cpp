@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "artwin/dask_drillwugon.h"
 #include "base/errors.h"
@@ -10,6 +11,7 @@
 #include "base/global.h"
 #include "base/hook.h"
 #include "base/notices.h"
+#include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "features/events/vosk_objects.h"
 #include "handlers/scene.h"
@@ -111,9 +113,14 @@ public:
         auto* window = find<TDask_DrillWugon>();
         if (cursor && cursor->idleActivity == 1 && window) window->RepeatLastClick();
     }
+    // Battles of the tournament, bomb and team modes, and the headquarters sparring grounds of mode 12,
+    // light the scene fully.
     bool BattleFullyLit() override {
-        Unwired("SceneHost.BattleFullyLit");
-        return false;
+        const auto* fight = find<TKesh_Fight>();
+        if (!fight) return false;
+        const uint8_t mode = fight->setup.mode;
+        const int32_t map = fight->setup.map;
+        return mode == 11 || mode == 13 || mode == 15 || mode == 19 || (mode == 12 && map >= 9601 && map <= 9603);
     }
 
     void RunHeadEffect() override {
@@ -127,12 +134,14 @@ public:
         if (auto* npc = dynamic_cast<Tzor_NPC*>(speaker)) npc->Say(line);
     }
 
-    void KindUpdate(uint8_t) override { Unwired("SceneHost.KindUpdate"); }
-    void WorldUpdate() override { StepSceneNpcs(); }
-    bool BattleOver() override {
-        Unwired("SceneHost.BattleOver");
-        return false;
+    // Kind 2: the battle frame, whose answer BattleOver gives the scene controller right after.
+    void KindUpdate(uint8_t kind) override {
+        if (kind != 2) return Unwired("SceneHost.KindUpdate");
+        auto* screen = find<TKesh>();
+        battleOver_ = screen && find<TKesh_Fight>() ? screen->BattleFrameUpdate() : false;
     }
+    void WorldUpdate() override { StepSceneNpcs(); }
+    bool BattleOver() override { return std::exchange(battleOver_, false); }
     void GatheringWork(bool) override { Unwired("SceneHost.GatheringWork"); }
     void GrowFarmPlots() override { Unwired("SceneHost.GrowFarmPlots"); }
 
@@ -234,10 +243,13 @@ public:
     void ResetInputState() override {
         if (auto* windows = find<Tzor_MenuHandler>()) windows->ResetInput();
     }
-    void LeaveBattle() override { Unwired("SceneHost.LeaveBattle"); }
+    void LeaveBattle() override {
+        if (auto* screen = find<TKesh>()) screen->LeaveBattle();
+        else destroy<TKesh_Fight>();
+    }
     bool BattleModeFive() override {
-        Unwired("SceneHost.BattleModeFive");
-        return false;
+        const auto* fight = find<TKesh_Fight>();
+        return fight && fight->setup.mode == 5;
     }
     bool ShipBuildingExists() override {
         Unwired("SceneHost.ShipBuildingExists");
@@ -252,6 +264,9 @@ public:
     void ApplyKe() override {
         if (auto* npcs = find<Tzor_NPCManager>()) npcs->FollowClock();
     }
+
+private:
+    bool battleOver_ = false;
 };
 
 AppSceneHost TheAppSceneHost;

@@ -3,7 +3,13 @@
 // keeps over the scene). Input reaches them only when the window layer left it.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "base/hook.h"
+
+class Tzor_Mem8bit;
 
 // The battle request the client fills before it asks for a battle, and the two limit records of the
 // battle being asked for (rol\Lim.mrg). Kept with the battle-screen controller's class so that it is
@@ -23,7 +29,8 @@ struct KeshBattleRequest {
 class TKesh {
 public:
     static KeshBattleRequest& Request();
-    virtual ~TKesh() = default;
+    TKesh();
+    virtual ~TKesh();
     virtual void SelectSkillHotKey(uint16_t /*key*/, int32_t /*flag*/) {}
     virtual void BattleSkillHotKey(uint16_t /*key*/) {}
     // flag 1 for Shift+A (attack whatever lies under the pointer), 0 otherwise.
@@ -35,12 +42,56 @@ public:
     virtual void BattleDoubleClick() {}
 
     // ---- the battle the server started, kept from its start message ----
-    // Sets the started flag and drops a moving picture of the last battle; a subclass lays out the screen.
-    virtual void StartBattle(uint16_t number, uint8_t kind);
+    // The entry code (bytes 1-2 of the battle start) and the battle mode; the start handler stores them
+    // before StartBattle.
     uint16_t battleNumber = 0;
     uint8_t battleKind = 0;
     bool started = false;
-    bool movingPicture = false;
+    bool movingPicture = false;  // the drifting fog over the battle is shown
+
+    // True when no battle state exists and the free memory is below 4,000,000 bytes; with note 1 the
+    // player is told so.
+    bool HasTooLittleMemory(uint8_t note) const;
+    bool HasTooLittleMemory(uint8_t note, uint64_t freeBytes) const;
+    static constexpr uint64_t MemoryNeeded = 4'000'000;
+    // Resets the battle screen and makes (or reuses) the battle state for the battle stored above. False
+    // when the battle state could not be made: the player is told and nothing of the battle starts.
+    bool StartBattle();
+    void CloseFeatureWindows();
+    void ResetEventValues();
+    // The windows come back and the battle state goes; the scene controller then restores the scene.
+    void LeaveBattle();
+    // The one-shot set-up once the battle screen was entered and the server's first battle list came.
+    void BattleSetUpScene();
+    // Every battle frame: the set-up, the tick, the first-tick work; true when the battle is over.
+    bool BattleFrameUpdate();
+    void BattleFirstTickSetUp();
+
+    // The flags that sequence the start of a battle.
+    bool stateCreateFailed = false;
+    bool dialogueRunning = false;
+    bool setUpPending = false;
+    bool battleInfoReady = false;
+    bool firstTickPending = false;
+    uint8_t noteCount = 0;
+    // The main building's column and row and the zone step's two bytes.
+    uint16_t zoneColumn = 0, zoneRow = 0;
+    uint8_t zoneCounter = 0, zoneStepDone = 0;
+    uint8_t eventSceneFlag = 0;
+    uint8_t mapLayer = 0;  // 0..9; a battle naming another layer ends
+    // The deterministic random table (256 rows of 256 bytes; shorter when the file was short).
+    std::vector<uint8_t> randomTable;
+    // Event and team-battle values, kept for the Parts that write and read them.
+    int32_t eventScoreA = 0, eventScoreB = 0;
+    int32_t mode29Units = 0;
+    std::array<uint32_t, 7> effectTicks{};
+    std::array<int32_t, 7> teamSlots{};
+    std::array<std::array<int32_t, 6>, 5> teamMarks{};
+    std::array<uint8_t, 2> eventBytes{};
+    uint16_t eventWord = 0;
+    std::array<uint32_t, 3> eventValues{};
+    // The seven "Thirteen" pictures of a battle, loaded at its start and freed when it ends.
+    std::array<std::unique_ptr<Tzor_Mem8bit>, 7> thirteenPics;
 
     // ---- the headquarters war, from the self-created-art messages ----
     static constexpr size_t GateCount = 9;
@@ -62,6 +113,51 @@ public:
 
 // The battle screen, made the first time a message needs it; it lives through the game stage.
 TKesh& BattleScreen();
+
+// What the battle screen reaches above its layer or in battle Parts still to come; app/ wires them.
+struct BattleScreenHooks {
+    // Start: mode 12 presses Cancel of a pending countdown confirmation; the feature windows close; on a
+    // ship the ship's control window gives way to the control panel (and back when the battle ends); the
+    // mount asks to dismount and the skill lists are rebuilt; mode 10 refreshes the role's battle values.
+    Hook<void()> cancelConfirmation{"BattleScreenHooks.cancelConfirmation"};
+    Hook<void()> closeFeatureWindows{"BattleScreenHooks.closeFeatureWindows"};
+    Hook<void(bool battle)> shipWindows{"BattleScreenHooks.shipWindows"};
+    Hook<void()> dismount{"BattleScreenHooks.dismount"};
+    Hook<void()> refreshBattleValues{"BattleScreenHooks.refreshBattleValues"};
+    // The role's learning points, money and the 16-bit value the battle's end tests.
+    struct RoleValues {
+        uint16_t learnPoints = 0;
+        int64_t money = 0;
+        uint16_t battleValue = 0;
+    };
+    Hook<RoleValues()> roleValues{"BattleScreenHooks.roleValues"};
+    // Leaving: the six main windows of the game stage are queued for showing; the drifting fog goes.
+    Hook<void()> showMainWindows{"BattleScreenHooks.showMainWindows"};
+    Hook<void()> freeMovingPicture{"BattleScreenHooks.freeMovingPicture"};
+    // The battle's picture sets (the seven "Thirteen" pictures, the "twelve" sets).
+    Hook<void(TKesh& screen)> loadThirteenPictures{"BattleScreenHooks.loadThirteenPictures"};
+    Hook<void(TKesh& screen)> loadTwelvePictures{"BattleScreenHooks.loadTwelvePictures"};
+    // The battle engine's steps the lifecycle calls: view reset and merged table at the start; the
+    // battlefield of the set-up (event scene file or field map), the mode's objects and zones, the set-up
+    // sequence, the blocked cells; the tick (true: the battle is over); centring on the own fighter.
+    Hook<void()> resetView{"BattleScreenHooks.resetView"};
+    Hook<void()> mergeUnitTables{"BattleScreenHooks.mergeUnitTables"};
+    Hook<void(int32_t ground, bool sceneOnly)> loadEventScene{"BattleScreenHooks.loadEventScene"};
+    Hook<void(int32_t battleNumber)> loadFieldMap{"BattleScreenHooks.loadFieldMap"};
+    Hook<void()> scatterFieldObjects{"BattleScreenHooks.scatterFieldObjects"};
+    Hook<void()> setUpZoneRecords{"BattleScreenHooks.setUpZoneRecords"};
+    Hook<void()> placeSeaObjects{"BattleScreenHooks.placeSeaObjects"};
+    Hook<void()> setUpBattle{"BattleScreenHooks.setUpBattle"};
+    Hook<void()> markBlockedCells{"BattleScreenHooks.markBlockedCells"};
+    Hook<bool()> updateTick{"BattleScreenHooks.updateTick"};
+    Hook<void()> centreViewOnSelf{"BattleScreenHooks.centreViewOnSelf"};
+    // Outgoing battle messages by selector (210..249), with their byte and value.
+    Hook<void(uint8_t selector, uint8_t byte, int32_t value)> sendCommand{"BattleScreenHooks.sendCommand"};
+};
+BattleScreenHooks& TheBattleScreenHooks();
+
+// Sends battle message `selector` through the outgoing battle messages.
+void BattleSendCommand(uint8_t selector, uint8_t byte = 0, int32_t value = 0);
 
 class TKesh_Handle {
 public:

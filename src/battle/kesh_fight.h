@@ -1,9 +1,16 @@
 #pragma once
-// The battle state: it exists exactly while the own character is in a battle.
+// The battle state: it exists exactly while the own character is in a battle. The battle-screen
+// controller makes it when a battle starts and frees it when the battle screen is left; everything else
+// reads and writes its fields directly.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "base/hook.h"
+#include "battle/kesh_time.h"
+#include "net/wire_keys.h"
 
 // One effect entry of a fighter or unit, as the effect-value messages write it.
 struct KeshEffectEntry {
@@ -11,27 +18,71 @@ struct KeshEffectEntry {
     int32_t value = 0, startValue = 0;
 };
 
-// What the effects and banners read of a fighter.
-struct KeshFighter {
-    int32_t id = 0;
+// One battle participant: an entry of the fighters, units and merged tables.
+struct Human {
+    // Set when the server's entry for the participant arrived; for the own fighter in a server-started
+    // battle also the turn flag.
+    uint8_t present = 0;
+    // The slot holds a participant; a table's used length is its highest such slot + 1.
+    uint8_t inUse = 0;
+    int32_t kind = 0;  // players: their id; units: the NPC number
+    int32_t id = 0;    // players below 100,000,000, units above
+    int32_t life = 0, maxLife = 0;
+    int32_t ownerId = 0;      // units: the owning fighter's id
+    int32_t ownerIndex = -1;  // units: the merged-table index of the owner (or zone record), -1 none
+    std::string name;         // GBK, at most 20 bytes
+    uint8_t camp = 0;
+    int32_t mountIndex = -1;      // fighters: units-table index of the ridden unit
+    int32_t mercenaryIndex = -1;  // units-table index of the fighter's mercenary
+    int32_t effectValue = 0;      // cleared at every battle start
     uint8_t specialStatus = 0;   // special-skill status, cleared by the banner
     uint8_t specialStatus2 = 0;  // second special-skill status
     uint8_t innerStatus = 0;     // inner-art status
-    // What the battle rules read and write of a fighter.
-    uint8_t inUse = 0;
-    uint8_t stateFlag = 0;  // 0, 1 or 2
+    uint8_t stateFlag = 0;       // 0, 1 or 2
     std::array<uint16_t, 28> statusSlots{};
     int32_t innerPower = 0;
-    uint8_t column = 0;  // on the battlefield
+    uint8_t column = 0, row = 0;  // the participant's cell
+    uint8_t footprintValue = 0;   // the first footprint byte, cleared for units at every battle start
+    uint8_t defeated = 0;
+    uint8_t sectCharge = 0;       // the sect-skill charge flag
     // The effect entries of kinds 1, 2, 3 and 24, in that order.
     std::array<KeshEffectEntry, 4> effects{};
+    // Per-record stopwatch (the own fighter and every unit) and the own fighter's charged-skill start.
+    TGTime stopwatch;
+    std::optional<TGTime> chargeTimer;
+};
+// The name the battle's older callers know a fighter by.
+using KeshFighter = Human;
+
+// One skill entry of a command button.
+struct WugonRd {
+    std::string name;
+    int32_t skill = 0;
+    uint16_t level = 0;
 };
 
-// A unit of the battle's second units table (ids from 100,000,000).
-struct KeshUnit {
-    uint8_t inUse = 0;
-    int32_t id = 0;
-    KeshEffectEntry effect;  // its kind-1 entry
+// One battle command button; record 0 is no button (its x holds the id of the layout's owner).
+struct TableStructure {
+    uint8_t enabled = 0;
+    int32_t x = 0, y = 0;
+    std::string label;
+    TGTime labelStopwatch;
+    uint8_t stopwatchStarted = 0;
+    uint8_t pressed = 0;
+    uint8_t skillCount = 0;
+    std::array<WugonRd, 17> skills{};
+};
+
+// The last enemy NPC unit that fell.
+struct AddNpcRd {
+    int32_t number = 0, total = 0;
+    std::string name;
+};
+
+// One cell marker (kind, cell, value), kept in three lists of 100.
+struct KeshCellMarker {
+    uint8_t column = 0, row = 0;
+    int32_t value = 0;
 };
 
 // One enemy of the set-up; names are GBK, at most 20 bytes.
@@ -56,7 +107,7 @@ struct KeshCamp {
     uint8_t campOption = 0, spare = 0;
 };
 
-// What the battle start writes before the battle engine takes over.
+// The battle set-up block: what the scene controller writes before the battle engine takes over.
 struct KeshSetup {
     static constexpr size_t MaxEnemies = 255;
     bool started = false;
@@ -64,7 +115,8 @@ struct KeshSetup {
     int32_t battleNumber = 0;
     uint8_t mode = 0;
     int32_t map = 0;
-    uint8_t sideByte = 0, typeByte = 0;
+    uint8_t sideByte = 0;
+    uint8_t typeByte = 0;  // the own participation kind: 6 spectator, 5 and 8 alike
     uint16_t eventObject = 0;
     uint8_t enemyCount = 0, enemyTotal = 0;
     std::vector<KeshEnemy> enemies;
@@ -74,42 +126,148 @@ struct KeshSetup {
     bool presets = false;
 };
 
+// What the battle state reaches above its layer; app/ wires them.
+struct BattleStateHooks {
+    // The own role holds at least one of the item (the end-of-battle report of item 58494).
+    Hook<bool(uint16_t item)> roleHoldsItem{"BattleStateHooks.roleHoldsItem"};
+    // The control panel's place-name label, put back when a battle that replaced it ends.
+    Hook<void(const std::string& name)> setPlaceName{"BattleStateHooks.setPlaceName"};
+    // The scene's weather-off switch (set or cleared as it was before the battle's weather), then the
+    // weather of the own character's map.
+    Hook<void(bool off)> setWeatherOff{"BattleStateHooks.setWeatherOff"};
+    Hook<void()> mapWeather{"BattleStateHooks.mapWeather"};
+    // The bag holds the item (the item-51323 test).
+    Hook<bool(uint16_t item)> bagHolds{"BattleStateHooks.bagHolds"};
+};
+BattleStateHooks& TheBattleStateHooks();
+
 class TKesh_Fight {
 public:
-    static constexpr int32_t CellSide = 252;
-    KeshSetup setup;
-    // The first 16-bit value of every battlefield cell, column-major by (column, row).
-    std::vector<uint16_t> cellValues = std::vector<uint16_t>(CellSide * CellSide, 0);
-    uint16_t& CellValue(int32_t column, int32_t row) { return cellValues[static_cast<size_t>(column * CellSide + row)]; }
-
+    static constexpr int32_t CellSide = 252;       // cells -1..250 in each direction
+    static constexpr int32_t HighestCell = 250;    // the largest cell coordinate any battlefield has
+    static constexpr int32_t DeploySide = 251;     // deployment cells 0..250
     static constexpr int32_t FighterCount = 250;
-    // Ending a battle takes the banners down and forgets the fighters' speed statuses.
-    virtual ~TKesh_Fight();
-    // The fighters, entry 0 the own one.
-    std::array<KeshFighter, FighterCount> fighters{};
-    // The used length of the fighters table; scans stop here.
-    uint8_t usedFighters = 0;
     static constexpr int32_t UnitCount = 250;
-    std::array<KeshUnit, UnitCount> units{};
-    // The art the own fighter uses now (4-digit number, 0 none) and its level.
+    static constexpr int32_t MergedCount = 500;
+    static constexpr int32_t ButtonCount = 35;
+    static constexpr int32_t MarkerLists = 3, MarkersPerList = 100;
+    static constexpr uint8_t NormalUnitCap = 50, LargeUnitCap = 250;
+
+    // Makes the battle state for the battle mode the battle screen holds: stopwatches started, the battle
+    // music on, the per-battle lists cleared. The set-up block is filled afterwards by the scene controller.
+    explicit TKesh_Fight(uint8_t battleMode = 0);
+    // Ending a battle: the 49/15 report when due, the weather and place name the battle replaced, the
+    // banners and fighters' speed statuses down, the music of the scene again.
+    virtual ~TKesh_Fight();
+    TKesh_Fight(const TKesh_Fight&) = delete;
+    TKesh_Fight& operator=(const TKesh_Fight&) = delete;
+
+    // Clears the per-battle lists and flags.
+    void Reset();
+    // Kind 2 entering (remembers the music playing, plays "Fight3" or "Fight"), kind 1 leaving ("sea"
+    // after a sea battle, else the remembered music); other kinds do nothing.
+    void PlayBattleMusic(uint8_t kind);
+    // The battle's deterministic random number below n: the random table's diagonal byte at
+    // (index + random offset) mod 256, the same on every client of the battle; 0 for n = 0.
+    uint8_t RandomValue(uint8_t index, uint8_t n) const;
+    // The same for a cell: the index is (31 row + 17 column) mod 256, which any cell gives without
+    // leaving the table's 256 rows.
+    uint8_t CellRandomValue(int32_t row, int32_t column, uint8_t n) const;
+    // True when the item-51323 flag is set and the bag holds the item.
+    bool HoldsItem51323() const;
+    // The battle-mode rules the start reads.
+    static bool PlaysFight3(uint8_t mode);
+    static uint8_t UnitCapFor(uint8_t mode, int32_t ground);
+
+    // ---- the set-up block and the battle's identity ----
+    KeshSetup setup;
+    // The battle mode (the battle-screen controller's copy at the start).
+    uint8_t battleKind = 0;
+    int32_t randomOffset = 0;
+    // The random table the battle-screen controller loaded (65,536 bytes; empty reads as zeros).
+    const std::vector<uint8_t>* randomTable = nullptr;
+    // Every other draw of the battle, seeded once per battle when it starts (the seed is logged).
+    WireRandom random{0};
+
+    // ---- the cell grid and the deployment map ----
+    // The first 16-bit value of every battlefield cell, column-major by (column, row), both 0..251.
+    std::vector<uint16_t> cellValues = std::vector<uint16_t>(CellSide * CellSide, 0);
+    // RangeError outside 0..251.
+    uint16_t& CellValue(int32_t column, int32_t row);
+    // Per deployment cell: usable flag, camp area, exit flag, move cost. Null outside 0..250.
+    struct DeployCell {
+        uint8_t usable = 0, campArea = 0, exit = 0, moveCost = 0;
+    };
+    std::vector<DeployCell> deployment = std::vector<DeployCell>(DeploySide * DeploySide);
+    DeployCell* Deploy(int32_t row, int32_t column);
+    // The largest cell coordinate of this battlefield (every cell loop runs 0..it).
+    uint8_t highestCell = 0;
+
+    // ---- the tables ----
+    std::array<Human, FighterCount> fighters{};  // entry 0 is the own fighter
+    std::array<Human, UnitCount> units{};
+    std::vector<Human> merged;                   // the draw and hit-test list, at most 500
+    // Used lengths and their capped sum (at most 250).
+    uint8_t usedFighters = 0, usedUnits = 0, unitCap = NormalUnitCap;
+    std::array<TableStructure, ButtonCount> buttons{};
+    std::array<std::array<KeshCellMarker, MarkersPerList>, MarkerLists> markers{};
+    std::array<uint8_t, MarkerLists> markerCounts{};
+    AddNpcRd lastDefeatedNpc;
+
+    // ---- timers ----
+    TGTime battleClock, actionStopwatch, outcomeStopwatch, dialogueStopwatch, subTickStopwatch, startStopwatch;
+    kesh::KTime intervalTimer;
+    TJumpTimeText countdownText;  // the practice duel's remaining time
+
+    // ---- per-battle state ----
+    std::string savedPlaceName;       // the place name a battle replaced, put back at the end
+    bool frozen = false;              // the own fighter left: the tick does nothing
+    uint16_t resultCode = 0;
+    bool roleChanged = false;
+    int32_t watchedId = 0;
+    uint8_t highestCamp = 0;
+    int32_t pointerX = 400, pointerY = 300;
+    int32_t viewX = 0, viewY = 0, viewLimitX = 0, viewLimitY = 0, fieldWidth = 0, fieldHeight = 0;
+    bool computingClient = false;
+    bool item51323 = false;
+    bool killCountShown = false;
+    // Start values copied from the role: learning points, money, and the value the end tests.
+    uint16_t startLearnPoints = 0;
+    int64_t startMoney = 0;
+    uint16_t startRoleValue = 0;
+    // Ground items lying on the battlefield (column, row, item), and the item-use pair beside them.
+    struct GroundItemCell {
+        uint8_t column = 0, row = 0;
+        uint16_t item = 0;
+    };
+    std::vector<GroundItemCell> groundItems;
+    int32_t groundItemValue = 0;
+    bool groundItemFlag = false;
+    // Mode 13's item slots 1..10 (row, column, item), and the per-battle tables of the tournament and
+    // duel messages, all cleared by Reset.
+    struct ItemSlot {
+        uint8_t row = 0, column = 0;
+        uint16_t item = 0;
+    };
+    std::array<ItemSlot, 10> mode13Items{};
+    std::array<uint8_t, 4> clearBlockA{};
+    std::array<uint8_t, 336> clearBlockB{};
+    std::array<uint8_t, 48> clearBlockC{}, clearBlockD{};
+
+    // Art and command state the rules read.
     int32_t ownArtInUse = 0;
     uint16_t ownArtLevel = 0;
-    // 6 recorded battles, 19 team battles; the others as the battle messages give them.
-    uint8_t battleKind = 0;
     // Set when the battle is an escort robbery: the robber's escape is refused.
     bool escortRobbery = false;
     // The cells a fighter may move in battle mode 19.
     uint8_t moveRange = 0;
-    // The floating countdown over the battle screen (kind 1: the practice duel's end), started at FrameTick.
-    struct Countdown {
-        uint8_t kind = 0;
-        int32_t seconds = 0;
-        uint32_t startTick = 0;
-    } countdown;
     // The command buttons follow the worn weapon.
     virtual void SetupCommandButtons() {}
     // The battle commands take the selected martial arts again.
     virtual void AssignSkillsToCommands() {}
     // The weapon in hand suits the ultimate-skill figure item; the battle engine knows which weapons do.
     virtual bool HasWeaponForSkillItem(uint16_t /*item*/) const { return true; }
+
+private:
+    std::string musicBefore_;
 };

@@ -57,9 +57,6 @@ void HandleBattleStart(const std::string& body) {
     TKesh& screen = BattleScreen();
     screen.battleNumber = start->screenValue;
     screen.battleKind = kind;
-    // Nothing of the battle's set-up is made for a battle the client will not show: no weather, no
-    // battle windows, no scene kind that only the battle screen draws.
-    if (h.refuseBattle && h.refuseBattle()) return;
 
     if (!(h.battlePositionLocked && h.battlePositionLocked()))
         CallHook(h.setBattlePosition, (kind == 3 && value >= 5609 && value <= 5708) || kind == 5 || kind == 15 || kind == 19);
@@ -82,11 +79,18 @@ void HandleBattleStart(const std::string& body) {
     }
     if (kind != 9) CallHook(h.closeArtWindows, scene.sceneKind == 11);
 
-    screen.StartBattle(start->screenValue, kind);
-    if (start->eventObject == 0) scene.PrepareServerBattle(*start);
-    else scene.PrepareEventBattle(*start);
+    if (!screen.StartBattle()) return;
+    try {
+        if (start->eventObject == 0) scene.PrepareServerBattle(*start);
+        else scene.PrepareEventBattle(*start);
+    } catch (...) {
+        // A set-up that does not fit leaves no battle state behind a scene that is not a battle.
+        if (scene.sceneKind != 2) screen.LeaveBattle();
+        throw;
+    }
     scene.sceneKind = 2;
     screen.started = true;
+    screen.setUpPending = true;
     screen.movingPicture = false;
     if (kind == 14 && value == 645600 && !screen.movingPicture) {
         screen.movingPicture = true;

@@ -31,9 +31,6 @@ struct BattleStartHooks {
     Hook<void(bool lightEditor)> closeArtWindows{"BattleStartHooks.closeArtWindows"};
     // Kind 14 with 645600: the moving picture is made when there is none.
     Hook<void()> makeMovingPicture{"BattleStartHooks.makeMovingPicture"};
-    // A client that cannot show a battle refuses it once the map work has stopped: true when it refused
-    // (it told the player), and the scene stays the map. Empty: the battle starts.
-    Hook<bool()> refuseBattle{"BattleStartHooks.refuseBattle"};
 };
 BattleStartHooks& TheBattleStartHooks();
 

@@ -200,7 +200,7 @@ void NtcDuelInvitation(bytes::Cursor& in) {
 void NtcCountdown(bytes::Cursor& in) {
     const uint8_t kind = in.U8();
     const int32_t seconds = in.I32();
-    if (auto* fight = find<TKesh_Fight>()) fight->countdown = {kind, seconds, FrameTick};
+    if (auto* fight = find<TKesh_Fight>()) fight->countdownText.Start(kind, seconds);
 }
 
 void NtcCardTopUp(bytes::Cursor& in) {

@@ -24,6 +24,21 @@ uint64_t InstalledMemoryBytes() {
     return 0;
 }
 
+uint64_t FreeMemoryBytes() {
+    std::ifstream in("/proc/meminfo");
+    uint64_t available = 0, swapFree = 0;
+    bool seen = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("MemAvailable:", 0) == 0) {
+            available = std::strtoull(line.c_str() + 13, nullptr, 10) * 1024;
+            seen = true;
+        } else if (line.rfind("SwapFree:", 0) == 0) {
+            swapFree = std::strtoull(line.c_str() + 9, nullptr, 10) * 1024;
+        }
+    }
+    return seen ? available + swapFree : UINT64_MAX;
+}
+
 SystemLocale LocaleFromName(std::string_view name) {
     // "zh_CN.UTF-8@modifier": language, then territory.
     std::string lang, territory;

@@ -11,6 +11,9 @@ namespace platform {
 
 // Installed physical memory in bytes; 0 when it cannot be read.
 uint64_t InstalledMemoryBytes();
+// Free physical memory (what the system can hand out without swapping) plus free swap, in bytes; the
+// largest value when it cannot be read, so that an unreadable figure refuses nothing.
+uint64_t FreeMemoryBytes();
 
 // Primary and sub-language numbers of the system locale. 0/0 when the locale names no language
 // (unset, "C" or "POSIX").

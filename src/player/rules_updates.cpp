@@ -89,12 +89,13 @@ void BattleApplyEffectValues(std::string_view body) {
     const size_t used = std::min<size_t>(fight->usedFighters, fight->fighters.size());
     for (const Record& r : records) {
         if (r.id >= RuUnitIds) {
-            KeshUnit& unit = fight->units[static_cast<size_t>((r.id % RuUnitIds) / 100000)];
+            Human& unit = fight->units[static_cast<size_t>((r.id % RuUnitIds) / 100000)];
             if (!unit.inUse || unit.id != r.id) continue;
-            unit.effect.mark = 33;
-            unit.effect.kind = r.kind;
-            unit.effect.on = 0;
-            unit.effect.value = r.value;
+            KeshEffectEntry& effect = unit.effects[0];  // a unit keeps only its kind-1 entry
+            effect.mark = 33;
+            effect.kind = r.kind;
+            effect.on = 0;
+            effect.value = r.value;
             continue;
         }
         for (size_t i = 0; i < used; ++i) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "road_fixture.h"
+#include "devserver/practice_battle.h"
 #include "second_player.h"
 
 #include "base/bytes.h"
@@ -62,16 +63,18 @@ struct HandlersRoad : GameRoad {
     }
 };
 
-TEST_F(HandlersRoad, ABattleTheClientCannotShowIsRefusedAndThePlayerStaysOnTheMap) {
+TEST_F(HandlersRoad, ABattleTheServerStartsIsEnteredAndItsSceneChangeBringsThePlayerBack) {
     EnterBoth();
     auto& scene = the<Tzor_SceneCtrl>();
     const auto kindBefore = scene.sceneKind;
     ASSERT_NE(kindBefore, 2);
     EXPECT_EQ(server.AnnounceScript(), 2);
     ASSERT_TRUE(RunUntil([&] { return Routed(209) >= 1; }));
+    EXPECT_EQ(scene.sceneKind, 2);
+    ASSERT_NE(find<TKesh_Fight>(), nullptr);
+    // The practice server ends the battle it started: the client is never left inside it.
+    ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() == nullptr; }, PracticeBattleMs / 20 + 50));
     EXPECT_EQ(scene.sceneKind, kindBefore);
-    EXPECT_EQ(find<TKesh_Fight>(), nullptr);
-    EXPECT_TRUE(Noticed("战斗画面尚未开放，无法进入战斗"_gbk));
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "handlers/battle_messages.h"
+
 #include <map>
 #include <set>
 
@@ -76,8 +78,10 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         EXPECT_EQ(row->handler, handler) << type;
     }
     // Rows of handlers not in this client drop their messages, whatever the body.
-    for (int type : {9, 27, 52, 94, 137, 158, 198, 252})
+    for (int type : {9, 27, 52, 94, 137, 158, 252})
         EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
+    // Every battle message reaches the battle's one entry; 209 starts the battle, 252 is the team mode's.
+    for (int type : {198, 210, 233, 251, 253}) EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, BattleHandleMessage) << type;
     // 184 and 185 choose by sub-code inside their row.
     for (int type : {184, 185}) EXPECT_NE(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
 }

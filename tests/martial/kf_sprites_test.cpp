@@ -22,15 +22,15 @@ protected:
 TEST_F(KfSprites, BannerShowsOnlyForListedStatusesAndEndsAfter17Advances) {
     auto& show = the<TRALD_PureShow>();
     ASSERT_NE(show.Image.Picture, nullptr);
-    fight->fighters[3] = {901, 20, 0, 0};  // 20 has a name but is outside the shown ranges
-    fight->fighters[4] = {902, 0, 0, 44};
+    fight->fighters[3] = {.id = 901, .specialStatus = 20, .specialStatus2 = 0, .innerStatus = 0};  // 20 has a name but is outside the shown ranges
+    fight->fighters[4] = {.id = 902, .specialStatus = 0, .specialStatus2 = 0, .innerStatus = 44};
     show.ShowStatus(2, 300, 300, 3);
     show.ShowStatus(3, 300, 300, 4);
     show.ShowStatus(2, 300, 300, 250);  // outside the fighters: nothing
     EXPECT_TRUE(Blank());
     EXPECT_EQ(kf().StatusShows[0].FighterId, 0);
 
-    fight->fighters[5] = {903, 35, 17, 0};
+    fight->fighters[5] = {.id = 903, .specialStatus = 35, .specialStatus2 = 17, .innerStatus = 0};
     std::string text;
     TRALD_PureShow::StatusText(35, text);
     EXPECT_EQ(text, "");
@@ -49,7 +49,7 @@ TEST_F(KfSprites, BannerShowsOnlyForListedStatusesAndEndsAfter17Advances) {
     EXPECT_EQ(kf().StatusShows[0].FighterId, 0);
     EXPECT_FALSE(Blank());
     // The inner art's banner clears its own byte.
-    fight->fighters[6] = {904, 0, 0, 73};
+    fight->fighters[6] = {.id = 904, .specialStatus = 0, .specialStatus2 = 0, .innerStatus = 73};
     EXPECT_EQ(TRALD_PureShow::InnerArtText(73), "真.九阴真经"_gbk);
     for (int32_t i = 0; i < 60; ++i, clock.Advance(20)) show.ShowStatus(3, 200, 200, 6);
     EXPECT_EQ(fight->fighters[6].innerStatus, 0);

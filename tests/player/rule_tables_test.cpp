@@ -493,7 +493,7 @@ TEST_F(RuleTables, EffectValuesReachFightersAndUnits) {
     f.fighters[0].id = 7;
     f.units[1].inUse = 1;
     f.units[1].id = 100123456;
-    f.units[1].effect.startValue = 9;
+    f.units[1].effects[0].startValue = 9;
     BattleApplyEffectValues(EffectRecord(2, 7, 300));  // used length 0 changes nothing
     EXPECT_EQ(f.fighters[0].effects[1].mark, 0);
     f.usedFighters = 1;
@@ -505,7 +505,7 @@ TEST_F(RuleTables, EffectValuesReachFightersAndUnits) {
     EXPECT_EQ(f.fighters[0].effects[2].mark, 35);
     EXPECT_EQ(f.fighters[0].effects[2].value, 5);
     EXPECT_EQ(f.fighters[0].effects[0].mark, 0);  // kind 5 is no fighter kind
-    const KeshEffectEntry& unit = f.units[1].effect;
+    const KeshEffectEntry& unit = f.units[1].effects[0];
     EXPECT_EQ(std::tie(unit.mark, unit.kind, unit.on, unit.value, unit.startValue),
               std::make_tuple(uint8_t{33}, uint8_t{5}, uint8_t{0}, 44, 9));
     // Bad bodies are rejected before anything changes.

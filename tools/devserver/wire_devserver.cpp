@@ -187,10 +187,15 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 121: Log(s, ReadReferrerAnswer(message)); break;
         case 170: break;  // keep-alive: nothing to answer
         case 48:
-            for (const std::string& m : AnswerBattleRequest(message, s.scene ? s.scene : ThePracticeWorld().scene)) Send(s, s.codec.Encode(m));
+            for (const std::string& m : AnswerBattleRequest(message, s.scene ? s.scene : ThePracticeWorld().scene)) {
+                NoteBattle(s, m);
+                Send(s, s.codec.Encode(m));
+            }
             break;
         case 130: case 131:
             for (const std::string& m : AnswerMonsterContact(s.ownId, s.scene, message)) Send(s, s.codec.Encode(m));
+            for (const std::string& m : AnswerWolfCatch(s.ownId, s.scene, message))
+                SchedulePracticeBattle(s.battle, m, now_ + PracticeWolfCatchMs);
             break;
         case 11: case 13: case 21: case 22: case 96: case 152:
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
@@ -361,11 +366,18 @@ void DevServer::Deliver(const std::vector<PracticeRelay>& relays) {
         }
 }
 
+void DevServer::NoteBattle(Session& s, const std::string& sent) {
+    NotePracticeBattle(s.battle, sent, now_, s.scene != 0 ? s.scene : ThePracticeWorld().scene, s.x, s.y);
+}
+
 int DevServer::AnnounceScript() {
     int told = 0;
     for (auto& s : sessions_) {
         if (s->closed || !s->inWorld) continue;
-        for (const std::string& m : PracticeNoticeScript(s->ownId)) Send(*s, s->codec.Encode(m));
+        for (const std::string& m : PracticeNoticeScript(s->ownId)) {
+            NoteBattle(*s, m);
+            Send(*s, s->codec.Encode(m));
+        }
         ++told;
     }
     return told;
@@ -425,6 +437,15 @@ void DevServer::Tick(int64_t nowMs) {
     StepWalkers();
     for (auto& s : sessions_)
         if (!s->closed && s->handOverAt >= 0 && nowMs >= s->handOverAt) AnnounceHandOver(*s);
+    for (auto& s : sessions_)
+        if (!s->closed)
+            for (const std::string& m : EndPracticeBattle(s->battle, nowMs)) Send(*s, s->codec.Encode(m));
+    for (auto& s : sessions_)
+        if (!s->closed)
+            for (const std::string& m : DuePracticeBattle(s->battle, nowMs)) {
+                NoteBattle(*s, m);
+                Send(*s, s->codec.Encode(m));
+            }
     // Closed sessions are freed here, outside their own events.
     sessions_.erase(std::remove_if(sessions_.begin(), sessions_.end(), [](const auto& s) { return s->closed; }),
                     sessions_.end());

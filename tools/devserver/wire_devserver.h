@@ -16,6 +16,7 @@
 // A hostile or stuck client costs it a bounded amount: a client that does not read what it is sent is
 // dropped once more than sendQueueCap bytes wait for it, a request it cannot serve loses only itself, and
 // when it runs out of descriptors it waits before accepting again (platform::ListenSocket).
+#include "devserver/practice_battle.h"
 #include "devserver/practice_events.h"
 #include <cstdint>
 #include <functional>
@@ -97,6 +98,7 @@ private:
         std::string password;  // the login password, for message 20's check (never logged)
         uint16_t scene = 0;  // 0: still in the practice start scene
         PracticeEventState events;
+        PracticeBattle battle;  // the battle this server started and will end
     };
 
     void Accept(std::unique_ptr<platform::ServerConnection> connection, bool secondPort);
@@ -129,6 +131,8 @@ private:
     void Move(Session& s, const std::string& message);
     // Types 8 and 93: a door request (practice_scene.cpp).
     void SceneChange(Session& s, const std::string& message);
+    // A battle start among the messages sent: the practice server ends that battle after a while.
+    void NoteBattle(Session& s, const std::string& sent);
     void SendLoginAnswer(Session& s);
     void AnnounceHandOver(Session& s);
     // Every send goes through here: a client with too much waiting is dropped.

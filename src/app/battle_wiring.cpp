@@ -1,0 +1,56 @@
+#include "app/battle_wiring.h"
+
+#include "app/bag_wiring.h"
+#include "base/global.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+#include "hud/zor_commandform_combat.h"
+#include "hud/zor_controlform.h"
+#include "player/rule_tables.h"
+#include "player/zor_role.h"
+
+void WireBattle() {
+    BattleStateHooks& state = TheBattleStateHooks();
+    state.roleHoldsItem = [](uint16_t item) {
+        const auto* role = find<Tzor_Role>();
+        return role && role->CompareItemCount(item, 0, 1);
+    };
+    state.bagHolds = state.roleHoldsItem.Function();
+    state.setPlaceName = [](const std::string& name) {
+        if (auto* panel = find<Tzor_ControlForm>()) panel->mapCaption = name;
+    };
+
+    BattleScreenHooks& screen = TheBattleScreenHooks();
+    // The six panel buttons stand frozen through a battle; its end queues them for showing.
+    screen.showMainWindows = [] { QueueShowSysButtons(); };
+    screen.roleValues = [] {
+        BattleScreenHooks::RoleValues v;
+        if (const auto* role = find<Tzor_Role>()) {
+            v.learnPoints = role->LearningPoints();
+            v.money = role->Money();
+        }
+        return v;
+    };
+
+    combatcommands::Services().battleRunning = [] { return find<TKesh_Fight>() != nullptr; };
+    RuleTableHooks& rules = RuleHooks();
+    rules.battleMode = [] {
+        const auto* fight = find<TKesh_Fight>();
+        if (fight) return static_cast<int32_t>(fight->battleKind);
+        const auto* kesh = find<TKesh>();
+        return kesh ? static_cast<int32_t>(kesh->battleKind) : 0;
+    };
+    // The battleground the headquarters war is fought on; the battle's weather follows it.
+    rules.battleMap = [] {
+        const auto* kesh = find<TKesh>();
+        return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
+    };
+}
+
+void UnwireBattle() {
+    TheBattleStateHooks() = BattleStateHooks{};
+    TheBattleScreenHooks() = BattleScreenHooks{};
+    combatcommands::Services().battleRunning = nullptr;
+    RuleHooks().battleMode = nullptr;
+    RuleHooks().battleMap = nullptr;
+}

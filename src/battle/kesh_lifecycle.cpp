@@ -1,0 +1,220 @@
+// The battle's life from start to leave: the battle-screen controller makes the battle state, runs the
+// one-shot set-up and the per-frame update, and frees the state when the battle screen is left.
+#include <new>
+
+#include "base/errors.h"
+#include "base/filelog.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/notices.h"
+#include "base/random.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+#include "media/zor_graph.h"
+#include "platform/sysinfo.h"
+#include "ui/zor_cursor.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+TKesh_Fight* KlFight() { return find<TKesh_Fight>(); }
+
+bool KlOneOf(int32_t v, std::initializer_list<int32_t> list) {
+    for (int32_t x : list)
+        if (v == x) return true;
+    return false;
+}
+
+// A cell marker of list 0..2; a full list takes no further entry.
+void KlAddMarker(TKesh_Fight& fight, size_t list, uint8_t column, uint8_t row, int32_t value) {
+    if (list >= fight.markers.size()) return;
+    uint8_t& count = fight.markerCounts[list];
+    if (count >= TKesh_Fight::MarkersPerList) return;
+    fight.markers[list][count++] = {column, row, value};
+}
+
+}  // namespace
+
+BattleScreenHooks& TheBattleScreenHooks() {
+    static BattleScreenHooks hooks;
+    return hooks;
+}
+
+void BattleSendCommand(uint8_t selector, uint8_t byte, int32_t value) {
+    TheBattleScreenHooks().sendCommand(selector, byte, value);
+}
+
+bool TKesh::HasTooLittleMemory(uint8_t note) const {
+    if (KlFight()) return false;
+    return HasTooLittleMemory(note, platform::FreeMemoryBytes());
+}
+
+bool TKesh::HasTooLittleMemory(uint8_t note, uint64_t freeBytes) const {
+    if (KlFight()) return false;
+    if (freeBytes >= MemoryNeeded) return false;
+    if (note == 1) notices::Notice(" 所剩记忆体不足"_gbk, 0);
+    return true;
+}
+
+void TKesh::ResetEventValues() {
+    eventBytes = {};
+    eventWord = 0;
+    eventValues = {};
+}
+
+void TKesh::CloseFeatureWindows() { TheBattleScreenHooks().closeFeatureWindows(); }
+
+bool TKesh::StartBattle() {
+    BattleScreenHooks& h = TheBattleScreenHooks();
+    if (battleKind == 12) h.cancelConfirmation();
+    if (auto* men = find<Tzor_ManManager>())
+        if (Tzor_Man* own = men->OwnCharacter(); own && own->teleportFlag != 0) own->SetActionEffect(0, 0);
+    noteCount = 0;
+    CloseFeatureWindows();
+    zoneCounter = 0;
+    zoneStepDone = 0;
+    h.shipWindows(true);
+    h.dismount();
+
+    stateCreateFailed = false;
+    TKesh_Fight* fight = KlFight();
+    if (!fight) {
+        try {
+            fight = &make<TKesh_Fight>(battleKind);
+        } catch (const std::bad_alloc&) {
+            // Without a battle state nothing of the battle can run: the start ends here and the scene
+            // stays the map instead of a battle screen that nothing draws or ends.
+            stateCreateFailed = true;
+            notices::Notice("内存不足，无法进入战斗"_gbk, 0);
+            return false;
+        }
+    }
+    fight->battleKind = battleKind;
+    // One generator per battle for every draw that need not match the other clients; the seed is
+    // logged so that a replay can set it.
+    const uint32_t seed = ClientRandom(UINT32_MAX);
+    fight->random = WireRandom(seed);
+    fight->randomTable = &randomTable;
+    LogInfo("battle " + std::to_string(battleNumber) + " mode " + std::to_string(battleKind) + " random seed " +
+                  std::to_string(seed));
+
+    dialogueRunning = false;
+    setUpPending = false;
+    battleInfoReady = false;
+    firstTickPending = true;
+    h.loadThirteenPictures(*this);
+    ResetEventValues();
+
+    fight->roleChanged = true;
+    fight->watchedId = 0;
+    fight->highestCamp = 0;
+    eventScoreA = eventScoreB = 0;
+    mode29Units = 0;
+    for (size_t i = 1; i <= 6; ++i) effectTicks[i] = 0;
+
+    fight->unitCap = TKesh_Fight::UnitCapFor(battleKind, Request().groundNumber);
+    if (battleKind == 10) h.refreshBattleValues();
+    teamSlots.fill(-1);
+    const BattleScreenHooks::RoleValues role = h.roleValues ? h.roleValues() : BattleScreenHooks::RoleValues{};
+    fight->startLearnPoints = role.learnPoints;
+    fight->startMoney = role.money;
+    fight->startRoleValue = role.battleValue;
+
+    fight->pointerX = 400;
+    fight->pointerY = 300;
+    fight->frozen = false;
+    h.resetView();
+    for (Human& f : fight->fighters) {
+        f.mountIndex = f.mercenaryIndex = f.ownerIndex = -1;
+        f.effectValue = 0;
+    }
+    for (Human& u : fight->units) {
+        u.mountIndex = u.mercenaryIndex = u.ownerIndex = -1;
+        u.ownerId = 0;
+        u.footprintValue = 0;
+    }
+    h.mergeUnitTables();
+    return true;
+}
+
+void TKesh::LeaveBattle() {
+    BattleScreenHooks& h = TheBattleScreenHooks();
+    h.showMainWindows();
+    h.shipWindows(false);
+    zoneColumn = zoneRow = 0;
+    zoneCounter = zoneStepDone = 0;
+    if (movingPicture) h.freeMovingPicture();
+    movingPicture = false;
+    for (auto& pic : thirteenPics) pic.reset();
+    destroy<TKesh_Fight>();
+    started = false;
+    setUpPending = battleInfoReady = firstTickPending = false;
+    for (auto& mark : teamMarks) mark = {};
+}
+
+void TKesh::BattleSetUpScene() {
+    if (!battleInfoReady || !setUpPending) return;
+    battleInfoReady = false;
+    setUpPending = false;
+    TKesh_Fight* fight = KlFight();
+    if (!fight) return;
+    BattleScreenHooks& h = TheBattleScreenHooks();
+    const uint8_t mode = fight->setup.mode;
+    const int32_t number = fight->setup.battleNumber;
+    const int32_t ground = fight->setup.map;
+    if (KlOneOf(mode, {0, 2, 3, 16})) {
+        if (mode == 3) h.loadEventScene(ground, eventSceneFlag == 1 && (ground == 19002 || ground == 19003));
+    } else {
+        h.loadFieldMap(number);
+    }
+    const bool zoneNumber = number >= 9601 && number <= 9603;
+    if (mode == 4) h.scatterFieldObjects();
+    else if (KlOneOf(mode, {5, 11, 13, 15}) || (mode == 12 && zoneNumber)) h.setUpZoneRecords();
+    else if (mode == 8) h.placeSeaObjects();
+    h.setUpBattle();
+    if (KlOneOf(mode, {13, 14, 20})) h.markBlockedCells();
+    const uint8_t entry = fight->setup.typeByte;
+    if (fight->computingClient && !KlOneOf(entry, {5, 6, 8, 14, 20}))
+        for (uint8_t selector : {217, 210, 218, 219}) BattleSendCommand(selector);
+    if (KlOneOf(entry, {5, 6, 8})) BattleSendCommand(238);
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
+    if (KlOneOf(mode, {11, 13, 15, 29})) BattleSendCommand(227);
+}
+
+bool TKesh::BattleFrameUpdate() {
+    // A layer outside 0..9 names no layer of the battle map: the battle ends instead of reading past
+    // the scene's ten layers.
+    if (mapLayer > 9) {
+        LogError("battle map layer " + std::to_string(mapLayer) + " out of range; the battle ends");
+        return true;
+    }
+    BattleSetUpScene();
+    const bool over = TheBattleScreenHooks().updateTick();
+    BattleFirstTickSetUp();
+    return over;
+}
+
+void TKesh::BattleFirstTickSetUp() {
+    if (!firstTickPending) return;
+    firstTickPending = false;
+    TKesh_Fight* fight = KlFight();
+    if (!fight) return;
+    BattleScreenHooks& h = TheBattleScreenHooks();
+    const uint8_t mode = fight->setup.mode;
+    const int32_t number = fight->setup.battleNumber;
+    if (mode == 14 && number == 1739700) {
+        static constexpr std::pair<uint8_t, uint8_t> Cells[] = {{35, 32}, {52, 53}, {51, 37}, {38, 51}};
+        for (auto [x, y] : Cells) KlAddMarker(*fight, 1, x, y, 1);
+    }
+    if (mode == 14 && number == 1739900) {
+        for (uint8_t x = 40; x <= 45; ++x)
+            for (uint8_t y = 37; y <= 42; ++y)
+                KlAddMarker(*fight, 0, x, y, static_cast<int32_t>(fight->random.Draw(42)));
+        h.loadTwelvePictures(*this);
+    }
+    if (KlOneOf(mode, {27, 28, 29, 31})) h.centreViewOnSelf();
+}
+
+TKesh::TKesh() = default;
+TKesh::~TKesh() = default;

@@ -1,0 +1,160 @@
+// The battle-screen controller's lifecycle: the memory check, the start that makes (or reuses) the
+// battle state with the mode's unit cap and clean links, the one-shot set-up once both flags are up,
+// the first-tick markers, the frame's end on a bad layer, and the leave that frees the state.
+#include <gtest/gtest.h>
+
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/notices.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+
+namespace {
+
+struct NoticeLog : NoticeSink {
+    std::vector<std::string> notices;
+    void AddNotice(const std::string& text, uint8_t) override { notices.push_back(text); }
+    void AddChatLine(const std::string&, int32_t, int32_t, uint8_t) override {}
+};
+
+struct BattleScreenBench : ::testing::Test {
+    NoticeLog log;
+    std::vector<int> sent;
+    int setUps = 0;
+    bool over = false;
+    void SetUp() override {
+        notices::Subscribe(&log);
+        BattleScreenHooks& h = TheBattleScreenHooks();
+        h.sendCommand = [this](uint8_t selector, uint8_t, int32_t) { sent.push_back(selector); };
+        h.setUpBattle = [this] { ++setUps; };
+        h.updateTick = [this] { return over; };
+        TKesh::Request() = KeshBattleRequest{};
+    }
+    void TearDown() override {
+        notices::Unsubscribe(&log);
+        TheBattleScreenHooks() = BattleScreenHooks{};
+        TKesh::Request() = KeshBattleRequest{};
+        destroy<TKesh_Fight>();
+        destroy<TKesh>();
+    }
+    TKesh& Start(uint8_t mode, int32_t ground = 0) {
+        TKesh& screen = BattleScreen();
+        screen.battleKind = mode;
+        TKesh::Request().groundNumber = ground;
+        EXPECT_TRUE(screen.StartBattle());
+        return screen;
+    }
+};
+
+TEST_F(BattleScreenBench, TooLittleMemoryRefusesOnlyWithoutABattleState) {
+    TKesh& screen = BattleScreen();
+    EXPECT_FALSE(screen.HasTooLittleMemory(1, TKesh::MemoryNeeded));
+    EXPECT_TRUE(screen.HasTooLittleMemory(0, TKesh::MemoryNeeded - 1));
+    EXPECT_TRUE(log.notices.empty());
+    EXPECT_TRUE(screen.HasTooLittleMemory(1, 0));
+    EXPECT_EQ(log.notices, std::vector<std::string>{" 所剩记忆体不足"_gbk});
+    make<TKesh_Fight>();
+    EXPECT_FALSE(screen.HasTooLittleMemory(1, 0));
+}
+
+TEST_F(BattleScreenBench, AStartMakesTheStateOnceWithTheModesCapAndCleanLinks) {
+    TKesh& screen = Start(3, 21208);
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->unitCap, 55);
+    EXPECT_EQ(fight->battleKind, 3);
+    EXPECT_TRUE(screen.firstTickPending);
+    EXPECT_FALSE(screen.setUpPending);
+    EXPECT_EQ(screen.teamSlots, (std::array<int32_t, 7>{-1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(fight->pointerX, 400);
+
+    // A second start while the battle runs keeps the state and its tables, but clears the links.
+    fight->fighters[7].mountIndex = 3;
+    fight->fighters[7].id = 77;
+    fight->units[249].ownerId = 5;
+    fight->units[249].ownerIndex = 2;
+    fight->frozen = true;
+    screen.battleKind = 19;
+    ASSERT_TRUE(screen.StartBattle());
+    EXPECT_EQ(find<TKesh_Fight>(), fight);
+    EXPECT_EQ(fight->fighters[7].id, 77);
+    EXPECT_EQ(fight->fighters[7].mountIndex, -1);
+    EXPECT_EQ(fight->units[249].ownerId, 0);
+    EXPECT_EQ(fight->units[249].ownerIndex, -1);
+    EXPECT_FALSE(fight->frozen);
+    EXPECT_EQ(fight->unitCap, 50);
+
+    // The battle's own random generator is seeded anew for each start.
+    EXPECT_LT(fight->random.Draw(42), 42u);
+}
+
+TEST_F(BattleScreenBench, TheSetUpWaitsForBothFlagsAndRunsOnce) {
+    TKesh& screen = Start(11);
+    TKesh_Fight& fight = the<TKesh_Fight>();
+    fight.setup.mode = 11;
+    fight.setup.typeByte = 6;  // a spectator
+    fight.computingClient = true;
+    screen.BattleFrameUpdate();
+    EXPECT_EQ(setUps, 0);
+    screen.battleInfoReady = true;
+    screen.BattleFrameUpdate();
+    EXPECT_EQ(setUps, 0);
+    screen.battleInfoReady = false;
+    screen.setUpPending = true;
+    screen.BattleFrameUpdate();
+    EXPECT_EQ(setUps, 0);
+    screen.battleInfoReady = true;
+    screen.BattleFrameUpdate();
+    EXPECT_EQ(setUps, 1);
+    // A spectator opens with 238 only; mode 11 sends 227 at the end.
+    EXPECT_EQ(sent, (std::vector<int>{238, 227}));
+    // The fighter list arriving again later does not set the battle up twice.
+    screen.battleInfoReady = true;
+    screen.BattleFrameUpdate();
+    EXPECT_EQ(setUps, 1);
+}
+
+TEST_F(BattleScreenBench, AComputingFighterOpensWithTheUnitMessages) {
+    TKesh& screen = Start(1);
+    TKesh_Fight& fight = the<TKesh_Fight>();
+    fight.computingClient = true;
+    screen.setUpPending = screen.battleInfoReady = true;
+    screen.BattleSetUpScene();
+    EXPECT_EQ(sent, (std::vector<int>{217, 210, 218, 219}));
+}
+
+TEST_F(BattleScreenBench, TheFirstTickPlacesTheMarkersOfItsBattleOnce) {
+    TKesh& screen = Start(14);
+    TKesh_Fight& fight = the<TKesh_Fight>();
+    fight.setup.mode = 14;
+    fight.setup.battleNumber = 1739900;
+    fight.markerCounts[0] = 90;  // a nearly full list takes only what fits
+    screen.BattleFrameUpdate();
+    EXPECT_EQ(fight.markerCounts[0], TKesh_Fight::MarkersPerList);
+    for (const KeshCellMarker& m : fight.markers[0]) EXPECT_LT(m.value, 42);
+    EXPECT_EQ(fight.markers[0][90].column, 40);
+    EXPECT_EQ(fight.markers[0][91].row, 38);
+
+    fight.setup.battleNumber = 1739700;
+    screen.BattleFrameUpdate();
+    EXPECT_EQ(fight.markerCounts[1], 0);  // once per battle
+}
+
+TEST_F(BattleScreenBench, ABadLayerOrTheTickEndsTheBattleAndLeavingFreesTheState) {
+    TKesh& screen = Start(1);
+    EXPECT_FALSE(screen.BattleFrameUpdate());
+    screen.mapLayer = 10;
+    EXPECT_TRUE(screen.BattleFrameUpdate());
+    screen.mapLayer = 9;
+    over = true;
+    EXPECT_TRUE(screen.BattleFrameUpdate());
+    screen.teamMarks[4][5] = 3;
+    screen.LeaveBattle();
+    EXPECT_EQ(find<TKesh_Fight>(), nullptr);
+    EXPECT_EQ(screen.teamMarks[4][5], 0);
+    EXPECT_FALSE(screen.started);
+    // Leaving again with no battle is harmless.
+    screen.LeaveBattle();
+}
+
+}  // namespace
