@@ -5,6 +5,7 @@
 
 #include "account/zor_talkform.h"
 #include "base/global.h"
+#include "battle/kesh.h"
 #include "features/events/vosk_effects.h"
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
@@ -190,6 +191,11 @@ void WireEventEngine(Tzor_StageCtrl& stage) {
     w.interiorBlocked = [](int32_t row, int32_t column) {
         const auto* interior = find<TQuen_SceneHandle>();
         return interior && interior->IsBlocked(row, column);
+    };
+    // An event battle is refused while the battle screen finds too little memory free.
+    w.battleMemoryShort = [] {
+        const auto* screen = find<TKesh>();
+        return screen && screen->HasTooLittleMemory(0);
     };
     // The sect master, as the sect directory records it for the own character's sect.
     w.isSectMaster = [&stage] {

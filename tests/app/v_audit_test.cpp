@@ -186,3 +186,15 @@ TEST_F(EventEngineRoad, TheOwnSectMasterPassesTheMasterCondition) {
 }
 
 }  // namespace
+
+namespace {
+
+// An event battle asks the battle screen whether enough memory is free; on this machine it is.
+TEST_F(EventEngineRoad, EventBattlesAskTheBattleScreenForFreeMemory) {
+    EnterGame();
+    auto& hooks = TheEventWorldHooks();
+    ASSERT_TRUE(bool(hooks.battleMemoryShort));
+    EXPECT_FALSE(hooks.battleMemoryShort());
+}
+
+}  // namespace

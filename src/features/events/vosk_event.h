@@ -237,7 +237,7 @@ public:
     std::vector<int32_t> tested;
     // Replaces the built-in condition test when set (tests).
     std::function<bool(const TVosk_Condition&)> checkCondition;
-    // Whether too little memory is free for a battle.
+    // Replaces the battle screen's memory check when set (tests).
     std::function<bool()> tooLittleMemory;
 
     bool Happen1(int32_t number, void* object);

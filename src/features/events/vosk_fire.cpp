@@ -86,7 +86,10 @@ bool TVosk_EventPack::Fire(int32_t n, void* object, bool byObject) {
     SetContext(object);
     for (int32_t e : event.effects)
         if (e < 0 || e >= effectCount) throw RangeError();
-    auto lowMemory = [&](int32_t e) { return effects[size_t(e)].kind == 2 && tooLittleMemory && tooLittleMemory(); };
+    auto lowMemory = [&](int32_t e) {
+        if (effects[size_t(e)].kind != 2) return false;
+        return tooLittleMemory ? tooLittleMemory() : TheEventWorldHooks().battleMemoryShort();
+    };
 
     if (FNeedServer) {
         FWaitAnswer = FRequestLock = true;

@@ -98,6 +98,8 @@ struct EventWorldHooks {
     Hook<bool(const std::string&)> noticeListHolds{"EventWorldHooks.noticeListHolds"};
     // The first NPC of the NPC manager (the context of a game master's event test).
     Hook<Tzor_Object*()> firstNpc{"EventWorldHooks.firstNpc"};
+    // Whether too little memory is free to start a battle: an event battle is refused then.
+    Hook<bool()> battleMemoryShort{"EventWorldHooks.battleMemoryShort"};
 };
 EventWorldHooks& TheEventWorldHooks();
 

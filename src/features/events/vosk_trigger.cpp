@@ -13,6 +13,7 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "features/events/vosk_event.h"
+#include "features/events/vosk_objects.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -220,7 +221,10 @@ void TVosk_EventPack::DebugFireEvent(const std::string& text) {
     const TVosk_Event& event = events[size_t(n)];
     for (int32_t e : event.effects)
         if (e < 0 || e >= effectCount) return;
-    auto lowMemory = [&](int32_t e) { return effects[size_t(e)].kind == 2 && tooLittleMemory && tooLittleMemory(); };
+    auto lowMemory = [&](int32_t e) {
+        if (effects[size_t(e)].kind != 2) return false;
+        return tooLittleMemory ? tooLittleMemory() : TheEventWorldHooks().battleMemoryShort();
+    };
     auto* sender = find<Tzor_MsgSender>();
     if (FNeedServer) {
         FWaitAnswer = FRequestLock = true;
