@@ -9,7 +9,10 @@
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 
+void WireBattleFiles();  // battle_files_wiring.cpp
+
 void WireBattle() {
+    WireBattleFiles();
     BattleStateHooks& state = TheBattleStateHooks();
     state.roleHoldsItem = [](uint16_t item) {
         const auto* role = find<Tzor_Role>();

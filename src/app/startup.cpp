@@ -22,6 +22,7 @@
 #include "base/nowms.h"
 #include "base/random.h"
 #include "base/settings.h"
+#include "battle/battle_files.h"
 #include "battle/kesh.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_db.h"
@@ -182,6 +183,7 @@ void TForm1::DXDraw1InitializeSurface() {
         stage->ReloadStageBackground();
         if (stage->currentStage == Tzor_StageCtrl::Game) MakeItemPictures(videoTier);
     }
+    battlefiles::LoadRandomTable(BattleScreen());
     viewInitialised = true;
 }
 

@@ -92,6 +92,15 @@ public:
     std::array<uint32_t, 3> eventValues{};
     // The seven "Thirteen" pictures of a battle, loaded at its start and freed when it ends.
     std::array<std::unique_ptr<Tzor_Mem8bit>, 7> thirteenPics;
+    // The other 8-bit sets, kept once loaded: "twelve_9" and its frame, "twelve31".."twelve62",
+    // "twelve_1".."twelve_9", "dotaqex1".."4", and the four snake pictures with their frame.
+    std::unique_ptr<Tzor_Mem8bit> twelve9Pic;
+    uint8_t twelve9Frame = 0;
+    std::array<std::unique_ptr<Tzor_Mem8bit>, 32> twelvePics;
+    std::array<std::unique_ptr<Tzor_Mem8bit>, 9> twelveUnderPics;
+    std::array<std::unique_ptr<Tzor_Mem8bit>, 4> dotaPics;
+    std::array<std::unique_ptr<Tzor_Mem8bit>, 4> snakePics;
+    uint8_t snakeFrame = 0;
 
     // ---- the headquarters war, from the self-created-art messages ----
     static constexpr size_t GateCount = 9;
