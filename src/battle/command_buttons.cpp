@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <tuple>
 
@@ -108,6 +109,18 @@ bool UltimateFitsWeapon(int32_t k, int32_t w, int32_t weapon) {
     if (in({5510, 5520, 5521})) return w == 13 || w == 17 || weapon == 15906;
     if (k == 5522) return w == 14 || weapon == 15903;
     return bare;
+}
+
+// The head of a layout file: one record more than a layout holds tells an overlong file, and a huge
+// file is never read whole. False when it cannot be read.
+bool ReadLayoutHead(const std::filesystem::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(RecordBytes * (TKesh_Fight::ButtonCount + 1), '\0');
+    in.read(out.data(), static_cast<std::streamsize>(out.size()));
+    if (in.bad()) return false;
+    out.resize(static_cast<size_t>(in.gcount()));
+    return true;
 }
 
 std::string OwnLayoutName(int32_t ownId) { return "prlfile\\Btn" + std::to_string(ownId) + ".prl"; }
@@ -234,13 +247,13 @@ void TKesh_Fight::LoadButtonLayout() {
     const bool ownExists = platform::FileExists(root, ownName);
     std::optional<std::filesystem::path> first = platform::ResolveExisting(root, ownExists ? ownName : "FightDat\\Button.dat");
     std::string bytes;
-    if (first && platform::ReadWholeFile(*first, bytes)) {
+    if (first && ReadLayoutHead(*first, bytes)) {
         if (ReadButtonLayout(bytes, true, ownId, p) != LayoutRead::Error) ApplyButtonDefaults(p, ownId);
     }
     if (p[0].first != ownId) {
         if (auto shared = platform::ResolveExisting(root, "FightDat\\BtDefine.dat")) {
             bytes.clear();
-            if (!platform::ReadWholeFile(*shared, bytes) || ReadButtonLayout(bytes, false, ownId, p) == LayoutRead::Error) {
+            if (!ReadLayoutHead(*shared, bytes) || ReadButtonLayout(bytes, false, ownId, p) == LayoutRead::Error) {
                 h.showError("BtDefine.dat Error");
             } else {
                 ApplyButtonDefaults(p, 0);
