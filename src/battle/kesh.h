@@ -73,6 +73,7 @@ public:
     bool setUpPending = false;
     bool battleInfoReady = false;
     bool firstTickPending = false;
+    bool autoActionBusy = false;  // an automatic action is being carried out
     uint8_t noteCount = 0;
     // The main building's column and row and the zone step's two bytes.
     uint16_t zoneColumn = 0, zoneRow = 0;

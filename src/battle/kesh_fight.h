@@ -45,6 +45,7 @@ struct Human {
     uint8_t footprintValue = 0;   // the first footprint byte, cleared for units at every battle start
     uint8_t defeated = 0;
     uint8_t sectCharge = 0;       // the sect-skill charge flag
+    uint8_t siegeRole = 0;        // 1 and 2 hold the siege engines of a siege battle
     // The effect entries of kinds 1, 2, 3 and 24, in that order.
     std::array<KeshEffectEntry, 4> effects{};
     // Per-record stopwatch (the own fighter and every unit) and the own fighter's charged-skill start.
@@ -124,6 +125,7 @@ struct KeshSetup {
     uint8_t groundSide = 0, groundStatus = 0;
     int32_t extra = 0;
     bool presets = false;
+    int32_t npcTotal = 0;  // the NPCs of the battle, for the last-defeated record
 };
 
 // What the battle state reaches above its layer; app/ wires them.
@@ -285,9 +287,42 @@ public:
     // The cells a fighter may move in battle mode 19.
     uint8_t moveRange = 0;
     // The command buttons follow the worn weapon.
-    virtual void SetupCommandButtons() {}
+    virtual void SetupCommandButtons();
     // The battle commands take the selected martial arts again.
-    virtual void AssignSkillsToCommands() {}
+    virtual void AssignSkillsToCommands();
+    // ---- command buttons and their layout file (command_buttons.cpp) ----
+    void LoadButtonLayout();
+    void SaveButtonLayout();
+    bool IsSkillBarredInSectDuel(int32_t skill, int32_t sect) const;
+    void ReselectSpecialAttack();
+    void ReselectUltimate();
+    bool commandsChanged = false;
+    bool reselectSpecial = false, reselectUltimate = false;
+    uint8_t selectedCommand = 0, lastCommand = 0;
+    // ---- rule helpers (battle_rules.cpp) ----
+    bool IsPointerOnButton(int32_t n) const;
+    int32_t ButtonUnderPointer() const;
+    int32_t MenuItemUnderPointer() const;
+    static int32_t WeaponClass(int32_t item);
+    static int32_t WeaponSkillGroup(int32_t item);
+    int32_t UltimateForSlot(int32_t slot) const;
+    bool ItemFitsWeapon(int32_t item) const;
+    static int32_t PlainAttackAction(bool flag, int32_t value);
+    bool HasSectCommand(int32_t k) const;
+    static bool SectPointsEnabled() { return false; }
+    bool CheckTeamSkillTarget(int32_t row, int32_t column) const;
+    void SendTeamAction(int32_t a, int32_t b);
+    int32_t RepeatInterval();
+    void SetPeaceButtonLabel(uint8_t stance);
+    void ResetView();
+    void SetUpBattle();
+    // The command whose menu is open for the hit test, and the menu's shift from its button.
+    int32_t menuCommand = 0, menuShiftX = 0, menuShiftY = 0;
+    std::array<bool, 4> sectCommandEffects{};  // commands 30..33 in effect
+    int32_t lastActionSent = 0, ownActionNumber = 0, ownActionLevel = 0, notedActionDuration = 0;
+    uint8_t dialogueLine = 0;
+    int32_t lastCommandTime = 0;
+    bool setUpDone = false;
     // The weapon in hand suits the ultimate-skill figure item; the battle engine knows which weapons do.
     virtual bool HasWeaponForSkillItem(uint16_t /*item*/) const { return true; }
 

@@ -1,0 +1,93 @@
+#pragma once
+// The battle command buttons: their names, which of them a battle allows, where they stand on screen (a
+// per-character layout file), and the skills listed behind each skill command.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/hook.h"
+
+// The 74 texts of the battle commands: button names 1..34, the siege names 35..37, refusals and
+// not-selected texts; empty entries are empty texts. RangeError outside 0..73.
+const std::string& BattleCommandText(int32_t n);
+
+// One layout file read into button records 0..34 (x, y each).
+using ButtonPositions = std::array<std::pair<int32_t, int32_t>, 35>;
+enum class LayoutRead { Complete, Foreign, Error };
+// Reads 8-byte records (x, y, little-endian) into `out` from record 0 on. With `ownerCheck`, a record 0
+// whose x is not `ownId` ends the reading after it (Foreign). A cut record or a 36th record is an Error;
+// the records read before it stay in `out`.
+LayoutRead ReadButtonLayout(std::string_view bytes, bool ownerCheck, int32_t ownId, ButtonPositions& out);
+// Records 22..25 with x all 0 (or all `sameAs` when it is non-zero) get the default row and record 26
+// its default place.
+void ApplyButtonDefaults(ButtonPositions& p, int32_t sameAs);
+
+// What the buttons read from the role, the panels and the files; app/ wires them.
+struct CommandButtonHooks {
+    Hook<int32_t()> ownCharacterId{"CommandButtonHooks.ownCharacterId"};
+    Hook<int32_t()> ownSect{"CommandButtonHooks.ownSect"};
+    // The role's selected skill of slot 0..14 (0 empty) and a skill's level.
+    Hook<int32_t(int32_t slot)> selectedSkill{"CommandButtonHooks.selectedSkill"};
+    Hook<int32_t(int32_t skill)> skillLevel{"CommandButtonHooks.skillLevel"};
+    Hook<bool(int32_t skill)> knowsSkill{"CommandButtonHooks.knowsSkill"};
+    // The skill the martial-arts window binds to hot-key slot 0..49 (0 none).
+    Hook<int32_t(int32_t slot)> hotKeySkill{"CommandButtonHooks.hotKeySkill"};
+    // The weapon in hand (item number and value, 0 none) and an item's weapon kind byte.
+    Hook<std::pair<int32_t, int32_t>()> weaponInHand{"CommandButtonHooks.weaponInHand"};
+    Hook<int32_t(int32_t item)> weaponKind{"CommandButtonHooks.weaponKind"};
+    // The martial-arts manager loads the data of a skill action (skill × 100 + 1).
+    Hook<void(int32_t action)> ensureSkillData{"CommandButtonHooks.ensureSkillData"};
+    // The stage's sect grant tables (the four-entry token table, the weapon table), entry 1 first: each
+    // entry an item value and the two commands (1..4) it grants.
+    struct SectGrant {
+        int32_t value = 0;
+        uint8_t commandA = 0, commandB = 0;
+    };
+    Hook<std::vector<SectGrant>(bool tokens)> sectGrants{"CommandButtonHooks.sectGrants"};
+    // The control panel's flag that lets war 211400 keep its commands.
+    Hook<bool()> warPanelFlag{"CommandButtonHooks.warPanelFlag"};
+    // Mode 11 and 13: the skill of the own fighter's hero, 0 for none.
+    Hook<int32_t(uint8_t mode)> heroSkill{"CommandButtonHooks.heroSkill"};
+    // Carries out command 3 or 27 as a selection.
+    Hook<void(uint8_t command)> executeSelection{"CommandButtonHooks.executeSelection"};
+    Hook<void()> clearRangeMarking{"CommandButtonHooks.clearRangeMarking"};
+    Hook<void(const std::string& text)> showError{"CommandButtonHooks.showError"};
+    // The data root the layout files live below.
+    Hook<std::string()> dataRoot{"CommandButtonHooks.dataRoot"};
+};
+CommandButtonHooks& TheCommandButtonHooks();
+
+// The steps of the battle set-up that other parts of the battle engine carry out, in the order the
+// set-up calls them.
+struct BattleSetUpSteps {
+    Hook<void()> setupOwnRecord{"BattleSetUpSteps.setupOwnRecord"};
+    Hook<void()> setupUnitTable{"BattleSetUpSteps.setupUnitTable"};
+    Hook<void()> updateUnitCounts{"BattleSetUpSteps.updateUnitCounts"};
+    Hook<void()> layOutCells{"BattleSetUpSteps.layOutCells"};
+    Hook<void()> deployParticipants{"BattleSetUpSteps.deployParticipants"};
+    Hook<void()> countCampMembers{"BattleSetUpSteps.countCampMembers"};
+    Hook<void(int32_t flag)> finishCommand{"BattleSetUpSteps.finishCommand"};
+};
+BattleSetUpSteps& TheBattleSetUpSteps();
+
+// Team battle mode's HUD: its selected skill slot and pending item slot, and the hero skill table.
+struct TeamBattleHooks {
+    struct SelectedSkill {
+        int32_t slot = 0;            // 1..5; any other value decides nothing
+        uint8_t entryKind = 0;       // kind 2 entries have a cool-down
+        int32_t coolDownSeconds = 0;
+        uint32_t msSinceUsed = 0;
+        int32_t targetKind = 0;      // the targeting kind of the hero's skill
+    };
+    Hook<SelectedSkill()> selectedSkill{"TeamBattleHooks.selectedSkill"};
+    // The HUD's pending item slot (0 none), cleared once its message is queued.
+    Hook<uint8_t()> pendingItemSlot{"TeamBattleHooks.pendingItemSlot"};
+    Hook<void()> clearPendingItemSlot{"TeamBattleHooks.clearPendingItemSlot"};
+    // Entry p of the own hero's row of the hero skill table.
+    Hook<uint16_t(uint8_t p)> heroSkillEntry{"TeamBattleHooks.heroSkillEntry"};
+    Hook<void(const std::string& text)> notice{"TeamBattleHooks.notice"};
+};
+TeamBattleHooks& TheTeamBattleHooks();

@@ -1,0 +1,310 @@
+// The battle's shared rules: hit tests of buttons and menus, what a weapon allows, the sect commands,
+// the repeat wait of an action, and the view reset and set-up sequence at a battle's start.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "base/gbk.h"
+#include "base/global.h"
+#include "battle/command_buttons.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+#include "net/zor_comm.h"
+#include "player/rule_tables.h"
+#include "support/wire_fake_socket.h"
+#include "player/zor_role.h"
+#include "support/tempdir.h"
+
+namespace {
+
+struct RulesBench : ::testing::Test {
+    TempDir dir;
+    std::pair<int32_t, int32_t> weapon{0, 0};
+    std::map<int32_t, int32_t> kinds;
+    std::map<int32_t, int32_t> hotKeys;
+    std::vector<CommandButtonHooks::SectGrant> tokenTable, weaponTable;
+    TKesh_Fight* fight = nullptr;
+
+    void SetUp() override {
+        CommandButtonHooks& h = TheCommandButtonHooks();
+        h.dataRoot = [this] { return dir.path().string(); };
+        h.weaponInHand = [this] { return weapon; };
+        h.weaponKind = [this](int32_t item) { return kinds.count(item) ? kinds[item] : 0; };
+        h.hotKeySkill = [this](int32_t s) { return hotKeys.count(s) ? hotKeys[s] : 0; };
+        h.sectGrants = [this](bool tokens) { return tokens ? tokenTable : weaponTable; };
+        fight = &make<TKesh_Fight>();
+    }
+    void TearDown() override {
+        destroy<TKesh_Fight>();
+        destroy<Tzor_Role>();
+        TheCommandButtonHooks() = CommandButtonHooks{};
+        TheBattleSetUpSteps() = BattleSetUpSteps{};
+        TheTeamBattleHooks() = TeamBattleHooks{};
+        TheBattleScreenHooks() = BattleScreenHooks{};
+    }
+    void Point(int32_t x, int32_t y) {
+        fight->pointerX = x;
+        fight->pointerY = y;
+    }
+};
+
+TEST_F(RulesBench, ButtonsAreHitInsideTheirCircleOrTheLongBar) {
+    fight->buttons[3] = TableStructure{};
+    fight->buttons[3].x = 100;
+    fight->buttons[3].y = 200;  // centre (124, 224)
+    struct Case {
+        int32_t x, y;
+        bool on;
+    };
+    for (const Case& c : {Case{148, 224, false}, Case{147, 224, true}, Case{124, 200, false}, Case{124, 201, true},
+                          Case{124 + 16, 224 + 17, true}, Case{124 + 17, 224 + 17, false}}) {
+        Point(c.x, c.y);
+        EXPECT_EQ(fight->IsPointerOnButton(3), c.on) << c.x << "," << c.y;
+    }
+    fight->buttons[26].x = 10;
+    fight->buttons[26].y = 20;
+    for (const Case& c : {Case{10, 30, false}, Case{11, 30, true}, Case{311, 30, true}, Case{312, 30, false},
+                          Case{100, 20, false}, Case{100, 45, true}, Case{100, 46, false}}) {
+        Point(c.x, c.y);
+        EXPECT_EQ(fight->IsPointerOnButton(26), c.on) << c.x << "," << c.y;
+    }
+    // The first enabled button under the pointer answers; a disabled one is passed over.
+    fight->buttons[2].x = 100;
+    fight->buttons[2].y = 200;
+    fight->buttons[2].enabled = 0;
+    fight->buttons[3].enabled = 1;
+    Point(124, 224);
+    EXPECT_EQ(fight->ButtonUnderPointer(), 3);
+    fight->buttons[3].enabled = 0;
+    EXPECT_EQ(fight->ButtonUnderPointer(), 0);
+    EXPECT_THROW(fight->IsPointerOnButton(35), std::exception);
+}
+
+TEST_F(RulesBench, MenuItemsAreRowsOfTwentyPixelsBelowTheButton) {
+    TableStructure& b = fight->buttons[5];
+    b.x = 100;
+    b.y = 100;
+    b.skillCount = 3;
+    fight->menuCommand = 5;
+    fight->menuShiftX = 10;
+    fight->menuShiftY = -50;  // items from y 65: 1 in 65..85, 2 in 85..105, 3 in 105..125
+    struct Case {
+        int32_t x, y, item;
+    };
+    for (const Case& c : {Case{126, 70, 1}, Case{125, 70, 0}, Case{259, 70, 1}, Case{260, 70, 0}, Case{200, 65, 0},
+                          Case{200, 86, 2}, Case{200, 124, 3}, Case{200, 130, 0}}) {
+        Point(c.x, c.y);
+        EXPECT_EQ(fight->MenuItemUnderPointer(), c.item) << c.x << "," << c.y;
+    }
+    fight->menuCommand = 35;  // above 34: button record 0, which lists nothing
+    Point(126, 70);
+    EXPECT_EQ(fight->MenuItemUnderPointer(), 0);
+}
+
+TEST_F(RulesBench, WeaponClassesGroupsAndPlainAttacks) {
+    kinds = {{0, 3}, {2001, 1}, {2002, 4}, {2003, 6}};
+    struct Case {
+        int32_t item, cls, group;
+    };
+    for (const Case& c : {Case{2001, 11, 0}, Case{2002, 14, 1}, Case{2003, 0, 11}, Case{102, 13, 4}, Case{15901, 0, 11},
+                          Case{15904, 0, 2}, Case{15906, 0, 4}}) {
+        EXPECT_EQ(TKesh_Fight::WeaponClass(c.item), c.cls) << c.item;
+        EXPECT_EQ(TKesh_Fight::WeaponSkillGroup(c.item), c.group) << c.item;
+    }
+    EXPECT_EQ(TKesh_Fight::PlainAttackAction(true, 6), 800701);
+    EXPECT_EQ(TKesh_Fight::PlainAttackAction(true, 0), 801201);
+    EXPECT_EQ(TKesh_Fight::PlainAttackAction(true, 4), 800201);
+    EXPECT_EQ(TKesh_Fight::PlainAttackAction(false, 2002), 800201);
+    EXPECT_EQ(TKesh_Fight::PlainAttackAction(false, 2003), 801201);
+}
+
+TEST_F(RulesBench, UltimatesAndSkillItemsFollowTheRolesWeaponClass) {
+    hotKeys = {{0, 5500}, {1, 5506}, {2, 5501}, {3, 1101}, {49, 5522}};
+    kinds = {{2002, 4}};
+    EXPECT_EQ(fight->UltimateForSlot(0), 5500);  // no weapon
+    EXPECT_EQ(fight->UltimateForSlot(1), 0);     // never
+    EXPECT_EQ(fight->UltimateForSlot(2), 0);
+    EXPECT_EQ(fight->UltimateForSlot(3), 0);     // not an ultimate
+    EXPECT_TRUE(fight->ItemFitsWeapon(58603));
+    EXPECT_FALSE(fight->ItemFitsWeapon(58612));
+    weapon = {15904, 0};  // the token of class 12
+    EXPECT_EQ(fight->UltimateForSlot(2), 5501);
+    EXPECT_EQ(fight->UltimateForSlot(0), 0);
+    EXPECT_TRUE(fight->ItemFitsWeapon(58620));
+    EXPECT_FALSE(fight->ItemFitsWeapon(58632));
+    weapon = {2002, 0};  // class 14
+    EXPECT_EQ(fight->UltimateForSlot(49), 5522);
+    EXPECT_FALSE(fight->ItemFitsWeapon(58621));
+    EXPECT_FALSE(fight->ItemFitsWeapon(58636));
+    EXPECT_THROW(fight->UltimateForSlot(50), std::exception);
+}
+
+TEST_F(RulesBench, SectCommandsComeFromTheGrantTables) {
+    tokenTable = {{7, 1, 0}, {8, 0, 2}, {7, 3, 3}, {7, 4, 4}};
+    weaponTable = std::vector<CommandButtonHooks::SectGrant>(20);
+    weaponTable[19] = {9, 4, 1};
+    weapon = {15903, 7};
+    EXPECT_TRUE(fight->HasSectCommand(1));
+    EXPECT_FALSE(fight->HasSectCommand(2));  // entry 2 names 2, but for value 8
+    EXPECT_FALSE(fight->HasSectCommand(3));  // entries 3 and 4 are not asked
+    fight->sectCommandEffects[0] = true;
+    EXPECT_FALSE(fight->HasSectCommand(1));
+    fight->sectCommandEffects[0] = false;
+    weapon = {12185, 9};
+    EXPECT_TRUE(fight->HasSectCommand(4));
+    EXPECT_TRUE(fight->HasSectCommand(1));
+    EXPECT_FALSE(fight->HasSectCommand(2));
+    fight->fighters[0].siegeRole = 1;
+    fight->battleKind = 5;
+    EXPECT_FALSE(fight->HasSectCommand(4));
+    weapon = {12186, 9};  // not a sect weapon
+    fight->battleKind = 0;
+    EXPECT_FALSE(fight->HasSectCommand(4));
+}
+
+TEST_F(RulesBench, RepeatIntervalWaitsOnlyForTheSameAction) {
+    fight->ownActionNumber = 110101;
+    fight->lastActionSent = 110201;
+    EXPECT_EQ(fight->RepeatInterval(), 0);
+    fight->lastActionSent = 110101;
+    EXPECT_EQ(fight->RepeatInterval(), GetActionDuration(110101, 10) + 500);
+    EXPECT_EQ(fight->notedActionDuration, GetActionDuration(110101, 10));
+    Tzor_Role& role = make<Tzor_Role>();
+    role.skills[3].skill = 3004;
+    fight->ownActionLevel = 350;
+    EXPECT_EQ(fight->RepeatInterval(), GetActionDuration(110101, 0) + 45);
+    fight->ownActionLevel = 50;  // speed level 8
+    EXPECT_EQ(fight->RepeatInterval(), GetActionDuration(110101, 8) + 166);
+}
+
+TEST_F(RulesBench, PeaceLabelFollowsTheStance) {
+    fight->SetPeaceButtonLabel(1);
+    EXPECT_EQ(fight->buttons[34].label, "服务(L)"_gbk);
+    fight->SetPeaceButtonLabel(3);
+    EXPECT_EQ(fight->buttons[34].label, "服务(L)"_gbk);
+    fight->SetPeaceButtonLabel(2);
+    EXPECT_EQ(fight->buttons[34].label, "全体(L)"_gbk);
+}
+
+TEST_F(RulesBench, ResetViewSetsTheLimitsFromTheField) {
+    fight->fieldWidth = 1001;
+    fight->fieldHeight = 803;
+    fight->viewX = 40;
+    fight->dialogueLine = 3;
+    BattleScreen().autoActionBusy = true;
+    fight->ResetView();
+    EXPECT_EQ(fight->viewX, 0);
+    EXPECT_EQ(fight->viewLimitX, 404);
+    EXPECT_EQ(fight->viewLimitY, -401);
+    EXPECT_EQ(fight->highestCell, 50);
+    EXPECT_EQ(fight->lastCommandTime, -1000);
+    EXPECT_EQ(fight->dialogueLine, 0);
+    EXPECT_FALSE(BattleScreen().autoActionBusy);
+    fight->fieldWidth = 100;  // a narrow field: the limit goes below zero towards zero
+    fight->fieldHeight = 100000;
+    fight->ResetView();
+    EXPECT_EQ(fight->viewLimitX, -46);
+    EXPECT_EQ(fight->highestCell, TKesh_Fight::HighestCell);
+}
+
+TEST_F(RulesBench, SetUpRunsItsStepsInOrderAndRecountsForFighters) {
+    std::vector<std::string> calls;
+    BattleSetUpSteps& s = TheBattleSetUpSteps();
+    const auto note = [&calls](const char* name) { return [&calls, name] { calls.emplace_back(name); }; };
+    s.setupOwnRecord = note("own");
+    s.setupUnitTable = note("units");
+    s.updateUnitCounts = note("counts");
+    s.layOutCells = note("cells");
+    s.deployParticipants = note("deploy");
+    s.countCampMembers = note("camps");
+    s.finishCommand = [&calls](int32_t flag) { calls.push_back("finish" + std::to_string(flag)); };
+    TheBattleScreenHooks().mergeUnitTables = note("merge");
+    fight->setup.npcTotal = 12;
+    fight->SetUpBattle();
+    EXPECT_EQ(calls, (std::vector<std::string>{"own", "units", "counts", "cells", "deploy", "camps", "merge", "counts",
+                                               "finish1"}));
+    EXPECT_EQ(fight->lastDefeatedNpc.total, 12);
+    EXPECT_TRUE(fight->setUpDone);
+    EXPECT_EQ(fight->buttons[1].label, "移动(W)"_gbk);  // the buttons were set up first
+    calls.clear();
+    fight->setup.typeByte = 6;  // a spectator: no second count
+    fight->SetUpBattle();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "counts"), 1);
+}
+
+TEST_F(RulesBench, TeamActionsQueueTheItemTheCellsAndTheBandByte) {
+    WireFakeLink fake;
+    Made<Tzor_Commute> link{fake.Factory()};
+    Tzor_CommuteTestView view{*link};
+    TeamBattleHooks& t = TheTeamBattleHooks();
+    uint8_t pending = 3;
+    t.pendingItemSlot = [&pending] { return pending; };
+    t.clearPendingItemSlot = [&pending] { pending = 0; };
+    t.heroSkillEntry = [](uint8_t p) { return static_cast<uint16_t>(0x1200 + p); };
+    TheCommandButtonHooks().ownCharacterId = [] { return 0x01020304; };
+    fight->fighters[0].id = 0x0A0B0C0D;
+    fight->fighters[0].column = 7;
+    fight->fighters[0].row = 9;
+    fight->ownActionNumber = 412345;
+
+    fight->battleKind = 18;
+    fight->SendTeamAction(31, 14);
+    EXPECT_TRUE(view.Outgoing().empty());
+
+    fight->battleKind = 19;
+    fight->SendTeamAction(31, 14);
+    const std::vector<std::string> out = view.TakeOutgoing();
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0], std::string("\xD1\x06\x03\x03\x12\x04\x03\x02\x01", 9));
+    EXPECT_EQ(out[1], std::string("\xD1\x07\x0D\x0C\x0B\x0A\x1B\x10\x09\x00\x07\x00\x09\x00\x07\x00", 16));
+    ASSERT_EQ(out[2].size(), 3u);
+    EXPECT_GE(uint8_t(out[2][2]), 85);
+    EXPECT_LE(uint8_t(out[2][2]), 88);
+    EXPECT_EQ(pending, 0);
+
+    // Outside every band: v = 0 wraps below zero; with a > 30 it is 1 to 4. The pending item went once.
+    for (int i = 0; i < 12; ++i) {
+        fight->SendTeamAction(10, 200);
+        fight->SendTeamAction(31, 200);
+        const std::vector<std::string> pair = view.TakeOutgoing();
+        ASSERT_EQ(pair.size(), 4u);
+        const uint8_t low = uint8_t(pair[1][2]), high = uint8_t(pair[3][2]);
+        EXPECT_TRUE(low == 0 || low >= 253) << int(low);
+        EXPECT_TRUE(high >= 1 && high <= 4) << int(high);
+    }
+}
+
+TEST_F(RulesBench, TeamSkillTargetsRefuseTheOwnCellForSomeActions) {
+    TeamBattleHooks& t = TheTeamBattleHooks();
+    TeamBattleHooks::SelectedSkill sel;
+    std::vector<std::string> notices;
+    t.selectedSkill = [&sel] { return sel; };
+    t.notice = [&notices](const std::string& n) { notices.push_back(n); };
+    fight->fighters[0].row = 4;
+    fight->fighters[0].column = 5;
+    struct Case {
+        int32_t slot, kind, action, row, column;
+        bool ok;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 1, 1, false},        {6, 1, 0, 1, 1, false},     {2, 1, 0, 4, 5, false},
+        {3, 1, 0, 4, 5, true},         {2, 1, 0, 5, 4, true},      {1, 3, 408901, 4, 5, false},
+        {1, 3, 409101, 4, 5, true},    {1, 4, 409101, 4, 5, false}, {1, 13, 413301, 4, 5, false},
+        {1, 14, 413601, 4, 5, false},  {1, 14, 413601, 1, 5, true}, {1, 15, 413901, 4, 5, false},
+        {1, 15, 413901, 4, 6, true},   {1, 99, 413901, 4, 5, true},
+    };
+    for (const Case& c : cases) {
+        sel.slot = c.slot;
+        sel.targetKind = c.kind;
+        fight->ownActionNumber = c.action;
+        EXPECT_EQ(fight->CheckTeamSkillTarget(c.row, c.column), c.ok) << c.slot << " " << c.kind << " " << c.action;
+    }
+    EXPECT_EQ(notices, (std::vector<std::string>{"不能对自己施展"_gbk, "请点选「小地图」"_gbk, "请点选「小地图」"_gbk}));
+    // A kind-2 entry still cooling down refuses anywhere.
+    sel = {1, 2, 3, 2999, 99};
+    EXPECT_FALSE(fight->CheckTeamSkillTarget(0, 0));
+    sel.msSinceUsed = 3000;
+    EXPECT_TRUE(fight->CheckTeamSkillTarget(0, 0));
+}
+
+}  // namespace
