@@ -1,6 +1,7 @@
 #include "app/battle_wiring.h"
 
 #include "app/bag_wiring.h"
+#include "app/battle_grid_wiring.h"
 #include "base/global.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
@@ -49,6 +50,7 @@ void WireBattle() {
         const auto* kesh = find<TKesh>();
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
     };
+    WireBattleGrid();
 }
 
 void UnwireBattle() {
@@ -57,4 +59,5 @@ void UnwireBattle() {
     combatcommands::Services().battleRunning = nullptr;
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
+    UnwireBattleGrid();
 }

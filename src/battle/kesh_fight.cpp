@@ -118,9 +118,9 @@ bool TKesh_Fight::HoldsItem51323() const {
     return h.bagHolds && h.bagHolds(KfBagItem);
 }
 
-uint16_t& TKesh_Fight::CellValue(int32_t column, int32_t row) {
+TKesh_Fight::CellWord TKesh_Fight::CellValue(int32_t column, int32_t row) {
     if (column < 0 || column >= CellSide || row < 0 || row >= CellSide) throw RangeError();
-    return cellValues[static_cast<size_t>(column * CellSide + row)];
+    return CellWord(cells[static_cast<size_t>(column * CellSide + row)]);
 }
 
 TKesh_Fight::DeployCell* TKesh_Fight::Deploy(int32_t row, int32_t column) {

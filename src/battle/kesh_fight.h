@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/hook.h"
+#include "battle/cell_grid.h"
 #include "battle/kesh_time.h"
 #include "net/wire_keys.h"
 
@@ -51,6 +52,16 @@ struct Human {
     // Per-record stopwatch (the own fighter and every unit) and the own fighter's charged-skill start.
     TGTime stopwatch;
     std::optional<TGTime> chargeTimer;
+    // Merged table only: the record's index in its source table and that table (1 fighters, 2 units).
+    uint8_t sourceIndex = 0, sourceTable = 0;
+    uint8_t unlabelled = 0;  // non-combatant: no name, no bars
+    int32_t screenX = 0, screenY = 0;
+    uint8_t facing = 0;  // 0 up, 1 up-left, 2 left, 3 down-left, 4 down, 5 down-right, 6 right, 7 up-right
+    uint8_t actionTargetColumn = 0, actionTargetRow = 0;
+    uint8_t footprintShape = 0;  // 3, 4, 5 weigh a block of cells; any other one cell and its neighbours
+    // Horses: the flee and fled flags and the cell the horse runs to.
+    uint8_t fleeFlag = 0, fledFlag = 0;
+    int32_t fleeRow = 0, fleeColumn = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -80,10 +91,11 @@ struct AddNpcRd {
     std::string name;
 };
 
-// One cell marker (kind, cell, value), kept in three lists of 100.
+// One cell marker (kind, cell, value), kept in three lists of 100; x is the column, y the row.
 struct KeshCellMarker {
     uint8_t column = 0, row = 0;
     int32_t value = 0;
+    uint8_t active = 0;  // 1 for an entry that was added
 };
 
 // One enemy of the set-up; names are GBK, at most 20 bytes.
@@ -192,10 +204,27 @@ public:
     WireRandom random{0};
 
     // ---- the cell grid and the deployment map ----
-    // The first 16-bit value of every battlefield cell, column-major by (column, row), both 0..251.
-    std::vector<uint16_t> cellValues = std::vector<uint16_t>(CellSide * CellSide, 0);
-    // RangeError outside 0..251.
-    uint16_t& CellValue(int32_t column, int32_t row);
+    // The battlefield cells, row outer, stored at (row + 1, column + 1).
+    BattleCellGrid cells;
+    // The cell at (row, column), both -1..250: RangeError outside, or null from CellAt.
+    BattleCell& Cell(int32_t row, int32_t column);
+    BattleCell* CellAt(int32_t row, int32_t column);
+    // The first 16-bit value of a cell (its move and target marks) by stored index, both 0..251: the
+    // outer index first. RangeError outside 0..251.
+    class CellWord {
+    public:
+        explicit CellWord(BattleCell& cell) : cell_(cell) {}
+        CellWord& operator=(uint16_t v) {
+            cell_.moveMark = static_cast<uint8_t>(v & 0xFF);
+            cell_.targetMark = static_cast<uint8_t>(v >> 8);
+            return *this;
+        }
+        operator uint16_t() const { return static_cast<uint16_t>(cell_.moveMark | (cell_.targetMark << 8)); }
+
+    private:
+        BattleCell& cell_;
+    };
+    CellWord CellValue(int32_t column, int32_t row);
     // Per deployment cell: usable flag, camp area, exit flag, move cost. Null outside 0..250.
     struct DeployCell {
         uint8_t usable = 0, campArea = 0, exit = 0, moveCost = 0;
@@ -215,6 +244,34 @@ public:
     std::array<std::array<KeshCellMarker, MarkersPerList>, MarkerLists> markers{};
     std::array<uint8_t, MarkerLists> markerCounts{};
     AddNpcRd lastDefeatedNpc;
+    // The 31 most recent falls and the next entry to write.
+    static constexpr uint8_t RemainsCount = 31;
+    std::array<KeshRemains, RemainsCount> remains{};
+    uint8_t remainsPosition = 0;
+
+    // ---- the cell grid's operations ----
+    void AddFootprint(int32_t row, int32_t column, uint8_t shape, uint8_t camp, uint8_t force);
+    void RemoveFootprint(int32_t row, int32_t column, uint8_t shape, uint8_t camp, uint8_t force);
+    bool MarkCellOnScreen(int32_t row, int32_t column);
+    static bool IsOnScreen(int32_t x, int32_t y);
+    int32_t FindCellMarker(uint8_t list, int32_t x, int32_t y) const;  // lists 1..3
+    void SetCellMarker(uint8_t x, uint8_t y, uint8_t list, uint16_t value, uint8_t remove);
+    int32_t FindFighterById(int32_t id) const;
+    void NoteCampNumber(uint8_t camp);
+    bool IsNextToOwnFighter(uint8_t row, uint8_t column) const;
+    bool AimAtZoneRecord(uint8_t row, uint8_t column);
+    bool AimAtZoneRecord(uint8_t row, uint8_t column, const std::vector<BattleZoneCover>& records);
+    // ---- the unit tables ----
+    int32_t UpdateUnitCounts();
+    void MergeUnitTables();
+    int32_t FindLivingByKind(int32_t kind) const;
+    int32_t FindById(int32_t id) const;
+    static uint8_t DirectionTo(int32_t toX, int32_t toY, int32_t fromX, int32_t fromY, int32_t fallback);
+    void RecordUnitTrail(uint8_t table, uint8_t index);
+    static bool IsChoiceInMask(uint8_t choice, uint8_t mask);
+    void TurnTowardListed(uint8_t table, uint8_t code, int32_t index, const std::string& text);
+    void HandleHorseCapture(uint8_t code, int32_t index);
+    void ShowEventPlaceName();
 
     // ---- timers ----
     TGTime battleClock, actionStopwatch, outcomeStopwatch, dialogueStopwatch, subTickStopwatch, startStopwatch;

@@ -31,7 +31,7 @@ void KlAddMarker(TKesh_Fight& fight, size_t list, uint8_t column, uint8_t row, i
     if (list >= fight.markers.size()) return;
     uint8_t& count = fight.markerCounts[list];
     if (count >= TKesh_Fight::MarkersPerList) return;
-    fight.markers[list][count++] = {column, row, value};
+    fight.markers[list][count++] = {column, row, value, 1};
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(BattleStateBench, ResetEmptiesThePerBattleListsAndCellsAreBoundsChecked) 
 
     // The grid spans -1..250 (stored 0..251); one past either end is refused, not written.
     fight.CellValue(251, 251) = 4;
-    EXPECT_EQ(fight.cellValues.back(), 4);
+    EXPECT_EQ(fight.cells.back().moveMark, 4);
     EXPECT_THROW(fight.CellValue(252, 0), RangeError);
     EXPECT_THROW(fight.CellValue(0, -1), RangeError);
     ASSERT_NE(fight.Deploy(250, 250), nullptr);
