@@ -45,6 +45,7 @@ void WireBattle() {
         const auto* kesh = find<TKesh>();
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
     };
+    WireBattleFieldMap();
 }
 
 void UnwireBattle() {

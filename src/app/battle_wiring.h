@@ -3,3 +3,6 @@
 // battle-screen controller ask of the layers above them, and the scene's battle frame.
 void WireBattle();
 void UnwireBattle();
+// The battlefield map of the battle's set-up.
+void WireBattleFieldMap();
+void UnwireBattleFieldMap();
