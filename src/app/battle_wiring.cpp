@@ -51,6 +51,7 @@ void WireBattle() {
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
     };
     WireBattleGrid();
+    WireBattleFieldMap();
 }
 
 void UnwireBattle() {
@@ -60,4 +61,5 @@ void UnwireBattle() {
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
     UnwireBattleGrid();
+    UnwireBattleFieldMap();
 }

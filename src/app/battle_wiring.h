@@ -5,3 +5,6 @@ void WireBattle();
 void UnwireBattle();
 // The command buttons' reach and the set-up and view-reset steps of the battle screen.
 void WireBattleCommands();
+// The battlefield map of the battle's set-up.
+void WireBattleFieldMap();
+void UnwireBattleFieldMap();

@@ -233,6 +233,21 @@ public:
     DeployCell* Deploy(int32_t row, int32_t column);
     // The largest cell coordinate of this battlefield (every cell loop runs 0..it).
     uint8_t highestCell = 0;
+    // The battlefield map: the pixel of the scene at cell (0, 0)'s corner, each cell's screen position
+    // (row-major, rows and columns 0..250), and the open field's facing, scenery and map kind.
+    int32_t fieldOriginX = 0, fieldOriginY = 0;
+    struct CellPoint {
+        int32_t x = 0, y = 0;
+    };
+    std::vector<CellPoint> cellScreen = std::vector<CellPoint>(DeploySide * DeploySide);
+    uint8_t orientation = 0;
+    int32_t scenery = 0, mapKind = 0;
+    // The battle's talk list: speaker (an NPC number; 38520 the own character, 65535 no one) and text.
+    struct TalkLine {
+        uint16_t speaker = 0;
+        uint32_t text = 0;
+    };
+    std::array<TalkLine, 64> talk{};
 
     // ---- the tables ----
     std::array<Human, FighterCount> fighters{};  // entry 0 is the own fighter

@@ -53,7 +53,9 @@ std::string BuildWsgScene(const WsgSceneSpec& s) {
         PutUInt16(out, static_cast<uint16_t>(a.farX));
         PutUInt16(out, static_cast<uint16_t>(a.farY));
         out.push_back(static_cast<char>(a.size));
-        for (int i = 0; i < a.size * a.size; ++i) out += std::string{static_cast<char>(a.fill), 0, 0, 0};
+        if (a.cells.size() == size_t(a.size) * a.size * 4) out.append(a.cells.begin(), a.cells.end());
+        else
+            for (int i = 0; i < a.size * a.size; ++i) out += std::string{static_cast<char>(a.fill), 0, 0, 0};
     }
     return out;
 }

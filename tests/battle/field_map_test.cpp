@@ -1,0 +1,268 @@
+// The battlefield map: which scene and layer a battle reads, the field laid out from the layer, the
+// battle modes' changes to camp areas and exits, the exit check, and the opening dialogue by sect.
+#include <gtest/gtest.h>
+
+#include "base/gbk.h"
+#include "base/global.h"
+#include "battle/field_map.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+#include "world/interior.h"
+
+namespace {
+
+// A layer whose cells hold (usable, camp, exit, cost) by (row, column); stored column-outer.
+InteriorArea Layer(int16_t left, int16_t top, int16_t right, int16_t bottom, int32_t size,
+                   TKesh_Fight::DeployCell (*cell)(int32_t r, int32_t c)) {
+    InteriorArea a;
+    a.anchorX = left;
+    a.anchorY = top;
+    a.farX = right;
+    a.farY = bottom;
+    a.size = size;
+    a.cells.resize(static_cast<size_t>(size * size * 4));
+    for (int32_t c = 0; c < size; ++c)
+        for (int32_t r = 0; r < size; ++r) {
+            const TKesh_Fight::DeployCell d = cell(r, c);
+            const size_t at = static_cast<size_t>((c * size + r) * 4);
+            a.cells[at] = d.usable;
+            a.cells[at + 1] = d.campArea;
+            a.cells[at + 2] = d.exit;
+            a.cells[at + 3] = d.moveCost;
+        }
+    return a;
+}
+
+struct FieldMapBench : ::testing::Test {
+    TKesh screen;
+    TKesh_Fight* fight = nullptr;
+    InteriorArea layer;
+    std::vector<std::string> scenes;
+    std::vector<int32_t> layersRead;
+    void SetUp() override {
+        fight = &make<TKesh_Fight>();
+        FieldMapHooks& h = TheFieldMapHooks();
+        h.loadScene = [this](const std::string& name) { scenes.push_back(name); };
+        h.layer = [this](int32_t i) -> const InteriorArea* {
+            layersRead.push_back(i);
+            return &layer;
+        };
+    }
+    void TearDown() override {
+        destroy<TKesh_Fight>();
+        TheFieldMapHooks() = FieldMapHooks{};
+        TheBattleScreenHooks() = BattleScreenHooks{};
+    }
+    void Load(uint8_t mode, int32_t number) {
+        fight->setup.mode = mode;
+        fight->setup.battleNumber = number;
+        BattleLoadFieldMap(screen, *fight, number);
+    }
+    TKesh_Fight::DeployCell& Cell(int32_t r, int32_t c) { return *fight->Deploy(r, c); }
+};
+
+TEST(FieldMapScene, BattleNumberNamesSceneAndLayerByMode) {
+    struct Case {
+        uint8_t mode;
+        int32_t number;
+        std::string scene;
+        std::optional<int32_t> layer;
+    };
+    const Case cases[] = {
+        {4, 10305, "g11305", 0},   // map kind 3 in the tens of thousands: 11300 + scenery
+        {4, 21215, "g21015", 0},   // map kind 2: hundreds digit cleared
+        {4, 3105, "g3105", 0},     // map kind 1: the number itself
+        {9, 3305, "g3305", 0},     // map kind 3 elsewhere: the number itself
+        {7, 611100, "6111", 0},
+        {1, 1003, "10", 3},
+        {1, 1015, "10", 15},       // named, and refused by the load
+        {12, 9602, "9602", {}},    // zone battles keep the layer
+        {13, 9601, "9601", {}},
+        {13, 50012, "500", 0},
+        {5, 777, "777", 0},        // mode 5 always reads layer 0
+        {1, 9601, "", {}},         // a zone number outside the zone modes loads nothing
+        {28, 1234, "", {}},
+    };
+    for (const Case& k : cases) {
+        const FieldMapScene s = FieldMapSceneFor(k.mode, k.number);
+        EXPECT_EQ(s.scene, k.scene) << int(k.mode) << " " << k.number;
+        EXPECT_EQ(s.layer, k.layer) << int(k.mode) << " " << k.number;
+    }
+}
+
+TEST_F(FieldMapBench, LayerGivesSizeViewCellsAndTransposedDeployment) {
+    layer = Layer(-100, -50, 1900, 1150, 90, [](int32_t r, int32_t c) {
+        return TKesh_Fight::DeployCell{1, static_cast<uint8_t>(r % 3), 0, static_cast<uint8_t>(c)};
+    });
+    screen.mapLayer = 7;
+    Load(1, 1004);
+    EXPECT_EQ(scenes, std::vector<std::string>{"10"});
+    EXPECT_EQ(layersRead, std::vector<int32_t>{4});
+    EXPECT_EQ(fight->fieldWidth, 2100);
+    EXPECT_EQ(fight->fieldHeight, 1300);
+    EXPECT_EQ(fight->fieldOriginX, 100);
+    EXPECT_EQ(fight->fieldOriginY, 50);
+    EXPECT_EQ(fight->viewLimitX, 954);
+    EXPECT_EQ(fight->viewLimitY, -650);
+    EXPECT_EQ(fight->highestCell, 81);
+    const auto& p = fight->cellScreen[static_cast<size_t>(5 * TKesh_Fight::DeploySide + 2)];
+    EXPECT_EQ(p.x, 954 + 96 - 240);
+    EXPECT_EQ(p.y, -650 + 32 + 80);
+    // Row r, column c comes from layer cell [c][r]: camp follows the row, cost the column.
+    EXPECT_EQ(Cell(5, 2).campArea, 2);
+    EXPECT_EQ(Cell(5, 2).moveCost, 2);
+    EXPECT_EQ(Cell(81, 80).moveCost, 80);
+    // Past the highest index nothing is written; past the layer's grid the cells are not in the field.
+    EXPECT_EQ(Cell(82, 0).usable, 0);
+    layer.size = 50;
+    Load(1, 1004);
+    EXPECT_EQ(Cell(60, 10).usable, 0);
+    EXPECT_EQ(Cell(10, 49).usable, 1);
+}
+
+TEST_F(FieldMapBench, UnusableLayerOrFieldEndsTheBattle) {
+    layer = Layer(0, 0, 300, 300, 10, [](int32_t, int32_t) { return TKesh_Fight::DeployCell{1, 0, 0, 1}; });
+    Load(1, 1015);  // layer 15 of ten
+    EXPECT_GT(screen.mapLayer, 9);
+    EXPECT_TRUE(scenes.empty());
+    EXPECT_TRUE(layersRead.empty());
+    EXPECT_EQ(fight->highestCell, 0);
+
+    layer.farY = 4000 - 100 + 16;  // height 4016: cell index 251
+    Load(1, 1002);
+    EXPECT_GT(screen.mapLayer, 9);
+    EXPECT_EQ(fight->fieldHeight, 0);
+
+    layer.farY = 3915;  // height 4015: cell index 250, the largest there is
+    Load(1, 1002);
+    EXPECT_EQ(screen.mapLayer, 2);
+    EXPECT_EQ(fight->highestCell, 250);
+
+    TheFieldMapHooks().loadScene = [](const std::string&) { throw ConvertError(); };
+    Load(1, 1002);
+    EXPECT_GT(screen.mapLayer, 9);
+}
+
+TEST_F(FieldMapBench, ModeRulesSwapCampsAndPlaceExits) {
+    // Camps 1 on row 1 and 2 on row 3, one exit at (2, 2), on a 10-cell field.
+    layer = Layer(0, 0, 60, 60, 12, [](int32_t r, int32_t c) {
+        return TKesh_Fight::DeployCell{1, static_cast<uint8_t>(r == 1 ? 1 : r == 3 ? 2 : 0),
+                                       static_cast<uint8_t>(r == 2 && c == 2), 1};
+    });
+    Load(7, 500);  // mode 7 swaps the sides and has no exit check
+    EXPECT_EQ(Cell(1, 4).campArea, 2);
+    EXPECT_EQ(Cell(3, 4).campArea, 1);
+    EXPECT_EQ(Cell(2, 2).exit, 1);
+    EXPECT_EQ(Cell(1, 4).exit, 0);
+
+    // Mode 1 with one exit: the lines' camp cells all become exits, the sides unchanged.
+    Load(1, 500);
+    EXPECT_EQ(Cell(1, 4).campArea, 1);
+    EXPECT_EQ(Cell(1, 4).exit, 1);
+    EXPECT_EQ(Cell(3, 9).exit, 1);
+    EXPECT_EQ(Cell(2, 5).exit, 0);
+
+    // Mode 20 drops the map's exits and opens its own on row 90.
+    layer = Layer(0, 0, 1500, 1500, 100, [](int32_t r, int32_t c) {
+        return TKesh_Fight::DeployCell{1, 0, static_cast<uint8_t>(r == 2 && c == 2), 1};
+    });
+    Load(20, 500);
+    EXPECT_EQ(Cell(2, 2).exit, 0);
+    EXPECT_EQ(Cell(90, 74).exit, 1);
+    EXPECT_EQ(Cell(90, 81).exit, 1);
+    EXPECT_EQ(Cell(90, 82).exit, 0);
+}
+
+TEST_F(FieldMapBench, OpenFieldMarksCampCellsOfItsLinesAsExits) {
+    // Orientation 1 (battle 1xxx): the lines are rows 17 and 31.
+    layer = Layer(0, 0, 600, 600, 60, [](int32_t, int32_t c) {
+        return TKesh_Fight::DeployCell{1, static_cast<uint8_t>(c % 3), 0, 1};
+    });
+    fight->setup.sideByte = 0;
+    Load(4, 1105);
+    EXPECT_EQ(scenes.back(), "g1105");
+    EXPECT_EQ(fight->orientation, 1);
+    EXPECT_EQ(fight->scenery, 5);
+    EXPECT_EQ(fight->mapKind, 1);
+    EXPECT_EQ(Cell(17, 1).exit, 1);
+    EXPECT_EQ(Cell(31, 2).exit, 1);
+    EXPECT_EQ(Cell(31, 3).exit, 0);  // camp 0
+    EXPECT_EQ(Cell(18, 1).exit, 0);  // not a line
+}
+
+struct Dialogue {
+    int32_t opponentSect, ownSect;
+    std::vector<std::pair<uint16_t, uint32_t>> talk;
+};
+
+TEST_F(FieldMapBench, ConferenceOpensWithGreetingsOfBothSects) {
+    const Dialogue cases[] = {
+        {26, 10, {{26001, 42218}, {10002, 42211}, {65535, 42222}, {0, 0}}},
+        {15, 15, {{15001, 42226}, {15001, 42226}, {65535, 42234}, {0, 0}}},
+        {0, 0, {{65535, 42234}, {0, 0}}},
+        {0, 23, {{23005, 42216}, {65535, 42222}, {0, 0}}},
+    };
+    layer = Layer(0, 0, 200, 200, 20, [](int32_t, int32_t) { return TKesh_Fight::DeployCell{1, 0, 0, 1}; });
+    for (const Dialogue& d : cases) {
+        fight->talk = {};
+        FieldMapHooks& h = TheFieldMapHooks();
+        h.ownId = [] { return 77; };
+        h.ownSect = [&] { return d.ownSect; };
+        h.characterSect = [&](int32_t id) -> std::optional<int32_t> {
+            if (id == 88) return d.opponentSect;
+            return std::nullopt;
+        };
+        // The merged table: the own character (camp 1), an ally (camp 1) and the opponent (camp 2).
+        TheBattleScreenHooks().mergeUnitTables = [this] {
+            fight->merged.assign(3, Human{});
+            fight->merged[0].inUse = fight->merged[1].inUse = fight->merged[2].inUse = 1;
+            fight->merged[0].kind = 77;
+            fight->merged[0].camp = 1;
+            fight->merged[1].kind = 55;
+            fight->merged[1].camp = 1;
+            fight->merged[2].kind = 88;
+            fight->merged[2].camp = 2;
+        };
+        fight->fighters[0].camp = 1;
+        Load(6, 1001);
+        for (size_t i = 0; i < d.talk.size(); ++i) {
+            EXPECT_EQ(fight->talk[i].speaker, d.talk[i].first) << d.opponentSect << "/" << d.ownSect << " line " << i;
+            EXPECT_EQ(fight->talk[i].text, d.talk[i].second) << d.opponentSect << "/" << d.ownSect << " line " << i;
+        }
+    }
+    fight->talk = {};
+    Load(9, 3105);
+    EXPECT_EQ(fight->talk[0].speaker, 65535);
+    EXPECT_EQ(fight->talk[0].text, 50475u);
+    EXPECT_EQ(fight->talk[1].speaker, 38520);
+    EXPECT_EQ(fight->talk[1].text, 50476u);
+}
+
+TEST(SectTable, LookUpsAndParticipantFallbacks) {
+    EXPECT_EQ(SectGreeting(11, 1), 42224);  // no words of its own within the sect
+    EXPECT_EQ(SectGreeting(10, 2), 0);
+    EXPECT_EQ(SectGreeting(36, 0), 42221);
+    EXPECT_EQ(SectName(38), "");
+    EXPECT_EQ(SectName(55), "江湖武学"_gbk);
+    EXPECT_EQ(SectMasterNpc(25), 25002);
+    EXPECT_EQ(SectMasterNpc(9), 0);
+
+    FieldMapHooks& h = TheFieldMapHooks();
+    h.ownId = [] { return 5; };
+    h.ownSect = [] { return 40; };  // no table entry: the character's own sect name shows
+    h.ownSectName = [] { return std::string("mine"); };
+    h.characterSect = [](int32_t id) -> std::optional<int32_t> {
+        if (id == 6) return 22;
+        return std::nullopt;
+    };
+    h.npcSect = [](int32_t index) { return index == 3 ? 33 : 0; };
+    EXPECT_EQ(FighterSectName(5, 0), "mine");
+    EXPECT_EQ(FighterSectName(6, 0), "明教"_gbk);
+    EXPECT_EQ(FighterSectName(7, 0), "");   // not on the scene
+    EXPECT_EQ(FighterSectMasterNpc(7, 0), 0);
+    EXPECT_EQ(FighterSectMasterNpc(100000001, 3), 33001);
+    EXPECT_EQ(FighterSectGreeting(6, 0, 1), 42224);
+    TheFieldMapHooks() = FieldMapHooks{};
+}
+
+}  // namespace

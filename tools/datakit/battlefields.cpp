@@ -1,0 +1,48 @@
+// The practice battle's field: the wolf's battle (mode 1, battle 1000) reads layer 0 of scene 10, a hall
+// scene in dat\WSG2.dat whose battle layer is a field of 41 x 41 cells: the player's side on rows 30 to
+// 32, the wolves' on rows 8 to 10, and six exits on the far edge.
+#include <string>
+#include <vector>
+
+#include "datakit.h"
+#include "support/mrg_writer.h"
+#include "support/wsg_writer.h"
+
+namespace {
+
+constexpr int kFieldCells = 41;  // highest cell index 40: a field 640 pixels tall
+
+fixtures::WsgAreaSpec PracticeField() {
+    fixtures::WsgAreaSpec a;
+    a.anchorX = 0;
+    a.anchorY = 0;
+    a.farX = 700;
+    a.farY = 540;
+    a.size = kFieldCells;
+    a.cells.resize(static_cast<size_t>(kFieldCells * kFieldCells * 4));
+    for (int c = 0; c < kFieldCells; ++c)
+        for (int r = 0; r < kFieldCells; ++r) {
+            uint8_t* cell = &a.cells[static_cast<size_t>((c * kFieldCells + r) * 4)];
+            const bool inner = c >= 4 && c <= 36;
+            cell[0] = 1;                                                                   // usable
+            cell[1] = inner && r >= 30 && r <= 32 ? 1 : inner && r >= 8 && r <= 10 ? 2 : 0;  // camp area
+            cell[2] = r == 40 && c >= 18 && c <= 23 ? 1 : 0;                               // exit
+            cell[3] = 1;                                                                   // move cost
+        }
+    return a;
+}
+
+void WriteBattlefields(const datakit::Folders& f) {
+    fixtures::WsgSceneSpec s;
+    s.background = "9103";  // the practice hall's painted floor
+    s.columns = 40;
+    s.rows = 32;
+    s.pixelWidth = 800;
+    s.pixelHeight = 640;
+    s.areas = {PracticeField()};
+    fixtures::WriteMrg(f.data / "dat" / "WSG2.dat", {{"0010", fixtures::BuildWsgScene(s)}});
+}
+
+const bool battlefieldsRegistered = datakit::AddStep("battlefields", WriteBattlefields);
+
+}  // namespace
