@@ -226,8 +226,8 @@ FieldMapScene FieldMapSceneFor(uint8_t mode, int32_t n) {
 void BattleSetUpDialogue(TKesh_Fight& fight) {
     const uint8_t mode = fight.setup.mode;
     if (mode == 9) {
-        fight.talk[0] = {FmNoSpeaker, 50475};
-        fight.talk[1] = {FmOwnSpeaker, 50476};
+        fight.talkList[0] = {FmNoSpeaker, 50475};
+        fight.talkList[1] = {FmOwnSpeaker, 50476};
         return;
     }
     if (mode != 6) return;
@@ -250,13 +250,13 @@ void BattleSetUpDialogue(TKesh_Fight& fight) {
     const int32_t count = 3 - (opponentSect == 0 ? 1 : 0) - (ownSect == 0 ? 1 : 0);
     const auto line = [&](int32_t sect) {
         return TKesh_Fight::TalkLine{static_cast<uint16_t>(SectMasterNpc(sect)),
-                                     static_cast<uint32_t>(SectGreeting(sect, same))};
+                                     static_cast<int32_t>(SectGreeting(sect, same))};
     };
-    if (opponentSect != 0) fight.talk[0] = line(opponentSect);
-    else if (ownSect != 0) fight.talk[0] = line(ownSect);
-    if (opponentSect != 0 && ownSect != 0) fight.talk[1] = line(ownSect);
-    fight.talk[static_cast<size_t>(count - 1)] = {FmNoSpeaker, same == 1 ? 42234u : 42222u};
-    fight.talk[static_cast<size_t>(count)] = {0, 0};
+    if (opponentSect != 0) fight.talkList[0] = line(opponentSect);
+    else if (ownSect != 0) fight.talkList[0] = line(ownSect);
+    if (opponentSect != 0 && ownSect != 0) fight.talkList[1] = line(ownSect);
+    fight.talkList[static_cast<size_t>(count - 1)] = {FmNoSpeaker, same == 1 ? 42234 : 42222};
+    fight.talkList[static_cast<size_t>(count)] = {0, 0};
 }
 
 void BattleLoadFieldMap(TKesh& screen, TKesh_Fight& fight, int32_t n) {

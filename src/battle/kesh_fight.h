@@ -242,12 +242,6 @@ public:
     std::vector<CellPoint> cellScreen = std::vector<CellPoint>(DeploySide * DeploySide);
     uint8_t orientation = 0;
     int32_t scenery = 0, mapKind = 0;
-    // The battle's talk list: speaker (an NPC number; 38520 the own character, 65535 no one) and text.
-    struct TalkLine {
-        uint16_t speaker = 0;
-        uint32_t text = 0;
-    };
-    std::array<TalkLine, 64> talk{};
 
     // ---- the tables ----
     std::array<Human, FighterCount> fighters{};  // entry 0 is the own fighter
@@ -330,7 +324,7 @@ public:
 
     // ---- an event battle's own data (the rol\ archives) ----
     struct TalkLine {
-        uint16_t speaker = 0;  // NPC number; 38520 the own character
+        uint16_t speaker = 0;  // NPC number; 38520 the own character, 65535 no one
         int32_t text = 0;      // text number of the event script texts
         uint16_t spare = 0;
     };

@@ -204,7 +204,7 @@ TEST_F(FieldMapBench, ConferenceOpensWithGreetingsOfBothSects) {
     };
     layer = Layer(0, 0, 200, 200, 20, [](int32_t, int32_t) { return TKesh_Fight::DeployCell{1, 0, 0, 1}; });
     for (const Dialogue& d : cases) {
-        fight->talk = {};
+        fight->talkList = {};
         FieldMapHooks& h = TheFieldMapHooks();
         h.ownId = [] { return 77; };
         h.ownSect = [&] { return d.ownSect; };
@@ -226,16 +226,16 @@ TEST_F(FieldMapBench, ConferenceOpensWithGreetingsOfBothSects) {
         fight->fighters[0].camp = 1;
         Load(6, 1001);
         for (size_t i = 0; i < d.talk.size(); ++i) {
-            EXPECT_EQ(fight->talk[i].speaker, d.talk[i].first) << d.opponentSect << "/" << d.ownSect << " line " << i;
-            EXPECT_EQ(fight->talk[i].text, d.talk[i].second) << d.opponentSect << "/" << d.ownSect << " line " << i;
+            EXPECT_EQ(fight->talkList[i].speaker, d.talk[i].first) << d.opponentSect << "/" << d.ownSect << " line " << i;
+            EXPECT_EQ(fight->talkList[i].text, int32_t(d.talk[i].second)) << d.opponentSect << "/" << d.ownSect << " line " << i;
         }
     }
-    fight->talk = {};
+    fight->talkList = {};
     Load(9, 3105);
-    EXPECT_EQ(fight->talk[0].speaker, 65535);
-    EXPECT_EQ(fight->talk[0].text, 50475u);
-    EXPECT_EQ(fight->talk[1].speaker, 38520);
-    EXPECT_EQ(fight->talk[1].text, 50476u);
+    EXPECT_EQ(fight->talkList[0].speaker, 65535);
+    EXPECT_EQ(fight->talkList[0].text, 50475);
+    EXPECT_EQ(fight->talkList[1].speaker, 38520);
+    EXPECT_EQ(fight->talkList[1].text, 50476);
 }
 
 TEST(SectTable, LookUpsAndParticipantFallbacks) {
