@@ -118,9 +118,9 @@ void ReadEventUnits(std::string_view entry, TKesh_Fight& fight) {
         const uint8_t row = static_cast<uint8_t>(r[0]), column = static_cast<uint8_t>(r[1]);
         const uint16_t npc = BfU16(r, 2);
         if (row < PlaceLimit && column < PlaceLimit)
-            if (TKesh_Fight::SceneUnit* cell = fight.SceneUnitAt(row, column)) {
-                cell->npc = npc;
-                cell->camp = static_cast<uint8_t>(r[4]);
+            if (BattleCell* cell = fight.CellAt(row, column)) {
+                cell->sceneUnit = npc;
+                cell->sceneUnitCamp = static_cast<uint8_t>(r[4]);
             }
         if (npc == 0) break;
     }

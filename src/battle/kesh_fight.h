@@ -328,21 +328,11 @@ public:
         int32_t text = 0;      // text number of the event script texts
         uint16_t spare = 0;
     };
-    struct SceneUnit {
-        uint16_t npc = 0;
-        uint8_t camp = 0;
-    };
     std::array<std::array<uint8_t, 8>, UnitCount> unitPlacements{};
     std::array<TalkLine, 64> talkList{};
     std::array<std::array<uint8_t, 32>, UnitCount> behaviourProfiles{};
     std::array<std::array<uint8_t, 26>, 2> endConditions{};
     uint8_t openingByte = 0;
-    // The unit the event scene places on a cell, by (row, column) 0..250; null outside.
-    std::vector<SceneUnit> sceneUnits = std::vector<SceneUnit>(DeploySide * DeploySide);
-    SceneUnit* SceneUnitAt(int32_t row, int32_t column) {
-        if (row < 0 || column < 0 || row >= DeploySide || column >= DeploySide) return nullptr;
-        return &sceneUnits[static_cast<size_t>(row) * DeploySide + static_cast<size_t>(column)];
-    }
     bool snakeDisplay = false;  // the four snake pictures are drawn
 
     // Art and command state the rules read.

@@ -26,11 +26,11 @@ TEST(BattleFilesWiring, TheEventSceneSlotLoadsTheWholeBattleOrOnlyItsScene) {
     TKesh_Fight& fight = make<TKesh_Fight>();
 
     TheBattleScreenHooks().loadEventScene(19002, true);
-    EXPECT_EQ(fight.SceneUnitAt(5, 6)->npc, 0);
+    EXPECT_EQ(fight.CellAt(5, 6)->sceneUnit, 0);
     EXPECT_EQ(scenes, 1);
     EXPECT_EQ(BattleScreen().mapLayer, 3);
     TheBattleScreenHooks().loadEventScene(19002, false);
-    EXPECT_EQ(fight.SceneUnitAt(5, 6)->npc, 1000);
+    EXPECT_EQ(fight.CellAt(5, 6)->sceneUnit, 1000);
     EXPECT_EQ(scenes, 2);
 
     destroy<TKesh_Fight>();

@@ -89,16 +89,16 @@ TEST(BattleEventFiles, UnitsPastTheGridLimitStayListedButUnplacedAndTheListEndsA
     const std::string entry = BftUnit(10, 12, 500, 2) + BftUnit(151, 3, 501, 1) + BftUnit(4, 151, 502, 1) +
                               BftUnit(150, 150, 503, 3) + BftUnit(0, 0, 0, 0) + BftUnit(20, 20, 504, 1);
     ReadEventUnits(entry, fight);
-    EXPECT_EQ(fight.SceneUnitAt(10, 12)->npc, 500);
-    EXPECT_EQ(fight.SceneUnitAt(10, 12)->camp, 2);
-    EXPECT_EQ(fight.SceneUnitAt(150, 150)->npc, 503);
-    EXPECT_EQ(fight.SceneUnitAt(151, 3)->npc, 0);
-    EXPECT_EQ(fight.SceneUnitAt(4, 151)->npc, 0);
+    EXPECT_EQ(fight.CellAt(10, 12)->sceneUnit, 500);
+    EXPECT_EQ(fight.CellAt(10, 12)->sceneUnitCamp, 2);
+    EXPECT_EQ(fight.CellAt(150, 150)->sceneUnit, 503);
+    EXPECT_EQ(fight.CellAt(151, 3)->sceneUnit, 0);
+    EXPECT_EQ(fight.CellAt(4, 151)->sceneUnit, 0);
     EXPECT_EQ(fight.unitPlacements[1][0], 151);  // kept in the placement table
     EXPECT_EQ(fight.unitPlacements[2][2] | fight.unitPlacements[2][3] << 8, 502);
     EXPECT_EQ(fight.unitPlacements[4][0], 0);
     EXPECT_EQ(fight.unitPlacements[5][0], 0);  // after the end record nothing is read
-    EXPECT_EQ(fight.SceneUnitAt(20, 20)->npc, 0);
+    EXPECT_EQ(fight.CellAt(20, 20)->sceneUnit, 0);
 }
 
 TEST(BattleEventFiles, TablesTakeAtMostTheirRecords) {
@@ -110,8 +110,8 @@ TEST(BattleEventFiles, TablesTakeAtMostTheirRecords) {
     ReadEventUnits(units, fight);
     ReadEventTalk(talk, fight);
     ReadEventBehaviours(behaviours, fight);
-    EXPECT_EQ(fight.SceneUnitAt(99, 1)->npc, 250);  // record 249
-    EXPECT_EQ(fight.SceneUnitAt(100, 1)->npc, 0);   // record 250 is past the table
+    EXPECT_EQ(fight.CellAt(99, 1)->sceneUnit, 250);  // record 249
+    EXPECT_EQ(fight.CellAt(100, 1)->sceneUnit, 0);   // record 250 is past the table
     EXPECT_EQ(fight.talkList[63].speaker, 64);
     EXPECT_EQ(fight.talkList[63].text, 1063);
     EXPECT_EQ(fight.talkList[63].spare, 0xBEEF);
@@ -169,7 +169,7 @@ TEST_F(BftEventArchives, AWholeBattleLoadsItsFivePartsAndTheOpeningByte) {
     TKesh screen;
     TKesh_Fight fight;
     LoadEventBattle(screen, fight, root.path().string() + "/rol\\77.xxx");
-    EXPECT_EQ(fight.SceneUnitAt(5, 6)->npc, 1000);
+    EXPECT_EQ(fight.CellAt(5, 6)->sceneUnit, 1000);
     EXPECT_EQ(fight.talkList[0].text, 11);
     EXPECT_EQ(fight.behaviourProfiles[0][0], 0x21);
     EXPECT_EQ(fight.endConditions[1][17], 9);
