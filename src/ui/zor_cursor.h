@@ -96,8 +96,6 @@ public:
     // last practice repeats, 2 gathering work and 3 practice, furnace or advanced work behind the
     // mini-game screen.
     uint8_t idleActivity = 0;
-    std::function<void()> pickCallback;
-    std::function<void(uint32_t elapsedMs)> timedCallback;
 
     // The pointer rejects a throw this soon after the previous one.
     static constexpr uint32_t ThrowGapMs = 1000;
@@ -172,6 +170,9 @@ public:
     } hooks;
 
 private:
+    // What the caller of a pick or a timed action asked to run when it ends.
+    std::function<void()> pickCallback;
+    std::function<void(uint32_t elapsedMs)> timedCallback;
     void EndPickStep(int32_t atMode);
     void AfterAction();
     void Notice(const std::string& text) const;

@@ -142,9 +142,8 @@ TEST_F(MouseRouting, ObjectsOfTheWorldGetTheLeftPress) {
 
 TEST_F(MouseRouting, PicksAndPointerActionsTakeThePressFirst) {
     int picked = 0;
-    cursor->pickArmed = true;
     cursor->mode = 9;
-    cursor->pickCallback = [&] { ++picked; };
+    cursor->BeginPickTarget([&] { ++picked; });
     Press(L);
     EXPECT_EQ(picked, 1);
     EXPECT_FALSE(cursor->pickArmed);

@@ -12,6 +12,7 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "support/event_writer.h"
+#include "features/events/vosk_objects.h"
 #include "support/scripted_notices.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_scene.h"
@@ -96,7 +97,8 @@ TEST_F(EventFiring, ConditionsTakeTheRoadToTheServerAndTheAnswerQueues) {
 }
 
 TEST_F(EventFiring, FailedConditionSendsNothing) {
-    pack->checkCondition = [](const TVosk_Condition&) { return false; };
+    // A pet condition, with no own character on record to hold it.
+    ASSERT_TRUE(pack->ReadTables(EventTables({EventRecord(1, {0}, {0})}, {std::string{char(20), 0, 0, 0, 0}}, {EffectNumber(10, 5)})));
     EXPECT_FALSE(pack->Happen1(0, &npc));
     EXPECT_FALSE(pack->FWaitAnswer);
     EXPECT_TRUE(wire->Outgoing().empty());
@@ -135,8 +137,9 @@ TEST_F(EventFiring, AwaitedBattleOutcomeReportsEffectsAndQueuesNothing) {
 
 TEST_F(EventFiring, TooLittleMemoryForABattleUndoesTheRequest) {
     ASSERT_TRUE(pack->ReadTables(EventTables({EventRecord(1, {0}, {0})}, {ConditionKind9()}, {std::string(1, char(2)) + std::string(31, '\0')})));
-    pack->tooLittleMemory = [] { return true; };
+    TheEventWorldHooks().battleMemoryShort = [] { return true; };
     EXPECT_FALSE(pack->Happen1(0, &npc));
+    TheEventWorldHooks().battleMemoryShort = nullptr;
     EXPECT_FALSE(pack->FWaitAnswer);
     EXPECT_FALSE(pack->FRequestLock);
 }

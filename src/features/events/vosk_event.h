@@ -235,10 +235,6 @@ public:
     std::vector<int32_t> pending;
     int32_t pendingPosition = 0;
     std::vector<int32_t> tested;
-    // Replaces the built-in condition test when set (tests).
-    std::function<bool(const TVosk_Condition&)> checkCondition;
-    // Replaces the battle screen's memory check when set (tests).
-    std::function<bool()> tooLittleMemory;
 
     bool Happen1(int32_t number, void* object);
     bool RunEvent(int32_t number, void* object);

@@ -44,7 +44,7 @@ bool TVosk_EventPack::CheckConditions(const TVosk_Event& event) {
         if (c < 0 || c >= conditionCount) throw RangeError();
         tested.push_back(c);
         currentCondition = conditions[size_t(c)];
-        if (checkCondition ? !checkCondition(currentCondition) : !CheckCondition()) return false;
+        if (!CheckCondition()) return false;
     }
     return true;
 }
@@ -88,7 +88,7 @@ bool TVosk_EventPack::Fire(int32_t n, void* object, bool byObject) {
         if (e < 0 || e >= effectCount) throw RangeError();
     auto lowMemory = [&](int32_t e) {
         if (effects[size_t(e)].kind != 2) return false;
-        return tooLittleMemory ? tooLittleMemory() : TheEventWorldHooks().battleMemoryShort();
+        return TheEventWorldHooks().battleMemoryShort();
     };
 
     if (FNeedServer) {

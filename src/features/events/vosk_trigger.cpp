@@ -223,7 +223,7 @@ void TVosk_EventPack::DebugFireEvent(const std::string& text) {
         if (e < 0 || e >= effectCount) return;
     auto lowMemory = [&](int32_t e) {
         if (effects[size_t(e)].kind != 2) return false;
-        return tooLittleMemory ? tooLittleMemory() : TheEventWorldHooks().battleMemoryShort();
+        return TheEventWorldHooks().battleMemoryShort();
     };
     auto* sender = find<Tzor_MsgSender>();
     if (FNeedServer) {
