@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "road_fixture.h"
+#include "hall_fixture.h"
 
 #include "base/random.h"
 #include "battle/kesh.h"
@@ -30,12 +31,7 @@ struct RoadBattle : GameRoad {
     void SetUp() override {
         oldData = DataRoot();
         oldProgram = ProgramRoot();
-        fixtures::WsgSceneSpec hall;
-        hall.background = "9103";
-        hall.columns = 15;
-        hall.rows = 30;
-        hall.pixelWidth = 300;
-        hall.pixelHeight = 600;
+        fixtures::WsgSceneSpec hall = fixtures::PracticeHallSpec();
         fixtures::WriteMrg(dir / "dat" / "WSG.dat", {{"0103", fixtures::BuildWsgScene(hall)}});
         SetRoots(dir.path(), dir.path());
         if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
@@ -43,23 +39,10 @@ struct RoadBattle : GameRoad {
         // No device: the music switches only by name, which is what the battle decides.
         if (TsoundForm& sound = make<TsoundForm>(std::array<std::string, SoundArchiveCount>{}, nullptr); !sound.MusicOn())
             sound.ToggleMusic();
-        HunterHooks& h = Tzor_HunterManager::Hooks();
-        h.canHappen = [](int32_t) { return true; };
-        h.sceneEntries = [] {
-            auto* scene = find<Tzor_SceneCtrl>();
-            if (!scene || scene->sceneNumber != 103) return std::vector<HunterEntry>{};
-            HunterEntry e;
-            e.kind = 1000;
-            e.cellX = 7;
-            e.cellY = 12;
-            e.timeBytes[4] = 255;
-            return std::vector<HunterEntry>{e};
-        };
+        fixtures::ArmHallWolf();
     }
     void TearDown() override {
-        HunterHooks& h = Tzor_HunterManager::Hooks();
-        h.canHappen = nullptr;
-        h.sceneEntries = nullptr;
+        fixtures::DisarmHallWolf();
         GameRoad::TearDown();
         destroy<TsoundForm>();
         CurrentMusicName.clear();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "road_fixture.h"
+#include "hall_fixture.h"
 
 #include "base/random.h"
 #include "devserver/practice_interiors.h"
@@ -24,12 +25,7 @@ struct RoadInterior : GameRoad {
     void SetUp() override {
         oldData = DataRoot();
         oldProgram = ProgramRoot();
-        fixtures::WsgSceneSpec hall;
-        hall.background = "9103";
-        hall.columns = 15;
-        hall.rows = 30;
-        hall.pixelWidth = 300;
-        hall.pixelHeight = 600;
+        fixtures::WsgSceneSpec hall = fixtures::PracticeHallSpec();
         hall.blocked = {{0, 0}};
         hall.layers[1] = {{150, "lamp", 20, 40, 200, 160, 9, 1, 4}};
         fixtures::WriteMrg(dir / "dat" / "WSG.dat", {{"0103", fixtures::BuildWsgScene(hall)}});
@@ -37,23 +33,10 @@ struct RoadInterior : GameRoad {
         // An interior scene an earlier game left behind read its archives from another data folder.
         if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
         GameRoad::SetUp();
-        HunterHooks& h = Tzor_HunterManager::Hooks();
-        h.canHappen = [](int32_t) { return true; };
-        h.sceneEntries = [] {
-            auto* scene = find<Tzor_SceneCtrl>();
-            if (!scene || scene->sceneNumber != 103) return std::vector<HunterEntry>{};
-            HunterEntry e;
-            e.kind = 1000;
-            e.cellX = 7;
-            e.cellY = 12;
-            e.timeBytes[4] = 255;
-            return std::vector<HunterEntry>{e};
-        };
+        fixtures::ArmHallWolf();
     }
     void TearDown() override {
-        HunterHooks& h = Tzor_HunterManager::Hooks();
-        h.canHappen = nullptr;
-        h.sceneEntries = nullptr;
+        fixtures::DisarmHallWolf();
         GameRoad::TearDown();
         SetRoots(oldData, oldProgram);
     }

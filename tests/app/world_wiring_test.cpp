@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "road_fixture.h"
+#include "hall_fixture.h"
 #include "second_player.h"
 
 #include <algorithm>
@@ -191,12 +192,7 @@ struct InteriorDrawRoad : GameRoad {
     void SetUp() override {
         oldData = DataRoot();
         oldProgram = ProgramRoot();
-        fixtures::WsgSceneSpec hall;
-        hall.background = "9103";
-        hall.columns = 15;
-        hall.rows = 30;
-        hall.pixelWidth = 300;
-        hall.pixelHeight = 600;
+        fixtures::WsgSceneSpec hall = fixtures::PracticeHallSpec();
         hall.layers[1] = {{150, "lamp", 20, 40, 200, 160, 9, 1, 4}};
         fixtures::WriteMrg(dir / "dat" / "WSG.dat", {{"0103", fixtures::BuildWsgScene(hall)}});
         SetRoots(dir.path(), dir.path());
