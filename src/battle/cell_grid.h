@@ -17,13 +17,15 @@ class TKesh_Fight;
 // One cell of the battlefield grid (rows and columns -1..250). A plain record without initialisers: the
 // grid hands out zero-filled cells; write BattleCell{} for one of your own.
 struct BattleCell {
-    // The highlight marks of the range highlight, drawn by the cell overlay.
-    uint8_t moveMark, targetMark, areaMark, objectMark;
-    // Per-cell values of the NPC controller's targeting and formation code.
-    int32_t npcValue;
-    uint8_t npcByte1, npcByte2;
-    uint16_t npcWord;
-    uint8_t npcByte3, npcByte4;
+    // The highlight marks of the range highlight, drawn by the cell overlay: the move range, the cells
+    // that may be aimed at (the attack range), the area the command would hit, and the formation mark.
+    uint8_t moveMark, targetMark, areaMark, formationMark;
+    // The formation whose pattern covers the cell: its identifier, camp, the members it still needs and its
+    // family; and the two weapon slots (10 when clear).
+    int32_t formationId;
+    uint8_t formationCamp, membersNeeded;
+    uint16_t formationFamily;
+    uint8_t weaponSlotA, weaponSlotB;
     // How strongly each camp 0..254 occupies the cell; saturating at 0 and 65,535.
     std::array<uint16_t, 255> occupancy;
     uint16_t totalOccupancy;   // camps 0..highest camp, set by BattleAddCellOccupancy

@@ -62,6 +62,57 @@ struct Human {
     // Horses: the flee and fled flags and the cell the horse runs to.
     uint8_t fleeFlag = 0, fledFlag = 0;
     int32_t fleeRow = 0, fleeColumn = 0;
+
+    // ---- what the battle engine keeps per participant while it acts ----
+    uint8_t hurt = 0;
+    // 0 no action under way; the action steps run 1..5.
+    uint8_t actionState = 0;
+    uint8_t pendingCommand = 0;  // the command the participant will carry out; 9 = rest
+    // The formation the participant casts (art x 100 + 1 while it leads one) and the one it knows.
+    int32_t formationId = 0, formationKnown = 0;
+    uint8_t inFormation = 0;
+    uint8_t campMembers = 0;             // the living fighters of its camp, as last counted
+    std::array<int16_t, 12> slotArts{};  // the art chosen per weapon slot
+    uint8_t effectCentreColumn = 0, effectCentreRow = 0;
+    uint8_t secondTargetColumn = 0, secondTargetRow = 0;
+    int32_t npcRecord = 0;  // index into the NPC data table (0..10000)
+    // The screen position it walks to; it has arrived when within 10 pixels of it.
+    int32_t targetX = 0, targetY = 0;
+    uint8_t atRest = 1;          // 1 = arrived, a new move may start
+    uint8_t gauge = 0;           // the action gauge; 35 = ready to act
+    int32_t actionValue = 0;     // running action counter
+    int32_t targetIndex = -1;    // a unit's target; -1 none
+    uint8_t targetTable = 0;     // 1 fighter, 2 unit (both merged-table indices), 3 field object, 4 structure
+    uint8_t moveRange = 0;       // cells per move
+    uint8_t leapReach = 0;       // the reach of a lightness move
+    uint8_t actionPhase = 0;     // set while the chosen action has started
+    int32_t actionNumber = 0;    // art x 100 + tier, or a fixed action number
+    int16_t actionLevel = 0;
+    uint8_t skillSlot = 0;
+    uint8_t behaviourClass = 0;  // 0..8
+    std::array<uint8_t, 32> behaviour{};  // the unit's copy of its behaviour profile
+    uint8_t carried = 0;
+    uint8_t artClass = 0, artCategory = 0;
+    int32_t areaShape = 0;  // area shape of the chosen art, 0..12
+    uint8_t attackReach = 0, areaSize = 0;
+    int32_t moveValue = 0, priorityValue = 0;
+    uint8_t leftOwner = 0;  // kinds 60236 and 60237: it has left its owner
+    // A battle array the participant laid, its state and its five cells.
+    struct ArrayCell {
+        uint8_t column = 0, row = 0;
+        int32_t value = 0;
+    };
+    int32_t arrayLaid = 0;
+    std::array<uint8_t, 3> arrayState{};
+    std::array<ArrayCell, 5> arrayCells{};
+    uint8_t footprintRows = 0, footprintColumns = 0;  // the footprint's extra rows and columns
+    uint8_t captured = 0, escaped = 0;
+    uint8_t targetMark = 0;
+    uint8_t pose = 0;    // the pose of a special unit
+    uint8_t noStep = 0;  // the unit does not step on its own
+    // The cell a unit walks to.
+    uint8_t destinationColumn = 0, destinationRow = 0;
+    uint16_t weapon = 0;  // the weapon in hand
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -379,6 +430,56 @@ public:
     uint8_t dialogueLine = 0;
     int32_t lastCommandTime = 0;
     bool setUpDone = false;
+    // ---- the battle engine's shared state ----
+    // A battlefield object (a headquarters piece, a gate): what the unit targeting and the highlight read.
+    struct FieldObject {
+        uint8_t present = 0;
+        uint16_t kind = 0, row = 0, column = 0;
+        uint8_t state = 0;  // 2 = destroyed
+        uint8_t camp = 0;
+        uint8_t attackable = 0, inArea = 0;  // marks of the range highlight
+    };
+    std::vector<FieldObject> fieldObjects;
+    bool structure107Destroyed = false;
+    uint8_t areaTarget = 0;
+    uint8_t hoverColumn = 0, hoverRow = 0;
+    int32_t previousHoverRow = -1, previousHoverColumn = -1;
+    uint8_t unitControl = 0;     // while set only the own ridable unit (kind 38179) steps on its own
+    uint8_t targetingPhase = 0;  // 0 all targets, 1 only targets with life above 1, else none
+    uint8_t automaticMode = 0;
+    uint8_t formationBlocked = 0, formationMarked = 0;
+    uint8_t zoneClipped = 0;
+    uint8_t attackMarksPresent = 0, moveMarksPresent = 0, attackMarksPresent2 = 0;
+    uint8_t highlightLock = 0;  // set by the painter while it draws the marks
+    // The cell a captured unit is led to.
+    int32_t captureGoalRow = 0, captureGoalColumn = 0;
+
+    // ---- the battle engine's operations ----
+    // A tier 1..8 of an attribute (scale 0) or a skill level (scale 1).
+    static uint8_t LevelTier(int32_t value, uint8_t scale);
+    static int32_t CellDistance(int32_t row1, int32_t column1, int32_t row2, int32_t column2) {
+        return BattleCellDistance(row1, column1, row2, column2);
+    }
+    static int32_t WeaponCode(int32_t item) { return WeaponClass(item); }
+    static int32_t WeaponAttackAction(bool category, int32_t value) { return PlainAttackAction(category, value); }
+    bool IsReadyToAct() const;
+    // The first merged-table entry present, not out, not carried and of the kind; -1 none.
+    int32_t FindUnitByKind(int32_t kind) const;
+    bool IsZoneRow(int32_t row) const;
+    bool IsWallCell(int32_t row, int32_t column) const;
+    int32_t ChooseObjectTarget(int32_t unit, int32_t& distance);
+    void PrepareAction(uint8_t table, int32_t index);
+    void WalkUnitTo(int32_t unit, int32_t row, int32_t column);
+    void CountCampMembers();
+    void ClearTargeting();
+    void EndCommand(bool restartGauge);
+    void ClipMoveMarkToZone(int32_t row, int32_t column);
+    void MarkObjectsInAttackRange(int32_t row, int32_t column);
+    void MarkObjectsInArea(int32_t row, int32_t column);
+    void ClearObjectAreaMarks();
+    bool IsAreaTargetCell(int32_t row, int32_t column) const;
+    void FinishZoneMoveMarks();
+
     // The weapon in hand suits the ultimate-skill figure item; the battle engine knows which weapons do.
     virtual bool HasWeaponForSkillItem(uint16_t /*item*/) const { return true; }
 
