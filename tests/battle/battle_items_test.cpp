@@ -132,6 +132,29 @@ TEST_F(BattleItems, InsideABattleTheBlockAndTheEffectsAnswerFromTheBattleState) 
     EXPECT_FALSE(fight.bodyguardCalled);
 }
 
+TEST_F(BattleItems, TheEquipmentIsRefusedWhileABattleEffectRunsAndFreeOutsideABattle) {
+    Tzor_Role& role = make<Tzor_Role>();
+    CapturedNotices notices(CapturedNotices::Keep::Utf8);
+    auto wearWeapon = [&] { role.equipment[6] = {11180, 5, 1, 0}; };  // an attribute weapon in the hand
+
+    TKesh_Fight& fight = make<TKesh_Fight>();
+    fight.attributeWeaponEffects[2] = 1;
+    wearWeapon();
+    role.UnequipSlot(6);
+    EXPECT_EQ(role.equipment[6].item, 11180);
+    fight.attributeWeaponEffects = {};
+    fight.clayFigure = 58610;
+    role.UnequipSlot(6);
+    EXPECT_EQ(role.equipment[6].item, 11180);
+    EXPECT_EQ(notices.texts, (std::vector<std::string>{"属性武器效果尚未结束,无法卸下此装备", "绝学泥偶效用仍在,不得使用此指令"}));
+
+    // Outside a battle nothing refuses.
+    destroy<TKesh_Fight>();
+    notices.texts.clear();
+    role.UnequipSlot(6);
+    EXPECT_TRUE(notices.texts.empty());
+}
+
 TEST_F(BattleItems, ClosingAWindowEndsTheTargetingAndTheStripReopensExceptForASpectator) {
     for (uint8_t entry : {uint8_t{0}, uint8_t{6}}) {
         TKesh_Fight& fight = make<TKesh_Fight>();
