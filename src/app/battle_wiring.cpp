@@ -11,9 +11,12 @@
 #include "player/zor_role.h"
 
 void WireBattleFiles();  // battle_files_wiring.cpp
+void WireBattleItems();  // battle_items_wiring.cpp
+void UnwireBattleItems();
 
 void WireBattle() {
     WireBattleFiles();
+    WireBattleItems();
     BattleStateHooks& state = TheBattleStateHooks();
     state.roleHoldsItem = [](uint16_t item) {
         const auto* role = find<Tzor_Role>();
@@ -55,6 +58,7 @@ void WireBattle() {
 }
 
 void UnwireBattle() {
+    UnwireBattleItems();
     TheBattleStateHooks() = BattleStateHooks{};
     TheBattleScreenHooks() = BattleScreenHooks{};
     combatcommands::Services().battleRunning = nullptr;

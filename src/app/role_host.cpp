@@ -7,6 +7,7 @@
 #include "account/zor_textinput.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
+#include "battle/battle_items.h"
 #include "battle/kesh_fight.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "featurewin/form3.h"
@@ -148,8 +149,8 @@ public:
         const auto* fight = find<TKesh_Fight>();
         return fight ? fight->battleKind : -1;
     }
-    bool AttributeWeaponEffect() override { return RhUnwired("RoleHost.AttributeWeaponEffect", false); }
-    bool ClayFigureEffect() override { return RhUnwired("RoleHost.ClayFigureEffect", false); }
+    bool AttributeWeaponEffect() override { return battleitems::AttributeWeaponEffect(find<TKesh_Fight>()); }
+    bool ClayFigureEffect() override { return battleitems::ClayFigureEffect(find<TKesh_Fight>()); }
     void RebuildBattleSkills() override {
         if (auto* fight = find<TKesh_Fight>()) fight->AssignSkillsToCommands();
     }

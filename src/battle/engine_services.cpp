@@ -64,8 +64,7 @@ void TKesh_Fight::WalkUnitTo(int32_t unit, int32_t row, int32_t column) {
     u.destinationColumn = static_cast<uint8_t>(column);
 }
 
-// Ends the targeting and the command: the item and command code complete them.
-void TKesh_Fight::ClearTargeting() { fighters[0].actionState = 0; }
+// Ends the command: the command code completes it.
 void TKesh_Fight::EndCommand(bool restartGauge) {
     selectedCommand = 0;
     if (restartGauge) fighters[0].gauge = 0;

@@ -113,6 +113,17 @@ struct Human {
     // The cell a unit walks to.
     uint8_t destinationColumn = 0, destinationRow = 0;
     uint16_t weapon = 0;  // the weapon in hand
+    // ---- the item use of the own fighter (battle_items.cpp) ----
+    // The hidden weapon (or other bag item) held ready for a throw: a 16-bit value, then the item, its
+    // kind and item-table row, its value and uses, and how many to throw.
+    struct HiddenWeapon {
+        uint16_t value16 = 0;
+        uint16_t item = 0;
+        uint8_t kind = 0;
+        uint16_t tableRow = 0;
+        uint16_t value = 0;
+        uint8_t uses = 0, count = 0;
+    } hiddenWeapon;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -471,6 +482,8 @@ public:
     void PrepareAction(uint8_t table, int32_t index);
     void WalkUnitTo(int32_t unit, int32_t row, int32_t column);
     void CountCampMembers();
+    // Ends the current targeting: the selection and the command being validated are dropped, the strip
+    // is asked to reopen (not for a spectator), the range marking goes and the special item is let go.
     void ClearTargeting();
     void EndCommand(bool restartGauge);
     void ClipMoveMarkToZone(int32_t row, int32_t column);
@@ -480,6 +493,26 @@ public:
     bool IsAreaTargetCell(int32_t row, int32_t column) const;
     void FinishZoneMoveMarks();
 
+    // ---- targeting and the item use in battle (battle_items.cpp) ----
+    // The command-entry record beside the selected command: its three selection slots of three bytes,
+    // the strip shown, the entry state (1 choosing a command, 2 a skill menu open, 0 issued), the hovered
+    // menu item, the command being validated, the inner-power sub-choice and the repeat-pending flag.
+    std::array<uint8_t, 9> entrySelection{};
+    uint8_t stripShown = 0, entryState = 0, hoveredMenuItem = 0, validatingCommand = 0, innerSubChoice = 0;
+    bool repeatPending = false;
+    bool stripReopenRequest = false;  // the command strip opens again at the next chance
+    bool continuousArmed = false;     // a continuous action is armed (recorded at the next aimed click)
+    uint16_t specialUseItem = 0;      // 58027..58031 or 58179 while its targeting runs
+    uint8_t summonPictureFrame = 0;   // 1..8 while the summon picture of item 48007 plays, 0 idle
+    bool bodyguardCalled = false;     // item 48005 was used in this battle
+    // The clay-figure item (58603..58635) while its ultimate effect lasts, else 0.
+    int32_t clayFigure = 0;
+    // The four attribute-weapon effects: 1 while one runs.
+    std::array<uint8_t, 4> attributeWeaponEffects{};
+    // Starts using a bag item in battle (targeting), when the own fighter may act.
+    void BeginItemUse(uint16_t item, uint16_t value, uint8_t uses);
+    // Notes the use of the summoning items 48007 (the summon picture) and 48005 (the bodyguard).
+    void MarkSummonItemUsed(uint16_t item);
     // The weapon in hand suits the ultimate-skill figure item; the battle engine knows which weapons do.
     virtual bool HasWeaponForSkillItem(uint16_t /*item*/) const { return true; }
 
