@@ -11,6 +11,8 @@
 #include "base/hook.h"
 #include "battle/cell_grid.h"
 #include "battle/kesh_time.h"
+#include "battle/npc_ctrl.h"
+#include "battle/structures.h"
 #include "net/wire_keys.h"
 
 // One effect entry of a fighter or unit, as the effect-value messages write it.
@@ -464,6 +466,16 @@ public:
     uint8_t highlightLock = 0;  // set by the painter while it draws the marks
     // The cell a captured unit is led to.
     int32_t captureGoalRow = 0, captureGoalColumn = 0;
+
+    // ---- battlefield structures, special units and captured units ----
+    // The structures of the battle scene; the count says how many leading entries are valid (0..256).
+    BattleStructureTable structures{};
+    int32_t structureCount = 0;
+    // The hold on the own mercenary under the mercenary command's order 9.
+    TNpcCtrl npcCtrl;
+    // The three change flags the tick consumes (in field order: after the result code, after the
+    // structure count, after the automatic-mode flag); a captured unit's escape raises all three.
+    std::array<uint8_t, 3> changeFlags{};
 
     // ---- the battle engine's operations ----
     // A tier 1..8 of an attribute (scale 0) or a skill level (scale 1).

@@ -11,6 +11,7 @@
 #include "base/random.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/structures.h"
 #include "media/zor_graph.h"
 #include "platform/sysinfo.h"
 #include "ui/zor_cursor.h"
@@ -172,6 +173,8 @@ void TKesh::BattleSetUpScene() {
     if (mode == 4) h.scatterFieldObjects();
     else if (KlOneOf(mode, {5, 11, 13, 15}) || (mode == 12 && zoneNumber)) h.setUpZoneRecords();
     else if (mode == 8) h.placeSeaObjects();
+    // The structures block their cells before anyone is deployed on the field.
+    BattleSetUpStructures(*fight);
     h.setUpBattle();
     if (KlOneOf(mode, {13, 14, 20})) h.markBlockedCells();
     const uint8_t entry = fight->setup.typeByte;
