@@ -11,6 +11,8 @@
 #include "player/zor_role.h"
 
 void WireBattleFiles();  // battle_files_wiring.cpp
+void WireBattleDeploy();  // battle_deploy_wiring.cpp
+void UnwireBattleDeploy();
 
 void WireBattle() {
     WireBattleFiles();
@@ -52,6 +54,7 @@ void WireBattle() {
     };
     WireBattleGrid();
     WireBattleFieldMap();
+    WireBattleDeploy();
 }
 
 void UnwireBattle() {
@@ -62,4 +65,5 @@ void UnwireBattle() {
     RuleHooks().battleMap = nullptr;
     UnwireBattleGrid();
     UnwireBattleFieldMap();
+    UnwireBattleDeploy();
 }

@@ -62,6 +62,18 @@ struct Human {
     // Horses: the flee and fled flags and the cell the horse runs to.
     uint8_t fleeFlag = 0, fledFlag = 0;
     int32_t fleeRow = 0, fleeColumn = 0;
+    // Set-up and deployment: put on its start cell, the cell before and the cell it walks to, where it is
+    // drawn heading, its NPC data record (-1 none), the own record's role values, its place in the server's
+    // list and hero table, the NPC footprint code, block size and the event behaviour values.
+    uint8_t placed = 0;
+    uint8_t previousColumn = 0, previousRow = 0, destinationColumn = 0, destinationRow = 0;
+    int32_t targetX = 0, targetY = 0;
+    int32_t npcIndex = -1;
+    int32_t organisation = 0, roleValue = 0;
+    std::array<uint8_t, 2> appearance{};
+    uint8_t listIndex = 0, heroIndex = 0;
+    uint8_t footprintCode = 0, footprintWidth = 0, footprintHeight = 0;
+    std::array<int32_t, 8> behaviour{};
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -138,6 +150,8 @@ struct KeshSetup {
     int32_t extra = 0;
     bool presets = false;
     int32_t npcTotal = 0;  // the NPCs of the battle, for the last-defeated record
+    // How the NPC side is laid out beside the own side (flag 1 rows, 0 columns; value 3 keeps the cells).
+    uint8_t layoutFlag = 0, layoutValue = 0;
 };
 
 // What the battle state reaches above its layer; app/ wires them.
@@ -379,6 +393,15 @@ public:
     uint8_t dialogueLine = 0;
     int32_t lastCommandTime = 0;
     bool setUpDone = false;
+    // ---- set-up and deployment (deployment.cpp) ----
+    void SetupOwnRecord();
+    void SetupUnitTable();
+    void LayOutCells();
+    void DeployParticipants();
+    void PlaceOwnStart();
+    void SetUnitFootprintSize(int32_t unit);
+    // Where each camp's side of the field lies (-100, -100 without one): the deployed face it.
+    CellPoint campPoint1{-100, -100}, campPoint2{-100, -100};
     // The weapon in hand suits the ultimate-skill figure item; the battle engine knows which weapons do.
     virtual bool HasWeaponForSkillItem(uint16_t /*item*/) const { return true; }
 
