@@ -13,6 +13,8 @@
 void WireBattleFiles();  // battle_files_wiring.cpp
 void WireBattleItems();  // battle_items_wiring.cpp
 void UnwireBattleItems();
+void WireBattleDeploy();  // battle_deploy_wiring.cpp
+void UnwireBattleDeploy();
 
 void WireBattle() {
     WireBattleFiles();
@@ -55,6 +57,7 @@ void WireBattle() {
     };
     WireBattleGrid();
     WireBattleFieldMap();
+    WireBattleDeploy();
 }
 
 void UnwireBattle() {
@@ -66,4 +69,5 @@ void UnwireBattle() {
     RuleHooks().battleMap = nullptr;
     UnwireBattleGrid();
     UnwireBattleFieldMap();
+    UnwireBattleDeploy();
 }

@@ -159,6 +159,10 @@ void FmExitCheck(TKesh_Fight& fight, const InteriorArea& layer, int32_t last) {
 
 }  // namespace
 
+bool FieldMapOpenLineCell(const TKesh_Fight& fight, int32_t row, int32_t column) {
+    return FmOpenLineCell(fight, row, column);
+}
+
 FieldMapHooks& TheFieldMapHooks() {
     static FieldMapHooks hooks;
     return hooks;

@@ -66,5 +66,8 @@ void BattleSetUpDialogue(TKesh_Fight& fight);
 // to 255, which ends the battle on its next frame instead of reading past the scene's layers.
 void BattleLoadFieldMap(TKesh& screen, TKesh_Fight& fight, int32_t battleNumber);
 
+// Whether the battle mode's lines (camp areas, exits) run through the cell.
+bool FieldMapOpenLineCell(const TKesh_Fight& fight, int32_t row, int32_t column);
+
 // The field's highest cell index for its height: one cell per 16 pixels.
 inline int32_t CellCountFromHeight(int32_t fieldHeight) { return fieldHeight / 16; }

@@ -77,7 +77,7 @@ struct Human {
     std::array<int16_t, 12> slotArts{};  // the art chosen per weapon slot
     uint8_t effectCentreColumn = 0, effectCentreRow = 0;
     uint8_t secondTargetColumn = 0, secondTargetRow = 0;
-    int32_t npcRecord = 0;  // index into the NPC data table (0..10000)
+    int32_t npcRecord = -1;  // index into the NPC data table (0..10000), -1 none
     // The screen position it walks to; it has arrived when within 10 pixels of it.
     int32_t targetX = 0, targetY = 0;
     uint8_t atRest = 1;          // 1 = arrived, a new move may start
@@ -107,13 +107,10 @@ struct Human {
     int32_t arrayLaid = 0;
     std::array<uint8_t, 3> arrayState{};
     std::array<ArrayCell, 5> arrayCells{};
-    uint8_t footprintRows = 0, footprintColumns = 0;  // the footprint's extra rows and columns
     uint8_t captured = 0, escaped = 0;
     uint8_t targetMark = 0;
     uint8_t pose = 0;    // the pose of a special unit
     uint8_t noStep = 0;  // the unit does not step on its own
-    // The cell a unit walks to.
-    uint8_t destinationColumn = 0, destinationRow = 0;
     uint16_t weapon = 0;  // the weapon in hand
     // ---- the item use of the own fighter (battle_items.cpp) ----
     // The hidden weapon (or other bag item) held ready for a throw: a 16-bit value, then the item, its
@@ -126,6 +123,17 @@ struct Human {
         uint16_t value = 0;
         uint8_t uses = 0, count = 0;
     } hiddenWeapon;
+    // Set-up and deployment: put on its start cell, the cell before and the cell it walks to, where it is
+    // drawn heading, the own record's role values, its place in the server's
+    // list and hero table, the NPC footprint code, block size and the event behaviour values.
+    uint8_t placed = 0;
+    uint8_t previousColumn = 0, previousRow = 0, destinationColumn = 0, destinationRow = 0;
+    int32_t organisation = 0, roleValue = 0;
+    std::array<uint8_t, 2> appearance{};
+    uint8_t listIndex = 0, heroIndex = 0;
+    // The footprint's extra rows (width) and extra columns (height) beyond its own cell.
+    uint8_t footprintCode = 0, footprintWidth = 0, footprintHeight = 0;
+    std::array<int32_t, 8> behaviourValues{};
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -202,6 +210,8 @@ struct KeshSetup {
     int32_t extra = 0;
     bool presets = false;
     int32_t npcTotal = 0;  // the NPCs of the battle, for the last-defeated record
+    // How the NPC side is laid out beside the own side (flag 1 rows, 0 columns; value 3 keeps the cells).
+    uint8_t layoutFlag = 0, layoutValue = 0;
 };
 
 // What the battle state reaches above its layer; app/ wires them.
@@ -525,6 +535,15 @@ public:
     void BeginItemUse(uint16_t item, uint16_t value, uint8_t uses);
     // Notes the use of the summoning items 48007 (the summon picture) and 48005 (the bodyguard).
     void MarkSummonItemUsed(uint16_t item);
+    // ---- set-up and deployment (deployment.cpp) ----
+    void SetupOwnRecord();
+    void SetupUnitTable();
+    void LayOutCells();
+    void DeployParticipants();
+    void PlaceOwnStart();
+    void SetUnitFootprintSize(int32_t unit);
+    // Where each camp's side of the field lies (-100, -100 without one): the deployed face it.
+    CellPoint campPoint1{-100, -100}, campPoint2{-100, -100};
     // The weapon in hand suits the ultimate-skill figure item; the battle engine knows which weapons do.
     virtual bool HasWeaponForSkillItem(uint16_t /*item*/) const { return true; }
 

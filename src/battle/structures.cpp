@@ -371,8 +371,8 @@ bool BattleIsMarkedBodyCell(TKesh_Fight& fight, int32_t unit, int32_t row, int32
 bool BattleInForwardFootprint(TKesh_Fight& fight, int32_t unit, int32_t row, int32_t column) {
     const Human* u = StUnit(fight, unit);
     if (!u || u->kind != KindSerpent || (unit != 0 && unit != 3)) return false;
-    return row >= u->row && row <= u->row + u->footprintRows && column >= u->column &&
-           column <= u->column + u->footprintColumns;
+    return row >= u->row && row <= u->row + u->footprintWidth && column >= u->column &&
+           column <= u->column + u->footprintHeight;
 }
 
 void BattlePlaceSpecialUnit(TKesh_Fight& fight, int32_t unit) {

@@ -426,6 +426,11 @@ public:
     // Values the server's extended events set on the own character.
     std::array<uint8_t, 450> stateRecords{};  // 50 records of 9 bytes
     uint16_t battleCounter = 0;
+    // The battle start's preparation block and value (cleared by every battle start), and the battle
+    // position flag, which a battle start sets only while its lock is clear.
+    std::array<uint8_t, 296> battlePreparation{};
+    int32_t battlePreparationValue = 0;
+    uint8_t battlePositionFlag = 0, battlePositionLock = 0;
     int32_t eventWord = 0;
     uint8_t eventMark = 0;
     uint16_t panelWord = 0;

@@ -391,8 +391,8 @@ TEST_F(StructuresBench, SpecialUnitsAreHitOnlyOnTheirBodyCellsByKindPartAndPose)
     fight->highestCell = 67;
     EXPECT_FALSE(BattleIsMarkedBodyCell(*fight, 0, 68, 65));
 
-    u.footprintRows = 2;
-    u.footprintColumns = 3;
+    u.footprintWidth = 2;
+    u.footprintHeight = 3;
     EXPECT_TRUE(BattleInForwardFootprint(*fight, 0, 62, 63));
     EXPECT_FALSE(BattleInForwardFootprint(*fight, 0, 63, 63));
     EXPECT_FALSE(BattleInForwardFootprint(*fight, 0, 59, 60));
