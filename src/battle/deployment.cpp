@@ -8,6 +8,8 @@
 #include "battle/field_map.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/structures.h"
+#include "battle/unit_behaviour.h"
 
 namespace {
 
@@ -234,14 +236,10 @@ void TKesh_Fight::SetupUnitTable() {
         if (DpOneOf(mode, {1, 4, 8, 9, 10, 12, 17, 29, 31}) || DpIn(mode, 19, 27)) {
             u.camp = 2;
             NoteCampNumber(2);
-            DpCall(h.setUnitBehaviour, j);
+            BattleSetUnitBehaviour(*this, j);
         }
-        const std::array<uint8_t, 32>& profile = behaviourProfiles[static_cast<size_t>(j)];
-        for (size_t v = 0; v < u.behaviourValues.size(); ++v) {
-            uint32_t word = 0;
-            for (size_t b = 0; b < 4; ++b) word |= static_cast<uint32_t>(profile[v * 4 + b]) << (8 * b);
-            u.behaviourValues[v] = static_cast<int32_t>(word);
-        }
+        // The unit acts on its own copy of the profile.
+        u.behaviour = behaviourProfiles[static_cast<size_t>(j)];
         if (u.inUse && !u.defeated) SetUnitFootprintSize(j);
     }
 }
@@ -386,7 +384,7 @@ void TKesh_Fight::DeployParticipants() {
                         if (!watching) {
                             u.destinationColumn = u.column = static_cast<uint8_t>(c);
                             u.destinationRow = u.row = static_cast<uint8_t>(r);
-                            if (mode == 8) DpCall(h.placeSpecialUnit, j);
+                            if (mode == 8) BattlePlaceSpecialUnit(*this, j);
                         }
                         // The NPC side stands back from the own side's line, by the battle's layout.
                         int32_t sr = watching ? r : u.row, sc = watching ? c : u.column;

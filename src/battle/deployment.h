@@ -47,10 +47,6 @@ struct DeploymentHooks {
     Hook<std::optional<int32_t>(int32_t ownerId)> listedMaxLife{"DeploymentHooks.listedMaxLife"};
     // The ship control window's state byte (0 without the window).
     Hook<uint8_t()> shipWindowState{"DeploymentHooks.shipWindowState"};
-    // The battle engine's unit share: a unit's behaviour profile, and the fixed cells of the special
-    // units of the mode-8 battles.
-    Hook<void(int32_t unit)> setUnitBehaviour{"DeploymentHooks.setUnitBehaviour"};
-    Hook<void(int32_t unit)> placeSpecialUnit{"DeploymentHooks.placeSpecialUnit"};
     // The view asked to centre on the own fighter, and the own move range marked.
     Hook<void()> centreViewOnSelf{"DeploymentHooks.centreViewOnSelf"};
     Hook<void()> showMoveRange{"DeploymentHooks.showMoveRange"};

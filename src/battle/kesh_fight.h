@@ -125,7 +125,7 @@ struct Human {
     } hiddenWeapon;
     // Set-up and deployment: put on its start cell, the cell before and the cell it walks to, where it is
     // drawn heading, the own record's role values, its place in the server's
-    // list and hero table, the NPC footprint code, block size and the event behaviour values.
+    // list and hero table, the NPC footprint code, block size.
     uint8_t placed = 0;
     uint8_t previousColumn = 0, previousRow = 0, destinationColumn = 0, destinationRow = 0;
     int32_t organisation = 0, roleValue = 0;
@@ -133,7 +133,6 @@ struct Human {
     uint8_t listIndex = 0, heroIndex = 0;
     // The footprint's extra rows (width) and extra columns (height) beyond its own cell.
     uint8_t footprintCode = 0, footprintWidth = 0, footprintHeight = 0;
-    std::array<int32_t, 8> behaviourValues{};
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
