@@ -3,6 +3,7 @@
 // marks and the formation-cell check.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,7 +36,6 @@ struct HighlightBench : ::testing::Test {
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
-        TheBattleHighlightHooks() = BattleHighlightHooks{};
         TheBattleGridHooks() = BattleGridHooks{};
     }
     void Fill(uint8_t move, uint8_t attack, uint8_t area) {
@@ -222,25 +222,36 @@ TEST_F(HighlightBench, ZoneBattlesMarkTheirObjectsAndAreaTargets) {
 }
 
 TEST_F(HighlightBench, KindZeroTakesTheHoverCellFromThePointer) {
+    fight->fieldWidth = 2000;
+    fight->fieldHeight = 1000;
+    fight->viewX = -300;
+    fight->viewY = 40;
+    // The left and top edges of the 96 x 32 box around the cell's diamond.
+    const auto left = [this](int32_t r, int32_t c) { return fight->viewX + fight->fieldWidth / 2 - 96 + 48 * (c - r); };
+    const auto top = [this](int32_t r, int32_t c) { return fight->viewY - fight->fieldHeight / 2 + 16 * (r + c); };
     fight->hoverRow = 3;
     fight->hoverColumn = 4;
-    // Without the screen geometry the hover cell stays.
-    EXPECT_EQ(BattleHighlightRange(*fight, 0, 0), 4);
-    std::vector<int32_t> asked;
-    TheBattleHighlightHooks().screenToCell = [&asked](int32_t x, int32_t y, int32_t vx, int32_t vy, int32_t ox, int32_t oy) {
-        asked = {x, y, vx, vy, ox, oy};
-        return std::pair<int32_t, int32_t>{9, 11};
-    };
-    fight->pointerX = 300;
-    fight->pointerY = 200;
-    fight->viewX = -5;
-    fight->viewY = 6;
-    fight->fieldOriginX = 70;
-    fight->fieldOriginY = 80;
-    EXPECT_EQ(BattleHighlightRange(*fight, 0, 0), 11);
-    EXPECT_EQ(asked, (std::vector<int32_t>{300, 200, -5, 6, 70, 80}));
-    EXPECT_EQ(std::pair(fight->hoverRow, fight->hoverColumn), (std::pair<uint8_t, uint8_t>{9, 11}));
-    EXPECT_EQ(std::pair(fight->previousHoverRow, fight->previousHoverColumn), (std::pair{3, 4}));
+    for (auto [r, c] : {std::pair{9, 11}, {0, 0}, {20, 3}, {5, 30}}) {
+        // The centre, and points just inside the diamond's four corners.
+        for (auto [dx, dy] : {std::pair{48, 16}, {3, 16}, {93, 16}, {48, 2}, {48, 30}}) {
+            fight->pointerX = left(r, c) + dx;
+            fight->pointerY = top(r, c) + dy;
+            EXPECT_EQ(BattleHighlightRange(*fight, 0, 0), c) << r << "," << c << " +" << dx << "," << dy;
+            EXPECT_EQ(fight->hoverRow, r) << r << "," << c << " +" << dx << "," << dy;
+        }
+    }
+    // The box's corner belongs to the neighbour whose diamond holds it.
+    fight->pointerX = left(9, 11) + 2;
+    fight->pointerY = top(9, 11) + 2;
+    BattleHighlightRange(*fight, 0, 0);
+    EXPECT_EQ(std::pair(fight->hoverRow, fight->hoverColumn), (std::pair<uint8_t, uint8_t>{9, 10}));
+    EXPECT_EQ(std::pair(fight->previousHoverRow, fight->previousHoverColumn), (std::pair{5, 30}));
+    // Far left of and above the field: row and column 0, never negative.
+    fight->pointerX = -100000;
+    fight->pointerY = -100000;
+    EXPECT_EQ(BattleHighlightRange(*fight, 0, 0), 0);
+    EXPECT_EQ(fight->hoverRow, 0);
+    EXPECT_EQ(BattleScreenToCell(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MIN).first >= 0, true);
 }
 
 TEST_F(HighlightBench, FormationCellsFewerThanTheFormationNeedsBlockIt) {
