@@ -69,11 +69,3 @@ void TKesh_Fight::EndCommand(bool restartGauge) {
     selectedCommand = 0;
     if (restartGauge) fighters[0].gauge = 0;
 }
-
-// The zone battles' marks: the range highlight completes them.
-void TKesh_Fight::ClipMoveMarkToZone(int32_t, int32_t) {}
-void TKesh_Fight::MarkObjectsInAttackRange(int32_t, int32_t) {}
-void TKesh_Fight::MarkObjectsInArea(int32_t, int32_t) {}
-void TKesh_Fight::ClearObjectAreaMarks() {}
-bool TKesh_Fight::IsAreaTargetCell(int32_t, int32_t) const { return false; }
-void TKesh_Fight::FinishZoneMoveMarks() {}

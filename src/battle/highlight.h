@@ -1,0 +1,28 @@
+#pragma once
+// The range highlight: while the player chooses a battle command, the cells the own fighter can walk to,
+// leap to, aim at, and the cells an area action aimed at the hover cell would cover, are marked in the
+// cell grid for the battlefield painter. The formation pass marks the pattern cells around a caster.
+#include <cstdint>
+#include <utility>
+
+class TKesh_Fight;
+
+// The battlefield cell (row, column) under a screen point, for the view offset and the field's width and
+// height; never negative. Each cell is the diamond inside a 96 x 32 box, its left edge at
+// vx + w div 2 - 96 + 48 (column - row) and its top at vy - h div 2 + 16 (row + column).
+std::pair<int32_t, int32_t> BattleScreenToCell(int32_t x, int32_t y, int32_t viewX, int32_t viewY, int32_t width,
+                                               int32_t height);
+
+// Kind 0 takes the hover cell from the pointer and returns its column. Kinds 1..8 walk the square around
+// fighter `fighter` (the own fighter but for kind 4, the formation pass around a caster): 1 move marks,
+// 2 attack marks, 3 all three marks, 4 formation cells, 5 area marks, 8 leap marks; any other kind only
+// refreshes the cells' screen positions. Marks outside the square stay as they are.
+int32_t BattleHighlightRange(TKesh_Fight& fight, int32_t kind, int32_t fighter);
+// One cell's mark of each kind, by the current command and the own fighter.
+void BattleMarkMoveCell(TKesh_Fight& fight, int32_t row, int32_t column);
+void BattleMarkLeapCell(TKesh_Fight& fight, int32_t row, int32_t column);
+void BattleMarkAttackCell(TKesh_Fight& fight, int32_t row, int32_t column);
+void BattleMarkAreaCell(TKesh_Fight& fight, int32_t row, int32_t column);
+// After formation cells changed: the own formation is blocked when fewer of its camp's marked cells
+// remain than the formation needs.
+void BattleCheckFormationCells(TKesh_Fight& fight);
