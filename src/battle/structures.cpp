@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "base/global.h"
+#include "battle/highlight.h"
 #include "battle/kesh_fight.h"
 #include "player/npc_data.h"
 #include "world/interior.h"
@@ -156,38 +158,7 @@ bool StUnitListed(uint16_t units, int32_t index) {
     return index >= 0 && index < 16 && (units >> index) & 1u;
 }
 
-// The cell's diamond inside its 96 x 32 box, whose left and top edges follow from the view and field.
-bool StPointInCell(int64_t row, int64_t column, int64_t x, int64_t y, int64_t viewX, int64_t viewY, int64_t width,
-                   int64_t height) {
-    const int64_t left = viewX + width / 2 - 96 + 48 * (column - row);
-    const int64_t top = viewY - height / 2 + 16 * (row + column);
-    if (!(x > left && x < left + 96 && y > top && y < top + 32)) return false;
-    const double dx = static_cast<double>(x - left), dy = static_cast<double>(y - top);
-    const double slope = 0.333 * dx + dy;
-    return slope > 16 && slope < 48 && dx > 3 * dy - 48 && dx < 3 * dy + 48;
-}
-
 }  // namespace
-
-void BattleScreenToCell(int32_t x, int32_t y, int32_t viewX, int32_t viewY, int32_t fieldWidth, int32_t fieldHeight,
-                        int32_t& row, int32_t& column) {
-    const double px = x, py = y, vx = viewX, vy = viewY, w = fieldWidth, h = fieldHeight;
-    // nearbyint rounds halves to the even neighbour under the default rounding mode.
-    const auto c = static_cast<int64_t>(std::nearbyint(px / 96 + py / 32 - vy / 32 - w / 192 + 3 * h / 192 - vx / 96));
-    const auto r = static_cast<int64_t>(std::nearbyint(py / 16 - vy / 16 + h / 32 - static_cast<double>(c) - 1));
-    static constexpr int64_t Probes[][2] = {{0, 0},  {-1, 0}, {0, -1}, {-1, -1}, {-1, 1},
-                                            {1, -1}, {1, 1},  {1, 0},  {0, 1}};
-    int64_t foundRow = r, foundColumn = c;
-    for (const auto& p : Probes)
-        if (StPointInCell(r + p[0], c + p[1], x, y, viewX, viewY, fieldWidth, fieldHeight)) {
-            foundRow = r + p[0];
-            foundColumn = c + p[1];
-            break;
-        }
-    constexpr int64_t Top = std::numeric_limits<int32_t>::max();
-    row = static_cast<int32_t>(std::clamp<int64_t>(foundRow, 0, Top));
-    column = static_cast<int32_t>(std::clamp<int64_t>(foundColumn, 0, Top));
-}
 
 bool BattleGetSceneElement(TKesh_Fight& fight, int32_t index, BattleSceneElement& element) {
     auto* scene = find<TQuen_SceneHandle>();
@@ -226,8 +197,8 @@ void BattleSetUpStructures(TKesh_Fight& fight) {
         s.anchorX = e.classCode == 201 ? w / 2 : e.classCode == 107 ? w / 2 - 10 : (w - 12) / 2;
         s.anchorY = e.classCode == 201 ? h - 23 : e.classCode == 205 ? h - 35 : e.classCode == 107 ? h - 43 : h - 15;
         int32_t row = 0, column = 0;
-        BattleScreenToCell(e.x + s.anchorX + fight.viewX, e.y + s.anchorY + fight.viewY, fight.viewX, fight.viewY,
-                           fight.fieldWidth, fight.fieldHeight, row, column);
+        std::tie(row, column) = BattleScreenToCell(e.x + s.anchorX + fight.viewX, e.y + s.anchorY + fight.viewY,
+                                                   fight.viewX, fight.viewY, fight.fieldWidth, fight.fieldHeight);
         s.row = row;
         s.column = column;
         s.classCode = e.classCode;

@@ -43,11 +43,6 @@ struct BattleSceneElement {
 // untouched, when no scene is loaded or the index lies outside the scene's element pictures.
 bool BattleGetSceneElement(TKesh_Fight& fight, int32_t index, BattleSceneElement& element);
 
-// The cell under a screen point for the battle's view offset and field size, never negative: the
-// estimate from the isometric grid, corrected to the neighbour whose diamond holds the point.
-void BattleScreenToCell(int32_t x, int32_t y, int32_t viewX, int32_t viewY, int32_t fieldWidth,
-                        int32_t fieldHeight, int32_t& row, int32_t& column);
-
 // Fills the structures table from the battle scene, once per battle, and blocks the structures' cells.
 void BattleSetUpStructures(TKesh_Fight& fight);
 // Stores the structure's cell rectangle and, unless it is destroyed, blocks its cells on the terrain

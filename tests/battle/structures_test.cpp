@@ -10,6 +10,7 @@
 
 #include "base/global.h"
 #include "battle/kesh.h"
+#include "battle/highlight.h"
 #include "battle/kesh_fight.h"
 #include "battle/structures.h"
 #include "media/zor_file.h"
@@ -95,14 +96,12 @@ TEST_F(StructuresBench, ScreenToCellFindsTheDiamondUnderThePointAndNeverGoesNega
             const int32_t top = -20 - FieldHeight / 2 + 16 * (row + column);
             // The centre and a point near the diamond's left and bottom corners.
             for (auto [dx, dy] : {std::pair{48, 16}, std::pair{4, 16}, std::pair{48, 30}}) {
-                int32_t r = -1, c = -1;
-                BattleScreenToCell(left + dx, top + dy, 30, -20, FieldWidth, FieldHeight, r, c);
+                const auto [r, c] = BattleScreenToCell(left + dx, top + dy, 30, -20, FieldWidth, FieldHeight);
                 EXPECT_EQ(r, row) << row << "," << column << " +" << dx << "," << dy;
                 EXPECT_EQ(c, column) << row << "," << column << " +" << dx << "," << dy;
             }
         }
-    int32_t r = -1, c = -1;
-    BattleScreenToCell(-5000, -5000, 0, 0, FieldWidth, FieldHeight, r, c);
+    const auto [r, c] = BattleScreenToCell(-5000, -5000, 0, 0, FieldWidth, FieldHeight);
     EXPECT_EQ(r, 0);
     EXPECT_EQ(c, 0);
 }
