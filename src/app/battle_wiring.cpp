@@ -11,9 +11,11 @@
 #include "player/zor_role.h"
 
 void WireBattleFiles();  // battle_files_wiring.cpp
+void WireBattlePictures();  // battle_pictures_wiring.cpp
 
 void WireBattle() {
     WireBattleFiles();
+    WireBattlePictures();
     BattleStateHooks& state = TheBattleStateHooks();
     state.roleHoldsItem = [](uint16_t item) {
         const auto* role = find<Tzor_Role>();
