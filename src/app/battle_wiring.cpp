@@ -16,9 +16,12 @@ void UnwireBattleItems();
 void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
+void WireBattlePictures();  // battle_pictures_wiring.cpp
+
 void WireBattle() {
     WireBattleFiles();
     WireBattleItems();
+    WireBattlePictures();
     BattleStateHooks& state = TheBattleStateHooks();
     state.roleHoldsItem = [](uint16_t item) {
         const auto* role = find<Tzor_Role>();

@@ -23,6 +23,7 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "battle/battle_files.h"
+#include "battle/battle_pictures.h"
 #include "battle/kesh.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_db.h"
@@ -184,6 +185,7 @@ void TForm1::DXDraw1InitializeSurface() {
         if (stage->currentStage == Tzor_StageCtrl::Game) MakeItemPictures(videoTier);
     }
     battlefiles::LoadRandomTable(BattleScreen());
+    battlepictures::LoadBattlePictures(BattleScreen());
     viewInitialised = true;
 }
 
@@ -197,6 +199,7 @@ void TForm1::DXDraw1FinalizeSurface() {
     destroy<Tzor_CachePicDB>();
     destroy<Tzor_Chinese>();
     FreeGlyphAtlases();
+    if (auto* screen = find<TKesh>()) battlepictures::FreeBattlePictures(*screen);
     viewInitialised = false;
 }
 

@@ -10,6 +10,9 @@
 #include "base/hook.h"
 
 class Tzor_Mem8bit;
+namespace battlepictures {
+struct BattlePictures;
+}
 
 // The battle request the client fills before it asks for a battle, and the two limit records of the
 // battle being asked for (rol\Lim.mrg). Kept with the battle-screen controller's class so that it is
@@ -102,6 +105,9 @@ public:
     std::array<std::unique_ptr<Tzor_Mem8bit>, 4> dotaPics;
     std::array<std::unique_ptr<Tzor_Mem8bit>, 4> snakePics;
     uint8_t snakeFrame = 0;
+    // The 72 named battle pictures and the archives they come from (battle/battle_pictures.h); made with
+    // the display surface, null before.
+    std::unique_ptr<battlepictures::BattlePictures> battlePictures;
 
     // ---- the headquarters war, from the self-created-art messages ----
     static constexpr size_t GateCount = 9;

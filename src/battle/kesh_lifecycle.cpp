@@ -9,6 +9,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/random.h"
+#include "battle/battle_pictures.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/structures.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datakit.h"
+#include "support/battle_art.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 
@@ -32,6 +33,8 @@ std::string BsPicture(int32_t width, int32_t height, uint32_t tone, bool diamond
 void BsWriteBattleSets(const datakit::Folders& f) {
     std::vector<fixtures::MrgEntry> twelve, twelve2, dota, thirteen;
     for (int n = 31; n <= 62; ++n) twelve.push_back({"twelve" + std::to_string(n), BsPicture(64, 32, static_cast<uint32_t>(n), true)});
+    // The battle screen's "Twelve" pictures live in the same file (Pic\Twelve.mrg).
+    for (auto& entry : fixtures::BattleArtTwelveEntries()) twelve.push_back(std::move(entry));
     for (int n = 1; n <= 9; ++n) twelve2.push_back({"twelve_" + std::to_string(n), BsPicture(64, 32, static_cast<uint32_t>(100 + n), true)});
     for (int n = 1; n <= 4; ++n) twelve2.push_back({"Snake" + std::to_string(n), BsPicture(48, 24, static_cast<uint32_t>(200 + n), false)});
     for (int n = 1; n <= 4; ++n) dota.push_back({"dotaqex" + std::to_string(n), BsPicture(40, 40, static_cast<uint32_t>(300 + n), true)});
