@@ -453,6 +453,9 @@ public:
     uint8_t highlightLock = 0;  // set by the painter while it draws the marks
     // The cell a captured unit is led to.
     int32_t captureGoalRow = 0, captureGoalColumn = 0;
+    // ---- the unit step ----
+    // Map 1713200: the kind that units of kinds 60720..60723 go for (index kind - 60720; 0 none).
+    std::array<int32_t, 4> kindTargets{};
 
     // ---- the battle engine's operations ----
     // A tier 1..8 of an attribute (scale 0) or a skill level (scale 1).
