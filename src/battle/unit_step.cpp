@@ -222,7 +222,6 @@ void UsSetUpAttack(TKesh_Fight& f, int32_t n, Human& u, int32_t t, int32_t d) {
     const std::string_view record = BattleNpcRecord(u.npcRecord);
     const bool ownMount = (kind == 38179 || kind == 38520) && UsOwnedByOwn(f, u);
     const TableStructure& command3 = f.buttons[3];
-    if (command3.skillCount >= command3.skills.size()) throw RangeError();
     const bool noCommandArts = command3.skillCount == 0;
     const bool ownConfused = f.fighters[0].statusSlots[Confusion] != 0;
 
@@ -252,6 +251,7 @@ void UsSetUpAttack(TKesh_Fight& f, int32_t n, Human& u, int32_t t, int32_t d) {
             int32_t art = 0, level = 0, tier = 1;
             if (ownMount) {
                 const int32_t entry = 1 + UsRandom(f, command3.skillCount);
+                if (static_cast<size_t>(entry) >= command3.skills.size()) throw RangeError();
                 art = UsArtNumber(command3.skills[static_cast<size_t>(entry)].skill);
                 tier = kf ? kf->OwnSkillTier(art) : 1;
                 level = TheCommandButtonHooks().skillLevel(art);

@@ -327,6 +327,30 @@ TEST_F(UnitStepBench, AMapsFixedTargetThatIsMissingLeavesTheUnitIdle) {
     EXPECT_EQ(u.targetTable, 2);
 }
 
+TEST_F(UnitStepBench, EscortGuardsReturnToTheirChargeWhenFarAndFightNearIt) {
+    Fighter(1, 1002, 40, 41, 1);  // an enemy right beside the guard
+    Human& guard = Unit(0, 60442, 40, 40);
+    Unit(1, 60445, 40, 52);  // the escorted unit, 12 cells away
+    Sync();
+    int32_t d = 0;
+    int32_t target = BattleChooseUnitTarget(*fight, 0, d);
+    EXPECT_EQ(target, 3);
+    EXPECT_EQ(d, 12);
+    EXPECT_EQ(guard.behaviour[beh::Passive], 1);
+    EXPECT_EQ(fight->behaviourProfiles[0][beh::Passive], 1);
+    BattleUnitAct(*fight, 0, target, d);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_GE(guard.destinationColumn, 51);
+
+    fight->units[1].column = 45;  // within 8 cells: the guard fights
+    Sync();
+    target = BattleChooseUnitTarget(*fight, 0, d);
+    EXPECT_EQ(target, 1);
+    EXPECT_EQ(guard.behaviour[beh::Passive], 0);
+    BattleUnitAct(*fight, 0, target, d);
+    EXPECT_EQ(sent, (UstSent{{215, 1, 0}}));
+}
+
 TEST_F(UnitStepBench, ZoneRowsWallCellsObjectsAndTheWalk) {
     fight->battleKind = 5;
     fight->setup.map = 9607;
