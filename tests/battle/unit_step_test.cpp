@@ -351,6 +351,39 @@ TEST_F(UnitStepBench, EscortGuardsReturnToTheirChargeWhenFarAndFightNearIt) {
     EXPECT_EQ(sent, (UstSent{{215, 1, 0}}));
 }
 
+TEST_F(UnitStepBench, WanderingStaysWithinTheMoveRangeAndByKind) {
+    Human& u = Unit(0, 1234, 50, 50);
+    u.moveRange = 4;
+    for (int i = 0; i < 100; ++i) {
+        BattleUnitWander(*fight, 0);
+        ASSERT_LE(std::abs(u.destinationRow - 50), 3);
+        ASSERT_LE(std::abs(u.destinationColumn - 50), 3);
+    }
+    u.kind = 60730;  // escorted units head for lower rows
+    BattleUnitWander(*fight, 0);
+    EXPECT_EQ(u.destinationRow, 46);
+    u.kind = 50001;  // keeps its row
+    for (int i = 0; i < 20; ++i) {
+        BattleUnitWander(*fight, 0);
+        ASSERT_EQ(u.destinationRow, 50);
+    }
+    u.destinationRow = u.destinationColumn = 0;
+    for (size_t still : {beh::Immobile, beh::HoldGround}) {
+        u.behaviour[still] = 1;
+        BattleUnitWander(*fight, 0);
+        EXPECT_EQ(u.destinationColumn, 0) << still;
+        u.behaviour[still] = 0;
+    }
+    u.behaviour[beh::Wanders] = 0;
+    BattleUnitWander(*fight, 0);
+    EXPECT_EQ(u.destinationColumn, 0);
+    // At the field's edge a step past row 0 is outside a byte: abandoned.
+    u.behaviour[beh::Wanders] = 1;
+    u.kind = 60730;
+    u.row = 2;
+    EXPECT_THROW(BattleUnitWander(*fight, 0), RangeError);
+}
+
 TEST_F(UnitStepBench, ZoneRowsWallCellsObjectsAndTheWalk) {
     fight->battleKind = 5;
     fight->setup.map = 9607;
