@@ -1,9 +1,12 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "battle/mounts.h"
 #include "battle/structures.h"
+#include "battle/unit_behaviour.h"
+#include "martial/quen_kf_unit.h"
 
 uint8_t TKesh_Fight::LevelTier(int32_t value, uint8_t scale) {
     if (value < 0) return 8;
@@ -46,22 +49,105 @@ void TKesh_Fight::CountCampMembers() {
     }
 }
 
-// The zone and wall rules of particular battle maps, the unit's walk and the action's completion are
-// filled in by the unit step; until then no row is a zone row, no cell a wall, a walk only sets the
-// destination and an action is announced as chosen.
-bool TKesh_Fight::IsZoneRow(int32_t) const { return false; }
-bool TKesh_Fight::IsWallCell(int32_t, int32_t) const { return false; }
-int32_t TKesh_Fight::ChooseObjectTarget(int32_t, int32_t& distance) {
-    distance = 0;
-    return -1;
+// Mode 5 on the siege maps 9606..9613: the rows past the map's limit are the defenders' zone.
+bool TKesh_Fight::IsZoneRow(int32_t row) const {
+    if (battleKind != 5) return false;
+    int32_t limit = 0;
+    switch (setup.map) {
+    case 9606: limit = 148; break;
+    case 9607: limit = 152; break;
+    case 9608:
+    case 9612: limit = 150; break;
+    case 9609:
+    case 9613: limit = 151; break;
+    case 9610:
+    case 9611: limit = 146; break;
+    default: return false;
+    }
+    return row > limit;
 }
-void TKesh_Fight::PrepareAction(uint8_t, int32_t) {}
+
+// The base strips of maps 1733400 and 1733600: three rows each, by column range.
+bool TKesh_Fight::IsWallCell(int32_t row, int32_t column) const {
+    struct Strip {
+        int32_t map, row, first, last;
+    };
+    static constexpr Strip Strips[] = {{1733400, 79, 36, 87}, {1733400, 80, 36, 87}, {1733400, 81, 36, 86},
+                                       {1733600, 20, 38, 69}, {1733600, 21, 37, 70}, {1733600, 22, 36, 71}};
+    for (const Strip& s : Strips)
+        if (s.map == setup.map && s.row == row && column >= s.first && column <= s.last) return true;
+    return false;
+}
+
+int32_t TKesh_Fight::ChooseObjectTarget(int32_t unit, int32_t& distance) {
+    constexpr size_t HighestObject = 1500;
+    if (unit < 0 || unit >= UnitCount) throw RangeError();
+    Human& u = units[static_cast<size_t>(unit)];
+    int32_t bound = u.behaviour[beh::SightRange];
+    int32_t choice = -1;
+    const size_t count = std::min(fieldObjects.size(), HighestObject + 1);
+    for (size_t z = 0; z < count; ++z) {
+        const FieldObject& o = fieldObjects[z];
+        if (!o.present || o.state == 2 || IsZoneRow(o.row) || o.camp == u.camp || (o.kind >= 46001 && o.kind <= 46999))
+            continue;
+        const int32_t d = CellDistance(u.row, u.column, o.row, o.column);
+        if (d <= bound) {
+            bound = d;
+            choice = static_cast<int32_t>(z);
+        }
+    }
+    // The object being fought stays the target while it stands; a destroyed one leaves the unit without.
+    if (u.targetTable == 3 && u.targetIndex != -1) {
+        if (u.targetIndex < 0 || static_cast<size_t>(u.targetIndex) >= count) throw RangeError();
+        const FieldObject& current = fieldObjects[static_cast<size_t>(u.targetIndex)];
+        if (choice == -1 && current.present && current.state != 2) choice = u.targetIndex;
+        if (current.state == 2) {
+            choice = -1;
+            u.targetIndex = -1;
+        }
+    }
+    if (u.behaviour[beh::Aggressive] == 0 || u.behaviour[beh::ChaseRange] < bound) choice = -1;
+    if (choice != -1) u.targetTable = 3;
+    distance = bound;
+    return choice;
+}
+
+// A unit's chosen action: its effect kind (the area shape), how far it reaches and how large an area it
+// hits. The own fighter's action is completed by the command that chose it.
+void TKesh_Fight::PrepareAction(uint8_t table, int32_t index) {
+    if (table != 1) return;
+    if (index < 0 || index >= UnitCount) throw RangeError();
+    Human& u = units[static_cast<size_t>(index)];
+    if (u.kind == 44008) {
+        u.actionNumber = 380601;
+        u.actionLevel = 1;
+    }
+    int32_t effect = 0;
+    if (auto* kf = find<TQuen_KFManager>()) kf->LoadSkillEffect(u.actionNumber, effect, 1000 + index, 0);
+    u.areaShape = effect;
+    if ((u.kind >= 44003 && u.kind <= 44999 && u.kind != 44008) || (u.kind >= 41391 && u.kind <= 41399))
+        u.attackReach = 17;
+    else
+        u.attackReach = LevelTier(u.actionLevel, u.kind == 38520 ? 1 : 0);
+    if (u.actionState == 4)
+        u.areaSize = 1;
+    else if (u.actionState == 3 && ((effect >= 0 && effect <= 3) || effect == 6 || effect == 7))
+        u.areaSize = u.attackReach;
+    else
+        u.areaSize = u.actionLevel >= 60 ? 1 : 0;
+}
+
+// The walk itself is the movement's: here the unit gets its destination, a captured unit the capture
+// goal instead, and the own fighter follows its mount.
 void TKesh_Fight::WalkUnitTo(int32_t unit, int32_t row, int32_t column) {
     if (unit < 0 || unit >= UnitCount) return;
     Human& u = units[static_cast<size_t>(unit)];
+    uint8_t moved = 0;
+    BattlePlaceCapturedUnit(*this, unit, moved, row, column);
     if (row < 0 || column < 0 || row > HighestCell || column > HighestCell) return;
     u.destinationRow = static_cast<uint8_t>(row);
     u.destinationColumn = static_cast<uint8_t>(column);
+    if (fighters[0].mountIndex == unit) BattleSyncOwnFromUnit(*this, unit);
 }
 
 // Ends the command: the command code completes it.

@@ -475,6 +475,9 @@ public:
     uint8_t highlightLock = 0;  // set by the painter while it draws the marks
     // The cell a captured unit is led to.
     int32_t captureGoalRow = 0, captureGoalColumn = 0;
+    // ---- the unit step ----
+    // Map 1713200: the kind that units of kinds 60720..60723 go for (index kind - 60720; 0 none).
+    std::array<int32_t, 4> kindTargets{};
 
     // ---- battlefield structures, special units and captured units ----
     // The structures of the battle scene; the count says how many leading entries are valid (0..256).
