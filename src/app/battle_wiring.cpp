@@ -35,6 +35,10 @@ void WireBattle() {
     BattleScreenHooks& screen = TheBattleScreenHooks();
     // The six panel buttons stand frozen through a battle; its end queues them for showing.
     screen.showMainWindows = [] { QueueShowSysButtons(); };
+    // The sect duel takes the role's values afresh: the battle update copies them into the own fighter.
+    screen.refreshBattleValues = [] {
+        if (auto* fight = find<TKesh_Fight>()) fight->roleChanged = true;
+    };
     screen.roleValues = [] {
         BattleScreenHooks::RoleValues v;
         if (const auto* role = find<Tzor_Role>()) {

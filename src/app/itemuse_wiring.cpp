@@ -4,6 +4,7 @@
 #include "account/zor_dialogs.h"
 #include "base/filelog.h"
 #include "base/global.h"
+#include "battle/battle_items.h"
 #include "battle/kesh_fight.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
@@ -40,6 +41,8 @@ ItemUseWorld IwSnapshot() {
         w.inBattle = true;
         w.battleKind = fight->battleKind;
         w.battleMap = fight->setup.map;
+        w.clayFigure = static_cast<uint16_t>(fight->clayFigure);
+        w.attributeWeaponEffect = battleitems::AttributeWeaponEffect(fight);
     }
     if (const auto* link = find<Tzor_Commute>()) {
         w.handOver = link->HandOverPending();
