@@ -475,18 +475,19 @@ int32_t BattleChooseUnitTarget(TKesh_Fight& f, int32_t n, int32_t& distance) {
     } else {
         const uint8_t cls = u.behaviourClass;
         int32_t bestLife = cls == 1 ? 999999999 : 0;
+        // The zone and wall tests are asked last, for candidates that would be taken: they are the dear ones.
         for (int32_t i = 0; i < used; ++i) {
             const Human& m = f.merged[static_cast<size_t>(i)];
-            if (!UsValid(m) || !campOk(m) || !phaseOk(m) || f.IsZoneRow(m.row)) continue;
+            // The camp first: it turns most entries away reading one field of the record.
+            if (!campOk(m) || !UsValid(m) || !phaseOk(m)) continue;
             int32_t d = distanceTo(m);
             if (cls == 1 || cls == 2) {
-                if (d > bound || (cls == 1 ? m.life > bestLife : m.life < bestLife)) continue;
+                if (d > bound || (cls == 1 ? m.life > bestLife : m.life < bestLife) || f.IsZoneRow(m.row)) continue;
                 bestLife = m.life;
             } else {
-                if (f.IsWallCell(m.row, m.column)) continue;
                 if (m.kind == 50001 || m.kind == 50002) d -= 8;
                 else if (m.kind == 50003) d -= 3;
-                if (d > bound) continue;
+                if (d > bound || f.IsZoneRow(m.row) || f.IsWallCell(m.row, m.column)) continue;
             }
             bound = d;
             best = i;
