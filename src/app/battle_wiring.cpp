@@ -11,6 +11,8 @@
 #include "player/zor_role.h"
 
 void WireBattleFiles();  // battle_files_wiring.cpp
+void WireBattleMenu();   // battle_menu_wiring.cpp
+void UnwireBattleMenu();
 
 void WireBattle() {
     WireBattleFiles();
@@ -52,6 +54,7 @@ void WireBattle() {
     };
     WireBattleGrid();
     WireBattleFieldMap();
+    WireBattleMenu();
 }
 
 void UnwireBattle() {
@@ -62,4 +65,5 @@ void UnwireBattle() {
     RuleHooks().battleMap = nullptr;
     UnwireBattleGrid();
     UnwireBattleFieldMap();
+    UnwireBattleMenu();
 }

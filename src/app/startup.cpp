@@ -24,6 +24,7 @@
 #include "base/settings.h"
 #include "battle/battle_files.h"
 #include "battle/kesh.h"
+#include "battle/kesh_menu.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
@@ -184,6 +185,9 @@ void TForm1::DXDraw1InitializeSurface() {
         if (stage->currentStage == Tzor_StageCtrl::Game) MakeItemPictures(videoTier);
     }
     battlefiles::LoadRandomTable(BattleScreen());
+    // The battle kit's input object and container live as long as the display surface.
+    make<TKesh_Handle>();
+    make<TKesh_Menu>();
     viewInitialised = true;
 }
 
@@ -194,6 +198,8 @@ void TForm1::DXDraw1FinalizeSurface() {
         else if (stage->currentStage == Tzor_StageCtrl::Game)
             FreeItemPictures();
     }
+    destroy<TKesh_Menu>();
+    destroy<TKesh_Handle>();
     destroy<Tzor_CachePicDB>();
     destroy<Tzor_Chinese>();
     FreeGlyphAtlases();
