@@ -222,7 +222,7 @@ void TTalk::Draw(platform::Surface& target) {
     if (!visible) return;
     if (auto* pictures = find<Tzor_CachePicDB>()) {
         const int32_t background = pictures->FindPic("tlk002");
-        if (background >= 0) pictures->DrawPicRect(background, target, x, y, source, true);
+        if (background >= 0) pictures->DrawPicRect(background, target, x, y, source, false);
     }
     KeshText(target, x + 207, y + 50, Big5ToGb(prompt), 20, 320, 0, 0xFFFF);
     answers.Draw(target);

@@ -93,7 +93,8 @@ TEST_F(TalkDialogue, Npc46004OnTheOpenFieldOpensTheDialogueAndAnyAnswerClosesIt)
         const platform::PixelView v = platform::BackSurface().View();
         const TTalk& t = Talk();
         const uint16_t* corner = v.Row(t.y) + t.x;
-        auto r = fixtures::CompareToGolden("talk_dialogue", corner, t.width, t.height, v.pitch);
+        // The data kit's background picture (the talk window's) is 591 x 339: the scene shows below it.
+        auto r = fixtures::CompareToGolden("talk_dialogue", corner, 591, 339, v.pitch);
         EXPECT_TRUE(r.ok) << r.message;
     });
     auto chosenAt = std::make_shared<uint32_t>(0);

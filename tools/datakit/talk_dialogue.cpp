@@ -1,6 +1,7 @@
-// The battle kit's dialogue and where a player meets it: its background "tlk002" and the portrait of its
-// NPC (pic\menu3.mrg), the open field 2000 (pic\MapMrg7.mrg) with NPC 46004 standing in it, and the NPC's
-// record. The start scene's door into the field is written with the other event scripts (events.cpp).
+// The battle kit's dialogue and where a player meets it: the portrait of its NPC (pic\menu3.mrg; its
+// background "tlk002" is the talk window's, in pic\menu.mrg), the open field 2000 (pic\MapMrg7.mrg) with
+// NPC 46004 standing in it, and the NPC's record. The start scene's door into the field is written with the
+// other event scripts (events.cpp).
 #include <string>
 #include <vector>
 
@@ -29,8 +30,12 @@ constexpr int32_t TalkField = 2000;
 constexpr uint16_t TalkNpc = 46004;
 constexpr uint16_t TalkPortrait = 46;  // the UI picture "s46"
 
+// Drawn keyed, so the dark end of a gradient (colour 0) would let the scene show through: such pixels
+// take the darkest opaque colour instead.
 std::string TalkPicture(ArtStyle style, int32_t width, int32_t height, uint32_t tone) {
-    const Canvas art = DrawArt(style, width, height, tone);
+    Canvas art = DrawArt(style, width, height, tone);
+    for (uint16_t& p : art.pixels)
+        if (p == 0) p = 0x0841;
     return UiPictureEntry(art.width, art.height, art.pixels);
 }
 
@@ -47,8 +52,7 @@ std::string TalkFieldMap() {
 
 void WriteTalkField(const datakit::Folders& f) {
     WriteMrg(f.data / "pic" / "menu3.mrg",
-             {{"tlk002", TalkPicture(ArtStyle::Panel, 593, 377, 7)},
-              {"s" + std::to_string(TalkPortrait), TalkPicture(ArtStyle::Portrait, 120, 120, 3)}});
+             {{"s" + std::to_string(TalkPortrait), TalkPicture(ArtStyle::Portrait, 120, 120, 3)}});
     WriteMapArchive(f.data, 7, {{std::to_string(TalkField), TalkFieldMap()}});
 }
 
