@@ -17,6 +17,8 @@ void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
 void WireBattlePictures();  // battle_pictures_wiring.cpp
+void WireBattleMenu();   // battle_menu_wiring.cpp
+void UnwireBattleMenu();
 
 void WireBattle() {
     WireBattleFiles();
@@ -65,6 +67,7 @@ void WireBattle() {
     WireBattleGrid();
     WireBattleFieldMap();
     WireBattleDeploy();
+    WireBattleMenu();
 }
 
 void UnwireBattle() {
@@ -77,4 +80,5 @@ void UnwireBattle() {
     UnwireBattleGrid();
     UnwireBattleFieldMap();
     UnwireBattleDeploy();
+    UnwireBattleMenu();
 }

@@ -15,6 +15,7 @@
 #include "base/program.h"
 #include "base/serverclock.h"
 #include "base/settings.h"
+#include "battle/kesh_menu.h"
 #include "media/zor_tpu_chin.h"
 #include "net/handover.h"
 #include "net/msgsender.h"
@@ -142,6 +143,8 @@ void TForm1::DXTimer1Timer() {
         back.Fill(0);
         stage->DrawStage(back);
         if (auto* windows = find<Tzor_MenuHandler>()) windows->DrawAll();
+        // The battle kit's windows are not the window manager's: they lie over all of its windows.
+        if (auto* kit = find<TKesh_Menu>()) kit->Draw(back);
         DrawCarriedItem(back);
         // Keep the picture caches: pictures not drawn for a while may give their room to new ones.
         if (auto* pictures = find<Tzor_CachePicDB>()) pictures->Upkeep();

@@ -345,7 +345,7 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     if (w.modal && under && !Holds(w.modalWindow, under)) return;  // 6
     auto* mini = find<TKesh_Handle>();                             // 7
     if (mini) mini->MouseDown(x, y, button);
-    if (w.modal && mini && mini->showingWindow) return;
+    if (w.modal && KeshMenuOpen()) return;
     if (cursor && cursor->actionMode) {  // 8
         auto* practice = find<TDask_DrillWugon>();
         if (cursor->style != 1 && cursor->style != 2 && cursor->mode == 45 && practice) {
@@ -468,7 +468,7 @@ void RouteMouseMove(uint8_t shift, int32_t x, int32_t y) {
     if (!find<Tzor_StageCtrl>()) return;
     if ((w.buttonState & Tzor_MenuHandler::LeftDragBit) && w.focus) return w.focus->MouseDrag(shift, x, y);
     auto* mini = find<TKesh_Handle>();
-    if (mini && (mini->lastX != x || mini->lastY != y)) mini->MouseMove(x, y);
+    if (mini) mini->MouseMove(x, y);
     if (InBattle())
         if (auto* battle = find<TKesh>()) battle->BattleMouseMove(x, y);
 }

@@ -25,6 +25,7 @@
 #include "battle/battle_files.h"
 #include "battle/battle_pictures.h"
 #include "battle/kesh.h"
+#include "battle/kesh_menu.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
@@ -186,6 +187,9 @@ void TForm1::DXDraw1InitializeSurface() {
     }
     battlefiles::LoadRandomTable(BattleScreen());
     battlepictures::LoadBattlePictures(BattleScreen());
+    // The battle kit's input object and container live as long as the display surface.
+    make<TKesh_Handle>();
+    make<TKesh_Menu>();
     viewInitialised = true;
 }
 
@@ -196,6 +200,8 @@ void TForm1::DXDraw1FinalizeSurface() {
         else if (stage->currentStage == Tzor_StageCtrl::Game)
             FreeItemPictures();
     }
+    destroy<TKesh_Menu>();
+    destroy<TKesh_Handle>();
     destroy<Tzor_CachePicDB>();
     destroy<Tzor_Chinese>();
     FreeGlyphAtlases();

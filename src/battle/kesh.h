@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/hook.h"
+#include "battle/kesh_menu.h"
 
 class Tzor_Mem8bit;
 namespace battlepictures {
@@ -175,18 +176,3 @@ BattleScreenHooks& TheBattleScreenHooks();
 // Sends battle message `selector` through the outgoing battle messages.
 void BattleSendCommand(uint8_t selector, uint8_t byte = 0, int32_t value = 0);
 
-class TKesh_Handle {
-public:
-    virtual ~TKesh_Handle() = default;
-    virtual void KeyDown(uint16_t /*key*/) {}
-    virtual void MouseDown(int32_t /*x*/, int32_t /*y*/, uint8_t /*button*/) {}
-    virtual void MouseUp(int32_t /*x*/, int32_t /*y*/, uint8_t /*button*/) {}
-    // Passes the position on only when it changed.
-    virtual void MouseMove(int32_t x, int32_t y) {
-        lastX = x;
-        lastY = y;
-    }
-    // True while one of its own windows is on screen.
-    bool showingWindow = false;
-    int32_t lastX = -1, lastY = -1;
-};

@@ -133,6 +133,7 @@ std::string NpcRecordBytes(const NpcSpec& n) {
     const size_t len = std::min<size_t>(n.name.size(), 20);
     r[2] = static_cast<char>(len);
     n.name.copy(&r[3], len);
+    bytes::SetLE(r, 23, n.portrait, 2);
     bytes::SetLE(r, 25, static_cast<uint16_t>(n.value25), 2);
     return r;
 }

@@ -29,6 +29,7 @@ struct NpcSpec {
     uint16_t number = 0;
     std::string name;  // GBK, at most 20 bytes
     int16_t value25 = 0;
+    uint16_t portrait = 0;  // +23: the UI picture "s<portrait>", 0 none
 };
 std::string NpcRecordBytes(const NpcSpec& npc);
 // An NPC file: the leading record, then the NPCs scrambled with the key; the supplement's names carry

@@ -15,6 +15,10 @@
 namespace datakit {
 // The NPC records of the practice scenes' NPCs and monsters (numbers 1000..1003).
 std::vector<fixtures::NpcSpec> PracticeEventNpcs();
+// The open field 2000 and its NPC (talk_dialogue.cpp).
+std::vector<fixtures::MrgEntry> TalkFieldObjects();
+std::vector<fixtures::MrgEntry> TalkFieldEvents();
+std::vector<fixtures::NpcSpec> TalkFieldNpcs();
 }
 
 namespace {
@@ -41,6 +45,7 @@ EvkScene EvkStartScene() {
          .encounterRate = 30, .events = {4}},
         {.slot = 4, .x = 12, .y = 16, .npcNumber = EvkMaster, .name = "师父"_gbk, .type = 2, .width = 40, .height = 60,
          .events = {5}, .display = 2, .npcByte = 1, .npcValue1 = 12, .npcValue2 = 18},
+        {.slot = 5, .x = 16, .y = 11, .npcNumber = 1, .name = "Field", .type = 0, .events = {6}},
     };
     s.tables = EventTables(
         {
@@ -50,6 +55,7 @@ EvkScene EvkStartScene() {
             EventRecord(1, {0}, {5}),    // 3 the shrine: the server decides
             EventRecord(1, {}, {4}),     // 4 the encounter
             EventRecord(1, {}, {6}),     // 5 the master
+            EventRecord(1, {}, {7}),     // 6 the door into the open field 2000
         },
         {std::string{char(9), char(0)}},
         {
@@ -60,6 +66,7 @@ EvkScene EvkStartScene() {
             EffectNumber(14, 7),
             EffectNumber(14, 8),
             std::string(1, char(15)),
+            EffectSceneChange(2000, 10, 11, 0),
         });
     return s;
 }
@@ -103,6 +110,8 @@ void WriteEventScripts(const datakit::Folders& f) {
         objects.push_back({s.key, PackedObjectEntry(s.header, s.objects)});
         events.push_back({s.key, PackedEventEntry(s.tables)});
     }
+    for (MrgEntry& e : datakit::TalkFieldObjects()) objects.push_back(std::move(e));
+    for (MrgEntry& e : datakit::TalkFieldEvents()) events.push_back(std::move(e));
     WriteMrg(f.data / "pic" / "NpcMrg3.mrg", objects);
     WriteMrg(f.data / "pic" / "EvtMrg3.mrg", events);
     const std::vector<std::pair<uint32_t, std::string>> texts = {
@@ -120,6 +129,8 @@ const bool registered = datakit::AddStep("event scripts", WriteEventScripts);
 
 std::vector<fixtures::NpcSpec> datakit::PracticeEventNpcs() {
     // Figure 10598 is the data kit's human NPC figure, 10001 its round monster.
-    return {{EvkWolf, "野狼"_gbk, 10001}, {EvkGuide, "向导"_gbk, 10598}, {EvkMaster, "师父"_gbk, 10598},
-            {EvkKeeper, "堂主"_gbk, 10598}};
+    std::vector<fixtures::NpcSpec> npcs = {{EvkWolf, "野狼"_gbk, 10001}, {EvkGuide, "向导"_gbk, 10598},
+                                           {EvkMaster, "师父"_gbk, 10598}, {EvkKeeper, "堂主"_gbk, 10598}};
+    for (fixtures::NpcSpec& n : TalkFieldNpcs()) npcs.push_back(std::move(n));
+    return npcs;
 }

@@ -140,7 +140,8 @@ std::string EnterWorldStatsPart(const PracticeRole& r) {
 }
 
 bool HasDoor(uint16_t from, uint16_t to) {
-    static constexpr std::pair<uint16_t, uint16_t> Doors[] = {{101, 102}, {102, 101}, {101, 1000}, {1000, 101}};
+    static constexpr std::pair<uint16_t, uint16_t> Doors[] = {{101, 102},   {102, 101},   {101, 1000},
+                                                               {1000, 101},  {1000, 2000}, {2000, 1000}};
     for (auto [a, b] : Doors)
         if (a == from && b == to) return true;
     return HasInteriorDoor(from, to) || HasArenaDoor(from, to);

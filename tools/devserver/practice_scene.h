@@ -37,5 +37,5 @@ std::string EnterWorldStatsPart(const PracticeRole& role);
 // Empty when the scene has no door to that map: the server decides where a door leads, not the client.
 std::vector<std::string> AnswerDoorRequest(uint16_t from, uint16_t map, uint16_t x, uint16_t y, uint8_t facing);
 // The doors of the practice world: the open country 1000 (where characters start), the town 101 and
-// its inn 102.
+// its inn 102, and the open field 2000 where the battle kit's dialogue NPC stands.
 bool HasDoor(uint16_t from, uint16_t to);
