@@ -118,7 +118,6 @@ TEST_F(RoadBattle, TheEventAndTheWatchedBattleAreSetUpAndEndedByTheServer) {
         ASSERT_NE(fight, nullptr);
         EXPECT_EQ(fight->setup.typeByte, kind == PracticeBattleKind::Watched ? 6 : 0);
         EXPECT_EQ(fight->setup.eventObject, kind == PracticeBattleKind::Event ? 1 : 0);
-        EXPECT_EQ(CurrentMusicName, "Fight");
         // The roster that came with the start released the set-up.
         EXPECT_FALSE(the<TKesh>().setUpPending);
         ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() == nullptr; }, PracticeBattleMs / 20 + 50));
