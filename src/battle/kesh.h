@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     // before StartBattle.
     uint16_t battleNumber = 0;
     uint8_t battleKind = 0;
+    // The seed of every battle's own generator when set (a replay fixes it); unset, each battle start
+    // draws one. Either way the start logs it.
+    std::optional<uint32_t> battleSeed;
     bool started = false;
     bool movingPicture = false;  // the drifting fog over the battle is shown
 

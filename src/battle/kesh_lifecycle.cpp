@@ -95,7 +95,7 @@ bool TKesh::StartBattle() {
     fight->battleKind = battleKind;
     // One generator per battle for every draw that need not match the other clients; the seed is
     // logged so that a replay can set it.
-    const uint32_t seed = ClientRandom(UINT32_MAX);
+    const uint32_t seed = battleSeed ? *battleSeed : ClientRandom(UINT32_MAX);
     fight->random = WireRandom(seed);
     fight->randomTable = &randomTable;
     LogInfo("battle " + std::to_string(battleNumber) + " mode " + std::to_string(battleKind) + " random seed " +

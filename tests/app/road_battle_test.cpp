@@ -7,6 +7,7 @@
 #include "road_fixture.h"
 #include "hall_fixture.h"
 
+#include "base/bytes.h"
 #include "base/random.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
@@ -79,7 +80,7 @@ TEST_F(RoadBattle, TheWolfsCatchEntersABattleThatTheServersSceneChangeEnds) {
     EXPECT_EQ(fight->setup.mode, 1);
     EXPECT_EQ(fight->unitCap, 50);
     EXPECT_EQ(CurrentMusicName, "Fight");
-    EXPECT_TRUE(the<TKesh>().setUpPending);
+    EXPECT_FALSE(the<TKesh>().setUpPending);  // the roster that came with the start released the set-up
     ASSERT_EQ(fight->setup.enemies.size(), 1u);
 
     // A battle shows its own place name and weather meanwhile; a second battle start keeps the state.
@@ -103,32 +104,121 @@ TEST_F(RoadBattle, TheWolfsCatchEntersABattleThatTheServersSceneChangeEnds) {
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 
-TEST(PracticeBattle, OnlyTheHallsWolfCatchesAndEveryBattleEndsAfterItsTime) {
+// The server's two other practice battles reach the client in the start scene as they reach a person in
+// the side room: each is set up on its roster, the server reads what the client opens it with, and the
+// scene entry after the battle's time ends it.
+TEST_F(RoadBattle, TheEventAndTheWatchedBattleAreSetUpAndEndedByTheServer) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
+    for (PracticeBattleKind kind : {PracticeBattleKind::Event, PracticeBattleKind::Watched}) {
+        const size_t starts = Routed(209), entries = Routed(49);
+        ASSERT_EQ(server.StartPracticeBattle(kind), 1);
+        ASSERT_TRUE(RunUntil([&] { return Routed(220) == Routed(209) && Routed(209) == starts + 1; }, 200));
+        TKesh_Fight* fight = find<TKesh_Fight>();
+        ASSERT_NE(fight, nullptr);
+        EXPECT_EQ(fight->setup.typeByte, kind == PracticeBattleKind::Watched ? 6 : 0);
+        EXPECT_EQ(fight->setup.eventObject, kind == PracticeBattleKind::Event ? 1 : 0);
+        // The roster that came with the start released the set-up.
+        EXPECT_FALSE(the<TKesh>().setUpPending);
+        ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() == nullptr; }, PracticeBattleMs / 20 + 50));
+        ASSERT_TRUE(RunUntil([&] { return Routed(49) > entries; }, 100));
+        EXPECT_NE(the<Tzor_SceneCtrl>().sceneKind, 2);
+    }
+    EXPECT_EQ(Stage().droppedMessages, 0u);
+}
+
+TEST(PracticeBattle, OnlyTheScriptedMonstersCatchAndEveryBattleEndsAfterItsTime) {
     const std::string spotted{char(130), 0, 0};
     const std::vector<std::string> start = AnswerWolfCatch(7, 103, spotted);
-    ASSERT_EQ(start.size(), 1u);
+    ASSERT_EQ(start.size(), 3u);  // the battle start, the host flag, the roster
     EXPECT_EQ(start[0].size(), 25u);  // the type and the 24-byte battle start
     EXPECT_EQ(uint8_t(start[0][0]), 209);
     EXPECT_EQ(start[0][10], 1);  // mode 1
-    EXPECT_TRUE(AnswerWolfCatch(7, 104, spotted).empty());
+    EXPECT_EQ(start[1], std::string({char(235), 1}));  // this client drives the wolf
+    EXPECT_EQ(uint8_t(start[2][0]), 220);
+    EXPECT_EQ(start[2].size(), 3u + 2 * 20);  // the own fighter and the wolf, short records
+    EXPECT_EQ(bytes::GetI32(start[2], 3), 7);
+    EXPECT_EQ(bytes::GetI32(start[2], 23), 101001000);  // units-table slot 10, NPC 1000
+    // The side room's two monsters start the event battle and the watched one.
+    const std::vector<std::string> event = AnswerWolfCatch(7, 104, spotted);
+    ASSERT_EQ(event.size(), 3u);
+    EXPECT_EQ(bytes::GetU16(event[0], 21), 1);  // an event object names it
+    EXPECT_EQ(event[0][12], 0);                 // the own character fights
+    const std::vector<std::string> watched = AnswerWolfCatch(7, 104, std::string{char(130), 1, 0});
+    ASSERT_EQ(watched.size(), 3u);
+    EXPECT_EQ(watched[0][12], 6);  // a watcher
+    EXPECT_EQ(watched[1], std::string({char(235), 0}));
+    EXPECT_EQ(watched[2].find(std::string("\x07\0\0\0", 4)), std::string::npos);  // not in the roster
+    EXPECT_TRUE(AnswerWolfCatch(7, 105, spotted).empty());
     EXPECT_TRUE(AnswerWolfCatch(7, 103, std::string{char(131), 0, 0}).empty());
     EXPECT_TRUE(AnswerWolfCatch(7, 103, std::string{char(130), 1, 0}).empty());
+    EXPECT_TRUE(AnswerWolfCatch(7, 104, std::string{char(130), 2, 0}).empty());
     EXPECT_TRUE(AnswerWolfCatch(7, 103, spotted.substr(0, 2)).empty());
 
     PracticeBattle battle;
-    SchedulePracticeBattle(battle, start[0], 500);
+    SchedulePracticeBattle(battle, start, 500);
     EXPECT_TRUE(DuePracticeBattle(battle, 499).empty());
     EXPECT_EQ(DuePracticeBattle(battle, 500), start);
     EXPECT_TRUE(DuePracticeBattle(battle, 501).empty());
     NotePracticeBattle(battle, "\x14" "not a battle", 100, 103, 5, 6);
     EXPECT_TRUE(EndPracticeBattle(battle, 1'000'000).empty());
+    EXPECT_FALSE(NoteBattleOpening(battle, std::string{char(238), 0}));  // no battle runs
     NotePracticeBattle(battle, start[0], 100, 103, 5, 6);
+    EXPECT_TRUE(NoteBattleOpening(battle, std::string{char(238), 0}));
+    EXPECT_FALSE(NoteBattleOpening(battle, std::string{char(238)}));
+    EXPECT_EQ(battle.openings, std::vector<uint8_t>{238});
     EXPECT_TRUE(EndPracticeBattle(battle, 100 + PracticeBattleMs - 1).empty());
     const std::vector<std::string> end = EndPracticeBattle(battle, 100 + PracticeBattleMs);
     ASSERT_EQ(end.size(), 2u);
     EXPECT_EQ(end[0], std::string("\x08\x67\x00\x05\x00\x06\x00\x04", 8));
     EXPECT_EQ(end[1], std::string(1, char(49)));
     EXPECT_TRUE(EndPracticeBattle(battle, 100 + 2 * PracticeBattleMs).empty());  // once
+}
+
+// The server's own reader of the client's battle opening: each message whole or not at all.
+TEST(PracticeBattle, TheServerReadsTheClientsOpeningMessagesWholeOrNotAtAll) {
+    auto m = [](std::initializer_list<int> b) { return bytes::Of(b); };
+    // 218 with one unit: the sum covers the count, the check byte and the 9-byte entry.
+    std::string units = m({218, 0, 0, 0, 0, 1, 9, 1, 2, 3, 4, 2, 5, 6, 7, 8, 0});
+    uint32_t sum = 0;
+    for (size_t i = 5; i < units.size(); ++i) sum += uint8_t(units[i]);
+    bytes::SetLE(units, 1, sum, 4);
+    struct Case {
+        std::string message;
+        bool reads;
+        uint16_t cells;
+        uint8_t units;
+    };
+    const Case cases[] = {
+        {m({217, 0x34, 0x12, 9}), true, 0, 0},
+        {m({217, 0x34, 0x12, 9, 3, 4, 5, 6}), true, 2, 0},
+        {m({217, 0x34, 0x12, 9, 3}), false, 0, 0},  // half a cell
+        {m({217, 0x34, 0x12}), false, 0, 0},
+        {m({210, 1, 0, 0, 0, 40}), true, 40, 0},
+        {m({210, 1, 0, 0, 0}), false, 0, 0},
+        {m({210, 1, 0, 0, 0, 40, 0}), false, 0, 0},
+        {m({218, 9, 0, 0, 0, 0, 9}), true, 0, 0},
+        {units.substr(0, units.size() - 1), true, 0, 1},  // nine-byte entries
+        {units.substr(0, units.size() - 2), false, 0, 0},
+        {m({218, 8, 0, 0, 0, 0, 9}), false, 0, 0},  // the sum does not match
+        {units, true, 0, 1},
+        {m({219, 5}), true, 0, 0},
+        {m({219}), false, 0, 0},
+        {m({238, 3}), true, 0, 0},
+        {m({238, 3, 4}), false, 0, 0},
+        {m({215, 3}), false, 0, 0},
+        {std::string(), false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(bytes::Hex(c.message));
+        const std::optional<PracticeBattleOpening> o = ReadBattleOpening(c.message);
+        ASSERT_EQ(o.has_value(), c.reads);
+        if (!o) continue;
+        EXPECT_EQ(o->cells, c.cells);
+        EXPECT_EQ(o->units, c.units);
+    }
+    EXPECT_EQ(ReadBattleOpening(m({217, 0x34, 0x12, 9}))->entryCode, 0x1234u);
+    EXPECT_EQ(ReadBattleOpening(m({219, 5}))->openingByte, 5);
 }
 
 }  // namespace

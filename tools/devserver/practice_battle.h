@@ -1,35 +1,67 @@
 #pragma once
-// The practice battles: the hall's wolf catches the character that it was sent after, which the server
-// answers with a battle start (209, mode 1); every battle the practice server starts it also ends, as a
-// server does, by putting the character back into its scene (8 and 49) after a short scripted time, so
-// that a client without the battle messages is never left inside a battle.
+// The practice battles. The server scripts three: the hall's wolf catches the character that it was sent
+// after (a mode-1 battle that this client computes), the first monster of the side room catches it (an
+// event battle, named by an event object), and the side room's second monster puts it among the watchers
+// of two other fighters (participation kind 6). Each starts with the battle start (209), the host flag
+// (235: whether this client drives the NPC units) and the positioned roster (220). Every battle the
+// practice server starts it also ends, as a server does, by putting the character back into its scene
+// (8 and 49) after a short scripted time, so that a client without the battle messages is never left
+// inside a battle.
+//
+// The server reads the opening messages that the client answers a battle's set-up with (217, 210, 218,
+// 219 and the watcher's 238) with its own reader: it shares no code with the client's builders.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 constexpr int64_t PracticeBattleMs = 3000;
-// The time the hall's wolf takes from spotting the character to catching it.
+// The time a catching monster takes from spotting the character to catching it.
 constexpr int64_t PracticeWolfCatchMs = 8000;
 
-// The hall's wolf (scene 103, monster 0) spotted the character `ownId` ([130]): the battle start of the
-// mode-1 battle against it, which the server sends when the wolf catches the character. Empty for
-// anything else.
+enum class PracticeBattleKind { Computed, Event, Watched };
+
+// The battle's opening messages from the server: start (209), host flag (235) and roster (220) of the
+// practice battle of that kind for the character `ownId` standing in `scene`.
+std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ownId, uint16_t scene);
+
+// A monster spotted the character `ownId` ([130] with the monster's number): the battle that the server
+// starts when it catches the character — the hall's wolf (scene 103, monster 0) the computed battle, the
+// side room's (104) monsters 0 and 1 the event battle and the watched one. Empty for anything else.
 std::vector<std::string> AnswerWolfCatch(int32_t ownId, uint16_t scene, const std::string& message);
 
-// A running practice battle of one link: when it ends and where the character goes back to.
+// What the server read of one opening message of the client.
+struct PracticeBattleOpening {
+    uint8_t type = 0;
+    uint32_t entryCode = 0;   // 217 (16 bits) and 210 (32 bits)
+    uint16_t cells = 0;       // 217: exit cells listed; 210: cells per side
+    uint8_t units = 0;        // 218: units listed
+    uint8_t openingByte = 0;  // 219
+};
+// Reads a client's 217, 210, 218, 219 or 238; nothing for another type, a message cut short or a 217
+// whose cell list is not whole pairs, a 218 whose count or sum does not match its entries (of 9 or 10
+// bytes each).
+std::optional<PracticeBattleOpening> ReadBattleOpening(const std::string& message);
+
+// A running practice battle of one link: when it starts and ends, where the character goes back to, and
+// the opening messages the client sent for it.
 struct PracticeBattle {
-    int64_t startsAt = -1;  // a battle start waiting for the wolf's catch
-    std::string start;
+    int64_t startsAt = -1;  // a battle start waiting for the monster's catch
+    std::vector<std::string> start;
     int64_t endsAt = -1;
     uint16_t scene = 0, x = 0, y = 0;
+    std::vector<uint8_t> openings;  // types of the opening messages read, in order
 };
 // The battle start is sent at `at` (a later spotting sets the time again).
-void SchedulePracticeBattle(PracticeBattle& battle, std::string start, int64_t at);
+void SchedulePracticeBattle(PracticeBattle& battle, std::vector<std::string> start, int64_t at);
 // The battle start whose time has come (once); empty otherwise.
 std::vector<std::string> DuePracticeBattle(PracticeBattle& battle, int64_t now);
 // Notes a battle start among messages just sent (type 209): the battle ends PracticeBattleMs later in the
-// scene and at the place the character stood.
+// scene and at the place the character stood, and its opening messages are counted afresh.
 void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t now, uint16_t scene, uint16_t x,
                         uint16_t y);
+// Notes an opening message of the client (only while a battle runs); false when it is not one or does
+// not read.
+bool NoteBattleOpening(PracticeBattle& battle, const std::string& message);
 // The scene entry that ends a battle whose time has come (and the battle forgotten); empty otherwise.
 std::vector<std::string> EndPracticeBattle(PracticeBattle& battle, int64_t now);

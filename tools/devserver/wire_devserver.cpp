@@ -194,8 +194,13 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 130: case 131:
             for (const std::string& m : AnswerMonsterContact(s.ownId, s.scene, message)) Send(s, s.codec.Encode(m));
-            for (const std::string& m : AnswerWolfCatch(s.ownId, s.scene, message))
-                SchedulePracticeBattle(s.battle, m, now_ + PracticeWolfCatchMs);
+            if (std::vector<std::string> start = AnswerWolfCatch(s.ownId, s.scene, message); !start.empty())
+                SchedulePracticeBattle(s.battle, std::move(start), now_ + PracticeWolfCatchMs);
+            break;
+        case 210: case 217: case 218: case 219: case 238:
+            // The client's opening of a battle's set-up: read by the server's own reader, logged by type.
+            Log(s, std::string(NoteBattleOpening(s.battle, message) ? "battle opening " : "battle opening refused ") +
+                       std::to_string(static_cast<uint8_t>(message[0])));
             break;
         case 11: case 13: case 21: case 22: case 96: case 152:
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
@@ -381,6 +386,26 @@ int DevServer::AnnounceScript() {
         ++told;
     }
     return told;
+}
+
+int DevServer::StartPracticeBattle(PracticeBattleKind kind) {
+    int started = 0;
+    for (auto& s : sessions_) {
+        if (s->closed || !s->inWorld) continue;
+        for (const std::string& m : PracticeBattleStart(kind, s->ownId, s->scene != 0 ? s->scene : ThePracticeWorld().scene)) {
+            NoteBattle(*s, m);
+            Send(*s, s->codec.Encode(m));
+        }
+        ++started;
+    }
+    return started;
+}
+
+std::map<int32_t, std::vector<uint8_t>> DevServer::BattleOpenings() const {
+    std::map<int32_t, std::vector<uint8_t>> out;
+    for (const auto& s : sessions_)
+        if (!s->closed && s->inWorld && s->battle.endsAt >= 0) out[s->ownId] = s->battle.openings;
+    return out;
 }
 
 int DevServer::AskQuestion(uint16_t number) {

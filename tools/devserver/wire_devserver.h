@@ -64,6 +64,12 @@ public:
     int HandOverAll();
     // Sends the scripted bulletins, notices and battle start to every player in the world; how many got them.
     int AnnounceScript();
+    // Starts the practice battle of that kind for every player in the world at once (a person meets it
+    // by a monster's catch); how many.
+    int StartPracticeBattle(PracticeBattleKind kind);
+    // The types of the battle opening messages the server read from each player's client in the battle
+    // that runs now, by character id.
+    std::map<int32_t, std::vector<uint8_t>> BattleOpenings() const;
     // Asks every player in the world the multi-purpose window's question of that number; how many.
     int AskQuestion(uint16_t number);
     // Links not yet freed (a closed one is freed by the next Tick).
