@@ -466,7 +466,7 @@ public:
     uint8_t areaTarget = 0;
     uint8_t hoverColumn = 0, hoverRow = 0;
     int32_t previousHoverRow = -1, previousHoverColumn = -1;
-    uint8_t unitControl = 0;     // while set only the own ridable unit (kind 38179) steps on its own
+    uint8_t unitControl = 0;     // while clear only the own ridable unit (kind 38179) steps on its own
     uint8_t targetingPhase = 0;  // 0 all targets, 1 only targets with life above 1, else none
     uint8_t automaticMode = 0;
     uint8_t formationBlocked = 0, formationMarked = 0;

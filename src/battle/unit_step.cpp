@@ -74,9 +74,11 @@ UsCell UsTargetCell(TKesh_Fight& f, uint8_t table, int32_t index) {
         const TKesh_Fight::FieldObject& o = f.fieldObjects[static_cast<size_t>(index)];
         return {o.row, o.column};
     }
-    // The structures keep their cells to themselves: a structure target is steered by the structures'
-    // own goal rule, and a step that would need its cell is abandoned.
-    if (table == 4) throw RangeError();
+    if (table == 4) {
+        if (index < 0 || index >= f.structureCount || index >= BattleStructureCapacity) throw RangeError();
+        const BattleStructure& s = f.structures[static_cast<size_t>(index)];
+        return {s.row, s.column};
+    }
     const Human& m = UsMerged(f, index);
     return {m.row, m.column};
 }

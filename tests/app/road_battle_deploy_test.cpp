@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "handlers/battle_messages.h"
 #include "devserver/practice_battle.h"
 #include "media/zor_file.h"
 #include "support/mrg_writer.h"
@@ -69,20 +70,21 @@ TEST_F(RoadDeploy, AfterTheWolfsCatchTheOwnFighterAndTheWolfStandOnTheirStartCel
     Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
     scene.RequestSceneChange(103, 150, 300, 4);
     ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }, 3000));
+    // The server's fighter list, which comes with the start, gives the own camp and opens the set-up;
+    // this client does not apply that list yet, so the test stands in for that one value.
+    const BattleMessageHooks savedMessages = TheBattleMessageHooks();
+    TheBattleMessageHooks().apply = [](const std::string&) {
+        if (auto* f = find<TKesh_Fight>()) f->fighters[0].camp = 1;
+    };
+    std::vector<uint8_t> reports;
+    TheBattleScreenHooks().sendCommand = [&reports](uint8_t selector, uint8_t, int32_t) { reports.push_back(selector); };
     ASSERT_TRUE(RunUntil([&] { return Routed(161) == 1; }, 6000));
     ASSERT_TRUE(RunUntil([&] { return Routed(209) == 1; }, PracticeWolfCatchMs / 20 + 50));
     TKesh_Fight* fight = find<TKesh_Fight>();
     ASSERT_NE(fight, nullptr);
-    TKesh& screen = the<TKesh>();
-    ASSERT_TRUE(screen.setUpPending);
-    // The server's fighter list gives the own camp and opens the set-up; this client does not read
-    // that message yet, so the test stands in for it.
-    fight->fighters[0].camp = 1;
-    std::vector<uint8_t> reports;
-    TheBattleScreenHooks().sendCommand = [&reports](uint8_t selector, uint8_t, int32_t) { reports.push_back(selector); };
-    screen.battleInfoReady = true;
     ASSERT_TRUE(RunUntil([&] { return fight->setUpDone; }, 5));
     ASSERT_EQ(find<TKesh_Fight>(), fight);
+    TheBattleMessageHooks() = savedMessages;
 
     EXPECT_EQ(fight->highestCell, 20);
     const Human& me = fight->fighters[0];

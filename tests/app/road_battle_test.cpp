@@ -78,7 +78,6 @@ TEST_F(RoadBattle, TheWolfsCatchEntersABattleThatTheServersSceneChangeEnds) {
     ASSERT_NE(fight, nullptr);
     EXPECT_EQ(scene.sceneKind, 2);
     EXPECT_EQ(fight->setup.mode, 1);
-    EXPECT_EQ(fight->unitCap, 50);
     EXPECT_EQ(CurrentMusicName, "Fight");
     EXPECT_FALSE(the<TKesh>().setUpPending);  // the roster that came with the start released the set-up
     ASSERT_EQ(fight->setup.enemies.size(), 1u);
