@@ -186,7 +186,6 @@ void TForm1::DXDraw1InitializeSurface() {
         if (stage->currentStage == Tzor_StageCtrl::Game) MakeItemPictures(videoTier);
     }
     battlefiles::LoadRandomTable(BattleScreen());
-    battlepictures::LoadBattlePictures(BattleScreen());
     // The battle kit's input object and container live as long as the display surface.
     make<TKesh_Handle>();
     make<TKesh_Menu>();

@@ -1,7 +1,7 @@
 #pragma once
 // The battle screen's named pictures: 72 slots of TMyImage made from the ten battle picture archives when
-// the display surface is made and freed when it goes, and the sea set (nine of the slots) made when a ship
-// first puts to sea. Each slot either holds a whole picture or none: a missing, cut-short or foreign
+// a battle starts and freed when it is left (they take megabytes a map scene has no use for), and the sea
+// set (nine of the slots) made when a ship first puts to sea. Each slot either holds a whole picture or none: a missing, cut-short or foreign
 // archive is logged and counts as closed, and a picture that cannot be decoded leaves its slot without a
 // picture rather than a partly filled one.
 #include <array>

@@ -110,8 +110,8 @@ public:
     std::array<std::unique_ptr<Tzor_Mem8bit>, 4> dotaPics;
     std::array<std::unique_ptr<Tzor_Mem8bit>, 4> snakePics;
     uint8_t snakeFrame = 0;
-    // The 72 named battle pictures and the archives they come from (battle/battle_pictures.h); made with
-    // the display surface, null before.
+    // The 72 named battle pictures and the archives they come from (battle/battle_pictures.h); made when a
+    // battle starts, null outside battles.
     std::unique_ptr<battlepictures::BattlePictures> battlePictures;
 
     // ---- the headquarters war, from the self-created-art messages ----

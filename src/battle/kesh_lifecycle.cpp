@@ -93,6 +93,8 @@ bool TKesh::StartBattle() {
         }
     }
     fight->battleKind = battleKind;
+    // The battle's pictures take several megabytes: they are made for the battle and go with it.
+    if (!battlePictures) battlepictures::LoadBattlePictures(*this);
     // One generator per battle for every draw that need not match the other clients; the seed is
     // logged so that a replay can set it.
     const uint32_t seed = battleSeed ? *battleSeed : ClientRandom(UINT32_MAX);
@@ -150,6 +152,7 @@ void TKesh::LeaveBattle() {
     movingPicture = false;
     for (auto& pic : thirteenPics) pic.reset();
     destroy<TKesh_Fight>();
+    battlepictures::FreeBattlePictures(*this);
     started = false;
     setUpPending = battleInfoReady = firstTickPending = false;
     for (auto& mark : teamMarks) mark = {};

@@ -9,6 +9,7 @@
 
 #include "base/bytes.h"
 #include "base/random.h"
+#include "battle/battle_pictures.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle.h"
@@ -81,6 +82,7 @@ TEST_F(RoadBattle, TheWolfsCatchEntersABattleThatTheServersSceneChangeEnds) {
     EXPECT_EQ(CurrentMusicName, "Fight");
     EXPECT_FALSE(the<TKesh>().setUpPending);  // the roster that came with the start released the set-up
     ASSERT_EQ(fight->setup.enemies.size(), 1u);
+    EXPECT_NE(the<TKesh>().battlePictures, nullptr);  // made for the battle
 
     // A battle shows its own place name and weather meanwhile; a second battle start keeps the state.
     fight->savedPlaceName = hallName;
@@ -100,6 +102,7 @@ TEST_F(RoadBattle, TheWolfsCatchEntersABattleThatTheServersSceneChangeEnds) {
     EXPECT_EQ(panel->mapCaption, hallName);
     EXPECT_EQ(scene.battleWeather, 0);
     EXPECT_EQ(CurrentMusicName, hallMusic);
+    EXPECT_EQ(the<TKesh>().battlePictures, nullptr);  // and gone with it
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 
