@@ -167,7 +167,6 @@ struct BattleScreenHooks {
     Hook<void(int32_t battleNumber)> loadFieldMap{"BattleScreenHooks.loadFieldMap"};
     Hook<void()> scatterFieldObjects{"BattleScreenHooks.scatterFieldObjects"};
     Hook<void()> setUpZoneRecords{"BattleScreenHooks.setUpZoneRecords"};
-    Hook<void()> placeSeaObjects{"BattleScreenHooks.placeSeaObjects"};
     Hook<void()> setUpBattle{"BattleScreenHooks.setUpBattle"};
     Hook<void()> markBlockedCells{"BattleScreenHooks.markBlockedCells"};
     Hook<bool()> updateTick{"BattleScreenHooks.updateTick"};

@@ -176,8 +176,8 @@ void TKesh::BattleSetUpScene() {
     const bool zoneNumber = number >= 9601 && number <= 9603;
     if (mode == 4) h.scatterFieldObjects();
     else if (KlOneOf(mode, {5, 11, 13, 15}) || (mode == 12 && zoneNumber)) h.setUpZoneRecords();
-    else if (mode == 8) h.placeSeaObjects();
-    // The structures block their cells before anyone is deployed on the field.
+    // The sea battle's objects are the battle scene's structures; they block their cells before anyone is
+    // deployed on the field (a battle without scene structures finds none).
     BattleSetUpStructures(*fight);
     h.setUpBattle();
     if (KlOneOf(mode, {13, 14, 20})) h.markBlockedCells();
