@@ -65,7 +65,7 @@ void Ours(benchmark::State& state) {
     TKesh_Fight& f = Battle();
     for (auto _ : state) {
         Refill(f);
-        for (int32_t n = 0; n < Units; ++n) BattleUnitStep(f, n);
+        BattleUnitSubTick(f);
         benchmark::ClobberMemory();
     }
 }

@@ -4,6 +4,7 @@
 #include "battle/unit_step.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "base/errors.h"
@@ -84,6 +85,12 @@ UsCell UsTargetCell(TKesh_Fight& f, uint8_t table, int32_t index) {
 }
 
 int32_t UsDistance(const Human& u, UsCell c) { return TKesh_Fight::CellDistance(u.row, u.column, c.row, c.column); }
+
+// The battle's cell distance (BattleCellDistance: rows apart plus columns apart) without the call, for the
+// target scan, which takes it for every candidate of every unit.
+int32_t UsScanDistance(UsCell from, const BattleCandidate& to) {
+    return std::abs(from.row - int32_t{to.row}) + std::abs(from.column - int32_t{to.column});
+}
 
 // The kind of the unit a mode-14 battle map sends unit kind `kind` after; 0 none.
 int32_t UsMapTargetKind(int32_t map, int32_t kind) {
@@ -326,7 +333,7 @@ void UsWalk(TKesh_Fight& f, int32_t n, Human& u, int32_t row, int32_t column) {
     f.WalkUnitTo(n, row, column);
 }
 
-void UsStep(TKesh_Fight& f, int32_t n) {
+void UsStep(TKesh_Fight& f, int32_t n, const BattleCandidates& candidates) {
     Human& u = UsUnit(f, n);
     if (u.noStep || u.kind == 42102 || f.resultCode == 6) return;
     const Human& own = f.fighters[0];
@@ -348,15 +355,15 @@ void UsStep(TKesh_Fight& f, int32_t n) {
     const int32_t kind = u.kind;
     if (kind == 44001 || kind == 44002 || kind == 44008) {
         target = f.ChooseObjectTarget(n, distance);
-        if (target == -1) target = BattleChooseUnitTarget(f, n, distance);
+        if (target == -1) target = BattleChooseUnitTarget(f, n, distance, candidates);
     } else if (UsIn(kind, 47001, 49999)) {
-        target = BattleChooseUnitTarget(f, n, distance);
+        target = BattleChooseUnitTarget(f, n, distance, candidates);
         if (target == -1) target = f.ChooseObjectTarget(n, distance);
     } else if (UsIn(kind, 50001, 50005)) {
         target = BattleChooseStructureTarget(f, n, distance);
-        if (target == -1) target = BattleChooseUnitTarget(f, n, distance);
+        if (target == -1) target = BattleChooseUnitTarget(f, n, distance, candidates);
     } else {
-        target = BattleChooseUnitTarget(f, n, distance);
+        target = BattleChooseUnitTarget(f, n, distance, candidates);
     }
     if (UsIn(kind, 60725, 60734)) target = -1;
     if (target != -1) BattleUnitAct(f, n, target, distance);
@@ -366,12 +373,41 @@ void UsStep(TKesh_Fight& f, int32_t n) {
 
 }  // namespace
 
-void BattleUnitStep(TKesh_Fight& fight, int32_t n) {
+BattleCandidates::BattleCandidates(const TKesh_Fight& f) {
+    const int32_t used = UsMergedUsed(f);
+    entries.resize(static_cast<size_t>(used));
+    for (int32_t i = 0; i < used; ++i) {
+        const Human& m = f.merged[static_cast<size_t>(i)];
+        BattleCandidate& c = entries[static_cast<size_t>(i)];
+        c.kind = m.kind;
+        c.id = m.id;
+        c.life = m.life;
+        c.camp = m.camp;
+        c.row = m.row;
+        c.column = m.column;
+        c.valid = UsValid(m) ? 1 : 0;
+    }
+    for (int32_t i = used - 1; i >= 0; --i) {
+        BattleCandidate& c = entries[static_cast<size_t>(i)];
+        const bool runGoesOn = i + 1 < used && entries[static_cast<size_t>(i) + 1].camp == c.camp;
+        c.campRunEnd = runGoesOn ? entries[static_cast<size_t>(i) + 1].campRunEnd : i + 1;
+    }
+}
+
+void BattleUnitStep(TKesh_Fight& fight, int32_t n) { BattleUnitStep(fight, n, BattleCandidates(fight)); }
+
+void BattleUnitStep(TKesh_Fight& fight, int32_t n, const BattleCandidates& candidates) {
     try {
-        UsStep(fight, n);
+        UsStep(fight, n, candidates);
     } catch (const RangeError&) {
         // An index outside its table: the step is abandoned; the next tick starts afresh.
     }
+}
+
+void BattleUnitSubTick(TKesh_Fight& fight) {
+    const BattleCandidates candidates(fight);
+    for (int32_t n = 0; n < std::min<int32_t>(fight.usedUnits, TKesh_Fight::UnitCount); ++n)
+        BattleUnitStep(fight, n, candidates);
 }
 
 bool BattleUnitTakesTurn(TKesh_Fight& f, int32_t n) {
@@ -443,17 +479,25 @@ void BattleUnitRest(TKesh_Fight& f, int32_t n) {
 }
 
 int32_t BattleChooseUnitTarget(TKesh_Fight& f, int32_t n, int32_t& distance) {
+    return BattleChooseUnitTarget(f, n, distance, BattleCandidates(f));
+}
+
+int32_t BattleChooseUnitTarget(TKesh_Fight& f, int32_t n, int32_t& distance, const BattleCandidates& candidates) {
     Human& u = UsUnit(f, n);
     const int32_t kind = u.kind;
     const uint8_t mode = f.battleKind;
     const int32_t map = f.setup.map;
     const int32_t used = UsMergedUsed(f);
+    // The view was taken of this table: it covers the same entries.
+    if (candidates.entries.size() != static_cast<size_t>(used)) throw RangeError();
     int32_t bound = u.behaviour[beh::SightRange];
     int32_t best = -1;
 
-    const auto campOk = [&u](const Human& m) { return m.camp != 0 && u.camp != 0 && m.camp != u.camp; };
-    const auto phaseOk = [&f](const Human& m) { return f.targetingPhase == 0 || (f.targetingPhase == 1 && m.life > 1); };
-    const auto distanceTo = [&u](const Human& m) { return UsDistance(u, {m.row, m.column}); };
+    const auto campOk = [&u](const BattleCandidate& m) { return m.camp != 0 && u.camp != 0 && m.camp != u.camp; };
+    const auto phaseOk = [&f](const BattleCandidate& m) {
+        return f.targetingPhase == 0 || (f.targetingPhase == 1 && m.life > 1);
+    };
+    const auto distanceTo = [&u](const auto& m) { return UsDistance(u, {m.row, m.column}); };
     const auto take = [&](int32_t i) {
         best = i;
         bound = distanceTo(UsMerged(f, i));
@@ -462,8 +506,8 @@ int32_t BattleChooseUnitTarget(TKesh_Fight& f, int32_t n, int32_t& distance) {
     if (kind == 44001 || kind == 44002 || kind == 44008) {
         // Siege guards scan backwards and stop at the fighters once a unit is found: units come first.
         for (int32_t i = used - 1; i >= 0; --i) {
-            const Human& m = f.merged[static_cast<size_t>(i)];
-            if (!UsValid(m) || !campOk(m) || !phaseOk(m) || f.IsZoneRow(m.row)) continue;
+            const BattleCandidate& m = candidates.entries[static_cast<size_t>(i)];
+            if (!m.valid || !campOk(m) || !phaseOk(m) || f.IsZoneRow(m.row)) continue;
             if (m.id >= SpecialId + 1 &&
                 (m.kind == 38179 || m.kind == 38286 || UsIn(m.kind, 44003, 44007) || UsIn(m.kind, 44009, 44999) ||
                  UsIn(m.kind, 41391, 41399)))
@@ -477,12 +521,17 @@ int32_t BattleChooseUnitTarget(TKesh_Fight& f, int32_t n, int32_t& distance) {
     } else {
         const uint8_t cls = u.behaviourClass;
         int32_t bestLife = cls == 1 ? 999999999 : 0;
+        const UsCell from{u.row, u.column};
         // The zone and wall tests are asked last, for candidates that would be taken: they are the dear ones.
         for (int32_t i = 0; i < used; ++i) {
-            const Human& m = f.merged[static_cast<size_t>(i)];
-            // The camp first: it turns most entries away reading one field of the record.
-            if (!campOk(m) || !UsValid(m) || !phaseOk(m)) continue;
-            int32_t d = distanceTo(m);
+            const BattleCandidate& m = candidates.entries[static_cast<size_t>(i)];
+            // Entries of the unit's own camp or of none are never targets: their whole run is passed.
+            if (m.camp == u.camp || m.camp == 0) {
+                i = m.campRunEnd - 1;
+                continue;
+            }
+            if (!campOk(m) || !m.valid || !phaseOk(m)) continue;
+            int32_t d = UsScanDistance(from, m);
             if (cls == 1 || cls == 2) {
                 if (d > bound || (cls == 1 ? m.life > bestLife : m.life < bestLife) || f.IsZoneRow(m.row)) continue;
                 bestLife = m.life;

@@ -6,11 +6,36 @@
 // Every routine indexes the battle tables with checks: an index outside its table throws RangeError,
 // which BattleUnitStep catches, abandoning the whole step; the next tick starts afresh.
 #include <cstdint>
+#include <vector>
 
 class TKesh_Fight;
 
-// One automatic step of units-table entry n (the battle tick calls it once per entry and sub-tick).
+// What the target choice reads of one merged-table entry.
+struct BattleCandidate {
+    int32_t kind = 0, id = 0, life = 0;
+    uint8_t camp = 0, row = 0, column = 0;
+    uint8_t valid = 0;  // present, not out and not carried
+    // One past the last entry of the run of entries of this camp that goes on from here: a unit passes
+    // the entries of its own camp, usually in long runs, at once.
+    int32_t campRunEnd = 0;
+};
+
+// The target choice's view of the used merged-table entries, in table order. Every unit scans every
+// entry, and the participant records are large: the few fields it reads are taken once into a compact
+// array that the unit steps of a sub-tick share. It stays true while the merged table is not rewritten;
+// the unit steps themselves write only the units table.
+struct BattleCandidates {
+    explicit BattleCandidates(const TKesh_Fight& fight);
+    std::vector<BattleCandidate> entries;
+};
+
+// One automatic step of units-table entry n, reading the merged table as it stands now.
 void BattleUnitStep(TKesh_Fight& fight, int32_t n);
+// The same step with the sub-tick's view of the merged table.
+void BattleUnitStep(TKesh_Fight& fight, int32_t n, const BattleCandidates& candidates);
+// One sub-tick of the battle units: every used units-table entry steps once, in table order, all of them
+// on one view of the merged table.
+void BattleUnitSubTick(TKesh_Fight& fight);
 // Unit n may act in this tick (by battle mode and kind; mostly a chance).
 bool BattleUnitTakesTurn(TKesh_Fight& fight, int32_t n);
 // Mount n (kind 38179) should rest now.
@@ -21,6 +46,7 @@ bool BattleUnitShouldRest(TKesh_Fight& fight, int32_t n);
 void BattleUnitRest(TKesh_Fight& fight, int32_t n);
 // The merged-table index of unit n's target, -1 none; distance receives the search bound.
 int32_t BattleChooseUnitTarget(TKesh_Fight& fight, int32_t n, int32_t& distance);
+int32_t BattleChooseUnitTarget(TKesh_Fight& fight, int32_t n, int32_t& distance, const BattleCandidates& candidates);
 // Unit n attacks its target or walks towards it. A fixed target a battle map prescribes may replace the
 // target: when the map prescribes one that is not there, target becomes -1 and the unit does nothing.
 void BattleUnitAct(TKesh_Fight& fight, int32_t n, int32_t& target, int32_t& distance);
