@@ -459,7 +459,7 @@ struct UstHash {
 // Sets up the battle, steps every unit 500 times and writes one line per sub-tick: its number, the hash of
 // the tables after it and the announced messages. Between sub-ticks the driver stands in for the tick:
 // gauges refill, finished actions end, units reach their destinations.
-std::string UstReplay(TKesh_Fight& fight, Tzor_NpcData& npcs, UstSent& sent) {
+std::string UstReplay(TKesh_Fight& fight, Tzor_NpcData& npcs, UstSent& sent, bool wholeSubTicks = false) {
     fight.random = WireRandom(20261215);
     fight.unitControl = 1;
     fight.battleKind = 1;
@@ -498,7 +498,9 @@ std::string UstReplay(TKesh_Fight& fight, Tzor_NpcData& npcs, UstSent& sent) {
         fight.UpdateUnitCounts();
         fight.MergeUnitTables();
         sent.clear();
-        for (int n = 0; n < fight.usedUnits; ++n) BattleUnitStep(fight, n);
+        if (wholeSubTicks) BattleUnitSubTick(fight);
+        else
+            for (int n = 0; n < fight.usedUnits; ++n) BattleUnitStep(fight, n);
         UstHash hash;
         for (int n = 0; n < fight.usedUnits; ++n) {
             Human& u = fight.units[static_cast<size_t>(n)];
@@ -547,9 +549,10 @@ TEST_F(UnitStepBench, AReplayOf500SubTicksMatchesTheRecordedTranscriptTwice) {
     EXPECT_NE(recorded.find(" 222:1:"), std::string::npos);
     if (first != recorded) std::ofstream("unit_step_replay.actual.txt", std::ios::binary) << first;
     EXPECT_TRUE(first == recorded) << "differs from " << path << "; this run: build folder's unit_step_replay.actual.txt";
-    // A second battle state from the same seed steps alike.
+    // A second battle state from the same seed, stepped a whole sub-tick at a time on one shared list of
+    // candidates as the tick steps it, acts alike.
     fight = &make<TKesh_Fight>();
-    EXPECT_TRUE(UstReplay(*fight, *npcs, sent) == recorded);
+    EXPECT_TRUE(UstReplay(*fight, *npcs, sent, true) == recorded);
 }
 
 }  // namespace
