@@ -72,22 +72,6 @@ struct EventScenes : XvfbRoad {
         return notes && std::any_of(notes->notices.begin(), notes->notices.end(),
                                     [&](const NoticeTicker::Notice& n) { return n.text == text; });
     }
-
-    // A click whose point is found again at each of its steps (the target may move or the view scroll).
-    void ClickLive(const std::string& what, std::function<std::pair<int32_t, int32_t>()> at) {
-        Do(what + ": point", [at] {
-            const auto [x, y] = at();
-            PushMove(x, y);
-        });
-        Do(what + ": press", [at] {
-            const auto [x, y] = at();
-            PushButton(true, x, y);
-        });
-        Do(what + ": release", [at] {
-            const auto [x, y] = at();
-            PushButton(false, x, y);
-        });
-    }
 };
 
 TEST_F(EventScenes, TheDoorLeadsIntoTheHallWhereAWolfSpotsAndChasesTheCharacter) {

@@ -47,21 +47,6 @@ struct TalkDialogue : XvfbRoad {
         const TKesh_ListBox& list = Talk().answers;
         return {list.x + 60, list.y + index * list.itemHeight + 4};
     }
-
-    void ClickLive(const std::string& what, std::function<std::pair<int32_t, int32_t>()> at) {
-        Do(what + ": point", [at] {
-            const auto [x, y] = at();
-            PushMove(x, y);
-        });
-        Do(what + ": press", [at] {
-            const auto [x, y] = at();
-            PushButton(true, x, y);
-        });
-        Do(what + ": release", [at] {
-            const auto [x, y] = at();
-            PushButton(false, x, y);
-        });
-    }
 };
 
 TEST_F(TalkDialogue, Npc46004OnTheOpenFieldOpensTheDialogueAndAnyAnswerClosesIt) {

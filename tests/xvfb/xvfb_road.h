@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <regex>
 #include <string>
 #include <vector>
@@ -162,6 +163,21 @@ struct XvfbRoad : ::testing::Test {
         Do(what + ": point", [x, y] { PushMove(x, y); });
         Do(what + ": press", [x, y, button] { PushButton(true, x, y, button); });
         Do(what + ": release", [x, y, button] { PushButton(false, x, y, button); });
+    }
+    // A click whose point is found again at each of its steps (the target may move or the view scroll).
+    void ClickLive(const std::string& what, std::function<std::pair<int32_t, int32_t>()> at) {
+        Do(what + ": point", [at] {
+            const auto [x, y] = at();
+            PushMove(x, y);
+        });
+        Do(what + ": press", [at] {
+            const auto [x, y] = at();
+            PushButton(true, x, y);
+        });
+        Do(what + ": release", [at] {
+            const auto [x, y] = at();
+            PushButton(false, x, y);
+        });
     }
     // A drag from one point to another with the button held.
     void Drag(const std::string& what, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
