@@ -3,8 +3,7 @@
 // start cells, the own start cell reported to the server.
 #include <gtest/gtest.h>
 
-#include "road_fixture.h"
-#include "hall_fixture.h"
+#include "hall_road.h"
 
 #include "base/random.h"
 #include "battle/kesh.h"
@@ -42,24 +41,9 @@ fixtures::WsgSceneSpec WolfField() {
     return field;
 }
 
-struct RoadDeploy : GameRoad {
-    TempDir dir;
-    std::string oldData, oldProgram;
-    std::vector<uint8_t> sent;
-    void SetUp() override {
-        oldData = DataRoot();
-        oldProgram = ProgramRoot();
-        fixtures::WriteMrg(dir / "dat" / "WSG.dat", {{"0103", fixtures::BuildWsgScene(fixtures::PracticeHallSpec())},
-                                                     {"0010", fixtures::BuildWsgScene(WolfField())}});
-        SetRoots(dir.path(), dir.path());
-        if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
-        GameRoad::SetUp();
-        fixtures::ArmHallWolf();
-    }
-    void TearDown() override {
-        fixtures::DisarmHallWolf();
-        GameRoad::TearDown();
-        SetRoots(oldData, oldProgram);
+struct RoadDeploy : HallRoad {
+    std::vector<fixtures::MrgEntry> Scenes() override {
+        return {{"0103", fixtures::BuildWsgScene(fixtures::PracticeHallSpec())}, {"0010", fixtures::BuildWsgScene(WolfField())}};
     }
 };
 

@@ -4,8 +4,7 @@
 // battle ends it and puts back the place name, the weather and the scene's music.
 #include <gtest/gtest.h>
 
-#include "road_fixture.h"
-#include "hall_fixture.h"
+#include "hall_road.h"
 
 #include "base/bytes.h"
 #include "base/random.h"
@@ -27,29 +26,18 @@
 
 namespace {
 
-struct RoadBattle : GameRoad {
-    TempDir dir;
-    std::string oldData, oldProgram;
+struct RoadBattle : HallRoad {
     void SetUp() override {
-        oldData = DataRoot();
-        oldProgram = ProgramRoot();
-        fixtures::WsgSceneSpec hall = fixtures::PracticeHallSpec();
-        fixtures::WriteMrg(dir / "dat" / "WSG.dat", {{"0103", fixtures::BuildWsgScene(hall)}});
-        SetRoots(dir.path(), dir.path());
-        if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
-        GameRoad::SetUp();
+        HallRoad::SetUp();
         // No device: the music switches only by name, which is what the battle decides.
         if (TsoundForm& sound = make<TsoundForm>(std::array<std::string, SoundArchiveCount>{}, nullptr); !sound.MusicOn())
             sound.ToggleMusic();
-        fixtures::ArmHallWolf();
     }
     void TearDown() override {
-        fixtures::DisarmHallWolf();
-        GameRoad::TearDown();
+        HallRoad::TearDown();
         destroy<TsoundForm>();
         CurrentMusicName.clear();
         RequestedMusicName.clear();
-        SetRoots(oldData, oldProgram);
     }
 };
 

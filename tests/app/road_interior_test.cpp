@@ -3,8 +3,7 @@
 // ([130]) and sent after it by the server (161).
 #include <gtest/gtest.h>
 
-#include "road_fixture.h"
-#include "hall_fixture.h"
+#include "hall_road.h"
 
 #include "base/random.h"
 #include "devserver/practice_interiors.h"
@@ -19,26 +18,12 @@
 
 namespace {
 
-struct RoadInterior : GameRoad {
-    TempDir dir;
-    std::string oldData, oldProgram;
-    void SetUp() override {
-        oldData = DataRoot();
-        oldProgram = ProgramRoot();
+struct RoadInterior : HallRoad {
+    std::vector<fixtures::MrgEntry> Scenes() override {
         fixtures::WsgSceneSpec hall = fixtures::PracticeHallSpec();
         hall.blocked = {{0, 0}};
         hall.layers[1] = {{150, "lamp", 20, 40, 200, 160, 9, 1, 4}};
-        fixtures::WriteMrg(dir / "dat" / "WSG.dat", {{"0103", fixtures::BuildWsgScene(hall)}});
-        SetRoots(dir.path(), dir.path());
-        // An interior scene an earlier game left behind read its archives from another data folder.
-        if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
-        GameRoad::SetUp();
-        fixtures::ArmHallWolf();
-    }
-    void TearDown() override {
-        fixtures::DisarmHallWolf();
-        GameRoad::TearDown();
-        SetRoots(oldData, oldProgram);
+        return {{"0103", fixtures::BuildWsgScene(hall)}};
     }
 };
 
