@@ -8,11 +8,13 @@
 #include "road_fixture.h"
 
 #include "base/global.h"
+#include "base/random.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
 #include "support/wsg_writer.h"
 #include "media/zor_file.h"
 #include "world/interior.h"
+#include "world/zor_scene.h"
 
 struct HallRoad : GameRoad {
     TempDir dir;
@@ -31,6 +33,14 @@ struct HallRoad : GameRoad {
         if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
         GameRoad::SetUp();
         fixtures::ArmHallWolf();
+    }
+    // Logs in and goes through the door into the hall; the seed makes the wolf's rests and wanderings repeat.
+    bool EnterHall() {
+        SeedClientRandom(103);
+        Stage().ConnectAndLogin("tester", "secret");
+        if (!RunUntil([&] { return Routed(49) == 1; }, 3000)) return false;
+        the<Tzor_SceneCtrl>().RequestSceneChange(103, 150, 300, 4);
+        return RunUntil([&] { return Routed(49) == 2; }, 3000);
     }
     void TearDown() override {
         fixtures::DisarmHallWolf();

@@ -5,7 +5,6 @@
 
 #include "hall_road.h"
 
-#include "base/random.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "handlers/battle_messages.h"
@@ -48,12 +47,7 @@ struct RoadDeploy : HallRoad {
 };
 
 TEST_F(RoadDeploy, AfterTheWolfsCatchTheOwnFighterAndTheWolfStandOnTheirStartCells) {
-    SeedClientRandom(103);
-    Stage().ConnectAndLogin("tester", "secret");
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
-    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
-    scene.RequestSceneChange(103, 150, 300, 4);
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }, 3000));
+    ASSERT_TRUE(EnterHall());
     // The server's fighter list, which comes with the start, gives the own camp and opens the set-up;
     // this client does not apply that list yet, so the test stands in for that one value.
     const BattleMessageHooks savedMessages = TheBattleMessageHooks();

@@ -7,7 +7,6 @@
 #include "hall_road.h"
 
 #include "base/bytes.h"
-#include "base/random.h"
 #include "battle/battle_pictures.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
@@ -42,12 +41,8 @@ struct RoadBattle : HallRoad {
 };
 
 TEST_F(RoadBattle, TheWolfsCatchEntersABattleThatTheServersSceneChangeEnds) {
-    SeedClientRandom(103);
-    Stage().ConnectAndLogin("tester", "secret");
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
+    ASSERT_TRUE(EnterHall());
     Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
-    scene.RequestSceneChange(103, 150, 300, 4);
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }, 3000));
     // Music on, whatever an earlier game left in the options: the hall's music plays.
     TsoundForm* sound = find<TsoundForm>();
     ASSERT_NE(sound, nullptr);

@@ -5,7 +5,6 @@
 
 #include "hall_road.h"
 
-#include "base/random.h"
 #include "devserver/practice_interiors.h"
 #include "media/zor_file.h"
 #include "support/mrg_writer.h"
@@ -28,12 +27,8 @@ struct RoadInterior : HallRoad {
 };
 
 TEST_F(RoadInterior, TheDoorLoadsTheHallAndItsMonsterChasesTheOwnCharacter) {
-    SeedClientRandom(103);  // the monster's rests and wanderings repeat
-    Stage().ConnectAndLogin("tester", "secret");
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
+    ASSERT_TRUE(EnterHall());
     Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
-    scene.RequestSceneChange(103, 150, 300, 4);
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }, 3000));
     EXPECT_EQ(scene.sceneKind, 1);
     EXPECT_EQ(Routed(51), 1u);  // the clock comes with the interior
     const TQuen_SceneHandle& hall = the<TQuen_SceneHandle>();
