@@ -19,6 +19,7 @@ std::filesystem::path& LogRoot() {
 }  // namespace
 
 void TFileLog::SetRoot(const std::filesystem::path& root) { LogRoot() = root; }
+std::filesystem::path TFileLog::Folder() { return LogRoot() / "log"; }
 
 TFileLog::TFileLog() { platform::SleepMs(100); }
 

@@ -25,6 +25,8 @@ public:
 
     // Folder that relative base names are resolved in (the working folder unless a test says otherwise).
     static void SetRoot(const std::filesystem::path& root);
+    // The folder the logs are written to (log\ under the root).
+    static std::filesystem::path Folder();
 
 private:
     void MakeName(std::string_view extension);

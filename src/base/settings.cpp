@@ -16,6 +16,7 @@ int32_t ChineseType = 0;
 uint8_t SpWugonOpen = 0;
 int32_t SpWugonProcessTime = 0;
 int32_t TestKongFuId = 0;
+uint8_t BattleTraceOn = 0;
 int32_t TestKongFuFSPLV = 0;
 
 namespace {
@@ -206,6 +207,7 @@ void LoadSettingIni(const fs::path& root) {
     SpWugonProcessTime = 0;
     TestKongFuId = 0;
     TestKongFuFSPLV = 0;
+    BattleTraceOn = 0;
     Keys() = SharedKeys{};
     auto file = platform::ResolveExisting(root, "setting\\Setting.ini");
     platform::IniFile ini;
@@ -221,6 +223,7 @@ void LoadSettingIni(const fs::path& root) {
         LogError("setting\\Setting.ini: [SpWugon] Sp_Wugon_ProcessTime out of range; 0 kept");
     TestKongFuId = Clamp32(ini.ReadInteger("KongFuId", "Test_KongFuId", 0));
     TestKongFuFSPLV = Clamp32(ini.ReadInteger("KongFuFSPLV", "Test_KongFuFSPLV", 0));
+    BattleTraceOn = ini.ReadInteger("Debug", "BattleTrace", 0) != 0 ? 1 : 0;
     Keys() = SharedKeysFrom(ini);
     GameMasterIds& gm = GmIds();
     const std::pair<const char*, IdSet*> sets[] = {{"Staff", &gm.staff}, {"Senior", &gm.senior}, {"Top", &gm.top},

@@ -48,6 +48,7 @@ extern uint8_t SpWugonOpen;          // non-zero: the duration override is on
 extern int32_t SpWugonProcessTime;   // the override, milliseconds
 extern int32_t TestKongFuId;         // above 0: the martial-arts id of first-kind battle actions
 extern int32_t TestKongFuFSPLV;      // 0 or more: the martial-arts animation speed factor
+extern uint8_t BattleTraceOn;        // [Debug] BattleTrace: non-zero writes the battle trace file
 
 // Values the client shares with its data files and the server. Any of them can be changed in
 // setting\Setting.ini; the defaults are what the data kit and the practice server use.

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "base/bytes.h"
 #include "base/errors.h"
+#include "base/filelog.h"
+#include "base/settings.h"
 #include "platform/clock.h"
 
 std::string BattlePackBool(bool flag) { return std::string(1, flag ? '\1' : '\0'); }
@@ -46,7 +49,10 @@ bool BattleIsStatusSet(uint32_t statusType, uint16_t mask) {
 }
 
 void BattleDebugLog(std::string_view text) {
-    const std::string name(BattleTraceFileName);
+    if (!BattleTraceOn) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(TFileLog::Folder(), ignored);
+    const std::string name = (TFileLog::Folder() / BattleTraceFileName).string();
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };

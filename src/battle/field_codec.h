@@ -29,8 +29,10 @@ int32_t BattleReadInt32(std::string_view field);
 // type above 27) are never set; types 21-26 share the bits of 5, 9, 7, 4, 1 and 8.
 bool BattleIsStatusSet(uint32_t statusType, uint16_t mask);
 
-// The name of the battle trace file, in the working folder.
+// The name of the battle trace file, in the log folder.
 inline constexpr std::string_view BattleTraceFileName = "ab198.txt";
 // Appends "<text> <local time>\r\n" to the trace file, creating it when missing, and closes it again so
-// the trace survives a crash. InOutError when the file cannot be created, opened or written.
+// the trace survives a crash. The trace records what the battle exchanged, so it is written only while
+// the local setting turns it on ([Debug] BattleTrace in setting\Setting.ini); otherwise nothing happens.
+// InOutError when the file cannot be created, opened or written.
 void BattleDebugLog(std::string_view text);

@@ -7,6 +7,8 @@
 
 #include "base/bytes.h"
 #include "base/errors.h"
+#include "base/filelog.h"
+#include "base/settings.h"
 #include "battle/field_codec.h"
 #include "platform/clock.h"
 #include "support/tempdir.h"
@@ -86,20 +88,31 @@ TEST(BattleFieldCodec, StatusMaskUnfoldsByTheTypeTable) {
 
 struct BattleTraceFile : ::testing::Test {
     TempDir dir;
-    std::filesystem::path previous = std::filesystem::current_path();
     platform::ManualClock clock{1'000'000, {2026, 3, 2, 9, 5, 3, 7, 1}};
-    void SetUp() override { std::filesystem::current_path(dir.path()); }
-    void TearDown() override { std::filesystem::current_path(previous); }
+    void SetUp() override {
+        TFileLog::SetRoot(dir.path());
+        BattleTraceOn = 1;
+    }
+    void TearDown() override {
+        BattleTraceOn = 0;
+        TFileLog::SetRoot(".");
+    }
 };
 
-TEST_F(BattleTraceFile, CreatesThenAppendsOneStampedLinePerCall) {
+TEST_F(BattleTraceFile, CreatesThenAppendsOneStampedLinePerCallInTheLogFolder) {
     BattleDebugLog("hp 12");
     BattleDebugLog("");
-    EXPECT_EQ(dir.Read(dir / "ab198.txt"), "hp 12 09:05:03\r\n 09:05:03\r\n");
+    EXPECT_EQ(dir.Read(dir / "log" / "ab198.txt"), "hp 12 09:05:03\r\n 09:05:03\r\n");
+}
+
+TEST_F(BattleTraceFile, WritesNothingUnlessTheSettingTurnsItOn) {
+    BattleTraceOn = 0;
+    BattleDebugLog("hp 12");
+    EXPECT_FALSE(std::filesystem::exists(dir / "log" / "ab198.txt"));
 }
 
 TEST_F(BattleTraceFile, UnwritableFileRaisesInOutError) {
-    std::filesystem::create_directory(dir / "ab198.txt");
+    std::filesystem::create_directories(dir / "log" / "ab198.txt");
     EXPECT_THROW(BattleDebugLog("x"), InOutError);
 }
 
