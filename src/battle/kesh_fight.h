@@ -109,6 +109,9 @@ struct Human {
     std::array<ArrayCell, 5> arrayCells{};
     uint8_t captured = 0, escaped = 0;
     uint8_t targetMark = 0;
+    // The outline flags while a command is aimed: its cell is the pointer cell; it stands in the command's
+    // highlighted range and the command can be used on it (RefreshTargetFlags).
+    uint8_t underPointer = 0, inTargetRange = 0;
     uint8_t pose = 0;    // the pose of a special unit
     uint8_t noStep = 0;  // the unit does not step on its own
     uint16_t weapon = 0;  // the weapon in hand
@@ -524,6 +527,18 @@ public:
     std::array<uint8_t, 9> entrySelection{};
     uint8_t stripShown = 0, entryState = 0, hoveredMenuItem = 0, validatingCommand = 0, innerSubChoice = 0;
     bool repeatPending = false;
+    // Zone battles: some valid target stands in the zone range (RefreshTargetFlags keeps it).
+    uint8_t zoneTarget = 0;
+    // ---- target flags (target_flags.cpp) ----
+    // Recomputes the outline flags of every fighter and unit in use and not defeated (the own fighter not
+    // while it moves) from the pointer cell and the cell marks, and the zone-target flag.
+    void RefreshTargetFlags();
+    // The command being validated is used on the own camp: healing (6), or inner power (17) with
+    // sub-choice 1, 2 or 3.
+    bool IsAllyCommand() const;
+    // Some cell of the unit's footprint lies in the target range and on its body; false for an index
+    // outside the units table.
+    bool UnitFootprintInRange(int32_t unit);
     bool stripReopenRequest = false;  // the command strip opens again at the next chance
     bool continuousArmed = false;     // a continuous action is armed (recorded at the next aimed click)
     uint16_t specialUseItem = 0;      // 58027..58031 or 58179 while its targeting runs
