@@ -63,14 +63,6 @@ std::optional<int32_t> FmParticipantSect(int32_t id, int32_t npcIndex) {
     return h.characterSect ? h.characterSect(id) : std::nullopt;
 }
 
-// Layer cell [column][row]: the scene stores a battle layer with the column as the outer index. Cells
-// beyond the layer's grid read as nothing (not part of the field).
-TKesh_Fight::DeployCell FmLayerCell(const InteriorArea& layer, int32_t row, int32_t column) {
-    if (row < 0 || column < 0 || row >= layer.size || column >= layer.size) return {};
-    const size_t at = (static_cast<size_t>(column) * static_cast<size_t>(layer.size) + static_cast<size_t>(row)) * 4;
-    if (at + 4 > layer.cells.size()) return {};
-    return {layer.cells[at], layer.cells[at + 1], layer.cells[at + 2], layer.cells[at + 3]};
-}
 
 // Whether the battle mode's lines (camp areas, exits) run through the cell.
 bool FmOpenLineCell(const TKesh_Fight& fight, int32_t row, int32_t column) {
@@ -152,12 +144,20 @@ void FmExitCheck(TKesh_Fight& fight, const InteriorArea& layer, int32_t last) {
         for (int32_t c = 0; c <= last; ++c) {
             if (!FmOpenLineCell(fight, r, c)) continue;
             TKesh_Fight::DeployCell& d = *fight.Deploy(r, c);
-            d = FmLayerCell(layer, r, c);
+            d = BattleLayerCell(layer, r, c, {});
             if (d.campArea == 1 || d.campArea == 2) d.exit = 1;
         }
 }
 
 }  // namespace
+
+TKesh_Fight::DeployCell BattleLayerCell(const InteriorArea& layer, int32_t row, int32_t column,
+                                        TKesh_Fight::DeployCell outside) {
+    if (row < 0 || column < 0 || row >= layer.size || column >= layer.size) return outside;
+    const size_t at = (static_cast<size_t>(column) * static_cast<size_t>(layer.size) + static_cast<size_t>(row)) * 4;
+    if (at + 4 > layer.cells.size()) return outside;
+    return {layer.cells[at], layer.cells[at + 1], layer.cells[at + 2], layer.cells[at + 3]};
+}
 
 bool FieldMapOpenLineCell(const TKesh_Fight& fight, int32_t row, int32_t column) {
     return FmOpenLineCell(fight, row, column);
@@ -319,7 +319,7 @@ void BattleLoadFieldMap(TKesh& screen, TKesh_Fight& fight, int32_t n) {
     for (int32_t r = 0; r <= last; ++r)
         for (int32_t c = 0; c <= last; ++c) {
             TKesh_Fight::DeployCell& d = *fight.Deploy(r, c);
-            d = FmLayerCell(*layer, r, c);
+            d = BattleLayerCell(*layer, r, c, {});
             FmApplyModeRules(fight, d, r, c);
         }
     // 8. Enough exits.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/hook.h"
+#include "battle/kesh_fight.h"
 
 class TKesh;
 class TKesh_Fight;
@@ -67,6 +68,10 @@ void BattleSetUpDialogue(TKesh_Fight& fight);
 void BattleLoadFieldMap(TKesh& screen, TKesh_Fight& fight, int32_t battleNumber);
 
 // Whether the battle mode's lines (camp areas, exits) run through the cell.
+// Layer cell [column][row]: the scene stores a battle layer with the column as the outer index. A cell
+// beyond the layer's grid or its stored cells reads as `outside`.
+TKesh_Fight::DeployCell BattleLayerCell(const InteriorArea& layer, int32_t row, int32_t column,
+                                        TKesh_Fight::DeployCell outside);
 bool FieldMapOpenLineCell(const TKesh_Fight& fight, int32_t row, int32_t column);
 
 // The field's highest cell index for its height: one cell per 16 pixels.
