@@ -16,28 +16,10 @@ constexpr int32_t TkAnswerWrap = 40;  // bytes per answer line
 
 Tzor_MenuHandler* TkManager() { return find<Tzor_MenuHandler>(); }
 
-struct TkNpcRecord {
-    bool found = false;
-    std::string name;
-    int32_t portrait = 0, figure = 0;
-};
-
-TkNpcRecord TkFindNpc(int32_t number) {
-    TkNpcRecord out;
+Tzor_NpcData::Face TkFindNpc(int32_t number) {
     const auto* data = find<Tzor_NpcData>();
-    if (!data || number < 0 || number > 65535) return out;
-    const uint16_t at = data->FindNpcDataIndex(static_cast<uint16_t>(number));
-    if (at == 0 || at > 10000 || at >= data->base.size()) return out;
-    const std::string& record = data->base[at];
-    bytes::Cursor in(record, 2);
-    const std::string_view name = in.Text8();
-    in.Seek(23);
-    out.portrait = in.U16();
-    out.figure = in.U16();
-    if (in.Overrun()) return out;
-    out.found = true;
-    out.name = std::string(name);
-    return out;
+    if (!data || number < 0 || number > 65535) return {};
+    return data->FaceOf(static_cast<uint16_t>(number));
 }
 
 int32_t TkPortraitPic(int32_t portraitNumber) {
@@ -106,7 +88,7 @@ void Tzor_TalkForm::SetNpc(int32_t portraitNumber, int32_t figureNumber) {
 void Tzor_TalkForm::SetOtherCharacter() { portrait = figure = -2; }
 
 void Tzor_TalkForm::SetPortraitByNpcNumber(int32_t npcNumber) {
-    const TkNpcRecord npc = TkFindNpc(npcNumber);
+    const Tzor_NpcData::Face npc = TkFindNpc(npcNumber);
     if (!npc.found) {
         portrait = figure = -1;
         return;
@@ -158,7 +140,7 @@ void Tzor_TalkForm::ShowScript(const std::vector<int32_t>& speakers, const std::
     firstDraw = true;
     pageCount = std::min<int32_t>(static_cast<int32_t>(std::min(texts.size(), speakers.size())), MaxPages);
     pageSpeakers = speakers;
-    const TkNpcRecord npc = TkFindNpc(speakers[0]);
+    const Tzor_NpcData::Face npc = TkFindNpc(speakers[0]);
     if (npc.found) SetSpeaker(npc.name);
     currentPage = 0;
     for (int32_t i = 0; i < pageCount; ++i)
@@ -233,7 +215,7 @@ void Tzor_TalkForm::NextPage() {
         const int32_t speaker = TkSpeakerOf(pageSpeakers, currentPage);
         if (speaker != 0) {
             SetPortraitByNpcNumber(speaker);
-            const TkNpcRecord npc = TkFindNpc(speaker);
+            const Tzor_NpcData::Face npc = TkFindNpc(speaker);
             if (npc.found) SetSpeaker(npc.name);
         }
     }

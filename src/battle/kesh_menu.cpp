@@ -141,28 +141,9 @@ std::string TalkPrompt() {
     return big5;
 }
 
-// What the window shows of an NPC data record: the name, the portrait number (+23) and the figure (+25).
-struct TalkNpc {
-    bool found = false;
-    std::string name;
-    uint16_t portrait = 0, figure = 0;
-};
-
-TalkNpc FindTalkNpc(uint16_t number) {
-    TalkNpc npc;
+Tzor_NpcData::Face FindTalkNpc(uint16_t number) {
     const auto* data = find<Tzor_NpcData>();
-    if (!data) return npc;
-    const uint16_t at = data->FindNpcDataIndex(number);
-    if (at == 0 || at >= data->base.size()) return npc;
-    bytes::Cursor in(data->base[at], 2);
-    const std::string_view name = in.Text8();
-    in.Seek(23);
-    npc.portrait = in.U16();
-    npc.figure = in.U16();
-    if (in.Overrun()) return npc;
-    npc.found = true;
-    npc.name = std::string(name.substr(0, 20));
-    return npc;
+    return data ? data->FaceOf(number) : Tzor_NpcData::Face{};
 }
 
 int32_t CurrentMap() {
@@ -226,7 +207,7 @@ void TTalk::Draw(platform::Surface& target) {
     }
     KeshText(target, x + 207, y + 50, Big5ToGb(prompt), 20, 320, 0, 0xFFFF);
     answers.Draw(target);
-    const TalkNpc npc = FindTalkNpc(npcNumber);
+    const Tzor_NpcData::Face npc = FindTalkNpc(npcNumber);
     if (npc.found) {
         KeshText(target, x - 4 * static_cast<int32_t>(npc.name.size()) + 107, y + 211, npc.name, 20, 128, 0, 0xFFFF);
         auto* pictures = find<Tzor_CachePicDB>();

@@ -153,3 +153,18 @@ uint16_t Tzor_NpcData::FindNpcDataIndex(uint16_t number) const {
         if (NumberAt(p) == number) return static_cast<uint16_t>(p);
     return 0;
 }
+
+Tzor_NpcData::Face Tzor_NpcData::FaceOf(uint16_t number) const {
+    Face face;
+    const uint16_t at = FindNpcDataIndex(number);
+    if (at == 0 || at >= base.size()) return face;
+    bytes::Cursor in(base[at], 2);
+    const std::string_view name = in.Text8();
+    in.Seek(23);
+    face.portrait = in.U16();
+    face.figure = in.U16();
+    if (in.Overrun()) return face;
+    face.found = true;
+    face.name = std::string(name);
+    return face;
+}

@@ -38,6 +38,14 @@ public:
     void BuildIndex();
     // Base-table position of the NPC number over positions 0..count; 0 when absent.
     uint16_t FindNpcDataIndex(uint16_t number) const;
+    // What a talk window shows of an NPC's record: its name, portrait number (+23) and figure (+25);
+    // found is false for an NPC without a whole record.
+    struct Face {
+        bool found = false;
+        std::string name;
+        uint16_t portrait = 0, figure = 0;
+    };
+    Face FaceOf(uint16_t number) const;
     uint16_t NumberAt(int32_t position) const;
     std::string NameAt(int32_t position) const;
 
