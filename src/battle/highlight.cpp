@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "battle/formations.h"
+#include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/range_tests.h"
 #include "battle/structures.h"
@@ -49,39 +50,13 @@ bool HlZoneMode(const TKesh_Fight& fight) { return HlIn(fight.battleKind, {5, 11
 
 }  // namespace
 
-std::pair<int32_t, int32_t> BattleScreenToCell(int32_t x, int32_t y, int32_t viewX, int32_t viewY, int32_t width,
-                                               int32_t height) {
-    const double px = x, py = y, vx = viewX, vy = viewY, w = width, h = height;
-    // An estimate from the inverse of the cell placement, then the cells around it tested by their diamond.
-    const auto nearest = [](double v) { return static_cast<int64_t>(std::nearbyint(std::clamp(v, -1e9, 1e9))); };
-    const int64_t c = nearest(px / 96 + py / 32 - vy / 32 - w / 192 + 3 * h / 192 - vx / 96);
-    const int64_t r = nearest(py / 16 - vy / 16 + h / 32 - static_cast<double>(c) - 1);
-    const auto inside = [&](int64_t row, int64_t column) {
-        const int64_t left = int64_t{viewX} + width / 2 - 96 + 48 * (column - row);
-        const int64_t top = int64_t{viewY} - height / 2 + 16 * (row + column);
-        if (!(left < x && x < left + 96 && top < y && y < top + 32)) return false;
-        const double dx = static_cast<double>(x - left), dy = static_cast<double>(y - top);
-        const double slope = 0.333 * dx + dy;
-        return 16 < slope && slope < 48 && 3 * dy - 48 < dx && dx < 3 * dy + 48;
-    };
-    static constexpr int8_t Around[9][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {1, 0}, {0, 1}};
-    int64_t row = r, column = c;
-    for (const auto& d : Around)
-        if (inside(r + d[0], c + d[1])) {
-            row = r + d[0];
-            column = c + d[1];
-            break;
-        }
-    const auto clip = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX)); };
-    return {clip(row), clip(column)};
-}
-
 int32_t BattleHighlightRange(TKesh_Fight& fight, int32_t kind, int32_t fighter) {
     if (kind == 0) {
         fight.previousHoverRow = fight.hoverRow;
         fight.previousHoverColumn = fight.hoverColumn;
         const auto [row, column] =
-            BattleScreenToCell(fight.pointerX, fight.pointerY, fight.viewX, fight.viewY, fight.fieldWidth, fight.fieldHeight);
+            TKesh::ScreenToCell(fight.pointerX, fight.pointerY, fight.viewX, fight.viewY, fight.fieldWidth, fight.fieldHeight,
+                                fight.highestCell);
         fight.hoverRow = static_cast<uint8_t>(std::min(row, 255));
         fight.hoverColumn = static_cast<uint8_t>(std::min(column, 255));
         return fight.hoverColumn;

@@ -7,12 +7,6 @@
 
 class TKesh_Fight;
 
-// The battlefield cell (row, column) under a screen point, for the view offset and the field's width and
-// height; never negative. Each cell is the diamond inside a 96 x 32 box, its left edge at
-// vx + w div 2 - 96 + 48 (column - row) and its top at vy - h div 2 + 16 (row + column).
-std::pair<int32_t, int32_t> BattleScreenToCell(int32_t x, int32_t y, int32_t viewX, int32_t viewY, int32_t width,
-                                               int32_t height);
-
 // Kind 0 takes the hover cell from the pointer and returns its column. Kinds 1..8 walk the square around
 // fighter `fighter` (the own fighter but for kind 4, the formation pass around a caster): 1 move marks,
 // 2 attack marks, 3 all three marks, 4 formation cells, 5 area marks, 8 leap marks; any other kind only

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/hook.h"
@@ -45,6 +46,19 @@ public:
     virtual void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, uint8_t /*button*/) {}
     virtual void BattleMouseMove(int32_t /*x*/, int32_t /*y*/) {}
     virtual void BattleDoubleClick() {}
+
+    // ---- the battlefield's screen geometry (geometry.cpp) ----
+    // A cell (row r, column c) is the diamond inside a 96 x 32 box whose left edge is
+    // vx + w div 2 - 96 + 48 (c - r) and top edge vy - h div 2 + 16 (r + c), for the view offset (vx, vy)
+    // and the field's width w and height h. The edges of the box are outside the cell.
+    static bool PointInCell(int32_t row, int32_t column, int32_t x, int32_t y, int32_t viewX, int32_t viewY,
+                            int32_t width, int32_t height);
+    // The cell under a screen point, always inside the grid: row and column 0..highest.
+    static std::pair<int32_t, int32_t> ScreenToCell(int32_t x, int32_t y, int32_t viewX, int32_t viewY, int32_t width,
+                                                    int32_t height, int32_t highest = 250);
+    // The screen point at the centre of the cell's box.
+    static std::pair<int32_t, int32_t> CellCentre(int32_t row, int32_t column, int32_t viewX, int32_t viewY,
+                                                  int32_t width, int32_t height);
 
     // ---- the battle the server started, kept from its start message ----
     // The entry code (bytes 1-2 of the battle start) and the battle mode; the start handler stores them
@@ -123,6 +137,9 @@ public:
     uint8_t lastArtsSubCode = 0;
     // The war requests 0..2 waiting for their answer.
     std::array<bool, 3> requestPending{};
+
+    // ---- the siege and arena entry requests (entry_requests.cpp) ----
+
 
     // ---- the game master's watch requests ----
     // One entry per watch index 0..10, cleared as each request goes out; the character label pass

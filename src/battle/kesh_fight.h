@@ -136,6 +136,15 @@ struct Human {
     uint8_t listIndex = 0, heroIndex = 0;
     // The footprint's extra rows (width) and extra columns (height) beyond its own cell.
     uint8_t footprintCode = 0, footprintWidth = 0, footprintHeight = 0;
+
+    // ---- the tick's animation counters (battle_tick.cpp) ----
+
+    // ---- the path of a move (movement.cpp) ----
+
+    // ---- the waypoint and the jump arc (unit_motion.cpp) ----
+
+    // ---- validation and execution of the own command (validation.cpp, command_exec.cpp) ----
+
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -563,6 +572,50 @@ public:
     CellPoint campPoint1{-100, -100}, campPoint2{-100, -100};
     // The weapon in hand suits the ultimate-skill figure item; the battle engine knows which weapons do.
     virtual bool HasWeaponForSkillItem(uint16_t /*item*/) const { return true; }
+
+    // ---- the battle tick (battle_tick.cpp) ----
+    // One battle frame of the engine; returns the frozen flag (0 when the tick ran).
+    uint8_t UpdateTick();
+
+    // ---- the battlefield view and the battle dialogue (battle_view.cpp) ----
+    void ScrollView();
+    // Asks the next view step to bring the screen point (a record's screen position without the view
+    // offset) to the centre of the screen.
+    void CentreViewOnSelf(int32_t x, int32_t y);
+    void PlayDialogue();
+
+    // ---- the unit step, the jump arc and unit destinations (unit_motion.cpp) ----
+    void StepUnits();
+    void StepTowardWaypoint(uint8_t table, int32_t index);
+    void UpdateArc(uint8_t table, int32_t index);
+    void FaceNearestEnemy(int32_t unit);
+    void ChooseUnitDestination(int32_t unit, int32_t row, int32_t column);
+    void StartOwnStep(int32_t row, int32_t column);
+
+    // ---- command validation (validation.cpp) ----
+    bool ValidateCommand();
+    bool PrepareHiddenWeapon(int32_t skill, int32_t value);
+    // 0 found, 1 the special item of skills 3941 and 3942 is missing, 2 no usable hidden weapon.
+    int32_t FindHiddenWeapon(int32_t skill, uint16_t& item, uint8_t& count, uint8_t& uses, uint16_t& value);
+    bool IsZoneBattle() const;
+    bool KnowsUltimateSkill() const;
+    bool IsKillCountMap() const;
+
+    // ---- action reach and area (action_reach.cpp) ----
+    // Form 0: the own fighter; form 1: entry `unit` of the units table.
+    void ComputeActionReach(uint8_t form, uint8_t unit);
+    static uint8_t ReachForLevel(uint16_t level, uint8_t form);
+
+    // ---- command execution (command_exec.cpp) ----
+    void ExecuteCommand(bool interactive);
+    void ChooseSubCommand();
+    void ShowMoveRange();
+    void SetLightnessClass();
+    void ReturnReservedHiddenWeapons();
+    void CheckSummonPictureEnd();
+
+    // ---- outgoing battle messages (battle_send.cpp) ----
+
 
 private:
     std::string musicBefore_;

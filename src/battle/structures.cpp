@@ -9,6 +9,7 @@
 
 #include "base/global.h"
 #include "battle/highlight.h"
+#include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "player/npc_data.h"
 #include "world/interior.h"
@@ -197,8 +198,8 @@ void BattleSetUpStructures(TKesh_Fight& fight) {
         s.anchorX = e.classCode == 201 ? w / 2 : e.classCode == 107 ? w / 2 - 10 : (w - 12) / 2;
         s.anchorY = e.classCode == 201 ? h - 23 : e.classCode == 205 ? h - 35 : e.classCode == 107 ? h - 43 : h - 15;
         int32_t row = 0, column = 0;
-        std::tie(row, column) = BattleScreenToCell(e.x + s.anchorX + fight.viewX, e.y + s.anchorY + fight.viewY,
-                                                   fight.viewX, fight.viewY, fight.fieldWidth, fight.fieldHeight);
+        std::tie(row, column) = TKesh::ScreenToCell(e.x + s.anchorX + fight.viewX, e.y + s.anchorY + fight.viewY,
+                                                   fight.viewX, fight.viewY, fight.fieldWidth, fight.fieldHeight, fight.highestCell);
         s.row = row;
         s.column = column;
         s.classCode = e.classCode;

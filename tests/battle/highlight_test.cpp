@@ -12,6 +12,7 @@
 #include "base/global.h"
 #include "battle/cell_grid.h"
 #include "battle/highlight.h"
+#include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 
 namespace {
@@ -226,6 +227,7 @@ TEST_F(HighlightBench, KindZeroTakesTheHoverCellFromThePointer) {
     fight->fieldHeight = 1000;
     fight->viewX = -300;
     fight->viewY = 40;
+    fight->highestCell = 40;
     // The left and top edges of the 96 x 32 box around the cell's diamond.
     const auto left = [this](int32_t r, int32_t c) { return fight->viewX + fight->fieldWidth / 2 - 96 + 48 * (c - r); };
     const auto top = [this](int32_t r, int32_t c) { return fight->viewY - fight->fieldHeight / 2 + 16 * (r + c); };
@@ -251,7 +253,14 @@ TEST_F(HighlightBench, KindZeroTakesTheHoverCellFromThePointer) {
     fight->pointerY = -100000;
     EXPECT_EQ(BattleHighlightRange(*fight, 0, 0), 0);
     EXPECT_EQ(fight->hoverRow, 0);
-    EXPECT_EQ(BattleScreenToCell(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MIN).first >= 0, true);
+    // Right of and below the field: the field's last row and column, never past the grid.
+    fight->pointerX = 100000;
+    fight->pointerY = 100000;
+    EXPECT_EQ(BattleHighlightRange(*fight, 0, 0), 40);
+    EXPECT_EQ(fight->hoverRow, 40);
+    const auto [r, c] = TKesh::ScreenToCell(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MIN);
+    EXPECT_TRUE(r >= 0 && r <= 250 && c >= 0 && c <= 250);
+    EXPECT_EQ(TKesh::CellCentre(9, 11, -300, 40, 2000, 1000), (std::pair{left(9, 11) + 48, top(9, 11) + 16}));
 }
 
 TEST_F(HighlightBench, FormationCellsFewerThanTheFormationNeedsBlockIt) {

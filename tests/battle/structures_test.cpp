@@ -96,12 +96,12 @@ TEST_F(StructuresBench, ScreenToCellFindsTheDiamondUnderThePointAndNeverGoesNega
             const int32_t top = -20 - FieldHeight / 2 + 16 * (row + column);
             // The centre and a point near the diamond's left and bottom corners.
             for (auto [dx, dy] : {std::pair{48, 16}, std::pair{4, 16}, std::pair{48, 30}}) {
-                const auto [r, c] = BattleScreenToCell(left + dx, top + dy, 30, -20, FieldWidth, FieldHeight);
+                const auto [r, c] = TKesh::ScreenToCell(left + dx, top + dy, 30, -20, FieldWidth, FieldHeight);
                 EXPECT_EQ(r, row) << row << "," << column << " +" << dx << "," << dy;
                 EXPECT_EQ(c, column) << row << "," << column << " +" << dx << "," << dy;
             }
         }
-    const auto [r, c] = BattleScreenToCell(-5000, -5000, 0, 0, FieldWidth, FieldHeight);
+    const auto [r, c] = TKesh::ScreenToCell(-5000, -5000, 0, 0, FieldWidth, FieldHeight);
     EXPECT_EQ(r, 0);
     EXPECT_EQ(c, 0);
 }

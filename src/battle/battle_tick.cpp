@@ -1,0 +1,3 @@
+#include "battle/kesh_fight.h"
+
+uint8_t TKesh_Fight::UpdateTick() { return frozen ? 1 : 0; }
