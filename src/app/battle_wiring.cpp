@@ -18,6 +18,8 @@ void UnwireBattleDeploy();
 
 void WireBattlePictures();  // battle_pictures_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
+void WireBattleTick();   // battle_tick_wiring.cpp
+void UnwireBattleTick();
 void UnwireBattleMenu();
 
 void WireBattle() {
@@ -68,6 +70,7 @@ void WireBattle() {
     WireBattleFieldMap();
     WireBattleDeploy();
     WireBattleMenu();
+    WireBattleTick();
 }
 
 void UnwireBattle() {
@@ -81,4 +84,5 @@ void UnwireBattle() {
     UnwireBattleFieldMap();
     UnwireBattleDeploy();
     UnwireBattleMenu();
+    UnwireBattleTick();
 }

@@ -138,6 +138,30 @@ struct Human {
     uint8_t footprintCode = 0, footprintWidth = 0, footprintHeight = 0;
 
     // ---- the tick's animation counters (battle_tick.cpp) ----
+    // Each counter is a byte, 0 while idle: whoever starts an animation sets it to 1 and fills the fields
+    // that go with it; the sub-ticks run it to its limit and clear it with its text.
+    std::array<uint8_t, 4> risingCounters{};  // rising numbers 1..4 (fighters), limit 30
+    uint8_t risingPicture = 0;                // the picture byte of rising number 1, dropped with the damage trail
+    int32_t stanceCounter = 0;                // fighters; holds still while the stance kind is 6
+    uint8_t stanceKind = 0;
+    // The companion counters: the first runs (from 0 as well) while the code and the strength say so.
+    uint8_t companionCounter = 0, companionCounter2 = 0;
+    uint16_t companionCode = 0;
+    int32_t companionStrength = 0;
+    int32_t companionFrame = 0, companionFrame2 = 0;
+    // The damage trail: the pending value (the life just lost) and the 31 most recent values, newest first.
+    uint8_t damageTrailCounter = 0;
+    int32_t pendingDamage = 0;
+    std::array<int32_t, 31> damageTrail{};
+    uint8_t captionCounter = 0;
+    std::string caption;
+    // The hit text and the four floating texts (fighters) with their bouncing heights in pixels.
+    uint8_t hitTextCounter = 0;
+    std::string hitText;
+    int32_t hitTextY = 0;
+    std::array<uint8_t, 4> floatCounters{};
+    std::array<std::string, 4> floatTexts{};
+    std::array<int32_t, 4> floatY{};
 
     // ---- the path of a move (movement.cpp) ----
 
@@ -574,10 +598,42 @@ public:
     virtual bool HasWeaponForSkillItem(uint16_t /*item*/) const { return true; }
 
     // ---- the battle tick (battle_tick.cpp) ----
+    // The flags raised between sub-tick runs (by messages, commands and the steps themselves) and consumed
+    // by the next run: the tables changed (rebuild the merged table first), a fighter's or a unit's cell
+    // changed or one fell, the per-record range flags are stale, an outcome check is asked for (the force
+    // flag also bypasses the result's wait).
+    uint8_t mergeNeeded = 0, fightersMoved = 0, unitsMoved = 0, rangeRefresh = 0;
+    uint8_t outcomeRequest = 0, outcomeForce = 0;
+    // 0 at battle start, 1 once the view was first centred on the own fighter, 2 once its move range was
+    // first marked (the own fighter's step advances it).
+    uint8_t startPhase = 0;
+    // Set to 1 when the display was restored; the next frames put every record back on its cell.
+    uint8_t restoreCounter = 0;
+    // The parts of the sub-tick list, each over the used part of its table(s).
+    void RunSubTicks();
+    void StepDamageTrails();
+    void StepFighterCounters();
+    void StepCaptions();
+    void StepHitTexts();
+    void Reposition();
     // One battle frame of the engine; returns the frozen flag (0 when the tick ran).
     uint8_t UpdateTick();
 
     // ---- the battlefield view and the battle dialogue (battle_view.cpp) ----
+    // The arrow keys held (set and cleared by the battle key handling).
+    bool arrowLeft = false, arrowUp = false, arrowRight = false, arrowDown = false;
+    // The own fighter's position before its last step minus after it, and the pending centring request;
+    // both consumed by the next view step.
+    int32_t ownDeltaX = 0, ownDeltaY = 0, centreRequestX = 0, centreRequestY = 0;
+    // The wood effect of the giant units plays: the view shakes.
+    bool largeEffectRunning = false;
+    // The screen point of the last hovered cell.
+    int32_t hoverPointX = 0, hoverPointY = 0;
+    // The dialogue: the line due next, the first line's index, and how long the current line stays (ms, 0
+    // before the first line). The dialogue stopwatch counts the lines shown.
+    uint8_t talkLineIndex = 0, talkStartIndex = 0;
+    int32_t lineDuration = 0;
+    std::string talkText;  // the text of the line on screen (dialogueLine)
     void ScrollView();
     // Asks the next view step to bring the screen point (a record's screen position without the view
     // offset) to the centre of the screen.

@@ -1,0 +1,283 @@
+// The battle tick: the frozen battle stands still; the animation counters run to their limits (the
+// damage trail's shifts, the bouncing texts, the companion and stance counters); the steps of the tick
+// run in their order; the flags are taken up and cleared; the outcome is checked by itself only after
+// 15 s; a restored display repositions the records on four frames.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/global.h"
+#include "battle/battle_tick.h"
+#include "battle/battle_view.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+#include "platform/clock.h"
+
+namespace {
+
+struct BattleTick : ::testing::Test {
+    platform::ManualClock clock;
+    TKesh_Fight* fight = nullptr;
+    TKesh* screen = nullptr;
+    std::vector<std::string> calls;
+
+    void SetUp() override {
+        screen = &make<TKesh>();
+        fight = &make<TKesh_Fight>();
+        fight->highestCell = 40;
+        fight->fieldWidth = 1600;
+        fight->fieldHeight = 1200;
+        Human& own = Fighter(0);
+        own.camp = 1;
+        BattleTickSteps& s = TheBattleTickSteps();
+        s.ownFighterStep = [this](TKesh_Fight&) { calls.push_back("own"); };
+        s.towersShoot = [this](TKesh_Fight&) { calls.push_back("towers"); };
+        s.checkOutcome = [this](TKesh_Fight&) { calls.push_back("outcome"); };
+        s.actionGauge = [this](TKesh_Fight&) { calls.push_back("gauge"); };
+        s.markMainBuildingArea = [this](TKesh_Fight&, TKesh& k) {
+            calls.push_back("building");
+            k.zoneStepDone = 1;
+        };
+        s.actionAnimation = [this](TKesh_Fight&, bool forced) { calls.push_back(forced ? "animation!" : "animation"); };
+    }
+    void TearDown() override {
+        destroy<TKesh_Fight>();
+        destroy<TKesh>();
+        TheBattleTickSteps() = BattleTickSteps{};
+        TheBattleViewHooks() = BattleViewHooks{};
+    }
+    Human& Fighter(int32_t i) {
+        Human& f = fight->fighters[static_cast<size_t>(i)];
+        f.inUse = f.present = 1;
+        f.row = f.column = static_cast<uint8_t>(10 + i);
+        fight->usedFighters = static_cast<uint8_t>(std::max<int32_t>(fight->usedFighters, i + 1));
+        return f;
+    }
+    // A fallen unit: the unit step passes it by, its counters still run.
+    Human& FallenUnit(int32_t i) {
+        Human& u = fight->units[static_cast<size_t>(i)];
+        u.inUse = 1;
+        u.defeated = 1;
+        u.row = u.column = 20;
+        fight->usedUnits = static_cast<uint8_t>(std::max<int32_t>(fight->usedUnits, i + 1));
+        return u;
+    }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) ASSERT_EQ(fight->UpdateTick(), 0);
+    }
+};
+
+TEST_F(BattleTick, AFrozenBattleStandsStillAndAnswersTheFlag) {
+    Human& own = fight->fighters[0];
+    own.hitTextCounter = 5;
+    own.risingCounters[0] = 3;
+    fight->arrowRight = true;
+    fight->viewX = -100;
+    fight->setup.mode = 3;
+    fight->talkList[0].speaker = 0xFFFF;
+    fight->restoreCounter = 1;
+    fight->frozen = true;
+    EXPECT_EQ(fight->UpdateTick(), 1);
+    EXPECT_EQ(own.hitTextCounter, 5);
+    EXPECT_EQ(own.risingCounters[0], 3);
+    EXPECT_EQ(fight->viewX, -100);
+    EXPECT_FALSE(screen->dialogueRunning);
+    EXPECT_EQ(fight->restoreCounter, 1);
+    EXPECT_TRUE(calls.empty());
+    fight->frozen = false;
+    EXPECT_EQ(fight->UpdateTick(), 0);
+    EXPECT_EQ(own.hitTextCounter, 6);
+    EXPECT_TRUE(screen->dialogueRunning);
+}
+
+TEST_F(BattleTick, TheStepsRunInTheirOrderAndTheMainBuildingOnlyUntilItIsDone) {
+    fight->outcomeRequest = 1;
+    Ticks(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"own", "towers", "outcome", "gauge", "building", "animation"}));
+    calls.clear();
+    Ticks(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"own", "towers", "gauge", "animation"}));
+    EXPECT_EQ(fight->subTickStopwatch.counter, 2);  // one step per sub-tick run
+}
+
+TEST_F(BattleTick, TheDamageTrailShiftsTwentyNineTimesAndTakesThePendingValueOnce) {
+    Human& own = fight->fighters[0];
+    for (int32_t i = 0; i < 31; ++i) own.damageTrail[static_cast<size_t>(i)] = 100 + i;
+    own.damageTrailCounter = 1;
+    own.pendingDamage = 7;
+    own.risingPicture = 4;
+    Human& unit = FallenUnit(0);
+    unit.damageTrail[0] = 55;
+    unit.damageTrailCounter = 1;
+    unit.pendingDamage = 9;
+    Ticks(28);
+    EXPECT_EQ(own.damageTrailCounter, 29);
+    EXPECT_EQ(own.risingPicture, 4);
+    Ticks(1);
+    EXPECT_EQ(own.damageTrailCounter, 0);
+    EXPECT_EQ(own.risingPicture, 0);
+    EXPECT_EQ(own.pendingDamage, 0);
+    // 29 shifts: the pending value went in first and moved 28 places on, zeros behind it.
+    EXPECT_EQ(own.damageTrail[28], 7);
+    for (int32_t i = 0; i < 28; ++i) EXPECT_EQ(own.damageTrail[static_cast<size_t>(i)], 0) << i;
+    EXPECT_EQ(own.damageTrail[29], 100);
+    EXPECT_EQ(own.damageTrail[30], 101);
+    // A fallen record's trail takes 0 in place of its pending value.
+    EXPECT_EQ(unit.damageTrail[28], 0);
+    EXPECT_EQ(unit.damageTrail[29], 55);
+    Ticks(1);
+    EXPECT_EQ(own.damageTrail[29], 100);  // the idle trail no longer moves
+}
+
+TEST_F(BattleTick, HitTextsBounceAndTimeOutAt36WhileFloatingTextsKeepTheirOwnLimits) {
+    Human& own = fight->fighters[0];
+    own.hitTextCounter = 1;
+    own.hitText = "hit";
+    for (size_t k = 0; k < 4; ++k) {
+        own.floatCounters[k] = 1;
+        own.floatTexts[k] = "float";
+    }
+    Human& unit = FallenUnit(0);
+    unit.hitTextCounter = 1;
+    unit.hitText = "unit";
+    unit.captionCounter = 1;
+    unit.caption = "caption";
+    // Heights after so many sub-ticks: quick rise, fall, rise again, settle.
+    const std::pair<int, int32_t> heights[] = {{1, -4}, {12, -22}, {22, -1}, {30, -10}, {35, -5}};
+    int done = 0;
+    for (auto [ticks, y] : heights) {
+        Ticks(ticks - done);
+        done = ticks;
+        EXPECT_EQ(own.hitTextY, y) << ticks;
+        EXPECT_EQ(unit.hitTextY, y) << ticks;
+        EXPECT_EQ(own.floatY[1], y) << ticks;
+        EXPECT_EQ(own.floatY[2], 0) << ticks;  // text 3 does not move
+        if (ticks == 30) {
+            EXPECT_EQ(own.hitTextCounter, 31);
+            EXPECT_EQ(unit.captionCounter, 0);
+            EXPECT_TRUE(unit.caption.empty());
+        }
+    }
+    EXPECT_EQ(own.hitTextCounter, 0);
+    EXPECT_TRUE(own.hitText.empty());
+    EXPECT_TRUE(unit.hitText.empty());
+    for (size_t k = 1; k < 4; ++k) {
+        EXPECT_EQ(own.floatCounters[k], 0) << k;
+        EXPECT_TRUE(own.floatTexts[k].empty()) << k;
+    }
+    // Floating text 1 lasts until 55, holding its height after 36.
+    EXPECT_EQ(own.floatCounters[0], 36);
+    Ticks(18);
+    EXPECT_EQ(own.floatCounters[0], 54);
+    EXPECT_EQ(own.floatY[0], -5);
+    Ticks(1);
+    EXPECT_EQ(own.floatCounters[0], 0);
+    EXPECT_TRUE(own.floatTexts[0].empty());
+}
+
+TEST_F(BattleTick, TheCompanionCyclesWhileItIsThereAndTheStanceHoldsInKindSix) {
+    Human& f = Fighter(1);
+    f.companionCode = 3;
+    f.companionStrength = 10;
+    f.companionFrame = 4;
+    f.companionCounter2 = 28;
+    f.companionFrame2 = 6;
+    f.risingCounters = {1, 1, 1, 29};
+    f.stanceCounter = 5;
+    f.stanceKind = 6;
+    Ticks(1);
+    EXPECT_EQ(f.companionCounter, 1);  // from 0 as well
+    EXPECT_EQ(f.companionCounter2, 29);
+    EXPECT_EQ(f.risingCounters, (std::array<uint8_t, 4>{2, 2, 2, 0}));
+    Ticks(28);
+    EXPECT_EQ(f.companionCounter, 29);
+    EXPECT_EQ(f.companionFrame, 4);
+    EXPECT_EQ(f.companionCounter2, 0);
+    EXPECT_EQ(f.companionFrame2, 0);
+    EXPECT_EQ(f.risingCounters, (std::array<uint8_t, 4>{0, 0, 0, 0}));  // values 1..29 shown
+    EXPECT_EQ(f.stanceCounter, 5);
+    Ticks(1);
+    EXPECT_EQ(f.companionCounter, 0);
+    EXPECT_EQ(f.companionFrame, 0);
+    Ticks(3);
+    EXPECT_EQ(f.companionCounter, 3);
+    // Either condition failing holds the counter where it is.
+    const std::pair<uint16_t, int32_t> absent[] = {{0, 10}, {3, 0}};
+    for (auto [code, strength] : absent) {
+        f.companionCode = code;
+        f.companionStrength = strength;
+        Ticks(2);
+        EXPECT_EQ(f.companionCounter, 3);
+    }
+    f.stanceKind = 1;
+    Ticks(24);
+    EXPECT_EQ(f.stanceCounter, 29);
+    Ticks(1);
+    EXPECT_EQ(f.stanceCounter, 0);
+    f.stanceCounter = INT32_MAX;  // a 32-bit value beyond the limit ends at once
+    Ticks(1);
+    EXPECT_EQ(f.stanceCounter, 0);
+}
+
+TEST_F(BattleTick, TheOutcomeIsCheckedByItselfOnlyMoreThan15sAfterItWasSet) {
+    fight->resultCode = 22;
+    fight->outcomeStopwatch.Restart();
+    clock.Advance(15'000);
+    Ticks(1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "outcome"), 0);
+    clock.Advance(1);
+    Ticks(1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "outcome"), 1);
+    // Without a result only a request or the force flag asks for it.
+    fight->resultCode = 0;
+    calls.clear();
+    fight->outcomeForce = 1;
+    Ticks(1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "outcome"), 1);
+}
+
+TEST_F(BattleTick, TheRunTakesUpTheChangeFlagsAndClearsItsOwn) {
+    Human& own = fight->fighters[0];
+    own.kind = 77;
+    fight->mergeNeeded = fight->rangeRefresh = fight->fightersMoved = fight->unitsMoved = 1;
+    fight->commandsChanged = true;
+    fight->changeFlags = {1, 1, 1};
+    Ticks(1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "outcome"), 1);
+    EXPECT_EQ(fight->changeFlags, (std::array<uint8_t, 3>{0, 0, 0}));
+    EXPECT_EQ(fight->mergeNeeded + fight->rangeRefresh + fight->fightersMoved + fight->unitsMoved + fight->outcomeRequest, 0);
+    EXPECT_FALSE(fight->commandsChanged);
+    ASSERT_GE(fight->merged.size(), 1u);
+    EXPECT_EQ(fight->merged[0].kind, 77);  // the merged table is rebuilt every run
+    calls.clear();
+    Ticks(1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "outcome"), 0);
+}
+
+TEST_F(BattleTick, ARestoredDisplayRepositionsEveryRecordOnFourFramesInARow) {
+    Human& own = fight->fighters[0];
+    Human& unit = FallenUnit(0);
+    const BattleCell& cell = fight->Cell(own.row, own.column);
+    fight->viewX = -40;
+    fight->viewY = -20;
+    fight->restoreCounter = 1;
+    std::vector<int> repositioned;
+    for (int frame = 1; frame <= 7; ++frame) {
+        own.screenX = own.targetX = unit.screenY = 12345;
+        Ticks(1);
+        if (own.screenX != 12345) {
+            repositioned.push_back(frame);
+            EXPECT_EQ(own.screenX, cell.screenX + 40 - 81);
+            EXPECT_EQ(own.targetX, own.screenX);
+            EXPECT_EQ(own.screenY, cell.screenY + 20 - 91);
+            EXPECT_NE(unit.screenY, 12345);
+        }
+    }
+    EXPECT_EQ(repositioned, (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(fight->restoreCounter, 0);
+}
+
+}  // namespace
