@@ -18,6 +18,7 @@ void UnwireBattleDeploy();
 
 void WireBattlePictures();  // battle_pictures_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
+void WireBattleMove();   // battle_move_wiring.cpp
 void UnwireBattleMenu();
 
 void WireBattle() {
@@ -68,6 +69,7 @@ void WireBattle() {
     WireBattleFieldMap();
     WireBattleDeploy();
     WireBattleMenu();
+    WireBattleMove();
 }
 
 void UnwireBattle() {
