@@ -20,6 +20,7 @@ void WireBattlePictures();  // battle_pictures_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
 void WireBattleTick();   // battle_tick_wiring.cpp
 void UnwireBattleTick();
+void WireBattleMove();   // battle_move_wiring.cpp
 void UnwireBattleMenu();
 
 void WireBattle() {
@@ -71,6 +72,7 @@ void WireBattle() {
     WireBattleDeploy();
     WireBattleMenu();
     WireBattleTick();
+    WireBattleMove();
 }
 
 void UnwireBattle() {

@@ -164,6 +164,14 @@ struct Human {
     std::array<int32_t, 4> floatY{};
 
     // ---- the path of a move (movement.cpp) ----
+    // The cells a move passes, the move's target first and its start last; the walk runs from pathPosition
+    // down to 0. The waypoint being walked to is targetX, targetY.
+    struct PathEntry {
+        uint8_t column = 0, row = 0;
+    };
+    static constexpr uint8_t PathEntries = 8;
+    std::array<PathEntry, PathEntries> path{};
+    uint8_t pathLength = 0, pathPosition = 0;
 
     // ---- the waypoint and the jump arc (unit_motion.cpp) ----
 
@@ -596,6 +604,10 @@ public:
     CellPoint campPoint1{-100, -100}, campPoint2{-100, -100};
     // The weapon in hand suits the ultimate-skill figure item; the battle engine knows which weapons do.
     virtual bool HasWeaponForSkillItem(uint16_t /*item*/) const { return true; }
+
+    // ---- movement (movement.cpp) ----
+    // The cell the straight-line test probed last: the blocking cell after a failed test.
+    uint8_t blockingRow = 0, blockingColumn = 0;
 
     // ---- the battle tick (battle_tick.cpp) ----
     // The flags raised between sub-tick runs (by messages, commands and the steps themselves) and consumed

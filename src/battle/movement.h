@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "base/hook.h"
+
 class TKesh_Fight;
 
 // Fills the move step of the cells around (row, column) for a mover of `camp`: the ring fill of the move
@@ -22,8 +24,11 @@ void BattleMoveUnitToward(TKesh_Fight& fight, uint8_t direction, int32_t row, in
 void BattleFollowPath(TKesh_Fight& fight, uint8_t kind, uint8_t index);
 // A free cell for units-table entry `unit`, or (0, 0).
 std::pair<int32_t, int32_t> BattleFindLandingCell(TKesh_Fight& fight, int32_t unit);
-// The neighbour in direction 0..7 (the facings), never outside the grid.
+// The neighbour in direction 0..7 (row + 1 and column + 1 first, then round against the clock), or the
+// opposite one when the neighbour is not usable; a coordinate below 0 becomes 0, any other direction
+// gives (0, 0). The first form asks the running battle which cells are usable.
 void BattleNeighbourCell(uint8_t direction, int32_t& row, int32_t& column);
+void BattleNeighbourCell(TKesh_Fight& fight, uint8_t direction, int32_t& row, int32_t& column);
 // The reach step of an action aimed from (row, column).
 void BattleMarkReach(TKesh_Fight& fight, int32_t row, int32_t column, uint8_t camp, uint8_t reach,
                      uint8_t effectKind);
@@ -33,3 +38,10 @@ bool BattleIsOpenLineCell(TKesh_Fight& fight, int32_t row, int32_t column);
 // Mode 4: the open field's trees and rocks.
 void BattleScatterFieldObjects(TKesh_Fight& fight);
 void BattlePlaceFieldObject(TKesh_Fight& fight, uint8_t kind, uint8_t variant, int32_t row, int32_t column);
+
+// What the movement code asks of the zone records, which are built above it.
+struct MovementHooks {
+    // A standing piece of `camp` covers the cell (not destroyed, of a kind outside 46001..46999).
+    Hook<bool(int32_t row, int32_t column, uint8_t camp)> ownZoneOnCell{"MovementHooks.ownZoneOnCell"};
+};
+MovementHooks& TheMovementHooks();
