@@ -17,6 +17,7 @@ void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
 void WireBattlePictures();  // battle_pictures_wiring.cpp
+void WireBattleMotion(), UnwireBattleMotion();  // battle_motion_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
 void UnwireBattleMenu();
 
@@ -68,6 +69,7 @@ void WireBattle() {
     WireBattleFieldMap();
     WireBattleDeploy();
     WireBattleMenu();
+    WireBattleMotion();
 }
 
 void UnwireBattle() {
@@ -81,4 +83,5 @@ void UnwireBattle() {
     UnwireBattleFieldMap();
     UnwireBattleDeploy();
     UnwireBattleMenu();
+    UnwireBattleMotion();
 }
