@@ -9,7 +9,10 @@
 #include <optional>
 
 #include "base/errors.h"
+#include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
+#include "base/texthelpers.h"
 #include "battle/highlight.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
@@ -41,6 +44,12 @@ constexpr uint32_t WeakStrength = 1000000;
 constexpr uint16_t WeakArtLevel = 100;
 
 bool UmIn(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// Horses that run for an exit once they got away from a capture (the flee flag), until they fled.
+constexpr int32_t HorseFirst = 40116, HorseLast = 40122;
+constexpr size_t EscapeNoticeBytes = 24;
+
+bool UmFleeing(const Human& u) { return UmIn(u.kind, HorseFirst, HorseLast) && u.fleeFlag && !u.fledFlag; }
 
 Human& UmRecord(TKesh_Fight& f, uint8_t table, int32_t index) {
     if (index < 0) throw RangeError();
@@ -185,9 +194,18 @@ UmChoice UmDrawDestination(TKesh_Fight& f, int32_t n, Human& u, int32_t targetRo
             c.row = f.specialCellRow;
             c.column = f.specialCellColumn;
         }
-        uint8_t fled = 0;
-        BattlePlaceCapturedUnit(f, n, fled, c.row, c.column);
-        final = fled != 0;
+        uint8_t led = 0;
+        BattlePlaceCapturedUnit(f, n, led, c.row, c.column);
+        final = led != 0;
+        if (UmFleeing(u)) {
+            // A fleeing horse runs for its exit, whatever else it had in mind.
+            c.row = u.fleeRow;
+            c.column = u.fleeColumn;
+            if (UmInsideField(f, c.row, c.column)) UmStandPoint(f, c.row, c.column, u.targetX, u.targetY);
+            u.behaviourClass = 7;
+            u.targetIndex = -1;
+            final = true;
+        }
         if (mode == 8 && UmIn(u.kind, 50001, 50005)) BattleSpecialUnitGoal(f, n, c.row, c.column);
         if (UmIn(u.kind, 43002, 43999) && u.ownerId != 0 && u.ownerIndex >= 0) {
             if (u.behaviourClass == 5) {
@@ -283,6 +301,21 @@ void UmArrive(TKesh_Fight& f, Human& u) {
     TheUnitMotionHooks().cellArrival(u.row, u.column, u.camp);
     if (UmHasGoalCell(f)) TheUnitMotionHooks().checkOutcome();
     f.unitsMoved = 1;
+}
+
+// A fleeing horse without an owner that reaches an exit cell leaves the battle.
+void UmHorseEscape(TKesh_Fight& f, Human& u) {
+    if (!UmFleeing(u) || u.ownerId != 0) return;
+    const TKesh_Fight::DeployCell* d = f.Deploy(u.row, u.column);
+    if (!d || d->exit != 1) return;
+    notices::Notice(CutGbkWhole(u.name + "逃跑"_gbk, EscapeNoticeBytes), 0);
+    u.fleeFlag = 0;
+    u.fledFlag = 1;
+    u.inUse = 0;
+    f.UpdateUnitCounts();
+    f.CountCampMembers();
+    f.fightersMoved = 1;
+    f.changeFlags = {1, 1, 1};
 }
 
 // Units that never think on their own: the fixed pieces 44009..44013 and 44019..44021.
@@ -424,6 +457,8 @@ void TKesh_Fight::StepUnits() {
             }
             if (!u.atRest) continue;
             BattleCheckCapturedEscape(*this, n);
+            UmHorseEscape(*this, u);
+            if (!u.inUse || u.escaped) continue;
             const bool thinks = !hooks.unitsHeld() && !closingCountdown && UmDraw(*this, usedUnits) < UnitThinkingShare &&
                                 u.statusSlots[Paralysis] == 0 && u.statusSlots[SealedPoints] == 0 &&
                                 u.statusSlots[Coma] == 0 && !UmNeverThinks(u);

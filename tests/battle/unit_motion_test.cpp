@@ -15,6 +15,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
 #include "battle/unit_motion.h"
+#include "support/captured_notices.h"
 
 namespace {
 
@@ -220,6 +221,34 @@ TEST_F(UnitMotionField, AUnitWithNowhereToGoStaysAndMayActAgain) {
     fight->ChooseUnitDestination(1, 40, 40);
     EXPECT_EQ(lost.gauge, 9);
     EXPECT_NO_THROW(fight->ChooseUnitDestination(TKesh_Fight::UnitCount, 1, 1));
+}
+
+TEST_F(UnitMotionField, AFleeingHorseRunsForItsExitAndLeavesThere) {
+    CapturedNotices notes(CapturedNotices::Keep::Utf8);
+    Human& horse = Unit(0, 40117, 50, 50);
+    horse.name = "青骢"_gbk;
+    horse.fleeFlag = 1;
+    horse.fleeRow = 52;
+    horse.fleeColumn = 47;
+    horse.targetTable = 1;
+    horse.targetIndex = 0;
+    // Not a cell the draws could give, and not a usable one: the exit is taken all the same.
+    fight->Deploy(52, 47)->usable = 0;
+    fight->Deploy(52, 47)->exit = 1;
+    Sync();
+    fight->ChooseUnitDestination(0, 40, 60);
+    EXPECT_EQ(std::make_pair(horse.row, horse.column), std::make_pair(uint8_t{52}, uint8_t{47}));
+    EXPECT_EQ(horse.targetIndex, -1);
+    EXPECT_EQ(sent, (UmSent{{212, 1, 0}}));
+
+    TheUnitMotionHooks().unitsHeld = [] { return true; };
+    horse.screenX = horse.targetX;
+    horse.screenY = horse.targetY;
+    fight->StepUnits();
+    EXPECT_EQ(horse.inUse, 0);
+    EXPECT_EQ(horse.fledFlag, 1);
+    EXPECT_EQ(fight->usedUnits, 0);
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"青骢逃跑"});
 }
 
 TEST_F(UnitMotionField, StayRulesKeepTheUnitOnItsCell) {
