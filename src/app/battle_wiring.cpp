@@ -17,6 +17,7 @@ void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
 void WireBattlePictures();  // battle_pictures_wiring.cpp
+void WireBattleMotion(), UnwireBattleMotion();  // battle_motion_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
 void WireBattleTick();   // battle_tick_wiring.cpp
 void UnwireBattleTick();
@@ -73,6 +74,7 @@ void WireBattle() {
     WireBattleMenu();
     WireBattleTick();
     WireBattleMove();
+    WireBattleMotion();
 }
 
 void UnwireBattle() {
@@ -87,4 +89,5 @@ void UnwireBattle() {
     UnwireBattleDeploy();
     UnwireBattleMenu();
     UnwireBattleTick();
+    UnwireBattleMotion();
 }

@@ -3,7 +3,6 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "battle/mounts.h"
 #include "battle/structures.h"
 #include "battle/unit_behaviour.h"
 #include "martial/quen_kf_unit.h"
@@ -137,17 +136,15 @@ void TKesh_Fight::PrepareAction(uint8_t table, int32_t index) {
         u.areaSize = u.actionLevel >= 60 ? 1 : 0;
 }
 
-// The walk itself is the movement's: here the unit gets its destination, a captured unit the capture
-// goal instead, and the own fighter follows its mount.
+// The automatic step sends a unit toward a cell on the field: the unit remembers it and chooses the cell
+// it walks to (a captured horse its capture goal, the own mount carrying the own fighter along).
 void TKesh_Fight::WalkUnitTo(int32_t unit, int32_t row, int32_t column) {
     if (unit < 0 || unit >= UnitCount) return;
-    Human& u = units[static_cast<size_t>(unit)];
-    uint8_t moved = 0;
-    BattlePlaceCapturedUnit(*this, unit, moved, row, column);
     if (row < 0 || column < 0 || row > HighestCell || column > HighestCell) return;
+    Human& u = units[static_cast<size_t>(unit)];
     u.destinationRow = static_cast<uint8_t>(row);
     u.destinationColumn = static_cast<uint8_t>(column);
-    if (fighters[0].mountIndex == unit) BattleSyncOwnFromUnit(*this, unit);
+    ChooseUnitDestination(unit, row, column);
 }
 
 // Ends the command: the command code completes it.

@@ -174,6 +174,19 @@ struct Human {
     uint8_t pathLength = 0, pathPosition = 0;
 
     // ---- the waypoint and the jump arc (unit_motion.cpp) ----
+    // The screen point of the path's next cell, which the walk heads for one sub-tick at a time.
+    int32_t waypointX = 0, waypointY = 0;
+    // 0 walking; 1 and 2 the two jump arcs, drawn raised by `lift` pixels. The jump's whole distance from
+    // where it began to the target point, and what is left of it.
+    uint8_t arcKind = 0;
+    int32_t lift = 0;
+    int32_t jumpTotal = 0, jumpRemaining = 0;
+    uint8_t newFacing = 0;  // a unit's facing toward the cell it is about to walk to
+    int32_t restX = 0, restY = 0;  // the second copy of the screen position, taken on arrival
+    uint8_t damagedCounter = 0;    // runs while the record shows that it lost life; it does not turn then
+    // The three team-battle bytes (status flag 3, the byte after flag 5, flag 6) that hold the unit step
+    // of battle mode 19 while one of them is 1.
+    std::array<uint8_t, 3> teamHoldBytes{};
 
     // ---- validation and execution of the own command (validation.cpp, command_exec.cpp) ----
 
@@ -659,6 +672,14 @@ public:
     void FaceNearestEnemy(int32_t unit);
     void ChooseUnitDestination(int32_t unit, int32_t row, int32_t column);
     void StartOwnStep(int32_t row, int32_t column);
+
+    // ---- unit motion (unit_motion.cpp) ----
+    // Raised when a unit's or a fighter's cell changed; the tick consumes them after each sub-tick.
+    uint8_t unitsMoved = 0, fightersMoved = 0;
+    // The server announced the end of the battle: the units stop choosing what to do.
+    uint8_t closingCountdown = 0;
+    // Mode 5: the cell the units 47001, 48001 and 49001 make for when it is in reach (0, 0 none).
+    uint8_t specialCellColumn = 0, specialCellRow = 0;
 
     // ---- command validation (validation.cpp) ----
     bool ValidateCommand();

@@ -326,10 +326,9 @@ void UsSetUpAttack(TKesh_Fight& f, int32_t n, Human& u, int32_t t, int32_t d) {
     }
 }
 
-void UsWalk(TKesh_Fight& f, int32_t n, Human& u, int32_t row, int32_t column) {
+void UsWalk(TKesh_Fight& f, int32_t n, int32_t row, int32_t column) {
     UsByte(row);
     UsByte(column);
-    if (f.battleKind == 8 && UsIn(u.kind, 50001, 50005)) BattleSpecialUnitGoal(f, n, row, column);
     f.WalkUnitTo(n, row, column);
 }
 
@@ -670,7 +669,7 @@ void BattleUnitAct(TKesh_Fight& f, int32_t n, int32_t& target, int32_t& distance
     const UsCell c = UsTargetCell(f, u.targetTable, t);
     const int32_t column = c.column + UsRandom(f, 3) - 1;
     const int32_t row = c.row + UsRandom(f, 3) - 1;
-    UsWalk(f, n, u, row, column);
+    UsWalk(f, n, row, column);
 }
 
 void BattleUnitWander(TKesh_Fight& f, int32_t n) {
@@ -684,5 +683,5 @@ void BattleUnitWander(TKesh_Fight& f, int32_t n) {
     const int32_t step = UsRandom(f, u.moveRange);
     const int32_t column = u.column + step * (UsRandom(f, 3) - 1);
     if (UsIn(u.kind, 60725, 60734)) row = u.row - u.moveRange;
-    UsWalk(f, n, u, row, column);
+    UsWalk(f, n, row, column);
 }
