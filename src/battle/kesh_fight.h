@@ -674,8 +674,6 @@ public:
     void StartOwnStep(int32_t row, int32_t column);
 
     // ---- unit motion (unit_motion.cpp) ----
-    // Raised when a unit's or a fighter's cell changed; the tick consumes them after each sub-tick.
-    uint8_t unitsMoved = 0, fightersMoved = 0;
     // The server announced the end of the battle: the units stop choosing what to do.
     uint8_t closingCountdown = 0;
     // Mode 5: the cell the units 47001, 48001 and 49001 make for when it is in reach (0, 0 none).
