@@ -23,6 +23,8 @@ void WireBattleTick();   // battle_tick_wiring.cpp
 void UnwireBattleTick();
 void WireBattleMove();   // battle_move_wiring.cpp
 void UnwireBattleMenu();
+void WireBattleExec();  // battle_exec_wiring.cpp
+void UnwireBattleExec();
 
 void WireBattle() {
     WireBattleFiles();
@@ -75,6 +77,7 @@ void WireBattle() {
     WireBattleTick();
     WireBattleMove();
     WireBattleMotion();
+    WireBattleExec();
 }
 
 void UnwireBattle() {
@@ -90,4 +93,5 @@ void UnwireBattle() {
     UnwireBattleMenu();
     UnwireBattleTick();
     UnwireBattleMotion();
+    UnwireBattleExec();
 }

@@ -43,6 +43,7 @@ ItemUseWorld IwSnapshot() {
         w.battleMap = fight->setup.map;
         w.clayFigure = static_cast<uint16_t>(fight->clayFigure);
         w.attributeWeaponEffect = battleitems::AttributeWeaponEffect(fight);
+        w.readyToAct = fight->IsReadyToAct();
     }
     if (const auto* link = find<Tzor_Commute>()) {
         w.handOver = link->HandOverPending();

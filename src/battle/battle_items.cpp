@@ -6,7 +6,9 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "battle/command_buttons.h"
+#include "battle/highlight.h"
 #include "battle/kesh_fight.h"
+#include "battle/movement.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 
@@ -15,6 +17,8 @@ namespace {
 constexpr uint16_t SummonPictureItem = 48007;
 constexpr uint16_t BodyguardItem = 48005;
 constexpr uint8_t SpectatorEntry = 6;
+// The item record's byte that gives an item action its area.
+constexpr size_t ItemAreaByte = itemrec::Battle;
 
 // The role's skill-group levels the item actions use: poison 8, medicine 9, hidden weapons 14.
 constexpr int32_t PoisonGroup = 8, MedicineGroup = 9, HiddenWeaponGroup = 14;
@@ -71,6 +75,19 @@ void ClearCarryOver(TKesh_Fight* fight) {
     fight->continuousArmed = false;
 }
 
+void PrepareItemTargeting(TKesh_Fight& fight, uint8_t leastReach) {
+    Human& own = fight.fighters[0];
+    fight.ComputeActionReach(0, 0);
+    own.attackReach = std::max(own.attackReach, leastReach);
+    const auto* table = find<Tzor_ItemTable>();
+    const std::string_view record = table ? std::string_view(table->GetItemRecord(own.hiddenWeapon.item)) : std::string_view{};
+    own.areaSize = record.size() > ItemAreaByte ? static_cast<uint8_t>(record[ItemAreaByte]) : 0;
+    BattleMarkReach(fight, own.row, own.column, own.camp, own.attackReach, static_cast<uint8_t>(own.areaShape));
+    BattleHighlightRange(fight, 2, 0);
+    BattleHighlightRange(fight, 5, 0);
+    fight.RefreshTargetFlags();
+}
+
 }  // namespace battleitems
 
 void TKesh_Fight::ClearTargeting() {
@@ -84,7 +101,7 @@ void TKesh_Fight::ClearTargeting() {
 
 void TKesh_Fight::BeginItemUse(uint16_t item, uint16_t value, uint8_t uses) {
     Human& own = fighters[0];
-    if (own.gauge < battleitems::ReadyGauge) return;
+    if (!IsReadyToAct()) return;
     continuousArmed = false;
     for (int32_t row = 0; row <= highestCell; ++row)
         for (int32_t column = 0; column <= highestCell; ++column) {

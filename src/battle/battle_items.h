@@ -47,5 +47,8 @@ void SetClayFigure(TKesh_Fight* fight, uint16_t item);
 // nothing of the last one's item use: no item held ready, no special item, no summon picture or
 // bodyguard, no clay figure or attribute-weapon effect, no item-use block, no armed continuous action.
 void ClearCarryOver(TKesh_Fight* fight);
+// The item action's targeting: its reach (raised to at least `leastReach` cells), the held item's area,
+// the target marks from the own cell, the range highlight and the target flags.
+void PrepareItemTargeting(TKesh_Fight& fight, uint8_t leastReach);
 
 }  // namespace battleitems

@@ -190,6 +190,11 @@ struct Human {
 
     // ---- validation and execution of the own command (validation.cpp, command_exec.cpp) ----
 
+    uint8_t sectPoints = 0;  // sect-skill points 0..50; at 50 the sect charge is over
+    // The firearm's charge: its interval in seconds and whether it runs (the charge timer is its start).
+    int32_t chargeInterval = 0;
+    uint8_t chargeRunning = 0;
+    uint8_t firearmArmed = 0;  // a firearm shot waits for its aimed click
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -700,6 +705,10 @@ public:
     void SetLightnessClass();
     void ReturnReservedHiddenWeapons();
     void CheckSummonPictureEnd();
+    uint8_t equipmentOpened = 0;  // command 12 opened the equipment window
+    // The validated command carried out (what ExecuteCommand does once the checks let it through): a
+    // firearm shot is command 3 of the player's own fighter with a firearm in hand.
+    void CarryOutCommand(bool interactive, bool firearmShot = false);
 
     // ---- outgoing battle messages (battle_send.cpp) ----
 

@@ -214,6 +214,31 @@ bool SuContainer(const SuContext& c, bool& used) {
     return true;
 }
 
+// A potion, medicine or poison (kinds 18..20, 32) used in battle starts the battle's item use: the
+// linked bag slot is spent at once and the targeting of the item's action begins.
+ShortcutUseEnd SuInBattleConsumable(const SuContext& c) {
+    if (SuIs(c.item, {28165, 28176, 28201, 28275, 28351, 28352, 28353, 48025, 63555}) || SuIn(c.item, {{28185, 28196}})) {
+        SuNotice("战斗中不能使用此物品");
+        return ShortcutUseEnd::Refused;
+    }
+    if (SuIs(c.item, {28202, 28203, 28204, 28252, 28253}) || SuIs(c.map, {1741, 1742, 1743, 1750, 1751})) {
+        SuBattleEngineMissing(c, "pill or event map in battle");
+        return ShortcutUseEnd::Silent;
+    }
+    const ItemUseWorld w = SuWorld();
+    if (!w.readyToAct || w.actionLocked) return ShortcutUseEnd::Silent;
+    int32_t slot = 0, page = 0;
+    if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) {
+        SuResetEntry(c.role, c.entry);
+        return ShortcutUseEnd::Silent;
+    }
+    c.role.ClearShortcutSlot(c.entry);
+    const ItemUseHooks& h = Tzor_ItemUse::Hooks();
+    if (h.beginBattleItemUse) h.beginBattleItemUse(c.item, c.value, c.uses);
+    c.role.RemoveItemAtSlot(page, slot);
+    return ShortcutUseEnd::Proceeded;
+}
+
 ShortcutUseEnd SuByKind(const SuContext& c) {
     const auto* table = find<Tzor_ItemTable>();
     if (!table) return ShortcutUseEnd::Silent;
@@ -226,10 +251,7 @@ ShortcutUseEnd SuByKind(const SuContext& c) {
         return ShortcutUseEnd::Silent;
     }
     if (consumable) {
-        if (c.inBattle && (kind <= 20 || kind == 32)) {
-            SuBattleEngineMissing(c, "consumable in battle");
-            return ShortcutUseEnd::Silent;
-        }
+        if (c.inBattle && (kind <= 20 || kind == 32)) return SuInBattleConsumable(c);
         SuUseOrReset(c);
         return ShortcutUseEnd::Proceeded;
     }

@@ -1,0 +1,44 @@
+#pragma once
+// Carrying out the player's battle command: what the command execution reaches outside the battle
+// state. The steps that belong to the clicks, the gauge, the outcome and the zones, and the panels above
+// the battle layer, are slots that app/ wires.
+#include <cstdint>
+
+#include "base/hook.h"
+#include "net/wire_keys.h"
+
+class TKesh_Fight;
+
+struct CommandExecHooks {
+    // Ends a command whose message went out: the pending action, the gauge and the repetition (flag 1).
+    Hook<void(bool repeat)> finishCommand{"CommandExecHooks.finishCommand"};
+    // Continuous action is switched off by hand (with its notice when it was on).
+    Hook<void()> cancelContinuousAction{"CommandExecHooks.cancelContinuousAction"};
+    // The outcome check, run at once (the summon picture ended the battle).
+    Hook<void()> checkOutcome{"CommandExecHooks.checkOutcome"};
+    // Zones and special cells: the row lies in mode 15's safe zone; the cell is an exit cell; the cell is
+    // one of the mode's special cells of the form.
+    Hook<bool(int32_t row)> inSafeZone{"CommandExecHooks.inSafeZone"};
+    Hook<bool(int32_t row, int32_t column)> isExitCell{"CommandExecHooks.isExitCell"};
+    Hook<bool(int32_t row, int32_t column, uint8_t form)> isSpecialCell{"CommandExecHooks.isSpecialCell"};
+    // The control panel's button of commands 12 (equipment), 13 (martial arts), 14 (system) and
+    // 15 (attributes), pressed at the pointer.
+    Hook<void(uint8_t command, int32_t x, int32_t y)> pressPanelButton{"CommandExecHooks.pressPanelButton"};
+    // The role wears the item that halves the lightness class.
+    Hook<bool()> lightnessHalved{"CommandExecHooks.lightnessHalved"};
+    // Puts an item into the first empty shortcut-bar entry (nothing when all are taken).
+    Hook<void(uint16_t item, uint16_t value, uint8_t uses)> placeOnShortcutBar{"CommandExecHooks.placeOnShortcutBar"};
+};
+CommandExecHooks& TheCommandExecHooks();
+
+namespace commandexec {
+
+// The lightness class of a lightness kind at a level (0 for a kind or level outside the table), before
+// the halving.
+uint8_t LightnessClass(int32_t kind, int32_t level);
+// The action number of an ultimate skill at a level, varied by a draw from the battle's random source;
+// the number unchanged for skills without variants and for level 0.
+int32_t UltimateAction(int32_t skill, int32_t level, int32_t action, WireRandom& random);
+bool IsFirearm(int32_t weapon);
+
+}  // namespace commandexec
