@@ -25,6 +25,8 @@ void WireBattleMove();   // battle_move_wiring.cpp
 void UnwireBattleMenu();
 void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
+void WireBattleValid();  // battle_valid_wiring.cpp
+void UnwireBattleValid();
 
 void WireBattle() {
     WireBattleFiles();
@@ -78,6 +80,7 @@ void WireBattle() {
     WireBattleMove();
     WireBattleMotion();
     WireBattleExec();
+    WireBattleValid();
 }
 
 void UnwireBattle() {
@@ -94,4 +97,5 @@ void UnwireBattle() {
     UnwireBattleTick();
     UnwireBattleMotion();
     UnwireBattleExec();
+    UnwireBattleValid();
 }

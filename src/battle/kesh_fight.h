@@ -189,6 +189,9 @@ struct Human {
     std::array<uint8_t, 3> teamHoldBytes{};
 
     // ---- validation and execution of the own command (validation.cpp, command_exec.cpp) ----
+    // The participant holds a tiger tally (a zone battle then refuses its dodge).
+    uint8_t tigerTally = 0;
+    // (validation)
 
     uint8_t sectPoints = 0;  // sect-skill points 0..50; at 50 the sect charge is over
     // The firearm's charge: its interval in seconds and whether it runs (the charge timer is its start).
@@ -685,6 +688,15 @@ public:
     uint8_t specialCellColumn = 0, specialCellRow = 0;
 
     // ---- command validation (validation.cpp) ----
+    // Zone battles: one formation per camp; the headquarters siege is over.
+    uint8_t oneFormationPerCamp = 0, siegeOver = 0;
+    // What the checks read of the control panel, above the battle (app/ wires them): its event flag,
+    // which bars every command of the war 211400, and the stance byte of its peace button (0..2).
+    struct CommandValidationHooks {
+        Hook<bool()> panelEventFlag{"CommandValidationHooks.panelEventFlag"};
+        Hook<uint8_t()> panelStance{"CommandValidationHooks.panelStance"};
+    };
+    static CommandValidationHooks& ValidationHooks();
     bool ValidateCommand();
     bool PrepareHiddenWeapon(int32_t skill, int32_t value);
     // 0 found, 1 the special item of skills 3941 and 3942 is missing, 2 no usable hidden weapon.
@@ -694,6 +706,16 @@ public:
     bool IsKillCountMap() const;
 
     // ---- action reach and area (action_reach.cpp) ----
+    // While a clay puppet's action replaces the own one: the replaced action number, level and effect kind.
+    int32_t replacedActionNumber = 0, replacedActionLevel = 0, replacedEffectKind = 0;
+    // What the reach reads above the battle (app/ wires them): the role flag the server's extended event
+    // 42 turns on, and mode 19's hero panel, which puts its chosen hero action on the own fighter while it
+    // is open on the player's own hero.
+    struct ActionReachHooks {
+        Hook<bool()> event42Flag{"ActionReachHooks.event42Flag"};
+        Hook<void(Human& own)> teamHeroAction{"ActionReachHooks.teamHeroAction"};
+    };
+    static ActionReachHooks& ReachHooks();
     // Form 0: the own fighter; form 1: entry `unit` of the units table.
     void ComputeActionReach(uint8_t form, uint8_t unit);
     static uint8_t ReachForLevel(uint16_t level, uint8_t form);

@@ -794,6 +794,8 @@ public:
     void SendOfflineStudyQuery();
     // The player keeps the character whose deletion is scheduled.
     void SendCancelRoleDeletion();
+    // The battle's peace button: the next stance of the own character (0, 1 or 2).
+    void SendPeaceStance(uint8_t stance);
 
 private:
     static void QueueFixed(std::initializer_list<uint8_t> lead, std::string_view tail = {});

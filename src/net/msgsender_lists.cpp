@@ -18,3 +18,4 @@ void Tzor_MsgSender::SendStorageBoxTake(uint8_t boxKind, const StoredItem& item,
 void Tzor_MsgSender::SendPlayTimeQuery() { QueueFixed({49, 133}); }
 void Tzor_MsgSender::SendOfflineStudyQuery() { QueueFixed({49, 181}); }
 void Tzor_MsgSender::SendCancelRoleDeletion() { QueueFixed({49, 195}); }
+void Tzor_MsgSender::SendPeaceStance(uint8_t stance) { QueueFixed({49, 151, stance}); }
