@@ -27,6 +27,8 @@ void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
 void WireBattleValid();  // battle_valid_wiring.cpp
 void UnwireBattleValid();
+void WireBattleEntry();  // battle_entry_wiring.cpp
+void UnwireBattleEntry();
 
 void WireBattle() {
     WireBattleFiles();
@@ -81,6 +83,7 @@ void WireBattle() {
     WireBattleMotion();
     WireBattleExec();
     WireBattleValid();
+    WireBattleEntry();
 }
 
 void UnwireBattle() {
@@ -98,4 +101,5 @@ void UnwireBattle() {
     UnwireBattleMotion();
     UnwireBattleExec();
     UnwireBattleValid();
+    UnwireBattleEntry();
 }

@@ -139,6 +139,22 @@ public:
     std::array<bool, 3> requestPending{};
 
     // ---- the siege and arena entry requests (entry_requests.cpp) ----
+    // The headquarters battle chosen in the guard's dialogue: 9605 + the headquarters 1..8 (valid numbers
+    // 9601..9613). The siege requests walk onto that map and name it as the battleground.
+    int32_t headquartersBattle = 0;
+    // An entry point of the siege map for entry kind 0 (watch), 1 (defenders) or 2 (attackers), drawn at
+    // random and turned into the scene-change unit. y stays as passed in for kind 0 outside 9601..9606.
+    void PickEntryPoint(uint8_t kind, uint16_t& x, uint16_t& y) const;
+    // Each walks to a random entry point and asks the server to join; the server's battle start follows.
+    // Nothing goes out with too little memory or without a valid headquarters battle.
+    void JoinSiegeAttackers();
+    void JoinSiegeDefenders();
+    void WatchSiege();
+    void WatchArena();
+    // A changed mercenary action mode reaches the own fighter's first unit of a running battle.
+    void SetMercenaryMode(uint8_t mode);
+    // Where the entry requests read the free memory; null: the machine's figure.
+    uint64_t (*entryFreeMemory)() = nullptr;
 
 
     // ---- the game master's watch requests ----

@@ -19,6 +19,7 @@
 #include "handlers/mail.h"
 #include "handlers/bulletins.h"
 #include "handlers/martial.h"
+#include "handlers/mercenary_mode.h"
 #include "handlers/monsters.h"
 #include "handlers/notices.h"
 #include "handlers/party.h"
@@ -88,9 +89,10 @@ void HandleType172(const std::string& body) {
     else if (bytes::At(body, 0) == 11) HandleCharacterJump(body);
 }
 
-// 183 carries the pet's errands among the feature subsystems' sub-codes.
+// 183 carries the pet's errands and the mercenary mode answer among the feature subsystems' sub-codes.
 void HandleType183(const std::string& body) {
     if (IsPetErrandSubCode(bytes::At(body, 0))) HandlePetErrand(body);
+    else if (bytes::At(body, 0) == MercenaryModeSubCode) HandleMercenaryModeAnswer(body);
 }
 
 // 26 is the common result message: the mail codes reach the pigeon's handler; the other codes belong
@@ -230,7 +232,7 @@ constexpr MessageRoute Table[] = {
     {172, 172, Any0, Any1, HandleType172, "the own horse's record (9), a jump (11); other horse and race sub-codes: feature"},
     {173, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
-    {183, 183, Any0, Any1, HandleType183, "pet errands (33, 34, 40..43); other sub-codes: feature (contests, housing, sects)"},
+    {183, 183, Any0, Any1, HandleType183, "pet errands (33, 34, 40..43), mercenary mode answer (6); other sub-codes: feature (contests, housing, sects)"},
     {184, 184, Any0, Any1, HandleBagOrDialogue184, "item value, belt bag, medicine box; 10 the collected dialogue (other sub-codes: feature)"},
     {185, 185, Any0, Any1, HandleType185, "character flags (29), the strong box (36), server NPCs (41..44), sect members or apprentices (46); others feature"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},

@@ -20,6 +20,7 @@
 #include "devserver/practice_lists.h"
 #include "devserver/practice_items.h"
 #include "devserver/practice_world.h"
+#include "devserver/practice_entry.h"
 #include "platform/codepage.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
@@ -191,6 +192,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 NoteBattle(s, m);
                 Send(s, s.codec.Encode(m));
             }
+            if (auto entry = ReadPracticeEntryRequest(message, s.codec.Keys().Seed())) Log(s, DescribePracticeEntryRequest(*entry));
             break;
         case 130: case 131:
             for (const std::string& m : AnswerMonsterContact(s.ownId, s.scene, message)) Send(s, s.codec.Encode(m));

@@ -1,0 +1,32 @@
+#pragma once
+// Joining a battle already under way: the headquarters siege (attack, defend, watch) and the Bright Peak
+// battle (join, watch). The battle-screen controller's requests live in TKesh (kesh.h); the arena join
+// is its own routine because a scene effect calls it as well as the dialogue. The guard dialogues'
+// choices come here too, so that every window that offers them refuses and asks in the same way.
+#include <cstdint>
+
+#include "base/hook.h"
+
+// What the entry requests reach above the battle layer; app/ wires them.
+struct EntryRequestHooks {
+    // The stage controller's scene-change request for the own character.
+    Hook<void(uint16_t map, uint16_t x, uint16_t y, uint8_t direction)> requestSceneChange{
+        "EntryRequestHooks.requestSceneChange"};
+    // The martial-arts-conference window, made and registered when it is not open, shown in a mode and
+    // page: a siege join refused for the conference's tokens.
+    Hook<void(uint8_t mode, uint8_t page)> showConference{"EntryRequestHooks.showConference"};
+};
+EntryRequestHooks& TheEntryRequestHooks();
+
+// The Bright Peak battle: walks onto its map and asks to join.
+void RequestArenaEntry();
+
+// The guard dialogues whose choices lead into these battles.
+enum class GuardTalk : uint8_t {
+    Siege = 2,       // 1 attack, 2 defend, 3 watch, 4 cancel
+    BrightPeak = 3,  // 1 join, 2 watch, 3 cancel
+};
+// Carries out option 1.. of the dialogue for headquarters 1..8 (the siege dialogue's current one):
+// refuses a team member, and the holder's own members as attackers, with a notice; otherwise remembers
+// the headquarters battle and sends the request. A game master's join choices do nothing.
+void ChooseGuardTalkOption(GuardTalk talk, int32_t option, int32_t headquarters = 0);
