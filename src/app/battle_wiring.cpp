@@ -19,6 +19,8 @@ void UnwireBattleDeploy();
 void WireBattlePictures();  // battle_pictures_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
 void UnwireBattleMenu();
+void WireBattleSend();  // battle_send_wiring.cpp
+void UnwireBattleSend();
 
 void WireBattle() {
     WireBattleFiles();
@@ -68,6 +70,7 @@ void WireBattle() {
     WireBattleFieldMap();
     WireBattleDeploy();
     WireBattleMenu();
+    WireBattleSend();
 }
 
 void UnwireBattle() {
@@ -81,4 +84,5 @@ void UnwireBattle() {
     UnwireBattleFieldMap();
     UnwireBattleDeploy();
     UnwireBattleMenu();
+    UnwireBattleSend();
 }

@@ -188,11 +188,9 @@ struct BattleScreenHooks {
     Hook<void()> markBlockedCells{"BattleScreenHooks.markBlockedCells"};
     Hook<bool()> updateTick{"BattleScreenHooks.updateTick"};
     Hook<void()> centreViewOnSelf{"BattleScreenHooks.centreViewOnSelf"};
-    // Outgoing battle messages by selector (210..249), with their byte and value.
-    Hook<void(uint8_t selector, uint8_t byte, int32_t value)> sendCommand{"BattleScreenHooks.sendCommand"};
 };
 BattleScreenHooks& TheBattleScreenHooks();
 
-// Sends battle message `selector` through the outgoing battle messages.
+// Builds and sends battle message `selector` (battle/battle_send.h).
 void BattleSendCommand(uint8_t selector, uint8_t byte = 0, int32_t value = 0);
 

@@ -14,6 +14,7 @@
 #include "battle/command_buttons.h"
 #include "battle/formations.h"
 #include "battle/highlight.h"
+#include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "net/msgsender.h"
@@ -47,12 +48,13 @@ struct FormationBench : ::testing::Test {
         h.weaponInHand = [this] { return std::pair<int32_t, int32_t>{ownWeapon, 0}; };
         h.weaponKind = [](int32_t item) { return item == FmSpear ? 5 : item == FmWhip ? 4 : item == FmStaff ? 3 : 0; };
         h.skillLevel = [](int32_t art) { return art / 10; };
-        TheBattleScreenHooks().sendCommand = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
+        TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
         TheCommandButtonHooks() = CommandButtonHooks{};
         TheBattleScreenHooks() = BattleScreenHooks{};
+        TheBattleSendListener() = nullptr;
     }
 
     // A fighter in view of the scene, standing on (row, column) with the weapon shown.
