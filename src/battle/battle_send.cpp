@@ -104,8 +104,11 @@ void BsOwnMove(TKesh_Fight& f, uint8_t row, int32_t column) {
     if (mode == 6 || mode == 10) return;
     Human& own = f.fighters[0];
     if (mode == 19) {
+        // The team battle moves only on a turn the server handed over; its plain form never goes.
         BsRestoreSpeed(f);
-        if (BsTurnGate(f)) BsTeamMove(own.kind, own);
+        const bool turn = IsServerStartedBattle() && own.present != 0;
+        own.present = 0;
+        if (turn) BsTeamMove(own.kind, own);
         return;
     }
     const bool confused = own.statusSlots[10] != 0;

@@ -191,6 +191,6 @@ struct BattleScreenHooks {
 };
 BattleScreenHooks& TheBattleScreenHooks();
 
-// Builds and sends battle message `selector` (battle/battle_send.h).
+// Sends battle message `selector` through the outgoing battle messages.
 void BattleSendCommand(uint8_t selector, uint8_t byte = 0, int32_t value = 0);
 

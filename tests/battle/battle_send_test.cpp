@@ -216,6 +216,7 @@ TEST_F(BattleSendBench, SelectorsAndStatesThatSendNothing) {
         {"the exits of battle 1739700", 217, 0, 0, 14, 1739700},
         {"the opening byte in mode 19", 219, 0, 0, 19, 0},
         {"an own move in mode 6", 211, 3, 4, 6, 0},
+        {"an own move in mode 19 outside a server's turn", 211, 3, 4, 19, 0},
         {"the action of unit 60885", 222, 1, 0, 1, 0},
         {"a camp report of neither", 214, 2, 0, 1, 0},
         {"a position report in mode 23", 227, 0, 0, 23, 0},
@@ -255,6 +256,13 @@ TEST_F(BattleSendBench, AServerStartedBattleSendsTheOwnMessagesOnlyOnTheOwnTurn)
     }
     EXPECT_FALSE(fight->fleePending);
     EXPECT_EQ(restored, 9);
+    // The team battle's own move goes in its team form, on the own turn only.
+    fight->battleKind = 19;
+    own.present = 1;
+    EXPECT_EQ(bytes::Hex(Send(211, 3, 4)),
+              bytes::Hex(std::string{char(209), 9} + Le32(OwnId) + std::string("\x03\x00\x04\x00\x06", 5)));
+    EXPECT_TRUE(Send(211, 3, 4).empty());
+    fight->battleKind = 1;
     // A unit's report is no own message.
     Unit(0, 1000, 1, 1);
     EXPECT_FALSE(Send(222, 1, 0).empty());

@@ -363,7 +363,12 @@ TEST_F(FormationBench, CommandSixteenCastsAFormationOrAsksForAnArray) {
         BattleFormationCommand(*fight);
         EXPECT_EQ(TakeSent(), c.sent) << c.name;
         std::vector<int32_t> requests;
+        size_t built = 0;  // the facing and formation reports the battle builds from the selectors above
         for (const std::string& m : view.TakeOutgoing()) {
+            if (m.size() == 6 && (uint8_t(m[0]) == 231 || uint8_t(m[0]) == 236)) {
+                ++built;
+                continue;
+            }
             ASSERT_EQ(m.size(), 7u) << c.name;
             EXPECT_EQ(uint8_t(m[0]), 236);
             EXPECT_EQ(uint8_t(m[5]), Tzor_MsgSender::CheckByte(m.substr(0, 5)));
@@ -371,6 +376,7 @@ TEST_F(FormationBench, CommandSixteenCastsAFormationOrAsksForAnArray) {
             requests.push_back(int32_t(uint8_t(m[1]) | uint8_t(m[2]) << 8 | uint8_t(m[3]) << 16 | uint8_t(m[4]) << 24));
         }
         EXPECT_EQ(requests, c.requests) << c.name;
+        EXPECT_EQ(built, c.sent.size()) << c.name;
         EXPECT_EQ(own.formationId, c.castAfter) << c.name;
         EXPECT_EQ(fight->selectedCommand == 0 && own.gauge == 0, c.ended) << c.name;
     }
