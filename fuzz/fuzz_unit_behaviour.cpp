@@ -34,11 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     static Tzor_NpcData& npcs = make<Tzor_NpcData>();
     static TKesh_Fight& fight = make<TKesh_Fight>();
-    static bool wired = [] {
-        TheBattleScreenHooks().sendCommand = [](uint8_t, uint8_t, int32_t) {};
-        return true;
-    }();
-    (void)wired;
 
     fight.units = {};
     fight.fighters = {};

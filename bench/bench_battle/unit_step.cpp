@@ -18,7 +18,6 @@ constexpr int32_t Fighters = 50, Units = 200;
 
 TKesh_Fight& Battle() {
     static TKesh_Fight& fight = []() -> TKesh_Fight& {
-        TheBattleScreenHooks().sendCommand = [](uint8_t, uint8_t, int32_t) {};
         TKesh_Fight& f = make<TKesh_Fight>();
         f.battleKind = 29;
         f.unitControl = 1;

@@ -29,6 +29,8 @@ void WireBattleValid();  // battle_valid_wiring.cpp
 void UnwireBattleValid();
 void WireBattleEntry();  // battle_entry_wiring.cpp
 void UnwireBattleEntry();
+void WireBattleSend();  // battle_send_wiring.cpp
+void UnwireBattleSend();
 
 void WireBattle() {
     WireBattleFiles();
@@ -84,6 +86,7 @@ void WireBattle() {
     WireBattleExec();
     WireBattleValid();
     WireBattleEntry();
+    WireBattleSend();
 }
 
 void UnwireBattle() {
@@ -102,4 +105,5 @@ void UnwireBattle() {
     UnwireBattleExec();
     UnwireBattleValid();
     UnwireBattleEntry();
+    UnwireBattleSend();
 }

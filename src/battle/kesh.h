@@ -204,8 +204,6 @@ struct BattleScreenHooks {
     Hook<void()> markBlockedCells{"BattleScreenHooks.markBlockedCells"};
     Hook<bool()> updateTick{"BattleScreenHooks.updateTick"};
     Hook<void()> centreViewOnSelf{"BattleScreenHooks.centreViewOnSelf"};
-    // Outgoing battle messages by selector (210..249), with their byte and value.
-    Hook<void(uint8_t selector, uint8_t byte, int32_t value)> sendCommand{"BattleScreenHooks.sendCommand"};
 };
 BattleScreenHooks& TheBattleScreenHooks();
 

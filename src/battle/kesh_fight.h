@@ -733,6 +733,14 @@ public:
     void CarryOutCommand(bool interactive, bool firearmShot = false);
 
     // ---- outgoing battle messages (battle_send.cpp) ----
+    // The flee command waits for its request (249), which clears it.
+    bool fleePending = false;
+    // The battle's event flag from the set-up (1: the outcome reports leave the event script running).
+    uint8_t eventFlag = 0;
+    // The 16-bit value of each unit's entry message, carried back in the unit list (218).
+    std::array<int16_t, UnitCount> unitEntryValues{};
+    // The running maximum of the automatic actions (237).
+    uint8_t automaticMaximum = 0;
 
 
 private:

@@ -43,10 +43,6 @@ BattleScreenHooks& TheBattleScreenHooks() {
     return hooks;
 }
 
-void BattleSendCommand(uint8_t selector, uint8_t byte, int32_t value) {
-    TheBattleScreenHooks().sendCommand(selector, byte, value);
-}
-
 bool TKesh::HasTooLittleMemory(uint8_t note) const {
     if (KlFight()) return false;
     return HasTooLittleMemory(note, platform::FreeMemoryBytes());

@@ -97,6 +97,12 @@ std::string BpNpcName(uint16_t number) {
 
 bool BpFits(int64_t v, int64_t max) { return v >= 0 && v <= max; }
 
+// The client that asked for a fight against NPCs computes their units for the server; one that joins
+// (5, 8), watches (6) or fights players does not. The server's host flag (235) has the last word.
+bool BpComputesUnits(const BattleStart& m) {
+    return m.typeByte != 5 && m.typeByte != 6 && m.typeByte != 8 && (m.sideByte == 0 || m.sideByte == 2);
+}
+
 // Every value an event battle would write must fit its field before anything is written.
 void BpCheckWar(const BattleWar& war) {
     if (war.enemies.size() > KeshSetup::MaxEnemies) throw RangeError();
@@ -258,6 +264,7 @@ void Tzor_SceneCtrl::PrepareServerBattle(const BattleStart& m) {
     s.map = static_cast<int32_t>(m.map);
     s.typeByte = m.typeByte;
     s.battleNumber = static_cast<int32_t>(m.battleNumber);
+    fight.computingClient = BpComputesUnits(m);
     const int32_t ownId = h.ownId ? h.ownId() : 0;
     const bool hqMap = s.map >= 999901 && s.map <= 999903;
     if (s.mode == 13 && hqMap) {
@@ -326,6 +333,7 @@ void Tzor_SceneCtrl::PrepareEventBattle(const BattleStart& m) {
     s.sideByte = m.sideByte;
     s.eventObject = m.eventObject;
     s.typeByte = m.typeByte;
+    fight.computingClient = BpComputesUnits(m);
     s.battleNumber = static_cast<int32_t>(m.battleNumber);
     s.mode = m.mode;
     s.map = static_cast<int32_t>(m.map);

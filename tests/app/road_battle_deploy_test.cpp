@@ -5,6 +5,7 @@
 
 #include "hall_road.h"
 
+#include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "handlers/battle_messages.h"
@@ -55,7 +56,7 @@ TEST_F(RoadDeploy, AfterTheWolfsCatchTheOwnFighterAndTheWolfStandOnTheirStartCel
         if (auto* f = find<TKesh_Fight>()) f->fighters[0].camp = 1;
     };
     std::vector<uint8_t> reports;
-    TheBattleScreenHooks().sendCommand = [&reports](uint8_t selector, uint8_t, int32_t) { reports.push_back(selector); };
+    TheBattleSendListener() = [&reports](uint8_t selector, uint8_t, int32_t) { reports.push_back(selector); };
     ASSERT_TRUE(RunUntil([&] { return Routed(161) == 1; }, 6000));
     ASSERT_TRUE(RunUntil([&] { return Routed(209) == 1; }, PracticeWolfCatchMs / 20 + 50));
     TKesh_Fight* fight = find<TKesh_Fight>();
@@ -63,6 +64,7 @@ TEST_F(RoadDeploy, AfterTheWolfsCatchTheOwnFighterAndTheWolfStandOnTheirStartCel
     ASSERT_TRUE(RunUntil([&] { return fight->setUpDone; }, 5));
     ASSERT_EQ(find<TKesh_Fight>(), fight);
     TheBattleMessageHooks() = savedMessages;
+    TheBattleSendListener() = nullptr;
 
     EXPECT_EQ(fight->highestCell, 20);
     const Human& me = fight->fighters[0];

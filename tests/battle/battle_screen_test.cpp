@@ -6,6 +6,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 
@@ -25,7 +26,7 @@ struct BattleScreenBench : ::testing::Test {
     void SetUp() override {
         notices::Subscribe(&log);
         BattleScreenHooks& h = TheBattleScreenHooks();
-        h.sendCommand = [this](uint8_t selector, uint8_t, int32_t) { sent.push_back(selector); };
+        TheBattleSendListener() = [this](uint8_t selector, uint8_t, int32_t) { sent.push_back(selector); };
         h.setUpBattle = [this] { ++setUps; };
         h.updateTick = [this] { return over; };
         TKesh::Request() = KeshBattleRequest{};
@@ -33,6 +34,7 @@ struct BattleScreenBench : ::testing::Test {
     void TearDown() override {
         notices::Unsubscribe(&log);
         TheBattleScreenHooks() = BattleScreenHooks{};
+        TheBattleSendListener() = nullptr;
         TKesh::Request() = KeshBattleRequest{};
         destroy<TKesh_Fight>();
         destroy<TKesh>();

@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/deployment.h"
+#include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 
@@ -22,7 +23,7 @@ struct DeployBench : ::testing::Test {
 
     void SetUp() override {
         fight = &make<TKesh_Fight>();
-        TheBattleScreenHooks().sendCommand = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
+        TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
         DeploymentHooks& h = TheDeploymentHooks();
         role.id = 7;
         role.name = "tester";
@@ -42,6 +43,7 @@ struct DeployBench : ::testing::Test {
         destroy<TKesh_Fight>();
         destroy<TKesh>();
         TheBattleScreenHooks() = BattleScreenHooks{};
+        TheBattleSendListener() = nullptr;
         TheDeploymentHooks() = DeploymentHooks{};
     }
     // A field of cells 0..last whose camp lines are rows 2 (camp 1) and last - 2 (camp 2), columns 2..5.

@@ -14,6 +14,7 @@
 #include "battle/command_buttons.h"
 #include "battle/formations.h"
 #include "battle/highlight.h"
+#include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "net/msgsender.h"
@@ -47,12 +48,13 @@ struct FormationBench : ::testing::Test {
         h.weaponInHand = [this] { return std::pair<int32_t, int32_t>{ownWeapon, 0}; };
         h.weaponKind = [](int32_t item) { return item == FmSpear ? 5 : item == FmWhip ? 4 : item == FmStaff ? 3 : 0; };
         h.skillLevel = [](int32_t art) { return art / 10; };
-        TheBattleScreenHooks().sendCommand = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
+        TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
         TheCommandButtonHooks() = CommandButtonHooks{};
         TheBattleScreenHooks() = BattleScreenHooks{};
+        TheBattleSendListener() = nullptr;
     }
 
     // A fighter in view of the scene, standing on (row, column) with the weapon shown.
@@ -361,7 +363,12 @@ TEST_F(FormationBench, CommandSixteenCastsAFormationOrAsksForAnArray) {
         BattleFormationCommand(*fight);
         EXPECT_EQ(TakeSent(), c.sent) << c.name;
         std::vector<int32_t> requests;
+        size_t built = 0;  // the facing and formation reports the battle builds from the selectors above
         for (const std::string& m : view.TakeOutgoing()) {
+            if (m.size() == 6 && (uint8_t(m[0]) == 231 || uint8_t(m[0]) == 236)) {
+                ++built;
+                continue;
+            }
             ASSERT_EQ(m.size(), 7u) << c.name;
             EXPECT_EQ(uint8_t(m[0]), 236);
             EXPECT_EQ(uint8_t(m[5]), Tzor_MsgSender::CheckByte(m.substr(0, 5)));
@@ -369,6 +376,7 @@ TEST_F(FormationBench, CommandSixteenCastsAFormationOrAsksForAnArray) {
             requests.push_back(int32_t(uint8_t(m[1]) | uint8_t(m[2]) << 8 | uint8_t(m[3]) << 16 | uint8_t(m[4]) << 24));
         }
         EXPECT_EQ(requests, c.requests) << c.name;
+        EXPECT_EQ(built, c.sent.size()) << c.name;
         EXPECT_EQ(own.formationId, c.castAfter) << c.name;
         EXPECT_EQ(fight->selectedCommand == 0 && own.gauge == 0, c.ended) << c.name;
     }

@@ -13,6 +13,7 @@
 
 #include "base/errors.h"
 #include "base/global.h"
+#include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
@@ -46,7 +47,7 @@ struct UnitStepBench : ::testing::Test {
 
     void SetUp() override {
         fight = &make<TKesh_Fight>();
-        TheBattleScreenHooks().sendCommand = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
+        TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
         fight->random = WireRandom(12345);
         fight->unitControl = 1;
         Fighter(0, 1001, 100, 100, 1);
@@ -55,6 +56,7 @@ struct UnitStepBench : ::testing::Test {
         destroy<TKesh_Fight>();
         destroy<TKesh>();
         TheBattleScreenHooks() = BattleScreenHooks{};
+        TheBattleSendListener() = nullptr;
     }
     Human& Fighter(int i, int32_t id, int row, int column, uint8_t camp) {
         Human& f = fight->fighters[static_cast<size_t>(i)];

@@ -5,6 +5,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/cell_grid.h"
+#include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "net/netcommon.h"
@@ -17,12 +18,13 @@ struct UnitTablesBench : ::testing::Test {
     std::vector<std::tuple<int, int, int>> sent;
     void SetUp() override {
         fight = &make<TKesh_Fight>();
-        TheBattleScreenHooks().sendCommand = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
+        TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
         destroy<TKesh>();
         TheBattleScreenHooks() = BattleScreenHooks{};
+        TheBattleSendListener() = nullptr;
         TheBattleGridHooks() = BattleGridHooks{};
         TheBattleStateHooks() = BattleStateHooks{};
     }

@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "devserver/wire_server.h"
@@ -246,19 +247,18 @@ std::string SocketTap::Take() { return std::exchange(sent_, std::string()); }
 // ---- the replay ----
 
 // What a play listens to: the notices (passed on to the client's own sink) and the battle builder's
-// requests (passed on to whatever the wiring set), restored when the play ends.
+// requests (passed on to whoever listened before), restored when the play ends.
 struct BattleReplay::Capture final : NoticeSink {
-    Capture() : before(notices::Subscriber()), send(TheBattleScreenHooks().sendCommand.Function()) {
+    Capture() : before(notices::Subscriber()), send(TheBattleSendListener()) {
         notices::Subscribe(this);
-        TheBattleScreenHooks().sendCommand = [this](uint8_t selector, uint8_t byte, int32_t value) {
+        TheBattleSendListener() = [this](uint8_t selector, uint8_t byte, int32_t value) {
             asked.push_back({selector, byte, value});
             if (send) send(selector, byte, value);
         };
     }
     ~Capture() override {
         if (notices::Subscriber() == this) notices::Subscribe(before);
-        if (send) TheBattleScreenHooks().sendCommand = send;
-        else TheBattleScreenHooks().sendCommand = nullptr;
+        TheBattleSendListener() = send;
     }
     void AddNotice(const std::string& text, uint8_t colour) override {
         texts.push_back(text);

@@ -150,6 +150,9 @@ void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t
     battle.x = x;
     battle.y = y;
     battle.openings.clear();
+    battle.cells = 0;
+    battle.transcript.clear();
+    battle.refused = battle.beyondCap = 0;
 }
 
 bool NoteBattleOpening(PracticeBattle& battle, const std::string& message) {
@@ -181,4 +184,318 @@ std::vector<std::string> DuePracticeBattle(PracticeBattle& battle, int64_t now) 
     if (battle.startsAt < 0 || now < battle.startsAt) return {};
     battle.startsAt = -1;
     return std::exchange(battle.start, {});
+}
+
+// ---- the server's reader of every battle message ----
+
+namespace {
+
+constexpr int32_t PbFirstUnitId = 100000000;
+
+uint8_t PbCheck(std::string_view before, uint32_t seed) {
+    uint8_t sum = static_cast<uint8_t>(seed);
+    for (char c : before) sum = static_cast<uint8_t>(sum + static_cast<uint8_t>(c));
+    return sum;
+}
+
+// One read: fields are taken in order from a cursor; the first fault names the refusal.
+class PbRead {
+public:
+    PbRead(const std::string& message, const PracticeBattleReader& reader)
+        : m_(message), r_(reader), in_(message, 1) {}
+
+    bool Failed() const { return !why_.empty(); }
+    void Refuse(const std::string& why) {
+        if (why_.empty()) why_ = why;
+    }
+    void Length(size_t n) {
+        if (m_.size() != n) Refuse("length " + std::to_string(m_.size()) + ", not " + std::to_string(n));
+    }
+    void LengthIn(size_t low, size_t high) {
+        if (m_.size() < low || m_.size() > high)
+            Refuse("length " + std::to_string(m_.size()) + " outside " + std::to_string(low) + ".." +
+                   std::to_string(high));
+    }
+    // The message's length is `fixed` plus whole `step`-byte items.
+    void LengthSteps(size_t fixed, size_t step) {
+        if (m_.size() < fixed || (m_.size() - fixed) % step != 0)
+            Refuse("length " + std::to_string(m_.size()) + " is not " + std::to_string(fixed) + " + " +
+                   std::to_string(step) + " per item");
+    }
+    uint8_t U8(const char* name) { return Field(name, in_.U8()); }
+    uint16_t U16(const char* name) { return Field(name, in_.U16()); }
+    int32_t I32(const char* name) { return Field(name, in_.I32()); }
+    uint32_t Seq() { return in_.U32(); }
+    uint8_t RawU8() { return in_.U8(); }
+    int32_t RawI32() { return in_.I32(); }
+    void Skip(size_t n) { in_.Skip(n); }
+    // A masked cell coordinate: unmasked, and inside the battlefield once its size is known.
+    uint8_t Cell(const char* name, bool masked) {
+        uint8_t v = in_.U8();
+        if (masked) v = r_.masks.Cell(v);
+        if (r_.cells != 0 && v >= r_.cells) Refuse(std::string(name) + " " + std::to_string(v) + " off the field");
+        return Field(name, v);
+    }
+    int32_t UnitId(const char* name) {
+        const int32_t id = in_.I32();
+        if (id < PbFirstUnitId) Refuse(std::string(name) + " " + std::to_string(id) + " is no unit");
+        return Field(name, id);
+    }
+    // The check byte at the cursor, over everything before it (`zeroed` bytes from offset 1 taken as 0).
+    void Check(size_t zeroed = 0) {
+        const size_t at = Offset();
+        const uint8_t got = in_.U8();
+        if (in_.Overrun()) return;
+        std::string before = m_.substr(0, at);
+        for (size_t i = 1; i <= zeroed && i < before.size(); ++i) before[i] = 0;
+        if (got != PbCheck(before, r_.checkSeed)) Refuse("check byte at " + std::to_string(at) + " wrong");
+    }
+    // A move's arc kind, when the message carries one: 1 or 2.
+    void OptionalArc(size_t withoutArc) {
+        if (m_.size() == withoutArc) return;
+        const uint8_t arc = in_.U8();
+        if (arc != 1 && arc != 2) Refuse("arc kind " + std::to_string(arc));
+        Field("arc", arc);
+    }
+    void Note(const std::string& text) { text_ += " " + text; }
+    size_t Offset() const { return m_.size() - in_.Remaining(); }
+    size_t Remaining() const { return in_.Remaining(); }
+    bool Overrun() const { return in_.Overrun(); }
+    const PracticeBattleReader& Reader() const { return r_; }
+
+    PracticeBattleRead Finish() {
+        PracticeBattleRead out;
+        out.type = static_cast<uint8_t>(m_[0]);
+        if (in_.Overrun()) Refuse("cut short");
+        if (!Failed() && in_.Remaining() != 0) Refuse(std::to_string(in_.Remaining()) + " bytes too many");
+        out.ok = !Failed();
+        out.line = "battle " + std::to_string(out.type) +
+                   (out.ok ? " taken:" + text_ + " [" + bytes::Hex(m_) + "]" : " refused: " + why_);
+        return out;
+    }
+
+private:
+    template <class T> T Field(const char* name, T v) {
+        if (!in_.Overrun()) text_ += std::string(" ") + name + " " + std::to_string(v);
+        return v;
+    }
+    const std::string& m_;
+    const PracticeBattleReader& r_;
+    bytes::Cursor in_;
+    std::string why_, text_;
+};
+
+// A hit list (216, 223): the acting id, the count and the ids masked, then a sequence value and the check.
+void PbHitList(PbRead& r) {
+    r.LengthSteps(11, 4);
+    if (r.Failed()) return;
+    const BattleMasks& masks = r.Reader().masks;
+    const size_t listed = (r.Remaining() - 10) / 4;
+    r.Note("acting " + std::to_string(masks.Id(r.RawI32())));
+    const uint8_t count = masks.Count(r.RawU8());
+    if (count != listed) r.Refuse("count " + std::to_string(count) + " for " + std::to_string(listed) + " ids");
+    for (size_t i = 0; i < listed; ++i) r.Note("hit " + std::to_string(masks.Id(r.RawI32())));
+    r.Seq();
+    r.Check();
+}
+
+// The unit list (218). Its entries are the ten bytes of their fields (id 4, camp, row, column, tag,
+// entry value 2), whatever a count of nine per entry would suggest.
+void PbUnitList(PbRead& r, const std::string& m) {
+    r.LengthSteps(7, 10);
+    if (r.Failed()) return;
+    const uint32_t sum = static_cast<uint32_t>(r.I32("sum"));
+    uint32_t counted = 0;
+    for (size_t i = 5; i < m.size(); ++i) counted += static_cast<uint8_t>(m[i]);
+    if (counted != sum) r.Refuse("sum " + std::to_string(sum) + ", bytes add up to " + std::to_string(counted));
+    const uint8_t count = r.U8("units");
+    if (count != (m.size() - 7) / 10)
+        r.Refuse("count " + std::to_string(count) + " for " + std::to_string((m.size() - 7) / 10));
+    r.Check(4);
+    for (uint8_t i = 0; i < count && !r.Failed(); ++i) {
+        const int32_t id = r.UnitId("id");
+        r.U8("camp");
+        r.Cell("row", true);
+        r.Cell("column", true);
+        const uint8_t tag = r.U8("tag");
+        if (tag != r.Reader().masks.Tag(id)) r.Refuse("tag of unit " + std::to_string(id) + " wrong");
+        r.U16("value");
+    }
+}
+
+}  // namespace
+
+PracticeBattleRead ReadBattleMessage(const std::string& message, const PracticeBattleReader& reader) {
+    if (message.empty()) return {false, 0, 0, "battle message empty"};
+    PbRead r(message, reader);
+    const auto type = static_cast<uint8_t>(message[0]);
+    uint16_t cells = 0;
+    switch (type) {
+        case 210:
+            r.Length(6);
+            r.I32("entry");
+            cells = r.U8("cells");
+            if (cells == 0 || cells > 251) r.Refuse("cells per side " + std::to_string(cells));
+            break;
+        case 211:
+            r.LengthIn(8, 9);
+            r.Cell("row", false);
+            r.Cell("column", false);
+            r.Check();
+            r.Seq();  // the client's milliseconds
+            r.OptionalArc(8);
+            break;
+        case 212:
+            r.LengthIn(12, 13);
+            r.UnitId("unit");
+            r.Cell("row", true);
+            r.Cell("column", true);
+            r.Check();
+            r.Seq();
+            r.OptionalArc(12);
+            break;
+        case 214:
+            r.Length(7);
+            r.I32("id");
+            r.U8("camp");
+            r.Check();
+            break;
+        case 215:
+            r.Length(29);
+            r.I32("id");
+            r.U8("state");
+            r.Skip(22);  // the command's fields up to its check byte
+            r.Check();
+            break;
+        case 216: case 223: PbHitList(r); break;
+        case 217: {
+            r.LengthSteps(4, 2);
+            r.U16("entry");
+            r.Check();
+            size_t exits = 0;
+            while (!r.Failed() && !r.Overrun() && r.Remaining() >= 2) {
+                r.Cell("y", false);
+                r.Cell("x", false);
+                ++exits;
+            }
+            r.Note("exits " + std::to_string(exits));
+            break;
+        }
+        case 218: PbUnitList(r, message); break;
+        case 219:
+            r.Length(2);
+            r.U8("opening");
+            break;
+        case 222:
+            r.Length(11);
+            r.I32("id");
+            r.U8("action");
+            r.Seq();
+            r.Check();
+            break;
+        case 226: case 249: r.Length(1); break;
+        case 227: {
+            r.Length(9);
+            const int32_t id = r.I32("id");
+            r.Cell("row", id >= PbFirstUnitId);
+            r.Cell("column", id >= PbFirstUnitId);
+            r.U8("facing");
+            r.Check();
+            break;
+        }
+        case 228:
+            r.Length(3);
+            r.Cell("row", false);
+            r.Cell("column", false);
+            break;
+        case 229: case 230: {
+            r.Length(7);
+            const uint8_t result = reader.masks.Result(r.RawU8());
+            if (result > 7) r.Refuse("result " + std::to_string(result));
+            r.Note("result " + std::to_string(result));
+            r.Seq();
+            r.Check();
+            break;
+        }
+        case 231:
+            r.Length(6);
+            r.I32("id");
+            r.U8("facing");
+            break;
+        case 232: {
+            r.LengthSteps(3, 4);
+            const uint8_t form = r.U8("form");
+            if (form > 1 || (form == 0 && message.size() != 3)) r.Refuse("form " + std::to_string(form));
+            r.Check();
+            while (!r.Failed() && !r.Overrun() && r.Remaining() >= 4) r.I32("member");
+            break;
+        }
+        case 236:
+            r.Length(6);
+            r.I32("formation");
+            r.Check();
+            break;
+        case 237:
+            r.Length(2);
+            r.U8("maximum");
+            break;
+        case 238:
+            r.Length(2);
+            r.Check();
+            break;
+        case 241:
+            if (message.size() != 10) r.Length(14);
+            r.I32("zone");
+            r.Seq();
+            r.Check();
+            if (!r.Failed() && r.Remaining() == 4) r.I32("hit");
+            break;
+        case 242:
+            r.LengthSteps(10, 4);
+            r.I32("id");
+            r.Seq();
+            r.Check();
+            while (!r.Failed() && !r.Overrun() && r.Remaining() >= 4) r.I32("target");
+            break;
+        case 243:
+            if (message.size() == 1) break;
+            r.Length(8);
+            r.I32("zone");
+            r.U8("kind");
+            r.Cell("row", false);
+            r.Cell("column", false);
+            break;
+        case 246:
+            r.LengthSteps(10, 4);
+            if (message.size() < 14 || message.size() > 34) r.Refuse("not 1 to 6 objects");
+            r.I32("id");
+            r.Seq();
+            r.Check();
+            while (!r.Failed() && !r.Overrun() && r.Remaining() >= 4) r.I32("object");
+            break;
+        default:
+            r.Refuse("no battle message of the client");
+            break;
+    }
+    PracticeBattleRead out = r.Finish();
+    if (out.ok) out.cells = cells;
+    return out;
+}
+
+std::string NoteBattleMessage(PracticeBattle& battle, const std::string& message, uint32_t checkSeed, int32_t ownId) {
+    PracticeBattleReader reader;
+    reader.checkSeed = checkSeed;
+    reader.masks = MakeBattleMasks(ownId, battle.randomOffset);
+    reader.cells = battle.cells;
+    const PracticeBattleRead read = ReadBattleMessage(message, reader);
+    if (battle.endsAt < 0) return read.line + " (no battle runs)";
+    if (!read.ok) {
+        ++battle.refused;
+        return read.line;
+    }
+    if (read.type == 210) battle.cells = read.cells;
+    NoteBattleOpening(battle, message);
+    if (battle.transcript.size() < PracticeBattle::TranscriptCap) battle.transcript.push_back(read.line);
+    else ++battle.beyondCap;
+    return read.line;
 }

@@ -12,6 +12,7 @@
 // 219 and the watcher's 238) with its own reader: it shares no code with the client's builders.
 #include <cstdint>
 #include <optional>
+#include "net/battle_mask.h"
 #include <string>
 #include <vector>
 
@@ -43,6 +44,29 @@ struct PracticeBattleOpening {
 // bytes each).
 std::optional<PracticeBattleOpening> ReadBattleOpening(const std::string& message);
 
+// What the server knows when it reads a battle message of the client: the link's check value, the
+// battle's masks (from the character's id and the battle's random offset) and the cells per side of the
+// battlefield once the client has said it (210; 0 until then, when cells are not range-checked).
+struct PracticeBattleReader {
+    uint32_t checkSeed = 0;
+    BattleMasks masks;
+    uint16_t cells = 0;
+};
+// One battle message as the server read it: taken or refused, and the log line that says what it held
+// (its fields unmasked, then its bytes) or why it was refused.
+struct PracticeBattleRead {
+    bool ok = false;
+    uint8_t type = 0;
+    uint16_t cells = 0;  // 210: the cells per side
+    std::string line;
+};
+// Reads any message of types 210..249 against the layout of its type: its length, its check byte
+// (the sum of the bytes before it and the check value, mod 256; in 218 with the sum's place taken as
+// zeros), its masked fields (cells inside the battlefield, the unit list's tags, a hit list's count,
+// an outcome's result value) and its ids (units at and above 100,000,000). The types the client never
+// sends are refused.
+PracticeBattleRead ReadBattleMessage(const std::string& message, const PracticeBattleReader& reader);
+
 // A running practice battle of one link: when it starts and ends, where the character goes back to, and
 // the opening messages the client sent for it.
 struct PracticeBattle {
@@ -51,6 +75,13 @@ struct PracticeBattle {
     int64_t endsAt = -1;
     uint16_t scene = 0, x = 0, y = 0;
     std::vector<uint8_t> openings;  // types of the opening messages read, in order
+    // The practice battles give no random offset of their own: the masks derive from the id alone.
+    int32_t randomOffset = 0;
+    uint16_t cells = 0;  // cells per side, from the client's 210
+    // The log lines of the battle messages taken, in order (at most TranscriptCap; the rest are counted).
+    static constexpr size_t TranscriptCap = 4096;
+    std::vector<std::string> transcript;
+    size_t refused = 0, beyondCap = 0;
 };
 // The battle start is sent at `at` (a later spotting sets the time again).
 void SchedulePracticeBattle(PracticeBattle& battle, std::vector<std::string> start, int64_t at);
@@ -63,5 +94,8 @@ void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t
 // Notes an opening message of the client (only while a battle runs); false when it is not one or does
 // not read.
 bool NoteBattleOpening(PracticeBattle& battle, const std::string& message);
+// Reads a battle message of the client `ownId` (types 210..249) with the server's own reader, notes it
+// in the battle's transcript (only while a battle runs) and its openings; returns the log line.
+std::string NoteBattleMessage(PracticeBattle& battle, const std::string& message, uint32_t checkSeed, int32_t ownId);
 // The scene entry that ends a battle whose time has come (and the battle forgotten); empty otherwise.
 std::vector<std::string> EndPracticeBattle(PracticeBattle& battle, int64_t now);

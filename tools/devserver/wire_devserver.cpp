@@ -125,6 +125,11 @@ void DevServer::Handle(Session& s, const std::string& message) {
     } else {
         Log(s, "request type " + std::to_string(type) + ", " + std::to_string(message.size()) + " bytes");
     }
+    if (type >= 210 && type <= 249) {
+        // The client's battle messages: read by the server's own reader, each logged with what it held.
+        Log(s, NoteBattleMessage(s.battle, message, s.codec.Keys().Seed(), s.ownId));
+        return;
+    }
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
@@ -198,11 +203,6 @@ void DevServer::Handle(Session& s, const std::string& message) {
             for (const std::string& m : AnswerMonsterContact(s.ownId, s.scene, message)) Send(s, s.codec.Encode(m));
             if (std::vector<std::string> start = AnswerWolfCatch(s.ownId, s.scene, message); !start.empty())
                 SchedulePracticeBattle(s.battle, std::move(start), now_ + PracticeWolfCatchMs);
-            break;
-        case 210: case 217: case 218: case 219: case 238:
-            // The client's opening of a battle's set-up: read by the server's own reader, logged by type.
-            Log(s, std::string(NoteBattleOpening(s.battle, message) ? "battle opening " : "battle opening refused ") +
-                       std::to_string(static_cast<uint8_t>(message[0])));
             break;
         case 11: case 13: case 21: case 22: case 96: case 152:
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
