@@ -439,7 +439,8 @@ void TKesh_Fight::StartOwnStep(int32_t row, int32_t column) {
 
 void TKesh_Fight::StepUnits() {
     if (const TKesh* kesh = find<TKesh>(); kesh && kesh->dialogueRunning) return;
-    UnitMotionHooks& hooks = TheUnitMotionHooks();
+    // The link, the server's saving and the battle's end hold every unit alike for this sub-tick.
+    const bool held = TheUnitMotionHooks().unitsHeld() || closingCountdown;
     // The target scan's view of the merged table, taken when the first unit thinks and shared by all:
     // the unit steps write only the units table.
     std::optional<BattleCandidates> candidates;
@@ -459,7 +460,7 @@ void TKesh_Fight::StepUnits() {
             BattleCheckCapturedEscape(*this, n);
             UmHorseEscape(*this, u);
             if (!u.inUse || u.escaped) continue;
-            const bool thinks = !hooks.unitsHeld() && !closingCountdown && UmDraw(*this, usedUnits) < UnitThinkingShare &&
+            const bool thinks = !held && UmDraw(*this, usedUnits) < UnitThinkingShare &&
                                 u.statusSlots[Paralysis] == 0 && u.statusSlots[SealedPoints] == 0 &&
                                 u.statusSlots[Coma] == 0 && !UmNeverThinks(u);
             if (!thinks) continue;
