@@ -244,9 +244,10 @@ UmChoice UmDrawDestination(TKesh_Fight& f, int32_t n, Human& u, int32_t targetRo
 }
 
 void UmChooseDestination(TKesh_Fight& f, int32_t n, int32_t targetRow, int32_t targetColumn) {
-    Human& u = UmRecord(f, 2, n);
+    if (n < 0 || n >= TKesh_Fight::UnitCount) return;
+    Human& u = f.units[static_cast<size_t>(n)];
     // The unit's own cell must be on the field: every later step stands on it.
-    if (!UmInsideField(f, u.row, u.column)) throw RangeError();
+    if (!UmInsideField(f, u.row, u.column)) return;
     BattleMarkMoveRange(f, u.row, u.column, u.camp, 0, u.moveRange);
     const int32_t startDistance = TKesh_Fight::CellDistance(u.row, u.column, targetRow, targetColumn);
     const int32_t reach = startDistance < 7 ? std::min<int32_t>(u.moveRange, 4) : u.moveRange;
