@@ -244,9 +244,10 @@ UmChoice UmDrawDestination(TKesh_Fight& f, int32_t n, Human& u, int32_t targetRo
 }
 
 void UmChooseDestination(TKesh_Fight& f, int32_t n, int32_t targetRow, int32_t targetColumn) {
-    Human& u = UmRecord(f, 2, n);
+    if (n < 0 || n >= TKesh_Fight::UnitCount) return;
+    Human& u = f.units[static_cast<size_t>(n)];
     // The unit's own cell must be on the field: every later step stands on it.
-    if (!UmInsideField(f, u.row, u.column)) throw RangeError();
+    if (!UmInsideField(f, u.row, u.column)) return;
     BattleMarkMoveRange(f, u.row, u.column, u.camp, 0, u.moveRange);
     const int32_t startDistance = TKesh_Fight::CellDistance(u.row, u.column, targetRow, targetColumn);
     const int32_t reach = startDistance < 7 ? std::min<int32_t>(u.moveRange, 4) : u.moveRange;
@@ -439,7 +440,8 @@ void TKesh_Fight::StartOwnStep(int32_t row, int32_t column) {
 
 void TKesh_Fight::StepUnits() {
     if (const TKesh* kesh = find<TKesh>(); kesh && kesh->dialogueRunning) return;
-    UnitMotionHooks& hooks = TheUnitMotionHooks();
+    // The link, the server's saving and the battle's end hold every unit alike for this sub-tick.
+    const bool held = TheUnitMotionHooks().unitsHeld() || closingCountdown;
     // The target scan's view of the merged table, taken when the first unit thinks and shared by all:
     // the unit steps write only the units table.
     std::optional<BattleCandidates> candidates;
@@ -459,7 +461,7 @@ void TKesh_Fight::StepUnits() {
             BattleCheckCapturedEscape(*this, n);
             UmHorseEscape(*this, u);
             if (!u.inUse || u.escaped) continue;
-            const bool thinks = !hooks.unitsHeld() && !closingCountdown && UmDraw(*this, usedUnits) < UnitThinkingShare &&
+            const bool thinks = !held && UmDraw(*this, usedUnits) < UnitThinkingShare &&
                                 u.statusSlots[Paralysis] == 0 && u.statusSlots[SealedPoints] == 0 &&
                                 u.statusSlots[Coma] == 0 && !UmNeverThinks(u);
             if (!thinks) continue;

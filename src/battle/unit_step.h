@@ -34,7 +34,8 @@ void BattleUnitStep(TKesh_Fight& fight, int32_t n);
 // The same step with the sub-tick's view of the merged table.
 void BattleUnitStep(TKesh_Fight& fight, int32_t n, const BattleCandidates& candidates);
 // One sub-tick of the battle units: every used units-table entry steps once, in table order, all of them
-// on one view of the merged table.
+// on one view of the merged table. The battle tick's unit step (TKesh_Fight::StepUnits) moves the units
+// as well and lets only a share of those at rest think, on one such view too.
 void BattleUnitSubTick(TKesh_Fight& fight);
 // Unit n may act in this tick (by battle mode and kind; mostly a chance).
 bool BattleUnitTakesTurn(TKesh_Fight& fight, int32_t n);
