@@ -83,10 +83,7 @@ bool BsTurnGate(TKesh_Fight& f) {
     return go;
 }
 
-uint8_t BsArc(const Human& h) {
-    BattleSendHooks& hooks = TheBattleSendHooks();
-    return hooks.arcKind ? hooks.arcKind(h) : 0;
-}
+uint8_t BsArc(const Human& h) { return h.arcKind; }
 
 // The team battle's move (209/9), queued as it stands.
 void BsTeamMove(int32_t id, const Human& h) {

@@ -20,8 +20,6 @@ struct Human;
 
 // What the builders read of steps that other parts of the battle keep; app/ wires them.
 struct BattleSendHooks {
-    // A participant's arc kind (0 walking, 1 and 2 jump arcs), which the unit step keeps.
-    Hook<uint8_t(const Human& participant)> arcKind{"BattleSendHooks.arcKind"};
     // The own lightness arc is the high one (the role's status value 38 is 1005).
     Hook<bool()> highArc{"BattleSendHooks.highArc"};
     // A server-started battle: the own fighter's speed value set back from its saved copy when the battle

@@ -28,11 +28,11 @@ namespace road_battle_send {
 // Steps of the battle that other parts of the engine take; each flag turns on the expectation that
 // waits for them (until then the test drives the step that exists, or sends the message itself).
 // The battle tick runs the unit sub-tick every frame (UpdateTick wired as the battle screen's tick).
-constexpr bool TickRunsUnitSteps = false;
+constexpr bool TickRunsUnitSteps = true;
 // The unit step's destination choice (ChooseUnitDestination) reports each walk (212).
 constexpr bool UnitStepReportsWalks = false;
 // Command execution's escape (ExecuteCommand with command 10) sends the flee request (249).
-constexpr bool EscapeCommandSends = false;
+constexpr bool EscapeCommandSends = true;
 
 constexpr int32_t FieldSide = 21;  // cells 0..20
 constexpr int32_t OwnLine = 3, WolfLine = 17, FirstColumn = 4, LastColumn = 7;
@@ -48,6 +48,9 @@ fixtures::WsgSceneSpec WolfField() {
     area.size = FieldSide;
     area.cells.assign(FieldSide * FieldSide * 4, 0);
     auto cell = [&area](int32_t row, int32_t column) { return static_cast<size_t>(column * FieldSide + row) * 4; };
+    // Open ground between the lines, so the wolf can walk toward the own fighter.
+    for (int32_t r = OwnLine + 1; r < WolfLine; ++r)
+        for (int32_t c = FirstColumn; c <= LastColumn; ++c) area.cells[cell(r, c)] = 1;
     for (int32_t c = FirstColumn; c <= LastColumn; ++c)
         for (auto [row, camp] : {std::pair{OwnLine, 1}, std::pair{WolfLine, 2}}) {
             area.cells[cell(row, c)] = 1;
@@ -163,9 +166,20 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
         [&] {
             w.gauge = 35;
             if (!TickRunsUnitSteps) BattleUnitSubTick(*fight);
-            return Lines(222, wolfId) >= 1 && (!UnitStepReportsWalks || Lines(212, "unit " + std::to_string(w.id)) >= 1);
+            return Lines(222, wolfId) >= 1;
         },
         100));
+
+    // Healed, the wolf goes for the own fighter: this client chooses its cell and reports the walk.
+    if (UnitStepReportsWalks) {
+        w.life = w.maxLife;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                w.gauge = 35;
+                return Lines(212, "unit " + std::to_string(w.id)) >= 1;
+            },
+            60));
+    }
 
     // The own fighter escapes from its start cell, an exit, on its turn.
     Human& own = fight->fighters[0];

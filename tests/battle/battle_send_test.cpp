@@ -181,7 +181,7 @@ TEST_F(BattleSendBench, TheUnitListSumsItsBytesFromTheCountOnAndMasksItsCells) {
 TEST_F(BattleSendBench, AUnitMoveIsTwelveBytesOrThirteenWithItsArc) {
     Unit(3, 1000, 10, 11);
     EXPECT_EQ(Send(212, 1, 3).size(), 12u);
-    TheBattleSendHooks().arcKind = [](const Human& h) -> uint8_t { return h.id > 100000000 ? 2 : 0; };
+    fight->units[3].arcKind = 2;
     const std::string arc = Send(212, 1, 3);
     ASSERT_EQ(arc.size(), 13u);
     EXPECT_EQ(arc[12], 2);

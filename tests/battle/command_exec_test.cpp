@@ -13,6 +13,7 @@
 #include "base/global.h"
 #include "battle/command_buttons.h"
 #include "battle/command_exec.h"
+#include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "net/msgsender.h"
@@ -58,7 +59,7 @@ struct ExecBench : ::testing::Test {
         b.ownCharacterId = [] { return CeOwnId; };
         b.weaponInHand = [this] { return weapon; };
         b.weaponKind = [](int32_t item) { return item == 11001 ? 1 : 0; };
-        TheBattleScreenHooks().sendCommand = [this](uint8_t s, uint8_t v, int32_t w) { sent.emplace_back(s, v, w); };
+        TheBattleSendListener() = [this](uint8_t s, uint8_t v, int32_t w) { sent.emplace_back(s, v, w); };
         CommandExecHooks& h = TheCommandExecHooks();
         h.finishCommand = [this](bool repeat) { finished += repeat ? 1 : 100; };
         h.cancelContinuousAction = [this] { ++cancelled; };
@@ -73,6 +74,7 @@ struct ExecBench : ::testing::Test {
         if (find<Tzor_ItemTable>()) destroy<Tzor_ItemTable>();
         TheCommandButtonHooks() = CommandButtonHooks{};
         TheBattleScreenHooks() = BattleScreenHooks{};
+        TheBattleSendListener() = nullptr;
         TheCommandExecHooks() = CommandExecHooks{};
         TheBattleStateHooks() = BattleStateHooks{};
     }

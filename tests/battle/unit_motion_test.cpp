@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/global.h"
+#include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
@@ -29,7 +30,7 @@ struct UnitMotionField : ::testing::Test {
 
     void SetUp() override {
         fight = &make<TKesh_Fight>();
-        TheBattleScreenHooks().sendCommand = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
+        TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
         TheUnitMotionHooks().unitsHeld = [] { return false; };
         fight->random = WireRandom(4242);
         fight->unitControl = 1;
@@ -54,6 +55,7 @@ struct UnitMotionField : ::testing::Test {
     void TearDown() override {
         destroy<TKesh_Fight>();
         TheBattleScreenHooks() = BattleScreenHooks{};
+        TheBattleSendListener() = nullptr;
         TheUnitMotionHooks() = UnitMotionHooks{};
     }
     Human& Unit(int n, int32_t kind, int row, int column, uint8_t camp = 2) {
@@ -242,9 +244,12 @@ TEST_F(UnitMotionField, AFleeingHorseRunsForItsExitAndLeavesThere) {
     EXPECT_EQ(sent, (UmSent{{212, 1, 0}}));
 
     TheUnitMotionHooks().unitsHeld = [] { return true; };
-    horse.screenX = horse.targetX;
-    horse.screenY = horse.targetY;
-    fight->StepUnits();
+    // The path may pass waypoints before the exit: each step lands on the next one.
+    for (int step = 0; step < 20 && horse.inUse; ++step) {
+        horse.screenX = horse.targetX;
+        horse.screenY = horse.targetY;
+        fight->StepUnits();
+    }
     EXPECT_EQ(horse.inUse, 0);
     EXPECT_EQ(horse.fledFlag, 1);
     EXPECT_EQ(fight->usedUnits, 0);
