@@ -82,16 +82,7 @@ void SendEntryRequest(const EntryKind& k, int32_t battleground) {
     r.optionD = k.entry;
     r.groundNumber = battleground;
     r.seed = static_cast<int32_t>(ClientRandom(SeedSpan));
-    Tzor_MsgSender::BattleSetup s;
-    s.kind = r.requestKind;
-    s.optionA = r.optionA;
-    s.optionB = r.optionB;
-    s.mode = r.groundKind;
-    s.optionC = r.optionC;
-    s.optionD = r.optionD;
-    s.battlegroundId = r.groundNumber;
-    s.randomSeed = static_cast<uint32_t>(r.seed);
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendBattleRequest(0, s, 0, 0);
+    SendRequestedBattle(0, 0, 0);
 }
 
 // The scene controller waits for the battle start and lets the request go stale on its own clock.
@@ -193,6 +184,20 @@ void ChooseSiegeOption(int32_t option, int32_t headquarters) {
 }
 
 }  // namespace
+
+void SendRequestedBattle(int32_t targetId, uint16_t sceneObject, uint16_t extra) {
+    const KeshBattleRequest& r = TKesh::Request();
+    Tzor_MsgSender::BattleSetup s;
+    s.kind = r.requestKind;
+    s.optionA = r.optionA;
+    s.optionB = r.optionB;
+    s.mode = r.groundKind;
+    s.optionC = r.optionC;
+    s.optionD = r.optionD;
+    s.battlegroundId = r.groundNumber;
+    s.randomSeed = static_cast<uint32_t>(r.seed);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendBattleRequest(targetId, s, sceneObject, extra);
+}
 
 void TKesh::PickEntryPoint(uint8_t kind, uint16_t& x, uint16_t& y) const {
     if (kind < NearPoints.size()) {

@@ -18,6 +18,9 @@ struct EntryRequestHooks {
 };
 EntryRequestHooks& TheEntryRequestHooks();
 
+// Sends the battle request (48) that the set-up record holds now, for the target, scene object and extra.
+void SendRequestedBattle(int32_t targetId, uint16_t sceneObject, uint16_t extra);
+
 // The Bright Peak battle: walks onto its map and asks to join.
 void RequestArenaEntry();
 

@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "base/random.h"
+#include "battle/entry_requests.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "media/zor_file.h"
@@ -235,17 +236,7 @@ void Tzor_SceneCtrl::RequestEventBattle(uint16_t effectIndex, uint16_t objectInd
 }
 
 void Tzor_SceneCtrl::SendFilledBattleRequest(int32_t targetId, uint16_t sceneObject, uint16_t extra) {
-    const KeshBattleRequest& r = TKesh::Request();
-    Tzor_MsgSender::BattleSetup s;
-    s.kind = r.requestKind;
-    s.optionA = r.optionA;
-    s.optionB = r.optionB;
-    s.mode = r.groundKind;
-    s.optionC = r.optionC;
-    s.optionD = r.optionD;
-    s.battlegroundId = r.groundNumber;
-    s.randomSeed = static_cast<uint32_t>(r.seed);
-    the<Tzor_MsgSender>().SendBattleRequest(targetId, s, sceneObject, extra);
+    SendRequestedBattle(targetId, sceneObject, extra);
 }
 
 void Tzor_SceneCtrl::PrepareServerBattle(const BattleStart& m) {
