@@ -10,16 +10,20 @@
 #include "hall_road.h"
 
 #include "base/bytes.h"
+#include "base/settings.h"
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/unit_behaviour.h"
 #include "battle/unit_step.h"
 #include "devserver/practice_battle.h"
 #include "devserver/practice_events.h"
 #include "handlers/battle_messages.h"
 #include "net/battle_mask.h"
 #include "net/zor_comm.h"
+#include "player/npc_data.h"
 #include "support/mrg_writer.h"
+#include "support/table_writer.h"
 #include "support/wsg_writer.h"
 #include "world/zor_manmanager.h"
 
@@ -30,13 +34,16 @@ namespace road_battle_send {
 // The battle tick runs the unit sub-tick every frame (UpdateTick wired as the battle screen's tick).
 constexpr bool TickRunsUnitSteps = true;
 // The unit step's destination choice (ChooseUnitDestination) reports each walk (212).
-constexpr bool UnitStepReportsWalks = false;
+constexpr bool UnitStepReportsWalks = true;
 // Command execution's escape (ExecuteCommand with command 10) sends the flee request (249).
 constexpr bool EscapeCommandSends = true;
 
 constexpr int32_t FieldSide = 21;  // cells 0..20
 constexpr int32_t OwnLine = 3, WolfLine = 17, FirstColumn = 4, LastColumn = 7;
 constexpr uint32_t BattleSeed = 20260315;
+constexpr uint16_t WolfNpc = 1000;
+// The wolf's move range, as the server's pace list gives it.
+constexpr uint8_t WolfMoveRange = 4;
 
 // The wolf battle's field: camp 1 on row 3, camp 2 on row 17. A field with so few exits has every camp
 // cell of its lines for an exit.
@@ -69,12 +76,22 @@ struct RoadBattleSend : HallRoad {
     }
     void SetUp() override {
         HallRoad::SetUp();
+        // The NPC table, loaded as the client loads it at start, with the wolf's record: the battle set-up
+        // computes the wolf's behaviour profile from it.
+        const uint32_t key = TheSharedKeys().npcTableKey;
+        dir.Write("Dat/Npc3.Dat", fixtures::NpcFileBytes({{WolfNpc, "wolf"}}, key, false));
+        dir.Write("Dat/Npc4.Dat", fixtures::NpcFileBytes({}, key, true));
+        if (find<Tzor_NpcData>()) destroy<Tzor_NpcData>();
+        Tzor_NpcData& npcs = make<Tzor_NpcData>();
+        npcs.LoadNpcData(0, dir.path(), dir.path(), key);
+        npcs.BuildIndex();
         server.log = [this](const std::string& line) {
             if (line.find(" battle 2") != std::string::npos) battleLines.push_back(line);
         };
         BattleScreen().battleSeed = BattleSeed;
     }
     void TearDown() override {
+        if (find<Tzor_NpcData>()) destroy<Tzor_NpcData>();
         server.log = nullptr;
         BattleScreen().battleSeed.reset();
         HallRoad::TearDown();
@@ -103,10 +120,14 @@ std::string Le(uint32_t v, int width) {
 
 TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEscape) {
     ASSERT_TRUE(EnterHall());
-    // The server's roster, which the client does not apply yet, gives the own camp; the test stands in.
+    // The server's roster, which the client does not apply yet, gives the own camp and marks the own
+    // fighter arrived (a target for the wolf); the test stands in.
     const BattleMessageHooks savedMessages = TheBattleMessageHooks();
     TheBattleMessageHooks().apply = [](const std::string&) {
-        if (auto* f = find<TKesh_Fight>()) f->fighters[0].camp = 1;
+        if (auto* f = find<TKesh_Fight>()) {
+            f->fighters[0].camp = 1;
+            f->fighters[0].present = 1;
+        }
     };
     Tzor_Commute& link = the<Tzor_Commute>();
     EXPECT_FALSE(link.sendUnpaced());
@@ -170,9 +191,14 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
         },
         100));
 
-    // Healed, the wolf goes for the own fighter: this client chooses its cell and reports the walk.
+    // Healed, the wolf goes for the own fighter: this client chooses its cell and reports the walk. Its
+    // move range comes with the server's pace list, which the client does not read yet; the test stands in.
     if (UnitStepReportsWalks) {
+        // The profile the set-up computed from the wolf's record: it looks out 20 cells and chooses targets.
+        EXPECT_EQ(w.behaviour[beh::SightRange], 20);
+        EXPECT_EQ(w.behaviour[beh::Aggressive], 1);
         w.life = w.maxLife;
+        w.moveRange = WolfMoveRange;
         ASSERT_TRUE(RunUntil(
             [&] {
                 w.gauge = 35;
