@@ -86,6 +86,14 @@ struct Human {
     int32_t targetIndex = -1;    // a unit's target; -1 none
     uint8_t targetTable = 0;     // 1 fighter, 2 unit (both merged-table indices), 3 field object, 4 structure
     uint8_t moveRange = 0;       // cells per move
+    // The pace: milliseconds per gauge point before status delays (1 the fastest), the interval the zone
+    // modes impose, the milliseconds carried between gauge updates and the interval as the pace list gave
+    // it (the own report of a server-started battle puts it back after the own turn's interval of 1).
+    int32_t actionInterval = 0, baseInterval = 0, intervalRemainder = 0, savedInterval = 0;
+    uint8_t attackRange = 0;  // units of battle mode 13: the reach of their attacks
+    int16_t classExtra = 0;   // battle mode 13: the extra byte of the class list
+    uint8_t roleKind = 0;     // battle mode 5: 1 and 2 play a role without martial arts
+    uint8_t actionKind = 0;   // 0 idle
     uint8_t leapReach = 0;       // the reach of a lightness move
     uint8_t actionPhase = 0;     // set while the chosen action has started
     int32_t actionNumber = 0;    // art x 100 + tier, or a fixed action number

@@ -1,16 +1,116 @@
 #include "handlers/battle_messages.h"
 
+#include <algorithm>
+
+#include "base/errors.h"
 #include "base/global.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "handlers/battle_pace.h"
 
 BattleMessageHooks& TheBattleMessageHooks() {
     static BattleMessageHooks hooks;
     return hooks;
 }
 
-void BattleHandleMessage(const std::string& body) {
-    if (!find<TKesh_Fight>()) return;
+Human* FindCombatantById(TKesh_Fight& fight, int32_t id, int32_t firstFighter) {
+    if (id < FirstUnitId) {
+        const int32_t used = std::min<int32_t>(fight.unitCap, TKesh_Fight::FighterCount);
+        for (int32_t i = std::max(firstFighter, 0); i < used; ++i) {
+            Human& h = fight.fighters[static_cast<size_t>(i)];
+            if (h.inUse && h.id == id) return &h;
+        }
+        return nullptr;
+    }
+    const int64_t slot = UnitSlotOfId(id);
+    if (slot >= TKesh_Fight::UnitCount) throw RangeError();
+    Human& u = fight.units[static_cast<size_t>(slot)];
+    return u.inUse && u.id == id ? &u : nullptr;
+}
+
+namespace {
+
+using Handler = void (*)(TKesh_Fight&, uint8_t type, const std::string& body);
+
+// The handling that is not the intake's own yet goes on through the slot.
+void ToSlot(TKesh_Fight&, uint8_t type, const std::string& body) { TheBattleMessageHooks().apply(type, body); }
+void OwnTurn(TKesh_Fight& fight, uint8_t, const std::string&) { BattleOwnTurn(fight); }
+void PaceList(TKesh_Fight& fight, uint8_t, const std::string& body) { BattlePaceList(fight, body); }
+
+struct Row {
+    uint8_t type;
+    Handler handler;  // null: the message does nothing beyond the common flags
+    const char* meaning;
+};
+
+// Types 199..209, 252 and 253 have no row: they do nothing beyond the common flags.
+constexpr Row Rows[] = {
+    {198, OwnTurn, "own turn: the own gauge at the fastest pace"},
+    {210, ToSlot, "battlefield markers and two single-value updates"},
+    {211, ToSlot, "a fighter walks to a cell"},
+    {212, ToSlot, "a unit walks to a cell"},
+    {213, PaceList, "action interval and move range of listed combatants"},
+    {214, ToSlot, "camp assignments"},
+    {215, ToSlot, "a combatant starts an action"},
+    {216, ToSlot, "life values of listed combatants"},
+    {217, ToSlot, "value list with no effect on the client"},
+    {218, nullptr, "nothing"},
+    {219, ToSlot, "fighters join the battle"},
+    {220, ToSlot, "positioned roster"},
+    {221, ToSlot, "camp roster"},
+    {222, ToSlot, "action phase of one fighter or unit"},
+    {223, ToSlot, "the own action gauge becomes full"},
+    {224, ToSlot, "scores of fighters and units"},
+    {225, ToSlot, "status-effect values"},
+    {226, ToSlot, "formation state of the own camp's fighters"},
+    {227, ToSlot, "new cell and facing of one fighter or unit"},
+    {228, ToSlot, "items placed on or cleared from cells"},
+    {229, ToSlot, "joint skill shown by a fighter"},
+    {230, ToSlot, "a fighter or unit leaves the battlefield"},
+    {231, ToSlot, "facings of fighters and units"},
+    {232, ToSlot, "a fighter picked up a cell's item"},
+    {233, ToSlot, "an NPC unit joins"},
+    {234, ToSlot, "a player's cart joins as a unit"},
+    {235, ToSlot, "this client drives the NPC units or not"},
+    {236, ToSlot, "formation chosen per fighter"},
+    {237, ToSlot, "lag probe"},
+    {238, ToSlot, "formation values in force per fighter"},
+    {239, ToSlot, "effect results per fighter or unit"},
+    {240, ToSlot, "headquarters siege building list"},
+    {241, ToSlot, "siege slot number"},
+    {242, ToSlot, "siege building hit counts"},
+    {243, ToSlot, "a siege building's activity and target cell"},
+    {244, ToSlot, "the end countdown starts"},
+    {245, ToSlot, "a fighter holds the tiger tally"},
+    {246, ToSlot, "refusal of a battle action"},
+    {247, ToSlot, "a unit's behaviour mode"},
+    {248, ToSlot, "carts refreshed"},
+    {249, ToSlot, "escape result"},
+    {250, ToSlot, "battlefield objects set"},
+    {251, ToSlot, "battlefield objects damaged or destroyed"},
+};
+
+const Row* RowOf(uint8_t type) {
+    for (const Row& r : Rows)
+        if (r.type == type) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+void BattleHandleMessage(uint8_t type, const std::string& body) {
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    if (!fight) return;
+    // The first battle message tells the battle screen that the server's lists have come.
     if (auto* screen = find<TKesh>()) screen->battleInfoReady = true;
-    TheBattleMessageHooks().apply(body);
+    fight->mergeNeeded = 1;
+    fight->fightersMoved = fight->unitsMoved = 0;
+    fight->outcomeRequest = 0;
+    const Row* row = RowOf(type);
+    if (!row || !row->handler) return;
+    try {
+        row->handler(*fight, type, body);
+    } catch (const RangeError&) {
+        // The message ends where its body or a slot ran out; what it changed so far stays.
+    }
 }

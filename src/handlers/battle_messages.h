@@ -1,16 +1,31 @@
 #pragma once
-// The battle messages (types 198, 210..251 and 253) while a battle runs. The first one that arrives tells
-// the battle screen that the server's battle lists have come, so that the one-shot set-up runs; what each
-// message carries is applied by the battle's message intake, reached through one slot.
+// The battle messages (types 198, 210..251 and 253) while a battle runs: the one entry through which they
+// reach the battle state. Every message first marks the merged tables stale and clears the moved and
+// outcome flags (the handler that moves, adds or hurts someone raises them again), then goes to the
+// handler of its type. A message that runs past its body or names a slot no table holds ends there;
+// what it changed before stays.
+#include <cstdint>
 #include <string>
 
 #include "base/hook.h"
 
+class TKesh_Fight;
+struct Human;
+
 struct BattleMessageHooks {
-    // Applies one battle message to the battle state.
-    Hook<void(const std::string& body)> apply{"BattleMessageHooks.apply"};
+    // Applies one battle message of a type whose handling is not part of the intake itself (joins and
+    // camps, walks, actions and life, markers, rosters, updates and the rest).
+    Hook<void(uint8_t type, const std::string& body)> apply{"BattleMessageHooks.apply"};
 };
 BattleMessageHooks& TheBattleMessageHooks();
 
-// Outside a battle the message is dropped.
-void BattleHandleMessage(const std::string& body);
+// Outside a battle the message is dropped without a trace, the common flags included.
+void BattleHandleMessage(uint8_t type, const std::string& body);
+
+// The fighter or unit the id names, or null when none in use carries it. Fighters (ids below
+// 100,000,000) are scanned from slot `firstFighter` over the combatants in use, the lower slot winning;
+// a unit id names its own slot, and a slot outside the units table is a RangeError.
+Human* FindCombatantById(TKesh_Fight& fight, int32_t id, int32_t firstFighter = 0);
+inline constexpr int32_t FirstUnitId = 100'000'000;
+// A unit id's slot in the units table (not checked).
+inline int64_t UnitSlotOfId(int64_t id) { return (id % FirstUnitId) / 100'000; }

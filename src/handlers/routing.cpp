@@ -242,12 +242,12 @@ constexpr MessageRoute Table[] = {
     {190, 190, Any0, Any1, HandleBattleRuleEvent, "mail reject list (4, 5), state flags end (18), broken musket and kite (22, 23); others feature"},
     {191, 191, Any0, Any1, HandleSectList, "sect lists (sub-codes 8 to 64; others feature)"},
     {194, 194, Any0, Any1, nullptr, "feature (BX): sea headquarters decoration"},
-    {198, 198, Any0, Any1, BattleHandleMessage, "battle message: marks the battle lists arrived (intake: AL, AM)"},
+    {198, 198, Any0, Any1, nullptr, "battle message: the own turn", BattleHandleMessage},
     {199, 199, Any0, Any1, nullptr, "feature: customer-service chat"},
     {209, 209, Any0, Any1, HandleBattleStart, "battle start: the set-up of a server or event battle"},
-    {210, 251, Any0, Any1, BattleHandleMessage, "battle messages: mark the battle lists arrived (intake: AL, AM)"},
+    {210, 251, Any0, Any1, nullptr, "battle messages: the battle state's intake", BattleHandleMessage},
     {252, 252, Any0, Any1, nullptr, "feature (AN): team battle"},
-    {253, 253, Any0, Any1, BattleHandleMessage, "battle message: marks the battle lists arrived (intake: AL, AM)"},
+    {253, 253, Any0, Any1, nullptr, "battle message: only the intake's common flags", BattleHandleMessage},
     {255, 255, Any0, Any1, HandleBodyLengthEcho, "the body's length in the message box"},
 };
 // Without a row, dropped silently: 0, 12, 14, 15, 18, 25, 59, 65, 160, 163, 192, 193, 195 to 197,
@@ -279,7 +279,9 @@ const MessageRoute* RouteOf(uint32_t type, const std::string& body) {
 
 void RouteMessage(uint32_t type, const std::string& body) {
     const MessageRoute* row = RouteOf(type, body);
-    if (row && row->handler) row->handler(body);
+    if (!row) return;
+    if (row->typed) row->typed(static_cast<uint8_t>(type), body);
+    else if (row->handler) row->handler(body);
 }
 
 bool DispatchGuarded(uint32_t type, const std::string& body) {

@@ -7,12 +7,15 @@
 #include <string>
 
 using MessageHandler = void (*)(const std::string& body);
+// For the rows of several types whose handler needs the type as well.
+using TypedMessageHandler = void (*)(uint8_t type, const std::string& body);
 
 struct MessageRoute {
     uint8_t first, last;        // the types of the row
     uint8_t subFirst, subLast;  // type 151: the range of body byte 0; otherwise 0, 255
-    MessageHandler handler;     // null: dropped
+    MessageHandler handler;     // null: dropped, unless the row has a typed handler
     const char* topic;
+    TypedMessageHandler typed = nullptr;
 };
 
 std::span<const MessageRoute> RoutingTable();

@@ -52,7 +52,7 @@ TEST_F(RoadDeploy, AfterTheWolfsCatchTheOwnFighterAndTheWolfStandOnTheirStartCel
     // The server's fighter list, which comes with the start, gives the own camp and opens the set-up;
     // this client does not apply that list yet, so the test stands in for that one value.
     const BattleMessageHooks savedMessages = TheBattleMessageHooks();
-    TheBattleMessageHooks().apply = [](const std::string&) {
+    TheBattleMessageHooks().apply = [](uint8_t, const std::string&) {
         if (auto* f = find<TKesh_Fight>()) f->fighters[0].camp = 1;
     };
     std::vector<uint8_t> reports;

@@ -123,7 +123,7 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
     // The server's roster, which the client does not apply yet, gives the own camp and marks the own
     // fighter arrived (a target for the wolf); the test stands in.
     const BattleMessageHooks savedMessages = TheBattleMessageHooks();
-    TheBattleMessageHooks().apply = [](const std::string&) {
+    TheBattleMessageHooks().apply = [](uint8_t, const std::string&) {
         if (auto* f = find<TKesh_Fight>()) {
             f->fighters[0].camp = 1;
             f->fighters[0].present = 1;

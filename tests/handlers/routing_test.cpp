@@ -81,7 +81,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
     for (int type : {9, 27, 52, 94, 137, 158, 252})
         EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
     // Every battle message reaches the battle's one entry; 209 starts the battle, 252 is the team mode's.
-    for (int type : {198, 210, 233, 251, 253}) EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, BattleHandleMessage) << type;
+    for (int type : {198, 210, 233, 251, 253}) EXPECT_EQ(RouteOf(uint32_t(type), "x")->typed, BattleHandleMessage) << type;
     // 184 and 185 choose by sub-code inside their row.
     for (int type : {184, 185}) EXPECT_NE(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
 }
