@@ -192,13 +192,15 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
         100));
 
     // Healed, the wolf goes for the own fighter: this client chooses its cell and reports the walk. Its
-    // move range comes with the server's pace list, which the client does not read yet; the test stands in.
+    // move range comes with the server's pace list, which the practice server does not send; the test
+    // hands the client that list.
     if (UnitStepReportsWalks) {
         // The profile the set-up computed from the wolf's record: it looks out 20 cells and chooses targets.
         EXPECT_EQ(w.behaviour[beh::SightRange], 20);
         EXPECT_EQ(w.behaviour[beh::Aggressive], 1);
         w.life = w.maxLife;
-        w.moveRange = WolfMoveRange;
+        BattleHandleMessage(213, Le(1, 2) + Le(static_cast<uint32_t>(w.id), 4) + U8(10) + U8(WolfMoveRange));
+        EXPECT_EQ(w.moveRange, WolfMoveRange);
         ASSERT_TRUE(RunUntil(
             [&] {
                 w.gauge = 35;
