@@ -43,7 +43,7 @@ struct Row {
     const char* meaning;
 };
 
-// Types 199..209, 252 and 253 have no row: they do nothing beyond the common flags.
+// Types 199..209 and 252 have no row: like 218 and 253 they do nothing beyond the common flags.
 constexpr Row Rows[] = {
     {198, OwnTurn, "own turn: the own gauge at the fastest pace"},
     {210, ToSlot, "battlefield markers and two single-value updates"},
@@ -88,6 +88,7 @@ constexpr Row Rows[] = {
     {249, ToSlot, "escape result"},
     {250, ToSlot, "battlefield objects set"},
     {251, ToSlot, "battlefield objects damaged or destroyed"},
+    {253, nullptr, "nothing"},
 };
 
 const Row* RowOf(uint8_t type) {
