@@ -361,10 +361,11 @@ void RsAfterRoster(TKesh_Fight& f) {
     f.mergeNeeded = f.rangeRefresh = f.outcomeRequest = f.fightersMoved = 1;
 }
 
-// The record count and size of a roster whose records start at offset 3; RangeError for no records.
+// The record size of a roster whose records fill the body after its type byte and two head bytes;
+// RangeError for no records.
 size_t RsRecordSize(std::string_view body, size_t n) {
     if (n == 0) throw RangeError();
-    return (body.size() - 2) / n;
+    return (body.size() - 3) / n;
 }
 
 }  // namespace
