@@ -59,6 +59,7 @@ void TKesh_Fight::Reset() {
     clearBlockC = {};
     clearBlockD = {};
     savedPlaceName.clear();
+    placeNameSaved = false;
     fighters[0].sectCharge = 0;
     killCountShown = false;
     for (auto& list : markers) list = {};

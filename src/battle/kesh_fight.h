@@ -206,6 +206,15 @@ struct Human {
     int32_t chargeInterval = 0;
     uint8_t chargeRunning = 0;
     uint8_t firearmArmed = 0;  // a firearm shot waits for its aimed click
+
+    // ---- rosters (battle_rosters.cpp) ----
+    int32_t sceneIndex = 0;          // fighters: the player's index among the scene characters, 0 absent
+    int16_t figure = 0, face = 0;    // the looks the record is drawn with
+    int16_t labelNumber = 0;         // units: 0 the NPC's name, else the scene object whose name it takes
+    int16_t classExtra = 0;          // battle mode 13: the extra byte of the fighter's class entry
+    uint8_t partyMember = 0;         // battle mode 28: the fighter is in the own party
+    uint8_t drawState = 0, drawState2 = 0;
+    uint8_t facingDefaulted = 0;     // kinds 60236 and 60237 came without a facing and took the own one
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -750,6 +759,14 @@ public:
     // The running maximum of the automatic actions (237).
     uint8_t automaticMaximum = 0;
 
+    // ---- rosters (battle_rosters.cpp) ----
+    // The own record as it was when the own fighter last left the tables; a roster takes its draw
+    // states back from it.
+    Human keptOwnRecord{};
+    // The place name was saved once: a later roster must not save the replacement as the original.
+    bool placeNameSaved = false;
+    // Per unit slot: the name the unit shows instead of its own (empty none; at most 30 bytes).
+    std::array<std::string, UnitCount> unitNameOverrides{};
 
 private:
     std::string musicBefore_;

@@ -183,6 +183,8 @@ void TKesh_Fight::ShowEventPlaceName() {
     const int32_t number = setup.battleNumber;
     if (battleKind != 14 || (number != 645500 && number != 645600 && number != 819100)) return;
     BattleGridHooks& grid = TheBattleGridHooks();
-    savedPlaceName = grid.placeName ? grid.placeName() : std::string();
+    // Every roster of such a battle comes here; only the first sees the panel's own name.
+    if (!placeNameSaved) savedPlaceName = grid.placeName ? grid.placeName() : std::string();
+    placeNameSaved = true;
     TheBattleStateHooks().setPlaceName("烟雨楼"_gbk);
 }

@@ -46,14 +46,14 @@ std::string LastName(const std::string& name) {
     return at == std::string::npos ? name : name.substr(at + 1);
 }
 
-// A declaration, definition or call of the name: the name followed by "(" and not the tail of a longer
-// name.
+// A declaration, definition or call of the name, not the tail of a longer name: a routine followed by
+// "(", a field declared with an initialiser (" = ", "{").
 bool SourcesName(const std::string& sources, const std::string& name) {
-    const std::string call = name + "(";
-    for (size_t at = sources.find(call); at != std::string::npos; at = sources.find(call, at + 1)) {
-        const char before = at == 0 ? ' ' : sources[at - 1];
-        if (!std::isalnum(static_cast<unsigned char>(before)) && before != '_') return true;
-    }
+    for (const std::string& form : {name + "(", name + " = ", name + "{"})
+        for (size_t at = sources.find(form); at != std::string::npos; at = sources.find(form, at + 1)) {
+            const char before = at == 0 ? ' ' : sources[at - 1];
+            if (!std::isalnum(static_cast<unsigned char>(before)) && before != '_') return true;
+        }
     return false;
 }
 

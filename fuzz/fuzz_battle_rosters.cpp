@@ -1,0 +1,24 @@
+// A received roster body (220 or 221, by its first byte) on a fresh battle state: any bytes either fill
+// the tables or end with a range error, and never write past a table.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "base/errors.h"
+#include "base/global.h"
+#include "battle/kesh_fight.h"
+#include "handlers/battle_rosters.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string body(reinterpret_cast<const char*>(data), size);
+    TKesh_Fight& fight = make<TKesh_Fight>();
+    if (size > 0) fight.battleKind = static_cast<uint8_t>(data[size - 1] % 32);
+    try {
+        if (size > 0 && data[0] == 221) BattleReadCampRoster(body);
+        else BattleReadRoster(body);
+    } catch (const RangeError&) {
+    }
+    if (fight.usedFighters > TKesh_Fight::FighterCount || fight.usedUnits > TKesh_Fight::UnitCount) __builtin_trap();
+    destroy<TKesh_Fight>();
+    return 0;
+}

@@ -1,0 +1,468 @@
+#include "handlers/battle_rosters.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/global.h"
+#include "battle/deployment.h"
+#include "battle/field_codec.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+#include "battle/unit_behaviour.h"
+#include "handlers/helpers.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+
+BattleRosterLists& TheBattleRosterLists() {
+    static BattleRosterLists lists;
+    return lists;
+}
+
+namespace {
+
+constexpr int32_t UnitIdBase = 100000000, UnitIdStep = 100000;
+constexpr int32_t KindCount = 65536;  // the NPC number index
+constexpr int32_t RidableKind = 38179, EscortKind = 38520;
+constexpr size_t NameBytes = 20, OverrideBytes = 30;
+constexpr int32_t ShiftX = 81, ShiftY = 91;
+
+// A GBK name cut to n bytes without splitting a double-byte character.
+std::string RsCut(std::string name, size_t n = NameBytes) {
+    if (name.size() <= n) return name;
+    size_t at = 0;
+    while (at < n) {
+        const size_t step = static_cast<uint8_t>(name[at]) >= 0x81 ? 2 : 1;
+        if (at + step > n) break;
+        at += step;
+    }
+    name.resize(at);
+    return name;
+}
+
+bool RsIsOwnerKind(int32_t kind) { return kind == 60236 || kind == 60237; }
+
+// One record of either roster, as far as its form carries it.
+struct RsRecord {
+    int32_t id = 0;
+    uint8_t camp = 0, row = 0, column = 0, facing = 0;
+    int32_t life = 0;
+    int16_t label = 0;
+    uint16_t mask = 0;
+    uint8_t aboard = 0;
+    int32_t ownerId = 0;
+    std::optional<int32_t> maxLife;  // the long positioned form with its flag 1
+};
+
+// What the record's player looks like on the scene: its character, or for a player the scene does not
+// hold, its directory name (its id without one) and the default looks.
+struct RsPlayerLooks {
+    Tzor_Man* man = nullptr;
+    int32_t sceneIndex = 0;
+    std::string name;
+    int16_t figure = 0, face = 0;
+};
+
+RsPlayerLooks RsLooksOf(int32_t id) {
+    RsPlayerLooks looks;
+    auto* men = find<Tzor_ManManager>();
+    const int32_t index = men ? men->IndexOfId(id) : -1;
+    if (Tzor_Man* man = men ? men->GetMan(index) : nullptr) {
+        looks.man = man;
+        looks.sceneIndex = index;
+        looks.figure = man->GetFigure();
+        looks.face = man->GetFace();
+        std::string name = man->GetName();
+        const ManManagerHooks& h = Tzor_ManManager::Hooks();
+        if (h.crossServer && h.crossServer()) name = ShortenName(man->homeServer) + " " + name;
+        looks.name = RsCut(name);
+        return looks;
+    }
+    auto* players = find<Tzor_PlayerManager>();
+    const Tzor_Player* record = players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
+    looks.name = RsCut(record && !record->name.empty() ? record->name : std::to_string(id));
+    return looks;
+}
+
+int32_t RsOwnId() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->ownId : 0;
+}
+
+// Statuses 21..27 as the scene character shows them: 0 clears, 1 sets, any other value leaves it.
+void RsCopySceneStatuses(Human& h, const Tzor_Man* man) {
+    if (!man) return;
+    for (size_t t = 21; t <= 27; ++t) {
+        const uint8_t v = man->statusMarks[t];
+        if (v <= 1) h.statusSlots[t] = v;
+    }
+}
+
+void RsSetStatuses(Human& h, uint16_t mask) {
+    for (uint32_t t = 1; t <= 27; ++t) h.statusSlots[t] = BattleIsStatusSet(t, mask) ? 1 : 0;
+}
+
+void RsSetPositions(TKesh_Fight& f, Human& h) {
+    const BattleCell& cell = f.Cell(h.row, h.column);
+    h.screenX = h.targetX = cell.screenX - ShiftX;
+    h.screenY = h.targetY = cell.screenY - ShiftY;
+}
+
+// A record that arrives with no life left is down at once; it never stood on the field, so it has no
+// footprint to take off.
+void RsMarkDownOnArrival(TKesh_Fight& f, Human& h) {
+    if (!h.inUse || h.life > 0 || h.defeated) return;
+    h.life = 0;
+    h.defeated = 1;
+    h.gauge = 0;
+    h.actionState = 0;
+    f.outcomeRequest = 1;
+}
+
+// The unit slot of a unit id; RangeError past the units table.
+int32_t RsUnitSlot(int32_t id) {
+    const int32_t slot = (id % UnitIdBase) / UnitIdStep;
+    if (slot < 0 || slot >= TKesh_Fight::UnitCount) throw RangeError();
+    return slot;
+}
+
+int32_t RsUnitKind(int32_t id) {
+    const int32_t kind = id % UnitIdStep;
+    if (kind >= KindCount) throw RangeError();
+    return kind;
+}
+
+void RsCheckCell(uint8_t row, uint8_t column) {
+    if (row > TKesh_Fight::HighestCell || column > TKesh_Fight::HighestCell) throw RangeError();
+}
+
+// The NPC record's name, looks, life and footprint bytes for a unit of the kind.
+void RsFillFromNpc(TKesh_Fight& f, int32_t slot, Human& u) {
+    const DeploymentHooks& h = TheDeploymentHooks();
+    u.npcRecord = h.npcIndex ? h.npcIndex(u.kind) : -1;
+    const std::optional<DeploymentHooks::NpcRecord> npc =
+        u.npcRecord >= 0 && h.npcRecord ? h.npcRecord(u.npcRecord) : std::nullopt;
+    const DeploymentHooks::NpcRecord r = npc.value_or(DeploymentHooks::NpcRecord{});
+    u.maxLife = r.maxLife;
+    u.footprintCode = r.footprint;
+    u.footprintValue = static_cast<uint8_t>(r.footprint % 10);
+    u.footprintShape = static_cast<uint8_t>(r.footprint / 10);
+    f.SetUnitFootprintSize(slot);
+}
+
+std::string RsNpcName(const Human& u) {
+    const DeploymentHooks& h = TheDeploymentHooks();
+    if (u.labelNumber != 0) return h.objectName ? h.objectName(static_cast<uint16_t>(u.labelNumber)) : std::string();
+    const std::optional<DeploymentHooks::NpcRecord> npc =
+        u.npcRecord >= 0 && h.npcRecord ? h.npcRecord(u.npcRecord) : std::nullopt;
+    return npc ? npc->name : std::string();
+}
+
+void RsOwnerTableLife(Human& u) {
+    if (!RsIsOwnerKind(u.kind) || u.ownerId == 0) return;
+    const DeploymentHooks& h = TheDeploymentHooks();
+    if (const std::optional<int32_t> life = h.listedMaxLife ? h.listedMaxLife(u.ownerId) : std::nullopt)
+        u.maxLife = *life;
+}
+
+// The life a mode-11 hero starts with, for heroes 1..36; 0 changes nothing.
+std::optional<int32_t> RsHeroLife(uint8_t hero) {
+    if (hero == 0) return std::nullopt;
+    if (hero > 36) throw RangeError();
+    if (hero <= 12) return 40000;
+    if (hero <= 24) return 30000;
+    switch (hero) {
+        case 28: return 12000;
+        case 29: return 15000;
+        case 31: return 18000;
+        case 32: return 21000;
+        case 25: case 26: case 27: case 30: case 33: return 20000;
+        default: return 50000;  // 34..36
+    }
+}
+
+// Reads one record of the positioned roster; RangeError when the record does not hold its fields.
+RsRecord RsReadPositioned(std::string_view body, size_t at, size_t size, bool longForm) {
+    bytes::Cursor c(body.substr(0, std::min(body.size(), at + size)), at);
+    RsRecord r;
+    r.id = c.I32();
+    r.camp = c.U8();
+    r.row = c.U8();
+    r.column = c.U8();
+    r.facing = c.U8();
+    r.life = c.I32();
+    r.label = c.I16();
+    r.mask = longForm ? c.U16() : c.U8();
+    r.aboard = c.U8();
+    r.ownerId = c.I32();
+    c.Require();
+    if (longForm) {
+        const uint8_t flag = c.U8();
+        const int32_t value = c.I32();
+        c.Require();
+        if (flag == 1) r.maxLife = value;
+    }
+    RsCheckCell(r.row, r.column);
+    return r;
+}
+
+void RsOwnPositioned(TKesh_Fight& f, const RsRecord& r) {
+    Human& me = f.fighters[0];
+    const RsPlayerLooks looks = RsLooksOf(r.id);
+    me.id = me.kind = r.id;
+    me.listIndex = static_cast<uint8_t>(f.random.Draw(250));
+    me.sceneIndex = looks.sceneIndex;
+    me.figure = looks.figure;
+    me.face = looks.face;
+    me.name = looks.name;
+    me.inUse = 1;
+    me.camp = r.camp;
+    f.NoteCampNumber(r.camp);
+    me.row = r.row;
+    me.column = r.column;
+    me.facing = r.facing;
+    me.life = r.life;
+    me.labelNumber = r.label;
+    me.carried = r.aboard;
+    if (me.carried) me.row = me.column = 0;
+    if (me.mountIndex >= 0 && me.mountIndex < TKesh_Fight::UnitCount &&
+        f.units[static_cast<size_t>(me.mountIndex)].kind == RidableKind)
+        me.carried = 1;
+    me.ownerId = r.ownerId;
+    RsSetPositions(f, me);
+    if (f.battleKind == 28) {
+        const auto& party = TheBattleRosterLists().party;
+        me.partyMember = std::find(party.begin(), party.end(), r.id) != party.end() ? 1 : 0;
+    }
+    me.drawState = f.keptOwnRecord.drawState;
+    me.drawState2 = f.keptOwnRecord.drawState2;
+    me.defeated = 0;
+    RsMarkDownOnArrival(f, me);
+}
+
+// Modes 13 and 11: the fighter's class from the scene controller's lists and the life that goes with it.
+void RsApplyClass(TKesh_Fight& f, Human& h, int32_t id) {
+    const BattleRosterLists& lists = TheBattleRosterLists();
+    if (f.battleKind == 13) {
+        const auto it = std::find_if(lists.classes.begin(), lists.classes.end(),
+                                     [id](const BattleRosterLists::ClassEntry& e) { return e.id == id; });
+        if (it != lists.classes.end()) {
+            if (it->classNumber < 1 || it->classNumber > 23) throw RangeError();
+            h.heroIndex = it->classNumber;
+            const DeploymentHooks& dh = TheDeploymentHooks();
+            if (const auto hero = dh.mode13Hero ? dh.mode13Hero(it->classNumber) : std::nullopt)
+                h.maxLife = hero->life;
+            h.classExtra = it->extra;
+        }
+    } else if (f.battleKind == 11) {
+        const auto it = std::find_if(lists.heroes.begin(), lists.heroes.end(),
+                                     [id](const BattleRosterLists::HeroEntry& e) { return e.id == id; });
+        if (it != lists.heroes.end()) h.heroIndex = it->hero;
+        h.innerPower = 1000;
+        if (const std::optional<int32_t> life = RsHeroLife(h.heroIndex)) h.life = h.maxLife = *life;
+    }
+}
+
+void RsOtherPositioned(TKesh_Fight& f, const RsRecord& r, size_t k) {
+    int32_t slot = -1;
+    for (int32_t i = 1; i < TKesh_Fight::FighterCount; ++i)
+        if (!f.fighters[static_cast<size_t>(i)].inUse) {
+            slot = i;
+            break;
+        }
+    if (slot < 0) return;
+    Human& h = f.fighters[static_cast<size_t>(slot)];
+    const RsPlayerLooks looks = RsLooksOf(r.id);
+    h.id = h.kind = r.id;
+    h.listIndex = static_cast<uint8_t>(k);
+    h.sceneIndex = looks.sceneIndex;
+    h.figure = looks.figure;
+    h.face = looks.face;
+    h.name = looks.name;
+    h.inUse = 1;
+    h.camp = r.camp;
+    f.NoteCampNumber(r.camp);
+    h.row = r.row;
+    h.column = r.column;
+    h.facing = r.facing;
+    h.life = r.life;
+    if (!looks.man && f.battleKind != 12) h.life = 0;
+    // The scene character carries no life of its own: the record's is the most known.
+    h.maxLife = h.life;
+    h.labelNumber = r.label;
+    RsApplyClass(f, h, r.id);
+    RsSetStatuses(h, r.mask);
+    RsCopySceneStatuses(h, looks.man);
+    h.carried = r.aboard;
+    if (h.carried) h.row = h.column = 0;
+    if (h.mountIndex >= 0 && h.mountIndex < TKesh_Fight::UnitCount &&
+        f.units[static_cast<size_t>(h.mountIndex)].kind == RidableKind)
+        h.carried = 0;
+    h.ownerId = r.ownerId;
+    h.defeated = 0;
+    RsSetPositions(f, h);
+    if (r.maxLife) h.maxLife = *r.maxLife;
+    RsMarkDownOnArrival(f, h);
+    if (h.life > 0) f.AddFootprint(h.row, h.column, 0, h.camp, 0);
+}
+
+void RsUnitPositioned(TKesh_Fight& f, const RsRecord& r) {
+    const int32_t slot = RsUnitSlot(r.id);
+    const int32_t kind = RsUnitKind(r.id);
+    Human& u = f.units[static_cast<size_t>(slot)];
+    if (u.inUse) return;
+    u.id = r.id;
+    u.kind = kind;
+    u.inUse = 1;
+    u.camp = r.camp;
+    f.NoteCampNumber(r.camp);
+    u.row = r.row;
+    u.column = r.column;
+    u.facing = r.facing;
+    if (RsIsOwnerKind(kind) && r.facing == 255) {
+        u.facingDefaulted = 1;
+        u.facing = f.fighters[0].facing;
+    } else if (f.battleKind == 7 && kind >= 22074 && kind <= 22108 && r.facing == 0) {
+        u.facing = 3;
+    }
+    RsSetPositions(f, u);
+    u.life = r.life;
+    RsFillFromNpc(f, slot, u);
+    u.labelNumber = r.label;
+    RsSetStatuses(u, r.mask);
+    u.carried = r.aboard;
+    u.ownerId = r.ownerId;
+    if (r.maxLife) u.maxLife = *r.maxLife;
+    if (u.ownerId > 0 && u.ownerId < 2 * UnitIdBase)
+        for (int32_t i = 0; i < TKesh_Fight::FighterCount; ++i)
+            if (f.fighters[static_cast<size_t>(i)].id == u.ownerId) {
+                u.ownerIndex = i;
+                break;
+            }
+    if (kind == RidableKind) u.carried = u.ownerId != f.fighters[0].id ? 1 : 0;
+    if (kind == EscortKind && u.ownerIndex >= 0 && u.ownerIndex < TKesh_Fight::FighterCount)
+        u.maxLife = f.fighters[static_cast<size_t>(u.ownerIndex)].maxLife;
+    RsOwnerTableLife(u);
+    u.defeated = 0;
+    u.name = RsCut(RsNpcName(u));
+    RsMarkDownOnArrival(f, u);
+    const std::string& override = f.unitNameOverrides[static_cast<size_t>(slot)];
+    if (!override.empty()) u.name = RsCut(override.substr(0, OverrideBytes));
+    if (u.life > 0) f.AddFootprint(u.row, u.column, u.footprintShape, u.camp, 0);
+    if (BattleSetUnitBehaviour(f, slot)) u.behaviour = f.behaviourProfiles[static_cast<size_t>(slot)];
+}
+
+void RsAfterRoster(TKesh_Fight& f) {
+    if (auto* screen = find<TKesh>()) screen->battleInfoReady = true;
+    f.UpdateUnitCounts();
+    f.CountCampMembers();
+    f.mergeNeeded = f.rangeRefresh = f.outcomeRequest = f.fightersMoved = 1;
+}
+
+// The record size of a roster whose records fill the body after its type byte and two head bytes;
+// RangeError for no records.
+size_t RsRecordSize(std::string_view body, size_t n) {
+    if (n == 0) throw RangeError();
+    return (body.size() - 3) / n;
+}
+
+}  // namespace
+
+void BattleReadRoster(const std::string& body) {
+    auto* fight = find<TKesh_Fight>();
+    if (!fight) return;
+    TKesh_Fight& f = *fight;
+    bytes::Cursor head(body, 1);
+    const uint16_t n = head.U16();
+    head.Require();
+    const size_t size = RsRecordSize(body, n);
+    const bool longForm = size != 20;
+    f.ShowEventPlaceName();
+    const int32_t own = RsOwnId();
+    for (size_t k = 0; k < n; ++k) {
+        const RsRecord r = RsReadPositioned(body, 3 + k * size, size, longForm);
+        if (r.id >= UnitIdBase) RsUnitPositioned(f, r);
+        else if (r.id == own && own != 0) RsOwnPositioned(f, r);
+        else RsOtherPositioned(f, r, k);
+    }
+    RsAfterRoster(f);
+}
+
+void BattleReadCampRoster(const std::string& body) {
+    auto* fight = find<TKesh_Fight>();
+    if (!fight) return;
+    TKesh_Fight& f = *fight;
+    bytes::Cursor head(body, 1);
+    const uint8_t n = head.U8();
+    const uint8_t camp = head.U8();
+    head.Require();
+    const size_t size = RsRecordSize(body, n);
+    const bool longForm = size != 11;
+    const int32_t own = RsOwnId();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t at = 3 + k * size;
+        bytes::Cursor c(std::string_view(body).substr(0, std::min(body.size(), at + size)), at);
+        RsRecord r;
+        r.id = c.I32();
+        r.life = c.I32();
+        r.label = c.I16();
+        r.mask = longForm ? c.U16() : c.U8();
+        c.Require();
+        if (r.id >= UnitIdBase) {
+            const int32_t slot = RsUnitSlot(r.id);
+            const int32_t kind = RsUnitKind(r.id);
+            Human& u = f.units[static_cast<size_t>(slot)];
+            if (u.inUse) continue;
+            u.inUse = 1;
+            u.listIndex = static_cast<uint8_t>(k);
+            u.id = r.id;
+            u.kind = kind;
+            u.life = r.life;
+            RsFillFromNpc(f, slot, u);
+            u.labelNumber = r.label;
+            const DeploymentHooks& h = TheDeploymentHooks();
+            u.name = RsCut(h.objectName ? h.objectName(static_cast<uint16_t>(r.label)) : std::string());
+            RsSetStatuses(u, r.mask);
+            RsOwnerTableLife(u);
+            u.defeated = 0;
+            u.camp = camp;
+            f.NoteCampNumber(camp);
+            continue;
+        }
+        int32_t slot = 0;
+        if (r.id != own || own == 0) {
+            slot = -1;
+            for (int32_t i = 1; i < TKesh_Fight::FighterCount && slot < 0; ++i) {
+                const Human& h = f.fighters[static_cast<size_t>(i)];
+                if (!h.inUse || h.id == r.id) slot = i;
+            }
+            if (slot < 0) continue;
+        }
+        Human& h = f.fighters[static_cast<size_t>(slot)];
+        const RsPlayerLooks looks = RsLooksOf(r.id);
+        h.inUse = 1;
+        h.listIndex = static_cast<uint8_t>(k);
+        h.id = r.id;
+        h.sceneIndex = looks.sceneIndex;
+        h.figure = looks.figure;
+        h.face = looks.face;
+        h.name = looks.name;
+        h.life = r.life;
+        h.labelNumber = r.label;
+        h.defeated = 0;
+        h.camp = camp;
+        f.NoteCampNumber(camp);
+        if (slot != 0) {
+            if (!looks.man) h.life = 0;
+            h.maxLife = std::max(h.maxLife, h.life);
+            RsSetStatuses(h, r.mask);
+            RsCopySceneStatuses(h, looks.man);
+        }
+    }
+    if (auto* screen = find<TKesh>()) screen->battleInfoReady = true;
+    f.UpdateUnitCounts();
+    f.CountCampMembers();
+    f.mergeNeeded = f.rangeRefresh = f.outcomeRequest = 1;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The two roster messages of a running battle: the positioned roster (220) fills the fighters and units
+// tables with cells, facings, life and statuses; the camp roster (221) fills one camp without positions.
+// Both take the whole message body, type byte first. A field past the end of the body, a slot, cell,
+// class or status outside its table, or a record count of 0 ends the message: the records already taken
+// stay, and the after-roster steps do not run.
+#include <array>
+#include <cstdint>
+#include <string>
+
+// What the scene controller knows of the battle's players before the rosters come.
+struct BattleRosterLists {
+    struct ClassEntry {
+        int32_t id = 0;
+        uint8_t classNumber = 0, extra = 0;
+    };
+    struct HeroEntry {
+        int32_t id = 0;
+        uint8_t hero = 0;
+    };
+    std::array<ClassEntry, 80> classes{};  // battle mode 13
+    std::array<HeroEntry, 10> heroes{};    // battle mode 11
+    std::array<int32_t, 3> party{};        // battle mode 28: the own party's ids (0 none)
+};
+BattleRosterLists& TheBattleRosterLists();
+
+// Outside a battle both do nothing.
+void BattleReadRoster(const std::string& body);
+void BattleReadCampRoster(const std::string& body);

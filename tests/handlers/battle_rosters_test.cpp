@@ -1,0 +1,251 @@
+// The positioned (220) and camp (221) rosters as they fill the fighters and units tables.
+#include <gtest/gtest.h>
+
+#include "base/bytes.h"
+#include "base/global.h"
+#include "battle/cell_grid.h"
+#include "battle/deployment.h"
+#include "battle/field_codec.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+#include "handlers/battle_rosters.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+constexpr int32_t RstOwnId = 500, RstOtherId = 600, RstAbsentId = 700;
+
+int32_t RstUnitId(int32_t slot, int32_t kind) { return 100000000 + slot * 100000 + kind; }
+
+// One record of the positioned roster; the long form carries a 16-bit mask and the maximum-life pair.
+struct RstPositioned {
+    int32_t id = 0;
+    uint8_t camp = 1, row = 3, column = 4, facing = 2;
+    int32_t life = 100;
+    int16_t label = 0;
+    uint16_t mask = 0;
+    uint8_t aboard = 0;
+    int32_t owner = 0;
+    uint8_t maxFlag = 0;
+    int32_t maxLife = 0;
+};
+
+std::string RstRoster(const std::vector<RstPositioned>& records, bool longForm) {
+    std::string s(1, static_cast<char>(220));
+    bytes::PutU16(s, static_cast<uint16_t>(records.size()));
+    for (const RstPositioned& r : records) {
+        bytes::PutI32(s, r.id);
+        s += bytes::Of({r.camp, r.row, r.column, r.facing});
+        bytes::PutI32(s, r.life);
+        bytes::PutU16(s, static_cast<uint16_t>(r.label));
+        if (longForm) bytes::PutU16(s, r.mask);
+        else bytes::PutU8(s, static_cast<uint8_t>(r.mask));
+        bytes::PutU8(s, r.aboard);
+        bytes::PutI32(s, r.owner);
+        if (longForm) {
+            bytes::PutU8(s, r.maxFlag);
+            bytes::PutI32(s, r.maxLife);
+        }
+    }
+    return s;
+}
+
+struct RstCampRecord {
+    int32_t id = 0, life = 50;
+    int16_t label = 0;
+    uint8_t mask = 0;
+};
+
+std::string RstCampRoster(uint8_t camp, const std::vector<RstCampRecord>& records) {
+    std::string s = bytes::Of({221, static_cast<int>(records.size()), camp});
+    for (const RstCampRecord& r : records) {
+        bytes::PutI32(s, r.id);
+        bytes::PutI32(s, r.life);
+        bytes::PutU16(s, static_cast<uint16_t>(r.label));
+        bytes::PutU8(s, r.mask);
+    }
+    return s;
+}
+
+struct RstBench : ::testing::Test {
+    TKesh_Fight* fight = nullptr;
+    void SetUp() override {
+        fight = &make<TKesh_Fight>();
+        make<TKesh>();
+        auto& players = make<Tzor_PlayerManager>();
+        auto& men = make<Tzor_ManManager>();
+        men.ownId = RstOwnId;
+        for (auto [id, name, figure] : {std::tuple{RstOwnId, "me", 7}, std::tuple{RstOtherId, "other", 9}}) {
+            Tzor_Player* p = players.GetPlayer(players.AddPlayer(id));
+            p->name = name;
+            p->figure = static_cast<uint8_t>(figure);
+            men.AddMan(id);
+        }
+        // A player the directory knows but the scene does not show.
+        players.GetPlayer(players.AddPlayer(RstAbsentId))->name = "gone";
+        TheDeploymentHooks() = DeploymentHooks{};
+        TheDeploymentHooks().npcIndex = [](int32_t kind) { return kind; };
+        TheDeploymentHooks().npcRecord = [](int32_t) {
+            return std::optional(DeploymentHooks::NpcRecord{"wolf", 0, 300, 0});
+        };
+        TheDeploymentHooks().objectName = [](uint16_t n) { return "object" + std::to_string(n); };
+        TheBattleRosterLists() = BattleRosterLists{};
+    }
+    void TearDown() override {
+        TheDeploymentHooks() = DeploymentHooks{};
+        TheBattleRosterLists() = BattleRosterLists{};
+        destroy<Tzor_ManManager>();
+        destroy<Tzor_PlayerManager>();
+        destroy<TKesh>();
+        destroy<TKesh_Fight>();
+    }
+    Human& F(size_t i) { return fight->fighters[i]; }
+    Human& U(size_t i) { return fight->units[i]; }
+};
+
+TEST_F(RstBench, ShortFormPutsTheOwnPlayerInSlotZeroOthersInFreeSlotsAndUnitsInTheirIdSlot) {
+    F(1).inUse = 1;  // slot 1 taken before: the other player goes to slot 2
+    BattleReadRoster(RstRoster({{.id = RstUnitId(7, 4321), .camp = 2, .row = 9, .column = 9, .life = 80},
+                             {.id = RstOwnId, .camp = 1, .row = 5, .column = 6, .mask = 0xFF},
+                             {.id = RstOtherId, .camp = 3, .row = 7, .column = 8, .life = 90, .mask = 0x10}},
+                            false));
+    EXPECT_EQ(F(0).id, RstOwnId);
+    EXPECT_EQ(F(0).name, "me");
+    EXPECT_EQ(F(0).figure, 7);
+    EXPECT_EQ(F(0).row, 5);
+    for (size_t t = 1; t <= 27; ++t) EXPECT_EQ(F(0).statusSlots[t], 0) << "own status " << t;
+    EXPECT_EQ(fight->Cell(5, 6).totalOccupancy + fight->Cell(5, 6).occupancy[1], 0) << "the own record leaves no footprint";
+    EXPECT_GT(fight->Cell(7, 8).occupancy[3], 0) << "the other player stands on its cell";
+
+    EXPECT_EQ(F(2).id, RstOtherId);
+    EXPECT_EQ(F(2).listIndex, 2);
+    EXPECT_EQ(F(2).figure, 9);
+    EXPECT_EQ(F(2).life, 90);
+    EXPECT_GE(F(2).maxLife, 90);
+    for (uint32_t t = 1; t <= 20; ++t) EXPECT_EQ(F(2).statusSlots[t], BattleIsStatusSet(t, 0x10) ? 1 : 0) << t;
+    EXPECT_EQ(F(2).statusSlots[27], 0) << "statuses 21..27 follow the scene character";
+
+    EXPECT_EQ(U(7).kind, 4321);
+    EXPECT_EQ(U(7).name, "wolf");
+    EXPECT_EQ(U(7).maxLife, 300);
+    EXPECT_EQ(U(7).camp, 2);
+    EXPECT_EQ(fight->highestCamp, 3);
+    EXPECT_TRUE(the<TKesh>().battleInfoReady);
+    EXPECT_EQ(fight->usedFighters, 3);
+    EXPECT_EQ(fight->usedUnits, 8);
+}
+
+TEST_F(RstBench, AbsentPlayersShowTheirDirectoryNameAndDefaultLooksWithNoLife) {
+    BattleReadRoster(RstRoster({{.id = RstAbsentId, .life = 70}, {.id = 801, .life = 70}}, false));
+    EXPECT_EQ(F(1).name, "gone");
+    EXPECT_EQ(F(2).name, "801");
+    EXPECT_EQ(F(1).figure, 0) << "never the own character's looks";
+    EXPECT_EQ(F(1).life, 0);
+    EXPECT_EQ(F(1).defeated, 1);
+}
+
+TEST_F(RstBench, LongFormAppliesTheMaximumLifeOnlyWhenFlagged) {
+    BattleReadRoster(RstRoster({{.id = RstOtherId, .life = 90, .mask = 0x4000, .maxFlag = 1, .maxLife = 5000},
+                             {.id = RstOtherId, .life = 90, .maxFlag = 0, .maxLife = 5000},
+                             {.id = RstOwnId, .life = 90, .maxFlag = 1, .maxLife = 5000}},
+                            true));
+    EXPECT_EQ(F(1).maxLife, 5000);
+    EXPECT_EQ(F(2).id, RstOtherId) << "a player already present takes a second slot";
+    EXPECT_EQ(F(2).maxLife, 90);
+    EXPECT_NE(F(0).maxLife, 5000) << "not for the own record";
+}
+
+TEST_F(RstBench, ModeElevenGivesTheHeroLifeWhateverTheRecordSays) {
+    fight->battleKind = 11;
+    TheBattleRosterLists().heroes[4] = {RstOtherId, 30};
+    BattleReadRoster(RstRoster({{.id = RstOtherId, .life = 7}}, false));
+    EXPECT_EQ(F(1).heroIndex, 30);
+    EXPECT_EQ(F(1).life, 20000);
+    EXPECT_EQ(F(1).maxLife, 20000);
+    EXPECT_EQ(F(1).innerPower, 1000);
+}
+
+TEST_F(RstBench, RidableUnitIsBoardedOnlyWhenAnotherPlayerOwnsIt) {
+    BattleReadRoster(RstRoster({{.id = RstOwnId},
+                             {.id = RstUnitId(1, 38179), .owner = RstOwnId},
+                             {.id = RstUnitId(2, 38179), .owner = RstOtherId}},
+                            false));
+    EXPECT_EQ(U(1).carried, 0);
+    EXPECT_EQ(U(2).carried, 1);
+    EXPECT_EQ(U(1).ownerIndex, 0);
+}
+
+TEST_F(RstBench, CampRosterReusesThePlayersSlotUnlessAFreeOneComesFirst) {
+    F(1).inUse = 1;
+    F(1).id = RstOtherId;
+    F(3).inUse = 1;
+    F(3).id = 999;
+    BattleReadCampRoster(RstCampRoster(4, {{.id = RstOtherId, .life = 60, .mask = 1},
+                                        {.id = 999, .life = 60},
+                                        {.id = RstUnitId(3, 77), .life = 40, .label = 12}}));
+    EXPECT_EQ(F(1).life, 60);
+    EXPECT_EQ(F(1).camp, 4);
+    for (uint32_t t = 1; t <= 20; ++t) EXPECT_EQ(F(1).statusSlots[t], BattleIsStatusSet(t, 1) ? 1 : 0) << t;
+    EXPECT_EQ(F(2).id, 999) << "the free slot 2 comes before the player's slot 3";
+    EXPECT_EQ(U(3).name, "object12");
+    EXPECT_EQ(U(3).life, 40);
+    EXPECT_EQ(fight->highestCamp, 4);
+}
+
+// Each bad record ends the message: the record before it stays, the after-roster steps do not run.
+TEST_F(RstBench, ABadFieldEndsTheMessageKeepingEarlierRecords) {
+    struct Case {
+        const char* what;
+        std::string body;
+        bool firstKept;
+    };
+    const RstPositioned good{.id = RstOtherId};
+    std::string shortRecord = RstRoster({good, good}, false);
+    shortRecord.resize(shortRecord.size() - 2);  // records of 19 bytes, too short for the owner id
+    const std::vector<Case> cases = {
+        {"unit slot 253", RstRoster({good, {.id = RstUnitId(253, 10)}}, false), true},
+        {"count 0", bytes::Of({220, 0, 0}) + std::string(20, '\0'), false},
+        {"row 251", RstRoster({good, {.id = RstOtherId, .row = 251}}, false), true},
+        {"column 255", RstRoster({good, {.id = RstUnitId(4, 10), .column = 255}}, false), true},
+        {"record too short", shortRecord, false},
+        {"camp roster count 0", bytes::Of({221, 0, 1}) + std::string(11, '\0'), false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        EXPECT_NO_THROW(
+            try {
+                if (c.body[0] == '\xDD') BattleReadCampRoster(c.body);
+                else BattleReadRoster(c.body);
+                ADD_FAILURE() << c.what << ": not ended";
+            } catch (const RangeError&) {})
+            << c.what;
+        EXPECT_EQ(F(1).inUse, c.firstKept ? 1 : 0) << c.what;
+        EXPECT_FALSE(the<TKesh>().battleInfoReady) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(RstBench, EveryMaskBitSetsOnlyStatusesOneToTwentySeven) {
+    BattleReadRoster(RstRoster({{.id = RstOtherId, .mask = 0xFFFF}}, true));
+    int set = 0;
+    for (size_t t = 1; t <= 27; ++t) set += F(1).statusSlots[t];
+    EXPECT_GT(set, 0);
+    EXPECT_EQ(F(1).statusSlots[0], 0);
+}
+
+TEST_F(RstBench, ModeFourteenKeepsTheFirstSavedPlaceName) {
+    fight->battleKind = 14;
+    fight->setup.battleNumber = 645500;
+    std::string panel = "town";
+    TheBattleGridHooks().placeName = [&panel] { return panel; };
+    TheBattleStateHooks().setPlaceName = [&panel](const std::string& name) { panel = name; };
+    BattleReadRoster(RstRoster({{.id = RstOtherId}}, false));
+    BattleReadRoster(RstRoster({{.id = RstOtherId}}, false));
+    EXPECT_EQ(fight->savedPlaceName, "town");
+    EXPECT_NE(panel, "town");
+    TheBattleGridHooks() = BattleGridHooks{};
+    TheBattleStateHooks() = BattleStateHooks{};
+}
+
+}  // namespace
