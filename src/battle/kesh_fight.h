@@ -211,7 +211,6 @@ struct Human {
     int32_t sceneIndex = 0;          // fighters: the player's index among the scene characters, 0 absent
     int16_t figure = 0, face = 0;    // the looks the record is drawn with
     int16_t labelNumber = 0;         // units: 0 the NPC's name, else the scene object whose name it takes
-    int16_t classExtra = 0;          // battle mode 13: the extra byte of the fighter's class entry
     uint8_t partyMember = 0;         // battle mode 28: the fighter is in the own party
     uint8_t drawState = 0, drawState2 = 0;
     uint8_t facingDefaulted = 0;     // kinds 60236 and 60237 came without a facing and took the own one

@@ -7,6 +7,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "handlers/battle_pace.h"
+#include "handlers/battle_rosters.h"
 
 BattleMessageHooks& TheBattleMessageHooks() {
     static BattleMessageHooks hooks;
@@ -36,6 +37,8 @@ using Handler = void (*)(TKesh_Fight&, uint8_t type, const std::string& body);
 void ToSlot(TKesh_Fight&, uint8_t type, const std::string& body) { TheBattleMessageHooks().apply(type, body); }
 void OwnTurn(TKesh_Fight& fight, uint8_t, const std::string&) { BattleOwnTurn(fight); }
 void PaceList(TKesh_Fight& fight, uint8_t, const std::string& body) { BattlePaceList(fight, body); }
+void Roster(TKesh_Fight&, uint8_t, const std::string& body) { BattleReadRoster(body); }
+void CampRoster(TKesh_Fight&, uint8_t, const std::string& body) { BattleReadCampRoster(body); }
 
 struct Row {
     uint8_t type;
@@ -56,8 +59,8 @@ constexpr Row Rows[] = {
     {217, ToSlot, "value list with no effect on the client"},
     {218, nullptr, "nothing"},
     {219, ToSlot, "fighters join the battle"},
-    {220, ToSlot, "positioned roster"},
-    {221, ToSlot, "camp roster"},
+    {220, Roster, "positioned roster"},
+    {221, CampRoster, "camp roster"},
     {222, ToSlot, "action phase of one fighter or unit"},
     {223, ToSlot, "the own action gauge becomes full"},
     {224, ToSlot, "scores of fighters and units"},
