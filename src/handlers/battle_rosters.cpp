@@ -208,22 +208,28 @@ RsRecord RsReadPositioned(std::string_view body, size_t at, size_t size, bool lo
     return r;
 }
 
+// What every placed player takes from its record and the scene character: identity, looks, camp, cell.
+RsPlayerLooks RsPlacePlayer(TKesh_Fight& f, Human& h, const RsRecord& r, uint8_t listIndex) {
+    const RsPlayerLooks looks = RsLooksOf(r.id);
+    h.id = h.kind = r.id;
+    h.listIndex = listIndex;
+    h.sceneIndex = looks.sceneIndex;
+    h.figure = looks.figure;
+    h.face = looks.face;
+    h.name = looks.name;
+    h.inUse = 1;
+    h.camp = r.camp;
+    f.NoteCampNumber(r.camp);
+    h.row = r.row;
+    h.column = r.column;
+    h.facing = r.facing;
+    h.life = r.life;
+    return looks;
+}
+
 void RsOwnPositioned(TKesh_Fight& f, const RsRecord& r) {
     Human& me = f.fighters[0];
-    const RsPlayerLooks looks = RsLooksOf(r.id);
-    me.id = me.kind = r.id;
-    me.listIndex = static_cast<uint8_t>(f.random.Draw(250));
-    me.sceneIndex = looks.sceneIndex;
-    me.figure = looks.figure;
-    me.face = looks.face;
-    me.name = looks.name;
-    me.inUse = 1;
-    me.camp = r.camp;
-    f.NoteCampNumber(r.camp);
-    me.row = r.row;
-    me.column = r.column;
-    me.facing = r.facing;
-    me.life = r.life;
+    RsPlacePlayer(f, me, r, static_cast<uint8_t>(f.random.Draw(250)));
     me.labelNumber = r.label;
     me.carried = r.aboard;
     if (me.carried) me.row = me.column = 0;
@@ -274,20 +280,7 @@ void RsOtherPositioned(TKesh_Fight& f, const RsRecord& r, size_t k) {
         }
     if (slot < 0) return;
     Human& h = f.fighters[static_cast<size_t>(slot)];
-    const RsPlayerLooks looks = RsLooksOf(r.id);
-    h.id = h.kind = r.id;
-    h.listIndex = static_cast<uint8_t>(k);
-    h.sceneIndex = looks.sceneIndex;
-    h.figure = looks.figure;
-    h.face = looks.face;
-    h.name = looks.name;
-    h.inUse = 1;
-    h.camp = r.camp;
-    f.NoteCampNumber(r.camp);
-    h.row = r.row;
-    h.column = r.column;
-    h.facing = r.facing;
-    h.life = r.life;
+    const RsPlayerLooks looks = RsPlacePlayer(f, h, r, static_cast<uint8_t>(k));
     if (!looks.man && f.battleKind != 12) h.life = 0;
     // The scene character carries no life of its own: the record's is the most known.
     h.maxLife = h.life;
