@@ -31,6 +31,8 @@ void WireBattleEntry();  // battle_entry_wiring.cpp
 void UnwireBattleEntry();
 void WireBattleSend();  // battle_send_wiring.cpp
 void UnwireBattleSend();
+void WireBattleMessages();  // battle_messages_wiring.cpp
+void UnwireBattleMessages();
 
 void WireBattle() {
     WireBattleFiles();
@@ -87,6 +89,7 @@ void WireBattle() {
     WireBattleValid();
     WireBattleEntry();
     WireBattleSend();
+    WireBattleMessages();
 }
 
 void UnwireBattle() {
@@ -106,4 +109,5 @@ void UnwireBattle() {
     UnwireBattleValid();
     UnwireBattleEntry();
     UnwireBattleSend();
+    UnwireBattleMessages();
 }

@@ -214,6 +214,18 @@ struct Human {
     uint8_t partyMember = 0;         // battle mode 28: the fighter is in the own party
     uint8_t drawState = 0, drawState2 = 0;
     uint8_t facingDefaulted = 0;     // kinds 60236 and 60237 came without a facing and took the own one
+
+    // ---- joins and camps (battle_joins.cpp) ----
+    // (joins)
+
+    // ---- walks (battle_walks.cpp) ----
+    // (walks)
+
+    // ---- actions and life values (battle_actions.cpp) ----
+    // (actions)
+
+    // ---- single-field updates (battle_updates.cpp) ----
+    // (updates)
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -766,6 +778,29 @@ public:
     bool placeNameSaved = false;
     // Per unit slot: the name the unit shows instead of its own (empty none; at most 30 bytes).
     std::array<std::string, UnitCount> unitNameOverrides{};
+
+    // ---- a combatant's fall, the outcome check and the idle countdown (combatant_fate.cpp) ----
+    // A combatant in use whose life is 0 or less and that is not yet down is marked down: life 0, gauges
+    // and actions reset, its footprint taken off, an outcome check asked for. `unit` picks the table; a slot
+    // outside it is a RangeError.
+    void MarkUnitDefeated(int32_t slot, bool unit);
+    // Asks for the outcome; with the force flag it is checked at once.
+    void CheckOutcome();
+    // A fighter of another camp joined: the battle's no-enemy countdown stops.
+    void StopIdleCountdown(uint8_t camp);
+    // (fate)
+
+    // ---- joins and camps (battle_joins.cpp) ----
+    // (joins)
+
+    // ---- walks (battle_walks.cpp) ----
+    // (walks)
+
+    // ---- actions and life values (battle_actions.cpp) ----
+    // (actions)
+
+    // ---- single-field updates (battle_updates.cpp) ----
+    // (updates)
 
 private:
     std::string musicBefore_;

@@ -6,8 +6,12 @@
 #include "base/global.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "handlers/battle_actions.h"
+#include "handlers/battle_joins.h"
 #include "handlers/battle_pace.h"
 #include "handlers/battle_rosters.h"
+#include "handlers/battle_updates.h"
+#include "handlers/battle_walks.h"
 
 BattleMessageHooks& TheBattleMessageHooks() {
     static BattleMessageHooks hooks;
@@ -39,6 +43,12 @@ void OwnTurn(TKesh_Fight& fight, uint8_t, const std::string&) { BattleOwnTurn(fi
 void PaceList(TKesh_Fight& fight, uint8_t, const std::string& body) { BattlePaceList(fight, body); }
 void Roster(TKesh_Fight&, uint8_t, const std::string& body) { BattleReadRoster(body); }
 void CampRoster(TKesh_Fight&, uint8_t, const std::string& body) { BattleReadCampRoster(body); }
+void Walk(TKesh_Fight& fight, uint8_t type, const std::string& body) { BattleCombatantWalk(fight, type, body); }
+void Join(TKesh_Fight& fight, uint8_t, const std::string& body) { BattleFightersJoin(fight, body); }
+void Camps(TKesh_Fight& fight, uint8_t, const std::string& body) { BattleCampAssignments(fight, body); }
+void Action(TKesh_Fight& fight, uint8_t, const std::string& body) { BattleActionStarts(fight, body); }
+void Life(TKesh_Fight& fight, uint8_t, const std::string& body) { BattleLifeValues(fight, body); }
+void Update(TKesh_Fight& fight, uint8_t type, const std::string& body) { BattleCombatantUpdate(fight, type, body); }
 
 struct Row {
     uint8_t type;
@@ -50,27 +60,27 @@ struct Row {
 constexpr Row Rows[] = {
     {198, OwnTurn, "own turn: the own gauge at the fastest pace"},
     {210, ToSlot, "battlefield markers and two single-value updates"},
-    {211, ToSlot, "a fighter walks to a cell"},
-    {212, ToSlot, "a unit walks to a cell"},
+    {211, Walk, "a fighter walks to a cell"},
+    {212, Walk, "a unit walks to a cell"},
     {213, PaceList, "action interval and move range of listed combatants"},
-    {214, ToSlot, "camp assignments"},
-    {215, ToSlot, "a combatant starts an action"},
-    {216, ToSlot, "life values of listed combatants"},
-    {217, ToSlot, "value list with no effect on the client"},
+    {214, Camps, "camp assignments"},
+    {215, Action, "a combatant starts an action"},
+    {216, Life, "life values of listed combatants"},
+    {217, nullptr, "value list with no effect on the client"},
     {218, nullptr, "nothing"},
-    {219, ToSlot, "fighters join the battle"},
+    {219, Join, "fighters join the battle"},
     {220, Roster, "positioned roster"},
     {221, CampRoster, "camp roster"},
-    {222, ToSlot, "action phase of one fighter or unit"},
-    {223, ToSlot, "the own action gauge becomes full"},
-    {224, ToSlot, "scores of fighters and units"},
-    {225, ToSlot, "status-effect values"},
+    {222, Update, "action phase of one fighter or unit"},
+    {223, Update, "the own action gauge becomes full"},
+    {224, Update, "scores of fighters and units"},
+    {225, Update, "status-effect values"},
     {226, ToSlot, "formation state of the own camp's fighters"},
-    {227, ToSlot, "new cell and facing of one fighter or unit"},
+    {227, Update, "new cell and facing of one fighter or unit"},
     {228, ToSlot, "items placed on or cleared from cells"},
     {229, ToSlot, "joint skill shown by a fighter"},
     {230, ToSlot, "a fighter or unit leaves the battlefield"},
-    {231, ToSlot, "facings of fighters and units"},
+    {231, Update, "facings of fighters and units"},
     {232, ToSlot, "a fighter picked up a cell's item"},
     {233, ToSlot, "an NPC unit joins"},
     {234, ToSlot, "a player's cart joins as a unit"},
