@@ -4,6 +4,7 @@
 // reads and writes its fields directly.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -206,6 +207,15 @@ struct Human {
     int32_t chargeInterval = 0;
     uint8_t chargeRunning = 0;
     uint8_t firearmArmed = 0;  // a firearm shot waits for its aimed click
+
+    // ---- pace (battle_pace.cpp) ----
+    // The record's mark picture ("014"), made by its first pace record, whose drawing state every pace
+    // record resets; and the two interval timers each pace record gives it anew, the weapon timer running
+    // from that record for weaponSpanMs.
+    std::shared_ptr<TKImage> markPicture;
+    std::array<uint8_t, 16> markDrawState{};
+    kesh::KTime weaponTimer, auxTimer;
+    int32_t weaponSpanMs = 0;
 
     // ---- rosters (battle_rosters.cpp) ----
     int32_t sceneIndex = 0;          // fighters: the player's index among the scene characters, 0 absent

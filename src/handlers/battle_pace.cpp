@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
+#include "battle/kesh_time.h"
 #include "battle/unit_behaviour.h"
 #include "features/events/hero_table.h"
 #include "handlers/battle_messages.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr uint16_t HalvingItem = 27173;  // worn, it halves the own move range
 constexpr int32_t ZoneInterval = 20;
+constexpr const char* MarkPictureName = "014";
+constexpr int32_t WeaponSpanMs = 5000;
 
 bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
@@ -43,6 +46,12 @@ void PaceFighter(TKesh_Fight& fight, Human& h, bool own, uint8_t interval, uint8
         src.quickChargeInterval = fight.fighters[0].actionInterval;
         fight.fighters[0].actionInterval = 1;
     }
+    if (!h.markPicture) h.markPicture = std::make_shared<TKImage>(MarkPictureName);
+    h.markDrawState.fill(0);
+    h.auxTimer = kesh::KTime{};
+    h.weaponTimer = kesh::KTime{};
+    h.weaponTimer.Start();
+    h.weaponSpanMs = WeaponSpanMs;
     if (mode == 5 && (h.roleKind == 1 || h.roleKind == 2)) {
         h.actionInterval = h.baseInterval = 45;
         h.moveRange = 6;

@@ -242,6 +242,23 @@ TEST_F(BattleIntake, TheOwnPaceUnderTheQuickChargeAndTheHalvingItem) {
     EXPECT_EQ(fight->fighters[0].moveRange, 5);
 }
 
+// A fighter's mark picture is made by its first pace record and kept by the next, whose record resets its
+// drawing state and starts a fresh weapon timer.
+TEST_F(BattleIntake, APaceRecordMakesTheMarkOnceAndRestartsTheFightersTimers) {
+    Human& other = fight->fighters[1];
+    BattleHandleMessage(213, PaceBody({{IntakeOtherId, 7, 5}}));
+    ASSERT_NE(other.markPicture, nullptr);
+    const TKImage* first = other.markPicture.get();
+    other.markDrawState[3] = 9;
+    other.weaponSpanMs = 0;
+    BattleHandleMessage(213, PaceBody({{IntakeOtherId, 7, 5}}));
+    EXPECT_EQ(other.markPicture.get(), first);
+    EXPECT_EQ(other.markDrawState[3], 0);
+    EXPECT_EQ(other.weaponSpanMs, 5000);
+    EXPECT_FALSE(other.weaponTimer.Idle());  // running from the record
+    EXPECT_TRUE(other.auxTimer.Idle());
+}
+
 TEST_F(BattleIntake, ThePaceListGivesUnitsTheirIntervalAndRangeByBattleModeAndKind) {
     TheBattlePaceSources().cartLives[1] = {IntakeOtherId, 900};
     TheBattlePaceSources().cartLives[7] = {IntakeOtherId, 1200};  // the later entry wins
