@@ -319,6 +319,10 @@ TEST_F(BattleActions, AUnitSlotPastTheTableEndsTheMessageKeepingTheRecordsBefore
     EXPECT_EQ(F(1).life, 100);
     EXPECT_EQ(F(2).life, 200);
     EXPECT_TRUE(notices.texts.empty()) << "the closing steps do not run";
+    // A record cut short is no record: no count, yet the closing steps run.
+    BattleHandleMessage(216, ActLifeBody({{ActOtherId, 60}}).substr(0, 8));
+    EXPECT_EQ(F(1).life, 100);
+    EXPECT_EQ(notices.texts.size(), 1u);
 }
 
 // ---- 216: closing steps ----
