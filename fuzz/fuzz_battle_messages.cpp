@@ -37,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
     BattleHandleMessage(type, body);
-    if (fight->mergeNeeded != 1 || fight->outcomeRequest != 0) __builtin_trap();
+    // Every message marks the tables stale; the outcome request is the handlers' own to raise again (life
+    // values, falls and arrivals do), so only the first flag says the intake ran.
+    if (fight->mergeNeeded != 1) __builtin_trap();
     return 0;
 }

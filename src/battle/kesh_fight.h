@@ -232,6 +232,24 @@ struct Human {
     // (walks)
 
     // ---- actions and life values (battle_actions.cpp) ----
+    uint8_t actionByte = 0;  // the second byte of the action the server announced
+    // Fighters: actions counted in the mode-14 battles whose units pick only fighters that have acted.
+    int32_t actionCount = 0;
+    // Fighters: while flashEnabled is set an announced action starts a short flash (the painter steps
+    // flashStep from 1 and ends it after 4).
+    uint8_t flashEnabled = 0, flashStep = 0;
+    // A life value was applied, and it raised the life (damagedCounter notes a drop).
+    uint8_t lifeChanged = 0, healed = 0;
+    // Fighters: four damage parts already shown on their own; a life value takes the flagged amounts off
+    // the damage it shows and clears them.
+    struct DamagePart {
+        int32_t flag = 0, amount = 0;
+    };
+    std::array<DamagePart, 4> damageParts{};
+    // Effect code 20: each life value flips the step, and the state ends when the step comes back to 0.
+    uint8_t toggleState = 0, toggleStep = 0;
+    // The own fighter: the own character's money at the last money notice (0: no notice yet).
+    uint32_t moneyNoted = 0;
     // (actions)
 
     // ---- single-field updates (battle_updates.cpp) ----
@@ -798,6 +816,8 @@ public:
     void CheckOutcome();
     // A fighter of another camp joined: the battle's no-enemy countdown stops.
     void StopIdleCountdown(uint8_t camp);
+    // The result code as it stood when the last outcome check began.
+    uint8_t previousOutcome = 0;
     // (fate)
 
     // ---- joins and camps (battle_joins.cpp) ----
