@@ -20,6 +20,7 @@
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle.h"
 #include "devserver/practice_battle_script.h"
+#include "devserver/practice_catalogue.h"
 #include "media/b_musicctrl.h"
 #include "media/sernsound.h"
 #include "media/zor_file.h"
@@ -113,6 +114,17 @@ TEST(PracticeBattleStream, TheServerStreamsItsScriptAndSavesWhatItSent) {
     EXPECT_FALSE(replay::ReadReplayFile(falling));
     EXPECT_FALSE(replay::ReadReplayFile(PracticeReplayFile({{replay::MaxReplayFrames, {"\xC6"}}})));
     EXPECT_TRUE(replay::ReadReplayFile(PracticeReplayFile({{replay::MaxReplayFrames - 1, {"\xC6"}}})));
+
+    // The server's log names each answer the client gives the stream by its codes.
+    const PracticeCatalogue catalogue = MakePracticeCatalogue();
+    const std::pair<std::string, std::string> answers[] = {{{char(49), char(28), char(5)}, "type 49/28, 3 bytes"},
+                                                           {{char(155), char(27)}, "type 155/27, 2 bytes"},
+                                                           {{char(155), char(17)}, "type 155/17, 2 bytes"}};
+    for (const auto& [answer, line] : answers) {
+        const CatalogueVerdict v = catalogue.Decode(answer, false);
+        EXPECT_EQ(v.kind, CatalogueVerdict::Kind::Taken);
+        EXPECT_EQ(v.Describe(), line);
+    }
 }
 
 struct StreamRoad : GameRoad {
