@@ -10,6 +10,7 @@
 #include "road_fixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -217,6 +218,23 @@ TEST_F(StreamRoad, TheServersStreamReplaysAlikeTwiceAndAsTranscribed) {
     const std::string path = StreamDataPath("practice_battle_stream.transcript");
     if (StreamRewrite()) std::ofstream(path, std::ios::binary) << Transcript(first);
     EXPECT_EQ(Transcript(first), StreamReadFile(path)) << "rewrite with QL_WRITE_TRANSCRIPT=1 after a handler change";
+}
+
+// The practice server streams the scripted battle to a client that stands in the hall, live, and saves
+// what it sent under the program folder: the very replay that is committed.
+TEST_F(StreamRoad, ThePracticeServerStreamsTheBattleLiveAndSavesTheCommittedReplay) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    const std::string saved = PracticeReplayPath();
+    ASSERT_EQ(saved.rfind(ProgramRoot(), 0), 0u);
+    ASSERT_EQ(server.StartPracticeBattle(PracticeBattleKind::Scripted), 1);
+    ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(saved); }, 400));
+    EXPECT_EQ(StreamReadFile(saved), StreamReadFile(StreamDataPath("practice_battle_stream.qlr")));
+    // The client went through the three battles and is back where it stood.
+    ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() == nullptr && the<Tzor_SceneCtrl>().sceneNumber == StreamHall; },
+                         100));
+    EXPECT_GE(Routed(209), 3u);
+    EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 
 // The answers the client sends to the stream, byte for byte: the escape line of battle 9601 (155/27)
