@@ -103,6 +103,14 @@ TEST(PracticeBattleStream, TheServerStreamsItsScriptAndSavesWhatItSent) {
     EXPECT_TRUE(sizes[220].count(3 + 2 * 20) && sizes[220].count(3 + 26));
     EXPECT_TRUE(sizes[211].count(1 + 6) && sizes[211].count(1 + 7));
 
+    // A stream's start that no roster follows sets nothing going.
+    PracticeBattle lone;
+    lone.replayPath = (dir / "lone.qlr").string();
+    NotePracticeBattle(lone, PracticeBattleStart(PracticeBattleKind::Scripted, 7, StreamHall)[0], 0, StreamHall, 1, 1);
+    NotePracticeBattle(lone, std::string(1, char(49)), 0, StreamHall, 1, 1);
+    EXPECT_TRUE(DuePracticeBattle(lone, 100000).empty());
+    EXPECT_FALSE(std::filesystem::exists(lone.replayPath));
+
     // The replay reader takes the file back frame for frame and refuses it cut anywhere or with a byte more.
     const std::optional<std::vector<replay::Frame>> frames = replay::ReadReplayFile(streamed.file);
     ASSERT_TRUE(frames.has_value());

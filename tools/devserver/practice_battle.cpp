@@ -150,6 +150,10 @@ namespace {
 
 // The scripted stream's frames sent so far (the whole stream, frame 0 included, goes into the replay).
 void PbKeepSent(PracticeBattle& battle, const std::string& sent, int64_t now) {
+    size_t kept = 0;
+    for (const PracticeStreamFrame& f : battle.sent) kept += f.messages.size();
+    // Whatever else goes out while the stream runs is kept too, up to a bound.
+    if (kept >= PracticeBattle::TranscriptCap) return;
     const auto frame = static_cast<uint32_t>((now - battle.streamAt) / PracticeFrameMs);
     if (battle.sent.empty() || battle.sent.back().frame != frame) battle.sent.push_back({frame, {}});
     battle.sent.back().messages.push_back(sent);
@@ -171,11 +175,18 @@ void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t
                         uint16_t y) {
     if (battle.streamAt >= 0) PbKeepSent(battle, sent, now);
     if (battle.streamArmed) {
+        // Only the host flag comes between the stream's start and its roster: anything else, and the
+        // stream is given up.
+        const bool hostFlag = !sent.empty() && static_cast<uint8_t>(sent[0]) == 235;
         if (const std::optional<int32_t> own = PbRosterFirstId(sent)) {
             battle.streamArmed = false;
             battle.stream = PracticeScriptedStream(*own, battle.scene, battle.x, battle.y);
             battle.streamNext = 1;  // frame 0 went out with this roster
             battle.endsAt = battle.streamAt + int64_t(battle.stream.back().frame) * PracticeFrameMs + PracticeBattleMs;
+        } else if (!hostFlag) {
+            battle.streamArmed = false;
+            battle.streamAt = -1;
+            battle.sent.clear();
         }
     }
     if (sent.empty() || static_cast<uint8_t>(sent[0]) != 209) return;
