@@ -236,6 +236,9 @@ TEST_F(StreamRoad, ThePracticeServerStreamsTheBattleLiveAndSavesTheCommittedRepl
     const std::string saved = PracticeReplayPath();
     ASSERT_EQ(saved.rfind(ProgramRoot(), 0), 0u);
     ASSERT_EQ(server.StartPracticeBattle(PracticeBattleKind::Scripted), 1);
+    // The later battles are fought in the supply field.
+    ASSERT_TRUE(RunUntil([&] { return the<Tzor_SceneCtrl>().sceneNumber == PracticeSupplyField; }, 100));
+    ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() != nullptr; }, 100));
     ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(saved); }, 400));
     EXPECT_EQ(StreamReadFile(saved), StreamReadFile(StreamDataPath("practice_battle_stream.qlr")));
     // The client went through the three battles and is back where it stood.
