@@ -8,8 +8,10 @@
 // (8 and 49) after a short scripted time, so that a client without the battle messages is never left
 // inside a battle.
 //
-// A fourth, the scripted stream (practice_battle_script.h), walks a client through the battle messages of
-// three running battles over a few seconds; what the server sends of it is saved as a replay file.
+// A fourth, the scripted stream (practice_battle_script.h; started like the others for every player in the
+// world, PracticeBattleKind::Scripted), walks a client through the battle messages of three running battles
+// in about two and a half seconds and ends them itself; what the server sent of it is saved as a replay
+// file, replays/practice_battle.qlr under the program folder (--root).
 //
 // The server reads the opening messages that the client answers a battle's set-up with (217, 210, 218,
 // 219 and the watcher's 238) with its own reader: it shares no code with the client's builders.
