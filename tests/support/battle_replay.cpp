@@ -314,6 +314,31 @@ std::vector<Record> BattleReplay::Play(uint32_t seed, const std::vector<Frame>& 
     return records;
 }
 
+std::optional<std::vector<Frame>> ReadReplayFile(std::string_view file) {
+    static constexpr std::string_view Magic = "QLBATTLEREPLAY1\n";
+    if (file.substr(0, Magic.size()) != Magic) return std::nullopt;
+    bytes::Cursor in(file.substr(Magic.size()));
+    const uint32_t count = in.U32();
+    // Each frame takes at least 9 bytes: a count beyond what the file holds is refused before anything
+    // is made of it.
+    if (in.Overrun() || count > in.Remaining() / 9) return std::nullopt;
+    std::vector<Frame> frames;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t number = in.U32();
+        const uint16_t messages = in.U16();
+        if (in.Overrun() || messages == 0 || number >= MaxReplayFrames) return std::nullopt;
+        if (!frames.empty() && number < frames.size()) return std::nullopt;  // not rising
+        frames.resize(size_t(number) + 1);
+        for (uint16_t k = 0; k < messages; ++k) {
+            const uint16_t length = in.U16();
+            if (in.Overrun() || length == 0 || length > in.Remaining()) return std::nullopt;
+            frames.back().messages.push_back(std::string(in.Bytes(length)));
+        }
+    }
+    if (in.Remaining() != 0) return std::nullopt;
+    return frames;
+}
+
 std::string Describe(const Record& record) {
     std::string out;
     for (const std::string& m : record.sent) out += "sent " + bytes::Hex(m, 32) + "\n";

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/zor_comm.h"
@@ -84,6 +86,14 @@ private:
     Input input_;
     SocketTap& tap_;
 };
+
+// Reads a replay file that the practice server saved of a stream it sent (its format:
+// tools/devserver/practice_battle_script.h) into one script frame per 20 ms frame, from frame 0 to the
+// last that carries messages. Nothing when the magic line, a count or a length does not fit, the frame
+// numbers do not rise, a frame or message is empty, the last frame lies beyond MaxReplayFrames or bytes
+// follow the last frame.
+constexpr uint32_t MaxReplayFrames = 15000;  // five minutes
+std::optional<std::vector<Frame>> ReadReplayFile(std::string_view file);
 
 // A record in one line per entry, for a failing comparison.
 std::string Describe(const Record& record);

@@ -1,6 +1,7 @@
 #include "devserver/practice_battle.h"
 
 #include "base/bytes.h"
+#include "media/zor_file.h"
 
 #include <utility>
 
@@ -80,6 +81,7 @@ std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ow
             // A watcher (participation kind 6) is on no side and in no roster; another client computes.
             return {PbStart(entryCode, PbEventNumber + 1, 1, 6, scene, 0), PbHost(false),
                     PbRoster({{PbWatchedA, 1, 6, 4, 6, 100}, {PbWatchedB, 2, 6, 9, 2, 100}})};
+        case PracticeBattleKind::Scripted: return PracticeScriptedStream(ownId, scene, 0, 0).front().messages;
     }
     return {};
 }
@@ -142,17 +144,74 @@ std::optional<PracticeBattleOpening> ReadBattleOpening(const std::string& messag
     return o;
 }
 
+std::string PracticeReplayPath() { return ProgramRoot() + "/replays/practice_battle.qlr"; }
+
+namespace {
+
+// The scripted stream's frames sent so far (the whole stream, frame 0 included, goes into the replay).
+void PbKeepSent(PracticeBattle& battle, const std::string& sent, int64_t now) {
+    size_t kept = 0;
+    for (const PracticeStreamFrame& f : battle.sent) kept += f.messages.size();
+    // Whatever else goes out while the stream runs is kept too, up to a bound.
+    if (kept >= PracticeBattle::TranscriptCap) return;
+    const auto frame = static_cast<uint32_t>((now - battle.streamAt) / PracticeFrameMs);
+    if (battle.sent.empty() || battle.sent.back().frame != frame) battle.sent.push_back({frame, {}});
+    battle.sent.back().messages.push_back(sent);
+}
+
+// The first record's id of a roster (220): the own character in the scripted stream's rosters.
+std::optional<int32_t> PbRosterFirstId(const std::string& sent) {
+    bytes::Cursor in(sent);
+    const uint8_t type = in.U8();
+    const uint16_t count = in.U16();
+    const int32_t id = in.I32();
+    if (in.Overrun() || type != 220 || count == 0) return std::nullopt;
+    return id;
+}
+
+}  // namespace
+
 void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t now, uint16_t scene, uint16_t x,
                         uint16_t y) {
+    if (battle.streamAt >= 0) PbKeepSent(battle, sent, now);
+    if (battle.streamArmed) {
+        // Only the host flag comes between the stream's start and its roster: anything else, and the
+        // stream is given up.
+        const bool hostFlag = !sent.empty() && static_cast<uint8_t>(sent[0]) == 235;
+        if (const std::optional<int32_t> own = PbRosterFirstId(sent)) {
+            battle.streamArmed = false;
+            battle.stream = PracticeScriptedStream(*own, battle.scene, battle.x, battle.y);
+            battle.streamNext = 1;  // frame 0 went out with this roster
+            battle.endsAt = battle.streamAt + int64_t(battle.stream.back().frame) * PracticeFrameMs + PracticeBattleMs;
+        } else if (!hostFlag) {
+            battle.streamArmed = false;
+            battle.streamAt = -1;
+            battle.sent.clear();
+        }
+    }
     if (sent.empty() || static_cast<uint8_t>(sent[0]) != 209) return;
+    const bool streaming = battle.streamAt >= 0;
+    // The stream's later battles end inside it: they keep the place the stream returns to.
+    if (!streaming) {
+        battle.scene = scene;
+        battle.x = x;
+        battle.y = y;
+    }
     battle.endsAt = now + PracticeBattleMs;
-    battle.scene = scene;
-    battle.x = x;
-    battle.y = y;
+    if (streaming && !battle.streamArmed)
+        battle.endsAt = battle.streamAt + int64_t(battle.stream.back().frame) * PracticeFrameMs + PracticeBattleMs;
     battle.openings.clear();
     battle.cells = 0;
     battle.transcript.clear();
     battle.refused = battle.beyondCap = 0;
+    if (!streaming && sent.size() >= 7 && bytes::GetU32(sent, 3) == PracticeScriptNumber) {
+        battle.streamArmed = true;
+        battle.streamAt = now;
+        battle.stream.clear();
+        battle.sent.clear();
+        if (battle.replayPath.empty()) battle.replayPath = PracticeReplayPath();
+        PbKeepSent(battle, sent, now);
+    }
 }
 
 bool NoteBattleOpening(PracticeBattle& battle, const std::string& message) {
@@ -181,9 +240,27 @@ void SchedulePracticeBattle(PracticeBattle& battle, std::vector<std::string> sta
 }
 
 std::vector<std::string> DuePracticeBattle(PracticeBattle& battle, int64_t now) {
-    if (battle.startsAt < 0 || now < battle.startsAt) return {};
-    battle.startsAt = -1;
-    return std::exchange(battle.start, {});
+    std::vector<std::string> out;
+    if (battle.startsAt >= 0 && now >= battle.startsAt) {
+        battle.startsAt = -1;
+        out = std::exchange(battle.start, {});
+    }
+    if (battle.streamAt < 0 || battle.streamArmed) return out;
+    if (battle.streamNext >= battle.stream.size()) {
+        // The last frame went out with the previous call: the stream is over, its last scene entry ended
+        // its battle, and what was sent is saved.
+        if (!battle.replayPath.empty()) WritePracticeReplayFile(battle.replayPath, battle.sent);
+        battle.streamAt = -1;
+        battle.endsAt = -1;
+        battle.stream.clear();
+        return out;
+    }
+    while (battle.streamNext < battle.stream.size() &&
+           now >= battle.streamAt + int64_t(battle.stream[battle.streamNext].frame) * PracticeFrameMs) {
+        const PracticeStreamFrame& f = battle.stream[battle.streamNext++];
+        out.insert(out.end(), f.messages.begin(), f.messages.end());
+    }
+    return out;
 }
 
 // ---- the server's reader of every battle message ----

@@ -8,6 +8,11 @@
 // (8 and 49) after a short scripted time, so that a client without the battle messages is never left
 // inside a battle.
 //
+// A fourth, the scripted stream (practice_battle_script.h; started like the others for every player in the
+// world, PracticeBattleKind::Scripted), walks a client through the battle messages of three running battles
+// in about two and a half seconds and ends them itself; what the server sent of it is saved as a replay
+// file, replays/practice_battle.qlr under the program folder (--root).
+//
 // The server reads the opening messages that the client answers a battle's set-up with (217, 210, 218,
 // 219 and the watcher's 238) with its own reader: it shares no code with the client's builders.
 #include <cstdint>
@@ -16,14 +21,17 @@
 #include <string>
 #include <vector>
 
+#include "devserver/practice_battle_script.h"
+
 constexpr int64_t PracticeBattleMs = 3000;
 // The time a catching monster takes from spotting the character to catching it.
 constexpr int64_t PracticeWolfCatchMs = 8000;
 
-enum class PracticeBattleKind { Computed, Event, Watched };
+enum class PracticeBattleKind { Computed, Event, Watched, Scripted };
 
 // The battle's opening messages from the server: start (209), host flag (235) and roster (220) of the
-// practice battle of that kind for the character `ownId` standing in `scene`.
+// practice battle of that kind for the character `ownId` standing in `scene`. For the scripted stream these
+// are its first frame: noting its battle start (NotePracticeBattle) sets the rest going.
 std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ownId, uint16_t scene);
 
 // A monster spotted the character `ownId` ([130] with the monster's number): the battle that the server
@@ -82,13 +90,27 @@ struct PracticeBattle {
     static constexpr size_t TranscriptCap = 4096;
     std::vector<std::string> transcript;
     size_t refused = 0, beyondCap = 0;
+    // The scripted stream: its frames, the next one to send and when frame 0 went out (-1: none runs);
+    // until the first roster names the own character the rest of the stream waits (`streamArmed`).
+    PracticeStream stream;
+    size_t streamNext = 0;
+    int64_t streamAt = -1;
+    bool streamArmed = false;
+    // What was sent of the stream, by frame, and where its replay file goes (empty: nowhere).
+    PracticeStream sent;
+    std::string replayPath;
 };
+// Where the practice server saves the replay of a scripted stream, under the program folder.
+std::string PracticeReplayPath();
 // The battle start is sent at `at` (a later spotting sets the time again).
 void SchedulePracticeBattle(PracticeBattle& battle, std::vector<std::string> start, int64_t at);
-// The battle start whose time has come (once); empty otherwise.
+// The battle start whose time has come (once), or the frames of a running scripted stream whose time has
+// come; empty otherwise. Once the stream's last frame has gone out, the next call writes its replay file.
 std::vector<std::string> DuePracticeBattle(PracticeBattle& battle, int64_t now);
 // Notes a battle start among messages just sent (type 209): the battle ends PracticeBattleMs later in the
-// scene and at the place the character stood, and its opening messages are counted afresh.
+// scene and at the place the character stood, and its opening messages are counted afresh. The start of
+// the scripted stream arms it; the roster after it (naming the own character first) sets it going.
+// While a stream runs every message sent is kept for its replay, and its battles last as long as it.
 void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t now, uint16_t scene, uint16_t x,
                         uint16_t y);
 // Notes an opening message of the client (only while a battle runs); false when it is not one or does
