@@ -36,7 +36,7 @@ constexpr int16_t GuardianHomeOutcome = 11;
 constexpr int32_t ArrayArtBase = 4126;
 constexpr size_t PortalNoticeBytes = 32, EscapeNoticeBytes = 28;
 
-struct Cell {
+struct WkCell {
     int32_t row = 0, column = 0;
 };
 
@@ -56,8 +56,8 @@ uint8_t WkByte(const std::string& body, size_t at) {
 
 // The destination, which must be a cell of the grid: a row or column past it ends the message before
 // the walker is touched.
-Cell WkDestination(const std::string& body) {
-    const Cell to{WkByte(body, 4), WkByte(body, 5)};
+WkCell WkDestination(const std::string& body) {
+    const WkCell to{WkByte(body, 4), WkByte(body, 5)};
     if (to.row > TKesh_Fight::HighestCell || to.column > TKesh_Fight::HighestCell) throw RangeError();
     return to;
 }
@@ -122,9 +122,9 @@ void WkCheckOwnCell(TKesh_Fight& fight) {
 // The walk of entry `slot` of the table to the cell: its footprint leaves the cell it stands on, it
 // turns toward the new cell and heads for that cell's stand point; the footprint is stamped at once
 // (a walker that is down leaves none), the sprite catches up while the battle runs.
-void WkWalk(TKesh_Fight& fight, Human& h, uint8_t table, size_t slot, Cell to, const std::string& body,
+void WkWalk(TKesh_Fight& fight, Human& h, uint8_t table, size_t slot, WkCell to, const std::string& body,
             uint8_t shape) {
-    const Cell from{h.row, h.column};
+    const WkCell from{h.row, h.column};
     // The stand point of both cells is read below; a walker off the grid has nowhere to walk from.
     BattleCell& fromCell = fight.Cell(from.row, from.column);
     BattleCell& toCell = fight.Cell(to.row, to.column);
@@ -173,7 +173,7 @@ void WkMoveFormation(TKesh_Fight& fight, int32_t id) {
 void WkFighterWalk(TKesh_Fight& fight, const std::string& body) {
     const int32_t id = WkInt32(body, 0);
     WkCheckOwnCell(fight);
-    const Cell to = WkDestination(body);
+    const WkCell to = WkDestination(body);
     // Slot 0 is never walked here: the server's echo of the own walk only moves the own formation.
     const int32_t used = std::min<int32_t>(fight.usedFighters, TKesh_Fight::FighterCount);
     for (int32_t i = 1; i < used; ++i) {
@@ -195,7 +195,7 @@ void WkUnitWalk(TKesh_Fight& fight, const std::string& body) {
     if (slot < 0 || slot >= TKesh_Fight::UnitCount) throw RangeError();
     Human& u = fight.units[static_cast<size_t>(slot)];
     if (!u.inUse || u.id != id) return;
-    const Cell to = WkDestination(body);
+    const WkCell to = WkDestination(body);
     WkWalk(fight, u, UnitTable, static_cast<size_t>(slot), to, body, u.footprintShape);
     if (!u.defeated) fight.AddFootprint(to.row, to.column, u.footprintShape, u.camp, 1);
     fight.unitsMoved = 1;
