@@ -824,6 +824,14 @@ public:
     // (joins)
 
     // ---- walks (battle_walks.cpp) ----
+    // Battle modes 11 and 13: the cells where the two guardian items lie (items 40421 and 40422; row and
+    // column -1 until one is noted) and the players who hold them (0 none). A player of camp 1 who brings
+    // the second holder's guardian to cell 1 (camp 2: the first holder's to cell 2) brings it home.
+    struct GuardianCell {
+        int32_t row = -1, column = -1;
+    };
+    GuardianCell guardianCell1, guardianCell2;
+    int32_t guardianHolder1 = 0, guardianHolder2 = 0;
     // (walks)
 
     // ---- actions and life values (battle_actions.cpp) ----
