@@ -94,7 +94,6 @@ struct Human {
     uint8_t attackRange = 0;  // units of battle mode 13: the reach of their attacks
     int16_t classExtra = 0;   // battle mode 13: the extra byte of the class list
     uint8_t roleKind = 0;     // battle mode 5: 1 and 2 play a role without martial arts
-    uint8_t actionKind = 0;   // 0 idle
     uint8_t leapReach = 0;       // the reach of a lightness move
     uint8_t actionPhase = 0;     // set while the chosen action has started
     int32_t actionNumber = 0;    // art x 100 + tier, or a fixed action number

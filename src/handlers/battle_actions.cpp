@@ -175,10 +175,10 @@ void BattleActionStarts(TKesh_Fight& fight, const std::string& body) {
         // The own action runs on the own animation; only the others start from its first phase.
         if (!own) h->actionPhase = 0;
         const uint8_t kind = BaByte(body, 5);
-        h->actionKind = kind == ServerKindCombined ? StoredKindCombined : kind;
+        h->actionState = kind == ServerKindCombined ? StoredKindCombined : kind;
     } else {
         h->actionPhase = 0;
-        h->actionKind = BaByte(body, 5);
+        h->actionState = BaByte(body, 5);
     }
     h->actionByte = BaByte(body, 6);
     h->actionNumber = BaInt32(body, 7);

@@ -125,7 +125,7 @@ void BattleOwnTurn(TKesh_Fight& fight) {
     if (own.id != OwnCharacterId()) return;
     if (IsServerStartedBattle()) own.present = 1;  // the own move may be reported once
     own.actionInterval = 1;
-    if (fight.battleKind == 15) own.actionKind = 0;
+    if (fight.battleKind == 15) own.actionState = 0;
 }
 
 void BattlePaceList(TKesh_Fight& fight, const std::string& body) {

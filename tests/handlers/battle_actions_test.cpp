@@ -103,7 +103,7 @@ TEST_F(BattleActions, AnActionStoresEveryFieldAndAFightersKind16BecomesThreeButA
         h.gauge = 35;
         BattleHandleMessage(215, ActActionBody({.id = h.id, .kind = 16, .byte = 9, .skill = 380201, .area = 6,
                                                 .row = 10, .column = 11, .row2 = 12, .column2 = 13, .facing = 5}));
-        EXPECT_EQ(h.actionKind, unit ? 16 : 3);
+        EXPECT_EQ(h.actionState, unit ? 16 : 3);
         EXPECT_EQ(h.actionByte, 9);
         EXPECT_EQ(h.actionPhase, 0);
         EXPECT_EQ(h.actionNumber, 380201);
@@ -149,21 +149,21 @@ TEST_F(BattleActions, AShortActionStoresTheFieldsBeforeTheFirstMissingByte) {
     std::string body = ActActionBody({.id = u.id, .kind = 4, .byte = 1, .skill = 0x11AABBCC, .facing = 6});
     // Cut inside the skill number: its missing top byte reads 0, the area byte then ends the message.
     BattleHandleMessage(215, body.substr(0, 9));
-    EXPECT_EQ(u.actionKind, 4);
+    EXPECT_EQ(u.actionState, 4);
     EXPECT_EQ(u.actionNumber, 0xAABBCC);
     EXPECT_EQ(u.gauge, 20) << "the gauge is emptied last";
     // Only the id: a fighter's steps before the kind still run.
     F(1).actionPhase = 2;
-    F(1).actionKind = 7;
+    F(1).actionState = 7;
     BattleHandleMessage(215, ActActionBody({.id = ActOtherId}).substr(0, 4));
     EXPECT_EQ(F(1).actionPhase, 0);
-    EXPECT_EQ(F(1).actionKind, 7);
+    EXPECT_EQ(F(1).actionState, 7);
 }
 
 TEST_F(BattleActions, AnActionForAUnitSlotPastTheTableOrAnUnknownIdChangesNothing) {
     BattleHandleMessage(215, ActActionBody({.id = ActUnitId(253, 1), .kind = 5}));
     BattleHandleMessage(215, ActActionBody({.id = 999, .kind = 5}));
-    for (const Human& h : fight->fighters) EXPECT_EQ(h.actionKind, 0);
+    for (const Human& h : fight->fighters) EXPECT_EQ(h.actionState, 0);
     BattleHandleMessage(215, "");
 }
 

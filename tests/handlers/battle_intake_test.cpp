@@ -146,7 +146,7 @@ TEST_F(BattleIntake, TheOwnTurn) {
         const char* what;
         int32_t slot0;
         uint8_t serverStarted, mode;
-        uint8_t present, interval, actionKind;
+        uint8_t present, interval, actionState;
     };
     const Case cases[] = {
         {"slot 0 is somebody else's", IntakeOtherId, 1, 0, 0, 9, 3},
@@ -160,13 +160,13 @@ TEST_F(BattleIntake, TheOwnTurn) {
         own.id = c.slot0;
         own.present = 0;
         own.actionInterval = 9;
-        own.actionKind = 3;
+        own.actionState = 3;
         role->serverStartedBattle = c.serverStarted;
         fight->battleKind = c.mode;
         BattleHandleMessage(198, "");
         EXPECT_EQ(own.present, c.present);
         EXPECT_EQ(own.actionInterval, c.interval);
-        EXPECT_EQ(own.actionKind, c.actionKind);
+        EXPECT_EQ(own.actionState, c.actionState);
     }
 }
 
