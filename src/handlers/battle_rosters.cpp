@@ -354,11 +354,14 @@ void RsAfterRoster(TKesh_Fight& f) {
     f.mergeNeeded = f.rangeRefresh = f.outcomeRequest = f.fightersMoved = 1;
 }
 
-// The record size of a roster whose records fill the body after its type byte and two head bytes;
-// RangeError for no records.
+// Both rosters open with two head bytes (the 16-bit count, or the count and the camp); the records fill
+// the rest of the body.
+constexpr size_t HeadBytes = 2;
+
+// The record size of n records behind the head; RangeError for no records.
 size_t RsRecordSize(std::string_view body, size_t n) {
     if (n == 0) throw RangeError();
-    return (body.size() - 3) / n;
+    return (body.size() - HeadBytes) / n;
 }
 
 }  // namespace
@@ -367,7 +370,7 @@ void BattleReadRoster(const std::string& body) {
     auto* fight = find<TKesh_Fight>();
     if (!fight) return;
     TKesh_Fight& f = *fight;
-    bytes::Cursor head(body, 1);
+    bytes::Cursor head(body);
     const uint16_t n = head.U16();
     head.Require();
     const size_t size = RsRecordSize(body, n);
@@ -375,7 +378,7 @@ void BattleReadRoster(const std::string& body) {
     f.ShowEventPlaceName();
     const int32_t own = RsOwnId();
     for (size_t k = 0; k < n; ++k) {
-        const RsRecord r = RsReadPositioned(body, 3 + k * size, size, longForm);
+        const RsRecord r = RsReadPositioned(body, HeadBytes + k * size, size, longForm);
         if (r.id >= UnitIdBase) RsUnitPositioned(f, r);
         else if (r.id == own && own != 0) RsOwnPositioned(f, r);
         else RsOtherPositioned(f, r, k);
@@ -387,7 +390,7 @@ void BattleReadCampRoster(const std::string& body) {
     auto* fight = find<TKesh_Fight>();
     if (!fight) return;
     TKesh_Fight& f = *fight;
-    bytes::Cursor head(body, 1);
+    bytes::Cursor head(body);
     const uint8_t n = head.U8();
     const uint8_t camp = head.U8();
     head.Require();
@@ -395,7 +398,7 @@ void BattleReadCampRoster(const std::string& body) {
     const bool longForm = size != 11;
     const int32_t own = RsOwnId();
     for (size_t k = 0; k < n; ++k) {
-        const size_t at = 3 + k * size;
+        const size_t at = HeadBytes + k * size;
         bytes::Cursor c(std::string_view(body).substr(0, std::min(body.size(), at + size)), at);
         RsRecord r;
         r.id = c.I32();
