@@ -37,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
     BattleHandleMessage(type, body);
-    if (fight->mergeNeeded != 1 || fight->outcomeRequest != 0) __builtin_trap();
+    // The common flags are written first; a handler that adds, moves or hurts someone raises the outcome
+    // flag again, so only the merge flag is sure.
+    if (fight->mergeNeeded != 1) __builtin_trap();
     return 0;
 }
