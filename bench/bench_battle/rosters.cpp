@@ -18,8 +18,9 @@ namespace {
 
 constexpr int32_t Players = 50, Units = 200, SceneMen = 2800;
 
+// The body as the intake hands it on, without the type byte.
 std::string Body() {
-    std::string s(1, static_cast<char>(220));
+    std::string s;
     bytes::PutU16(s, Players + Units);
     for (int32_t i = 0; i < Players + Units; ++i) {
         const bool unit = i >= Players;
@@ -72,7 +73,7 @@ void RosterRead(benchmark::State& state) {
     const std::string body = Body();
     std::array<int32_t, Players + Units> out{};
     for (auto _ : state) {
-        bytes::Cursor c(body, 3);
+        bytes::Cursor c(body, 2);
         for (int32_t& v : out) {
             v = c.I32();
             c.Skip(22);

@@ -12,7 +12,8 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
-#include "handlers/helpers.h"
+#include "handlers/battle_joins.h"
+#include "handlers/battle_players.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -26,21 +27,8 @@ namespace {
 constexpr int32_t UnitIdBase = 100000000, UnitIdStep = 100000;
 constexpr int32_t KindCount = 65536;  // the NPC number index
 constexpr int32_t RidableKind = 38179, EscortKind = 38520;
-constexpr size_t NameBytes = 20, OverrideBytes = 30;
+constexpr size_t OverrideBytes = 30;
 constexpr int32_t ShiftX = 81, ShiftY = 91;
-
-// A GBK name cut to n bytes without splitting a double-byte character.
-std::string RsCut(std::string name, size_t n = NameBytes) {
-    if (name.size() <= n) return name;
-    size_t at = 0;
-    while (at < n) {
-        const size_t step = static_cast<uint8_t>(name[at]) >= 0x81 ? 2 : 1;
-        if (at + step > n) break;
-        at += step;
-    }
-    name.resize(at);
-    return name;
-}
 
 bool RsIsOwnerKind(int32_t kind) { return kind == 60236 || kind == 60237; }
 
@@ -56,52 +44,9 @@ struct RsRecord {
     std::optional<int32_t> maxLife;  // the long positioned form with its flag 1
 };
 
-// What the record's player looks like on the scene: its character, or for a player the scene does not
-// hold, its directory name (its id without one) and the default looks.
-struct RsPlayerLooks {
-    Tzor_Man* man = nullptr;
-    int32_t sceneIndex = 0;
-    std::string name;
-    int16_t figure = 0, face = 0;
-};
-
-RsPlayerLooks RsLooksOf(int32_t id) {
-    RsPlayerLooks looks;
-    auto* men = find<Tzor_ManManager>();
-    const int32_t index = men ? men->IndexOfId(id) : -1;
-    if (Tzor_Man* man = men ? men->GetMan(index) : nullptr) {
-        looks.man = man;
-        looks.sceneIndex = index;
-        looks.figure = man->GetFigure();
-        looks.face = man->GetFace();
-        std::string name = man->GetName();
-        const ManManagerHooks& h = Tzor_ManManager::Hooks();
-        if (h.crossServer && h.crossServer()) name = ShortenName(man->homeServer) + " " + name;
-        looks.name = RsCut(name);
-        return looks;
-    }
-    auto* players = find<Tzor_PlayerManager>();
-    const Tzor_Player* record = players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
-    looks.name = RsCut(record && !record->name.empty() ? record->name : std::to_string(id));
-    return looks;
-}
-
 int32_t RsOwnId() {
     auto* men = find<Tzor_ManManager>();
     return men ? men->ownId : 0;
-}
-
-// Statuses 21..27 as the scene character shows them: 0 clears, 1 sets, any other value leaves it.
-void RsCopySceneStatuses(Human& h, const Tzor_Man* man) {
-    if (!man) return;
-    for (size_t t = 21; t <= 27; ++t) {
-        const uint8_t v = man->statusMarks[t];
-        if (v <= 1) h.statusSlots[t] = v;
-    }
-}
-
-void RsSetStatuses(Human& h, uint16_t mask) {
-    for (uint32_t t = 1; t <= 27; ++t) h.statusSlots[t] = BattleIsStatusSet(t, mask) ? 1 : 0;
 }
 
 void RsSetPositions(TKesh_Fight& f, Human& h) {
@@ -208,22 +153,14 @@ RsRecord RsReadPositioned(std::string_view body, size_t at, size_t size, bool lo
     return r;
 }
 
-// What every placed player takes from its record and the scene character: identity, looks, camp, cell.
-RsPlayerLooks RsPlacePlayer(TKesh_Fight& f, Human& h, const RsRecord& r, uint8_t listIndex) {
-    const RsPlayerLooks looks = RsLooksOf(r.id);
-    h.id = h.kind = r.id;
-    h.listIndex = listIndex;
-    h.sceneIndex = looks.sceneIndex;
-    h.figure = looks.figure;
-    h.face = looks.face;
-    h.name = looks.name;
-    h.inUse = 1;
-    h.camp = r.camp;
-    f.NoteCampNumber(r.camp);
+// What every placed player of the positioned roster takes from its record and the scene character:
+// identity, looks, camp, cell.
+BattlePlayerLooks RsPlacePlayer(TKesh_Fight& f, Human& h, const RsRecord& r, uint8_t listIndex) {
+    BattlePlayerLooks looks = BattlePlacePlayer(f, h, r.id, r.camp, r.life, listIndex);
+    h.kind = r.id;
     h.row = r.row;
     h.column = r.column;
     h.facing = r.facing;
-    h.life = r.life;
     return looks;
 }
 
@@ -280,14 +217,13 @@ void RsOtherPositioned(TKesh_Fight& f, const RsRecord& r, size_t k) {
         }
     if (slot < 0) return;
     Human& h = f.fighters[static_cast<size_t>(slot)];
-    const RsPlayerLooks looks = RsPlacePlayer(f, h, r, static_cast<uint8_t>(k));
+    const BattlePlayerLooks looks = RsPlacePlayer(f, h, r, static_cast<uint8_t>(k));
     if (!looks.man && f.battleKind != 12) h.life = 0;
-    // The scene character carries no life of its own: the record's is the most known.
-    h.maxLife = h.life;
+    h.maxLife = std::max(looks.maxLife, h.life);
     h.labelNumber = r.label;
     RsApplyClass(f, h, r.id);
-    RsSetStatuses(h, r.mask);
-    RsCopySceneStatuses(h, looks.man);
+    BattleSetStatuses(h, r.mask);
+    BattleCopySceneStatuses(f, slot);
     h.carried = r.aboard;
     if (h.carried) h.row = h.column = 0;
     if (h.mountIndex >= 0 && h.mountIndex < TKesh_Fight::UnitCount &&
@@ -324,7 +260,7 @@ void RsUnitPositioned(TKesh_Fight& f, const RsRecord& r) {
     u.life = r.life;
     RsFillFromNpc(f, slot, u);
     u.labelNumber = r.label;
-    RsSetStatuses(u, r.mask);
+    BattleSetStatuses(u, r.mask);
     u.carried = r.aboard;
     u.ownerId = r.ownerId;
     if (r.maxLife) u.maxLife = *r.maxLife;
@@ -339,10 +275,10 @@ void RsUnitPositioned(TKesh_Fight& f, const RsRecord& r) {
         u.maxLife = f.fighters[static_cast<size_t>(u.ownerIndex)].maxLife;
     RsOwnerTableLife(u);
     u.defeated = 0;
-    u.name = RsCut(RsNpcName(u));
+    u.name = BattleCutName(RsNpcName(u));
     RsMarkDownOnArrival(f, u);
     const std::string& override = f.unitNameOverrides[static_cast<size_t>(slot)];
-    if (!override.empty()) u.name = RsCut(override.substr(0, OverrideBytes));
+    if (!override.empty()) u.name = BattleCutName(override.substr(0, OverrideBytes));
     if (u.life > 0) f.AddFootprint(u.row, u.column, u.footprintShape, u.camp, 0);
     if (BattleSetUnitBehaviour(f, slot)) u.behaviour = f.behaviourProfiles[static_cast<size_t>(slot)];
 }
@@ -354,11 +290,14 @@ void RsAfterRoster(TKesh_Fight& f) {
     f.mergeNeeded = f.rangeRefresh = f.outcomeRequest = f.fightersMoved = 1;
 }
 
-// The record size of a roster whose records fill the body after its type byte and two head bytes;
-// RangeError for no records.
+// Both rosters open with two head bytes (the 16-bit count, or the count and the camp); the records fill
+// the rest of the body.
+constexpr size_t HeadBytes = 2;
+
+// The record size of n records behind the head; RangeError for no records.
 size_t RsRecordSize(std::string_view body, size_t n) {
     if (n == 0) throw RangeError();
-    return (body.size() - 3) / n;
+    return (body.size() - HeadBytes) / n;
 }
 
 }  // namespace
@@ -367,7 +306,7 @@ void BattleReadRoster(const std::string& body) {
     auto* fight = find<TKesh_Fight>();
     if (!fight) return;
     TKesh_Fight& f = *fight;
-    bytes::Cursor head(body, 1);
+    bytes::Cursor head(body);
     const uint16_t n = head.U16();
     head.Require();
     const size_t size = RsRecordSize(body, n);
@@ -375,7 +314,7 @@ void BattleReadRoster(const std::string& body) {
     f.ShowEventPlaceName();
     const int32_t own = RsOwnId();
     for (size_t k = 0; k < n; ++k) {
-        const RsRecord r = RsReadPositioned(body, 3 + k * size, size, longForm);
+        const RsRecord r = RsReadPositioned(body, HeadBytes + k * size, size, longForm);
         if (r.id >= UnitIdBase) RsUnitPositioned(f, r);
         else if (r.id == own && own != 0) RsOwnPositioned(f, r);
         else RsOtherPositioned(f, r, k);
@@ -387,7 +326,7 @@ void BattleReadCampRoster(const std::string& body) {
     auto* fight = find<TKesh_Fight>();
     if (!fight) return;
     TKesh_Fight& f = *fight;
-    bytes::Cursor head(body, 1);
+    bytes::Cursor head(body);
     const uint8_t n = head.U8();
     const uint8_t camp = head.U8();
     head.Require();
@@ -395,7 +334,7 @@ void BattleReadCampRoster(const std::string& body) {
     const bool longForm = size != 11;
     const int32_t own = RsOwnId();
     for (size_t k = 0; k < n; ++k) {
-        const size_t at = 3 + k * size;
+        const size_t at = HeadBytes + k * size;
         bytes::Cursor c(std::string_view(body).substr(0, std::min(body.size(), at + size)), at);
         RsRecord r;
         r.id = c.I32();
@@ -416,8 +355,8 @@ void BattleReadCampRoster(const std::string& body) {
             RsFillFromNpc(f, slot, u);
             u.labelNumber = r.label;
             const DeploymentHooks& h = TheDeploymentHooks();
-            u.name = RsCut(h.objectName ? h.objectName(static_cast<uint16_t>(r.label)) : std::string());
-            RsSetStatuses(u, r.mask);
+            u.name = BattleCutName(h.objectName ? h.objectName(static_cast<uint16_t>(r.label)) : std::string());
+            BattleSetStatuses(u, r.mask);
             RsOwnerTableLife(u);
             u.defeated = 0;
             u.camp = camp;
@@ -434,24 +373,14 @@ void BattleReadCampRoster(const std::string& body) {
             if (slot < 0) continue;
         }
         Human& h = f.fighters[static_cast<size_t>(slot)];
-        const RsPlayerLooks looks = RsLooksOf(r.id);
-        h.inUse = 1;
-        h.listIndex = static_cast<uint8_t>(k);
-        h.id = r.id;
-        h.sceneIndex = looks.sceneIndex;
-        h.figure = looks.figure;
-        h.face = looks.face;
-        h.name = looks.name;
-        h.life = r.life;
+        const BattlePlayerLooks looks = BattlePlacePlayer(f, h, r.id, camp, r.life, static_cast<uint8_t>(k));
         h.labelNumber = r.label;
         h.defeated = 0;
-        h.camp = camp;
-        f.NoteCampNumber(camp);
         if (slot != 0) {
             if (!looks.man) h.life = 0;
             h.maxLife = std::max(h.maxLife, h.life);
-            RsSetStatuses(h, r.mask);
-            RsCopySceneStatuses(h, looks.man);
+            BattleSetStatuses(h, r.mask);
+            BattleCopySceneStatuses(f, slot);
         }
     }
     if (auto* screen = find<TKesh>()) screen->battleInfoReady = true;

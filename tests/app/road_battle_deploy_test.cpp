@@ -72,8 +72,10 @@ TEST_F(RoadDeploy, AfterTheWolfsCatchTheOwnFighterAndTheWolfStandOnTheirStartCel
     EXPECT_EQ(me.id, the<Tzor_ManManager>().ownId);
     EXPECT_EQ(me.placed, 1);
     EXPECT_EQ(me.row, OwnLine);
-    EXPECT_EQ(me.column, FirstColumn);
-    EXPECT_EQ(me.screenX, fight->Cell(OwnLine, FirstColumn).screenX - 81);
+    // The own place in the server's roster, drawn when the roster came, picks the start cell along the line.
+    const int32_t ownColumn = FirstColumn + me.listIndex % (LastColumn - FirstColumn + 1);
+    EXPECT_EQ(me.column, ownColumn);
+    EXPECT_EQ(me.screenX, fight->Cell(OwnLine, ownColumn).screenX - 81);
     EXPECT_EQ(std::count(reports.begin(), reports.end(), 227), 1);
 
     const Human& wolf = fight->units[0];
@@ -86,12 +88,15 @@ TEST_F(RoadDeploy, AfterTheWolfsCatchTheOwnFighterAndTheWolfStandOnTheirStartCel
     EXPECT_EQ(wolf.column, FirstColumn);
     EXPECT_EQ(wolf.screenY, fight->Cell(WolfLine, FirstColumn).screenY - 91);
     EXPECT_EQ(fight->usedFighters, 1);
-    EXPECT_EQ(fight->usedUnits, 1);
-    EXPECT_EQ(fight->unitCap, 2);
+    // Beside the set-up's wolf, the wolf the server's roster names in unit slot 10.
+    EXPECT_EQ(fight->units[10].id, 101001000);
+    EXPECT_EQ(fight->units[10].camp, 2);
+    EXPECT_EQ(fight->usedUnits, 11);
+    EXPECT_EQ(fight->unitCap, 12);
     // Each faces the other's side of the field.
     EXPECT_EQ(me.facing, TKesh_Fight::DirectionTo(fight->campPoint2.x, fight->campPoint2.y,
-                                                  fight->Cell(OwnLine, FirstColumn).screenX,
-                                                  fight->Cell(OwnLine, FirstColumn).screenY, 0));
+                                                  fight->Cell(OwnLine, ownColumn).screenX,
+                                                  fight->Cell(OwnLine, ownColumn).screenY, 0));
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 

@@ -145,8 +145,10 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
     std::vector<int> types;
     for (const std::string& l : battleLines) types.push_back(std::stoi(l.substr(l.find(" battle ") + 8, 3)));
     EXPECT_EQ(types, (std::vector<int>{227, 217, 210, 218, 219}));
+    // The own place in the server's roster, drawn when the roster came, picks the start cell along the line.
+    const int32_t ownColumn = FirstColumn + fight->fighters[0].listIndex % (LastColumn - FirstColumn + 1);
     EXPECT_EQ(Lines(227, "id " + std::to_string(the<Tzor_ManManager>().ownId) + " row " + std::to_string(OwnLine) +
-                             " column " + std::to_string(FirstColumn)),
+                             " column " + std::to_string(ownColumn)),
               1u);
     const uint32_t c = link.CheckValues().Seed();
     auto check = [c](const std::string& before) { return U8(PracticeCheckByte(before, c)); };
@@ -160,13 +162,16 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
     EXPECT_EQ(Bytes(217), bytes::Hex(exits));
     EXPECT_EQ(Bytes(210), bytes::Hex(U8(210) + Le(entry, 4) + U8(FieldSide)));
     EXPECT_EQ(Bytes(219), bytes::Hex(U8(219) + U8(fight->openingByte)));
-    // One unit, the wolf, with its cell masked by the battle's masks and its tag.
+    // The units in slot order, each with its cell masked by the battle's masks and its tag: the wolf the
+    // set-up made for the battle (slot 0) and the one the server's roster names (slot 10).
     const Human& wolf = fight->units[0];
     const BattleMasks masks = MakeBattleMasks(ownId, fight->randomOffset);
-    std::string units = U8(218) + Le(0, 4) + U8(1);
+    EXPECT_EQ(fight->units[10].id, 101001000);
+    std::string units = U8(218) + Le(0, 4) + U8(2);
     units += check(units);
-    units += Le(static_cast<uint32_t>(wolf.id), 4) + U8(wolf.camp) + U8(masks.Cell(wolf.destinationRow)) +
-             U8(masks.Cell(wolf.destinationColumn)) + U8(masks.Tag(wolf.id)) + Le(0, 2);
+    for (const Human& u : {wolf, fight->units[10]})
+        units += Le(static_cast<uint32_t>(u.id), 4) + U8(u.camp) + U8(masks.Cell(u.destinationRow)) +
+                 U8(masks.Cell(u.destinationColumn)) + U8(masks.Tag(u.id)) + Le(0, 2);
     uint32_t sum = 0;
     for (size_t i = 5; i < units.size(); ++i) sum += static_cast<uint8_t>(units[i]);
     units.replace(1, 4, Le(sum, 4));
@@ -181,6 +186,10 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
     Human& w = fight->units[0];
     w.maxLife = 60;
     w.life = 1;
+    // A unit of behaviour class 3 weighs resting whenever it takes its turn (the other classes on one turn
+    // in six): the rest does not hang on the battle's draws.
+    const uint8_t behaviourClass = w.behaviourClass;
+    w.behaviourClass = 3;
     fight->unitControl = 1;
     const std::string wolfId = "id " + std::to_string(w.id) + " action 9";
     ASSERT_TRUE(RunUntil(
@@ -190,6 +199,7 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
             return Lines(222, wolfId) >= 1;
         },
         100));
+    w.behaviourClass = behaviourClass;
 
     // Healed, the wolf goes for the own fighter: this client chooses its cell and reports the walk. Its
     // move range comes with the server's pace list, which the practice server does not send; the test

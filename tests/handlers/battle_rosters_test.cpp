@@ -8,7 +8,12 @@
 #include "battle/field_codec.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "devserver/practice_battle.h"
+#include "devserver/wire_server.h"
 #include "handlers/battle_rosters.h"
+#include "handlers/routing.h"
+#include "net/zor_comm.h"
+#include "support/wire_fake_socket.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -31,8 +36,9 @@ struct RstPositioned {
     int32_t maxLife = 0;
 };
 
+// The bodies as the intake hands them on: without the type byte.
 std::string RstRoster(const std::vector<RstPositioned>& records, bool longForm) {
-    std::string s(1, static_cast<char>(220));
+    std::string s;
     bytes::PutU16(s, static_cast<uint16_t>(records.size()));
     for (const RstPositioned& r : records) {
         bytes::PutI32(s, r.id);
@@ -58,7 +64,7 @@ struct RstCampRecord {
 };
 
 std::string RstCampRoster(uint8_t camp, const std::vector<RstCampRecord>& records) {
-    std::string s = bytes::Of({221, static_cast<int>(records.size()), camp});
+    std::string s = bytes::Of({static_cast<int>(records.size()), camp});
     for (const RstCampRecord& r : records) {
         bytes::PutI32(s, r.id);
         bytes::PutI32(s, r.life);
@@ -197,6 +203,7 @@ TEST_F(RstBench, CampRosterReusesThePlayersSlotUnlessAFreeOneComesFirst) {
 TEST_F(RstBench, ABadFieldEndsTheMessageKeepingEarlierRecords) {
     struct Case {
         const char* what;
+        uint8_t type;
         std::string body;
         bool firstKept;
     };
@@ -204,18 +211,18 @@ TEST_F(RstBench, ABadFieldEndsTheMessageKeepingEarlierRecords) {
     std::string shortRecord = RstRoster({good, good}, false);
     shortRecord.resize(shortRecord.size() - 2);  // records of 19 bytes, too short for the owner id
     const std::vector<Case> cases = {
-        {"unit slot 253", RstRoster({good, {.id = RstUnitId(253, 10)}}, false), true},
-        {"count 0", bytes::Of({220, 0, 0}) + std::string(20, '\0'), false},
-        {"row 251", RstRoster({good, {.id = RstOtherId, .row = 251}}, false), true},
-        {"column 255", RstRoster({good, {.id = RstUnitId(4, 10), .column = 255}}, false), true},
-        {"record too short", shortRecord, false},
-        {"camp roster count 0", bytes::Of({221, 0, 1}) + std::string(11, '\0'), false},
+        {"unit slot 253", 220, RstRoster({good, {.id = RstUnitId(253, 10)}}, false), true},
+        {"count 0", 220, bytes::Of({0, 0}) + std::string(20, '\0'), false},
+        {"row 251", 220, RstRoster({good, {.id = RstOtherId, .row = 251}}, false), true},
+        {"column 255", 220, RstRoster({good, {.id = RstUnitId(4, 10), .column = 255}}, false), true},
+        {"record too short", 220, shortRecord, false},
+        {"camp roster count 0", 221, bytes::Of({0, 1}) + std::string(11, '\0'), false},
     };
     for (const Case& c : cases) {
         SetUp();
         EXPECT_NO_THROW(
             try {
-                if (c.body[0] == '\xDD') BattleReadCampRoster(c.body);
+                if (c.type == 221) BattleReadCampRoster(c.body);
                 else BattleReadRoster(c.body);
                 ADD_FAILURE() << c.what << ": not ended";
             } catch (const RangeError&) {})
@@ -246,6 +253,34 @@ TEST_F(RstBench, ModeFourteenKeepsTheFirstSavedPlaceName) {
     EXPECT_NE(panel, "town");
     TheBattleGridHooks() = BattleGridHooks{};
     TheBattleStateHooks() = BattleStateHooks{};
+}
+
+// The practice server's roster through the client's own receive path and router: the transport takes the
+// type byte off before the roster reader sees the body, so a reader that counted it would read every
+// field one byte off and put no one on the cells sent.
+TEST_F(RstBench, ARosterOverTheWireLandsTheOwnFighterAndTheUnitOnTheirCells) {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView{*commute}.firstReplyMode = false;
+    const std::vector<std::string> opening = PracticeBattleStart(PracticeBattleKind::Computed, RstOwnId, 103);
+    ASSERT_EQ(static_cast<uint8_t>(opening.back()[0]), 220);
+    commute->TakeReceived(WireServerCodec().Encode(opening.back()));
+    ASSERT_EQ(commute->DrainReceiveQueue(DispatchGuarded), 1u);
+
+    EXPECT_EQ(F(0).id, RstOwnId);
+    EXPECT_EQ(F(0).camp, 1);
+    EXPECT_EQ(std::pair(F(0).row, F(0).column), std::pair(uint8_t{6}, uint8_t{4}));
+    EXPECT_EQ(F(0).facing, 6);
+    EXPECT_EQ(F(0).life, 100);
+    const Human& wolf = U(10);
+    EXPECT_EQ(wolf.inUse, 1);
+    EXPECT_EQ(wolf.kind, 1000);
+    EXPECT_EQ(wolf.camp, 2);
+    EXPECT_EQ(std::pair(wolf.row, wolf.column), std::pair(uint8_t{6}, uint8_t{9}));
+    EXPECT_EQ(wolf.life, 60);
+    EXPECT_GT(fight->Cell(6, 9).occupancy[2], 0) << "the unit stands on its cell";
+    EXPECT_EQ(fight->usedFighters, 1);
+    EXPECT_EQ(fight->usedUnits, 11);
 }
 
 }  // namespace
