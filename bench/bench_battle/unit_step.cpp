@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/global.h"
+#include "battle_fixture.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
@@ -16,9 +17,13 @@ namespace {
 
 constexpr int32_t Fighters = 50, Units = 200;
 
+// The program's one global battle, set up for this case; made again when another case put its own in
+// its place.
 TKesh_Fight& Battle() {
-    static TKesh_Fight& fight = []() -> TKesh_Fight& {
+    if (TKesh_Fight* f = find<TKesh_Fight>(); f && f->setup.extra == benchbattle::UnitStepTag) return *f;
+    {
         TKesh_Fight& f = make<TKesh_Fight>();
+        f.setup.extra = benchbattle::UnitStepTag;
         f.battleKind = 29;
         f.unitControl = 1;
         f.random = WireRandom(7);
@@ -47,8 +52,7 @@ TKesh_Fight& Battle() {
         f.UpdateUnitCounts();
         f.MergeUnitTables();
         return f;
-    }();
-    return fight;
+    }
 }
 
 // What the tick does between sub-ticks: the gauges full again, the actions over.
@@ -82,7 +86,8 @@ void Touch(benchmark::State& state) {
             const Human& u = f.units[static_cast<size_t>(n)];
             sum += u.gauge + u.kind + u.behaviour[0];
             for (int32_t dr = -1; dr <= 1; ++dr)
-                for (int32_t dc = -1; dc <= 1; ++dc) sum += f.Cell(u.row + dr, u.column + dc).totalOccupancy;
+                for (int32_t dc = -1; dc <= 1; ++dc)
+                    sum += f.Cell(u.row + dr, u.column + dc).totalOccupancy;
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -91,6 +96,6 @@ void Touch(benchmark::State& state) {
 BENCHMARK(Ours)->Name("unitstep/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Touch)->Name("unitstep/touch")->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();
