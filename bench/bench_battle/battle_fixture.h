@@ -16,9 +16,7 @@ inline constexpr int32_t SceneMen = 2800, FirstPlayerId = 1001, OwnId = 1;
 // a battle made again may sit where the earlier one did, so the address alone does not tell them apart.
 inline constexpr int32_t MessageTag = 0x4D534753, UnitStepTag = 0x55535450;
 
-inline int32_t UnitId(int32_t slot, int32_t kind) {
-    return 100'000'000 + slot * 100'000 + kind;
-}
+inline int32_t UnitId(int32_t slot, int32_t kind) { return 100'000'000 + slot * 100'000 + kind; }
 
 // The battle state is the program's one global battle: when another case of this program made its own in
 // its place, this one is made again (the scene and the role stay) the next time a message case asks.
@@ -40,4 +38,4 @@ inline TKesh_Fight& Battle() {
     return f;
 }
 
-} // namespace benchbattle
+}  // namespace benchbattle

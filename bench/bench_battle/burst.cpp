@@ -73,12 +73,12 @@ std::vector<std::pair<uint8_t, std::string>> Burst() {
         const int32_t n = k / 4;
         std::string b;
         switch (k % 4) {
-        case 0: // a fighter other than the own one walks
+        case 0:  // a fighter other than the own one walks
             bytes::PutI32(b, FighterId(1 + n % (Fighters - 1)));
             b += bytes::Of({20 + (n * 7) % 60, 30 + (n * 11) % 60, 0});
             out.emplace_back(211, b);
             break;
-        case 1: // life values of fighters and units, kept above 0
+        case 1:  // life values of fighters and units, kept above 0
             b.push_back(0);
             for (int32_t r = 0; r < ListRecords; ++r) {
                 bytes::PutI32(b, r % 2 ? benchbattle::UnitId((n + r) % Units, UnitKind)
@@ -87,7 +87,7 @@ std::vector<std::pair<uint8_t, std::string>> Burst() {
             }
             out.emplace_back(216, b);
             break;
-        case 2: // status values of fighters and units
+        case 2:  // status values of fighters and units
             for (int32_t r = 0; r < ListRecords; ++r) {
                 bytes::PutI32(b, r % 2 ? benchbattle::UnitId((n + r) % Units, UnitKind)
                                        : FighterId((n + r) % Fighters));
@@ -96,7 +96,7 @@ std::vector<std::pair<uint8_t, std::string>> Burst() {
             }
             out.emplace_back(225, b);
             break;
-        default: // a unit takes a new cell and facing
+        default:  // a unit takes a new cell and facing
             bytes::PutI32(b, benchbattle::UnitId(n % Units, UnitKind));
             b += bytes::Of({20 + (n * 5) % 100, 60 + (n * 3) % 100, n % 8});
             out.emplace_back(227, b);
@@ -198,4 +198,4 @@ void BurstParse(benchmark::State& state) {
 BENCHMARK(BurstOurs)->Name("burst/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BurstParse)->Name("burst/parse")->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -134,4 +134,4 @@ void Bfs(benchmark::State& state) {
 BENCHMARK(Ours)->Name("movefill/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Bfs)->Name("movefill/bfs")->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

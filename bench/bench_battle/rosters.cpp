@@ -94,4 +94,4 @@ void RosterParse(benchmark::State& state) {
 BENCHMARK(RosterOurs)->Name("roster/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(RosterParse)->Name("roster/parse")->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

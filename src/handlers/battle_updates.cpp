@@ -16,7 +16,7 @@ constexpr uint32_t LastStatus = 27;
 constexpr uint8_t Confusion = 10;
 constexpr int32_t StatusBias = 30000;
 constexpr int32_t RidableKind = 38179;
-constexpr int32_t ShieldKindFirst = 57000, ShieldKindLast = 57038; // units the status list never changes
+constexpr int32_t ShieldKindFirst = 57000, ShieldKindLast = 57038;  // units the status list never changes
 constexpr int32_t ShiftX = 81, ShiftY = 91;
 // Battle mode 20's wide field: where the view stands once the own fighter is placed.
 constexpr int32_t WideLimitX = 3508, WideLimitY = 92, WideViewX = -1400;
@@ -121,7 +121,7 @@ void FacingList(TKesh_Fight& f, std::string_view body) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void BattleCombatantUpdate(TKesh_Fight& fight, uint8_t type, const std::string& body) {
     switch (type) {

@@ -44,7 +44,7 @@ std::string UpdScore(int32_t id, int32_t score) {
 struct BattleUpdates : ::testing::Test {
     Made<Tzor_Role> role;
     Made<TKesh_Fight> fight;
-    std::vector<std::pair<int, int>> sent; // (selector, byte) of every report asked for
+    std::vector<std::pair<int, int>> sent;  // (selector, byte) of every report asked for
 
     void SetUp() override {
         Fighter(0, UpdOwnId);
@@ -96,11 +96,11 @@ TEST_F(BattleUpdates, StatusValuesAreTheFieldLessThirtyThousandAsSigned16Bits) {
         fight->lifeChanged = 0;
         BattleHandleMessage(225, UpdStatus(UpdOwnId, 4, c.field) + UpdStatus(UpdOtherId, 27, c.field));
         EXPECT_EQ(StatusOf(fight->fighters[0], 4), c.value);
-        EXPECT_EQ(role->statuses[4], c.value); // the own role keeps its copy
+        EXPECT_EQ(role->statuses[4], c.value);  // the own role keeps its copy
         EXPECT_EQ(StatusOf(fight->fighters[1], 27), c.value);
         EXPECT_EQ(fight->lifeChanged, 1);
     }
-    EXPECT_EQ(role->statuses[27], 0); // another fighter's status is not the own role's
+    EXPECT_EQ(role->statuses[27], 0);  // another fighter's status is not the own role's
 }
 
 TEST_F(BattleUpdates, StatusListsSkipStrangersAndTheUnitsThatIgnoreThem) {
@@ -119,7 +119,7 @@ TEST_F(BattleUpdates, StatusListsSkipStrangersAndTheUnitsThatIgnoreThem) {
         fight->lifeChanged = 0;
         BattleHandleMessage(225, UpdStatus(UpdAbsentId, 3, 30005) + UpdStatus(u.id, 3, 30005) + "\x01\x02");
         EXPECT_EQ(StatusOf(u, 3), c.changed ? 5 : 0);
-        EXPECT_EQ(fight->lifeChanged, 0); // units do not touch the own vitals
+        EXPECT_EQ(fight->lifeChanged, 0);  // units do not touch the own vitals
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(BattleUpdates, PositionsMoveTheFootprintAndTheScreenPoint) {
     EXPECT_EQ(other.targetY, other.screenY);
     EXPECT_EQ(Occupancy(3, 4, 1), 0);
     EXPECT_EQ(Occupancy(6, 7, 1), 99);
-    EXPECT_EQ(fight->viewX, 30); // the view moves only for the own fighter in mode 20
+    EXPECT_EQ(fight->viewX, 30);  // the view moves only for the own fighter in mode 20
 
     // A defeated fighter moves without stamping its footprint.
     other.defeated = 1;
@@ -296,4 +296,4 @@ TEST_F(BattleUpdates, OutOfRangeRecordsEndTheMessageAndKeepWhatCameBefore) {
     }
 }
 
-} // namespace
+}  // namespace
