@@ -23,15 +23,18 @@ TKesh_Fight& Field() {
         TKesh_Fight& f = *new TKesh_Fight();
         f.highestCell = 250;
         f.highestCamp = 2;
-        for (auto& d : f.deployment) d = {1, 0, 0, 1};
+        for (auto& d : f.deployment)
+            d = {1, 0, 0, 1};
         uint32_t seed = 12345;
         const auto next = [&seed](int32_t n) {
             seed = seed * 1103515245u + 12345u;
             return static_cast<int32_t>((seed >> 16) % static_cast<uint32_t>(n));
         };
         // Rough ground and the occupants scattered over the cells round the mover.
-        for (int32_t k = 0; k < 120; ++k) f.Deploy(Centre - 20 + next(41), Centre - 20 + next(41))->moveCost = 2;
-        for (int32_t k = 0; k < Occupants; ++k) f.AddFootprint(Centre - 20 + next(41), Centre - 20 + next(41), 0, 2, 1);
+        for (int32_t k = 0; k < 120; ++k)
+            f.Deploy(Centre - 20 + next(41), Centre - 20 + next(41))->moveCost = 2;
+        for (int32_t k = 0; k < Occupants; ++k)
+            f.AddFootprint(Centre - 20 + next(41), Centre - 20 + next(41), 0, 2, 1);
         return f;
     }();
     return fight;
@@ -43,12 +46,17 @@ void BreadthFirst(TKesh_Fight& f, int32_t a, int32_t b, uint8_t camp, int32_t ra
     const int32_t left = std::max(b - range, 0), right = std::min(b + range, g);
     const int32_t width = right - left + 1;
     std::vector<uint8_t> seen(static_cast<size_t>((bottom - top + 1) * width), 0);
-    const auto mark = [&](int32_t i, int32_t j) -> uint8_t& { return seen[static_cast<size_t>((i - top) * width + (j - left))]; };
-    const auto inside = [&](int32_t i, int32_t j) { return i >= top && i <= bottom && j >= left && j <= right; };
+    const auto mark = [&](int32_t i, int32_t j) -> uint8_t& {
+        return seen[static_cast<size_t>((i - top) * width + (j - left))];
+    };
+    const auto inside = [&](int32_t i, int32_t j) {
+        return i >= top && i <= bottom && j >= left && j <= right;
+    };
     static constexpr int32_t Around[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
     f.Cell(a, b).moveStep = 1;
     for (int32_t i = top; i <= bottom; ++i)
-        for (int32_t j = left; j <= right; ++j) f.Cell(i, j).moveStep = 99;
+        for (int32_t j = left; j <= right; ++j)
+            f.Cell(i, j).moveStep = 99;
     std::deque<std::pair<int32_t, int32_t>> queue;
     mark(a, b) = 1;
     for (const auto& d : Around) {
@@ -93,7 +101,8 @@ void BreadthFirst(TKesh_Fight& f, int32_t a, int32_t b, uint8_t camp, int32_t ra
 std::vector<uint16_t> Square(TKesh_Fight& f) {
     std::vector<uint16_t> out;
     for (int32_t i = Centre - Range; i <= Centre + Range; ++i)
-        for (int32_t j = Centre - Range; j <= Centre + Range; ++j) out.push_back(f.Cell(i, j).moveStep);
+        for (int32_t j = Centre - Range; j <= Centre + Range; ++j)
+            out.push_back(f.Cell(i, j).moveStep);
     return out;
 }
 

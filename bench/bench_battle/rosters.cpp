@@ -1,6 +1,6 @@
-// A full long-form positioned roster (250 records: 50 players on a scene of 2,800 characters, 200
-// units) applied to emptied tables, against the memory floor: the same bytes read once through the
-// checked cursor into a plain array.
+// A full long-form positioned roster (250 records: 50 players on a scene of 2,800 characters, 200 units)
+// through the battle message intake into emptied tables, against the same body read by the checked
+// cursor into plain records.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -8,23 +8,22 @@
 #include <string>
 
 #include "base/bytes.h"
-#include "base/global.h"
-#include "battle/kesh_fight.h"
-#include "handlers/battle_rosters.h"
-#include "world/zor_man.h"
-#include "world/zor_manmanager.h"
+#include "battle_fixture.h"
+#include "handlers/battle_messages.h"
 
 namespace {
 
-constexpr int32_t Players = 50, Units = 200, SceneMen = 2800;
+using benchbattle::Battle;
 
-// The body as the intake hands it on, without the type byte.
+constexpr int32_t Players = 50, Units = 200, Records = Players + Units;
+
+// The body after the type byte: the count, then the records of 26 bytes.
 std::string Body() {
     std::string s;
-    bytes::PutU16(s, Players + Units);
-    for (int32_t i = 0; i < Players + Units; ++i) {
+    bytes::PutU16(s, Records);
+    for (int32_t i = 0; i < Records; ++i) {
         const bool unit = i >= Players;
-        bytes::PutI32(s, unit ? 100000000 + (i - Players) * 100000 + 4321 : 1001 + i * 50);
+        bytes::PutI32(s, unit ? benchbattle::UnitId(i - Players, 4321) : benchbattle::FirstPlayerId + i * 50);
         s += bytes::Of({1 + i % 2, 10 + i % 200, 20 + i % 200, i % 8});
         bytes::PutI32(s, 1000);
         bytes::PutU16(s, 0);
@@ -37,25 +36,23 @@ std::string Body() {
     return s;
 }
 
-TKesh_Fight& Battle() {
-    static TKesh_Fight& fight = []() -> TKesh_Fight& {
-        auto& players = make<Tzor_PlayerManager>();
-        auto& men = make<Tzor_ManManager>();
-        men.ownId = 1;
-        // The roster's players spread over the scene, so each lookup walks a long way.
-        for (int32_t k = 0; k < SceneMen; ++k) {
-            const int32_t id = 1001 + k;
-            players.AddPlayer(id);
-            men.AddMan(id);
-        }
-        return make<TKesh_Fight>();
-    }();
-    return fight;
-}
+struct PlainRecord {
+    int32_t id = 0;
+    uint8_t camp = 0, row = 0, column = 0, facing = 0;
+    int32_t life = 0;
+    int16_t label = 0;
+    uint16_t mask = 0;
+    uint8_t aboard = 0;
+    int32_t owner = 0;
+    uint8_t maxFlag = 0;
+    int32_t maxLife = 0;
+};
 
 void Empty(TKesh_Fight& f) {
-    for (Human& h : f.fighters) h.inUse = 0;
-    for (Human& u : f.units) u.inUse = 0;
+    for (Human& h : f.fighters)
+        h.inUse = 0;
+    for (Human& u : f.units)
+        u.inUse = 0;
 }
 
 void RosterOurs(benchmark::State& state) {
@@ -63,28 +60,38 @@ void RosterOurs(benchmark::State& state) {
     const std::string body = Body();
     for (auto _ : state) {
         Empty(f);
-        BattleReadRoster(body);
+        BattleHandleMessage(220, body);
         benchmark::ClobberMemory();
     }
 }
 
-void RosterRead(benchmark::State& state) {
+void RosterParse(benchmark::State& state) {
     Battle();
     const std::string body = Body();
-    std::array<int32_t, Players + Units> out{};
+    std::array<PlainRecord, Records> out{};
     for (auto _ : state) {
-        bytes::Cursor c(body, 2);
-        for (int32_t& v : out) {
-            v = c.I32();
-            c.Skip(22);
+        bytes::Cursor c(body);
+        const uint16_t n = c.U16();
+        for (size_t k = 0; k < n && k < out.size(); ++k) {
+            PlainRecord& r = out[k];
+            r.id = c.I32();
+            r.camp = c.U8();
+            r.row = c.U8();
+            r.column = c.U8();
+            r.facing = c.U8();
+            r.life = c.I32();
+            r.label = c.I16();
+            r.mask = c.U16();
+            r.aboard = c.U8();
+            r.owner = c.I32();
+            r.maxFlag = c.U8();
+            r.maxLife = c.I32();
         }
         benchmark::DoNotOptimize(out);
     }
 }
 
-BENCHMARK(RosterOurs)->Name("roster220/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(RosterRead)->Name("roster220/read")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RosterOurs)->Name("roster/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RosterParse)->Name("roster/parse")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-

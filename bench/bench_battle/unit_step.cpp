@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/global.h"
+#include "battle_fixture.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
@@ -16,39 +17,40 @@ namespace {
 
 constexpr int32_t Fighters = 50, Units = 200;
 
+// The program's one global battle, set up for this case; made again when another case put its own in
+// its place.
 TKesh_Fight& Battle() {
-    static TKesh_Fight& fight = []() -> TKesh_Fight& {
-        TKesh_Fight& f = make<TKesh_Fight>();
-        f.battleKind = 29;
-        f.unitControl = 1;
-        f.random = WireRandom(7);
-        for (int32_t i = 0; i < Fighters; ++i) {
-            Human& h = f.fighters[static_cast<size_t>(i)];
-            h.inUse = h.present = 1;
-            h.id = h.kind = 1001 + i;
-            h.life = h.maxLife = 1000;
-            h.camp = 1;
-            h.row = static_cast<uint8_t>(20 + (i * 7) % 200);
-            h.column = static_cast<uint8_t>(20 + (i * 13) % 200);
-        }
-        for (int32_t n = 0; n < Units; ++n) {
-            Human& u = f.units[static_cast<size_t>(n)];
-            u.inUse = u.present = 1;
-            u.kind = 60991;
-            u.id = 100000001 + n;
-            u.life = u.maxLife = 1000;
-            u.camp = 2;
-            u.row = static_cast<uint8_t>(20 + (n * 11) % 200);
-            u.column = static_cast<uint8_t>(20 + (n * 17) % 200);
-            u.moveRange = 3;
-            BattleSetUnitBehaviour(f, n);
-            u.behaviour = f.behaviourProfiles[static_cast<size_t>(n)];
-        }
-        f.UpdateUnitCounts();
-        f.MergeUnitTables();
-        return f;
-    }();
-    return fight;
+    if (TKesh_Fight* f = find<TKesh_Fight>(); f && f->setup.extra == benchbattle::UnitStepTag) return *f;
+    TKesh_Fight& f = make<TKesh_Fight>();
+    f.setup.extra = benchbattle::UnitStepTag;
+    f.battleKind = 29;
+    f.unitControl = 1;
+    f.random = WireRandom(7);
+    for (int32_t i = 0; i < Fighters; ++i) {
+        Human& h = f.fighters[static_cast<size_t>(i)];
+        h.inUse = h.present = 1;
+        h.id = h.kind = 1001 + i;
+        h.life = h.maxLife = 1000;
+        h.camp = 1;
+        h.row = static_cast<uint8_t>(20 + (i * 7) % 200);
+        h.column = static_cast<uint8_t>(20 + (i * 13) % 200);
+    }
+    for (int32_t n = 0; n < Units; ++n) {
+        Human& u = f.units[static_cast<size_t>(n)];
+        u.inUse = u.present = 1;
+        u.kind = 60991;
+        u.id = 100000001 + n;
+        u.life = u.maxLife = 1000;
+        u.camp = 2;
+        u.row = static_cast<uint8_t>(20 + (n * 11) % 200);
+        u.column = static_cast<uint8_t>(20 + (n * 17) % 200);
+        u.moveRange = 3;
+        BattleSetUnitBehaviour(f, n);
+        u.behaviour = f.behaviourProfiles[static_cast<size_t>(n)];
+    }
+    f.UpdateUnitCounts();
+    f.MergeUnitTables();
+    return f;
 }
 
 // What the tick does between sub-ticks: the gauges full again, the actions over.
@@ -82,7 +84,8 @@ void Touch(benchmark::State& state) {
             const Human& u = f.units[static_cast<size_t>(n)];
             sum += u.gauge + u.kind + u.behaviour[0];
             for (int32_t dr = -1; dr <= 1; ++dr)
-                for (int32_t dc = -1; dc <= 1; ++dc) sum += f.Cell(u.row + dr, u.column + dc).totalOccupancy;
+                for (int32_t dc = -1; dc <= 1; ++dc)
+                    sum += f.Cell(u.row + dr, u.column + dc).totalOccupancy;
         }
         benchmark::DoNotOptimize(sum);
     }

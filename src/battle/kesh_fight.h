@@ -252,6 +252,10 @@ struct Human {
     // (actions)
 
     // ---- single-field updates (battle_updates.cpp) ----
+    // The camp the fighter had before confusion (status 10) turned it against everyone; 0 none noted.
+    // The automatic mode on a ridable unit gives the own fighter this camp back when the confusion ends.
+    uint8_t homeCamp = 0;
+    int32_t score = 0;  // the battle's score shown on the scoreboard of modes 6, 10, 18 and 32
     // (updates)
 };
 // The name the battle's older callers know a fighter by.
@@ -837,6 +841,9 @@ public:
     // (actions)
 
     // ---- single-field updates (battle_updates.cpp) ----
+    // A fighter's status values changed: the next sub-tick takes the own character's life, inner power
+    // and statuses again.
+    uint8_t lifeChanged = 0;
     // (updates)
 
 private:
