@@ -88,11 +88,9 @@ TEST_F(RoadDeploy, AfterTheWolfsCatchTheOwnFighterAndTheWolfStandOnTheirStartCel
     EXPECT_EQ(wolf.column, FirstColumn);
     EXPECT_EQ(wolf.screenY, fight->Cell(WolfLine, FirstColumn).screenY - 91);
     EXPECT_EQ(fight->usedFighters, 1);
-    // Beside the set-up's wolf, the wolf the server's roster names in unit slot 10.
-    EXPECT_EQ(fight->units[10].id, 101001000);
-    EXPECT_EQ(fight->units[10].camp, 2);
-    EXPECT_EQ(fight->usedUnits, 11);
-    EXPECT_EQ(fight->unitCap, 12);
+    // The server's roster names the set-up's wolf: one wolf.
+    EXPECT_EQ(fight->usedUnits, 1);
+    EXPECT_EQ(fight->unitCap, 2);
     // Each faces the other's side of the field.
     EXPECT_EQ(me.facing, TKesh_Fight::DirectionTo(fight->campPoint2.x, fight->campPoint2.y,
                                                   fight->Cell(OwnLine, ownColumn).screenX,

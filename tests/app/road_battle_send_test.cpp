@@ -162,16 +162,13 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
     EXPECT_EQ(Bytes(217), bytes::Hex(exits));
     EXPECT_EQ(Bytes(210), bytes::Hex(U8(210) + Le(entry, 4) + U8(FieldSide)));
     EXPECT_EQ(Bytes(219), bytes::Hex(U8(219) + U8(fight->openingByte)));
-    // The units in slot order, each with its cell masked by the battle's masks and its tag: the wolf the
-    // set-up made for the battle (slot 0) and the one the server's roster names (slot 10).
+    // One unit, the wolf, with its cell masked by the battle's masks and its tag.
     const Human& wolf = fight->units[0];
     const BattleMasks masks = MakeBattleMasks(ownId, fight->randomOffset);
-    EXPECT_EQ(fight->units[10].id, 101001000);
-    std::string units = U8(218) + Le(0, 4) + U8(2);
+    std::string units = U8(218) + Le(0, 4) + U8(1);
     units += check(units);
-    for (const Human& u : {wolf, fight->units[10]})
-        units += Le(static_cast<uint32_t>(u.id), 4) + U8(u.camp) + U8(masks.Cell(u.destinationRow)) +
-                 U8(masks.Cell(u.destinationColumn)) + U8(masks.Tag(u.id)) + Le(0, 2);
+    units += Le(static_cast<uint32_t>(wolf.id), 4) + U8(wolf.camp) + U8(masks.Cell(wolf.destinationRow)) +
+             U8(masks.Cell(wolf.destinationColumn)) + U8(masks.Tag(wolf.id)) + Le(0, 2);
     uint32_t sum = 0;
     for (size_t i = 5; i < units.size(); ++i) sum += static_cast<uint8_t>(units[i]);
     units.replace(1, 4, Le(sum, 4));

@@ -26,6 +26,7 @@
 #include "media/sernsound.h"
 #include "media/zor_file.h"
 #include "platform/audio.h"
+#include "player/zor_role.h"
 #include "support/battle_replay.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
@@ -181,6 +182,13 @@ struct StreamRoad : GameRoad {
         EXPECT_TRUE(frames.has_value()) << path;
         if (!frames) return {};
         frames->resize(frames->size() + 10);
+        // The stream's life values, statuses and money change the role, which the next battle starts from:
+        // each play starts from the role as the first found it.
+        Tzor_Role& role = the<Tzor_Role>();
+        if (!roleBefore) roleBefore = RoleState{role.statuses, role.Attr(RoleLife), role.Attr(RoleMoney)};
+        role.statuses = roleBefore->statuses;
+        role.StoreAttr(RoleLife, roleBefore->life);
+        role.StoreAttr(RoleMoney, roleBefore->money);
         replay::BattleReplay r(
             [this] {
                 clock.Advance(20);
@@ -189,6 +197,12 @@ struct StreamRoad : GameRoad {
             [this](const platform::InputEvent& e) { form->HandleInput(e); }, tap);
         return r.Play(20261215, *frames);
     }
+    static constexpr int32_t RoleLife = 24, RoleMoney = 60;
+    struct RoleState {
+        decltype(Tzor_Role::statuses) statuses;
+        int64_t life, money;
+    };
+    std::optional<RoleState> roleBefore;
 };
 
 std::string Transcript(const std::vector<replay::Record>& records) {
@@ -250,8 +264,7 @@ TEST_F(StreamRoad, ThePracticeServerStreamsTheBattleLiveAndSavesTheCommittedRepl
 
 // The answers the client sends to the stream, byte for byte: the escape line of battle 9601 (155/27)
 // and the supply-field portal at each walk that finds the own fighter on it (49/28/5, twice).
-// Enabled once the walks land (their handler fills the own-fighter checks).
-TEST_F(StreamRoad, DISABLED_TheClientAnswersTheStreamByteForByte) {
+TEST_F(StreamRoad, TheClientAnswersTheStreamByteForByte) {
     EnterHall();
     if (HasFatalFailure()) return;
     const std::vector<replay::Record> records = PlayCommitted();
@@ -267,7 +280,7 @@ TEST_F(StreamRoad, DISABLED_TheClientAnswersTheStreamByteForByte) {
 
 // The guardian brought home in mode 11 (155/17): the stream lays the guardian item and puts the own
 // fighter on it, but the client learns the guardian's holder from the contest message (169), which the
-// stream does not send yet. Enabled once the walks land and the holder is sent.
+// stream does not send yet. Enabled once the holder is sent.
 TEST_F(StreamRoad, DISABLED_TheGuardianBroughtHomeAnswers15517) {
     EnterHall();
     if (HasFatalFailure()) return;

@@ -123,7 +123,7 @@ TEST(PracticeBattle, OnlyTheScriptedMonstersCatchAndEveryBattleEndsAfterItsTime)
     EXPECT_EQ(uint8_t(start[2][0]), 220);
     EXPECT_EQ(start[2].size(), 3u + 2 * 20);  // the own fighter and the wolf, short records
     EXPECT_EQ(bytes::GetI32(start[2], 3), 7);
-    EXPECT_EQ(bytes::GetI32(start[2], 23), 101001000);  // units-table slot 10, NPC 1000
+    EXPECT_EQ(bytes::GetI32(start[2], 23), 100001000);  // units-table slot 0, NPC 1000
     // The side room's two monsters start the event battle and the watched one.
     const std::vector<std::string> event = AnswerWolfCatch(7, 104, spotted);
     ASSERT_EQ(event.size(), 3u);

@@ -272,7 +272,7 @@ TEST_F(RstBench, ARosterOverTheWireLandsTheOwnFighterAndTheUnitOnTheirCells) {
     EXPECT_EQ(std::pair(F(0).row, F(0).column), std::pair(uint8_t{6}, uint8_t{4}));
     EXPECT_EQ(F(0).facing, 6);
     EXPECT_EQ(F(0).life, 100);
-    const Human& wolf = U(10);
+    const Human& wolf = U(0);
     EXPECT_EQ(wolf.inUse, 1);
     EXPECT_EQ(wolf.kind, 1000);
     EXPECT_EQ(wolf.camp, 2);
@@ -280,7 +280,7 @@ TEST_F(RstBench, ARosterOverTheWireLandsTheOwnFighterAndTheUnitOnTheirCells) {
     EXPECT_EQ(wolf.life, 60);
     EXPECT_GT(fight->Cell(6, 9).occupancy[2], 0) << "the unit stands on its cell";
     EXPECT_EQ(fight->usedFighters, 1);
-    EXPECT_EQ(fight->usedUnits, 11);
+    EXPECT_EQ(fight->usedUnits, 1);
 }
 
 }  // namespace

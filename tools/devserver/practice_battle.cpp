@@ -69,9 +69,10 @@ std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ow
     const auto entryCode = static_cast<uint16_t>(ownId & 0xFFFF);
     switch (kind) {
         case PracticeBattleKind::Computed:
-            // The side byte 0 sets the fight against the NPC the battle is numbered after.
+            // The side byte 0 sets the fight against the NPC the battle is numbered after; the roster names
+            // the wolf by the units-table slot the battle's set-up gives it.
             return {PbStart(entryCode, PbWolfNumber, 0, 0, scene, 0), PbHost(true),
-                    PbRoster({{ownId, 1, 6, 4, 6, 100}, {PbUnitId(10, PbWolfNumber), 2, 6, 9, 2, 60}})};
+                    PbRoster({{ownId, 1, 6, 4, 6, 100}, {PbUnitId(0, PbWolfNumber), 2, 6, 9, 2, 60}})};
         case PracticeBattleKind::Event:
             return {PbStart(entryCode, PbEventNumber, 0, 0, scene, PbEventObject), PbHost(true),
                     PbRoster({{ownId, 1, 7, 3, 6, 100},
