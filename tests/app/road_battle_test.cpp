@@ -137,7 +137,10 @@ TEST(PracticeBattle, OnlyTheScriptedMonstersCatchAndEveryBattleEndsAfterItsTime)
     EXPECT_TRUE(AnswerWolfCatch(7, 105, spotted).empty());
     EXPECT_TRUE(AnswerWolfCatch(7, 103, std::string{char(131), 0, 0}).empty());
     EXPECT_TRUE(AnswerWolfCatch(7, 103, std::string{char(130), 1, 0}).empty());
-    EXPECT_TRUE(AnswerWolfCatch(7, 104, std::string{char(130), 2, 0}).empty());
+    const std::vector<std::string> scripted = AnswerWolfCatch(7, 104, std::string{char(130), 2, 0});
+    ASSERT_FALSE(scripted.empty());
+    EXPECT_EQ(uint8_t(scripted[0][0]), 209);  // the stream's first battle starts
+    EXPECT_TRUE(AnswerWolfCatch(7, 104, std::string{char(130), 3, 0}).empty());
     EXPECT_TRUE(AnswerWolfCatch(7, 103, spotted.substr(0, 2)).empty());
 
     PracticeBattle battle;

@@ -98,6 +98,8 @@ EvkScene EvkSideRoom() {
          .startShichen = 10, .endShichen = 2},
         {.slot = 3, .x = 3, .y = 5, .npcNumber = EvkKeeper, .name = "管事"_gbk, .type = 2, .width = 40, .height = 60,
          .events = {2}, .display = 4, .npcByte = 2},
+        // The practice server streams its scripted battles to whoever this one catches.
+        {.slot = 4, .x = 12, .y = 8, .npcNumber = EvkWolf, .name = "灰狼"_gbk, .type = 3, .events = {1}, .display = 2},
     };
     s.tables = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2})}, {},
                            {EffectSceneChange(103, 11, 4, 4), EffectNumber(14, 10), EffectTexts(1, {11})});

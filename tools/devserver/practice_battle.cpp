@@ -95,6 +95,7 @@ std::vector<std::string> AnswerWolfCatch(int32_t ownId, uint16_t scene, const st
     if (scene == PbHall && id == PbWolf) return PracticeBattleStart(PracticeBattleKind::Computed, ownId, scene);
     if (scene == PbSideRoom && id == 0) return PracticeBattleStart(PracticeBattleKind::Event, ownId, scene);
     if (scene == PbSideRoom && id == 1) return PracticeBattleStart(PracticeBattleKind::Watched, ownId, scene);
+    if (scene == PbSideRoom && id == 2) return PracticeBattleStart(PracticeBattleKind::Scripted, ownId, scene);
     return {};
 }
 

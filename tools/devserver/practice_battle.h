@@ -8,8 +8,8 @@
 // (8 and 49) after a short scripted time, so that a client without the battle messages is never left
 // inside a battle.
 //
-// A fourth, the scripted stream (practice_battle_script.h; started like the others for every player in the
-// world, PracticeBattleKind::Scripted), walks a client through the battle messages of three running battles
+// A fourth, the scripted stream (practice_battle_script.h; started by the side room's third monster, or like
+// the others for every player in the world, PracticeBattleKind::Scripted), walks a client through the battle messages of three running battles
 // in about two and a half seconds and ends them itself; what the server sent of it is saved as a replay
 // file, replays/practice_battle.qlr under the program folder (--root).
 //
@@ -36,7 +36,8 @@ std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ow
 
 // A monster spotted the character `ownId` ([130] with the monster's number): the battle that the server
 // starts when it catches the character — the hall's wolf (scene 103, monster 0) the computed battle, the
-// side room's (104) monsters 0 and 1 the event battle and the watched one. Empty for anything else.
+// side room's (104) monsters 0, 1 and 2 the event battle, the watched one and the scripted stream. Empty for
+// anything else.
 std::vector<std::string> AnswerWolfCatch(int32_t ownId, uint16_t scene, const std::string& message);
 
 // What the server read of one opening message of the client.
