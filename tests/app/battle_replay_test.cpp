@@ -4,22 +4,14 @@
 // the same battle seed, and the two plays record the same frames.
 #include <gtest/gtest.h>
 
-#include "road_fixture.h"
-#include "hall_fixture.h"
+#include "replay_road.h"
 
 #include "base/bytes.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle.h"
-#include "media/b_musicctrl.h"
-#include "media/sernsound.h"
-#include "media/zor_file.h"
-#include "platform/audio.h"
 #include "world/interior.h"
 #include "support/battle_replay.h"
-#include "support/mrg_writer.h"
-#include "support/tempdir.h"
-#include "support/wsg_writer.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -27,39 +19,7 @@ namespace {
 using replay::Asked;
 using replay::Record;
 
-struct BattleReplayRoad : GameRoad {
-    TempDir dir;
-    std::string oldData, oldProgram;
-    replay::SocketTap tap;
-    void SetUp() override {
-        oldData = DataRoot();
-        oldProgram = ProgramRoot();
-        fixtures::WriteMrg(dir / "dat" / "WSG.dat",
-                           {{"0103", fixtures::BuildWsgScene(fixtures::PracticeHallSpec())}});
-        SetRoots(dir.path(), dir.path());
-        if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
-        // The stage takes the transport it finds: this one lets the replay see and hold the client's sends.
-        make<Tzor_Commute>(tap.Factory());
-        GameRoad::SetUp();
-        if (TsoundForm& sound = make<TsoundForm>(std::array<std::string, SoundArchiveCount>{}, nullptr); !sound.MusicOn())
-            sound.ToggleMusic();
-    }
-    void TearDown() override {
-        GameRoad::TearDown();
-        destroy<TsoundForm>();
-        CurrentMusicName.clear();
-        RequestedMusicName.clear();
-        SetRoots(oldData, oldProgram);
-    }
-
-    void EnterHall() {
-        Stage().ConnectAndLogin("tester", "secret");
-        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
-        the<Tzor_SceneCtrl>().RequestSceneChange(103, 150, 300, 4);
-        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }, 3000));
-        // Whatever the entry asked of the server is answered before the replay speaks.
-        for (int i = 0; i < 20; ++i) Frame();
-    }
+struct BattleReplayRoad : ReplayRoad {
     std::vector<Record> Play(const std::vector<replay::Frame>& script, uint32_t seed = 20261215) {
         replay::BattleReplay r(
             [this] {

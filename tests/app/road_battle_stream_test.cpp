@@ -7,7 +7,7 @@
 // replay file with it, when the server's script changed); the diff shows what the change did.
 #include <gtest/gtest.h>
 
-#include "road_fixture.h"
+#include "replay_road.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,15 +22,8 @@
 #include "devserver/practice_battle.h"
 #include "devserver/practice_battle_script.h"
 #include "devserver/practice_catalogue.h"
-#include "media/b_musicctrl.h"
-#include "media/sernsound.h"
-#include "media/zor_file.h"
-#include "platform/audio.h"
 #include "player/zor_role.h"
 #include "support/battle_replay.h"
-#include "support/mrg_writer.h"
-#include "support/tempdir.h"
-#include "support/wsg_writer.h"
 #include "world/interior.h"
 #include "world/zor_scene.h"
 
@@ -137,39 +130,10 @@ TEST(PracticeBattleStream, TheServerStreamsItsScriptAndSavesWhatItSent) {
     }
 }
 
-struct StreamRoad : GameRoad {
-    TempDir dir;
-    std::string oldData, oldProgram;
-    replay::SocketTap tap;
-    void SetUp() override {
-        oldData = DataRoot();
-        oldProgram = ProgramRoot();
-        // The hall and the supply field the stream's later battles are fought in.
-        fixtures::WriteMrg(dir / "dat" / "WSG.dat",
-                           {{"0103", fixtures::BuildWsgScene(fixtures::PracticeHallSpec())},
-                            {"1751", fixtures::BuildWsgScene(fixtures::PracticeHallSpec())}});
-        SetRoots(dir.path(), dir.path());
-        if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
-        make<Tzor_Commute>(tap.Factory());
-        GameRoad::SetUp();
-        if (TsoundForm& sound = make<TsoundForm>(std::array<std::string, SoundArchiveCount>{}, nullptr); !sound.MusicOn())
-            sound.ToggleMusic();
-    }
-    void TearDown() override {
-        GameRoad::TearDown();
-        destroy<TsoundForm>();
-        CurrentMusicName.clear();
-        RequestedMusicName.clear();
-        SetRoots(oldData, oldProgram);
-    }
-
-    void EnterHall() {
-        Stage().ConnectAndLogin("tester", "secret");
-        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
-        the<Tzor_SceneCtrl>().RequestSceneChange(StreamHall, StreamX, StreamY, 4);
-        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }, 3000));
-        for (int i = 0; i < 20; ++i) Frame();
-    }
+struct StreamRoad : ReplayRoad {
+    // The supply field the stream's later battles are fought in, beside the hall.
+    StreamRoad() { otherScenes = {"1751"}; }
+    void EnterHall() { ReplayRoad::EnterHall(StreamHall, StreamX, StreamY); }
     // The committed replay of the stream for this client's character (rewritten on request from what the
     // server streams), played: its frames and a few quiet ones after them.
     std::vector<replay::Record> PlayCommitted() {

@@ -7,22 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "road_fixture.h"
-#include "hall_fixture.h"
+#include "replay_road.h"
 
 #include "base/bytes.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle.h"
-#include "media/b_musicctrl.h"
-#include "media/sernsound.h"
-#include "media/zor_file.h"
-#include "platform/audio.h"
 #include "world/interior.h"
 #include "support/battle_replay.h"
-#include "support/mrg_writer.h"
-#include "support/tempdir.h"
-#include "support/wsg_writer.h"
 #include "world/zor_scene.h"
 
 namespace road_battle_walks {
@@ -43,42 +35,12 @@ std::string WalkMessage(uint8_t type, int32_t id, int row, int column) {
     return m;
 }
 
-struct RoadBattleWalks : GameRoad {
-    TempDir dir;
-    std::string oldData, oldProgram;
-    replay::SocketTap tap;
+struct RoadBattleWalks : ReplayRoad {
     size_t frame = 0;
     // What the battle looked like right after the frames that matter.
     int32_t wolfRow = -1, wolfColumn = -1;
     uint8_t ownRowAfterEscape = 0;
 
-    void SetUp() override {
-        oldData = DataRoot();
-        oldProgram = ProgramRoot();
-        fixtures::WriteMrg(dir / "dat" / "WSG.dat",
-                           {{"0103", fixtures::BuildWsgScene(fixtures::PracticeHallSpec())}});
-        SetRoots(dir.path(), dir.path());
-        if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
-        make<Tzor_Commute>(tap.Factory());
-        GameRoad::SetUp();
-        if (TsoundForm& sound = make<TsoundForm>(std::array<std::string, SoundArchiveCount>{}, nullptr); !sound.MusicOn())
-            sound.ToggleMusic();
-    }
-    void TearDown() override {
-        GameRoad::TearDown();
-        destroy<TsoundForm>();
-        CurrentMusicName.clear();
-        RequestedMusicName.clear();
-        SetRoots(oldData, oldProgram);
-    }
-
-    void EnterHall() {
-        Stage().ConnectAndLogin("tester", "secret");
-        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
-        the<Tzor_SceneCtrl>().RequestSceneChange(103, 150, 300, 4);
-        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }, 3000));
-        for (int i = 0; i < 20; ++i) Frame();
-    }
 
     // One client frame. For the escape walk's frame the battle is battle 9601 of mode 13 and the own
     // fighter stands on camp 1's escape line; the frame after it puts everything back.
