@@ -73,11 +73,13 @@ std::vector<std::pair<uint8_t, std::string>> Burst() {
         const int32_t n = k / 4;
         std::string b;
         switch (k % 4) {
-        case 0:  // a fighter other than the own one walks
-            bytes::PutI32(b, FighterId(1 + n % (Fighters - 1)));
-            b += bytes::Of({20 + (n * 7) % 60, 30 + (n * 11) % 60, 0});
+        case 0: {  // a fighter other than the own one walks, within its move range around its start cell
+            const int32_t slot = 1 + n % (Fighters - 1);
+            bytes::PutI32(b, FighterId(slot));
+            b += bytes::Of({20 + slot + (n % 3) - 1, 30 + (n * 7) % 5 - 2, 0});
             out.emplace_back(211, b);
             break;
+        }
         case 1:  // life values of fighters and units, kept above 0
             b.push_back(0);
             for (int32_t r = 0; r < ListRecords; ++r) {
