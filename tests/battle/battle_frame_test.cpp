@@ -16,6 +16,14 @@
 #include "battle/command_buttons.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "martial/kf_effect_cache.h"
+#include "martial/kf_sprites.h"
+#include "martial/quen_kf_unit.h"
+#include "media/zor_graph.h"
+#include "platform/clock.h"
+#include "base/settings.h"
+#include "support/kf_writer.h"
+#include "support/tempdir.h"
 #include "player/zor_role.h"
 
 namespace {
@@ -373,6 +381,61 @@ TEST_F(ClockBench, AHeadquartersPieceEffectReports241OnTheComputingClient) {
     EXPECT_EQ(sent, (std::vector<Sent>{{241, 5, 0}, {241, 5, 1}}));
     EXPECT_EQ(zones[0].hit, 0);
     EXPECT_EQ(zones[2].hit, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The standard martial-arts data on a manual clock: an effect takes more than one frame.
+struct EffectClockBench : ClockBench {
+    platform::ManualClock clock;
+    TempDir dir;
+    Tzor_PlainPic scene{800, 600};
+    void SetUp() override {
+        fixtures::WriteKfData(dir.path());
+        SetRoots(dir.path(), dir.path());
+        TestKongFuFSPLV = 0;
+        TQuen_KFManager::Hooks().scenePicture = [this] { return &scene; };
+        TQuen_KFManager::Hooks().lightEffectsOn = [] { return false; };
+        make<Tzor_Role>();
+        make<TQuen_KFManager>();
+        make<Tzor_CachePictures>().SetBudget(Tzor_CachePictures::BudgetForTier(3));
+        ClockBench::SetUp();
+    }
+    void TearDown() override {
+        ClockBench::TearDown();
+        destroy<TRALD_CooperateLight>();
+        destroy<TQuen_KFManager>();
+        destroy<Tzor_CachePictures>();
+        destroy<Tzor_Role>();
+        TQuen_KFManager::Hooks() = {};
+        SetRoots({}, {});
+    }
+    // Frames until the own fighter's effect ends (at most 200).
+    int FramesToEnd() {
+        Human& own = Acting(fight->fighters[0], 102701);
+        own.present = 1;
+        int frames = 0;
+        while (own.actionPhase == 2 && frames < 200) {
+            ++frames;
+            clock.Advance(40);
+            At(FrameTick + 40);
+        }
+        return frames;
+    }
+};
+
+TEST_F(EffectClockBench, AServerRunBattleEndsTheOwnEffectAfterItsFirstFrame) {
+    fight->battleKind = 3;
+    const int ordinary = FramesToEnd();
+    EXPECT_GT(ordinary, 1);
+    EXPECT_EQ(sent, (std::vector<Sent>{{216, 0, 0}}));
+    the<Tzor_Role>().serverStartedBattle = 1;
+    EXPECT_EQ(FramesToEnd(), 1);
+    // Mode 11 never counts as started by the server.
+    fight->battleKind = 11;
+    EXPECT_EQ(FramesToEnd(), ordinary);
 }
 
 }  // namespace
