@@ -24,6 +24,7 @@
 #include "base/settings.h"
 #include "support/kf_writer.h"
 #include "support/tempdir.h"
+#include "player/rule_tables.h"
 #include "player/zor_role.h"
 
 namespace {
@@ -436,6 +437,21 @@ TEST_F(EffectClockBench, AServerRunBattleEndsTheOwnEffectAfterItsFirstFrame) {
     // Mode 11 never counts as started by the server.
     fight->battleKind = 11;
     EXPECT_EQ(FramesToEnd(), ordinary);
+}
+
+}  // namespace
+
+namespace {
+
+// Seeing through the scenery is for staff, whom only the server's flag names: an id is no proof.
+TEST(BattleStaff, StaffIsTheRolesServerSetFlagNotAnIdRange) {
+    EXPECT_FALSE(IsStaff());
+    Made<Tzor_Role> role;
+    role->id = 120;
+    EXPECT_FALSE(IsStaff());
+    role->gameMaster = 1;
+    role->id = 5000;
+    EXPECT_TRUE(IsStaff());
 }
 
 }  // namespace
