@@ -170,6 +170,38 @@ struct ClockBench : ::testing::Test {
     }
 };
 
+TEST_F(ClockBench, AFrameDrawsItsStepsInOrderAndEndsWithTheClockAndTheFog) {
+    BattleFrameHooks& h = TheBattleFrameHooks();
+    std::vector<std::string> steps;
+    auto note = [&steps](const char* name) { return [&steps, name] { steps.emplace_back(name); }; };
+    h.backdrop = note("backdrop");
+    h.cellOverlay = note("cellOverlay");
+    h.fieldPictures = note("fieldPictures");
+    h.remains = note("remains");
+    h.groundItems = note("groundItems");
+    h.gateFigures = note("gateFigures");
+    h.cellEffects = note("cellEffects");
+    h.cellDecorations = note("cellDecorations");
+    h.overlays = note("overlays");
+    h.pointerCell = note("pointerCell");
+    h.drawMovingPicture = [&steps, this] {
+        steps.push_back(screen->phase80A == 1 ? "fog after the clock" : "fog before the clock");
+        return true;
+    };
+    screen->movingPicture = true;
+    screen->tick80 = FrameTick = 1000;
+    FrameTick += 81;
+    BattleFrameDraw();
+    EXPECT_EQ(steps, (std::vector<std::string>{"backdrop", "cellOverlay", "fieldPictures", "remains", "groundItems",
+                                               "gateFigures", "cellEffects", "cellDecorations", "overlays",
+                                               "pointerCell", "fog after the clock"}));
+    EXPECT_EQ(fight->frameCounter, 1);
+    screen->movingPicture = false;
+    BattleFrameDraw();
+    EXPECT_EQ(steps.size(), 21u);
+    EXPECT_EQ(fight->frameCounter, 2);
+}
+
 TEST_F(ClockBench, PhasesAndFrameCountersWrapAtTheirLimits) {
     std::vector<int> phase300, phase80A, status9;
     uint32_t now = 1000;
