@@ -17,6 +17,7 @@ void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
 void WireBattlePictures();  // battle_pictures_wiring.cpp
+void WireBattleFrame();     // battle_frame_wiring.cpp
 void WireBattleMotion(), UnwireBattleMotion();  // battle_motion_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
 void WireBattleTick();   // battle_tick_wiring.cpp
@@ -38,6 +39,7 @@ void WireBattle() {
     WireBattleFiles();
     WireBattleItems();
     WireBattlePictures();
+    WireBattleFrame();
     BattleStateHooks& state = TheBattleStateHooks();
     state.roleHoldsItem = [](uint16_t item) {
         const auto* role = find<Tzor_Role>();

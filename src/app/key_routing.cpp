@@ -22,6 +22,7 @@
 #include "artwin/dask_drillwugon.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "player/rule_tables.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
@@ -54,10 +55,7 @@ uint8_t SceneKind() {
     return scene ? scene->sceneKind : 255;
 }
 bool InBattleScene() { return InBattle() && SceneKind() == 2; }
-bool IsGameMaster() {
-    auto* role = find<Tzor_Role>();
-    return role && role->gameMaster != 0;
-}
+bool IsGameMaster() { return IsStaff(); }
 int32_t OwnId() {
     auto* stage = find<Tzor_StageCtrl>();
     return stage ? stage->ownCharacterId : 0;

@@ -15,6 +15,11 @@
 #include "base/program.h"
 #include "base/serverclock.h"
 #include "base/settings.h"
+#include "battle/battle_frame.h"
+#include "battle/battle_painter.h"
+#include "battle/battle_pictures.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
 #include "battle/kesh_menu.h"
 #include "media/zor_tpu_chin.h"
 #include "net/handover.h"
@@ -25,11 +30,14 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/socket.h"
+#include "platform/clock.h"
 #include "platform/surface.h"
+#include "player/rule_tables.h"
 #include "shell/startup_files.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_scene.h"
 
 TForm1::TForm1() = default;
 // The stage host leaves its slot with it.
@@ -116,6 +124,26 @@ void TForm1::MeasureFrameRate() {
 
 std::string TForm1::Caption() const { return launcher.loginServerName + " " + launcher.gatewayName; }
 
+namespace {
+
+constexpr int32_t BattleFrameMs = 25;
+
+// The game stage's scene is in battle mode with a battle running.
+bool InBattleFrame() {
+    const Tzor_SceneCtrl* scene = find<Tzor_SceneCtrl>();
+    return scene && scene->sceneKind == 2 && find<TKesh_Fight>() && find<TKesh>();
+}
+
+// Over the windows: the command panel on the "Table2" picture, then the battle talk window.
+void DrawBattlePanels() {
+    constexpr int32_t Table2Slot = 2;
+    if (TKesh* screen = find<TKesh>())
+        if (TMyImage* table = battlepictures::Picture(*screen, Table2Slot)) table->DrawCommandPanel();
+    BattleDrawTalkWindow();
+}
+
+}  // namespace
+
 void TForm1::DXTimer1Timer() {
     const int32_t now = NowMs();
     if (now < 0) throw RangeError();
@@ -137,12 +165,20 @@ void TForm1::DXTimer1Timer() {
     }
     if (stage) stage->Tick();
     stage = find<Tzor_StageCtrl>();
-    if (!display || !viewInitialised) return;
-    if (active && stage && stage->ready) {
+    const bool battleFrame = InBattleFrame();
+    // A window that cannot draw still runs the battle's animation clock: effects end and their battle
+    // messages go out.
+    if (!display || !viewInitialised || !active) {
+        if (battleFrame)
+            if (auto* screen = find<TKesh>()) screen->RunAnimationClock();
+        return;
+    }
+    if (stage && stage->ready) {
         platform::Surface& back = platform::BackSurface();
         back.Fill(0);
         stage->DrawStage(back);
         if (auto* windows = find<Tzor_MenuHandler>()) windows->DrawAll();
+        if (battleFrame) DrawBattlePanels();
         // The battle kit's windows are not the window manager's: they lie over all of its windows.
         if (auto* kit = find<TKesh_Menu>()) kit->Draw(back);
         DrawCarriedItem(back);
@@ -151,6 +187,11 @@ void TForm1::DXTimer1Timer() {
         display->Present(back.Pixels(), back.Pitch(), back.Width(), back.Height());
         // After the picture is shown the pointer follows what now lies under it.
         if (auto* cursor = find<Tzor_Cursor>()) cursor->Tick();
+        // A battle the server runs keeps every drawn frame at least 25 ms long.
+        if (battleFrame && IsServerStartedBattle()) {
+            const int32_t spent = NowMs() - now;
+            if (spent >= 0 && spent < BattleFrameMs) platform::SleepMs(BattleFrameMs - spent);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "base/global.h"
 #include "base/hook.h"
 #include "base/notices.h"
+#include "battle/battle_frame.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "features/events/vosk_objects.h"
@@ -229,7 +230,9 @@ public:
         return record ? record->orgId : 0;
     }
 
+    // Battle mode draws the battle's own picture; the other kinds are the map's.
     void DrawKind(uint8_t kind) override {
+        if (kind == 2) return BattleFrameDraw();
         if (auto* map = find<Tzor_MapCtrl>()) map->DrawMap(kind);
     }
     // Speech, hit effects, names and labels over the lit scene. The hover highlight, the housing

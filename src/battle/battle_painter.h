@@ -55,6 +55,18 @@ public:
     int32_t originX = 0, originY = 0;
     int32_t column = 0, row = 0;
     int32_t cellWidth = 0, cellHeight = 0;
+
+    // ---- the battle screen's panels drawn by a picture instance ----
+    // On "Chip2", once per frame: the score board (score_board.cpp).
+    void DrawScoreBoard();
+    // On "Table2", from the main window's frame: the reopen rule, the strip and the menu
+    // (command_strip.cpp).
+    void DrawCommandPanel();
+    void DrawCommandStrip();
+    // On "Table2": the open command's item menu (command_menu.cpp).
+    void DrawCommandMenu();
+    // On "TalkWin2": the current line of the battle's talk (command_menu.cpp).
+    void DrawTalkWindow();
 };
 
 // Blinking marker colour by the battle's frame counter (mod 4: red, white, yellow, white; black for a

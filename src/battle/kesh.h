@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -163,6 +164,52 @@ public:
     static constexpr size_t WatchCount = 11;
     std::array<int32_t, WatchCount> watch{};
     int32_t lastWatchedId = 0;
+
+    // ---- battle frame drawing and the animation clock (battle_frame.cpp) ----
+    // A screen point of the effects (start and target of a skill animation).
+    struct EffectPoint {
+        int32_t x = 0, y = 0;
+    };
+    // The scene's ground and foreground under and over the battlefield, the headquarters pieces' hit
+    // flash and the floor around a piece.
+    void DrawMapGround();
+    void DrawMapForeground();
+    void DrawSiegeHits();
+    void RedrawZoneFloor(int32_t zone);
+    // Plays the skill effects that run and moves the frame counters by the millisecond tick; the main
+    // window runs it alone while it cannot draw.
+    void RunAnimationClock();
+    // One frame of an effect: kind 1 fighter n, 2 unit n, 5..8 headquarters piece (zone record n); other
+    // kinds do nothing.
+    void PlaySkillAnimation(uint8_t kind, int32_t index, EffectPoint target, EffectPoint start);
+    // The clock's time steps (last tick and phase of each), its counters and the team-mode notices.
+    uint32_t tick300 = 0, tick80 = 0, tick200 = 0;
+    uint8_t phase300 = 0, phase80A = 0, phase80B = 0;
+    uint8_t snakePhase = 0;
+    std::array<int32_t, 6> teamCounters{};  // TeamCounters 68..73
+    int32_t teamBlink = 0;
+    uint32_t weatherHoldTick = 0, teamNoticeTick = 0;
+    bool teamNoticeShown = false;
+    int32_t kind14FrameA = 0, kind14FrameB = 0;
+
+    // ---- battle text, bar and hit-number painters (battle_text_painters.cpp) ----
+    // Text kind 1..5: 16-pixel into the battle picture, 16-pixel onto the back surface (plain or on red),
+    // 24-pixel into the battle picture (white or in the colour); other kinds draw nothing.
+    void DrawBattleText(uint8_t kind, int32_t x, uint16_t colour, int32_t lineStep, std::string_view text, int32_t y);
+    // A gauge or life bar of value out of maximum, at most 35 pixels, anchored at (x, y).
+    void DrawBar(int32_t maximum, uint8_t barKind, int32_t value, int32_t y, int32_t x);
+    // A damage number (kind 0, 100), sign mark (1) or "Miss" (2) in digit style 1..14.
+    void DrawHitNumber(int32_t x, int32_t y, int32_t kind, std::string_view text, int32_t style);
+
+    // ---- fighter panels and the participant draw step (score_board.cpp) ----
+    void DrawSectPanel(int32_t participant, int32_t x, int32_t y);
+    void DrawOrganisationPanel(int32_t participant, int32_t x, int32_t y);
+    void DrawStatusPanel(int32_t participant, int32_t x, int32_t y);
+    void DrawTeamStatusPanel(int32_t participant, int32_t x, int32_t y);
+    void DrawLifePanel(int32_t participant, int32_t x, int32_t y);
+    void DrawCompanionLifeLine(int32_t unit, int32_t owner, int32_t y, int32_t x);
+    // One entry (position 0..2750) of the sorted depth list.
+    void DrawParticipant(int32_t position);
 };
 
 // The battle screen, made the first time a message needs it; it lives through the game stage.

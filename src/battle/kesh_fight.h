@@ -257,6 +257,15 @@ struct Human {
     uint8_t homeCamp = 0;
     int32_t score = 0;  // the battle's score shown on the scoreboard of modes 6, 10, 18 and 32
     // (updates)
+
+    // ---- battle frame drawing and the animation clock (battle_frame.cpp) ----
+    // The speech shown over the participant while its speech effect plays (value 0: none).
+    int32_t speechValue = 0;
+    std::string speech;
+    std::array<uint8_t, 2> speechBytes{};
+    // The own fighter: an area skill is being cast; the burst value the burst picture plays out.
+    uint8_t areaCasting = 0;
+    uint8_t burstValue = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -845,6 +854,20 @@ public:
     // and statuses again.
     uint8_t lifeChanged = 0;
     // (updates)
+
+    // ---- battle frame drawing and the animation clock (battle_frame.cpp) ----
+    // The battle animation counter, one step per battle frame (colours and overlays read it).
+    int32_t frameCounter = 0;
+    // The scene elements the ground pass found this frame (the depth list reads them).
+    int32_t sceneElementCount = 0;
+    // Ctrl is held (staff see through the scenery while it is).
+    bool controlKey = false;
+    // The own fighter uses an item: its action plays no effect.
+    uint8_t itemUseFlag = 0;
+    // When the last effect ended (date and time, days) and its action number.
+    double lastActionTime = 0;
+    // Zone modes 11 and 15: the own action's end was reported.
+    uint8_t actionEndReported = 0;
 
 private:
     std::string musicBefore_;

@@ -57,6 +57,9 @@ int32_t GetActionDelayFactor(uint16_t level);
 bool RoleKnowsSkill3004();
 bool IsUndelayedActionSkill(int32_t action);
 bool IsServerStartedBattle();
+// The own character is a staff member: the role's game-master flag, which only the server sets (never
+// told from the character's id).
+bool IsStaff();
 // 3 for a snowy battle (the battle screen's kind 3 on battlegrounds 5625..5640), else 0.
 uint8_t GetBattleSnowStrength();
 

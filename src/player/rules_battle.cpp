@@ -228,6 +228,11 @@ bool IsServerStartedBattle() {
     return fight && role && role->serverStartedBattle && fight->battleKind != 11;
 }
 
+bool IsStaff() {
+    const Tzor_Role* role = find<Tzor_Role>();
+    return role && role->gameMaster != 0;
+}
+
 uint8_t GetBattleSnowStrength() {
     // The battle screen keeps the battle's kind and battleground from the battle start; a battle screen
     // that is not made yet has seen no battle.

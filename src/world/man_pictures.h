@@ -36,6 +36,9 @@ struct ManSharedPictures {
     std::array<Tzor_Mem8bit, 2> yearHits;
     std::array<Tzor_Mem8bit, 2> hearts;
     Tzor_Mem8bit pregnancyMark;
+    // The damage-number digits of styles 1..14: a 15-pixel-wide strip of 15-pixel rows (plus, minus,
+    // digits 0..9). No archive of the data holds them yet: a style without its picture draws nothing.
+    std::array<Tzor_Mem8bit, 14> digits;
     bool kungFuHitsLoaded = false, yearHitsLoaded = false, heartsLoaded = false, pregnancyMarkLoaded = false;
 
     void Load();

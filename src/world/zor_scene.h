@@ -137,6 +137,8 @@ public:
     bool stormActive = false;
     uint32_t lastFlashTick = 0;
     uint8_t battleWeather = 0;
+    // The battle's weather is shown; the battle clock clears it 3 s after the team screen's weather hold.
+    bool battleWeatherFlag = false;
     uint8_t savedSceneKind = 0;
     int32_t lastWorldMap = 0;
     int32_t worldOffsetX = 0, worldOffsetY = 0;

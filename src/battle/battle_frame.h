@@ -1,0 +1,68 @@
+#pragma once
+// One battle picture per frame: the scene ground, the battlefield cells, what stands on them in depth
+// order, the overlays, the scene's foreground and the panels, then the animation clock that plays the
+// skill effects and moves every frame counter the other battle drawings read. The steps drawn by other
+// parts of the battle that are not in this client yet are hook slots here; app/ wires them.
+#include <cstdint>
+#include <vector>
+
+#include "base/hook.h"
+
+struct ElementDrawPoint;
+
+// A headquarters piece's zone record as the hit flash and the clock read and write it.
+struct BattleZoneState {
+    uint8_t present = 0;
+    uint16_t kind = 0;           // the NPC number of the piece
+    uint16_t row = 0, column = 0;  // the piece's cell
+    uint8_t height = 0;
+    uint8_t state = 0;  // 2 = destroyed
+    int32_t life = 0;
+    uint8_t hit = 0;  // 2 = just hit
+    uint8_t targetRow = 0, targetColumn = 0;
+    uint8_t flash = 0;  // frames of the hit flash so far
+};
+
+struct BattleFrameHooks {
+    // The ground layer: the backdrop, the field pictures, the remains of the fallen, the ground items.
+    Hook<void()> backdrop{"BattleFrameHooks.backdrop"};
+    Hook<void()> fieldPictures{"BattleFrameHooks.fieldPictures"};
+    Hook<void()> remains{"BattleFrameHooks.remains"};
+    Hook<void()> groundItems{"BattleFrameHooks.groundItems"};
+    // The cell overlay below everything that stands, and the pointer cell above it.
+    Hook<void()> cellOverlay{"BattleFrameHooks.cellOverlay"};
+    Hook<void()> pointerCell{"BattleFrameHooks.pointerCell"};
+    // The gate figures and cell effects before the depth pass, the cell decorations after it.
+    Hook<void()> gateFigures{"BattleFrameHooks.gateFigures"};
+    Hook<void()> cellEffects{"BattleFrameHooks.cellEffects"};
+    Hook<void()> cellDecorations{"BattleFrameHooks.cellDecorations"};
+    // Names, bars, numbers and marks over the participants.
+    Hook<void()> overlays{"BattleFrameHooks.overlays"};
+    // A battlefield object's entry of the depth list (its position in the list).
+    Hook<void(int32_t position)> drawObject{"BattleFrameHooks.drawObject"};
+    // The drifting fog over the battle; false when there is none.
+    Hook<bool()> drawMovingPicture{"BattleFrameHooks.drawMovingPicture"};
+    // The zone records: how many, and record z (null outside the table).
+    Hook<int32_t()> zoneCount{"BattleFrameHooks.zoneCount"};
+    Hook<BattleZoneState*(int32_t zone)> zoneRecord{"BattleFrameHooks.zoneRecord"};
+    // The cell (row, column) lies in zone z's area.
+    Hook<bool(int32_t zone, int32_t row, int32_t column)> zoneAreaTest{"BattleFrameHooks.zoneAreaTest"};
+    // The headquarters drawer: its placed pieces' zone numbers in order; a piece drawn again in its hit
+    // look; one floor cell drawn again; the flash value it draws the hit look with; a destroyed piece.
+    Hook<std::vector<int32_t>()> placedPieces{"BattleFrameHooks.placedPieces"};
+    Hook<void(int32_t x, int32_t y, int32_t piece)> drawPieceHit{"BattleFrameHooks.drawPieceHit"};
+    using FloorCellDraw = void(int32_t x, int32_t y, int32_t column, int32_t row, int32_t zone);
+    Hook<FloorCellDraw> drawFloorCell{"BattleFrameHooks.drawFloorCell"};
+    Hook<void(uint8_t flash)> setFlashValue{"BattleFrameHooks.setFlashValue"};
+    Hook<void(int32_t zone, uint8_t state)> setPieceState{"BattleFrameHooks.setPieceState"};
+};
+BattleFrameHooks& TheBattleFrameHooks();
+
+// The scene controller's drawing in battle mode: one whole battle frame (a no-op without a battle
+// state or a battle screen).
+void BattleFrameDraw();
+// The main window's step after its windows: the battle talk window.
+void BattleDrawTalkWindow();
+// The upper-layer scene elements the ground pass found this frame, kept for the whole run; the depth
+// list reads the first (battle state's) scene element count of them.
+std::vector<ElementDrawPoint>& BattleSceneElements();
