@@ -31,22 +31,6 @@ constexpr uint8_t LowLifeBehaviour = 7;
 
 bool BaOneOf(int32_t v, std::initializer_list<int32_t> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
-// The body's byte at 1-based position p; past the end the message ends.
-uint8_t BaByte(const std::string& body, size_t p) {
-    if (p < 1 || p > body.size()) throw RangeError("battle message byte " + std::to_string(p));
-    return static_cast<uint8_t>(body[p - 1]);
-}
-
-// The little-endian 32-bit field at 1-based position p; bytes the body does not hold read as 0.
-int32_t BaInt32(const std::string& body, size_t p) {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        const size_t at = p - 1 + i;
-        if (at < body.size()) v |= static_cast<uint32_t>(static_cast<uint8_t>(body[at])) << (8 * i);
-    }
-    return static_cast<int32_t>(v);
-}
-
 int32_t BaClamp(int64_t v) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -164,7 +148,7 @@ void BattleSwitchLowLifeBehaviour(TKesh_Fight& fight, int32_t unit) {
 }
 
 void BattleActionStarts(TKesh_Fight& fight, const std::string& body) {
-    const int32_t id = BaInt32(body, 1);
+    const int32_t id = BattleFieldInt32(body, 0);
     Human* h = FindCombatantById(fight, id);
     if (!h) return;
     if (id < FirstUnitId) {
@@ -174,20 +158,20 @@ void BattleActionStarts(TKesh_Fight& fight, const std::string& body) {
         if (h->flashEnabled) h->flashStep = 1;
         // The own action runs on the own animation; only the others start from its first phase.
         if (!own) h->actionPhase = 0;
-        const uint8_t kind = BaByte(body, 5);
+        const uint8_t kind = BattleFieldByte(body, 4);
         h->actionState = kind == ServerKindCombined ? StoredKindCombined : kind;
     } else {
         h->actionPhase = 0;
-        h->actionState = BaByte(body, 5);
+        h->actionState = BattleFieldByte(body, 4);
     }
-    h->actionByte = BaByte(body, 6);
-    h->actionNumber = BaInt32(body, 7);
-    h->areaShape = BaByte(body, 11);
-    h->actionTargetRow = BaByte(body, 12);
-    h->actionTargetColumn = BaByte(body, 13);
-    h->secondTargetRow = BaByte(body, 14);
-    h->secondTargetColumn = BaByte(body, 15);
-    h->facing = BaByte(body, 16);
+    h->actionByte = BattleFieldByte(body, 5);
+    h->actionNumber = BattleFieldInt32(body, 6);
+    h->areaShape = BattleFieldByte(body, 10);
+    h->actionTargetRow = BattleFieldByte(body, 11);
+    h->actionTargetColumn = BattleFieldByte(body, 12);
+    h->secondTargetRow = BattleFieldByte(body, 13);
+    h->secondTargetColumn = BattleFieldByte(body, 14);
+    h->facing = BattleFieldByte(body, 15);
     if (id >= FirstUnitId) h->gauge = 0;
 }
 
@@ -195,9 +179,9 @@ void BattleLifeValues(TKesh_Fight& fight, const std::string& body) {
     // Position 1 is not read; whole 8-byte records follow it.
     const size_t count = body.empty() ? 0 : (body.size() - 1) / LifeRecordBytes;
     for (size_t k = 0; k < count; ++k) {
-        const size_t at = 2 + LifeRecordBytes * k;
-        const int32_t id = BaInt32(body, at);
-        const int32_t v = BaInt32(body, at + 4);
+        const size_t at = 1 + LifeRecordBytes * k;
+        const int32_t id = BattleFieldInt32(body, at);
+        const int32_t v = BattleFieldInt32(body, at + 4);
         Human* h = FindCombatantById(fight, id);
         if (!h) continue;
         if (id < FirstUnitId) {

@@ -33,6 +33,18 @@ Human* FindCombatantById(TKesh_Fight& fight, int32_t id, int32_t firstFighter) {
     return u.inUse && u.id == id ? &u : nullptr;
 }
 
+int32_t BattleFieldInt32(std::string_view body, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4 && at + i >= at && at + i < body.size(); ++i)
+        v |= static_cast<uint32_t>(static_cast<uint8_t>(body[at + i])) << (8 * i);
+    return static_cast<int32_t>(v);
+}
+
+uint8_t BattleFieldByte(std::string_view body, size_t at) {
+    if (at >= body.size()) throw RangeError();
+    return static_cast<uint8_t>(body[at]);
+}
+
 namespace {
 
 using Handler = void (*)(TKesh_Fight&, uint8_t type, const std::string& body);

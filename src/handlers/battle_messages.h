@@ -4,8 +4,10 @@
 // outcome flags (the handler that moves, adds or hurts someone raises them again), then goes to the
 // handler of its type. A message that runs past its body or names a slot no table holds ends there;
 // what it changed before stays.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/hook.h"
 
@@ -29,3 +31,9 @@ Human* FindCombatantById(TKesh_Fight& fight, int32_t id, int32_t firstFighter = 
 inline constexpr int32_t FirstUnitId = 100'000'000;
 // A unit id's slot in the units table (not checked).
 inline int64_t UnitSlotOfId(int64_t id) { return (id % FirstUnitId) / 100'000; }
+
+// The fields of a battle message body, at a 0-based offset: a 4-byte field takes the bytes the body holds,
+// lowest first, and reads the missing ones as 0; a single byte past the end is a RangeError (the message
+// ends there).
+int32_t BattleFieldInt32(std::string_view body, size_t at);
+uint8_t BattleFieldByte(std::string_view body, size_t at);

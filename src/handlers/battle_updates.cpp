@@ -21,20 +21,12 @@ constexpr int32_t ShiftX = 81, ShiftY = 91;
 // Battle mode 20's wide field: where the view stands once the own fighter is placed.
 constexpr int32_t WideLimitX = 3508, WideLimitY = 92, WideViewX = -1400;
 
-// A 4-byte field at offset: the bytes the body holds, the missing ones read as 0.
-int32_t UpInt32(std::string_view body, size_t at) {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4 && at + i < body.size(); ++i)
-        v |= static_cast<uint32_t>(static_cast<uint8_t>(body[at + i])) << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
 bool IsFighter(const TKesh_Fight& f, const Human* h) {
     return h >= f.fighters.data() && h < f.fighters.data() + f.fighters.size();
 }
 
 void PhaseUpdate(TKesh_Fight& f, std::string_view body) {
-    Human* h = FindCombatantById(f, UpInt32(body, 0));
+    Human* h = FindCombatantById(f, BattleFieldInt32(body, 0));
     const uint8_t phase = bytes::At(body, 4);
     if (h) h->actionPhase = phase;
 }
@@ -86,7 +78,7 @@ void StatusList(TKesh_Fight& f, std::string_view body) {
 }
 
 void PositionUpdate(TKesh_Fight& f, std::string_view body) {
-    Human* h = FindCombatantById(f, UpInt32(body, 0));
+    Human* h = FindCombatantById(f, BattleFieldInt32(body, 0));
     const uint8_t row = bytes::At(body, 4);
     const uint8_t column = bytes::At(body, 5);
     const uint8_t facing = bytes::At(body, 6);

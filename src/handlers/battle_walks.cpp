@@ -40,24 +40,10 @@ struct WkCell {
     int32_t row = 0, column = 0;
 };
 
-// The 32-bit field at `at`: the bytes the body holds, lowest first, the missing ones as 0.
-int32_t WkInt32(const std::string& body, size_t at) {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4 && at + i < body.size(); ++i)
-        v |= static_cast<uint32_t>(static_cast<uint8_t>(body[at + i])) << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
-// A single byte past the body ends the message.
-uint8_t WkByte(const std::string& body, size_t at) {
-    if (at >= body.size()) throw RangeError();
-    return static_cast<uint8_t>(body[at]);
-}
-
 // The destination, which must be a cell of the grid: a row or column past it ends the message before
 // the walker is touched.
 WkCell WkDestination(const std::string& body) {
-    const WkCell to{WkByte(body, 4), WkByte(body, 5)};
+    const WkCell to{BattleFieldByte(body, 4), BattleFieldByte(body, 5)};
     if (to.row > TKesh_Fight::HighestCell || to.column > TKesh_Fight::HighestCell) throw RangeError();
     return to;
 }
@@ -171,7 +157,7 @@ void WkMoveFormation(TKesh_Fight& fight, int32_t id) {
 }
 
 void WkFighterWalk(TKesh_Fight& fight, const std::string& body) {
-    const int32_t id = WkInt32(body, 0);
+    const int32_t id = BattleFieldInt32(body, 0);
     WkCheckOwnCell(fight);
     const WkCell to = WkDestination(body);
     // Slot 0 is never walked here: the server's echo of the own walk only moves the own formation.
@@ -189,7 +175,7 @@ void WkFighterWalk(TKesh_Fight& fight, const std::string& body) {
 }
 
 void WkUnitWalk(TKesh_Fight& fight, const std::string& body) {
-    const int32_t id = WkInt32(body, 0);
+    const int32_t id = BattleFieldInt32(body, 0);
     // The id names the slot whatever its range; a slot the table does not hold ends the message.
     const int64_t slot = UnitSlotOfId(id);
     if (slot < 0 || slot >= TKesh_Fight::UnitCount) throw RangeError();
