@@ -266,6 +266,11 @@ struct Human {
     // The own fighter: an area skill is being cast; the burst value the burst picture plays out.
     uint8_t areaCasting = 0;
     uint8_t burstValue = 0;
+    // ---- giant units (giant_units.cpp) ----
+    // The frame the giant's picture was last drawn with, and the alpha of its fade once defeated (0 not
+    // fading; the draw step starts it at 250 and the giant drawing lowers it by 5 per frame).
+    uint8_t giantFrame = 0;
+    uint8_t fadeLevel = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -868,6 +873,11 @@ public:
     double lastActionTime = 0;
     // Zone modes 11 and 15: the own action's end was reported.
     uint8_t actionEndReported = 0;
+
+    // ---- giant units (giant_units.cpp) ----
+    // The multi-part giant's part 0 as last drawn: its frame and draw point, for the per-frame effects.
+    uint8_t giantPartFrame = 0;
+    int32_t giantPartX = 0, giantPartY = 0;
 
 private:
     std::string musicBefore_;
