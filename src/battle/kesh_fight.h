@@ -878,6 +878,45 @@ public:
     // The multi-part giant's part 0 as last drawn: its frame and draw point, for the per-frame effects.
     uint8_t giantPartFrame = 0;
     int32_t giantPartX = 0, giantPartY = 0;
+    // ---- command panel, command strip and menus (command_strip.cpp, command_menu.cpp) ----
+    bool continuousActionOn = false;  // a recorded continuous action repeats by itself
+    bool killListShown = false;       // kill-count maps: command 28 shows the kill list beside its button
+    bool buttonDragging = false;      // a command button is being dragged to a new place
+    // One thing the panels put on the back surface, in drawing order: a whole UI picture, a cell of one,
+    // a battle text (DrawBattleText kind 2 or 3) or a label on an opaque box.
+    struct PanelDraw {
+        enum Kind : uint8_t { Picture, Cell, Text, Label } kind = Picture;
+        std::string picture;
+        int32_t x = 0, y = 0;
+        int32_t sourceX = 0, sourceY = 0, width = 0, height = 0;
+        uint8_t textKind = 0;
+        uint16_t colour = 0, back = 0;
+        int32_t lineStep = 0, wrapWidth = 0;
+        std::string text;
+        bool operator==(const PanelDraw&) const = default;
+    };
+    // What the panels read from the role and the martial-arts tables.
+    struct PanelHooks {
+        struct KillRecord {
+            uint16_t kills = 0;
+            std::string name;
+        };
+        Hook<std::vector<KillRecord>()> killRecords{"PanelHooks.killRecords"};
+        Hook<int64_t()> spoilsMoney{"PanelHooks.spoilsMoney"};
+        Hook<uint8_t()> commandFormRow{"PanelHooks.commandFormRow"};
+        Hook<std::string(int32_t skill)> skillName{"PanelHooks.skillName"};
+        // The internal-force action mask of a martial art's attribute record.
+        Hook<uint16_t(int32_t skill)> forceMask{"PanelHooks.forceMask"};
+    };
+    static PanelHooks& ThePanelHooks();
+    // The panel's reopen rule: a strip asked to reopen opens once the own gauge is full.
+    void ReopenStripWhenReady();
+    // What the strip and the menu draw this frame (both keep their per-frame state: the buttons' label
+    // stopwatches, the menu's shifts and hovered item).
+    std::vector<PanelDraw> CommandStripDraws(bool simplified);
+    std::vector<PanelDraw> CommandMenuDraws();
+    // Puts the draws on the back surface; a picture the UI cache does not know draws nothing.
+    static void DrawPanel(const std::vector<PanelDraw>& draws);
 
 private:
     std::string musicBefore_;

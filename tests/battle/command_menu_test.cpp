@@ -1,0 +1,105 @@
+// The command menu: its shift near the screen's right and bottom edges, its labels and colours for
+// skills, the internal-force actions and the tactics, and the hovered item.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "base/gbk.h"
+#include "base/global.h"
+#include "battle/kesh_fight.h"
+
+namespace {
+
+using PanelDraw = TKesh_Fight::PanelDraw;
+
+struct MenuFixture : ::testing::Test {
+    Made<TKesh_Fight> made;
+    TKesh_Fight& fight = the<TKesh_Fight>();
+    uint16_t mask = 0;
+    void SetUp() override {
+        fight.stripShown = 1;
+        fight.entryState = 2;
+        TKesh_Fight::PanelHooks& h = TKesh_Fight::ThePanelHooks();
+        h.skillName = [](int32_t skill) { return "s" + std::to_string(skill); };
+        h.forceMask = [this](int32_t) { return mask; };
+    }
+    void TearDown() override {
+        TKesh_Fight::ThePanelHooks().skillName = nullptr;
+        TKesh_Fight::ThePanelHooks().forceMask = nullptr;
+    }
+    void Open(int32_t command, int32_t x, int32_t y, int32_t items, int32_t firstSkill = 10) {
+        TableStructure& b = fight.buttons[static_cast<size_t>(command)];
+        b.x = x;
+        b.y = y;
+        b.skillCount = static_cast<uint8_t>(items);
+        for (int32_t i = 1; i <= items; ++i) b.skills[static_cast<size_t>(i)].skill = firstSkill + i - 1;
+        fight.selectedCommand = static_cast<uint8_t>(command);
+    }
+};
+
+TEST_F(MenuFixture, ShiftsAwayFromTheRightAndBottomEdges) {
+    struct Case {
+        int32_t x, y, shiftX, shiftY;
+    } cases[] = {{630, 260, 0, 0}, {631, 260, -150, 0}, {630, 261, 0, -200}, {700, 400, -150, -200}};
+    for (const Case& c : cases) {
+        Open(5, c.x, c.y, 1);
+        const auto draws = fight.CommandMenuDraws();
+        ASSERT_EQ(draws.size(), 2u);
+        EXPECT_EQ(std::tie(fight.menuShiftX, fight.menuShiftY), std::make_tuple(c.shiftX, c.shiftY)) << c.x << "," << c.y;
+        EXPECT_EQ(std::tie(draws[0].picture, draws[0].x, draws[0].y, draws[0].width, draws[0].height),
+                  std::make_tuple(std::string("TalkWin2"), c.x + c.shiftX, c.y + c.shiftY, 178, 227));
+        // "s10" is 3 bytes: centred on x + 85.
+        EXPECT_EQ(std::tie(draws[1].text, draws[1].x, draws[1].y),
+                  std::make_tuple(std::string("s10"), c.x + c.shiftX + 85 - 12, c.y + c.shiftY + 15));
+    }
+}
+
+TEST_F(MenuFixture, HoveredSkillDrawsOnRedAndClosedMenuDrawsNothing) {
+    Open(5, 100, 100, 3);
+    fight.pointerX = 100 + 50;
+    fight.pointerY = 100 + 15 + 20 + 5;  // row of item 2
+    auto draws = fight.CommandMenuDraws();
+    ASSERT_EQ(draws.size(), 4u);
+    EXPECT_EQ(fight.hoveredMenuItem, 2);
+    EXPECT_EQ(std::tie(draws[1].textKind, draws[1].colour), std::make_tuple(uint8_t{2}, uint16_t{0xFFE0}));
+    EXPECT_EQ(std::tie(draws[2].textKind, draws[2].colour), std::make_tuple(uint8_t{3}, uint16_t{0xFFFF}));
+    fight.entryState = 1;
+    EXPECT_TRUE(fight.CommandMenuDraws().empty());
+}
+
+TEST_F(MenuFixture, InternalForceItemsFollowTheMaskAndSealedAcupoints) {
+    Open(17, 100, 100, 7, 9999);
+    mask = 0xFFFF;  // ignored: the first skill's id is 9999 or more
+    auto draws = fight.CommandMenuDraws();
+    ASSERT_EQ(draws.size(), 8u);
+    for (size_t i = 1; i <= 6; ++i) EXPECT_EQ(draws[i].colour, 0x001F) << i;
+    EXPECT_EQ(draws[7].colour, 0xFFE0);
+    EXPECT_EQ(draws[7].text, "     取消     "_gbk);
+    EXPECT_EQ(draws[1].text, "   内力逼毒   "_gbk);
+
+    Open(17, 100, 100, 7, 200);
+    mask = 0b0000110;  // items 2 and 3 allowed
+    fight.pointerX = 150;
+    fight.pointerY = 100 + 15 + 5;  // item 1, not allowed: drawn as a normal item
+    draws = fight.CommandMenuDraws();
+    EXPECT_EQ(std::tie(draws[1].textKind, draws[1].colour), std::make_tuple(uint8_t{2}, uint16_t{0x001F}));
+    EXPECT_EQ(draws[2].colour, 0xFFE0);
+    EXPECT_EQ(draws[3].colour, 0xFFE0);
+    EXPECT_EQ(draws[4].colour, 0x001F);
+    fight.fighters[0].statusSlots[6] = 1;  // sealed acupoints
+    fight.pointerY = 100 + 15 + 40 + 5;    // item 3: blue but still selectable
+    draws = fight.CommandMenuDraws();
+    EXPECT_EQ(draws[2].colour, 0xFFE0);
+    EXPECT_EQ(std::tie(draws[3].textKind, draws[3].colour), std::make_tuple(uint8_t{3}, uint16_t{0x001F}));
+}
+
+TEST_F(MenuFixture, TacticsTakeTheirFixedTexts) {
+    Open(21, 100, 100, 10);
+    const auto draws = fight.CommandMenuDraws();
+    ASSERT_EQ(draws.size(), 11u);
+    EXPECT_EQ(draws[1].text, "   主动攻击   "_gbk);
+    EXPECT_EQ(draws[10].text, "     取消     "_gbk);
+    EXPECT_EQ(draws[10].x, 100 + 85 - 4 * static_cast<int32_t>(draws[10].text.size()));
+}
+
+}  // namespace
