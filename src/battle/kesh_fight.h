@@ -271,6 +271,15 @@ struct Human {
     // fading; the draw step starts it at 250 and the giant drawing lowers it by 5 per frame).
     uint8_t giantFrame = 0;
     uint8_t fadeLevel = 0;
+
+    // ---- battlefield unit renderer (unit_renderer.cpp) ----
+    uint8_t actionKind = 0;   // 8 = fallen
+    uint8_t attackStyle = 0;  // 1, 2 or 3: the attack row the player-type figure plays
+    uint8_t invisible = 0;    // 0 visible, 1 hidden, 2 hidden with its shadow showing
+    uint8_t blinkStep = 0, blinkCounter = 0, hiddenNpc = 0, seeHidden = 0;
+    std::array<uint8_t, 6> teamFlags{};  // the team-battle status flags t1..t6 (battle mode 19)
+    uint8_t specialEquipment = 0;
+    uint8_t companionDouble = 0, companionMount = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;

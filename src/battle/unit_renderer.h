@@ -2,7 +2,10 @@
 // The battlefield's participants drawn into the battle picture: the player-type fighters and the NPC
 // units (kind 0), the figure units (kind 1) and the giant units (kind 2), with their shadows, worn
 // looks, recolours and the effects that go with them.
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "base/hook.h"
 
@@ -40,3 +43,47 @@ void BattleDrawGiantEffects();
 int32_t BattleGiantFrame(int32_t kind, int32_t part, uint8_t actionState, int32_t counter, int32_t passed);
 // Draw kind 2 of BattleDrawField: the giant (merged index) at its foot point.
 void BattleDrawGiant(int32_t merged, int32_t x, int32_t y, int32_t frame);
+
+// ---- the renderer's sprite composer seam (unit_renderer.cpp) ----
+// One player-type character drawing: the layers asked for, the point, the looks.
+struct BattleRoleCall {
+    int32_t x = 0, y = 0;
+    int32_t shadowKind = -1;  // -1 no under layer, 0 the ground shadow, 4 the jump shadow
+    bool layers = true, body = true;
+    int32_t recolour = 0, frame = 0, facing = 0, action = 0, model = 0;
+    std::array<int32_t, 3> looks{};
+    bool operator==(const BattleRoleCall&) const = default;
+};
+// One figure drawing; ground -1 none, 0 the figure's own under-layer, 1..3 the small, middle, large shadow.
+struct BattleFigureCall {
+    int32_t x = 0, y = 0;
+    int32_t ground = 0;
+    bool body = true;
+    int32_t recolour = 0, frame = 0, facing = 0, action = 0, figure = 0;
+    bool operator==(const BattleFigureCall&) const = default;
+};
+// A jump label and an aura strip frame drawn over the battlefield.
+struct BattleLabelCall {
+    int32_t x = 0, y = 0;
+    std::string text;
+    bool operator==(const BattleLabelCall&) const = default;
+};
+// What the renderer asks of the world: the sprite composer's calls and the scene characters' looks.
+class BattleSpriteComposer {
+  public:
+    virtual ~BattleSpriteComposer() = default;
+    virtual void DrawRole(const BattleRoleCall& call) = 0;
+    virtual void DrawFigure(const BattleFigureCall& call) = 0;
+    virtual void DrawLabel(const BattleLabelCall& call) = 0;
+    // The three look codes of the scene character with that id, none when there is no such character.
+    virtual std::optional<std::array<int32_t, 3>> SceneLooks(int32_t id) = 0;
+    virtual int32_t OwnCharacterId() = 0;
+    // The name of the own selected lightness skill.
+    virtual std::string OwnLightnessName() = 0;
+    // The figure number of an NPC number; 0 when there is none.
+    virtual int32_t NpcFigure(int32_t npc) = 0;
+    // The scene character with that id steps and draws its effects at (x, y).
+    virtual void SceneEffects(int32_t id, int32_t x, int32_t y) = 0;
+};
+// The composer the renderer draws through; none set draws nothing (src/app/ sets the real one).
+void SetBattleSpriteComposer(BattleSpriteComposer* composer);

@@ -1,0 +1,206 @@
+// The battlefield renderer: the action and recolour rules, and the sprite composer calls it makes per
+// state (action, facing, recolour, hiding, jump, companion, hero modes, mode 15), recorded.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <variant>
+#include <vector>
+
+#include "base/global.h"
+#include "battle/kesh_fight.h"
+#include "battle/unit_renderer.h"
+
+namespace {
+
+using Call = std::variant<BattleRoleCall, BattleFigureCall, BattleLabelCall>;
+
+struct Recorder : BattleSpriteComposer {
+    std::vector<Call> calls;
+    std::map<int32_t, std::array<int32_t, 3>> looks;
+    std::vector<std::array<int32_t, 3>> effects;  // id, x, y
+    int32_t own = 7;
+    void DrawRole(const BattleRoleCall& c) override { calls.emplace_back(c); }
+    void DrawFigure(const BattleFigureCall& c) override { calls.emplace_back(c); }
+    void DrawLabel(const BattleLabelCall& c) override { calls.emplace_back(c); }
+    std::optional<std::array<int32_t, 3>> SceneLooks(int32_t id) override {
+        auto it = looks.find(id);
+        if (it == looks.end()) return std::nullopt;
+        return it->second;
+    }
+    int32_t OwnCharacterId() override { return own; }
+    std::string OwnLightnessName() override { return "own leap"; }
+    int32_t NpcFigure(int32_t npc) override { return npc == 300 ? 41000 : 0; }
+    void SceneEffects(int32_t id, int32_t x, int32_t y) override { effects.push_back({id, x, y}); }
+};
+
+class UnitRenderer : public ::testing::Test {
+  protected:
+    Made<TKesh_Fight> fight{};
+    Recorder rec;
+    void SetUp() override {
+        SetBattleSpriteComposer(&rec);
+        for (int32_t i : {0, 1}) {
+            Human& h = F(i);
+            h.id = h.kind = i == 0 ? 7 : 8;
+            h.figure = 5;
+            rec.looks[h.id] = {11, 12, 13};
+        }
+    }
+    void TearDown() override { SetBattleSpriteComposer(nullptr); }
+    Human& F(int32_t i) { return fight->fighters[static_cast<size_t>(i)]; }
+    std::vector<Call> Draw(int32_t i, int32_t frame = 6, int32_t facing = 3) {
+        rec.calls.clear();
+        BattleDrawField(0, i, 100, 200, frame, facing);
+        return rec.calls;
+    }
+};
+
+TEST_F(UnitRenderer, RecolourFollowsFallPointerStatusTeamFlagsAndTheFadingUnit) {
+    Human& h = F(1);
+    EXPECT_EQ(BattleUnitRecolour(0, 1), 0);
+    struct Case {
+        uint8_t status;
+        int32_t code;
+    } statuses[] = {{21, 28}, {5, 2}, {16, 4}, {3, 7}, {2, 6}, {8, 1}, {19, 22}};
+    for (const Case& c : statuses) {
+        h.statusSlots = {};
+        h.statusSlots[c.status] = 1;
+        EXPECT_EQ(BattleUnitRecolour(0, 1), c.code) << int(c.status);
+    }
+    h.statusSlots[8] = 1;  // 2 ranks above 8
+    h.statusSlots[2] = 1;
+    EXPECT_EQ(BattleUnitRecolour(0, 1), 6);
+    h.underPointer = 1;
+    EXPECT_EQ(BattleUnitRecolour(0, 1), 8);
+    EXPECT_EQ(BattleUnitRecolour(1, 1), 8);
+    h.kind = 50003;  // a giant under the pointer is not outlined in mode 0
+    EXPECT_EQ(BattleUnitRecolour(0, 1), 6);
+    h.actionKind = 8;
+    EXPECT_EQ(BattleUnitRecolour(0, 1), 10);
+    fight->battleKind = 19;
+    h.teamFlags = {1, 1, 0, 0, 0, 0};  // t2 before t1
+    EXPECT_EQ(BattleUnitRecolour(0, 1), 2);
+    h.teamFlags[2] = 1;
+    EXPECT_EQ(BattleUnitRecolour(0, 1), 7);
+    h.id = 100000001;
+    h.kind = 60399;
+    h.life = 1000000;
+    EXPECT_EQ(BattleUnitRecolour(0, 1), 1);
+    // Doubles take the status of their owner, not their own.
+    Human& d = F(0);
+    d.ownerIndex = 1;
+    d.statusSlots[10] = 1;
+    h.statusSlots = {};
+    h.statusSlots[7] = 1;
+    EXPECT_EQ(BattleUnitRecolour(2, 0), 3);
+    EXPECT_EQ(BattleUnitRecolour(0, 600), 0);  // out of range
+}
+
+TEST_F(UnitRenderer, FigureActionByFallModeAndSiegeRole) {
+    Human& h = F(1);
+    struct Case {
+        uint8_t mode, siege, state, kind;
+        int32_t requested, expected;
+    } cases[] = {
+        {0, 0, 0, 0, 4, 4},  {0, 0, 0, 8, 4, 1},   {11, 0, 3, 0, 6, 6},  {19, 0, 1, 0, 7, 1},
+        {19, 0, 174, 0, 7, 3}, {19, 0, 9, 0, 7, 2}, {5, 1, 0, 0, 2, 3},  {5, 2, 0, 0, 7, 1},
+        {5, 0, 0, 0, 7, 7},
+    };
+    for (const Case& c : cases) {
+        fight->battleKind = c.mode;
+        h.siegeRole = c.siege;
+        h.actionState = c.state;
+        h.actionKind = c.kind;
+        EXPECT_EQ(BattleFigureAction(c.requested, 1), c.expected) << int(c.mode) << "/" << int(c.state);
+    }
+    EXPECT_EQ(BattleFigureAction(4, -1), 4);
+}
+
+TEST_F(UnitRenderer, StandingFighterRowsFacingAndRecolour) {
+    Human& h = F(1);
+    struct Case {
+        uint8_t state, style;
+        int32_t action, frame;
+    } cases[] = {{0, 0, 7, 6}, {1, 0, 1, 6}, {2, 0, 5, 6}, {5, 0, 4, 6},
+                 {3, 1, 2, 6}, {171, 2, 4, 3}, {20, 3, 3, 6}, {19, 9, 7, 6}, {99, 0, 7, 6}};
+    h.actionValue = 27;
+    h.statusSlots[4] = 1;
+    for (const Case& c : cases) {
+        h.actionState = c.state;
+        h.attackStyle = c.style;
+        auto calls = Draw(1);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(std::get<BattleRoleCall>(calls[0]),
+                  (BattleRoleCall{100, 200, 0, true, true, 5, c.frame, 3, c.action, 5, {11, 12, 13}}))
+            << int(c.state);
+    }
+    EXPECT_EQ(h.weapon, 13);
+    EXPECT_TRUE(fight->commandsChanged);
+    EXPECT_EQ(rec.effects.back(), (std::array<int32_t, 3>{8, 100, 200}));
+}
+
+TEST_F(UnitRenderer, NothingForUnlabelledNoSceneCharacterOrNoModel) {
+    F(1).unlabelled = 1;
+    EXPECT_TRUE(Draw(1).empty());
+    EXPECT_TRUE(rec.effects.empty());
+    F(1).unlabelled = 0;
+    F(1).figure = 0;
+    EXPECT_TRUE(Draw(1).empty());
+    F(1).figure = 5;
+    rec.looks.erase(8);
+    EXPECT_TRUE(Draw(1).empty());
+    EXPECT_TRUE(Draw(1, 0, 0).empty());
+    rec.calls.clear();
+    BattleDrawField(0, 500, 0, 0, 0, 0);
+    EXPECT_TRUE(rec.calls.empty());
+}
+
+TEST_F(UnitRenderer, HiddenFighterShowsItsShadowBlinksAndKeepsItsCompanion) {
+    Human& h = F(1);
+    h.invisible = 2;
+    h.companionCode = 300;
+    h.companionMount = 1;
+    h.companionStrength = 5;
+    auto calls = Draw(1);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(std::get<BattleRoleCall>(calls[0]),
+              (BattleRoleCall{100, 200, 0, false, false, 0, 6, 3, 7, 5, {-2, 0, 0}}));
+    EXPECT_EQ(std::get<BattleFigureCall>(calls[1]), (BattleFigureCall{110, 225, 0, true, 8, 6, 3, 1, 41000}));
+    // The blink counter runs 1..4 and back to 0; on its steps 2..4 the fighter shows.
+    h.blinkCounter = 1;
+    std::vector<bool> bodies;
+    for (int i = 0; i < 5; ++i) {
+        auto c = Draw(1);
+        bodies.push_back(std::get<BattleRoleCall>(c[0]).body);
+    }
+    EXPECT_EQ(bodies, (std::vector<bool>{true, true, true, false, false}));
+    h.invisible = 1;
+    h.blinkCounter = 0;
+    calls = Draw(1);
+    ASSERT_EQ(calls.size(), 1u);  // the companion alone
+    F(0).seeHidden = 1;
+    EXPECT_TRUE(std::get<BattleRoleCall>(Draw(1)[0]).body);
+}
+
+TEST_F(UnitRenderer, JumpDrawsShadowLiftedBodyCompanionDoubleAndLabel) {
+    Human& h = F(1);
+    h.arcKind = 1;
+    h.lift = 40;
+    h.actionState = 1;
+    h.companionCode = 65535;
+    h.companionDouble = 1;
+    auto calls = Draw(1);
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(std::get<BattleRoleCall>(calls[0]), (BattleRoleCall{100, 210, 4, false, false, 0, 6, 3, 1, 5, {11, 12, 13}}));
+    EXPECT_EQ(std::get<BattleRoleCall>(calls[1]), (BattleRoleCall{100, 160, -1, true, true, 0, 6, 3, 1, 5, {11, 12, 13}}));
+    EXPECT_EQ(std::get<BattleRoleCall>(calls[2]), (BattleRoleCall{110, 235, 4, false, false, 8, 6, 3, 1, 5, {11, 12, 13}}));
+    EXPECT_EQ(std::get<BattleRoleCall>(calls[3]), (BattleRoleCall{110, 185, -1, true, true, 8, 6, 3, 1, 5, {11, 12, 13}}));
+    EXPECT_EQ(std::get<BattleLabelCall>(calls[4]), (BattleLabelCall{70, 100, "轻功跳跃"}));
+    EXPECT_EQ(rec.effects.back(), (std::array<int32_t, 3>{8, 100, 160}));
+    F(0).arcKind = 1;
+    F(0).lift = 10;
+    calls = Draw(0);
+    EXPECT_EQ(std::get<BattleLabelCall>(calls.back()), (BattleLabelCall{70, 130, "own leap"}));
+}
+
+}  // namespace
