@@ -1,5 +1,206 @@
 #include "battle/draw_list.h"
 
-// Until the depth list is built nothing stands on the battlefield picture.
-void BattleBuildDrawList() {}
-void BattleDrawSortedList() {}
+#include <algorithm>
+#include <numeric>
+
+#include "base/frametick.h"
+#include "base/global.h"
+#include "battle/battle_frame.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+#include "world/interior.h"
+
+namespace {
+
+bool IsHeadquartersBattleNumber(int32_t number) { return number >= 9601 && number <= 9603; }
+
+bool IsSceneMode(uint8_t mode) {
+    switch (mode) {
+        case 1: case 3: case 6: case 7: case 8: case 10: case 12: case 14: case 29: case 31: case 32:
+            return true;
+        default:
+            return mode >= 17 && mode <= 27;
+    }
+}
+
+int32_t RecordDepthBase(uint8_t mode, int32_t battleNumber) {
+    if (mode == 4 || mode == 9) return 100;
+    if (mode == 5 || mode == 11 || mode == 13 || mode == 15) return 90;
+    if (mode == 12 && IsHeadquartersBattleNumber(battleNumber)) return 90;
+    return 143;
+}
+
+// The marker lists hold 100 entries; their values are read as 32-bit animation frames.
+KeshCellMarker* FindMarker(TKesh_Fight& fight, int32_t column, int32_t row) {
+    const int32_t at = fight.FindCellMarker(1, column, row);
+    if (at < 0 || at >= TKesh_Fight::MarkersPerList) return nullptr;
+    return &fight.markers[0][static_cast<size_t>(at)];
+}
+
+}  // namespace
+
+DepthListHooks& TheDepthListHooks() {
+    static DepthListHooks hooks;
+    return hooks;
+}
+
+bool DepthUsesPlacedPieces(uint8_t mode, int32_t battleNumber) {
+    return mode == 5 || mode == 11 || mode == 13 || mode == 15 || IsHeadquartersBattleNumber(battleNumber);
+}
+
+bool DepthIsCellAnimationBattle(uint8_t mode, int32_t battleNumber) {
+    return mode == 14 && (battleNumber == 1736603 || battleNumber == 1739700 || battleNumber == 1739900);
+}
+
+CellAnimationFrame DepthCellAnimationFrame(int32_t value) {
+    if (value < 0 || value > 41) return {};
+    if (value < 12) return {5, value};
+    if (value < 22) return {6, value - 12};
+    return {7, value - 22};
+}
+
+DepthList BuildDepthList(const DepthListInput& in) {
+    DepthList list;
+    int32_t objects = in.objectCount;
+    if (DepthUsesPlacedPieces(in.mode, in.battleNumber))
+        objects = (in.mode == 13 && in.battleNumber == 136) ? 0 : static_cast<int32_t>(in.placedPieces.size());
+    // The list holds at most 2751 entries: the objects are cut first to what their source really has, then
+    // the records to what room is left.
+    objects = std::clamp<int32_t>(objects, 0, DepthListCapacity - 1);
+    auto records = static_cast<int32_t>(std::min<size_t>(in.records.size(), DepthListCapacity - 1));
+    auto fit = [&] { records = std::min(records, DepthListCapacity - 1 - objects); };
+    fit();
+    list.entries.assign(static_cast<size_t>(records + objects + 1), DepthEntry{});
+    auto entry = [&](int32_t n) -> DepthEntry* {
+        if (n < 0 || n >= static_cast<int32_t>(list.entries.size())) return nullptr;
+        return &list.entries[static_cast<size_t>(n)];
+    };
+    auto addCellObject = [&](const DepthListInput::Cell& c, uint8_t a, uint8_t b, int32_t lift) {
+        if (objects + records + 1 >= DepthListCapacity) return;
+        const int32_t n = objects++;
+        DepthObject o{c.baseX + in.viewX, c.baseY + in.viewY, a, b};
+        list.objects.push_back(o);
+        if (n >= static_cast<int32_t>(list.entries.size())) list.entries.resize(static_cast<size_t>(n) + 1);
+        list.entries[static_cast<size_t>(n)] = {o.x, o.y + lift, 1000 + n};
+    };
+
+    if (in.mode == 4 || in.mode == 9) {
+        objects = 0;
+        for (const auto& c : in.cells)
+            if (c.kind == 2) addCellObject(c, c.frame, 2, 16);
+    } else if (IsSceneMode(in.mode) && !IsHeadquartersBattleNumber(in.battleNumber)) {
+        // The scene hands back as many elements as it counted; never read past them.
+        objects = std::min(objects, static_cast<int32_t>(in.sceneElements.size()));
+        for (int32_t n = 0; n < objects; ++n) {
+            const auto& e = in.sceneElements[static_cast<size_t>(n)];
+            *entry(n) = {e.x + in.viewX, e.y + in.viewY + in.fieldOriginY, 1000 + n};
+        }
+        if (DepthIsCellAnimationBattle(in.mode, in.battleNumber)) {
+            objects = 0;
+            for (const auto& c : in.cells)
+                if (c.marked)
+                    addCellObject(c, static_cast<uint8_t>(c.column), static_cast<uint8_t>(c.row), 24);
+        }
+    } else if (in.mode == 5 || in.mode == 11 || in.mode == 12 || in.mode == 13 || in.mode == 15) {
+        objects = std::min(objects, static_cast<int32_t>(in.placedPieces.size()));
+        for (int32_t n = 0; n < objects; ++n) {
+            const auto& p = in.placedPieces[static_cast<size_t>(n)];
+            *entry(n) = {p.x + in.viewX, p.y + in.viewY, 1000 + n};
+        }
+    }
+    fit();
+    const int32_t base = RecordDepthBase(in.mode, in.battleNumber);
+    list.entries.resize(static_cast<size_t>(objects + records + 1), DepthEntry{});
+    for (int32_t i = 0; i < records; ++i) {
+        const auto& r = in.records[static_cast<size_t>(i)];
+        list.entries[static_cast<size_t>(objects + i)] = {r.x + in.viewX, r.y + in.viewY + base, i};
+    }
+    // Everything past the records stays empty.
+    list.entries[static_cast<size_t>(objects + records)] = DepthEntry{};
+    list.objectCount = objects;
+    return list;
+}
+
+std::vector<int32_t> DepthDrawOrder(const std::vector<DepthEntry>& entries) {
+    std::vector<int32_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+        return entries[static_cast<size_t>(a)].key < entries[static_cast<size_t>(b)].key;
+    });
+    return order;
+}
+
+DepthList& BattleDepthList() {
+    static DepthList list;
+    return list;
+}
+
+void BattleBuildDrawList() {
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    if (!fight) return;
+    DepthListInput in;
+    in.mode = fight->battleKind;
+    in.battleNumber = fight->setup.battleNumber;
+    in.viewX = fight->viewX;
+    in.viewY = fight->viewY;
+    in.fieldOriginY = fight->fieldOriginY;
+    in.objectCount = fight->sceneElementCount;
+    for (const ElementDrawPoint& e : BattleSceneElements()) in.sceneElements.push_back({e.slot, e.depth});
+    DepthListHooks& h = TheDepthListHooks();
+    if (DepthUsesPlacedPieces(in.mode, in.battleNumber) && h.placedPiecePositions)
+        in.placedPieces = h.placedPiecePositions();
+    const size_t cap = std::min<size_t>(fight->unitCap, fight->merged.size());
+    for (size_t i = 0; i < cap; ++i) in.records.push_back({fight->merged[i].screenX, fight->merged[i].screenY});
+    const bool openField = in.mode == 4 || in.mode == 9;
+    const bool animated = DepthIsCellAnimationBattle(in.mode, in.battleNumber);
+    if (openField || animated) {
+        const int32_t extent = std::min<int32_t>(fight->highestCell, TKesh_Fight::HighestCell);
+        for (int32_t row = 0; row <= extent; ++row)
+            for (int32_t column = 0; column <= extent; ++column) {
+                const TKesh_Fight::DeployCell* d = fight->Deploy(row, column);
+                const BattleCell* c = fight->CellAt(row, column);
+                if (!d || !c || !d->usable || !c->onScreen) continue;
+                DepthListInput::Cell cell{row, column, c->baseX, c->baseY, c->objectVariant, c->objectKind, false};
+                if (animated) {
+                    const KeshCellMarker* m = FindMarker(*fight, column, row);
+                    cell.marked = m && m->active;
+                }
+                in.cells.push_back(cell);
+            }
+    }
+    BattleDepthList() = BuildDepthList(in);
+    fight->sceneElementCount = BattleDepthList().objectCount;
+}
+
+void BattleDrawSortedList() {
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    TKesh* screen = find<TKesh>();
+    if (!fight || !screen) return;
+    DepthList& list = BattleDepthList();
+    const uint8_t mode = fight->battleKind;
+    const int32_t number = fight->setup.battleNumber;
+    const bool t3 = FrameTick % 3 == 0;
+    for (int32_t e : DepthDrawOrder(list.entries)) {
+        const DepthEntry& entry = list.entries[static_cast<size_t>(e)];
+        if (entry.value < 0) continue;
+        if (DepthIsCellAnimationBattle(mode, number) && e < list.objectCount) {
+            if (static_cast<size_t>(e) >= list.objects.size()) continue;
+            const DepthObject& o = list.objects[static_cast<size_t>(e)];
+            KeshCellMarker* m = FindMarker(*fight, o.a, o.b);
+            if (!m) continue;
+            if (number != 1739700 && t3 && ++m->value >= 42) m->value = 0;
+            DepthListHooks& h = TheDepthListHooks();
+            if (number == 1739700) {
+                if (h.drawCellFigure) h.drawCellFigure(o.x + 48, o.y + 12, m->value);
+            } else if (h.drawCellAnimation) {
+                const CellAnimationFrame f = DepthCellAnimationFrame(m->value);
+                h.drawCellAnimation(f.picture, f.frame, o.x - 50, o.y - 380);
+            }
+            continue;
+        }
+        if (entry.value < 1000)
+            screen->DrawParticipant(e);
+        else
+            TheBattleFrameHooks().drawObject(e);
+    }
+}
