@@ -273,7 +273,7 @@ struct Human {
     uint8_t fadeLevel = 0;
 
     // ---- battlefield unit renderer (unit_renderer.cpp) ----
-    uint8_t actionKind = 0;   // 8 = fallen
+    uint8_t actionKind = 0;   // the drawn action kind: 8 = fallen
     uint8_t attackStyle = 0;  // 1, 2 or 3: the attack row the player-type figure plays
     uint8_t invisible = 0;    // 0 visible, 1 hidden, 2 hidden with its shadow showing
     uint8_t blinkStep = 0, blinkCounter = 0, hiddenNpc = 0, seeHidden = 0;

@@ -111,7 +111,7 @@ void Companion(Scene& s) {
     } else if (h.companionCode == 65535 && h.companionDouble != 0) {
         const int32_t index = static_cast<int32_t>(&h - s.fight.fighters.data());
         const int32_t action = BattleFigureAction(s.requested == 1 ? 1 : 7, index);
-        const int32_t model = h.figure;
+        const int32_t model = static_cast<uint16_t>(h.figure);
         if (!jumping) {
             RoleFull(s, s.x + 10, s.y + 25, 8, action, model);
         } else {
@@ -142,7 +142,7 @@ void DefaultPath(Scene& s, int32_t index, bool own) {
     s.requested = PlayerAction(h, s.frame);
     if (!TakeLooks(s)) return;
     CompareWeapon(s, true);
-    const int32_t model = h.figure;
+    const int32_t model = static_cast<uint16_t>(h.figure);
     if (model == 0) return;
     const bool jumping = Jumping(h);
     if (!own && (h.invisible != 0 || h.hiddenNpc != 0) && s.fight.fighters[0].seeHidden != 1) {
@@ -182,7 +182,7 @@ void HeroPath(Scene& s, int32_t index, bool own) {
     s.requested = FigureStyleAction(h, s.frame);
     if (!TakeLooks(s)) return;
     CompareWeapon(s, true);
-    const int32_t model = s.fight.battleKind == 15 ? (h.figure != 0 ? 42103 : 0) : h.figure;
+    const int32_t model = s.fight.battleKind == 15 ? (h.figure != 0 ? 42103 : 0) : static_cast<uint16_t>(h.figure);
     if (model == 0) return;
     const int32_t action = BattleFigureAction(s.requested, index);
     if (s.fight.battleKind == 15) {

@@ -139,6 +139,16 @@ TEST_F(UnitRenderer, StandingFighterRowsFacingAndRecolour) {
     EXPECT_EQ(rec.effects.back(), (std::array<int32_t, 3>{8, 100, 200}));
 }
 
+// Figure numbers are unsigned 16-bit: one above 32767 draws as itself, not as a negative model.
+TEST_F(UnitRenderer, AFigureNumberAbove32767DrawsAsItself) {
+    Human& h = F(1);
+    h.figure = static_cast<int16_t>(40000);
+    auto calls = Draw(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(std::get<BattleRoleCall>(calls[0]),
+              (BattleRoleCall{100, 200, 0, true, true, 0, 6, 3, 7, 40000, {11, 12, 13}}));
+}
+
 TEST_F(UnitRenderer, NothingForUnlabelledNoSceneCharacterOrNoModel) {
     F(1).unlabelled = 1;
     EXPECT_TRUE(Draw(1).empty());
