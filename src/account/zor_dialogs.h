@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "base/hook.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menu.h"
 
@@ -136,7 +137,7 @@ public:
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
     void DrawHint() override;
 
-    std::function<void(int32_t id)> OnCardClick;
+    Hook<void(int32_t id)> OnCardClick{"Tzor_CardButton.OnCardClick"};
 };
 
 // A panel button: click and id events on the press, its caption as a yellow label below it while the

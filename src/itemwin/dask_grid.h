@@ -113,7 +113,7 @@ public:
     uint8_t TabCount = 0;
     TDask_ScrollBar* ScrollBar = nullptr;
     std::vector<std::vector<GridCell>> CellLists;
-    std::function<bool(uint16_t item, int32_t tab)> OnCanDrop;
+    Hook<bool(uint16_t item, int32_t tab)> OnCanDrop{"TDask_Grid.OnCanDrop"};
     CellEvent OnCellClick;
     CellEvent OnCellRightClick;
     CellEvent OnDropIn;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "base/hook.h"
 #include "ui/zor_listbox.h"
 
 // Text styles of the bound lists: (text colour, second colour, keyed).
@@ -45,15 +46,15 @@ public:
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     int16_t hoveredLine = -1;
-    std::function<int32_t()> pageOf;
-    std::function<uint16_t(int32_t recipe)> productOf;
-    std::function<uint8_t(int32_t recipe)> productValueByteOf;
-    std::function<int32_t()> chosenRecipe;
+    Hook<int32_t()> pageOf{"TVosk_ListBox3.pageOf"};
+    Hook<uint16_t(int32_t recipe)> productOf{"TVosk_ListBox3.productOf"};
+    Hook<uint8_t(int32_t recipe)> productValueByteOf{"TVosk_ListBox3.productValueByteOf"};
+    Hook<int32_t()> chosenRecipe{"TVosk_ListBox3.chosenRecipe"};
     // The window takes the recipe and its product (and fills its material list).
-    std::function<void(int32_t recipe, uint16_t product)> selectRecipe;
-    std::function<void(uint16_t product, uint8_t valueByte)> showProductInfo;
-    std::function<void()> hideProductInfo;
-    std::function<void(int32_t x, int32_t y, uint16_t product)> drawProduct;
+    Hook<void(int32_t recipe, uint16_t product)> selectRecipe{"TVosk_ListBox3.selectRecipe"};
+    Hook<void(uint16_t product, uint8_t valueByte)> showProductInfo{"TVosk_ListBox3.showProductInfo"};
+    Hook<void()> hideProductInfo{"TVosk_ListBox3.hideProductInfo"};
+    Hook<void(int32_t x, int32_t y, uint16_t product)> drawProduct{"TVosk_ListBox3.drawProduct"};
 
 private:
     int32_t Page() const { return pageOf ? pageOf() : 0; }
@@ -73,7 +74,7 @@ public:
     static constexpr int32_t PerPage = 10;
     using TBoundListBase::TBoundListBase;
 
-    std::function<int32_t()> pageOf;
+    Hook<int32_t()> pageOf{"TRALD_ListBox3.pageOf"};
     std::function<int32_t&()> stateValue;
 
 protected:
@@ -89,7 +90,7 @@ public:
     using TRALD_ListBox3::TRALD_ListBox3;
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
-    std::function<void(int32_t entry)> pickEntry;
+    Hook<void(int32_t entry)> pickEntry{"TVosk_ListBox5.pickEntry"};
 };
 using TRALD_ListBox5 = TVosk_ListBox5;
 
@@ -108,8 +109,8 @@ public:
     using TRALD_ListBox3::TRALD_ListBox3;
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
-    std::function<void()> openBankItems;
-    std::function<void()> takeStoredItems;
+    Hook<void()> openBankItems{"TVosk_ListBox7.openBankItems"};
+    Hook<void()> takeStoredItems{"TVosk_ListBox7.takeStoredItems"};
     // Queues the menu window for freeing and clears its global.
-    std::function<void()> closeMenu;
+    Hook<void()> closeMenu{"TVosk_ListBox7.closeMenu"};
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/hook.h"
 #include "ui/zor_menu.h"
 
 class TB_Animation : public Tzor_GrBasic {
@@ -53,7 +54,7 @@ public:
     int32_t Y = 0;
     bool Loop = false;
     IdEvent OnLoop, OnFramesEnd, OnPathEnd;
-    std::function<void(int32_t id, int32_t waypoint)> OnWaypoint;
+    Hook<void(int32_t id, int32_t waypoint)> OnWaypoint{"TB_Animation.OnWaypoint"};
     uint8_t FramePos = 0;
     bool Backward = false;
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/hook.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menu.h"
 
@@ -129,7 +130,7 @@ public:
     uint32_t Period = 0;
     int32_t Tag = 0;
     uint8_t Hours = 0, Minutes = 0, Seconds = 0, Hundredths = 0;
-    std::function<void(int32_t tag)> OnExpire;
+    Hook<void(int32_t tag)> OnExpire{"TB_Timer.OnExpire"};
 
     // Remaining times stay below 256 hours, so the hour part fits its byte.
     static constexpr uint32_t Limit = 256u * 360000u - 1;
