@@ -280,6 +280,15 @@ struct Human {
     std::array<uint8_t, 6> teamFlags{};  // the team-battle status flags t1..t6 (battle mode 19)
     uint8_t specialEquipment = 0;
     uint8_t companionDouble = 0, companionMount = 0;
+
+    // ---- auras and the cooperation light (unit_renderer.cpp) ----
+    // Aura A (one frame) and aura B (two frames) while running; the draw step advances the frames, the
+    // renderer ends them at their last frame.
+    uint8_t auraARunning = 0, auraBRunning = 0;
+    uint16_t auraAFrame = 0, auraBFrame = 0, auraBFrame2 = 0;
+    // A joint skill: the cooperation flag, and its start flag that the renderer clears when it starts the
+    // light.
+    uint8_t cooperation = 0, cooperationStart = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -926,6 +935,12 @@ public:
     std::vector<PanelDraw> CommandMenuDraws();
     // Puts the draws on the back surface; a picture the UI cache does not know draws nothing.
     static void DrawPanel(const std::vector<PanelDraw>& draws);
+
+    // ---- mode-15 own effect (unit_renderer.cpp) ----
+    // Set by the server with a kind (1..3) and a zero counter; the renderer plays it over the own fighter
+    // and ends it once the counter has passed 120.
+    uint8_t ownEffectOn = 0, ownEffectKind = 0;
+    int32_t ownEffectCounter = 0;
 
 private:
     std::string musicBefore_;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "base/gbk.h"
 #include "base/global.h"
+#include "battle/battle_painter.h"
+#include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "features/events/hero_table.h"
 
 namespace {
 
@@ -78,21 +82,40 @@ int32_t StatusRecolour(const Human& h) {
 
 bool Jumping(const Human& h) { return h.arcKind != 0; }
 
+constexpr int32_t OwnEffectEnd = 120;
+
 struct Scene {
     TKesh_Fight& fight;
     BattleSpriteComposer& out;
     Human& h;
+    int32_t index;
+    bool own;
     int32_t x, y, frame, facing;
     int32_t requested = 7;
     std::array<int32_t, 3> looks{};
+    // The marked player's model while it stands in for the record's; nothing for anyone else.
+    std::optional<int32_t> substitute;
+    BattleMarkedPlayer marked;
 };
+
+int32_t Model(const Human& h) { return static_cast<uint16_t>(h.figure); }
+
+// The first fighters-table entry with this id, as far as the unit cap.
+Human* FirstEntryWithId(TKesh_Fight& fight, int32_t id) {
+    const size_t cap = std::min<size_t>(fight.unitCap, fight.fighters.size());
+    for (size_t i = 0; i < cap; ++i)
+        if (fight.fighters[i].id == id) return &fight.fighters[i];
+    return nullptr;
+}
 
 void RoleFull(Scene& s, int32_t x, int32_t y, int32_t recolour, int32_t action, int32_t model) {
     s.out.DrawRole({x, y, 0, true, true, recolour, s.frame, s.facing, action, model, s.looks});
 }
 
-void JumpLabel(Scene& s, bool own, int32_t y) {
-    s.out.DrawLabel({s.x - 30, y - 60, own ? s.out.OwnLightnessName() : std::string("轻功跳跃")});
+void JumpLabel(Scene& s) {
+    static const std::string leap = "轻功跳跃"_gbk;
+    s.out.DrawLabel({s.x - 30, s.y - s.h.lift - 60, s.own ? s.out.OwnLightnessName() : leap,
+                     BlinkColour(s.fight.frameCounter)});
 }
 
 void Companion(Scene& s) {
@@ -105,13 +128,11 @@ void Companion(Scene& s) {
             s.out.DrawFigure({s.x + 10, s.y + 25, 0, true, 8, s.frame, s.facing, 1, figure});
         } else {
             const int32_t r = s.requested == 1 ? 1 : 2;
-            s.out.DrawFigure({s.x + 10, s.y + 35, 1, true, 8, s.frame, s.facing,
-                              BattleFigureAction(r, static_cast<int32_t>(&h - s.fight.fighters.data())), figure});
+            s.out.DrawFigure({s.x + 10, s.y + 35, 1, true, 8, s.frame, s.facing, BattleFigureAction(r, s.index), figure});
         }
     } else if (h.companionCode == 65535 && h.companionDouble != 0) {
-        const int32_t index = static_cast<int32_t>(&h - s.fight.fighters.data());
-        const int32_t action = BattleFigureAction(s.requested == 1 ? 1 : 7, index);
-        const int32_t model = static_cast<uint16_t>(h.figure);
+        const int32_t action = BattleFigureAction(s.requested == 1 ? 1 : 7, s.index);
+        const int32_t model = Model(h);
         if (!jumping) {
             RoleFull(s, s.x + 10, s.y + 25, 8, action, model);
         } else {
@@ -121,100 +142,230 @@ void Companion(Scene& s) {
     }
 }
 
+// Auras A and B stay at the foot point; each ends once it has shown its last frame.
+void RunningAuras(Scene& s) {
+    Human& e = s.h;
+    if (e.auraARunning != 0) {
+        s.out.DrawAura({BattleAuraStrip::AuraA, e.auraAFrame, s.x - 150, s.y - 200});
+        if (e.auraAFrame >= 30) e.auraARunning = 0;
+    }
+    if (e.auraBRunning != 0) {
+        s.out.DrawAura({BattleAuraStrip::SpecialFront, e.auraBFrame, s.x - 100, s.y - 150});
+        s.out.DrawAura({BattleAuraStrip::AuraBSecond, e.auraBFrame2, s.x - 100, s.y - 150});
+        if (e.auraBFrame >= 28 || e.auraBFrame2 >= 21) e.auraBRunning = 0;
+    }
+}
+
+// The special equipment glows around the body (lifted with it while jumping), except on the maps
+// 17001..17090.
+void SpecialAura(Scene& s) {
+    if (s.h.specialEquipment == 0) return;
+    const int32_t map = s.out.SceneMap();
+    if (map >= 17001 && map <= 17090) return;
+    const TKesh* screen = find<TKesh>();
+    const int32_t a = screen ? screen->phase80A : 0, b = screen ? screen->phase80B : 0;
+    const int32_t y = Jumping(s.h) ? s.y - s.h.lift : s.y;
+    s.out.DrawAura({BattleAuraStrip::SpecialBack, a, s.x - 75, y - 120});
+    s.out.DrawAura({BattleAuraStrip::SpecialFront, b, s.x - 100, y - 150});
+}
+
+void CompanionAndAuras(Scene& s) {
+    if (s.own) Companion(s);
+    SpecialAura(s);
+    RunningAuras(s);
+    if (!s.own) Companion(s);
+}
+
 // The scene character's weapon goes into the entry; a change tells the battle tick the commands changed.
-void CompareWeapon(Scene& s, bool store) {
+void CompareWeapon(Scene& s) {
     const int32_t weapon = s.looks[2];
     if (weapon != s.h.weapon) {
         s.fight.commandsChanged = true;
-        if (store) s.h.weapon = static_cast<uint16_t>(weapon);
+        s.h.weapon = static_cast<uint16_t>(weapon);
     }
 }
 
+// The scene character's looks; a player record of kind 10 or 19 shows its first look only in look state 1
+// or 2 respectively.
 bool TakeLooks(Scene& s) {
-    auto looks = s.out.SceneLooks(s.h.id);
-    if (!looks) return false;
-    s.looks = *looks;
+    auto scene = s.out.SceneLooks(s.h.id);
+    if (!scene) return false;
+    s.looks = scene->looks;
+    if ((scene->recordKind == 10 && scene->lookState != 1) || (scene->recordKind == 19 && scene->lookState != 2))
+        s.looks[0] = NoItem;
+    CompareWeapon(s);
     return true;
 }
 
-void DefaultPath(Scene& s, int32_t index, bool own) {
+// The joint skill's light starts once over the fighter; the start flag of its first entry goes.
+void CooperationLight(Scene& s) {
+    if (s.h.cooperation != 1 || s.h.cooperationStart != 1) return;
+    s.out.StartCooperationLight(s.x - 40, s.y - 100);
+    if (Human* e = FirstEntryWithId(s.fight, s.h.id)) e->cooperationStart = 0;
+}
+
+// False when a hidden fighter is not to be drawn normally this frame; its shadow (hidden with shadow) and
+// companion are drawn then.
+bool ShowsHidden(Scene& s, int32_t model) {
+    Human& h = s.h;
+    if (s.own || (h.invisible == 0 && h.hiddenNpc == 0) || s.fight.fighters[0].seeHidden == 1) return true;
+    if (!Jumping(h)) {
+        Human* e = FirstEntryWithId(s.fight, h.id);
+        if (e && e->blinkCounter != 0) e->blinkCounter = e->blinkCounter >= 4 ? 0 : e->blinkCounter + 1;
+        h.blinkStep = e ? e->blinkCounter : 0;
+        if (h.blinkStep >= 2 && h.blinkStep <= 4) return true;
+    }
+    if (h.invisible == 2)
+        s.out.DrawRole({s.x, s.y, 0, false, false, 0, s.frame, s.facing, s.requested, model, {NoItem, 0, 0}});
+    Companion(s);
+    return false;
+}
+
+void Jump(Scene& s, int32_t action, int32_t model) {
+    const int32_t recolour = BattleUnitRecolour(0, s.index);
+    s.out.DrawRole({s.x, s.y + 10, 4, false, false, recolour, s.frame, s.facing, action, model, s.looks});
+    s.out.DrawRole({s.x, s.y - s.h.lift, -1, true, true, recolour, s.frame, s.facing, action, model, s.looks});
+    CompanionAndAuras(s);
+    JumpLabel(s);
+}
+
+void DefaultPath(Scene& s) {
     Human& h = s.h;
     s.requested = PlayerAction(h, s.frame);
     if (!TakeLooks(s)) return;
-    CompareWeapon(s, true);
-    const int32_t model = static_cast<uint16_t>(h.figure);
+    const int32_t model = Model(h);
     if (model == 0) return;
-    const bool jumping = Jumping(h);
-    if (!own && (h.invisible != 0 || h.hiddenNpc != 0) && s.fight.fighters[0].seeHidden != 1) {
-        bool drawn = false;
-        if (!jumping) {
-            Human& entry = s.fight.fighters[static_cast<size_t>(index)];
-            if (entry.blinkCounter != 0) entry.blinkCounter = entry.blinkCounter >= 4 ? 0 : entry.blinkCounter + 1;
-            h.blinkStep = entry.blinkCounter;
-            drawn = h.blinkStep >= 2 && h.blinkStep <= 4;
-        }
-        if (!drawn) {
-            if (h.invisible == 2)
-                s.out.DrawRole({s.x, s.y, 0, false, false, 0, s.frame, s.facing, s.requested, model, {NoItem, 0, 0}});
-            Companion(s);
-            return;
-        }
-    }
-    const int32_t action = BattleFigureAction(s.requested, index);
-    if (jumping) {
-        const int32_t recolour = BattleUnitRecolour(0, index);
-        s.out.DrawRole({s.x, s.y + 10, 4, false, false, recolour, s.frame, s.facing, action, model, s.looks});
-        s.out.DrawRole({s.x, s.y - h.lift, -1, true, true, recolour, s.frame, s.facing, action, model, s.looks});
-        Companion(s);
-        JumpLabel(s, own, s.y - h.lift);
+    CooperationLight(s);
+    UnitRendererHooks& hooks = TheUnitRendererHooks();
+    h.specialEquipment = hooks.specialItem && hooks.specialItem(s.looks) ? 1 : 0;
+    if (!ShowsHidden(s, model)) return;
+    const int32_t action = BattleFigureAction(s.requested, s.index);
+    const bool overridden = s.marked.overrideId == s.marked.id;
+    if (Jumping(h)) {
+        Jump(s, action, s.substitute && overridden ? *s.substitute : model);
         return;
     }
     if (s.fight.battleKind == 5 && (h.siegeRole == 1 || h.siegeRole == 2)) {
         s.out.DrawFigure({s.x, s.y, 0, true, 0, s.frame, s.facing, action, 42014 + h.siegeRole});
-    } else if (s.fight.battleKind != 19) {
-        RoleFull(s, s.x, s.y, BattleUnitRecolour(0, index), action, model);
+    } else if (s.fight.battleKind == 19) {
+        if (hooks.teamFighter) hooks.teamFighter(s.x, s.y, s.frame, s.facing, s.requested, s.index);
+    } else if (s.substitute && (!s.own || overridden)) {
+        RoleFull(s, s.x, s.y, BattleUnitRecolour(0, s.index), action, *s.substitute);
+    } else {
+        RoleFull(s, s.x, s.y, BattleUnitRecolour(0, s.index), action, model);
     }
-    Companion(s);
+    CompanionAndAuras(s);
 }
 
-void HeroPath(Scene& s, int32_t index, bool own) {
+// Heroes of the tournaments wear their hero's figure; an index outside the hero table keeps the fighter's
+// own figure.
+void HeroPath(Scene& s) {
+    Human& h = s.h;
+    const uint8_t mode = s.fight.battleKind;
+    if (h.heroIndex != 0) {
+        const HeroRecord* hero =
+            mode == 11 || h.id < UnitIdFloor ? HeroTable::Find(mode, h.heroIndex) : nullptr;
+        if (hero && hero->figure != 0) h.figure = static_cast<int16_t>(hero->figure);
+        RunningAuras(s);
+    }
+    s.requested = FigureStyleAction(h, s.frame);
+    if (!TakeLooks(s)) return;
+    const int32_t model = Model(h);
+    if (model == 0) return;
+    const int32_t action = BattleFigureAction(s.requested, s.index);
+    if (!Jumping(h)) {
+        s.out.DrawFigure({s.x, s.y, 0, true, BattleUnitRecolour(0, s.index), s.frame, s.facing, action, model});
+    } else {
+        s.out.DrawFigure({s.x, s.y + 10, 1, true, BattleUnitRecolour(0, s.index), s.frame, s.facing, action, model});
+        JumpLabel(s);
+    }
+}
+
+// The own fighter's effect of mode 15 plays its figures over it until its counter has passed 120.
+void OwnEffect(Scene& s, int32_t action) {
+    TKesh_Fight& f = s.fight;
+    if (!s.own || f.ownEffectOn == 0) return;
+    if (f.ownEffectCounter > OwnEffectEnd) {
+        f.ownEffectOn = 0;
+        f.ownEffectCounter = 0;
+    }
+    auto figure = [&](int32_t x, int32_t y, int32_t number) {
+        s.out.DrawFigure({x, y, 0, true, 0, s.frame, s.facing, action, number});
+    };
+    switch (f.ownEffectKind) {
+    case 1:
+        f.ownEffectCounter += 12;
+        for (int32_t dx : {-22, -4, 14}) figure(s.x + dx, s.y + 60, 42007);
+        break;
+    case 2:
+        f.ownEffectCounter += 8;
+        figure(s.x, s.y + f.ownEffectCounter - 100, 41163);
+        break;
+    case 3:
+        f.ownEffectCounter += 12;
+        for (int32_t dx : {-10, 10}) figure(s.x + dx, s.y + 50, 42008);
+        break;
+    default: break;
+    }
+}
+
+void Mode15Path(Scene& s) {
     Human& h = s.h;
     s.requested = FigureStyleAction(h, s.frame);
     if (!TakeLooks(s)) return;
-    CompareWeapon(s, true);
-    const int32_t model = s.fight.battleKind == 15 ? (h.figure != 0 ? 42103 : 0) : static_cast<uint16_t>(h.figure);
-    if (model == 0) return;
-    const int32_t action = BattleFigureAction(s.requested, index);
-    if (s.fight.battleKind == 15) {
-        s.out.DrawFigure({s.x, s.y, 0, true, 0, s.frame, s.facing, action, model});
-        return;
-    }
-    if (!Jumping(h)) {
-        s.out.DrawFigure({s.x, s.y, 0, true, BattleUnitRecolour(0, index), s.frame, s.facing, action, model});
-    } else {
-        s.out.DrawFigure({s.x, s.y + 10, 1, true, BattleUnitRecolour(0, index), s.frame, s.facing, action, model});
-        JumpLabel(s, own, s.y - h.lift);
-    }
+    const int32_t action = BattleFigureAction(s.requested, s.index);
+    if (Model(h) != 0) s.out.DrawFigure({s.x, s.y, 0, true, 0, s.frame, s.facing, action, 42103});
+    OwnEffect(s, action);
+}
+
+// The marked player stands in another model: the saved figure's sex when one is saved, else its own.
+std::optional<int32_t> SubstituteModel(Scene& s) {
+    if (s.h.kind != s.marked.id || s.fight.battleKind == 19) return std::nullopt;
+    if (s.marked.savedFigure != 0) return s.marked.savedFigure >= 128 ? 131 : 5;
+    if (s.h.kind == s.out.OwnCharacterId()) return Model(s.h);
+    return s.out.DirectoryFigure(s.h.kind);
 }
 
 }  // namespace
 
 void SetBattleSpriteComposer(BattleSpriteComposer* composer) { Composer() = composer; }
 
+UnitRendererHooks& TheUnitRendererHooks() {
+    static UnitRendererHooks hooks;
+    return hooks;
+}
+
+int32_t BattleAuraFrameSize(BattleAuraStrip strip) {
+    switch (strip) {
+    case BattleAuraStrip::SpecialBack: return 150;
+    case BattleAuraStrip::AuraA: return 350;
+    default: return 200;
+    }
+}
+
 void BattleDrawField(int32_t kind, int32_t merged, int32_t x, int32_t y, int32_t frame, int32_t facing) {
     TKesh_Fight* fight = find<TKesh_Fight>();
+    if (!fight) return;
+    if (kind == 1 || kind == 2) {
+        const Human* record = Record(*fight, merged);
+        if (!record || record->unlabelled != 0) return;
+        if (kind == 1) BattleDrawFigureUnit(merged, x, y, frame, facing);
+        else BattleDrawGiant(merged, x, y, frame);
+        return;
+    }
     BattleSpriteComposer* out = Composer();
-    if (!fight || !out || kind != 0) return;  // kinds 1 and 2 are drawn by the figure and giant unit code
+    if (!out || kind != 0) return;
     if (merged < 0 || static_cast<size_t>(merged) >= fight->fighters.size()) return;
     Human& h = fight->fighters[static_cast<size_t>(merged)];
     if (h.unlabelled != 0) return;
-    const bool own = h.id == out->OwnCharacterId();
-    Scene s{*fight, *out, h, x, y, frame, facing};
-    if (fight->battleKind == 11 || fight->battleKind == 13 || fight->battleKind == 15)
-        HeroPath(s, merged, own);
-    else
-        DefaultPath(s, merged, own);
-    const bool shown = own || (h.defeated != 1 && h.invisible != 1);
+    Scene s{*fight, *out, h, merged, h.id == out->OwnCharacterId(), x, y, frame, facing};
+    s.marked = out->MarkedPlayer();
+    s.substitute = SubstituteModel(s);
+    const uint8_t mode = fight->battleKind;
+    if (mode == 11 || mode == 13) HeroPath(s);
+    else if (mode == 15) Mode15Path(s);
+    else DefaultPath(s);
+    const bool shown = s.own || (h.defeated != 1 && h.invisible != 1);
     if (shown) out->SceneEffects(h.id, x, Jumping(h) ? y - h.lift : y);
 }
 

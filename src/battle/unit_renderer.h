@@ -62,11 +62,39 @@ struct BattleFigureCall {
     int32_t recolour = 0, frame = 0, facing = 0, action = 0, figure = 0;
     bool operator==(const BattleFigureCall&) const = default;
 };
-// A jump label and an aura strip frame drawn over the battlefield.
+// A jump label over the battlefield (battle text kind 1, GBK text).
 struct BattleLabelCall {
     int32_t x = 0, y = 0;
     std::string text;
+    uint16_t colour = 0;
     bool operator==(const BattleLabelCall&) const = default;
+};
+// The aura strips: vertical strips of square frames, drawn added onto the picture.
+enum class BattleAuraStrip : uint8_t {
+    SpecialBack,   // 150-pixel frames, the special-equipment aura's back layer
+    SpecialFront,  // 200-pixel frames; also aura B's first layer
+    AuraA,         // 350-pixel frames
+    AuraBSecond,   // 200-pixel frames
+};
+// The frame size of a strip.
+int32_t BattleAuraFrameSize(BattleAuraStrip strip);
+// One aura strip frame with its top-left corner at (x, y).
+struct BattleAuraCall {
+    BattleAuraStrip strip = BattleAuraStrip::SpecialBack;
+    int32_t frame = 0, x = 0, y = 0;
+    bool operator==(const BattleAuraCall&) const = default;
+};
+// The looks of a scene character as the battle draws it, with what decides whether its first look shows.
+struct BattleSceneLooks {
+    std::array<int32_t, 3> looks{};  // first look code, second look code, weapon item number
+    int32_t recordKind = 0;          // the kind byte of its player record
+    int32_t lookState = 0;
+};
+// The player directory's marked player: its id, the override id (equal to it while the player's figure is
+// overridden) and the saved figure byte (0 none).
+struct BattleMarkedPlayer {
+    int32_t id = 1, overrideId = 0;
+    uint8_t savedFigure = 0;
 };
 // What the renderer asks of the world: the sprite composer's calls and the scene characters' looks.
 class BattleSpriteComposer {
@@ -75,15 +103,33 @@ class BattleSpriteComposer {
     virtual void DrawRole(const BattleRoleCall& call) = 0;
     virtual void DrawFigure(const BattleFigureCall& call) = 0;
     virtual void DrawLabel(const BattleLabelCall& call) = 0;
-    // The three look codes of the scene character with that id, none when there is no such character.
-    virtual std::optional<std::array<int32_t, 3>> SceneLooks(int32_t id) = 0;
+    virtual void DrawAura(const BattleAuraCall& call) = 0;
+    // The scene character with that id, none when there is no such character.
+    virtual std::optional<BattleSceneLooks> SceneLooks(int32_t id) = 0;
     virtual int32_t OwnCharacterId() = 0;
-    // The name of the own selected lightness skill.
+    // The map number the own scene character stands on.
+    virtual int32_t SceneMap() = 0;
+    // The name of the own selected lightness skill (GBK).
     virtual std::string OwnLightnessName() = 0;
     // The figure number of an NPC number; 0 when there is none.
     virtual int32_t NpcFigure(int32_t npc) = 0;
+    virtual BattleMarkedPlayer MarkedPlayer() = 0;
+    // The figure byte of the directory's record of that player id; 0 when it holds none.
+    virtual int32_t DirectoryFigure(int32_t id) = 0;
+    // Starts the joint-skill light (made once) with its draw point at (x, y).
+    virtual void StartCooperationLight(int32_t x, int32_t y) = 0;
     // The scene character with that id steps and draws its effects at (x, y).
     virtual void SceneEffects(int32_t id, int32_t x, int32_t y) = 0;
 };
 // The composer the renderer draws through; none set draws nothing (src/app/ sets the real one).
 void SetBattleSpriteComposer(BattleSpriteComposer* composer);
+
+// What the renderer hands to the parts of the battle that come later.
+struct UnitRendererHooks {
+    // A standing player-type fighter of battle mode 19 drawn with its team-battle items.
+    Hook<void(int32_t x, int32_t y, int32_t frame, int32_t facing, int32_t requested, int32_t merged)> teamFighter{
+        "UnitRendererHooks.teamFighter"};
+    // One of the three look codes is non-zero and stands in the special-item list.
+    Hook<bool(const std::array<int32_t, 3>& looks)> specialItem{"UnitRendererHooks.specialItem"};
+};
+UnitRendererHooks& TheUnitRendererHooks();

@@ -6,30 +6,42 @@
 #include <variant>
 #include <vector>
 
+#include "base/gbk.h"
 #include "base/global.h"
+#include "battle/battle_painter.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_renderer.h"
 
 namespace {
 
-using Call = std::variant<BattleRoleCall, BattleFigureCall, BattleLabelCall>;
+using Call = std::variant<BattleRoleCall, BattleFigureCall, BattleLabelCall, BattleAuraCall>;
 
 struct Recorder : BattleSpriteComposer {
     std::vector<Call> calls;
     std::map<int32_t, std::array<int32_t, 3>> looks;
+    std::map<int32_t, std::pair<int32_t, int32_t>> recordKinds;  // id: record kind, look state
     std::vector<std::array<int32_t, 3>> effects;  // id, x, y
-    int32_t own = 7;
+    std::vector<std::array<int32_t, 2>> lights;
+    int32_t own = 7, map = 101;
+    BattleMarkedPlayer marked{};
     void DrawRole(const BattleRoleCall& c) override { calls.emplace_back(c); }
     void DrawFigure(const BattleFigureCall& c) override { calls.emplace_back(c); }
     void DrawLabel(const BattleLabelCall& c) override { calls.emplace_back(c); }
-    std::optional<std::array<int32_t, 3>> SceneLooks(int32_t id) override {
+    void DrawAura(const BattleAuraCall& c) override { calls.emplace_back(c); }
+    std::optional<BattleSceneLooks> SceneLooks(int32_t id) override {
         auto it = looks.find(id);
         if (it == looks.end()) return std::nullopt;
-        return it->second;
+        BattleSceneLooks l{it->second};
+        if (auto k = recordKinds.find(id); k != recordKinds.end()) std::tie(l.recordKind, l.lookState) = k->second;
+        return l;
     }
     int32_t OwnCharacterId() override { return own; }
+    int32_t SceneMap() override { return map; }
     std::string OwnLightnessName() override { return "own leap"; }
     int32_t NpcFigure(int32_t npc) override { return npc == 300 ? 41000 : 0; }
+    BattleMarkedPlayer MarkedPlayer() override { return marked; }
+    int32_t DirectoryFigure(int32_t id) override { return id == 8 ? 77 : 0; }
+    void StartCooperationLight(int32_t x, int32_t y) override { lights.push_back({x, y}); }
     void SceneEffects(int32_t id, int32_t x, int32_t y) override { effects.push_back({id, x, y}); }
 };
 
@@ -46,7 +58,10 @@ class UnitRenderer : public ::testing::Test {
             rec.looks[h.id] = {11, 12, 13};
         }
     }
-    void TearDown() override { SetBattleSpriteComposer(nullptr); }
+    void TearDown() override {
+        SetBattleSpriteComposer(nullptr);
+        TheUnitRendererHooks() = UnitRendererHooks{};
+    }
     Human& F(int32_t i) { return fight->fighters[static_cast<size_t>(i)]; }
     std::vector<Call> Draw(int32_t i, int32_t frame = 6, int32_t facing = 3) {
         rec.calls.clear();
@@ -205,12 +220,12 @@ TEST_F(UnitRenderer, JumpDrawsShadowLiftedBodyCompanionDoubleAndLabel) {
     EXPECT_EQ(std::get<BattleRoleCall>(calls[1]), (BattleRoleCall{100, 160, -1, true, true, 0, 6, 3, 1, 5, {11, 12, 13}}));
     EXPECT_EQ(std::get<BattleRoleCall>(calls[2]), (BattleRoleCall{110, 235, 4, false, false, 8, 6, 3, 1, 5, {11, 12, 13}}));
     EXPECT_EQ(std::get<BattleRoleCall>(calls[3]), (BattleRoleCall{110, 185, -1, true, true, 8, 6, 3, 1, 5, {11, 12, 13}}));
-    EXPECT_EQ(std::get<BattleLabelCall>(calls[4]), (BattleLabelCall{70, 100, "轻功跳跃"}));
+    EXPECT_EQ(std::get<BattleLabelCall>(calls[4]), (BattleLabelCall{70, 100, "轻功跳跃"_gbk, BlinkColour(0)}));
     EXPECT_EQ(rec.effects.back(), (std::array<int32_t, 3>{8, 100, 160}));
     F(0).arcKind = 1;
     F(0).lift = 10;
     calls = Draw(0);
-    EXPECT_EQ(std::get<BattleLabelCall>(calls.back()), (BattleLabelCall{70, 130, "own leap"}));
+    EXPECT_EQ(std::get<BattleLabelCall>(calls.back()), (BattleLabelCall{70, 130, "own leap", BlinkColour(0)}));
 }
 
 }  // namespace
