@@ -320,7 +320,7 @@ void Mode15Path(Scene& s) {
 
 // The marked player stands in another model: the saved figure's sex when one is saved, else its own.
 std::optional<int32_t> SubstituteModel(Scene& s) {
-    if (s.h.kind != s.marked.id || s.fight.battleKind == 19) return std::nullopt;
+    if (s.marked.id == 0 || s.h.kind != s.marked.id || s.fight.battleKind == 19) return std::nullopt;
     if (s.marked.savedFigure != 0) return s.marked.savedFigure >= 128 ? 131 : 5;
     if (s.h.kind == s.out.OwnCharacterId()) return Model(s.h);
     return s.out.DirectoryFigure(s.h.kind);
@@ -379,6 +379,11 @@ int32_t BattleFigureAction(int32_t requested, int32_t merged) {
     if (mode == 19) {
         if (h->actionState == 1) return 1;
         return (h->actionState >= 2 && h->actionState <= 6) || AttackState(h->actionState) ? 3 : 2;
+    }
+    // The marked player in its overriding figure attacks with that figure's row 5.
+    if (BattleSpriteComposer* out = Composer()) {
+        const BattleMarkedPlayer marked = out->MarkedPlayer();
+        if (marked.id != 0 && h->kind == marked.id && marked.overrideId == marked.id) return requested == 3 ? 5 : requested;
     }
     if (mode == 5 && (h->siegeRole == 1 || h->siegeRole == 2)) return requested >= 2 && requested <= 4 ? 3 : 1;
     return requested;

@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/battle_painter.h"
+#include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_renderer.h"
 
@@ -226,6 +227,202 @@ TEST_F(UnitRenderer, JumpDrawsShadowLiftedBodyCompanionDoubleAndLabel) {
     F(0).lift = 10;
     calls = Draw(0);
     EXPECT_EQ(std::get<BattleLabelCall>(calls.back()), (BattleLabelCall{70, 130, "own leap", BlinkColour(0)}));
+}
+
+// Aura A plays to frame 30 and stops, aura B to frame 28 of its first or 21 of its second layer; the
+// special-equipment aura follows the 80 ms phases, rises with a jump and stays off on maps 17001..17090.
+TEST_F(UnitRenderer, AurasShowTheirFramesAndEnd) {
+    Made<TKesh> screen{};
+    screen->phase80A = 4;
+    screen->phase80B = 9;
+    Human& h = F(1);
+    using S = BattleAuraStrip;
+    struct Case {
+        uint8_t a, b;
+        uint16_t fa, fb, fb2;
+        bool special;
+        int32_t map, lift;
+        std::vector<BattleAuraCall> auras;
+        uint8_t aAfter, bAfter;
+    } cases[] = {
+        {1, 0, 29, 0, 0, false, 101, 0, {{S::AuraA, 29, -50, 0}}, 1, 0},
+        {1, 0, 30, 0, 0, false, 101, 0, {{S::AuraA, 30, -50, 0}}, 0, 0},
+        {0, 1, 0, 27, 20, false, 101, 0, {{S::SpecialFront, 27, 0, 50}, {S::AuraBSecond, 20, 0, 50}}, 0, 1},
+        {0, 1, 0, 28, 3, false, 101, 0, {{S::SpecialFront, 28, 0, 50}, {S::AuraBSecond, 3, 0, 50}}, 0, 0},
+        {0, 1, 0, 3, 21, false, 101, 0, {{S::SpecialFront, 3, 0, 50}, {S::AuraBSecond, 21, 0, 50}}, 0, 0},
+        {0, 0, 0, 0, 0, true, 17091, 0, {{S::SpecialBack, 4, 25, 80}, {S::SpecialFront, 9, 0, 50}}, 0, 0},
+        {0, 0, 0, 0, 0, true, 17090, 0, {}, 0, 0},
+        {1, 0, 5, 0, 0, true, 101, 40, {{S::SpecialBack, 4, 25, 40}, {S::SpecialFront, 9, 0, 10}, {S::AuraA, 5, -50, 0}}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        h.auraARunning = c.a;
+        h.auraBRunning = c.b;
+        h.auraAFrame = c.fa;
+        h.auraBFrame = c.fb;
+        h.auraBFrame2 = c.fb2;
+        h.arcKind = c.lift != 0;
+        h.lift = c.lift;
+        rec.map = c.map;
+        TheUnitRendererHooks().specialItem = [&](const std::array<int32_t, 3>& l) {
+            return c.special && l == std::array<int32_t, 3>{11, 12, 13};
+        };
+        std::vector<BattleAuraCall> auras;
+        for (const Call& call : Draw(1))
+            if (auto* a = std::get_if<BattleAuraCall>(&call)) auras.push_back(*a);
+        EXPECT_EQ(auras, c.auras) << int(c.fa) << "/" << c.map;
+        EXPECT_EQ(h.specialEquipment, c.special ? 1 : 0);
+        EXPECT_EQ(h.auraARunning, c.aAfter);
+        EXPECT_EQ(h.auraBRunning, c.bAfter);
+    }
+}
+
+// The own fighter's companion comes before its auras, anyone else's after them.
+TEST_F(UnitRenderer, CompanionBeforeTheOwnAurasAfterTheOthers) {
+    for (int32_t i : {0, 1}) {
+        F(i).auraARunning = 1;
+        F(i).companionCode = 300;
+        F(i).companionMount = 1;
+        F(i).companionStrength = 1;
+        auto calls = Draw(i);
+        ASSERT_EQ(calls.size(), 3u);
+        EXPECT_TRUE(std::holds_alternative<BattleFigureCall>(calls[i == 0 ? 1 : 2])) << i;
+        EXPECT_TRUE(std::holds_alternative<BattleAuraCall>(calls[i == 0 ? 2 : 1])) << i;
+    }
+}
+
+TEST_F(UnitRenderer, CooperationLightStartsOnceOverTheFighter) {
+    Human& h = F(1);
+    h.cooperation = 1;
+    h.cooperationStart = 1;
+    Draw(1);
+    Draw(1);
+    EXPECT_EQ(rec.lights, (std::vector<std::array<int32_t, 2>>{{60, 100}}));
+    EXPECT_EQ(h.cooperationStart, 0);
+}
+
+// A player record of kind 10 or 19 wears its first look only in look state 1 or 2.
+TEST_F(UnitRenderer, FirstLookHiddenByRecordKindAndLookState) {
+    struct Case {
+        int32_t kind, state, first;
+    } cases[] = {{10, 0, -2}, {10, 1, 11}, {19, 1, -2}, {19, 2, 11}, {3, 0, 11}};
+    for (const Case& c : cases) {
+        rec.recordKinds[8] = {c.kind, c.state};
+        auto calls = Draw(1);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(std::get<BattleRoleCall>(calls[0]).looks[0], c.first) << c.kind << "/" << c.state;
+    }
+}
+
+// The marked player stands in the saved figure's sex (131 female, 5 male) or its directory figure; while
+// its figure is overridden its attack row 3 becomes row 5.
+TEST_F(UnitRenderer, MarkedPlayerDrawsItsSubstituteModel) {
+    Human& h = F(1);
+    h.actionState = 3;
+    h.attackStyle = 3;
+    struct Case {
+        BattleMarkedPlayer marked;
+        int32_t model, action;
+    } cases[] = {
+        {{8, 8, 200}, 131, 5}, {{8, 8, 3}, 5, 5}, {{8, 0, 0}, 77, 3}, {{9, 9, 200}, 5, 3},
+    };
+    for (const Case& c : cases) {
+        rec.marked = c.marked;
+        auto calls = Draw(1);
+        ASSERT_EQ(calls.size(), 1u);
+        const auto& role = std::get<BattleRoleCall>(calls[0]);
+        EXPECT_EQ(role.model, c.model) << c.marked.id << "/" << c.marked.overrideId;
+        EXPECT_EQ(role.action, c.action) << c.marked.id << "/" << c.marked.overrideId;
+    }
+    // The own fighter takes its substitute only while the override is on.
+    F(0).figure = 20;
+    rec.marked = {7, 0, 0};
+    EXPECT_EQ(std::get<BattleRoleCall>(Draw(0)[0]).model, 20);
+    rec.marked = {7, 7, 130};
+    EXPECT_EQ(std::get<BattleRoleCall>(Draw(0)[0]).model, 131);
+}
+
+// Heroes of modes 11 and 13 wear their hero's figure, drawn as figures with the figure-style rows; a hero
+// index outside the table keeps the ordinary figure.
+TEST_F(UnitRenderer, HeroBattlesDrawTheHeroFigure) {
+    Human& h = F(1);
+    struct Case {
+        uint8_t mode, hero;
+        int32_t id, figure;
+    } cases[] = {{11, 1, 8, 10178}, {11, 37, 8, 5}, {13, 24, 8, 5}, {11, 0, 8, 5}};
+    h.actionState = 0;
+    for (const Case& c : cases) {
+        fight->battleKind = c.mode;
+        h.figure = 5;
+        h.heroIndex = c.hero;
+        auto calls = Draw(1, 7);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(std::get<BattleFigureCall>(calls[0]), (BattleFigureCall{100, 200, 0, true, 0, 3, 3, 2, c.figure}))
+            << int(c.mode) << "/" << int(c.hero);
+    }
+    // Jumping: the figure stays on the ground with the small shadow, the label rises with the arc.
+    fight->battleKind = 11;
+    h.heroIndex = 0;
+    h.arcKind = 1;
+    h.lift = 30;
+    h.actionState = 1;
+    auto calls = Draw(1);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(std::get<BattleFigureCall>(calls[0]), (BattleFigureCall{100, 210, 1, true, 0, 6, 3, 1, 5}));
+    EXPECT_EQ(std::get<BattleLabelCall>(calls[1]).y, 110);
+}
+
+// Mode 15 draws every fighter as figure 42103; the own effect plays its figures until its counter has
+// passed 120.
+TEST_F(UnitRenderer, Mode15FigureAndOwnEffectCounters) {
+    fight->battleKind = 15;
+    F(1).actionState = 1;
+    auto calls = Draw(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(std::get<BattleFigureCall>(calls[0]), (BattleFigureCall{100, 200, 0, true, 0, 6, 3, 1, 42103}));
+    F(0).actionState = 1;
+    struct Case {
+        uint8_t kind;
+        int32_t counter, after;
+        std::vector<std::array<int32_t, 3>> figures;  // x, y, figure
+        uint8_t on;
+    } cases[] = {
+        {1, 0, 12, {{78, 260, 42007}, {96, 260, 42007}, {114, 260, 42007}}, 1},
+        {2, 16, 24, {{100, 124, 41163}}, 1},
+        {3, 121, 12, {{90, 250, 42008}, {110, 250, 42008}}, 0},
+        {4, 0, 0, {}, 1},
+    };
+    for (const Case& c : cases) {
+        fight->ownEffectOn = 1;
+        fight->ownEffectKind = c.kind;
+        fight->ownEffectCounter = c.counter;
+        calls = Draw(0);
+        std::vector<std::array<int32_t, 3>> figures;
+        for (size_t i = 1; i < calls.size(); ++i) {
+            const auto& f = std::get<BattleFigureCall>(calls[i]);
+            EXPECT_EQ(f.action, 1);
+            figures.push_back({f.x, f.y, f.figure});
+        }
+        EXPECT_EQ(figures, c.figures) << int(c.kind);
+        EXPECT_EQ(fight->ownEffectCounter, c.after) << int(c.kind);
+        EXPECT_EQ(fight->ownEffectOn, c.on) << int(c.kind);
+    }
+    fight->ownEffectKind = 1;
+    fight->ownEffectOn = 1;
+    EXPECT_EQ(Draw(1).size(), 1u);  // not over the others
+}
+
+// Mode 19 hands a standing fighter to the team-battle drawing; a jumping one is drawn here.
+TEST_F(UnitRenderer, TeamBattleHandsStandingFightersOn) {
+    fight->battleKind = 19;
+    std::vector<std::array<int32_t, 6>> handed;
+    TheUnitRendererHooks().teamFighter = [&](int32_t x, int32_t y, int32_t frame, int32_t facing, int32_t req,
+                                             int32_t merged) { handed.push_back({x, y, frame, facing, req, merged}); };
+    F(1).actionState = 2;
+    EXPECT_TRUE(Draw(1).empty());
+    EXPECT_EQ(handed, (std::vector<std::array<int32_t, 6>>{{100, 200, 6, 3, 5, 1}}));
+    F(1).arcKind = 1;
+    EXPECT_EQ(Draw(1).size(), 3u);
+    EXPECT_EQ(handed.size(), 1u);
 }
 
 }  // namespace
