@@ -127,8 +127,8 @@ void SetBattleSpriteComposer(BattleSpriteComposer* composer);
 // What the renderer hands to the parts of the battle that come later.
 struct UnitRendererHooks {
     // A standing player-type fighter of battle mode 19 drawn with its team-battle items.
-    Hook<void(int32_t x, int32_t y, int32_t frame, int32_t facing, int32_t requested, int32_t merged)> teamFighter{
-        "UnitRendererHooks.teamFighter"};
+    using TeamFighter = void(int32_t x, int32_t y, int32_t frame, int32_t facing, int32_t requested, int32_t merged);
+    Hook<TeamFighter> teamFighter{"UnitRendererHooks.teamFighter"};
     // One of the three look codes is non-zero and stands in the special-item list.
     Hook<bool(const std::array<int32_t, 3>& looks)> specialItem{"UnitRendererHooks.specialItem"};
 };
