@@ -280,6 +280,10 @@ struct Human {
     std::array<uint8_t, 6> teamFlags{};  // the team-battle status flags t1..t6 (battle mode 19)
     uint8_t specialEquipment = 0;
     uint8_t companionDouble = 0, companionMount = 0;
+
+    // ---- figure units (figure_units.cpp) ----
+    // Team battle mode: the unit is hidden from everyone but a fighter that sees invisible units.
+    uint8_t teamInvisible = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -926,6 +930,12 @@ public:
     std::vector<PanelDraw> CommandMenuDraws();
     // Puts the draws on the back surface; a picture the UI cache does not know draws nothing.
     static void DrawPanel(const std::vector<PanelDraw>& draws);
+
+    // ---- figure units (figure_units.cpp) ----
+    // The units 44009..44013 and 44019..44021 sleep (the server's message 50).
+    uint8_t sleeping = 0;
+    // The server's state bytes of the units 60720..60723: 2, 3 or 4 show an aura.
+    std::array<uint8_t, 4> auraStates{};
 
 private:
     std::string musicBefore_;
