@@ -74,9 +74,43 @@ BattleSpriteComposer*& FuFigureComposer() {
     return composer;
 }
 
-// The battle picture with the scene character list's pictures and the fonts.
+// The composer's looks of a scene character: its three look codes, bare or inside a fuller record.
+template <class Looks>
+std::array<int32_t, 3> FuLookCodes(const Looks& found) {
+    if constexpr (requires { found.looks; })
+        return found.looks;
+    else
+        return found;
+}
+
+// The sprite calls go to the current composer; the rest into the battle picture with the scene character
+// list's pictures and the fonts.
 class FuSceneCanvas final : public FigureUnitCanvas {
   public:
+    void DrawRole(const BattleRoleCall& c) override {
+        if (BattleSpriteComposer* out = CurrentBattleSpriteComposer()) out->DrawRole(c);
+    }
+    void DrawFigure(const BattleFigureCall& c) override {
+        if (BattleSpriteComposer* out = CurrentBattleSpriteComposer()) out->DrawFigure(c);
+    }
+    void DrawLabel(const BattleLabelCall& c) override {
+        if (BattleSpriteComposer* out = CurrentBattleSpriteComposer()) out->DrawLabel(c);
+    }
+    std::optional<std::array<int32_t, 3>> SceneLooks(int32_t id) override {
+        BattleSpriteComposer* out = CurrentBattleSpriteComposer();
+        if (!out) return std::nullopt;
+        const auto found = out->SceneLooks(id);
+        if (!found) return std::nullopt;
+        return FuLookCodes(*found);
+    }
+    int32_t OwnCharacterId() override {
+        BattleSpriteComposer* out = CurrentBattleSpriteComposer();
+        return out ? out->OwnCharacterId() : 0;
+    }
+    std::string OwnLightnessName() override {
+        BattleSpriteComposer* out = CurrentBattleSpriteComposer();
+        return out ? out->OwnLightnessName() : std::string();
+    }
     void DrawStrip(const FigureStripCall& c) override {
         const Tzor_MemSur* pic = Picture(c.strip);
         if (!pic || !pic->Loaded || !SceneFramePic.Loaded) return;
@@ -179,8 +213,7 @@ int32_t FuSceneMapNumber() {
 
 struct FuUnit {
     TKesh_Fight& fight;
-    BattleSpriteComposer& out;
-    FigureUnitCanvas& canvas;
+    FigureUnitCanvas& out;
     Human& h;
     int32_t merged, x, y, frame, facing;
     int32_t figure = 0, action = 0, requested = 0;
@@ -206,7 +239,7 @@ void FuStateAuras(FuUnit& u, const TKesh* screen) {
     const Aura& a = Auras[state - 2];
     const int32_t f = screen->kind14FrameA;
     if (f < 0) return;
-    u.canvas.DrawStrip({a.strip, 0, a.height * f, a.width, a.height, u.x + a.dx, u.y + a.dy});
+    u.out.DrawStrip({a.strip, 0, a.height * f, a.width, a.height, u.x + a.dx, u.y + a.dy});
 }
 
 void FuKingAura(FuUnit& u, const TKesh* screen) {
@@ -222,7 +255,7 @@ void FuKingAura(FuUnit& u, const TKesh* screen) {
     const int32_t row = screen ? screen->kind14FrameB : -1;
     if (row < 0 || row > 5) return;
     if ((u.h.kind == 60718 && aura.side == 1) || (u.h.kind == 60719 && aura.side == 2))
-        u.canvas.DrawStrip({FigureStripCall::KingAura, 0, 180 * row, 160, 180, u.x - 80, u.y - 150});
+        u.out.DrawStrip({FigureStripCall::KingAura, 0, 180 * row, 160, 180, u.x - 80, u.y - 150});
 }
 
 bool FuBuilding(int32_t kind) { return FuIn(kind, 44003, 44007) || FuIn(kind, 44016, 44018) || FuIn(kind, 41391, 41399); }
@@ -232,13 +265,13 @@ void FuBody(FuUnit& u, const TKesh* screen) {
     Human& h = u.h;
     const int32_t kind = h.kind;
     if (kind == 42102) {
-        u.canvas.DrawSmallFigure(
+        u.out.DrawSmallFigure(
             {u.x, u.y + 25, 0, true, BattleUnitRecolour(1, u.merged), u.frame, u.facing, u.requested, u.figure});
         return;
     }
     if (kind == 56471 || kind == 56472) return u.Full(FuFallenRecolour);
     if (f.sleeping == 1 && (FuIn(kind, 44009, 44013) || FuIn(kind, 44019, 44021)))
-        u.canvas.DrawText({true, u.x - 80, u.y - 250, FuGreen, "『ZZZzzz…』"_gbk});
+        u.out.DrawText({true, u.x - 80, u.y - 250, FuGreen, "『ZZZzzz…』"_gbk});
     if (h.arcKind != 0) {
         // A jumping unit stays on the ground with the small circular shadow.
         u.out.DrawFigure({u.x, u.y + 10, 1, true, u.Recolour(), u.frame, u.facing, u.action, u.figure});
@@ -261,7 +294,7 @@ void FuBody(FuUnit& u, const TKesh* screen) {
         if (h.teamInvisible == 1) {
             if (f.fighters[0].seeHidden != 1) return;
             u.Full(FuFallenRecolour);
-            u.canvas.DrawText({false, u.x - 20, u.y - 35, FuBlue, "隐身中"_gbk});
+            u.out.DrawText({false, u.x - 20, u.y - 35, FuBlue, "隐身中"_gbk});
         } else if (h.teamInvisible == 0 && !FuIn(kind, 63029, 63032)) {
             u.Full(u.Recolour());
         }
@@ -273,7 +306,7 @@ void FuBody(FuUnit& u, const TKesh* screen) {
         u.Full(u.x, u.y, u.Recolour(), u.action, 10694, u.frame);
         // Frames 1..20 of the strip; the 20th step shows the last frame, not the one before the first.
         const int32_t k = ((n - 1) % 20) + 1;
-        u.canvas.DrawStrip({FigureStripCall::Twelve9, 250 * (k - 1), 0, 250, 390, u.x - 130, u.y - 330});
+        u.out.DrawStrip({FigureStripCall::Twelve9, 250 * (k - 1), 0, 250, 390, u.x - 130, u.y - 330});
         return;
     }
     if (f.battleKind == 14 && f.setup.battleNumber == 1739900 && kind == 38779)
@@ -315,12 +348,12 @@ int32_t BattleBuildingSlotOfMap(int32_t map) {
 
 void BattleDrawFigureUnit(int32_t merged, int32_t x, int32_t y, int32_t frame, int32_t facing) {
     TKesh_Fight* fight = find<TKesh_Fight>();
-    BattleSpriteComposer* out = CurrentBattleSpriteComposer();
-    if (!fight || !out) return;
+    if (!fight || (!FuCanvasSlot() && !CurrentBattleSpriteComposer())) return;
     Human* h = FuMergedRecord(*fight, merged);
     if (!h) return;
     if (h->kind == 40022 && h->actionState == 0) h->actionState = 1;
-    FuUnit u{*fight, *out, FuCanvas(), *h, merged, x, y, frame, facing};
+    FigureUnitCanvas& out = FuCanvas();
+    FuUnit u{*fight, out, *h, merged, x, y, frame, facing};
     u.requested = FuFigureStyleAction(h->actionState, u.frame);
     u.figure = BattleUnitFigure(h->npcRecord);
     if (u.figure == 0) return;
@@ -339,8 +372,8 @@ void BattleDrawFigureUnit(int32_t merged, int32_t x, int32_t y, int32_t frame, i
 
 void BattleDrawDouble(int32_t ownerMerged, int32_t merged, int32_t facing, int32_t frame, int32_t y, int32_t x) {
     TKesh_Fight* fight = find<TKesh_Fight>();
-    BattleSpriteComposer* out = CurrentBattleSpriteComposer();
-    if (!fight || !out) return;
+    if (!fight || (!FuCanvasSlot() && !CurrentBattleSpriteComposer())) return;
+    FigureUnitCanvas* out = &FuCanvas();
     Human* h = FuMergedRecord(*fight, merged);
     const Human* owner = FuMergedRecord(*fight, ownerMerged);
     if (!h || !owner || h->unlabelled != 0) return;

@@ -1,7 +1,9 @@
 #pragma once
 // The figure units' share of the battlefield drawing beyond the sprite composer: the additive aura
 // strips, the texts over a unit, the small figure, and what the stage and the control panel hold for it.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/hook.h"
@@ -22,16 +24,25 @@ struct FigureTextCall {
     std::string text;
     bool operator==(const FigureTextCall&) const = default;
 };
-// Where the figure units put what the composer does not draw.
+// What the figure units draw through: the sprite composer's calls and looks, and what the composer does
+// not draw (the strips, the texts, the small figure).
 class FigureUnitCanvas {
   public:
     virtual ~FigureUnitCanvas() = default;
+    virtual void DrawRole(const BattleRoleCall& call) = 0;
+    virtual void DrawFigure(const BattleFigureCall& call) = 0;
+    virtual void DrawLabel(const BattleLabelCall& call) = 0;
+    // The three look codes of the scene character with that id, none when there is no such character.
+    virtual std::optional<std::array<int32_t, 3>> SceneLooks(int32_t id) = 0;
+    virtual int32_t OwnCharacterId() = 0;
+    virtual std::string OwnLightnessName() = 0;
     virtual void DrawStrip(const FigureStripCall& call) = 0;
     virtual void DrawText(const FigureTextCall& call) = 0;
-    // The small-size figure (the composer's full draw, scaled down).
+    // The small-size figure (the full draw at three-quarter size).
     virtual void DrawSmallFigure(const BattleFigureCall& call) = 0;
 };
-// Null puts them into the battle picture with the scene character list's pictures and the fonts.
+// Null: the sprite calls go to the current sprite composer, the rest into the battle picture with the
+// scene character list's pictures and the fonts.
 void SetFigureUnitCanvas(FigureUnitCanvas* canvas);
 
 // The sprite composer the figure units draw through. The renderer keeps its own to itself, so the

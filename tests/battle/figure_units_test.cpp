@@ -50,7 +50,7 @@ TEST(FigureUnits, BuildingOffsetAsksTheFiguresOwnSlot) {
 
 using FuCall = std::variant<BattleRoleCall, BattleFigureCall, BattleLabelCall, FigureStripCall, FigureTextCall>;
 
-struct FuRecorder : BattleSpriteComposer, FigureUnitCanvas {
+struct FuRecorder : FigureUnitCanvas {
     std::vector<FuCall> calls;
     std::map<int32_t, std::array<int32_t, 3>> looks;
     int32_t own = 7;
@@ -72,8 +72,6 @@ struct FuRecorder : BattleSpriteComposer, FigureUnitCanvas {
     }
     int32_t OwnCharacterId() override { return own; }
     std::string OwnLightnessName() override { return "own leap"; }
-    int32_t NpcFigure(int32_t) override { return 0; }
-    void SceneEffects(int32_t, int32_t, int32_t) override {}
 };
 
 constexpr int32_t UnitFigure = 41000, Unit = 2, Owner = 0;
@@ -84,7 +82,6 @@ struct FigureBench : ::testing::Test {
     Made<TKesh_Fight> fight;
     FuRecorder rec;
     void SetUp() override {
-        SetFigureUnitComposer(&rec);
         SetFigureUnitCanvas(&rec);
         BattleScreen();
         Record(5, UnitFigure);
@@ -104,7 +101,6 @@ struct FigureBench : ::testing::Test {
         FrameTick = 50'000;
     }
     void TearDown() override {
-        SetFigureUnitComposer(nullptr);
         SetFigureUnitCanvas(nullptr);
         TheFigureUnitSources() = FigureUnitSources{};
         TheFigureUnitHooks().buildingLevel = nullptr;
