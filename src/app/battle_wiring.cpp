@@ -35,6 +35,7 @@ void UnwireBattleSend();
 void WireBattleMessages();  // battle_messages_wiring.cpp
 void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
+void WireBattlePanel(), UnwireBattlePanel();  // battle_panel_wiring.cpp
 
 void WireBattle() {
     WireBattleFiles();
@@ -94,6 +95,7 @@ void WireBattle() {
     WireBattleSend();
     WireBattleMessages();
     WireBattleRenderer();
+    WireBattlePanel();
 }
 
 void UnwireBattle() {
@@ -115,4 +117,5 @@ void UnwireBattle() {
     UnwireBattleSend();
     UnwireBattleMessages();
     UnwireBattleRenderer();
+    UnwireBattlePanel();
 }

@@ -6,7 +6,14 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/battle_painter.h"
+#include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/talk_window.h"
+#include "media/mainrole.h"
+#include "media/zor_db_cachepic.h"
+#include "platform/surface.h"
+#include "player/npc_data.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -105,5 +112,123 @@ void TMyImage::DrawCommandMenu() {
     if (TKesh_Fight* fight = find<TKesh_Fight>()) TKesh_Fight::DrawPanel(fight->CommandMenuDraws());
 }
 
-// The talk window is drawn by its own owner for now.
-void TMyImage::DrawTalkWindow() {}
+namespace {
+
+constexpr uint16_t OwnSpeaker = 38520;
+// A line of this text always shows the own character's portrait frame, whoever speaks it.
+constexpr int32_t OwnPortraitText = 50475;
+constexpr uint16_t TalkYellow = 0xFFE0;
+constexpr int32_t TalkLineStep = 22;
+// The portrait box of a drawn figure, its foot point, and the facing and kind it stands in.
+constexpr PicRect TalkFigureClip{0, 470, 120, 590};
+constexpr int32_t TalkFigureX = 60, TalkFigureY = 570, TalkFigureFacing = 5, TalkFigureKind = 2, TalkRoleAction = 7;
+
+bool TalkMode(uint8_t mode) { return mode == 3 || mode == 6 || mode == 9 || mode == 18 || mode == 32; }
+
+TKesh_Fight::PanelDraw TalkPicture(std::string name, int32_t x, int32_t y) {
+    PanelDraw d;
+    d.kind = PanelDraw::Picture;
+    d.picture = std::move(name);
+    d.x = x;
+    d.y = y;
+    return d;
+}
+
+TKesh_Fight::PanelDraw TalkText(std::string text, int32_t x) {
+    PanelDraw d;
+    d.kind = PanelDraw::Text;
+    d.textKind = 2;
+    d.colour = TalkYellow;
+    d.lineStep = TalkLineStep;
+    d.text = std::move(text);
+    d.x = x;
+    d.y = 500;
+    return d;
+}
+
+void DrawTalkPortrait(const TalkPortrait& p) {
+    switch (p.kind) {
+        case TalkPortrait::None: return;
+        case TalkPortrait::OwnFigure:
+        case TalkPortrait::NpcFigure: {
+            Tmainrole* composer = find<Tmainrole>();
+            if (!composer) return;
+            if (p.kind == TalkPortrait::NpcFigure) {
+                composer->DrawFigureToSurface(TalkFigureX, TalkFigureY, 0, TalkFigureClip, platform::BackSurface().View(),
+                                              0, TalkFigureFacing, TalkFigureKind, p.figure);
+                return;
+            }
+            RoleLooks looks;
+            looks.model = p.model;
+            looks.action = TalkRoleAction;
+            looks.direction = TalkFigureFacing;
+            looks.items = p.looks;
+            composer->DrawRoleToSurface(TalkFigureX, TalkFigureY, false, looks, TalkFigureClip,
+                                        platform::BackSurface().View(), nullptr);
+            return;
+        }
+        case TalkPortrait::OwnFrame: {
+            Tzor_CachePicDB* db = find<Tzor_CachePicDB>();
+            const int32_t pic = db ? db->GetFramePic(p.set, p.group, p.frame) : -1;
+            if (pic >= 0) db->DrawPic(pic, platform::BackSurface(), 0, 400, true);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+TalkWindowHooks& TheTalkWindowHooks() {
+    static TalkWindowHooks hooks;
+    return hooks;
+}
+
+TalkWindowPlan PlanTalkWindow(const TKesh_Fight& fight, bool dialogueRunning, const TalkSpeaker& speaker,
+                              const TalkOwnCharacter& own) {
+    TalkWindowPlan plan;
+    if (!dialogueRunning || !TalkMode(fight.setup.mode) || fight.dialogueLine >= fight.talkList.size()) return plan;
+    const TKesh_Fight::TalkLine& line = fight.talkList[fight.dialogueLine];
+    const Human& self = fight.fighters[0];
+    plan.pictures.push_back(TalkPicture("TalkWin1", 0, 460));
+    if (speaker.found && line.text != OwnPortraitText) {
+        if (line.speaker == OwnSpeaker) {
+            plan.portrait.kind = TalkPortrait::OwnFigure;
+            plan.portrait.model = static_cast<uint16_t>(self.figure);
+            plan.portrait.looks = own.looks;
+        } else if (speaker.face != 0) {
+            plan.pictures.push_back(TalkPicture("f" + std::to_string(speaker.face), 0, 400));
+        } else {
+            plan.portrait.kind = TalkPortrait::NpcFigure;
+            plan.portrait.figure = speaker.figure;
+        }
+    } else if (own.portrait) {
+        const auto [sex, number] = *own.portrait;
+        plan.portrait.kind = TalkPortrait::OwnFrame;
+        plan.portrait.set = sex - 1;
+        plan.portrait.group = 3;
+        plan.portrait.frame = sex == 2 ? number - 127 : number;
+    }
+    const std::string& name = speaker.found && line.speaker != OwnSpeaker ? speaker.name : self.name;
+    plan.texts.push_back(TalkText(name + ":", 220));
+    plan.texts.push_back(TalkText(fight.talkText, 220 + 10 * static_cast<int32_t>(std::min<size_t>(name.size(), 60))));
+    return plan;
+}
+
+void TMyImage::DrawTalkWindow() {
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    const TKesh* screen = find<TKesh>();
+    if (!fight || !screen || fight->dialogueLine >= fight->talkList.size()) return;
+    TalkSpeaker speaker;
+    if (const Tzor_NpcData* npcs = find<Tzor_NpcData>()) {
+        const Tzor_NpcData::Face face = npcs->FaceOf(fight->talkList[fight->dialogueLine].speaker);
+        speaker = {face.found, face.name, face.portrait, face.figure};
+    }
+    TalkOwnCharacter own;
+    if (const auto* men = find<Tzor_ManManager>())
+        if (const Tzor_Man* self = men->OwnCharacter()) own.looks = self->looks;
+    if (const TalkWindowHooks& h = TheTalkWindowHooks(); h.ownPortrait) own.portrait = h.ownPortrait();
+    const TalkWindowPlan plan = PlanTalkWindow(*fight, screen->dialogueRunning, speaker, own);
+    TKesh_Fight::DrawPanel(plan.pictures);
+    DrawTalkPortrait(plan.portrait);
+    TKesh_Fight::DrawPanel(plan.texts);
+}

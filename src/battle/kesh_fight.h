@@ -289,6 +289,9 @@ struct Human {
     // A joint skill: the cooperation flag, and its start flag that the renderer clears when it starts the
     // light.
     uint8_t cooperation = 0, cooperationStart = 0;
+    // ---- figure units (figure_units.cpp) ----
+    // Team battle mode: the unit is hidden from everyone but a fighter that sees invisible units.
+    uint8_t teamInvisible = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -941,6 +944,11 @@ public:
     // and ends it once the counter has passed 120.
     uint8_t ownEffectOn = 0, ownEffectKind = 0;
     int32_t ownEffectCounter = 0;
+    // ---- figure units (figure_units.cpp) ----
+    // The units 44009..44013 and 44019..44021 sleep (the server's message 50).
+    uint8_t sleeping = 0;
+    // The server's state bytes of the units 60720..60723: 2, 3 or 4 show an aura.
+    std::array<uint8_t, 4> auraStates{};
 
 private:
     std::string musicBefore_;

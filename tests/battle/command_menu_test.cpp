@@ -1,5 +1,6 @@
 // The command menu: its shift near the screen's right and bottom edges, its labels and colours for
-// skills, the internal-force actions and the tactics, and the hovered item.
+// skills, the internal-force actions and the tactics, and the hovered item; the talk window's portrait and
+// texts.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -7,6 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
+#include "battle/talk_window.h"
 
 namespace {
 
@@ -100,6 +102,98 @@ TEST_F(MenuFixture, TacticsTakeTheirFixedTexts) {
     EXPECT_EQ(draws[1].text, "   主动攻击   "_gbk);
     EXPECT_EQ(draws[10].text, "     取消     "_gbk);
     EXPECT_EQ(draws[10].x, 100 + 85 - 4 * static_cast<int32_t>(draws[10].text.size()));
+}
+
+struct TalkFixture : ::testing::Test {
+    Made<TKesh_Fight> made;
+    TKesh_Fight& fight = the<TKesh_Fight>();
+    TalkSpeaker npc{true, "Npc", 0, 4100};
+    TalkOwnCharacter own{{11, 12, 13}, std::make_pair(2, 130)};
+    void SetUp() override {
+        fight.setup.mode = 6;
+        fight.dialogueLine = 3;
+        fight.talkList[3] = {500, 777, 0};
+        fight.talkText = "line";
+        fight.fighters[0].name = "Self";
+        fight.fighters[0].figure = 2;
+    }
+    TalkWindowPlan Plan(const TalkSpeaker& s, bool running = true) { return PlanTalkWindow(fight, running, s, own); }
+};
+
+TEST_F(TalkFixture, PortraitBySpeakerAndText) {
+    TalkSpeaker faced = npc;
+    faced.face = 42;
+    TalkPortrait ownFigure{TalkPortrait::OwnFigure, 2, {11, 12, 13}};
+    TalkPortrait npcFigure;
+    npcFigure.kind = TalkPortrait::NpcFigure;
+    npcFigure.figure = 4100;
+    TalkPortrait frame;
+    frame.kind = TalkPortrait::OwnFrame;
+    frame.set = 1;
+    frame.group = 3;
+    frame.frame = 3;  // sex code 2: the portrait number less 127
+    struct Case {
+        const char* what;
+        uint16_t speaker;
+        int32_t text;
+        TalkSpeaker who;
+        TalkPortrait portrait;
+        std::string face;
+    } cases[] = {
+        {"the NPC's figure", 500, 777, npc, npcFigure, ""},
+        {"the NPC's face picture", 500, 777, faced, {}, "f42"},
+        {"the own character speaking", 38520, 777, npc, ownFigure, ""},
+        {"a speaker without a record", 500, 777, TalkSpeaker{}, frame, ""},
+        {"text 50475 shows the own frame whoever speaks", 500, 50475, faced, frame, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fight.talkList[3] = {c.speaker, c.text, 0};
+        const TalkWindowPlan plan = Plan(c.who);
+        ASSERT_FALSE(plan.pictures.empty());
+        EXPECT_EQ(std::tie(plan.pictures[0].picture, plan.pictures[0].x, plan.pictures[0].y),
+                  std::make_tuple(std::string("TalkWin1"), 0, 460));
+        EXPECT_EQ(plan.portrait, c.portrait);
+        if (c.face.empty()) {
+            EXPECT_EQ(plan.pictures.size(), 1u);
+        } else {
+            ASSERT_EQ(plan.pictures.size(), 2u);
+            EXPECT_EQ(std::tie(plan.pictures[1].picture, plan.pictures[1].x, plan.pictures[1].y),
+                      std::make_tuple(c.face, 0, 400));
+        }
+    }
+    // Sex code 1 takes the portrait number as it is.
+    own.portrait = std::make_pair(1, 130);
+    fight.talkList[3] = {500, 777, 0};
+    const TalkPortrait first = Plan(TalkSpeaker{}).portrait;
+    EXPECT_EQ(std::make_tuple(first.set, first.frame), std::make_tuple(0, 130));
+}
+
+TEST_F(TalkFixture, NameAndTextInYellowAfterTheName) {
+    const auto texts = [](const TalkWindowPlan& p) {
+        std::vector<std::tuple<std::string, int32_t, int32_t, uint8_t, uint16_t, int32_t>> out;
+        for (const PanelDraw& d : p.texts) out.emplace_back(d.text, d.x, d.y, d.textKind, d.colour, d.lineStep);
+        return out;
+    };
+    using T = std::tuple<std::string, int32_t, int32_t, uint8_t, uint16_t, int32_t>;
+    EXPECT_EQ(texts(Plan(npc)), (std::vector<T>{{"Npc:", 220, 500, 2, 0xFFE0, 22}, {"line", 250, 500, 2, 0xFFE0, 22}}));
+    // The own character and a speaker without a record are named by the own fighter.
+    fight.talkList[3].speaker = 38520;
+    EXPECT_EQ(texts(Plan(npc))[0], T("Self:", 220, 500, 2, 0xFFE0, 22));
+    fight.talkList[3].speaker = 500;
+    EXPECT_EQ(texts(Plan(TalkSpeaker{}))[1], T("line", 260, 500, 2, 0xFFE0, 22));
+}
+
+TEST_F(TalkFixture, NothingOutsideTheTalkModesOrTheDialogue) {
+    EXPECT_FALSE(Plan(npc).texts.empty());
+    EXPECT_TRUE(Plan(npc, false).pictures.empty());
+    for (uint8_t mode : {0, 2, 5, 11, 19}) {
+        fight.setup.mode = mode;
+        EXPECT_TRUE(Plan(npc).pictures.empty()) << int(mode);
+    }
+    fight.setup.mode = 32;
+    fight.dialogueLine = 64;
+    EXPECT_TRUE(Plan(npc).pictures.empty());
 }
 
 }  // namespace
