@@ -36,6 +36,7 @@ void WireBattleMessages();  // battle_messages_wiring.cpp
 void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
 void WireBattlePanel(), UnwireBattlePanel();  // battle_panel_wiring.cpp
+void WireBattleBoard(), UnwireBattleBoard();  // battle_board_wiring.cpp
 
 void WireBattle() {
     WireBattleFiles();
@@ -96,6 +97,7 @@ void WireBattle() {
     WireBattleMessages();
     WireBattleRenderer();
     WireBattlePanel();
+    WireBattleBoard();
 }
 
 void UnwireBattle() {
@@ -118,4 +120,5 @@ void UnwireBattle() {
     UnwireBattleMessages();
     UnwireBattleRenderer();
     UnwireBattlePanel();
+    UnwireBattleBoard();
 }

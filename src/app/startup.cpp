@@ -25,6 +25,7 @@
 #include "battle/battle_files.h"
 #include "battle/battle_pictures.h"
 #include "battle/kesh.h"
+#include "battle/kesh_fight.h"
 #include "battle/kesh_menu.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_db.h"
@@ -205,6 +206,8 @@ void TForm1::DXDraw1FinalizeSurface() {
     destroy<Tzor_Chinese>();
     FreeGlyphAtlases();
     if (auto* screen = find<TKesh>()) battlepictures::FreeBattlePictures(*screen);
+    // Without the display a running battle draws no participants.
+    if (auto* fight = find<TKesh_Fight>()) fight->drawingSuspended = true;
     viewInitialised = false;
 }
 

@@ -16,6 +16,8 @@
 #include "battle/structures.h"
 #include "net/wire_keys.h"
 
+class TMyImage1;
+
 // One effect entry of a fighter or unit, as the effect-value messages write it.
 struct KeshEffectEntry {
     uint8_t mark = 0, kind = 0, on = 0;
@@ -292,6 +294,35 @@ struct Human {
     // ---- figure units (figure_units.cpp) ----
     // Team battle mode: the unit is hidden from everyone but a fighter that sees invisible units.
     uint8_t teamInvisible = 0;
+    // ---- fighter panels and the participant draw step (score_board.cpp) ----
+    uint8_t animFrame = 0;   // the animation frame the renderer is asked to draw
+    uint8_t invisible2 = 0;  // the second invisible flag: only a see-invisible eye shows its life and flags
+    uint8_t hideBody = 0;    // the body is hidden: neither the renderer nor the effect pictures draw it
+    uint8_t seeInvisible = 0;
+    // The effect flags 1..74 (index 0 unused) the mode-19 status panel lists.
+    std::array<uint8_t, 75> effectFlags{};
+    // A named life value shown under the life text while its flag is set.
+    uint8_t namedLifeFlag = 0;
+    int32_t namedLife = 0;
+    // The two auras: running flags, frames (B has two strips) and the tick of their last step.
+    uint8_t auraA = 0, auraB = 0;
+    int32_t auraFrameA = 0, auraFrameB = 0, auraFrameB2 = 0;
+    uint32_t auraTick = 0;
+    // The summon picture over the participant: both flags set, and the row it shows.
+    uint8_t summonFlag = 0, summonFlag2 = 0, summonFrame = 0;
+    // The two effect pictures (rows of "092"/"048" and "110"), and the kind byte that picks the first.
+    uint8_t effectPicture1 = 0, effectPicture2 = 0, effectPictureKind = 0;
+    // The own fighter: the area skill being laid (412701..413001, 0 none) and its count.
+    int32_t areaSkill = 0;
+    uint8_t areaCount = 0;
+    // The sect-charge show: a 150-pixel-wide strip played over the fighter until its time runs out.
+    struct SectChargeShow {
+        uint8_t active = 0, frame = 0;
+        uint32_t startMs = 0;     // the frame tick it started at
+        int32_t durationS = 0;    // how long it lasts
+        uint32_t stepTick = 0;    // the tick of the last frame step (one step per 50 ms)
+        std::shared_ptr<TMyImage1> picture;
+    } sectChargeShow;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -949,6 +980,12 @@ public:
     uint8_t sleeping = 0;
     // The server's state bytes of the units 60720..60723: 2, 3 or 4 show an aura.
     std::array<uint8_t, 4> auraStates{};
+    // ---- score board and the participant draw step (score_board.cpp) ----
+    // The main window gave up the display: the participants are not drawn.
+    bool drawingSuspended = false;
+    // A server event's closing countdown: shown while set, with the event kind's text (0..5) or, once the
+    // sacred beast fell, the headquarters war's end.
+    uint8_t eventCountdown = 0, eventKind = 0, sacredBeastDown = 0;
 
 private:
     std::string musicBefore_;
