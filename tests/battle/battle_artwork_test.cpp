@@ -18,10 +18,12 @@
 #include "battle/kesh_fight.h"
 #include "battle/unit_renderer.h"
 #include "media/role_files.h"
+#include "media/zor_db_cachepic.h"
 #include "media/zor_graph.h"
 #include "support/battle_art.h"
 #include "support/battle_figures.h"
 #include "support/font_writer.h"
+#include "support/ui_art.h"
 #include "world/scene_elements.h"
 
 namespace {
@@ -152,6 +154,50 @@ TEST_F(BattleArtwork, TheBarsCellsLieOnTheBarStrips) {
         screen->DrawBar(35, kind, 35, 300, 400);
         EXPECT_GT(BawDrawnPixels(), 3 * 30) << int(kind);
     }
+}
+
+// The command strip's cells (every button, normal and current, both scripts), the menu frame and the talk
+// window are drawn by name from the UI picture cache: each cell lies on opaque pixels of the kit's picture.
+TEST(BattleUiArt, TheStripMenuAndTalkCellsLieOnTheKitsUiPictures) {
+    fixtures::TempDataRoot root;
+    fixtures::WriteUiArchives(root.path());
+    Tzor_CachePicDB& db = make<Tzor_CachePicDB>("pic\\menu.mrg");
+    TKesh_Fight& fight = make<TKesh_Fight>();
+    fight.battleKind = 1;
+    fight.stripShown = 1;
+    fight.entryState = 1;
+    for (size_t n = 1; n <= 34; ++n) fight.buttons[n].enabled = 1;
+    Tzor_PlainPic canvas(120, 260);
+    auto opaque = [&](const TKesh_Fight::PanelDraw& d) {
+        for (int32_t y = 0; y < canvas.Height; ++y) std::fill_n(canvas.Row(y), canvas.Width, uint16_t{0});
+        db.DrawPicRectToPic(db.FindPic(d.picture), canvas, 0, 0,
+                            PicRect{d.sourceX, d.sourceY, d.sourceX + d.width, d.sourceY + d.height}, false);
+        int32_t n = 0;
+        for (int32_t y = 0; y < std::min(d.height, canvas.Height); ++y)
+            for (int32_t x = 0; x < std::min(d.width, canvas.Width); ++x) n += canvas.Row(y)[x] != 0;
+        return n;
+    };
+    std::set<std::string> seen;
+    for (bool simplified : {true, false})
+        for (uint8_t current = 0; current <= 34; ++current) {
+            fight.selectedCommand = current;
+            for (const auto& d : fight.CommandStripDraws(simplified)) {
+                if (d.kind != TKesh_Fight::PanelDraw::Cell) continue;
+                seen.insert(d.picture);
+                ASSERT_GE(db.FindPic(d.picture), 0) << d.picture;
+                EXPECT_GT(opaque(d), d.width * d.height / 2) << d.picture << " at " << d.sourceX << "," << d.sourceY;
+            }
+        }
+    EXPECT_TRUE(seen.count("Table2") && seen.count("Table4") && seen.count("Table7") && seen.count("m9_004"));
+    TKesh_Fight::PanelDraw frame;
+    frame.picture = "TalkWin2";
+    frame.width = 178;
+    frame.height = 227;
+    EXPECT_GT(opaque(frame), 178 * 227 / 2);
+    for (const char* whole : {"KBut28", "cwugon29", "TalkWin1", "Table8", "Table9", "Table10", "Table30s"})
+        EXPECT_GE(db.FindPic(whole), 0) << whole;
+    destroy<TKesh_Fight>();
+    destroy<Tzor_CachePicDB>();
 }
 
 TEST(BattleFigureArt, EveryKitFigureHasWalkStandAndAttackPacksInEightDirections) {
