@@ -7,6 +7,7 @@
 #include "base/global.h"
 #include "media/zor_db.h"
 #include "media/zor_db_itempic.h"
+#include "support/battle_art.h"
 #include "support/font_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
@@ -451,11 +452,14 @@ void WriteUiArchives(const std::filesystem::path& dataRoot) {
                                    {"lote02", RleEntry(DrawArt(ArtStyle::Button, 48, 20, 4))},
                                    {"lote04", RleEntry(DrawArt(ArtStyle::Button, 48, 20, 5))},
                                    {"lote06", RleEntry(DrawArt(ArtStyle::Button, 48, 20, 1))}});
-    WriteMrg(pic / "smap.mrg", {{"map006", UiEntry(DrawArt(ArtStyle::Panel, 200, 150, 2))},
+    std::vector<MrgEntry> smap = {{"map006", UiEntry(DrawArt(ArtStyle::Panel, 200, 150, 2))},
                                 {"map006s", UiEntry(DrawArt(ArtStyle::Panel, 200, 150, 2))},
                                 {"map007", UiEntry(DrawArt(ArtStyle::Panel, 200, 150, 3))},
                                 {"map008", UiEntry(DrawArt(ArtStyle::Panel, 200, 150, 4))},
-                                {"map009", UiEntry(DrawArt(ArtStyle::Panel, 200, 150, 5))}});
+                                {"map009", UiEntry(DrawArt(ArtStyle::Panel, 200, 150, 5))}};
+    // The battle panels go last, after every numbered UI picture.
+    for (MrgEntry& e : BattlePanelUiPictures()) smap.push_back(std::move(e));
+    WriteMrg(pic / "smap.mrg", std::move(smap));
     const std::vector<uint8_t> splash = GradientPicture(800, 600, 7);
     WriteMrg(pic / "newinfo.mrg", {{"ver001", EncodeJpeg(splash, 800, 600, 3, {.quality = 85})},
                                    {"ver001s", EncodeJpeg(GradientPicture(800, 600, 8), 800, 600, 3, {.quality = 85})}});

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 namespace datakit {
 std::vector<fixtures::NpcSpec> PracticeEventNpcs();  // events.cpp
+std::vector<fixtures::NpcSpec> BattleFigureNpcs();   // battle_figures.cpp
 }
 
 namespace {
@@ -38,6 +39,8 @@ void WriteTables(const datakit::Folders& f) {
     std::vector<fixtures::NpcSpec> supplement = {{20, Gbk("练习掌柜"), 2}, {25, Gbk("练习镖师"), 3}, {900, Gbk("练习守卫"), 4}};
     // The NPCs and monsters of the practice scenes' event scripts.
     for (const fixtures::NpcSpec& npc : datakit::PracticeEventNpcs()) supplement.push_back(npc);
+    // The battlefield's buildings and giants.
+    for (const fixtures::NpcSpec& npc : datakit::BattleFigureNpcs()) supplement.push_back(npc);
     datakit::WriteDataFile(f.data / "dat" / "Npc4.Dat", fixtures::NpcFileBytes(supplement, keys.npcTableKey, true));
 
     std::vector<fixtures::EffectSpec> effects = {
