@@ -34,6 +34,8 @@ void WireBattleSend();  // battle_send_wiring.cpp
 void UnwireBattleSend();
 void WireBattleMessages();  // battle_messages_wiring.cpp
 void UnwireBattleMessages();
+void WireBattleInput();  // battle_input_wiring.cpp
+void UnwireBattleInput();
 
 void WireBattle() {
     WireBattleFiles();
@@ -92,6 +94,7 @@ void WireBattle() {
     WireBattleEntry();
     WireBattleSend();
     WireBattleMessages();
+    WireBattleInput();
 }
 
 void UnwireBattle() {
@@ -112,4 +115,5 @@ void UnwireBattle() {
     UnwireBattleEntry();
     UnwireBattleSend();
     UnwireBattleMessages();
+    UnwireBattleInput();
 }
