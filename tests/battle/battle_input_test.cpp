@@ -27,7 +27,7 @@ namespace {
 constexpr int32_t BiOwnId = 5000;
 constexpr uint16_t BiCtrl = 17, BiF3 = 114, BiF11 = 122;
 
-struct InputBench : ::testing::Test {
+struct BattleInputBench : ::testing::Test {
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_MsgSender> sender;
@@ -83,7 +83,7 @@ struct InputBench : ::testing::Test {
     }
 };
 
-TEST_F(InputBench, LetterHotKeysChooseACommandOnlyWhenAllowed) {
+TEST_F(BattleInputBench, LetterHotKeysChooseACommandOnlyWhenAllowed) {
     struct Case {
         const char* name;
         std::function<void(TKesh_Fight&)> arrange;
@@ -118,7 +118,7 @@ TEST_F(InputBench, LetterHotKeysChooseACommandOnlyWhenAllowed) {
     }
 }
 
-TEST_F(InputBench, Mode19HandsItsLettersToTheTeamWindow) {
+TEST_F(BattleInputBench, Mode19HandsItsLettersToTheTeamWindow) {
     fight->battleKind = 19;
     CtrlKey('W');
     CtrlKey('S');
@@ -126,7 +126,7 @@ TEST_F(InputBench, Mode19HandsItsLettersToTheTeamWindow) {
     EXPECT_EQ(fight->selectedCommand, 0);
 }
 
-TEST_F(InputBench, KeysKeepTheHeldFlags) {
+TEST_F(BattleInputBench, KeysKeepTheHeldFlags) {
     for (uint16_t key : {37, 38, 39, 40}) BattleScreen().BattleKeyDown(key, 0);
     EXPECT_TRUE(fight->arrowLeft && fight->arrowUp && fight->arrowRight && fight->arrowDown);
     fight->Cell(fight->hoverRow, fight->hoverColumn).targetMark = 1;
@@ -139,7 +139,7 @@ TEST_F(InputBench, KeysKeepTheHeldFlags) {
     EXPECT_TRUE(fight->arrowUp);
 }
 
-TEST_F(InputBench, F11LeavesWatchingOnlyForASpectator) {
+TEST_F(BattleInputBench, F11LeavesWatchingOnlyForASpectator) {
     BattleScreen().BattleKeyDown(BiF11, 0);
     EXPECT_EQ(fight->resultCode, 0);
     fight->setup.typeByte = 6;
@@ -151,7 +151,7 @@ TEST_F(InputBench, F11LeavesWatchingOnlyForASpectator) {
     EXPECT_EQ(details, (std::vector<int32_t>{BattleMessageMasks(*fight).spectatorExit}));
 }
 
-TEST_F(InputBench, SkillHotKeysNoticeChooseAndHoldTheClicks) {
+TEST_F(BattleInputBench, SkillHotKeysNoticeChooseAndHoldTheClicks) {
     BattleInputHooks& h = TheBattleInputHooks();
     int32_t slotAsked = -1;
     int32_t bound = 0;
@@ -180,7 +180,7 @@ TEST_F(InputBench, SkillHotKeysNoticeChooseAndHoldTheClicks) {
     EXPECT_TRUE(Notices().empty());
 }
 
-TEST_F(InputBench, AltF3ChoosesTheUltimateOfSlot2) {
+TEST_F(BattleInputBench, AltF3ChoosesTheUltimateOfSlot2) {
     role->SetSkill(5501, 1, 0);
     BattleScreen().SelectSkillHotKey(BiF3, 0);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"无此武功热键"}));
@@ -197,7 +197,7 @@ TEST_F(InputBench, AltF3ChoosesTheUltimateOfSlot2) {
     EXPECT_EQ(uint8_t(choices[0][1]), 16);
 }
 
-TEST_F(InputBench, CtrlZOpensTheTargetIdDialogForStaffOnly) {
+TEST_F(BattleInputBench, CtrlZOpensTheTargetIdDialogForStaffOnly) {
     std::vector<std::string> prompts;
     std::string text;
     BattleInputHooks& h = TheBattleInputHooks();
@@ -229,7 +229,7 @@ TEST_F(InputBench, CtrlZOpensTheTargetIdDialogForStaffOnly) {
     role->gameMaster = 0;
 }
 
-TEST_F(InputBench, ADoubleClickOnTheMercenaryOpensItsList) {
+TEST_F(BattleInputBench, ADoubleClickOnTheMercenaryOpensItsList) {
     bool open = true;
     int shown = 0;
     BattleInputHooks& h = TheBattleInputHooks();
