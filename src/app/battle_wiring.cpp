@@ -37,6 +37,8 @@ void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
 void WireBattlePanel(), UnwireBattlePanel();  // battle_panel_wiring.cpp
 void WireBattleBoard(), UnwireBattleBoard();  // battle_board_wiring.cpp
+void WireBattleInput();  // battle_input_wiring.cpp
+void UnwireBattleInput();
 
 void WireBattle() {
     WireBattleFiles();
@@ -98,6 +100,7 @@ void WireBattle() {
     WireBattleRenderer();
     WireBattlePanel();
     WireBattleBoard();
+    WireBattleInput();
 }
 
 void UnwireBattle() {
@@ -121,4 +124,5 @@ void UnwireBattle() {
     UnwireBattleRenderer();
     UnwireBattlePanel();
     UnwireBattleBoard();
+    UnwireBattleInput();
 }

@@ -7,6 +7,7 @@
 #include "base/global.h"
 #include "battle/battle_painter.h"
 #include "battle/kesh.h"
+#include "battle/command_geometry.h"
 #include "battle/kesh_fight.h"
 #include "battle/talk_window.h"
 #include "media/mainrole.h"
@@ -50,8 +51,8 @@ std::vector<PanelDraw> TKesh_Fight::CommandMenuDraws() {
     menuCommand = command;
     hoveredMenuItem = static_cast<uint8_t>(MenuItemUnderPointer());
     const TableStructure& b = buttons[static_cast<size_t>(command)];
-    menuShiftX = 800 - int64_t{b.x} < 170 ? -150 : 0;
-    menuShiftY = 480 - int64_t{b.y} < 220 ? -200 : 0;
+    menuShiftX = commandgeometry::MenuShiftX(b.x);
+    menuShiftY = commandgeometry::MenuShiftY(b.y);
     // Button positions come from the layout file; keep the sums in range whatever it held.
     const int32_t left = static_cast<int32_t>(std::clamp<int64_t>(int64_t{b.x} + menuShiftX, -100000, 100000));
     const int32_t top = static_cast<int32_t>(std::clamp<int64_t>(int64_t{b.y} + menuShiftY, -100000, 100000));
@@ -60,8 +61,8 @@ std::vector<PanelDraw> TKesh_Fight::CommandMenuDraws() {
     frame.picture = "TalkWin2";
     frame.x = left;
     frame.y = top;
-    frame.width = 178;
-    frame.height = 227;
+    frame.width = commandgeometry::MenuWidth;
+    frame.height = commandgeometry::MenuHeight;
     out.push_back(frame);
 
     PanelHooks& h = ThePanelHooks();
@@ -93,8 +94,8 @@ std::vector<PanelDraw> TKesh_Fight::CommandMenuDraws() {
         PanelDraw d;
         d.kind = PanelDraw::Text;
         d.text = label;
-        d.x = left + 85 - 4 * static_cast<int32_t>(label.size());
-        d.y = top + 15 + 20 * (i - 1);
+        d.x = left + commandgeometry::ItemCentre - 4 * static_cast<int32_t>(label.size());
+        d.y = top + commandgeometry::ItemTop + commandgeometry::ItemStep * (i - 1);
         d.lineStep = 15;
         if (i == hoveredMenuItem && selectable) {
             d.textKind = 3;

@@ -38,15 +38,18 @@ public:
     static KeshBattleRequest& Request();
     TKesh();
     virtual ~TKesh();
-    virtual void SelectSkillHotKey(uint16_t /*key*/, int32_t /*flag*/) {}
-    virtual void BattleSkillHotKey(uint16_t /*key*/) {}
+    // Alt+F1..F12 (kind 0, slot key - 112) and the assistant's automatic choice (kinds 1..3, slots 0..2):
+    // the ultimate skill of the hot-key slot is chosen.
+    virtual void SelectSkillHotKey(uint16_t key, int32_t flag);
+    // Ctrl+F1..F12: the skill of the weapon's hot-key list is chosen.
+    virtual void BattleSkillHotKey(uint16_t key);
     // flag 1 for Shift+A (attack whatever lies under the pointer), 0 otherwise.
-    virtual void BattleKeyDown(uint16_t /*key*/, int32_t /*flag*/) {}
-    virtual void BattleKeyUp(uint16_t /*key*/) {}
-    virtual void BattleMouseDown(int32_t /*x*/, int32_t /*y*/, uint8_t /*button*/) {}
-    virtual void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, uint8_t /*button*/) {}
-    virtual void BattleMouseMove(int32_t /*x*/, int32_t /*y*/) {}
-    virtual void BattleDoubleClick() {}
+    virtual void BattleKeyDown(uint16_t key, int32_t flag);
+    virtual void BattleKeyUp(uint16_t key);
+    virtual void BattleMouseDown(int32_t x, int32_t y, uint8_t button);
+    virtual void BattleMouseUp(int32_t x, int32_t y, uint8_t button);
+    virtual void BattleMouseMove(int32_t x, int32_t y);
+    virtual void BattleDoubleClick();
 
     // ---- the battlefield's screen geometry (geometry.cpp) ----
     // A cell (row r, column c) is the diamond inside a 96 x 32 box whose left edge is
@@ -210,6 +213,12 @@ public:
     void DrawCompanionLifeLine(int32_t unit, int32_t owner, int32_t y, int32_t x);
     // One entry (position 0..2750) of the sorted depth list.
     void DrawParticipant(int32_t position);
+
+    // ---- battle input and hot keys (battle_input.cpp) ----
+    // The letter hot keys with Ctrl held (mode 19 hands its own letters to the team window first), then
+    // the game master's target-id input.
+    void BattleCommandHotKey(uint16_t key);
+    void BattleInputTargetId(uint16_t key);
 };
 
 // The battle screen, made the first time a message needs it; it lives through the game stage.

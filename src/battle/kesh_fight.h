@@ -986,6 +986,31 @@ public:
     // A server event's closing countdown: shown while set, with the event kind's text (0..5) or, once the
     // sacred beast fell, the headquarters war's end.
     uint8_t eventCountdown = 0, eventKind = 0, sacredBeastDown = 0;
+    // ---- targeting and cell clicks (targeting.cpp) ----
+    // A mouse button is down on the battlefield (the click flag) and which one (0 left, 1 right).
+    bool clickHeld = false;
+    uint8_t clickButton = 0;
+    int32_t draggedButton = 0;  // the command button being dragged (1..34), 0 none
+    // What the continuous action repeats: the entry state, command and sub-choice it was recorded with,
+    // and its target cell.
+    struct ContinuousAction {
+        uint8_t entryState = 0, command = 0, subChoice = 0, row = 0, column = 0;
+    } continuousSaved;
+    bool ownMoveStarted = false;  // the own move of the last click started
+    // The skill hot-key choices (weapon list, ultimate) sent: a click on the field is ignored meanwhile.
+    bool skillHotKeyChosen = false, ultimateHotKeyChosen = false;
+    // A click at a screen point, button 0 left, 1 right; the pointer moved; a button went up.
+    void ClickCell(int32_t x, int32_t y, uint8_t button);
+    void PointerMoved(int32_t x, int32_t y);
+    void PointerReleased();
+    void StartButtonDrag(int32_t x, int32_t y);
+    void CheckBannerClick(int32_t x, int32_t y);
+    // The prepared action on the hovered cell when it carries the target mark, else the move to it when
+    // it carries the move mark.
+    void ActOnHoveredCell();
+    void MoveToCell(uint8_t row, uint8_t column);
+    void BeginOwnMove(uint8_t row, uint8_t column, uint8_t jumpKind);
+    uint8_t MoveJumpKind() const;
 
 private:
     std::string musicBefore_;
