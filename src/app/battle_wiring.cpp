@@ -33,6 +33,7 @@ void UnwireBattleEntry();
 void WireBattleSend();  // battle_send_wiring.cpp
 void UnwireBattleSend();
 void WireBattleMessages();  // battle_messages_wiring.cpp
+void WireBattleCommandMessage(), UnwireBattleCommandMessage();  // battle_command_wiring.cpp
 void UnwireBattleMessages();
 
 void WireBattle() {
@@ -92,6 +93,7 @@ void WireBattle() {
     WireBattleEntry();
     WireBattleSend();
     WireBattleMessages();
+    WireBattleCommandMessage();
 }
 
 void UnwireBattle() {
@@ -112,4 +114,5 @@ void UnwireBattle() {
     UnwireBattleEntry();
     UnwireBattleSend();
     UnwireBattleMessages();
+    UnwireBattleCommandMessage();
 }

@@ -280,6 +280,10 @@ struct Human {
     std::array<uint8_t, 6> teamFlags{};  // the team-battle status flags t1..t6 (battle mode 19)
     uint8_t specialEquipment = 0;
     uint8_t companionDouble = 0, companionMount = 0;
+    // ---- hit lists (hit_lists.cpp) ----
+    // The side value of the record's entry: in battle mode 5 the holders of a tiger tally tell friend
+    // from foe by it instead of the camp.
+    int16_t sideValue = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
