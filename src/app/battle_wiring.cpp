@@ -33,6 +33,7 @@ void UnwireBattleEntry();
 void WireBattleSend();  // battle_send_wiring.cpp
 void UnwireBattleSend();
 void WireBattleMessages();  // battle_messages_wiring.cpp
+void WireBattleCommandMessage(), UnwireBattleCommandMessage();  // battle_command_wiring.cpp
 void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
 void WireBattlePanel(), UnwireBattlePanel();  // battle_panel_wiring.cpp
@@ -101,6 +102,7 @@ void WireBattle() {
     WireBattlePanel();
     WireBattleBoard();
     WireBattleInput();
+    WireBattleCommandMessage();
 }
 
 void UnwireBattle() {
@@ -125,4 +127,5 @@ void UnwireBattle() {
     UnwireBattlePanel();
     UnwireBattleBoard();
     UnwireBattleInput();
+    UnwireBattleCommandMessage();
 }

@@ -323,6 +323,10 @@ struct Human {
         uint32_t stepTick = 0;    // the tick of the last frame step (one step per 50 ms)
         std::shared_ptr<TMyImage1> picture;
     } sectChargeShow;
+    // ---- hit lists (hit_lists.cpp) ----
+    // The side value of the record's entry: in battle mode 5 the holders of a tiger tally tell friend
+    // from foe by it instead of the camp.
+    int16_t sideValue = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
