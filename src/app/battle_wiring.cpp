@@ -34,6 +34,8 @@ void WireBattleSend();  // battle_send_wiring.cpp
 void UnwireBattleSend();
 void WireBattleMessages();  // battle_messages_wiring.cpp
 void UnwireBattleMessages();
+void WireBattleGauge();  // battle_gauge_wiring.cpp
+void UnwireBattleGauge();
 
 void WireBattle() {
     WireBattleFiles();
@@ -92,6 +94,7 @@ void WireBattle() {
     WireBattleEntry();
     WireBattleSend();
     WireBattleMessages();
+    WireBattleGauge();
 }
 
 void UnwireBattle() {
@@ -112,4 +115,5 @@ void UnwireBattle() {
     UnwireBattleEntry();
     UnwireBattleSend();
     UnwireBattleMessages();
+    UnwireBattleGauge();
 }
