@@ -40,6 +40,8 @@ void WireBattlePanel(), UnwireBattlePanel();  // battle_panel_wiring.cpp
 void WireBattleBoard(), UnwireBattleBoard();  // battle_board_wiring.cpp
 void WireBattleInput();  // battle_input_wiring.cpp
 void UnwireBattleInput();
+void WireBattleGauge();  // battle_gauge_wiring.cpp
+void UnwireBattleGauge();
 
 void WireBattle() {
     WireBattleFiles();
@@ -103,6 +105,7 @@ void WireBattle() {
     WireBattleBoard();
     WireBattleInput();
     WireBattleCommandMessage();
+    WireBattleGauge();
 }
 
 void UnwireBattle() {
@@ -128,4 +131,5 @@ void UnwireBattle() {
     UnwireBattleBoard();
     UnwireBattleInput();
     UnwireBattleCommandMessage();
+    UnwireBattleGauge();
 }

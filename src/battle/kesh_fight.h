@@ -327,6 +327,14 @@ struct Human {
     // The side value of the record's entry: in battle mode 5 the holders of a tiger tally tell friend
     // from foe by it instead of the camp.
     int16_t sideValue = 0;
+    // ---- action gauge and action animation (action_gauge.cpp) ----
+    // The own fighter in modes 11, 13 and 15: the tournament messages' slow value, copied into status 5.
+    int32_t tournamentSlow = 0;
+    // The 75-ms steps of the action's current frame (a frame ends past 7) and the copy the renderer reads.
+    int32_t actionTimer = 0;
+    uint8_t actionFrame = 0;
+    // The caption's skill number (800,000..900,000 hides it) and where it is drawn.
+    int32_t captionNumber = 0, captionX = 0, captionY = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -1015,6 +1023,47 @@ public:
     void MoveToCell(uint8_t row, uint8_t column);
     void BeginOwnMove(uint8_t row, uint8_t column, uint8_t jumpKind);
     uint8_t MoveJumpKind() const;
+    // ---- action gauge, action animation and repetition (action_gauge.cpp) ----
+    // The most 75-ms steps one animation call had to cover, their running sum and the 4-step cycle.
+    uint8_t largestAnimationSteps = 0;
+    int32_t animationSteps = 0;
+    uint8_t animationCycle = 0;
+    // Command execution marks a command that must not repeat by itself.
+    bool repeatBlocked = false;
+    // The command to repeat: the entry state, the command and its menu choice.
+    uint8_t savedEntryState = 0, savedCommand = 0, savedSubChoice = 0;
+    // The recorded continuous action: entry state, command, menu choice and target cell.
+    struct ContinuousRecord {
+        uint8_t entryState = 0, command = 0, subChoice = 0, column = 0, row = 0;
+    };
+    ContinuousRecord continuousRecord;
+    // Closes the selected command after it was sent; with `repeat` the gauge empties and the command may
+    // be remembered for repetition.
+    void FinishCommand(bool repeat);
+    // Ends a running continuous action with its notice.
+    void CancelContinuousAction();
+    // The gauge step of the tick, the 75-ms animation step (every frame; forced by command execution) and
+    // the automatic repetition of the own step.
+    void StepActionGauge();
+    void StepActionAnimation(bool forced);
+    void RepeatLastCommand();
+
+    // ---- own fighter step and item pick-up (own_step.cpp) ----
+    // The spectator's first centring of a zone battle is over; an own action went out and its answer is
+    // awaited (the battle messages clear it).
+    bool spectatorCentred = false;
+    bool ownActionPending = false;
+    // The hero tournaments' timed items: the berserk pill, the iron armour pill and the jogging shoes,
+    // each running from when the battle messages started it, with the user's name.
+    struct TimedItem {
+        std::optional<TGTime> watch;
+        std::string user;
+    };
+    std::array<TimedItem, 3> timedItems{};
+    // The own fighter's step of a sub-tick, with the moves of the other fighters; the two role copies.
+    void PickUpItem();
+    void SyncOwnLife();
+    void SyncOwnStatus();
 
 private:
     std::string musicBefore_;
