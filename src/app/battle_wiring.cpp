@@ -34,6 +34,7 @@ void WireBattleSend();  // battle_send_wiring.cpp
 void UnwireBattleSend();
 void WireBattleMessages();  // battle_messages_wiring.cpp
 void UnwireBattleMessages();
+void WireBattleOutcome(), UnwireBattleOutcome();  // battle_outcome_wiring.cpp
 
 void WireBattle() {
     WireBattleFiles();
@@ -92,6 +93,7 @@ void WireBattle() {
     WireBattleEntry();
     WireBattleSend();
     WireBattleMessages();
+    WireBattleOutcome();
 }
 
 void UnwireBattle() {
@@ -112,4 +114,5 @@ void UnwireBattle() {
     UnwireBattleEntry();
     UnwireBattleSend();
     UnwireBattleMessages();
+    UnwireBattleOutcome();
 }
