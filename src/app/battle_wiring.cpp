@@ -42,6 +42,7 @@ void WireBattleInput();  // battle_input_wiring.cpp
 void UnwireBattleInput();
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
+void WireBattleOutcome(), UnwireBattleOutcome();  // battle_outcome_wiring.cpp
 
 void WireBattle() {
     WireBattleFiles();
@@ -106,6 +107,7 @@ void WireBattle() {
     WireBattleInput();
     WireBattleCommandMessage();
     WireBattleGauge();
+    WireBattleOutcome();
 }
 
 void UnwireBattle() {
@@ -132,4 +134,5 @@ void UnwireBattle() {
     UnwireBattleInput();
     UnwireBattleCommandMessage();
     UnwireBattleGauge();
+    UnwireBattleOutcome();
 }

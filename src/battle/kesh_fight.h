@@ -893,9 +893,12 @@ public:
     // and actions reset, its footprint taken off, an outcome check asked for. `unit` picks the table; a slot
     // outside it is a RangeError.
     void MarkUnitDefeated(int32_t slot, bool unit);
-    // Asks for the outcome; with the force flag it is checked at once.
+    // Decides the battle's result from the own point of view and, once it has waited its countdown (or at
+    // once for the codes that do not wait), reports it with 229 or 230; a reported code carries +1000 and
+    // is never judged again. CheckOutcomeAt takes the battle clock and the outcome stopwatch as read.
     void CheckOutcome();
-    // A fighter of another camp joined: the battle's no-enemy countdown stops.
+    void CheckOutcomeAt(uint32_t clockMs, uint32_t stopwatchMs);
+    // A fighter of another camp joined: a result waiting for its report is withdrawn.
     void StopIdleCountdown(uint8_t camp);
     // The result code as it stood when the last outcome check began.
     uint8_t previousOutcome = 0;
@@ -1064,6 +1067,25 @@ public:
     void PickUpItem();
     void SyncOwnLife();
     void SyncOwnStatus();
+    // ---- the outcome rules (combatant_fate.cpp) ----
+    // The living participants by camp as the outcome counts them: camp 1, camp 2, the higher camps other
+    // than the own one, the own camp when it is 3 or higher. All 0 in modes 5, 7, 11, 13 and 15.
+    struct CampTally {
+        int32_t camp1 = 0, camp2 = 0, other = 0, own = 0;
+    };
+    CampTally CountLivingByCamp() const;
+    // The fighters in use by camp: 1, 2, 3 and above (not kept in modes 5, 11, 13 and 15).
+    std::array<uint8_t, 3> campCounts{};
+    void RefreshCampCounts();
+    // The own camp is the only one with fighters and holds exactly one.
+    bool IsOnlyFighterLeft() const;
+    // Set by a key pressed while a result waits (and in mode 25 by a fall): the codes take their
+    // leave-now forms and the wait shrinks to 1 s. Cleared when the report goes out.
+    uint8_t leaveNow = 0;
+    // Mode 11: the fighter whose arrival on the goal cell ends the battle, and whether that arrival was
+    // told to the server already (it is told once).
+    int32_t designatedFighterId = 0;
+    bool goalReported = false;
 
 private:
     std::string musicBefore_;

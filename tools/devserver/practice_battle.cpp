@@ -1,5 +1,7 @@
 #include "devserver/practice_battle.h"
 
+#include "devserver/practice_battle_play.h"
+
 #include "base/bytes.h"
 #include "media/zor_file.h"
 
@@ -83,6 +85,10 @@ std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ow
             return {PbStart(entryCode, PbEventNumber + 1, 1, 6, scene, 0), PbHost(false),
                     PbRoster({{PbWatchedA, 1, 6, 4, 6, 100}, {PbWatchedB, 2, 6, 9, 2, 100}})};
         case PracticeBattleKind::Scripted: return PracticeScriptedStream(ownId, scene, 0, 0).front().messages;
+        case PracticeBattleKind::Played:
+            // Side byte 1: the wolf comes by the roster alone, whatever the duel's number names.
+            return {PbStart(entryCode, PracticePlayNumber, 1, 0, scene, 0), PbHost(true),
+                    PbRoster({{ownId, 1, 6, 4, 6, 100}, {PbUnitId(0, PbWolfNumber), 2, 6, 9, 2, 60}})};
     }
     return {};
 }
@@ -94,7 +100,11 @@ std::vector<std::string> AnswerWolfCatch(int32_t ownId, uint16_t scene, const st
     if (in.Overrun() || type != 130) return {};
     if (scene == PbHall && id == PbWolf) return PracticeBattleStart(PracticeBattleKind::Computed, ownId, scene);
     if (scene == PbSideRoom && id == 0) return PracticeBattleStart(PracticeBattleKind::Event, ownId, scene);
-    if (scene == PbSideRoom && id == 1) return PracticeBattleStart(PracticeBattleKind::Watched, ownId, scene);
+    if (scene == PbSideRoom && id == 1) {
+        // While a practice duel is played, the watcher enters it; otherwise it watches two strangers.
+        if (std::vector<std::string> play = WatchPlay(ownId); !play.empty()) return play;
+        return PracticeBattleStart(PracticeBattleKind::Watched, ownId, scene);
+    }
     if (scene == PbSideRoom && id == 2) return PracticeBattleStart(PracticeBattleKind::Scripted, ownId, scene);
     return {};
 }
@@ -176,6 +186,8 @@ std::optional<int32_t> PbRosterFirstId(const std::string& sent) {
 void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t now, uint16_t scene, uint16_t x,
                         uint16_t y) {
     if (battle.streamAt >= 0) PbKeepSent(battle, sent, now);
+    if (!sent.empty() && static_cast<uint8_t>(sent[0]) == 220)
+        if (const std::optional<int32_t> own = PbRosterFirstId(sent)) OpenPlay(*own, battle.lastStart, sent);
     if (battle.streamArmed) {
         // Only the host flag comes between the stream's start and its roster: anything else, and the
         // stream is given up.
@@ -199,7 +211,11 @@ void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t
         battle.x = x;
         battle.y = y;
     }
+    battle.lastStart = sent;
     battle.endsAt = now + PracticeBattleMs;
+    // The practice duel is played out: it ends with its outcome, or at the latest after the limit.
+    if (!streaming && sent.size() >= 7 && bytes::GetU32(sent, 3) == PracticePlayNumber)
+        battle.endsAt = now + PracticePlayLimitMs;
     if (streaming && !battle.streamArmed)
         battle.endsAt = battle.streamAt + int64_t(battle.stream.back().frame) * PracticeFrameMs + PracticeBattleMs;
     battle.openings.clear();
@@ -228,6 +244,7 @@ bool NoteBattleOpening(PracticeBattle& battle, const std::string& message) {
 std::vector<std::string> EndPracticeBattle(PracticeBattle& battle, int64_t now) {
     if (battle.endsAt < 0 || now < battle.endsAt) return {};
     battle.endsAt = -1;
+    if (battle.playId != 0) ThePracticePlays().Forget(std::exchange(battle.playId, 0));
     std::string entry(1, char(8));
     bytes::PutU16(entry, battle.scene);
     bytes::PutU16(entry, battle.x);
@@ -246,6 +263,11 @@ std::vector<std::string> DuePracticeBattle(PracticeBattle& battle, int64_t now) 
     if (battle.startsAt >= 0 && now >= battle.startsAt) {
         battle.startsAt = -1;
         out = std::exchange(battle.start, {});
+    }
+    if (battle.playId != 0) {
+        for (std::string& m : TakePlayOutbox(battle.playId)) out.push_back(std::move(m));
+        // The play has ended for this client: the scene entry follows with the next call.
+        if (PlayEnded(battle.playId) && battle.endsAt > now) battle.endsAt = now;
     }
     if (battle.streamAt < 0 || battle.streamArmed) return out;
     if (battle.streamNext >= battle.stream.size()) {
@@ -572,9 +594,15 @@ std::string NoteBattleMessage(PracticeBattle& battle, const std::string& message
         ++battle.refused;
         return read.line;
     }
+    // A client of a played battle: the play takes the message too, with a reader of its own.
+    std::string played;
+    if (TakePlayMessage(ownId, message, reader, played)) {
+        battle.playId = ownId;
+        if (!played.empty()) played = "; " + played;
+    }
     if (read.type == 210) battle.cells = read.cells;
     NoteBattleOpening(battle, message);
     if (battle.transcript.size() < PracticeBattle::TranscriptCap) battle.transcript.push_back(read.line);
     else ++battle.beyondCap;
-    return read.line;
+    return read.line + played;
 }

@@ -27,7 +27,9 @@ constexpr int64_t PracticeBattleMs = 3000;
 // The time a catching monster takes from spotting the character to catching it.
 constexpr int64_t PracticeWolfCatchMs = 8000;
 
-enum class PracticeBattleKind { Computed, Event, Watched, Scripted };
+// Played: the practice duel against the wolf that the server plays out with its clients until one reports
+// the outcome (practice_battle_play.h); a second client watches it through the side room's monster 1.
+enum class PracticeBattleKind { Computed, Event, Watched, Scripted, Played };
 
 // The battle's opening messages from the server: start (209), host flag (235) and roster (220) of the
 // practice battle of that kind for the character `ownId` standing in `scene`. For the scripted stream these
@@ -100,6 +102,10 @@ struct PracticeBattle {
     // What was sent of the stream, by frame, and where its replay file goes (empty: nowhere).
     PracticeStream sent;
     std::string replayPath;
+    // The practice duel is played between its clients (practice_battle_play.h): the last battle start
+    // sent, and the character id the play knows this client by once its first battle message came (0 none).
+    std::string lastStart;
+    int32_t playId = 0;
 };
 // Where the practice server saves the replay of a scripted stream, under the program folder.
 std::string PracticeReplayPath();
