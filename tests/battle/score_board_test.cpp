@@ -56,10 +56,12 @@ TEST_F(BoardFixture, LeaveCountdownReachesZeroThenForcesTheOutcome) {
         {111, 15'999, "按键盘任何键离开战场 0 秒", false},  // -999 ms truncates to 0
         {111, 16'000, "按键盘任何键离开战场 0 秒", true},
         {111, 2'000, "按键盘任何键离开战场 13 秒", false},
-        {122, 20'000, "按键盘任何键离开战场 0 秒", true},
+        {222, 20'000, "按键盘任何键离开战场 0 秒", true},
         {133, 20'000, "   按键盘任何键离开战场 ", false},  // no countdown, no tail
         {5, 1'001, "   按键盘任何键离开战场 ", false},
     };
+    // A battle whose camps the check does not count, so the code under test is the one it reports.
+    fight.battleKind = 5;
     for (const Case& c : cases) {
         fight.outcomeForce = fight.outcomeRequest = 0;
         fight.resultCode = c.code;
@@ -67,7 +69,8 @@ TEST_F(BoardFixture, LeaveCountdownReachesZeroThenForcesTheOutcome) {
         const auto texts = Texts(ScoreBoardDraws(fight));
         ASSERT_FALSE(texts.empty()) << c.code << " at " << c.t;
         EXPECT_EQ(texts.back(), platform::Utf8ToGbk(c.text)) << c.code << " at " << c.t;
-        EXPECT_EQ(fight.outcomeForce == 1 && fight.outcomeRequest == 1, c.forced) << c.code << " at " << c.t;
+        // A forced check reports the result at once: the reported code is marked by adding 1000.
+        EXPECT_EQ(fight.resultCode >= 1000, c.forced) << c.code << " at " << c.t;
     }
     // The first second shows nothing at all; the pointer over the prompt turns it into the click prompt.
     fight.resultCode = 133;

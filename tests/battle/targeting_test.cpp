@@ -250,9 +250,10 @@ TEST_F(TargetingBench, LeftClickActsOnlyWhenReadyButTheBannerIsAlwaysHeard) {
     // A spectator's click on the banner leaves watching.
     fight->resultCode = 0;
     fight->setup.typeByte = 6;
+    fight->battleKind = 5;  // camps uncounted: the spectator rule leaves the code alone
     fight->ClickCell(320, 10, 0);
-    EXPECT_EQ(fight->resultCode, 33);
-    EXPECT_EQ(fight->outcomeForce, 1);
+    // Leaving is reported at once.
+    EXPECT_EQ(fight->resultCode, 1033);
 }
 
 TEST_F(TargetingBench, TheHoverRefreshWaitsForMoreThan15Pixels) {
