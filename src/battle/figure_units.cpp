@@ -69,11 +69,6 @@ constexpr int32_t FuNpcFigureAt = 25;
 constexpr uint16_t FuGreen = 0x07E0, FuBlue = 0x001F;
 constexpr int32_t FuStrangerRecolour = 7, FuFallenRecolour = 10;
 
-BattleSpriteComposer*& FuFigureComposer() {
-    static BattleSpriteComposer* composer = nullptr;
-    return composer;
-}
-
 // The composer's looks of a scene character: its three look codes, bare or inside a fuller record.
 template <class Looks>
 std::array<int32_t, 3> FuLookCodes(const Looks& found) {
@@ -322,8 +317,6 @@ Human* FuMergedRecord(TKesh_Fight& fight, int32_t merged) {
 }  // namespace
 
 void SetFigureUnitCanvas(FigureUnitCanvas* canvas) { FuCanvasSlot() = canvas; }
-BattleSpriteComposer* CurrentBattleSpriteComposer() { return FuFigureComposer(); }
-void SetFigureUnitComposer(BattleSpriteComposer* composer) { FuFigureComposer() = composer; }
 
 FigureUnitSources& TheFigureUnitSources() {
     static FigureUnitSources sources;

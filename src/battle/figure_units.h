@@ -45,10 +45,6 @@ class FigureUnitCanvas {
 // scene character list's pictures and the fonts.
 void SetFigureUnitCanvas(FigureUnitCanvas* canvas);
 
-// The sprite composer the figure units draw through. The renderer keeps its own to itself, so the
-// wiring that sets the renderer's (SetBattleSpriteComposer) sets this one beside it.
-BattleSpriteComposer* CurrentBattleSpriteComposer();
-void SetFigureUnitComposer(BattleSpriteComposer* composer);
 
 // What the stage controller and the control panel hold for the figure units.
 struct FigureUnitSources {

@@ -329,6 +329,7 @@ std::optional<int32_t> SubstituteModel(Scene& s) {
 }  // namespace
 
 void SetBattleSpriteComposer(BattleSpriteComposer* composer) { Composer() = composer; }
+BattleSpriteComposer* CurrentBattleSpriteComposer() { return Composer(); }
 
 UnitRendererHooks& TheUnitRendererHooks() {
     static UnitRendererHooks hooks;

@@ -123,6 +123,8 @@ class BattleSpriteComposer {
 };
 // The composer the renderer draws through; none set draws nothing (src/app/ sets the real one).
 void SetBattleSpriteComposer(BattleSpriteComposer* composer);
+// The one composer the renderer, the figure units and the doubles draw through; null when none is set.
+BattleSpriteComposer* CurrentBattleSpriteComposer();
 
 // What the renderer hands to the parts of the battle that come later.
 struct UnitRendererHooks {
