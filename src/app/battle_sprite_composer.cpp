@@ -131,7 +131,7 @@ class ClientBattleComposer final : public BattleSpriteComposer {
     }
 
     void SceneEffects(int32_t, int32_t, int32_t) override {
-        // The scene characters' effect slots are not kept yet.
+        // The scene characters keep no buff slots yet.
         Unwired("BattleSpriteComposer.SceneEffects");
     }
 

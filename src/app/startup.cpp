@@ -187,6 +187,8 @@ void TForm1::DXDraw1InitializeSurface() {
         if (stage->currentStage == Tzor_StageCtrl::Game) MakeItemPictures(videoTier);
     }
     battlefiles::LoadRandomTable(BattleScreen());
+    // The display is back: a battle that lost it draws its participants again.
+    if (auto* fight = find<TKesh_Fight>()) fight->drawingSuspended = false;
     // The battle kit's input object and container live as long as the display surface.
     make<TKesh_Handle>();
     make<TKesh_Menu>();

@@ -18,6 +18,7 @@
 #include "battle/command_buttons.h"
 #include "battle/unit_renderer.h"
 #include "martial/kf_script.h"
+#include "martial/kf_sprites.h"
 #include "martial/quen_kf_unit.h"
 #include "player/rule_tables.h"
 #include "world/interior.h"
@@ -101,6 +102,8 @@ void BattleFrameDraw() {
     if (chip2) chip2->DrawScoreBoard();
     screen->RunAnimationClock();
     if (screen->movingPicture) h.drawMovingPicture();
+    // The joint-skill light the renderer started plays over the finished field and frees itself at its end.
+    TRALD_CooperateLight::DrawCurrent();
 }
 
 void BattleDrawTalkWindow() {

@@ -6,6 +6,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "battle/battle_painter.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "media/mainrole.h"
@@ -384,5 +385,6 @@ void BattleDrawDouble(int32_t ownerMerged, int32_t merged, int32_t facing, int32
     const int32_t recolour = BattleUnitRecolour(own ? 2 : 0, merged);
     out->DrawRole({x, y + 10, 4, false, false, recolour, frame, facing, action, model, *looks});
     out->DrawRole({x, y - owner->lift, -1, true, true, recolour, frame, facing, action, model, *looks});
-    out->DrawLabel({x - 30, y - h->lift - 60, own ? out->OwnLightnessName() : "轻功跳跃"_gbk});
+    out->DrawLabel({x - 30, y - h->lift - 60, own ? out->OwnLightnessName() : "轻功跳跃"_gbk,
+                   BlinkColour(fight->frameCounter)});
 }

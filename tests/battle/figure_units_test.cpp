@@ -11,6 +11,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "battle/battle_painter.h"
 #include "battle/figure_units.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
@@ -340,9 +341,9 @@ TEST_F(FigureBench, DoublesDrawInTheirOwnersLook) {
     d.lift = 10;
     EXPECT_EQ(draw(), (std::vector<FuCall>{BattleRoleCall{100, 210, 4, false, false, 0, 6, 3, 1, 3, {11, 12, 13}},
                                            BattleRoleCall{100, 170, -1, true, true, 0, 6, 3, 1, 3, {11, 12, 13}},
-                                           BattleLabelCall{70, 130, "own leap"}}));
+                                           BattleLabelCall{70, 130, "own leap", BlinkColour(fight->frameCounter)}}));
     d.ownerId = 9;
-    EXPECT_EQ(draw().back(), FuCall(BattleLabelCall{70, 130, "轻功跳跃"_gbk}));
+    EXPECT_EQ(draw().back(), FuCall(BattleLabelCall{70, 130, "轻功跳跃"_gbk, BlinkColour(fight->frameCounter)}));
     // Nothing without an owner character, an owner model, or with the double unlabelled.
     d.ownerId = 8;
     EXPECT_TRUE(draw().empty());
