@@ -77,6 +77,20 @@ TEST_F(BattleInteractionWiring, AClickOnTheResultBannerConfirmsAndRunsTheCheck) 
     EXPECT_EQ(fight->leaveNow, 0);
 }
 
+TEST_F(BattleInteractionWiring, AKeyPressedWhileAResultWaitsAsksToLeaveNow) {
+    fight->resultCode = 22;
+    fight->previousOutcome = 22;
+    screen->BattleKeyDown('Q', 0);
+    EXPECT_EQ(fight->leaveNow, 1);
+    EXPECT_EQ(fight->resultCode, 222);
+    // A result already reported stays as it is.
+    fight->leaveNow = 0;
+    fight->resultCode = 1022;
+    screen->BattleKeyDown('Q', 0);
+    EXPECT_EQ(fight->leaveNow, 0);
+    EXPECT_EQ(fight->resultCode, 1022);
+}
+
 TEST_F(BattleInteractionWiring, HotKeyChoicesAreClearInTheNextBattle) {
     fight->skillHotKeyChosen = fight->ultimateHotKeyChosen = true;
     screen->BattleMouseDown(400, 300, 1);
