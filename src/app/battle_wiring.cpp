@@ -43,6 +43,7 @@ void UnwireBattleInput();
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
 void WireBattleOutcome(), UnwireBattleOutcome();  // battle_outcome_wiring.cpp
+void WireBattleInteraction(), UnwireBattleInteraction();  // battle_interaction_wiring.cpp
 
 void WireBattle() {
     WireBattleFiles();
@@ -108,6 +109,7 @@ void WireBattle() {
     WireBattleCommandMessage();
     WireBattleGauge();
     WireBattleOutcome();
+    WireBattleInteraction();
 }
 
 void UnwireBattle() {
@@ -135,4 +137,5 @@ void UnwireBattle() {
     UnwireBattleCommandMessage();
     UnwireBattleGauge();
     UnwireBattleOutcome();
+    UnwireBattleInteraction();
 }

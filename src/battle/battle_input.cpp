@@ -150,6 +150,9 @@ void TKesh::BattleKeyDown(uint16_t key, int32_t /*flag: Shift+A changes nothing 
     if (!f) return;
 
     if (f->resultCode != 0 && f->battleKind != 14) {
+        // A key pressed while a result waits is the player's wish to leave now: the result takes its
+        // leave-now form and goes out without the full wait.
+        if (f->resultCode < TKesh_Fight::ReportedOutcome) f->leaveNow = 1;
         f->outcomeForce = 1;
         f->CheckOutcome();
     }

@@ -6,14 +6,13 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/command_buttons.h"
+#include "battle/command_geometry.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "net/zor_comm.h"
 #include "player/rule_tables.h"
 
 namespace {
-
-constexpr int32_t CircleRadius = 24;
 
 // The class of the weapon in hand; the sect tokens carry classes of their own.
 int32_t RoleWeaponClass() {
@@ -34,9 +33,13 @@ int32_t RoleWeaponClass() {
 bool TKesh_Fight::IsPointerOnButton(int32_t n) const {
     if (n < 0 || n >= ButtonCount) throw RangeError();
     const TableStructure& b = buttons[static_cast<size_t>(n)];
-    if (n == 26) return b.x < pointerX && pointerX < b.x + 302 && b.y < pointerY && pointerY < b.y + 26;
-    const int64_t dx = pointerX - (int64_t{b.x} + CircleRadius), dy = pointerY - (int64_t{b.y} + CircleRadius);
-    return dx * dx + dy * dy < int64_t{CircleRadius} * CircleRadius;
+    namespace g = commandgeometry;
+    // The hit areas are those the strip is drawn with (command_geometry.h).
+    if (n == g::BarButton)
+        return b.x < pointerX && pointerX < int64_t{b.x} + g::BarWidth && b.y < pointerY &&
+               pointerY < int64_t{b.y} + g::BarHeight;
+    const int64_t dx = pointerX - (int64_t{b.x} + g::ButtonRadius), dy = pointerY - (int64_t{b.y} + g::ButtonRadius);
+    return dx * dx + dy * dy < int64_t{g::ButtonRadius} * g::ButtonRadius;
 }
 
 int32_t TKesh_Fight::ButtonUnderPointer() const {
@@ -49,10 +52,13 @@ int32_t TKesh_Fight::MenuItemUnderPointer() const {
     const int32_t c = menuCommand > 34 ? 0 : menuCommand;
     if (c < 0) return 0;
     const TableStructure& b = buttons[static_cast<size_t>(c)];
-    const int64_t left = int64_t{b.x} + menuShiftX, top = int64_t{b.y} + menuShiftY + 15;
+    namespace g = commandgeometry;
+    // The item rows are those the menu is drawn with (command_geometry.h).
+    const int64_t left = int64_t{b.x} + menuShiftX, top = int64_t{b.y} + menuShiftY + g::ItemTop;
     int32_t hit = 0;
     for (int32_t i = 1; i <= std::min<int32_t>(b.skillCount, 16); ++i)
-        if (left + 15 < pointerX && pointerX < left + 150 && top + 20 * (i - 1) < pointerY && pointerY < top + 20 * i)
+        if (left + g::ItemLeft < pointerX && pointerX < left + g::ItemRight && top + g::ItemStep * (i - 1) < pointerY &&
+            pointerY < top + g::ItemStep * i)
             hit = i;
     return hit;
 }

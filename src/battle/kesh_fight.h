@@ -1006,11 +1006,7 @@ public:
     bool clickHeld = false;
     uint8_t clickButton = 0;
     int32_t draggedButton = 0;  // the command button being dragged (1..34), 0 none
-    // What the continuous action repeats: the entry state, command and sub-choice it was recorded with,
-    // and its target cell.
-    struct ContinuousAction {
-        uint8_t entryState = 0, command = 0, subChoice = 0, row = 0, column = 0;
-    } continuousSaved;
+    // What the continuous action repeats is recorded in `continuousRecord` (the gauge's section below).
     bool ownMoveStarted = false;  // the own move of the last click started
     // The skill hot-key choices (weapon list, ultimate) sent: a click on the field is ignored meanwhile.
     bool skillHotKeyChosen = false, ultimateHotKeyChosen = false;
@@ -1035,7 +1031,8 @@ public:
     bool repeatBlocked = false;
     // The command to repeat: the entry state, the command and its menu choice.
     uint8_t savedEntryState = 0, savedCommand = 0, savedSubChoice = 0;
-    // The recorded continuous action: entry state, command, menu choice and target cell.
+    // The recorded continuous action: entry state, command, menu choice and target cell. The click that
+    // switches continuous action on records it (targeting.cpp); the repetition replays it.
     struct ContinuousRecord {
         uint8_t entryState = 0, command = 0, subChoice = 0, column = 0, row = 0;
     };
@@ -1083,9 +1080,16 @@ public:
     // leave-now forms and the wait shrinks to 1 s. Cleared when the report goes out.
     uint8_t leaveNow = 0;
     // Mode 11: the fighter whose arrival on the goal cell ends the battle, and whether that arrival was
-    // told to the server already (it is told once).
+    // told to the server already (it is told once). The designated fighter comes with the mode-11
+    // tournament messages, which are not handled yet: until they are, it stays 0 and the goal rule
+    // never applies.
     int32_t designatedFighterId = 0;
     bool goalReported = false;
+    // ---- the joins of the battle interaction (app/battle_interaction_wiring.cpp) ----
+    // A result code at or above this one went to the server already.
+    static constexpr uint16_t ReportedOutcome = 1000;
+    // The outcome's detail: the check value a spectator's exit with F11 carries (0 otherwise).
+    int32_t outcomeDetail = 0;
 
 private:
     std::string musicBefore_;

@@ -108,6 +108,9 @@ bool TKesh::StartBattle() {
 
     fight->roleChanged = true;
     fight->watchedId = 0;
+    // The battle state outlives a battle: a skill chosen by hot key in the last one must not hold back
+    // the clicks of this one.
+    fight->skillHotKeyChosen = fight->ultimateHotKeyChosen = false;
     fight->highestCamp = 0;
     eventScoreA = eventScoreB = 0;
     mode29Units = 0;

@@ -237,7 +237,11 @@ void TKesh_Fight::ActOnHoveredCell() {
             if (battleKind == 19 && h.teamPanelState() == 3 && !h.teamPanelAcceptsTarget(r, c)) return;
             if (own.firearmArmed == 0 && continuousArmed && !continuousActionOn) {
                 continuousArmed = false;
-                continuousSaved = {entryState, command, innerSubChoice, static_cast<uint8_t>(r), static_cast<uint8_t>(c)};
+                continuousRecord = {.entryState = entryState,
+                                    .command = command,
+                                    .subChoice = innerSubChoice,
+                                    .column = static_cast<uint8_t>(c),
+                                    .row = static_cast<uint8_t>(r)};
                 continuousActionOn = true;
                 notices::Notice("连续动作开启"_gbk, 0);
             }

@@ -193,8 +193,8 @@ TEST_F(TargetingBench, ArmedContinuousActionIsRecordedAtTheAimedClick) {
     ClickOn(14, 15);
     EXPECT_TRUE(fight->continuousActionOn);
     EXPECT_FALSE(fight->continuousArmed);
-    EXPECT_EQ(fight->continuousSaved.command, 2);
-    EXPECT_EQ(std::make_pair(fight->continuousSaved.row, fight->continuousSaved.column), std::make_pair(uint8_t{14}, uint8_t{15}));
+    EXPECT_EQ(fight->continuousRecord.command, 2);
+    EXPECT_EQ(std::make_pair(fight->continuousRecord.row, fight->continuousRecord.column), std::make_pair(uint8_t{14}, uint8_t{15}));
 }
 
 TEST_F(TargetingBench, AFirearmShotTargetsOnlyTheDiagonalNeighbours) {

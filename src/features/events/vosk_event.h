@@ -243,6 +243,10 @@ public:
     void SetResultEffects(uint32_t count, std::string_view body);
     void RunOutcomeEvent(int32_t outcome, int32_t effectIndex);
     void ResetWait();
+    // Stops the running event script: no request is awaited any more, the pending events are dropped
+    // and the last tested event no longer counts as needing the server. A battle whose outcome ends its
+    // event calls it, so that nothing of the event fires after the battle.
+    void ResetRun();
     int32_t EffectCheckValue(int32_t effectIndex) const;
     // The integrity value an event request carries: the tested condition numbers and the check values
     // of its effects, summed into 31 bits. The practice server computes it from the same tables.

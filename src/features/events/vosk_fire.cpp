@@ -162,6 +162,13 @@ void TVosk_EventPack::ResetWait() {
     FWaitAnswer = false;
 }
 
+void TVosk_EventPack::ResetRun() {
+    FWaitAnswer = false;
+    pending.clear();
+    pendingPosition = 0;
+    FNeedServer = false;
+}
+
 bool TVosk_EventPack::FirePending(size_t from, void* object) {
     for (size_t p = from; p < pending.size(); ++p) {
         pendingPosition = int32_t(p);
