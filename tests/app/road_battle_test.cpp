@@ -11,6 +11,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle.h"
+#include "devserver/practice_battle_play.h"
 #include "hud/zor_controlform.h"
 #include "media/b_musicctrl.h"
 #include "media/sernsound.h"
@@ -140,7 +141,21 @@ TEST(PracticeBattle, OnlyTheScriptedMonstersCatchAndEveryBattleEndsAfterItsTime)
     const std::vector<std::string> scripted = AnswerWolfCatch(7, 104, std::string{char(130), 2, 0});
     ASSERT_FALSE(scripted.empty());
     EXPECT_EQ(uint8_t(scripted[0][0]), 209);  // the stream's first battle starts
-    EXPECT_TRUE(AnswerWolfCatch(7, 104, std::string{char(130), 3, 0}).empty());
+    // The fourth fights the practice duel that the server plays out.
+    const std::vector<std::string> duel = AnswerWolfCatch(7, 104, std::string{char(130), 3, 0});
+    ASSERT_EQ(duel.size(), 3u);
+    EXPECT_EQ(bytes::GetU32(duel[0], 3), PracticePlayNumber);
+    EXPECT_EQ(duel[0][12], 0);  // the own character fights
+    EXPECT_TRUE(AnswerWolfCatch(7, 104, std::string{char(130), 4, 0}).empty());
+    // While the duel is played, a second player whom the side room's second monster catches watches it.
+    ThePracticePlays() = PracticePlays{};
+    PracticeBattle dueller;
+    for (const std::string& m : duel) NotePracticeBattle(dueller, m, 0, 104, 5, 5);
+    const std::vector<std::string> watching = AnswerWolfCatch(8, 104, std::string{char(130), 1, 0});
+    ASSERT_EQ(watching.size(), 3u);
+    EXPECT_EQ(bytes::GetU32(watching[0], 3), PracticePlayNumber);
+    EXPECT_EQ(watching[0][12], 6);  // a watcher
+    ThePracticePlays() = PracticePlays{};
     EXPECT_TRUE(AnswerWolfCatch(7, 103, spotted.substr(0, 2)).empty());
 
     PracticeBattle battle;

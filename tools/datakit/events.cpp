@@ -100,6 +100,9 @@ EvkScene EvkSideRoom() {
          .events = {2}, .display = 4, .npcByte = 2},
         // The practice server streams its scripted battles to whoever this one catches.
         {.slot = 4, .x = 12, .y = 8, .npcNumber = EvkWolf, .name = "灰狼"_gbk, .type = 3, .events = {1}, .display = 2},
+        // The practice duel: the server plays it out with whoever this one catches (or who attacks it),
+        // and a second player who meets the room's first wolf meanwhile watches it.
+        {.slot = 5, .x = 14, .y = 14, .npcNumber = EvkWolf, .name = "斗狼"_gbk, .type = 3, .events = {1}, .display = 2},
     };
     s.tables = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2})}, {},
                            {EffectSceneChange(103, 11, 4, 4), EffectNumber(14, 10), EffectTexts(1, {11})});

@@ -106,6 +106,8 @@ std::vector<std::string> AnswerWolfCatch(int32_t ownId, uint16_t scene, const st
         return PracticeBattleStart(PracticeBattleKind::Watched, ownId, scene);
     }
     if (scene == PbSideRoom && id == 2) return PracticeBattleStart(PracticeBattleKind::Scripted, ownId, scene);
+    // The side room's fourth monster fights the practice duel that the server plays out to its end.
+    if (scene == PbSideRoom && id == 3) return PracticeBattleStart(PracticeBattleKind::Played, ownId, scene);
     return {};
 }
 

@@ -28,7 +28,8 @@ constexpr int64_t PracticeBattleMs = 3000;
 constexpr int64_t PracticeWolfCatchMs = 8000;
 
 // Played: the practice duel against the wolf that the server plays out with its clients until one reports
-// the outcome (practice_battle_play.h); a second client watches it through the side room's monster 1.
+// the outcome (practice_battle_play.h); the side room's monster 3 starts it, and a second client watches it
+// through the side room's monster 1.
 enum class PracticeBattleKind { Computed, Event, Watched, Scripted, Played };
 
 // The battle's opening messages from the server: start (209), host flag (235) and roster (220) of the
@@ -38,7 +39,8 @@ std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ow
 
 // A monster spotted the character `ownId` ([130] with the monster's number): the battle that the server
 // starts when it catches the character — the hall's wolf (scene 103, monster 0) the computed battle, the
-// side room's (104) monsters 0, 1 and 2 the event battle, the watched one and the scripted stream. Empty for
+// side room's (104) monsters 0, 1, 2 and 3 the event battle, the watched one (the practice duel's watcher while
+// a duel is played), the scripted stream and the practice duel. Empty for
 // anything else.
 std::vector<std::string> AnswerWolfCatch(int32_t ownId, uint16_t scene, const std::string& message);
 

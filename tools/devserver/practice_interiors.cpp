@@ -9,7 +9,7 @@ bool HasInteriorDoor(uint16_t from, uint16_t to) {
     return false;
 }
 
-int32_t PracticeMonsterCount(uint16_t scene) { return scene == 103 ? 1 : scene == 104 ? 3 : 0; }
+int32_t PracticeMonsterCount(uint16_t scene) { return scene == 103 ? 1 : scene == 104 ? 4 : 0; }
 
 std::vector<std::string> AnswerMonsterContact(int32_t ownId, uint16_t scene, const std::string& message) {
     bytes::Cursor in(message);
