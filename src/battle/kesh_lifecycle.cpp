@@ -107,7 +107,12 @@ bool TKesh::StartBattle() {
     ResetEventValues();
 
     fight->roleChanged = true;
+    fight->spectatorCentred = false;
+    fight->ownActionPending = false;
     fight->watchedId = 0;
+    fight->summonPictureFrame = 0;
+    fight->bodyguardCalled = false;
+    fight->fleePending = false;
     // The battle state outlives a battle: a skill chosen by hot key in the last one must not hold back
     // the clicks of this one.
     fight->skillHotKeyChosen = fight->ultimateHotKeyChosen = false;
