@@ -109,17 +109,6 @@ TKesh_Fight& FrBattle() {
         battlepictures::LoadSeaPictures(screen);
     }
     benchbattle::Battle();  // the scene's players and the own role
-    // The organisation buildings stand only on the headquarters maps: the own character is on the first.
-    if (Tzor_ManManager* men = find<Tzor_ManManager>()) {
-        if (!men->OwnCharacter()) {
-            // The scene is full: the last scene player makes room for the own character.
-            men->RemoveMan(benchbattle::FirstPlayerId + benchbattle::SceneMen - 1);
-            if (auto* players = find<Tzor_PlayerManager>())
-                players->RemovePlayer(benchbattle::FirstPlayerId + benchbattle::SceneMen - 1);
-            men->AddMan(benchbattle::OwnId);
-        }
-        if (Tzor_Man* own = men->OwnCharacter()) own->mapNumber = 9601;
-    }
     TKesh_Fight& f = make<TKesh_Fight>();
     f.setup.extra = FrameTag;
     f.battleKind = 8;  // the many-part giant's effects are drawn in this mode
@@ -158,6 +147,33 @@ TKesh_Fight& FrBattle() {
     return f;
 }
 
+// The own character in the scene, on the first headquarters map, where the organisation buildings
+// stand; the scene is full, so the last scene player makes room for it. FrLeaveScene puts the scene back
+// as the other cases of this program know it.
+int32_t frSavedOwnId = 0;
+void FrEnterScene() {
+    Tzor_ManManager* men = find<Tzor_ManManager>();
+    if (!men) return;
+    frSavedOwnId = men->ownId;
+    men->ownId = benchbattle::OwnId;
+    if (!men->FindMan(benchbattle::OwnId)) {
+        men->RemoveMan(benchbattle::FirstPlayerId + benchbattle::SceneMen - 1);
+        if (auto* players = find<Tzor_PlayerManager>())
+            players->RemovePlayer(benchbattle::FirstPlayerId + benchbattle::SceneMen - 1);
+        men->AddMan(benchbattle::OwnId);
+    }
+    if (Tzor_Man* own = men->FindMan(benchbattle::OwnId)) own->mapNumber = 9601;
+}
+
+void FrLeaveScene() {
+    Tzor_ManManager* men = find<Tzor_ManManager>();
+    if (!men || !men->FindMan(benchbattle::OwnId)) return;
+    men->RemoveMan(benchbattle::OwnId);
+    if (auto* players = find<Tzor_PlayerManager>()) players->RemovePlayer(benchbattle::OwnId);
+    men->AddMan(benchbattle::FirstPlayerId + benchbattle::SceneMen - 1);
+    men->ownId = frSavedOwnId;
+}
+
 // ---- recording the blits -----------------------------------------------------------------------------
 
 struct FrBlit {
@@ -192,6 +208,7 @@ std::vector<FrBlit> RecordFrame() {
 
 void BattleOurs(benchmark::State& state) {
     FrBattle();
+    FrEnterScene();
     state.counters["blits"] = double(RecordFrame().size());
     for (auto _ : state) {
         BattleFrameDraw();
@@ -199,10 +216,12 @@ void BattleOurs(benchmark::State& state) {
     }
     state.counters["tick_share"] = benchmark::Counter(
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    FrLeaveScene();
 }
 
 void BattleSdl(benchmark::State& state) {
     FrBattle();
+    FrEnterScene();
     const std::vector<FrBlit> recorded = RecordFrame();
     // One keyed RLE surface per source picture (its pixels as they are after the recorded frame), one
     // target surface per picture drawn into.
@@ -263,6 +282,7 @@ void BattleSdl(benchmark::State& state) {
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     for (auto& [key, surface] : surfaces) SDL_FreeSurface(surface);
     for (auto& [key, surface] : targets) SDL_FreeSurface(surface);
+    FrLeaveScene();
 }
 
 }  // namespace
