@@ -7,13 +7,11 @@
 //                replayed with SDL_BlitSurface from RGB565 surfaces with a colour key and RLE; additive
 //                blits with SDL_BLENDMODE_ADD, alpha blits with the surface's alpha, tints and the
 //                brightness blit as keyed copies (SDL has no saturating tint), stipples as keyed copies.
-// The recording patches the entry of each blit of Tzor_PlainPic with a jump to a recorder for one frame
-// (x86-64 only); the blits do not run while it is in place, and the code is restored after it. "blits"
+// The recording is one frame drawn with a blit observer set on the picture class; blits into pictures
+// other than the frame (compositions) are replayed into SDL surfaces of those pictures' sizes. "blits"
 // counts the recorded blits of a frame; blits that do not go through Tzor_PlainPic (text) are not in it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +30,7 @@
 #include "battle/kesh_fight.h"
 #include "battle_fixture.h"
 #include "media/mainrole.h"
+#include "player/npc_data.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "support/battle_art.h"
@@ -123,6 +122,16 @@ TKesh_Fight& FrBattle() {
         h.camp = 1;
         h.attackStyle = 1;
     }
+    // The NPC table's records the units point at: record 1 the monster figure, 2..6 the buildings.
+    Tzor_NpcData* npcs = find<Tzor_NpcData>();
+    if (!npcs) npcs = &make<Tzor_NpcData>();
+    for (int32_t record = 1; record <= 6; ++record) {
+        const int32_t figure = record == 1 ? 10001 : 44003 + record - 2;
+        std::string r(NpcRecordSize, '\0');
+        r[25] = static_cast<char>(figure & 0xFF);
+        r[26] = static_cast<char>(figure >> 8);
+        npcs->base.at(static_cast<size_t>(record)) = std::move(r);
+    }
     for (int32_t n = 0; n < Units; ++n) {
         Human& u = f.units[static_cast<size_t>(n)];
         FrPlace(u, Fighters + n);
@@ -130,6 +139,7 @@ TKesh_Fight& FrBattle() {
         // Units 0..8 are the many-part giant, then the two single giants, buildings, and NPC monsters.
         const int32_t building = 44003 + n % 5;
         u.kind = n < 9 ? 50002 : n == 9 ? 50001 : n == 10 ? 50003 : n < 40 ? building : 10001;
+        u.npcRecord = n < 11 ? -1 : n < 40 ? 2 + n % 5 : 1;
         u.id = benchbattle::UnitId(n, u.kind);
     }
     f.UpdateUnitCounts();
@@ -137,192 +147,142 @@ TKesh_Fight& FrBattle() {
     return f;
 }
 
+// The own character in the scene, on the first headquarters map, where the organisation buildings
+// stand; the scene is full, so the last scene player makes room for it. FrLeaveScene puts the scene back
+// as the other cases of this program know it.
+int32_t frSavedOwnId = 0;
+void FrEnterScene() {
+    Tzor_ManManager* men = find<Tzor_ManManager>();
+    if (!men) return;
+    frSavedOwnId = men->ownId;
+    men->ownId = benchbattle::OwnId;
+    if (!men->FindMan(benchbattle::OwnId)) {
+        men->RemoveMan(benchbattle::FirstPlayerId + benchbattle::SceneMen - 1);
+        if (auto* players = find<Tzor_PlayerManager>())
+            players->RemovePlayer(benchbattle::FirstPlayerId + benchbattle::SceneMen - 1);
+        men->AddMan(benchbattle::OwnId);
+    }
+    if (Tzor_Man* own = men->FindMan(benchbattle::OwnId)) own->mapNumber = 9601;
+}
+
+void FrLeaveScene() {
+    Tzor_ManManager* men = find<Tzor_ManManager>();
+    if (!men || !men->FindMan(benchbattle::OwnId)) return;
+    men->RemoveMan(benchbattle::OwnId);
+    if (auto* players = find<Tzor_PlayerManager>()) players->RemovePlayer(benchbattle::OwnId);
+    men->AddMan(benchbattle::FirstPlayerId + benchbattle::SceneMen - 1);
+    men->ownId = frSavedOwnId;
+}
+
 // ---- recording the blits -----------------------------------------------------------------------------
 
-enum class FrKind { Plain, Tinted, Additive, Alpha, Brightness, Stipple };
 struct FrBlit {
+    const Tzor_PlainPic* target;
     const Tzor_MemSur* source;
     PicRect rect;  // in the source
     int32_t x, y;
-    FrKind kind;
+    BlitMode mode;
     bool keyed;
     int32_t value;  // the tint, the alpha or the brightness factor
 };
-std::vector<FrBlit>& Recorded() {
-    static std::vector<FrBlit> blits;
-    return blits;
-}
 
-void FrNote(const Tzor_MemSur& src, const PicRect* rect, int32_t x, int32_t y, FrKind kind, bool keyed, int32_t value) {
-    Recorded().push_back({&src, rect ? *rect : src.Bounds(), x, y, kind, keyed, value});
-}
-
-// The recorders take the place of the members: `this` comes first, as the member call passes it.
-void RecDraw(Tzor_PlainPic*, int32_t x, int32_t y, const Tzor_MemSur& s, bool k) { FrNote(s, nullptr, x, y, FrKind::Plain, k, 0); }
-void RecDrawRect(Tzor_PlainPic*, int32_t x, int32_t y, const Tzor_MemSur& s, const PicRect& r, bool k) {
-    FrNote(s, &r, x, y, FrKind::Plain, k, 0);
-}
-void RecTinted(Tzor_PlainPic*, int32_t x, int32_t y, const Tzor_MemSur& s, uint16_t t) { FrNote(s, nullptr, x, y, FrKind::Tinted, true, t); }
-void RecRectTinted(Tzor_PlainPic*, int32_t x, int32_t y, const Tzor_MemSur& s, const PicRect& r, uint16_t t) {
-    FrNote(s, &r, x, y, FrKind::Tinted, true, t);
-}
-void RecAdditive(Tzor_PlainPic*, int32_t x, int32_t y, const Tzor_MemSur& s, bool k) { FrNote(s, nullptr, x, y, FrKind::Additive, k, 0); }
-void RecRectAdditive(Tzor_PlainPic*, int32_t x, int32_t y, const Tzor_MemSur& s, const PicRect& r, bool k) {
-    FrNote(s, &r, x, y, FrKind::Additive, k, 0);
-}
-void RecAlpha(Tzor_PlainPic*, int32_t x, int32_t y, const Tzor_MemSur& s, int32_t a, bool k) { FrNote(s, nullptr, x, y, FrKind::Alpha, k, a); }
-void RecRectAlpha(Tzor_PlainPic*, int32_t x, int32_t y, const Tzor_MemSur& s, int32_t a, const PicRect& r, bool k) {
-    FrNote(s, &r, x, y, FrKind::Alpha, k, a);
-}
-void RecBright(Tzor_PlainPic*, int32_t x, int32_t y, const Tzor_MemSur& s, int32_t f, bool k) {
-    FrNote(s, nullptr, x, y, FrKind::Brightness, k, f);
-}
-void RecRectBright(Tzor_PlainPic*, int32_t x, int32_t y, const Tzor_MemSur& s, int32_t f, const PicRect& r, bool k) {
-    FrNote(s, &r, x, y, FrKind::Brightness, k, f);
-}
-void RecStipple(Tzor_PlainPic*, int32_t x, int32_t y, const Tzor_MemSur& s) { FrNote(s, nullptr, x, y, FrKind::Stipple, true, 0); }
-void RecTintedStipple(Tzor_PlainPic*, int32_t x, int32_t y, const Tzor_MemSur& s, uint16_t) {
-    FrNote(s, nullptr, x, y, FrKind::Stipple, true, 0);
-}
-
-template <class Member> void* FrAddress(Member member) {
-    static_assert(sizeof(Member) >= sizeof(void*));
-    void* address = nullptr;
-    std::memcpy(&address, &member, sizeof address);  // a non-virtual member: its code's address
-    return address;
-}
-
-// Replaces the first bytes of `target` with `movabs r11, to; jmp r11` and gives the bytes back on Undo.
-class FrPatch {
+// Notes every blit of the frame, into any picture; the blits run as usual.
+class FrRecorder final : public BlitObserver {
   public:
-    FrPatch(void* target, void* to) : target_(static_cast<uint8_t*>(target)) {
-        std::memcpy(saved_.data(), target_, saved_.size());
-        std::array<uint8_t, 13> jump{0x49, 0xBB};
-        std::memcpy(&jump[2], &to, 8);
-        jump[10] = 0x41, jump[11] = 0xFF, jump[12] = 0xE3;
-        Write(jump);
+    std::vector<FrBlit> blits;
+    void OnBlit(const Tzor_PlainPic& target, const BlitEvent& b) override {
+        blits.push_back({&target, &b.source, b.rect, b.x, b.y, b.mode, b.useKey, b.value});
     }
-    ~FrPatch() { Write(saved_); }
-    FrPatch(const FrPatch&) = delete;
-    FrPatch& operator=(const FrPatch&) = delete;
-
-    static inline bool failed = false;  // the code could not be made writable: nothing was recorded
-
-  private:
-    void Write(const std::array<uint8_t, 13>& bytes) {
-        const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-        const uintptr_t start = reinterpret_cast<uintptr_t>(target_) & ~(page - 1);
-        const size_t length = reinterpret_cast<uintptr_t>(target_) + bytes.size() - start;
-        if (mprotect(reinterpret_cast<void*>(start), length, PROT_READ | PROT_WRITE | PROT_EXEC) != 0) {
-            failed = true;
-            return;
-        }
-        std::memcpy(target_, bytes.data(), bytes.size());
-        mprotect(reinterpret_cast<void*>(start), length, PROT_READ | PROT_EXEC);
-        __builtin___clear_cache(reinterpret_cast<char*>(target_), reinterpret_cast<char*>(target_ + bytes.size()));
-    }
-    uint8_t* target_;
-    std::array<uint8_t, 13> saved_{};
 };
 
-// One frame with every blit recorded instead of drawn.
-void RecordFrame() {
-    using P = Tzor_PlainPic;
-    using S = const Tzor_MemSur&;
-    using R = const PicRect&;
-    Recorded().clear();
-    std::vector<std::unique_ptr<FrPatch>> patches;
-    auto patch = [&](void* member, auto recorder) {
-        patches.push_back(std::make_unique<FrPatch>(member, reinterpret_cast<void*>(recorder)));
-    };
-    patch(FrAddress(static_cast<void (P::*)(int32_t, int32_t, S, bool)>(&P::Draw)), &RecDraw);
-    patch(FrAddress(static_cast<void (P::*)(int32_t, int32_t, S, R, bool)>(&P::DrawRect)), &RecDrawRect);
-    patch(FrAddress(&P::DrawTinted), &RecTinted);
-    patch(FrAddress(&P::DrawRectTinted), &RecRectTinted);
-    patch(FrAddress(&P::DrawAdditive), &RecAdditive);
-    patch(FrAddress(&P::DrawRectAdditive), &RecRectAdditive);
-    patch(FrAddress(&P::DrawAlpha), &RecAlpha);
-    patch(FrAddress(&P::DrawRectAlpha), &RecRectAlpha);
-    patch(FrAddress(&P::DrawBrightness), &RecBright);
-    patch(FrAddress(&P::DrawRectBrightness), &RecRectBright);
-    patch(FrAddress(&P::DrawStipple), &RecStipple);
-    patch(FrAddress(&P::DrawTintedStipple), &RecTintedStipple);
+// One frame with every blit recorded.
+std::vector<FrBlit> RecordFrame() {
+    FrRecorder recorder;
+    Tzor_PlainPic::Observer = &recorder;
     BattleFrameDraw();
-    patches.clear();
+    Tzor_PlainPic::Observer = nullptr;
+    return std::move(recorder.blits);
 }
 
 // ---- the cases ---------------------------------------------------------------------------------------
 
 void BattleOurs(benchmark::State& state) {
     FrBattle();
-    RecordFrame();
-    state.counters["blits"] = double(Recorded().size());
+    FrEnterScene();
+    state.counters["blits"] = double(RecordFrame().size());
     for (auto _ : state) {
         BattleFrameDraw();
         benchmark::ClobberMemory();
     }
     state.counters["tick_share"] = benchmark::Counter(
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    FrLeaveScene();
 }
 
 void BattleSdl(benchmark::State& state) {
     FrBattle();
-    RecordFrame();
-    if (FrPatch::failed) {
-        state.SkipWithError("the blit code cannot be patched for the recording");
-        return;
-    }
-    // One keyed RLE surface per source picture (its pixels as they are at the recording).
+    FrEnterScene();
+    const std::vector<FrBlit> recorded = RecordFrame();
+    // One keyed RLE surface per source picture (its pixels as they are after the recorded frame), one
+    // target surface per picture drawn into.
     std::map<std::pair<const Tzor_MemSur*, bool>, SDL_Surface*> surfaces;
+    std::map<const Tzor_PlainPic*, SDL_Surface*> targets;
     struct Replay {
         SDL_Surface* surface;
+        SDL_Surface* target;
         SDL_Rect from, to;
         SDL_BlendMode blend;
         uint8_t alpha, colour;
     };
     std::vector<Replay> list;
-    for (const FrBlit& b : Recorded()) {
+    for (const FrBlit& b : recorded) {
         const Tzor_MemSur& s = *b.source;
-        if (!s.Pixels || s.Width <= 0 || s.Height <= 0) continue;
-        auto& surface = surfaces[{b.source, b.keyed}];
+        if (!s.Pixels || s.Width <= 0 || s.Height <= 0 || b.target->Width <= 0 || b.target->Height <= 0) continue;
+        const bool keyed = b.mode == BlitMode::Tinted || (b.keyed && s.KeyFlag);
+        auto& surface = surfaces[{b.source, keyed}];
         if (!surface) {
             surface = SDL_CreateRGBSurfaceWithFormat(0, s.Width, s.Height, 16, SDL_PIXELFORMAT_RGB565);
             for (int32_t y = 0; y < s.Height; ++y)
                 std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.Row(y), size_t(s.Width) * 2);
             // Key 0 leaves black out even in an unkeyed draw, as our blits do.
-            SDL_SetColorKey(surface, SDL_TRUE, b.keyed && s.KeyFlag ? s.KeyColour : 0);
+            SDL_SetColorKey(surface, SDL_TRUE, keyed ? s.KeyColour : 0);
             SDL_SetSurfaceRLE(surface, 1);
         }
+        auto& target = targets[b.target];
+        if (!target)
+            target = SDL_CreateRGBSurfaceWithFormat(0, b.target->Width, b.target->Height, 16, SDL_PIXELFORMAT_RGB565);
         Replay r{surface,
+                 target,
                  {b.rect.Left, b.rect.Top, b.rect.Right - b.rect.Left, b.rect.Bottom - b.rect.Top},
                  {b.x, b.y, 0, 0},
                  SDL_BLENDMODE_NONE,
                  255,
                  255};
-        if (b.kind == FrKind::Additive) r.blend = SDL_BLENDMODE_ADD;
-        if (b.kind == FrKind::Alpha) {
+        if (b.mode == BlitMode::Additive) r.blend = SDL_BLENDMODE_ADD;
+        if (b.mode == BlitMode::Alpha) {
             r.blend = SDL_BLENDMODE_BLEND;
             r.alpha = static_cast<uint8_t>(std::clamp(b.value, 0, 256) * 255 / 256);
         }
-        if (b.kind == FrKind::Brightness) r.colour = static_cast<uint8_t>(std::clamp(b.value * 4, 0, 255));
+        if (b.mode == BlitMode::Brightness) r.colour = static_cast<uint8_t>(std::clamp(b.value * 4, 0, 255));
         list.push_back(r);
     }
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
     for (auto _ : state) {
         for (Replay& r : list) {
             SDL_SetSurfaceBlendMode(r.surface, r.blend);
             SDL_SetSurfaceAlphaMod(r.surface, r.alpha);
             SDL_SetSurfaceColorMod(r.surface, r.colour, r.colour, r.colour);
             SDL_Rect to = r.to;
-            SDL_BlitSurface(r.surface, &r.from, target, &to);
+            SDL_BlitSurface(r.surface, &r.from, r.target, &to);
         }
         benchmark::ClobberMemory();
     }
     state.counters["blits"] = double(list.size());
+    state.counters["targets"] = double(targets.size());
     state.counters["tick_share"] = benchmark::Counter(
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     for (auto& [key, surface] : surfaces) SDL_FreeSurface(surface);
-    SDL_FreeSurface(target);
+    for (auto& [key, surface] : targets) SDL_FreeSurface(surface);
+    FrLeaveScene();
 }
 
 }  // namespace

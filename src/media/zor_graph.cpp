@@ -296,18 +296,26 @@ struct HitPoint {
 
 } // namespace
 
+void Tzor_PlainPic::Notify(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect* rect, BlitMode mode,
+                           bool useKey, int32_t value) const {
+    Observer->OnBlit(*this, BlitEvent{src, rect ? *rect : src.Bounds(), x, y, mode, useKey, value});
+}
+
 void Tzor_PlainPic::Draw(int32_t x, int32_t y, const Tzor_MemSur& src, bool useKey) {
     RequireLoaded();
+    Observe(x, y, src, nullptr, BlitMode::Plain, useKey);
     CopyOrKey(*this, PlaceWhole(*this, x, y, src), src, useKey);
 }
 
 void Tzor_PlainPic::DrawRect(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect& r, bool useKey) {
     RequireLoaded();
+    Observe(x, y, src, &r, BlitMode::Plain, useKey);
     CopyOrKey(*this, PlaceRect(*this, x, y, src, r), src, useKey);
 }
 
 void Tzor_PlainPic::DrawTinted(int32_t x, int32_t y, const Tzor_MemSur& src, uint16_t tint) {
     RequireLoaded();
+    Observe(x, y, src, nullptr, BlitMode::Tinted, true, tint);
     const Placement p = PlaceWhole(*this, x, y, src);
     if (!p.Empty() && !ThroughRuns(RunMode::Tinted, *this, p, src, src.KeyColour, tint))
         BlitTinted(src.Pixels, Pixels, p.clip, p.dx, p.dy, src.KeyColour, tint, src.Pitch, Pitch);
@@ -316,6 +324,7 @@ void Tzor_PlainPic::DrawTinted(int32_t x, int32_t y, const Tzor_MemSur& src, uin
 void Tzor_PlainPic::DrawRectTinted(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect& r,
                                    uint16_t tint) {
     RequireLoaded();
+    Observe(x, y, src, &r, BlitMode::Tinted, true, tint);
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (!p.Empty() && !ThroughRuns(RunMode::Tinted, *this, p, src, src.KeyColour, tint))
         BlitTinted(src.Pixels, Pixels, p.clip, p.dx, p.dy, src.KeyColour, tint, src.Pitch, Pitch);
@@ -323,6 +332,7 @@ void Tzor_PlainPic::DrawRectTinted(int32_t x, int32_t y, const Tzor_MemSur& src,
 
 void Tzor_PlainPic::DrawAdditive(int32_t x, int32_t y, const Tzor_MemSur& src, bool useKey) {
     RequireLoaded();
+    Observe(x, y, src, nullptr, BlitMode::Additive, useKey);
     const Placement p = PlaceWhole(*this, x, y, src);
     if (!p.Empty() && !ThroughRuns(RunMode::Additive, *this, p, src, BlendKey(src, useKey)))
         BlitAdditive(src.Pixels, Pixels, p.clip, p.dx, p.dy, BlendKey(src, useKey), src.Pitch, Pitch);
@@ -331,6 +341,7 @@ void Tzor_PlainPic::DrawAdditive(int32_t x, int32_t y, const Tzor_MemSur& src, b
 void Tzor_PlainPic::DrawRectAdditive(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect& r,
                                      bool useKey) {
     RequireLoaded();
+    Observe(x, y, src, &r, BlitMode::Additive, useKey);
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (!p.Empty() && !ThroughRuns(RunMode::Additive, *this, p, src, BlendKey(src, useKey)))
         BlitAdditive(src.Pixels, Pixels, p.clip, p.dx, p.dy, BlendKey(src, useKey), src.Pitch, Pitch);
@@ -338,6 +349,7 @@ void Tzor_PlainPic::DrawRectAdditive(int32_t x, int32_t y, const Tzor_MemSur& sr
 
 void Tzor_PlainPic::DrawAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t alpha, bool useKey) {
     RequireLoaded();
+    Observe(x, y, src, nullptr, BlitMode::Alpha, useKey, alpha);
     const Placement p = PlaceWhole(*this, x, y, src);
     if (!p.Empty() && !ThroughRuns(RunMode::Alpha, *this, p, src, BlendKey(src, useKey), 0, alpha))
         BlitAlpha(src.Pixels, Pixels, p.clip, p.dx, p.dy, alpha, BlendKey(src, useKey), src.Pitch, Pitch);
@@ -346,6 +358,7 @@ void Tzor_PlainPic::DrawAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int3
 void Tzor_PlainPic::DrawRectAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t alpha,
                                   const PicRect& r, bool useKey) {
     RequireLoaded();
+    Observe(x, y, src, &r, BlitMode::Alpha, useKey, alpha);
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (!p.Empty() && !ThroughRuns(RunMode::Alpha, *this, p, src, BlendKey(src, useKey), 0, alpha))
         BlitAlpha(src.Pixels, Pixels, p.clip, p.dx, p.dy, alpha, BlendKey(src, useKey), src.Pitch, Pitch);
@@ -354,6 +367,7 @@ void Tzor_PlainPic::DrawRectAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, 
 void Tzor_PlainPic::DrawBrightness(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t factor,
                                    bool useKey) {
     RequireLoaded();
+    Observe(x, y, src, nullptr, BlitMode::Brightness, useKey, factor);
     const Placement p = PlaceWhole(*this, x, y, src);
     if (!p.Empty() && !ThroughRuns(RunMode::Brightness, *this, p, src, BlendKey(src, useKey), 0, factor))
         BlitBrightness(src.Pixels, Pixels, p.clip, p.dx, p.dy, factor, BlendKey(src, useKey), src.Pitch,
@@ -363,6 +377,7 @@ void Tzor_PlainPic::DrawBrightness(int32_t x, int32_t y, const Tzor_MemSur& src,
 void Tzor_PlainPic::DrawRectBrightness(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t factor,
                                        const PicRect& r, bool useKey) {
     RequireLoaded();
+    Observe(x, y, src, &r, BlitMode::Brightness, useKey, factor);
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (!p.Empty() && !ThroughRuns(RunMode::Brightness, *this, p, src, BlendKey(src, useKey), 0, factor))
         BlitBrightness(src.Pixels, Pixels, p.clip, p.dx, p.dy, factor, BlendKey(src, useKey), src.Pitch,
@@ -371,6 +386,7 @@ void Tzor_PlainPic::DrawRectBrightness(int32_t x, int32_t y, const Tzor_MemSur& 
 
 void Tzor_PlainPic::DrawStipple(int32_t x, int32_t y, const Tzor_MemSur& src) {
     RequireLoaded();
+    Observe(x, y, src, nullptr, BlitMode::Stipple, false);
     const Placement p = PlaceWhole(*this, x, y, src);
     if (!p.Empty() && !ThroughRuns(RunMode::Stipple, *this, p, src, 0, 0, 0, StipplePhase(p)))
         BlitStipple(src.Pixels, Pixels, p.clip, p.dx, p.dy, 0, src.Pitch, Pitch, StipplePhase(p));
@@ -378,6 +394,7 @@ void Tzor_PlainPic::DrawStipple(int32_t x, int32_t y, const Tzor_MemSur& src) {
 
 void Tzor_PlainPic::DrawTintedStipple(int32_t x, int32_t y, const Tzor_MemSur& src, uint16_t tint) {
     RequireLoaded();
+    Observe(x, y, src, nullptr, BlitMode::TintedStipple, false, tint);
     const Placement p = PlaceWhole(*this, x, y, src);
     if (!p.Empty() && !ThroughRuns(RunMode::TintedStipple, *this, p, src, 0, tint, 0, StipplePhase(p)))
         BlitTintedStipple(src.Pixels, Pixels, p.clip, p.dx, p.dy, 0, tint, src.Pitch, Pitch, StipplePhase(p));
@@ -386,6 +403,7 @@ void Tzor_PlainPic::DrawTintedStipple(int32_t x, int32_t y, const Tzor_MemSur& s
 void Tzor_PlainPic::DrawAndHitTest(void* owner, int32_t hitX, int32_t hitY, int32_t x, int32_t y,
                                    const Tzor_MemSur& src, bool useKey) {
     RequireLoaded();
+    Observe(x, y, src, nullptr, BlitMode::Plain, useKey);
     const Placement p = PlaceWhole(*this, x, y, src);
     if (p.Empty()) return;
     CopyOrKey(*this, p, src, useKey);
@@ -398,6 +416,7 @@ void Tzor_PlainPic::DrawAndHitTest(void* owner, int32_t hitX, int32_t hitY, int3
 void Tzor_PlainPic::DrawRectAndHitTest(void* owner, int32_t hitX, int32_t hitY, int32_t x, int32_t y,
                                        const Tzor_MemSur& src, const PicRect& r, bool useKey) {
     RequireLoaded();
+    Observe(x, y, src, &r, BlitMode::Plain, useKey);
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (p.Empty()) return;
     CopyOrKey(*this, p, src, useKey);
@@ -410,6 +429,7 @@ void Tzor_PlainPic::DrawRectAndHitTest(void* owner, int32_t hitX, int32_t hitY, 
 void Tzor_PlainPic::DrawStippleAndHitTest(void* owner, int32_t hitX, int32_t hitY, int32_t x, int32_t y,
                                           const Tzor_MemSur& src) {
     RequireLoaded();
+    Observe(x, y, src, nullptr, BlitMode::Stipple, false);
     const Placement p = PlaceWhole(*this, x, y, src);
     if (p.Empty()) return;
     BlitStipple(src.Pixels, Pixels, p.clip, p.dx, p.dy, 0, src.Pitch, Pitch, StipplePhase(p));

@@ -95,10 +95,32 @@ class Tzor_MemSur {
     const uint16_t* runsPixels_ = nullptr; // the buffer the runs were built from
 };
 
+// What a blit of the Tzor_PlainPic family did, as a blit observer sees it: the source rectangle (the
+// whole source for the whole-picture forms) as asked for, before clipping, and where its top-left lands.
+enum class BlitMode : uint8_t { Plain, Tinted, Additive, Alpha, Brightness, Stipple, TintedStipple };
+struct BlitEvent {
+    const Tzor_MemSur& source;
+    PicRect rect;
+    int32_t x, y;
+    BlitMode mode;
+    bool useKey;   // as asked for (the tinted and stipple forms pass their fixed choice)
+    int32_t value; // the tint, the alpha or the brightness factor; 0 for the other forms
+};
+// Told of every blit into any picture while it is set (a benchmark recording a frame's blits). The
+// blit runs as usual after the call; the observer must not draw into the target itself.
+class BlitObserver {
+  public:
+    virtual ~BlitObserver() = default;
+    virtual void OnBlit(const class Tzor_PlainPic& target, const BlitEvent& blit) = 0;
+};
+
 // The ordinary picture, made per use by its owner; movable, not copyable.
 class Tzor_PlainPic : public Tzor_MemSur {
   public:
     bool BorrowedPixels = false; // destruction leaves Pixels alone
+
+    // Null outside measurements: then each blit costs one load and one predictable branch for it.
+    static inline BlitObserver* Observer = nullptr;
 
     Tzor_PlainPic() = default;
     // A picture of that size (SetSize).
@@ -174,6 +196,14 @@ class Tzor_PlainPic : public Tzor_MemSur {
   private:
     void RequireLoaded() const;
     void Adopt(Tzor_PlainPic& other) noexcept;
+    // Tells the observer, when one is set, of a blit about to run.
+    void Observe(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect* rect, BlitMode mode, bool useKey,
+                 int32_t value = 0) const {
+        if (Observer) [[unlikely]]
+            Notify(x, y, src, rect, mode, useKey, value);
+    }
+    [[gnu::cold, gnu::noinline]] void Notify(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect* rect,
+                                             BlitMode mode, bool useKey, int32_t value) const;
 
     std::unique_ptr<uint16_t[]> storage_;
 };

@@ -285,9 +285,18 @@ void WriteKfData(const std::filesystem::path& dataRoot) {
     for (const auto& [file, entries] : scripts) WriteMrg(dat / file, entries);
 
     const std::filesystem::path pic = dataRoot / "pic";
-    WriteMrg(pic / "KongFu.mrg", {{"101", KfGlowPicture(64, 8, 0xFF8020)}});
+    // The battle auras are columns of square frames: "076" the special equipment's back glow (150-pixel
+    // frames 0..10), "217" its front glow and aura B's first layer (200, 0..28), "238" aura A (350,
+    // 0..30), "218" aura B's second layer (200, 0..21).
+    // Made once per program: the fixtures write the kit for every test.
+    static const std::string aura076 = KfGlowPicture(150, 11, 0x60C0FF), aura217 = KfGlowPicture(200, 29, 0xFFC040),
+                             aura218 = KfGlowPicture(200, 22, 0xC060FF), aura238 = KfGlowPicture(350, 31, 0xFF6030);
+    WriteMrg(pic / "KongFu.mrg", {{"101", KfGlowPicture(64, 8, 0xFF8020)}, {"076", aura076}});
     WriteMrg(pic / "KongFu2.mrg", {{"048", KfGlowPicture(150, 17, 0xFFD040)}, {"102", KfGlowPicture(64, 8, 0x40A0FF)}});
-    WriteMrg(pic / "KongFu3.mrg", {{"160", KfGlowPicture(64, 8, 0xFFFFFF)}});
+    WriteMrg(pic / "KongFu3.mrg", {{"160", KfGlowPicture(64, 8, 0xFFFFFF)},
+                                   {"217", aura217},
+                                   {"218", aura218},
+                                   {"238", aura238}});
     WriteMrg(pic / "KongFu4.mrg", {});
     WriteMrg(pic / "KongFu5.mrg", {{"103", KfGlowPicture(64, 8, 0x60FF60)}});
     WriteMrg(pic / "KongFu6.mrg", {{"383", KfGlowPicture(180, 17, 0xFF60C0)}});
