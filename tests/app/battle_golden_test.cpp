@@ -10,6 +10,7 @@
 #include "stream_road.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "base/settings.h"
 #include "battle/battle_pictures.h"
 #include "battle/kesh.h"
+#include "media/zor_db_cachepic.h"
 #include "battle/kesh_fight.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
@@ -93,6 +95,21 @@ void WriteBattleScreenData(const std::filesystem::path& root) {
                                             {"role\\10001a.cp", BgPack(fixtures::ArtPart::Monster, 5, 20)},
                                             {"role\\65005.cp", BgPack(fixtures::ArtPart::Shadow, 0, 1)}});
     BgWriteFile(root / "dat" / "item3.dat", "items");
+    // The command buttons' places (as the data kit writes them): two rows along the bottom of the screen.
+    std::string places;
+    for (int32_t r = 0; r < 35; ++r) {
+        int32_t x = 0, y = 0;
+        if (r >= 1 && r <= 21) {
+            x = 20 + 52 * ((r - 1) % 11);
+            y = r <= 11 ? 480 : 532;
+        } else if (r >= 27 && r <= 29) {
+            x = 600 + 52 * (r - 27);
+            y = 480;
+        }
+        bytes::PutI32(places, x);
+        bytes::PutI32(places, y);
+    }
+    BgWriteFile(root / "FightDat" / "BtDefine.dat", places);
 }
 
 struct BattleGolden : StreamRoad {
@@ -110,6 +127,12 @@ struct BattleGolden : StreamRoad {
         view.headless = true;
         form->display = platform::Display::Open(view);
         form->viewInitialised = true;
+        // The UI picture cache as the client's start makes it: the strip, the menu and the talk window
+        // are drawn from it.
+        if (!find<Tzor_CachePicDB>()) {
+            make<Tzor_CachePicDB>("pic\\menu.mrg");
+            madeCache = true;
+        }
         if (!find<Tmainrole>()) {
             make<Tmainrole>().SetBudgets(10 << 20, 10 << 20, 10 << 20);
             madeComposer = true;
@@ -119,6 +142,7 @@ struct BattleGolden : StreamRoad {
         form->viewInitialised = false;
         form->display.reset();
         if (madeComposer) destroy<Tmainrole>();
+        if (madeCache) destroy<Tzor_CachePicDB>();
         StreamRoad::TearDown();
     }
     // One more client frame on the manual clock.
@@ -137,7 +161,7 @@ struct BattleGolden : StreamRoad {
         const fixtures::GoldenResult r = fixtures::CompareBackSurfaceToGolden(name);
         EXPECT_TRUE(r.ok) << r.message;
     }
-    bool madeComposer = false;
+    bool madeComposer = false, madeCache = false;
 };
 
 // The stream's third battle is its mode-1 battle (frames 60 to 109); at frame 76 the rival fighter starts
@@ -158,11 +182,11 @@ TEST_F(BattleGolden, TheStreamsModeOneBattleWhileAFighterActs) {
 // The messages a battle of our own is set up with, as the server builds them.
 std::string BgByte(std::string m, uint32_t v) { return m + static_cast<char>(v & 0xFF); }
 // 209: a server-started battle of the mode in the scene the character stands in (layer 3 of its layout).
-std::string BgBattleStart(int32_t ownId, uint8_t mode, uint32_t number, uint16_t scene) {
+std::string BgBattleStart(int32_t ownId, uint8_t mode, uint32_t number, uint16_t scene, bool byServer = true) {
     std::string m(1, static_cast<char>(209));
     bytes::PutU16(m, static_cast<uint16_t>(ownId & 0xFFFF));
     bytes::PutU32(m, number);
-    for (uint32_t b : {1u, 1u, 1u, uint32_t(mode), 0u, 0u}) m = BgByte(m, b);
+    for (uint32_t b : {byServer ? 1u : 0u, 1u, 1u, uint32_t(mode), 0u, 0u}) m = BgByte(m, b);
     bytes::PutU32(m, static_cast<uint32_t>(scene) * 100);
     bytes::PutU32(m, 0);
     bytes::PutU16(m, 0);
@@ -198,6 +222,16 @@ std::string BgAction(int32_t id, uint8_t kind, int32_t skill, uint8_t row, uint8
     for (uint32_t b : {1u, uint32_t(row), uint32_t(column), 0u, 0u, 0u}) m = BgByte(m, b);
     return m;
 }
+// 213: the pace list (interval, move range per combatant); it also puts the own fighter on the field.
+std::string BgPace(const std::vector<std::array<int32_t, 3>>& records) {
+    std::string m(1, static_cast<char>(213));
+    bytes::PutU16(m, static_cast<uint16_t>(records.size()));
+    for (const auto& r : records) {
+        bytes::PutI32(m, r[0]);
+        m = BgByte(BgByte(m, uint32_t(r[1])), uint32_t(r[2]));
+    }
+    return m;
+}
 int32_t BgUnitId(int32_t slot, int32_t kind) { return 100'000'000 + slot * 100'000 + kind; }
 
 // The three giants strike in a mode-8 battle: the many-part giant 50002 (units 0..8, its part 0 carries
@@ -231,6 +265,30 @@ TEST_F(BattleGolden, TheThreeGiantsStrikeWithFireAndSmoke) {
         Step();
     }
     Compare("battle_giants");
+}
+
+// The command strip of the own turn with the skill menu of a skill command open, then the battle talk
+// window of a talk battle over it.
+TEST_F(BattleGolden, TheCommandStripWithASkillMenuAndTheTalkWindow) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    const int32_t own = Stage().ownCharacterId;
+    PlayScript({{BgBattleStart(own, 1, 8002, StreamHall, false), std::string{char(235), 0}},
+                {},
+                {BgRoster({{own, 1, 20, 20, 4, 100}, {BgUnitId(10, 1000), 2, 22, 18, 2, 60}})},
+                {BgPace({{own, 20, 4}, {BgUnitId(10, 1000), 40, 2}})},
+                {std::string(1, char(198))},
+                {}});
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    for (int i = 0; i < 10; ++i) Step();
+    // The skill command's menu open, as a click on its button leaves it (the strip's click is not in this
+    // client yet): the command chosen, the entry state of a menu.
+    ASSERT_GT(fight->buttons[16].skillCount, 0);
+    fight->selectedCommand = 16;
+    fight->entryState = 2;
+    Step();
+    Compare("battle_strip_menu");
 }
 
 }  // namespace
