@@ -24,6 +24,7 @@
 #include "battle/kesh_fight.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
+#include "media/zor_tpu_chin.h"
 #include "platform/display.h"
 #include "platform/surface.h"
 #include "support/battle_art.h"
@@ -133,6 +134,14 @@ struct BattleGolden : StreamRoad {
             make<Tzor_CachePicDB>("pic\\menu.mrg");
             madeCache = true;
         }
+        // The fonts as the client's start loads them: the battle texts are drawn with them.
+        if (!find<Tzor_Chinese>()) {
+            LoadFontFiles();
+            if (LoadedFullGlyphs16() > 0) {
+                make<Tzor_Chinese>();
+                madeChinese = true;
+            }
+        }
         if (!find<Tmainrole>()) {
             make<Tmainrole>().SetBudgets(10 << 20, 10 << 20, 10 << 20);
             madeComposer = true;
@@ -143,6 +152,7 @@ struct BattleGolden : StreamRoad {
         form->display.reset();
         if (madeComposer) destroy<Tmainrole>();
         if (madeCache) destroy<Tzor_CachePicDB>();
+        if (madeChinese) destroy<Tzor_Chinese>();
         StreamRoad::TearDown();
     }
     // One more client frame on the manual clock.
@@ -161,7 +171,7 @@ struct BattleGolden : StreamRoad {
         const fixtures::GoldenResult r = fixtures::CompareBackSurfaceToGolden(name);
         EXPECT_TRUE(r.ok) << r.message;
     }
-    bool madeComposer = false, madeCache = false;
+    bool madeComposer = false, madeCache = false, madeChinese = false;
 };
 
 // The stream's third battle is its mode-1 battle (frames 60 to 109); at frame 76 the rival fighter starts
@@ -289,6 +299,15 @@ TEST_F(BattleGolden, TheCommandStripWithASkillMenuAndTheTalkWindow) {
     fight->entryState = 2;
     Step();
     Compare("battle_strip_menu");
+
+    // A talk battle's dialogue: the own character speaks its first line.
+    fight->selectedCommand = 0;
+    fight->entryState = 1;
+    fight->setup.mode = 6;
+    fight->talkList[0] = {38520, 42222, 0};
+    fight->talkList[1] = {0, 0, 0};
+    Step();
+    Compare("battle_talk_window");
 }
 
 }  // namespace
