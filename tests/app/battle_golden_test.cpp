@@ -1,0 +1,313 @@
+// The battle screen drawn by the real client from the data kit's artwork, on the manual clock, compared
+// pixel for pixel with golden pictures (QL_UPDATE_GOLDEN=1 writes them):
+//   battle_stream_fighters  the mode-1 battle of the practice stream while a fighter acts: fighters and
+//                           units on the field, the score board and the fighter panels;
+//   battle_giants           the three giants 50001..50003 striking, with their fire and smoke;
+//   battle_strip_menu       the command strip with a skill menu open;
+//   battle_talk_window      the battle talk window over the field.
+#include <gtest/gtest.h>
+
+#include "stream_road.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/settings.h"
+#include "battle/battle_pictures.h"
+#include "battle/kesh.h"
+#include "media/zor_db_cachepic.h"
+#include "battle/kesh_fight.h"
+#include "media/mainrole.h"
+#include "media/zor_graph.h"
+#include "media/zor_tpu_chin.h"
+#include "platform/display.h"
+#include "platform/surface.h"
+#include "support/battle_art.h"
+#include "support/battle_figures.h"
+#include "support/font_writer.h"
+#include "support/golden.h"
+#include "support/mrg_writer.h"
+#include "support/practice_items.h"
+#include "support/sprite_writer.h"
+#include "support/ui_art.h"
+
+namespace {
+
+std::string BgPack(fixtures::ArtPart part, uint32_t hue, int frames = 8) {
+    return fixtures::BuildFramePack(fixtures::ArtFrames(part, frames), fixtures::ArtPalette(hue));
+}
+
+void BgWriteFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The character models as the data kit writes them: body, shadow and the practice layers of a model, and
+// the layer palettes under the model's prefix.
+std::vector<fixtures::MrgEntry> BgModel(const std::string& body, const std::string& shadow, const std::string& prefix,
+                                        uint32_t hue) {
+    std::vector<fixtures::MrgEntry> entries;
+    for (int action = 1; action <= 7; ++action) {
+        const std::string a = std::to_string(action);
+        entries.push_back({body + a, BgPack(fixtures::ArtPart::Body, hue)});
+        entries.push_back({shadow + a, BgPack(fixtures::ArtPart::Shadow, 0)});
+        for (const fixtures::PracticeLayer& p : fixtures::PracticeLayers())
+            entries.push_back({prefix + p.layer + ".cp" + a, BgPack(p.art, 0)});
+    }
+    return entries;
+}
+
+std::string BgPalettes(const std::string& prefix) {
+    std::array<fixtures::SpritePalette, 6> variants;
+    for (uint32_t v = 0; v < 6; ++v) variants[v] = fixtures::ArtPalette(v);
+    std::string out;
+    for (const fixtures::PracticeLayer& p : fixtures::PracticeLayers())
+        out += fixtures::RolePaletteRecord(prefix + p.layer, variants);
+    return out;
+}
+
+// What the battle screen draws from: the UI archives (with the strip's buttons, the menu frame and the
+// talk window), the fonts, the battle pictures and figures, the character models and the NPC figures.
+void WriteBattleScreenData(const std::filesystem::path& root) {
+    fixtures::WriteUiArchives(root);
+    fixtures::WriteFontFiles(root, TheSharedKeys().fontKey);
+    fixtures::WriteFontOrderFiles(root, TheSharedKeys().fontOrderKey);
+    fixtures::WriteBattleArt(root, true);
+    fixtures::WriteBattleFigures(root);
+    const auto role = root / "role";
+    BgWriteFile(role / "girl.pal", BgPalettes("G1"));
+    fixtures::WriteMrg(role / "girl.mrg", BgModel("role\\g10000.cp", "role\\g10s.cp", "role\\g1", 1));
+    for (const int model : {1, 2, 3}) {
+        const std::string n = std::to_string(model);
+        BgWriteFile(role / ("boy0" + n + ".pal"), BgPalettes("M" + n));
+        fixtures::WriteMrg(role / ("boy0" + n + ".mrg"), BgModel("role\\m" + n + "0000.cp", "role\\b" + n + "0s.cp",
+                                                                   "role\\m" + n, uint32_t(model == 1 ? 0 : model + 1)));
+    }
+    fixtures::WriteMrg(role / "npc11.mrg", {{"role\\1000w.cp", BgPack(fixtures::ArtPart::Monster, 3)},
+                                            {"role\\1000s.cp", BgPack(fixtures::ArtPart::Monster, 3)},
+                                            {"role\\1000a.cp", BgPack(fixtures::ArtPart::Monster, 6, 20)},
+                                            {"role\\10001w.cp", BgPack(fixtures::ArtPart::Monster, 2)},
+                                            {"role\\10001s.cp", BgPack(fixtures::ArtPart::Monster, 2)},
+                                            {"role\\10001a.cp", BgPack(fixtures::ArtPart::Monster, 5, 20)},
+                                            {"role\\65005.cp", BgPack(fixtures::ArtPart::Shadow, 0, 1)}});
+    BgWriteFile(root / "dat" / "item3.dat", "items");
+    // The command buttons' places (as the data kit writes them): two rows along the bottom of the screen.
+    std::string places;
+    for (int32_t r = 0; r < 35; ++r) {
+        int32_t x = 0, y = 0;
+        if (r >= 1 && r <= 21) {
+            x = 20 + 52 * ((r - 1) % 11);
+            y = r <= 11 ? 480 : 532;
+        } else if (r >= 27 && r <= 29) {
+            x = 600 + 52 * (r - 27);
+            y = 480;
+        }
+        bytes::PutI32(places, x);
+        bytes::PutI32(places, y);
+    }
+    BgWriteFile(root / "FightDat" / "BtDefine.dat", places);
+}
+
+struct BattleGolden : StreamRoad {
+    void SetUp() override {
+        WriteBattleScreenData(dir.path());
+        // The supply field the stream's later battles are fought in, with a battle area on each layer (the
+        // hall's layout has none, which leaves a field of one cell's size): WSG99 is searched first.
+        fixtures::WsgSceneSpec field = fixtures::PracticeHallSpec();
+        field.areas.assign(10, fixtures::WsgAreaSpec{0, 0, 900, 600, 20, 0, {}});
+        fixtures::WriteMrg(dir / "dat" / "WSG99.dat",
+                           {{"0103", fixtures::BuildWsgScene(field)}, {"1751", fixtures::BuildWsgScene(field)}});
+        StreamRoad::SetUp();
+        // A headless view: the main window draws each frame on the back surface as it would on screen.
+        platform::Display::Options view;
+        view.headless = true;
+        form->display = platform::Display::Open(view);
+        form->viewInitialised = true;
+        // The UI picture cache as the client's start makes it: the strip, the menu and the talk window
+        // are drawn from it.
+        if (!find<Tzor_CachePicDB>()) {
+            make<Tzor_CachePicDB>("pic\\menu.mrg");
+            madeCache = true;
+        }
+        // The fonts as the client's start loads them: the battle texts are drawn with them.
+        if (!find<Tzor_Chinese>()) {
+            LoadFontFiles();
+            if (LoadedFullGlyphs16() > 0) {
+                make<Tzor_Chinese>();
+                madeChinese = true;
+            }
+        }
+        if (!find<Tmainrole>()) {
+            make<Tmainrole>().SetBudgets(10 << 20, 10 << 20, 10 << 20);
+            madeComposer = true;
+        }
+    }
+    void TearDown() override {
+        form->viewInitialised = false;
+        form->display.reset();
+        if (madeComposer) destroy<Tmainrole>();
+        if (madeCache) destroy<Tzor_CachePicDB>();
+        if (madeChinese) destroy<Tzor_Chinese>();
+        StreamRoad::TearDown();
+    }
+    // One more client frame on the manual clock.
+    void Step() {
+        clock.Advance(20);
+        form->DXTimer1Timer();
+    }
+    // Plays a script of server messages through the client's receive path, one frame each.
+    void PlayScript(const std::vector<std::vector<std::string>>& script) {
+        std::vector<replay::Frame> frames;
+        for (const auto& messages : script) frames.push_back({messages, {}});
+        replay::BattleReplay r([this] { Step(); }, [this](const platform::InputEvent& e) { form->HandleInput(e); }, tap);
+        r.Play(20261215, frames);
+    }
+    static void Compare(const char* name) {
+        const fixtures::GoldenResult r = fixtures::CompareBackSurfaceToGolden(name);
+        EXPECT_TRUE(r.ok) << r.message;
+    }
+    bool madeComposer = false, madeCache = false, madeChinese = false;
+};
+
+// The stream's third battle is its mode-1 battle (frames 60 to 109); at frame 76 the rival fighter starts
+// an action, and a few frames on it is under way.
+constexpr size_t StreamActionFrame = 80;
+
+TEST_F(BattleGolden, TheStreamsModeOneBattleWhileAFighterActs) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    const std::vector<replay::Record> records = PlayCommitted(StreamActionFrame);
+    ASSERT_EQ(records.size(), StreamActionFrame + 1);
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->battleKind, 1);
+    Compare("battle_stream_fighters");
+}
+
+// The messages a battle of our own is set up with, as the server builds them.
+std::string BgByte(std::string m, uint32_t v) { return m + static_cast<char>(v & 0xFF); }
+// 209: a server-started battle of the mode in the scene the character stands in (layer 3 of its layout).
+std::string BgBattleStart(int32_t ownId, uint8_t mode, uint32_t number, uint16_t scene, bool byServer = true) {
+    std::string m(1, static_cast<char>(209));
+    bytes::PutU16(m, static_cast<uint16_t>(ownId & 0xFFFF));
+    bytes::PutU32(m, number);
+    for (uint32_t b : {byServer ? 1u : 0u, 1u, 1u, uint32_t(mode), 0u, 0u}) m = BgByte(m, b);
+    bytes::PutU32(m, static_cast<uint32_t>(scene) * 100);
+    bytes::PutU32(m, 0);
+    bytes::PutU16(m, 0);
+    bytes::PutU16(m, 0);
+    return m;
+}
+struct BgPlaced {
+    int32_t id;
+    uint8_t camp, row, column, facing;
+    int32_t life;
+};
+// 220: the positioned roster, short records.
+std::string BgRoster(const std::vector<BgPlaced>& entries) {
+    std::string m(1, static_cast<char>(220));
+    bytes::PutU16(m, static_cast<uint16_t>(entries.size()));
+    for (const BgPlaced& e : entries) {
+        bytes::PutI32(m, e.id);
+        for (uint32_t b : {uint32_t(e.camp), uint32_t(e.row), uint32_t(e.column), uint32_t(e.facing)}) m = BgByte(m, b);
+        bytes::PutI32(m, e.life);
+        bytes::PutU16(m, 0);
+        m = BgByte(m, 0);
+        m = BgByte(m, 0);
+        bytes::PutI32(m, 0);
+    }
+    return m;
+}
+// 215: a combatant starts an action of the kind aimed at a cell.
+std::string BgAction(int32_t id, uint8_t kind, int32_t skill, uint8_t row, uint8_t column) {
+    std::string m(1, static_cast<char>(215));
+    bytes::PutI32(m, id);
+    m = BgByte(BgByte(m, kind), 0);
+    bytes::PutI32(m, skill);
+    for (uint32_t b : {1u, uint32_t(row), uint32_t(column), 0u, 0u, 0u}) m = BgByte(m, b);
+    return m;
+}
+// 213: the pace list (interval, move range per combatant); it also puts the own fighter on the field.
+std::string BgPace(const std::vector<std::array<int32_t, 3>>& records) {
+    std::string m(1, static_cast<char>(213));
+    bytes::PutU16(m, static_cast<uint16_t>(records.size()));
+    for (const auto& r : records) {
+        bytes::PutI32(m, r[0]);
+        m = BgByte(BgByte(m, uint32_t(r[1])), uint32_t(r[2]));
+    }
+    return m;
+}
+int32_t BgUnitId(int32_t slot, int32_t kind) { return 100'000'000 + slot * 100'000 + kind; }
+
+// The three giants strike in a mode-8 battle: the many-part giant 50002 (units 0..8, its part 0 carries
+// the mode's smoke and wood), the single giants 50001 (unit 9) and 50003 (unit 10). The giants' frames
+// follow their action counters; the strike frame starts the fire and smoke.
+TEST_F(BattleGolden, TheThreeGiantsStrikeWithFireAndSmoke) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    const int32_t own = Stage().ownCharacterId;
+    // On the 43-cell field at view 0, 0 a cell's foot point lies near (453 + 48 (c - r), 16 (c + r) - 341):
+    // the lizard stands in the middle, the dinosaur at the lower left, the many-part giant at the right.
+    std::vector<BgPlaced> roster = {{own, 1, 20, 20, 4, 100}};
+    for (int32_t part = 0; part < 9; ++part) roster.push_back({BgUnitId(part, 50002), 2, uint8_t(26 + part / 3), uint8_t(29 + part % 3), 2, 5000});
+    roster.push_back({BgUnitId(9, 50001), 2, 32, 26, 2, 5000});
+    roster.push_back({BgUnitId(10, 50003), 2, 22, 21, 2, 5000});
+    std::vector<std::string> actions;
+    for (int32_t slot = 0; slot <= 10; ++slot) {
+        const int32_t kind = slot < 9 ? 50002 : slot == 9 ? 50001 : 50003;
+        actions.push_back(BgAction(BgUnitId(slot, kind), 2, 100101, 20, 20));
+    }
+    PlayScript({{BgBattleStart(own, 8, 8001, StreamHall), std::string{char(235), 0}}, {}, {BgRoster(roster)}, {}, actions});
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    ASSERT_EQ(fight->battleKind, 8);
+    // The giants' pictures are the sea set, made when a ship first puts to sea: as it would.
+    battlepictures::LoadSeaPictures(BattleScreen());
+    // Nothing in the client advances the action counters yet: the frames are stepped here, two client
+    // frames a counter step, up to the frames after the strike.
+    for (int32_t counter = 0; counter < 4; ++counter) {
+        for (int32_t slot = 0; slot <= 10; ++slot) fight->units[size_t(slot)].actionValue = counter;
+        Step();
+    }
+    Compare("battle_giants");
+}
+
+// The command strip of the own turn with the skill menu of a skill command open, then the battle talk
+// window of a talk battle over it.
+TEST_F(BattleGolden, TheCommandStripWithASkillMenuAndTheTalkWindow) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    const int32_t own = Stage().ownCharacterId;
+    PlayScript({{BgBattleStart(own, 1, 8002, StreamHall, false), std::string{char(235), 0}},
+                {},
+                {BgRoster({{own, 1, 20, 20, 4, 100}, {BgUnitId(10, 1000), 2, 22, 18, 2, 60}})},
+                {BgPace({{own, 20, 4}, {BgUnitId(10, 1000), 40, 2}})},
+                {std::string(1, char(198))},
+                {}});
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    for (int i = 0; i < 10; ++i) Step();
+    // The skill command's menu open, as a click on its button leaves it (the strip's click is not in this
+    // client yet): the command chosen, the entry state of a menu.
+    ASSERT_GT(fight->buttons[16].skillCount, 0);
+    fight->selectedCommand = 16;
+    fight->entryState = 2;
+    Step();
+    Compare("battle_strip_menu");
+
+    // A talk battle's dialogue: the own character speaks its first line.
+    fight->selectedCommand = 0;
+    fight->entryState = 1;
+    fight->setup.mode = 6;
+    fight->talkList[0] = {38520, 42222, 0};
+    fight->talkList[1] = {0, 0, 0};
+    Step();
+    Compare("battle_talk_window");
+}
+
+}  // namespace
