@@ -1,6 +1,7 @@
 // The practice battle's field: the wolf's battle (mode 1, battle 1000) reads layer 0 of scene 10, a hall
 // scene in dat\WSG2.dat whose battle layer is a field of 41 x 41 cells: the player's side on rows 30 to
-// 32, the wolves' on rows 8 to 10, and six exits on the far edge.
+// 32, the wolves' on rows 8 to 10, and six exits on the far edge. The practice duel (battle 1004) reads
+// layer 4 of the same scene: the same field on layers 0 to 4.
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ void WriteBattlefields(const datakit::Folders& f) {
     s.rows = 32;
     s.pixelWidth = 800;
     s.pixelHeight = 640;
-    s.areas = {PracticeField()};
+    s.areas.assign(5, PracticeField());
     fixtures::WriteMrg(f.data / "dat" / "WSG2.dat", {{"0010", fixtures::BuildWsgScene(s)}});
 }
 
