@@ -12,6 +12,7 @@
 #include "base/bytes.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/battle_pictures.h"
 #include "devserver/practice_battle.h"
 #include "devserver/practice_battle_play.h"
 #include "devserver/practice_events.h"
@@ -74,11 +75,17 @@ struct PlayRoad : ReplayRoad {
             [this] {
                 clock.Advance(20);
                 form->DXTimer1Timer();
+                // The headless form draws nothing; the command panel's per-frame step (the strip's
+                // reopening) runs as the drawn window's frame runs it.
+                if (panel)
+                    if (TKesh* screen = find<TKesh>())
+                        if (TMyImage* table = battlepictures::Picture(*screen, 2)) table->DrawCommandPanel();
             },
             [this](const platform::InputEvent& e) { form->HandleInput(e); }, tap);
         return r.Play(seed, script);
     }
     int32_t Own() { return Stage().ownCharacterId; }
+    bool panel = false;
     // The duel's opening from the server, then `quiet` frames.
     std::vector<replay::Frame> Opening(size_t quiet) {
         std::vector<replay::Frame> script(1 + quiet);
@@ -240,10 +247,13 @@ TEST_F(PlayRoad, TheWolfFallsAndTheOutcomeGoesAfterTheCountdown) {
 // phase, the plain attack without a weapon 801201, effect, the wolf's cell, the selected cell masked,
 // facing, no hidden weapon, sequence, level, check byte), then the hit list when the action lands (216:
 // own id, count 1 and the wolf's id, each masked, sequence, check byte), then the same list at the
-// action's end (223). Disabled: in the practice duel the command strip never opens for the own fighter
-// (after the turn, with the gauge full, the entry state stays 0 and the hot key chooses nothing), so
-// the player cannot choose the attack; the strip's reopening belongs to the command panel.
+// action's end (223). The headless form draws no frame, so the command panel's per-frame step (which
+// reopens the strip once the gauge is full) runs beside each frame here; with it the strip opens and
+// Ctrl+A chooses the attack (entry state 1, command 2). Disabled: the click on the wolf's cell sends no
+// 215 yet: after the frames the wolf still stands at its line's cell, not next to the own fighter, the
+// cell carries no target mark and the own fighter's attack range is 0 (the short roster gives none).
 TEST_F(PlayRoad, DISABLED_AnAttackSendsItsCommandThenBothHitLists) {
+    panel = true;
     EnterHall();
     if (HasFatalFailure()) return;
     Play(Opening(10));
@@ -258,8 +268,17 @@ TEST_F(PlayRoad, DISABLED_AnAttackSendsItsCommandThenBothHitLists) {
     script[0].messages = {walk, std::string(1, char(198))};
     script[60].inputs = {PlayKey(platform::InputEvent::Kind::KeyDown, 17), PlayKey(platform::InputEvent::Kind::KeyDown, 'A'),
                          PlayKey(platform::InputEvent::Kind::KeyUp, 'A'), PlayKey(platform::InputEvent::Kind::KeyUp, 17)};
-    const std::vector<Record> records = Play(script);
+    script.resize(61);
+    std::vector<Record> records = Play(script);
     const Human& wolf = fight->units[0];
+    // The pointer on the wolf's cell, then the click.
+    fight->hoverRow = wolf.row;
+    fight->hoverColumn = wolf.column;
+    fight->clickHeld = true;
+    fight->clickButton = 0;
+    fight->ActOnHoveredCell();
+    fight->clickHeld = false;
+    for (Record& r : Play(std::vector<replay::Frame>(140))) records.push_back(std::move(r));
     const BattleMasks masks = Masks();
     const auto [command, commandFrame] = PlayOne(records, 215);
     ASSERT_EQ(command.size(), 29u);
@@ -279,10 +298,10 @@ TEST_F(PlayRoad, DISABLED_AnAttackSendsItsCommandThenBothHitLists) {
 }
 
 // A spectator presses F11 once the battle's first 5 s are over: code 33, reported at once with 230
-// (33 modulo 10 is 3: value 0). Disabled: on the spectator's client the watched battle's two fighters
-// (life 100 in the server's roster) stand Defeated once the roster is read, so the check that F11 runs
-// finds camps 1 and 2 empty and its spectator rule turns 33 into 3, which waits out the 15 s countdown.
-// The fault lies in reading the spectator's roster, not in the outcome check or the F11 key.
+// (33 modulo 10 is 3: value 0). Disabled: the watched battle's roster names two players (900001,
+// 900002) that are not among the hall's characters, and the client rightly gives such a player life 0
+// outside mode 12, so both stand Defeated and the check finds camps 1 and 2 empty. The server's watched
+// battle has to name fighters the watcher's scene knows.
 TEST_F(PlayRoad, DISABLED_ASpectatorLeavesWithF11AndReportsAtOnce) {
     EnterHall();
     if (HasFatalFailure()) return;
