@@ -7,9 +7,16 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "handlers/battle_actions.h"
+#include "handlers/battle_cell_items.h"
+#include "handlers/battle_effects.h"
 #include "handlers/battle_joins.h"
+#include "handlers/battle_markers.h"
+#include "handlers/battle_notices.h"
 #include "handlers/battle_pace.h"
+#include "handlers/battle_removals.h"
 #include "handlers/battle_rosters.h"
+#include "handlers/battle_siege.h"
+#include "handlers/battle_units.h"
 #include "handlers/battle_updates.h"
 #include "handlers/battle_walks.h"
 
@@ -49,8 +56,6 @@ namespace {
 
 using Handler = void (*)(TKesh_Fight&, uint8_t type, const std::string& body);
 
-// The handling that is not the intake's own yet goes on through the slot.
-void ToSlot(TKesh_Fight&, uint8_t type, const std::string& body) { TheBattleMessageHooks().apply(type, body); }
 void OwnTurn(TKesh_Fight& fight, uint8_t, const std::string&) { BattleOwnTurn(fight); }
 void PaceList(TKesh_Fight& fight, uint8_t, const std::string& body) { BattlePaceList(fight, body); }
 void Roster(TKesh_Fight&, uint8_t, const std::string& body) { BattleReadRoster(body); }
@@ -71,7 +76,7 @@ struct Row {
 // Types 199..209 and 252 have no row: like 218 and 253 they do nothing beyond the common flags.
 constexpr Row Rows[] = {
     {198, OwnTurn, "own turn: the own gauge at the fastest pace"},
-    {210, ToSlot, "battlefield markers and two single-value updates"},
+    {210, BattleMarkers, "battlefield markers and two single-value updates"},
     {211, Walk, "a fighter walks to a cell"},
     {212, Walk, "a unit walks to a cell"},
     {213, PaceList, "action interval and move range of listed combatants"},
@@ -87,32 +92,32 @@ constexpr Row Rows[] = {
     {223, Update, "the own action gauge becomes full"},
     {224, Update, "scores of fighters and units"},
     {225, Update, "status-effect values"},
-    {226, ToSlot, "formation state of the own camp's fighters"},
+    {226, BattleRemovals, "formation state of the own camp's fighters"},
     {227, Update, "new cell and facing of one fighter or unit"},
-    {228, ToSlot, "items placed on or cleared from cells"},
-    {229, ToSlot, "joint skill shown by a fighter"},
-    {230, ToSlot, "a fighter or unit leaves the battlefield"},
+    {228, BattleCellItems, "items placed on or cleared from cells"},
+    {229, BattleCellItems, "joint skill shown by a fighter"},
+    {230, BattleRemovals, "a fighter or unit leaves the battlefield"},
     {231, Update, "facings of fighters and units"},
-    {232, ToSlot, "a fighter picked up a cell's item"},
-    {233, ToSlot, "an NPC unit joins"},
-    {234, ToSlot, "a player's cart joins as a unit"},
-    {235, ToSlot, "this client drives the NPC units or not"},
-    {236, ToSlot, "formation chosen per fighter"},
-    {237, ToSlot, "lag probe"},
-    {238, ToSlot, "formation values in force per fighter"},
-    {239, ToSlot, "effect results per fighter or unit"},
-    {240, ToSlot, "headquarters siege building list"},
-    {241, ToSlot, "siege slot number"},
-    {242, ToSlot, "siege building hit counts"},
-    {243, ToSlot, "a siege building's activity and target cell"},
-    {244, ToSlot, "the end countdown starts"},
-    {245, ToSlot, "a fighter holds the tiger tally"},
-    {246, ToSlot, "refusal of a battle action"},
-    {247, ToSlot, "a unit's behaviour mode"},
-    {248, ToSlot, "carts refreshed"},
-    {249, ToSlot, "escape result"},
-    {250, ToSlot, "battlefield objects set"},
-    {251, ToSlot, "battlefield objects damaged or destroyed"},
+    {232, BattleCellItems, "a fighter picked up a cell's item"},
+    {233, BattleUnitsJoin, "an NPC unit joins"},
+    {234, BattleUnitsJoin, "a player's cart joins as a unit"},
+    {235, BattleSiege, "this client drives the NPC units or not"},
+    {236, BattleEffects, "formation chosen per fighter"},
+    {237, BattleNotices, "lag probe"},
+    {238, BattleEffects, "formation values in force per fighter"},
+    {239, BattleEffects, "effect results per fighter or unit"},
+    {240, BattleSiege, "headquarters siege building list"},
+    {241, BattleSiege, "siege slot number"},
+    {242, BattleSiege, "siege building hit counts"},
+    {243, BattleSiege, "a siege building's activity and target cell"},
+    {244, BattleNotices, "the end countdown starts"},
+    {245, BattleNotices, "a fighter holds the tiger tally"},
+    {246, BattleNotices, "refusal of a battle action"},
+    {247, BattleUnitsJoin, "a unit's behaviour mode"},
+    {248, BattleUnitsJoin, "carts refreshed"},
+    {249, BattleNotices, "escape result"},
+    {250, BattleSiege, "battlefield objects set"},
+    {251, BattleSiege, "battlefield objects damaged or destroyed"},
     {253, nullptr, "nothing"},
 };
 
