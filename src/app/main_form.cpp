@@ -166,11 +166,10 @@ void TForm1::DXTimer1Timer() {
     if (stage) stage->Tick();
     stage = find<Tzor_StageCtrl>();
     const bool battleFrame = InBattleFrame();
-    // A window that cannot draw still runs the battle's animation clock: effects end and their battle
-    // messages go out.
+    // A window that cannot draw still runs the battle's animation clock (effects end and their battle
+    // messages go out) and the command panel's reopen rule (the strip opens for the next command).
     if (!display || !viewInitialised || !active) {
-        if (battleFrame)
-            if (auto* screen = find<TKesh>()) screen->RunAnimationClock();
+        if (battleFrame) BattleUndrawnFrame();
         return;
     }
     if (stage && stage->ready) {

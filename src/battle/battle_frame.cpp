@@ -106,6 +106,13 @@ void BattleFrameDraw() {
     TRALD_CooperateLight::DrawCurrent();
 }
 
+void BattleUndrawnFrame() {
+    TKesh* screen = find<TKesh>();
+    if (!screen || !find<TKesh_Fight>()) return;
+    screen->RunAnimationClock();
+    BattleCommandPanelStep();
+}
+
 void BattleDrawTalkWindow() {
     TKesh* screen = find<TKesh>();
     if (!screen) return;

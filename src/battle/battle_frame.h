@@ -63,6 +63,14 @@ BattleFrameHooks& TheBattleFrameHooks();
 void BattleFrameDraw();
 // The main window's step after its windows: the battle talk window.
 void BattleDrawTalkWindow();
+// The command panel's rule that runs whether or not the panel is drawn: a strip asked to reopen opens
+// once the own gauge is full. False while the panel is hidden (a server-run battle before the server has
+// confirmed the own fighter), which also leaves the strip as it is.
+bool BattleCommandPanelStep();
+// The main window's battle step for a frame it cannot draw (no display, or minimised): the animation
+// clock, so that effects end and their messages go out, and the command panel's rule, so that the strip
+// still reopens for the next command. A drawn frame runs both inside its own drawing instead.
+void BattleUndrawnFrame();
 // The upper-layer scene elements the ground pass found this frame, kept for the whole run; the depth
 // list reads the first (battle state's) scene element count of them.
 std::vector<ElementDrawPoint>& BattleSceneElements();

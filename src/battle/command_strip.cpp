@@ -4,6 +4,7 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
+#include "battle/battle_frame.h"
 #include "battle/battle_painter.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
@@ -203,11 +204,16 @@ void TKesh_Fight::DrawPanel(const std::vector<PanelDraw>& draws) {
     }
 }
 
-void TMyImage::DrawCommandPanel() {
+bool BattleCommandPanelStep() {
     TKesh_Fight* fight = find<TKesh_Fight>();
-    if (!fight) return;
-    if (IsServerStartedBattle() && fight->fighters[0].present == 0) return;
+    if (!fight) return false;
+    if (IsServerStartedBattle() && fight->fighters[0].present == 0) return false;
     fight->ReopenStripWhenReady();
+    return true;
+}
+
+void TMyImage::DrawCommandPanel() {
+    if (!BattleCommandPanelStep()) return;
     DrawCommandStrip();
     DrawCommandMenu();
 }

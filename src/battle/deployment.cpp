@@ -67,9 +67,6 @@ const TKesh_Fight::DeployCell& DpDeploy(TKesh_Fight& f, int32_t r, int32_t c) {
 void DpCall(const Hook<void()>& hook) {
     if (hook) hook();
 }
-void DpCall(const Hook<void(int32_t)>& hook, int32_t v) {
-    if (hook) hook(v);
-}
 
 // The deployment's camp bookkeeping: each side's point, its number of start cells and the cell it is at.
 struct DpCamps {
@@ -258,6 +255,16 @@ void TKesh_Fight::LayOutCells() {
             cell.screenX = cell.baseX + viewX;
             cell.screenY = cell.baseY + viewY;
             cellScreen[static_cast<size_t>(r * DeploySide + c)] = {cell.screenX, cell.screenY};
+        }
+    // The server's roster comes with its battle start, before the cells have their places: what it put on
+    // a cell is drawn from that cell's point now that the point exists. A record that is not placed on the
+    // grid (a fighter joining aboard, 2) keeps what it has.
+    for (auto* table : {&fighters, &units})
+        for (Human& h : *table) {
+            if (!h.inUse || h.carried == 2 || h.row > g || h.column > g) continue;
+            const BattleCell& cell = Cell(h.row, h.column);
+            h.screenX = h.targetX = cell.screenX - DrawShiftX;
+            h.screenY = h.targetY = cell.screenY - DrawShiftY;
         }
 }
 

@@ -12,10 +12,10 @@
 #include "base/bytes.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "battle/battle_pictures.h"
 #include "devserver/practice_battle.h"
 #include "devserver/practice_battle_play.h"
 #include "devserver/practice_events.h"
+#include "devserver/practice_walkers.h"
 #include "net/battle_mask.h"
 #include "net/zor_comm.h"
 #include "support/battle_replay.h"
@@ -75,17 +75,11 @@ struct PlayRoad : ReplayRoad {
             [this] {
                 clock.Advance(20);
                 form->DXTimer1Timer();
-                // The headless form draws nothing; the command panel's per-frame step (the strip's
-                // reopening) runs as the drawn window's frame runs it.
-                if (panel)
-                    if (TKesh* screen = find<TKesh>())
-                        if (TMyImage* table = battlepictures::Picture(*screen, 2)) table->DrawCommandPanel();
             },
             [this](const platform::InputEvent& e) { form->HandleInput(e); }, tap);
         return r.Play(seed, script);
     }
     int32_t Own() { return Stage().ownCharacterId; }
-    bool panel = false;
     // The duel's opening from the server, then `quiet` frames.
     std::vector<replay::Frame> Opening(size_t quiet) {
         std::vector<replay::Frame> script(1 + quiet);
@@ -242,35 +236,36 @@ TEST_F(PlayRoad, TheWolfFallsAndTheOutcomeGoesAfterTheCountdown) {
     }
 }
 
-// An attack: the server brings the wolf next to the own fighter and hands it its turn; the player
-// chooses the attack (Ctrl+A), points at the wolf and clicks. The command goes out (215: own id, state 2,
-// phase, the plain attack without a weapon 801201, effect, the wolf's cell, the selected cell masked,
-// facing, no hidden weapon, sequence, level, check byte), then the hit list when the action lands (216:
-// own id, count 1 and the wolf's id, each masked, sequence, check byte), then the same list at the
-// action's end (223). The headless form draws no frame, so the command panel's per-frame step (which
-// reopens the strip once the gauge is full) runs beside each frame here; with it the strip opens and
-// Ctrl+A chooses the attack (entry state 1, command 2). Disabled: the click on the wolf's cell sends no
-// 215 yet: after the frames the wolf still stands at its line's cell, not next to the own fighter, the
-// cell carries no target mark and the own fighter's attack range is 0 (the short roster gives none).
-TEST_F(PlayRoad, DISABLED_AnAttackSendsItsCommandThenBothHitLists) {
-    panel = true;
+// An attack: the server walks the wolf (a unit: 212) next to the own fighter and hands it its turn; the
+// player chooses the attack (Ctrl+A), points at the wolf and clicks. The command goes out (215: own id,
+// state 2, phase, the plain attack without a weapon 801201, effect, the wolf's cell, the selected cell
+// masked, facing, no hidden weapon, sequence, level, check byte), then the hit list when the action lands
+// (216: own id, count 1 and the wolf's id, each masked, sequence, check byte). A plain attack outside the
+// zone battles reports no action end (223 goes out there only for a skill, state 3). The frames are the
+// headless window's, which draws nothing: the strip still reopens once the gauge is full, or Ctrl+A would
+// find no command entry open.
+TEST_F(PlayRoad, AnAttackSendsItsCommandThenItsHitList) {
     EnterHall();
     if (HasFatalFailure()) return;
     Play(Opening(10));
     TKesh_Fight* fight = find<TKesh_Fight>();
     ASSERT_NE(fight, nullptr);
     const Human& own = fight->fighters[0];
-    std::string walk(1, static_cast<char>(211));
+    std::string walk(1, static_cast<char>(212));
     bytes::PutI32(walk, PlayWolf);
     bytes::PutU8(walk, static_cast<uint8_t>(own.row + 1));
     bytes::PutU8(walk, own.column);
-    std::vector<replay::Frame> script(200);
+    std::vector<replay::Frame> script(61);
     script[0].messages = {walk, std::string(1, char(198))};
     script[60].inputs = {PlayKey(platform::InputEvent::Kind::KeyDown, 17), PlayKey(platform::InputEvent::Kind::KeyDown, 'A'),
                          PlayKey(platform::InputEvent::Kind::KeyUp, 'A'), PlayKey(platform::InputEvent::Kind::KeyUp, 17)};
-    script.resize(61);
     std::vector<Record> records = Play(script);
     const Human& wolf = fight->units[0];
+    ASSERT_EQ(wolf.row, own.row + 1);
+    ASSERT_EQ(wolf.column, own.column);
+    EXPECT_EQ(fight->entryState, 1);
+    EXPECT_EQ(fight->validatingCommand, 2);
+    EXPECT_EQ(own.attackReach, 2);
     // The pointer on the wolf's cell, then the click.
     fight->hoverRow = wolf.row;
     fight->hoverColumn = wolf.column;
@@ -287,33 +282,48 @@ TEST_F(PlayRoad, DISABLED_AnAttackSendsItsCommandThenBothHitLists) {
                            PlayU8(masks.Cell(wolf.column)) + command.substr(16, 1) + PlayLe(0, 2) + PlayLe(0, 2) + PlayU8(0) +
                            command.substr(22, 6);
     EXPECT_EQ(bytes::Hex(command), bytes::Hex(Checked(expected)));
-    for (const uint8_t type : {216, 223}) {
-        const auto [hits, frame] = PlayOne(records, type);
-        EXPECT_GT(frame, commandFrame);
-        ASSERT_EQ(hits.size(), 15u);
-        const std::string list = PlayU8(type) + PlayLe(masks.Id(static_cast<uint32_t>(Own())), 4) + PlayU8(masks.Count(1)) +
-                                 PlayLe(masks.Id(static_cast<uint32_t>(PlayWolf)), 4) + hits.substr(10, 4);
-        EXPECT_EQ(bytes::Hex(hits), bytes::Hex(Checked(list)));
+    const auto [hits, frame] = PlayOne(records, 216);
+    EXPECT_GT(frame, commandFrame);
+    ASSERT_EQ(hits.size(), 15u);
+    const std::string list = PlayU8(216) + PlayLe(masks.Id(static_cast<uint32_t>(Own())), 4) + PlayU8(masks.Count(1)) +
+                             PlayLe(masks.Id(static_cast<uint32_t>(PlayWolf)), 4) + hits.substr(10, 4);
+    EXPECT_EQ(bytes::Hex(hits), bytes::Hex(Checked(list)));
+    EXPECT_TRUE(Sent(records, {223}).empty());
+}
+
+// The server tells a client of the characters standing in its scene (48: id, map, the view entry each),
+// as it tells it of every player around it.
+std::string PlayInView(const std::vector<int32_t>& ids) {
+    std::string m(1, static_cast<char>(48));
+    uint16_t x = 180;
+    for (const int32_t id : ids) {
+        bytes::PutI32(m, id);
+        bytes::PutU16(m, PlayHall);
+        m += ViewEntryBytes(x, 300, 4, "watched", 1, 20);
+        x = static_cast<uint16_t>(x + 40);
     }
+    return m;
 }
 
 // A spectator presses F11 once the battle's first 5 s are over: code 33, reported at once with 230
-// (33 modulo 10 is 3: value 0). Disabled: the watched battle's roster names two players (900001,
-// 900002) that are not among the hall's characters, and the client rightly gives such a player life 0
-// outside mode 12, so both stand Defeated and the check finds camps 1 and 2 empty. The server's watched
-// battle has to name fighters the watcher's scene knows.
-TEST_F(PlayRoad, DISABLED_ASpectatorLeavesWithF11AndReportsAtOnce) {
+// (33 modulo 10 is 3: value 0). The two players it watches stand in its scene, so the server has told it
+// of them before: a player the scene does not know would join the battle already down (life 0 outside
+// mode 12), and with both camps empty the battle would be over before the key.
+TEST_F(PlayRoad, ASpectatorLeavesWithF11AndReportsAtOnce) {
     EnterHall();
     if (HasFatalFailure()) return;
     std::vector<replay::Frame> script(300);
-    script[0].messages = PracticeBattleStart(PracticeBattleKind::Watched, Own(), PlayHall);
+    script[0].messages = {PlayInView({900001, 900002})};
+    for (std::string& m : PracticeBattleStart(PracticeBattleKind::Watched, Own(), PlayHall)) script[1].messages.push_back(m);
     script[280].inputs = {PlayKey(platform::InputEvent::Kind::KeyDown, 122), PlayKey(platform::InputEvent::Kind::KeyUp, 122)};
     const std::vector<Record> records = Play(script);
+    const TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->fighters[1].defeated, 0);
+    EXPECT_EQ(fight->fighters[2].defeated, 0);
     const auto [report, frame] = PlayOne(records, 230);
     EXPECT_EQ(frame, 280u);
     EXPECT_EQ(bytes::Hex(report), bytes::Hex(PlayOutcome(*this, 230, 0, report)));
-    const TKesh_Fight* fight = find<TKesh_Fight>();
-    ASSERT_NE(fight, nullptr);
     EXPECT_EQ(fight->resultCode, 1033);
 }
 

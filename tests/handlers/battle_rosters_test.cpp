@@ -284,3 +284,34 @@ TEST_F(RstBench, ARosterOverTheWireLandsTheOwnFighterAndTheUnitOnTheirCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// The server sends its roster with the battle start, before the set-up has laid out the cells: the cells
+// laid out, each record stands on its own cell's point (less the picture's foot offset), not on the point
+// of a cell that had none yet; a fighter that is not on the grid (aboard 2) keeps its position.
+TEST_F(RstBench, CellsLaidOutAfterTheRosterPutItsRecordsOnTheirCells) {
+    BattleReadRoster(RstRoster({{.id = RstOwnId, .camp = 1, .row = 5, .column = 6, .life = 100},
+                                {.id = RstOtherId, .camp = 2, .row = 7, .column = 8, .life = 90},
+                                {.id = RstUnitId(3, 4321), .camp = 2, .row = 9, .column = 4, .life = 80}},
+                               false));
+    F(5).inUse = 1;
+    F(5).carried = 2;
+    F(5).screenX = F(5).screenY = 0;
+    fight->fieldWidth = 1000;
+    fight->fieldHeight = 700;
+    fight->LayOutCells();
+    const auto expectOnCell = [&](const Human& h, const char* who) {
+        const BattleCell& cell = fight->Cell(h.row, h.column);
+        EXPECT_EQ(std::pair(h.screenX, h.screenY), std::pair(cell.screenX - 81, cell.screenY - 91)) << who;
+        EXPECT_EQ(std::pair(h.targetX, h.targetY), std::pair(h.screenX, h.screenY)) << who;
+    };
+    expectOnCell(F(0), "own fighter");
+    expectOnCell(F(1), "other fighter");
+    expectOnCell(U(3), "unit");
+    // Cell (5, 6) of a 1000 x 700 field: 404 + 48 (6 - 5), -350 + 16 (6 + 5).
+    EXPECT_EQ(std::pair(F(0).screenX, F(0).screenY), std::pair(404 + 48 - 81, -350 + 176 - 91));
+    EXPECT_EQ(std::pair(F(5).screenX, F(5).screenY), std::pair(0, 0));
+}
+
+}  // namespace
