@@ -22,6 +22,8 @@
 #include "battle/kesh.h"
 #include "media/zor_db_cachepic.h"
 #include "battle/kesh_fight.h"
+#include "devserver/practice_walkers.h"
+#include "player/npc_data.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
@@ -34,6 +36,7 @@
 #include "support/mrg_writer.h"
 #include "support/practice_items.h"
 #include "support/sprite_writer.h"
+#include "support/table_writer.h"
 #include "support/ui_art.h"
 
 namespace {
@@ -120,9 +123,23 @@ struct BattleGolden : StreamRoad {
         // hall's layout has none, which leaves a field of one cell's size): WSG99 is searched first.
         fixtures::WsgSceneSpec field = fixtures::PracticeHallSpec();
         field.areas.assign(10, fixtures::WsgAreaSpec{0, 0, 900, 600, 20, 0, {}});
-        fixtures::WriteMrg(dir / "dat" / "WSG99.dat",
-                           {{"0103", fixtures::BuildWsgScene(field)}, {"1751", fixtures::BuildWsgScene(field)}});
+        // The stream's mode-1 battle (number 1003: scene 10, layer 3) is fought near the top corner of its
+        // field (rows and columns 4 to 9): a field of 800 x 400 pixels shows that corner.
+        fixtures::WsgSceneSpec corner = fixtures::PracticeHallSpec();
+        corner.areas.assign(10, fixtures::WsgAreaSpec{0, 0, 700, 300, 20, 0, {}});
+        fixtures::WriteMrg(dir / "dat" / "WSG99.dat", {{"0010", fixtures::BuildWsgScene(corner)},
+                                                       {"0103", fixtures::BuildWsgScene(field)},
+                                                       {"1751", fixtures::BuildWsgScene(field)}});
         StreamRoad::SetUp();
+        // The NPC table as the client loads it at start, with the wolf the data kit writes (figure 10001): a
+        // unit is drawn with its NPC record's looks.
+        const uint32_t key = TheSharedKeys().npcTableKey;
+        BgWriteFile(dir.path() / "Dat" / "Npc3.Dat", fixtures::NpcFileBytes({{1000, "wolf", 10001}}, key, false));
+        BgWriteFile(dir.path() / "Dat" / "Npc4.Dat", fixtures::NpcFileBytes({}, key, true));
+        if (find<Tzor_NpcData>()) destroy<Tzor_NpcData>();
+        Tzor_NpcData& npcs = make<Tzor_NpcData>();
+        npcs.LoadNpcData(0, dir.path(), dir.path(), key);
+        npcs.BuildIndex();
         // A headless view: the main window draws each frame on the back surface as it would on screen.
         platform::Display::Options view;
         view.headless = true;
@@ -153,6 +170,7 @@ struct BattleGolden : StreamRoad {
         if (madeComposer) destroy<Tmainrole>();
         if (madeCache) destroy<Tzor_CachePicDB>();
         if (madeChinese) destroy<Tzor_Chinese>();
+        if (find<Tzor_NpcData>()) destroy<Tzor_NpcData>();
         StreamRoad::TearDown();
     }
     // One more client frame on the manual clock.
@@ -178,14 +196,37 @@ struct BattleGolden : StreamRoad {
 // an action, and a few frames on it is under way.
 constexpr size_t StreamActionFrame = 80;
 
+// The players of the stream's battles stand in the supply field the stream enters at frame 50; the
+// server tells the client of them there, as of every player around it.
+std::string BgInView(const std::vector<int32_t>& ids, uint16_t map) {
+    std::string m(1, static_cast<char>(48));
+    uint16_t x = 120;
+    for (const int32_t id : ids) {
+        bytes::PutI32(m, id);
+        bytes::PutU16(m, map);
+        m += ViewEntryBytes(x, 200, 4, "rival", 1, 20);
+        x = static_cast<uint16_t>(x + 30);
+    }
+    return m;
+}
+
 TEST_F(BattleGolden, TheStreamsModeOneBattleWhileAFighterActs) {
     EnterHall();
     if (HasFatalFailure()) return;
+    alsoFromServer = {{51, BgInView({900011, 900012, 900013, 900014, 900015}, PracticeSupplyField)}};
     const std::vector<replay::Record> records = PlayCommitted(StreamActionFrame);
     ASSERT_EQ(records.size(), StreamActionFrame + 1);
     TKesh_Fight* fight = find<TKesh_Fight>();
     ASSERT_NE(fight, nullptr);
     EXPECT_EQ(fight->battleKind, 1);
+    // The rival that acts, the own fighter and the unit beside them stand up and on the screen.
+    for (const Human* h : {&fight->fighters[0], &fight->fighters[1], &fight->units[10]}) {
+        EXPECT_EQ(h->inUse, 1);
+        EXPECT_EQ(h->defeated, 0);
+        EXPECT_GT(h->life, 0);
+        const int32_t x = h->screenX + 81 + fight->viewX, y = h->screenY + 91 + fight->viewY;
+        EXPECT_TRUE(x > 0 && x < 800 && y > 0 && y < 480) << h->id << " stands at " << x << ", " << y;
+    }
     Compare("battle_stream_fighters");
 }
 

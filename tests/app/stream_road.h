@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/practice_battle.h"
@@ -86,6 +87,8 @@ struct StreamRoad : ReplayRoad {
         EXPECT_TRUE(frames.has_value()) << path;
         if (!frames) return {};
         frames->resize(frames->size() + 10);
+        for (const auto& [frame, message] : alsoFromServer)
+            if (frame < frames->size()) (*frames)[frame].messages.push_back(message);
         if (lastFrame < frames->size()) frames->resize(lastFrame + 1);
         // The stream's life values, statuses and money change the role, which the next battle starts from:
         // each play starts from the role as the first found it.
@@ -102,6 +105,10 @@ struct StreamRoad : ReplayRoad {
             [this](const platform::InputEvent& e) { form->HandleInput(e); }, tap);
         return r.Play(20261215, *frames);
     }
+    // What the server tells this client beside the stream, by frame: the other players of the scene it
+    // stands in, say, which a server tells every client there (the replay holds only the battle's own
+    // messages).
+    std::vector<std::pair<size_t, std::string>> alsoFromServer;
     static constexpr int32_t RoleLife = 24, RoleMoney = 60;
     struct RoleState {
         decltype(Tzor_Role::statuses) statuses;
