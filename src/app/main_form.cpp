@@ -137,8 +137,11 @@ bool InBattleFrame() {
 // Over the windows: the command panel on the "Table2" picture, then the battle talk window.
 void DrawBattlePanels() {
     constexpr int32_t Table2Slot = 2;
-    if (TKesh* screen = find<TKesh>())
-        if (TMyImage* table = battlepictures::Picture(*screen, Table2Slot)) table->DrawCommandPanel();
+    TKesh* screen = find<TKesh>();
+    TMyImage* table = screen ? battlepictures::Picture(*screen, Table2Slot) : nullptr;
+    // Without its picture the panel draws nothing, but the strip still reopens for the next command.
+    if (table) table->DrawCommandPanel();
+    else BattleCommandPanelStep();
     BattleDrawTalkWindow();
 }
 

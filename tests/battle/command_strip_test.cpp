@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "base/global.h"
+#include "battle/battle_frame.h"
+#include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "platform/clock.h"
+#include "player/zor_role.h"
 
 namespace {
 
@@ -117,6 +120,31 @@ TEST_F(StripFixture, ReopenWaitsForAFullGauge) {
     fight.ReopenStripWhenReady();
     EXPECT_EQ(std::tie(fight.stripShown, fight.entryState, fight.controlKey, fight.stripReopenRequest),
               std::make_tuple(uint8_t{1}, uint8_t{1}, false, false));
+}
+
+// A frame the window cannot draw (no display, minimised) runs the panel's reopen rule all the same, once
+// the server has confirmed the own fighter of a battle it runs; the strip then waits for the next frame.
+TEST_F(StripFixture, AnUndrawnFrameReopensTheStripUnlessTheServerHasNotConfirmedTheOwnFighter) {
+    Made<TKesh> screen;
+    Made<Tzor_Role> role;
+    struct Case {
+        bool serverRun;
+        uint8_t present;
+        uint8_t shown;
+    };
+    for (const Case c : {Case{false, 0, 1}, Case{true, 0, 0}, Case{true, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << "server-run " << c.serverRun << " present " << int(c.present));
+        role->serverStartedBattle = c.serverRun;
+        fight.battleKind = 1;
+        fight.stripShown = 0;
+        fight.entryState = 0;
+        fight.stripReopenRequest = true;
+        fight.fighters[0].gauge = 35;
+        fight.fighters[0].present = c.present;
+        BattleUndrawnFrame();
+        EXPECT_EQ(fight.stripShown, c.shown);
+        EXPECT_EQ(fight.stripReopenRequest, c.shown == 0);
+    }
 }
 
 }  // namespace
