@@ -335,6 +335,13 @@ struct Human {
     uint8_t actionFrame = 0;
     // The caption's skill number (800,000..900,000 hides it) and where it is drawn.
     int32_t captionNumber = 0, captionX = 0, captionY = 0;
+    // ---- removals, formation records and joint skills (battle_removals.cpp, battle_cell_items.cpp) ----
+    // The joint skill the fighter shows (art x 100 + 1, 0 none) and its name; the two flags that come with
+    // it are `cooperation` and `cooperationStart`, which start its light.
+    int32_t jointSkill = 0;
+    std::string jointSkillName;
+    // Slot 0: the battle array pattern (1..4) it last left, 0 none.
+    uint8_t lastFormationPattern = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -1090,6 +1097,9 @@ public:
     static constexpr uint16_t ReportedOutcome = 1000;
     // The outcome's detail: the check value a spectator's exit with F11 carries (0 otherwise).
     int32_t outcomeDetail = 0;
+    // ---- items on cells (battle_cell_items.cpp) ----
+    // Items were put on or cleared from cells since the sub-tick last looked.
+    uint8_t cellItemsChanged = 0;
 
 private:
     std::string musicBefore_;

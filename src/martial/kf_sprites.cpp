@@ -64,6 +64,15 @@ TRALD_CooperateLight::~TRALD_CooperateLight() { forget<TRALD_CooperateLight>(thi
 
 void TRALD_CooperateLight::Start(uint8_t kind) {
     if (kind > 2) return;
+    LoadPicture(kind);
+    Kind = kind;
+    Frame = 0;
+    Active = true;
+    Ended = false;
+}
+
+void TRALD_CooperateLight::LoadPicture(uint8_t kind) {
+    if (kind > 2) return;
     const SpriteLightKind& k = SpriteLightKinds[kind];
     try {
         Tzor_MrgFile archive(k.archive);
@@ -77,10 +86,6 @@ void TRALD_CooperateLight::Start(uint8_t kind) {
         Picture->SetKeyFlag(true);
         Picture->SetKeyColour(0);
     }
-    Kind = kind;
-    Frame = 0;
-    Active = true;
-    Ended = false;
     Watch = std::make_unique<TquenTime>();
 }
 

@@ -24,6 +24,9 @@ public:
     ~TRALD_CooperateLight();
     // Kinds 0 and 1 end by themselves, kind 2 loops; other kinds leave the light as it was.
     void Start(uint8_t kind);
+    // Loads the kind's picture and restarts the frame stopwatch without showing the light; a light made
+    // ahead of its first start stays idle until Start.
+    void LoadPicture(uint8_t kind);
     void Draw();
     // The scene's per-frame step: draws the global light and frees it once it has ended, after its
     // draw has returned.
