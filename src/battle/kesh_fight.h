@@ -342,6 +342,14 @@ struct Human {
     std::string jointSkillName;
     // Slot 0: the battle array pattern (1..4) it last left, 0 none.
     uint8_t lastFormationPattern = 0;
+    // --- formations and effect results (handlers/battle_effects.cpp) ---
+    // What the server's effect results leave on the record for the battle logic and the drawing: the
+    // first and second effect, a unit's third, and the strengthening effect (0 none; each holds its code).
+    uint8_t effectCode = 0, effectCode2 = 0, effectCode3 = 0, buffCode = 0;
+    // Where the hit text and the four floating texts stand across, without the view offset (their
+    // heights are hitTextY and floatY).
+    int32_t hitTextX = 0;
+    std::array<int32_t, 4> floatX{};
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;

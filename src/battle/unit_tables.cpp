@@ -149,7 +149,8 @@ void TKesh_Fight::TurnTowardListed(uint8_t table, uint8_t code, int32_t index, c
         Human& me = units[static_cast<size_t>(index)];
         if (const Human* to = UtFirstWithId(units, usedUnits, id))
             me.facing = DirectionTo(to->screenX, to->screenY, me.screenX, me.screenY, me.facing);
-        if (computingClient) BattleSendCommand(FacingReport, 0, 1);
+        // The client that drives the units reports the unit's own facing (form 1: the unit's id).
+        if (computingClient) BattleSendCommand(FacingReport, 1, index);
     }
 }
 
