@@ -335,6 +335,11 @@ struct Human {
     uint8_t actionFrame = 0;
     // The caption's skill number (800,000..900,000 hides it) and where it is drawn.
     int32_t captionNumber = 0, captionX = 0, captionY = 0;
+    // ---- units and carts joining (battle_units.cpp) ----
+    // Carts: the grade their maximum life follows (grade x 50 + 100).
+    int16_t lifeGrade = 0;
+    // Fighters: the units-table slot of the fighter's cart, -1 none.
+    int32_t cartUnit = -1;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -1090,6 +1095,10 @@ public:
     static constexpr uint16_t ReportedOutcome = 1000;
     // The outcome's detail: the check value a spectator's exit with F11 carries (0 otherwise).
     int32_t outcomeDetail = 0;
+    // ---- units and carts joining (battle_units.cpp) ----
+    // A joining unit of this kind (0 none) shows this name instead of its NPC record's.
+    int32_t namedUnitKind = 0;
+    std::string namedUnitName;
 
 private:
     std::string musicBefore_;
