@@ -49,12 +49,14 @@ int16_t UnField16(std::string_view body, size_t at) {
     return static_cast<int16_t>(BattleReadWord(body.substr(at)));
 }
 
-// The units-table slot and the NPC kind of a unit id. Both come from the server: a slot past the table
-// or a kind past the NPC number index ends the message before the slot is touched.
+// The units-table slot and the NPC kind of a unit id. Both come from the server: an id below the unit
+// ids (a player's, or a body too short to hold an id), a slot past the table or a kind past the NPC
+// number index ends the message before the slot is touched.
 struct UnitRef {
     int32_t slot = 0, kind = 0;
 };
 UnitRef UnRef(int32_t id) {
+    if (id < FirstUnitId) throw RangeError("not a unit id: " + std::to_string(id));
     const int64_t slot = UnitSlotOfId(id);
     if (slot < 0 || slot >= TKesh_Fight::UnitCount) throw RangeError("unit slot " + std::to_string(slot));
     const int32_t kind = id % UnitIdStep;

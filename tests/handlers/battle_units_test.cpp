@@ -416,8 +416,8 @@ TEST_F(UnitsJoinBench, CartsRefreshedTakeTheirOwnRecordsAndKeepTheirLife) {
     EXPECT_EQ(c.behaviourClass, 0);
 }
 
-// Ids that name a slot past the units table or a kind past the NPC number index, and cells off the
-// field, end the message; nothing is written for them.
+// Ids that are no unit ids or name a slot past the units table or a kind past the NPC number index,
+// and cells off the field, end the message; nothing is written for them.
 TEST_F(UnitsJoinBench, IdsAndCellsOutsideTheirTablesEndTheMessage) {
     const int32_t pastTable = 100'000'000 + 999 * 100'000 + UjKind;
     const int32_t pastIndex = UjUnitId(2, 70'000);
@@ -433,6 +433,8 @@ TEST_F(UnitsJoinBench, IdsAndCellsOutsideTheirTablesEndTheMessage) {
     refresh += bytes::Of({1, 0, 1});
     const Case cases[] = {
         {"233: slot 999", 233, UjJoin{.id = pastTable}.Body()},
+        {"233: a player's id", 233, UjJoin{.id = UjOtherId}.Body()},
+        {"233: a body too short for an id", 233, bytes::Of({0, 0, 0})},
         {"233: kind 70000", 233, UjJoin{.id = pastIndex}.Body()},
         {"234: slot 999", 234, UjCart{.id = pastTable, .owner = UjOwnId}.Body()},
         {"234: kind 70000", 234, UjCart{.id = pastIndex, .owner = UjOwnId}.Body()},
