@@ -243,6 +243,8 @@ void NpcUnitJoins(TKesh_Fight& f, std::string_view body) {
     UnClearLinks(u);
     if (u.ownerId > 0 && u.ownerId < OwnerIdLimit) u.ownerIndex = UnOwnerSlot(f, u.ownerId);
     BattleAttachUnitToOwner(f, ref.slot);
+    // A ridable unit stands on its rider's cell now; its report must name that cell.
+    UnPlace(u, u.row, u.column);
     if (u.kind == EscortKind) u.life = u.maxLife = UnOwner(f, u).maxLife;
     if (UnLedKind(u.kind) && u.ownerId != 0)
         for (const auto& entry : TheBattlePaceSources().cartLives)

@@ -279,6 +279,18 @@ TEST_F(UnitsJoinBench, OwnedUnitsTakeNameAndLifeFromTheirOwner) {
     }
 }
 
+TEST_F(UnitsJoinBench, ARidableUnitStandsOnItsRidersCellAndReportsThatCell) {
+    Record(38179, 14, UjNpc{.name = "mount"});
+    BattleHandleMessage(233, UjJoin{.id = UjUnitId(5, 38179), .row = 2, .column = 2, .owner = UjOtherId}.Body());
+    const Human& u = fight->units[5];
+    EXPECT_EQ(fight->fighters[1].mountIndex, 5);
+    EXPECT_EQ(u.row, 5);
+    EXPECT_EQ(u.column, 5);
+    EXPECT_EQ(u.destinationRow, 5);
+    EXPECT_EQ(u.destinationColumn, 5);
+    ExpectScreenAt(u, 5, 5);
+}
+
 TEST_F(UnitsJoinBench, AnEscortWithoutItsOwnerAmongTheFightersEndsTheMessage) {
     Record(38520, 12, UjNpc{.name = "escort", .life = 50, .maxLife = 60});
     BattleHandleMessage(233, UjJoin{.id = UjUnitId(5, 38520), .row = 2, .column = 2, .owner = 999}.Body());
