@@ -25,7 +25,7 @@ namespace {
 
 constexpr int32_t UnitIdStep = 100'000;
 constexpr int32_t NpcIndexEntries = 65'536;
-// Owners are fighters or siege pieces; ids from 200,000,000 on name no fighter.
+// Ids from 200,000,000 on belong to siege buildings and field objects, never to a fighter.
 constexpr int32_t OwnerIdLimit = 200'000'000;
 constexpr int32_t ShiftX = 81, ShiftY = 91;
 // A join body shorter than this names the unit and nothing more.
