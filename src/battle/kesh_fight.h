@@ -350,6 +350,11 @@ struct Human {
     // heights are hitTextY and floatY).
     int32_t hitTextX = 0;
     std::array<int32_t, 4> floatX{};
+    // ---- units and carts joining (battle_units.cpp) ----
+    // Carts: the grade their maximum life follows (grade x 50 + 100).
+    int16_t lifeGrade = 0;
+    // Fighters: the units-table slot of the fighter's cart, -1 none.
+    int32_t cartUnit = -1;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -1108,6 +1113,10 @@ public:
     // ---- items on cells (battle_cell_items.cpp) ----
     // Items were put on or cleared from cells since the sub-tick last looked.
     uint8_t cellItemsChanged = 0;
+    // ---- units and carts joining (battle_units.cpp) ----
+    // A joining unit of this kind (0 none) shows this name instead of its NPC record's.
+    int32_t namedUnitKind = 0;
+    std::string namedUnitName;
 
 private:
     std::string musicBefore_;
