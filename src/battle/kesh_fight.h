@@ -1090,6 +1090,9 @@ public:
     static constexpr uint16_t ReportedOutcome = 1000;
     // The outcome's detail: the check value a spectator's exit with F11 carries (0 otherwise).
     int32_t outcomeDetail = 0;
+    // --- battle notices and escape (handlers/battle_notices.cpp) ---
+    // The server confirmed the own escape (249): the result stays "escaped" until a refusal clears it.
+    uint8_t escapeMode = 0;
 
 private:
     std::string musicBefore_;
