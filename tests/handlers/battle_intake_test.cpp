@@ -80,7 +80,8 @@ TEST_F(BattleIntake, EveryTypeWritesTheCommonFlagsAndOnlyTheOthersPartsReachTheS
         BattleHandleMessage(static_cast<uint8_t>(type), PaceBody({}));
         EXPECT_TRUE(CommonFlagsWritten());
     }
-    EXPECT_EQ(slotTypes, (std::vector<int>{210, 233, 251}));  // 214 and 220 have handlers of their own
+    // 210 (markers), 214 and 220 have handlers of their own
+    EXPECT_EQ(slotTypes, (std::vector<int>{233, 251}));
 }
 
 TEST(BattleIntakeOutside, OutsideABattleNothingHappens) {
