@@ -103,7 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
     BattleHandleMessage(type, body);
     // Every message marks the merged table stale; nothing leaves the tables past their lengths.
-    if (fight.mergeNeeded != 1) __builtin_trap();
+    // --- the end countdown (244) and a refusal (246) change no table and take the mark back ---
+    const bool keepsTables = type == 244 || type == 246;
+    if (fight.mergeNeeded != 1 && !keepsTables) __builtin_trap();
     if (fight.usedFighters > TKesh_Fight::FighterCount || fight.usedUnits > TKesh_Fight::UnitCount) __builtin_trap();
     return 0;
 }

@@ -323,7 +323,8 @@ void BsBuild(TKesh_Fight& f, uint8_t selector, uint8_t byte, int32_t value) {
         }
         case 237: {
             BsMessage m(237);
-            m.U8(f.automaticMaximum);
+            // --- the lag answer: the most 75-ms steps one animation step had to catch up ---
+            m.U8(f.largestAnimationSteps);
             BsSend(m);
             return;
         }

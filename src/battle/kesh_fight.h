@@ -1117,6 +1117,9 @@ public:
     // A joining unit of this kind (0 none) shows this name instead of its NPC record's.
     int32_t namedUnitKind = 0;
     std::string namedUnitName;
+    // --- battle notices and escape (handlers/battle_notices.cpp) ---
+    // The server confirmed the own escape (249): the result stays "escaped" until a refusal clears it.
+    uint8_t escapeMode = 0;
 
 private:
     std::string musicBefore_;

@@ -82,6 +82,8 @@ TEST_F(BattleIntake, EveryTypeWritesTheCommonFlagsAndOnlyTheOthersPartsReachTheS
     }
     // 214, 220 and 233 have handlers of their own.
     EXPECT_EQ(slotTypes, (std::vector<int>{210, 251}));
+    // 210 (markers), 214 and 220 have handlers of their own
+    EXPECT_EQ(slotTypes, (std::vector<int>{233, 251}));
 }
 
 TEST(BattleIntakeOutside, OutsideABattleNothingHappens) {
