@@ -11,6 +11,7 @@
 namespace {
 
 // The siege's defence unit (kind 44010, units-table slot 3): the building list binds it to its building.
+constexpr int32_t PfGuard = 100000000 + 1 * 100000 + 1000;
 constexpr int32_t PfDefenceUnit = 100000000 + 3 * 100000 + 44010;
 // The siege slot the server gives the headquarters, and the field objects of the siege (slots 1 and 2).
 constexpr uint16_t PfSiegeSlotNumber = 3;
@@ -295,8 +296,10 @@ PracticeStream PracticeFieldStream(int32_t ownId, uint16_t scene, uint16_t x, ui
                       Cart = PracticeFieldCart;
 
     // 1. The battlefield of battle PracticeFieldNumber, with this client as the units' host.
+    // The guard (an NPC unit of the other camp) keeps a mode-1 battle from being won before it starts.
     at(0, {PfBattleStart(ownId, 1, PracticeFieldNumber, scene), PfHost(true),
-           PfRoster({{ownId, 1, 6, 4, 6, 100}, {Mate, 1, 8, 4, 6, 100}, {Rival, 2, 6, 9, 2, 100}})});
+           PfRoster({{ownId, 1, 6, 4, 6, 100}, {Mate, 1, 8, 4, 6, 100}, {Rival, 2, 6, 9, 2, 100},
+                     {PfGuard, 2, 9, 9, 2, 60}})});
     at(3, {PfMarkers(0, {}), PfMarkers(1, {32, 35}), PfMarkers(1, {5, 6})});
     at(4, {PfMarkers(2, {2, 3, 6, 7}), PfMarkers(3, {5, 6, 1, 5, 6, 0, 7, 7, 1})});
     at(5, {PfMarkerValues({ownId, Mate, 0, Rival}), PfMarkers(4, {1, 2, 3, 4, 5, 6}), PfMaxLife(Mate, 150)});

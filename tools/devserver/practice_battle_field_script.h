@@ -31,7 +31,7 @@
 #include "net/battle_mask.h"
 
 // The battle start with this number begins the battlefield stream.
-constexpr uint32_t PracticeFieldNumber = 9650;
+constexpr uint32_t PracticeFieldNumber = 1005;
 // The siege battle: its number names the headquarters layout (2) and the placement file dat\Bomb2.dat.
 constexpr uint32_t PracticeFieldSiegeNumber = 9602;
 // Units of the stream: the NPC unit that joins (units-table slot 5) and the own cart (slot 6), both the
