@@ -128,8 +128,9 @@ TEST_F(FieldRoad, DISABLED_TheJoiningUnitAndTheOwnCartReportTheirCells) {
 
 // Over the whole stream: the own formation is cancelled once (by the room check of 236 or by the
 // differing 238, whichever comes first), the lag probe is answered once, the unit turned by code 11
-// while this client is the host reports the own facing (231, the own-fighter form), a failed escape
-// outside a defence reports no action, and every answer reads with the server's readers. The client is
+// while this client is the host reports the own facing (231, the own-fighter form), the failed escape of
+// the defending own fighter reports its action (222, phase 7), and every answer reads with the server's
+// readers. The client is
 // back in its scene at the end, out of every battle.
 // Disabled: the handlers of 236, 237, 238, 239 and 249 are still stubs here; enabled once they are merged.
 TEST_F(FieldRoad, DISABLED_TheClientAnswersTheStreamByteForByte) {
@@ -154,7 +155,11 @@ TEST_F(FieldRoad, DISABLED_TheClientAnswersTheStreamByteForByte) {
     EXPECT_EQ(probes[0].size(), 2u);
     ASSERT_EQ(facings.size(), 1u);
     EXPECT_EQ(static_cast<int32_t>(bytes::GetU32(facings[0], 1)), Own());
-    EXPECT_TRUE(actions.empty());
+    ASSERT_EQ(actions.size(), 1u);
+    const std::optional<PracticeFieldAnswer> action = ReadFieldAnswer(actions[0], context);
+    ASSERT_TRUE(action.has_value());
+    EXPECT_EQ(action->id, Own());
+    EXPECT_EQ(action->action, 7);
     EXPECT_EQ(find<TKesh_Fight>(), nullptr);
     EXPECT_EQ(the<Tzor_SceneCtrl>().sceneNumber, FieldHall);
 }

@@ -77,7 +77,10 @@ TEST(PracticeFieldStream, EveryBodyReadsBackToItsLayout) {
                 EXPECT_TRUE(body > l.head && (body - l.head) % l.record == 0) << int(type) << ": " << body;
             }
         }
-        EXPECT_TRUE(known || type == 209 || type == 220 || type == 8 || type == 49) << int(type);
+        // The battle's set-up and end, and the own turn and action phase that come before the failed escape.
+        EXPECT_TRUE(known || type == 209 || type == 220 || type == 8 || type == 49 || type == 198 ||
+                    (type == 222 && body == 5))
+            << int(type);
     }
     // Every type of the battlefield's messages goes out, 210 in every sub-type and 230 in both lengths.
     for (const Layout& l : Layouts) EXPECT_TRUE(sizes.count(l.type)) << int(l.type);

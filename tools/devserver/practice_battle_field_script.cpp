@@ -336,6 +336,9 @@ PracticeStream PracticeFieldStream(int32_t ownId, uint16_t scene, uint16_t x, ui
     at(37, {PfTypeByte(246, 0), PfTypeByte(246, 1), PfTypeByte(246, 2), PfTypeByte(246, 3), PfTypeByte(246, 4),
             PfTypeByte(246, 5), PfTypeByte(246, 6)});
     at(39, {PfMessage(237)});
+    // The own fighter handed its turn and set defending (action phase 7): the failed escape then makes
+    // the client report its action (222).
+    at(40, {PfMessage(198), PfIdBytes(222, {{ownId, 7}})});
     at(41, {PfTypeByte(249, 0)});
     at(45, {PfTypeByte(249, 1)});
     at(60, PfSceneEntry(scene, x, y));
