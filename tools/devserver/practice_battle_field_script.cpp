@@ -10,7 +10,8 @@
 
 namespace {
 
-// The siege's defence unit (kind 44010, units-table slot 3): the building list binds it to its building.
+// The siege's defence unit (kind 44010, units-table slot 3). The list would bind it to a building of a
+// defence kind; the data kit's ring holds none, so it stands in the siege as the other camp's unit.
 constexpr int32_t PfGuard = 100000000 + 1 * 100000 + 1000;
 constexpr int32_t PfDefenceUnit = 100000000 + 3 * 100000 + 44010;
 // The siege slot the server gives the headquarters, and the field objects of the siege (slots 1 and 2).
