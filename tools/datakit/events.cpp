@@ -103,6 +103,11 @@ EvkScene EvkSideRoom() {
         // The practice duel: the server plays it out with whoever this one catches (or who attacks it),
         // and a second player who meets the room's first wolf meanwhile watches it.
         {.slot = 5, .x = 14, .y = 14, .npcNumber = EvkWolf, .name = "斗狼"_gbk, .type = 3, .events = {1}, .display = 2},
+        // --- the battlefield stream ---
+        // The practice server streams its battlefield battles (markers, units joining, a siege) to whoever
+        // this one catches.
+        {.slot = 6, .x = 9, .y = 16, .npcNumber = EvkWolf, .name = "苍狼"_gbk, .type = 3, .events = {1}, .display = 2},
+        // --- end of the battlefield stream ---
     };
     s.tables = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2})}, {},
                            {EffectSceneChange(103, 11, 4, 4), EffectNumber(14, 10), EffectTexts(1, {11})});

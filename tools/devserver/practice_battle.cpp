@@ -89,6 +89,9 @@ std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ow
             // Side byte 1: the wolf comes by the roster alone, whatever the duel's number names.
             return {PbStart(entryCode, PracticePlayNumber, 1, 0, scene, 0), PbHost(true),
                     PbRoster({{ownId, 1, 6, 4, 6, 100}, {PbUnitId(0, PbWolfNumber), 2, 6, 9, 2, 60}})};
+        // --- the battlefield stream ---
+        case PracticeBattleKind::Field: return PracticeFieldStream(ownId, scene, 0, 0).front().messages;
+        // --- end of the battlefield stream ---
     }
     return {};
 }
@@ -108,6 +111,8 @@ std::vector<std::string> AnswerWolfCatch(int32_t ownId, uint16_t scene, const st
     if (scene == PbSideRoom && id == 2) return PracticeBattleStart(PracticeBattleKind::Scripted, ownId, scene);
     // The side room's fourth monster fights the practice duel that the server plays out to its end.
     if (scene == PbSideRoom && id == 3) return PracticeBattleStart(PracticeBattleKind::Played, ownId, scene);
+    // --- the battlefield stream: the side room's fifth monster ---
+    if (scene == PbSideRoom && id == 4) return PracticeBattleStart(PracticeBattleKind::Field, ownId, scene);
     return {};
 }
 
@@ -196,7 +201,8 @@ void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t
         const bool hostFlag = !sent.empty() && static_cast<uint8_t>(sent[0]) == 235;
         if (const std::optional<int32_t> own = PbRosterFirstId(sent)) {
             battle.streamArmed = false;
-            battle.stream = PracticeScriptedStream(*own, battle.scene, battle.x, battle.y);
+            battle.stream = battle.fieldStream ? PracticeFieldStream(*own, battle.scene, battle.x, battle.y)
+                                               : PracticeScriptedStream(*own, battle.scene, battle.x, battle.y);
             battle.streamNext = 1;  // frame 0 went out with this roster
             battle.endsAt = battle.streamAt + int64_t(battle.stream.back().frame) * PracticeFrameMs + PracticeBattleMs;
         } else if (!hostFlag) {
@@ -224,7 +230,16 @@ void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t
     battle.cells = 0;
     battle.transcript.clear();
     battle.refused = battle.beyondCap = 0;
-    if (!streaming && sent.size() >= 7 && bytes::GetU32(sent, 3) == PracticeScriptNumber) {
+    // --- the battlefield stream: its start arms it like the first stream's ---
+    const bool fieldStart = sent.size() >= 7 && bytes::GetU32(sent, 3) == PracticeFieldNumber;
+    if (!streaming && fieldStart) {
+        battle.fieldAnswers.clear();
+        battle.fieldRefused = 0;
+        if (battle.fieldReplayPath.empty()) battle.fieldReplayPath = PracticeFieldReplayPath();
+    }
+    if (!streaming) battle.fieldStream = fieldStart;
+    // --- end of the battlefield stream ---
+    if (!streaming && sent.size() >= 7 && (bytes::GetU32(sent, 3) == PracticeScriptNumber || fieldStart)) {
         battle.streamArmed = true;
         battle.streamAt = now;
         battle.stream.clear();
@@ -275,7 +290,8 @@ std::vector<std::string> DuePracticeBattle(PracticeBattle& battle, int64_t now) 
     if (battle.streamNext >= battle.stream.size()) {
         // The last frame went out with the previous call: the stream is over, its last scene entry ended
         // its battle, and what was sent is saved.
-        if (!battle.replayPath.empty()) WritePracticeReplayFile(battle.replayPath, battle.sent);
+        const std::string& path = battle.fieldStream ? battle.fieldReplayPath : battle.replayPath;
+        if (!path.empty()) WritePracticeReplayFile(path, battle.sent);
         battle.streamAt = -1;
         battle.endsAt = -1;
         battle.stream.clear();
@@ -592,9 +608,13 @@ std::string NoteBattleMessage(PracticeBattle& battle, const std::string& message
     reader.cells = battle.cells;
     const PracticeBattleRead read = ReadBattleMessage(message, reader);
     if (battle.endsAt < 0) return read.line + " (no battle runs)";
+    // --- the battlefield stream: its answers are read again against what the stream said ---
+    const std::string answer = NoteFieldAnswer(battle, message, reader, ownId);
+    const std::string answerTail = answer.empty() ? std::string() : "; " + answer;
+    // --- end of the battlefield stream ---
     if (!read.ok) {
         ++battle.refused;
-        return read.line;
+        return read.line + answerTail;
     }
     // A client of a played battle: the play takes the message too, with a reader of its own.
     std::string played;
@@ -606,5 +626,5 @@ std::string NoteBattleMessage(PracticeBattle& battle, const std::string& message
     NoteBattleOpening(battle, message);
     if (battle.transcript.size() < PracticeBattle::TranscriptCap) battle.transcript.push_back(read.line);
     else ++battle.beyondCap;
-    return read.line + played;
+    return read.line + played + answerTail;
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "devserver/practice_battle_script.h"
+#include "devserver/practice_battle_field_script.h"
 
 constexpr int64_t PracticeBattleMs = 3000;
 // The time a catching monster takes from spotting the character to catching it.
@@ -30,7 +31,11 @@ constexpr int64_t PracticeWolfCatchMs = 8000;
 // Played: the practice duel against the wolf that the server plays out with its clients until one reports
 // the outcome (practice_battle_play.h); the side room's monster 3 starts it, and a second client watches it
 // through the side room's monster 1.
-enum class PracticeBattleKind { Computed, Event, Watched, Scripted, Played };
+enum class PracticeBattleKind { Computed, Event, Watched, Scripted, Played, Field };
+// --- the battlefield stream ---
+// Field: the second scripted stream (practice_battle_field_script.h), started by the side room's fifth
+// monster; its replay goes to replays/practice_battle_field.qlr under the program folder.
+// --- end of the battlefield stream ---
 
 // The battle's opening messages from the server: start (209), host flag (235) and roster (220) of the
 // practice battle of that kind for the character `ownId` standing in `scene`. For the scripted stream these
@@ -108,6 +113,14 @@ struct PracticeBattle {
     // sent, and the character id the play knows this client by once its first battle message came (0 none).
     std::string lastStart;
     int32_t playId = 0;
+    // --- the battlefield stream ---
+    // Whether the running stream is the battlefield stream, where its replay goes (empty: the program
+    // folder's), and the client's answers to it as read, in order (at most TranscriptCap; refusals counted).
+    bool fieldStream = false;
+    std::string fieldReplayPath;
+    std::vector<PracticeFieldAnswer> fieldAnswers;
+    size_t fieldRefused = 0;
+    // --- end of the battlefield stream ---
 };
 // Where the practice server saves the replay of a scripted stream, under the program folder.
 std::string PracticeReplayPath();
@@ -130,3 +143,10 @@ bool NoteBattleOpening(PracticeBattle& battle, const std::string& message);
 std::string NoteBattleMessage(PracticeBattle& battle, const std::string& message, uint32_t checkSeed, int32_t ownId);
 // The scene entry that ends a battle whose time has come (and the battle forgotten); empty otherwise.
 std::vector<std::string> EndPracticeBattle(PracticeBattle& battle, int64_t now);
+// --- the battlefield stream ---
+// Reads a client's message as an answer to the battlefield stream while that stream's battle runs (types
+// 227, 236, 237, 222, 231; others are left to the battle reader): records what it read in the battle's
+// `fieldAnswers` and returns the log line; empty when the message is no answer or no such stream runs.
+std::string NoteFieldAnswer(PracticeBattle& battle, const std::string& message, const PracticeBattleReader& reader,
+                            int32_t ownId);
+// --- end of the battlefield stream ---
