@@ -13,6 +13,7 @@
 #include "battle/cell_grid.h"
 #include "battle/kesh_time.h"
 #include "battle/npc_ctrl.h"
+#include "battle/siege_records.h"
 #include "battle/structures.h"
 #include "net/wire_keys.h"
 
@@ -1090,6 +1091,19 @@ public:
     static constexpr uint16_t ReportedOutcome = 1000;
     // The outcome's detail: the check value a spectator's exit with F11 carries (0 otherwise).
     int32_t outcomeDetail = 0;
+    // ---- siege buildings and battlefield objects (siege_records.h, handlers/battle_siege.cpp) ----
+    // The headquarters siege's buildings (the zone records) and how many of them the list holds. The
+    // battlefield objects are the structures table; the fall of the key object (kind 107) is
+    // structure107Destroyed.
+    std::array<SiegeBuilding, SiegeBuildingSlots> siegeBuildings{};
+    int32_t siegeBuildingCount = 0;
+    // The zone record the server gave this client's building unit, and the kind of that unit.
+    int32_t siegeSlot = 0;
+    uint16_t siegeUnitKind = 0;
+    // The key buildings still standing.
+    int32_t keyBuildingsLeft = 0;
+    // This client drives the battle's NPC units.
+    uint8_t npcHost = 0;
 
 private:
     std::string musicBefore_;
