@@ -80,7 +80,7 @@ TEST_F(BattleIntake, EveryTypeWritesTheCommonFlagsAndOnlyTheOthersPartsReachTheS
         BattleHandleMessage(static_cast<uint8_t>(type), PaceBody({}));
         EXPECT_TRUE(CommonFlagsWritten());
     }
-    EXPECT_EQ(slotTypes, (std::vector<int>{210, 233, 251}));  // 214 and 220 have handlers of their own
+    EXPECT_EQ(slotTypes, (std::vector<int>{210, 233}));  // 214, 220 and 251 have handlers of their own
 }
 
 TEST(BattleIntakeOutside, OutsideABattleNothingHappens) {
