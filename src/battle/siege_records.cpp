@@ -15,7 +15,8 @@ void SiegeOpenFootprint(TKesh_Fight& fight, int32_t anchorRow, int32_t anchorCol
     const int64_t columnFrom = std::max<int64_t>(int64_t{anchorColumn} - columns + 1, 0);
     const int64_t rowTo = std::min<int64_t>(anchorRow, TKesh_Fight::HighestCell);
     const int64_t columnTo = std::min<int64_t>(anchorColumn, TKesh_Fight::HighestCell);
+    if (rowFrom > rowTo || columnFrom > columnTo) return;
+    TKesh_Fight::DeployCell* cells = fight.deployment.data();
     for (int64_t r = rowFrom; r <= rowTo; ++r)
-        for (int64_t c = columnFrom; c <= columnTo; ++c)
-            if (auto* d = fight.Deploy(static_cast<int32_t>(r), static_cast<int32_t>(c))) d->moveCost = OpenLevel;
+        for (int64_t c = columnFrom; c <= columnTo; ++c) cells[r * TKesh_Fight::DeploySide + c].moveCost = OpenLevel;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"
 #include "battle/battle_frame.h"
@@ -37,10 +38,13 @@ bool LoadsOwnLayout(int32_t battle) {
     return Between(battle, 9601, 9610) || Between(battle, 9701, 9705) || Between(battle, 9711, 9713);
 }
 
+[[noreturn, gnu::noinline, gnu::cold]] void OutsideTable() { throw RangeError(); }
+
 // The slot an id names in a table of `slots` records; an id naming no slot ends the message there.
-size_t SlotOf(int32_t id, int32_t slots) {
-    const int64_t slot = SiegeSlotOfId(id);
-    if (slot < 0 || slot >= slots) throw RangeError();
+inline size_t SlotOf(int32_t id, int32_t slots) {
+    // In 32 bits: the id is one, and the slot of any id fits.
+    const int32_t slot = id % SiegeFirstId / 100'000;
+    if (slot < 0 || slot >= slots) OutsideTable();
     return static_cast<size_t>(slot);
 }
 
@@ -51,13 +55,8 @@ struct RefreshOnExit {
     ~RefreshOnExit() { fight.rangeRefresh = 1; }
 };
 
-void SetLayoutState(int32_t record, uint8_t state) {
-    if (auto* layout = find<TVosk_KBuildingNPC>()) layout->SetItemState(record, state);
-}
-
-uint16_t NpcIndexOf(uint16_t kind) {
-    const auto* npcs = find<Tzor_NpcData>();
-    return npcs ? npcs->FindNpcDataIndex(kind) : 0;
+void SetLayoutState(TVosk_KBuildingNPC* layout, int32_t record, uint8_t state) {
+    if (layout) layout->SetItemState(record, state);
 }
 
 // 235: the host flag, then every building's activity (zone battles) and every unit's behaviour state
@@ -81,7 +80,7 @@ void NpcHost(TKesh_Fight& f, std::string_view body) {
 
 // One building's new hits. The list message (240) sets hits only; the hit message (242) also runs the
 // capture points' show, counts the key buildings and raises the range refresh.
-void ApplyHits(TKesh_Fight& f, size_t slot, uint8_t h, bool hitMessage) {
+void ApplyHits(TKesh_Fight& f, TVosk_KBuildingNPC* layout, size_t slot, uint8_t h, bool hitMessage) {
     SiegeBuilding& b = f.siegeBuildings[slot];
     const auto record = static_cast<int32_t>(slot);
     b.hits = h;
@@ -92,17 +91,17 @@ void ApplyHits(TKesh_Fight& f, size_t slot, uint8_t h, bool hitMessage) {
         b.activity = CaptureShown;
     }
     if (Between(b.kind, 45023, 45028)) {
-        if (Between(h, 1, 12)) SetLayoutState(record, StageHeavy);
-        else if (Between(h, 13, 25)) SetLayoutState(record, StageLight);
+        if (Between(h, 1, 12)) SetLayoutState(layout, record, StageHeavy);
+        else if (Between(h, 13, 25)) SetLayoutState(layout, record, StageLight);
     } else if (b.kind == 45029 && Between(h, 1, 15)) {
-        SetLayoutState(record, StageLight);
+        SetLayoutState(layout, record, StageLight);
     }
     // A capture point is taken, never destroyed, by its hits.
     if (h >= 1 || (hitMessage && capture)) return;
     b.state = Destroyed;
     if (hitMessage && SiegeIsKeyBuilding(b.kind) && f.keyBuildingsLeft >= 1) --f.keyBuildingsLeft;
     SiegeOpenFootprint(f, b.anchorRow, b.anchorColumn, b.rowCount, b.columnCount);
-    SetLayoutState(record, b.state);
+    SetLayoutState(layout, record, b.state);
     if (hitMessage) f.rangeRefresh = 1;
 }
 
@@ -131,6 +130,7 @@ void BuildingList(TKesh_Fight& f, std::string_view body) {
     if (layout && LoadsOwnLayout(f.setup.battleNumber)) layout->LoadLayout((f.setup.battleNumber % 100) * 2);
     // A layout longer than the table keeps the buildings the table holds.
     const int32_t count = layout ? std::min(layout->RecordCount(), SiegeBuildingSlots) : 0;
+    const auto* npcs = find<Tzor_NpcData>();
     // A list shorter than the last one leaves no building of the last one behind.
     for (int32_t i = count; i < std::clamp(f.siegeBuildingCount, 0, SiegeBuildingSlots); ++i)
         f.siegeBuildings[static_cast<size_t>(i)].present = 0;
@@ -143,7 +143,7 @@ void BuildingList(TKesh_Fight& f, std::string_view body) {
         b.code = piece.code;
         b.state = piece.state;
         b.buildingId = SiegeIdOf(i, b.code);
-        b.dataIndex = NpcIndexOf(b.kind);
+        b.dataIndex = npcs ? npcs->FindNpcDataIndex(b.kind) : 0;
         b.hits = StartHits;
         b.ownerCamp = camp;
         if (SiegeIsUnitBuilding(b.kind)) BindBuildingUnit(f, b);
@@ -151,10 +151,10 @@ void BuildingList(TKesh_Fight& f, std::string_view body) {
     const size_t records = body.size() / HitRecord;
     for (size_t k = 0; k < records; ++k) {
         const size_t at = 1 + k * HitRecord;
-        const int32_t id = BattleFieldInt32(body, at);
-        const uint8_t h = BattleFieldByte(body, at + 4);
+        const int32_t id = bytes::GetI32(body, at);
+        const uint8_t h = bytes::At(body, at + 4);
         const size_t slot = SlotOf(id, SiegeBuildingSlots);
-        if (f.siegeBuildings[slot].buildingId == id) ApplyHits(f, slot, h, false);
+        if (f.siegeBuildings[slot].buildingId == id) ApplyHits(f, layout, slot, h, false);
     }
 }
 
@@ -166,14 +166,15 @@ void SiegeSlot(TKesh_Fight& f, std::string_view body) {
 
 // 242: hits of standing buildings.
 void BuildingHits(TKesh_Fight& f, std::string_view body) {
+    auto* layout = find<TVosk_KBuildingNPC>();
     const size_t records = body.size() / HitRecord;
     for (size_t k = 0; k < records; ++k) {
         const size_t at = k * HitRecord;
-        const int32_t id = BattleFieldInt32(body, at);
-        const uint8_t h = BattleFieldByte(body, at + 4);
+        const int32_t id = bytes::GetI32(body, at);
+        const uint8_t h = bytes::At(body, at + 4);
         const size_t slot = SlotOf(id, SiegeBuildingSlots);
         const SiegeBuilding& b = f.siegeBuildings[slot];
-        if (b.present && b.buildingId == id) ApplyHits(f, slot, h, true);
+        if (b.present && b.buildingId == id) ApplyHits(f, layout, slot, h, true);
     }
 }
 
