@@ -13,6 +13,8 @@
 #include "base/global.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/siege_records.h"
+#include "features/housing/vosk_kbuildingnpc.h"
 #include "handlers/battle_messages.h"
 #include "handlers/battle_pace.h"
 #include "player/zor_role.h"
@@ -43,6 +45,46 @@ TKesh_Fight& FmBattle() {
         return &f;
     }();
     return *fight;
+}
+
+// ---- siege buildings and battlefield objects (235, 240..243, 250, 251) ----
+// A headquarters layout with a building of each kind that has rules (a key building with damage stages,
+// a capture point, the two kinds of building unit, a second damage-stage kind), their footprints on the
+// field, and battlefield objects of the key, gate and open classes; all put back for every input.
+void FmSetUpSiege(TKesh_Fight& f) {
+    auto* layout = find<TVosk_KBuildingNPC>();
+    if (!layout) layout = &make<TVosk_KBuildingNPC>();
+    layout->working = {{45024, 1, 0}, {46005, 2, 0}, {44003, 3, 0}, {41391, 4, 0}, {45029, 5, 0}};
+    layout->stored.clear();
+    layout->current = -1;
+    f.siegeBuildings = {};
+    f.siegeBuildingCount = 0;
+    f.siegeSlot = 0;
+    f.siegeUnitKind = 0;
+    f.keyBuildingsLeft = 1;
+    f.npcHost = 0;
+    for (size_t i = 0; i < 5; ++i) {
+        SiegeBuilding& b = f.siegeBuildings[i];
+        b.anchorRow = static_cast<uint16_t>(4 + 4 * i);
+        b.anchorColumn = 20;
+        b.rowCount = 2;
+        b.columnCount = static_cast<int32_t>(i == 4 ? 30 : 2);  // the last reaches past the field's edge
+    }
+    f.structures = {};
+    f.structureCount = 4;
+    f.structure107Destroyed = false;
+    constexpr int32_t Classes[] = {107, 105, 201, 203};
+    for (size_t i = 0; i < 4; ++i) {
+        BattleStructure& o = f.structures[i];
+        o.inUse = 1;
+        o.classCode = Classes[i];
+        o.kind = 50021;
+        o.id = SiegeIdOf(static_cast<int64_t>(i), o.kind);
+        o.row = static_cast<int32_t>(6 + 5 * i);
+        o.column = 8;
+        o.rowsCovered = 2;
+        o.columnsCovered = 3;
+    }
 }
 
 // Puts the battle back to the same start for every input: the first fighters and a few units in use, the
@@ -88,6 +130,7 @@ void FmSetUp(TKesh_Fight& f) {
     f.fighters[0].mountIndex = 0;
     f.UpdateUnitCounts();
     f.MergeUnitTables();
+    FmSetUpSiege(f);
 }
 
 }  // namespace
@@ -106,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // --- the end countdown (244) and a refusal (246) change no table and take the mark back ---
     const bool keepsTables = type == 244 || type == 246;
     if (fight.mergeNeeded != 1 && !keepsTables) __builtin_trap();
+    // (The siege slot message, 241, is the one that clears it again.)
+    if (fight.mergeNeeded != (type == 241 ? 0 : 1)) __builtin_trap();
     if (fight.usedFighters > TKesh_Fight::FighterCount || fight.usedUnits > TKesh_Fight::UnitCount) __builtin_trap();
     return 0;
 }

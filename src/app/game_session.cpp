@@ -16,6 +16,7 @@
 #include "handlers/account.h"
 #include "features/events/vosk_objects.h"
 #include "features/housing/mirv_homehandle.h"
+#include "features/housing/vosk_kbuildingnpc.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "world/zor_controlform_events.h"
 #include "media/zor_file.h"
@@ -71,6 +72,7 @@ constexpr Part FreeOrder[] = {
     {"TVosk_objArray", &Free<TVosk_objArray>},
     {"TVosk_EventPack", &Free<TVosk_EventPack>},
     {"Tmirv_homeHandle", &Free<Tmirv_homeHandle>},
+    {"TVosk_KBuildingNPC", &Free<TVosk_KBuildingNPC>},
     {"Tmirv_HighLevelSkill", &Free<Tmirv_HighLevelSkill>},
     {"TFlashPicManager", &Free<TFlashPicManager>},
     {"Tzor_SceneCtrl", &Free<Tzor_SceneCtrl>},
@@ -142,6 +144,7 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<Tzor_GdItemManager>();
         Make<Tzor_BodyManager>();
         Make<Tmirv_homeHandle>();
+        Make<TVosk_KBuildingNPC>();
         Make<Tmirv_HighLevelSkill>();
     } catch (...) {
         // The terrain's maker may have made the finders before it failed.

@@ -13,6 +13,7 @@
 #include "battle/cell_grid.h"
 #include "battle/kesh_time.h"
 #include "battle/npc_ctrl.h"
+#include "battle/siege_records.h"
 #include "battle/structures.h"
 #include "net/wire_keys.h"
 
@@ -1120,6 +1121,19 @@ public:
     // --- battle notices and escape (handlers/battle_notices.cpp) ---
     // The server confirmed the own escape (249): the result stays "escaped" until a refusal clears it.
     uint8_t escapeMode = 0;
+    // ---- siege buildings and battlefield objects (siege_records.h, handlers/battle_siege.cpp) ----
+    // The headquarters siege's buildings (the zone records) and how many of them the list holds. The
+    // battlefield objects are the structures table; the fall of the key object (kind 107) is
+    // structure107Destroyed.
+    std::array<SiegeBuilding, SiegeBuildingSlots> siegeBuildings{};
+    int32_t siegeBuildingCount = 0;
+    // The zone record the server gave this client's building unit, and the kind of that unit.
+    int32_t siegeSlot = 0;
+    uint16_t siegeUnitKind = 0;
+    // The key buildings still standing.
+    int32_t keyBuildingsLeft = 0;
+    // This client drives the battle's NPC units.
+    uint8_t npcHost = 0;
 
 private:
     std::string musicBefore_;

@@ -27,6 +27,8 @@ struct BattleStructure {
     uint8_t attackable = 0;   // hostile and inside the shown attack range
     uint8_t inArea = 0;       // hostile and inside the shown effect area
     uint8_t camp = 0;
+    // ---- battlefield object messages (handlers/battle_siege.cpp) ----
+    uint8_t look = 0;  // the server's look byte; its meaning is the battle engine's
 };
 inline constexpr int32_t BattleStructureCapacity = 256;
 using BattleStructureTable = std::array<BattleStructure, BattleStructureCapacity>;

@@ -84,6 +84,7 @@ TEST_F(BattleIntake, EveryTypeWritesTheCommonFlagsAndOnlyTheOthersPartsReachTheS
     EXPECT_EQ(slotTypes, (std::vector<int>{210, 251}));
     // 210 (markers), 214 and 220 have handlers of their own
     EXPECT_EQ(slotTypes, (std::vector<int>{233, 251}));
+    EXPECT_EQ(slotTypes, (std::vector<int>{210, 233}));  // 214, 220 and 251 have handlers of their own
 }
 
 TEST(BattleIntakeOutside, OutsideABattleNothingHappens) {
