@@ -62,7 +62,7 @@ void FmSetUpSiege(TKesh_Fight& f) {
     f.siegeSlot = 0;
     f.siegeUnitKind = 0;
     f.keyBuildingsLeft = 1;
-    f.npcHost = 0;
+    f.computingClient = false;
     for (size_t i = 0; i < 5; ++i) {
         SiegeBuilding& b = f.siegeBuildings[i];
         b.anchorRow = static_cast<uint16_t>(4 + 4 * i);

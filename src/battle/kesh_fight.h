@@ -1132,8 +1132,6 @@ public:
     uint16_t siegeUnitKind = 0;
     // The key buildings still standing.
     int32_t keyBuildingsLeft = 0;
-    // This client drives the battle's NPC units.
-    uint8_t npcHost = 0;
 
 private:
     std::string musicBefore_;

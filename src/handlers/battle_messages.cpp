@@ -20,11 +20,6 @@
 #include "handlers/battle_updates.h"
 #include "handlers/battle_walks.h"
 
-BattleMessageHooks& TheBattleMessageHooks() {
-    static BattleMessageHooks hooks;
-    return hooks;
-}
-
 Human* FindCombatantById(TKesh_Fight& fight, int32_t id, int32_t firstFighter) {
     if (id < FirstUnitId) {
         const int32_t used = std::min<int32_t>(fight.unitCap, TKesh_Fight::FighterCount);

@@ -9,17 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/hook.h"
-
 class TKesh_Fight;
 struct Human;
-
-struct BattleMessageHooks {
-    // Applies one battle message of a type whose handling is not part of the intake itself (joins and
-    // camps, walks, actions and life, markers, rosters, updates and the rest).
-    Hook<void(uint8_t type, const std::string& body)> apply{"BattleMessageHooks.apply"};
-};
-BattleMessageHooks& TheBattleMessageHooks();
 
 // Outside a battle the message is dropped without a trace, the common flags included.
 void BattleHandleMessage(uint8_t type, const std::string& body);

@@ -62,7 +62,7 @@ void SetLayoutState(TVosk_KBuildingNPC* layout, int32_t record, uint8_t state) {
 // 235: the host flag, then every building's activity (zone battles) and every unit's behaviour state
 // start afresh.
 void NpcHost(TKesh_Fight& f, std::string_view body) {
-    f.npcHost = BattleReadBool(body) ? 1 : 0;
+    f.computingClient = BattleReadBool(body);
     if (IsZoneMode(f)) {
         const int32_t count = std::clamp(f.siegeBuildingCount, 0, SiegeBuildingSlots);
         for (int32_t i = 0; i < count; ++i) f.siegeBuildings[static_cast<size_t>(i)].activity = 0;

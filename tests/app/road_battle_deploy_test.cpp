@@ -49,12 +49,6 @@ struct RoadDeploy : HallRoad {
 
 TEST_F(RoadDeploy, AfterTheWolfsCatchTheOwnFighterAndTheWolfStandOnTheirStartCells) {
     ASSERT_TRUE(EnterHall());
-    // The server's fighter list, which comes with the start, gives the own camp and opens the set-up;
-    // this client does not apply that list yet, so the test stands in for that one value.
-    const BattleMessageHooks savedMessages = TheBattleMessageHooks();
-    TheBattleMessageHooks().apply = [](uint8_t, const std::string&) {
-        if (auto* f = find<TKesh_Fight>()) f->fighters[0].camp = 1;
-    };
     std::vector<uint8_t> reports;
     TheBattleSendListener() = [&reports](uint8_t selector, uint8_t, int32_t) { reports.push_back(selector); };
     ASSERT_TRUE(RunUntil([&] { return Routed(161) == 1; }, 6000));
@@ -63,7 +57,6 @@ TEST_F(RoadDeploy, AfterTheWolfsCatchTheOwnFighterAndTheWolfStandOnTheirStartCel
     ASSERT_NE(fight, nullptr);
     ASSERT_TRUE(RunUntil([&] { return fight->setUpDone; }, 5));
     ASSERT_EQ(find<TKesh_Fight>(), fight);
-    TheBattleMessageHooks() = savedMessages;
     TheBattleSendListener() = nullptr;
 
     EXPECT_EQ(fight->highestCell, 20);

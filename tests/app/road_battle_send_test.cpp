@@ -120,15 +120,6 @@ std::string Le(uint32_t v, int width) {
 
 TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEscape) {
     ASSERT_TRUE(EnterHall());
-    // The server's roster, which the client does not apply yet, gives the own camp and marks the own
-    // fighter arrived (a target for the wolf); the test stands in.
-    const BattleMessageHooks savedMessages = TheBattleMessageHooks();
-    TheBattleMessageHooks().apply = [](uint8_t, const std::string&) {
-        if (auto* f = find<TKesh_Fight>()) {
-            f->fighters[0].camp = 1;
-            f->fighters[0].present = 1;
-        }
-    };
     Tzor_Commute& link = the<Tzor_Commute>();
     EXPECT_FALSE(link.sendUnpaced());
     ASSERT_TRUE(RunUntil([&] { return Routed(161) == 1; }, 6000));
@@ -138,7 +129,6 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
     EXPECT_TRUE(fight->computingClient);  // the fight against the wolf was this client's own
     EXPECT_TRUE(link.sendUnpaced());      // a battle's messages are not held back by the pacing
     ASSERT_TRUE(RunUntil([&] { return fight->setUpDone; }, 5));
-    TheBattleMessageHooks() = savedMessages;
 
     // The own start cell, then the opening: the exits, the field's size, the units and the opening byte.
     ASSERT_TRUE(RunUntil([&] { return Lines(219) == 1; }, 5));

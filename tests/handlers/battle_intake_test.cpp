@@ -39,18 +39,14 @@ struct BattleIntake : ::testing::Test {
     Made<Tzor_Role> role;
     Made<Tzor_ManManager> men;
     Made<TKesh_Fight> fight;
-    const BattleMessageHooks savedHooks = TheBattleMessageHooks();
-    std::vector<int> slotTypes;
 
     void SetUp() override {
         men->ownId = IntakeOwnId;
         Fighter(0, IntakeOwnId);
         Fighter(1, IntakeOtherId);
-        TheBattleMessageHooks().apply = [this](uint8_t type, const std::string&) { slotTypes.push_back(type); };
         TheBattlePaceSources() = BattlePaceSources{};
     }
     void TearDown() override {
-        TheBattleMessageHooks() = savedHooks;
         TheBattlePaceSources() = BattlePaceSources{};
         HelperState() = StageHelperState{};
     }
@@ -73,28 +69,18 @@ struct BattleIntake : ::testing::Test {
     }
 };
 
-TEST_F(BattleIntake, EveryTypeWritesTheCommonFlagsAndOnlyTheOthersPartsReachTheSlot) {
+TEST_F(BattleIntake, EveryTypeWritesTheCommonFlags) {
     for (int type : {198, 199, 205, 209, 210, 213, 214, 218, 220, 233, 251, 252, 253}) {
         SCOPED_TRACE(type);
         SetFlags();
         BattleHandleMessage(static_cast<uint8_t>(type), PaceBody({}));
         EXPECT_TRUE(CommonFlagsWritten());
     }
-    // 214, 220 and 233 have handlers of their own.
-    EXPECT_EQ(slotTypes, (std::vector<int>{210, 251}));
-    // 210 (markers), 214 and 220 have handlers of their own
-    EXPECT_EQ(slotTypes, (std::vector<int>{233, 251}));
-    EXPECT_EQ(slotTypes, (std::vector<int>{210, 233}));  // 214, 220 and 251 have handlers of their own
 }
 
 TEST(BattleIntakeOutside, OutsideABattleNothingHappens) {
-    const BattleMessageHooks saved = TheBattleMessageHooks();
-    int calls = 0;
-    TheBattleMessageHooks().apply = [&calls](uint8_t, const std::string&) { ++calls; };
     BattleHandleMessage(220, "x");
     BattleHandleMessage(213, PaceBody({{IntakeOwnId, 3, 3}}));
-    TheBattleMessageHooks() = saved;
-    EXPECT_EQ(calls, 0);
     EXPECT_EQ(find<TKesh_Fight>(), nullptr);
 }
 
@@ -119,8 +105,7 @@ TEST_F(BattleIntake, AMessageThatRunsOutEndsThereAndKeepsWhatItChanged) {
         EXPECT_EQ(fight->fighters[0].moveRange, 5);  // the record before the fault stays
         EXPECT_EQ(fight->fighters[1].moveRange, 0);
     }
-    // Too short for its count, an empty body, and a slot handler that runs out: dropped quietly.
-    TheBattleMessageHooks().apply = [](uint8_t, const std::string& body) { bytes::At(body, 10); };
+    // Too short for its count, an empty body, and a handler that runs out: dropped quietly.
     EXPECT_NO_THROW(BattleHandleMessage(213, ""));
     EXPECT_NO_THROW(BattleHandleMessage(213, "\x01"));
     EXPECT_NO_THROW(BattleHandleMessage(220, "short"));

@@ -324,7 +324,7 @@ TEST_F(SiegeMessages, HostFlagResetsEveryUnitAndInZoneBattlesEveryBuildingsActiv
         }
         fight->units[2] = fight->units[0];  // beyond the used length
         BattleHandleMessage(235, bytes::Of({c.flag}));
-        EXPECT_EQ(fight->npcHost, c.flag);
+        EXPECT_EQ(fight->computingClient, c.flag == 1);
         EXPECT_EQ(fight->siegeBuildings[1].activity, c.zone ? 0 : 1);
         const Human& u = fight->units[0];
         EXPECT_EQ(u.targetIndex, -1);
@@ -333,9 +333,9 @@ TEST_F(SiegeMessages, HostFlagResetsEveryUnitAndInZoneBattlesEveryBuildingsActiv
         EXPECT_EQ(fight->units[2].targetIndex, 4);
     }
     // An empty message is no flag: nothing changes.
-    fight->npcHost = 1;
+    fight->computingClient = true;
     BattleHandleMessage(235, "");
-    EXPECT_EQ(fight->npcHost, 1);
+    EXPECT_TRUE(fight->computingClient);
 }
 
 }  // namespace
