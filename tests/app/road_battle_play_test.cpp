@@ -249,9 +249,9 @@ TEST_F(PlayRoad, TheWolfFallsAndTheOutcomeGoesAfterTheCountdown) {
 // own id, count 1 and the wolf's id, each masked, sequence, check byte), then the same list at the
 // action's end (223). The headless form draws no frame, so the command panel's per-frame step (which
 // reopens the strip once the gauge is full) runs beside each frame here; with it the strip opens and
-// Ctrl+A chooses the attack (entry state 1, command 2). Disabled: the click on the wolf's cell sends no
-// 215 yet: after the frames the wolf still stands at its line's cell, not next to the own fighter, the
-// cell carries no target mark and the own fighter's attack range is 0 (the short roster gives none).
+// Ctrl+A chooses the attack (entry state 1, command 2). Disabled: the wolf's walk (212) brings it next to
+// the own fighter and the click sends the command, but neither hit list follows it: the action's landing
+// and end do not reach the hit-list sender in the headless frames yet.
 TEST_F(PlayRoad, DISABLED_AnAttackSendsItsCommandThenBothHitLists) {
     panel = true;
     EnterHall();
@@ -260,7 +260,8 @@ TEST_F(PlayRoad, DISABLED_AnAttackSendsItsCommandThenBothHitLists) {
     TKesh_Fight* fight = find<TKesh_Fight>();
     ASSERT_NE(fight, nullptr);
     const Human& own = fight->fighters[0];
-    std::string walk(1, static_cast<char>(211));
+    // A unit walks with 212 (211 walks fighters only).
+    std::string walk(1, static_cast<char>(212));
     bytes::PutI32(walk, PlayWolf);
     bytes::PutU8(walk, static_cast<uint8_t>(own.row + 1));
     bytes::PutU8(walk, own.column);
@@ -298,11 +299,9 @@ TEST_F(PlayRoad, DISABLED_AnAttackSendsItsCommandThenBothHitLists) {
 }
 
 // A spectator presses F11 once the battle's first 5 s are over: code 33, reported at once with 230
-// (33 modulo 10 is 3: value 0). Disabled: the watched battle's roster names two players (900001,
-// 900002) that are not among the hall's characters, and the client rightly gives such a player life 0
-// outside mode 12, so both stand Defeated and the check finds camps 1 and 2 empty. The server's watched
-// battle has to name fighters the watcher's scene knows.
-TEST_F(PlayRoad, DISABLED_ASpectatorLeavesWithF11AndReportsAtOnce) {
+// (33 modulo 10 is 3: value 0). The watched battle first shows its two fighters in the watcher's scene, so
+// the roster finds them there with their life.
+TEST_F(PlayRoad, ASpectatorLeavesWithF11AndReportsAtOnce) {
     EnterHall();
     if (HasFatalFailure()) return;
     std::vector<replay::Frame> script(300);
