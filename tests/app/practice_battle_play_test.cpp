@@ -283,6 +283,7 @@ TEST(PracticePlayUnits, TheWolfWalksItsRangeTowardTheNearestFighterAndStrikesFro
         {"already next to it: no walk", 3, 4, 3, 4, Fighter},
         {"two rows away: one step and a strike", 5, 3, 4, 3, Fighter},
         {"the other fighter is nearer", 15, 17, 15, 16, Other},
+        {"the fighter on the wolf's cell: a step aside", 3, 3, 3, 4, Fighter},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

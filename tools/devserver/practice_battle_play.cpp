@@ -225,6 +225,16 @@ std::vector<PlayOut> PracticePlay::UnitsTurn() {
         // The walk: one cell at a time along the longer way first, never onto a standing combatant, until
         // next to the foe or out of range.
         const uint8_t fromRow = u.row, fromColumn = u.column;
+        // A fighter that walked onto the unit's cell: the unit steps aside to a free neighbouring cell.
+        if (distance(u, *foe) == 0)
+            for (auto [dr, dc] : {std::pair{0, 1}, std::pair{0, -1}, std::pair{1, 0}, std::pair{-1, 0}}) {
+                const int r = u.row + dr, c = u.column + dc;
+                if (r < 0 || c < 0 || r > 250 || c > 250 || Occupied(static_cast<uint8_t>(r), static_cast<uint8_t>(c)))
+                    continue;
+                u.row = static_cast<uint8_t>(r);
+                u.column = static_cast<uint8_t>(c);
+                break;
+            }
         for (int step = 0; step < UnitMoveRange && distance(u, *foe) > 1; ++step) {
             const int dr = int{foe->row} - u.row, dc = int{foe->column} - u.column;
             const auto toward = [](int d) { return d > 0 ? 1 : d < 0 ? -1 : 0; };
