@@ -7,7 +7,8 @@
 //
 // The duel fought to its result stays disabled: the deployment stands the fighter on row 31, column 15, a
 // cell the 800-pixel view never shows (the practice field is wider than the screen and the view cannot
-// scroll sideways), and after a move the command stays selected, so the strip does not open again.
+// scroll sideways), and the attack on the wolf next to the fighter sends no command. The moves between
+// work: the repetition chooses the move again after each walk, and the server's wolf answers each.
 #include "xvfb_road.h"
 
 #include <algorithm>
@@ -72,6 +73,13 @@ std::pair<int32_t, int32_t> DuCellPoint(int32_t row, int32_t column) {
     const TKesh_Fight* f = DuFight();
     if (!f) return {0, 0};
     return TKesh::CellCentre(row, column, f->viewX, f->viewY, f->fieldWidth, f->fieldHeight);
+}
+
+// The last move repeats by itself (the repetition option): the cells to walk to are marked again.
+bool DuMoveRepeated() {
+    const TKesh_Fight* f = DuFight();
+    return f && f->IsReadyToAct() && f->stripShown == 0 && f->selectedCommand == 1 && f->validatingCommand == 1 &&
+           f->fighters[0].actionState == 0;
 }
 
 // The strip is up and waits for a command.
@@ -206,7 +214,7 @@ struct BattleDuel : XvfbRoad {
         Then("a turn of the duel",
              [] {
                  const TKesh_Fight* f = DuFight();
-                 return !f || DuStripReady();
+                 return !f || DuStripReady() || DuMoveRepeated();
              },
              [this] { Soon([this] { PlanTurn(); }); });
     }
@@ -232,8 +240,9 @@ struct BattleDuel : XvfbRoad {
                                                  [](const std::string& m) { return static_cast<uint8_t>(m[0]) == 215; });
             });
         } else {
-            // The move from the strip's button, then a click on the marked cell nearest the wolf.
-            ClickLive("the move button", [] {
+            // The move from the strip's button (unless the repetition chose it again), then a click on the
+            // marked cell nearest the wolf.
+            if (!DuMoveRepeated()) ClickLive("the move button", [] {
                 const TableStructure& b = DuFight()->buttons[1];
                 return std::pair<int32_t, int32_t>(b.x + commandgeometry::ButtonRadius, b.y + commandgeometry::ButtonRadius);
             });
@@ -419,59 +428,71 @@ TEST_F(BattleDuel, TheDuelOpensTheStripAndHotKeysChooseAndAWatcherEntersIt) {
     EXPECT_EQ(bytes::GetI32(roster, 22), DuWolfId);
 }
 
-// The first turn of the duel against the server's play: the move chosen from the strip reaches the server
-// byte for byte, the watcher is told the same walk (211, the fighter's id) and the wolf's answer (212, a
-// unit walks with its own message), and this client puts the wolf where the watcher was told. The pace
-// both clients were given is the server's. The deployment stands the fighter where the view never shows,
-// so the cell is chosen by the client's own step for a click on the hovered cell.
-TEST_F(BattleDuel, TheFirstMoveReachesTheServerAndTheWatcherSeesItAndTheWolfsAnswer) {
+// The first turns of the duel against the server's play: each move chosen (the strip's move button, then
+// the repetition choosing it again after each walk) reaches the server byte for byte, the watcher is told
+// the same walks (211, the fighter's id) and the wolf's answers (212: a unit walks with its own message;
+// its strikes, 215 and the life list 216), and this client shows the wolf where the watcher was told. The pace both clients were given is the server's. The deployment stands the fighter where the
+// view never shows, so a cell off the view is chosen by the client's own step for a click on the hovered
+// cell; the cells on the view are clicked.
+TEST_F(BattleDuel, TheMovesReachTheServerAndTheWatcherSeesThemAndTheWolfsAnswers) {
     mouseOnly = false;
-    maxTurns = 1;
-    maxFrames = 2000;
+    maxTurns = 3;
+    maxFrames = 4000;
     OpenDuelWithWatcher();
     QueueTurn();
-    Then("the watcher told of the wolf's walk", [this] { return !second.OfType(212).empty(); });
+    Then("the watcher told of three walks", [this] { return second.OfType(211).size() == 3; });
     Then("the wolf walked on this client", [this] {
         const Human* w = DuWolf();
-        const std::string walk = second.OfType(212).back();
-        return w && walk.size() >= 6 && w->row == static_cast<uint8_t>(walk[4]) && w->column == static_cast<uint8_t>(walk[5]);
+        const std::vector<std::string> walks = second.OfType(212);
+        if (!w || walks.empty() || walks.back().size() < 6) return false;
+        return w->row == static_cast<uint8_t>(walks.back()[4]) && w->column == static_cast<uint8_t>(walks.back()[5]);
     });
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(refusals.empty()) << refusals.front();
-    ASSERT_EQ(ownWalks.size(), 1u);
-    const auto [row, column] = ownWalks[0];
+    ASSERT_EQ(ownWalks.size(), 3u);
 
-    // The move: the cell, the check byte, the client's milliseconds; no arc for a plain move.
-    ASSERT_EQ(received.size(), 6u);
-    const std::string& move = received[5];
-    ASSERT_EQ(move.size(), 8u);
-    EXPECT_EQ(DuHex(move), DuHex(Checked(std::string{char(211), static_cast<char>(row), static_cast<char>(column)}) +
-                                 move.substr(4, 4)));
+    // Each move: the cell, the check byte, the client's milliseconds; no arc for a plain move.
+    ASSERT_EQ(received.size(), 5u + 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto [row, column] = ownWalks[i];
+        const std::string& move = received[5 + i];
+        ASSERT_EQ(move.size(), 8u);
+        EXPECT_EQ(DuHex(move), DuHex(Checked(std::string{char(211), static_cast<char>(row), static_cast<char>(column)}) +
+                                     move.substr(4, 4)));
+        std::string walk;
+        bytes::PutI32(walk, fighter);
+        walk += std::string{static_cast<char>(row), static_cast<char>(column)};
+        EXPECT_EQ(DuHex(second.OfType(211)[i]), DuHex(walk));
+    }
 
-    // What the watcher was told: the battle start, host flag, roster and the server's pace (the fighter six
-    // cells a move, the wolf four), then the fighter's walk as the server passes it on and the wolf's.
-    const std::string pace = second.OfType(213).front();
+    // The server's pace (the fighter six cells a move, the wolf four), told to the watcher as to the fighter.
     std::string expectedPace;
     bytes::PutU16(expectedPace, 2);
     bytes::PutI32(expectedPace, fighter);
     expectedPace += std::string{20, 6};
     bytes::PutI32(expectedPace, DuWolfId);
     expectedPace += std::string{20, 4};
-    EXPECT_EQ(DuHex(pace), DuHex(expectedPace));
-    std::string walk;
-    bytes::PutI32(walk, fighter);
-    walk += std::string{static_cast<char>(row), static_cast<char>(column)};
-    EXPECT_EQ(second.OfType(211), std::vector<std::string>{walk});
+    EXPECT_EQ(DuHex(second.OfType(213).front()), DuHex(expectedPace));
+    // The wolf walked with 212 under its unit id; its strikes hit the fighter.
     const std::vector<std::string> wolfWalks = second.OfType(212);
-    ASSERT_EQ(wolfWalks.size(), 1u);
-    EXPECT_EQ(bytes::GetI32(wolfWalks[0], 0), DuWolfId);
+    ASSERT_FALSE(wolfWalks.empty());
+    for (const std::string& w : wolfWalks) EXPECT_EQ(bytes::GetI32(w, 0), DuWolfId);
+    for (const std::string& lives : second.OfType(216)) {
+        ASSERT_EQ(lives.size(), 9u);
+        EXPECT_EQ(bytes::GetI32(lives, 1), fighter);
+    }
+    if (!second.OfType(216).empty()) {
+        const std::string strike = second.OfType(215).back();
+        EXPECT_EQ(bytes::GetI32(strike, 0), DuWolfId);
+    }
 }
 
 // The duel fought to its result with the mouse and the hot keys: each turn the fighter walks toward the
 // wolf (the strip's move button, a click on a marked cell) or, next to it, strikes it (Ctrl+A, a click on
 // its cell); the server plays the wolf's turns between, and the result ends the battle for both clients.
-// Disabled: the deployment stands the fighter where the view never shows (no marked cell can be clicked),
-// and after the first move the command stays selected, so the strip never opens for the second turn.
+// Disabled: the deployment stands the fighter where the view never shows (its first move's cells can't be
+// clicked), and once the wolf stands next to it Ctrl+A and a click on the wolf's cell send no command.
 TEST_F(BattleDuel, DISABLED_TheDuelIsFoughtWithTheMouseToItsResultAndTheWatcherSeesIt) {
     mouseOnly = true;
     maxFrames = 9000;
