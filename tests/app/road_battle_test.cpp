@@ -131,10 +131,12 @@ TEST(PracticeBattle, OnlyTheScriptedMonstersCatchAndEveryBattleEndsAfterItsTime)
     EXPECT_EQ(bytes::GetU16(event[0], 21), 1);  // an event object names it
     EXPECT_EQ(event[0][12], 0);                 // the own character fights
     const std::vector<std::string> watched = AnswerWolfCatch(7, 104, std::string{char(130), 1, 0});
-    ASSERT_EQ(watched.size(), 3u);
-    EXPECT_EQ(watched[0][12], 6);  // a watcher
-    EXPECT_EQ(watched[1], std::string({char(235), 0}));
-    EXPECT_EQ(watched[2].find(std::string("\x07\0\0\0", 4)), std::string::npos);  // not in the roster
+    // The two watched fighters are first shown in the watcher's scene (48), then the battle opens.
+    ASSERT_EQ(watched.size(), 5u);
+    EXPECT_EQ(uint8_t(watched[0][0]), 48);
+    EXPECT_EQ(watched[2][12], 6);  // a watcher
+    EXPECT_EQ(watched[3], std::string({char(235), 0}));
+    EXPECT_EQ(watched[4].find(std::string("\x07\0\0\0", 4)), std::string::npos);  // not in the roster
     EXPECT_TRUE(AnswerWolfCatch(7, 105, spotted).empty());
     EXPECT_TRUE(AnswerWolfCatch(7, 103, std::string{char(131), 0, 0}).empty());
     EXPECT_TRUE(AnswerWolfCatch(7, 103, std::string{char(130), 1, 0}).empty());
@@ -154,9 +156,10 @@ TEST(PracticeBattle, OnlyTheScriptedMonstersCatchAndEveryBattleEndsAfterItsTime)
     PracticeBattle dueller;
     for (const std::string& m : duel) NotePracticeBattle(dueller, m, 0, 104, 5, 5);
     const std::vector<std::string> watching = AnswerWolfCatch(8, 104, std::string{char(130), 1, 0});
-    ASSERT_EQ(watching.size(), 3u);
-    EXPECT_EQ(bytes::GetU32(watching[0], 3), PracticePlayNumber);
-    EXPECT_EQ(watching[0][12], 6);  // a watcher
+    // The dueller shown in the watcher's scene, the start, host flag, roster and pace list.
+    ASSERT_EQ(watching.size(), 5u);
+    EXPECT_EQ(bytes::GetU32(watching[1], 3), PracticePlayNumber);
+    EXPECT_EQ(watching[1][12], 6);  // a watcher
     ThePracticePlays() = PracticePlays{};
     EXPECT_TRUE(AnswerWolfCatch(7, 103, spotted.substr(0, 2)).empty());
 

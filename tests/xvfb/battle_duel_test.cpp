@@ -1,18 +1,20 @@
-// The practice duel in a real window, as far as this client and the practice server carry it today: the
-// server starts the duel, the client opens it (the server must receive exactly the opening messages written
-// out below from their layouts), the player chooses the move command by a click on the command strip and
-// the attack by its hot key (Ctrl+A), the pointer names the cell it rests on, and a second player who meets
-// the side room's monster 1 meanwhile enters the running duel as a watcher.
+// The practice duel in a real window against the practice server's play of it: the server starts the
+// duel, the client opens it (the server must receive exactly the opening messages written out below from
+// their layouts), the player chooses the move command by a click on the command strip and the attack by
+// its hot key (Ctrl+A), the pointer names the cell it rests on, and a second player who meets the side
+// room's monster 1 meanwhile enters the running duel as a watcher. The first move reaches the server byte
+// for byte, and the watcher is told it and the wolf's answer.
 //
-// Left out, each for a fault outside the battle input (see the comments at the steps): the walks, the
-// strikes and the result. The deployment stands the fighter on row 31, column 15, a cell the 800-pixel
-// view never shows (the practice field is wider than the screen and the view cannot scroll sideways), the
-// wolf 24 rows away; the practice server sends no pace list, and the action animation and the result
-// banner's confirmation are slots not yet wired on this branch.
+// The duel fought to its result stays disabled: the deployment stands the fighter on row 31, column 15, a
+// cell the 800-pixel view never shows (the practice field is wider than the screen and the view cannot
+// scroll sideways), and the attack on the wolf next to the fighter sends no command. The moves between
+// work: the repetition chooses the move again after each walk, and the server's wolf answers each.
 #include "xvfb_road.h"
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 #include "battle/command_geometry.h"
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle.h"
+#include "devserver/practice_battle_play.h"
 #include "handlers/battle_messages.h"
 #include "net/battle_mask.h"
 #include "world/zor_manmanager.h"
@@ -72,6 +75,13 @@ std::pair<int32_t, int32_t> DuCellPoint(int32_t row, int32_t column) {
     return TKesh::CellCentre(row, column, f->viewX, f->viewY, f->fieldWidth, f->fieldHeight);
 }
 
+// The last move repeats by itself (the repetition option): the cells to walk to are marked again.
+bool DuMoveRepeated() {
+    const TKesh_Fight* f = DuFight();
+    return f && f->IsReadyToAct() && f->stripShown == 0 && f->selectedCommand == 1 && f->validatingCommand == 1 &&
+           f->fighters[0].actionState == 0;
+}
+
 // The strip is up and waits for a command.
 bool DuStripReady() {
     const TKesh_Fight* f = DuFight();
@@ -110,12 +120,176 @@ struct BattleDuel : XvfbRoad {
     std::vector<std::string> refusals, lines;
     // The fighter's cell after each of its walks, as its own client shows it and as the watcher was told.
     std::vector<std::pair<int32_t, int32_t>> ownWalks, watcherWalks;
+    // The wolf's cell on this client after each turn of the fighter, and the duel's turns played.
+    std::vector<std::pair<int32_t, int32_t>> wolfCells;
+    int32_t turns = 0, maxTurns = 30;
+    // Cells are chosen with the mouse only; otherwise a cell the view does not show is chosen by the
+    // client's own step for a click on the hovered cell.
+    bool mouseOnly = true;
+    static bool DuShown(int32_t x, int32_t y) { return x >= 60 && x <= 740 && y >= 40 && y <= 440; }
+    void ClickCellOf(const std::string& what, std::function<std::pair<int32_t, int32_t>()> cell) {
+        const std::pair<int32_t, int32_t> now = cell();
+        const auto [x, y] = DuCellPoint(now.first, now.second);
+        if (mouseOnly || DuShown(x, y)) {
+            ClickLive(what, [cell] {
+                const auto [r, c] = cell();
+                return DuCellPoint(r, c);
+            });
+            return;
+        }
+        Do(what + " (off the view)", [cell] {
+            TKesh_Fight* f = DuFight();
+            if (!f) return;
+            const auto [r, c] = cell();
+            f->hoverRow = static_cast<uint8_t>(r);
+            f->hoverColumn = static_cast<uint8_t>(c);
+            f->clickHeld = true;
+            f->clickButton = 0;
+            f->ActOnHoveredCell();
+            f->clickHeld = false;
+        });
+    }
+    std::pair<int32_t, int32_t> aimed{-1, -1};
+    size_t sentBefore = 0;
 
+    // The host flag's handler (235) is still being built: without it the client that computes the wolf
+    // never opens the battle (only its 227 goes out). Until it comes the test applies the flag as that
+    // handler will: the client named the host computes the wolf and opens the battle for it.
+    static void HostFlagStandIn() {
+        TheBattleMessageHooks().apply = [](uint8_t type, const std::string& body) {
+            if (TKesh_Fight* f = DuFight(); f && type == 235 && !body.empty()) f->computingClient = body[0] != 0;
+        };
+    }
+    // The link's check value, which the first message the server received gives away (the deployment 227
+    // of nine bytes ends with its check byte), and a message with its check byte added.
+    uint8_t CheckSeed() const {
+        if (received.empty() || received[0].size() != 9) return 0;
+        uint8_t seed = static_cast<uint8_t>(received[0][8]);
+        for (size_t i = 0; i < 8; ++i) seed = static_cast<uint8_t>(seed - static_cast<uint8_t>(received[0][i]));
+        return seed;
+    }
+    std::string Checked(std::string m) const {
+        uint8_t sum = CheckSeed();
+        for (char c : m) sum = static_cast<uint8_t>(sum + static_cast<uint8_t>(c));
+        m.push_back(static_cast<char>(sum));
+        return m;
+    }
+    // The duel started, opened by this client, and a second player watching it from the side room.
+    void OpenDuelWithWatcher() {
+        InGame();
+        Do("the duel starts", [this] {
+            fighter = the<Tzor_ManManager>().ownId;
+            HostFlagStandIn();
+            ASSERT_EQ(server->StartPracticeBattle(PracticeBattleKind::Played), 1);
+        });
+        Then("the battle opened", [this] { return received.size() >= 5; });
+        Do("the second player logs in", [this] {
+            second.Start(server->Port());
+            secondStarted = true;
+        });
+        Then("the second player in the world", [this] { return second.ownId != 0 && !second.OfType(49).empty(); });
+        Do("into the hall", [this] { second.link.QueueMessage(DuDoor(103)); });
+        Then("in the hall", [this] { return second.OfType(8).size() >= 1; });
+        Do("into the side room", [this] { second.link.QueueMessage(DuDoor(104)); });
+        Then("in the side room", [this] { return second.OfType(8).size() >= 2; });
+        Do("meets monster 1", [this] { second.link.QueueMessage(roadpeer::Raw({130, 1, 0})); });
+        Then("the watcher's battle start", [this] { return !second.OfType(213).empty(); });
+        // The watcher opens as a watching client does: 238 and its check byte.
+        Do("the watcher's opening", [this] {
+            std::string opening(1, static_cast<char>(238));
+            opening.push_back(static_cast<char>(second.link.CheckValues().CheckByte(opening)));
+            second.link.QueueMessage(opening);
+        });
+    }
+    // The steps `add` makes run before those already waiting.
+    void Soon(const std::function<void()>& add) {
+        std::deque<Step> rest = std::move(steps);
+        steps.clear();
+        add();
+        for (Step& s : rest) steps.push_back(std::move(s));
+    }
+    // A turn of the duel once the strip waits for a command with the turn granted, or nothing once the
+    // battle is over: the fighter attacks the wolf next to it, else walks toward it.
+    void QueueTurn() {
+        Then("a turn of the duel",
+             [] {
+                 const TKesh_Fight* f = DuFight();
+                 return !f || DuStripReady() || DuMoveRepeated();
+             },
+             [this] { Soon([this] { PlanTurn(); }); });
+    }
+    void PlanTurn() {
+        TKesh_Fight* f = DuFight();
+        if (!f || ++turns > maxTurns) return;
+        if (const Human* w = DuWolf(); w) wolfCells.emplace_back(w->row, w->column);
+        sentBefore = received.size();
+        const Human* w = DuWolf();
+        const Human& own = f->fighters[0];
+        if (w && TKesh_Fight::CellDistance(own.row, own.column, w->row, w->column) == 1) {
+            // The attack by its hot key, then a click on the wolf's cell.
+            Do("ctrl held", [] { DuKeyEdge(SDLK_LCTRL, true); });
+            Do("Ctrl+A", [] { PushKey(SDLK_a); });
+            Do("ctrl let go", [] { DuKeyEdge(SDLK_LCTRL, false); });
+            Then("the attack chosen", [] { return DuFight() && DuFight()->validatingCommand == 2; });
+            ClickCellOf("the wolf", [] {
+                const Human* wolf = DuWolf();
+                return wolf ? std::pair<int32_t, int32_t>(wolf->row, wolf->column) : std::pair<int32_t, int32_t>{0, 0};
+            });
+            Then("the command sent", [this] {
+                return !DuFight() || std::any_of(received.begin() + static_cast<std::ptrdiff_t>(sentBefore), received.end(),
+                                                 [](const std::string& m) { return static_cast<uint8_t>(m[0]) == 215; });
+            });
+        } else {
+            // The move from the strip's button (unless the repetition chose it again), then a click on the
+            // marked cell nearest the wolf.
+            if (!DuMoveRepeated()) ClickLive("the move button", [] {
+                const TableStructure& b = DuFight()->buttons[1];
+                return std::pair<int32_t, int32_t>(b.x + commandgeometry::ButtonRadius, b.y + commandgeometry::ButtonRadius);
+            });
+            Then("the cells to walk to marked", [this] {
+                aimed = DuMoveCell();
+                return aimed.first >= 0;
+            }, [this] { Soon([this] { ClickCellOf("the cell nearest the wolf", [this] { return aimed; }); }); });
+            Then("the move sent", [this] {
+                const bool sent = std::any_of(received.begin() + static_cast<std::ptrdiff_t>(sentBefore), received.end(),
+                                              [](const std::string& m) { return static_cast<uint8_t>(m[0]) == 211; });
+                if (sent) ownWalks.push_back(aimed);
+                return sent || !DuFight();
+            });
+        }
+        if (turns < maxTurns) QueueTurn();
+    }
+    // The cell marked to walk to that lies nearest the wolf and shows on the screen above the strip.
+    std::pair<int32_t, int32_t> DuMoveCell() const {
+        TKesh_Fight* f = DuFight();
+        const Human* w = DuWolf();
+        if (!f || !w || f->validatingCommand != 1) return {-1, -1};
+        const Human& own = f->fighters[0];
+        std::pair<int32_t, int32_t> best{-1, -1};
+        int32_t bestDistance = 1 << 20;
+        for (int32_t r = own.row - 8; r <= own.row + 8; ++r)
+            for (int32_t c = own.column - 8; c <= own.column + 8; ++c) {
+                const BattleCell* cell = f->CellAt(r, c);
+                if (!cell || cell->moveMark == 0 || (r == w->row && c == w->column)) continue;
+                const auto [x, y] = DuCellPoint(r, c);
+                if (mouseOnly && !DuShown(x, y)) continue;
+                const int32_t d = TKesh_Fight::CellDistance(r, c, w->row, w->column);
+                if (d >= 1 && d < bestDistance) {
+                    bestDistance = d;
+                    best = {r, c};
+                }
+            }
+        return best;
+    }
+
+    // The plays the practice server runs outlive one server: each case starts with none.
     void TearDown() override {
         TheBattleMessageHooks().apply = nullptr;
         XvfbRoad::TearDown();
+        ThePracticePlays() = PracticePlays{};
     }
     void SetUp() override {
+        ThePracticePlays() = PracticePlays{};
         XvfbRoad::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         server->log = [this](const std::string& line) {
@@ -138,27 +312,10 @@ TEST_F(BattleDuel, TheDuelOpensTheStripAndHotKeysChooseAndAWatcherEntersIt) {
     InGame();
     Do("the duel starts", [this] {
         fighter = the<Tzor_ManManager>().ownId;
-        // The host flag's handler belongs to a later feature; until it comes the test applies the flag as
-        // that handler will: the client named the host computes the wolf and opens the battle for it.
-        TheBattleMessageHooks().apply = [](uint8_t type, const std::string& body) {
-            if (TKesh_Fight* f = DuFight(); f && type == 235 && !body.empty()) f->computingClient = body[0] != 0;
-        };
+        HostFlagStandIn();
         ASSERT_EQ(server->StartPracticeBattle(PracticeBattleKind::Played), 1);
     });
-    // The practice server sends no pace list (213): the test gives the client the one a server sends at a
-    // battle's start, the own fighter at the fastest pace with six cells a move, the wolf standing still.
     Then("the battle opened", [this] { return received.size() >= 5; });
-    Do("the pace list", [this] {
-        std::string pace;
-        bytes::PutU16(pace, 2);
-        bytes::PutI32(pace, fighter);
-        bytes::PutU8(pace, 1);
-        bytes::PutU8(pace, 6);
-        bytes::PutI32(pace, DuWolfId);
-        bytes::PutU8(pace, 0);
-        bytes::PutU8(pace, 0);
-        BattleHandleMessage(213, pace);
-    });
     Then("the strip waits for the first command", [] { return DuStripReady(); });
     // The move command from the strip: a click on its button, found where the strip draws it.
     Then("the own fighter and the wolf deployed", [] {
@@ -269,6 +426,99 @@ TEST_F(BattleDuel, TheDuelOpensTheStripAndHotKeysChooseAndAWatcherEntersIt) {
     ASSERT_GE(roster.size(), 2u + 2 * 20);
     EXPECT_EQ(bytes::GetI32(roster, 2), fighter);
     EXPECT_EQ(bytes::GetI32(roster, 22), DuWolfId);
+}
+
+// The first turns of the duel against the server's play: each move chosen (the strip's move button, then
+// the repetition choosing it again after each walk) reaches the server byte for byte, the watcher is told
+// the same walks (211, the fighter's id) and the wolf's answers (212: a unit walks with its own message;
+// its strikes, 215 and the life list 216), and this client shows the wolf where the watcher was told. The pace both clients were given is the server's. The deployment stands the fighter where the
+// view never shows, so a cell off the view is chosen by the client's own step for a click on the hovered
+// cell; the cells on the view are clicked.
+TEST_F(BattleDuel, TheMovesReachTheServerAndTheWatcherSeesThemAndTheWolfsAnswers) {
+    mouseOnly = false;
+    maxTurns = 3;
+    maxFrames = 4000;
+    OpenDuelWithWatcher();
+    QueueTurn();
+    Then("the watcher told of three walks", [this] { return second.OfType(211).size() == 3; });
+    Then("the wolf walked on this client", [this] {
+        const Human* w = DuWolf();
+        const std::vector<std::string> walks = second.OfType(212);
+        if (!w || walks.empty() || walks.back().size() < 6) return false;
+        return w->row == static_cast<uint8_t>(walks.back()[4]) && w->column == static_cast<uint8_t>(walks.back()[5]);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(refusals.empty()) << refusals.front();
+    ASSERT_EQ(ownWalks.size(), 3u);
+
+    // Each move: the cell, the check byte, the client's milliseconds; no arc for a plain move.
+    ASSERT_EQ(received.size(), 5u + 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto [row, column] = ownWalks[i];
+        const std::string& move = received[5 + i];
+        ASSERT_EQ(move.size(), 8u);
+        EXPECT_EQ(DuHex(move), DuHex(Checked(std::string{char(211), static_cast<char>(row), static_cast<char>(column)}) +
+                                     move.substr(4, 4)));
+        std::string walk;
+        bytes::PutI32(walk, fighter);
+        walk += std::string{static_cast<char>(row), static_cast<char>(column)};
+        EXPECT_EQ(DuHex(second.OfType(211)[i]), DuHex(walk));
+    }
+
+    // The server's pace (the fighter six cells a move, the wolf four), told to the watcher as to the fighter.
+    std::string expectedPace;
+    bytes::PutU16(expectedPace, 2);
+    bytes::PutI32(expectedPace, fighter);
+    expectedPace += std::string{20, 6};
+    bytes::PutI32(expectedPace, DuWolfId);
+    expectedPace += std::string{20, 4};
+    EXPECT_EQ(DuHex(second.OfType(213).front()), DuHex(expectedPace));
+    // The wolf walked with 212 under its unit id; its strikes hit the fighter.
+    const std::vector<std::string> wolfWalks = second.OfType(212);
+    ASSERT_FALSE(wolfWalks.empty());
+    for (const std::string& w : wolfWalks) EXPECT_EQ(bytes::GetI32(w, 0), DuWolfId);
+    for (const std::string& lives : second.OfType(216)) {
+        ASSERT_EQ(lives.size(), 9u);
+        EXPECT_EQ(bytes::GetI32(lives, 1), fighter);
+    }
+    if (!second.OfType(216).empty()) {
+        const std::string strike = second.OfType(215).back();
+        EXPECT_EQ(bytes::GetI32(strike, 0), DuWolfId);
+    }
+}
+
+// The duel fought to its result with the mouse and the hot keys: each turn the fighter walks toward the
+// wolf (the strip's move button, a click on a marked cell) or, next to it, strikes it (Ctrl+A, a click on
+// its cell); the server plays the wolf's turns between, and the result ends the battle for both clients.
+// Disabled: the deployment stands the fighter where the view never shows (its first move's cells can't be
+// clicked), and once the wolf stands next to it Ctrl+A and a click on the wolf's cell send no command.
+TEST_F(BattleDuel, DISABLED_TheDuelIsFoughtWithTheMouseToItsResultAndTheWatcherSeesIt) {
+    mouseOnly = true;
+    maxFrames = 9000;
+    OpenDuelWithWatcher();
+    QueueTurn();
+    Then("the battle over", [] { return DuFight() == nullptr; });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(refusals.empty()) << refusals.front();
+    EXPECT_GE(turns, 2);
+    // Every move the server received is the cell clicked, and the watcher was told each of them.
+    std::vector<std::string> moves, told = second.OfType(211);
+    for (const std::string& m : received)
+        if (static_cast<uint8_t>(m[0]) == 211) moves.push_back(m);
+    ASSERT_EQ(moves.size(), ownWalks.size());
+    ASSERT_EQ(told.size(), ownWalks.size());
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const auto [row, column] = ownWalks[i];
+        EXPECT_EQ(DuHex(moves[i]), DuHex(Checked(std::string{char(211), static_cast<char>(row), static_cast<char>(column)}) +
+                                         moves[i].substr(4)));
+        EXPECT_EQ(told[i].substr(4, 2), (std::string{static_cast<char>(row), static_cast<char>(column)}));
+    }
+    // The outcome went out last, and both clients were sent back to their scenes.
+    ASSERT_FALSE(received.empty());
+    const uint8_t last = static_cast<uint8_t>(received.back()[0]);
+    EXPECT_TRUE(last == 229 || last == 230) << int(last);
+    EXPECT_GE(second.OfType(8).size(), 3u);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "devserver/practice_battle.h"
 
 #include "devserver/practice_battle_play.h"
+#include "devserver/practice_emotes.h"
 
 #include "base/bytes.h"
 #include "media/zor_file.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -15,8 +17,9 @@ constexpr uint32_t PbWolfNumber = 1000;
 // The side room's event battle: its number and the event object that names it, and its two NPCs.
 constexpr uint32_t PbEventNumber = 1001;
 constexpr uint16_t PbEventObject = 1;
-// The two fighters the watcher looks on at.
+// The two fighters the watcher looks on at, and where in the watcher's scene they stand.
 constexpr int32_t PbWatchedA = 900001, PbWatchedB = 900002;
+constexpr uint16_t PbWatchedX = 12, PbWatchedY = 10;
 // A unit's id names its units-table slot: 100,000,000 + slot x 100,000 + the NPC number.
 constexpr int32_t PbUnitId(int32_t slot, int32_t npc) { return 100000000 + slot * 100000 + npc; }
 
@@ -82,7 +85,11 @@ std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ow
                               {PbUnitId(1, PbEventNumber), 2, 9, 9, 2, 40}})};
         case PracticeBattleKind::Watched:
             // A watcher (participation kind 6) is on no side and in no roster; another client computes.
-            return {PbStart(entryCode, PbEventNumber + 1, 1, 6, scene, 0), PbHost(false),
+            // The roster's players are resolved against the watcher's scene: the server shows the two
+            // fighters there first, or the watcher would rightly take them for strangers of life 0.
+            return {PracticePlayerInView(PbWatchedA, scene, PbWatchedX, PbWatchedY),
+                    PracticePlayerInView(PbWatchedB, scene, PbWatchedX + 2, PbWatchedY),
+                    PbStart(entryCode, PbEventNumber + 1, 1, 6, scene, 0), PbHost(false),
                     PbRoster({{PbWatchedA, 1, 6, 4, 6, 100}, {PbWatchedB, 2, 6, 9, 2, 100}})};
         case PracticeBattleKind::Scripted: return PracticeScriptedStream(ownId, scene, 0, 0).front().messages;
         case PracticeBattleKind::Played:
@@ -105,7 +112,7 @@ std::vector<std::string> AnswerWolfCatch(int32_t ownId, uint16_t scene, const st
     if (scene == PbSideRoom && id == 0) return PracticeBattleStart(PracticeBattleKind::Event, ownId, scene);
     if (scene == PbSideRoom && id == 1) {
         // While a practice duel is played, the watcher enters it; otherwise it watches two strangers.
-        if (std::vector<std::string> play = WatchPlay(ownId); !play.empty()) return play;
+        if (std::vector<std::string> play = WatchPlay(ownId, scene); !play.empty()) return play;
         return PracticeBattleStart(PracticeBattleKind::Watched, ownId, scene);
     }
     if (scene == PbSideRoom && id == 2) return PracticeBattleStart(PracticeBattleKind::Scripted, ownId, scene);
@@ -283,8 +290,10 @@ std::vector<std::string> DuePracticeBattle(PracticeBattle& battle, int64_t now) 
     }
     if (battle.playId != 0) {
         for (std::string& m : TakePlayOutbox(battle.playId)) out.push_back(std::move(m));
-        // The play has ended for this client: the scene entry follows with the next call.
+        // The play has ended for this client: the scene entry follows with the next call. A decided play
+        // whose outcome no client reports ends a while after the fall.
         if (PlayEnded(battle.playId) && battle.endsAt > now) battle.endsAt = now;
+        else if (PlayDecided(battle.playId)) battle.endsAt = std::min(battle.endsAt, now + PracticePlayGraceMs);
     }
     if (battle.streamAt < 0 || battle.streamArmed) return out;
     if (battle.streamNext >= battle.stream.size()) {

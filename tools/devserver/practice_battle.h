@@ -38,7 +38,8 @@ enum class PracticeBattleKind { Computed, Event, Watched, Scripted, Played, Fiel
 // --- end of the battlefield stream ---
 
 // The battle's opening messages from the server: start (209), host flag (235) and roster (220) of the
-// practice battle of that kind for the character `ownId` standing in `scene`. For the scripted stream these
+// practice battle of that kind for the character `ownId` standing in `scene` (for the watched battle after
+// the two watched players shown in that scene, 48). For the scripted stream these
 // are its first frame: noting its battle start (NotePracticeBattle) sets the rest going.
 std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ownId, uint16_t scene);
 

@@ -1,8 +1,10 @@
 #include "devserver/practice_battle_play.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/bytes.h"
+#include "devserver/practice_emotes.h"
 
 namespace {
 
@@ -126,6 +128,13 @@ std::optional<PlayOutcome> ReadPlayOutcome(const std::string& m, const PracticeB
 
 // ---- the battle played ----
 
+uint8_t PlayFacing(uint8_t fromRow, uint8_t fromColumn, uint8_t toRow, uint8_t toColumn, uint8_t current) {
+    const int dr = int{toRow} - fromRow, dc = int{toColumn} - fromColumn;
+    if (dr == 0 && dc == 0) return current;
+    if (std::abs(dc) >= std::abs(dr)) return dc > 0 ? 6 : 2;
+    return dr > 0 ? 4 : 0;
+}
+
 PracticePlay::PracticePlay(std::string start, std::vector<PlayCombatant> roster)
     : start_(std::move(start)), roster_(std::move(roster)) {}
 
@@ -173,10 +182,110 @@ std::vector<PlayOut> PracticePlay::Watch(int32_t id) {
     bytes::PutU16(roster, static_cast<uint16_t>(roster_.size()));
     for (const PlayCombatant& c : roster_) PpPutRecord(roster, c);
     // Another client computes the units.
-    return {{id, start}, {id, std::string{static_cast<char>(235), 0}}, {id, roster}};
+    return {{id, start}, {id, std::string{static_cast<char>(235), 0}}, {id, roster}, {id, PaceList()}};
+}
+
+bool PracticePlay::Decided() const {
+    std::vector<uint8_t> camps;
+    for (const PlayCombatant& c : roster_)
+        if (c.life > 0 && std::find(camps.begin(), camps.end(), c.camp) == camps.end()) camps.push_back(c.camp);
+    return camps.size() < 2;
+}
+
+std::string PracticePlay::PaceList() const {
+    std::string m(1, static_cast<char>(213));
+    bytes::PutU16(m, static_cast<uint16_t>(roster_.size()));
+    for (const PlayCombatant& c : roster_) {
+        const bool unit = c.id >= PpFirstUnitId;
+        bytes::PutI32(m, c.id);
+        bytes::PutU8(m, unit ? UnitInterval : FighterInterval);
+        bytes::PutU8(m, unit ? UnitMoveRange : FighterMoveRange);
+    }
+    return m;
+}
+
+bool PracticePlay::Occupied(uint8_t row, uint8_t column) const {
+    return std::any_of(roster_.begin(), roster_.end(),
+                       [&](const PlayCombatant& c) { return c.life > 0 && c.row == row && c.column == column; });
+}
+
+std::vector<PlayOut> PracticePlay::UnitsTurn() {
+    std::vector<PlayOut> out;
+    const auto distance = [](const PlayCombatant& a, const PlayCombatant& b) {
+        return std::abs(int{a.row} - b.row) + std::abs(int{a.column} - b.column);
+    };
+    for (PlayCombatant& u : roster_) {
+        if (u.id < PpFirstUnitId || u.life <= 0) continue;
+        PlayCombatant* foe = nullptr;
+        for (PlayCombatant& c : roster_)
+            if (c.id > 0 && c.id < PpFirstUnitId && c.life > 0 && c.camp != u.camp &&
+                (!foe || distance(u, c) < distance(u, *foe)))
+                foe = &c;
+        if (!foe) continue;
+        // The walk: one cell at a time along the longer way first, never onto a standing combatant, until
+        // next to the foe or out of range.
+        const uint8_t fromRow = u.row, fromColumn = u.column;
+        // A fighter that walked onto the unit's cell: the unit steps aside to a free neighbouring cell.
+        if (distance(u, *foe) == 0)
+            for (auto [dr, dc] : {std::pair{0, 1}, std::pair{0, -1}, std::pair{1, 0}, std::pair{-1, 0}}) {
+                const int r = u.row + dr, c = u.column + dc;
+                if (r < 0 || c < 0 || r > 250 || c > 250 || Occupied(static_cast<uint8_t>(r), static_cast<uint8_t>(c)))
+                    continue;
+                u.row = static_cast<uint8_t>(r);
+                u.column = static_cast<uint8_t>(c);
+                break;
+            }
+        for (int step = 0; step < UnitMoveRange && distance(u, *foe) > 1; ++step) {
+            const int dr = int{foe->row} - u.row, dc = int{foe->column} - u.column;
+            const auto toward = [](int d) { return d > 0 ? 1 : d < 0 ? -1 : 0; };
+            const std::pair<int, int> byRow{u.row + toward(dr), u.column}, byColumn{u.row, u.column + toward(dc)};
+            std::vector<std::pair<int, int>> tries;
+            if (std::abs(dr) >= std::abs(dc)) tries = {byRow, byColumn};
+            else tries = {byColumn, byRow};
+            bool moved = false;
+            for (auto [r, c] : tries) {
+                if ((r == u.row && c == u.column) || Occupied(static_cast<uint8_t>(r), static_cast<uint8_t>(c))) continue;
+                u.row = static_cast<uint8_t>(r);
+                u.column = static_cast<uint8_t>(c);
+                moved = true;
+                break;
+            }
+            if (!moved) break;
+        }
+        if (u.row != fromRow || u.column != fromColumn) {
+            u.facing = PlayFacing(fromRow, fromColumn, u.row, u.column, u.facing);
+            // A unit walks with 212: its id names its units-table slot.
+            std::string walk(1, static_cast<char>(212));
+            bytes::PutI32(walk, u.id);
+            bytes::PutU8(walk, u.row);
+            bytes::PutU8(walk, u.column);
+            for (PlayOut& o : ToAll(walk)) out.push_back(std::move(o));
+        }
+        if (distance(u, *foe) != 1) continue;
+        u.facing = PlayFacing(u.row, u.column, foe->row, foe->column, u.facing);
+        std::string strike(1, static_cast<char>(215));
+        bytes::PutI32(strike, u.id);
+        bytes::PutU8(strike, UnitActionKind);
+        bytes::PutU8(strike, UnitActionByte);
+        bytes::PutI32(strike, UnitSkill);
+        bytes::PutU8(strike, 0);  // a single cell
+        bytes::PutU8(strike, foe->row);
+        bytes::PutU8(strike, foe->column);
+        bytes::PutU8(strike, foe->row);
+        bytes::PutU8(strike, foe->column);
+        bytes::PutU8(strike, u.facing);
+        foe->life = std::max(0, foe->life - UnitDamage);
+        std::string lives{static_cast<char>(216), 0};
+        bytes::PutI32(lives, foe->id);
+        bytes::PutI32(lives, foe->life);
+        for (PlayOut& o : ToAll(strike)) out.push_back(std::move(o));
+        for (PlayOut& o : ToAll(lives)) out.push_back(std::move(o));
+    }
+    return out;
 }
 
 std::vector<PlayOut> PracticePlay::NextTurn(int32_t after) {
+    if (Decided()) return {};
     std::vector<int32_t> fighters;
     for (const PlayCombatant& c : roster_)
         if (c.id > 0 && c.id < PpFirstUnitId && c.life > 0) fighters.push_back(c.id);
@@ -187,8 +296,12 @@ std::vector<PlayOut> PracticePlay::NextTurn(int32_t after) {
 }
 
 std::vector<PlayOut> PracticePlay::Begin() {
-    if (turn_ != 0) return {};
-    return NextTurn(0);
+    if (turn_ != 0 || ended_) return {};
+    std::vector<PlayOut> out = ToAll(PaceList());
+    for (PlayOut& o : NextTurn(0)) out.push_back(std::move(o));
+    // A battle decided from its start gives no turn: nothing more will begin it.
+    if (turn_ == 0) turn_ = -1;
+    return out;
 }
 
 std::vector<PlayOut> PracticePlay::Take(int32_t from, const std::string& message, const PracticeBattleReader& reader,
@@ -217,6 +330,7 @@ std::vector<PlayOut> PracticePlay::Take(int32_t from, const std::string& message
             line = "play: move of " + std::to_string(from) + " to " + std::to_string(move->row) + "," +
                    std::to_string(move->column) + " passed on";
             std::vector<PlayOut> out = ToOthers(from, relay);
+            for (PlayOut& o : UnitsTurn()) out.push_back(std::move(o));
             for (PlayOut& o : NextTurn(from)) out.push_back(std::move(o));
             return out;
         }
@@ -241,8 +355,10 @@ std::vector<PlayOut> PracticePlay::Take(int32_t from, const std::string& message
             line = "play: command " + std::to_string(action->action) + " of " + std::to_string(action->id) +
                    " passed on";
             std::vector<PlayOut> out = ToOthers(from, relay);
-            if (action->id == from)
+            if (action->id == from) {
+                for (PlayOut& o : UnitsTurn()) out.push_back(std::move(o));
                 for (PlayOut& o : NextTurn(from)) out.push_back(std::move(o));
+            }
             return out;
         }
         case 216:
@@ -347,6 +463,12 @@ std::vector<std::string> TakePlayOutbox(int32_t ownId) {
     return out;
 }
 
+bool PlayDecided(int32_t ownId) {
+    const PracticePlays& plays = ThePracticePlays();
+    const auto it = plays.byClient.find(ownId);
+    return it != plays.byClient.end() && it->second && it->second->Decided();
+}
+
 bool PlayEnded(int32_t ownId) {
     const PracticePlays& plays = ThePracticePlays();
     const auto it = plays.byClient.find(ownId);
@@ -354,12 +476,22 @@ bool PlayEnded(int32_t ownId) {
     return it->second->Ended() || it->second->HasLeft(ownId);
 }
 
-std::vector<std::string> WatchPlay(int32_t ownId) {
+std::vector<std::string> WatchPlay(int32_t ownId, uint16_t scene) {
     PracticePlays& plays = ThePracticePlays();
     const std::shared_ptr<PracticePlay> play = plays.Joinable();
     if (!play || plays.byClient.count(ownId)) return {};
+    const std::vector<PlayOut> watch = play->Watch(ownId);
+    if (watch.empty()) return {};
+    // The roster's players are looked up among the watcher's scene characters: the server shows them
+    // there first, side by side, so that the watcher sees them with their life and not as strangers.
     std::vector<std::string> out;
-    for (PlayOut& o : play->Watch(ownId)) out.push_back(std::move(o.message));
+    uint16_t x = 12;
+    for (const PlayCombatant& c : play->Roster())
+        if (c.id > 0 && c.id < PpFirstUnitId && c.id != ownId) {
+            out.push_back(PracticePlayerInView(c.id, scene, x, 10));
+            x = static_cast<uint16_t>(x + 2);
+        }
+    for (const PlayOut& o : watch) out.push_back(o.message);
     if (!out.empty()) {
         plays.outbox.erase(ownId);
         plays.byClient[ownId] = play;

@@ -1,10 +1,14 @@
 #pragma once
-// The practice server plays a battle to its end between the clients in it. It hands the fighters their
-// turns (198), passes each fighter's moves (211) and actions (215) on to the other clients of the battle
-// as the server's own 211 and 215, answers a hit list (216, 223) with the life values of those it hit
-// (216), and ends the battle for everyone when a fighter's client reports its outcome (229, 230). A
-// second client may enter the running battle as a watcher: it is sent the battle start, the roster as it
-// stands and, from then on, everything the fighters do.
+// The practice server plays a battle to its end between the clients in it. It tells every client the
+// combatants' pace (213: action interval and move range) once the fighters' clients are in, hands the
+// fighters their turns (198), passes each fighter's moves (211) and actions (215) on to the other clients
+// of the battle as the server's own 211 and 215, and answers a hit list (216, 223) with the life values of
+// those it hit (216). Between two turns of a fighter the server plays the units: a unit walks toward the
+// nearest living fighter of another camp (212) and, once next to it, strikes it (215 and the life list
+// 216). The battle ends for everyone when a fighter's client reports its outcome (229, 230), or, when a
+// whole side has fallen and no report comes, PracticePlayGraceMs later. A second client may enter the
+// running battle as a watcher: it is sent the battle start, the roster as it stands, the pace list and,
+// from then on, everything the fighters and units do.
 //
 // The server reads what the clients send with readers of its own, written from the message layouts (it
 // shares no code with the client's builders), so a fault of the client's shows here as a refusal.
@@ -65,6 +69,9 @@ struct PlayCombatant {
     uint8_t camp = 0, row = 0, column = 0, facing = 0;
     int32_t life = 0;
 };
+// Facing toward a neighbouring direction, as the practice rosters face (6 toward higher columns, 2 toward
+// lower ones, 4 toward higher rows, 0 toward lower ones); the current facing when both cells are one.
+uint8_t PlayFacing(uint8_t fromRow, uint8_t fromColumn, uint8_t toRow, uint8_t toColumn, uint8_t current);
 // A message for one client of the battle.
 struct PlayOut {
     int32_t to = 0;
@@ -74,8 +81,16 @@ struct PlayOut {
 
 class PracticePlay {
 public:
-    // The damage one hit does (the practice battle has no damage rules of its own).
+    // The damage one hit does (the practice battle has no damage rules of its own), and one of a unit's
+    // strikes.
     static constexpr int32_t HitDamage = 25;
+    static constexpr int32_t UnitDamage = 10;
+    // The pace every combatant is given: milliseconds per gauge point and cells per move.
+    static constexpr uint8_t FighterInterval = 20, FighterMoveRange = 6;
+    static constexpr uint8_t UnitInterval = 20, UnitMoveRange = 4;
+    // A unit's strike: the plain attack, aimed at the cell of the one it strikes.
+    static constexpr uint8_t UnitActionKind = 2, UnitActionByte = 1;
+    static constexpr int32_t UnitSkill = 801201;
     // The battle as its roster (220) stood at its start; `start` is the battle start (209) it was
     // opened with, kept for the watchers.
     PracticePlay(std::string start, std::vector<PlayCombatant> roster);
@@ -83,11 +98,15 @@ public:
     // The clients' fighters: the combatants below 100,000,000.
     bool IsFighter(int32_t id) const;
     bool IsWatcher(int32_t id) const;
-    // A client enters as a watcher: its battle start (participation kind 6, the host flag 0) and the
-    // roster as it stands. Nothing for a fighter, a watcher already in or an ended battle.
+    // A client enters as a watcher: its battle start (participation kind 6, the host flag 0), the roster
+    // as it stands and the pace list. Nothing for a fighter, a watcher already in or an ended battle.
     std::vector<PlayOut> Watch(int32_t id);
-    // The first turn, to the first fighter; nothing once given.
+    // The pace list (213) of every combatant.
+    std::string PaceList() const;
+    // The pace list to every fighter and the first turn to the first fighter; nothing once given.
     std::vector<PlayOut> Begin();
+    // Every fighter or every unit has fallen: the battle is decided, whether or not a client reported it.
+    bool Decided() const;
     // The client `from` sent `message` (read with the masks of `from`); what goes to whom, and the log
     // line of what was taken or why it was refused.
     std::vector<PlayOut> Take(int32_t from, const std::string& message, const PracticeBattleReader& reader,
@@ -102,6 +121,9 @@ private:
     std::vector<PlayOut> ToOthers(int32_t from, const std::string& message) const;
     std::vector<PlayOut> ToAll(const std::string& message) const;
     std::vector<PlayOut> NextTurn(int32_t after);
+    // The units' turn: each living unit walks toward its nearest foe and strikes it when next to it.
+    std::vector<PlayOut> UnitsTurn();
+    bool Occupied(uint8_t row, uint8_t column) const;
     PlayCombatant* Find(int32_t id);
 
     std::string start_;
@@ -132,11 +154,16 @@ PracticePlays& ThePracticePlays();
 constexpr uint32_t PracticePlayNumber = 1004;
 // A played battle lasts at most this long (a client that never reports its outcome).
 constexpr int64_t PracticePlayLimitMs = 600000;
+// A decided battle waits this long for the outcome report (a client reports 15 s after the fall) before
+// the server ends it itself.
+constexpr int64_t PracticePlayGraceMs = 30000;
 void OpenPlay(int32_t ownId, const std::string& start, const std::string& roster);
 bool TakePlayMessage(int32_t ownId, const std::string& message, const PracticeBattleReader& reader,
                      std::string& line);
 std::vector<std::string> TakePlayOutbox(int32_t ownId);
 bool PlayEnded(int32_t ownId);
-// A client asks to watch (the side room's watched battle): the running play's start and roster for it,
-// or empty when no play runs.
-std::vector<std::string> WatchPlay(int32_t ownId);
+bool PlayDecided(int32_t ownId);
+// A client in `scene` asks to watch (the side room's watched battle): the fighters of the running play put
+// into the watcher's scene (48: its roster is resolved against the scene's characters), then the play's
+// start, host flag, roster and pace list for it; empty when no play runs.
+std::vector<std::string> WatchPlay(int32_t ownId, uint16_t scene);
