@@ -152,14 +152,6 @@ struct BattleDuel : XvfbRoad {
     std::pair<int32_t, int32_t> aimed{-1, -1};
     size_t sentBefore = 0;
 
-    // The host flag's handler (235) is still being built: without it the client that computes the wolf
-    // never opens the battle (only its 227 goes out). Until it comes the test applies the flag as that
-    // handler will: the client named the host computes the wolf and opens the battle for it.
-    static void HostFlagStandIn() {
-        TheBattleMessageHooks().apply = [](uint8_t type, const std::string& body) {
-            if (TKesh_Fight* f = DuFight(); f && type == 235 && !body.empty()) f->computingClient = body[0] != 0;
-        };
-    }
     // The link's check value, which the first message the server received gives away (the deployment 227
     // of nine bytes ends with its check byte), and a message with its check byte added.
     uint8_t CheckSeed() const {
@@ -179,7 +171,6 @@ struct BattleDuel : XvfbRoad {
         InGame();
         Do("the duel starts", [this] {
             fighter = the<Tzor_ManManager>().ownId;
-            HostFlagStandIn();
             ASSERT_EQ(server->StartPracticeBattle(PracticeBattleKind::Played), 1);
         });
         Then("the battle opened", [this] { return received.size() >= 5; });
@@ -284,7 +275,6 @@ struct BattleDuel : XvfbRoad {
 
     // The plays the practice server runs outlive one server: each case starts with none.
     void TearDown() override {
-        TheBattleMessageHooks().apply = nullptr;
         XvfbRoad::TearDown();
         ThePracticePlays() = PracticePlays{};
     }
@@ -312,7 +302,6 @@ TEST_F(BattleDuel, TheDuelOpensTheStripAndHotKeysChooseAndAWatcherEntersIt) {
     InGame();
     Do("the duel starts", [this] {
         fighter = the<Tzor_ManManager>().ownId;
-        HostFlagStandIn();
         ASSERT_EQ(server->StartPracticeBattle(PracticeBattleKind::Played), 1);
     });
     Then("the battle opened", [this] { return received.size() >= 5; });
