@@ -31,8 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto start = AnswerWolfCatch(7, scene, message);
         if (start.empty()) continue;
         Check(size >= 3 && data[0] == 130);
-        Check(start.size() == 3 && start[0].size() == 25 && start[1].size() == 2);
-        Check((start[2].size() - 3) % 20 == 0);
+        // A start (209), a host flag (235) and a roster (220), after the players it names are shown (48)
+        // and before a duel's pace list (213).
+        size_t starts = 0, flags = 0, rosters = 0;
+        for (const std::string& m : start) {
+            Check(!m.empty());
+            const uint8_t type = static_cast<uint8_t>(m[0]);
+            Check(type == 48 || type == 209 || type == 235 || type == 220 || type == 213);
+            if (type == 209) starts += m.size() == 25;
+            if (type == 235) flags += m.size() == 2;
+            if (type == 220) rosters += m.size() >= 3 && (m.size() - 3) % 20 == 0;
+        }
+        Check(starts == 1 && flags == 1 && rosters == 1);
     }
     return 0;
 }

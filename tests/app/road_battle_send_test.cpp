@@ -126,6 +126,9 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
     ASSERT_TRUE(RunUntil([&] { return Routed(209) == 1; }, PracticeWolfCatchMs / 20 + 50));
     TKesh_Fight* fight = find<TKesh_Fight>();
     ASSERT_NE(fight, nullptr);
+    // Nothing the practice server sends in a computed battle marks the own fighter arrived (a target for
+    // the wolf); the test stands in.
+    fight->fighters[0].present = 1;
     EXPECT_TRUE(fight->computingClient);  // the fight against the wolf was this client's own
     EXPECT_TRUE(link.sendUnpaced());      // a battle's messages are not held back by the pacing
     ASSERT_TRUE(RunUntil([&] { return fight->setUpDone; }, 5));

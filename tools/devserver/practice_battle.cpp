@@ -93,8 +93,9 @@ std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ow
                     PbRoster({{PbWatchedA, 1, 6, 4, 6, 100}, {PbWatchedB, 2, 6, 9, 2, 100}})};
         case PracticeBattleKind::Scripted: return PracticeScriptedStream(ownId, scene, 0, 0).front().messages;
         case PracticeBattleKind::Played:
-            // Side byte 1: the wolf comes by the roster alone, whatever the duel's number names.
-            return {PbStart(entryCode, PracticePlayNumber, 1, 0, scene, 0), PbHost(true),
+            // Side byte 1: the wolf comes by the roster alone, whatever the duel's number names. The server
+            // plays the wolf, so no client drives it.
+            return {PbStart(entryCode, PracticePlayNumber, 1, 0, scene, 0), PbHost(false),
                     PbRoster({{ownId, 1, 6, 4, 6, 100}, {PbUnitId(0, PbWolfNumber), 2, 6, 9, 2, 60}})};
         // --- the battlefield stream ---
         case PracticeBattleKind::Field: return PracticeFieldStream(ownId, scene, 0, 0).front().messages;
