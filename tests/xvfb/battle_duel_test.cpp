@@ -173,7 +173,7 @@ struct BattleDuel : XvfbRoad {
             fighter = the<Tzor_ManManager>().ownId;
             ASSERT_EQ(server->StartPracticeBattle(PracticeBattleKind::Played), 1);
         });
-        Then("the battle opened", [this] { return received.size() >= 5; });
+        Then("the battle opened", [this] { return received.size() >= 1; });
         Do("the second player logs in", [this] {
             second.Start(server->Port());
             secondStarted = true;
@@ -304,7 +304,7 @@ TEST_F(BattleDuel, TheDuelOpensTheStripAndHotKeysChooseAndAWatcherEntersIt) {
         fighter = the<Tzor_ManManager>().ownId;
         ASSERT_EQ(server->StartPracticeBattle(PracticeBattleKind::Played), 1);
     });
-    Then("the battle opened", [this] { return received.size() >= 5; });
+    Then("the battle opened", [this] { return received.size() >= 1; });
     Then("the strip waits for the first command", [] { return DuStripReady(); });
     // The move command from the strip: a click on its button, found where the strip draws it.
     Then("the own fighter and the wolf deployed", [] {
@@ -364,10 +364,10 @@ TEST_F(BattleDuel, TheDuelOpensTheStripAndHotKeysChooseAndAWatcherEntersIt) {
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(refusals.empty()) << refusals.front();
 
-    // What the server received from the fighting client: the openings of a client that computes the
-    // wolf, in the order it sends them, written out from their layouts. The check byte is the sum of the
-    // bytes before it and the link's check value, which the first message gives away.
-    ASSERT_GE(received.size(), 5u);
+    // What the server received from the fighting client: only its deployment, since the server plays the
+    // wolf (host flag 0) and a client that drives no unit sends none of the field's openings. The check
+    // byte is the sum of the bytes before it and the link's check value, which the first message gives away.
+    ASSERT_GE(received.size(), 1u);
     const std::string& deploy = received[0];
     ASSERT_EQ(deploy.size(), 9u);
     uint8_t seed = static_cast<uint8_t>(deploy[8]);
@@ -380,29 +380,9 @@ TEST_F(BattleDuel, TheDuelOpensTheStripAndHotKeysChooseAndAWatcherEntersIt) {
     };
     std::string own4;
     bytes::PutI32(own4, fighter);
-    const std::string entry2 = own4.substr(0, 2);
-    std::string exits;
-    for (int column = 18; column <= 23; ++column) exits += std::string{40, static_cast<char>(column)};
-    const std::vector<std::pair<const char*, std::string>> expected = {
-        // 227: the own fighter's deployed cell and facing.
-        {"227 deployment", checked(std::string(1, char(227)) + own4 + std::string{31, 15, 6})},
-        // 217: the entry code, the check byte, then the exit cells (y, x) of the far edge.
-        {"217 exits", checked(std::string(1, char(217)) + entry2) + exits},
-        // 210: the entry code (32 bits) and the cells per side.
-        {"210 field size", std::string(1, char(210)) + own4 + std::string(1, 41)},
-    };
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(DuHex(received[i]), DuHex(expected[i].second)) << expected[i].first;
-    // 218, the unit list, carries the wolf masked; the server's reader unmasked it to these fields.
-    EXPECT_EQ(static_cast<uint8_t>(received[3][0]), 218);
-    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
-                           [](const std::string& l) {
-                               return l.find("battle 218 taken: ") != std::string::npos &&
-                                      l.find(" units 1 id 100001000 camp 2 row 7 column 3 ") != std::string::npos;
-                           }),
-              lines.end());
-    EXPECT_EQ(DuHex(received[4]), DuHex(std::string{char(219), 0})) << "219 opening";
-    EXPECT_EQ(received.size(), 5u) << "nothing after the openings: no walk or strike was carried out";
+    // 227: the own fighter's deployed cell and facing.
+    EXPECT_EQ(DuHex(deploy), DuHex(checked(std::string(1, char(227)) + own4 + std::string{31, 15, 6}))) << "227 deployment";
+    EXPECT_EQ(received.size(), 1u) << "nothing after the deployment: no walk or strike was carried out";
 
     // The watcher entered the running duel: its start names it a watcher, another client computes, and
     // the roster is the duel's.
@@ -441,11 +421,11 @@ TEST_F(BattleDuel, TheMovesReachTheServerAndTheWatcherSeesThemAndTheWolfsAnswers
     ASSERT_EQ(ownWalks.size(), 3u);
 
     // Each move: the cell, the check byte, the client's milliseconds; no arc for a plain move.
-    ASSERT_EQ(received.size(), 5u + 3u);
+    ASSERT_EQ(received.size(), 1u + 3u);
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const auto [row, column] = ownWalks[i];
-        const std::string& move = received[5 + i];
+        const std::string& move = received[1 + i];
         ASSERT_EQ(move.size(), 8u);
         EXPECT_EQ(DuHex(move), DuHex(Checked(std::string{char(211), static_cast<char>(row), static_cast<char>(column)}) +
                                      move.substr(4, 4)));
