@@ -4,7 +4,7 @@
 // replay.
 #include <gtest/gtest.h>
 
-#include "replay_road.h"
+#include "field_road.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,11 +23,9 @@
 
 namespace {
 
-constexpr uint16_t FieldHall = 103, FieldX = 150, FieldY = 300;
+constexpr uint16_t FieldHall = fieldroad::Hall, FieldX = fieldroad::X, FieldY = fieldroad::Y;
 
-struct FieldRoad : ReplayRoad {
-    void EnterHall() { ReplayRoad::EnterHall(FieldHall, FieldX, FieldY); }
-    int32_t Own() { return Stage().ownCharacterId; }
+struct FieldRoad : FieldRoadBase {
 
     // The stream for this client's character, played up to frame `lastFrame` (all of it and a few quiet
     // frames after it by default).
@@ -100,10 +98,11 @@ TEST_F(FieldRoad, ThePracticeServerStreamsTheBattlefieldLiveAndSavesItsReplay) {
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 
-// The unit that joins with no cell (233) and the own cart (234) find their start cells: the client
-// reports each, once, with its id, its cell masked, its facing and the check byte.
-// Disabled: the handlers of 233 and 234 are still stubs here; enabled once they are merged.
-TEST_F(FieldRoad, DISABLED_TheJoiningUnitAndTheOwnCartReportTheirCells) {
+// The unit that joins with no cell (233) and the own cart (234) find their start cells, the first of
+// their camp's line (the unit's camp 2, the cart its owner's camp 1), rows outer: the client reports
+// each, once, with its id, its cell masked, its facing and the check byte. The own fighter's report of
+// its own start cell (227 form 0, cell plain) reads as well.
+TEST_F(FieldRoad, TheJoiningUnitAndTheOwnCartReportTheirCells) {
     EnterHall();
     if (HasFatalFailure()) return;
     const std::vector<replay::Record> records = Play(18);
@@ -111,29 +110,44 @@ TEST_F(FieldRoad, DISABLED_TheJoiningUnitAndTheOwnCartReportTheirCells) {
     ASSERT_NE(fight, nullptr);
     const PracticeFieldContext context = Context();
     std::vector<std::string> expected;
-    for (int32_t id : {PracticeFieldUnit, PracticeFieldCart}) {
-        const Human& u = fight->units[static_cast<size_t>((id % 100000000) / 100000)];
-        ASSERT_EQ(u.id, id);
-        expected.push_back(WithCheck("\xE3" + Le32(id) + char(context.masks.Cell(u.row)) +
-                                     char(context.masks.Cell(u.column)) + char(u.facing)));
+    struct Joined {
+        int32_t id;
+        uint8_t row, column;
+    };
+    for (const Joined j : {Joined{PracticeFieldUnit, fieldroad::OtherLine, fieldroad::FirstColumn},
+                           Joined{PracticeFieldCart, fieldroad::OwnLine, fieldroad::FirstColumn}}) {
+        const Human& u = fight->units[static_cast<size_t>((j.id % 100000000) / 100000)];
+        ASSERT_EQ(u.id, j.id);
+        EXPECT_EQ(u.row, j.row) << j.id;
+        EXPECT_EQ(u.column, j.column) << j.id;
+        expected.push_back(WithCheck("\xE3" + Le32(j.id) + char(context.masks.Cell(j.row)) +
+                                     char(context.masks.Cell(j.column)) + char(u.facing)));
     }
-    std::vector<std::string> sent;
+    std::vector<std::string> units;
+    size_t own = 0;
     for (const auto& [frame, m] : Answers(records)) {
-        sent.push_back(m);
         std::string why;
-        EXPECT_TRUE(ReadFieldAnswer(m, context, &why)) << "frame " << frame << ": " << why;
+        const std::optional<PracticeFieldAnswer> a = ReadFieldAnswer(m, context, &why);
+        EXPECT_TRUE(a) << "frame " << frame << ": " << why;
+        if (!a) continue;
+        if (a->type == 227 && a->id == Own()) {
+            ++own;
+            EXPECT_EQ(a->row, fight->fighters[0].row);
+            EXPECT_EQ(a->column, fight->fighters[0].column);
+        } else {
+            units.push_back(m);
+        }
     }
-    EXPECT_EQ(sent, expected);
+    EXPECT_LE(own, 1u);
+    EXPECT_EQ(units, expected);
 }
 
 // Over the whole stream: the own formation is cancelled once (by the room check of 236 or by the
 // differing 238, whichever comes first), the lag probe is answered once, the unit turned by code 11
-// while this client is the host reports the own facing (231, the own-fighter form), the failed escape of
-// the defending own fighter reports its action (222, phase 7), and every answer reads with the server's
-// readers. The client is
-// back in its scene at the end, out of every battle.
-// Disabled: the handlers of 236, 237, 238, 239 and 249 are still stubs here; enabled once they are merged.
-TEST_F(FieldRoad, DISABLED_TheClientAnswersTheStreamByteForByte) {
+// while this client drives the units reports the unit's own facing (231 with the unit's id), the failed
+// escape of the defending own fighter reports its action (222), and every answer reads with the server's
+// readers. The client is back in its scene at the end, out of every battle.
+TEST_F(FieldRoad, TheClientAnswersTheStreamByteForByte) {
     EnterHall();
     if (HasFatalFailure()) return;
     const std::vector<replay::Record> records = Play();
@@ -154,12 +168,14 @@ TEST_F(FieldRoad, DISABLED_TheClientAnswersTheStreamByteForByte) {
     ASSERT_EQ(probes.size(), 1u);
     EXPECT_EQ(probes[0].size(), 2u);
     ASSERT_EQ(facings.size(), 1u);
-    EXPECT_EQ(static_cast<int32_t>(bytes::GetU32(facings[0], 1)), Own());
+    EXPECT_EQ(static_cast<int32_t>(bytes::GetU32(facings[0], 1)), PracticeFieldUnit);
     ASSERT_EQ(actions.size(), 1u);
     const std::optional<PracticeFieldAnswer> action = ReadFieldAnswer(actions[0], context);
     ASSERT_TRUE(action.has_value());
     EXPECT_EQ(action->id, Own());
-    EXPECT_EQ(action->action, 7);
+    // The report carries the own pending action, not the phase the server's 222 set: the stream chose
+    // no command for the own fighter.
+    EXPECT_EQ(action->action, 0);
     EXPECT_EQ(find<TKesh_Fight>(), nullptr);
     EXPECT_EQ(the<Tzor_SceneCtrl>().sceneNumber, FieldHall);
 }

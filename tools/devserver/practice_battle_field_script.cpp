@@ -328,7 +328,8 @@ PracticeStream PracticeFieldStream(int32_t ownId, uint16_t scene, uint16_t x, ui
                             {Mate, 73},
                             {Unit, 19},
                             {Unit, 0}})});
-    // Code 11 turns the unit toward the fighter whose id follows it; a host client reports a facing.
+    // Code 11 turns the unit toward the combatant whose id follows it; the client that drives the units
+    // reports the unit's facing (231 with the unit's id).
     at(29, {PfIdBytes(239, {{Unit, 11}, {ownId, 0}})});
     at(31, {PfRemoval(Rival, false), PfRemoval(Unit, false)});
     at(33, {PfRemoval(Mate, true)});

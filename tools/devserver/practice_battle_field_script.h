@@ -9,9 +9,9 @@
 //      (233: the client picks a start cell and reports it, 227), the own cart (234, reported likewise),
 //      behaviour modes (247, 248), this client made the units' host (235), formations chosen (236: for
 //      the own fighter a room check, perhaps a cancel report 236) and in force (238: a differing one
-//      cancels), effect codes (239; code 11 on a unit makes a host client report a facing, 231), removals
-//      (230 of 4 and 5 bytes), the end countdown (244), the tiger tally (245), refusals (246), the lag
-//      probe (237, answered with 237), the own turn (198) and a defending action phase (222), a failed
+//      cancels), effect codes (239; code 11 on a unit makes a host client report the unit's facing,
+//      231), removals (230 of 4 and 5 bytes), the end countdown (244), the tiger tally (245), refusals
+//      (246), the lag probe (237, answered with 237), the own turn (198) and a defending action phase (222), a failed
 //      escape (249 0: the defending client reports its action, 222) and last a successful one (249 1);
 //   2. mode 5, battle PracticeFieldSiegeNumber, a headquarters siege on the data kit's placement ring
 //      (dat\Bomb2.dat): the siege slot (241), the building list (240), hit counts destroying some (242),
