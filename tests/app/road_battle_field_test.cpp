@@ -167,8 +167,9 @@ TEST_F(FieldRoad, TheClientAnswersTheStreamByteForByte) {
     EXPECT_EQ(formations, std::vector<std::string>{WithCheck("\xEC" + Le32(0))});
     ASSERT_EQ(probes.size(), 1u);
     EXPECT_EQ(probes[0].size(), 2u);
-    ASSERT_EQ(facings.size(), 1u);
-    EXPECT_EQ(static_cast<int32_t>(bytes::GetU32(facings[0], 1)), PracticeFieldUnit);
+    // A unit turns only toward a unit of the id that follows it; the own id names none, so the unit
+    // keeps the facing it joined with (2) and reports that.
+    EXPECT_EQ(facings, std::vector<std::string>{"\xE7" + Le32(PracticeFieldUnit) + char(2)});
     ASSERT_EQ(actions.size(), 1u);
     const std::optional<PracticeFieldAnswer> action = ReadFieldAnswer(actions[0], context);
     ASSERT_TRUE(action.has_value());
