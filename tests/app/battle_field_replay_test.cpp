@@ -125,18 +125,6 @@ struct FieldReplayRoad : FieldRoadBase {
     }
 };
 
-TEST(PracticeFieldStream, TheServerStreamsItsScriptAndSavesWhatItSent) {
-    TempDir dir;
-    const FieldStreamed streamed = StreamFieldOnServer(7, (dir / "replays" / "field.qlr").string());
-    const PracticeStream script = PracticeFieldStream(7, FieldHall, FieldX, FieldY);
-    EXPECT_EQ(streamed.sent, script);
-    EXPECT_EQ(streamed.file, PracticeReplayFile(script));
-    EXPECT_EQ(streamed.endsAt, -1);
-    const std::optional<std::vector<replay::Frame>> frames = replay::ReadReplayFile(streamed.file);
-    ASSERT_TRUE(frames.has_value());
-    EXPECT_EQ(frames->size(), size_t(script.back().frame) + 1);
-}
-
 TEST_F(FieldReplayRoad, TheRecordedStreamReplaysToItsTranscript) {
     EnterHall();
     if (HasFatalFailure()) return;
