@@ -159,7 +159,10 @@ void TKesh_Fight::PointerMoved(int32_t x, int32_t y) {
     if (x != pointerX || y != pointerY) {
         pointerX = x;
         pointerY = y;
-        if (entryState == 1) selectedCommand = static_cast<uint8_t>(ButtonUnderPointer());
+        // The current command follows the pointer over the strip only while the strip is up: a command
+        // already chosen (the strip gone, its cells marked) stays chosen while the pointer seeks its cell,
+        // or the own step would take the fighter for idle and bring the strip back over the click.
+        if (entryState == 1 && stripShown != 0) selectedCommand = static_cast<uint8_t>(ButtonUnderPointer());
     }
     if (std::abs(int64_t{x} - hoverPointX) > 15 || std::abs(int64_t{y} - hoverPointY) > 15) {
         BattleHighlightRange(*this, 0, 0);

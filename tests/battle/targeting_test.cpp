@@ -300,4 +300,24 @@ TEST_F(TargetingBench, ARightClickOnAButtonDragsItUntilTheRelease) {
     EXPECT_EQ(fight->outcomeRequest, 1);
 }
 
+// The pointer picks the current command from the strip while the strip is up; once a command is chosen
+// and the strip gone, the pointer seeking the command's cell keeps it (a lost command would bring the
+// strip back over the cell click).
+TEST_F(TargetingBench, TheChosenCommandOutlivesThePointerLeavingTheStrip) {
+    fight->stripShown = 1;
+    fight->entryState = 1;
+    TableStructure& b = fight->buttons[2];
+    b.enabled = 1;
+    b.x = 100;
+    b.y = 200;
+    fight->PointerMoved(124, 224);
+    ASSERT_EQ(fight->selectedCommand, 2);
+    fight->PointerMoved(500, 300);
+    EXPECT_EQ(fight->selectedCommand, 0) << "off the buttons with the strip up: no command";
+    fight->PointerMoved(124, 224);
+    fight->stripShown = 0;  // the command carried out: its cells are marked
+    fight->PointerMoved(500, 300);
+    EXPECT_EQ(fight->selectedCommand, 2);
+}
+
 }  // namespace

@@ -4,11 +4,8 @@
 // its hot key (Ctrl+A), the pointer names the cell it rests on, and a second player who meets the side
 // room's monster 1 meanwhile enters the running duel as a watcher. The first move reaches the server byte
 // for byte, and the watcher is told it and the wolf's answer.
-//
-// The duel fought to its result stays disabled: the deployment stands the fighter on row 31, column 15, a
-// cell the 800-pixel view never shows (the practice field is wider than the screen and the view cannot
-// scroll sideways), and the attack on the wolf next to the fighter sends no command. The moves between
-// work: the repetition chooses the move again after each walk, and the server's wolf answers each.
+// The duel's field (layer 4 of the data kit's practice hall) puts both camps where the 800-pixel view
+// shows them, so every cell of the duel is clicked with the mouse.
 #include "xvfb_road.h"
 
 #include <algorithm>
@@ -68,12 +65,21 @@ const Human* DuWolf() {
     return nullptr;
 }
 
+// The wolf still standing on this client.
+const Human* DuLivingWolf() {
+    const Human* w = DuWolf();
+    return w && !w->defeated ? w : nullptr;
+}
+
 // The screen point at the middle of a cell as the battlefield is scrolled now.
 std::pair<int32_t, int32_t> DuCellPoint(int32_t row, int32_t column) {
     const TKesh_Fight* f = DuFight();
     if (!f) return {0, 0};
     return TKesh::CellCentre(row, column, f->viewX, f->viewY, f->fieldWidth, f->fieldHeight);
 }
+
+// A screen point on the field above the command strip, away from its edges.
+bool DuShown(int32_t x, int32_t y) { return x >= 60 && x <= 740 && y >= 40 && y <= 440; }
 
 // The last move repeats by itself (the repetition option): the cells to walk to are marked again.
 bool DuMoveRepeated() {
@@ -123,30 +129,11 @@ struct BattleDuel : XvfbRoad {
     // The wolf's cell on this client after each turn of the fighter, and the duel's turns played.
     std::vector<std::pair<int32_t, int32_t>> wolfCells;
     int32_t turns = 0, maxTurns = 30;
-    // Cells are chosen with the mouse only; otherwise a cell the view does not show is chosen by the
-    // client's own step for a click on the hovered cell.
-    bool mouseOnly = true;
-    static bool DuShown(int32_t x, int32_t y) { return x >= 60 && x <= 740 && y >= 40 && y <= 440; }
+    // A click on a cell, aimed where the cell is drawn when the click goes (the view may have moved).
     void ClickCellOf(const std::string& what, std::function<std::pair<int32_t, int32_t>()> cell) {
-        const std::pair<int32_t, int32_t> now = cell();
-        const auto [x, y] = DuCellPoint(now.first, now.second);
-        if (mouseOnly || DuShown(x, y)) {
-            ClickLive(what, [cell] {
-                const auto [r, c] = cell();
-                return DuCellPoint(r, c);
-            });
-            return;
-        }
-        Do(what + " (off the view)", [cell] {
-            TKesh_Fight* f = DuFight();
-            if (!f) return;
+        ClickLive(what, [cell] {
             const auto [r, c] = cell();
-            f->hoverRow = static_cast<uint8_t>(r);
-            f->hoverColumn = static_cast<uint8_t>(c);
-            f->clickHeld = true;
-            f->clickButton = 0;
-            f->ActOnHoveredCell();
-            f->clickHeld = false;
+            return DuCellPoint(r, c);
         });
     }
     std::pair<int32_t, int32_t> aimed{-1, -1};
@@ -205,13 +192,14 @@ struct BattleDuel : XvfbRoad {
         Then("a turn of the duel",
              [] {
                  const TKesh_Fight* f = DuFight();
-                 return !f || DuStripReady() || DuMoveRepeated();
+                 return !f || !DuLivingWolf() || DuStripReady() || DuMoveRepeated();
              },
              [this] { Soon([this] { PlanTurn(); }); });
     }
     void PlanTurn() {
         TKesh_Fight* f = DuFight();
-        if (!f || ++turns > maxTurns) return;
+        // Nothing is left to fight once the wolf has fallen on this client.
+        if (!f || !DuLivingWolf() || ++turns > maxTurns) return;
         if (const Human* w = DuWolf(); w) wolfCells.emplace_back(w->row, w->column);
         sentBefore = received.size();
         const Human* w = DuWolf();
@@ -263,7 +251,7 @@ struct BattleDuel : XvfbRoad {
                 const BattleCell* cell = f->CellAt(r, c);
                 if (!cell || cell->moveMark == 0 || (r == w->row && c == w->column)) continue;
                 const auto [x, y] = DuCellPoint(r, c);
-                if (mouseOnly && !DuShown(x, y)) continue;
+                if (!DuShown(x, y)) continue;
                 const int32_t d = TKesh_Fight::CellDistance(r, c, w->row, w->column);
                 if (d >= 1 && d < bestDistance) {
                     bestDistance = d;
@@ -307,10 +295,18 @@ TEST_F(BattleDuel, TheDuelOpensTheStripAndHotKeysChooseAndAWatcherEntersIt) {
     Then("the battle opened", [this] { return received.size() >= 1; });
     Then("the strip waits for the first command", [] { return DuStripReady(); });
     // The move command from the strip: a click on its button, found where the strip draws it.
-    Then("the own fighter and the wolf deployed", [] {
+    // Each on its camp's cells (the wolf, in this mode, also beside them), where the screen shows them.
+    std::string deployed;
+    Then("the own fighter and the wolf deployed", [&deployed] {
         const Human* w = DuWolf();
         const Human& own = DuFight()->fighters[0];
-        return w && own.row == 31 && own.column == 15 && w->row == 7 && w->column == 3;
+        deployed = std::string{static_cast<char>(own.row), static_cast<char>(own.column), static_cast<char>(own.facing)};
+        const auto shown = [](const Human& h) {
+            const auto [x, y] = DuCellPoint(h.row, h.column);
+            return DuShown(x, y);
+        };
+        return w && own.row >= 22 && own.row <= 24 && own.column >= 22 && own.column <= 25 && w->row >= 14 &&
+               w->row <= 18 && w->column >= 14 && w->column <= 19 && shown(own) && shown(*w);
     });
     ClickLive("the move button", [] {
         const TableStructure& b = DuFight()->buttons[1];
@@ -381,7 +377,7 @@ TEST_F(BattleDuel, TheDuelOpensTheStripAndHotKeysChooseAndAWatcherEntersIt) {
     std::string own4;
     bytes::PutI32(own4, fighter);
     // 227: the own fighter's deployed cell and facing.
-    EXPECT_EQ(DuHex(deploy), DuHex(checked(std::string(1, char(227)) + own4 + std::string{31, 15, 6}))) << "227 deployment";
+    EXPECT_EQ(DuHex(deploy), DuHex(checked(std::string(1, char(227)) + own4 + deployed))) << "227 deployment";
     EXPECT_EQ(received.size(), 1u) << "nothing after the deployment: no walk or strike was carried out";
 
     // The watcher entered the running duel: its start names it a watcher, another client computes, and
@@ -400,11 +396,9 @@ TEST_F(BattleDuel, TheDuelOpensTheStripAndHotKeysChooseAndAWatcherEntersIt) {
 // The first turns of the duel against the server's play: each move chosen (the strip's move button, then
 // the repetition choosing it again after each walk) reaches the server byte for byte, the watcher is told
 // the same walks (211, the fighter's id) and the wolf's answers (212: a unit walks with its own message;
-// its strikes, 215 and the life list 216), and this client shows the wolf where the watcher was told. The pace both clients were given is the server's. The deployment stands the fighter where the
-// view never shows, so a cell off the view is chosen by the client's own step for a click on the hovered
-// cell; the cells on the view are clicked.
+// its strikes, 215 and the life list 216), and this client shows the wolf where the watcher was told. The
+// pace both clients were given is the server's.
 TEST_F(BattleDuel, TheMovesReachTheServerAndTheWatcherSeesThemAndTheWolfsAnswers) {
-    mouseOnly = false;
     maxTurns = 3;
     maxFrames = 4000;
     OpenDuelWithWatcher();
@@ -459,11 +453,11 @@ TEST_F(BattleDuel, TheMovesReachTheServerAndTheWatcherSeesThemAndTheWolfsAnswers
 
 // The duel fought to its result with the mouse and the hot keys: each turn the fighter walks toward the
 // wolf (the strip's move button, a click on a marked cell) or, next to it, strikes it (Ctrl+A, a click on
-// its cell); the server plays the wolf's turns between, and the result ends the battle for both clients.
-// Disabled: the deployment stands the fighter where the view never shows (its first move's cells can't be
-// clicked), and once the wolf stands next to it Ctrl+A and a click on the wolf's cell send no command.
-TEST_F(BattleDuel, DISABLED_TheDuelIsFoughtWithTheMouseToItsResultAndTheWatcherSeesIt) {
-    mouseOnly = true;
+// its cell); the server plays the wolf's turns between. Every strike the server takes names the wolf in its
+// hit list until the wolf falls. A fighter that wins a mode-1 battle reports nothing (no end condition makes
+// the win its own to decide), so the server ends the decided battle itself and both clients go back to
+// their scenes; a fighter that falls alone reports its loss (229).
+TEST_F(BattleDuel, TheDuelIsFoughtWithTheMouseToItsResultAndTheWatcherSeesIt) {
     maxFrames = 9000;
     OpenDuelWithWatcher();
     QueueTurn();
@@ -483,10 +477,31 @@ TEST_F(BattleDuel, DISABLED_TheDuelIsFoughtWithTheMouseToItsResultAndTheWatcherS
                                          moves[i].substr(4)));
         EXPECT_EQ(told[i].substr(4, 2), (std::string{static_cast<char>(row), static_cast<char>(column)}));
     }
-    // The outcome went out last, and both clients were sent back to their scenes.
-    ASSERT_FALSE(received.empty());
-    const uint8_t last = static_cast<uint8_t>(received.back()[0]);
-    EXPECT_TRUE(last == 229 || last == 230) << int(last);
+    // The strikes: each command to the server is followed by its hit list, and each hit list struck the wolf.
+    size_t strikes = 0;
+    for (const std::string& l : lines)
+        if (l.find(" 216 taken:") != std::string::npos) {
+            ++strikes;
+            EXPECT_NE(l.find(", 1 of 1 struck"), std::string::npos) << l;
+        }
+    EXPECT_GE(strikes, 1u);
+    // The life lists the watcher was told: the last one for the loser says 0.
+    const std::vector<std::string> lives = second.OfType(216);
+    ASSERT_FALSE(lives.empty());
+    const std::string& last = lives.back();
+    ASSERT_EQ(last.size(), 9u);
+    EXPECT_EQ(bytes::GetI32(last, 5), 0);
+    const bool won = bytes::GetI32(last, 1) == DuWolfId;
+    const auto reported = [this](uint8_t type) {
+        return std::count_if(received.begin(), received.end(), [type](const std::string& m) { return static_cast<uint8_t>(m[0]) == type; });
+    };
+    if (won) {
+        EXPECT_EQ(reported(229) + reported(230), 0) << "a mode-1 win is the server's to end";
+    } else {
+        EXPECT_EQ(bytes::GetI32(last, 1), fighter);
+        EXPECT_EQ(reported(229), 1);
+    }
+    // Both clients were sent back to their scenes.
     EXPECT_GE(second.OfType(8).size(), 3u);
 }
 

@@ -1,7 +1,7 @@
 // The practice battle's field: the wolf's battle (mode 1, battle 1000) reads layer 0 of scene 10, a hall
 // scene in dat\WSG2.dat whose battle layer is a field of 41 x 41 cells: the player's side on rows 30 to
 // 32, the wolves' on rows 8 to 10, and six exits on the far edge. The practice duel (battle 1004) reads
-// layer 4 of the same scene: the same field on layers 0 to 4.
+// layer 4 of the same scene: the same field, its camps where the screen shows them.
 #include <string>
 #include <vector>
 
@@ -33,6 +33,22 @@ fixtures::WsgAreaSpec PracticeField() {
     return a;
 }
 
+// --- the practice duel's layer ---
+// The duel is fought with the mouse, so both camps lie where the 800 x 640 field shows its cells: a cell
+// stands 48 (column - row) pixels right of the field's middle and 16 (row + column) pixels below its top
+// half, so only cells with column - row between -5 and 8 and row + column between 27 and 52 are seen.
+// The player's side is rows 22 to 24, columns 22 to 25; the wolf's rows 15 to 17, columns 15 to 18.
+fixtures::WsgAreaSpec DuelField() {
+    fixtures::WsgAreaSpec a = PracticeField();
+    for (int c = 0; c < kFieldCells; ++c)
+        for (int r = 0; r < kFieldCells; ++r) {
+            uint8_t* cell = &a.cells[static_cast<size_t>((c * kFieldCells + r) * 4)];
+            cell[1] = r >= 22 && r <= 24 && c >= 22 && c <= 25 ? 1 : r >= 15 && r <= 17 && c >= 15 && c <= 18 ? 2 : 0;
+        }
+    return a;
+}
+// --- end of the practice duel's layer ---
+
 void WriteBattlefields(const datakit::Folders& f) {
     fixtures::WsgSceneSpec s;
     s.background = "9103";  // the practice hall's painted floor
@@ -46,6 +62,8 @@ void WriteBattlefields(const datakit::Folders& f) {
     // layers 5 and 6: the same field there, so that its joining units find their start lines.
     s.areas.resize(7, PracticeField());
     // --- end of the battlefield stream ---
+    s.areas.assign(4, PracticeField());
+    s.areas.push_back(DuelField());  // layer 4: the practice duel
     fixtures::WriteMrg(f.data / "dat" / "WSG2.dat", {{"0010", fixtures::BuildWsgScene(s)}});
 }
 
