@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "app/martial_wiring.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
-#include "app/martial_wiring.h"
 #include "base/settings.h"
 #include "battle/battle_pictures.h"
 #include "battle/kesh.h"
