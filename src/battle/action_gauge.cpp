@@ -83,6 +83,8 @@ bool AgUnitReports(const Human& u) {
     return !AgIn(k, 44003, 44007) && !AgIn(k, 44009, 44999) && !AgIn(k, 41391, 41399);
 }
 
+constexpr int64_t AgActionValueWrap = 360'000'000;
+
 // One record's share of an animation call: who is 0 for the own fighter, 1 another fighter, 2 unit n.
 void AgAnimate(TKesh_Fight& f, Human& h, int32_t who, int32_t n, uint32_t steps) {
     h.actionTimer = static_cast<int32_t>(std::min<int64_t>(int64_t{h.actionTimer} + steps, 1 << 30));
@@ -107,6 +109,13 @@ void AgAnimate(TKesh_Fight& f, Human& h, int32_t who, int32_t n, uint32_t steps)
         }
     }
     h.actionFrame = static_cast<uint8_t>(h.actionTimer & 0xFF);
+    // --- the renderer's frames ---
+    // The draw step hands the renderer the frame copied here, and the attack rows and giant frames run
+    // on the record's action counter, which counts the same 75-ms steps. The counter wraps at a multiple
+    // of every period taken from it (2, 3, 4, 5, 8, 9, 12), so no drawn frame jumps when it wraps.
+    h.animFrame = h.actionFrame;
+    h.actionValue = static_cast<int32_t>((int64_t{std::max(h.actionValue, 0)} + steps) % AgActionValueWrap);
+    // --- end of the renderer's frames ---
     for (uint8_t* c : {&h.damagedCounter, &h.healed})
         if (*c != 0 && ++*c >= CounterEnd) *c = 0;
 }

@@ -330,12 +330,16 @@ void TKesh_Fight::AssignSkillsToCommands() {
         if ((s == 6 || s == 11) && bare) add = true;
         if (!add) continue;
         TableStructure& b = buttons[static_cast<size_t>(c)];
-        const auto end = b.skills.begin() + b.skillCount;
-        const bool listed = std::any_of(b.skills.begin(), end, [k](const WugonRd& e) { return e.skill == k; });
-        if (!listed && !IsSkillBarredInSectDuel(k, sect) && b.skillCount < SkillListSize) {
-            b.skills[b.skillCount] = WugonRd{{}, k, static_cast<uint16_t>(h.skillLevel(k))};
+        // --- entries are numbered from 1 ---
+        // The menu's item i, the chosen sub-choice and the current entry (the count) all read entry i;
+        // entry 0 stays unused, so a list holds at most 16 skills and room for the hero entry past them.
+        const auto first = b.skills.begin() + 1;
+        const bool listed = std::any_of(first, first + b.skillCount, [k](const WugonRd& e) { return e.skill == k; });
+        if (!listed && !IsSkillBarredInSectDuel(k, sect) && b.skillCount + 1u < SkillListSize) {
             ++b.skillCount;
+            b.skills[b.skillCount] = WugonRd{{}, k, static_cast<uint16_t>(h.skillLevel(k))};
         }
+        // --- end of the entries numbered from 1 ---
         if (c == 17) b.skillCount = 7;
     }
     buttons[21].skillCount = 10;
@@ -344,7 +348,7 @@ void TKesh_Fight::AssignSkillsToCommands() {
         if (const int32_t hero = h.heroSkill(battleKind); hero != 0)
             for (int32_t n = FirstButton; n <= LastButton; ++n) {
                 TableStructure& b = buttons[static_cast<size_t>(n)];
-                if (b.skillCount < SkillListSize) b.skills[b.skillCount] = WugonRd{{}, hero, 100};
+                if (b.skillCount + 1u < SkillListSize) b.skills[b.skillCount + 1u] = WugonRd{{}, hero, 100};
             }
     }
     if (reselectSpecial) ReselectSpecialAttack();

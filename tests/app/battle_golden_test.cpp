@@ -16,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "app/martial_wiring.h"
 #include "base/bytes.h"
+#include "base/gbk.h"
 #include "base/settings.h"
 #include "battle/battle_pictures.h"
 #include "battle/kesh.h"
+#include "martial/quen_kf_unit.h"
 #include "media/zor_db_cachepic.h"
 #include "battle/kesh_fight.h"
 #include "devserver/practice_walkers.h"
@@ -32,7 +35,9 @@
 #include "support/battle_art.h"
 #include "support/battle_figures.h"
 #include "support/font_writer.h"
+#include "support/event_writer.h"
 #include "support/golden.h"
+#include "support/kf_writer.h"
 #include "support/mrg_writer.h"
 #include "support/practice_items.h"
 #include "support/sprite_writer.h"
@@ -40,6 +45,10 @@
 #include "support/ui_art.h"
 
 namespace {
+
+// The talk line the talk battle's dialogue shows.
+constexpr uint32_t BgTalkText = 42222;
+std::string BgTalkLine() { return "来得正好,看招!"_gbk; }
 
 std::string BgPack(fixtures::ArtPart part, uint32_t hue, int frames = 8) {
     return fixtures::BuildFramePack(fixtures::ArtFrames(part, frames), fixtures::ArtPalette(hue));
@@ -99,6 +108,11 @@ void WriteBattleScreenData(const std::filesystem::path& root) {
                                             {"role\\10001a.cp", BgPack(fixtures::ArtPart::Monster, 5, 20)},
                                             {"role\\65005.cp", BgPack(fixtures::ArtPart::Shadow, 0, 1)}});
     BgWriteFile(root / "dat" / "item3.dat", "items");
+    // The martial-art tables (names, attributes, effects) the skill menu names its items from.
+    fixtures::WriteKfData(root);
+    // The scene texts the battle talk reads its lines from.
+    fixtures::WriteMrg(root / "pic" / "TextMrg.mrg",
+                       {{"Text", fixtures::TextBlockEntry({{BgTalkText, BgTalkLine()}}, TheSharedKeys().eventTextKey, true)}});
     // The command buttons' places (as the data kit writes them): two rows along the bottom of the screen.
     std::string places;
     for (int32_t r = 0; r < 35; ++r) {
@@ -163,10 +177,16 @@ struct BattleGolden : StreamRoad {
             make<Tmainrole>().SetBudgets(10 << 20, 10 << 20, 10 << 20);
             madeComposer = true;
         }
+        // The martial arts as the client's start makes them: the skill menu names its items from them.
+        if (!find<TQuen_KFManager>()) {
+            MakeMartialArts(1);
+            madeArts = true;
+        }
     }
     void TearDown() override {
         form->viewInitialised = false;
         form->display.reset();
+        if (madeArts) DestroyMartialArts();
         if (madeComposer) destroy<Tmainrole>();
         if (madeCache) destroy<Tzor_CachePicDB>();
         if (madeChinese) destroy<Tzor_Chinese>();
@@ -189,7 +209,7 @@ struct BattleGolden : StreamRoad {
         const fixtures::GoldenResult r = fixtures::CompareBackSurfaceToGolden(name);
         EXPECT_TRUE(r.ok) << r.message;
     }
-    bool madeComposer = false, madeCache = false, madeChinese = false;
+    bool madeComposer = false, madeCache = false, madeChinese = false, madeArts = false;
 };
 
 // The stream's third battle is its mode-1 battle (frames 60 to 109); at frame 76 the rival fighter starts
@@ -287,7 +307,7 @@ int32_t BgUnitId(int32_t slot, int32_t kind) { return 100'000'000 + slot * 100'0
 
 // The three giants strike in a mode-8 battle: the many-part giant 50002 (units 0..8, its part 0 carries
 // the mode's smoke and wood), the single giants 50001 (unit 9) and 50003 (unit 10). The giants' frames
-// follow their action counters; the strike frame starts the fire and smoke.
+// follow their action counters, which the client steps; the strike frame starts the fire and smoke.
 TEST_F(BattleGolden, TheThreeGiantsStrikeWithFireAndSmoke) {
     EnterHall();
     if (HasFatalFailure()) return;
@@ -309,12 +329,12 @@ TEST_F(BattleGolden, TheThreeGiantsStrikeWithFireAndSmoke) {
     ASSERT_EQ(fight->battleKind, 8);
     // The giants' pictures are the sea set, made when a ship first puts to sea: as it would.
     battlepictures::LoadSeaPictures(BattleScreen());
-    // Nothing in the client advances the action counters yet: the frames are stepped here, two client
-    // frames a counter step, up to the frames after the strike.
-    for (int32_t counter = 0; counter < 4; ++counter) {
-        for (int32_t slot = 0; slot <= 10; ++slot) fight->units[size_t(slot)].actionValue = counter;
-        Step();
-    }
+    // The client's own action animation steps the giants' action counters (one step per 75 ms): the
+    // frames play until the dinosaur's blow lands, which starts the fire and smoke.
+    Human& dinosaur = fight->units[9];
+    for (int i = 0; i < 100 && dinosaur.giantFrame != 3; ++i) Step();
+    ASSERT_EQ(dinosaur.giantFrame, 3) << "the dinosaur never struck; its counter stands at " << dinosaur.actionValue;
+    EXPECT_GT(fight->units[0].actionValue, 0);
     Compare("battle_giants");
 }
 
@@ -336,6 +356,8 @@ TEST_F(BattleGolden, TheCommandStripWithASkillMenuAndTheTalkWindow) {
     // The skill command's menu open, as a click on its button leaves it (the strip's click is not in this
     // client yet): the command chosen, the entry state of a menu.
     ASSERT_GT(fight->buttons[16].skillCount, 0);
+    // The menu names its items by the martial-art tables.
+    ASSERT_NE(TKesh_Fight::ThePanelHooks().skillName(fight->buttons[16].skills[1].skill), "");
     fight->selectedCommand = 16;
     fight->entryState = 2;
     Step();
@@ -345,9 +367,11 @@ TEST_F(BattleGolden, TheCommandStripWithASkillMenuAndTheTalkWindow) {
     fight->selectedCommand = 0;
     fight->entryState = 1;
     fight->setup.mode = 6;
-    fight->talkList[0] = {38520, 42222, 0};
+    fight->talkList[0] = {38520, static_cast<int32_t>(BgTalkText), 0};
     fight->talkList[1] = {0, 0, 0};
     Step();
+    // The dialogue step took the line from the scene texts.
+    EXPECT_EQ(fight->talkText, BgTalkLine());
     Compare("battle_talk_window");
 }
 

@@ -211,6 +211,9 @@ TEST_F(ActionGauge, AnimationAdvancesByWhole75MsStepsAndCatchesUp) {
     for (const Human* h : {&Own(), &other, &u}) {
         EXPECT_EQ(h->actionTimer, 5);
         EXPECT_EQ(h->actionFrame, 5);
+        // The renderer's frame and the running action counter take the same steps.
+        EXPECT_EQ(h->animFrame, 5);
+        EXPECT_EQ(h->actionValue, 5);
     }
     EXPECT_EQ(fight->largestAnimationSteps, 5);
     EXPECT_EQ(fight->animationSteps, 5);
@@ -226,6 +229,10 @@ TEST_F(ActionGauge, AnimationAdvancesByWhole75MsStepsAndCatchesUp) {
     AnimateAfter(76);
     EXPECT_EQ(Own().damagedCounter, 0);
     EXPECT_EQ(Own().healed, 4);
+    // The frame ended and starts again; the action counter runs on past it.
+    EXPECT_EQ(Own().actionTimer, 0);
+    EXPECT_EQ(Own().animFrame, 0);
+    EXPECT_EQ(Own().actionValue, 8);
 }
 
 TEST_F(ActionGauge, OwnActionRunsItsFourPhasesWithCaptionAndEndReport) {

@@ -218,4 +218,16 @@ TEST(BattleFigureArt, EveryKitFigureHasWalkStandAndAttackPacksInEightDirections)
     EXPECT_TRUE(entries.count(FigureEntryName(10598, 3)));
 }
 
+// The sprite composer plays buildings as ten-frame pictures and shows a standing or walking building as
+// the tenth frame of its attack row: a kit building without it stays invisible until it strikes.
+TEST(BattleFigureArt, EveryKitBuildingHasTheTenthFrameItStandsIn) {
+    std::map<std::string, std::string> entries;
+    for (const auto& e : fixtures::BattleFigureEntries()) entries[e.name] = e.bytes;
+    for (int32_t building : fixtures::BattleBuildingFigures()) {
+        const auto head = ReadFramePackHead(entries[FigureEntryName(building, 3)]);
+        ASSERT_TRUE(head) << building;
+        EXPECT_GE(head->FramesPerDirection(), 10) << building;
+    }
+}
+
 }  // namespace

@@ -68,7 +68,7 @@ struct ButtonBench : ::testing::Test {
     std::pair<int32_t, int32_t> At(size_t r) const { return {fight->buttons[r].x, fight->buttons[r].y}; }
     std::vector<int32_t> Skills(size_t c) const {
         std::vector<int32_t> out;
-        for (size_t i = 0; i < fight->buttons[c].skillCount; ++i) out.push_back(fight->buttons[c].skills[i].skill);
+        for (size_t i = 1; i <= fight->buttons[c].skillCount; ++i) out.push_back(fight->buttons[c].skills[i].skill);
         return out;
     }
 };
@@ -221,7 +221,7 @@ TEST_F(ButtonBench, SkillsGoToTheirCommandsWhenTheWeaponFits) {
     EXPECT_EQ(Skills(4), std::vector<int32_t>{2401});
     EXPECT_TRUE(Skills(19).empty());
     EXPECT_EQ(fight->buttons[21].skillCount, 10);
-    EXPECT_EQ(fight->buttons[3].skills[0].level, 101);
+    EXPECT_EQ(fight->buttons[3].skills[1].level, 101);
     EXPECT_TRUE(fight->commandsChanged);
 
     // Bare hands: slot 6 and 11 join, the bare-hand ultimate goes to command 27 and not to command 3,

@@ -50,10 +50,16 @@ std::string BfPack(std::vector<PackFrame> frames, uint32_t hue) {
     return BuildFramePack(frames, ArtPalette(hue));
 }
 
+// --- buildings carry ten frames ---
+// The sprite composer plays buildings as ten-frame pictures: a standing or walking building shows the
+// tenth frame of its attack row, so a pack of fewer frames leaves it invisible until it strikes.
+constexpr int32_t BfBuildingFrames = 10;
+// --- end of the buildings' ten frames ---
+
 std::string BfBuildingPack(int32_t figure) {
     std::vector<PackFrame> frames;
     for (int32_t d = 0; d < 8; ++d)
-        for (int32_t k = 0; k < BfFrames; ++k) frames.push_back(BfBuilding(figure, k));
+        for (int32_t k = 0; k < BfBuildingFrames; ++k) frames.push_back(BfBuilding(figure, k));
     return BfPack(std::move(frames), static_cast<uint32_t>(figure % 6));
 }
 
