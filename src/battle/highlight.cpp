@@ -12,6 +12,8 @@
 #include "battle/kesh_fight.h"
 #include "battle/range_tests.h"
 #include "battle/structures.h"
+#include "battle/zone_records.h"
+#include "battle/zones.h"
 
 namespace {
 
@@ -181,61 +183,18 @@ void BattleCheckFormationCells(TKesh_Fight& fight) {
     if (own.formationId != 0 && count < FormationSize(own.formationId)) fight.formationBlocked = 1;
 }
 
-// ---- the zone battles' marks: the least the highlight needs; the zone battles complete them ----
+// ---- the zone battles' marks: the zone records keep them (battle/zones.h, battle/zone_records.h) ----
 
-void TKesh_Fight::ClipMoveMarkToZone(int32_t row, int32_t column) {
-    if (battleKind != 5 && battleKind != 11 && battleKind != 13) return;
-    BattleCell* cell = CellAt(row, column);
-    if (!cell || !cell->moveMark) return;
-    if (IsZoneRow(row) && !IsZoneRow(fighters[0].row)) {
-        cell->moveMark = 0;
-        zoneClipped = 1;
-    }
-}
+void TKesh_Fight::ClipMoveMarkToZone(int32_t row, int32_t column) { BattleTrimZoneMoveMarks(*this, row, column); }
 
-void TKesh_Fight::MarkObjectsInAttackRange(int32_t row, int32_t column) {
-    const bool zoneMap = HlIn(battleKind, {5, 11, 13, 15}) || (battleKind == 12 && HlMapIn(*this, 9601, 9603));
-    if (!zoneMap) return;
-    const Human& own = fighters[0];
-    const BattleCell* cell = CellAt(row, column);
-    if (!cell) return;
-    if (own.actionState != 0 || !HlIn(selectedCommand, {2, 3, 27})) {
-        for (FieldObject& o : fieldObjects) o.attackable = 0;
-        return;
-    }
-    for (FieldObject& o : fieldObjects)
-        if (o.present && o.row == row && o.column == column && o.camp != own.camp)
-            o.attackable = cell->targetMark && !IsZoneRow(o.row) ? 1 : 0;
-}
+void TKesh_Fight::MarkObjectsInAttackRange(int32_t row, int32_t column) { BattleMarkTargetedZones(*this, row, column); }
 
-void TKesh_Fight::MarkObjectsInArea(int32_t row, int32_t column) {
-    if (battleKind != 5 && battleKind != 15) return;
-    const BattleCell* cell = CellAt(row, column);
-    if (!cell || !cell->areaMark) return;
-    for (FieldObject& o : fieldObjects)
-        if (o.present && o.row == row && o.column == column && o.camp != fighters[0].camp && !IsZoneRow(o.row))
-            o.inArea = 1;
-}
+void TKesh_Fight::MarkObjectsInArea(int32_t row, int32_t column) { BattleMarkZonesInArea(*this, row, column); }
 
-void TKesh_Fight::ClearObjectAreaMarks() {
-    if (battleKind != 5 && battleKind != 15) return;
-    for (FieldObject& o : fieldObjects) o.inArea = 0;
-}
+void TKesh_Fight::ClearObjectAreaMarks() { BattleClearZonesInArea(*this); }
 
 bool TKesh_Fight::IsAreaTargetCell(int32_t row, int32_t column) const {
-    if (row < -1 || row > HighestCell || column < -1 || column > HighestCell) return false;
-    if (!cells[static_cast<size_t>((row + 1) * CellSide + (column + 1))].areaMark) return false;
-    const auto& records = TheBattleGridHooks().zoneRecords;
-    if (!records) return false;
-    for (const BattleZoneCover& z : records()) {
-        if (z.value == 0) continue;
-        const int64_t r = row, c = column;
-        if (r <= z.row && r >= int64_t{z.row} - z.rowSpan + 1 && c <= z.column && c >= int64_t{z.column} - z.columnSpan + 1)
-            return true;
-    }
-    return false;
+    return BattleIsAreaItemCell(const_cast<TKesh_Fight&>(*this), row, column);
 }
 
-// The per-map completion of the move marks belongs to the zone battles; the clipping above is all the
-// highlight relies on.
-void TKesh_Fight::FinishZoneMoveMarks() {}
+void TKesh_Fight::FinishZoneMoveMarks() { BattleRefreshZoneSeeThrough(*this); }
