@@ -5,7 +5,6 @@
 #include "battle/kesh_fight.h"
 #include "battle/structures.h"
 #include "battle/unit_behaviour.h"
-#include "battle/zones.h"
 #include "martial/quen_kf_unit.h"
 
 uint8_t TKesh_Fight::LevelTier(int32_t value, uint8_t scale) {
@@ -49,8 +48,23 @@ void TKesh_Fight::CountCampMembers() {
     }
 }
 
-// The safe zone of the zone battles (battle/zones.h).
-bool TKesh_Fight::IsZoneRow(int32_t row) const { return BattleIsInSafeZone(*this, row); }
+// Mode 5 on the siege maps 9606..9613: the rows past the map's limit are the defenders' zone.
+bool TKesh_Fight::IsZoneRow(int32_t row) const {
+    if (battleKind != 5) return false;
+    int32_t limit = 0;
+    switch (setup.map) {
+    case 9606: limit = 148; break;
+    case 9607: limit = 152; break;
+    case 9608:
+    case 9612: limit = 150; break;
+    case 9609:
+    case 9613: limit = 151; break;
+    case 9610:
+    case 9611: limit = 146; break;
+    default: return false;
+    }
+    return row > limit;
+}
 
 // The base strips of maps 1733400 and 1733600: three rows each, by column range.
 bool TKesh_Fight::IsWallCell(int32_t row, int32_t column) const {

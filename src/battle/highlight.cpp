@@ -183,18 +183,56 @@ void BattleCheckFormationCells(TKesh_Fight& fight) {
     if (own.formationId != 0 && count < FormationSize(own.formationId)) fight.formationBlocked = 1;
 }
 
-// ---- the zone battles' marks: the zone records keep them (battle/zones.h, battle/zone_records.h) ----
+// ---- the zone battles' marks: the least the highlight needs; the zone battles complete them ----
 
+// The zone battles' own rule (battle/zones.h).
 void TKesh_Fight::ClipMoveMarkToZone(int32_t row, int32_t column) { BattleTrimZoneMoveMarks(*this, row, column); }
 
-void TKesh_Fight::MarkObjectsInAttackRange(int32_t row, int32_t column) { BattleMarkTargetedZones(*this, row, column); }
-
-void TKesh_Fight::MarkObjectsInArea(int32_t row, int32_t column) { BattleMarkZonesInArea(*this, row, column); }
-
-void TKesh_Fight::ClearObjectAreaMarks() { BattleClearZonesInArea(*this); }
-
-bool TKesh_Fight::IsAreaTargetCell(int32_t row, int32_t column) const {
-    return BattleIsAreaItemCell(const_cast<TKesh_Fight&>(*this), row, column);
+void TKesh_Fight::MarkObjectsInAttackRange(int32_t row, int32_t column) {
+    BattleMarkTargetedZones(*this, row, column);  // the zone records' marks (battle/zone_records.h)
+    const bool zoneMap = HlIn(battleKind, {5, 11, 13, 15}) || (battleKind == 12 && HlMapIn(*this, 9601, 9603));
+    if (!zoneMap) return;
+    const Human& own = fighters[0];
+    const BattleCell* cell = CellAt(row, column);
+    if (!cell) return;
+    if (own.actionState != 0 || !HlIn(selectedCommand, {2, 3, 27})) {
+        for (FieldObject& o : fieldObjects) o.attackable = 0;
+        return;
+    }
+    for (FieldObject& o : fieldObjects)
+        if (o.present && o.row == row && o.column == column && o.camp != own.camp)
+            o.attackable = cell->targetMark && !IsZoneRow(o.row) ? 1 : 0;
 }
 
+void TKesh_Fight::MarkObjectsInArea(int32_t row, int32_t column) {
+    BattleMarkZonesInArea(*this, row, column);  // the zone records' marks (battle/zone_records.h)
+    if (battleKind != 5 && battleKind != 15) return;
+    const BattleCell* cell = CellAt(row, column);
+    if (!cell || !cell->areaMark) return;
+    for (FieldObject& o : fieldObjects)
+        if (o.present && o.row == row && o.column == column && o.camp != fighters[0].camp && !IsZoneRow(o.row))
+            o.inArea = 1;
+}
+
+void TKesh_Fight::ClearObjectAreaMarks() {
+    BattleClearZonesInArea(*this);  // the zone records' marks (battle/zone_records.h)
+    if (battleKind != 5 && battleKind != 15) return;
+    for (FieldObject& o : fieldObjects) o.inArea = 0;
+}
+
+bool TKesh_Fight::IsAreaTargetCell(int32_t row, int32_t column) const {
+    if (row < -1 || row > HighestCell || column < -1 || column > HighestCell) return false;
+    if (!cells[static_cast<size_t>((row + 1) * CellSide + (column + 1))].areaMark) return false;
+    const auto& records = TheBattleGridHooks().zoneRecords;
+    if (!records) return false;
+    for (const BattleZoneCover& z : records()) {
+        if (z.value == 0) continue;
+        const int64_t r = row, c = column;
+        if (r <= z.row && r >= int64_t{z.row} - z.rowSpan + 1 && c <= z.column && c >= int64_t{z.column} - z.columnSpan + 1)
+            return true;
+    }
+    return false;
+}
+
+// After the move marks: which headquarters pieces are drawn see-through (battle/zone_records.h).
 void TKesh_Fight::FinishZoneMoveMarks() { BattleRefreshZoneSeeThrough(*this); }
