@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "base/gbk.h"
@@ -58,10 +59,16 @@ std::vector<ZnRun> ZnParse(const char* text) {
     return runs;
 }
 
+// The runs of a list, parsed on first use (the lists are constant; the unit steps ask per cell).
+const std::vector<ZnRun>& ZnRuns(const char* text) {
+    static std::unordered_map<const char*, std::vector<ZnRun>> parsed;
+    auto it = parsed.find(text);
+    if (it == parsed.end()) it = parsed.emplace(text, ZnParse(text)).first;
+    return it->second;
+}
+
 bool ZnInText(const char* text, int32_t row, int32_t column) {
-    // The lists are few and short; parsing on each call keeps them as written, and the callers ask
-    // about single cells.
-    for (const ZnRun& r : ZnParse(text))
+    for (const ZnRun& r : ZnRuns(text))
         if (row >= r.r0 && row <= r.r1 && column >= r.c0 && column <= r.c1) return true;
     return false;
 }
@@ -360,7 +367,7 @@ void BattleMarkBlockedCells(TKesh_Fight& fight) {
     else if (mode == 14 && battle == 1713400) list = &BlockedMode14[0];
     if (!list) return;
     const int32_t highest = std::min<int32_t>(fight.highestCell, TKesh_Fight::HighestCell);
-    for (const ZnRun& r : ZnParse(list->cells))
+    for (const ZnRun& r : ZnRuns(list->cells))
         for (int32_t row = r.r0; row <= r.r1 && row <= highest; ++row)
             for (int32_t column = r.c0; column <= r.c1 && column <= highest; ++column)
                 if (TKesh_Fight::DeployCell* d = fight.Deploy(row, column)) d->moveCost = 99;
