@@ -12,6 +12,8 @@
 #include "battle/kesh_fight.h"
 #include "battle/range_tests.h"
 #include "battle/structures.h"
+#include "battle/zone_records.h"
+#include "battle/zones.h"
 
 namespace {
 
@@ -183,17 +185,11 @@ void BattleCheckFormationCells(TKesh_Fight& fight) {
 
 // ---- the zone battles' marks: the least the highlight needs; the zone battles complete them ----
 
-void TKesh_Fight::ClipMoveMarkToZone(int32_t row, int32_t column) {
-    if (battleKind != 5 && battleKind != 11 && battleKind != 13) return;
-    BattleCell* cell = CellAt(row, column);
-    if (!cell || !cell->moveMark) return;
-    if (IsZoneRow(row) && !IsZoneRow(fighters[0].row)) {
-        cell->moveMark = 0;
-        zoneClipped = 1;
-    }
-}
+// The zone battles' own rule (battle/zones.h).
+void TKesh_Fight::ClipMoveMarkToZone(int32_t row, int32_t column) { BattleTrimZoneMoveMarks(*this, row, column); }
 
 void TKesh_Fight::MarkObjectsInAttackRange(int32_t row, int32_t column) {
+    BattleMarkTargetedZones(*this, row, column);  // the zone records' marks (battle/zone_records.h)
     const bool zoneMap = HlIn(battleKind, {5, 11, 13, 15}) || (battleKind == 12 && HlMapIn(*this, 9601, 9603));
     if (!zoneMap) return;
     const Human& own = fighters[0];
@@ -209,6 +205,7 @@ void TKesh_Fight::MarkObjectsInAttackRange(int32_t row, int32_t column) {
 }
 
 void TKesh_Fight::MarkObjectsInArea(int32_t row, int32_t column) {
+    BattleMarkZonesInArea(*this, row, column);  // the zone records' marks (battle/zone_records.h)
     if (battleKind != 5 && battleKind != 15) return;
     const BattleCell* cell = CellAt(row, column);
     if (!cell || !cell->areaMark) return;
@@ -218,6 +215,7 @@ void TKesh_Fight::MarkObjectsInArea(int32_t row, int32_t column) {
 }
 
 void TKesh_Fight::ClearObjectAreaMarks() {
+    BattleClearZonesInArea(*this);  // the zone records' marks (battle/zone_records.h)
     if (battleKind != 5 && battleKind != 15) return;
     for (FieldObject& o : fieldObjects) o.inArea = 0;
 }
@@ -236,6 +234,5 @@ bool TKesh_Fight::IsAreaTargetCell(int32_t row, int32_t column) const {
     return false;
 }
 
-// The per-map completion of the move marks belongs to the zone battles; the clipping above is all the
-// highlight relies on.
-void TKesh_Fight::FinishZoneMoveMarks() {}
+// After the move marks: which headquarters pieces are drawn see-through (battle/zone_records.h).
+void TKesh_Fight::FinishZoneMoveMarks() { BattleRefreshZoneSeeThrough(*this); }

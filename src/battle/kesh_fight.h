@@ -1132,6 +1132,9 @@ public:
     uint16_t siegeUnitKind = 0;
     // The key buildings still standing.
     int32_t keyBuildingsLeft = 0;
+    // --- zones and zone records (battle/zones.h, battle/zone_records.h) ---
+    // The towers standing at set-up, and the merged-table index the last tower aimed at (-1 none).
+    int32_t towerCount = 0, lastTowerTarget = -1;
 
 private:
     std::string musicBefore_;

@@ -27,6 +27,12 @@ struct SiegeBuilding {
     uint8_t activity = 0;
     uint8_t targetRow = 0, targetColumn = 0;
     uint8_t captureStep = 0;
+    // --- what the zone battles keep per record (battle/zone_records.h) ---
+    // Drawn height in cells and picture frame (0..2); the marks the drawing and targeting read; frames
+    // of the hit flash. (The record's life, 0..35 in 35ths of its building unit's, is `hits`.)
+    uint8_t height = 0, frame = 0;
+    uint8_t underPointer = 0, seeThrough = 0, nearMainBuilding = 0, targeted = 0, inArea = 0;
+    uint8_t flashCounter = 0;
 };
 inline constexpr int32_t SiegeBuildingSlots = 1501;  // slots 0..1500
 

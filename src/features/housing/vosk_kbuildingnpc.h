@@ -11,6 +11,12 @@ struct HeadquartersPiece {
     uint16_t kind = 0;  // the building's NPC number
     uint16_t code = 0;
     uint8_t state = 0;  // 2 destroyed, 3 and 4 damage stages, other values the layout's own
+    // --- placement on the battlefield (the zone battles' records take it) ---
+    // The anchor cell (largest row and column of the footprint), the spare byte and the footprint's
+    // size in rows and columns.
+    uint16_t row = 0, column = 0;
+    uint8_t spare = 0;
+    int32_t rowSpan = 0, columnSpan = 0;
 };
 
 class TVosk_KBuildingNPC {
