@@ -45,6 +45,7 @@ void UnwireBattleGauge();
 void WireBattleOutcome(), UnwireBattleOutcome();  // battle_outcome_wiring.cpp
 void WireBattleInteraction(), UnwireBattleInteraction();  // battle_interaction_wiring.cpp
 void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
+void WireBattleOverlays(), UnwireBattleOverlays();  // battle_overlays_wiring.cpp
 
 void WireBattle() {
     WireBattleFiles();
@@ -112,6 +113,7 @@ void WireBattle() {
     WireBattleOutcome();
     WireBattleInteraction();
     WireBattleZones();
+    WireBattleOverlays();
 }
 
 void UnwireBattle() {
@@ -141,4 +143,5 @@ void UnwireBattle() {
     UnwireBattleOutcome();
     UnwireBattleInteraction();
     UnwireBattleZones();
+    UnwireBattleOverlays();
 }

@@ -219,6 +219,17 @@ public:
     // the game master's target-id input.
     void BattleCommandHotKey(uint16_t key);
     void BattleInputTargetId(uint16_t key);
+
+    // --- overlay pass (overlays.cpp) ---
+    // The learning points a player just gained, shown over that player and climbing away.
+    struct LearnPointNote {
+        int32_t playerId = 0;
+        uint8_t active = 0;
+        uint32_t startTick = 0;  // the frame tick the note came at
+        std::string text;        // the points, in decimal
+    } learnPointNote;
+    // Names, bars, markers and panels over the participants, once per battle frame.
+    void DrawOverlays();
 };
 
 // The battle screen, made the first time a message needs it; it lives through the game stage.

@@ -356,6 +356,11 @@ struct Human {
     int16_t lifeGrade = 0;
     // Fighters: the units-table slot of the fighter's cart, -1 none.
     int32_t cartUnit = -1;
+    // --- overlays (battle/overlays.cpp) ---
+    // Mode 13 on the headquarters maps 9601..9613: the kills the fighter still has to make. Mode 28: the
+    // record carries the mode's marker.
+    uint16_t killsLeft = 0;
+    uint8_t mode28Mark = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -1135,6 +1140,12 @@ public:
     // --- zones and zone records (battle/zones.h, battle/zone_records.h) ---
     // The towers standing at set-up, and the merged-table index the last tower aimed at (-1 none).
     int32_t towerCount = 0, lastTowerTarget = -1;
+    // --- overlays (battle/overlays.cpp) ---
+    // Mode 5: the NPC number that picks the camp-1 badge.
+    uint16_t badgeKind = 0;
+    // Whether the own player sees merged participant p: not when it is defeated; always when it is the own
+    // character; else unless it is a labelled record whose Invisible byte is 1. False outside the table.
+    bool IsShownToSelf(int32_t p) const;
 
 private:
     std::string musicBefore_;

@@ -35,6 +35,8 @@ public:
     // The organisation name shown on the player's character (refreshed from the organisation directory).
     std::string orgName;
     int32_t battleValue = 100;
+    // --- the tag the server gives a player (shown over masked fighters of battle mode 26) ---
+    std::string tagText;  // GBK, at most 15 bytes
 
     const std::string& GetName() const { return name; }
     void SetName(std::string_view text) { name = std::string(text.substr(0, NameBytes)); }

@@ -46,7 +46,7 @@ const std::vector<BaPicture>& BaPictures() {
         {"FightPic/FightP2.mrg", "092", 150, 150, 150, 150},
         {"FightPic/FightP2.mrg", "TalkWin2", 180, 230, 180, 230, BaShape::Window},
         {"FightPic/FightP2.mrg", "T010", 366, 353, 366, 353},
-        {"FightPic/FightP2.mrg", "arrow1", 64, 64, 32, 32},
+        {"FightPic/FightP2.mrg", "arrow1", 168, 54, 28, 27},  // overlays: 6 frames, friend and enemy rows
         {"FightPic/FightP2.mrg", "aBone", 180, 68, 60, 68},
         {"FightPic/FightP2.mrg", "B10200", 728, 407, 728, 407},
         {"FightPic/FightP2.mrg", "B11200", 728, 407, 728, 407},
@@ -59,7 +59,7 @@ const std::vector<BaPicture>& BaPictures() {
         {"FightPic/Fight3t.mrg", "Table6a", 188, 108, 188, 108, BaShape::Window},
         {"FightPic/Fight3t.mrg", "Tiger", 87, 33, 29, 33},
         {"FightPic/Fight3t.mrg", "Bk916", 420, 56, 105, 56},
-        {"FightPic/Fight3t.mrg", "Beast1", 128, 128, 128, 128},
+        {"FightPic/Fight3t.mrg", "Beast1", 288, 36, 36, 36},  // overlays: camp badges 0..7
         {"FightPic/Fight3t.mrg", "Bar1", 46, 19, 46, 10, BaShape::Bars},
         {"FightPic/Fight3t.mrg", "Break3", 200, 150, 100, 150},
         {"FightPic/Fight3t.mrg", "Table7", 290, 145, 48, 48, BaShape::Buttons},
@@ -94,8 +94,8 @@ const std::vector<BaPicture>& BaPictures() {
         {"pic/FightN.mrg", "nBArt4", 576, 33, 96, 33},
         {"pic/FightN.mrg", "nBArt5", 576, 33, 96, 33},
         {"pic/FightN.mrg", "nBArt6", 576, 33, 96, 33},
-        {TwelvePath, "Twelve1", 240, 30, 20, 30},
-        {TwelvePath, "Twelve2", 240, 30, 20, 30},
+        {TwelvePath, "Twelve1", 512, 58, 64, 58},  // overlays: 8 token frames
+        {TwelvePath, "Twelve2", 512, 58, 64, 58},  // overlays: 8 token frames
         {TwelvePath, "Twelve12", 96, 30, 96, 30},
         {TwelvePath, "Twelve13", 960, 120, 240, 120},
         {TwelvePath, "Twelve14", 960, 120, 240, 120},
