@@ -219,6 +219,11 @@ public:
     // the game master's target-id input.
     void BattleCommandHotKey(uint16_t key);
     void BattleInputTargetId(uint16_t key);
+
+    // --- team battle fighters (team_fighters.cpp) ---
+    // The participant (merged index) carries that item in battle mode 19; a team slot outside 1..14
+    // carries none.
+    bool HasTeamBattleItem(int32_t merged, int32_t item) const;
 };
 
 // The battle screen, made the first time a message needs it; it lives through the game stage.

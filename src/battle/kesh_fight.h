@@ -356,6 +356,9 @@ struct Human {
     int16_t lifeGrade = 0;
     // Fighters: the units-table slot of the fighter's cart, -1 none.
     int32_t cartUnit = -1;
+    // --- team battle fighters (team_fighters.cpp) ---
+    // The fighter's team slot 1..14 in battle mode 19 (its record of the team player table), 0 none.
+    uint8_t teamSlot = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -1132,6 +1135,13 @@ public:
     uint16_t siegeUnitKind = 0;
     // The key buildings still standing.
     int32_t keyBuildingsLeft = 0;
+    // --- cell effects (cell_decorations.cpp) ---
+    // Per deployment cell (row-major, 0..250 each way): the timed effect the server placed there (kind 5,
+    // 6, 7 or 9), whether it runs, and the frames it has been drawn.
+    struct CellEffect {
+        uint8_t kind = 0, active = 0, age = 0;
+    };
+    std::vector<CellEffect> cellEffects = std::vector<CellEffect>(DeploySide * DeploySide);
 
 private:
     std::string musicBefore_;
