@@ -46,6 +46,7 @@ void WireBattleOutcome(), UnwireBattleOutcome();  // battle_outcome_wiring.cpp
 void WireBattleInteraction(), UnwireBattleInteraction();  // battle_interaction_wiring.cpp
 void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
 void WireBattleOverlays(), UnwireBattleOverlays();  // battle_overlays_wiring.cpp
+void WireBattleDecorations(), UnwireBattleDecorations();  // battle_deco_wiring.cpp
 
 void WireBattle() {
     WireBattleFiles();
@@ -114,6 +115,7 @@ void WireBattle() {
     WireBattleInteraction();
     WireBattleZones();
     WireBattleOverlays();
+    WireBattleDecorations();
 }
 
 void UnwireBattle() {
@@ -144,4 +146,5 @@ void UnwireBattle() {
     UnwireBattleInteraction();
     UnwireBattleZones();
     UnwireBattleOverlays();
+    UnwireBattleDecorations();
 }

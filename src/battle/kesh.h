@@ -230,6 +230,10 @@ public:
     } learnPointNote;
     // Names, bars, markers and panels over the participants, once per battle frame.
     void DrawOverlays();
+    // --- team battle fighters (team_fighters.cpp) ---
+    // The participant (merged index) carries that item in battle mode 19; a team slot outside 1..14
+    // carries none.
+    bool HasTeamBattleItem(int32_t merged, int32_t item) const;
 };
 
 // The battle screen, made the first time a message needs it; it lives through the game stage.

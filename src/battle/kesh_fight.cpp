@@ -1,5 +1,7 @@
 #include "battle/kesh_fight.h"
 
+#include <algorithm>
+
 #include "base/errors.h"
 #include "base/global.h"
 #include "martial/kf_sprites.h"
@@ -64,6 +66,7 @@ void TKesh_Fight::Reset() {
     killCountShown = false;
     for (auto& list : markers) list = {};
     markerCounts = {};
+    std::fill(cellEffects.begin(), cellEffects.end(), CellEffect{});  // cell effects
 }
 
 bool TKesh_Fight::PlaysFight3(uint8_t mode) {

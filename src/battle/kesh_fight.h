@@ -361,6 +361,9 @@ struct Human {
     // record carries the mode's marker.
     uint16_t killsLeft = 0;
     uint8_t mode28Mark = 0;
+    // --- team battle fighters (team_fighters.cpp) ---
+    // The fighter's team slot 1..14 in battle mode 19 (its record of the team player table), 0 none.
+    uint8_t teamSlot = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -1146,6 +1149,13 @@ public:
     // Whether the own player sees merged participant p: not when it is defeated; always when it is the own
     // character; else unless it is a labelled record whose Invisible byte is 1. False outside the table.
     bool IsShownToSelf(int32_t p) const;
+    // --- cell effects (cell_decorations.cpp) ---
+    // Per deployment cell (row-major, 0..250 each way): the timed effect the server placed there (kind 5,
+    // 6, 7 or 9), whether it runs, and the frames it has been drawn.
+    struct CellEffect {
+        uint8_t kind = 0, active = 0, age = 0;
+    };
+    std::vector<CellEffect> cellEffects = std::vector<CellEffect>(DeploySide * DeploySide);
 
 private:
     std::string musicBefore_;

@@ -620,6 +620,10 @@ public:
     bool ComparePetValue(int32_t code, int32_t comparison, int64_t value) const;
     int32_t CountApprentices() const;
 
+    // --- battle kill counts (battle/cell_decorations.cpp draws them) ---
+    // The tournament (battle mode 13), mode-15 and mode-26 kill counts the server reports.
+    uint16_t tournamentKills = 0, mode15Kills = 0, mode26Kills = 0;
+
 private:
     void FillBag(std::string_view& rest, bool countLetters);
     // Message 30 carries the combat experience (43) as a full unsigned word; messages 29 and 159 refuse
