@@ -44,6 +44,7 @@ void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
 void WireBattleOutcome(), UnwireBattleOutcome();  // battle_outcome_wiring.cpp
 void WireBattleInteraction(), UnwireBattleInteraction();  // battle_interaction_wiring.cpp
+void WireBattleGround(), UnwireBattleGround();  // battle_ground_wiring.cpp
 
 void WireBattle() {
     WireBattleFiles();
@@ -110,6 +111,7 @@ void WireBattle() {
     WireBattleGauge();
     WireBattleOutcome();
     WireBattleInteraction();
+    WireBattleGround();
 }
 
 void UnwireBattle() {
@@ -138,4 +140,5 @@ void UnwireBattle() {
     UnwireBattleGauge();
     UnwireBattleOutcome();
     UnwireBattleInteraction();
+    UnwireBattleGround();
 }
