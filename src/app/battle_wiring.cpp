@@ -47,6 +47,7 @@ void WireBattleInteraction(), UnwireBattleInteraction();  // battle_interaction_
 void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
 void WireBattleOverlays(), UnwireBattleOverlays();  // battle_overlays_wiring.cpp
 void WireBattleDecorations(), UnwireBattleDecorations();  // battle_deco_wiring.cpp
+void WireBattleGround(), UnwireBattleGround();  // battle_ground_wiring.cpp
 
 void WireBattle() {
     WireBattleFiles();
@@ -116,6 +117,7 @@ void WireBattle() {
     WireBattleZones();
     WireBattleOverlays();
     WireBattleDecorations();
+    WireBattleGround();
 }
 
 void UnwireBattle() {
@@ -147,4 +149,5 @@ void UnwireBattle() {
     UnwireBattleZones();
     UnwireBattleOverlays();
     UnwireBattleDecorations();
+    UnwireBattleGround();
 }
