@@ -56,14 +56,13 @@ void WriteBattlefields(const datakit::Folders& f) {
     s.rows = 32;
     s.pixelWidth = 800;
     s.pixelHeight = 640;
-    s.areas.assign(5, PracticeField());
+    s.areas.assign(4, PracticeField());
+    s.areas.push_back(DuelField());  // layer 4: the practice duel
     // --- the battlefield stream ---
     // The practice server's battlefield stream fights battles 1005 (mode 1) and 1006 (mode 6), which read
     // layers 5 and 6: the same field there, so that its joining units find their start lines.
     s.areas.resize(7, PracticeField());
     // --- end of the battlefield stream ---
-    s.areas.assign(4, PracticeField());
-    s.areas.push_back(DuelField());  // layer 4: the practice duel
     fixtures::WriteMrg(f.data / "dat" / "WSG2.dat", {{"0010", fixtures::BuildWsgScene(s)}});
 }
 
