@@ -110,10 +110,12 @@ void WireBattle() {
     WireBattleGauge();
     WireBattleOutcome();
     WireBattleInteraction();
+    WireBattleCellOverlay();
 }
 
 void UnwireBattle() {
     UnwireBattleItems();
+    UnwireBattleCellOverlay();
     TheBattleStateHooks() = BattleStateHooks{};
     TheBattleScreenHooks() = BattleScreenHooks{};
     combatcommands::Services().battleRunning = nullptr;

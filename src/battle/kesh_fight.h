@@ -356,6 +356,12 @@ struct Human {
     int16_t lifeGrade = 0;
     // Fighters: the units-table slot of the fighter's cart, -1 none.
     int32_t cartUnit = -1;
+    // --- rising numbers (battle/overlay_numbers.cpp) ---
+    // The values of the four rising numbers whose counters are risingCounters.
+    std::array<int32_t, 4> risingValues{};
+    // --- the cell overlay (battle/cell_overlay.cpp) ---
+    // The own fighter: its aimed and target overlays are hidden (only weapons 14902..14910 keep it set).
+    uint8_t rangeSuppressed = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -1132,6 +1138,17 @@ public:
     uint16_t siegeUnitKind = 0;
     // The key buildings still standing.
     int32_t keyBuildingsLeft = 0;
+
+    // --- the cell overlay (battle/cell_overlay.cpp) ---
+    // The move order's marker under the own fighter: 1 when a move is ordered, then 2, 3 and 0 again as
+    // the animation steps; and the item chosen for the aimed command (0 none), shown on the aimed cells.
+    uint8_t moveOrderStep = 0;
+    uint16_t aimedItem = 0;
+    // Battle mode 26: the two lists of eight object positions (row, column; both non-zero when set).
+    struct ObjectPosition {
+        uint8_t row = 0, column = 0;
+    };
+    std::array<std::array<ObjectPosition, 8>, 2> mode26Objects{};
 
 private:
     std::string musicBefore_;
