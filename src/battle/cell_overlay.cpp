@@ -157,11 +157,13 @@ private:
         const bool siegeMap = mode_ == 5 && In(battle_, 9606, 9613);
         if (f_.controlKey) Cell(Chip2, GridColumn, x, y, 49);
         bool aimed = false;
-        if (idle && OneOf(f_.selectedCommand, {2, 3, 4, 5, 6, 17, 19, 20, 27}) && c.areaMark && !own.rangeSuppressed) {
+        if (idle && OneOf(f_.validatingCommand, {2, 3, 4, 5, 6, 17, 19, 20, 27}) && c.areaMark && !own.rangeSuppressed) {
             Cell(Chip2, AimColumn, x - 1, y);
             aimed = true;
+            // The item chosen for the command is the one its targeting holds ready.
+            const uint16_t item = own.hiddenWeapon.item;
             const auto& ownId = TheCommandButtonHooks().ownCharacterId;
-            if (f_.aimedItem != 0 && ownId && own.id == ownId()) Other(CellOverlayDraw::GroundItem, f_.aimedItem, x + 29, y);
+            if (item != 0 && ownId && own.id == ownId()) Other(CellOverlayDraw::GroundItem, item, x + 29, y);
         }
         if (idle && !aimed && !own.rangeSuppressed && !f_.continuousActionOn && (c.targetMark || c.areaMark) &&
             !(siegeMap && h_.isSiegeBlockedCell(i, j)))
@@ -341,8 +343,9 @@ std::vector<CellOverlayDraw> PointerCellDraws(TKesh& /*screen*/, TKesh_Fight& f)
         d.x = x + 48 - 4 * static_cast<int32_t>(text.size()), d.y = y - 15;
         out.push_back(std::move(d));
     };
-    if (f.moveOrderStep != 0) {
-        if (own.row == a && own.column == b) cell(f.moveOrderStep + 4, 49, 33);
+    // The move order's marker runs with the 4-step animation cycle that the order starts.
+    if (f.animationCycle != 0) {
+        if (own.row == a && own.column == b) cell(f.animationCycle + 4, 49, 33);
         return out;
     }
     const TKesh_Fight::DeployCell* d = f.Deploy(a, b);

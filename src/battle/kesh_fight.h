@@ -1140,10 +1140,6 @@ public:
     int32_t keyBuildingsLeft = 0;
 
     // --- the cell overlay (battle/cell_overlay.cpp) ---
-    // The move order's marker under the own fighter: 1 when a move is ordered, then 2, 3 and 0 again as
-    // the animation steps; and the item chosen for the aimed command (0 none), shown on the aimed cells.
-    uint8_t moveOrderStep = 0;
-    uint16_t aimedItem = 0;
     // Battle mode 26: the two lists of eight object positions (row, column; both non-zero when set).
     struct ObjectPosition {
         uint8_t row = 0, column = 0;

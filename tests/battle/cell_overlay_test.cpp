@@ -62,8 +62,8 @@ TEST_F(CellOverlayTest, AChosenSkillMarksItsAreaTargetsAndMoves) {
     FieldCell(1, 1, 100, 100).areaMark = 1;
     FieldCell(1, 2, 200, 100).targetMark = 1;
     FieldCell(2, 2, 300, 100).moveMark = 1;
-    fight.selectedCommand = 2;
-    fight.aimedItem = 31;
+    fight.validatingCommand = 2;
+    own.hiddenWeapon.item = 31;
     EXPECT_EQ(Draws(), (std::vector<CoDraw>{
                            CoCell(CoChip2, 7, 104, 107),
                            [] { CoDraw d; d.kind = CoDraw::GroundItem, d.value = 31, d.x = 134, d.y = 107; return d; }(),
@@ -72,15 +72,15 @@ TEST_F(CellOverlayTest, AChosenSkillMarksItsAreaTargetsAndMoves) {
                        }));
 
     // A command that aims at no area shows the area cell as a target; an acting fighter shows neither.
-    fight.selectedCommand = 1;
-    fight.aimedItem = 0;
+    fight.validatingCommand = 1;
+    own.hiddenWeapon.item = 0;
     EXPECT_EQ(Draws().front(), CoCell(CoChip2, 4, 105, 107));
     own.actionState = 2;
     EXPECT_EQ(Draws(), std::vector<CoDraw>{CoCell(CoChip2g, 0, 305, 108)});
 
     // Range suppression hides the aim and target overlays, kept only by weapons 14902..14910.
     own.actionState = 0;
-    fight.selectedCommand = 2;
+    fight.validatingCommand = 2;
     own.rangeSuppressed = 1;
     own.weapon = 14905;
     EXPECT_EQ(Draws(), std::vector<CoDraw>{CoCell(CoChip2g, 0, 305, 108)});
@@ -188,11 +188,11 @@ TEST_F(CellOverlayTest, PointerCellShowsTheMoveOrderOrTheCellAndItsItem) {
     fight.hoverRow = 50, fight.hoverColumn = 50;
     EXPECT_EQ(PointerCellDraws(*screen, fight),
               (std::vector<CoDraw>{CoCell(CoChip2, 5, 100, 200, 0, 38), CoCaption("Herb", 132, 185, 0xFFE0)}));
-    fight.moveOrderStep = 2;
+    fight.animationCycle = 2;
     EXPECT_EQ(PointerCellDraws(*screen, fight), std::vector<CoDraw>{CoCell(CoChip2, 6, 100, 200, 49)});
     own.column = 51;
     EXPECT_TRUE(PointerCellDraws(*screen, fight).empty());
-    fight.moveOrderStep = 0;
+    fight.animationCycle = 0;
     fight.buttonDragging = true;
     EXPECT_TRUE(PointerCellDraws(*screen, fight).empty());
 }
