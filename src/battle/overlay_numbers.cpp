@@ -1,8 +1,10 @@
 #include "battle/overlay_numbers.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "base/gbk.h"
+#include "base/global.h"
 #include "base/texthelpers.h"
 #include "battle/battle_painter.h"
 #include "battle/battle_text.h"
@@ -11,7 +13,6 @@
 #include "features/events/famous_sect_hire.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
-#include "base/global.h"
 
 namespace {
 
@@ -98,13 +99,14 @@ void Caption(Plan& p, const TKesh_Fight& f, Human& r) {
     p.Text(1, r.captionX + f.viewX, r.captionY + f.viewY, BlinkColour(f.frameCounter), r.caption);
 }
 
-// The healing sign sits left of the number's text by its width unless the digits are pictures.
-void Trail(Plan& p, const Human& owner, int32_t ax, int32_t ly, bool digitPictures, bool mayHalve) {
+// A record's own trail splits its damage when asked and sets the healing sign left of the number's text
+// by its width unless the digits are pictures; a rider showing its owner's trail does neither.
+void Trail(Plan& p, const Human& owner, int32_t ax, int32_t ly, bool digitPictures, bool ownTrail) {
     if (owner.damageTrailCounter == 0) return;
     for (int32_t j = 0; j < TrailShown; ++j) {
         const int32_t v = owner.damageTrail[static_cast<size_t>(j)];
         const int32_t y = ly - 3 * j - 65;
-        if (v > 0 && mayHalve && owner.risingPicture == SplitDamage) {
+        if (v > 0 && ownTrail && owner.risingPicture == SplitDamage) {
             const int32_t h = v / 2;
             p.Hit(ax - 27, y, 0, std::to_string(h), 4);
             p.Hit(ax - 27, ly - 3 * j - 40, 0, std::to_string(v - h), 4);
@@ -112,7 +114,7 @@ void Trail(Plan& p, const Human& owner, int32_t ax, int32_t ly, bool digitPictur
             p.Hit(ax - 30, y, 0, std::to_string(v), 4);
         } else if (v < 0) {
             const std::string text = std::to_string(v);
-            const int32_t signX = digitPictures || !mayHalve ? ax - 30 : ax - 30 - 4 * static_cast<int32_t>(text.size());
+            const int32_t signX = digitPictures || !ownTrail ? ax - 30 : ax - 30 - 4 * static_cast<int32_t>(text.size());
             p.Hit(signX, y, 1, {}, 3);
             p.Hit(ax - 30, y, 0, text, 3);
         }
