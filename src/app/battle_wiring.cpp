@@ -118,10 +118,12 @@ void WireBattle() {
     WireBattleOverlays();
     WireBattleDecorations();
     WireBattleGround();
+    WireBattleCellOverlay();
 }
 
 void UnwireBattle() {
     UnwireBattleItems();
+    UnwireBattleCellOverlay();
     TheBattleStateHooks() = BattleStateHooks{};
     TheBattleScreenHooks() = BattleScreenHooks{};
     combatcommands::Services().battleRunning = nullptr;

@@ -364,6 +364,12 @@ struct Human {
     // --- team battle fighters (team_fighters.cpp) ---
     // The fighter's team slot 1..14 in battle mode 19 (its record of the team player table), 0 none.
     uint8_t teamSlot = 0;
+    // --- rising numbers (battle/overlay_numbers.cpp) ---
+    // The values of the four rising numbers whose counters are risingCounters.
+    std::array<int32_t, 4> risingValues{};
+    // --- the cell overlay (battle/cell_overlay.cpp) ---
+    // The own fighter: its aimed and target overlays are hidden (only weapons 14902..14910 keep it set).
+    uint8_t rangeSuppressed = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -1156,6 +1162,13 @@ public:
         uint8_t kind = 0, active = 0, age = 0;
     };
     std::vector<CellEffect> cellEffects = std::vector<CellEffect>(DeploySide * DeploySide);
+
+    // --- the cell overlay (battle/cell_overlay.cpp) ---
+    // Battle mode 26: the two lists of eight object positions (row, column; both non-zero when set).
+    struct ObjectPosition {
+        uint8_t row = 0, column = 0;
+    };
+    std::array<std::array<ObjectPosition, 8>, 2> mode26Objects{};
 
 private:
     std::string musicBefore_;
