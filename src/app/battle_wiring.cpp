@@ -48,6 +48,7 @@ void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
 void WireBattleOverlays(), UnwireBattleOverlays();  // battle_overlays_wiring.cpp
 void WireBattleDecorations(), UnwireBattleDecorations();  // battle_deco_wiring.cpp
 void WireBattleGround(), UnwireBattleGround();  // battle_ground_wiring.cpp
+void WireBattleOverlayLinks(), UnwireBattleOverlayLinks();  // battle_overlay_links_wiring.cpp
 
 void WireBattle() {
     WireBattleFiles();
@@ -119,6 +120,7 @@ void WireBattle() {
     WireBattleDecorations();
     WireBattleGround();
     WireBattleCellOverlay();
+    WireBattleOverlayLinks();
 }
 
 void UnwireBattle() {
@@ -152,4 +154,5 @@ void UnwireBattle() {
     UnwireBattleOverlays();
     UnwireBattleDecorations();
     UnwireBattleGround();
+    UnwireBattleOverlayLinks();
 }
