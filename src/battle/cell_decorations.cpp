@@ -150,6 +150,9 @@ template <size_t N>
 void DrawGroupsOnCells(TKesh_Fight& f, const DecoGroup (&table)[N], int32_t sceneMap) {
     const DecoGroup* active[N]{};
     const size_t n = ActiveGroups(table, f.battleKind, f.setup.battleNumber, sceneMap, active);
+    // With no group the walk over the whole field would only store the cells' screen points, which the
+    // cell overlay stored earlier in the same frame.
+    if (n == 0) return;
     CellDecorationCanvas& out = Canvas();
     WalkCells(f, [&](int32_t r, int32_t c, int32_t x, int32_t y) {
         for (size_t i = 0; i < n; ++i)
@@ -202,7 +205,7 @@ void BattleDrawCellDecorations() {
     if (mode == 15) DrawGroupsOnCells(*f, DirectDecorations, 0);
     else if (mode == 13 || mode == 14 || mode == 19 || mode == 20)
         DrawGroupsOnCells(*f, Decorations, mode == 19 ? Canvas().SceneMap() : 0);
-    else WalkCells(*f, [](int32_t, int32_t, int32_t, int32_t) {});
+    // Other battles decorate no cell; the walk would only store the cells' screen points again.
     DrawKillCountLine(*f);
     BattleDrawSnakes();
 }
@@ -211,7 +214,6 @@ void BattleDrawGateFigures() {
     TKesh_Fight* f = find<TKesh_Fight>();
     if (!f) return;
     if (f->battleKind == 19) DrawGroupsOnCells(*f, Gates, Canvas().SceneMap());
-    else WalkCells(*f, [](int32_t, int32_t, int32_t, int32_t) {});
 }
 
 void BattleDrawCellEffects() {
