@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/bytes.h"
+#include "devserver/practice_battle_bodies.h"
 #include "devserver/practice_battle.h"
 #include "media/zor_file.h"
 
@@ -19,63 +20,14 @@ constexpr uint16_t PfSiegeSlotNumber = 3;
 constexpr int32_t PfObject(int32_t slot, int32_t kind) { return 200000000 + slot * 100000 + kind; }
 constexpr uint16_t PfGuardianItem = 40421, PfGuardianShard = 33731;
 
-std::string PfMessage(uint8_t type) { return std::string(1, static_cast<char>(type)); }
-void PfByte(std::string& m, uint32_t v) { m.push_back(static_cast<char>(v & 0xFF)); }
-
-std::vector<std::string> PfSceneEntry(uint16_t scene, uint16_t x, uint16_t y) {
-    std::string entry = PfMessage(8);
-    bytes::PutU16(entry, scene);
-    bytes::PutU16(entry, x);
-    bytes::PutU16(entry, y);
-    PfByte(entry, 4);
-    return {entry, PfMessage(49)};
-}
-
-// 209: a server-started battle of that mode and number in the interior `scene` (battleground: map x 100),
-// the own character on its own side, against no NPC of the battle's number (side byte 1).
-std::string PfBattleStart(int32_t ownId, uint8_t mode, uint32_t number, uint16_t scene) {
-    std::string m = PfMessage(209);
-    bytes::PutU16(m, static_cast<uint16_t>(ownId & 0xFFFF));
-    bytes::PutU32(m, number);
-    PfByte(m, 1);  // started by the server
-    PfByte(m, 1);  // own side
-    PfByte(m, 1);  // side byte
-    PfByte(m, mode);
-    PfByte(m, 0);  // camp option
-    PfByte(m, 0);  // participation: a fighter
-    bytes::PutU32(m, static_cast<uint32_t>(scene) * 100);
-    bytes::PutU32(m, 0);
-    bytes::PutU16(m, 0);  // no event object
-    bytes::PutU16(m, 0);  // no enemy object
-    return m;
-}
-
-std::string PfHost(bool drives) { return std::string{static_cast<char>(235), static_cast<char>(drives ? 1 : 0)}; }
-
-struct PfPlaced {
-    int32_t id = 0;
-    uint8_t camp = 0, row = 0, column = 0, facing = 0;
-    int32_t life = 0;
-};
-
+const auto PfMessage = &PracticeBody;
+const auto PfByte = &PracticePutByte;
+const auto PfSceneEntry = &PracticeSceneEntry;
+const auto PfBattleStart = &PracticeServerBattleStart;
+const auto PfHost = &PracticeHostFlag;
+using PfPlaced = PracticePlaced;
 // 220 in its short form: 20-byte records.
-std::string PfRoster(const std::vector<PfPlaced>& entries) {
-    std::string m = PfMessage(220);
-    bytes::PutU16(m, static_cast<uint16_t>(entries.size()));
-    for (const PfPlaced& e : entries) {
-        bytes::PutI32(m, e.id);
-        PfByte(m, e.camp);
-        PfByte(m, e.row);
-        PfByte(m, e.column);
-        PfByte(m, e.facing);
-        bytes::PutI32(m, e.life);
-        bytes::PutU16(m, 0);  // label
-        PfByte(m, 0);         // statuses
-        PfByte(m, 0);         // not aboard
-        bytes::PutI32(m, 0);  // no owner
-    }
-    return m;
-}
+std::string PfRoster(const std::vector<PfPlaced>& entries) { return PracticeRoster(entries, false); }
 
 // 210 with its sub-type and the sub-type's bytes.
 std::string PfMarkers(uint8_t sub, const std::vector<uint8_t>& fields) {
@@ -203,14 +155,7 @@ std::string PfFormationValues(int32_t id, std::array<uint16_t, 4> values, uint16
 }
 
 // Count-free records of an id and one byte (239, 251) or of an id alone (245).
-std::string PfIdBytes(uint8_t type, const std::vector<std::pair<int32_t, uint8_t>>& records) {
-    std::string m = PfMessage(type);
-    for (const auto& [id, value] : records) {
-        bytes::PutI32(m, id);
-        PfByte(m, value);
-    }
-    return m;
-}
+const auto PfIdBytes = &PracticeIdBytes;
 
 std::string PfRemoval(int32_t id, bool staysWatching) {
     std::string m = PfMessage(230);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/bytes.h"
+#include "devserver/practice_battle_bodies.h"
 #include "devserver/practice_scene.h"
 
 namespace {
@@ -19,74 +20,15 @@ constexpr int32_t PsUnit = 100000000 + 10 * 100000 + 1000;
 constexpr uint32_t PsGuardianNumber = 1002, PsPortalNumber = 1003;
 constexpr uint16_t PsGuardianItem = 40421;
 
-std::string PsMessage(uint8_t type) { return std::string(1, static_cast<char>(type)); }
-
-void PsByte(std::string& m, uint32_t v) { m.push_back(static_cast<char>(v & 0xFF)); }
-
-// 8 and 49: the character enters a scene at x, y facing down; any battle ends with it.
-std::vector<std::string> PsSceneEntry(uint16_t scene, uint16_t x, uint16_t y) {
-    std::string entry = PsMessage(8);
-    bytes::PutU16(entry, scene);
-    bytes::PutU16(entry, x);
-    bytes::PutU16(entry, y);
-    PsByte(entry, 4);
-    return {entry, PsMessage(49)};
-}
-
-// 209: a server-started battle of that mode and number in an interior (battleground: map x 100) that the
-// own character fights in on its own side, against no NPC of the battle's number (side byte 1).
-std::string PsBattleStart(int32_t ownId, uint8_t mode, uint32_t number, uint16_t scene) {
-    std::string m = PsMessage(209);
-    bytes::PutU16(m, static_cast<uint16_t>(ownId & 0xFFFF));
-    bytes::PutU32(m, number);
-    PsByte(m, 1);  // started by the server
-    PsByte(m, 1);  // own side
-    PsByte(m, 1);  // side byte
-    PsByte(m, mode);
-    PsByte(m, 0);  // camp option
-    PsByte(m, 0);  // participation: a fighter
-    bytes::PutU32(m, static_cast<uint32_t>(scene) * 100);
-    bytes::PutU32(m, 0);
-    bytes::PutU16(m, 0);  // no event object
-    bytes::PutU16(m, 0);  // no enemy object
-    return m;
-}
-
+const auto PsMessage = &PracticeBody;
+const auto PsByte = &PracticePutByte;
+const auto PsSceneEntry = &PracticeSceneEntry;
+const auto PsBattleStart = &PracticeServerBattleStart;
 // 235: the other clients compute the NPC units.
-std::string PsHost() { return std::string{static_cast<char>(235), 0}; }
+std::string PsHost() { return PracticeHostFlag(false); }
 
-struct PsPlaced {
-    int32_t id = 0;
-    uint8_t camp = 0, row = 0, column = 0, facing = 0;
-    int32_t life = 0;
-    uint16_t label = 0, statuses = 0;
-    int32_t maxLife = -1;  // long records: applied when not -1
-};
-
-// 220, the positioned roster: short records (20 bytes, 8-bit status mask) or long ones (26 bytes, 16-bit
-// mask, the maximum-life flag and value).
-std::string PsRoster(const std::vector<PsPlaced>& entries, bool longForm) {
-    std::string m = PsMessage(220);
-    bytes::PutU16(m, static_cast<uint16_t>(entries.size()));
-    for (const PsPlaced& e : entries) {
-        bytes::PutI32(m, e.id);
-        PsByte(m, e.camp);
-        PsByte(m, e.row);
-        PsByte(m, e.column);
-        PsByte(m, e.facing);
-        bytes::PutI32(m, e.life);
-        bytes::PutU16(m, e.label);
-        if (longForm) bytes::PutU16(m, e.statuses);
-        else PsByte(m, e.statuses);
-        PsByte(m, 0);         // not aboard
-        bytes::PutI32(m, 0);  // no owner
-        if (longForm) {
-            PsByte(m, e.maxLife >= 0 ? 1 : 0);
-            bytes::PutI32(m, e.maxLife >= 0 ? e.maxLife : 0);
-        }
-    }
-    return m;
-}
+using PsPlaced = PracticePlaced;
+const auto PsRoster = &PracticeRoster;
 
 // 219, players join: records of 12 bytes (8-bit status mask) or 13 (16-bit).
 std::string PsJoin(const std::vector<PsPlaced>& entries, bool longForm) {
@@ -124,14 +66,7 @@ std::string PsPlace(int32_t id, uint8_t row, uint8_t column, uint8_t facing) {
 }
 
 // Count-free record lists: each record an id and a value of `width` bytes (or more fields).
-std::string PsIdBytes(uint8_t type, const std::vector<std::pair<int32_t, uint8_t>>& records) {
-    std::string m = PsMessage(type);
-    for (const auto& [id, value] : records) {
-        bytes::PutI32(m, id);
-        PsByte(m, value);
-    }
-    return m;
-}
+const auto PsIdBytes = &PracticeIdBytes;
 
 std::string PsIdValues(uint8_t type, const std::vector<std::pair<int32_t, int32_t>>& records) {
     std::string m = PsMessage(type);
