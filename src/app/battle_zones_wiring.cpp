@@ -15,7 +15,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/movement.h"
-#include "battle/special_cells.h"
+#include "battle/fixed_cells.h"
 #include "battle/target_flags.h"
 #include "battle/targeting.h"
 #include "battle/unit_motion.h"

@@ -12,7 +12,7 @@
 #include "battle/command_buttons.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "battle/special_cells.h"
+#include "battle/fixed_cells.h"
 #include "media/mainrole.h"
 #include "media/zor_db_itempic.h"
 #include "media/zor_graph.h"

@@ -7,7 +7,7 @@
 #include "base/notices.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "battle/special_cells.h"
+#include "battle/fixed_cells.h"
 #include "handlers/battle_messages.h"
 #include "player/zor_role.h"
 

@@ -1,4 +1,4 @@
-#include "battle/special_cells.h"
+#include "battle/fixed_cells.h"
 
 #include <cstddef>
 
