@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/global.h"
+#include "features/events/stage_events.h"
 #include "net/zor_comm.h"
 #include "shell/zor_stagectrl.h"
 #include "shell/zor_stagectrl_helpers.h"
@@ -33,13 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             stage->AddTitleHiddenIds(rest);
             stage->AddTitleHiddenIds(rest);
             if (stage->titleHiddenIds.size() > Tzor_StageCtrl::TitleHiddenCapacity) __builtin_trap();
-            stage->SetEventEntries(rest);
-            Tzor_StageCtrl::LoadFlagBytes(stage->cardFlags, rest);
+            StageEvents& events = the<StageEvents>();
+            events.SetEventEntries(rest);
+            StageEvents::LoadFlagBytes(events.cardFlags, rest);
             for (size_t i = 0; i + 1 < rest.size() && i < 64; i += 2) {
                 const auto n = static_cast<uint16_t>(static_cast<uint8_t>(rest[i]) | static_cast<uint8_t>(rest[i + 1]) << 8);
-                stage->SetCardFlag(n, i % 4 == 0);
-                stage->TestSetBonusFlag(n);
-                stage->SetEventFlag(n, true);
+                events.SetCardFlag(n, i % 4 == 0);
+                events.TestSetBonusFlag(n);
+                events.SetEventFlag(n, true);
             }
             break;
         }

@@ -6,7 +6,6 @@
 #include "account/storage_lists.h"
 #include "base/bytes.h"
 #include "base/global.h"
-#include "net/zor_comm.h"
 
 namespace {
 
@@ -55,12 +54,6 @@ void HandleStorageLists188(const std::string& body) {
     if (ListsSplit(body, sub, rest)) ShowLogisticsMessage(sub, rest);
 }
 
-void HandleStorageBoxList169(const std::string& body) {
-    uint8_t sub = 0;
-    std::string_view rest;
-    if (!ListsSplit(body, sub, rest)) return;
-    if (sub == 177) ShowStorageBoxMessage(rest);
-    // The full channel set: the transport's masked mode, kept while the transport lives.
-    if (sub == 195)
-        if (auto* commute = find<Tzor_Commute>()) commute->SetRestrictedMode(true);
-}
+void HandleStorageBoxList(uint8_t, std::string_view body) { ShowStorageBoxMessage(body.substr(1)); }
+void HandleStorageBoxWithdrawn(uint8_t, std::string_view) {}
+void HandleStorageBoxDeposited(uint8_t, std::string_view) {}

@@ -4,7 +4,9 @@
 // sub-code 36), a ship's equipment (186, sub-code 107) and the sect lists of message 191 (sub-codes 8,
 // 17, 24, 43, 48, 49, 63, 64). Other sub-codes of 185, 186 and 191 belong to their features and are
 // dropped here.
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 void HandleBountyList(const std::string& body);
 void HandleGameMasterList(const std::string& body);
@@ -12,7 +14,11 @@ void HandleMentorList(const std::string& body);
 void HandleSectMemberList(const std::string& body);
 void HandleShipEquipmentList(const std::string& body);
 void HandleSectList(const std::string& body);
-// The logistics centre's lists (188, sub-codes 46, 48, 50, 51) and a storage box's contents (169,
-// sub-code 177); other sub-codes of 169 and 188 belong to their features and are dropped here.
+// The logistics centre's lists (188, sub-codes 46, 48, 50, 51); other sub-codes of 188 belong to
+// their features and are dropped here.
 void HandleStorageLists188(const std::string& body);
-void HandleStorageBoxList169(const std::string& body);
+// A storage box's contents, withdrawals and deposits (169, sub-codes 177..179; the type-169 routing
+// passes the sub-code and the whole body).
+void HandleStorageBoxList(uint8_t sub, std::string_view body);
+void HandleStorageBoxWithdrawn(uint8_t sub, std::string_view body);
+void HandleStorageBoxDeposited(uint8_t sub, std::string_view body);

@@ -15,6 +15,7 @@
 #include "handlers/extended_event.h"
 #include "handlers/ground.h"
 #include "handlers/item_lists.h"
+#include "handlers/contest.h"
 #include "handlers/lists.h"
 #include "handlers/mail.h"
 #include "handlers/bulletins.h"
@@ -226,7 +227,7 @@ constexpr MessageRoute Table[] = {
     {164, 166, Any0, Any1, nullptr, "feature: lotteries"},
     {167, 167, Any0, Any1, HandleLabel, "label bytes"},
     {168, 168, Any0, Any1, HandlePickUpFailed, "pick-up failed"},
-    {169, 169, Any0, Any1, HandleStorageBoxList169, "a storage box's contents (sub-code 177), the full channel set (195; others feature: contests)"},
+    {169, 169, Any0, Any1, HandleContestMessage, "contest and event news: tournaments, duels, battle-field events, races, switches, rewards, settings, storage boxes"},
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
     {171, 171, Any0, Any1, nullptr, "feature (CG): team dice"},
     {172, 172, Any0, Any1, HandleType172, "the own horse's record (9), a jump (11); other horse and race sub-codes: feature"},

@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
+#include "features/events/stage_events.h"
 #include "handlers/routing.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
@@ -46,6 +47,7 @@ HostSlot<StageHost>& StageHostSlot() {
 
 Tzor_StageCtrl::Tzor_StageCtrl() {
     if (!find<Tzor_Commute>()) make<Tzor_Commute>();
+    make<StageEvents>();
     programRoot = ProgramRoot();
     dataRoot = DataRoot();
     nextStage = Splash;
@@ -67,6 +69,7 @@ Tzor_StageCtrl::~Tzor_StageCtrl() {
     WipeSecret(newPassword);
     destroy<Tzor_MsgSender>();
     destroy<Tzor_Commute>();
+    destroy<StageEvents>();
     stageBackground.reset();
 }
 

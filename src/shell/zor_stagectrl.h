@@ -345,34 +345,6 @@ public:
     // Unregisters and frees the buttons (also when the controller goes).
     void FreeMoneyButtons();
 
-    // Five event entries (numbered 1..5): kind byte, 16-bit value.
-    struct EventEntry {
-        uint8_t kind = 0;
-        uint16_t value = 0;
-        bool operator==(const EventEntry&) const = default;
-    };
-    std::array<EventEntry, 5> eventEntries{};
-    // The 15 raw bytes of the five entries, entry 1 first (fewer bytes fill fewer entries).
-    void SetEventEntries(std::string_view raw);
-    // Entry 1..5; another number changes nothing.
-    void SetEventEntry(uint8_t number, uint8_t kind, uint16_t value);
-    // The first entry of the kind; kind 0 and value 0 when none.
-    EventEntry FindEventEntry(uint8_t kind) const;
-
-    // Three numbered flag sets, flag n in byte (n - 1) / 8 at bit n % 8 (flag 8 is bit 0 of byte 0): the
-    // server sends them in this layout. Numbers 0 and above the set's size test false and set nothing.
-    std::array<uint8_t, 5> eventFlags{};      // 40 flags
-    std::array<uint8_t, 800> cardFlags{};     // 6,400: card k of set s is 16 * (s - 1) + k
-    std::array<uint8_t, 50> setBonusFlags{};  // 400: the bonus of card set s was taken
-    static uint8_t FlagMask(bool on, uint8_t bit);
-    bool TestEventFlag(uint16_t n) const;
-    bool TestCardFlag(uint16_t n) const;
-    bool TestSetBonusFlag(uint16_t n) const;
-    void SetEventFlag(uint16_t n, bool on);
-    void SetCardFlag(uint16_t n, bool on);
-    void SetSetBonusFlag(uint16_t n, bool on);
-    // A whole set as the server sends it (extra bytes ignored, missing ones left as they were).
-    static void LoadFlagBytes(std::span<uint8_t> set, std::string_view raw);
     // ==== end of helpers ====
 
 private:

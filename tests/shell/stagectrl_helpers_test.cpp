@@ -5,6 +5,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/settings.h"
+#include "features/events/stage_events.h"
 #include "media/zor_file.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
@@ -43,17 +44,17 @@ struct Helpers : ::testing::Test {
 };
 
 TEST_F(Helpers, FlagsUseTheServersBitOrder) {
-    stage->SetCardFlag(8, true);
-    EXPECT_EQ(stage->cardFlags[0], 0x01);  // flag 8 is the lowest bit of the first byte
-    stage->SetCardFlag(9, true);
-    EXPECT_EQ(stage->cardFlags[1], 0x02);  // flag 9 the second-lowest of the second
-    stage->SetCardFlag(1, true);
-    EXPECT_EQ(stage->cardFlags[0], 0x03);
-    EXPECT_TRUE(stage->TestCardFlag(1));
-    stage->SetCardFlag(8, false);
-    EXPECT_EQ(stage->cardFlags[0], 0x02);
-    EXPECT_TRUE(stage->TestCardFlag(9));
-    EXPECT_FALSE(stage->TestCardFlag(8));
+    the<StageEvents>().SetCardFlag(8, true);
+    EXPECT_EQ(the<StageEvents>().cardFlags[0], 0x01);  // flag 8 is the lowest bit of the first byte
+    the<StageEvents>().SetCardFlag(9, true);
+    EXPECT_EQ(the<StageEvents>().cardFlags[1], 0x02);  // flag 9 the second-lowest of the second
+    the<StageEvents>().SetCardFlag(1, true);
+    EXPECT_EQ(the<StageEvents>().cardFlags[0], 0x03);
+    EXPECT_TRUE(the<StageEvents>().TestCardFlag(1));
+    the<StageEvents>().SetCardFlag(8, false);
+    EXPECT_EQ(the<StageEvents>().cardFlags[0], 0x02);
+    EXPECT_TRUE(the<StageEvents>().TestCardFlag(9));
+    EXPECT_FALSE(the<StageEvents>().TestCardFlag(8));
 
     // Numbers 0 and above each set's size answer false and change nothing.
     struct Set {
@@ -65,12 +66,12 @@ TEST_F(Helpers, FlagsUseTheServersBitOrder) {
     };
     auto count = [](const auto& a) { return size_t(std::count_if(a.begin(), a.end(), [](uint8_t b) { return b != 0; })); };
     Set sets[] = {
-        {"event", 40, [&](uint16_t n, bool on) { stage->SetEventFlag(n, on); }, [&](uint16_t n) { return stage->TestEventFlag(n); },
-         [&] { return count(stage->eventFlags); }},
-        {"card", 6400, [&](uint16_t n, bool on) { stage->SetCardFlag(n, on); }, [&](uint16_t n) { return stage->TestCardFlag(n); },
-         [&] { return count(stage->cardFlags); }},
-        {"set bonus", 400, [&](uint16_t n, bool on) { stage->SetSetBonusFlag(n, on); },
-         [&](uint16_t n) { return stage->TestSetBonusFlag(n); }, [&] { return count(stage->setBonusFlags); }},
+        {"event", 40, [&](uint16_t n, bool on) { the<StageEvents>().SetEventFlag(n, on); }, [&](uint16_t n) { return the<StageEvents>().TestEventFlag(n); },
+         [&] { return count(the<StageEvents>().eventFlags); }},
+        {"card", 6400, [&](uint16_t n, bool on) { the<StageEvents>().SetCardFlag(n, on); }, [&](uint16_t n) { return the<StageEvents>().TestCardFlag(n); },
+         [&] { return count(the<StageEvents>().cardFlags); }},
+        {"set bonus", 400, [&](uint16_t n, bool on) { the<StageEvents>().SetSetBonusFlag(n, on); },
+         [&](uint16_t n) { return the<StageEvents>().TestSetBonusFlag(n); }, [&] { return count(the<StageEvents>().setBonusFlags); }},
     };
     for (Set& s : sets) {
         SCOPED_TRACE(s.name);
@@ -84,25 +85,25 @@ TEST_F(Helpers, FlagsUseTheServersBitOrder) {
         s.set(s.size, true);  // the last flag exists
         EXPECT_TRUE(s.test(s.size));
     }
-    EXPECT_EQ(Tzor_StageCtrl::FlagMask(true, 3), 0x08);
-    EXPECT_EQ(Tzor_StageCtrl::FlagMask(false, 3), 0xF7);
+    EXPECT_EQ(StageEvents::FlagMask(true, 3), 0x08);
+    EXPECT_EQ(StageEvents::FlagMask(false, 3), 0xF7);
 
-    Tzor_StageCtrl::LoadFlagBytes(stage->eventFlags, std::string("\x04\0\0\0\0\xFF\xFF", 7));
-    EXPECT_TRUE(stage->TestEventFlag(2));
-    EXPECT_FALSE(stage->TestEventFlag(10));
+    StageEvents::LoadFlagBytes(the<StageEvents>().eventFlags, std::string("\x04\0\0\0\0\xFF\xFF", 7));
+    EXPECT_TRUE(the<StageEvents>().TestEventFlag(2));
+    EXPECT_FALSE(the<StageEvents>().TestEventFlag(10));
 }
 
 TEST_F(Helpers, EventEntriesFromRawBytesAndSingleChanges) {
-    stage->SetEventEntries(std::string("\x01\x10\x00\x05\x34\x12\x05\x99\x00\x00\x00\x00\x02\x01\x00", 15));
-    EXPECT_EQ(stage->FindEventEntry(5), (Tzor_StageCtrl::EventEntry{5, 0x1234}));  // the first of its kind
-    EXPECT_EQ(stage->FindEventEntry(1).value, 0x10);
-    EXPECT_EQ(stage->FindEventEntry(7), (Tzor_StageCtrl::EventEntry{}));
-    stage->SetEventEntry(2, 7, 300);
-    EXPECT_EQ(stage->FindEventEntry(7).value, 300);
-    const auto before = stage->eventEntries;
-    stage->SetEventEntry(0, 9, 1);
-    stage->SetEventEntry(6, 9, 1);
-    EXPECT_EQ(stage->eventEntries, before);
+    the<StageEvents>().SetEventEntries(std::string("\x01\x10\x00\x05\x34\x12\x05\x99\x00\x00\x00\x00\x02\x01\x00", 15));
+    EXPECT_EQ(the<StageEvents>().FindEventEntry(5), (StageEvents::EventEntry{5, 0x1234}));  // the first of its kind
+    EXPECT_EQ(the<StageEvents>().FindEventEntry(1).value, 0x10);
+    EXPECT_EQ(the<StageEvents>().FindEventEntry(7), (StageEvents::EventEntry{}));
+    the<StageEvents>().SetEventEntry(2, 7, 300);
+    EXPECT_EQ(the<StageEvents>().FindEventEntry(7).value, 300);
+    const auto before = the<StageEvents>().eventEntries;
+    the<StageEvents>().SetEventEntry(0, 9, 1);
+    the<StageEvents>().SetEventEntry(6, 9, 1);
+    EXPECT_EQ(the<StageEvents>().eventEntries, before);
 }
 
 TEST_F(Helpers, TitleHiddenListKeepsAtMostTwoHundredIds) {

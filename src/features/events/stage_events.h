@@ -1,0 +1,61 @@
+#pragma once
+// The stage controller's event state: what the contest and event messages (type 169 and its
+// neighbours) write and the map, panel, battle and feature windows read. It lives below the windows
+// and the handlers so both can reach it; the stage controller makes it with itself and frees it with
+// itself, so none of it is cleared by a stage change.
+//
+// Each group of fields belongs to one family of sub-codes and sits in its own labelled section.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+class StageEvents {
+public:
+    // ---- event entries and flag sets (shared by several message families) ----
+
+    // Five event entries (numbered 1..5): kind byte, 16-bit value.
+    struct EventEntry {
+        uint8_t kind = 0;
+        uint16_t value = 0;
+        bool operator==(const EventEntry&) const = default;
+    };
+    std::array<EventEntry, 5> eventEntries{};
+    // The 15 raw bytes of the five entries, entry 1 first (fewer bytes fill fewer entries).
+    void SetEventEntries(std::string_view raw);
+    // Entry 1..5; another number changes nothing.
+    void SetEventEntry(uint8_t number, uint8_t kind, uint16_t value);
+    // The first entry of the kind; kind 0 and value 0 when none.
+    EventEntry FindEventEntry(uint8_t kind) const;
+
+    // Three numbered flag sets, flag n in byte (n - 1) / 8 at bit n % 8 (flag 8 is bit 0 of byte 0): the
+    // server sends them in this layout. Numbers 0 and above the set's size test false and set nothing.
+    std::array<uint8_t, 5> eventFlags{};      // 40 switches
+    std::array<uint8_t, 800> cardFlags{};     // 6,400: card k of set s is 16 * (s - 1) + k
+    std::array<uint8_t, 50> setBonusFlags{};  // 400: the bonus of card set s was taken
+    static uint8_t FlagMask(bool on, uint8_t bit);
+    bool TestEventFlag(uint16_t n) const;
+    bool TestCardFlag(uint16_t n) const;
+    bool TestSetBonusFlag(uint16_t n) const;
+    void SetEventFlag(uint16_t n, bool on);
+    void SetCardFlag(uint16_t n, bool on);
+    void SetSetBonusFlag(uint16_t n, bool on);
+    // A whole set as the server sends it (extra bytes ignored, missing ones left as they were).
+    static void LoadFlagBytes(std::span<uint8_t> set, std::string_view raw);
+
+    // ---- tournaments ----
+
+    // ---- duels, rings and summons ----
+
+    // ---- battle-field event updates ----
+
+    // ---- event counters, siege buildings and the top-organisation contest ----
+
+    // ---- horse race and holy beasts ----
+
+    // ---- scene event switches and panel event state ----
+
+    // ---- rewards, lists and feature windows ----
+
+    // ---- player and scene state settings ----
+};

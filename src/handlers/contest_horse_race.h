@@ -1,0 +1,15 @@
+#pragma once
+// Type 169: The horse race, closed activities and the holy beasts.
+// Each routine takes the sub-code and the whole body (the sub-code at offset 0), so the offsets of
+// the message tables are read as they stand.
+#include <cstdint>
+#include <string_view>
+
+void HandleActivityClosed(uint8_t sub, std::string_view body);
+void HandleRaceLineup(uint8_t sub, std::string_view body);
+void HandleRaceState(uint8_t sub, std::string_view body);
+void HandleRaceSpeed(uint8_t sub, std::string_view body);
+void HandleRaceLeaders(uint8_t sub, std::string_view body);
+void HandleRaceMove(uint8_t sub, std::string_view body);
+void HandleHolyBeastLevels(uint8_t sub, std::string_view body);
+void HandleHolyBeastFeeding(uint8_t sub, std::string_view body);
