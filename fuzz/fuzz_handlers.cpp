@@ -11,6 +11,7 @@
 #include "app/game_session.h"
 #include "handlers/routing.h"
 #include "base/global.h"
+#include "features/events/stage_events.h"
 #include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
 #include "net/message_guard.h"
@@ -73,6 +74,7 @@ struct Game {
         h.setOwnId = [this](int32_t id) { own = id; };
         h.currentStage = [] { return uint8_t{3}; };
         make<TQuen_KFManager>();
+        make<StageEvents>();  // the stage controller's event state, which type 169 writes
         h.showMessageThen = [](const std::string&, std::function<void()> then) {
             if (then) then();
         };
