@@ -28,6 +28,7 @@
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
 #include "platform/files.h"
+#include "app/contest_wiring.h"
 #include "app/main_form.h"
 #include "shell/zor_gameset.h"
 
@@ -49,6 +50,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTradeAndBulletinHooks();
     WireArtAndBattleWindows();
     WireBattle();
+    WireContest();
     WireChatMenuHooks();
 }
 
@@ -114,4 +116,5 @@ void UnwireHandlerHooks() {
     TheBulletinHooks() = BulletinHooks{};
     UnwireArtAndBattleWindows();
     UnwireBattle();
+    UnwireContest();
 }

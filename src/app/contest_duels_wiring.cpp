@@ -1,0 +1,4 @@
+#include "app/contest_wiring.h"
+
+void WireContestDuels() {}
+void UnwireContestDuels() {}
