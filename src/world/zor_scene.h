@@ -269,4 +269,13 @@ public:
     // The scene-wide managers (characters, player directory, sects, organisations, parties, walking
     // groups, corpses, roaming monsters, the own role) are the game session's: app/ makes them right
     // after the controller and frees them before it.
+
+    // --- hero-role tournament ---
+    // The entrants of the next match, slots 1..10 at indexes 0..9: player id and hero role (1..36, 0 none).
+    struct HeroRoleSlot {
+        int32_t playerId = 0;
+        uint8_t role = 0;
+        bool operator==(const HeroRoleSlot&) const = default;
+    };
+    std::array<HeroRoleSlot, 10> HeroRoleSlots{};
 };
