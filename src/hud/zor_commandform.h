@@ -221,6 +221,11 @@ private:
     void LookUpPictures();
     // picture numbers of every position of every tab, looked up once
     std::array<std::array<int32_t, 31>, 6> pictures_{};
+
+public:
+    // --- scene event values (type 169) ---
+    // The three event values the panel shows (the six gate flags live in Tzor_ControlEvents).
+    std::array<uint16_t, 3> EventValues{};
 };
 
 // The picture of a command position through the panel when it exists, else looked up directly;

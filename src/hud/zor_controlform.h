@@ -271,4 +271,63 @@ public:
     // --- battle marked cells (battle/cell_decorations.h) ---
     // The cells the event messages mark for battles 211200, 1713300 and 211400.
     BattleMarkedCells battleMarkedCells;
+
+    // --- scene event state (type 169) ---
+    // What the event messages write for the panel's event display. The event side, running flag,
+    // phase, state, stage, stage marks and the command panel's gate flags live in Tzor_ControlEvents,
+    // where the NPC list reads them too.
+    struct EventPair {
+        uint8_t a = 0, b = 0, flag = 0;  // a = 0 and b = 0: free
+        bool operator==(const EventPair&) const = default;
+    };
+    using EventPairList = std::array<EventPair, 15>;
+    // An entry holding (a, b) gets flag 1, else the first free entry takes (a, b, 1); a full list
+    // drops the pair.
+    static void SetOrAddPair(EventPairList& list, uint8_t a, uint8_t b);
+    // The first entry holding (a, b) becomes free.
+    static void RemovePair(EventPairList& list, uint8_t a, uint8_t b);
+    static void ClearPairs(EventPairList& list) { list.fill({}); }
+
+    struct SkillSlot {
+        int32_t skill = 0;  // 0: free
+        uint16_t shortValue = 0;
+        int32_t value = 0;
+        std::string name;
+    };
+    // The banner of a boss action: the text shows for BannerSeconds from BannerStart.
+    void ShowBanner(std::string text, uint32_t now);
+    bool BannerShowing(uint32_t now) const {
+        return !BannerText.empty() && BannerSeconds > 0 && now - BannerStart < uint32_t(BannerSeconds) * 1000u;
+    }
+    // The rank text of ScoreRank; empty when the panel has no text for it.
+    std::string ScoreRankText() const {
+        return ScoreRank < scoreRankTexts.size() ? scoreRankTexts[ScoreRank] : std::string();
+    }
+
+    std::array<uint8_t, 18> EventMarks{};
+    uint16_t EventValue = 0;
+    std::array<int32_t, 3> EventTotals{};
+    uint8_t EventTier = 0;
+    bool EventFlagA = false, EventFlagB = false;
+    uint8_t PanelSwitch = 0;
+    uint8_t NpcKills = 0;
+    uint8_t ScoreRank = 0;  // an index into scoreRankTexts
+    uint16_t Score = 0;
+    // the pair game
+    uint8_t GameMode = 0;
+    uint8_t CountdownOff = 0;
+    uint32_t CountdownStart = 0;
+    int32_t CountdownValue = 0;
+    uint8_t PictureSet = 0;  // 1..20
+    EventPairList PairsA{}, PairsB{}, PairsC{}, PairsD{};
+    // boss banner and marks
+    std::string BannerText;
+    int32_t BannerSeconds = 0;
+    uint32_t BannerStart = 0;
+    uint8_t BossMarkState = 0, BossMarkKind = 0;
+    uint32_t BossMarkTime = 0, BossMarkStart = 0;
+    std::array<uint32_t, 3> GameValues{};
+    std::array<SkillSlot, 3> SkillSlots{};
+    // The rank texts ScoreRank picks from; the event display fills them.
+    static std::vector<std::string> scoreRankTexts;
 };

@@ -129,4 +129,14 @@ public:
     uint8_t savedFigure = 0;
     int32_t selfMadeChampion = 0;
     int32_t warGod = 0;
+
+    // --- roaming treasure NPCs 60234 and 60235 (type 169) ---
+    // Where each of the two treasure NPCs was last put: record 0 for 60234, record 1 for 60235; a
+    // number of 0 marks an empty record.
+    struct TreasureRecord {
+        uint16_t number = 0;
+        int32_t map = 0, x = 0, y = 0;
+        bool operator==(const TreasureRecord&) const = default;
+    };
+    std::array<TreasureRecord, 2> treasureRecords{};
 };

@@ -294,6 +294,11 @@ private:
     // The fields from the compact entry's offset 5 to its end (looks ... speed level), shared by both
     // entries; `at` is where they start in `entry`.
     void ReadLooksAndFollowers(std::string_view entry, size_t at);
+
+public:
+    // --- scene event switches (type 169) ---
+    // The own character's event flag: 1 shows the event NPC of map 15000.
+    uint8_t EventFlag = 0;
 };
 
 // What the character list asks of the layers above it; app/ fills them. Empty hooks do nothing.
