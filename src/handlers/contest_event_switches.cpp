@@ -383,13 +383,9 @@ void HandlePanelEventState(uint8_t sub, std::string_view body) {
         }
         case 117: p.PanelSwitch = bytes::At(body, 1); break;
         case 121: p.NpcKills = bytes::At(body, 1); break;
-        case 122: {
-            // The rank indexes the panel's rank texts: one it has no text for is refused.
-            const uint8_t rank = bytes::At(body, 1);
-            if (rank >= Tzor_ControlForm::scoreRankTexts.size()) throw RangeError();
-            p.ScoreRank = rank;
-            break;
-        }
+        // The rank indexes the panel's rank texts, which the panel looks up checked (ScoreRankText): the
+        // server may name a rank before the display has its texts.
+        case 122: p.ScoreRank = bytes::At(body, 1); break;
         case 123: p.Score = bytes::GetU16(body, 1); break;
         case 124: {
             const uint8_t mode = bytes::At(body, 1);

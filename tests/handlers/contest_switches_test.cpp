@@ -355,11 +355,12 @@ TEST_F(SceneSwitches, PanelValuesTakeTheirFields) {
 }
 
 TEST_F(SceneSwitches, BadPanelValuesChangeNothing) {
+    // A rank past the panel's texts is kept but shows no text.
     Tzor_ControlForm::scoreRankTexts = {"a", "b"};
-    panel->ScoreRank = 1;
-    EXPECT_THROW(Send(Body({122, 2})), RangeError);
-    EXPECT_THROW(Send(Body({122, 255})), RangeError);
-    EXPECT_EQ(panel->ScoreRank, 1);
+    Send(Body({122, 255}));
+    EXPECT_EQ(panel->ScoreRank, 255);
+    EXPECT_EQ(panel->ScoreRankText(), "");
+    EXPECT_THROW(Send(Body({122})), RangeError);
 
     std::string b110 = Body({110});
     for (int32_t v : {7, -1, 90}) bytes::PutI32(b110, v);
