@@ -129,4 +129,8 @@ public:
     uint8_t savedFigure = 0;
     int32_t selfMadeChampion = 0;
     int32_t warGod = 0;
+
+    // --- what the contest messages (type 169) write ---
+    // The title text last given to any listed player (each player's own is its record's tag text).
+    std::string LastTitleText;
 };

@@ -294,6 +294,11 @@ private:
     // The fields from the compact entry's offset 5 to its end (looks ... speed level), shared by both
     // entries; `at` is where they start in `entry`.
     void ReadLooksAndFollowers(std::string_view entry, size_t at);
+
+public:
+    // --- what the contest messages (type 169) write; their readers give them meaning ---
+    uint8_t EventBits = 0;
+    uint8_t MarkA = 0, MarkB = 0, MarkC = 0;
 };
 
 // What the character list asks of the layers above it; app/ fills them. Empty hooks do nothing.
