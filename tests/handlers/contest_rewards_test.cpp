@@ -19,7 +19,7 @@
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 
-namespace {
+namespace contest_rewards_test {
 
 using namespace itemstest;
 
@@ -364,4 +364,4 @@ TEST_F(ContestRewards, ItemShowerKeepsOneManager) {
     destroy<TBolk_GushItemMrg>();
 }
 
-}  // namespace
+}  // namespace contest_rewards_test

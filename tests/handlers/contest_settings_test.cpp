@@ -10,7 +10,7 @@
 #include "items_fixture.h"
 #include "ui/zor_menuhandler.h"
 
-namespace {
+namespace contest_settings_test {
 
 using namespace itemstest;
 
@@ -187,4 +187,4 @@ TEST_F(ContestSettings, FullChannelSetTurnsOnRestrictedMode) {
     EXPECT_TRUE(the<Tzor_Commute>().RestrictedMode());
 }
 
-}  // namespace
+}  // namespace contest_settings_test
