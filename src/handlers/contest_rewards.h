@@ -3,6 +3,7 @@
 // Each routine takes the sub-code and the whole body (the sub-code at offset 0), so the offsets of
 // the message tables are read as they stand.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 void HandleRewardNotice(uint8_t sub, std::string_view body);
@@ -16,3 +17,6 @@ void HandleItemShower(uint8_t sub, std::string_view body);
 void HandleZodiacDraw(uint8_t sub, std::string_view body);
 void HandleSlotSpin(uint8_t sub, std::string_view body);
 void HandleBattleTopList(uint8_t sub, std::string_view body);
+
+// "1天2小时3分4秒": the parts that are not 0; "无" when all are.
+std::string RemainingTimeText(int64_t seconds);

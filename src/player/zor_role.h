@@ -641,4 +641,22 @@ public:
     std::array<std::array<uint16_t, 30>, 3> specialItems{};
     // Mode 15's headquarters map: 2 bytes per cell (the bomb, the supply placed on it), rows of 151 cells.
     std::vector<uint8_t> headquartersMap = std::vector<uint8_t>(151 * 151 * 2);
+
+    // --- values the contest messages (type 169) set on the own role ---
+    // The true-martial effects 1..7 (index 0 is effect 1).
+    std::array<uint16_t, 7> TrueMartialValues{};
+    // The battle top list, entries 1..5 (index 0 is entry 1).
+    struct TopListEntry {
+        std::string text;  // GBK
+        uint16_t value = 0;
+    };
+    std::array<TopListEntry, 5> BattleTopList{};
+    uint16_t ValueA = 0, ValueB = 0;
+    uint16_t KillValue = 0;  // the headquarters battle's slaying value
+    uint16_t TripleA = 0;
+    int16_t TripleB = 0;
+    uint8_t TripleC = 0;
+    int32_t QuadA = 0;
+    uint8_t QuadB = 0;
+    int32_t QuadC = 0;
 };

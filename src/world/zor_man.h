@@ -139,4 +139,7 @@ public:
         bool operator==(const TreasureRecord&) const = default;
     };
     std::array<TreasureRecord, 2> treasureRecords{};
+    // --- what the contest messages (type 169) write ---
+    // The title text last given to any listed player (each player's own is its record's tag text).
+    std::string LastTitleText;
 };

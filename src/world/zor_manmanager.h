@@ -299,6 +299,9 @@ public:
     // --- scene event switches (type 169) ---
     // The own character's event flag: 1 shows the event NPC of map 15000.
     uint8_t EventFlag = 0;
+    // --- what the contest messages (type 169) write; their readers give them meaning ---
+    uint8_t EventBits = 0;
+    uint8_t MarkA = 0, MarkB = 0, MarkC = 0;
 };
 
 // What the character list asks of the layers above it; app/ fills them. Empty hooks do nothing.

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 class StageEvents {
@@ -57,5 +58,34 @@ public:
 
     // ---- rewards, lists and feature windows ----
 
+    // The exchange slots are the five event entries; the switches, collection and claim bits are the
+    // three flag sets above.
+    std::array<uint8_t, 7> ClaimBytes{};
+    // The champion tournament's 20 teams (index 0 is team 1): name of at most 8 bytes, ten members of
+    // at most 16 bytes each.
+    struct ChampionTeam {
+        std::string name;
+        std::array<std::string, 10> members;
+        bool operator==(const ChampionTeam&) const = default;
+    };
+    std::array<ChampionTeam, 20> ChampionTeams{};
+    // The champion prize box: item number, count and the item's name (at most 20 bytes).
+    struct ChampionPrize {
+        uint16_t item = 0, count = 0;
+        std::string name;
+        bool operator==(const ChampionPrize&) const = default;
+    };
+    static constexpr size_t ChampionPrizeCapacity = 600;
+    std::array<ChampionPrize, ChampionPrizeCapacity> ChampionPrizes{};
+
     // ---- player and scene state settings ----
+
+    // The two reduced-cost switches the item-use rules read.
+    uint8_t EventItemFlagA = 0, EventItemFlagB = 0;
+    // Two 24-byte records as the server sends them (two bytes, six bytes, four bytes, three i32).
+    std::array<std::array<uint8_t, 24>, 2> EventRecords{};
+    // Ids the server hands out one message at a time; never more than the capacity.
+    static constexpr size_t IdListCapacity = 200;
+    std::array<int32_t, IdListCapacity> IdList{};
+    int32_t IdCount = 0;
 };
