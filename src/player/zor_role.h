@@ -641,4 +641,11 @@ public:
     std::array<std::array<uint16_t, 30>, 3> specialItems{};
     // Mode 15's headquarters map: 2 bytes per cell (the bomb, the supply placed on it), rows of 151 cells.
     std::vector<uint8_t> headquartersMap = std::vector<uint8_t>(151 * 151 * 2);
+
+    // --- answers to a ring offer and a summons (role_contest_answers.cpp) ---
+    // [155][52][inviter id][1 yes | 2 no][ring item], only while the pointer's pending item is one of the
+    // wedding rings 23045 and 23046; any other item number sends nothing.
+    void AnswerRingOffer(bool accepted, int32_t inviterId);
+    // [155][54][summoner id][1 yes | 2 no].
+    void AnswerSummons(bool accepted, int32_t summonerId);
 };
