@@ -71,6 +71,9 @@ TEST_F(DuelInviteRoad, TheChallengedClientAsksAndItsAcceptanceReachesTheServerAn
 TEST_F(DuelInviteRoad, TheChatMenuChallengeWaitsUntilTheAnswerArrives) {
     EnterBoth();
     const int32_t own = Stage().ownCharacterId;
+    // Outside a team the chat menu's invitation is a single duel (a member who does not lead is refused).
+    auto& players = the<Tzor_PlayerManager>();
+    players.GetPlayer(players.IndexOfId(own))->partyId = 0;
     auto& notes = the<Tzor_NoteForm>();
     notes.clickedSender = second.ownId;
     notes.menu->RunEntry(4);  // invite to spar
