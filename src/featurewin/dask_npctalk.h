@@ -1,5 +1,6 @@
 #pragma once
-// The headquarters NPC dialogue: one instance at a time, made for a dialogue number.
+// The headquarters NPC dialogue: one global instance while it is open, made for a dialogue number. A
+// summons that arrives while it is open is refused at once.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 
 class TDask_NpcTalk : public Tzor_Form {
 public:
-    explicit TDask_NpcTalk(int32_t dialogue) : dialogue(dialogue) {}
+    explicit TDask_NpcTalk(int32_t dialogue = 0) : dialogue(dialogue) {}
     ~TDask_NpcTalk() override;
     // Fills the dialogue with the server's text (empty: the dialogue's own lines) and shows it.
     void SetUpDialogue(std::string_view text, int32_t value);

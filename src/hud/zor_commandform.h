@@ -217,6 +217,10 @@ public:
     Tzor_Button* closeButton = nullptr;
     int32_t framePicture = -1;
 
+    // --- duels ---
+    // 0 single duel, 1 team duel: set by the last duel invitation, read by its answer.
+    uint8_t DuelKind = 0;
+
 private:
     void LookUpPictures();
     // picture numbers of every position of every tab, looked up once

@@ -659,4 +659,10 @@ public:
     int32_t QuadA = 0;
     uint8_t QuadB = 0;
     int32_t QuadC = 0;
+    // --- answers to a ring offer and a summons (role_contest_answers.cpp) ---
+    // [155][52][inviter id][1 yes | 2 no][ring item], only while the pointer's pending item is one of the
+    // wedding rings 23045 and 23046; any other item number sends nothing.
+    void AnswerRingOffer(bool accepted, int32_t inviterId);
+    // [155][54][summoner id][1 yes | 2 no].
+    void AnswerSummons(bool accepted, int32_t summonerId);
 };

@@ -97,6 +97,10 @@ public:
     // mini-game screen.
     uint8_t idleActivity = 0;
 
+    // --- ring offers ---
+    // The ring item number of the last ring offer; the ring answer reads it.
+    uint16_t PendingItemNumber = 0;
+
     // The pointer rejects a throw this soon after the previous one.
     static constexpr uint32_t ThrowGapMs = 1000;
     static constexpr uint32_t PracticeGapMs = 5000;

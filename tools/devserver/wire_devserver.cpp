@@ -155,6 +155,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 28:
             if (s.inWorld) Deliver(trade_.Relay(s.ownId, message));
             break;
+        case 155: if (s.inWorld) Deliver(duels_.Relay(s.ownId, message)); break;
         case 17:
             if (s.inWorld) {
                 std::vector<int32_t> others;

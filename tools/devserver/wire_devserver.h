@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "devserver/practice_party.h"
+#include "devserver/practice_duel_invite.h"
 #include "devserver/practice_ground.h"
 #include "devserver/practice_trade.h"
 
@@ -162,4 +163,10 @@ private:
     PracticeGround ground_;
     std::mt19937 random_;
     PracticeCatalogue catalogue_ = MakePracticeCatalogue();
+
+    // --- duel invitations (practice_duel_invite.h) ---
+public:
+    const PracticeDuelInvites& DuelInvites() const { return duels_; }
+private:
+    PracticeDuelInvites duels_;
 };
