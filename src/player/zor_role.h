@@ -641,4 +641,11 @@ public:
     std::array<std::array<uint16_t, 30>, 3> specialItems{};
     // Mode 15's headquarters map: 2 bytes per cell (the bomb, the supply placed on it), rows of 151 cells.
     std::vector<uint8_t> headquartersMap = std::vector<uint8_t>(151 * 151 * 2);
+    // --- battle-field event state (type 169) ---
+    // The event state 1..12 (0 none) and the millisecond tick it was set at; the own tag value and the
+    // own 28 status values the battle-field messages set and clear.
+    uint8_t eventState = 0;
+    uint32_t eventStateTime = 0;
+    uint16_t tagValue = 0;
+    std::array<uint16_t, 28> statusValues{};
 };

@@ -129,4 +129,7 @@ public:
     uint8_t savedFigure = 0;
     int32_t selfMadeChampion = 0;
     int32_t warGod = 0;
+    // --- battle-field event updates (type 169) ---
+    // The player the mode-28 ranking watches (0 none).
+    int32_t watchedId = 0;
 };

@@ -269,4 +269,11 @@ public:
     // The scene-wide managers (characters, player directory, sects, organisations, parties, walking
     // groups, corpses, roaming monsters, the own role) are the game session's: app/ makes them right
     // after the controller and frees them before it.
+    // --- battle-field event updates (type 169) ---
+    // Eighty character tags (1..80 at index 0..79): character id, tag kind and two bytes; id 0 is free.
+    struct CharacterTag {
+        int32_t id = 0, kind = 0;
+        uint8_t a = 0, b = 0;
+    };
+    std::array<CharacterTag, 80> characterTags{};
 };
