@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                              std::find(std::begin(FieldSubs), std::end(FieldSubs), uint8_t(body[0])) != std::end(FieldSubs);
     if (fieldBattle) {
         TKesh_Fight& f = make<TKesh_Fight>();
-        f.battleKind = body[0] == 207 ? 28 : 13;
+        f.battleKind = static_cast<uint8_t>(body[0]) == 207 ? 28 : 13;
         f.setup.battleNumber = 1736603;
         for (int32_t i : {0, 1}) {
             Human& h = f.fighters[static_cast<size_t>(i)];
