@@ -3,6 +3,7 @@
 // it, an item table of known kinds and the transport, as the game stage has them; state carries over
 // from input to input as it does from message to message. A handler may drop its message with a
 // client error but never read past the body, and the scene's lists stay within their capacities.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "app/game_session.h"
 #include "handlers/routing.h"
 #include "base/global.h"
+#include "battle/kesh_fight.h"
 #include "features/events/stage_events.h"
 #include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
@@ -108,7 +110,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     // An exact-size copy, so that a read past the body is caught.
     const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
+    // --- battle-field event updates: their type-169 sub-codes run in a small battle of their own ---
+    static constexpr uint8_t FieldSubs[] = {25, 26, 27, 28, 29, 30, 31, 37, 40, 41, 42, 43, 45, 48, 49, 55,
+                                            57, 58, 60, 70, 118, 119, 189, 190, 191, 196, 197, 201, 202, 207};
+    const bool fieldBattle = data[0] == 169 && !body.empty() && !find<TKesh_Fight>() &&
+                             std::find(std::begin(FieldSubs), std::end(FieldSubs), uint8_t(body[0])) != std::end(FieldSubs);
+    if (fieldBattle) {
+        TKesh_Fight& f = make<TKesh_Fight>();
+        f.battleKind = static_cast<uint8_t>(body[0]) == 207 ? 28 : 13;
+        f.setup.battleNumber = 1736603;
+        for (int32_t i : {0, 1}) {
+            Human& h = f.fighters[static_cast<size_t>(i)];
+            h.inUse = 1;
+            h.id = h.kind = i == 0 ? game.own : 500;
+            h.life = h.maxLife = 100;
+        }
+        f.usedFighters = 2;
+        Human& u = f.units[3];
+        u.inUse = 1;
+        u.kind = 58066;
+        u.id = 100'000'000 + 3 * 100'000 + 58066;
+        u.life = 1000;
+        f.usedUnits = 4;
+        f.merged = {f.fighters[0], f.fighters[1], u};
+    }
+    // --- end of the battle-field block ---
     DispatchGuarded(data[0], body);
+    if (fieldBattle) destroy<TKesh_Fight>();
     game.Settle();
     return 0;
 }

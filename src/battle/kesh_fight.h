@@ -370,6 +370,23 @@ struct Human {
     // --- the cell overlay (battle/cell_overlay.cpp) ---
     // The own fighter: its aimed and target overlays are hidden (only weapons 14902..14910 keep it set).
     uint8_t rangeSuppressed = 0;
+    // --- battle-field event updates (handlers/contest_field_events.cpp) ---
+    // The poison status' countdown and the value it shows; the status label over the fighter (at most
+    // 30 bytes) and where it stands; the event effect (kind, on); the two phase flags with their three
+    // values; the tag value of the mode-13 tags; the unit's behaviour was set up from a life list; the
+    // length of the place action a cell plan started.
+    int32_t statusTimer = 0;
+    uint16_t statusShow = 0;
+    uint8_t labelShown = 0;
+    std::string labelText;
+    int32_t labelX = 0, labelY = 0;
+    uint8_t effectKind = 0;
+    int32_t effectOn = 0;
+    std::array<uint8_t, 2> phaseFlags{};
+    std::array<uint16_t, 3> phaseValues{};
+    uint16_t tagValue = 0;
+    uint8_t behaviourReady = 0;
+    int32_t placeActionLength = 0;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -1169,6 +1186,24 @@ public:
         uint8_t row = 0, column = 0;
     };
     std::array<std::array<ObjectPosition, 8>, 2> mode26Objects{};
+
+    // --- battle-field event updates (handlers/contest_field_events.cpp) ---
+    // The four event stopwatches (1..4 at index 0..3, empty while freed) and their captions.
+    std::array<std::optional<TGTime>, 4> eventTimers{};
+    std::array<std::string, 4> eventTimerCaptions{};
+    // Ten pair slots (a, b, value); value 0 is a free slot.
+    struct PairSlot {
+        uint8_t a = 0, b = 0;
+        uint16_t value = 0;
+    };
+    std::array<PairSlot, 10> pairSlots{};
+    // The two camp tables of eight two-byte entries, and the side state (side 1..3, two flags).
+    std::array<std::array<uint8_t, 2>, 8> campTableA{}, campTableB{};
+    std::array<uint8_t, 3> sideState{};
+    // The items placed from the own cell plan, per cell [x][y] of 251 x 251: value, shown, third byte.
+    std::vector<std::array<uint8_t, 3>> placedCellItems = std::vector<std::array<uint8_t, 3>>(DeploySide * DeploySide);
+    // The label of the peace button's stance (7 bytes at most).
+    std::string modeLabel;
 
 private:
     std::string musicBefore_;

@@ -216,6 +216,10 @@ public:
     Tzor_ScrollBar* scrollBar = nullptr;
     Tzor_Button* closeButton = nullptr;
     int32_t framePicture = -1;
+    // --- battle-field event updates (type 169) ---
+    // The label kind of the battle's peace button (0 peace, 1 service, 2 everyone): picks command 34's
+    // cell row.
+    uint8_t battleLabelKind = 0;
 
     // --- duels ---
     // 0 single duel, 1 team duel: set by the last duel invitation, read by its answer.

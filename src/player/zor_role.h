@@ -665,4 +665,11 @@ public:
     void AnswerRingOffer(bool accepted, int32_t inviterId);
     // [155][54][summoner id][1 yes | 2 no].
     void AnswerSummons(bool accepted, int32_t summonerId);
+    // --- battle-field event state (type 169) ---
+    // The event state 1..12 (0 none) and the millisecond tick it was set at; the own tag value and the
+    // own 28 status values the battle-field messages set and clear.
+    uint8_t eventState = 0;
+    uint32_t eventStateTime = 0;
+    uint16_t tagValue = 0;
+    std::array<uint16_t, 28> statusValues{};
 };

@@ -142,4 +142,7 @@ public:
     // --- what the contest messages (type 169) write ---
     // The title text last given to any listed player (each player's own is its record's tag text).
     std::string LastTitleText;
+    // --- battle-field event updates (type 169) ---
+    // The player the mode-28 ranking watches (0 none).
+    int32_t watchedId = 0;
 };

@@ -280,6 +280,9 @@ public:
     // Owned by the character; either may be absent (a missing archive entry).
     std::shared_ptr<Tzor_Mem8bit> castingPicture, releasePicture;
 
+    // --- battle-field event updates (type 169) ---
+    // The character is the watched player of the mode-28 ranking.
+    uint8_t watchedMark = 0;
 private:
     void StepJump();
     // The next lap of the flight: on to the next point, a little higher.

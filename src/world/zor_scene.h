@@ -278,4 +278,11 @@ public:
         bool operator==(const HeroRoleSlot&) const = default;
     };
     std::array<HeroRoleSlot, 10> HeroRoleSlots{};
+    // --- battle-field event updates (type 169) ---
+    // Eighty character tags (1..80 at index 0..79): character id, tag kind and two bytes; id 0 is free.
+    struct CharacterTag {
+        int32_t id = 0, kind = 0;
+        uint8_t a = 0, b = 0;
+    };
+    std::array<CharacterTag, 80> characterTags{};
 };

@@ -49,6 +49,20 @@ public:
     // ---- duels, rings and summons ----
 
     // ---- battle-field event updates ----
+    // Twelve event cell marks (1..12 at index 0..11): marker 40941 is a used slot, 0 a free one.
+    static constexpr uint16_t EventCellMarker = 40941;
+    struct CellMark {
+        uint16_t column = 0, row = 0;
+        int32_t marker = 0;
+    };
+    std::array<CellMark, 12> CellMarkSlots{};
+    // The mode-28 ranking: entries 1..3 from the ranking list, entry 4 the own value.
+    struct RankSlot {
+        int32_t id = 0;
+        std::string name;  // at most 16 bytes
+        uint16_t value = 0;
+    };
+    std::array<RankSlot, 4> RankSlots{};
 
     // ---- event counters, siege buildings and the top-organisation contest ----
 
