@@ -327,7 +327,9 @@ void HandleBossDamage(uint8_t sub, std::string_view body) {
     if (attacker != 0) {
         auto it = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.id == attacker; });
         if (it != table.end()) {
-            if (__builtin_add_overflow(it->damage, damage, &it->damage)) throw RangeError();
+            int32_t sum = 0;
+            if (__builtin_add_overflow(it->damage, damage, &sum)) throw RangeError();
+            it->damage = sum;
         } else if (it = std::find_if(table.begin(), table.end(), [](const auto& e) { return e.id == 0; });
                    it != table.end()) {
             *it = {attacker, damage};

@@ -20,7 +20,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
-namespace {
+namespace contest_race_test {
 
 constexpr int32_t Own = 77, Rider = 88, Absent = 99, Horse = 100'000'001;
 
@@ -55,9 +55,8 @@ struct HorseRace : ::testing::Test {
 
     void SetUp() override {
         men->ownId = Own;
-        Man(Own).name = "Me";
-        Man(Rider).name = "Rider";
-        players->GetPlayer(players->AddPlayer(Rider))->name = "Rider";
+        Man(Own).SetName("Me");
+        Man(Rider).SetName("Rider");
     }
     void TearDown() override { TheContestRaceHooks() = savedHooks; }
     Tzor_Man& Man(int32_t id) { return *men->GetMan(men->AddMan(id)); }
