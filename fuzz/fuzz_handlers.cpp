@@ -10,9 +10,11 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "battle/kesh_fight.h"
+#include "battle/siege_records.h"
+#include "features/housing/vosk_kbuildingnpc.h"
 #include "handlers/routing.h"
 #include "base/global.h"
-#include "battle/kesh_fight.h"
 #include "features/events/stage_events.h"
 #include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
@@ -135,8 +137,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         f.merged = {f.fighters[0], f.fighters[1], u};
     }
     // --- end of the battle-field block ---
+    // --- type 169 counters, buildings and boss tables: they act only in a battle, so each such message
+    // runs in one of its own, over a small headquarters layout ---
+    const bool inBattle = data[0] == 169 && size > 1 &&
+                          (data[1] == 72 || data[1] == 73 || data[1] == 75 || data[1] == 130 || data[1] == 131 ||
+                           data[1] == 132 || data[1] == 149 || data[1] == 152 || data[1] == 215);
+    if (inBattle) {
+        auto& fight = make<TKesh_Fight>();
+        fight.usedUnits = 2;
+        fight.units[0].inUse = fight.units[1].inUse = 1;
+        fight.units[1].kind = 44005;
+        fight.setup.battleNumber = 3;
+        auto& layout = make<TVosk_KBuildingNPC>();
+        layout.working = {{45006, 1, 0}, {44005, 2, 0}, {46010, 3, 0}};
+        for (size_t i = 0; i < layout.working.size(); ++i) {
+            SiegeBuilding& b = fight.siegeBuildings[i];
+            b.anchorRow = static_cast<uint16_t>(5 + 10 * i);
+            b.anchorColumn = 250;
+            b.rowCount = 8;
+            b.columnCount = 260;  // over the field's edge
+        }
+    }
     DispatchGuarded(data[0], body);
     if (fieldBattle) destroy<TKesh_Fight>();
+    if (inBattle) {
+        destroy<TKesh_Fight>();
+        destroy<TVosk_KBuildingNPC>();
+    }
+    // --- end of type 169 battle set-up ---
     game.Settle();
     return 0;
 }

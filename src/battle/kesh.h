@@ -234,6 +234,9 @@ public:
     // The participant (merged index) carries that item in battle mode 19; a team slot outside 1..14
     // carries none.
     bool HasTeamBattleItem(int32_t merged, int32_t item) const;
+    // --- event battle counters (handlers/contest_event_counters.cpp) ---
+    // Torches picked or trees left, by event, as the control panel shows it.
+    int32_t pickCount = 0;
 };
 
 // The battle screen, made the first time a message needs it; it lives through the game stage.

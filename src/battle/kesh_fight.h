@@ -1204,6 +1204,14 @@ public:
     std::vector<std::array<uint8_t, 3>> placedCellItems = std::vector<std::array<uint8_t, 3>>(DeploySide * DeploySide);
     // The label of the peace button's stance (7 bytes at most).
     std::string modeLabel;
+    // --- boss damage tables (handlers/contest_event_counters.cpp) ---
+    // Per boss kind 60720..60723 (index kind - 60720): the seven attackers that hurt it most recently
+    // named by the server, with the damage each has dealt. The boss goes for the top one (kindTargets).
+    struct BossAttacker {
+        int32_t id = 0;  // 0 free
+        int32_t damage = 0;
+    };
+    std::array<std::array<BossAttacker, 7>, 4> bossDamage{};
 
 private:
     std::string musicBefore_;

@@ -59,6 +59,7 @@ void TKesh::ResetEventValues() {
     eventBytes = {};
     eventWord = 0;
     eventValues = {};
+    pickCount = 0;  // event battle counters
 }
 
 void TKesh::CloseFeatureWindows() { TheBattleScreenHooks().closeFeatureWindows(); }

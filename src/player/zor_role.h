@@ -672,4 +672,20 @@ public:
     uint32_t eventStateTime = 0;
     uint16_t tagValue = 0;
     std::array<uint16_t, 28> statusValues{};
+    // --- the horse race on map 6457 (handlers/contest_horse_race.cpp) ---
+    // The seven runners of the last line-up (entry k - 1 for runner k): a player's id, or a server horse
+    // (RaceHorseOdd in the odd entries, RaceHorseEven in the even ones), its speed and its lane (0-based).
+    struct RaceRunner {
+        int32_t id = 0;
+        uint8_t speed = 0, lane = 0;
+    };
+    static constexpr int32_t RaceHorseOdd = 100020708, RaceHorseEven = 100020709;
+    std::array<RaceRunner, 7> raceLineup{};
+    uint8_t raceEnergy = 0;     // shown as "Speed:" n "/10"
+    uint8_t raceLane = 0;       // 1..4
+    uint8_t raceStep = 0;       // 1..75 along the track
+    uint8_t raceAnimation = 0;  // frame counter of the drawn horses
+    bool raceShown = false;     // the race display is on
+    bool raceMayMove = false;   // the own character may walk on the race map
+    bool sprinting = false;
 };

@@ -29,6 +29,7 @@ constexpr const char* MusicCaptionRows[] = {"《江湖路》",         "《勇�
                                             "《风起云涌震九州》", "《石破天惊憾武林》", "《预设值》"};
 constexpr const char* MusicNameRows[] = {"scene1", "sea", "bak001", "scene2", "fight3", "fight", ""};
 constexpr const char* HeroRows[52] = {"随机英雄"};
+constexpr const char* NumeralRows[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
 std::optional<uint32_t> passCodeSeed;
 std::vector<std::string> passCodes;
@@ -43,6 +44,7 @@ const ConstTextTable RepairBoxHeadings(RepairBoxRows);
 const ConstTextTable MusicCategoryCaptions(MusicCaptionRows);
 const ConstTextTable MusicCategoryNames(MusicNameRows);
 const ConstTextTable HeroNames(HeroRows);
+const ConstTextTable ChineseNumerals(NumeralRows);
 
 void SetPassCodeSeed(uint32_t seed) {
     passCodeSeed = seed;

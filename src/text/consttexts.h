@@ -41,6 +41,8 @@ extern const ConstTextTable MusicCategoryCaptions;
 extern const ConstTextTable MusicCategoryNames;
 // Entry 0 is the random hero; 1..51 are the heroes of the team battle mode, filled with that mode.
 extern const ConstTextTable HeroNames;
+// "一".."十": numeral n is entry n - 1.
+extern const ConstTextTable ChineseNumerals;
 
 // The pass-code prompt's four-character codes at (row, column), both 1..100. They only have to agree
 // with the server: both sides make them from the same seed, [Codes] PassCodeSeed of the settings

@@ -68,6 +68,11 @@ public:
 
     // ---- horse race and holy beasts ----
 
+    // The feeding total of holy beasts 1..8 (index 0 unused; their level, stage and picture are the
+    // stage helpers' beast records) and the contribution of the last feeding.
+    std::array<int32_t, 9> holyBeastFeeding{};
+    int32_t lastFeeding = 0;
+
     // ---- scene event switches and panel event state ----
 
     // ---- rewards, lists and feature windows ----
