@@ -220,16 +220,9 @@ void BattleDrawCellEffects() {
     TKesh_Fight* f = find<TKesh_Fight>();
     if (!f) return;
     const int32_t last = f->highestCell;
-    for (int32_t r = 0; r <= last; ++r) {
-        TKesh_Fight::CellEffect* row = &f->cellEffects[static_cast<size_t>(r * TKesh_Fight::DeploySide)];
-        // Most rows hold no effect at all: one pass over the row's bytes settles that.
-        static_assert(sizeof(TKesh_Fight::CellEffect) == 3);
-        const auto* bytes = reinterpret_cast<const uint8_t*>(row);
-        uint8_t any = 0;
-        for (size_t k = 0; k < 3 * static_cast<size_t>(last + 1); ++k) any |= bytes[k];
-        if (any == 0) continue;
+    for (int32_t r = 0; r <= last; ++r)
         for (int32_t c = 0; c <= last; ++c) {
-            TKesh_Fight::CellEffect& e = row[c];
+            TKesh_Fight::CellEffect& e = f->cellEffects[static_cast<size_t>(r * TKesh_Fight::DeploySide + c)];
             if (e.active == 0) continue;
             // An effect that ends leaves the effects after it to run as usual.
             if (e.age > EffectLastAge) {
@@ -240,7 +233,6 @@ void BattleDrawCellEffects() {
             ++e.age;
             BattleDrawCellEffectPattern(e.kind, r, c);
         }
-    }
 }
 
 void BattleDrawCellEffectPattern(uint8_t kind, int32_t row, int32_t column) {
