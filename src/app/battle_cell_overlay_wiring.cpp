@@ -1,9 +1,10 @@
 // The battlefield's cell overlay and pointer cell in the battle frame, and what the overlay reads of the
-// control panel.
+// control panel; the animated marked cells the depth list draws.
 #include "app/battle_wiring.h"
 #include "base/global.h"
 #include "battle/battle_frame.h"
 #include "battle/cell_overlay.h"
+#include "battle/draw_list.h"
 #include "hud/zor_controlform.h"
 
 void WireBattleCellOverlay() {
@@ -14,6 +15,9 @@ void WireBattleCellOverlay() {
         const auto* panel = find<Tzor_ControlForm>();
         return panel ? panel->layoutState : 0;
     };
+    DepthListHooks& depth = TheDepthListHooks();
+    depth.drawCellAnimation = DrawCellAnimationFrame;
+    depth.drawCellFigure = DrawCellFigure;
 }
 
 void UnwireBattleCellOverlay() {
@@ -21,4 +25,7 @@ void UnwireBattleCellOverlay() {
     frame.cellOverlay = nullptr;
     frame.pointerCell = nullptr;
     TheCellOverlayHooks() = CellOverlayHooks{};
+    DepthListHooks& depth = TheDepthListHooks();
+    depth.drawCellAnimation = nullptr;
+    depth.drawCellFigure = nullptr;
 }

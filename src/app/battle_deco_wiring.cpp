@@ -8,6 +8,7 @@
 #include "battle/score_board.h"
 #include "battle/team_fighters.h"
 #include "battle/unit_renderer.h"
+#include "handlers/battle_start.h"
 #include "hud/zor_controlform.h"
 
 namespace {
@@ -22,6 +23,11 @@ const BattleMarkedCells* BdMarkedCells() {
     return panel ? &panel->battleMarkedCells : nullptr;
 }
 
+void BdResetKind14Tables(int32_t battleValue) {
+    if (Tzor_ControlForm* panel = find<Tzor_ControlForm>())
+        BattleClearMarkedCells(panel->battleMarkedCells, battleValue);
+}
+
 }  // namespace
 
 void WireBattleDecorations() {
@@ -33,6 +39,7 @@ void WireBattleDecorations() {
     frame.cellEffects = BattleDrawCellEffects;
     frame.cellDecorations = BattleDrawCellDecorations;
     TheCellDecorationHooks().markedCells = BdMarkedCells;
+    TheBattleStartHooks().resetKind14Tables = BdResetKind14Tables;
 }
 
 void UnwireBattleDecorations() {
@@ -44,4 +51,5 @@ void UnwireBattleDecorations() {
     frame.cellEffects = nullptr;
     frame.cellDecorations = nullptr;
     TheCellDecorationHooks() = CellDecorationHooks{};
+    TheBattleStartHooks().resetKind14Tables = nullptr;
 }

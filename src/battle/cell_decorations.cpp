@@ -300,6 +300,17 @@ bool BattleIsMarkedCell(const BattleMarkedCells& m, int32_t battleNumber, uint32
     }
 }
 
+void BattleClearMarkedCells(BattleMarkedCells& cells, int32_t battleValue) {
+    if (battleValue == 17133) {
+        cells.list1713300 = {};
+    } else if (battleValue == 211200) {
+        cells.list211200 = {};
+        cells.listA = {};
+        cells.listB = {};
+        cells.selector = 0, cells.keep = 0, cells.time = 0;
+    }
+}
+
 bool BattleIsMarkedCell(int32_t row, int32_t column) {
     const TKesh_Fight* f = find<TKesh_Fight>();
     CellDecorationHooks& h = TheCellDecorationHooks();

@@ -46,6 +46,11 @@ struct BattleMarkedCells {
     uint32_t time = 0;     // the millisecond tick list B was set at
 };
 
+// A kind-14 battle starting on battle value 17133 or 211200 begins with no marked cells of its own: 17133
+// clears the list of battle 1713300; 211200 clears its own list and battle 211400's two lists with their
+// selector, keep flag and time. Other values change nothing.
+void BattleClearMarkedCells(BattleMarkedCells& cells, int32_t battleValue);
+
 struct CellDecorationHooks {
     // The control panel's marked cells; null when there is no control panel.
     Hook<const BattleMarkedCells*()> markedCells{"CellDecorationHooks.markedCells"};

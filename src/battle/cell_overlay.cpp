@@ -107,18 +107,30 @@ public:
         const int32_t last = std::min<int32_t>(f_.highestCell, TKesh_Fight::HighestCell);
         Human& own = f_.fighters[0];
         serverStarted_ = IsServerStartedBattle();
-        for (int32_t i = 0; i <= last; ++i)
+        // The walk runs every frame over up to 251 x 251 cells, most of them unusable or off the screen:
+        // it reads the deployment map and the grid by row, in place, and leaves the marker rules to the
+        // cells on the screen. Rows and columns stay within 0..250, inside both grids.
+        const int32_t vx = f_.viewX, vy = f_.viewY;
+        for (int32_t i = 0; i <= last; ++i) {
+            const auto at = static_cast<size_t>(i * TKesh_Fight::DeploySide);
+            const TKesh_Fight::DeployCell* deployRow = &f_.deployment[at];
+            TKesh_Fight::CellPoint* pointRow = &f_.cellScreen[at];
+            BattleCell* cellRow = &f_.cells[static_cast<size_t>((i + 1) * TKesh_Fight::CellSide + 1)];
             for (int32_t j = 0; j <= last; ++j) {
-                const TKesh_Fight::DeployCell* d = f_.Deploy(i, j);
-                if (!d || !d->usable) continue;
-                BattleCell& c = f_.Cell(i, j);
-                c.screenX = c.baseX + f_.viewX;
-                c.screenY = c.baseY + f_.viewY;
-                f_.cellScreen[static_cast<size_t>(i * TKesh_Fight::DeploySide + j)] = {c.screenX, c.screenY};
-                if (!f_.MarkCellOnScreen(i, j)) continue;
+                const TKesh_Fight::DeployCell& d = deployRow[j];
+                if (!d.usable) continue;
+                BattleCell& c = cellRow[j];
+                c.screenX = c.baseX + vx;
+                c.screenY = c.baseY + vy;
+                pointRow[j] = {c.screenX, c.screenY};
+                // TKesh_Fight::MarkCellOnScreen's test, on the cell in hand.
+                const bool on = c.screenX >= -96 && c.screenX <= 899 && c.screenY >= -32 && c.screenY <= 699;
+                c.onScreen = on ? 1 : 0;
+                if (!on) continue;
                 if (own.weapon < 14902 || own.weapon > 14910) own.rangeSuppressed = 0;
-                OneCell(i, j, c, d->exit == 1, own);
+                OneCell(i, j, c, d.exit == 1, own);
             }
+        }
     }
 
 private:
@@ -282,6 +294,16 @@ std::string ItemName(uint16_t item) {
     return items ? items->NameOf(item) : std::string();
 }
 
+// A 194 x 410 frame of twelve-under picture 1..9 taken at (sourceX, 0), keyed; nothing when not loaded.
+void SheetFrame(const TKesh& screen, int32_t picture, int32_t sourceX, int32_t x, int32_t y) {
+    if (picture < 1 || picture > static_cast<int32_t>(screen.twelveUnderPics.size())) return;
+    const auto& pic = screen.twelveUnderPics[static_cast<size_t>(picture - 1)];
+    if (!pic || !pic->Loaded || !SceneFramePic.Loaded) return;
+    PicRect r;
+    r.Left = sourceX, r.Top = 0, r.Right = sourceX + 194, r.Bottom = 410;
+    SceneFramePic.DrawRect(x, y, *pic, r, true);
+}
+
 void Carry(TKesh& screen, const TKesh_Fight& fight, const std::vector<CellOverlayDraw>& draws) {
     if (!SceneFramePic.Loaded) return;
     for (const CellOverlayDraw& d : draws) {
@@ -296,21 +318,8 @@ void Carry(TKesh& screen, const TKesh_Fight& fight, const std::vector<CellOverla
                 if (Tzor_DXSurItemDB* db = find<Tzor_DXSurItemDB>())
                     db->DrawGroundItem(-1, -1, d.x, d.y, static_cast<uint16_t>(d.value));
                 break;
-            case CellOverlayDraw::Figure:
-                if (Tmainrole* figures = find<Tmainrole>()) {
-                    FigureDrawing f;
-                    f.x = d.x, f.y = d.y, f.figure = d.value;
-                    figures->DrawFigure(f, SceneFramePic, nullptr);
-                }
-                break;
-            case CellOverlayDraw::Sheet: {
-                const auto& pic = screen.twelveUnderPics[static_cast<size_t>(d.value - 1)];
-                if (!pic || !pic->Loaded) break;
-                PicRect r;
-                r.Left = d.sourceX, r.Top = 0, r.Right = d.sourceX + 194, r.Bottom = 410;
-                SceneFramePic.DrawRect(d.x, d.y, *pic, r, true);
-                break;
-            }
+            case CellOverlayDraw::Figure: DrawCellFigure(d.x, d.y, d.value); break;
+            case CellOverlayDraw::Sheet: SheetFrame(screen, d.value, d.sourceX, d.x, d.y); break;
         }
     }
 }
@@ -369,4 +378,16 @@ void DrawPointerCell() {
     TKesh_Fight* fight = find<TKesh_Fight>();
     if (!screen || !fight) return;
     Carry(*screen, *fight, PointerCellDraws(*screen, *fight));
+}
+
+void DrawCellAnimationFrame(int32_t picture, int32_t frame, int32_t x, int32_t y) {
+    if (const TKesh* screen = find<TKesh>()) SheetFrame(*screen, picture, 194 * frame, x, y);
+}
+
+void DrawCellFigure(int32_t x, int32_t y, int32_t figure) {
+    Tmainrole* figures = find<Tmainrole>();
+    if (!figures || !SceneFramePic.Loaded) return;
+    FigureDrawing f;
+    f.x = x, f.y = y, f.figure = figure;
+    figures->DrawFigure(f, SceneFramePic, nullptr);
 }

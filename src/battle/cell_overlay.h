@@ -53,3 +53,8 @@ std::vector<CellOverlayDraw> PointerCellDraws(TKesh& screen, TKesh_Fight& fight)
 // battle screen and state).
 void DrawCellOverlay();
 void DrawPointerCell();
+// The depth list's animated cells of the event battles, into the battle picture: frame `frame` (194 x 410)
+// of twelve-under picture `picture` keyed at (x, y), nothing when that picture is not loaded; and a figure
+// (animation frame 0, facing 0, action 1) at (x, y).
+void DrawCellAnimationFrame(int32_t picture, int32_t frame, int32_t x, int32_t y);
+void DrawCellFigure(int32_t x, int32_t y, int32_t figure);

@@ -60,6 +60,10 @@ void BaApplyLife(Human& h, int32_t v, bool fighter) {
                 part.amount = 0;
             }
     h.pendingDamage = BaClamp(shown);
+    // --- the damage trail ---
+    // The trail's counter starts with the pending value: without it the rising numbers never show.
+    h.damageTrailCounter = 1;
+    // --- end of the damage trail ---
     h.life = v;
     if (fighter && h.life > h.maxLife) h.maxLife = h.life;
     h.lifeChanged = 1;

@@ -4,7 +4,10 @@
 //                           units on the field, the score board and the fighter panels;
 //   battle_giants           the three giants 50001..50003 striking, with their fire and smoke;
 //   battle_strip_menu       the command strip with a skill menu open;
-//   battle_talk_window      the battle talk window over the field.
+//   battle_talk_window      the battle talk window over the field;
+//   battle_hero_overlays    a hero tournament: names, hero titles and life bars after a blow and a dodge,
+//                           with the own attack chosen by its hot key (the hit numbers and "Miss" are
+//                           digit pictures, which no archive supplies yet, so they draw nothing).
 #include <gtest/gtest.h>
 
 #include "stream_road.h"
@@ -26,6 +29,8 @@
 #include "media/zor_db_cachepic.h"
 #include "battle/kesh_fight.h"
 #include "devserver/practice_walkers.h"
+#include "handlers/battle_pace.h"
+#include "handlers/battle_rosters.h"
 #include "player/npc_data.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
@@ -373,6 +378,80 @@ TEST_F(BattleGolden, TheCommandStripWithASkillMenuAndTheTalkWindow) {
     // The dialogue step took the line from the scene texts.
     EXPECT_EQ(fight->talkText, BgTalkLine());
     Compare("battle_talk_window");
+}
+
+// 216: life values; 239: effect results (code 1 shows "Miss").
+std::string BgLives(const std::vector<std::pair<int32_t, int32_t>>& records) {
+    std::string m{char(216), char(0)};
+    for (const auto& [id, life] : records) {
+        bytes::PutI32(m, id);
+        bytes::PutI32(m, life);
+    }
+    return m;
+}
+std::string BgEffect(int32_t id, uint8_t code) {
+    std::string m(1, char(239));
+    bytes::PutI32(m, id);
+    return BgByte(m, code);
+}
+
+// A hero tournament (mode 11) in the hall: the own hero and two rivals, whose heroes the scene controller
+// knows before the rosters come. One rival loses life and acts, the other dodges; on its turn the own
+// hero picks the attack by its hot key.
+TEST_F(BattleGolden, AHeroTournamentWithItsNamesTitlesAndLifeBars) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    const int32_t own = Stage().ownCharacterId;
+    constexpr int32_t Rival1 = 900021, Rival2 = 900022;
+    BattleRosterLists& lists = TheBattleRosterLists();
+    BattlePaceSources& pace = TheBattlePaceSources();
+    const std::array<std::pair<int32_t, uint8_t>, 3> heroes = {{{own, 1}, {Rival1, 14}, {Rival2, 35}}};
+    for (size_t k = 0; k < heroes.size(); ++k) {
+        lists.heroes[k] = {heroes[k].first, heroes[k].second};
+        pace.mode11Heroes[k] = {heroes[k].first, heroes[k].second};
+    }
+    PlayScript({{BgInView({Rival1, Rival2}, StreamHall)},
+                {BgBattleStart(own, 11, 8011, StreamHall), std::string{char(235), 0}},
+                {},
+                {BgRoster({{own, 1, 20, 20, 4, 1000}, {Rival1, 2, 22, 19, 2, 1000}, {Rival2, 2, 19, 23, 2, 1000}})},
+                {BgPace({{own, 20, 4}, {Rival1, 20, 4}, {Rival2, 20, 4}})},
+                {std::string(1, char(198))},
+                {}});
+    lists = BattleRosterLists{};
+    pace = BattlePaceSources{};
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    ASSERT_EQ(fight->battleKind, 11);
+    const int32_t r1 = fight->FindById(Rival1), r2 = fight->FindById(Rival2);
+    ASSERT_GE(r1, 0);
+    ASSERT_GE(r2, 0);
+    EXPECT_EQ(fight->merged[static_cast<size_t>(r1)].heroIndex, 14);
+    EXPECT_EQ(fight->merged[static_cast<size_t>(r2)].heroIndex, 35);
+    // The own gauge fills; then the rivals' blows and dodges come in.
+    for (int i = 0; i < 600 && !fight->IsReadyToAct(); ++i) Step();
+    ASSERT_TRUE(fight->IsReadyToAct());
+    PlayScript({{BgLives({{Rival1, 770}}), BgEffect(Rival2, 1), BgAction(Rival1, 2, 100101, 20, 20)}, {}, {}});
+    const int32_t hitSlot = fight->FindFighterById(Rival1);
+    ASSERT_GE(hitSlot, 0);
+    const Human& hit = fight->fighters[static_cast<size_t>(hitSlot)];
+    EXPECT_EQ(hit.life, 770);
+    EXPECT_NE(hit.damageTrailCounter, 0) << "the blow's number rises";
+    // With control held the attack's hot key is pressed; then both keys are let go.
+    platform::InputEvent key;
+    key.kind = platform::InputEvent::Kind::KeyDown;
+    key.key = 17;
+    form->HandleInput(key);
+    key.key = 'A';
+    form->HandleInput(key);
+    key.kind = platform::InputEvent::Kind::KeyUp;
+    form->HandleInput(key);
+    key.key = 17;
+    form->HandleInput(key);
+    Step();
+    EXPECT_EQ(fight->validatingCommand, 2) << "the attack is being aimed; control " << int(fight->controlKey)
+                                           << " entry " << int(fight->entryState) << " action "
+                                           << int(fight->fighters[0].actionState);
+    Compare("battle_hero_overlays");
 }
 
 }  // namespace

@@ -245,4 +245,34 @@ TEST(MarkedCells, ListsByBattleAndListBTiming) {
     }
 }
 
+// A kind-14 battle start clears the lists of its own battle value and leaves the others' lists alone.
+TEST(MarkedCells, BattleStartClearsTheListsOfItsValue) {
+    BattleMarkedCells filled;
+    for (auto* list : {&filled.list211200, &filled.list1713300, &filled.listA, &filled.listB}) (*list)[2] = {4, 5, 1};
+    filled.selector = 1, filled.keep = 1, filled.time = 77;
+    const BattleMarkedCells::List none{};
+
+    BattleMarkedCells m = filled;
+    BattleClearMarkedCells(m, 17133);
+    EXPECT_EQ(m.list1713300[2].active, 0);
+    EXPECT_EQ(m.list211200[2].active, 1);
+    EXPECT_EQ(m.listB[2].active, 1);
+    EXPECT_EQ(m.selector, 1);
+
+    m = filled;
+    BattleClearMarkedCells(m, 211200);
+    for (const auto* list : {&m.list211200, &m.listA, &m.listB})
+        for (size_t k = 0; k < none.size(); ++k) EXPECT_EQ((*list)[k].active + (*list)[k].column + (*list)[k].row, 0);
+    EXPECT_EQ(m.list1713300[2].column, 4);
+    EXPECT_EQ(m.selector + m.keep + m.time, 0u);
+    EXPECT_FALSE(BattleIsMarkedCell(m, 211200, 0, 5, 4));
+
+    for (const int32_t other : {0, 645600, 1713300, 211400}) {
+        m = filled;
+        BattleClearMarkedCells(m, other);
+        EXPECT_TRUE(BattleIsMarkedCell(m, 211200, 0, 5, 4) && BattleIsMarkedCell(m, 1713300, 0, 5, 4)) << other;
+        EXPECT_EQ(m.keep, 1) << other;
+    }
+}
+
 }  // namespace

@@ -218,6 +218,7 @@ TEST_F(BattleActions, AFighterAtZeroFallsAndAFallenFighterDoesNotRise) {
     EXPECT_EQ(h.gauge, 0);
     EXPECT_EQ(h.actionState, 0);
     EXPECT_EQ(h.pendingDamage, 320);
+    EXPECT_EQ(h.damageTrailCounter, 1);
     EXPECT_EQ(fight->Cell(5, 6).occupancy[1], 0) << "the footprint is taken off";
     EXPECT_EQ(fight->outcomeRequest, 1);
     EXPECT_EQ(fight->outcomeForce, 1);
@@ -293,6 +294,7 @@ TEST_F(BattleActions, AUnitsLifeValueGoesToItsBuildingAndALowWardenTurnsToBehavi
     u.damageParts[0] = {1, 40};  // units take no parts off
     BattleHandleMessage(216, ActLifeBody({{u.id, 300}}));
     EXPECT_EQ(u.pendingDamage, 200);
+    EXPECT_EQ(u.damageTrailCounter, 1) << "the trail shows the damage from the next sub-tick";
     EXPECT_EQ(u.behaviourClass, 0) << "above a fifth";
     BattleHandleMessage(216, ActLifeBody({{u.id, 200}}));
     EXPECT_EQ(u.behaviourClass, 7);

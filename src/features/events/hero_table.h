@@ -3,6 +3,7 @@
 // 1..23. A fighter names its hero by a 1-based index; the battle reads the hero's type (which commands it
 // may use), its reach, its skill and, in mode 13, the inner power and life it starts with.
 #include <cstdint>
+#include <string>
 
 struct HeroRecord {
     uint16_t figure = 0;  // 0: the fighter keeps its own figure
@@ -22,4 +23,7 @@ public:
     static const HeroRecord* Find(uint8_t mode, int32_t index);
     // The same for an index the battle's own data must hold: RangeError outside the table.
     static const HeroRecord& At(uint8_t mode, int32_t index);
+    // --- names ---
+    // The hero's name (GBK), shown as its title over the fighter; empty outside the mode's table.
+    static const std::string& Name(uint8_t mode, int32_t index);
 };
