@@ -6,6 +6,7 @@
 #include "base/global.h"
 #include "battle/field_objects.h"
 #include "battle/kesh_fight.h"
+#include "support/battle_art.h"
 
 namespace {
 
@@ -74,6 +75,26 @@ TEST_F(SiegePieces, ARecordReadsAsTheDrawerWantsIt) {
     EXPECT_EQ(p.look, 3);
 
     for (int32_t zone : {-1, 4, 1500, 1501}) EXPECT_FALSE(BattleSiegeZonePiece(*fight, zone, p)) << zone;
+}
+
+// The data kit's art holds every picture the headquarters pieces draw from, with room for the three
+// frames (0..2) of each piece's cell and for the bar's frame.
+TEST(SiegePieceArt, EveryPictureThePiecesDrawIsInTheKit) {
+    struct Need {
+        const char* name;
+        int32_t width, height;
+    };
+    for (const Need n : {Need{"t00920", 3 * 96, 48}, Need{"t00921", 3 * 190, 97}, Need{"t00923", 3 * 190, 96},
+                         Need{"Break3", 3 * 108, 57}, Need{"Bar1", 46, 10}}) {
+        bool found = false;
+        for (const fixtures::BattleArtSheet& s : fixtures::BattleArtSheets()) {
+            if (s.name != n.name) continue;
+            found = true;
+            EXPECT_GE(s.width, n.width) << n.name;
+            EXPECT_GE(s.height, n.height) << n.name;
+        }
+        EXPECT_TRUE(found) << n.name;
+    }
 }
 
 }  // namespace
