@@ -116,6 +116,7 @@ void WireBattle() {
     WireBattleOutcome();
     WireBattleInteraction();
     WireBattleZones();
+    WireBattleSiege();
     WireBattleOverlays();
     WireBattleDecorations();
     WireBattleGround();
@@ -151,6 +152,7 @@ void UnwireBattle() {
     UnwireBattleOutcome();
     UnwireBattleInteraction();
     UnwireBattleZones();
+    UnwireBattleSiege();
     UnwireBattleOverlays();
     UnwireBattleDecorations();
     UnwireBattleGround();

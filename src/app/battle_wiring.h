@@ -9,3 +9,4 @@ void WireBattleCommands();
 void WireBattleFieldMap();
 void UnwireBattleFieldMap();
 void WireBattleCellOverlay(), UnwireBattleCellOverlay();  // battle_cell_overlay_wiring.cpp
+void WireBattleSiege(), UnwireBattleSiege();  // battle_siege_wiring.cpp

@@ -56,18 +56,24 @@ BzView& TheBzView() {
     return v;
 }
 
+// The view stays the record's after a flush: the drawing may hold it across a step that flushes (a hit
+// list sent between reading the hit byte and clearing it), and what it changes after that is written at
+// the next flush. Only the fields the drawing changed since the last flush are written.
 void BzFlush() {
     BzView& v = TheBzView();
     if (v.zone < 0) return;
     const int32_t z = v.zone;
-    v.zone = -1;
     auto* fight = find<TKesh_Fight>();
-    if (!fight || z >= SiegeBuildingSlots) return;
+    if (!fight || z >= SiegeBuildingSlots) {
+        v.zone = -1;
+        return;
+    }
     SiegeBuilding& b = fight->siegeBuildings[static_cast<size_t>(z)];
     if (v.view.hit != v.loaded.hit) b.activity = v.view.hit;
     if (v.view.flash != v.loaded.flash) b.flashCounter = v.view.flash;
     if (v.view.state != v.loaded.state) b.state = v.view.state;
     if (v.view.life != v.loaded.life) b.hits = v.view.life;
+    v.loaded = v.view;
 }
 
 BattleZoneState* BzRecordView(int32_t zone) {

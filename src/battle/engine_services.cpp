@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
+#include "battle/zone_records.h"
 #include "battle/structures.h"
 #include "battle/unit_behaviour.h"
 #include "martial/quen_kf_unit.h"
@@ -78,37 +79,10 @@ bool TKesh_Fight::IsWallCell(int32_t row, int32_t column) const {
     return false;
 }
 
+// The objects a unit fights in the zone battles are the headquarters pieces: the zone records that the
+// siege messages fill (siegeBuildings), so the choice is the nearest standing enemy piece there.
 int32_t TKesh_Fight::ChooseObjectTarget(int32_t unit, int32_t& distance) {
-    constexpr size_t HighestObject = 1500;
-    if (unit < 0 || unit >= UnitCount) throw RangeError();
-    Human& u = units[static_cast<size_t>(unit)];
-    int32_t bound = u.behaviour[beh::SightRange];
-    int32_t choice = -1;
-    const size_t count = std::min(fieldObjects.size(), HighestObject + 1);
-    for (size_t z = 0; z < count; ++z) {
-        const FieldObject& o = fieldObjects[z];
-        if (!o.present || o.state == 2 || IsZoneRow(o.row) || o.camp == u.camp || (o.kind >= 46001 && o.kind <= 46999))
-            continue;
-        const int32_t d = CellDistance(u.row, u.column, o.row, o.column);
-        if (d <= bound) {
-            bound = d;
-            choice = static_cast<int32_t>(z);
-        }
-    }
-    // The object being fought stays the target while it stands; a destroyed one leaves the unit without.
-    if (u.targetTable == 3 && u.targetIndex != -1) {
-        if (u.targetIndex < 0 || static_cast<size_t>(u.targetIndex) >= count) throw RangeError();
-        const FieldObject& current = fieldObjects[static_cast<size_t>(u.targetIndex)];
-        if (choice == -1 && current.present && current.state != 2) choice = u.targetIndex;
-        if (current.state == 2) {
-            choice = -1;
-            u.targetIndex = -1;
-        }
-    }
-    if (u.behaviour[beh::Aggressive] == 0 || u.behaviour[beh::ChaseRange] < bound) choice = -1;
-    if (choice != -1) u.targetTable = 3;
-    distance = bound;
-    return choice;
+    return BattleNearestEnemyZone(*this, unit, distance);
 }
 
 // A unit's chosen action: its effect kind (the area shape), how far it reaches and how large an area it

@@ -146,9 +146,9 @@ bool UmStays(TKesh_Fight& f, const Human& u, int32_t row, int32_t column) {
     if (f.IsZoneBattle()) {
         if (row > u.row && f.IsZoneRow(row)) return true;
         if ((u.kind == 44001 || u.kind == 44002 || u.kind == 44008) && UmHoldsItsSide(f, u, row)) return true;
-        if (u.targetTable == 3 && u.targetIndex >= 0 && static_cast<size_t>(u.targetIndex) < f.fieldObjects.size()) {
-            const TKesh_Fight::FieldObject& o = f.fieldObjects[static_cast<size_t>(u.targetIndex)];
-            if (TKesh_Fight::CellDistance(row, column, o.row, o.column) <= 1) return true;
+        if (u.targetTable == 3 && u.targetIndex >= 0 && u.targetIndex < SiegeBuildingSlots) {
+            const SiegeBuilding& o = f.siegeBuildings[static_cast<size_t>(u.targetIndex)];
+            if (TKesh_Fight::CellDistance(row, column, o.anchorRow, o.anchorColumn) <= 1) return true;
         }
         if (UmIn(u.kind, 47001, 49999) && UmHoldsItsSide(f, u, row)) return true;
         if (u.ownerId != 0 && u.camp == 1 && hooks.inBufferZone(row)) return true;

@@ -71,9 +71,10 @@ struct UsCell {
 // The cell of a target of the given table: an object (3), a structure (4) or a merged entry.
 UsCell UsTargetCell(TKesh_Fight& f, uint8_t table, int32_t index) {
     if (table == 3) {
-        if (index < 0 || index > 1500 || static_cast<size_t>(index) >= f.fieldObjects.size()) throw RangeError();
-        const TKesh_Fight::FieldObject& o = f.fieldObjects[static_cast<size_t>(index)];
-        return {o.row, o.column};
+        // A unit's object target is a zone record (TKesh_Fight::ChooseObjectTarget).
+        if (index < 0 || index >= SiegeBuildingSlots) throw RangeError();
+        const SiegeBuilding& o = f.siegeBuildings[static_cast<size_t>(index)];
+        return {o.anchorRow, o.anchorColumn};
     }
     if (table == 4) {
         if (index < 0 || index >= f.structureCount || index >= BattleStructureCapacity) throw RangeError();

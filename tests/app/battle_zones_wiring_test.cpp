@@ -57,4 +57,27 @@ TEST_F(ZonesWiring, DrawingChangesReachTheRecord) {
     EXPECT_FALSE(TheHitListHooks().zone(-1, zone));
 }
 
+// The shot's landing: the drawing reads the hit byte, a hit list is sent (which writes the view back) and
+// only then is the hit byte cleared through the same view. The clearing must reach the record, or the
+// tower reports its landing again every frame.
+TEST_F(ZonesWiring, AChangeAfterAHitListIsSentReachesTheRecord) {
+    SiegeBuilding& tower = fight->siegeBuildings[0];
+    tower.activity = 2;
+    BattleZoneState* z = TheBattleFrameHooks().zoneRecord(0);
+    ASSERT_NE(z, nullptr);
+    HitListZone zone;
+    ASSERT_TRUE(TheHitListHooks().zone(0, zone));
+    EXPECT_EQ(zone.type, 2);
+    z->hit = 0;
+    // A message sets the second record's hit byte meanwhile; the first view's write-back leaves it alone.
+    fight->siegeBuildings[1].activity = 2;
+    EXPECT_EQ(TheBattleFrameHooks().zoneCount(), 2);
+    EXPECT_EQ(tower.activity, 0);
+    EXPECT_EQ(fight->siegeBuildings[1].activity, 2);
+    // A message that sets the first record again after the write-back is not undone by the view either.
+    tower.activity = 2;
+    EXPECT_EQ(TheBattleFrameHooks().zoneCount(), 2);
+    EXPECT_EQ(tower.activity, 2);
+}
+
 }  // namespace

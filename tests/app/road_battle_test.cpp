@@ -148,9 +148,10 @@ TEST(PracticeBattle, OnlyTheScriptedMonstersCatchAndEveryBattleEndsAfterItsTime)
     ASSERT_EQ(duel.size(), 3u);
     EXPECT_EQ(bytes::GetU32(duel[0], 3), PracticePlayNumber);
     EXPECT_EQ(duel[0][12], 0);  // the own character fights
-    // The fifth starts the battlefield stream; no sixth catches.
+    // The fifth starts the battlefield stream, the sixth the headquarters siege; no seventh catches.
     EXPECT_EQ(AnswerWolfCatch(7, 104, std::string{char(130), 4, 0}), PracticeBattleStart(PracticeBattleKind::Field, 7, 104));
-    EXPECT_TRUE(AnswerWolfCatch(7, 104, std::string{char(130), 5, 0}).empty());
+    EXPECT_EQ(AnswerWolfCatch(7, 104, std::string{char(130), 5, 0}), PracticeBattleStart(PracticeBattleKind::Siege, 7, 104));
+    EXPECT_TRUE(AnswerWolfCatch(7, 104, std::string{char(130), 6, 0}).empty());
     // While the duel is played, a second player whom the side room's second monster catches watches it.
     ThePracticePlays() = PracticePlays{};
     PracticeBattle dueller;

@@ -405,9 +405,16 @@ TEST_F(UnitStepBench, ZoneRowsWallCellsObjectsAndTheWalk) {
     EXPECT_FALSE(fight->IsWallCell(20, 37));
 
     Human& u = Unit(0, 44001, 40, 40);
-    fight->fieldObjects.resize(4);
+    // The objects a unit fights are the zone records.
+    fight->siegeBuildingCount = 4;
     const auto object = [this](size_t i, uint16_t kind, uint16_t row, uint16_t column, uint8_t camp) {
-        fight->fieldObjects[i] = {1, kind, row, column, 0, camp, 0, 0};
+        SiegeBuilding& b = fight->siegeBuildings[i];
+        b.present = 1;
+        b.kind = kind;
+        b.code = static_cast<uint16_t>(i + 1);
+        b.anchorRow = row;
+        b.anchorColumn = column;
+        b.ownerCamp = camp;
     };
     object(0, 45001, 40, 45, 1);
     object(1, 46005, 40, 41, 1);  // never a target
@@ -418,12 +425,13 @@ TEST_F(UnitStepBench, ZoneRowsWallCellsObjectsAndTheWalk) {
     EXPECT_EQ(d, 5);
     EXPECT_EQ(u.targetTable, 3);
     u.targetIndex = 2;
-    fight->fieldObjects[2].state = 2;
-    fight->fieldObjects[0].present = 0;
+    fight->siegeBuildings[2].state = 2;
+    fight->siegeBuildings[0].present = 0;
     EXPECT_EQ(fight->ChooseObjectTarget(0, d), -1);
     EXPECT_EQ(u.targetIndex, -1);
-    u.targetIndex = 9;  // past the objects
-    EXPECT_THROW(fight->ChooseObjectTarget(0, d), RangeError);
+    u.targetIndex = 1501;  // past the records: let go, never read
+    EXPECT_EQ(fight->ChooseObjectTarget(0, d), -1);
+    EXPECT_EQ(u.targetIndex, -1);
 
     fight->WalkUnitTo(0, 12, 250);
     EXPECT_EQ(u.destinationRow, 12);

@@ -61,7 +61,7 @@ const std::vector<BaPicture>& BaPictures() {
         {"FightPic/Fight3t.mrg", "Bk916", 420, 56, 105, 56},
         {"FightPic/Fight3t.mrg", "Beast1", 288, 36, 36, 36},  // overlays: camp badges 0..7
         {"FightPic/Fight3t.mrg", "Bar1", 46, 19, 46, 10, BaShape::Bars},
-        {"FightPic/Fight3t.mrg", "Break3", 200, 150, 100, 150},
+        {"FightPic/Fight3t.mrg", "Break3", 400, 150, 100, 150},  // wide enough for three ruin frames of 108
         {"FightPic/Fight3t.mrg", "Table7", 290, 145, 48, 48, BaShape::Buttons},
         {"FightPic/Fight3t.mrg", "003", 150, 150, 150, 150},
         {"FightPic/FightM.mrg", "Dinosaur", 656, 946 * 7, 656, 946, BaShape::Giant},
@@ -84,10 +84,10 @@ const std::vector<BaPicture>& BaPictures() {
         {"FightPic/FightP3.mrg", "cwugon29", 200, 240, 200, 240, BaShape::Window},
         {"FightPic/FightP3.mrg", "Table30s", 176, 144, 44, 48, BaShape::Buttons},
         {"pic/FightO.mrg", "Status9", 480, 60, 80, 60},
-        {"pic/FightO.mrg", "t00920", 200, 150, 100, 150},
-        {"pic/FightO.mrg", "t00921", 200, 150, 100, 150},
+        {"pic/FightO.mrg", "t00920", 300, 150, 100, 150},  // three ruin frames of 96 x 48
+        {"pic/FightO.mrg", "t00921", 600, 150, 100, 150},  // three ruin frames of 190 x 97
         {"pic/FightO.mrg", "t00922", 200, 150, 100, 150},
-        {"pic/FightO.mrg", "t00923", 200, 150, 100, 150},
+        {"pic/FightO.mrg", "t00923", 600, 150, 100, 150},  // three ruin frames of 190 x 96
         {"pic/FightN.mrg", "nBArt1", 576, 33, 96, 33},
         {"pic/FightN.mrg", "nBArt2", 576, 33, 96, 33},
         {"pic/FightN.mrg", "nBArt3", 576, 33, 96, 33},

@@ -100,6 +100,8 @@ std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ow
         // --- the battlefield stream ---
         case PracticeBattleKind::Field: return PracticeFieldStream(ownId, scene, 0, 0).front().messages;
         // --- end of the battlefield stream ---
+        // --- the headquarters siege ---
+        case PracticeBattleKind::Siege: return PracticeSiegeStart(ownId, scene);
     }
     return {};
 }
@@ -121,6 +123,8 @@ std::vector<std::string> AnswerWolfCatch(int32_t ownId, uint16_t scene, const st
     if (scene == PbSideRoom && id == 3) return PracticeBattleStart(PracticeBattleKind::Played, ownId, scene);
     // --- the battlefield stream: the side room's fifth monster ---
     if (scene == PbSideRoom && id == 4) return PracticeBattleStart(PracticeBattleKind::Field, ownId, scene);
+    // --- the headquarters siege: the side room's sixth monster ---
+    if (scene == PbSideRoom && id == 5) return PracticeBattleStart(PracticeBattleKind::Siege, ownId, scene);
     return {};
 }
 
@@ -200,6 +204,9 @@ std::optional<int32_t> PbRosterFirstId(const std::string& sent) {
 
 void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t now, uint16_t scene, uint16_t x,
                         uint16_t y) {
+    // --- the headquarters siege: its roster sets it going; it ends itself, the limit is a backstop ---
+    if (NotePracticeSiege(battle.siege, battle.lastStart, sent, now))
+        battle.endsAt = now + PracticeSiegeLimitMs + PracticeSiegeLeaveMs + PracticeBattleMs;
     if (battle.streamAt >= 0) PbKeepSent(battle, sent, now);
     if (!sent.empty() && static_cast<uint8_t>(sent[0]) == 220)
         if (const std::optional<int32_t> own = PbRosterFirstId(sent)) OpenPlay(*own, battle.lastStart, sent);
@@ -296,6 +303,11 @@ std::vector<std::string> DuePracticeBattle(PracticeBattle& battle, int64_t now) 
         if (PlayEnded(battle.playId) && battle.endsAt > now) battle.endsAt = now;
         else if (PlayDecided(battle.playId)) battle.endsAt = std::min(battle.endsAt, now + PracticePlayGraceMs);
     }
+    // --- the headquarters siege ---
+    bool siegeEnded = false;
+    for (std::string& m : DuePracticeSiege(battle.siege, now, siegeEnded)) out.push_back(std::move(m));
+    if (siegeEnded && battle.endsAt > now) battle.endsAt = now;
+    // --- end of the headquarters siege ---
     if (battle.streamAt < 0 || battle.streamArmed) return out;
     if (battle.streamNext >= battle.stream.size()) {
         // The last frame went out with the previous call: the stream is over, its last scene entry ended
@@ -620,8 +632,11 @@ std::string NoteBattleMessage(PracticeBattle& battle, const std::string& message
     if (battle.endsAt < 0) return read.line + " (no battle runs)";
     // --- the battlefield stream: its answers are read again against what the stream said ---
     const std::string answer = NoteFieldAnswer(battle, message, reader, ownId);
-    const std::string answerTail = answer.empty() ? std::string() : "; " + answer;
+    std::string answerTail = answer.empty() ? std::string() : "; " + answer;
     // --- end of the battlefield stream ---
+    // --- the headquarters siege: its reports are read and answered ---
+    if (const std::string siege = TakeSiegeReport(battle.siege, message, checkSeed, ownId); !siege.empty())
+        answerTail += "; " + siege;
     if (!read.ok) {
         ++battle.refused;
         return read.line + answerTail;

@@ -23,6 +23,7 @@
 
 #include "devserver/practice_battle_script.h"
 #include "devserver/practice_battle_field_script.h"
+#include "devserver/practice_battle_siege.h"
 
 constexpr int64_t PracticeBattleMs = 3000;
 // The time a catching monster takes from spotting the character to catching it.
@@ -31,7 +32,10 @@ constexpr int64_t PracticeWolfCatchMs = 8000;
 // Played: the practice duel against the wolf that the server plays out with its clients until one reports
 // the outcome (practice_battle_play.h); the side room's monster 3 starts it, and a second client watches it
 // through the side room's monster 1.
-enum class PracticeBattleKind { Computed, Event, Watched, Scripted, Played, Field };
+enum class PracticeBattleKind { Computed, Event, Watched, Scripted, Played, Field, Siege };
+// --- the headquarters siege ---
+// Siege: the practice siege (practice_battle_siege.h), started by the side room's sixth monster.
+// --- end of the headquarters siege ---
 // --- the battlefield stream ---
 // Field: the second scripted stream (practice_battle_field_script.h), started by the side room's fifth
 // monster; its replay goes to replays/practice_battle_field.qlr under the program folder.
@@ -122,6 +126,9 @@ struct PracticeBattle {
     std::vector<PracticeFieldAnswer> fieldAnswers;
     size_t fieldRefused = 0;
     // --- end of the battlefield stream ---
+    // --- the headquarters siege (practice_battle_siege.h) ---
+    PracticeSiege siege;
+    // --- end of the headquarters siege ---
 };
 // Where the practice server saves the replay of a scripted stream, under the program folder.
 std::string PracticeReplayPath();

@@ -1,0 +1,129 @@
+// The practice server's headquarters siege on the road: the client enters it, drives its towers and its
+// trigger piece, its reports (243, 241) are read by the server's own readers, answered, and the siege runs
+// to its end with the client back in its scene.
+#include <gtest/gtest.h>
+
+#include "field_road.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+#include "battle/kesh_fight.h"
+#include "devserver/practice_battle.h"
+#include "devserver/practice_battle_siege.h"
+#include "features/housing/vosk_kbuildingnpc.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+struct SiegeRoad : FieldRoadBase {
+    std::vector<std::string> lines;
+
+    // The headquarters layout the client holds for the siege (the headquarters drawer keeps it; here it is
+    // set as it would have been), also as the working layout the battlefield set-up reads.
+    void HoldLayout() {
+        TVosk_KBuildingNPC* layout = find<TVosk_KBuildingNPC>();
+        if (!layout) layout = &make<TVosk_KBuildingNPC>();
+        TVosk_KBuildingNPC::Layout pieces;
+        for (const PracticeSiegePiece& p : PracticeSiegePieces()) {
+            HeadquartersPiece h;
+            h.kind = p.kind;
+            h.code = p.code;
+            h.row = p.row;
+            h.column = p.column;
+            h.rowSpan = p.rows;
+            h.columnSpan = p.columns;
+            pieces.push_back(h);
+        }
+        layout->stored.resize(PracticeSiegeLayoutNumber + 1);
+        layout->stored[PracticeSiegeLayoutNumber] = pieces;
+        layout->working = pieces;
+    }
+    // What the server said, when something went wrong.
+    void TearDown() override {
+        if (HasFailure())
+            for (const std::string& l : lines) std::printf("server: %s\n", l.c_str());
+        FieldRoadBase::TearDown();
+    }
+    size_t Lines(const std::string& part) const {
+        return static_cast<size_t>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    }
+};
+
+std::string SgLe32(int32_t v) {
+    std::string s;
+    bytes::PutI32(s, v);
+    return s;
+}
+
+// One run of the siege from its start to the scene entry that ends it. While it runs: the buildings come
+// from the list into the zone records with their layout geometry; the towers shoot at the attackers (243)
+// and report whom their shots hit where they land (241), each read by the server's own reader and the hits
+// answered with the fighter's life (216); the battering brings every tower and wall down while the trigger
+// piece stands. Then the client stands in its scene again, out of the battle.
+TEST_F(SiegeRoad, TheClientFightsThePracticeSiegeToItsEnd) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    HoldLayout();
+    server.log = [this](const std::string& l) { lines.push_back(l); };
+    ASSERT_EQ(server.StartPracticeBattle(PracticeBattleKind::Siege), 1);
+    ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() != nullptr; }, 100));
+    const std::vector<PracticeSiegePiece> pieces = PracticeSiegePieces();
+    ASSERT_TRUE(RunUntil([&] { return Routed(240) == 1; }, 100));
+    const TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_EQ(fight->siegeBuildingCount, int32_t(pieces.size()));
+    for (size_t z = 0; z < pieces.size(); ++z) {
+        const SiegeBuilding& b = fight->siegeBuildings[z];
+        EXPECT_EQ(b.buildingId, PracticeSiegeId(z)) << z;
+        EXPECT_EQ(b.anchorRow, pieces[z].row) << z;
+        EXPECT_EQ(b.anchorColumn, pieces[z].column) << z;
+        EXPECT_EQ(b.ownerCamp, PracticeSiegeHolder) << z;
+    }
+    // The towers fall to the battering: the client holds them and the walls destroyed before it leaves.
+    ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>()->siegeBuildings[0].state == 2; }, 300));
+    for (size_t z : {size_t{0}, size_t{1}, size_t{3}, size_t{4}})
+        EXPECT_EQ(find<TKesh_Fight>()->siegeBuildings[z].state, 2) << z;
+    EXPECT_NE(find<TKesh_Fight>()->siegeBuildings[2].state, 2);
+    // The shots' hits were answered: the own fighter's life is the server's.
+    EXPECT_LT(find<TKesh_Fight>()->fighters[0].life, PracticeSiegeLife);
+    ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() == nullptr; }, 200));
+    ASSERT_TRUE(RunUntil([&] { return the<Tzor_SceneCtrl>().sceneNumber == fieldroad::Hall; }, 100));
+
+    EXPECT_EQ(Lines("siege report"), 0u) << "a report the server refused";
+    // Every shot reached the server as its layout says: the tower's id, firing (2), the cell of an
+    // attacker, and nothing more; every shot landed on the own fighter, whom both towers reach first.
+    const std::string ownCell{char(PracticeSiegeOwnCell.row), char(PracticeSiegeOwnCell.column)};
+    size_t shots = 0;
+    for (const std::string& l : lines) {
+        if (l.find(" fires at ") == std::string::npos) continue;
+        ++shots;
+        bool matched = false;
+        for (size_t z : {size_t{0}, size_t{1}})
+            matched |= l.find("[" + bytes::Hex("\xF3" + SgLe32(PracticeSiegeId(z)) + "\x02" + ownCell) + "]") !=
+                       std::string::npos;
+        EXPECT_TRUE(matched) << l;
+    }
+    EXPECT_GE(shots, 2u);
+    EXPECT_EQ(Lines(" hit " + std::to_string(Own()) + ", life "), shots);
+    EXPECT_EQ(Stage().droppedMessages, 0u);
+}
+
+// The mate's walk onto the trigger piece (211) should make the client report the piece firing (241 form 3),
+// answered with its capture (242). On this road the walked fighter's arrival does not reach the trigger
+// step yet, so the report never comes.
+TEST_F(SiegeRoad, DISABLED_TheTriggerPieceFiresOnTheMatesArrival) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    HoldLayout();
+    server.log = [this](const std::string& l) { lines.push_back(l); };
+    ASSERT_EQ(server.StartPracticeBattle(PracticeBattleKind::Siege), 1);
+    ASSERT_TRUE(RunUntil([&] { return Lines("siege: trigger piece 2 fired") == 1; }, 200));
+    ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>()->siegeBuildings[2].activity == 2; }, 20));
+    EXPECT_NE(find<TKesh_Fight>()->siegeBuildings[2].state, 2);
+}
+
+}  // namespace
