@@ -9,7 +9,7 @@
 namespace {
 
 TEST(HeroNames, EveryHeroOfBothTablesHasItsOwnNameAndNoneOutside) {
-    for (const auto [mode, count] : {std::pair<uint8_t, int32_t>{11, HeroTable::Mode11Count}, {13, HeroTable::Mode13Count}}) {
+    for (const auto& [mode, count] : {std::pair<uint8_t, int32_t>{11, HeroTable::Mode11Count}, {13, HeroTable::Mode13Count}}) {
         std::set<std::string> seen;
         for (int32_t i = 1; i <= count; ++i) {
             const std::string& name = HeroTable::Name(mode, i);
@@ -18,7 +18,7 @@ TEST(HeroNames, EveryHeroOfBothTablesHasItsOwnNameAndNoneOutside) {
         }
         for (const int32_t outside : {0, -1, count + 1, 255}) EXPECT_EQ(HeroTable::Name(mode, outside), "");
     }
-    EXPECT_EQ(HeroTable::Name(11, 1), "烈风刀客"_gbk);
+    EXPECT_EQ(HeroTable::Name(11, 1), "铁剑客"_gbk);  // the hero-role tournament's names
     EXPECT_EQ(HeroTable::Name(13, 23), "寒铁"_gbk);
     for (const uint8_t mode : {0, 12, 19}) EXPECT_EQ(HeroTable::Name(mode, 1), "");
 }

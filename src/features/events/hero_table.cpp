@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/errors.h"
+#include "features/events/npc_hero_roles.h"
 #include "text/consttexts.h"
 
 namespace {
@@ -40,20 +41,12 @@ constexpr std::array<HeroRecord, HeroTable::Mode13Count> Mode13 = {{
 }};
 
 // --- names ---
-// The names follow the rosters' order: mode 11's attackers, defenders, the three thrower kinds and the
-// healers; mode 13's heroes by their types above.
-constexpr const char* Mode11Names[HeroTable::Mode11Count] = {
-    "烈风刀客", "断岳剑士", "追云枪手", "破阵狂刀", "赤焰拳师", "惊雷剑客", "奔雷刀", "逐日剑",
-    "碎石拳",   "流星枪",   "裂空刀客", "横江剑士", "铁壁僧",   "金钟卫",   "磐石客", "青铜盾",
-    "铁衣卫",   "玄甲士",   "石门守",   "铜墙客",   "坚盾侠",   "镇山卫",   "重甲僧", "守关人",
-    "飞针娘子", "银针客",   "落花针",   "流云镖",   "穿林镖",   "寒星镖",   "霹雳手", "雷火客",
-    "震天子",   "妙手郎中", "回春医者", "百草仙姑",
-};
+// Mode 11 is the hero-role tournament: its heroes carry the hero-role names. Mode 13's heroes are named
+// by their types above.
 constexpr const char* Mode13Names[HeroTable::Mode13Count] = {
     "青锋", "赤刃", "白虹", "紫电", "玄霜", "铁山", "石岩", "铜关", "金城", "飞羽", "流火", "惊雷",
     "苍狼", "猛虎", "烈豹", "雄鹰", "坚岩", "厚土", "重岳", "灵芝", "百草", "孤星", "寒铁",
 };
-const ConstTextTable Mode11NameTable(Mode11Names, 1);
 const ConstTextTable Mode13NameTable(Mode13Names, 1);
 
 }  // namespace
@@ -61,7 +54,7 @@ const ConstTextTable Mode13NameTable(Mode13Names, 1);
 const std::string& HeroTable::Name(uint8_t mode, int32_t index) {
     static const std::string None;
     if (!Find(mode, index)) return None;
-    return (mode == 11 ? Mode11NameTable : Mode13NameTable)[index];
+    return mode == 11 ? NpcHeroRoleNames[index - 1] : Mode13NameTable[index];
 }
 
 const HeroRecord* HeroTable::Find(uint8_t mode, int32_t index) {
