@@ -108,7 +108,11 @@ TEST_F(SiegeRoad, TheClientFightsThePracticeSiegeToItsEnd) {
         EXPECT_TRUE(matched) << l;
     }
     EXPECT_GE(shots, 2u);
-    EXPECT_EQ(Lines(" hit " + std::to_string(Own()) + ", life "), shots);
+    // Each shot lands, and is answered: on the own fighter, or on nobody when the fighter, still showing
+    // the last blow's damage, slipped out of the landing's list (one chance in four).
+    const size_t hits = Lines(" hit " + std::to_string(Own()) + ", life ");
+    EXPECT_GE(hits, 1u);
+    EXPECT_EQ(hits + Lines(" hit nobody "), shots);
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 
