@@ -330,4 +330,12 @@ public:
     std::array<SkillSlot, 3> SkillSlots{};
     // The rank texts ScoreRank picks from; the event display fills them.
     static std::vector<std::string> scoreRankTexts;
+    // --- battle flags of the panel (read by the battle's commands and figures) ---
+    // While set, refusals without a text are silent and the war 211400 refuses every command.
+    uint8_t battleEventFlag = 0;
+    // Keeps the command bar of the war 211400.
+    uint8_t warCommandFlag = 0;
+    // The king aura: side 1 or 2 while it shows, and the millisecond tick it was set at.
+    uint8_t kingAuraSide = 0;
+    uint32_t kingAuraTick = 0;
 };

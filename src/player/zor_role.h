@@ -688,4 +688,17 @@ public:
     bool raceShown = false;     // the race display is on
     bool raceMayMove = false;   // the own character may walk on the race map
     bool sprinting = false;
+    // --- timed effects the battle reads (set by server messages) ---
+    // The quick gauge: while on and before its end tick the own action gauge waits 1 ms.
+    bool quickGauge = false;
+    uint32_t quickGaugeEnd = 0;
+    // The role's timed effect: its kind (8: the run of battle mode 15), the millisecond tick it started at
+    // and its duration in seconds (0: until cleared).
+    struct TimedEffect {
+        bool active = false;
+        uint8_t kind = 0;
+        uint32_t start = 0;
+        uint32_t seconds = 0;
+    };
+    TimedEffect timedEffect{};
 };
