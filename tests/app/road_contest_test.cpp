@@ -121,8 +121,10 @@ TEST_F(ContestRoad, TheEventBattleReachesTheBattleState) {
     Say(PracticeContestBattleCommand);
     ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() != nullptr; }, 100));
     const size_t frames = PracticeContestBattle(Own(), fieldroad::Hall).back().frame;
-    ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() && find<TKesh_Fight>()->siegeBuildings[0].hits == 20; },
-                         int(frames) + 50));
+    // Every frame of the script has come once the building has fallen (73, the last).
+    ASSERT_TRUE(RunUntil(
+        [&] { return find<TKesh_Fight>() && find<TKesh_Fight>()->siegeBuildings[PracticeContestFallenSlot].state == 2; },
+        int(frames) + 50));
     TKesh_Fight& f = the<TKesh_Fight>();
     EXPECT_EQ(f.battleKind, 11);
     for (const PracticeContestCell c : PracticeContestMarks()) EXPECT_NE(f.Cell(c.row, c.column).item, 0) << int(c.row);

@@ -6,6 +6,7 @@
 #include "devserver/practice_battle_bodies.h"
 #include "devserver/practice_battle_script.h"
 #include "devserver/practice_battle_siege.h"
+#include "devserver/practice_emotes.h"
 
 namespace {
 
@@ -68,7 +69,9 @@ std::vector<PracticeContestCell> PracticeContestMarks() { return {{5, 5}, {6, 6}
 std::vector<PracticeContestFrame> PracticeContestBattle(int32_t ownId, uint16_t scene) {
     std::vector<PracticeContestFrame> s;
     const auto at = [&](uint32_t frame, std::vector<std::string> messages) { s.push_back({frame, std::move(messages)}); };
-    at(0, {PracticeServerBattleStart(ownId, 11, PracticeContestBattleNumber, scene), PracticeHostFlag(false),
+    // The other two fighters are shown in the scene first: the roster's players are the scene's.
+    at(0, {PracticePlayerInView(PracticeContestMate, scene, 130, 300), PracticePlayerInView(PracticeContestRival, scene, 170, 300),
+           PracticeServerBattleStart(ownId, 11, PracticeContestBattleNumber, scene), PracticeHostFlag(false),
            PracticeRoster({{ownId, 1, PracticeContestOwnCell.row, PracticeContestOwnCell.column, 6, 100},
                            {PracticeContestMate, 1, PracticeContestMateCell.row, PracticeContestMateCell.column, 6, 100},
                            {PracticeContestRival, 2, PracticeContestRivalCell.row, PracticeContestRivalCell.column, 2,
