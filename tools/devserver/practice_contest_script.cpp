@@ -62,6 +62,18 @@ std::string PcBuildings(uint8_t sub, const std::vector<std::pair<size_t, int32_t
     return m;
 }
 
+// 213: the pace list (id, interval, move range), which puts the fighters on the field.
+std::string PcPace(const std::vector<std::pair<int32_t, uint8_t>>& records) {
+    std::string m = PracticeBody(213);
+    bytes::PutU16(m, static_cast<uint16_t>(records.size()));
+    for (const auto& [id, interval] : records) {
+        bytes::PutI32(m, id);
+        PracticePutByte(m, interval);
+        PracticePutByte(m, 3);
+    }
+    return m;
+}
+
 }  // namespace
 
 std::vector<PracticeContestCell> PracticeContestMarks() { return {{5, 5}, {6, 6}, {7, 5}}; }
@@ -77,6 +89,7 @@ std::vector<PracticeContestFrame> PracticeContestBattle(int32_t ownId, uint16_t 
                            {PracticeContestRival, 2, PracticeContestRivalCell.row, PracticeContestRivalCell.column, 2,
                             100}},
                           false)});
+    at(1, {PcPace({{ownId, 20}, {PracticeContestMate, 25}, {PracticeContestRival, 30}})});
     at(3, {PcMarks(PracticeContestMarks())});
     at(4, {PcMarkOne(1, PracticeContestAddedMark)});
     // Poison captions (31: 28 shows "4"; 43: 20 shows "4"), a phase change and the labels.

@@ -49,7 +49,7 @@ struct PracticeContestFrame {
     std::vector<std::string> messages;  // type byte first
 };
 // The event battle for the character `ownId` standing in `scene`; frame 0 shows the other two fighters
-// in the scene (48), then the battle's start, host flag and roster. Every frame lies before the server's battle end.
+// in the scene (48), then the battle's start, host flag and roster; frame 1 the pace list (213). Every frame lies before the server's battle end.
 std::vector<PracticeContestFrame> PracticeContestBattle(int32_t ownId, uint16_t scene);
 
 // What the sign-up gives the character: its match account and password (ten bytes each).
