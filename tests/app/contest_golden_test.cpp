@@ -1,7 +1,9 @@
 // The practice server's contest event battle replayed on the real client, drawn from the data kit's
 // artwork on the manual clock and compared pixel for pixel with a golden picture (QL_UPDATE_GOLDEN=1
 // writes it): contest_event_battle, the mode-11 battle with its marked cells, the fighters' captions and
-// labels, the camps' scores and the buildings' list after one has fallen.
+// labels, the camps' scores and the buildings' list after one has fallen. On this data folder the field
+// has no ground and the fighters stand at its top edge: the picture holds the fighters' names and the
+// camps' scores (no drawer shows the status labels yet).
 #include <gtest/gtest.h>
 
 #include "stream_road.h"
