@@ -345,6 +345,19 @@ void DevServer::Chat(Session& s, const std::string& message) {
     if (!s.loggedIn) return Log(s, "chat before login ignored");
     const auto& masters = options_.gameMasterIds;
     const bool gameMaster = std::find(masters.begin(), masters.end(), s.ownId) != masters.end();
+    // --- the contest scripts: a line ending in their command pulls them ---
+    if (const int contest = PracticeContestRequest(message); contest != 0 && s.inWorld) {
+        if (contest == 2) {
+            for (const std::string& m : StartPracticeContest(s.contest, s.ownId, s.scene ? s.scene : ThePracticeWorld().scene, now_)) {
+                NoteBattle(s, m);
+                Send(s, s.codec.Encode(m));
+            }
+        } else {
+            for (const std::string& m : PracticeContestMessages(s.ownId)) Send(s, s.codec.Encode(m));
+        }
+        return Log(s, contest == 2 ? "contest event battle started" : "contest messages sent");
+    }
+    // --- end of the contest scripts ---
     std::string why;
     const auto relay = RelayChatRequest(s.ownId, gameMaster, message, why);
     if (!relay) return Log(s, "chat not relayed: " + why);
@@ -474,6 +487,11 @@ void DevServer::Tick(int64_t nowMs) {
                 NoteBattle(*s, m);
                 Send(*s, s->codec.Encode(m));
             }
+    // --- the contest scripts: the event battle's frames ---
+    for (auto& s : sessions_)
+        if (!s->closed)
+            for (const std::string& m : PracticeContestDue(s->contest, nowMs)) Send(*s, s->codec.Encode(m));
+    // --- end of the contest scripts ---
     // Closed sessions are freed here, outside their own events.
     sessions_.erase(std::remove_if(sessions_.begin(), sessions_.end(), [](const auto& s) { return s->closed; }),
                     sessions_.end());

@@ -17,6 +17,7 @@
 // dropped once more than sendQueueCap bytes wait for it, a request it cannot serve loses only itself, and
 // when it runs out of descriptors it waits before accepting again (platform::ListenSocket).
 #include "devserver/practice_battle.h"
+#include "devserver/practice_contest_script.h"
 #include "devserver/practice_events.h"
 #include <cstdint>
 #include <functional>
@@ -106,6 +107,9 @@ private:
         uint16_t scene = 0;  // 0: still in the practice start scene
         PracticeEventState events;
         PracticeBattle battle;  // the battle this server started and will end
+        // --- the contest scripts (practice_contest_script.h) ---
+        PracticeContestRun contest;
+        // --- end of the contest scripts ---
     };
 
     void Accept(std::unique_ptr<platform::ServerConnection> connection, bool secondPort);

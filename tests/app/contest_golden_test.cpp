@@ -1,0 +1,178 @@
+// The practice server's contest event battle replayed on the real client, drawn from the data kit's
+// artwork on the manual clock and compared pixel for pixel with a golden picture (QL_UPDATE_GOLDEN=1
+// writes it): contest_event_battle, the mode-11 battle with its marked cells, the fighters' captions and
+// labels, the camps' scores and the buildings' list after one has fallen. On this data folder the field
+// has no ground and the fighters stand at its top edge: the picture holds the fighters' names and the
+// camps' scores (no drawer shows the status labels yet).
+#include <gtest/gtest.h>
+
+#include "stream_road.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/gbk.h"
+#include "base/settings.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+#include "devserver/practice_battle_siege.h"
+#include "devserver/practice_contest_script.h"
+#include "features/housing/vosk_kbuildingnpc.h"
+#include "media/mainrole.h"
+#include "media/zor_db_cachepic.h"
+#include "media/zor_tpu_chin.h"
+#include "platform/display.h"
+#include "player/npc_data.h"
+#include "support/battle_art.h"
+#include "support/battle_figures.h"
+#include "support/font_writer.h"
+#include "support/golden.h"
+#include "support/mrg_writer.h"
+#include "support/practice_items.h"
+#include "support/sprite_writer.h"
+#include "support/ui_art.h"
+#include "support/wsg_writer.h"
+
+namespace {
+
+std::string CgPack(fixtures::ArtPart part, uint32_t hue, int frames = 8) {
+    return fixtures::BuildFramePack(fixtures::ArtFrames(part, frames), fixtures::ArtPalette(hue));
+}
+
+void CgWriteFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::vector<fixtures::MrgEntry> CgModel(const std::string& body, const std::string& shadow, const std::string& prefix,
+                                        uint32_t hue) {
+    std::vector<fixtures::MrgEntry> entries;
+    for (int action = 1; action <= 7; ++action) {
+        const std::string a = std::to_string(action);
+        entries.push_back({body + a, CgPack(fixtures::ArtPart::Body, hue)});
+        entries.push_back({shadow + a, CgPack(fixtures::ArtPart::Shadow, 0)});
+        for (const fixtures::PracticeLayer& p : fixtures::PracticeLayers())
+            entries.push_back({prefix + p.layer + ".cp" + a, CgPack(p.art, 0)});
+    }
+    return entries;
+}
+
+std::string CgPalettes(const std::string& prefix) {
+    std::array<fixtures::SpritePalette, 6> variants;
+    for (uint32_t v = 0; v < 6; ++v) variants[v] = fixtures::ArtPalette(v);
+    std::string out;
+    for (const fixtures::PracticeLayer& p : fixtures::PracticeLayers())
+        out += fixtures::RolePaletteRecord(prefix + p.layer, variants);
+    return out;
+}
+
+// What the battle screen draws from: the UI archives, the fonts, the battle pictures and figures and the
+// character models.
+void WriteContestScreenData(const std::filesystem::path& root) {
+    fixtures::WriteUiArchives(root);
+    fixtures::WriteFontFiles(root, TheSharedKeys().fontKey);
+    fixtures::WriteFontOrderFiles(root, TheSharedKeys().fontOrderKey);
+    fixtures::WriteBattleArt(root, true);
+    fixtures::WriteBattleFigures(root);
+    const auto role = root / "role";
+    CgWriteFile(role / "girl.pal", CgPalettes("G1"));
+    fixtures::WriteMrg(role / "girl.mrg", CgModel("role\\g10000.cp", "role\\g10s.cp", "role\\g1", 1));
+    for (const int model : {1, 2, 3}) {
+        const std::string n = std::to_string(model);
+        CgWriteFile(role / ("boy0" + n + ".pal"), CgPalettes("M" + n));
+        fixtures::WriteMrg(role / ("boy0" + n + ".mrg"), CgModel("role\\m" + n + "0000.cp", "role\\b" + n + "0s.cp",
+                                                                   "role\\m" + n, uint32_t(model == 1 ? 0 : model + 1)));
+    }
+    CgWriteFile(root / "dat" / "item3.dat", "items");
+}
+
+struct ContestGolden : StreamRoad {
+    void SetUp() override {
+        WriteContestScreenData(dir.path());
+        // The hall as a battlefield: a battle area on each layer, searched first (WSG99).
+        fixtures::WsgSceneSpec field = fixtures::PracticeHallSpec();
+        field.areas.assign(10, fixtures::WsgAreaSpec{0, 0, 700, 300, 20, 0, {}});
+        fixtures::WriteMrg(dir / "dat" / "WSG99.dat", {{"0103", fixtures::BuildWsgScene(field)}});
+        StreamRoad::SetUp();
+        platform::Display::Options view;
+        view.headless = true;
+        form->display = platform::Display::Open(view);
+        form->viewInitialised = true;
+        if (!find<Tzor_CachePicDB>()) {
+            make<Tzor_CachePicDB>("pic\\menu.mrg");
+            madeCache = true;
+        }
+        if (!find<Tzor_Chinese>()) {
+            LoadFontFiles();
+            if (LoadedFullGlyphs16() > 0) {
+                make<Tzor_Chinese>();
+                madeChinese = true;
+            }
+        }
+        if (!find<Tmainrole>()) {
+            make<Tmainrole>().SetBudgets(10 << 20, 10 << 20, 10 << 20);
+            madeComposer = true;
+        }
+    }
+    void TearDown() override {
+        form->viewInitialised = false;
+        form->display.reset();
+        if (madeComposer) destroy<Tmainrole>();
+        if (madeCache) destroy<Tzor_CachePicDB>();
+        if (madeChinese) destroy<Tzor_Chinese>();
+        StreamRoad::TearDown();
+    }
+    // The headquarters layout the buildings are named from, as the headquarters drawer keeps it.
+    void HoldLayout() {
+        TVosk_KBuildingNPC* layout = find<TVosk_KBuildingNPC>();
+        if (!layout) layout = &make<TVosk_KBuildingNPC>();
+        TVosk_KBuildingNPC::Layout pieces;
+        for (const PracticeSiegePiece& p : PracticeSiegePieces()) {
+            HeadquartersPiece h;
+            h.kind = p.kind;
+            h.code = p.code;
+            h.row = p.row;
+            h.column = p.column;
+            h.rowSpan = p.rows;
+            h.columnSpan = p.columns;
+            pieces.push_back(h);
+        }
+        layout->stored.resize(PracticeSiegeLayoutNumber + 1);
+        layout->stored[PracticeSiegeLayoutNumber] = pieces;
+        layout->working = pieces;
+    }
+    // The server's script, frame by frame, and `quiet` frames after it.
+    std::vector<replay::Record> PlayScript(const std::vector<PracticeContestFrame>& script, size_t quiet) {
+        std::vector<replay::Frame> frames(script.back().frame + 1 + quiet);
+        for (const PracticeContestFrame& f : script) frames[f.frame].messages = f.messages;
+        replay::BattleReplay r(
+            [this] {
+                clock.Advance(20);
+                form->DXTimer1Timer();
+            },
+            [this](const platform::InputEvent& e) { form->HandleInput(e); }, tap);
+        return r.Play(20261215, frames);
+    }
+    bool madeComposer = false, madeCache = false, madeChinese = false;
+};
+
+TEST_F(ContestGolden, TheEventBattleWithItsMarksLabelsAndCounters) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    HoldLayout();
+    const std::vector<replay::Record> records =
+        PlayScript(PracticeContestBattle(Stage().ownCharacterId, StreamHall), 60);
+    ASSERT_FALSE(records.empty());
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->battleKind, 11);
+    EXPECT_EQ(BattleScreen().eventScoreA, PracticeContestScoreOwn);
+    EXPECT_EQ(fight->siegeBuildings[PracticeContestFallenSlot].state, 2);
+    for (const PracticeContestCell c : PracticeContestMarks()) EXPECT_NE(fight->Cell(c.row, c.column).item, 0);
+    const fixtures::GoldenResult r = fixtures::CompareBackSurfaceToGolden("contest_event_battle");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+}  // namespace
