@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "app/art_window_wiring.h"
+void WireArtsStudy();    // app/arts_study_wiring.cpp
+void UnwireArtsStudy();  // app/arts_study_wiring.cpp
 #include "app/battle_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
@@ -49,6 +51,7 @@ void WireHandlerHooks(TForm1& form) {
     InstallHelperHost(&form);
     WireTradeAndBulletinHooks();
     WireArtAndBattleWindows();
+    WireArtsStudy();  // learning from a master
     WireBattle();
     WireContest();
     WireChatMenuHooks();
@@ -114,6 +117,7 @@ void UnwireHandlerHooks() {
     UninstallHelperHost();
     TheTradeHooks() = TradeHooks{};
     TheBulletinHooks() = BulletinHooks{};
+    UnwireArtsStudy();  // learning from a master
     UnwireArtAndBattleWindows();
     UnwireBattle();
     UnwireContest();

@@ -1,6 +1,7 @@
 #include "base/notices.h"
 #include "handlers/bag_answers.h"
 
+#include "artwin/dask_studywugon.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -120,6 +121,8 @@ void HandleStudyAnswer(const std::string& body) {
     std::string text;
     for (int64_t v : {int64_t{code}, int64_t{level}, int64_t{experience}, int64_t{points}, int64_t{essence}})
         text += std::to_string(v) + "@";
+    // --- learning from a master: the open learning window takes the result ---
+    if (auto* study = find<TDask_StudyWugon>()) return study->ApplyLearnResult(text);
     NeedForMessage<Tzor_Role>().ApplyStudyResult(text, false);
 }
 

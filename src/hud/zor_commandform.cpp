@@ -542,15 +542,8 @@ void Tzor_CommandForm::AnswerPartyInvite(bool ok, int32_t inviterId) {
     }
     sender->SendTeamInviteAnswer(ok ? 1 : 0, inviterId);
     if (!ok) return;
-    if (auto* study = find<TDask_StudyWugon>()) {
-        forget<TDask_StudyWugon>(study);
-        if (auto* manager = find<Tzor_MenuHandler>()) {
-            manager->RemoveForm(study);
-            manager->QueueFree(study);
-        } else {
-            delete study;
-        }
-    }
+    // --- learning from a master: the window goes with all its closing steps ---
+    TDask_StudyWugon::CloseNow();
 }
 
 // ---- the shared helpers of the rule files of the other command groups ----

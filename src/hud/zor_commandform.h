@@ -11,6 +11,7 @@
 
 #include "hud/zor_commandform_checks.h"
 #include "ui/zor_menu.h"
+#include "hud/command_learning.h"
 
 class Tzor_Button;
 class Tzor_CommandButton;
@@ -234,6 +235,9 @@ public:
     // --- scene event values (type 169) ---
     // The three event values the panel shows (the six gate flags live in Tzor_ControlEvents).
     std::array<uint16_t, 3> EventValues{};
+
+    // --- learning from a master ---
+    CommandLearningFields learning;
 };
 
 // The picture of a command position through the panel when it exists, else looked up directly;

@@ -13,6 +13,7 @@
 #include "devserver/practice_chat.h"
 #include "devserver/practice_notices.h"
 #include "devserver/practice_elixir.h"
+#include "devserver/practice_arts_study.h"  // learning from a master
 #include "devserver/practice_referrer.h"
 #include "devserver/practice_bag.h"
 #include "devserver/practice_itemlists.h"
@@ -213,6 +214,10 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 193:
             for (const std::string& m : AnswerItemListRequest(message)) Send(s, s.codec.Encode(m));
+            break;
+        // --- learning from a master: '^', [153][18] and [163][2] ---
+        case 94: case 153: case 163:
+            for (const std::string& m : AnswerLearnRequest(message)) Send(s, s.codec.Encode(m));
             break;
         case 49:
             for (const std::string& m : AnswerListRequest(message)) Send(s, s.codec.Encode(m));
