@@ -688,4 +688,7 @@ public:
     bool raceShown = false;     // the race display is on
     bool raceMayMove = false;   // the own character may walk on the race map
     bool sprinting = false;
+    // --- inner-force share (artwin/zor_inpowerform.cpp writes it) ---
+    // The tenths of the inner force the character fights with, 10..100 in steps of 10; 0 until one is set.
+    uint8_t innerForceShare = 0;
 };
