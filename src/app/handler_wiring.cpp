@@ -6,6 +6,7 @@
 #include "app/art_window_wiring.h"
 void WireArtsStudy();    // app/arts_study_wiring.cpp
 void UnwireArtsStudy();  // app/arts_study_wiring.cpp
+#include "app/arts_more_wiring.h"
 #include "app/battle_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
@@ -52,6 +53,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTradeAndBulletinHooks();
     WireArtAndBattleWindows();
     WireArtsStudy();  // learning from a master
+    WireArtsMore();
     WireBattle();
     WireContest();
     WireChatMenuHooks();
@@ -119,6 +121,7 @@ void UnwireHandlerHooks() {
     TheBulletinHooks() = BulletinHooks{};
     UnwireArtsStudy();  // learning from a master
     UnwireArtAndBattleWindows();
+    UnwireArtsMore();
     UnwireBattle();
     UnwireContest();
 }

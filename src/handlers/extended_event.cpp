@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "handlers/handler_host.h"
+#include "handlers/martial_records.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "net/handover.h"
@@ -109,6 +110,8 @@ void HandleExtendedEvent(const std::string& body) {
             OnRole([&](Tzor_Role& r) { r.battleCounter = v; });
             break;
         }
+        // --- practice caps ---
+        case 23: HandlePracticeCaps(body); break;
         case 26:
         case 27:
         case 28:

@@ -20,6 +20,7 @@
 #include "handlers/mail.h"
 #include "handlers/bulletins.h"
 #include "handlers/martial.h"
+#include "handlers/martial_records.h"
 #include "handlers/mercenary_mode.h"
 #include "handlers/monsters.h"
 #include "handlers/notices.h"
@@ -105,6 +106,8 @@ void HandleType26(const std::string& body) {
 // 184 sub-code 10 shows the event engine's collected dialogue; 185 sub-codes 41..44 add server NPCs.
 void HandleBagOrDialogue184(const std::string& body) {
     if (bytes::At(body, 0) == 10) HandleCollectedDialogue(body);
+    // --- martial-arts record ---
+    else if (bytes::At(body, 0) == 5) HandleArtRecord(body);
     else HandleBagFeatureEvent(body);
 }
 

@@ -238,6 +238,11 @@ public:
 
     // --- learning from a master ---
     CommandLearningFields learning;
+    // --- automatic practice after the third rebirth (artwin/rald_threeturnrolewugon.cpp writes it) ---
+    // The ultimate, inner and blocking arts chosen (0 none) and the tick the choice was made (0: no
+    // automatic practice). The practice window reads the three arts.
+    std::array<uint16_t, 3> autoPracticeArts{};
+    uint32_t autoPracticeStart = 0;
 };
 
 // The picture of a command position through the panel when it exists, else looked up directly;

@@ -24,6 +24,9 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_man.h"
 #include "world/zor_scene.h"
+#include "artwin/dask_useforce.h"
+#include "artwin/rald_threeturnrolewugon.h"
+#include "artwin/zor_inpowerform.h"
 
 namespace combatcommands {
 
@@ -138,6 +141,13 @@ void CcBattleRequest(const char* kind, int32_t target) {
 }
 
 void CcOpen(const std::string& window) {
+    // --- inner-force and third-rebirth windows ---
+    if (window == "inner-force share") return void(Tzor_InpowerForm::OpenInstance());
+    if (window == "use inner force") {
+        if (!find<TDask_UseForce>()) TDask_UseForce::OpenInstance();
+        return;
+    }
+    if (window == "third-rebirth practice") return void(TRald_ThreeTurnRoleWugon::OpenInstance());
     if (Services().openWindow) return Services().openWindow(window);
     LogInfo("command panel: window " + window + " not built");
 }

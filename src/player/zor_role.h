@@ -701,4 +701,7 @@ public:
         uint32_t seconds = 0;
     };
     TimedEffect timedEffect{};
+    // --- inner-force share (artwin/zor_inpowerform.cpp writes it) ---
+    // The tenths of the inner force the character fights with, 10..100 in steps of 10; 0 until one is set.
+    uint8_t innerForceShare = 0;
 };

@@ -1,4 +1,5 @@
 #include "devserver/wire_devserver.h"
+#include "devserver/practice_arts_more.h"
 #include "devserver/practice_checksums.h"
 #include "devserver/practice_leap.h"
 #include "devserver/practice_interiors.h"
@@ -207,8 +208,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 SchedulePracticeBattle(s.battle, std::move(start), now_ + PracticeWolfCatchMs);
             break;
         case 11: case 13: case 21: case 22: case 96: case 152:
+            // --- martial-arts record: the report of arts the character lacks ---
+            if (const std::string report = ReadLackingArtsReport(message); !report.empty()) Log(s, report);
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             break;
+        // --- inner-force share ---
+        case 83: Log(s, ReadInnerShareRequest(message)); break;
         case 15:
             if (s.inWorld) PickUp(s, message);
             break;

@@ -1,0 +1,40 @@
+#include "handlers/martial_records.h"
+
+#include <string_view>
+
+#include "artwin/dask_recordwugon.h"
+#include "base/bytes.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/notices.h"
+#include "ui/zor_menuhandler.h"
+
+namespace {
+constexpr size_t RecordEntryBytes = 4, CapEntryBytes = 8;
+}
+
+PracticeCapHooks& ThePracticeCapHooks() {
+    static PracticeCapHooks hooks;
+    return hooks;
+}
+
+void HandleArtRecord(const std::string& body) {
+    const std::string_view entries = std::string_view(body).substr(body.empty() ? 0 : 1);
+    if (entries.size() < RecordEntryBytes) return notices::Notice("目前没有任何武功记录"_gbk);
+    TDask_RecordWugon* w = find<TDask_RecordWugon>();
+    if (!w) {
+        w = new TDask_RecordWugon;
+        adopt<TDask_RecordWugon>(w);
+        if (auto* manager = find<Tzor_MenuHandler>()) manager->AddForm(w);
+    }
+    w->Fill(entries);
+}
+
+void HandlePracticeCaps(const std::string& body) {
+    const std::string_view entries = std::string_view(body).substr(body.empty() ? 0 : 1);
+    const auto& store = ThePracticeCapHooks().storeCap;
+    int32_t slot = 0;
+    for (size_t at = 0; at + CapEntryBytes <= entries.size() && slot < PracticeCapSlots; at += CapEntryBytes, ++slot) {
+        store(slot, bytes::GetU16(entries, at), bytes::GetU16(entries, at + 2), bytes::GetI32(entries, at + 4));
+    }
+}
