@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "app/art_window_wiring.h"
-void WireArtsStudy();    // app/arts_study_wiring.cpp
-void UnwireArtsStudy();  // app/arts_study_wiring.cpp
 #include "app/arts_more_wiring.h"
 #include "app/battle_wiring.h"
 #include "app/handler_host.h"
@@ -34,6 +32,8 @@ void UnwireArtsStudy();  // app/arts_study_wiring.cpp
 #include "app/contest_wiring.h"
 #include "app/main_form.h"
 #include "shell/zor_gameset.h"
+
+void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
 
 namespace {
 
