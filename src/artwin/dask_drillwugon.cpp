@@ -14,6 +14,8 @@
 #include "player/rule_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "ui/uipaint.h"
+#include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
 
@@ -37,6 +39,15 @@ bool IsEssenceLow(const Tzor_Role& role, int64_t essence) {
     return essence < 600;
 }
 
+Tzor_Button* PictureButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t size, const char* picture,
+                           std::function<void()> onClick) {
+    auto* b = new Tzor_Button(parent);
+    b->SetBounds(x, y, size, size);
+    b->picture = Painter().FindPic(picture);
+    b->OnClick = std::move(onClick);
+    return b;
+}
+
 void AutoEatFromShortcutBar() { Tzor_Role::Host().AutoEat(); }
 
 void Send(uint16_t art, uint8_t choice) {
@@ -58,6 +69,9 @@ TDask_DrillWugon::TDask_DrillWugon() {
     SetBorderWidth(8);
     UseFrameStyle2();
     refillCaption = "自动补精"_gbk;
+    PictureButton(this, 277, 5, 16, "cls002", [] { CloseInstance(); });
+    PictureButton(this, 284, 60, 12, "scr007", [this] { ScrollUp(); });
+    PictureButton(this, 284, height - 32, 12, "scr008", [this] { ScrollDown(); });
 }
 
 TDask_DrillWugon::~TDask_DrillWugon() { forget<TDask_DrillWugon>(this); }
@@ -132,7 +146,30 @@ bool TDask_DrillWugon::RepeatLastClick() {
     return true;
 }
 
-void TDask_DrillWugon::Draw() {}
+void TDask_DrillWugon::Draw() {
+    UiPainter& p = Painter();
+    const int32_t background = p.FindPic("add011");
+    p.DrawPicRect(background, left, top, {0, 0, width - 10, height}, true);
+    p.DrawPicRect(background, left + width - 10, top, {width - 34, 0, width, height}, true);
+    const int32_t track = p.FindPic("scr004");
+    p.DrawPicRect(track, left + 293, top + 85, {0, 0, 10, 40}, true);
+    p.DrawPicRect(track, left + 293, top + 125, {0, 150, 10, 296}, true);
+    p.DrawText(2, left + 95, top + 15, 0, 0x07FF, 0, 200, 24, "练习武功"_gbk, true);
+    p.DrawText(0, left + 170, top + 50, 0, 0xFFE0, 0, 200, 15, "等级/熟练度"_gbk, true);
+    p.DrawText(0, left + 10, top + 50, 0, 0xFFFF, 0, 200, 15, "(可自动修练且边聊天)"_gbk, true);
+    p.DrawText(0, left + 15, top + 25, 0, 0xFFFF, 0, 100, 15, refillCaption, true);
+    for (int32_t row = 0; row < visibleRows; ++row) {
+        const int32_t entry = scroll + row;
+        if (entry < 0 || entry >= count) break;
+        const auto i = static_cast<size_t>(entry);
+        const uint16_t colour = entry == selected ? 0xFFE0 : 0xFFFF;
+        const int32_t y = top + 80 + 21 * row;
+        const std::string level = std::to_string(levels[i]), proficiency = std::to_string(proficiencies[i]);
+        p.DrawText(0, left + 10, y, 0, colour, 0, 200, 15, names[i], true);
+        p.DrawText(0, drill::RightAligned(left + 194, level), y, 0, colour, 0, 80, 15, level, true);
+        p.DrawText(0, drill::RightAligned(left + 282, proficiency), y, 0, colour, 0, 100, 15, proficiency, true);
+    }
+}
 
 void TDask_DrillWugon::Update(Tzor_MenuHandler& manager) { Tzor_Form::Update(manager); }
 

@@ -47,6 +47,11 @@ struct OrdinaryChoice {
 };
 OrdinaryChoice ChooseBasicCategory(const OrdinaryChoiceFacts& f);
 
+// The x at which a text of n characters (8 pixels each) ends at the given right edge.
+inline int32_t RightAligned(int32_t right, const std::string& text) {
+    return right - 8 * static_cast<int32_t>(text.size());
+}
+
 // ---- point distribution ----
 
 struct DistributionType {

@@ -12,6 +12,9 @@
 #include "martial/quen_kf_unit.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
+#include "media/zor_tpu_chin.h"
+#include "ui/uipaint.h"
+#include "ui/zor_button.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
@@ -20,6 +23,14 @@
 namespace {
 constexpr int32_t RowsShown = 9;
 void Note(const std::string& gbk) { notices::Notice(gbk); }
+Tzor_Button* PictureButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture,
+                           std::function<void()> onClick) {
+    auto* b = new Tzor_Button(parent);
+    b->SetBounds(x, y, w, h);
+    b->picture = Painter().FindPic(picture);
+    b->OnClick = std::move(onClick);
+    return b;
+}
 }  // namespace
 
 Trald_DrillWugon::Trald_DrillWugon() {
@@ -29,6 +40,10 @@ Trald_DrillWugon::Trald_DrillWugon() {
     SetHeight(300);
     SetBorderWidth(8);
     UseFrameStyle2();
+    PictureButton(this, 337, 5, 16, 16, "cls002", [] { CloseInstance(); });
+    PictureButton(this, 344, 60, 12, 12, "scr007", [this] { ScrollBy(-1); });
+    PictureButton(this, 290, 260, 48, 20, IsSimplifiedChinese(false) ? "log011s" : "log011", [this] { Confirm(); });
+    PictureButton(this, 344, height - 32, 12, 12, "scr008", [this] { ScrollBy(1); });
 }
 
 Trald_DrillWugon::~Trald_DrillWugon() { forget<Trald_DrillWugon>(this); }
@@ -100,6 +115,36 @@ void Trald_DrillWugon::ReadCaps(std::string_view entries) {
 }
 
 void Trald_DrillWugon::Draw() {
+    UiPainter& p = Painter();
+    const int32_t background = p.FindPic("add011");
+    p.DrawPicRect(background, left, top, {0, 0, width - 10, height}, true);
+    p.DrawPicRect(background, left + width - 10, top, {width - 100, 0, width, height}, true);
+    const int32_t track = p.FindPic("scr004");
+    p.DrawPicRect(track, left + 353, top + 85, {0, 0, 10, 40}, true);
+    p.DrawPicRect(track, left + 353, top + 125, {0, 150, 10, 296}, true);
+    p.DrawText(0, left + 10, top + 50, 0, 0xFFE0, 0, 200, 15, "武功名称"_gbk, true);
+    p.DrawText(0, left + 170, top + 50, 0, 0xFFE0, 0, 200, 15, "等级/熟练度"_gbk, true);
+    p.DrawText(0, left + 290, top + 50, 0, 0xFFE0, 0, 200, 15, "已分配/点"_gbk, true);
+    p.DrawText(0, left + 245, top + 30, 0, 0x07E0, 0, 200, 15, "剩余点数:"_gbk + std::to_string(remaining), true);
+    if (const drill::DistributionType* t = drill::DistributionTypeOf(type))
+        p.DrawText(2, left + (type <= 6 ? 135 : 23), top + 15, 0, 0x07FF, 0, 300, 24, platform::Utf8ToGbk(t->title), true);
+    p.DrawText(0, left + 10, top + 270, 0, 0xFFFF, 0, 300, 15,
+               type == 0 ? "※请选择要将武技值增加到那一套武功"_gbk : "※请选择要将「熟练度」增加到那一套武功"_gbk, true);
+    for (int32_t row = 0; row < visibleRows; ++row) {
+        const int32_t entry = scroll + row;
+        if (entry < 0 || entry >= count) break;
+        const auto i = static_cast<size_t>(entry);
+        const uint16_t colour = entry == selected ? 0xFFE0 : 0xFFFF;
+        const int32_t y = top + 80 + 21 * row;
+        const std::string level = std::to_string(levels[i]), proficiency = std::to_string(proficiencies[i]);
+        p.DrawText(0, left + 10, y, 0, colour, 0, 200, 15, names[i], true);
+        p.DrawText(0, drill::RightAligned(left + 194, level), y, 0, colour, 0, 80, 15, level, true);
+        p.DrawText(0, drill::RightAligned(left + 282, proficiency), y, 0, colour, 0, 100, 15, proficiency, true);
+        if (i < given.size() && given[i].points != 0) {
+            const std::string points = std::to_string(given[i].points);
+            p.DrawText(0, drill::RightAligned(left + 342, points), y, 0, colour, 0, 100, 15, points, true);
+        }
+    }
     // The window is modal while it is shown, also after a dialog gave it back.
     auto* manager = find<Tzor_MenuHandler>();
     if (visible && manager && !(manager->modal && manager->modalWindow == this)) manager->SetModal(true, this);
