@@ -5,6 +5,7 @@
 
 #include "app/art_window_wiring.h"
 #include "app/arts_more_wiring.h"
+#include "app/arts_drill_wiring.h"
 #include "app/battle_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
@@ -54,6 +55,7 @@ void WireHandlerHooks(TForm1& form) {
     WireArtAndBattleWindows();
     WireArtsStudy();  // learning from a master
     WireArtsMore();
+    WireArtsDrill();
     WireBattle();
     WireContest();
     WireChatMenuHooks();
@@ -122,6 +124,7 @@ void UnwireHandlerHooks() {
     UnwireArtsStudy();  // learning from a master
     UnwireArtAndBattleWindows();
     UnwireArtsMore();
+    UnwireArtsDrill();
     UnwireBattle();
     UnwireContest();
 }

@@ -119,7 +119,10 @@ public:
         Unwired("HelperHost.GatherActivitySources");
         return {};
     }
-    void MarkPractising() override { Unwired("HelperHost.MarkPractising"); }
+    // The saved practice comes back with the refill on.
+    void MarkPractising() override {
+        if (auto* w = find<TDask_DrillWugon>()) w->SwitchRefillOn();
+    }
 
 private:
     TForm1* form_ = nullptr;

@@ -1,4 +1,5 @@
 #include "app/itemuse_wiring.h"
+#include "app/arts_drill_wiring.h"
 
 #include "account/dask_form.h"
 #include "account/zor_dialogs.h"
@@ -103,6 +104,8 @@ void WireItemUse() {
     };
     h.sendSummonCommand = IwSender([](Tzor_MsgSender& s) { s.SendSummonCommand(44, {}, 0, 0); });
     h.openFeature = [](std::string_view what, uint16_t item, int32_t) {
+        // --- the two practice windows ---
+        if (OpenPracticeFeature(what, item)) return;
         LogInfo("item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");
     };
 

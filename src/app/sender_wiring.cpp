@@ -49,6 +49,11 @@ void WireSenderHooks(Tzor_MsgSender& sender) {
     };
     sender.learningWindowOpen = [] { return find<TDask_StudyWugon>() != nullptr; };
     sender.closePracticeWindow = [] { TDask_DrillWugon::CloseInstance(); };
+    // --- the practice request carries the bag item that opened the practice window ---
+    sender.practiceFollowUp = [] {
+        const auto* w = find<TDask_DrillWugon>();
+        return w ? w->openingItem : uint16_t{0};
+    };
     sender.ultimateCategory = GetUltimateSkillCategory;
     sender.selectWorkTool = [](uint16_t item) {
         if (auto* role = find<Tzor_Role>()) role->SelectWorkTool(item);

@@ -296,6 +296,16 @@ const auto CatalogueARows = std::to_array<Row>({
     CatAExact(114, 1),
     CatAPlain(109, 2, 2 + 4 * 255, CatAIdList),
     CatASub(49, 59, 59, 2 + 2 + 1, 2 + 2 + 20),  // the rename item's new name (37750 and the name)
+    // --- the practice windows: the caps request and the point distributions (art u16, points u16 for
+    // sub-code 14 and u32 for the others, at most one entry per each of the 50 art slots) ---
+    CatASub(49, 16, 16, 2, 2),
+    CatASub(49, 14, 14, 2 + 4, 2 + 4 * 50),
+    CatASub(49, 92, 92, 2 + 6, 2 + 6 * 50),
+    CatASub(49, 94, 94, 2 + 6, 2 + 6 * 50),
+    CatASub(49, 158, 161, 2 + 6, 2 + 6 * 50),
+    CatASub(49, 167, 167, 2 + 6, 2 + 6 * 50),
+    CatASub(49, 196, 196, 2 + 6, 2 + 6 * 50),
+    CatASub(49, 198, 199, 2 + 6, 2 + 6 * 50),
     CatAExact(49, 6),
     CatAExact(102, 5),
     CatAPlain(103, 7, CatAAny, CatALeaveSect),

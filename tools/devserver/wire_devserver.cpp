@@ -15,6 +15,7 @@
 #include "devserver/practice_notices.h"
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
+#include "devserver/practice_arts_drill.h"
 #include "devserver/practice_referrer.h"
 #include "devserver/practice_bag.h"
 #include "devserver/practice_itemlists.h"
@@ -227,6 +228,14 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 49:
             for (const std::string& m : AnswerListRequest(message)) Send(s, s.codec.Encode(m));
             for (const std::string& m : AnswerElixirRequest(message)) Send(s, s.codec.Encode(m));
+            // --- the practice windows' caps and point distributions ---
+            if (DrillAnswer d = AnswerDrillRequest(message); !d.log.empty()) {
+                Log(s, d.log);
+                for (const std::string& m : d.replies) Send(s, s.codec.Encode(m));
+            }
+            break;
+        case 99:  // the practice request
+            if (DrillAnswer d = AnswerDrillRequest(message); !d.log.empty()) Log(s, d.log);
             break;
         default: break;
     }
