@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/art_window_wiring.h"
+#include "app/arts_panel_wiring.h"
 #include "app/battle_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
@@ -49,6 +50,7 @@ void WireHandlerHooks(TForm1& form) {
     InstallHelperHost(&form);
     WireTradeAndBulletinHooks();
     WireArtAndBattleWindows();
+    WireArtsPanel();
     WireBattle();
     WireContest();
     WireChatMenuHooks();
@@ -115,6 +117,7 @@ void UnwireHandlerHooks() {
     TheTradeHooks() = TradeHooks{};
     TheBulletinHooks() = BulletinHooks{};
     UnwireArtAndBattleWindows();
+    UnwireArtsPanel();
     UnwireBattle();
     UnwireContest();
 }
