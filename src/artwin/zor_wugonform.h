@@ -6,6 +6,7 @@
 // the battle's hot-key table (entry n of the list that belongs to the weapon in hand).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,15 @@
 #include "ui/zor_label.h"
 #include "ui/zor_menu.h"
 
-// A tab of the panel: a card button whose pressed frame stays while its page is the one shown.
+// A tab of the panel: a card button whose pressed frame stays while its page is the one shown; a press
+// reports the tab's index to the panel.
 class Tzor_WugonTab : public Tzor_CardButton {
 public:
     using Tzor_CardButton::Tzor_CardButton;
     void Draw() override;
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
     bool current = false;
+    std::function<void(int32_t index)> OnTabClick;
 };
 
 class Tzor_WugonForm : public Tzor_Form {
