@@ -131,6 +131,27 @@ TEST_F(ArtsPanelRoad, TheFirstSystemButtonOpensThePanelWithTheArtInUseMarked) {
     EXPECT_TRUE(result.ok) << result.message;
 }
 
+TEST_F(ArtsPanelRoad, AChosenArtComesBackFromTheServerAndMovesTheMark) {
+    EnterGame();
+    Tzor_WugonForm& panel = the<Tzor_WugonForm>();
+    LearnArts();
+    the<Tzor_ControlForm>().ClickSysButton(1, 0, 0);
+    Frame();
+    int32_t swordPage = -1;
+    for (int32_t p = 0; p < panel.PageCount; ++p)
+        if (panel.PageOrder[size_t(p)] == 2) swordPage = p;
+    ASSERT_GE(swordPage, 0);
+    panel.SelectTab(swordPage);
+    ASSERT_TRUE(panel.Rows[1]->selected);
+    const uint16_t first = panel.Lists[2][0];
+    panel.ClickRow(0);
+    ASSERT_TRUE(RunUntil([&] { return the<Tzor_Role>().Attr(85 + 2) == first; }, 100));
+    Frame();
+    EXPECT_EQ(panel.EquippedArts[2], first);
+    EXPECT_TRUE(panel.Rows[0]->selected);
+    EXPECT_FALSE(panel.Rows[1]->selected);
+}
+
 TEST_F(ArtsPanelRoad, AMerchantIsRefused) {
     EnterGame();
     CapturedNotices notices;

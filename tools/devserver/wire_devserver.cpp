@@ -10,6 +10,7 @@
 #include "base/gbk.h"
 #include "devserver/practice_arena.h"
 #include "devserver/practice_emotes.h"
+#include "devserver/practice_arts_panel.h"  // the martial-arts panel
 #include "devserver/practice_chat.h"
 #include "devserver/practice_notices.h"
 #include "devserver/practice_elixir.h"
@@ -217,6 +218,10 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 49:
             for (const std::string& m : AnswerListRequest(message)) Send(s, s.codec.Encode(m));
             for (const std::string& m : AnswerElixirRequest(message)) Send(s, s.codec.Encode(m));
+            break;
+        case 97:  // the martial-arts panel's choice
+            if (s.inWorld)
+                for (const std::string& m : AnswerArtChoice(message)) Send(s, s.codec.Encode(m));
             break;
         default: break;
     }
