@@ -2,6 +2,7 @@
 
 #include "account/list_fills.h"
 #include "app/role_host.h"
+#include "app/arts_panel_wiring.h"  // the martial-arts panel
 #include "base/filelog.h"
 #include "hud/rald_showmap.h"
 #include "hud/zor_commandform.h"
@@ -158,7 +159,9 @@ bool BwSysButtonRefused(int32_t index) {
 // The panel's system buttons by index; the others' windows come with their own panels.
 void BwPressSysButton(int32_t index) {
     if (BwSysButtonRefused(index)) return;
-    if (index == 2) {
+    if (index == 0) {  // the martial-arts panel (arts_panel_wiring)
+        PressMartialArtsButton();
+    } else if (index == 2) {
         BwPressBagButton();
     } else if (index == 3) {
         BwPressCommandButton();

@@ -6,6 +6,7 @@
 #include "app/art_window_wiring.h"
 #include "app/arts_more_wiring.h"
 #include "app/arts_drill_wiring.h"
+#include "app/arts_panel_wiring.h"
 #include "app/battle_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
@@ -56,6 +57,7 @@ void WireHandlerHooks(TForm1& form) {
     WireArtsStudy();  // learning from a master
     WireArtsMore();
     WireArtsDrill();
+    WireArtsPanel();
     WireBattle();
     WireContest();
     WireChatMenuHooks();
@@ -125,6 +127,7 @@ void UnwireHandlerHooks() {
     UnwireArtAndBattleWindows();
     UnwireArtsMore();
     UnwireArtsDrill();
+    UnwireArtsPanel();
     UnwireBattle();
     UnwireContest();
 }

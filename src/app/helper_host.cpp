@@ -7,6 +7,7 @@
 #include "base/hook.h"
 #include "account/zor_textinput.h"
 #include "app/main_form.h"
+#include "app/arts_panel_wiring.h"  // the martial-arts panel
 #include "artwin/dask_drillwugon.h"
 #include "artwin/dask_studywugon.h"
 #include "hud/zor_commandform.h"
@@ -110,7 +111,7 @@ public:
         auto* panel = find<Tzor_CommandForm>();
         return panel ? panel->lastEvaluatedName : std::string();
     }
-    void RebuildSkillLists() override { Unwired("HelperHost.RebuildSkillLists"); }
+    void RebuildSkillLists() override { RebuildMartialArtsPanel(); }
     void ClearFactionPending() override {
         if (auto* factions = find<Tzor_FactionManager>()) factions->pending = 0;
     }

@@ -1,4 +1,5 @@
 #include "app/role_host.h"
+#include "app/arts_panel_wiring.h"  // the martial-arts panel
 
 #include <memory>
 
@@ -176,7 +177,7 @@ public:
         const auto* arts = find<TQuen_KFManager>();
         return arts ? arts->GetSkillName(code) : std::string();
     }
-    void RebuildSkillLists() override { Unwired("RoleHost.RebuildSkillLists"); }
+    void RebuildSkillLists() override { RebuildMartialArtsPanel(); }
 
     // ---- the advanced life skills ----
     bool HungerGuard() override { return RhUnwired("RoleHost.HungerGuard", false); }

@@ -235,3 +235,28 @@ void Tzor_WugonLabel::SetSelected(bool on) {
     selected = on;
     SetFontColor(on ? selectedColor : normalColor);
 }
+
+// --- one row of the martial-arts panel ---
+
+void Tzor_WugonLabel::Draw() {
+    const UiPoint o = Origin();
+    const int32_t x = o.x + left, y = o.y + top;
+    Painter().DrawText(0, x, y, 0, fontColor, backColor, maxChars * 8, 15, caption, backColor == 0);
+    if (selected) Painter().DrawPic(markPicture, x - 12, y, true);
+}
+
+void Tzor_WugonLabel::Update(Tzor_MenuHandler& manager) {
+    if (!visible) return;
+    Draw();
+    const UiPoint o = Origin();
+    const int32_t boxHeight = static_cast<int32_t>(caption.size()) > maxChars ? 30 : 15;
+    const UiRect box{o.x + left, o.y + top, o.x + left + maxChars * 8, o.y + top + boxHeight};
+    if (!box.Holds(manager.pointerX, manager.pointerY)) return;
+    if (!hint.empty() && showHintText && showHintText())
+        Painter().DrawText(0, box.right, box.top, 0, 0xFFE0, 0x0841, 100, 15, hint, false);
+    manager.SetUnderPointer(this);
+}
+
+void Tzor_WugonLabel::MouseDown(uint8_t, int32_t, int32_t) {
+    if (OnRowClick) OnRowClick(rowIndex);
+}

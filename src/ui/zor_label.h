@@ -3,6 +3,7 @@
 // keeps its size and aligns its text inside it by whole character cells, TDask_Label adds a yellow hint
 // box. All of them can blink their text every 250 ms in an alternate colour.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/zor_menu.h"
@@ -97,4 +98,17 @@ public:
     bool selected = false;
     uint16_t normalColor = 0;
     uint16_t selectedColor = 0;
+
+    // --- one row of the martial-arts panel ---
+    // The caption in a fixed box of maxChars cells (two lines when longer), the mark picture 12 pixels
+    // to its left while selected, and the hint to the right of the box while the pointer rests on it
+    // and showHintText says so (the panel: during a battle).
+    void Draw() override;
+    void Update(Tzor_MenuHandler& manager) override;
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+    int32_t rowIndex = 0;
+    int32_t maxChars = 16;
+    int32_t markPicture = -1;
+    std::function<void(int32_t row)> OnRowClick;
+    std::function<bool()> showHintText;
 };

@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "devserver/practice_arena.h"
 #include "devserver/practice_emotes.h"
+#include "devserver/practice_arts_panel.h"  // the martial-arts panel
 #include "devserver/practice_chat.h"
 #include "devserver/practice_notices.h"
 #include "devserver/practice_elixir.h"
@@ -236,6 +237,10 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 99:  // the practice request
             if (DrillAnswer d = AnswerDrillRequest(message); !d.log.empty()) Log(s, d.log);
+            break;
+        case 97:  // the martial-arts panel's choice
+            if (s.inWorld)
+                for (const std::string& m : AnswerArtChoice(message)) Send(s, s.codec.Encode(m));
             break;
         default: break;
     }
