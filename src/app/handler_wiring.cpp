@@ -5,6 +5,7 @@
 
 #include "app/art_window_wiring.h"
 #include "app/battle_wiring.h"
+#include "app/team_battle_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
 #include "base/gbk.h"
@@ -50,6 +51,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTradeAndBulletinHooks();
     WireArtAndBattleWindows();
     WireBattle();
+    WireTeamBattle();
     WireContest();
     WireChatMenuHooks();
 }
@@ -116,5 +118,6 @@ void UnwireHandlerHooks() {
     TheBulletinHooks() = BulletinHooks{};
     UnwireArtAndBattleWindows();
     UnwireBattle();
+    UnwireTeamBattle();
     UnwireContest();
 }
