@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "features/teambattle/team_player_table.h"
+#include "player/zor_role.h"
 
 bool TeamBattleSeatPlayer(int32_t teamSlot, const TeamBattlePlayer& record) {
     if (teamSlot < 1 || teamSlot > TeamBattlePlayerTable::Slots) return false;
@@ -11,6 +12,12 @@ bool TeamBattleSeatPlayer(int32_t teamSlot, const TeamBattlePlayer& record) {
     TKesh_Fight* fight = find<TKesh_Fight>();
     if (!fight || record.characterId == 0) return true;
     const auto slot = static_cast<uint8_t>(teamSlot);
+    // The set-up of this mode leaves the own fighter's id and kind open: the own character's record gives
+    // them (the roster may have given the id already).
+    Human& own = fight->fighters[0];
+    const Tzor_Role* role = find<Tzor_Role>();
+    if (role && role->id == record.characterId && (own.id == 0 || own.id == record.characterId))
+        own.id = own.kind = record.characterId;
     for (Human& h : fight->fighters)
         if (h.id == record.characterId) h.teamSlot = slot;
     for (Human& h : fight->merged)
