@@ -15,6 +15,9 @@
 #include "featurewin/rald_warkind19form.h"
 #include "handlers/chat.h"
 #include "hud/zor_channelpop.h"
+#include "hud/zor_controlform.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
 
 namespace {
 
@@ -56,6 +59,14 @@ std::string WarSceneLine(int32_t scene, int32_t sender, const std::string& text)
 }
 
 }  // namespace
+
+bool TeamBattleFocusChatLine() {
+    auto* hud = Hud();
+    const auto* panel = find<Tzor_ControlForm>();
+    if (!hud || !hud->chatLine || (panel && panel->visible)) return false;
+    if (auto* m = find<Tzor_MenuHandler>()) m->SetFocus(hud->chatLine);
+    return true;
+}
 
 void WireTeamBattle() {
     TeamBattleHooks& team = TheTeamBattleHooks();

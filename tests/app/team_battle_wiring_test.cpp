@@ -30,6 +30,9 @@
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_man.h"
+#include "hud/zor_controlform.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
 
 namespace {
 
@@ -273,6 +276,16 @@ TEST_F(TeamBattleHud, TalkTargetsAndWarSceneChat) {
     friendOf.camp = 2;
     EXPECT_EQ(line(17320, 6300, "hi"), "") << "a fighter of the other camp";
     EXPECT_EQ(line(17050, 6300, "hi"), "");
+}
+
+TEST_F(TeamBattleHud, TheChannelButtonFocusesTheWindowsChatLineWhileThePanelIsHidden) {
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_ControlForm> panel;
+    panel->visible = true;
+    EXPECT_FALSE(TeamBattleFocusChatLine());
+    panel->visible = false;
+    EXPECT_TRUE(TeamBattleFocusChatLine());
+    EXPECT_EQ(windows->focus, hud->chatLine);
 }
 
 }  // namespace
