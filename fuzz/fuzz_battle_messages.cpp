@@ -17,6 +17,8 @@
 #include "features/housing/vosk_kbuildingnpc.h"
 #include "handlers/battle_messages.h"
 #include "handlers/battle_pace.h"
+#include "handlers/team_battle.h"
+#include "base/errors.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -144,6 +146,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fight.battleKind = Modes[(data[1] & 0x7F) % sizeof Modes];
     fight.setup.battleNumber = data[1] & 0x80 ? 19002 : 0;
     const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
+    // --- the team battle mode: the dispatcher hands type 252 to its own routine, not to the intake ---
+    if (type == 252) {
+        try {
+            HandleTeamBattleMessage(body);
+        } catch (const ClientError&) {
+            // A cut record is refused whole, as the message guard would drop it.
+        }
+        return 0;
+    }
     BattleHandleMessage(type, body);
     // Every message marks the merged table stale; nothing leaves the tables past their lengths.
     // Every message marks the tables stale, except those that change no table and take the mark back:

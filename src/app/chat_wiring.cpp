@@ -1,3 +1,4 @@
+#include "app/team_battle_wiring.h"
 #include "app/chat_wiring.h"
 
 #include "app/command_wiring.h"
@@ -259,6 +260,8 @@ void WireChat() {
         return role && role->gameMaster != 0;
     };
     Tzor_DlgButton::services.focusChatLine = [] {
+        // --- the team battle window: its own chat line while the control panel is hidden ---
+        if (TeamBattleFocusChatLine()) return;
         if (auto* panel = find<Tzor_ControlForm>(); panel && panel->editor)
             if (auto* m = find<Tzor_MenuHandler>()) m->SetFocus(panel->editor);
     };

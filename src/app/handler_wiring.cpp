@@ -8,6 +8,7 @@
 #include "app/arts_drill_wiring.h"
 #include "app/arts_panel_wiring.h"
 #include "app/battle_wiring.h"
+#include "app/team_battle_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
 #include "base/gbk.h"
@@ -59,6 +60,7 @@ void WireHandlerHooks(TForm1& form) {
     WireArtsDrill();
     WireArtsPanel();
     WireBattle();
+    WireTeamBattle();
     WireContest();
     WireChatMenuHooks();
 }
@@ -129,5 +131,6 @@ void UnwireHandlerHooks() {
     UnwireArtsDrill();
     UnwireArtsPanel();
     UnwireBattle();
+    UnwireTeamBattle();
     UnwireContest();
 }

@@ -38,6 +38,7 @@
 #include "net/message_guard.h"
 #include "handlers/battle_messages.h"
 #include "handlers/battle_start.h"
+#include "handlers/team_battle.h"
 
 namespace {
 
@@ -250,7 +251,7 @@ constexpr MessageRoute Table[] = {
     {199, 199, Any0, Any1, nullptr, "feature: customer-service chat"},
     {209, 209, Any0, Any1, HandleBattleStart, "battle start: the set-up of a server or event battle"},
     {210, 251, Any0, Any1, nullptr, "battle messages: the battle state's intake", BattleHandleMessage},
-    {252, 252, Any0, Any1, nullptr, "feature (AN): team battle"},
+    {252, 252, Any0, Any1, HandleTeamBattleMessage, "team battle mode messages: the player record (1); other sub-codes do nothing"},
     {253, 253, Any0, Any1, nullptr, "battle message: only the intake's common flags", BattleHandleMessage},
     {255, 255, Any0, Any1, HandleBodyLengthEcho, "the body's length in the message box"},
 };

@@ -31,6 +31,8 @@
 #include "devserver/practice_walkers.h"
 #include "handlers/battle_pace.h"
 #include "handlers/battle_rosters.h"
+#include "handlers/team_battle.h"
+#include "features/teambattle/team_player_table.h"
 #include "player/npc_data.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
@@ -452,6 +454,51 @@ TEST_F(BattleGolden, AHeroTournamentWithItsNamesTitlesAndLifeBars) {
                                            << " entry " << int(fight->entryState) << " action "
                                            << int(fight->fighters[0].actionState);
     Compare("battle_hero_overlays");
+}
+
+// --- the team battle mode (battle mode 19) ---
+// Type 252's player record as the team battle's handler reads it: the team slot, the character and the
+// items it carries (entry index, item number).
+std::string BgTeamSeat(uint8_t slot, int32_t id, const std::vector<std::pair<size_t, uint16_t>>& items) {
+    std::string m{static_cast<char>(252), static_cast<char>(TeamSeatSubCode), static_cast<char>(slot)};
+    bytes::PutI32(m, id);
+    std::string entries(TeamBattlePlayer::ItemEntries * 6, '\0');
+    for (auto [e, item] : items) {
+        entries[e * 6] = 1;
+        entries[e * 6 + 1] = static_cast<char>(item & 0xFF);
+        entries[e * 6 + 2] = static_cast<char>(item >> 8);
+    }
+    return m + entries;
+}
+
+// A team battle in the hall: the own fighter carries an overlay item and an aura item, the rival one that
+// stands it in for another figure; the server seats both with their items before the roster comes.
+TEST_F(BattleGolden, ATeamBattleFighterWithItsItems) {
+    // The team pictures the items draw: the overlay strip beside the battle art's own twelve pictures, and
+    // the aura.
+    std::vector<fixtures::MrgEntry> twelve = fixtures::BattleArtTwelveEntries();
+    twelve.push_back({"twelve51", fixtures::BattleArtPicture("twelve51", 580, 290, 290, 290)});
+    fixtures::WriteMrg(dir.path() / "pic" / "twelve.mrg", std::move(twelve));
+    fixtures::WriteMrg(dir.path() / "pic" / "Valtreen.mrg", {{"dotaqex1", fixtures::BattleArtPicture("dotaqex1", 120, 160, 120, 160)}});
+    EnterHall();
+    if (HasFatalFailure()) return;
+    const int32_t own = Stage().ownCharacterId;
+    constexpr int32_t Rival = 900031;
+    PlayScript({{BgInView({Rival}, StreamHall)},
+                {BgBattleStart(own, 19, 1003, StreamHall), std::string{char(235), 0},
+                 BgRoster({{own, 1, 9, 9, 4, 1000}, {Rival, 2, 10, 7, 2, 1000}}),
+                 BgTeamSeat(2, own, {{0, 4121}, {3, 4153}}), BgTeamSeat(9, Rival, {{1, 4110}})}});
+    for (int k = 0; k < 3; ++k) Step();
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    ASSERT_EQ(fight->battleKind, 19);
+    EXPECT_EQ(fight->fighters[0].teamSlot, 2);
+    const int32_t rival = fight->FindFighterById(Rival);
+    ASSERT_GE(rival, 0);
+    EXPECT_EQ(fight->fighters[static_cast<size_t>(rival)].teamSlot, 9);
+    EXPECT_TRUE(BattleScreen().HasTeamBattleItem(fight->FindById(Rival), 4110));
+    Compare("battle_team_fighter");
+    TeamBattlePlayers().Clear();
 }
 
 }  // namespace

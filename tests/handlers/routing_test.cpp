@@ -20,6 +20,7 @@
 #include "handlers/extended_event.h"
 #include "handlers/ground.h"
 #include "handlers/scene.h"
+#include "handlers/team_battle.h"
 #include "handlers/worn.h"
 #include "net/error_log.h"
 
@@ -78,8 +79,9 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         EXPECT_EQ(row->handler, handler) << type;
     }
     // Rows of handlers not in this client drop their messages, whatever the body.
-    for (int type : {9, 27, 52, 94, 137, 158, 252})
+    for (int type : {9, 27, 52, 94, 137, 158})
         EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
+    EXPECT_EQ(RouteOf(252, "x")->handler, HandleTeamBattleMessage);
     // Every battle message reaches the battle's one entry; 209 starts the battle, 252 is the team mode's.
     for (int type : {198, 210, 233, 251, 253}) EXPECT_EQ(RouteOf(uint32_t(type), "x")->typed, BattleHandleMessage) << type;
     // 184 and 185 choose by sub-code inside their row.

@@ -1,0 +1,138 @@
+// The battle reads and drives the team battle's heads-up window (battle mode 19) through these slots; with
+// no window every slot answers as if nothing were selected, open or hidden.
+#include "app/team_battle_wiring.h"
+
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/notices.h"
+#include "battle/cell_overlay.h"
+#include "battle/command_buttons.h"
+#include "battle/command_message.h"
+#include "battle/kesh_fight.h"
+#include "battle/targeting.h"
+#include "features/teambattle/team_hero_skills.h"
+#include "featurewin/rald_warkind19form.h"
+#include "handlers/chat.h"
+#include "hud/zor_channelpop.h"
+#include "hud/zor_controlform.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
+
+namespace {
+
+Trald_Warkind_19_Form* Hud() { return find<Trald_Warkind_19_Form>(); }
+
+TeamBattleHooks::SelectedSkill SelectedSkill() {
+    TeamBattleHooks::SelectedSkill s;
+    const Trald_Warkind_19_Form* hud = Hud();
+    const Trald_Warkind_19_Form::SkillSlot* slot = hud ? hud->SelectedSkillSlot() : nullptr;
+    if (!slot) return s;
+    s.slot = hud->selectedSkillSlot;
+    s.entryKind = slot->kind;
+    s.coolDownSeconds = slot->coolDown;
+    s.msSinceUsed = FrameTick - slot->lastUse;
+    if (const TeamHeroSkillRow* row = TeamHeroSkills().Row(hud->ownHeroIndex)) s.targetKind = row->targetKind;
+    return s;
+}
+
+bool InScenes(int32_t scene, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+    for (auto [low, high] : ranges)
+        if (scene >= low && scene <= high) return true;
+    return false;
+}
+
+// The chat line of a speaker who is one of the window's players, as its fighter of the battle state.
+std::string WarSceneLine(int32_t scene, int32_t sender, const std::string& text) {
+    const Trald_Warkind_19_Form* hud = Hud();
+    const TKesh_Fight* fight = find<TKesh_Fight>();
+    if (!hud || !fight || !hud->HasPlayer(sender)) return {};
+    const int32_t at = fight->FindFighterById(sender);
+    if (at < 0 || at >= static_cast<int32_t>(fight->fighters.size())) return {};
+    const Human& speaker = fight->fighters[static_cast<size_t>(at)];
+    if (InScenes(scene, {{17001, 17004}})) return "<雁门关> "_gbk + speaker.name + ": " + text;
+    if (InScenes(scene, {{17128, 17129}, {17164, 17172}, {17174, 17175}, {17316, 17333}})) {
+        if (speaker.camp != fight->fighters[0].camp) return {};
+        return (speaker.camp == 1 ? "<日月神教> "_gbk : "<九霄剑盟> "_gbk) + speaker.name + ": " + text;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool TeamBattleFocusChatLine() {
+    auto* hud = Hud();
+    const auto* panel = find<Tzor_ControlForm>();
+    if (!hud || !hud->chatLine || (panel && panel->visible)) return false;
+    if (auto* m = find<Tzor_MenuHandler>()) m->SetFocus(hud->chatLine);
+    return true;
+}
+
+void WireTeamBattle() {
+    TeamBattleHooks& team = TheTeamBattleHooks();
+    team.selectedSkill = SelectedSkill;
+    team.pendingItemSlot = []() -> uint8_t { return Hud() ? Hud()->pendingItemSlot : 0; };
+    team.clearPendingItemSlot = [] {
+        if (auto* hud = Hud()) hud->pendingItemSlot = 0;
+    };
+    team.heroSkillEntry = [](uint8_t p) -> uint16_t {
+        return Hud() ? TeamHeroSkills().Entry(Hud()->ownHeroIndex, p) : 0;
+    };
+    team.notice = [](const std::string& text) { notices::Notice(text, 0); };
+
+    TKesh_Fight::ReachHooks().teamHeroAction = [](Human& own) {
+        const Trald_Warkind_19_Form* hud = Hud();
+        if (!hud || hud->heroPanelState == 0 || !hud->SelectingOwnHero() || hud->selectedHero.actionNumber == 0)
+            return;
+        own.actionNumber = hud->selectedHero.actionNumber;
+    };
+    TheCommandMessageHooks().setTeamCommandFlag = [](uint8_t value) {
+        if (auto* hud = Hud()) hud->commandFlag = value;
+    };
+
+    TargetingHooks& targeting = TheTargetingHooks();
+    targeting.teamPanelState = []() -> uint8_t { return Hud() ? Hud()->heroPanelState : 0; };
+    targeting.teamPanelLeftClick = [](TKesh_Fight& fight, int32_t x, int32_t y) {
+        auto* hud = Hud();
+        if (hud && hud->heroPanelState == 3) hud->MapClick(x, y, fight.ownActionNumber);
+    };
+    targeting.teamPanelRightClick = [](TKesh_Fight&) {
+        auto* hud = Hud();
+        if (!hud) return;
+        if (hud->heroPanelState == 2) hud->ResetOwnSelection();
+        else hud->heroPanelState = 2;
+    };
+    targeting.teamPanelAcceptsTarget = [](int32_t row, int32_t column) {
+        const Trald_Warkind_19_Form* hud = Hud();
+        const TKesh_Fight* fight = find<TKesh_Fight>();
+        if (!hud || !fight || hud->heroPanelState != 3 || !hud->SelectingOwnHero()) return true;
+        return fight->CheckTeamSkillTarget(row, column);
+    };
+    TheBattleInputHooks().teamCommandKey = [](uint16_t key) {
+        if (auto* hud = Hud()) hud->CommandKey(key);
+    };
+    TheCellOverlayHooks().teamPanelHidden = [] { return Hud() && Hud()->hidden; };
+    ChatHooks().warSceneLine = WarSceneLine;
+    // With the control panel hidden the window's own chat line takes the channel.
+    Tzor_ChannelPop::otherChannelChoice = [](int32_t index) {
+        auto* hud = Hud();
+        if (!hud) return false;
+        hud->SelectChannel(index);
+        return true;
+    };
+}
+
+void UnwireTeamBattle() {
+    TheTeamBattleHooks() = TeamBattleHooks{};
+    TKesh_Fight::ReachHooks().teamHeroAction = nullptr;
+    TheCommandMessageHooks().setTeamCommandFlag = nullptr;
+    TargetingHooks& targeting = TheTargetingHooks();
+    targeting.teamPanelState = nullptr;
+    targeting.teamPanelLeftClick = nullptr;
+    targeting.teamPanelRightClick = nullptr;
+    targeting.teamPanelAcceptsTarget = nullptr;
+    TheBattleInputHooks().teamCommandKey = nullptr;
+    TheCellOverlayHooks().teamPanelHidden = nullptr;
+    ChatHooks().warSceneLine = nullptr;
+    Tzor_ChannelPop::otherChannelChoice = nullptr;
+}
