@@ -7,6 +7,7 @@
 #include "artwin/rald_drillwugon.h"
 #include "base/global.h"
 #include "handlers/helpers.h"
+#include "handlers/martial_records.h"
 #include "ui/zor_cursor.h"
 
 bool OpenPracticeFeature(std::string_view what, uint16_t item) {
@@ -22,6 +23,15 @@ bool OpenPracticeFeature(std::string_view what, uint16_t item) {
 }
 
 void WireArtsDrill() {
+    // The practice-point caps are kept by the distribution window while it is open.
+    ThePracticeCapHooks().storeCap = [](int32_t slot, uint16_t art, uint16_t levelCap, int32_t valueCap) {
+        auto* drill = find<Trald_DrillWugon>();
+        if (!drill || slot < 0 || static_cast<size_t>(slot) >= drill->caps.size()) return;
+        drill::CapEntry& e = drill->caps[static_cast<size_t>(slot)];
+        e.art = art;
+        e.levelCap = levelCap;
+        e.valueCap = valueCap;
+    };
     DrillHooks& h = TheDrillHooks();
     h.saveActivity = [](bool refill, int32_t scroll, int32_t x, int32_t y) {
         StageHelperState& s = HelperState();
@@ -42,6 +52,7 @@ void WireArtsDrill() {
 }
 
 void UnwireArtsDrill() {
+    ThePracticeCapHooks().storeCap = nullptr;
     TheDrillHooks() = DrillHooks{};
     PausePracticeHook() = nullptr;
 }

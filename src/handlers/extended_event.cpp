@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "account/dask_form.h"
-#include "artwin/rald_drillwugon.h"
 #include "base/notices.h"
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -101,10 +100,6 @@ void HandleExtendedEvent(const std::string& body) {
     const uint8_t sub = c.U8();
     c.Require();
     switch (sub) {
-        // --- the practice-point caps, kept by the distribution window while it is open ---
-        case 23:
-            if (auto* drill = find<Trald_DrillWugon>()) drill->ReadCaps(std::string_view(body).substr(1));
-            break;
         case 24:
             if (c.Remaining() == 0) throw RangeError();
             OnRole([&](Tzor_Role& r) { CopyBlock(c, r.stateRecords); });
