@@ -176,7 +176,7 @@ struct Human {
 
     // ---- the path of a move (movement.cpp) ----
     // The cells a move passes, the move's target first and its start last; the walk runs from pathPosition
-    // down to 0. The waypoint being walked to is targetX, targetY.
+    // down to 0. The waypoint being walked to is waypointX, waypointY (below).
     struct PathEntry {
         uint8_t column = 0, row = 0;
     };

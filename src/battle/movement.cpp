@@ -388,9 +388,11 @@ void BattleFollowPath(TKesh_Fight& fight, uint8_t kind, uint8_t index) {
     // The own cell may lie beyond a shrunken battlefield: the record then has nowhere to walk to.
     if (!g.Inside(here.row, here.column)) return;
     const BattleCell& cell = g.Cell(here.row, here.column);
-    h->targetX = cell.screenX - fight.viewX - MvDrawShiftX;
-    h->targetY = cell.screenY - fight.viewY - MvDrawShiftY;
-    if (std::abs(h->screenX - h->targetX) > 10 || std::abs(h->screenY - h->targetY) > 10) return;
+    // The walk heads for this waypoint; the move's end point (targetX, targetY) stays where the move put
+    // it, as the arrival is measured against it.
+    h->waypointX = cell.screenX - fight.viewX - MvDrawShiftX;
+    h->waypointY = cell.screenY - fight.viewY - MvDrawShiftY;
+    if (std::abs(h->screenX - h->waypointX) > 10 || std::abs(h->screenY - h->waypointY) > 10) return;
     if (h->pathPosition == 0) return;
     const Human::PathEntry& before = h->path[h->pathPosition - 1];
     if (g.Inside(before.row, before.column)) {

@@ -201,6 +201,7 @@ int32_t Tzor_ManManager::AddMan(int32_t id) {
         free = slots.end() - 1;
     }
     *free = std::make_unique<Tzor_Man>(id);
+    slotOfId_[id] = static_cast<int32_t>(free - slots.begin());
     ++liveCount_;
     if (auto* players = find<Tzor_PlayerManager>()) {
         players->AddPlayer(id);
@@ -214,8 +215,16 @@ int32_t Tzor_ManManager::AddMan(int32_t id) {
 }
 
 int32_t Tzor_ManManager::IndexOfId(int32_t id) const {
+    if (const auto hint = slotOfId_.find(id); hint != slotOfId_.end()) {
+        const auto i = static_cast<size_t>(hint->second);
+        if (i < slots.size() && slots[i] && slots[i]->id == id) return hint->second;
+        slotOfId_.erase(hint);
+    }
     for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i] && slots[i]->id == id) return static_cast<int32_t>(i);
+        if (slots[i] && slots[i]->id == id) {
+            slotOfId_[id] = static_cast<int32_t>(i);
+            return static_cast<int32_t>(i);
+        }
     return -1;
 }
 
@@ -228,6 +237,7 @@ void Tzor_ManManager::RemoveMan(int32_t id) {
     const int32_t at = IndexOfId(id);
     if (at < 0) return;
     slots[static_cast<size_t>(at)].reset();
+    slotOfId_.erase(id);
     --liveCount_;
     while (!slots.empty() && !slots.back()) slots.pop_back();
 }
@@ -272,6 +282,7 @@ void Tzor_ManManager::RefreshFactionNames() {
 void Tzor_ManManager::RefreshForSceneEntry() {
     for (auto& man : slots)
         if (man && man->id != ownId) {
+            slotOfId_.erase(man->id);
             man.reset();
             --liveCount_;
         }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 #include "base/hook.h"
 
@@ -488,6 +489,9 @@ private:
     void NextLeg();
     int32_t liveCount_ = 0;
     std::vector<std::unique_ptr<Tzor_Man>> slots;
+    // Where each id was last found: a hint checked against the slot on every use, so that a character
+    // whose id changed, or a slot reused, is found again by a scan and the hint corrected.
+    mutable std::unordered_map<int32_t, int32_t> slotOfId_;
 };
 
 // The scene tick's character part: every character's step and the own path, then the view follows the

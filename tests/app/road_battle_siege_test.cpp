@@ -95,22 +95,26 @@ TEST_F(SiegeRoad, TheClientFightsThePracticeSiegeToItsEnd) {
 
     EXPECT_EQ(Lines("siege report"), 0u) << "a report the server refused";
     // Every shot reached the server as its layout says: the tower's id, firing (2), the cell of an
-    // attacker, and nothing more; every shot landed on the own fighter, whom both towers reach first.
-    const std::string ownCell{char(PracticeSiegeOwnCell.row), char(PracticeSiegeOwnCell.column)};
+    // attacker (the own fighter, or the mate where it stands or where it walked), and nothing more.
+    std::vector<std::string> attackerCells;
+    for (const PracticeSiegeCell c : {PracticeSiegeOwnCell, PracticeSiegeMateCell, PracticeSiegeTriggerCell})
+        attackerCells.push_back(std::string{char(c.row), char(c.column)});
     size_t shots = 0;
     for (const std::string& l : lines) {
         if (l.find(" fires at ") == std::string::npos) continue;
         ++shots;
         bool matched = false;
         for (size_t z : {size_t{0}, size_t{1}})
-            matched |= l.find("[" + bytes::Hex("\xF3" + SgLe32(PracticeSiegeId(z)) + "\x02" + ownCell) + "]") !=
-                       std::string::npos;
+            for (const std::string& cell : attackerCells)
+                matched |= l.find("[" + bytes::Hex("\xF3" + SgLe32(PracticeSiegeId(z)) + "\x02" + cell) + "]") !=
+                           std::string::npos;
         EXPECT_TRUE(matched) << l;
     }
     EXPECT_GE(shots, 2u);
-    // Each shot lands, and is answered: on the own fighter, or on nobody when the fighter, still showing
-    // the last blow's damage, slipped out of the landing's list (one chance in four).
-    const size_t hits = Lines(" hit " + std::to_string(Own()) + ", life ");
+    // Each shot lands, and is answered: on an attacker, or on nobody when the fighter, still showing the
+    // last blow's damage, slipped out of the landing's list (one chance in four).
+    const size_t hits = Lines(" hit " + std::to_string(Own()) + ", life ") +
+                        Lines(" hit " + std::to_string(PracticeSiegeMate) + ", life ");
     EXPECT_GE(hits, 1u);
     EXPECT_EQ(hits + Lines(" hit nobody "), shots);
     EXPECT_EQ(Stage().droppedMessages, 0u);
@@ -119,7 +123,7 @@ TEST_F(SiegeRoad, TheClientFightsThePracticeSiegeToItsEnd) {
 // The mate's walk onto the trigger piece (211) should make the client report the piece firing (241 form 3),
 // answered with its capture (242). On this road the walked fighter's arrival does not reach the trigger
 // step yet, so the report never comes.
-TEST_F(SiegeRoad, DISABLED_TheTriggerPieceFiresOnTheMatesArrival) {
+TEST_F(SiegeRoad, TheTriggerPieceFiresOnTheMatesArrival) {
     EnterHall();
     if (HasFatalFailure()) return;
     HoldLayout();

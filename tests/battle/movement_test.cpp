@@ -210,8 +210,8 @@ TEST_F(MoveField, PathCutAtSevenEntriesIsWalkedFromItsLastEntry) {
     u.column = 16;
     BattleFollowPath(*fight, 2, 4);
     EXPECT_EQ(u.pathPosition, 6);
-    EXPECT_EQ(u.targetX, fight->Cell(13, 13).screenX - 81);
-    EXPECT_EQ(u.targetY, fight->Cell(13, 13).screenY - 91);
+    EXPECT_EQ(u.waypointX, fight->Cell(13, 13).screenX - 81);
+    EXPECT_EQ(u.waypointY, fight->Cell(13, 13).screenY - 91);
 }
 
 TEST_F(MoveField, WalkStepsDownThePathAsEachWaypointIsReached) {
@@ -227,9 +227,14 @@ TEST_F(MoveField, WalkStepsDownThePathAsEachWaypointIsReached) {
     const BattleCell& start = fight->Cell(10, 4);
     u.screenX = start.screenX - 81 + 20;  // still on the way
     u.screenY = start.screenY - 91;
+    u.targetX = 1234;  // the move's end point, which the arrival is measured against
+    u.targetY = 567;
     BattleFollowPath(*fight, 2, 7);
     EXPECT_EQ(u.pathPosition, 2);
-    EXPECT_EQ(u.targetX, start.screenX - 81);
+    EXPECT_EQ(u.waypointX, start.screenX - 81);
+    EXPECT_EQ(u.waypointY, start.screenY - 91);
+    EXPECT_EQ(u.targetX, 1234);
+    EXPECT_EQ(u.targetY, 567);
     u.screenX -= 15;  // within 10 pixels: on to the next entry, facing it (down-right on the screen)
     BattleFollowPath(*fight, 2, 7);
     EXPECT_EQ(u.pathPosition, 1);
@@ -242,7 +247,7 @@ TEST_F(MoveField, WalkStepsDownThePathAsEachWaypointIsReached) {
         EXPECT_EQ(u.pathPosition, 0);
         EXPECT_EQ(u.path[0].column, 4);
         EXPECT_EQ(u.path[0].row, 3);
-        EXPECT_EQ(u.targetY, fight->Cell(3, 4).screenY - 91);
+        EXPECT_EQ(u.waypointY, fight->Cell(3, 4).screenY - 91);
     }
     BattleFollowPath(*fight, 9, 7);  // no such table
     BattleFollowPath(*fight, 1, 250);

@@ -3,6 +3,8 @@
 // building's area and the pointer and targeting marks.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <tuple>
 #include <vector>
 
@@ -204,6 +206,29 @@ TEST_F(ZoneRecordsBench, TowerSkipsBufferZoneOwnCampAndHighIndices) {
     }
     EXPECT_TRUE(sent.empty()) << "index 280 is never shot at";
     EXPECT_THROW(BattleTowerChooseTarget(*fight, 1501), std::exception);
+}
+
+// The towers draw from the battle's seeded generator, so every client of the battle computes the same
+// shots: the same seed gives the same run of choices, and the choice does depend on the seed.
+TEST_F(ZoneRecordsBench, TowerChoiceFollowsTheBattlesSeed) {
+    const int32_t z = Piece(45006, 2, 40, 40, 1, 1);  // reach 10, measured from (39, 39)
+    SetUpRecords();
+    Merged(0, 2, 39, 42);
+    Merged(1, 2, 37, 39);
+    Merged(2, 2, 35, 45);
+    const auto choices = [&](uint32_t seed) {
+        fight->random = WireRandom(seed);
+        std::vector<int32_t> run;
+        for (int i = 0; i < 24; ++i) run.push_back(BattleTowerChooseTarget(*fight, z));
+        return run;
+    };
+    std::set<std::vector<int32_t>> runs;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        const std::vector<int32_t> run = choices(seed);
+        EXPECT_EQ(choices(seed), run) << "seed " << seed;
+        runs.insert(run);
+    }
+    EXPECT_GT(runs.size(), 1u) << "the choice ignores the seed";
 }
 
 TEST_F(ZoneRecordsBench, TriggerPiecesFireForOtherCamps) {

@@ -73,7 +73,7 @@ TEST(PracticeSiegeReader, RefusesWhatTheLayoutsDoNotAllow) {
 
 struct SiegeRun {
     PracticeSiege siege;
-    std::string start = PracticeSiegeStart(SiegeOwn, 104)[0];
+    std::string start = PracticeSiegeStart(SiegeOwn, 104)[1];
     std::vector<std::string> Run(int64_t from, int64_t to, bool& ended) {
         std::vector<std::string> out;
         ended = false;
@@ -95,9 +95,13 @@ size_t SiegeCount(const std::vector<std::string>& out, uint8_t type) {
 TEST(PracticeSiegeRun, RunsFromItsRosterToTheFallOfItsBuildings) {
     SiegeRun r;
     const std::vector<std::string> opening = PracticeSiegeStart(SiegeOwn, 104);
-    EXPECT_FALSE(NotePracticeSiege(r.siege, r.start, opening[0], 0));
-    ASSERT_TRUE(NotePracticeSiege(r.siege, r.start, opening[2], 0));
+    EXPECT_EQ(uint8_t(opening[0][0]), 48);
+    EXPECT_FALSE(NotePracticeSiege(r.siege, r.start, opening[1], 0));
+    ASSERT_TRUE(NotePracticeSiege(r.siege, r.start, opening[3], 0));
     bool ended = false;
+    // Nothing of the siege before the client's field is set up (219).
+    EXPECT_TRUE(r.Run(0, 1000, ended).empty());
+    EXPECT_TRUE(TakeSiegeReport(r.siege, std::string{char(219), 0}, SiegeSeed, SiegeOwn).empty());
     std::vector<std::string> out = r.Run(0, 1000, ended);
     EXPECT_FALSE(ended);
     ASSERT_GE(out.size(), 3u);

@@ -31,6 +31,30 @@ TEST(CharacterTable, SlotsAreReusedAndTheTableIsBounded) {
     EXPECT_EQ(men->IndexOfId(-7), -1);
 }
 
+// The id lookup stays right through every change of the table: adds, removals, a reused slot, an id
+// changed in place, the scene entry that clears all but the own character.
+TEST(CharacterTable, IdLookupFollowsAddsRemovalsAndIdChanges) {
+    Made<Tzor_ManManager> men;
+    for (int32_t id : {10, 11, 12}) men->AddMan(id);
+    EXPECT_EQ(men->IndexOfId(11), 1);
+    men->RemoveMan(11);
+    EXPECT_EQ(men->IndexOfId(11), -1);
+    EXPECT_EQ(men->AddMan(13), 1);  // slot 1 again, now for 13
+    EXPECT_EQ(men->IndexOfId(13), 1);
+    EXPECT_EQ(men->IndexOfId(11), -1);
+    men->GetMan(1)->id = 14;         // the id changed where it stands
+    EXPECT_EQ(men->IndexOfId(13), -1);
+    EXPECT_EQ(men->IndexOfId(14), 1);
+    EXPECT_EQ(men->FindMan(14), men->GetMan(1));
+    men->ownId = 12;
+    men->RefreshForSceneEntry();
+    EXPECT_EQ(men->IndexOfId(10), -1);
+    EXPECT_EQ(men->IndexOfId(14), -1);
+    EXPECT_EQ(men->IndexOfId(12), 2);
+    EXPECT_EQ(men->AddMan(10), 0);
+    EXPECT_EQ(men->IndexOfId(10), 0);
+}
+
 TEST(CharacterTable, CharactersBindTheirDirectoryRecords) {
     Made<Tzor_PlayerManager> players;
     Made<Tzor_ManManager> men;

@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "devserver/practice_battle_bodies.h"
+#include "devserver/practice_emotes.h"
 
 namespace {
 
@@ -117,7 +118,10 @@ std::optional<PracticeSiegeReport> ReadSiegeReport(const std::string& message, c
 }
 
 std::vector<std::string> PracticeSiegeStart(int32_t ownId, uint16_t scene) {
-    return {PracticeServerBattleStart(ownId, 5, PracticeSiegeNumber, scene), PracticeHostFlag(true),
+    // The roster's players are looked up among the client's scene characters; one it does not know comes
+    // into the battle down. The mate, who walks, is shown in the scene first; the defender is not, and
+    // stands down on the far side of the field, out of the towers' way.
+    return {PracticePlayerInView(PracticeSiegeMate, scene, 12, 10), PracticeServerBattleStart(ownId, 5, PracticeSiegeNumber, scene), PracticeHostFlag(true),
             PracticeRoster({{ownId, Attackers, PracticeSiegeOwnCell.row, PracticeSiegeOwnCell.column, 4, PracticeSiegeLife},
                             {PracticeSiegeMate, Attackers, PracticeSiegeMateCell.row, PracticeSiegeMateCell.column, 4,
                              PracticeSiegeLife},
@@ -149,6 +153,8 @@ bool NotePracticeSiege(PracticeSiege& siege, const std::string& lastStart, const
 std::string TakeSiegeReport(PracticeSiege& siege, const std::string& message, uint32_t checkSeed, int32_t ownId) {
     if (!siege.running || siege.over || message.empty()) return {};
     const auto type = static_cast<uint8_t>(message[0]);
+    // The list fills records the client's field set-up would otherwise overwrite: it waits for the set-up.
+    if (type == 219) siege.clientSetUp = true;
     if (type != 241 && type != 243) return {};
     PracticeSiegeContext context{checkSeed, ownId, siege.fallen};
     std::string why;
@@ -189,7 +195,7 @@ std::vector<std::string> DuePracticeSiege(PracticeSiege& siege, int64_t now, boo
     std::vector<std::string> out;
     if (!siege.running) return out;
     const std::vector<PracticeSiegePiece> layout = PracticeSiegePieces();
-    if (!siege.listed && now >= siege.startedAt + PracticeSiegeListMs) {
+    if (!siege.listed && siege.clientSetUp && now >= siege.startedAt + PracticeSiegeListMs) {
         siege.listed = true;
         std::string slot = PracticeBody(241);
         bytes::PutU16(slot, PracticeSiegeSlot);

@@ -74,6 +74,7 @@ struct PracticeSiege {
     bool running = false;
     int64_t startedAt = 0, nextBatter = 0, overAt = -1;
     bool listed = false, walked = false, over = false, fellAll = false;
+    bool clientSetUp = false;      // the client reported its field set up (219): the list may come
     std::vector<int32_t> hits;     // by slot
     std::vector<uint8_t> fallen;   // by slot
     std::vector<std::string> outbox;
@@ -81,14 +82,15 @@ struct PracticeSiege {
     size_t refused = 0, shots = 0;
     int32_t ownLife = PracticeSiegeLife, mateLife = PracticeSiegeLife;
 };
-// The opening messages of the siege for the character `ownId` standing in `scene`: start (209), host
-// flag (235) and roster (220).
+// The opening messages of the siege for the character `ownId` standing in `scene`: the mate in view
+// (48), start (209), host flag (235) and roster (220).
 std::vector<std::string> PracticeSiegeStart(int32_t ownId, uint16_t scene);
 // The server sent `sent` at `now`: a siege roster (after the siege's start) sets the siege going.
 // Returns true when the message started a siege.
 bool NotePracticeSiege(PracticeSiege& siege, const std::string& lastStart, const std::string& sent, int64_t now);
 // A message of the client while the siege runs: a report is read and answered (the answer waits in the
-// outbox); the log line, empty when the message is no report or no siege runs.
+// outbox); the client's set-up report (219) lets the list go out; the log line, empty when the message
+// is no report or no siege runs.
 std::string TakeSiegeReport(PracticeSiege& siege, const std::string& message, uint32_t checkSeed, int32_t ownId);
 // What the siege sends at `now`: the list, the walk, the answers waiting, the battering, the end. `ended`
 // is set once the character has been sent out of the battle.
