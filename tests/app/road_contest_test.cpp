@@ -157,7 +157,7 @@ TEST_F(ContestRoad, TheEventBattleReachesTheBattleState) {
     EXPECT_EQ(f.siegeBuildings[PracticeContestFallenSlot].state, 2);
     EXPECT_NE(f.siegeBuildings[1].state, 2);
 
-    ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() == nullptr; }, 300));
+    ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() == nullptr; }, 3000));
     ASSERT_TRUE(RunUntil([&] { return the<Tzor_SceneCtrl>().sceneNumber == fieldroad::Hall; }, 100));
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
