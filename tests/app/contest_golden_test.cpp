@@ -6,6 +6,8 @@
 // camps' scores (no drawer shows the status labels yet).
 #include <gtest/gtest.h>
 
+#include "siege_layout.h"
+
 #include "stream_road.h"
 
 #include <filesystem>
@@ -125,24 +127,6 @@ struct ContestGolden : StreamRoad {
         StreamRoad::TearDown();
     }
     // The headquarters layout the buildings are named from, as the headquarters drawer keeps it.
-    void HoldLayout() {
-        TVosk_KBuildingNPC* layout = find<TVosk_KBuildingNPC>();
-        if (!layout) layout = &make<TVosk_KBuildingNPC>();
-        TVosk_KBuildingNPC::Layout pieces;
-        for (const PracticeSiegePiece& p : PracticeSiegePieces()) {
-            HeadquartersPiece h;
-            h.kind = p.kind;
-            h.code = p.code;
-            h.row = p.row;
-            h.column = p.column;
-            h.rowSpan = p.rows;
-            h.columnSpan = p.columns;
-            pieces.push_back(h);
-        }
-        layout->stored.resize(PracticeSiegeLayoutNumber + 1);
-        layout->stored[PracticeSiegeLayoutNumber] = pieces;
-        layout->working = pieces;
-    }
     // The server's script, frame by frame, and `quiet` frames after it.
     std::vector<replay::Record> PlayScript(const std::vector<PracticeContestFrame>& script, size_t quiet) {
         std::vector<replay::Frame> frames(script.back().frame + 1 + quiet);
@@ -161,7 +145,7 @@ struct ContestGolden : StreamRoad {
 TEST_F(ContestGolden, TheEventBattleWithItsMarksLabelsAndCounters) {
     EnterHall();
     if (HasFatalFailure()) return;
-    HoldLayout();
+    HoldPracticeSiegeLayout();
     const std::vector<replay::Record> records =
         PlayScript(PracticeContestBattle(Stage().ownCharacterId, StreamHall), 60);
     ASSERT_FALSE(records.empty());

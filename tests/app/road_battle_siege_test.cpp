@@ -3,6 +3,8 @@
 // to its end with the client back in its scene.
 #include <gtest/gtest.h>
 
+#include "siege_layout.h"
+
 #include "field_road.h"
 
 #include <algorithm>
@@ -22,26 +24,6 @@ namespace {
 struct SiegeRoad : FieldRoadBase {
     std::vector<std::string> lines;
 
-    // The headquarters layout the client holds for the siege (the headquarters drawer keeps it; here it is
-    // set as it would have been), also as the working layout the battlefield set-up reads.
-    void HoldLayout() {
-        TVosk_KBuildingNPC* layout = find<TVosk_KBuildingNPC>();
-        if (!layout) layout = &make<TVosk_KBuildingNPC>();
-        TVosk_KBuildingNPC::Layout pieces;
-        for (const PracticeSiegePiece& p : PracticeSiegePieces()) {
-            HeadquartersPiece h;
-            h.kind = p.kind;
-            h.code = p.code;
-            h.row = p.row;
-            h.column = p.column;
-            h.rowSpan = p.rows;
-            h.columnSpan = p.columns;
-            pieces.push_back(h);
-        }
-        layout->stored.resize(PracticeSiegeLayoutNumber + 1);
-        layout->stored[PracticeSiegeLayoutNumber] = pieces;
-        layout->working = pieces;
-    }
     // What the server said, when something went wrong.
     void TearDown() override {
         if (HasFailure())
@@ -68,7 +50,7 @@ std::string SgLe32(int32_t v) {
 TEST_F(SiegeRoad, TheClientFightsThePracticeSiegeToItsEnd) {
     EnterHall();
     if (HasFatalFailure()) return;
-    HoldLayout();
+    HoldPracticeSiegeLayout();
     server.log = [this](const std::string& l) { lines.push_back(l); };
     ASSERT_EQ(server.StartPracticeBattle(PracticeBattleKind::Siege), 1);
     ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() != nullptr; }, 100));
@@ -126,7 +108,7 @@ TEST_F(SiegeRoad, TheClientFightsThePracticeSiegeToItsEnd) {
 TEST_F(SiegeRoad, TheTriggerPieceFiresOnTheMatesArrival) {
     EnterHall();
     if (HasFatalFailure()) return;
-    HoldLayout();
+    HoldPracticeSiegeLayout();
     server.log = [this](const std::string& l) { lines.push_back(l); };
     ASSERT_EQ(server.StartPracticeBattle(PracticeBattleKind::Siege), 1);
     ASSERT_TRUE(RunUntil([&] { return Lines("siege: trigger piece 2 fired") == 1; }, 200));

@@ -3,6 +3,8 @@
 // marks, captions, labels, counters and buildings reach the client's state.
 #include <gtest/gtest.h>
 
+#include "siege_layout.h"
+
 #include "field_road.h"
 
 #include <string>
@@ -35,24 +37,6 @@ struct ContestRoad : FieldRoadBase {
         return false;
     }
     // The headquarters layout the siege's buildings are named from, as the headquarters drawer keeps it.
-    void HoldLayout() {
-        TVosk_KBuildingNPC* layout = find<TVosk_KBuildingNPC>();
-        if (!layout) layout = &make<TVosk_KBuildingNPC>();
-        TVosk_KBuildingNPC::Layout pieces;
-        for (const PracticeSiegePiece& p : PracticeSiegePieces()) {
-            HeadquartersPiece h;
-            h.kind = p.kind;
-            h.code = p.code;
-            h.row = p.row;
-            h.column = p.column;
-            h.rowSpan = p.rows;
-            h.columnSpan = p.columns;
-            pieces.push_back(h);
-        }
-        layout->stored.resize(PracticeSiegeLayoutNumber + 1);
-        layout->stored[PracticeSiegeLayoutNumber] = pieces;
-        layout->working = pieces;
-    }
 };
 
 // Outside battle: the sign-up window shows the match account and only a mask of the password, whose
@@ -117,7 +101,7 @@ TEST_F(ContestRoad, SignUpRewardsSwitchesAndRaceReachTheClient) {
 TEST_F(ContestRoad, TheEventBattleReachesTheBattleState) {
     EnterHall();
     if (HasFatalFailure()) return;
-    HoldLayout();
+    HoldPracticeSiegeLayout();
     Say(PracticeContestBattleCommand);
     ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() != nullptr; }, 100));
     const size_t frames = PracticeContestBattle(Own(), fieldroad::Hall).back().frame;
