@@ -359,7 +359,7 @@ void BattleDrawField(int32_t kind, int32_t merged, int32_t x, int32_t y, int32_t
     if (merged < 0 || static_cast<size_t>(merged) >= fight->fighters.size()) return;
     Human& h = fight->fighters[static_cast<size_t>(merged)];
     if (h.unlabelled != 0) return;
-    Scene s{*fight, *out, h, merged, h.id == out->OwnCharacterId(), x, y, frame, facing};
+    Scene s{*fight, *out, h, merged, h.id == out->OwnCharacterId(), x, y, frame, facing, 7, {}, {}, {}};
     s.marked = out->MarkedPlayer();
     s.substitute = SubstituteModel(s);
     const uint8_t mode = fight->battleKind;
