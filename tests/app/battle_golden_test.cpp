@@ -10,6 +10,8 @@
 //                           digit pictures, which no archive supplies yet, so they draw nothing).
 #include <gtest/gtest.h>
 
+#include "screen_models.h"
+
 #include "stream_road.h"
 
 #include <algorithm>
@@ -57,39 +59,6 @@ namespace {
 constexpr uint32_t BgTalkText = 42222;
 std::string BgTalkLine() { return "来得正好,看招!"_gbk; }
 
-std::string BgPack(fixtures::ArtPart part, uint32_t hue, int frames = 8) {
-    return fixtures::BuildFramePack(fixtures::ArtFrames(part, frames), fixtures::ArtPalette(hue));
-}
-
-void BgWriteFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-// The character models as the data kit writes them: body, shadow and the practice layers of a model, and
-// the layer palettes under the model's prefix.
-std::vector<fixtures::MrgEntry> BgModel(const std::string& body, const std::string& shadow, const std::string& prefix,
-                                        uint32_t hue) {
-    std::vector<fixtures::MrgEntry> entries;
-    for (int action = 1; action <= 7; ++action) {
-        const std::string a = std::to_string(action);
-        entries.push_back({body + a, BgPack(fixtures::ArtPart::Body, hue)});
-        entries.push_back({shadow + a, BgPack(fixtures::ArtPart::Shadow, 0)});
-        for (const fixtures::PracticeLayer& p : fixtures::PracticeLayers())
-            entries.push_back({prefix + p.layer + ".cp" + a, BgPack(p.art, 0)});
-    }
-    return entries;
-}
-
-std::string BgPalettes(const std::string& prefix) {
-    std::array<fixtures::SpritePalette, 6> variants;
-    for (uint32_t v = 0; v < 6; ++v) variants[v] = fixtures::ArtPalette(v);
-    std::string out;
-    for (const fixtures::PracticeLayer& p : fixtures::PracticeLayers())
-        out += fixtures::RolePaletteRecord(prefix + p.layer, variants);
-    return out;
-}
-
 // What the battle screen draws from: the UI archives (with the strip's buttons, the menu frame and the
 // talk window), the fonts, the battle pictures and figures, the character models and the NPC figures.
 void WriteBattleScreenData(const std::filesystem::path& root) {
@@ -98,23 +67,16 @@ void WriteBattleScreenData(const std::filesystem::path& root) {
     fixtures::WriteFontOrderFiles(root, TheSharedKeys().fontOrderKey);
     fixtures::WriteBattleArt(root, true);
     fixtures::WriteBattleFigures(root);
+    screenmodels::WriteRoleModels(root);
     const auto role = root / "role";
-    BgWriteFile(role / "girl.pal", BgPalettes("G1"));
-    fixtures::WriteMrg(role / "girl.mrg", BgModel("role\\g10000.cp", "role\\g10s.cp", "role\\g1", 1));
-    for (const int model : {1, 2, 3}) {
-        const std::string n = std::to_string(model);
-        BgWriteFile(role / ("boy0" + n + ".pal"), BgPalettes("M" + n));
-        fixtures::WriteMrg(role / ("boy0" + n + ".mrg"), BgModel("role\\m" + n + "0000.cp", "role\\b" + n + "0s.cp",
-                                                                   "role\\m" + n, uint32_t(model == 1 ? 0 : model + 1)));
-    }
-    fixtures::WriteMrg(role / "npc11.mrg", {{"role\\1000w.cp", BgPack(fixtures::ArtPart::Monster, 3)},
-                                            {"role\\1000s.cp", BgPack(fixtures::ArtPart::Monster, 3)},
-                                            {"role\\1000a.cp", BgPack(fixtures::ArtPart::Monster, 6, 20)},
-                                            {"role\\10001w.cp", BgPack(fixtures::ArtPart::Monster, 2)},
-                                            {"role\\10001s.cp", BgPack(fixtures::ArtPart::Monster, 2)},
-                                            {"role\\10001a.cp", BgPack(fixtures::ArtPart::Monster, 5, 20)},
-                                            {"role\\65005.cp", BgPack(fixtures::ArtPart::Shadow, 0, 1)}});
-    BgWriteFile(root / "dat" / "item3.dat", "items");
+    fixtures::WriteMrg(role / "npc11.mrg", {{"role\\1000w.cp", screenmodels::Pack(fixtures::ArtPart::Monster, 3)},
+                                            {"role\\1000s.cp", screenmodels::Pack(fixtures::ArtPart::Monster, 3)},
+                                            {"role\\1000a.cp", screenmodels::Pack(fixtures::ArtPart::Monster, 6, 20)},
+                                            {"role\\10001w.cp", screenmodels::Pack(fixtures::ArtPart::Monster, 2)},
+                                            {"role\\10001s.cp", screenmodels::Pack(fixtures::ArtPart::Monster, 2)},
+                                            {"role\\10001a.cp", screenmodels::Pack(fixtures::ArtPart::Monster, 5, 20)},
+                                            {"role\\65005.cp", screenmodels::Pack(fixtures::ArtPart::Shadow, 0, 1)}});
+    screenmodels::WriteFile(root / "dat" / "item3.dat", "items");
     // The martial-art tables (names, attributes, effects) the skill menu names its items from.
     fixtures::WriteKfData(root);
     // The scene texts the battle talk reads its lines from.
@@ -134,7 +96,7 @@ void WriteBattleScreenData(const std::filesystem::path& root) {
         bytes::PutI32(places, x);
         bytes::PutI32(places, y);
     }
-    BgWriteFile(root / "FightDat" / "BtDefine.dat", places);
+    screenmodels::WriteFile(root / "FightDat" / "BtDefine.dat", places);
 }
 
 struct BattleGolden : StreamRoad {
@@ -155,8 +117,8 @@ struct BattleGolden : StreamRoad {
         // The NPC table as the client loads it at start, with the wolf the data kit writes (figure 10001): a
         // unit is drawn with its NPC record's looks.
         const uint32_t key = TheSharedKeys().npcTableKey;
-        BgWriteFile(dir.path() / "Dat" / "Npc3.Dat", fixtures::NpcFileBytes({{1000, "wolf", 10001}}, key, false));
-        BgWriteFile(dir.path() / "Dat" / "Npc4.Dat", fixtures::NpcFileBytes({}, key, true));
+        screenmodels::WriteFile(dir.path() / "Dat" / "Npc3.Dat", fixtures::NpcFileBytes({{1000, "wolf", 10001}}, key, false));
+        screenmodels::WriteFile(dir.path() / "Dat" / "Npc4.Dat", fixtures::NpcFileBytes({}, key, true));
         if (find<Tzor_NpcData>()) destroy<Tzor_NpcData>();
         Tzor_NpcData& npcs = make<Tzor_NpcData>();
         npcs.LoadNpcData(0, dir.path(), dir.path(), key);

@@ -8,6 +8,7 @@
 
 #include "siege_layout.h"
 
+#include "screen_models.h"
 #include "stream_road.h"
 
 #include <filesystem>
@@ -39,37 +40,6 @@
 
 namespace {
 
-std::string CgPack(fixtures::ArtPart part, uint32_t hue, int frames = 8) {
-    return fixtures::BuildFramePack(fixtures::ArtFrames(part, frames), fixtures::ArtPalette(hue));
-}
-
-void CgWriteFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::vector<fixtures::MrgEntry> CgModel(const std::string& body, const std::string& shadow, const std::string& prefix,
-                                        uint32_t hue) {
-    std::vector<fixtures::MrgEntry> entries;
-    for (int action = 1; action <= 7; ++action) {
-        const std::string a = std::to_string(action);
-        entries.push_back({body + a, CgPack(fixtures::ArtPart::Body, hue)});
-        entries.push_back({shadow + a, CgPack(fixtures::ArtPart::Shadow, 0)});
-        for (const fixtures::PracticeLayer& p : fixtures::PracticeLayers())
-            entries.push_back({prefix + p.layer + ".cp" + a, CgPack(p.art, 0)});
-    }
-    return entries;
-}
-
-std::string CgPalettes(const std::string& prefix) {
-    std::array<fixtures::SpritePalette, 6> variants;
-    for (uint32_t v = 0; v < 6; ++v) variants[v] = fixtures::ArtPalette(v);
-    std::string out;
-    for (const fixtures::PracticeLayer& p : fixtures::PracticeLayers())
-        out += fixtures::RolePaletteRecord(prefix + p.layer, variants);
-    return out;
-}
-
 // What the battle screen draws from: the UI archives, the fonts, the battle pictures and figures and the
 // character models.
 void WriteContestScreenData(const std::filesystem::path& root) {
@@ -78,16 +48,8 @@ void WriteContestScreenData(const std::filesystem::path& root) {
     fixtures::WriteFontOrderFiles(root, TheSharedKeys().fontOrderKey);
     fixtures::WriteBattleArt(root, true);
     fixtures::WriteBattleFigures(root);
-    const auto role = root / "role";
-    CgWriteFile(role / "girl.pal", CgPalettes("G1"));
-    fixtures::WriteMrg(role / "girl.mrg", CgModel("role\\g10000.cp", "role\\g10s.cp", "role\\g1", 1));
-    for (const int model : {1, 2, 3}) {
-        const std::string n = std::to_string(model);
-        CgWriteFile(role / ("boy0" + n + ".pal"), CgPalettes("M" + n));
-        fixtures::WriteMrg(role / ("boy0" + n + ".mrg"), CgModel("role\\m" + n + "0000.cp", "role\\b" + n + "0s.cp",
-                                                                   "role\\m" + n, uint32_t(model == 1 ? 0 : model + 1)));
-    }
-    CgWriteFile(root / "dat" / "item3.dat", "items");
+    screenmodels::WriteRoleModels(root);
+    screenmodels::WriteFile(root / "dat" / "item3.dat", "items");
 }
 
 struct ContestGolden : StreamRoad {
