@@ -12,6 +12,7 @@
 #include "features/tablegames/bolk_unit.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
+#include "net/pack_raw.h"
 #include "player/zor_role.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
@@ -489,6 +490,17 @@ TEST_F(BolkControls, PressButtonsReportEvenWhenDisabled) {
     tab->MouseDown(0, 0, 0);
     EXPECT_EQ(owner->id, 9);
     EXPECT_EQ(selected, std::vector<int32_t>{9});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BolkHelpers, PackRawIntegersLeastSignificantByteFirst) {
+    EXPECT_EQ(PackRawInt32(0x12345678), std::string("\x78\x56\x34\x12", 4));
+    EXPECT_EQ(PackRawInt32(-2), std::string("\xFE\xFF\xFF\xFF", 4));
+    EXPECT_EQ(PackRawInt16(0x1234), std::string("\x34\x12", 2));
+    EXPECT_EQ(PackRawInt16(-1), std::string("\xFF\xFF", 2));
 }
 
 }  // namespace
