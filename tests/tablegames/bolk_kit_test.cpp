@@ -471,6 +471,37 @@ TEST_F(BolkControls, CaptionButtonCentresByBytesAndTakesThePointerOnScreen) {
     EXPECT_TRUE(painter.TextsOf("ok").empty());
 }
 
+TEST_F(BolkControls, BarLightsItsTextUnderThePointerAndMarksPressesInside) {
+    const int32_t pic = painter.Pic("bar");
+    auto* bar = new TBolk_ShowBar(owner, pic);
+    bar->SetBounds(10, 10, 120, 40);  // screen coordinates
+    bar->SetText("go");
+    bar->Id = 3;
+    std::vector<uint8_t> clicks;
+    bar->OnClick = [&](uint8_t id) { clicks.push_back(id); };
+    painter.Clear();
+    Frame(20, 20);
+    Frame(20, 20);
+    ASSERT_EQ(painter.TextsOf("go").size(), 2u);
+    EXPECT_EQ(painter.TextsOf("go")[1].x, 30);
+    EXPECT_EQ(painter.TextsOf("go")[1].y, 25);
+    EXPECT_EQ(painter.TextsOf("go")[1].color, 0xFFE0);
+    EXPECT_EQ(painter.pics.front().pic, pic);
+    painter.Clear();
+    Frame(300, 300);
+    EXPECT_EQ(painter.TextsOf("go")[0].color, 0xFFFF);
+
+    bar->MouseDown(0, 200, 200);
+    EXPECT_FALSE(bar->Pressed);
+    bar->MouseDown(0, 15, 15);
+    EXPECT_TRUE(bar->Pressed);
+    EXPECT_EQ(clicks, (std::vector<uint8_t>{3, 3}));
+    bar->Shown = false;
+    painter.Clear();
+    Frame(20, 20);
+    EXPECT_TRUE(painter.TextsOf("go").empty());
+}
+
 TEST_F(BolkControls, PressButtonsReportEvenWhenDisabled) {
     auto* add = new TBolk_AddButton(owner);
     add->id = 4;
