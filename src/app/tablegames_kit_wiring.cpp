@@ -6,7 +6,8 @@
 #include "ui/zor_menuhandler.h"
 
 void WireTableGamesKit() {
-    TheBolkKitHooks().showItemTip = [](uint16_t item, uint16_t value, uint8_t uses, int32_t x, int32_t y, int32_t price) {
+    TheBolkKitHooks().showItemTip = [](uint16_t item, uint16_t value, uint8_t uses, int32_t x, int32_t y,
+                                       int32_t price) {
         if (auto* tip = find<Tzor_ItemInfoForm>()) tip->ShowItem(item, value, uses, x, y, price);
     };
 }

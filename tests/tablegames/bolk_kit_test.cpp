@@ -36,7 +36,8 @@ TEST(BolkHelpers, FormatDurationTextLeavesOutZeroParts) {
         {86460, "1天1分"_gbk},
         {4294967295u, "49710天6小时28分15秒"_gbk},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatDurationText(c.seconds), c.text) << c.seconds;
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDurationText(c.seconds), c.text) << c.seconds;
 }
 
 TEST(BolkHelpers, FindBagSlotOfItemLooksOnlyAtTheFilledThirdPage) {
@@ -45,7 +46,7 @@ TEST(BolkHelpers, FindBagSlotOfItemLooksOnlyAtTheFilledThirdPage) {
     BagPage& third = role->Page(3);
     third.slots[2].item = 500;
     third.slots[5].item = 500;
-    third.slots[7].item = 600;  // past the filled part
+    third.slots[7].item = 600; // past the filled part
     third.length = 6;
     role->Page(1).slots[0].item = 700;
     role->Page(1).length = 1;
@@ -80,7 +81,8 @@ TEST(BolkHelpers, LoadMrgSpriteIsKeyedAndEmptyWhenTheEntryOrArchiveIsBad) {
     const struct {
         const char* path;
         const char* entry;
-    } bad[] = {{"pic\\BolkGame.mrg", "F_none"}, {"pic\\Broken.mrg", "F_feeling"}, {"pic\\Missing.mrg", "F_feeling"}};
+    } bad[] = {
+        {"pic\\BolkGame.mrg", "F_none"}, {"pic\\Broken.mrg", "F_feeling"}, {"pic\\Missing.mrg", "F_feeling"}};
     for (const auto& b : bad) {
         auto empty = LoadMrgSprite(b.path, b.entry);
         ASSERT_TRUE(empty) << b.path;
@@ -93,27 +95,31 @@ TEST(BolkHelpers, LoadMrgSpriteIsKeyedAndEmptyWhenTheEntryOrArchiveIsBad) {
 
 // Counts what the kit draws into the scene's work picture.
 class StripCounter : public KitPainter {
-public:
+  public:
     StripCounter() { previous_ = SetKitPainter(this); }
     ~StripCounter() override { SetKitPainter(previous_); }
     int32_t FindPic(std::string_view) override { return -1; }
     void DrawPic(int32_t, int32_t, int32_t, bool) override {}
     void DrawPicRect(int32_t, int32_t, int32_t, const UiRect&, bool) override {}
-    void DrawStripRect(const Tzor_Mem8bit&, int32_t, int32_t, const UiRect& src, bool) override { rects.push_back(src); }
-    void DrawText(int32_t, int32_t, int32_t, uint16_t, uint16_t, int32_t, int32_t, std::string_view, bool) override {}
+    void DrawStripRect(const Tzor_Mem8bit&, int32_t, int32_t, const UiRect& src, bool) override {
+        rects.push_back(src);
+    }
+    void DrawText(int32_t, int32_t, int32_t, uint16_t, uint16_t, int32_t, int32_t, std::string_view,
+                  bool) override {}
     std::vector<UiRect> rects;
 
-private:
+  private:
     KitPainter* previous_ = nullptr;
 };
 
 class BolkAni : public UiBench {
-protected:
+  protected:
     StripCounter strips;
     // Frames drawn since the last call, as their left source edges.
     std::vector<int32_t> DrawnLefts() {
         std::vector<int32_t> out;
-        for (const auto& p : painter.pics) out.push_back(p.src.left);
+        for (const auto& p : painter.pics)
+            out.push_back(p.src.left);
         painter.Clear();
         return out;
     }
@@ -163,7 +169,8 @@ TEST_F(BolkAni, OnceAlongTheFirstRowNeverShowsItsLastColumn) {
         ani->Run();
     }
     std::vector<int32_t> expected;
-    for (int f = 0; f <= 14; ++f) expected.push_back(f * 10);
+    for (int f = 0; f <= 14; ++f)
+        expected.push_back(f * 10);
     EXPECT_EQ(DrawnLefts(), expected) << "frames 0..14, the ending one drawn once";
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(ani->Running);
@@ -204,7 +211,7 @@ TEST_F(BolkAni, TimedPlayAndFrameDelay) {
     int ends = 0;
     ani->OnEnd = [&] { ++ends; };
     ani->Start(0, 0, 100, 1000);
-    ani->Advance();  // the first call steps at once
+    ani->Advance(); // the first call steps at once
     EXPECT_EQ(ani->FrameIndex, 1);
     Advance(100);
     ani->Advance();
@@ -228,7 +235,7 @@ TEST_F(BolkAni, TimedPlayAndFrameDelay) {
 // ---- scroll ----
 
 class BolkScroll : public UiBench {
-protected:
+  protected:
     Tzor_Form* owner = ShownWindow(100, 50, 200, 300);
 };
 
@@ -249,13 +256,15 @@ TEST_F(BolkScroll, PagesAndRowsShownAtAPosition) {
     EXPECT_EQ(rows.LastIndex, 9);
 
     // The ends hold, and values outside the range are ignored.
-    for (int i = 0; i < 5; ++i) rows.ScrollDown();
+    for (int i = 0; i < 5; ++i)
+        rows.ScrollDown();
     EXPECT_EQ(rows.Position, 4);
     EXPECT_EQ(rows.LastIndex, 11) << "never past the twelfth row";
     rows.SetPosition(5);
     rows.SetPosition(-1);
     EXPECT_EQ(rows.Position, 4);
-    for (int i = 0; i < 6; ++i) rows.ScrollUp();
+    for (int i = 0; i < 6; ++i)
+        rows.ScrollUp();
     EXPECT_EQ(rows.Position, 0);
 }
 
@@ -323,7 +332,7 @@ TEST_F(BolkScroll, TrackAreaAndItsBottomCap) {
 // ---- hint pop-up ----
 
 class BolkHint : public UiBench {
-protected:
+  protected:
     ~BolkHint() override {
         if (auto* hint = find<TBolk_ShowHint>()) {
             manager->RemoveForm(hint);
@@ -349,8 +358,9 @@ TEST_F(BolkHint, CentredOnThePointerAndKeptOnTheScreen) {
 TEST_F(BolkHint, HoldsTenLinesModallyUntilClosed) {
     manager->SetPointer(400, 300);
     std::vector<std::string> lines;
-    for (int i = 0; i < 12; ++i) lines.push_back("line" + std::to_string(i));
-    lines[1] = std::string(127, 'x') + "\xB0\xA1";  // a double-byte character across the 128th byte
+    for (int i = 0; i < 12; ++i)
+        lines.push_back("line" + std::to_string(i));
+    lines[1] = std::string(127, 'x') + "\xB0\xA1"; // a double-byte character across the 128th byte
     TBolk_ShowHint::ShowLines(lines);
     auto& hint = the<TBolk_ShowHint>();
     EXPECT_TRUE(hint.Shown);
@@ -378,10 +388,12 @@ TEST_F(BolkHint, HoldsTenLinesModallyUntilClosed) {
 // ---- controls ----
 
 class BolkControls : public UiBench {
-protected:
+  protected:
     BolkControls() {
-        TheBolkKitHooks().showItemTip = [this](uint16_t item, uint16_t value, uint8_t uses, int32_t x, int32_t y,
-                                               int32_t price) { tips.push_back({item, value, uses, x, y, price}); };
+        TheBolkKitHooks().showItemTip = [this](uint16_t item, uint16_t value, uint8_t uses, int32_t x,
+                                               int32_t y, int32_t price) {
+            tips.push_back({item, value, uses, x, y, price});
+        };
     }
     ~BolkControls() override { TheBolkKitHooks().showItemTip = nullptr; }
     struct Tip {
@@ -402,14 +414,14 @@ TEST_F(BolkControls, ItemCellTooltipOpensOnceAfterItsRest) {
         bool tip, icon;
         int32_t price;
     } cases[] = {
-        {0, 0, false, false, 0},  {900, 0, true, true, -1}, {900, 2, true, true, 77},
+        {0, 0, false, false, 0},    {900, 0, true, true, -1}, {900, 2, true, true, 77},
         {900, 23, false, false, 0}, {900, 1, false, true, 0},
     };
     for (const auto& c : cases) {
         tips.clear();
         cell->SetItem(c.item, 5, 3, 77, c.mode);
         Frame(0, 0);
-        Frame(115, 75);  // onto the cell: the next frame enters it
+        Frame(115, 75); // onto the cell: the next frame enters it
         Frame(115, 75);
         painter.Clear();
         Advance(400);
@@ -425,7 +437,7 @@ TEST_F(BolkControls, ItemCellTooltipOpensOnceAfterItsRest) {
         else
             EXPECT_TRUE(tips.empty()) << int(c.item) << " " << int(c.mode);
         Frame(0, 0);
-        Frame(0, 0);  // the frame after leaving the cell leaves it
+        Frame(0, 0); // the frame after leaving the cell leaves it
         EXPECT_FALSE(cell->Hovering);
     }
 }
@@ -437,7 +449,8 @@ TEST_F(BolkControls, CaptionButtonCentresByBytesAndTakesThePointerOnScreen) {
         const char* text;
         uint8_t font;
         int32_t offset;
-    } cases[] = {{"abc", 0, 38}, {"abc", 1, 32}, {"abcdefghijklm", 0, 0}, {"abcdefghi", 1, 0}, {"abcd", 1, 26}};
+    } cases[] = {
+        {"abc", 0, 38}, {"abc", 1, 32}, {"abcdefghijklm", 0, 0}, {"abcdefghi", 1, 0}, {"abcd", 1, 26}};
     for (const auto& c : cases) {
         button->SetText(c.text, c.font, 1);
         EXPECT_EQ(button->TextOffset, c.offset) << c.text << " " << int(c.font);
@@ -447,7 +460,7 @@ TEST_F(BolkControls, CaptionButtonCentresByBytesAndTakesThePointerOnScreen) {
     button->Id = 7;
     button->OnClick = [&](uint8_t id) { clicks.push_back(id); };
     painter.Clear();
-    Frame(25, 35);  // screen coordinates, not the owner's client area
+    Frame(25, 35); // screen coordinates, not the owner's client area
     ASSERT_EQ(painter.TextsOf("ok").size(), 1u);
     EXPECT_EQ(painter.TextsOf("ok")[0].color, 0xFFE0);
     EXPECT_EQ(painter.TextsOf("ok")[0].style, 0) << "the 16-pixel font draws without style";
@@ -474,7 +487,7 @@ TEST_F(BolkControls, CaptionButtonCentresByBytesAndTakesThePointerOnScreen) {
 TEST_F(BolkControls, BarLightsItsTextUnderThePointerAndMarksPressesInside) {
     const int32_t pic = painter.Pic("bar");
     auto* bar = new TBolk_ShowBar(owner, pic);
-    bar->SetBounds(10, 10, 120, 40);  // screen coordinates
+    bar->SetBounds(10, 10, 120, 40); // screen coordinates
     bar->SetText("go");
     bar->Id = 3;
     std::vector<uint8_t> clicks;
@@ -523,7 +536,7 @@ TEST_F(BolkControls, PressButtonsReportEvenWhenDisabled) {
     EXPECT_EQ(selected, std::vector<int32_t>{9});
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -534,4 +547,4 @@ TEST(BolkHelpers, PackRawIntegersLeastSignificantByteFirst) {
     EXPECT_EQ(PackRawInt16(-1), std::string("\xFF\xFF", 2));
 }
 
-}  // namespace
+} // namespace

@@ -35,4 +35,4 @@ void WriteTableGamesKitPictures(const datakit::Folders& f) {
 // Table games widget kit.
 const bool tgkRegistered = datakit::AddStep("table games widget kit pictures", WriteTableGamesKitPictures);
 
-}  // namespace
+} // namespace

@@ -21,8 +21,9 @@ TBolk_Ani::TBolk_Ani(Tzor_MrgFile& archive, std::string_view entryName, int32_t 
     FrameRect = {0, 0, FrameWidth, FrameHeight};
 }
 
-std::unique_ptr<TBolk_Ani> TBolk_Ani::CreateFromUIPicture(int32_t pictureNumber, int32_t frameWidth, int32_t frameHeight,
-                                                          int32_t columns, int32_t rows) {
+std::unique_ptr<TBolk_Ani> TBolk_Ani::CreateFromUIPicture(int32_t pictureNumber, int32_t frameWidth,
+                                                          int32_t frameHeight, int32_t columns,
+                                                          int32_t rows) {
     std::unique_ptr<TBolk_Ani> ani(new TBolk_Ani);
     ani->UIPicture = pictureNumber;
     ani->FrameWidth = frameWidth;
@@ -66,13 +67,15 @@ void TBolk_Ani::Advance() {
         // Columns and rows are public: an owner may have set them to anything.
         const int32_t columns = std::max(Columns, 1);
         const int64_t frames = int64_t{columns} * std::max(Rows, 1);
-        if (FrameIndex < 0 || FrameIndex >= frames) FrameIndex = static_cast<int32_t>(((FrameIndex % frames) + frames) % frames);
+        if (FrameIndex < 0 || FrameIndex >= frames)
+            FrameIndex = static_cast<int32_t>(((FrameIndex % frames) + frames) % frames);
         const int32_t row = FrameIndex / columns;
         const int32_t column = FrameIndex % columns;
         const auto at = [](int64_t cell, int32_t size) {
             return static_cast<int32_t>(std::clamp<int64_t>(cell * size, INT32_MIN, INT32_MAX));
         };
-        FrameRect = {at(column, FrameWidth), at(row, FrameHeight), at(column + 1, FrameWidth), at(row + 1, FrameHeight)};
+        FrameRect = {at(column, FrameWidth), at(row, FrameHeight), at(column + 1, FrameWidth),
+                     at(row + 1, FrameHeight)};
         ++FrameIndex;
     }
     switch (PlayMode) {

@@ -13,7 +13,7 @@ class Tzor_Mem8bit;
 class Tzor_MrgFile;
 
 class TBolk_Ani {
-public:
+  public:
     enum : uint8_t { Loop = 1, OnceAlongFirstRow = 2, ForDuration = 3, SlideLeft = 4 };
     enum : uint8_t { OwnSheet = 1, UiPicture = 2 };
     // Each step of a sliding animation moves it this many pixels to the left.
@@ -24,7 +24,7 @@ public:
     TBolk_Ani(Tzor_MrgFile& archive, std::string_view entryName, int32_t columns, int32_t rows);
     // Frames of a UI picture; the owner sets the play mode.
     static std::unique_ptr<TBolk_Ani> CreateFromUIPicture(int32_t pictureNumber, int32_t frameWidth,
-                                                         int32_t frameHeight, int32_t columns, int32_t rows);
+                                                          int32_t frameHeight, int32_t columns, int32_t rows);
     virtual ~TBolk_Ani();
     TBolk_Ani(const TBolk_Ani&) = delete;
     TBolk_Ani& operator=(const TBolk_Ani&) = delete;
@@ -58,7 +58,7 @@ public:
     uint8_t SourceKind = OwnSheet;
     int32_t StopX = 0;
 
-private:
+  private:
     TBolk_Ani() = default;
     void Stop();
 };

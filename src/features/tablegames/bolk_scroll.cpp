@@ -10,8 +10,10 @@ int32_t ToInt32(int64_t v) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
-uint16_t ToU16(int64_t v) { return static_cast<uint16_t>(std::clamp<int64_t>(v, 0, 0xFFFF)); }
-}  // namespace
+uint16_t ToU16(int64_t v) {
+    return static_cast<uint16_t>(std::clamp<int64_t>(v, 0, 0xFFFF));
+}
+} // namespace
 
 TBolk_Scroll::TBolk_Scroll(Tzor_Form* owner, uint8_t axis) : Owner(owner) {
     UpButton = new Tzor_Button(owner);
@@ -130,9 +132,11 @@ void TBolk_Scroll::DrawTrack() const {
     constexpr int32_t cap = 10;
     constexpr int32_t body = TrackStripHeight - cap;
     if (TrackHeight >= body)
-        paint.DrawPicRect(TrackPicture, TrackX, TrackY + TrackHeight - body, {0, cap, TrackStripWidth, TrackStripHeight}, true);
+        paint.DrawPicRect(TrackPicture, TrackX, TrackY + TrackHeight - body,
+                          {0, cap, TrackStripWidth, TrackStripHeight}, true);
     else
-        paint.DrawPicRect(TrackPicture, TrackX, TrackY + TrackHeight - cap, {0, body, TrackStripWidth, TrackStripHeight}, true);
+        paint.DrawPicRect(TrackPicture, TrackX, TrackY + TrackHeight - cap,
+                          {0, body, TrackStripWidth, TrackStripHeight}, true);
 }
 
 // ---- by rows ---------------------------------------------------------------------------------------------

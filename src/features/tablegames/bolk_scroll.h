@@ -11,7 +11,7 @@
 #include "ui/zor_scroll.h"
 
 class TBolk_Scroll {
-public:
+  public:
     // axis: 1 vertical (the only one the windows use), 0 horizontal.
     TBolk_Scroll(Tzor_Form* owner, uint8_t axis);
     virtual ~TBolk_Scroll();
@@ -54,12 +54,12 @@ public:
     static constexpr int32_t TrackStripWidth = 10;
     static constexpr int32_t TrackStripHeight = 296;
 
-protected:
+  protected:
     void SetThumbPosition(int32_t v);
 };
 
 class TBolk_Scroll2 : public TBolk_Scroll {
-public:
+  public:
     using TBolk_Scroll::TBolk_Scroll;
     void ThumbMoved() override;
     void PlaceThumb() override;

@@ -27,7 +27,7 @@ constexpr int32_t Font24 = 2;
 bool PointerIn(const Tzor_GrBasic& c, int32_t x, int32_t y) {
     return x >= c.left && x < c.left + c.width && y >= c.top && y < c.top + c.height;
 }
-}  // namespace
+} // namespace
 
 // ---- helpers ---------------------------------------------------------------------------------------------
 
@@ -43,7 +43,8 @@ std::unique_ptr<Tzor_Mem8bit> LoadMrgSprite(std::string_view archivePath, std::s
         }
     } catch (const ClientError& e) {
         // A table game goes on without the picture rather than failing to open.
-        TryLogError(std::string(archivePath) + ": " + std::string(entryName) + " cannot be read: " + e.what());
+        TryLogError(std::string(archivePath) + ": " + std::string(entryName) +
+                    " cannot be read: " + e.what());
         picture = std::make_unique<Tzor_Mem8bit>();
     }
     picture->SetKeyFlag(true);
@@ -81,7 +82,9 @@ int32_t FindBagSlotOfItem(uint16_t itemNumber) {
 
 // ---- buttons ---------------------------------------------------------------------------------------------
 
-TBolk_AddButton::TBolk_AddButton(Tzor_GrBasic* owner) : Tzor_Button(owner) { visible = true; }
+TBolk_AddButton::TBolk_AddButton(Tzor_GrBasic* owner) : Tzor_Button(owner) {
+    visible = true;
+}
 
 void TBolk_AddButton::MouseDown(uint8_t shift, int32_t x, int32_t y) {
     Tzor_Button::MouseDown(shift, x, y);
@@ -93,7 +96,9 @@ void TBolk_AddButton::RightMouseDown(uint8_t shift, int32_t x, int32_t y) {
     if (OnRightPress) OnRightPress(id);
 }
 
-TBolk_TabButton::TBolk_TabButton(Tzor_GrBasic* owner) : Tzor_TabButton(owner) { visible = true; }
+TBolk_TabButton::TBolk_TabButton(Tzor_GrBasic* owner) : Tzor_TabButton(owner) {
+    visible = true;
+}
 
 void TBolk_TabButton::MouseDown(uint8_t shift, int32_t x, int32_t y) {
     Tzor_TabButton::MouseDown(shift, x, y);
@@ -109,7 +114,8 @@ TBolk_ItemImage::TBolk_ItemImage(Tzor_GrBasic* owner) : Tzor_Image(owner) {
     SetHidden(true);
 }
 
-void TBolk_ItemImage::SetItem(uint16_t itemNumber, uint16_t value, uint8_t uses, uint32_t price, uint8_t tooltipMode) {
+void TBolk_ItemImage::SetItem(uint16_t itemNumber, uint16_t value, uint8_t uses, uint32_t price,
+                              uint8_t tooltipMode) {
     picture = itemNumber;
     Value = value;
     Uses = uses;
@@ -125,7 +131,8 @@ void TBolk_ItemImage::Draw() {
     if (TooltipMode != TipWithoutPrice && TooltipMode != TipWithPrice) return;
     // The tooltip window lies on the screen, so it is placed by the cell's screen corner.
     const UiRect r = ScreenRect();
-    const int32_t price = TooltipMode == TipWithPrice ? static_cast<int32_t>(std::min<uint32_t>(Price, INT32_MAX)) : -1;
+    const int32_t price =
+        TooltipMode == TipWithPrice ? static_cast<int32_t>(std::min<uint32_t>(Price, INT32_MAX)) : -1;
     auto& tip = TheBolkKitHooks().showItemTip;
     if (tip) tip(ItemNumber(), Value, Uses, r.left, r.top, price);
 }
@@ -151,7 +158,8 @@ void TBolk_ItemImage::RightMouseDown(uint8_t, int32_t, int32_t) {
     if (OnRightClick) OnRightClick(id);
 }
 
-// ---- caption button ----------------------------------------------------------------------------------------
+// ---- caption button
+// ----------------------------------------------------------------------------------------
 
 TBolk_StrBtn::TBolk_StrBtn(Tzor_GrBasic* owner) : Tzor_GrBasic(owner) {
     visible = true;
@@ -193,7 +201,8 @@ void TBolk_StrBtn::MouseDown(uint8_t, int32_t x, int32_t y) {
     if (OnClick) OnClick(Id);
 }
 
-// ---- bar ---------------------------------------------------------------------------------------------------
+// ---- bar
+// ---------------------------------------------------------------------------------------------------
 
 TBolk_ShowBar::TBolk_ShowBar(Tzor_GrBasic* owner, int32_t pictureNumber) : Tzor_GrBasic(owner) {
     picture = pictureNumber;
@@ -220,7 +229,8 @@ void TBolk_ShowBar::MouseDown(uint8_t, int32_t x, int32_t y) {
     if (OnClick) OnClick(Id);
 }
 
-// ---- hint pop-up -------------------------------------------------------------------------------------------
+// ---- hint pop-up
+// -------------------------------------------------------------------------------------------
 
 TBolk_ShowHint::TBolk_ShowHint() {
     SetBounds(242, 112, 316, 288);
@@ -234,7 +244,9 @@ TBolk_ShowHint::TBolk_ShowHint() {
     Lines.resize(MaxLines);
 }
 
-TBolk_ShowHint::~TBolk_ShowHint() { forget<TBolk_ShowHint>(this); }
+TBolk_ShowHint::~TBolk_ShowHint() {
+    forget<TBolk_ShowHint>(this);
+}
 
 void TBolk_ShowHint::ShowLines(const std::vector<std::string>& lines) {
     auto& manager = the<Tzor_MenuHandler>();
@@ -249,7 +261,8 @@ void TBolk_ShowHint::ShowLines(const std::vector<std::string>& lines) {
     const size_t n = std::min(lines.size(), MaxLines);
     hint->FirstLine = 0;
     hint->LastLine = static_cast<uint8_t>(n == 0 ? 0 : n - 1);
-    for (size_t i = 0; i < MaxLines; ++i) hint->Lines[i] = i < n ? CutGbkWhole(lines[i], MaxLineBytes) : std::string();
+    for (size_t i = 0; i < MaxLines; ++i)
+        hint->Lines[i] = i < n ? CutGbkWhole(lines[i], MaxLineBytes) : std::string();
 
     const int32_t l = std::max(0, manager.pointerX - hint->width / 2);
     const int32_t t = std::max(0, manager.pointerY - hint->height / 2);
@@ -267,7 +280,8 @@ void TBolk_ShowHint::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPic(picture, left, top, true);
     for (int32_t i = FirstLine; i <= LastLine && i < static_cast<int32_t>(Lines.size()); ++i)
-        paint.DrawText(Font16, left + 20, top + 30 + 25 * i, 0, 0xFFE0, 0, 360, 20, Lines[static_cast<size_t>(i)], true);
+        paint.DrawText(Font16, left + 20, top + 30 + 25 * i, 0, 0xFFE0, 0, 360, 20,
+                       Lines[static_cast<size_t>(i)], true);
 }
 
 void TBolk_ShowHint::Update(Tzor_MenuHandler& manager) {

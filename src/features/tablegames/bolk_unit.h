@@ -42,7 +42,7 @@ using BolkByteEvent = std::function<void(uint8_t id)>;
 
 // A button that also reports every press with its id, even while disabled.
 class TBolk_AddButton : public Tzor_Button {
-public:
+  public:
     explicit TBolk_AddButton(Tzor_GrBasic* owner);
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
     void RightMouseDown(uint8_t shift, int32_t x, int32_t y) override;
@@ -52,7 +52,7 @@ public:
 };
 
 class TBolk_TabButton : public Tzor_TabButton {
-public:
+  public:
     explicit TBolk_TabButton(Tzor_GrBasic* owner);
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
@@ -61,7 +61,7 @@ public:
 
 // An item cell that is never dragged; resting on it for more than 400 ms opens the item tooltip once.
 class TBolk_ItemImage : public Tzor_Image {
-public:
+  public:
     static constexpr uint32_t TooltipDelayMs = 400;
     enum : uint8_t { TipWithoutPrice = 0, TipWithPrice = 2, NoIcon = 23 };
 
@@ -90,7 +90,7 @@ public:
 
 // A caption button whose rectangle is in screen coordinates.
 class TBolk_StrBtn : public Tzor_GrBasic {
-public:
+  public:
     static constexpr uint16_t HoverColour = 0xFFE0;
 
     explicit TBolk_StrBtn(Tzor_GrBasic* owner);
@@ -114,7 +114,7 @@ public:
 
 // A picture bar with one line of text; screen coordinates as TBolk_StrBtn.
 class TBolk_ShowBar : public Tzor_GrBasic {
-public:
+  public:
     TBolk_ShowBar(Tzor_GrBasic* owner, int32_t pictureNumber);
     void SetText(std::string text) { Text = std::move(text); }
 
@@ -134,7 +134,7 @@ public:
 // Up to ten lines of text in a modal pop-up centred on the pointer. One global instance, made and
 // registered by the first ShowLines; closing only hides it.
 class TBolk_ShowHint : public Tzor_Form {
-public:
+  public:
     static constexpr size_t MaxLines = 10;
     static constexpr size_t MaxLineBytes = 128;
 
