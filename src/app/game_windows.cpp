@@ -12,6 +12,7 @@
 #include "app/normalform_wiring.h"
 #include "app/window_wiring.h"
 #include "app/rules_wiring.h"
+#include "app/tablegames_kit_wiring.h"  // table games widget kit
 #include "base/global.h"
 #include "featurewin/rald_warkind19form.h"
 #include "featurewin/mirv_importantmes.h"
@@ -102,6 +103,7 @@ void BuildGameWindows() {
     WireWindowServices();
     WireBagWindows();
     WireSocialCommands();
+    WireTableGamesKit();
     the<Tzor_ControlForm>().SelectChannel(2);
 }
 
@@ -109,6 +111,7 @@ TVosk_MapForm& WorldMapWindow() { return Kept<TVosk_MapForm>(); }
 
 void FreeGameWindows() {
     UnwireSocialCommands();
+    UnwireTableGamesKit();
     UnwireChat();
     UnwireSenderReads();
     UnwireListWindow();

@@ -10,6 +10,7 @@
 #include "battle/kesh_fight.h"
 #include "handlers/handler_hooks.h"
 #include "net/msgsender.h"
+#include "net/pack_raw.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "text/dirtyword.h"
@@ -18,13 +19,6 @@
 #include "world/zor_manmanager.h"
 
 namespace {
-
-std::string PackRawInt32(int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    return {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
-            static_cast<char>((u >> 16) & 0xFF), static_cast<char>(u >> 24)};
-}
-
 
 constexpr std::pair<uint16_t, uint16_t> BattleWeaponRanges[] = {
     {11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099},
