@@ -58,7 +58,7 @@ fixtures::WsgSceneSpec InteriorHall(const std::string& background, uint16_t colu
     // The battle layers: battles that keep to the scene they are fought in (the event battles of mode 11)
     // read them as their field, so their cells are usable ground, 20 a side to hold the event battle's
     // fighters, marked cells and guardians.
-    s.areas = {{40, 80, 200, 240, 20, 1}, {40, 320, 200, 480, 20, 1}};
+    s.areas = {{40, 80, 200, 240, 20, 1, {}}, {40, 320, 200, 480, 20, 1, {}}};
     return s;
 }
 
