@@ -1,9 +1,10 @@
 // The practice server's contest event battle replayed on the real client, drawn from the data kit's
 // artwork on the manual clock and compared pixel for pixel with a golden picture (QL_UPDATE_GOLDEN=1
 // writes it): contest_event_battle, the mode-11 battle with its marked cells, the fighters' captions and
-// labels, the camps' scores and the buildings' list after one has fallen. On this data folder the field
-// has no ground and the fighters stand at its top edge: the picture holds the fighters' names and the
-// camps' scores (no drawer shows the status labels yet).
+// labels, the camps' scores and the buildings' list after one has fallen. The battle is fought on the
+// hall's battle layer, open ground: the picture holds the fighters' names, the camps' scores and the
+// markers over the two guardians' cells. The event cells hold the stand-in item, which this data folder
+// gives no ground picture, and the status labels are kept by the fighters but drawn by nothing.
 #include <gtest/gtest.h>
 
 #include "siege_layout.h"
@@ -55,9 +56,10 @@ void WriteContestScreenData(const std::filesystem::path& root) {
 struct ContestGolden : StreamRoad {
     void SetUp() override {
         WriteContestScreenData(dir.path());
-        // The hall as a battlefield: a battle area on each layer, searched first (WSG99).
+        // The hall as a battlefield, searched first (WSG99): a mode-11 battle reads the battle layer of the
+        // scene it stands in, here a ground of usable cells on each layer.
         fixtures::WsgSceneSpec field = fixtures::PracticeHallSpec();
-        field.areas.assign(10, fixtures::WsgAreaSpec{0, 0, 700, 300, 20, 0, {}});
+        field.areas.assign(10, fixtures::WsgAreaSpec{0, 0, 700, 300, 20, 1, {}});
         fixtures::WriteMrg(dir / "dat" / "WSG99.dat", {{"0103", fixtures::BuildWsgScene(field)}});
         StreamRoad::SetUp();
         platform::Display::Options view;
@@ -117,6 +119,15 @@ TEST_F(ContestGolden, TheEventBattleWithItsMarksLabelsAndCounters) {
     EXPECT_EQ(BattleScreen().eventScoreA, PracticeContestScoreOwn);
     EXPECT_EQ(fight->siegeBuildings[PracticeContestFallenSlot].state, 2);
     for (const PracticeContestCell c : PracticeContestMarks()) EXPECT_NE(fight->Cell(c.row, c.column).item, 0);
+    // The two guardians' cells are the cells the overlay marks after its pass: on usable, shown ground.
+    for (const TKesh_Fight::GuardianCell g : {fight->guardianCell1, fight->guardianCell2}) {
+        const TKesh_Fight::DeployCell* d = fight->Deploy(g.row, g.column);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->usable, 1);
+        EXPECT_EQ(fight->Cell(g.row, g.column).onScreen, 1);
+    }
+    EXPECT_EQ(fight->guardianCell1.row, PracticeContestGuardianOneCell.row);
+    EXPECT_EQ(fight->guardianCell2.column, PracticeContestGuardianTwoCell.column);
     const fixtures::GoldenResult r = fixtures::CompareBackSurfaceToGolden("contest_event_battle");
     EXPECT_TRUE(r.ok) << r.message;
 }

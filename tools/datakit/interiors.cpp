@@ -55,7 +55,10 @@ fixtures::WsgSceneSpec InteriorHall(const std::string& background, uint16_t colu
                    {0, "910002", 40, 30, 120, 400, 21, 0, 0}};
     s.layers[2] = {{120, "910004", 30, 30, 100, 300, 0, 2, 3}};
     s.layers[3] = {{0, "910005", 60, 20, 80, 30, 0, 0, 0}};
-    s.areas = {{40, 80, 200, 240, 8, 0}, {40, 320, 200, 480, 6, 0}};
+    // The battle layers: battles that keep to the scene they are fought in (the event battles of mode 11)
+    // read them as their field, so their cells are usable ground, 20 a side to hold the event battle's
+    // fighters, marked cells and guardians.
+    s.areas = {{40, 80, 200, 240, 20, 1, {}}, {40, 320, 200, 480, 20, 1, {}}};
     return s;
 }
 

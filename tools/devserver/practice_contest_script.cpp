@@ -62,6 +62,17 @@ std::string PcBuildings(uint8_t sub, const std::vector<std::pair<size_t, int32_t
     return m;
 }
 
+// 228: items lying on cells (row, column, item).
+std::string PcCellItems(const std::vector<std::pair<PracticeContestCell, uint16_t>>& items) {
+    std::string m = PracticeBody(228);
+    for (const auto& [c, item] : items) {
+        PracticePutByte(m, c.row);
+        PracticePutByte(m, c.column);
+        bytes::PutU16(m, item);
+    }
+    return m;
+}
+
 // 213: the pace list (id, interval, move range), which puts the fighters on the field.
 std::string PcPace(const std::vector<std::pair<int32_t, uint8_t>>& records) {
     std::string m = PracticeBody(213);
@@ -90,6 +101,8 @@ std::vector<PracticeContestFrame> PracticeContestBattle(int32_t ownId, uint16_t 
                             100}},
                           false)});
     at(1, {PcPace({{ownId, 20}, {PracticeContestMate, 25}, {PracticeContestRival, 30}})});
+    at(2, {PcCellItems({{PracticeContestGuardianOneCell, PracticeContestGuardianOne},
+                        {PracticeContestGuardianTwoCell, PracticeContestGuardianTwo}})});
     at(3, {PcMarks(PracticeContestMarks())});
     at(4, {PcMarkOne(1, PracticeContestAddedMark)});
     // Poison captions (31: 28 shows "4"; 43: 20 shows "4"), a phase change and the labels.

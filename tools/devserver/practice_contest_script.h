@@ -4,7 +4,8 @@
 //
 // In battle: the event battle, a mode-11 battle of number PracticeContestBattleNumber (the headquarters
 // layout the siege uses, so the falling buildings name pieces the client holds), scripted frame by frame
-// (20 ms frames from its start, PracticeFrameMs): the cell marks (25, 26), status captions and labels
+// (20 ms frames from its start, PracticeFrameMs): the two guardian items on their cells (228), the cell
+// marks (25, 26), status captions and labels
 // (31, 43, 45, 191), event counters (32, 130, 152, 200) and the buildings' list and fall (72, 73). The
 // server's usual battle end (PracticeBattleMs after the start) takes the character out of it.
 //
@@ -35,6 +36,9 @@ constexpr PracticeContestCell PracticeContestOwnCell{6, 4}, PracticeContestMateC
 std::vector<PracticeContestCell> PracticeContestMarks();
 // The cell the one-cell mark (26, put) adds to them.
 constexpr PracticeContestCell PracticeContestAddedMark{9, 7};
+// Where the battle's two guardian items lie (228): the cells a mode-11 battle marks with its marker.
+constexpr uint16_t PracticeContestGuardianOne = 40421, PracticeContestGuardianTwo = 40422;
+constexpr PracticeContestCell PracticeContestGuardianOneCell{9, 9}, PracticeContestGuardianTwoCell{5, 10};
 // What the event battle sets: the camps' scores (32), the two event bytes (130), the kill count (152),
 // the pick count (200), the building that falls (its slot in the siege's layout).
 constexpr int32_t PracticeContestScoreOwn = 7, PracticeContestScoreOther = 3;
