@@ -79,8 +79,8 @@ void MiniGameHost::StartMiniGame(int32_t id) {
     // A start over a game that still runs replaces it (reused rows keep theirs).
     const bool reuse = row->reuse && game_ && class_ == row->game;
     if (game_ && !reuse) FreeRunningGame();
-    const uint8_t mode = s_.SceneMode();
-    SavedSceneMode = mode;
+    // A start over a running game keeps the mode saved before it: saving mode 3 would never leave it.
+    if (!running_) SavedSceneMode = s_.SceneMode();
     if (!row->keepsSceneMode) s_.SetSceneMode(3);
     MiniGameId = id;
     running_ = true;
