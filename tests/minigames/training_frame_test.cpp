@@ -121,3 +121,40 @@ TEST(TrainingFrame, ClockStepsAndMovement) {
 }
 
 }  // namespace
+
+#include "media/zor_file.h"
+#include "support/dask_number_art.h"
+
+namespace {
+
+TEST(TrainingFrame, NumberBoardShowsOneDigitOrTheFirstTwo) {
+    auto archive = Tzor_MrgFile::FromBytes(fixtures::BuildMrg(fixtures::DaskNumberEntries()));
+    TDask_Number board(*archive);
+    ASSERT_TRUE(board.BoardPic.Loaded && board.OneDigitGlyphs.Loaded && board.TwoDigitGlyphs.Loaded);
+    struct Case {
+        int32_t value;
+        uint16_t firstTop;   // the top bar of a one-digit glyph, or of the first two-digit glyph
+        uint16_t secondTop;  // the top bar of the second two-digit glyph
+    };
+    const uint16_t board565 = fixtures::DaskBoardColour;
+    const Case cases[] = {
+        {7, fixtures::DaskDigitColour(7), fixtures::DaskDigitColour(7)},  // one 48-pixel glyph over both cells
+        {0, board565, board565},
+        {-5, board565, board565},
+        {121, board565, fixtures::DaskDigitColour(2)},  // "12": a 1 has no top bar
+        {45, board565, fixtures::DaskDigitColour(5)},   // "45": neither has a top bar at the first cell
+    };
+    for (const Case& c : cases) {
+        Tzor_PlainPic screen(800, 600);
+        board.Draw(screen, c.value);
+        EXPECT_EQ(screen.Row(60)[90], board565) << c.value;
+        EXPECT_EQ(screen.Row(66 + 3)[96 + 10], c.firstTop) << c.value;
+        EXPECT_EQ(screen.Row(66 + 3)[119 + 10], c.secondTop) << c.value;
+    }
+    // The second glyph of 121 is a 2 and its first a 1 (right-hand strokes only).
+    Tzor_PlainPic screen(800, 600);
+    board.Draw(screen, 121);
+    EXPECT_EQ(screen.Row(66 + 10)[96 + 20], fixtures::DaskDigitColour(1));
+}
+
+}  // namespace

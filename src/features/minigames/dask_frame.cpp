@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 
+#include "base/filelog.h"
 #include "base/global.h"
 #include "media/sernsound.h"
 #include "media/zor_file.h"
@@ -43,7 +46,7 @@ void DrawBorderStrips(Tzor_PlainPic& screen, const Tzor_MemSur& background) {
     screen.DrawRect(AreaLeft + B, AreaTop + H - B, background, {B, H - B, W - B, H}, true);
 }
 
-bool LoadBackground(std::string_view archive, std::string_view entry, Tzor_PlainPic& picture, bool keyed) {
+bool LoadBackground(std::string_view archive, std::string_view entry, Tzor_PlainPic& picture, bool keyed) try {
     Tzor_MrgFile file(archive);
     const int32_t index = file.IndexOf(entry);
     if (index < 0) return false;
@@ -58,6 +61,10 @@ bool LoadBackground(std::string_view archive, std::string_view entry, Tzor_Plain
         picture.SetKeyColour(0);
     }
     return true;
+} catch (const std::exception& e) {
+    // A broken archive leaves the game without that picture, not the client without its frame.
+    LogError(std::string("training game background ") + std::string(entry) + ": " + e.what());
+    return false;
 }
 
 bool LoadSprite(Tzor_MrgFile& archive, std::string_view entry, Tzor_Mem8bit& sprite) {
@@ -70,9 +77,12 @@ bool LoadSprite(Tzor_MrgFile& archive, std::string_view entry, Tzor_Mem8bit& spr
     return true;
 }
 
-bool LoadSprite(std::string_view archive, std::string_view entry, Tzor_Mem8bit& sprite) {
+bool LoadSprite(std::string_view archive, std::string_view entry, Tzor_Mem8bit& sprite) try {
     Tzor_MrgFile file(archive);
     return LoadSprite(file, entry, sprite);
+} catch (const std::exception& e) {
+    LogError(std::string("training game sprite ") + std::string(entry) + ": " + e.what());
+    return false;
 }
 
 bool StepDue(uint32_t& stored, uint32_t now, uint32_t interval) {
@@ -103,8 +113,12 @@ void PlaySound(std::string_view name, bool restart) {
 }  // namespace dask
 
 TDask_Number::TDask_Number() {
-    Tzor_MrgFile file(dask::SpriteArchive);
-    Load(file);
+    try {
+        Tzor_MrgFile file(dask::SpriteArchive);
+        Load(file);
+    } catch (const std::exception& e) {
+        LogError(std::string("number board: ") + e.what());
+    }
 }
 
 TDask_Number::TDask_Number(Tzor_MrgFile& archive) { Load(archive); }
