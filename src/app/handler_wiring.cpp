@@ -33,6 +33,7 @@
 #include "net/zor_comm.h"
 #include "platform/files.h"
 #include "app/contest_wiring.h"
+#include "app/minigame_wiring.h"
 #include "app/main_form.h"
 #include "shell/zor_gameset.h"
 
@@ -62,6 +63,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBattle();
     WireTeamBattle();
     WireContest();
+    WireMiniGames();  // the mini-game host
     WireChatMenuHooks();
 }
 
@@ -133,4 +135,5 @@ void UnwireHandlerHooks() {
     UnwireBattle();
     UnwireTeamBattle();
     UnwireContest();
+    UnwireMiniGames();  // the mini-game host
 }

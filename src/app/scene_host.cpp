@@ -1,5 +1,6 @@
 #include "app/scene_host.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "media/sernsound.h"
+#include "media/zor_graph.h"
 #include "net/msgsender.h"
 #include "player/effect_tables.h"
 #include "shell/zor_stagectrl.h"
@@ -137,6 +139,10 @@ public:
 
     // Kind 2: the battle frame, whose answer BattleOver gives the scene controller right after.
     void KindUpdate(uint8_t kind) override {
+        if (kind == 3) {  // the mini-game host
+            if (auto* scene = find<Tzor_SceneCtrl>()) scene->TickMiniGame();
+            return;
+        }
         if (kind != 2) return Unwired("SceneHost.KindUpdate");
         auto* screen = find<TKesh>();
         battleOver_ = screen && find<TKesh_Fight>() ? screen->BattleFrameUpdate() : false;
@@ -233,6 +239,16 @@ public:
     // Battle mode draws the battle's own picture; the other kinds are the map's.
     void DrawKind(uint8_t kind) override {
         if (kind == 2) return BattleFrameDraw();
+        // The mini-game host: a game draws over the plain screen, the dice tables over theirs.
+        if (kind == 3 || kind == 4) {
+            auto* scene = find<Tzor_SceneCtrl>();
+            if (kind == 3 && SceneFramePic.Loaded)
+                for (int32_t y = 0; y < SceneFramePic.Height; ++y)
+                    std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{64});
+            if (scene && kind == 3) scene->DrawMiniGame();
+            if (scene && kind == 4) scene->DrawDiceGame();
+            return;
+        }
         if (auto* map = find<Tzor_MapCtrl>()) map->DrawMap(kind);
     }
     // Speech, hit effects, names and labels over the lit scene. The hover highlight, the housing

@@ -14,6 +14,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
 #include "world/scene_host.h"
+#include "world/scene_minigames.h"
 
 MiniGameInputHooks& TheMiniGameInputHooks() {
     static MiniGameInputHooks hooks;
@@ -60,8 +61,11 @@ bool SinIn(int32_t game, Ids... ids) {
 void Tzor_SceneCtrl::PassKeyDownToMiniGame(uint16_t key, uint8_t shift) {
     auto& h = TheMiniGameInputHooks();
     const int32_t game = miniGameId;
+    SceneMiniGamesSlot().Get().KeyDown(key, shift);  // the running game's own key routing
     if (SinIn(game, 9, 19)) {
-        if (uint8_t* lives = h.carveBeeLives ? h.carveBeeLives() : nullptr) CarveBeeKey(*lives, key, shift);
+        // The extra-life key is a game master's test key: nobody else gets lives from it.
+        const bool master = h.gameMasterFlag && h.gameMasterFlag();
+        if (uint8_t* lives = master && h.carveBeeLives ? h.carveBeeLives() : nullptr) CarveBeeKey(*lives, key, shift);
     } else if (SinIn(game, 14, 47, 48, 52, 60)) {
         if (h.catchMan) h.catchMan(key);
     } else if (game == 15) {
@@ -82,6 +86,7 @@ void Tzor_SceneCtrl::PassKeyDownToMiniGame(uint16_t key, uint8_t shift) {
 
 void Tzor_SceneCtrl::PassKeyUpToMiniGame(uint16_t key, uint8_t shift) {
     auto& h = TheMiniGameInputHooks();
+    SceneMiniGamesSlot().Get().KeyUp(key, shift);
     if (miniGameId == 15 && h.fireToadUp) h.fireToadUp(key, shift);
     if (miniGameId == 27 && h.flapFlyUp) h.flapFlyUp(key, shift);
 }

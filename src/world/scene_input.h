@@ -19,6 +19,11 @@ struct MiniGameInputHooks {
     // The item-started game flag of the command panel and the housing controller's home-game flag.
     Hook<bool()> itemGameFlag{"MiniGameInputHooks.itemGameFlag"};
     Hook<void()> clearItemGameFlag{"MiniGameInputHooks.clearItemGameFlag"}, clearHomeGameFlag{"MiniGameInputHooks.clearHomeGameFlag"};
+    // --- the mini-game host's additions ---
+    // The server-set game-master flag of the own role (the needle game's test key acts only with it).
+    Hook<bool()> gameMasterFlag{"MiniGameInputHooks.gameMasterFlag"};
+    // The home game board's flag: a game chosen there ends as a practice game.
+    Hook<bool()> homeGameFlag{"MiniGameInputHooks.homeGameFlag"};
 };
 MiniGameInputHooks& TheMiniGameInputHooks();
 

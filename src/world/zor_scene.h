@@ -55,12 +55,19 @@ public:
     // Input the window layer leaves to a running mini-game or dice game (scene_input.cpp).
     virtual void PassKeyDownToMiniGame(uint16_t key, uint8_t shift);
     virtual void PassKeyUpToMiniGame(uint16_t key, uint8_t shift);
-    virtual void PassMouseDownToMiniGame(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
-    virtual void PassMouseUpToMiniGame(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
-    virtual void PassMouseDownToDice(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
-    virtual void PassMouseUpToDice(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
-    virtual void PassKeyToMiniGame(uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
-    virtual void PassKeyToDice(uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+    // --- mini-game host entry points (scene_minigames.cpp forwards them to the installed host) ---
+    virtual void PassMouseDownToMiniGame(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+    virtual void PassMouseUpToMiniGame(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+    virtual void PassMouseDownToDice(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+    virtual void PassMouseUpToDice(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+    // The mouse moves of scene modes 3 and 4.
+    virtual void PassKeyToMiniGame(uint8_t shift, int32_t x, int32_t y);
+    virtual void PassKeyToDice(uint8_t shift, int32_t x, int32_t y);
+    void StartMiniGame(int32_t id);
+    void EndMiniGame();
+    void TickMiniGame();
+    void DrawMiniGame();
+    void DrawDiceGame();
     // The answers of the game-master input dialogs.
     virtual void GmJumpTo(const std::string& text) { OnGmTeleportEntered(true, text); }
     // ---- input helpers and small callbacks (scene_input.cpp) ----

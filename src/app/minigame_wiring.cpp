@@ -1,0 +1,229 @@
+// The mini-game host's reach into the client: the scene controller's entry points, the effects and
+// contest switches that start games, the game-screen windows, the pointer and the sender.
+#include "app/minigame_wiring.h"
+
+#include <memory>
+
+#include "artwin/dask_drillwugon.h"
+#include "base/filelog.h"
+#include "base/frametick.h"
+#include "base/global.h"
+#include "base/notices.h"
+#include "features/events/vosk_effects.h"
+#include "features/events/vosk_event.h"
+#include "features/minigames/minigame_host.h"
+#include "featurewin/mirv_importantmes.h"
+#include "handlers/contest_event_switches.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
+#include "net/msgsender.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/scene_input.h"
+#include "world/scene_minigames.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+class ClientMiniGameServices final : public MiniGameServices {
+public:
+    uint32_t Tick() override { return FrameTick; }
+    uint8_t SceneMode() override {
+        const auto* scene = find<Tzor_SceneCtrl>();
+        return scene ? scene->sceneKind : 0;
+    }
+    void SetSceneMode(uint8_t mode) override {
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->sceneKind = mode;
+    }
+    void Publish(int32_t id, uint8_t savedMode, uint32_t lastEnd) override {
+        if (auto* scene = find<Tzor_SceneCtrl>()) {
+            scene->miniGameId = static_cast<uint8_t>(id);
+            scene->savedSceneKind = savedMode;
+            scene->miniGameEndTick = lastEnd;
+        }
+    }
+    void SendWeddingCommand(uint8_t payload) override {
+        if (auto* s = find<Tzor_MsgSender>()) s->SendWeddingCommand(std::string(1, static_cast<char>(payload)));
+    }
+    void SendOptionValue(uint8_t code, uint8_t value) override {
+        if (auto* s = find<Tzor_MsgSender>()) s->SendOptionValue(code, value);
+    }
+    void SendQuizRequest() override {
+        if (auto* s = find<Tzor_MsgSender>()) s->SendMiscRequest(13, 0, 0, {});
+    }
+    void SendSkillAward(uint8_t kind, uint8_t value) override {
+        if (auto* s = find<Tzor_MsgSender>()) s->SendMiniGameResult(kind, value);
+    }
+    // The side buttons are drawn by the control panel; the important-notice window is a window.
+    void HideSideWindows() override { SideWindows(false); }
+    void ShowSideWindows() override { SideWindows(true); }
+    void SetMessageMode(int32_t mode, bool) override {
+        if (auto* notes = find<Tzor_NoteForm>()) notes->displayMode = static_cast<uint8_t>(mode);
+    }
+    void FocusChat() override {
+        auto* windows = find<Tzor_MenuHandler>();
+        auto* panel = find<Tzor_ControlForm>();
+        if (windows && panel && panel->chatEditor) windows->SetFocus(panel->chatEditor);
+    }
+    bool ControlPanelShown() override {
+        const auto* panel = find<Tzor_ControlForm>();
+        return panel && panel->visible;
+    }
+    void PressOnWindows(uint8_t button, uint8_t shift, int32_t x, int32_t y) override {
+        if (auto* windows = find<Tzor_MenuHandler>()) windows->MiniGameMouseDown(button, shift, x, y);
+    }
+    int32_t Sect() override {
+        const auto* role = find<Tzor_Role>();
+        return role ? role->GetSect() : 0;
+    }
+    std::optional<int32_t> ArtLevel(uint16_t art) override {
+        const auto* role = find<Tzor_Role>();
+        if (!role || !role->HasSkill(art)) return std::nullopt;
+        return static_cast<int32_t>(role->GetSkillLevel(art));
+    }
+    bool HoldsExactlyOne(uint16_t item) override {
+        const auto* role = find<Tzor_Role>();
+        return role && role->CompareItemCount(item, 2, 1);
+    }
+    bool GameMaster() override {
+        const auto* role = find<Tzor_Role>();
+        return role && role->gameMaster != 0;
+    }
+    std::optional<MiniGameEffect> HeadEffect() override {
+        const auto* scene = find<Tzor_SceneCtrl>();
+        if (!scene || scene->Effects.empty() || !scene->Effects.front()) return std::nullopt;
+        const TVosk_Effect& e = *scene->Effects.front();
+        return MiniGameEffect{e.kind, e.tableIndex};
+    }
+    void BranchOnResult(int32_t value, int32_t position) override {
+        if (auto& branch = TheMiniGameScriptHooks().branchOnResult) branch(value, position);
+    }
+    void EndEffect() override {
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->EndEffect();
+    }
+    void Notice(const std::string& text) override { notices::Notice(text, 0); }
+    void SetCursor(int32_t slot) override {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->ApplyCursor(slot);
+    }
+    void DefaultCursor() override {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->ApplyCursor(cursor->mode);
+    }
+    void LoadBirdCursors() override {
+        auto* cursor = find<Tzor_Cursor>();
+        if (!cursor || !cursor->hooks.loadFile) return;
+        cursor->hooks.loadFile(16, "cursor\\Cur80_01.ani");
+        cursor->hooks.loadFile(17, "cursor\\Cur80_03.ani");
+        cursor->hooks.loadFile(18, "cursor\\Cur80_04.ani");
+    }
+    bool ToyFlag() override {
+        auto& h = TheMiniGameInputHooks();
+        return h.itemGameFlag && h.itemGameFlag();
+    }
+    bool HomeFlag() override {
+        auto& h = TheMiniGameInputHooks();
+        return h.homeGameFlag && h.homeGameFlag();
+    }
+    void ClearPracticeFlags() override {
+        auto& h = TheMiniGameInputHooks();
+        if (ToyFlag()) {
+            if (h.clearItemGameFlag) h.clearItemGameFlag();
+        } else if (h.clearHomeGameFlag) {
+            h.clearHomeGameFlag();
+        }
+    }
+    void FreeWeatherManager() override {
+        if (auto& free = TheMiniGameScriptHooks().freeWeatherManager) free();
+    }
+    void FreeQuizWindow() override {
+        if (auto& free = TheMiniGameScriptHooks().freeQuizWindow) free();
+    }
+    // Martial-arts practice that a game interrupted goes on: its window shows again with its pointer.
+    void RestoreInterruptedPointer() override {
+        auto* cursor = find<Tzor_Cursor>();
+        if (!cursor) return;
+        if (cursor->idleActivity == 1)
+            if (auto* drill = find<TDask_DrillWugon>(); drill && !drill->visible) {
+                drill->SetVisible(true);
+                cursor->LoadModeCursor(1, 45, "cursor\\cur36_02.ani");
+            }
+        cursor->idleActivity = 0;
+    }
+    void Log(const std::string& line) override { LogInfo(line); }
+
+private:
+    static void SideWindows(bool show) {
+        auto* windows = find<Tzor_MenuHandler>();
+        auto* notice = find<Tmirv_ImportantMes>();
+        if (!windows || !notice) return;
+        if (show) windows->QueueShow(notice);
+        else windows->QueueHide(notice);
+    }
+};
+
+struct Installed {
+    ClientMiniGameServices services;
+    MiniGameHost host{services};
+};
+
+std::unique_ptr<Installed>& Slot() {
+    static std::unique_ptr<Installed> installed;
+    return installed;
+}
+
+}  // namespace
+
+MiniGameHost* InstalledMiniGameHost() { return Slot() ? &Slot()->host : nullptr; }
+
+void WireMiniGames() {
+    auto& installed = Slot();
+    installed = std::make_unique<Installed>();
+    MiniGameHost& host = installed->host;
+    SceneMiniGamesSlot().Install(&host);
+
+    EffectHooks& effects = TheEffectHooks();
+    effects.startMiniGame = [](int32_t id) {
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->StartMiniGame(id);
+    };
+    effects.clearMiniGameWon = [] { MiniGameResult = 0; };
+    effects.setMessageMode = [](int32_t mode) {
+        if (auto* notes = find<Tzor_NoteForm>()) notes->displayMode = static_cast<uint8_t>(mode);
+    };
+    ContestSwitches().startMiniGame = [](int32_t id) {
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->StartMiniGame(id);
+    };
+    Tzor_CommandForm::services.teamDiceGame = [] {
+        MiniGameHost* h = InstalledMiniGameHost();
+        return h && h->TeamDiceRunning();
+    };
+
+    MiniGameInputHooks& input = TheMiniGameInputHooks();
+    // A game closed without a result: the host frees whatever object the id runs.
+    input.freeGameObjects = [](int32_t) {
+        if (MiniGameHost* h = InstalledMiniGameHost()) h->FreeRunningGame();
+    };
+    input.showGameScreenWindows = [] {
+        auto* windows = find<Tzor_MenuHandler>();
+        if (auto* notice = find<Tmirv_ImportantMes>(); windows && notice) windows->QueueShow(notice);
+    };
+    input.gameMasterFlag = [] {
+        const auto* role = find<Tzor_Role>();
+        return role && role->gameMaster != 0;
+    };
+}
+
+void UnwireMiniGames() {
+    EffectHooks& effects = TheEffectHooks();
+    effects.startMiniGame = nullptr;
+    effects.clearMiniGameWon = nullptr;
+    effects.setMessageMode = nullptr;
+    ContestSwitches().startMiniGame = nullptr;
+    Tzor_CommandForm::services.teamDiceGame = nullptr;
+    MiniGameInputHooks& input = TheMiniGameInputHooks();
+    input.freeGameObjects = nullptr;
+    input.showGameScreenWindows = nullptr;
+    input.gameMasterFlag = nullptr;
+    SceneMiniGamesSlot().Install(nullptr);
+    Slot().reset();
+}

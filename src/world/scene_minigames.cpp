@@ -1,0 +1,54 @@
+// The scene controller's mini-game and dice entry points: each goes to the installed host.
+#include "world/scene_minigames.h"
+
+#include "world/zor_scene.h"
+
+namespace {
+
+// Without a host there is no game to give anything to.
+class NoMiniGames final : public SceneMiniGames {
+public:
+    void StartMiniGame(int32_t) override {}
+    void EndMiniGame() override {}
+    void TickMiniGame() override {}
+    void DrawMiniGame() override {}
+    void MouseDown(uint8_t, uint8_t, int32_t, int32_t) override {}
+    void MouseUp(uint8_t, uint8_t, int32_t, int32_t) override {}
+    void MouseMove(uint8_t, int32_t, int32_t) override {}
+    void KeyDown(uint16_t, uint8_t) override {}
+    void KeyUp(uint16_t, uint8_t) override {}
+    void DrawDiceGame() override {}
+    void DiceMouseDown(uint8_t, uint8_t, int32_t, int32_t) override {}
+    void DiceMouseUp(uint8_t, uint8_t, int32_t, int32_t) override {}
+    void DiceMouseMove(uint8_t, int32_t, int32_t) override {}
+};
+
+SceneMiniGames& Host() { return SceneMiniGamesSlot().Get(); }
+
+}  // namespace
+
+HostSlot<SceneMiniGames>& SceneMiniGamesSlot() {
+    static NoMiniGames none;
+    static HostSlot<SceneMiniGames> slot{"SceneMiniGames", none};
+    return slot;
+}
+
+void Tzor_SceneCtrl::StartMiniGame(int32_t id) { Host().StartMiniGame(id); }
+void Tzor_SceneCtrl::EndMiniGame() { Host().EndMiniGame(); }
+void Tzor_SceneCtrl::TickMiniGame() { Host().TickMiniGame(); }
+void Tzor_SceneCtrl::DrawMiniGame() { Host().DrawMiniGame(); }
+void Tzor_SceneCtrl::DrawDiceGame() { Host().DrawDiceGame(); }
+void Tzor_SceneCtrl::PassMouseDownToMiniGame(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+    Host().MouseDown(button, shift, x, y);
+}
+void Tzor_SceneCtrl::PassMouseUpToMiniGame(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+    Host().MouseUp(button, shift, x, y);
+}
+void Tzor_SceneCtrl::PassKeyToMiniGame(uint8_t shift, int32_t x, int32_t y) { Host().MouseMove(shift, x, y); }
+void Tzor_SceneCtrl::PassMouseDownToDice(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+    Host().DiceMouseDown(button, shift, x, y);
+}
+void Tzor_SceneCtrl::PassMouseUpToDice(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+    Host().DiceMouseUp(button, shift, x, y);
+}
+void Tzor_SceneCtrl::PassKeyToDice(uint8_t shift, int32_t x, int32_t y) { Host().DiceMouseMove(shift, x, y); }
