@@ -7,7 +7,12 @@
 //   battle_talk_window      the battle talk window over the field;
 //   battle_hero_overlays    a hero tournament: names, hero titles and life bars after a blow and a dodge,
 //                           with the own attack chosen by its hot key (the hit numbers and "Miss" are
-//                           digit pictures, which no archive supplies yet, so they draw nothing).
+//                           digit pictures, which no archive supplies yet, so they draw nothing);
+//   battle_numbers_overlay  a mode-1 battle with the numbers drawn as text: a blow's number and a
+//                           healing rising, "Miss" over the own fighter, the rival's art named over it,
+//                           and the own attack aimed at the rival (its reach and the pointer cell);
+//   battle_team_fighter     a team battle: the own fighter with its overlay and aura items, the rival
+//                           standing in for another figure.
 #include <gtest/gtest.h>
 
 #include "screen_models.h"
@@ -41,6 +46,7 @@
 #include "media/zor_tpu_chin.h"
 #include "platform/display.h"
 #include "platform/surface.h"
+#include "shell/zor_gameset.h"
 #include "support/battle_art.h"
 #include "support/battle_figures.h"
 #include "support/font_writer.h"
@@ -416,6 +422,112 @@ TEST_F(BattleGolden, AHeroTournamentWithItsNamesTitlesAndLifeBars) {
                                            << " entry " << int(fight->entryState) << " action "
                                            << int(fight->fighters[0].actionState);
     Compare("battle_hero_overlays");
+}
+
+// A battle of mode 1 with the damage numbers on and drawn as text: one rival takes a blow and acts, so
+// its blow's number rises and its skill's name stands over it; the other is healed and its green number
+// rises; the own fighter dodges ("Miss"). Then the own attack is chosen by its hot key and the pointer
+// rests on the wounded rival, so the cell layer shows the attack's reach and the cells it would hit.
+TEST_F(BattleGolden, RisingNumbersAMissACaptionAndTheAimedAttack) {
+    // The hall's battle field with every cell usable, so that the reach and the hit area can be marked.
+    fixtures::WsgSceneSpec field = fixtures::PracticeHallSpec();
+    field.areas.assign(10, fixtures::WsgAreaSpec{0, 0, 900, 600, 43, 1, {}});
+    fixtures::WriteMrg(dir / "dat" / "WSG99.dat", {{"0103", fixtures::BuildWsgScene(field)}});
+    EnterHall();
+    if (HasFatalFailure()) return;
+    // The client's options as the start made them: the numbers shown, as text.
+    Tzor_GameSet* options = find<Tzor_GameSet>();
+    const bool madeOptions = !options;
+    if (madeOptions) options = &make<Tzor_GameSet>();
+    const uint8_t shown = options->Option(29), pictures = options->Option(31);
+    options->SetOption(29, 1);
+    options->SetOption(31, 0);
+    struct Restore {
+        Tzor_GameSet* o;
+        uint8_t shown, pictures;
+        bool made;
+        ~Restore() {
+            o->SetOption(29, shown);
+            o->SetOption(31, pictures);
+            if (made) destroy<Tzor_GameSet>();
+        }
+    } restore{options, shown, pictures, madeOptions};
+    const int32_t own = Stage().ownCharacterId;
+    constexpr int32_t Rival1 = 900041, Rival2 = 900042;
+    PlayScript({{BgInView({Rival1, Rival2}, StreamHall)},
+                {BgBattleStart(own, 1, 8004, StreamHall), std::string{char(235), 0}},
+                {},
+                {BgRoster({{own, 1, 20, 20, 4, 1000}, {Rival1, 2, 21, 19, 2, 1000}, {Rival2, 2, 19, 23, 2, 600}})},
+                {BgPace({{own, 20, 4}, {Rival1, 20, 4}, {Rival2, 20, 4}})},
+                {std::string(1, char(198))},
+                {}});
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    ASSERT_EQ(fight->battleKind, 1);
+    for (int i = 0; i < 600 && !fight->IsReadyToAct(); ++i) Step();
+    ASSERT_TRUE(fight->IsReadyToAct());
+    const int32_t r1 = fight->FindFighterById(Rival1), r2 = fight->FindFighterById(Rival2);
+    ASSERT_GE(r1, 0);
+    ASSERT_GE(r2, 0);
+    const Human& hit = fight->fighters[static_cast<size_t>(r1)];
+    const Human& healed = fight->fighters[static_cast<size_t>(r2)];
+    // The rival strikes with a named art (222 moves its action to the first phase): once its first frame
+    // has passed, the art's name stands over it.
+    std::string phase(1, char(222));
+    bytes::PutI32(phase, Rival1);
+    phase += char(1);
+    PlayScript({{BgAction(Rival1, 2, 100101, 20, 20), phase}});
+    for (int i = 0; i < 400 && hit.captionCounter == 0; ++i) Step();
+    ASSERT_NE(hit.captionCounter, 0) << "the rival's art never came to its caption";
+    PlayScript({{BgLives({{Rival1, 770}, {Rival2, 680}}), BgEffect(own, 1)}, {}, {}});
+    EXPECT_EQ(hit.life, 770);
+    EXPECT_EQ(healed.life, 680);
+    EXPECT_EQ(fight->fighters[0].hitText, "Miss");
+    // The own attack by its hot key, control let go again.
+    platform::InputEvent key;
+    key.kind = platform::InputEvent::Kind::KeyDown;
+    key.key = 17;
+    form->HandleInput(key);
+    key.key = 'A';
+    form->HandleInput(key);
+    key.kind = platform::InputEvent::Kind::KeyUp;
+    form->HandleInput(key);
+    key.key = 17;
+    form->HandleInput(key);
+    Step();
+    ASSERT_EQ(fight->validatingCommand, 2);
+    // The pointer comes to rest on the wounded rival's cell.
+    const BattleCell& target = fight->Cell(hit.row, hit.column);
+    platform::InputEvent move;
+    move.kind = platform::InputEvent::Kind::MouseMove;
+    move.x = target.screenX + 48;
+    move.y = target.screenY + 16;
+    form->HandleInput(move);
+    // The blow's number rises a little, between the rival's target mark and its caption.
+    const auto risen = [&] {
+        for (size_t j = 0; j < hit.damageTrail.size(); ++j)
+            if (hit.damageTrail[j] != 0) return static_cast<int32_t>(j);
+        return -1;
+    };
+    for (int i = 0; i < 200 && hit.damageTrailCounter != 0 && risen() < 7; ++i) Step();
+    EXPECT_EQ(risen(), 7);
+    EXPECT_EQ(hit.damageTrail[7], 230);
+    EXPECT_NE(hit.damageTrailCounter, 0) << "the blow's number still rises";
+    EXPECT_NE(healed.damageTrailCounter, 0);
+    EXPECT_NE(hit.captionCounter, 0) << "the skill's name still stands";
+    EXPECT_EQ(hit.caption, "罗汉拳"_gbk);
+    EXPECT_EQ(healed.damageTrail[7], -80) << "the healing rises beside it";
+    EXPECT_NE(fight->fighters[0].hitTextCounter, 0);
+    int32_t aimed = 0, reach = 0;
+    for (int32_t row = 0; row < 43; ++row)
+        for (int32_t column = 0; column < 43; ++column) {
+            const BattleCell& c = fight->Cell(row, column);
+            aimed += c.areaMark != 0;
+            reach += c.targetMark != 0;
+        }
+    EXPECT_GT(aimed, 0) << "the attack's hit area under the pointer";
+    EXPECT_GT(reach, 0) << "the attack's reach";
+    Compare("battle_numbers_overlay");
 }
 
 // --- the team battle mode (battle mode 19) ---
