@@ -57,6 +57,7 @@
 #include "support/practice_items.h"
 #include "support/sprite_writer.h"
 #include "support/table_writer.h"
+#include "support/team_art.h"
 #include "support/ui_art.h"
 
 namespace {
@@ -548,12 +549,12 @@ std::string BgTeamSeat(uint8_t slot, int32_t id, const std::vector<std::pair<siz
 // A team battle in the hall: the own fighter carries an overlay item and an aura item, the rival one that
 // stands it in for another figure; the server seats both with their items before the roster comes.
 TEST_F(BattleGolden, ATeamBattleFighterWithItsItems) {
-    // The team pictures the items draw: the overlay strip beside the battle art's own twelve pictures, and
-    // the aura.
+    // The team pictures as the data kit writes them, beside the battle art's own twelve pictures.
     std::vector<fixtures::MrgEntry> twelve = fixtures::BattleArtTwelveEntries();
-    twelve.push_back({"twelve51", fixtures::BattleArtPicture("twelve51", 580, 290, 290, 290)});
+    fixtures::SwapInTeamArt("pic/twelve.mrg", twelve);
     fixtures::WriteMrg(dir.path() / "pic" / "twelve.mrg", std::move(twelve));
-    fixtures::WriteMrg(dir.path() / "pic" / "Valtreen.mrg", {{"dotaqex1", fixtures::BattleArtPicture("dotaqex1", 120, 160, 120, 160)}});
+    fixtures::WriteMrg(dir.path() / "pic" / "twelve2.mrg", fixtures::TeamArtEntries("pic/twelve2.mrg"));
+    fixtures::WriteMrg(dir.path() / "pic" / "Valtreen.mrg", fixtures::TeamArtEntries("pic/Valtreen.mrg"));
     EnterHall();
     if (HasFatalFailure()) return;
     const int32_t own = Stage().ownCharacterId;
@@ -571,6 +572,19 @@ TEST_F(BattleGolden, ATeamBattleFighterWithItsItems) {
     ASSERT_GE(rival, 0);
     EXPECT_EQ(fight->fighters[static_cast<size_t>(rival)].teamSlot, 9);
     EXPECT_TRUE(BattleScreen().HasTeamBattleItem(fight->FindById(Rival), 4110));
+    // The mode's screen brought every team picture, whole.
+    const TKesh& screen = BattleScreen();
+    for (const fixtures::TeamArtSheet& sheet : fixtures::TeamArtSheets()) {
+        const size_t digits = sheet.name.find_first_of("0123456789");
+        const int32_t n = std::stoi(sheet.name.substr(digits));
+        const Tzor_Mem8bit* pic = sheet.name.starts_with("twelve_") ? screen.twelveUnderPics[static_cast<size_t>(n - 1)].get()
+                                  : sheet.name.starts_with("twelve")  ? screen.twelvePics[static_cast<size_t>(n - 31)].get()
+                                                                      : screen.dotaPics[static_cast<size_t>(n - 1)].get();
+        ASSERT_NE(pic, nullptr) << sheet.name;
+        EXPECT_TRUE(pic->Loaded) << sheet.name;
+        EXPECT_EQ(pic->Width, sheet.frameWidth * sheet.frames) << sheet.name;
+        EXPECT_EQ(pic->Height, sheet.frameHeight) << sheet.name;
+    }
     Compare("battle_team_fighter");
     TeamBattlePlayers().Clear();
 }
