@@ -11,8 +11,9 @@
 //   battle_numbers_overlay  a mode-1 battle with the numbers drawn as text: a blow's number and a
 //                           healing rising, "Miss" over the own fighter, the rival's art named over it,
 //                           and the own attack aimed at the rival (its reach and the pointer cell);
-//   battle_team_fighter     a team battle: the own fighter with its overlay and aura items, the rival
-//                           standing in for another figure.
+//   battle_team_fighter     a team battle: the own fighter's overlay ring and aura ring (its own body is
+//                           a model number no figure of the kit has, so only its shadow shows), and the
+//                           rival drawn as the stand-in figure its item gives.
 #include <gtest/gtest.h>
 
 #include "screen_models.h"
