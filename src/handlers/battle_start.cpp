@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/global.h"
+#include "battle/battle_files.h"
 #include "battle/kesh.h"
 #include "featurewin/rald_warkind19form.h"
 #include "handlers/handler_hooks.h"
@@ -32,6 +33,11 @@ void BstShowWarKind19() {
     Trald_Warkind_19_Form* window = &Trald_Warkind_19_Form::Open();
     if (manager) manager->SetFormVisible(window, true);
     else window->visible = true;
+    // --- the team pictures ---
+    // The mode's screen brings the team pictures its fighters' items and marks draw from; nothing else
+    // loads them for this mode.
+    battlefiles::LoadTwelvePictures(BattleScreen(), 19, 0);
+    // --- end of the team pictures ---
 }
 
 }  // namespace

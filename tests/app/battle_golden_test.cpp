@@ -7,7 +7,13 @@
 //   battle_talk_window      the battle talk window over the field;
 //   battle_hero_overlays    a hero tournament: names, hero titles and life bars after a blow and a dodge,
 //                           with the own attack chosen by its hot key (the hit numbers and "Miss" are
-//                           digit pictures, which no archive supplies yet, so they draw nothing).
+//                           digit pictures, which no archive supplies yet, so they draw nothing);
+//   battle_numbers_overlay  a mode-1 battle with the numbers drawn as text: a blow's number and a
+//                           healing rising, "Miss" over the own fighter, the rival's art named over it,
+//                           and the own attack aimed at the rival (its reach and the pointer cell);
+//   battle_team_fighter     a team battle: the own fighter's overlay ring and aura ring (its own body is
+//                           a model number no figure of the kit has, so only its shadow shows), and the
+//                           rival drawn as the stand-in figure its item gives.
 #include <gtest/gtest.h>
 
 #include "screen_models.h"
@@ -41,6 +47,7 @@
 #include "media/zor_tpu_chin.h"
 #include "platform/display.h"
 #include "platform/surface.h"
+#include "shell/zor_gameset.h"
 #include "support/battle_art.h"
 #include "support/battle_figures.h"
 #include "support/font_writer.h"
@@ -51,6 +58,7 @@
 #include "support/practice_items.h"
 #include "support/sprite_writer.h"
 #include "support/table_writer.h"
+#include "support/team_art.h"
 #include "support/ui_art.h"
 
 namespace {
@@ -418,6 +426,112 @@ TEST_F(BattleGolden, AHeroTournamentWithItsNamesTitlesAndLifeBars) {
     Compare("battle_hero_overlays");
 }
 
+// A battle of mode 1 with the damage numbers on and drawn as text: one rival takes a blow and acts, so
+// its blow's number rises and its skill's name stands over it; the other is healed and its green number
+// rises; the own fighter dodges ("Miss"). Then the own attack is chosen by its hot key and the pointer
+// rests on the wounded rival, so the cell layer shows the attack's reach and the cells it would hit.
+TEST_F(BattleGolden, RisingNumbersAMissACaptionAndTheAimedAttack) {
+    // The hall's battle field with every cell usable, so that the reach and the hit area can be marked.
+    fixtures::WsgSceneSpec field = fixtures::PracticeHallSpec();
+    field.areas.assign(10, fixtures::WsgAreaSpec{0, 0, 900, 600, 43, 1, {}});
+    fixtures::WriteMrg(dir / "dat" / "WSG99.dat", {{"0103", fixtures::BuildWsgScene(field)}});
+    EnterHall();
+    if (HasFatalFailure()) return;
+    // The client's options as the start made them: the numbers shown, as text.
+    Tzor_GameSet* options = find<Tzor_GameSet>();
+    const bool madeOptions = !options;
+    if (madeOptions) options = &make<Tzor_GameSet>();
+    const uint8_t shown = options->Option(29), pictures = options->Option(31);
+    options->SetOption(29, 1);
+    options->SetOption(31, 0);
+    struct Restore {
+        Tzor_GameSet* o;
+        uint8_t shown, pictures;
+        bool made;
+        ~Restore() {
+            o->SetOption(29, shown);
+            o->SetOption(31, pictures);
+            if (made) destroy<Tzor_GameSet>();
+        }
+    } restore{options, shown, pictures, madeOptions};
+    const int32_t own = Stage().ownCharacterId;
+    constexpr int32_t Rival1 = 900041, Rival2 = 900042;
+    PlayScript({{BgInView({Rival1, Rival2}, StreamHall)},
+                {BgBattleStart(own, 1, 8004, StreamHall), std::string{char(235), 0}},
+                {},
+                {BgRoster({{own, 1, 20, 20, 4, 1000}, {Rival1, 2, 21, 19, 2, 1000}, {Rival2, 2, 19, 23, 2, 600}})},
+                {BgPace({{own, 20, 4}, {Rival1, 20, 4}, {Rival2, 20, 4}})},
+                {std::string(1, char(198))},
+                {}});
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    ASSERT_EQ(fight->battleKind, 1);
+    for (int i = 0; i < 600 && !fight->IsReadyToAct(); ++i) Step();
+    ASSERT_TRUE(fight->IsReadyToAct());
+    const int32_t r1 = fight->FindFighterById(Rival1), r2 = fight->FindFighterById(Rival2);
+    ASSERT_GE(r1, 0);
+    ASSERT_GE(r2, 0);
+    const Human& hit = fight->fighters[static_cast<size_t>(r1)];
+    const Human& healed = fight->fighters[static_cast<size_t>(r2)];
+    // The rival strikes with a named art (222 moves its action to the first phase): once its first frame
+    // has passed, the art's name stands over it.
+    std::string phase(1, char(222));
+    bytes::PutI32(phase, Rival1);
+    phase += char(1);
+    PlayScript({{BgAction(Rival1, 2, 100101, 20, 20), phase}});
+    for (int i = 0; i < 400 && hit.captionCounter == 0; ++i) Step();
+    ASSERT_NE(hit.captionCounter, 0) << "the rival's art never came to its caption";
+    PlayScript({{BgLives({{Rival1, 770}, {Rival2, 680}}), BgEffect(own, 1)}, {}, {}});
+    EXPECT_EQ(hit.life, 770);
+    EXPECT_EQ(healed.life, 680);
+    EXPECT_EQ(fight->fighters[0].hitText, "Miss");
+    // The own attack by its hot key, control let go again.
+    platform::InputEvent key;
+    key.kind = platform::InputEvent::Kind::KeyDown;
+    key.key = 17;
+    form->HandleInput(key);
+    key.key = 'A';
+    form->HandleInput(key);
+    key.kind = platform::InputEvent::Kind::KeyUp;
+    form->HandleInput(key);
+    key.key = 17;
+    form->HandleInput(key);
+    Step();
+    ASSERT_EQ(fight->validatingCommand, 2);
+    // The pointer comes to rest on the wounded rival's cell.
+    const BattleCell& target = fight->Cell(hit.row, hit.column);
+    platform::InputEvent move;
+    move.kind = platform::InputEvent::Kind::MouseMove;
+    move.x = target.screenX + 48;
+    move.y = target.screenY + 16;
+    form->HandleInput(move);
+    // The blow's number rises a little, between the rival's target mark and its caption.
+    const auto risen = [&] {
+        for (size_t j = 0; j < hit.damageTrail.size(); ++j)
+            if (hit.damageTrail[j] != 0) return static_cast<int32_t>(j);
+        return -1;
+    };
+    for (int i = 0; i < 200 && hit.damageTrailCounter != 0 && risen() < 7; ++i) Step();
+    EXPECT_EQ(risen(), 7);
+    EXPECT_EQ(hit.damageTrail[7], 230);
+    EXPECT_NE(hit.damageTrailCounter, 0) << "the blow's number still rises";
+    EXPECT_NE(healed.damageTrailCounter, 0);
+    EXPECT_NE(hit.captionCounter, 0) << "the skill's name still stands";
+    EXPECT_EQ(hit.caption, "罗汉拳"_gbk);
+    EXPECT_EQ(healed.damageTrail[7], -80) << "the healing rises beside it";
+    EXPECT_NE(fight->fighters[0].hitTextCounter, 0);
+    int32_t aimed = 0, reach = 0;
+    for (int32_t row = 0; row < 43; ++row)
+        for (int32_t column = 0; column < 43; ++column) {
+            const BattleCell& c = fight->Cell(row, column);
+            aimed += c.areaMark != 0;
+            reach += c.targetMark != 0;
+        }
+    EXPECT_GT(aimed, 0) << "the attack's hit area under the pointer";
+    EXPECT_GT(reach, 0) << "the attack's reach";
+    Compare("battle_numbers_overlay");
+}
+
 // --- the team battle mode (battle mode 19) ---
 // Type 252's player record as the team battle's handler reads it: the team slot, the character and the
 // items it carries (entry index, item number).
@@ -436,12 +550,12 @@ std::string BgTeamSeat(uint8_t slot, int32_t id, const std::vector<std::pair<siz
 // A team battle in the hall: the own fighter carries an overlay item and an aura item, the rival one that
 // stands it in for another figure; the server seats both with their items before the roster comes.
 TEST_F(BattleGolden, ATeamBattleFighterWithItsItems) {
-    // The team pictures the items draw: the overlay strip beside the battle art's own twelve pictures, and
-    // the aura.
+    // The team pictures as the data kit writes them, beside the battle art's own twelve pictures.
     std::vector<fixtures::MrgEntry> twelve = fixtures::BattleArtTwelveEntries();
-    twelve.push_back({"twelve51", fixtures::BattleArtPicture("twelve51", 580, 290, 290, 290)});
+    fixtures::SwapInTeamArt("pic/twelve.mrg", twelve);
     fixtures::WriteMrg(dir.path() / "pic" / "twelve.mrg", std::move(twelve));
-    fixtures::WriteMrg(dir.path() / "pic" / "Valtreen.mrg", {{"dotaqex1", fixtures::BattleArtPicture("dotaqex1", 120, 160, 120, 160)}});
+    fixtures::WriteMrg(dir.path() / "pic" / "twelve2.mrg", fixtures::TeamArtEntries("pic/twelve2.mrg"));
+    fixtures::WriteMrg(dir.path() / "pic" / "Valtreen.mrg", fixtures::TeamArtEntries("pic/Valtreen.mrg"));
     EnterHall();
     if (HasFatalFailure()) return;
     const int32_t own = Stage().ownCharacterId;
@@ -459,6 +573,19 @@ TEST_F(BattleGolden, ATeamBattleFighterWithItsItems) {
     ASSERT_GE(rival, 0);
     EXPECT_EQ(fight->fighters[static_cast<size_t>(rival)].teamSlot, 9);
     EXPECT_TRUE(BattleScreen().HasTeamBattleItem(fight->FindById(Rival), 4110));
+    // The mode's screen brought every team picture, whole.
+    const TKesh& screen = BattleScreen();
+    for (const fixtures::TeamArtSheet& sheet : fixtures::TeamArtSheets()) {
+        const size_t digits = sheet.name.find_first_of("0123456789");
+        const int32_t n = std::stoi(sheet.name.substr(digits));
+        const Tzor_Mem8bit* pic = sheet.name.starts_with("twelve_") ? screen.twelveUnderPics[static_cast<size_t>(n - 1)].get()
+                                  : sheet.name.starts_with("twelve")  ? screen.twelvePics[static_cast<size_t>(n - 31)].get()
+                                                                      : screen.dotaPics[static_cast<size_t>(n - 1)].get();
+        ASSERT_NE(pic, nullptr) << sheet.name;
+        EXPECT_TRUE(pic->Loaded) << sheet.name;
+        EXPECT_EQ(pic->Width, sheet.frameWidth * sheet.frames) << sheet.name;
+        EXPECT_EQ(pic->Height, sheet.frameHeight) << sheet.name;
+    }
     Compare("battle_team_fighter");
     TeamBattlePlayers().Clear();
 }

@@ -77,7 +77,7 @@ std::vector<int32_t> BattleBuildingFigures() {
 
 std::vector<int32_t> BattleFigureNumbers() {
     std::vector<int32_t> out = BattleBuildingFigures();
-    for (int32_t f : {42015, 42016, 20452, 10694}) out.push_back(f);
+    for (int32_t f : {42015, 42016, 20452, 10694, 10686, 10681}) out.push_back(f);
     return out;
 }
 
@@ -92,7 +92,10 @@ std::vector<MrgEntry> BattleFigureEntries() {
          std::vector<std::tuple<int32_t, ArtPart, uint32_t>>{{42015, ArtPart::Body, 1},
                                                              {42016, ArtPart::Body, 5},
                                                              {20452, ArtPart::Monster, 3},
-                                                             {10694, ArtPart::Monster, 4}}) {
+                                                             {10694, ArtPart::Monster, 4},
+                                                             // the team battle's stand-in figures
+                                                             {10686, ArtPart::Monster, 6},
+                                                             {10681, ArtPart::Monster, 7}}) {
         out.push_back({BfEntryName(figure, "w"), BfPack(ArtFrames(part, BfFrames), hue)});
         out.push_back({BfEntryName(figure, "s"), BfPack(ArtFrames(part, BfFrames), hue)});
         out.push_back({BfEntryName(figure, "a"), BfPack(ArtFrames(part, 20), hue)});

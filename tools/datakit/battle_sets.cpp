@@ -12,6 +12,7 @@
 #include "support/battle_art.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
+#include "support/team_art.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ void BsWriteBattleSets(const datakit::Folders& f) {
     for (int n = 1; n <= 4; ++n) dota.push_back({"dotaqex" + std::to_string(n), BsPicture(40, 40, static_cast<uint32_t>(300 + n), true)});
     for (int n = 1; n <= 7; ++n)
         thirteen.push_back({"Thirteen" + std::to_string(n) + "s", BsPicture(96, 20, static_cast<uint32_t>(400 + n), false)});
+    // --- the team battle's pictures ---
+    // The team battle draws these as strips of large frames: the kit's small stand-ins give way to them.
+    fixtures::SwapInTeamArt("pic/twelve.mrg", twelve);
+    fixtures::SwapInTeamArt("pic/twelve2.mrg", twelve2);
+    fixtures::SwapInTeamArt("pic/Valtreen.mrg", dota);
+    // --- end of the team battle's pictures ---
     fixtures::WriteMrg(f.data / "pic" / "twelve.mrg", std::move(twelve));
     fixtures::WriteMrg(f.data / "pic" / "twelve2.mrg", std::move(twelve2));
     fixtures::WriteMrg(f.data / "pic" / "Valtreen.mrg", std::move(dota));
