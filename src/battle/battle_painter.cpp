@@ -20,7 +20,12 @@ int32_t BpAdd(int32_t a, int32_t b) {
 bool BpLoad(Tzor_MrgFile& archive, int32_t entry, std::unique_ptr<Tzor_Mem8bit>& picture) {
     archive.SeekEntry(entry, 0);
     picture = std::make_unique<Tzor_Mem8bit>();
-    return picture->LoadFromMrg(archive, entry);
+    if (!picture->LoadFromMrg(archive, entry)) return false;
+    // The battle pictures never change after loading and are drawn keyed with colour 0 (DrawCell sets
+    // it), mostly as large sparse sheets: their keyed, tinted, additive and alpha draws skip the
+    // transparent runs.
+    picture->MakeRunForm();
+    return true;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "battle/cell_decorations.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "battle/deploy_scan.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "media/zor_graph.h"
@@ -132,15 +134,15 @@ size_t ActiveGroups(const DecoGroup (&table)[N], uint8_t mode, int32_t battleNum
 template <class Draw> void WalkCells(TKesh_Fight& f, Draw&& draw) {
     const int32_t last = f.highestCell;
     const int32_t dy = f.battleKind == 19 ? 24 : 15;
-    for (int32_t r = 0; r <= last; ++r)
-        for (int32_t c = 0; c <= last; ++c) {
-            const TKesh_Fight::DeployCell* d = f.Deploy(r, c);
+    for (int32_t r = 0; r <= last; ++r) {
+        const TKesh_Fight::DeployCell* row = f.Deploy(r, 0);
+        for (int32_t c = BattleNextUsableCell(row, 0, last + 1); c <= last; c = BattleNextUsableCell(row, c + 1, last + 1)) {
             BattleCell* cell = f.CellAt(r, c);
-            if (!d || !cell || d->usable == 0) continue;
             cell->screenX = cell->baseX + f.viewX;
             cell->screenY = cell->baseY + f.viewY;
             if (f.MarkCellOnScreen(r, c)) draw(r, c, cell->screenX + 40, cell->screenY + dy);
         }
+    }
 }
 
 BattleFigureCall StillFigure(int32_t x, int32_t y, int32_t figure) { return {x, y, 0, true, 0, 1, 0, 3, figure}; }
@@ -182,6 +184,21 @@ bool ListMatches(const BattleMarkedCells::List& list, int32_t row, int32_t colum
     return false;
 }
 
+// No byte of the first `count` effects is set; eight bytes a time.
+bool AllZero(const TKesh_Fight::CellEffect* effects, int32_t count) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(effects);
+    const size_t n = static_cast<size_t>(count) * sizeof(TKesh_Fight::CellEffect);
+    uint64_t any = 0;
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t w;
+        std::memcpy(&w, bytes + k, sizeof w);
+        any |= w;
+    }
+    for (; k < n; ++k) any |= bytes[k];
+    return any == 0;
+}
+
 }  // namespace
 
 CellDecorationHooks& TheCellDecorationHooks() {
@@ -220,9 +237,12 @@ void BattleDrawCellEffects() {
     TKesh_Fight* f = find<TKesh_Fight>();
     if (!f) return;
     const int32_t last = f->highestCell;
-    for (int32_t r = 0; r <= last; ++r)
+    for (int32_t r = 0; r <= last; ++r) {
+        TKesh_Fight::CellEffect* row = &f->cellEffects[static_cast<size_t>(r * TKesh_Fight::DeploySide)];
+        // Effects are few: a row whose bytes are all zero holds no running one and is passed over whole.
+        if (AllZero(row, last + 1)) continue;
         for (int32_t c = 0; c <= last; ++c) {
-            TKesh_Fight::CellEffect& e = f->cellEffects[static_cast<size_t>(r * TKesh_Fight::DeploySide + c)];
+            TKesh_Fight::CellEffect& e = row[c];
             if (e.active == 0) continue;
             // An effect that ends leaves the effects after it to run as usual.
             if (e.age > EffectLastAge) {
@@ -233,6 +253,7 @@ void BattleDrawCellEffects() {
             ++e.age;
             BattleDrawCellEffectPattern(e.kind, r, c);
         }
+    }
 }
 
 void BattleDrawCellEffectPattern(uint8_t kind, int32_t row, int32_t column) {

@@ -10,6 +10,7 @@
 #include "battle/battle_painter.h"
 #include "battle/battle_pictures.h"
 #include "battle/command_buttons.h"
+#include "battle/deploy_scan.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/fixed_cells.h"
@@ -116,9 +117,9 @@ public:
             const TKesh_Fight::DeployCell* deployRow = &f_.deployment[at];
             TKesh_Fight::CellPoint* pointRow = &f_.cellScreen[at];
             BattleCell* cellRow = &f_.cells[static_cast<size_t>((i + 1) * TKesh_Fight::CellSide + 1)];
-            for (int32_t j = 0; j <= last; ++j) {
+            for (int32_t j = BattleNextUsableCell(deployRow, 0, last + 1); j <= last;
+                 j = BattleNextUsableCell(deployRow, j + 1, last + 1)) {
                 const TKesh_Fight::DeployCell& d = deployRow[j];
-                if (!d.usable) continue;
                 BattleCell& c = cellRow[j];
                 c.screenX = c.baseX + vx;
                 c.screenY = c.baseY + vy;

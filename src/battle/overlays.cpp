@@ -68,14 +68,14 @@ std::string Cut(const std::string& text, size_t n) {
 struct Pass {
     TKesh& screen;
     TKesh_Fight& fight;
-    std::vector<OverlayDraw> out;
+    std::vector<OverlayDraw>& out;
     int32_t ownChar = 0;
     const Human& own;
     uint8_t mode = 0;
     int32_t number = 0;
     bool staff = false;
 
-    Pass(TKesh& s, TKesh_Fight& f) : screen(s), fight(f), own(f.fighters[0]) {
+    Pass(TKesh& s, TKesh_Fight& f, std::vector<OverlayDraw>& o) : screen(s), fight(f), out(o), own(f.fighters[0]) {
         CommandButtonHooks& h = TheCommandButtonHooks();
         ownChar = h.ownCharacterId ? h.ownCharacterId() : own.id;
         mode = f.battleKind;
@@ -464,10 +464,16 @@ bool TKesh_Fight::IsShownToSelf(int32_t p) const {
     return r.unlabelled != 0 || r.invisible != 1;
 }
 
-std::vector<OverlayDraw> OverlayDraws(TKesh& screen, TKesh_Fight& fight) {
-    Pass pass(screen, fight);
+void OverlayDraws(TKesh& screen, TKesh_Fight& fight, std::vector<OverlayDraw>& out) {
+    out.clear();
+    Pass pass(screen, fight, out);
     pass.Run();
-    return std::move(pass.out);
+}
+
+std::vector<OverlayDraw> OverlayDraws(TKesh& screen, TKesh_Fight& fight) {
+    std::vector<OverlayDraw> out;
+    OverlayDraws(screen, fight, out);
+    return out;
 }
 
 void DrawOverlayList(TKesh& screen, const std::vector<OverlayDraw>& draws) {
@@ -516,5 +522,8 @@ void DrawOverlayList(TKesh& screen, const std::vector<OverlayDraw>& draws) {
 void TKesh::DrawOverlays() {
     TKesh_Fight* fight = find<TKesh_Fight>();
     if (!fight) return;
-    DrawOverlayList(*this, OverlayDraws(*this, *fight));
+    // The list keeps its room from frame to frame: a full field makes a few hundred draws each frame.
+    static std::vector<OverlayDraw> draws;
+    OverlayDraws(*this, *fight, draws);
+    DrawOverlayList(*this, draws);
 }

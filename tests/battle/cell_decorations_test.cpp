@@ -122,6 +122,22 @@ TEST_F(DecoBench, EffectRunsOneHundredAndOneFramesAndTheRowGoesOn) {
     EXPECT_EQ(EffectCells().count({10, 20}), 1u);
 }
 
+TEST_F(DecoBench, EffectsAtTheFieldsEdgesRunAndThoseBeyondItDoNot) {
+    // The first and last cell of a row, each alone in its row; a cell past the last column; an ended
+    // effect that kept its kind.
+    Effect(0, 0) = {9, 1, 0};
+    Effect(20, 150) = {9, 1, 0};
+    Effect(30, 151) = {9, 1, 0};
+    Effect(40, 7) = {7, 0, 0};
+    BattleDrawCellEffects();
+    EXPECT_EQ(Effect(0, 0).age, 1);
+    EXPECT_EQ(Effect(20, 150).age, 1);
+    EXPECT_EQ(Effect(30, 151).age, 0);
+    EXPECT_EQ(Effect(40, 7).age, 0);
+    EXPECT_EQ(EffectCells().count({0, 0}), 1u);
+    EXPECT_EQ(EffectCells().count({20, 150}), 1u);
+}
+
 TEST(CellDecorations, FigureTable) {
     struct Case {
         uint8_t mode;
