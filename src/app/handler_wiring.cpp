@@ -37,6 +37,7 @@
 #include "shell/zor_gameset.h"
 
 void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
+#include "app/arts_offline_wiring.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void WireHandlerHooks(TForm1& form) {
     WireArtsMore();
     WireArtsDrill();
     WireArtsPanel();
+    WireArtsOffline();  // offline practice
     WireBattle();
     WireTeamBattle();
     WireContest();
@@ -133,4 +135,5 @@ void UnwireHandlerHooks() {
     UnwireBattle();
     UnwireTeamBattle();
     UnwireContest();
+    UnwireArtsOffline();  // offline practice: after the contest's, which chains over its service slots
 }
