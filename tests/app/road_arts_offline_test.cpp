@@ -7,20 +7,34 @@
 
 #include <algorithm>
 
+#include "app/martial_wiring.h"
 #include "artwin/bolk_logoutstudy.h"
 #include "artwin/dask_drillwugon.h"
 #include "artwin/drill_rules.h"
 #include "base/frametick.h"
 #include "devserver/practice_arts_offline.h"
+#include "base/settings.h"
 #include "featurewin/npc_services.h"
+#include "martial/quen_kf_unit.h"
 #include "player/zor_role.h"
+#include "support/kf_writer.h"
+#include "support/tempdir.h"
 
 namespace {
 
 struct RoadArtsOffline : GameRoad {
     std::vector<std::string> serverLog;
+    TempDir dir;
+    bool madeArts = false;
     void SetUp() override {
+        // The standard martial-arts data, as the client's start loads it.
+        fixtures::WriteKfData(dir.path());
+        SetRoots(dir.path(), dir.path());
         GameRoad::SetUp();
+        if (!find<TQuen_KFManager>()) {
+            MakeMartialArts(1);
+            madeArts = true;
+        }
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
         ThePracticeProgress() = {};
     }
@@ -28,6 +42,8 @@ struct RoadArtsOffline : GameRoad {
         TBolk_LogoutStudy::CloseInstance();
         TDask_DrillWugon::CloseInstance();
         GameRoad::TearDown();
+        if (madeArts) DestroyMartialArts();
+        SetRoots(".", ".");
     }
     bool Logged(const std::string& part) const {
         return std::any_of(serverLog.begin(), serverLog.end(),
