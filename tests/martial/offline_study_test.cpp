@@ -17,6 +17,7 @@
 #include "support/scripted_role_host.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
 
 namespace {
 
@@ -219,6 +220,10 @@ TEST_F(OfflineStudy, TheScrollRangeFollowsTheCountAndRowsFollowThePosition) {
     EXPECT_EQ(w.selected, 1);
     Press(w, 9);  // below the ninth row: nothing
     EXPECT_EQ(w.selected, -1);
+    // A frame draws the rows shown, the pointer's row among them.
+    Made<Tzor_MenuHandler> manager;
+    manager->pointerX = w.left + 20, manager->pointerY = w.top + 70 + 20 * 8;
+    w.Update(*manager);
 }
 
 // ---- practice progress (112) ----
