@@ -38,6 +38,7 @@
 #include "shell/zor_gameset.h"
 
 void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
+#include "app/arts_offline_wiring.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void WireHandlerHooks(TForm1& form) {
     WireArtsMore();
     WireArtsDrill();
     WireArtsPanel();
+    WireArtsOffline();  // offline practice
     WireBattle();
     WireTeamBattle();
     WireContest();
@@ -136,4 +138,5 @@ void UnwireHandlerHooks() {
     UnwireTeamBattle();
     UnwireContest();
     UnwireMiniGames();  // the mini-game host
+    UnwireArtsOffline();  // offline practice: after the contest's, which chains over its service slots
 }

@@ -1,4 +1,5 @@
 #include "app/itemuse_wiring.h"
+#include "app/arts_offline_wiring.h"
 #include "app/arts_drill_wiring.h"
 
 #include "account/dask_form.h"
@@ -106,6 +107,7 @@ void WireItemUse() {
     h.openFeature = [](std::string_view what, uint16_t item, int32_t) {
         // --- the two practice windows ---
         if (OpenPracticeFeature(what, item)) return;
+        if (OpenOfflineStudyFeature(what)) return;  // offline practice
         LogInfo("item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");
     };
 

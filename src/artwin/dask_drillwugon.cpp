@@ -25,19 +25,9 @@ constexpr int32_t RowsShown = 9;
 constexpr uint32_t RequestPauseMs = 5000;
 constexpr int32_t ThumbTop = 78;
 
-int64_t CombatExperience(const Tzor_Role& role) {
-    return role.Attr(43) + int64_t{role.combatExperienceOverflow} * Tzor_Role::CombatOverflowUnit;
-}
+using drill::CombatExperience;
 
 int64_t BasicLevel(const Tzor_Role& role, int32_t category) { return role.Attr(drill::BasicLevelAttr(category)); }
-
-// Essence runs low below 80, 300 or 600 by the size of the essence maximum.
-bool IsEssenceLow(const Tzor_Role& role, int64_t essence) {
-    const int64_t maximum = role.Attr(21);
-    if (maximum >= 1 && maximum <= 600) return essence < 80;
-    if (maximum >= 601 && maximum <= 1200) return essence < 300;
-    return essence < 600;
-}
 
 Tzor_Button* PictureButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t size, const char* picture,
                            std::function<void()> onClick) {
@@ -214,7 +204,7 @@ void TDask_DrillWugon::ToggleRefill() {
     if (!role) return;
     if (autoRefill) {
         role->autoEatMode = 1;
-        if (IsEssenceLow(*role, role->Attr(22))) AutoEatFromShortcutBar();
+        if (role->IsEssenceLow(role->Attr(22))) AutoEatFromShortcutBar();
     } else {
         role->autoEatMode = 0;
     }
@@ -331,26 +321,8 @@ bool TDask_DrillWugon::ChooseKind1(int32_t art, uint32_t nowMs) {
         Refuse("缺少石壁抄本"_gbk);
         return false;
     }
-    static const char* const BasicNames[] = {"", "基本刀法", "基本枪法", "基本剑法", "基本鞭法", "基本棍法",
-                                             "基本内功", "基本刺术", "基本身法", "基本毒术", "基本医术",
-                                             "基本阵法", "搏击格斗", "闪躲纵跃", "拆招卸力", "基本暗器"};
-    const char* failure = nullptr;
-    std::string named;
-    if (role.Attr(21) < 888) failure = "精最大值不够喔";
-    else if (role.Attr(23) < 8888) failure = "气最大值不够喔";
-    else if (role.Attr(25) < 888) failure = "神最大值不够喔";
-    else if (CombatExperience(role) < 10'000'000) failure = "实战经验不足";
-    else if (role.Attr(73) < 100) failure = "门派技能等级不足";
-    else if (BasicLevel(role, 6) < 100) failure = "基本内功等级不足";
-    else
-        for (int32_t c : {8, 14, 13})
-            if (BasicLevel(role, c) < 100) {
-                named = platform::Utf8ToGbk(BasicNames[c]) + "等级不足"_gbk;
-                break;
-            }
-    if (failure) named = platform::Utf8ToGbk(failure);
-    if (!named.empty()) {
-        Refuse(named);
+    if (const drill::Requirement r = drill::Kind1Requirements(drill::RequirementFactsOf(role)); !r.Passed()) {
+        Refuse(r.note);
         return false;
     }
     lastRequestMs = nowMs, requested = true;
@@ -379,15 +351,16 @@ bool TDask_DrillWugon::ChooseKind2(int32_t art, uint32_t nowMs) {
         else if (CombatExperience(role) < 1'500'000) failure = "实战经验不足";
         else if (BasicLevel(role, 13) < 100) failure = "闪躲踪跃等级不足";
     } else {
-        if (art == 3972 && role.OnlineKe() * 75 / 3600 < 1500) {
-            Refuse("你在线时间还不够喔！"_gbk);
+        const drill::Requirement r = drill::Kind2Requirements(art, drill::RequirementFactsOf(role), 4'000'000);
+        if (r.onlineTimeShort) {
+            Refuse(r.note);
             return false;  // the last practised art stays
         }
-        if (role.Attr(34) < 20) failure = "定力不足";
-        else if (role.Attr(35) < 25) failure = "机敏不足";
-        else if (BasicLevel(role, 6) < 100) failure = "基本内功等级不足";
-        else if (CombatExperience(role) < 4'000'000) failure = "实战经验不足";
-        else if (role.Attr(68) < 27'000) failure = "江湖历练不足";
+        if (!r.Passed()) {
+            lastArt = 0;
+            Refuse(r.note);
+            return false;
+        }
     }
     lastArt = 0;
     if (failure) {

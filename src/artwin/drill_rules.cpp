@@ -4,6 +4,8 @@
 
 #include "base/gbk.h"
 #include "net/netcommon.h"
+#include "platform/codepage.h"
+#include "player/zor_role.h"
 
 namespace drill {
 namespace {
@@ -133,6 +135,67 @@ OrdinaryChoice ChooseBasicCategory(const OrdinaryChoiceFacts& f) {
     for (int32_t c : f.categories)
         if (c > 5 && known(c)) return {c, {}};
     return {0, noBasic};
+}
+
+const char* BasicArtName(int32_t category) {
+    static const char* const Names[] = {"",         "基本刀法", "基本枪法", "基本剑法", "基本鞭法", "基本棍法",
+                                        "基本内功", "基本刺术", "基本身法", "基本毒术", "基本医术",
+                                        "基本阵法", "搏击格斗", "闪躲纵跃", "拆招卸力", "基本暗器"};
+    return category >= 1 && category <= 15 ? Names[category] : "";
+}
+
+int64_t CombatExperience(const Tzor_Role& role) {
+    return role.Attr(43) + int64_t{role.combatExperienceOverflow} * Tzor_Role::CombatOverflowUnit;
+}
+
+RequirementFacts RequirementFactsOf(const Tzor_Role& role) {
+    RequirementFacts f;
+    f.essenceMax = role.Attr(21);
+    f.breathMax = role.Attr(23);
+    f.spiritMax = role.Attr(25);
+    f.combatExperience = CombatExperience(role);
+    f.sectSkill = role.Attr(73);
+    f.composure = role.Attr(34);
+    f.alertness = role.Attr(35);
+    f.worldExperience = role.Attr(68);
+    f.onlineKe = role.OnlineKe();
+    for (int32_t k = 1; k <= 15; ++k) f.basicLevels[static_cast<size_t>(k)] = role.Attr(BasicLevelAttr(k));
+    return f;
+}
+
+namespace {
+Requirement Fail(const char* utf8) { return {platform::Utf8ToGbk(utf8), false}; }
+}  // namespace
+
+Requirement Kind1Requirements(const RequirementFacts& f) {
+    if (f.essenceMax < 888) return Fail("精最大值不够喔");
+    if (f.breathMax < 8888) return Fail("气最大值不够喔");
+    if (f.spiritMax < 888) return Fail("神最大值不够喔");
+    if (f.combatExperience < 10'000'000) return Fail("实战经验不足");
+    if (f.sectSkill < 100) return Fail("门派技能等级不足");
+    if (f.basicLevels[6] < 100) return Fail("基本内功等级不足");
+    for (int32_t c : {8, 14, 13})
+        if (f.basicLevels[static_cast<size_t>(c)] < 100)
+            return {platform::Utf8ToGbk(BasicArtName(c)) + "等级不足"_gbk, false};
+    return {};
+}
+
+Requirement Kind2Requirements(int32_t art, const RequirementFacts& f, int64_t experienceNeeded) {
+    if (art == 3862 || art == 3801) return {};
+    if (art == 3972 && f.onlineKe * 75 / 3600 < 1500) return {"你在线时间还不够喔！"_gbk, true};
+    if (f.composure < 20) return Fail("定力不足");
+    if (f.alertness < 25) return Fail("机敏不足");
+    if (f.basicLevels[6] < 100) return Fail("基本内功等级不足");
+    if (f.combatExperience < experienceNeeded) return Fail("实战经验不足");
+    if (f.worldExperience < 27'000) return Fail("江湖历练不足");
+    return {};
+}
+
+int32_t OfflineCopyBookRow(int32_t sect) { return sect == 13 ? 16 : CopyBookRow(sect); }
+
+bool OfflineCopyBookCovers(int32_t row, int32_t art) {
+    if (row == 12) return art == 2130 || art == 2131 || art == 2133 || art == 1052;
+    return CopyBookCovers(row, art);
 }
 
 const DistributionType* DistributionTypeOf(int32_t type) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class Tzor_Role;
+
 namespace drill {
 
 // The copy-book row of a sect number (1..15), 0 outside the table.
@@ -46,6 +48,35 @@ struct OrdinaryChoice {
     std::string note;  // GBK; empty when chosen
 };
 OrdinaryChoice ChooseBasicCategory(const OrdinaryChoiceFacts& f);
+
+// ---- the special arts' requirements (the practice window and offline study) ----
+
+// The UTF-8 name of basic-art category 1..15, "" outside.
+const char* BasicArtName(int32_t category);
+// Combat experience with its overflow count.
+int64_t CombatExperience(const Tzor_Role& role);
+
+// What the requirement rules of kind-1 and kind-2 arts read of the role.
+struct RequirementFacts {
+    int64_t essenceMax = 0, breathMax = 0, spiritMax = 0, combatExperience = 0, sectSkill = 0;
+    int64_t composure = 0, alertness = 0, worldExperience = 0, onlineKe = 0;
+    std::array<int64_t, 16> basicLevels{};  // index 1..15
+};
+RequirementFacts RequirementFactsOf(const Tzor_Role& role);
+
+// The first failing requirement's note (GBK), empty when all pass.
+struct Requirement {
+    std::string note;
+    bool onlineTimeShort = false;  // art 3972's online time failed (the practice window keeps its last art then)
+    bool Passed() const { return note.empty(); }
+};
+Requirement Kind1Requirements(const RequirementFacts& f);
+// The common kind-2 rules (3862 and 3801 pass at once); the combat experience they ask differs by window.
+Requirement Kind2Requirements(int32_t art, const RequirementFacts& f, int64_t experienceNeeded);
+
+// Offline study's own copy-book rows: row 12 lists 2130, 2131, 2133 and 1052, and sect 13 takes row 16.
+int32_t OfflineCopyBookRow(int32_t sect);
+bool OfflineCopyBookCovers(int32_t row, int32_t art);
 
 // The x at which a text of n characters (8 pixels each) ends at the given right edge.
 inline int32_t RightAligned(int32_t right, const std::string& text) {

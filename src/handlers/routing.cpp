@@ -26,6 +26,7 @@
 #include "handlers/notices.h"
 #include "handlers/party.h"
 #include "handlers/pet_errands.h"
+#include "handlers/practice_progress.h"
 #include "handlers/role_horse.h"
 #include "handlers/question_elixir.h"
 #include "handlers/referrer.h"
@@ -185,7 +186,8 @@ constexpr MessageRoute Table[] = {
     {105, 105, Any0, Any1, HandleToolWear, "tool wear"},
     {106, 109, Any0, Any1, nullptr, "feature: work, organisations, values"},
     {110, 110, Any0, Any1, HandleArtSlot, "martial art of a battle slot"},
-    {111, 112, Any0, Any1, nullptr, "feature: practice, vitals"},
+    {111, 111, Any0, Any1, nullptr, "feature: vitals"},
+    {112, 112, Any0, Any1, HandlePracticeProgress, "practice progress"},
     {113, 113, Any0, Any1, HandlePlaceCharacterOnMap, "character placed on a map"},
     {114, 114, Any0, Any1, HandleStatusList, "own statuses and equipped skills"},
     {115, 115, Any0, Any1, HandleBountyList, "bounty list"},

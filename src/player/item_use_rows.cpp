@@ -67,6 +67,8 @@ std::vector<IuRow> IrStageOne() {
     rows.push_back({{{37152, 37155}},
                     {IrWhen(W::InOrganisation, D::Use),
                      IrWhen(W::NoOrganisation, D::Notice, "你不属于任何组织,无法使用此功能"_gbk), IrDo(D::CloseBag)}});
+    // --- offline practice ---
+    rows.push_back({{{37368, 37368}}, {IrFeature("TBolk_LogoutStudy"), IrDo(D::CloseBag)}});
     return rows;
 }
 

@@ -704,4 +704,13 @@ public:
     // --- inner-force share (artwin/zor_inpowerform.cpp writes it) ---
     // The tenths of the inner force the character fights with, 10..100 in steps of 10; 0 until one is set.
     uint8_t innerForceShare = 0;
+    // --- practice refill: essence running low ---
+    // Below 80 for an essence maximum (as an unsigned 16-bit number) of 1..600, below 300 for 601..1200,
+    // below 600 otherwise.
+    bool IsEssenceLow(int64_t essence) const {
+        const auto maximum = static_cast<uint16_t>(Attr(21));
+        if (maximum >= 1 && maximum <= 600) return essence < 80;
+        if (maximum >= 601 && maximum <= 1200) return essence < 300;
+        return essence < 600;
+    }
 };

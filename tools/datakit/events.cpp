@@ -80,12 +80,15 @@ EvkScene EvkHall() {
         {.slot = 2, .x = 4, .y = 20, .npcNumber = EvkKeeper, .name = "堂主"_gbk, .type = 2, .width = 40, .height = 60,
          .events = {2}, .display = 2, .npcByte = 3},
         {.slot = 3, .x = 7, .y = 12, .npcNumber = EvkWolf, .name = "野狼"_gbk, .type = 3, .events = {3}, .display = 4},
+        // --- offline practice: the hall's practice keeper runs service 206 ---
+        {.slot = 4, .x = 12, .y = 20, .npcNumber = EvkKeeper, .name = "练功师傅"_gbk, .type = 2, .width = 40,
+         .height = 60, .events = {4}, .display = 2, .npcByte = 3},
     };
     s.tables = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2}),
-                            EventRecord(1, {}, {3})},
+                            EventRecord(1, {}, {3}), EventRecord(1, {}, {4})},
                            {},
                            {EffectSceneChange(1000, 16, 15, 4), EffectSceneChange(104, 8, 24, 0), EffectTexts(1, {9}),
-                            EffectNumber(14, 10)});
+                            EffectNumber(14, 10), EffectNumber(19, 206)});
     return s;
 }
 

@@ -306,6 +306,7 @@ const auto CatalogueARows = std::to_array<Row>({
     CatASub(49, 167, 167, 2 + 6, 2 + 6 * 50),
     CatASub(49, 196, 196, 2 + 6, 2 + 6 * 50),
     CatASub(49, 198, 199, 2 + 6, 2 + 6 * 50),
+    CatASub(49, 168, 168, 2 + 2, 2 + 2),  // --- the offline practice choice: art u16 ---
     CatAExact(49, 6),
     CatAExact(102, 5),
     CatAPlain(103, 7, CatAAny, CatALeaveSect),

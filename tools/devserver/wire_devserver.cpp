@@ -17,6 +17,7 @@
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
 #include "devserver/practice_arts_drill.h"
+#include "devserver/practice_arts_offline.h"  // offline practice, practice progress
 #include "devserver/practice_referrer.h"
 #include "devserver/practice_bag.h"
 #include "devserver/practice_itemlists.h"
@@ -234,9 +235,13 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 Log(s, d.log);
                 for (const std::string& m : d.replies) Send(s, s.codec.Encode(m));
             }
+            // --- offline practice: the chosen art ---
+            if (const std::string line = DescribeOfflineStudyChoice(message); !line.empty()) Log(s, line);
             break;
         case 99:  // the practice request
             if (DrillAnswer d = AnswerDrillRequest(message); !d.log.empty()) Log(s, d.log);
+            // --- practice progress: each step answered with a 112 ---
+            if (const std::string step = AnswerPracticeStep(message); !step.empty()) Send(s, s.codec.Encode(step));
             break;
         case 97:  // the martial-arts panel's choice
             if (s.inWorld)
