@@ -100,9 +100,9 @@ struct SiegeGolden : FieldRoadBase {
 std::vector<replay::Frame> SiegeScript(int32_t own, uint16_t scene) {
     std::vector<replay::Frame> frames(160);
     const std::vector<std::string> start = PracticeSiegeStart(own, scene);  // 48, 209, 235, 220
+    // The start, the host flag and the roster come together, before the field's view moves.
     frames[0].messages = {start[0]};
-    frames[1].messages = {start[1], start[2]};
-    frames[3].messages = {start[3]};
+    frames[1].messages = {start[1], start[2], start[3]};
     PracticeSiege siege;
     NotePracticeSiege(siege, start[1], start[3], 0);
     siege.clientSetUp = true;
