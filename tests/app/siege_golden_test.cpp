@@ -17,6 +17,7 @@
 #include "app/battle_siege_wiring.h"
 #include "base/bytes.h"
 #include "base/settings.h"
+#include "battle/battle_pictures.h"
 #include "battle/draw_list.h"
 #include "battle/field_objects.h"
 #include "battle/kesh.h"
@@ -53,6 +54,9 @@ struct SiegeGolden : FieldRoadBase {
         field.areas.assign(1, fixtures::WsgAreaSpec{0, 0, 500, 100, 20, 1, {}});
         fixtures::WriteMrg(dir / "dat" / "WSG99.dat", {{std::to_string(PracticeSiegeNumber), fixtures::BuildWsgScene(field)}});
         FieldRoadBase::SetUp();
+        // The battle pictures are loaded at a battle's start when the screen holds none: pictures an
+        // earlier test in this process left (from its own data folder) go, so this siege loads its own.
+        if (TKesh* screen = find<TKesh>()) battlepictures::FreeBattlePictures(*screen);
         // A headless view: the main window draws each frame on the back surface as it would on screen.
         platform::Display::Options view;
         view.headless = true;
