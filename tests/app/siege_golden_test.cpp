@@ -1,8 +1,9 @@
 // The practice server's headquarters siege (battle mode 5) on the real client, drawn from the data kit's
 // artwork on the manual clock and compared pixel for pixel with a golden picture (QL_UPDATE_GOLDEN=1
-// writes it): battle_siege, the siege after the attackers' first battering, with Ctrl held so every piece
-// shows its life bar. The client takes the building list into its zone records through the siege's
-// handlers, its towers shoot at the attackers and the server answers as on the road.
+// writes it): battle_siege, the siege after the attackers' first battering, with Ctrl held so every
+// standing piece shows its life bar, and the taken trigger piece lying as its ruin. The siege's messages
+// go through the client's receive path, handlers and wiring. The standing pieces' own pictures are the
+// headquarters drawer's, which this client does not have yet: only their bars show.
 #include <gtest/gtest.h>
 
 #include "siege_layout.h"
