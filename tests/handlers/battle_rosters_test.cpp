@@ -315,3 +315,38 @@ TEST_F(RstBench, CellsLaidOutAfterTheRosterPutItsRecordsOnTheirCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- a roster after the view has moved ---
+// A field smaller than the screen is shifted at the first frame: a roster that comes after that should
+// stand its records on their cells' points as drawn (a record's position is kept without the view
+// offset). The roster and the deployment still place from the cell's screen point alone, which puts the
+// records off their cells by the view offset; mending that moves the fighters in the battle pictures and
+// the stream's transcript, which are to be written again with it.
+TEST_F(RstBench, DISABLED_ARosterAfterTheViewMovedStandsItsRecordsOnTheirCells) {
+    fight->fieldWidth = 600;
+    fight->fieldHeight = 200;
+    fight->LayOutCells();
+    fight->viewX = 200;
+    fight->viewY = 365;
+    for (int32_t r = 0; r <= fight->highestCell; ++r)
+        for (int32_t c = 0; c <= fight->highestCell; ++c) {
+            BattleCell& cell = fight->Cell(r, c);
+            cell.screenX = cell.baseX + fight->viewX;
+            cell.screenY = cell.baseY + fight->viewY;
+        }
+    BattleReadRoster(RstRoster({{.id = RstOwnId, .camp = 1, .row = 1, .column = 1, .life = 100},
+                                {.id = RstUnitId(3, 4321), .camp = 2, .row = 6, .column = 6, .life = 80}},
+                               false));
+    for (const Human* h : {&F(0), &U(3)}) {
+        const BattleCell& cell = fight->Cell(h->row, h->column);
+        // Drawn at the position plus the foot offset plus the view: the cell's point on the screen.
+        EXPECT_EQ(std::pair(h->screenX + 81 + fight->viewX, h->screenY + 91 + fight->viewY),
+                  std::pair(cell.screenX, cell.screenY))
+            << h->id;
+        EXPECT_EQ(std::pair(h->targetX, h->targetY), std::pair(h->screenX, h->screenY)) << h->id;
+    }
+}
+
+}  // namespace
