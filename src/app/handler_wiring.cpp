@@ -37,6 +37,7 @@
 #include "shell/zor_gameset.h"
 
 void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
+#include "app/arts_slots_wiring.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void WireHandlerHooks(TForm1& form) {
     WireArtsMore();
     WireArtsDrill();
     WireArtsPanel();
+    WireArtsSlots();  // the martial-arts slots of the battle, the scene and the services
     WireBattle();
     WireTeamBattle();
     WireContest();
@@ -130,6 +132,7 @@ void UnwireHandlerHooks() {
     UnwireArtsMore();
     UnwireArtsDrill();
     UnwireArtsPanel();
+    UnwireArtsSlots();
     UnwireBattle();
     UnwireTeamBattle();
     UnwireContest();
