@@ -122,6 +122,8 @@ void WireEventCharacters() {
             d.number = uint16_t(o->npcNumber);
             d.name = o->name;
         }
+        // --- teaching entries ---
+        if (const auto* table = find<Tzor_NpcData>(); table && d.present) d.teaching = table->TeachingOf(d.number);
         return d;
     };
     TheEventWorldHooks().makeNpc = [](int32_t listIndex) {

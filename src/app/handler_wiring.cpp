@@ -39,6 +39,7 @@
 
 void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
 #include "app/arts_offline_wiring.h"
+#include "app/arts_slots_wiring.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void WireHandlerHooks(TForm1& form) {
     WireArtsDrill();
     WireArtsPanel();
     WireArtsOffline();  // offline practice
+    WireArtsSlots();  // the martial-arts slots of the battle, the scene and the services
     WireBattle();
     WireTeamBattle();
     WireContest();
@@ -134,6 +136,7 @@ void UnwireHandlerHooks() {
     UnwireArtsMore();
     UnwireArtsDrill();
     UnwireArtsPanel();
+    UnwireArtsSlots();
     UnwireBattle();
     UnwireTeamBattle();
     UnwireContest();

@@ -8,6 +8,7 @@
 #include "account/zor_textinput.h"
 #include "app/main_form.h"
 #include "app/arts_panel_wiring.h"  // the martial-arts panel
+#include "app/arts_slots_wiring.h"  // the joint-move invitation's answer
 #include "artwin/dask_drillwugon.h"
 #include "artwin/dask_studywugon.h"
 #include "hud/zor_commandform.h"
@@ -83,8 +84,8 @@ public:
         Unwired("HelperHost.BusyShopOrRecipeWindow");
         return false;
     }
-    void SetPracticeBattle() override { Unwired("HelperHost.SetPracticeBattle"); }
-    void ClearPendingInvitation() override { Unwired("HelperHost.ClearPendingInvitation"); }
+    void SetPracticeBattle() override { ArtsSetPracticeBattle(); }
+    void ClearPendingInvitation() override { ArtsClearPendingInvitation(); }
     bool AutoSupplyOn() override {
         Unwired("HelperHost.AutoSupplyOn");
         return false;

@@ -112,4 +112,7 @@ public:
     void HandleInput(const platform::InputEvent& event);
     // Ends the message loop after this frame (closing the main window).
     void Close() { closeRequested = true; }
+    // --- fast practice ---
+    // While set, the practice pointer modes 47, 65 and 67 run on halved limits.
+    uint8_t fastPractice = 0;
 };

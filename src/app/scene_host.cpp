@@ -1,4 +1,5 @@
 #include "app/scene_host.h"
+#include "app/arts_slots_wiring.h"  // the main window's fast-practice flag
 
 #include <algorithm>
 #include <cstdio>
@@ -95,10 +96,7 @@ public:
         auto* cursor = find<Tzor_Cursor>();
         return cursor && cursor->counter > 0 ? static_cast<uint32_t>(cursor->counter) : 0;
     }
-    bool FastPractice() override {
-        Unwired("SceneHost.FastPractice");
-        return false;
-    }
+    bool FastPractice() override { return ArtsFastPracticeOn(); }
     bool ConfirmationBoost() override {
         Unwired("SceneHost.ConfirmationBoost");
         return false;

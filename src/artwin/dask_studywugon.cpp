@@ -11,6 +11,7 @@
 #include "martial/quen_kf_unit.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
+#include "player/item_use_frame.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
@@ -36,10 +37,9 @@ CommandLearningFields* Panel() {
     auto& h = TheStudyWindowHooks();
     return h.panel ? h.panel() : nullptr;
 }
-bool FastState() {
-    const auto* p = Panel();
-    return p && p->fastSpending != 0;
-}
+// The fast point-spending state is the command panel's quick-removal mark, kept with the item rules
+// that start it.
+bool FastState() { return Tzor_ItemUse::State().quickRemovalRunning; }
 uint32_t PanelMasterId() {
     const auto* p = Panel();
     return p ? p->masterId : 0;
@@ -305,8 +305,7 @@ void TDask_StudyWugon::LearnPoints(bool ok, int32_t n) {
         return;
     }
     pendingPoints = n;
-    const auto* panel = Panel();
-    const int32_t rate = panel ? panel->fastRate : 0;
+    const int32_t rate = Tzor_ItemUse::State().quickRemovalAmount;
     // A rate of 0 means no wait, not a division fault.
     fastWaitMs = rate > 0 ? (n / rate) * 1000 : 0;
     const bool learnt = OwnIndexOf(art) >= 0;
@@ -376,11 +375,12 @@ void TDask_StudyWugon::TickPendingRequests() {
     }
     auto* panel = Panel();
     if (!panel) return;
-    const bool fast = panel->fastSpending != 0;
-    if (fast && panel->fastExpiryStart != 0 && FrameTick - panel->fastExpiryStart > FastExpiryMs) {
-        panel->fastSpending = 0;
+    ItemUseState& quick = Tzor_ItemUse::State();
+    const bool fast = quick.quickRemovalRunning;
+    if (fast && quick.quickRemovalExpiryStart != 0 && FrameTick - quick.quickRemovalExpiryStart > FastExpiryMs) {
+        quick.quickRemovalRunning = false;
         Note("你的快速消点状态 已经结束了"_gbk);
-        panel->fastExpiryStart = 0;
+        quick.quickRemovalExpiryStart = 0;
     }
     if (panel->fastLearnStart == 0) return;
     if (fast) {

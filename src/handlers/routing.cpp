@@ -21,6 +21,7 @@
 #include "handlers/bulletins.h"
 #include "handlers/martial.h"
 #include "handlers/martial_records.h"
+#include "handlers/point_reset.h"
 #include "handlers/mercenary_mode.h"
 #include "handlers/monsters.h"
 #include "handlers/notices.h"
@@ -110,6 +111,8 @@ void HandleBagOrDialogue184(const std::string& body) {
     if (bytes::At(body, 0) == 10) HandleCollectedDialogue(body);
     // --- martial-arts record ---
     else if (bytes::At(body, 0) == 5) HandleArtRecord(body);
+    // --- fast point-spending state ---
+    else if (IsPointResetSubCode(bytes::At(body, 0))) HandlePointReset(body);
     else HandleBagFeatureEvent(body);
 }
 

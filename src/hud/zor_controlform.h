@@ -199,7 +199,7 @@ public:
     static std::string FilterDirtyWords(const std::string& text, const std::string& upperText);
 
     uint8_t chatChannel = 2;
-    uint16_t skillCapacity = 0;           // martial arts the player may hold
+    uint16_t skillCapacity = 16;          // martial arts the player may hold (16 until 50/70)
     std::array<uint8_t, 80> serverBlock{};
     std::string chatChannelCaption;
     std::array<Tzor_TagButton, 8> commandButtons;

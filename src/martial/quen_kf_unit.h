@@ -207,6 +207,9 @@ public:
     int32_t StatusFighterId = 0;
     std::vector<FighterStatus> FighterStatuses;
     std::array<StatusShow, StatusShowCount> StatusShows{};
+    // --- action effect counters ---
+    // The two counters an own action that goes out clears.
+    std::array<int32_t, 2> ActionEffectCounters{};
 
     // The effect archives, KKF.dat first; null never (a missing file opens empty).
     std::array<std::unique_ptr<Tzor_MrgFile>, ScriptArchives> ScriptFiles;

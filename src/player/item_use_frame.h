@@ -96,6 +96,7 @@ struct ItemUseState {
     uint32_t quickRemovalStart = 0;
     uint16_t quickRemovalItem = 0;
     int32_t quickRemovalAmount = 0;
+    uint32_t quickRemovalExpiryStart = 0;  // 63555 only: the tick its eight minutes count from
     uint8_t doubling = 0;  // proficiency doubling 0 none, 1..4 by item
     uint32_t doublingStart = 0;
     uint8_t breadFlag = 0, waterFlag = 0;

@@ -127,6 +127,7 @@ bool IkConsumable(Tzor_Role& role, const ItemClick& c) {
         st.quickRemovalStart = FrameTick;
         st.quickRemovalItem = item;
         st.quickRemovalAmount = item == 63555 ? 2500 : 250;
+        st.quickRemovalExpiryStart = item == 63555 ? FrameTick : 0;
         Tzor_Role::ShowRoleNotice("你现在是快速消点状态 快去消点吧!"_gbk);
     }
     if (InItemRanges({{28176, 28176}, {48025, 48025}, {28185, 28196}, {28275, 28275}}, item)) {

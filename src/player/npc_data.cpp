@@ -1,5 +1,7 @@
 #include "player/npc_data.h"
 
+#include <algorithm>
+
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/filelog.h"
@@ -167,4 +169,17 @@ Tzor_NpcData::Face Tzor_NpcData::FaceOf(uint16_t number) const {
     face.found = true;
     face.name = std::string(name);
     return face;
+}
+
+std::vector<std::pair<uint16_t, uint16_t>> Tzor_NpcData::TeachingOf(uint16_t number) const {
+    std::vector<std::pair<uint16_t, uint16_t>> entries;
+    const uint16_t at = FindNpcDataIndex(number);
+    if (at == 0 || at >= base.size() || NumberAt(at) != number || base[at].size() < NpcRecordSize) return entries;
+    const std::string& r = base[at];
+    for (size_t k = 0; k < 16; ++k) {
+        const uint16_t art = bytes::GetU16(r, k < 15 ? 93 + 2 * k : 89);
+        const int32_t level = bytes::GetI32(r, 123 + 4 * k);
+        entries.emplace_back(art, static_cast<uint16_t>(std::clamp(level, 0, 0xFFFF)));
+    }
+    return entries;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 #include "base/hook.h"
 
@@ -48,6 +49,12 @@ public:
     Face FaceOf(uint16_t number) const;
     uint16_t NumberAt(int32_t position) const;
     std::string NameAt(int32_t position) const;
+    // --- teaching entries ---
+    // The sixteen (art, highest level) entries of an NPC's record, entry 0 first; entries 3..15 are the
+    // arts a teaching NPC offers. Entry k's art is the k-th 16-bit value of the record's word run (93,
+    // 95 … 121, then 89), its level the k-th 32-bit value from 123, held to 0..65535. Empty for an NPC
+    // without a record.
+    std::vector<std::pair<uint16_t, uint16_t>> TeachingOf(uint16_t number) const;
 
     Hook<void(const std::string&)> message{"Tzor_NpcData.message"};  // the message box; empty: logged only
 

@@ -292,4 +292,7 @@ public:
         uint8_t a = 0, b = 0;
     };
     std::array<CharacterTag, 80> characterTags{};
+    // --- practice battle ---
+    // Set when the player accepts a joint-move invitation: the battle that follows is a practice battle.
+    bool practiceBattle = false;
 };

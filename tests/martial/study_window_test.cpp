@@ -5,6 +5,7 @@
 #include "base/frametick.h"
 #include "kf_fixture.h"
 #include "net/msgsender.h"
+#include "player/item_use_frame.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
@@ -19,6 +20,7 @@ class StudyWindow : public KfTest {
 protected:
     void SetUp() override {
         KfTest::SetUp();
+        Tzor_ItemUse::State() = {};
         FrameTick = 100'000;
         view = std::make_unique<Tzor_CommuteTestView>(make<Tzor_Commute>(link.Factory()));
         auto& sender = make<Tzor_MsgSender>(FrameTick);
@@ -41,6 +43,7 @@ protected:
         destroy<Tzor_MsgSender>();
         view.reset();
         destroy<Tzor_Commute>();
+        Tzor_ItemUse::State() = {};
         KfTest::TearDown();
     }
     TDask_StudyWugon& Open(std::vector<StudyOffer> offers, uint8_t mode = 0) {
@@ -72,6 +75,7 @@ protected:
     std::unique_ptr<Tzor_CommuteTestView> view;
     StudyPlace place{10, 20, 5};
     CommandLearningFields panel;
+    ItemUseState& quick = Tzor_ItemUse::State();  // the fast state lives with the item rules
     bool defaultKind = false;
     std::string asked;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
@@ -86,7 +90,7 @@ TEST_F(StudyWindow, OnePointRefusalsComeInOrderAndSendNothing) {
         std::string note;  // empty: refused silently
     };
     const Case cases[] = {
-        {"fast state first", [this](TDask_StudyWugon&) { panel.fastSpending = 1, role().StoreAttr(40, 0); },
+        {"fast state first", [this](TDask_StudyWugon&) { quick.quickRemovalRunning = true, role().StoreAttr(40, 0); },
          "在快速消点状态下 至少要1000点才能消"},
         {"default server kind", [this](TDask_StudyWugon&) { defaultKind = true, role().StoreAttr(40, 0); }, ""},
         {"press outside the offered list", [](TDask_StudyWugon& w) { w.pressInOffered = 0; }, ""},
@@ -137,7 +141,7 @@ TEST_F(StudyWindow, OnePointRefusalsComeInOrderAndSendNothing) {
         destroy<TDask_StudyWugon>();
         role() = Tzor_Role();
         role().StoreAttr(40, 5000), role().StoreAttr(22, 500), role().StoreAttr(32, 20), role().StoreAttr(43, 1'000'000);
-        panel = {}, defaultKind = false;
+        panel = {}, quick = {}, defaultKind = false;
         kf().LearnRecords.clear();
     }
 }
@@ -319,8 +323,8 @@ TEST_F(StudyWindow, MovingOrChangingMapClosesAtOnceEvenWithARequestOutstanding) 
 }
 
 TEST_F(StudyWindow, FastPointsWaitTheirRateAfterTheServersStartSignal) {
-    panel.fastSpending = 1;
-    panel.fastRate = 250;
+    quick.quickRemovalRunning = true;
+    quick.quickRemovalAmount = 250;
     role().StoreAttr(26, 50), role().StoreAttr(27, 60);
     TDask_StudyWugon& w = Open({{"罗汉拳", Art, 100}});
     w.RightMouseDown(0, w.left + 150, w.top + 185);
@@ -347,7 +351,7 @@ TEST_F(StudyWindow, FastPointsWaitTheirRateAfterTheServersStartSignal) {
     EXPECT_EQ(panel.fastLearnStart, 0u);
     EXPECT_EQ(w.fastPending, 0);
 
-    panel.fastRate = 0;  // no wait rather than a division fault
+    quick.quickRemovalAmount = 0;  // no wait rather than a division fault
     w.LearnPoints(true, 1000);
     Sent();
     panel.fastLearnStart = FrameTick;
@@ -357,16 +361,16 @@ TEST_F(StudyWindow, FastPointsWaitTheirRateAfterTheServersStartSignal) {
 }
 
 TEST_F(StudyWindow, TheFastStateEndsAfterEightMinutes) {
-    panel.fastSpending = 1;
-    panel.fastExpiryStart = FrameTick;
+    quick.quickRemovalRunning = true;
+    quick.quickRemovalExpiryStart = FrameTick;
     TDask_StudyWugon& w = Open({{"罗汉拳", Art, 100}});
     FrameTick += 480'000;
     w.TickPendingRequests();
-    EXPECT_EQ(panel.fastSpending, 1);
+    EXPECT_TRUE(quick.quickRemovalRunning);
     FrameTick += 1;
     w.TickPendingRequests();
-    EXPECT_EQ(panel.fastSpending, 0);
-    EXPECT_EQ(panel.fastExpiryStart, 0u);
+    EXPECT_FALSE(quick.quickRemovalRunning);
+    EXPECT_EQ(quick.quickRemovalExpiryStart, 0u);
     EXPECT_EQ(notes.texts, std::vector<std::string>{"你的快速消点状态 已经结束了"});
 }
 

@@ -2,6 +2,7 @@
 // Writes the item, NPC and start-up tables in their file formats, for tests and the data kit.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fixtures {
@@ -30,6 +31,8 @@ struct NpcSpec {
     std::string name;  // GBK, at most 20 bytes
     int16_t value25 = 0;
     uint16_t portrait = 0;  // +23: the UI picture "s<portrait>", 0 none
+    // Teaching entries 0..15 (art, highest level) at the record's word run and 32-bit run.
+    std::vector<std::pair<uint16_t, uint16_t>> teaching = {};
 };
 std::string NpcRecordBytes(const NpcSpec& npc);
 // An NPC file: the leading record, then the NPCs scrambled with the key; the supplement's names carry

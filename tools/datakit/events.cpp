@@ -144,6 +144,8 @@ std::vector<fixtures::NpcSpec> datakit::PracticeEventNpcs() {
     // Figure 10598 is the data kit's human NPC figure, 10001 its round monster.
     std::vector<fixtures::NpcSpec> npcs = {{EvkWolf, "野狼"_gbk, 10001}, {EvkGuide, "向导"_gbk, 10598},
                                            {EvkMaster, "师父"_gbk, 10598}, {EvkKeeper, "堂主"_gbk, 10598}};
+    // The master teaches from entry 3 on: two fists, a sword art and basic blade (entry 5 left empty).
+    npcs[2].teaching = {{}, {}, {}, {1001, 100}, {1002, 60}, {}, {1050, 80}, {8001, 120}};
     for (fixtures::NpcSpec& n : TalkFieldNpcs()) npcs.push_back(std::move(n));
     return npcs;
 }
