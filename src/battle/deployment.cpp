@@ -270,11 +270,12 @@ void TKesh_Fight::LayOutCells() {
 
 namespace {
 
-// The record stands on its cell: drawn from the cell's point and heading there.
+// The record stands on its cell: drawn from the cell's point and heading there. Positions are kept
+// without the view offset, which the drawing adds: a placing after the view has moved stays on its cell.
 void DpSetPositions(TKesh_Fight& f, Human& h, int32_t row, int32_t column) {
     const BattleCell& cell = f.Cell(row, column);
-    h.screenX = h.targetX = cell.screenX - DrawShiftX;
-    h.screenY = h.targetY = cell.screenY - DrawShiftY;
+    h.screenX = h.targetX = cell.screenX - f.viewX - DrawShiftX;
+    h.screenY = h.targetY = cell.screenY - f.viewY - DrawShiftY;
 }
 
 // Camp 2 faces camp 1's side of the field, everyone else camp 2's.

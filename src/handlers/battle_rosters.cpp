@@ -49,10 +49,13 @@ int32_t RsOwnId() {
     return men ? men->ownId : 0;
 }
 
+// A record's position is kept without the view offset (the drawing adds it); a roster that comes after
+// the view has moved (a field smaller than the screen is shifted at the first frame) would otherwise stand
+// its records off their cells by that offset.
 void RsSetPositions(TKesh_Fight& f, Human& h) {
     const BattleCell& cell = f.Cell(h.row, h.column);
-    h.screenX = h.targetX = cell.screenX - ShiftX;
-    h.screenY = h.targetY = cell.screenY - ShiftY;
+    h.screenX = h.targetX = cell.screenX - f.viewX - ShiftX;
+    h.screenY = h.targetY = cell.screenY - f.viewY - ShiftY;
 }
 
 // A record that arrives with no life left is down at once; it never stood on the field, so it has no

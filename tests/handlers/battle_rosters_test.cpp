@@ -319,12 +319,9 @@ TEST_F(RstBench, CellsLaidOutAfterTheRosterPutItsRecordsOnTheirCells) {
 namespace {
 
 // --- a roster after the view has moved ---
-// A field smaller than the screen is shifted at the first frame: a roster that comes after that should
-// stand its records on their cells' points as drawn (a record's position is kept without the view
-// offset). The roster and the deployment still place from the cell's screen point alone, which puts the
-// records off their cells by the view offset; mending that moves the fighters in the battle pictures and
-// the stream's transcript, which are to be written again with it.
-TEST_F(RstBench, DISABLED_ARosterAfterTheViewMovedStandsItsRecordsOnTheirCells) {
+// A field smaller than the screen is shifted at the first frame: a roster that comes after that stands
+// its records on their cells' points as drawn (a record's position is kept without the view offset).
+TEST_F(RstBench, ARosterAfterTheViewMovedStandsItsRecordsOnTheirCells) {
     fight->fieldWidth = 600;
     fight->fieldHeight = 200;
     fight->LayOutCells();
