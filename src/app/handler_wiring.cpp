@@ -9,6 +9,7 @@
 #include "app/arts_panel_wiring.h"
 #include "app/battle_wiring.h"
 #include "app/team_battle_wiring.h"
+#include "app/lottery_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
 #include "base/gbk.h"
@@ -62,6 +63,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBattle();
     WireTeamBattle();
     WireContest();
+    WireLottery();  // the number lottery's ticket window
     WireChatMenuHooks();
 }
 
@@ -132,5 +134,6 @@ void UnwireHandlerHooks() {
     UnwireArtsPanel();
     UnwireBattle();
     UnwireTeamBattle();
+    UnwireLottery();  // before the contest: its open slot chains onto the contest's
     UnwireContest();
 }
