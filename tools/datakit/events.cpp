@@ -80,12 +80,20 @@ EvkScene EvkHall() {
         {.slot = 2, .x = 4, .y = 20, .npcNumber = EvkKeeper, .name = "堂主"_gbk, .type = 2, .width = 40, .height = 60,
          .events = {2}, .display = 2, .npcByte = 3},
         {.slot = 3, .x = 7, .y = 12, .npcNumber = EvkWolf, .name = "野狼"_gbk, .type = 3, .events = {3}, .display = 4},
+        // --- the number lottery's keepers: the ticket window (service 99) and the prize window (100) ---
+        {.slot = 4, .x = 10, .y = 18, .npcNumber = EvkKeeper, .name = "彩票商"_gbk, .type = 2, .width = 40, .height = 60,
+         .events = {4}, .display = 2, .npcByte = 3},
+        {.slot = 5, .x = 10, .y = 23, .npcNumber = EvkKeeper, .name = "兑奖员"_gbk, .type = 2, .width = 40, .height = 60,
+         .events = {5}, .display = 2, .npcByte = 3},
+        // --- end of the number lottery's keepers ---
     };
     s.tables = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2}),
-                            EventRecord(1, {}, {3})},
+                            EventRecord(1, {}, {3}),
+                            EventRecord(1, {}, {4}), EventRecord(1, {}, {5})},  // the lottery keepers
                            {},
                            {EffectSceneChange(1000, 16, 15, 4), EffectSceneChange(104, 8, 24, 0), EffectTexts(1, {9}),
-                            EffectNumber(14, 10)});
+                            EffectNumber(14, 10),
+                            EffectNumber(19, 99), EffectNumber(19, 100)});  // the lottery keepers' services
     return s;
 }
 

@@ -17,6 +17,7 @@
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
 #include "devserver/practice_arts_drill.h"
+#include "devserver/practice_lottery_sales.h"
 #include "devserver/practice_referrer.h"
 #include "devserver/practice_bag.h"
 #include "devserver/practice_itemlists.h"
@@ -237,6 +238,14 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 99:  // the practice request
             if (DrillAnswer d = AnswerDrillRequest(message); !d.log.empty()) Log(s, d.log);
+            break;
+        // --- the number lottery's ticket counter: the purchases [162][21..25] ---
+        case 162:
+            if (s.inWorld)
+                if (LottoSalesAnswer a = AnswerLottoPurchase(PracticeLottoCounterOf(s.ownId), message); !a.log.empty()) {
+                    Log(s, a.log);
+                    for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+                }
             break;
         case 97:  // the martial-arts panel's choice
             if (s.inWorld)
