@@ -10,12 +10,23 @@
 #include "base/global.h"
 #include "featurewin/npc_services.h"
 #include "features/lotteries/b_num_lottery.h"
+#include "features/lotteries/b_num_picker.h"
+#include "ui/zor_menuhandler.h"
 
 namespace {
 
 std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
     static std::function<void(ServiceWindow, int32_t)> f;
     return f;
+}
+
+// The window and the picker are only hidden while the game runs; they go with the wiring, the worker
+// stopped first, so no global is left pointing into a window manager that is gone.
+template <class W> void FreeWindow() {
+    if (W* w = find<W>()) {
+        if (auto* manager = find<Tzor_MenuHandler>()) manager->RemoveForm(w);
+        delete w;  // its destructor clears the global
+    }
 }
 
 }  // namespace
@@ -40,4 +51,6 @@ void UnwireLottery() {
     TheServiceHooks().open = OtherOpen();
     OtherOpen() = nullptr;
     TheNumLotteryHooks().askNumber = nullptr;
+    FreeWindow<TB_SelectNumForm>();
+    FreeWindow<TB_SelectNumPop>();
 }

@@ -116,6 +116,7 @@ LottoSalesAnswer AnswerLottoPurchase(PracticeLottoCounter& c, const std::string&
     if (message.size() < 2 || bytes::At(message, 0) != Lottery || bytes::At(message, 1) < 0x15 || bytes::At(message, 1) > 0x19)
         return a;
     const uint8_t sub = bytes::At(message, 1);
+    c.received.push_back(message);
     const std::optional<LottoPurchase> p = ReadLottoPurchase(message);
     if (!p) {
         a.log = "lottery purchase " + std::to_string(sub) + " malformed (" + std::to_string(message.size()) + " bytes)";

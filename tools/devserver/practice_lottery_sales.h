@@ -32,6 +32,7 @@ struct PracticeLottoCounter {
     uint16_t computerPicks = 0;
     uint32_t nextPickSeed = 1;
     std::vector<LottoPurchase> bought;  // every purchase taken, in order
+    std::vector<std::string> received;  // every purchase message read, whole, taken or not
     bool salesOpen = true;
 };
 
