@@ -8,6 +8,8 @@
 #include "ui/kit_listbox.h"
 #include "ui/zor_button.h"
 #include "ui/zor_label.h"
+#include "features/events/vosk_event.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -53,6 +55,49 @@ TEST_F(TicketWindow, OpenMakesAHiddenWindowOnceAndTheServiceShowsItModal) {
     manager->ProcessQueues();
     EXPECT_FALSE(w.visible);
     EXPECT_EQ(find<TB_SelectNumForm>(), &w);  // hidden, not freed
+}
+
+// Only the hide of a window the service showed ends the service's effect: the draw hides the window
+// whether it was shown or not, and must not end whatever effect heads the queue then.
+TEST_F(TicketWindow, OnlyTheServicesShowHoldsAnEffectForTheHideToEnd) {
+    Made<Tzor_SceneCtrl> scene;
+    const auto queue = [&](size_t n) {
+        while (scene->Effects.size() < n) {
+            scene->Effects.push_back(std::make_unique<TVosk_Effect>());
+            scene->EffectNpcs.push_back(nullptr);
+        }
+    };
+    queue(2);
+    TB_SelectNumForm::Open();
+    HideTicketWindow();  // made hidden by the messages, hidden again by the draw
+    EXPECT_EQ(scene->Effects.size(), 2u);
+    ShowTicketWindow();
+    the<TB_SelectNumForm>().CloseClick();
+    EXPECT_EQ(scene->Effects.size(), 1u);
+    HideTicketWindow();  // the draw after the close
+    EXPECT_EQ(scene->Effects.size(), 1u);
+}
+
+TEST_F(TicketWindow, AFrameDrawsTheWindowItsTotalFramesThenThePicker) {
+    TB_SelectNumForm& w = Window(0);
+    w.CellClick(2);
+    painter.Clear();
+    Frame(0, 0);
+    const auto at = [&](const char* name, int32_t x, int32_t y) {
+        for (size_t i = 0; i < painter.pics.size(); ++i)
+            if (painter.pics[i].pic == painter.Pic(name) && painter.pics[i].x == x && painter.pics[i].y == y) return static_cast<int>(i);
+        return -1;
+    };
+    const int window = at("lote06", 150, 50), picker = at("add005", 350, 100);
+    EXPECT_GE(window, 0);
+    EXPECT_GE(at("lote03", 218, 454), 0);
+    EXPECT_GE(at("lote03", 400, 454), 0);
+    EXPECT_GT(picker, window);
+    // The chosen tab (kind 0, at 460) shows its right frame.
+    bool tabDrawn = false;
+    for (const auto& p : painter.pics)
+        if (p.pic == painter.Pic("lote01") && p.x == 610 && p.y == 75) tabDrawn = p.src == UiRect{86, 0, 172, 30};
+    EXPECT_TRUE(tabDrawn);
 }
 
 TEST_F(TicketWindow, FullWheelEntriesDuplicatesAndClears) {

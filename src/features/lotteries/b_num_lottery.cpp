@@ -2,6 +2,7 @@
 // the picker, the ticket list with its totals, and opening, showing and hiding for the NPC service.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "base/gbk.h"
 #include "base/global.h"
@@ -173,13 +174,15 @@ void ShowTicketWindow() {
     manager.SetFormVisible(w, true);
     manager.SetFocus(w);
     manager.SetModal(true, w);
+    w->HoldsServiceEffect = true;
     w->SetBetKind(0);
 }
 
 void HideTicketWindow() {
-    if (auto* scene = find<Tzor_SceneCtrl>()) scene->EndEffect();
     auto* w = find<TB_SelectNumForm>();
     if (!w) return;
+    if (std::exchange(w->HoldsServiceEffect, false))
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->EndEffect();
     Tzor_MenuHandler& manager = the<Tzor_MenuHandler>();
     manager.SetModal(false, w);
     manager.QueueHide(w);

@@ -92,6 +92,9 @@ public:
     int32_t BackgroundPic = -1;  // "lote06"
     int32_t TotalFramePic = -1;  // "lote03"
     int32_t NumberStripPic = -1;  // "lote_k1"
+    // Shown for the NPC service, whose effect stays at the head of the scene's queue until the window
+    // hides; a hide of a window the service did not show (the draw's) leaves the queue alone.
+    bool HoldsServiceEffect = false;
 
     // --- Compound bets and the worker (b_num_lottery_bets.cpp) ---
     void ConfirmClick();
