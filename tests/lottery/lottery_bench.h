@@ -28,6 +28,11 @@ protected:
     }
     ~LotteryBench() override { TheNumLotteryHooks().askNumber = nullptr; }
     void TearDown() override {
+        FreeWindows();
+        uitest::UiBench::TearDown();
+    }
+    // The window and the picker go, as the wiring frees them at the end of a run.
+    void FreeWindows() {
         if (auto* w = find<TB_SelectNumForm>()) {
             manager->RemoveForm(w);
             delete w;
@@ -36,7 +41,6 @@ protected:
             manager->RemoveForm(p);
             delete p;
         }
-        uitest::UiBench::TearDown();
     }
 
     TB_SelectNumForm& Window(uint8_t kind = 0) {

@@ -4,6 +4,7 @@
 #include "lottery/lottery_bench.h"
 
 #include "base/gbk.h"
+#include "media/zor_tpu_chin.h"
 #include "ui/kit_label.h"
 #include "ui/kit_listbox.h"
 #include "ui/zor_button.h"
@@ -98,6 +99,22 @@ TEST_F(TicketWindow, AFrameDrawsTheWindowItsTotalFramesThenThePicker) {
     for (const auto& p : painter.pics)
         if (p.pic == painter.Pic("lote01") && p.x == 610 && p.y == 75) tabDrawn = p.src == UiRect{86, 0, 172, 30};
     EXPECT_TRUE(tabDrawn);
+}
+
+// The action buttons follow the display option: the "s" pictures for simplified script.
+TEST_F(TicketWindow, ActionButtonsTakeThePicturesOfTheDisplayScript) {
+    const auto saved = ChineseType;
+    for (const bool simplified : {true, false}) {
+        ChineseType = simplified ? 0 : 1;
+        TB_SelectNumForm& w = TB_SelectNumForm::Open();
+        const std::string s = simplified ? "s" : "";
+        EXPECT_EQ(w.ConfirmButton->picture, painter.Pic("lote15" + s)) << simplified;
+        EXPECT_EQ(w.StopButton->picture, painter.Pic("lote14" + s)) << simplified;
+        EXPECT_EQ(w.ResetButton->picture, painter.Pic("lote13" + s)) << simplified;
+        EXPECT_EQ(w.BuyButton->picture, painter.Pic("lote16" + s)) << simplified;
+        FreeWindows();
+    }
+    ChineseType = saved;
 }
 
 TEST_F(TicketWindow, FullWheelEntriesDuplicatesAndClears) {
