@@ -418,7 +418,7 @@ TB_SelectNumPop::TB_SelectNumPop() {
         cell->picture = strip;
         cell->SetBounds(20 + 27 * (i % 7), 12 + 27 * (i / 7), 25, 25);
         const int32_t frame = i < CellCount - 1 ? i + 1 : 0;
-        cell->source = {CellWidth * frame, 0, CellWidth * frame + 25, 25};
+        cell->source = {CellWidth * frame, 0, CellWidth * frame + CellWidth, CellHeight};  // the strip is 24 high
         cell->OnClick = [this](int32_t c) { NumberClick(c); };
         cell->SetVisible(true);
         Cells[static_cast<size_t>(i)] = cell;
