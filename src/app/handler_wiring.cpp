@@ -9,6 +9,7 @@
 #include "app/arts_panel_wiring.h"
 #include "app/battle_wiring.h"
 #include "app/team_battle_wiring.h"
+#include "app/lottery_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
 #include "base/gbk.h"
@@ -68,6 +69,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTeamBattle();
     WireContest();
     WireMiniGames();  // the mini-game host
+    WireLottery();  // the number lottery's ticket window
     WireChatMenuHooks();
 }
 
@@ -139,6 +141,7 @@ void UnwireHandlerHooks() {
     UnwireArtsSlots();
     UnwireBattle();
     UnwireTeamBattle();
+    UnwireLottery();  // before the contest: its open slot chains onto the contest's
     UnwireContest();
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice: after the contest's, which chains over its service slots

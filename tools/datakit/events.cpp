@@ -83,12 +83,20 @@ EvkScene EvkHall() {
         // --- offline practice: the hall's practice keeper runs service 206 ---
         {.slot = 4, .x = 12, .y = 20, .npcNumber = EvkKeeper, .name = "练功师傅"_gbk, .type = 2, .width = 40,
          .height = 60, .events = {4}, .display = 2, .npcByte = 3},
+        // --- the number lottery's keepers: the ticket window (service 99) and the prize window (100) ---
+        {.slot = 5, .x = 10, .y = 18, .npcNumber = EvkKeeper, .name = "彩票商"_gbk, .type = 2, .width = 40, .height = 60,
+         .events = {5}, .display = 2, .npcByte = 3},
+        {.slot = 6, .x = 10, .y = 23, .npcNumber = EvkKeeper, .name = "兑奖员"_gbk, .type = 2, .width = 40, .height = 60,
+         .events = {6}, .display = 2, .npcByte = 3},
+        // --- end of the number lottery's keepers ---
     };
     s.tables = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2}),
-                            EventRecord(1, {}, {3}), EventRecord(1, {}, {4})},
+                            EventRecord(1, {}, {3}), EventRecord(1, {}, {4}),
+                            EventRecord(1, {}, {5}), EventRecord(1, {}, {6})},  // the lottery keepers
                            {},
                            {EffectSceneChange(1000, 16, 15, 4), EffectSceneChange(104, 8, 24, 0), EffectTexts(1, {9}),
-                            EffectNumber(14, 10), EffectNumber(19, 206)});
+                            EffectNumber(14, 10), EffectNumber(19, 206),
+                            EffectNumber(19, 99), EffectNumber(19, 100)});  // the lottery keepers' services
     return s;
 }
 

@@ -18,6 +18,7 @@
 #include "devserver/practice_arts_study.h"  // learning from a master
 #include "devserver/practice_arts_drill.h"
 #include "devserver/practice_arts_offline.h"  // offline practice, practice progress
+#include "devserver/practice_lottery_sales.h"
 #include "devserver/practice_referrer.h"
 #include "devserver/practice_bag.h"
 #include "devserver/practice_itemlists.h"
@@ -242,6 +243,14 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (DrillAnswer d = AnswerDrillRequest(message); !d.log.empty()) Log(s, d.log);
             // --- practice progress: each step answered with a 112 ---
             if (const std::string step = AnswerPracticeStep(message); !step.empty()) Send(s, s.codec.Encode(step));
+            break;
+        // --- the number lottery's ticket counter: the purchases [162][21..25] ---
+        case 162:
+            if (s.inWorld)
+                if (LottoSalesAnswer a = AnswerLottoPurchase(PracticeLottoCounterOf(s.ownId), message); !a.log.empty()) {
+                    Log(s, a.log);
+                    for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+                }
             break;
         case 97:  // the martial-arts panel's choice
             if (s.inWorld)

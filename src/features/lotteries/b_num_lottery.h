@@ -9,11 +9,20 @@
 //   b_num_lottery_buy.cpp   the purchase requests
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "base/hook.h"
 #include "ui/zor_menu.h"
 
 class TB_AddComposeNums;
+class TB_ComboBox;
+class TB_Image;
+class TB_Label;
+class TB_ListBox;
+class Tzor_Button;
+class Tzor_Label;
 
 using LottoTicket = std::array<uint8_t, 6>;
 
@@ -38,6 +47,55 @@ public:
     uint16_t Period = 0;
     bool SalesClosed = false;
 
+    // --- The window's controls and clicks (b_num_lottery.cpp) ---
+    static constexpr int32_t GridCells = 49;
+    static constexpr int32_t SecondGridTag = 50;
+    static constexpr int32_t PriorityTag = 100;
+    static constexpr int32_t PriorityCells = 5;
+    static constexpr int32_t GroupLimit = 21;
+    static constexpr uint32_t TicketPrice = 2000;
+
+    void SelfPickTabClick();
+    void FullWheelTabClick();
+    void SmartWheelTabClick();
+    void TwoGroupsTabClick();
+    void ResetClick();
+    void CloseClick();
+    void SelectAllClick();
+    void CellClick(int32_t tag);
+    // Both total values: the group count and count × 2000, as decimal 64-bit texts.
+    void ShowTotals(uint64_t groups);
+    // The line a ticket takes in the list: "01 ,05 ,12 ,23 ,30 ,42".
+    static std::string TicketLine(const LottoTicket& numbers);
+    void Draw() override;
+    void Update(Tzor_MenuHandler& manager) override;
+
+    std::array<TB_Image*, 5> Tabs{};  // by bet kind
+    Tzor_Button* CloseButton = nullptr;
+    Tzor_Button* ConfirmButton = nullptr;
+    Tzor_Button* StopButton = nullptr;
+    Tzor_Button* ResetButton = nullptr;
+    Tzor_Button* BuyButton = nullptr;
+    TB_ListBox* TicketList = nullptr;
+    TB_ComboBox* GroupCountChoice = nullptr;
+    TB_Label* SelectAllLabel = nullptr;
+    Tzor_Label* GroupCountValue = nullptr;
+    Tzor_Label* AmountValue = nullptr;
+    Tzor_Label* PriorityLabel = nullptr;
+    Tzor_Label* ExcludedLabel = nullptr;
+    Tzor_Label* GroupOneLabel = nullptr;
+    Tzor_Label* GroupTwoLabel = nullptr;
+    Tzor_Label* GroupOneUseLabel = nullptr;
+    std::array<TB_Image*, PriorityCells> PriorityRow{};
+    std::array<TB_Image*, GridCells> FirstGrid{};
+    std::array<TB_Image*, GridCells> SecondGrid{};
+    int32_t BackgroundPic = -1;  // "lote06"
+    int32_t TotalFramePic = -1;  // "lote03"
+    int32_t NumberStripPic = -1;  // "lote_k1"
+    // Shown for the NPC service, whose effect stays at the head of the scene's queue until the window
+    // hides; a hide of a window the service did not show (the draw's) leaves the queue alone.
+    bool HoldsServiceEffect = false;
+
     // --- Compound bets and the worker (b_num_lottery_bets.cpp) ---
     void ConfirmClick();
     void StopClick();
@@ -50,7 +108,16 @@ public:
     // --- Purchases (b_num_lottery_buy.cpp) ---
     void BuyClick();
     void ComputerPickTabClick();
+    void ComputerPickCountEntered(bool ok, int32_t count);
 };
+
+// What the window needs of the layers above it; app/ wires them.
+struct NumLotteryHooks {
+    // The shared number dialog (no maximum); the answer is (ok, number), -1 when nothing valid was typed.
+    Hook<void(const std::string& prompt, std::function<void(bool ok, int32_t number)> answer)> askNumber{
+        "NumLotteryHooks.askNumber"};
+};
+NumLotteryHooks& TheNumLotteryHooks();
 
 // Shows the window modal in kind 0 for the NPC service; hides it again (the service's effect ends).
 void ShowTicketWindow();
