@@ -106,10 +106,7 @@ ComposeRefusal CheckFullWheel(size_t numbers) { return numbers < 6 ? ComposeRefu
 
 ComposeRefusal CheckSmartWheel(size_t priority, size_t excluded) {
     if (excluded >= 37) return ComposeRefusal::TooFewUsable;
-    if (priority == 0) return ComposeRefusal::NoPriority;
-    // Five priority numbers are the most the window takes; more would leave no room to combine.
-    if (priority > 5) return ComposeRefusal::NotAChoice;
-    return ComposeRefusal::None;
+    return priority == 0 ? ComposeRefusal::NoPriority : ComposeRefusal::None;
 }
 
 TwoGroupsCheck CheckTwoGroups(std::string_view choiceText, bool choiceIsOption, size_t groupOneSize, size_t groupTwoSize) {
