@@ -1,6 +1,6 @@
 // Compound bets of the number lottery.
 //   wheel/ours      two groups of 21 at k = 3 (1,768,900 groups) enumerated and written as ticket lines
-//                   into 4096-line chunks, the worker's own loop without the queue.
+//                   into 4096-line chunks by the worker's own loop (WriteLineChunks), without the queue.
 //   wheel/stdperm   the same groups and lines the textbook way: std::prev_permutation over a selection
 //                   mask for each group, snprintf for each line.
 //   wheel/worker    the real worker thread on the same bet, drained by this thread until it is done:
@@ -38,19 +38,15 @@ std::vector<uint8_t> GroupTwo() {
 
 void Wheel_ours(benchmark::State& state) {
     const ComposeBet bet = TwoGroupsBet(GroupOne(), 3, GroupTwo());
-    LineChunk chunk;
-    chunk.text.reserve(TB_AddComposeNums::ChunkLines * TicketLineLength);
     uint64_t groups = 0;
     for (auto _ : state) {
-        groups += ForEachGroup(bet, [&](const LottoTicket& group) {
-            const size_t at = chunk.text.size();
-            chunk.text.resize(at + TicketLineLength);
-            FormatTicketLine(group, chunk.text.data() + at);
-            if (chunk.Lines() == TB_AddComposeNums::ChunkLines) {
+        groups += WriteLineChunks(
+            bet, TB_AddComposeNums::ChunkLines,
+            [](LineChunk&& chunk) {
                 benchmark::DoNotOptimize(chunk.text.data());
-                chunk.text.clear();
-            }
-        });
+                return true;
+            },
+            [] { return true; });
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(static_cast<int64_t>(groups));

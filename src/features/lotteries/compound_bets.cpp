@@ -186,24 +186,9 @@ void TB_AddComposeNums::Start() {
 }
 
 void TB_AddComposeNums::Execute(std::stop_token stop) {
-    const ComposeBet bet = Bet();
-    LineChunk chunk;
-    chunk.text.reserve(ChunkLines * TicketLineLength);
-    bool handedOver = true;
-    ForEachGroup(
-        bet,
-        [&](const LottoTicket& group) {
-            const size_t at = chunk.text.size();
-            chunk.text.resize(at + TicketLineLength);
-            FormatTicketLine(group, chunk.text.data() + at);
-            if (chunk.Lines() == ChunkLines) {
-                handedOver = queue_.Push(std::move(chunk), stop);
-                chunk = LineChunk{};
-                chunk.text.reserve(ChunkLines * TicketLineLength);
-            }
-        },
-        [&] { return handedOver && !stop.stop_requested(); });
-    if (handedOver && !chunk.text.empty()) queue_.Push(std::move(chunk), stop);
+    WriteLineChunks(
+        Bet(), ChunkLines, [&](LineChunk&& chunk) { return queue_.Push(std::move(chunk), stop); },
+        [&] { return !stop.stop_requested(); });
     ended_.store(true, std::memory_order_release);
 }
 

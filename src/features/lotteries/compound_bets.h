@@ -117,6 +117,31 @@ struct LineChunk {
     std::string_view Line(size_t i) const { return {text.data() + i * TicketLineLength, TicketLineLength}; }
 };
 
+// Writes every line of the bet, in order, into chunks of `chunkLines` lines and hands each full chunk,
+// then the last partial one, to take(LineChunk&&), which answers false to end the run. keepGoing() is
+// asked before each group. Returns the number of lines written.
+template <class Take, class KeepGoing>
+uint64_t WriteLineChunks(const ComposeBet& bet, size_t chunkLines, Take&& take, KeepGoing&& keepGoing) {
+    LineChunk chunk;
+    chunk.text.reserve(chunkLines * TicketLineLength);
+    bool taken = true;
+    const uint64_t lines = ForEachGroup(
+        bet,
+        [&](const LottoTicket& group) {
+            const size_t at = chunk.text.size();
+            chunk.text.resize(at + TicketLineLength);
+            FormatTicketLine(group, chunk.text.data() + at);
+            if (chunk.Lines() == chunkLines) {
+                taken = take(std::move(chunk));
+                chunk = LineChunk{};
+                chunk.text.reserve(chunkLines * TicketLineLength);
+            }
+        },
+        [&] { return taken && keepGoing(); });
+    if (taken && !chunk.text.empty()) take(std::move(chunk));
+    return lines;
+}
+
 // A bounded queue of chunks between one producer and the main thread. The producer waits while it is
 // full and gives up as soon as its stop is requested.
 class LineChunkQueue {
