@@ -147,6 +147,14 @@ TB_SelectNumForm::TB_SelectNumForm() {
     for (int32_t i = 0; i < GridCells; ++i) FirstGrid[static_cast<size_t>(i)] = makeCell(i);
     for (int32_t i = 0; i < GridCells; ++i) SecondGrid[static_cast<size_t>(i)] = makeCell(SecondGridTag + i);
 
+    // The expansions write their totals, lines and button swap into these same controls.
+    Bets.tickets = TicketList;
+    Bets.countValue = GroupCountValue;
+    Bets.amountValue = AmountValue;
+    Bets.confirmButton = ConfirmButton;
+    Bets.stopButton = StopButton;
+    Bets.groupChoice = GroupCountChoice;
+
     SelectedCell = -1;
     SalesClosed = false;
     Period = 0;
@@ -345,18 +353,26 @@ void TB_SelectNumForm::AddTicket(const LottoTicket& numbers) {
 }
 
 void TB_SelectNumForm::SelfPickTabClick() {
+    // A running expansion would go on listing the old bet into the cleared list.
+    StopWorker();
     TicketList->Clear();
     SetBetKind(0);
 }
 void TB_SelectNumForm::FullWheelTabClick() {
+    // A running expansion would go on listing the old bet into the cleared list.
+    StopWorker();
     TicketList->Clear();
     SetBetKind(2);
 }
 void TB_SelectNumForm::SmartWheelTabClick() {
+    // A running expansion would go on listing the old bet into the cleared list.
+    StopWorker();
     TicketList->Clear();
     SetBetKind(3);
 }
 void TB_SelectNumForm::TwoGroupsTabClick() {
+    // A running expansion would go on listing the old bet into the cleared list.
+    StopWorker();
     TicketList->Clear();
     SetBetKind(4);
 }

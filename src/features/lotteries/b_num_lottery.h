@@ -8,6 +8,7 @@
 //   b_num_lottery_bets.cpp  the compound-bet expansions and their worker thread
 //   b_num_lottery_buy.cpp   the purchase requests
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@ class TB_Label;
 class TB_ListBox;
 class Tzor_Button;
 class Tzor_Label;
+struct ComposeBet;
 
 using LottoTicket = std::array<uint8_t, 6>;
 
@@ -104,6 +106,30 @@ public:
     // Runs every frame on the main thread: moves a bounded number of the worker's finished lines
     // into the ticket list and swaps the stop button back when the worker is done.
     void DrainWorker();
+
+    // The three expansions; each takes copies of its lists. Below InlineGroupLimit groups the lines are
+    // added at once, larger smart-wheel and two-group bets go to the worker, and a full wheel that large
+    // only shows its totals (its list would not fit a player's memory at 49 numbers).
+    void ExpandFullWheel(std::vector<uint8_t> numbers);
+    void ExpandSmartWheel(std::vector<uint8_t> priority, const std::vector<uint8_t>& excluded);
+    void ExpandTwoGroups(std::vector<uint8_t> groupOne, uint8_t k, std::vector<uint8_t> groupTwo);
+    // Lines the worker's output moves into the list per frame: a 1.8 million-group bet lists in about
+    // two seconds and each frame's share stays well inside the 20 ms tick.
+    static constexpr size_t DrainLinesPerFrame = 16384;
+    // The window's own controls that the expansions write into; Create points these at them. A null
+    // control is left alone.
+    struct BetControls {
+        TB_ListBox* tickets = nullptr;
+        Tzor_GrBasic* countValue = nullptr;
+        Tzor_GrBasic* amountValue = nullptr;
+        Tzor_GrBasic* confirmButton = nullptr;
+        Tzor_GrBasic* stopButton = nullptr;
+        TB_ComboBox* groupChoice = nullptr;
+    } Bets;
+    // The stop button stands in for the confirm button until the worker's bet is all listed or stopped.
+    bool StopShown = false;
+    // Frees any previous worker, sizes the list for `count` lines and starts a new one on `bet`.
+    void StartWorker(const ComposeBet& bet, uint32_t count);
 
     // --- Purchases (b_num_lottery_buy.cpp) ---
     void BuyClick();
