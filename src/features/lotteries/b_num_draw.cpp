@@ -69,12 +69,12 @@ TB_DataForm::TB_DataForm() {
     SetBounds(520, 120, 200, 200);
     picture = -1;
     List = new TB_ListBox(this);
-    List->SetBackground("", {0, 0, 200, 200});
     List->SetTrack("scr004", {188, 12, 10, 176});
     List->SetUpButton("scr007", {187, 0, 12, 12});
     List->SetDownButton("scr008", {187, 188, 12, 12});
     List->SetThumb("scr005", {188, 12, 10, 10});
-    List->MoveTo(0, 0);
+    // Last: the rows are laid out up to the track.
+    List->SetBackground("", {0, 0, 200, 200});
 }
 
 TB_DataForm::~TB_DataForm() { forget<TB_DataForm>(this); }
