@@ -10,6 +10,7 @@
 #include "base/nowms.h"
 #include "base/settings.h"
 #include "features/lotteries/b_num_draw.h"
+#include "features/lotteries/b_num_exchange.h"
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"
@@ -17,6 +18,9 @@
 #include "platform/surface.h"
 #include "support/font_writer.h"
 #include "support/golden.h"
+#include "support/table_writer.h"
+#include "player/zor_items.h"
+#include "platform/codepage.h"
 #include "support/lottery_draw_art.h"
 #include "support/ui_art.h"
 #include "ui/kit_animation.h"
@@ -80,6 +84,40 @@ TEST_F(LotteryDrawPicture, TheThirdBallRollingWithTwoNumbersShown) {
     auto result = fixtures::CompareToGolden("lottery_draw_midway", px.pixels, px.width, px.height, px.pitch);
     back.Unlock();
     EXPECT_TRUE(result.ok) << result.message;
+}
+
+}  // namespace
+
+namespace {
+
+// The exchange menu drawn for real: its pane titles, the reward rows with one chosen and one under the
+// pointer, and the pointer's copy of the hovered reward.
+TEST_F(LotteryDrawPicture, TheExchangeMenuWithOneRewardChosenAndOneHovered) {
+    Tzor_ItemTable& items = make<Tzor_ItemTable>();
+    const std::pair<uint16_t, const char*> names[] = {
+        {58513, "洗髓丹"}, {31081, "乾坤丹"}, {37158, "晶化钻"}, {37151, "神威钻"}, {28205, "替身娃娃"}};
+    int32_t row = 1;
+    for (const auto& [number, name] : names)
+        items.SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, platform::Utf8ToGbk(name), 1)));
+    LottoExchangeAmounts() = {5, 3, 2, 1};
+    OpenLottoExchange();
+    TRald_Lotto2& menu = the<TRald_Lotto2>();
+    const UiRect chosen = menu.RowRect(0, 1);
+    menu.MouseDown(LeftButton, chosen.left + 2, chosen.top + 2);
+    const UiRect hovered = menu.RowRect(3, 0);
+    Frame();
+    Tzor_MenuHandler& manager = the<Tzor_MenuHandler>();
+    platform::BackSurface().Fill(0xBDF7);
+    manager.SetPointer(hovered.left + 20, hovered.top + 4);
+    manager.DrawAll();
+    platform::Surface& back = platform::BackSurface();
+    const platform::LockedPixels px = back.Lock();
+    auto result = fixtures::CompareToGolden("lottery_exchange_menu", px.pixels, px.width, px.height, px.pitch);
+    back.Unlock();
+    EXPECT_TRUE(result.ok) << result.message;
+    TRald_Lotto2::CloseWindow();
+    LottoExchangeAmounts() = {};
+    destroy<Tzor_ItemTable>();
 }
 
 }  // namespace
