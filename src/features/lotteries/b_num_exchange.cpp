@@ -155,11 +155,14 @@ void TRald_Lotto2::CloseWindow() {
 
 int32_t TRald_Lotto2::PaneRows(int32_t pane) { return pane < 2 ? 14 : 6; }
 
-int32_t TRald_Lotto2::ChoiceIndex(int32_t pane, int32_t option) { return ChoiceOffsets[static_cast<size_t>(pane)] + option; }
+int32_t TRald_Lotto2::ChoiceIndex(int32_t pane, int32_t option) {
+    return ChoiceOffsets[static_cast<size_t>(pane)] + option;
+}
 
 int32_t TRald_Lotto2::ChosenIn(int32_t pane) const {
     int32_t n = 0;
-    for (int32_t o = 0; o < RewardCounts[static_cast<size_t>(pane)]; ++o) n += Chosen[static_cast<size_t>(ChoiceIndex(pane, o))];
+    for (int32_t o = 0; o < RewardCounts[static_cast<size_t>(pane)]; ++o)
+        n += Chosen[static_cast<size_t>(ChoiceIndex(pane, o))];
     return n;
 }
 
@@ -258,7 +261,8 @@ void TRald_Lotto2::Update(Tzor_MenuHandler& manager) {
             const UiRect r = RowRect(p, row);
             if (r.Holds(manager.pointerX, manager.pointerY)) {
                 paint.DrawText(0, r.left, r.top, 0, 0xF800, 0xFFE0, 200, RowHeight, text, true);
-                paint.DrawText(0, manager.pointerX + 10, manager.pointerY - 6, 0, 0xFFE0, 0x0841, 200, RowHeight, text, true);
+                paint.DrawText(0, manager.pointerX + 10, manager.pointerY - 6, 0, 0xFFE0, 0x0841, 200, RowHeight, text,
+                               true);
             } else if (Chosen[static_cast<size_t>(ChoiceIndex(p, option))]) {
                 paint.DrawText(0, r.left, r.top, 0, 0x07E0, 0x001F, 200, RowHeight, text, true);
             } else {
