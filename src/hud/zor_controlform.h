@@ -338,4 +338,8 @@ public:
     // The king aura: side 1 or 2 while it shows, and the millisecond tick it was set at.
     uint8_t kingAuraSide = 0;
     uint32_t kingAuraTick = 0;
+    // --- number lottery exchange amounts (type 151 sub-code 42) ---
+    // The server's quantities of the head, second, third and fourth/common prize panes of the exchange
+    // menu, which reads them when it fills its options.
+    std::array<uint32_t, 4> lottoExchangeAmounts{};
 };
