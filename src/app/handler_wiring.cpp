@@ -37,6 +37,7 @@
 #include "shell/zor_gameset.h"
 
 void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
+void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 
 namespace {
 
@@ -63,6 +64,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTeamBattle();
     WireContest();
     WireChatMenuHooks();
+    WireNumberLottery();  // the number lottery's draw option and prize window
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -133,4 +135,5 @@ void UnwireHandlerHooks() {
     UnwireBattle();
     UnwireTeamBattle();
     UnwireContest();
+    UnwireNumberLottery();  // the number lottery's draw option and prize window
 }
