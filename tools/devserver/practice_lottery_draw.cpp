@@ -34,13 +34,18 @@ std::string PrizeCounts() {
     return s;
 }
 
+std::vector<std::string> Refuse(std::string& log, const char* why) {
+    log = why;
+    return {};
+}
+
 bool Drawn(const PracticeLotteryDraw& l, uint16_t period) { return l.drawn.count(period) != 0; }
 
 std::vector<std::string> Results(const PracticeLotteryDraw& l, bytes::Cursor& in, std::string& log) {
     const uint16_t first = in.U16(), last = in.U16();
-    if (in.Overrun() || !in.AtEnd()) return log = "lottery results query malformed", std::vector<std::string>{};
+    if (in.Overrun() || !in.AtEnd()) return Refuse(log, "lottery results query malformed");
     if (first == 0 || last < first || last - first >= PracticeLottoResultSpan || !Drawn(l, last))
-        return log = "lottery results query for undrawn periods refused", std::vector<std::string>{};
+        return Refuse(log, "lottery results query for undrawn periods refused");
     std::string m = Msg(36), numbers, counts;
     bytes::PutU16(m, first);
     bytes::PutU16(m, static_cast<uint16_t>(last - first + 1));
@@ -56,7 +61,7 @@ std::vector<std::string> Results(const PracticeLotteryDraw& l, bytes::Cursor& in
 
 std::vector<std::string> Winners(const PracticeLotteryDraw& l, bytes::Cursor& in, std::string& log) {
     const uint16_t period = in.U16();
-    if (in.Overrun() || !in.AtEnd()) return log = "lottery purchases query malformed", std::vector<std::string>{};
+    if (in.Overrun() || !in.AtEnd()) return Refuse(log, "lottery purchases query malformed");
     std::string m = Msg(38);
     bytes::PutU16(m, period);
     m.push_back(char(6));
@@ -76,7 +81,7 @@ std::vector<std::string> Winners(const PracticeLotteryDraw& l, bytes::Cursor& in
 
 std::vector<std::string> PrizeInfo(const PracticeLotteryDraw& l, bytes::Cursor& in, std::string& log) {
     const uint16_t period = in.U16();
-    if (in.Overrun() || !in.AtEnd()) return log = "lottery prize query malformed", std::vector<std::string>{};
+    if (in.Overrun() || !in.AtEnd()) return Refuse(log, "lottery prize query malformed");
     std::string m = Msg(41);
     bytes::PutU16(m, period);
     const bool drawn = Drawn(l, period);
@@ -97,10 +102,10 @@ std::vector<std::string> Claim(PracticeLotteryDraw& l, int32_t playerId, bytes::
     std::array<uint8_t, 4> choice{};
     for (uint8_t& c : choice) c = in.U8();
     if (in.Overrun() || !in.AtEnd() || kind < 1 || kind > 6)
-        return log = "lottery claim malformed", std::vector<std::string>{};
+        return Refuse(log, "lottery claim malformed");
     for (size_t i = 0; i < panes.size(); ++i)
-        if (choice[i] < 1 || choice[i] > panes[i]) return log = "lottery claim choice out of range", std::vector<std::string>{};
-    if (!Drawn(l, period)) return log = "lottery claim on an undrawn period refused", std::vector<std::string>{};
+        if (choice[i] < 1 || choice[i] > panes[i]) return Refuse(log, "lottery claim choice out of range");
+    if (!Drawn(l, period)) return Refuse(log, "lottery claim on an undrawn period refused");
     if (!l.claimed.insert({playerId, period}).second) {
         std::string m = Msg(40);
         bytes::PutU16(m, period);
