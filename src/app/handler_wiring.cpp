@@ -41,6 +41,7 @@
 void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
 #include "app/arts_offline_wiring.h"
 #include "app/arts_slots_wiring.h"
+void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 
 namespace {
 
@@ -71,6 +72,7 @@ void WireHandlerHooks(TForm1& form) {
     WireMiniGames();  // the mini-game host
     WireLottery();  // the number lottery's ticket window
     WireChatMenuHooks();
+    WireNumberLottery();  // the number lottery's draw option and prize window
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -145,4 +147,5 @@ void UnwireHandlerHooks() {
     UnwireContest();
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice: after the contest's, which chains over its service slots
+    UnwireNumberLottery();  // the number lottery's draw option and prize window
 }

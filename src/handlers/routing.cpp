@@ -25,6 +25,7 @@
 #include "handlers/mercenary_mode.h"
 #include "handlers/monsters.h"
 #include "handlers/notices.h"
+#include "handlers/number_lottery.h"
 #include "handlers/party.h"
 #include "handlers/pet_errands.h"
 #include "handlers/practice_progress.h"
@@ -70,6 +71,11 @@ void HandleType185(const std::string& body) {
     if (sub == 29) HandleCharacterFlags(body);
     else if (sub >= 41 && sub <= 44) HandleServerNpc(body);
     else HandleSectMemberList(body);
+}
+// 188 sub-code 78 names the number lottery's item-prize period; the others are the logistics lists.
+void HandleType188(const std::string& body) {
+    if (bytes::At(body, 0) == 78) HandleItemPrizePeriod(body);
+    else HandleStorageLists188(body);
 }
 void HandleType189(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
@@ -226,7 +232,7 @@ constexpr MessageRoute Table[] = {
     {150, 150, Any0, Any1, HandlePlayerSect, "a player's sect"},
     {151, 151, 1, 10, nullptr, "feature: SMS results"},
     {151, 151, 11, 30, nullptr, "feature: colour-ball cards"},
-    {151, 151, 31, 50, nullptr, "feature: lotto"},
+    {151, 151, 31, 50, HandleNumberLottery, "feature: lotto"},
     {152, 156, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
     {157, 157, Any0, Any1, HandleType157, "the organisation ranking (6), the monthly fee (3, 4); others feature"},
     {158, 158, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
@@ -247,7 +253,7 @@ constexpr MessageRoute Table[] = {
     {185, 185, Any0, Any1, HandleType185, "character flags (29), the strong box (36), server NPCs (41..44), sect members or apprentices (46); others feature"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},
     {187, 187, Any0, Any1, nullptr, "feature (BO): furnishing, rights, tax and loan reminders"},
-    {188, 188, Any0, Any1, HandleStorageLists188, "logistics lists (sub-codes 46 to 51; others feature)"},
+    {188, 188, Any0, Any1, HandleType188, "logistics lists (sub-codes 46 to 51), lottery item-prize period (78); others feature"},
     {189, 189, Any0, Any1, HandleType189, "life skill removed (7), effect values (20), question (66), elixir (69); others feature"},
     {190, 190, Any0, Any1, HandleBattleRuleEvent, "mail reject list (4, 5), state flags end (18), broken musket and kite (22, 23); others feature"},
     {191, 191, Any0, Any1, HandleSectList, "sect lists (sub-codes 8 to 64; others feature)"},

@@ -103,6 +103,10 @@ public:
 
     std::filesystem::path WorkFolder() const;
 
+    // --- number lottery draw animation ---
+    // 1 shows a number-lottery draw as an animation, 0 broadcasts its result at once.
+    uint8_t LottoDrawAnimation = 1;
+
 private:
     void ApplyOptionRecord(std::string_view record);
     void ApplyChatChannel(uint8_t channel);

@@ -13,7 +13,7 @@ std::string ListArtEntry(ArtStyle style, int32_t w, int32_t h, uint32_t tone) {
 }
 }  // namespace
 
-void WriteListWindowArchive(const std::filesystem::path& dataRoot) {
+std::vector<MrgEntry> ListWindowPictures() {
     std::vector<MrgEntry> entries = {
         {"cwugon1", ListArtEntry(ArtStyle::Panel, 274, 184, 11)},
         {"cwugon7", ListArtEntry(ArtStyle::Panel, 264, 180, 12)},
@@ -24,7 +24,11 @@ void WriteListWindowArchive(const std::filesystem::path& dataRoot) {
     for (int portrait = 1; portrait <= 4; ++portrait)
         entries.push_back({"s" + std::to_string(portrait),
                            ListArtEntry(ArtStyle::Portrait, 120, 120, static_cast<uint32_t>(20 + portrait))});
-    WriteMrg(dataRoot / "pic" / "menu6.mrg", std::move(entries));
+    return entries;
+}
+
+void WriteListWindowArchive(const std::filesystem::path& dataRoot) {
+    WriteMrg(dataRoot / "pic" / "menu6.mrg", ListWindowPictures());
 }
 
 }  // namespace fixtures

@@ -41,7 +41,7 @@ void WriteLearningPictures(const datakit::Folders& f) {
     add("lrn001", fixtures::DrawEntry({"", 32, 16, ArtStyle::ArrowUp, 2}, 43));
     add("lrn002", fixtures::DrawEntry({"", 32, 16, ArtStyle::ArrowDown, 2}, 43));
     add("lrn003", fixtures::DrawEntry({"", 12, 16, ArtStyle::Thumb, 1}, 44));
-    datakit::WriteDataFile(f.data / "pic" / "rtmenu2.mrg", fixtures::BuildMrg(entries));
+    datakit::WriteUiArchive(f, "rtmenu2.mrg", std::move(entries));
 }
 
 // --- learning window pictures ---

@@ -22,7 +22,7 @@ void WriteLogoutStudyPictures(const datakit::Folders& f) {
         const fixtures::Canvas cv = fixtures::DrawEntry(a, tone++);
         entries.push_back({a.name, fixtures::UiPictureEntry(cv.width, cv.height, cv.pixels)});
     }
-    fixtures::WriteMrg(f.data / "pic" / "menu6.mrg", std::move(entries));
+    datakit::WriteUiArchive(f, "menu6.mrg", std::move(entries));
 }
 
 }  // namespace

@@ -4,6 +4,6 @@
 
 namespace {
 const bool listWindowPicturesRegistered = datakit::AddStep("list window pictures", [](const datakit::Folders& f) {
-    fixtures::WriteListWindowArchive(f.data);
+    datakit::WriteUiArchive(f, "menu6.mrg", fixtures::ListWindowPictures());
 });
 }  // namespace

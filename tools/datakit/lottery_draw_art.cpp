@@ -4,6 +4,6 @@
 
 namespace {
 const bool lotteryDrawPicturesRegistered = datakit::AddStep("lottery draw pictures", [](const datakit::Folders& f) {
-    fixtures::WriteLotteryDrawArchive(f.data);
+    datakit::WriteUiArchive(f, "menu10.mrg", fixtures::LotteryDrawPictures());
 });
 }  // namespace

@@ -59,7 +59,7 @@ void WriteLotteryTicketPictures(const datakit::Folders& f) {
         entries.push_back({stem, button});
         entries.push_back({std::string(stem) + "s", button});
     }
-    fixtures::WriteMrg(f.data / "pic" / "rtmenu2.mrg", std::move(entries));
+    datakit::WriteUiArchive(f, "rtmenu2.mrg", std::move(entries));
 }
 
 const bool lotteryTicketPicturesRegistered = datakit::AddStep("lottery ticket pictures", WriteLotteryTicketPictures);

@@ -29,7 +29,7 @@ void WriteTableGamesKitPictures(const datakit::Folders& f) {
         }
         entries.push_back({a.name, fixtures::UiPictureEntry(cv.width, cv.height, cv.pixels)});
     }
-    fixtures::WriteMrg(f.data / "pic" / "menu10.mrg", std::move(entries));
+    datakit::WriteUiArchive(f, "menu10.mrg", std::move(entries));
 }
 
 // Table games widget kit.

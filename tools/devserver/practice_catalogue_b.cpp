@@ -108,7 +108,7 @@ const auto CatalogueBRows = std::to_array<RowB>({
     // 162.
     CatBNone(162, 1), CatBText(162, 2), CatBByte(162, 3), PracticeSubRow(162, 5, 5, 6, 7), CatBText(162, 6),
     CatBNone(162, 7, 9), CatBSized(162, 11, 6), CatBText(162, 21), CatBSized(162, 22, 4), CatBText(162, 23, 25),
-    CatBSized(162, 26, 6), CatBSized(162, 27, 4), CatBSized(162, 29, 4),
+    CatBSized(162, 26, 6), CatBSized(162, 27, 4), CatBSized(162, 28, 9), CatBSized(162, 29, 4),
     // The single-purpose requests.
     PracticeRow(122, 1, 1), PracticeRow(127, 2, CatBAny), PracticeRow(128, 10, 10),
     PracticeRow(130, 1, CatBAny, CatBWords), PracticeRow(131, 1, CatBAny, CatBWords),

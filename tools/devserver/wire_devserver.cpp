@@ -2,6 +2,7 @@
 #include "devserver/practice_arts_more.h"
 #include "devserver/practice_checksums.h"
 #include "devserver/practice_leap.h"
+#include "devserver/practice_lottery_draw.h"
 #include "devserver/practice_interiors.h"
 
 #include <algorithm>
@@ -136,6 +137,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
         Log(s, NoteBattleMessage(s.battle, message, s.codec.Keys().Seed(), s.ownId));
         return;
     }
+    // --- number-lottery periods, results and claims (practice_lottery_draw.h) ---
+    if (type == 162 && s.inWorld) { std::string note; for (const std::string& m : AnswerPracticeLotto(ThePracticeLotteryDraw(), s.ownId, message, note)) Send(s, s.codec.Encode(m)); if (!note.empty()) Log(s, note); }
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
@@ -396,6 +399,8 @@ void DevServer::Chat(Session& s, const std::string& message) {
         return Log(s, contest == 2 ? "contest event battle started" : "contest messages sent");
     }
     // --- end of the contest scripts ---
+    // --- number-lottery draw on the chat command (practice_lottery_draw.h) ---
+    if (IsPracticeLottoDrawCommand(message) && s.inWorld) { for (const std::string& m : PracticeLottoDraw(ThePracticeLotteryDraw())) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m)); return Log(s, "lottery drawn"); }
     std::string why;
     const auto relay = RelayChatRequest(s.ownId, gameMaster, message, why);
     if (!relay) return Log(s, "chat not relayed: " + why);
@@ -530,6 +535,8 @@ void DevServer::Tick(int64_t nowMs) {
         if (!s->closed)
             for (const std::string& m : PracticeContestDue(s->contest, nowMs)) Send(*s, s->codec.Encode(m));
     // --- end of the contest scripts ---
+    // --- number-lottery draw on its timer (practice_lottery_draw.h) ---
+    for (const std::string& m : PracticeLottoDue(ThePracticeLotteryDraw(), nowMs)) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
     // Closed sessions are freed here, outside their own events.
     sessions_.erase(std::remove_if(sessions_.begin(), sessions_.end(), [](const auto& s) { return s->closed; }),
                     sessions_.end());
