@@ -22,9 +22,12 @@ std::vector<uint16_t> InkPalette() {
 struct Sheet {
     int32_t w, h;
     std::vector<uint8_t> px;
-    Sheet(int32_t width, int32_t height) : w(width), h(height), px(size_t(width) * height, Clear) {}
+    // Drawing stays inside this cell of the sheet.
+    int32_t cl = 0, ct = 0, cr = 0, cb = 0;
+    Sheet(int32_t width, int32_t height) : w(width), h(height), px(size_t(width) * height, Clear) { Cell(0, 0, w, h); }
+    void Cell(int32_t l, int32_t t, int32_t r, int32_t b) { cl = l, ct = t, cr = r, cb = b; }
     void Put(int32_t x, int32_t y, uint8_t ink) {
-        if (x >= 0 && y >= 0 && x < w && y < h) px[size_t(y) * w + x] = ink;
+        if (x >= cl && y >= ct && x < cr && y < cb) px[size_t(y) * w + x] = ink;
     }
     void Rect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t ink) {
         for (int32_t y = y0; y < y1; ++y)
@@ -47,6 +50,7 @@ struct Sheet {
 
 // A seated drinker seen from the front, its cup lifted by `lift` (0 on the table, 2 at the mouth).
 void Drinker(Sheet& s, int32_t left, int32_t top, int32_t w, int32_t h, int32_t lift, uint8_t robe) {
+    s.Cell(left, top, left + w, top + h);
     const int32_t cx = left + w / 2;
     const int32_t headR = w / 7, headY = top + headR + h / 12;
     s.Ellipse(cx, headY + h / 2, w / 3, h / 3, robe);                  // body
@@ -61,6 +65,7 @@ void Drinker(Sheet& s, int32_t left, int32_t top, int32_t w, int32_t h, int32_t 
     s.Rect(armX, cupY + 6, armX + 8, headY + h / 2 + 4, robe);
     s.Ellipse(armX + 4, cupY + 8, 6, 5, Skin);
     s.Cup(armX - 6, cupY - 14, armX + 14, cupY + 8, lift == 2 ? 4 : 12);
+    s.Cell(0, 0, s.w, s.h);
 }
 
 std::string Opponent() {
