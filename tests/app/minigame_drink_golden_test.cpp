@@ -3,6 +3,8 @@
 //   minigame_drink_pouring  id 1 started through the scene controller, played for a few seconds: the
 //                           player's second cup filling under the held button, the opponent between
 //                           pours, both gauges part full.
+// And the event road: the event message 169/180 starts the event variant (62) with its three values, and
+// the won game echoes them to the server while the event state is 3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,13 @@
 #include "app/minigame_wiring.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "base/bytes.h"
 #include "base/random.h"
+#include "handlers/contest.h"
+#include "hud/zor_controlform.h"
+#include "net/zor_comm.h"
+#include "support/wire_fake_socket.h"
+#include "world/zor_controlform_events.h"
 #include "features/minigames/minigame_host.h"
 #include "features/minigames/vosk_drinkwine.h"
 #include "media/zor_file.h"
@@ -55,6 +63,33 @@ struct DrinkGoldenTest : ::testing::Test {
         }
     }
 };
+
+TEST_F(DrinkGoldenTest, TheEventMessageStartsTheEventVariantWhichEchoesItsValues) {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_ControlEvents> events;
+    Made<Tzor_ControlForm> panel;
+    events->state = 3;
+    HandleContestSubCode(bytes::Of({180, 9, 0, 7, 1, 2, 0}));  // (263 + 2) mod 4 = 1: game 62
+    MiniGameHost* host = InstalledMiniGameHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(host->MiniGameId, 62);
+    ASSERT_NE(host->Game(), nullptr);
+    auto& game = *static_cast<TVosk_DrinkWine*>(host->Game());
+    Play(2100);
+    game.PlayerGauge.Top = 9;  // the next full cup fills it
+    scene->PassMouseDownToMiniGame(0, 0, 500, 400);
+    Play(1300);
+    scene->PassMouseUpToMiniGame(0, 0, 500, 400);
+    Play(1000);
+    ASSERT_EQ(game.State, 2);
+    Play(3100);
+    EXPECT_FALSE(host->Running());
+    EXPECT_EQ(host->Game(), nullptr);
+    EXPECT_EQ(MiniGameResult, 1);
+    EXPECT_EQ(Tzor_CommuteTestView(*commute).TakeOutgoing(),
+              (std::vector<std::string>{bytes::Of({49, 124, 9, 0, 7, 1, 2, 0, 0})}));
+}
 
 TEST_F(DrinkGoldenTest, PouringMidGame) {
     scene->StartMiniGame(1);
