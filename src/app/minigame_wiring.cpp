@@ -1,6 +1,7 @@
 // The mini-game host's reach into the client: the scene controller's entry points, the effects and
 // contest switches that start games, the game-screen windows, the pointer and the sender.
 #include "app/minigame_wiring.h"
+#include "app/minigame_drink_wiring.h"
 
 #include <memory>
 
@@ -211,9 +212,11 @@ void WireMiniGames() {
         const auto* role = find<Tzor_Role>();
         return role && role->gameMaster != 0;
     };
+    WireEventGames();
 }
 
 void UnwireMiniGames() {
+    UnwireEventGames();
     EffectHooks& effects = TheEffectHooks();
     effects.startMiniGame = nullptr;
     effects.clearMiniGameWon = nullptr;

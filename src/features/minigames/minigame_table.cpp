@@ -6,6 +6,7 @@
 
 #include "base/gbk.h"
 #include "features/minigames/minigame_host.h"
+#include "features/minigames/vosk_drinkwine.h"
 
 namespace {
 
@@ -194,6 +195,7 @@ std::array<R, 65> MakeRows() {
     std::array<R, 65> rows{};
     auto put = [&](R r) { rows[static_cast<size_t>(r.id)] = r; };
     for (int32_t id : {1, 62}) put(With(Row(id, U | D | LP | LR | A, id == 1 ? W::Allowed : W::Never, id == 1 ? DrinkReport : nullptr), 1, 150));
+    for (int32_t id : {1, 62}) rows[static_cast<size_t>(id)].game = &DrinkWineClass;
     put(Row(2, U | D | LP | A, W::Allowed, HitLightReport));
     {
         R r = Row(18, U | D | LP | A, W::Always, BranchResult);
