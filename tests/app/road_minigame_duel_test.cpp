@@ -1,7 +1,7 @@
 // The quick-blade duel on the road against the practice server: the games keeper's question starts it
 // (a scene effect of kind 18), the arrow keys reach it through the window manager's key routing, five
 // won bouts end it, and the practice server's own readers see the start request byte for byte. The same
-// duel under a kind-26 script sends the end request too; the skill award the client's sender builds is
+// duel under a kind-26 script sends the end request too and branches to the page of a loss; the skill award the client's sender builds is
 // read with its check byte and granted with a notice that reaches the chat log.
 #include <gtest/gtest.h>
 
@@ -150,6 +150,8 @@ TEST_F(DuelRoad, TheKeeperStartsTheDuelTheArrowKeysWinItAndTheServerReadsItsRequ
     ASSERT_TRUE(RunUntil([&] { return !Host().Running(); }, 200));
     EXPECT_EQ(MiniGameResult, 0);
     ASSERT_TRUE(RunUntil([&] { return Logged("mini-game end read: 8a 13"); }, 20));
+    // The loss branches the script to its page.
+    ASSERT_TRUE(RunUntil([&] { return talk.visible && talk.pageCount > 0 && talk.pages[0].find("你输了"_gbk) != std::string::npos; }, 50));
 
     // The award request as the host's sender builds it, read byte for byte and granted with a notice.
     Tzor_MsgSender& sender = the<Tzor_MsgSender>();
