@@ -88,7 +88,7 @@ TEST_F(FastBlade, ShufflesFourSecondsThenTakesTheEightArrowsOnePerFrame) {
     game->KeyDown(38);
     EXPECT_EQ(game->InputPos, 0);  // no key before the input phase
 
-    const uint32_t waited = UntilInput() + 120;
+    const uint32_t waited = UntilInput() + 100;  // the 100 ms of shuffling above
     EXPECT_GE(waited, 4000u);
     EXPECT_LE(waited, 4060u);
     EXPECT_FALSE(game->Shuffling);
