@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "artwin/dask_drillwugon.h"
+#include "base/errors.h"
 #include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/global.h"
@@ -213,6 +214,17 @@ void WireMiniGames() {
         return role && role->gameMaster != 0;
     };
     WireEventGames();
+    // --- the script branch of a kind-26 game: the effect's event for a result of 1 or of 0 ---
+    TheMiniGameScriptHooks().branchOnResult = [](int32_t result, int32_t position) {
+        auto* pack = find<TVosk_EventPack>();
+        if (!pack) return;
+        try {
+            pack->RunOutcomeEvent(result, position);
+        } catch (const RangeError&) {
+            // A script whose branch names no effect or event ends the game without a branch.
+            LogError("mini-game branch: no such effect or event (" + std::to_string(position) + ")");
+        }
+    };
 }
 
 void UnwireMiniGames() {
@@ -227,6 +239,7 @@ void UnwireMiniGames() {
     input.freeGameObjects = nullptr;
     input.showGameScreenWindows = nullptr;
     input.gameMasterFlag = nullptr;
+    TheMiniGameScriptHooks().branchOnResult = nullptr;
     SceneMiniGamesSlot().Install(nullptr);
     Slot().reset();
 }

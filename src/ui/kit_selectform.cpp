@@ -106,6 +106,7 @@ void TB_SelectForm::DragThumb(int32_t pointerY) {
 }
 
 void TB_SelectForm::Draw() {
+    if (ChoiceMode) return DrawChoices();  // the choice pop-up (see the end of this file)
     UiPainter& paint = Painter();
     if (height > 198) {
         paint.DrawPicRect(picture, left, top, {0, 0, width, height}, true);
@@ -126,6 +127,7 @@ void TB_SelectForm::Draw() {
 }
 
 void TB_SelectForm::Update(Tzor_MenuHandler& manager) {
+    if (ChoiceMode) return UpdateChoices(manager);  // the choice pop-up (see the end of this file)
     if (!visible) return;
     Draw();
     if (ScreenRect().Holds(manager.pointerX, manager.pointerY)) manager.SetUnderPointer(this);
@@ -133,6 +135,10 @@ void TB_SelectForm::Update(Tzor_MenuHandler& manager) {
 }
 
 void TB_SelectForm::MouseDown(uint8_t, int32_t x, int32_t y) {
+    if (ChoiceMode) {  // the choice pop-up: a press chooses the highlighted line
+        if (Shown && Selected != 0) Choose();
+        return;
+    }
     for (int32_t k = 0; k < RowsInUse(); ++k) {
         const UiRect& r = RowRects[static_cast<size_t>(k)];
         if (!UiRect{left + r.left, top + r.top, left + r.right, top + r.bottom}.Holds(x, y)) continue;
@@ -210,4 +216,81 @@ void TB_ComboBox::SetShown(bool on) {
 
 void TB_ComboBox::Update(Tzor_MenuHandler& manager) {
     if (List->visible) List->Update(manager);
+}
+
+// ---- the choice pop-up of the small-games kit -------------------------------------------------------------
+
+void TB_SelectForm::Open(const std::vector<std::string>& texts,
+                         std::function<void(uint8_t chosen, uint8_t index)> onChoose) {
+    constexpr int32_t FormWidth = 194;
+    ChoiceMode = true;
+    SetBounds(300, 200, FormWidth, 195);
+    picture = Painter().FindPic("add001");
+    Shown = true;
+    Selected = 0;
+    OnChoose = std::move(onChoose);
+    // Choices are reported as one byte: the title and 255 choices at most.
+    const size_t count = std::min<size_t>(texts.size(), 256);
+    ChoiceItems.assign(count, {});
+    int32_t extra = 0;
+    for (size_t i = 0; i < count; ++i) {
+        TBolk_StrList& item = ChoiceItems[i];
+        const int32_t px = static_cast<int32_t>(texts[i].size()) * 8;
+        item.Top = 40 + 20 * static_cast<int32_t>(i) + extra;
+        if (FormWidth < px) {
+            // Too wide for one line: the whole width, two lines, and every later line one lower.
+            item.Left = 12;
+            item.Height = 40;
+            item.Width = FormWidth - 24;
+            extra += 20;
+        } else {
+            item.Left = (FormWidth - px) / 2;
+            item.Height = 20;
+            item.Width = px;
+        }
+        item.Text = texts[i];
+        item.Colour = 0x0841;
+    }
+    if (!ChoiceItems.empty()) ChoiceItems[0].Colour = 0x001F;
+    if (auto* manager = find<Tzor_MenuHandler>()) {
+        manager->SetModal(true, this);
+        manager->SetFocus(this);
+    }
+    SetVisible(true);
+}
+
+void TB_SelectForm::Choose() {
+    if (!Shown) return;  // one report per opening
+    Shown = false;
+    // Hidden as well, so the closed pop-up takes no presses of the windows below it.
+    SetVisible(false);
+    if (auto* manager = find<Tzor_MenuHandler>()) manager->SetModal(false, nullptr);
+    // The handler may open the next choice at once.
+    auto handler = OnChoose;
+    if (handler) handler(1, Selected);
+}
+
+void TB_SelectForm::DrawChoices() {
+    if (!Shown) return;
+    UiPainter& paint = Painter();
+    paint.DrawPic(picture, left, top, true);
+    for (size_t i = 0; i < ChoiceItems.size(); ++i) {
+        const TBolk_StrList& item = ChoiceItems[i];
+        const bool lit = i != 0 && i == Selected;
+        paint.DrawText(0, left + item.Left, top + item.Top, 0, lit ? 0x07E0 : static_cast<uint16_t>(item.Colour),
+                       lit ? 0xF800 : 0, item.Width, 20, item.Text, false);
+    }
+}
+
+void TB_SelectForm::UpdateChoices(Tzor_MenuHandler& manager) {
+    if (!Shown || !visible) return;
+    DrawChoices();
+    if (ScreenRect().Holds(manager.pointerX, manager.pointerY)) manager.SetUnderPointer(this);
+    const int32_t x = manager.pointerX - left, y = manager.pointerY - top;
+    // Leaving every line keeps the last one highlighted.
+    for (size_t i = 1; i < ChoiceItems.size(); ++i) {
+        const TBolk_StrList& item = ChoiceItems[i];
+        if (UiRect{item.Left, item.Top, item.Left + item.Width, item.Top + item.Height}.Holds(x, y))
+            Selected = static_cast<uint8_t>(i);
+    }
 }

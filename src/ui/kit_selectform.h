@@ -60,7 +60,27 @@ public:
     int32_t ThumbMin = 15;
     int32_t ThumbMax = 172;
 
+    // --- the choice pop-up of the small-games kit (Open/Choose) ---
+    // One line of the choice pop-up: its text and its place relative to the pop-up's left and top.
+    struct TBolk_StrList {
+        std::string Text;
+        int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+        uint32_t Colour = 0;
+    };
+    // Opens the list as a modal choice: texts[0] is the title, texts[1..n] the choices (at most 255). A
+    // press on a choice closes it and reports onChoose(1, index) with index 1..n. It has no cancel.
+    void Open(const std::vector<std::string>& texts, std::function<void(uint8_t chosen, uint8_t index)> onChoose);
+    void Choose();
+    bool ChoiceMode = false;  // set by Open: the form draws and takes presses as the choice pop-up
+    bool Shown = false;
+    uint8_t Selected = 0;
+    std::vector<TBolk_StrList> ChoiceItems;
+    std::function<void(uint8_t chosen, uint8_t index)> OnChoose;
+    // --- end of the choice pop-up ---
+
 private:
+    void DrawChoices();
+    void UpdateChoices(Tzor_MenuHandler& manager);
     void StartThumbDrag();
     void DragThumb(int32_t pointerY);
     int32_t RowsInUse() const;

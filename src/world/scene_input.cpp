@@ -74,9 +74,7 @@ void Tzor_SceneCtrl::PassKeyDownToMiniGame(uint16_t key, uint8_t shift) {
         if (h.magicBallDown) h.magicBallDown(key, shift);
     } else if (game == 27) {
         if (h.flapFlyDown) h.flapFlyDown(key, shift);
-    } else if (game == 28) {
-        if (h.fastBlade) h.fastBlade(key);
-    }
+    }  // the quick-blade duel (28) takes its keys through the host's own routing
     // Typing into a focused editor keeps working whatever the game does with keys.
     if (!SinKeyGoesToEditor(key)) return;
     Tzor_MenuHandler* windows = find<Tzor_MenuHandler>();

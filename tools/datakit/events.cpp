@@ -9,6 +9,7 @@
 #include "base/settings.h"
 #include "devserver/practice_world.h"
 #include "support/event_writer.h"
+#include "support/games_keeper.h"
 #include "support/mrg_writer.h"
 #include "support/table_writer.h"
 
@@ -47,8 +48,16 @@ EvkScene EvkStartScene() {
          .events = {5}, .display = 2, .npcByte = 1, .npcValue1 = 12, .npcValue2 = 18},
         {.slot = 5, .x = 16, .y = 11, .npcNumber = 1, .name = "Field", .type = 0, .events = {6}},
     };
+    // --- the games keeper: events from 7, effects from 8, texts from 12 ---
+    const GamesKeeperScript keeper = MakeGamesKeeperScript(7, 8, 12);
+    s.objects.push_back(GamesKeeperObject(6, 13, 18, EvkKeeper, 7));
+    auto withKeeper = [](std::vector<std::string> own, const std::vector<std::string>& more) {
+        own.insert(own.end(), more.begin(), more.end());
+        return own;
+    };
+    // --- end of the games keeper ---
     s.tables = EventTables(
-        {
+        withKeeper({
             EventRecord(1, {}, {0}),     // 0 the door into the hall
             EventRecord(1, {}, {1, 2}),  // 1 the guide: pages, then the question
             EventRecord(1, {}, {3}),     // 2 the answer's event: a notice
@@ -56,9 +65,9 @@ EvkScene EvkStartScene() {
             EventRecord(1, {}, {4}),     // 4 the encounter
             EventRecord(1, {}, {6}),     // 5 the master
             EventRecord(1, {}, {7}),     // 6 the door into the open field 2000
-        },
+        }, keeper.events),
         {std::string{char(9), char(0)}},
-        {
+        withKeeper({
             EffectSceneChange(103, 7, 25, 0),
             EffectTexts(1, {1, 2}),
             EffectAnswers(3, {{4, 2}, {5, -1}}),
@@ -67,7 +76,7 @@ EvkScene EvkStartScene() {
             EffectNumber(14, 8),
             std::string(1, char(15)),
             EffectSceneChange(2000, 10, 11, 0),
-        });
+        }, keeper.effects));
     return s;
 }
 
@@ -135,12 +144,14 @@ void WriteEventScripts(const datakit::Folders& f) {
     for (MrgEntry& e : datakit::TalkFieldEvents()) events.push_back(std::move(e));
     WriteMrg(f.data / "pic" / "NpcMrg3.mrg", objects);
     WriteMrg(f.data / "pic" / "EvtMrg3.mrg", events);
-    const std::vector<std::pair<uint32_t, std::string>> texts = {
+    std::vector<std::pair<uint32_t, std::string>> texts = {
         {1, "欢迎来到青岚。"_gbk},     {2, "往东走就是海边。"_gbk}, {3, "要听我说一件事吗?"_gbk},
         {4, "好"_gbk},                 {5, "不了"_gbk},             {6, "你听了一个故事。"_gbk},
         {7, "草丛里有动静。"_gbk},     {8, "神坛发出微光。"_gbk},   {9, "这里是练功堂。"_gbk},
         {10, "野狼扑了过来!"_gbk},    {11, "里屋有狼,小心。"_gbk},
     };
+    // --- the games keeper's texts ---
+    for (auto& t : MakeGamesKeeperScript(7, 8, 12).texts) texts.push_back(std::move(t));
     WriteMrg(f.data / "pic" / "TextMrg.mrg", {{"Text", TextBlockEntry(texts, TheSharedKeys().eventTextKey, true)}});
 }
 

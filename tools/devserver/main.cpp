@@ -10,7 +10,8 @@
 //   --handover-after    hand every client over this many seconds after its login
 //   --handover-address  the address the hand-over names (default 127.0.0.1; the client keeps its port)
 //   --run-for           stop after this many seconds (default: run until interrupted)
-//   --game-master       a character id that may use the game-master chat channel (repeatable)
+//   --game-master       a character id that may use the game-master chat channel and enters with the
+//                       role's game-master flag set (repeatable)
 //   --login-refusal     refuse every login with this result code of the login answer (1..255)
 //   --gm-tools          a character id granted the game-master tools (types 115, 149, 150/0..3; repeatable)
 //

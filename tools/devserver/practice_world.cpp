@@ -23,7 +23,7 @@ void PutFixedText(std::string& out, const std::string& text, size_t width) {
     out.append(width - n, '\0');
 }
 
-std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_t x, uint16_t y) {
+std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_t x, uint16_t y, bool gameMaster) {
     std::string m(1, char(30));
     bytes::PutI32(m, world.gameClock);
     m += EnterWorldBagPart(ThePracticeRole());
@@ -38,7 +38,9 @@ std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_
     bytes::PutU16(m, 0);
     bytes::PutU16(m, y);
     m.append(50 - (m.size() - entryAt), '\0');
-    m += EnterWorldStatsPart(ThePracticeRole());
+    PracticeRole role = ThePracticeRole();
+    if (gameMaster) role.gameMaster = 1;
+    m += EnterWorldStatsPart(role);
     return m;
 }
 

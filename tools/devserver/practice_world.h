@@ -20,6 +20,7 @@ void PutFixedText(std::string& out, const std::string& text, size_t width);
 // Type 30 for a character standing in the practice scene: the game clock, then the state block (no bag
 // entries, the block's head, the 50-byte short entry: id, name and nickname of 17 bytes each, scene, x
 // and y in four bytes each).
-std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_t x, uint16_t y);
+// gameMaster: the role data carries the game-master flag.
+std::string EnterWorldMessage(int32_t ownId, const PracticeWorld& world, uint16_t x, uint16_t y, bool gameMaster = false);
 // Type 7: one character placed at a point facing a direction.
 std::string PlaceCharacterMessage(int32_t id, uint16_t x, uint16_t y, uint8_t direction);

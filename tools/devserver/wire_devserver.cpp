@@ -15,6 +15,7 @@
 #include "devserver/practice_arts_panel.h"  // the martial-arts panel
 #include "devserver/practice_chat.h"
 #include "devserver/practice_notices.h"
+#include "devserver/practice_minigames.h"  // mini-games
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
 #include "devserver/practice_arts_drill.h"
@@ -254,6 +255,18 @@ void DevServer::Handle(Session& s, const std::string& message) {
                     Log(s, a.log);
                     for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
                 }
+            break;
+        // --- mini-games: the start and end requests, and the skill award answered with a notice ---
+        case 138:
+            if (auto line = ReadMiniGameRequest(message)) Log(s, *line);
+            break;
+        case 110:
+            if (auto award = ReadSkillAward(message, s.codec.Keys().Seed())) {
+                Log(s, DescribeSkillAward(*award, message));
+                Send(s, s.codec.Encode(SkillAwardNotice(*award)));
+            } else {
+                Log(s, "skill award refused");
+            }
             break;
         case 97:  // the martial-arts panel's choice
             if (s.inWorld)
@@ -552,7 +565,10 @@ void DevServer::SelectRole(Session& s) {
         s.y = world.y;
     }
     s.inWorld = true;
-    Send(s, s.codec.Encode(EnterWorldMessage(s.ownId, world, s.x, s.y)));
+    // A character named by --game-master enters with the role's game-master flag set.
+    const auto& masters = options_.gameMasterIds;
+    const bool gameMaster = std::find(masters.begin(), masters.end(), s.ownId) != masters.end();
+    Send(s, s.codec.Encode(EnterWorldMessage(s.ownId, world, s.x, s.y, gameMaster)));
     IntroducePlayers(s);
     // The scene is ready; on a second link this also completes the hand-over.
     Send(s, s.codec.Encode(std::string(1, char(49))));

@@ -45,7 +45,7 @@ struct DevServerOptions {
     int64_t handOverAfterMs = -1;  // hand every client over this long after its login; -1: never
     size_t sendQueueCap = 1u << 20; // bytes that may wait for one client before it is dropped
     uint8_t loginRefusal = 0;       // every login refused with this result code (0: none)
-    std::vector<int32_t> gameMasterIds{};  // characters that may use the game-master chat channel
+    std::vector<int32_t> gameMasterIds{};  // game masters: the game-master chat channel and the role's flag
     std::vector<int32_t> gmToolIds{};      // characters granted the game-master tools (115, 149, 150/0..3)
 };
 

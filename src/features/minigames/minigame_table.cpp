@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "features/minigames/minigame_host.h"
 #include "features/minigames/vosk_drinkwine.h"
+#include "features/minigames/mox_fastblade.h"
 
 namespace {
 
@@ -190,6 +191,10 @@ R With(R r, int32_t a, int32_t b = 0) {
     r.b = b;
     return r;
 }
+R Game(R r, const MiniGameClass& game) {
+    r.game = &game;
+    return r;
+}
 
 std::array<R, 65> MakeRows() {
     std::array<R, 65> rows{};
@@ -244,7 +249,7 @@ std::array<R, 65> MakeRows() {
     for (int32_t id : {33, 34, 35}) put(With(Row(id, U | D | LP | LR, W::Always, BranchResult), id - 32));
     put(With(Row(50, U | D | LP | LR, W::Never, nullptr), 1));
     put(Row(27, U | D | K, W::Always, BranchResult));
-    put(Row(28, U | D | K, W::Always, BranchResult));
+    put(Game(Row(28, U | D | K, W::Always, BranchResult), FastBladeClass));
     put(Row(32, U | D | LP, W::Always, BranchResult));
     put(Row(61, D | LP, W::Never, nullptr));
     put(Row(36, D | LP, W::Never, nullptr));
