@@ -10,7 +10,8 @@
 
 namespace fixtures {
 
-namespace {
+// Named, so the palette's short names stay apart from other artwork's in one unity build.
+namespace drinkart {
 
 // Palette indices; 0 is the key (transparent).
 enum Ink : uint8_t { Clear, Skin, Hair, RobeA, RobeB, Belt, Wine, Glass, Wood, WoodDark, Cloth, Foam, Outline, Shine };
@@ -155,12 +156,12 @@ std::string Tavern() {
     return EncodeJpeg(rgb, W, H, 3, JpegOptions{90, false, false});
 }
 
-}  // namespace
+}  // namespace drinkart
 
 std::vector<MrgEntry> DrinkSpriteEntries() {
-    return {{"Drink01", Opponent()}, {"Drink02", Player()}, {"WineQty", Gauge()}};
+    return {{"Drink01", drinkart::Opponent()}, {"Drink02", drinkart::Player()}, {"WineQty", drinkart::Gauge()}};
 }
 
-std::vector<MrgEntry> DrinkBackgroundEntries() { return {{"DrinkBG", Tavern()}}; }
+std::vector<MrgEntry> DrinkBackgroundEntries() { return {{"DrinkBG", drinkart::Tavern()}}; }
 
 }  // namespace fixtures
