@@ -9,27 +9,9 @@
 #include "features/minigames/minigame_host.h"
 #include "features/minigames/mox_fastblade.h"
 #include "world/scene_minigames.h"
+#include "minigames/end_counter.h"
 
 namespace {
-
-// Counts the ends the game asks for.
-class EndCounter final : public SceneMiniGames {
-public:
-    int32_t ends = 0;
-    void StartMiniGame(int32_t) override {}
-    void EndMiniGame() override { ++ends; }
-    void TickMiniGame() override {}
-    void DrawMiniGame() override {}
-    void MouseDown(uint8_t, uint8_t, int32_t, int32_t) override {}
-    void MouseUp(uint8_t, uint8_t, int32_t, int32_t) override {}
-    void MouseMove(uint8_t, int32_t, int32_t) override {}
-    void KeyDown(uint16_t, uint8_t) override {}
-    void KeyUp(uint16_t, uint8_t) override {}
-    void DrawDiceGame() override {}
-    void DiceMouseDown(uint8_t, uint8_t, int32_t, int32_t) override {}
-    void DiceMouseUp(uint8_t, uint8_t, int32_t, int32_t) override {}
-    void DiceMouseMove(uint8_t, int32_t, int32_t) override {}
-};
 
 constexpr uint16_t KeyOf[4] = {38, 40, 37, 39};  // up, down, left, right
 
