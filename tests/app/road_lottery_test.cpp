@@ -49,7 +49,7 @@ TEST_F(LotteryRoad, ASelfPickAndAWheelOfEightReachTheCounterByteForByte) {
 
 // Waits for the number lottery's message handler (type 151, sub-codes 31..50), which adds the server's
 // confirmed ticket to the list.
-TEST_F(LotteryRoad, DISABLED_TheTicketListShowsTheServersConfirmedTicket) {
+TEST_F(LotteryRoad, TheTicketListShowsTheServersConfirmedTicket) {
     ASSERT_TRUE(EnterHall());
     the<Tzor_Role>().SetAttribute(60, 1'000'000);
     TB_SelectNumForm& w = OpenTickets();
