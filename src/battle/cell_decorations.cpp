@@ -184,12 +184,24 @@ bool ListMatches(const BattleMarkedCells::List& list, int32_t row, int32_t colum
     return false;
 }
 
-// No byte of the first `count` effects is set; eight bytes a time.
+// No byte of the first `count` effects is set.
 bool AllZero(const TKesh_Fight::CellEffect* effects, int32_t count) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(effects);
     const size_t n = static_cast<size_t>(count) * sizeof(TKesh_Fight::CellEffect);
-    uint64_t any = 0;
+    // Two 16-byte lanes a step: the whole field is read every frame, and one chain of eight-byte ors
+    // would bind the walk to its own latency.
+    typedef uint64_t Words __attribute__((vector_size(16)));
+    Words a{}, b{};
     size_t k = 0;
+    for (; k + 2 * sizeof(Words) <= n; k += 2 * sizeof(Words)) {
+        Words u, v;
+        std::memcpy(&u, bytes + k, sizeof u);
+        std::memcpy(&v, bytes + k + sizeof u, sizeof v);
+        a |= u;
+        b |= v;
+    }
+    a |= b;
+    uint64_t any = a[0] | a[1];
     for (; k + 8 <= n; k += 8) {
         uint64_t w;
         std::memcpy(&w, bytes + k, sizeof w);

@@ -172,6 +172,25 @@ void BattleBuildDrawList() {
     fight->sceneElementCount = BattleDepthList().objectCount;
 }
 
+namespace {
+
+void PrefetchRecord(const Human& h) {
+    const char* bytes = reinterpret_cast<const char*>(&h);
+    for (size_t at = 0; at < sizeof(Human); at += 64) __builtin_prefetch(bytes + at);
+}
+
+void PrefetchParticipant(const TKesh_Fight& fight, const std::vector<DepthEntry>& entries, int32_t e) {
+    if (e < 0 || static_cast<size_t>(e) >= entries.size()) return;
+    const int32_t ci = entries[static_cast<size_t>(e)].value;
+    if (ci < 0 || static_cast<size_t>(ci) >= fight.merged.size()) return;
+    const Human& m = fight.merged[static_cast<size_t>(ci)];
+    PrefetchRecord(m);
+    if (m.sourceTable == 1 && m.sourceIndex < fight.fighters.size()) PrefetchRecord(fight.fighters[m.sourceIndex]);
+    if (m.sourceTable == 2 && m.sourceIndex < fight.units.size()) PrefetchRecord(fight.units[m.sourceIndex]);
+}
+
+}  // namespace
+
 void BattleDrawSortedList() {
     TKesh_Fight* fight = find<TKesh_Fight>();
     TKesh* screen = find<TKesh>();
@@ -180,8 +199,13 @@ void BattleDrawSortedList() {
     const uint8_t mode = fight->battleKind;
     const int32_t number = fight->setup.battleNumber;
     const bool t3 = FrameTick % 3 == 0;
-    for (int32_t e : DepthDrawOrder(list.entries)) {
+    const std::vector<int32_t> order = DepthDrawOrder(list.entries);
+    for (size_t k = 0; k < order.size(); ++k) {
+        const int32_t e = order[k];
         const DepthEntry& entry = list.entries[static_cast<size_t>(e)];
+        // The records a participant's draw reads are large and far apart, and the blits between them
+        // push them out of the cache: the next participant's come in while this one draws.
+        if (k + 1 < order.size()) PrefetchParticipant(*fight, list.entries, order[k + 1]);
         if (entry.value < 0) continue;
         if (DepthIsCellAnimationBattle(mode, number) && e < list.objectCount) {
             if (static_cast<size_t>(e) >= list.objects.size()) continue;

@@ -123,6 +123,7 @@ Tmainrole::~Tmainrole() { forget<Tmainrole>(this); }
 
 void Tmainrole::LoadEquipmentCodes(std::span<const std::string> itemRecords) {
     composed_.clear();
+    ForgetComposedMemo();
     composedBytes_ = 0;
     codes_.Clear();
     if (!ResolveDataPath("dat\\item3.dat")) {
@@ -283,10 +284,21 @@ void Tmainrole::DrawRoleShadow(const RoleDrawing& d, const RoleLooks& looks, int
 }
 
 const Tmainrole::Composed* Tmainrole::FindComposed(const ComposedKey& k) {
+    const size_t hash = ComposedKeyHash{}(k);
+    ComposedMemo& memo = composedMemo_[(hash ^ (hash >> 32)) % ComposedMemoSlots];
+    if (memo.composed && memo.key == k) {
+        memo.composed->lastUse = ++composedClock_;
+        return memo.composed;
+    }
     auto it = composed_.find(k);
     if (it == composed_.end()) return nullptr;
     it->second->lastUse = ++composedClock_;
+    memo = {k, it->second.get()};
     return it->second.get();
+}
+
+void Tmainrole::ForgetComposedMemo() {
+    for (size_t i = 0; i < ComposedMemoSlots; ++i) composedMemo_[i].composed = nullptr;
 }
 
 const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSource& collect, int32_t tintCode) {
@@ -333,6 +345,7 @@ const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSo
         });
         composedBytes_ -= oldest->second->bytes;
         composed_.erase(oldest);
+        ForgetComposedMemo();
     }
     return composed_.emplace(k, std::move(c)).first->second.get();
 }

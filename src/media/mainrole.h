@@ -185,6 +185,16 @@ class Tmainrole {
     std::vector<std::pair<std::string, std::unique_ptr<Tzor_MrgFile>>> archives_;
     std::unordered_map<std::string, Tzor_MrgFile*> archiveByName_;
     std::unordered_map<ComposedKey, std::unique_ptr<Composed>, ComposedKeyHash> composed_;
+    // A direct-mapped front of composed_: a frame asks for the same few hundred pictures again and
+    // again, and one compact slot is cheaper to reach than the map's bucket and node. Emptied whenever
+    // composed_ loses an entry, so a slot never points at a freed picture.
+    struct ComposedMemo {
+        ComposedKey key;
+        Composed* composed = nullptr;
+    };
+    static constexpr size_t ComposedMemoSlots = 1024;
+    std::unique_ptr<ComposedMemo[]> composedMemo_ = std::make_unique<ComposedMemo[]>(ComposedMemoSlots);
+    void ForgetComposedMemo();
     int64_t composedBytes_ = 0;
     uint64_t composedClock_ = 0;
     bool composing_ = true;
