@@ -7,6 +7,7 @@
 #include "app/arts_more_wiring.h"
 #include "app/arts_drill_wiring.h"
 #include "app/arts_panel_wiring.h"
+#include "app/pets_status_wiring.h"
 #include "app/battle_wiring.h"
 #include "app/team_battle_wiring.h"
 #include "app/handler_host.h"
@@ -62,6 +63,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBattle();
     WireTeamBattle();
     WireContest();
+    WirePetStatus();  // pet status and growth point windows
     WireChatMenuHooks();
 }
 
@@ -133,4 +135,5 @@ void UnwireHandlerHooks() {
     UnwireBattle();
     UnwireTeamBattle();
     UnwireContest();
+    UnwirePetStatus();
 }
