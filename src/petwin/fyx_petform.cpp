@@ -32,6 +32,13 @@ Tfyx_Pet* OwnCompanion() {
     return own ? own->pet.get() : nullptr;
 }
 
+// 12 pixels a character as the layout gives them, or wider where the font in use is wider, so that a
+// label never breaks inside its row.
+int32_t RowWrap(UiPainter& paint, const std::string& text, int32_t charBytes) {
+    const auto chars = static_cast<int32_t>(text.size()) / charBytes;
+    return std::max(12 * chars, paint.TextWidth(0, text, 0));
+}
+
 const char* Pick(const char* simplified, const char* other) { return IsSimplifiedChinese(false) ? simplified : other; }
 
 }  // namespace
@@ -426,11 +433,9 @@ void Tfyx_PetForm::DrawInfo() {
     };
     int32_t y = 65;
     for (const Row& r : rows) {
-        const auto labelWidth = static_cast<int32_t>(r.label.size() / 2 * 12);
-        paint.DrawText(0, left + 280, top + y, 0, 0xFFE0, 0, labelWidth, 12, r.label, true);
+        paint.DrawText(0, left + 280, top + y, 0, 0xFFE0, 0, RowWrap(paint, r.label, 2), 12, r.label, true);
         if (!r.value.empty())
-            paint.DrawText(0, left + r.x, top + y, 0, r.colour, 0, static_cast<int32_t>(r.value.size()) * 12, 12,
-                           r.value, true);
+            paint.DrawText(0, left + r.x, top + y, 0, r.colour, 0, RowWrap(paint, r.value, 1), 12, r.value, true);
         y += 20;
     }
 }

@@ -1,5 +1,7 @@
 #include "petwin/fyx_petpointform.h"
 
+#include <algorithm>
+
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -103,8 +105,9 @@ void Tfyx_PetPointForm::DrawInfo() {
     const std::string* labels[] = {&"学习力"_gbk, &"力量"_gbk, &"体能"_gbk, &"速度"_gbk};
     for (size_t i = 0; i < next.size(); ++i) {
         const int32_t y = top + 45 + 20 * static_cast<int32_t>(i);
-        paint.DrawText(0, left + 18, y, 0, 0x0841, 0, static_cast<int32_t>(labels[i]->size() / 2 * 12), 12, *labels[i],
-                       true);
+        // 12 pixels a character, or wider where the font in use is wider.
+        const int32_t wrap = std::max(static_cast<int32_t>(labels[i]->size() / 2 * 12), paint.TextWidth(0, *labels[i], 0));
+        paint.DrawText(0, left + 18, y, 0, 0x0841, 0, wrap, 12, *labels[i], true);
         paint.DrawText(0, left + 78, y, 0, 0x001F, 0, 36, 12, std::to_string(current[i]), true);
         paint.DrawText(0, left + 158, y, 0, 0x001F, 0, 36, 12, std::to_string(next[i]), true);
     }
