@@ -230,6 +230,54 @@ TEST_F(PetStatus, DiscardIsRefusedWhileThePetCarriesMoney) {
     EXPECT_EQ(Sent(), std::vector<std::string>{Wire({151, 12, 1})});
 }
 
+// ---- the cell of the other pet windows ----
+
+struct CellOwner : Tzor_Form, PetCellOwner {
+    bool open = false;
+    int withdrawn = 0, selected = 0;
+    PetCellEntry entry;
+    bool PetCellEntryAt(const Tfyx_PetItemImage&, PetCellEntry& out) const override {
+        out = entry;
+        return true;
+    }
+    void PetCellSelect(const Tfyx_PetItemImage&) override { ++selected; }
+    bool PetCellOfferOpen() const override { return open; }
+    void PetCellWithdraw(const Tfyx_PetItemImage&) override { ++withdrawn; }
+};
+
+TEST_F(PetStatus, CellKindsDecideWhatAPressDoes) {
+    CellOwner owner;
+    // The owner frees its cells.
+    auto& offer = *new Tfyx_PetItemImage(&owner, 2, 0, 0);
+    auto& shop = *new Tfyx_PetItemImage(&owner, 0, 0, 0);
+    auto& bag = *new Tfyx_PetItemImage(&owner, 3, 0, 0);
+    // A locked offer keeps even the modal state.
+    manager->SetModal(true, &owner);
+    offer.RightMouseDown(0, 0, 0);
+    EXPECT_EQ(owner.withdrawn, 0);
+    EXPECT_TRUE(manager->modal);
+    owner.open = true;
+    offer.RightMouseDown(0, 0, 0);
+    EXPECT_EQ(owner.withdrawn, 1);
+    EXPECT_FALSE(manager->modal);
+    // The other kinds only end the modal state on a right press.
+    manager->SetModal(true, &owner);
+    bag.RightMouseDown(0, 0, 0);
+    EXPECT_FALSE(manager->modal);
+    // An empty shop cell stays selectable; an empty bag cell hides and cannot be dragged.
+    shop.MouseDown(0, 0, 0);
+    EXPECT_EQ(owner.selected, 1);
+    bag.Draw();
+    EXPECT_TRUE(bag.hidden);
+    bag.MouseDown(0, 0, 0);
+    EXPECT_FALSE(bag.dragging);
+    owner.entry.item = 54001;
+    bag.Draw();
+    EXPECT_FALSE(bag.hidden);
+    EXPECT_EQ(bag.picture, 54001);
+    manager->SetModal(false, nullptr);
+}
+
 // ---- growth points ----
 
 TEST_F(PetStatus, GrowthPointsSendOnlyTheRaisesAndOkWritesThePointsBack) {
