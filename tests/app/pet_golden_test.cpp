@@ -12,6 +12,7 @@
 #include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"
 #include "petwin/fyx_petform.h"
+#include "platform/clock.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
 #include "support/font_writer.h"
@@ -26,6 +27,8 @@ namespace {
 class PetPicture : public ::testing::Test {
 protected:
     void SetUp() override {
+        savedBudget = PixelBudget;
+        savedFontKind = FontKind;
         fixtures::WriteUiArchives(root.path());
         fixtures::WritePetWindowArchive(root.path());
         const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
@@ -53,8 +56,14 @@ protected:
         FreeGlyphAtlases();
         FreeFontFiles();
         FrameTick = 0;
+        // The roads after this one start from the budget and font kind they always had.
+        PixelBudget = savedBudget;
+        FontKind = savedFontKind;
     }
+    platform::ManualClock clock;
     fixtures::TempDataRoot root;
+    int32_t savedBudget = 0;
+    uint16_t savedFontKind = 0;
 };
 
 TEST_F(PetPicture, StatusWindowWithWarningColours) {
