@@ -7,6 +7,7 @@
 #include "app/arts_more_wiring.h"
 #include "app/arts_drill_wiring.h"
 #include "app/arts_panel_wiring.h"
+#include "app/pets_status_wiring.h"
 #include "app/battle_wiring.h"
 #include "app/team_battle_wiring.h"
 #include "app/lottery_wiring.h"
@@ -71,6 +72,7 @@ void WireHandlerHooks(TForm1& form) {
     WireContest();
     WireMiniGames();  // the mini-game host
     WireLottery();  // the number lottery's ticket window
+    WirePetStatus();  // pet status and growth point windows
     WireChatMenuHooks();
     WireNumberLottery();  // the number lottery's draw option and prize window
 }
@@ -148,4 +150,5 @@ void UnwireHandlerHooks() {
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice: after the contest's, which chains over its service slots
     UnwireNumberLottery();  // the number lottery's draw option and prize window
+    UnwirePetStatus();
 }

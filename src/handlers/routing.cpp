@@ -29,6 +29,7 @@
 #include "handlers/party.h"
 #include "handlers/pet_errands.h"
 #include "handlers/practice_progress.h"
+#include "handlers/pet_values.h"
 #include "handlers/role_horse.h"
 #include "handlers/question_elixir.h"
 #include "handlers/referrer.h"
@@ -104,6 +105,7 @@ void HandleType172(const std::string& body) {
 void HandleType183(const std::string& body) {
     if (IsPetErrandSubCode(bytes::At(body, 0))) HandlePetErrand(body);
     else if (bytes::At(body, 0) == MercenaryModeSubCode) HandleMercenaryModeAnswer(body);
+    else if (IsPetValueSubCode(bytes::At(body, 0))) HandlePetValues(body);
 }
 
 // 26 is the common result message: the mail codes reach the pigeon's handler; the other codes belong

@@ -1,4 +1,5 @@
 #include "devserver/wire_devserver.h"
+#include "devserver/practice_pet_status.h"
 #include "devserver/practice_arts_more.h"
 #include "devserver/practice_checksums.h"
 #include "devserver/practice_leap.h"
@@ -267,6 +268,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             } else {
                 Log(s, "skill award refused");
             }
+            break;
+        // --- the pet status window: feeding, growth points, scolding, renaming ---
+        case 151:
+            Log(s, DescribePetRequest(message));
+            if (s.inWorld)
+                for (const std::string& m : AnswerPetRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             break;
         case 97:  // the martial-arts panel's choice
             if (s.inWorld)
@@ -574,6 +581,7 @@ void DevServer::SelectRole(Session& s) {
     Send(s, s.codec.Encode(std::string(1, char(49))));
     for (const std::string& m : SceneItemMessages(s.ownId, s.x, s.y)) Send(s, s.codec.Encode(m));
     ShowWalkers(s);
+    for (const std::string& m : PracticePetGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the own pet ---
     for (const std::string& m : ReferrerQuestionFor(s.account)) Send(s, s.codec.Encode(m));
     Log(s, "entered the practice scene");
 }
