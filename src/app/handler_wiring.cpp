@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/pets_mercenary_wiring.h"
 
 #include <cstdio>
 #include <memory>
@@ -62,6 +63,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBattle();
     WireTeamBattle();
     WireContest();
+    WirePetsMercenary();  // the mercenary window's openers
     WireChatMenuHooks();
 }
 
@@ -133,4 +135,5 @@ void UnwireHandlerHooks() {
     UnwireBattle();
     UnwireTeamBattle();
     UnwireContest();
+    UnwirePetsMercenary();
 }

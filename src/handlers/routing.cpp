@@ -21,6 +21,7 @@
 #include "handlers/bulletins.h"
 #include "handlers/martial.h"
 #include "handlers/martial_records.h"
+#include "handlers/mercenary_list.h"
 #include "handlers/mercenary_mode.h"
 #include "handlers/monsters.h"
 #include "handlers/notices.h"
@@ -96,6 +97,7 @@ void HandleType172(const std::string& body) {
 void HandleType183(const std::string& body) {
     if (IsPetErrandSubCode(bytes::At(body, 0))) HandlePetErrand(body);
     else if (bytes::At(body, 0) == MercenaryModeSubCode) HandleMercenaryModeAnswer(body);
+    else if (IsMercenaryListSubCode(bytes::At(body, 0))) HandleMercenaryList(body);
 }
 
 // 26 is the common result message: the mail codes reach the pigeon's handler; the other codes belong
