@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "account/zor_dialogs.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
@@ -27,12 +28,64 @@ void NoMercenaries(uint8_t sub) {
 }  // namespace
 
 bool IsMercenaryListSubCode(uint8_t sub) {
-    return sub == MercenaryListSubCode || sub == MercenaryListRefreshSubCode || sub == MercenaryAttributesSubCode;
+    return (sub >= 1 && sub <= 5) || sub == MercenaryListRefreshSubCode || sub == MercenaryAttributesSubCode;
+}
+
+void HandleMercenaryAnswer(const std::string& body) {
+    const uint8_t sub = bytes::At(body, 0);
+    auto* role = find<Tzor_Role>();
+    auto* box = find<Tzor_MessageForm>();
+    auto show = [box](const std::string& text) {
+        if (box) box->ShowMessage(text);
+    };
+    switch (sub) {
+        case 1: {  // hired: the money left and a slot waiting at the merchant
+            const uint8_t result = bytes::At(body, 2);
+            const int32_t money = bytes::GetI32(body, 3);
+            const std::string name = body.substr(7);
+            if (result != 1 && result != 2) return show({});
+            if (role) role->SetAttribute(60, static_cast<uint32_t>(money));
+            if (result == 2) return show("雇用佣兵"_gbk + name + "失败"_gbk + "!");
+            if (role)
+                for (size_t i = 1; i <= 4; ++i)
+                    if (role->mercenaries[i].state == 0) {
+                        role->mercenaries[i].state = 1;
+                        break;
+                    }
+            return show("雇用佣兵"_gbk + name + "成功"_gbk + "," + "欲使用佣兵请至佣兵商人处领取"_gbk);
+        }
+        case 2: {  // stored with the merchant
+            const uint8_t result = bytes::At(body, 1);
+            if (result == 1 && role) role->currentMercenary = 0;
+            else if (result == 2) show("存放佣兵失败"_gbk);
+            if (auto* scene = find<Tzor_SceneCtrl>()) scene->EndEffect();
+            return;
+        }
+        case 4: {  // the mercenary that follows; a number past the four slots changes nothing
+            const uint8_t number = bytes::At(body, 1);
+            if (role && number <= 4) role->currentMercenary = number;
+            return;
+        }
+        case 5: {  // dismissed: the slots above move down, and the follower's number with them
+            const uint8_t slot = bytes::At(body, 1);
+            const uint8_t result = bytes::At(body, 2);
+            if (result == 2) return show("解雇佣兵失败"_gbk);
+            if (result != 1) return show({});
+            if (role && slot >= 1 && slot <= 4) {
+                if (slot == role->currentMercenary) role->currentMercenary = 0;
+                else if (slot < role->currentMercenary) --role->currentMercenary;
+                role->RemoveMercenary(slot);
+            }
+            return show("解雇佣兵成功"_gbk);
+        }
+        default: return;
+    }
 }
 
 void HandleMercenaryList(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     if (sub == MercenaryAttributesSubCode) return HandleMercenaryAttributes(body);
+    if (sub != MercenaryListSubCode && sub != MercenaryListRefreshSubCode) return HandleMercenaryAnswer(body);
     if (body.size() < 2) return NoMercenaries(sub);
     Tfyx_MercenaryForm& window = MercenaryFormInstance();
     bytes::Cursor in(body, 1);

@@ -301,6 +301,53 @@ TEST_F(MercenaryWindow, BuyingChecksTheGroupAndTheDownPaymentExactly) {
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(MercenaryWindow, HireStoreFollowAndDismissAnswersKeepTheSlotsInStep) {
+    Made<Tzor_MessageForm> box;
+    auto hired = [](uint8_t result, int32_t money) {
+        std::string b{char(1), char(0), char(result)};
+        bytes::PutI32(b, money);
+        return b + "Mo";
+    };
+    for (size_t i = 1; i <= 3; ++i) role->mercenaries[i].state = 1;
+    RouteMessage(183, hired(1, 1234));
+    EXPECT_EQ(role->Money(), 1234u);
+    EXPECT_EQ(role->mercenaries[4].state, 1);
+    EXPECT_EQ(GbkToUtf8(box->caption), "雇用佣兵Mo成功,欲使用佣兵请至佣兵商人处领取");
+    // All four taken: the message, and no flag changes.
+    RouteMessage(183, hired(1, 1000));
+    EXPECT_TRUE(role->HasMaxMercenaries());
+    RouteMessage(183, hired(2, 999));
+    EXPECT_EQ(role->Money(), 999u);
+    EXPECT_EQ(GbkToUtf8(box->caption), "雇用佣兵Mo失败!");
+    RouteMessage(183, hired(3, 5));
+    EXPECT_EQ(role->Money(), 999u);
+    EXPECT_EQ(box->caption, "");
+
+    for (size_t i = 1; i <= 4; ++i) role->mercenaries[i].name = std::string(1, char('a' + i - 1));
+    RouteMessage(183, std::string{char(4), char(3)});
+    EXPECT_EQ(role->currentMercenary, 3);
+    RouteMessage(183, std::string{char(4), char(9)});  // past the four slots
+    EXPECT_EQ(role->currentMercenary, 3);
+    RouteMessage(183, std::string{char(5), char(2), char(1)});
+    EXPECT_EQ(role->currentMercenary, 2);
+    EXPECT_EQ(role->GetMercenaryName(), "c");
+    EXPECT_EQ(role->mercenaries[4].state, 0);
+    EXPECT_EQ(GbkToUtf8(box->caption), "解雇佣兵成功");
+    RouteMessage(183, std::string{char(5), char(2), char(1)});
+    EXPECT_EQ(role->currentMercenary, 0);
+    RouteMessage(183, std::string{char(5), char(7), char(1)});  // no such slot: only the message
+    EXPECT_EQ(role->mercenaries[3].state, 0);
+    EXPECT_EQ(role->mercenaries[2].name, "d");
+
+    role->currentMercenary = 1;
+    RouteMessage(183, std::string{char(2), char(2)});
+    EXPECT_EQ(role->currentMercenary, 1);
+    EXPECT_EQ(GbkToUtf8(box->caption), "存放佣兵失败");
+    RouteMessage(183, std::string{char(2), char(1)});
+    EXPECT_EQ(role->currentMercenary, 0);
+    EXPECT_THROW(RouteMessage(183, std::string{char(1), char(0), char(1), char(2)}), RangeError);
+}
+
 TEST(MercenaryLines, BreakAtWholeCharactersPastTheLimit) {
     const std::string twenty(40, '\xB0');  // twenty two-byte characters
     std::vector<size_t> sizes;
