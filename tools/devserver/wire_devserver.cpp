@@ -16,6 +16,7 @@
 #include "devserver/practice_notices.h"
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
+#include "devserver/practice_pet_mercenary.h"  // the practice mercenaries
 #include "devserver/practice_arts_drill.h"
 #include "devserver/practice_referrer.h"
 #include "devserver/practice_bag.h"
@@ -221,6 +222,10 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 193:
             for (const std::string& m : AnswerItemListRequest(message)) Send(s, s.codec.Encode(m));
+            break;
+        // --- the practice mercenaries: [151] sub-types 1, 3..6, 26 ---
+        case 151:
+            for (const std::string& m : AnswerMercenaryRequest(message)) Send(s, s.codec.Encode(m));
             break;
         // --- learning from a master: '^', [153][18] and [163][2] ---
         case 94: case 153: case 163:
@@ -538,6 +543,7 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : SceneItemMessages(s.ownId, s.x, s.y)) Send(s, s.codec.Encode(m));
     ShowWalkers(s);
     for (const std::string& m : ReferrerQuestionFor(s.account)) Send(s, s.codec.Encode(m));
+    for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
     Log(s, "entered the practice scene");
 }
 
