@@ -1,6 +1,7 @@
 // The mercenary window's hire list drawn for real from generated pictures and fonts, compared pixel for
 // pixel with a golden picture (QL_UPDATE_GOLDEN=1 writes it): the first of the ten mercenaries with its
-// attributes, price, description and page counter, the arrows and the OK and cancel buttons.
+// attributes, price, description and page counter, the arrows and the OK and cancel buttons; then the
+// house kinds of a clicked plot with the kind's picture cell.
 #include <gtest/gtest.h>
 
 #include "app/shared_dialogs.h"
@@ -8,6 +9,7 @@
 #include "base/global.h"
 #include "base/nowms.h"
 #include "base/settings.h"
+#include "features/housing/mirv_homehandle.h"
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"
@@ -15,29 +17,28 @@
 #include "platform/surface.h"
 #include "support/font_writer.h"
 #include "support/golden.h"
-#include "support/mrg_writer.h"
-#include "support/picture_writer.h"
+#include "support/mercenary_art.h"
 #include "support/ui_art.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
 
-std::string MercArt(fixtures::ArtStyle style, int32_t w, int32_t h, uint32_t tone) {
-    const fixtures::Canvas cv = fixtures::DrawArt(style, w, h, tone);
-    return fixtures::UiPictureEntry(cv.width, cv.height, cv.pixels);
+void ExpectScreen(Tzor_MenuHandler& manager, const char* name) {
+    manager.ProcessQueues();
+    platform::Surface& back = platform::BackSurface();
+    back.Fill(0x0841);
+    manager.SetPointer(5, 5);
+    manager.DrawAll();
+    const platform::LockedPixels px = back.Lock();
+    const auto result = fixtures::CompareToGolden(name, px.pixels, px.width, px.height, px.pitch);
+    back.Unlock();
+    EXPECT_TRUE(result.ok) << result.message;
 }
 
 TEST(MercenaryPicture, HireListFirstPage) {
     fixtures::TempDataRoot root;
     fixtures::WriteUiArchives(root.path());
-    using fixtures::ArtStyle;
-    fixtures::WriteMrg(root.path() / "pic" / "rtmenu2.mrg",
-                       {{"alf001", MercArt(ArtStyle::Panel, 599, 422, 31)},
-                        {"saf001", MercArt(ArtStyle::Button, 56, 30, 32)},
-                        {"saf002", MercArt(ArtStyle::Button, 56, 30, 33)},
-                        {"map011", MercArt(ArtStyle::ArrowUp, 25, 25, 34)},
-                        {"map012", MercArt(ArtStyle::ArrowDown, 25, 25, 35)},
-                        {"add006", MercArt(ArtStyle::Panel, 238, 150, 36)}});
+    fixtures::WriteMercenaryWindowArchive(root.path());
     const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
     fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
     FontKind = 0;
@@ -55,15 +56,14 @@ TEST(MercenaryPicture, HireListFirstPage) {
         w.pendingMode = 1;
         w.records = HireRecords();
         ASSERT_TRUE(w.ShowMode(1));
-        manager->ProcessQueues();
-        platform::Surface& back = platform::BackSurface();
-        back.Fill(0x0841);
-        manager->SetPointer(5, 5);
-        manager->DrawAll();
-        const platform::LockedPixels px = back.Lock();
-        const auto result = fixtures::CompareToGolden("mercenary_hire_list", px.pixels, px.width, px.height, px.pitch);
-        back.Unlock();
-        EXPECT_TRUE(result.ok) << result.message;
+        ExpectScreen(*manager, "mercenary_hire_list");
+        // The house kinds of a village plot of group B, on its second kind.
+        Made<Tmirv_homeHandle> homes;
+        homes->clickedPlotIndex = 19;
+        homes->clickedPlotNo = 19;
+        w.currentIndex = 8;
+        ASSERT_TRUE(w.ShowMode(6));
+        ExpectScreen(*manager, "mercenary_house_list");
         manager->SetModal(false, &w);
         manager->RemoveForm(&w);
         manager->RemoveForm(w.modeList);
