@@ -218,7 +218,7 @@ void Tfyx_ListForm::Update(Tzor_MenuHandler& manager) {
 
 void Tfyx_ListForm::Close() {
     if (auto* m = Manager()) {
-        m->SetModal(false, this);
+        if (m->modalWindow == this) m->SetModal(false, this);
         m->QueueHide(this);
     } else {
         visible = false;
@@ -289,8 +289,10 @@ bool Tfyx_MercenaryForm::ShowMode(uint8_t aMode) {
 }
 
 void Tfyx_MercenaryForm::Hide() {
+    // A refresh of the stored list hides the window while another may hold the modal state: only this
+    // window's own modal state ends here.
     if (auto* m = Manager()) {
-        m->SetModal(false, this);
+        if (m->modalWindow == this) m->SetModal(false, this);
         m->QueueHide(this);
     } else {
         visible = false;

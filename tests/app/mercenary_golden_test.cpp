@@ -50,6 +50,8 @@ TEST(MercenaryPicture, HireListFirstPage) {
     StartNowMs();
     FrameTick = 1000;
     {
+        destroy<Tfyx_MercenaryForm>();  // a session run before may have left one
+        destroy<Tfyx_ListForm>();
         CreateSharedDialogs();  // makes the window manager too
         Tzor_MenuHandler* manager = &the<Tzor_MenuHandler>();
         Tfyx_MercenaryForm& w = MercenaryFormInstance();

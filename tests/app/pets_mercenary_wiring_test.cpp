@@ -22,6 +22,8 @@ struct MercenaryWiring : ::testing::Test {
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
     std::vector<int> passedOn;
     void SetUp() override {
+        destroy<Tfyx_MercenaryForm>();  // a session run before may have left one
+        destroy<Tfyx_ListForm>();
         TheServiceHooks().open = [this](ServiceWindow w, int32_t) { passedOn.push_back(static_cast<int>(w)); };
         WirePetsMercenary();
     }
