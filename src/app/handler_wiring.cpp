@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/pets_mercenary_wiring.h"
 
 #include <cstdio>
 #include <memory>
@@ -73,6 +74,7 @@ void WireHandlerHooks(TForm1& form) {
     WireMiniGames();  // the mini-game host
     WireLottery();  // the number lottery's ticket window
     WirePetStatus();  // pet status and growth point windows
+    WirePetsMercenary();  // the mercenary window's openers
     WireChatMenuHooks();
     WireNumberLottery();  // the number lottery's draw option and prize window
 }
@@ -151,4 +153,5 @@ void UnwireHandlerHooks() {
     UnwireArtsOffline();  // offline practice: after the contest's, which chains over its service slots
     UnwireNumberLottery();  // the number lottery's draw option and prize window
     UnwirePetStatus();
+    UnwirePetsMercenary();
 }

@@ -23,6 +23,7 @@
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
 #include "platform/files.h"
+#include "petwin/fyx_mercenaryform.h"  // --- mercenary window ---
 
 namespace {
 
@@ -34,6 +35,7 @@ public:
     void HideBattleWindows() override {
         if (find<TDask_DrillWugon>()) TDask_DrillWugon::CloseInstance();
         if (auto* input = find<TDask_TextInputForm>()) input->Close();
+        if (auto* w = find<Tfyx_MercenaryForm>(); w && w->visible) w->Hide();  // --- mercenary window ---
         Unwired("HelperHost.HideFeatureWindowsForBattle");
     }
     bool SalesWindowOpen() override {

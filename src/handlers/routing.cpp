@@ -22,6 +22,7 @@
 #include "handlers/martial.h"
 #include "handlers/martial_records.h"
 #include "handlers/point_reset.h"
+#include "handlers/mercenary_list.h"
 #include "handlers/mercenary_mode.h"
 #include "handlers/monsters.h"
 #include "handlers/notices.h"
@@ -106,6 +107,7 @@ void HandleType183(const std::string& body) {
     if (IsPetErrandSubCode(bytes::At(body, 0))) HandlePetErrand(body);
     else if (bytes::At(body, 0) == MercenaryModeSubCode) HandleMercenaryModeAnswer(body);
     else if (IsPetValueSubCode(bytes::At(body, 0))) HandlePetValues(body);
+    else if (IsMercenaryListSubCode(bytes::At(body, 0))) HandleMercenaryList(body);
 }
 
 // 26 is the common result message: the mail codes reach the pigeon's handler; the other codes belong

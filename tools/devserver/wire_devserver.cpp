@@ -19,6 +19,7 @@
 #include "devserver/practice_minigames.h"  // mini-games
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
+#include "devserver/practice_pet_mercenary.h"  // the practice mercenaries
 #include "devserver/practice_arts_drill.h"
 #include "devserver/practice_arts_offline.h"  // offline practice, practice progress
 #include "devserver/practice_lottery_sales.h"
@@ -269,11 +270,13 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 Log(s, "skill award refused");
             }
             break;
-        // --- the pet status window: feeding, growth points, scolding, renaming ---
+        // --- [151]: the pet status window (feeding, growth points, scolding, renaming) and the practice
+        // mercenaries (sub-types 1, 3..6, 26) ---
         case 151:
             Log(s, DescribePetRequest(message));
             if (s.inWorld)
                 for (const std::string& m : AnswerPetRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
+            for (const std::string& m : AnswerMercenaryRequest(message)) Send(s, s.codec.Encode(m));
             break;
         case 97:  // the martial-arts panel's choice
             if (s.inWorld)
@@ -583,6 +586,7 @@ void DevServer::SelectRole(Session& s) {
     ShowWalkers(s);
     for (const std::string& m : PracticePetGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the own pet ---
     for (const std::string& m : ReferrerQuestionFor(s.account)) Send(s, s.codec.Encode(m));
+    for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
     Log(s, "entered the practice scene");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The housing controller's part the item windows read: the house plots a deed's value points at.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,17 @@ struct HousePlot {
     uint8_t plot = 0;
     std::string name;  // GBK
 };
+
+// --- house kinds and the clicked plot (read by the house purchase list) ---
+// A house kind: its name (GBK), kind 1..20, size (1 small, 2 large; shown as the floors), down payment,
+// total price, house tax and loan instalment.
+struct Rmirv_HomeStyle {
+    std::string name;
+    uint8_t kind, size;
+    int32_t downPayment, totalPrice, tax, instalment;
+};
+// The 20 house kinds in kind order (row k - 1 is kind k).
+const std::array<Rmirv_HomeStyle, 20>& HouseStyleTable();
 
 class Tmirv_homeHandle {
 public:
@@ -26,4 +38,7 @@ public:
     // The house the own character stands in: its owner and tenant (0: not let); the tax request sent.
     int32_t ownerId = 0, tenantId = 0;
     bool taxRequested = false;
+    // --- the clicked plot: its 1-based index in the plot table and its number (0: no plot) ---
+    int32_t clickedPlotIndex = 0;
+    uint16_t clickedPlotNo = 0;
 };

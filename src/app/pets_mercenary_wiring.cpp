@@ -1,0 +1,101 @@
+#include "app/pets_mercenary_wiring.h"
+
+#include <functional>
+#include <string_view>
+
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/notices.h"
+#include "battle/kesh_fight.h"
+#include "battle/targeting.h"
+#include "featurewin/npc_services.h"
+#include "petwin/fyx_mercenaryform.h"
+#include "player/pets.h"
+#include "player/zor_role.h"
+#include "world/zor_followers.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
+    static std::function<void(ServiceWindow, int32_t)> f;
+    return f;
+}
+
+// The following mercenary as the window's one record.
+void OpenOwnMercenary(bool inBattle) {
+    Tfyx_MercenaryForm& w = MercenaryFormInstance();
+    if (inBattle) {
+        if (w.modeList) w.modeList->ShowList(0);
+        return;
+    }
+    const auto* role = find<Tzor_Role>();
+    const MercenaryRecord* m = role ? role->CurrentMercenary() : nullptr;
+    if (!m) return;
+    Tfyx_Mercenary r;
+    r.kind = static_cast<uint32_t>(m->kind);
+    r.name = m->name.substr(0, 10);
+    r.level = m->level;
+    r.experience = static_cast<uint32_t>(m->experience);
+    r.qi = static_cast<uint32_t>(m->qi);
+    r.maxQi = static_cast<uint32_t>(m->maxQi);
+    r.mode = m->mode;
+    w.records = {r};
+    w.ShowMode(0);
+}
+
+// The merchant's services: 1 the hire list, 2 collect (the list request has gone out; the answer shows
+// the window).
+void OpenMercenaryService(int32_t arg) {
+    if (arg == 1) {
+        const auto* role = find<Tzor_Role>();
+        if (role && role->HasMaxMercenaries()) {
+            notices::Notice("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!"_gbk, 0);
+            return;
+        }
+        Tfyx_MercenaryForm& w = MercenaryFormInstance();
+        w.pendingMode = 1;
+        w.records = HireRecords();
+        w.ShowMode(1);
+    } else if (arg == 2) {
+        Tfyx_MercenaryForm& w = MercenaryFormInstance();
+        w.pendingMode = 2;
+        w.Hide();
+    }
+}
+
+}  // namespace
+
+void WirePetsMercenary() {
+    TheFollowerHooks().openMercenaryWindow = OpenOwnMercenary;
+    ServiceHooks& s = TheServiceHooks();
+    OtherOpen() = s.open.Function();
+    s.open = [](ServiceWindow w, int32_t arg) {
+        if (w == ServiceWindow::MercenaryWindow) return OpenMercenaryService(arg);
+        if (OtherOpen()) OtherOpen()(w, arg);
+    };
+    // The own character shows its companion with the following mercenary's name and kind.
+    ThePetHooks().mercenaryChanged = [](const char*, int64_t) {
+        auto* men = find<Tzor_ManManager>();
+        Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        const auto* role = find<Tzor_Role>();
+        if (!own || !role || own->companionKind == 0) return;
+        own->companionKind = static_cast<uint16_t>(role->GetMercenaryKind());
+        own->companionName = role->GetMercenaryName();
+    };
+    // A double click on the own mercenary in battle opens the action-mode list (making the window first).
+    BattleInputHooks& input = TheBattleInputHooks();
+    input.mercenaryListOpen = [] { return MercenaryFormInstance().modeList != nullptr; };
+    input.showMercenaryList = [] {
+        if (auto* w = find<Tfyx_MercenaryForm>(); w && w->modeList) w->modeList->ShowList(0);
+    };
+}
+
+void UnwirePetsMercenary() {
+    TheFollowerHooks().openMercenaryWindow = nullptr;
+    TheServiceHooks().open = OtherOpen();
+    OtherOpen() = nullptr;
+    ThePetHooks().mercenaryChanged = nullptr;
+    TheBattleInputHooks().mercenaryListOpen = nullptr;
+    TheBattleInputHooks().showMercenaryList = nullptr;
+}

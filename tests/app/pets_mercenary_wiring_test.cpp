@@ -1,0 +1,88 @@
+// The mercenary window's openers: the merchant's hire and collect services, the own follower's double
+// click outside and inside a battle, and the battle's action-mode list; other service rows pass on.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/pets_mercenary_wiring.h"
+#include "base/global.h"
+#include "battle/targeting.h"
+#include "featurewin/npc_services.h"
+#include "petwin/fyx_mercenaryform.h"
+#include "player/zor_role.h"
+#include "support/captured_notices.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_followers.h"
+
+namespace {
+
+struct MercenaryWiring : ::testing::Test {
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_Role> role;
+    CapturedNotices notes{CapturedNotices::Keep::Utf8};
+    std::vector<int> passedOn;
+    void SetUp() override {
+        destroy<Tfyx_MercenaryForm>();  // a session run before may have left one
+        destroy<Tfyx_ListForm>();
+        TheServiceHooks().open = [this](ServiceWindow w, int32_t) { passedOn.push_back(static_cast<int>(w)); };
+        WirePetsMercenary();
+    }
+    void TearDown() override {
+        UnwirePetsMercenary();
+        TheServiceHooks().open = nullptr;
+        destroy<Tfyx_MercenaryForm>();
+        destroy<Tfyx_ListForm>();
+    }
+};
+
+TEST_F(MercenaryWiring, MerchantServicesOpenTheHireListOrWaitForTheStoredOne) {
+    ServiceHooks& h = TheServiceHooks();
+    h.open(ServiceWindow::MercenaryWindow, 1);
+    Tfyx_MercenaryForm* w = find<Tfyx_MercenaryForm>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->visible);
+    EXPECT_EQ(w->mode, 1);
+    EXPECT_EQ(w->records.size(), 10u);
+    EXPECT_EQ(w->records[4].price, 8000u);
+
+    h.open(ServiceWindow::MercenaryWindow, 2);
+    manager->ProcessQueues();
+    EXPECT_EQ(w->pendingMode, 2);
+    EXPECT_FALSE(w->visible);
+
+    // Four mercenaries already: the hire list does not open.
+    for (size_t i = 1; i <= 4; ++i) role->mercenaries[i].state = 1;
+    h.open(ServiceWindow::MercenaryWindow, 1);
+    manager->ProcessQueues();
+    EXPECT_FALSE(w->visible);
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!"});
+
+    h.open(ServiceWindow::Inlay, 1);
+    EXPECT_EQ(passedOn, std::vector<int>{static_cast<int>(ServiceWindow::Inlay)});
+}
+
+TEST_F(MercenaryWiring, TheFollowerOpensItsAttributesOrInBattleTheModeList) {
+    role->mercenaries[1] = {"Lin", 43003, 0, 5, 0, 0, 600, 300, 350, 4, 1};
+    role->currentMercenary = 1;
+    TheFollowerHooks().openMercenaryWindow(false);
+    Tfyx_MercenaryForm& w = the<Tfyx_MercenaryForm>();
+    EXPECT_TRUE(w.visible);
+    EXPECT_EQ(w.mode, 0);
+    ASSERT_EQ(w.records.size(), 1u);
+    EXPECT_EQ(w.records[0].name, "Lin");
+    EXPECT_FALSE(w.modeList->visible);
+
+    w.Hide();
+    manager->ProcessQueues();
+    TheFollowerHooks().openMercenaryWindow(true);
+    EXPECT_TRUE(w.modeList->visible);
+    EXPECT_EQ(w.modeList->highlighted, 4);
+
+    BattleInputHooks& input = TheBattleInputHooks();
+    EXPECT_TRUE(input.mercenaryListOpen());
+    w.modeList->SetVisible(false);
+    input.showMercenaryList();
+    EXPECT_TRUE(w.modeList->visible);
+}
+
+}  // namespace
