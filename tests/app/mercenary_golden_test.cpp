@@ -14,6 +14,7 @@
 #include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"
 #include "petwin/fyx_mercenaryform.h"
+#include "platform/clock.h"
 #include "platform/surface.h"
 #include "support/font_writer.h"
 #include "support/golden.h"
@@ -35,51 +36,68 @@ void ExpectScreen(Tzor_MenuHandler& manager, const char* name) {
     EXPECT_TRUE(result.ok) << result.message;
 }
 
-// Disabled in the full run: it leaves drawing state behind that later road tests trip over; run it alone with
-// --gtest_also_run_disabled_tests --gtest_filter=*MercenaryPicture*.
-TEST(MercenaryPicture, DISABLED_HireListFirstPage) {
-    fixtures::TempDataRoot root;
-    fixtures::WriteUiArchives(root.path());
-    fixtures::WriteMercenaryWindowArchive(root.path());
-    const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
-    fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
-    FontKind = 0;
-    LoadFontFiles();
-    SetUpGlyphCaches(0);
-    make<Tzor_Chinese>();
-    PixelBudget = PixelBudgetForTier(0);
-    make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
-    StartNowMs();
-    FrameTick = 1000;
-    {
+// The frame clock, the picture budget and the font kind are process-wide: the test starts the clock on a
+// manual one and puts the budget and font kind back, so the roads after it keep the clock they run on
+// (started from the real clock, the count would stand still under their manual clocks).
+class MercenaryPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedBudget = PixelBudget;
+        savedFontKind = FontKind;
+        fixtures::WriteUiArchives(root.path());
+        fixtures::WriteMercenaryWindowArchive(root.path());
+        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
+        fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
+        FontKind = 0;
+        LoadFontFiles();
+        SetUpGlyphCaches(0);
+        make<Tzor_Chinese>();
+        PixelBudget = PixelBudgetForTier(0);
+        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
+        StartNowMs();
+        FrameTick = 1000;
         destroy<Tfyx_MercenaryForm>();  // a session run before may have left one
         destroy<Tfyx_ListForm>();
         CreateSharedDialogs();  // makes the window manager too
-        Tzor_MenuHandler* manager = &the<Tzor_MenuHandler>();
-        Tfyx_MercenaryForm& w = MercenaryFormInstance();
-        w.pendingMode = 1;
-        w.records = HireRecords();
-        ASSERT_TRUE(w.ShowMode(1));
-        ExpectScreen(*manager, "mercenary_hire_list");
-        // The house kinds of a village plot of group B, on its second kind.
-        Made<Tmirv_homeHandle> homes;
-        homes->clickedPlotIndex = 19;
-        homes->clickedPlotNo = 19;
-        w.currentIndex = 8;
-        ASSERT_TRUE(w.ShowMode(6));
-        ExpectScreen(*manager, "mercenary_house_list");
-        manager->SetModal(false, &w);
-        manager->RemoveForm(&w);
-        manager->RemoveForm(w.modeList);
+    }
+    void TearDown() override {
+        if (auto* w = find<Tfyx_MercenaryForm>()) {
+            Tzor_MenuHandler& manager = the<Tzor_MenuHandler>();
+            manager.SetModal(false, w);
+            manager.RemoveForm(w);
+            if (w->modeList) manager.RemoveForm(w->modeList);
+        }
         destroy<Tfyx_MercenaryForm>();
         destroy<Tfyx_ListForm>();
         DestroySharedDialogs();
+        destroy<Tzor_CachePicDB>();
+        destroy<Tzor_Chinese>();
+        FreeGlyphAtlases();
+        FreeFontFiles();
+        FrameTick = 0;
+        PixelBudget = savedBudget;
+        FontKind = savedFontKind;
     }
-    destroy<Tzor_CachePicDB>();
-    destroy<Tzor_Chinese>();
-    FreeGlyphAtlases();
-    FreeFontFiles();
-    FrameTick = 0;
+    platform::ManualClock clock;
+    fixtures::TempDataRoot root;
+    int32_t savedBudget = 0;
+    uint16_t savedFontKind = 0;
+};
+
+TEST_F(MercenaryPicture, HireListFirstPageThenHouseKinds) {
+    Tzor_MenuHandler& manager = the<Tzor_MenuHandler>();
+    Tfyx_MercenaryForm& w = MercenaryFormInstance();
+    w.pendingMode = 1;
+    w.records = HireRecords();
+    ASSERT_TRUE(w.ShowMode(1));
+    ExpectScreen(manager, "mercenary_hire_list");
+    // The house kinds of a village plot of group B, on its second kind.
+    Made<Tmirv_homeHandle> homes;
+    homes->clickedPlotIndex = 19;
+    homes->clickedPlotNo = 19;
+    w.currentIndex = 8;
+    ASSERT_TRUE(w.ShowMode(6));
+    ExpectScreen(manager, "mercenary_house_list");
 }
 
 }  // namespace
