@@ -6,6 +6,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "features/tablegames/bolk_unit.h"
 #include "martial/quen_kf_unit.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
@@ -13,12 +14,13 @@
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
-#include "ui/zor_scroll.h"
 
 namespace {
 
 constexpr int32_t LsRowsTop = 67, LsRowsLeft = 10, LsRowsRight = 300;
-constexpr int32_t LsThumbTop = 33;
+// The arrows' column and the track, which is placed from the window's corner, not from its client area.
+constexpr int32_t LsScrollX = 296;
+constexpr int32_t LsTrackX = 305, LsTrackY = 64, LsTrackHeight = 172;
 
 Tzor_Button* LsPictureButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture,
                            std::function<void()> onClick) {
@@ -27,14 +29,6 @@ Tzor_Button* LsPictureButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t
     b->picture = Painter().FindPic(picture);
     b->OnClick = std::move(onClick);
     return b;
-}
-
-// The first slot of the third bag page holding the item, -1 when none.
-int32_t ThirdPageSlotOf(const Tzor_Role& role, uint16_t item) {
-    const BagPage& page = role.Page(3);
-    for (int32_t i = 0; i < page.length && i < BagPage::Slots; ++i)
-        if (page.slots[static_cast<size_t>(i)].item == item) return i;
-    return -1;
 }
 
 bool LsRefuse(const char* utf8) {
@@ -53,16 +47,10 @@ TBolk_LogoutStudy::TBolk_LogoutStudy() {
     UseFrameStyle2();
     closeButton = LsPictureButton(this, 294, 3, 16, 16, "cls002", [] { CloseInstance(); });
     confirmButton = LsPictureButton(this, 124, 260, 40, 20, "log011", [this] { Confirm(); });
-    upButton = LsPictureButton(this, 296, 42, 12, 12, "scr007", [this] { ScrollUp(); });
-    downButton = LsPictureButton(this, 296, 232, 12, 12, "scr008", [this] { ScrollDown(); });
-    thumb = new Tzor_ScrollButton(this);
-    thumb->orientation = Tzor_ScrollButton::Vertical;
-    thumb->SetBounds(297, LsThumbTop, 10, 10);
-    thumb->picture = Painter().FindPic("scr005");
-    thumb->SetMinPos(ThumbMin);
-    thumb->SetMaxPos(ThumbMax);
-    thumb->OnMove = [this] { SetPosition(thumb->RowAtTop(maxPosition + RowsShown, RowsShown)); };
-    thumb->OnRelease = [this] { PlaceThumb(); };
+    // The kit's standard column puts the thumb's range 15 below its top and 22 above its end.
+    scroll->Layout(LsScrollX, ThumbMin - 15, TBolk_Scroll::TrackStripWidth, ThumbMax + 22 - (ThumbMin - 15));
+    scroll->SetTrackArea(LsTrackX, LsTrackY, TBolk_Scroll::TrackStripWidth, LsTrackHeight);
+    scroll->SetPageSize(RowsShown);
 }
 
 TBolk_LogoutStudy::~TBolk_LogoutStudy() { forget<TBolk_LogoutStudy>(this); }
@@ -103,8 +91,8 @@ void TBolk_LogoutStudy::Open() {
             levels.push_back(s.level);
             proficiencies.push_back(s.experience);
         }
-    position = 0;
-    SetMaxPosition(std::max(static_cast<int32_t>(arts.size()) - RowsShown, 0));
+    scroll->SetPosition(0);
+    scroll->SetMaxPosition(std::max(static_cast<int32_t>(arts.size()) - RowsShown, 0));
     SetVisible(true);
     if (auto* manager = find<Tzor_MenuHandler>()) {
         manager->SetFocus(this);
@@ -115,8 +103,8 @@ void TBolk_LogoutStudy::Open() {
 void TBolk_LogoutStudy::Confirm() {
     if (selected < 0 || selected >= static_cast<int32_t>(arts.size())) return;
     const auto art = static_cast<uint16_t>(arts[static_cast<size_t>(selected)]);
-    if (auto* role = find<Tzor_Role>())
-        if (const int32_t slot = ThirdPageSlotOf(*role, StudyItem); slot >= 0) role->SendUseItem(3, slot, 0);
+    if (const int32_t slot = FindBagSlotOfItem(StudyItem); slot >= 0)
+        if (auto* role = find<Tzor_Role>()) role->SendUseItem(3, slot, 0);
     if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string{char(49), char(168)} + WordToStr(art));
     CloseInstance();
 }
@@ -198,37 +186,16 @@ void TBolk_LogoutStudy::MouseDown(uint8_t, int32_t x, int32_t y) {
     if (!CheckArt(arts[i], levels[i], proficiencies[i])) selected = -1;
 }
 
-void TBolk_LogoutStudy::SetPosition(int32_t p) { position = std::clamp(p, 0, maxPosition); }
+void TBolk_LogoutStudy::ScrollUp() { scroll->ScrollUp(); }
 
-void TBolk_LogoutStudy::SetMaxPosition(int32_t n) {
-    maxPosition = std::max(n, 0);
-    position = std::min(position, maxPosition);
-    PlaceThumb();
-}
-
-void TBolk_LogoutStudy::PlaceThumb() {
-    thumb->top = maxPosition == 0 ? ThumbMin : ThumbMin + (ThumbMax - ThumbMin) * position / maxPosition;
-}
-
-void TBolk_LogoutStudy::ScrollUp() {
-    if (position > 0) SetPosition(position - 1);
-    PlaceThumb();
-}
-
-void TBolk_LogoutStudy::ScrollDown() {
-    if (position < maxPosition) SetPosition(position + 1);
-    PlaceThumb();
-}
+void TBolk_LogoutStudy::ScrollDown() { scroll->ScrollDown(); }
 
 void TBolk_LogoutStudy::Draw() {
     UiPainter& p = Painter();
     const int32_t background = p.FindPic("add011");
     p.DrawPicRect(background, left, top, {0, 0, width - 10, height}, true);
     p.DrawPicRect(background, left + width - 60, top, {width - 100, 0, width, height}, true);
-    // The track and its bottom end piece.
-    const int32_t track = p.FindPic("scr004");
-    p.DrawPicRect(track, left + 305, top + 64, {0, 0, 10, 172}, true);
-    p.DrawPicRect(track, left + 305, top + 64 + 172 - 10, {0, 286, 10, 296}, true);
+    scroll->DrawTrack();
     p.DrawText(2, left + 125, top + 15, 0, 0x07FF, 0, 200, 24, "离线练功"_gbk, true);
     p.DrawText(0, left + 10, top + 48, 0, 0xFFE0, 0, 200, 15, "武功名称"_gbk, true);
     p.DrawText(0, left + 170, top + 48, 0, 0xFFE0, 0, 200, 15, "等级/熟练度"_gbk, true);

@@ -3,9 +3,11 @@
 // offline. A click keeps an art selected only when the same kind of checks as the practice window's
 // pass; the confirm button sends the choice and closes. One instance while it is open (modal).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "features/tablegames/bolk_scroll.h"  // the kit's row scroll
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
@@ -37,27 +39,26 @@ public:
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
-    // Scrolling by rows: 0..maxPosition, the thumb following.
+    // One row up or down, as the arrow buttons do.
     void ScrollUp();
     void ScrollDown();
-    void SetPosition(int32_t p);
-    void SetMaxPosition(int32_t n);
 
-    int32_t firstRow = 0;
-    int32_t lastRow = RowsShown - 1;
+    // Declared first: the views below and the arrows and thumb are its.
+    std::unique_ptr<TBolk_Scroll2> scroll = std::make_unique<TBolk_Scroll2>(this, 1);
+    // The first row shown (0..maxPosition), read-only: moves go through the scroll.
+    const int32_t& position = scroll->Position;
+    const int32_t& maxPosition = scroll->MaxPosition;
     int32_t selected = -1;
-    int32_t position = 0, maxPosition = 0;
     std::vector<std::string> names;
     std::vector<int32_t> arts, levels, proficiencies;
     Tzor_Button* closeButton = nullptr;
     Tzor_Button* confirmButton = nullptr;
-    Tzor_Button* upButton = nullptr;
-    Tzor_Button* downButton = nullptr;
-    Tzor_ScrollButton* thumb = nullptr;
+    Tzor_Button* const upButton = scroll->UpButton;
+    Tzor_Button* const downButton = scroll->DownButton;
+    Tzor_ScrollButton* const thumb = scroll->Thumb;
 
 private:
     bool CheckOrdinary(int32_t art, int32_t level);
-    void PlaceThumb();
     // The entry under the pointer, -1 when none.
     int32_t EntryAt(int32_t x, int32_t y) const;
 };

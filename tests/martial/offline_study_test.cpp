@@ -226,6 +226,31 @@ TEST_F(OfflineStudy, TheScrollRangeFollowsTheCountAndRowsFollowThePosition) {
     w.Update(*manager);
 }
 
+TEST_F(OfflineStudy, DraggingTheThumbPicksTheFirstRowAndTheReleaseSettlesIt) {
+    auto& w = Window(std::vector<std::pair<uint16_t, uint16_t>>(12, {1901, 150}));
+    ASSERT_EQ(w.maxPosition, 3);
+    w.thumb->grabOffset = 0;
+    const int32_t range = TBolk_LogoutStudy::ThumbMax - TBolk_LogoutStudy::ThumbMin;
+    // Each of the four positions owns a quarter of the thumb's range.
+    const struct {
+        int32_t top, position;
+    } cases[] = {{TBolk_LogoutStudy::ThumbMax + 40, 3},
+                 {TBolk_LogoutStudy::ThumbMin + range / 4 - 1, 0},
+                 {TBolk_LogoutStudy::ThumbMin + range / 2, 2},
+                 {TBolk_LogoutStudy::ThumbMin - 40, 0}};
+    for (const auto& c : cases) {
+        w.thumb->DragTo(c.top);
+        EXPECT_EQ(w.position, c.position) << c.top;
+    }
+    w.thumb->DragTo(TBolk_LogoutStudy::ThumbMin + range / 2);
+    w.thumb->OnRelease();
+    EXPECT_EQ(w.thumb->top, TBolk_LogoutStudy::ThumbMin + range * 2 / 3);
+    Press(w, 1);
+    EXPECT_EQ(w.selected, 3);
+    w.upButton->OnClick();
+    EXPECT_EQ(w.position, 1);
+}
+
 // ---- practice progress (112) ----
 
 std::string Progress(uint16_t points, uint16_t essence, uint16_t art, uint16_t level, int32_t proficiency) {
