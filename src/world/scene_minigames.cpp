@@ -5,30 +5,12 @@
 
 namespace {
 
-// Without a host there is no game to give anything to.
-class NoMiniGames final : public SceneMiniGames {
-public:
-    void StartMiniGame(int32_t) override {}
-    void EndMiniGame() override {}
-    void TickMiniGame() override {}
-    void DrawMiniGame() override {}
-    void MouseDown(uint8_t, uint8_t, int32_t, int32_t) override {}
-    void MouseUp(uint8_t, uint8_t, int32_t, int32_t) override {}
-    void MouseMove(uint8_t, int32_t, int32_t) override {}
-    void KeyDown(uint16_t, uint8_t) override {}
-    void KeyUp(uint16_t, uint8_t) override {}
-    void DrawDiceGame() override {}
-    void DiceMouseDown(uint8_t, uint8_t, int32_t, int32_t) override {}
-    void DiceMouseUp(uint8_t, uint8_t, int32_t, int32_t) override {}
-    void DiceMouseMove(uint8_t, int32_t, int32_t) override {}
-};
-
 SceneMiniGames& Host() { return SceneMiniGamesSlot().Get(); }
 
 }  // namespace
 
 HostSlot<SceneMiniGames>& SceneMiniGamesSlot() {
-    static NoMiniGames none;
+    static NoSceneMiniGames none;
     static HostSlot<SceneMiniGames> slot{"SceneMiniGames", none};
     return slot;
 }

@@ -22,6 +22,25 @@ public:
     virtual void DiceMouseMove(uint8_t shift, int32_t x, int32_t y) = 0;
 };
 
+// The host with no game to give anything to: what the scene has before app/ installs the real one, and
+// a base for stand-ins that care about one or two entry points.
+class NoSceneMiniGames : public SceneMiniGames {
+public:
+    void StartMiniGame(int32_t) override {}
+    void EndMiniGame() override {}
+    void TickMiniGame() override {}
+    void DrawMiniGame() override {}
+    void MouseDown(uint8_t, uint8_t, int32_t, int32_t) override {}
+    void MouseUp(uint8_t, uint8_t, int32_t, int32_t) override {}
+    void MouseMove(uint8_t, int32_t, int32_t) override {}
+    void KeyDown(uint16_t, uint8_t) override {}
+    void KeyUp(uint16_t, uint8_t) override {}
+    void DrawDiceGame() override {}
+    void DiceMouseDown(uint8_t, uint8_t, int32_t, int32_t) override {}
+    void DiceMouseUp(uint8_t, uint8_t, int32_t, int32_t) override {}
+    void DiceMouseMove(uint8_t, int32_t, int32_t) override {}
+};
+
 #include "base/hook.h"
 // The installed host; until app/ installs one a call logs once and does nothing.
 HostSlot<SceneMiniGames>& SceneMiniGamesSlot();
