@@ -7,9 +7,11 @@
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
 #include "app/pets_skill_wiring.h"
+#include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
+#include "handlers/pet_money.h"
 #include "net/msgsender.h"
 #include "petwin/fyx_petform.h"
 #include "petwin/mirv_petskillform.h"
@@ -226,6 +228,41 @@ TEST_F(PetSkill, TheAmountEditorTakesSevenDigitsAtMost) {
     EXPECT_EQ(w.editor->Text(), "1234567");
     w.Close();
     manager->ProcessQueues();
+}
+
+}  // namespace
+
+namespace {
+
+std::string PetMoneyAnswer(int32_t money, int32_t petMoney, size_t keep = 9) {
+    std::string m(1, static_cast<char>(PetMoneySubCode));
+    bytes::PutI32(m, money);
+    bytes::PutI32(m, petMoney);
+    return m.substr(0, keep);
+}
+
+TEST_F(PetSkill, TheMoneyAnswerSetsBothSidesAndStopsAtABadValue) {
+    bool packOpen = false;
+    ThePetWindowHooks().petPackExists = [&] { return packOpen; };
+    HandlePetMoneyResult(PetMoneyAnswer(5000, 1200));
+    EXPECT_EQ(role->Money(), 5000u);
+    EXPECT_EQ(role->GetPetMoney(), 1200);
+    EXPECT_TRUE(notes.texts.empty());
+
+    packOpen = true;
+    HandlePetMoneyResult(PetMoneyAnswer(4000, 2200));
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"宠物金额存取成功"});
+
+    // The player's money once read stays set; a negative or missing value ends the answer.
+    HandlePetMoneyResult(PetMoneyAnswer(3000, -1));
+    EXPECT_EQ(role->Money(), 3000u);
+    EXPECT_EQ(role->GetPetMoney(), 2200);
+    HandlePetMoneyResult(PetMoneyAnswer(-1, 10));
+    HandlePetMoneyResult(PetMoneyAnswer(10, 10, 7));
+    EXPECT_EQ(role->Money(), 10u);
+    EXPECT_EQ(role->GetPetMoney(), 2200);
+    EXPECT_EQ(notes.texts.size(), 1u);
+    ThePetWindowHooks().petPackExists = nullptr;
 }
 
 }  // namespace
