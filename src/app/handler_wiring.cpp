@@ -1,5 +1,6 @@
 #include "app/handler_wiring.h"
 #include "app/pets_mercenary_wiring.h"
+#include "app/pets_skill_wiring.h"
 
 #include <cstdio>
 #include <memory>
@@ -75,6 +76,7 @@ void WireHandlerHooks(TForm1& form) {
     WireLottery();  // the number lottery's ticket window
     WirePetStatus();  // pet status and growth point windows
     WirePetsMercenary();  // the mercenary window's openers
+    WirePetsSkill();  // the pet skill and life-skill choice windows
     WireChatMenuHooks();
     WireNumberLottery();  // the number lottery's draw option and prize window
 }
@@ -152,6 +154,7 @@ void UnwireHandlerHooks() {
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice: after the contest's, which chains over its service slots
     UnwireNumberLottery();  // the number lottery's draw option and prize window
+    UnwirePetsSkill();  // before the mercenary's: its service slot chains onto that one
     UnwirePetStatus();
     UnwirePetsMercenary();
 }

@@ -10,7 +10,9 @@ namespace {
 
 std::string PpHead(uint8_t sub) { return std::string{static_cast<char>(183), static_cast<char>(sub)}; }
 
-std::string PpAttributes(const PracticePet& p) {
+}  // namespace
+
+std::string PracticePetAttributes(const PracticePet& p) {
     std::string m = PpHead(24);
     bytes::PutU8(m, p.tameness);
     bytes::PutI32(m, p.growth);
@@ -18,9 +20,13 @@ std::string PpAttributes(const PracticePet& p) {
                       p.growthPoints})
         bytes::PutU8(m, v);
     bytes::PutU16(m, p.kind);
-    for (int i = 0; i < 7; ++i) bytes::PutI32(m, 0);
+    for (int32_t e : p.experiences) bytes::PutI32(m, e);
     return m + p.name;
 }
+
+namespace {
+
+std::string PpAttributes(const PracticePet& p) { return PracticePetAttributes(p); }
 
 std::string PpResult(uint8_t sub, uint8_t result) {
     std::string m = PpHead(sub);
@@ -53,7 +59,8 @@ std::vector<std::string> PracticePetGreeting(int32_t ownId, const std::string& a
     for (uint8_t v : {p.satiety, p.fatigue, p.learning, p.strength, p.stamina, p.speed, p.moodValue, p.sick,
                       p.growthPoints})
         bytes::PutU8(list, v);
-    for (int i = 0; i < 8; ++i) bytes::PutI32(list, 0);  // stabling time, seven experiences
+    bytes::PutI32(list, 0);  // stabling time
+    for (int32_t e : p.experiences) bytes::PutI32(list, e);
     std::string current = PpHead(14);
     bytes::PutU8(current, 1);
     return {list, current};

@@ -5,6 +5,7 @@
 // and punish (17, 16 → 183/21, 183/20), rename (8 → 183/11), the window's opening (25 → 183/24). The
 // server keeps the pet per character, reads the requests with its own cursor and refuses what does
 // not fit (points it has not got, a name longer than 10 bytes).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,8 +17,14 @@ struct PracticePet {
     uint8_t learning = 10, strength = 12, stamina = 14, speed = 16;
     uint8_t moodValue = 80, sick = 0, growthPoints = 5;
     int32_t growth = 300;
+    // --- skills and money (the skill, life-skill choice and money windows) ---
+    // innate skill, then life skills 1..6; the sell and deliver errands are learnt from the start
+    std::array<int32_t, 7> experiences{20, 30, 0, 0, 0, 10, 0};
+    int32_t money = 0;
 };
 
+// The pet's whole attribute block (183/24).
+std::string PracticePetAttributes(const PracticePet& p);
 // The pet of a character id, made on first use.
 PracticePet& PracticePetOf(int32_t ownId);
 // What the server sends a character entering the world about its pet. Only the pet keepers' accounts

@@ -1,4 +1,5 @@
 #include "devserver/wire_devserver.h"
+#include "devserver/practice_pet_skill.h"
 #include "devserver/practice_pet_status.h"
 #include "devserver/practice_arts_more.h"
 #include "devserver/practice_checksums.h"
@@ -277,6 +278,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (s.inWorld)
                 for (const std::string& m : AnswerPetRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             for (const std::string& m : AnswerMercenaryRequest(message)) Send(s, s.codec.Encode(m));
+            if (s.inWorld)  // --- the pet's life-skill choice and money transfers ---
+                for (const std::string& m : AnswerPetSkillRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             break;
         case 97:  // the martial-arts panel's choice
             if (s.inWorld)
