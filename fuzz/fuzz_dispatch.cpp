@@ -16,6 +16,7 @@
 #include "player/zor_role.h"
 #include "support/handler_host_double.h"
 #include "support/message_windows.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_scene.h"
 
@@ -27,6 +28,7 @@ struct World {
     HandlerHostDouble host;
     World() {
         MakeMessageWindows(link);
+        make<Tzor_MenuHandler>();  // windows the messages open register with it, as in the client
         make<Tzor_Role>();
         make<Tzor_SceneCtrl>();
         auto& players = make<Tzor_PlayerManager>();
