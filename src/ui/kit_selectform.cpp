@@ -228,7 +228,7 @@ void TB_SelectForm::Open(const std::vector<std::string>& texts,
     picture = Painter().FindPic("add001");
     Shown = true;
     Selected = 0;
-    OnChoose = std::move(onChoose);
+    onChoose_ = std::move(onChoose);
     // Choices are reported as one byte: the title and 255 choices at most.
     const size_t count = std::min<size_t>(texts.size(), 256);
     ChoiceItems.assign(count, {});
@@ -266,7 +266,7 @@ void TB_SelectForm::Choose() {
     SetVisible(false);
     if (auto* manager = find<Tzor_MenuHandler>()) manager->SetModal(false, nullptr);
     // The handler may open the next choice at once.
-    auto handler = OnChoose;
+    auto handler = onChoose_;
     if (handler) handler(1, Selected);
 }
 

@@ -75,10 +75,11 @@ public:
     bool Shown = false;
     uint8_t Selected = 0;
     std::vector<TBolk_StrList> ChoiceItems;
-    std::function<void(uint8_t chosen, uint8_t index)> OnChoose;
     // --- end of the choice pop-up ---
 
 private:
+    // The answer Open was handed for this opening: each caller gives its own, so it is no shared slot.
+    std::function<void(uint8_t chosen, uint8_t index)> onChoose_;
     void DrawChoices();
     void UpdateChoices(Tzor_MenuHandler& manager);
     void StartThumbDrag();
