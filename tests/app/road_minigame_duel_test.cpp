@@ -36,7 +36,7 @@ using namespace fixtures;
 
 constexpr uint16_t KeeperNpc = 1003;
 // The keeper's events come first in the hall; the kind-26 duel is the event after them.
-constexpr int32_t BranchDuelEvent = 5, BranchDuelEffect = 5;
+int32_t BranchDuelEvent() { return int32_t(MakeGamesKeeperScript(0, 0, 1).events.size()); }
 
 std::string Hex(const std::string& bytes) {
     std::string out;
@@ -55,7 +55,7 @@ struct DuelRoad : ReplayRoad {
     void SetUp() override {
         // The hall holds the games keeper, and one more script that runs the duel under kind 26.
         GamesKeeperScript keeper = MakeGamesKeeperScript(0, 0, 1);
-        keeper.events.push_back(EventRecord(1, {}, {BranchDuelEffect}));
+        keeper.events.push_back(EventRecord(1, {}, {BranchDuelEvent()}));
         keeper.effects.push_back(EffectGameBranch(KeeperDuelCode, KeeperWonEvent, KeeperLostEvent));
         WriteMrg(dir / "pic" / "NpcMrg3.mrg",
                  {{"0103", PackedObjectEntry("Hall", {GamesKeeperObject(0, 12, 6, KeeperNpc, 0)})}});
@@ -142,7 +142,7 @@ TEST_F(DuelRoad, TheKeeperStartsTheDuelTheArrowKeysWinItAndTheServerReadsItsRequ
     // The same duel under a kind-26 script: lost this time, and the end request follows.
     auto* objects = find<TVosk_objArray>();
     ASSERT_NE(objects, nullptr);
-    ASSERT_TRUE(the<TVosk_EventPack>().RunEvent(BranchDuelEvent, keeper));
+    ASSERT_TRUE(the<TVosk_EventPack>().RunEvent(BranchDuelEvent(), keeper));
     ASSERT_TRUE(RunUntil([&] { return Duel() != nullptr; }, 50));
     PlayOut(false);
     if (HasFatalFailure()) return;
