@@ -6,7 +6,9 @@
 namespace {
 
 void WriteDaskBackgrounds(const datakit::Folders& f) {
-    datakit::WriteDataFile(f.data / "pic" / "DaskGB.mrg", fixtures::BuildMrg(fixtures::DrinkBackgroundEntries()));
+    std::vector<fixtures::MrgEntry> entries = fixtures::DrinkBackgroundEntries();
+    // Each further game adds its backgrounds here, in one labelled block.
+    datakit::WriteDataFile(f.data / "pic" / "DaskGB.mrg", fixtures::BuildMrg(std::move(entries)));
 }
 
 bool registered = datakit::AddStep("training game backgrounds", WriteDaskBackgrounds);
