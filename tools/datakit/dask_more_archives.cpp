@@ -1,0 +1,18 @@
+// The training games' second and third sprite archives ("pic\DaskGame2.mrg", "pic\DaskGame3.mrg") and
+// their second background archive ("pic\DaskGB2.mrg"). Several games draw from each, so each game adds
+// its entries to these lists in one labelled block rather than writing an archive of its own.
+#include "datakit.h"
+#include "support/mrg_writer.h"
+
+namespace {
+
+void WriteMoreDaskArchives(const datakit::Folders& f) {
+    std::vector<fixtures::MrgEntry> game2, game3, backgrounds2;
+    datakit::WriteDataFile(f.data / "pic" / "DaskGame2.mrg", fixtures::BuildMrg(std::move(game2)));
+    datakit::WriteDataFile(f.data / "pic" / "DaskGame3.mrg", fixtures::BuildMrg(std::move(game3)));
+    datakit::WriteDataFile(f.data / "pic" / "DaskGB2.mrg", fixtures::BuildMrg(std::move(backgrounds2)));
+}
+
+bool registered = datakit::AddStep("training games 2 and 3 sprites and 2 backgrounds", WriteMoreDaskArchives);
+
+}  // namespace
