@@ -8,6 +8,10 @@
 #include "features/minigames/minigame_host.h"
 #include "features/minigames/vosk_drinkwine.h"
 #include "features/minigames/mox_fastblade.h"
+#include "features/minigames/ozt_bee.h"
+#include "features/minigames/ozt_fruit.h"
+#include "features/minigames/quen_firetoad.h"
+#include "features/minigames/rald_wantcake.h"
 
 namespace {
 
@@ -262,6 +266,11 @@ std::array<R, 65> MakeRows() {
     put(Row(58, U | D | MV, W::Never, nullptr));
     put(Row(59, U | D, W::Never, nullptr));
 
+    // --- fire toad, cake, fruit, bees ---
+    rows[15].game = &FireToadClass;
+    rows[22].game = &WantCakeClass;
+    for (int32_t id : {12, 54}) rows[static_cast<size_t>(id)].game = &FruitClass;
+    rows[13].game = &BeeClass;
     // Ids that start nothing have no row: a start with one of them is refused.
     for (int32_t id : {0, 10, 40, 41, 42, 43, 44, 45}) rows[static_cast<size_t>(id)] = R{};
     for (auto& r : rows) {

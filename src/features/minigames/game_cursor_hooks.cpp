@@ -1,0 +1,6 @@
+#include "features/minigames/game_cursor_hooks.h"
+
+GameCursorHooks& TheGameCursorHooks() {
+    static GameCursorHooks hooks;
+    return hooks;
+}
