@@ -2,6 +2,7 @@
 // contest switches that start games, the game-screen windows, the pointer and the sender.
 #include "app/minigame_wiring.h"
 #include "app/minigame_drink_wiring.h"
+#include "app/minigame_gamesd_wiring.h"
 
 #include <memory>
 
@@ -214,6 +215,7 @@ void WireMiniGames() {
         return role && role->gameMaster != 0;
     };
     WireEventGames();
+    WireGameCursors();  // fire toad and bees
     // --- the script branch of a kind-26 game: the effect's event for a result of 1 or of 0 ---
     TheMiniGameScriptHooks().branchOnResult = [](int32_t result, int32_t position) {
         auto* pack = find<TVosk_EventPack>();
@@ -229,6 +231,7 @@ void WireMiniGames() {
 
 void UnwireMiniGames() {
     UnwireEventGames();
+    UnwireGameCursors();  // fire toad and bees
     EffectHooks& effects = TheEffectHooks();
     effects.startMiniGame = nullptr;
     effects.clearMiniGameWon = nullptr;

@@ -12,6 +12,10 @@ const std::vector<KeeperGame>& KeeperGames() {
     static const std::vector<KeeperGame> games = {
         {"快刀对决"_gbk, 18, KeeperDuelCode},
         {"斗酒"_gbk, 26, KeeperContestCode},
+        {"寻找火蟾蜍"_gbk, 26, 15},
+        {"找烧饼"_gbk, 26, 22},
+        {"接水果"_gbk, 18, 12},
+        {"网蜜蜂"_gbk, 18, 13},
     };
     return games;
 }

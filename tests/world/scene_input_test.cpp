@@ -35,8 +35,6 @@ struct InputBench : ::testing::Test {
         auto& h = TheMiniGameInputHooks();
         h = MiniGameInputHooks{};
         h.catchMan = [this](uint16_t k) { keys.push_back("catch " + std::to_string(k)); };
-        h.fireToadDown = [this](uint16_t k, uint8_t) { keys.push_back("toad down " + std::to_string(k)); };
-        h.fireToadUp = [this](uint16_t k, uint8_t) { keys.push_back("toad up " + std::to_string(k)); };
     }
     void TearDown() override {
         TheMiniGameInputHooks() = MiniGameInputHooks{};
@@ -50,7 +48,7 @@ TEST_F(InputBench, KeysReachTheRunningGameOnly) {
         scene->PassKeyDownToMiniGame(static_cast<uint16_t>(key), 0);
         scene->PassKeyUpToMiniGame(static_cast<uint16_t>(key), 0);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"catch 65", "catch 66", "toad down 67", "toad up 67"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"catch 65", "catch 66"}));
 }
 
 TEST_F(InputBench, CarveBeeLivesStopAtFifteen) {

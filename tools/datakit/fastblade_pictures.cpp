@@ -2,6 +2,7 @@
 // "pic\DaskGB3.mrg". The other games of those archives add their entries to these lists.
 #include "datakit.h"
 #include "support/fastblade_art.h"
+#include "support/wantcake_art.h"
 #include "support/mrg_writer.h"
 
 namespace {
@@ -12,6 +13,10 @@ void WriteDuelArchives(const datakit::Folders& f) {
     for (auto& e : fixtures::FastBladeSpriteEntries()) sprites.push_back(std::move(e));
     for (auto& e : fixtures::FastBladeBackgroundEntries()) backgrounds.push_back(std::move(e));
     // --- end of the quick-blade duel ---
+    // --- find the cake ---
+    for (auto& e : fixtures::WantCakeSpriteEntries()) sprites.push_back(std::move(e));
+    for (auto& e : fixtures::WantCakeBackgroundEntries()) backgrounds.push_back(std::move(e));
+    // --- end of find the cake ---
     datakit::WriteDataFile(f.data / "pic" / "DaskGame4.mrg", fixtures::BuildMrg(sprites));
     datakit::WriteDataFile(f.data / "pic" / "DaskGB3.mrg", fixtures::BuildMrg(backgrounds));
 }
