@@ -7,6 +7,13 @@
 #include <string>
 
 #include "features/minigames/minigame_host.h"
+// --- fire toad, cake, fruit, bees ---
+#include "features/minigames/ozt_bee.h"
+#include "features/minigames/ozt_fruit.h"
+#include "features/minigames/quen_firetoad.h"
+#include "features/minigames/rald_wantcake.h"
+#include "world/scene_minigames.h"
+// --- end of fire toad, cake, fruit, bees ---
 
 namespace {
 
@@ -80,11 +87,27 @@ struct FuzzGame {
 };
 const MiniGameClass FuzzClass = MiniGameClassOf<FuzzGame>("FuzzGame");
 
+// --- fire toad, cake, fruit, bees: the real games run under their ids and end through the scene slot ---
+struct SceneEndsThroughHost final : NoSceneMiniGames {
+    void EndMiniGame() override {
+        if (TheHost) TheHost->EndMiniGame();
+    }
+};
+SceneEndsThroughHost SceneSlot;
+void InstallRealGames() {
+    SceneMiniGamesSlot().Install(&SceneSlot);
+    for (auto [id, game] : {std::pair{15, &FireToadClass}, {22, &WantCakeClass}, {12, &FruitClass}, {54, &FruitClass},
+                            {13, &BeeClass}})
+        if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = game;
+}
+// --- end of fire toad, cake, fruit, bees ---
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t id = 1; id <= 64; ++id)
         if (MiniGameRow* r = MutableMiniGameRow(id); r && r->needsGame) r->game = (id % 5 == 4) ? nullptr : &FuzzClass;
+    InstallRealGames();  // fire toad, cake, fruit, bees
     QuietServices s;
     {
         MiniGameHost host(s);
