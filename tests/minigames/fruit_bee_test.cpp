@@ -10,7 +10,12 @@
 #include "features/minigames/game_cursor_hooks.h"
 #include "features/minigames/ozt_bee.h"
 #include "features/minigames/ozt_fruit.h"
+#include "media/zor_file.h"
 #include "platform/clock.h"
+#include "platform/cursorfile.h"
+#include "support/fruit_bee_art.h"
+#include "support/mrg_writer.h"
+#include "support/tempdir.h"
 #include "minigames/end_counter.h"
 
 namespace {
@@ -200,6 +205,34 @@ TEST_F(Bees, SixtySecondsEndWithTheScore) {
     int32_t flying = 0;
     for (const auto& b : game.Bees) flying += b.State == 1;
     EXPECT_LE(flying, CBee::Slots);
+}
+
+// The data kit's pictures hold every cell the games cut, and its net pointers are cursor files the
+// platform reads.
+TEST_F(OztGames, TheKitsPicturesAndPointersAreWhatTheGamesLoad) {
+    TempDir root;
+    fixtures::WriteMrg(root / "pic/ozt_jpg.mrg", fixtures::OztBackgroundEntries());
+    fixtures::WriteMrg(root / "pic/ozt_bmp.mrg", fixtures::OztSpriteEntries());
+    const auto oldData = DataRoot(), oldProgram = ProgramRoot();
+    SetRoots(root.path(), root.path());
+    {
+        CFruit fruit;
+        CBee bee;
+        ASSERT_TRUE(fruit.Background.Loaded && fruit.FruitPic.Loaded);
+        ASSERT_TRUE(bee.Background.Loaded && bee.BeePic.Loaded);
+        EXPECT_GE(fruit.FruitPic.Width, 480);  // four walking frames of 120
+        EXPECT_GE(fruit.FruitPic.Height, 410);
+        EXPECT_GE(bee.BeePic.Width, 320);
+        EXPECT_GE(bee.BeePic.Height, 200);
+    }
+    SetRoots(oldData, oldProgram);
+    const auto cursors = fixtures::BeeCursorFiles();
+    ASSERT_EQ(cursors.size(), 3u);
+    for (const auto& [name, bytes] : cursors) {
+        platform::CursorPicture picture;
+        EXPECT_TRUE(platform::ReadCursorFile(bytes, picture)) << name;
+        EXPECT_EQ(picture.frames.size(), 1u) << name;
+    }
 }
 
 }  // namespace
