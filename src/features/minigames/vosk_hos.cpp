@@ -96,8 +96,11 @@ void TVosk_Hos::Update(const MiniGamePointer& pointer) {
         anyAlive = anyAlive || aliveBefore;
         if (p.StepAt == 0) p.StepAt = now;
         if (p.Health > 0 && now - p.StepAt > 100 && !Ended) {
-            p.Health -= static_cast<int32_t>((now - p.StepAt) / 100);
-            p.StepAt = now;
+            // The part of 100 ms not yet charged stays for the next step, so the drain is one point per
+            // 100 ms whatever the frame rate.
+            const uint32_t points = (now - p.StepAt) / 100;
+            p.Health -= static_cast<int32_t>(points);
+            p.StepAt += points * 100;
         }
         if (aliveBefore && p.Health <= 0) {
             p.Health = 0;
