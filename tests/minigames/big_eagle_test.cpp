@@ -8,6 +8,11 @@
 #include "base/frametick.h"
 #include "base/random.h"
 #include "features/minigames/big_eagle.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "support/mrg_writer.h"
+#include "support/tempdir.h"
+#include "support/big_eagle_art.h"
 #include "minigames/end_counter.h"
 #include "world/scene_minigames.h"
 
@@ -199,6 +204,25 @@ TEST_F(BigEagle, TheLastLifeLostEndsTheGameAndFurtherClicksTakeNoMore) {
     Frames(1600);
     EXPECT_EQ(counter.ends, 1);
     EXPECT_EQ(MiniGameResult, 0);
+}
+
+TEST_F(BigEagle, DrawsTheSkyTheEaglesAndOneIconPerLifeFromItsPictures) {
+    TempDir dir;
+    fixtures::WriteMrg(dir / "pic/DaskGB2.mrg", fixtures::EagleSkyEntries());
+    fixtures::WriteMrg(dir / "pic/DaskGame2.mrg", fixtures::EagleSpriteEntries());
+    fixtures::WriteMrg(dir / "pic/DaskGame.mrg", fixtures::TrainingFrameStripEntries());
+    SetRoots(dir.path(), dir.path());
+    SceneFramePic.SetSize(800, 600);
+    game = std::make_unique<TBigEagle>();
+    ASSERT_TRUE(game->SkyA.Loaded && game->EaglePic.Loaded && game->ManPic.Loaded && game->BorderH.Loaded);
+    game->Lives = 6;
+    Frame();
+    // Icons 1..5 in the top row, the sixth below; none for the lives lost.
+    EXPECT_EQ(SceneFramePic.PixelAt(90 + 8, 14 + 11), 0xF800);
+    EXPECT_EQ(SceneFramePic.PixelAt(96 - 6 + 8, 36 + 11), 0xF800);
+    EXPECT_NE(SceneFramePic.PixelAt(16 * 7 - 6 + 8, 36 + 11), 0xF800);
+    // The frame strip's yellow line over the sky.
+    EXPECT_EQ(SceneFramePic.PixelAt(74 + 5, 300), 0xFFE0);
 }
 
 }  // namespace

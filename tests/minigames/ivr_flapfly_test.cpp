@@ -8,6 +8,11 @@
 #include "base/frametick.h"
 #include "base/random.h"
 #include "features/minigames/ivr_flapfly.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "support/mrg_writer.h"
+#include "support/tempdir.h"
+#include "support/ivr_flapfly_art.h"
 #include "minigames/end_counter.h"
 #include "world/scene_minigames.h"
 
@@ -157,6 +162,24 @@ TEST_F(FlapFly, FliesTurnAtTheWallsAndFallingOnesStopBelow699) {
     f.Y = 697;
     f.DrawFalling();
     EXPECT_EQ(f.Y, 700);
+}
+
+TEST_F(FlapFly, DrawsTheFigureStabbingForTwoHundredMilliseconds) {
+    TempDir dir;
+    fixtures::WriteMrg(dir / "Pic/DaskGB3.mrg", fixtures::FlapFlyBackgroundEntries());
+    fixtures::WriteMrg(dir / "Pic/DaskGame4.mrg", fixtures::FlapFlySpriteEntries());
+    SetRoots(dir.path(), dir.path());
+    SceneFramePic.SetSize(800, 600);
+    game = std::make_unique<Tivr_FlapFly>();
+    ASSERT_TRUE(game->Background.Loaded && game->StabUpPic.Loaded && game->Flies[14].Loaded);
+    for (Tivr_Fly& f : game->Flies) f.X = 350, f.Y = 120, f.Hovering = true;
+    Frames(520);
+    game->KeyDown(Up);
+    Frame();
+    EXPECT_EQ(SceneFramePic.PixelAt(179 + 218, 29 + 100), 0x8410);  // the spear raised
+    Frames(200);
+    EXPECT_NE(SceneFramePic.PixelAt(179 + 218, 29 + 100), 0x8410);
+    EXPECT_EQ(SceneFramePic.PixelAt(179 + 258, 29 + 200), 0x8410);  // standing again
 }
 
 }  // namespace

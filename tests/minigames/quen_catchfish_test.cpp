@@ -8,6 +8,11 @@
 #include "base/frametick.h"
 #include "base/random.h"
 #include "features/minigames/quen_catchfish.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "support/mrg_writer.h"
+#include "support/tempdir.h"
+#include "support/quen_catchfish_art.h"
 #include "minigames/end_counter.h"
 #include "world/scene_minigames.h"
 
@@ -186,6 +191,29 @@ TEST_F(CatchFish, AfterSixtySecondsStrikesAreIgnoredAndTheGameEndsThreeSecondsLa
     EXPECT_EQ(game->FarFish.size(), farFish);  // no spawning once ended
     Frames(200);
     EXPECT_EQ(counter.ends, 1);
+}
+
+TEST_F(CatchFish, DrawsTheGaugeCellsLitAndTheFullPointer) {
+    TempDir dir;
+    fixtures::WriteMrg(dir / "pic/CatchBG.mrg", fixtures::CatchFishBackgroundEntries());
+    fixtures::WriteMrg(dir / "pic/CatchPic.mrg", fixtures::CatchFishSpriteEntries());
+    SetRoots(dir.path(), dir.path());
+    SceneFramePic.SetSize(800, 600);
+    game = std::make_unique<TQuen_CatchFishHandle>();
+    ASSERT_TRUE(game->Background.Loaded && game->NearPic.Loaded && game->SnowPic.Loaded);
+    game->MouseDown();
+    for (int32_t i = 0; i < 19; ++i) Frame();
+    EXPECT_EQ(SceneFramePic.PixelAt(572 + 10 * 5 + 3, 10 + 7), 0xF800);
+    EXPECT_EQ(SceneFramePic.PixelAt(572 + 10 * 15 + 3, 10 + 7), 0xFFE0);
+    EXPECT_EQ(SceneFramePic.PixelAt(572 + 10 * 18 + 3, 10 + 7), 0xFFE0);
+    EXPECT_NE(SceneFramePic.PixelAt(572 + 10 * 19 + 3, 10 + 7), 0x07E0);  // the green cells from 19 on
+    Frame();
+    EXPECT_EQ(SceneFramePic.PixelAt(572 + 10 * 19 + 3, 10 + 7), 0x07E0);
+    // The pointer turned red (full) where the mouse is.
+    FrameTick += 20;
+    game->Update({300, 400, 0, 0});
+    game->Draw();
+    EXPECT_EQ(SceneFramePic.PixelAt(300, 400), 0xF800);
 }
 
 }  // namespace

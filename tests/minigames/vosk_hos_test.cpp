@@ -7,6 +7,11 @@
 #include "base/frametick.h"
 #include "base/random.h"
 #include "features/minigames/vosk_hos.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "support/mrg_writer.h"
+#include "support/tempdir.h"
+#include "support/vosk_hos_art.h"
 #include "minigames/end_counter.h"
 #include "world/scene_minigames.h"
 
@@ -157,6 +162,31 @@ TEST_F(Hospital, SurvivingTheMinuteWinsAndTheWardStopsDraining) {
     Frames(1100);
     EXPECT_EQ(counter.ends, 1);
     EXPECT_EQ(MiniGameResult, 1);
+}
+
+TEST_F(Hospital, DrawsTheLifeBarsByHealthAndTheToolAtThePointer) {
+    TempDir dir;
+    fixtures::WriteMrg(dir / "pic/DaskGB3.mrg", fixtures::HosBackgroundEntries());
+    fixtures::WriteMrg(dir / "pic/DaskGame3.mrg", fixtures::HosSpriteEntries());
+    SetRoots(dir.path(), dir.path());
+    SceneFramePic.SetSize(800, 600);
+    game = std::make_unique<TVosk_Hos>();
+    ASSERT_TRUE(game->Background.Loaded && game->Sprites[TVosk_Hos::LifeBar].Loaded);
+    KeepAngelsAway();
+    game->Patients[0].Health = 100;  // half a bar: 25 columns
+    FrameTick += 20;
+    game->Update({400, 100, 0, 0});
+    game->Draw();
+    const int32_t bar = game->Patients[0].X + 74;
+    EXPECT_EQ(SceneFramePic.PixelAt(bar + 24, 306), 0x07E0);
+    EXPECT_NE(SceneFramePic.PixelAt(bar + 25, 306), 0x07E0);
+    // The pot (brown) hangs at the pointer; the needle (grey) after a right press.
+    EXPECT_EQ(SceneFramePic.PixelAt(400, 100 - 35 + 45), 0x8200);
+    game->MouseDown({1, 0, 0, 0});
+    FrameTick += 20;
+    game->Update({400, 100, 0, 0});
+    game->Draw();
+    EXPECT_EQ(SceneFramePic.PixelAt(400, 100), 0x8410);
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ const std::vector<KeeperGame>& KeeperGames() {
     static const std::vector<KeeperGame> games = {
         {"快刀对决"_gbk, 18, KeeperDuelCode},
         {"斗酒"_gbk, 26, KeeperContestCode},
+        {"攀鹰出谷"_gbk, 18, 9},
+        {"医馆救人"_gbk, 26, 16},
+        {"刺苍蝇"_gbk, 26, 27},
+        {"捉鱼"_gbk, 18, 11},
     };
     return games;
 }
