@@ -62,6 +62,9 @@ TBigEagle::TBigEagle(const MiniGameArgs&) {
     }
     dask::LoadSprite(FrameArchive, "UDframe", BorderH);
     dask::LoadSprite(FrameArchive, "LRframe", BorderV);
+    // The sheets never change once loaded: keyed draws walk only their opaque runs.
+    for (Tzor_Mem8bit* sheet : {&EaglePic, &ManPic, &BorderH, &BorderV})
+        if (sheet->Loaded) sheet->MakeRunForm();
     const uint32_t now = FrameTick;
     for (int32_t i = 0; i < 3; ++i) {
         EagleRecord& e = Eagles[size_t(i)];

@@ -99,6 +99,11 @@ Tivr_FlapFly::Tivr_FlapFly(const MiniGameArgs&) {
         // The flies still fly (unseen) and can be stabbed without their pictures.
         LogError(std::string("fly game pictures: ") + e.what());
     }
+    // The sheets never change once loaded: keyed draws walk only their opaque runs.
+    for (Tzor_Mem8bit* sheet : {&StandPic, &StabLeftPic, &StabUpPic, &StabRightPic, &HitPic, &CounterIcon})
+        if (sheet->Loaded) sheet->MakeRunForm();
+    for (Tivr_Fly& fly : Flies)
+        if (fly.Loaded) fly.MakeRunForm();
     Reset();
 }
 

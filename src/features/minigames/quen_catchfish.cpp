@@ -86,7 +86,11 @@ TQuen_CatchFishHandle::TQuen_CatchFishHandle(const MiniGameArgs&) {
             {"TableBG", &GaugeBack},      {"FishLeft", &CountIcon},    {"FishLeft2", &CountIcon2},
             {"FishRed", &RedCell},        {"Yellow", &YellowCell},     {"green", &GreenCell},
             {"FishFar", &FarPic},         {"FishNear", &NearPic},      {"NearFish2", &Near2Pic}};
-        for (auto& [name, sheet] : sheets) LoadKeyed(archive, name, *sheet);
+        for (auto& [name, sheet] : sheets) {
+            LoadKeyed(archive, name, *sheet);
+            // The sheets never change once loaded: keyed draws walk only their opaque runs.
+            if (sheet->Loaded) sheet->MakeRunForm();
+        }
     } catch (const std::exception& e) {
         // The pond still runs (and fish can be caught) without its pictures.
         LogError(std::string("catch-fish pictures: ") + e.what());

@@ -46,6 +46,9 @@ TVosk_Hos::TVosk_Hos(const MiniGameArgs&) {
     }
     dask::LoadSprite(FrameArchive, SpriteNames[UDframe], Sprites[UDframe]);
     dask::LoadSprite(FrameArchive, SpriteNames[LRframe], Sprites[LRframe]);
+    // The sheets never change once loaded: keyed draws walk only their opaque runs.
+    for (Tzor_Mem8bit& sheet : Sprites)
+        if (sheet.Loaded) sheet.MakeRunForm();
     for (size_t i = 0; i < Patients.size(); ++i) {
         HosPatient& p = Patients[i];
         p.Look = BedLook[i];
