@@ -166,8 +166,8 @@ TEST_F(FlapFly, FliesTurnAtTheWallsAndFallingOnesStopBelow699) {
 
 TEST_F(FlapFly, DrawsTheFigureStabbingForTwoHundredMilliseconds) {
     TempDir dir;
-    fixtures::WriteMrg(dir / "Pic/DaskGB3.mrg", fixtures::FlapFlyBackgroundEntries());
-    fixtures::WriteMrg(dir / "Pic/DaskGame4.mrg", fixtures::FlapFlySpriteEntries());
+    fixtures::WriteMrg(dir / "pic/DaskGB3.mrg", fixtures::FlapFlyBackgroundEntries());
+    fixtures::WriteMrg(dir / "pic/DaskGame4.mrg", fixtures::FlapFlySpriteEntries());
     SetRoots(dir.path(), dir.path());
     SceneFramePic.SetSize(800, 600);
     game = std::make_unique<Tivr_FlapFly>();
