@@ -13,6 +13,8 @@
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
 #include "support/ivr_flapfly_art.h"
+#include "features/minigames/minigame_host.h"
+#include "minigames/host_services_double.h"
 #include "minigames/end_counter.h"
 #include "world/scene_minigames.h"
 
@@ -180,6 +182,39 @@ TEST_F(FlapFly, DrawsTheFigureStabbingForTwoHundredMilliseconds) {
     Frames(200);
     EXPECT_NE(SceneFramePic.PixelAt(179 + 218, 29 + 100), 0x8410);
     EXPECT_EQ(SceneFramePic.PixelAt(179 + 258, 29 + 200), 0x8410);  // standing again
+}
+
+TEST(FlapFlyThroughTheHost, ArrowKeysReachTheGameAndAllFliesDeadBranchesOnSuccess) {
+    const uint32_t saved = FrameTick;
+    FrameTick = 6'000'000;
+    SeedClientRandom(27);
+    HostServicesDouble services;
+    services.head = MiniGameEffect{26, 7};
+    {
+        MiniGameHost host(services);
+        SceneMiniGamesSlot().Install(&host);
+        MutableMiniGameRow(27)->game = &FlapFlyClass;  // as the table has it, whatever tests ran before
+        host.StartMiniGame(27);
+        ASSERT_NE(host.Game(), nullptr);
+        auto& game = *static_cast<Tivr_FlapFly*>(host.Game());
+        auto frame = [&] {
+            FrameTick += 20;
+            for (Tivr_Fly& f : game.Flies) f.TurnAt = FrameTick, f.Hovering = !f.Dead;
+            host.TickMiniGame();
+            host.DrawMiniGame();
+        };
+        for (size_t i = 0; i < game.Flies.size(); ++i) game.Flies[i].X = 250 + int32_t(i), game.Flies[i].Y = 20;
+        for (int32_t i = 0; i < 26; ++i) frame();
+        host.KeyDown(Up, 0);
+        EXPECT_EQ(game.FliesLeft, 0);
+        host.KeyUp(Up, 0);
+        EXPECT_TRUE(game.Armed);
+        for (int32_t i = 0; i < 400 && host.Game(); ++i) frame();
+        EXPECT_EQ(host.Game(), nullptr);
+        SceneMiniGamesSlot().Install(nullptr);
+    }
+    EXPECT_EQ(services.branches, std::vector<std::string>{"1@7"});
+    FrameTick = saved;
 }
 
 }  // namespace

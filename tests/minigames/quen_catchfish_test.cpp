@@ -3,6 +3,7 @@
 // strike, the turns at the pond's edges, spawning and the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "base/frametick.h"
@@ -13,6 +14,8 @@
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
 #include "support/quen_catchfish_art.h"
+#include "features/minigames/minigame_host.h"
+#include "minigames/host_services_double.h"
 #include "minigames/end_counter.h"
 #include "world/scene_minigames.h"
 
@@ -214,6 +217,46 @@ TEST_F(CatchFish, DrawsTheGaugeCellsLitAndTheFullPointer) {
     game->Update({300, 400, 0, 0});
     game->Draw();
     EXPECT_EQ(SceneFramePic.PixelAt(300, 400), 0xF800);
+}
+
+TEST(CatchFishThroughTheHost, PressAndReleaseReachThePondAndTheEndAwardsTheCatches) {
+    const uint32_t saved = FrameTick;
+    FrameTick = 5'000'000;
+    SeedClientRandom(53);
+    HostServicesDouble services;
+    services.head = MiniGameEffect{18, 4};
+    {
+        MiniGameHost host(services);
+        SceneMiniGamesSlot().Install(&host);
+        MutableMiniGameRow(11)->game = &CatchFishClass;  // as the table has it, whatever tests ran before
+        host.StartMiniGame(11);
+        ASSERT_NE(host.Game(), nullptr);
+        EXPECT_EQ(services.cursors, std::vector<int32_t>{-1});  // the pond draws its own pointer
+        auto& pond = *static_cast<TQuen_CatchFishHandle*>(host.Game());
+        FishSprite one, two;
+        one.X = 200, one.Y = 350, one.Visible = true, one.Interval = 1'000'000, one.Timer.mark = FrameTick;
+        two = one;
+        two.X = 600;
+        pond.NearFish.push_back(one);
+        pond.NearFish2.push_back(two);
+        pond.NearAlive = pond.Near2Alive = 1;
+        auto frame = [&] {
+            FrameTick += 20;
+            host.TickMiniGame();
+            host.DrawMiniGame();
+        };
+        host.MouseDown(0, 0, 250, 380);
+        for (int32_t i = 0; i < 19; ++i) frame();
+        host.MouseUp(0, 0, 250, 380);
+        EXPECT_EQ(pond.Caught, 1);
+        for (int32_t i = 0; i < 3200 && host.Game(); ++i) frame();
+        EXPECT_EQ(host.Game(), nullptr);
+        SceneMiniGamesSlot().Install(nullptr);
+    }
+    // One ordinary fish: award kind 10 worth 1, the pointer back to the arrow.
+    EXPECT_NE(std::find(services.sent.begin(), services.sent.end(), "110/10/1"), services.sent.end());
+    EXPECT_EQ(services.cursors.back(), 0);
+    FrameTick = saved;
 }
 
 }  // namespace
