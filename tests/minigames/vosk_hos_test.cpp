@@ -6,7 +6,9 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
+#include "base/global.h"
 #include "features/minigames/vosk_hos.h"
+#include "ui/zor_cursor.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "support/mrg_writer.h"
@@ -130,6 +132,8 @@ TEST_F(Hospital, NoAngelSetsOffForADeadPatientsBed) {
 }
 
 TEST_F(Hospital, AllPatientsDeadLosesAndTheEndComesThreeSecondsLater) {
+    Made<Tzor_Cursor> cursor;
+    find<Tzor_Cursor>()->ApplyCursor(-1);  // hidden while the ward runs
     KeepAngelsAway();
     Frame();
     for (HosPatient& p : game->Patients) Press(p, 0);
@@ -137,6 +141,7 @@ TEST_F(Hospital, AllPatientsDeadLosesAndTheEndComesThreeSecondsLater) {
     ASSERT_TRUE(game->Ended);
     EXPECT_TRUE(game->Loser);
     EXPECT_EQ(MiniGameResult, 0);
+    EXPECT_EQ(find<Tzor_Cursor>()->shownSlot, find<Tzor_Cursor>()->mode);  // the system pointer is back
     Frames(2900);
     EXPECT_EQ(counter.ends, 0);
     Frames(200);

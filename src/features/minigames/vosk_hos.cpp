@@ -13,6 +13,7 @@
 #include "features/minigames/dask_frame.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
+#include "ui/zor_cursor.h"
 #include "world/scene_minigames.h"
 
 const MiniGameClass HosClass = MiniGameClassOf<TVosk_Hos>("TVosk_Hos");
@@ -79,6 +80,8 @@ bool TVosk_Hos::Finish() {
             MiniGameResult = 0;
         }
     }
+    // The tool sprite is gone once the ward has ended: the player gets the system pointer back.
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->ApplyCursor(cursor->mode);
     if (ended_ || now - EndedAt <= EndMs) return false;
     ended_ = true;
     // The host frees the game after this call: nothing of it is touched afterwards.
