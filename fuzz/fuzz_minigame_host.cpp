@@ -14,6 +14,14 @@
 #include "features/minigames/rald_wantcake.h"
 #include "world/scene_minigames.h"
 // --- end of fire toad, cake, fruit, bees ---
+// --- the eagle, hospital, fly and fish games run as themselves ---
+#include "base/frametick.h"
+#include "features/minigames/big_eagle.h"
+#include "features/minigames/ivr_flapfly.h"
+#include "features/minigames/quen_catchfish.h"
+#include "features/minigames/vosk_hos.h"
+#include "media/zor_graph.h"
+// --- end of the eagle, hospital, fly and fish games ---
 
 namespace {
 
@@ -108,13 +116,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t id = 1; id <= 64; ++id)
         if (MiniGameRow* r = MutableMiniGameRow(id); r && r->needsGame) r->game = (id % 5 == 4) ? nullptr : &FuzzClass;
     InstallRealGames();  // fire toad, cake, fruit, bees
+    // --- the eagle, hospital, fly and fish games run as themselves, on the steps' tick ---
+    const std::pair<int32_t, const MiniGameClass*> realGames[] = {
+        {8, &BigEagleClass}, {11, &CatchFishClass}, {53, &CatchFishClass}, {16, &HosClass}, {27, &FlapFlyClass}};
+    for (auto [id, game] : realGames) MutableMiniGameRow(id)->game = game;
+    if (!SceneFramePic.Loaded) SceneFramePic.SetSize(800, 600);
+    // --- end of the real games' set-up ---
     QuietServices s;
     {
         MiniGameHost host(s);
         TheHost = &host;
+        SceneMiniGamesSlot().Install(&host);  // the real games end themselves through the scene's slot
         for (size_t i = 0; i + 1 < size; i += 2) {
             const uint8_t op = data[i], v = data[i + 1];
             s.tick += static_cast<uint32_t>(v) * 97;
+            FrameTick = s.tick;  // the real games' clock
             switch (op % 12) {
             case 0: host.StartMiniGame(v % 71); break;
             case 1: host.EndMiniGame(); break;
@@ -130,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 11: host.DiceMode = v % 3; host.DrawDiceGame(); host.DiceMouseDown(1, 0, v, v); break;
             }
         }
+        SceneMiniGamesSlot().Install(nullptr);
         TheHost = nullptr;
     }
     for (int32_t id = 1; id <= 64; ++id)

@@ -70,9 +70,7 @@ void Tzor_SceneCtrl::PassKeyDownToMiniGame(uint16_t key, uint8_t shift) {
         if (h.catchMan) h.catchMan(key);
     } else if (game == 20) {
         if (h.magicBallDown) h.magicBallDown(key, shift);
-    } else if (game == 27) {
-        if (h.flapFlyDown) h.flapFlyDown(key, shift);
-    }  // the quick-blade duel (28) and the fire toad (15) take their keys through the host's own routing
+    }  // the quick-blade duel (28), the fire toad (15) and the fly game (27) take their keys through the host's own routing
     // Typing into a focused editor keeps working whatever the game does with keys.
     if (!SinKeyGoesToEditor(key)) return;
     Tzor_MenuHandler* windows = find<Tzor_MenuHandler>();
@@ -83,7 +81,6 @@ void Tzor_SceneCtrl::PassKeyDownToMiniGame(uint16_t key, uint8_t shift) {
 void Tzor_SceneCtrl::PassKeyUpToMiniGame(uint16_t key, uint8_t shift) {
     auto& h = TheMiniGameInputHooks();
     SceneMiniGamesSlot().Get().KeyUp(key, shift);
-    if (miniGameId == 27 && h.flapFlyUp) h.flapFlyUp(key, shift);
 }
 
 void Tzor_SceneCtrl::CloseMiniGameObjects() {

@@ -11,7 +11,7 @@ struct MiniGameInputHooks {
     Hook<uint8_t*()> carveBeeLives{"MiniGameInputHooks.carveBeeLives"};
     // Key handlers of the games that take keys, by the game object that owns them.
     Hook<void(uint16_t key)> catchMan{"MiniGameInputHooks.catchMan"};
-    Hook<void(uint16_t key, uint8_t shift)> magicBallDown{"MiniGameInputHooks.magicBallDown"}, flapFlyDown{"MiniGameInputHooks.flapFlyDown"}, flapFlyUp{"MiniGameInputHooks.flapFlyUp"};
+    Hook<void(uint16_t key, uint8_t shift)> magicBallDown{"MiniGameInputHooks.magicBallDown"};
     // Closing a game without a result: its objects are freed by game number (the list lives with the
     // games), the game-screen windows come back and the notice window shows again.
     Hook<void(int32_t game)> freeGameObjects{"MiniGameInputHooks.freeGameObjects"};

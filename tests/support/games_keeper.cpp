@@ -16,6 +16,10 @@ const std::vector<KeeperGame>& KeeperGames() {
         {"找烧饼"_gbk, 26, 22},
         {"接水果"_gbk, 18, 12},
         {"网蜜蜂"_gbk, 18, 13},
+        {"攀鹰出谷"_gbk, 18, 9},
+        {"医馆救人"_gbk, 26, 16},
+        {"刺苍蝇"_gbk, 26, 27},
+        {"捉鱼"_gbk, 18, 11},
     };
     return games;
 }

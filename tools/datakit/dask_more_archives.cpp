@@ -3,11 +3,18 @@
 // its entries to these lists in one labelled block rather than writing an archive of its own.
 #include "datakit.h"
 #include "support/mrg_writer.h"
+#include "support/big_eagle_art.h"
+#include "support/vosk_hos_art.h"
 
 namespace {
 
 void WriteMoreDaskArchives(const datakit::Folders& f) {
     std::vector<fixtures::MrgEntry> game2, game3, backgrounds2;
+    // --- great-eagle climbing and hospital ---
+    for (auto& e : fixtures::EagleSpriteEntries()) game2.push_back(std::move(e));
+    for (auto& e : fixtures::EagleSkyEntries()) backgrounds2.push_back(std::move(e));
+    for (auto& e : fixtures::HosSpriteEntries()) game3.push_back(std::move(e));
+    // --- end of great-eagle climbing and hospital ---
     datakit::WriteDataFile(f.data / "pic" / "DaskGame2.mrg", fixtures::BuildMrg(std::move(game2)));
     datakit::WriteDataFile(f.data / "pic" / "DaskGame3.mrg", fixtures::BuildMrg(std::move(game3)));
     datakit::WriteDataFile(f.data / "pic" / "DaskGB2.mrg", fixtures::BuildMrg(std::move(backgrounds2)));

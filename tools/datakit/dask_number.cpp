@@ -3,6 +3,7 @@
 #include "support/dask_number_art.h"
 #include "support/drink_art.h"
 #include "support/mrg_writer.h"
+#include "support/big_eagle_art.h"
 
 namespace {
 
@@ -10,6 +11,8 @@ void WriteDaskNumber(const datakit::Folders& f) {
     std::vector<fixtures::MrgEntry> entries = fixtures::DaskNumberEntries();
     // --- the drinking contest's sheets ---
     for (auto& e : fixtures::DrinkSpriteEntries()) entries.push_back(std::move(e));
+    // --- the frame strips of the eagle, hospital and other training games (added once) ---
+    fixtures::AddTrainingFrameStrips(entries);
     datakit::WriteDataFile(f.data / "pic" / "DaskGame.mrg", fixtures::BuildMrg(std::move(entries)));
 }
 

@@ -4,6 +4,8 @@
 #include "support/fastblade_art.h"
 #include "support/wantcake_art.h"
 #include "support/mrg_writer.h"
+#include "support/ivr_flapfly_art.h"
+#include "support/vosk_hos_art.h"
 
 namespace {
 
@@ -17,6 +19,11 @@ void WriteDuelArchives(const datakit::Folders& f) {
     for (auto& e : fixtures::WantCakeSpriteEntries()) sprites.push_back(std::move(e));
     for (auto& e : fixtures::WantCakeBackgroundEntries()) backgrounds.push_back(std::move(e));
     // --- end of find the cake ---
+    // --- fly-stabbing and hospital ---
+    for (auto& e : fixtures::FlapFlySpriteEntries()) sprites.push_back(std::move(e));
+    for (auto& e : fixtures::FlapFlyBackgroundEntries()) backgrounds.push_back(std::move(e));
+    for (auto& e : fixtures::HosBackgroundEntries()) backgrounds.push_back(std::move(e));
+    // --- end of fly-stabbing and hospital ---
     datakit::WriteDataFile(f.data / "pic" / "DaskGame4.mrg", fixtures::BuildMrg(sprites));
     datakit::WriteDataFile(f.data / "pic" / "DaskGB3.mrg", fixtures::BuildMrg(backgrounds));
 }

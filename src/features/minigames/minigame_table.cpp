@@ -12,6 +12,10 @@
 #include "features/minigames/ozt_fruit.h"
 #include "features/minigames/quen_firetoad.h"
 #include "features/minigames/rald_wantcake.h"
+#include "features/minigames/big_eagle.h"
+#include "features/minigames/ivr_flapfly.h"
+#include "features/minigames/quen_catchfish.h"
+#include "features/minigames/vosk_hos.h"
 
 namespace {
 
@@ -232,10 +236,13 @@ std::array<R, 65> MakeRows() {
     put(Row(7, U | D | LP | LR | A, W::Allowed, PoisonReport));
     put(Row(49, U | D | LP | LR | A, W::Always, TwentyFiveReport));
     put(Row(8, U | D | LP, W::Allowed, EagleReport));
+    rows[8].game = &BigEagleClass;
     put(Row(9, U | D | LP | LR, W::Allowed, NeedleReport));
     put(With(Row(19, U | D | LP | LR, W::Allowed, CreatureNeedleReport), 1));
     put(Row(11, U | D | LP | LR, W::Allowed, FishReport));
     put(Row(53, U | D | LP | LR, W::Allowed, FishEventReport));
+    // The pond draws its own pointer: the system's is hidden while it runs.
+    for (size_t id : {11, 53}) rows[id].game = &CatchFishClass, rows[id].startExtra = MiniGameStartExtra::HideCursor, rows[id].resetsCursor = true;
     put(Row(12, U | D | LP, W::Allowed, FruitReport));
     put(Row(54, U | D | LP, W::Allowed, FruitEventReport));
     put(Row(13, U | D | LP | LR, W::Allowed, BeeReport));
@@ -245,6 +252,8 @@ std::array<R, 65> MakeRows() {
     }
     put(Row(15, D | LP | LR | MV | K, W::Allowed, BranchResult));
     put(Row(16, U | D | LP | RP, W::Allowed, BranchResult));
+    // The ward's tool sprite stands in for the system pointer, hidden while it runs.
+    rows[16].game = &HosClass, rows[16].startExtra = MiniGameStartExtra::HideCursor, rows[16].resetsCursor = true;
     put(Row(17, 0, W::Allowed, BranchResult));
     put(With(Row(20, U | D | K, W::Allowed, BallReport), 0, 1));
     for (int32_t id : {21, 23, 29, 30, 31}) put(Row(id, D | LP, W::Always, BranchResult));
@@ -253,6 +262,7 @@ std::array<R, 65> MakeRows() {
     for (int32_t id : {33, 34, 35}) put(With(Row(id, U | D | LP | LR, W::Always, BranchResult), id - 32));
     put(With(Row(50, U | D | LP | LR, W::Never, nullptr), 1));
     put(Row(27, U | D | K, W::Always, BranchResult));
+    rows[27].game = &FlapFlyClass;
     put(Game(Row(28, U | D | K, W::Always, BranchResult), FastBladeClass));
     put(Row(32, U | D | LP, W::Always, BranchResult));
     put(Row(61, D | LP, W::Never, nullptr));

@@ -1,0 +1,136 @@
+// The eagle climb's frame in the middle of a stage scroll (both sky pictures showing, the eagles moving
+// down, the figure riding), drawn from the data kit's pictures:
+//   eagle/ours  TBigEagle::Draw into the 800 x 600 screen picture: the two sky parts, the life icons, the
+//               three 160 x 160 eagles clipped to the play area, the figure and the frame strips.
+//   eagle/sdl   the blits that frame made, recorded once (sheet, source rectangle, point) and replayed
+//               with SDL_BlitSurface from RGB565 surfaces of the same pixels with a colour key and RLE,
+//               into an 800 x 600 RGB565 surface (every surface keyed, the unkeyed skies by 0).
+// No font is loaded, so neither case draws text.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "base/frametick.h"
+#include "base/random.h"
+#include "features/minigames/big_eagle.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "support/big_eagle_art.h"
+#include "support/mrg_writer.h"
+#include "world/scene_minigames.h"
+
+namespace {
+
+TBigEagle& EagleGame() {
+    static std::unique_ptr<TBigEagle> game;
+    if (game) return *game;
+    const auto root = std::filesystem::temp_directory_path() / "ql_bench_minigame_eagle";
+    std::filesystem::remove_all(root);
+    fixtures::WriteMrg(root / "pic/DaskGB2.mrg", fixtures::EagleSkyEntries());
+    fixtures::WriteMrg(root / "pic/DaskGame2.mrg", fixtures::EagleSpriteEntries());
+    fixtures::WriteMrg(root / "pic/DaskGame.mrg", fixtures::TrainingFrameStripEntries());
+    SetRoots(root, root);
+    SceneFramePic.SetSize(800, 600);
+    SeedClientRandom(20261216);
+    FrameTick = 2'000'000;
+    game = std::make_unique<TBigEagle>(MiniGameArgs{8});
+    auto play = [](TBigEagle& g, uint32_t ms) {
+        for (uint32_t t = 0; t < ms; t += 20) {
+            FrameTick += 20;
+            g.Update({});
+            g.Draw();
+        }
+    };
+    // Onto the middle eagle, then a jump onto the top one that held still: the stage scroll begins.
+    game->Eagles[0].Carries = false;
+    game->Eagles[1].Carries = true;
+    game->Eagles[1].X = game->Eagles[2].X = 250;
+    game->ManX = 295;
+    game->ManY = game->Eagles[1].Y + 10;
+    game->Eagles[2].Kind = 1;
+    play(*game, 20);
+    game->MouseDown({});
+    for (int32_t i = 0; i < 300 && !game->Advancing; ++i) play(*game, 20);
+    play(*game, 1500);
+    return *game;
+}
+
+struct EagleBlit {
+    const Tzor_MemSur* source;
+    PicRect rect;
+    int32_t x, y;
+    bool keyed;
+};
+
+class EagleRecorder final : public BlitObserver {
+public:
+    std::vector<EagleBlit> blits;
+    void OnBlit(const Tzor_PlainPic&, const BlitEvent& b) override { blits.push_back({&b.source, b.rect, b.x, b.y, b.useKey}); }
+};
+
+std::vector<EagleBlit> RecordEagleFrame(TBigEagle& game) {
+    EagleRecorder recorder;
+    Tzor_PlainPic::Observer = &recorder;
+    game.Draw();
+    Tzor_PlainPic::Observer = nullptr;
+    return std::move(recorder.blits);
+}
+
+void EagleOurs(benchmark::State& state) {
+    TBigEagle& game = EagleGame();
+    state.counters["blits"] = double(RecordEagleFrame(game).size());
+    for (auto _ : state) {
+        game.Draw();
+        benchmark::ClobberMemory();
+    }
+    state.counters["tick_share"] = benchmark::Counter(double(state.iterations()) * 0.02,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void EagleSdl(benchmark::State& state) {
+    TBigEagle& game = EagleGame();
+    const std::vector<EagleBlit> recorded = RecordEagleFrame(game);
+    std::map<std::pair<const Tzor_MemSur*, bool>, SDL_Surface*> surfaces;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
+    struct Replay {
+        SDL_Surface* surface;
+        SDL_Rect from, to;
+    };
+    std::vector<Replay> list;
+    for (const EagleBlit& b : recorded) {
+        const Tzor_MemSur& s = *b.source;
+        if (!s.Pixels || s.Width <= 0 || s.Height <= 0) continue;
+        const bool keyed = b.keyed && s.KeyFlag;
+        auto& surface = surfaces[{b.source, keyed}];
+        if (!surface) {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, s.Width, s.Height, 16, SDL_PIXELFORMAT_RGB565);
+            for (int32_t y = 0; y < s.Height; ++y)
+                std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.Row(y), size_t(s.Width) * 2);
+            SDL_SetColorKey(surface, SDL_TRUE, keyed ? s.KeyColour : 0);
+            SDL_SetSurfaceRLE(surface, 1);
+        }
+        list.push_back({surface, {b.rect.Left, b.rect.Top, b.rect.Right - b.rect.Left, b.rect.Bottom - b.rect.Top}, {b.x, b.y, 0, 0}});
+    }
+    for (auto _ : state) {
+        for (Replay& r : list) {
+            SDL_Rect to = r.to;
+            SDL_BlitSurface(r.surface, &r.from, target, &to);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["blits"] = double(list.size());
+    state.counters["tick_share"] = benchmark::Counter(double(state.iterations()) * 0.02,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (auto& [key, surface] : surfaces) SDL_FreeSurface(surface);
+    SDL_FreeSurface(target);
+}
+
+}  // namespace
+
+BENCHMARK(EagleOurs)->Name("eagle/ours");
+BENCHMARK(EagleSdl)->Name("eagle/sdl");
