@@ -79,7 +79,6 @@ void Tzor_SceneCtrl::PassKeyDownToMiniGame(uint16_t key, uint8_t shift) {
 }
 
 void Tzor_SceneCtrl::PassKeyUpToMiniGame(uint16_t key, uint8_t shift) {
-    auto& h = TheMiniGameInputHooks();
     SceneMiniGamesSlot().Get().KeyUp(key, shift);
 }
 
