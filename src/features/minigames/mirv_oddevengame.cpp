@@ -99,12 +99,14 @@ void Tmirv_OddEvenGame::Draw() {
                 Die2 = static_cast<int32_t>(ClientRandom(6));
             }
         }
-    } else if (RollCount != RollSteps) {
+    } else if (RollCount < RollSteps) {
         mirv::Text24(330, 90, "请选择单或双"_gbk);
     }
     if (RollFrame >= 1 && RollFrame <= RollSteps - 1) {
         mirv::DrawWhole(300, 0, RollFrames[size_t(RollFrame)]);
-    } else if (RollCount == RollSteps) {
+    } else if (RollCount >= RollSteps) {
+        // A press during the roll restarts the step count while the dice go on tumbling: they come to rest
+        // at the first rest at least 13 steps after that press, rather than tumbling for ever.
         Rolling = 0;
         mirv::DrawWhole(390, 230, DieFaces[size_t(Die1)]);
         mirv::DrawWhole(420, 205, DieFaces[size_t(Die2)]);
