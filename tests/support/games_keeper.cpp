@@ -12,6 +12,10 @@ const std::vector<KeeperGame>& KeeperGames() {
     static const std::vector<KeeperGame> games = {
         {"快刀对决"_gbk, 18, KeeperDuelCode},
         {"斗酒"_gbk, 26, KeeperContestCode},
+        {"单双骰"_gbk, 26, 21},
+        {"找泥偶"_gbk, 26, 23},
+        {"内力比拼"_gbk, 26, 29},
+        {"斩刺客"_gbk, 26, 30},
     };
     return games;
 }

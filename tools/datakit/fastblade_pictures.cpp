@@ -2,6 +2,9 @@
 // "pic\DaskGB3.mrg". The other games of those archives add their entries to these lists.
 #include "datakit.h"
 #include "support/fastblade_art.h"
+#include "support/finddirtdoll_art.h"
+#include "support/interforce_art.h"
+#include "support/killassassin_art.h"
 #include "support/mrg_writer.h"
 
 namespace {
@@ -12,6 +15,13 @@ void WriteDuelArchives(const datakit::Folders& f) {
     for (auto& e : fixtures::FastBladeSpriteEntries()) sprites.push_back(std::move(e));
     for (auto& e : fixtures::FastBladeBackgroundEntries()) backgrounds.push_back(std::move(e));
     // --- end of the quick-blade duel ---
+    // --- clay dolls, inner force, assassins ---
+    for (auto* list : {fixtures::FindDirtDollSpriteEntries, fixtures::InterForceSpriteEntries, fixtures::KillAssassinSpriteEntries})
+        for (auto& e : list()) sprites.push_back(std::move(e));
+    for (auto* list : {fixtures::FindDirtDollBackgroundEntries, fixtures::InterForceBackgroundEntries,
+                       fixtures::KillAssassinBackgroundEntries})
+        for (auto& e : list()) backgrounds.push_back(std::move(e));
+    // --- end of clay dolls, inner force, assassins ---
     datakit::WriteDataFile(f.data / "pic" / "DaskGame4.mrg", fixtures::BuildMrg(sprites));
     datakit::WriteDataFile(f.data / "pic" / "DaskGB3.mrg", fixtures::BuildMrg(backgrounds));
 }
