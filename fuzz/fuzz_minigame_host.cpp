@@ -7,6 +7,16 @@
 #include <string>
 
 #include "features/minigames/minigame_host.h"
+// --- the hall's small games ---
+#include "base/frametick.h"
+#include "features/minigames/mirv_finddirtdoll.h"
+#include "features/minigames/mirv_interforce.h"
+#include "features/minigames/mirv_killassassin.h"
+#include "features/minigames/mirv_oddevengame.h"
+#include "media/zor_graph.h"
+#include "platform/clock.h"
+#include "world/scene_minigames.h"
+// --- end of the hall's small games ---
 
 namespace {
 
@@ -85,13 +95,26 @@ const MiniGameClass FuzzClass = MiniGameClassOf<FuzzGame>("FuzzGame");
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t id = 1; id <= 64; ++id)
         if (MiniGameRow* r = MutableMiniGameRow(id); r && r->needsGame) r->game = (id % 5 == 4) ? nullptr : &FuzzClass;
+    // --- the hall's small games (ids 21, 23, 29, 30, 61) run as themselves: they draw, time and end
+    // themselves through the scene's slot on a clock that moves with the host's tick ---
+    static const std::pair<int32_t, const MiniGameClass*> HallGames[] = {
+        {21, &OddEvenGameClass}, {23, &FindDirtDollClass}, {29, &InterForceClass}, {30, &KillAssassinClass},
+        {61, &KillAssassinClass}};
+    for (const auto& [id, cls] : HallGames)
+        if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = cls;
+    if (!SceneFramePic.Loaded) SceneFramePic.SetSize(800, 600);
+    platform::ManualClock hallClock;
+    FrameTick = 0;
+    // --- end of the hall's small games ---
     QuietServices s;
     {
         MiniGameHost host(s);
         TheHost = &host;
+        SceneMiniGamesSlot().Install(&host);  // --- the hall's small games end through it ---
         for (size_t i = 0; i + 1 < size; i += 2) {
             const uint8_t op = data[i], v = data[i + 1];
             s.tick += static_cast<uint32_t>(v) * 97;
+            hallClock.Advance(s.tick - FrameTick), FrameTick = s.tick;  // --- the hall's small games ---
             switch (op % 12) {
             case 0: host.StartMiniGame(v % 71); break;
             case 1: host.EndMiniGame(); break;
@@ -108,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
         TheHost = nullptr;
+        SceneMiniGamesSlot().Install(nullptr);  // --- the hall's small games ---
     }
     for (int32_t id = 1; id <= 64; ++id)
         if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = nullptr;
