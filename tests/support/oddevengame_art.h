@@ -11,5 +11,7 @@ namespace fixtures {
 std::vector<MrgEntry> OddEvenBackgroundEntries();
 std::vector<MrgEntry> OddEvenDiceEntries();
 std::vector<MrgEntry> OddEvenButtonEntries();
+// The odd and even choice pictures of the UI archives, off and on ("gbl001" .. "gbl004", and with "s").
+std::vector<MrgEntry> OddEvenChoicePictures();
 
 }  // namespace fixtures

@@ -16,6 +16,7 @@ void WriteGambleArchives(const datakit::Folders& f) {
     datakit::WriteDataFile(f.data / "pic" / "GambleB2.mrg", fixtures::BuildMrg(backgrounds));
     datakit::WriteDataFile(f.data / "pic" / "Gamble2.mrg", fixtures::BuildMrg(dice));
     datakit::WriteDataFile(f.data / "pic" / "Gamble1.mrg", fixtures::BuildMrg(buttons));
+    datakit::WriteUiArchive(f, "menu10.mrg", fixtures::OddEvenChoicePictures());
 }
 
 bool registered = datakit::AddStep("odd-or-even dice archives", WriteGambleArchives);
