@@ -10,6 +10,7 @@
 #include "features/minigames/mirv_oddevengame.h"
 #include "features/minigames/mirv_table_end.h"
 #include "media/zor_file.h"
+#include "media/zor_tpu_chin.h"
 #include "support/finddirtdoll_art.h"
 #include "support/interforce_art.h"
 #include "support/killassassin_art.h"
@@ -92,6 +93,21 @@ TEST_F(MirvPictures, TheNextStagesBackgroundIsReadyWhenItsStageBegins) {
     for (int32_t i = 0; i < 3; ++i) g.MouseDown({0, 0, g.Dolls[size_t(i)].Box.Left, g.Dolls[size_t(i)].Box.Top});
     ASSERT_EQ(g.CurrentStage(), 2);
     EXPECT_TRUE(same(g.Background, picture(g.StageBackground[1] + 1)));
+}
+
+TEST_F(MirvPictures, TheDiceButtonsFollowTheDisplaysCharacters) {
+    const int32_t saved = ChineseType;
+    const auto blueOf = [](const Tzor_Mem8bit& p) { return p.Pixels[size_t(20) * size_t(p.Pitch / 2) + 60] & 0x001F; };
+    for (const auto& [type, blue] : {std::pair{0, 0x1F}, std::pair{1, 0}}) {
+        SCOPED_TRACE(type == 0 ? "simplified" : "traditional");
+        ChineseType = type;
+        Tmirv_OddEvenGame g({21});
+        for (const Tzor_Mem8bit* p : {&g.ThrowUp, &g.ThrowDown, &g.LeaveUp, &g.LeaveDown}) {
+            ASSERT_TRUE(p->Loaded);
+            EXPECT_EQ(blueOf(*p), blue);
+        }
+    }
+    ChineseType = saved;
 }
 
 }  // namespace

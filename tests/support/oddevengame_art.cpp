@@ -32,9 +32,11 @@ std::vector<MrgEntry> OddEvenDiceEntries() {
         e.push_back({std::to_string(n), RlePictureEntry(40, 40, 0, 0, palette, px)});
     }
     for (int32_t i = 0; i < 13; ++i) e.push_back({std::to_string(100 + i), MirvBlocks(160, 160, uint16_t(0x2104 * (i % 7 + 1)))});
+    // The simplified-display forms are bluer, so the two can be told apart.
     for (const char* s : {"", "s"}) {
-        e.push_back({std::string("Throw1") + s, MirvBlocks(138, 43, 0x07E0)});
-        e.push_back({std::string("Throw2") + s, MirvBlocks(138, 43, 0x03E0)});
+        const uint16_t blue = *s ? 0x001F : 0;
+        e.push_back({std::string("Throw1") + s, MirvBlocks(138, 43, 0x07E0 | blue)});
+        e.push_back({std::string("Throw2") + s, MirvBlocks(138, 43, 0x03E0 | blue)});
     }
     return e;
 }
@@ -42,8 +44,9 @@ std::vector<MrgEntry> OddEvenDiceEntries() {
 std::vector<MrgEntry> OddEvenButtonEntries() {
     std::vector<MrgEntry> e;
     for (const char* s : {"", "s"}) {
-        e.push_back({std::string("Leavea") + s, MirvBlocks(138, 43, 0xF800)});
-        e.push_back({std::string("Leaveb") + s, MirvBlocks(138, 43, 0x8000)});
+        const uint16_t blue = *s ? 0x001F : 0;
+        e.push_back({std::string("Leavea") + s, MirvBlocks(138, 43, 0xF800 | blue)});
+        e.push_back({std::string("Leaveb") + s, MirvBlocks(138, 43, 0x8000 | blue)});
     }
     return e;
 }
