@@ -131,6 +131,24 @@ TEST_F(KillAssassin, AThrowerIsEscapedOnlyByAJumpThatOutlastsHisBlow) {
     }
 }
 
+TEST_F(KillAssassin, SixtySecondsFromTheFirstPressWithoutTenKillsFail) {
+    for (const auto& [kills, result] : {std::pair{9, 0}, std::pair{10, 1}}) {
+        SCOPED_TRACE(std::to_string(kills) + " kills");
+        Tmirv_KillAssassin g({30});
+        Frames(g, 5000);  // the introduction does not count
+        g.MouseDown(Left(700, 50));
+        g.Done = 1;  // an assassin that left without a follower: nobody strikes meanwhile
+        g.DoneTime = 0;
+        Frames(g, 59'980);
+        ASSERT_FALSE(g.Over);
+        g.Kills = uint16_t(kills);
+        Frames(g, 40);
+        EXPECT_EQ(g.Over, 1);
+        EXPECT_EQ(g.Failed, result ? 0 : 1);
+        EXPECT_EQ(MiniGameResult, result);
+    }
+}
+
 TEST_F(KillAssassin, Game61ReportsToTheEventOnlyInEventState3) {
     const std::string lost = bytes::Of({49, 124, 2, 1, 0, 0, 0xEF, 0xBE, 1});
     struct Case {
