@@ -22,6 +22,13 @@
 #include "features/minigames/vosk_hos.h"
 #include "media/zor_graph.h"
 // --- end of the eagle, hospital, fly and fish games ---
+// --- the hall's small games ---
+#include "features/minigames/mirv_finddirtdoll.h"
+#include "features/minigames/mirv_interforce.h"
+#include "features/minigames/mirv_killassassin.h"
+#include "features/minigames/mirv_oddevengame.h"
+#include "platform/clock.h"
+// --- end of the hall's small games ---
 
 namespace {
 
@@ -122,6 +129,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (auto [id, game] : realGames) MutableMiniGameRow(id)->game = game;
     if (!SceneFramePic.Loaded) SceneFramePic.SetSize(800, 600);
     // --- end of the real games' set-up ---
+    // --- the hall's small games (ids 21, 23, 29, 30, 61) run as themselves: they draw, time and end
+    // themselves through the scene's slot on a clock that moves with the host's tick ---
+    static const std::pair<int32_t, const MiniGameClass*> HallGames[] = {
+        {21, &OddEvenGameClass}, {23, &FindDirtDollClass}, {29, &InterForceClass}, {30, &KillAssassinClass},
+        {61, &KillAssassinClass}};
+    for (const auto& [id, cls] : HallGames)
+        if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = cls;
+    platform::ManualClock hallClock;
+    FrameTick = 0;
+    // --- end of the hall's small games ---
     QuietServices s;
     {
         MiniGameHost host(s);
@@ -131,6 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const uint8_t op = data[i], v = data[i + 1];
             s.tick += static_cast<uint32_t>(v) * 97;
             FrameTick = s.tick;  // the real games' clock
+        SceneMiniGamesSlot().Install(&host);  // --- the hall's small games end through it ---
+            hallClock.Advance(s.tick - FrameTick), FrameTick = s.tick;  // --- the hall's small games ---
             switch (op % 12) {
             case 0: host.StartMiniGame(v % 71); break;
             case 1: host.EndMiniGame(); break;
@@ -148,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         SceneMiniGamesSlot().Install(nullptr);
         TheHost = nullptr;
+        SceneMiniGamesSlot().Install(nullptr);  // --- the hall's small games ---
     }
     for (int32_t id = 1; id <= 64; ++id)
         if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = nullptr;

@@ -295,4 +295,7 @@ public:
     // --- practice battle ---
     // Set when the player accepts a joint-move invitation: the battle that follows is a practice battle.
     bool practiceBattle = false;
+    // --- board-game table (filled by the hall's lobby before a table game starts) ---
+    // The table's number: the first field of every table message, and of the leave report.
+    uint8_t TableNumber = 0;
 };

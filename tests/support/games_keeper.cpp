@@ -20,6 +20,10 @@ const std::vector<KeeperGame>& KeeperGames() {
         {"医馆救人"_gbk, 26, 16},
         {"刺苍蝇"_gbk, 26, 27},
         {"捉鱼"_gbk, 18, 11},
+        {"单双骰"_gbk, 26, 21},
+        {"找泥偶"_gbk, 26, 23},
+        {"内力比拼"_gbk, 26, 29},
+        {"斩刺客"_gbk, 26, 30},
     };
     return games;
 }

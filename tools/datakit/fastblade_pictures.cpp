@@ -3,6 +3,9 @@
 #include "datakit.h"
 #include "support/fastblade_art.h"
 #include "support/wantcake_art.h"
+#include "support/finddirtdoll_art.h"
+#include "support/interforce_art.h"
+#include "support/killassassin_art.h"
 #include "support/mrg_writer.h"
 #include "support/ivr_flapfly_art.h"
 #include "support/vosk_hos_art.h"
@@ -24,6 +27,13 @@ void WriteDuelArchives(const datakit::Folders& f) {
     for (auto& e : fixtures::FlapFlyBackgroundEntries()) backgrounds.push_back(std::move(e));
     for (auto& e : fixtures::HosBackgroundEntries()) backgrounds.push_back(std::move(e));
     // --- end of fly-stabbing and hospital ---
+    // --- clay dolls, inner force, assassins ---
+    for (auto* list : {fixtures::FindDirtDollSpriteEntries, fixtures::InterForceSpriteEntries, fixtures::KillAssassinSpriteEntries})
+        for (auto& e : list()) sprites.push_back(std::move(e));
+    for (auto* list : {fixtures::FindDirtDollBackgroundEntries, fixtures::InterForceBackgroundEntries,
+                       fixtures::KillAssassinBackgroundEntries})
+        for (auto& e : list()) backgrounds.push_back(std::move(e));
+    // --- end of clay dolls, inner force, assassins ---
     datakit::WriteDataFile(f.data / "pic" / "DaskGame4.mrg", fixtures::BuildMrg(sprites));
     datakit::WriteDataFile(f.data / "pic" / "DaskGB3.mrg", fixtures::BuildMrg(backgrounds));
 }

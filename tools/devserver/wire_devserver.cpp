@@ -18,6 +18,7 @@
 #include "devserver/practice_chat.h"
 #include "devserver/practice_notices.h"
 #include "devserver/practice_minigames.h"  // mini-games
+#include "devserver/practice_table_leave.h"  // tables left by the hall's small games
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
 #include "devserver/practice_pet_mercenary.h"  // the practice mercenaries
@@ -222,6 +223,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             // --- martial-arts record: the report of arts the character lacks ---
             if (const std::string report = ReadLackingArtsReport(message); !report.empty()) Log(s, report);
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
+            if (auto line = ReadTableLeave(message)) Log(s, *line);  // --- a table left by the hall's small games ---
             break;
         // --- inner-force share ---
         case 83: Log(s, ReadInnerShareRequest(message)); break;

@@ -16,6 +16,10 @@
 #include "features/minigames/ivr_flapfly.h"
 #include "features/minigames/quen_catchfish.h"
 #include "features/minigames/vosk_hos.h"
+#include "features/minigames/mirv_finddirtdoll.h"
+#include "features/minigames/mirv_interforce.h"
+#include "features/minigames/mirv_killassassin.h"
+#include "features/minigames/mirv_oddevengame.h"
 
 namespace {
 
@@ -302,6 +306,11 @@ std::array<R, 65> MakeRows() {
         if (id == 46) r.forcedResult = 7;
         if (id == 49) r.forcedResult = 20;
     }
+    // --- odd-or-even dice, clay dolls, inner force, assassins ---
+    rows[21].game = &OddEvenGameClass;
+    rows[23].game = &FindDirtDollClass;
+    rows[29].game = &InterForceClass;
+    for (int32_t id : {30, 61}) rows[static_cast<size_t>(id)].game = &KillAssassinClass;
     return rows;
 }
 
