@@ -8,6 +8,11 @@
 #include "features/minigames/minigame_host.h"
 #include "features/minigames/vosk_drinkwine.h"
 #include "features/minigames/mox_fastblade.h"
+#include "features/minigames/hitlight.h"
+#include "features/minigames/enemyfight.h"
+#include "features/minigames/flystone.h"
+#include "features/minigames/bird.h"
+#include "features/minigames/dask_paper.h"
 
 namespace {
 
@@ -261,6 +266,13 @@ std::array<R, 65> MakeRows() {
     put(Row(57, U | D | RP | MV, W::Never, nullptr));
     put(Row(58, U | D | MV, W::Never, nullptr));
     put(Row(59, U | D, W::Never, nullptr));
+
+    // --- acupoints, dodging arrows, jumping, birds, paper cutting ---
+    for (int32_t id : {2, 18, 46}) rows[static_cast<size_t>(id)].game = &HitLightClass;
+    rows[3].game = &DodgeArrowsClass;
+    rows[4].game = &LightJumpClass;
+    for (int32_t id : {5, 25, 64}) rows[static_cast<size_t>(id)].game = &BirdClass;
+    for (int32_t id : {6, 26, 51, 63}) rows[static_cast<size_t>(id)].game = &PaperClass;
 
     // Ids that start nothing have no row: a start with one of them is refused.
     for (int32_t id : {0, 10, 40, 41, 42, 43, 44, 45}) rows[static_cast<size_t>(id)] = R{};
