@@ -7,6 +7,16 @@
 #include <string>
 
 #include "features/minigames/minigame_host.h"
+// --- the real acupoint, dodging, jumping, bird and paper games under the host ---
+#include "base/frametick.h"
+#include "features/minigames/bird.h"
+#include "features/minigames/dask_paper.h"
+#include "features/minigames/enemyfight.h"
+#include "features/minigames/flystone.h"
+#include "features/minigames/hitlight.h"
+#include "media/zor_graph.h"
+#include "world/scene_minigames.h"
+// --- end ---
 
 namespace {
 
@@ -80,18 +90,38 @@ struct FuzzGame {
 };
 const MiniGameClass FuzzClass = MiniGameClassOf<FuzzGame>("FuzzGame");
 
+// --- the real acupoint, dodging, jumping, bird and paper games under the host ---
+const MiniGameClass* RealTrainingGame(int32_t id) {
+    switch (id) {
+    case 2: case 18: case 46: return &HitLightClass;
+    case 3: return &DodgeArrowsClass;
+    case 4: return &LightJumpClass;
+    case 5: case 25: case 64: return &BirdClass;
+    case 6: case 26: case 51: case 63: return &PaperClass;
+    default: return nullptr;
+    }
+}
+// --- end ---
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t id = 1; id <= 64; ++id)
         if (MiniGameRow* r = MutableMiniGameRow(id); r && r->needsGame) r->game = (id % 5 == 4) ? nullptr : &FuzzClass;
     QuietServices s;
+    // --- the real acupoint, dodging, jumping, bird and paper games under the host ---
+    for (int32_t id = 1; id <= 64; ++id)
+        if (const MiniGameClass* real = RealTrainingGame(id)) MutableMiniGameRow(id)->game = real;
+    if (SceneFramePic.Width != 800) SceneFramePic.SetSize(800, 600);
+    // --- end ---
     {
         MiniGameHost host(s);
         TheHost = &host;
+        SceneMiniGamesSlot().Install(&host);  // --- the real training games end themselves through it ---
         for (size_t i = 0; i + 1 < size; i += 2) {
             const uint8_t op = data[i], v = data[i + 1];
             s.tick += static_cast<uint32_t>(v) * 97;
+            FrameTick = s.tick;  // --- the real training games run on the frame tick ---
             switch (op % 12) {
             case 0: host.StartMiniGame(v % 71); break;
             case 1: host.EndMiniGame(); break;
@@ -108,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
         TheHost = nullptr;
+        SceneMiniGamesSlot().Install(nullptr);  // --- the real training games ---
     }
     for (int32_t id = 1; id <= 64; ++id)
         if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = nullptr;
