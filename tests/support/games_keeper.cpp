@@ -12,6 +12,12 @@ const std::vector<KeeperGame>& KeeperGames() {
     static const std::vector<KeeperGame> games = {
         {"快刀对决"_gbk, 18, KeeperDuelCode},
         {"斗酒"_gbk, 26, KeeperContestCode},
+        // --- acupoints (code 4, id 2), dodging (2, id 3), jumping (5, id 4), birds (25), paper (26) ---
+        {"点穴"_gbk, 18, 4},
+        {"躲箭"_gbk, 26, 2},
+        {"轻功跳石"_gbk, 26, 5},
+        {"抓鸟入笼"_gbk, 26, 25},
+        {"狂削纸张"_gbk, 26, 26},
     };
     return games;
 }
