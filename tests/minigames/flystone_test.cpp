@@ -4,16 +4,56 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "base/frametick.h"
 #include "base/random.h"
 #include "features/minigames/flystone.h"
+#include "features/minigames/minigame_host.h"
+#include "platform/surface.h"
 #include "media/zor_graph.h"
 #include "world/scene_minigames.h"
 #include "minigames/end_counter.h"
 
-namespace {
+namespace jumptest {
+
+// The host's needs of the client, all answered with nothing.
+struct SilentServices final : MiniGameServices {
+    uint8_t mode = 0;
+    uint32_t Tick() override { return FrameTick; }
+    uint8_t SceneMode() override { return mode; }
+    void SetSceneMode(uint8_t m) override { mode = m; }
+    void Publish(int32_t, uint8_t, uint32_t) override {}
+    void SendWeddingCommand(uint8_t) override {}
+    void SendOptionValue(uint8_t, uint8_t) override {}
+    void SendQuizRequest() override {}
+    void SendSkillAward(uint8_t, uint8_t) override {}
+    void HideSideWindows() override {}
+    void ShowSideWindows() override {}
+    void SetMessageMode(int32_t, bool) override {}
+    void FocusChat() override {}
+    bool ControlPanelShown() override { return false; }
+    void PressOnWindows(uint8_t, uint8_t, int32_t, int32_t) override {}
+    int32_t Sect() override { return 0; }
+    std::optional<int32_t> ArtLevel(uint16_t) override { return std::nullopt; }
+    bool HoldsExactlyOne(uint16_t) override { return false; }
+    bool GameMaster() override { return false; }
+    std::optional<MiniGameEffect> HeadEffect() override { return std::nullopt; }
+    void BranchOnResult(int32_t, int32_t) override {}
+    void EndEffect() override {}
+    void Notice(const std::string&) override {}
+    void SetCursor(int32_t) override {}
+    void DefaultCursor() override {}
+    void LoadBirdCursors() override {}
+    bool ToyFlag() override { return false; }
+    bool HomeFlag() override { return false; }
+    void ClearPracticeFlags() override {}
+    void FreeWeatherManager() override {}
+    void FreeQuizWindow() override {}
+    void RestoreInterruptedPointer() override {}
+    void Log(const std::string&) override {}
+};
 
 struct JumpTest : ::testing::Test {
     EndCounter host;
@@ -218,4 +258,36 @@ TEST_F(JumpTest, LifeBarIsRedForLifeLeftAndPaleForLifeLost) {
     EXPECT_EQ(at(799, 0), 0xF800);
 }
 
-}  // namespace
+TEST_F(JumpTest, FrameDrawPutsTheLifeBarOnTheBackSurfaceOnlyWhileTheJumpingGameRuns) {
+    SilentServices services;
+    MiniGameHost host(services);
+    SceneMiniGamesSlot().Install(&host);
+    platform::Surface back(800, 600);
+    auto pixel = [&](int32_t x, int32_t y) {
+        platform::LockedPixels px = back.Lock();
+        const uint16_t v = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(px.pixels) + y * px.pitch)[x];
+        back.Unlock();
+        return v;
+    };
+    for (int32_t id : {3, 4}) {
+        SCOPED_TRACE("id " + std::to_string(id));
+        back.Fill(0);
+        host.StartMiniGame(id);
+        ASSERT_TRUE(host.Running());
+        DrawJumpLifeBar(back);
+        if (id == 4) {
+            const auto* figure = static_cast<const TLightJump*>(host.Game())->Player.get();
+            EXPECT_EQ(pixel(figure->X + 95, figure->Y - 3), 0xF800);
+            EXPECT_EQ(pixel(figure->X + 131, figure->Y - 2), 0xF800);
+        } else {
+            EXPECT_EQ(pixel(400, 300), 0);
+        }
+        host.EndMiniGame();
+        back.Fill(0);
+        DrawJumpLifeBar(back);  // no game: nothing
+        EXPECT_EQ(pixel(400, 300), 0);
+    }
+    SceneMiniGamesSlot().Install(&this->host);
+}
+
+}  // namespace jumptest
