@@ -1,0 +1,89 @@
+// The data kit's pictures of the acupoint, dodging, jumping, bird and paper games, loaded by the games
+// themselves: every entry is found and each sheet is at least as large as the cells the game cuts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/frametick.h"
+#include "base/random.h"
+#include "features/minigames/bird.h"
+#include "features/minigames/dask_paper.h"
+#include "features/minigames/enemyfight.h"
+#include "features/minigames/flystone.h"
+#include "features/minigames/hitlight.h"
+#include "media/zor_file.h"
+#include "support/bird_art.h"
+#include "support/dask_number_art.h"
+#include "support/enemyfight_art.h"
+#include "support/flystone_art.h"
+#include "support/hitlight_art.h"
+#include "support/mrg_writer.h"
+#include "support/paper_art.h"
+#include "support/tempdir.h"
+
+namespace trainingarttest {
+
+struct TrainingArt : ::testing::Test {
+    TempDir dir;
+    void SetUp() override {
+        using namespace fixtures;
+        std::vector<MrgEntry> sprites = DaskNumberEntries(), backgrounds;
+        for (auto* list : {HitLightSpriteEntries, DodgeSpriteEntries, JumpSpriteEntries, BirdSpriteEntries, PaperSpriteEntries})
+            for (auto& e : list()) sprites.push_back(std::move(e));
+        for (auto* list : {HitLightBackgroundEntries, DodgeBackgroundEntries, JumpBackgroundEntries, BirdBackgroundEntries,
+                           PaperBackgroundEntries})
+            for (auto& e : list()) backgrounds.push_back(std::move(e));
+        WriteMrg(dir / "pic" / "DaskGame.mrg", std::move(sprites));
+        WriteMrg(dir / "pic" / "DaskGB.mrg", std::move(backgrounds));
+        SetRoots(dir.path(), dir.path());
+        SeedClientRandom(1);
+    }
+    void TearDown() override { SetRoots({}, {}); }
+};
+
+void Covers(const Tzor_MemSur& pic, int32_t w, int32_t h, const char* name) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(pic.Loaded);
+    EXPECT_GE(pic.Width, w);
+    EXPECT_GE(pic.Height, h);
+}
+
+TEST_F(TrainingArt, EveryGameFindsItsPicturesAtTheSizesItCuts) {
+    THitLight hit({2, 0, 0});
+    Covers(hit.Background, 640, 480, "HitBG");
+    Covers(hit.PointPic, 132, 66, "Hit01");
+    Covers(hit.NumberPic, 360, 36, "Hit02");
+
+    TDodgeArrows dodge;
+    Covers(dodge.Fight->Background, 640, 480, "Dodge");
+    Covers(dodge.Fight->ArcherPic, 648, 216, "Dodge01");
+    Covers(dodge.Player->PlayerPic, 648, 360, "Dodge02");
+
+    TLightJump jump;
+    Covers(jump.Stones->Background, 640, 480, "LightJump");
+    Covers(jump.Stones->TrunkPic, 172, 68, "trunk");
+    Covers(jump.Stones->RockPic, 221, 282, "rock_01");
+    Covers(jump.Stones->Rock2Pic, 186, 83, "rock_02");
+    Covers(jump.Stones->SpikePic, 617, 74, "rock_03");
+    Covers(jump.Player->PlayerPic, 432, 252, "Jump01");
+
+    TBird birds({5, 1, 9});
+    Covers(birds.Background, 640, 480, "GrabBird");
+    Covers(birds.BirdPic, 480, 174, "Bird01");
+    Covers(birds.CagePic, 220, 464, "Bird02");
+
+    TDask_Paper paper({6, 1, 0});
+    Covers(paper.Background, 640, 480, "CutPaper");
+    Covers(paper.BorderH, 618, 22, "UDframe");
+    Covers(paper.BorderV, 22, 480, "LRframe");
+    Covers(paper.StackPic, 70, 236, "Cut03");
+    Covers(paper.MarkerPic, 37, 13, "Cut06");
+    Covers(paper.IdlePic, 1560, 260, "WaitCut");
+    Covers(paper.CutPic, 1080, 300, "BigCut");
+    Covers(paper.FlyPic, 768, 212, "Cut05");
+    Covers(paper.FailPic, 1, 1, "Cut01/Cut02");
+    Covers(paper.WinPic, 1, 1, "Cut04");
+}
+
+}  // namespace trainingarttest
