@@ -13,10 +13,13 @@
 #include "features/minigames/flystone.h"
 #include "features/minigames/hitlight.h"
 #include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "world/scene_minigames.h"
 #include "support/bird_art.h"
 #include "support/dask_number_art.h"
 #include "support/enemyfight_art.h"
 #include "support/flystone_art.h"
+#include "support/golden.h"
 #include "support/hitlight_art.h"
 #include "support/mrg_writer.h"
 #include "support/paper_art.h"
@@ -84,6 +87,30 @@ TEST_F(TrainingArt, EveryGameFindsItsPicturesAtTheSizesItCuts) {
     Covers(paper.FlyPic, 768, 212, "Cut05");
     Covers(paper.FailPic, 1, 1, "Cut01/Cut02");
     Covers(paper.WinPic, 1, 1, "Cut04");
+}
+
+// The jumping game a second in: the gorge, the rising platforms, the figure on its log, the spikes,
+// the clock board, and the life bar the frame draw adds over it all.
+TEST_F(TrainingArt, JumpingGameFrameWithItsLifeBar) {
+    const uint32_t saved = FrameTick;
+    FrameTick = 200'000;
+    SceneFramePic.SetSize(800, 600);
+    NoSceneMiniGames none;
+    SceneMiniGamesSlot().Install(&none);
+    {
+        TLightJump jump;
+        for (int32_t i = 0; i < 60; ++i) {
+            FrameTick += 20;
+            jump.Update({0, 0, jump.Player->X + 42, 200});
+            jump.Draw();
+        }
+        jump.Player->Life = 25;
+        jump.Player->DrawLifeBar(SceneFramePic);
+        const auto r = fixtures::CompareToGolden("training_jump", SceneFramePic);
+        EXPECT_TRUE(r.ok) << r.message;
+    }
+    SceneMiniGamesSlot().Install(nullptr);
+    FrameTick = saved;
 }
 
 }  // namespace trainingarttest
