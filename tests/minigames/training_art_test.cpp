@@ -89,6 +89,40 @@ TEST_F(TrainingArt, EveryGameFindsItsPicturesAtTheSizesItCuts) {
     Covers(paper.WinPic, 1, 1, "Cut04");
 }
 
+// Records the source rectangles drawn from one sheet.
+struct SheetBlits final : BlitObserver {
+    const Tzor_MemSur* sheet = nullptr;
+    std::vector<PicRect> rects;
+    void OnBlit(const Tzor_PlainPic&, const BlitEvent& b) override {
+        if (&b.source == sheet) rects.push_back(b.rect);
+    }
+};
+
+// Between an archer's launch and its first shooting step the shooting frame is still 0, which has no
+// cell: the archer shows the first shooting frame.
+TEST_F(TrainingArt, ArcherWithShootingFrameZeroShowsTheFirstShootingFrame) {
+    const uint32_t saved = FrameTick;
+    FrameTick = 300'000;
+    SceneFramePic.SetSize(800, 600);
+    {
+        TDodgeArrows dodge;
+        for (ArcherRecord& a : dodge.Archers) a.X = 200, a.Y = 100, a.Shooting = 1, a.ShotFrame = 0, a.ShotAt = FrameTick;
+        SheetBlits blits;
+        blits.sheet = &dodge.Fight->ArcherPic;
+        Tzor_PlainPic::Observer = &blits;
+        dodge.Fight->Draw();
+        Tzor_PlainPic::Observer = nullptr;
+        ASSERT_EQ(blits.rects.size(), ArcherCount);
+        for (const PicRect& r : blits.rects) {
+            EXPECT_EQ(r.Left, 0);
+            EXPECT_EQ(r.Top, 108);
+            EXPECT_EQ(r.Right, 144);
+            EXPECT_EQ(r.Bottom, 216);
+        }
+    }
+    FrameTick = saved;
+}
+
 // The jumping game a second in: the gorge, the rising platforms, the figure on its log, the spikes,
 // the clock board, and the life bar the frame draw adds over it all.
 TEST_F(TrainingArt, JumpingGameFrameWithItsLifeBar) {
