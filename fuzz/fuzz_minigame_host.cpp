@@ -29,6 +29,13 @@
 #include "features/minigames/mirv_oddevengame.h"
 #include "platform/clock.h"
 // --- end of the hall's small games ---
+// --- the real acupoint, dodging, jumping, bird and paper games under the host ---
+#include "features/minigames/bird.h"
+#include "features/minigames/dask_paper.h"
+#include "features/minigames/enemyfight.h"
+#include "features/minigames/flystone.h"
+#include "features/minigames/hitlight.h"
+// --- end ---
 
 namespace {
 
@@ -116,6 +123,18 @@ void InstallRealGames() {
         if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = game;
 }
 // --- end of fire toad, cake, fruit, bees ---
+// --- the real acupoint, dodging, jumping, bird and paper games under the host ---
+const MiniGameClass* RealTrainingGame(int32_t id) {
+    switch (id) {
+    case 2: case 18: case 46: return &HitLightClass;
+    case 3: return &DodgeArrowsClass;
+    case 4: return &LightJumpClass;
+    case 5: case 25: case 64: return &BirdClass;
+    case 6: case 26: case 51: case 63: return &PaperClass;
+    default: return nullptr;
+    }
+}
+// --- end ---
 
 }  // namespace
 
@@ -140,6 +159,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FrameTick = 0;
     // --- end of the hall's small games ---
     QuietServices s;
+    // --- the real acupoint, dodging, jumping, bird and paper games under the host ---
+    for (int32_t id = 1; id <= 64; ++id)
+        if (const MiniGameClass* real = RealTrainingGame(id)) MutableMiniGameRow(id)->game = real;
+    if (SceneFramePic.Width != 800) SceneFramePic.SetSize(800, 600);
+    // --- end ---
     {
         MiniGameHost host(s);
         TheHost = &host;
@@ -150,6 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FrameTick = s.tick;  // the real games' clock
         SceneMiniGamesSlot().Install(&host);  // --- the hall's small games end through it ---
             hallClock.Advance(s.tick - FrameTick), FrameTick = s.tick;  // --- the hall's small games ---
+        SceneMiniGamesSlot().Install(&host);  // --- the real training games end themselves through it ---
+            FrameTick = s.tick;  // --- the real training games run on the frame tick ---
             switch (op % 12) {
             case 0: host.StartMiniGame(v % 71); break;
             case 1: host.EndMiniGame(); break;
@@ -168,6 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         SceneMiniGamesSlot().Install(nullptr);
         TheHost = nullptr;
         SceneMiniGamesSlot().Install(nullptr);  // --- the hall's small games ---
+        SceneMiniGamesSlot().Install(nullptr);  // --- the real training games ---
     }
     for (int32_t id = 1; id <= 64; ++id)
         if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = nullptr;

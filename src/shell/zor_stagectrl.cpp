@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "features/events/stage_events.h"
+#include "features/minigames/flystone.h"
 #include "handlers/routing.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
@@ -198,6 +199,7 @@ void Tzor_StageCtrl::DrawStage(platform::Surface& back) {
         back.Unlock();
     } else if (currentStage == Game) {
         Host().DrawScene(back);
+        DrawJumpLifeBar(back);  // the jumping game's life bar, over the composed frame
     }
 }
 

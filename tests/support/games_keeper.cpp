@@ -24,6 +24,12 @@ const std::vector<KeeperGame>& KeeperGames() {
         {"找泥偶"_gbk, 26, 23},
         {"内力比拼"_gbk, 26, 29},
         {"斩刺客"_gbk, 26, 30},
+        // --- acupoints (code 4, id 2), dodging (2, id 3), jumping (5, id 4), birds (25), paper (26) ---
+        {"点穴"_gbk, 18, 4},
+        {"躲箭"_gbk, 26, 2},
+        {"轻功跳石"_gbk, 26, 5},
+        {"抓鸟入笼"_gbk, 26, 25},
+        {"狂削纸张"_gbk, 26, 26},
     };
     return games;
 }

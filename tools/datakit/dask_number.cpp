@@ -2,6 +2,11 @@
 #include "datakit.h"
 #include "support/dask_number_art.h"
 #include "support/drink_art.h"
+#include "support/bird_art.h"
+#include "support/enemyfight_art.h"
+#include "support/flystone_art.h"
+#include "support/hitlight_art.h"
+#include "support/paper_art.h"
 #include "support/mrg_writer.h"
 #include "support/big_eagle_art.h"
 
@@ -13,6 +18,10 @@ void WriteDaskNumber(const datakit::Folders& f) {
     for (auto& e : fixtures::DrinkSpriteEntries()) entries.push_back(std::move(e));
     // --- the frame strips of the eagle, hospital and other training games (added once) ---
     fixtures::AddTrainingFrameStrips(entries);
+    // --- the acupoint, dodging, jumping, bird and paper games' sheets ---
+    for (auto* list : {fixtures::HitLightSpriteEntries, fixtures::DodgeSpriteEntries, fixtures::JumpSpriteEntries,
+                       fixtures::BirdSpriteEntries, fixtures::PaperSpriteEntries})
+        for (auto& e : list()) entries.push_back(std::move(e));
     datakit::WriteDataFile(f.data / "pic" / "DaskGame.mrg", fixtures::BuildMrg(std::move(entries)));
 }
 

@@ -19,6 +19,7 @@
 #include "devserver/practice_notices.h"
 #include "devserver/practice_minigames.h"  // mini-games
 #include "devserver/practice_table_leave.h"  // tables left by the hall's small games
+#include "devserver/practice_training_reports.h"  // training games
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
 #include "devserver/practice_pet_mercenary.h"  // the practice mercenaries
@@ -169,7 +170,10 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 28:
             if (s.inWorld) Deliver(trade_.Relay(s.ownId, message));
             break;
-        case 155: if (s.inWorld) Deliver(duels_.Relay(s.ownId, message)); break;
+        case 155:
+            if (s.inWorld) Deliver(duels_.Relay(s.ownId, message));
+            if (const std::string line = ReadTrainingReport(message); !line.empty()) Log(s, line);  // --- training games ---
+            break;
         case 17:
             if (s.inWorld) {
                 std::vector<int32_t> others;
@@ -238,6 +242,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             for (const std::string& m : AnswerLearnRequest(message)) Send(s, s.codec.Encode(m));
             break;
         case 49:
+            if (const std::string line = ReadTrainingReport(message); !line.empty()) Log(s, line);  // --- training games ---
             for (const std::string& m : AnswerListRequest(message)) Send(s, s.codec.Encode(m));
             for (const std::string& m : AnswerElixirRequest(message)) Send(s, s.codec.Encode(m));
             // --- the practice windows' caps and point distributions ---

@@ -20,6 +20,11 @@
 #include "features/minigames/mirv_interforce.h"
 #include "features/minigames/mirv_killassassin.h"
 #include "features/minigames/mirv_oddevengame.h"
+#include "features/minigames/hitlight.h"
+#include "features/minigames/enemyfight.h"
+#include "features/minigames/flystone.h"
+#include "features/minigames/bird.h"
+#include "features/minigames/dask_paper.h"
 
 namespace {
 
@@ -285,6 +290,13 @@ std::array<R, 65> MakeRows() {
     rows[22].game = &WantCakeClass;
     for (int32_t id : {12, 54}) rows[static_cast<size_t>(id)].game = &FruitClass;
     rows[13].game = &BeeClass;
+    // --- acupoints, dodging arrows, jumping, birds, paper cutting ---
+    for (int32_t id : {2, 18, 46}) rows[static_cast<size_t>(id)].game = &HitLightClass;
+    rows[3].game = &DodgeArrowsClass;
+    rows[4].game = &LightJumpClass;
+    for (int32_t id : {5, 25, 64}) rows[static_cast<size_t>(id)].game = &BirdClass;
+    for (int32_t id : {6, 26, 51, 63}) rows[static_cast<size_t>(id)].game = &PaperClass;
+
     // Ids that start nothing have no row: a start with one of them is refused.
     for (int32_t id : {0, 10, 40, 41, 42, 43, 44, 45}) rows[static_cast<size_t>(id)] = R{};
     for (auto& r : rows) {
