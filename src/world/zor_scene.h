@@ -295,4 +295,7 @@ public:
     // --- practice battle ---
     // Set when the player accepts a joint-move invitation: the battle that follows is a practice battle.
     bool practiceBattle = false;
+    // --- table fields ---
+    // The table the lobby seated the player at: the first field of every table message.
+    uint8_t TableNumber = 0;
 };
