@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "features/minigames/dask_jigsaw.h"
 #include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -198,6 +199,7 @@ void Tzor_StageCtrl::DrawStage(platform::Surface& back) {
         back.Unlock();
     } else if (currentStage == Game) {
         Host().DrawScene(back);
+        DrawRunningJigsawGrid(back);  // --- the jigsaw's grid lines over the scene ---
     }
 }
 

@@ -8,6 +8,8 @@
 #include "features/minigames/minigame_host.h"
 #include "features/minigames/vosk_drinkwine.h"
 #include "features/minigames/mox_fastblade.h"
+#include "features/minigames/mirv_passriver.h"
+#include "features/minigames/dask_jigsaw.h"
 
 namespace {
 
@@ -261,6 +263,11 @@ std::array<R, 65> MakeRows() {
     put(Row(57, U | D | RP | MV, W::Never, nullptr));
     put(Row(58, U | D | MV, W::Never, nullptr));
     put(Row(59, U | D, W::Never, nullptr));
+
+    // --- river crossing, jigsaw ---
+    rows[31].game = &PassRiverClass;
+    for (int32_t id : {24, 33, 34, 35, 50}) rows[static_cast<size_t>(id)].game = &JigsawClass;
+    // --- end of river crossing, jigsaw ---
 
     // Ids that start nothing have no row: a start with one of them is refused.
     for (int32_t id : {0, 10, 40, 41, 42, 43, 44, 45}) rows[static_cast<size_t>(id)] = R{};
