@@ -10,6 +10,7 @@
 #include "features/minigames/mox_fastblade.h"
 #include "features/minigames/mirv_passriver.h"
 #include "features/minigames/dask_jigsaw.h"
+#include "features/minigames/halvo_game.h"
 
 namespace {
 
@@ -267,6 +268,7 @@ std::array<R, 65> MakeRows() {
     // --- river crossing, jigsaw ---
     rows[31].game = &PassRiverClass;
     for (int32_t id : {24, 33, 34, 35, 50}) rows[static_cast<size_t>(id)].game = &JigsawClass;
+    rows[32].game = &FindErrorClass;
     // --- end of river crossing, jigsaw ---
 
     // Ids that start nothing have no row: a start with one of them is refused.
