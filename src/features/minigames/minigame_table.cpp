@@ -11,6 +11,7 @@
 #include "features/minigames/mirv_passriver.h"
 #include "features/minigames/dask_jigsaw.h"
 #include "features/minigames/halvo_game.h"
+#include "features/minigames/poison.h"
 
 namespace {
 
@@ -265,11 +266,12 @@ std::array<R, 65> MakeRows() {
     put(Row(58, U | D | MV, W::Never, nullptr));
     put(Row(59, U | D, W::Never, nullptr));
 
-    // --- river crossing, jigsaw ---
+    // --- river crossing, poison, jigsaw, spot-the-difference ---
     rows[31].game = &PassRiverClass;
     for (int32_t id : {24, 33, 34, 35, 50}) rows[static_cast<size_t>(id)].game = &JigsawClass;
     rows[32].game = &FindErrorClass;
-    // --- end of river crossing, jigsaw ---
+    for (int32_t id : {7, 49}) rows[static_cast<size_t>(id)].game = &PoisonClass;
+    // --- end of river crossing, poison, jigsaw, spot-the-difference ---
 
     // Ids that start nothing have no row: a start with one of them is refused.
     for (int32_t id : {0, 10, 40, 41, 42, 43, 44, 45}) rows[static_cast<size_t>(id)] = R{};
