@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -11,7 +12,11 @@
 #include "base/random.h"
 #include "features/minigames/dask_jigsaw.h"
 #include "minigames/end_counter.h"
+#include "media/zor_file.h"
 #include "platform/surface.h"
+#include "support/dask_jigsaw_art.h"
+#include "support/golden.h"
+#include "support/mrg_writer.h"
 #include "world/scene_minigames.h"
 
 namespace {
@@ -215,6 +220,26 @@ TEST_F(Jigsaw, TheGridLinesFollowTheCellsGreenOnTheBoardRedOnTheTray) {
     EXPECT_EQ(back.PixelAt(674, 484), 0x1234);  // the lines end before their end points
     EXPECT_EQ(back.PixelAt(75, 30), 0x1234);
     EXPECT_EQ(back.PixelAt(20, 4), 0x1234);
+}
+
+TEST_F(Jigsaw, GoldenBoardHalfLaidWithItsGridLines) {
+    const auto root = std::filesystem::temp_directory_path() / "ql_test_jigsaw";
+    std::filesystem::remove_all(root);
+    fixtures::WriteMrg(root / "pic/DaskGB3.mrg", fixtures::JigsawPictureEntries());
+    fixtures::WriteMrg(root / "pic/DaskGame4.mrg", fixtures::JigsawThumbEntries());
+    SetRoots(root, root);
+    SeedClientRandom(24);
+    Make(33, 1);
+    ASSERT_TRUE(game->Thumbnail.Loaded);
+    for (int32_t p = 0; p < 14; ++p) Place(p, p);
+    Place(20, 14);  // a wrong placement shows as such
+    Place(14, 20);
+    SceneFramePic.SetSize(800, 600);
+    std::fill_n(static_cast<uint16_t*>(SceneFramePic.Pixels), 800 * 600, uint16_t(64));
+    game->Draw();
+    game->DrawGrid(SceneFramePic.View());
+    const auto r = fixtures::CompareToGolden("jigsaw_grid", SceneFramePic);
+    EXPECT_TRUE(r.ok) << r.message;
 }
 
 }  // namespace

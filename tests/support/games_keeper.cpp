@@ -12,6 +12,11 @@ const std::vector<KeeperGame>& KeeperGames() {
     static const std::vector<KeeperGame> games = {
         {"快刀对决"_gbk, 18, KeeperDuelCode},
         {"斗酒"_gbk, 26, KeeperContestCode},
+        // --- river crossing, poison, jigsaw, spot-the-difference ---
+        {"过河"_gbk, 26, 31},
+        {"采毒"_gbk, 26, 49},
+        {"拼图"_gbk, 26, 33},
+        {"找不同"_gbk, 26, 32},
     };
     return games;
 }

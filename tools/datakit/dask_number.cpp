@@ -3,6 +3,7 @@
 #include "support/dask_number_art.h"
 #include "support/drink_art.h"
 #include "support/mrg_writer.h"
+#include "support/poison_art.h"
 
 namespace {
 
@@ -10,6 +11,8 @@ void WriteDaskNumber(const datakit::Folders& f) {
     std::vector<fixtures::MrgEntry> entries = fixtures::DaskNumberEntries();
     // --- the drinking contest's sheets ---
     for (auto& e : fixtures::DrinkSpriteEntries()) entries.push_back(std::move(e));
+    // --- poison gathering ---
+    for (auto& e : fixtures::PoisonSpriteEntries()) entries.push_back(std::move(e));
     datakit::WriteDataFile(f.data / "pic" / "DaskGame.mrg", fixtures::BuildMrg(std::move(entries)));
 }
 

@@ -3,6 +3,9 @@
 #include "datakit.h"
 #include "support/fastblade_art.h"
 #include "support/mrg_writer.h"
+#include "support/dask_jigsaw_art.h"
+#include "support/halvo_game_art.h"
+#include "support/mirv_passriver_art.h"
 
 namespace {
 
@@ -12,6 +15,14 @@ void WriteDuelArchives(const datakit::Folders& f) {
     for (auto& e : fixtures::FastBladeSpriteEntries()) sprites.push_back(std::move(e));
     for (auto& e : fixtures::FastBladeBackgroundEntries()) backgrounds.push_back(std::move(e));
     // --- end of the quick-blade duel ---
+    // --- river crossing, jigsaw, spot-the-difference ---
+    for (auto& e : fixtures::PassRiverSpriteEntries()) sprites.push_back(std::move(e));
+    for (auto& e : fixtures::PassRiverBackgroundEntries()) backgrounds.push_back(std::move(e));
+    for (auto& e : fixtures::JigsawThumbEntries()) sprites.push_back(std::move(e));
+    for (auto& e : fixtures::JigsawPictureEntries()) backgrounds.push_back(std::move(e));
+    for (auto& e : fixtures::FindErrorSpriteEntries()) sprites.push_back(std::move(e));
+    for (auto& e : fixtures::FindErrorBackgroundEntries()) backgrounds.push_back(std::move(e));
+    // --- end of river crossing, jigsaw, spot-the-difference ---
     datakit::WriteDataFile(f.data / "pic" / "DaskGame4.mrg", fixtures::BuildMrg(sprites));
     datakit::WriteDataFile(f.data / "pic" / "DaskGB3.mrg", fixtures::BuildMrg(backgrounds));
 }
