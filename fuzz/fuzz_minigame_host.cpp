@@ -7,6 +7,12 @@
 #include <string>
 
 #include "features/minigames/minigame_host.h"
+// --- the games that run as themselves ---
+#include "base/frametick.h"
+#include "features/minigames/dask_jigsaw.h"
+#include "features/minigames/halvo_game.h"
+#include "features/minigames/mirv_passriver.h"
+#include "features/minigames/poison.h"
 
 namespace {
 
@@ -85,13 +91,22 @@ const MiniGameClass FuzzClass = MiniGameClassOf<FuzzGame>("FuzzGame");
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t id = 1; id <= 64; ++id)
         if (MiniGameRow* r = MutableMiniGameRow(id); r && r->needsGame) r->game = (id % 5 == 4) ? nullptr : &FuzzClass;
+    // --- the river crossing, poison, jigsaw and spot-the-difference games run as themselves ---
+    // They end themselves through the scene's host slot and draw into the screen picture.
+    for (int32_t id : {7, 49, 24, 33, 34, 35, 50, 31, 32})
+        if (MiniGameRow* r = MutableMiniGameRow(id))
+            r->game = id == 31 ? &PassRiverClass : id == 32 ? &FindErrorClass : id == 7 || id == 49 ? &PoisonClass : &JigsawClass;
+    SceneFramePic.SetSize(800, 600);
+    // --- end of the games that run as themselves ---
     QuietServices s;
     {
         MiniGameHost host(s);
         TheHost = &host;
+        SceneMiniGamesSlot().Install(&host);  // --- the games that run as themselves end through it ---
         for (size_t i = 0; i + 1 < size; i += 2) {
             const uint8_t op = data[i], v = data[i + 1];
             s.tick += static_cast<uint32_t>(v) * 97;
+            FrameTick += static_cast<uint32_t>(v) * 97;  // --- the games that run as themselves ---
             switch (op % 12) {
             case 0: host.StartMiniGame(v % 71); break;
             case 1: host.EndMiniGame(); break;
@@ -107,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 11: host.DiceMode = v % 3; host.DrawDiceGame(); host.DiceMouseDown(1, 0, v, v); break;
             }
         }
+        SceneMiniGamesSlot().Install(nullptr);  // --- the games that run as themselves ---
         TheHost = nullptr;
     }
     for (int32_t id = 1; id <= 64; ++id)
