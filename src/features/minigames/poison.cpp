@@ -33,7 +33,7 @@ constexpr float Pace = 0.007f;
 bool Holds(const PicRect& r, int32_t x, int32_t y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
 
 // A leg component: |component| x distance / length, truncated, with the component's sign.
-int32_t Part(int32_t component, float distance, float length) {
+int32_t LegComponent(int32_t component, float distance, float length) {
     if (component == 0 || length <= 0.0f) return 0;
     const float v = float(std::abs(component)) * distance / length;
     const int32_t t = int32_t(std::trunc(std::min(v, 1.0e6f)));
@@ -206,11 +206,11 @@ void TPoison::MoveCreature(int32_t kind) {
         c.DX = c.TargetX - c.X - OffsetX;
         c.DY = c.TargetY - c.Y - OffsetY;
         const float len = std::sqrt(float(c.DX) * float(c.DX) + float(c.DY) * float(c.DY));
-        c.X += Part(c.DX, d, len);
-        c.Y += Part(c.DY, d, len);
+        c.X += LegComponent(c.DX, d, len);
+        c.Y += LegComponent(c.DY, d, len);
         if (c.DY != 0) {
             const float h = float(now - c.LegStartAt) * float(HopSpeed) * Pace;
-            const int32_t rise = int32_t(std::trunc(h)) + std::abs(Part(c.DY, h, len));
+            const int32_t rise = int32_t(std::trunc(h)) + std::abs(LegComponent(c.DY, h, len));
             if (c.Rising) {
                 c.DrawY -= rise;
                 if (c.Y - c.DrawY > 35) c.Rising = false, c.Falling = true;
@@ -227,8 +227,8 @@ void TPoison::MoveCreature(int32_t kind) {
         c.DX = c.TargetX - c.StartX - OffsetX;
         c.DY = c.TargetY - c.StartY - OffsetY;
         const float len = std::sqrt(float(c.DX) * float(c.DX) + float(c.DY) * float(c.DY));
-        c.X = c.StartX + Part(c.DX, d, len);
-        c.Y = c.StartY + Part(c.DY, d, len);
+        c.X = c.StartX + LegComponent(c.DX, d, len);
+        c.Y = c.StartY + LegComponent(c.DY, d, len);
         c.DrawY = c.Y;
     }
     const bool arrived = (c.DX >= 0 && c.X + OffsetX >= c.TargetX) || (c.DX <= 0 && c.X + OffsetX <= c.TargetX) ||
