@@ -16,6 +16,7 @@
 #include "platform/surface.h"
 #include "support/dask_jigsaw_art.h"
 #include "support/golden.h"
+#include "support/scripted_role_host.h"
 #include "support/mrg_writer.h"
 #include "world/scene_minigames.h"
 
@@ -220,6 +221,39 @@ TEST_F(Jigsaw, TheGridLinesFollowTheCellsGreenOnTheBoardRedOnTheTray) {
     EXPECT_EQ(back.PixelAt(674, 484), 0x1234);  // the lines end before their end points
     EXPECT_EQ(back.PixelAt(75, 30), 0x1234);
     EXPECT_EQ(back.PixelAt(20, 4), 0x1234);
+}
+
+TEST_F(Jigsaw, OnlyTheItemGameUsesUpThePuzzleItemWhenItWins) {
+    Made<Tzor_Role> role;
+    ScriptedRoleHost host;
+    std::vector<uint16_t> used;
+    host.sendUseRequest = [&](uint16_t item, uint16_t, uint8_t, uint8_t, int32_t) { used.push_back(item); };
+    Tzor_Role::InstallHost(&host);
+    BagPage& third = role->Page(3);
+    third.slots[4].item = J::UsedUpItem;
+    third.length = 6;
+    for (int32_t id : {33, 50}) {
+        SCOPED_TRACE(id);
+        counter.ends = 0;
+        used.clear();
+        Make(id, 1);
+        SolveCurrent();
+        ASSERT_TRUE(game->Won);
+        while (counter.ends == 0 && game->SecondsLeft > 0) Frame();
+        EXPECT_EQ(counter.ends, 1);
+        EXPECT_EQ(MiniGameResult, 1);
+        EXPECT_EQ(used, id == 50 ? std::vector<uint16_t>{J::UsedUpItem} : std::vector<uint16_t>{});
+    }
+    // Without the item the win stands and nothing is used.
+    third.slots[4].item = 0;
+    counter.ends = 0;
+    used.clear();
+    Make(50, 1);
+    SolveCurrent();
+    while (counter.ends == 0 && game->SecondsLeft > 0) Frame();
+    EXPECT_EQ(MiniGameResult, 1);
+    EXPECT_TRUE(used.empty());
+    Tzor_Role::InstallHost(nullptr);
 }
 
 TEST_F(Jigsaw, GoldenBoardHalfLaidWithItsGridLines) {
