@@ -34,6 +34,7 @@ constexpr uint16_t RiverJigsawKeeperNpc = 1003;
 
 struct RiverJigsawRoad : ReplayRoad {
     platform::Surface back{800, 600};
+    std::vector<std::string> serverLog;
 
     void SetUp() override {
         GamesKeeperScript keeper = MakeGamesKeeperScript(0, 0, 1);
@@ -48,6 +49,7 @@ struct RiverJigsawRoad : ReplayRoad {
         WriteMrg(dir / "pic" / "DaskGame4.mrg", sprites);
         WriteMrg(dir / "pic" / "DaskGB3.mrg", backgrounds);
         ReplayRoad::SetUp();
+        server.log = [this](const std::string& line) { serverLog.push_back(line); };
         // Every frame is drawn by the stage, whose draw pass lays the jigsaw's grid over the scene.
         afterFrame = [this] { Stage().DrawStage(back); };
     }
@@ -87,6 +89,11 @@ struct RiverJigsawRoad : ReplayRoad {
     void Release(int32_t x, int32_t y) {
         RouteMouseMove(0, x, y);
         RouteMouseUp(0, 0, x, y);
+    }
+    bool Logged(const std::string& part) const {
+        for (const std::string& l : serverLog)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
     }
     bool WonPageShown() {
         auto& talk = the<Tzor_TalkForm>();
@@ -137,6 +144,8 @@ TEST_F(RiverJigsawRoad, TheRiverCrossingIsSolvedByClicksAndBranchesToTheWin) {
     EXPECT_EQ(MiniGameResult, 1);
     EXPECT_NE(the<Tzor_SceneCtrl>().sceneKind, 3);
     EXPECT_TRUE(RunUntil([&] { return WonPageShown(); }, 50));
+    // The puzzle's leave report reached the server just before the end.
+    EXPECT_TRUE(RunUntil([&] { return Logged("table leave read: 98 be 00 03") && Logged("table leave read: 98 16 05 00"); }, 20));
 }
 
 TEST_F(RiverJigsawRoad, TheJigsawIsSolvedByDragsAndBranchesToTheWin) {

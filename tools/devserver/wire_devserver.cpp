@@ -18,6 +18,7 @@
 #include "devserver/practice_chat.h"
 #include "devserver/practice_notices.h"
 #include "devserver/practice_minigames.h"  // mini-games
+#include "devserver/practice_table_leave.h"  // a table puzzle's leave report
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
 #include "devserver/practice_pet_mercenary.h"  // the practice mercenaries
@@ -221,6 +222,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 11: case 13: case 21: case 22: case 96: case 152:
             // --- martial-arts record: the report of arts the character lacks ---
             if (const std::string report = ReadLackingArtsReport(message); !report.empty()) Log(s, report);
+            if (auto line = ReadTableLeave(message)) Log(s, *line);  // --- a table puzzle's leave report ---
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             break;
         // --- inner-force share ---
