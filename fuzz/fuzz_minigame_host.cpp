@@ -6,36 +6,32 @@
 #include <optional>
 #include <string>
 
-#include "features/minigames/minigame_host.h"
-// --- fire toad, cake, fruit, bees ---
-#include "features/minigames/ozt_bee.h"
-#include "features/minigames/ozt_fruit.h"
-#include "features/minigames/quen_firetoad.h"
-#include "features/minigames/rald_wantcake.h"
-#include "world/scene_minigames.h"
-// --- end of fire toad, cake, fruit, bees ---
-// --- the eagle, hospital, fly and fish games run as themselves ---
 #include "base/frametick.h"
 #include "features/minigames/big_eagle.h"
+#include "features/minigames/bird.h"
+#include "features/minigames/dask_jigsaw.h"
+#include "features/minigames/dask_paper.h"
+#include "features/minigames/enemyfight.h"
+#include "features/minigames/flystone.h"
+#include "features/minigames/halvo_game.h"
+#include "features/minigames/hitlight.h"
 #include "features/minigames/ivr_flapfly.h"
-#include "features/minigames/quen_catchfish.h"
-#include "features/minigames/vosk_hos.h"
-#include "media/zor_graph.h"
-// --- end of the eagle, hospital, fly and fish games ---
-// --- the hall's small games ---
+#include "features/minigames/minigame_host.h"
 #include "features/minigames/mirv_finddirtdoll.h"
 #include "features/minigames/mirv_interforce.h"
 #include "features/minigames/mirv_killassassin.h"
 #include "features/minigames/mirv_oddevengame.h"
+#include "features/minigames/mirv_passriver.h"
+#include "features/minigames/ozt_bee.h"
+#include "features/minigames/ozt_fruit.h"
+#include "features/minigames/poison.h"
+#include "features/minigames/quen_catchfish.h"
+#include "features/minigames/quen_firetoad.h"
+#include "features/minigames/rald_wantcake.h"
+#include "features/minigames/vosk_hos.h"
+#include "media/zor_graph.h"
 #include "platform/clock.h"
-// --- end of the hall's small games ---
-// --- the real acupoint, dodging, jumping, bird and paper games under the host ---
-#include "features/minigames/bird.h"
-#include "features/minigames/dask_paper.h"
-#include "features/minigames/enemyfight.h"
-#include "features/minigames/flystone.h"
-#include "features/minigames/hitlight.h"
-// --- end ---
+#include "world/scene_minigames.h"
 
 namespace {
 
@@ -109,73 +105,44 @@ struct FuzzGame {
 };
 const MiniGameClass FuzzClass = MiniGameClassOf<FuzzGame>("FuzzGame");
 
-// --- fire toad, cake, fruit, bees: the real games run under their ids and end through the scene slot ---
-struct SceneEndsThroughHost final : NoSceneMiniGames {
-    void EndMiniGame() override {
-        if (TheHost) TheHost->EndMiniGame();
-    }
-};
-SceneEndsThroughHost SceneSlot;
+// The games that exist run as themselves under their ids (the rest stay the buffer game above): they
+// draw into the screen picture, time themselves on the frame tick or the monotonic clock, and end
+// themselves through the scene's slot.
 void InstallRealGames() {
-    SceneMiniGamesSlot().Install(&SceneSlot);
-    for (auto [id, game] : {std::pair{15, &FireToadClass}, {22, &WantCakeClass}, {12, &FruitClass}, {54, &FruitClass},
-                            {13, &BeeClass}})
+    static const std::pair<int32_t, const MiniGameClass*> Games[] = {
+        {2, &HitLightClass},     {18, &HitLightClass},      {46, &HitLightClass},      {3, &DodgeArrowsClass},
+        {4, &LightJumpClass},    {5, &BirdClass},           {25, &BirdClass},          {64, &BirdClass},
+        {6, &PaperClass},        {26, &PaperClass},         {51, &PaperClass},         {63, &PaperClass},
+        {7, &PoisonClass},       {49, &PoisonClass},        {24, &JigsawClass},        {33, &JigsawClass},
+        {34, &JigsawClass},      {35, &JigsawClass},        {50, &JigsawClass},        {31, &PassRiverClass},
+        {32, &FindErrorClass},   {8, &BigEagleClass},       {11, &CatchFishClass},     {53, &CatchFishClass},
+        {16, &HosClass},         {27, &FlapFlyClass},       {15, &FireToadClass},      {22, &WantCakeClass},
+        {12, &FruitClass},       {54, &FruitClass},         {13, &BeeClass},           {21, &OddEvenGameClass},
+        {23, &FindDirtDollClass}, {29, &InterForceClass},   {30, &KillAssassinClass},  {61, &KillAssassinClass}};
+    for (const auto& [id, game] : Games)
         if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = game;
+    if (SceneFramePic.Width != 800 || SceneFramePic.Height != 600) SceneFramePic.SetSize(800, 600);
 }
-// --- end of fire toad, cake, fruit, bees ---
-// --- the real acupoint, dodging, jumping, bird and paper games under the host ---
-const MiniGameClass* RealTrainingGame(int32_t id) {
-    switch (id) {
-    case 2: case 18: case 46: return &HitLightClass;
-    case 3: return &DodgeArrowsClass;
-    case 4: return &LightJumpClass;
-    case 5: case 25: case 64: return &BirdClass;
-    case 6: case 26: case 51: case 63: return &PaperClass;
-    default: return nullptr;
-    }
-}
-// --- end ---
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t id = 1; id <= 64; ++id)
         if (MiniGameRow* r = MutableMiniGameRow(id); r && r->needsGame) r->game = (id % 5 == 4) ? nullptr : &FuzzClass;
-    InstallRealGames();  // fire toad, cake, fruit, bees
-    // --- the eagle, hospital, fly and fish games run as themselves, on the steps' tick ---
-    const std::pair<int32_t, const MiniGameClass*> realGames[] = {
-        {8, &BigEagleClass}, {11, &CatchFishClass}, {53, &CatchFishClass}, {16, &HosClass}, {27, &FlapFlyClass}};
-    for (auto [id, game] : realGames) MutableMiniGameRow(id)->game = game;
-    if (!SceneFramePic.Loaded) SceneFramePic.SetSize(800, 600);
-    // --- end of the real games' set-up ---
-    // --- the hall's small games (ids 21, 23, 29, 30, 61) run as themselves: they draw, time and end
-    // themselves through the scene's slot on a clock that moves with the host's tick ---
-    static const std::pair<int32_t, const MiniGameClass*> HallGames[] = {
-        {21, &OddEvenGameClass}, {23, &FindDirtDollClass}, {29, &InterForceClass}, {30, &KillAssassinClass},
-        {61, &KillAssassinClass}};
-    for (const auto& [id, cls] : HallGames)
-        if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = cls;
-    platform::ManualClock hallClock;
+    InstallRealGames();
+    platform::ManualClock clock;
     FrameTick = 0;
-    // --- end of the hall's small games ---
     QuietServices s;
-    // --- the real acupoint, dodging, jumping, bird and paper games under the host ---
-    for (int32_t id = 1; id <= 64; ++id)
-        if (const MiniGameClass* real = RealTrainingGame(id)) MutableMiniGameRow(id)->game = real;
-    if (SceneFramePic.Width != 800) SceneFramePic.SetSize(800, 600);
-    // --- end ---
     {
         MiniGameHost host(s);
         TheHost = &host;
-        SceneMiniGamesSlot().Install(&host);  // the real games end themselves through the scene's slot
+        SceneMiniGamesSlot().Install(&host);
         for (size_t i = 0; i + 1 < size; i += 2) {
             const uint8_t op = data[i], v = data[i + 1];
-            s.tick += static_cast<uint32_t>(v) * 97;
-            FrameTick = s.tick;  // the real games' clock
-        SceneMiniGamesSlot().Install(&host);  // --- the hall's small games end through it ---
-            hallClock.Advance(s.tick - FrameTick), FrameTick = s.tick;  // --- the hall's small games ---
-        SceneMiniGamesSlot().Install(&host);  // --- the real training games end themselves through it ---
-            FrameTick = s.tick;  // --- the real training games run on the frame tick ---
+            const uint32_t step = static_cast<uint32_t>(v) * 97;
+            s.tick += step;
+            FrameTick = s.tick;
+            clock.Advance(step);
             switch (op % 12) {
             case 0: host.StartMiniGame(v % 71); break;
             case 1: host.EndMiniGame(); break;
@@ -193,8 +160,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         SceneMiniGamesSlot().Install(nullptr);
         TheHost = nullptr;
-        SceneMiniGamesSlot().Install(nullptr);  // --- the hall's small games ---
-        SceneMiniGamesSlot().Install(nullptr);  // --- the real training games ---
     }
     for (int32_t id = 1; id <= 64; ++id)
         if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = nullptr;

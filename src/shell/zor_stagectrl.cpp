@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "features/minigames/dask_jigsaw.h"
 #include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -200,6 +201,7 @@ void Tzor_StageCtrl::DrawStage(platform::Surface& back) {
     } else if (currentStage == Game) {
         Host().DrawScene(back);
         DrawJumpLifeBar(back);  // the jumping game's life bar, over the composed frame
+        DrawRunningJigsawGrid(back);  // --- the jigsaw's grid lines over the scene ---
     }
 }
 

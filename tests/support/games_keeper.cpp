@@ -30,6 +30,11 @@ const std::vector<KeeperGame>& KeeperGames() {
         {"轻功跳石"_gbk, 26, 5},
         {"抓鸟入笼"_gbk, 26, 25},
         {"狂削纸张"_gbk, 26, 26},
+        // --- river crossing, poison, jigsaw, spot-the-difference ---
+        {"过河"_gbk, 26, 31},
+        {"采毒"_gbk, 26, 49},
+        {"拼图"_gbk, 26, 33},
+        {"找不同"_gbk, 26, 32},
     };
     return games;
 }

@@ -7,6 +7,7 @@
 #include "support/hitlight_art.h"
 #include "support/paper_art.h"
 #include "support/mrg_writer.h"
+#include "support/poison_art.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ void WriteDaskBackgrounds(const datakit::Folders& f) {
                        fixtures::JumpBackgroundEntries, fixtures::BirdBackgroundEntries,
                        fixtures::PaperBackgroundEntries})
         for (auto& e : list()) entries.push_back(std::move(e));
-    datakit::WriteDataFile(f.data / "pic" / "DaskGB.mrg", fixtures::BuildMrg(std::move(entries)));
+    // --- poison gathering ---
+    for (auto& e : fixtures::PoisonBackgroundEntries()) entries.push_back(std::move(e));
+    datakit::WriteUiArchive(f, "DaskGB.mrg", std::move(entries));
 }
 
 bool registered = datakit::AddStep("training game backgrounds", WriteDaskBackgrounds);

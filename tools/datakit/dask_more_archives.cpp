@@ -15,9 +15,9 @@ void WriteMoreDaskArchives(const datakit::Folders& f) {
     for (auto& e : fixtures::EagleSkyEntries()) backgrounds2.push_back(std::move(e));
     for (auto& e : fixtures::HosSpriteEntries()) game3.push_back(std::move(e));
     // --- end of great-eagle climbing and hospital ---
-    datakit::WriteDataFile(f.data / "pic" / "DaskGame2.mrg", fixtures::BuildMrg(std::move(game2)));
-    datakit::WriteDataFile(f.data / "pic" / "DaskGame3.mrg", fixtures::BuildMrg(std::move(game3)));
-    datakit::WriteDataFile(f.data / "pic" / "DaskGB2.mrg", fixtures::BuildMrg(std::move(backgrounds2)));
+    datakit::WriteUiArchive(f, "DaskGame2.mrg", std::move(game2));
+    datakit::WriteUiArchive(f, "DaskGame3.mrg", std::move(game3));
+    datakit::WriteUiArchive(f, "DaskGB2.mrg", std::move(backgrounds2));
 }
 
 bool registered = datakit::AddStep("training games 2 and 3 sprites and 2 backgrounds", WriteMoreDaskArchives);

@@ -9,6 +9,7 @@
 #include "support/paper_art.h"
 #include "support/mrg_writer.h"
 #include "support/big_eagle_art.h"
+#include "support/poison_art.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ void WriteDaskNumber(const datakit::Folders& f) {
     for (auto* list : {fixtures::HitLightSpriteEntries, fixtures::DodgeSpriteEntries, fixtures::JumpSpriteEntries,
                        fixtures::BirdSpriteEntries, fixtures::PaperSpriteEntries})
         for (auto& e : list()) entries.push_back(std::move(e));
-    datakit::WriteDataFile(f.data / "pic" / "DaskGame.mrg", fixtures::BuildMrg(std::move(entries)));
+    // --- poison gathering ---
+    for (auto& e : fixtures::PoisonSpriteEntries()) entries.push_back(std::move(e));
+    datakit::WriteUiArchive(f, "DaskGame.mrg", std::move(entries));
 }
 
 bool registered = datakit::AddStep("training game number board", WriteDaskNumber);

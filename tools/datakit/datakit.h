@@ -21,9 +21,10 @@ using Step = std::function<void(const Folders&)>;
 // Writes a file of the data folder, making its folders; throws when it cannot.
 void WriteDataFile(const std::filesystem::path& file, const std::string& bytes);
 
-// Adds pictures to one of the client's shared UI picture archives (pic\menu6.mrg, pic\rtmenu2.mrg...)
-// and writes it again with everything added so far: several windows' pictures share an archive, and a
-// step that wrote the archive alone would drop the others'. A name already added keeps its first picture.
+// Adds pictures to one of the client's shared picture archives (pic\menu6.mrg, pic\rtmenu2.mrg, the
+// training games' pic\DaskGame.mrg...) and writes it again with everything added so far: several windows'
+// or games' pictures share an archive, and a step that wrote the archive alone would drop the others'.
+// A name already added keeps its first picture (games that share a frame strip each bring one).
 void WriteUiArchive(const Folders& f, const std::string& archive, std::vector<fixtures::MrgEntry> entries);
 
 // Returns true so it can initialise a static: `static bool registered = datakit::AddStep("fonts", WriteFonts);`

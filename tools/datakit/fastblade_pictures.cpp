@@ -9,6 +9,9 @@
 #include "support/mrg_writer.h"
 #include "support/ivr_flapfly_art.h"
 #include "support/vosk_hos_art.h"
+#include "support/dask_jigsaw_art.h"
+#include "support/halvo_game_art.h"
+#include "support/mirv_passriver_art.h"
 
 namespace {
 
@@ -34,8 +37,16 @@ void WriteDuelArchives(const datakit::Folders& f) {
                        fixtures::KillAssassinBackgroundEntries})
         for (auto& e : list()) backgrounds.push_back(std::move(e));
     // --- end of clay dolls, inner force, assassins ---
-    datakit::WriteDataFile(f.data / "pic" / "DaskGame4.mrg", fixtures::BuildMrg(sprites));
-    datakit::WriteDataFile(f.data / "pic" / "DaskGB3.mrg", fixtures::BuildMrg(backgrounds));
+    // --- river crossing, jigsaw, spot-the-difference ---
+    for (auto& e : fixtures::PassRiverSpriteEntries()) sprites.push_back(std::move(e));
+    for (auto& e : fixtures::PassRiverBackgroundEntries()) backgrounds.push_back(std::move(e));
+    for (auto& e : fixtures::JigsawThumbEntries()) sprites.push_back(std::move(e));
+    for (auto& e : fixtures::JigsawPictureEntries()) backgrounds.push_back(std::move(e));
+    for (auto& e : fixtures::FindErrorSpriteEntries()) sprites.push_back(std::move(e));
+    for (auto& e : fixtures::FindErrorBackgroundEntries()) backgrounds.push_back(std::move(e));
+    // --- end of river crossing, jigsaw, spot-the-difference ---
+    datakit::WriteUiArchive(f, "DaskGame4.mrg", std::move(sprites));
+    datakit::WriteUiArchive(f, "DaskGB3.mrg", std::move(backgrounds));
 }
 
 bool registered = datakit::AddStep("training games 4 sprites and 3 backgrounds", WriteDuelArchives);

@@ -25,6 +25,10 @@
 #include "features/minigames/flystone.h"
 #include "features/minigames/bird.h"
 #include "features/minigames/dask_paper.h"
+#include "features/minigames/mirv_passriver.h"
+#include "features/minigames/dask_jigsaw.h"
+#include "features/minigames/halvo_game.h"
+#include "features/minigames/poison.h"
 
 namespace {
 
@@ -296,6 +300,12 @@ std::array<R, 65> MakeRows() {
     rows[4].game = &LightJumpClass;
     for (int32_t id : {5, 25, 64}) rows[static_cast<size_t>(id)].game = &BirdClass;
     for (int32_t id : {6, 26, 51, 63}) rows[static_cast<size_t>(id)].game = &PaperClass;
+    // --- river crossing, poison, jigsaw, spot-the-difference ---
+    rows[31].game = &PassRiverClass;
+    for (int32_t id : {24, 33, 34, 35, 50}) rows[static_cast<size_t>(id)].game = &JigsawClass;
+    rows[32].game = &FindErrorClass;
+    for (int32_t id : {7, 49}) rows[static_cast<size_t>(id)].game = &PoisonClass;
+    // --- end of river crossing, poison, jigsaw, spot-the-difference ---
 
     // Ids that start nothing have no row: a start with one of them is refused.
     for (int32_t id : {0, 10, 40, 41, 42, 43, 44, 45}) rows[static_cast<size_t>(id)] = R{};
