@@ -264,10 +264,11 @@ void TXan_KingForm::PasswordEntered(bool ok, const std::string& text) {
     const std::string password = Filtered(text);
     if (!ok || password.size() > 8) return;
     if (password.empty()) return Queue(std::string{0x31, 0x66});
+    auto* confirm = find<Tzor_OKCancelForm>();
+    if (!confirm) return;
     SetVisible(false);
-    if (auto* confirm = find<Tzor_OKCancelForm>())
-        confirm->AskWithKey(password, "确定将密码设定为: 「"_gbk + password + "」？"_gbk,
-                            [this](bool yes, const std::string& key) { PasswordConfirmed(yes, key); });
+    confirm->AskWithKey(password, "确定将密码设定为: 「"_gbk + password + "」？"_gbk,
+                        [this](bool yes, const std::string& key) { PasswordConfirmed(yes, key); });
 }
 
 void TXan_KingForm::PasswordConfirmed(bool ok, const std::string& password) {

@@ -52,13 +52,13 @@ TEST_F(TournamentWiring, ServiceRowsOpenTheTournamentWindowsOnce) {
 
     h.open(ServiceWindow::DuelCharacters, 21);
     EXPECT_EQ(the<TEminentFight_SelectNpc>().eventValue, 22);
-    EXPECT_EQ(the<TEminentFight_SelectNpc>().pageValue, 2);
-    EXPECT_EQ(the<TEminentFight_SelectNpc>().mode, 1);
+    EXPECT_EQ(the<TEminentFight_SelectNpc>().side, 2);
+    EXPECT_EQ(the<TEminentFight_SelectNpc>().eventKind, 1);
     destroy<TEminentFight_SelectNpc>();
     h.open(ServiceWindow::DuelCharacters, 20);
-    EXPECT_EQ(the<TEminentFight_SelectNpc>().eventValue, 0);
-    EXPECT_EQ(the<TEminentFight_SelectNpc>().pageValue, 2);
-    EXPECT_EQ(the<TEminentFight_SelectNpc>().mode, 0);
+    EXPECT_EQ(the<TEminentFight_SelectNpc>().eventValue, 1);  // the first character is chosen at the start
+    EXPECT_EQ(the<TEminentFight_SelectNpc>().side, 2);
+    EXPECT_EQ(the<TEminentFight_SelectNpc>().eventKind, 0);
 
     h.open(ServiceWindow::Inlay, 1);
     EXPECT_EQ(passedOn, std::vector<int>{static_cast<int>(ServiceWindow::Inlay)});
