@@ -4,6 +4,7 @@
 
 #include "app/contest_wiring.h"
 #include "base/global.h"
+#include "base/settings.h"
 #include "featurewin/npc_services.h"
 #include "featurewin/tournament_forms.h"
 #include "ui/zor_menuhandler.h"
@@ -47,7 +48,12 @@ TEST_F(TournamentWiring, ServiceRowsOpenTheTournamentWindowsOnce) {
 
     h.open(ServiceWindow::FactionRace, 105);
     EXPECT_EQ(the<Tzor_FactionRaceForm>().ContestId, 105);
+    h.open(ServiceWindow::NpcHeroRace, 0);  // the simplified display: not opened
+    EXPECT_EQ(find<Trald_NpcRaceForm>(), nullptr);
+    const int32_t script = ChineseType;
+    ChineseType = 1;
     h.open(ServiceWindow::NpcHeroRace, 0);
+    ChineseType = script;
     EXPECT_NE(find<Trald_NpcRaceForm>(), nullptr);
 
     h.open(ServiceWindow::DuelCharacters, 21);
