@@ -1,6 +1,7 @@
 // The tournament windows on the road against the practice server: the individual tournament's query
 // window fills from the server's answer; a team is founded with a password, a second player joins it
-// with that password after a wrong one is refused, and the prize box lists its items and takes one out.
+// with that password after a wrong one is refused, the hero-role choice sends a role and its end, and the
+// prize box lists its items and takes one out.
 #include <gtest/gtest.h>
 
 #include "field_road.h"
@@ -17,6 +18,7 @@
 #include "player/zor_role.h"
 #include "text/display.h"
 #include "ui/form_instance.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -51,7 +53,19 @@ TEST_F(TournamentRoad, QueryTeamAndPrizeBox) {
 
     // The script sends the roster and the prize list: the team table and the prize box open.
     Say(PracticeTournamentCommand);
-    ASSERT_TRUE(RunUntil([&] { return find<TXan_KingForm>() && find<TXan_KingBox>(); }));
+    ASSERT_TRUE(RunUntil([&] { return find<TXan_KingForm>() && find<TXan_KingBox>() && find<Trald_SelectNpcRole>(); }));
+
+    // The hero-role choice opened with the own character as the one entrant: a click on the first row
+    // sends role 1, and the server's answer puts it in the entrants' table; OK ends the choice.
+    auto& roles = the<Trald_SelectNpcRole>();
+    roles.MouseDown(0, roles.left + 81, roles.top + 80 + 25 + 1);
+    ASSERT_TRUE(RunUntil([&] { return the<Tzor_SceneCtrl>().HeroRoleSlots[0].role == 1; }));
+    roles.OkClick();
+    ASSERT_TRUE(RunUntil([&] {
+        const auto& log = ThePracticeTournaments().log;
+        return !log.empty() && log.back() == "hero role choice ended";
+    }));
+    EXPECT_EQ(find<Trald_SelectNpcRole>(), nullptr);
 
     // Founding: the walking group of four led by the own character is what the server would see.
     auto& services = TheChampionServices();

@@ -103,11 +103,23 @@ std::vector<PracticeRelay> PracticeTournaments::Answer(int32_t id, const std::st
                 out.push_back(To(id, std::string{B(169), B(8)} + Word(sect) + B(kind) + d));
                 break;
             }
-            case 15:
-                if (tail.size() != 1 || static_cast<uint8_t>(tail[0]) > 36) return {};
-                rolesChosen.push_back(static_cast<uint8_t>(tail[0]));
-                log.push_back("hero role " + std::to_string(static_cast<uint8_t>(tail[0])));
+            case 13: {  // 5: the own team's members; 6 + a name: another team's
+                const bool own = tail.size() == 1 && tail[0] == 5;
+                const bool other = tail.size() > 1 && tail[0] == 6;
+                if (!own && !other) return {};
+                log.push_back(own ? "own hero team" : "other hero team");
+                out.push_back(To(id, std::string{B(169), B(own ? 18 : 19)} + Field(name) + Field("partner")));
                 break;
+            }
+            case 15: {  // the role taken: every entrant's table follows (22)
+                if (tail.size() != 1 || static_cast<uint8_t>(tail[0]) > 36) return {};
+                const auto role = static_cast<uint8_t>(tail[0]);
+                rolesChosen.push_back(role);
+                log.push_back("hero role " + std::to_string(role));
+                out.push_back(To(id, std::string{B(169), B(22), B(id & 0xFF), B(id >> 8 & 0xFF), B(id >> 16 & 0xFF),
+                                                 B(id >> 24 & 0xFF), B(role)}));
+                break;
+            }
             case 19:
                 if (!tail.empty()) return {};
                 log.push_back("hero role choice ended");

@@ -1,7 +1,8 @@
 #pragma once
 // The practice server's tournaments, with readers of its own for what the client sends: the queries of
 // the individual tournament, its past editions and the sect competition ([155][3], [155][4], [155][7],
-// answered with [169][5], [169][6], [169][8]); the hero-role choice ([155][15], [155][19]); the champion
+// answered with [169][5], [169][6], [169][8]); the hero-role teams ([155][13] answered with [169][18] or
+// [169][19]) and choice ([155][15] answered with the entrant's new role [169][22], [155][19]); the champion
 // tournament's team table ([49]['f'], ['g'], ['h'], every change sent to everyone as [169][170]) and prize
 // box ([49]['j'][1], answered with a new list [169][175] or the close [169][176]). The chat command
 // PracticeTournamentCommand sends a sign-up ([169][1]), the roster, the prize list and the hero-role
