@@ -288,7 +288,12 @@ TEST_F(Champion, PrizeBoxAfterAShorterList) {
     EXPECT_EQ(box.scroll, 0);
     EXPECT_EQ(box.VisibleRows(), 3);
 
+    // Two entries of one item: the first one's count rules.
+    Send({175}, U16(1001) + U16(5) + U16(1001) + U16(9));
     box.chosenItem = 1001;
+    box.CountEntered(true, 7);
+    EXPECT_EQ(notes.texts, (Texts{"请输入正确数字"}));
+    notes.texts.clear();
     box.CountEntered(true, 6);
     box.CountEntered(true, 0);
     box.CountEntered(false, -1);
@@ -323,6 +328,30 @@ TEST_F(TournamentWindows, HeroRoleChoiceRunsFortyFiveSeconds) {
     w.Update(*manager);
     EXPECT_EQ(find<Trald_SelectNpcRole>(), nullptr);
     EXPECT_EQ(Sent(), (Texts{bytes::Of({0x9B, 15, 0}), bytes::Of({0x9B, 15, 0}), bytes::Of({0x9B, 0x13})}));
+    manager->ProcessQueues();
+}
+
+TEST_F(TournamentWindows, TakenRolesCountOtherEntrantsOnTheSceneOnly) {
+    auto& t = TheTournamentServices();
+    t.ownCharacterId = [] { return 1; };
+    t.characterOnScene = [](int32_t id, std::string& name) {
+        name = "p" + std::to_string(id);
+        return id != 3;  // player 3 has left the scene
+    };
+    auto& slots = scene->HeroRoleSlots;
+    slots[0] = {1, 5};  // the own character
+    slots[1] = {3, 6};
+    slots[2] = {4, 7};
+    slots[5] = {9, 8};  // past the five entrants the window reads
+    auto& w = FormInstance<Trald_SelectNpcRole>();
+    for (uint8_t role : {5, 6, 7, 8}) {
+        w.selectedRole = role;
+        w.MouseDown(0, 0, 0);
+    }
+    EXPECT_EQ(w.takenRoles, std::vector<uint8_t>{7});
+    EXPECT_EQ(notes.texts, (Texts{"此角色已有人使用"}));
+    EXPECT_EQ(Sent().size(), 4u);  // a taken role is still sent: the server decides
+    w.Close();
     manager->ProcessQueues();
 }
 
