@@ -15,6 +15,7 @@
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
+#include "world/zor_scene.h"
 
 ChampionServices& TheChampionServices() {
     static ChampionServices s;
@@ -337,6 +338,7 @@ TXan_KingBox::TXan_KingBox() {
     close->picture = Painter().FindPic("cls002");
     close->OnClick = [this] { Close(); };
     AddScrollChildren(this, this, 260, 302, 260, 264, thumb);
+    if (const auto* scene = find<Tzor_SceneCtrl>()) sceneAtOpen_ = scene->sceneChanges;
 }
 
 TXan_KingBox::~TXan_KingBox() { forget<TXan_KingBox>(this); }
@@ -379,6 +381,8 @@ int32_t TXan_KingBox::RowAt(int32_t x, int32_t y) const {
 }
 
 void TXan_KingBox::Update(Tzor_MenuHandler& manager) {
+    // The box belongs to the scene it was opened in: a scene change closes it.
+    if (const auto* scene = find<Tzor_SceneCtrl>(); scene && scene->sceneChanges != sceneAtOpen_) return Close();
     if (!visible) return;
     Draw();
     UiPainter& p = Painter();

@@ -96,4 +96,5 @@ public:
 
 private:
     bool closed_ = false;
+    uint32_t sceneAtOpen_ = 0;
 };

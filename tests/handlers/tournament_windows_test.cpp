@@ -300,6 +300,14 @@ TEST_F(Champion, PrizeBoxAfterAShorterList) {
     box.CountEntered(true, 5);
     EXPECT_EQ(notes.texts, (Texts{"请输入正确数字", "请输入正确数字", "请输入正确数字"}));
     EXPECT_EQ(Sent(), (Texts{bytes::Of({0x31, 0x6A, 1, 0xE9, 0x03, 5, 0})}));
+
+    // A scene change closes the box at its next frame.
+    box.Update(*manager);
+    EXPECT_EQ(find<TXan_KingBox>(), &box);
+    ++scene->sceneChanges;
+    box.Update(*manager);
+    EXPECT_EQ(find<TXan_KingBox>(), nullptr);
+    manager->ProcessQueues();
 }
 
 // ---- the choice windows ----
