@@ -7,6 +7,7 @@
 #include "base/global.h"
 #include "featurewin/npc_services.h"
 #include "featurewin/tournament_forms.h"
+#include "media/zor_tpu_chin.h"
 #include "ui/form_instance.h"
 #include "world/zor_npc.h"
 
@@ -27,7 +28,10 @@ bool OpenTournamentWindow(ServiceWindow w, int32_t arg) {
         case ServiceWindow::Tournament:
             if (!find<Trald_Pop_5>()) FormInstance<Trald_Pop_5>().ShowMode(3, arg);
             return true;
-        case ServiceWindow::NpcHeroRace: FormInstance<Trald_NpcRaceForm>().Open(); return true;
+        case ServiceWindow::NpcHeroRace:
+            // The hero-role tournament runs on the traditional display only: otherwise the service ends unopened.
+            if (!IsSimplifiedChinese(false)) FormInstance<Trald_NpcRaceForm>().Open();
+            return true;
         case ServiceWindow::FactionRace: FormInstance<Tzor_FactionRaceForm>().ShowFor(arg); return true;
         case ServiceWindow::DuelCharacters: {
             if (find<TEminentFight_SelectNpc>()) return true;

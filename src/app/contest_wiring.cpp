@@ -1,7 +1,9 @@
 #include "app/contest_wiring.h"
+#include "app/tournament_windows_wiring.h"  // the tournament windows
 
 void WireContest() {
     WireContestTournaments();
+    WireTournamentWindows();  // the tournament windows
     WireContestDuels();
     WireContestFieldEvents();
     WireContestEventCounters();
@@ -11,6 +13,7 @@ void WireContest() {
 
 void UnwireContest() {
     UnwireContestTournaments();
+    UnwireTournamentWindows();  // the tournament windows
     UnwireContestDuels();
     UnwireContestFieldEvents();
     UnwireContestEventCounters();

@@ -136,7 +136,9 @@ bool RecordListStep(uint8_t h, std::string_view body) {
 
 StageEvents::ChampionTeam ReadChampionTeam(std::string_view record) {
     StageEvents::ChampionTeam team;
-    team.name = LengthText(record, 0, 8);
+    // Only whether a password is set is kept: its bytes are skipped, never copied.
+    if (record.size() < 9) throw RangeError();
+    team.hasPassword = bytes::At(record, 0) != 0;
     for (size_t m = 0; m < team.members.size(); ++m) team.members[m] = LengthText(record, 9 + 17 * m, 16);
     return team;
 }

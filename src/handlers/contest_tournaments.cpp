@@ -18,11 +18,9 @@
 
 namespace {
 
-// A window the server's data only fills: open means made and shown.
-template <class W> W* OpenWindow() {
-    W* w = find<W>();
-    return w && w->visible ? w : nullptr;
-}
+// A window the server's data only fills: the answer goes to the instance, shown or hidden, and is
+// dropped when there is none.
+template <class W> W* OpenWindow() { return find<W>(); }
 
 // The result texts of a sign-up or deletion, by result value; an empty text shows nothing.
 void NoticeOf(std::initializer_list<const std::string*> texts, uint8_t result, size_t first = 0) {

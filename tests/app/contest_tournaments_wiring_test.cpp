@@ -4,6 +4,7 @@
 
 #include "app/contest_wiring.h"
 #include "base/global.h"
+#include "base/settings.h"
 #include "featurewin/npc_services.h"
 #include "featurewin/tournament_forms.h"
 #include "ui/zor_menuhandler.h"
@@ -47,18 +48,23 @@ TEST_F(TournamentWiring, ServiceRowsOpenTheTournamentWindowsOnce) {
 
     h.open(ServiceWindow::FactionRace, 105);
     EXPECT_EQ(the<Tzor_FactionRaceForm>().ContestId, 105);
+    h.open(ServiceWindow::NpcHeroRace, 0);  // the simplified display: not opened
+    EXPECT_EQ(find<Trald_NpcRaceForm>(), nullptr);
+    const int32_t script = ChineseType;
+    ChineseType = 1;
     h.open(ServiceWindow::NpcHeroRace, 0);
+    ChineseType = script;
     EXPECT_NE(find<Trald_NpcRaceForm>(), nullptr);
 
     h.open(ServiceWindow::DuelCharacters, 21);
     EXPECT_EQ(the<TEminentFight_SelectNpc>().eventValue, 22);
-    EXPECT_EQ(the<TEminentFight_SelectNpc>().pageValue, 2);
-    EXPECT_EQ(the<TEminentFight_SelectNpc>().mode, 1);
+    EXPECT_EQ(the<TEminentFight_SelectNpc>().side, 2);
+    EXPECT_EQ(the<TEminentFight_SelectNpc>().eventKind, 1);
     destroy<TEminentFight_SelectNpc>();
     h.open(ServiceWindow::DuelCharacters, 20);
-    EXPECT_EQ(the<TEminentFight_SelectNpc>().eventValue, 0);
-    EXPECT_EQ(the<TEminentFight_SelectNpc>().pageValue, 2);
-    EXPECT_EQ(the<TEminentFight_SelectNpc>().mode, 0);
+    EXPECT_EQ(the<TEminentFight_SelectNpc>().eventValue, 1);  // the first character is chosen at the start
+    EXPECT_EQ(the<TEminentFight_SelectNpc>().side, 2);
+    EXPECT_EQ(the<TEminentFight_SelectNpc>().eventKind, 0);
 
     h.open(ServiceWindow::Inlay, 1);
     EXPECT_EQ(passedOn, std::vector<int>{static_cast<int>(ServiceWindow::Inlay)});

@@ -252,25 +252,25 @@ std::string TeamRecord(std::string_view name, std::string_view first) {
 }
 
 TEST_F(ContestRewards, ChampionTeamsFillAllTwentyBeforeTheTableOpens) {
-    ev().ChampionTeams[19].name = "old";
+    ev().ChampionTeams[19].hasPassword = true;
     std::string nineteen;
     for (int k = 0; k < 19; ++k) nineteen += TeamRecord("t" + std::to_string(k + 1), "m");
     EXPECT_THROW(Run(Sub(170, nineteen)), RangeError);
-    EXPECT_EQ(ev().ChampionTeams[18].name, "t19");
-    EXPECT_EQ(ev().ChampionTeams[19].name, "");
+    EXPECT_TRUE(ev().ChampionTeams[18].hasPassword);
+    EXPECT_FALSE(ev().ChampionTeams[19].hasPassword);
     EXPECT_EQ(find<TXan_KingForm>(), nullptr);
 
     // A name longer than its field is cut to the field.
     std::string twenty = nineteen + U8(30) + std::string(8, 'n') + Field("lead", 16);
     for (int m = 1; m < 10; ++m) twenty += Field("", 16);
     Run(Sub(170, twenty));
-    EXPECT_EQ(ev().ChampionTeams[19].name, "nnnnnnnn");
+    EXPECT_TRUE(ev().ChampionTeams[19].hasPassword);
     EXPECT_EQ(ev().ChampionTeams[19].members[0], "lead");
     ASSERT_NE(find<TXan_KingForm>(), nullptr);
     EXPECT_EQ(the<TXan_KingForm>().refreshCount, 1);
 
     Run(Sub(171, U8(3) + TeamRecord("new", "x")));
-    EXPECT_EQ(ev().ChampionTeams[2].name, "new");
+    EXPECT_TRUE(ev().ChampionTeams[2].hasPassword);
     Run(Sub(172, U8(3)));
     EXPECT_EQ(ev().ChampionTeams[2], StageEvents::ChampionTeam{});
     EXPECT_EQ(the<TXan_KingForm>().refreshCount, 3);

@@ -174,42 +174,37 @@ TEST_F(Tournaments, ResultNoticesByValue) {
 }
 
 TEST_F(Tournaments, PastEditionsOpenTheirWindow) {
-    Send({6, 5, 0, 5, 0}, "data");
+    Send({6, 5, 0, 5, 0}, "\1a");
     ASSERT_NE(find<Tzor_WugonHistoryForm>(), nullptr);
     EXPECT_EQ(the<Tzor_WugonHistoryForm>().heldCount, 5);
     EXPECT_EQ(the<Tzor_WugonHistoryForm>().editionAsked, 5);
-    EXPECT_EQ(the<Tzor_WugonHistoryForm>().data, "data");
-    Send({9, 11, 0, 4, 0, 2, 0}, "xy");
+    EXPECT_EQ(the<Tzor_WugonHistoryForm>().Lines.back(), "   1 a");
+    Send({9, 11, 0, 4, 0, 2, 0}, "\2xy");
     ASSERT_NE(find<Tzor_FactionHistoryForm>(), nullptr);
     EXPECT_EQ(the<Tzor_FactionHistoryForm>().contestId, 11);
-    EXPECT_EQ(the<Tzor_FactionHistoryForm>().data, "xy");
+    EXPECT_EQ(the<Tzor_FactionHistoryForm>().Lines.back(), "   1 xy");
     EXPECT_TRUE(Notices().empty());
 }
 
-TEST_F(Tournaments, SchedulesFillOnlyTheOpenWindowOfTheirContest) {
+TEST_F(Tournaments, SchedulesFillTheWindowOfTheirContest) {
     auto& sect = FormInstance<Tzor_FactionRaceForm>();
     sect.ShowFor(11);
-    sect.SetVisible(true);
-    Send({8, 12, 0, 1}, "other");
-    EXPECT_EQ(sect.page, TournamentQueryForm::Page::None);
-    Send({8, 11, 0, 3}, "ours");
-    EXPECT_EQ(sect.page, TournamentQueryForm::Page::Results);
-    EXPECT_EQ(sect.data, "ours");
+    Send({8, 12, 0, 1}, "\5other");
+    EXPECT_TRUE(sect.Lines.empty());
+    Send({8, 11, 0, 3}, "\4ours");
+    EXPECT_EQ(sect.Lines.at(1), "选手 ours"_gbk);
 
     auto& wugon = FormInstance<Tzor_WugonRaceForm>();
-    wugon.SetVisible(true);
-    Send({5, 0, 3}, "top");
-    EXPECT_EQ(wugon.page, TournamentQueryForm::Page::TopEight);
-    EXPECT_EQ(wugon.data, "top");
+    Send({5, 0, 3}, "\3top");
+    EXPECT_EQ(wugon.Lines, (Texts{"前八强名单"_gbk, "  top"}));
 
     auto& npc = FormInstance<Trald_NpcRaceForm>();
-    npc.SetVisible(true);
-    Send({18}, "members");
-    EXPECT_EQ(npc.page, TournamentQueryForm::Page::TeamMembers);
-    EXPECT_EQ(npc.data, "members");
-    npc.SetVisible(false);
-    Send({19}, "names");
-    EXPECT_EQ(npc.page, TournamentQueryForm::Page::TeamMembers);
+    Send({18}, "\7members");
+    EXPECT_EQ(npc.Lines, (Texts{"团队的成员"_gbk, "队员: members"_gbk}));
+    Send({15}, "\1t" + std::string(8, '\0') + "\1m");
+    EXPECT_EQ(npc.Lines, (Texts{"其他玩家赛程"_gbk, "比赛队伍t"_gbk, "已无赛程"_gbk, "队员: m"_gbk}));
+    Send({14}, "\1t");
+    EXPECT_EQ(npc.Lines.size(), 2u);
 }
 
 TEST_F(Tournaments, HeroTournamentPastEditionLines) {

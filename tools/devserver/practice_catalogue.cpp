@@ -307,6 +307,12 @@ const auto CatalogueARows = std::to_array<Row>({
     CatASub(49, 196, 196, 2 + 6, 2 + 6 * 50),
     CatASub(49, 198, 199, 2 + 6, 2 + 6 * 50),
     CatASub(49, 168, 168, 2 + 2, 2 + 2),  // --- the offline practice choice: art u16 ---
+    // --- the champion tournament: found (password 0..8), join (team, password 0..8), leave (team),
+    // take out a prize (1, item u16, count u16) ---
+    CatASub(49, 'f', 'f', 2, 2 + 8),
+    CatASub(49, 'g', 'g', 3, 3 + 8),
+    CatASub(49, 'h', 'h', 3, 3),
+    CatASub(49, 'j', 'j', 7, 7),
     CatAExact(49, 6),
     CatAExact(102, 5),
     CatAPlain(103, 7, CatAAny, CatALeaveSect),

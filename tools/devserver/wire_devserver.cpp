@@ -26,6 +26,7 @@
 #include "devserver/practice_arts_drill.h"
 #include "devserver/practice_arts_offline.h"  // offline practice, practice progress
 #include "devserver/practice_lottery_sales.h"
+#include "devserver/practice_tournaments.h"
 #include "devserver/practice_referrer.h"
 #include "devserver/practice_bag.h"
 #include "devserver/practice_itemlists.h"
@@ -143,6 +144,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
         Log(s, NoteBattleMessage(s.battle, message, s.codec.Keys().Seed(), s.ownId));
         return;
     }
+    // --- the tournaments: queries, hero roles, champion teams and prize box (practice_tournaments.h) ---
+    if (s.inWorld) Deliver(ThePracticeTournaments().Answer(s.ownId, PracticeCharacterName(s.ownId), message));
     // --- number-lottery periods, results and claims (practice_lottery_draw.h) ---
     if (type == 162 && s.inWorld) { std::string note; for (const std::string& m : AnswerPracticeLotto(ThePracticeLotteryDraw(), s.ownId, message, note)) Send(s, s.codec.Encode(m)); if (!note.empty()) Log(s, note); }
     switch (type) {

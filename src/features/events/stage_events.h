@@ -80,10 +80,11 @@ public:
     // The exchange slots are the five event entries; the switches, collection and claim bits are the
     // three flag sets above.
     std::array<uint8_t, 7> ClaimBytes{};
-    // The champion tournament's 20 teams (index 0 is team 1): name of at most 8 bytes, ten members of
-    // at most 16 bytes each.
+    // The champion tournament's 20 teams (index 0 is team 1): whether the team has a join password (the
+    // password itself is never kept; the server checks what the player types), ten members of at most
+    // 16 bytes each; member 1 is the captain.
     struct ChampionTeam {
-        std::string name;
+        bool hasPassword = false;
         std::array<std::string, 10> members;
         bool operator==(const ChampionTeam&) const = default;
     };

@@ -1,0 +1,84 @@
+#include "app/tournament_windows_wiring.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/global.h"
+#include "featurewin/feature_choice_list.h"
+#include "featurewin/tournament_forms.h"
+#include "featurewin/xan_king.h"
+#include "hud/zor_controlform.h"
+#include "media/mainrole.h"
+#include "platform/surface.h"
+#include "player/zor_role.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+Tzor_Man* Own() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+}  // namespace
+
+void WireTournamentWindows() {
+    TournamentServices& t = TheTournamentServices();
+    t.ownSect = [] { return find<Tzor_Role>() ? the<Tzor_Role>().GetSect() : uint16_t{0}; };
+    t.stopOwnCharacter = [] {
+        if (Tzor_Man* own = Own()) own->StopAndSnap();
+    };
+    t.characterOnScene = [](int32_t id, std::string& name) {
+        auto* men = find<Tzor_ManManager>();
+        Tzor_Man* man = men ? men->FindMan(id) : nullptr;
+        if (!man) return false;
+        name = man->GetName();
+        return true;
+    };
+    t.ownCharacterId = [] { return find<Tzor_ManManager>() ? the<Tzor_ManManager>().ownId : 0; };
+    t.drawFigure = [](uint16_t figure, int32_t x, int32_t y, int32_t frame, int32_t direction, int32_t action) {
+        if (auto* composer = find<Tmainrole>())
+            composer->DrawFigureToSurface(x, y, 0, PicRect{}, platform::BackSurface().View(), frame, direction, action, figure);
+    };
+
+    ChampionServices& c = TheChampionServices();
+    c.ownName = [] { return find<Tzor_Role>() ? the<Tzor_Role>().GetName() : std::string(); };
+    // The walking team is the own character's group, named by its leader.
+    c.walkingTeamId = [] {
+        Tzor_Man* own = Own();
+        return own ? own->groupLeader : 0;
+    };
+    c.leadsWalkingTeam = [] {
+        Tzor_Man* own = Own();
+        return own && own->groupLeader != 0 && own->groupLeader == own->id;
+    };
+    c.walkingGroupSize = [] {
+        auto* men = find<Tzor_ManManager>();
+        Tzor_Man* own = Own();
+        if (!men || !own || own->groupLeader == 0) return 0;
+        int32_t n = 0;
+        for (int32_t i = 0; i < men->UsedCount(); ++i)
+            if (Tzor_Man* m = men->GetMan(i); m && m->groupLeader == own->groupLeader) ++n;
+        return n;
+    };
+    c.filterWords = [](const std::string& text) {
+        std::string upper = text;
+        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+        return Tzor_ControlForm::FilterDirtyWords(text, upper);
+    };
+    c.showMembers = [](const std::string& names) { ShowFeatureChoiceList(0, 20, names); };
+}
+
+void UnwireTournamentWindows() {
+    TournamentServices& t = TheTournamentServices();
+    t.ownSect = nullptr;
+    t.stopOwnCharacter = nullptr;
+    t.characterOnScene = nullptr;
+    t.ownCharacterId = nullptr;
+    t.drawFigure = nullptr;
+    ChampionServices& c = TheChampionServices();
+    c.ownName = nullptr;
+    c.walkingTeamId = nullptr;
+    c.leadsWalkingTeam = nullptr;
+    c.walkingGroupSize = nullptr;
+    c.filterWords = nullptr;
+    c.showMembers = nullptr;
+}

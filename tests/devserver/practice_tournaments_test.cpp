@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "devserver/practice_tournaments.h"
+
+namespace {
+
+std::string Raw(std::initializer_list<int> head, const std::string& tail = "") {
+    std::string s;
+    for (int b : head) s.push_back(static_cast<char>(b));
+    return s + tail;
+}
+
+TEST(PracticeTournaments, QueriesAreReadByteForByte) {
+    PracticeTournaments t;
+    struct Case {
+        std::string request;
+        int answerSub;  // 0: no answer
+    };
+    const std::vector<Case> cases = {
+        {Raw({155, 3, 1, 1}), 5},       {Raw({155, 3, 4, 1}), 0},      {Raw({155, 3, 1, 2}), 0},
+        {Raw({155, 3, 1, 2}, "bob"), 5}, {Raw({155, 3, 1, 3}, "x"), 0}, {Raw({155, 4, 1, 0}), 6},
+        {Raw({155, 4, 0, 0}), 0},       {Raw({155, 4, 1, 0, 4}), 0},   {Raw({155, 7, 23, 0, 1}), 8},
+        {Raw({155, 7, 23, 0, 3}), 0},   {Raw({155, 15, 37}), 0},       {Raw({155, 15, 36}), 22},
+        {Raw({155, 13, 5}), 18},        {Raw({155, 13, 6}, "x"), 19},  {Raw({155, 13, 6}), 0},
+        {Raw({155, 19}), 0},
+    };
+    for (const Case& c : cases) {
+        const auto out = t.Answer(7, "me", c.request);
+        if (c.answerSub == 0) {
+            EXPECT_TRUE(out.empty()) << c.request.size();
+        } else {
+            ASSERT_EQ(out.size(), 1u);
+            EXPECT_EQ(static_cast<uint8_t>(out[0].message[1]), c.answerSub);
+            EXPECT_EQ(out[0].ids, std::vector<int32_t>{7});
+        }
+    }
+    EXPECT_EQ(t.rolesChosen, std::vector<uint8_t>{36});
+}
+
+TEST(PracticeTournaments, TeamsCheckPasswordsAndPrizesTheirCounts) {
+    PracticeTournaments t;
+    ASSERT_EQ(t.Answer(1, "cap", Raw({49, 'f'}, "pw")).size(), 1u);
+    EXPECT_TRUE(t.Answer(1, "cap", Raw({49, 'f'})).empty());      // already in a team
+    EXPECT_TRUE(t.Answer(2, "b", Raw({49, 'g', 1}, "no")).empty());
+    EXPECT_TRUE(t.Answer(2, "b", Raw({49, 'g', 2}, "pw")).empty());  // no such team
+    const auto joined = t.Answer(2, "b", Raw({49, 'g', 1}, "pw"));
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_TRUE(joined[0].toEveryone);
+    EXPECT_EQ(joined[0].message.size(), 2u + 20 * 179);
+    EXPECT_EQ(t.teams[0].members[1], "b");
+    t.Answer(2, "b", Raw({49, 'h', 1}));
+    EXPECT_EQ(t.teams[0].members[1], "");
+    t.Answer(1, "cap", Raw({49, 'h', 1}));
+    EXPECT_EQ(t.teams[0].members[0], "");
+
+    EXPECT_TRUE(t.Answer(1, "cap", Raw({49, 'j', 1, 0xF9, 0x2A, 4, 0})).empty());  // 11001 holds 3
+    const auto took = t.Answer(1, "cap", Raw({49, 'j', 1, 0xF9, 0x2A, 3, 0}));
+    ASSERT_EQ(took.size(), 1u);
+    EXPECT_EQ(took[0].message, Raw({169, 175, 0xFA, 0x2A, 1, 0, 0xF4, 0x2E, 2, 0}));
+}
+
+}  // namespace
