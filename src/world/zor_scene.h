@@ -295,4 +295,10 @@ public:
     // --- practice battle ---
     // Set when the player accepts a joint-move invitation: the battle that follows is a practice battle.
     bool practiceBattle = false;
+    // --- pet errand person search ---
+    // Where the pet found the person searched for, and the frame tick of the answer; x and y are -2000
+    // for a person overseas, whose place is not shown.
+    uint16_t searchMap = 0;
+    int32_t searchX = 0, searchY = 0;
+    uint32_t searchTick = 0;
 };
