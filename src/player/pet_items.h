@@ -82,12 +82,12 @@ using PetPackGrid = PetItemGrid<4, 25>;
 using PetErrandGrid = PetItemGrid<3, 34>;
 
 struct PetItemStore {
-    PetPackGrid store;   // the pack window's copy comes from here
-    PetErrandGrid list;  // the errand window's
+    PetPackGrid store{};   // the pack window's copy comes from here
+    PetErrandGrid list{};  // the errand window's
     int32_t weight = 0;  // summed item weights of the store
     int32_t count = 0;
     // The entries of the last put ([151][28]), take ([151][29]) and errand ([151][30]) requests.
-    std::string pendingPut, pendingTake, pendingErrand;
+    std::string pendingPut{}, pendingTake{}, pendingErrand{};
 
     void Clear();
     // Into the first empty entry of the errand list, then of the pack store; a full grid takes nothing.
