@@ -1,5 +1,6 @@
 #include "app/handler_wiring.h"
 #include "app/pets_mercenary_wiring.h"
+#include "app/pets_pack_wiring.h"
 #include "app/pets_skill_wiring.h"
 
 #include <cstdio>
@@ -77,6 +78,7 @@ void WireHandlerHooks(TForm1& form) {
     WirePetStatus();  // pet status and growth point windows
     WirePetsMercenary();  // the mercenary window's openers
     WirePetsSkill();  // the pet skill and life-skill choice windows
+    WirePetsPack();  // the pet pack and pet errand windows
     WireChatMenuHooks();
     WireNumberLottery();  // the number lottery's draw option and prize window
 }
@@ -154,6 +156,7 @@ void UnwireHandlerHooks() {
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice: after the contest's, which chains over its service slots
     UnwireNumberLottery();  // the number lottery's draw option and prize window
+    UnwirePetsPack();  // the pet pack and pet errand windows
     UnwirePetsSkill();  // before the mercenary's: its service slot chains onto that one
     UnwirePetStatus();
     UnwirePetsMercenary();

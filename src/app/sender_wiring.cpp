@@ -15,6 +15,7 @@
 #include "artwin/dask_studywugon.h"
 #include "martial/ultimate_category.h"
 #include "net/msgsender.h"
+#include "player/pet_items.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
@@ -112,12 +113,11 @@ void WireSenderReads() {
         auto* editor = panel ? dynamic_cast<Tzor_Editor*>(panel->chatEditor) : nullptr;
         return editor ? editor->GetItemLinks() : std::string();
     };
+    // --- pet pack and errands: the pending lists live beside the pet's item store, where the answers read them ---
     r.storePetBankText = [](uint8_t which, const std::string& text) {
-        if (auto* stage = find<Tzor_StageCtrl>()) (which == 1 ? stage->firstPetBankText : stage->secondPetBankText) = text;
+        (which == 1 ? ThePetItemStore().pendingPut : ThePetItemStore().pendingTake) = text;
     };
-    r.storePetSkillText = [](const std::string& text) {
-        if (auto* stage = find<Tzor_StageCtrl>()) stage->petSkillText = text;
-    };
+    r.storePetSkillText = [](const std::string& text) { ThePetItemStore().pendingErrand = text; };
     // The mail list asks for the text of the line pressed.
     TVosk_ListBox::sendReadMail = [](uint8_t line) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendReadMail({line});

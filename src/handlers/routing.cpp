@@ -29,6 +29,7 @@
 #include "handlers/number_lottery.h"
 #include "handlers/party.h"
 #include "handlers/pet_errands.h"
+#include "handlers/pet_items.h"
 #include "handlers/pet_money.h"
 #include "handlers/practice_progress.h"
 #include "handlers/pet_values.h"
@@ -110,6 +111,7 @@ void HandleType183(const std::string& body) {
     else if (bytes::At(body, 0) == PetMoneySubCode) HandlePetMoneyResult(body);
     else if (IsPetValueSubCode(bytes::At(body, 0))) HandlePetValues(body);
     else if (IsMercenaryListSubCode(bytes::At(body, 0))) HandleMercenaryList(body);
+    else if (IsPetItemSubCode(bytes::At(body, 0))) HandlePetItems(body);
 }
 
 // 26 is the common result message: the mail codes reach the pigeon's handler; the other codes belong
@@ -254,7 +256,7 @@ constexpr MessageRoute Table[] = {
     {172, 172, Any0, Any1, HandleType172, "the own horse's record (9), a jump (11); other horse and race sub-codes: feature"},
     {173, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
-    {183, 183, Any0, Any1, HandleType183, "pet errands (33, 34, 40..43), mercenary mode answer (6), pet money (39); other sub-codes: feature (contests, housing, sects)"},
+    {183, 183, Any0, Any1, HandleType183, "pet errands (33, 34, 40..43), mercenary mode answer (6), pet money (39), pet items and errand results (35..38); other sub-codes: feature (contests, housing, sects)"},
     {184, 184, Any0, Any1, HandleBagOrDialogue184, "item value, belt bag, medicine box; 10 the collected dialogue (other sub-codes: feature)"},
     {185, 185, Any0, Any1, HandleType185, "character flags (29), the strong box (36), server NPCs (41..44), sect members or apprentices (46); others feature"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},

@@ -40,14 +40,14 @@ void Tfyx_PetItemImage::Draw() {
     itemValue = e.value;
     itemExtra = e.extra;
     if (dragging || e.item == 0) return;
-    const UiPoint origin = Parent() ? Parent()->Origin() : UiPoint{};
+    const UiPoint origin = Origin();  // the owner window's client origin
     Painter().DrawItemIcon(origin.x + left, origin.y + top, e.item, true);
 }
 
 void Tfyx_PetItemImage::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
     Draw();
-    const UiPoint origin = Parent() ? Parent()->Origin() : UiPoint{};
+    const UiPoint origin = Origin();  // the owner window's client origin
     const UiRect r{origin.x + left, origin.y + top, origin.x + left + Size, origin.y + top + Size};
     RecordWhenUnderPointer(manager);
     const PetCellEntry e = Entry();

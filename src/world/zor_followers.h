@@ -216,6 +216,10 @@ public:
     // The scene controller's errand start tick (0: none).
     static uint32_t errandStartTick;
 
+    // --- pet pack ---
+    // Set while the pet carries the backpack (58205): the pet pack's answers and its OK keep it.
+    uint8_t backpack = 0;
+
 private:
     void Roam(uint8_t sceneKind, int32_t tx, int32_t ty);
     bool IsOwn() const;

@@ -298,4 +298,10 @@ public:
     // --- board-game table (filled by the hall's lobby before a table game starts) ---
     // The table's number: the first field of every table message, and of the leave report.
     uint8_t TableNumber = 0;
+    // --- pet errand person search ---
+    // Where the pet found the person searched for, and the frame tick of the answer; x and y are -2000
+    // for a person overseas, whose place is not shown.
+    uint16_t searchMap = 0;
+    int32_t searchX = 0, searchY = 0;
+    uint32_t searchTick = 0;
 };

@@ -1,4 +1,5 @@
 #include "devserver/wire_devserver.h"
+#include "devserver/practice_pet_pack.h"
 #include "devserver/practice_pet_skill.h"
 #include "devserver/practice_pet_status.h"
 #include "devserver/practice_arts_more.h"
@@ -290,6 +291,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
             for (const std::string& m : AnswerMercenaryRequest(message)) Send(s, s.codec.Encode(m));
             if (s.inWorld)  // --- the pet's life-skill choice and money transfers ---
                 for (const std::string& m : AnswerPetSkillRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
+            if (s.inWorld)  // --- the pet pack and pet errands ---
+                for (const std::string& m : AnswerPetPackRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             break;
         case 97:  // the martial-arts panel's choice
             if (s.inWorld)
@@ -598,6 +601,7 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : SceneItemMessages(s.ownId, s.x, s.y)) Send(s, s.codec.Encode(m));
     ShowWalkers(s);
     for (const std::string& m : PracticePetGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the own pet ---
+    for (const std::string& m : PracticePetPackGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the pet's items ---
     for (const std::string& m : ReferrerQuestionFor(s.account)) Send(s, s.codec.Encode(m));
     for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
     Log(s, "entered the practice scene");
