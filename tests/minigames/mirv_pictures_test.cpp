@@ -4,6 +4,7 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
+#include "base/settings.h"
 #include "features/minigames/mirv_finddirtdoll.h"
 #include "features/minigames/mirv_interforce.h"
 #include "features/minigames/mirv_killassassin.h"
