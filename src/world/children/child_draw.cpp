@@ -20,6 +20,11 @@ constexpr uint16_t NameColour = 0xFFE0;
 
 bool Asked(const Hook<bool()>& h) { return h && h(); }
 
+// The composer takes item numbers as signed 16-bit values.
+std::array<int16_t, 3> WornLooks(const std::array<ChildWornItem, 3>& worn) {
+    return {static_cast<int16_t>(worn[0].item), static_cast<int16_t>(worn[1].item), static_cast<int16_t>(worn[2].item)};
+}
+
 bool OwnOnHiddenMap() {
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
@@ -183,7 +188,7 @@ void TDask_ChildMan::DrawPlain(int32_t sx, int32_t sy, bool small, int32_t tint,
     looks.action = Pose();
     looks.direction = direction;
     looks.frame = frame;
-    looks.items = {shownEquipment[0].item, shownEquipment[1].item, shownEquipment[2].item};
+    looks.items = WornLooks(shownEquipment);
     looks.tint = tint;
     RoleDrawing d;
     d.x = sx;
@@ -207,7 +212,7 @@ void TDask_ChildMan::DrawMounted(int32_t sx, int32_t sy, bool small, int32_t tin
         looks.action = pose;
         looks.direction = direction;
         looks.frame = frame;
-        looks.items = {shownEquipment[0].item, shownEquipment[1].item, shownEquipment[2].item};
+        looks.items = WornLooks(shownEquipment);
         looks.tint = tint;
         RoleDrawing d;
         d.x = sx;
@@ -271,7 +276,7 @@ void TDask_ChildMan::DrawInBoat(int32_t viewX, int32_t viewY, Tzor_PlainPic& tar
     looks.action = action == Walking ? 1 : 7;
     looks.direction = direction;
     looks.frame = frame;
-    looks.items = {shownEquipment[0].item, shownEquipment[1].item, shownEquipment[2].item};
+    looks.items = WornLooks(shownEquipment);
     looks.tint = LooksTint(h.shichen ? h.shichen() : 6);
     RoleDrawing d;
     d.x = boatX - viewX;

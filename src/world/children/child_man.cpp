@@ -50,7 +50,7 @@ void TDask_ChildMan::ReadEntry(std::string_view entry) {
     c.Skip(4);
     figure = c.U8();
     face = c.U8();
-    for (ChildWornItem& w : shownEquipment) w.item = c.I16();
+    for (ChildWornItem& w : shownEquipment) w.item = c.U16();
     const uint8_t length = c.U8();
     const std::string_view text = c.Bytes(16);
     SetName(text.substr(0, length < 16 ? length : 16));

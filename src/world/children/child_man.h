@@ -13,7 +13,7 @@ class Surface;
 
 // An item worn on the sprite (equipment slots 1, 3 and 6).
 struct ChildWornItem {
-    int16_t item = 0;
+    uint16_t item = 0;
     int16_t value = 0;
     uint8_t uses = 0;
     bool operator==(const ChildWornItem&) const = default;

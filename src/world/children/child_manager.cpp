@@ -128,7 +128,7 @@ void TDask_ChildManager::ClearItems() {
     for (auto& g : itemGroups) g.fill(ChildItemSlot{});
 }
 
-void TDask_ChildManager::AddItem(int16_t item, int16_t value, uint8_t uses) {
+void TDask_ChildManager::AddItem(uint16_t item, int16_t value, uint8_t uses) {
     // The item kind tables belong to the inventory feature; until it sorts them, every item goes to
     // the first group with room.
     for (auto& g : itemGroups)
@@ -207,13 +207,13 @@ bool TDask_ChildManager::ReadOwnChild(std::string_view payload) {
     motherName = ShortText(c);
     birthday = c.I32();
     for (ChildWornItem& e : equipment) {
-        e.item = c.I16();
+        e.item = c.U16();
         e.value = c.I16();
         e.uses = c.U8();
     }
     std::array<ChildItemSlot, 308> entries{};
     for (ChildItemSlot& e : entries) {
-        e.item = c.I16();
+        e.item = c.U16();
         e.value = c.I16();
         e.uses = c.U8();
     }

@@ -64,7 +64,7 @@ ChildHooks& TheChildHooks();
 
 // The own child's worn and carried items, as the server lists them.
 struct ChildItemSlot {
-    int16_t item = 0;
+    uint16_t item = 0;
     int16_t value = 0;
     uint8_t uses = 0;
     uint8_t mark = 0;
@@ -175,7 +175,7 @@ public:
     void SetChildShipFlag(int32_t parentId, int32_t value) { SetChildBoat(parentId, value); }
 
 private:
-    void AddItem(int16_t item, int16_t value, uint8_t uses);
+    void AddItem(uint16_t item, int16_t value, uint8_t uses);
     int32_t OwnId() const;
     // A working child stops; its plot is freed.
     void StopWorking(TDask_ChildMan& c);
