@@ -1,6 +1,7 @@
 #include "handlers/child_messages.h"
 
 #include "base/bytes.h"
+#include "base/errors.h"
 #include "base/filelog.h"
 #include "base/global.h"
 #include "world/children/child_manager.h"
@@ -17,14 +18,21 @@ void HandleChildMessage(uint8_t sub, std::string_view payload) {
     auto* kids = find<TDask_ChildManager>();
     if (!kids) return;
     switch (sub) {
-        case 65: kids->RenameChild(IdAt(payload, 0), payload.substr(4)); break;
+        case 65: {
+            const int32_t id = IdAt(payload, 0);
+            kids->RenameChild(id, payload.substr(4));
+            break;
+        }
         case 68: kids->ReadOwnChild(payload); break;
         case 76: kids->SetChildState(IdAt(payload, 0), bytes::At(payload, 4)); break;
         case 77: kids->ChildReturned(IdAt(payload, 0)); break;
         case 78: kids->ChildRemoved(IdAt(payload, 0)); break;
         case 79: kids->ChildStopped(IdAt(payload, 0)); break;
         // The leading count is not needed: the entries run to the end of the payload.
-        case 82: kids->ReadChildList(bytes::Slice(payload, 2, payload.size() < 2 ? 0 : payload.size() - 2)); break;
+        case 82:
+            if (payload.size() < 2) throw RangeError();
+            kids->ReadChildList(payload.substr(2));
+            break;
         case 94: kids->SetOwnState(bytes::At(payload, 0)); break;
         default: break;
     }

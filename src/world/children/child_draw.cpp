@@ -1,5 +1,7 @@
 // How children appear: their place in the map's draw list, the figure (plain, mounted, in a boat), the
 // whirl with which they leave and come back, the state icon and the name tag.
+#include <algorithm>
+
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
@@ -51,11 +53,20 @@ void TDask_ChildManager::AddVisibleToDrawList(int32_t viewX, int32_t viewY, MapD
         return;
     }
     const uint16_t map = SceneMapNumber();
+    visible_.clear();
+    // Key: depth, then x (both offset into 0..65535 from the visible area's corner), then the slot.
     for (int32_t i = 0; i < slotCount; ++i) {
         const TDask_ChildMan* c = children_[static_cast<size_t>(i)].get();
         if (!c || c->map != map || !c->onMap) continue;
         if (c->x < left || c->x >= right || c->y < viewY || c->y >= bottom) continue;
-        list.AddSlot(MapDrawKind::Child, i, c->x, c->y);
+        visible_.push_back(static_cast<uint64_t>(c->y - viewY) << 40 | static_cast<uint64_t>(c->x - left) << 20 |
+                           static_cast<uint64_t>(i));
+    }
+    std::sort(visible_.begin(), visible_.end());
+    for (const uint64_t key : visible_) {
+        const int32_t slot = static_cast<int32_t>(key & 0xFFFFF);
+        const TDask_ChildMan& c = *children_[static_cast<size_t>(slot)];
+        list.AddSlot(MapDrawKind::Child, slot, c.x, c.y);
     }
 }
 

@@ -60,6 +60,7 @@ TDask_ChildManager::TDask_ChildManager() {
     diamond_.SetSize(28, 28);
     diamond_.SetMaxPathLength(28 * 28);
     waypoints_.reserve(28 * 28 + 1);
+    visible_.reserve(Capacity);
 }
 
 TDask_ChildManager::~TDask_ChildManager() = default;

@@ -188,4 +188,7 @@ private:
     Tzor_FindDiamondPath diamond_;
     std::vector<Tzor_FindDiamondPath::Waypoint> waypoints_;
     int32_t pathCell_ = 16;
+    // The visible children of one draw pass, sorted before they enter the list: in order, each lands
+    // at (or near) the list's end instead of moving everything after it.
+    mutable std::vector<uint64_t> visible_;
 };
