@@ -554,3 +554,25 @@ TEST(ChildLooks, NameTagsStandNinetyAboveTheFeetAndAHundredInACart) {
 }
 
 }  // namespace children_test
+
+namespace children_test {
+
+TEST_F(Children, DisguisesSetTheMountLooksOfKnownChildrenAndZeroEndsThem) {
+    kids->AddChild(7 + TDask_ChildMan::IdOffset);
+    TDask_ChildMan& c = *kids->FindChild(7 + TDask_ChildMan::IdOffset);
+    std::string body(1, '\xB5');
+    bytes::PutLE(body, static_cast<uint32_t>(c.id), 4);
+    bytes::PutLE(body, 5, 2);
+    bytes::PutLE(body, 99, 4);  // an unknown child: nothing
+    bytes::PutLE(body, 3000, 2);
+    HandleChildDisguise(body + "\x01");
+    EXPECT_EQ(c.riding, 1);
+    EXPECT_EQ(c.mountLooks, 6);  // code 5 shows figure 6
+    body.resize(5);
+    bytes::PutLE(body, 0, 2);
+    HandleChildDisguise(body);
+    EXPECT_EQ(c.riding, 0);
+    EXPECT_EQ(c.mountLooks, 0);
+}
+
+}  // namespace children_test
