@@ -133,8 +133,12 @@ bool TDask_ChildMan::WalkStep(int32_t& px, int32_t& py) {
     const int64_t dx = static_cast<int64_t>(destX) - startX, dy = static_cast<int64_t>(destY) - startY;
     if (dx == 0 && dy == 0) return true;
     const int64_t t = static_cast<int64_t>(static_cast<uint32_t>(FrameTick - moveStart));
-    const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-    const double scale = static_cast<double>(d) * 2000.0;
+    if (dx != lengthDx_ || dy != lengthDy_) {
+        lengthDx_ = dx;
+        lengthDy_ = dy;
+        length_ = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+    }
+    const double scale = static_cast<double>(length_) * 2000.0;
     int32_t nx = static_cast<int32_t>(std::trunc(startX + static_cast<double>(dx * speed * t) / scale));
     int32_t ny = static_cast<int32_t>(std::trunc(startY + static_cast<double>(dy * speed * t) / scale));
     if ((nx + ny) % 2 != 0) ++nx;

@@ -119,6 +119,10 @@ public:
     bool NameTagPointInCart(int32_t viewX, int32_t viewY, int32_t& tx, int32_t& ty) const;
 
 private:
+    // The length of the current move, kept while its extent stays the same (the walk is stepped every
+    // frame, the extent changes once per move).
+    int64_t lengthDx_ = 0, lengthDy_ = 0;
+    float length_ = 0;
     // The walk of (px, py) from the start point; true on arrival.
     bool WalkStep(int32_t& px, int32_t& py);
     void Animate(uint32_t period);
