@@ -22,6 +22,7 @@
 #include "media/zor_file.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
+#include "world/children/child_manager.h"
 #include "world/flash_drawers.h"
 #include "world/interior.h"
 #include "world/monsters.h"
@@ -58,6 +59,7 @@ constexpr Part FreeOrder[] = {
     {"TVosk_Draw", &Free<TVosk_Draw>},
     {"Tzor_BodyManager", &Free<Tzor_BodyManager>},
     {"Tzor_GdItemManager", &Free<Tzor_GdItemManager>},
+    {"TDask_ChildManager", &Free<TDask_ChildManager>},
     {"Tzor_Role", &Free<Tzor_Role>},
     {"Tzor_GroupManager", &Free<Tzor_GroupManager>},
     {"Tzor_PartyManager", &Free<Tzor_PartyManager>},
@@ -137,6 +139,7 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<Tzor_NPCManager>();
         Make<Tzor_ControlEvents>();
         Make<Tzor_HunterManager>();
+        Make<TDask_ChildManager>();
         Make<Tzor_GroupManager>();
         Make<Tzor_MapCtrl>();
         Make<TVosk_objArray>();

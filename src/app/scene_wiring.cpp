@@ -53,6 +53,7 @@
 #include "hud/zor_noteform.h"
 #include "martial/quen_kf_unit.h"
 #include "world/scene_change_effect.h"
+#include "app/children_wiring.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 
@@ -338,6 +339,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireBag();
     WireItemUse();
     WireMapDrawing();
+    WireChildren();
     h.resetLastTarget = [] {
         if (auto* sender = find<Tzor_MsgSender>()) sender->ResetWalkTarget();
     };

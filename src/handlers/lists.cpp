@@ -6,6 +6,7 @@
 #include "account/storage_lists.h"
 #include "base/bytes.h"
 #include "base/global.h"
+#include "handlers/child_messages.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void HandleSectList(const std::string& body) {
     switch (sub) {
         case 48: FillListWindow(255, 107, rest); break;
         case 8: case 17: case 24: case 43: case 49: case 63: case 64: FillListWindow(191, sub, rest); break;
-        default: break;
+        default: HandleChildMessage(sub, rest); break;  // children
     }
 }
 

@@ -36,6 +36,7 @@
 #include "handlers/role_horse.h"
 #include "handlers/question_elixir.h"
 #include "handlers/referrer.h"
+#include "handlers/child_messages.h"
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
 #include "handlers/scene.h"
@@ -127,6 +128,8 @@ void HandleBagOrDialogue184(const std::string& body) {
     else if (bytes::At(body, 0) == 5) HandleArtRecord(body);
     // --- fast point-spending state ---
     else if (IsPointResetSubCode(bytes::At(body, 0))) HandlePointReset(body);
+    // --- children's disguises ---
+    else if (bytes::At(body, 0) == 181) HandleChildDisguise(body);
     else HandleBagFeatureEvent(body);
 }
 

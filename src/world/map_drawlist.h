@@ -12,7 +12,8 @@ class Tzor_Man;
 // (value: its slot); Element: an interior element of layer 3 (value: its slot); Npc: an NPC (value: its
 // slot in the NPC list); Follower: a character's follower (man: its owner, value: which one, see
 // world/zor_man_followers.h).
-enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower };
+// Child: a child of the children's manager (value: its slot).
+enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower, Child };
 
 struct MapDrawItem {
     int32_t secondaryKey = 0; // usually the object's x

@@ -37,6 +37,9 @@ public:
     int32_t battleValue = 100;
     // --- the tag the server gives a player (shown over masked fighters of battle mode 26) ---
     std::string tagText;  // GBK, at most 15 bytes
+    // --- children ---
+    // The player has a child the server has listed.
+    uint8_t hasChild = 0;
 
     const std::string& GetName() const { return name; }
     void SetName(std::string_view text) { name = std::string(text.substr(0, NameBytes)); }

@@ -306,6 +306,9 @@ public:
     // --- what the contest messages (type 169) write; their readers give them meaning ---
     uint8_t EventBits = 0;
     uint8_t MarkA = 0, MarkB = 0, MarkC = 0;
+    // --- children ---
+    // The character's child is on the scene or known to the children's manager.
+    uint8_t hasChild = 0;
 };
 
 // What the character list asks of the layers above it; app/ fills them. Empty hooks do nothing.

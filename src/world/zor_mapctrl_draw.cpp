@@ -12,6 +12,7 @@
 #include "world/interior.h"
 #include "world/monsters.h"
 #include "world/vosk_draw.h"
+#include "world/children/child_manager.h"
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_man_followers.h"
@@ -55,6 +56,8 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
     if (auto* items = find<Tzor_GdItemManager>()) AddVisibleGroundItems(*items, list, kind, vx, vy);
     if (auto* bodies = find<Tzor_BodyManager>()) AddVisibleBodies(*bodies, list, kind, vx, vy);
     if (auto* hunters = find<Tzor_HunterManager>()) hunters->AddToDrawList(vx, vy);
+    // --- children ---
+    if (auto* kids = find<TDask_ChildManager>()) kids->AddVisibleToDrawList(vx, vy, list, kind);
 }
 
 }  // namespace
@@ -126,6 +129,10 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
                 if (auto* npcs = find<Tzor_NPCManager>())
                     if (Tzor_NPC* npc = npcs->At(e.value)) npc->DrawFigure(viewX, viewY, SceneFramePic);
                 break;
+            // --- children ---
+            case MapDrawKind::Child:
+                if (auto* kids = find<TDask_ChildManager>()) kids->DrawEntry(e.value, viewX, viewY, SceneFramePic);
+                break;
         }
         ++position;
     }
@@ -163,6 +170,10 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     if (!MapDrawAsked(h.ctrlKeyHeld)) DrawGroundHoverLabel(viewX, viewY, back);
     DrawNpcOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels() || MapDrawAsked(h.ctrlKeyHeld));
     DrawFollowerOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels());
+    // --- children: state icons and name tags ---
+    if (auto* kids = find<TDask_ChildManager>())
+        for (const MapDrawItem& e : drawList.Items())
+            if (e.kind == MapDrawKind::Child) kids->DrawLabels(e.value, viewX, viewY, back);
     // Without the every-label option only the character or monster whose figure the pointer found keeps
     // its label, drawn last so that it stays on top.
     const bool allLabels = !h.showAllLabels || h.showAllLabels();

@@ -5,6 +5,7 @@
 
 #include "base/filelog.h"
 #include "base/frametick.h"
+#include "world/children/child_manager.h"
 #include "base/gbk.h"
 #include "base/notices.h"
 #include "base/settings.h"
@@ -169,6 +170,8 @@ void Tzor_SceneCtrl::Tick() {
     switch (sceneKind) {
         case 0: case 1: case 6: case 8:
             StepSceneCharacters();
+            // --- children ---
+            if (auto* kids = find<TDask_ChildManager>()) kids->Update();
             h.WorldUpdate();
             WorldUpdate();
             break;

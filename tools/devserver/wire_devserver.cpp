@@ -14,6 +14,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "devserver/practice_arena.h"
+#include "devserver/practice_children.h"
 #include "devserver/practice_emotes.h"
 #include "devserver/practice_arts_panel.h"  // the martial-arts panel
 #include "devserver/practice_chat.h"
@@ -604,6 +605,7 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : PracticePetPackGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the pet's items ---
     for (const std::string& m : ReferrerQuestionFor(s.account)) Send(s, s.codec.Encode(m));
     for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
+    for (const std::string& m : PracticeChildrenGreeting(s.ownId, ThePracticeWorld().scene, s.x, s.y, walkers_, now_)) Send(s, s.codec.Encode(m));  // --- children ---
     Log(s, "entered the practice scene");
 }
 

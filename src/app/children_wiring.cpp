@@ -1,0 +1,98 @@
+#include "app/children_wiring.h"
+
+#include "base/global.h"
+#include "base/notices.h"
+#include "handlers/scene.h"
+#include "net/msgsender.h"
+#include "player/npc_data.h"
+#include "shell/zor_gameset.h"
+#include "world/children/child_manager.h"
+#include "world/interior.h"
+#include "world/vosk_draw.h"
+#include "world/zor_followers.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_npc.h"
+
+namespace {
+
+using Event = ManManagerHooks::FollowerEvent;
+
+// A character starting a move, a jump or a speed change takes its child along.
+void ChildFollowsMan(Tzor_Man& man, Event event) {
+    auto* kids = find<TDask_ChildManager>();
+    if (!kids) return;
+    const auto* men = find<Tzor_ManManager>();
+    const bool own = men && men->OwnCharacter() == &man;
+    switch (event) {
+        case Event::Walk:
+        case Event::WalkPetAlways:
+        case Event::WalkDisplay:
+            if (own) kids->FollowOwnParent(man.destX, man.destY, man.direction);
+            else kids->FollowParent(man.id + TDask_ChildMan::IdOffset, man.destX, man.direction, man.destY);
+            break;
+        case Event::Jump: kids->JumpWithParent(man.id, man.destX, man.destY); break;
+        case Event::Speed: kids->SetChildSpeed(man.id, man.speed); break;
+        default: break;
+    }
+}
+
+void MarkPlayer(int32_t parentId, bool mark) {
+    auto* players = find<Tzor_PlayerManager>();
+    if (!players) return;
+    if (Tzor_Player* p = players->GetPlayer(players->IndexOfId(parentId))) p->hasChild = mark ? 1 : 0;
+}
+
+}  // namespace
+
+void WireChildren() {
+    ChildHooks& h = TheChildHooks();
+    h.markParent = MarkPlayer;
+    h.mountLooks = [](uint16_t npc) -> uint16_t {
+        const auto* table = find<Tzor_NpcData>();
+        return table ? table->FaceOf(npc).figure : 0;
+    };
+    h.sceneBlocked = [](int32_t column, int32_t row) {
+        const auto* scene = find<TQuen_SceneHandle>();
+        return scene && scene->IsBlocked(row, column);
+    };
+    h.shichen = [] { return CurrentNpcClock().shichen; };
+    h.smallFigures = [] {
+        const auto& npc = Tzor_NPCManager::Hooks();
+        return npc.smallFigures && npc.smallFigures();
+    };
+    h.showNames = [] {
+        const auto* options = find<Tzor_GameSet>();
+        return !options || options->Option(69) != 0;
+    };
+    h.notice = [](const std::string& text) { notices::Notice(text, 0); };
+    h.sendCommand = [](uint8_t sub, std::string_view payload) {
+        if (auto* s = find<Tzor_MsgSender>()) s->SendChildCommand(sub, payload);
+    };
+
+    // The character code: its followers' hook also moves its child.
+    auto& followers = Tzor_ManManager::Hooks().followers;
+    followers = [before = followers.Function()](Tzor_Man& man, Event event) {
+        if (before) before(man, event);
+        ChildFollowsMan(man, event);
+    };
+    Tzor_MapCtrl::Hooks().ownChildPosition = []() -> std::optional<std::pair<int32_t, int32_t>> {
+        const auto* kids = find<TDask_ChildManager>();
+        if (!kids || !kids->ownChild) return std::nullopt;
+        return std::pair{kids->ownChild->x, kids->ownChild->y};
+    };
+    Tzor_PlayerManager::Hooks().removeChild = [](int32_t childId) {
+        if (auto* kids = find<TDask_ChildManager>()) kids->RemoveChild(childId);
+    };
+    SceneHooks().childSceneEntry = [](uint16_t, uint16_t to) {
+        auto* kids = find<TDask_ChildManager>();
+        const auto* men = find<Tzor_ManManager>();
+        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        if (kids && own) kids->EnterScene(own->x, own->y, own->direction, to);
+    };
+    TVosk_Draw::Hooks().childActivity = []() -> uint8_t {
+        const auto* kids = find<TDask_ChildManager>();
+        return kids ? kids->workKind : 0;
+    };
+}

@@ -1,0 +1,70 @@
+#include "devserver/practice_children.h"
+
+#include "base/bytes.h"
+#include "devserver/practice_walkers.h"
+#include "platform/codepage.h"
+
+namespace {
+
+void PutChildName(std::string& out, size_t at, const std::string& utf8) {
+    std::string gbk = platform::Utf8ToGbk(utf8);
+    if (gbk.size() > 16) gbk.resize(16);
+    out[at] = static_cast<char>(gbk.size());
+    out.replace(at + 1, gbk.size(), gbk);
+}
+
+}  // namespace
+
+std::string PracticeOwnChildBlock(int32_t ownId, uint16_t map, uint16_t x, uint16_t y) {
+    std::string b(1777, '\0');
+    bytes::SetLE(b, 11, static_cast<uint32_t>(ownId + PracticeChildIdOffset), 4);
+    bytes::SetLE(b, 15, static_cast<uint32_t>(ownId + 1), 4);  // mother
+    bytes::SetLE(b, 19, static_cast<uint32_t>(ownId), 4);      // father
+    bytes::SetLE(b, 23, static_cast<uint32_t>(ownId), 4);      // guardian
+    b[28] = 20;  // the boy's figure
+    b[29] = 3;
+    bytes::SetLE(b, 38, x, 2);
+    bytes::SetLE(b, 40, y, 2);
+    bytes::SetLE(b, 42, map, 2);
+    PutChildName(b, 44, "小虎");
+    PutChildName(b, 61, "练习者");
+    PutChildName(b, 78, "练习娘");
+    // A woodcutting axe and a seed in the child's bag.
+    bytes::SetLE(b, 144, 45010, 2);
+    b[148] = 20;
+    bytes::SetLE(b, 149, 44201, 2);
+    b[153] = 1;
+    return b;
+}
+
+std::string PracticeChildEntry(int32_t childId, uint8_t figure, const std::string& utf8Name, uint8_t state,
+                               uint16_t x, uint16_t y) {
+    std::string e(39, '\0');
+    bytes::SetLE(e, 0, static_cast<uint32_t>(childId), 4);
+    e[4] = static_cast<char>(figure);
+    e[5] = static_cast<char>(0x82);
+    PutChildName(e, 12, utf8Name);
+    e[29] = static_cast<char>(state);
+    bytes::SetLE(e, 33, x, 2);
+    bytes::SetLE(e, 35, y, 2);
+    return e;
+}
+
+std::vector<std::string> PracticeChildrenGreeting(int32_t ownId, uint16_t map, uint16_t x, uint16_t y,
+                                                  const PracticeWalkers& walkers, int64_t nowMs) {
+    std::vector<std::string> out;
+    out.push_back(std::string{char(191), char(68)} + PracticeOwnChildBlock(ownId, map, x, y));
+    if (walkers.Walkers().empty()) return out;
+    const PracticeWalker& w = walkers.Walkers().front();
+    const auto [wx, wy] = walkers.Position(w, nowMs);
+    std::string list{char(191), char(82)};
+    bytes::PutLE(list, 1, 2);
+    list += PracticeChildEntry(w.id + PracticeChildIdOffset, 146, "小花", 0, wx, wy);
+    out.push_back(std::move(list));
+    return out;
+}
+
+std::optional<PracticeChildCommand> ReadPracticeChildCommand(const std::string& message) {
+    if (message.size() < 2 || static_cast<uint8_t>(message[0]) != 164) return std::nullopt;
+    return PracticeChildCommand{static_cast<uint8_t>(message[1]), message.substr(2)};
+}

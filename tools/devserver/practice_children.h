@@ -1,0 +1,28 @@
+#pragma once
+// The practice children: the own character's child and the child of the first practice walker, told on
+// entry as a real server tells them (191 sub-code 68, the own child's block; 191 sub-code 82, the
+// children in view), and a reader of the child commands the client sends (164).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PracticeWalkers;
+
+inline constexpr int32_t PracticeChildIdOffset = 30'000'000;
+
+// The 1777-byte block of the own child standing at (x, y) on the map.
+std::string PracticeOwnChildBlock(int32_t ownId, uint16_t map, uint16_t x, uint16_t y);
+// One 39-byte list entry.
+std::string PracticeChildEntry(int32_t childId, uint8_t figure, const std::string& utf8Name, uint8_t state,
+                               uint16_t x, uint16_t y);
+// The entry messages: the own child's block, then the list with the walker's child beside its parent.
+std::vector<std::string> PracticeChildrenGreeting(int32_t ownId, uint16_t map, uint16_t x, uint16_t y,
+                                                  const PracticeWalkers& walkers, int64_t nowMs);
+
+// A child command as the client sends it: type 164, sub-code, payload.
+struct PracticeChildCommand {
+    uint8_t subCode = 0;
+    std::string payload;
+};
+std::optional<PracticeChildCommand> ReadPracticeChildCommand(const std::string& message);
