@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "features/minigames/quen_firetoad.h"
 #include "support/jpeg_writer.h"
 #include "support/picture_writer.h"
 
@@ -14,6 +13,59 @@ namespace fixtures {
 namespace {
 
 enum ToadInk : uint8_t { TdClear, TdGreen, TdOrange, TdSkin, TdBlue, TdDark, TdBlack, TdYellow, TdWhite, TdPurple, TdRed };
+
+// Where the field burns, row 1 first (X fire): the same cells as the game's own map, which the data
+// kit may not reach.
+constexpr const char* ToadFireRows[48] = {
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX.XXXXXXXX",
+    "XXX...........XXXXXXXXXXXXXXXXXXXXXXXXXX..................XXXXXX",
+    "................XXXXXXXXX.XXXXXXXXXX..........................XX",
+    ".................XXXXXXX......XX..........XXXXXXXXXXXXXXXX......",
+    "......X.XX...X.......X...............XXXXXX......XXXXXXXXXXX....",
+    ".......XXXXXXXXX....................X..............XXXXXXXXXX...",
+    "..........XXXXXXX........XXXXXXXXXXX......X..........XXXXXXXX...",
+    "X...........XXXXXXXXX.XXXXXXXXXXXXX....XXXXXXXXXX.......XXXX....",
+    "XXX....X......XXXXXXXXXXXXXXXXXXXXX....XXXXXXXXXX...............",
+    "XXXXXXXXX........XXXXXXXXXXXXXXXXXX....XXXXXXXXXXXXXX........XXX",
+    "XXX.....XX..................XXXXXXXX....XXXXXXXXXXXXXXXXXXXXXXXX",
+    "XX...........................XXXXXXXX..................XXXXXXXXX",
+    "XX..........XXXX..X.............XXXXXX....................XXXXXX",
+    "XX......XXXXXXXXXXXXXXXXXXXX......XX.XX...................XXXXXX",
+    "XX.......XXXXXXXXXXXXXXXXXXXXX.......XXXXXXXXXXXXXXXXX....XXXXXX",
+    "XXX.......XXX..XXXXXXXX...XXXXXX....XX.XXXXXXXXXXXXXX....XXXXXXX",
+    "XXXXX..................................XXXXXXXXX......XXXXXXXXXX",
+    "XXXXXXX................................XXXXXX.........XXXXXXXXXX",
+    "XXXXXXXX......X........XX.X..XXXXX...XXXXXX.......X....XX.XXXXXX",
+    "XXXXXXXX.....XXXXXXXXXXXXXXXXXXXX.....XX......XXXXXXXX.....XXXXX",
+    "XXXXXXXX.............X......XXXX...XX.XX.....XXXXXXXX.......XXXX",
+    "XXXXXXXXX..XX......................XXXXX.....XXXXXXXX.........XX",
+    "XXXXXXXXXXXXXX......................XXXXXXX....XXXXXXXXXXXX....X",
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXX.XXXX.....X.XXXX...................X",
+    "XXXX.......XXXXXXXXXXXXXXXXXX.X.XXX.......XXXXX................X",
+    "X.................XXXX.XXX.........XXX......XXXXXXXXXXXXXXX...XX",
+    "X.....................................XXX....XXXXXXXXXXXXXX....X",
+    "X...........................XXXXXX.......XX..XXXXXXXXXXXX......X",
+    "X....X.XXXXXXXX......XX..XXXXXXXXXXXX..........XXXXXXXX.....XXXX",
+    "X.....XXXXXXXXXXXXXXXXX...XXXXXXXXXXXXX.XX.....XXXXXXX....XXXXXX",
+    "XX.....XXXXXXXXXXXXXXXX................X.....X.XXXXXXX....XXXXXX",
+    "XX......XX.......X.........................XXXXXXXXXXXX.....XXXX",
+    "XXXX.....................................XXXXXXXXXXXXX.........X",
+    "XXXXX............X.....XXXXXXXXXXXXXXXXXXXXXXXXXXXXX...........X",
+    "XXXXX.....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX...........X",
+    "XXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX.......XX",
+    "XXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+    "XXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+    "XXXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+    "XXXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+    "XXXXXXX......XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+    "XXXXXXXX.....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+    "XXXXXXXX......XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+};
 
 const std::vector<uint16_t>& ToadColours() {
     static const std::vector<uint16_t> p{0, 0x07E0, 0xFC00, 0xFD6F, 0x001F, 0x2104, 0x0841, 0xFFE0, 0xFFFF, 0x8010, 0xF800};
@@ -62,7 +114,7 @@ std::vector<MrgEntry> FireToadBackgroundEntries() {
         for (int32_t y = 0; y < 480; ++y)
             for (int32_t x = 0; x < 640; ++x) {
                 const int32_t c = x / 10 + 1, r = y / 10 + 1;
-                const bool fire = TQuen_FireToadHandle::FireMap[size_t(r - 1)][c - 1] == 'X';
+                const bool fire = ToadFireRows[r - 1][c - 1] == 'X';
                 uint8_t* p = &px[(size_t(y) * 640 + size_t(x)) * 3];
                 if (fire) {
                     // Flames: a flicker that shifts with the frame.
