@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keeper_road.h"
 #include "replay_road.h"
 
 #include "account/zor_talkform.h"
@@ -69,20 +70,9 @@ TEST_F(AcupointRoad, TheKeeperStartsItClicksClearEveryStageAndTheAwardIsGranted)
     EnterHall();
     if (HasFatalFailure()) return;
     the<Tzor_Role>().SetSect(25);  // the hidden-weapons sect may train here
-    Tzor_NPC* keeper = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
-        auto& npcs = the<Tzor_NPCManager>();
-        for (uint32_t i = 0; i < npcs.FCount && !keeper; ++i)
-            if (Tzor_NPC* n = npcs.At(int32_t(i)); n && n->FName == "游戏师傅"_gbk) keeper = n;
-        return keeper != nullptr;
-    }, 50));
-    ASSERT_TRUE(Tzor_NPCManager::Hooks().happen(keeper->FNumber, keeper));
-    auto& talk = the<Tzor_TalkForm>();
-    ASSERT_TRUE(RunUntil([&] { return talk.visible && talk.hasAnswers; }, 50));
-    const KeeperPick pick = KeeperPickOf(size_t(KeeperGameIndex("点穴"_gbk)));
-    ASSERT_EQ(pick.page, 0);
-    const UiRect answer = talk.AnswerRect(pick.answer);
-    talk.MouseDown(0, answer.left + 2, answer.top + 2);
+    AskGamesKeeper(
+        "点穴"_gbk, [&](const std::function<bool()>& done, int n) { return RunUntil(done, n); }, [&] { Frame(); });
+    if (HasFatalFailure()) return;
 
     ASSERT_TRUE(RunUntil([&] { return Game() != nullptr; }, 50));
     EXPECT_EQ(InstalledMiniGameHost()->MiniGameId, 2);

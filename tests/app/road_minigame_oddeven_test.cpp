@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keeper_road.h"
 #include "replay_road.h"
 
 #include "account/zor_talkform.h"
@@ -64,20 +65,9 @@ struct OddEvenRoad : ReplayRoad {
 TEST_F(OddEvenRoad, TheKeeperOffersTheDiceClicksPlayThemAndTheResultPicksItsPage) {
     EnterHall();
     if (HasFatalFailure()) return;
-    Tzor_NPC* keeper = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
-        auto& npcs = the<Tzor_NPCManager>();
-        for (uint32_t i = 0; i < npcs.FCount && !keeper; ++i)
-            if (Tzor_NPC* n = npcs.At(int32_t(i)); n && n->FName == "游戏师傅"_gbk) keeper = n;
-        return keeper != nullptr;
-    }, 50));
-    ASSERT_TRUE(Tzor_NPCManager::Hooks().happen(keeper->FNumber, keeper));
-    auto& talk = the<Tzor_TalkForm>();
-    ASSERT_TRUE(RunUntil([&] { return talk.visible && talk.hasAnswers; }, 50));
-    const KeeperPick pick = KeeperPickOf(size_t(KeeperGameIndex("单双骰"_gbk)));
-    ASSERT_EQ(pick.page, 0);
-    const UiRect answer = talk.AnswerRect(pick.answer);
-    talk.MouseDown(0, answer.left + 2, answer.top + 2);
+    AskGamesKeeper(
+        "单双骰"_gbk, [&](const std::function<bool()>& done, int n) { return RunUntil(done, n); }, [&] { Frame(); });
+    if (HasFatalFailure()) return;
 
     ASSERT_TRUE(RunUntil([&] { return Game() != nullptr; }, 50));
     EXPECT_EQ(Host().MiniGameId, 21);
@@ -99,6 +89,7 @@ TEST_F(OddEvenRoad, TheKeeperOffersTheDiceClicksPlayThemAndTheResultPicksItsPage
     ASSERT_TRUE(RunUntil([&] { return Logged("table leave read: table 0") && Logged("table closing read"); }, 20));
     ASSERT_TRUE(RunUntil([&] { return Logged("mini-game end read: 8a 13"); }, 20));
     const std::string page = result ? "你赢了"_gbk : "你输了"_gbk;
+    auto& talk = the<Tzor_TalkForm>();
     EXPECT_TRUE(RunUntil([&] { return talk.visible && talk.pageCount > 0 && talk.pages[0].find(page) != std::string::npos; }, 50));
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }

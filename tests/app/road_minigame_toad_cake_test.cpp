@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "keeper_road.h"
 #include "replay_road.h"
 
 #include "account/zor_talkform.h"
@@ -73,24 +74,7 @@ struct ToadCakeRoad : ReplayRoad {
 
     // Asks the keeper and picks the game by its label, turning pages with "更多" as a player would.
     void PickAtKeeper(const std::string& label) {
-        Tzor_NPC* keeper = nullptr;
-        ASSERT_TRUE(RunUntil([&] {
-            auto& npcs = the<Tzor_NPCManager>();
-            for (uint32_t i = 0; i < npcs.FCount && !keeper; ++i)
-                if (Tzor_NPC* n = npcs.At(int32_t(i)); n && n->FName == "游戏师傅"_gbk) keeper = n;
-            return keeper != nullptr;
-        }, 50));
-        ASSERT_TRUE(Tzor_NPCManager::Hooks().happen(keeper->FNumber, keeper));
-        auto& talk = the<Tzor_TalkForm>();
-        const int32_t index = KeeperGameIndex(label);
-        ASSERT_GE(index, 0);
-        const KeeperPick pick = KeeperPickOf(size_t(index));
-        for (int32_t page = 0; page <= pick.page; ++page) {
-            ASSERT_TRUE(RunUntil([&] { return talk.visible && talk.hasAnswers; }, 50));
-            const UiRect at = talk.AnswerRect(page < pick.page ? KeeperGamesPerPage : pick.answer);
-            talk.MouseDown(0, at.left + 2, at.top + 2);
-            if (page < pick.page) Frame();
-        }
+        AskGamesKeeper(label, [&](const std::function<bool()>& done, int n) { return RunUntil(done, n); }, [&] { Frame(); });
     }
     bool PageShows(const std::string& text) {
         auto& talk = the<Tzor_TalkForm>();

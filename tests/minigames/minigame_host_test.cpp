@@ -2,6 +2,8 @@
 // the chat-line press, and a game that ends itself inside its own call.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -106,18 +108,23 @@ class MiniGameHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int32_t id = 1; id <= 64; ++id)
-            if (MiniGameRow* r = MutableMiniGameRow(id); r && r->needsGame) r->game = &ProbeClass;
+            if (MiniGameRow* r = MutableMiniGameRow(id)) {
+                games_[size_t(id)] = r->game;
+                if (r->needsGame) r->game = &ProbeClass;
+            }
         Probe::calls.clear();
         Probe::host = &host;
         Probe::endInDraw = false;
         Probe::facts = {};
         MiniGameResult = 0;
     }
+    // The real games go back into their rows: the other suites of this program play them.
     void TearDown() override {
         for (int32_t id = 1; id <= 64; ++id)
-            if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = nullptr;
+            if (MiniGameRow* r = MutableMiniGameRow(id)) r->game = games_[size_t(id)];
         Probe::host = nullptr;
     }
+    std::array<const MiniGameClass*, 65> games_{};
     // Starts the id well after any earlier end, clears the records of the start.
     void Start(int32_t id) {
         s.tick += 20'000;

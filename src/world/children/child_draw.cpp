@@ -205,8 +205,8 @@ void TDask_ChildMan::DrawPlain(int32_t sx, int32_t sy, bool small, int32_t tint,
     d.x = sx;
     d.y = sy;
     d.drawShadow = true;
-    if (small) composer->DrawRoleSmall(d, looks, target, this);
-    else composer->DrawRole(d, looks, target, this);
+    if (small) composer->DrawRoleSmall(d, looks, target, &pointerHandle);
+    else composer->DrawRole(d, looks, target, &pointerHandle);
 }
 
 void TDask_ChildMan::DrawMounted(int32_t sx, int32_t sy, bool small, int32_t tint, Tzor_PlainPic& target) {
@@ -229,8 +229,8 @@ void TDask_ChildMan::DrawMounted(int32_t sx, int32_t sy, bool small, int32_t tin
         d.x = sx;
         d.y = sy;
         d.drawShadow = true;
-        if (small) composer->DrawRoleSmall(d, looks, target, this);
-        else composer->DrawRole(d, looks, target, this);
+        if (small) composer->DrawRoleSmall(d, looks, target, &pointerHandle);
+        else composer->DrawRole(d, looks, target, &pointerHandle);
         return;
     }
     FigureDrawing f;
@@ -241,8 +241,8 @@ void TDask_ChildMan::DrawMounted(int32_t sx, int32_t sy, bool small, int32_t tin
     f.direction = direction;
     f.kind = pose;
     f.figure = mountLooks;
-    if (small) composer->DrawFigureSmall(f, target, this);
-    else composer->DrawFigure(f, target, this);
+    if (small) composer->DrawFigureSmall(f, target, &pointerHandle);
+    else composer->DrawFigure(f, target, &pointerHandle);
 }
 
 void TDask_ChildMan::DrawBody(int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
@@ -293,7 +293,7 @@ void TDask_ChildMan::DrawInBoat(int32_t viewX, int32_t viewY, Tzor_PlainPic& tar
     d.x = boatX - viewX;
     d.y = boatY - viewY;
     d.drawShadow = true;
-    composer->DrawRole(d, looks, target, this);
+    composer->DrawRole(d, looks, target, &pointerHandle);
 }
 
 void TDask_ChildMan::DrawWhirl(int32_t sx, int32_t sy, Tzor_PlainPic& target) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "world/zor_mapobject.h"
+
 class Tzor_PlainPic;
 namespace platform {
 class Surface;
@@ -27,6 +29,10 @@ public:
     enum Action : uint8_t { Standing = 0, Walking = 1, Jumping = 4 };
 
     TDask_ChildMan();
+
+    // What the pointer finds when it lies on the child's figure: the drawing names it as the owner of
+    // the pixels, and the window manager only takes map objects there.
+    Tzor_MapObject pointerHandle{Tzor_MapObject::Kind::Child};
 
     int32_t walkFramePeriod = 100;
     uint8_t onMap = 1;
