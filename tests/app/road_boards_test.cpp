@@ -9,6 +9,9 @@
 #include <algorithm>
 
 #include "account/dask_billboard.h"
+#include "account/dask_form.h"
+#include "account/valent_notepop.h"
+#include "account/zor_dialogs.h"
 #include "account/dask_tenboard.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -110,6 +113,39 @@ TEST_F(BoardsRoad, AClickedRankingComesBackFromTheServerAsItsBoard) {
     const uint16_t* at = back.Pixels() + size_t(85) * (back.Pitch() / 2) + 220;
     const auto result = fixtures::CompareToGolden("ranking_board", at, 580, 407, back.Pitch());
     EXPECT_TRUE(result.ok) << result.message;
+}
+
+TEST_F(BoardsRoad, TheToolSetAndConfessionServicesOpenTheirListsThroughTheWiring) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && Routed(123) >= 1; }));
+    // The shared list window and the countdown confirmation, as the window layer's start-up makes them.
+    Made<TDask_Form> listWindow;
+    Made<TDask_OKCancelForm> countdown;
+    for (Tzor_Form* f : {static_cast<Tzor_Form*>(&*listWindow), static_cast<Tzor_Form*>(&*countdown)}) {
+        windows->AddForm(f);
+        f->SetVisible(false);
+    }
+    TDask_Form* list = &*listWindow;
+
+    RunParamNpcService(33, 3);
+    ASSERT_TRUE(list->IsOpen());
+    EXPECT_EQ(list->LineCount(), 27);
+    EXPECT_EQ(list->title, "请选择工具组"_gbk);
+    list->Close();
+
+    // The board's service empties its lists and asks for both again.
+    TheConfessionBoardLists().SetRoster({{9, "A", "B", 1}});
+    RunNpcService(208);
+    ASSERT_TRUE(list->IsOpen());
+    EXPECT_TRUE(TheConfessionBoardLists().roster.empty());
+    const UiRect line = list->LineRect(3);
+    list->MouseDown(0, line.left + 2, line.top + 4);  // 我要删除告白
+    TDask_OKCancelForm* ask = &*countdown;
+    EXPECT_EQ(ask->prompt, "确定要删除告白？ 需要手续费1万两。"_gbk);
+    ask->CancelClick();
+    EXPECT_TRUE(RunUntil([&] { return Logged("type 49/170"); }));  // the two list requests
+    windows->RemoveForm(&*countdown);
+    windows->RemoveForm(&*listWindow);
 }
 
 TEST(PracticeBoards, TheServersReaderTakesOnlyWellFormedRequests) {

@@ -307,6 +307,9 @@ const auto CatalogueARows = std::to_array<Row>({
     CatASub(49, 196, 196, 2 + 6, 2 + 6 * 50),
     CatASub(49, 198, 199, 2 + 6, 2 + 6 * 50),
     CatASub(49, 168, 168, 2 + 2, 2 + 2),  // --- the offline practice choice: art u16 ---
+    // --- the confession board: the two lists, deleting (1 … 4), cheering a confession (5 + id u32) ---
+    CatASub2(49, 170, 1, 4, 3, 3),
+    CatASub2(49, 170, 5, 5, 7, 7),
     CatAExact(49, 6),
     CatAExact(102, 5),
     CatAPlain(103, 7, CatAAny, CatALeaveSect),
