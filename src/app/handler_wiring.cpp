@@ -14,6 +14,7 @@
 #include "app/battle_wiring.h"
 #include "app/team_battle_wiring.h"
 #include "app/lottery_wiring.h"
+#include "app/boards_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
 #include "base/gbk.h"
@@ -81,6 +82,7 @@ void WireHandlerHooks(TForm1& form) {
     WirePetsPack();  // the pet pack and pet errand windows
     WireChatMenuHooks();
     WireNumberLottery();  // the number lottery's draw option and prize window
+    WireBoards();  // the ranking boards, the tool-set list and the confession board
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -135,6 +137,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireBoards();  // wired last: its service slots chain over all the others
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;
     Tzor_NoteForm::showItemTooltip = nullptr;

@@ -47,6 +47,7 @@
 #include "handlers/battle_messages.h"
 #include "handlers/battle_start.h"
 #include "handlers/team_battle.h"
+#include "handlers/ten_board.h"
 
 namespace {
 
@@ -182,7 +183,9 @@ constexpr MessageRoute Table[] = {
     {52, 52, Any0, Any1, nullptr, "feature (AW): NPC shop sale"},
     {53, 53, Any0, Any1, HandleItemsRemoved, "ground items or corpses removed"},
     {54, 54, Any0, Any1, HandleDeleteRoleResult, "character deletion result"},
-    {55, 58, Any0, Any1, nullptr, "feature (AW): auctions, top ten"},
+    {55, 56, Any0, Any1, nullptr, "feature (AW): auctions"},
+    {57, 57, Any0, Any1, HandleTenBoard, "top-ten ranking board"},
+    {58, 58, Any0, Any1, nullptr, "feature (AW): auctions"},
     {60, 60, Any0, Any1, nullptr, "feature (AW): auction channel"},
     {61, 61, Any0, Any1, HandleGroundItems, "ground items (and the server's probe)"},
     {62, 62, Any0, Any1, nullptr, "feature (BA): the mailbox list and its window"},

@@ -313,6 +313,9 @@ const auto CatalogueARows = std::to_array<Row>({
     CatASub(49, 'g', 'g', 3, 3 + 8),
     CatASub(49, 'h', 'h', 3, 3),
     CatASub(49, 'j', 'j', 7, 7),
+    // --- the confession board: the two lists, deleting (1 … 4), cheering a confession (5 + id u32) ---
+    CatASub2(49, 170, 1, 4, 3, 3),
+    CatASub2(49, 170, 5, 5, 7, 7),
     CatAExact(49, 6),
     CatAExact(102, 5),
     CatAPlain(103, 7, CatAAny, CatALeaveSect),
