@@ -1,6 +1,7 @@
 #include "app/handler_wiring.h"
 #include "app/pets_mercenary_wiring.h"
 #include "app/pets_skill_wiring.h"
+#include "app/feature_confirm_wiring.h"
 
 #include <cstdio>
 #include <memory>
@@ -79,6 +80,7 @@ void WireHandlerHooks(TForm1& form) {
     WirePetsSkill();  // the pet skill and life-skill choice windows
     WireChatMenuHooks();
     WireNumberLottery();  // the number lottery's draw option and prize window
+    WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others'
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -141,6 +143,7 @@ void UnwireHandlerHooks() {
     UninstallHelperHost();
     TheTradeHooks() = TradeHooks{};
     TheBulletinHooks() = BulletinHooks{};
+    UnwireFeatureConfirm();  // first: its service slot chains onto the others'
     UnwireArtsStudy();  // learning from a master
     UnwireArtAndBattleWindows();
     UnwireArtsMore();
