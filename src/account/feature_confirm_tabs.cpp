@@ -54,7 +54,9 @@ void ShowExchangeTab(TDask_Form& list, int32_t tab) {
         const uint8_t count = c.U8();
         const uint16_t points = c.U16();
         const uint16_t remaining = c.U16();
-        if (!table || ExchangeTabOfKind(table->KindOf(item)) != tab) continue;
+        // An item the table does not know has no kind: it would read row 0's and pass for a weapon.
+        if (!table || table->GetItemRecordIndex(item) == 0) continue;
+        if (ExchangeTabOfKind(table->KindOf(item)) != tab) continue;
         ++n;
         const std::string name = table->NameOf(item);
         list.AddLine(Padded("%-20s", std::to_string(n) + "." + name) +

@@ -523,7 +523,6 @@ TEST_F(FeatureConfirm, KindGroupsAndTabsDifferOnlyWhereTheyShould) {
 
 TEST_F(FeatureConfirm, AnExchangeTabListsItsRecordsNumberedFromOne) {
     // Kinds: the herb 0 (weapons), the pill 0, the sword 45 (materials).
-    table->SetRecord(3, listtest::ItemRecord(SwordItem, "Sword", 40, 9, 9));
     std::string record = listtest::ItemRecord(SwordItem, "Sword", 40, 9, 9);
     record[itemrec::Kind] = 45;
     table->SetRecord(3, record);
@@ -531,7 +530,9 @@ TEST_F(FeatureConfirm, AnExchangeTabListsItsRecordsNumberedFromOne) {
     auto rec = [](uint16_t item, uint8_t count, uint16_t points, uint16_t left) {
         return B({item & 0xFF, item >> 8, count, points & 0xFF, points >> 8, left & 0xFF, left >> 8});
     };
-    list->exchangeData = rec(HerbItem, 1, 30, 5) + rec(SwordItem, 2, 400, 12) + rec(PillItem, 3, 7, 0) + "\x01\x02";
+    // Item 999 is unknown to the table: it belongs to no tab.
+    list->exchangeData = rec(HerbItem, 1, 30, 5) + rec(999, 1, 1, 1) + rec(SwordItem, 2, 400, 12) +
+                         rec(PillItem, 3, 7, 0) + "\x01\x02";
     ShowExchangeTab(*list, 1);
     EXPECT_EQ(list->lines, (Strings{"1.Herb              " "    30点"_gbk + "/1个"_gbk + "            5",
                                     "2.Pill              " "     7点"_gbk + "/3个"_gbk + "           0"}));
