@@ -80,6 +80,8 @@ void ChooseProfession(TDask_Form& list, int32_t profession) {
     if (!InRange(profession, 1, 11)) return;
     list.userValue2 = profession;
     UseBagItem(list.userValue3);
+    // A list still open would keep its old lines and handlers under the new ones: it closes first.
+    list.CloseForRefill();
     list.SetBounds(300, 200, 194, 133);
     list.backgroundName = "add009";
     list.title = "工具种类"_gbk;

@@ -427,8 +427,8 @@ TEST_F(FeatureConfirm, ProfessionsListTheirToolsAndEachToolStartsItsWork) {
     EXPECT_EQ(list->title, "工具种类"_gbk);
     EXPECT_EQ(list->lines, Strings{"1."_gbk + "烤炉"_gbk});
     EXPECT_EQ(Sent([&] { ChooseTool(*list, 1); }), Strings{}) << "the oven does nothing";
-    list->Close();
 
+    // Asked while the list still shows, the tools replace its lines rather than join them.
     ChooseProfession(*list, 11);
     EXPECT_EQ(list->LineCount(), 2);
     const auto sent = Sent([&] { ChooseTool(*list, 2); });
