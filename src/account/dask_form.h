@@ -157,6 +157,9 @@ public:
     uint32_t hoverTime = 0;
     int32_t tooltipRow = -1;
     bool tooltipMode = false;
+    // --- the exchange list's tabs ---
+    // The 7-byte exchange records the exchange list keeps; each tab is rebuilt from them.
+    std::string exchangeData;
 
 private:
     void ResetLayout();

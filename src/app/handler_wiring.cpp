@@ -2,6 +2,7 @@
 #include "app/pets_mercenary_wiring.h"
 #include "app/pets_pack_wiring.h"
 #include "app/pets_skill_wiring.h"
+#include "app/feature_confirm_wiring.h"
 
 #include <cstdio>
 #include <memory>
@@ -83,6 +84,7 @@ void WireHandlerHooks(TForm1& form) {
     WireChatMenuHooks();
     WireNumberLottery();  // the number lottery's draw option and prize window
     WireBoards();  // the ranking boards, the tool-set list and the confession board
+    WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -137,7 +139,8 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
-    UnwireBoards();  // wired last: its service slots chain over all the others
+    UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
+    UnwireBoards();  // its service slots chain over the earlier ones
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;
     Tzor_NoteForm::showItemTooltip = nullptr;

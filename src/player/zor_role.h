@@ -713,4 +713,6 @@ public:
         if (maximum >= 601 && maximum <= 1200) return essence < 300;
         return essence < 600;
     }
+    // --- the memory point chosen for a travel (the server's travel answer reads it) ---
+    uint8_t chosenMemoryPoint = 0;  // 1..10, 0 none
 };

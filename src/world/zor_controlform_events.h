@@ -31,6 +31,8 @@ public:
     bool IsEventSceneActive(int32_t ownMap) const;
     // The own map lies in the map group of the event side.
     bool IsOwnSideMap(int32_t ownMap) const;
+    // --- camp battles ---
+    uint8_t camp = 0;  // the own camp, 1 or 2 (0 none), as the event messages give it
 };
 
 // The panel's event state, or null while the game stage has none.

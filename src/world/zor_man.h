@@ -148,4 +148,10 @@ public:
     // --- battle-field event updates (type 169) ---
     // The player the mode-28 ranking watches (0 none).
     int32_t watchedId = 0;
+    // --- the three-player list of the prize exchange ---
+    // Three ids the server names; a player among them chooses a second prize. Id 0 is never listed.
+    std::array<int32_t, 3> trioIds{};
+    bool IsInTrio(int32_t id) const {
+        return id != 0 && (trioIds[0] == id || trioIds[1] == id || trioIds[2] == id);
+    }
 };

@@ -1,0 +1,236 @@
+// The profession guide's tool lists, removing items for points, the sect merge list and invitation, the
+// composition equipment tooltip and the sea headquarters services.
+#include "account/feature_confirm.h"
+#include "account/feature_confirm_parts.h"
+
+#include <array>
+
+#include "account/dask_form.h"
+#include "account/list_actions.h"
+#include "account/zor_textinput.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "featurewin/npc_services.h"
+#include "net/msgsender.h"
+#include "player/zor_role.h"
+#include "ui/zor_edit.h"
+#include "world/zor_directory.h"
+
+using namespace fconfirm;
+
+namespace {
+
+bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+constexpr uint8_t ToolUses = 60;
+
+enum class ToolUse : uint8_t {
+    None,         // the line does nothing
+    Work,         // the tool waits for its work target
+    Target,       // used on a target, then combined with it
+    Composition,  // the recipe window in the tool's category
+    Category,     // the category window set up for the tool
+};
+
+struct Tool {
+    const char* name;  // nullptr: no such line
+    uint16_t item;
+    ToolUse use;
+};
+
+// The tools of professions 1..11, two lines each at most.
+const std::array<std::array<Tool, 2>, 11> ProfessionTools{{
+    {{{"斧头", 45010, ToolUse::Work}, {"烧炭炉", 0, ToolUse::None}}},
+    {{{"锯子", 45011, ToolUse::Composition}, {"刨刀", 45012, ToolUse::Target}}},
+    {{{"纺纱", 0, ToolUse::None}, {"织布", 45009, ToolUse::Target}}},
+    {{{"针线包", 45006, ToolUse::Category}, {nullptr, 0, ToolUse::None}}},
+    {{{"烤炉", 0, ToolUse::None}, {nullptr, 0, ToolUse::None}}},
+    {{{"十字搞", 45007, ToolUse::Work}, {"采砂器", 0, ToolUse::None}}},
+    {{{"打铁锤", 45013, ToolUse::Target}, {nullptr, 0, ToolUse::None}}},
+    {{{"打铁锤", 45013, ToolUse::Target}, {nullptr, 0, ToolUse::None}}},
+    {{{"锄头", 45014, ToolUse::Work}, {nullptr, 0, ToolUse::None}}},
+    {{{"钓竿", 45001, ToolUse::Work}, {"渔网", 45002, ToolUse::Work}}},
+    {{{"锅子", 45003, ToolUse::Target}, {"蒸笼", 45004, ToolUse::Target}}},
+}};
+
+void SendUseOnTarget(uint16_t item) {
+    if (auto* s = Sender()) s->SendUseItemOnTarget({item, 0, ToolUses});
+}
+
+// The tool becomes the current one without the pointer changing: the composition window takes the click.
+void HoldTool(uint16_t item) {
+    if (Tzor_Role* role = Role()) {
+        role->workTool = item;
+        role->workToolValue = 0;
+        role->workToolUses = ToolUses;
+    }
+}
+
+constexpr int32_t DefaultEditorLength = 16, RemoveCountLength = 3;
+
+void SetInputLength(int32_t n) {
+    if (auto* input = find<Tzor_TextInputForm>(); input && input->editor) input->editor->SetMaxLength(n);
+}
+
+}  // namespace
+
+// ---- profession tools ----
+
+void ChooseProfession(TDask_Form& list, int32_t profession) {
+    if (!InRange(profession, 1, 11)) return;
+    list.userValue2 = profession;
+    UseBagItem(list.userValue3);
+    // A list still open would keep its old lines and handlers under the new ones: it closes first.
+    list.CloseForRefill();
+    list.SetBounds(300, 200, 194, 133);
+    list.backgroundName = "add009";
+    list.title = "工具种类"_gbk;
+    list.titleColor = 0x001F;
+    list.lineColor = 0x0841;
+    list.lineMargin = 25;
+    list.onClick = [&list](int32_t line) { ChooseTool(list, line); };
+    list.ShowList(TDask_Form::FixedMode);
+    list.SetFirstLineTop(56);
+    list.SetRowHeight(30);
+    const auto& tools = ProfessionTools[static_cast<size_t>(profession - 1)];
+    list.AddLine("1." + Gbk(tools[0].name));
+    if (tools[1].name) list.AddLine("2." + Gbk(tools[1].name));
+}
+
+void ChooseTool(TDask_Form& list, int32_t line) {
+    if (!InRange(list.userValue2, 1, 11) || !InRange(line, 1, 2)) return;
+    const Tool& tool = ProfessionTools[static_cast<size_t>(list.userValue2 - 1)][static_cast<size_t>(line - 1)];
+    if (!tool.name) return;
+    Tzor_Role* role = Role();
+    auto& h = TheFeatureConfirmHooks();
+    switch (tool.use) {
+        case ToolUse::None: return;
+        case ToolUse::Work:
+            if (role) role->BeginToolWork(tool.item, 0, ToolUses);
+            return;
+        case ToolUse::Target:
+            SendUseOnTarget(tool.item);
+            if (role) role->BeginCombineTargeting(tool.item, 0, ToolUses);
+            return;
+        case ToolUse::Composition:
+            HoldTool(tool.item);
+            if (h.openRecipeCategory) h.openRecipeCategory(tool.item);
+            SendUseOnTarget(tool.item);
+            return;
+        case ToolUse::Category:
+            HoldTool(tool.item);
+            if (h.openToolCategory) h.openToolCategory(tool.item);
+            SendUseOnTarget(tool.item);
+            return;
+    }
+}
+
+// ---- removing items for points ----
+
+void AskRemoveCount(TDask_Form& list, int32_t line) {
+    if (!InRange(line, 1, list.LineCount())) return;
+    const int32_t held = list.Value1(line);
+    if (held <= 1) return Notice("身上物品数量不可小于1"_gbk);
+    auto* input = find<Tzor_TextInputForm>();
+    if (!input) return;
+    list.userValue1 = line;
+    SetInputLength(RemoveCountLength);
+    input->AskNumber("确定选择「"_gbk + list.LineString(line) + "」？    "_gbk + "请输入数量 1.."_gbk +
+                         std::to_string(held - 1),
+                     0, [&list](bool ok, int32_t number) { RemoveItems(list, ok, number); });
+}
+
+void RemoveItems(TDask_Form& list, bool ok, int32_t number) {
+    SetInputLength(DefaultEditorLength);
+    if (!ok) return;
+    const int32_t line = list.userValue1;
+    // One of every item stays: at most the count held less one goes.
+    if (!InRange(line, 1, list.LineCount()) || !InRange(number, 1, list.Value1(line) - 1))
+        return Notice("请输入正确数量"_gbk);
+    Raw(Bytes({49, 93}) + Word(list.Value2(line)) + Word(number));
+    WipeListStrings(list);
+    list.values1.clear();
+    list.values2.clear();
+    list.values3.clear();
+}
+
+// ---- the sect merge ----
+
+void ChooseMergeSect(TDask_Form& list, int32_t line) {
+    if (!InRange(line, 1, list.LineCount())) return;
+    const int32_t master = list.Value1(line);
+    const Tzor_Role* role = Role();
+    if (role && master == role->id) return Notice("别闹了！"_gbk);
+    Raw(Bytes({158, 58}) + DWord(static_cast<uint32_t>(master)));
+}
+
+void AnswerMergeInvitation(bool ok, int32_t) { Raw(Bytes({158, 59, ok ? 1 : 2})); }
+
+// ---- the composition equipment choice ----
+
+namespace {
+int32_t RememberedCandidate = -1;
+}
+
+void ShowCandidateTip(TDask_Form&, int32_t index) {
+    auto& lw = TheListWindowHooks();
+    if (lw.itemTipVisible && lw.itemTipVisible() && index == RememberedCandidate) return;
+    auto& candidate = TheFeatureConfirmHooks().compositionCandidate;
+    const std::optional<CompositionCandidate> c = candidate ? candidate(index) : std::nullopt;
+    if (!c) return;
+    RememberedCandidate = index;
+    if (lw.showItemTip) lw.showItemTip(c->item, c->value, -1, 25, 25, c->uses);
+}
+
+// ---- the sea headquarters ----
+
+namespace {
+
+constexpr size_t SeaBaseOfficerPlaces = 7;
+
+// The own organisation, when the directory knows it.
+const Tzor_Organization* OwnOrganisation() {
+    auto* orgs = find<Tzor_OrgManager>();
+    const Tzor_Role* role = Role();
+    if (!orgs || !role) return nullptr;
+    const int32_t at = orgs->IndexOfId(role->GetOrganizationId());
+    return at >= 0 ? orgs->GetOrg(at) : nullptr;
+}
+
+bool OwnsSeaBase() {
+    auto& fact = TheServiceHooks().fact;
+    return fact && fact(ServiceFact::SeaHqOwnOrg) != 0;
+}
+
+}  // namespace
+
+void ChooseSeaBaseService(TDask_Form&, int32_t line) {
+    auto& h = TheFeatureConfirmHooks();
+    switch (line) {
+        case 1: {
+            const Tzor_Organization* org = OwnOrganisation();
+            if (!org || !OwnsSeaBase()) return;
+            const Tzor_Role* role = Role();
+            bool officer = false;
+            for (size_t place = 0; place < SeaBaseOfficerPlaces && role; ++place)
+                officer = officer || (role->id != 0 && org->memberIds[place] == role->id);
+            if (!officer) return Notice("组织位阶不够"_gbk);
+            if (auto* s = Sender()) s->SendSeaZoneCommand(2, {});
+            return;
+        }
+        case 2:
+            if (h.openRecipeCategory) h.openRecipeCategory(99);
+            return;
+        case 3:
+            if (h.openHolyBeast) h.openHolyBeast();
+            if (auto* s = Sender()) s->SendSeaZoneCommand(4, {});
+            return;
+        case 4: {
+            const auto* orgs = find<Tzor_OrgManager>();
+            if (!orgs || orgs->GetOwnRank() != 1) return Notice("您不是帮主,无法使用此指令"_gbk);
+            if (h.openFeedReward) h.openFeedReward();
+            return;
+        }
+        default: return;
+    }
+}

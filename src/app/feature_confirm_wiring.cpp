@@ -1,0 +1,58 @@
+#include "app/feature_confirm_wiring.h"
+
+#include <functional>
+
+#include "account/dask_form.h"
+#include "account/feature_confirm.h"
+#include "account/list_actions.h"
+#include "base/global.h"
+#include "featurewin/npc_services.h"
+#include "world/zor_npc.h"
+
+namespace {
+
+std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
+    static std::function<void(ServiceWindow, int32_t)> f;
+    return f;
+}
+
+}  // namespace
+
+void WireFeatureConfirm() {
+    ListActionHooks& actions = TheListActionHooks();
+    actions.afterPrizeChoice = AfterPrizeChoice;
+    // The pet merchant's list keeps the scroll's bag slot until its next use.
+    actions.doPetService = [](bool ok, int32_t id) {
+        if (auto* list = find<TDask_Form>()) DoPetService(*list, ok, id);
+    };
+    TheListWindowHooks().tabChosen = [](uint8_t tab) {
+        if (auto* list = find<TDask_Form>()) ShowExchangeTab(*list, tab);
+    };
+    Tzor_NPCManager::Hooks().startEventBattle = [](int32_t kind, int32_t x, int32_t y, int32_t flag) {
+        AttackCampNpc(static_cast<uint16_t>(kind), x, flag, y);
+    };
+    // The pet merchant's scroll asks what the pet stable's own checks ask.
+    TheFeatureConfirmHooks().petAway = [] {
+        auto& fact = TheServiceHooks().fact;
+        return fact && fact(ServiceFact::PetAway) != 0;
+    };
+    ServiceHooks& services = TheServiceHooks();
+    OtherOpen() = services.open.Function();
+    services.open = [](ServiceWindow w, int32_t arg) {
+        if (w == ServiceWindow::SeaHqMenuChoice) {
+            if (auto* list = find<TDask_Form>()) ChooseSeaBaseService(*list, arg);
+            return;
+        }
+        if (OtherOpen()) OtherOpen()(w, arg);
+    };
+}
+
+void UnwireFeatureConfirm() {
+    TheListActionHooks().afterPrizeChoice = nullptr;
+    TheListActionHooks().doPetService = nullptr;
+    TheListWindowHooks().tabChosen = nullptr;
+    Tzor_NPCManager::Hooks().startEventBattle = nullptr;
+    TheFeatureConfirmHooks().petAway = nullptr;
+    TheServiceHooks().open = OtherOpen();
+    OtherOpen() = nullptr;
+}
