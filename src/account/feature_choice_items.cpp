@@ -255,10 +255,10 @@ bool InstallItemChoiceHandler(TDask_Form& list, int32_t mode) {
 bool ShowItemFeatureChoice(TDask_Form& list, int32_t mode, std::string_view data) {
     switch (mode) {
         case 10: ShowCrystalliseList(list); return true;
-        case 18: return ShowServerMoveList(list) || true;
+        case 18: ShowServerMoveList(list); return true;
         case 21: ShowMaterialDepositList(list); return true;
         case 22: ShowFixedChoice(list, 22, "原料储藏箱"_gbk, {"1.存入", "2.领取"}); return true;
-        case 25: return ShowStorageBox(list, data) || true;
+        case 25: ShowStorageBox(list, data); return true;
         case 27:
         case 28:
         case 29: ShowCrystalList(list, mode, data); return true;
@@ -267,7 +267,7 @@ bool ShowItemFeatureChoice(TDask_Form& list, int32_t mode, std::string_view data
         case 33:
         case 34:
         case 35:
-        case 36: return ShowGuardianList(list, mode) || true;
+        case 36: ShowGuardianList(list, mode); return true;
         default: return false;
     }
 }
