@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "account/dask_form.h"
+#include "account/feature_choice_child.h"
 #include "account/list_actions.h"
 #include "account/list_fills.h"
 #include "base/bytes.h"
@@ -369,7 +370,6 @@ void LkOnMedicine(TDask_Form& l) {
 void LkOnShipTrade(TDask_Form& l) { l.onClick = [&l](int32_t n) { ChooseShipTrade(l, n); }; }
 void LkOnSectItems(TDask_Form& l) { l.onClick = [&l](int32_t n) { ChooseSectItems(l, n); }; }
 void LkOnAutoConnect(TDask_Form& l) { l.onOK = [&l] { CloseAutoConnectWarning(l); }; }
-void LkOnChildShop(TDask_Form& l) { l.onHover = [&l](int32_t i) { ShowLineItemTip(l, i); }; }
 void LkOnMonths(TDask_Form& l) { l.onClick = [&l](int32_t n) { ChooseMonthCount(l, n); }; }
 void LkOnResources(TDask_Form& l) { l.onClick = [&l](int32_t n) { ChooseResourceDestination(l, n); }; }
 void LkOnBagOfHolding(TDask_Form& l) { l.onClick = [&l](int32_t n) { ChooseBagOfHoldingAction(l, n); }; }
@@ -442,7 +442,7 @@ const ListKindRow LkRows[] = {
     {191, 63, 300, 180, 264, 180, "cwugon7", {}, false, {}, {}, Blue, 15, false, true, true, Fixed, 0, 20, false, {},
      LkPregnancy, nullptr, nullptr},
     {191, 64, 290, 130, 274, 184, "cwugon1", {"设定监护人", NearBlack}, true, {}, {}, Blue, 0, true, true, true, Fixed,
-     0, 0, true, {"1.父亲", "2.母亲", "3.系统"}, nullptr, nullptr, LkHideClose},
+     0, 0, true, {"1.父亲", "2.母亲", "3.系统"}, nullptr, InstallChildGuardianHandlers, LkHideClose},
 
     {255, 100, 302, 228, 196, 144, "add004", {}, false, {}, {}, Blue, 0, true, true, true, Fixed, 30, 50, false,
      {"被杀公告", "杀人公告"}, nullptr, LkOnDeathNotices, nullptr},
@@ -462,19 +462,19 @@ const ListKindRow LkRows[] = {
       "  任何问题，本公司概不负责！", "3.只有系统断线时才会自动连线！", "4.只有开采系技能才会自动连线！"},
      nullptr, LkOnAutoConnect, LkAutoConnectButton},
     {255, 110, 280, 100, 290, 340, "Child02", {"产婆功能", Magenta}, true, {}, {}, Blue, 0, true, true, true, Fixed, 0,
-     0, false, {"接生", "育婴中心", "取消怀孕状态", "查询预产期", "小孩送给系统"}, nullptr, nullptr, nullptr},
+     0, false, {"接生", "育婴中心", "取消怀孕状态", "查询预产期", "小孩送给系统"}, nullptr, InstallMidwifeHandlers, nullptr},
     {255, 111, 270, 40, 317, 449, "lote04", {"购买物品", Cyan}, true, {"物品名称         购买数量", Yellow, 64}, {},
-     White, 25, true, false, true, Scroll, 0, 0, false, {}, LkChildShop, LkOnChildShop, LkChildShopButtons},
+     White, 25, true, false, true, Scroll, 0, 0, false, {}, LkChildShop, InstallChildShopHandlers, LkChildShopButtons},
     {255, 112, 280, 100, 290, 340, "Child02", {"选择技能", Green}, true, {}, {}, Blue, 0, true, true, true, Fixed, 0,
-     0, false, {"伐木", "采矿", "农夫", "捕鱼", "停止工作"}, nullptr, nullptr, nullptr},
+     0, false, {"伐木", "采矿", "农夫", "捕鱼", "停止工作"}, nullptr, InstallChildWorkHandlers, nullptr},
     {255, 113, 290, 150, 238, 200, "add003", {"战斗辅助", NearBlack}, true, {}, {}, Blue, 0, true, true, true, Fixed,
-     0, 0, false, {"设定捡取物品", "设定补气值", "设定补内力值"}, nullptr, nullptr, nullptr},
+     0, 0, false, {"设定捡取物品", "设定补气值", "设定补内力值"}, nullptr, InstallChildSettingHandlers, nullptr},
     {255, 114, 290, 160, 238, 200, "add003", {"请选择要转的月数", NearBlack}, false, {}, {}, Blue, 0, true, true, true,
      Fixed, 0, 0, false, {"1 个月", "3 个月"}, nullptr, LkOnMonths, nullptr},
     {255, 116, 290, 160, 238, 200, "add003", {"育婴中心", Magenta}, true, {}, {}, Blue, 0, true, true, true, Fixed, 0,
-     0, false, {"探视未成年小孩", "接回小孩", "寄放小孩"}, nullptr, nullptr, nullptr},
+     0, false, {"探视未成年小孩", "接回小孩", "寄放小孩"}, nullptr, InstallNurseryHandlers, nullptr},
     {255, 117, 285, 85, 295, 326, "cwugon2", {"接回小孩", Magenta}, true, {}, {}, Blue, 45, true, true, true, Fixed, 0,
-     0, false, {}, LkChildren, nullptr, nullptr},
+     0, false, {}, LkChildren, InstallTakeBackHandlers, nullptr},
     {255, 120, 290, 160, 238, 200, "add003", {"设定资源归放处", DarkBlue}, true, {}, {}, Blue, 0, true, true, true,
      Fixed, 0, 0, false, {"小孩身上", "钱庄", "保险箱"}, nullptr, LkOnResources, nullptr},
     {255, 121, 290, 115, 274, 184, "cwugon1", {"百纳袋", Green}, true, {}, {}, Blue, 89, true, true, true, Fixed, 0, 0,

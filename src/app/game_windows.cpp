@@ -8,6 +8,7 @@
 #include "app/bag_wiring.h"
 #include "app/social_wiring.h"
 #include "app/chat_wiring.h"
+#include "app/feature_choice_wiring.h"
 #include "app/list_wiring.h"
 #include "app/normalform_wiring.h"
 #include "app/window_wiring.h"
@@ -98,6 +99,7 @@ void BuildGameWindows() {
     WireChat();
     WireSenderReads();
     WireListWindow();
+    WireFeatureChoices();
     WireRuleHooks();
     WireNormalForm();
     WireWindowServices();
@@ -115,6 +117,7 @@ void FreeGameWindows() {
     UnwireChat();
     UnwireSenderReads();
     UnwireListWindow();
+    UnwireFeatureChoices();
     UnwireRuleHooks();
     UnwireNormalForm();
     UnwireWindowServices();

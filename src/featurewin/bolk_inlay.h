@@ -12,4 +12,6 @@ public:
     bool strengthenPage = false;
     bool resultShown = false;
     uint8_t result = 0, level = 0;
+    // --- the page the inlay choice opened ---
+    uint8_t mode = 0;  // 3 inlaying, 4 strengthening stones
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "account/dask_form.h"
+#include "account/feature_choice_coins.h"
 #include "account/zor_dialogs.h"
 #include "hud/bolk_normalform.h"
 #include "world/flash_drawers.h"
@@ -110,6 +111,8 @@ void ShowCoinExchangeList(TDask_Form& list) {
         if (list.subtitle.size() >= line.size()) line = name + std::string(list.subtitle.size() - line.size(), ' ') + points;
         list.AddLine(line);
     }
+    // --- a prize chosen asks for the amount to exchange ---
+    InstallCoinExchangeHandler(list);
     list.ShowList(TDask_Form::ScrollMode);
     list.SetRowHeight(21);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 #include "base/hook.h"
 
@@ -225,4 +226,10 @@ private:
     const SkillAttrRecord* AttrOf4or6(int32_t number) const;
     void ClearSlots();
     int32_t LoadEffectHandle(int32_t slot, int32_t skillId, const std::string& name, int32_t player);
+public:
+    // --- the master's teaching conditions ---
+    static constexpr size_t TeachingConditionCapacity = 31;
+    bool teachingSetUp = false;  // the master has set up teaching
+    // Martial-art id and name per condition, at most 31.
+    std::vector<std::pair<uint16_t, std::string>> teachingConditions;
 };

@@ -9,11 +9,16 @@ struct GuardianSlot {
     uint8_t kind = 0;  // 0 empty, 1..6
     uint8_t level = 0;     // 0..10
     uint8_t devotion = 0;  // 0..100
+    // --- the offering and entrusting lists ---
+    uint8_t flowers = 0;     // flower offerings made, 0..9
+    double entrustTime = 0;  // above 0 while the guardian is entrusted (away at the shrine)
 };
 
 struct GuardianTable {
     static constexpr uint8_t MaxLevel = 10;
     std::array<GuardianSlot, 2> slots{};  // slots 1 and 2
+    // --- the offering and entrusting lists ---
+    uint8_t current = 0;  // the guardian at hand, 1 or 2 (0 none)
 };
 GuardianTable& TheGuardians();
 // The name of a guardian kind 1..6, "" for any other.

@@ -190,6 +190,13 @@ public:
     InventorySlot& Slot(int32_t page, int32_t slot);
     EquipmentSlot& Equipment(int32_t slot);  // 1..9
 
+    // --- the entertainment-coin exchange ---
+    uint32_t entertainmentCoins = 0;  // coins the prizes of the exchange list are paid with
+    // --- the midwife's services ---
+    double pregnancy = 0;  // non-zero while pregnant
+    // --- the master's apprentice list ---
+    std::array<std::string, 100> apprenticeNames{};  // beside `apprentices`, entry for entry
+
     uint16_t GetMaxLoad() const;
     int32_t GetCarriedWeight() const;
     int32_t CountCarriedItems(bool skipFifth) const;

@@ -1,0 +1,366 @@
+#include "account/feature_choice_master.h"
+
+#include <algorithm>
+
+#include "account/dask_form.h"
+#include "account/feature_choice_common.h"
+#include "account/list_fills.h"
+#include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
+#include "artwin/dask_studywugon.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "featurewin/bolk_inlay.h"
+#include "hud/zor_commandform_rules.h"
+#include "martial/quen_kf_unit.h"
+#include "net/msgsender.h"
+#include "player/zor_role.h"
+#include "ui/form_instance.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+
+using namespace fchoice;
+
+MasterChoiceHooks& TheMasterChoiceHooks() {
+    static MasterChoiceHooks hooks;
+    return hooks;
+}
+
+MasterChoiceState& TheMasterChoiceState() {
+    static MasterChoiceState state;
+    return state;
+}
+
+namespace {
+
+constexpr int32_t PickPointer = 6, DuelPointer = 1;
+constexpr uint8_t GreetAction = 27;
+constexpr int32_t DuelSeconds = 60;
+constexpr int32_t DeathDuelMap = 2807;
+constexpr int32_t ExpelFame = 2000;
+constexpr uint16_t Bullets = 58214;
+
+// Closed ranges of the maps where learning from a master is allowed.
+constexpr std::pair<int32_t, int32_t> LearningMaps[] = {
+    {1309, 1321}, {2804, 2804}, {2822, 2833}, {3309, 3317}, {3320, 3321},
+    {8107, 8118}, {8120, 8124}, {8126, 8131}, {23000, 24999},
+};
+
+Tzor_MsgSender* Sender() { return find<Tzor_MsgSender>(); }
+
+int32_t OwnId() {
+    const Tzor_Role* role = Role();
+    return role ? role->id : 0;
+}
+
+Tzor_Man* OwnMan() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+const Tzor_Player* PlayerOf(int32_t id) {
+    auto* players = find<Tzor_PlayerManager>();
+    return players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
+}
+
+const Tzor_Player* PlayerNamed(const std::string& name) {
+    auto* players = find<Tzor_PlayerManager>();
+    return players && !name.empty() ? players->GetPlayer(players->IndexOfName(name)) : nullptr;
+}
+
+bool IsMerchant(int32_t id) {
+    auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* man = men ? men->FindMan(id) : nullptr;
+    if (!man) return false;
+    const int32_t face = man->GetFace();
+    return (face >= 11 && face <= 18) || (face >= 138 && face <= 145);
+}
+
+bool Ask(const Hook<bool()>& hook) { return hook && hook(); }
+
+// The teaching query, then the master query, about one character.
+void QueryMaster(int32_t id) {
+    TheMasterChoiceState().targetId = id;
+    if (auto* s = Sender()) {
+        s->SendTeachingRequest20(DWord(static_cast<uint32_t>(id)));
+        s->SendTeachingRequest6(DWord(static_cast<uint32_t>(id)));
+    }
+}
+
+const Tzor_Party* OwnParty(const Tzor_Role& role) {
+    auto* parties = find<Tzor_PartyManager>();
+    return parties && role.GetTeamId() ? parties->FindParty(role.GetTeamId()) : nullptr;
+}
+
+void ShowTeachingConditions(TDask_Form& list) {
+    OpenChoiceList(list, 295, "传 授 武 功 学 习 条 件 设 定"_gbk);
+    if (const auto* arts = find<TQuen_KFManager>()) {
+        for (const auto& [art, name] : arts->teachingConditions) {
+            if (name.empty() || list.LineCount() >= static_cast<int32_t>(TQuen_KFManager::TeachingConditionCapacity))
+                break;
+            list.AddLine(name);
+            list.values1.push_back(art);
+            list.lineStrings.push_back(name);
+        }
+    }
+    list.onClick = [&list](int32_t line) { ChooseTeachingCondition(list, line); };
+    ShowChoiceList(list);
+}
+
+bool HasApprentices(const Tzor_Role& role) {
+    if (role.CountApprentices() > 0) return true;
+    Notice("你没有徒弟 无法使用此指令"_gbk);
+    return false;
+}
+
+}  // namespace
+
+bool IsMasterLearningMap(int32_t map) {
+    return std::any_of(std::begin(LearningMaps), std::end(LearningMaps),
+                       [map](const auto& r) { return map >= r.first && map <= r.second; });
+}
+
+void ChooseMasterCommand(TDask_Form& list, int32_t line) {
+    const Tzor_Role* role = Role();
+    if (!role) return;
+    auto& hooks = TheMasterChoiceHooks();
+    auto& state = TheMasterChoiceState();
+    switch (line) {
+        case 1:
+            if (auto* s = Sender()) s->SendTeachingRequest20(DWord(static_cast<uint32_t>(role->id)));
+            if (hooks.openTeachingWindow) hooks.openTeachingWindow();
+            return;
+        case 2:
+            if (auto* s = Sender()) s->SendTeachingRequest20(DWord(static_cast<uint32_t>(role->id)));
+            ShowTeachingConditions(list);
+            return;
+        case 3: {
+            const auto* arts = find<TQuen_KFManager>();
+            if (!arts || !arts->teachingSetUp) return Notice("你已经达到师父的条件 但你还没有设定武功传授"_gbk);
+            if (!Ask(hooks.masterSwitchOn)) return Notice("请先打开师徒关系开关"_gbk);
+            cmdrules::Pick(PickPointer, PickApprentice);
+            return;
+        }
+        case 4:
+        case 5:
+            if (role->GetSect() == 0) return Notice("你没有门派 无法使用此指令"_gbk);
+            if (!HasApprentices(*role)) return;
+            state.apprenticeListMode = line == 4 ? 2 : 3;
+            ShowApprenticeList(list, true);
+            return;
+        case 6:
+            if (!HasApprentices(*role)) return;
+            if (role->GetSect() != 0 && role->Attr(61) < ExpelFame) return Notice("名声低于2000不能开除徒弟"_gbk);
+            state.apprenticeListMode = 1;
+            ShowApprenticeList(list, true);
+            return;
+        case 7: ShowApprenticeList(list, false); return;
+        default: return;
+    }
+}
+
+void ShowApprenticeList(TDask_Form& list, bool withClick) {
+    const Tzor_Role* role = Role();
+    if (!role) return;
+    OpenChoiceList(list, 295, "徒弟名单"_gbk);
+    for (size_t i = 0; i < role->apprentices.size() && role->apprentices[i] != 0; ++i) {
+        list.AddLine(role->apprenticeNames[i]);
+        list.values1.push_back(role->apprentices[i]);
+        list.lineStrings.push_back(role->apprenticeNames[i]);
+    }
+    if (withClick) list.onClick = [&list](int32_t line) { ChooseApprentice(list, line); };
+    ShowChoiceList(list);
+    if (!withClick) list.hoverHighlight = false;
+}
+
+void ChooseApprentice(TDask_Form& list, int32_t line) {
+    auto* s = Sender();
+    if (!s || line < 1 || line > list.LineCount()) return;
+    switch (TheMasterChoiceState().apprenticeListMode) {
+        case 1: s->SendTeachingRequest9(DWord(static_cast<uint32_t>(list.Value1(line)))); return;
+        case 2: s->SendTeachingRequest10(list.LineString(line)); return;
+        case 3: s->SendTeachingRequest11(list.LineString(line)); return;
+        default: return;
+    }
+}
+
+void ChooseTeachingCondition(TDask_Form& list, int32_t line) {
+    if (line < 1 || line > list.LineCount()) return;
+    const int32_t art = list.Value1(line);
+    if (art >= 8001 && art <= 8015) return Notice("基本武功学习条件比照系统设定"_gbk);
+    if (auto& open = TheMasterChoiceHooks().openLearnRestriction) open(static_cast<uint16_t>(art), list.LineString(line));
+}
+
+void ChooseMasterQueryWay(TDask_Form&, int32_t line) {
+    if (line == 1) cmdrules::Pick(PickPointer, PickMasterToQuery);
+    if (line == 2)
+        if (auto* input = find<Tzor_TextInputForm>())
+            input->AskText("请输入师父玩家的名字"_gbk, [](bool ok, const std::string& name) { AnswerMasterName(ok, name); });
+}
+
+void AnswerMasterName(bool ok, const std::string& name) {
+    if (!ok) return;
+    const Tzor_Player* player = PlayerNamed(name);
+    if (!player) return Notice("此人目前不在线上"_gbk);
+    if (player->id == OwnId()) return Notice("不能查询自己"_gbk);
+    QueryMaster(player->id);
+}
+
+void PickMasterToQuery() {
+    const int32_t id = cmdrules::Picked();
+    if (id == 0 || id == OwnId()) return;
+    QueryMaster(id);
+}
+
+void StartBecomeApprentice() { cmdrules::Pick(PickPointer, PickMaster); }
+
+void PickMaster() {
+    const int32_t id = cmdrules::Picked();
+    const Tzor_Role* role = Role();
+    if (id == 0 || !role || id == role->id) return;
+    const Tzor_Player* target = PlayerOf(id);
+    if (role->GetSect() != 0 && (!target || target->sectId != static_cast<int16_t>(role->GetSect())))
+        return Notice("只能拜同门派的人为师"_gbk);
+    if (auto* s = Sender()) s->SendTeachingRequest7(DWord(static_cast<uint32_t>(id)));
+}
+
+void PickApprentice() {
+    const int32_t id = cmdrules::Picked();
+    const Tzor_Role* role = Role();
+    if (id == 0 || !role || id == role->id) return;
+    if (std::find(role->apprentices.begin(), role->apprentices.end(), id) != role->apprentices.end())
+        return Notice("他已经是你的徒弟了"_gbk);
+    if (IsMerchant(id)) return Notice("商人无法拜师"_gbk);
+    if (auto* s = Sender()) s->SendTeachingRequest8(DWord(static_cast<uint32_t>(id)));
+}
+
+void AnswerApprenticeRequest(bool ok, int32_t requesterId) {
+    if (auto* s = Sender()) s->SendTeachingRequest16(DWord(static_cast<uint32_t>(requesterId)) + Bytes({ok ? 1 : 2}));
+}
+
+void PickMasterToLearn() {
+    auto& state = TheMasterChoiceState();
+    state.targetId = 0;
+    const int32_t id = cmdrules::Picked();
+    Tzor_Role* role = Role();
+    if (id == 0 || !role) return;
+    state.targetId = id;
+    if (id == role->id) return;
+    const Tzor_Player* target = PlayerOf(id);
+    if (!target || target->sectId != static_cast<int16_t>(role->GetSect())) return Notice("只能跟同门派的人学武消点"_gbk);
+    if (Ask(TheMasterChoiceHooks().sectTrainee) && id != role->masterId)
+        return Notice("你是见习生只能跟师父学武消点"_gbk);
+    Tzor_Man* own = OwnMan();
+    if (!own || !IsMasterLearningMap(own->mapNumber)) return Notice("必须在家里面或各城镇内景才能向师父学武消点"_gbk);
+    own->StopAndSnap();
+    if (role->statuses[9] != 0) return Notice("昏迷中......"_gbk);
+    if (find<TDask_StudyWugon>() || role->GetTeamId() != 0) return;
+    state.learning = true;
+    QueryMaster(id);
+}
+
+void ShowCastrationInfo() {
+    const Tzor_Role* role = Role();
+    if (!role) return;
+    if (role->Attr(64) != 1) return Notice("女生无法使用此功能"_gbk);
+    if (role->Attr(37) == 1) return Notice("你已自宫过了"_gbk);
+    if (auto& open = TheMasterChoiceHooks().openCastrationInfo) open();
+}
+
+void GreetMaster(int32_t masterId) {
+    auto* men = find<Tzor_ManManager>();
+    Tzor_Man* own = OwnMan();
+    if (!men || !own) return;
+    std::vector<int32_t> ids = men->ListNearbyIds();
+    if (ids.size() > 255) ids.resize(255);
+    own->ShowEmote(GreetAction, masterId);
+    if (auto* s = Sender()) s->SendActionToScreen(masterId, GreetAction, ids);
+    TheMasterChoiceState().greetedMaster = true;
+}
+
+void ChooseGunToLoad(TDask_Form& list, int32_t line) {
+    const Tzor_Role* role = Role();
+    if (!role || line < 1 || line > list.LineCount()) return;
+    const BagPage& third = role->Page(3);
+    bool haveBullets = false;
+    for (int32_t i = 0; i < std::clamp(third.length, 0, BagPage::Slots) && !haveBullets; ++i)
+        haveBullets = third.slots[static_cast<size_t>(i)].item == Bullets;
+    if (!haveBullets && list.Value3(line) == 0)
+        return Notice("你身上没有子弹可装填, 这把枪也没有子弹可取出"_gbk);
+    if (auto& open = TheMasterChoiceHooks().openGunBullets)
+        open(static_cast<uint16_t>(list.Value1(line)), static_cast<uint16_t>(list.Value2(line)));
+}
+
+void ChooseInlayMode(int32_t line) {
+    if (line != 1 && line != 2) return;
+    if (auto* old = find<TBolk_Inlay>()) {
+        if (auto* manager = find<Tzor_MenuHandler>()) manager->RemoveForm(old);
+        delete old;
+    }
+    auto& inlay = FormInstance<TBolk_Inlay>();
+    inlay.mode = static_cast<uint8_t>(line + 2);
+    inlay.SetVisible(true);
+}
+
+void ChooseDuelWay(TDask_Form&, int32_t line) {
+    if (line == 1) {
+        TheMasterChoiceState().duelMode = 0;
+        if (auto& pick = TheMasterChoiceHooks().pickDuelTarget) pick();
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(DuelPointer);
+    } else if (line == 2) {
+        auto& input = TDask_TextInputForm::Open(2);
+        input.AskText("请输入对方姓名"_gbk, [](bool ok, const std::string& name) { AnswerDuelName(ok, name); });
+    }
+}
+
+namespace {
+
+void AskDuelWait(int32_t id, const std::string& prompt, int32_t cancelLeft) {
+    auto* wait = find<TDask_OKCancelForm>();
+    if (!wait) return;
+    wait->AskWithId(id, prompt, [](bool ok, int32_t answeredId) { AnswerDuelWait(ok, answeredId); }, DuelSeconds);
+    if (wait->okButton) wait->okButton->SetVisible(false);
+    if (wait->cancelButton) wait->cancelButton->left = cancelLeft;
+}
+
+}  // namespace
+
+void AnswerDuelName(bool ok, const std::string& name) {
+    if (!ok) return;
+    Tzor_Role* role = Role();
+    if (!role) return;
+    if (name.empty()) return Notice("姓名不可为空白"_gbk);
+    const Tzor_Player* target = PlayerNamed(name);
+    if (!target) return Notice("输入名称错误或玩家不在线上"_gbk);
+    if (target->id == role->id) return Notice("切磋对象不能是自己"_gbk);
+    if (IsMerchant(target->id)) return Notice("无法与商人进行切磋"_gbk);
+    auto& state = TheMasterChoiceState();
+    auto* s = Sender();
+    const std::string targetId = DWord(static_cast<uint32_t>(target->id));
+    if (role->GetTeamId() != 0) {
+        const Tzor_Party* party = OwnParty(*role);
+        if (!party || party->leaderId != role->id) return Notice("你不是队长"_gbk);
+        if (party->members.empty()) return Notice("人数不对"_gbk);
+        AskDuelWait(1, "等待对方回应中"_gbk, 100);
+        if (s) s->SendContestCommand(23, targetId);
+    } else {
+        const Tzor_Man* own = OwnMan();
+        std::string prompt = "等待对方回应中"_gbk;
+        if (own && own->mapNumber == DeathDuelMap) prompt += "，需扣除一张生死帖"_gbk;
+        AskDuelWait(0, prompt, 70);
+        if (s) s->SendContestCommand(20, targetId);
+    }
+    state.duelMode = 0;
+    if (auto& mark = TheMasterChoiceHooks().markDuelWaiting) mark();
+}
+
+void AnswerDuelWait(bool ok, int32_t id) {
+    auto* s = Sender();
+    if (ok || !s) return;
+    if (id == 0) s->SendContestCommand(22, {});
+    if (id == 1) s->SendContestCommand(25, {});
+    if (id == 2) s->SendInvitationAnswer(2, 101);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The command panel's choices: the master's menu "为人师表" and its apprentice and teaching-condition lists,
+// the queries about a master, taking and becoming an apprentice, learning from a master, the duel
+// challenge with its waiting dialog, the automatic greeting of one's master, and the gun and inlay lists.
+// Line handlers take the 1-based line; pick handlers read the character the pick hit.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/hook.h"
+
+class TDask_Form;
+
+// Windows of other subsystems these choices open, and states they read; app/ wires them.
+struct MasterChoiceHooks {
+    // The master's teaching window, and the learning restriction window for a martial art.
+    Hook<void()> openTeachingWindow{"MasterChoiceHooks.openTeachingWindow"};
+    Hook<void(uint16_t art, const std::string& name)> openLearnRestriction{"MasterChoiceHooks.openLearnRestriction"};
+    Hook<void()> openCastrationInfo{"MasterChoiceHooks.openCastrationInfo"};
+    // The gun's bullet window for the gun of the line.
+    Hook<void(uint16_t gun, uint16_t value)> openGunBullets{"MasterChoiceHooks.openGunBullets"};
+    // The options' master-and-apprentice switch (option 79).
+    Hook<bool()> masterSwitchOn{"MasterChoiceHooks.masterSwitchOn"};
+    // The player is a trainee of the sect.
+    Hook<bool()> sectTrainee{"MasterChoiceHooks.sectTrainee"};
+    // The command panel's close-duel target pick.
+    Hook<void()> pickDuelTarget{"MasterChoiceHooks.pickDuelTarget"};
+    // The stage controller waits for the answer to a duel invitation.
+    Hook<void()> markDuelWaiting{"MasterChoiceHooks.markDuelWaiting"};
+};
+MasterChoiceHooks& TheMasterChoiceHooks();
+
+// What the command panel remembers between a choice and its answer.
+struct MasterChoiceState {
+    int32_t apprenticeListMode = 0;  // 1 expel, 2 warning letter, 3 cancel warning
+    int32_t targetId = 0;
+    bool learning = false;
+    uint8_t duelMode = 0;
+    bool greetedMaster = false;  // cleared by the character manager when the master leaves
+};
+MasterChoiceState& TheMasterChoiceState();
+
+// Maps where an apprentice may learn from the master.
+bool IsMasterLearningMap(int32_t map);
+
+void ChooseMasterCommand(TDask_Form& list, int32_t line);
+// The apprentice list; with a click handler (ChooseApprentice) unless it is only the query.
+void ShowApprenticeList(TDask_Form& list, bool withClick);
+void ChooseApprentice(TDask_Form& list, int32_t line);
+void ChooseTeachingCondition(TDask_Form& list, int32_t line);
+void ChooseMasterQueryWay(TDask_Form& list, int32_t line);
+void AnswerMasterName(bool ok, const std::string& name);
+void PickMasterToQuery();
+void StartBecomeApprentice();
+void PickMaster();
+void PickApprentice();
+void AnswerApprenticeRequest(bool ok, int32_t requesterId);
+void PickMasterToLearn();
+void ShowCastrationInfo();
+void GreetMaster(int32_t masterId);
+void ChooseGunToLoad(TDask_Form& list, int32_t line);
+void ChooseInlayMode(int32_t line);
+void ChooseDuelWay(TDask_Form& list, int32_t line);
+void AnswerDuelName(bool ok, const std::string& name);
+void AnswerDuelWait(bool ok, int32_t id);
