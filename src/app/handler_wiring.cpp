@@ -45,6 +45,7 @@ void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
 #include "app/arts_offline_wiring.h"
 #include "app/arts_slots_wiring.h"
 void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
+#include "app/topup_wiring.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void WireHandlerHooks(TForm1& form) {
     WirePetsSkill();  // the pet skill and life-skill choice windows
     WireChatMenuHooks();
     WireNumberLottery();  // the number lottery's draw option and prize window
+    WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -136,6 +138,7 @@ void UnwireHandlerHooks() {
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;
     Tzor_NoteForm::showItemTooltip = nullptr;
+    UnwireTopUp();  // the top-up windows, the QR manager and the expired-account cards
     HandlerHostSlot().Install(nullptr);
     InstalledHost().reset();
     UninstallHelperHost();
