@@ -80,12 +80,15 @@ void Text(int32_t x, int32_t y, int32_t width, const std::string& text) {
     Painter().DrawText(0, x, y, 0, 0x0841, 0, width, 18, text, true);
 }
 
+// Ends the modal state only when this window holds it: another window may have taken it meanwhile.
+void EndModal(Tzor_GrBasic* w) {
+    if (auto* m = Manager(); m && m->modalWindow == w) m->SetModal(false, w);
+}
+
 template <class W> void FreeFromOwnHandler(W* w) {
     forget<W>(w);
-    if (auto* m = Manager()) {
-        m->SetModal(false, w);
-        m->QueueFree(w);
-    }
+    EndModal(w);
+    if (auto* m = Manager()) m->QueueFree(w);
 }
 
 }  // namespace
@@ -267,13 +270,13 @@ void Tzor_ShoesOrDrug::Show(const std::string& number, const std::string& passwo
 void Tzor_ShoesOrDrug::Choose() {
     // The bonus card's top-up has no request: the player hears so and gets the card window back.
     WipeCard();
-    if (auto* m = Manager()) m->SetModal(false, this);
+    EndModal(this);
     Unavailable(BackToSavedCard);
 }
 
 void Tzor_ShoesOrDrug::Cancel() {
     WipeCard();
-    if (auto* m = Manager()) m->SetModal(false, this);
+    EndModal(this);
     BackToSavedCard();
 }
 

@@ -111,10 +111,15 @@ void Text(int32_t x, int32_t y, int32_t width, uint16_t colour, const std::strin
     Painter().DrawText(size, x, y, 0, colour, 0, width, 18, text, true);
 }
 
+// Ends the modal state only when this window holds it: another window may have taken it meanwhile.
+void EndModal(Tzor_GrBasic* w) {
+    if (auto* m = Manager(); m && m->modalWindow == w) m->SetModal(false, w);
+}
+
 // The window hides itself from one of its own handlers: through the queue.
 void HideSelf(Tzor_GrBasic* w) {
+    EndModal(w);
     if (auto* m = Manager()) {
-        m->SetModal(false, w);
         m->QueueHide(w);
     } else {
         w->SetVisible(false);
@@ -191,10 +196,8 @@ void Tzor_UsePointCardForm::UseCard() {
         return;
     }
     forget<Tzor_UsePointCardForm>(this);
-    if (auto* m = Manager()) {
-        m->SetModal(false, this);
-        m->QueueFree(this);
-    }
+    EndModal(this);
+    if (auto* m = Manager()) m->QueueFree(this);
 }
 
 void Tzor_UsePointCardForm::Close() {
@@ -383,7 +386,7 @@ void Tzor_SelectRechargeForm::Open() {
 }
 
 void Tzor_SelectRechargeForm::ChoosePointCard() {
-    if (auto* m = Manager()) m->SetModal(false, this);
+    EndModal(this);
     FormInstance<Tzor_UsePointCardForm>().Open();
 }
 
@@ -395,7 +398,7 @@ void Tzor_SelectRechargeForm::ChooseQr(int32_t kind) {
         notices::Notice(kind == 2 ? "支付宝充值功能暂时未开放"_gbk : "微信充值功能暂时未开放"_gbk, 0);
         return;
     }
-    if (auto* m = Manager()) m->SetModal(false, this);
+    EndModal(this);
     auto& qr = FormInstance<Tzor_PhoneRechargeForm>();
     qr.kind = static_cast<uint8_t>(kind);
     qr.Open();
@@ -444,10 +447,8 @@ void Tzor_PhoneRechargeForm::Refresh() { topup::Refresh(refreshAllowed); }
 
 void Tzor_PhoneRechargeForm::CloseWindow() {
     forget<Tzor_PhoneRechargeForm>(this);
-    if (auto* m = Manager()) {
-        m->SetModal(false, this);
-        m->QueueFree(this);
-    }
+    EndModal(this);
+    if (auto* m = Manager()) m->QueueFree(this);
 }
 
 // ---- openers -----------------------------------------------------------------------------------------
