@@ -35,6 +35,7 @@
 #include "platform/codepage.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
+#include "devserver/practice_topup.h"  // --- top-up ---
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), random_(std::random_device{}()) {
     practice_.refuseAll = options_.loginRefusal;
@@ -230,6 +231,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 193:
             for (const std::string& m : AnswerItemListRequest(message)) Send(s, s.codec.Encode(m));
+            [[fallthrough]];
+        case 120:  // --- top-up: the points query and the card top-ups (practice_topup.h) ---
+            if (PracticeTopUpAnswer a = AnswerPracticeTopUp(message); !a.log.empty()) {
+                Log(s, a.log);
+                for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            }
             break;
         // --- learning from a master: '^', [153][18] and [163][2] ---
         case 94: case 153: case 163:
@@ -590,6 +597,7 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : PracticePetGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the own pet ---
     for (const std::string& m : ReferrerQuestionFor(s.account)) Send(s, s.codec.Encode(m));
     for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
+    Send(s, s.codec.Encode(AnswerPracticeTopUp(std::string{char(193), char(5)}).replies.front()));  // --- the account's points ---
     Log(s, "entered the practice scene");
 }
 
