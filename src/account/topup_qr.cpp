@@ -57,8 +57,9 @@ std::string SellerPage(const TopUpSettings& settings, int32_t option) {
 
 std::optional<std::string> LinkSetPath(const TopUpSettings& settings, int32_t server) {
     switch (GetLevelBand(server)) {
-        case 1: return settings.band1Path;
-        case 3: return settings.band3Path;
+        // A band whose path the installation left empty has no payment links: its roads are not open.
+        case 1: return settings.band1Path.empty() ? std::nullopt : std::optional<std::string>(settings.band1Path);
+        case 3: return settings.band3Path.empty() ? std::nullopt : std::optional<std::string>(settings.band3Path);
         case 4: return std::nullopt;
         default: return std::string("/Pay");
     }

@@ -33,8 +33,8 @@ std::string PercentEncode(std::string_view text);
 // The seller's page of option 1..5 (empty when the option is unknown or its page is not set); option 4
 // carries the game identifier as the query key "gameid".
 std::string SellerPage(const TopUpSettings& settings, int32_t option);
-// The link set path of a server number by its band: 1..100 and 201..300 their own, 301..400 none
-// (nullopt), any other "/Pay".
+// The link set path of a server number by its band: 1..100 and 201..300 their own (none while that
+// setting is empty), 301..400 none (nullopt), any other "/Pay".
 std::optional<std::string> LinkSetPath(const TopUpSettings& settings, int32_t server);
 
 // The picture stream of a symbol: int32 width, int32 height, int32 byte count, then RGB565 rows from

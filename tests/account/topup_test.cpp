@@ -272,6 +272,9 @@ TEST(TopUpLinks, BandsChooseThePathAndTheAccountIsEscaped) {
     EXPECT_EQ(qr.aliLink, "https://pay.example/Pay/index/index/gsid/150/user/a%2F..%2Fb%3Fc%23d%25");
     qr.BuildLinks(true, "中"_gbk, "", 150, s);
     EXPECT_EQ(qr.weChatLink, "https://pay.example/Pay/Index/windex/gsid/150/user/%E4%B8%AD") << "escaped as UTF-8";
+    s.band1Path.clear();
+    qr.BuildLinks(true, "ab", "", 100, s);
+    EXPECT_TRUE(qr.aliLink.empty() && qr.weChatLink.empty()) << "a band without its path";
     // No payment site: no links, so the QR roads say they are not open.
     qr.BuildLinks(true, "ab", "", 150, TopUpSettings{});
     EXPECT_TRUE(qr.aliLink.empty() && qr.weChatLink.empty());
