@@ -52,6 +52,7 @@ void RefreshQrPictures() {
 }
 
 void OpenExpiredAccountTopUp() {
+    if (!find<Tzor_MenuHandler>()) return;  // no window layer (a test of the handlers alone)
     if (auto* login = find<Tzor_LoginForm>())
         if (auto* manager = find<Tzor_MenuHandler>()) manager->QueueHide(login);
     OpenSavedCardWindow();
