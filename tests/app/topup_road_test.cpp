@@ -43,7 +43,7 @@ struct TopUpRoad : GameRoad {
     }
     void EnterGame() {
         Stage().ConnectAndLogin("tester", "secret");
-        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && Routed(50) >= 1; }));
+        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && Routed(123) >= 1; }));
     }
 };
 
@@ -51,7 +51,6 @@ TEST_F(TopUpRoad, TheCharacterDataBuildBothPicturesAndTwoRefreshesWithinFiveSeco
     EnterGame();
     const Tzor_Role& role = the<Tzor_Role>();
     EXPECT_EQ(role.qrTopUp, PracticeTopUpSwitches);
-    EXPECT_EQ(role.points, PracticeTopUpPoints());
     const TQRcodeManager& qr = the<TQRcodeManager>();
     EXPECT_EQ(qr.aliLink, "https://pay.example/Band1/index/index/gsid/12/user/tester");
     EXPECT_EQ(qr.weChatLink, "https://pay.example/Band1/Index/windex/gsid/12/user/tester");
@@ -67,7 +66,7 @@ TEST_F(TopUpRoad, TheCharacterDataBuildBothPicturesAndTwoRefreshesWithinFiveSeco
     auto* window = find<Tzor_PhoneRechargeForm>();
     ASSERT_NE(window, nullptr);
     window->Refresh();
-    ASSERT_TRUE(RunUntil([&] { return Logged("points query") == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Logged("points query") == 1 && the<Tzor_Role>().points == PracticeTopUpPoints(); }));
     window->Refresh();
     for (int i = 0; i < 50; ++i) Frame();
     EXPECT_EQ(Logged("points query"), 1u);

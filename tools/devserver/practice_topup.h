@@ -1,6 +1,6 @@
 #pragma once
-// The practice server's top-up counter: the character enters with every top-up switch on and some
-// points; the points query [193][5] is answered with the points (50/111); a card top-up ([120] or
+// The practice server's top-up counter: the character enters with every top-up switch on; the points
+// query [193][5] is answered with the points held (50/111); a card top-up ([120] or
 // [193][8]) that its own reader finds whole is credited and answered with the card result notice
 // (93/12). Card numbers and passwords are never written to the log, only their lengths.
 #include <cstdint>

@@ -597,7 +597,6 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : PracticePetGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the own pet ---
     for (const std::string& m : ReferrerQuestionFor(s.account)) Send(s, s.codec.Encode(m));
     for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
-    Send(s, s.codec.Encode(AnswerPracticeTopUp(std::string{char(193), char(5)}).replies.front()));  // --- the account's points ---
     Log(s, "entered the practice scene");
 }
 
