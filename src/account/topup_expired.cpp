@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "account/account_hooks.h"
+#include "account/dask_form.h"
 #include "account/list_fills.h"
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
@@ -19,6 +20,13 @@ ExpiredCardHooks& TheExpiredCardHooks() {
 namespace {
 
 Tzor_MenuHandler* Manager() { return find<Tzor_MenuHandler>(); }
+
+// Set while the expired account's card road is open (from the saved-card window's first opening until
+// the login stage's windows go).
+bool& CardRoadOpen() {
+    static bool open = false;
+    return open;
+}
 
 std::string First10(const std::string& text) {
     std::string out = text.substr(0, 10);
@@ -179,6 +187,14 @@ void Tzor_SaveMonthCardForm::Confirm() {
             std::string data = route.card + "@#@" + route.password10;
             const WipeOnExit w4(data);
             FillListWindow(255, route.listSubKind, data);
+            // No request can carry the chosen mode either: when the list closes, the card window comes
+            // back (while the login stage lasts) so the player can type another card or leave.
+            if (auto* list = find<TDask_Form>()) {
+                list->onClosed = [wipe = std::move(list->onClosed)] {
+                    if (wipe) wipe();
+                    if (CardRoadOpen() && find<Tzor_MenuHandler>()) OpenSavedCardWindow();
+                };
+            }
             break;
         }
         case CardRoute::Bonus: FormInstance<Tzor_ShoesOrDrug>().Show(route.number10, route.password10, 2); break;
@@ -347,4 +363,9 @@ void Tzor_MonthCardForm2::Cancel() {
     BackToSavedCard();
 }
 
-void OpenSavedCardWindow() { FormInstance<Tzor_SaveMonthCardForm>().Open(); }
+void OpenSavedCardWindow() {
+    CardRoadOpen() = true;
+    FormInstance<Tzor_SaveMonthCardForm>().Open();
+}
+
+void EndExpiredCardRoad() { CardRoadOpen() = false; }

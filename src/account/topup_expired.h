@@ -100,3 +100,5 @@ private:
 
 // The server reported the account expired in the login stage: the saved-card window, made when missing.
 void OpenSavedCardWindow();
+// The login stage's windows go: a list closed later brings no card window back.
+void EndExpiredCardRoad();

@@ -59,6 +59,7 @@ void OpenExpiredAccountTopUp() {
 }
 
 void FreeExpiredCardWindows() {
+    EndExpiredCardRoad();
     FreeWindow<Tzor_MonthCardForm2>();
     FreeWindow<Tzor_ShoesOrDrug>();
     FreeWindow<Tzor_SaveMonthCardForm>();

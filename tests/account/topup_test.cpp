@@ -398,6 +398,7 @@ protected:
         TheExpiredCardHooks().clearWaiting = [this] { ++waitingCleared; };
     }
     ~ExpiredCardBench() override {
+        EndExpiredCardRoad();
         for (Tzor_Form* f : {static_cast<Tzor_Form*>(&*list), static_cast<Tzor_Form*>(&*ask)}) manager->RemoveForm(f);
     }
     Tzor_SaveMonthCardForm& Typed(const std::string& number, const std::string& password) {
@@ -420,6 +421,18 @@ TEST_F(ExpiredCardBench, ACardForTheModeChoiceFillsTheListAndTheWindowGoes) {
     EXPECT_EQ(list->LineString(2), "pw        ");
     EXPECT_EQ(find<Tzor_SaveMonthCardForm>(), nullptr);
     EXPECT_TRUE(Queued().empty());
+    // The list's answer cannot carry the card: once it closes, the card window is back.
+    list->Close();
+    EXPECT_TRUE(list->lineStrings.empty()) << "the card left the list";
+    ASSERT_NE(find<Tzor_SaveMonthCardForm>(), nullptr);
+    EXPECT_TRUE(find<Tzor_SaveMonthCardForm>()->visible);
+    // After the login stage, a list closing brings nothing back.
+    FormInstance<Tzor_SaveMonthCardForm>().Confirm();  // an empty card: the direct road, window kept
+    Typed("gd1", "pw").Confirm();
+    EXPECT_EQ(list->LineString(1), "GD00000001");
+    EndExpiredCardRoad();
+    list->Close();
+    EXPECT_EQ(find<Tzor_SaveMonthCardForm>(), nullptr);
 }
 
 TEST_F(ExpiredCardBench, ARouteWithNoRequestSaysSoSetsNoWaitAndLeavesTheCardWindowToThePlayer) {
