@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libasio-dev libopencc-dev libopencc-data
   libsimpleini-dev libqrencode-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev libfmt-dev
   libfreetype-dev fonts-wqy-zenhei
+  libzbar-dev
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
   xvfb xauth
   lld

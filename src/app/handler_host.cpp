@@ -1,4 +1,5 @@
 #include "app/handler_host.h"
+#include "app/topup_wiring.h"  // the expired account's card windows
 
 #include "account/zor_dialogs.h"
 #include "account/zor_loginform.h"
@@ -150,7 +151,7 @@ void ClientHandlerHost::ShowSecondPasswordWindow() {
     if (auto* codes = find<Tzor_DarkCodeForm>()) manager->SetFocus(codes->fields[0]);
 }
 
-void ClientHandlerHost::OpenTopUpWindow() { Unwired("HandlerHost.OpenTopUpWindow"); }
+void ClientHandlerHost::OpenTopUpWindow() { OpenExpiredAccountTopUp(); }
 
 void ClientHandlerHost::ClosePokeGame() {
     OnStage([](Tzor_StageCtrl&) { StageHostSlot().Get().ClosePokeGame(); });

@@ -48,6 +48,7 @@ void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
 #include "app/arts_offline_wiring.h"
 #include "app/arts_slots_wiring.h"
 void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
+#include "app/topup_wiring.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void WireHandlerHooks(TForm1& form) {
     WirePetsPack();  // the pet pack and pet errand windows
     WireChatMenuHooks();
     WireNumberLottery();  // the number lottery's draw option and prize window
+    WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
 }
@@ -144,6 +146,7 @@ void UnwireHandlerHooks() {
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;
     Tzor_NoteForm::showItemTooltip = nullptr;
+    UnwireTopUp();  // the top-up windows, the QR manager and the expired-account cards
     HandlerHostSlot().Install(nullptr);
     InstalledHost().reset();
     UninstallHelperHost();

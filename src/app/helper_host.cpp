@@ -1,4 +1,5 @@
 #include "app/helper_host.h"
+#include "account/topup_forms.h"  // the server number
 
 #include <cstdio>
 #include <string>
@@ -70,10 +71,7 @@ public:
     }
     void StopAdvancedWork() override { Unwired("HelperHost.StopAdvancedWork"); }
     void CloseBattleBlockedWindows() override { Unwired("HelperHost.CloseBattleBlockedWindows"); }
-    int32_t ServerNumber() override {
-        Unwired("HelperHost.ServerNumber");
-        return 0;
-    }
+    int32_t ServerNumber() override { return TopUpServerNumber(); }
     // Every character passes the name-character test (a lead byte without its trail fails).
     bool IsValidNameText(const std::string& name) override {
         auto* stage = find<Tzor_StageCtrl>();

@@ -1,4 +1,5 @@
 #include "app/login_wiring.h"
+#include "app/topup_wiring.h"
 
 #include "account/account_hooks.h"
 #include "account/zor_dialogs.h"
@@ -59,6 +60,7 @@ void EnterLoginWindows() {
 
 void FreeLoginWindows() {
     FreeWindow<Tzor_MonthCardForm3>();
+    FreeExpiredCardWindows();  // the expired account's card windows
     FreeWindow<Tzor_DarkCodeForm>();
     FreeWindow<Tzor_LoginForm>();
 }

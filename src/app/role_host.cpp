@@ -1,4 +1,5 @@
 #include "app/role_host.h"
+#include "app/topup_wiring.h"  // the QR top-up pictures
 #include "app/arts_panel_wiring.h"  // the martial-arts panel
 
 #include <memory>
@@ -105,7 +106,7 @@ public:
         if (auto* assistant = find<TForm3>()) assistant->ToggleAssistant(0);
         else Unwired("RoleHost.RefreshAssistant");
     }
-    void RefreshQrPictures() override { Unwired("RoleHost.RefreshQrPictures"); }
+    void RefreshQrPictures() override { ::RefreshQrPictures(); }
 
     // ---- the inventory window ----
     bool ItemWindowShown() override {

@@ -76,10 +76,6 @@ void Tzor_WugonTab::Draw() {
     pressed = frame;
 }
 
-void Tzor_WugonTab::MouseDown(uint8_t, int32_t, int32_t) {
-    if (Press() && OnTabClick) OnTabClick(id);
-}
-
 // ---- Tzor_WugonForm ---------------------------------------------------------------------------------
 
 Tzor_WugonForm::Tzor_WugonForm() {
@@ -99,7 +95,7 @@ Tzor_WugonForm::Tzor_WugonForm() {
         tab->id = i;
         tab->SetBounds(92, 133 + 24 * i, 24, 24);
         tab->SetShowHint(true);
-        tab->OnTabClick = [this](int32_t index) { SelectTab(index); };
+        tab->OnCardClick = [this](int32_t index) { SelectTab(index); };
         TabButtons[size_t(i)] = tab;
     }
     const int32_t mark = paint.FindPic("wug041");

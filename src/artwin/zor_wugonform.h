@@ -16,14 +16,12 @@
 #include "ui/zor_menu.h"
 
 // A tab of the panel: a card button whose pressed frame stays while its page is the one shown; a press
-// reports the tab's index to the panel.
+// reports the tab's index to the panel through the card button's id event.
 class Tzor_WugonTab : public Tzor_CardButton {
 public:
     using Tzor_CardButton::Tzor_CardButton;
     void Draw() override;
-    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
     bool current = false;
-    std::function<void(int32_t index)> OnTabClick;
 };
 
 class Tzor_WugonForm : public Tzor_Form {

@@ -1,3 +1,4 @@
+#include "account/topup_forms.h"  // the top-up command
 #include "base/notices.h"
 #include "hud/zor_commandform.h"
 #include "hud/b_setbackmusicform.h"
@@ -337,6 +338,8 @@ constexpr CfRule CfRules[] = {
              LogError(std::string("script switch: ") + e.what());
          }
      }},
+    // top-up: the stored-value window or the choice of card and QR payment (account/topup_forms.cpp)
+    {8008, 8008, [](Tzor_CommandForm&, int32_t) { RunTopUpCommand(); }},
     // the background-music window
     {8020, 8020,
      [](Tzor_CommandForm&, int32_t) {

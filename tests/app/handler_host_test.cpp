@@ -7,6 +7,9 @@
 
 #include "app/handler_host.h"
 #include "app/handler_wiring.h"
+#include "account/topup_expired.h"
+#include "app/topup_wiring.h"
+#include "ui/zor_menuhandler.h"
 #include "base/global.h"
 #include "base/hook.h"
 #include "app/main_form.h"
@@ -34,10 +37,17 @@ TEST(HandlerHostWiring, TheClientsHostServesFromWiringToUnwiring) {
     EXPECT_EQ(form->serverKind[0] + form->serverKind[1] + form->serverKind[3], 0);
     EXPECT_EQ(form->handOverTicket, 4711);
 
-    // The steps nobody owns yet do nothing but say so once.
+    // An expired account in the login stage gets the saved-card window (none without a window manager).
     host.OpenTopUpWindow();
-    host.OpenTopUpWindow();
-    EXPECT_TRUE(Noted("HandlerHost.OpenTopUpWindow"));
+    EXPECT_EQ(find<Tzor_SaveMonthCardForm>(), nullptr);
+    {
+        Made<Tzor_MenuHandler> windows;
+        host.OpenTopUpWindow();
+        ASSERT_NE(find<Tzor_SaveMonthCardForm>(), nullptr);
+        EXPECT_TRUE(find<Tzor_SaveMonthCardForm>()->visible);
+        FreeExpiredCardWindows();
+        EXPECT_EQ(find<Tzor_SaveMonthCardForm>(), nullptr);
+    }
     // A chat sender's name goes through the stage controller's masking: a clean name as it is, a
     // forbidden character as its code (and, with no controller, the name unchanged).
     EXPECT_EQ(host.MaskName("abc"), "abc");

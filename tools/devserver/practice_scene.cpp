@@ -1,6 +1,7 @@
 #include "devserver/practice_scene.h"
 #include "devserver/practice_interiors.h"
 #include "devserver/practice_arena.h"
+#include "devserver/practice_topup.h"
 
 #include "base/bytes.h"
 #include "devserver/practice_world.h"
@@ -134,7 +135,7 @@ std::string EnterWorldStatsPart(const PracticeRole& r) {
     s.append(8, '\0');              // date
     bytes::PutU32(s, 0);            // assistant
     bytes::PutU32(s, r.stageLevel);
-    bytes::PutU16(s, 0);            // QR top-up
+    bytes::PutU16(s, PracticeTopUpSwitches);  // --- top-up switches (practice_topup.h) ---
     bytes::PutU8(s, r.experienceOverflow);
     return s;
 }

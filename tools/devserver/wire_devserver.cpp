@@ -41,6 +41,7 @@
 #include "platform/codepage.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
+#include "devserver/practice_topup.h"  // --- top-up ---
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), random_(std::random_device{}()) {
     practice_.refuseAll = options_.loginRefusal;
@@ -244,6 +245,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 193:
             for (const std::string& m : AnswerItemListRequest(message)) Send(s, s.codec.Encode(m));
+            [[fallthrough]];
+        case 120:  // --- top-up: the points query and the card top-ups (practice_topup.h) ---
+            if (PracticeTopUpAnswer a = AnswerPracticeTopUp(message); !a.log.empty()) {
+                Log(s, a.log);
+                for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            }
             break;
         // --- learning from a master: '^', [153][18] and [163][2] ---
         case 94: case 153: case 163:
