@@ -1,9 +1,11 @@
 // The acupoint game on the road against the practice server: the games keeper's answer starts it (a
 // kind-18 effect, open to a hidden-weapons disciple), the player strikes the lit points with the mouse
 // through the window manager's routing, all five stages are cleared, and the award the end reports is
-// read by the practice server and granted with a notice that reaches the chat log.
+// read by the practice server and granted with a notice that reaches the chat log. The host's own notice
+// for the sect scrolls along the message window's notice line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,11 @@ struct AcupointRoad : ReplayRoad {
         WriteMrg(dir / "pic" / "DaskGB.mrg", HitLightBackgroundEntries());
         ReplayRoad::SetUp();
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
-        afterFrame = [this] { DrawSceneOnStage(back); };
+        afterFrame = [this] {
+            DrawSceneOnStage(back);
+            // The client's window pass ends with the notice line (the road draws no windows otherwise).
+            if (auto* notes = find<Tzor_NoteForm>()) notes->DrawNoticeTicker();
+        };
     }
 
     bool Logged(const std::string& part) const {
@@ -78,11 +84,16 @@ TEST_F(AcupointRoad, TheKeeperStartsItClicksClearEveryStageAndTheAwardIsGranted)
     }, 50));
     ASSERT_TRUE(Tzor_NPCManager::Hooks().happen(keeper->FNumber, keeper));
     auto& talk = the<Tzor_TalkForm>();
-    ASSERT_TRUE(RunUntil([&] { return talk.visible && talk.hasAnswers; }, 50));
-    const KeeperPick pick = KeeperPickOf(size_t(KeeperGameIndex("点穴"_gbk)));
-    ASSERT_EQ(pick.page, 0);
-    const UiRect answer = talk.AnswerRect(pick.answer);
-    talk.MouseDown(0, answer.left + 2, answer.top + 2);
+    const int32_t index = KeeperGameIndex("点穴"_gbk);
+    ASSERT_GE(index, 0);
+    // Five games a page: "更多" pages on to the one that lists this game.
+    const KeeperPick pick = KeeperPickOf(size_t(index));
+    for (int32_t page = 0; page <= pick.page; ++page) {
+        ASSERT_TRUE(RunUntil([&] { return talk.visible && talk.hasAnswers; }, 50));
+        const UiRect at = talk.AnswerRect(page < pick.page ? KeeperGamesPerPage : pick.answer);
+        talk.MouseDown(0, at.left + 2, at.top + 2);
+        if (page < pick.page) Frame();
+    }
 
     ASSERT_TRUE(RunUntil([&] { return Game() != nullptr; }, 50));
     EXPECT_EQ(InstalledMiniGameHost()->MiniGameId, 2);
@@ -105,6 +116,15 @@ TEST_F(AcupointRoad, TheKeeperStartsItClicksClearEveryStageAndTheAwardIsGranted)
     ASSERT_TRUE(RunUntil([&] { return Game() && Game()->Cleared; }, 20));
     ASSERT_TRUE(RunUntil([&] { return !InstalledMiniGameHost()->Running(); }, 400));
     EXPECT_EQ(MiniGameResult, 11);
+    // The host's notice for the hidden-weapons sect: queued on the notice line at the end, then scrolled
+    // fully into view there.
+    const std::string own = "基本暗器熟练度加25"_gbk;
+    auto& notes = the<Tzor_NoteForm>();
+    EXPECT_TRUE(std::any_of(notes.notices.begin(), notes.notices.end(), [&](const auto& n) { return n.text == own; }));
+    EXPECT_TRUE(RunUntil([&] {
+        const auto pieces = notes.TickerPieces();
+        return std::any_of(pieces.begin(), pieces.end(), [&](const auto& p) { return p.text == own; });
+    }, 1000));
 
     ASSERT_TRUE(RunUntil([&] { return Logged("skill award read"); }, 50));
     EXPECT_TRUE(Logged("skill award read: kind 1 value 5"));
