@@ -62,8 +62,12 @@ public:
     // The side buttons are drawn by the control panel; the important-notice window is a window.
     void HideSideWindows() override { SideWindows(false); }
     void ShowSideWindows() override { SideWindows(true); }
-    void SetMessageMode(int32_t mode, bool) override {
-        if (auto* notes = find<Tzor_NoteForm>()) notes->displayMode = static_cast<uint8_t>(mode);
+    void SetMessageMode(int32_t mode, bool clearSecond) override {
+        auto* notes = find<Tzor_NoteForm>();
+        if (!notes) return;
+        notes->displayMode = static_cast<uint8_t>(mode);
+        // The framed look belongs to mode 2: a game's start takes the window out of it.
+        if (clearSecond) notes->framed = false;
     }
     void FocusChat() override {
         auto* windows = find<Tzor_MenuHandler>();

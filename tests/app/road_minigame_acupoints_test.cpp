@@ -1,9 +1,11 @@
 // The acupoint game on the road against the practice server: the games keeper's answer starts it (a
 // kind-18 effect, open to a hidden-weapons disciple), the player strikes the lit points with the mouse
 // through the window manager's routing, all five stages are cleared, and the award the end reports is
-// read by the practice server and granted with a notice that reaches the chat log.
+// read by the practice server and granted with a notice that reaches the chat log. The host's own notice
+// for the sect scrolls along the message window's notice line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,7 +50,11 @@ struct AcupointRoad : ReplayRoad {
         WriteMrg(dir / "pic" / "DaskGB.mrg", HitLightBackgroundEntries());
         ReplayRoad::SetUp();
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
-        afterFrame = [this] { DrawSceneOnStage(back); };
+        afterFrame = [this] {
+            DrawSceneOnStage(back);
+            // The client's window pass ends with the notice line (the road draws no windows otherwise).
+            if (auto* notes = find<Tzor_NoteForm>()) notes->DrawNoticeTicker();
+        };
     }
 
     bool Logged(const std::string& part) const {
@@ -95,6 +101,15 @@ TEST_F(AcupointRoad, TheKeeperStartsItClicksClearEveryStageAndTheAwardIsGranted)
     ASSERT_TRUE(RunUntil([&] { return Game() && Game()->Cleared; }, 20));
     ASSERT_TRUE(RunUntil([&] { return !InstalledMiniGameHost()->Running(); }, 400));
     EXPECT_EQ(MiniGameResult, 11);
+    // The host's notice for the hidden-weapons sect: queued on the notice line at the end, then scrolled
+    // fully into view there.
+    const std::string own = "基本暗器熟练度加25"_gbk;
+    auto& notes = the<Tzor_NoteForm>();
+    EXPECT_TRUE(std::any_of(notes.notices.begin(), notes.notices.end(), [&](const auto& n) { return n.text == own; }));
+    EXPECT_TRUE(RunUntil([&] {
+        const auto pieces = notes.TickerPieces();
+        return std::any_of(pieces.begin(), pieces.end(), [&](const auto& p) { return p.text == own; });
+    }, 1000));
 
     ASSERT_TRUE(RunUntil([&] { return Logged("skill award read"); }, 50));
     EXPECT_TRUE(Logged("skill award read: kind 1 value 5"));

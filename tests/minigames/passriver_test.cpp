@@ -1,5 +1,6 @@
 // The river-crossing puzzle: its three rules on the bank flags, a shortest solution found here by a
-// breadth-first search over the crossing rules and replayed through clicks, and crossings that fail.
+// breadth-first search over the crossing rules and replayed through clicks, crossings that fail, and the
+// go button picture of each display.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +12,14 @@
 #include <vector>
 
 #include "base/frametick.h"
+#include "base/global.h"
+#include "base/settings.h"
 #include "features/minigames/mirv_passriver.h"
+#include "media/zor_db_cachepic.h"
+#include "media/zor_file.h"
+#include "support/mirv_passriver_art.h"
+#include "support/mrg_writer.h"
+#include "support/tempdir.h"
 #include "minigames/end_counter.h"
 #include "world/scene_minigames.h"
 
@@ -279,6 +287,47 @@ TEST_F(PassRiver, TheClockStartsAtTheFirstClickAndRunsOutAfter120Seconds) {
     Frames(3100);
     EXPECT_EQ(counter.ends, 1);
     EXPECT_EQ(MiniGameResult, 0);
+}
+
+TEST(PassRiverGoButton, TheSimplifiedDisplayDrawsTheUiPictureAndTheOtherTheArchivesButton) {
+    TempDir dir;
+    SetRoots(dir.path(), dir.path());
+    fixtures::WriteMrg(dir / "pic" / "DaskGame4.mrg", fixtures::PassRiverSpriteEntries());
+    const int32_t savedType = ChineseType;
+    const uint32_t savedTick = FrameTick;
+    constexpr uint16_t UiBlue = 0x001F, ArchiveGreen = 0x07E0;
+    struct Case {
+        const char* name;
+        int32_t chineseType;
+        bool cacheHolds;
+        uint16_t colour;
+    };
+    const Case cases[] = {
+        {"simplified, from the UI pictures", 0, true, UiBlue},
+        {"traditional, from the archive", 1, true, ArchiveGreen},
+        {"simplified without the UI picture: the archive's", 0, false, ArchiveGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChineseType = c.chineseType;
+        Tzor_CachePicDB::UiArchives ui;
+        ui[0] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg(
+            c.cacheHolds ? fixtures::PassRiverUiEntries() : std::vector<fixtures::MrgEntry>{{"other", fixtures::PassRiverUiEntries()[0].bytes}}));
+        make<Tzor_CachePicDB>(std::move(ui), Tzor_CachePicDB::NewsArchives{});
+        R game;
+        EXPECT_EQ(game.GoCachePic >= 0, c.chineseType == 0 && c.cacheHolds);
+        EXPECT_EQ(game.GoPic.Loaded, game.GoCachePic < 0);
+        game.Started = 1;
+        FrameTick = game.StartTime + 20;
+        SceneFramePic.SetSize(800, 600);  // a fresh black picture
+        game.Draw();
+        EXPECT_EQ(SceneFramePic.PixelAt(R::GoButton.Left + 2, R::GoButton.Top + 2), c.colour);
+        EXPECT_EQ(SceneFramePic.PixelAt(R::GoButton.Left + 20, R::GoButton.Top + 20), 0xFFFF);
+        destroy<Tzor_CachePicDB>();
+    }
+    ChineseType = savedType;
+    FrameTick = savedTick;
+    SetRoots({}, {});
 }
 
 }  // namespace

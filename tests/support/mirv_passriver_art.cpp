@@ -71,6 +71,13 @@ std::vector<MrgEntry> PassRiverSpriteEntries() {
     return out;
 }
 
+std::vector<MrgEntry> PassRiverUiEntries() {
+    std::vector<uint16_t> px(42 * 42, 0x001F);
+    for (int32_t y = 10; y < 32; ++y)
+        for (int32_t x = 12; x < 30; ++x) px[size_t(y * 42 + x)] = 0xFFFF;
+    return {{"RPBtns", UiPictureEntry(42, 42, px)}};
+}
+
 std::vector<MrgEntry> PassRiverBackgroundEntries() {
     return {{"RBG", EncodeJpeg(GradientPicture(800, 600, 31), 800, 600, 3)}};
 }

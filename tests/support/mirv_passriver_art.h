@@ -11,5 +11,8 @@ namespace fixtures {
 
 std::vector<MrgEntry> PassRiverSpriteEntries();
 std::vector<MrgEntry> PassRiverBackgroundEntries();
+// The go button of the simplified-character display, a UI picture "RPBtns" (42 x 42): blue, where the
+// archive's "RPButton" is green.
+std::vector<MrgEntry> PassRiverUiEntries();
 
 }  // namespace fixtures

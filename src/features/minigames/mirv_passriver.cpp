@@ -9,6 +9,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "features/minigames/dask_frame.h"
+#include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"
 #include "media/zor_jil.h"
 #include "media/zor_tpu_chin.h"
@@ -53,6 +54,7 @@ void Text24(int32_t x, int32_t y, std::string_view text) {
 }  // namespace
 
 Tmirv_PassRiver::Tmirv_PassRiver(const MiniGameArgs&) {
+    if (const auto* pics = find<Tzor_CachePicDB>(); pics && IsSimplifiedChinese(false)) GoCachePic = pics->FindPic("RPBtns");
     try {
         Tzor_MrgFile backgrounds(BackgroundArchive);
         LoadJpeg(backgrounds, "RBG", RiverPic, 800, 600);
@@ -69,7 +71,7 @@ Tmirv_PassRiver::Tmirv_PassRiver(const MiniGameArgs&) {
         dask::LoadSprite(sprites, "RBoat", RaftPic);
         for (int32_t i = 0; i < 3; ++i) dask::LoadSprite(sprites, "Hit" + std::to_string(i + 1), HitPics[size_t(i)]);
         dask::LoadSprite(sprites, "RFight", FightPic);
-        dask::LoadSprite(sprites, "RPButton", GoPic);
+        if (GoCachePic < 0) dask::LoadSprite(sprites, "RPButton", GoPic);
     } catch (const std::exception& e) {
         // The puzzle still plays (and can be won) without its pictures.
         LogError(std::string("river crossing pictures: ") + e.what());
@@ -226,7 +228,10 @@ void Tmirv_PassRiver::Draw() {
     if (Crossing) StepRaft(now);
     if (RiverPic.Loaded) SceneFramePic.Draw(80, 0, RiverPic, false);
     DrawSprite(RaftPic, RaftX, RaftY);
-    DrawSprite(GoPic, GoButton.Left, GoButton.Top);
+    if (auto* pics = find<Tzor_CachePicDB>(); pics && GoCachePic >= 0 && SceneFramePic.Loaded)
+        pics->DrawPicToPic(GoCachePic, SceneFramePic, GoButton.Left, GoButton.Top, true);
+    else
+        DrawSprite(GoPic, GoButton.Left, GoButton.Top);
     for (const Person& p : People) DrawSprite(p.FacesRight ? p.RightPic : p.LeftPic, p.X, p.Y);
     if (NoRower) Text16(450, 10, 300, "船上没有人会开船"_gbk, 0xFFE0);
     if (!RuleChecked && CheckRules()) Failed = 1, FailTime = now;

@@ -44,6 +44,9 @@ public:
     std::array<Person, PeopleCount> People;
     Tzor_PlainPic RiverPic, IntroPic;
     Tzor_Mem8bit RaftPic, FightPic, GoPic;
+    // On the simplified-character display the go button is the UI picture "RPBtns" (its number in the
+    // UI picture cache, -1 otherwise or when the cache lacks it); GoPic is then not loaded.
+    int32_t GoCachePic = -1;
     std::array<Tzor_Mem8bit, 3> HitPics;
     int32_t RaftX = RaftLeftStop, RaftY = 85;
     int32_t Seat1X = 160, Seat1Y = 140, Seat2X = 245, Seat2Y = 140;
