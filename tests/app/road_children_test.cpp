@@ -3,7 +3,9 @@
 // its parent; both stand in the frame with their name tags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "road_fixture.h"
@@ -14,6 +16,7 @@
 #include "base/settings.h"
 #include "media/mainrole.h"
 #include "media/zor_tpu_chin.h"
+#include "net/msgsender.h"
 #include "platform/surface.h"
 #include "support/font_writer.h"
 #include "support/golden.h"
@@ -36,6 +39,7 @@ constexpr int32_t WallLeft = 1440, WallRight = 1488, PassageTop = 1008, PassageB
 
 struct RoadChildren : GameRoad {
     TempDir dir;
+    std::vector<std::string> serverLog;
 
     void SetUp() override {
         fixtures::WriteWorldMapBase(dir.path(), fixtures::WorldMapBaseFiles({"Dirt1", "Grass1"}));
@@ -57,6 +61,7 @@ struct RoadChildren : GameRoad {
         fixtures::WriteFontOrderFiles(dir.path(), TheSharedKeys().fontOrderKey);
         SetRoots(dir.path(), dir.path());
         GameRoad::SetUp();
+        server.log = [this](const std::string& line) { serverLog.push_back(line); };
     }
     void TearDown() override {
         GameRoad::TearDown();
@@ -113,6 +118,14 @@ TEST_F(RoadChildren, TheOwnChildGoesRoundTheWallAndJumpsWithItsParent) {
         500));
     EXPECT_TRUE(airborne);
     EXPECT_EQ(std::pair(child.x, child.y), std::pair(landX, landY));
+
+    // The server reads the child commands the client sends: wood work in area 3 with the axe.
+    the<Tzor_MsgSender>().SendChildCommand(16, std::string("\x01\x03\xD2\xAF", 4));
+    auto logged = [&](const std::string& text) {
+        return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.ends_with(text); });
+    };
+    ASSERT_TRUE(RunUntil([&] { return logged(" child command 16: 01 03 d2 af"); }, 20))
+        << (serverLog.empty() ? std::string() : serverLog.back());
     EXPECT_EQ((*stage)->droppedMessages, 0u);
 }
 
@@ -130,11 +143,20 @@ TEST_F(RoadChildren, AWalkersChildWalksBesideItAndBothChildrenAreDrawnWithTheirN
     EXPECT_LT(Gap(child.x, child.y, walker.destX, walker.destY), 80.0) << child.x << "," << child.y;
     EXPECT_FALSE(child.GetName().empty());
 
-    // The own character walks up to the walker, so one frame shows both with their children.
+    // One frame of both families at fixed points (the walkers' places depend on when their moves
+    // arrived): the own character with its child, the walker with its child, no other walker.
     Tzor_Man& own = *men.OwnCharacter();
-    own.x = walker.x - 120, own.y = walker.y;
+    Tzor_Man& parent = *men.FindMan(20001);
     TDask_ChildMan& ownChild = *kids.ownChild;
-    ownChild.PlaceAt(own.x - 40, own.y + 20, 0);
+    TDask_ChildMan& walkerChild = *kids.ChildOfParent(20001);
+    for (int32_t i = 0; i < men.UsedCount(); ++i)
+        if (Tzor_Man* m = men.GetMan(i); m && m != &own && m != &parent) m->shown = 0;
+    own.PlaceAt(1000, 700, 2);
+    parent.PlaceAt(1120, 700, 6);
+    ownChild.PlaceAt(960, 720, 2);
+    walkerChild.PlaceAt(1180, 690, 6);
+    for (Tzor_Man* m : {&own, &parent}) m->frame = 0;
+    for (TDask_ChildMan* c : {&ownChild, &walkerChild}) c->frame = 0;
     // The figure composer and the text drawer of the full client's start-up, which this road leaves out.
     ASSERT_EQ(find<Tmainrole>(), nullptr);
     Made<Tmainrole> composer;
@@ -144,7 +166,7 @@ TEST_F(RoadChildren, AWalkersChildWalksBesideItAndBothChildrenAreDrawnWithTheirN
     ASSERT_GT(LoadedFullGlyphs16(), 0);
     Made<Tzor_Chinese> text;
     Tzor_MapCtrl& map = the<Tzor_MapCtrl>();
-    map.CenterOn(own.x + 60, own.y);
+    map.CenterOn(1060, 700);
     platform::Surface back(800, 600);
     DrawSceneOnStage(back);
     int childrenListed = 0;
