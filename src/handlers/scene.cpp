@@ -224,7 +224,6 @@ void HandleSceneEntry(const std::string& body) {
     if (from == 8208 && s == 8206) tell(hooks.sharkRaceSceneEntry);
     scene.EndBattle();
     tell(hooks.seaSceneEntry);
-    tell(hooks.childSceneEntry);
     tell(hooks.showsSceneEntry);
 
     scene.sceneEntered = 1;
@@ -244,6 +243,8 @@ void HandleSceneEntry(const std::string& body) {
     if (role && role->markedValue != 0) men.MarkMan(men.ownId);
 
     scene.ChangeScene(s);
+    // --- children: the own child is placed beside the own character's new point on the new map ---
+    tell(hooks.childSceneEntry);
     ForgetPointerRecord(true);
     if (s == EffectScene) own.SetItemEffect(EffectItem);
     if (s == 66) {

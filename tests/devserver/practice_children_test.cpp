@@ -44,6 +44,8 @@ TEST(PracticeChildren, ChildCommandsAreReadByTypeAndSubCode) {
     EXPECT_EQ(work->payload, std::string("\x01\x03\xD2\xAF", 4));
     EXPECT_FALSE(ReadPracticeChildCommand(std::string("\xA4", 1)));
     EXPECT_FALSE(ReadPracticeChildCommand(std::string("\xA5\x10", 2)));
+    EXPECT_EQ(DescribePracticeChildCommand(*work), "child command 16: 01 03 d2 af");
+    EXPECT_EQ(DescribePracticeChildCommand({29, {}}), "child command 29");
 }
 
 }  // namespace

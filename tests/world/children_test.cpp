@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/bytes.h"
@@ -491,6 +492,39 @@ TEST_F(Children, OnlyChildrenOnTheScenesMapInsideTheViewAndShownEnterTheDrawList
         listed.insert(e.value);
     }
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(listed.count(static_cast<int32_t>(i)) == 1, cases[i].listed) << i;
+}
+
+// The children are offered sorted; the list must come out as if each visible child had been offered on
+// its own in slot order: same depth order, ties (same place) in the list's own order, x at the area's
+// edges, and entries already in the list kept in place.
+TEST_F(Children, TheDrawListOrderIsTheOneOfOfferingEachChildInSlotOrder) {
+    const int32_t vx = 1000, vy = 2000;
+    uint32_t seed = 7;
+    auto next = [&seed](int32_t range) { return seed = seed * 1103515245u + 12345u, static_cast<int32_t>((seed >> 8) % range); };
+    for (int32_t i = 0; i < 600; ++i) {
+        TDask_ChildMan& c = *kids->GetChild(kids->AddChild(100 + i));
+        c.map = 1000;
+        // Few distinct places, so many children share one; some fall outside either area.
+        c.x = vx - 70 + 10 * next(95), c.y = vy - 10 + 10 * next(70);
+    }
+    for (const uint8_t kind : {0, 1}) {
+        MapDrawList ours, reference;
+        for (MapDrawList* l : {&ours, &reference}) l->AddPiece(-1, vx + 400, vy + 300);
+        kids->AddVisibleToDrawList(vx, vy, ours, kind);
+        const int32_t left = vx - (kind == 0 ? 45 : 60), right = vx + (kind == 0 ? 845 : 860),
+                      bottom = vy + (kind == 0 ? 630 : 660);
+        for (int32_t i = 0; i < kids->slotCount; ++i) {
+            const TDask_ChildMan& c = *kids->GetChild(i);
+            if (c.x >= left && c.x < right && c.y >= vy && c.y < bottom) reference.AddSlot(MapDrawKind::Child, i, c.x, c.y);
+        }
+        ASSERT_GT(reference.Count(), 300) << +kind;
+        ASSERT_EQ(ours.Count(), reference.Count()) << +kind;
+        for (int32_t k = 0; k < ours.Count(); ++k) {
+            const MapDrawItem &a = ours.Items()[static_cast<size_t>(k)], &b = reference.Items()[static_cast<size_t>(k)];
+            ASSERT_EQ(std::tuple(a.kind, a.value, a.secondaryKey, a.primaryKey), std::tuple(b.kind, b.value, b.secondaryKey, b.primaryKey))
+                << "kind " << +kind << " entry " << k;
+        }
+    }
 }
 
 TEST_F(Children, TheWhirlDepartsToFullBrightnessAndArrivesBackToNone) {

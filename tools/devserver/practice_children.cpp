@@ -50,21 +50,31 @@ std::string PracticeChildEntry(int32_t childId, uint8_t figure, const std::strin
     return e;
 }
 
-std::vector<std::string> PracticeChildrenGreeting(int32_t ownId, uint16_t map, uint16_t x, uint16_t y,
-                                                  const PracticeWalkers& walkers, int64_t nowMs) {
-    std::vector<std::string> out;
-    out.push_back(std::string{char(191), char(68)} + PracticeOwnChildBlock(ownId, map, x, y));
-    if (walkers.Walkers().empty()) return out;
+std::vector<std::string> PracticeChildrenInView(const PracticeWalkers& walkers, int64_t nowMs) {
+    if (walkers.Walkers().empty()) return {};
     const PracticeWalker& w = walkers.Walkers().front();
     const auto [wx, wy] = walkers.Position(w, nowMs);
     std::string list{char(191), char(82)};
     bytes::PutLE(list, 1, 2);
     list += PracticeChildEntry(w.id + PracticeChildIdOffset, 146, "小花", 0, wx, wy);
-    out.push_back(std::move(list));
+    return {std::move(list)};
+}
+
+std::vector<std::string> PracticeChildrenGreeting(int32_t ownId, uint16_t map, uint16_t x, uint16_t y,
+                                                  const PracticeWalkers& walkers, int64_t nowMs) {
+    std::vector<std::string> out;
+    out.push_back(std::string{char(191), char(68)} + PracticeOwnChildBlock(ownId, map, x, y));
+    for (std::string& m : PracticeChildrenInView(walkers, nowMs)) out.push_back(std::move(m));
     return out;
 }
 
 std::optional<PracticeChildCommand> ReadPracticeChildCommand(const std::string& message) {
     if (message.size() < 2 || static_cast<uint8_t>(message[0]) != 164) return std::nullopt;
     return PracticeChildCommand{static_cast<uint8_t>(message[1]), message.substr(2)};
+}
+
+std::string DescribePracticeChildCommand(const PracticeChildCommand& command) {
+    std::string line = "child command " + std::to_string(command.subCode);
+    if (!command.payload.empty()) line += ": " + bytes::Hex(command.payload);
+    return line;
 }

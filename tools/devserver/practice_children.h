@@ -16,6 +16,9 @@ std::string PracticeOwnChildBlock(int32_t ownId, uint16_t map, uint16_t x, uint1
 // One 39-byte list entry.
 std::string PracticeChildEntry(int32_t childId, uint8_t figure, const std::string& utf8Name, uint8_t state,
                                uint16_t x, uint16_t y);
+// The children in view of the walkers' scene (191 sub-code 82): the walker's child beside its parent. A
+// real server tells them after every scene entry, since the client keeps only its own child.
+std::vector<std::string> PracticeChildrenInView(const PracticeWalkers& walkers, int64_t nowMs);
 // The entry messages: the own child's block, then the list with the walker's child beside its parent.
 std::vector<std::string> PracticeChildrenGreeting(int32_t ownId, uint16_t map, uint16_t x, uint16_t y,
                                                   const PracticeWalkers& walkers, int64_t nowMs);
@@ -26,3 +29,6 @@ struct PracticeChildCommand {
     std::string payload;
 };
 std::optional<PracticeChildCommand> ReadPracticeChildCommand(const std::string& message);
+// The log line of a child command: its sub-code and payload bytes in hex (a child command carries no
+// secret).
+std::string DescribePracticeChildCommand(const PracticeChildCommand& command);

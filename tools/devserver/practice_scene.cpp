@@ -4,6 +4,7 @@
 #include "devserver/practice_topup.h"
 
 #include "base/bytes.h"
+#include "devserver/practice_children.h"  // --- children ---
 #include "devserver/practice_world.h"
 #include "devserver/wire_devserver.h"
 
@@ -175,5 +176,6 @@ void DevServer::SceneChange(Session& s, const std::string& message) {
     for (const std::string& m : answer) Send(s, s.codec.Encode(m));
     if (PracticeMonsterCount(map) > 0) Send(s, s.codec.Encode(PracticeClockMessage(0, 1)));
     ShowWalkers(s);
+    if (map == 1000 || map == ThePracticeWorld().scene) for (const std::string& m : PracticeChildrenInView(walkers_, now_)) Send(s, s.codec.Encode(m));  // --- children: the walkers' children in view ---
     Log(s, "changed scene to " + std::to_string(map));
 }

@@ -309,6 +309,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (s.inWorld)
                 for (const std::string& m : AnswerArtChoice(message)) Send(s, s.codec.Encode(m));
             break;
+        case 164: if (const auto c = ReadPracticeChildCommand(message)) Log(s, DescribePracticeChildCommand(*c)); break;  // --- children: the child commands ---
         default: break;
     }
 }

@@ -1,6 +1,9 @@
 // How children appear: their place in the map's draw list, the figure (plain, mounted, in a boat), the
 // whirl with which they leave and come back, the state icon and the name tag.
 #include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/frametick.h"
@@ -39,6 +42,17 @@ uint16_t SceneMapNumber() {
     return own ? own->mapNumber : 0;
 }
 
+constexpr size_t RadixBuckets = 1024;
+
+// A stable counting pass over the 10-bit digit at shift: from keeps its order among equal digits.
+void SortByDigit(std::span<const uint64_t> from, std::span<uint64_t> to, int shift) {
+    std::array<uint32_t, RadixBuckets> start{};
+    for (const uint64_t k : from) ++start[k >> shift & (RadixBuckets - 1)];
+    uint32_t sum = 0;
+    for (uint32_t& s : start) sum += std::exchange(s, sum);
+    for (const uint64_t k : from) to[start[k >> shift & (RadixBuckets - 1)]++] = k;
+}
+
 }  // namespace
 
 // ---- the draw list ----
@@ -53,20 +67,29 @@ void TDask_ChildManager::AddVisibleToDrawList(int32_t viewX, int32_t viewY, MapD
         return;
     }
     const uint16_t map = SceneMapNumber();
-    visible_.clear();
-    // Key: depth, then x (both offset into 0..65535 from the visible area's corner), then the slot.
+    // Key: depth, then x (both offset into 0..1023 from the visible area's corner), then the slot. The
+    // keys are gathered in slot order and sorted by two stable counting passes (x, then depth), which
+    // gives the order of the whole key without comparing: a full frame of children is sorted every frame.
+    static_assert(920 <= RadixBuckets && 660 <= RadixBuckets, "the visible area must fit one digit a side");
+    visible_.resize(static_cast<size_t>(slotCount) * 2);
+    size_t n = 0;
     for (int32_t i = 0; i < slotCount; ++i) {
         const TDask_ChildMan* c = children_[static_cast<size_t>(i)].get();
+        if (i + 8 < slotCount)
+            if (const TDask_ChildMan* later = children_[static_cast<size_t>(i + 8)].get()) __builtin_prefetch(later);
         if (!c || c->map != map || !c->onMap) continue;
         if (c->x < left || c->x >= right || c->y < viewY || c->y >= bottom) continue;
-        visible_.push_back(static_cast<uint64_t>(c->y - viewY) << 40 | static_cast<uint64_t>(c->x - left) << 20 |
-                           static_cast<uint64_t>(i));
+        visible_[n++] = static_cast<uint64_t>(c->y - viewY) << 40 | static_cast<uint64_t>(c->x - left) << 20 |
+                        static_cast<uint64_t>(i);
     }
-    std::sort(visible_.begin(), visible_.end());
-    for (const uint64_t key : visible_) {
+    const std::span<uint64_t> keys(visible_.data(), n), spare(visible_.data() + n, n);
+    SortByDigit(keys, spare, 20);
+    SortByDigit(spare, keys, 40);
+    // The keys carry the place, so the sorted children are not looked up again.
+    for (const uint64_t key : keys) {
         const int32_t slot = static_cast<int32_t>(key & 0xFFFFF);
-        const TDask_ChildMan& c = *children_[static_cast<size_t>(slot)];
-        list.AddSlot(MapDrawKind::Child, slot, c.x, c.y);
+        const int32_t x = static_cast<int32_t>(key >> 20 & 0xFFFFF) + left, y = static_cast<int32_t>(key >> 40) + viewY;
+        list.AddSlot(MapDrawKind::Child, slot, x, y);
     }
 }
 

@@ -32,6 +32,8 @@ void ViewOrigin(int32_t& vx, int32_t& vy) {
 }
 
 constexpr int32_t LineStep = 6;
+// How many slots ahead the per-frame step fetches a child.
+constexpr int32_t PrefetchAhead = 8;
 
 // The point n steps of LineStep pixels along the longer axis from a toward b.
 StepPoint LinePoint(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t n) {
@@ -278,6 +280,10 @@ void TDask_ChildManager::Update() {
     const bool sea = SeaOn();
     for (int32_t i = 0; i < slotCount; ++i) {
         TDask_ChildMan* c = children_[static_cast<size_t>(i)].get();
+        // Each child lives in its own allocation: ask for a later one while this one steps.
+        if (i + PrefetchAhead < slotCount)
+            if (const TDask_ChildMan* later = children_[static_cast<size_t>(i + PrefetchAhead)].get())
+                __builtin_prefetch(later);
         if (!c) continue;
         try {
             if (sea) c->StepInBoat();
