@@ -323,6 +323,35 @@ TEST_F(ChildItems, ReachIsInclusiveAndDependsOnTheItem) {
             << c.item << " at " << c.dx << "," << c.dy;
 }
 
+TEST_F(ChildItems, AnotherChildsWorkPlaceShowsItsStagesAndIsTakenAgainAfterSevenSteps) {
+    std::vector<std::string> plot;
+    TheChildHooks().setPlotUsed = [&](uint8_t area, uint8_t v) { plot.push_back(std::to_string(area) + ":" + std::to_string(v)); };
+    TheChildHooks().plantSeed = [&](int32_t, uint8_t, uint16_t) { plot.push_back("seed"); };
+    TheKidHooks().setPlotFlag = [&](uint8_t) { plot.push_back("flag"); };
+    kids->AddChild(60);
+    TDask_ChildMan& other = *kids->FindChild(60);
+    other.workArea = 4;
+    other.StartWork();
+    plot.clear();
+    FrameTick += 3200;
+    other.TickWork();  // not yet: the step needs more than 3.2 s
+    EXPECT_TRUE(plot.empty());
+    for (int i = 0; i < 7; ++i) {
+        FrameTick += 3201;
+        other.TickWork();
+    }
+    EXPECT_EQ(plot, (std::vector<std::string>{"flag", "4:2", "4:3", "4:4", "4:5", "4:6", "4:0", "seed", "4:1"}));
+
+    // Areas outside the plots animate nothing.
+    plot.clear();
+    other.workArea = 21;
+    for (int i = 0; i < 8; ++i) {
+        FrameTick += 3201;
+        other.TickWork();
+    }
+    EXPECT_TRUE(plot.empty());
+}
+
 // ---- travellers ----
 
 std::string TravelEntry(int32_t id, uint8_t state, uint16_t route, uint8_t seconds) {

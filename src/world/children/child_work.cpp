@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
+#include "base/global.h"
 #include "world/children/child_manager.h"
 #include "world/children/kid_manager.h"
 
@@ -102,4 +103,29 @@ void TDask_ChildManager::StartWorkAt(int32_t pointerX, int32_t pointerY, int32_t
         ownChild->workArea = static_cast<uint8_t>(area);
         ownChild->workItem = static_cast<uint16_t>(item);
     }
+}
+
+void TDask_ChildMan::TickWork() {
+    if (!working || FrameTick - workTick <= 3200) return;
+    const ChildHooks& h = TheChildHooks();
+    const KidHooks& k = TheKidHooks();
+    // The work component holds plots 1..20 only; another area byte animates nothing.
+    const bool plot = workArea >= 1 && workArea <= 20;
+    auto used = [&](uint8_t v) {
+        if (plot && h.setPlotUsed) h.setPlotUsed(workArea, v);
+    };
+    if (++workStep > 6) {
+        workStep = 0;
+        if (plot && h.plantSeed) h.plantSeed(id, workArea, workItem);
+        used(1);
+    }
+    if (workStep == 1 && plot && k.setPlotFlag) k.setPlotFlag(workArea);
+    const auto* kids = find<TDask_ChildManager>();
+    if (kids && kids->ownChild == this) {
+        if (workStep >= 6) used(0);
+    } else {
+        if (workStep >= 2) used(workStep);
+        if (workStep >= 6) used(0);
+    }
+    workTick = FrameTick;
 }

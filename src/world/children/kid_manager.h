@@ -21,6 +21,8 @@ struct KidHooks {
     Hook<void(int32_t attribute, int32_t value)> setParentAttribute{"KidHooks.setParentAttribute"};
     // The work component's work area of a kind at a map point; -1 when there is none.
     Hook<int32_t(int32_t mapX, int32_t mapY, int32_t kind)> findWorkArea{"KidHooks.findWorkArea"};
+    // The work component marks a work area's plot (the first step of a work cycle).
+    Hook<void(uint8_t area)> setPlotFlag{"KidHooks.setPlotFlag"};
     // The child window opens on its skills page.
     Hook<void()> showSkillsPage{"KidHooks.showSkillsPage"};
 };
