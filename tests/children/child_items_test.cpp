@@ -1,6 +1,7 @@
 // The own child's items, equipment and supplies, its work requests, and the travelling children's records.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -453,6 +454,25 @@ TEST_F(Travellers, TravelListsShowTravellersOfThisRegionOnly) {
     HandleChildMessage(83, update);
     EXPECT_EQ(kids->FindChild(50), nullptr);
     EXPECT_EQ(travel->Record(travel->IndexOfRecord(50))->routeCode, 642);
+}
+
+TEST_F(Travellers, AParentComingIntoViewBringsBackItsChildOnlyWhenMarkedAndAtHome) {
+    std::string entry(TDask_ChildMan::EntryBytes, '\0');
+    bytes::SetLE(entry, 0, 30 + TDask_ChildMan::IdOffset, 4);
+    entry[29] = 0;
+    travel->StoreEntry(entry);
+    men->AddMan(30);
+    men->FindMan(30)->x = 640;
+    men->FindMan(30)->y = 480;
+    EXPECT_EQ(travel->ShowChildOfMan(30), -1);  // unknown to the player directory
+    players->GetPlayer(players->AddPlayer(30))->hasChild = 1;
+    travel->SetState(30 + TDask_ChildMan::IdOffset, 5);
+    EXPECT_EQ(travel->ShowChildOfMan(30), -1);  // travelling
+    travel->SetState(30 + TDask_ChildMan::IdOffset, 0);
+    ASSERT_GE(travel->ShowChildOfMan(30), 0);
+    const TDask_ChildMan* c = kids->ChildOfParent(30);
+    ASSERT_NE(c, nullptr);
+    EXPECT_LE(std::abs(c->x - 640) + std::abs(c->y - 480), 120);
 }
 
 }  // namespace child_items_test

@@ -316,7 +316,10 @@ void TDask_KidManager::TravelUpdate(int32_t childId, uint16_t routeCode) {
 int32_t TDask_KidManager::ShowChildOfMan(int32_t parentId) {
     auto* kids = find<TDask_ChildManager>();
     const auto* men = find<Tzor_ManManager>();
-    if (!kids || !men) return -1;
+    auto* players = find<Tzor_PlayerManager>();
+    if (!kids || !men || !players) return -1;
+    const Tzor_Player* player = players->GetPlayer(players->IndexOfId(parentId));
+    if (!player || !player->hasChild) return -1;
     const int32_t childId = parentId + TDask_ChildMan::IdOffset;
     const int32_t i = IndexOfRecord(childId);
     if (i < 0 || records_[static_cast<size_t>(i)].state != 0) return -1;
