@@ -23,6 +23,8 @@
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
 #include "world/children/child_manager.h"
+#include "world/children/child_route.h"
+#include "world/children/kid_manager.h"
 #include "world/flash_drawers.h"
 #include "world/interior.h"
 #include "world/monsters.h"
@@ -59,6 +61,9 @@ constexpr Part FreeOrder[] = {
     {"TVosk_Draw", &Free<TVosk_Draw>},
     {"Tzor_BodyManager", &Free<Tzor_BodyManager>},
     {"Tzor_GdItemManager", &Free<Tzor_GdItemManager>},
+    // --- travelling children: records and routes, freed before the children ---
+    {"TDask_KidManager", &Free<TDask_KidManager>},
+    {"TChild_Route", &Free<TChild_Route>},
     {"TDask_ChildManager", &Free<TDask_ChildManager>},
     {"Tzor_Role", &Free<Tzor_Role>},
     {"Tzor_GroupManager", &Free<Tzor_GroupManager>},
@@ -140,6 +145,8 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<Tzor_ControlEvents>();
         Make<Tzor_HunterManager>();
         Make<TDask_ChildManager>();
+        Make<TChild_Route>();  // --- travelling children ---
+        Make<TDask_KidManager>();
         Make<Tzor_GroupManager>();
         Make<Tzor_MapCtrl>();
         Make<TVosk_objArray>();

@@ -1,5 +1,6 @@
 #include "app/mouse_routing.h"
 
+#include "app/children_items_wiring.h"
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -495,6 +496,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
             comm->QueueMessage(std::string{static_cast<char>(type), static_cast<char>(sub)} + payload);
     };
     cursor.hooks.notice = [](const std::string& text) { Notice(text); };
+    WireChildCursorHooks(cursor);
     cursor.hooks.practiceWindowClick = [] {
         auto* drill = find<TDask_DrillWugon>();
         return drill && drill->RepeatLastClick();

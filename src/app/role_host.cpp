@@ -23,6 +23,7 @@
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_cursor.h"
+#include "app/children_items_wiring.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -156,7 +157,7 @@ public:
     void RebuildBattleSkills() override {
         if (auto* fight = find<TKesh_Fight>()) fight->AssignSkillsToCommands();
     }
-    void ChildRecoverInnerPower(int64_t) override { Unwired("RoleHost.ChildRecoverInnerPower"); }
+    void ChildRecoverInnerPower(int64_t innerPower) override { ::ChildRecoverInnerPower(innerPower); }
     int32_t CreatedArtWeaponNature() override { return RhUnwired("RoleHost.CreatedArtWeaponNature", -1); }
 
     // ---- the stage controller ----

@@ -54,6 +54,7 @@
 #include "martial/quen_kf_unit.h"
 #include "world/scene_change_effect.h"
 #include "app/children_wiring.h"
+#include "app/children_items_wiring.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 
@@ -340,6 +341,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireItemUse();
     WireMapDrawing();
     WireChildren();
+    WireChildItems();
     h.resetLastTarget = [] {
         if (auto* sender = find<Tzor_MsgSender>()) sender->ResetWalkTarget();
     };

@@ -5,6 +5,7 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "world/children/child_manager.h"
+#include "world/children/kid_manager.h"
 
 namespace {
 
@@ -34,7 +35,15 @@ void HandleChildMessage(uint8_t sub, std::string_view payload) {
             kids->ReadChildList(payload.substr(2));
             break;
         case 94: kids->SetOwnState(bytes::At(payload, 0)); break;
-        default: break;
+        // --- inventory sub-codes and travellers ---
+        case 83:
+            if (auto* travel = find<TDask_KidManager>())
+                travel->TravelUpdate(IdAt(payload, 0), bytes::GetU16(payload, 4));
+            break;
+        case 101:
+            if (auto* travel = find<TDask_KidManager>()) travel->ReadTravelList(payload);
+            break;
+        default: kids->ReadItemMessage(sub, payload); break;
     }
 }
 

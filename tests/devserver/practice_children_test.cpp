@@ -49,3 +49,42 @@ TEST(PracticeChildren, ChildCommandsAreReadByTypeAndSubCode) {
 }
 
 }  // namespace
+
+// --- travellers and inventory answers ---
+namespace {
+
+TEST(PracticeChildren, TravellersAndUpdatesAreLaidOutAsTheClientReadsThem) {
+    const std::string list = PracticeTravelList({{30'000'050, 20, "小明", 5, 121, 40, 0}, {30'000'051, 20, "", 6, 1300, 0, 41001}});
+    ASSERT_EQ(list.size(), 2u + 2u + 2u * 35u);
+    EXPECT_EQ(bytes::At(list, 1), 101);
+    const std::string second = list.substr(4 + 35);
+    EXPECT_EQ(bytes::GetU32(second, 0), 30'000'051u);
+    EXPECT_EQ(bytes::At(second, 29), 6);
+    EXPECT_EQ(bytes::GetU16(second, 30), 1300);
+    EXPECT_EQ(bytes::GetU16(second, 33), 41001);
+    EXPECT_EQ(bytes::At(list.substr(4), 32), 40);
+    const std::string update = PracticeTravelUpdate(30'000'050, 642);
+    EXPECT_EQ(update, std::string("\xBF\x53\xB2\xC3\xC9\x01\x82\x02", 8));
+}
+
+TEST(PracticeChildren, WorkRequestsAndSupplyAnswersAreReadStrictly) {
+    const auto wood = ReadPracticeWorkRequest({16, std::string("\x01\x03\xD2\xAF", 4)});
+    ASSERT_TRUE(wood);
+    EXPECT_EQ(wood->kind, 1);
+    EXPECT_EQ(wood->area, 3);
+    EXPECT_EQ(wood->tool, 45010);
+    const auto farm = ReadPracticeWorkRequest({16, std::string("\x04\x02\xD6\xAF\xA9\xAC", 6)});
+    ASSERT_TRUE(farm);
+    EXPECT_EQ(farm->seed, 44201);
+    for (const std::string& bad : {std::string("\x01\x03\xD2", 3), std::string("\x04\x02\xD6\xAF", 4),
+                                   std::string("\x05\x02\xD6\xAF", 4), std::string("\x01\x03\xD2\xAF\x00", 5)})
+        EXPECT_FALSE(ReadPracticeWorkRequest({16, bad}));
+    EXPECT_FALSE(ReadPracticeWorkRequest({15, std::string("\x01\x03\xD2\xAF", 4)}));
+
+    const std::string stack("\x59\x02\x07\x00\x04", 5);
+    EXPECT_EQ(PracticeChildItemAnswer({27, stack}), std::string("\xBF\x5D", 2) + stack);
+    EXPECT_FALSE(PracticeChildItemAnswer({27, stack.substr(0, 4)}));
+    EXPECT_FALSE(PracticeChildItemAnswer({10, stack}));
+}
+
+}  // namespace

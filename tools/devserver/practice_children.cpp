@@ -77,4 +77,50 @@ std::string DescribePracticeChildCommand(const PracticeChildCommand& command) {
     std::string line = "child command " + std::to_string(command.subCode);
     if (!command.payload.empty()) line += ": " + bytes::Hex(command.payload);
     return line;
+// --- travellers and inventory answers ---
+
+std::string PracticeTravelList(const std::vector<PracticeTraveller>& travellers) {
+    std::string out{char(191), char(101)};
+    bytes::PutLE(out, travellers.size(), 2);
+    for (const PracticeTraveller& t : travellers) {
+        std::string e(35, '\0');
+        bytes::SetLE(e, 0, static_cast<uint32_t>(t.childId), 4);
+        e[4] = static_cast<char>(t.figure);
+        e[5] = static_cast<char>(0x82);
+        PutChildName(e, 12, t.utf8Name);
+        e[29] = static_cast<char>(t.state);
+        bytes::SetLE(e, 30, t.routeCode, 2);
+        e[32] = static_cast<char>(t.seconds);
+        bytes::SetLE(e, 33, t.mountLooks, 2);
+        out += e;
+    }
+    return out;
+}
+
+std::string PracticeTravelUpdate(int32_t childId, uint16_t routeCode) {
+    std::string out{char(191), char(83)};
+    bytes::PutLE(out, static_cast<uint32_t>(childId), 4);
+    bytes::PutLE(out, routeCode, 2);
+    return out;
+}
+
+std::optional<PracticeWorkRequest> ReadPracticeWorkRequest(const PracticeChildCommand& command) {
+    const std::string& p = command.payload;
+    if (command.subCode != 16 || p.size() < 4) return std::nullopt;
+    PracticeWorkRequest r;
+    r.kind = static_cast<uint8_t>(p[0]);
+    r.area = static_cast<uint8_t>(p[1]);
+    r.tool = bytes::GetU16(p, 2);
+    if (r.kind == 4) {
+        if (p.size() != 6) return std::nullopt;
+        r.seed = bytes::GetU16(p, 4);
+    } else if (p.size() != 4 || r.kind < 1 || r.kind > 3) {
+        return std::nullopt;
+    }
+    return r;
+}
+
+std::optional<std::string> PracticeChildItemAnswer(const PracticeChildCommand& command) {
+    if (command.subCode != 27 || command.payload.size() != 5) return std::nullopt;
+    return std::string{char(191), char(93)} + command.payload;
 }

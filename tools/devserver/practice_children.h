@@ -32,3 +32,27 @@ std::optional<PracticeChildCommand> ReadPracticeChildCommand(const std::string& 
 // The log line of a child command: its sub-code and payload bytes in hex (a child command carries no
 // secret).
 std::string DescribePracticeChildCommand(const PracticeChildCommand& command);
+
+// --- travellers and inventory answers ---
+// A travelling child as message 191 sub-code 101 lists it (35 bytes an entry).
+struct PracticeTraveller {
+    int32_t childId = 0;
+    uint8_t figure = 20;
+    std::string utf8Name;
+    uint8_t state = 5;
+    uint16_t routeCode = 0;
+    uint8_t seconds = 0;
+    uint16_t mountLooks = 0;
+};
+std::string PracticeTravelList(const std::vector<PracticeTraveller>& travellers);
+// 191 sub-code 83: a traveller took a new route.
+std::string PracticeTravelUpdate(int32_t childId, uint16_t routeCode);
+// The work request (child command 16): kinds 1..3 name a tool, kind 4 the farming tool and a seed.
+struct PracticeWorkRequest {
+    uint8_t kind = 0, area = 0;
+    uint16_t tool = 0, seed = 0;
+};
+std::optional<PracticeWorkRequest> ReadPracticeWorkRequest(const PracticeChildCommand& command);
+// The server's answer to a child command about items: a supply used (27) is taken from the child with
+// 191 sub-code 93; other commands get no item answer.
+std::optional<std::string> PracticeChildItemAnswer(const PracticeChildCommand& command);

@@ -270,6 +270,7 @@ void TDask_ChildMan::DrawMounted(int32_t sx, int32_t sy, bool small, int32_t tin
 
 void TDask_ChildMan::DrawBody(int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
     ChildHooks& h = TheChildHooks();
+    if (action == Standing) TickWork();  // --- work animation ---
     const int32_t tint = LooksTint(h.shichen ? h.shichen() : 6);
     const int32_t sx = x - viewX, sy = y - viewY;
     const uint8_t kind = CurrentSceneKind();

@@ -107,6 +107,9 @@ public:
     void StepInBoat();
     void StartWork();
     void StopWork();
+    // --- work animation (child_work.cpp) ---
+    // One step of the work place's animation while working, every 3.2 s; drawn while the child stands.
+    void TickWork();
 
     // ---- drawing ----
     // The figure's pose this frame: standing 7, walking 1, jumping 1 until the pose time, then 7.

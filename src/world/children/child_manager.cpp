@@ -129,17 +129,6 @@ void TDask_ChildManager::ClearItems() {
     for (auto& g : itemGroups) g.fill(ChildItemSlot{});
 }
 
-void TDask_ChildManager::AddItem(uint16_t item, int16_t value, uint8_t uses) {
-    // The item kind tables belong to the inventory feature; until it sorts them, every item goes to
-    // the first group with room.
-    for (auto& g : itemGroups)
-        for (ChildItemSlot& s : g)
-            if (s.item == 0) {
-                s = {item, value, uses, 0};
-                return;
-            }
-}
-
 void TDask_ChildManager::ReadChildEntry(std::string_view entry) {
     if (entry.size() < TDask_ChildMan::EntryBytes) return;
     const int32_t id = static_cast<int32_t>(bytes::GetLE(entry, 0, 4));

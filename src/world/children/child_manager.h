@@ -174,8 +174,40 @@ public:
     void MoveFollower(int32_t mode, int32_t parentId, uint8_t d, int32_t y, int32_t x) { MoveOnBoat(mode, parentId, d, y, x); }
     void SetChildShipFlag(int32_t parentId, int32_t value) { SetChildBoat(parentId, value); }
 
-private:
+    // --- inventory, equipment, supplies and work (child_items.cpp, child_work.cpp) ---
+    // The group (0..3) of an item by its item-table kind; -1 when the item has no group.
+    static int32_t ItemGroupOf(uint16_t item);
     void AddItem(uint16_t item, int16_t value, uint8_t uses);
+    // match 1: item, value and uses equal; 2: item equal and marked 16; 3: as 1 and marked 18. Work
+    // items ignore the match and take the stack with the fewest uses.
+    void TakeItem(int32_t match, uint16_t item, uint8_t uses, int16_t value);
+    // Slot of the item with the lowest uses in the group (ties: lowest slot); -1 when absent.
+    int32_t FindItemSlot(int32_t group, uint16_t item) const;
+    void LoadItems(const ChildItemSlot* entries, int32_t count);
+    void CompactItems();
+    int32_t CountItems(uint16_t item, uint8_t uses) const;
+    int32_t CountItemStacks(int32_t match, uint16_t item, int16_t value, uint8_t uses) const;
+    void SetItemMark(uint16_t item, int16_t value, uint8_t mark, uint8_t uses);
+    void SetItemUses(uint16_t item, int16_t value, uint8_t newUses, uint8_t oldUses);
+    int32_t TotalItemWeight() const;
+    int32_t CountUsedSlots() const;
+    // Equipment slots are 1..9; other slot numbers are dropped (logged).
+    void SetShownEquipment(int32_t childId, uint16_t item, int32_t slot, uint8_t uses, int16_t value);
+    void EquipItem(int32_t childId, uint16_t item, int32_t slot, uint8_t uses, int16_t value);
+    void UnequipItem(int32_t childId, uint16_t item, int32_t slot, uint8_t uses, int16_t value);
+    void ReadSkills(std::string_view block);
+    // Inner force restored from the supplies of group 3; true when stacks were used.
+    bool UseSupplies(int32_t attribute, int32_t current, int32_t threshold);
+    // The message 191 item sub-codes 69..75, 80, 90..93, 98; false for other sub-codes.
+    bool ReadItemMessage(uint8_t sub, std::string_view payload);
+    // Work: the tool (or seed) to use, -1 / -2 when missing; the reach of an item.
+    int32_t FindWorkItem() const;
+    bool IsWithinWorkRange(int32_t pointerX, int32_t pointerY, int32_t item, int32_t viewX, int32_t viewY) const;
+    static int32_t WorkReachSquared(int32_t item);
+    // The pick-target click: area is what the work component found at the point (-1: none).
+    void StartWorkAt(int32_t pointerX, int32_t pointerY, int32_t viewX, int32_t viewY, int32_t area);
+
+private:
     int32_t OwnId() const;
     // A working child stops; its plot is freed.
     void StopWorking(TDask_ChildMan& c);
