@@ -77,6 +77,8 @@ std::string DescribePracticeChildCommand(const PracticeChildCommand& command) {
     std::string line = "child command " + std::to_string(command.subCode);
     if (!command.payload.empty()) line += ": " + bytes::Hex(command.payload);
     return line;
+}
+
 // --- travellers and inventory answers ---
 
 std::string PracticeTravelList(const std::vector<PracticeTraveller>& travellers) {
