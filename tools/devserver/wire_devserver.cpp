@@ -309,7 +309,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (s.inWorld)
                 for (const std::string& m : AnswerArtChoice(message)) Send(s, s.codec.Encode(m));
             break;
-        case 164: if (const auto c = ReadPracticeChildCommand(message)) Log(s, DescribePracticeChildCommand(*c)); break;  // --- children: the child commands ---
+        case 164:  // --- children: the child commands, and the answer to a supply used ---
+            if (const auto c = ReadPracticeChildCommand(message)) {
+                Log(s, DescribePracticeChildCommand(*c));
+                if (const auto answer = PracticeChildItemAnswer(*c)) Send(s, s.codec.Encode(*answer));
+            }
+            break;
         default: break;
     }
 }
