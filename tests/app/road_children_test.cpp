@@ -18,6 +18,7 @@
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "platform/surface.h"
+#include "shell/zor_gameset.h"
 #include "support/font_writer.h"
 #include "support/golden.h"
 #include "support/role_art.h"
@@ -167,8 +168,13 @@ TEST_F(RoadChildren, AWalkersChildWalksBesideItAndBothChildrenAreDrawnWithTheirN
     Made<Tzor_Chinese> text;
     Tzor_MapCtrl& map = the<Tzor_MapCtrl>();
     map.CenterOn(1060, 700);
+    // The name tags follow the player's names option (an earlier test may have turned it off).
+    Tzor_GameSet* options = find<Tzor_GameSet>();
+    const uint8_t namesOption = options ? options->Option(69) : 1;
+    if (options) options->SetOption(69, 1);
     platform::Surface back(800, 600);
     DrawSceneOnStage(back);
+    if (options) options->SetOption(69, namesOption);
     int childrenListed = 0;
     for (const MapDrawItem& e : map.drawList.Items()) childrenListed += e.kind == MapDrawKind::Child;
     EXPECT_EQ(childrenListed, 2);

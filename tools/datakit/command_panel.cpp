@@ -4,6 +4,7 @@
 
 namespace {
 const bool commandPanelPicturesRegistered = datakit::AddStep("command panel pictures", [](const datakit::Folders& f) {
-    fixtures::WriteCommandPanelArchive(f.data);
+    // menu7 is shared with the top-up buttons: the archive gathers every step's pictures.
+    datakit::WriteUiArchive(f, "menu7.mrg", fixtures::CommandPanelPictures());
 });
 }  // namespace
