@@ -27,7 +27,10 @@ BoardsChain& Previous() {
 
 void WireBoards() {
     ServiceHooks& h = TheServiceHooks();
-    Previous() = {h.open.Function(), h.isOpen.Function(), h.clearConfessionCounters.Function()};
+    BoardsChain& previous = Previous();
+    previous.open = h.open.Function();
+    previous.isOpen = h.isOpen.Function();
+    previous.clearConfession = h.clearConfessionCounters.Function();
     h.open = [](ServiceWindow w, int32_t arg) {
         switch (w) {
             case ServiceWindow::RankingMenu: return FormInstance<TDask_billboard>().SetKind(arg);

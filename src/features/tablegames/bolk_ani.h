@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/hook.h"
 #include "ui/uipaint.h"
 
 class Tzor_Mem8bit;
@@ -53,7 +54,8 @@ class TBolk_Ani {
     uint32_t LastFrameTime = 0;
     uint32_t StartTime = 0;
     int32_t FrameIndex = 0;
-    std::function<void()> OnEnd;
+    // The table game that plays the animation learns here that it ran out (mode 1) or stepped (mode 2).
+    Hook<void()> OnEnd{"TBolk_Ani.OnEnd"};
     uint8_t PlayMode = Loop;
     uint8_t SourceKind = OwnSheet;
     int32_t StopX = 0;
