@@ -25,9 +25,11 @@ int WriteFuzzSeeds(const std::filesystem::path& folder);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--seeds") return datakit::WriteFuzzSeeds(argv[2]);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: ql-datakit <folder> | ql-datakit --seeds <folder>\n");
-        return 2;
+    const bool help = argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h");
+    // A folder name starting with '-' is far more likely a mistyped option than a wish for such a folder.
+    if (argc != 2 || help || argv[1][0] == '-') {
+        std::fprintf(help ? stdout : stderr, "usage: ql-datakit <folder> | ql-datakit --seeds <folder>\n");
+        return help ? 0 : 2;
     }
     datakit::Folders f;
     f.root = argv[1];
