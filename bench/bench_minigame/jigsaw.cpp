@@ -10,9 +10,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -23,6 +21,7 @@
 #include "media/zor_graph.h"
 #include "support/dask_jigsaw_art.h"
 #include "support/mrg_writer.h"
+#include "sdl_replay.h"
 
 namespace {
 
@@ -49,66 +48,20 @@ TDask_Jigsaw& Game() {
     return g;
 }
 
-struct Blit {
-    const Tzor_MemSur* source;
-    PicRect rect;
-    int32_t x, y;
-    bool keyed;
-};
-
-class Recorder final : public BlitObserver {
-  public:
-    std::vector<Blit> blits;
-    void OnBlit(const Tzor_PlainPic&, const BlitEvent& b) override {
-        blits.push_back({&b.source, b.rect, b.x, b.y, b.useKey});
-    }
-};
-
-std::vector<Blit> RecordFrame(TDask_Jigsaw& game) {
-    Recorder recorder;
-    Tzor_PlainPic::Observer = &recorder;
-    game.Draw();
-    Tzor_PlainPic::Observer = nullptr;
-    return std::move(recorder.blits);
-}
-
 void JigsawOurs(benchmark::State& state) {
     TDask_Jigsaw& game = Game();
-    state.counters["blits"] = double(RecordFrame(game).size());
+    state.counters["blits"] = double(benchsupport::RecordFrame([&] { game.Draw(); }).size());
     for (auto _ : state) {
         game.Draw();
         game.DrawGrid(SceneFramePic.View());
         benchmark::ClobberMemory();
     }
-    state.counters["tick_share"] = benchmark::Counter(
-        double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchsupport::SetTickShare(state);
 }
 
 void JigsawSdl(benchmark::State& state) {
     TDask_Jigsaw& game = Game();
-    const std::vector<Blit> recorded = RecordFrame(game);
-    std::map<std::pair<const Tzor_MemSur*, bool>, SDL_Surface*> surfaces;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
-    struct Replay {
-        SDL_Surface* surface;
-        SDL_Rect from, to;
-    };
-    std::vector<Replay> list;
-    for (const Blit& b : recorded) {
-        const Tzor_MemSur& s = *b.source;
-        if (!s.Pixels || s.Width <= 0 || s.Height <= 0) continue;
-        const bool keyed = b.keyed && s.KeyFlag;
-        auto& surface = surfaces[{b.source, keyed}];
-        if (!surface) {
-            surface = SDL_CreateRGBSurfaceWithFormat(0, s.Width, s.Height, 16, SDL_PIXELFORMAT_RGB565);
-            for (int32_t y = 0; y < s.Height; ++y)
-                std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.Row(y), size_t(s.Width) * 2);
-            SDL_SetColorKey(surface, SDL_TRUE, keyed ? s.KeyColour : 0);
-            SDL_SetSurfaceRLE(surface, 1);
-        }
-        list.push_back({surface, {b.rect.Left, b.rect.Top, b.rect.Right - b.rect.Left, b.rect.Bottom - b.rect.Top},
-                        {b.x, b.y, 0, 0}});
-    }
+    benchsupport::SdlReplay replay(benchsupport::RecordFrame([&] { game.Draw(); }));
     // The grid as one-pixel strips, as the frame's grid draws them.
     struct Line {
         SDL_Rect rect;
@@ -128,18 +81,12 @@ void JigsawSdl(benchmark::State& state) {
                          TDask_Jigsaw::TrayLineColour});
     }
     for (auto _ : state) {
-        for (Replay& r : list) {
-            SDL_Rect to = r.to;
-            SDL_BlitSurface(r.surface, &r.from, target, &to);
-        }
-        for (const Line& l : lines) SDL_FillRect(target, &l.rect, l.colour);
+        replay.Play();
+        for (const Line& l : lines) SDL_FillRect(replay.Target(), &l.rect, l.colour);
         benchmark::ClobberMemory();
     }
-    state.counters["blits"] = double(list.size());
-    state.counters["tick_share"] = benchmark::Counter(
-        double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    for (auto& [key, surface] : surfaces) SDL_FreeSurface(surface);
-    SDL_FreeSurface(target);
+    state.counters["blits"] = double(replay.Blits());
+    benchsupport::SetTickShare(state);
 }
 
 }  // namespace
