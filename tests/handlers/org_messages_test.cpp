@@ -185,6 +185,46 @@ TEST_F(OrgMessages, MergeAndDissolutionMoveTheKnownPlayers) {
     EXPECT_EQ(the<Tzor_OrgManager>().IndexOfId(1), -1);
 }
 
+TEST_F(OrgMessages, MemberNoticesNameOnlyPlayersTheClientKnows) {
+    constexpr int32_t Stranger = 9999;
+    Tzor_Organization& org = Org(7);
+    org.name = "Tiger";
+    org.memberIds[0] = OwnId;
+    org.memberIds[4] = OtherId;
+    role().SetOrganizationId(7);
+    Player(OwnId)->orgId = 7;
+    Player(OtherId)->orgId = 7;
+    the<Tzor_OrgManager>().rankChangeName = "typed";
+    struct Case {
+        uint8_t type;
+        std::string body;
+        std::vector<std::string> notices;
+    };
+    const Case cases[] = {
+        {80, Id(OwnId) + Id(OtherId) + U16(7), {"「Tiger」的me将帮主的位置让给bob"}},
+        {80, Id(Stranger) + Id(OtherId) + U16(7), {}},
+        {83, Id(OwnId) + Id(OtherId) + "Hero", {"me赠与bob'Hero'封号"}},
+        {85, Id(OtherId) + char(0) + U16(7), {"bob拒绝加入组织"}},
+        {85, Id(OtherId) + char(1) + U16(7), {"bob同意加入组织"}},
+        {86, Id(OwnId) + Id(Stranger), {"me将typed逐出组织"}},
+        {91, Id(OtherId) + Id(OwnId) + U16(7), {"bob的帮主位置被罢免，由me来继任"}},
+        {87, Id(OtherId), {"bob已经脱离组织"}},
+        {87, Id(Stranger), {}},
+    };
+    for (const Case& c : cases) {
+        Run(c.type, c.body);
+        EXPECT_EQ(said->texts, c.notices) << int(c.type);
+    }
+    EXPECT_EQ(Player(OtherId)->orgId, 0);  // left
+    // The recall: the successor's slot freed, the recalled leader's slot his, rank 1.
+    EXPECT_EQ(org.memberIds[0], OwnId);
+    EXPECT_EQ(TheOrgState().Ranks(7)[0], 1);
+    EXPECT_EQ(std::count(org.memberIds.begin(), org.memberIds.end(), OwnId), 1);
+    // A negative id ends the message before anything changes.
+    Run(87, Id(-1));
+    EXPECT_TRUE(said->texts.empty());
+}
+
 TEST(OrgRankTitles, ListedByTheFirstDigitOfTheRank) {
     auto entries = [](std::initializer_list<std::pair<int, const char*>> ranks) {
         std::string s;
