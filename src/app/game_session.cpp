@@ -39,6 +39,7 @@
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
+#include "world/org_state.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ void GameSession::Record(int index) { made_[static_cast<size_t>(index)] = true; 
 
 GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_t>(PartCount), false) {
     try {
+        ResetOrgState();  // organisation ranks and sect flags start afresh with the stage
         Make<Tzor_SceneCtrl>();
         // The path finders, then the terrain with its picture budget (a data folder without the
         // component catalogue leaves the finders alone: world maps read as open ground).

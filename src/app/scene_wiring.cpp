@@ -54,6 +54,7 @@
 #include "martial/quen_kf_unit.h"
 #include "world/scene_change_effect.h"
 #include "app/children_wiring.h"
+#include "app/org_wiring.h"
 #include "app/children_items_wiring.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
@@ -342,6 +343,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireMapDrawing();
     WireChildren();
     WireChildItems();
+    WireOrganisations();
     h.resetLastTarget = [] {
         if (auto* sender = find<Tzor_MsgSender>()) sender->ResetWalkTarget();
     };

@@ -7,6 +7,7 @@
 #include "base/bytes.h"
 #include "base/global.h"
 #include "handlers/child_messages.h"
+#include "handlers/sect_messages.h"
 
 namespace {
 
@@ -45,7 +46,11 @@ void HandleSectList(const std::string& body) {
     switch (sub) {
         case 48: FillListWindow(255, 107, rest); break;
         case 8: case 17: case 24: case 43: case 49: case 63: case 64: FillListWindow(191, sub, rest); break;
-        default: HandleChildMessage(sub, rest); break;  // children
+        default:
+            // --- sect founding, leadership, membership, discipline and funds ---
+            if (HandleSectMessage(sub, rest)) break;
+            HandleChildMessage(sub, rest);  // children
+            break;
     }
 }
 

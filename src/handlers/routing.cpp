@@ -37,6 +37,7 @@
 #include "handlers/question_elixir.h"
 #include "handlers/referrer.h"
 #include "handlers/child_messages.h"
+#include "handlers/org_messages.h"
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
 #include "handlers/scene.h"
@@ -197,7 +198,7 @@ constexpr MessageRoute Table[] = {
     {69, 69, Any0, Any1, HandlePartyRecords, "party records"},
     {70, 70, Any0, Any1, nullptr, "feature (BA): a letter and its reading window"},
     {71, 77, Any0, Any1, nullptr, "feature (AW): work rewards, escort and post"},
-    {78, 92, Any0, Any1, nullptr, "feature (AX): organisations"},
+    {78, 92, Any0, Any1, nullptr, "organisations: nominations, foundings, ranks, invitations, windows", HandleOrgMessage},
     {93, 93, Any0, Any1, HandleNotices93, "notices; the item lists of kind 9"},
     {94, 94, Any0, Any1, nullptr, "feature (AW): talk text"},
     {95, 95, Any0, Any1, HandleRest, "overnight rest"},
@@ -230,7 +231,7 @@ constexpr MessageRoute Table[] = {
     {130, 130, Any0, Any1, HandleActionState, "action state"},
     {131, 131, Any0, Any1, HandleCorpsesAdded, "corpses added"},
     {132, 132, Any0, Any1, HandleCorpseRefused, "corpse refused"},
-    {133, 133, Any0, Any1, nullptr, "feature (AX): organisation dissolved"},
+    {133, 133, Any0, Any1, HandleOrgDissolved, "organisation dissolved"},
     {134, 134, Any0, Any1, HandleCargo, "escort cargo"},
     {135, 135, Any0, Any1, HandleMarker, "timed marker"},
     {136, 137, Any0, Any1, nullptr, "feature (AW): storage offer, pending confirmation"},
@@ -260,7 +261,8 @@ constexpr MessageRoute Table[] = {
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
     {171, 171, Any0, Any1, nullptr, "feature (CG): team dice"},
     {172, 172, Any0, Any1, HandleType172, "the own horse's record (9), a jump (11); other horse and race sub-codes: feature"},
-    {173, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {173, 173, Any0, Any1, HandleOrgDiplomacy, "organisation war, help, peace, alliance, merge and rank titles"},
+    {174, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
     {183, 183, Any0, Any1, HandleType183, "pet errands (33, 34, 40..43), mercenary mode answer (6), pet money (39), pet items and errand results (35..38); other sub-codes: feature (contests, housing, sects)"},
     {184, 184, Any0, Any1, HandleBagOrDialogue184, "item value, belt bag, medicine box; 10 the collected dialogue (other sub-codes: feature)"},

@@ -23,6 +23,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
+#include "world/org_state.h"
 
 namespace {
 
@@ -130,7 +131,10 @@ void OgDiplomacy(bool ok, const std::string& text, uint8_t action, const std::st
     const std::string_view trimmed = OgTrim(text);
     if (trimmed.empty()) return Notice("组织名字不能空白"_gbk);
     if (trimmed == OgOwnOrgName()) return Notice(selfRefusal);
-    if (auto* sender = OgPaced()) sender->SendOrgDiplomacy(action, text);
+    if (auto* sender = OgPaced()) {
+        sender->SendOrgDiplomacy(action, text);
+        TheOrgState().diplomacyRequestState = 1;  // organisation diplomacy
+    }
 }
 
 // A stamp-paced list request: nothing within `gap` of the last or while its window exists.
@@ -344,7 +348,10 @@ void Tzor_CommandForm::ProposeAlliance(bool ok, const std::string& text) {
     if (!ok) return;
     if (text.empty()) return Notice("组织名字不能空白"_gbk);
     if (text == OgOwnOrgName()) return Notice("不能跟自己挡幅"_gbk);
-    if (auto* sender = OgPaced()) sender->SendOrgDiplomacy(4, text);
+    if (auto* sender = OgPaced()) {
+        sender->SendOrgDiplomacy(4, text);
+        TheOrgState().diplomacyRequestState = 1;  // organisation diplomacy
+    }
 }
 
 void Tzor_CommandForm::BreakAlliance(bool ok, const std::string& text) {

@@ -42,6 +42,7 @@
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
 #include "devserver/practice_topup.h"  // --- top-up ---
+#include "devserver/practice_sects.h"
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), random_(std::random_device{}()) {
     practice_.refuseAll = options_.loginRefusal;
@@ -178,6 +179,17 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 28:
             if (s.inWorld) Deliver(trade_.Relay(s.ownId, message));
+            break;
+        // --- sect founding (practice_sects.h) ---
+        case 161:
+            if (s.inWorld) {
+                std::vector<int32_t> others;
+                for (const auto& other : sessions_)
+                    if (other.get() != &s && !other->closed && other->inWorld) others.push_back(other->ownId);
+                const size_t before = sects_.requestsRead.size();
+                Deliver(sects_.Relay(s.ownId, message, others));
+                if (sects_.requestsRead.size() > before) Log(s, "sect request " + PracticeSectBytes(message));
+            }
             break;
         case 155:
             if (s.inWorld) Deliver(duels_.Relay(s.ownId, message));

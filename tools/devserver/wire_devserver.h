@@ -37,6 +37,7 @@
 #include "devserver/practice_login.h"
 #include "devserver/practice_walkers.h"
 #include "devserver/wire_server.h"
+#include "devserver/practice_sects.h"
 
 struct DevServerOptions {
     uint16_t port = 6666;          // 0: any free port
@@ -173,4 +174,10 @@ public:
     const PracticeDuelInvites& DuelInvites() const { return duels_; }
 private:
     PracticeDuelInvites duels_;
+
+    // --- sect founding (practice_sects.h) ---
+public:
+    const PracticeSects& Sects() const { return sects_; }
+private:
+    PracticeSects sects_;
 };

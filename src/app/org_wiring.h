@@ -1,0 +1,3 @@
+#pragma once
+// The organisation and sect messages and what they need of the rest of the client.
+void WireOrganisations();

@@ -1,0 +1,45 @@
+#pragma once
+// The sect sub-codes of 191: founding (the apprentices' support vote, the name, the announcement),
+// leadership, membership and the own sect flags; discipline, warning letters, rights, titles, funds,
+// the item store and the sect windows the server fills.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/hook.h"
+
+// The sect windows sit above the handlers; the messages open or fill them through these slots.
+struct SectWindowHooks {
+    // Whether the named single-instance window ("TDask_MyFactionFeature", "TDask_MyFactionRecord",
+    // "TDask_MyFactionMember") is open now; unset means none is.
+    Hook<bool(std::string_view window)> isOpen{"SectWindowHooks.isOpen"};
+    // The feature window with its preset kind, or (kind 0) the server's feature values.
+    Hook<void(uint8_t kind, std::string_view values)> showFeatures{"SectWindowHooks.showFeatures"};
+    // The rules window in mode 1 (the master edits) or 2 (read only) with the 1570-byte block; an open
+    // one is filled again, never made twice.
+    Hook<void(int32_t mode, std::string_view rules)> showRules{"SectWindowHooks.showRules"};
+    // The member window in mode 1 (the master's) or 2 with the status payload.
+    Hook<void(int32_t mode, std::string_view status)> showMembers{"SectWindowHooks.showMembers"};
+    // The sect notes window with its data.
+    Hook<void(std::string_view notes)> showRecords{"SectWindowHooks.showRecords"};
+    // The sect window is open and waits for its merge review; unset means it does not.
+    Hook<bool()> mergeQuery{"SectWindowHooks.mergeQuery"};
+    // The sect window's 104-byte status block: replaced by `block` when that is not empty, then returned.
+    Hook<std::string(std::string_view block)> statusBlock{"SectWindowHooks.statusBlock"};
+    Hook<void()> closeSectForm{"SectWindowHooks.closeSectForm"};
+};
+SectWindowHooks& TheSectWindowHooks();
+
+// The sect sub-codes of 191, the payload after the sub-code (its offset 0 is body offset 1). False for a
+// sub-code that is not a sect one.
+bool HandleSectMessage(uint8_t sub, std::string_view payload);
+
+// The apprentice's answer to the founder's support question (also its Cancel and its time-out).
+void AnswerFoundingSupport(bool accepted, int32_t founderId);
+// The founder's answer to the name prompt.
+void ConfirmSectName(bool accepted, const std::string& text);
+// The names no new sect may take.
+bool IsReservedSectName(std::string_view name);
+
+// What the founder pays for a sect.
+constexpr uint32_t SectFoundingPrice = 5'000'000;

@@ -1,0 +1,46 @@
+#pragma once
+// The practice server's sect founding. The founder's request (161/31) starts a vote: the server tells
+// the founder its money (82) and asks every other player in the world for support (191/38 with the
+// founder's id). An apprentice's answer (161/32: the founder's id, then 1 for or 0 against) is counted
+// with nine scripted voters for the founder: the founder hears 41 (the apprentice's vote), 40 (the
+// running count) and 39 (the result; 10 votes or more found). The founder's name (161/1, at most 8
+// bytes) then founds the sect: its price is taken from the founder's money (down to 0) and 191/1 goes to
+// every player in the world. The server reads the requests itself and keeps the bytes it took.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/practice_party.h"
+
+class PracticeSects {
+public:
+    static constexpr uint32_t StartingMoney = 8'000'000;
+    static constexpr uint32_t FoundingPrice = 5'000'000;
+    static constexpr int ScriptedVoters = 9;
+    static constexpr int VotesNeeded = 10;
+
+    struct Sect {
+        uint16_t id = 0;
+        int32_t master = 0;
+        std::string name;
+    };
+    // Nothing for a message that is not a sect request or cannot be read. `others` are the other
+    // players in the world.
+    std::vector<PracticeRelay> Relay(int32_t senderId, std::string_view request, const std::vector<int32_t>& others);
+
+    // The money of each founder this server has charged or told.
+    std::map<int32_t, uint32_t> money;
+    // The founder of each vote under way, and whether its votes reached the name.
+    std::map<int32_t, bool> voting;
+    std::vector<Sect> sects;
+    // Every sect request taken, as the client sent it (type byte first).
+    std::vector<std::string> requestsRead;
+
+private:
+    uint16_t nextSect_ = 100;
+};
+
+// The bytes as the log shows them: two hex digits each, separated by blanks.
+std::string PracticeSectBytes(std::string_view bytes);
