@@ -8,6 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/feature_choice_list.h"
+#include "hud/zor_shortcutbar_view.h"
 #include "itemwin/zor_itemform.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
@@ -102,7 +103,6 @@ void IrwOpen(std::string_view name, int32_t mode, const ItemRowUse& u) {
     if (name == "firework text") return IrwCall(w.fireworkText, name, item, u);
     if (name == "restoring doll") return IrwCall(w.restoringDoll, name, item, u);
     if (name == "sect copy book") return IrwCall(w.sectCopyBook, name, item, item);
-    if (name == "work target pick") return IrwCall(w.toolChoice, name, item, u, 1);
     if (name == "restoring choice") return IrwCall(w.toolChoice, name, item, u, 2);
     if (name == "exploring choice") return IrwCall(w.toolChoice, name, item, u, 3);
     LogInfo("shortcut item " + std::to_string(item) + ": no window named " + std::string(name));
@@ -118,6 +118,11 @@ ItemRowWindows& TheItemRowWindows() {
 void WireItemRows() {
     ItemRowHooks& h = TheItemRowHooks();
     h.openWindow = IrwOpen;
+    // An item dropped from the bag on a cell of the shortcut bar links to that cell's entry.
+    Tzor_ItemForm::Hooks().shortcutEntryOf = [](const Tzor_Object* target) {
+        const auto* cell = dynamic_cast<const Tzor_ShortCutImage*>(target);
+        return cell && cell->slot >= 0 && cell->slot < 8 ? cell->slot : -1;
+    };
     h.activityBlocker = [] {
         const auto* bag = find<Tzor_ItemForm>();
         return bag ? bag->GetActivityBlocker(1) : 0;
@@ -127,4 +132,5 @@ void WireItemRows() {
 void UnwireItemRows() {
     TheItemRowHooks() = ItemRowHooks{};
     TheItemRowWindows() = ItemRowWindows{};
+    Tzor_ItemForm::Hooks().shortcutEntryOf = nullptr;
 }

@@ -629,11 +629,19 @@ void SrToolGroup(SrRun& r, char group) {
             act(D::UseOnTarget);
             SrMark(r, false);
             return;
-        case 'C':
+        case 'C': {
             SrSetPending(r);
             act(D::ConsumeOrEmpty);
-            SrWindow(r, "work target pick", u.item == 45416 || u.item == 45436 ? 1 : 0);
+            // The handler tells 45416 and 45436 (which need a mark of their own) by the item it gets.
+            auto* cursor = find<Tzor_Cursor>();
+            if (!cursor) return SrLog(r, "the pointer");
+            cursor->SetMode(6);
+            cursor->BeginPickTarget([use = u] {
+                if (const auto& picked = TheItemRowHooks().picked) picked(PickWorkTarget, use);
+                else LogInfo("shortcut item " + std::to_string(use.item) + ": its work target handler is not wired");
+            });
             return;
+        }
         case 'D':
             SrSetPending(r);
             act(D::ConsumeOrEmpty);

@@ -6,7 +6,11 @@ using namespace shortcut_rows;
 
 namespace {
 
-ScRow SrmGroup(std::vector<ItemRange> items, char group) { return {std::move(items), {Do(D::ToolGroup, group)}}; }
+ScRow SrmGroup(std::vector<ItemRange> items, char group) {
+    // Pointer picks and the restoring choice go on by kind afterwards.
+    if (group == 'C' || group == 'D') return {std::move(items), {Do(D::ToolGroup, group), Do(D::ByKind)}};
+    return {std::move(items), {Do(D::ToolGroup, group)}};
+}
 
 // The learning-point stores 48026 and 48027 (the question and its change live with the other stores).
 ScRow SrmStore(uint16_t item) { return {{{item, item}}, {Do(D::StoreAsk)}}; }
