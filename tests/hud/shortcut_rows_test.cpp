@@ -279,6 +279,27 @@ TEST_F(ShortcutRows, WindowsOpenOnlyForAFoundSlot) {
     EXPECT_EQ(role->combineItem, 40145);
 }
 
+TEST_F(ShortcutRows, FlowersAndLanternsGoToTheirWindowsWithTheItem) {
+    std::vector<uint16_t> flowers, lanterns;
+    TheItemRowHooks().openFlower = [&](uint16_t item) { flowers.push_back(item); };
+    TheItemRowHooks().openSkyLantern = [&](uint16_t item) { lanterns.push_back(item); };
+    for (uint16_t item : {40305, 58511, 40498}) {
+        Link(item);
+        UseItemShortcut(0);
+        EXPECT_EQ(role->shortcuts[0].item, 0) << item;
+        EXPECT_EQ(role->Page(3).slots[2].state, 0) << item;  // back to normal: the window sends the use
+    }
+    // A stale entry opens nothing and is emptied all the same.
+    Link(40304);
+    role->Page(3).slots[2].state = 0;
+    UseItemShortcut(0);
+    EXPECT_EQ(role->shortcuts[0].item, 0);
+    EXPECT_EQ(flowers, (std::vector<uint16_t>{40305, 58511}));
+    EXPECT_EQ(lanterns, (std::vector<uint16_t>{40498}));
+    EXPECT_TRUE(used.empty());
+    EXPECT_TRUE(view.TakeOutgoing().empty());
+}
+
 TEST_F(ShortcutRows, EveryNamedItemHasOneRow) {
     for (uint16_t item : {16121, 28219, 40304, 44234, 45001, 45404, 48027, 55048, 58005, 58603, 59696, 63019, 64807})
         EXPECT_NE(FindShortcutRow(item), nullptr) << item;
