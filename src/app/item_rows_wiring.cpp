@@ -4,6 +4,8 @@
 
 #include "account/dask_form.h"
 #include "account/list_fills.h"
+#include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -79,6 +81,29 @@ void IrwQiankun() {
     list->ShowList(TDask_Form::FixedMode);
 }
 
+// At most `limit` bytes, cut between whole characters (a byte of 0x80 or more starts a two-byte one).
+std::string IrwCut(const std::string& text, size_t limit) {
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t step = static_cast<uint8_t>(text[end]) >= 0x80 ? 2 : 1;
+        if (end + step > limit || end + step > text.size()) break;
+        end += step;
+    }
+    return text.substr(0, end);
+}
+
+// Asks the shared text question and hands the answer to a slot; limit 0: no cut.
+void IrwAsk(const std::string& prompt, Hook<void(bool, const std::string&, const ItemRowUse&)> ItemRowWindows::*slot,
+            const ItemRowUse& use, size_t limit) {
+    auto* input = find<Tzor_TextInputForm>();
+    if (!input) return;
+    input->AskText(prompt, [slot, use, limit](bool ok, const std::string& text) {
+        const auto& answer = TheItemRowWindows().*slot;
+        if (!answer) return LogInfo("shortcut item " + std::to_string(use.item) + ": the answer's handler is not built yet");
+        answer(ok, limit ? IrwCut(text, limit) : text, use);
+    });
+}
+
 void IrwOpen(std::string_view name, int32_t mode, const ItemRowUse& u) {
     const ItemRowWindows& w = TheItemRowWindows();
     const uint16_t item = u.item;
@@ -98,10 +123,17 @@ void IrwOpen(std::string_view name, int32_t mode, const ItemRowUse& u) {
     if (name == "alchemy help") return IrwCall(w.alchemyHelp, name, item, u);
     if (name == "stall goods") return IrwCall(w.stallGoods, name, item, u);
     if (name == "travel") return IrwCall(w.travel, name, item, u, mode);
-    if (name == "hunt") return IrwCall(w.hunt, name, item, u);
-    if (name == "wish text") return IrwCall(w.wishText, name, item, u);
-    if (name == "firework text") return IrwCall(w.fireworkText, name, item, u);
-    if (name == "restoring doll") return IrwCall(w.restoringDoll, name, item, u);
+    if (name == "hunt") return IrwAsk("输入要追杀的玩家名字"_gbk, &ItemRowWindows::hunt, u, 0);
+    if (name == "wish text") return IrwAsk("请输入你的许愿语"_gbk, &ItemRowWindows::wishText, u, 32);
+    if (name == "firework text") return IrwAsk("请输入烟火要产生的字(最多8个字)"_gbk, &ItemRowWindows::fireworkText, u, 0);
+    if (name == "restoring doll") {
+        if (auto* ask = find<Tzor_OKCancelForm>())
+            ask->AskWithId(u.entry, "确定使用还原娃娃?"_gbk, [](bool ok, int32_t entry) {
+                if (const auto& answer = TheItemRowWindows().restoringDoll) return answer(ok, entry);
+                LogInfo("the restoring doll's answer is not built yet");
+            });
+        return;
+    }
     if (name == "sect copy book") return IrwCall(w.sectCopyBook, name, item, item);
     if (name == "restoring choice") return IrwCall(w.toolChoice, name, item, u, 2);
     if (name == "exploring choice") return IrwCall(w.toolChoice, name, item, u, 3);

@@ -1,12 +1,14 @@
 #pragma once
 // The shortcut bar's item rows: the windows and managers they reach.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/hook.h"
 #include "hud/shortcut_rows.h"
 
-// Windows the rows open that other parts of the client own; each gets the use and the row's mode.
+// Windows the rows open that other parts of the client own; each gets the use and the row's mode. The
+// three text questions are asked here and their answers handed on (the wish cut to 32 bytes).
 struct ItemRowWindows {
     Hook<void(const ItemRowUse& use, int32_t category)> composition1{"ItemRowWindows.composition1"};
     Hook<void(const ItemRowUse& use, int32_t category)> composition2{"ItemRowWindows.composition2"};
@@ -22,10 +24,11 @@ struct ItemRowWindows {
     Hook<void(const ItemRowUse& use, int32_t handler)> travel{"ItemRowWindows.travel"};
     Hook<void(int32_t line)> qiankunChoice{"ItemRowWindows.qiankunChoice"};
     Hook<void(int32_t line)> weaponAttributeChoice{"ItemRowWindows.weaponAttributeChoice"};
-    Hook<void(const ItemRowUse& use)> hunt{"ItemRowWindows.hunt"};
-    Hook<void(const ItemRowUse& use)> wishText{"ItemRowWindows.wishText"};
-    Hook<void(const ItemRowUse& use)> fireworkText{"ItemRowWindows.fireworkText"};
-    Hook<void(const ItemRowUse& use)> restoringDoll{"ItemRowWindows.restoringDoll"};
+    Hook<void(bool ok, const std::string& text, const ItemRowUse& use)> hunt{"ItemRowWindows.hunt"};
+    Hook<void(bool ok, const std::string& text, const ItemRowUse& use)> wishText{"ItemRowWindows.wishText"};
+    Hook<void(bool ok, const std::string& text, const ItemRowUse& use)> fireworkText{"ItemRowWindows.fireworkText"};
+    // The answer to the restoring doll's question, with the shortcut entry it was asked for.
+    Hook<void(bool ok, int32_t entry)> restoringDoll{"ItemRowWindows.restoringDoll"};
     Hook<void(uint16_t item)> sectCopyBook{"ItemRowWindows.sectCopyBook"};
     Hook<void(const ItemRowUse& use, int32_t mode)> toolChoice{"ItemRowWindows.toolChoice"};
 };

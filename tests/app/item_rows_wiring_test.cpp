@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "account/dask_form.h"
+#include "account/zor_textinput.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
 #include "app/item_rows_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -42,6 +45,30 @@ TEST(ItemRowsWiring, AncientWeaponListReadsRecordsBeyondTwenty) {
     EXPECT_FALSE(list->closeOnClick);
     UnwireItemRows();
     RuleHooks().attributeWeaponRecord = nullptr;
+}
+
+TEST(ItemRowsWiring, AWishIsCutToThirtyTwoBytesBetweenCharacters) {
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_TextInputForm> input;
+    manager->AddForm(&*input);
+    std::vector<std::string> wishes;
+    WireItemRows();
+    TheItemRowWindows().wishText = [&](bool ok, const std::string& text, const ItemRowUse&) {
+        if (ok) wishes.push_back(text);
+    };
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) sixteen += "福"_gbk;
+    for (const std::string& typed : {sixteen + "福"_gbk, "a" + sixteen, std::string("short")}) {
+        TheItemRowHooks().openWindow("wish text", 0, ItemRowUse{});
+        input->editor->SetText(typed);
+        input->OK();
+    }
+    ASSERT_EQ(wishes.size(), 3u);
+    EXPECT_EQ(wishes[0], sixteen);
+    EXPECT_EQ(wishes[1], "a" + sixteen.substr(0, 30));  // the last character would split at byte 32
+    EXPECT_EQ(wishes[2], "short");
+    UnwireItemRows();
+    manager->RemoveForm(&*input);
 }
 
 }  // namespace
