@@ -419,6 +419,7 @@ bool SrAct(SrRun& r, const ScStep& s, ScEnd& end) {
         }
         case D::Notice: SrNotice(s.text); return false;
         case D::Nothing: end = ScEnd::Silent; return true;
+        case D::Stop: return true;
         case D::ByKind: end = ScEnd::ByKind; return true;
         case D::Use:
             SrFind(r);

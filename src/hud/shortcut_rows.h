@@ -73,6 +73,7 @@ enum class ScDo : uint8_t {
     Refuse,          // the step's notice (none when empty), end the use
     Notice,          // the step's notice, go on
     Nothing,         // end the use silently
+    Stop,            // end the use after the actions before it
     ByKind,          // on to the handling by kind
     Use, UseOrReset, Consume, ConsumeOrEmpty, ConsumeOrReset, Unlink, UsePage3, Drop, Empty,
     FindSlot,        // find the linked slot (read by Found / NotFound and the actions that need it)

@@ -81,7 +81,7 @@ std::vector<ScRow> SrmRows() {
                     {When(W::InBattle, D::Nothing), Do(D::FindSlot), When(W::Found, D::Unlink), When(W::Found, D::ItemAction, 1),
                      When(W::NotFound, D::Empty)}});
     rows.push_back({{{48017, 48017}}, {When(W::BattleGate, D::Nothing, 0, 2), When(W::BattleGate, D::Nothing, 2, 1), Do(D::ByKind)}});
-    rows.push_back({{{48020, 48020}}, {When(W::OutsideBattle, D::Use), When(W::OutsideBattle, D::Nothing),
+    rows.push_back({{{48020, 48020}}, {When(W::OutsideBattle, D::Use), When(W::OutsideBattle, D::Stop),
                                        When(W::BattleGate, D::Nothing, 1, 1), Do(D::ByKind)}});
     rows.push_back({{{48022, 48022}},
                     {When(W::SceneRefuses, D::Nothing), Window("travel", 1), Do(D::PendingUses), Do(D::RememberEntry),
