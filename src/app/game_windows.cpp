@@ -9,6 +9,7 @@
 #include "app/social_wiring.h"
 #include "app/chat_wiring.h"
 #include "app/feature_choice_wiring.h"
+#include "app/item_rows_wiring.h"
 #include "app/list_wiring.h"
 #include "app/normalform_wiring.h"
 #include "app/window_wiring.h"
@@ -100,6 +101,7 @@ void BuildGameWindows() {
     WireSenderReads();
     WireListWindow();
     WireFeatureChoices();
+    WireItemRows();  // the shortcut bar's item rows
     WireRuleHooks();
     WireNormalForm();
     WireWindowServices();
@@ -118,6 +120,7 @@ void FreeGameWindows() {
     UnwireSenderReads();
     UnwireListWindow();
     UnwireFeatureChoices();
+    UnwireItemRows();
     UnwireRuleHooks();
     UnwireNormalForm();
     UnwireWindowServices();

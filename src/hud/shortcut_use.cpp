@@ -1,5 +1,6 @@
 #include "base/notices.h"
 #include "hud/shortcut_use.h"
+#include "hud/shortcut_rows.h"
 
 #include <initializer_list>
 
@@ -299,6 +300,14 @@ ShortcutUseEnd UseItemShortcut(int32_t entry) {
         if (!s.what.notice) return ShortcutUseEnd::Silent;
         SuNotice(s.what.notice);
         return ShortcutUseEnd::Refused;
+    }
+    if (const ScRow* row = FindShortcutRow(c.item)) {
+        switch (RunShortcutRow(*row, c.role, entry)) {
+            case ScEnd::Refused: return ShortcutUseEnd::Refused;
+            case ScEnd::Silent: return ShortcutUseEnd::Silent;
+            case ScEnd::Done: return ShortcutUseEnd::Proceeded;
+            case ScEnd::ByKind: return SuByKind(c);
+        }
     }
     if (HasOwnShortcutRule(c.item)) {
         LogInfo("shortcut use: item " + std::to_string(c.item) + " has rules of its own, not handled yet");

@@ -23,6 +23,7 @@
 #include "devserver/practice_table_leave.h"  // tables left by the hall's small games
 #include "devserver/practice_training_reports.h"  // training games
 #include "devserver/practice_elixir.h"
+#include "devserver/practice_item_rows.h"  // --- shortcut item rows ---
 #include "devserver/practice_arts_study.h"  // learning from a master
 #include "devserver/practice_pet_mercenary.h"  // the practice mercenaries
 #include "devserver/practice_arts_drill.h"
@@ -153,6 +154,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (s.inWorld) Deliver(ThePracticeTournaments().Answer(s.ownId, PracticeCharacterName(s.ownId), message));
     // --- number-lottery periods, results and claims (practice_lottery_draw.h) ---
     if (type == 162 && s.inWorld) { std::string note; for (const std::string& m : AnswerPracticeLotto(ThePracticeLotteryDraw(), s.ownId, message, note)) Send(s, s.codec.Encode(m)); if (!note.empty()) Log(s, note); }
+    // --- the shortcut bar's item rows (practice_item_rows.h) ---
+    if (s.inWorld) { std::string note; for (const std::string& m : AnswerItemRowRequest(message, note)) Send(s, s.codec.Encode(m)); if (!note.empty()) Log(s, note); }
     // --- top-ten ranking requests (practice_boards.h) ---
     if (type == 86 && s.inWorld) { std::string note; const std::string a = AnswerRankingRequest(message, note); Log(s, note); if (!a.empty()) Send(s, s.codec.Encode(a)); }
     switch (type) {

@@ -1,0 +1,168 @@
+#include "app/item_rows_wiring.h"
+
+#include <string>
+
+#include "account/dask_form.h"
+#include "account/list_fills.h"
+#include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
+#include "base/filelog.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "featurewin/feature_choice_list.h"
+#include "hud/zor_shortcutbar_view.h"
+#include "itemwin/zor_itemform.h"
+#include "player/rule_tables.h"
+#include "player/zor_role.h"
+
+namespace {
+
+template <class H, class... A> void IrwCall(const H& hook, std::string_view what, uint16_t item, A&&... args) {
+    if (hook) return hook(std::forward<A>(args)...);
+    LogInfo("shortcut item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");
+}
+
+// The ancient-weapon list of 44097: the two attribute lines of the first record of the equipped weapon.
+void IrwAncientWeapons() {
+    auto* list = find<TDask_Form>();
+    const auto* role = find<Tzor_Role>();
+    const auto& record = RuleHooks().attributeWeaponRecord;
+    if (!list || !role) return;
+    list->CloseForRefill();
+    list->backgroundName = "add005";
+    list->SetBounds(280, 120, 238, 130);
+    list->title = "上古武器属性"_gbk;
+    list->titleColor = 2113;
+    list->titleY = 30;
+    list->lineColor = 31;
+    list->ClearLines();
+    list->onClick = [](int32_t line) {
+        if (const auto& choose = TheItemRowWindows().weaponAttributeChoice) choose(line);
+        else LogInfo("the weapon-attribute choice is not built yet");
+    };
+    const uint16_t value = role->equipment[6].value;
+    for (int32_t k = 1; record && k <= 40; ++k) {
+        const std::string rec = record(k);
+        if (rec.size() < 25 || static_cast<uint16_t>(static_cast<uint8_t>(rec[0]) | static_cast<uint8_t>(rec[1]) << 8) != value)
+            continue;
+        for (int32_t line = 1; line <= 2; ++line) {
+            std::string text;
+            FormatAttributeWeaponText(k, line, text);
+            list->AddLine(text);
+        }
+        break;
+    }
+    list->ShowList(TDask_Form::FixedMode);
+    list->closeOnClick = false;
+    list->lineMargin = 25;
+    list->SetRowHeight(39);
+    list->SetFirstLineTop(76);
+}
+
+// The 乾坤诀 list of 58118: remember this place, or use the scroll.
+void IrwQiankun() {
+    auto* list = find<TDask_Form>();
+    if (!list) return;
+    list->CloseForRefill();
+    list->SetBounds(300, 200, 196, 144);
+    list->backgroundName = "add004";
+    list->title = "乾坤诀"_gbk;
+    list->titleColor = 1344;
+    list->largeTitle = true;
+    list->lineColor = 31;
+    list->lineMargin = 40;
+    list->ClearLines();
+    list->AddLine("1.记忆此地"_gbk);
+    list->AddLine("2.使用乾坤诀"_gbk);
+    list->onClick = [](int32_t line) {
+        if (const auto& choose = TheItemRowWindows().qiankunChoice) choose(line);
+        else LogInfo("the 乾坤诀 choice is not built yet");
+    };
+    list->ShowList(TDask_Form::FixedMode);
+}
+
+// At most `limit` bytes, cut between whole characters (a byte of 0x80 or more starts a two-byte one).
+std::string IrwCut(const std::string& text, size_t limit) {
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t step = static_cast<uint8_t>(text[end]) >= 0x80 ? 2 : 1;
+        if (end + step > limit || end + step > text.size()) break;
+        end += step;
+    }
+    return text.substr(0, end);
+}
+
+// Asks the shared text question and hands the answer to a slot; limit 0: no cut.
+void IrwAsk(const std::string& prompt, Hook<void(bool, const std::string&, const ItemRowUse&)> ItemRowWindows::*slot,
+            const ItemRowUse& use, size_t limit) {
+    auto* input = find<Tzor_TextInputForm>();
+    if (!input) return;
+    input->AskText(prompt, [slot, use, limit](bool ok, const std::string& text) {
+        const auto& answer = TheItemRowWindows().*slot;
+        if (!answer) return LogInfo("shortcut item " + std::to_string(use.item) + ": the answer's handler is not built yet");
+        answer(ok, limit ? IrwCut(text, limit) : text, use);
+    });
+}
+
+void IrwOpen(std::string_view name, int32_t mode, const ItemRowUse& u) {
+    const ItemRowWindows& w = TheItemRowWindows();
+    const uint16_t item = u.item;
+    if (name == "ShowFeatureChoiceList") return ShowFeatureChoiceList(1, mode, {});
+    if (name == "FillListWindow") return FillListWindow(static_cast<uint8_t>(mode), 102, {});
+    if (name == "ancient weapon list") return IrwAncientWeapons();
+    if (name == "qiankun list") return IrwQiankun();
+    if (name == "TVosk_ComChooseForm1") return IrwCall(w.composition1, name, item, u, mode);
+    if (name == "TVosk_ComChooseForm2") return IrwCall(w.composition2, name, item, u, mode);
+    if (name == "composition hold") return IrwCall(w.compositionHold, name, item);
+    if (name == "Tfyx_FaceOffForm") return IrwCall(w.faceOff, name, item, u, mode);
+    if (name == "little devil") return IrwCall(w.littleDevil, name, item, u);
+    if (name == "TDask_Bonus") return IrwCall(w.bonus, name, item, u, mode);
+    if (name == "TClrLearnPt") return IrwCall(w.learningPointConversion, name, item, u);
+    if (name == "Tmirv_CutBBInfoForm") return IrwCall(w.disguiseList, name, item, u);
+    if (name == "headquarters donation") return IrwCall(w.donation, name, item, u, mode);
+    if (name == "alchemy help") return IrwCall(w.alchemyHelp, name, item, u);
+    if (name == "stall goods") return IrwCall(w.stallGoods, name, item, u);
+    if (name == "travel") return IrwCall(w.travel, name, item, u, mode);
+    if (name == "hunt") return IrwAsk("输入要追杀的玩家名字"_gbk, &ItemRowWindows::hunt, u, 0);
+    if (name == "wish text") return IrwAsk("请输入你的许愿语"_gbk, &ItemRowWindows::wishText, u, 32);
+    if (name == "firework text") return IrwAsk("请输入烟火要产生的字(最多8个字)"_gbk, &ItemRowWindows::fireworkText, u, 0);
+    if (name == "restoring doll") {
+        if (auto* ask = find<Tzor_OKCancelForm>())
+            ask->AskWithId(u.entry, "确定使用还原娃娃?"_gbk, [](bool ok, int32_t entry) {
+                if (const auto& answer = TheItemRowWindows().restoringDoll) return answer(ok, entry);
+                LogInfo("the restoring doll's answer is not built yet");
+            });
+        return;
+    }
+    if (name == "sect copy book") return IrwCall(w.sectCopyBook, name, item, item);
+    if (name == "restoring choice") return IrwCall(w.toolChoice, name, item, u, 2);
+    if (name == "exploring choice") return IrwCall(w.toolChoice, name, item, u, 3);
+    LogInfo("shortcut item " + std::to_string(item) + ": no window named " + std::string(name));
+}
+
+}  // namespace
+
+ItemRowWindows& TheItemRowWindows() {
+    static ItemRowWindows windows;
+    return windows;
+}
+
+void WireItemRows() {
+    ItemRowHooks& h = TheItemRowHooks();
+    h.openWindow = IrwOpen;
+    // An item dropped from the bag on a cell of the shortcut bar links to that cell's entry.
+    Tzor_ItemForm::Hooks().shortcutEntryOf = [](const Tzor_Object* target) {
+        const auto* cell = dynamic_cast<const Tzor_ShortCutImage*>(target);
+        return cell && cell->slot >= 0 && cell->slot < 8 ? cell->slot : -1;
+    };
+    h.activityBlocker = [] {
+        const auto* bag = find<Tzor_ItemForm>();
+        return bag ? bag->GetActivityBlocker(1) : 0;
+    };
+}
+
+void UnwireItemRows() {
+    TheItemRowHooks() = ItemRowHooks{};
+    TheItemRowWindows() = ItemRowWindows{};
+    Tzor_ItemForm::Hooks().shortcutEntryOf = nullptr;
+}

@@ -1,0 +1,74 @@
+// The item rows' windows built in the wiring: the ancient-weapon list lists the attributes of the
+// first attribute-weapon record of the equipped weapon, from all 40 records.
+#include <gtest/gtest.h>
+
+#include "account/dask_form.h"
+#include "account/zor_textinput.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
+#include "app/item_rows_wiring.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "player/rule_tables.h"
+#include "player/zor_role.h"
+
+namespace {
+
+std::string IrwRecord(uint16_t item, uint16_t value) {
+    std::string r(25, '\0');
+    r[0] = static_cast<char>(value & 0xFF);
+    r[1] = static_cast<char>(value >> 8);
+    r[6] = static_cast<char>(item & 0xFF);
+    r[7] = static_cast<char>(item >> 8);
+    r[8] = 1;  // an attribute kind and value
+    r[9] = 5;
+    return r;
+}
+
+TEST(ItemRowsWiring, AncientWeaponListReadsRecordsBeyondTwenty) {
+    Made<Tzor_Role> role;
+    Made<TDask_Form> list;
+    role->equipment[6].item = 12183;
+    role->equipment[6].value = 77;
+    RuleHooks().attributeWeaponRecord = [](int32_t k) { return k == 25 ? IrwRecord(12183, 77) : std::string(); };
+    WireItemRows();
+    ItemRowUse use;
+    use.item = 44097;
+    TheItemRowHooks().openWindow("ancient weapon list", 0, use);
+    EXPECT_EQ(list->title, "上古武器属性"_gbk);
+    ASSERT_EQ(list->LineCount(), 2);
+    for (int32_t line = 1; line <= 2; ++line) {
+        std::string want;
+        FormatAttributeWeaponText(25, line, want);
+        EXPECT_EQ(list->LineText(line), want);
+    }
+    EXPECT_FALSE(list->closeOnClick);
+    UnwireItemRows();
+    RuleHooks().attributeWeaponRecord = nullptr;
+}
+
+TEST(ItemRowsWiring, AWishIsCutToThirtyTwoBytesBetweenCharacters) {
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_TextInputForm> input;
+    manager->AddForm(&*input);
+    std::vector<std::string> wishes;
+    WireItemRows();
+    TheItemRowWindows().wishText = [&](bool ok, const std::string& text, const ItemRowUse&) {
+        if (ok) wishes.push_back(text);
+    };
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) sixteen += "福"_gbk;
+    for (const std::string& typed : {sixteen + "福"_gbk, "a" + sixteen, std::string("short")}) {
+        TheItemRowHooks().openWindow("wish text", 0, ItemRowUse{});
+        input->editor->SetText(typed);
+        input->OK();
+    }
+    ASSERT_EQ(wishes.size(), 3u);
+    EXPECT_EQ(wishes[0], sixteen);
+    EXPECT_EQ(wishes[1], "a" + sixteen.substr(0, 30));  // the last character would split at byte 32
+    EXPECT_EQ(wishes[2], "short");
+    UnwireItemRows();
+    manager->RemoveForm(&*input);
+}
+
+}  // namespace
