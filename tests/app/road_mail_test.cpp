@@ -15,6 +15,7 @@
 #include "ui/vosk_listbox.h"
 #include "ui/vosk_memo.h"
 #include "ui/zor_edit.h"
+#include "ui/zor_label.h"
 
 namespace {
 
