@@ -49,6 +49,7 @@ void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
 #include "app/arts_slots_wiring.h"
 void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 #include "app/topup_wiring.h"
+#include "app/mail_wiring.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ void WireHandlerHooks(TForm1& form) {
     WireNumberLottery();  // the number lottery's draw option and prize window
     WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
     WireBoards();  // the ranking boards, the tool-set list and the confession board
+    WireMail();  // the mail windows, the confession letter and the pass-code window
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
 }
 
@@ -143,6 +145,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 void UnwireHandlerHooks() {
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
     UnwireBoards();  // its service slots chain over the earlier ones
+    UnwireMail();  // the mail windows, the confession letter and the pass-code window
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;
     Tzor_NoteForm::showItemTooltip = nullptr;

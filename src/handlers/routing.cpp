@@ -18,6 +18,7 @@
 #include "handlers/contest.h"
 #include "handlers/lists.h"
 #include "handlers/mail.h"
+#include "handlers/mail_messages.h"
 #include "handlers/bulletins.h"
 #include "handlers/martial.h"
 #include "handlers/martial_records.h"
@@ -89,6 +90,7 @@ void HandleType189(const std::string& body) {
     if (sub == 20) HandleEffectValues(body);
     else if (sub == 66) HandleQuestion(body);
     else if (sub == 69) HandleElixir(body);
+    else if (sub == 64) HandlePassCode(body);  // the pass-code exchange
     else HandleLifeSkillRemoved(body);
 }
 
@@ -189,14 +191,14 @@ constexpr MessageRoute Table[] = {
     {58, 58, Any0, Any1, nullptr, "feature (AW): auctions"},
     {60, 60, Any0, Any1, nullptr, "feature (AW): auction channel"},
     {61, 61, Any0, Any1, HandleGroundItems, "ground items (and the server's probe)"},
-    {62, 62, Any0, Any1, nullptr, "feature (BA): the mailbox list and its window"},
+    {62, 62, Any0, Any1, HandleMailList, "the mailbox list and its window"},
     {63, 63, Any0, Any1, HandleMailNotice, "new-mail notice: the pigeon, mailbox full"},
     {64, 64, Any0, Any1, HandlePlayerRecords, "player records"},
     {66, 66, Any0, Any1, HandleCorpses, "corpse list"},
     {67, 67, Any0, Any1, HandleFactionRecord, "faction record"},
     {68, 68, Any0, Any1, HandleOrgRecords, "organisation records"},
     {69, 69, Any0, Any1, HandlePartyRecords, "party records"},
-    {70, 70, Any0, Any1, nullptr, "feature (BA): a letter and its reading window"},
+    {70, 70, Any0, Any1, HandleMailLetter, "a letter and its reading window"},
     {71, 77, Any0, Any1, nullptr, "feature (AW): work rewards, escort and post"},
     {78, 92, Any0, Any1, nullptr, "organisations: nominations, foundings, ranks, invitations, windows", HandleOrgMessage},
     {93, 93, Any0, Any1, HandleNotices93, "notices; the item lists of kind 9"},

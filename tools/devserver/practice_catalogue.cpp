@@ -316,6 +316,8 @@ const auto CatalogueARows = std::to_array<Row>({
     // --- the confession board: the two lists, deleting (1 … 4), cheering a confession (5 + id u32) ---
     CatASub2(49, 170, 1, 4, 3, 3),
     CatASub2(49, 170, 5, 5, 7, 7),
+    // --- the pass code: the acknowledgement (1) and a typed code (2 + four bytes) ---
+    CatASub(49, 171, 171, 3, 3 + 4),
     CatAExact(49, 6),
     CatAExact(102, 5),
     CatAPlain(103, 7, CatAAny, CatALeaveSect),

@@ -24,6 +24,7 @@
 #include "devserver/practice_training_reports.h"  // training games
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_item_rows.h"  // --- shortcut item rows ---
+#include "devserver/practice_mail.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
 #include "devserver/practice_pet_mercenary.h"  // the practice mercenaries
 #include "devserver/practice_arts_drill.h"
@@ -158,6 +159,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (s.inWorld) { std::string note; for (const std::string& m : AnswerItemRowRequest(message, note)) Send(s, s.codec.Encode(m)); if (!note.empty()) Log(s, note); }
     // --- top-ten ranking requests (practice_boards.h) ---
     if (type == 86 && s.inWorld) { std::string note; const std::string a = AnswerRankingRequest(message, note); Log(s, note); if (!a.empty()) Send(s, s.codec.Encode(a)); }
+    // --- mail and pass codes (practice_mail.h) ---
+    if (s.inWorld)
+        if (PracticeMailAnswer a = AnswerPracticeMail(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
@@ -536,6 +543,16 @@ std::map<int32_t, std::vector<uint8_t>> DevServer::BattleOpenings() const {
     for (const auto& s : sessions_)
         if (!s->closed && s->inWorld && s->battle.endsAt >= 0) out[s->ownId] = s->battle.openings;
     return out;
+}
+
+int DevServer::AskPassCode(uint8_t row, uint8_t column) {
+    int asked = 0;
+    for (auto& s : sessions_) {
+        if (s->closed || !s->inWorld) continue;
+        Send(*s, s->codec.Encode(PracticePassCodeAsk(s->ownId, row, column)));
+        ++asked;
+    }
+    return asked;
 }
 
 int DevServer::AskQuestion(uint16_t number) {

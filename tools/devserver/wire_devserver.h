@@ -75,6 +75,8 @@ public:
     std::map<int32_t, std::vector<uint8_t>> BattleOpenings() const;
     // Asks every player in the world the multi-purpose window's question of that number; how many.
     int AskQuestion(uint16_t number);
+    // Asks every player in the world for the pass code at row and column (1..100); how many.
+    int AskPassCode(uint8_t row, uint8_t column);
     // Links not yet freed (a closed one is freed by the next Tick).
     size_t SessionCount() const { return sessions_.size(); }
     // The most bytes that ever waited for one client right after a send (at most sendQueueCap plus one

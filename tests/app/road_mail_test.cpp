@@ -1,0 +1,89 @@
+// The real client in the game stage against the practice server: the pigeon asks for the mailbox, a
+// letter is read, rows 1 and 3 are deleted, a letter is sent; then the server asks for a pass code and
+// the right one reaches it and is accepted.
+#include <gtest/gtest.h>
+
+#include "road_fixture.h"
+
+#include "base/gbk.h"
+#include "hud/bolk_passform.h"
+#include "hud/vosk_editmailform.h"
+#include "hud/vosk_mailunit.h"
+#include "hud/zor_channelpop.h"
+#include "hud/zor_controlform.h"
+#include "text/consttexts.h"
+#include "ui/vosk_listbox.h"
+#include "ui/vosk_memo.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_label.h"
+
+namespace {
+
+struct MailRoad : GameRoad {
+    std::vector<std::string> serverLog;
+    void SetUp() override {
+        GameRoad::SetUp();
+        server.log = [this](const std::string& line) { serverLog.push_back(line); };
+    }
+    bool ServerLogged(const std::string& text) const {
+        for (const std::string& line : serverLog)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    void EnterGame() {
+        Stage().ConnectAndLogin("tester", "secret");
+        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && find<Tzor_ControlForm>(); }));
+    }
+};
+
+TEST_F(MailRoad, ListReadDeleteAndSend) {
+    EnterGame();
+    Tzor_BirdButton& pigeon = *find<Tzor_ControlForm>()->pigeon;
+    pigeon.SetMailAnnounced(1);
+    pigeon.MouseDown(0, 0, 0);
+    ASSERT_TRUE(RunUntil([&] { return find<TVosk_ListMailForm>() != nullptr; }));
+    TVosk_ListMailForm& list = *find<TVosk_ListMailForm>();
+    EXPECT_EQ(list.countLabel->caption, "5");
+    EXPECT_EQ(list.unreadLabel->caption, "3");
+    EXPECT_EQ(pigeon.mailWindowState, 1);
+
+    ASSERT_TRUE(TVosk_ListBox::sendReadMail);
+    TVosk_ListBox::sendReadMail(2);
+    ASSERT_TRUE(RunUntil([&] { return find<TVosk_ReadMailForm>() != nullptr; }));
+    TVosk_ReadMailForm& read = *find<TVosk_ReadMailForm>();
+    EXPECT_EQ(read.senderLabel->caption, "小师妹"_gbk);
+    EXPECT_EQ(MemoBody(*read.text).substr(0, 16), "江湖路远，保重。"_gbk);
+    EXPECT_EQ(pigeon.mailWindowState, 2);
+    read.CloseWindow();
+
+    list.rows->marks[1] = "1";
+    list.rows->marks[3] = "1";
+    list.DeleteMarked();
+    EXPECT_TRUE(RunUntil([&] { return ServerLogged("mail delete 42 01 03, 3 left"); }));
+    EXPECT_EQ(list.rows->lines.size(), 3u);
+
+    list.WriteNew();
+    TVosk_EditMailForm& compose = *TVosk_EditMailForm::Find(MailKind::Players);
+    compose.receiver->SetText("friend");
+    compose.title->SetText("greetings");
+    compose.text->SetText("see you\r");
+    compose.Send();
+    EXPECT_TRUE(RunUntil([&] { return ServerLogged("mail sent to 1 (66 72 69 65 6E 64)"); }));
+    list.CloseWindow();
+    EXPECT_EQ(pigeon.mailWindowState, 0);
+}
+
+TEST_F(MailRoad, ARightPassCodeIsSentAndAccepted) {
+    EnterGame();
+    ASSERT_EQ(server.AskPassCode(3, 7), 1);
+    ASSERT_TRUE(RunUntil([&] { return find<TBolk_PassForm>() != nullptr; }));
+    TBolk_PassForm& w = *find<TBolk_PassForm>();
+    EXPECT_EQ(w.code, PassCode(3, 7));
+    w.edit->SetText(PassCode(3, 7));
+    w.Submit();
+    EXPECT_TRUE(RunUntil([&] { return ServerLogged("pass code 31 AB 02 + 4 bytes accepted"); }));
+    EXPECT_TRUE(RunUntil([&] { return ThePassCodeState().passedAt >= 0; }));
+    EXPECT_EQ(find<TBolk_PassForm>(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,338 @@
+// Mail: the list (62) and the letter (70) read inside their bodies, deleting marked rows, replies, the
+// letter bytes of every kind on the manual clock, the receiver line, the saved copies and the friends
+// picker.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "account/valent_notepop.h"
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "handlers/mail_messages.h"
+#include "hud/chat_options.h"
+#include "hud/mirv_maillist.h"
+#include "hud/vosk_editmailform.h"
+#include "hud/vosk_mailunit.h"
+#include "hud/zor_channelpop.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "player/zor_role.h"
+#include "support/wire_fake_socket.h"
+#include "text/display.h"
+#include "ui/ui_fixture.h"
+#include "ui/vosk_listbox.h"
+#include "ui/vosk_memo.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_label.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ListEntry(const std::string& sender, uint8_t read, const std::string& title) {
+    std::string t = title;
+    t.resize(30, ' ');
+    return std::string(1, static_cast<char>(sender.size())) + sender + static_cast<char>(read) + t;
+}
+
+std::string LetterEntry(const std::string& sender, const std::string& title, const std::string& text) {
+    std::string t = title;
+    t.resize(30, ' ');
+    return std::string(1, static_cast<char>(sender.size())) + sender + static_cast<char>(30 + text.size()) + t + text;
+}
+
+std::string FileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class Mail : public uitest::UiBench {
+protected:
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Made<Tzor_NoteForm> notes;
+    Made<Tzor_ControlForm> panel;
+    Made<Tzor_Role> role;
+    Tzor_CommuteTestView view{*commute};
+    fs::path root = fs::temp_directory_path() / ("ql_mail_" + std::to_string(::getpid()));
+    std::vector<std::string> friends;
+
+    Mail() {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        TheChatOptions().dataRoot = root;
+        TheChatOptions().friendNames = &friends;
+        role->SetOwnId(123);
+    }
+    ~Mail() override {
+        if (auto* w = find<TVosk_ListMailForm>()) w->CloseWindow();
+        if (auto* w = find<TVosk_ReadMailForm>()) w->CloseWindow();
+        for (MailKind k : {MailKind::Players, MailKind::Organisation, MailKind::Sect, MailKind::Confession})
+            if (auto* w = TVosk_EditMailForm::Find(k)) w->CloseWindow();
+        manager->ProcessQueues();
+        TheChatOptions().dataRoot.clear();
+        TheChatOptions().friendNames = nullptr;
+        TheConfessionBoardLists().Clear();
+        fs::remove_all(root);
+    }
+    std::vector<std::string> Sent() {
+        std::vector<std::string> out(view.normalList.begin(), view.normalList.end());
+        view.normalList.clear();
+        return out;
+    }
+    std::string LastNotice() const { return notes->notices.empty() ? std::string() : notes->notices.back().text; }
+    uint8_t PigeonState() const { return panel->pigeon->mailWindowState; }
+    fs::path SavedFile() const { return root / "prlfile" / "xan0000000123_mail.lst"; }
+    // A letter written in the window of that kind and sent.
+    void Write(TVosk_EditMailForm& w, const std::string& to, const std::string& title, const std::string& body) {
+        w.receiver->SetText(to);
+        w.title->SetText(title);
+        w.text->SetText(body + "\r");  // the text area's own end of line
+        w.Send();
+    }
+};
+
+TEST_F(Mail, ListReadsEntriesInsideTheBodyAndCountsUnread) {
+    HandleMailList("");
+    auto* w = find<TVosk_ListMailForm>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->countLabel->caption, "0");
+    EXPECT_EQ(w->unreadLabel->caption, "0");
+    EXPECT_EQ(panel->pigeon->allRead, 1);
+    EXPECT_EQ(PigeonState(), 1);
+
+    // The last entry is cut inside its title: it keeps what it had and the body is used up.
+    HandleMailList(ListEntry("alice", 1, "hello") + ListEntry("bob", 0, "news") + std::string{char(3), 'e', 'v', 'e', 0, 'h', 'i'});
+    const TVosk_Mail& record = *TheMailModule().listRecord;
+    ASSERT_EQ(record.Count, 3);
+    EXPECT_EQ(record.Senders[2], "eve");
+    EXPECT_EQ(record.Titles[2], "hi");
+    EXPECT_EQ(w->countLabel->caption, "3");
+    EXPECT_EQ(w->unreadLabel->caption, "2");
+    EXPECT_EQ(panel->pigeon->allRead, 0);
+    EXPECT_EQ(w->rows->lines[0], " " + "已读"_gbk + " hello" + std::string(17, ' ') + "   alice");
+
+    // A name length past the end: the sender is what is there, nothing is read beyond the body.
+    HandleMailList(std::string{char(200), 'x'});
+    EXPECT_EQ(TheMailModule().listRecord->Count, 1);
+    EXPECT_EQ(TheMailModule().listRecord->Senders[0], "x");
+}
+
+TEST_F(Mail, ListWhileALetterIsOpenOnlyRefreshesTheRecord) {
+    panel->pigeon->mailWindowState = 2;
+    HandleMailList(ListEntry("alice", 1, "a"));
+    EXPECT_EQ(find<TVosk_ListMailForm>(), nullptr);
+    EXPECT_EQ(TheMailModule().listRecord->Count, 1);
+    EXPECT_EQ(PigeonState(), 2);
+}
+
+TEST_F(Mail, LetterShowsTheFirstEntryAndDropsBadBodies) {
+    HandleMailLetter(LetterEntry(" bob", "hi", "text one ") + LetterEntry("eve", "t2", ""));
+    auto* w = find<TVosk_ReadMailForm>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(PigeonState(), 2);
+    EXPECT_EQ(w->senderLabel->caption, "\nbob");
+    EXPECT_EQ(w->titleLabel->caption.substr(0, 2), "hi");
+    EXPECT_EQ(TheMailModule().readRecord->Count, 2);
+    EXPECT_EQ(MemoBody(*w->text), "text one");
+    w->CloseWindow();
+    manager->ProcessQueues();
+    panel->pigeon->mailWindowState = 0;
+
+    std::string shortM = LetterEntry("bob", "hi", "");
+    shortM[4] = 29;  // title and text shorter than the title alone
+    const std::vector<std::string> bad = {"", shortM, LetterEntry("bob", "hi", "abc").substr(0, 36), std::string{char(5), 'b'}};
+    for (const std::string& body : bad) {
+        EXPECT_THROW(HandleMailLetter(body), RangeError) << body.size();
+        EXPECT_EQ(find<TVosk_ReadMailForm>(), nullptr);
+        EXPECT_EQ(PigeonState(), 0);
+    }
+}
+
+TEST_F(Mail, DeleteSendsTheMarkedRowsAndKeepsTheOthersInOrder) {
+    std::string body;
+    for (char c : std::string("abcde")) body += ListEntry(std::string(1, c), 1, "t");
+    HandleMailList(body);
+    auto* w = find<TVosk_ListMailForm>();
+    w->DeleteMarked();
+    EXPECT_EQ(Sent(), std::vector<std::string>{std::string(1, char(66))});
+    EXPECT_EQ(TheMailModule().listRecord->Count, 5);
+
+    w->rows->marks[1] = "1";
+    w->rows->marks[3] = "1";
+    w->DeleteMarked();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{std::string{char(66), char(1), char(3)}}));
+    EXPECT_EQ(TheMailModule().listRecord->Senders, (std::vector<std::string>{"a", "c", "e"}));
+    EXPECT_EQ(w->rows->lines.size(), 3u);
+    EXPECT_EQ(w->countLabel->caption, "3");
+}
+
+TEST_F(Mail, RepliesCutTheTitleByWholeCharactersAndMarkServiceLetters) {
+    EXPECT_EQ(ReplyTitle("short"), "Re:short");
+    EXPECT_EQ(ReplyTitle(std::string(30, 'x')), "Re:" + std::string(27, 'x'));
+    // A double-byte character over byte 27 stays out whole.
+    const std::string title = std::string(26, 'x') + "中"_gbk + "xx";
+    EXPECT_EQ(ReplyTitle(title), "Re:" + std::string(26, 'x'));
+
+    HandleMailList(ListEntry("客服中心"_gbk, 1, "help") + ListEntry("bob", 1, "yo"));
+    auto* list = find<TVosk_ListMailForm>();
+    list->ReplySelected();  // nothing selected
+    EXPECT_EQ(TVosk_EditMailForm::Find(MailKind::Players), nullptr);
+    list->rows->selected = 1;
+    list->ReplySelected();
+    TVosk_EditMailForm* w = TVosk_EditMailForm::Find(MailKind::Players);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->receiver->Text(), "bob");
+    EXPECT_EQ(w->title->Text(), "Re:yo" + std::string(25, ' '));
+}
+
+TEST_F(Mail, CleanSenderNameLooksOnlyAtTheEnds) {
+    const std::string mark = "\xA1\xB7";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {" ab", "\nab"},          {"a b", "a b"},           {"ab ", "ab\n"},
+        {"ab\xA1\x40", "ab" + mark}, {"\xA1\x40" "ab", mark + "ab"}, {"a\xA1\x40" "b", "a\xA1\x40" "b"},
+        {"\xA1", ""},             {"", ""},
+    };
+    for (const auto& [name, shown] : cases) EXPECT_EQ(CleanSenderName(name), shown) << name;
+}
+
+TEST_F(Mail, ALetterGoesOutWithItsTitleBodyAndTheClockTime) {
+    OpenNewLetter();
+    EXPECT_EQ(PigeonState(), 3);
+    Write(*TVosk_EditMailForm::Find(MailKind::Players), "abc", "", "xyz");
+    const std::string title = "无标题"_gbk + std::string(30 - "无标题"_gbk.size(), ' ');
+    const std::string content = title + "xyz" + " " + "  " + "2026-3-2 9:05:03" + " ";
+    EXPECT_EQ(Sent(), (std::vector<std::string>{std::string{char(55), char(255), 1, 3} + "abc" + content}));
+    EXPECT_EQ(PigeonState(), 0);
+    EXPECT_EQ(TVosk_EditMailForm::Find(MailKind::Players), nullptr);
+    EXPECT_EQ(LetterContent(title, "", 0.0).size(), 30u + 1 + 2 + DateTimeToDisplayText(0.0).size() + 1);
+}
+
+TEST_F(Mail, EachWindowSendsAsTheKindItWasMadeFor) {
+    OpenOrganisationLetter();
+    OpenNewLetter();
+    TVosk_EditMailForm* org = TVosk_EditMailForm::Find(MailKind::Organisation);
+    Write(*TVosk_EditMailForm::Find(MailKind::Players), "abc", "t", "b");
+    ASSERT_EQ(Sent().at(0).at(0), char(55));
+    ASSERT_EQ(TVosk_EditMailForm::Find(MailKind::Organisation), org);  // the other close left it in place
+    Write(*org, "", "t", "b");
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].substr(0, 2), (std::string{char(85), 't'}));
+
+    OpenSectLetter();
+    Write(*TVosk_EditMailForm::Find(MailKind::Sect), "", "t", "b");
+    EXPECT_EQ(Sent().at(0).substr(0, 3), (std::string{char(161), char(14), 't'}));
+}
+
+TEST_F(Mail, ReceiverLineInListMode) {
+    using V = std::vector<std::string>;
+    const std::vector<std::tuple<std::string, bool, V>> cases = {
+        {"ann,bo,", true, V{"ann", "bo"}}, {"ann,bo", true, V{"ann", "bo"}}, {",", true, V{""}},
+        {"", true, V{}},                   {"ann,,", true, V{"ann", ""}},   {"ann,bo", false, V{"ann,bo"}},
+        {"", false, V{""}},
+    };
+    for (const auto& [line, listMode, want] : cases) EXPECT_EQ(MailReceivers(line, listMode), want) << line;
+}
+
+TEST_F(Mail, SavedCopiesKeepTheLastTenScrambled) {
+    ASSERT_FALSE(fs::exists(root / "prlfile"));  // made by the first send
+    OpenNewLetter();
+    Write(*TVosk_EditMailForm::Find(MailKind::Players), "abc", "first", "hello");
+    EXPECT_EQ(fs::file_size(SavedFile()), 514u);
+    const std::string bytes = FileBytes(SavedFile());
+    EXPECT_EQ(bytes.substr(0, 2), std::string({1, 0}));
+    EXPECT_EQ(static_cast<uint8_t>(bytes[2 + 256]), 6u);  // the body and its blank
+    EXPECT_EQ(bytes.find("hello"), std::string::npos);
+    EXPECT_EQ(ScrambleMailBody(ScrambleMailBody("hello ")), "hello ");
+
+    for (int i = 2; i <= 11; ++i) {
+        OpenNewLetter();
+        Write(*TVosk_EditMailForm::Find(MailKind::Players), "abc", "t" + std::to_string(i), "b" + std::to_string(i));
+    }
+    EXPECT_EQ(fs::file_size(SavedFile()), 5122u);
+    const std::vector<SavedMail> saved = LoadSavedMails(root, 123);
+    ASSERT_EQ(saved.size(), 10u);
+    EXPECT_EQ(saved.front().title.substr(0, 2), "t2");
+    EXPECT_EQ(saved.back().body, "b11 ");
+    EXPECT_EQ(saved.back().title.size(), 30u);
+
+    // The compose window reads them back for its saved-copies window.
+    OpenNewLetter();
+    TVosk_EditMailForm& w = *TVosk_EditMailForm::Find(MailKind::Players);
+    w.OpenSavedMails();
+    EXPECT_EQ(w.savedCount, 10);
+    EXPECT_EQ(w.savedBodies[0], "b2 ");
+    auto* list = find<Tmirv_MailListForm>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->RowAt(299, 71), 0);  // a 30-byte title's row ends 300 pixels in
+    EXPECT_EQ(list->RowAt(300, 71), -1);
+    list->CloseWindow();
+    EXPECT_EQ(w.savedListOpen, 0);
+}
+
+TEST_F(Mail, ABadSavedFileNeverStopsTheLetter) {
+    fs::create_directories(root / "prlfile");
+    std::ofstream(SavedFile(), std::ios::binary) << std::string{11, 0};  // a count above ten
+    std::ofstream(root / "prlfile" / "xan00000000123_mail.lst") << "old";
+    OpenNewLetter();
+    Write(*TVosk_EditMailForm::Find(MailKind::Players), "abc", "t", "b");
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(LastNotice(), "存档信件已损坏，已重新建立"_gbk);
+    EXPECT_EQ(fs::file_size(SavedFile()), 514u);
+    EXPECT_FALSE(fs::exists(root / "prlfile" / "xan00000000123_mail.lst"));
+    EXPECT_THROW(ParseSavedMails(std::string{2, 0} + std::string(600, 'x')), RangeError);
+
+    // A negative id names no file at all.
+    EXPECT_FALSE(SavedMailPath(root, -5).has_value());
+}
+
+TEST_F(Mail, ARefusedConfessionKeepsItsWindowAndSavesNothing) {
+    OpenConfessionLetter("情人节告白信"_gbk);
+    TVosk_EditMailForm* w = TVosk_EditMailForm::Find(MailKind::Confession);
+    Write(*w, "ann", "情人节告白信"_gbk, "love");
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(LastNotice(), "您的条件不符合，请参考月老的刊登告白教学。"_gbk);
+    EXPECT_EQ(TVosk_EditMailForm::Find(MailKind::Confession), w);
+    EXPECT_FALSE(fs::exists(SavedFile()));
+
+    // A reply to a confession that is not on the board asks for the board mark first.
+    w->receiver->SetText("ann");
+    w->title->SetText(ReplyTitle("情人节告白信"_gbk));
+    w->Send();
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], (std::string{char(49), char(170), 2, 2}));
+    EXPECT_EQ(sent[1].substr(0, 6), (std::string{char(55), char(255), 1, 3} + "an"));
+}
+
+TEST_F(Mail, ThePickerAddsAndRemovesExactNames) {
+    friends = {"Li", "Lia", "Bo"};
+    OpenNewLetter();
+    TVosk_EditMailForm& w = *TVosk_EditMailForm::Find(MailKind::Players);
+    w.OpenFriendPicker();
+    auto* picker = find<Tmirv_FriListForm>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(w.receiver->editable);
+    picker->Pick(1);
+    picker->Pick(0);
+    EXPECT_EQ(w.receiver->Text(), "Lia,Li,");
+    picker->Pick(0);  // unmarks "Li": "Lia" stays whole
+    EXPECT_EQ(w.receiver->Text(), "Lia,");
+    picker->Pick(2);
+    picker->CloseWindow();
+    manager->ProcessQueues();
+    w.title->SetText("t");
+    w.Send();
+    const std::string sent = Sent().at(0);
+    EXPECT_EQ(sent.substr(0, 10), (std::string{char(55), char(255), 2, 3} + "Lia" + char(2) + "Bo"));
+}
+
+}  // namespace
