@@ -17,6 +17,7 @@
 #include "player/zor_role.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -34,11 +35,13 @@ std::string PlayerName(int32_t id, bool& known) {
     return p ? p->GetName() : std::string();
 }
 
-// The own player names a sect and the sect directory's flag byte has the value.
+// The own player record names a sect and the sect directory's flag byte has the value.
 bool SectFlagIs(uint8_t value) {
-    const auto* role = find<Tzor_Role>();
+    auto* players = find<Tzor_PlayerManager>();
+    const auto* men = find<Tzor_ManManager>();
     const auto* sects = find<Tzor_FactionManager>();
-    return role && sects && role->GetSect() != 0 && sects->pending == value;
+    const Tzor_Player* own = players && men ? players->GetPlayer(players->IndexOfId(men->ownId)) : nullptr;
+    return own && sects && own->sectId != 0 && sects->pending == value;
 }
 
 std::string ArtName(const TQuen_KFManager* kf, uint16_t art) { return kf ? CutGbkWhole(kf->GetSkillName(art), 18) : std::string(); }

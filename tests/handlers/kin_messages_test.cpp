@@ -63,7 +63,7 @@ struct Kin : ::testing::Test {
     void SetUp() override {
         men->ownId = Own;
         role->id = Own;
-        role->SetName("me");
+        role->name = "me";
         players->GetPlayer(players->AddPlayer(Own))->SetName("me");
         players->GetPlayer(players->AddPlayer(Spouse))->SetName("amy");
     }
@@ -402,12 +402,14 @@ TEST_F(Kin, ChildNameMustBeGiven) {
     EXPECT_EQ(PendingChildNameKey(), 0x1234);
     ASSERT_NE(input->cancelButton, nullptr);
     EXPECT_FALSE(input->cancelButton->visible);
+    input->prompt.clear();
     ConfirmChildName(true, "");
     EXPECT_EQ(notes.texts.back(), "请输入适当的名字");
     EXPECT_FALSE(input->cancelButton->visible);
-    EXPECT_TRUE(input->visible);
-    ConfirmChildName(true, G("系统"));
+    EXPECT_EQ(input->prompt, G("请为小孩取名"));  // asked again
+    ConfirmChildName(true, "Lu lu");  // a blank is no part of a name
     EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(PendingChildNameKey(), 0x1234);
     ConfirmChildName(true, "Lulu");
     EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({164, 23, 0x34, 0x12}) + "Lulu"});
     EXPECT_TRUE(input->cancelButton->visible);
