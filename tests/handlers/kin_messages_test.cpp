@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/zor_textinput.h"
+#include "artwin/dask_studywugon.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
@@ -68,6 +69,8 @@ struct Kin : ::testing::Test {
         players->GetPlayer(players->AddPlayer(Spouse))->SetName("amy");
     }
     void TearDown() override {
+        // The learning window a teach list opened goes with the test.
+        if (find<TDask_StudyWugon>()) destroy<TDask_StudyWugon>();
         TheWeddingHooks() = WeddingHooks{};
         TheHeadquartersHooks() = HeadquartersHooks{};
         TheType185Hooks() = Type185Hooks{};
@@ -254,9 +257,15 @@ TEST_F(Kin, SectMemberFilterLeavesOutLimitedArtsWhileLearning) {
     kf->artLimits[0] = {10001, 32};
     kf->artLimits[1] = {10002, 31};
     panel->learning.studying = true;
+    role->masterName = "mentor";
     Run(185, bytes::Of({12}) + U16(10001) + U16(3) + U16(10002) + U16(4));
     ASSERT_EQ(kf->teachList.size(), 1u);
     EXPECT_EQ(kf->teachList[0].art, 10002);
+    // The learning window opens on what is left, with the master's name.
+    const auto* window = find<TDask_StudyWugon>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->offeredIds, std::vector<int32_t>{10002});
+    EXPECT_EQ(window->teacherName, "mentor");
 }
 
 TEST_F(Kin, AntiPoisonNoticesOnlyOnChange) {
