@@ -16,6 +16,7 @@
 #include "app/team_battle_wiring.h"
 #include "app/lottery_wiring.h"
 #include "app/boards_wiring.h"
+#include "app/kin_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
 #include "base/gbk.h"
@@ -88,6 +89,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
+    WireKin();  // children, weddings, type 185, master and apprentice, headquarters
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
 }
 
@@ -145,6 +147,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 void UnwireHandlerHooks() {
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
     UnwireBoards();  // its service slots chain over the earlier ones
+    UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;

@@ -1,12 +1,29 @@
 #pragma once
-// The children's messages: the child list, the own child's block, renames and state changes (191), and
-// the children's disguises (184, sub-code 181).
+// The children's and pregnancy messages (191, sub-codes 61 to 87 and 90 to 103): births and marks, the
+// naming question, the child list, the own child's block, renames, state changes, the own child's items
+// and settings; and the children's disguises (184, sub-code 181).
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// Sub-codes 65, 68, 76 to 79, 82 and 94 of 191, the payload after the sub-code; others are left to
-// their features.
+#include "base/hook.h"
+
+// The child visit window, which the children's windows own.
+struct ChildMessageHooks {
+    Hook<bool()> viewChildOpen{"ChildMessageHooks.viewChildOpen"};
+    // Made, registered and filled with the visit data (a count byte and 63-byte child entries).
+    Hook<void(std::string_view data)> showChildren{"ChildMessageHooks.showChildren"};
+    // The open visit window's visitors (a count byte and 18-byte entries).
+    Hook<void(std::string_view data)> showVisitors{"ChildMessageHooks.showVisitors"};
+};
+ChildMessageHooks& TheChildMessageHooks();
+
+// The sub-code and the payload after it; 88, 89 and the codes outside 61..103 do nothing.
 void HandleChildMessage(uint8_t sub, std::string_view payload);
+// The answer to the naming question of sub-code 85: a good name goes out with the question's key, an
+// empty or refused one asks again.
+void ConfirmChildName(bool accepted, const std::string& text);
+// The key of the naming question, kept until the name is sent (0: none asked).
+uint16_t PendingChildNameKey();
 // 184 sub-code 181, the whole body: entries of i32 child id and u16 figure code (0 ends the disguise).
 void HandleChildDisguise(const std::string& body);

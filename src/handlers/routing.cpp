@@ -50,6 +50,10 @@
 #include "handlers/battle_start.h"
 #include "handlers/team_battle.h"
 #include "handlers/ten_board.h"
+// --- weddings, type 185, headquarters ---
+#include "handlers/hq_messages.h"
+#include "handlers/type185.h"
+#include "handlers/wedding_messages.h"
 
 namespace {
 
@@ -74,12 +78,7 @@ void HandleNotices93(const std::string& body) {
 }
 
 // 185, 189 and 190 carry many sub-codes for many subsystems; these send each to its own.
-void HandleType185(const std::string& body) {
-    const uint8_t sub = bytes::At(body, 0);
-    if (sub == 29) HandleCharacterFlags(body);
-    else if (sub >= 41 && sub <= 44) HandleServerNpc(body);
-    else HandleSectMemberList(body);
-}
+void HandleType185(const std::string& body) { HandleApprenticeAndCartMessage(body); }
 // 188 sub-code 78 names the number lottery's item-prize period; the others are the logistics lists.
 void HandleType188(const std::string& body) {
     if (bytes::At(body, 0) == 78) HandleItemPrizePeriod(body);
@@ -264,11 +263,14 @@ constexpr MessageRoute Table[] = {
     {171, 171, Any0, Any1, nullptr, "feature (CG): team dice"},
     {172, 172, Any0, Any1, HandleType172, "the own horse's record (9), a jump (11); other horse and race sub-codes: feature"},
     {173, 173, Any0, Any1, HandleOrgDiplomacy, "organisation war, help, peace, alliance, merge and rank titles"},
-    {174, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {174, 174, Any0, Any1, HandleWeddingMessage, "weddings, marriage, partner names and the referrer bonus"},
+    {175, 179, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {180, 180, Any0, Any1, HandleHeadquartersMessage, "headquarters bidding, layout, stock and boxes"},
+    {181, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
     {183, 183, Any0, Any1, HandleType183, "pet errands (33, 34, 40..43), mercenary mode answer (6), pet money (39), pet items and errand results (35..38); other sub-codes: feature (contests, housing, sects)"},
     {184, 184, Any0, Any1, HandleBagOrDialogue184, "item value, belt bag, medicine box; 10 the collected dialogue (other sub-codes: feature)"},
-    {185, 185, Any0, Any1, HandleType185, "character flags (29), the strong box (36), server NPCs (41..44), sect members or apprentices (46); others feature"},
+    {185, 185, Any0, Any1, HandleType185, "carriages (0..11), master and apprentice (12..30), the strong box (36), server NPCs (41..44), anti-poison (45), sect lists (46), trainee expelled (47)"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},
     {187, 187, Any0, Any1, nullptr, "feature (BO): furnishing, rights, tax and loan reminders"},
     {188, 188, Any0, Any1, HandleType188, "logistics lists (sub-codes 46 to 51), lottery item-prize period (78); others feature"},

@@ -243,6 +243,10 @@ public:
     // automatic practice). The practice window reads the three arts.
     std::array<uint16_t, 3> autoPracticeArts{};
     uint32_t autoPracticeStart = 0;
+    // --- wedding booking ---
+    // Set by the booking window when it finds a booking of the own character: the booking answer then
+    // neither takes the deposit again nor asks for the gifts.
+    uint8_t ownBookingFlag = 0;
 };
 
 // The picture of a command position through the panel when it exists, else looked up directly;

@@ -232,4 +232,25 @@ public:
     bool teachingSetUp = false;  // the master has set up teaching
     // Martial-art id and name per condition, at most 31.
     std::vector<std::pair<uint16_t, std::string>> teachingConditions;
+    // --- master and apprentice lists (type 185 messages fill them) ---
+    struct TeachEntry {
+        uint16_t art = 0, level = 0;
+        std::string name;  // at most 18 bytes
+    };
+    static constexpr size_t TeachCapacity = 65, ArtLimitSlots = 16, ConditionSlots = 16, ConditionValues = 26;
+    // What a master offers the player (learning or looking at an offer); the master's own offer and
+    // the copy the offer editor works on.
+    std::vector<TeachEntry> teachList, ownTeachList, ownTeachEdit;
+    std::string sectDescription;  // at most 100 bytes
+    struct ArtLimit {
+        uint16_t art = 0;
+        uint8_t value = 0;
+    };
+    std::array<ArtLimit, ArtLimitSlots> artLimits{};
+    struct LearnCondition {
+        uint16_t art = 0;  // 0: free slot
+        std::array<int32_t, ConditionValues> values{};
+    };
+    std::array<LearnCondition, ConditionSlots> learnConditions{};
+    bool teachChanged = false;
 };

@@ -722,4 +722,13 @@ public:
     }
     // --- the memory point chosen for a travel (the server's travel answer reads it) ---
     uint8_t chosenMemoryPoint = 0;  // 1..10, 0 none
+    // --- pregnancy, partners, master and anti-poison states (family messages write them) ---
+    // Day counts as the wire sends them: when a pregnancy began (or after which one is possible again)
+    // and the expected birth (0 while the own character is not pregnant).
+    double pregnancyTime = 0, dueTime = 0;
+    std::string spouseName, secondPartnerName;  // at most 16 bytes each
+    std::string masterName;                     // at most 16 bytes
+    uint8_t masterState = 0;                    // the further master byte
+    // The character panel's status lines; empty while the state is off.
+    std::string commonPoisonText, itemPoisonText;
 };

@@ -15,6 +15,7 @@
 #include "base/gbk.h"
 #include "devserver/practice_arena.h"
 #include "devserver/practice_children.h"
+#include "devserver/practice_kin.h"
 #include "devserver/practice_emotes.h"
 #include "devserver/practice_arts_panel.h"  // the martial-arts panel
 #include "devserver/practice_chat.h"
@@ -306,6 +307,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
         // --- mini-games: the start and end requests, and the skill award answered with a notice ---
         case 138:
             if (auto line = ReadMiniGameRequest(message)) Log(s, *line);
+            // --- family answers (practice_kin.h) ---
+            if (const std::string note = ReadPracticeKinAnswer(message); !note.empty()) Log(s, note);
             break;
         case 110:
             if (auto award = ReadSkillAward(message, s.codec.Keys().Seed())) {
@@ -652,6 +655,7 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : PracticePetGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the own pet ---
     for (const std::string& m : PracticePetPackGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the pet's items ---
     for (const std::string& m : ReferrerQuestionFor(s.account)) Send(s, s.codec.Encode(m));
+    for (const std::string& m : PracticeKinScriptFor(s.account)) Send(s, s.codec.Encode(m));  // --- family scripts ---
     for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
     for (const std::string& m : PracticeChildrenGreeting(s.ownId, ThePracticeWorld().scene, s.x, s.y, walkers_, now_)) Send(s, s.codec.Encode(m));  // --- children ---
     Log(s, "entered the practice scene");
