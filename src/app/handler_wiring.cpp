@@ -1,6 +1,7 @@
 #include "app/handler_wiring.h"
 #include "app/pets_mercenary_wiring.h"
 #include "app/pets_pack_wiring.h"
+#include "app/pet_trade_wiring.h"
 #include "app/pets_skill_wiring.h"
 #include "app/feature_confirm_wiring.h"
 
@@ -85,6 +86,7 @@ void WireHandlerHooks(TForm1& form) {
     WireChatMenuHooks();
     WireNumberLottery();  // the number lottery's draw option and prize window
     WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
+    WirePetTrade();  // the pet trade, pet shop, boarded pets and little devil
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
 }
@@ -143,6 +145,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 void UnwireHandlerHooks() {
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
     UnwireBoards();  // its service slots chain over the earlier ones
+    UnwirePetTrade();  // the pet trade, pet shop, boarded pets and little devil
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;
     Tzor_NoteForm::showItemTooltip = nullptr;
