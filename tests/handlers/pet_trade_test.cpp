@@ -30,10 +30,10 @@
 
 namespace {
 
-constexpr int32_t Own = 7, Partner = 9;
+constexpr int32_t PtOwn = 7, PtPartner = 9;
 
 // A 566-byte item record of kind 20 (the third bag page).
-std::string TradeItemRecord(uint16_t item, uint8_t usesMax, int32_t price, uint8_t tradeClass = 1) {
+std::string PtItemRecord(uint16_t item, uint8_t usesMax, int32_t price, uint8_t tradeClass = 1) {
     std::string rec(ItemRecordSize, '\0');
     const std::string name = "item" + std::to_string(item);
     rec[0] = static_cast<char>(name.size());
@@ -46,14 +46,14 @@ std::string TradeItemRecord(uint16_t item, uint8_t usesMax, int32_t price, uint8
     return rec;
 }
 
-std::string Wire(std::initializer_list<int> b) { return bytes::Of(b); }
-std::string I32(int32_t v) {
+std::string PtWire(std::initializer_list<int> b) { return bytes::Of(b); }
+std::string PtI32(int32_t v) {
     std::string s;
     bytes::PutI32(s, v);
     return s;
 }
 // The 6-byte entry of the trade messages.
-std::string Entry(uint16_t item, uint16_t value, uint8_t uses) {
+std::string PtEntry(uint16_t item, uint16_t value, uint8_t uses) {
     std::string s;
     bytes::PutU16(s, item);
     bytes::PutU16(s, value);
@@ -79,17 +79,17 @@ struct PetTradeBase : ::testing::Test {
 
     PetTradeBase() {
         int32_t row = 1;
-        table->SetRecord(row++, TradeItemRecord(52012, 9, 5000));
-        table->SetRecord(row++, TradeItemRecord(52019, 8, 7000));
-        table->SetRecord(row++, TradeItemRecord(52001, 7, 1000));
-        table->SetRecord(row++, TradeItemRecord(11001, 5, 10));
-        table->SetRecord(row++, TradeItemRecord(11002, 5, 10));
-        table->SetRecord(row++, TradeItemRecord(11003, 5, 10, 9));  // a class the pick refuses
-        table->SetRecord(row++, TradeItemRecord(11004, 5, -1));     // a negative price
-        for (uint16_t item : {46010, 46011, 46012}) table->SetRecord(row++, TradeItemRecord(item, 1, 5));
-        men->ownId = Own;
-        players->GetPlayer(players->AddPlayer(Own))->SetName("Me");
-        players->GetPlayer(players->AddPlayer(Partner))->SetName("Bo");
+        table->SetRecord(row++, PtItemRecord(52012, 9, 5000));
+        table->SetRecord(row++, PtItemRecord(52019, 8, 7000));
+        table->SetRecord(row++, PtItemRecord(52001, 7, 1000));
+        table->SetRecord(row++, PtItemRecord(11001, 5, 10));
+        table->SetRecord(row++, PtItemRecord(11002, 5, 10));
+        table->SetRecord(row++, PtItemRecord(11003, 5, 10, 9));  // a class the pick refuses
+        table->SetRecord(row++, PtItemRecord(11004, 5, -1));     // a negative price
+        for (uint16_t item : {46010, 46011, 46012}) table->SetRecord(row++, PtItemRecord(item, 1, 5));
+        men->ownId = PtOwn;
+        players->GetPlayer(players->AddPlayer(PtOwn))->SetName("Me");
+        players->GetPlayer(players->AddPlayer(PtPartner))->SetName("Bo");
         ThePetTradeMessageHooks().acceptTrades = [this] { return accept; };
     }
     ~PetTradeBase() override {
@@ -115,11 +115,11 @@ struct PetTradeBase : ::testing::Test {
     }
     // 183/27: the owner, the other player, the attribute bytes and the kind.
     void OpenTrade(int32_t owner, int32_t other, uint16_t kind = 52012) {
-        std::string b = Wire({27}) + I32(owner) + I32(other) + Wire({45}) + I32(300) + Wire({40, 20, 10, 12, 14, 16, 80, 0, 5});
+        std::string b = PtWire({27}) + PtI32(owner) + PtI32(other) + PtWire({45}) + PtI32(300) + PtWire({40, 20, 10, 12, 14, 16, 80, 0, 5});
         bytes::PutU16(b, kind);
         Handle(b + "Mimi");
     }
-    void Offer(uint8_t action, const std::string& entries) { Handle(Wire({28}) + I32(Partner) + Wire({action}) + entries); }
+    void Offer(uint8_t action, const std::string& entries) { Handle(PtWire({28}) + PtI32(PtPartner) + PtWire({action}) + entries); }
     Tfyx_PetTradeForm& Trade() { return *find<Tfyx_PetTradeForm>(); }
 };
 
@@ -132,31 +132,31 @@ TEST_F(PetTrade, TheOwnerOffersItsPetCanOnlyLookAndTakesTheItemsAtCompletion) {
     role->pets[1].kind = 52012;
     role->pets[1].state = 1;
     role->StoreAttr(60, 100);
-    OpenTrade(Own, Partner);
+    OpenTrade(PtOwn, PtPartner);
     ASSERT_NE(find<Tfyx_PetTradeForm>(), nullptr);
     EXPECT_EQ(Trade().side, 1);
     EXPECT_EQ(manager->modalWindow, &Trade());
     EXPECT_EQ(Trade().pet.ownerName, "Me");
     EXPECT_EQ(Trade().pet.otherName, "Bo");
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({151, 23, 1}) + Entry(52012, 0, 9)});
+    EXPECT_EQ(Sent(), std::vector<std::string>{PtWire({151, 23, 1}) + PtEntry(52012, 0, 9)});
 
     Trade().MoneyClick();
     Trade().OfferItemsClick();
     EXPECT_EQ(Notes(), std::vector<std::string>(2, "拥有Q宝的交易方,无法使用此按钮!"));
     EXPECT_EQ(find<Tfyx_ItemSelectForm>(), nullptr);
 
-    Offer(1, Entry(52012, 0, 9) + Entry(11001, 3, 4) + Entry(11002, 0, 2));
-    Handle(Wire({29}) + I32(Partner) + I32(500));
+    Offer(1, PtEntry(52012, 0, 9) + PtEntry(11001, 3, 4) + PtEntry(11002, 0, 2));
+    Handle(PtWire({29}) + PtI32(PtPartner) + PtI32(500));
     EXPECT_EQ(Trade().PetCount(), 1);
     EXPECT_EQ(Trade().ItemCount(), 2);
     EXPECT_EQ(Trade().moneyLabel, "500");
     // Nothing reaches the owner's bag before the trade completes.
     EXPECT_EQ(role->CountItemSlots(11001), 0);
-    Handle(Wire({31, 1}) + I32(Partner));
+    Handle(PtWire({31, 1}) + PtI32(PtPartner));
     EXPECT_FALSE(Trade().offerOpen);
     EXPECT_EQ(Notes(), std::vector<std::string>{"Bo已经确认交易"});
 
-    Handle(Wire({30}));
+    Handle(PtWire({30}));
     EXPECT_EQ(role->Money(), 600u);
     EXPECT_EQ(role->CountItemSlots(11001), 1);
     EXPECT_EQ(role->Page(3).slots[0].uses, 4);
@@ -165,7 +165,7 @@ TEST_F(PetTrade, TheOwnerOffersItsPetCanOnlyLookAndTakesTheItemsAtCompletion) {
     EXPECT_EQ(role->CountItemSlots(52012), 0);
     EXPECT_EQ(manager->modalWindow, nullptr);
     // The pet leaves through the give-up result, reported as the trade's.
-    Handle(Wire({15, 1}));
+    Handle(PtWire({15, 1}));
     EXPECT_EQ(role->pets[1].state, 0);
     EXPECT_EQ(role->currentPet, 0);
     EXPECT_EQ(box->caption, "完成Q宝交易!"_gbk);
@@ -175,33 +175,33 @@ TEST_F(PetTrade, TheOwnerOffersItsPetCanOnlyLookAndTakesTheItemsAtCompletion) {
 TEST_F(PetTrade, ThePayingSideGetsItsItemsBackOnAServerCancelAndThePetOnCompletion) {
     role->AddItem(11001, 3, 0, 4);
     role->StoreAttr(60, 1000);
-    OpenTrade(Partner, Own);
+    OpenTrade(PtPartner, PtOwn);
     EXPECT_EQ(Trade().side, 2);
     EXPECT_TRUE(Sent().empty());
-    Offer(1, Entry(52012, 0, 9));
-    Offer(1, Entry(11001, 3, 4));
+    Offer(1, PtEntry(52012, 0, 9));
+    Offer(1, PtEntry(11001, 3, 4));
     EXPECT_EQ(role->CountItemSlots(11001), 0);  // on the table
     EXPECT_EQ(Trade().PetCount(), 1);
     EXPECT_EQ(Trade().ItemCount(), 1);
     EXPECT_EQ(Trade().rowCount, 6);
 
     // A server cancel returns the offer but keeps the window for the player to close.
-    Handle(Wire({31, 2}) + I32(0));
+    Handle(PtWire({31, 2}) + PtI32(0));
     EXPECT_EQ(role->CountItemSlots(11001), 1);
     EXPECT_EQ(Trade().ItemCount(), 0);
     EXPECT_TRUE(Trade().visible);
     EXPECT_EQ(manager->modalWindow, &Trade());
     EXPECT_EQ(Notes(), std::vector<std::string>{"Server取消交易"});
 
-    Offer(1, Entry(11001, 3, 4));
-    Handle(Wire({29}) + I32(Partner) + I32(400));
-    Handle(Wire({30}));
+    Offer(1, PtEntry(11001, 3, 4));
+    Handle(PtWire({29}) + PtI32(PtPartner) + PtI32(400));
+    Handle(PtWire({30}));
     EXPECT_EQ(role->Money(), 600u);
     EXPECT_EQ(role->CountItemSlots(52012), 1);
     EXPECT_EQ(role->CountItemSlots(11001), 0);
     EXPECT_TRUE(Trade().tradePending);
     // The purchase result that follows speaks of the trade and sets the server's money.
-    Handle(Wire({10, 0, 1}) + I32(650));
+    Handle(PtWire({10, 0, 1}) + PtI32(650));
     EXPECT_EQ(role->Money(), 650u);
     EXPECT_EQ(role->currentPet, 1);
     EXPECT_EQ(Notes(), (std::vector<std::string>{"完成Q宝交易!", "完成Q宝交易!"}));
@@ -211,10 +211,12 @@ TEST_F(PetTrade, ThePayingSideGetsItsItemsBackOnAServerCancelAndThePetOnCompleti
 TEST_F(PetTrade, OffersFollowTheOpenFlagAndWithdrawOnlyHeldPlaces) {
     role->AddItem(11001, 0, 0, 1);
     role->AddItem(11002, 0, 0, 2);
-    OpenTrade(Partner, Own);
-    Offer(1, Entry(11001, 0, 1) + Entry(11002, 0, 2) + Entry(11002, 0, 2));
+    role->AddItem(11002, 0, 0, 2);
+    OpenTrade(PtPartner, PtOwn);
+    Offer(1, PtEntry(11001, 0, 1) + PtEntry(11002, 0, 2) + PtEntry(11002, 0, 2));
+    EXPECT_EQ(role->CountItemSlots(11002), 0);
     EXPECT_EQ(Trade().rowCount, 7);
-    Offer(2, Entry(11001, 0, 1));
+    Offer(2, PtEntry(11001, 0, 1));
     EXPECT_EQ(role->CountItemSlots(11001), 1);
     Sent();
     // Place 0 is a hole now; place 1 holds an item although the count is 2.
@@ -222,54 +224,54 @@ TEST_F(PetTrade, OffersFollowTheOpenFlagAndWithdrawOnlyHeldPlaces) {
     Trade().WithdrawAt(350);
     EXPECT_TRUE(Sent().empty());
     Trade().WithdrawAt(2);
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({151, 23, 2}) + Entry(11002, 0, 2)});
+    EXPECT_EQ(Sent(), std::vector<std::string>{PtWire({151, 23, 2}) + PtEntry(11002, 0, 2)});
 
     Trade().ConfirmClick();
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({151, 22, 1})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{PtWire({151, 22, 1})});
     Trade().MoneyClick();
     Trade().OfferItemsClick();
     EXPECT_EQ(find<Tfyx_ItemSelectForm>(), nullptr);
-    Handle(Wire({31, 3}) + I32(Partner));
+    Handle(PtWire({31, 3}) + PtI32(PtPartner));
     EXPECT_TRUE(Trade().offerOpen);
     Trade().OfferItemsClick();
     EXPECT_NE(find<Tfyx_ItemSelectForm>(), nullptr);
     // The close button asks the server and waits.
     Trade().CloseClick();
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({151, 22, 0})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{PtWire({151, 22, 0})});
     EXPECT_TRUE(Trade().visible);
-    Handle(Wire({31, 0}) + I32(Partner));
-    EXPECT_EQ(role->CountItemSlots(11002), 1);
+    Handle(PtWire({31, 0}) + PtI32(PtPartner));
+    EXPECT_EQ(role->CountItemSlots(11002), 2);
     EXPECT_EQ(manager->modalWindow, nullptr);
 }
 
 TEST_F(PetTrade, ListsStopAtTheirLastPlace) {
-    OpenTrade(Partner, Own);
+    OpenTrade(PtPartner, PtOwn);
     for (int32_t i = 0; i < Tfyx_PetTradeForm::Places; ++i)
         ASSERT_TRUE(Trade().AddEntry(11001, static_cast<uint16_t>(i), 1, 0, {}));
     role->AddItem(11002, 0, 0, 1);
-    Offer(1, Entry(11002, 0, 1));
+    Offer(1, PtEntry(11002, 0, 1));
     EXPECT_EQ(Trade().ItemCount(), Tfyx_PetTradeForm::Places);
     EXPECT_EQ(role->CountItemSlots(11002), 1);  // refused, so it stays in the bag
 }
 
 TEST_F(PetTrade, MessagesWithoutAWindowOrWithTheOptionOffChangeNothing) {
     accept = false;
-    OpenTrade(Partner, Own);
+    OpenTrade(PtPartner, PtOwn);
     EXPECT_EQ(find<Tfyx_PetTradeForm>(), nullptr);
     EXPECT_TRUE(Notes().empty());
-    Offer(1, Entry(11001, 0, 1));
-    Handle(Wire({31, 1}) + I32(Partner));
-    Handle(Wire({31, 4}));
+    Offer(1, PtEntry(11001, 0, 1));
+    Handle(PtWire({31, 1}) + PtI32(PtPartner));
+    Handle(PtWire({31, 4}));
     EXPECT_EQ(Notes(), std::vector<std::string>{"对方可拥有的Q宝数量已满,无法进行Q宝交易"});
     // A negative id is refused as a range error.
-    EXPECT_THROW(Handle(Wire({29}) + I32(-1) + I32(5)), RangeError);
+    EXPECT_THROW(Handle(PtWire({29}) + PtI32(-1) + PtI32(5)), RangeError);
 }
 
 // ---- the item pick ----
 
 struct TradePick : PetTradeBase {
     TradePick() {
-        OpenTrade(Partner, Own);
+        OpenTrade(PtPartner, PtOwn);
         Trade().OfferItemsClick();
         Sent();
     }
@@ -290,8 +292,8 @@ TEST_F(TradePick, OkSendsAllPlacesAndLiftsTheMarks) {
     Pick().ChooseSlot(3, SlotOf(11002, 5));
     EXPECT_EQ(role->Page(3).slots[static_cast<size_t>(SlotOf(11001, 3))].Code(), 21);
     Pick().OkClick();
-    std::string expected = Wire({151, 23, 1}) + Entry(11001, 3, 4) + Entry(11002, 5, 6);
-    for (int i = 0; i < 22; ++i) expected += Entry(0, 0, 0);
+    std::string expected = PtWire({151, 23, 1}) + PtEntry(11001, 3, 4) + PtEntry(11002, 5, 6);
+    for (int i = 0; i < 22; ++i) expected += PtEntry(0, 0, 0);
     EXPECT_EQ(Sent(), std::vector<std::string>{expected});
     EXPECT_EQ(role->Page(3).slots[static_cast<size_t>(SlotOf(11001, 3))].Code(), 0);
     EXPECT_EQ(role->Page(3).slots[static_cast<size_t>(SlotOf(11002, 5))].Code(), 0);
@@ -350,8 +352,8 @@ TEST_F(PetShop, PositionsBuyTheirPetsAndAnEmptyCellBuysNothing) {
         uint32_t price;
     };
     const Case cases[] = {
-        {7, {Wire({151, 7, 1, 12})}, 5000},
-        {13, {Wire({151, 7, 1, 19})}, 7000},
+        {7, {PtWire({151, 7, 1, 12})}, 5000},
+        {13, {PtWire({151, 7, 1, 19})}, 7000},
         {14, {}, 0},
     };
     for (const Case& c : cases) {
@@ -398,10 +400,10 @@ struct PetBoarded : PetTradeBase {
     Made<Tzor_SceneCtrl> scene;
     // 183/12 with boarded pets: kind, name, attributes, the boarding stamp and the experiences.
     std::string ListEntry(uint16_t kind, int32_t boardedAt) {
-        std::string e = Wire({0});
+        std::string e = PtWire({0});
         bytes::PutU16(e, kind);
-        e += Wire({2}) + "Po" + Wire({30}) + I32(100) + Wire({1, 2, 3, 4, 5, 6, 10, 0, 2}) + I32(boardedAt);
-        for (int i = 0; i < 7; ++i) e += I32(0);
+        e += PtWire({2}) + "Po" + PtWire({30}) + PtI32(100) + PtWire({1, 2, 3, 4, 5, 6, 10, 0, 2}) + PtI32(boardedAt);
+        for (int i = 0; i < 7; ++i) e += PtI32(0);
         return e;
     }
 };
@@ -409,7 +411,7 @@ struct PetBoarded : PetTradeBase {
 TEST_F(PetBoarded, TheListOpensTheWindowAndCollectingChecksTheFee) {
     constexpr int32_t Boarded = 34560 * 2 + 2 * 2880 + 4 * 96;  // year 2, month 3, day 5
     scene->clockValue = 34560 * 2 + 3 * 2880 + 1 * 96;           // month 4, day 2: 27 days
-    Handle(Wire({12, 2}) + ListEntry(52001, Boarded) + ListEntry(52019, Boarded));
+    Handle(PtWire({12, 2}) + ListEntry(52001, Boarded) + ListEntry(52019, Boarded));
     auto* w = find<Tfyx_PetListForm>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->count, 2);
@@ -426,10 +428,10 @@ TEST_F(PetBoarded, TheListOpensTheWindowAndCollectingChecksTheFee) {
     scene->clockValue = Boarded - 96;
     w->Show();
     w->CollectClick();
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({151, 11, 1})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{PtWire({151, 11, 1})});
     EXPECT_EQ(manager->modalWindow, nullptr);
     // An empty list opens nothing.
-    Handle(Wire({12, 0}));
+    Handle(PtWire({12, 0}));
 }
 
 // ---- the little devil ----
@@ -444,7 +446,7 @@ TEST_F(Devil, GrowthSetsTheStageAndHungerTheBar) {
     };
     const Stage stages[] = {{143, 0, 10550}, {144, 1, 10551}, {431, 1, 10551}, {432, 2, 10552}, {605, 2, 10552}, {606, 2, 10552}};
     for (const Stage& s : stages) {
-        std::string b = Wire({50, 1});
+        std::string b = PtWire({50, 1});
         bytes::PutU16(b, s.growth);
         Handle(b);
         ASSERT_NE(find<TB_DevilForm>(), nullptr);
@@ -456,26 +458,26 @@ TEST_F(Devil, GrowthSetsTheStageAndHungerTheBar) {
     for (auto [hunger, width] : bars) EXPECT_EQ(TB_DevilForm::HungerFillWidth(hunger), width) << hunger;
 
     // A skill named at stage 1 is put back to none by a later growth below the mature stage.
-    Handle(Wire({50, 4, 2}));
+    Handle(PtWire({50, 4, 2}));
     EXPECT_EQ(find<TB_DevilForm>()->skillLabel, "特殊技能:恶鬼噬人"_gbk);
-    std::string b = Wire({50, 1});
+    std::string b = PtWire({50, 1});
     bytes::PutU16(b, 200);
     Handle(b);
     EXPECT_EQ(find<TB_DevilForm>()->skillLabel, "特殊技能:无"_gbk);
 }
 
 TEST_F(Devil, HungerHealthAndNamesDriveTheWindowsLife) {
-    Handle(Wire({51}) + "Gui");
-    Handle(Wire({50, 3, 7}));
+    Handle(PtWire({51}) + "Gui");
+    Handle(PtWire({50, 3, 7}));
     EXPECT_TRUE(Notes().empty());
-    Handle(Wire({50, 3, 6}));
-    EXPECT_EQ(Notes(), std::vector<std::string>{std::string("Gui\xBB\xA1_") + "我饿扁了，快给我东西吃"});
-    Handle(Wire({50, 3, 0}));
+    Handle(PtWire({50, 3, 6}));
+    EXPECT_EQ(Notes(), std::vector<std::string>{"Gui弧_我饿扁了，快给我东西吃"});
+    Handle(PtWire({50, 3, 0}));
     EXPECT_EQ(find<TB_DevilForm>(), nullptr);
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({151, 41})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{PtWire({151, 41})});
     Notes();
 
-    Handle(Wire({50, 2}) + I32(0));
+    Handle(PtWire({50, 2}) + PtI32(0));
     EXPECT_EQ(find<TB_DevilForm>(), nullptr);
     EXPECT_TRUE(Sent().empty());
 
@@ -484,11 +486,11 @@ TEST_F(Devil, HungerHealthAndNamesDriveTheWindowsLife) {
     EXPECT_EQ(find<TB_DevilForm>(), nullptr);
     EXPECT_EQ(Notes(), std::vector<std::string>{"文字长度超出限制"});
     TB_DevilForm::Open().NameEntered(true, "abcdefghij");
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({151, 40}) + "abcdefghij"});
-    Handle(Wire({51}) + "abcdefghij");
+    EXPECT_EQ(Sent(), std::vector<std::string>{PtWire({151, 40}) + "abcdefghij"});
+    Handle(PtWire({51}) + "abcdefghij");
     EXPECT_EQ(Notes(), std::vector<std::string>{"设定小鬼名字成功"});
     find<TB_DevilForm>()->NameEntered(true, "Xi");
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({151, 42}) + "Xi"});
+    EXPECT_EQ(Sent(), std::vector<std::string>{PtWire({151, 42}) + "Xi"});
     find<TB_DevilForm>()->NameEntered(false, {});
     EXPECT_NE(find<TB_DevilForm>(), nullptr);  // a named devil keeps its window
 }
@@ -497,13 +499,13 @@ TEST_F(Devil, FeedingTakesTheStageItemFromTheBag) {
     role->AddItem(46012, 2, 0, 1);
     role->AddItem(46011, 2, 0, 1);
     role->AddItem(46012, 4, 0, 1);
-    Handle(Wire({51}) + "Gui");
+    Handle(PtWire({51}) + "Gui");
     TB_DevilForm::UseDevilItem();
     TB_DevilForm& w = *find<TB_DevilForm>();
     EXPECT_TRUE(w.visible);
     ASSERT_EQ(w.feed.size(), 2u);
     w.FeedCellClick(1);
-    std::string expected = Wire({151, 43});
+    std::string expected = PtWire({151, 43});
     bytes::PutU16(expected, 46012);
     bytes::PutU16(expected, 4);
     expected.push_back(1);
