@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "road_fixture.h"
+
+#include <algorithm>
 #include "second_player.h"
 
 #include "account/zor_dialogs.h"
@@ -41,10 +43,15 @@ struct PetTradeRoad : GameRoad {
             delete w;
         }
         GameRoad::TearDown();
+        if (madeOptions) destroy<Tzor_GameSet>();
     }
+    bool madeOptions = false;
     void EnterBoth() {
         Stage().ConnectAndLogin("tester", "secret");
-        ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_GameSet>(); }));
+        ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game; }));
+        // The options the main window makes in a full client.
+        madeOptions = !find<Tzor_GameSet>();
+        if (madeOptions) make<Tzor_GameSet>();
         second.Start(server.Port());
         auto& players = the<Tzor_PlayerManager>();
         ASSERT_TRUE(RunUntil([&] { return second.ownId != 0 && players.IndexOfId(second.ownId) >= 0; }));
@@ -112,13 +119,11 @@ TEST_F(PetTradeRoad, APetTradedForAnItemAndMoneyMovesTheGoodsOnlyAtCompletion) {
     EXPECT_EQ(ledger.ItemsOf(second.ownId).size(), ownerItemsBefore + 1);
     EXPECT_EQ(ledger.ItemsOf(second.ownId).back(), offered);
     // The owner heard the end of the trade and gave its pet up.
-    bool done = false, gaveUp = false;
-    for (const std::string& m : second.OfType(183)) {
-        done = done || m == Raw({30});
-        gaveUp = gaveUp || m == Raw({15, 1});
-    }
-    EXPECT_TRUE(done);
-    EXPECT_TRUE(gaveUp);
+    const auto heard = [&](const std::string& body) {
+        const auto got = second.OfType(183);
+        return std::find(got.begin(), got.end(), body) != got.end();
+    };
+    EXPECT_TRUE(RunUntil([&] { return heard(Raw({30})) && heard(Raw({15, 1})); }));
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 

@@ -39,8 +39,7 @@ std::vector<MrgEntry> PetTradeWindowPictures() {
         {"sghost03", ArtStyle::Frame, 175, 67}, {"sghost04", ArtStyle::Caret, 167, 22},
         {"market03", ArtStyle::Frame, 232, 168}, {"pad008", ArtStyle::Button, 48, 20},
         {"pad008s", ArtStyle::Button, 48, 20}, {"pad022", ArtStyle::Button, 48, 20},
-        {"pad022s", ArtStyle::Button, 48, 20}, {"Scr001", ArtStyle::ArrowUp, 18, 20},
-        {"Scr002", ArtStyle::ArrowDown, 18, 20}, {"Scr003", ArtStyle::Thumb, 24, 20},
+        {"pad022s", ArtStyle::Button, 48, 20},
     };
     std::vector<MrgEntry> entries;
     uint32_t tone = 110;
