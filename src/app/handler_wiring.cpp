@@ -1,6 +1,7 @@
 #include "app/handler_wiring.h"
 #include "app/pets_mercenary_wiring.h"
 #include "app/pets_pack_wiring.h"
+#include "app/pet_trade_wiring.h"
 #include "app/pets_skill_wiring.h"
 #include "app/feature_confirm_wiring.h"
 
@@ -87,6 +88,7 @@ void WireHandlerHooks(TForm1& form) {
     WireChatMenuHooks();
     WireNumberLottery();  // the number lottery's draw option and prize window
     WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
+    WirePetTrade();  // the pet trade, pet shop, boarded pets and little devil
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
@@ -146,9 +148,10 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 
 void UnwireHandlerHooks() {
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
-    UnwireBoards();  // its service slots chain over the earlier ones
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
+    UnwireBoards();  // its service slots chain over the earlier ones
+    UnwirePetTrade();  // the pet trade, pet shop, boarded pets and little devil
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;
     Tzor_NoteForm::showItemTooltip = nullptr;

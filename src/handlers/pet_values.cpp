@@ -132,7 +132,7 @@ void PetList(Tzor_Role& role, bytes::Cursor& c) {
         r.moodValue = c.U8();
         const uint8_t sick = c.U8();
         r.growthPoints = c.U8();
-        c.Skip(4);  // stabling time, not shown by this client
+        r.boardedAt = c.I32();
         r.innateExperience = c.I32();
         for (auto& s : r.skills) s.experience = c.I32();
         c.Require();

@@ -33,6 +33,7 @@
 #include "handlers/pet_items.h"
 #include "handlers/pet_money.h"
 #include "handlers/practice_progress.h"
+#include "handlers/pet_trade_messages.h"
 #include "handlers/pet_values.h"
 #include "handlers/role_horse.h"
 #include "handlers/question_elixir.h"
@@ -116,6 +117,8 @@ void HandleType183(const std::string& body) {
     else if (IsPetValueSubCode(bytes::At(body, 0))) HandlePetValues(body);
     else if (IsMercenaryListSubCode(bytes::At(body, 0))) HandleMercenaryList(body);
     else if (IsPetItemSubCode(bytes::At(body, 0))) HandlePetItems(body);
+    // --- pet trade, pet shop purchases, boarded pets and the little devil ---
+    else if (IsPetTradeSubCode(bytes::At(body, 0))) HandlePetTradeMessage(body);
 }
 
 // 26 is the common result message: the mail codes reach the pigeon's handler; the other codes belong

@@ -37,6 +37,8 @@ struct PetRecord {
     int32_t innateExperience = 0;
     std::array<uint8_t, 3> spareC{};
     std::array<PetSkillEntry, 6> skills{};
+    // --- boarding ---
+    int32_t boardedAt = 0;  // game time stamp (ke) of the day the pet was boarded
 };
 
 // Mirrors of the current pet and mercenary on the own character's map record.

@@ -1,5 +1,6 @@
 #include "devserver/wire_devserver.h"
 #include "devserver/practice_pet_pack.h"
+#include "devserver/practice_pet_trade.h"
 #include "devserver/practice_pet_skill.h"
 #include "devserver/practice_pet_status.h"
 #include "devserver/practice_arts_more.h"
@@ -329,6 +330,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 for (const std::string& m : AnswerPetSkillRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             if (s.inWorld)  // --- the pet pack and pet errands ---
                 for (const std::string& m : AnswerPetPackRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
+            if (s.inWorld) Deliver(ThePracticePetTrade().Relay(s.ownId, message));  // --- pet trade and pet shop ---
             break;
         case 97:  // the martial-arts panel's choice
             if (s.inWorld)
