@@ -12,6 +12,7 @@
 #include "featurewin/feature_choice_list.h"
 #include "hud/zor_shortcutbar_view.h"
 #include "itemwin/zor_itemform.h"
+#include "petwin/tb_devilform.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 
@@ -159,6 +160,8 @@ void WireItemRows() {
         const auto* bag = find<Tzor_ItemForm>();
         return bag ? bag->GetActivityBlocker(1) : 0;
     };
+    // The pot names an unnamed devil first; a named one gets its food grid and the window.
+    TheItemRowWindows().littleDevil = [](const ItemRowUse&) { TB_DevilForm::UseDevilItem(); };
 }
 
 void UnwireItemRows() {

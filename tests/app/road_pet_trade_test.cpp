@@ -25,7 +25,7 @@ namespace {
 
 using roadpeer::Raw;
 
-std::string RptId(int32_t id) {
+std::string PetTradeIdBytes(int32_t id) {
     std::string s;
     bytes::PutI32(s, id);
     return s;
@@ -84,7 +84,7 @@ TEST_F(PetTradeRoad, APetTradedForAnItemAndMoneyMovesTheGoodsOnlyAtCompletion) {
     const size_t ownerItemsBefore = ledger.ItemsOf(second.ownId).size();
 
     // The pet's owner picks the client as its partner and offers its pet.
-    second.link.QueueMessage(Raw({151, 21}) + RptId(own));
+    second.link.QueueMessage(Raw({151, 21}) + PetTradeIdBytes(own));
     ASSERT_TRUE(RunUntil([&] { return find<Tfyx_PetTradeForm>() && find<Tfyx_PetTradeForm>()->visible; }));
     Tfyx_PetTradeForm& trade = the<Tfyx_PetTradeForm>();
     EXPECT_EQ(trade.side, 2);
