@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/system_menu_wiring.h"
 #include "app/pets_mercenary_wiring.h"
 #include "app/pets_pack_wiring.h"
 #include "app/pets_skill_wiring.h"
@@ -86,6 +87,7 @@ void WireHandlerHooks(TForm1& form) {
     WireNumberLottery();  // the number lottery's draw option and prize window
     WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
     WireBoards();  // the ranking boards, the tool-set list and the confession board
+    WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
 }
 
@@ -143,6 +145,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 void UnwireHandlerHooks() {
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
     UnwireBoards();  // its service slots chain over the earlier ones
+    UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;
     Tzor_NoteForm::showItemTooltip = nullptr;

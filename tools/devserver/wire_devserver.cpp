@@ -28,6 +28,7 @@
 #include "devserver/practice_arts_drill.h"
 #include "devserver/practice_arts_offline.h"  // offline practice, practice progress
 #include "devserver/practice_boards.h"  // the top-ten rankings
+#include "devserver/practice_system.h"  // the options message
 #include "devserver/practice_lottery_sales.h"
 #include "devserver/practice_tournaments.h"
 #include "devserver/practice_referrer.h"
@@ -154,6 +155,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (type == 162 && s.inWorld) { std::string note; for (const std::string& m : AnswerPracticeLotto(ThePracticeLotteryDraw(), s.ownId, message, note)) Send(s, s.codec.Encode(m)); if (!note.empty()) Log(s, note); }
     // --- top-ten ranking requests (practice_boards.h) ---
     if (type == 86 && s.inWorld) { std::string note; const std::string a = AnswerRankingRequest(message, note); Log(s, note); if (!a.empty()) Send(s, s.codec.Encode(a)); }
+    // --- the options message 0x24 (practice_system.h) ---
+    if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
