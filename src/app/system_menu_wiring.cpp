@@ -19,6 +19,8 @@
 #include "hud/bolk_mapform.h"
 #include "hud/picture_windows.h"
 #include "hud/zor_commandform.h"
+#include "hud/zor_commandform_system.h"
+#include "app/chat_wiring.h"
 #include "hud/zor_specialform.h"
 #include "hud/zor_sysform.h"
 #include "itemwin/zor_itemform.h"
@@ -263,6 +265,7 @@ void WireSystemMenu(TForm1& form) {
     rh.ownPlace = OwnPlace;
     rh.coin = [] { return int32_t(FrameTick / 20 % 2); };
     ScreenshotHook() = [] { TakeScreenshot(); };
+    TheSystemCommandServices().forbiddenWord = HasForbiddenWordNow;
 }
 
 void WireSystemMenuWindows() {
@@ -284,5 +287,6 @@ void UnwireSystemMenu() {
     ItemFormChecks::Hooks().showPrizePicture = nullptr;
     if (auto* world = find<TVosk_MapForm>()) world->showCityMapOf = nullptr;
     ScreenshotHook() = nullptr;
+    TheSystemCommandServices() = SystemCommandServices{};
     Form = nullptr;
 }

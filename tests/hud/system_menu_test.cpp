@@ -12,6 +12,11 @@
 #include "hud/picture_windows.h"
 #include "hud/zor_specialform.h"
 #include "hud/zor_sysform.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_commandform_system.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+#include "base/notices.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -264,6 +269,65 @@ TEST(PictureWindows, PrizeBoxOpensAfterASecondAndReportsItsKindAfterTwoPointFour
     EXPECT_EQ(find<TRald_ShowBmp>(), nullptr);
     manager->ProcessQueues();
     FrameTick = 0;
+}
+
+TEST(SystemCommands, CorpseRightsNicknameAndLeavingTheSect) {
+    uitest::RecordingPainter painter;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Tzor_CommuteTestView view{*commute};
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_FactionManager> sects;
+    std::vector<std::string> notes;
+    struct Sink : NoticeSink {
+        std::vector<std::string>* out = nullptr;
+        void AddNotice(const std::string& t, uint8_t) override { out->push_back(t); }
+        void AddChatLine(const std::string&, int32_t, int32_t, uint8_t) override {}
+    } sink;
+    sink.out = &notes;
+    notices::Subscribe(&sink);
+    Tzor_CommandForm::services.ownId = [] { return 500; };
+    const int32_t own = players->AddPlayer(500), other = players->AddPlayer(600);
+    players->GetPlayer(own)->name = "Me";
+    players->GetPlayer(other)->name = "Friend";
+
+    struct Case {
+        const char* typed;
+        std::string sent;  // empty: nothing sent
+        std::string notice;
+    } cases[] = {
+        {"  Friend ", std::string{char(37), char(0x58), char(2), 0, 0}, ""},
+        {"me", std::string{char(37), 0, 0, 0, 0}, ""},  // the own name takes the right back
+        {"   ", "", "姓名不能空白"_gbk},
+        {"Nobody", "", "此人目前不在线上"_gbk},
+    };
+    for (const Case& c : cases) {
+        view.normalList.clear();
+        notes.clear();
+        cmdrules::AuthoriseCorpsePick(true, c.typed);
+        EXPECT_EQ(view.normalList.empty() ? std::string() : view.normalList[0], c.sent) << c.typed;
+        EXPECT_EQ(notes.empty() ? std::string() : notes[0], c.notice) << c.typed;
+    }
+
+    view.normalList.clear();
+    cmdrules::SetNickname(true, "bad name");
+    EXPECT_TRUE(view.normalList.empty());
+    EXPECT_EQ(notes.back(), "不正确的新外号"_gbk);
+    cmdrules::SetNickname(true, "Hero");
+    ASSERT_EQ(view.normalList.size(), 1u);
+    EXPECT_EQ(view.normalList[0], std::string(1, char(19)) + "Hero");
+
+    Made<Tzor_CommandForm> panel;
+    notes.clear();
+    cmdrules::SystemCommandRule(*panel, 8000);
+    EXPECT_EQ(notes.back(), "你不属于任何门派"_gbk);
+    players->GetPlayer(own)->sectId = 7;
+    sects->SetFaction(500, 7, "sect");
+    cmdrules::SystemCommandRule(*panel, 8000);
+    EXPECT_EQ(notes.back(), "掌门人不能叛派"_gbk);
+    Tzor_CommandForm::services.ownId = nullptr;
+    notices::Unsubscribe(&sink);
 }
 
 }  // namespace
