@@ -18,6 +18,8 @@
 #include "handlers/bulletins.h"
 #include "hud/bolk_mapform.h"
 #include "hud/picture_windows.h"
+#include "hud/vosk_grouppicform.h"
+#include "media/zor_db_cachepic.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_system.h"
 #include "app/chat_wiring.h"
@@ -265,6 +267,13 @@ void WireSystemMenu(TForm1& form) {
     rh.ownPlace = OwnPlace;
     rh.coin = [] { return int32_t(FrameTick / 20 % 2); };
     ScreenshotHook() = [] { TakeScreenshot(); };
+    // The team portraits are frame pictures of the picture cache, drawn opaque.
+    TVosk_GroupPicForm::Hooks().drawPortrait = [](uint8_t face, int32_t x, int32_t y) {
+        auto* cache = find<Tzor_CachePicDB>();
+        if (!cache) return;
+        const int32_t pic = face & 0x80 ? cache->GetFramePic(1, 2, face - 127) : cache->GetFramePic(0, 2, face);
+        if (pic >= 0) cache->DrawPic(pic, platform::BackSurface(), x, y, false);
+    };
     TheSystemCommandServices().forbiddenWord = HasForbiddenWordNow;
 }
 
@@ -288,5 +297,6 @@ void UnwireSystemMenu() {
     if (auto* world = find<TVosk_MapForm>()) world->showCityMapOf = nullptr;
     ScreenshotHook() = nullptr;
     TheSystemCommandServices() = SystemCommandServices{};
+    TVosk_GroupPicForm::Hooks() = GroupPicHooks{};
     Form = nullptr;
 }

@@ -331,3 +331,64 @@ TEST(SystemCommands, CorpseRightsNicknameAndLeavingTheSect) {
 }
 
 }  // namespace
+
+#include "battle/kesh_fight.h"
+#include "hud/vosk_grouppicform.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+TEST(TeamPortraits, SlotsBarsAndTheEmptyFace) {
+    uitest::RecordingPainter painter;
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_GroupManager> groups;
+    Made<Tzor_SceneCtrl> scene;
+    men->ownId = 11;
+    for (int32_t id : {10, 11, 12}) {
+        players->AddPlayer(id);
+        men->AddMan(id);
+    }
+    men->FindMan(10)->SetFace(3);
+    men->FindMan(12)->SetFace(0x85);
+    groups->groups.resize(1);
+    groups->groups[0].leaderId = 10;
+    groups->groups[0].members = {10, 11, 12};
+    std::vector<std::pair<int32_t, int32_t>> drawn;  // face, x
+    TVosk_GroupPicForm::Hooks().drawPortrait = [&](uint8_t face, int32_t x, int32_t) { drawn.push_back({face, x}); };
+    Made<TVosk_GroupPicForm> strip;
+    strip->Update(*manager);
+    // The member with face 0 leaves its slot empty; the next one keeps its own slot.
+    EXPECT_EQ(drawn, (std::vector<std::pair<int32_t, int32_t>>{{3, 2}, {0x85, 78}}));
+    EXPECT_TRUE(painter.fills.empty());  // no bars outside battle
+
+    Made<TKesh_Fight> battle;
+    battle->merged.resize(2);
+    battle->merged[0].inUse = 1;
+    battle->merged[0].id = 11;
+    battle->merged[0].life = 50;
+    battle->merged[0].maxLife = 100;
+    battle->merged[1].inUse = 1;
+    battle->merged[1].id = 12;
+    battle->merged[1].life = 2'000'000'000;
+    battle->merged[1].maxLife = 2'000'000'000;
+    EXPECT_EQ(TVosk_GroupPicForm::HealthBarLength(11), 17);
+    EXPECT_EQ(TVosk_GroupPicForm::BarColour(17), 0xFFE0);
+    EXPECT_EQ(TVosk_GroupPicForm::HealthBarLength(12), 35);  // no overflow on large values
+    EXPECT_EQ(TVosk_GroupPicForm::HealthBarLength(10), 0);
+    scene->sceneKind = 2;
+    strip->Update(*manager);
+    ASSERT_EQ(painter.fills.size(), 2u);
+    EXPECT_EQ(painter.fills[0].first, (UiRect{40, 40, 57, 44}));
+
+    // Leaving the group removes the strip.
+    groups->groups.clear();
+    drawn.clear();
+    strip->Update(*manager);
+    EXPECT_TRUE(drawn.empty());
+    TVosk_GroupPicForm::Hooks() = GroupPicHooks{};
+}
+
+}  // namespace
