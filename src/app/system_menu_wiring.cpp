@@ -205,6 +205,22 @@ fs::path TakeScreenshot() {
 bool PressSystemPanelButton(int index) {
     auto* windows = find<Tzor_MenuHandler>();
     if (!windows) return false;
+    if (index == 1) {
+        // Merchants have a character panel of their own; the panels' contents come with their windows.
+        const Tzor_Man* own = OwnMan();
+        const uint8_t face = own ? own->GetFace() : 0;
+        const bool merchant = (face >= 11 && face <= 18) || (face >= 138 && face <= 145);
+        SmHide<Tzor_CommandForm>(*windows);
+        SmHide<Tzor_SysForm>(*windows);
+        SmHide<Tzor_WugonForm>(*windows);
+        SmHide<Tzor_ItemForm>(*windows);
+        if (merchant) {
+            if (auto* panel = find<Tzor_InfoForm2>()) windows->SetFocus(panel);
+        } else if (auto* panel = find<Tzor_InfoForm>()) {
+            windows->SetFocus(panel);
+        }
+        return true;
+    }
     if (index == 4) {
         auto* menu = find<Tzor_SysForm>();
         if (!menu) return true;

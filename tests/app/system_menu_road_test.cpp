@@ -9,6 +9,8 @@
 
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
+#include "app/system_menu_wiring.h"
+#include "app/key_routing.h"
 #include "base/settings.h"
 #include "hud/zor_specialform.h"
 #include "hud/zor_sysform.h"
@@ -52,6 +54,9 @@ TEST_F(SystemMenuRoad, OkInANewCharactersOptionsSendsTheSwitchesTheServerReads) 
     ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && find<Tzor_SysForm>(); }));
     const std::string accepted = "special options 07=1 06=1 03=1 04=1 08=1 0A=1 0B=1 0C=2 0D=1 0E=2 0F=2 10=1";
     const size_t before = Count(accepted);
+    // The panel's system-menu button shows the menu; its options entry opens the window.
+    ASSERT_TRUE(PressSystemPanelButton(4));
+    EXPECT_TRUE(the<Tzor_SysForm>().visible);
     the<Tzor_SysForm>().RunEntry(Tzor_SysForm::Options);
     auto* options = find<Tzor_SpecialForm>();
     ASSERT_NE(options, nullptr);
@@ -99,6 +104,25 @@ TEST_F(SystemMenuRoad, TheReconnectionPasswordNeverReachesAFile) {
     }
     EXPECT_GE(files, 2);
     for (const std::string& line : serverLog) EXPECT_EQ(line.find(upper), std::string::npos);
+}
+
+TEST_F(SystemMenuRoad, AltPSavesThePictureWithItsCompanionBesideIt) {
+    TempDir dir;
+    Stage().dataRoot = dir.path();
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && find<Tzor_SysForm>(); }));
+    ASSERT_TRUE(ScreenshotHook());
+    ScreenshotHook()();
+    ScreenshotHook()();
+    std::string first, second, companion;
+    ASSERT_TRUE(platform::ReadWholeFile(dir.path() / "bmp10001.bmp", first));
+    EXPECT_EQ(first.substr(0, 2), "BM");
+    EXPECT_EQ(first.size(), 54u + 800u * 600u * 3u);
+    ASSERT_TRUE(platform::ReadWholeFile(dir.path() / "bmp10001.psf", companion));
+    EXPECT_EQ(companion.size(), 9472u);
+    // Every shot gets its own companion, not only the first of the run.
+    ASSERT_TRUE(platform::ReadWholeFile(dir.path() / "bmp10002.bmp", second));
+    EXPECT_TRUE(platform::ReadWholeFile(dir.path() / "bmp10002.psf", companion));
 }
 
 }  // namespace
