@@ -93,16 +93,18 @@ TEST_F(SystemMenuRoad, TheReconnectionPasswordNeverReachesAFile) {
     std::string upper = typed, scrambled;
     for (char& c : upper) c = char(std::toupper(uint8_t(c)));
     for (char c : upper) scrambled.push_back(char(uint8_t(c) ^ TheSharedKeys().reconnectKey));
-    int files = 0;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) {
-        if (!e.is_regular_file()) continue;
-        ++files;
+    // The options file lands where the data root says (prlfile when it exists); the start-up file in
+    // the program folder.
+    std::vector<std::filesystem::path> written{set.Gn3PathFor(Stage().ownCharacterId)};
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
+        if (e.is_regular_file()) written.push_back(e.path());
+    ASSERT_GE(written.size(), 2u);
+    for (const auto& path : written) {
         std::string bytes;
-        ASSERT_TRUE(platform::ReadWholeFile(e.path(), bytes));
+        ASSERT_TRUE(platform::ReadWholeFile(path, bytes)) << path;
         for (const std::string& secret : {typed, upper, scrambled, scrambled.substr(0, 4), upper.substr(0, 4)})
-            EXPECT_EQ(bytes.find(secret), std::string::npos) << e.path() << " holds the password";
+            EXPECT_EQ(bytes.find(secret), std::string::npos) << path << " holds the password";
     }
-    EXPECT_GE(files, 2);
     for (const std::string& line : serverLog) EXPECT_EQ(line.find(upper), std::string::npos);
 }
 
