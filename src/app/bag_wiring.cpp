@@ -3,6 +3,7 @@
 #include "account/list_fills.h"
 #include "app/role_host.h"
 #include "app/arts_panel_wiring.h"  // the martial-arts panel
+#include "app/system_menu_wiring.h"  // the system menu button
 #include "base/filelog.h"
 #include "hud/rald_showmap.h"
 #include "hud/zor_commandform.h"
@@ -168,6 +169,7 @@ void BwPressSysButton(int32_t index) {
     } else if (index == Tzor_PanelSysButton::SlideButton) {
         if (auto* panel = find<Tzor_ControlForm>())
             for (Tzor_SysButton& b : panel->sysButtons) b.Toggle();
+    } else if (PressSystemPanelButton(index)) {  // --- the system menu's button (system_menu_wiring) ---
     } else {
         LogInfo("system button " + std::to_string(index) + ": not wired yet");
     }

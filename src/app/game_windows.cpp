@@ -20,6 +20,7 @@
 #include "featurewin/mirv_importantmes.h"
 #include "features/trade/quen_backhandle.h"
 #include "featurewin/vosk_mapform.h"
+#include "app/system_menu_wiring.h"
 #include "hud/rald_showmap.h"
 #include "hud/vosk_grouppicform.h"
 #include "hud/dask_stoplisten.h"
@@ -108,6 +109,7 @@ void BuildGameWindows() {
     WireBagWindows();
     WireSocialCommands();
     WireTableGamesKit();
+    WireSystemMenuWindows();  // the world map's region pages (system_menu_wiring)
     the<Tzor_ControlForm>().SelectChannel(2);
 }
 

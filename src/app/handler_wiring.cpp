@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/system_menu_wiring.h"
 #include "app/pets_mercenary_wiring.h"
 #include "app/pets_pack_wiring.h"
 #include "app/pet_trade_wiring.h"
@@ -92,6 +93,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
+    WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
 }
 
@@ -148,6 +150,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 
 void UnwireHandlerHooks() {
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
+    UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
     UnwireBoards();  // its service slots chain over the earlier ones

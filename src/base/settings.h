@@ -17,6 +17,7 @@
 //                  GroundReplyType, GroundReply1, GroundReply2 (hexadecimal,
 //                  16 bits: a reply's two bytes, low first)
 //   [Codes]        PassCodeSeed (hexadecimal, 32 bits)
+//   [Keys]         Reconnect (hexadecimal, one byte: the in-memory scramble of the reconnection password)
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -89,6 +90,9 @@ struct SharedKeys {
     uint8_t groundProbeReplyType = 0x6B;   // [Probe] GroundReplyType
     uint16_t groundProbeReply1 = 0x3A17;   // [Probe] GroundReply1
     uint16_t groundProbeReply2 = 0x0C5D;   // [Probe] GroundReply2
+    // --- automatic reconnection ---
+    // The byte the reconnection password is XORed with while it is held in memory (it is never stored).
+    uint8_t reconnectKey = 0x5C;           // [Keys] Reconnect, hexadecimal
     bool operator==(const SharedKeys&) const = default;
 };
 

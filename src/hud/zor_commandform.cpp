@@ -1,6 +1,7 @@
 #include "account/topup_forms.h"  // the top-up command
 #include "base/notices.h"
 #include "hud/zor_commandform.h"
+#include "hud/zor_commandform_system.h"
 #include "hud/b_setbackmusicform.h"
 
 #include <algorithm>
@@ -325,6 +326,11 @@ constexpr CfRule CfRules[] = {
     {3004, 3004, combatcommands::RapportRule},
     {3007, 3010, combatcommands::TalismanRule},
     {3011, 3011, combatcommands::CastrationRule},
+    // --- system commands (zor_commandform_system.cpp) ---
+    {8000, 8001, cmdrules::SystemCommandRule},
+    {8005, 8006, cmdrules::SystemCommandRule},
+    {8011, 8011, cmdrules::SystemCommandRule},
+    {8016, 8016, cmdrules::SystemCommandRule},
     // character deletion asks for both passwords first
     {8003, 8003, [](Tzor_CommandForm&, int32_t) { OpenDeleteRoleForm(Tzor_DeleteRoleForm::DeleteCharacter); }},
     // the display script: the other glyph files at once, the windows' pictures from the next start

@@ -23,13 +23,12 @@
 #include "platform/surface.h"
 #include "shell/launcher.h"
 #include "shell/startup_files.h"
+#include "base/settings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The one-byte key the reconnection password is held under in memory.
-constexpr uint8_t ReconnectKey = 0x5C;
 constexpr const char* Filler = "qlqlqlqlql";
 
 void Overwrite(std::string& secret) {
@@ -411,6 +410,6 @@ void Tzor_StageCtrl::SetReconnectPassword(const std::string& text) {
     for (size_t i = 0; i < n; ++i) {
         char c = text[i];
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        reconnectPassword.push_back(char(uint8_t(c) ^ ReconnectKey));
+        reconnectPassword.push_back(char(uint8_t(c) ^ TheSharedKeys().reconnectKey));
     }
 }

@@ -32,6 +32,7 @@
 #include "devserver/practice_arts_drill.h"
 #include "devserver/practice_arts_offline.h"  // offline practice, practice progress
 #include "devserver/practice_boards.h"  // the top-ten rankings
+#include "devserver/practice_system.h"  // the options message
 #include "devserver/practice_lottery_sales.h"
 #include "devserver/practice_tournaments.h"
 #include "devserver/practice_referrer.h"
@@ -167,6 +168,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- the options message 0x24 (practice_system.h) ---
+    if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
