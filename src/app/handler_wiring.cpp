@@ -2,6 +2,7 @@
 #include "app/pets_mercenary_wiring.h"
 #include "app/pets_pack_wiring.h"
 #include "app/pets_skill_wiring.h"
+#include "app/shark_wiring.h"
 #include "app/feature_confirm_wiring.h"
 
 #include <cstdio>
@@ -86,6 +87,7 @@ void WireHandlerHooks(TForm1& form) {
     WireNumberLottery();  // the number lottery's draw option and prize window
     WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
     WireBoards();  // the ranking boards, the tool-set list and the confession board
+    WireSharks();  // the pet shark, shark race and guardian god windows
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
 }
 
@@ -142,6 +144,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 
 void UnwireHandlerHooks() {
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
+    UnwireSharks();  // its service slots chain over the earlier ones
     UnwireBoards();  // its service slots chain over the earlier ones
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;

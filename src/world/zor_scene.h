@@ -304,4 +304,7 @@ public:
     uint16_t searchMap = 0;
     int32_t searchX = 0, searchY = 0;
     uint32_t searchTick = 0;
+    // --- shark race stake (written by the race table window for the race mini-game) ---
+    uint8_t raceStakeKind = 0;  // 1 money, 2 amusement coins
+    int32_t raceStake = 0;
 };
