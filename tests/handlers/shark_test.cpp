@@ -168,6 +168,7 @@ TEST_F(Shark, ThirteenItemsScrollToRowThreeAndAClickUsesTheRecordItsCellShows) {
     EXPECT_EQ(notes.texts.back(), "目前鲨鱼还不饿");
     EXPECT_EQ(role->Slot(3, 24).state, 0);
     menu.ItemCellClick(1);
+    EXPECT_EQ(Sent().size(), 1u);
     HandleSharkMessage(Of({38, 0}));
     EXPECT_EQ(role->Slot(3, 24).item, 0);
     EXPECT_EQ(menu.count, 12);
