@@ -29,6 +29,7 @@
 
 #include "devserver/practice_party.h"
 #include "devserver/practice_duel_invite.h"
+#include "devserver/practice_sharks.h"
 #include "devserver/practice_ground.h"
 #include "devserver/practice_trade.h"
 
@@ -171,6 +172,8 @@ private:
     // --- duel invitations (practice_duel_invite.h) ---
 public:
     const PracticeDuelInvites& DuelInvites() const { return duels_; }
+    const PracticeSharks& Sharks() const { return sharks_; }  // --- pet sharks and shark races ---
 private:
     PracticeDuelInvites duels_;
+    PracticeSharks sharks_;  // --- pet sharks and shark races ---
 };
