@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "featurewin/npc_services.h"
+#include "hud/dask_notepop.h"
 #include "hud/shortcut_use.h"
 #include "media/mainrole.h"
 #include "petwin/bolk_sharkmenu.h"
@@ -26,6 +27,7 @@ struct Previous {
     std::function<void(ServiceWindow, int32_t)> open;
     std::function<int64_t(ServiceFact)> fact;
     std::function<void(std::string_view, uint16_t, int32_t)> openFeature;
+    std::function<bool()> sparRoomOpen;
 };
 Previous& Before() {
     static Previous p;
@@ -65,6 +67,9 @@ void WireSharks() {
     s.fact = SharkFact;
     ShortcutUse().sharkRaceOpen = RaceWindowOpen;
     TheListActionHooks().sharkRaceMenuVisible = RaceWindowOpen;
+    // No spar invitation goes out from the race room either.
+    Before().sparRoomOpen = TDask_NotePop::sparRoomOpen.Function();
+    TDask_NotePop::sparRoomOpen = [] { return RaceWindowOpen() || (Before().sparRoomOpen && Before().sparRoomOpen()); };
     TheGuardianWindowHooks().drawFigure = [](int32_t figure, int32_t frame, int32_t x, int32_t y) {
         if (auto* composer = find<Tmainrole>())
             composer->DrawFigureToSurface(x, y, 0, PicRect{}, platform::BackSurface().View(), frame, 4, 1, figure);
@@ -82,6 +87,7 @@ void UnwireSharks() {
     s.open = Before().open;
     s.fact = Before().fact;
     Tzor_ItemUse::Hooks().openFeature = Before().openFeature;
+    TDask_NotePop::sparRoomOpen = Before().sparRoomOpen;
     Before() = {};
     ShortcutUse().sharkRaceOpen = nullptr;
     TheListActionHooks().sharkRaceMenuVisible = nullptr;
