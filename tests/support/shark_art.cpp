@@ -8,12 +8,12 @@
 namespace fixtures {
 
 std::vector<MrgEntry> SharkWindowPictures() {
-    struct Piece {
+    struct Picture {
         const char* name;
         ArtStyle style;
         int32_t w, h;
     };
-    static const Piece pieces[] = {
+    static const Picture pictures[] = {
         // the shark window and its point window
         {"BolkF005", ArtStyle::Panel, 534, 420},  {"cls002", ArtStyle::Close, 16, 16},
         {"BolkB011", ArtStyle::Button, 72, 28},   {"BolkB012", ArtStyle::Button, 72, 28},
@@ -47,7 +47,7 @@ std::vector<MrgEntry> SharkWindowPictures() {
     };
     std::vector<MrgEntry> entries;
     uint32_t tone = 90;
-    for (const Piece& p : pieces) {
+    for (const Picture& p : pictures) {
         const Canvas c = DrawArt(p.style, p.w, p.h, tone++);
         entries.push_back({p.name, UiPictureEntry(c.width, c.height, c.pixels)});
     }
