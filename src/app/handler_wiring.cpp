@@ -4,6 +4,7 @@
 #include "app/pets_pack_wiring.h"
 #include "app/pet_trade_wiring.h"
 #include "app/pets_skill_wiring.h"
+#include "app/shark_wiring.h"
 #include "app/feature_confirm_wiring.h"
 
 #include <cstdio>
@@ -94,6 +95,7 @@ void WireHandlerHooks(TForm1& form) {
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
+    WireSharks();  // the pet shark, shark race and guardian god windows
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
 }
 
@@ -150,6 +152,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 
 void UnwireHandlerHooks() {
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
+    UnwireSharks();  // its service slots chain over the earlier ones
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window

@@ -43,6 +43,7 @@
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
 #include "handlers/scene.h"
+#include "handlers/shark_messages.h"
 #include "handlers/trade.h"
 #include "handlers/worn.h"
 #include "handlers/walking.h"
@@ -107,6 +108,8 @@ void HandleType157(const std::string& body) {
 void HandleType172(const std::string& body) {
     if (bytes::At(body, 0) == 9) HandleRoleHorseRecord(body);
     else if (bytes::At(body, 0) == 11) HandleCharacterJump(body);
+    // --- the pet shark and the shark races ---
+    else if (IsSharkSubCode(bytes::At(body, 0))) HandleSharkMessage(body);
 }
 
 // 183 carries the pet's errands and the mercenary mode answer among the feature subsystems' sub-codes.

@@ -41,6 +41,8 @@ std::vector<IuRow> IrFirstGates() {
         {{{28285, 28310}, {40788, 40797}, {63026, 63027}}, {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk)}},
         {{{28409, 28410}}, {IrDo(D::Use), IrDo(D::CloseBag), IrDo(D::Stop)}},
         {{{33719, 33719}, {63589, 63589}}, {IrFeature("graduation token"), IrDo(D::Stop)}},
+        // --- the guardian gods' items (37185 + kind) open the guardian window ---
+        {{{37186, 37191}}, {IrFeature("guardian god"), IrDo(D::Stop)}},
         {{{48013, 48014}}, {IrWhen(W::TeamMemberNotLeader, D::Refuse, "队员无法使用此物品"_gbk)}},
         {{{58521, 58521}, {58523, 58523}}, {IrWhen(W::InTeam, D::Refuse, "组队状态下不可使用此物品"_gbk)}},
     };

@@ -307,4 +307,7 @@ public:
     // --- headquarters layout ---
     // 6 while another member lays out the headquarters, 7 once the layout data arrived.
     uint8_t headquartersLayoutMode = 0;
+    // --- shark race stake (written by the race table window for the race mini-game) ---
+    uint8_t raceStakeKind = 0;  // 1 money, 2 amusement coins
+    int32_t raceStake = 0;
 };

@@ -100,6 +100,7 @@ void DevServer::Accept(std::unique_ptr<platform::ServerConnection> connection, b
         gone.message.push_back('\0');
         gone.toEveryone = true;
         Deliver({gone});
+        Deliver(sharks_.Gone(p->ownId));  // --- pet sharks and shark races ---
     };
     sessions_.push_back(std::move(s));
     Log(*p, "link accepted");
@@ -156,6 +157,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
     }
     // --- the tournaments: queries, hero roles, champion teams and prize box (practice_tournaments.h) ---
     if (s.inWorld) Deliver(ThePracticeTournaments().Answer(s.ownId, PracticeCharacterName(s.ownId), message));
+    // --- pet sharks and the shark race room (practice_sharks.h) ---
+    if (type == 159 && s.inWorld) Deliver(sharks_.Relay(s.ownId, message));
     // --- number-lottery periods, results and claims (practice_lottery_draw.h) ---
     if (type == 162 && s.inWorld) { std::string note; for (const std::string& m : AnswerPracticeLotto(ThePracticeLotteryDraw(), s.ownId, message, note)) Send(s, s.codec.Encode(m)); if (!note.empty()) Log(s, note); }
     // --- the shortcut bar's item rows (practice_item_rows.h) ---

@@ -29,6 +29,7 @@
 
 #include "devserver/practice_party.h"
 #include "devserver/practice_duel_invite.h"
+#include "devserver/practice_sharks.h"
 #include "devserver/practice_ground.h"
 #include "devserver/practice_trade.h"
 
@@ -174,6 +175,7 @@ private:
     // --- duel invitations (practice_duel_invite.h) ---
 public:
     const PracticeDuelInvites& DuelInvites() const { return duels_; }
+    const PracticeSharks& Sharks() const { return sharks_; }  // --- pet sharks and shark races ---
 private:
     PracticeDuelInvites duels_;
 
@@ -182,4 +184,5 @@ public:
     const PracticeSects& Sects() const { return sects_; }
 private:
     PracticeSects sects_;
+    PracticeSharks sharks_;  // --- pet sharks and shark races ---
 };
