@@ -3,6 +3,7 @@
 #include "app/pets_pack_wiring.h"
 #include "app/pets_skill_wiring.h"
 #include "app/feature_confirm_wiring.h"
+#include "app/feature_lists_wiring.h"
 
 #include <cstdio>
 #include <memory>
@@ -87,6 +88,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
+    WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -141,6 +143,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireFeatureLists();  // chained onto the feature choices' service slot
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
     UnwireBoards();  // its service slots chain over the earlier ones
     TDask_NotePop::sparRoomOpen = nullptr;

@@ -722,4 +722,7 @@ public:
     }
     // --- the memory point chosen for a travel (the server's travel answer reads it) ---
     uint8_t chosenMemoryPoint = 0;  // 1..10, 0 none
+    // --- life-skill tiers 1 and 3 (tier 2 is lifeSkills) ---
+    // The level of each of the eleven life skills by position, 0 when not held.
+    std::array<uint8_t, 11> lifeSkillTier1{}, lifeSkillTier3{};
 };
