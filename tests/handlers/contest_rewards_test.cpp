@@ -125,10 +125,9 @@ TEST_F(ContestRewards, InnerCodeOutsideTheTableIsAListModeWithItsOwnByte) {
     ASSERT_EQ(otherLists.size(), 1u);
     EXPECT_EQ(otherLists[0].first, 10);
     EXPECT_EQ(otherLists[0].second, U8(10) + "abc");
-    // An empty body is inner code 0 with no data.
+    // An empty body is inner code 0, a mode that shows nothing.
     Run(Sub(151));
-    ASSERT_EQ(otherLists.size(), 2u);
-    EXPECT_EQ(otherLists[1], std::make_pair(0, std::string()));
+    EXPECT_EQ(otherLists.size(), 1u);
 }
 
 TEST_F(ContestRewards, TrueMartialValueOpensItsListFromTheSeventhOn) {
