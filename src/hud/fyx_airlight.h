@@ -26,7 +26,7 @@ public:
         int32_t width, height;
         int32_t upX, upY, downX, downY;
         int32_t thumbX, thumbTop, thumbMin, thumbMax;
-        int32_t trackX, trackY, trackHeight;  // trackHeight 0: no track piece
+        int32_t trackX, trackY, trackHeight;  // trackHeight 0: no track strip
         int32_t textX, textY;                 // row i at (textX, textY + 17 i)
         int32_t clickLeft, clickRight;
         uint16_t normal, hoverText, hoverBack, selectedText;

@@ -8,7 +8,7 @@
 namespace fixtures {
 
 std::vector<MrgEntry> GiftWindowPictures() {
-    static const UiArtEntry pieces[] = {
+    static const UiArtEntry pictures[] = {
         // The flower window, its buttons and its phrase pop-up.
         {"lvr001", 613, 237, ArtStyle::Panel},     {"lvr001s", 613, 237, ArtStyle::Panel},
         {"lvr002", 180, 25, ArtStyle::Button, 2},   {"lvr002s", 180, 25, ArtStyle::Button, 2},
@@ -27,7 +27,7 @@ std::vector<MrgEntry> GiftWindowPictures() {
     };
     std::vector<MrgEntry> entries;
     uint32_t tone = 40;
-    for (const UiArtEntry& p : pieces) {
+    for (const UiArtEntry& p : pictures) {
         const Canvas c = DrawEntry(p, tone++);
         entries.push_back({p.name, UiPictureEntry(c.width, c.height, c.pixels)});
     }
