@@ -1,16 +1,19 @@
 // The list window's server lists from any body: the first byte picks the list kind, the rest is the
 // body. Whatever the body, the fill never reads past it, the per-line data stays in step with the lines,
-// and drawing, hovering and clicking the filled window stay inside it.
+// and drawing, hovering and clicking the filled window stay inside it. A first byte of 0xC0 or more opens
+// feature choice list mode (byte - 0xC0) with the rest as its data instead.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "account/dask_form.h"
+#include "account/feature_choice_items.h"
 #include "account/list_fills.h"
 #include "account/list_kinds.h"
 #include "account/zor_textinput.h"
 #include "base/global.h"
+#include "featurewin/feature_choice_list.h"
 #include "hud/zor_commandform.h"
 #include "player/zor_items.h"
 #include "ui/zor_menuhandler.h"
@@ -40,6 +43,8 @@ struct FillListWorld {
         kinds.emplace_back(255, 107);
         kinds.emplace_back(255, 117);
         kinds.emplace_back(255, 134);
+        // --- the feature choice lists: a first byte of 0xC0 or more picks mode byte - 0xC0 ---
+        TheFeatureChoiceHooks().otherMode = [](int32_t mode, std::string_view body) { ShowOtherFeatureChoice(mode, body); };
     }
     std::vector<std::pair<uint8_t, uint8_t>> kinds;
 };
@@ -59,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sub = 46;
     }
     if (kind == 255 && sub == 107) the<Tzor_CommandForm>().pendingSectRequest = 1 + data[0] % 4;
-    FillListWindow(kind, sub, body);
+    if (data[0] >= 0xC0)  // --- the feature choice lists ---
+        ShowFeatureChoiceList(0, data[0] - 0xC0, body);
+    else
+        FillListWindow(kind, sub, body);
 
     Check(list.lineX.size() == list.lines.size());
     Check(list.values1.size() <= list.lines.size() + 1);

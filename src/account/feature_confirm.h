@@ -26,6 +26,8 @@ struct AttributeWeaponEntry {
     uint16_t proficiency = 0;
     uint8_t points = 0;        // unspent attribute points
     std::array<uint8_t, 2> kinds{}, levels{};  // the two attribute places
+    // --- the weapon class of the burst attribute's martial arts ---
+    uint8_t classCode = 0;  // class code - 1 is the art class; code 1 is class 12
 };
 
 // One 9-byte candidate of the composition recipe window's equipment choice.

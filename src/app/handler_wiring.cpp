@@ -6,6 +6,7 @@
 #include "app/pets_skill_wiring.h"
 #include "app/shark_wiring.h"
 #include "app/feature_confirm_wiring.h"
+#include "app/feature_lists_wiring.h"
 
 #include <cstdio>
 #include <memory>
@@ -97,6 +98,7 @@ void WireHandlerHooks(TForm1& form) {
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireSharks();  // the pet shark, shark race and guardian god windows
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
+    WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -151,6 +153,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireFeatureLists();  // chained onto the feature choices' service slot
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
     UnwireSharks();  // its service slots chain over the earlier ones
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots

@@ -25,6 +25,8 @@
 #include "net/zor_comm.h"
 #include "platform/files.h"
 #include "petwin/fyx_mercenaryform.h"  // --- mercenary window ---
+#include "hud/fyx_airlight.h"    // --- sky-lantern window ---
+#include "hud/fyx_giveflower.h"  // --- flower window ---
 
 namespace {
 
@@ -37,6 +39,8 @@ public:
         if (find<TDask_DrillWugon>()) TDask_DrillWugon::CloseInstance();
         if (auto* input = find<TDask_TextInputForm>()) input->Close();
         if (auto* w = find<Tfyx_MercenaryForm>(); w && w->visible) w->Hide();  // --- mercenary window ---
+        HideFlowerWindow();      // --- flower window ---
+        HideSkyLanternWindow();  // --- sky-lantern window ---
         Unwired("HelperHost.HideFeatureWindowsForBattle");
     }
     bool SalesWindowOpen() override {

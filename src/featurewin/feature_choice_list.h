@@ -1,30 +1,37 @@
 #pragma once
-// The shared list-choice window of the feature lists: one mode at a time, a title per mode and the
-// server's data for its rows.
+// The feature choice lists: one call turns the shared list window into the choice list of a feature
+// (its frame, title, lines, per-line values and click handler) and shows it. The modes laid out from the
+// caller's data, fixed tables and the role's records are in feature_choice_modes.cpp; the crystal,
+// storage, guardian-offering and server-move modes belong to the list window's item fills, reached
+// through otherMode.
+//
+// A request while the list shows closes it first: a question one of its lines asked is answered Cancel,
+// so no answer can act on the new lines.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "base/hook.h"
-#include "ui/zor_menu.h"
 
-class TDask_FeatureChoiceList : public Tzor_Form {
-public:
-    ~TDask_FeatureChoiceList() override;
-    int32_t mode = 0;
-    std::string title;  // GBK
-    std::string data;   // the rows as the server sent them
-};
+class TDask_Form;
 
-// The lists of the modes this window does not lay out itself (the feature lists of the services and
-// items), given the mode and the server's data.
 struct FeatureChoiceHooks {
+    // The modes no fill here lays out, given the mode and the caller's data.
     Hook<void(int32_t mode, std::string_view data)> otherMode{"FeatureChoiceHooks.otherMode"};
+    // The card deal of mode 44, handed to the extended events as if the server had sent it (the body,
+    // sub-code first).
+    Hook<void(const std::string& body)> extendedEvent{"FeatureChoiceHooks.extendedEvent"};
 };
 FeatureChoiceHooks& TheFeatureChoiceHooks();
 
-// The title of a mode with a list, empty for a mode without one.
-std::string FeatureChoiceTitle(int32_t mode);
-// Fills and shows the window for a mode with a title here (made and registered when absent); any other
-// mode goes to the other-mode hook. `owner` is 0 for the lists the server sends.
+// Fills and shows the list window for a mode (nothing when the window is not made); any mode not laid
+// out here goes to the other-mode hook. `owner` is 0 for every caller today.
 void ShowFeatureChoiceList(int32_t owner, int32_t mode, std::string_view data);
+// Lays out one mode of this file's table on the window; false for a mode it does not hold (the window
+// is then untouched).
+bool ShowFeatureChoiceMode(TDask_Form& list, int32_t mode, std::string_view data);
+// Modes 0, 30, 31 and above 46 show nothing (event 114 passes 30).
+bool FeatureChoiceShowsNothing(int32_t mode);
+// The event text of mode 44 from the seeded client generator: "s", then for each of 18 positions a
+// byte 1, the card value (16-bit, low byte first) and a byte 1.
+std::string DealCardText();

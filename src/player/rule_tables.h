@@ -129,6 +129,8 @@ struct AbortHooks {
     Hook<void()> closeAuction{"AbortHooks.closeAuction"};
     Hook<void(uint8_t subCode)> sendGameCommand{"AbortHooks.sendGameCommand"};   // [152][sub]
     Hook<void(uint8_t subCode)> sendStallCommand{"AbortHooks.sendStallCommand"};  // [160][sub]
+    // --- the pop-ups hidePopups leaves to their own windows (the jail list, the appearance window) ---
+    Hook<void()> hideOtherPopups{"AbortHooks.hideOtherPopups"};
 };
 AbortHooks& AbortActionHooks();
 // Ends whatever the player has under way, closes its work and trade windows and tells the server.

@@ -731,4 +731,7 @@ public:
     uint8_t masterState = 0;                    // the further master byte
     // The character panel's status lines; empty while the state is off.
     std::string commonPoisonText, itemPoisonText;
+    // --- life-skill tiers 1 and 3 (tier 2 is lifeSkills) ---
+    // The level of each of the eleven life skills by position, 0 when not held.
+    std::array<uint8_t, 11> lifeSkillTier1{}, lifeSkillTier3{};
 };

@@ -58,7 +58,6 @@ struct ContestRewards : ItemBench {
         for (Tzor_GrBasic* w : {static_cast<Tzor_GrBasic*>(find<TXan_KingForm>()),
                                 static_cast<Tzor_GrBasic*>(find<TXan_KingBox>()),
                                 static_cast<Tzor_GrBasic*>(find<Trald_MonthCard_info_type>()),
-                                static_cast<Tzor_GrBasic*>(find<TDask_FeatureChoiceList>()),
                                 static_cast<Tzor_GrBasic*>(find<TDask_Laba>()),
                                 static_cast<Tzor_GrBasic*>(find<TBolk_BallForm>()),
                                 static_cast<Tzor_GrBasic*>(find<TBolk_Inlay>())})
@@ -111,18 +110,13 @@ TEST_F(ContestRewards, RemainingTimeRoundsHalvesToEvenAndNamesEachPart) {
 }
 
 TEST_F(ContestRewards, RecordListsOpenTheirModesWithTheRestOfTheBody) {
-    const std::pair<uint8_t, std::pair<int32_t, std::string>> cases[] = {
-        {97, {1, "宝藏      剩余次数/总数"}},
-        {114, {15, "宝藏      使用次数/总数"}},
-        {153, {19, "特殊物品使用纪录"}},
-        {154, {46, "特殊物品领取纪录"}},
-    };
-    for (const auto& [sub, expected] : cases) {
+    // Without the list window made the modes come to the other-mode slot as they were asked for.
+    const std::pair<uint8_t, int32_t> cases[] = {{97, 1}, {114, 15}, {153, 19}, {154, 46}};
+    for (const auto& [sub, mode] : cases) {
+        otherLists.clear();
         Run(Sub(sub, "rows"));
-        auto& list = the<TDask_FeatureChoiceList>();
-        EXPECT_EQ(list.mode, expected.first) << int(sub);
-        EXPECT_EQ(GbkToUtf8(list.title), expected.second) << int(sub);
-        EXPECT_EQ(list.data, "rows");
+        ASSERT_EQ(otherLists.size(), 1u) << int(sub);
+        EXPECT_EQ(otherLists[0], std::make_pair(mode, std::string("rows"))) << int(sub);
     }
 }
 
@@ -131,31 +125,30 @@ TEST_F(ContestRewards, InnerCodeOutsideTheTableIsAListModeWithItsOwnByte) {
     ASSERT_EQ(otherLists.size(), 1u);
     EXPECT_EQ(otherLists[0].first, 10);
     EXPECT_EQ(otherLists[0].second, U8(10) + "abc");
-    // An empty body is inner code 0 with no data.
+    // An empty body is inner code 0, a mode that shows nothing.
     Run(Sub(151));
-    ASSERT_EQ(otherLists.size(), 2u);
-    EXPECT_EQ(otherLists[1], std::make_pair(0, std::string()));
+    EXPECT_EQ(otherLists.size(), 1u);
 }
 
 TEST_F(ContestRewards, TrueMartialValueOpensItsListFromTheSeventhOn) {
     Run(Sub(151, U8(45) + U8(3) + U16(640) + "x"));
     EXPECT_EQ(role().TrueMartialValues[2], 640);
-    EXPECT_EQ(find<TDask_FeatureChoiceList>(), nullptr);
+    EXPECT_TRUE(otherLists.empty());
     Run(Sub(151, U8(45) + U8(7) + U16(800) + "tail"));
     EXPECT_EQ(role().TrueMartialValues[6], 800);
-    ASSERT_NE(find<TDask_FeatureChoiceList>(), nullptr);
-    EXPECT_EQ(the<TDask_FeatureChoiceList>().mode, 45);
-    EXPECT_EQ(the<TDask_FeatureChoiceList>().data, U16(800) + "tail");
+    ASSERT_EQ(otherLists.size(), 1u);
+    EXPECT_EQ(otherLists[0], std::make_pair(45, U16(800) + "tail"));
     // Above 7 stores nothing but still shows the list.
     Run(Sub(151, U8(45) + U8(9) + U16(1)));
-    EXPECT_EQ(the<TDask_FeatureChoiceList>().data, U16(1));
-    EXPECT_EQ(otherLists.size(), 0u);
+    ASSERT_EQ(otherLists.size(), 2u);
+    EXPECT_EQ(otherLists[1], std::make_pair(45, U16(1)));
 }
 
 TEST_F(ContestRewards, InnerCodesSetTheStageBitsAndSlots) {
     Run(Sub(151, U8(46) + std::string("\xff\x01\x02\x03\xff", 5) + "list"));
     EXPECT_EQ(ev().eventFlags, (std::array<uint8_t, 5>{0xff, 1, 2, 3, 0xff}));
-    EXPECT_EQ(the<TDask_FeatureChoiceList>().data, "list");
+    ASSERT_FALSE(otherLists.empty());
+    EXPECT_EQ(otherLists.back(), std::make_pair(46, std::string("list")));
     // Bits 1..32 counted from bit 1 of byte 0: bit 0 of byte 0 and bits 1..7 of byte 4 stay.
     Run(Sub(151, U8(51)));
     EXPECT_EQ(ev().eventFlags, (std::array<uint8_t, 5>{0x01, 0, 0, 0, 0xfe}));

@@ -117,13 +117,15 @@ TEST_F(FeatureConfirm, EachChoiceAsksItsQuestionAndSendsOnOkOnly) {
 TEST_F(FeatureConfirm, APrizeOpensTheSecondListOnlyForTheThreeListedPlayers) {
     AfterPrizeChoice(true, 37);
     EXPECT_EQ(Queued().back(), B({49, 50, 7})) << "not listed: the prize goes at once";
-    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(list->IsOpen());
 
     players->trioIds = {11, OwnId, 12};
     const auto sent = Sent([] { AfterPrizeChoice(true, 37); });
     EXPECT_TRUE(sent.empty());
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], std::make_pair(4, std::string("7")));
+    // The second prize list, with the first prize as its tag.
+    ASSERT_TRUE(list->IsOpen());
+    EXPECT_EQ(list->title, "请选择要兑换的奖品"_gbk);
+    EXPECT_EQ(list->userValue1, 7);
 
     // The second list sends the first prize, then the second line, in that order.
     list->userValue1 = 7;
@@ -280,7 +282,9 @@ TEST_F(FeatureConfirm, AttributeLinesSendTheirCodesAndTheBurstOpensItsArtList) {
     AskWeaponAttribute(*list, 5);
     EXPECT_EQ(ask->prompt, "确定选择「爆」？"_gbk);
     EXPECT_EQ(Answer(true), Strings{});
-    EXPECT_EQ(opened, (std::vector<std::pair<int32_t, std::string>>{{7, "4660"}}));
+    // The burst's art list, tagged with the weapon.
+    EXPECT_EQ(list->title, "请设定『爆』搭配的武功"_gbk);
+    EXPECT_EQ(list->userValue1, 4660);
 }
 
 TEST_F(FeatureConfirm, TheBurstAtItsNinthPointWarnsFirst) {
@@ -299,12 +303,12 @@ TEST_F(FeatureConfirm, TheBurstAtItsNinthPointWarnsFirst) {
     EXPECT_EQ(ask->requestId, 5);
     EXPECT_EQ(ask->prompt, "投第10点后将无法更换「爆」属性武功！"_gbk);
     Answer(false);
-    EXPECT_TRUE(opened.empty()) << "Cancel on the warning does nothing";
+    EXPECT_FALSE(list->IsOpen()) << "Cancel on the warning does nothing";
 
     AskWeaponAttribute(*list, 5);
     Answer(true);
     Answer(true);
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(list->IsOpen());
 
     // Eight points, another weapon or another weapon's entry: no warning.
     for (auto change : std::initializer_list<std::function<void()>>{
@@ -313,10 +317,10 @@ TEST_F(FeatureConfirm, TheBurstAtItsNinthPointWarnsFirst) {
         entry.levels = {9, 9};
         role->Equipment(6) = {15903, 77, 0, 0};
         change();
-        opened.clear();
+        list->Close();
         AskWeaponAttribute(*list, 5);
         Answer(true);
-        EXPECT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(list->IsOpen());
     }
 }
 
@@ -353,11 +357,18 @@ TEST_F(FeatureConfirm, TheMovementSkillNeedsItsArtAndOpensTheMemoryList) {
     ASSERT_EQ(inner.size(), 1u);
     EXPECT_EQ(inner[0].substr(0, 2), B({98, 5})) << "inner-force command 5";
     ChooseMovementSkill(*list, 3);
-    EXPECT_TRUE(opened.empty()) << "without the art in the eleventh place";
+    EXPECT_FALSE(list->IsOpen()) << "without the art in the eleventh place";
     role->StoreAttr(95, 1305);
+    // The memory-point list of the kind the line names, from the records the first line keeps.
+    Lines({{"", 0, "x"}});
+    list->lineStrings[0] = B({0xE8, 3, 1, 0, 2, 0});
     ChooseMovementSkill(*list, 3);
+    EXPECT_EQ(list->title, "前往此记忆点"_gbk);
+    EXPECT_EQ(list->values1, (std::vector<int32_t>{1000}));
+    Lines({{"", 0, "x"}});
+    list->lineStrings[0] = B({0xE8, 3, 1, 0, 2, 0});
     ChooseMovementSkill(*list, 2);
-    EXPECT_EQ(opened, (std::vector<std::pair<int32_t, std::string>>{{9, "\x03PTS"}, {9, "\x02PTS"}}));
+    EXPECT_EQ(list->title, "记忆此地"_gbk);
 
     // The travel list keeps the chosen point on the role; a map that cannot be remembered only says so.
     EXPECT_EQ(Sent([&] { GoToMemoryPoint(*list, 4); }), Strings{B({153, 32, 4})});
@@ -586,7 +597,8 @@ TEST_F(FeatureConfirm, ResistancePointsComeBackAfterTheQuestion) {
     AskRemoveSkillPoints(2, 7, "抗混乱"_gbk);
     EXPECT_EQ(Answer(true), Strings{B({49, 29, 2})});
     OpenWeaponAttributes(513);
-    EXPECT_EQ(opened, (std::vector<std::pair<int32_t, std::string>>{{6, "513"}}));
+    EXPECT_EQ(list->title, "请设定武器属性"_gbk);
+    EXPECT_EQ(list->userValue1, 513);
 }
 
 TEST_F(FeatureConfirm, ThePanelPagesDrawTheirValuesAndPlaceTheWeaponButton) {

@@ -24,6 +24,7 @@
 #include "devserver/practice_minigames.h"  // mini-games
 #include "devserver/practice_table_leave.h"  // tables left by the hall's small games
 #include "devserver/practice_training_reports.h"  // training games
+#include "devserver/practice_flowers.h"
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_item_rows.h"  // --- shortcut item rows ---
 #include "devserver/practice_mail.h"
@@ -211,6 +212,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 155:
             if (s.inWorld) Deliver(duels_.Relay(s.ownId, message));
+            for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- feature-list choices ---
             if (const std::string line = ReadTrainingReport(message); !line.empty()) Log(s, line);  // --- training games ---
             break;
         case 17:
@@ -228,6 +230,10 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (bytes::At(message, 1) == 7) Leap(s, message);
             break;
         case 88: SecondPasswords(s); break;
+        // --- flowers: a notice of what arrived (the chat relay carries the love line) ---
+        case 128:
+            for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));
+            break;
         case 107: {
             const std::string answer = AnswerEventReport(message, PracticeEventTables(), s.codec.Keys().Seed(), s.events);
             Log(s, answer.size() > 1 ? "event report confirmed" : "event report refused");
@@ -266,6 +272,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             // --- martial-arts record: the report of arts the character lacks ---
             if (const std::string report = ReadLackingArtsReport(message); !report.empty()) Log(s, report);
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
+            for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- sky lanterns ---
             if (auto line = ReadTableLeave(message)) Log(s, *line);  // --- a table left by the hall's small games ---
             break;
         // --- inner-force share ---
@@ -285,11 +292,13 @@ void DevServer::Handle(Session& s, const std::string& message) {
         // --- learning from a master: '^', [153][18] and [163][2] ---
         case 94: case 153: case 163:
             for (const std::string& m : AnswerLearnRequest(message)) Send(s, s.codec.Encode(m));
+            for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- memory points ---
             break;
         case 49:
             if (const std::string line = ReadTrainingReport(message); !line.empty()) Log(s, line);  // --- training games ---
             for (const std::string& m : AnswerListRequest(message)) Send(s, s.codec.Encode(m));
             for (const std::string& m : AnswerElixirRequest(message)) Send(s, s.codec.Encode(m));
+            for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- feature-list choices ---
             // --- the practice windows' caps and point distributions ---
             if (DrillAnswer d = AnswerDrillRequest(message); !d.log.empty()) {
                 Log(s, d.log);

@@ -1,0 +1,53 @@
+#include "app/feature_lists_wiring.h"
+
+#include <functional>
+
+#include "account/feature_choice_items.h"
+#include "base/global.h"
+#include "featurewin/feature_choice_list.h"
+#include "featurewin/npc_services.h"
+#include "handlers/extended_event.h"
+#include "hud/fyx_airlight.h"
+#include "hud/fyx_giveflower.h"
+#include "petwin/fyx_mercenaryform.h"
+#include "player/rule_tables.h"
+#include "world/zor_npc.h"
+
+namespace {
+
+std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
+    static std::function<void(ServiceWindow, int32_t)> other;
+    return other;
+}
+
+}  // namespace
+
+void WireFeatureLists() {
+    // Mode 44's deal comes back in as the extended event the server would have sent.
+    TheFeatureChoiceHooks().extendedEvent = [](const std::string& body) { HandleExtendedEvent(body); };
+    // Every mode of the lists has a fill; what reaches this slot is a mode that shows nothing.
+    TheFeatureChoiceSources().otherModes = [](int32_t, std::string_view) {};
+    Tzor_NPCManager::Hooks().openFeatureChoice = [](int32_t mode) { ShowFeatureChoiceList(0, mode, {}); };
+    ServiceHooks& services = TheServiceHooks();
+    OtherOpen() = services.open.Function();
+    services.open = [](ServiceWindow w, int32_t arg) {
+        if (w == ServiceWindow::FeatureChoiceList) return ShowFeatureChoiceList(0, arg, {});
+        if (OtherOpen()) OtherOpen()(w, arg);
+    };
+    AbortHooks& abort = AbortActionHooks();
+    abort.hidePopups = [] {
+        HideFlowerWindow();
+        HideSkyLanternWindow();
+        if (auto* w = find<Tfyx_MercenaryForm>(); w && w->visible) w->Hide();
+        if (auto& rest = AbortActionHooks().hideOtherPopups) rest();
+    };
+}
+
+void UnwireFeatureLists() {
+    TheFeatureChoiceHooks().extendedEvent = nullptr;
+    TheFeatureChoiceSources().otherModes = nullptr;
+    Tzor_NPCManager::Hooks().openFeatureChoice = nullptr;
+    TheServiceHooks().open = OtherOpen();
+    OtherOpen() = nullptr;
+    AbortActionHooks().hidePopups = nullptr;
+}
