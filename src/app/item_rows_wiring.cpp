@@ -10,6 +10,8 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/feature_choice_list.h"
+#include "hud/fyx_airlight.h"
+#include "hud/fyx_giveflower.h"
 #include "hud/zor_shortcutbar_view.h"
 #include "itemwin/zor_itemform.h"
 #include "petwin/tb_devilform.h"
@@ -151,6 +153,8 @@ ItemRowWindows& TheItemRowWindows() {
 void WireItemRows() {
     ItemRowHooks& h = TheItemRowHooks();
     h.openWindow = IrwOpen;
+    h.openFlower = OpenFlowerWindow;
+    h.openSkyLantern = OpenSkyLanternWindow;
     // An item dropped from the bag on a cell of the shortcut bar links to that cell's entry.
     Tzor_ItemForm::Hooks().shortcutEntryOf = [](const Tzor_Object* target) {
         const auto* cell = dynamic_cast<const Tzor_ShortCutImage*>(target);

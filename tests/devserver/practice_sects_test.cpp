@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Of(std::initializer_list<int> v) { return bytes::Of(v); }
+using bytes::Of;
 std::string Id(int32_t id) {
     std::string s;
     bytes::PutI32(s, id);

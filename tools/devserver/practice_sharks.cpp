@@ -9,9 +9,9 @@ namespace {
 constexpr uint8_t HorseAndShark = 172;
 constexpr uint32_t MoneyCeiling = 6'000'000, CoinCeiling = 6000;
 
-std::string PsNews(uint8_t sub) { return std::string{char(HorseAndShark), static_cast<char>(sub)}; }
+std::string SharkNews(uint8_t sub) { return std::string{char(HorseAndShark), static_cast<char>(sub)}; }
 
-std::string PsSharkRecord() {
+std::string SharkRecordBytes() {
     std::string r(74, '\0');
     const std::string name = "Finn";
     r[0] = static_cast<char>(name.size());
@@ -21,7 +21,7 @@ std::string PsSharkRecord() {
     r[25] = 60;                      // satiety
     r[26] = 1;                       // picture kind
     r[29] = 5;                       // free points
-    return PsNews(14) + r;
+    return SharkNews(14) + r;
 }
 
 }  // namespace
@@ -69,9 +69,9 @@ std::string PracticeSharks::TableBlock(uint16_t room) const {
 
 void PracticeSharks::TableChanged(uint16_t room, std::vector<PracticeRelay>& out) const {
     const Table& t = tables[room];
-    if (!t.members.empty()) out.push_back({PsNews(29) + TableBlock(room), false, t.members});
+    if (!t.members.empty()) out.push_back({SharkNews(29) + TableBlock(room), false, t.members});
     std::vector<int32_t> watchers(inRoom.begin(), inRoom.end());
-    if (!watchers.empty()) out.push_back({PsNews(25) + RoomRecord(room), false, watchers});
+    if (!watchers.empty()) out.push_back({SharkNews(25) + RoomRecord(room), false, watchers});
 }
 
 void PracticeSharks::Leave(int32_t player, std::vector<PracticeRelay>& out) {
@@ -84,7 +84,7 @@ void PracticeSharks::Leave(int32_t player, std::vector<PracticeRelay>& out) {
         for (int32_t id : t.members)
             if (id != player) others.push_back(id);
         t = Table{};
-        if (!others.empty()) out.push_back({PsNews(30), false, others});
+        if (!others.empty()) out.push_back({SharkNews(30), false, others});
     } else {
         t.members.erase(std::remove(t.members.begin(), t.members.end(), player), t.members.end());
         t.ready.erase(player);
@@ -113,11 +113,11 @@ std::vector<PracticeRelay> PracticeSharks::Relay(int32_t sender, std::string_vie
         case 8:
             if (c.Remaining() != 0 || owners.count(sender)) return refuse();
             owners.insert(sender);
-            return {{PsSharkRecord(), false, {sender}}};
+            return {{SharkRecordBytes(), false, {sender}}};
         case 19: {
             if (c.Remaining() != 0 || !owners.count(sender)) return refuse();
             inRoom.insert(sender);
-            std::string list = PsNews(23);
+            std::string list = SharkNews(23);
             std::string rooms;
             uint16_t count = 0;
             for (uint16_t room = 1; room <= Rooms; ++room)
@@ -153,7 +153,7 @@ std::vector<PracticeRelay> PracticeSharks::Relay(int32_t sender, std::string_vie
                 return refuse();
             t = Table{sender, limit, kind, stake, false, {sender}, {}};
             requestsRead.emplace_back(request);
-            std::string opened = PsNews(34);
+            std::string opened = SharkNews(34);
             bytes::PutU16(opened, room);
             out.push_back({opened, false, {sender}});
             TableChanged(room, out);
@@ -182,7 +182,7 @@ std::vector<PracticeRelay> PracticeSharks::Relay(int32_t sender, std::string_vie
                 return refuse();
             requestsRead.emplace_back(request);
             t.running = true;
-            out.push_back({PsNews(28), false, t.members});
+            out.push_back({SharkNews(28), false, t.members});
             TableChanged(room, out);
             return out;
         }
@@ -203,7 +203,7 @@ std::vector<PracticeRelay> PracticeSharks::Relay(int32_t sender, std::string_vie
             requestsRead.emplace_back(request);
             t.members.erase(std::remove(t.members.begin(), t.members.end(), member), t.members.end());
             t.ready.erase(member);
-            std::string kicked = PsNews(35);
+            std::string kicked = SharkNews(35);
             bytes::PutU16(kicked, room);
             out.push_back({kicked, false, {member}});
             TableChanged(room, out);
