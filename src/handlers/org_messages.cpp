@@ -13,6 +13,7 @@
 #include "base/texthelpers.h"
 #include "featurewin/feature_choice_list.h"
 #include "handlers/account.h"
+#include "handlers/scene_need.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
@@ -67,7 +68,7 @@ void SetOrgOf(int32_t id, uint16_t org) {
         if (auto* role = find<Tzor_Role>()) role->SetOrganizationId(org);
 }
 
-Tzor_OrgManager& Orgs() { return the<Tzor_OrgManager>(); }
+Tzor_OrgManager& Orgs() { return NeedForMessage<Tzor_OrgManager>(); }
 
 // The record of the organisation; an id the directory does not hold ends the message.
 Tzor_Organization& KnownOrg(uint16_t id) {

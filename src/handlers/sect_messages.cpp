@@ -12,6 +12,7 @@
 #include "base/notices.h"
 #include "base/texthelpers.h"
 #include "handlers/helpers.h"
+#include "handlers/scene_need.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "net/pack_raw.h"
@@ -69,7 +70,7 @@ uint16_t OwnSect() {
     return role ? role->GetSect() : 0;
 }
 
-Tzor_FactionManager& Sects() { return the<Tzor_FactionManager>(); }
+Tzor_FactionManager& Sects() { return NeedForMessage<Tzor_FactionManager>(); }
 
 Tzor_Faction* SectOf(uint16_t id) { return Sects().GetFaction(Sects().IndexOfId(id)); }
 
