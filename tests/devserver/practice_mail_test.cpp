@@ -2,6 +2,7 @@
 // fault shows in its log instead of passing.
 #include <gtest/gtest.h>
 
+#include "devserver/practice_catalogue.h"
 #include "devserver/practice_mail.h"
 #include "text/consttexts.h"
 
@@ -41,3 +42,23 @@ TEST(PracticeMail, JudgesOnlyTheCodeItAskedFor) {
 }
 
 }  // namespace
+
+// The mail box's requests of type 49/170 reach the server whole: the board and list requests are three
+// bytes, the confession mark four (its kind), the cheer seven (the confession id).
+TEST(PracticeMail, CatalogueTakesTheMailBoxRequestsAtTheirLengths) {
+    const PracticeCatalogue catalogue = MakePracticeCatalogue();
+    const struct {
+        std::string message;
+        bool taken;
+    } cases[] = {
+        {{char(49), char(170), char(1)}, true},
+        {{char(49), char(170), char(2), char(1)}, true},
+        {{char(49), char(170), char(2)}, false},
+        {{char(49), char(170), char(3)}, true},
+        {{char(49), char(170), char(4)}, true},
+        {{char(49), char(170), char(5), 1, 0, 0, 0}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(catalogue.Decode(c.message, false).kind == CatalogueVerdict::Kind::Taken, c.taken)
+            << int(c.message[2]) << " of " << c.message.size() << " bytes";
+}

@@ -314,7 +314,9 @@ const auto CatalogueARows = std::to_array<Row>({
     CatASub(49, 'h', 'h', 3, 3),
     CatASub(49, 'j', 'j', 7, 7),
     // --- the confession board: the two lists, deleting (1 … 4), cheering a confession (5 + id u32) ---
-    CatASub2(49, 170, 1, 4, 3, 3),
+    CatASub2(49, 170, 1, 1, 3, 3),
+    CatASub2(49, 170, 2, 2, 4, 4),  // the confession mark carries its kind
+    CatASub2(49, 170, 3, 4, 3, 3),
     CatASub2(49, 170, 5, 5, 7, 7),
     // --- the pass code: the acknowledgement (1) and a typed code (2 + four bytes) ---
     CatASub(49, 171, 171, 3, 3 + 4),
