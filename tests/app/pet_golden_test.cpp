@@ -3,22 +3,15 @@
 // red), the mood and state texts, the pet's name and the feeding hint.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/shared_dialogs.h"
-#include "base/frametick.h"
 #include "base/global.h"
-#include "base/nowms.h"
-#include "base/settings.h"
-#include "media/zor_db.h"
-#include "media/zor_db_cachepic.h"
-#include "media/zor_tpu_chin.h"
 #include "petwin/fyx_petform.h"
 #include "platform/clock.h"
-#include "platform/surface.h"
 #include "player/zor_role.h"
-#include "support/font_writer.h"
-#include "support/golden.h"
 #include "support/pet_art.h"
-#include "support/ui_art.h"
+#include "support/window_picture.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 
@@ -27,20 +20,8 @@ namespace {
 class PetPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedBudget = PixelBudget;
-        savedFontKind = FontKind;
-        fixtures::WriteUiArchives(root.path());
         fixtures::WritePetWindowArchive(root.path());
-        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
-        fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
-        FontKind = 0;
-        LoadFontFiles();
-        SetUpGlyphCaches(0);
-        make<Tzor_Chinese>();
-        PixelBudget = PixelBudgetForTier(0);
-        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
-        StartNowMs();
-        FrameTick = static_cast<uint32_t>(NowMs());
+        stage.emplace(root.path());
         CreateSharedDialogs();
         make<Tzor_Role>();
         make<Tzor_ManManager>();
@@ -51,19 +32,11 @@ protected:
         destroy<Tzor_ManManager>();
         destroy<Tzor_Role>();
         DestroySharedDialogs();
-        destroy<Tzor_CachePicDB>();
-        destroy<Tzor_Chinese>();
-        FreeGlyphAtlases();
-        FreeFontFiles();
-        FrameTick = 0;
-        // The roads after this one start from the budget and font kind they always had.
-        PixelBudget = savedBudget;
-        FontKind = savedFontKind;
+        stage.reset();
     }
     platform::ManualClock clock;
     fixtures::TempDataRoot root;
-    int32_t savedBudget = 0;
-    uint16_t savedFontKind = 0;
+    std::optional<fixtures::WindowPictureStage> stage;
 };
 
 TEST_F(PetPicture, StatusWindowWithWarningColours) {
@@ -80,17 +53,8 @@ TEST_F(PetPicture, StatusWindowWithWarningColours) {
     men.OwnCharacter()->SetPet(52009, "Mimi");
 
     Tfyx_PetForm::OpenInstance();
-    Tzor_MenuHandler& manager = the<Tzor_MenuHandler>();
-    manager.ProcessQueues();
-    platform::Surface& back = platform::BackSurface();
-    back.Fill(0x0841);
-    manager.SetPointer(0, 0);
-    manager.DrawAll();
-    const platform::LockedPixels px = back.Lock();
     // The window's own rectangle: the rest of the screen belongs to other windows.
-    const uint16_t* at = px.pixels + size_t(58) * (px.pitch / 2) + 135;
-    auto result = fixtures::CompareToGolden("pet_status_window", at, 535, 421, px.pitch);
-    back.Unlock();
+    const auto result = fixtures::DrawWindowsAndCompare("pet_status_window", {135, 58, 535, 421});
     EXPECT_TRUE(result.ok) << result.message;
 }
 

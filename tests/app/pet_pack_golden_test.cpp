@@ -3,28 +3,20 @@
 // pet's money and the load line.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/shared_dialogs.h"
-#include "base/frametick.h"
 #include "base/global.h"
-#include "base/nowms.h"
-#include "base/settings.h"
-#include "media/zor_db.h"
-#include "media/zor_db_cachepic.h"
-#include "media/zor_db_itempic.h"
-#include "media/zor_tpu_chin.h"
 #include "itemwin/item_icons.h"
 #include "petwin/rald_petbankform.h"
 #include "platform/clock.h"
-#include "platform/surface.h"
 #include "player/pet_items.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
-#include "support/font_writer.h"
-#include "support/golden.h"
 #include "support/mrg_writer.h"
 #include "support/pet_pack_art.h"
 #include "support/table_writer.h"
-#include "support/ui_art.h"
+#include "support/window_picture.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 
@@ -33,22 +25,8 @@ namespace {
 class PetPackPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedBudget = PixelBudget;
-        savedFontKind = FontKind;
-        fixtures::WriteUiArchives(root.path());
         fixtures::WriteMrg(root.path() / "pic" / "menu10.mrg", fixtures::PetPackWindowPictures());
-        fixtures::WriteItemArchives(root.path(), 40);
-        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
-        fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
-        FontKind = 0;
-        LoadFontFiles();
-        SetUpGlyphCaches(0);
-        make<Tzor_Chinese>();
-        PixelBudget = PixelBudgetForTier(0);
-        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
-        fixtures::OpenItemPictures(40);
-        StartNowMs();
-        FrameTick = static_cast<uint32_t>(NowMs());
+        stage.emplace(root.path(), fixtures::WindowPictureStage::Options{.itemPictures = 40});
         CreateSharedDialogs();
         make<Tzor_ItemTable>();
         make<Tzor_Role>();
@@ -63,21 +41,11 @@ protected:
         destroy<Tzor_Role>();
         destroy<Tzor_ItemTable>();
         DestroySharedDialogs();
-        destroy<Tzor_DXSurItemDB>();
-        ItemPictureSource = nullptr;
-        FreeSharedIconSurface();
-        destroy<Tzor_CachePicDB>();
-        destroy<Tzor_Chinese>();
-        FreeGlyphAtlases();
-        FreeFontFiles();
-        FrameTick = 0;
-        PixelBudget = savedBudget;
-        FontKind = savedFontKind;
+        stage.reset();
     }
     platform::ManualClock clock;
     fixtures::TempDataRoot root;
-    int32_t savedBudget = 0;
-    uint16_t savedFontKind = 0;
+    std::optional<fixtures::WindowPictureStage> stage;
 };
 
 TEST_F(PetPackPicture, PackWindowWithItems) {
@@ -101,16 +69,7 @@ TEST_F(PetPackPicture, PackWindowWithItems) {
     w.currentTab = 3;
     w.TabClick();
     w.TakeOut(1, 0);
-    Tzor_MenuHandler& manager = the<Tzor_MenuHandler>();
-    manager.ProcessQueues();
-    platform::Surface& back = platform::BackSurface();
-    back.Fill(0x0841);
-    manager.SetPointer(0, 0);
-    manager.DrawAll();
-    const platform::LockedPixels px = back.Lock();
-    const uint16_t* at = px.pixels + size_t(30) * (px.pitch / 2) + 100;
-    auto result = fixtures::CompareToGolden("pet_pack_window", at, 549, 435, px.pitch);
-    back.Unlock();
+    const auto result = fixtures::DrawWindowsAndCompare("pet_pack_window", {100, 30, 549, 435});
     EXPECT_TRUE(result.ok) << result.message;
 }
 

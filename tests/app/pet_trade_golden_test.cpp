@@ -3,27 +3,18 @@
 // items and the offered money.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/shared_dialogs.h"
-#include "base/frametick.h"
 #include "base/global.h"
-#include "base/nowms.h"
-#include "base/settings.h"
-#include "media/zor_db.h"
-#include "media/zor_db_cachepic.h"
-#include "media/zor_db_itempic.h"
-#include "media/zor_tpu_chin.h"
-#include "itemwin/item_icons.h"
 #include "petwin/fyx_pettradeform.h"
 #include "platform/clock.h"
-#include "platform/surface.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
-#include "support/font_writer.h"
-#include "support/golden.h"
 #include "support/mrg_writer.h"
 #include "support/pet_trade_art.h"
 #include "support/table_writer.h"
-#include "support/ui_art.h"
+#include "support/window_picture.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 
@@ -32,22 +23,8 @@ namespace {
 class PetTradePicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedBudget = PixelBudget;
-        savedFontKind = FontKind;
-        fixtures::WriteUiArchives(root.path());
         fixtures::WriteMrg(root.path() / "pic" / "menu10.mrg", fixtures::PetTradeWindowPictures());
-        fixtures::WriteItemArchives(root.path(), 40);
-        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
-        fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
-        FontKind = 0;
-        LoadFontFiles();
-        SetUpGlyphCaches(0);
-        make<Tzor_Chinese>();
-        PixelBudget = PixelBudgetForTier(0);
-        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
-        fixtures::OpenItemPictures(40);
-        StartNowMs();
-        FrameTick = static_cast<uint32_t>(NowMs());
+        stage.emplace(root.path(), fixtures::WindowPictureStage::Options{.itemPictures = 40});
         CreateSharedDialogs();
         make<Tzor_ItemTable>();
         make<Tzor_Role>();
@@ -62,21 +39,11 @@ protected:
         destroy<Tzor_Role>();
         destroy<Tzor_ItemTable>();
         DestroySharedDialogs();
-        destroy<Tzor_DXSurItemDB>();
-        ItemPictureSource = nullptr;
-        FreeSharedIconSurface();
-        destroy<Tzor_CachePicDB>();
-        destroy<Tzor_Chinese>();
-        FreeGlyphAtlases();
-        FreeFontFiles();
-        FrameTick = 0;
-        PixelBudget = savedBudget;
-        FontKind = savedFontKind;
+        stage.reset();
     }
     platform::ManualClock clock;
     fixtures::TempDataRoot root;
-    int32_t savedBudget = 0;
-    uint16_t savedFontKind = 0;
+    std::optional<fixtures::WindowPictureStage> stage;
 };
 
 TEST_F(PetTradePicture, TradeWindowWithBothOffers) {
@@ -104,15 +71,7 @@ TEST_F(PetTradePicture, TradeWindowWithBothOffers) {
     w->AddEntry(52009, 0, 10, 0, {});  // the owner's pet
     for (uint16_t item : {11001, 11002, 16013}) w->AddEntry(item, 0, 10, 0, {});
     w->SetMoney(500);
-    manager.ProcessQueues();
-    platform::Surface& back = platform::BackSurface();
-    back.Fill(0x0841);
-    manager.SetPointer(0, 0);
-    manager.DrawAll();
-    const platform::LockedPixels px = back.Lock();
-    const uint16_t* at = px.pixels + size_t(50) * (px.pitch / 2) + 150;
-    auto result = fixtures::CompareToGolden("pet_trade_window", at, 536, 425, px.pitch);
-    back.Unlock();
+    const auto result = fixtures::DrawWindowsAndCompare("pet_trade_window", {150, 50, 536, 425});
     EXPECT_TRUE(result.ok) << result.message;
 }
 

@@ -2,25 +2,18 @@
 // picture: the host and two members with their sharks and records, one of them ready.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/shared_dialogs.h"
 #include "base/bytes.h"
-#include "base/frametick.h"
 #include "base/global.h"
-#include "base/nowms.h"
-#include "base/settings.h"
-#include "media/zor_db.h"
-#include "media/zor_db_cachepic.h"
-#include "media/zor_tpu_chin.h"
 #include "petwin/bolk_sharkracemenu.h"
 #include "petwin/bolk_smallmenu.h"
 #include "platform/clock.h"
-#include "platform/surface.h"
 #include "player/zor_role.h"
-#include "support/font_writer.h"
-#include "support/golden.h"
 #include "support/mrg_writer.h"
 #include "support/shark_art.h"
-#include "support/ui_art.h"
+#include "support/window_picture.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
@@ -30,20 +23,8 @@ namespace {
 class SharkRacePicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedBudget = PixelBudget;
-        savedFontKind = FontKind;
-        fixtures::WriteUiArchives(root.path());
         fixtures::WriteMrg(root.path() / "pic" / "menu10.mrg", fixtures::SharkWindowPictures());
-        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
-        fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
-        FontKind = 0;
-        LoadFontFiles();
-        SetUpGlyphCaches(0);
-        make<Tzor_Chinese>();
-        PixelBudget = PixelBudgetForTier(0);
-        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
-        StartNowMs();
-        FrameTick = static_cast<uint32_t>(NowMs());
+        stage.emplace(root.path());
         CreateSharedDialogs();
         make<Tzor_Role>().id = 7;
         make<Tzor_PlayerManager>();
@@ -53,18 +34,11 @@ protected:
         destroy<Tzor_PlayerManager>();
         destroy<Tzor_Role>();
         DestroySharedDialogs();
-        destroy<Tzor_CachePicDB>();
-        destroy<Tzor_Chinese>();
-        FreeGlyphAtlases();
-        FreeFontFiles();
-        FrameTick = 0;
-        PixelBudget = savedBudget;
-        FontKind = savedFontKind;
+        stage.reset();
     }
     platform::ManualClock clock;
     fixtures::TempDataRoot root;
-    int32_t savedBudget = 0;
-    uint16_t savedFontKind = 0;
+    std::optional<fixtures::WindowPictureStage> stage;
 };
 
 std::string Member(int32_t id, const std::string& shark, uint16_t wins, uint16_t losses, uint8_t ready) {
@@ -95,16 +69,7 @@ TEST_F(SharkRacePicture, RaceTableWithThreeMembers) {
     TBolk_SharkRaceMenu& room = FormInstance<TBolk_SharkRaceMenu>();
     room.HandleMessage(29, std::string(1, char(29)) + block);
 
-    Tzor_MenuHandler& manager = the<Tzor_MenuHandler>();
-    manager.ProcessQueues();
-    platform::Surface& back = platform::BackSurface();
-    back.Fill(0x0841);
-    manager.SetPointer(0, 0);
-    manager.DrawAll();
-    const platform::LockedPixels px = back.Lock();
-    const uint16_t* at = px.pixels + size_t(35) * (px.pitch / 2) + 250;
-    auto result = fixtures::CompareToGolden("shark_race_table", at, 300, 400, px.pitch);
-    back.Unlock();
+    const auto result = fixtures::DrawWindowsAndCompare("shark_race_table", {250, 35, 300, 400});
     EXPECT_TRUE(result.ok) << result.message;
 }
 

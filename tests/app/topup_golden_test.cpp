@@ -4,25 +4,21 @@
 // refresh and close buttons.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "account/topup_forms.h"
 #include "account/topup_qr.h"
 #include "app/shared_dialogs.h"
 #include "app/topup_wiring.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "base/nowms.h"
-#include "base/settings.h"
-#include "media/zor_db.h"
-#include "media/zor_db_cachepic.h"
-#include "media/zor_tpu_chin.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
-#include "support/font_writer.h"
 #include "support/golden.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
-#include "support/ui_art.h"
+#include "support/window_picture.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 
@@ -31,21 +27,10 @@ namespace {
 class TopUpPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedBudget = PixelBudget;
-        savedFontKind = FontKind;
-        fixtures::WriteUiArchives(root.path());
         const fixtures::Canvas refresh = fixtures::DrawEntry({"shuaxin", 48, 20, fixtures::ArtStyle::Button, 2}, 4);
         fixtures::WriteMrg(root.path() / "pic" / "menu7.mrg",
                            {{"shuaxin", fixtures::UiPictureEntry(refresh.width, refresh.height, refresh.pixels)}});
-        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
-        fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
-        FontKind = 0;
-        LoadFontFiles();
-        SetUpGlyphCaches(0);
-        make<Tzor_Chinese>();
-        PixelBudget = PixelBudgetForTier(0);
-        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
-        StartNowMs();
+        stage.emplace(root.path());
         FrameTick = 1000;
         CreateSharedDialogs();
         WireTopUp();
@@ -59,19 +44,12 @@ protected:
         UnwireTopUp();
         TheTopUpSettings() = TopUpSettings{};
         DestroySharedDialogs();
-        destroy<Tzor_CachePicDB>();
-        destroy<Tzor_Chinese>();
-        FreeGlyphAtlases();
-        FreeFontFiles();
-        FrameTick = 0;
-        PixelBudget = savedBudget;
-        FontKind = savedFontKind;
+        stage.reset();
     }
     platform::ManualClock clock;
     fixtures::TempDataRoot root;
+    std::optional<fixtures::WindowPictureStage> stage;
     Made<Tzor_Role> role;
-    int32_t savedBudget = 0;
-    uint16_t savedFontKind = 0;
 };
 
 TEST_F(TopUpPicture, TheAlipayWindowShowsTheSymbolOfItsLinkAndThePoints) {
