@@ -7,6 +7,7 @@
 #include "app/shark_wiring.h"
 #include "app/feature_confirm_wiring.h"
 #include "app/feature_lists_wiring.h"
+#include "app/az_slots_wiring.h"
 
 #include <cstdio>
 #include <memory>
@@ -99,6 +100,7 @@ void WireHandlerHooks(TForm1& form) {
     WireSharks();  // the pet shark, shark race and guardian god windows
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
+    WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -153,6 +155,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireAzSlots();
     UnwireFeatureLists();  // chained onto the feature choices' service slot
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
     UnwireSharks();  // its service slots chain over the earlier ones
