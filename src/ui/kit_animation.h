@@ -54,7 +54,8 @@ public:
     int32_t Y = 0;
     bool Loop = false;
     IdEvent OnLoop, OnFramesEnd, OnPathEnd;
-    Hook<void(int32_t id, int32_t waypoint)> OnWaypoint{"TB_Animation.OnWaypoint"};
+    // Set by the window that owns the control, as the other events are.
+    std::function<void(int32_t id, int32_t waypoint)> OnWaypoint;
     uint8_t FramePos = 0;
     bool Backward = false;
 
