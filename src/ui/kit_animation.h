@@ -7,7 +7,6 @@
 #include <functional>
 #include <vector>
 
-#include "base/hook.h"
 #include "ui/zor_menu.h"
 
 class TB_Animation : public Tzor_GrBasic {
