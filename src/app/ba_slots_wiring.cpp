@@ -5,10 +5,14 @@
 #include "account/zor_dialogs.h"
 #include "base/global.h"
 #include "battle/kesh.h"
+#include "ui/zor_menuhandler.h"
 
 void WireBaSlots() {
     TheBattleScreenHooks().cancelConfirmation = [] {
-        if (auto* confirm = find<TDask_OKCancelForm>(); confirm && confirm->visible) confirm->CancelClick();
+        // Still waiting means still modal: an answered dialog stays drawn until its delayed hide.
+        auto* confirm = find<TDask_OKCancelForm>();
+        auto* windows = find<Tzor_MenuHandler>();
+        if (confirm && windows && windows->modalWindow == confirm) confirm->CancelClick();
     };
 }
 
