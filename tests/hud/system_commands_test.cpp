@@ -13,6 +13,8 @@
 #include "hud/chat_options.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_system.h"
+#include "hud/vosk_editmailform.h"
+#include "ui/zor_edit.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
@@ -195,6 +197,18 @@ TEST_F(SystemCommandWindows, AssistantTogglesAndTipsListTheirNumbersAndTitles) {
     EXPECT_EQ(list->LineText(1), TipListLine(cmdrules::PanelTips()[0]));
     EXPECT_EQ(list->mode, TDask_Form::ScrollMode);
     cmdrules::PanelTips().clear();
+}
+
+TEST_F(SystemCommandWindows, ServiceMailIsAddressedToTheServiceCentreOnly) {
+    cmdrules::SystemCommandRule(*form, 8019);
+    auto* mail = TVosk_EditMailForm::Find(MailKind::Players);
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->receiver->Text(), "客服中心"_gbk);
+    EXPECT_FALSE(mail->receiver->editable);
+    EXPECT_FALSE(mail->friendsButton->enabled);
+    EXPECT_EQ(form->serviceMail, 1);
+    mail->CloseWindow();
+    manager->ProcessQueues();
 }
 
 }  // namespace
