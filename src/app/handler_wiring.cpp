@@ -97,6 +97,7 @@ void WireHandlerHooks(TForm1& form) {
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
+    WireBaSlots();  // the battle start's cancel of the countdown confirmation
     WireSharks();  // the pet shark, shark race and guardian god windows
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
@@ -159,6 +160,7 @@ void UnwireHandlerHooks() {
     UnwireFeatureLists();  // chained onto the feature choices' service slot
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
     UnwireSharks();  // its service slots chain over the earlier ones
+    UnwireBaSlots();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window

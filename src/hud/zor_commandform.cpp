@@ -331,6 +331,15 @@ constexpr CfRule CfRules[] = {
     {8005, 8006, cmdrules::SystemCommandRule},
     {8011, 8011, cmdrules::SystemCommandRule},
     {8016, 8016, cmdrules::SystemCommandRule},
+    {8002, 8002, cmdrules::SystemCommandRule},
+    {8004, 8004, cmdrules::SystemCommandRule},
+    {8014, 8014, cmdrules::SystemCommandRule},
+    {8017, 8017, cmdrules::SystemCommandRule},
+    {8019, 8019, cmdrules::SystemCommandRule},
+    {8021, 8023, cmdrules::SystemCommandRule},
+    {8029, 8030, cmdrules::SystemCommandRule},
+    {8032, 8032, cmdrules::SystemCommandRule},
+    {8034, 8037, cmdrules::SystemCommandRule},
     // character deletion asks for both passwords first
     {8003, 8003, [](Tzor_CommandForm&, int32_t) { OpenDeleteRoleForm(Tzor_DeleteRoleForm::DeleteCharacter); }},
     // the display script: the other glyph files at once, the windows' pictures from the next start

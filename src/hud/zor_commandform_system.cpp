@@ -1,20 +1,30 @@
 #include "hud/zor_commandform_system.h"
 
+#include "account/dask_form.h"
 #include "account/list_fills.h"
 #include "account/zor_password.h"
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "featurewin/form3.h"
+#include "hud/chat_options.h"
 #include "hud/picture_windows.h"
+#include "hud/vosk_editmailform.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
 #include "net/msgsender.h"
+#include "media/zor_file.h"
+#include "player/effect_tables.h"
+#include "player/role_host.h"
+#include "player/sync_lists.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 SystemCommandServices& TheSystemCommandServices() {
     static SystemCommandServices services;
@@ -23,6 +33,9 @@ SystemCommandServices& TheSystemCommandServices() {
 
 namespace cmdrules {
 namespace {
+
+constexpr int SafeTradeOption = 8;
+constexpr uint16_t WeddingInvitationItem = 40386;
 
 void Ask(const std::string& prompt, Tzor_TextInputForm::TextCallback answer) {
     if (auto* input = find<Tzor_TextInputForm>()) input->AskText(prompt, std::move(answer));
@@ -46,7 +59,159 @@ void LeaveSect() {
     OpenDeleteRoleForm(Tzor_DeleteRoleForm::LeaveSect);
 }
 
+bool ContestRunning() {
+    auto* host = Tzor_Role::InstalledHost();
+    return host && host->ContestRunning();
+}
+
+bool HandOver() {
+    const auto& handOver = Tzor_CommandForm::services.handOverMode;
+    return handOver && handOver();
+}
+
+// A window another subsystem owns; an unwired one is logged by its hook.
+void Open(const Hook<void()>& window) {
+    if (window) window();
+}
+
+void Auction() {
+    if (ContestRunning()) return notices::Notice("比赛中无法使用本指令"_gbk, 0);
+    if (SceneMap() == 7110) return notices::Notice("此地无法拍卖"_gbk, 0);
+    if (auto* host = Tzor_Role::InstalledHost(); host && host->OnBoat())
+        return notices::Notice("出海无法使用此指令"_gbk, 0);
+    Open(TheSystemCommandServices().openAuctionHouse);
+}
+
+void SafeTrade() {
+    if (auto* host = Tzor_Role::InstalledHost(); host && host->DropLocked()) return;
+    if (ContestRunning()) return notices::Notice("比赛中无法使用本指令"_gbk, 0);
+    if (TheChatOptions().Option(SafeTradeOption, 1) == 0) return notices::Notice("请先打开安全交易开关"_gbk, 0);
+    if (auto* scene = find<Tzor_SceneCtrl>(); scene && scene->ShowSceneNotice(3)) return;
+    Pick(6, PickTradePartner);
+}
+
+void SendInvitation() {
+    auto* role = find<Tzor_Role>();
+    if (!role || role->CountItemSlots(WeddingInvitationItem) <= 0) return notices::Notice("身上没有喜帖"_gbk, 0);
+    Open(TheSystemCommandServices().openSendInvitation);
+}
+
+void AuctionSearch() {
+    auto* role = find<Tzor_Role>();
+    if (!role || role->Money() <= 9999) return notices::Notice("钱不够"_gbk, 0);
+    if (const auto& ask = TheSystemCommandServices().askAuctionSearch)
+        ask("请输入要查询的拍卖物品名称(若某拍卖频道正在拍卖你要查询的物品，系统会通知你，效用直到下线，费用一万。输入0取消上次查询，不收费)"_gbk);
+}
+
+void PointsPrize() {
+    const auto& exists = TheSystemCommandServices().pointsPrizeOpen;
+    if ((exists && exists()) || HandOver()) return;
+    Open(TheSystemCommandServices().openPointsPrize);
+}
+
+void QueueSyncRequest(const std::string& request) {
+    if (auto* sender = Sender()) sender->SendRawMessage(request);
+}
+
+void CoinExchange() {
+    if (HandOver()) return;
+    auto* role = find<Tzor_Role>();
+    if (role && role->syncInfo.exchangeReceived) {
+        if (auto* list = find<TDask_Form>()) ShowCoinExchangeList(*list);
+        return;
+    }
+    QueueSyncRequest(TRole_SyncInfo::BuildExchangeListRequest());
+}
+
+void ItemMall() {
+    if (HandOver()) return;
+    auto* role = find<Tzor_Role>();
+    if (role && role->syncInfo.catalogueReceived) return Open(TheSystemCommandServices().openItemMall);
+    QueueSyncRequest(TRole_SyncInfo::BuildMallCatalogueRequest());
+}
+
+void Tips() {
+    auto* list = find<TDask_Form>();
+    if (!list) return;
+    std::vector<TipRecord>& tips = PanelTips();
+    LoadTips(tips, DataRoot());
+    list->CloseForRefill();
+    list->SetBounds(260, 150, 353, 217);
+    if (list->closeButton) list->closeButton->SetBounds(315, 20, list->closeButton->width, list->closeButton->height);
+    list->backgroundName = "amuse21";
+    list->title = "贴心提醒"_gbk;
+    list->lineColor = 0x0841;
+    list->onClick = [](int32_t line) { TipChosen(PanelTips(), line); };
+    for (const TipRecord& tip : tips) list->AddLine(TipListLine(tip));
+    list->ShowList(TDask_Form::ScrollMode);
+}
+
+void LightEffects() {
+    auto* list = find<TDask_Form>();
+    auto* men = find<Tzor_ManManager>();
+    Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    if (!list || !own) return;
+    list->CloseForRefill();
+    list->SetBounds(290, 85, 260, 300);
+    list->backgroundName = "add010";
+    list->title = "显示光影信息"_gbk;
+    list->largeTitle = true;
+    list->titleColor = 0x07FF;
+    list->subtitle = "光影名称"_gbk;
+    list->subtitleColor = 0xFFE0;
+    list->subtitleX = 64;
+    list->lineColor = 0xFFFF;
+    list->lineMargin = 15;
+    // The choice looks the light up again: it may have gone out while the list was open.
+    list->onClick = [](int32_t line) {
+        auto* manager = find<Tzor_ManManager>();
+        if (Tzor_Man* man = manager ? manager->OwnCharacter() : nullptr) LightEffectChosen(line, man->drawing.flash);
+    };
+    FillLightEffectList(*list, own->drawing.flash);
+    list->ShowList(TDask_Form::ScrollMode);
+}
+
+void PotionTimers() {
+    auto* list = find<TDask_Form>();
+    auto* effects = find<TEffectManager>();
+    if (!list || !effects) return;
+    const auto& pills = TheSystemCommandServices().pillEffects;
+    const std::array<PillEffectRecord, 3> records = pills ? pills() : std::array<PillEffectRecord, 3>{};
+    list->CloseForRefill();
+    list->SetBounds(290, 85, 290, 300);
+    list->backgroundName = "add011";
+    list->title = "效果"_gbk;
+    list->largeTitle = true;
+    list->titleColor = 0x07FF;
+    list->subtitle = "效果名称"_gbk;
+    list->subtitleColor = 0xFFE0;
+    list->subtitleX = 30;
+    list->third = "剩余时间"_gbk;
+    list->thirdColor = 0xFFE0;
+    list->thirdX = 157;
+    list->lineColor = 0xFFFF;
+    list->lineMargin = 25;
+    FillTimedEffectList(*list, records, MailNow(), *effects);
+    list->ShowList(TDask_Form::ScrollMode);
+}
+
 }  // namespace
+
+std::vector<TipRecord>& PanelTips() {
+    static std::vector<TipRecord> tips;
+    return tips;
+}
+
+void PickTradePartner() {
+    const int32_t picked = Picked();
+    if (picked == 0 || picked == OwnId()) return;
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* man = men ? men->FindMan(picked) : nullptr;
+    if (!man) return;
+    const int32_t id = man->GetInviteTargetId();
+    if (id == -1) return;
+    if (auto* sender = Sender()) sender->SendTradeRequest(id);
+}
 
 void SetNickname(bool ok, const std::string& text) {
     if (!ok) return;
@@ -77,6 +242,23 @@ void SystemCommandRule(Tzor_CommandForm&, int32_t command) {
         if (auto* sender = Sender(); sender && find<Tzor_Role>()) sender->ShowPointsNotice(the<Tzor_Role>().points);
         return;
     case 8016: return FillListWindow(255, 100, {});
+    case 8002: return Auction();
+    case 8004: return SafeTrade();
+    case 8014: return SendInvitation();
+    case 8017: return AuctionSearch();
+    case 8019: return OpenServiceLetter();
+    case 8021: return PointsPrize();
+    case 8022: return CoinExchange();
+    case 8023: return ItemMall();
+    case 8029: return Open(TheSystemCommandServices().openItemExchange);
+    case 8030: return Open(TheSystemCommandServices().openDailyGift);
+    case 8032: return Tips();
+    case 8034: return LightEffects();
+    case 8035: return Open(TheSystemCommandServices().openReceivedObjects);
+    case 8036:
+        if (auto* assistant = find<TForm3>()) assistant->ToggleAssistant(1);
+        return;
+    case 8037: return PotionTimers();
     default: return;
     }
 }

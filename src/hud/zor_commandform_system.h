@@ -1,16 +1,40 @@
 #pragma once
-// The command panel's system commands of tab 6 that need no window of another subsystem: leaving the
-// sect, the nickname, corpse pick-up rights, the beginner's guide, the remaining points, the death
-// notices. The panel's command table names SystemCommandRule for them.
+// The command panel's system commands of tab 6: leaving the sect, the nickname, the auction house, safe
+// trade, corpse pick-up rights, the beginner's guide, the remaining points, wedding invitations, the
+// death notices, the auction search, mail to the service centre, the points prize, coin exchange, the
+// item mall, item exchange, the daily gift, tips, light effects, the received objects, the assistant and
+// the potion timers. The panel's command table names SystemCommandRule for them; the windows another
+// subsystem owns are opened through SystemCommandServices.
 #include <cstdint>
+#include <array>
 #include <string>
+#include <vector>
 #include "base/hook.h"
+#include "itemwin/item_lists.h"
 
 class Tzor_CommandForm;
 
 struct SystemCommandServices {
     // The stage controller's forbidden-word test of a typed name.
     Hook<bool(const std::string& text)> forbiddenWord{"SystemCommandServices.forbiddenWord"};
+    // The auction house: its controller made when missing, which opens it.
+    Hook<void()> openAuctionHouse{"SystemCommandServices.openAuctionHouse"};
+    // The suggestion dialog asking the auction search's item name, answered by the auction search.
+    Hook<void(const std::string& prompt)> askAuctionSearch{"SystemCommandServices.askAuctionSearch"};
+    // A new wedding-invitation sending window, registered and opened.
+    Hook<void()> openSendInvitation{"SystemCommandServices.openSendInvitation"};
+    // The points-prize window: whether it exists, and making, registering and opening it.
+    Hook<bool()> pointsPrizeOpen{"SystemCommandServices.pointsPrizeOpen"};
+    Hook<void()> openPointsPrize{"SystemCommandServices.openPointsPrize"};
+    // The item-mall window, made once and opened.
+    Hook<void()> openItemMall{"SystemCommandServices.openItemMall"};
+    // New item-exchange and daily-gift windows, registered and shown.
+    Hook<void()> openItemExchange{"SystemCommandServices.openItemExchange"};
+    Hook<void()> openDailyGift{"SystemCommandServices.openDailyGift"};
+    // The received-objects window of the received-objects list.
+    Hook<void()> openReceivedObjects{"SystemCommandServices.openReceivedObjects"};
+    // The role's three pill records of the potion timers.
+    Hook<std::array<PillEffectRecord, 3>()> pillEffects{"SystemCommandServices.pillEffects"};
 };
 SystemCommandServices& TheSystemCommandServices();
 
@@ -19,4 +43,8 @@ void SystemCommandRule(Tzor_CommandForm& form, int32_t command);
 // The answers of the two questions (exposed for the panel's callbacks and tests).
 void SetNickname(bool ok, const std::string& text);
 void AuthoriseCorpsePick(bool ok, const std::string& text);
+// The safe-trade pick: a picked character's invitation id gets the trade request.
+void PickTradePartner();
+// The tips of dat\tip.dat, read once into the panel.
+std::vector<TipRecord>& PanelTips();
 }  // namespace cmdrules

@@ -1,0 +1,214 @@
+// The command panel's system commands that open other subsystems' windows: their refusals, the bytes
+// they send, and which window each asks for.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "../ui/ui_fixture.h"
+#include "account/dask_form.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "featurewin/form3.h"
+#include "hud/chat_options.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_commandform_system.h"
+#include "hud/vosk_editmailform.h"
+#include "ui/zor_edit.h"
+#include "hud/zor_noteform.h"
+#include "net/msgsender.h"
+#include "player/zor_role.h"
+#include "support/scripted_role_host.h"
+#include "support/wire_fake_socket.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+constexpr int32_t ScOwnId = 5000, ScOtherId = 7001;
+
+std::string ScWire(std::initializer_list<int> b) {
+    std::string s;
+    for (int v : b) s.push_back(static_cast<char>(v));
+    return s;
+}
+
+struct SystemCommandWindows : ::testing::Test {
+    uitest::RecordingPainter painter;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Made<Tzor_NoteForm> notes;
+    Made<Tzor_Role> role;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_CommandForm> form;
+    Tzor_CommuteTestView view{*commute};
+    ScriptedRoleHost host;
+    std::array<uint8_t, ChatOptions::OptionCount> options{};
+    int32_t picked = 0, pickPicture = 0;
+    bool contest = false, onBoat = false, dropLocked = false, handOver = false;
+    std::vector<std::string> opened;
+
+    SystemCommandWindows() {
+        role->id = ScOwnId;
+        men->ownId = ScOwnId;
+        for (int32_t id : {ScOwnId, ScOtherId}) {
+            players->GetPlayer(players->AddPlayer(id))->name = id == ScOwnId ? "me" : "other";
+            men->AddMan(id);
+        }
+        options.fill(1);
+        TheChatOptions().options = &options;
+        host.contestRunning = [this] { return contest; };
+        host.dropLocked = [this] { return dropLocked; };
+        host.onBoat = [this] { return onBoat; };
+        auto& s = Tzor_CommandForm::services;
+        s.ownId = [] { return ScOwnId; };
+        s.handOverMode = [this] { return handOver; };
+        s.beginPick = [this](int32_t picture, std::function<void()> handler) {
+            pickPicture = picture;
+            handler();
+        };
+        s.pickedCharacter = [this] { return picked; };
+        auto& w = TheSystemCommandServices();
+        auto record = [this](const char* name) { return [this, name] { opened.emplace_back(name); }; };
+        w.openAuctionHouse = record("auction");
+        w.openSendInvitation = record("invitation");
+        w.openPointsPrize = record("points prize");
+        w.openItemMall = record("mall");
+        w.openItemExchange = record("exchange");
+        w.openDailyGift = record("daily gift");
+        w.openReceivedObjects = record("received");
+        w.askAuctionSearch = [this](const std::string&) { opened.emplace_back("auction search"); };
+    }
+    ~SystemCommandWindows() override {
+        Tzor_CommandForm::services = CommandPanelServices{};
+        TheSystemCommandServices() = SystemCommandServices{};
+        TheChatOptions().options = nullptr;
+    }
+    std::string LastNotice() { return notes->notices.empty() ? "" : GbkToUtf8(notes->notices.back().text); }
+};
+
+TEST_F(SystemCommandWindows, RefusalsSendNothingAndOpenNothing) {
+    struct Case {
+        const char* what;
+        int32_t command;
+        std::function<void(SystemCommandWindows&)> set;
+        const char* notice;  // "" for a silent end
+    } cases[] = {
+        {"auction in a contest", 8002, [](auto& f) { f.contest = true; }, "比赛中无法使用本指令"},
+        {"auction on map 7110", 8002, [](auto& f) { the<Tzor_SceneCtrl>().sceneNumber = 7110; }, "此地无法拍卖"},
+        {"auction at sea", 8002, [](auto& f) { f.onBoat = true; }, "出海无法使用此指令"},
+        {"trade with items locked", 8004, [](auto& f) { f.dropLocked = true; f.contest = true; }, ""},
+        {"trade in a contest", 8004, [](auto& f) { f.contest = true; }, "比赛中无法使用本指令"},
+        {"trade switched off", 8004, [](auto& f) { f.options[8] = 0; }, "请先打开安全交易开关"},
+        {"invitation without one", 8014, [](auto&) {}, "身上没有喜帖"},
+        {"auction search with 9999", 8017, [](auto& f) { f.role->SetAttribute(60, 9999); }, "钱不够"},
+        {"points prize in hand-over", 8021, [](auto& f) { f.handOver = true; }, ""},
+        {"points prize already open", 8021,
+         [](auto&) { TheSystemCommandServices().pointsPrizeOpen = [] { return true; }; }, ""},
+        {"coin exchange in hand-over", 8022, [](auto& f) { f.handOver = true; }, ""},
+        {"mall in hand-over", 8023, [](auto& f) { f.handOver = true; }, ""},
+    };
+    for (const Case& c : cases) {
+        Made<Tzor_SceneCtrl> scene;
+        contest = onBoat = dropLocked = handOver = false;
+        options.fill(1);
+        TheSystemCommandServices().pointsPrizeOpen = nullptr;
+        notes->notices.clear();
+        opened.clear();
+        pickPicture = 0;
+        c.set(*this);
+        cmdrules::SystemCommandRule(*form, c.command);
+        EXPECT_EQ(LastNotice(), c.notice) << c.what;
+        EXPECT_TRUE(opened.empty()) << c.what;
+        EXPECT_EQ(pickPicture, 0) << c.what;
+        EXPECT_TRUE(view.TakeOutgoing().empty()) << c.what;
+    }
+}
+
+TEST_F(SystemCommandWindows, EachCommandOpensItsWindowOrSendsItsRequest) {
+    Made<Tzor_SceneCtrl> scene;
+    role->SetAttribute(60, 10000);
+    role->AddItem(40386, 0, 0, 1);
+    struct Case {
+        int32_t command;
+        std::string window;  // "" none
+        std::string sent;    // "" nothing
+    } cases[] = {
+        {8002, "auction", ""},
+        {8014, "invitation", ""},
+        {8017, "auction search", ""},
+        {8021, "points prize", ""},
+        {8022, "", ScWire({0xC1, 0x06, 0x01})},  // the exchange list is asked for first
+        {8023, "", ScWire({0xC1, 0x06, 0x02})},  // so is the mall's catalogue
+        {8029, "exchange", ""},
+        {8030, "daily gift", ""},
+        {8035, "received", ""},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        cmdrules::SystemCommandRule(*form, c.command);
+        EXPECT_EQ(opened.empty() ? "" : opened[0], c.window) << c.command;
+        const auto sent = view.TakeOutgoing();
+        EXPECT_EQ(sent.empty() ? "" : sent[0], c.sent) << c.command;
+    }
+    // Once the catalogue arrived the mall itself opens and nothing is asked again.
+    role->syncInfo.catalogueReceived = 1;
+    opened.clear();
+    cmdrules::SystemCommandRule(*form, 8023);
+    EXPECT_EQ(opened, std::vector<std::string>{"mall"});
+    EXPECT_TRUE(view.TakeOutgoing().empty());
+}
+
+TEST_F(SystemCommandWindows, SafeTradeAsksThePickedCharacterOnly) {
+    Made<Tzor_SceneCtrl> scene;
+    struct Case {
+        int32_t picked;
+        std::string sent;
+    } cases[] = {
+        {ScOtherId, ScWire({28, 1, 1, 0x59, 0x1B, 0, 0})},
+        {ScOwnId, ""},  // the own character is no partner
+        {0, ""},        // an NPC or nothing under the pointer
+    };
+    for (const Case& c : cases) {
+        picked = c.picked;
+        cmdrules::SystemCommandRule(*form, 8004);
+        EXPECT_EQ(pickPicture, 6);
+        const auto sent = view.TakeOutgoing();
+        EXPECT_EQ(sent.empty() ? "" : sent[0], c.sent) << c.picked;
+    }
+}
+
+TEST_F(SystemCommandWindows, AssistantTogglesAndTipsListTheirNumbersAndTitles) {
+    Made<TForm3> assistant;
+    cmdrules::SystemCommandRule(*form, 8036);
+    EXPECT_TRUE(assistant->shown);
+
+    Made<TDask_Form> list;
+    cmdrules::PanelTips() = {{"1", "first", "text"}, {"12", "second", ""}};
+    cmdrules::SystemCommandRule(*form, 8032);
+    EXPECT_TRUE(list->IsOpen());
+    ASSERT_EQ(list->LineCount(), 2);
+    EXPECT_EQ(list->LineText(1), TipListLine(cmdrules::PanelTips()[0]));
+    EXPECT_EQ(list->mode, TDask_Form::ScrollMode);
+    cmdrules::PanelTips().clear();
+}
+
+TEST_F(SystemCommandWindows, ServiceMailIsAddressedToTheServiceCentreOnly) {
+    cmdrules::SystemCommandRule(*form, 8019);
+    auto* mail = TVosk_EditMailForm::Find(MailKind::Players);
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->receiver->Text(), "客服中心"_gbk);
+    EXPECT_FALSE(mail->receiver->editable);
+    EXPECT_FALSE(mail->friendsButton->enabled);
+    EXPECT_EQ(form->serviceMail, 1);
+    mail->CloseWindow();
+    manager->ProcessQueues();
+}
+
+}  // namespace
