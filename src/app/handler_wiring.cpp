@@ -55,6 +55,7 @@ void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
 void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
+#include "app/event_texts_wiring.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void WireHandlerHooks(TForm1& form) {
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireSharks();  // the pet shark, shark race and guardian god windows
+    WireEventTexts();  // the panel's event counter and score boards
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
 }
@@ -155,6 +157,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 void UnwireHandlerHooks() {
     UnwireFeatureLists();  // chained onto the feature choices' service slot
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
+    UnwireEventTexts();  // the panel's event counter and score boards
     UnwireSharks();  // its service slots chain over the earlier ones
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
