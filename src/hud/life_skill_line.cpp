@@ -1,6 +1,7 @@
 #include "hud/life_skill_line.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "base/gbk.h"
 #include "base/global.h"
@@ -25,39 +26,44 @@ int64_t EntryPercent(int32_t level, int32_t experience) {
 
 namespace {
 
-LifeSkillLine LslEntry(const Tzor_Role& role, int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(role.lifeSkills.size())) return {};
+// Both answer no line for an index outside the role's tables.
+std::optional<LifeSkillLine> LslEntry(const Tzor_Role& role, int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(role.lifeSkills.size())) return std::nullopt;
     const LifeSkillEntry& e = role.lifeSkills[static_cast<size_t>(index)];
-    return {e.level, std::to_string(EntryPercent(e.level, e.experience)) + "%"};
+    return LifeSkillLine{e.level, std::to_string(EntryPercent(e.level, e.experience)) + "%"};
 }
 
-LifeSkillLine LslTier(const std::array<uint8_t, 11>& levels, const std::array<int32_t, 11>& exp, int32_t index) {
-    if (index < 0 || index >= 11) return {};
-    return {levels[static_cast<size_t>(index)], std::to_string(exp[static_cast<size_t>(index)])};
+std::optional<LifeSkillLine> LslTier(const std::array<uint8_t, 11>& levels, const std::array<int32_t, 11>& exp,
+                                     int32_t index) {
+    if (index < 0 || index >= 11) return std::nullopt;
+    return LifeSkillLine{levels[static_cast<size_t>(index)], std::to_string(exp[static_cast<size_t>(index)])};
 }
 
 }  // namespace
 
 std::vector<LifeSkillLine> Lines(const Tzor_Role& role, Tmirv_HighLevelSkill* skills, uint32_t now) {
     std::vector<LifeSkillLine> out;
+    auto add = [&out](const std::optional<LifeSkillLine>& line) {
+        if (line) out.push_back(*line);
+    };
     const int32_t sel = role.workSkill;
-    if (sel >= 1 && sel <= 11) out.push_back(LslTier(role.lifeSkillTier1, role.lifeSkillTier1Exp, sel - 1));
-    else if (sel >= 100 && sel <= 115) out.push_back(LslEntry(role, sel - 100));
-    else if (sel >= 201 && sel <= 211) out.push_back(LslTier(role.lifeSkillTier3, role.lifeSkillTier3Exp, sel - 201));
+    if (sel >= 1 && sel <= 11) add(LslTier(role.lifeSkillTier1, role.lifeSkillTier1Exp, sel - 1));
+    else if (sel >= 100 && sel <= 115) add(LslEntry(role, sel - 100));
+    else if (sel >= 201 && sel <= 211) add(LslTier(role.lifeSkillTier3, role.lifeSkillTier3Exp, sel - 201));
     if (!skills) return out;
     if (skills->recentEntry != 0) {
-        if (now - skills->recentEntryTick < 10'000) out.push_back(LslEntry(role, skills->recentEntry - 1));
+        if (now - skills->recentEntryTick < 10'000) add(LslEntry(role, skills->recentEntry - 1));
         else skills->recentEntry = 0;
     }
     if (skills->autoWork != 0) {
         switch (skills->autoWorkClass) {
-            case 0: if (skills->autoWorkEntry >= 1) out.push_back(LslEntry(role, skills->autoWorkEntry - 1)); break;
+            case 0: if (skills->autoWorkEntry >= 1) add(LslEntry(role, skills->autoWorkEntry - 1)); break;
             case 1: out.push_back({role.alchemyLevel, std::to_string(role.alchemyExperience)}); break;
             case 2:
                 if (skills->autoWorkTool != 0)
-                    out.push_back(LslTier(role.lifeSkillTier3, role.lifeSkillTier3Exp, ToolSkillIndex(skills->autoWorkTool)));
+                    add(LslTier(role.lifeSkillTier3, role.lifeSkillTier3Exp, ToolSkillIndex(skills->autoWorkTool)));
                 else
-                    out.push_back(LslTier(role.lifeSkillTier1, role.lifeSkillTier1Exp, skills->autoWorkIndex));
+                    add(LslTier(role.lifeSkillTier1, role.lifeSkillTier1Exp, skills->autoWorkIndex));
                 break;
             default: break;
         }

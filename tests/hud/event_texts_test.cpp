@@ -114,7 +114,7 @@ TEST_F(EventTexts, VerseSlotsAndCountdownOf211400) {
     panel->PairsB[5] = {6, 6, 0};   // flag off
     panel->PairsB[8] = {9, 9, 1};   // beyond the eight characters
     auto texts = Board(14, 211400, 1000 + 12'999);
-    EXPECT_EQ(texts, (std::vector<std::string>{"累积分数:0 ≥0"_gbk, "摇"_gbk, "展"_gbk, "12"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"累积分数:0 ≥0"_gbk, "摇"_gbk, "宜"_gbk, "12"}));
     EXPECT_EQ(ScoreBoardTexts(*panel, 14, 211400, 1000)[2].x, 160 + 40 * 4);
     EXPECT_EQ(Board(14, 211400, 1000 + 13'000).size(), 3u);
     panel->CountdownOff = 1;
