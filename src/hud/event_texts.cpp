@@ -56,7 +56,7 @@ std::string EtRanked(int32_t j, const EventTextSources::NamedCount& e) {
     return std::to_string(j) + ". " + e.name + ": " + std::to_string(e.count);
 }
 
-void EtKillBoard(std::vector<EventTextPiece>& out, const EventTextSources::KillBoard& k, int32_t listX,
+void EtKillBoard(std::vector<EventTextItem>& out, const EventTextSources::KillBoard& k, int32_t listX,
                  bool secondList) {
     out.push_back({700, 14, "人斩值:"_gbk + EtNum(k.killValue), 0xFFE0, false, true, 400});
     for (int32_t j = 1; j <= 5; ++j) {
@@ -71,7 +71,7 @@ void EtKillBoard(std::vector<EventTextPiece>& out, const EventTextSources::KillB
 }
 
 // Board 211400: score and level, the verse slots, the countdown of the last twelve seconds.
-void EtVerseBoard(std::vector<EventTextPiece>& out, Tzor_ControlForm& p, uint32_t now) {
+void EtVerseBoard(std::vector<EventTextItem>& out, Tzor_ControlForm& p, uint32_t now) {
     out.push_back({460, 14, "累积分数:"_gbk + EtNum(p.Score) + " " + "≥"_gbk + p.ScoreRankText(), 0xFC00, true, false, 400});
     if (p.GameMode == 1 && p.PictureSet != 0) {
         for (int32_t j = 1; j <= 8; ++j) {
@@ -87,7 +87,7 @@ void EtVerseBoard(std::vector<EventTextPiece>& out, Tzor_ControlForm& p, uint32_
 }
 
 // Board 1713300: the timed message, then the guard countdown of ten seconds.
-void EtGuardBoard(std::vector<EventTextPiece>& out, Tzor_ControlForm& p, uint32_t now) {
+void EtGuardBoard(std::vector<EventTextItem>& out, Tzor_ControlForm& p, uint32_t now) {
     if (!p.BannerText.empty()) {
         if (p.BannerShowing(now)) {
             out.push_back({255, 14, p.BannerText, 0xFC00, true, false, 400});
@@ -111,8 +111,8 @@ void EtGuardBoard(std::vector<EventTextPiece>& out, Tzor_ControlForm& p, uint32_
 
 }  // namespace
 
-std::vector<EventTextPiece> RemainingCounterTexts(const Tzor_ControlForm& panel, const Tzor_ControlEvents* events) {
-    std::vector<EventTextPiece> out;
+std::vector<EventTextItem> RemainingCounterTexts(const Tzor_ControlForm& panel, const Tzor_ControlEvents* events) {
+    std::vector<EventTextItem> out;
     if (!events) return out;
     const int32_t kind = events->side;
     const std::string text = "剩余"_gbk + eventtexts::KindName(kind) + "："_gbk + EtNum(panel.EventValue);
@@ -129,8 +129,8 @@ std::vector<EventTextPiece> RemainingCounterTexts(const Tzor_ControlForm& panel,
     return out;
 }
 
-std::vector<EventTextPiece> ScoreBoardTexts(Tzor_ControlForm& p, int32_t kind, int32_t number, uint32_t now) {
-    std::vector<EventTextPiece> out;
+std::vector<EventTextItem> ScoreBoardTexts(Tzor_ControlForm& p, int32_t kind, int32_t number, uint32_t now) {
+    std::vector<EventTextItem> out;
     auto& src = TheEventTextSources();
     switch (kind) {
         case 5:
@@ -203,13 +203,13 @@ std::vector<EventTextPiece> ScoreBoardTexts(Tzor_ControlForm& p, int32_t kind, i
 }
 
 void DrawEventTexts(Tzor_ControlForm& panel, uint32_t now) {
-    std::vector<EventTextPiece> pieces = RemainingCounterTexts(panel, ControlEvents());
+    std::vector<EventTextItem> items = RemainingCounterTexts(panel, ControlEvents());
     auto& src = TheEventTextSources();
     if (const auto battle = src.battle ? src.battle() : std::nullopt) {
-        std::vector<EventTextPiece> board = ScoreBoardTexts(panel, battle->first, battle->second, now);
-        pieces.insert(pieces.end(), board.begin(), board.end());
+        std::vector<EventTextItem> board = ScoreBoardTexts(panel, battle->first, battle->second, now);
+        items.insert(items.end(), board.begin(), board.end());
     }
     UiPainter& paint = Painter();
-    for (const EventTextPiece& t : pieces)
+    for (const EventTextItem& t : items)
         paint.DrawText(t.big ? 2 : 0, t.x, t.y, t.shadow ? 1 : 0, t.colour, 0x0000, t.width, 15, t.text, true);
 }

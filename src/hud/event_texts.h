@@ -14,14 +14,14 @@ class Tzor_ControlForm;
 class Tzor_ControlEvents;
 
 // One text the panel writes: screen position, 16- or 24-pixel glyphs, colours and wrap width.
-struct EventTextPiece {
+struct EventTextItem {
     int32_t x = 0, y = 0;
     std::string text;  // GBK
     uint16_t colour = 0;
     bool big = false;     // 24-pixel glyphs
     bool shadow = false;  // shadowed style
     int32_t width = 400;
-    bool operator==(const EventTextPiece&) const = default;
+    bool operator==(const EventTextItem&) const = default;
 };
 
 // The values of the boards that live outside the panel; unset ones read as none or 0.
@@ -62,9 +62,9 @@ std::vector<std::string> ScoreLevelTexts();
 }  // namespace eventtexts
 
 // The remaining counter, at panel position (left, top) of the given panel.
-std::vector<EventTextPiece> RemainingCounterTexts(const Tzor_ControlForm& panel, const Tzor_ControlEvents* events);
+std::vector<EventTextItem> RemainingCounterTexts(const Tzor_ControlForm& panel, const Tzor_ControlEvents* events);
 // The board of battle kind `kind` and number `number` at tick `now`. Timed texts that ran out are cleared
 // on the panel, so they do not come back until the event messages set them again.
-std::vector<EventTextPiece> ScoreBoardTexts(Tzor_ControlForm& panel, int32_t kind, int32_t number, uint32_t now);
+std::vector<EventTextItem> ScoreBoardTexts(Tzor_ControlForm& panel, int32_t kind, int32_t number, uint32_t now);
 // The panel's last draw step: the counter, and the board while a battle state exists.
 void DrawEventTexts(Tzor_ControlForm& panel, uint32_t now);

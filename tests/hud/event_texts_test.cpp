@@ -39,7 +39,7 @@ TEST_F(EventTexts, RemainingCounterByKindAndActivity) {
     panel->EventValue = 37;
     struct Case {
         uint8_t kind, running, layout;
-        int32_t pieces, y;
+        int32_t items, y;
     };
     // Kind 4 shows even while inactive, always at -60; kinds 1..3 only while active, higher in layout 0.
     for (const Case c : {Case{1, 1, 0, 1, 500}, Case{3, 1, 2, 1, 540}, Case{2, 0, 0, 0, 0},
@@ -48,8 +48,8 @@ TEST_F(EventTexts, RemainingCounterByKindAndActivity) {
         events.running = c.running;
         panel->layoutState = c.layout;
         const auto t = RemainingCounterTexts(*panel, &events);
-        ASSERT_EQ(static_cast<int32_t>(t.size()), c.pieces) << int(c.kind);
-        if (!c.pieces) continue;
+        ASSERT_EQ(static_cast<int32_t>(t.size()), c.items) << int(c.kind);
+        if (!c.items) continue;
         EXPECT_EQ(t[0].y, c.y);
         EXPECT_EQ(t[0].x, 570);
         EXPECT_EQ(t[0].text, "剩余"_gbk + eventtexts::KindName(c.kind) + "：37"_gbk);
