@@ -13,6 +13,7 @@
 #include "base/global.h"
 #include "base/hook.h"
 #include "base/settings.h"
+#include "featurewin/form3.h"
 #include "media/zor_file.h"
 #include "net/ping.h"
 #include "platform/display.h"
@@ -35,10 +36,14 @@ void ModuleStart(const ClientRunOptions& o) {
     LoadGameSettingIni(ProgramRoot());
     make<DGL_DirtyWord>();
     make<TPing>();
+    make<TForm3>();  // the assistant panel and the batch top-up window start hidden
+    make<TForm4>();
 }
 
 void ModuleEnd() {
     destroy<TForm1>();
+    destroy<TForm4>();
+    destroy<TForm3>();
     destroy<TPing>();
     destroy<DGL_DirtyWord>();
     platform::SetMessageBoxHook({});

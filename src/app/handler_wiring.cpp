@@ -56,6 +56,7 @@ void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
 void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
+#include "app/event_texts_wiring.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void WireHandlerHooks(TForm1& form) {
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireBaSlots();  // the battle start's cancel of the countdown confirmation
     WireSharks();  // the pet shark, shark race and guardian god windows
+    WireEventTexts();  // the panel's event counter and score boards
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
     WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
@@ -159,6 +161,7 @@ void UnwireHandlerHooks() {
     UnwireAzSlots();
     UnwireFeatureLists();  // chained onto the feature choices' service slot
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
+    UnwireEventTexts();  // the panel's event counter and score boards
     UnwireSharks();  // its service slots chain over the earlier ones
     UnwireBaSlots();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots

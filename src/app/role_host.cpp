@@ -105,7 +105,6 @@ public:
         const auto* role = find<Tzor_Role>();
         if (!role || role->assistantEnabled == 0) return;
         if (auto* assistant = find<TForm3>()) assistant->ToggleAssistant(0);
-        else Unwired("RoleHost.RefreshAssistant");
     }
     void RefreshQrPictures() override { ::RefreshQrPictures(); }
 

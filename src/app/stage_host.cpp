@@ -1,6 +1,7 @@
 #include "app/stage_host.h"
 
 #include "app/game_session.h"
+#include "featurewin/form3.h"
 #include "base/notices.h"
 
 #include "account/zor_dialogs.h"
@@ -81,7 +82,9 @@ void AppStageHost::UpdateMusic() {
 
 void AppStageHost::StopMusic() { ::StopMusic(); }
 void AppStageHost::SceneTick() { TickScene(); }
-void AppStageHost::AssistantTick() { Unwired("StageHost.AssistantTick"); }
+void AppStageHost::AssistantTick() {
+    if (auto* assistant = find<TForm3>()) assistant->Tick();
+}
 void AppStageHost::DrawScene(platform::Surface& back) { DrawSceneOnStage(back); }
 
 void AppStageHost::LoadCharacterOptions(const std::filesystem::path& file) {

@@ -10,6 +10,7 @@
 #include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "featurewin/form3.h"
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"
@@ -75,6 +76,10 @@ void WireTopUp() {
         return qr ? qr->Stream(which) : std::string();
     };
     TopUpHooks& h = TheTopUpHooks();
+    h.batchTopUpBusy = [] {
+        const auto* batch = find<TForm4>();
+        return batch && batch->Busy();
+    };
     h.openPage = [](const std::string& url) {
         std::string why;
         if (platform::OpenInSystemBrowser(url, &why)) return true;
@@ -102,6 +107,7 @@ void WireTopUp() {
 void UnwireTopUp() {
     QrPictureSource = nullptr;
     TopUpHooks& h = TheTopUpHooks();
+    h.batchTopUpBusy = nullptr;
     h.openPage = nullptr;
     h.retryQrPictures = nullptr;
     h.qrPicture = nullptr;

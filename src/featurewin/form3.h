@@ -7,9 +7,14 @@
 
 #include "ui/zor_menu.h"
 
+// The panel's automation (resting, potions, map moves, combining) is not part of this client: the panel
+// is made hidden at start, takes no hot key and its per-tick step does nothing, so the stage and the
+// command panel can call it as they would call a full one.
 class TForm3 {
 public:
     virtual ~TForm3() = default;
+    // The game stage's per-tick step.
+    virtual void Tick() {}
     // True when the key is one of the panel's hot keys and it took it.
     virtual bool HandleHotKey(uint16_t /*key*/, uint8_t /*shift*/) { return false; }
     // 0 only refreshes the panel (after the entry message): it neither shows nor hides it.
@@ -17,6 +22,16 @@ public:
         if (how != 0) shown = !shown;
     }
     bool shown = false;
+};
+
+// The batch top-up window, made hidden at start. The point-card window refuses while it is shown or
+// topping up; this client has no batch top-up, so it never is.
+class TForm4 {
+public:
+    virtual ~TForm4() = default;
+    bool shown = false;
+    bool toppingUp = false;
+    bool Busy() const { return shown || toppingUp; }
 };
 
 class TQuen_GMForm : public Tzor_Form {

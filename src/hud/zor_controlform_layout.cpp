@@ -2,8 +2,10 @@
 // Top is the screen's bottom edge: children and drawings stand at negative heights above it.
 #include <array>
 
+#include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "hud/event_texts.h"
 #include "hud/hud_button.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"
@@ -253,4 +255,6 @@ void Tzor_ControlForm::Draw() {
     }
     // 8. Rows placement, repeated each frame.
     PlaceShortcutRows();
+    // --- 9. event counter and score boards ---
+    DrawEventTexts(*this, FrameTick);
 }

@@ -11,6 +11,8 @@
 #include "hud/chat_options.h"
 #include "hud/dask_notepop.h"
 #include "hud/hud_button.h"
+#include "hud/life_skill_line.h"
+#include "hud/zor_controlform.h"
 #include "net/zor_comm.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
@@ -376,6 +378,11 @@ void Tzor_NoteForm::Draw() {
     paint.DrawPicRect(track, left + 1, top + height - 36, {0, 288, 10, 296}, true);
     if (framed) StepTicker(FrameTick);
     if (logVisible) DrawLog();
+    // --- the work-skill line ---
+    {
+        const auto* panel = find<Tzor_ControlForm>();
+        lifeskillline::Draw(left, panel && panel->heightState != 0, FrameTick);
+    }
     ShowTooltip();
 }
 

@@ -734,4 +734,12 @@ public:
     // --- life-skill tiers 1 and 3 (tier 2 is lifeSkills) ---
     // The level of each of the eleven life skills by position, 0 when not held.
     std::array<uint8_t, 11> lifeSkillTier1{}, lifeSkillTier3{};
+    // --- the work-skill line under the message window ---
+    // What the character works with: 0 none, 1..11 life skill, 100..115 skill entry, 201..211 advanced
+    // skill (the crafting and gathering windows set it); the experience of each tier-1 and tier-3 skill
+    // and the alchemy level and experience.
+    uint8_t workSkill = 0;
+    std::array<int32_t, 11> lifeSkillTier1Exp{}, lifeSkillTier3Exp{};
+    uint8_t alchemyLevel = 0;
+    int32_t alchemyExperience = 0;
 };

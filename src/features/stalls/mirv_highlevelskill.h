@@ -62,4 +62,16 @@ public:
     bool HasFragments(int32_t kind) const;
     // The items of that number on the third bag page.
     int32_t CountThirdPageItem(uint16_t item) const;
+
+    // --- the work-skill line under the message window ---
+    // The skill entry trained last (1-based, 0 none) and the tick it was set; the automatic work while
+    // autoWork is non-zero: class 0 skill entry, 1 alchemy, 2 advanced, with its entry (1-based), tool
+    // item (0 none) and life-skill index.
+    uint8_t recentEntry = 0;
+    uint32_t recentEntryTick = 0;
+    int32_t autoWork = 0;
+    uint8_t autoWorkClass = 0;
+    uint8_t autoWorkEntry = 0;
+    uint16_t autoWorkTool = 0;
+    uint8_t autoWorkIndex = 0;
 };

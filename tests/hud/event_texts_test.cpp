@@ -1,0 +1,170 @@
+// The event counter and score boards: which texts a board shows from the panel's event fields, and the
+// timed texts that clear themselves.
+#include <gtest/gtest.h>
+
+#include "../ui/ui_fixture.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "hud/event_texts.h"
+#include "hud/zor_controlform.h"
+#include "world/zor_controlform_events.h"
+
+namespace {
+
+struct EventTexts : ::testing::Test {
+    uitest::RecordingPainter painter;
+    Made<Tzor_ControlForm> panel;
+    Tzor_ControlEvents events;
+    void SetUp() override {
+        Tzor_ControlForm::scoreRankTexts = eventtexts::ScoreLevelTexts();
+        panel->left = 0;
+        panel->top = 600;
+    }
+    void TearDown() override {
+        Tzor_ControlForm::scoreRankTexts.clear();
+        EventTextSources& s = TheEventTextSources();
+        s.battle = nullptr;
+        s.managerCount = nullptr;
+        s.campScores = nullptr;
+        s.roleKills = nullptr;
+    }
+    std::vector<std::string> Board(int32_t kind, int32_t number, uint32_t now) {
+        std::vector<std::string> out;
+        for (const auto& t : ScoreBoardTexts(*panel, kind, number, now)) out.push_back(t.text);
+        return out;
+    }
+};
+
+TEST_F(EventTexts, RemainingCounterByKindAndActivity) {
+    panel->EventValue = 37;
+    struct Case {
+        uint8_t kind, running, layout;
+        int32_t items, y;
+    };
+    // Kind 4 shows even while inactive, always at -60; kinds 1..3 only while active, higher in layout 0.
+    for (const Case c : {Case{1, 1, 0, 1, 500}, Case{3, 1, 2, 1, 540}, Case{2, 0, 0, 0, 0},
+                         Case{4, 0, 0, 1, 540}, Case{5, 1, 0, 0, 0}, Case{0, 1, 0, 0, 0}}) {
+        events.side = c.kind;
+        events.running = c.running;
+        panel->layoutState = c.layout;
+        const auto t = RemainingCounterTexts(*panel, &events);
+        ASSERT_EQ(static_cast<int32_t>(t.size()), c.items) << int(c.kind);
+        if (!c.items) continue;
+        EXPECT_EQ(t[0].y, c.y);
+        EXPECT_EQ(t[0].x, 570);
+        EXPECT_EQ(t[0].text, "剩余"_gbk + eventtexts::KindName(c.kind) + "：37"_gbk);
+    }
+    EXPECT_TRUE(RemainingCounterTexts(*panel, nullptr).empty());
+}
+
+TEST_F(EventTexts, BoardsFromPanelFields) {
+    panel->NpcKills = 12;
+    panel->Score = 900;
+    panel->ScoreRank = 2;
+    panel->CountdownOff = 1;
+    panel->SkillSlots[0] = {5, 3, 120, "采矿"_gbk};
+    panel->SkillSlots[2] = {7, 9, 4, "伐木"_gbk};
+    TheEventTextSources().managerCount = [](EventTextSources::Count c) { return 10 + int32_t(c); };
+    TheEventTextSources().campScores = [] { return std::array<int32_t, 3>{1, 2, 3}; };
+    struct Case {
+        int32_t kind, number;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        {14, 211200, {"累积击杀的NPC数量:12"_gbk}},
+        {14, 211400, {"累积分数:900 ≥900"_gbk}},
+        {14, 251301, {"击杀数量:11"_gbk}},
+        {14, 1713400, {"成功护送:12位村民逃离"_gbk, "「被杀死村民数量」:13"_gbk}},
+        {14, 1736603, {"目前捡取火把:14/30"_gbk}},
+        {23, 5, {"九霄剑盟:1"_gbk, "日月神教:2"_gbk, "五毒教:3"_gbk}},
+        {26, 0, {"采矿"_gbk, "等级:3"_gbk, "熟练度:120"_gbk, "伐木"_gbk, "等级:9"_gbk, "熟练度:4"_gbk}},
+        {28, 1739000, {"第1名:从缺"_gbk, "第2名:从缺"_gbk, "第3名:从缺"_gbk, "自 己:0"_gbk}},
+        {28, 1739601, {}},
+        {5, 9605, {}},
+        {14, 999, {}},
+        {7, 211200, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Board(c.kind, c.number, 0), c.texts) << c.kind << "/" << c.number;
+    // The third life-skill line sits on the second row at x 10.
+    const auto t = ScoreBoardTexts(*panel, 26, 0, 0);
+    EXPECT_EQ(t[3].x, 10);
+    EXPECT_EQ(t[3].y, 22);
+}
+
+TEST_F(EventTexts, KillBoardListsOnlyCountedEntries) {
+    TheEventTextSources().roleKills = [] {
+        EventTextSources::KillBoard b;
+        b.killValue = 8;
+        b.first[1] = {"甲"_gbk, 4};
+        b.first[3] = {"乙"_gbk, 0};
+        return b;
+    };
+    EXPECT_EQ(Board(5, 9606, 0), (std::vector<std::string>{"人斩值:8"_gbk, "2. 甲: 4"_gbk}));
+    EXPECT_EQ(ScoreBoardTexts(*panel, 5, 9613, 0)[1].y, 228);
+}
+
+TEST_F(EventTexts, VerseSlotsAndCountdownOf211400) {
+    panel->GameMode = 1;
+    panel->PictureSet = 2;  // 摇挽得宜展放得当
+    panel->CountdownOff = 0;
+    panel->CountdownStart = 1000;
+    panel->PairsB[0] = {1, 1, 1};
+    panel->PairsB[3] = {4, 4, 1};
+    panel->PairsB[4] = {5, 0, 1};   // half-empty: not shown
+    panel->PairsB[5] = {6, 6, 0};   // flag off
+    panel->PairsB[8] = {9, 9, 1};   // beyond the eight characters
+    auto texts = Board(14, 211400, 1000 + 12'999);
+    EXPECT_EQ(texts, (std::vector<std::string>{"累积分数:0 ≥0"_gbk, "摇"_gbk, "宜"_gbk, "12"}));
+    EXPECT_EQ(ScoreBoardTexts(*panel, 14, 211400, 1000)[2].x, 160 + 40 * 4);
+    EXPECT_EQ(Board(14, 211400, 1000 + 13'000).size(), 3u);
+    panel->CountdownOff = 1;
+    EXPECT_EQ(Board(14, 211400, 1000).size(), 3u);
+    panel->PictureSet = 0;
+    EXPECT_EQ(Board(14, 211400, 1000).size(), 1u);
+}
+
+TEST_F(EventTexts, TimedMessageAndGuardCountdownOf1713300ClearThemselves) {
+    panel->ShowBanner("守住"_gbk, 5000);
+    panel->BannerSeconds = 3;
+    EXPECT_EQ(Board(14, 1713300, 7999), std::vector<std::string>{"守住"_gbk});
+    EXPECT_TRUE(Board(14, 1713300, 8000).empty());
+    EXPECT_TRUE(panel->BannerText.empty());
+    EXPECT_TRUE(Board(14, 1713300, 5000).empty());  // does not come back
+
+    panel->BossMarkState = 2;
+    panel->BossMarkStart = 20'000;
+    panel->PairsD[0] = {3, 4, 1};
+    EXPECT_EQ(Board(14, 1713300, 30'999), std::vector<std::string>{"10"});
+    EXPECT_TRUE(Board(14, 1713300, 31'000).empty());
+    EXPECT_EQ(panel->BossMarkState, 0);
+    EXPECT_EQ(panel->BossMarkStart, 0u);
+    EXPECT_EQ(panel->PairsD[0], Tzor_ControlForm::EventPair{});
+}
+
+TEST_F(EventTexts, DrawsCounterAndBoardWhileABattleExists) {
+    Made<Tzor_ControlEvents> live;
+    live->side = 4;
+    panel->NpcKills = 3;
+    DrawEventTexts(*panel, 0);
+    ASSERT_EQ(painter.texts.size(), 1u);
+    EXPECT_EQ(painter.texts[0].font, 2);
+    EXPECT_EQ(painter.texts[0].color, 0xFC00);
+    painter.texts.clear();
+    TheEventTextSources().battle = [] { return std::optional<std::pair<int32_t, int32_t>>({14, 211200}); };
+    DrawEventTexts(*panel, 0);
+    ASSERT_EQ(painter.texts.size(), 2u);
+    EXPECT_EQ(painter.texts[1].text, "累积击杀的NPC数量:3"_gbk);
+    EXPECT_EQ(painter.texts[1].x, 460);
+}
+
+TEST(EventTextTables, VerseAndKindNames) {
+    EXPECT_EQ(eventtexts::VerseCharacter(20, 8), "江"_gbk);
+    EXPECT_EQ(eventtexts::VerseCharacter(1, 1), "夫"_gbk);
+    EXPECT_TRUE(eventtexts::VerseCharacter(21, 1).empty());
+    EXPECT_TRUE(eventtexts::VerseCharacter(1, 9).empty());
+    EXPECT_TRUE(eventtexts::VerseCharacter(0, 1).empty());
+    EXPECT_EQ(eventtexts::KindName(3), "黄金猪"_gbk);
+    EXPECT_TRUE(eventtexts::KindName(5).empty());
+}
+
+}  // namespace
