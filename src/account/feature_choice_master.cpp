@@ -13,6 +13,7 @@
 #include "featurewin/bolk_inlay.h"
 #include "hud/zor_commandform_rules.h"
 #include "martial/quen_kf_unit.h"
+#include "net/card_requests.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
@@ -40,6 +41,7 @@ constexpr int32_t PickPointer = 6, DuelPointer = 1;
 constexpr uint8_t GreetAction = 27;
 constexpr int32_t DuelSeconds = 60;
 constexpr int32_t DeathDuelMap = 2807;
+constexpr uint16_t DeathDuelTicket = 37840;  // the life-and-death ticket the death-duel map asks for
 constexpr int32_t ExpelFame = 2000;
 constexpr uint16_t Bullets = 58214;
 
@@ -354,6 +356,45 @@ void AnswerDuelName(bool ok, const std::string& name) {
         if (s) s->SendContestCommand(20, targetId);
     }
     state.duelMode = 0;
+    if (auto& mark = TheMasterChoiceHooks().markDuelWaiting) mark();
+}
+
+void SparWithPicked(int32_t targetId, bool duelCard) {
+    Tzor_Role* role = Role();
+    if (!role || targetId == -1 || targetId == role->id) return;
+    if (IsMerchant(targetId)) return Notice("无法与商人进行切磋"_gbk);
+    auto* s = Sender();
+    const std::string id = DWord(static_cast<uint32_t>(targetId));
+    TheMasterChoiceState().duelMode = 0;
+    const bool inTeam = role->GetTeamId() != 0;
+    if (duelCard && !inTeam) {
+        AskDuelWait(2, "等待对方回应中，需扣除一张比武帖"_gbk, 70);
+        SendDuelInvitation(targetId);
+    } else if (inTeam) {
+        const Tzor_Party* party = OwnParty(*role);
+        if (!party || party->leaderId != role->id) return Notice("你不是队长"_gbk);
+        if (party->members.empty()) return Notice("人数不对"_gbk);
+        AskDuelWait(1, "等待对方回应中"_gbk, 100);
+        if (s) s->SendContestCommand(23, id);
+    } else {
+        const Tzor_Man* own = OwnMan();
+        if (own && own->mapNumber == DeathDuelMap) {
+            const BagPage& third = role->Page(3);
+            const bool ticket = std::any_of(third.slots.begin(), third.slots.end(), [](const InventorySlot& slot) {
+                return slot.item == DeathDuelTicket && slot.present != 0;
+            });
+            if (!ticket) {
+                // Nothing went out, so closing this one has no request to withdraw.
+                if (auto* wait = find<TDask_OKCancelForm>())
+                    wait->AskWithId(0, "没有生死帖，无法进行生死擂台赛"_gbk, [](bool, int32_t) {}, DuelSeconds);
+                return;
+            }
+            AskDuelWait(0, "等待对方回应中，需扣除一张生死帖"_gbk, 70);
+        } else {
+            AskDuelWait(0, "等待对方回应中"_gbk, 70);
+        }
+        if (s) s->SendContestCommand(20, id);
+    }
     if (auto& mark = TheMasterChoiceHooks().markDuelWaiting) mark();
 }
 

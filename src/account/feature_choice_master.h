@@ -63,3 +63,6 @@ void ChooseInlayMode(int32_t line);
 void ChooseDuelWay(TDask_Form& list, int32_t line);
 void AnswerDuelName(bool ok, const std::string& name);
 void AnswerDuelWait(bool ok, int32_t id);
+// The near duel's pick answered: the clicked character's target id (-1 for none); with the duel card's
+// pointer a duel-card invitation instead of a spar.
+void SparWithPicked(int32_t targetId, bool duelCard);

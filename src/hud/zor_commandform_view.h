@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "base/hook.h"
 #include "ui/zor_button.h"
 
 class Tzor_CommandButton : public Tzor_Button {
@@ -32,7 +31,7 @@ public:
     int32_t frameCounter = 0;
     bool dragging = false;
     std::function<void(int32_t column, int32_t row)> OnPress;
-    Hook<void()> OnDragStart{"Tzor_CommandButton.OnDragStart"};
+    std::function<void()> OnDragStart;  // an optional event, as on every dragged picture cell
     std::function<void(Tzor_CommandButton* button, Tzor_Object* underPointer)> OnDrop;
 };
 

@@ -427,6 +427,54 @@ TEST_F(FeatureChoice, DuelByNameAndItsWaitingDialog) {
     manager->RemoveForm(&*wait);
 }
 
+// The near duel's pick: the clicked character, the death-duel map's ticket on the third bag page, and
+// the duel card's pointer.
+TEST_F(FeatureChoice, NearDuelPickSendsOnlyWhatItCanPayFor) {
+    Made<TDask_OKCancelForm> wait;
+    manager->AddForm(&*wait);
+    bool waiting = false;
+    TheMasterChoiceHooks().markDuelWaiting = [&waiting] { waiting = true; };
+    auto onDeathMap = [&] { men->OwnCharacter()->mapNumber = 2807; };
+    const std::vector<Case> cases = {
+        {"nobody under the pointer", [&] { SparWithPicked(-1, false); EXPECT_FALSE(waiting); }, "", ""},
+        {"oneself", [&] { SparWithPicked(OwnId, false); EXPECT_FALSE(waiting); }, "", ""},
+        {"no ticket on the death-duel map", [&] {
+             onDeathMap();
+             SparWithPicked(OtherId, false);
+             EXPECT_EQ(wait->prompt, "没有生死帖，无法进行生死擂台赛"_gbk);
+             EXPECT_FALSE(waiting);
+             wait->CancelClick(); },
+         "", ""},
+        {"a ticket on the third page", [&] {
+             onDeathMap();
+             role->Page(3).slots[7] = InventorySlot{37840, 0, 1, 1, 0};
+             SparWithPicked(OtherId, false);
+             EXPECT_EQ(wait->prompt, "等待对方回应中"_gbk + "，需扣除一张生死帖"_gbk);
+             EXPECT_TRUE(waiting); },
+         B({155, 20}) + D(OtherId), ""},
+        {"elsewhere", [&] { SparWithPicked(OtherId, false); EXPECT_EQ(wait->prompt, "等待对方回应中"_gbk); },
+         B({155, 20}) + D(OtherId), ""},
+        {"the duel card alone", [&] {
+             SparWithPicked(OtherId, true);
+             EXPECT_EQ(wait->requestId, 2);
+             EXPECT_EQ(wait->prompt, "等待对方回应中，需扣除一张比武帖"_gbk); },
+         B({193, 7, 1}) + D(OtherId), ""},
+        {"the duel card in a party goes as a team spar", [&] { Party({OwnId, OtherId}); SparWithPicked(OtherId, true); },
+         B({155, 23}) + D(OtherId), ""},
+    };
+    Run(cases, [&] {
+        Reset();
+        waiting = false;
+        if (wait->visible) wait->OKClick();
+        state.TakeOutgoing();
+        role->SetTeamId(0);
+        parties->parties.clear();
+        role->Page(3).slots[7] = InventorySlot{};
+        men->OwnCharacter()->mapNumber = 0;
+    });
+    manager->RemoveForm(&*wait);
+}
+
 TEST_F(FeatureChoice, CoinPrizeLimitsAndAnswers) {
     ExchangeList() = {{HerbItem, 10}, {PillItem, 3}, {4444, 1}, {CharmItem, 1}};
     struct Row {

@@ -12,6 +12,7 @@
 #include "app/topup_wiring.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "media/zor_db_cachepic.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
