@@ -1,6 +1,6 @@
 // Camp battles against event NPCs, and the character panel's special-skill and weapon point choices.
 #include "account/feature_confirm.h"
-#include "account/feature_confirm_parts.h"
+#include "account/feature_confirm_shared.h"
 
 #include "base/gbk.h"
 #include "base/random.h"

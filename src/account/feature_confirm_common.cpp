@@ -1,5 +1,5 @@
 #include "account/feature_confirm.h"
-#include "account/feature_confirm_parts.h"
+#include "account/feature_confirm_shared.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Treasure box, practice dummies, prize exchange, rebirth treasure, the poke game's top prize and the
 // pet merchant's scroll.
 #include "account/feature_confirm.h"
-#include "account/feature_confirm_parts.h"
+#include "account/feature_confirm_shared.h"
 
 #include <array>
 

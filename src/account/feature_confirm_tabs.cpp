@@ -1,6 +1,6 @@
 // Item kind groups, and the exchange list's four tabs rebuilt from its stored records.
 #include "account/feature_confirm.h"
-#include "account/feature_confirm_parts.h"
+#include "account/feature_confirm_shared.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // The profession guide's tool lists, removing items for points, the sect merge list and invitation, the
 // composition equipment tooltip and the sea headquarters services.
 #include "account/feature_confirm.h"
-#include "account/feature_confirm_parts.h"
+#include "account/feature_confirm_shared.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // Weapon classes and attributes, the burst attribute's martial art, forgetting an attribute, the
 // movement skill and its memory points, islands, renaming and gang expulsion.
 #include "account/feature_confirm.h"
-#include "account/feature_confirm_parts.h"
+#include "account/feature_confirm_shared.h"
 
 #include <algorithm>
 #include <iterator>

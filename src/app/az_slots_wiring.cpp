@@ -10,7 +10,7 @@
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_combat.h"
 #include "hud/zor_commandform_system.h"
-#include "hud/zor_specialform.h"
+#include "hud/zor_optionsform.h"
 #include "itemwin/zor_itemform.h"
 #include "ui/zor_menuhandler.h"
 

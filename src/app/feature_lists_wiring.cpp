@@ -16,8 +16,8 @@
 namespace {
 
 std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
-    static std::function<void(ServiceWindow, int32_t)> other;
-    return other;
+    static std::function<void(ServiceWindow, int32_t)> open;
+    return open;
 }
 
 }  // namespace

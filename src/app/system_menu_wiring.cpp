@@ -23,7 +23,7 @@
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_system.h"
 #include "app/chat_wiring.h"
-#include "hud/zor_specialform.h"
+#include "hud/zor_optionsform.h"
 #include "hud/zor_sysform.h"
 #include "itemwin/zor_itemform.h"
 #include "media/zor_tpu_chin.h"

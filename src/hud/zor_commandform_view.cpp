@@ -81,7 +81,6 @@ void Tzor_CommandButton::RightMouseDown(uint8_t, int32_t, int32_t) {
     dragging = true;
     if (auto* manager = find<Tzor_MenuHandler>()) manager->draggedControl = this;
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetCarrying(true);
-    if (OnDragStart) OnDragStart();
 }
 
 void Tzor_CommandButton::RightMouseUp(uint8_t, int32_t, int32_t) {

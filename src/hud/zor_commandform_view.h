@@ -31,7 +31,6 @@ public:
     int32_t frameCounter = 0;
     bool dragging = false;
     std::function<void(int32_t column, int32_t row)> OnPress;
-    std::function<void()> OnDragStart;  // an optional event, as on every dragged picture cell
     std::function<void(Tzor_CommandButton* button, Tzor_Object* underPointer)> OnDrop;
 };
 

@@ -13,7 +13,7 @@
 #include "hud/picture_windows.h"
 #include "hud/zor_channelform.h"
 #include "hud/zor_noteform.h"
-#include "hud/zor_specialform.h"
+#include "hud/zor_optionsform.h"
 #include "media/zor_tpu_chin.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"

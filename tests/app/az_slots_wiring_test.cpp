@@ -15,7 +15,7 @@
 #include "base/global.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_combat.h"
-#include "hud/zor_specialform.h"
+#include "hud/zor_optionsform.h"
 #include "itemwin/zor_itemform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"

@@ -12,7 +12,7 @@
 #include "app/system_menu_wiring.h"
 #include "app/key_routing.h"
 #include "base/settings.h"
-#include "hud/zor_specialform.h"
+#include "hud/zor_optionsform.h"
 #include "hud/zor_sysform.h"
 #include "platform/files.h"
 #include "shell/startup_files.h"

@@ -10,7 +10,7 @@
 #include "hud/bolk_mapform.h"
 #include "hud/chat_options.h"
 #include "hud/picture_windows.h"
-#include "hud/zor_specialform.h"
+#include "hud/zor_optionsform.h"
 #include "hud/zor_sysform.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_system.h"

@@ -1,4 +1,4 @@
-#include "hud/zor_specialform.h"
+#include "hud/zor_optionsform.h"
 
 #include "account/list_fills.h"
 #include "account/zor_dialogs.h"
