@@ -96,13 +96,8 @@ Tfyx_AirLightList::Tfyx_AirLightList(const std::string& pictureName) : layout_(&
     track_ = l.trackHeight ? Painter().FindPic("scr004") : -1;
     upButton = PictureButton(this, l.upX, l.upY, 12, 12, "lvr008");
     downButton = PictureButton(this, l.downX, l.downY, 12, 12, "lvr009");
-    thumb = new Tzor_ScrollButton(this);
-    thumb->orientation = Tzor_ScrollButton::Vertical;
-    thumb->SetBounds(l.thumbX, l.thumbTop, 10, 10);
-    thumb->SetMinPos(l.thumbMin);
-    thumb->SetMaxPos(l.thumbMax);
-    thumb->picture = Painter().FindPic("scr005");
-    thumb->visible = thumb->enabled = true;
+    thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, l.thumbX, l.thumbTop, 10, 10, l.thumbMin,
+                           l.thumbMax, "scr005");
     upButton->OnClick = [this] { ScrollUp(); };
     downButton->OnClick = [this] { ScrollDown(); };
     thumb->OnMove = [this] { ThumbMoved(); };
@@ -253,13 +248,7 @@ Tfyx_AirLightForm::Tfyx_AirLightForm() {
     memo->OnEnter = [this] { themeListOpen = wishListOpen = false; };
     PictureButton(this, 601, 124, 13, 12, "tnd002");
     PictureButton(this, 601, 195, 13, 12, "tnd003");
-    auto* thumb = new Tzor_ScrollButton(this);
-    thumb->orientation = Tzor_ScrollButton::Vertical;
-    thumb->SetBounds(603, 134, 10, 10);
-    thumb->SetMinPos(134);
-    thumb->SetMaxPos(185);
-    thumb->picture = Painter().FindPic("scr005");
-    thumb->visible = true;
+    MakeShownThumb(this, Tzor_ScrollButton::Vertical, 603, 134, 10, 10, 134, 185, "scr005");
     clickButton = PictureButton(this, 184, 215, 90, 25, simplified ? "lvr002s" : "lvr002");
     clickButton->OnClick = [this] { SendByClick(); };
     nameButton = PictureButton(this, 358, 215, 90, 25, simplified ? "lvr003s" : "lvr003");

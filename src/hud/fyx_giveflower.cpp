@@ -35,17 +35,6 @@ Tzor_Button* PictureButton(Tzor_GrBasic* parent, int32_t l, int32_t t, int32_t w
     return b;
 }
 
-Tzor_ScrollButton* Thumb(Tzor_GrBasic* parent, int32_t l, int32_t t, int32_t minPos, int32_t maxPos) {
-    auto* thumb = new Tzor_ScrollButton(parent);
-    thumb->orientation = Tzor_ScrollButton::Vertical;
-    thumb->SetBounds(l, t, 10, 10);
-    thumb->SetMinPos(minPos);
-    thumb->SetMaxPos(maxPos);
-    thumb->picture = Painter().FindPic("scr005");
-    thumb->visible = thumb->enabled = true;
-    return thumb;
-}
-
 bool Simplified() { return IsSimplifiedChinese(false); }
 
 }  // namespace
@@ -131,7 +120,8 @@ Tfyx_ListBoxForm::Tfyx_ListBoxForm() {
     list = new Tfyx_ListBox(this);
     upButton = PictureButton(this, 433, 6, 12, 12, "lvr008");
     downButton = PictureButton(this, 433, 77, 12, 12, "lvr009");
-    thumb = Thumb(this, 435, 17, ListThumbMin, ListThumbMin + ListThumbRange);
+    thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 435, 17, 10, 10, ListThumbMin,
+                           ListThumbMin + ListThumbRange, "scr005");
     upButton->OnClick = [this] {
         list->ScrollUp();
         PlaceThumb();
@@ -178,7 +168,8 @@ Tfyx_GiveFlowerForm::Tfyx_GiveFlowerForm() {
     up->OnClick = [this] { ScrollMemo(-1); };
     auto* down = PictureButton(this, 573, 162, 13, 13, "lvr005");
     down->OnClick = [this] { ScrollMemo(1); };
-    thumb = Thumb(this, 574, MemoThumbMin, MemoThumbMin, MemoThumbMin + MemoThumbRange);
+    thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 574, MemoThumbMin, 10, 10, MemoThumbMin,
+                           MemoThumbMin + MemoThumbRange, "scr005");
     thumb->OnMove = [this] { MemoThumbMoved(); };
     clickButton = PictureButton(this, 184, 184, 90, 25, simplified ? "lvr002s" : "lvr002");
     clickButton->SetFontColor(Yellow);

@@ -148,13 +148,7 @@ Tmirv_MailListForm::Tmirv_MailListForm() {
     // At most ten copies and twelve rows: the arrows never move the list.
     SmButton(this, 230, 32, 12, "scr007", {});
     SmButton(this, 230, 318, 12, "scr008", {});
-    auto* thumb = new Tzor_ScrollButton(this);
-    thumb->orientation = Tzor_ScrollButton::Vertical;
-    thumb->SetBounds(231, 35, 10, 10);
-    thumb->SetMinPos(45);
-    thumb->SetMaxPos(306);
-    thumb->picture = Painter().FindPic("scr005");
-    thumb->SetVisible(true);
+    MakeShownThumb(this, Tzor_ScrollButton::Vertical, 231, 35, 10, 10, 45, 306, "scr005");
 }
 
 Tmirv_MailListForm::~Tmirv_MailListForm() { forget<Tmirv_MailListForm>(this); }

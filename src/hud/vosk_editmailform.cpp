@@ -126,13 +126,7 @@ TVosk_EditMailForm::TVosk_EditMailForm(MailKind aKind) : kind(aKind) {
     text->SetVisible(true);
     text->SetEnabled(true);
     text->SetText(ToDisplayText(TheComposeModule().pendingBody));
-    thumb = new Tzor_ScrollButton(this);
-    thumb->orientation = Tzor_ScrollButton::Vertical;
-    thumb->SetBounds(235, 111, 12, 12);
-    thumb->SetMinPos(ThumbMin);
-    thumb->SetMaxPos(ThumbMax);
-    thumb->picture = Painter().FindPic("bok005");
-    thumb->SetVisible(true);
+    thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 235, 111, 12, 12, ThumbMin, ThumbMax, "bok005");
     thumb->OnMove = [this] {
         const int32_t l = text->lineCount, v = text->visibleRows;
         if (v >= l) {

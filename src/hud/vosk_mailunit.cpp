@@ -61,18 +61,6 @@ Tzor_Label* MailLabel(Tzor_GrBasic* parent, int32_t x, int32_t y, uint16_t text,
     return l;
 }
 
-Tzor_ScrollButton* MailThumb(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t size, int32_t min, int32_t max,
-                             const char* pic) {
-    auto* t = new Tzor_ScrollButton(parent);
-    t->orientation = Tzor_ScrollButton::Vertical;
-    t->SetBounds(x, y, size, size);
-    t->SetMinPos(min);
-    t->SetMaxPos(max);
-    t->picture = Painter().FindPic(pic);
-    t->SetVisible(true);
-    return t;
-}
-
 // Top line of a memo from its thumb, and the thumb from the top line.
 void MemoFromThumb(TVosk_Memo& memo, const Tzor_ScrollButton& thumb, int32_t min, int32_t max) {
     const int32_t l = memo.lineCount, v = memo.visibleRows;
@@ -264,7 +252,7 @@ TVosk_ListMailForm::TVosk_ListMailForm() {
     rows->SetVisible(true);
     MailButton(this, 362, 113, 12, 12, "bok003", [this] { ScrollBy(-1); });
     MailButton(this, 362, 292, 12, 12, "bok004", [this] { ScrollBy(1); });
-    thumb = MailThumb(this, 364, 116, 10, ThumbMin, ThumbMax, "bok005");
+    thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 364, 116, 10, 10, ThumbMin, ThumbMax, "bok005");
     thumb->OnMove = [this] {
         const auto r = static_cast<int32_t>(rows->lines.size());
         rows->firstVisible = VisibleRows < r ? (thumb->top - ThumbMin) * (r - VisibleRows) / (ThumbMax - ThumbMin) : 0;
@@ -384,7 +372,7 @@ TVosk_ReadMailForm::TVosk_ReadMailForm() {
     text->readOnly = true;
     text->SetVisible(true);
     text->SetEnabled(true);
-    thumb = MailThumb(this, 235, 111, 12, ThumbMin, ThumbMax, "scr005");
+    thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 235, 111, 12, 12, ThumbMin, ThumbMax, "scr005");
     thumb->OnMove = [this] { MemoFromThumb(*text, *thumb, ThumbMin, ThumbMax); };
     thumb->OnRelease = [this] { PlaceThumb(); };
     MailButton(this, 234, 99, 12, 12, "bok003", [this] { ScrollBy(-1); });

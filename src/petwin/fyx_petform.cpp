@@ -64,13 +64,8 @@ Tfyx_PetForm::Tfyx_PetForm() {
     MakeHudButton<Tzor_CloseButton>(this, 463, 36, 16, 16, "cls002");
     MakeHudButton(this, 222, 226, 16, 20, "pad002", [this] { FeedUpClick(); });
     MakeHudButton(this, 222, 323, 16, 20, "pad003", [this] { FeedDownClick(); });
-    feedThumb_ = new Tzor_ScrollButton(this);
-    feedThumb_->orientation = Tzor_ScrollButton::Vertical;
-    feedThumb_->SetBounds(218, FeedThumbMin, 10, 10);
-    feedThumb_->SetMinPos(FeedThumbMin);
-    feedThumb_->SetMaxPos(FeedThumbMax);
-    feedThumb_->picture = Painter().FindPic("scr003");
-    feedThumb_->visible = feedThumb_->enabled = true;
+    feedThumb_ = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 218, FeedThumbMin, 10, 10, FeedThumbMin,
+                                FeedThumbMax, "scr003");
     feedThumb_->OnMove = [this] {
         if (rowCount <= visibleRows) return;
         topRow = std::max(0, (feedThumb_->Position() - FeedThumbMin) * (rowCount - visibleRows) /
@@ -79,13 +74,7 @@ Tfyx_PetForm::Tfyx_PetForm() {
     // The pager keeps page 1: the window has one attribute page.
     MakeHudButton(this, 269, 322, 21, 18, "pad004", [this] { page = page > 1 ? page - 1 : page; });
     MakeHudButton(this, 465, 322, 21, 18, "pad005", [this] { page = page < pageCount ? page + 1 : page; });
-    auto* pageThumb = new Tzor_ScrollButton(this);
-    pageThumb->orientation = Tzor_ScrollButton::Horizontal;
-    pageThumb->SetBounds(293, 320, 10, 10);
-    pageThumb->SetMinPos(293);
-    pageThumb->SetMaxPos(293);
-    pageThumb->picture = Painter().FindPic("scr003");
-    pageThumb->visible = pageThumb->enabled = true;
+    MakeShownThumb(this, Tzor_ScrollButton::Horizontal, 293, 320, 10, 10, 293, 293, "scr003");
     for (int32_t r = 0; r < VisibleRows; ++r)
         for (int32_t c = 0; c < Columns; ++c) {
             auto* cell = new Tfyx_PetItemImage(this, 1, c, r);

@@ -37,13 +37,8 @@ Tfyx_PetStoreForm::Tfyx_PetStoreForm() {
     MakeHudButton<Tzor_CloseButton>(this, 471, 44, 16, 16, "cls002");
     MakeHudButton(this, 249, 135, 17, 20, "pad018", [this] { ListUp(); });
     MakeHudButton(this, 249, 274, 17, 20, "pad019", [this] { ListDown(); });
-    thumb_ = new Tzor_ScrollButton(this);
-    thumb_->orientation = Tzor_ScrollButton::Vertical;
-    thumb_->SetBounds(245, ThumbMin, 10, 10);
-    thumb_->SetMinPos(ThumbMin);
-    thumb_->SetMaxPos(ThumbMax);
-    thumb_->picture = paint.FindPic("scr003");
-    thumb_->visible = thumb_->enabled = true;
+    thumb_ = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 245, ThumbMin, 10, 10, ThumbMin, ThumbMax,
+                            "scr003");
     thumb_->OnMove = [this] {
         if (rowCount <= visibleRows) return;
         topRow = std::max(0, (thumb_->Position() - ThumbMin) * (rowCount - visibleRows) / (ThumbMax - ThumbMin));

@@ -64,13 +64,8 @@ Tfyx_PetTradeForm::Tfyx_PetTradeForm() {
     MakeHudButton(this, 477, 45, 16, 16, "cls002", [this] { CloseClick(); });
     MakeHudButton(this, 73, 329, 21, 17, "pad013", [this] { PageBack(); });
     MakeHudButton(this, 280, 329, 21, 17, "pad014", [this] { PageForward(); });
-    pageThumb_ = new Tzor_ScrollButton(this);
-    pageThumb_->orientation = Tzor_ScrollButton::Horizontal;
-    pageThumb_->SetBounds(PageThumbMin, 330, 10, 10);
-    pageThumb_->SetMinPos(PageThumbMin);
-    pageThumb_->SetMaxPos(PageThumbMax);
-    pageThumb_->picture = paint.FindPic("scr003");
-    pageThumb_->visible = pageThumb_->enabled = true;
+    pageThumb_ = MakeShownThumb(this, Tzor_ScrollButton::Horizontal, PageThumbMin, 330, 10, 10, PageThumbMin,
+                                PageThumbMax, "scr003");
     pageThumb_->OnMove = [this] {
         if (pageCount <= 1) return;
         page = static_cast<uint8_t>((pageThumb_->Position() - PageThumbMin) * (pageCount - 1) /
@@ -83,13 +78,8 @@ Tfyx_PetTradeForm::Tfyx_PetTradeForm() {
     MakeHudButton(this, 443, 74, 24, 38, "pad23", [this] { OfferItemsClick(); });
     MakeHudButton(this, 445, 116, 17, 20, "pad018", [this] { GridUp(); });
     MakeHudButton(this, 445, 301, 17, 20, "pad019", [this] { GridDown(); });
-    gridThumb_ = new Tzor_ScrollButton(this);
-    gridThumb_->orientation = Tzor_ScrollButton::Vertical;
-    gridThumb_->SetBounds(443, GridThumbMin, 10, 10);
-    gridThumb_->SetMinPos(GridThumbMin);
-    gridThumb_->SetMaxPos(GridThumbMax);
-    gridThumb_->picture = paint.FindPic("scr003");
-    gridThumb_->visible = gridThumb_->enabled = true;
+    gridThumb_ = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 443, GridThumbMin, 10, 10, GridThumbMin,
+                                GridThumbMax, "scr003");
     gridThumb_->OnMove = [this] {
         if (rowCount <= visibleRows) return;
         topRow = std::max(0, (gridThumb_->Position() - GridThumbMin) * (rowCount - visibleRows) /

@@ -15,6 +15,20 @@ int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
 
 Tzor_ScrollButton::Tzor_ScrollButton(Tzor_GrBasic* parent) : Tzor_GrBasic(parent) { enabled = true; }
 
+Tzor_ScrollButton* MakeShownThumb(Tzor_GrBasic* parent, uint8_t orientation, int32_t left, int32_t top,
+                                  int32_t width, int32_t height, int32_t minPos, int32_t maxPos,
+                                  const std::string& picture) {
+    auto* thumb = new Tzor_ScrollButton(parent);
+    // The bounds clamp along the axis, so the axis comes first.
+    thumb->orientation = orientation;
+    thumb->SetBounds(left, top, width, height);
+    thumb->SetMinPos(minPos);
+    thumb->SetMaxPos(maxPos);
+    thumb->picture = Painter().FindPic(picture);
+    thumb->visible = true;
+    return thumb;
+}
+
 void Tzor_ScrollButton::SetMinPos(int32_t v) {
     minPos = v;
     if (Position() < v) SetPosition(v);

@@ -7,6 +7,7 @@
 // steps while it is held.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "ui/zor_button.h"
 #include "ui/zor_menu.h"
@@ -48,6 +49,12 @@ public:
 private:
     void SetPosition(int32_t v) { (orientation == Vertical ? top : left) = v; }
 };
+
+// A thumb shown from the start: placed at (left, top) with its size, held between minPos and maxPos
+// along its axis, drawn with the named picture.
+Tzor_ScrollButton* MakeShownThumb(Tzor_GrBasic* parent, uint8_t orientation, int32_t left, int32_t top,
+                                  int32_t width, int32_t height, int32_t minPos, int32_t maxPos,
+                                  const std::string& picture);
 
 class Tzor_ScrollBar : public Tzor_GrBasic {
 public:

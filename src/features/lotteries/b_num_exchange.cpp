@@ -94,13 +94,8 @@ TRald_Lotto2::TRald_Lotto2() {
         const PaneControls& c = Controls[static_cast<size_t>(p)];
         MakeButton(this, c.up, 12, 12, "scr007", [this, p] { PaneUp(p); });
         MakeButton(this, c.down, 12, 12, "scr008", [this, p] { PaneDown(p); });
-        auto* thumb = new Tzor_ScrollButton(this);
-        thumb->orientation = Tzor_ScrollButton::Vertical;
-        thumb->SetBounds(c.thumb.x, c.thumb.y, 10, 10);
-        thumb->picture = Painter().FindPic("scr005");
-        thumb->visible = true;
-        thumb->SetMinPos(c.rangeStart);
-        thumb->SetMaxPos(c.rangeEnd);
+        auto* thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, c.thumb.x, c.thumb.y, 10, 10,
+                                     c.rangeStart, c.rangeEnd, "scr005");
         thumb->OnMove = [this, p] { PaneThumbMoved(p); };
         Thumbs[static_cast<size_t>(p)] = thumb;
     }
