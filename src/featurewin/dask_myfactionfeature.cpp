@@ -86,13 +86,14 @@ bool TDask_MyFactionFeature::Open(uint8_t kind, std::string_view payload) {
     pool = initialPool;
     values = confirmed;
     colours.fill(ConfirmedColour);
-    for (int32_t c = 1; c <= Classes; ++c) ShowRemoveButton(c, false);
-    ShowAllAddButtons(pool > 0);
     visible = true;
     if (auto* m = find<Tzor_MenuHandler>()) {
         m->SetFocus(this);
         m->SetModal(true, this);
     }
+    // Focusing shows the window with all its controls: the buttons follow the pool after it.
+    for (int32_t c = 1; c <= Classes; ++c) ShowRemoveButton(c, false);
+    ShowAllAddButtons(pool > 0);
     return true;
 }
 
