@@ -2,14 +2,17 @@
 
 #include <string_view>
 
+#include "account/feature_choice_master.h"
 #include "base/global.h"
 #include "featurewin/dask_factionrule.h"
 #include "featurewin/dask_myfactionfeature.h"
 #include "featurewin/dask_myfactionmember.h"
 #include "featurewin/dask_myfactionrecord.h"
 #include "featurewin/sect_window_common.h"
+#include "features/events/vosk_objects.h"
 #include "handlers/sect_messages.h"
 #include "ui/zor_menuhandler.h"
+#include "world/org_state.h"
 #include "world/zor_directory.h"
 
 namespace {
@@ -60,9 +63,18 @@ void WireSectWindows() {
         OpenSingle<TDask_MyFactionRecord>([] { return new TDask_MyFactionRecord; },
                                           [&](TDask_MyFactionRecord& w) { return w.Open(notes, OwnIsMaster()); });
     };
+    // The sect standing that other features ask about. A position in the main sects' table is its
+    // first recorded holder whatever the position asked for.
+    TheEventWorldHooks().holdsSectPosition = [](int32_t sect, int32_t id, int32_t) {
+        const auto* sects = find<Tzor_FactionManager>();
+        return sects && sects->IsFirstPlace(sect, id);
+    };
+    TheMasterChoiceHooks().sectTrainee = [] { return TheOrgState().traineeFlag == 1; };
 }
 
 void UnwireSectWindows() {
+    TheMasterChoiceHooks().sectTrainee = nullptr;
+    TheEventWorldHooks().holdsSectPosition = nullptr;
     auto& hooks = TheSectWindowHooks();
     hooks.showRecords = nullptr;
     hooks.showMembers = nullptr;
