@@ -80,11 +80,6 @@ struct SectRulesRoad : GameRoad {
             if (!m.empty() && static_cast<uint8_t>(m[0]) == answer) last = m;
         return last.substr(1);
     }
-    void CloseAndFree(Tzor_GrBasic& w, const std::function<void()>& close) {
-        close();
-        windows->ProcessQueues();
-        (void)w;
-    }
 };
 
 TEST_F(SectRulesRoad, TheMasterEditsAndTheMemberReadsWhatTheServerHolds) {
