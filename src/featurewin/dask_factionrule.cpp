@@ -138,6 +138,8 @@ TDask_FactionRule::TDask_FactionRule(int32_t aMode) : mode(aMode == 1 ? 1 : 2) {
     offPicture = Painter().FindPic("ash009");
     framePicture = Painter().FindPic("market06");
     kindPicture = Painter().FindPic("yes003");
+    emptyRulePicture = Painter().FindPic("org015");
+    ruleTextPicture = Painter().FindPic("org014");
     closeButton = MakeHudButton<Tzor_CloseButton>(this, 648, 36, 16, 16, "cls002", [] {
         if (auto* w = find<TDask_FactionRule>()) w->Close();
     });
@@ -515,7 +517,7 @@ void TDask_FactionRule::Update(Tzor_MenuHandler& manager) {
             b->visible = rulesEditing != 0;
             const int32_t n = firstShown + k - 1;
             const bool empty = n > Rules || TrimControls(RuleText(n)).size() <= std::to_string(n).size() + 1;
-            b->picture = Painter().FindPic(empty ? "org015" : "org014");
+            b->picture = empty ? emptyRulePicture : ruleTextPicture;
             kindButtons[static_cast<size_t>(k - 1)]->visible = onPunish;
         }
         for (Tzor_Editor* e : rangeEditors) e->visible = onPunish;

@@ -107,7 +107,7 @@ public:
     uint8_t firstShown = 1, lastShown = 5;
     uint8_t rulesEditing = 0, ruleTextChanged = 0, punishPage = 0;
     int32_t titlePicture = -1, footPicture = -1, onPicture = -1, offPicture = -1, framePicture = -1, kindPicture = -1,
-            backPicture = -1;
+            backPicture = -1, emptyRulePicture = -1, ruleTextPicture = -1;
     std::array<Tzor_Editor*, 6> rangeEditors{};  // condition 1 low, high; 4 low, high; 5 low, high
     std::array<Tzor_Button*, 5> editButtons{};
     std::array<Tzor_AddButton*, 5> kindButtons{};
