@@ -57,6 +57,7 @@ void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
+#include "app/sect_windows_wiring.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
+    WireSectWindows();  // sect status and duties, rules and punishments, features, notes
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireBaSlots();  // the battle start's cancel of the countdown confirmation
     WireSharks();  // the pet shark, shark race and guardian god windows
@@ -165,6 +167,7 @@ void UnwireHandlerHooks() {
     UnwireSharks();  // its service slots chain over the earlier ones
     UnwireBaSlots();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
+    UnwireSectWindows();  // sect status and duties, rules and punishments, features, notes
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
     UnwireBoards();  // its service slots chain over the earlier ones

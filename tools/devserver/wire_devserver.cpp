@@ -208,6 +208,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 const size_t before = sects_.requestsRead.size();
                 Deliver(sects_.Relay(s.ownId, message, others));
                 if (sects_.requestsRead.size() > before) Log(s, "sect request " + PracticeSectBytes(message));
+                // --- sect rules, duties, features and notes ---
+                const PracticeSectRules::Outcome rules = sectRules_.Relay(s.ownId, message);
+                if (rules.read)
+                    Log(s, std::string(rules.refused ? "sect request refused (" + sectRules_.refusals.back() + ") " : "sect request ") +
+                               PracticeSectBytes(message));
+                Deliver(rules.relays);
             }
             break;
         case 155:

@@ -39,6 +39,7 @@
 #include "devserver/practice_walkers.h"
 #include "devserver/wire_server.h"
 #include "devserver/practice_sects.h"
+#include "devserver/practice_sect_rules.h"  // --- sect rules, duties, features and notes ---
 
 struct DevServerOptions {
     uint16_t port = 6666;          // 0: any free port
@@ -185,4 +186,12 @@ public:
 private:
     PracticeSects sects_;
     PracticeSharks sharks_;  // --- pet sharks and shark races ---
+
+    // --- sect rules, duties, features and notes (practice_sect_rules.h) ---
+public:
+    const PracticeSectRules& SectRules() const { return sectRules_; }
+    // A sect set up by the script: everyone in the world learns it and its members' standing.
+    void ScriptSect(PracticeSectRules::Sect sect) { Deliver(sectRules_.Script(std::move(sect))); }
+private:
+    PracticeSectRules sectRules_;
 };

@@ -1,0 +1,482 @@
+// The sect windows: duty assignment, rules and automatic punishments, feature points and notes, with
+// what each sends and what each refuses of a malformed message.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
+#include "base/bytes.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "featurewin/dask_factionrule.h"
+#include "featurewin/dask_myfactionfeature.h"
+#include "featurewin/dask_myfactionmember.h"
+#include "featurewin/dask_myfactionrecord.h"
+#include "featurewin/zor_editorgrule.h"
+#include "account/zor_newrole.h"
+#include "ui/dask_memo.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "player/zor_role.h"
+#include "support/captured_notices.h"
+#include "support/wire_fake_socket.h"
+#include "ui/form_instance.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+
+namespace {
+
+constexpr uint16_t SectId = 100;
+constexpr int32_t Own = 1;
+
+std::string Short(std::string_view text, size_t capacity) {
+    std::string s(1, static_cast<char>(text.size()));
+    s += text;
+    s.resize(1 + capacity, '\0');
+    return s;
+}
+std::string I32(int32_t v) {
+    std::string s;
+    bytes::PutI32(s, v);
+    return s;
+}
+std::string Head(uint8_t sub) { return std::string{char(161), static_cast<char>(sub)}; }
+
+struct SectWindows : ::testing::Test {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_FactionManager> sects;
+    Made<Tzor_Role> role;
+    CapturedNotices notes{CapturedNotices::Keep::Utf8};
+
+    void SetUp() override {
+        role->id = Own;
+        sects->SetFaction(Own, SectId, "Wind");
+        for (auto [id, name] : {std::pair{1, "Ann"}, {2, "Bo"}, {3, "Cy"}, {4, "Dee"}, {5, "Trainee"}}) {
+            Tzor_Player* p = players->GetPlayer(players->AddPlayer(id));
+            p->SetName(name);
+            p->sectId = SectId;
+        }
+    }
+    void TearDown() override {
+        destroy<TDask_MyFactionMember>();
+        destroy<TDask_FactionRule>();
+        destroy<TDask_MyFactionFeature>();
+        destroy<TDask_MyFactionRecord>();
+        destroy<TDask_TextInputForm>();
+    }
+    std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
+};
+
+// ---- status and duties ----
+
+std::string StatusMessage(const std::vector<std::tuple<std::string, std::string, uint8_t>>& members) {
+    std::string record(4, '\0');
+    record += Short("Ann", 16) + Short("Ann", 16) + std::string(2, '\0') + Short("Wind", 8);
+    record.resize(73, '\0');
+    for (int16_t v : {12, 0, -5, 0, 0, 0, 0, 0, 0, 0}) bytes::PutU16(record, static_cast<uint16_t>(v));
+    record.resize(104, '\0');
+    std::string names;
+    for (int k = 0; k < 8; ++k) names += Short("", 16);
+    std::string list;
+    bytes::PutU16(list, static_cast<uint16_t>(members.size()));
+    for (const auto& [name, title, formal] : members) list += Short(name, 16) + Short(title, 8) + std::string(1, static_cast<char>(formal));
+    return record + names + list;
+}
+
+const std::vector<std::tuple<std::string, std::string, uint8_t>> Roster = {
+    {"Ann", "", 1}, {"Bo", "", 1}, {"Cy", "", 1}, {"Dee", "", 1}, {"Trainee", "", 0}};
+
+TEST_F(SectWindows, DutyRulesRefuseOneHolderTwiceAFourthDutyAndTrainees) {
+    auto& w = FormInstance<TDask_MyFactionMember>(1);
+    ASSERT_TRUE(w.Fill(StatusMessage(Roster)));
+    struct Case {
+        int32_t row;
+        const char* name;
+        const char* notice;  // empty: accepted
+    };
+    const Case cases[] = {
+        {0, "Bo", ""},
+        {1, "Bo", "同一指令不能同一个人"},
+        {2, "Bo", ""},
+        {4, "Bo", ""},
+        {6, "Bo", "一人最多只能有三项指令"},
+        {6, "Trainee", "不能设定见习生"},
+        {6, "Nobody", "此人不在线上"},
+        {6, "Cy", ""},
+        {2, " ", ""},  // a blank answer empties the place
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " " + c.name);
+        notes.texts.clear();
+        w.selectedRow = c.row;
+        w.OnHolderName(true, c.name);
+        if (*c.notice) {
+            ASSERT_EQ(notes.texts.size(), 1u);
+            EXPECT_EQ(notes.texts[0], c.notice);
+        } else {
+            EXPECT_TRUE(notes.texts.empty());
+        }
+    }
+    EXPECT_EQ(w.dutyLines[0], "位阶封号"_gbk + "    " + "Bo");
+    EXPECT_EQ(w.dutyLines[2], "门派发信"_gbk + "    " + std::string(16, ' '));
+    const std::array<int32_t, 8> expected = {2, 0, 0, 0, 2, 0, 3, 0};
+    EXPECT_EQ(w.pendingIds, expected);
+
+    w.SendDuties();
+    std::string ids;
+    for (int32_t id : expected) ids += I32(id);
+    EXPECT_EQ(Sent(), std::vector<std::string>{Head(7) + ids});
+    EXPECT_EQ(sects->factions[0].officers, expected);
+    EXPECT_EQ(notes.texts.back(), "权责分配设定完成");
+}
+
+TEST_F(SectWindows, TheHolderPromptSuggestsFormalMembersOnlyAndReloadKeepsTheNames) {
+    sects->factions[0].officers = {4, 0, 0, 0, 0, 0, 0, 0};
+    auto& w = FormInstance<TDask_MyFactionMember>(1);
+    ASSERT_TRUE(w.Fill(StatusMessage(Roster)));
+    EXPECT_EQ(w.pendingIds[0], 4);
+    w.AskHolder(1);
+    auto* input = find<TDask_TextInputForm>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->suggestions, (std::vector<std::string>{"Ann", "Bo", "Cy", "Dee"}));
+    input->CancelClick();
+    w.selectedRow = 0;
+    w.OnHolderName(true, "Cy");
+    w.LoadDutyIds();
+    EXPECT_EQ(w.pendingIds[0], 4);
+    EXPECT_EQ(w.dutyLines[0].substr(12), "Cy");
+}
+
+TEST_F(SectWindows, StatusModeTwoListsAndSigns) {
+    auto& w = FormInstance<TDask_MyFactionMember>(2);
+    ASSERT_TRUE(w.Fill(StatusMessage(Roster)));
+    ASSERT_EQ(w.memberLines.size(), 10u + Roster.size());
+    EXPECT_EQ(w.memberLines[0], "    指令    负责人员"_gbk);
+    EXPECT_EQ(w.memberLines[9], std::string(10, ' ') + "门派人员清单"_gbk);
+    EXPECT_EQ(w.memberLines[14], "Trainee         (见习生)"_gbk);
+    EXPECT_EQ(w.featureSigns[0], "+");
+    EXPECT_EQ(w.featureSigns[1], "+");
+    EXPECT_EQ(w.featureSigns[2], "");
+    EXPECT_EQ(w.status.sectName, "Wind");
+}
+
+TEST_F(SectWindows, MalformedStatusOpensNothing) {
+    std::string longName = StatusMessage(Roster);
+    longName[4] = 17;  // the master's name claims more than its field
+    std::string longTitle = StatusMessage(Roster);
+    longTitle[104 + 136 + 2 + 17] = 9;
+    std::string shortList = StatusMessage(Roster);
+    shortList.pop_back();
+    TDask_MyFactionMember::Status s;
+    for (const std::string& text : {longName, longTitle, shortList}) EXPECT_FALSE(TDask_MyFactionMember::ReadStatus(text, s));
+    // A message that stops inside a block leaves the rest zero.
+    ASSERT_TRUE(TDask_MyFactionMember::ReadStatus(StatusMessage(Roster).substr(0, 50), s));
+    EXPECT_EQ(s.sectName, "Wind");
+    EXPECT_TRUE(s.members.empty());
+}
+
+// ---- rules and punishments ----
+
+std::string RulesMessage(const std::vector<std::string>& rules) {
+    std::string out;
+    for (size_t n = 0; n < 15; ++n) out += Short(n < rules.size() ? rules[n] : "", 100);
+    out.append(55, '\0');
+    return out;
+}
+
+TEST_F(SectWindows, RuleLinesSplitAtWholeCharactersAndLoseNothing) {
+    const std::string wide = "门"_gbk;
+    struct Case {
+        std::string text;
+        size_t lineA;
+    };
+    const Case cases[] = {
+        {std::string(49, 'a'), 49},
+        {std::string(50, 'a'), 49},
+        {std::string(48, 'a') + wide, 50},
+        {std::string(49, 'a') + wide, 51 - 2},  // the character after byte 49 goes to line B whole
+        {std::string(100, 'a'), 49},
+    };
+    for (const Case& c : cases) {
+        auto [a, b] = TDask_FactionRule::SplitRule(c.text);
+        EXPECT_EQ(a.size(), c.lineA) << c.text.size();
+        EXPECT_EQ(a + b, c.text);
+    }
+}
+
+TEST_F(SectWindows, SavingRulesSendsOnlyTheChangedOnes) {
+    auto& w = FormInstance<TDask_FactionRule>(1);
+    ASSERT_TRUE(w.Fill(RulesMessage({"keep", std::string(100, 'x')})));
+    EXPECT_EQ(w.lineA[0], "1.keep");
+    w.ShowRulesPage();
+    w.Save();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(notes.texts.empty());
+    w.OnRuleEdited(true, "3.new rule");
+    w.OnRuleEdited(true, "1.keep");  // unchanged
+    w.Save();
+    EXPECT_EQ(Sent(), std::vector<std::string>{Head(2) + "\x03\x08new rule"});
+    EXPECT_EQ(notes.texts.back(), "修定成功");
+}
+
+TEST_F(SectWindows, CheckPunishRules) {
+    auto& w = FormInstance<TDask_FactionRule>(1);
+    ASSERT_TRUE(w.Fill(RulesMessage({})));
+    struct Case {
+        int32_t condition;
+        const char* low;
+        const char* high;
+        uint8_t kind;
+        const char* notice;  // empty: passes
+        int32_t focusSide;   // -1: none
+    };
+    const Case cases[] = {
+        {5, "-1000", "1000", 2, "", -1},
+        {5, "-1001", "10", 2, "善恶值范围在-1000与1000之间", 0},
+        {5, "-", "10", 2, "善恶数值不对", 0},
+        {5, "1", "x", 2, "善恶数值不对", 1},
+        {1, "0", "251", 2, "PK值不能大于250", 1},
+        {1, "10", "10", 2, "左边的范围数值不能大于或等于右边数值", 0},
+        {1, "", "10", 2, "处罚范围不能空白", 0},
+        {4, "1", "1000001", 3, "杀气数值不能大于1百万", 1},
+        {4, "1", "", 3, "处罚范围不能空白", 1},
+        {2, "", "", 0, "请选择处罚的项目", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.condition) + " " + c.low + ".." + c.high);
+        w.enabled = {};
+        w.kinds = {};
+        w.enabled[static_cast<size_t>(c.condition - 1)] = 1;
+        w.kinds[static_cast<size_t>(c.condition - 1)] = c.kind;
+        if (TDask_FactionRule::HasRange(c.condition)) {
+            w.RangeEditor(c.condition, 0)->SetText(c.low);
+            w.RangeEditor(c.condition, 1)->SetText(c.high);
+        }
+        manager->SetFocus(nullptr);
+        notes.texts.clear();
+        EXPECT_EQ(w.CheckPunishRules(), *c.notice == 0);
+        if (*c.notice) {
+            ASSERT_EQ(notes.texts.size(), 1u);
+            EXPECT_EQ(notes.texts[0], c.notice);
+        }
+        if (c.focusSide >= 0) EXPECT_EQ(manager->focus, w.RangeEditor(c.condition, c.focusSide));
+    }
+}
+
+TEST_F(SectWindows, SavingPunishmentsSendsOffConditionsOneByOneThenTheRecords) {
+    auto& w = FormInstance<TDask_FactionRule>(1);
+    ASSERT_TRUE(w.Fill(RulesMessage({})));
+    w.ShowPunishPage();
+    w.ToggleCondition(2);
+    w.ToggleCondition(5);
+    w.currentCondition = 2;
+    w.AskPunishMinutes(1);  // kind 2; no prompt is made here, the answer comes back directly
+    w.OnPunishMinutes(true, 121);  // beyond the kind's most: dropped
+    EXPECT_EQ(w.kinds[1], 0);
+    w.OnPunishMinutes(true, 30);
+    w.currentCondition = 5;
+    w.pendingKind = 3;
+    w.OnPunishMinutes(true, 5);
+    w.RangeEditor(5, 0)->SetText("-20");
+    w.RangeEditor(5, 1)->SetText("40");
+    w.Save();
+    std::string records = "\x02\x01" + I32(0) + I32(0) + "\x02\x1e";
+    records += "\x05\x01" + I32(-20) + I32(40) + "\x03\x05";
+    const std::vector<std::string> expected = {Head(4) + "\x01", Head(4) + "\x03", Head(4) + "\x04", Head(3) + records};
+    EXPECT_EQ(Sent(), expected);
+    EXPECT_EQ(notes.texts.back(), "设定处罚成功");
+
+    w.ToggleCondition(5);  // off: kind, minutes and range cleared
+    EXPECT_EQ(w.kinds[4], 0);
+    EXPECT_EQ(w.minutes[4], 0);
+    EXPECT_EQ(w.RangeEditor(5, 0)->Text(), "0");
+}
+
+TEST_F(SectWindows, TheRuleEditorGoesWithItsWindow) {
+    auto* w = &FormInstance<TDask_FactionRule>(1);
+    ASSERT_TRUE(w->Fill(RulesMessage({"one"})));
+    w->ShowRulesPage();
+    w->EditRule(1);
+    ASSERT_NE(w->ruleEditor, nullptr);
+    EXPECT_TRUE(manager->IsRegistered(w->ruleEditor));
+    const size_t before = static_cast<size_t>(manager->WindowCount());
+    w->Close();
+    manager->ProcessQueues();
+    EXPECT_EQ(find<TDask_FactionRule>(), nullptr);
+    // The window, its pop-up and its editor have all left the manager.
+    EXPECT_EQ(static_cast<size_t>(manager->WindowCount()), before - 3);
+}
+
+TEST_F(SectWindows, MalformedRulesOpenNothing) {
+    std::string block = RulesMessage({"a"});
+    block[101 * 3] = 101;  // rule 4 claims more than its field
+    TDask_FactionRule::Block b;
+    EXPECT_FALSE(TDask_FactionRule::ReadBlock(block, b));
+    EXPECT_TRUE(TDask_FactionRule::ReadBlock(RulesMessage({"a"}).substr(0, 30), b));
+    EXPECT_EQ(b.rules[0], "a");
+}
+
+// ---- feature points ----
+
+TEST_F(SectWindows, FeaturePoolPlusRaisesStaysTheInitialPool) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        auto& w = FormInstance<TDask_MyFactionFeature>();
+        std::string payload(1, static_cast<char>(random() % 12));
+        for (int k = 0; k < 10; ++k) bytes::PutU16(payload, static_cast<uint16_t>(static_cast<int16_t>(random() % 100) - 50));
+        ASSERT_TRUE(round % 2 ? w.Open(0, payload) : w.Open(static_cast<uint8_t>(1 + round % 12), {}));
+        for (int step = 0; step < 200; ++step) {
+            const int32_t cls = static_cast<int32_t>(random() % 12);  // 0 and 11 lie outside the classes
+            const auto action = random() % 9;
+            if (action < 4) w.AddPoint(cls);
+            else if (action < 8) w.RemovePoint(cls);
+            else w.Reset();
+            int32_t raised = 0;
+            for (size_t k = 0; k < 10; ++k) {
+                ASSERT_GE(w.values[k], w.confirmed[k]);
+                raised += w.values[k] - w.confirmed[k];
+                EXPECT_EQ(w.removeButtons[k]->visible, w.values[k] > w.confirmed[k]);
+                EXPECT_EQ(w.addButtons[k]->visible, w.pool > 0);
+            }
+            ASSERT_EQ(w.pool + raised, w.initialPool);
+        }
+        w.Close();
+        manager->ProcessQueues();
+    }
+}
+
+TEST_F(SectWindows, FeatureWindowOpensFromTheTableOrThePayload) {
+    auto& w = FormInstance<TDask_MyFactionFeature>();
+    ASSERT_TRUE(w.Open(7, {}));
+    const std::array<int16_t, 10> kind7 = {-50, 20, -30, -30, -30, -30, -30, -30, -30, -30};
+    EXPECT_EQ(w.values, kind7);
+    EXPECT_EQ(w.pool, 10);
+    w.AddPoint(3);
+    w.AddPoint(3);
+    w.RemovePoint(3);
+    EXPECT_EQ(w.values[2], -29);
+    EXPECT_EQ(w.colours[2], TDask_MyFactionFeature::RaisedColour);
+    w.Confirm();
+    std::string sent = Head(20) + "\x09";
+    for (int16_t v : {-50, 20, -29, -30, -30, -30, -30, -30, -30, -30}) bytes::PutU16(sent, static_cast<uint16_t>(v));
+    EXPECT_EQ(Sent(), std::vector<std::string>{sent});
+    manager->ProcessQueues();
+
+    auto& again = FormInstance<TDask_MyFactionFeature>();
+    EXPECT_FALSE(again.Open(13, {}));                        // no row for the kind
+    EXPECT_FALSE(again.Open(0, std::string(20, '\0')));       // a cut payload
+    const std::string zeroPool = std::string(1, '\0') + std::string(20, '\x01');
+    ASSERT_TRUE(again.Open(0, zeroPool));
+    for (size_t k = 0; k < 10; ++k) EXPECT_FALSE(again.addButtons[k]->visible || again.removeButtons[k]->visible);
+    again.Confirm();
+    EXPECT_EQ(Sent(), std::vector<std::string>{Head(20) + zeroPool});
+}
+
+// ---- notes ----
+
+std::string Entry(std::string_view text) {
+    std::string e(1, static_cast<char>(text.size()));
+    e += text;
+    e.resize(117, '\0');
+    return e;
+}
+std::string NotesBlock(const std::vector<std::string>& texts) {
+    std::string out;
+    for (size_t n = 0; n < 15; ++n) out += Entry(n < texts.size() ? texts[n] : "");
+    return out;
+}
+
+TEST_F(SectWindows, NoteChangeLists) {
+    const std::string padded3 = "abc" + std::string(13, ' ');
+    struct Case {
+        const char* what;
+        std::vector<std::string> block;
+        std::function<void(TDask_MyFactionRecord&)> edit;
+        std::string changes;
+    };
+    const std::vector<Case> cases = {
+        {"all blank", {}, [](TDask_MyFactionRecord&) {}, ""},
+        {"three letters and a body, untouched", {padded3 + "body"}, [](TDask_MyFactionRecord&) {}, ""},
+        {"a title with leading blanks goes back re-padded", {"  xy" + std::string(12, ' ')}, [](TDask_MyFactionRecord&) {},
+         "\x01\x10xy" + std::string(14, ' ')},
+        {"a one-letter note into slot 3", {},
+         [](TDask_MyFactionRecord& w) {
+             w.SelectNote(2);
+             w.titles[2] = "t";
+             w.currentTitle = "t";
+             w.SetCurrentBody("b");
+         },
+         "\x03\x11t" + std::string(15, ' ') + "b"},
+        {"a deleted note goes out blank", {"", padded3 + "body"},
+         [](TDask_MyFactionRecord& w) {
+             w.SelectNote(1);
+             w.OnDeleteAnswer(true);
+         },
+         "\x02\x10" + std::string(16, ' ')},
+        {"deleting an empty slot sends nothing", {},
+         [](TDask_MyFactionRecord& w) { w.OnDeleteAnswer(true); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& w = FormInstance<TDask_MyFactionRecord>();
+        ASSERT_TRUE(w.Open(NotesBlock(c.block), true));
+        c.edit(w);
+        EXPECT_EQ(w.BuildChanges(), c.changes);
+        w.Close();
+        manager->ProcessQueues();
+        const auto sent = Sent();
+        if (c.changes.empty()) EXPECT_TRUE(sent.empty());
+        else EXPECT_EQ(sent, std::vector<std::string>{Head(25) + c.changes});
+    }
+}
+
+TEST_F(SectWindows, AMemberSendsNothingAndSeesTheNotesAsStored) {
+    auto& w = FormInstance<TDask_MyFactionRecord>();
+    ASSERT_TRUE(w.Open(NotesBlock({"abc" + std::string(13, ' ') + "body", ""}), false));
+    EXPECT_EQ(w.titles[0], "abc");
+    EXPECT_EQ(w.bodies[0], "body");
+    EXPECT_EQ(w.titles[1], TDask_MyFactionRecord::Placeholder());
+    w.EditClick();
+    w.DeleteClick();
+    EXPECT_EQ(find<TDask_EditMemo>(), nullptr);
+    w.Close();
+    manager->ProcessQueues();
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(SectWindows, MalformedNotesOpenNothing) {
+    std::string longEntry = NotesBlock({});
+    longEntry[117 * 4] = 117;  // L beyond 116
+    for (const std::string& payload : {NotesBlock({}).substr(0, 1754), longEntry}) {
+        auto& w = FormInstance<TDask_MyFactionRecord>();
+        EXPECT_FALSE(w.Open(payload, true));
+        destroy<TDask_MyFactionRecord>();
+    }
+}
+
+TEST_F(SectWindows, BodyLinesAndMemoLinesCutAtWholeCharacters) {
+    std::string wide;
+    for (int i = 0; i < 50; ++i) wide += "门"_gbk;
+    const auto lines = TDask_MyFactionRecord::CutBodyLines(wide);
+    EXPECT_EQ((std::array<size_t, 4>{lines[0].size(), lines[1].size(), lines[2].size(), lines[3].size()}),
+              (std::array<size_t, 4>{32, 32, 32, 4}));
+    EXPECT_EQ(TDask_MyFactionRecord::CutBodyLines(std::string(32, 'a'))[0].size(), 32u);  // the first cut needs more than 32
+
+    TDask_EditMemo editor;
+    editor.Load(std::string(31, 'a'));
+    EXPECT_EQ(editor.memo->lines, (std::vector<std::string>{std::string(29, 'a'), "aa"}));
+    editor.Load(std::string(30, 'a'));
+    EXPECT_EQ(editor.memo->lines, std::vector<std::string>{std::string(30, 'a')});
+    EXPECT_EQ(editor.EditedText(), std::string(30, 'a'));
+}
+
+}  // namespace
