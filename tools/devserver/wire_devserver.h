@@ -39,6 +39,7 @@
 #include "devserver/practice_walkers.h"
 #include "devserver/wire_server.h"
 #include "devserver/practice_sects.h"
+#include "devserver/practice_shop.h"  // --- the NPC shop, the bank and the auction counter ---
 
 struct DevServerOptions {
     uint16_t port = 6666;          // 0: any free port
@@ -185,4 +186,10 @@ public:
 private:
     PracticeSects sects_;
     PracticeSharks sharks_;  // --- pet sharks and shark races ---
+
+    // --- the NPC shop, the bank and the auction counter (practice_shop.h) ---
+public:
+    PracticeShop& Shop() { return shop_; }
+private:
+    PracticeShop shop_;
 };
