@@ -6,6 +6,7 @@
 #include "features/trade/quen_sells.h"
 #include "handlers/auction_messages.h"
 #include "handlers/routing.h"
+#include "itemwin/zor_itemform.h"
 #include "service_bench.h"
 
 namespace svcbench {
@@ -101,6 +102,17 @@ TEST_F(Auction, ResultsReleaseRemoveOrAddTheOfferedUnits) {
         EXPECT_EQ(role().Money(), c.money);
         EXPECT_EQ(notes->texts.empty() ? "" : notes->texts.back(), c.notice);
     }
+}
+
+TEST_F(Auction, AnUnsoldBeltBagShortensTheInventoryLayout) {
+    Made<Tzor_ItemForm> bag;
+    bag->ArrangeLayout(2);
+    Fill(BeltBag, 1, Offered, 6, 9);
+    RouteMessage(56, Result(5, Herb, 1, 0));
+    EXPECT_EQ(bag->layout, 2);  // another item leaves the layout alone
+    RouteMessage(56, Result(5, BeltBag, 1, 0));
+    EXPECT_EQ(bag->layout, 1);
+    EXPECT_EQ(Held(BeltBag, 0), 1);
 }
 
 TEST_F(Auction, ListingAndQueueingNameTheChannel) {
