@@ -13,6 +13,9 @@
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
 #include "features/housing/vosk_kbuildingnpc.h"
+#include "features/trade/quen_bank.h"  // --- the shop, bank and auction objects ---
+#include "features/trade/quen_sells.h"
+#include "features/trade/vosk_store.h"
 #include "handlers/routing.h"
 #include "base/global.h"
 #include "features/events/stage_events.h"
@@ -158,6 +161,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             b.columnCount = 260;  // over the field's edge
         }
     }
+    // --- the shop, bank and auction messages act on their service objects: made when missing ---
+    static constexpr uint8_t ServiceTypes[] = {9, 10, 26, 27, 38, 39, 40, 52, 55, 56, 58, 60, 136};
+    if (std::find(std::begin(ServiceTypes), std::end(ServiceTypes), data[0]) != std::end(ServiceTypes)) {
+        if (!find<TVosk_Store>()) make<TVosk_Store>();
+        if (!find<TQuen_SellsHandle>()) make<TQuen_SellsHandle>();
+        if (!find<TQuen_BankHandle>()) GetBankHandle().Service = static_cast<int32_t>(size % 3) - 1;
+    }
+    // --- end of the service objects ---
     DispatchGuarded(data[0], body);
     if (fieldBattle) destroy<TKesh_Fight>();
     if (inBattle) {

@@ -22,6 +22,16 @@ public:
         if (how != 0) shown = !shown;
     }
     bool shown = false;
+    // --- automatic composing: the item being composed (0 none), its success count and label ---
+    uint16_t composeItem = 0;
+    int32_t composeSuccesses = 0;
+    bool autoComposeChecked = false;  // the check box "开始自动合成"
+    std::string successLabel;         // "成功：0" in the display script
+    // Unchecking the box stops the composing.
+    void StopAutoCompose() {
+        autoComposeChecked = false;
+        composeItem = 0;
+    }
 };
 
 // The batch top-up window, made hidden at start. The point-card window refuses while it is shown or

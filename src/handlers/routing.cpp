@@ -6,6 +6,8 @@
 #include "base/global.h"
 #include "player/zor_role.h"
 #include "handlers/account.h"
+#include "handlers/auction_messages.h"
+#include "handlers/bank_messages.h"
 #include "handlers/bag.h"
 #include "handlers/bag_answers.h"
 #include "handlers/chat.h"
@@ -38,12 +40,14 @@
 #include "handlers/role_horse.h"
 #include "handlers/question_elixir.h"
 #include "handlers/referrer.h"
+#include "handlers/result_notices.h"
 #include "handlers/child_messages.h"
 #include "handlers/org_messages.h"
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
 #include "handlers/scene.h"
 #include "handlers/shark_messages.h"
+#include "handlers/shop_messages.h"
 #include "handlers/trade.h"
 #include "handlers/worn.h"
 #include "handlers/walking.h"
@@ -124,12 +128,6 @@ void HandleType183(const std::string& body) {
     else if (IsPetTradeSubCode(bytes::At(body, 0))) HandlePetTradeMessage(body);
 }
 
-// 26 is the common result message: the mail codes reach the pigeon's handler; the other codes belong
-// to the result notices of the feature services (AW).
-void HandleType26(const std::string& body) {
-    if (IsMailResultCode(bytes::At(body, 0))) HandleMailResult(body);
-}
-
 // 184 sub-code 10 shows the event engine's collected dialogue; 185 sub-codes 41..44 add server NPCs.
 void HandleBagOrDialogue184(const std::string& body) {
     if (bytes::At(body, 0) == 10) HandleCollectedDialogue(body);
@@ -153,7 +151,8 @@ constexpr MessageRoute Table[] = {
     {6, 6, Any0, Any1, HandleMoves, "moves"},
     {7, 7, Any0, Any1, HandlePlaceCharacter, "character placed"},
     {8, 8, Any0, Any1, HandleSceneEntry, "own scene entry"},
-    {9, 10, Any0, Any1, nullptr, "feature (AW): NPC shop prices and purchases"},
+    {9, 9, Any0, Any1, HandleShopStock, "NPC shop stock"},
+    {10, 10, Any0, Any1, HandleShopBuyResult, "NPC shop purchase results"},
     {11, 11, Any0, Any1, HandleItemReceived, "item received"},
     {13, 13, Any0, Any1, HandleItemsDropped, "items dropped"},
     {16, 16, Any0, Any1, HandlePickUpDone, "pick-up done"},
@@ -164,8 +163,8 @@ constexpr MessageRoute Table[] = {
     {22, 22, Any0, Any1, HandlePasswordResult, "password results"},
     {23, 23, Any0, Any1, HandleOwnWornItems, "worn items (the own: equip confirmed or returned)"},
     {24, 24, Any0, Any1, HandleOwnWornItemsRemoved, "worn items removed (the own: unequip confirmed, notices)"},
-    {26, 26, Any0, Any1, HandleType26, "mail results (codes 3..5, 7..9); other result codes feature (AW)"},
-    {27, 27, Any0, Any1, nullptr, "feature (AW): shop"},
+    {26, 26, Any0, Any1, HandleResultNotice, "result notices (the mail codes 3..5, 7..9 through the pigeon's handler)"},
+    {27, 27, Any0, Any1, HandleShopOpen, "NPC shop purchase prices: the shop opens"},
     {28, 28, Any0, Any1, HandleWalkOrder, "walk order: a group member walks after its leader"},
     {29, 29, Any0, Any1, HandleCharacterDied, "character death"},
     {30, 30, Any0, Any1, HandleEnterWorld, "enter world"},
@@ -176,7 +175,9 @@ constexpr MessageRoute Table[] = {
     {35, 35, Any0, Any1, HandleTradeState, "trade state change"},
     {36, 36, Any0, Any1, HandleBagContents, "bag contents"},
     {37, 37, Any0, Any1, HandleNameTaken, "name taken: the new character's name check (new-character stage)"},
-    {38, 40, Any0, Any1, nullptr, "feature (AW): bank money and items"},
+    {38, 38, Any0, Any1, HandleBankMoneyResult, "bank money results and remittances"},
+    {39, 39, Any0, Any1, HandleBankItemResult, "bank item storage results"},
+    {40, 40, Any0, Any1, HandleBankContents, "bank contents"},
     {41, 41, Any0, Any1, HandleLootRight, "loot right"},
     {42, 42, Any0, Any1, HandlePartyFormed, "party formed"},
     {43, 43, Any0, Any1, HandlePartyDissolved, "party dissolved"},
@@ -188,13 +189,14 @@ constexpr MessageRoute Table[] = {
     {49, 49, Any0, Any1, HandleSceneReady, "scene ready"},
     {50, 50, Any0, Any1, HandleEventMessage, "event messages (sub-code)"},
     {51, 51, Any0, Any1, HandleClock, "scene and controller values, clock"},
-    {52, 52, Any0, Any1, nullptr, "feature (AW): NPC shop sale"},
+    {52, 52, Any0, Any1, HandleShopSellResult, "NPC shop sale results"},
     {53, 53, Any0, Any1, HandleItemsRemoved, "ground items or corpses removed"},
     {54, 54, Any0, Any1, HandleDeleteRoleResult, "character deletion result"},
-    {55, 56, Any0, Any1, nullptr, "feature (AW): auctions"},
+    {55, 55, Any0, Any1, HandleAuctionChannel, "auction offer in a channel"},
+    {56, 56, Any0, Any1, HandleAuctionResult, "auction results of the own offers and purchases"},
     {57, 57, Any0, Any1, HandleTenBoard, "top-ten ranking board"},
-    {58, 58, Any0, Any1, nullptr, "feature (AW): auctions"},
-    {60, 60, Any0, Any1, nullptr, "feature (AW): auction channel"},
+    {58, 58, Any0, Any1, HandleAuctionBid, "auction: a new highest bid"},
+    {60, 60, Any0, Any1, HandleAuctionCounter, "auction channel counter"},
     {61, 61, Any0, Any1, HandleGroundItems, "ground items (and the server's probe)"},
     {62, 62, Any0, Any1, HandleMailList, "the mailbox list and its window"},
     {63, 63, Any0, Any1, HandleMailNotice, "new-mail notice: the pigeon, mailbox full"},
@@ -241,7 +243,8 @@ constexpr MessageRoute Table[] = {
     {133, 133, Any0, Any1, HandleOrgDissolved, "organisation dissolved"},
     {134, 134, Any0, Any1, HandleCargo, "escort cargo"},
     {135, 135, Any0, Any1, HandleMarker, "timed marker"},
-    {136, 137, Any0, Any1, nullptr, "feature (AW): storage offer, pending confirmation"},
+    {136, 136, Any0, Any1, HandleStorageFee, "bank storage fee offer and the quantity question"},
+    {137, 137, Any0, Any1, nullptr, "feature (AW): pending confirmation"},
     {138, 138, Any0, Any1, HandleRoleTicks, "vitals step (kind 2), the listed players' values (kind 3); kind 1, the held items' ageing: feature (BK)"},
     {139, 139, Any0, Any1, HandlePaidRest, "paid-rest question"},
     {140, 140, Any0, Any1, HandleMute, "chat muted or freed"},

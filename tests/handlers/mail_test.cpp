@@ -90,9 +90,9 @@ TEST_F(MailBench, MailResultsOfType26ShowTheirTextsAndNoMailStopsThePigeon) {
     EXPECT_EQ(LastNotice(), "信件已成功寄给："_gbk + "abc");
     RouteMessage(26, std::string(1, char(8)) + "xyz");
     EXPECT_EQ(LastNotice(), "寄件失败,查无以下玩家："_gbk + "xyz");
-    // Codes of the other services are not the pigeon's.
+    // A code without a text shows nothing.
     const size_t shown = notes->notices.size();
-    RouteMessage(26, std::string(1, char(24)));
+    RouteMessage(26, std::string(1, char(6)));
     EXPECT_EQ(notes->notices.size(), shown);
 }
 

@@ -5,6 +5,10 @@
 #include <map>
 #include <set>
 
+#include "handlers/auction_messages.h"
+#include "handlers/bank_messages.h"
+#include "handlers/result_notices.h"
+#include "handlers/shop_messages.h"
 #include "handlers/routing.h"
 #include "handlers/rule_messages.h"
 #include "handlers/walking.h"
@@ -79,8 +83,17 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         EXPECT_EQ(row->handler, handler) << type;
     }
     // Rows of handlers not in this client drop their messages, whatever the body.
-    for (int type : {9, 27, 52, 94, 137, 158})
+    for (int type : {94, 137, 158})
         EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
+    // --- the shop, bank, auction and result messages ---
+    const std::pair<int, MessageHandler> services[] = {
+        {9, HandleShopStock},        {10, HandleShopBuyResult},   {26, HandleResultNotice},
+        {27, HandleShopOpen},        {38, HandleBankMoneyResult}, {39, HandleBankItemResult},
+        {40, HandleBankContents},    {52, HandleShopSellResult},  {55, HandleAuctionChannel},
+        {56, HandleAuctionResult},   {58, HandleAuctionBid},      {60, HandleAuctionCounter},
+        {136, HandleStorageFee},
+    };
+    for (auto [type, handler] : services) EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, handler) << type;
     EXPECT_EQ(RouteOf(252, "x")->handler, HandleTeamBattleMessage);
     // Every battle message reaches the battle's one entry; 209 starts the battle, 252 is the team mode's.
     for (int type : {198, 210, 233, 251, 253}) EXPECT_EQ(RouteOf(uint32_t(type), "x")->typed, BattleHandleMessage) << type;

@@ -40,6 +40,7 @@
 #include "devserver/wire_server.h"
 #include "devserver/practice_sects.h"
 #include "devserver/practice_sect_rules.h"  // --- sect rules, duties, features and notes ---
+#include "devserver/practice_shop.h"  // --- the NPC shop, the bank and the auction counter ---
 
 struct DevServerOptions {
     uint16_t port = 6666;          // 0: any free port
@@ -194,4 +195,7 @@ public:
     void ScriptSect(PracticeSectRules::Sect sect) { Deliver(sectRules_.Script(std::move(sect))); }
 private:
     PracticeSectRules sectRules_;
+    // --- the NPC shop, the bank and the auction counter (practice_shop.h) ---
+    PracticeShop& Shop() { return shop_; }
+    PracticeShop shop_;
 };

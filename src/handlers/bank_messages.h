@@ -1,0 +1,39 @@
+#pragma once
+// The bank's answers: 38 money results (also remittances from other players, with no bank open), 39 item
+// storage results, 40 the bank's contents for the running service and 136 the storage fee offered for
+// an item, with the quantity question that follows it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/hook.h"
+
+struct BankEntry;
+
+// The bank windows, which the bank's own subsystem builds.
+struct BankWindowHooks {
+    // Empties the received-objects window's list box.
+    Hook<void()> clearReceivedObjects{"BankWindowHooks.clearReceivedObjects"};
+    // The list box takes the lines; the window is registered, shown and made modal.
+    Hook<void(const std::vector<std::string>& lines)> showReceivedObjects{"BankWindowHooks.showReceivedObjects"};
+    // The received-objects window is unregistered and hidden, its list box emptied.
+    Hook<void()> hideReceivedObjects{"BankWindowHooks.hideReceivedObjects"};
+    // The bank item window is made modal again.
+    Hook<void()> itemWindowModal{"BankWindowHooks.itemWindowModal"};
+    // The answer to the storage-fee question: on OK, when the money covers count x fee, the store
+    // requests for the pending items leave.
+    Hook<void(bool accepted, int32_t count)> confirmStore{"BankWindowHooks.confirmStore"};
+};
+BankWindowHooks& TheBankWindowHooks();
+
+void HandleBankMoneyResult(const std::string& body);   // 38
+void HandleBankItemResult(const std::string& body);    // 39
+void HandleBankContents(const std::string& body);      // 40
+void HandleStorageFee(const std::string& body);        // 136
+// The quantity question's answer.
+void OnStoreCountEntered(bool accepted, int32_t number);
+
+// The listing order of the bank's entries: by the bytes of "item@value@@uses@@@count" (decimal), so an
+// item number compares as text (10001 before 9000) and the order never follows the locale.
+std::string BankEntryKey(const BankEntry& e);
+void SortBankEntries(std::vector<BankEntry>& entries);

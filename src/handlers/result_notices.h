@@ -1,0 +1,26 @@
+#pragma once
+// Type 26, the server's common answer to many features' requests: a result code, almost always one fixed
+// notice, and for a few codes a window closed, items removed, money changed or automatic work stopped.
+// The mail codes go to the pigeon's handler (mail.h).
+#include <cstdint>
+#include <string>
+
+#include "base/hook.h"
+
+// The escort agency and post-office job objects and the recipe choice window, kept by their own
+// subsystems.
+struct ResultNoticeHooks {
+    Hook<bool()> escortExists{"ResultNoticeHooks.escortExists"};
+    // Frees the escort agency object and clears its global when it exists.
+    Hook<void()> dropEscort{"ResultNoticeHooks.dropEscort"};
+    // Frees the post-office job object and clears its global when it exists.
+    Hook<void()> dropPostOffice{"ResultNoticeHooks.dropPostOffice"};
+    // Clears the recipe choice window's auto-compose flag when the window exists.
+    Hook<void()> clearRecipeAutoCompose{"ResultNoticeHooks.clearRecipeAutoCompose"};
+};
+ResultNoticeHooks& TheResultNoticeHooks();
+
+// An empty body ends the message; codes without a text or effect change nothing.
+void HandleResultNotice(const std::string& body);
+// The fixed notice of a code (empty for codes without one, and for those that show their body's text).
+const std::string& ResultNoticeText(uint8_t code);

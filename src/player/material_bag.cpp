@@ -1,0 +1,6 @@
+#include "player/material_bag.h"
+
+MaterialBag& TheMaterialBag() {
+    static MaterialBag bag;
+    return bag;
+}

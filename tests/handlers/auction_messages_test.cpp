@@ -1,0 +1,154 @@
+// The auction house's messages: the offer in a channel (55), the results (56), bids (58) and counters
+// (60), against the channel records and the bag's state-21 slots.
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "features/trade/quen_sells.h"
+#include "handlers/auction_messages.h"
+#include "handlers/routing.h"
+#include "itemwin/zor_itemform.h"
+#include "service_bench.h"
+
+namespace svcbench {
+namespace {
+
+constexpr uint8_t Offered = TQuen_SellsHandle::Offered;
+
+std::string Offer(uint8_t channel, uint16_t item, uint8_t flag, int32_t leader, uint8_t counter, int32_t price) {
+    return U8(channel) + U16(item) + U16(2) + U8(5) + U8(flag) + I32(leader) + U8(counter) + I32(price);
+}
+std::string Extra(uint16_t item) { return U16(item) + U16(1) + U8(3) + U8(0); }
+std::string Result(uint8_t kind, uint16_t item, uint8_t count, int32_t money, uint8_t channel = 0) {
+    return U8(kind) + U8(channel) + U16(item) + U16(6) + U8(9) + U8(count) + I32(money) + I32(0);
+}
+
+struct Auction : ServiceBench {
+    std::vector<std::pair<int, std::string>> queued;
+    bool queueVisible = true;
+    void SetUp() override {
+        ServiceBench::SetUp();
+        make<TQuen_SellsHandle>();
+        AuctionWindowHooks& h = TheAuctionWindowHooks();
+        h.mainWindowExists = [] { return true; };
+        h.queuePanelVisible = [this] { return queueVisible; };
+        h.updateQueue = [this](uint8_t c, const std::string& name) { queued.emplace_back(c, name); };
+    }
+    void TearDown() override {
+        if (find<TQuen_SellsHandle>()) destroy<TQuen_SellsHandle>();
+        ServiceBench::TearDown();
+    }
+    AuctionChannel& Channel(uint8_t n) { return the<TQuen_SellsHandle>().Channel(n); }
+};
+
+TEST_F(Auction, AnOfferReplacesItsChannelAndItsExtraItems) {
+    NamePlayer(900, "Lan");
+    HandleAuctionChannel(Offer(2, Herb, 1, 900, 4, 300) + Extra(Sword) + Extra(Herb));
+    EXPECT_EQ(Channel(2).ItemName, "i45001");
+    EXPECT_EQ(Channel(2).LeaderName, "Lan");
+    EXPECT_EQ(Channel(2).Price, 300);
+    EXPECT_EQ(Channel(2).Counter, 4);
+    EXPECT_EQ(Channel(2).ExtraItems[1].name, "i45001");
+    EXPECT_TRUE(queued.empty());  // a flag that is not 0 leaves the queue
+    // The offer alone clears every extra slot; an unknown leader leaves the name empty; flag 0 moves on.
+    RouteMessage(55, Offer(2, Sword, 0, 901, 0, 10));
+    EXPECT_EQ(Channel(2).ExtraItems[0].item, 0);
+    EXPECT_EQ(Channel(2).ExtraItems[1].name, "");
+    EXPECT_EQ(Channel(2).LeaderName, "");
+    EXPECT_EQ(queued, (std::vector<std::pair<int, std::string>>{{2, ""}}));
+}
+
+TEST_F(Auction, BadOffersEndTheMessage) {
+    Channel(1).Price = 77;
+    EXPECT_THROW(HandleAuctionChannel(Offer(5, Herb, 1, 1, 0, 10)), RangeError);
+    EXPECT_THROW(HandleAuctionChannel(Offer(1, Herb, 1, -3, 0, 10)), RangeError);
+    EXPECT_THROW(HandleAuctionChannel(Offer(1, Herb, 1, 1, 0, 10).substr(0, 12)), RangeError);
+    EXPECT_EQ(Channel(1).Price, 77);
+    // A sixth extra item ends the message; the five before it stay.
+    std::string six = Offer(1, Herb, 1, 1, 0, 10);
+    for (int k = 0; k < 6; ++k) six += Extra(Sword);
+    EXPECT_THROW(HandleAuctionChannel(six), RangeError);
+    EXPECT_EQ(Channel(1).ExtraItems[4].item, Sword);
+}
+
+TEST_F(Auction, ResultsReleaseRemoveOrAddTheOfferedUnits) {
+    struct Case {
+        uint8_t kind;
+        int32_t offeredAfter, releasedAfter, boughtAfter;
+        uint32_t money;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {2, 0, 2, 0, 5, "该频道的拍卖物品已满"},
+        {3, 0, 2, 0, 5, "您的钱不够喔"},
+        {4, 0, 0, 0, 800, "您的i45001已经拍卖成功"},
+        {5, 0, 2, 0, 5, "拍卖失败"},
+        {6, 0, 0, 0, 5, "拍卖失败您的物品将存放于镖局"},
+        {7, 0, 0, 0, 5, "拍卖失败"},
+        {9, 2, 0, 2, 800, "您已经成功买到i45001"},
+        {10, 2, 0, 0, 800, "您已经成功买到i45001您的物品将存放于镖局"},
+        {11, 2, 0, 0, 800, "您已经成功买到"},
+        {12, 2, 0, 0, 5, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        role().ClearBag();
+        notes->texts.clear();
+        role().StoreAttr(60, 5);
+        Fill(Herb, 2, Offered, 6, 9);
+        Fill(Herb, 1, Offered, 7, 9);  // another value: never touched
+        RouteMessage(56, Result(c.kind, Herb, 2, 800));
+        EXPECT_EQ(Held(Herb, Offered), c.offeredAfter + 1);
+        EXPECT_EQ(Held(Herb, 0), c.releasedAfter + c.boughtAfter);
+        EXPECT_EQ(role().Money(), c.money);
+        EXPECT_EQ(notes->texts.empty() ? "" : notes->texts.back(), c.notice);
+    }
+}
+
+TEST_F(Auction, AnUnsoldBeltBagShortensTheInventoryLayout) {
+    Made<Tzor_ItemForm> bag;
+    bag->ArrangeLayout(2);
+    Fill(BeltBag, 1, Offered, 6, 9);
+    RouteMessage(56, Result(5, Herb, 1, 0));
+    EXPECT_EQ(bag->layout, 2);  // another item leaves the layout alone
+    RouteMessage(56, Result(5, BeltBag, 1, 0));
+    EXPECT_EQ(bag->layout, 1);
+    EXPECT_EQ(Held(BeltBag, 0), 1);
+}
+
+TEST_F(Auction, ListingAndQueueingNameTheChannel) {
+    RouteMessage(56, Result(1, Herb, 1, 0, 3));
+    EXPECT_EQ(notes->texts.back(), "您的i45001已经列入第3拍卖频道");
+    RouteMessage(56, Result(8, Herb, 1, 0, 4));
+    EXPECT_EQ(notes->texts.back(), "您的i45001将在第4频道拍卖");
+    EXPECT_EQ(queued, (std::vector<std::pair<int, std::string>>{{4, "i45001"}}));
+    EXPECT_THROW(HandleAuctionResult(Result(2, Herb, 1, -1)), RangeError);
+}
+
+TEST_F(Auction, AFinalResultAfterABattleClosedTheWindowFreesTheController) {
+    HelperState().battleWhileSelling = true;
+    RouteMessage(60, U8(1) + U8(9));
+    EXPECT_EQ(Channel(1).Counter, 0);  // ignored while the battle flag is set
+    Fill(Herb, 1, Offered, 6, 9);
+    RouteMessage(56, Result(4, Herb, 1, 50));
+    EXPECT_EQ(Held(Herb, Offered), 0);
+    EXPECT_FALSE(HelperState().battleWhileSelling);
+    EXPECT_EQ(find<TQuen_SellsHandle>(), nullptr);
+}
+
+TEST_F(Auction, BidsAndCountersUpdateTheirChannel) {
+    NamePlayer(900, "Lan");
+    Channel(3).Counter = 7;
+    RouteMessage(58, I32(900) + U8(3) + I32(450));
+    EXPECT_EQ(Channel(3).LeaderName, "Lan");
+    EXPECT_EQ(Channel(3).Price, 450);
+    EXPECT_EQ(Channel(3).Counter, 0);
+    RouteMessage(58, I32(901) + U8(3) + I32(999));  // a bidder not in the directory
+    EXPECT_EQ(Channel(3).Price, 450);
+    EXPECT_THROW(HandleAuctionBid(I32(900) + U8(0) + I32(1)), RangeError);
+    RouteMessage(60, U8(3) + U8(12));
+    EXPECT_EQ(Channel(3).Counter, 12);
+    EXPECT_THROW(HandleAuctionCounter(U8(5) + U8(1)), RangeError);
+}
+
+}  // namespace
+}  // namespace svcbench

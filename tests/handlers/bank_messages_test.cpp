@@ -1,0 +1,201 @@
+// The bank's answers: money results (38), item storage results (39), the bank's contents (40) and the
+// storage fee with its quantity question (136).
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "features/trade/quen_bank.h"
+#include "handlers/bank_messages.h"
+#include "handlers/routing.h"
+#include "player/material_bag.h"
+#include "service_bench.h"
+
+namespace svcbench {
+namespace {
+
+std::string Money(uint8_t kind, int32_t amount, int32_t money, const std::string& name = {}) {
+    return U8(kind) + I32(amount) + I32(money) + name;
+}
+std::string ItemResult(uint8_t kind, uint16_t item, uint16_t value, uint16_t count, int32_t money, uint8_t uses) {
+    return U8(kind) + U16(item) + U16(value) + U16(count) + I32(money) + U8(uses);
+}
+std::string Entry(uint16_t item, uint16_t value, uint8_t uses, uint16_t count) {
+    return U16(item) + U16(value) + U8(uses) + U16(count);
+}
+
+struct Bank : ServiceBench {
+    std::vector<std::string> shown;
+    int hidden = 0, cleared = 0, modal = 0;
+    std::vector<std::pair<bool, int32_t>> confirmed;
+    void SetUp() override {
+        ServiceBench::SetUp();
+        TheBankModule() = BankModule{};
+        BankWindowHooks& h = TheBankWindowHooks();
+        h.showReceivedObjects = [this](const std::vector<std::string>& lines) { shown = lines; };
+        h.hideReceivedObjects = [this] { ++hidden; };
+        h.clearReceivedObjects = [this] { ++cleared; };
+        h.itemWindowModal = [this] { ++modal; };
+        h.confirmStore = [this](bool ok, int32_t n) { confirmed.emplace_back(ok, n); };
+    }
+    void TearDown() override {
+        TQuen_BankHandle::Destroy();
+        TheBankModule() = BankModule{};
+        ServiceBench::TearDown();
+    }
+};
+
+TEST_F(Bank, MoneyResultsSetTheMoneyShowOnceAndCloseTheBank) {
+    struct Case {
+        std::string body;
+        const char* notice;
+        const char* chat;
+    };
+    const Case cases[] = {
+        {Money(0, 1200, 300), "您已经成功存入1200元", ""},
+        {Money(1, 50, 300), "您已经成功提出50元", ""},
+        {Money(2, 70, 300, "Lan"), "你已成功汇款给Lan  70元，目前余额：300", ""},
+        {Money(3, 500, 300, "Lan"), "", "你收到Lan汇给你 500元"},
+        {Money(9, 1, 300), "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice);
+        notes->texts.clear();
+        notes->chatLines.clear();
+        role().StoreAttr(60, 1);
+        GetBankHandle();
+        RouteMessage(38, c.body);
+        EXPECT_EQ(role().Money(), 300u);
+        EXPECT_EQ(NoticesText(), *c.notice ? std::string(c.notice) + "|" : "");
+        EXPECT_EQ(notes->chatLines.empty() ? "" : notes->chatLines[0], c.chat);
+        EXPECT_EQ(find<TQuen_BankHandle>(), nullptr);
+    }
+    // A negative amount ends the message before the money changes.
+    role().StoreAttr(60, 1);
+    EXPECT_THROW(HandleBankMoneyResult(Money(0, -1, 300)), RangeError);
+    EXPECT_EQ(role().Money(), 1u);
+}
+
+TEST_F(Bank, StoringRemovesNormalThenShortcutSlotsAndEmptiesTheMaterialBag) {
+    TheMaterialBag().pairs[3] = {45001, 9};
+    Fill(Materials, 1, 0, 0, 4);
+    Fill(Materials, 1, 20, 0, 4);
+    Fill(Materials, 1, 16, 0, 4);
+    RouteMessage(39, ItemResult(0, Materials, 0, 3, 640, 4));
+    EXPECT_EQ(Held(Materials), 1);
+    EXPECT_EQ(Held(Materials, 16), 1);
+    EXPECT_EQ(TheMaterialBag().pairs[3][0], 0);
+    EXPECT_EQ(role().Money(), 640u);
+    EXPECT_EQ(notes->chatLines.back(), "钱庄老板:您的i58099已经成功存入钱庄");
+}
+
+TEST_F(Bank, TakingOutAddsFullUnitsAndAsksForTheListAgain) {
+    role().StoreAttr(60, 10);
+    RouteMessage(39, U8(1) + U16(Sword) + U16(2) + U16(2) + I32(99999));
+    EXPECT_EQ(Held(Sword), 2);
+    EXPECT_EQ(role().Slot(1, 0).uses, 100);
+    EXPECT_EQ(role().Money(), 10u);  // kind 1 does not use the money field
+    EXPECT_EQ(TakeSent(), (std::vector<std::string>{bytes::Of({35})}));
+    EXPECT_EQ(notes->chatLines.back(), "钱庄老板:您已经成功提出i11001");
+}
+
+TEST_F(Bank, ContentsSortByTheirTextKeysAndShowTheStoredItems) {
+    GetBankHandle().Service = 1;
+    RouteMessage(40, I32(800) + Entry(9000, 0, 1, 2) + Entry(10001, 0, 1, 3) + Entry(Herb, 7, 2, 1));
+    const TQuen_BankHandle& bank = the<TQuen_BankHandle>();
+    ASSERT_EQ(bank.EntryCount, 3);
+    EXPECT_EQ(bank.Entries[0].item, 10001);
+    EXPECT_EQ(bank.Entries[1].item, 45001);
+    EXPECT_EQ(bank.Entries[2].item, 9000);
+    EXPECT_EQ(TheBankModule().BankBalance, 800);
+    EXPECT_EQ(cleared, 1);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "i10001          X 3");
+    // The key compares bytes: '@' sorts after the digits, whatever the locale says.
+    std::vector<BankEntry> keyed = {{100, 1, 0, 0}, {1000, 1, 0, 0}};
+    SortBankEntries(keyed);
+    EXPECT_EQ(keyed[0].item, 1000);
+}
+
+TEST_F(Bank, ContentsWithNothingInThemSayWhy) {
+    GetBankHandle().Service = 1;
+    RouteMessage(40, I32(0) + Entry(Herb, 0, 1, 0) + Entry(Sword, 0, 1, 0) + Entry(9000, 0, 1, 0));
+    EXPECT_EQ(NoticesText(), "您没有任何物品|");
+    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(shown.empty());
+    ASSERT_NE(find<TQuen_BankHandle>(), nullptr);
+
+    the<TQuen_BankHandle>().Service = 0;
+    notes->texts.clear();
+    RouteMessage(40, I32(0));
+    EXPECT_EQ(NoticesText(), "您在钱庄没有任何存款|");
+    EXPECT_EQ(find<TQuen_BankHandle>(), nullptr);
+    // Without a bank open the contents are ignored.
+    RouteMessage(40, I32(5));
+    EXPECT_EQ(TheBankModule().BankBalance, 0);
+}
+
+TEST_F(Bank, ContentsReadASixByteLastEntryAndStopAtAShorterOne) {
+    GetBankHandle().Service = 2;
+    HandleBankContents(I32(1) + Entry(Herb, 0, 1, 0x0105).substr(0, 6));
+    EXPECT_EQ(the<TQuen_BankHandle>().Entries[0].count, 5);
+    EXPECT_THROW(HandleBankContents(I32(1) + Entry(Herb, 0, 1, 3) + "abcde"), RangeError);
+    EXPECT_EQ(the<TQuen_BankHandle>().EntryCount, 1);  // the earlier list stays
+    std::string many = I32(1);
+    for (int k = 0; k < 1002; ++k) many += Entry(Herb, 0, 1, 1);
+    EXPECT_THROW(HandleBankContents(many), RangeError);
+}
+
+TEST_F(Bank, WithdrawingMoneyAsksForAnAmountWithinTheBalance) {
+    GetBankHandle().Service = 0;
+    RouteMessage(40, I32(250));
+    EXPECT_EQ(GbkToUtf8(Input().prompt), "请输入金额 1..250");
+}
+
+TEST_F(Bank, TheStorageFeeAsksTheQuantityAndTheAnswersFollowIt) {
+    TheBankModule().StoreMaxCount = 4;
+    RouteMessage(136, U16(Herb) + U16(3) + U8(9) + I32(25));
+    EXPECT_EQ(the<TQuen_BankHandle>().PendingItem.item, Herb);
+    EXPECT_EQ(TheBankModule().StoreFee, 25u);
+    EXPECT_EQ(GbkToUtf8(Input().prompt), "您将存入i45001  请输入数量 1..4");
+    Input().Cancel();  // the dialog's own Cancel answers the callback too
+    EXPECT_EQ(modal, 1);
+
+    struct Case {
+        bool ok;
+        int32_t number;
+        const char* notice;
+        bool asks;
+    };
+    const Case cases[] = {
+        {true, 0, "", false},
+        {true, -1, "", false},
+        {false, 3, "", false},
+        {true, 5, "您没有那么多 i45001 请重新输入|", false},
+        {true, 3, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        notes->texts.clear();
+        Ask().prompt.clear();
+        the<TQuen_BankHandle>().pendingItems = {{Herb, 3, 9}};
+        OnStoreCountEntered(c.ok, c.number);
+        EXPECT_EQ(NoticesText(), c.notice);
+        EXPECT_EQ(the<TQuen_BankHandle>().pendingItems.empty(), !c.asks);
+        if (c.asks) {
+            EXPECT_EQ(GbkToUtf8(Ask().prompt), "i45001 此物品储存的费用共要75元请问您愿意储存吗");
+            EXPECT_EQ(Ask().requestId, 3);
+        }
+    }
+    EXPECT_EQ(modal, 6);
+    Ask().OKClick();
+    EXPECT_EQ(confirmed, (std::vector<std::pair<bool, int32_t>>{{true, 3}}));
+}
+
+TEST_F(Bank, OneItemFromThePorterAsksTheFeeAtOnce) {
+    TheBankModule().StoreSingleItemFlag = true;
+    HandleStorageFee(U16(Herb) + U16(0) + U8(1));  // short: the fee reads as 0
+    EXPECT_EQ(GbkToUtf8(Ask().prompt), "i45001 此物品储存的费用共要0元请问您愿意储存吗");
+    EXPECT_EQ(Ask().requestId, 1);
+}
+
+}  // namespace
+}  // namespace svcbench

@@ -1,0 +1,278 @@
+#include "devserver/practice_shop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/bytes.h"
+#include "devserver/practice_scene.h"
+
+namespace {
+
+std::string PsHex(const std::string& bytes) {
+    std::string out;
+    char b[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(b, sizeof b, out.empty() ? "%02X" : " %02X", c);
+        out += b;
+    }
+    return out;
+}
+
+bool Same(const PracticeShopItem& a, const PracticeShopItem& b) {
+    return a.item == b.item && a.value == b.value && a.uses == b.uses;
+}
+
+std::string Item5(const PracticeShopItem& i) {
+    std::string s;
+    bytes::PutU16(s, i.item);
+    bytes::PutU16(s, i.value);
+    bytes::PutU8(s, i.uses);
+    return s;
+}
+
+// The client's requests end in a 32-bit sequence and a check byte the server does not judge here.
+constexpr size_t SeqAndCheck = 5;
+
+PracticeShopAnswer Buy(PracticeLedger& l, PracticeShopScript& script, const std::string& request) {
+    PracticeShopAnswer a{"shop buy " + PsHex(request), {}};
+    if ((request.size() - 1) % 8 != 0) return {a.log + ": refused", {}};
+    std::string reply(1, char(10));
+    bool full = false;
+    for (size_t at = 1; at < request.size(); at += 8) {
+        const uint16_t item = bytes::GetU16(request, at), value = bytes::GetU16(request, at + 2);
+        const int32_t price = bytes::GetI32(request, at + 4);
+        const auto& stock = PracticeShopStock();
+        const auto offer = std::find_if(stock.begin(), stock.end(), [&](const PracticeShopOffer& o) {
+            return o.item.item == item && o.item.value == value && o.price == price;
+        });
+        uint8_t status = 1;
+        if (!script.buyStatuses.empty()) {
+            status = script.buyStatuses.front();
+            script.buyStatuses.pop_front();
+        } else if (offer == stock.end()) {
+            status = 2;
+        } else if (l.money < static_cast<uint32_t>(price)) {
+            status = 3;
+        } else if (l.bag.size() >= PracticeShop::BagRoom) {
+            full = true;  // never sold past the bag's room
+            continue;
+        }
+        if (status == 1 && offer != stock.end()) {
+            l.money -= static_cast<uint32_t>(price);
+            l.bag.push_back({item, value, offer->item.uses});
+        }
+        bytes::PutU8(reply, status);
+        bytes::PutU16(reply, item);
+        bytes::PutU16(reply, value);
+        bytes::PutI32(reply, static_cast<int32_t>(l.money));
+    }
+    a.replies.push_back(reply);
+    if (full) a.replies.push_back(std::string{char(26), char(39)});
+    return a;
+}
+
+PracticeShopAnswer Sell(PracticeLedger& l, PracticeShopScript& script, const std::string& request) {
+    PracticeShopAnswer a{"shop sell " + PsHex(request), {}};
+    if ((request.size() - 1) % 9 != 0) return {a.log + ": refused", {}};
+    std::string reply(1, char(52));
+    for (size_t at = 1; at < request.size(); at += 9) {
+        const PracticeShopItem it{bytes::GetU16(request, at), bytes::GetU16(request, at + 2), bytes::At(request, at + 4)};
+        const int32_t price = bytes::GetI32(request, at + 5);
+        const auto& buys = PracticeShopPurchases();
+        const bool priced = std::any_of(buys.begin(), buys.end(), [&](const PracticeShopOffer& o) {
+            return Same(o.item, it) && o.price == price;
+        });
+        const auto held = std::find_if(l.bag.begin(), l.bag.end(), [&](const PracticeShopItem& b) { return Same(b, it); });
+        uint8_t status = 1;
+        if (!script.sellStatuses.empty()) {
+            status = script.sellStatuses.front();
+            script.sellStatuses.pop_front();
+        } else if (!priced) {
+            status = 2;
+        } else if (held == l.bag.end()) {
+            status = 3;
+        }
+        if (status == 1 && held != l.bag.end()) {
+            l.bag.erase(held);
+            l.money += static_cast<uint32_t>(price);
+        }
+        bytes::PutU8(reply, status);
+        reply += Item5(it);
+        bytes::PutI32(reply, static_cast<int32_t>(l.money));
+    }
+    a.replies.push_back(reply);
+    return a;
+}
+
+std::string Contents(const PracticeLedger& l) {
+    std::string m(1, char(40));
+    bytes::PutI32(m, l.bankBalance);
+    for (const PracticeStored& s : l.bank) {
+        m += Item5(s.item);
+        bytes::PutU16(m, s.count);
+    }
+    return m;
+}
+
+PracticeShopAnswer Money(PracticeLedger& l, const std::string& request) {
+    PracticeShopAnswer a{"bank money " + PsHex(request), {}};
+    if (request.size() != 6 + SeqAndCheck) return {a.log + ": refused", {}};
+    const uint8_t direction = bytes::At(request, 1);
+    const int32_t amount = bytes::GetI32(request, 2);
+    const bool deposit = direction == 0;
+    if (amount <= 0 || direction > 1 || (deposit && static_cast<uint32_t>(amount) > l.money) ||
+        (!deposit && amount > l.bankBalance))
+        return {a.log + ": refused", {}};
+    if (deposit) {
+        l.money -= static_cast<uint32_t>(amount);
+        l.bankBalance += amount;
+    } else {
+        l.money += static_cast<uint32_t>(amount);
+        l.bankBalance -= amount;
+    }
+    std::string m{char(38), static_cast<char>(direction)};
+    bytes::PutI32(m, amount);
+    bytes::PutI32(m, static_cast<int32_t>(l.money));
+    a.replies.push_back(m);
+    return a;
+}
+
+PracticeShopAnswer Items(PracticeLedger& l, const std::string& request) {
+    PracticeShopAnswer a{"bank items " + PsHex(request), {}};
+    if (request.size() != 9 + SeqAndCheck) return {a.log + ": refused", {}};
+    const uint8_t direction = bytes::At(request, 1);
+    const PracticeShopItem it{bytes::GetU16(request, 2), bytes::GetU16(request, 4), bytes::At(request, 6)};
+    const uint16_t count = bytes::GetU16(request, 7);
+    auto stored = std::find_if(l.bank.begin(), l.bank.end(), [&](const PracticeStored& s) { return Same(s.item, it); });
+    const auto held = std::count_if(l.bag.begin(), l.bag.end(), [&](const PracticeShopItem& b) { return Same(b, it); });
+    if (count == 0 || direction > 1) return {a.log + ": refused", {}};
+    if (direction == 0) {
+        if (held < count) return {a.log + ": refused, not carried", {}};
+        for (uint16_t k = 0; k < count; ++k)
+            l.bag.erase(std::find_if(l.bag.begin(), l.bag.end(), [&](const PracticeShopItem& b) { return Same(b, it); }));
+        if (stored == l.bank.end()) l.bank.push_back({it, count});
+        else stored->count = static_cast<uint16_t>(stored->count + count);
+    } else {
+        if (stored == l.bank.end() || stored->count < count) return {a.log + ": refused, not stored", {}};
+        if (l.bag.size() + count > PracticeShop::BagRoom) return {a.log + ": refused, no room", {}};
+        l.bag.insert(l.bag.end(), count, it);
+        stored->count = static_cast<uint16_t>(stored->count - count);
+        if (stored->count == 0) l.bank.erase(stored);
+    }
+    std::string m{char(39), static_cast<char>(direction)};
+    bytes::PutU16(m, it.item);
+    bytes::PutU16(m, it.value);
+    bytes::PutU16(m, count);
+    bytes::PutI32(m, static_cast<int32_t>(l.money));
+    bytes::PutU8(m, it.uses);
+    a.replies.push_back(m);
+    return a;
+}
+
+PracticeShopAnswer StoreOffer(const std::string& request) {
+    PracticeShopAnswer a{"bank store offer " + PsHex(request), {}};
+    if (request.size() != 6) return {a.log + ": refused", {}};
+    std::string m = char(136) + request.substr(1, 5);
+    bytes::PutU32(m, PracticeShop::StoreFee);
+    a.replies.push_back(m);
+    return a;
+}
+
+PracticeShopAnswer OpenShop(const std::string& request) {
+    PracticeShopAnswer a{"npc action " + PsHex(request), {}};
+    std::string stock{char(9), char(0)};
+    for (const PracticeShopOffer& o : PracticeShopStock()) {
+        bytes::PutU16(stock, o.item.item);
+        bytes::PutU16(stock, o.item.value);
+        bytes::PutI32(stock, o.price);
+    }
+    std::string prices(1, char(27));
+    for (const PracticeShopOffer& o : PracticeShopPurchases()) {
+        prices += Item5(o.item);
+        bytes::PutI32(prices, o.price);
+    }
+    a.replies = {stock, prices};
+    return a;
+}
+
+PracticeShopAnswer Auction(const std::string& request) {
+    const uint8_t type = bytes::At(request, 0);
+    if (type == 52) {
+        std::string m{char(55), char(1)};
+        m += Item5({45001, 0, 30});
+        bytes::PutU8(m, 1);       // offer flag
+        bytes::PutI32(m, 0);      // nobody leads yet
+        bytes::PutU8(m, 0);       // counter
+        bytes::PutI32(m, 500);    // price
+        return {"auction open " + PsHex(request), {m}};
+    }
+    PracticeShopAnswer a{"auction offer " + PsHex(request), {}};
+    if (request.size() != 13) return {a.log + ": refused", {}};
+    std::string m{char(56), char(1), request[1]};
+    m += request.substr(2, 4) + request.substr(6, 1) + request.substr(7, 1);
+    bytes::PutI32(m, 0);
+    bytes::PutI32(m, 0);
+    a.replies.push_back(m);
+    return a;
+}
+
+}  // namespace
+
+int32_t PracticeLedger::Count(uint16_t item) const {
+    return static_cast<int32_t>(std::count_if(bag.begin(), bag.end(), [item](const PracticeShopItem& b) { return b.item == item; }));
+}
+
+const std::vector<PracticeShopOffer>& PracticeShopStock() {
+    static const std::vector<PracticeShopOffer> stock = {{{20001, 3, 1}, 30}, {{12001, 0, 50}, 400}};
+    return stock;
+}
+
+const std::vector<PracticeShopOffer>& PracticeShopPurchases() {
+    static const std::vector<PracticeShopOffer> buys = {{{45001, 0, 30}, 25}, {{11001, 0, 50}, 300}};
+    return buys;
+}
+
+PracticeLedger& PracticeShop::LedgerOf(int32_t ownId) {
+    auto it = ledgers_.find(ownId);
+    if (it != ledgers_.end()) return it->second;
+    const PracticeRole& role = ThePracticeRole();
+    PracticeLedger l;
+    const auto money = role.attrs.find(60);
+    l.money = money == role.attrs.end() ? 0 : static_cast<uint32_t>(money->second);
+    for (const PracticeRole::Item& i : role.bag) l.bag.push_back({i.item, i.value, i.uses});
+    // The entry message lists the worn items in the bag too: each takes one bag copy.
+    for (const PracticeRole::Item& w : role.worn) {
+        const auto copy = std::find_if(l.bag.begin(), l.bag.end(), [&](const PracticeShopItem& b) {
+            return Same(b, {w.item, w.value, w.uses});
+        });
+        if (w.item != 0 && copy != l.bag.end()) l.bag.erase(copy);
+    }
+    // The world's welcome gift (practice_items.cpp, message 119): two more medicines.
+    l.bag.insert(l.bag.end(), 2, PracticeShopItem{20001, 3, 1});
+    return ledgers_.emplace(ownId, std::move(l)).first->second;
+}
+
+PracticeShopAnswer PracticeShop::Answer(int32_t ownId, const std::string& request) {
+    if (request.empty()) return {};
+    const uint8_t type = bytes::At(request, 0);
+    const bool ours = (type == 9 && request.size() == 3 + SeqAndCheck && bytes::GetU16(request, 1) == ShopAction) ||
+                      type == 10 || type == 50 || type == 43 || type == 35 || type == 33 || type == 34 ||
+                      type == 113 || type == 52 || type == 53;
+    if (!ours) return {};
+    if (type == 43) return {"shop refresh " + PsHex(request), {}};
+    if (script.dropAnswers > 0 && type != 35) {
+        --script.dropAnswers;
+        return {"answer dropped " + PsHex(request), {}};
+    }
+    PracticeLedger& l = LedgerOf(ownId);
+    switch (type) {
+        case 9: return OpenShop(request);
+        case 10: return Buy(l, script, request);
+        case 50: return Sell(l, script, request);
+        case 35: return {"bank open " + PsHex(request), {Contents(l)}};
+        case 33: return Money(l, request);
+        case 34: return Items(l, request);
+        case 113: return StoreOffer(request);
+        default: return Auction(request);
+    }
+}
