@@ -79,7 +79,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         EXPECT_EQ(row->handler, handler) << type;
     }
     // Rows of handlers not in this client drop their messages, whatever the body.
-    for (int type : {9, 27, 52, 94, 137, 158})
+    for (int type : {9, 27, 52, 141, 137, 158})
         EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
     EXPECT_EQ(RouteOf(252, "x")->handler, HandleTeamBattleMessage);
     // Every battle message reaches the battle's one entry; 209 starts the battle, 252 is the team mode's.
@@ -93,7 +93,7 @@ TEST(RoutingTable, Type151ChoosesByItsFirstBodyByte) {
         int sub;
         const char* topic;  // null: dropped
     };
-    const Case cases[] = {{0, nullptr},  {1, "feature: SMS results"},        {10, "feature: SMS results"},
+    const Case cases[] = {{0, nullptr},  {1, "short-message results"},       {10, "short-message results"},
                           {11, "feature: colour-ball cards"}, {30, "feature: colour-ball cards"},
                           {31, "feature: lotto"}, {50, "feature: lotto"}, {51, nullptr}, {255, nullptr}};
     for (const Case& c : cases) {
