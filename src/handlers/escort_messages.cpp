@@ -61,6 +61,8 @@ void HandleWorkItemReceived(const std::string& body) {
     const EscortJobItem i = EmReadItem(in);
     in.Require();
     NeedForMessage<Tzor_Role>().AddItem(i.item, i.value, 0, i.uses);
+    // The running post-office job holds the item it handed over, which its reward takes back.
+    if (auto* post = find<TQuen_PostOfficeHandle>()) post->held = i;
     notices::Notice("获得打工物品"_gbk + ItemDescription(i.item), 0);
 }
 

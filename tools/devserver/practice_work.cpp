@@ -1,5 +1,7 @@
 #include "devserver/practice_work.h"
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <optional>
 
@@ -22,6 +24,8 @@ struct PwLedger {
     std::map<uint8_t, std::pair<uint8_t, int32_t>> skills;
 };
 
+constexpr int64_t PwMoneyStart = 2'000'000'000, PwMoneyMax = INT32_MAX;
+
 std::map<int32_t, PwLedger>& Ledgers() {
     static std::map<int32_t, PwLedger> ledgers;
     return ledgers;
@@ -36,7 +40,9 @@ int64_t PwStart(int32_t code) {
 PwLedger& LedgerOf(int32_t ownId) {
     auto [it, added] = Ledgers().try_emplace(ownId);
     if (added) {
-        it->second.money = PwStart(60);
+        // The job messages carry money as a signed 32-bit field: a richer practice role starts its job
+        // ledger at what they can carry, with room for rewards.
+        it->second.money = std::min<int64_t>(PwStart(60), PwMoneyStart);
         it->second.fame = PwStart(61);
         it->second.experience = PwStart(68);
     }
@@ -134,7 +140,7 @@ PracticeWorkAnswer AnswerWorkRequest(int32_t ownId, const std::string& request) 
             const PwItem i = PwReadItem(c);
             c.U32();
             c.U8();
-            if (c.Overrun() || !l.held || !(*l.held == i)) {
+            if (c.Overrun() || !l.held || !(*l.held == i) || l.money + l.payment > PwMoneyMax) {
                 a.log = "delivery refused";
                 return a;
             }
