@@ -40,6 +40,7 @@
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
 #include "world/org_state.h"
+#include "features/stalls/vosk_work.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ constexpr Part FreeOrder[] = {
     {"Tmirv_homeHandle", &Free<Tmirv_homeHandle>},
     {"TVosk_KBuildingNPC", &Free<TVosk_KBuildingNPC>},
     {"Tmirv_HighLevelSkill", &Free<Tmirv_HighLevelSkill>},
+    {"TVosk_Work", &Free<TVosk_Work>},  // --- the gathering work ---
     {"TFlashPicManager", &Free<TFlashPicManager>},
     {"Tzor_SceneCtrl", &Free<Tzor_SceneCtrl>},
 };
@@ -158,6 +160,7 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<Tmirv_homeHandle>();
         Make<TVosk_KBuildingNPC>();
         Make<Tmirv_HighLevelSkill>();
+        Make<TVosk_Work>();  // --- the gathering work ---
     } catch (...) {
         // The terrain's maker may have made the finders before it failed.
         Own<WalkFinders>();

@@ -58,6 +58,7 @@ void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
 #include "app/sect_windows_wiring.h"
+#include "app/work_notice_wiring.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ void WireHandlerHooks(TForm1& form) {
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
     WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
+    WireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -160,6 +162,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     UnwireAzSlots();
     UnwireFeatureLists();  // chained onto the feature choices' service slot
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others

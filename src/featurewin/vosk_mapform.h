@@ -1,5 +1,6 @@
 #pragma once
 // The world map window.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include "base/hook.h"
@@ -24,4 +25,11 @@ public:
     // In an interior of the cities whose map number divided by 100 is 0, 13, 28, 33, 81 or 82, the
     // update shows the city map instead of the world map.
     void ShowCityMap(uint8_t sceneKind, int32_t ownMap);
+    // --- the server's marks (message 149): at most 10 (scene number, x, y) ---
+    struct Mark {
+        int32_t scene = 0, x = 0, y = 0;
+    };
+    static constexpr size_t MarkCapacity = 10;
+    std::array<Mark, MarkCapacity> marks{};
+    size_t markCount = 0;
 };

@@ -11,6 +11,13 @@
 #include "handlers/scene.h"
 #include "handlers/scene_need.h"
 #include "handlers/worn.h"
+#include "handlers/work_messages.h"
+#include "handlers/practice_messages.h"
+#include "handlers/work_notice_hooks.h"
+#include "features/stalls/vosk_work.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "ui/zor_cursor.h"
+#include <algorithm>
 #include "player/effect_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -104,12 +111,45 @@ void HandleToolWear(const std::string& body) {
         role.ApplyUseResult(i.item, i.value, now, i.uses);
         return;
     }
-    // A broken tool leaves the bag, trying the held slot first.
+    auto* cursor = find<Tzor_Cursor>();
+    // --- the broken tool: the held one goes quietly, others with a notice ---
+    if (i.item == 48036) {
+        role.RemoveItem(i.item, i.value, cursor && cursor->shortcutEntry != 255 ? 20 : 0, i.uses);
+        if (cursor) {
+            cursor->CancelAction();
+            cursor->shortcutEntry = 255;
+        }
+        return;
+    }
     const auto* table = find<Tzor_ItemTable>();
-    if (i.item != 48036) notices::Notice((table ? table->NameOf(i.item) : std::string()) + " 坏掉了!"_gbk, 0);
+    notices::Notice(CutGbk((table ? table->NameOf(i.item) : std::string()) + " 坏掉了!"_gbk, 72), 0);
     for (uint8_t state : {uint8_t{4}, uint8_t{0}, uint8_t{20}})
         if (role.RemoveItem(i.item, i.value, state, i.uses) != 0) break;
     role.workProgress = 0;
+    const std::string& record = table ? table->GetItemRecord(i.item) : std::string();
+    const uint16_t recordItem = record.size() >= itemrec::Number + 2 ? bytes::GetU16(record, itemrec::Number) : 0;
+    const uint8_t kind = record.size() > itemrec::Kind ? static_cast<uint8_t>(record[itemrec::Kind]) : 0;
+    if (kind == '#' && recordItem != 45005 && role.advancedWorkStage == 0 && cursor) {
+        cursor->CancelAction();
+        cursor->shortcutEntry = 255;
+    }
+    static constexpr uint16_t AdvancedTools[] = {45204, 45211, 45251, 45259, 45266, 45302, 45311, 45318, 45354};
+    auto* work = find<TVosk_Work>();
+    auto stopWork = [&] {
+        if (work) work->ResetWork();
+        StopPointerWork();
+    };
+    if (std::find(std::begin(AdvancedTools), std::end(AdvancedTools), recordItem) != std::end(AdvancedTools)) {
+        if (TheWorkNoticeHooks().continueAdvancedWork(recordItem)) return;
+        stopWork();
+        if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->workState = 1;
+        return;
+    }
+    if (role.advancedWorkStage != 0) {
+        TheHelperHost().StartWorkAtTarget();
+        return;
+    }
+    if (!role.StartAutoWorkCycle(2)) stopWork();
 }
 
 void HandleStudyAnswer(const std::string& body) {
@@ -124,6 +164,7 @@ void HandleStudyAnswer(const std::string& body) {
     // --- learning from a master: the open learning window takes the result ---
     if (auto* study = find<TDask_StudyWugon>()) return study->ApplyLearnResult(text);
     NeedForMessage<Tzor_Role>().ApplyStudyResult(text, false);
+    SetPracticePointer(code == 1007 ? "cursor\\cur36_02.ani" : "cursor\\cur29_02.ani");
 }
 
 void HandleLearntSkill(const std::string& body) {

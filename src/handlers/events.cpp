@@ -10,6 +10,10 @@
 #include "player/zor_role.h"
 #include "world/zor_scene.h"
 #include "world/scene_host.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "hud/zor_controlform.h"
+#include "ui/zor_edit.h"
 
 namespace {
 
@@ -38,26 +42,45 @@ void HandleRest(const std::string& body) {
     const uint8_t sub = in.U8();
     const uint8_t result = in.U8();
     in.Require();
+    if (sub != 1 && sub != 2) return;
     auto* scene = find<Tzor_SceneCtrl>();
-    if (!scene) return;
-    if (result == 2) {
-        EvhNotice("休息失败"_gbk);
-        scene->EndEffect();
+    auto* cursor = find<Tzor_Cursor>();
+    if (sub == 1) {
+        if (result == 2) {
+            EvhNotice("休息失败"_gbk);
+            if (scene) scene->EndEffect();
+            return;
+        }
+        EvhNotice("过夜休息..."_gbk);
+        if (scene) scene->restStartTick = FrameTick;
+        RestActive = RestRegenActive = true;
+        if (cursor) cursor->LoadModeCursor(1, 15, "cursor\\cur40_02.ani");
+        auto* panel = find<Tzor_ControlForm>();
+        auto* windows = find<Tzor_MenuHandler>();
+        if (panel && windows && panel->visible && panel->editor) windows->SetFocus(panel->editor);
         return;
     }
-    if (sub == 1) {
-        EvhNotice("过夜休息..."_gbk);
-        scene->restStartTick = FrameTick;
-        RestActive = RestRegenActive = true;
-        TheSceneHost().SetPointerPicture(15);
-    } else if (sub == 2) {
-        if (auto* role = find<Tzor_Role>())
-            for (auto [value, max] : {std::pair{22, 21}, {24, 23}, {26, 25}, {27, 28}})
-                role->attrs[size_t(value)] = role->Attr(max);
-        EvhNotice("结束休息,你感到精神饱满."_gbk);
-        RestActive = false;
-        scene->EndEffect();
+    // The money follows only in a body longer than the two bytes.
+    const int32_t money = in.AtEnd() ? 0 : in.I32();
+    in.Require();
+    auto* role = find<Tzor_Role>();
+    if (role) role->StoreAttr(60, static_cast<uint32_t>(money));
+    if (result == 2) {
+        EvhNotice("休息失败"_gbk);
+        if (cursor) cursor->SetActionMode(false);
+        if (scene) scene->EndEffect();
+        return;
     }
+    if (role) {
+        role->StoreAttr(52, 100);
+        role->StoreAttr(54, 100);
+        for (auto [value, max] : {std::pair{22, 21}, {24, 23}, {26, 25}, {27, 28}})
+            role->StoreAttr(value, role->Attr(max));
+    }
+    if (cursor) cursor->SetActionMode(false);
+    EvhNotice("结束休息,你感到精神饱满."_gbk);
+    RestActive = !RestActive;
+    if (scene) scene->EndEffect();
 }
 
 void HandlePaidRest(const std::string& body) {

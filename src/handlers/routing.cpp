@@ -60,6 +60,14 @@
 #include "handlers/hq_messages.h"
 #include "handlers/type185.h"
 #include "handlers/wedding_messages.h"
+// --- work, escort and post, player state, practice, small notices, pills and dice ---
+#include "handlers/dice_messages.h"
+#include "handlers/escort_messages.h"
+#include "handlers/pill_messages.h"
+#include "handlers/player_state_messages.h"
+#include "handlers/practice_messages.h"
+#include "handlers/small_notices.h"
+#include "handlers/work_messages.h"
 
 namespace {
 
@@ -99,11 +107,12 @@ void HandleType189(const std::string& body) {
     else HandleLifeSkillRemoved(body);
 }
 
-// 157 sub-code 6 is the organisation ranking, 3 and 4 set and clear the monthly-fee membership; the
-// rest belong to the housing feature.
+// 157 sub-code 6 is the organisation ranking, 3 and 4 set and clear the monthly-fee membership, 1, 2
+// and 5 the points exchange's question and notices; the rest belong to the housing feature.
 void HandleType157(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     if (sub == 6) HandleTopOrganisations(body);
+    else if (sub == 1 || sub == 2 || sub == 5) HandleMonthlyFee(body);
     else if (sub == 3 || sub == 4)
         if (auto* role = find<Tzor_Role>()) role->monthlyFee = sub == 3 ? 1 : 0;
 }
@@ -206,35 +215,49 @@ constexpr MessageRoute Table[] = {
     {68, 68, Any0, Any1, HandleOrgRecords, "organisation records"},
     {69, 69, Any0, Any1, HandlePartyRecords, "party records"},
     {70, 70, Any0, Any1, HandleMailLetter, "a letter and its reading window"},
-    {71, 77, Any0, Any1, nullptr, "feature (AW): work rewards, escort and post"},
+    {71, 71, Any0, Any1, HandleWorkItemReceived, "post-office work item received"},
+    {72, 72, Any0, Any1, HandleJobReward, "job reward on delivery"},
+    {73, 73, Any0, Any1, HandleConsignedObjects, "objects consigned to the player"},
+    {74, 74, Any0, Any1, HandleConsignmentNotice, "consignment notice"},
+    {75, 75, Any0, Any1, HandleItemsCollected, "items collected"},
+    {76, 76, Any0, Any1, HandleEscortWorkItem, "escort work item received"},
+    {77, 77, Any0, Any1, HandleJobLists, "escort and post-office job lists"},
     {78, 92, Any0, Any1, nullptr, "organisations: nominations, foundings, ranks, invitations, windows", HandleOrgMessage},
     {93, 93, Any0, Any1, HandleNotices93, "notices; the item lists of kind 9"},
-    {94, 94, Any0, Any1, nullptr, "feature (AW): talk text"},
+    {94, 94, Any0, Any1, HandleNpcTalkText, "NPC dialogue text"},
     {95, 95, Any0, Any1, HandleRest, "overnight rest"},
     {96, 96, Any0, Any1, HandlePlayersOnline, "players on line"},
     {97, 97, Any0, Any1, HandleCharactersInViewCompact, "characters in view, compact"},
     {98, 98, Any0, Any1, HandleCharacterGone, "character gone"},
-    {99, 103, Any0, Any1, nullptr, "feature: work, organisations, values"},
+    {99, 99, Any0, Any1, HandleVitalMaxima, "vital maxima"},
+    {100, 100, Any0, Any1, HandleWorkResult, "one work cycle's yield"},
+    {101, 101, Any0, Any1, HandleWorkAreas, "work area resources"},
+    {102, 102, Any0, Any1, HandleSowResult, "sowing result"},
+    {103, 103, Any0, Any1, HandlePlotUse, "farm plots in use"},
     {104, 104, Any0, Any1, HandleStudyAnswer, "study answer"},
     {105, 105, Any0, Any1, HandleToolWear, "tool wear"},
-    {106, 109, Any0, Any1, nullptr, "feature: work, organisations, values"},
+    {106, 106, Any0, Any1, HandleToolResult, "tool result"},
+    {107, 107, Any0, Any1, HandleEscortFailure, "failed escort or delivery items taken back"},
+    {108, 108, Any0, Any1, HandlePlotStates, "farm plot states"},
+    {109, 109, Any0, Any1, HandleAreaStates, "work area states"},
     {110, 110, Any0, Any1, HandleArtSlot, "martial art of a battle slot"},
-    {111, 111, Any0, Any1, nullptr, "feature: vitals"},
+    {111, 111, Any0, Any1, HandleInnerForceReport, "inner force"},
     {112, 112, Any0, Any1, HandlePracticeProgress, "practice progress"},
     {113, 113, Any0, Any1, HandlePlaceCharacterOnMap, "character placed on a map"},
     {114, 114, Any0, Any1, HandleStatusList, "own statuses and equipped skills"},
     {115, 115, Any0, Any1, HandleBountyList, "bounty list"},
-    {116, 116, Any0, Any1, nullptr, "feature: dice"},
+    {116, 116, Any0, Any1, HandleBountyLicence, "bounty-hunter licence answer"},
     {117, 117, Any0, Any1, HandleOpponentRating, "opponent rating"},
     {118, 118, Any0, Any1, HandleRoleValuesOrSkills, "new attribute base values (new-character stage), own skill tables"},
     {119, 119, Any0, Any1, HandleItemsGiven, "items given"},
     {120, 120, Any0, Any1, HandleSaleAnnouncement, "sale announcement"},
     {121, 121, Any0, Any1, HandleGameMasterList, "game masters on line"},
-    {122, 122, Any0, Any1, nullptr, "feature: notices, values"},
+    {122, 122, Any0, Any1, HandleSkillsRemoved, "learnt skills removed, advanced-skill levels"},
     {123, 123, Any0, Any1, HandleAttributeList, "own attributes"},
     {124, 124, Any0, Any1, HandleLeaveSect, "leaving a sect"},
     {125, 125, Any0, Any1, HandleEventAnswer, "event answer"},
-    {126, 127, Any0, Any1, nullptr, "feature: notices, practice"},
+    {126, 126, Any0, Any1, HandleChallengeMark, "challenge mark"},
+    {127, 127, Any0, Any1, HandleIntimidateResult, "intimidation result"},
     {128, 128, Any0, Any1, HandleLearntSkill, "learnt skill"},
     {129, 129, Any0, Any1, HandleEventOutcome, "event battle outcome"},
     {130, 130, Any0, Any1, HandleActionState, "action state"},
@@ -248,23 +271,32 @@ constexpr MessageRoute Table[] = {
     {138, 138, Any0, Any1, HandleRoleTicks, "vitals step (kind 2), the listed players' values (kind 3); kind 1, the held items' ageing: feature (BK)"},
     {139, 139, Any0, Any1, HandlePaidRest, "paid-rest question"},
     {140, 140, Any0, Any1, HandleMute, "chat muted or freed"},
-    {141, 143, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {141, 141, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {142, 142, Any0, Any1, HandleChecksumRequest, "data-file checksum request"},
+    {143, 143, Any0, Any1, HandleSkillUseResult, "result of using the inner force"},
     {144, 144, Any0, Any1, HandleMentorList, "mentors on line"},
-    {145, 146, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {145, 145, Any0, Any1, HandleMentorRecommend, "mentor recommendation"},
+    {146, 146, Any0, Any1, nullptr, "feature: organisations, notices, values"},
     {147, 147, Any0, Any1, HandleEquipmentWear, "equipment wear"},
     {148, 148, Any0, Any1, HandleReferrerPrompt, "retail-disc referrer question"},
-    {149, 149, Any0, Any1, nullptr, "feature: player state"},
+    {149, 149, Any0, Any1, HandleMapMarks, "the world map's marks"},
     {150, 150, Any0, Any1, HandlePlayerSect, "a player's sect"},
-    {151, 151, 1, 10, nullptr, "feature: SMS results"},
+    {151, 151, 1, 10, HandleSmsResult, "short-message results"},
     {151, 151, 11, 30, nullptr, "feature: colour-ball cards"},
     {151, 151, 31, 50, HandleNumberLottery, "feature: lotto"},
-    {152, 156, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
-    {157, 157, Any0, Any1, HandleType157, "the organisation ranking (6), the monthly fee (3, 4); others feature"},
+    {152, 152, Any0, Any1, HandleOrgMailResult, "letter to the whole organisation"},
+    {153, 153, Any0, Any1, HandleCharacterEffects, "guardian smoke, contest flag, light-foot speed"},
+    {154, 154, Any0, Any1, HandleDiceOrLockList, "dice tables, locked-player list"},
+    {155, 155, Any0, Any1, HandleDiceThrow, "single-player dice throw"},
+    {156, 156, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
+    {157, 157, Any0, Any1, HandleType157, "the organisation ranking (6), the monthly fee (1..5); others feature"},
     {158, 158, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
     {159, 159, Any0, Any1, HandlePlayerState, "a player's state"},
     {161, 161, Any0, Any1, HandleMonsterStates, "roaming monster states"},
     {162, 162, Any0, Any1, HandleMonstersChasing, "roaming monsters chasing the own character"},
-    {164, 166, Any0, Any1, nullptr, "feature: lotteries"},
+    {164, 164, Any0, Any1, HandleLotteryTicketBought, "word-flower ticket bought"},
+    {165, 165, Any0, Any1, HandleLotteryDraw, "word-flower draw"},
+    {166, 166, Any0, Any1, HandleLotteryTip, "word-flower tips"},
     {167, 167, Any0, Any1, HandleLabel, "label bytes"},
     {168, 168, Any0, Any1, HandlePickUpFailed, "pick-up failed"},
     {169, 169, Any0, Any1, HandleContestMessage, "contest and event news: tournaments, duels, battle-field events, races, switches, rewards, settings, storage boxes"},
@@ -273,7 +305,11 @@ constexpr MessageRoute Table[] = {
     {172, 172, Any0, Any1, HandleType172, "the own horse's record (9), a jump (11); other horse and race sub-codes: feature"},
     {173, 173, Any0, Any1, HandleOrgDiplomacy, "organisation war, help, peace, alliance, merge and rank titles"},
     {174, 174, Any0, Any1, HandleWeddingMessage, "weddings, marriage, partner names and the referrer bonus"},
-    {175, 179, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {175, 175, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {176, 176, Any0, Any1, HandleAttributePill, "attribute pills"},
+    {177, 177, Any0, Any1, HandleFireworks, "fireworks"},
+    {178, 178, Any0, Any1, HandleBeggingResult, "begging and alms"},
+    {179, 179, Any0, Any1, HandleCombinationPartner, "combination partner"},
     {180, 180, Any0, Any1, HandleHeadquartersMessage, "headquarters bidding, layout, stock and boxes"},
     {181, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},

@@ -742,4 +742,11 @@ public:
     std::array<int32_t, 11> lifeSkillTier1Exp{}, lifeSkillTier3Exp{};
     uint8_t alchemyLevel = 0;
     int32_t alchemyExperience = 0;
+    // --- player-state notices, the combination partner and the word-flower lottery ---
+    uint8_t guardianSmoke = 0;        // the guardian smoke is in effect
+    int32_t combinationPartner = 0;   // the combination partner's id (合体对象)
+    uint8_t cooperation = 0;          // 配合度
+    uint8_t rapport = 0;              // 默契值
+    int32_t lotteryValue = 0;         // the value the word-flower purchase reports; only kept
+    uint16_t innerArt = 0;            // the inner-force art chosen in the martial-arts lantern (0 none)
 };

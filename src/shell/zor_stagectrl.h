@@ -347,6 +347,9 @@ public:
 
     // ==== end of helpers ====
 
+    // --- the contest flag: while set, items cannot be dropped and other players not attacked ---
+    uint8_t contestFlag = 0;
+
 private:
     // Leaving the game stage (and the controller going while in it): music, game windows, the scene
     // with its managers, the builder (kept for a hand-over's re-entry), the item cache.

@@ -83,7 +83,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         EXPECT_EQ(row->handler, handler) << type;
     }
     // Rows of handlers not in this client drop their messages, whatever the body.
-    for (int type : {94, 137, 158})
+    for (int type : {141, 137, 158})
         EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
     // --- the shop, bank, auction and result messages ---
     const std::pair<int, MessageHandler> services[] = {
@@ -106,7 +106,7 @@ TEST(RoutingTable, Type151ChoosesByItsFirstBodyByte) {
         int sub;
         const char* topic;  // null: dropped
     };
-    const Case cases[] = {{0, nullptr},  {1, "feature: SMS results"},        {10, "feature: SMS results"},
+    const Case cases[] = {{0, nullptr},  {1, "short-message results"},       {10, "short-message results"},
                           {11, "feature: colour-ball cards"}, {30, "feature: colour-ball cards"},
                           {31, "feature: lotto"}, {50, "feature: lotto"}, {51, nullptr}, {255, nullptr}};
     for (const Case& c : cases) {

@@ -26,6 +26,7 @@
 #include "devserver/practice_training_reports.h"  // training games
 #include "devserver/practice_flowers.h"
 #include "devserver/practice_elixir.h"
+#include "devserver/practice_work.h"
 #include "devserver/practice_item_rows.h"  // --- shortcut item rows ---
 #include "devserver/practice_mail.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
@@ -368,6 +369,14 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 Log(s, DescribePracticeChildCommand(*c));
                 if (const auto answer = PracticeChildItemAnswer(*c)) Send(s, s.codec.Encode(*answer));
             }
+            break;
+        // --- carrying jobs and gathering work (practice_work.h) ---
+        case 60: case 64: case 65: case 67: case 90:
+            if (s.inWorld)
+                if (PracticeWorkAnswer a = AnswerWorkRequest(s.ownId, message); !a.log.empty()) {
+                    Log(s, a.log);
+                    for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+                }
             break;
         default: break;
     }

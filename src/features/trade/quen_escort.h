@@ -1,0 +1,52 @@
+#pragma once
+// The escort agency (镖局) and the post-office job (驿站): the paid carrying jobs their NPC services run.
+// Each is one global object while its service runs; the job messages fill the offered payments, the
+// item held for the job and, for the agency, the objects consigned to the player.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/hook.h"
+
+struct TQuen_BodyGaurdSelfBoj {
+    uint8_t nameLength = 0;
+    std::string sender;
+    uint16_t item = 0, value = 0;
+    uint8_t uses = 0;
+};
+
+// The item a job hands over, which the reward takes back.
+struct EscortJobItem {
+    uint16_t item = 0, value = 0;
+    uint8_t uses = 0;
+};
+
+// What the job lists need of the windows: the list window of the agency (agency true) or of the post
+// office shows its lines.
+struct EscortWindowHooks {
+    Hook<void(bool agency, const std::vector<std::string>& lines)> showJobList{"EscortWindowHooks.showJobList"};
+    // The received-objects window (one window, filled anew) shows its lines, modal.
+    Hook<void(const std::vector<std::string>& lines)> showReceivedObjects{"EscortWindowHooks.showReceivedObjects"};
+};
+EscortWindowHooks& TheEscortWindowHooks();
+
+// "报酬" + a blank below 1001 + the payment + " " + "元的工作".
+std::string EscortJobLine(int32_t payment);
+
+class TQuen_BodyGaurdHandle {
+public:
+    std::vector<int32_t> payments;
+    std::vector<TQuen_BodyGaurdSelfBoj> received;
+    EscortJobItem held;
+    uint8_t state = 0;
+    std::vector<std::string> jobLines;
+    void ShowJobList();
+};
+
+class TQuen_PostOfficeHandle {
+public:
+    std::vector<int32_t> payments;
+    EscortJobItem held;
+    std::vector<std::string> jobLines;
+    void ShowJobList();
+};
