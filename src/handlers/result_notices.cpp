@@ -8,6 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "features/trade/quen_escort.h"
 #include "features/trade/vosk_store.h"
 #include "featurewin/form3.h"
 #include "handlers/handler_hooks.h"
@@ -154,12 +155,9 @@ void CloseTalk() {
     if (auto* talk = find<Tzor_TalkForm>()) talk->SetVisible(false);
 }
 
-bool EscortExists() {
-    ResultNoticeHooks& h = TheResultNoticeHooks();
-    return h.escortExists && h.escortExists();
-}
+bool EscortExists() { return find<TQuen_BodyGaurdHandle>() != nullptr; }
 
-void DropEscort() { CallHook(TheResultNoticeHooks().dropEscort); }
+void DropEscort() { destroy<TQuen_BodyGaurdHandle>(); }
 
 void StopAutoCompose() {
     if (auto* panel = find<TForm3>(); panel && panel->composeItem != 0) panel->StopAutoCompose();
@@ -221,7 +219,7 @@ void HandleResultNotice(const std::string& body) {
             CloseTalk();
             // Only one of the two: a player runs either an escort job or a post-office job.
             if (EscortExists()) return DropEscort();
-            return CallHook(TheResultNoticeHooks().dropPostOffice);
+            return destroy<TQuen_PostOfficeHandle>();
         case After::HandedOver:
             RemoveHandedOver(body);
             return notice();

@@ -7,14 +7,8 @@
 
 #include "base/hook.h"
 
-// The escort agency and post-office job objects and the recipe choice window, kept by their own
-// subsystems.
+// The recipe choice window, kept by its own subsystem.
 struct ResultNoticeHooks {
-    Hook<bool()> escortExists{"ResultNoticeHooks.escortExists"};
-    // Frees the escort agency object and clears its global when it exists.
-    Hook<void()> dropEscort{"ResultNoticeHooks.dropEscort"};
-    // Frees the post-office job object and clears its global when it exists.
-    Hook<void()> dropPostOffice{"ResultNoticeHooks.dropPostOffice"};
     // Clears the recipe choice window's auto-compose flag when the window exists.
     Hook<void()> clearRecipeAutoCompose{"ResultNoticeHooks.clearRecipeAutoCompose"};
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "base/global.h"
+#include "features/trade/quen_escort.h"
 #include "features/trade/vosk_store.h"
 #include "featurewin/form3.h"
 #include "handlers/result_notices.h"
@@ -12,17 +14,10 @@ namespace svcbench {
 namespace {
 
 struct Results : ServiceBench {
-    bool escort = false;
     std::vector<std::string> dropped;
     void SetUp() override {
         ServiceBench::SetUp();
         ResultNoticeHooks& h = TheResultNoticeHooks();
-        h.escortExists = [this] { return escort; };
-        h.dropEscort = [this] {
-            if (escort) dropped.push_back("escort");
-            escort = false;
-        };
-        h.dropPostOffice = [this] { dropped.push_back("post"); };
         h.clearRecipeAutoCompose = [this] { dropped.push_back("recipe"); };
     }
     void Send(uint8_t code, const std::string& rest = {}) { RouteMessage(26, U8(code) + rest); }
@@ -95,15 +90,17 @@ TEST_F(Results, ExpiredTicketsLeaveTheThirdPageOnlyInNormalState) {
 }
 
 TEST_F(Results, EscortAndPostCodesDropTheRightJob) {
-    escort = true;
+    make<TQuen_BodyGaurdHandle>();
+    make<TQuen_PostOfficeHandle>();
     Send(11);
-    EXPECT_EQ(dropped, (std::vector<std::string>{"escort"}));
+    EXPECT_EQ(find<TQuen_BodyGaurdHandle>(), nullptr);
+    EXPECT_NE(find<TQuen_PostOfficeHandle>(), nullptr);
     Send(11);  // no escort now: the post-office job goes
-    EXPECT_EQ(dropped, (std::vector<std::string>{"escort", "post"}));
-    escort = true;
+    EXPECT_EQ(find<TQuen_PostOfficeHandle>(), nullptr);
+    make<TQuen_BodyGaurdHandle>();
     Send(16);
     EXPECT_EQ(notes->texts.back(), "您没有任何物品");
-    EXPECT_FALSE(escort);
+    EXPECT_EQ(find<TQuen_BodyGaurdHandle>(), nullptr);
 }
 
 TEST_F(Results, NoRoomLetsTheShopCloseAndComposeCodesStopTheAssistant) {
