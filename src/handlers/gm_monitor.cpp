@@ -142,6 +142,8 @@ std::string ArtNumber(size_t k) {
 }
 
 void WriteMonitorLog(const std::vector<std::string>& lines) {
+    // The log lives in the data root and nowhere else: without a root there is no log.
+    if (DataRoot().empty()) return;
     const std::filesystem::path path = std::filesystem::path(DataRoot()) / GmMonitorFileName;
     const auto* gm = find<TQuen_GMForm>();
     const int32_t interval = gm ? gm->monitorInterval : 0;
@@ -159,10 +161,6 @@ void WriteMonitorLog(const std::vector<std::string>& lines) {
     out << G("⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒") << "\r\n";
     for (const std::string& line : lines) out << line << "\r\n";
     if (!out) throw InOutError();
-}
-
-void ShowView(TQuen_ShowAtrForm& view) {
-    view.ShowList();
 }
 
 }  // namespace
@@ -266,7 +264,7 @@ void HandleGmMonitor(const std::string& body) {
     view.lineCount = lines.viewLineCount;
     auto* gm = find<TQuen_GMForm>();
     if (gm) the<Tzor_MenuHandler>().QueueHide(gm);
-    ShowView(view);
+    view.ShowList();
     if (gm && gm->monitoring) WriteMonitorLog(lines.file);
 }
 
@@ -322,5 +320,5 @@ void HandleChatBan(const std::string& body) {
     view.lines.emplace_back();
     view.lines.push_back(G("获得总实战:") + std::to_string(total));
     view.lineCount = 8;
-    ShowView(view);
+    view.ShowList();
 }
