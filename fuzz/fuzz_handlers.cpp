@@ -74,6 +74,9 @@ struct Game {
         make<GameSession>(std::nullopt);
         the<Tzor_ManManager>().ownId = own;
         the<Tzor_Role>().id = own;
+        // --- game-master views: the monitor record, the lock list and the combat table act only for a
+        // character the server flagged as a game master ---
+        the<Tzor_Role>().gameMaster = 1;
         the<Tzor_ManManager>().AddMan(own);
         the<Tzor_ManManager>().AddMan(500);
         HandlerHostDouble& h = host;

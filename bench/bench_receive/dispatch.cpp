@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "handlers/routing.h"
@@ -52,7 +53,54 @@ void ReceiveMemcpy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * wire.size()));
 }
 
+// A mixed stream: the do-nothing type between horse (172) and pet (183) messages, whose handlers read
+// their bodies and find no scene to change.
+std::string MixedStream() {
+    WireServerCodec server;
+    std::string companions = std::string{char(183), char(9)};
+    for (int i = 0; i < 4; ++i) companions += std::string(6, '\x01') + std::string(10, 'n');
+    const std::string messages[] = {
+        std::string(1, char(3)) + std::string(31, '\x41'),
+        std::string{char(172), char(13), char(4)},
+        std::string{char(172), char(4), char(60), char(0)},
+        std::string{char(183), char(32), char(3), char(10)},
+        companions,
+        std::string{char(183), char(22), char(0)},
+    };
+    std::string all;
+    for (int64_t i = 0; i < StreamMessages; ++i) all += server.Encode(messages[static_cast<size_t>(i) % std::size(messages)]);
+    return all;
+}
+
+void ReceiveMixedOurs(benchmark::State& state) {
+    const std::string wire = MixedStream();
+    WireFakeLink link;
+    Tzor_Commute commute(link.Factory());
+    Tzor_CommuteTestView(commute).firstReplyMode = false;
+    uint32_t type;
+    std::string body;
+    for (auto _ : state) {
+        commute.TakeReceived(wire);
+        int64_t handled = 0;
+        while (commute.PopMessage(type, body)) handled += DispatchGuarded(type, body);
+        if (handled != StreamMessages) state.SkipWithError("messages lost");
+    }
+    state.SetItemsProcessed(state.iterations() * StreamMessages);
+}
+
+void ReceiveMixedMemcpy(benchmark::State& state) {
+    const std::string wire = MixedStream();
+    std::string copy(wire.size(), '\0');
+    for (auto _ : state) {
+        std::memcpy(copy.data(), wire.data(), wire.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetItemsProcessed(state.iterations() * StreamMessages);
+}
+
 }  // namespace
 
+BENCHMARK(ReceiveMixedOurs)->Name("receive_mixed/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReceiveMixedMemcpy)->Name("receive_mixed/memcpy")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReceiveOurs)->Name("receive/ours")->Arg(32)->Arg(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReceiveMemcpy)->Name("receive/memcpy")->Arg(32)->Arg(300)->Unit(benchmark::kMicrosecond);

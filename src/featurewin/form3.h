@@ -52,4 +52,9 @@ public:
     uint32_t targetId = 0;  // 0: no target chosen
     // The text the window's text-taking commands send (a name, a reason); empty for most commands.
     std::string text;
+    // --- character monitoring ---
+    // Set while command 15 keeps a character monitored: each record that comes back is appended to the
+    // monitor log. The interval is in minutes; 0 means no interval, and the log is then kept empty.
+    bool monitoring = false;
+    int32_t monitorInterval = 0;
 };

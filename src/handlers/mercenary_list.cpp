@@ -91,18 +91,17 @@ void HandleMercenaryList(const std::string& body) {
     bytes::Cursor in(body, 1);
     const uint8_t count = in.U8();
     if (count == 0) return NoMercenaries(sub);
-    // The role has four slots: a fifth entry is a damaged list.
     std::vector<Tfyx_Mercenary> records;
     auto* role = find<Tzor_Role>();
-    for (uint8_t i = 0; i < count; ++i) {
-        if (i >= 4) throw RangeError();
+    // The role has four slots: entries past them are not read, and a cut entry ends the list.
+    for (uint8_t i = 0; i < count && i < 4; ++i) {
         const uint8_t type = in.U8();
         const std::string name{in.Text8()};
         Tfyx_Mercenary m;
         m.level = in.U8();
         const int32_t experience = in.I32(), qi = in.I32(), maxQi = in.I32();
         m.mode = in.U8();
-        in.Require();
+        if (in.Overrun()) break;
         if (type < 1 || type > 10 || experience < 0 || maxQi < 0) throw RangeError();
         m.kind = FirstMercenaryKind + type - 1;
         m.name = name.substr(0, 10);

@@ -7,6 +7,8 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "player/pets.h"
+#include "player/zor_role.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 
@@ -108,6 +110,32 @@ void PetLostOrFound(bytes::Cursor& in) {
     }
 }
 
+// 34: result 1 names the skill the pet trained to (0 its innate skill, 1..6 an errand skill).
+void TrainingResult(bytes::Cursor& in) {
+    const uint8_t result = in.U8();
+    const uint8_t skill = in.U8();
+    if (result != 1) {
+        in.Require();
+        return PetErrandNotice("Q宝修行失败"_gbk);
+    }
+    in.Require();
+    static const std::array<std::string, 7> skills{
+        std::string(),           "贩卖物品技能"_gbk, "购买物品技能"_gbk, "寄放物品技能"_gbk,
+        "修复物品技能"_gbk, "送东西技能"_gbk,   "寻人技能"_gbk,
+    };
+    const auto* role = find<Tzor_Role>();
+    const std::string name = role ? role->GetPetName() : std::string();
+    std::string text;
+    if (skill == 0) {
+        std::string innate;
+        if (role) PetSkillName(role->GetPetInnateSkill(), innate);
+        text = name + "已成功修练到"_gbk + innate + "的职业技能"_gbk;
+    } else if (skill <= 6) {
+        text = name + "已成功修练到"_gbk + skills[skill];
+    }
+    PetErrandNotice(text);
+}
+
 }  // namespace
 
 bool IsPetErrandSubCode(uint8_t sub) { return sub == 33 || sub == 34 || (sub >= 40 && sub <= 43); }
@@ -118,6 +146,7 @@ void HandlePetErrand(const std::string& body) {
     switch (sub) {
         case 33: OwnPetSentOut(in); break;
         case 34:
+            TrainingResult(in);
             // The practice is over: the own pet is back.
             if (Tfyx_Pet* pet = PetErrandOwnPet()) {
                 pet->resting = 0;

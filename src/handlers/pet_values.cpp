@@ -112,7 +112,8 @@ void PetAttributes(Tzor_Role& role, bytes::Cursor& c) {
     role.SetPetKind(kind);
 }
 
-// Entries that are cut short end the list; records written before them keep their values.
+// An entry cut short ends the list quietly; records written before it keep their values. Five records
+// at most: further entries are not read.
 void PetList(Tzor_Role& role, bytes::Cursor& c) {
     const uint8_t count = c.U8();
     c.Require();
@@ -135,7 +136,8 @@ void PetList(Tzor_Role& role, bytes::Cursor& c) {
         r.boardedAt = c.I32();
         r.innateExperience = c.I32();
         for (auto& s : r.skills) s.experience = c.I32();
-        c.Require();
+        // A cut entry is not an entry: the list ends at the last whole one.
+        if (c.Overrun()) break;
         if (sick <= 1) r.sick = sick;
         if (const int32_t mood = PetMoodFromValue(r.moodValue); mood >= 0) r.mood = static_cast<uint8_t>(mood);
         r.state = 1;

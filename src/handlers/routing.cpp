@@ -25,19 +25,13 @@
 #include "handlers/martial.h"
 #include "handlers/martial_records.h"
 #include "handlers/point_reset.h"
-#include "handlers/mercenary_list.h"
-#include "handlers/mercenary_mode.h"
+#include "handlers/gm_monitor.h"
+#include "handlers/mercenary_pet.h"
 #include "handlers/monsters.h"
 #include "handlers/notices.h"
 #include "handlers/number_lottery.h"
 #include "handlers/party.h"
-#include "handlers/pet_errands.h"
-#include "handlers/pet_items.h"
-#include "handlers/pet_money.h"
 #include "handlers/practice_progress.h"
-#include "handlers/pet_trade_messages.h"
-#include "handlers/pet_values.h"
-#include "handlers/role_horse.h"
 #include "handlers/question_elixir.h"
 #include "handlers/referrer.h"
 #include "handlers/result_notices.h"
@@ -46,7 +40,6 @@
 #include "handlers/role.h"
 #include "handlers/rule_messages.h"
 #include "handlers/scene.h"
-#include "handlers/shark_messages.h"
 #include "handlers/shop_messages.h"
 #include "handlers/trade.h"
 #include "handlers/worn.h"
@@ -115,26 +108,6 @@ void HandleType157(const std::string& body) {
     else if (sub == 1 || sub == 2 || sub == 5) HandleMonthlyFee(body);
     else if (sub == 3 || sub == 4)
         if (auto* role = find<Tzor_Role>()) role->monthlyFee = sub == 3 ? 1 : 0;
-}
-
-// 172 sub-code 9 is the own horse's record, 11 a character's jump; the other horse, stable and race sub-codes are features.
-void HandleType172(const std::string& body) {
-    if (bytes::At(body, 0) == 9) HandleRoleHorseRecord(body);
-    else if (bytes::At(body, 0) == 11) HandleCharacterJump(body);
-    // --- the pet shark and the shark races ---
-    else if (IsSharkSubCode(bytes::At(body, 0))) HandleSharkMessage(body);
-}
-
-// 183 carries the pet's errands and the mercenary mode answer among the feature subsystems' sub-codes.
-void HandleType183(const std::string& body) {
-    if (IsPetErrandSubCode(bytes::At(body, 0))) HandlePetErrand(body);
-    else if (bytes::At(body, 0) == MercenaryModeSubCode) HandleMercenaryModeAnswer(body);
-    else if (bytes::At(body, 0) == PetMoneySubCode) HandlePetMoneyResult(body);
-    else if (IsPetValueSubCode(bytes::At(body, 0))) HandlePetValues(body);
-    else if (IsMercenaryListSubCode(bytes::At(body, 0))) HandleMercenaryList(body);
-    else if (IsPetItemSubCode(bytes::At(body, 0))) HandlePetItems(body);
-    // --- pet trade, pet shop purchases, boarded pets and the little devil ---
-    else if (IsPetTradeSubCode(bytes::At(body, 0))) HandlePetTradeMessage(body);
 }
 
 // 184 sub-code 10 shows the event engine's collected dialogue; 185 sub-codes 41..44 add server NPCs.
@@ -270,8 +243,8 @@ constexpr MessageRoute Table[] = {
     {137, 137, Any0, Any1, nullptr, "feature (AW): pending confirmation"},
     {138, 138, Any0, Any1, HandleRoleTicks, "vitals step (kind 2), the listed players' values (kind 3); kind 1, the held items' ageing: feature (BK)"},
     {139, 139, Any0, Any1, HandlePaidRest, "paid-rest question"},
-    {140, 140, Any0, Any1, HandleMute, "chat muted or freed"},
-    {141, 141, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {140, 140, Any0, Any1, HandleChatBan, "chat banned or freed (1..3), the game master's combat-count table (5)"},
+    {141, 141, Any0, Any1, HandleAddressNotice, "a number with an address"},
     {142, 142, Any0, Any1, HandleChecksumRequest, "data-file checksum request"},
     {143, 143, Any0, Any1, HandleSkillUseResult, "result of using the inner force"},
     {144, 144, Any0, Any1, HandleMentorList, "mentors on line"},
@@ -288,7 +261,7 @@ constexpr MessageRoute Table[] = {
     {153, 153, Any0, Any1, HandleCharacterEffects, "guardian smoke, contest flag, light-foot speed"},
     {154, 154, Any0, Any1, HandleDiceOrLockList, "dice tables, locked-player list"},
     {155, 155, Any0, Any1, HandleDiceThrow, "single-player dice throw"},
-    {156, 156, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
+    {156, 156, Any0, Any1, HandleLockList, "the game master's locked-player list"},
     {157, 157, Any0, Any1, HandleType157, "the organisation ranking (6), the monthly fee (1..5); others feature"},
     {158, 158, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
     {159, 159, Any0, Any1, HandlePlayerState, "a player's state"},
@@ -302,7 +275,7 @@ constexpr MessageRoute Table[] = {
     {169, 169, Any0, Any1, HandleContestMessage, "contest and event news: tournaments, duels, battle-field events, races, switches, rewards, settings, storage boxes"},
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
     {171, 171, Any0, Any1, nullptr, "feature (CG): team dice"},
-    {172, 172, Any0, Any1, HandleType172, "the own horse's record (9), a jump (11); other horse and race sub-codes: feature"},
+    {172, 172, Any0, Any1, HandleGmMonitor, "the monitored character's record (1); horses, the stable, the pet shark and its races"},
     {173, 173, Any0, Any1, HandleOrgDiplomacy, "organisation war, help, peace, alliance, merge and rank titles"},
     {174, 174, Any0, Any1, HandleWeddingMessage, "weddings, marriage, partner names and the referrer bonus"},
     {175, 175, Any0, Any1, nullptr, "feature: contests, housing, sects"},
@@ -313,7 +286,7 @@ constexpr MessageRoute Table[] = {
     {180, 180, Any0, Any1, HandleHeadquartersMessage, "headquarters bidding, layout, stock and boxes"},
     {181, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
-    {183, 183, Any0, Any1, HandleType183, "pet errands (33, 34, 40..43), mercenary mode answer (6), pet money (39), pet items and errand results (35..38); other sub-codes: feature (contests, housing, sects)"},
+    {183, 183, Any0, Any1, HandleMercenaryPet, "mercenaries, Q-pets, their items, errands, money and trades; battle mines (52..55)"},
     {184, 184, Any0, Any1, HandleBagOrDialogue184, "item value, belt bag, medicine box; 10 the collected dialogue (other sub-codes: feature)"},
     {185, 185, Any0, Any1, HandleType185, "carriages (0..11), master and apprentice (12..30), the strong box (36), server NPCs (41..44), anti-poison (45), sect lists (46), trainee expelled (47)"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},

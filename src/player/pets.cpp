@@ -110,7 +110,7 @@ bool Tzor_Role::HasMaxMercenaries() const {
 void Tzor_Role::RemoveMercenary(int32_t slot) {
     if (slot < 1 || slot > 4) return;
     for (int32_t i = slot; i < 4; ++i) mercenaries[i] = mercenaries[i + 1];
-    mercenaries[4].state = 0;
+    mercenaries[4] = MercenaryRecord{};
 }
 
 int32_t Tzor_Role::GetPetKind() const { auto* p = CurrentPet(); return p ? p->kind : 0; }
@@ -172,7 +172,7 @@ void Tzor_Role::RemovePet(int32_t slot) {
     if (slot == 0) slot = currentPet;
     if (slot < 1 || slot > 5) return;
     for (int32_t i = slot; i < 5; ++i) pets[static_cast<size_t>(i)] = pets[static_cast<size_t>(i + 1)];
-    pets[5].state = 0;
+    pets[5] = PetRecord{};
 }
 
 bool Tzor_Role::HasPetWithPlayer() const { return CountActivePets() > 0; }

@@ -109,9 +109,6 @@ TEST_F(MercenaryWindow, DamagedListsStopWhereTheDamageIsAndKeepWhatCameBefore) {
         {"type 11", MercList(3, {MercEntry(11, "b", 1, 1, 1, 1, 0)}), 0},
         {"negative experience", MercList(3, {good, good, MercEntry(1, "b", 1, -1, 1, 1, 0)}), 2},
         {"negative maximum qi", MercList(3, {MercEntry(1, "b", 1, 1, 1, -5, 0)}), 0},
-        {"a fifth mercenary", MercList(3, {good, good, good, good, good}), 4},
-        {"cut inside an entry", MercList(3, {good, good}).substr(0, 2 + good.size() + 5), 1},
-        {"a name longer than the body", std::string{char(3), char(1), char(1), char(40), 'x'}, 0},
     };
     for (const Case& c : cases) {
         destroy<Tfyx_MercenaryForm>();
@@ -122,6 +119,29 @@ TEST_F(MercenaryWindow, DamagedListsStopWhereTheDamageIsAndKeepWhatCameBefore) {
         EXPECT_EQ(filled, c.kept) << c.what;
         EXPECT_EQ(Window().records.size(), c.kept) << c.what;
         EXPECT_FALSE(Window().visible) << c.what;
+    }
+}
+
+TEST_F(MercenaryWindow, ListsEndQuietlyAtTheFourthOrLastWholeEntry) {
+    const std::string good = MercEntry(1, "a", 3, 1, 1, 1, 0);
+    struct Case {
+        const char* what;
+        std::string body;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"a fifth mercenary", MercList(3, {good, good, good, good, MercEntry(2, "e", 1, 1, 1, 1, 0)}), 4},
+        {"cut inside an entry", MercList(3, {good, good}).substr(0, 2 + good.size() + 5), 1},
+        {"a name longer than the body", std::string{char(3), char(1), char(1), char(40), 'x'}, 0},
+    };
+    for (const Case& c : cases) {
+        destroy<Tfyx_MercenaryForm>();
+        for (auto& m : role->mercenaries) m = {};
+        EXPECT_NO_THROW(HandleMercenaryList(c.body)) << c.what;
+        size_t filled = 0;
+        for (size_t i = 1; i <= 4; ++i) filled += role->mercenaries[i].state;
+        EXPECT_EQ(filled, c.kept) << c.what;
+        EXPECT_EQ(Window().records.size(), c.kept) << c.what;
     }
 }
 

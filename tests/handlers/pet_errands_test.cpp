@@ -83,7 +83,7 @@ TEST_F(PetErrands, OwnPetSentOutByErrandKind) {
             << int(c.errand);
     }
     // Practice over (34) and practising again (43).
-    RouteMessage(183, std::string(1, char(34)));
+    RouteMessage(183, std::string{char(34), char(2), char(0)});
     EXPECT_EQ(OwnPet().resting, 0);
     RouteMessage(183, std::string(1, char(43)));
     EXPECT_EQ(OwnPet().resting, 1);

@@ -375,7 +375,7 @@ TEST_F(PetStatus, PetListKeepsTheWholeEntriesOfACutList) {
         return e + std::string(32, '\0');
     };
     const std::string body = Wire({22, 3}) + entry(52001, "A") + entry(52002, "B") + entry(52003, "C").substr(0, 9);
-    EXPECT_THROW(HandlePetValues(body), RangeError);
+    EXPECT_NO_THROW(HandlePetValues(body));
     EXPECT_EQ(role->pets[1].kind, 52001);
     EXPECT_EQ(role->pets[2].name, "B");
     EXPECT_EQ(role->pets[2].mood, 3);

@@ -19,6 +19,7 @@
 #include "handlers/bag_answers.h"
 #include "handlers/events.h"
 #include "handlers/chat.h"
+#include "handlers/gm_monitor.h"
 #include "handlers/conventions.h"
 #include "handlers/directory.h"
 #include "handlers/extended_event.h"
@@ -64,7 +65,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         {67, HandleFactionRecord},   {68, HandleOrgRecords},  {69, HandlePartyRecords},
         {96, HandlePlayersOnline},   {97, HandleCharactersInViewCompact}, {98, HandleCharacterGone},
         {113, HandlePlaceCharacterOnMap}, {138, HandleRoleTicks}, {150, HandlePlayerSect},
-        {159, HandlePlayerState},   {140, HandleMute},
+        {159, HandlePlayerState},   {140, HandleChatBan},
         {11, HandleItemReceived},    {13, HandleItemsDropped},  {16, HandlePickUpDone},
         {17, HandleItemGone},        {23, HandleOwnWornItems},  {24, HandleOwnWornItemsRemoved},
         {28, HandleWalkOrder},       {36, HandleBagContents},   {41, HandleLootRight},

@@ -31,6 +31,7 @@
 #include "devserver/practice_mail.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
 #include "devserver/practice_pet_mercenary.h"  // the practice mercenaries
+#include "devserver/practice_pets.h"  // the pet keeper's horse, errand news
 #include "devserver/practice_arts_drill.h"
 #include "devserver/practice_arts_offline.h"  // offline practice, practice progress
 #include "devserver/practice_boards.h"  // the top-ten rankings
@@ -359,6 +360,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (s.inWorld)  // --- the pet pack and pet errands ---
                 for (const std::string& m : AnswerPetPackRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             if (s.inWorld) Deliver(ThePracticePetTrade().Relay(s.ownId, message));  // --- pet trade and pet shop ---
+            if (s.inWorld) {  // --- errand news for the other players ---
+                std::vector<int32_t> others;
+                for (const auto& other : sessions_)
+                    if (other.get() != &s && !other->closed && other->inWorld) others.push_back(other->ownId);
+                Deliver(RelayPetErrand(s.ownId, message, std::move(others)));
+            }
             break;
         case 97:  // the martial-arts panel's choice
             if (s.inWorld)
@@ -692,6 +699,7 @@ void DevServer::SelectRole(Session& s) {
     ShowWalkers(s);
     for (const std::string& m : PracticePetGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the own pet ---
     for (const std::string& m : PracticePetPackGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the pet's items ---
+    for (const std::string& m : PracticeHorseGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the pet keeper's horse ---
     for (const std::string& m : ReferrerQuestionFor(s.account)) Send(s, s.codec.Encode(m));
     for (const std::string& m : PracticeKinScriptFor(s.account)) Send(s, s.codec.Encode(m));  // --- family scripts ---
     for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
