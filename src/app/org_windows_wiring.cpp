@@ -46,6 +46,7 @@ void WireOrgWindows() {
     org.showRanks = [](uint16_t a, int64_t b, uint16_t c, std::string_view entries) { Tzor_ViewOrgRankForm::Open(a, b, c, entries); };
     org.showRules = [](std::string_view rules) { Tzor_OrgRuleForm::Open(rules); };
     org.showMembersOnline = [](std::string_view members) { Tzor_OrgManOnLine::Open(members); };
+    org.showRankTitles = [](const std::vector<std::string>& lines) { Tfyx_OrgMemberForm::ShowLines(lines); };
 
     SectWindowHooks& sect = TheSectWindowHooks();
     sect.mergeQuery = [] {
@@ -112,4 +113,5 @@ void UnwireOrgWindows() {
     org.showRanks = nullptr;
     org.showRules = nullptr;
     org.showMembersOnline = nullptr;
+    org.showRankTitles = nullptr;
 }

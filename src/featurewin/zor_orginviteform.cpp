@@ -243,3 +243,37 @@ void Tzor_OrgManOnLine::MouseDown(uint8_t, int32_t x, int32_t y) {
     const size_t i = static_cast<size_t>(firstShown + j - 1);
     if (i < names.size()) Choose(names[i]);
 }
+
+// ---- the organisation member list ----
+
+Tfyx_OrgMemberForm::Tfyx_OrgMemberForm() : Tfyx_AirLightList("alf001") {}
+
+Tfyx_OrgMemberForm::~Tfyx_OrgMemberForm() { forget<Tfyx_OrgMemberForm>(this); }
+
+void Tfyx_OrgMemberForm::ShowLines(const std::vector<std::string>& someLines) {
+    Tfyx_OrgMemberForm* form = find<Tfyx_OrgMemberForm>();
+    if (!form) {
+        form = &make<Tfyx_OrgMemberForm>();
+        if (auto* m = find<Tzor_MenuHandler>()) m->AddForm(form);
+    }
+    form->left = 90;
+    form->top = 60;
+    form->rowsWanted = 14;
+    form->lines = someLines;
+    form->firstShown = 0;
+    form->selected = -1;
+    form->ShowList(MemberList);
+}
+
+void Tfyx_OrgMemberForm::Update(Tzor_MenuHandler& manager) {
+    if (!visible) return;
+    // The six characters spaced by single blanks, in the 24-pixel font.
+    static const std::string title = [] {
+        const std::string plain = "组织成员名单"_gbk;
+        std::string spaced;
+        for (size_t i = 0; i + 1 < plain.size(); i += 2) spaced += (spaced.empty() ? "" : " ") + plain.substr(i, 2);
+        return spaced;
+    }();
+    Tfyx_AirLightList::Update(manager);
+    Painter().DrawText(2, left + 184, top + 40, 1, 0xFFE0, 0, 24 * static_cast<int32_t>(title.size()), 24, title, true);
+}

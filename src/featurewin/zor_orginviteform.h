@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hud/fyx_airlight.h"
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
@@ -78,4 +79,14 @@ public:
     int16_t pageCount = 0, page = 0;
     Tzor_Button* previousButton = nullptr;
     Tzor_Button* nextButton = nullptr;
+};
+
+// The organisation member list on the list pop-up's "alf001" face, with its title line.
+class Tfyx_OrgMemberForm : public Tfyx_AirLightList {
+public:
+    Tfyx_OrgMemberForm();
+    ~Tfyx_OrgMemberForm() override;
+    // The rank-title list: made when absent, placed at (90, 60), 14 rows, shown in list mode 4.
+    static void ShowLines(const std::vector<std::string>& lines);
+    void Update(Tzor_MenuHandler& manager) override;
 };

@@ -367,4 +367,15 @@ TEST_F(OrgWindows, SectWindowSendsOrRefuses) {
     EXPECT_EQ(find<TDask_MyFactionForm>(), nullptr);
 }
 
+TEST_F(OrgWindows, RankTitlesFillOneMemberList) {
+    Tfyx_OrgMemberForm::ShowLines({"a", "b"});
+    Tfyx_OrgMemberForm::ShowLines({"c"});
+    auto& list = the<Tfyx_OrgMemberForm>();
+    EXPECT_EQ(list.lines, std::vector<std::string>{"c"});
+    EXPECT_EQ(list.mode, Tfyx_AirLightList::MemberList);
+    EXPECT_EQ(list.rowsShown, 1);
+    EXPECT_EQ(list.left, 90);
+    CloseAll<Tfyx_OrgMemberForm>();
+}
+
 }  // namespace
