@@ -22,6 +22,7 @@
 #include "app/lottery_wiring.h"
 #include "app/boards_wiring.h"
 #include "app/kin_wiring.h"
+#include "app/org_windows_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
 #include "base/gbk.h"
@@ -99,6 +100,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
+    WireOrgWindows();  // organisation ranks, rules, invitation and expelling; the sect window and help pages
     WireSectWindows();  // sect status and duties, rules and punishments, features, notes
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireBaSlots();  // the battle start's cancel of the countdown confirmation
@@ -171,6 +173,7 @@ void UnwireHandlerHooks() {
     UnwireBaSlots();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireSectWindows();  // sect status and duties, rules and punishments, features, notes
+    UnwireOrgWindows();  // restores the command panel openers it chained over
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
     UnwireBoards();  // its service slots chain over the earlier ones

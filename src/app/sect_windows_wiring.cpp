@@ -42,6 +42,12 @@ bool OwnIsMaster() {
 // takes the new block), so whether the handler asks isOpen first changes nothing.
 void WireSectWindows() {
     auto& hooks = TheSectWindowHooks();
+    hooks.isOpen = [](std::string_view window) {
+        if (window == "TDask_MyFactionFeature") return find<TDask_MyFactionFeature>() != nullptr;
+        if (window == "TDask_MyFactionRecord") return find<TDask_MyFactionRecord>() != nullptr;
+        if (window == "TDask_MyFactionMember") return find<TDask_MyFactionMember>() != nullptr;
+        return false;
+    };
     hooks.showFeatures = [](uint8_t kind, std::string_view values) {
         OpenSingle<TDask_MyFactionFeature>([] { return new TDask_MyFactionFeature; },
                                            [&](TDask_MyFactionFeature& w) { return w.Open(kind, values); });
@@ -78,6 +84,7 @@ void UnwireSectWindows() {
     auto& hooks = TheSectWindowHooks();
     hooks.showRecords = nullptr;
     hooks.showMembers = nullptr;
+    hooks.isOpen = nullptr;
     hooks.showRules = nullptr;
     hooks.showFeatures = nullptr;
 }

@@ -11,7 +11,7 @@
 #include "base/notices.h"
 #include "base/texthelpers.h"
 #include "featurewin/sect_window_common.h"
-#include "featurewin/zor_editorgrule.h"
+#include "featurewin/zor_orgruleform.h"
 #include "hud/hud_button.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"

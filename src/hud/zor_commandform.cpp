@@ -326,6 +326,10 @@ constexpr CfRule CfRules[] = {
     {3004, 3004, combatcommands::RapportRule},
     {3007, 3010, combatcommands::TalismanRule},
     {3011, 3011, combatcommands::CastrationRule},
+    // --- the sect help pages before taking an apprentice, looking for a master and the sect window ---
+    {3012, 3012, [](Tzor_CommandForm&, int32_t) { cmdrules::OpenWindow("TDask_Simulate", 1); }},
+    {3014, 3014, [](Tzor_CommandForm&, int32_t) { cmdrules::OpenWindow("TDask_Simulate", 2); }},
+    {3017, 3017, [](Tzor_CommandForm&, int32_t) { cmdrules::OpenWindow("TDask_Simulate", 3); }},
     // --- system commands (zor_commandform_system.cpp) ---
     {8000, 8001, cmdrules::SystemCommandRule},
     {8005, 8006, cmdrules::SystemCommandRule},

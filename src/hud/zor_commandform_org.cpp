@@ -55,9 +55,8 @@ std::string OgOwnOrgName() {
     return org ? org->name : std::string{};
 }
 
-// 1 leader .. 5, -1 when the own character is not among the members. The directory's record keeps
-// only the leader's slot apart, so another member counts as the lowest rank until the ranks arrive:
-// a command then asks for rights the server would grant, never more.
+// 1 leader .. 5, -1 when the own character is not among the members. The wired slot reads each seat's
+// rank; without it the leader's seat alone is told apart and another member counts as the lowest rank.
 int32_t OgOwnRank() {
     if (auto& rank = TheSocialCommandServices().ownOrgRank) return rank();
     auto* orgs = find<Tzor_OrgManager>();

@@ -15,7 +15,7 @@
 #include "featurewin/dask_myfactionmember.h"
 #include "featurewin/dask_myfactionrecord.h"
 #include "featurewin/sect_window_common.h"
-#include "featurewin/zor_editorgrule.h"
+#include "featurewin/zor_orgruleform.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"

@@ -15,7 +15,7 @@
 #include "featurewin/dask_myfactionfeature.h"
 #include "featurewin/dask_myfactionmember.h"
 #include "featurewin/dask_myfactionrecord.h"
-#include "featurewin/zor_editorgrule.h"
+#include "featurewin/zor_orgruleform.h"
 #include "account/zor_newrole.h"
 #include "ui/dask_memo.h"
 #include "net/msgsender.h"

@@ -1,5 +1,6 @@
 #include "devserver/practice_sects.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/bytes.h"
@@ -82,4 +83,179 @@ std::vector<PracticeRelay> PracticeSects::Relay(int32_t senderId, std::string_vi
         return {{founded, true, {}}};
     }
     return {};
+}
+
+// ---- organisations ----
+
+namespace {
+
+constexpr size_t OrgSheetBytes = 1807, OrgNameLimit = 16, OrgRuleLimit = 100;
+
+void PutText8(std::string& out, std::string_view text) {
+    out += static_cast<char>(text.size());
+    out += text;
+}
+
+// A text inside a fixed field of 1 + capacity bytes.
+void PutField(std::string& sheet, size_t offset, std::string_view text, size_t capacity) {
+    const size_t n = std::min(text.size(), capacity);
+    sheet[offset] = static_cast<char>(n);
+    sheet.replace(offset + 1, n, text.substr(0, n));
+}
+
+}  // namespace
+
+PracticeOrgs::Org* PracticeOrgs::OrgOf(int32_t player) {
+    for (Org& o : orgs)
+        if (std::find(o.members.begin(), o.members.end(), player) != o.members.end()) return &o;
+    return nullptr;
+}
+
+uint8_t PracticeOrgs::RankOf(int32_t player) {
+    Org* o = OrgOf(player);
+    if (!o) return 0;
+    for (size_t s = 0; s < o->seats.size(); ++s)
+        if (o->seats[s] == player) return o->ranks[s];
+    return 5;
+}
+
+std::vector<PracticeRelay> PracticeOrgs::Relay(int32_t senderId, std::string_view request,
+                                               const std::map<int32_t, std::string>& names) {
+    bytes::Cursor c(request);
+    const uint8_t type = c.U8();
+    if (c.Overrun()) return {};
+    auto refuse = [&]() -> std::vector<PracticeRelay> {
+        refused.emplace_back(request);
+        return {};
+    };
+    auto nameOf = [&names](int32_t id) {
+        const auto it = names.find(id);
+        return it == names.end() ? std::string() : it->second;
+    };
+    Org* own = OrgOf(senderId);
+    switch (type) {
+        case 69: {  // founding: the name as the rest
+            const std::string_view name = c.Rest();
+            if (own || name.empty() || name.size() > 20) return refuse();
+            requestsRead.emplace_back(request);
+            Org o;
+            o.id = nextOrg_++;
+            o.name = std::string(name);
+            o.seats[0] = senderId;
+            o.ranks[0] = 1;
+            o.members.push_back(senderId);
+            orgs.push_back(std::move(o));
+            std::string founded{char(79)};
+            bytes::PutI32(founded, senderId);
+            bytes::PutU16(founded, orgs.back().id);
+            founded += name;
+            return {{founded, true, {}}};
+        }
+        case 78: {  // recruiting: the recruit's id
+            const int32_t recruit = c.I32();
+            if (c.Overrun() || c.Remaining() != 0 || !own) return refuse();
+            const uint8_t rank = RankOf(senderId);
+            if (rank < 1 || rank > 4 || !names.count(recruit) || OrgOf(recruit)) return refuse();
+            requestsRead.emplace_back(request);
+            invitedBy[recruit] = senderId;
+            std::string sheet(OrgSheetBytes, '\0');
+            PutField(sheet, 0, own->name, 20);
+            for (size_t s = 0; s < 15; ++s) PutField(sheet, 21 + 17 * s, nameOf(own->seats[s]), OrgNameLimit);
+            std::string figures;
+            bytes::PutI32(figures, static_cast<int32_t>(own->members.size()));
+            bytes::PutI32(figures, static_cast<int32_t>(own->id));
+            bytes::PutI64(figures, 0);
+            sheet.replace(276, figures.size(), figures);
+            for (size_t r = 0; r < 15; ++r) PutField(sheet, 292 + 101 * r, own->rules[r], OrgRuleLimit);
+            std::string invitation{char(84)};
+            bytes::PutI32(invitation, senderId);
+            return {{invitation + sheet, false, {recruit}}};
+        }
+        case 79: {  // the answer: 1 yes or 0 no, the inviter's id
+            const uint8_t answer = c.U8();
+            const int32_t inviter = c.I32();
+            const auto it = invitedBy.find(senderId);
+            if (c.Overrun() || c.Remaining() != 0 || answer > 1 || it == invitedBy.end() || it->second != inviter)
+                return refuse();
+            invitedBy.erase(it);
+            Org* theirs = OrgOf(inviter);
+            if (!theirs || own) return refuse();
+            requestsRead.emplace_back(request);
+            if (answer == 1) theirs->members.push_back(senderId);
+            std::string told{char(85)};
+            bytes::PutI32(told, senderId);
+            bytes::PutU8(told, answer);
+            bytes::PutU16(told, theirs->id);
+            return {{told, true, {}}};
+        }
+        case 80: {  // expelling: an id, or 0 and the name as the rest
+            int32_t expelled = c.I32();
+            const std::string_view name = c.Rest();
+            if (c.Overrun() || !own) return refuse();
+            const uint8_t rank = RankOf(senderId);
+            if (rank < 1 || rank > 4) return refuse();
+            if (expelled == 0) {
+                for (int32_t m : own->members)
+                    if (!name.empty() && nameOf(m) == name) expelled = m;
+            } else if (!name.empty()) {
+                return refuse();
+            }
+            if (expelled == 0 || expelled == senderId || OrgOf(expelled) != own || RankOf(expelled) != 5) return refuse();
+            requestsRead.emplace_back(request);
+            own->members.erase(std::find(own->members.begin(), own->members.end(), expelled));
+            std::string told{char(86)};
+            bytes::PutI32(told, senderId);
+            bytes::PutI32(told, expelled);
+            return {{told, true, {}}};
+        }
+        case 81: {  // 2 the rank view, 3 the rules, 4 the members on line
+            const uint8_t code = c.U8();
+            if (c.Overrun() || c.Remaining() != 0 || !own || code < 2 || code > 4) return refuse();
+            requestsRead.emplace_back(request);
+            std::string answer;
+            if (code == 2) {
+                answer = std::string{char(88)};
+                bytes::PutU16(answer, static_cast<uint16_t>(own->members.size()));
+                bytes::PutI64(answer, 0);
+                bytes::PutU16(answer, own->id);
+                for (size_t s = 0; s < 15; ++s) {
+                    if (own->seats[s] == 0) continue;
+                    PutText8(answer, nameOf(own->seats[s]).substr(0, OrgNameLimit));
+                    bytes::PutU8(answer, own->ranks[s]);
+                    PutText8(answer, "");
+                }
+            } else if (code == 3) {
+                answer = std::string{char(89)};
+                for (size_t r = 0; r < 15; ++r) {
+                    if (own->rules[r].empty()) continue;
+                    bytes::PutU8(answer, static_cast<uint8_t>(r + 1));
+                    PutText8(answer, own->rules[r]);
+                }
+            } else {
+                answer = std::string{char(92)};
+                for (int32_t m : own->members) {
+                    if (!names.count(m)) continue;
+                    PutText8(answer, nameOf(m).substr(0, OrgNameLimit));
+                    bytes::PutU8(answer, RankOf(m));
+                    PutText8(answer, "");
+                }
+            }
+            return {{answer, false, {senderId}}};
+        }
+        case 70: {  // the rules: 15 entries of number, length and text
+            if (!own || RankOf(senderId) != 1) return refuse();
+            std::array<std::string, 15> rules;
+            for (uint8_t n = 1; n <= 15; ++n) {
+                const uint8_t number = c.U8();
+                const std::string_view text = c.Text8();
+                if (c.Overrun() || number != n || text.size() > OrgRuleLimit) return refuse();
+                rules[n - 1] = std::string(text);
+            }
+            if (c.Remaining() != 0) return refuse();
+            requestsRead.emplace_back(request);
+            own->rules = rules;
+            return {};
+        }
+        default: return {};
+    }
 }

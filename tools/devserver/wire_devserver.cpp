@@ -10,6 +10,7 @@
 #include "devserver/practice_interiors.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -206,6 +207,18 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 28:
             if (s.inWorld) Deliver(trade_.Relay(s.ownId, message));
+            break;
+        // --- organisations (practice_sects.h) ---
+        case 69: case 70: case 78: case 79: case 80: case 81:
+            if (s.inWorld) {
+                std::map<int32_t, std::string> names;
+                for (const auto& other : sessions_)
+                    if (!other->closed && other->inWorld) names[other->ownId] = PracticeCharacterName(other->ownId);
+                const size_t taken = orgs_.requestsRead.size(), refused = orgs_.refused.size();
+                Deliver(orgs_.Relay(s.ownId, message, names));
+                if (orgs_.requestsRead.size() > taken) Log(s, "organisation request " + PracticeSectBytes(message));
+                if (orgs_.refused.size() > refused) Log(s, "organisation request refused " + PracticeSectBytes(message));
+            }
             break;
         // --- sect founding (practice_sects.h) ---
         case 161:

@@ -184,8 +184,11 @@ private:
     // --- sect founding (practice_sects.h) ---
 public:
     const PracticeSects& Sects() const { return sects_; }
+    const PracticeOrgs& Orgs() const { return orgs_; }
 private:
     PracticeSects sects_;
+    // --- organisations (practice_sects.h) ---
+    PracticeOrgs orgs_;
     PracticeSharks sharks_;  // --- pet sharks and shark races ---
 
     // --- sect rules, duties, features and notes (practice_sect_rules.h) ---

@@ -1,0 +1,117 @@
+#include "app/org_windows_wiring.h"
+
+#include <string>
+
+#include "base/filelog.h"
+#include "base/global.h"
+#include "featurewin/dask_myfactionform.h"
+#include "featurewin/rald_expelgang.h"
+#include "featurewin/simulate_help.h"
+#include "featurewin/zor_orginviteform.h"
+#include "featurewin/zor_orgrankform.h"
+#include "featurewin/zor_orgruleform.h"
+#include "handlers/org_messages.h"
+#include "handlers/sect_messages.h"
+#include "hud/zor_commandform_rules.h"
+#include "martial/quen_kf_unit.h"
+#include "player/zor_role.h"
+
+namespace {
+
+// The command panel's window opener and window test before this wiring took them over.
+std::function<void(std::string_view, int32_t)>& Previous() {
+    static std::function<void(std::string_view, int32_t)> previous;
+    return previous;
+}
+
+std::function<bool(std::string_view)>& PreviousExists() {
+    static std::function<bool(std::string_view)> previous;
+    return previous;
+}
+
+bool OrgWindowOpen(std::string_view window) {
+    if (window == "Tzor_AskJoinOrgForm") return find<Tzor_AskJoinOrgForm>() != nullptr;
+    if (window == "Tzor_ViewOrgRankForm") return find<Tzor_ViewOrgRankForm>() != nullptr;
+    if (window == "Tzor_OrgRuleForm") return find<Tzor_OrgRuleForm>() != nullptr;
+    if (window == "Tzor_OrgManOnLine") return find<Tzor_OrgManOnLine>() != nullptr;
+    return false;
+}
+
+}  // namespace
+
+void WireOrgWindows() {
+    OrgWindowHooks& org = TheOrgWindowHooks();
+    org.isOpen = OrgWindowOpen;
+    org.showInvitation = [](const std::string& text) { Tzor_AskJoinOrgForm::Open(text); };
+    org.showRanks = [](uint16_t a, int64_t b, uint16_t c, std::string_view entries) { Tzor_ViewOrgRankForm::Open(a, b, c, entries); };
+    org.showRules = [](std::string_view rules) { Tzor_OrgRuleForm::Open(rules); };
+    org.showMembersOnline = [](std::string_view members) { Tzor_OrgManOnLine::Open(members); };
+    org.showRankTitles = [](const std::vector<std::string>& lines) { Tfyx_OrgMemberForm::ShowLines(lines); };
+
+    SectWindowHooks& sect = TheSectWindowHooks();
+    sect.mergeQuery = [] {
+        const auto* form = find<TDask_MyFactionForm>();
+        return form && form->mergeCheck != 0;
+    };
+    // The check runs on this block right after: its flag is spent, so a later status opens the status window.
+    sect.statusBlock = [](std::string_view block) {
+        auto* form = find<TDask_MyFactionForm>();
+        if (!form) return std::string(block);
+        if (!block.empty()) form->statusBuffer.assign(block.substr(0, TDask_MyFactionForm::StatusBytes));
+        form->statusBuffer.resize(TDask_MyFactionForm::StatusBytes, '\0');
+        form->mergeCheck = 0;
+        return form->statusBuffer;
+    };
+    sect.closeSectForm = [] {
+        if (auto* form = find<TDask_MyFactionForm>()) form->Close();
+    };
+
+    SocialCommandServices& so = TheSocialCommandServices();
+    so.ownOrgRank = OwnOrgRank;
+    PreviousExists() = so.windowExists.Function();
+    so.windowExists = [](std::string_view window) {
+        if (OrgWindowOpen(window)) return true;
+        return PreviousExists() && PreviousExists()(window);
+    };
+    Previous() = so.openWindow.Function();
+    so.openWindow = [](std::string_view window, int32_t mode) {
+        if (window == "Tzor_OrgRankForm") return Tzor_OrgRankForm::Open(mode);
+        if (window == "TRald_ExpelGang") return TRald_ExpelGang::Open();
+        if (window == "TDask_MyFactionForm") return TDask_MyFactionForm::OpenNew();
+        if (window == "TDask_Simulate") return TDask_Simulate::OpenTopic(mode);
+        if (Previous()) return Previous()(window, mode);
+        LogInfo("command panel: window " + std::string(window) + " is not built yet");
+    };
+
+    MyFactionFacts& facts = TheMyFactionFacts();
+    facts.onlineTime = []() -> int32_t {
+        const auto* role = find<Tzor_Role>();
+        return role ? static_cast<int32_t>(role->OnlineKe()) : 0;
+    };
+    facts.selfCreatedArts = [] {
+        const auto& count = TQuen_KFManager::Hooks().selfCreatedCount;
+        return count ? count() : 0;
+    };
+}
+
+void UnwireOrgWindows() {
+    TheMyFactionFacts().onlineTime = nullptr;
+    TheMyFactionFacts().selfCreatedArts = nullptr;
+    SocialCommandServices& so = TheSocialCommandServices();
+    so.openWindow = Previous();
+    so.windowExists = PreviousExists();
+    Previous() = nullptr;
+    PreviousExists() = nullptr;
+    so.ownOrgRank = nullptr;
+    SectWindowHooks& sect = TheSectWindowHooks();
+    sect.mergeQuery = nullptr;
+    sect.statusBlock = nullptr;
+    sect.closeSectForm = nullptr;
+    OrgWindowHooks& org = TheOrgWindowHooks();
+    org.isOpen = nullptr;
+    org.showInvitation = nullptr;
+    org.showRanks = nullptr;
+    org.showRules = nullptr;
+    org.showMembersOnline = nullptr;
+    org.showRankTitles = nullptr;
+}
