@@ -44,6 +44,7 @@
 #include "handlers/rule_messages.h"
 #include "handlers/scene.h"
 #include "handlers/shark_messages.h"
+#include "handlers/skills_deleted.h"
 #include "handlers/trade.h"
 #include "handlers/worn.h"
 #include "handlers/walking.h"
@@ -228,7 +229,7 @@ constexpr MessageRoute Table[] = {
     {119, 119, Any0, Any1, HandleItemsGiven, "items given"},
     {120, 120, Any0, Any1, HandleSaleAnnouncement, "sale announcement"},
     {121, 121, Any0, Any1, HandleGameMasterList, "game masters on line"},
-    {122, 122, Any0, Any1, nullptr, "feature: notices, values"},
+    {122, 122, Any0, Any1, HandleSkillsDeleted, "skills forgotten"},
     {123, 123, Any0, Any1, HandleAttributeList, "own attributes"},
     {124, 124, Any0, Any1, HandleLeaveSect, "leaving a sect"},
     {125, 125, Any0, Any1, HandleEventAnswer, "event answer"},
