@@ -35,11 +35,6 @@ UiPoint Inside(const Tzor_GrBasic& c, int32_t x, int32_t y) {
     return {x - r.left, y - r.top};
 }
 
-// The level chooser, kept apart from the deletion window's own global.
-Tmirv_PickSkillPtForm*& Chooser() {
-    static Tmirv_PickSkillPtForm* chooser = nullptr;
-    return chooser;
-}
 
 }  // namespace
 
@@ -159,8 +154,9 @@ TQuen_DelSKillForm::TQuen_DelSKillForm() {
 
 TQuen_DelSKillForm::~TQuen_DelSKillForm() {
     forget<TQuen_DelSKillForm>(this);
-    if (Tmirv_PickSkillPtForm* c = Chooser()) {
-        Chooser() = nullptr;
+    // A chooser still open goes with the window it chooses for.
+    if (Tmirv_PickSkillPtForm* c = find<Tmirv_PickSkillPtForm>()) {
+        forget<Tmirv_PickSkillPtForm>(c);
         if (auto* m = Manager()) {
             m->SetModal(false, c);
             m->RemoveForm(c);
@@ -263,9 +259,10 @@ void TQuen_DelSKillForm::ShowMartialArts() {
 }
 
 void TQuen_DelSKillForm::OpenLevelChooser() {
-    Tmirv_PickSkillPtForm*& c = Chooser();
+    Tmirv_PickSkillPtForm* c = find<Tmirv_PickSkillPtForm>();
     if (!c) {
         c = new Tmirv_PickSkillPtForm;
+        adopt<Tmirv_PickSkillPtForm>(c);
         if (auto* m = Manager()) m->AddForm(c);
     }
     c->ShowModal();
@@ -350,8 +347,8 @@ void TQuen_DelSKillForm::Refresh() {
 }
 
 void TQuen_DelSKillForm::Draw() {
+    // The scroll bar and the box are children: the base pass draws them after this.
     Painter().DrawPic(background, left, top, true);
-    scrollBar->Draw();
     listBox->first = scrollBar->firstRow;
 }
 
@@ -364,9 +361,7 @@ Tmirv_PickSkillPtForm::Tmirv_PickSkillPtForm() {
     cancelButton = MakeHudButton(this, 71, 154, 48, 20, Pic("flw003", "flw003s"), [this] { Close(); });
 }
 
-Tmirv_PickSkillPtForm::~Tmirv_PickSkillPtForm() {
-    if (Chooser() == this) Chooser() = nullptr;
-}
+Tmirv_PickSkillPtForm::~Tmirv_PickSkillPtForm() { forget<Tmirv_PickSkillPtForm>(this); }
 
 std::string Tmirv_PickSkillPtForm::ChoiceText(int32_t k) { return std::to_string(10 * (k + 1)) + "个等级"_gbk; }
 
@@ -401,7 +396,7 @@ void Tmirv_PickSkillPtForm::Close() {
     auto* w = find<TQuen_DelSKillForm>();
     if (!chosen && w && w->listBox->selected >= 0 && w->listBox->selected < TQuen_DelSkillListBox::MaxRows)
         w->listBox->entries[static_cast<size_t>(w->listBox->selected)].ticked = 0;
-    if (Chooser() == this) Chooser() = nullptr;
+    forget<Tmirv_PickSkillPtForm>(this);
     if (auto* m = Manager()) {
         m->SetModal(false, this);
         m->RemoveForm(this);

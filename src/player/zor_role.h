@@ -742,4 +742,8 @@ public:
     std::array<int32_t, 11> lifeSkillTier1Exp{}, lifeSkillTier3Exp{};
     uint8_t alchemyLevel = 0;
     int32_t alchemyExperience = 0;
+    // --- the third-turn flag (appearance change) ---
+    // Set by the third-turn choice before the appearance window opens: the chooser then offers the
+    // third-turn figures. Cancelling that window clears it again.
+    uint8_t thirdTurn = 0;
 };
