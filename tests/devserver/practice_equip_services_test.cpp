@@ -47,7 +47,7 @@ TEST(PracticeEquipServices, ForgettingIsAnsweredWith122AndLoggedWithoutPasswords
     ASSERT_EQ(life.replies.size(), 1u);
     EXPECT_EQ(life.replies[0], B({122, 3, 5, 0, PracticeLifeSkillLevel - 30, 2, 0, 0}));
     // A strengthening goes one level up.
-    const EquipServiceAnswer stone = AnswerEquipService(B({159, '8', 0x73, 0xF1, 3, 0, 1, 0x78, 0xAC, 9, 0, 4}));
+    const EquipServiceAnswer stone = AnswerEquipService(B({159, '8', 0x73, 0xF1, 3, 0, 1, 0x58, 0xAC, 9, 0, 4}));
     EXPECT_EQ(stone.replies, std::vector<std::string>{B({169, 210, 1, 4})});
     EXPECT_TRUE(AnswerEquipService(B({159, '8', 1})).replies.empty());
 }

@@ -103,7 +103,8 @@ TEST_F(EquipServices, LifeSkillTabBuildsRowLevelPayloadAndAdvancedDeletions) {
     Choose(2);  // "30个等级"
     EXPECT_EQ(w.mode, TQuen_DelSKillForm::LifeTab);
     EXPECT_EQ(w.listBox->entries[5].ticked, 1);
-    Press(w, 12);  // the advanced entry 2: no chooser
+    w.listBox->first = 2;  // scrolled: row 12 is the tenth visible row
+    Press(w, 10);  // the advanced entry 2: no chooser
     EXPECT_EQ(w.mode, TQuen_DelSKillForm::LifeTab);
     w.Delete();
     EXPECT_EQ(w.payload, Bytes({5, 0, 30}));
@@ -241,7 +242,7 @@ TEST_F(Strengthening, ConfirmSendsTheStoneRequestUntilTheLimit) {
     Sent();
     w->Confirm();
     std::string expected = Bytes({159, '8'});
-    for (int v : {0x73, 0xF1, 3, 0, 1, 0x78, 0xAC, 9, 0, 4}) expected += static_cast<char>(v);
+    for (int v : {0x73, 0xF1, 3, 0, 1, 0x58, 0xAC, 9, 0, 4}) expected += static_cast<char>(v);
     EXPECT_EQ(Sent(), std::vector<std::string>{expected});
     EXPECT_EQ(find<TBolk_Inlay>(), w);  // the window waits for the answer
 
@@ -343,7 +344,7 @@ TEST_F(EquipServices, FigureStepsSkipFiveAnd131AndStayInTheirRange) {
     EXPECT_EQ(w.first, 128);
     // Dragging onto 5 gives 4: the thumb's place for 5 of 1..8 lies between 4 and 6.
     w.Open(1, 1, 1);
-    w.thumb[1]->left = 87 + 51 * 4 / 7;
+    w.thumb[1]->left = 248 + 51 * 4 / 7;
     w.ThumbMoved(1);
     EXPECT_EQ(w.second, 4);
 }
