@@ -276,7 +276,7 @@ struct RepairBoxes : EquipServices {
 };
 
 TEST_F(RepairBoxes, PagesOfTenAndTheLastPageRemainder) {
-    for (const auto [count, pages, lastRows] : {std::tuple{23, 3, 3}, {20, 2, 10}, {0, 1, 0}, {7, 1, 7}}) {
+    for (const auto& [count, pages, lastRows] : {std::tuple{23, 3, 3}, {20, 2, 10}, {0, 1, 0}, {7, 1, 7}}) {
         Fill(count);
         Trald_RepairBox::CloseInstance();
         manager->ProcessQueues();
