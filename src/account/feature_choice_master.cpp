@@ -298,13 +298,7 @@ void ChooseGunToLoad(TDask_Form& list, int32_t line) {
 
 void ChooseInlayMode(int32_t line) {
     if (line != 1 && line != 2) return;
-    if (auto* old = find<TBolk_Inlay>()) {
-        if (auto* manager = find<Tzor_MenuHandler>()) manager->RemoveForm(old);
-        delete old;
-    }
-    auto& inlay = FormInstance<TBolk_Inlay>();
-    inlay.mode = static_cast<uint8_t>(line + 2);
-    inlay.SetVisible(true);
+    TBolk_Inlay::OpenFor(static_cast<uint8_t>(line + 2));
 }
 
 void ChooseDuelWay(TDask_Form&, int32_t line) {

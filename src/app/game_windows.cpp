@@ -6,6 +6,7 @@
 #include "account/zor_talkform.h"
 #include "account/zor_password.h"
 #include "app/bag_wiring.h"
+#include "app/equip_services_wiring.h"
 #include "app/social_wiring.h"
 #include "app/chat_wiring.h"
 #include "app/feature_choice_wiring.h"
@@ -103,6 +104,7 @@ void BuildGameWindows() {
     WireListWindow();
     WireFeatureChoices();
     WireItemRows();  // the shortcut bar's item rows
+    WireEquipItemRows();  // its appearance and costume rows
     WireRuleHooks();
     WireNormalForm();
     WireWindowServices();
@@ -122,6 +124,7 @@ void FreeGameWindows() {
     UnwireSenderReads();
     UnwireListWindow();
     UnwireFeatureChoices();
+    UnwireEquipItemRows();
     UnwireItemRows();
     UnwireRuleHooks();
     UnwireNormalForm();

@@ -55,6 +55,7 @@ void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
 #include "app/arts_offline_wiring.h"
 #include "app/arts_slots_wiring.h"
 void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
+void WireEquipServices(), UnwireEquipServices();  // equip_services_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -106,6 +107,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBaSlots();  // the battle start's cancel of the countdown confirmation
     WireSharks();  // the pet shark, shark race and guardian god windows
     WireEventTexts();  // the panel's event counter and score boards
+    WireEquipServices();  // forgetting, inlay, appearance, costumes, castration
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
     WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
@@ -168,6 +170,7 @@ void UnwireHandlerHooks() {
     UnwireAzSlots();
     UnwireFeatureLists();  // chained onto the feature choices' service slot
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
+    UnwireEquipServices();
     UnwireEventTexts();  // the panel's event counter and score boards
     UnwireSharks();  // its service slots chain over the earlier ones
     UnwireBaSlots();  // the battle start's cancel of the countdown confirmation

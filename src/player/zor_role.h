@@ -749,4 +749,8 @@ public:
     uint8_t rapport = 0;              // 默契值
     int32_t lotteryValue = 0;         // the value the word-flower purchase reports; only kept
     uint16_t innerArt = 0;            // the inner-force art chosen in the martial-arts lantern (0 none)
+    // --- the third-turn flag (appearance change) ---
+    // Set by the third-turn choice before the appearance window opens: the chooser then offers the
+    // third-turn figures. Cancelling that window clears it again.
+    uint8_t thirdTurn = 0;
 };

@@ -34,6 +34,7 @@
 #include "devserver/practice_pet_mercenary.h"  // the practice mercenaries
 #include "devserver/practice_pets.h"  // the pet keeper's horse, errand news
 #include "devserver/practice_arts_drill.h"
+#include "devserver/practice_equip_services.h"
 #include "devserver/practice_arts_offline.h"  // offline practice, practice progress
 #include "devserver/practice_boards.h"  // the top-ten rankings
 #include "devserver/practice_system.h"  // the options message
@@ -165,6 +166,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (type == 159 && s.inWorld) Deliver(sharks_.Relay(s.ownId, message));
     // --- number-lottery periods, results and claims (practice_lottery_draw.h) ---
     if (type == 162 && s.inWorld) { std::string note; for (const std::string& m : AnswerPracticeLotto(ThePracticeLotteryDraw(), s.ownId, message, note)) Send(s, s.codec.Encode(m)); if (!note.empty()) Log(s, note); }
+    // --- forgetting, inlay, repair, costumes, castration, appearance (practice_equip_services.h) ---
+    if (s.inWorld) { const EquipServiceAnswer a = AnswerEquipService(message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
     // --- the shortcut bar's item rows (practice_item_rows.h) ---
     if (s.inWorld) { std::string note; for (const std::string& m : AnswerItemRowRequest(message, note)) Send(s, s.codec.Encode(m)); if (!note.empty()) Log(s, note); }
     // --- top-ten ranking requests (practice_boards.h) ---

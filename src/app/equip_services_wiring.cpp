@@ -1,0 +1,112 @@
+// The skill-forgetting window, the inlay window, the appearance windows, the costume list and the
+// self-castration notice: their openers in the NPC services, the shortcut bar's item rows, the feature
+// confirmations and the master choices, and the forgetting request the password window sends.
+#include "app/equip_services_wiring.h"
+
+#include "account/feature_choice_master.h"
+#include "account/feature_confirm.h"
+#include "account/zor_password.h"
+#include "app/item_rows_wiring.h"
+#include "artwin/fyx_faceoffform.h"
+#include "artwin/mirv_cutbbinfoform.h"
+#include "artwin/quen_delskillform.h"
+#include "base/global.h"
+#include "featurewin/bolk_inlay.h"
+#include "featurewin/npc_services.h"
+#include "handlers/work_notice_hooks.h"
+#include "player/zor_role.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
+    static std::function<void(ServiceWindow, int32_t)> f;
+    return f;
+}
+std::function<bool(ServiceWindow)>& OtherIsOpen() {
+    static std::function<bool(ServiceWindow)> f;
+    return f;
+}
+
+void OpenOwnFaceOff(int32_t mode) {
+    auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    Tfyx_FaceOffForm::OpenInstance(own ? own->GetFace() : 1, own ? own->GetFigure() : 1, mode);
+}
+
+}  // namespace
+
+void WireEquipServices() {
+    Tzor_DeleteRoleForm::forgetSkillsSource = [] {
+        Tzor_DeleteRoleForm::ForgetSkills f;
+        if (const auto* w = find<TQuen_DelSKillForm>()) {
+            f.kind = static_cast<uint8_t>(w->mode);
+            f.skillCodes = w->payload;
+            f.entries = w->advancedDeletions;
+        }
+        return f;
+    };
+    Tzor_DeleteRoleForm::forgetSkillsDone = [] { TQuen_DelSKillForm::CloseInstance(); };
+
+    ServiceHooks& services = TheServiceHooks();
+    OtherOpen() = services.open.Function();
+    services.open = [](ServiceWindow w, int32_t arg) {
+        switch (w) {
+            case ServiceWindow::ForgetLifeSkills: TQuen_DelSKillForm::OpenInstance(); return;
+            case ServiceWindow::Inlay: TBolk_Inlay::OpenFor(static_cast<uint8_t>(arg)); return;
+            case ServiceWindow::FaceOff: OpenOwnFaceOff(0); return;
+            default: break;
+        }
+        if (OtherOpen()) OtherOpen()(w, arg);
+    };
+    OtherIsOpen() = services.isOpen.Function();
+    services.isOpen = [](ServiceWindow w) {
+        if (w == ServiceWindow::ForgetLifeSkills) return find<TQuen_DelSKillForm>() != nullptr;
+        if (w == ServiceWindow::Inlay) return find<TBolk_Inlay>() != nullptr;
+        if (w == ServiceWindow::FaceOff) return find<Tfyx_FaceOffForm>() != nullptr;
+        return OtherIsOpen() ? OtherIsOpen()(w) : false;
+    };
+
+    FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
+    confirm.faceOffOpen = [] { return find<Tfyx_FaceOffForm>() != nullptr; };
+    confirm.openFaceOff = [](uint8_t face, uint8_t figure, int32_t kind) { Tfyx_FaceOffForm::OpenInstance(face, figure, kind); };
+    confirm.markThirdRebirth = [] {
+        if (auto* role = find<Tzor_Role>()) role->thirdTurn = 1;
+    };
+    TheMasterChoiceHooks().openCastrationInfo = [] { Tmirv_CastrateInfo::OpenInstance(); };
+    // The server's answer to a forgetting request: an open window shows the life-skill tab anew.
+    TheWorkNoticeHooks().refreshForgetSkills = [] {
+        if (auto* w = find<TQuen_DelSKillForm>()) {
+            w->mode = TQuen_DelSKillForm::LifeTab;
+            w->Refresh();
+        }
+    };
+}
+
+void WireEquipItemRows() {
+    ItemRowWindows& rows = TheItemRowWindows();
+    rows.faceOff = [](const ItemRowUse&, int32_t mode) { OpenOwnFaceOff(mode); };
+    rows.disguiseList = [](const ItemRowUse& use) { Tmirv_CutBBInfoForm::OpenInstance(use.item - 58011, 0); };
+}
+
+void UnwireEquipItemRows() {
+    ItemRowWindows& rows = TheItemRowWindows();
+    rows.disguiseList = nullptr;
+    rows.faceOff = nullptr;
+}
+
+void UnwireEquipServices() {
+    TheWorkNoticeHooks().refreshForgetSkills = nullptr;
+    TheMasterChoiceHooks().openCastrationInfo = nullptr;
+    FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
+    confirm.markThirdRebirth = nullptr;
+    confirm.openFaceOff = nullptr;
+    confirm.faceOffOpen = nullptr;
+    ServiceHooks& services = TheServiceHooks();
+    services.isOpen = OtherIsOpen();
+    OtherIsOpen() = nullptr;
+    services.open = OtherOpen();
+    OtherOpen() = nullptr;
+    Tzor_DeleteRoleForm::forgetSkillsDone = nullptr;
+    Tzor_DeleteRoleForm::forgetSkillsSource = nullptr;
+}
