@@ -31,6 +31,9 @@
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
+#include "support/golden.h"
+#include "support/mrg_writer.h"
+#include "support/self_art_art.h"
 #include "support/kf_writer.h"
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
@@ -271,6 +274,56 @@ TEST(EditLight, BreathGaugeIsEmptyAtZeroAndFullAboveTheMaximum) {
     EXPECT_EQ(TRALD_EditLight::BreathGaugeWidth(100, 100), 36);
     EXPECT_EQ(TRALD_EditLight::BreathGaugeWidth(50, 100), 18);
     EXPECT_EQ(TRALD_EditLight::BreathGaugeWidth(40, 100), 18);  // 36 div (100 div 40)
+}
+
+// ---- pictures ----
+
+struct SelfArtPictures : SelfArt {
+    SelfArtPictures() {
+        const auto pic = dir.path() / "pic";
+        fixtures::WriteMrg(pic / "DaskGame4.mrg", fixtures::SelfArtDesignerEntries(24));
+        fixtures::WriteMrg(pic / "SceneBG.mrg", {{"g10002", fixtures::SelfArtPreviewBackground()}});
+        std::vector<fixtures::MrgEntry> layers;
+        for (int32_t light : {5, 90, 16, 7}) layers.push_back({"1" + std::string(light < 10 ? "00" : "0") + std::to_string(light), fixtures::SelfArtLayer(light)});
+        fixtures::WriteMrg(pic / "KongFu7.mrg", layers);
+        scene.SetSize(800, 600);
+        std::fill_n(scene.Pixels, 800 * 600, uint16_t{0});
+    }
+    Tzor_PlainPic scene;
+};
+
+TEST_F(SelfArtPictures, DesignerWithFourLayersPlaced) {
+    TDask_BuildLight design;
+    design.NextPage();
+    design.NextPage();  // lights 9..24
+    for (auto [cell, slot] : {std::pair{1, 1}, std::pair{6, 2}, std::pair{11, 3}, std::pair{16, 4}}) {
+        const auto [x, y] = TDask_BuildLight::CellPlace(cell);
+        design.MouseDown(0, x + 40, y + 40);
+        design.MouseUp(0, 160 * slot, 130);
+    }
+    EXPECT_EQ(design.LayerCodes, (std::array<int32_t, 4>{9, 14, 19, 24}));
+    design.MouseDown(0, TDask_BuildLight::CellPlace(3).first + 5, 210);
+    design.MouseMove(420, 330);  // a light under the pointer, being dragged
+    FrameTick += 201;
+    design.Tick();
+    FrameTick += 201;
+    design.Tick();
+    design.Draw(scene);
+    auto r = fixtures::CompareToGolden("self_art_designer", scene);
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+TEST_F(SelfArtPictures, PreviewAtAFixedStep) {
+    auto& preview = make<TRALD_EditLight>();
+    preview.Start(0, 0, 1, "", {5, 90, 16, 7});
+    while (preview.Step < 6) {
+        FrameTick += 10;
+        preview.Tick();
+    }
+    preview.Draw(scene);
+    auto r = fixtures::CompareToGolden("self_art_preview", scene);
+    EXPECT_TRUE(r.ok) << r.message;
+    TRALD_KFDemo::ClosePreview();
 }
 
 // ---- the creation window ----
