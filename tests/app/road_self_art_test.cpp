@@ -16,6 +16,7 @@
 #include "artwin/dask_mainwugon.h"
 #include "artwin/rald_editlight.h"
 #include "artwin/self_art_codec.h"
+#include "base/gbk.h"
 #include "base/settings.h"
 #include "martial/quen_kf_unit.h"
 #include "player/zor_role.h"
@@ -165,17 +166,25 @@ TEST_F(SelfArtRoad, AJointMoveOfTwoPlayersEndsIn150Slash9) {
     MakeFistFighter();
     ChooseKindAndChallenge(1);
     // 182/7 (1, 1): the invitation question; OK arms the partner pick, which picks the second player.
-    ASSERT_TRUE(RunUntil([&] { return the<Tzor_OKCancelForm>().visible; }));
+    ASSERT_TRUE(RunUntil([&] { return the<Tzor_OKCancelForm>().prompt == "请邀请合体技对象"_gbk; }));
     the<Tzor_OKCancelForm>().OKClick();
     TDask_MainWugon::PickPartner(second.ownId);
-    ASSERT_TRUE(RunUntil([&] { return !second.OfType(182).empty(); }));
+    auto secondGot = [&](int sub) {
+        const auto bodies = second.OfType(182);
+        return std::any_of(bodies.begin(), bodies.end(), [sub](const std::string& b) { return !b.empty() && b[0] == sub; });
+    };
+    ASSERT_TRUE(RunUntil([&] { return secondGot(5); }));
     const int32_t own = the<Tzor_ManManager>().ownId;
     std::string accept = Raw({150, 6});
     for (int i = 0; i < 4; ++i) accept.push_back(static_cast<char>(own >> (8 * i) & 0xFF));
     accept.push_back(1);
     second.link.QueueMessage(accept);
     // 182/7 (2, 1): both set the joint move up; the initiator names it.
-    ASSERT_TRUE(RunUntil([] { return find<TDask_MainWugon>() && the<TDask_MainWugon>().Mode == 4; }));
+    ASSERT_TRUE(RunUntil([] { return find<TDask_MainWugon>() && the<TDask_MainWugon>().Mode == 4; })) << [&] {
+        std::string all;
+        for (const auto& l : serverLog) all += l + "\n";
+        return all;
+    }();
     TDask_MainWugon& joint = the<TDask_MainWugon>();
     EXPECT_EQ(joint.JointRole, 1);
     joint.List->Lines.at(0) = "Ref";
@@ -197,7 +206,7 @@ TEST_F(SelfArtRoad, AJointMoveOfTwoPlayersEndsIn150Slash9) {
     the<TDask_LightForm>().OkClick();
     the<Tzor_OKCancelForm>().OKClick();
     ASSERT_TRUE(RunUntil([&] { return Logged("joint move created: Twin"); }));
-    ASSERT_TRUE(RunUntil([&] { return second.OfType(182).size() >= 3; }));
+    ASSERT_TRUE(RunUntil([&] { return secondGot(8) && secondGot(10); }));
 }
 
 }  // namespace
