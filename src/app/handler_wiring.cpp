@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/self_art_wiring.h"
 #include "app/system_menu_wiring.h"
 #include "app/pets_mercenary_wiring.h"
 #include "app/pets_pack_wiring.h"
@@ -80,6 +81,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTradeAndBulletinHooks();
     WireArtAndBattleWindows();
     WireArtsStudy();  // learning from a master
+    WireSelfArt();  // self-created arts, the light designer and preview, teaching
     WireArtsMore();
     WireArtsDrill();
     WireArtsPanel();
@@ -190,6 +192,7 @@ void UnwireHandlerHooks() {
     UninstallHelperHost();
     TheTradeHooks() = TradeHooks{};
     TheBulletinHooks() = BulletinHooks{};
+    UnwireSelfArt();  // self-created arts, the light designer and preview, teaching
     UnwireArtsStudy();  // learning from a master
     UnwireArtAndBattleWindows();
     UnwireArtsMore();

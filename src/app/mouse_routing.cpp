@@ -1,4 +1,5 @@
 #include "app/mouse_routing.h"
+#include "app/self_art_wiring.h"
 
 #include "app/children_items_wiring.h"
 #include <algorithm>
@@ -415,6 +416,7 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         }
     }
     if (w.UnderPointer()) return;  // 20
+    if (SelfArtSceneMouseDown(kind, button, x, y)) return;  // the light preview (10) and designer (11)
     if (InBattle()) {              // 21
         if (auto* battle = find<TKesh>()) battle->BattleMouseDown(x, y, button);
         return;
@@ -429,6 +431,7 @@ void RouteMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     auto* cursor = find<Tzor_Cursor>();
     if (auto* mini = find<TKesh_Handle>()) mini->MouseUp(x, y, button);
     const int32_t kind = SceneKind();
+    SelfArtSceneMouseUp(kind, button, x, y);  // a light dropped in the designer (11)
     if (kind == 4) return scene->PassMouseUpToDice(button, shift, x, y);
     if (kind == 3) {
         if (button == Right) w.buttonState &= static_cast<uint8_t>(~Tzor_MenuHandler::RightDownBit);
@@ -467,6 +470,7 @@ void RouteMouseMove(uint8_t shift, int32_t x, int32_t y) {
     if (kind == 3) return scene->PassKeyToMiniGame(shift, x, y);
     if (kind == 4) scene->PassKeyToDice(shift, x, y);
     if (!find<Tzor_StageCtrl>()) return;
+    SelfArtSceneMouseMove(kind, x, y);  // a light dragged in the designer (11)
     if ((w.buttonState & Tzor_MenuHandler::LeftDragBit) && w.focus) return w.focus->MouseDrag(shift, x, y);
     auto* mini = find<TKesh_Handle>();
     if (mini) mini->MouseMove(x, y);
@@ -497,6 +501,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
     };
     cursor.hooks.notice = [](const std::string& text) { Notice(text); };
     WireChildCursorHooks(cursor);
+    WireSelfArtCursorHooks(cursor);  // the partner pick of a joint move
     cursor.hooks.practiceWindowClick = [] {
         auto* drill = find<TDask_DrillWugon>();
         return drill && drill->RepeatLastClick();

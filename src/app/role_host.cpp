@@ -1,4 +1,5 @@
 #include "app/role_host.h"
+#include "app/self_art_wiring.h"
 #include "app/topup_wiring.h"  // the QR top-up pictures
 #include "app/arts_panel_wiring.h"  // the martial-arts panel
 
@@ -157,7 +158,7 @@ public:
         if (auto* fight = find<TKesh_Fight>()) fight->AssignSkillsToCommands();
     }
     void ChildRecoverInnerPower(int64_t innerPower) override { ::ChildRecoverInnerPower(innerPower); }
-    int32_t CreatedArtWeaponNature() override { return RhUnwired("RoleHost.CreatedArtWeaponNature", -1); }
+    int32_t CreatedArtWeaponNature() override { return SelfArtWeaponNature(); }
 
     // ---- the stage controller ----
     bool DropLocked() override {

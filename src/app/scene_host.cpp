@@ -1,4 +1,5 @@
 #include "app/scene_host.h"
+#include "app/self_art_wiring.h"
 #include "app/arts_slots_wiring.h"  // the main window's fast-practice flag
 
 #include <algorithm>
@@ -141,6 +142,7 @@ public:
             if (auto* scene = find<Tzor_SceneCtrl>()) scene->TickMiniGame();
             return;
         }
+        if (kind == 11) return SelfArtSceneUpdate(kind);  // the light designer
         if (kind != 2) return Unwired("SceneHost.KindUpdate");
         auto* screen = find<TKesh>();
         battleOver_ = screen && find<TKesh_Fight>() ? screen->BattleFrameUpdate() : false;
@@ -237,6 +239,7 @@ public:
     // Battle mode draws the battle's own picture; the other kinds are the map's.
     void DrawKind(uint8_t kind) override {
         if (kind == 2) return BattleFrameDraw();
+        if (kind == 10 || kind == 11) return SelfArtSceneDraw(kind);  // the light preview and designer
         // The mini-game host: a game draws over the plain screen, the dice tables over theirs.
         if (kind == 3 || kind == 4) {
             auto* scene = find<Tzor_SceneCtrl>();

@@ -58,8 +58,9 @@ bool LimitedForSect(const TQuen_KFManager& kf, uint16_t art) {
     return false;
 }
 
+// The lists hold 65 arts; pairs past them are dropped.
 void AppendTeach(std::vector<TeachEntry>& list, TeachEntry entry) {
-    if (list.size() >= TQuen_KFManager::TeachCapacity) throw RangeError("teach list: more than 65 arts");
+    if (list.size() >= TQuen_KFManager::TeachCapacity) return;
     list.push_back(std::move(entry));
 }
 
@@ -167,21 +168,20 @@ void LearnConditions(std::string_view payload) {
     const uint16_t art = in.U16();
     in.Require();
     if (!kf) return;
-    TQuen_KFManager::LearnCondition* slot = &kf->learnConditions[0];
-    bool free = false;
+    TQuen_KFManager::LearnCondition* slot = nullptr;
     for (auto& c : kf->learnConditions)
         if (c.art == 0) {
             slot = &c;
-            free = true;
             break;
         }
-    // Every slot taken: the first is written over and keeps its art.
-    if (free) slot->art = art;
+    // Every entry holds another art: the conditions have nowhere to go and are dropped.
+    if (!slot) return;
+    slot->art = art;
     while (in.Remaining() >= 5) {
         const uint8_t index = in.U8();
         const int32_t value = in.I32();
-        if (index >= TQuen_KFManager::ConditionValues || value < 0) throw RangeError("learn condition out of range");
-        slot->values[index] = value;
+        // Only 26 conditions exist; a pair naming another index is dropped.
+        if (index < TQuen_KFManager::ConditionValues) slot->values[index] = value;
     }
 }
 
@@ -215,8 +215,8 @@ void ArtLimits(std::string_view payload) {
     auto* kf = find<TQuen_KFManager>();
     if (!kf) return;
     bytes::Cursor in(payload);
-    for (size_t n = 0; in.Remaining() >= 3; ++n) {
-        if (n >= kf->artLimits.size()) throw RangeError("art limits: more than 16");
+    // The table holds 16 arts; triples past them are dropped.
+    for (size_t n = 0; in.Remaining() >= 3 && n < kf->artLimits.size(); ++n) {
         const uint16_t art = in.U16();
         kf->artLimits[n] = {art, in.U8()};
     }

@@ -231,3 +231,8 @@ void TQuen_KFManager::AddFighterStatuses(std::string_view records) {
         FighterStatuses.push_back(s);
     }
 }
+
+// --- self-art sound names (the light designer's sound choice) ---
+std::string SelfArtSoundEntry(int32_t sound) {
+    return sound >= 1 && sound <= 120 ? std::string(SlotSelfArtSounds[sound - 1]) : std::string();
+}

@@ -254,3 +254,7 @@ public:
     std::array<LearnCondition, ConditionSlots> learnConditions{};
     bool teachChanged = false;
 };
+
+// --- self-art sound names (the light designer's sound choice) ---
+// The sound entry of self-art sound 1..120; empty for another number.
+std::string SelfArtSoundEntry(int32_t sound);

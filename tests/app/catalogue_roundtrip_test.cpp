@@ -233,7 +233,7 @@ TEST(PracticeCatalogue, ReadsSubCodesLengthsAndLayoutsFromItsRows) {
     } cases[] = {
         {bytes::Of({115, 1, 0, 0}), "type 115, 4 bytes: dropped, too short for its sub-code"},
         {bytes::Of({115, 1, 0, 0, 0, 22}), "type 115/22, 6 bytes: dropped, unknown sub-code"},
-        {bytes::Of({150, 4}), "type 150/4, 2 bytes: dropped, unknown sub-code"},
+        {bytes::Of({150, 11}), "type 150/11, 2 bytes: dropped, unknown sub-code"},
         {bytes::Of({150, 2, 1}), "type 150/2, 3 bytes: dropped, length"},
         {bytes::Of({28, 1, 5, 0}), "type 28/1/5, 4 bytes: dropped, unknown sub-code"},
         {bytes::Of({28, 2, 1}), "type 28/2, 3 bytes: dropped, unknown sub-code"},

@@ -17,6 +17,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 

@@ -212,24 +212,30 @@ TEST_F(Kin, ExpelledApprenticeKeepsFourFifthsRounded) {
 
 TEST_F(Kin, ApprenticeTablesStopAtTheirSizes) {
     Made<TQuen_KFManager> kf;
-    // Teach list: 65 arts fit, a 66th ends the message.
+    // Teach list: 65 arts fit, a 66th is dropped.
     std::string teach = bytes::Of({12});
     for (int i = 0; i < 65; ++i) teach += U16(static_cast<uint16_t>(1000 + i)) + U16(1);
     EXPECT_TRUE(Run(185, teach));
-    EXPECT_FALSE(Run(185, teach + U16(2000) + U16(1)));
-    // Art limits: 16 slots.
+    EXPECT_TRUE(Run(185, teach + U16(2000) + U16(1)));
+    EXPECT_EQ(kf->ownTeachList.size(), 65u);
+    EXPECT_EQ(kf->ownTeachList.back().art, 1064);
+    // Art limits: 16 slots; a 17th is dropped.
     std::string limits = bytes::Of({27});
     for (int i = 0; i < 16; ++i) limits += U16(static_cast<uint16_t>(10001 + i)) + "\x05";
     EXPECT_TRUE(Run(185, limits));
     EXPECT_EQ(kf->artLimits[15].art, 10016);
-    EXPECT_FALSE(Run(185, limits + U16(1) + "\x01"));
-    // Learning conditions: every slot taken writes slot 0 and keeps its art.
+    EXPECT_TRUE(Run(185, limits + U16(1) + "\x01"));
+    EXPECT_EQ(kf->artLimits[15].art, 10016);
+    // Learning conditions: with every slot taken the conditions have nowhere to go and are dropped.
     for (size_t i = 0; i < kf->learnConditions.size(); ++i) kf->learnConditions[i].art = static_cast<uint16_t>(500 + i);
     EXPECT_TRUE(Run(185, bytes::Of({24}) + U16(999) + "\x03" + I32(42)));
     EXPECT_EQ(kf->learnConditions[0].art, 500);
-    EXPECT_EQ(kf->learnConditions[0].values[3], 42);
-    EXPECT_FALSE(Run(185, bytes::Of({24}) + U16(999) + "\x1a" + I32(1)));  // index 26
-    EXPECT_FALSE(Run(185, bytes::Of({24}) + U16(999) + "\x01" + I32(-1)));
+    EXPECT_EQ(kf->learnConditions[0].values[3], 0);
+    // A pair naming an index past the 26 conditions is dropped; the others are kept.
+    kf->learnConditions[2].art = 0;
+    EXPECT_TRUE(Run(185, bytes::Of({24}) + U16(999) + "\x1a" + I32(1) + "\x01" + I32(-1)));
+    EXPECT_EQ(kf->learnConditions[2].art, 999);
+    EXPECT_EQ(kf->learnConditions[2].values[1], -1);
     // Apprentices: 100 entries, names cut to 16 bytes.
     std::string list = bytes::Of({26});
     for (int i = 0; i < 100; ++i) list += I32(i + 1) + "\x14" + std::string(20, 'n');

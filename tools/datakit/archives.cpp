@@ -19,8 +19,8 @@ void WriteDataFolders(const datakit::Folders& f) {
 }
 
 void WriteSceneBackgrounds(const datakit::Folders& f) {
-    fixtures::WriteMrg(f.data / "pic" / "SceneBG.mrg",
-                       {{"scene01", Background(1600, 1200, 1)}, {"scene02", Background(1000, 700, 2)}});
+    // Through the shared join: other steps add their backgrounds to this archive.
+    datakit::WriteUiArchive(f, "SceneBG.mrg", {{"scene01", Background(1600, 1200, 1)}, {"scene02", Background(1000, 700, 2)}});
     fixtures::WriteMrg(f.data / "pic" / "SceneBG2.mrg",
                        {{"battle01", Background(800, 600, 3)}, {"narrow01", Background(500, 400, 4)}});
 }

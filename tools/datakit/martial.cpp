@@ -2,9 +2,17 @@
 #include "datakit.h"
 #include "support/kf_writer.h"
 
+// --- self-created art layers (self_art_pictures.cpp) ---
+namespace datakit {
+void WriteSelfArtLayers(const Folders& f);
+}
+
 namespace {
 
-void WriteMartialArts(const datakit::Folders& f) { fixtures::WriteKfData(f.data); }
+void WriteMartialArts(const datakit::Folders& f) {
+    fixtures::WriteKfData(f.data);
+    datakit::WriteSelfArtLayers(f);  // after the effect archives it adds to
+}
 
 bool martialRegistered = datakit::AddStep("martial arts and skill effects", WriteMartialArts);
 

@@ -276,6 +276,16 @@ const auto CatalogueARows = std::to_array<Row>({
     CatAGated(CatASub(150, 0, 1, 2, 2)),
     CatAGated(CatASub(150, 2, 2, 6, 6)),
     CatAGated(CatASub(150, 3, 3, 4, 4)),
+    // --- self-created arts: creation, invitation and answer, reference, preview, joint creation, cancel,
+    // light change, self-challenge (names of at most 30 bytes) ---
+    CatASub(150, 4, 4, 10, 40),
+    CatASub(150, 5, 6, 7, 7),
+    CatASub(150, 7, 7, 8, 38),
+    CatASub(150, 8, 8, 11, 11),
+    CatASub(150, 9, 9, 12, 42),
+    CatASub(150, 10, 10, 2, 2),
+    CatASub(150, 12, 12, 9, 9),
+    CatASub(150, 13, 13, 3, 3),
     // fireworks, dice, lotteries and mini-game results
     CatASub(142, 0, 255, 19, CatAAny, CatAFirework),
     CatASub(125, 0, 2, 2, 2),

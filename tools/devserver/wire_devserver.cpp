@@ -53,6 +53,7 @@
 #include "net/zor_comm.h"
 #include "devserver/practice_topup.h"  // --- top-up ---
 #include "devserver/practice_sects.h"
+#include "devserver/practice_self_art.h"  // --- self-created arts and teaching ---
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), random_(std::random_device{}()) {
     practice_.refuseAll = options_.loginRefusal;
@@ -164,6 +165,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (s.inWorld) Deliver(ThePracticeTournaments().Answer(s.ownId, PracticeCharacterName(s.ownId), message));
     // --- pet sharks and the shark race room (practice_sharks.h) ---
     if (type == 159 && s.inWorld) Deliver(sharks_.Relay(s.ownId, message));
+    // --- self-created arts and teaching (practice_self_art.h) ---
+    if ((type == 150 || type == 153) && s.inWorld) {
+        PracticeSelfArtAnswer a = selfArt_.Answer(s.ownId, message);
+        if (!a.log.empty()) Log(s, a.log);
+        Deliver(a.relays);
+    }
     // --- number-lottery periods, results and claims (practice_lottery_draw.h) ---
     if (type == 162 && s.inWorld) { std::string note; for (const std::string& m : AnswerPracticeLotto(ThePracticeLotteryDraw(), s.ownId, message, note)) Send(s, s.codec.Encode(m)); if (!note.empty()) Log(s, note); }
     // --- forgetting, inlay, repair, costumes, castration, appearance (practice_equip_services.h) ---
@@ -561,6 +568,11 @@ void DevServer::PickUp(Session& s, const std::string& message) {
     if (answer.toOthers.empty()) return;
     for (auto& other : sessions_)
         if (other.get() != &s && !other->closed && other->inWorld) Send(*other, other->codec.Encode(answer.toOthers));
+}
+
+int DevServer::OpenSelfArtCreation() {
+    Deliver({PracticeRelay{PracticeSelfArt::OpenCreation(0), true, {}}});
+    return static_cast<int>(std::count_if(sessions_.begin(), sessions_.end(), [](const auto& s) { return !s->closed && s->inWorld; }));
 }
 
 void DevServer::Deliver(const std::vector<PracticeRelay>& relays) {

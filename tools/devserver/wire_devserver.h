@@ -16,6 +16,7 @@
 // A hostile or stuck client costs it a bounded amount: a client that does not read what it is sent is
 // dropped once more than sendQueueCap bytes wait for it, a request it cannot serve loses only itself, and
 // when it runs out of descriptors it waits before accepting again (platform::ListenSocket).
+#include "devserver/practice_self_art.h"
 #include "devserver/practice_battle.h"
 #include "devserver/practice_contest_script.h"
 #include "devserver/practice_events.h"
@@ -80,6 +81,8 @@ public:
     int AskQuestion(uint16_t number);
     // Asks every player in the world for the pass code at row and column (1..100); how many.
     int AskPassCode(uint8_t row, uint8_t column);
+    // Opens the self-created-art window (182/18, set 0) for every player in the world; how many.
+    int OpenSelfArtCreation();
     // Links not yet freed (a closed one is freed by the next Tick).
     size_t SessionCount() const { return sessions_.size(); }
     // The most bytes that ever waited for one client right after a send (at most sendQueueCap plus one
@@ -178,6 +181,7 @@ private:
 public:
     const PracticeDuelInvites& DuelInvites() const { return duels_; }
     const PracticeSharks& Sharks() const { return sharks_; }  // --- pet sharks and shark races ---
+    PracticeSelfArt& SelfArt() { return selfArt_; }  // --- self-created arts and teaching ---
 private:
     PracticeDuelInvites duels_;
 
@@ -199,6 +203,9 @@ public:
 private:
     PracticeSectRules sectRules_;
     // --- the NPC shop, the bank and the auction counter (practice_shop.h) ---
+public:
     PracticeShop& Shop() { return shop_; }
+private:
     PracticeShop shop_;
+    PracticeSelfArt selfArt_;  // --- self-created arts and teaching ---
 };
