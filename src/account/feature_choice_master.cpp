@@ -125,6 +125,13 @@ bool IsMasterLearningMap(int32_t map) {
                        [map](const auto& r) { return map >= r.first && map <= r.second; });
 }
 
+void TakeApprentice() {
+    const auto* arts = find<TQuen_KFManager>();
+    if (!arts || !arts->teachingSetUp) return Notice("你已经达到师父的条件 但你还没有设定武功传授"_gbk);
+    if (!Ask(TheMasterChoiceHooks().masterSwitchOn)) return Notice("请先打开师徒关系开关"_gbk);
+    cmdrules::Pick(PickPointer, PickApprentice);
+}
+
 void ChooseMasterCommand(TDask_Form& list, int32_t line) {
     const Tzor_Role* role = Role();
     if (!role) return;
@@ -139,13 +146,7 @@ void ChooseMasterCommand(TDask_Form& list, int32_t line) {
             if (auto* s = Sender()) s->SendTeachingRequest20(DWord(static_cast<uint32_t>(role->id)));
             ShowTeachingConditions(list);
             return;
-        case 3: {
-            const auto* arts = find<TQuen_KFManager>();
-            if (!arts || !arts->teachingSetUp) return Notice("你已经达到师父的条件 但你还没有设定武功传授"_gbk);
-            if (!Ask(hooks.masterSwitchOn)) return Notice("请先打开师徒关系开关"_gbk);
-            cmdrules::Pick(PickPointer, PickApprentice);
-            return;
-        }
+        case 3: return TakeApprentice();
         case 4:
         case 5:
             if (role->GetSect() == 0) return Notice("你没有门派 无法使用此指令"_gbk);

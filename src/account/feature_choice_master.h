@@ -44,6 +44,8 @@ MasterChoiceState& TheMasterChoiceState();
 bool IsMasterLearningMap(int32_t map);
 
 void ChooseMasterCommand(TDask_Form& list, int32_t line);
+// The master's "收徒": needs the teaching set up and the master switch on, then picks the apprentice.
+void TakeApprentice();
 // The apprentice list; with a click handler (ChooseApprentice) unless it is only the query.
 void ShowApprenticeList(TDask_Form& list, bool withClick);
 void ChooseApprentice(TDask_Form& list, int32_t line);

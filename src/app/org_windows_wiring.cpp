@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "account/feature_choice_master.h"
 #include "base/filelog.h"
 #include "base/global.h"
 #include "featurewin/dask_myfactionform.h"
@@ -40,6 +41,9 @@ bool OrgWindowOpen(std::string_view window) {
 }  // namespace
 
 void WireOrgWindows() {
+    // After the help pages the command panel carries on with the master's and the apprentice's picks.
+    TheSimulateHooks().takeApprentice = TakeApprentice;
+    TheSimulateHooks().lookForMaster = StartBecomeApprentice;
     OrgWindowHooks& org = TheOrgWindowHooks();
     org.isOpen = OrgWindowOpen;
     org.showInvitation = [](const std::string& text) { Tzor_AskJoinOrgForm::Open(text); };
@@ -95,6 +99,8 @@ void WireOrgWindows() {
 }
 
 void UnwireOrgWindows() {
+    TheSimulateHooks().takeApprentice = nullptr;
+    TheSimulateHooks().lookForMaster = nullptr;
     TheMyFactionFacts().onlineTime = nullptr;
     TheMyFactionFacts().selfCreatedArts = nullptr;
     SocialCommandServices& so = TheSocialCommandServices();

@@ -10,6 +10,7 @@
 #include "base/bytes.h"
 #include "base/global.h"
 #include "featurewin/dask_myfactionform.h"
+#include "featurewin/simulate_help.h"
 #include "handlers/sect_messages.h"
 #include "hud/zor_commandform_rules.h"
 #include "player/zor_role.h"
@@ -63,6 +64,13 @@ TEST_F(OrgWindowsWiring, MergeCheckRunsOnceOnTheWindowsBlock) {
     HandleSectMessage(7, Status(0, 5, 1));  // no members: no majority, whatever the votes
     EXPECT_EQ(notes.texts.back(), "同意票未达半数 无法并派");
     EXPECT_EQ(find<TDask_MyFactionForm>(), nullptr);
+}
+
+TEST_F(OrgWindowsWiring, TheHelpCarriesOnWithTakingAnApprentice) {
+    SimulateHelpTopic() = 1;
+    ContinueAfterHelp();  // no teaching set up yet
+    ASSERT_FALSE(notes.texts.empty());
+    EXPECT_EQ(notes.texts.back(), "你已经达到师父的条件 但你还没有设定武功传授");
 }
 
 TEST_F(OrgWindowsWiring, UnwiringGivesThePanelsSlotsBack) {
