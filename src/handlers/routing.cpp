@@ -23,6 +23,7 @@
 #include "handlers/martial.h"
 #include "handlers/martial_records.h"
 #include "handlers/point_reset.h"
+#include "handlers/rebirth_messages.h"
 #include "handlers/mercenary_list.h"
 #include "handlers/mercenary_mode.h"
 #include "handlers/monsters.h"
@@ -270,7 +271,9 @@ constexpr MessageRoute Table[] = {
     {172, 172, Any0, Any1, HandleType172, "the own horse's record (9), a jump (11); other horse and race sub-codes: feature"},
     {173, 173, Any0, Any1, HandleOrgDiplomacy, "organisation war, help, peace, alliance, merge and rank titles"},
     {174, 174, Any0, Any1, HandleWeddingMessage, "weddings, marriage, partner names and the referrer bonus"},
-    {175, 179, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {175, 175, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {176, 176, Any0, Any1, HandleAttributeSetting, "the rebirth attribute window: openings and results"},
+    {177, 179, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {180, 180, Any0, Any1, HandleHeadquartersMessage, "headquarters bidding, layout, stock and boxes"},
     {181, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},

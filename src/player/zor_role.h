@@ -742,4 +742,13 @@ public:
     std::array<int32_t, 11> lifeSkillTier1Exp{}, lifeSkillTier3Exp{};
     uint8_t alchemyLevel = 0;
     int32_t alchemyExperience = 0;
+    // --- what the character panels show that has no attribute code ---
+    std::array<uint8_t, 8> birthDate{};  // byte 4 the month, byte 5 the day
+    int32_t officialRank = 0;             // 0..10 are named
+    uint8_t lifeDisciple = 0;             // 终身弟子 of the own sect
+    uint16_t practicePoints = 0;
+    uint16_t commerceLevel = 0;
+    int32_t commerceProficiency = 0;
+    uint16_t stuntPointsLeft = 0;  // stunt points not yet spent
+    uint8_t thirdTurn = 0;         // 1 once the third rebirth is done
 };
