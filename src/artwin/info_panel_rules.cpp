@@ -151,7 +151,8 @@ const std::string& GradeName(int32_t grade) {
 }
 
 std::string AdvancedCaption(uint8_t grade, uint8_t skill) {
-    if (skill == 0) return {};
+    // A life skill without a name has no caption at all, rather than a grade mark alone.
+    if (skill < 1 || skill > 11) return {};
     if (grade == 0) return LifeSkillName(skill);
     return "("_gbk + GradeName(grade) + ")"_gbk + LifeSkillName(skill);
 }

@@ -30,7 +30,7 @@ const std::string& RankName(int32_t rank);          // 1..4, else "无"
 const std::string& OfficialRankName(int32_t rank);  // 0..10
 const std::string& GradeName(int32_t grade);        // 0..3
 
-// The advanced entry's caption: empty for no life skill, the name for grade 0, else "(grade)name".
+// The advanced entry's caption: empty for a life skill outside 1..11, the name for grade 0, else "(grade)name".
 std::string AdvancedCaption(uint8_t grade, uint8_t skill);
 // (proficiency × 100) div ((level + 4)² × 10) and " %"; empty when level and proficiency are both 0.
 std::string AdvancedPercent(uint16_t level, int32_t proficiency);

@@ -27,9 +27,9 @@
 
 using namespace infopanel;
 
-namespace {
+namespace charpaneltest {
 
-std::string Wire(std::initializer_list<int> b) {
+std::string CpWire(std::initializer_list<int> b) {
     std::string s;
     for (int v : b) s.push_back(static_cast<char>(v));
     return s;
@@ -103,7 +103,7 @@ TEST(InfoPanelRules, AdvancedCaptionsPercentagesAndUnnamedNumbers) {
     EXPECT_EQ(AdvancedCaption(0, 3), "织布"_gbk);
     EXPECT_EQ(AdvancedCaption(2, 11), "(月)厨师"_gbk);
     EXPECT_EQ(AdvancedCaption(1, 0), "");
-    EXPECT_EQ(AdvancedCaption(1, 12), "(日)");  // outside 1..11: no name
+    EXPECT_EQ(AdvancedCaption(1, 12), "");  // outside 1..11: no caption
     EXPECT_EQ(OfficialRankName(10), "百夫长"_gbk);
     EXPECT_EQ(OfficialRankName(11), "");
     EXPECT_EQ(RankName(5), "无"_gbk);
@@ -125,7 +125,7 @@ TEST(InfoPanelRules, PortraitsByFaceAndStatePicturesByStatus) {
     EXPECT_EQ(StatePictureIndex(s, 0), 0);
 }
 
-constexpr int32_t OwnId = 500;
+constexpr int32_t CpOwnId = 500;
 
 struct CharPanel : ::testing::Test {
     uitest::RecordingPainter painter;
@@ -142,11 +142,11 @@ struct CharPanel : ::testing::Test {
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
 
     CharPanel() {
-        role->id = OwnId;
-        men->ownId = OwnId;
-        Tzor_Player* p = players->GetPlayer(players->AddPlayer(OwnId));
+        role->id = CpOwnId;
+        men->ownId = CpOwnId;
+        Tzor_Player* p = players->GetPlayer(players->AddPlayer(CpOwnId));
         p->name = "me";
-        men->GetMan(men->AddMan(OwnId));
+        men->GetMan(men->AddMan(CpOwnId));
         role->StoreAttr(64, 1);
     }
     ~CharPanel() override {
@@ -203,7 +203,7 @@ TEST_F(CharPanel, RefreshDecidesTheLastPageAndTheStatusLines) {
 TEST_F(CharPanel, SectOrganisationAndWarningsFromTheDirectories) {
     Tzor_Faction* sect = sects->GetFaction(sects->AddFaction(10));
     sect->name = "少林寺少林寺少林寺少林寺"_gbk;  // 24 bytes; the disciple mark takes it past 30
-    sect->officers[2] = OwnId;                     // rank 2
+    sect->officers[2] = CpOwnId;                     // rank 2
     role->lifeDisciple = 1;
     role->SetSect(10);
     role->StoreAttr(55, 2000);
@@ -299,7 +299,7 @@ TEST_F(CharPanel, AddingAStuntPointNeedsLearningPointsRoomAndNoOpenConfirmation)
     EXPECT_EQ(find<Trald_OkCancelForm>()->value, 1);
     ask->Confirm();
     EXPECT_EQ(find<Trald_OkCancelForm>(), nullptr);
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({0x31, 0x1E, 1})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{CpWire({0x31, 0x1E, 1})});
 }
 
 TEST_F(CharPanel, SwitchConfirmationPutsTheSavedSwitchesBack) {
@@ -332,7 +332,7 @@ TEST_F(CharPanel, SwitchConfirmationPutsTheSavedSwitchesBack) {
     ask = open();
     toggleBoth(ask);
     ask->Confirm();
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({0x9B, 0x3F, 0, 1})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{CpWire({0x9B, 0x3F, 0, 1})});
     EXPECT_EQ(control->reinforceSwitch, 1);  // until the server answers
     EXPECT_EQ(control->activeSwitch, 0);
 }
@@ -345,8 +345,8 @@ TEST_F(CharPanel, BetConfirmationSetsTheSlotMachineFlag) {
     ask.Update(*manager);
     ask.Confirm();
     EXPECT_EQ(flags, (std::vector<uint8_t>{0, 0, 1}));
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({0x31, 0x41, 2})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{CpWire({0x31, 0x41, 2})});
     TheOkCancelHooks().setSlotMachineFlag = nullptr;
 }
 
-}  // namespace
+}  // namespace charpaneltest

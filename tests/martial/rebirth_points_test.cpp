@@ -18,9 +18,9 @@
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
 
-namespace {
+namespace rebirthtest {
 
-std::string Wire(std::initializer_list<int> b) {
+std::string RbWire(std::initializer_list<int> b) {
     std::string s;
     for (int v : b) s.push_back(static_cast<char>(v));
     return s;
@@ -83,7 +83,7 @@ TEST_F(Rebirth, RedistributionMovesPointsAndRefusesConfirmUntilPlaced) {
     EXPECT_EQ(w.Value(2), 25);
     EXPECT_EQ(w.FreePoints(), 0);
     w.Confirm();
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({141, 15, 25, 20, 20, 20, 20, 20})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{RbWire({141, 15, 25, 20, 20, 20, 20, 20})});
 }
 
 TEST_F(Rebirth, GrantedPointKindsRefuseLoweringAndKindSevenStopsAtNinety) {
@@ -95,7 +95,7 @@ TEST_F(Rebirth, GrantedPointKindsRefuseLoweringAndKindSevenStopsAtNinety) {
     w.Raise(1);
     EXPECT_EQ(w.FreePoints(), 0);
     w.Confirm();
-    EXPECT_EQ(Sent(), std::vector<std::string>{Wire({141, 31, 20, 20, 20, 20, 20, 20, 2})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{RbWire({141, 31, 20, 20, 20, 20, 20, 20, 2})});
 
     TQuenTransmigration& seven = Open(13, {90, 89, 20, 20, 20, 20, 20});
     EXPECT_EQ(&seven, &w);  // a second opening takes over the open window
@@ -165,11 +165,11 @@ TEST_F(Rebirth, ResultsShowTheirNoticeAndCloseTheWindow) {
 }
 
 TEST_F(Rebirth, ShortBodiesAreDropped) {
-    EXPECT_THROW(HandleAttributeSetting(Wire({1, 20, 20, 20, 20, 20, 20})), RangeError);
+    EXPECT_THROW(HandleAttributeSetting(RbWire({1, 20, 20, 20, 20, 20, 20})), RangeError);
     EXPECT_EQ(find<TQuenTransmigration>(), nullptr);
-    EXPECT_THROW(HandleAttributeSetting(Wire({2})), RangeError);
+    EXPECT_THROW(HandleAttributeSetting(RbWire({2})), RangeError);
     HandleAttributeSetting({});
-    HandleAttributeSetting(Wire({2, 3}));  // a result without a window is harmless
+    HandleAttributeSetting(RbWire({2, 3}));  // a result without a window is harmless
 }
 
 TEST(RebirthOpenings, TheSubCodeTable) {
@@ -185,4 +185,4 @@ TEST(RebirthOpenings, TheSubCodeTable) {
     for (uint8_t sub : {0, 2, 3, 6, 24, 25, 26, 255}) EXPECT_FALSE(RebirthOpeningOf(sub)) << int(sub);
 }
 
-}  // namespace
+}  // namespace rebirthtest
