@@ -65,6 +65,7 @@ Trald_ExchangePoint::Trald_ExchangePoint() {
     nameLabel->SetBounds(71, 202, 128, 15);
     nameLabel->SetAlignment(1);
     nameLabel->SetFontColor(White);
+    nameLabel->SetBackColor(0);
     nameLabel->visible = true;
     if (const Tzor_Man* own = OwnMan()) nameLabel->SetCaption(own->GetName());
     visible = true;

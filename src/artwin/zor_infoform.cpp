@@ -76,6 +76,7 @@ Tzor_InfoForm::Tzor_InfoForm() {
     nameLabel->SetBounds(71, 202, 128, 15);
     nameLabel->SetAlignment(1);
     nameLabel->SetFontColor(White);
+    nameLabel->SetBackColor(0);
     nameLabel->visible = true;
     BuildLabels();
     ShowPage();
@@ -90,6 +91,7 @@ Tzor_FixedLabel* Tzor_InfoForm::Label(int32_t group, int32_t x, int32_t y, int32
     auto* l = new Tzor_FixedLabel(this);
     l->SetBounds(x, y, w, 15);
     l->SetFontColor(colour);
+    l->SetBackColor(0);  // the panel's own picture shows through
     l->SetAlignment(align);
     l->SetCaption(text);
     groups[static_cast<size_t>(group)].push_back(l);
@@ -256,6 +258,15 @@ void Tzor_InfoForm::PrevPage() {
     page = infopanel::PrevPage(page, advancedMode);
     nextButton->SetVisible(true);
     if (page == 0) prevButton->SetVisible(false);
+    ShowPage();
+}
+
+void Tzor_InfoForm::SetVisible(bool on) {
+    Tzor_Form::SetVisible(on);
+    if (!on) return;
+    prevButton->SetVisible(page != 0);
+    nextButton->SetVisible(page != lastPage);
+    weaponButton->SetVisible(false);
     ShowPage();
 }
 

@@ -41,6 +41,7 @@ Tzor_InfoForm2::Tzor_InfoForm2() {
     nameLabel->SetBounds(71, 202, 128, 15);
     nameLabel->SetAlignment(1);
     nameLabel->SetFontColor(White);
+    nameLabel->SetBackColor(0);
     nameLabel->visible = true;
     BuildLabels();
     ShowPage();
@@ -55,6 +56,7 @@ Tzor_FixedLabel* Tzor_InfoForm2::Label(int32_t group, int32_t x, int32_t y, int3
     auto* l = new Tzor_FixedLabel(this);
     l->SetBounds(x, y, w, 15);
     l->SetFontColor(colour);
+    l->SetBackColor(0);  // the panel's own picture shows through
     l->SetAlignment(align);
     l->SetCaption(text);
     groups[static_cast<size_t>(group)].push_back(l);
@@ -146,6 +148,14 @@ void Tzor_InfoForm2::PrevPage() {
     page = page - 1 < 1 ? 0 : page - 1;
     nextButton->SetVisible(true);
     if (page == 0) prevButton->SetVisible(false);
+    ShowPage();
+}
+
+void Tzor_InfoForm2::SetVisible(bool on) {
+    Tzor_Form::SetVisible(on);
+    if (!on) return;
+    prevButton->SetVisible(page != 0);
+    nextButton->SetVisible(page != lastPage);
     ShowPage();
 }
 

@@ -27,6 +27,8 @@ public:
     void ShowPage();
     void OnCloseClick();
 
+    // Showing the panel shows every child; the page's labels and arrows are put back as they were.
+    void SetVisible(bool on) override;
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
 

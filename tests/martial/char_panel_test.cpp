@@ -175,6 +175,11 @@ TEST_F(CharPanel, RefreshDecidesTheLastPageAndTheStatusLines) {
     EXPECT_EQ(panel.lastPage, 9);
     EXPECT_EQ(panel.statusLines[0]->caption, "无"_gbk);
     EXPECT_FALSE(panel.prevButton->visible);
+    // Showing the window shows its children; only page 0's labels stay.
+    panel.SetVisible(true);
+    EXPECT_TRUE(panel.sex->visible);
+    EXPECT_FALSE(panel.statusLines[0]->visible);
+    EXPECT_FALSE(panel.prevButton->visible);
 
     // Five statuses: the four lines show the first four, in list order.
     for (int32_t k : {1, 2, 3, 13, 14}) role->statuses[static_cast<size_t>(k)] = 5;
