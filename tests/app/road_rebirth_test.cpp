@@ -10,6 +10,9 @@
 
 #include "app/char_panel_wiring.h"
 #include "artwin/quen_transmigration.h"
+#include "artwin/rald_exchangepoint.h"
+#include "artwin/rald_okcancelform.h"
+#include "featurewin/npc_services.h"
 #include "artwin/zor_infoform.h"
 #include "devserver/practice_rebirth.h"
 #include "net/msgsender.h"
@@ -27,6 +30,7 @@ struct RoadRebirth : GameRoad {
     }
     void TearDown() override {
         TQuenTransmigration::CloseInstance();
+        if (auto* w = find<Trald_ExchangePoint>()) w->Close();
         GameRoad::TearDown();
     }
     bool Logged(const std::string& part) const {
@@ -62,6 +66,23 @@ TEST_F(RoadRebirth, OnePointMovedIsSentAcceptedAndShownInThePanel) {
     EXPECT_TRUE(panel->visible);
     EXPECT_EQ(panel->baseAttributes[0]->caption, "19");
     EXPECT_EQ(panel->baseAttributes[1]->caption, "21");
+}
+
+TEST_F(RoadRebirth, TheStuntServiceAsksThenSendsAndTheServerTakesTheLearningPoints) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && Routed(123) >= 1; }));
+    Tzor_Role& role = the<Tzor_Role>();
+    role.StoreAttr(40, 20000);
+
+    RunNpcService(130);
+    Trald_ExchangePoint* w = find<Trald_ExchangePoint>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(TheServiceHooks().isOpen(ServiceWindow::StuntPoints));
+    w->AddStuntPoint(2);
+    ASSERT_NE(find<Trald_OkCancelForm>(), nullptr);
+    find<Trald_OkCancelForm>()->Confirm();
+    ASSERT_TRUE(RunUntil([&] { return Logged("stunt point 2 now 1"); })) << ::testing::PrintToString(serverLog);
+    ASSERT_TRUE(RunUntil([&] { return role.Attr(40) == 40000 - 16300; }));
 }
 
 }  // namespace
