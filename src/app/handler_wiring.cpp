@@ -53,6 +53,7 @@
 #include "shell/zor_gameset.h"
 
 void WireArtsStudy(), UnwireArtsStudy();  // arts_study_wiring.cpp
+void WireCharPanel(), UnwireCharPanel();  // char_panel_wiring.cpp
 #include "app/arts_offline_wiring.h"
 #include "app/arts_slots_wiring.h"
 void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
@@ -110,6 +111,7 @@ void WireHandlerHooks(TForm1& form) {
     WireSharks();  // the pet shark, shark race and guardian god windows
     WireEventTexts();  // the panel's event counter and score boards
     WireEquipServices();  // forgetting, inlay, appearance, costumes, castration
+    WireCharPanel();  // character panels, rebirth and stunt points; chains onto the service slot
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
     WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
@@ -172,6 +174,7 @@ void UnwireHandlerHooks() {
     UnwireAzSlots();
     UnwireFeatureLists();  // chained onto the feature choices' service slot
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
+    UnwireCharPanel();  // character panels, rebirth and stunt points
     UnwireEquipServices();
     UnwireEventTexts();  // the panel's event counter and score boards
     UnwireSharks();  // its service slots chain over the earlier ones

@@ -1,5 +1,6 @@
 #include "app/itemuse_wiring.h"
 #include "app/arts_offline_wiring.h"
+#include "app/char_panel_wiring.h"
 #include "app/arts_drill_wiring.h"
 
 #include "account/dask_form.h"
@@ -108,6 +109,7 @@ void WireItemUse() {
         // --- the two practice windows ---
         if (OpenPracticeFeature(what, item)) return;
         if (OpenOfflineStudyFeature(what)) return;  // offline practice
+        if (OpenCharPanelFeature(what)) return;  // the combat-switch confirmation
         LogInfo("item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");
     };
 

@@ -1,4 +1,5 @@
 #include "app/system_menu_wiring.h"
+#include "app/char_panel_wiring.h"
 
 #include <ctime>
 #include <string>
@@ -214,11 +215,7 @@ bool PressSystemPanelButton(int index) {
         SmHide<Tzor_SysForm>(*windows);
         SmHide<Tzor_WugonForm>(*windows);
         SmHide<Tzor_ItemForm>(*windows);
-        if (merchant) {
-            if (auto* panel = find<Tzor_InfoForm2>()) windows->SetFocus(panel);
-        } else if (auto* panel = find<Tzor_InfoForm>()) {
-            windows->SetFocus(panel);
-        }
+        OpenCharacterPanel(merchant);  // focused and refreshed
         return true;
     }
     if (index == 4) {

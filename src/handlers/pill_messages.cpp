@@ -15,28 +15,6 @@
 
 namespace {
 
-struct PillOpening {
-    uint8_t subCode, pillKind;
-    int32_t freePoints;
-};
-constexpr PillOpening Openings[] = {{1, 1, 0},  {4, 2, 0},   {5, 5, 1},   {7, 3, 0},   {9, 4, 0},   {11, 6, 1},
-                                    {13, 7, 1}, {15, 8, 0},  {17, 9, 1},  {19, 10, 0}, {21, 11, 0}, {23, 12, 0}};
-
-// The refusal of result 1 for each result sub-code; empty: no text. Sub-codes 2 and 3 keep the window
-// open on an unknown result, the others close it.
-const std::string* PpRefusal(uint8_t sub) {
-    static const std::string none;
-    switch (sub) {
-        case 2: return &"您已经使用过脱胎换骨丹"_gbk;
-        case 3: return &"您已经使用过易筋洗髓丹"_gbk;
-        case 6: return &"吃红蛋的数量太多"_gbk;
-        case 8: return &"一生最多吃10颗"_gbk;
-        case 10: case 12: case 14: case 18: case 20: return &"使用超过次数"_gbk;
-        case 16: case 22: case 24: return &none;
-        default: return nullptr;
-    }
-}
-
 std::string PpName(int32_t id) {
     auto* men = find<Tzor_ManManager>();
     Tzor_Man* man = men ? men->FindMan(id) : nullptr;
@@ -50,46 +28,6 @@ std::string PpName(int32_t id) {
 int32_t& PendingPartnerInviter() {
     static int32_t id = 0;
     return id;
-}
-
-void HandleAttributePill(const std::string& body) {
-    bytes::Cursor in(body);
-    const uint8_t sub = in.U8();
-    in.Require();
-    auto& hooks = TheWorkNoticeHooks();
-    for (const PillOpening& o : Openings) {
-        if (o.subCode != sub) continue;
-        std::vector<uint8_t> values;
-        while (values.size() < 7 && !in.AtEnd()) values.push_back(in.U8());
-        const bool whole = values.size() == 7;
-        values.resize(7, 0);
-        hooks.openAttributeWindow(o.pillKind, o.freePoints, values);
-        if (!whole) throw RangeError();
-        return;
-    }
-    if (sub == 25) {
-        const uint8_t result = in.U8();
-        in.Require();
-        static const std::string* const Texts[] = {&"已使用过完美属性丹"_gbk, &"已拥有基本武功，无法使用此物品"_gbk,
-                                                   &"初始属性错误，不能使用"_gbk, &"已佩戴用于属性的装备，无法使用此物品"_gbk};
-        if (result >= 1 && result <= 4) notices::Notice(*Texts[result - 1], 0);
-        hooks.closeAttributeWindow();
-        return;
-    }
-    const std::string* refusal = PpRefusal(sub);
-    if (!refusal) return;
-    const uint8_t result = in.U8();
-    in.Require();
-    if (result == 1) {
-        if (!refusal->empty()) notices::Notice(*refusal, 0);
-    } else if (result == 2) {
-        notices::Notice("您所设定的属性值不符合规定"_gbk, 0);
-    } else if (result == 3) {
-        notices::Notice("设定属性成功"_gbk, 0);
-    } else if (sub == 2 || sub == 3) {
-        return;
-    }
-    hooks.closeAttributeWindow();
 }
 
 void HandleCombinationPartner(const std::string& body) {

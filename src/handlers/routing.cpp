@@ -27,6 +27,7 @@
 #include "handlers/point_reset.h"
 #include "handlers/gm_monitor.h"
 #include "handlers/mercenary_pet.h"
+#include "handlers/rebirth_messages.h"
 #include "handlers/monsters.h"
 #include "handlers/notices.h"
 #include "handlers/number_lottery.h"
@@ -279,7 +280,7 @@ constexpr MessageRoute Table[] = {
     {173, 173, Any0, Any1, HandleOrgDiplomacy, "organisation war, help, peace, alliance, merge and rank titles"},
     {174, 174, Any0, Any1, HandleWeddingMessage, "weddings, marriage, partner names and the referrer bonus"},
     {175, 175, Any0, Any1, nullptr, "feature: contests, housing, sects"},
-    {176, 176, Any0, Any1, HandleAttributePill, "attribute pills"},
+    {176, 176, Any0, Any1, HandleAttributePill, "attribute pills: the rebirth attribute window's openings and results"},
     {177, 177, Any0, Any1, HandleFireworks, "fireworks"},
     {178, 178, Any0, Any1, HandleBeggingResult, "begging and alms"},
     {179, 179, Any0, Any1, HandleCombinationPartner, "combination partner"},

@@ -21,11 +21,6 @@ struct WorkNoticeHooks {
     Hook<bool(int32_t option)> optionOn{"WorkNoticeHooks.optionOn"};
     // The forget-skill window, when open, is marked answered and refreshed.
     Hook<void()> refreshForgetSkills{"WorkNoticeHooks.refreshForgetSkills"};
-    // The attribute window of the pills: opened (or, when open, refilled) in a pill kind with its free
-    // points and the seven values; closed after a result.
-    Hook<void(uint8_t pillKind, int32_t freePoints, const std::vector<uint8_t>& values)> openAttributeWindow{
-        "WorkNoticeHooks.openAttributeWindow"};
-    Hook<void()> closeAttributeWindow{"WorkNoticeHooks.closeAttributeWindow"};
     // The dice tables: the single-player (party false) or party table opens when none of its kind is
     // open (false when one already was); a throw reaches the open single-player table (false without one).
     Hook<bool(bool party)> openDiceTable{"WorkNoticeHooks.openDiceTable"};

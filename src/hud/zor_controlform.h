@@ -338,4 +338,7 @@ public:
     // The king aura: side 1 or 2 while it shows, and the millisecond tick it was set at.
     uint8_t kingAuraSide = 0;
     uint32_t kingAuraTick = 0;
+    // --- the two combat switches (the server's answer sets them; the confirmation window toggles them) ---
+    uint8_t reinforceSwitch = 0;  // reinforce in battle
+    uint8_t activeSwitch = 0;     // the active action state
 };

@@ -749,8 +749,15 @@ public:
     uint8_t rapport = 0;              // 默契值
     int32_t lotteryValue = 0;         // the value the word-flower purchase reports; only kept
     uint16_t innerArt = 0;            // the inner-force art chosen in the martial-arts lantern (0 none)
-    // --- the third-turn flag (appearance change) ---
-    // Set by the third-turn choice before the appearance window opens: the chooser then offers the
-    // third-turn figures. Cancelling that window clears it again.
+    // --- what the character panels show that has no attribute code ---
+    std::array<uint8_t, 8> birthDate{};  // byte 4 the month, byte 5 the day
+    int32_t officialRank = 0;             // 0..10 are named
+    uint8_t lifeDisciple = 0;             // 终身弟子 of the own sect
+    uint16_t practicePoints = 0;
+    uint16_t commerceLevel = 0;
+    int32_t commerceProficiency = 0;
+    uint16_t stuntPointsLeft = 0;  // stunt points not yet spent
+    // 1 once the third rebirth is done; also set by the third-turn choice before the appearance window
+    // opens, so that the chooser offers the third-turn figures (cancelling that window clears it).
     uint8_t thirdTurn = 0;
 };

@@ -360,30 +360,8 @@ TEST_F(WorkNotices, EventAnswerWithEmptyBodyAnswersTwice) {
     EXPECT_EQ(fives, 2);
 }
 
-TEST_F(WorkNotices, PillsAndPartner) {
-    std::vector<uint8_t> values;
-    uint8_t kind = 0;
-    int32_t free = -1;
-    int closes = 0;
+TEST_F(WorkNotices, CombinationPartner) {
     auto& h = TheWorkNoticeHooks();
-    h.openAttributeWindow = [&](uint8_t k, int32_t f, const std::vector<uint8_t>& v) {
-        kind = k;
-        free = f;
-        values = v;
-    };
-    h.closeAttributeWindow = [&] { ++closes; };
-    HandleAttributePill(U8s({5, 10, 20, 30, 40, 50, 60, 70}));
-    EXPECT_EQ(kind, 5);
-    EXPECT_EQ(free, 1);
-    EXPECT_EQ(values, (std::vector<uint8_t>{10, 20, 30, 40, 50, 60, 70}));
-    EXPECT_THROW(HandleAttributePill(U8s({1, 9, 9})), RangeError);  // opened, then the message ends
-    EXPECT_EQ(values, (std::vector<uint8_t>{9, 9, 0, 0, 0, 0, 0}));
-    HandleAttributePill(U8s({2, 4}));
-    EXPECT_EQ(closes, 0);
-    HandleAttributePill(U8s({6, 4}));
-    EXPECT_EQ(closes, 1);
-    EXPECT_TRUE(texts().empty());
-
     std::string values11 = U8s({11});
     bytes::PutI32(values11, OtherId);
     HandleCombinationPartner(values11 + U8s({35, 7}));

@@ -330,6 +330,7 @@ const auto CatalogueARows = std::to_array<Row>({
     CatASub2(49, 170, 5, 5, 7, 7),
     // --- the pass code: the acknowledgement (1) and a typed code (2 + four bytes) ---
     CatASub(49, 171, 171, 3, 3 + 4),
+    CatASub(49, 30, 30, 3, 3),  // --- the stunt point: stunt 1..5 ---
     CatAExact(49, 6),
     CatAExact(102, 5),
     CatAPlain(103, 7, CatAAny, CatALeaveSect),

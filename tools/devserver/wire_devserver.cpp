@@ -36,6 +36,7 @@
 #include "devserver/practice_arts_drill.h"
 #include "devserver/practice_equip_services.h"
 #include "devserver/practice_arts_offline.h"  // offline practice, practice progress
+#include "devserver/practice_rebirth.h"  // the rebirth attribute setting and the stunt points
 #include "devserver/practice_boards.h"  // the top-ten rankings
 #include "devserver/practice_system.h"  // the options message
 #include "devserver/practice_lottery_sales.h"
@@ -311,6 +312,17 @@ void DevServer::Handle(Session& s, const std::string& message) {
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- sky lanterns ---
             if (auto line = ReadTableLeave(message)) Log(s, *line);  // --- a table left by the hall's small games ---
+            // --- the practice rebirth pill ---
+            if (PracticeRebirthAnswer r = AnswerRebirthRequest(message); !r.log.empty()) {
+                Log(s, r.log);
+                for (const std::string& m : r.replies) Send(s, s.codec.Encode(m));
+            }
+            break;
+        case 141:  // --- the rebirth attribute setting ---
+            if (PracticeRebirthAnswer r = AnswerRebirthRequest(message); !r.log.empty()) {
+                Log(s, r.log);
+                for (const std::string& m : r.replies) Send(s, s.codec.Encode(m));
+            }
             break;
         // --- inner-force share ---
         case 83: Log(s, ReadInnerShareRequest(message)); break;
@@ -343,6 +355,11 @@ void DevServer::Handle(Session& s, const std::string& message) {
             }
             // --- offline practice: the chosen art ---
             if (const std::string line = DescribeOfflineStudyChoice(message); !line.empty()) Log(s, line);
+            // --- the stunt points ---
+            if (PracticeRebirthAnswer r = AnswerRebirthRequest(message); !r.log.empty()) {
+                Log(s, r.log);
+                for (const std::string& m : r.replies) Send(s, s.codec.Encode(m));
+            }
             break;
         case 99:  // the practice request
             if (DrillAnswer d = AnswerDrillRequest(message); !d.log.empty()) Log(s, d.log);

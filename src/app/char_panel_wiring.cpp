@@ -1,0 +1,99 @@
+// Each open slot here chains onto the wiring that was in place, so the other windows' rows still answer.
+#include "app/char_panel_wiring.h"
+
+#include <functional>
+
+#include "artwin/rald_exchangepoint.h"
+#include "artwin/rald_okcancelform.h"
+#include "artwin/zor_infoform.h"
+#include "artwin/zor_infoform2.h"
+#include "account/feature_confirm.h"
+#include "base/global.h"
+#include "battle/kesh_fight.h"
+#include "featurewin/npc_services.h"
+#include "hud/shortcut_use.h"
+#include "hud/zor_commandform_combat.h"
+#include "hud/zor_controlform.h"
+#include "player/zor_role.h"
+#include "ui/zor_menuhandler.h"
+
+namespace {
+
+std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
+    static std::function<void(ServiceWindow, int32_t)> f;
+    return f;
+}
+std::function<bool(ServiceWindow)>& OtherIsOpen() {
+    static std::function<bool(ServiceWindow)> f;
+    return f;
+}
+
+bool ThirdRebirth() {
+    const auto* role = find<Tzor_Role>();
+    return role && role->thirdTurn != 0;
+}
+
+}  // namespace
+
+bool OpenCharPanelFeature(std::string_view what) {
+    if (what != "Trald_OkCancelForm") return false;
+    if (find<Trald_OkCancelForm>()) return true;
+    Trald_OkCancelForm& w = Trald_OkCancelForm::Instance();
+    if (const auto* panel = find<Tzor_ControlForm>()) w.SaveSwitches(panel->reinforceSwitch, panel->activeSwitch);
+    w.Open(Trald_OkCancelForm::SwitchMode, 1, 0);
+    return true;
+}
+
+void OpenCharacterPanel(bool merchant) {
+    auto* windows = find<Tzor_MenuHandler>();
+    if (!windows) return;
+    if (auto* info = find<Tzor_InfoForm>()) info->stateValue = 0;
+    if (merchant) {
+        if (auto* panel = find<Tzor_InfoForm2>()) {
+            windows->SetFocus(panel);
+            panel->Refresh();
+        }
+    } else if (auto* panel = find<Tzor_InfoForm>()) {
+        windows->SetFocus(panel);
+        panel->Refresh();
+    }
+}
+
+void WireCharPanel() {
+    Tzor_ControlForm::panelValues.titles = [] {
+        const auto* role = find<Tzor_Role>();
+        return role ? std::array<std::string, 2>{role->commonPoisonText, role->itemPoisonText} : std::array<std::string, 2>{};
+    };
+    combatcommands::Services().thirdRebirth = ThirdRebirth;
+    ShortcutUse().thirdRebirth = ThirdRebirth;
+    ShortcutUse().ultimateFigure = [] {
+        const auto* fight = find<TKesh_Fight>();
+        return fight ? static_cast<uint16_t>(fight->clayFigure) : uint16_t{0};
+    };
+    TheFeatureConfirmHooks().thirdRebirthDone = ThirdRebirth;
+
+    ServiceHooks& h = TheServiceHooks();
+    OtherOpen() = h.open.Function();
+    OtherIsOpen() = h.isOpen.Function();
+    h.open = [](ServiceWindow w, int32_t arg) {
+        if (w == ServiceWindow::StuntPoints) return Trald_ExchangePoint::OpenFromService();
+        if (OtherOpen()) OtherOpen()(w, arg);
+    };
+    h.isOpen = [](ServiceWindow w) {
+        if (w == ServiceWindow::StuntPoints) return find<Trald_ExchangePoint>() != nullptr;
+        return OtherIsOpen() ? OtherIsOpen()(w) : false;
+    };
+}
+
+void UnwireCharPanel() {
+    ServiceHooks& h = TheServiceHooks();
+    h.open = OtherOpen();
+    h.isOpen = OtherIsOpen();
+    OtherOpen() = nullptr;
+    OtherIsOpen() = nullptr;
+    TheFeatureConfirmHooks().thirdRebirthDone = nullptr;
+    ShortcutUse().ultimateFigure = nullptr;
+    ShortcutUse().thirdRebirth = nullptr;
+    combatcommands::Services().thirdRebirth = nullptr;
+    Tzor_ControlForm::panelValues.titles = nullptr;
+}
