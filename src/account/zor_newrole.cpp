@@ -64,8 +64,12 @@ std::string Trimmed(const std::string& text) {
 struct Range {
     int32_t first, last;
 };
-Range FigureRange(bool second) { return second ? Range{128, 134} : Range{1, 8}; }
-Range FaceRange(bool second) { return second ? Range{128, 132} : Range{1, 4}; }
+Range FigureRange(const Tzor_NewRoleForm& f, bool second) {
+    return second ? Range{f.lookFirst[1], f.lookLast[3]} : Range{f.lookFirst[0], f.lookLast[1]};
+}
+Range FaceRange(const Tzor_NewRoleForm& f, bool second) {
+    return second ? Range{f.lookFirst[1], f.lookLast[2]} : Range{f.lookFirst[0], f.lookLast[0]};
+}
 
 int32_t ThumbLeft(int32_t min, int32_t max, int32_t value, Range r) {
     return min + (max - min) * (value - r.first) / (r.last - r.first);
@@ -262,7 +266,7 @@ void Tzor_NewRoleForm::RequestReroll() {
 
 void Tzor_NewRoleForm::SetArrows() {
     const bool second = SecondSetShown();
-    const Range fig = FigureRange(second), fac = FaceRange(second);
+    const Range fig = FigureRange(*this, second), fac = FaceRange(*this, second);
     figureBack->SetEnabled(figure != fig.first);
     figureForward->SetEnabled(figure != fig.last);
     faceBack->SetEnabled(face != fac.first);
@@ -271,7 +275,7 @@ void Tzor_NewRoleForm::SetArrows() {
 
 void Tzor_NewRoleForm::PreviousFigure() {
     const bool second = SecondSetShown();
-    const Range r = FigureRange(second);
+    const Range r = FigureRange(*this, second);
     if (figure > r.first) figure = static_cast<uint8_t>(figure == (second ? 132 : 6) ? figure - 2 : figure - 1);
     if (figure == r.first) figureBack->SetEnabled(false);
     figureForward->SetEnabled(true);
@@ -280,7 +284,7 @@ void Tzor_NewRoleForm::PreviousFigure() {
 
 void Tzor_NewRoleForm::NextFigure() {
     const bool second = SecondSetShown();
-    const Range r = FigureRange(second);
+    const Range r = FigureRange(*this, second);
     if (figure < r.last) figure = static_cast<uint8_t>(figure == (second ? 130 : 4) ? figure + 2 : figure + 1);
     if (figure == r.last) figureForward->SetEnabled(false);
     figureBack->SetEnabled(true);
@@ -288,7 +292,7 @@ void Tzor_NewRoleForm::NextFigure() {
 }
 
 void Tzor_NewRoleForm::PreviousFace() {
-    const Range r = FaceRange(SecondSetShown());
+    const Range r = FaceRange(*this, SecondSetShown());
     if (face > r.first) --face;
     faceBack->SetEnabled(face != r.first);
     faceForward->SetEnabled(true);
@@ -296,7 +300,7 @@ void Tzor_NewRoleForm::PreviousFace() {
 }
 
 void Tzor_NewRoleForm::NextFace() {
-    const Range r = FaceRange(SecondSetShown());
+    const Range r = FaceRange(*this, SecondSetShown());
     if (face < r.last) ++face;
     faceForward->SetEnabled(face != r.last);
     faceBack->SetEnabled(true);
@@ -304,15 +308,15 @@ void Tzor_NewRoleForm::NextFace() {
 }
 
 void Tzor_NewRoleForm::PlaceFigureThumb() {
-    figureThumb->left = ThumbLeft(FigureThumbMin, FigureThumbMax, figure, FigureRange(SecondSetShown()));
+    figureThumb->left = ThumbLeft(FigureThumbMin, FigureThumbMax, figure, FigureRange(*this, SecondSetShown()));
 }
 
 void Tzor_NewRoleForm::PlaceFaceThumb() {
-    faceThumb->left = ThumbLeft(FaceThumbMin, FaceThumbMax, face, FaceRange(SecondSetShown()));
+    faceThumb->left = ThumbLeft(FaceThumbMin, FaceThumbMax, face, FaceRange(*this, SecondSetShown()));
 }
 
 void Tzor_NewRoleForm::FigureThumbMoved() {
-    const Range r = FigureRange(SecondSetShown());
+    const Range r = FigureRange(*this, SecondSetShown());
     int32_t v = ValueAt(figureThumb->left, FigureThumbMin, FigureThumbMax, r);
     if (v == 5) v = 4;
     if (v == 131) v = 130;
@@ -322,10 +326,26 @@ void Tzor_NewRoleForm::FigureThumbMoved() {
 }
 
 void Tzor_NewRoleForm::FaceThumbMoved() {
-    const Range r = FaceRange(SecondSetShown());
+    const Range r = FaceRange(*this, SecondSetShown());
     face = static_cast<uint8_t>(ValueAt(faceThumb->left, FaceThumbMin, FaceThumbMax, r));
     faceBack->SetEnabled(face != r.first);
     faceForward->SetEnabled(face != r.last);
+}
+
+void Tzor_NewRoleForm::TakeProfession(int32_t choice) {
+    professionPending = 0;
+    profession = static_cast<uint8_t>(choice);
+    if (choice != 1) return;
+    lookSet = 1;
+    face = 11;
+    savedFace = 138;
+    figure = 11;
+    savedFigure = 138;
+    lookLast = {14, 18, 142, 145};
+    lookFirst = {11, 138};
+    SetArrows();
+    PlaceFigureThumb();
+    PlaceFaceThumb();
 }
 
 void Tzor_NewRoleForm::UseFirstLookSet() {

@@ -5,11 +5,13 @@
 
 #include "account/feature_choice_master.h"
 #include "account/feature_confirm.h"
+#include "account/zor_newrole.h"
 #include "account/zor_password.h"
 #include "app/item_rows_wiring.h"
 #include "artwin/fyx_faceoffform.h"
 #include "artwin/mirv_cutbbinfoform.h"
 #include "artwin/quen_delskillform.h"
+#include "artwin/rald_selectjob_pop.h"
 #include "base/global.h"
 #include "featurewin/bolk_inlay.h"
 #include "featurewin/npc_services.h"
@@ -74,6 +76,9 @@ void WireEquipServices() {
         if (auto* role = find<Tzor_Role>()) role->thirdTurn = 1;
     };
     TheMasterChoiceHooks().openCastrationInfo = [] { Tmirv_CastrateInfo::OpenInstance(); };
+    Trald_SelectJob_Pop::chosen = [](int32_t choice) {
+        if (auto* creation = find<Tzor_NewRoleForm>()) creation->TakeProfession(choice);
+    };
     // The server's answer to a forgetting request: an open window shows the life-skill tab anew.
     TheWorkNoticeHooks().refreshForgetSkills = [] {
         if (auto* w = find<TQuen_DelSKillForm>()) {
@@ -96,6 +101,7 @@ void UnwireEquipItemRows() {
 }
 
 void UnwireEquipServices() {
+    Trald_SelectJob_Pop::chosen = nullptr;
     TheWorkNoticeHooks().refreshForgetSkills = nullptr;
     TheMasterChoiceHooks().openCastrationInfo = nullptr;
     FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
