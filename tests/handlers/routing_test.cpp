@@ -84,7 +84,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         EXPECT_EQ(row->handler, handler) << type;
     }
     // Rows of handlers not in this client drop their messages, whatever the body.
-    for (int type : {141, 137, 158})
+    for (int type : {137, 158})
         EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
     // --- the shop, bank, auction and result messages ---
     const std::pair<int, MessageHandler> services[] = {

@@ -49,7 +49,7 @@ TEST_F(PetBench, RemovingMovesWholeRecords) {
     role->RemoveMercenary(2);
     EXPECT_EQ(role->mercenaries[2].name, "m3");
     EXPECT_EQ(role->mercenaries[3].name, "m4");
-    EXPECT_EQ(role->mercenaries[4].name, "m4");
+    EXPECT_EQ(role->mercenaries[4].name, "");  // the freed last slot keeps nothing of the moved record
     EXPECT_EQ(role->mercenaries[4].state, 0);
     EXPECT_FALSE(role->HasMaxMercenaries());
 

@@ -4,16 +4,19 @@
 #include <set>
 
 #include "datakit.h"
+#include "media/zor_file.h"
 
 namespace datakit {
 
 void WriteUiArchive(const Folders& f, const std::string& archive, std::vector<fixtures::MrgEntry> entries) {
     static std::map<std::string, std::vector<fixtures::MrgEntry>> added;
     std::vector<fixtures::MrgEntry>& all = added[archive];
+    // The client looks names up without regard to case and refuses an archive holding one name twice,
+    // so a name another step already wrote in other letters is left out too.
     std::set<std::string> names;
-    for (const fixtures::MrgEntry& e : all) names.insert(e.name);
+    for (const fixtures::MrgEntry& e : all) names.insert(FoldArchiveName(e.name));
     for (fixtures::MrgEntry& e : entries)
-        if (names.insert(e.name).second) all.push_back(std::move(e));
+        if (names.insert(FoldArchiveName(e.name)).second) all.push_back(std::move(e));
     WriteDataFile(f.data / "pic" / archive, fixtures::BuildMrg(all));
 }
 
