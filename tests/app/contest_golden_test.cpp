@@ -7,6 +7,8 @@
 // gives no ground picture, and the status labels are kept by the fighters but drawn by nothing.
 #include <gtest/gtest.h>
 
+#include "world/interior.h"
+
 #include "siege_layout.h"
 
 #include "screen_models.h"
@@ -61,15 +63,18 @@ struct ContestGolden : StreamRoad {
         fixtures::WsgSceneSpec field = fixtures::PracticeHallSpec();
         field.areas.assign(10, fixtures::WsgAreaSpec{0, 0, 700, 300, 20, 1, {}});
         fixtures::WriteMrg(dir / "dat" / "WSG99.dat", {{"0103", fixtures::BuildWsgScene(field)}});
+        // An interior an earlier road left behind holds that road's layout archives.
+        destroy<TQuen_SceneHandle>();
+        destroy<TKesh_Fight>();
+        destroy<TKesh>();
         StreamRoad::SetUp();
         platform::Display::Options view;
         view.headless = true;
         form->display = platform::Display::Open(view);
         form->viewInitialised = true;
-        if (!find<Tzor_CachePicDB>()) {
-            make<Tzor_CachePicDB>("pic\\menu.mrg");
-            madeCache = true;
-        }
+        // A picture base an earlier road left behind reads that road's folder: this battle draws from its own.
+        make<Tzor_CachePicDB>("pic\\menu.mrg");
+        madeCache = true;
         if (!find<Tzor_Chinese>()) {
             LoadFontFiles();
             if (LoadedFullGlyphs16() > 0) {
@@ -77,10 +82,8 @@ struct ContestGolden : StreamRoad {
                 madeChinese = true;
             }
         }
-        if (!find<Tmainrole>()) {
-            make<Tmainrole>().SetBudgets(10 << 20, 10 << 20, 10 << 20);
-            madeComposer = true;
-        }
+        make<Tmainrole>().SetBudgets(10 << 20, 10 << 20, 10 << 20);
+        madeComposer = true;
     }
     void TearDown() override {
         form->viewInitialised = false;
