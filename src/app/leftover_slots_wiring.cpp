@@ -2,14 +2,28 @@
 
 #include <cstdint>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "account/feature_choice_child.h"
 #include "app/children_items_wiring.h"
 #include "base/global.h"
+#include "battle/kesh_fight.h"
+#include "hud/vosk_grouppicform.h"
+#include "hud/zor_commandform_rules.h"
 #include "hud/zor_controlform.h"
+#include "martial/quen_kf_unit.h"
+#include "media/zor_graph.h"
 #include "petwin/rald_inputeditform.h"
 #include "player/zor_role.h"
+#include "shell/zor_stagectrl_helpers.h"
+#include "ui/zor_menuhandler.h"
 #include "world/children/child_manager.h"
 #include "world/vosk_draw.h"
+#include "world/zor_directory.h"
+#include "world/zor_npc.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -30,6 +44,33 @@ void WireLeftoverSlots() {
     ThePetMoneyHooks().commerceLevel = [] {
         const auto* role = find<Tzor_Role>();
         return role ? int32_t{role->commerceLevel} : 0;
+    };
+
+    // The champion statues read "organisation-champion"; the champion's name is the side text.
+    Tzor_NPCManager::Hooks().rankSideText = [] {
+        const auto* rank = find<Tzor_RankUnion>();
+        return rank ? rank->championName : std::string();
+    };
+    // Switch 0 of the faction switches (message 47) is the sect contest's registration flag.
+    TheSceneEffectHooks().contestRegistration = [] {
+        const auto* factions = find<Tzor_FactionManager>();
+        return factions && factions->switches[0].on;
+    };
+    // The begging and alms picks send the NPC's kind number and test its sect byte, as the attack pick
+    // does; the scene number alone would always pass the number check and never find a monk.
+    TheSocialCommandServices().pickedNpc = [] {
+        const auto* windows = find<Tzor_MenuHandler>();
+        const auto* npc = windows ? dynamic_cast<const Tzor_NPC*>(windows->UnderPointer()) : nullptr;
+        if (!npc) return std::pair<int32_t, int32_t>{-1, 0};
+        return std::pair<int32_t, int32_t>{int32_t{npc->FKind}, int32_t{npc->data.FTag}};
+    };
+    TQuen_KFManager::Hooks().scenePicture = [] { return &SceneFramePic; };
+    // Entries 0..3 of the third marker list hold the token holders of the station battle.
+    TVosk_GroupPicForm::Hooks().commandHolders = [] {
+        std::vector<int32_t> holders;
+        if (const auto* fight = find<TKesh_Fight>())
+            for (size_t e = 0; e < 4; ++e) holders.push_back(fight->markers[2][e].value);
+        return holders;
     };
 
     ChildListHooks& child = TheChildListHooks();
@@ -67,6 +108,11 @@ void WireLeftoverSlots() {
 void UnwireLeftoverSlots() {
     Tzor_ControlForm::panelValues.pregnant = nullptr;
     ThePetMoneyHooks().commerceLevel = nullptr;
+    Tzor_NPCManager::Hooks().rankSideText = nullptr;
+    TheSceneEffectHooks().contestRegistration = nullptr;
+    TheSocialCommandServices().pickedNpc = nullptr;
+    TQuen_KFManager::Hooks().scenePicture = nullptr;
+    TVosk_GroupPicForm::Hooks().commandHolders = nullptr;
     ChildListHooks& child = TheChildListHooks();
     child.hasOwnChild = nullptr;
     child.guardianId = nullptr;
