@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/leftover_slots_wiring.h"
 #include "app/self_art_wiring.h"
 #include "app/system_menu_wiring.h"
 #include "app/pets_mercenary_wiring.h"
@@ -112,6 +113,7 @@ void WireHandlerHooks(TForm1& form) {
     WireEventTexts();  // the panel's event counter and score boards
     WireEquipServices();  // forgetting, inlay, appearance, costumes, castration
     WireCharPanel();  // character panels, rebirth and stunt points; chains onto the service slot
+    WireLeftoverSlots();
     WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
     WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
@@ -174,6 +176,7 @@ void UnwireHandlerHooks() {
     UnwireAzSlots();
     UnwireFeatureLists();  // chained onto the feature choices' service slot
     UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
+    UnwireLeftoverSlots();
     UnwireCharPanel();  // character panels, rebirth and stunt points
     UnwireEquipServices();
     UnwireEventTexts();  // the panel's event counter and score boards

@@ -1,0 +1,125 @@
+#include "app/leftover_slots_wiring.h"
+
+#include <cstdint>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "account/feature_choice_child.h"
+#include "app/children_items_wiring.h"
+#include "base/global.h"
+#include "battle/kesh_fight.h"
+#include "hud/vosk_grouppicform.h"
+#include "hud/zor_commandform_rules.h"
+#include "hud/zor_controlform.h"
+#include "martial/quen_kf_unit.h"
+#include "media/zor_graph.h"
+#include "petwin/rald_inputeditform.h"
+#include "player/zor_role.h"
+#include "shell/zor_stagectrl_helpers.h"
+#include "ui/zor_menuhandler.h"
+#include "world/children/child_manager.h"
+#include "world/vosk_draw.h"
+#include "world/zor_directory.h"
+#include "world/zor_npc.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+TDask_ChildMan* OwnChild() {
+    auto* kids = find<TDask_ChildManager>();
+    return kids ? kids->ownChild : nullptr;
+}
+
+}  // namespace
+
+void WireLeftoverSlots() {
+    // The family messages keep the expected birth only while a pregnancy runs; the pregnancy time alone
+    // also holds the date a new one becomes possible, so it cannot tell a pregnancy by itself.
+    Tzor_ControlForm::panelValues.pregnant = [] {
+        const auto* role = find<Tzor_Role>();
+        return role && (role->dueTime != 0 || role->pregnancy != 0);
+    };
+    ThePetMoneyHooks().commerceLevel = [] {
+        const auto* role = find<Tzor_Role>();
+        return role ? int32_t{role->commerceLevel} : 0;
+    };
+
+    // The champion statues read "organisation-champion"; the champion's name is the side text.
+    Tzor_NPCManager::Hooks().rankSideText = [] {
+        const auto* rank = find<Tzor_RankUnion>();
+        return rank ? rank->championName : std::string();
+    };
+    // Switch 0 of the faction switches (message 47) is the sect contest's registration flag.
+    TheSceneEffectHooks().contestRegistration = [] {
+        const auto* factions = find<Tzor_FactionManager>();
+        return factions && factions->switches[0].on;
+    };
+    // The begging and alms picks send the NPC's kind number and test its sect byte, as the attack pick
+    // does; the scene number alone would always pass the number check and never find a monk.
+    TheSocialCommandServices().pickedNpc = [] {
+        const auto* windows = find<Tzor_MenuHandler>();
+        const auto* npc = windows ? dynamic_cast<const Tzor_NPC*>(windows->UnderPointer()) : nullptr;
+        if (!npc) return std::pair<int32_t, int32_t>{-1, 0};
+        return std::pair<int32_t, int32_t>{int32_t{npc->FKind}, int32_t{npc->data.FTag}};
+    };
+    TQuen_KFManager::Hooks().scenePicture = [] { return &SceneFramePic; };
+    // Entries 0..3 of the third marker list hold the token holders of the station battle.
+    TVosk_GroupPicForm::Hooks().commandHolders = [] {
+        std::vector<int32_t> holders;
+        if (const auto* fight = find<TKesh_Fight>())
+            for (size_t e = 0; e < 4; ++e) holders.push_back(fight->markers[2][e].value);
+        return holders;
+    };
+
+    ChildListHooks& child = TheChildListHooks();
+    child.hasOwnChild = [] { return OwnChild() != nullptr; };
+    child.guardianId = [] {
+        const auto* kids = find<TDask_ChildManager>();
+        return kids && kids->ownChild ? kids->guardianId : 0;
+    };
+    child.workState = [] {
+        const TDask_ChildMan* own = OwnChild();
+        return own ? own->state : uint8_t{0};
+    };
+    // Only the own child's items count; the purchase limit asks for the stacks whose uses byte is 200.
+    child.countItems = [](uint16_t item) {
+        const auto* kids = find<TDask_ChildManager>();
+        return kids && kids->ownChild ? kids->CountItems(item, 200) : 0;
+    };
+    child.startWorkHighlight = [] {
+        if (auto* draw = find<TVosk_Draw>()) {
+            draw->childPickMode = true;
+            draw->childPicked = false;
+            draw->childActivity = -1;
+            draw->pickedWorkKind = -1;
+        }
+    };
+    child.workTargetPicked = [] { ChildWorkPickCallback()(); };
+    child.setWorkKind = [](int32_t kind) {
+        if (auto* kids = find<TDask_ChildManager>()) kids->workKind = static_cast<uint8_t>(kind);
+    };
+    child.keepInnerForceRefill = [](int32_t level) {
+        if (auto* kids = find<TDask_ChildManager>()) kids->innerForceThreshold = level;
+    };
+}
+
+void UnwireLeftoverSlots() {
+    Tzor_ControlForm::panelValues.pregnant = nullptr;
+    ThePetMoneyHooks().commerceLevel = nullptr;
+    Tzor_NPCManager::Hooks().rankSideText = nullptr;
+    TheSceneEffectHooks().contestRegistration = nullptr;
+    TheSocialCommandServices().pickedNpc = nullptr;
+    TQuen_KFManager::Hooks().scenePicture = nullptr;
+    TVosk_GroupPicForm::Hooks().commandHolders = nullptr;
+    ChildListHooks& child = TheChildListHooks();
+    child.hasOwnChild = nullptr;
+    child.guardianId = nullptr;
+    child.workState = nullptr;
+    child.countItems = nullptr;
+    child.startWorkHighlight = nullptr;
+    child.workTargetPicked = nullptr;
+    child.setWorkKind = nullptr;
+    child.keepInnerForceRefill = nullptr;
+}
