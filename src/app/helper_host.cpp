@@ -18,6 +18,7 @@
 #include "ui/zor_cursor.h"
 #include "world/vosk_draw.h"
 #include "world/zor_directory.h"
+#include "world/zor_man.h"
 #include "handlers/helper_host.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_file.h"
@@ -120,7 +121,17 @@ public:
     void ClearFactionPending() override {
         if (auto* factions = find<Tzor_FactionManager>()) factions->pending = 0;
     }
-    void ClearSectStanding() override { Unwired("HelperHost.ClearSectStanding"); }
+    // The own directory record leaves the sect: no sect, no sect name, no title within it.
+    void ClearSectStanding() override {
+        auto* players = find<Tzor_PlayerManager>();
+        const auto* role = find<Tzor_Role>();
+        if (!players || !role) return;
+        if (Tzor_Player* own = players->GetPlayer(players->IndexOfId(role->id))) {
+            own->sectId = 0;
+            own->SetSectName("");
+            own->SetTitle("");
+        }
+    }
     ActivitySources GatherActivitySources() override {
         Unwired("HelperHost.GatherActivitySources");
         return {};

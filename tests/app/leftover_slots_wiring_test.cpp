@@ -6,7 +6,10 @@
 #include <string>
 
 #include "account/feature_choice_child.h"
+#include "app/helper_host.h"
 #include "app/leftover_slots_wiring.h"
+#include "handlers/helper_host.h"
+#include "world/zor_man.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "hud/vosk_grouppicform.h"
@@ -119,6 +122,28 @@ TEST_F(LeftoverSlotsWiring, TheContestSwitchAndTheStationTokensComeFromTheirReco
     fight->markers[1][0].value = 88;  // a station, not a holder
     EXPECT_TRUE(TVosk_GroupPicForm::IsBattleCommandHolder(77));
     EXPECT_FALSE(TVosk_GroupPicForm::IsBattleCommandHolder(88));
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a sect through the client's own helper host clears the own directory record's sect standing.
+TEST(SectStanding, LeavingASectClearsTheOwnRecord) {
+    Made<Tzor_Role> role;
+    Made<Tzor_PlayerManager> players;
+    role->id = 12;
+    Tzor_Player* own = players->GetPlayer(players->AddPlayer(12));
+    ASSERT_NE(own, nullptr);
+    own->sectId = 5;
+    own->SetSectName("ab");
+    own->SetTitle("cd");
+    InstallHelperHost(nullptr);
+    TheHelperHost().ClearSectStanding();
+    UninstallHelperHost();
+    EXPECT_EQ(own->sectId, 0);
+    EXPECT_EQ(own->sectName, "");
+    EXPECT_EQ(own->sectTitle, "");
 }
 
 }  // namespace
