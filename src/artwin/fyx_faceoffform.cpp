@@ -13,6 +13,7 @@
 #include "platform/surface.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
+#include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
 #include "world/zor_manmanager.h"
@@ -53,18 +54,6 @@ void DrawPortrait(const Tzor_Form& w, int32_t set, int32_t group, int32_t frame)
 void PortraitOf(const Tzor_Form& w, int32_t face) {
     if (face >= 128) DrawPortrait(w, 1, 0, face - 127);
     else DrawPortrait(w, 0, 0, face);
-}
-
-// Frees a window from its own handler: the manager frees it at the frame's fixed point.
-template <class W> void FreeLater(W* w) {
-    forget<W>(w);
-    if (auto* m = Manager()) {
-        m->SetModal(false, w);
-        m->RemoveForm(w);
-        m->QueueFree(w);
-    } else {
-        delete w;
-    }
 }
 
 template <class W> W& Instance() {
@@ -281,7 +270,7 @@ void Tfyx_FaceOffForm::Cancel() {
     Close();
 }
 
-void Tfyx_FaceOffForm::Close() { FreeLater(this); }
+void Tfyx_FaceOffForm::Close() { CloseFormLater(this); }
 
 // ---- TRald_FaceOffForm --------------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_cursor.h"
+#include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "world/children/child_manager.h"
 
@@ -68,17 +69,6 @@ Column ColumnOf(int32_t kind, int32_t entry) {
 }
 
 Tzor_MenuHandler* Manager() { return find<Tzor_MenuHandler>(); }
-
-template <class W> void FreeLater(W* w) {
-    forget<W>(w);
-    if (auto* m = Manager()) {
-        m->SetModal(false, w);
-        m->RemoveForm(w);
-        m->QueueFree(w);
-    } else {
-        delete w;
-    }
-}
 
 template <class W> W& Instance() {
     W* w = find<W>();
@@ -185,7 +175,7 @@ void Tmirv_CutBBInfoForm::Confirm() {
     Close();
 }
 
-void Tmirv_CutBBInfoForm::Close() { FreeLater(this); }
+void Tmirv_CutBBInfoForm::Close() { CloseFormLater(this); }
 
 void Tmirv_CutBBInfoForm::Draw() { Painter().DrawPic(background, left, top, true); }
 
@@ -261,7 +251,7 @@ void Tmirv_CastrateInfo::Proceed() {
     Close();
 }
 
-void Tmirv_CastrateInfo::Close() { FreeLater(this); }
+void Tmirv_CastrateInfo::Close() { CloseFormLater(this); }
 
 void Tmirv_CastrateInfo::Draw() {
     Painter().DrawPic(background, left, top, true);

@@ -13,6 +13,7 @@
 #include "player/zor_role.h"
 #include "text/consttexts.h"
 #include "ui/uipaint.h"
+#include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
@@ -95,16 +96,8 @@ Trald_RepairBox* Trald_RepairBox::OpenFor(uint16_t item, uint8_t slotCount) {
 }
 
 void Trald_RepairBox::CloseInstance() {
-    Trald_RepairBox* w = find<Trald_RepairBox>();
-    if (!w) return;
-    forget<Trald_RepairBox>(w);
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        m->SetModal(false, w);
-        m->RemoveForm(w);
-        m->QueueFree(w);
-    } else {
-        delete w;
-    }
+    // The close can come from the window's own button.
+    CloseFormLater(find<Trald_RepairBox>());
 }
 
 void Trald_RepairBox::FillList() {

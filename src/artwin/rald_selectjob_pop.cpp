@@ -3,6 +3,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "ui/uipaint.h"
+#include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 
 Hook<void(int32_t choice)> Trald_SelectJob_Pop::chosen{"Trald_SelectJob_Pop.chosen"};
@@ -27,16 +28,8 @@ Trald_SelectJob_Pop& Trald_SelectJob_Pop::OpenInstance() {
 }
 
 void Trald_SelectJob_Pop::CloseInstance() {
-    Trald_SelectJob_Pop* w = find<Trald_SelectJob_Pop>();
-    if (!w) return;
-    forget<Trald_SelectJob_Pop>(w);
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        m->SetModal(false, w);
-        m->RemoveForm(w);
-        m->QueueFree(w);
-    } else {
-        delete w;
-    }
+    // The close can come from the window's own button.
+    CloseFormLater(find<Trald_SelectJob_Pop>());
 }
 
 void Trald_SelectJob_Pop::Show() {

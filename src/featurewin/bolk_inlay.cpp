@@ -12,6 +12,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
+#include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "world/man_util.h"
 
@@ -122,17 +123,8 @@ TBolk_Inlay& TBolk_Inlay::OpenFor(uint8_t aMode) {
 }
 
 void TBolk_Inlay::CloseInstance() {
-    TBolk_Inlay* w = find<TBolk_Inlay>();
-    if (!w) return;
-    // The close can come from the window's own button: the window is freed at the frame's fixed point.
-    forget<TBolk_Inlay>(w);
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        m->SetModal(false, w);
-        m->RemoveForm(w);
-        m->QueueFree(w);
-    } else {
-        delete w;
-    }
+    // The close can come from the window's own button.
+    CloseFormLater(find<TBolk_Inlay>());
 }
 
 void TBolk_Inlay::Show() {

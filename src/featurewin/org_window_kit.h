@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/global.h"
+#include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 
 namespace orgwin {
@@ -16,17 +17,8 @@ int32_t Pic(const char* traditional, const char* simplified);
 int32_t Pic(const char* name);
 std::string Trim(std::string_view text);
 void Notice(const std::string& text);
-// Ends the modal state, unregisters the window and clears its global now; the memory goes at the next
-// queue pass, so a window may close itself from its own click.
-template <class W> void CloseForm(W* w) {
-    if (!w) return;
-    forget<W>(w);
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        m->SetModal(false, w);
-        m->RemoveForm(w);
-        m->QueueFree(w);
-    }
-}
+// Closes a window, its own click included (the memory goes at the next queue pass).
+template <class W> void CloseForm(W* w) { CloseFormLater(w); }
 // Registers, focuses and makes the window modal.
 void ShowModal(Tzor_GrBasic* w);
 // The number of decimal digits of a value (1 for 0, the sign not counted).

@@ -14,3 +14,18 @@ template <class W, class... A> W& FormInstance(A&&... args) {
     the<Tzor_MenuHandler>().AddForm(w);
     return *w;
 }
+
+// Closes a window that may be closing itself from its own click: the modal state ends, the window leaves
+// the manager and its global now, and its memory goes at the manager's next queue pass (at once when there
+// is no manager).
+template <class W> void CloseFormLater(W* w) {
+    if (!w) return;
+    forget<W>(w);
+    if (auto* m = find<Tzor_MenuHandler>()) {
+        m->SetModal(false, w);
+        m->RemoveForm(w);
+        m->QueueFree(w);
+    } else {
+        delete w;
+    }
+}
