@@ -4,20 +4,15 @@
 
 #include <functional>
 
+#include "app/service_open_chain.h"
 #include "artwin/bolk_logoutstudy.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
 
 namespace {
 
-std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
-    static std::function<void(ServiceWindow, int32_t)> f;
-    return f;
-}
-std::function<bool(ServiceWindow)>& OtherIsOpen() {
-    static std::function<bool(ServiceWindow)> f;
-    return f;
-}
+ServiceOpenLink otherOpen;
+ServiceIsOpenLink otherIsOpen;
 
 }  // namespace
 
@@ -29,22 +24,18 @@ bool OpenOfflineStudyFeature(std::string_view what) {
 
 void WireArtsOffline() {
     ServiceHooks& h = TheServiceHooks();
-    OtherOpen() = h.open.Function();
-    OtherIsOpen() = h.isOpen.Function();
-    h.open = [](ServiceWindow w, int32_t arg) {
+    otherOpen.Wire(h.open, [](ServiceWindow w, int32_t arg) {
         if (w == ServiceWindow::OfflineStudy) return void(TBolk_LogoutStudy::OpenInstance());
-        if (OtherOpen()) OtherOpen()(w, arg);
-    };
-    h.isOpen = [](ServiceWindow w) {
+        otherOpen.Next(w, arg);
+    });
+    otherIsOpen.Wire(h.isOpen, [](ServiceWindow w) {
         if (w == ServiceWindow::OfflineStudy) return find<TBolk_LogoutStudy>() != nullptr;
-        return OtherIsOpen() ? OtherIsOpen()(w) : false;
-    };
+        return otherIsOpen.Next(w);
+    });
 }
 
 void UnwireArtsOffline() {
     ServiceHooks& h = TheServiceHooks();
-    h.open = OtherOpen();
-    h.isOpen = OtherIsOpen();
-    OtherOpen() = nullptr;
-    OtherIsOpen() = nullptr;
+    otherOpen.Unwire(h.open);
+    otherIsOpen.Unwire(h.isOpen);
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "app/service_open_chain.h"
 #include "artwin/rald_exchangepoint.h"
 #include "artwin/rald_okcancelform.h"
 #include "artwin/zor_infoform.h"
@@ -19,14 +20,8 @@
 
 namespace {
 
-std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
-    static std::function<void(ServiceWindow, int32_t)> f;
-    return f;
-}
-std::function<bool(ServiceWindow)>& OtherIsOpen() {
-    static std::function<bool(ServiceWindow)> f;
-    return f;
-}
+ServiceOpenLink otherOpen;
+ServiceIsOpenLink otherIsOpen;
 
 bool ThirdRebirth() {
     const auto* role = find<Tzor_Role>();
@@ -73,24 +68,20 @@ void WireCharPanel() {
     TheFeatureConfirmHooks().thirdRebirthDone = ThirdRebirth;
 
     ServiceHooks& h = TheServiceHooks();
-    OtherOpen() = h.open.Function();
-    OtherIsOpen() = h.isOpen.Function();
-    h.open = [](ServiceWindow w, int32_t arg) {
+    otherOpen.Wire(h.open, [](ServiceWindow w, int32_t arg) {
         if (w == ServiceWindow::StuntPoints) return Trald_ExchangePoint::OpenFromService();
-        if (OtherOpen()) OtherOpen()(w, arg);
-    };
-    h.isOpen = [](ServiceWindow w) {
+        otherOpen.Next(w, arg);
+    });
+    otherIsOpen.Wire(h.isOpen, [](ServiceWindow w) {
         if (w == ServiceWindow::StuntPoints) return find<Trald_ExchangePoint>() != nullptr;
-        return OtherIsOpen() ? OtherIsOpen()(w) : false;
-    };
+        return otherIsOpen.Next(w);
+    });
 }
 
 void UnwireCharPanel() {
     ServiceHooks& h = TheServiceHooks();
-    h.open = OtherOpen();
-    h.isOpen = OtherIsOpen();
-    OtherOpen() = nullptr;
-    OtherIsOpen() = nullptr;
+    otherOpen.Unwire(h.open);
+    otherIsOpen.Unwire(h.isOpen);
     TheFeatureConfirmHooks().thirdRebirthDone = nullptr;
     ShortcutUse().ultimateFigure = nullptr;
     ShortcutUse().thirdRebirth = nullptr;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/contest_wiring.h"
+#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
 #include "featurewin/tournament_forms.h"
@@ -13,14 +14,8 @@
 
 namespace {
 
-std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
-    static std::function<void(ServiceWindow, int32_t)> f;
-    return f;
-}
-std::function<bool(ServiceWindow)>& OtherIsOpen() {
-    static std::function<bool(ServiceWindow)> f;
-    return f;
-}
+ServiceOpenLink otherOpen;
+ServiceIsOpenLink otherIsOpen;
 
 // True when the window is one of the tournament windows (and was opened).
 bool OpenTournamentWindow(ServiceWindow w, int32_t arg) {
@@ -62,24 +57,20 @@ void WireContestTournaments() {
         if (!find<Trald_Pop_5>()) FormInstance<Trald_Pop_5>().ShowMode(2, 251);
     };
     ServiceHooks& h = TheServiceHooks();
-    OtherOpen() = h.open.Function();
-    OtherIsOpen() = h.isOpen.Function();
-    h.open = [](ServiceWindow w, int32_t arg) {
+    otherOpen.Wire(h.open, [](ServiceWindow w, int32_t arg) {
         if (OpenTournamentWindow(w, arg)) return;
-        if (OtherOpen()) OtherOpen()(w, arg);
-    };
-    h.isOpen = [](ServiceWindow w) {
+        otherOpen.Next(w, arg);
+    });
+    otherIsOpen.Wire(h.isOpen, [](ServiceWindow w) {
         bool answer = false;
         if (TournamentWindowOpen(w, answer)) return answer;
-        return OtherIsOpen() ? OtherIsOpen()(w) : false;
-    };
+        return otherIsOpen.Next(w);
+    });
 }
 
 void UnwireContestTournaments() {
     Tzor_NPCManager::Hooks().openTournament = nullptr;
     ServiceHooks& h = TheServiceHooks();
-    h.open = OtherOpen();
-    h.isOpen = OtherIsOpen();
-    OtherOpen() = nullptr;
-    OtherIsOpen() = nullptr;
+    otherOpen.Unwire(h.open);
+    otherIsOpen.Unwire(h.isOpen);
 }

@@ -8,6 +8,7 @@
 #include "account/zor_newrole.h"
 #include "account/zor_password.h"
 #include "app/item_rows_wiring.h"
+#include "app/service_open_chain.h"
 #include "artwin/fyx_faceoffform.h"
 #include "artwin/mirv_cutbbinfoform.h"
 #include "artwin/quen_delskillform.h"
@@ -21,14 +22,8 @@
 
 namespace {
 
-std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
-    static std::function<void(ServiceWindow, int32_t)> f;
-    return f;
-}
-std::function<bool(ServiceWindow)>& OtherIsOpen() {
-    static std::function<bool(ServiceWindow)> f;
-    return f;
-}
+ServiceOpenLink otherOpen;
+ServiceIsOpenLink otherIsOpen;
 
 void OpenOwnFaceOff(int32_t mode) {
     auto* men = find<Tzor_ManManager>();
@@ -51,23 +46,21 @@ void WireEquipServices() {
     Tzor_DeleteRoleForm::forgetSkillsDone = [] { TQuen_DelSKillForm::CloseInstance(); };
 
     ServiceHooks& services = TheServiceHooks();
-    OtherOpen() = services.open.Function();
-    services.open = [](ServiceWindow w, int32_t arg) {
+    otherOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
         switch (w) {
             case ServiceWindow::ForgetLifeSkills: TQuen_DelSKillForm::OpenInstance(); return;
             case ServiceWindow::Inlay: TBolk_Inlay::OpenFor(static_cast<uint8_t>(arg)); return;
             case ServiceWindow::FaceOff: OpenOwnFaceOff(0); return;
             default: break;
         }
-        if (OtherOpen()) OtherOpen()(w, arg);
-    };
-    OtherIsOpen() = services.isOpen.Function();
-    services.isOpen = [](ServiceWindow w) {
+        otherOpen.Next(w, arg);
+    });
+    otherIsOpen.Wire(services.isOpen, [](ServiceWindow w) {
         if (w == ServiceWindow::ForgetLifeSkills) return find<TQuen_DelSKillForm>() != nullptr;
         if (w == ServiceWindow::Inlay) return find<TBolk_Inlay>() != nullptr;
         if (w == ServiceWindow::FaceOff) return find<Tfyx_FaceOffForm>() != nullptr;
-        return OtherIsOpen() ? OtherIsOpen()(w) : false;
-    };
+        return otherIsOpen.Next(w);
+    });
 
     FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
     confirm.faceOffOpen = [] { return find<Tfyx_FaceOffForm>() != nullptr; };
@@ -109,10 +102,8 @@ void UnwireEquipServices() {
     confirm.openFaceOff = nullptr;
     confirm.faceOffOpen = nullptr;
     ServiceHooks& services = TheServiceHooks();
-    services.isOpen = OtherIsOpen();
-    OtherIsOpen() = nullptr;
-    services.open = OtherOpen();
-    OtherOpen() = nullptr;
+    otherIsOpen.Unwire(services.isOpen);
+    otherOpen.Unwire(services.open);
     Tzor_DeleteRoleForm::forgetSkillsDone = nullptr;
     Tzor_DeleteRoleForm::forgetSkillsSource = nullptr;
 }

@@ -5,16 +5,14 @@
 #include "account/dask_form.h"
 #include "account/feature_confirm.h"
 #include "account/list_actions.h"
+#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
 #include "world/zor_npc.h"
 
 namespace {
 
-std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
-    static std::function<void(ServiceWindow, int32_t)> f;
-    return f;
-}
+ServiceOpenLink otherOpen;
 
 }  // namespace
 
@@ -37,14 +35,13 @@ void WireFeatureConfirm() {
         return fact && fact(ServiceFact::PetAway) != 0;
     };
     ServiceHooks& services = TheServiceHooks();
-    OtherOpen() = services.open.Function();
-    services.open = [](ServiceWindow w, int32_t arg) {
+    otherOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
         if (w == ServiceWindow::SeaHqMenuChoice) {
             if (auto* list = find<TDask_Form>()) ChooseSeaBaseService(*list, arg);
             return;
         }
-        if (OtherOpen()) OtherOpen()(w, arg);
-    };
+        otherOpen.Next(w, arg);
+    });
 }
 
 void UnwireFeatureConfirm() {
@@ -53,6 +50,5 @@ void UnwireFeatureConfirm() {
     TheListWindowHooks().tabChosen = nullptr;
     Tzor_NPCManager::Hooks().startEventBattle = nullptr;
     TheFeatureConfirmHooks().petAway = nullptr;
-    TheServiceHooks().open = OtherOpen();
-    OtherOpen() = nullptr;
+    otherOpen.Unwire(TheServiceHooks().open);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "account/feature_choice_items.h"
+#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "featurewin/feature_choice_list.h"
 #include "featurewin/npc_services.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
-    static std::function<void(ServiceWindow, int32_t)> open;
-    return open;
-}
+ServiceOpenLink otherOpen;
 
 }  // namespace
 
@@ -29,11 +27,10 @@ void WireFeatureLists() {
     TheFeatureChoiceSources().otherModes = [](int32_t, std::string_view) {};
     Tzor_NPCManager::Hooks().openFeatureChoice = [](int32_t mode) { ShowFeatureChoiceList(0, mode, {}); };
     ServiceHooks& services = TheServiceHooks();
-    OtherOpen() = services.open.Function();
-    services.open = [](ServiceWindow w, int32_t arg) {
+    otherOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
         if (w == ServiceWindow::FeatureChoiceList) return ShowFeatureChoiceList(0, arg, {});
-        if (OtherOpen()) OtherOpen()(w, arg);
-    };
+        otherOpen.Next(w, arg);
+    });
     AbortHooks& abort = AbortActionHooks();
     abort.hidePopups = [] {
         HideFlowerWindow();
@@ -47,7 +44,6 @@ void UnwireFeatureLists() {
     TheFeatureChoiceHooks().extendedEvent = nullptr;
     TheFeatureChoiceSources().otherModes = nullptr;
     Tzor_NPCManager::Hooks().openFeatureChoice = nullptr;
-    TheServiceHooks().open = OtherOpen();
-    OtherOpen() = nullptr;
+    otherOpen.Unwire(TheServiceHooks().open);
     AbortActionHooks().hidePopups = nullptr;
 }

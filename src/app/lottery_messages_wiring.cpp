@@ -5,6 +5,7 @@
 // wiring that was there before.
 #include <functional>
 
+#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "features/lotteries/b_num_exchange.h"
 #include "features/lotteries/b_num_prize.h"
@@ -17,14 +18,8 @@ void UnwireNumberLottery();
 
 namespace {
 
-std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
-    static std::function<void(ServiceWindow, int32_t)> f;
-    return f;
-}
-std::function<bool(ServiceWindow)>& OtherIsOpen() {
-    static std::function<bool(ServiceWindow)> f;
-    return f;
-}
+ServiceOpenLink otherOpen;
+ServiceIsOpenLink otherIsOpen;
 
 }  // namespace
 
@@ -44,28 +39,24 @@ void WireNumberLottery() {
         return true;
     };
     ServiceHooks& h = TheServiceHooks();
-    OtherOpen() = h.open.Function();
-    OtherIsOpen() = h.isOpen.Function();
-    h.open = [](ServiceWindow w, int32_t arg) {
+    otherOpen.Wire(h.open, [](ServiceWindow w, int32_t arg) {
         if (w != ServiceWindow::LotteryResults) {
-            if (OtherOpen()) OtherOpen()(w, arg);
+            otherOpen.Next(w, arg);
             return;
         }
         TB_Num_Gift_Form::OpenWindow();
         TB_Num_Gift_Form::ShowWindow();
-    };
-    h.isOpen = [](ServiceWindow w) {
+    });
+    otherIsOpen.Wire(h.isOpen, [](ServiceWindow w) {
         if (w == ServiceWindow::LotteryResults) return find<TB_Num_Gift_Form>() != nullptr;
-        return OtherIsOpen() ? OtherIsOpen()(w) : false;
-    };
+        return otherIsOpen.Next(w);
+    });
 }
 
 void UnwireNumberLottery() {
     TheNumberLotteryHooks() = NumberLotteryHooks{};
     ExchangeHooks() = LottoExchangeHooks{};
     ServiceHooks& h = TheServiceHooks();
-    h.open = OtherOpen();
-    h.isOpen = OtherIsOpen();
-    OtherOpen() = nullptr;
-    OtherIsOpen() = nullptr;
+    otherOpen.Unwire(h.open);
+    otherIsOpen.Unwire(h.isOpen);
 }

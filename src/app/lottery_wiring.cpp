@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "account/zor_textinput.h"
+#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
 #include "features/lotteries/b_num_lottery.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
-    static std::function<void(ServiceWindow, int32_t)> f;
-    return f;
-}
+ServiceOpenLink otherOpen;
 
 // The window and the picker are only hidden while the game runs; they go with the wiring, the worker
 // stopped first, so no global is left pointing into a window manager that is gone.
@@ -33,23 +31,21 @@ template <class W> void FreeWindow() {
 
 void WireLottery() {
     ServiceHooks& h = TheServiceHooks();
-    OtherOpen() = h.open.Function();
-    h.open = [](ServiceWindow w, int32_t arg) {
+    otherOpen.Wire(h.open, [](ServiceWindow w, int32_t arg) {
         if (w == ServiceWindow::LotteryTickets) {
             TB_SelectNumForm::Open();
             ShowTicketWindow();
             return;
         }
-        if (OtherOpen()) OtherOpen()(w, arg);
-    };
+        otherOpen.Next(w, arg);
+    });
     TheNumLotteryHooks().askNumber = [](const std::string& prompt, std::function<void(bool, int32_t)> answer) {
         if (auto* input = find<Tzor_TextInputForm>()) input->AskNumber(prompt, 0, std::move(answer));
     };
 }
 
 void UnwireLottery() {
-    TheServiceHooks().open = OtherOpen();
-    OtherOpen() = nullptr;
+    otherOpen.Unwire(TheServiceHooks().open);
     TheNumLotteryHooks().askNumber = nullptr;
     FreeWindow<TB_SelectNumForm>();
     FreeWindow<TB_SelectNumPop>();

@@ -6,6 +6,7 @@
 #include "account/feature_confirm.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
+#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
 #include "handlers/pet_trade_messages.h"
@@ -22,10 +23,7 @@ namespace {
 
 constexpr int AcceptPetTradesOption = 74;
 
-std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
-    static std::function<void(ServiceWindow, int32_t)> open;
-    return open;
-}
+ServiceOpenLink otherOpen;
 
 bool AcceptPetTrades() {
     const auto* options = find<Tzor_GameSet>();
@@ -56,16 +54,14 @@ void WirePetTrade() {
     };
     TheFeatureConfirmHooks().openPetStore = OpenPetStore;
     ServiceHooks& services = TheServiceHooks();
-    OtherOpen() = services.open.Function();
-    services.open = [](ServiceWindow w, int32_t arg) {
+    otherOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
         if (w == ServiceWindow::PetStore) return OpenPetStore();
-        if (OtherOpen()) OtherOpen()(w, arg);
-    };
+        otherOpen.Next(w, arg);
+    });
 }
 
 void UnwirePetTrade() {
-    TheServiceHooks().open = OtherOpen();
-    OtherOpen() = nullptr;
+    otherOpen.Unwire(TheServiceHooks().open);
     TheFeatureConfirmHooks().openPetStore = nullptr;
     TheDevilHooks() = DevilHooks{};
     ThePetTradeHooks() = PetTradeHooks{};

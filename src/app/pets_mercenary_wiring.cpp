@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "app/service_open_chain.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-std::function<void(ServiceWindow, int32_t)>& OtherOpen() {
-    static std::function<void(ServiceWindow, int32_t)> f;
-    return f;
-}
+ServiceOpenLink otherOpen;
 
 // The following mercenary as the window's one record.
 void OpenOwnMercenary(bool inBattle) {
@@ -69,11 +67,10 @@ void OpenMercenaryService(int32_t arg) {
 void WirePetsMercenary() {
     TheFollowerHooks().openMercenaryWindow = OpenOwnMercenary;
     ServiceHooks& s = TheServiceHooks();
-    OtherOpen() = s.open.Function();
-    s.open = [](ServiceWindow w, int32_t arg) {
+    otherOpen.Wire(s.open, [](ServiceWindow w, int32_t arg) {
         if (w == ServiceWindow::MercenaryWindow) return OpenMercenaryService(arg);
-        if (OtherOpen()) OtherOpen()(w, arg);
-    };
+        otherOpen.Next(w, arg);
+    });
     // The own character shows its companion with the following mercenary's name and kind.
     ThePetHooks().mercenaryChanged = [](const char*, int64_t) {
         auto* men = find<Tzor_ManManager>();
@@ -93,8 +90,7 @@ void WirePetsMercenary() {
 
 void UnwirePetsMercenary() {
     TheFollowerHooks().openMercenaryWindow = nullptr;
-    TheServiceHooks().open = OtherOpen();
-    OtherOpen() = nullptr;
+    otherOpen.Unwire(TheServiceHooks().open);
     ThePetHooks().mercenaryChanged = nullptr;
     TheBattleInputHooks().mercenaryListOpen = nullptr;
     TheBattleInputHooks().showMercenaryList = nullptr;
