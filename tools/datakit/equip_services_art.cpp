@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datakit.h"
+#include "support/cursor_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 #include "support/suit_stone_writer.h"
@@ -13,61 +14,14 @@
 
 namespace {
 
-void EsPut16(std::string& s, uint32_t v) {
-    s += static_cast<char>(v & 0xFF);
-    s += static_cast<char>((v >> 8) & 0xFF);
-}
-void EsPut32(std::string& s, uint32_t v) {
-    EsPut16(s, v & 0xFFFF);
-    EsPut16(s, v >> 16);
-}
-std::string EsChunk(const std::string& id, const std::string& body) {
-    std::string c = id;
-    EsPut32(c, static_cast<uint32_t>(body.size()));
-    return c + body + (body.size() % 2 ? std::string(1, '\0') : std::string());
-}
-
+// The ring pointer, its hot spot in the middle.
 std::string RingCursor() {
-    auto on = [](int32_t x, int32_t y) {
-        const int32_t d = (x - 15) * (x - 15) + (y - 15) * (y - 15);
-        return d >= 64 && d <= 100;
-    };
-    std::string rows, mask;
-    for (int32_t y = 31; y >= 0; --y)
-        for (int32_t byte = 0; byte < 4; ++byte) {
-            uint8_t colour = 0, transparent = 0;
-            for (int32_t bit = 0; bit < 8; ++bit) {
-                const bool lit = on(byte * 8 + bit, y);
-                colour |= static_cast<uint8_t>(lit ? 0x80 >> bit : 0);
-                transparent |= static_cast<uint8_t>(lit ? 0 : 0x80 >> bit);
-            }
-            rows += static_cast<char>(colour);
-            mask += static_cast<char>(transparent);
-        }
-    std::string dib;
-    for (uint32_t v : {40u, 32u, 64u}) EsPut32(dib, v);
-    EsPut16(dib, 1);
-    EsPut16(dib, 1);
-    for (int i = 0; i < 4; ++i) EsPut32(dib, 0);
-    EsPut32(dib, 2);
-    EsPut32(dib, 0);
-    dib += std::string("\0\0\0\0\xff\xff\xff\0", 8) + rows + mask;
-    std::string cur;
-    EsPut16(cur, 0);
-    EsPut16(cur, 2);
-    EsPut16(cur, 1);
-    cur += std::string{char(32), char(32), '\0', '\0'};
-    EsPut16(cur, 15);
-    EsPut16(cur, 15);
-    EsPut32(cur, static_cast<uint32_t>(dib.size()));
-    EsPut32(cur, 22);
-    cur += dib;
-    std::string anih;
-    for (uint32_t v : {36u, 1u, 1u, 0u, 0u, 0u, 0u, 10u, 1u}) EsPut32(anih, v);
-    const std::string body = "ACON" + EsChunk("anih", anih) + EsChunk("LIST", "fram" + EsChunk("icon", cur));
-    std::string riff = "RIFF";
-    EsPut32(riff, static_cast<uint32_t>(body.size()));
-    return riff + body;
+    return fixtures::OneFrameCursor(
+        [](int32_t x, int32_t y) {
+            const int32_t d = (x - 15) * (x - 15) + (y - 15) * (y - 15);
+            return d >= 64 && d <= 100;
+        },
+        15, 15);
 }
 
 void WriteEquipServicesArt(const datakit::Folders& f) {
