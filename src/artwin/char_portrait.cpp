@@ -4,6 +4,7 @@
 #include "media/zor_db_cachepic.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
+#include "ui/zor_label.h"
 
 bool IsMerchantFace(uint8_t face) { return (face >= 11 && face <= 18) || (face >= 138 && face <= 145); }
 
@@ -53,4 +54,14 @@ void CharPortrait::Draw(int32_t left, int32_t top, const Tzor_Role* role, uint8_
     paint.DrawPic(states[static_cast<size_t>(k)], left + 86, top + 239, true);
     const int32_t cut = path.phase != 0 ? 12 : 0;
     paint.DrawPicRect(figures[static_cast<size_t>(k)], left + 80 + x, top + 233 + y, {cut, 0, cut + 12, 12}, true);
+}
+
+Tzor_FixedLabel* MakePortraitNameLabel(Tzor_GrBasic* window) {
+    auto* l = new Tzor_FixedLabel(window);
+    l->SetBounds(71, 202, 128, 15);
+    l->SetAlignment(1);
+    l->SetFontColor(0xFFFF);  // white
+    l->SetBackColor(0);
+    l->visible = true;
+    return l;
 }

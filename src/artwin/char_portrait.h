@@ -6,6 +6,8 @@
 
 #include "ui/random_path.h"
 
+class Tzor_FixedLabel;
+class Tzor_GrBasic;
 class Tzor_Role;
 
 struct PanelPortrait {
@@ -35,3 +37,6 @@ public:
     std::array<int32_t, 4> figures{-1, -1, -1, -1};
     Tzor_RandomPath path;
 };
+
+// The character's name under the portrait: white, centred, over the window's own picture.
+Tzor_FixedLabel* MakePortraitNameLabel(Tzor_GrBasic* window);

@@ -61,12 +61,7 @@ Trald_ExchangePoint::Trald_ExchangePoint() {
         b->OnPress = [this](int32_t stunt) { AddStuntPoint(stunt); };
         addButtons[static_cast<size_t>(i)] = b;
     }
-    nameLabel = new Tzor_FixedLabel(this);
-    nameLabel->SetBounds(71, 202, 128, 15);
-    nameLabel->SetAlignment(1);
-    nameLabel->SetFontColor(White);
-    nameLabel->SetBackColor(0);
-    nameLabel->visible = true;
+    nameLabel = MakePortraitNameLabel(this);
     if (const Tzor_Man* own = OwnMan()) nameLabel->SetCaption(own->GetName());
     visible = true;
 }
