@@ -74,6 +74,7 @@ void HandleConferenceWindow(const std::string& body) {
     bytes::Cursor in(body, 1);
     const uint8_t mode = in.U8();
     in.Require();
+    if (!find<Tzor_MenuHandler>()) return;  // no window layer to show it in
     Trald_Pop_5& w = FormInstance<Trald_Pop_5>();
     if (mode >= 5) throw RangeError();
     w.ShowMode(0, mode + 251);
