@@ -53,8 +53,8 @@ void ReceiveMemcpy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * wire.size()));
 }
 
-// A mixed stream: the do-nothing type between horse (172) and pet (183) messages, whose handlers read
-// their bodies and find no scene to change.
+// A mixed stream: the do-nothing type between horse (172), pet (183) and event (50) messages, whose
+// handlers read their bodies and find no scene to change.
 std::string MixedStream() {
     WireServerCodec server;
     std::string companions = std::string{char(183), char(9)};
@@ -66,6 +66,9 @@ std::string MixedStream() {
         std::string{char(183), char(32), char(3), char(10)},
         companions,
         std::string{char(183), char(22), char(0)},
+        // --- type 50: cross-server values of characters not on the scene, a lobby game's counts ---
+        std::string{char(50), char(58)} + std::string(28, '\x02'),
+        std::string{char(50), char(65), char(9), char(0), char(0), char(0), char(3), char(16)},
     };
     std::string all;
     for (int64_t i = 0; i < StreamMessages; ++i) all += server.Encode(messages[static_cast<size_t>(i) % std::size(messages)]);

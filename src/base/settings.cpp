@@ -78,6 +78,19 @@ void ReadHexKey(const platform::IniFile& ini, const char* section, const char* k
         LogError(std::string("setting\\Setting.ini: [") + section + "] " + key + " is not a hexadecimal number; default kept");
 }
 
+// --- event probe replies: a reply of `width` bytes written as 2 x width hexadecimal digits ---
+void ReadHexBytes(const platform::IniFile& ini, const char* section, const char* key, size_t width,
+                  std::string& value) {
+    if (!ini.HasKey(section, key)) return;
+    const std::string text = ini.ReadString(section, key, "");
+    std::string bytes;
+    for (size_t k = 0; text.size() == 2 * width && k < width; ++k)
+        if (auto v = ParseHex(text.substr(2 * k, 2), 0xFF)) bytes.push_back(static_cast<char>(*v));
+    if (bytes.size() == width) value = bytes;
+    else LogError(std::string("setting\\Setting.ini: [") + section + "] " + key + " is not " + std::to_string(2 * width) +
+                  " hexadecimal digits; default kept");
+}
+
 SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     SharedKeys k;
     ReadHexKey(ini, "Wire", "Key", k.wireKey);
@@ -103,6 +116,10 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     }
     ReadHexKey(ini, "Probe", "ChatReply", k.chatProbeReply);
     ReadHexKey(ini, "Codes", "PassCodeSeed", k.passCodeSeed);
+    ReadHexKey(ini, "Codes", "EventProbe26", k.eventProbeReply26);
+    ReadHexKey(ini, "Codes", "EventProbe27", k.eventProbeReply27);
+    ReadHexBytes(ini, "Codes", "EventProbe28", 9, k.eventProbeReply28);
+    ReadHexKey(ini, "Codes", "EventProbe29", k.eventProbeReply29);
     ReadHexKey(ini, "Keys", "Reconnect", k.reconnectKey);
     ReadHexKey(ini, "Probe", "SkillGroup", k.skillGroupProbeReply);
     ReadHexKey(ini, "Probe", "LearntSkill", k.learntSkillProbeReply);

@@ -16,7 +16,8 @@
 //   [Probe]        Chat (10 characters), ChatReply, SkillGroup, LearntSkill, LifeSkill, GroundX, GroundY,
 //                  GroundReplyType, GroundReply1, GroundReply2 (hexadecimal,
 //                  16 bits: a reply's two bytes, low first)
-//   [Codes]        PassCodeSeed (hexadecimal, 32 bits)
+//   [Codes]        PassCodeSeed (hexadecimal, 32 bits); EventProbe26, EventProbe27, EventProbe29
+//                  (hexadecimal, 16 bits), EventProbe28 (18 hexadecimal digits: nine bytes)
 //   [Keys]         Reconnect (hexadecimal, one byte: the in-memory scramble of the reconnection password)
 #include <cstdint>
 #include <filesystem>
@@ -93,6 +94,13 @@ struct SharedKeys {
     // --- automatic reconnection ---
     // The byte the reconnection password is XORed with while it is held in memory (it is never stored).
     uint8_t reconnectKey = 0x5C;           // [Keys] Reconnect, hexadecimal
+    // --- event probe replies ---
+    // The raw messages the client answers the event probes (type 50 sub-codes 26 to 29) with: two bytes
+    // for 26, 27 and 29 (low byte first), nine bytes for 28 (18 hexadecimal digits, first byte first).
+    uint16_t eventProbeReply26 = 0x7E31;  // [Codes] EventProbe26, hexadecimal
+    uint16_t eventProbeReply27 = 0x7F31;  // [Codes] EventProbe27
+    std::string eventProbeReply28 = std::string("\x31\x80\x51\x4C\x41\x4E\x01\x02\x03", 9);  // [Codes] EventProbe28
+    uint16_t eventProbeReply29 = 0x8131;  // [Codes] EventProbe29
     bool operator==(const SharedKeys&) const = default;
 };
 

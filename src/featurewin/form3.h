@@ -4,6 +4,7 @@
 // flagged as a game master; the server checks every request it sends.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/zor_menu.h"
 
@@ -42,6 +43,12 @@ public:
     bool shown = false;
     bool toppingUp = false;
     bool Busy() const { return shown || toppingUp; }
+    // --- card results: while topping up (run state 2) each card's result is recorded here ---
+    struct CardResult {
+        std::string card, text;
+    };
+    std::vector<CardResult> results;
+    void RecordResult(const std::string& card, uint8_t result);
 };
 
 class TQuen_GMForm : public Tzor_Form {

@@ -8,6 +8,12 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/settings.h"
+#include "handlers/challenge_messages.h"
+#include "handlers/cross_server_messages.h"
+#include "handlers/famous_sect_battle.h"
+#include "handlers/flash_pictures.h"
+#include "handlers/quiz_messages.h"
 #include "handlers/handler_host.h"
 #include "handlers/martial_records.h"
 #include "hud/zor_commandform.h"
@@ -78,20 +84,21 @@ void ShowDeletionWarning(double date) {
 }  // namespace
 
 std::string ProbeReply(uint8_t subCode) {
+    const SharedKeys& keys = TheSharedKeys();
+    std::string reply;
     switch (subCode) {
-        case 26: return bytes::Of({49, 126});
-        case 27: return bytes::Of({49, 127});
-        case 28: return bytes::Of({49, 128, 0x51, 0x4C, 0x41, 0x4E, 0x01, 0x02, 0x03});
-        case 29: return bytes::Of({49, 129});
-        default: return {};
+        case 26: bytes::PutU16(reply, keys.eventProbeReply26); break;
+        case 27: bytes::PutU16(reply, keys.eventProbeReply27); break;
+        case 28: reply = keys.eventProbeReply28; break;
+        case 29: bytes::PutU16(reply, keys.eventProbeReply29); break;
+        default: break;
     }
+    return reply;
 }
 
 void HandleEventMessage(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
-    // Sub-codes 0 to 11 (challenges and their battle-time forms) belong to the event entry's own
-    // routines, which this client does not handle yet: dropped.
-    if (sub < 12) return;
+    if (sub < 12) return HandleChallengeEntry(body);
     HandleExtendedEvent(body);
 }
 
@@ -181,6 +188,54 @@ void HandleExtendedEvent(const std::string& body) {
             if (when != 0) ShowDeletionWarning(when);
             break;
         }
+        // --- quiz contest ---
+        case 12: HandleQuizQuestion(body); break;
+        case 13: HandleQuizAnswerResult(body); break;
+        case 14: HandleQuizSummary(body); break;
+        case 15: HandleQuizScore(body); break;
+        case 16: HandleQuizExchanged(body); break;
+        case 17: HandleQuizSignUp(body); break;
+        case 72: HandleQuizPrizeClaim(body); break;
+        case 94: HandleQuizExchangeList(body); break;
+        case 125: HandleQuizExchangeResult(body); break;
+        // --- famous-sect battle ---
+        case 31: HandleFamousMatchList(body); break;
+        case 32: HandleFamousOpenResult(body); break;
+        case 33: HandleFamousJoinView(body); break;
+        case 34: HandleFamousJoinResult(body); break;
+        case 35: HandleFamousPlayerLeft(body); break;
+        case 36: HandleFamousBattlefield(body); break;
+        case 37: HandleFamousMatchClosed(body); break;
+        case 38: HandleFamousBattleMates(body); break;
+        case 40: HandleFamousLeftBattle(body); break;
+        case 41: HandleFamousRefusal(body); break;
+        case 46: HandleFamousFull(body); break;
+        // --- cross-server lobby, players and tables ---
+        case 47: HandleLobbyOwnGame(body); break;
+        case 48: HandleLobbyJoined(body); break;
+        case 49: HandleLobbyLeft(body); break;
+        case 50: HandleLobbyCamp(body); break;
+        case 51: HandleLobbyPlaceClosed(body); break;
+        case 52: HandleLobbyLeft(body); break;
+        case 53: HandleLobbyStatusRule(body); break;
+        case 54: HandleLobbyGameCreated(body); break;
+        case 55: HandleLobbyGameClosed(body); break;
+        case 56: HandleCrossServerCharacters(body); break;
+        case 57: HandleLobbyGameList(body); break;
+        case 58: HandleCrossServerValues(body); break;
+        case 59: HandleCrossServerHistory(body); break;
+        case 60: HandleLobbyConfirmed(body); break;
+        case 61: HandleLobbyConfirmed(body); break;
+        case 62: HandleLobbyChat(body); break;
+        case 63: HandleServerSectNames(body); break;
+        case 64: HandleServerSkills(body); break;
+        case 65: HandleLobbyGameCounts(body); break;
+        case 68: HandleCrossServerRecords(body); break;
+        // --- conference window, arts gained, flash pictures ---
+        case 86: HandleConferenceWindow(body); break;
+        case 117: HandleArtGained(body); break;
+        case 118: HandleArtExperience(body); break;
+        case 130: HandleFlashPictures(body); break;
         // The other sub-codes belong to the features' own handlers, not built yet: dropped.
         default: break;
     }

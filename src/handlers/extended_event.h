@@ -10,5 +10,6 @@ void HandleEventMessage(const std::string& body);
 // The whole body, sub-code first.
 void HandleExtendedEvent(const std::string& body);
 
-// The raw answers the server recognises its client by, for sub-codes 26 to 29.
+// The raw answers the server recognises its client by, for sub-codes 26 to 29 (from the shared
+// settings; never logged).
 std::string ProbeReply(uint8_t subCode);

@@ -4,6 +4,7 @@
 
 #include "artwin/dask_recordwugon.h"
 #include "base/bytes.h"
+#include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -34,7 +35,11 @@ void HandlePracticeCaps(const std::string& body) {
     const std::string_view entries = std::string_view(body).substr(body.empty() ? 0 : 1);
     const auto& store = ThePracticeCapHooks().storeCap;
     int32_t slot = 0;
-    for (size_t at = 0; at + CapEntryBytes <= entries.size() && slot < PracticeCapSlots; at += CapEntryBytes, ++slot) {
-        store(slot, bytes::GetU16(entries, at), bytes::GetU16(entries, at + 2), bytes::GetI32(entries, at + 4));
+    for (size_t at = 0; at < entries.size(); at += CapEntryBytes, ++slot) {
+        // A 51st entry, a cut entry or a negative value limit ends the message; the entries before stand.
+        if (slot >= PracticeCapSlots || entries.size() - at < CapEntryBytes) throw RangeError();
+        const int32_t valueCap = bytes::GetI32(entries, at + 4);
+        if (valueCap < 0) throw RangeError();
+        store(slot, bytes::GetU16(entries, at), bytes::GetU16(entries, at + 2), valueCap);
     }
 }

@@ -62,6 +62,7 @@
 #include "handlers/practice_messages.h"
 #include "handlers/small_notices.h"
 #include "handlers/work_messages.h"
+#include "handlers/topup_messages.h"
 
 namespace {
 
@@ -250,7 +251,7 @@ constexpr MessageRoute Table[] = {
     {143, 143, Any0, Any1, HandleSkillUseResult, "result of using the inner force"},
     {144, 144, Any0, Any1, HandleMentorList, "mentors on line"},
     {145, 145, Any0, Any1, HandleMentorRecommend, "mentor recommendation"},
-    {146, 146, Any0, Any1, nullptr, "feature: organisations, notices, values"},
+    {146, 146, Any0, Any1, HandleCardTopUp, "prepaid-card top-up result"},
     {147, 147, Any0, Any1, HandleEquipmentWear, "equipment wear"},
     {148, 148, Any0, Any1, HandleReferrerPrompt, "retail-disc referrer question"},
     {149, 149, Any0, Any1, HandleMapMarks, "the world map's marks"},

@@ -12,6 +12,7 @@
 #include "artwin/dask_useforce.h"
 #include "artwin/rald_threeturnrolewugon.h"
 #include "artwin/zor_inpowerform.h"
+#include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "handlers/martial_records.h"
@@ -327,20 +328,23 @@ TEST_F(ThreeTurn, CloseSendsNothingKeepsTheRecordAndStillPractises) {
 
 // ---- practice caps (50/23) ----
 
-TEST(PracticeCaps, OnlyTheFiftySlotsAreFilledAndACutEntryIsDropped) {
+TEST(PracticeCaps, OnlyTheFiftySlotsAreFilledAndABrokenEntryEndsTheMessage) {
     std::vector<std::tuple<int32_t, uint16_t, uint16_t, int32_t>> stored;
     ThePracticeCapHooks().storeCap = [&](int32_t slot, uint16_t art, uint16_t levelCap, int32_t valueCap) {
         stored.emplace_back(slot, art, levelCap, valueCap);
     };
     std::string body = Wire({23});
-    for (int i = 0; i < 60; ++i) body += Wire({i, 4, 101, 0, 2, 0, 0, 0x80});
-    HandlePracticeCaps(body);
+    for (int i = 0; i < 60; ++i) body += Wire({i, 4, 101, 0, 2, 0, 0, 0x7F});
+    EXPECT_THROW(HandlePracticeCaps(body), RangeError);  // the 51st entry has no slot
     ASSERT_EQ(stored.size(), 50u);
-    EXPECT_EQ(stored.back(), std::make_tuple(49, uint16_t{0x0431}, uint16_t{101}, int32_t(0x80000002)));
+    EXPECT_EQ(stored.back(), std::make_tuple(49, uint16_t{0x0431}, uint16_t{101}, int32_t(0x7F000002)));
 
     stored.clear();
-    HandlePracticeCaps(Wire({23, 1, 4, 101, 0, 2, 0, 0, 0, 9, 9, 9}));
+    EXPECT_THROW(HandlePracticeCaps(Wire({23, 1, 4, 101, 0, 2, 0, 0, 0, 9, 9, 9})), RangeError);  // cut entry
     EXPECT_EQ(stored.size(), 1u);
+    stored.clear();
+    EXPECT_THROW(HandlePracticeCaps(Wire({23, 1, 4, 101, 0, 2, 0, 0, 0x80})), RangeError);  // negative value cap
+    EXPECT_TRUE(stored.empty());
     ThePracticeCapHooks() = PracticeCapHooks{};
 }
 

@@ -76,6 +76,13 @@ EventText=5C
 [Launcher]
 ; The start token the launcher passes with -r (compared ignoring case).
 Token=qlan
+
+[Codes]
+; The replies to the server's event probes: two bytes each (16 bits, low byte first) and nine bytes for 28.
+EventProbe26=7E31
+EventProbe27=7F31
+EventProbe28=3180514C414E010203
+EventProbe29=8131
 )";
 
 void WriteStartupFiles(const datakit::Folders& f) {

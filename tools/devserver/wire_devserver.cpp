@@ -345,6 +345,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 49:
             if (const std::string line = ReadTrainingReport(message); !line.empty()) Log(s, line);  // --- training games ---
+            if (s.inWorld) Deliver(lobby_.Answer(s.ownId, message));  // --- challenge answers (practice_lobby.h) ---
             for (const std::string& m : AnswerListRequest(message)) Send(s, s.codec.Encode(m));
             for (const std::string& m : AnswerElixirRequest(message)) Send(s, s.codec.Encode(m));
             for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- feature-list choices ---
@@ -567,6 +568,16 @@ void DevServer::Chat(Session& s, const std::string& message) {
     // --- end of the contest scripts ---
     // --- number-lottery draw on the chat command (practice_lottery_draw.h) ---
     if (IsPracticeLottoDrawCommand(message) && s.inWorld) { for (const std::string& m : PracticeLottoDraw(ThePracticeLotteryDraw())) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m)); return Log(s, "lottery drawn"); }
+    // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
+    if (s.inWorld) {
+        std::vector<int32_t> others;
+        for (const auto& other : sessions_)
+            if (other.get() != &s && !other->closed && other->inWorld) others.push_back(other->ownId);
+        if (const auto relays = lobby_.Chat(s.ownId, message, others); !relays.empty()) {
+            Deliver(relays);
+            return Log(s, "event lobby command");
+        }
+    }
     std::string why;
     const auto relay = RelayChatRequest(s.ownId, gameMaster, message, why);
     if (!relay) return Log(s, "chat not relayed: " + why);

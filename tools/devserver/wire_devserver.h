@@ -30,6 +30,7 @@
 
 #include "devserver/practice_party.h"
 #include "devserver/practice_duel_invite.h"
+#include "devserver/practice_lobby.h"
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_ground.h"
 #include "devserver/practice_trade.h"
@@ -184,6 +185,12 @@ public:
     PracticeSelfArt& SelfArt() { return selfArt_; }  // --- self-created arts and teaching ---
 private:
     PracticeDuelInvites duels_;
+
+    // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
+public:
+    const PracticeLobby& Lobby() const { return lobby_; }
+private:
+    PracticeLobby lobby_;
 
     // --- sect founding (practice_sects.h) ---
 public:
