@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/compose_wiring.h"  // the composition windows
 #include "app/leftover_slots_wiring.h"
 #include "app/self_art_wiring.h"
 #include "app/system_menu_wiring.h"
@@ -118,6 +119,7 @@ void WireHandlerHooks(TForm1& form) {
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
     WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
     WireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
+    WireCompose();  // the recipe and category windows and their openers
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -172,6 +174,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireCompose();  // the recipe and category windows and their openers
     UnwireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     UnwireAzSlots();
     UnwireFeatureLists();  // chained onto the feature choices' service slot
