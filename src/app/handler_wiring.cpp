@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/compose_wiring.h"  // the composition windows
 #include "app/leftover_slots_wiring.h"
 #include "app/self_art_wiring.h"
 #include "app/system_menu_wiring.h"
@@ -120,6 +121,7 @@ void WireHandlerHooks(TForm1& form) {
     WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
     WireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     WireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
+    WireCompose();  // the recipe and category windows and their openers
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -174,6 +176,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireCompose();  // the recipe and category windows and their openers
     UnwireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
     UnwireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     UnwireAzSlots();

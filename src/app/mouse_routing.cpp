@@ -1,4 +1,5 @@
 #include "app/mouse_routing.h"
+#include "app/compose_wiring.h"  // the composition windows
 #include "app/self_art_wiring.h"
 
 #include "app/children_items_wiring.h"
@@ -502,6 +503,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
     cursor.hooks.notice = [](const std::string& text) { Notice(text); };
     WireChildCursorHooks(cursor);
     WireSelfArtCursorHooks(cursor);  // the partner pick of a joint move
+    WireComposeCursorHooks(cursor);  // mode 48's end: the next automatic composition step
     cursor.hooks.practiceWindowClick = [] {
         auto* drill = find<TDask_DrillWugon>();
         return drill && drill->RepeatLastClick();

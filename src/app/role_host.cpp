@@ -1,4 +1,5 @@
 #include "app/role_host.h"
+#include "app/compose_wiring.h"  // the composition windows
 #include "app/self_art_wiring.h"
 #include "app/topup_wiring.h"  // the QR top-up pictures
 #include "app/arts_panel_wiring.h"  // the martial-arts panel
@@ -279,7 +280,7 @@ public:
         const bool combines = Tzor_Cursor::HasSecondToolCursors(item);
         return combines && RhWithin(x, y, 25600);
     }
-    void OpenComposeWindow(uint16_t, bool) override { Unwired("RoleHost.OpenComposeWindow"); }
+    void OpenComposeWindow(uint16_t category, bool categoryWindow) override { OpenRoleComposeWindow(category, categoryWindow); }
 
     // ---- requests ----
     void SendUseRequest(uint16_t item, uint16_t value, uint8_t uses, uint8_t count, int32_t target) override {

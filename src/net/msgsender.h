@@ -305,6 +305,11 @@ public:
     void SendFarmAction(uint8_t plot, uint8_t action, const StoredItem& tool);
     void SendComposeRequest(uint16_t product) { SendComposeRequest(product, StoredItem{}); }
     void SendComposeRequest(uint16_t product, const StoredItem& tool);
+    // --- composition: the talisman and the upgrade of a base item ---
+    // [158][57]: the next composition request uses the composition talisman.
+    void SendUseComposeTalisman();
+    // [150][201] + the base item's number, value and uses.
+    void SendUpgradeBaseItem(uint16_t item, uint16_t value, uint8_t uses);
     void SendUseItemOnTarget(const StoredItem& item);
     void SendReadBook(const StoredItem& item);
 

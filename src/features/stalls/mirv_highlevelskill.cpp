@@ -36,3 +36,27 @@ bool Tmirv_HighLevelSkill::TakeScrollPill(uint16_t item, uint16_t value, uint8_t
     row = {item, value, uses, now != 0 ? now : 1u};
     return true;
 }
+
+// --- composition: the advanced-skill tests and the life-skill entries ---
+
+bool Tmirv_HighLevelSkill::HasSkillLevel(int32_t tier, int32_t skill, int32_t level) const {
+    const auto* role = find<Tzor_Role>();
+    if (!role) return false;
+    for (const LifeSkillEntry& e : role->lifeSkills) {
+        if (e.skill != skill || e.level < level) continue;
+        if (tier >= 21 && tier <= 23 ? e.group == tier - 20 : tier == 20 || tier == 24 || e.group == tier) return true;
+    }
+    return false;
+}
+
+int32_t GetLifeSkillValue(const Tzor_Role& role, int32_t group, int32_t skill) {
+    for (const LifeSkillEntry& e : role.lifeSkills)
+        if (e.skill == skill && (group == 0 ? e.level != 0 : e.group == group)) return e.level;
+    return 0;
+}
+
+int32_t FindLifeSkillEntry(const Tzor_Role& role, int32_t group, int32_t skill) {
+    for (size_t i = 0; i < role.lifeSkills.size(); ++i)
+        if (role.lifeSkills[i].skill == skill && role.lifeSkills[i].group == group) return static_cast<int32_t>(i);
+    return -1;
+}

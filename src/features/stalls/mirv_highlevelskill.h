@@ -74,4 +74,19 @@ public:
     uint8_t autoWorkEntry = 0;
     uint16_t autoWorkTool = 0;
     uint8_t autoWorkIndex = 0;
+
+    // --- composition: the advanced-skill tests of the recipe lists ---
+    // One of the role's life-skill entries holds the skill (1..11) at the level or above, in the group the
+    // tier asks for: tiers 21..23 groups 1..3, tiers 20 and 24 any group, other tiers the group equal to
+    // the tier.
+    bool HasSkillLevel(int32_t tier, int32_t skill, int32_t level) const;
+    // The advanced-skill display byte the recipe window clears on cancel.
+    uint8_t skillDisplay = 0;
 };
+
+// --- composition: the role's life-skill entries ---
+class Tzor_Role;
+// The value of the entry of the group and skill, 0 when none; group 0: the first non-zero entry of the skill.
+int32_t GetLifeSkillValue(const Tzor_Role& role, int32_t group, int32_t skill);
+// The index 0..15 of the entry of the group and skill, -1 when none.
+int32_t FindLifeSkillEntry(const Tzor_Role& role, int32_t group, int32_t skill);
