@@ -7,6 +7,7 @@
 #include "account/feature_confirm.h"
 #include "app/item_rows_wiring.h"
 #include "app/mouse_routing.h"
+#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "features/stalls/vosk_work.h"
 #include "featurewin/npc_services.h"
@@ -40,10 +41,7 @@ std::unique_ptr<ClientCompositionFacts>& Facts() {
     return facts;
 }
 
-std::function<void(ServiceWindow, int32_t)>& OtherServiceOpen() {
-    static std::function<void(ServiceWindow, int32_t)> open;
-    return open;
-}
+ServiceOpenLink otherOpen;
 
 void OpenCompose(uint16_t selector, bool categoryWindow) {
     if (categoryWindow) OpenCategoryWindow(selector);
@@ -93,20 +91,17 @@ void WireCompose() {
     TheResultNoticeHooks().clearRecipeAutoCompose = [] {
         if (auto* w = find<TVosk_ComChooseForm2>()) w->automatic = false;
     };
-    ServiceHooks& services = TheServiceHooks();
-    OtherServiceOpen() = services.open.Function();
-    services.open = [](ServiceWindow w, int32_t arg) {
+    otherOpen.Wire(TheServiceHooks().open, [](ServiceWindow w, int32_t arg) {
         if (w == ServiceWindow::ComposeCategory) {
             if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
             return void(OpenRecipeWindow(static_cast<uint16_t>(arg)));
         }
-        if (OtherServiceOpen()) OtherServiceOpen()(w, arg);
-    };
+        otherOpen.Next(w, arg);
+    });
 }
 
 void UnwireCompose() {
-    TheServiceHooks().open = OtherServiceOpen();
-    OtherServiceOpen() = nullptr;
+    otherOpen.Unwire(TheServiceHooks().open);
     SetCompositionFacts(nullptr);
     Facts().reset();
     CompositionOpenHook() = nullptr;
