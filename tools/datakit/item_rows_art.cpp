@@ -29,13 +29,16 @@ void WriteItemRowArt(const datakit::Folders& f) {
     const fixtures::UiArtEntry card{"Beatify", 376, 251, fixtures::ArtStyle::Panel};
     const fixtures::Canvas cv = fixtures::DrawEntry(card, 83);
     datakit::WriteUiArchive(f, "menu7.mrg", {{card.name, fixtures::UiPictureEntry(cv.width, cv.height, cv.pixels)}});
-    // The names as the rows spell them.
-    const char* const pointers[] = {"cur46_01", "Cur59_02", "cur24_02", "Cur44_01", "Cur56_02", "Cur57_02",
+    // The names as the rows spell them. cursor\cur24_02.ani is the self-created arts' partner pointer,
+    // written by that step: writing it here too would leave the file to whichever step runs last.
+    const char* const pointers[] = {"cur46_01", "Cur59_02", "Cur44_01", "Cur56_02", "Cur57_02",
                                     "Cur58_02", "cur08_03", "cur14_03", "cur01_04", "Cur61_02", "cur60_02",
                                     "cur63_02", "cur68_02", "Cur62_02"};
     int32_t mark = 0;
-    for (const char* name : pointers)
+    for (const char* name : pointers) {
+        if (mark == 2) ++mark;  // keeps the other pointers' marks as they were
         datakit::WriteDataFile(f.data / "cursor" / (std::string(name) + ".ani"), IraCursor(mark++));
+    }
 }
 
 }  // namespace
