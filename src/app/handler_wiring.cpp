@@ -59,6 +59,7 @@ void WireCharPanel(), UnwireCharPanel();  // char_panel_wiring.cpp
 #include "app/arts_slots_wiring.h"
 void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 void WireEquipServices(), UnwireEquipServices();  // equip_services_wiring.cpp
+void WireType188(), UnwireType188();  // type188_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -118,6 +119,7 @@ void WireHandlerHooks(TForm1& form) {
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
     WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
     WireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
+    WireType188();  // logistics quantities, the sect-merge flag
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -172,6 +174,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireType188();
     UnwireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     UnwireAzSlots();
     UnwireFeatureLists();  // chained onto the feature choices' service slot

@@ -74,4 +74,11 @@ public:
     uint8_t autoWorkEntry = 0;
     uint16_t autoWorkTool = 0;
     uint8_t autoWorkIndex = 0;
+    // --- the hired servant's furnace runs, the training state and the tool in use (message 188) ---
+    uint8_t servantGrade = 0;  // 1..4
+    int32_t remainingRuns = 0;
+    uint8_t trainingState = 0;
+    uint8_t trainingGrade = 0;  // 0 basic, 1 advanced
+    std::string toolInUseName;
+    uint32_t toolInUseTick = 0;
 };
