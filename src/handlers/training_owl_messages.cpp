@@ -15,6 +15,7 @@
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -151,6 +152,7 @@ void HandleOwlGone(const std::string&) {
 void HandleHeadquartersNpcTalk(const std::string& body) {
     const uint8_t kind = bytes::At(body, 1), page = bytes::At(body, 2);
     if (auto* drill = find<TDask_DrillWugon>(); drill && drill->visible) return;
+    if (!find<Tzor_MenuHandler>()) return;  // no window manager to register the talk with
     FormInstance<TDask_NpcTalk>(kind + 5).SetUpDialogue({}, page);
 }
 

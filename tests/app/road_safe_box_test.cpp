@@ -11,6 +11,7 @@
 #include "account/dask_form.h"
 #include "account/list_actions.h"
 #include "base/bytes.h"
+#include "base/global.h"
 #include "devserver/practice_storage.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
@@ -31,14 +32,26 @@ struct RoadSafeBox : GameRoad {
             items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i" + std::to_string(number), kind, 50, 0)));
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
         ThePracticeStorage() = PracticeStorage{};
+        // The shared list window, as the game windows make it.
+        windows->AddForm(&make<TDask_Form>());
+        the<TDask_Form>().SetVisible(false);
     }
     void TearDown() override {
+        windows->RemoveForm(find<TDask_Form>());
+        destroy<TDask_Form>();
         server.log = nullptr;
         ThePracticeStorage() = PracticeStorage{};
         GameRoad::TearDown();
     }
     PracticeStorageAccount& Server() { return ThePracticeStorage().Of(Stage().ownCharacterId); }
-    int32_t ClientUnits(uint16_t item) { return the<Tzor_Role>().CountItemInBags(item); }
+    // The bag slots holding the item (one unit each), whatever their state.
+    int32_t ClientUnits(uint16_t item) {
+        const Tzor_Role& role = the<Tzor_Role>();
+        const BagPage& p = role.Page(role.PageOfItem(item));
+        int32_t n = 0;
+        for (int32_t i = 0; i < p.length; ++i) n += p.slots[static_cast<size_t>(i)].item == item;
+        return n;
+    }
     void ExpectClientEqualsServer() {
         EXPECT_EQ(the<Tzor_Role>().Money(), Server().money);
         for (uint16_t item : {11001, 28007, 45001}) {
@@ -68,9 +81,11 @@ TEST_F(RoadSafeBox, ListStoreWithdrawRefuseAndDropKeepBothSidesEqual) {
     auto* list = find<TDask_Form>();
     ASSERT_NE(list, nullptr);
     Tzor_Role& role = the<Tzor_Role>();
-    // The client starts from what the server holds for it.
+    // Both sides start alike: the server's money, six units to store, and the login's own items.
     role.StoreAttr(60, Server().money);
     for (int i = 0; i < 6; ++i) role.AddItem(45001, 0, 0, 0);
+    for (uint16_t item : {11001, 28007, 45001}) Server().bag[{item, 0, 0}] = ClientUnits(item);
+    const int32_t swords = ClientUnits(11001), herbs = ClientUnits(45001);
     ExpectClientEqualsServer();
     auto& sender = the<Tzor_MsgSender>();
     auto& link = the<Tzor_Commute>();
@@ -88,7 +103,7 @@ TEST_F(RoadSafeBox, ListStoreWithdrawRefuseAndDropKeepBothSidesEqual) {
     ASSERT_TRUE(RunUntil([&] { return Routed(185) == got + 2; }));
     sender.SendPorterStoreList(Request(37, 45001, 2, BoxPassword));
     ASSERT_TRUE(RunUntil([&] { return Routed(185) == got + 3; }));
-    EXPECT_EQ(ClientUnits(45001), 4);
+    EXPECT_EQ(ClientUnits(45001), herbs - 2);
     EXPECT_EQ(role.Money(), 5'000'000u - PracticeStorage::PorterFee);
     ExpectClientEqualsServer();
 
@@ -97,7 +112,7 @@ TEST_F(RoadSafeBox, ListStoreWithdrawRefuseAndDropKeepBothSidesEqual) {
     ASSERT_EQ(TheStorageLists().chosenLine, 1);
     sender.SendStrongBoxRequest38(Request(38, 11001, 3, BoxPassword));
     ASSERT_TRUE(RunUntil([&] { return Routed(185) == got + 4; }));
-    EXPECT_EQ(ClientUnits(11001), 3);
+    EXPECT_EQ(ClientUnits(11001), swords + 3);
     EXPECT_EQ(TheStorageLists().strongBox[0].count, 1);
     ExpectClientEqualsServer();
 
@@ -108,8 +123,8 @@ TEST_F(RoadSafeBox, ListStoreWithdrawRefuseAndDropKeepBothSidesEqual) {
     ASSERT_TRUE(RunUntil([&] { return Logged("answer dropped"); }));
     Frames(20);
     EXPECT_EQ(Routed(185), got + 4);
-    EXPECT_EQ(ClientUnits(11001), 3);
-    EXPECT_EQ(ClientUnits(45001), 4);
+    EXPECT_EQ(ClientUnits(11001), swords + 3);
+    EXPECT_EQ(ClientUnits(45001), herbs - 2);
     ExpectClientEqualsServer();
 
     // The log: the exact bytes up to the password, never the password itself.
