@@ -490,32 +490,46 @@ void ChooseBagOfHoldingAction(TDask_Form& list, int32_t line) {
 
 void ShowStrongBoxList(TDask_Form& list) {
     list.CloseForRefill();
-    list.SetBounds(280, 85, 411, 368);
+    list.SetBounds(280, 85, 382, 324);
     list.backgroundName = "get003";
     list.title = "请选择欲提领物品"_gbk;
-    list.titleColor = 0xFE04;
-    list.titleY = 22;
+    list.titleColor = 1397;
+    list.titleY = 18;
+    list.largeTitle = true;
     list.lineColor = 0xFFFF;
     list.lineMargin = 45;
     list.closeOnClick = list.closeOnRightClick = false;
     list.onClick = [&list](int32_t n) { ChooseStrongBoxItem(list, n); };
     list.onRightClick = [&list](int32_t n) { AskStrongBoxAmount(list, n); };
+    list.onHover = [&list](int32_t i) {
+        if (LaTipShowsLine(list, i)) return;
+        if (const StoredListEntry* e = LaEntry(TheStorageLists().strongBox, i + 1))
+            LaShowTip(e->item, e->value, list.top, list.left - 100, e->uses);
+    };
     const auto& entries = TheStorageLists().strongBox;
     const size_t shown = std::min(entries.size(), StorageLists::StrongBoxCapacity);
     list.lines.reserve(shown);
     list.lineX.reserve(shown);
-    for (size_t i = 0; i < shown; ++i)
-        list.AddLine(PadRight(entries[i].name, 20) + "X " + std::to_string(entries[i].count));
+    for (size_t i = 0; i < shown; ++i) {
+        list.AddLine(PadRight(entries[i].name, 24) + "x " + std::to_string(entries[i].count));
+        list.values1.push_back(entries[i].item);
+    }
     list.ShowList(TDask_Form::ScrollMode);
 }
 
 void ShowStorageBoxList(TDask_Form& list, int32_t boxKind) {
+    const std::string* const kindNames[] = {&"小型置物箱"_gbk, &"大型置物箱"_gbk, &"特大型置物箱"_gbk};
     list.CloseForRefill();
-    list.SetBounds(280, 85, 411, 368);
+    list.SetBounds(280, 85, 382, 324);
     list.backgroundName = "get003";
     list.title = "按右键可输入数量"_gbk;
-    list.titleColor = 0xFE04;
-    list.titleY = 22;
+    list.titleColor = 1397;
+    list.titleY = 23;
+    list.largeTitle = true;
+    list.subtitle = *kindNames[std::clamp(boxKind, 0, 2)];
+    list.subtitleColor = 64512;
+    list.subtitleX = 23;
+    list.subtitleY = 23;
     list.lineColor = 0xFFFF;
     list.lineMargin = 45;
     list.closeOnClick = list.closeOnRightClick = false;
@@ -524,12 +538,21 @@ void ShowStorageBoxList(TDask_Form& list, int32_t boxKind) {
     list.onRightClick = [&list](int32_t n) { AskStoredItemAmount(list, n); };
     list.onHover = [&list](int32_t i) { ShowStoredItemTip(list, i); };
     const auto& entries = TheStorageLists().storage;
+    if (!entries.empty()) {
+        TheStorageLists().storageKinds = static_cast<int32_t>(std::min(entries.size(), StorageLists::StorageCapacity));
+        list.third = StorageKindsText(TheStorageLists().storageKinds);
+        list.thirdColor = 2016;
+        list.thirdX = 240;
+        list.thirdY = 333;
+    }
     for (size_t i = 0; i < std::min(entries.size(), StorageLists::StorageCapacity); ++i) {
-        list.AddLine(PadRight(entries[i].name, 20) + "X " + std::to_string(entries[i].count));
+        list.AddLine(PadRight(entries[i].name, 24) + "x " + std::to_string(entries[i].count));
         list.values1.push_back(entries[i].item);
     }
     list.ShowList(TDask_Form::ScrollMode);
 }
+
+std::string StorageKindsText(int32_t kinds) { return "目前已存放"_gbk + std::to_string(kinds) + "种物品"_gbk; }
 
 void ChooseStrongBoxItem(TDask_Form& list, int32_t line) {
     if (!LaEntry(TheStorageLists().strongBox, line)) return;
@@ -637,7 +660,7 @@ void ShowStoredItemTip(TDask_Form& list, int32_t index) {
 }
 
 void AskLogisticsDeposit(TDask_Form& list, int32_t line) {
-    const StoredListEntry* e = LaEntry(TheStorageLists().logistics, line);
+    const StoredListEntry* e = LaEntry(TheStorageLists().logisticsBank, line);
     if (!e) return;
     const auto* table = find<Tzor_ItemTable>();
     const uint8_t storageClass =

@@ -42,6 +42,10 @@ struct StorageLists {
     int32_t chosenAuthoriser = 0;
     // The authoriser whose logistics items are listed.
     int32_t grantorId = 0;
+    // --- the bank list of a logistics deposit (188/48), kept apart from an authoriser's items ---
+    std::vector<StoredListEntry> logisticsBank;
+    // --- the storage box's number of kinds, shown under its list ---
+    int32_t storageKinds = 0;
     // Replaces a list, keeping at most its capacity of entries.
     static void Keep(std::vector<StoredListEntry>& list, std::vector<StoredListEntry> entries, size_t capacity);
 };
@@ -129,6 +133,8 @@ void ChoosePorterStoreMode(TDask_Form& list, int32_t line);
 // 0..2 ("按右键可输入数量"), one line per entry, at most the list's capacity.
 void ShowStrongBoxList(TDask_Form& list);
 void ShowStorageBoxList(TDask_Form& list, int32_t boxKind);
+// "目前已存放" + kinds + "种物品".
+std::string StorageKindsText(int32_t kinds);
 
 // ---- small lists ----
 void ShowDeathNotices(TDask_Form& list, int32_t line);

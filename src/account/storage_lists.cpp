@@ -60,6 +60,12 @@ void SlShowItems(TDask_Form& list, const std::string& title, const std::vector<S
     list.ShowList(TDask_Form::ScrollMode);
 }
 
+// A list announcing more entries than it may hold ends its message once the entries it holds are kept:
+// the window does not open on a list the server overfilled.
+void SlRefuseOverfull(std::string_view countedBody, size_t capacity) {
+    if (bytes::GetU16(countedBody, 0) > capacity) throw RangeError();
+}
+
 void SlShowAuthorisers(TDask_Form& list, const std::vector<std::string>& names) {
     OpenChoiceList(list, 295, "玩家名单"_gbk);
     for (const std::string& n : names) list.AddLine(n);
@@ -137,31 +143,39 @@ void ShowLogisticsMessage(uint8_t subCode, std::string_view body) {
     auto* list = find<TDask_Form>();
     switch (subCode) {
         case 46: {
+            if (bytes::GetU16(body, 0) == 0) return SlNotice("物流中心没有任何物品"_gbk);
             const auto entries = ReadLogisticsEntries(body, SlOwnLogisticsCapacity);
-            if (entries.empty()) return SlNotice("物流中心没有任何物品"_gbk);
+            SlRefuseOverfull(body, SlOwnLogisticsCapacity);
             if (list) SlShowItems(*list, "物流中心所有物品"_gbk, entries, nullptr);
             break;
         }
         case 48:
-            StorageLists::Keep(s.logistics, ReadLogisticsEntries(body, SlBankCapacity), SlBankCapacity);
-            if (s.logistics.empty()) return SlNotice("钱庄没有任何物品"_gbk);
-            if (list) SlShowItems(*list, "请选择欲存放物品"_gbk, s.logistics, AskLogisticsDeposit);
+            s.logisticsBank.clear();
+            if (bytes::GetU16(body, 0) == 0) return SlNotice("钱庄没有任何物品"_gbk);
+            StorageLists::Keep(s.logisticsBank, ReadLogisticsEntries(body, SlBankCapacity), SlBankCapacity);
+            SlRefuseOverfull(body, SlBankCapacity);
+            if (list) SlShowItems(*list, "请选择欲存放物品"_gbk, s.logisticsBank, AskLogisticsDeposit);
             break;
         case 50:
+            s.authorisers.clear();
+            if (bytes::GetU16(body, 0) == 0) return SlNotice("没有任何人授权给你"_gbk);
             s.authorisers = ReadAuthoriserNames(body, StorageLists::AuthoriserCapacity);
-            if (s.authorisers.empty()) return SlNotice("没有任何人授权给你"_gbk);
+            SlRefuseOverfull(body, StorageLists::AuthoriserCapacity);
             if (list) SlShowAuthorisers(*list, s.authorisers);
             break;
         case 51: {
             bytes::Cursor c(body);
-            const int32_t grantor = c.I32();
-            c.Text8();
-            if (c.Overrun()) return;
             s.logistics.clear();
+            const int32_t grantor = c.I32();
+            if (c.Overrun() || grantor < 0) throw RangeError();
             s.grantorId = grantor;
-            StorageLists::Keep(s.logistics, ReadLogisticsEntries(c.Rest(), SlOwnLogisticsCapacity),
+            c.Text8();
+            if (c.Overrun()) throw RangeError();
+            const std::string_view entries = c.Rest();
+            if (bytes::GetU16(entries, 0) == 0) return SlNotice("此人的物流中心没有任何物品"_gbk);
+            StorageLists::Keep(s.logistics, ReadLogisticsEntries(entries, SlOwnLogisticsCapacity),
                                SlOwnLogisticsCapacity);
-            if (s.logistics.empty()) return SlNotice("此人的物流中心没有任何物品"_gbk);
+            SlRefuseOverfull(entries, SlOwnLogisticsCapacity);
             if (list) SlShowItems(*list, "请选择欲提领物品"_gbk, s.logistics, AskAuthorisedWithdraw);
             break;
         }

@@ -60,6 +60,7 @@ void WireCharPanel(), UnwireCharPanel();  // char_panel_wiring.cpp
 #include "app/arts_slots_wiring.h"
 void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 void WireEquipServices(), UnwireEquipServices();  // equip_services_wiring.cpp
+void WireType188(), UnwireType188();  // type188_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -122,6 +123,7 @@ void WireHandlerHooks(TForm1& form) {
     WireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     WireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
     WireCompose();  // the recipe and category windows and their openers
+    WireType188();  // logistics quantities, the sect-merge flag
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -176,6 +178,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireType188();
     UnwireCompose();  // the recipe and category windows and their openers
     UnwireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
     UnwireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice

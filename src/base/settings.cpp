@@ -1,4 +1,5 @@
 #include "base/settings.h"
+#include "base/genuine_reply.h"
 
 #include <cstdio>
 #include <limits>
@@ -177,6 +178,23 @@ SharedKeys LoadSharedKeys(const fs::path& settingIni) {
 
 const SharedKeys& TheSharedKeys() { return Keys(); }
 
+// --- the genuine-client answer of message 188/97 ---
+namespace {
+std::optional<uint32_t>& GenuineReplySlot() {
+    static std::optional<uint32_t> reply;
+    return reply;
+}
+
+// No built-in value: without the key the client does not answer.
+void GenuineReplyOf(const platform::IniFile& ini) {
+    uint32_t reply = 0;
+    ReadHexKey(ini, "Codes", "GenuineReply", reply);
+    GenuineReplySlot() = reply != 0 ? std::optional<uint32_t>(reply) : std::nullopt;
+}
+}  // namespace
+const std::optional<uint32_t>& GenuineReplySetting() { return GenuineReplySlot(); }
+void SetGenuineReplyForTest(std::optional<uint32_t> reply) { GenuineReplySlot() = reply; }
+
 void SetSharedKeysForTest(const SharedKeys& keys) { Keys() = keys; }
 
 namespace {
@@ -243,6 +261,7 @@ void LoadSettingIni(const fs::path& root) {
     TestKongFuFSPLV = Clamp32(ini.ReadInteger("KongFuFSPLV", "Test_KongFuFSPLV", 0));
     BattleTraceOn = ini.ReadInteger("Debug", "BattleTrace", 0) != 0 ? 1 : 0;
     Keys() = SharedKeysFrom(ini);
+    GenuineReplyOf(ini);
     GameMasterIds& gm = GmIds();
     const std::pair<const char*, IdSet*> sets[] = {{"Staff", &gm.staff}, {"Senior", &gm.senior}, {"Top", &gm.top},
                                                   {"Tools", &gm.tools}, {"Debug", &gm.debug}, {"Jump", &gm.jump},

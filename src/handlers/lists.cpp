@@ -7,6 +7,7 @@
 #include "base/bytes.h"
 #include "base/global.h"
 #include "handlers/child_messages.h"
+#include "handlers/safebox_messages.h"
 #include "handlers/sect_messages.h"
 
 namespace {
@@ -61,5 +62,5 @@ void HandleStorageLists188(const std::string& body) {
 }
 
 void HandleStorageBoxList(uint8_t, std::string_view body) { ShowStorageBoxMessage(body.substr(1)); }
-void HandleStorageBoxWithdrawn(uint8_t, std::string_view) {}
-void HandleStorageBoxDeposited(uint8_t, std::string_view) {}
+void HandleStorageBoxWithdrawn(uint8_t, std::string_view body) { HandleStorageBoxTaken(body.substr(1)); }
+void HandleStorageBoxDeposited(uint8_t, std::string_view body) { HandleStorageBoxStored(body.substr(1)); }

@@ -53,6 +53,7 @@
 // --- weddings, type 185, headquarters ---
 #include "handlers/hq_messages.h"
 #include "handlers/type185.h"
+#include "handlers/type188.h"
 #include "handlers/wedding_messages.h"
 // --- work, escort and post, player state, practice, small notices, pills and dice ---
 #include "handlers/dice_messages.h"
@@ -88,11 +89,7 @@ void HandleNotices93(const std::string& body) {
 
 // 185, 189 and 190 carry many sub-codes for many subsystems; these send each to its own.
 void HandleType185(const std::string& body) { HandleApprenticeAndCartMessage(body); }
-// 188 sub-code 78 names the number lottery's item-prize period; the others are the logistics lists.
-void HandleType188(const std::string& body) {
-    if (bytes::At(body, 0) == 78) HandleItemPrizePeriod(body);
-    else HandleStorageLists188(body);
-}
+void HandleType188(const std::string& body) { DispatchType188(body); }
 void HandleType189(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     if (sub == 20) HandleEffectValues(body);
@@ -293,7 +290,7 @@ constexpr MessageRoute Table[] = {
     {185, 185, Any0, Any1, HandleType185, "carriages (0..11), master and apprentice (12..30), the strong box (36), server NPCs (41..44), anti-poison (45), sect lists (46), trainee expelled (47)"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},
     {187, 187, Any0, Any1, nullptr, "feature (BO): furnishing, rights, tax and loan reminders"},
-    {188, 188, Any0, Any1, HandleType188, "logistics lists (sub-codes 46 to 51), lottery item-prize period (78); others feature"},
+    {188, 188, Any0, Any1, HandleType188, "logistics, training, owl, furnace, sect merge, lanterns, treasure box, lottery period, weather"},
     {189, 189, Any0, Any1, HandleType189, "life skill removed (7), effect values (20), question (66), elixir (69); others feature"},
     {190, 190, Any0, Any1, HandleBattleRuleEvent, "mail reject list (4, 5), state flags end (18), broken musket and kite (22, 23); others feature"},
     {191, 191, Any0, Any1, HandleSectList, "sect lists (sub-codes 8 to 64; others feature)"},

@@ -12,6 +12,7 @@
 #include "handlers/events.h"
 #include "handlers/lists.h"
 #include "handlers/rule_messages.h"
+#include "handlers/safebox_messages.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"
 
@@ -65,8 +66,9 @@ void HandleApprenticeAndCartMessage(const std::string& body) {
         case 45: AntiPoison(payload); break;
         case 46: HandleSectMemberList(body); break;
         case 47: TraineeExpelled(payload); break;
-        case 31: case 32: case 33: case 34: case 35: case 37: case 38: case 39: case 40: case 48:
-            LogInfo("185/" + std::to_string(sub) + ": memory points and safe box not handled yet, dropped");
+        case 34: case 35: case 37: case 38: case 39: case 40: HandleSafeBoxMessage(sub, body); break;
+        case 31: case 32: case 33: case 48:
+            LogInfo("185/" + std::to_string(sub) + ": memory points not handled yet, dropped");
             break;
         default: break;  // 49 and above
     }

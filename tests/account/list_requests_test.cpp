@@ -277,10 +277,10 @@ TEST_F(StorageReaders, BodiesBecomeWholeEntriesAndLines) {
     const Case cases[] = {
         {"strong box: a cut last entry and a zero count are left out",
          [] { ShowStrongBoxMessage(Entry(HerbItem, 1, 2, 3) + Entry(PillItem, 0, 0, 0) + Entry(SwordItem, 0, 9, 1).substr(0, 6)); },
-         {"Herb                X 3"}, ""},
+         {"Herb                    x 3"}, ""},
         {"storage box: sorted by item number, equal numbers in arrival order",
          [] { ShowStorageBoxMessage(B({1}) + Entry(SwordItem, 0, 9, 1) + Entry(HerbItem, 2, 0, 4) + Entry(HerbItem, 1, 0, 5)); },
-         {"Herb                X 4", "Herb                X 5", "Sword               X 1"}, ""},
+         {"Herb                    x 4", "Herb                    x 5", "Sword                   x 1"}, ""},
         {"logistics bank list: the count is cut to what the body holds",
          [] { ShowLogisticsMessage(48, W(3) + Entry6(HerbItem, 0, 7) + Entry6(PillItem, 0, 1) + B({1, 2})); },
          {"Herb                    x 7", "Pill                    x 1"}, ""},
@@ -290,8 +290,6 @@ TEST_F(StorageReaders, BodiesBecomeWholeEntriesAndLines) {
         {"an authoriser's items after the id and the name",
          [] { ShowLogisticsMessage(51, B({77, 0, 0, 0, 4}) + "wang" + W(1) + Entry6(SwordItem, 3, 2)); },
          {"Sword                   x 2"}, ""},
-        {"an authoriser's items cut inside the name", [] { ShowLogisticsMessage(51, B({77, 0, 0, 0, 9}) + "wa"); },
-         {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,8 +301,12 @@ TEST_F(StorageReaders, BodiesBecomeWholeEntriesAndLines) {
         EXPECT_EQ(Notices(), c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
     }
     EXPECT_EQ(TheStorageLists().grantorId, 77);
-    ShowLogisticsMessage(51, B({78, 0, 0, 0, 9}) + "wa");
-    EXPECT_EQ(TheStorageLists().grantorId, 77) << "a cut message changes nothing";
+    // Cut inside the name: the grantor's list is cleared and the message ends.
+    EXPECT_THROW(ShowLogisticsMessage(51, B({78, 0, 0, 0, 9}) + "wa"), RangeError);
+    EXPECT_TRUE(TheStorageLists().logistics.empty());
+    // A negative grantor id ends it before the id is kept.
+    EXPECT_THROW(ShowLogisticsMessage(51, B({1, 0, 0, 0x80, 0}) + W(0)), RangeError);
+    EXPECT_EQ(TheStorageLists().grantorId, 78);
 }
 
 TEST_F(StorageReaders, ListsKeepTheirCapacityAndRefuseUnknownItems) {

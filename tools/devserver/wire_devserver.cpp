@@ -7,6 +7,7 @@
 #include "devserver/practice_checksums.h"
 #include "devserver/practice_leap.h"
 #include "devserver/practice_lottery_draw.h"
+#include "devserver/practice_storage.h"
 #include "devserver/practice_interiors.h"
 
 #include <algorithm>
@@ -192,6 +193,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- the safe box, the porter fee, the logistics centre and the genuine-client check (practice_storage.h) ---
+    if (s.inWorld) { PracticeStorageAnswer a = AnswerPracticeStorage(ThePracticeStorage(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
     // --- the options message 0x24 (practice_system.h) ---
     if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
     switch (type) {

@@ -82,6 +82,13 @@ public:
     bool HasSkillLevel(int32_t tier, int32_t skill, int32_t level) const;
     // The advanced-skill display byte the recipe window clears on cancel.
     uint8_t skillDisplay = 0;
+    // --- the hired servant's furnace runs, the training state and the tool in use (message 188) ---
+    uint8_t servantGrade = 0;  // 1..4
+    int32_t remainingRuns = 0;
+    uint8_t trainingState = 0;
+    uint8_t trainingGrade = 0;  // 0 basic, 1 advanced
+    std::string toolInUseName;
+    uint32_t toolInUseTick = 0;
 };
 
 // --- composition: the role's life-skill entries ---

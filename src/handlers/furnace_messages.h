@@ -1,0 +1,34 @@
+#pragma once
+// The alchemy furnace and its hired servant: the furnace state, each start and each product (type 189,
+// sub-codes 34, 35, 36, routed by the type-189 dispatcher) and the servant's dismissal (188/57). Each
+// routine takes the whole body, sub-code at offset 0.
+#include <cstdint>
+#include <string>
+
+#include "base/hook.h"
+
+struct FurnaceHooks {
+    // The furnace window: the tick its current run started (0 stops it), its next run, its finished flag.
+    // Unset while the window was never made: its fields are left alone and the rest is done.
+    Hook<void(uint32_t tick)> setStartTime{"FurnaceHooks.setStartTime"};
+    Hook<void()> startNextRun{"FurnaceHooks.startNextRun"};
+    Hook<void()> markFinished{"FurnaceHooks.markFinished"};
+};
+FurnaceHooks& TheFurnaceHooks();
+
+// The furnace the server last reported (189/34): kind 1 tools or 2 pills, level and experience.
+struct FurnaceState {
+    uint8_t kind = 0;
+    uint16_t level = 0;
+    int32_t experience = 0;
+};
+FurnaceState& TheFurnaceState();
+
+// The money a hired servant needs for the next run, by grade (1..4) and furnace kind (1, 2); 0 when the
+// pair has no threshold.
+uint32_t ServantMoneyThreshold(uint8_t grade, uint8_t kind);
+
+void HandleServantState(const std::string& body);    // 189/34
+void HandleFurnaceStarted(const std::string& body);  // 189/35
+void HandleFurnaceResult(const std::string& body);   // 189/36
+void HandleServantDismissed(const std::string& body);  // 188/57

@@ -1,0 +1,170 @@
+#include "handlers/merge_lantern_messages.h"
+
+#include "account/zor_dialogs.h"
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/notices.h"
+#include "handlers/scene.h"
+#include "net/msgsender.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "world/wish_lanterns.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+
+MergeLanternHooks& TheMergeLanternHooks() {
+    static MergeLanternHooks hooks;
+    return hooks;
+}
+
+bool& SectMergePending() {
+    static bool pending = false;
+    return pending;
+}
+
+namespace {
+
+constexpr size_t MergedBoxBytes = 28;
+
+void Say(const std::string& text) { notices::Notice(text, 0); }
+
+void ShowBox(std::string text, size_t limit = 0) {
+    if (limit && text.size() > limit) text.resize(limit);
+    if (auto* box = find<Tzor_MessageForm>()) box->ShowMessage(text);
+}
+
+Tzor_Player* PlayerOf(int32_t id) {
+    auto* players = find<Tzor_PlayerManager>();
+    return players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
+}
+
+Tzor_Player* OwnPlayer() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? PlayerOf(men->ownId) : nullptr;
+}
+
+// The sect's record, or null when the directory does not know it.
+Tzor_Faction* SectOf(uint16_t id) {
+    auto* sects = find<Tzor_FactionManager>();
+    return sects ? sects->GetFaction(sects->IndexOfId(id)) : nullptr;
+}
+
+void AnswerMerge(bool ok, int32_t) {
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendServiceRequest59(std::string(1, ok ? '\1' : '\2'));
+}
+
+// One lantern entry: owner id, lantern number, wish; a number outside 1..36 ends the message.
+void LightLantern(Tmirv_WhishLightHandler& lanterns, int32_t owner, uint8_t number, std::string_view wish) {
+    if (owner < 0) throw RangeError();
+    auto* lantern = lanterns.At(number);
+    if (!lantern) throw RangeError();
+    const Tzor_Player* p = PlayerOf(owner);
+    lantern->owner = p ? p->GetName() : "不在线上"_gbk;
+    lantern->wish = std::string(wish);
+    lantern->lit = true;
+    auto* men = find<Tzor_ManManager>();
+    if (men && owner == men->ownId) lanterns.ownLantern = true;
+}
+
+}  // namespace
+
+void HandleSectMergeInvitation(const std::string& body) {
+    const int32_t leader = bytes::GetI32(body, 1);
+    if (leader < 0) throw RangeError();
+    auto& option = SceneHooks().option;
+    if (!option || option(SectMergeOption) == 0) return;
+    const Tzor_Player* p = PlayerOf(leader);
+    if (!p) return;
+    if (auto* ask = find<Tzor_OKCancelForm>()) ask->AskWithId(0, p->GetName() + "邀你合并门派"_gbk, &AnswerMerge);
+}
+
+void HandleSectMergeAccepted(const std::string& body) {
+    if (const Tzor_Faction* sect = SectOf(bytes::GetU16(body, 1)))
+        ShowBox(sect->name + "同意并派"_gbk, MergedBoxBytes);
+}
+
+void HandleSectMerged(const std::string& body) {
+    const uint16_t newId = bytes::GetU16(body, 1), oldId = bytes::GetU16(body, 3);
+    SectMergePending() = false;
+    if (Tzor_Player* own = OwnPlayer()) {
+        if (static_cast<uint16_t>(own->sectId) == oldId) own->sectId = static_cast<int16_t>(newId);
+        const Tzor_Faction* sect = SectOf(static_cast<uint16_t>(own->sectId));
+        own->SetSectName(sect ? sect->name : std::string());
+    }
+    if (auto* sects = find<Tzor_FactionManager>()) sects->RemoveFaction(oldId);
+}
+
+void HandleSectMergeStoreFull(const std::string&) { Say("门派仓库的东西太多,无法被并"_gbk); }
+
+void HandleSectMergeVote(const std::string& body) {
+    const uint16_t id = bytes::GetU16(body, 1);
+    SectMergePending() = true;
+    const Tzor_Faction* other = SectOf(id);
+    if (!other) return;
+    const Tzor_Player* own = OwnPlayer();
+    ShowBox((own ? own->sectName : std::string()) + "将并入"_gbk + other->name + " 请去投票吧"_gbk);
+}
+
+void HandleSectMergeAgreed(const std::string& body) {
+    const Tzor_Faction* sect = SectOf(bytes::GetU16(body, 1));
+    Say("门主同意将"_gbk + (sect ? sect->name : std::string()) + "并入"_gbk);
+}
+
+void HandleWishLantern(const std::string& body) {
+    const int32_t owner = bytes::GetI32(body, 1);
+    const uint8_t number = bytes::At(body, 5);
+    auto* lanterns = find<Tmirv_WhishLightHandler>();
+    if (!lanterns) return;  // no lanterns on this map yet
+    LightLantern(*lanterns, owner, number, std::string_view(body).substr(6));
+}
+
+void HandleWishLanternList(const std::string& body) {
+    auto* lanterns = find<Tmirv_WhishLightHandler>();
+    if (!lanterns) return;
+    bytes::Cursor c(body, 1);
+    while (c.Remaining() > 0) {
+        const int32_t owner = c.I32();
+        const uint8_t number = c.U8();
+        const std::string_view wish = c.Text8();
+        if (c.Overrun()) throw RangeError();
+        LightLantern(*lanterns, owner, number, wish);
+    }
+}
+
+void HandleWishEditor(const std::string& body) {
+    const uint8_t number = bytes::At(body, 1);
+    auto* lanterns = find<Tmirv_WhishLightHandler>();
+    if (!lanterns) return;
+    lanterns->editing = number;
+    if (auto& open = TheMergeLanternHooks().openWishEditor) open();
+}
+
+void HandleLanternsEnd(const std::string& body) {
+    const uint8_t what = bytes::At(body, 1);
+    if (what == 1) {
+        if (!find<Tmirv_WhishLightHandler>()) make<Tmirv_WhishLightHandler>();
+    } else if (what == 2) {
+        if (auto& remove = TheMergeLanternHooks().removeRiddleLanterns) remove();
+    } else {
+        if (auto* old = find<Tmirv_WhishLightHandler>()) old->RemoveAll();
+        make<Tmirv_WhishLightHandler>();  // frees the old handler first
+    }
+}
+
+void HandleTreasureBoxOpen(const std::string& body) {
+    const MergeLanternHooks& h = TheMergeLanternHooks();
+    if (h.treasureBoxOpen && h.treasureBoxOpen()) return;
+    if (h.showTreasureBox) h.showTreasureBox(std::string_view(body).substr(1));
+}
+
+void HandleTreasureBoxMoved(uint8_t sub, const std::string& body) {
+    const uint16_t item = bytes::GetU16(body, 1);
+    const uint8_t number = bytes::At(body, 3);
+    const auto* table = find<Tzor_ItemTable>();
+    Say((sub == 80 ? "已成功放置"_gbk : "已成功提领"_gbk) + std::to_string(number) + "顆"_gbk +
+        (table ? table->NameOf(item) : std::string()));
+    if (auto& close = TheMergeLanternHooks().closeTreasureBox) close();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Life-skill training, the tool in use, the hired owl, the headquarters NPC's talk, trainer companions,
+// player marks, the weather, the three-picture effect and the important notice (type 188, sub-codes 54
+// to 66; 96 is the second player mark). Each routine takes the whole body, sub-code at offset 0.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "base/hook.h"
+
+class Tzor_Man;
+
+struct TrainingOwlHooks {
+    // The scene's weather manager (made when missing) starts a kind at a strength when the current map
+    // accepts it; lightning plays its sound and flashes when the map accepts the current kind.
+    Hook<void(uint8_t kind, uint8_t strength)> startWeather{"TrainingOwlHooks.startWeather"};
+    Hook<void()> lightning{"TrainingOwlHooks.lightning"};
+    // A trainer figure follows the character in companion slot A (0) or B (1); both slots emptied.
+    Hook<void(Tzor_Man& man, int32_t slot, uint16_t figure)> setCompanion{"TrainingOwlHooks.setCompanion"};
+    Hook<void(Tzor_Man& man)> removeCompanions{"TrainingOwlHooks.removeCompanions"};
+    // The three-picture effect starts at the character.
+    Hook<void(Tzor_Man& man)> startTripleEffect{"TrainingOwlHooks.startTripleEffect"};
+    // The important notice window shows the text.
+    Hook<void(const std::string& text)> showImportantNotice{"TrainingOwlHooks.showImportantNotice"};
+};
+TrainingOwlHooks& TheTrainingOwlHooks();
+
+// The weather the last 188/64 left: kind and strength.
+struct WeatherState {
+    uint8_t kind = 0, strength = 0;
+};
+WeatherState& TheWeatherState();
+
+// The marks these messages set: the owl's flag, the characters the owl marked or that show the
+// three-picture effect, and the player marks A and B (the own player's copies apart).
+struct TrainingOwlState {
+    bool owlFlag = false;
+    bool ownMarkA = false, ownMarkB = false;
+    std::set<int32_t> owlMarked, tripleEffect, markA, markB;
+};
+TrainingOwlState& TheTrainingOwlState();
+
+void HandleLifeSkillTraining(const std::string& body);  // 54
+void HandleToolInUse(const std::string& body);          // 55
+void HandleOwlFound(const std::string& body);           // 56
+void HandleOwlMarksCleared(const std::string& body);    // 58
+void HandleOwlMarksSet(const std::string& body);        // 59
+void HandleOwlGone(const std::string& body);            // 60
+void HandleHeadquartersNpcTalk(const std::string& body);  // 61
+void HandleTrainerStates(const std::string& body);      // 62
+void HandlePlayerMarksA(const std::string& body);       // 63
+void HandleWeather(const std::string& body);            // 64
+void HandleTripleEffect(const std::string& body);       // 65
+void HandleImportantNotice(const std::string& body);    // 66
+void HandlePlayerMarksB(const std::string& body);       // 96

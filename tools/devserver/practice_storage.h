@@ -1,0 +1,53 @@
+#pragma once
+// The practice server's storage services, each read by its own readers:
+//  - the safe box: "#safeboxapply" -> 185/34; "#safebox" -> 185/36, the box's list (a zero-count entry
+//    first); 153/39 (item, value, state) -> 185/37 the porter fee; 153/37 (item, value, state, count,
+//    password) -> 185/35 the new money and the stored entry; 153/38 (the same) -> 185/38 the entry taken;
+//    153/40 [1] pays the rent. A request the box cannot honour (wrong password, too few units, too
+//    little money) is refused: nothing changes and nothing is sent. `dropNext` drops the next answer
+//    whole (nothing changes either), as a lost link would.
+//  - the logistics centre: "#logistics" -> 188/48 the bank's items; 158/41 (item, value, quantity) ->
+//    188/47; "#grantors" -> 188/50; 158/45 name -> 188/51 the grantor's items; 158/46 (grantor, item,
+//    value, quantity) -> 188/52; 158/43 kind name -> 188/49; "#authorised" -> 188/53.
+//  - the genuine-client check: "#genuine" -> 188/97; the answer (type 37, 4 bytes) is compared with
+//    [Codes] GenuineReply of the shared settings; the log says only whether it matched.
+// The log holds each request's bytes in hexadecimal, a password replaced by its length.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+struct PracticeStorageItem {
+    uint16_t item = 0, value = 0;
+    uint8_t state = 0;
+    uint16_t count = 0;
+};
+
+struct PracticeStorageAccount {
+    uint32_t money = 5'000'000;
+    std::map<std::tuple<uint16_t, uint16_t, uint8_t>, int32_t> bag;  // (item, value, state) -> units
+    std::vector<PracticeStorageItem> safeBox;
+    std::string boxPassword = "7788";
+    uint16_t pendingFeeItem = 0;
+    std::vector<PracticeStorageItem> bank, grantorItems;  // the logistics lists
+    std::vector<std::string> authorised;
+    int32_t genuineAnswers = 0, genuineRefused = 0;
+};
+
+struct PracticeStorage {
+    static constexpr uint32_t PorterFee = 70;
+    static constexpr uint32_t LogisticsFee = 10000;
+    std::map<int32_t, PracticeStorageAccount> accounts;
+    bool dropNext = false;
+    PracticeStorageAccount& Of(int32_t player);
+};
+PracticeStorage& ThePracticeStorage();
+
+struct PracticeStorageAnswer {
+    std::vector<std::string> replies;
+    std::string log;
+};
+// One request of the player (a chat command, type 153, 158 or 37); other requests: nothing.
+PracticeStorageAnswer AnswerPracticeStorage(PracticeStorage& storage, int32_t player, std::string_view request);
