@@ -70,7 +70,8 @@ void DispatchType188(const std::string& body) {
         case 79: HandleTreasureBoxOpen(body); break;
         case 80: case 81: HandleTreasureBoxMoved(sub, body); break;
         // 82-90: sea-base forts and ammunition (the sea bases)
-        // 91-96, 98, 99: timed effects
+        // 91-95, 98, 99: timed effects
+        case 96: HandlePlayerMarksB(body); break;
         case 97: AnswerGenuineProbe(); break;
         default: break;  // 0, 33, 69 and above 99 have no routine
     }
