@@ -46,15 +46,17 @@ public:
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     int16_t hoveredLine = -1;
-    Hook<int32_t()> pageOf{"TVosk_ListBox3.pageOf"};
-    Hook<uint16_t(int32_t recipe)> productOf{"TVosk_ListBox3.productOf"};
-    Hook<uint8_t(int32_t recipe)> productValueByteOf{"TVosk_ListBox3.productValueByteOf"};
-    Hook<int32_t()> chosenRecipe{"TVosk_ListBox3.chosenRecipe"};
+    // The recipe window that owns the list sets these when it makes it, as a control's events; the list
+    // draws and answers presses without the ones left empty.
+    std::function<int32_t()> pageOf;
+    std::function<uint16_t(int32_t recipe)> productOf;
+    std::function<uint8_t(int32_t recipe)> productValueByteOf;
+    std::function<int32_t()> chosenRecipe;
     // The window takes the recipe and its product (and fills its material list).
-    Hook<void(int32_t recipe, uint16_t product)> selectRecipe{"TVosk_ListBox3.selectRecipe"};
-    Hook<void(uint16_t product, uint8_t valueByte)> showProductInfo{"TVosk_ListBox3.showProductInfo"};
-    Hook<void()> hideProductInfo{"TVosk_ListBox3.hideProductInfo"};
-    Hook<void(int32_t x, int32_t y, uint16_t product)> drawProduct{"TVosk_ListBox3.drawProduct"};
+    std::function<void(int32_t recipe, uint16_t product)> selectRecipe;
+    std::function<void(uint16_t product, uint8_t valueByte)> showProductInfo;
+    std::function<void()> hideProductInfo;
+    std::function<void(int32_t x, int32_t y, uint16_t product)> drawProduct;
 
 private:
     int32_t Page() const { return pageOf ? pageOf() : 0; }
