@@ -65,7 +65,7 @@ TEST_F(WorkRoad, APostJobAndAWorkCycleLeaveTheServersValues) {
     ASSERT_TRUE(RunUntil([&] { return Logged("delivery refused"); }));
     EXPECT_EQ(role().Money(), money);
 
-    the<TVosk_Work>().workKind = 2;
+    the<TVosk_Work>().activity = 2;
     sender.SendWorkAction(1, 2, 5, {45001, 0, 9});
     ASSERT_TRUE(RunUntil([&] { return Routed(100) == 1; }));
     EXPECT_EQ(Held(PracticeWorkYield(2)), 1);
