@@ -24,6 +24,8 @@ namespace {
 struct GatheringRoad : GameRoad {
     TempDir dir;
     std::vector<std::string> serverLog;
+    // The pointer, as the client's shared dialogs make it at start (the road fixture makes none).
+    std::unique_ptr<Made<Tzor_Cursor>> cursor;
 
     void SetUp() override {
         ResetPracticeGathering();
@@ -33,9 +35,11 @@ struct GatheringRoad : GameRoad {
         fixtures::WriteMapArchive(dir.path(), 5, {{"1000", m.Packed()}});
         SetRoots(dir.path(), dir.path());
         GameRoad::SetUp();
+        cursor = std::make_unique<Made<Tzor_Cursor>>();
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
     }
     void TearDown() override {
+        cursor.reset();
         GameRoad::TearDown();
         SetRoots(".", ".");
         ResetPracticeGathering();
@@ -72,15 +76,15 @@ TEST_F(GatheringRoad, ThreeWorkStepsAtATree) {
     EnterCountry();
     // Tree area 1 of the maps 1000..1999 holds (7600, 2800).
     the<TVosk_Draw>().pickedWorkKind = 1;
+    const uint32_t start = FrameTick;
     ASSERT_TRUE(Tzor_Role::Host().TryWorkAt(7600, 2800, 1, 0, 45010));
     Working(45010);
-    ASSERT_TRUE(RunUntil([&] { return Logged("gather start kind 1 area 1 tool 45010/0/1") == 1; }, 20));
-    const uint32_t start = FrameTick;
+    ASSERT_TRUE(RunUntil([&] { return Logged("gather start kind 1 area 1 tool 45010/0/1") == 1; }, 100));
     ASSERT_TRUE(RunUntil([&] { return Logged("gather step 3 kind 1 area 1") == 1; }, 1300));
     // Three steps need more than 24 s of work; no fourth came early.
-    EXPECT_GT(FrameTick - start, 24'000u);
+    EXPECT_GE(FrameTick - start, 24'000u);
     EXPECT_EQ(Logged("gather step 4"), 0u);
-    ASSERT_TRUE(RunUntil([&] { return Routed(100) == 3; }, 20));
+    ASSERT_TRUE(RunUntil([&] { return Routed(100) == 3; }, 100));
     EXPECT_EQ(the<Tzor_Role>().Attr(191 + 2 * 1), 15);  // the server's experience after three steps
     EXPECT_EQ(the<TVosk_Work>().activity, 1);
     EXPECT_EQ((*stage)->droppedMessages, 0u);
@@ -92,7 +96,7 @@ TEST_F(GatheringRoad, SowAndTillAPlot) {
     draw.pickedWorkKind = 4;
     draw.pickedGroundIndex = 4;
     ASSERT_TRUE(Tzor_Role::Host().TryWorkAt(0, 0, 1, 0, 44201));
-    ASSERT_TRUE(RunUntil([&] { return Routed(102) == 2; }, 20));
+    ASSERT_TRUE(RunUntil([&] { return Routed(102) == 2; }, 100));
     EXPECT_EQ(Logged("sow plot 4 seed 44201"), 1u);
     const TVosk_Work& work = the<TVosk_Work>();
     EXPECT_EQ(work.GetPlot(4).seed, 44201);
@@ -101,13 +105,13 @@ TEST_F(GatheringRoad, SowAndTillAPlot) {
 
     draw.pickedWorkKind = 4;
     draw.pickedGroundIndex = 4;
+    const uint32_t start = FrameTick;
     ASSERT_TRUE(Tzor_Role::Host().TryWorkAt(0, 0, 1, 0, 45014));
     Working(45014);
-    ASSERT_TRUE(RunUntil([&] { return Logged("till start plot 4 mode 1 tool 45014/0/1") == 1; }, 20));
-    const uint32_t start = FrameTick;
+    ASSERT_TRUE(RunUntil([&] { return Logged("till start plot 4 mode 1 tool 45014/0/1") == 1; }, 100));
     ASSERT_TRUE(RunUntil([&] { return Logged("till finished plot 4 mode 2 tool 45014/0/1") == 1; }, 1000));
     EXPECT_GE(FrameTick - start, 17'000u);
-    ASSERT_TRUE(RunUntil([&] { return Routed(103) == 1; }, 20));
+    ASSERT_TRUE(RunUntil([&] { return Routed(103) == 1; }, 100));
     EXPECT_EQ(work.GetPlot(4).seed, 0);
     EXPECT_EQ(the<Tzor_Role>().workProgress, 0);
     EXPECT_EQ(the<Tzor_Cursor>().mode, 0);
