@@ -96,12 +96,18 @@ public:
         return false;
     }
     void CheckEquippedWeapon(uint16_t) override { Unwired("HelperHost.CheckEquippedWeapon"); }
+    // The pointer's work phase is its skill-work step; starting the work at the target is its skill work
+    // from step 1.
     int32_t PointerWorkPhase() override {
-        Unwired("HelperHost.PointerWorkPhase");
-        return 0;
+        const auto* cursor = find<Tzor_Cursor>();
+        return cursor ? cursor->skillWorkStep : 0;
     }
-    void SetPointerWorkPhase(int32_t) override { Unwired("HelperHost.SetPointerWorkPhase"); }
-    void StartWorkAtTarget() override { Unwired("HelperHost.StartWorkAtTarget"); }
+    void SetPointerWorkPhase(int32_t phase) override {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->skillWorkStep = phase;
+    }
+    void StartWorkAtTarget() override {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->StartSkillWork(1);
+    }
     bool StartAutoWorkCycle(int32_t kind) override {
         auto* role = find<Tzor_Role>();
         return role && role->StartAutoWorkCycle(kind);

@@ -1,5 +1,6 @@
 #include "app/role_host.h"
 #include "app/compose_wiring.h"  // the composition windows
+#include "app/work_wiring.h"  // the gathering work and farm plots
 #include "app/self_art_wiring.h"
 #include "app/topup_wiring.h"  // the QR top-up pictures
 #include "app/arts_panel_wiring.h"  // the martial-arts panel
@@ -262,12 +263,12 @@ public:
     }
 
     // ---- gathering work and composing ----
-    int32_t FarmPlotAt(int32_t, int32_t) override { return RhUnwired("RoleHost.FarmPlotAt", 0); }
-    bool FarmPlotSeeded(int32_t) override { return RhUnwired("RoleHost.FarmPlotSeeded", false); }
+    int32_t FarmPlotAt(int32_t x, int32_t y) override { return GatheringFarmPlotAt(x, y); }
+    bool FarmPlotSeeded(int32_t plot) override { return GatheringFarmPlotSeeded(plot); }
     bool InWorkRange(int32_t x, int32_t y, uint16_t tool) override { return RhWithin(x, y, RhWorkReach2(tool)); }
     bool OnBoat() override { return RhUnwired("RoleHost.OnBoat", false); }
-    bool TryWorkAt(int32_t, int32_t, uint8_t, uint16_t, uint16_t) override {
-        return RhUnwired("RoleHost.TryWorkAt", false);
+    bool TryWorkAt(int32_t x, int32_t y, uint8_t uses, uint16_t value, uint16_t tool) override {
+        return GatheringTryWorkAt(x, y, uses, value, tool);
     }
     std::optional<std::pair<int32_t, uint32_t>> CurrentWorkArea() override {
         return RhUnwired("RoleHost.CurrentWorkArea", std::optional<std::pair<int32_t, uint32_t>>());

@@ -1,4 +1,5 @@
 #include "app/scene_host.h"
+#include "app/work_wiring.h"  // the gathering work and farm plots
 #include "app/self_art_wiring.h"
 #include "app/arts_slots_wiring.h"  // the main window's fast-practice flag
 
@@ -149,8 +150,8 @@ public:
     }
     void WorldUpdate() override { StepSceneNpcs(); }
     bool BattleOver() override { return std::exchange(battleOver_, false); }
-    void GatheringWork(bool) override { Unwired("SceneHost.GatheringWork"); }
-    void GrowFarmPlots() override { Unwired("SceneHost.GrowFarmPlots"); }
+    void GatheringWork(bool) override { GatheringWorkTick(); }
+    void GrowFarmPlots() override { GatheringGrowPlots(); }
 
     void SendSceneChangeInGroup(uint16_t map, int16_t x, uint8_t facing, uint16_t y) override {
         WithSender([&](Tzor_MsgSender& s) { s.SendSceneReentry(map, static_cast<uint16_t>(x), y, facing); });

@@ -56,6 +56,7 @@
 #include "app/children_wiring.h"
 #include "app/org_wiring.h"
 #include "app/children_items_wiring.h"
+#include "app/work_wiring.h"  // the gathering work and farm plots
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 
@@ -343,6 +344,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireMapDrawing();
     WireChildren();
     WireChildItems();
+    WireGatheringWork();
     WireOrganisations();
     h.resetLastTarget = [] {
         if (auto* sender = find<Tzor_MsgSender>()) sender->ResetWalkTarget();

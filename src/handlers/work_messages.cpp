@@ -43,9 +43,9 @@ void WmStoreSkill(Tzor_Role& role, uint8_t skill, uint8_t level, int32_t experie
 
 TVosk_Work& WmWork() { return NeedForMessage<TVosk_Work>(); }
 
-// A work area outside the kinds 1..3 or the area table ends the message before it touches anything.
+// A work area outside the kinds 1..3 or its kind's table ends the message before it touches anything.
 void WmCheckArea(int32_t kind, int32_t area) {
-    if (kind < 1 || kind > TVosk_Work::AreaKinds || area < 0 || area >= TVosk_Work::AreasPerKind) throw RangeError();
+    if (area < 1 || area > TVosk_Work::AreaCount(kind)) throw RangeError();
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void HandleWorkResult(const std::string& body) {
         if (role.autoWorkKind == 1 && role.workProgress == 0) role.StartAutoWorkCycle(1);
         return;
     }
-    switch (work.workKind) {
+    switch (work.activity) {
         case 1: notices::Notice("好硬的木头,手都长水泡了..."_gbk, 0); break;
         case 2: notices::Notice("鱼都不吃饵,等到快睡着..."_gbk, 0); break;
         case 3: notices::Notice("好难挖,手都长水泡了..."_gbk, 0); break;
@@ -129,7 +129,7 @@ void HandleWorkAreas(const std::string& body) {
         const int32_t value = bytes::GetI32(e, 2);
         if (value < 0 || value > 65535) throw RangeError();
         WmCheckArea(kind, area);
-        work.SetAreaAvailable(kind, area, value);
+        work.SetAreaState(kind, area, static_cast<uint16_t>(value));
         if (value != 0) return;
         StopPointerWork();
         work.StopWork();
@@ -165,15 +165,19 @@ void HandleSowResult(const std::string& body) {
 
 void HandlePlotUse(const std::string& body) {
     auto& work = WmWork();
-    ForEachEntry(body, 2, [&](std::string_view e) { work.SetPlotUsed(bytes::At(e, 0), bytes::At(e, 1)); });
+    ForEachEntry(body, 2, [&](std::string_view e) {
+        // A pair naming no plot ends the message after the pairs before it.
+        if (!TVosk_Work::ValidPlot(bytes::At(e, 0))) throw RangeError();
+        work.SetPlotUsed(bytes::At(e, 0), bytes::At(e, 1));
+    });
 }
 
 void HandlePlotStates(const std::string& body) {
     auto& work = WmWork();
     int32_t plot = 0;
     ForEachEntry(body, 4, [&](std::string_view e) {
-        ++plot;  // a 21st entry names no plot: RangeError from the work
-        work.SetPlotState(plot, bytes::At(e, 0), bytes::GetU16(e, 1), bytes::At(e, 3));
+        if (++plot > TVosk_Work::PlotCount) throw RangeError();  // a 21st entry names no plot
+        work.SetPlotState(plot, bytes::At(e, 0), bytes::At(e, 3), bytes::GetU16(e, 1));
     });
 }
 
@@ -189,7 +193,7 @@ void HandleAreaStates(const std::string& body) {
             const uint8_t value = in.U8();
             in.Require();
             WmCheckArea(kind, area);
-            work.SetAreaAvailable(kind, area, value);
+            work.SetAreaState(kind, area, static_cast<uint16_t>(value));
         }
     }
 }

@@ -65,8 +65,8 @@ TEST_F(WorkRoad, APostJobAndAWorkCycleLeaveTheServersValues) {
     ASSERT_TRUE(RunUntil([&] { return Logged("delivery refused"); }));
     EXPECT_EQ(role().Money(), money);
 
-    the<TVosk_Work>().workKind = 2;
-    sender.SendWorkAction(1, 2, 5, {45001, 0, 9});
+    the<TVosk_Work>().activity = 2;
+    sender.SendWorkAction(2, 2, 5, {45001, 0, 9});  // one work step
     ASSERT_TRUE(RunUntil([&] { return Routed(100) == 1; }));
     EXPECT_EQ(Held(PracticeWorkYield(2)), 1);
     EXPECT_EQ(role().Attr(190 + 2 * 2), 1);

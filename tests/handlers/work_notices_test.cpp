@@ -73,7 +73,7 @@ std::string WorkBody(uint16_t item, uint8_t count, uint8_t skill, uint8_t level,
 }
 
 TEST_F(WorkNotices, WorkResultYieldsFailuresAndIgnoredItems) {
-    work().workKind = 2;
+    work().activity = 2;
     struct Case {
         const char* what;
         std::string body;
@@ -110,21 +110,21 @@ std::string Area(uint8_t kind, uint8_t area, int32_t value) {
 
 TEST_F(WorkNotices, WorkAreasAreCheckedAndZeroStopsTheWork) {
     EXPECT_THROW(HandleWorkAreas(Area(1, 3, 5) + Area(2, 4, 70000)), RangeError);
-    EXPECT_TRUE(work().AreaAvailable(1, 3));
-    EXPECT_FALSE(work().AreaAvailable(2, 4));
+    EXPECT_TRUE(work().AreaState(1, 3));
+    EXPECT_FALSE(work().AreaState(2, 4));
     EXPECT_THROW(HandleWorkAreas(Area(4, 1, 1)), RangeError);
     EXPECT_THROW(HandleWorkAreas(Area(0, 1, 1)), RangeError);
-    work().workKind = 1;
+    work().activity = 1;
     role().workProgress = 5;
     Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
-    HandleWorkAreas(Area(3, 200, 0));  // any area: the current work stops
-    EXPECT_EQ(work().workKind, 0);
+    HandleWorkAreas(Area(3, 12, 0));  // any exhausted area: the current work stops
+    EXPECT_EQ(work().activity, 0);
     EXPECT_EQ(role().workProgress, 0);
     ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(uint8_t(Sent()[0][0]), 90);  // the stop request
     // 109: a kind outside 1..3 in a group ends the message after the earlier pairs.
     EXPECT_THROW(HandleAreaStates(U8s({1, 1, 7, 1}) + U8s({9, 1, 2, 1})), RangeError);
-    EXPECT_TRUE(work().AreaAvailable(1, 7));
+    EXPECT_TRUE(work().AreaState(1, 7));
 }
 
 TEST_F(WorkNotices, FarmPlots) {
@@ -132,7 +132,7 @@ TEST_F(WorkNotices, FarmPlots) {
     for (int k = 1; k <= 21; ++k) states += U8s({1}) + W(static_cast<uint16_t>(44000 + k)) + U8s({2});
     EXPECT_THROW(HandlePlotStates(states), RangeError);
     EXPECT_EQ(work().GetPlot(20).seed, 44020);
-    EXPECT_EQ(work().GetPlot(20).state, 2000);
+    EXPECT_EQ(work().GetPlot(20).elapsed, 2000);
     EXPECT_THROW(HandlePlotUse(U8s({3, 0, 21, 1})), RangeError);
     EXPECT_EQ(work().GetPlot(3).seed, 0);  // flag 0 cleared the seed before the bad plot
     // A child's seeded plot keeps its values.

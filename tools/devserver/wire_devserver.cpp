@@ -29,6 +29,7 @@
 #include "devserver/practice_flowers.h"
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_work.h"
+#include "devserver/practice_gathering.h"
 #include "devserver/practice_item_rows.h"  // --- shortcut item rows ---
 #include "devserver/practice_mail.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
@@ -421,8 +422,16 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 if (const auto answer = PracticeChildItemAnswer(*c)) Send(s, s.codec.Encode(*answer));
             }
             break;
-        // --- carrying jobs and gathering work (practice_work.h) ---
-        case 60: case 64: case 65: case 67: case 90:
+        // --- gathering work and farm plots (practice_gathering.h) ---
+        case 0x5A: case 0x5B: case 0x5C:
+            if (s.inWorld)
+                if (PracticeGatheringAnswer a = AnswerGatheringRequest(s.ownId, message); !a.log.empty()) {
+                    Log(s, a.log);
+                    for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+                }
+            break;
+        // --- carrying jobs (practice_work.h) ---
+        case 60: case 64: case 65: case 67:
             if (s.inWorld)
                 if (PracticeWorkAnswer a = AnswerWorkRequest(s.ownId, message); !a.log.empty()) {
                     Log(s, a.log);

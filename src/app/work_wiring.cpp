@@ -1,0 +1,104 @@
+#include "app/work_wiring.h"
+
+#include "app/mouse_routing.h"
+#include "base/global.h"
+#include "features/stalls/vosk_work.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "world/children/child_manager.h"
+#include "world/children/kid_manager.h"
+#include "world/vosk_draw.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+TVosk_Work* Work() { return find<TVosk_Work>(); }
+
+}  // namespace
+
+int32_t GatheringFarmPlotAt(int32_t x, int32_t y) {
+    const TVosk_Work* work = Work();
+    const int32_t plot = work ? work->FindWorkArea(x, y, 4) : 0;
+    return TVosk_Work::ValidPlot(plot) ? plot : 0;
+}
+
+bool GatheringFarmPlotSeeded(int32_t plot) {
+    const TVosk_Work* work = Work();
+    return work && work->GetPlot(plot).seed != 0;
+}
+
+bool GatheringTryWorkAt(int32_t x, int32_t y, uint8_t uses, uint16_t value, uint16_t tool) {
+    TVosk_Work* work = Work();
+    return work && work->StartWork(x, y, tool, value, uses);
+}
+
+void GatheringWorkTick() {
+    TVosk_Work* work = Work();
+    const Tzor_Role* role = find<Tzor_Role>();
+    if (work && role) work->WorkTick(static_cast<uint16_t>(role->workTool), role->workToolValue, role->workToolUses);
+}
+
+void GatheringGrowPlots() {
+    if (TVosk_Work* work = Work()) work->GrowPlots();
+}
+
+void WireGatheringWork() {
+    WorkHooks& w = TVosk_Work::Hooks();
+    w.targetKind = [] {
+        const auto* draw = find<TVosk_Draw>();
+        return draw ? draw->pickedWorkKind : -1;
+    };
+    w.plotUnderPointer = [] {
+        const auto* draw = find<TVosk_Draw>();
+        return draw ? draw->pickedGroundIndex : 0;
+    };
+    w.clearTargeting = [] {
+        if (auto* draw = find<TVosk_Draw>()) draw->workPickMode = false;
+    };
+
+    ComponentHooks& c = TVosk_Draw::Hooks();
+    c.farmPlot = [](int32_t plot) -> std::pair<uint8_t, uint16_t> {
+        const TVosk_Work* work = Work();
+        if (!work) return {0, 0};
+        const TVosk_Work::Plot p = work->GetPlot(plot);
+        return {p.stage, p.seed};
+    };
+    c.workAreaFlag = [](int32_t x, int32_t y, int32_t kind) -> std::optional<uint8_t> {
+        const TVosk_Work* work = Work();
+        if (!work || kind < 1 || kind > 3) return std::nullopt;
+        const int32_t area = work->FindWorkArea(x, y, kind);
+        if (area < 1) return std::nullopt;
+        return work->AreaState(kind, area);
+    };
+
+    ChildHooks& child = TheChildHooks();
+    child.plantSeed = [](int32_t childId, uint8_t area, uint16_t item) {
+        if (TVosk_Work* work = Work()) work->PlantSeed(childId, area, item);
+    };
+    child.setPlotUsed = [](uint8_t area, uint8_t value) {
+        if (TVosk_Work* work = Work()) work->SetPlotUsed(area, value);
+    };
+    KidHooks& kid = TheKidHooks();
+    kid.setPlotFlag = [](uint8_t area) {
+        if (TVosk_Work* work = Work()) work->SetPlotFlag(0, area);
+    };
+    kid.findWorkArea = [](int32_t x, int32_t y, int32_t kind) {
+        const TVosk_Work* work = Work();
+        return work ? work->FindWorkArea(x, y, kind) : -1;
+    };
+
+    // A press while working: the kind of the spot under the pointer decides whether the tool in hand keeps it going.
+    GatheringWorkTypeHook() = [] {
+        const auto* draw = find<TVosk_Draw>();
+        return draw ? draw->pickedWorkKind : -1;
+    };
+    GatheringStopHook() = [] {
+        if (auto* draw = find<TVosk_Draw>()) draw->workPickMode = false;
+        if (TVosk_Work* work = Work()) work->StopWork();
+    };
+
+    Tzor_ManManager::Hooks().ownComposeItem = [] {
+        const auto* role = find<Tzor_Role>();
+        return role ? static_cast<uint16_t>(role->combineItem) : uint16_t{0};
+    };
+}

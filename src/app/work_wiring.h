@@ -1,0 +1,12 @@
+#pragma once
+// The gathering work and the farm plots joined to the terrain renderer, the pointer, the children and
+// the role and scene hosts.
+#include <cstdint>
+
+void WireGatheringWork();
+// What the role and scene hosts ask of the work.
+int32_t GatheringFarmPlotAt(int32_t x, int32_t y);
+bool GatheringFarmPlotSeeded(int32_t plot);
+bool GatheringTryWorkAt(int32_t x, int32_t y, uint8_t uses, uint16_t value, uint16_t tool);
+void GatheringWorkTick();
+void GatheringGrowPlots();
