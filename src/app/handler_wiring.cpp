@@ -64,6 +64,7 @@ void WireEquipServices(), UnwireEquipServices();  // equip_services_wiring.cpp
 #include "app/event_texts_wiring.h"
 #include "app/sect_windows_wiring.h"
 #include "app/work_notice_wiring.h"
+#include "app/event_mall_wiring.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ void WireHandlerHooks(TForm1& form) {
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
     WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
     WireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
+    WireEventMall();  // event NPC points, battle mines and battle-side events
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -172,6 +174,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireEventMall();  // event NPC points, battle mines and battle-side events
     UnwireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     UnwireAzSlots();
     UnwireFeatureLists();  // chained onto the feature choices' service slot

@@ -16,7 +16,7 @@
 //   [Probe]        Chat (10 characters), ChatReply, SkillGroup, LearntSkill, LifeSkill, GroundX, GroundY,
 //                  GroundReplyType, GroundReply1, GroundReply2 (hexadecimal,
 //                  16 bits: a reply's two bytes, low first)
-//   [Codes]        PassCodeSeed (hexadecimal, 32 bits)
+//   [Codes]        PassCodeSeed (hexadecimal, 32 bits), EffectReplyType (8 bits), EffectReply (32 bits)
 //   [Keys]         Reconnect (hexadecimal, one byte: the in-memory scramble of the reconnection password)
 #include <cstdint>
 #include <filesystem>
@@ -93,6 +93,10 @@ struct SharedKeys {
     // --- automatic reconnection ---
     // The byte the reconnection password is XORed with while it is held in memory (it is never stored).
     uint8_t reconnectKey = 0x5C;           // [Keys] Reconnect, hexadecimal
+    // --- the effect-item check's answer (type 50, value 2) ---
+    // The five-byte reply by which the server knows its client: the type byte, then the 32-bit value.
+    uint8_t effectReplyType = 0x31;   // [Codes] EffectReplyType, hexadecimal
+    uint32_t effectReply = 0x0E5D2C4B;  // [Codes] EffectReply, hexadecimal
     bool operator==(const SharedKeys&) const = default;
 };
 
