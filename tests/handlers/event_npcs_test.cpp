@@ -138,6 +138,7 @@ TEST_F(EventNpcScene, AppearanceNoticeNamesTheMapInWorldCoordinates) {
     Made<Tzor_NpcData> data;
     data->base[1] = fixtures::NpcRecordBytes({59012, "Li"});
     data->NpcNumberIndex[59012] = 1;
+    data->count = 1;
     struct Case {
         uint16_t map, x, y;
         const char* text;
@@ -150,6 +151,7 @@ TEST_F(EventNpcScene, AppearanceNoticeNamesTheMapInWorldCoordinates) {
         std::string b = bytes::Of({90});
         for (uint16_t v : {uint16_t(59012), c.map, c.x, c.y}) bytes::PutU16(b, v);
         notes.texts.clear();
+        notes.colours.clear();
         HandleEventMessage(b);
         ASSERT_EQ(notes.texts.size(), 1u) << c.map;
         EXPECT_EQ(notes.texts[0], c.text);
@@ -157,6 +159,7 @@ TEST_F(EventNpcScene, AppearanceNoticeNamesTheMapInWorldCoordinates) {
     Made<Tzor_Role> role;
     role->gameMaster = 1;
     notes.texts.clear();
+    notes.colours.clear();
     HandleEventMessage(bytes::Of({90, 0x0C, 0xE6, 0xA0, 0x0F, 100, 0, 50, 0}));
     ASSERT_EQ(notes.texts.size(), 2u);
     EXPECT_EQ(notes.texts[1], "** 4000-100-50**");

@@ -8,6 +8,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/frametick.h"
+#include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
 #include "featurewin/point_mall_machines.h"
@@ -244,7 +245,7 @@ TEST_F(PrizeMachines, KeyBox37509SearchesTheReplacedPrizeWithCountOne) {
 
     role->chestKeyItem = 37509;
     HandleEventMessage(bytes::Of({116}) + Entry(1, 37509, 26));
-    EXPECT_EQ(w->PrizeText, "恭喜获得JadeBox26个");
+    EXPECT_EQ(GbkToUtf8(w->PrizeText), "恭喜获得JadeBox26个");
     EXPECT_EQ(w->PrizeMultiplier, 26);
     EXPECT_EQ(w->Spinning, 1);
     EXPECT_EQ(role->keyBoxReel[w->SpinTarget - 1u].item, 37510);
