@@ -47,7 +47,8 @@ TEST(PracticeEventNpcs, SlotMachinePaysPrizesOfItsReelAndTakesTheCost) {
     EXPECT_EQ(machine.Spin(points, prize), bytes::Of({50, 97, 0, 0}));
     EXPECT_EQ(points, 5);
     bool won = false;
-    EXPECT_EQ(bytes::At(machine.Bet(won), 4), won ? 1 : 0);
+    const std::string bet = machine.Bet(won);
+    EXPECT_EQ(bytes::At(bet, 4), won ? 1 : 0);
 }
 
 }  // namespace
