@@ -172,7 +172,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!find<TQuen_BankHandle>()) GetBankHandle().Service = static_cast<int32_t>(size % 3) - 1;
     }
     // --- end of the service objects ---
+    // --- battle-side events and mines: the type-50 fighter marks and the type-183 mines act only in a
+    // battle, so each runs in a small one of its own ---
+    const bool sideBattle = !body.empty() && !find<TKesh_Fight>() &&
+                            ((data[0] == 50 && (body[0] == 79 || body[0] == 81 || body[0] == 84 || body[0] == 85 ||
+                                                body[0] == 87 || body[0] == 88)) ||
+                             (data[0] == 183 && body[0] >= 52 && body[0] <= 55));
+    if (sideBattle) {
+        TKesh_Fight& f = make<TKesh_Fight>();
+        for (int32_t i : {0, 1}) {
+            Human& h = f.fighters[static_cast<size_t>(i)];
+            h.inUse = 1;
+            h.id = h.kind = i == 0 ? game.own : 500;
+        }
+        f.usedFighters = 2;
+    }
+    // --- end of the battle-side set-up ---
     DispatchGuarded(data[0], body);
+    if (sideBattle) destroy<TKesh_Fight>();
     if (fieldBattle) destroy<TKesh_Fight>();
     if (inBattle) {
         destroy<TKesh_Fight>();

@@ -67,6 +67,7 @@ void WireType188(), UnwireType188();  // type188_wiring.cpp
 #include "app/sect_windows_wiring.h"
 #include "app/work_notice_wiring.h"
 #include "app/event_lobby_wiring.h"
+#include "app/event_mall_wiring.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ void WireHandlerHooks(TForm1& form) {
     WireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
     WireCompose();  // the recipe and category windows and their openers
     WireType188();  // logistics quantities, the sect-merge flag
+    WireEventMall();  // event NPC points, battle mines and battle-side events
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -178,6 +180,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireEventMall();  // event NPC points, battle mines and battle-side events
     UnwireType188();
     UnwireCompose();  // the recipe and category windows and their openers
     UnwireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby

@@ -115,4 +115,6 @@ public:
     // --- fast practice ---
     // While set, the practice pointer modes 47, 65 and 67 run on halved limits.
     uint8_t fastPractice = 0;
+    // --- the timed pointer action (set by the event messages; the scene update tests it) ---
+    uint8_t TimedActionFlag = 0;
 };

@@ -121,6 +121,8 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     ReadHexKey(ini, "Codes", "EventProbe27", k.eventProbeReply27);
     ReadHexBytes(ini, "Codes", "EventProbe28", 9, k.eventProbeReply28);
     ReadHexKey(ini, "Codes", "EventProbe29", k.eventProbeReply29);
+    ReadHexKey(ini, "Codes", "EffectReplyType", k.effectReplyType);
+    ReadHexKey(ini, "Codes", "EffectReply", k.effectReply);
     ReadHexKey(ini, "Keys", "Reconnect", k.reconnectKey);
     ReadHexKey(ini, "Probe", "SkillGroup", k.skillGroupProbeReply);
     ReadHexKey(ini, "Probe", "LearntSkill", k.learntSkillProbeReply);

@@ -17,7 +17,8 @@
 //                  GroundReplyType, GroundReply1, GroundReply2 (hexadecimal,
 //                  16 bits: a reply's two bytes, low first)
 //   [Codes]        PassCodeSeed (hexadecimal, 32 bits); EventProbe26, EventProbe27, EventProbe29
-//                  (hexadecimal, 16 bits), EventProbe28 (18 hexadecimal digits: nine bytes)
+//                  (hexadecimal, 16 bits), EventProbe28 (18 hexadecimal digits: nine bytes),
+//                  EffectReplyType (8 bits), EffectReply (32 bits)
 //   [Keys]         Reconnect (hexadecimal, one byte: the in-memory scramble of the reconnection password)
 #include <cstdint>
 #include <filesystem>
@@ -101,6 +102,10 @@ struct SharedKeys {
     uint16_t eventProbeReply27 = 0x7F31;  // [Codes] EventProbe27
     std::string eventProbeReply28 = std::string("\x31\x80\x51\x4C\x41\x4E\x01\x02\x03", 9);  // [Codes] EventProbe28
     uint16_t eventProbeReply29 = 0x8131;  // [Codes] EventProbe29
+    // --- the effect-item check's answer (type 50, value 2) ---
+    // The five-byte reply by which the server knows its client: the type byte, then the 32-bit value.
+    uint8_t effectReplyType = 0x31;   // [Codes] EffectReplyType, hexadecimal
+    uint32_t effectReply = 0x0E5D2C4B;  // [Codes] EffectReply, hexadecimal
     bool operator==(const SharedKeys&) const = default;
 };
 

@@ -237,6 +237,8 @@ public:
     // --- event battle counters (handlers/contest_event_counters.cpp) ---
     // Torches picked or trees left, by event, as the control panel shows it.
     int32_t pickCount = 0;
+    // --- battle-side events (handlers/battle_side_events.cpp) ---
+    uint8_t screenFlag = 0;
 };
 
 // The battle screen, made the first time a message needs it; it lives through the game stage.

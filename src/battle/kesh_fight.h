@@ -11,6 +11,7 @@
 
 #include "base/hook.h"
 #include "battle/cell_grid.h"
+#include "battle/battle_side_marks.h"
 #include "battle/kesh_time.h"
 #include "battle/npc_ctrl.h"
 #include "battle/siege_records.h"
@@ -387,6 +388,8 @@ struct Human {
     uint16_t tagValue = 0;
     uint8_t behaviourReady = 0;
     int32_t placeActionLength = 0;
+    // --- battle-side marks and mines (battle/battle_side_marks.h, handlers/battle_side_events.cpp) ---
+    BattleSideMarks side;
 };
 // The name the battle's older callers know a fighter by.
 using KeshFighter = Human;
@@ -1212,6 +1215,8 @@ public:
         int32_t damage = 0;
     };
     std::array<std::array<BossAttacker, 7>, 4> bossDamage{};
+    // --- battle-side marks and mines (battle/battle_side_marks.h, handlers/battle_mines.cpp) ---
+    BattleSideState sideEvents;
 
 private:
     std::string musicBefore_;

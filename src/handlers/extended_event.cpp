@@ -15,6 +15,10 @@
 #include "handlers/flash_pictures.h"
 #include "handlers/quiz_messages.h"
 #include "handlers/handler_host.h"
+#include "handlers/attribute_weapons.h"
+#include "handlers/battle_side_events.h"
+#include "handlers/event_npcs.h"
+#include "handlers/point_mall.h"
 #include "handlers/martial_records.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
@@ -236,6 +240,51 @@ void HandleExtendedEvent(const std::string& body) {
         case 117: HandleArtGained(body); break;
         case 118: HandleArtExperience(body); break;
         case 130: HandleFlashPictures(body); break;
+        // --- event NPCs, battle-side events, attribute weapons, point mall ---
+        case 18: HandleEventNpcPoints(body); break;
+        case 19:
+        case 20: HandleCityNpcSwitch(body); break;
+        case 21: HandleMap2885Points(body); break;
+        case 90: HandleEventNpcNotice(body); break;
+        case 92: HandleWanderingNpc(body); break;
+        case 22: HandleEventFight(body); break;
+        case 45: HandleFightZone(body); break;
+        case 79: HandleStatusMarksSet(body); break;
+        case 81: HandlePoolValue(body); break;
+        case 82: HandleEffectItemState(body); break;
+        case 84: HandleTargetMarks(body); break;
+        case 85: HandleStatusMarksCleared(body); break;
+        case 87: HandleFighterBytes(body); break;
+        case 88: HandleBattleByte(body); break;
+        case 91: HandleScreenFlag(body); break;
+        case 74:
+        case 105: HandleWeaponGained(body); break;
+        case 75:
+        case 106: HandleWeaponRecords(body); break;
+        case 77:
+        case 107: HandleWeaponValues(body); break;
+        case 83:
+        case 108: HandleWeaponRemoved(body); break;
+        case 78: HandleWeaponResult(body); break;
+        case 109:
+        case 110: HandleWeaponEffects(body); break;
+        case 95: HandleMallPurchase(body); break;
+        case 96:
+        case 97:
+        case 98:
+        case 99: HandleSlotMachine(body); break;
+        case 100:
+        case 101:
+        case 102:
+        case 103:
+        case 104: HandlePokeBoard(body); break;
+        case 112:
+        case 113:
+        case 114: HandleTreasureMachine(body); break;
+        case 115:
+        case 116:
+        case 119: HandleKeyBoxes(body); break;
+        case 120: HandleKeyBoxRanking(body); break;
         // The other sub-codes belong to the features' own handlers, not built yet: dropped.
         default: break;
     }

@@ -760,4 +760,22 @@ public:
     // 1 once the third rebirth is done; also set by the third-turn choice before the appearance window
     // opens, so that the chooser offers the third-turn figures (cancelling that window clears it).
     uint8_t thirdTurn = 0;
+    // --- event fights, the timed state and the prize reels (handlers/battle_side_events.cpp, point_mall.cpp) ---
+    uint8_t pkZoneFlag = 0;        // the zone is in fight mode
+    uint8_t itemEffectActive = 0;  // the effect items 58593 and 58641 refuse a second use
+    // The 300-unit timed state: its timer on the frame clock, its flag and the own fighter's value it
+    // replaced in battle.
+    KTime timedStateTimer{};
+    uint8_t timedStateActive = 0;
+    int32_t savedTimedValue = 0;
+    // The reels of the prize machines; positions 1..n at index 0..n-1.
+    struct ReelEntry {
+        uint8_t kind = 0;
+        uint16_t item = 0;
+        uint8_t count = 0;
+        bool operator==(const ReelEntry&) const = default;
+    };
+    std::array<uint16_t, 22> labaReel{};
+    std::array<ReelEntry, 22> treasureReel{};
+    std::array<ReelEntry, 18> keyBoxReel{};
 };

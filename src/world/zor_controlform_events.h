@@ -33,6 +33,8 @@ public:
     bool IsOwnSideMap(int32_t ownMap) const;
     // --- camp battles ---
     uint8_t camp = 0;  // the own camp, 1 or 2 (0 none), as the event messages give it
+    // --- event NPCs (handlers/event_npcs.cpp) ---
+    int32_t eventNpcMap = 0;  // the map the wandering event NPC 60375 stands on, 0 none
 };
 
 // The panel's event state, or null while the game stage has none.

@@ -54,6 +54,8 @@ public:
     void SetSectName(std::string_view text) { sectName = std::string(text.substr(0, SectNameBytes)); }
     void SetTitle(std::string_view text) { sectTitle = std::string(text.substr(0, TitleBytes)); }
     void SetOrgName(std::string_view text) { orgName = std::string(text.substr(0, OrgNameBytes)); }
+    // --- attribute weapons (handlers/attribute_weapons.cpp) ---
+    uint8_t weaponEffect = 0;  // the drawing shows an effect for 4..7
 };
 
 class Tzor_PlayerManager {

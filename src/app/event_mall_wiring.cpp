@@ -1,0 +1,74 @@
+#include "app/event_mall_wiring.h"
+
+#include <string>
+
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "base/global.h"
+#include "features/events/event_npcs.h"
+#include "features/events/vosk_objects.h"
+#include "hud/zor_controlform.h"
+#include "world/interior.h"
+#include "world/monsters.h"
+#include "world/zor_controlform_events.h"
+#include "world/zor_npc.h"
+#include "handlers/battle_mines.h"
+#include "handlers/battle_side_events.h"
+#include "handlers/mercenary_pet.h"
+#include "platform/files.h"
+#include "player/rule_tables.h"
+#include "ui/zor_menuhandler.h"
+
+namespace {
+
+// The hidden event points ship with the data; without the file no event NPC is placed.
+void LoadEventNpcPoints() {
+    const auto* form = find<TForm1>();
+    if (!form) return;
+    std::string data;
+    if (const auto file = platform::ResolveExisting(form->dataRoot, EventNpcPoints::FileName))
+        if (platform::ReadWholeFile(*file, data)) TheEventNpcPoints().Load(data);
+}
+
+}  // namespace
+
+void WireEventMall() {
+    LoadEventNpcPoints();
+    TheMercenaryPetHooks().battleMines = HandleBattleMines;
+    auto& side = TheBattleSideHooks();
+    side.prepareForBattle = [] { AbortPendingActions(); };
+    side.pressCancel = [] {
+        if (auto* m = find<Tzor_MenuHandler>()) m->MouseDown(1, 0, 16, 0);
+    };
+    side.setTimedActionFlag = [] {
+        if (auto* form = find<TForm1>()) form->TimedActionFlag = 1;
+    };
+    // The control panel's event state as the world reads it: the event scene, the 22 event flags that
+    // every interior load clears, and the 18 maze marks an event condition asks for.
+    Tzor_HunterManager::Hooks().eventSceneActive = [] {
+        const Tzor_ControlEvents* ev = ControlEvents();
+        return ev && ev->IsEventSceneActive(NpcOwnMap());
+    };
+    TQuen_SceneHandle::Hooks().eventFlag = [](int32_t flag) {
+        const Tzor_ControlEvents* ev = ControlEvents();
+        return ev && ev->SlotFlag(flag) != 0;
+    };
+    TQuen_SceneHandle::Hooks().clearEventFlags = [] {
+        if (Tzor_ControlEvents* ev = ControlEvents()) ev->slotFlags.fill(0);
+    };
+    TheEventWorldHooks().mazeMarksComplete = [] {
+        const auto* panel = find<Tzor_ControlForm>();
+        return panel && std::all_of(panel->EventMarks.begin(), panel->EventMarks.end(), [](uint8_t m) { return m != 0; });
+    };
+}
+
+void UnwireEventMall() {
+    TheMercenaryPetHooks().battleMines = nullptr;
+    TheBattleSideHooks() = {};
+    TheEventNpcPoints().Clear();
+    Tzor_HunterManager::Hooks().eventSceneActive = nullptr;
+    TQuen_SceneHandle::Hooks().eventFlag = nullptr;
+    TQuen_SceneHandle::Hooks().clearEventFlags = nullptr;
+    TheEventWorldHooks().mazeMarksComplete = nullptr;
+}
