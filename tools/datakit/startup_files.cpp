@@ -83,6 +83,11 @@ EventProbe26=7E31
 EventProbe27=7F31
 EventProbe28=3180514C414E010203
 EventProbe29=8131
+; The genuine-client answer to 188/97 (32 bits) and the effect-item check's answer of type 50 (a type byte
+; and 32 bits): the practice server holds the client to the same values.
+GenuineReply=5A3C0E71
+EffectReplyType=31
+EffectReply=0E5D2C4B
 )";
 
 void WriteStartupFiles(const datakit::Folders& f) {
