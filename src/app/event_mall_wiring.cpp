@@ -15,6 +15,7 @@
 #include "world/zor_npc.h"
 #include "handlers/battle_mines.h"
 #include "handlers/battle_side_events.h"
+#include "handlers/challenge_messages.h"
 #include "handlers/mercenary_pet.h"
 #include "platform/files.h"
 #include "player/rule_tables.h"
@@ -36,6 +37,7 @@ void LoadEventNpcPoints() {
 void WireEventMall() {
     LoadEventNpcPoints();
     TheMercenaryPetHooks().battleMines = HandleBattleMines;
+    TheChallengeHooks().battleSideEvent = HandleBattleSideEvent;  // type 50 sub-codes 3..11 in a battle
     auto& side = TheBattleSideHooks();
     side.prepareForBattle = [] { AbortPendingActions(); };
     side.pressCancel = [] {
@@ -65,6 +67,7 @@ void WireEventMall() {
 
 void UnwireEventMall() {
     TheMercenaryPetHooks().battleMines = nullptr;
+    TheChallengeHooks().battleSideEvent = nullptr;
     TheBattleSideHooks() = {};
     TheEventNpcPoints().Clear();
     Tzor_HunterManager::Hooks().eventSceneActive = nullptr;
