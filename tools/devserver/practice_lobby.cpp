@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr uint8_t Event = 50;
+constexpr uint8_t EventType = 50;
 
-std::string Ev(uint8_t sub) { return std::string{char(Event), static_cast<char>(sub)}; }
+std::string Ev(uint8_t sub) { return std::string{char(EventType), static_cast<char>(sub)}; }
 
 // A length byte and the text in a field of `width` bytes.
 std::string Field(const std::string& text, size_t width) {
