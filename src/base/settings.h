@@ -16,7 +16,7 @@
 //   [Probe]        Chat (10 characters), ChatReply, SkillGroup, LearntSkill, LifeSkill, GroundX, GroundY,
 //                  GroundReplyType, GroundReply1, GroundReply2 (hexadecimal,
 //                  16 bits: a reply's two bytes, low first)
-//   [Codes]        PassCodeSeed (hexadecimal, 32 bits)
+//   [Codes]        PassCodeSeed (hexadecimal, 32 bits), ClientMark (18 hexadecimal digits: 9 bytes)
 //   [Keys]         Reconnect (hexadecimal, one byte: the in-memory scramble of the reconnection password)
 #include <cstdint>
 #include <filesystem>
@@ -93,6 +93,10 @@ struct SharedKeys {
     // --- automatic reconnection ---
     // The byte the reconnection password is XORed with while it is held in memory (it is never stored).
     uint8_t reconnectKey = 0x5C;           // [Keys] Reconnect, hexadecimal
+    // --- the genuine-client answer of 189/38 ---
+    // Its first 9 bytes, the first being the answer's type; no built-in value: without the key (or with
+    // one that is not 9 bytes of hexadecimal) the client does not answer.
+    std::string clientMark;                // [Codes] ClientMark
     bool operator==(const SharedKeys&) const = default;
 };
 

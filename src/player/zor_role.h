@@ -760,4 +760,10 @@ public:
     // 1 once the third rebirth is done; also set by the third-turn choice before the appearance window
     // opens, so that the chooser offers the third-turn figures (cancelling that window clears it).
     uint8_t thirdTurn = 0;
+    // --- small state messages of type 189 ---
+    // While the slot prize flag is not 0 the prize slot machine's lever hands out the prize shown.
+    uint8_t slotPrizeFlag = 0;
+    int32_t roleValueB = 0;     // kept; nothing reads it
+    uint8_t bankLock = 0;       // 0 unlocked, 1 locked
+    uint16_t workZone = 0;      // the resource zone the player is authorised to work in (0 none)
 };

@@ -192,6 +192,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- repair between players and the genuine-client answer (practice_repair.h) ---
+    if (s.inWorld)
+        if (PracticeRepair::Outcome a = repairs_.Relay(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
+        }
     // --- the options message 0x24 (practice_system.h) ---
     if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
     switch (type) {

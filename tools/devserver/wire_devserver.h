@@ -30,6 +30,7 @@
 
 #include "devserver/practice_party.h"
 #include "devserver/practice_duel_invite.h"
+#include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_ground.h"
 #include "devserver/practice_trade.h"
@@ -184,6 +185,12 @@ public:
     PracticeSelfArt& SelfArt() { return selfArt_; }  // --- self-created arts and teaching ---
 private:
     PracticeDuelInvites duels_;
+
+    // --- repair between players (practice_repair.h) ---
+public:
+    const PracticeRepair& Repairs() const { return repairs_; }
+private:
+    PracticeRepair repairs_;
 
     // --- sect founding (practice_sects.h) ---
 public:

@@ -74,4 +74,15 @@ public:
     uint8_t autoWorkEntry = 0;
     uint16_t autoWorkTool = 0;
     uint8_t autoWorkIndex = 0;
+
+    // --- repair by another player and restoring ---
+    // The player is the one who repairs; the second flag is the other side's. Both clear when a repair ends.
+    bool repairer = false;
+    bool repairSecond = false;
+    // The item chosen for restoring (an entry of the work list; item 0 none).
+    struct ChosenItem {
+        uint16_t item = 0, value = 0;
+        uint8_t state = 0;
+    };
+    ChosenItem restoreItem;
 };
