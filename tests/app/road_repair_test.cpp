@@ -102,7 +102,9 @@ TEST_F(RepairRoad, OfferItemCrystalPriceAgreementAndCancel) {
     second.link.QueueMessage(Raw({160, 17, 2}));
     ASSERT_TRUE(RunUntil([&] { return TheRepairSession() == nullptr; }));
     EXPECT_EQ(notes.notices.back().text, "对方已取消要修复"_gbk);
-    if (auto* skills = find<Tmirv_HighLevelSkill>()) EXPECT_FALSE(skills->repairer || skills->repairSecond);
+    if (auto* skills = find<Tmirv_HighLevelSkill>()) {
+        EXPECT_FALSE(skills->repairer || skills->repairSecond);
+    }
     EXPECT_TRUE(server.Repairs().open.empty());
 
     // The server's log holds each request's exact bytes, and never the genuine-client answer's.

@@ -53,6 +53,7 @@ struct Type189 : ServiceBench {
         skills.reset();
         ServiceBench::TearDown();
     }
+    Tmirv_HighLevelSkill& Sk() { return the<Tmirv_HighLevelSkill>(); }
     void Clear() {
         hooked.clear();
         notes->texts.clear();
@@ -150,7 +151,9 @@ TEST_F(Type189, SmallStateMessages) {
         Clear();
         DispatchType189(c.body);
         EXPECT_EQ(NoticesText(), *c.notice ? std::string(c.notice) + "|" : "");
-        if (*c.notice) EXPECT_EQ(notes->colours[0], c.colour);
+        if (*c.notice) {
+            EXPECT_EQ(notes->colours[0], c.colour);
+        }
     }
     EXPECT_EQ(role().bankLock, 2);
     DispatchType189(Sub(62, U8(5)));
@@ -192,12 +195,12 @@ TEST_F(Type189, ZoneAuthorisationNamesThePlayerOrTheOwnZone) {
 
 TEST_F(Type189, TrainingBelowFortyEssenceStopsTheWork) {
     role().lifeSkills[1] = {2, 5, 10, 100};
-    skills->get().autoWork = 1;
+    Sk().autoWork = 1;
     DispatchType189(Sub(8, U8(2) + U8(5) + U8(11) + I32(150) + U16(39)));
     EXPECT_EQ(role().lifeSkills[1].level, 11);
     EXPECT_EQ(role().lifeSkills[1].experience, 150);
     EXPECT_EQ(role().Attr(22), 39);
-    EXPECT_EQ(skills->get().autoWork, 0);
+    EXPECT_EQ(Sk().autoWork, 0);
     EXPECT_EQ(NoticesText(), "精不足 无法修炼|");
 }
 
@@ -213,7 +216,7 @@ TEST_F(Type189, WorkersFillSlotsTwoToFiveAndAFifthEndsTheMessage) {
 
 TEST_F(Type189, RestoreRemovesTheChosenItemEvenWhenItFails) {
     Fill(Sword, 1, 0, 0, 0);
-    skills->get().restoreItem = {Sword, 0, 0};
+    Sk().restoreItem = {Sword, 0, 0};
     DispatchType189(Sub(10, U8(2)));
     EXPECT_EQ(NoticesText(), "还原失败|");
     EXPECT_EQ(role().CountItemSlots(Sword), 0);
@@ -243,11 +246,11 @@ TEST_F(Type189, RepairOfferFillsTheWindowAndACancelClosesIt) {
     EXPECT_THROW(DispatchType189(Sub(16, I32(-1))), RangeError);
 
     Clear();
-    skills->get().repairer = skills->get().repairSecond = true;
+    Sk().repairer = Sk().repairSecond = true;
     DispatchType189(Sub(12, U16(Sword) + U16(3) + U8(0) + U8(0)));
     EXPECT_EQ(NoticesText(), "对方已取消要修复|");
     EXPECT_EQ(TheRepairSession(), nullptr);
-    EXPECT_FALSE(skills->get().repairer || skills->get().repairSecond);
+    EXPECT_FALSE(Sk().repairer || Sk().repairSecond);
     EXPECT_EQ(hooked, (std::vector<std::string>{"repair closed"}));
     // Without a window the grids have nowhere to go; a cancel still tells the player.
     DispatchType189(Sub(13, U16(58001) + U16(0) + U8(0) + U8(1)));
@@ -277,7 +280,7 @@ TEST_F(Type189, RepairEndByOutcomeAndSide) {
         SCOPED_TRACE(std::to_string(c.how) + c.notice);
         DispatchType189(Sub(11, I32(scenetest::OwnId) + I32(0)));  // the own offer: no notice
         Clear();
-        skills->get().repairer = c.repairer;
+        Sk().repairer = c.repairer;
         DispatchType189(Sub(17, I32(c.other) + U8(c.how)));
         EXPECT_EQ(NoticesText(), c.notice);
         EXPECT_EQ(TheRepairSession() != nullptr, c.open);
