@@ -96,7 +96,7 @@ struct SharedKeys {
     // --- the genuine-client answer of 189/38 ---
     // Its first 9 bytes, the first being the answer's type; no built-in value: without the key (or with
     // one that is not 9 bytes of hexadecimal) the client does not answer.
-    std::string clientMark;                // [Codes] ClientMark
+    std::string clientMark{};              // [Codes] ClientMark
     bool operator==(const SharedKeys&) const = default;
 };
 
