@@ -1,6 +1,8 @@
 #include "base/settings.h"
 #include "base/genuine_reply.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -132,6 +134,16 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     ReadHexKey(ini, "Probe", "GroundReplyType", k.groundProbeReplyType);
     ReadHexKey(ini, "Probe", "GroundReply1", k.groundProbeReply1);
     ReadHexKey(ini, "Probe", "GroundReply2", k.groundProbeReply2);
+    // --- the genuine-client answer of 189/38 ---
+    if (ini.HasKey("Codes", "ClientMark")) {
+        const std::string hex = ini.ReadString("Codes", "ClientMark", "");
+        std::string mark;
+        const bool digits = std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+        for (size_t i = 0; digits && hex.size() == 18 && i < hex.size(); i += 2)
+            if (auto v = ParseHex(hex.substr(i, 2), 0xFF)) mark.push_back(static_cast<char>(*v));
+        if (mark.size() == 9) k.clientMark = mark;
+        else LogError("setting\\Setting.ini: [Codes] ClientMark is not 9 bytes of hexadecimal; no answer is sent");
+    }
     return k;
 }
 

@@ -18,7 +18,8 @@
 //                  16 bits: a reply's two bytes, low first)
 //   [Codes]        PassCodeSeed (hexadecimal, 32 bits); EventProbe26, EventProbe27, EventProbe29
 //                  (hexadecimal, 16 bits), EventProbe28 (18 hexadecimal digits: nine bytes),
-//                  EffectReplyType (8 bits), EffectReply (32 bits)
+//                  EffectReplyType (8 bits), EffectReply (32 bits), ClientMark (18 hexadecimal digits:
+//                  9 bytes), GenuineReply (32 bits)
 //   [Keys]         Reconnect (hexadecimal, one byte: the in-memory scramble of the reconnection password)
 #include <cstdint>
 #include <filesystem>
@@ -106,6 +107,10 @@ struct SharedKeys {
     // The five-byte reply by which the server knows its client: the type byte, then the 32-bit value.
     uint8_t effectReplyType = 0x31;   // [Codes] EffectReplyType, hexadecimal
     uint32_t effectReply = 0x0E5D2C4B;  // [Codes] EffectReply, hexadecimal
+    // --- the genuine-client answer of 189/38 ---
+    // Its first 9 bytes, the first being the answer's type; no built-in value: without the key (or with
+    // one that is not 9 bytes of hexadecimal) the client does not answer.
+    std::string clientMark{};              // [Codes] ClientMark
     bool operator==(const SharedKeys&) const = default;
 };
 

@@ -12,6 +12,9 @@ public:
     void StartSpin(uint16_t prize);
     uint16_t prize = 0;
     bool spinning = false;
+    // --- the bonus pulls the server grants ---
+    void SetBonusCount(uint16_t count) { bonusCount = count; }
+    uint16_t bonusCount = 0;
 };
 
 // The zodiac ball draw: the balls roll and settle on the sign drawn (1..12).

@@ -62,8 +62,13 @@ void HandleElixir(const std::string& body) {
         c.Require();
         if (block) {
             block->SetLevelValue(level);
-            // At most 10 x 6 + 5 = 65 for the largest 16-bit value: always fits its byte.
-            block->raw[7] = static_cast<uint8_t>(level / 100 * 6 + 5);
+            // The grade follows only while the window shows; a value past 4,199 gives no byte's grade.
+            const auto* w = find<TBolk_NormalForm>();
+            if (w && w->visible) {
+                const int32_t grade = level / 100 * 6 + 5;
+                if (grade > 255) throw RangeError("elixir: grade beyond its byte");
+                block->raw[7] = static_cast<uint8_t>(grade);
+            }
         }
         break;
     }

@@ -54,6 +54,7 @@
 #include "handlers/hq_messages.h"
 #include "handlers/type185.h"
 #include "handlers/type188.h"
+#include "handlers/type189.h"
 #include "handlers/wedding_messages.h"
 // --- work, escort and post, player state, practice, small notices, pills and dice ---
 #include "handlers/dice_messages.h"
@@ -90,14 +91,7 @@ void HandleNotices93(const std::string& body) {
 // 185, 189 and 190 carry many sub-codes for many subsystems; these send each to its own.
 void HandleType185(const std::string& body) { HandleApprenticeAndCartMessage(body); }
 void HandleType188(const std::string& body) { DispatchType188(body); }
-void HandleType189(const std::string& body) {
-    const uint8_t sub = bytes::At(body, 0);
-    if (sub == 20) HandleEffectValues(body);
-    else if (sub == 66) HandleQuestion(body);
-    else if (sub == 69) HandleElixir(body);
-    else if (sub == 64) HandlePassCode(body);  // the pass-code exchange
-    else HandleLifeSkillRemoved(body);
-}
+void HandleType189(const std::string& body) { DispatchType189(body); }
 
 // 157 sub-code 6 is the organisation ranking, 3 and 4 set and clear the monthly-fee membership, 1, 2
 // and 5 the points exchange's question and notices; the rest belong to the housing feature.
@@ -291,7 +285,7 @@ constexpr MessageRoute Table[] = {
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},
     {187, 187, Any0, Any1, nullptr, "feature (BO): furnishing, rights, tax and loan reminders"},
     {188, 188, Any0, Any1, HandleType188, "logistics, training, owl, furnace, sect merge, lanterns, treasure box, lottery period, weather"},
-    {189, 189, Any0, Any1, HandleType189, "life skill removed (7), effect values (20), question (66), elixir (69); others feature"},
+    {189, 189, Any0, Any1, HandleType189, "resource zones, advanced skills, repair, stalls, pass code, beads and small role states"},
     {190, 190, Any0, Any1, HandleBattleRuleEvent, "mail reject list (4, 5), state flags end (18), broken musket and kite (22, 23); others feature"},
     {191, 191, Any0, Any1, HandleSectList, "sect lists (sub-codes 8 to 64; others feature)"},
     {194, 194, Any0, Any1, nullptr, "feature (BX): sea headquarters decoration"},

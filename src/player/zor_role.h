@@ -778,4 +778,10 @@ public:
     std::array<uint16_t, 22> labaReel{};
     std::array<ReelEntry, 22> treasureReel{};
     std::array<ReelEntry, 18> keyBoxReel{};
+    // --- small state messages of type 189 ---
+    // While the slot prize flag is not 0 the prize slot machine's lever hands out the prize shown.
+    uint8_t slotPrizeFlag = 0;
+    int32_t roleValueB = 0;     // kept; nothing reads it
+    uint8_t bankLock = 0;       // 0 unlocked, 1 locked
+    uint16_t workZone = 0;      // the resource zone the player is authorised to work in (0 none)
 };

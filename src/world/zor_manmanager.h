@@ -309,6 +309,9 @@ public:
     // --- children ---
     // The character's child is on the scene or known to the children's manager.
     uint8_t hasChild = 0;
+    // --- five-element beads ---
+    // Bit n: the character shows bead mark n (0..6).
+    uint8_t beadMarks = 0;
 };
 
 // What the character list asks of the layers above it; app/ fills them. Empty hooks do nothing.

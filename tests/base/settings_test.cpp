@@ -153,3 +153,19 @@ TEST(LoginMemory, MissingFolderIsAnInputOutputError) {
 }
 
 }  // namespace
+
+TEST(SharedKeysSetting, ClientMarkIsNineBytesOfHexadecimalOrNothing) {
+    TempDir dir;
+    const std::pair<const char*, std::string> cases[] = {
+        {"[Codes]\r\nClientMark=fe510c7a3309e24418\r\n", std::string("\xFE\x51\x0C\x7A\x33\x09\xE2\x44\x18", 9)},
+        {"[Codes]\r\nClientMark=FE510C7A3309E244\r\n", ""},     // eight bytes
+        {"[Codes]\r\nClientMark=fe510c7a3309e2441\r\n", ""},    // an odd digit count
+        {"[Codes]\r\nClientMark=$e510c7a3309e24418\r\n", ""},   // not all digits
+        {"[Codes]\r\nClientMark=fe510c7a3309e24418ff\r\n", ""}, // ten bytes
+        {"", ""},                                                // no built-in value
+    };
+    for (const auto& [text, mark] : cases) {
+        const fs::path file = dir.Write("setting/Setting.ini", text);
+        EXPECT_EQ(LoadSharedKeys(file).clientMark, mark) << text;
+    }
+}

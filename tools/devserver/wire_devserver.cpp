@@ -196,6 +196,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
         }
     // --- the safe box, the porter fee, the logistics centre and the genuine-client check (practice_storage.h) ---
     if (s.inWorld) { PracticeStorageAnswer a = AnswerPracticeStorage(ThePracticeStorage(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
+    // --- repair between players and the genuine-client answer (practice_repair.h) ---
+    if (s.inWorld)
+        if (PracticeRepair::Outcome a = repairs_.Relay(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
+        }
     // --- the options message 0x24 (practice_system.h) ---
     if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
     switch (type) {

@@ -31,6 +31,7 @@
 #include "devserver/practice_party.h"
 #include "devserver/practice_duel_invite.h"
 #include "devserver/practice_lobby.h"
+#include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_ground.h"
 #include "devserver/practice_trade.h"
@@ -191,6 +192,11 @@ public:
     const PracticeLobby& Lobby() const { return lobby_; }
 private:
     PracticeLobby lobby_;
+    // --- repair between players (practice_repair.h) ---
+public:
+    const PracticeRepair& Repairs() const { return repairs_; }
+private:
+    PracticeRepair repairs_;
 
     // --- sect founding (practice_sects.h) ---
 public:

@@ -89,6 +89,16 @@ public:
     uint8_t trainingGrade = 0;  // 0 basic, 1 advanced
     std::string toolInUseName;
     uint32_t toolInUseTick = 0;
+    // --- repair by another player and restoring ---
+    // The player is the one who repairs; the second flag is the other side's. Both clear when a repair ends.
+    bool repairer = false;
+    bool repairSecond = false;
+    // The item chosen for restoring (an entry of the work list; item 0 none).
+    struct ChosenItem {
+        uint16_t item = 0, value = 0;
+        uint8_t state = 0;
+    };
+    ChosenItem restoreItem;
 };
 
 // --- composition: the role's life-skill entries ---

@@ -1,0 +1,50 @@
+#pragma once
+// Type 189 sub-codes 11 to 17: one player repairs another's advanced equipment and tools with crystals.
+// Both sides hold the repair window, which the server keeps in step; a refusal or a cancellation on any
+// step closes it on both sides. Each routine takes the body after the sub-code; a negative id, price or
+// value ends the message with a RangeError. Messages that find no repair window change no grid, but a
+// cancellation still tells the player and clears the repair flags.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/hook.h"
+
+struct RepairCell {
+    uint16_t item = 0, value = 0;
+    uint8_t state = 0;
+    bool operator==(const RepairCell&) const = default;
+};
+
+// What the repair window holds: the item to repair, the tools and the crystals (the first tab of each
+// grid), the price editor's text and the repaired item's composition recipe record.
+struct RepairSession {
+    static constexpr size_t RecipeBytes = 55;
+    bool open = false;
+    std::vector<RepairCell> item, tools, crystals;
+    std::string priceText;
+    std::array<uint8_t, RecipeBytes> recipe{};
+};
+// Present from the offer until the repair closes; null otherwise.
+RepairSession* TheRepairSession();
+
+struct RepairHooks {
+    // The repair window opens on the session (made and registered when missing).
+    Hook<void()> showWindow{"RepairHooks.showWindow"};
+    // The window ends its modal state, leaves the manager and is freed.
+    Hook<void()> closeWindow{"RepairHooks.closeWindow"};
+    // The 55-byte composition recipe record of an item, from the recipe table (empty when it holds none).
+    Hook<std::string(uint16_t item)> recipeOf{"RepairHooks.recipeOf"};
+};
+RepairHooks& TheRepairHooks();
+
+void HandleRepairOffer(const std::string& rest);
+void HandleRepairItemPlaced(const std::string& rest);
+void HandleRepairToolPlaced(const std::string& rest);
+void HandleRepairToolRemoved(const std::string& rest);
+void HandleRepairCrystal(const std::string& rest);
+void HandleRepairPrice(const std::string& rest);
+void HandleRepairEnd(const std::string& rest);
+// Clears both repair flags and closes the window (also when the game stage ends).
+void CloseRepair();

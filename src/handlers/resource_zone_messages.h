@@ -1,0 +1,50 @@
+#pragma once
+// Type 189 sub-codes 1, 3, 5, 6, 8, 9, 10 and 19: the resource radar, resource zones and who may work
+// in them, advanced-skill training and work, and restoring items. Each routine takes the body after
+// the sub-code; a short or negative field ends the message with a RangeError.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/hook.h"
+
+// What the radar window shows; it exists from the first radar result on (shown) until the window closes.
+struct RadarState {
+    bool shown = false;
+    uint8_t state = 0;
+    uint8_t kind = 0;  // the blip picture: frame number of the 41 x 41 frames
+    uint16_t zone = 0;
+    uint32_t startedAt = 0, scannedAt = 0;  // the frame tick the radar was last started
+};
+RadarState& TheRadar();
+
+// The names the zone workers window lists; a window left open keeps the names appended before.
+struct ZoneWorkersList {
+    bool shown = false;
+    std::vector<std::string> names;
+};
+ZoneWorkersList& TheZoneWorkers();
+
+struct ResourceZoneHooks {
+    // The radar window opens (made and registered when missing) and shows TheRadar().
+    Hook<void()> showRadar{"ResourceZoneHooks.showRadar"};
+    // The workers window takes the focus and shows TheZoneWorkers() modally.
+    Hook<void()> showWorkers{"ResourceZoneHooks.showWorkers"};
+    // The zone object (world object of kind 21) of that id stores a worker in its slot 2..5; false when
+    // the world-object layer holds no such zone.
+    Hook<bool(uint16_t zone, int32_t slot, int32_t id)> storeZoneWorker{"ResourceZoneHooks.storeZoneWorker"};
+    // The advanced-skill object applies a work result (6) or a work update (19): the items gathered go
+    // into the bag and the skill slot is updated.
+    Hook<void(const std::string& block)> applyWorkResult{"ResourceZoneHooks.applyWorkResult"};
+    Hook<void(const std::string& block)> applyWorkUpdate{"ResourceZoneHooks.applyWorkUpdate"};
+};
+ResourceZoneHooks& TheResourceZoneHooks();
+
+void HandleResourceRadar(const std::string& rest);
+void HandleResourceZoneAuthorisation(const std::string& rest);
+void HandleRadarState(const std::string& rest);
+void HandleAdvancedWorkState(const std::string& rest);
+void HandleAdvancedSkillTraining(const std::string& rest);
+void HandleResourceZoneWorkers(const std::string& rest);
+void HandleRestoreResult(const std::string& rest);
+void HandleAdvancedWorkUpdate(const std::string& rest);
