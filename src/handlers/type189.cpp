@@ -1,3 +1,4 @@
+#include "handlers/furnace_messages.h"
 #include "handlers/type189.h"
 
 #include <string_view>
@@ -120,7 +121,9 @@ void DispatchType189(const std::string& body) {
     case 32: case 33:
         TheType189Hooks().stallMessageA(body);
         break;
-    // 34 to 36, the servant and the furnace, go to the furnace's routines.
+    case 34: HandleServantState(body); break;
+    case 35: HandleFurnaceStarted(body); break;
+    case 36: HandleFurnaceResult(body); break;
     case 37: SecondLifeSkillTable(rest); break;
     case 38: AnswerClientMark(); break;
     case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 48: case 49: case 50: case 51:
