@@ -1,4 +1,3 @@
-#include "handlers/furnace_messages.h"
 #include "handlers/type189.h"
 
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "base/settings.h"
 #include "featurewin/prize_machines.h"
 #include "handlers/bag_answers.h"
+#include "handlers/furnace_messages.h"
 #include "handlers/mail_messages.h"
 #include "handlers/pass_code_messages.h"
 #include "handlers/question_elixir.h"
