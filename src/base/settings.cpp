@@ -103,6 +103,8 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     }
     ReadHexKey(ini, "Probe", "ChatReply", k.chatProbeReply);
     ReadHexKey(ini, "Codes", "PassCodeSeed", k.passCodeSeed);
+    ReadHexKey(ini, "Codes", "RestReplyLow", k.restReplyLow);
+    ReadHexKey(ini, "Codes", "RestReplyHigh", k.restReplyHigh);
     ReadHexKey(ini, "Keys", "Reconnect", k.reconnectKey);
     ReadHexKey(ini, "Probe", "SkillGroup", k.skillGroupProbeReply);
     ReadHexKey(ini, "Probe", "LearntSkill", k.learntSkillProbeReply);

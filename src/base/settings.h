@@ -16,7 +16,7 @@
 //   [Probe]        Chat (10 characters), ChatReply, SkillGroup, LearntSkill, LifeSkill, GroundX, GroundY,
 //                  GroundReplyType, GroundReply1, GroundReply2 (hexadecimal,
 //                  16 bits: a reply's two bytes, low first)
-//   [Codes]        PassCodeSeed (hexadecimal, 32 bits)
+//   [Codes]        PassCodeSeed, RestReplyLow, RestReplyHigh (hexadecimal, 32 bits)
 //   [Keys]         Reconnect (hexadecimal, one byte: the in-memory scramble of the reconnection password)
 #include <cstdint>
 #include <filesystem>
@@ -93,6 +93,11 @@ struct SharedKeys {
     // --- automatic reconnection ---
     // The byte the reconnection password is XORed with while it is held in memory (it is never stored).
     uint8_t reconnectKey = 0x5C;           // [Keys] Reconnect, hexadecimal
+    // --- the client's answer to the server's check after a rest (181/33) ---
+    // Eight bytes sent as they stand, the low byte of RestReplyLow first; its first byte is the message
+    // type. Like every reply here it is never logged.
+    uint32_t restReplyLow = 0x2A19C5B1;    // [Codes] RestReplyLow, hexadecimal
+    uint32_t restReplyHigh = 0x7E43D60C;   // [Codes] RestReplyHigh, hexadecimal
     bool operator==(const SharedKeys&) const = default;
 };
 

@@ -760,4 +760,6 @@ public:
     // 1 once the third rebirth is done; also set by the third-turn choice before the appearance window
     // opens, so that the chooser offers the third-turn figures (cancelling that window clears it).
     uint8_t thirdTurn = 0;
+    // --- the 16-bit role value of the small feature message 188/92 (the role's own displays read it) ---
+    uint16_t featureWord = 0;
 };

@@ -1,4 +1,5 @@
 #include "devserver/wire_devserver.h"
+#include "devserver/practice_rest.h"
 #include "devserver/practice_pet_pack.h"
 #include "devserver/practice_pet_trade.h"
 #include "devserver/practice_pet_skill.h"
@@ -189,6 +190,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
     // --- the NPC shop, the bank and the auction counter (practice_shop.h) ---
     if (s.inWorld)
         if (PracticeShopAnswer a = shop_.Answer(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
+    // --- rest and rename: the rename request and the rest check reply (practice_rest.h) ---
+    if (s.inWorld)
+        if (PracticeRestAnswer a = AnswerRestRequest(s.ownId, message); !a.log.empty()) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
@@ -646,6 +653,16 @@ int DevServer::AskPassCode(uint8_t row, uint8_t column) {
         ++asked;
     }
     return asked;
+}
+
+int DevServer::SendRestScript() {
+    int sent = 0;
+    for (auto& s : sessions_) {
+        if (s->closed || !s->inWorld) continue;
+        for (const std::string& m : PracticeRestScript(s->ownId)) Send(*s, s->codec.Encode(m));
+        ++sent;
+    }
+    return sent;
 }
 
 int DevServer::AskQuestion(uint16_t number) {
