@@ -261,8 +261,8 @@ RestEventHooks& TheRestEventHooks() {
 }
 
 std::string BookingSlotName(uint8_t slot) {
-    static const std::string* const Names[5] = {&"00:00∼01:30"_gbk, &"16:00∼17:30"_gbk, &"18:00∼19:30"_gbk,
-                                                 &"20:00∼21:30"_gbk, &"22:00∼23:30"_gbk};
+    static const std::string* const Names[5] = {&"00:00～01:30"_gbk, &"16:00～17:30"_gbk, &"18:00～19:30"_gbk,
+                                                 &"20:00～21:30"_gbk, &"22:00～23:30"_gbk};
     if (slot < 1 || slot > 10) return {};
     return *Names[(slot - 1) % 5];
 }

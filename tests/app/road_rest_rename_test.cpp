@@ -44,7 +44,7 @@ TEST_F(RestRenameRoad, TakenNameIsAskedAgainAndANewOneIsTaken) {
     EXPECT_EQ(GbkToUtf8(input.prompt), "您的姓名跟其他的玩家重复，必须更名");
     EXPECT_FALSE(input.cancelButton->visible);
     EXPECT_TRUE(Has(notes.chatLines, "<客>系统: 欢迎来到练习场"));
-    EXPECT_TRUE(Has(notes.texts, "16:00∼17:30  预定成功"));
+    EXPECT_TRUE(Has(notes.texts, "16:00～17:30  预定成功"));
     // The client answered the rest check with the shared setting's bytes.
     ASSERT_TRUE(RunUntil([&] { return Logged("rest check reply"); }));
     EXPECT_TRUE(Logged("rest check reply: matched"));

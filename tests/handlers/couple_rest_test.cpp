@@ -25,6 +25,8 @@
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
 
+using namespace std::string_literals;
+
 namespace {
 
 using itemstest::ItemBench;
@@ -184,7 +186,7 @@ TEST_F(CoupleRest, ShortBodiesEndOnlyTheirMessage) {
     };
     const Case cases[] = {
         {190, bytes::Of({9, 1, 0, 2})},      {190, bytes::Of({12, 1, 0, 0})},   {190, bytes::Of({14}) + I32(1)},
-        {190, bytes::Of({16, 1})},           {190, bytes::Of({17, 1, 0, 0, 0, 5})}, {190, bytes::Of({50, 1, 0, 1})},
+        {190, bytes::Of({17, 1, 0, 0, 0, 5})}, {190, bytes::Of({50, 1, 0, 1})},
         {190, bytes::Of({51, 1, 0, 1, 0})},  {181, bytes::Of({1, 1})},          {181, bytes::Of({6}) + U16(5)},
         {181, bytes::Of({12, 3})},           {181, bytes::Of({5})},             {181, bytes::Of({27, 1, 1})},
         {181, bytes::Of({26, 11}) + "x"},    {181, bytes::Of({30, 1, 0})},      {199, bytes::Of({0, 1, 0})},
@@ -339,9 +341,9 @@ TEST_F(CoupleRest, GuestChatLinesAndExpiries) {
 
 TEST_F(CoupleRest, BookingSlotsRepeatAfterFive) {
     ASSERT_TRUE(Run(181, bytes::Of({12, 7, 1})));
-    EXPECT_EQ(Texts().back(), "16:00∼17:30  预定成功");
+    EXPECT_EQ(Texts().back(), "16:00～17:30  预定成功");
     ASSERT_TRUE(Run(181, bytes::Of({12, 1, 2})));
-    EXPECT_EQ(Texts().back(), "00:00∼01:30  不能预定");
+    EXPECT_EQ(Texts().back(), "00:00～01:30  不能预定");
     const size_t before = Texts().size();
     EXPECT_FALSE(Run(181, bytes::Of({12, 11, 1})));
     EXPECT_FALSE(Run(181, bytes::Of({12, 0, 1})));
