@@ -36,7 +36,10 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 
 TEST_F(RestRenameRoad, TakenNameIsAskedAgainAndANewOneIsTaken) {
     Stage().ConnectAndLogin("tester", "secret");
-    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_TextInputForm>(); }));
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game; }));
+    // The shared text input, as the main window makes it at start-up.
+    const bool ownInput = find<Tzor_TextInputForm>() == nullptr;
+    if (ownInput) windows->AddForm(&make<Tzor_TextInputForm>());
     CapturedNotices notes(CapturedNotices::Keep::Utf8);
     ASSERT_EQ(server.SendRestScript(), 1);
     auto& input = the<Tzor_TextInputForm>();
@@ -65,6 +68,10 @@ TEST_F(RestRenameRoad, TakenNameIsAskedAgainAndANewOneIsTaken) {
     }));
     EXPECT_TRUE(Logged("rename accepted, 7 bytes"));
     EXPECT_FALSE(Logged("Newhero"));
+    if (ownInput) {
+        windows->RemoveForm(&input);
+        destroy<Tzor_TextInputForm>();
+    }
 }
 
 }  // namespace
