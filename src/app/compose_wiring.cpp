@@ -14,6 +14,7 @@
 #include "featurewin/vosk_comchooseform1.h"
 #include "featurewin/vosk_comchooseform2.h"
 #include "handlers/helpers.h"
+#include "handlers/repair_messages.h"
 #include "handlers/result_notices.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -91,6 +92,13 @@ void WireCompose() {
     TheResultNoticeHooks().clearRecipeAutoCompose = [] {
         if (auto* w = find<TVosk_ComChooseForm2>()) w->automatic = false;
     };
+    // The repair of another player's item copies the item's recipe from the table the composition
+    // windows read (made here when no window has made it yet).
+    TheRepairHooks().recipeOf = [](uint16_t item) -> std::optional<RecipeRecord> {
+        if (!find<TVosk_ComPos>()) make<TVosk_ComPos>();
+        if (const RecipeRecord* r = find<TVosk_ComPos>()->RecipeOf(item)) return *r;
+        return std::nullopt;
+    };
     otherOpen.Wire(TheServiceHooks().open, [](ServiceWindow w, int32_t arg) {
         if (w == ServiceWindow::ComposeCategory) {
             if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
@@ -102,6 +110,7 @@ void WireCompose() {
 
 void UnwireCompose() {
     otherOpen.Unwire(TheServiceHooks().open);
+    TheRepairHooks().recipeOf = nullptr;
     SetCompositionFacts(nullptr);
     Facts().reset();
     CompositionOpenHook() = nullptr;

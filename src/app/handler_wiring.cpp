@@ -11,6 +11,7 @@
 #include "app/feature_confirm_wiring.h"
 #include "app/feature_lists_wiring.h"
 #include "app/az_slots_wiring.h"
+#include "app/ay_wiring.h"
 
 #include <cstdio>
 #include <memory>
@@ -87,6 +88,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTradeAndBulletinHooks();
     WireArtAndBattleWindows();
     WireArtsStudy();  // learning from a master
+    WireRestAndCouple();  // rest, lanterns and rename, hearts, guest chat
     WireSelfArt();  // self-created arts, the light designer and preview, teaching
     WireArtsMore();
     WireArtsDrill();
@@ -212,6 +214,7 @@ void UnwireHandlerHooks() {
     TheBulletinHooks() = BulletinHooks{};
     UnwireSelfArt();  // self-created arts, the light designer and preview, teaching
     UnwireArtsStudy();  // learning from a master
+    UnwireRestAndCouple();  // rest, lanterns and rename, hearts, guest chat
     UnwireArtAndBattleWindows();
     UnwireArtsMore();
     UnwireArtsDrill();

@@ -3,6 +3,7 @@
 #include "app/self_art_wiring.h"
 
 #include "app/children_items_wiring.h"
+#include "app/ay_wiring.h"
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -502,6 +503,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
     };
     cursor.hooks.notice = [](const std::string& text) { Notice(text); };
     WireChildCursorHooks(cursor);
+    WireCoupleCursorHooks(cursor);  // the two-step picks of the heart and flight actions
     WireSelfArtCursorHooks(cursor);  // the partner pick of a joint move
     WireComposeCursorHooks(cursor);  // mode 48's end: the next automatic composition step
     cursor.hooks.practiceWindowClick = [] {

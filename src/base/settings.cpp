@@ -125,6 +125,8 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     ReadHexKey(ini, "Codes", "EventProbe29", k.eventProbeReply29);
     ReadHexKey(ini, "Codes", "EffectReplyType", k.effectReplyType);
     ReadHexKey(ini, "Codes", "EffectReply", k.effectReply);
+    ReadHexKey(ini, "Codes", "RestReplyLow", k.restReplyLow);
+    ReadHexKey(ini, "Codes", "RestReplyHigh", k.restReplyHigh);
     ReadHexKey(ini, "Keys", "Reconnect", k.reconnectKey);
     ReadHexKey(ini, "Probe", "SkillGroup", k.skillGroupProbeReply);
     ReadHexKey(ini, "Probe", "LearntSkill", k.learntSkillProbeReply);

@@ -19,7 +19,7 @@
 //   [Codes]        PassCodeSeed (hexadecimal, 32 bits); EventProbe26, EventProbe27, EventProbe29
 //                  (hexadecimal, 16 bits), EventProbe28 (18 hexadecimal digits: nine bytes),
 //                  EffectReplyType (8 bits), EffectReply (32 bits), ClientMark (18 hexadecimal digits:
-//                  9 bytes), GenuineReply (32 bits)
+//                  9 bytes), GenuineReply (32 bits), RestReplyLow, RestReplyHigh (32 bits)
 //   [Keys]         Reconnect (hexadecimal, one byte: the in-memory scramble of the reconnection password)
 #include <cstdint>
 #include <filesystem>
@@ -111,6 +111,11 @@ struct SharedKeys {
     // Its first 9 bytes, the first being the answer's type; no built-in value: without the key (or with
     // one that is not 9 bytes of hexadecimal) the client does not answer.
     std::string clientMark{};              // [Codes] ClientMark
+    // --- the client's answer to the server's check after a rest (181/33) ---
+    // Eight bytes sent as they stand, the low byte of RestReplyLow first; its first byte is the message
+    // type. Like every reply here it is never logged.
+    uint32_t restReplyLow = 0x2A19C5B1;    // [Codes] RestReplyLow, hexadecimal
+    uint32_t restReplyHigh = 0x7E43D60C;   // [Codes] RestReplyHigh, hexadecimal
     bool operator==(const SharedKeys&) const = default;
 };
 

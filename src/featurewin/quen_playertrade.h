@@ -61,6 +61,8 @@ public:
     std::string OwnName, PartnerName;
     int32_t PartnerId = 0;
     TQuen_PlayerTradeItemForm* window = nullptr;
+    // --- the second number of each side ---
+    uint16_t OwnSecondNumber = 0, PartnerSecondNumber = 0;
 };
 
 // Ends an open trade the way a cancel does: own items and money back, the window unregistered and

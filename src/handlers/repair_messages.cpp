@@ -91,9 +91,7 @@ void HandleRepairItemPlaced(const std::string& rest) {
     RepairSession* s = TheRepairSession();
     if (!s) return;
     s->item.push_back(cell);
-    s->recipe.fill(0);
-    const std::string record = TheRepairHooks().recipeOf(cell.item);
-    std::copy_n(record.begin(), std::min(record.size(), s->recipe.size()), s->recipe.begin());
+    s->recipe = TheRepairHooks().recipeOf(cell.item).value_or(RecipeRecord{});
 }
 
 void HandleRepairToolPlaced(const std::string& rest) {

@@ -6,10 +6,12 @@
 // cancellation still tells the player and clears the repair flags.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/hook.h"
+#include "features/stalls/vosk_compos.h"
 
 struct RepairCell {
     uint16_t item = 0, value = 0;
@@ -20,11 +22,10 @@ struct RepairCell {
 // What the repair window holds: the item to repair, the tools and the crystals (the first tab of each
 // grid), the price editor's text and the repaired item's composition recipe record.
 struct RepairSession {
-    static constexpr size_t RecipeBytes = 55;
     bool open = false;
     std::vector<RepairCell> item, tools, crystals;
     std::string priceText;
-    std::array<uint8_t, RecipeBytes> recipe{};
+    RecipeRecord recipe{};  // product 0 while the item has no recipe
 };
 // Present from the offer until the repair closes; null otherwise.
 RepairSession* TheRepairSession();
@@ -34,8 +35,8 @@ struct RepairHooks {
     Hook<void()> showWindow{"RepairHooks.showWindow"};
     // The window ends its modal state, leaves the manager and is freed.
     Hook<void()> closeWindow{"RepairHooks.closeWindow"};
-    // The 55-byte composition recipe record of an item, from the recipe table (empty when it holds none).
-    Hook<std::string(uint16_t item)> recipeOf{"RepairHooks.recipeOf"};
+    // The composition recipe of an item, from the recipe table (nothing when it holds none).
+    Hook<std::optional<RecipeRecord>(uint16_t item)> recipeOf{"RepairHooks.recipeOf"};
 };
 RepairHooks& TheRepairHooks();
 

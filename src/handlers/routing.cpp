@@ -65,6 +65,10 @@
 #include "handlers/small_notices.h"
 #include "handlers/work_messages.h"
 #include "handlers/topup_messages.h"
+// --- type 190, 181 and 199 ---
+#include "handlers/couple_study_messages.h"
+#include "handlers/guest_chat.h"
+#include "handlers/rest_event_messages.h"
 
 namespace {
 
@@ -277,7 +281,7 @@ constexpr MessageRoute Table[] = {
     {178, 178, Any0, Any1, HandleBeggingResult, "begging and alms"},
     {179, 179, Any0, Any1, HandleCombinationPartner, "combination partner"},
     {180, 180, Any0, Any1, HandleHeadquartersMessage, "headquarters bidding, layout, stock and boxes"},
-    {181, 181, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {181, 181, Any0, Any1, HandleRestAndEventMessage, "rest, joint practice, siege days, lanterns, rename"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
     {183, 183, Any0, Any1, HandleMercenaryPet, "mercenaries, Q-pets, their items, errands, money and trades; battle mines (52..55)"},
     {184, 184, Any0, Any1, HandleBagOrDialogue184, "item value, belt bag, medicine box; 10 the collected dialogue (other sub-codes: feature)"},
@@ -286,11 +290,11 @@ constexpr MessageRoute Table[] = {
     {187, 187, Any0, Any1, nullptr, "feature (BO): furnishing, rights, tax and loan reminders"},
     {188, 188, Any0, Any1, HandleType188, "logistics, training, owl, furnace, sect merge, lanterns, treasure box, lottery period, weather"},
     {189, 189, Any0, Any1, HandleType189, "resource zones, advanced skills, repair, stalls, pass code, beads and small role states"},
-    {190, 190, Any0, Any1, HandleBattleRuleEvent, "mail reject list (4, 5), state flags end (18), broken musket and kite (22, 23); others feature"},
+    {190, 190, Any0, Any1, HandleCoupleAndStudyMessage, "copy book, gun loading, couple requests, player search"},
     {191, 191, Any0, Any1, HandleSectList, "sect lists (sub-codes 8 to 64; others feature)"},
     {194, 194, Any0, Any1, nullptr, "feature (BX): sea headquarters decoration"},
     {198, 198, Any0, Any1, nullptr, "battle message: the own turn", BattleHandleMessage},
-    {199, 199, Any0, Any1, nullptr, "feature: customer-service chat"},
+    {199, 199, Any0, Any1, HandleGuestChat, "guest chat lines"},
     {209, 209, Any0, Any1, HandleBattleStart, "battle start: the set-up of a server or event battle"},
     {210, 251, Any0, Any1, nullptr, "battle messages: the battle state's intake", BattleHandleMessage},
     {252, 252, Any0, Any1, HandleTeamBattleMessage, "team battle mode messages: the player record (1); other sub-codes do nothing"},

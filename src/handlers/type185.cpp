@@ -9,6 +9,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "handlers/apprentice_messages.h"
+#include "handlers/effect_timers.h"
 #include "handlers/events.h"
 #include "handlers/lists.h"
 #include "handlers/rule_messages.h"
@@ -67,9 +68,7 @@ void HandleApprenticeAndCartMessage(const std::string& body) {
         case 46: HandleSectMemberList(body); break;
         case 47: TraineeExpelled(payload); break;
         case 34: case 35: case 37: case 38: case 39: case 40: HandleSafeBoxMessage(sub, body); break;
-        case 31: case 32: case 33: case 48:
-            LogInfo("185/" + std::to_string(sub) + ": memory points not handled yet, dropped");
-            break;
+        case 31: case 32: case 33: case 48: HandleMemoryPoint(body); break;
         default: break;  // 49 and above
     }
 }

@@ -6,6 +6,7 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "base/genuine_reply.h"
+#include "handlers/effect_timers.h"
 #include "handlers/furnace_messages.h"
 #include "handlers/logistics_messages.h"
 #include "handlers/merge_lantern_messages.h"
@@ -70,9 +71,15 @@ void DispatchType188(const std::string& body) {
         case 79: HandleTreasureBoxOpen(body); break;
         case 80: case 81: HandleTreasureBoxMoved(sub, body); break;
         // 82-90: sea-base forts and ammunition (the sea bases)
-        // 91-95, 98, 99: timed effects
+        case 91: HandlePillEffect(body); break;
+        case 92: HandleRoleWord(body); break;
+        case 93: HandleTradeExtraValue(body); break;
+        case 94: HandleRefiningPointer(body); break;
+        case 95: HandleEffectSlot(body); break;
         case 96: HandlePlayerMarksB(body); break;
         case 97: AnswerGenuineProbe(); break;
+        case 98: HandleBigPracticePill(body); break;
+        case 99: HandleTokenTimeLeft(body); break;
         default: break;  // 0, 33, 69 and above 99 have no routine
     }
 }

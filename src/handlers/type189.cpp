@@ -11,6 +11,7 @@
 #include "base/settings.h"
 #include "featurewin/prize_machines.h"
 #include "handlers/bag_answers.h"
+#include "handlers/effect_timers.h"
 #include "handlers/furnace_messages.h"
 #include "handlers/mail_messages.h"
 #include "handlers/pass_code_messages.h"
@@ -81,6 +82,25 @@ void BankLock(std::string_view rest) {
     else if (lock == 1) notices::Notice("钱庄已上锁"_gbk, 3);
 }
 
+// 63: the confession board's two lists, or the answer to deleting or cheering a confession.
+void BoardTablesAndResults(const std::string& body) {
+    const uint8_t selector = bytes::At(body, 1);
+    switch (selector) {
+        case 1: StoreBoardListA(body); break;
+        case 2: StoreBoardListB(body); break;
+        case 3: {
+            const uint8_t result = bytes::At(body, 2);
+            if (result == 1) notices::Notice("删除成功"_gbk);
+            else if (result == 2) notices::Notice("删除失败"_gbk);
+            break;
+        }
+        case 4:
+            if (bytes::At(body, 2) == 1) notices::Notice("加油成功"_gbk);
+            break;
+        default: break;
+    }
+}
+
 void SlotBonus(std::string_view rest) {
     const uint16_t count = bytes::GetU16(rest, 0);
     if (auto* laba = find<TDask_Laba>()) laba->SetBonusCount(count);
@@ -132,7 +152,7 @@ void DispatchType189(const std::string& body) {
         break;
     case 61: OfflinePracticeResult(rest); break;
     case 62: NeedForMessage<Tzor_Role>().slotPrizeFlag = bytes::At(rest, 0); break;
-    // 63, the confession board lists and small results, goes to the board's routine.
+    case 63: BoardTablesAndResults(body); break;
     case 64: HandlePassCode(body); break;
     case 65: NeedForMessage<Tzor_Role>().roleValueB = bytes::GetI32(rest, 0); break;
     case 66: HandleQuestion(body); break;

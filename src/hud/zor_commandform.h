@@ -247,6 +247,22 @@ public:
     // Set by the booking window when it finds a booking of the own character: the booking answer then
     // neither takes the deposit again nor asks for the gifts.
     uint8_t ownBookingFlag = 0;
+    // --- the selected item entry and the two-step picks ---
+    // The item entries of the panel's item commands (the gun among them) and the selected one, 1-based
+    // (0: none). A gun entry keeps its shots: the remaining shots and the free count (base count less the
+    // shots loaded).
+    struct ItemEntry {
+        uint16_t item = 0, value = 0;
+        uint8_t uses = 0, baseCount = 0, remainingShots = 0, freeCount = 0;
+    };
+    std::vector<ItemEntry> itemEntries;
+    int32_t selectedEntry = 0;
+    ItemEntry* SelectedEntry() {
+        if (selectedEntry < 1 || static_cast<size_t>(selectedEntry) > itemEntries.size()) return nullptr;
+        return &itemEntries[static_cast<size_t>(selectedEntry - 1)];
+    }
+    // What the pointer arms after the first pick of a two-step action (pointer modes 61 and 101).
+    std::function<void()> secondStep, thirdStep;
 };
 
 // The picture of a command position through the panel when it exists, else looked up directly;

@@ -784,4 +784,6 @@ public:
     int32_t roleValueB = 0;     // kept; nothing reads it
     uint8_t bankLock = 0;       // 0 unlocked, 1 locked
     uint16_t workZone = 0;      // the resource zone the player is authorised to work in (0 none)
+    // --- the 16-bit role value of the small feature message 188/92 (the role's own displays read it) ---
+    uint16_t featureWord = 0;
 };

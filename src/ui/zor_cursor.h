@@ -173,6 +173,10 @@ public:
         Hook<void()> endAdvancedWork{"CursorHooks.endAdvancedWork"};
     } hooks;
 
+    // --- hearts between two partners ---
+    // Set while the own character shares a heart display with its partner.
+    bool heartMode = false;
+
 private:
     // What the caller of a pick or a timed action asked to run when it ends.
     std::function<void()> pickCallback;

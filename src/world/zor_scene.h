@@ -304,6 +304,8 @@ public:
     uint16_t searchMap = 0;
     int32_t searchX = 0, searchY = 0;
     uint32_t searchTick = 0;
+    // --- the running mini-game's result: 1 when the server reports its success ---
+    uint8_t miniGameSuccess = 0;
     // --- headquarters layout ---
     // 6 while another member lays out the headquarters, 7 once the layout data arrived.
     uint8_t headquartersLayoutMode = 0;

@@ -21,6 +21,7 @@
 #include "handlers/chat.h"
 #include "handlers/gm_monitor.h"
 #include "handlers/conventions.h"
+#include "handlers/couple_study_messages.h"
 #include "handlers/directory.h"
 #include "handlers/extended_event.h"
 #include "handlers/ground.h"
@@ -76,7 +77,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         {147, HandleEquipmentWear},  {167, HandleLabel},        {168, HandlePickUpFailed},
         {170, HandleMartialArtsList}, {104, HandleStudyAnswer},
         {105, HandleToolWear},       {128, HandleLearntSkill},  {95, HandleRest},
-        {139, HandlePaidRest},       {190, HandleBattleRuleEvent}, {37, HandleNameTaken},
+        {139, HandlePaidRest},       {190, HandleCoupleAndStudyMessage}, {37, HandleNameTaken},
     };
     for (auto [type, handler] : expected) {
         const MessageRoute* row = RouteOf(uint32_t(type), "x");

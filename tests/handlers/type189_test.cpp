@@ -71,8 +71,8 @@ TEST_F(Type189, EachSubCodeReachesItsOwnerAndTheRestAreDropped) {
     };
     const Case cases[] = {
         {2, "objects 3"}, {21, "A 21"}, {33, "A 33"}, {41, "B 41"}, {60, "B 60"},
-        // dropped, and 63 (the confession board) is not routed here
-        {0, ""}, {18, ""}, {39, ""}, {40, ""}, {63, ""}, {70, ""}, {75, ""}, {255, ""},
+        // dropped
+        {0, ""}, {18, ""}, {39, ""}, {40, ""}, {70, ""}, {75, ""}, {255, ""},
     };
     const auto before = role().lifeSkills;
     for (const Case& c : cases) {
@@ -145,6 +145,11 @@ TEST_F(Type189, SmallStateMessages) {
         {Sub(61, U8(3)), "", 0},
         {Sub(72, U16(4)), "恭喜获得\"拉霸加码送\"一次机会", 0},
         {Sub(7, U8(8) + U8(8)), "", 0},  // a pair no slot holds
+        {Sub(63, U8(3) + U8(1)), "删除成功", 0},
+        {Sub(63, U8(3) + U8(2)), "删除失败", 0},
+        {Sub(63, U8(4) + U8(1)), "加油成功", 0},
+        {Sub(63, U8(4) + U8(2)), "", 0},
+        {Sub(63, U8(5) + U8(1)), "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notice);

@@ -1,4 +1,5 @@
 #include "devserver/wire_devserver.h"
+#include "devserver/practice_rest.h"
 #include "devserver/practice_pet_pack.h"
 #include "devserver/practice_pet_trade.h"
 #include "devserver/practice_pet_skill.h"
@@ -201,6 +202,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
         if (PracticeRepair::Outcome a = repairs_.Relay(s.ownId, message); !a.log.empty()) {
             Log(s, a.log);
             Deliver(a.relays);
+        }
+    // --- rest and rename: the rename request and the rest check reply (practice_rest.h) ---
+    if (s.inWorld)
+        if (PracticeRestAnswer a = AnswerRestRequest(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
     // --- the options message 0x24 (practice_system.h) ---
     if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
@@ -675,6 +682,16 @@ int DevServer::AskPassCode(uint8_t row, uint8_t column) {
         ++asked;
     }
     return asked;
+}
+
+int DevServer::SendRestScript() {
+    int sent = 0;
+    for (auto& s : sessions_) {
+        if (s->closed || !s->inWorld) continue;
+        for (const std::string& m : PracticeRestScript(s->ownId)) Send(*s, s->codec.Encode(m));
+        ++sent;
+    }
+    return sent;
 }
 
 int DevServer::AskQuestion(uint16_t number) {

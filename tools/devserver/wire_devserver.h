@@ -85,6 +85,10 @@ public:
     int AskPassCode(uint8_t row, uint8_t column);
     // Opens the self-created-art window (182/18, set 0) for every player in the world; how many.
     int OpenSelfArtCreation();
+    // --- rest and rename (practice_rest.h) ---
+    // Sends the scripted guest chat, booking, search, rest check and rename prompt to every player in the
+    // world; how many.
+    int SendRestScript();
     // Links not yet freed (a closed one is freed by the next Tick).
     size_t SessionCount() const { return sessions_.size(); }
     // The most bytes that ever waited for one client right after a send (at most sendQueueCap plus one

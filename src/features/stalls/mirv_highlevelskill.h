@@ -99,6 +99,15 @@ public:
         uint8_t state = 0;
     };
     ChosenItem restoreItem;
+    // --- timed pills, bonus flags and the large double-practice pill ---
+    // Pills 1..4 (index 0..3): the frame tick each started, 0 while off. Pills 1..3 raise the sun, moon and
+    // star defence by 200 while they work.
+    std::array<uint32_t, 4> pillStarts{};
+    std::array<int32_t, 3> pillDefence{};
+    // The end of the large double-practice pill (days since 30 December 1899, 0 none).
+    double bigPracticePillEnd = 0;
+    // Timed food, drink and proficiency-doubling bonuses; the server ends each.
+    bool breadBonus = false, waterBonus = false, proficiencyDoubled = false;
 };
 
 // --- composition: the role's life-skill entries ---
