@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr uint16_t Medicine = 20001, Product = 63757, Workbench = 41263;
+constexpr uint16_t RcMedicine = 20001, RcProduct = 63757, RcWorkbench = 41263;
 
 struct RoadCompose : GameRoad {
     fixtures::TempDataRoot root;
@@ -36,12 +36,12 @@ struct RoadCompose : GameRoad {
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
         int32_t row = 1;
         for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{
-                 {11001, 1}, {12001, 1}, {Medicine, 10}, {45001, 35}, {58119, 38}, {31001, 10}, {Product, 30}})
+                 {11001, 1}, {12001, 1}, {RcMedicine, 10}, {45001, 35}, {58119, 38}, {31001, 10}, {RcProduct, 30}})
             items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i", kind, 50, 0)));
         // An empty record first: the request must carry the file's numbering, not the product's place.
         root.Write("dat\\cmpnent.dat", fixtures::RecipeFile({{.product = 0},
                                                              {.product = 11250, .materials = {{44014, 2}}},
-                                                             {.product = Product, .materials = {{Medicine, 1}}}}));
+                                                             {.product = RcProduct, .materials = {{RcMedicine, 1}}}}));
         TVosk_ComChooseForm2::lastComposeTime.reset();
     }
     void TearDown() override {
@@ -59,19 +59,19 @@ struct RoadCompose : GameRoad {
     // Client and server agree on the bag, and it holds what the step expects.
     void ExpectBag(const char* when, int32_t medicine, int32_t product) {
         SCOPED_TRACE(when);
-        EXPECT_EQ(Role().CountItemSlots(Medicine), medicine);
-        EXPECT_EQ(Role().CountItemSlots(Product), product);
-        EXPECT_EQ(Ledger().Count(Medicine), medicine);
-        EXPECT_EQ(Ledger().Count(Product), product);
+        EXPECT_EQ(Role().CountItemSlots(RcMedicine), medicine);
+        EXPECT_EQ(Role().CountItemSlots(RcProduct), product);
+        EXPECT_EQ(Ledger().Count(RcMedicine), medicine);
+        EXPECT_EQ(Ledger().Count(RcProduct), product);
     }
     // Selecting the workbench (within reach) opens the recipe window on its number; the recipe list's
     // first line is chosen as a click on it chooses it.
     TVosk_ComChooseForm2& OpenAtWorkbench() {
-        Tzor_NPCManager::Hooks().openRecipes(Workbench);
+        Tzor_NPCManager::Hooks().openRecipes(RcWorkbench);
         auto* w = find<TVosk_ComChooseForm2>();
         EXPECT_NE(w, nullptr);
         EXPECT_EQ(w->recipeList->Count(), 1);
-        EXPECT_EQ(w->productList[0], Product);
+        EXPECT_EQ(w->productList[0], RcProduct);
         w->recipeList->selected = 0;
         w->ShowRequirements(w->productList[0]);
         return *w;
@@ -89,7 +89,7 @@ TEST_F(RoadCompose, ComposeOnceThenAutomaticallyUntilTheMaterialsRunOut) {
     const size_t given = Routed(119);
     OpenAtWorkbench().ComposeClick();
     EXPECT_EQ(find<TVosk_ComChooseForm2>(), nullptr) << "a plain composition ends the window";
-    EXPECT_EQ(Role().CountItemSlots(Medicine), 3);
+    EXPECT_EQ(Role().CountItemSlots(RcMedicine), 3);
     ASSERT_TRUE(RunUntil([&] { return Routed(119) == given + 1; }));
     // Record 3, the sequence and check byte, and five zero bytes for no base item.
     ASSERT_EQ(Logged("compose 1B 03 00 "), 1u);

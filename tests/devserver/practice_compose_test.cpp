@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr uint16_t Ore = 44014, Wood = 44156;
+constexpr uint16_t PcOre = 44014, PcWood = 44156;
 
-std::string Compose(uint16_t record, uint16_t baseItem = 0) {
+std::string PcCompose27(uint16_t record, uint16_t baseItem = 0) {
     std::string m(1, char(27));
     bytes::PutU16(m, record);
     m += std::string("\x07\x00\x00\x00\x5A", 5);  // sequence and check byte
@@ -20,21 +20,21 @@ std::string Compose(uint16_t record, uint16_t baseItem = 0) {
     return m;
 }
 
-std::string Command(uint16_t record) {
+std::string PcCommand147(uint16_t record) {
     std::string m{char(147), char(3)};
     bytes::PutU16(m, record);
     return m + std::string("\x07\x00\x00\x00\x5A", 5);
 }
 
 TEST(PracticeComposeRecipes, ReadsWholeRecordsUpToTheTableSize) {
-    const std::string two = fixtures::RecipeFile({{.product = 0, .materials = {{Ore, 1}}},
-                                                  {.product = 11250, .materials = {{Ore, 2}, {Wood, 0}, {Wood, 5}}}});
+    const std::string two = fixtures::RecipeFile({{.product = 0, .materials = {{PcOre, 1}}},
+                                                  {.product = 11250, .materials = {{PcOre, 2}, {PcWood, 0}, {PcWood, 5}}}});
     auto r = PracticeCompose::ReadRecipes(two + std::string(54, '\x01'));  // a cut tail is no record
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].product, 0);  // an empty record keeps its place in the numbering
     ASSERT_EQ(r[1].materials.size(), 1u);  // the list ends at the first quantity 0
-    EXPECT_EQ(r[1].materials[0], std::make_pair(Ore, 2));
-    EXPECT_TRUE(PracticeCompose::ReadRecipes(fixtures::RecipeRecordBytes({.product = 5, .materials = {{Ore, -3}}}))[0].materials.empty());
+    EXPECT_EQ(r[1].materials[0], std::make_pair(PcOre, 2));
+    EXPECT_TRUE(PracticeCompose::ReadRecipes(fixtures::RecipeRecordBytes({.product = 5, .materials = {{PcOre, -3}}}))[0].materials.empty());
 
     std::string many;
     for (size_t n = 0; n < PracticeCompose::MaxRecords + 3; ++n) many += fixtures::RecipeRecordBytes({.product = 9});
@@ -46,14 +46,14 @@ struct PracticeComposeAnswers : ::testing::Test {
     PracticeLedger bag;
     void SetUp() override {
         compose.UseRecipes(fixtures::RecipeFile({{.product = 0},
-                                                 {.product = 11250, .materials = {{Ore, 2}, {Wood, 1}}},
-                                                 {.product = 49100, .materials = {{Wood, 2}}}}));
-        bag.bag = {{Ore, 0, 30}, {Wood, 0, 30}, {Ore, 0, 30}, {Ore, 2, 30}};
+                                                 {.product = 11250, .materials = {{PcOre, 2}, {PcWood, 1}}},
+                                                 {.product = 49100, .materials = {{PcWood, 2}}}}));
+        bag.bag = {{PcOre, 0, 30}, {PcWood, 0, 30}, {PcOre, 0, 30}, {PcOre, 2, 30}};
     }
 };
 
 TEST_F(PracticeComposeAnswers, AComposedItemTakesTheMaterialsAndGivesTheProduct) {
-    const PracticeComposeAnswer a = compose.Answer(bag, Compose(2));
+    const PracticeComposeAnswer a = compose.Answer(bag, PcCompose27(2));
     EXPECT_NE(a.log.find("compose 1B 02 00 07 00 00 00 5A 00 00 00 00 00: composed 11250"), std::string::npos) << a.log;
     const std::vector<std::string> expected = {
         std::string("\x0B\xEE\xAB\x00\x00\x1E\x02", 7),  // two ores of value 0 taken
@@ -63,14 +63,14 @@ TEST_F(PracticeComposeAnswers, AComposedItemTakesTheMaterialsAndGivesTheProduct)
     ASSERT_EQ(a.replies.size(), 4u);
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(a.replies[i], expected[i]) << i;
     EXPECT_EQ(a.replies[3].substr(0, 2), std::string("\x1A\x68", 2));
-    EXPECT_EQ(bag.Count(Ore), 1);
+    EXPECT_EQ(bag.Count(PcOre), 1);
     EXPECT_EQ(bag.bag[0].value, 2);  // the copy of another value stays
-    EXPECT_EQ(bag.Count(Wood), 0);
+    EXPECT_EQ(bag.Count(PcWood), 0);
     EXPECT_EQ(bag.Count(11250), 1);
 
     // The command form of the 49000 range.
-    bag.bag.insert(bag.bag.end(), 2, PracticeShopItem{Wood, 0, 30});
-    EXPECT_EQ(compose.Answer(bag, Command(3)).replies.size(), 3u);
+    bag.bag.insert(bag.bag.end(), 2, PracticeShopItem{PcWood, 0, 30});
+    EXPECT_EQ(compose.Answer(bag, PcCommand147(3)).replies.size(), 3u);
     EXPECT_EQ(bag.Count(49100), 1);
 }
 
@@ -84,14 +84,14 @@ TEST_F(PracticeComposeAnswers, ARefusalOrAnUnreadableRequestLeavesTheBag) {
         const char* log;
         bool answered;
     } cases[] = {
-        {"the script", Compose(2), 1, "refused (script)", true},
-        {"record 0", Compose(0), 0, "refused (no such record)", true},
-        {"past the file", Compose(4), 0, "refused (no such record)", true},
-        {"empty record", Compose(1), 0, "refused (empty record)", true},
-        {"short materials", Compose(3), 0, "refused (materials short)", true},
-        {"a base item", Compose(2, Ore), 0, "refused (base items", true},
-        {"cut request", Compose(2).substr(0, 12), 0, "wrong length", false},
-        {"long command", Command(3) + "x", 0, "wrong length", false},
+        {"the script", PcCompose27(2), 1, "refused (script)", true},
+        {"record 0", PcCompose27(0), 0, "refused (no such record)", true},
+        {"past the file", PcCompose27(4), 0, "refused (no such record)", true},
+        {"empty record", PcCompose27(1), 0, "refused (empty record)", true},
+        {"short materials", PcCompose27(3), 0, "refused (materials short)", true},
+        {"a base item", PcCompose27(2, PcOre), 0, "refused (base items", true},
+        {"cut request", PcCompose27(2).substr(0, 12), 0, "wrong length", false},
+        {"long command", PcCommand147(3) + "x", 0, "wrong length", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
