@@ -62,9 +62,11 @@ std::vector<ItemSpec> PracticeItems() {
             Dress(s, 1 + i);
             items.push_back(s);
         }
-    // Items the rules name by number: the two letters of warning, the load boosters, costumes, a pet.
+    // Items the rules name by number: the two letters of warning, the load boosters, costumes, a pet, and
+    // the product a workbench composes from the starting bag's medicine.
     const std::pair<uint16_t, uint8_t> named[] = {{58119, 38}, {58137, 38}, {40331, 30}, {40515, 30},
-                                                  {37387, 30}, {50060, 40}, {50521, 40}, {52008, 42}};
+                                                  {37387, 30}, {50060, 40}, {50521, 40}, {52008, 42},
+                                                  {63757, 30}};
     for (auto [number, kind] : named) {
         ItemSpec s;
         s.number = number;

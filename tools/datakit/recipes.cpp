@@ -1,6 +1,7 @@
 // dat\cmpnent.dat: a recipe for each kind of list the composition windows build (categories, tools,
 // headquarters stations, workbenches, free lists, fixed product ranges), a practice block of thirty, and
-// products of the three base-item groups. Materials are the practice bag's ores and wood.
+// products of the three base-item groups. Materials are ores and wood, and for one workbench recipe the
+// starting bag's medicine.
 #include "datakit.h"
 #include "support/recipe_fixture.h"
 
@@ -9,7 +10,7 @@ namespace {
 using fixtures::RecipeSpec;
 
 void WriteRecipes(const datakit::Folders& f) {
-    constexpr uint16_t Ore = 44014, Wood = 44156;
+    constexpr uint16_t Ore = 44014, Wood = 44156, Medicine = 20001;
     std::string image = fixtures::RecipeFile({
         {.product = 11250, .materials = {{Ore, 2}}, .level = 3, .skill1 = 200011, .skill1Level = 1},      // weapon tools
         {.product = 11550, .materials = {{Ore, 2}, {Wood, 1}}, .level = 5, .skill1 = 200011, .skill1Level = 1},
@@ -19,7 +20,9 @@ void WriteRecipes(const datakit::Folders& f) {
         {.product = 30001, .materials = {{Ore, 1}}, .station = 25005, .rank = 4},                           // headquarters
         {.product = 49055, .materials = {{Wood, 1}}},                                                        // free list 99
         {.product = 49100, .materials = {{Wood, 2}, {36001, 100}}, .station = 27001},                        // 201
-        {.product = 63757, .materials = {{Ore, 1}}},                                                         // workbench 41263, phase 1
+        // Workbench 41263, phase 1: the starting bag's medicine (three with the welcome gift) makes a product
+        // the practice item table holds, so a new player can compose once and then automatically to the end.
+        {.product = 63757, .materials = {{Medicine, 1}}},
         {.product = 28005, .materials = {{Ore, 1}}},                                                         // 58098
         {.product = 28063, .materials = {{Wood, 1}}},                                                        // 45017
         {.product = 16171, .materials = {{Ore, 1}}},                                                         // 45402

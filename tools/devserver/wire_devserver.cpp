@@ -209,6 +209,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- compositions (practice_compose.h) ---
+    if ((type == 27 || type == 147) && s.inWorld)
+        if (PracticeComposeAnswer a = compose_.Answer(shop_.LedgerOf(s.ownId), message); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     // --- the options message 0x24 (practice_system.h) ---
     if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
     switch (type) {

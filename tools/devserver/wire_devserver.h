@@ -44,6 +44,7 @@
 #include "devserver/practice_sects.h"
 #include "devserver/practice_sect_rules.h"  // --- sect rules, duties, features and notes ---
 #include "devserver/practice_shop.h"  // --- the NPC shop, the bank and the auction counter ---
+#include "devserver/practice_compose.h"  // --- compositions ---
 
 struct DevServerOptions {
     uint16_t port = 6666;          // 0: any free port
@@ -225,4 +226,9 @@ public:
 private:
     PracticeShop shop_;
     PracticeSelfArt selfArt_;  // --- self-created arts and teaching ---
+    // --- compositions (practice_compose.h): the bag is the shop's ledger ---
+public:
+    PracticeCompose& Compose() { return compose_; }
+private:
+    PracticeCompose compose_;
 };
