@@ -22,32 +22,6 @@ void CkfOlderArchives(const datakit::Folders& f) {
     fixtures::WriteMrg(f.data / "pic" / "NpcMrg2.mrg", {{"Version", "practice 2"}});
 }
 
-// Recipes of 55 bytes: each practice item from the fourth on made of the three before it, at level 1.
-std::string CkfRecipes() {
-    const auto items = fixtures::PracticeItems();
-    std::string out;
-    for (size_t i = 3; i < items.size() && i < 12; ++i) {
-        std::string r;
-        PutUInt16(r, items[i].number);
-        for (size_t m = 0; m < 5; ++m) {
-            PutUInt16(r, m < 3 ? items[i - 1 - m].number : 0);
-            PutInt32(r, m < 3 ? int32_t(m + 1) : 0);
-        }
-        r.push_back(char(1));  // level shown
-        r.push_back(char(0));
-        PutInt32(r, 0);        // no skill needed
-        PutUInt16(r, 0);
-        PutInt32(r, 0);
-        PutUInt16(r, 0);
-        PutInt32(r, 0);        // an ordinary recipe
-        PutUInt16(r, 0);       // no rank
-        r.push_back(char(0));  // the talisman may be offered
-        r.append(2, '\0');
-        out += r;
-    }
-    return out;
-}
-
 // 256 rows of 256 bytes of a fixed linear congruential sequence: the same table on every machine.
 std::string CkfRandomTable() {
     std::string table(65536, '\0');
@@ -129,7 +103,6 @@ std::string CkfMoveMapPoints() {
 
 void CkfWriteChecksumFiles(const datakit::Folders& f) {
     CkfOlderArchives(f);
-    datakit::WriteDataFile(f.data / "dat" / "Cmpnent.dat", CkfRecipes());
     datakit::WriteDataFile(f.data / "FightDat" / "RandomTab.Dat", CkfRandomTable());
     CkfBattleArchives(f);
     datakit::WriteDataFile(f.data / "dat" / "PlugIn_MoveMap.dat", CkfMoveMapPoints());
