@@ -145,7 +145,7 @@ namespace datakit {
 
 std::vector<fixtures::CatalogueRecord> WorkSpotCatalogue() {
     return {{PlotSlot, "workplot.bmp", 3544, 96, 48, 0, 0, 255, 0},
-            {TreeSlot, "workfir.bmp", 3545, 72, 120, 12, 96, 255, 0},
+            {TreeSlot, "workfir.bmp", 3545, 72, 120, 12, 24, 255, 0},
             {RockSlot, "workrock.bmp", 3555, 96, 72, 24, 48, 255, 0},
             {WaterSlot, "workpond.bmp", 3558, 144, 96, 48, 48, 255, 0}};
 }
@@ -158,7 +158,7 @@ void PlaceWorkSpots(fixtures::WorldMapWriter& map) {
         for (int32_t col = 0; col < 5; ++col) plots.push_back({PlotSlot, 34 + col * 2, 14 + row * 2});
     map.lists[0].insert(map.lists[0].begin(), plots.begin(), plots.end());
     // Tree area 4: x 4935..5601, y 1348..1738 (cells 103..116, 29..36).
-    // Its lower rows are the lake's, so the firs stand along its northern rows.
+    // Its lower rows are the lake's: the firs stand on its northern row, drawn down into the area.
     for (int32_t c = 104; c <= 115; c += 3) map.lists[1].push_back({TreeSlot, c, 29});
     // Fishing area 5: x 4353..5131, y 750..1356 (cells 91..106, 16..28): the pond and its water.
     // Two pools north and two south of the road.
