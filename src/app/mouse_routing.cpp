@@ -11,6 +11,7 @@
 #include "account/dask_form.h"
 #include "account/zor_dialogs.h"
 #include "app/key_routing.h"
+#include "app/work_wiring.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -621,6 +622,7 @@ void WirePointerPictures(Tzor_Cursor& cursor, platform::Display& display) {
 
 void WireMouseRouting(Tzor_MenuHandler& windows) {
     if (auto* cursor = find<Tzor_Cursor>()) WirePointerHooks(*cursor);
+    if (auto* cursor = find<Tzor_Cursor>()) WireGatheringPointer(*cursor);
     windows.routeMouseDown = RouteMouseDown;
     windows.routeMouseUp = RouteMouseUp;
     windows.routeMouseMove = RouteMouseMove;

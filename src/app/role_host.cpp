@@ -15,6 +15,7 @@
 #include "battle/battle_items.h"
 #include "battle/kesh_fight.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "features/stalls/vosk_work.h"
 #include "featurewin/form3.h"
 #include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
@@ -168,7 +169,13 @@ public:
         return stage && stage->dropLocked != 0;
     }
     bool ContestRunning() override { return RhUnwired("RoleHost.ContestRunning", false); }
-    void CopyAutoWorkToStage(const Tzor_Role&, bool) override { Unwired("RoleHost.CopyAutoWorkToStage"); }
+    void CopyAutoWorkToStage(const Tzor_Role& role, bool clear) override {
+        auto* stage = find<Tzor_StageCtrl>();
+        if (!stage) return;
+        if (clear) return stage->ClearAutoWork();
+        stage->autoWork = {role.autoWorkKind, role.targetX, role.targetY, role.areaKind,
+                           role.areaId,       role.autoMode, role.autoMaterial, role.autoTool};
+    }
 
     // ---- other subsystems' rules and tables ----
     bool RefuseActivatedItem(uint16_t, uint16_t, uint8_t) override {
@@ -218,7 +225,10 @@ public:
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(mode);
     }
     void LoadToolCursors(uint16_t tool) override {
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadToolCursors(tool);
+        if (auto* cursor = find<Tzor_Cursor>()) {
+            cursor->LoadToolCursors(tool);
+            cursor->toolSubKind = TVosk_Work::GetToolWorkKind(tool);
+        }
     }
     void LoadCombineCursors(uint16_t item) override {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadSecondToolCursors(item);

@@ -91,8 +91,8 @@ public:
         return cursor ? cursor->mode : 0;
     }
     int32_t PointerToolSubKind() override {
-        Unwired("SceneHost.PointerToolSubKind");
-        return 0;
+        auto* cursor = find<Tzor_Cursor>();
+        return cursor ? cursor->toolSubKind : 0;
     }
     uint32_t PointerDuration() override {
         auto* cursor = find<Tzor_Cursor>();

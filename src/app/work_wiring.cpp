@@ -42,6 +42,25 @@ void GatheringGrowPlots() {
     if (TVosk_Work* work = Work()) work->GrowPlots();
 }
 
+void WireGatheringPointer(Tzor_Cursor& cursor) {
+    // The held tool counts only while the bag still has it; its value and uses come from that slot.
+    cursor.hooks.workToolFound = [] {
+        auto* role = find<Tzor_Role>();
+        if (!role || role->workTool <= 0 || role->workTool > 0xFFFF) return false;
+        uint16_t value = 0;
+        uint8_t uses = 0;
+        if (!role->FindToolSlot(static_cast<uint16_t>(role->workTool), value, uses)) return false;
+        role->workToolValue = value;
+        role->workToolUses = uses;
+        return true;
+    };
+    cursor.hooks.sendWorkStep = [](int32_t step) {
+        if (auto* role = find<Tzor_Role>()) role->ReportAdvancedWork(static_cast<uint8_t>(step));
+        if (step != 3) return;
+        if (auto* pointer = find<Tzor_Cursor>()) pointer->workKind = pointer->toolSubKind = 0;
+    };
+}
+
 void WireGatheringWork() {
     WorkHooks& w = TVosk_Work::Hooks();
     w.targetKind = [] {

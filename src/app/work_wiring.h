@@ -4,6 +4,9 @@
 #include <cstdint>
 
 void WireGatheringWork();
+class Tzor_Cursor;
+// The pointer's skill work: the held tool's check and the work-step reports.
+void WireGatheringPointer(Tzor_Cursor& cursor);
 // What the role and scene hosts ask of the work.
 int32_t GatheringFarmPlotAt(int32_t x, int32_t y);
 bool GatheringFarmPlotSeeded(int32_t plot);

@@ -87,6 +87,8 @@ public:
     bool goldenTime = false;
     int32_t skillWorkStep = 0;
     uint8_t workKind = 0;
+    // The held tool's kind of gathering (fishing, 2, waits 8 s a step in mode 22); 0 with no tool.
+    uint8_t toolSubKind = 0;
     uint8_t shortcutEntry = 255;  // 255 none
     uint8_t pendingSlot = 255;    // the bag slot a shortcut-bar use set for its pick; 255 none
     uint16_t itemNumber = 0;      // the item modes 70 and 71 use on another character

@@ -193,16 +193,19 @@ std::array<uint8_t, 3> GroundLookColour(const std::string& name) {
 }
 
 std::vector<std::pair<std::string, std::string>> WorldMapBaseFiles(const std::vector<std::string>& textureNames,
-                                                                   bool groundLook) {
+                                                                   bool groundLook,
+                                                                   const std::vector<CatalogueRecord>& extra) {
     std::vector<std::pair<std::string, std::string>> files;
-    CatalogueFiles catalogue = Catalogue({
+    std::vector<CatalogueRecord> records{
         {700, "tree01.bmp", 4001, 96, 144, 24, 120, 255, 0},
         {1200, "house02.bmp", 4002, 144, 144, 48, 96, 255, 0},
         {3290, "stele.bmp", 4003, 48, 96, 0, 48, 4, 3},
         // Slots of their own for the tree and the house (100 and 1100), sharing their pictures' ids.
         {100, "tree01.bmp", 4001, 96, 144, 24, 120, 255, 0},
         {1600, "house02.bmp", 4002, 144, 144, 48, 96, 255, 0},
-    });
+    };
+    records.insert(records.end(), extra.begin(), extra.end());
+    CatalogueFiles catalogue = Catalogue(records);
     files.emplace_back("pic/Comt2.Pos", catalogue.positions);
     files.emplace_back("pic/S02.pak", catalogue.records);
 

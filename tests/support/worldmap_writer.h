@@ -82,8 +82,10 @@ std::string BandedSheet(int32_t width, int32_t height);
 // texture per ground type named in textureNames (solid colours from TextureColour). The tests' base uses
 // the probe mask EdgeMaskSheet; the ground look (for the data kit) takes ground-like colours from
 // GroundLookColour and the soft mask, so that a played scene does not show probe stripes.
+// `extra` records join the catalogue after the base ones.
 std::vector<std::pair<std::string, std::string>> WorldMapBaseFiles(const std::vector<std::string>& textureNames,
-                                                                   bool groundLook = false);
+                                                                   bool groundLook = false,
+                                                                   const std::vector<CatalogueRecord>& extra = {});
 void WriteWorldMapBase(const std::filesystem::path& dataRoot, const std::vector<std::pair<std::string, std::string>>& files);
 // The RGB colour the base gives a texture name (distinct per name).
 std::array<uint8_t, 3> TextureColour(const std::string& name);

@@ -14,6 +14,9 @@
 
 namespace datakit {
 std::vector<std::pair<std::string, std::string>> WorldMapFuzzSeeds();
+// --- gathering spots (work_map.cpp) ---
+std::vector<fixtures::CatalogueRecord> WorkSpotCatalogue();
+void PlaceWorkSpots(fixtures::WorldMapWriter& map);
 }
 
 namespace {
@@ -70,8 +73,11 @@ const std::vector<std::string>& Textures() {
 }
 
 void WriteWorldMaps(const datakit::Folders& f) {
-    fixtures::WriteWorldMapBase(f.data, fixtures::WorldMapBaseFiles(Textures(), /*groundLook=*/true));
-    PracticeMap practice = MakeMap(40, 30), big = MakeMap(60, 45), coast = MakeMap(30, 24);
+    fixtures::WriteWorldMapBase(f.data,
+                                fixtures::WorldMapBaseFiles(Textures(), /*groundLook=*/true, datakit::WorkSpotCatalogue()));
+    // --- gathering spots: map 1000 is wide enough to reach its grove and pond (work_map.cpp) ---
+    PracticeMap practice = MakeMap(40, 30), big = MakeMap(120, 45), coast = MakeMap(30, 24);
+    datakit::PlaceWorkSpots(big.map);
     fixtures::WriteMapArchive(f.data, 5,
                               {{"101", practice.map.Packed()}, {"1000", big.map.Packed()}, {"9114", practice.map.Packed()}});
     fixtures::WriteMapArchive(f.data, 6, {{"9120", coast.map.Packed()}});
