@@ -45,6 +45,6 @@ struct BattleSideState {
     struct Mine {
         uint8_t column = 0, row = 0;
     };
-    std::vector<Mine> mineList;
+    std::vector<Mine> mineList{};
     int32_t mineCount = 0;  // mines ever added
 };
