@@ -784,4 +784,7 @@ public:
     int32_t roleValueB = 0;     // kept; nothing reads it
     uint8_t bankLock = 0;       // 0 unlocked, 1 locked
     uint16_t workZone = 0;      // the resource zone the player is authorised to work in (0 none)
+    // --- the famous-sect battle's war chest ---
+    // Earned in the famous-sect battle and spent in its shop and fighter hire; the battle panel shows it.
+    uint16_t SpoilsMoney = 0;
 };
