@@ -69,6 +69,7 @@ void WireType188(), UnwireType188();  // type188_wiring.cpp
 #include "app/work_notice_wiring.h"
 #include "app/event_lobby_wiring.h"
 #include "app/event_mall_wiring.h"
+#include "app/event_values_wiring.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void WireHandlerHooks(TForm1& form) {
     WireCompose();  // the recipe and category windows and their openers
     WireType188();  // logistics quantities, the sect-merge flag
     WireEventMall();  // event NPC points, battle mines and battle-side events
+    WireEventValues();  // the war chest, the kind-25/28 boards and the event stage
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -183,6 +185,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 
 void UnwireHandlerHooks() {
     UnwireEventMall();  // event NPC points, battle mines and battle-side events
+    UnwireEventValues();  // the war chest, the kind-25/28 boards and the event stage
     UnwireType188();
     UnwireCompose();  // the recipe and category windows and their openers
     UnwireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby

@@ -1217,6 +1217,14 @@ public:
     std::array<std::array<BossAttacker, 7>, 4> bossDamage{};
     // --- battle-side marks and mines (battle/battle_side_marks.h, handlers/battle_mines.cpp) ---
     BattleSideState sideEvents;
+    // --- the kind-25 board: the own battle record's kills ---
+    // Shown by the kind-25 board; nothing the client reads fills them yet, so they read as none.
+    struct RecordKills {
+        std::string name;  // GBK
+        int32_t count = 0;
+    };
+    int32_t recordKillValue = 0;
+    std::array<RecordKills, 5> recordKillsFirst{}, recordKillsSecond{};
 
 private:
     std::string musicBefore_;

@@ -786,4 +786,7 @@ public:
     uint16_t workZone = 0;      // the resource zone the player is authorised to work in (0 none)
     // --- the 16-bit role value of the small feature message 188/92 (the role's own displays read it) ---
     uint16_t featureWord = 0;
+    // --- the famous-sect battle's war chest ---
+    // Earned in the famous-sect battle and spent in its shop and fighter hire; the battle panel shows it.
+    uint16_t SpoilsMoney = 0;
 };

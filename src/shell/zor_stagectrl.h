@@ -373,4 +373,16 @@ private:
     bool LoadSplashPicture();
     // Runs a step and writes what it throws to the error log.
     void Guarded(const char* what, const std::function<void()>& step);
+
+public:
+    // --- the event boards' stage values ---
+    // The kind-28 board's three leading teams (empty name: the place is vacant) and the own team's count.
+    struct TeamEntry {
+        std::string name;  // GBK
+        int32_t count = 0;
+    };
+    std::array<TeamEntry, 3> leadingTeams{};
+    int32_t ownTeamCount = 0;
+    // The event stage 0..5 whose figure the stage NPC of scene 2885 wears; -1: none yet.
+    int32_t eventStage = -1;
 };

@@ -2,7 +2,9 @@
 // and status marks, read back by the client's handlers.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
 
 #include "base/bytes.h"
 #include "devserver/practice_event_npcs.h"
@@ -49,6 +51,51 @@ TEST(PracticeEventNpcs, SlotMachinePaysPrizesOfItsReelAndTakesTheCost) {
     bool won = false;
     const std::string bet = machine.Bet(won);
     EXPECT_EQ(bytes::At(bet, 4), won ? 1 : 0);
+}
+
+// The chat commands: their numbers, the defaults left out, and lines refused for a bad number, a
+// number out of range, a count of numbers that does not fit or a command that merely starts the word.
+TEST(PracticeEventNpcs, ChatCommandsReadTheirNumbersAndRefuseBadOnes) {
+    using K = PracticeEventCommand::Kind;
+    struct Case {
+        std::string text;
+        std::optional<K> kind;
+        int32_t number = 0, point = 0;
+        uint16_t value = 1;
+        uint8_t markKind = 1;
+    };
+    const Case cases[] = {
+        {"/eventnpc 59000 7", K::ShowNpc, 59000, 7},
+        {"tester: /eventnpc 59001", K::ShowNpc, 59001, 0},
+        {"/hideeventnpc 59000 260", K::HideNpc, 59000, 260},
+        {"/mines", K::LayMines},
+        {"/mines 9", K::LayMines, 0, 0, 9},
+        {"/clearmines", K::ClearMines},
+        {"/mark 4", K::Mark, 0, 0, 1, 4},
+        {"/unmark", K::Unmark},
+        {"/eventnpc", std::nullopt},
+        {"/eventnpc 59000 261", std::nullopt},
+        {"/eventnpc -1", std::nullopt},
+        {"/eventnpc 59000 1 2", std::nullopt},
+        {"/eventnpc 12x", std::nullopt},
+        {"/mines 65536", std::nullopt},
+        {"/mines 0", std::nullopt},
+        {"/mark 256", std::nullopt},
+        {"/clearmines 3", std::nullopt},
+        {"/minesweeper", std::nullopt},
+        {"hello", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto read = ReadPracticeEventCommand(std::string{char(2), char(1)} + c.text + std::string(1, '\0'));
+        ASSERT_EQ(read.has_value(), c.kind.has_value()) << c.text;
+        if (!read) continue;
+        EXPECT_EQ(read->kind, *c.kind) << c.text;
+        EXPECT_EQ(read->number, c.number) << c.text;
+        EXPECT_EQ(read->point, c.point) << c.text;
+        EXPECT_EQ(read->value, c.value) << c.text;
+        EXPECT_EQ(read->markKind, c.markKind) << c.text;
+    }
+    EXPECT_FALSE(ReadPracticeEventCommand(std::string{char(7), char(1)} + "/mines"));  // not a chat request
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "devserver/practice_event_npcs.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -111,4 +115,92 @@ std::string PracticeStatusMarkCleared(int32_t owner, uint8_t kind, uint8_t mode)
     m.push_back(static_cast<char>(kind));
     m.push_back(static_cast<char>(mode));
     return m;
+}
+
+namespace {
+
+// The words after the command, split at spaces.
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        const size_t start = text.find_first_not_of(' ');
+        if (start == std::string_view::npos) break;
+        text.remove_prefix(start);
+        const size_t end = std::min(text.find(' '), text.size());
+        words.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return words;
+}
+
+bool ReadNumber(std::string_view word, int64_t low, int64_t high, int64_t& out) {
+    int64_t v = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (error != std::errc() || end != word.data() + word.size() || v < low || v > high) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+std::optional<PracticeEventCommand> ReadPracticeEventCommand(std::string_view chatRequest) {
+    while (!chatRequest.empty() && chatRequest.back() == '\0') chatRequest.remove_suffix(1);
+    if (chatRequest.size() < 3) return std::nullopt;
+    const auto type = static_cast<uint8_t>(chatRequest[0]);
+    if (type < 2 || type > 4) return std::nullopt;
+    const std::string_view text = chatRequest.substr(2);
+    struct Name {
+        std::string_view word;
+        PracticeEventCommand::Kind kind;
+        size_t least, most;  // numbers after it
+    };
+    static constexpr Name Names[] = {{"/eventnpc", PracticeEventCommand::ShowNpc, 1, 2},
+                                     {"/hideeventnpc", PracticeEventCommand::HideNpc, 1, 2},
+                                     {"/mines", PracticeEventCommand::LayMines, 0, 1},
+                                     {"/clearmines", PracticeEventCommand::ClearMines, 0, 0},
+                                     {"/mark", PracticeEventCommand::Mark, 0, 1},
+                                     {"/unmark", PracticeEventCommand::Unmark, 0, 1}};
+    for (const Name& name : Names) {
+        const size_t at = text.find(name.word);
+        if (at == std::string_view::npos) continue;
+        const std::string_view rest = text.substr(at + name.word.size());
+        if (!rest.empty() && rest.front() != ' ') continue;  // "/mines" inside "/minesweeper"
+        const std::vector<std::string_view> words = Words(rest);
+        if (words.size() < name.least || words.size() > name.most) return std::nullopt;
+        PracticeEventCommand c;
+        c.kind = name.kind;
+        int64_t v = 0;
+        switch (name.kind) {
+            case PracticeEventCommand::ShowNpc:
+            case PracticeEventCommand::HideNpc:
+                if (!ReadNumber(words[0], 1, INT32_MAX, v)) return std::nullopt;
+                c.number = static_cast<int32_t>(v);
+                if (words.size() > 1) {
+                    if (!ReadNumber(words[1], 0, 260, v)) return std::nullopt;
+                    c.point = static_cast<int32_t>(v);
+                }
+                break;
+            case PracticeEventCommand::LayMines:
+                if (!words.empty()) {
+                    if (!ReadNumber(words[0], 1, UINT16_MAX, v)) return std::nullopt;
+                    c.value = static_cast<uint16_t>(v);
+                }
+                break;
+            case PracticeEventCommand::Mark:
+            case PracticeEventCommand::Unmark:
+                if (!words.empty()) {
+                    if (!ReadNumber(words[0], 1, UINT8_MAX, v)) return std::nullopt;
+                    c.markKind = static_cast<uint8_t>(v);
+                }
+                break;
+            case PracticeEventCommand::ClearMines: break;
+        }
+        return c;
+    }
+    return std::nullopt;
+}
+
+const std::vector<std::pair<uint8_t, uint8_t>>& PracticeMineCells() {
+    static const std::vector<std::pair<uint8_t, uint8_t>> cells{{5, 5}, {5, 6}, {6, 5}};
+    return cells;
 }

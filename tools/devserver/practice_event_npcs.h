@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct PracticeEventPoint {
@@ -48,3 +49,18 @@ std::string PracticeMinesRemoved(const std::vector<std::pair<uint8_t, uint8_t>>&
 // [50][79] one status mark with its values; [50][85] the mark cleared (mode 1 or 2).
 std::string PracticeStatusMark(int32_t owner, uint8_t kind, uint16_t a, int32_t b, uint16_t c);
 std::string PracticeStatusMarkCleared(int32_t owner, uint8_t kind, uint8_t mode);
+
+// The practice chat commands that drive these messages: "/eventnpc N [point]" and "/hideeventnpc N [point]"
+// (point 0..260, 0 when left out), "/mines [value]" (1 when left out), "/clearmines", "/mark [kind]" and
+// "/unmark [kind]" (kind 1 when left out). The command may follow other text (a speaker's prefix); a
+// number that does not read or is out of range refuses the line.
+struct PracticeEventCommand {
+    enum Kind { ShowNpc, HideNpc, LayMines, ClearMines, Mark, Unmark } kind = ShowNpc;
+    int32_t number = 0;  // the NPC
+    int32_t point = 0;   // the event point
+    uint16_t value = 1;  // the mines' value
+    uint8_t markKind = 1;
+};
+std::optional<PracticeEventCommand> ReadPracticeEventCommand(std::string_view chatRequest);
+// The cells the practice server mines in a practice battle: near the middle of the smallest field.
+const std::vector<std::pair<uint8_t, uint8_t>>& PracticeMineCells();

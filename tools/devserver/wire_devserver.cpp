@@ -58,6 +58,9 @@
 #include "devserver/practice_topup.h"  // --- top-up ---
 #include "devserver/practice_sects.h"
 #include "devserver/practice_self_art.h"  // --- self-created arts and teaching ---
+#include "media/zor_file.h"  // --- event NPCs and battle mines ---
+#include <fstream>  // --- event NPCs and battle mines ---
+#include <iterator>  // --- event NPCs and battle mines ---
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), random_(std::random_device{}()) {
     practice_.refuseAll = options_.loginRefusal;
@@ -599,6 +602,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
     // --- end of the contest scripts ---
     // --- number-lottery draw on the chat command (practice_lottery_draw.h) ---
     if (IsPracticeLottoDrawCommand(message) && s.inWorld) { for (const std::string& m : PracticeLottoDraw(ThePracticeLotteryDraw())) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m)); return Log(s, "lottery drawn"); }
+    if (EventNpcCommand(s, message)) return;  // --- event NPCs and battle mines ---
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;
@@ -850,3 +854,65 @@ void DevServer::Move(Session& s, const std::string& message) {
     s.y = y;
     Send(s, s.codec.Encode(move));
 }
+
+// --- event NPCs and battle mines (practice_event_npcs.h) ---
+
+int DevServer::ShowEventNpc(int32_t number, int32_t point, bool shown) {
+    // The points are read once, when first asked for, from the data folder the client shares.
+    if (eventPoints_.empty())
+        if (const auto file = ResolveDataPath("dat\\EventNpcPoints.dat")) {
+            std::ifstream in(*file, std::ios::binary);
+            eventPoints_ = ReadPracticeEventPoints(std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    if (point < 0 || static_cast<size_t>(point) >= eventPoints_.size()) return 0;
+    const PracticeEventPoint& at = eventPoints_[static_cast<size_t>(point)];
+    std::vector<PracticeRelay> relays{{PracticeEventNpcMessage(number, at, shown ? 1 : 2), true, {}}};
+    if (shown && number >= 0 && number <= UINT16_MAX)
+        relays.push_back({PracticeEventNpcNotice(static_cast<uint16_t>(number), at), true, {}});
+    Deliver(relays);
+    return static_cast<int>(std::count_if(sessions_.begin(), sessions_.end(), [](const auto& s) { return !s->closed && s->inWorld; }));
+}
+
+int DevServer::SendToBattles(const std::string& message) {
+    int told = 0;
+    for (auto& s : sessions_) {
+        if (s->closed || !s->inWorld || s->battle.endsAt < 0) continue;
+        Send(*s, s->codec.Encode(message));
+        ++told;
+    }
+    return told;
+}
+
+int DevServer::LayPracticeMines(uint16_t value, const std::vector<std::pair<uint8_t, uint8_t>>& cells) {
+    return SendToBattles(PracticeMinesPlaced(value, cells));
+}
+
+int DevServer::ClearPracticeMines(const std::vector<std::pair<uint8_t, uint8_t>>& cells) {
+    return SendToBattles(PracticeMinesRemoved(cells));
+}
+
+int DevServer::MarkPracticeStatus(int32_t owner, uint8_t kind, bool set) {
+    return SendToBattles(set ? PracticeStatusMark(owner, kind, 1, 0, 0) : PracticeStatusMarkCleared(owner, kind, 1));
+}
+
+bool DevServer::EventNpcCommand(Session& s, const std::string& message) {
+    if (!s.inWorld) return false;
+    const std::optional<PracticeEventCommand> c = ReadPracticeEventCommand(message);
+    if (!c) return false;
+    int told = 0;
+    switch (c->kind) {
+        case PracticeEventCommand::ShowNpc:
+        case PracticeEventCommand::HideNpc:
+            told = ShowEventNpc(c->number, c->point, c->kind == PracticeEventCommand::ShowNpc);
+            break;
+        case PracticeEventCommand::LayMines: told = LayPracticeMines(c->value, PracticeMineCells()); break;
+        case PracticeEventCommand::ClearMines: told = ClearPracticeMines(PracticeMineCells()); break;
+        case PracticeEventCommand::Mark:
+        case PracticeEventCommand::Unmark:
+            told = MarkPracticeStatus(s.ownId, c->markKind, c->kind == PracticeEventCommand::Mark);
+            break;
+    }
+    Log(s, "event command: " + std::to_string(told) + " told");
+    return true;
+}
+// --- end of event NPCs and battle mines ---

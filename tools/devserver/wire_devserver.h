@@ -31,6 +31,7 @@
 #include "devserver/practice_party.h"
 #include "devserver/practice_duel_invite.h"
 #include "devserver/practice_lobby.h"
+#include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_ground.h"
@@ -231,4 +232,23 @@ public:
     PracticeCompose& Compose() { return compose_; }
 private:
     PracticeCompose compose_;
+    // --- event NPCs and battle mines (practice_event_npcs.h) ---
+public:
+    // Shows (or hides) the event NPC `number` at the event point `point` (0..260 of the data folder's
+    // dat\EventNpcPoints.dat) to every player in the world, with its appearance notice when shown; how
+    // many were told (0 when the points file is missing or the point is out of range).
+    int ShowEventNpc(int32_t number, int32_t point, bool shown = true);
+    // Lays mines of `value` on the cells (row, column), or clears those cells, for every player in a
+    // practice battle; how many were told.
+    int LayPracticeMines(uint16_t value, const std::vector<std::pair<uint8_t, uint8_t>>& cells);
+    int ClearPracticeMines(const std::vector<std::pair<uint8_t, uint8_t>>& cells);
+    // Sets (or clears) a status mark of `kind` on `owner` for every player in a practice battle; how many.
+    int MarkPracticeStatus(int32_t owner, uint8_t kind, bool set);
+private:
+    // The chat commands "/eventnpc N [point]", "/hideeventnpc N [point]", "/mines [value]", "/clearmines",
+    // "/mark [kind]" and "/unmark [kind]"; false for any other line.
+    bool EventNpcCommand(Session& s, const std::string& message);
+    int SendToBattles(const std::string& message);
+    std::vector<PracticeEventPoint> eventPoints_;
+    // --- end of event NPCs and battle mines ---
 };
