@@ -111,6 +111,8 @@ void WireCompose() {
 void UnwireCompose() {
     otherOpen.Unwire(TheServiceHooks().open);
     TheRepairHooks().recipeOf = nullptr;
+    // The recipe table belongs to the session's data folder: a repair may have made it without a window.
+    destroy<TVosk_ComPos>();
     SetCompositionFacts(nullptr);
     Facts().reset();
     CompositionOpenHook() = nullptr;
