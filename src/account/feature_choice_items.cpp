@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <vector>
 
 #include "account/dask_form.h"
@@ -13,6 +15,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/server_list.h"
 #include "media/zor_file.h"
 #include "platform/codepage.h"
 #include "player/guardians.h"
@@ -283,25 +286,13 @@ void ShowOtherFeatureChoice(int32_t mode, std::string_view data) {
 void ReadServerList(TDask_Form& list, std::istream& in) {
     for (auto& entry : list.serverMoveList) entry = {};
     list.serverMoveAddress.clear();
-    std::string line;
-    for (size_t n = 0; n < list.serverMoveList.size() && std::getline(in, line); ++n) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const size_t star = line.find('*');
-        std::string name, address = line;
-        if (star != std::string::npos) {
-            name = line.substr(0, star);
-            address = line.substr(star + 1);
-            address = address.substr(0, address.find('*'));
-        }
-        list.serverMoveList[n] = {std::move(name), std::move(address)};
-    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<ServerListEntry> entries = ParseServerList(text, list.serverMoveList.size());
+    for (size_t n = 0; n < entries.size(); ++n) list.serverMoveList[n] = {entries[n].name, entries[n].address};
 }
 
 void LoadServerList(TDask_Form& list) {
-    const auto path = ResolveProgramPath("server.ini");
-    if (!path) throw InOutError();
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) throw InOutError();
+    std::istringstream in(ReadServerListFile(ProgramRoot()));
     ReadServerList(list, in);
 }
 

@@ -1,5 +1,6 @@
 #include "app/handler_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
+#include "app/cross_server_wiring.h"  // the cross-server windows
 #include "app/leftover_slots_wiring.h"
 #include "app/self_art_wiring.h"
 #include "app/system_menu_wiring.h"
@@ -130,6 +131,7 @@ void WireHandlerHooks(TForm1& form) {
     WireType188();  // logistics quantities, the sect-merge flag
     WireEventMall();  // event NPC points, battle mines and battle-side events
     WireEventValues();  // the war chest, the kind-25/28 boards and the event stage
+    WireCrossServer();  // the cross-server game list, camp and ranking windows
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -184,6 +186,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireCrossServer();  // the cross-server game list, camp and ranking windows
     UnwireEventMall();  // event NPC points, battle mines and battle-side events
     UnwireEventValues();  // the war chest, the kind-25/28 boards and the event stage
     UnwireType188();

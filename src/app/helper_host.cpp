@@ -6,6 +6,7 @@
 
 #include "base/global.h"
 #include "base/hook.h"
+#include "base/server_list.h"
 #include "account/zor_textinput.h"
 #include "app/main_form.h"
 #include "app/arts_panel_wiring.h"  // the martial-arts panel
@@ -55,14 +56,8 @@ public:
         auto* link = find<Tzor_Commute>();
         return link && link->HandOverPending();
     }
-    bool ServerListReadable() override {
-        const auto file = platform::ResolveExisting(DataRoot(), "server.ini");
-        if (!file) return false;
-        std::FILE* f = std::fopen(file->c_str(), "r");
-        if (!f) return false;
-        std::fclose(f);
-        return true;
-    }
+    // server.ini lies in the program folder, beside the program's own files.
+    bool ServerListReadable() override { return ::ServerListReadable(ProgramRoot()); }
     int32_t ShortcutPage() override {
         auto* panel = find<Tzor_ControlForm>();
         return panel ? panel->shortcutPage : 1;

@@ -298,9 +298,10 @@ void HandleCrossServerHistory(const std::string& body) {
     in.Require();
     EventLobby& lobby = TheEventLobby();
     lobby.history.clear();
-    for (uint16_t k = 0; k < count; ++k) {
-        // Past the table, or past the body: the records so far stand and nothing is shown.
-        if (k >= EventLobby::HistoryCapacity || in.AtEnd()) throw RangeError();
+    // The table holds 1000 entries: a larger count fills it and the rest is left unread.
+    for (uint16_t k = 0; k < count && k < EventLobby::HistoryCapacity; ++k) {
+        // Past the body: the records so far stand and nothing is shown.
+        if (in.AtEnd()) throw RangeError();
         lobby.history.push_back(HistoryRecord(in));
     }
     if (count > 199) TheEventLobbyHooks().showHistoryRanking(1, 1000);

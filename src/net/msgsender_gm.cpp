@@ -9,6 +9,7 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/server_list.h"
 #include "base/settings.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -106,17 +107,11 @@ void Tzor_MsgSender::LoadServerList() {
     serverList.clear();
     serverListCount = 0;
     const std::filesystem::path folder = programFolder ? programFolder() : std::filesystem::path(".");
-    const auto path = platform::ResolveExisting(folder, "SERVER.INI");
-    if (!path) throw InOutError("SERVER.INI not found");
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) throw InOutError("SERVER.INI cannot be read");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (serverList.size() == ServerListMax) throw RangeError();
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        serverList.push_back(std::move(line));
-        serverListCount = serverList.size();
-    }
+    serverList = SplitServerListLines(ReadServerListFile(folder), ServerListMax + 1);
+    const bool tooMany = serverList.size() > ServerListMax;
+    if (tooMany) serverList.resize(ServerListMax);
+    serverListCount = serverList.size();
+    if (tooMany) throw RangeError();
 }
 
 std::string Tzor_MsgSender::ServerNameFor(const std::vector<std::string>& lines, std::string_view address) {

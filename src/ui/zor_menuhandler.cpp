@@ -8,6 +8,7 @@
 #include "media/zor_graph.h"
 #include "base/errors.h"
 #include "base/global.h"
+#include "base/server_list.h"
 #include "base/frametick.h"
 #include "ui/zor_cursor.h"
 
@@ -225,27 +226,8 @@ void Tzor_MenuHandler::ResetInput() {
 }
 
 void Tzor_MenuHandler::ServerNameOf(std::string_view address, std::string& name) const {
-    const auto path = ResolveProgramPath("server.ini");
-    if (!path) throw InOutError("server.ini not found");
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) throw InOutError("server.ini cannot be read");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const size_t star = line.find('*');
-        std::string lineName;
-        std::string_view rest = line;
-        if (star != std::string::npos) {
-            lineName = line.substr(0, star);
-            rest = std::string_view(line).substr(star + 1);
-        }
-        const size_t next = rest.find('*');
-        if (next != std::string_view::npos) rest = rest.substr(0, next);
-        if (rest == address) {
-            name = lineName;
-            return;
-        }
-    }
+    const std::vector<ServerListEntry> list = LoadServerList(ProgramRoot());
+    if (const ServerListEntry* entry = FindServerByAddress(list, address)) name = entry->name;
 }
 
 bool Tzor_MenuHandler::IsOutsideModal(const Tzor_GrBasic* control) const {

@@ -1,0 +1,77 @@
+#include "app/cross_server_wiring.h"
+
+#include <string>
+
+#include "app/mouse_routing.h"
+#include "base/global.h"
+#include "base/hook.h"
+#include "features/events/event_lobby.h"
+#include "featurewin/rald_crosscamp.h"
+#include "featurewin/rald_crossgames.h"
+#include "featurewin/rald_crossrank.h"
+#include "handlers/helpers.h"
+#include "ui/form_instance.h"
+#include "ui/zor_cursor.h"
+
+namespace {
+
+constexpr int32_t GamesNpc = 41246, ConferenceNpc = 41247;
+
+void RefreshGameList() {
+    auto* list = find<TRald_WCGForm>();
+    if (!list) return;
+    if (TheEventLobby().lobbyListVisible && !list->visible) list->ShowList(true);
+    list->Refresh();
+}
+
+// The own game's record arrived (or one of its places changed): the list steps aside, the camp window is
+// made when absent and shows the places.
+void ShowCampPlaces() {
+    if (auto* list = find<TRald_WCGForm>(); list && list->visible) list->ShowList(false);
+    TRald_WCGSelParty* camp = find<TRald_WCGSelParty>();
+    const bool made = camp == nullptr;
+    if (made) {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
+        camp = &FormInstance<TRald_WCGSelParty>();
+    }
+    if (made || !camp->visible || camp->ownGame != TheEventLobby().ownGame) camp->ShowWindow();
+    camp->FillSlots();
+}
+
+void ShowRecords(int32_t count) {
+    std::string data;
+    for (const std::string& record : TheEventLobby().history) data += record;
+    FormInstance<TRald_WCGHistoryForm>().ShowRecords(count, data);
+}
+
+void CrossServerNpc(int32_t kind) {
+    if (kind == GamesNpc) return OpenCrossServerGames();
+    // NPC 41247 opens the conference window in mode 255; that window's opener joins here.
+    if (kind == ConferenceNpc) Unwired("CrossServerWiring.openConference");
+}
+
+}  // namespace
+
+void WireCrossServer() {
+    EventLobbyHooks& hooks = TheEventLobbyHooks();
+    hooks.refreshLobbyList = RefreshGameList;
+    hooks.showCampPlaces = ShowCampPlaces;
+    hooks.closeCampWindow = [] {
+        if (auto* camp = find<TRald_WCGSelParty>()) camp->Close();
+    };
+    hooks.showHistoryRanking = [](int32_t mode, int32_t rows) { FormInstance<TRald_WCGHistoryForm>().ShowTable(mode, rows); };
+    hooks.showHistoryRecords = ShowRecords;
+    TheCrossServerWindowFacts().shortenName = [](std::string_view name) { return ShortenName(name); };
+    CrossServerWindowHook() = CrossServerNpc;
+}
+
+void UnwireCrossServer() {
+    EventLobbyHooks& hooks = TheEventLobbyHooks();
+    hooks.refreshLobbyList = nullptr;
+    hooks.showCampPlaces = nullptr;
+    hooks.closeCampWindow = nullptr;
+    hooks.showHistoryRanking = nullptr;
+    hooks.showHistoryRecords = nullptr;
+    TheCrossServerWindowFacts() = CrossServerWindowFacts{};
+    CrossServerWindowHook() = nullptr;
+}
