@@ -331,6 +331,11 @@ const auto CatalogueARows = std::to_array<Row>({
     // --- the pass code: the acknowledgement (1) and a typed code (2 + four bytes) ---
     CatASub(49, 171, 171, 3, 3 + 4),
     CatASub(49, 30, 30, 3, 3),  // --- the stunt point: stunt 1..5 ---
+    // --- the cross-server lobby: join (id), leave, camp, close or open, expel, mode, create (a name of 1..16
+    // bytes), dissolve and start, confirm and withdraw ---
+    CatASub(49, 0x21, 0x21, 6, 6), CatASub(49, 0x22, 0x22, 3, 3), CatASub(49, 0x23, 0x24, 4, 4),
+    CatASub(49, 0x25, 0x25, 7, 7), CatASub(49, 0x26, 0x26, 3, 3), CatASub(49, 0x27, 0x27, 3, 18),
+    CatASub(49, 0x28, 0x29, 2, 2), CatASub(49, 0x2C, 0x2D, 3, 3),
     CatAExact(49, 6),
     CatAExact(102, 5),
     CatAPlain(103, 7, CatAAny, CatALeaveSect),

@@ -370,6 +370,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- memory points ---
             break;
         case 49:
+            if (CrossRequest(s, message)) break;  // --- the cross-server lobby (practice_crossserver.h) ---
             if (const std::string line = ReadTrainingReport(message); !line.empty()) Log(s, line);  // --- training games ---
             if (s.inWorld) Deliver(lobby_.Answer(s.ownId, message));  // --- challenge answers (practice_lobby.h) ---
             for (const std::string& m : AnswerListRequest(message)) Send(s, s.codec.Encode(m));
@@ -603,6 +604,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
     // --- number-lottery draw on the chat command (practice_lottery_draw.h) ---
     if (IsPracticeLottoDrawCommand(message) && s.inWorld) { for (const std::string& m : PracticeLottoDraw(ThePracticeLotteryDraw())) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m)); return Log(s, "lottery drawn"); }
     if (EventNpcCommand(s, message)) return;  // --- event NPCs and battle mines ---
+    if (CrossChat(s, message)) return;  // --- the cross-server lobby's ranking and records ---
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;
@@ -805,6 +807,7 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : PracticeKinScriptFor(s.account)) Send(s, s.codec.Encode(m));  // --- family scripts ---
     for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
     for (const std::string& m : PracticeChildrenGreeting(s.ownId, ThePracticeWorld().scene, s.x, s.y, walkers_, now_)) Send(s, s.codec.Encode(m));  // --- children ---
+    if (s.handedOver) DeliverCross(cross_.Arrive(s.ownId));  // --- the cross-server lobby's games ---
     Log(s, "entered the practice scene");
 }
 

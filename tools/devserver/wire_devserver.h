@@ -31,6 +31,7 @@
 #include "devserver/practice_party.h"
 #include "devserver/practice_duel_invite.h"
 #include "devserver/practice_lobby.h"
+#include "devserver/practice_crossserver.h"  // --- the cross-server lobby ---
 #include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
@@ -251,4 +252,17 @@ private:
     int SendToBattles(const std::string& message);
     std::vector<PracticeEventPoint> eventPoints_;
     // --- end of event NPCs and battle mines ---
+    // --- the cross-server lobby of the second port (practice_crossserver.h) ---
+public:
+    const PracticeCrossServer& CrossServer() const { return cross_; }
+private:
+    // The players on the second port, in the world.
+    std::vector<int32_t> CrossLobby() const;
+    void DeliverCross(const std::vector<PracticeRelay>& relays);
+    // A class-'1' request or a chat line of a player on the second port; false when it was none of the
+    // lobby's.
+    bool CrossRequest(Session& s, const std::string& message);
+    bool CrossChat(Session& s, const std::string& message);
+    PracticeCrossServer cross_;
+    // --- end of the cross-server lobby ---
 };
