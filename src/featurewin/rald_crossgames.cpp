@@ -81,7 +81,9 @@ TRald_WCGForm::TRald_WCGForm() {
 }
 
 TRald_WCGForm::~TRald_WCGForm() {
-    TheEventLobby().lobbyListMade = TheEventLobby().lobbyListVisible = false;
+    // A list closed earlier and freed now must not clear the notes of a list made since.
+    if (TRald_WCGForm* current = find<TRald_WCGForm>(); !current || current == this)
+        TheEventLobby().lobbyListMade = TheEventLobby().lobbyListVisible = false;
     forget<TRald_WCGForm>(this);
 }
 
