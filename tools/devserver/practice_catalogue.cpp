@@ -331,6 +331,13 @@ const auto CatalogueARows = std::to_array<Row>({
     // --- the pass code: the acknowledgement (1) and a typed code (2 + four bytes) ---
     CatASub(49, 171, 171, 3, 3 + 4),
     CatASub(49, 30, 30, 3, 3),  // --- the stunt point: stunt 1..5 ---
+    // --- the famous-sect event: join (match, camp), leave, battlefield (u16), cancel or start, and the war
+    // chest (the battle NPC's own 1 and 6, a hire or purchase with its u16) ---
+    CatASub(49, 24, 24, 4, 4),
+    CatASub(49, 25, 25, 3, 3),
+    CatASub(49, 26, 26, 5, 5),
+    CatASub(49, 27, 27, 4, 4),
+    CatASub(49, 28, 28, 3, 5),
     CatAExact(49, 6),
     CatAExact(102, 5),
     CatAPlain(103, 7, CatAAny, CatALeaveSect),
