@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "app/famous_fight_wiring.h"  // --- the famous-sect camp window ---
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
 #include "features/housing/vosk_kbuildingnpc.h"
@@ -91,8 +92,12 @@ struct Game {
         helpers.autoSupplyOn = [] { return true; };
         helpers.pointerWorkPhase = [] { return 2; };
         helpers.startAutoWorkCycle = [](int32_t) { return false; };
+        // --- the famous-sect camp window: the match messages open, fill and close it ---
+        WireFamousFight();
     }
     void Settle() {
+        // --- windows closed by a message are freed, as the stage's tick does ---
+        the<Tzor_MenuHandler>().ProcessQueues();
         the<Tzor_Commute>().ClearSendLists();
         the<Tzor_NoteForm>().chatLines.clear();
         the<Tzor_NoteForm>().notices.clear();

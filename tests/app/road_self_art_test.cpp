@@ -24,10 +24,13 @@
 #include "support/mrg_writer.h"
 #include "support/self_art_art.h"
 #include "support/tempdir.h"
+#include "ui/zor_edit.h"  // --- included here, not through a unity neighbour ---
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
+
+using roadpeer::Raw;  // --- named here, not through a unity neighbour ---
 
 constexpr uint16_t ReferenceArt = 3090;
 constexpr int32_t Fist = 11;

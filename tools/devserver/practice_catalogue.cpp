@@ -336,6 +336,13 @@ const auto CatalogueARows = std::to_array<Row>({
     CatASub(49, 0x21, 0x21, 6, 6), CatASub(49, 0x22, 0x22, 3, 3), CatASub(49, 0x23, 0x24, 4, 4),
     CatASub(49, 0x25, 0x25, 7, 7), CatASub(49, 0x26, 0x26, 3, 3), CatASub(49, 0x27, 0x27, 3, 18),
     CatASub(49, 0x28, 0x29, 2, 2), CatASub(49, 0x2C, 0x2D, 3, 3),
+    // --- the famous-sect event: join (match, camp), leave, battlefield (u16), cancel or start, and the war
+    // chest (the battle NPC's own 1 and 6, a hire or purchase with its u16) ---
+    CatASub(49, 24, 24, 4, 4),
+    CatASub(49, 25, 25, 3, 3),
+    CatASub(49, 26, 26, 5, 5),
+    CatASub(49, 27, 27, 4, 4),
+    CatASub(49, 28, 28, 3, 5),
     CatAExact(49, 6),
     CatAExact(102, 5),
     CatAPlain(103, 7, CatAAny, CatALeaveSect),

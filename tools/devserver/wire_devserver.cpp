@@ -373,6 +373,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (CrossRequest(s, message)) break;  // --- the cross-server lobby (practice_crossserver.h) ---
             if (const std::string line = ReadTrainingReport(message); !line.empty()) Log(s, line);  // --- training games ---
             if (s.inWorld) Deliver(lobby_.Answer(s.ownId, message));  // --- challenge answers (practice_lobby.h) ---
+            // --- the famous-sect event's requests (practice_famous.h) ---
+            if (s.inWorld)
+                if (PracticeFamous::Outcome f = famous_.Request(s.ownId, message, now_); !f.log.empty()) {
+                    Log(s, f.log);
+                    Deliver(f.relays);
+                }
             for (const std::string& m : AnswerListRequest(message)) Send(s, s.codec.Encode(m));
             for (const std::string& m : AnswerElixirRequest(message)) Send(s, s.codec.Encode(m));
             for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- feature-list choices ---
@@ -605,6 +611,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
     if (IsPracticeLottoDrawCommand(message) && s.inWorld) { for (const std::string& m : PracticeLottoDraw(ThePracticeLotteryDraw())) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m)); return Log(s, "lottery drawn"); }
     if (EventNpcCommand(s, message)) return;  // --- event NPCs and battle mines ---
     if (CrossChat(s, message)) return;  // --- the cross-server lobby's ranking and records ---
+    if (FamousChat(s, message)) return;  // --- the famous-sect event (practice_famous.h) ---
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;
@@ -919,3 +926,17 @@ bool DevServer::EventNpcCommand(Session& s, const std::string& message) {
     return true;
 }
 // --- end of event NPCs and battle mines ---
+
+// --- the famous-sect event (practice_famous.h) ---
+bool DevServer::FamousChat(Session& s, const std::string& message) {
+    if (!s.inWorld) return false;
+    std::vector<int32_t> others;
+    for (const auto& other : sessions_)
+        if (other.get() != &s && !other->closed && other->inWorld) others.push_back(other->ownId);
+    PracticeFamous::Outcome f = famous_.Chat(s.ownId, message, others, now_);
+    if (f.log.empty()) return false;
+    Deliver(f.relays);
+    Log(s, f.log);
+    return true;
+}
+// --- end of the famous-sect event ---

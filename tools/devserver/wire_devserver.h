@@ -32,6 +32,7 @@
 #include "devserver/practice_duel_invite.h"
 #include "devserver/practice_lobby.h"
 #include "devserver/practice_crossserver.h"  // --- the cross-server lobby ---
+#include "devserver/practice_famous.h"  // --- the famous-sect event ---
 #include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
@@ -265,4 +266,12 @@ private:
     bool CrossChat(Session& s, const std::string& message);
     PracticeCrossServer cross_;
     // --- end of the cross-server lobby ---
+    // --- the famous-sect event: matches, camps and the war chest (practice_famous.h) ---
+public:
+    const PracticeFamous& Famous() const { return famous_; }
+private:
+    // The "/famousopen" chat command; false for any other line.
+    bool FamousChat(Session& s, const std::string& message);
+    PracticeFamous famous_;
+    // --- end of the famous-sect event ---
 };
