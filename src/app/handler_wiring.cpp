@@ -70,6 +70,7 @@ void WireType188(), UnwireType188();  // type188_wiring.cpp
 #include "app/event_lobby_wiring.h"
 #include "app/event_mall_wiring.h"
 #include "app/event_values_wiring.h"
+#include "app/decorations_wiring.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ void WireHandlerHooks(TForm1& form) {
     WireType188();  // logistics quantities, the sect-merge flag
     WireEventMall();  // event NPC points, battle mines and battle-side events
     WireEventValues();  // the war chest, the kind-25/28 boards and the event stage
+    WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice; chains onto the service slot
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -184,6 +186,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireDecorations();  // wired last: its service slots chain over the others
     UnwireEventMall();  // event NPC points, battle mines and battle-side events
     UnwireEventValues();  // the war chest, the kind-25/28 boards and the event stage
     UnwireType188();
