@@ -76,7 +76,10 @@ void WireDecorations() {
     services.hideEffectNpc = &HideTrapNpc;
     TheSceneEffectHooks().startTripleEffect = [] {
         auto* men = find<Tzor_ManManager>();
-        if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) StartTripleEffect(*own);
+        if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) {
+            TheTrainingOwlState().tripleEffect.insert(own->id);
+            StartTripleEffect(*own);
+        }
     };
     TheTrainingOwlHooks().startTripleEffect = [](Tzor_Man& man) { StartTripleEffect(man); };
     TheTrainingOwlHooks().showImportantNotice = [](const std::string& text) {
@@ -96,4 +99,5 @@ void UnwireDecorations() {
     TheTrainingOwlHooks().showImportantNotice = nullptr;
     destroy<Tmirv_MovingArrow>();
     destroy<Tmirv_MovinGjiguan>();
+    ClearTripleEffects();
 }

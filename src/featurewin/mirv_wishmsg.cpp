@@ -54,9 +54,11 @@ std::string Tmirv_EditWishMsg::WishText() const {
 void Tmirv_EditWishMsg::Send() {
     const std::string text = WishText();
     if (text.empty()) return orgwin::Notice("你还没许愿啊"_gbk);
+    // Lanterns renewed while the wish was being written offer nothing to wish on any more.
     const auto* lanterns = find<Tmirv_WhishLightHandler>();
     const uint8_t number = lanterns ? lanterns->offeredLantern : 0;
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendWishText(std::string(1, static_cast<char>(number)) + text);
+    if (auto* sender = find<Tzor_MsgSender>(); sender && number >= 1 && number <= Tmirv_WhishLightHandler::LanternCount)
+        sender->SendWishText(std::string(1, static_cast<char>(number)) + text);
     CloseFormLater(this);
 }
 

@@ -121,7 +121,7 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
     if (auto* men = find<Tzor_ManManager>(); men && sceneKind == 0 && men->leapFlag && &man == men->OwnCharacter())
         men->DrawLeapRange(viewX, viewY, target);
     DrawManBody(man, viewX, viewY, target);
-    if (man.tripleEffect) DrawTripleEffect(man, viewX, viewY, target);  // among the badges, before the tail
+    DrawTripleEffect(man, viewX, viewY, target);  // among the badges, before the tail
     DrawManTail(man, sceneKind, viewX, viewY, target);
 }
 

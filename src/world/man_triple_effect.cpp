@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "base/errors.h"
 #include "base/frametick.h"
@@ -9,6 +10,13 @@
 #include "world/zor_manmanager.h"
 
 namespace {
+
+// The effects run for few characters at a time; kept beside the characters by id, so that a character
+// that leaves and comes back within the effect's ten seconds still shows the rest of it.
+std::unordered_map<int32_t, std::unique_ptr<ManTripleEffect>>& Running() {
+    static std::unordered_map<int32_t, std::unique_ptr<ManTripleEffect>> running;
+    return running;
+}
 
 void LoadPicture(const char* path, const char* name, Tzor_Mem8bit& picture) {
     try {
@@ -33,17 +41,25 @@ void AddFrame(Tzor_PlainPic& target, const Tzor_Mem8bit& picture, int32_t frame,
 
 }  // namespace
 
+ManTripleEffect* TripleEffectOf(const Tzor_Man& man) {
+    auto& running = Running();
+    const auto it = running.find(man.id);
+    return it == running.end() ? nullptr : it->second.get();
+}
+
+void ClearTripleEffects() { Running().clear(); }
+
 void StartTripleEffect(Tzor_Man& man) {
-    auto effect = std::make_shared<ManTripleEffect>();
+    auto effect = std::make_unique<ManTripleEffect>();
     LoadPicture("pic\\KongFu3.mrg", "217", effect->pictures[0]);
     LoadPicture("pic\\KongFu3.mrg", "218", effect->pictures[1]);
     LoadPicture("pic\\KongFu.mrg", "117", effect->pictures[2]);
     effect->tick = FrameTick;
-    man.tripleEffect = std::move(effect);
+    Running()[man.id] = std::move(effect);
 }
 
 void DrawTripleEffect(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
-    ManTripleEffect* e = man.tripleEffect.get();
+    ManTripleEffect* e = TripleEffectOf(man);
     if (!e) return;
     if (FrameTick - e->tick >= ManTripleEffect::StepMs) {
         e->tick = FrameTick;
@@ -52,7 +68,7 @@ void DrawTripleEffect(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic
         if (e->counter2 > 21) ++e->counter3;
     }
     if (e->counter3 >= 25) {
-        man.tripleEffect.reset();
+        Running().erase(man.id);
         return;
     }
     if (!target.Loaded) return;

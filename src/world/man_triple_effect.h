@@ -15,6 +15,10 @@ struct ManTripleEffect {
     uint8_t counter1 = 0, counter2 = 0, counter3 = 0;
 };
 
+// The running effect of a character (by its id), null when none runs.
+ManTripleEffect* TripleEffectOf(const Tzor_Man& man);
+// Drops every running effect (the game stage ends).
+void ClearTripleEffects();
 // Loads pic\KongFu3.mrg "217" and "218" and pic\KongFu.mrg "117" (a missing entry leaves an empty
 // picture) and starts the effect now; a running effect starts over.
 void StartTripleEffect(Tzor_Man& man);

@@ -312,8 +312,6 @@ public:
     // --- five-element beads ---
     // Bit n: the character shows bead mark n (0..6).
     uint8_t beadMarks = 0;
-    // --- the three-picture effect (world/man_triple_effect.h): shown while set ---
-    std::shared_ptr<struct ManTripleEffect> tripleEffect;
 };
 
 // What the character list asks of the layers above it; app/ fills them. Empty hooks do nothing.
