@@ -28,11 +28,10 @@ struct WishRoad : GameRoad {
         for (const std::string& l : serverLog) n += l.find(text) != std::string::npos;
         return n;
     }
-    std::string LauncherAccount() const override { return "wisher"; }
 };
 
 TEST_F(WishRoad, AWishIsHungAndReadBackAndASecondOneRefused) {
-    Stage().ConnectAndLogin("wisher", "secret");
+    Stage().ConnectAndLogin("tester", "secret");  // a fresh practice server: a new player
     ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_NoteForm>(); }));
     ASSERT_TRUE(RunUntil([&] { return find<Tmirv_WhishLightHandler>() != nullptr; }));
     // The practice world has no scene 2808: the lanterns answer clicks wherever the player stands.
