@@ -173,7 +173,9 @@ TEST_F(TrapScene, RunsThreeFramesAndShowsAgainTheNpcItHid) {
         EXPECT_EQ(trap.frame, frame);
         FrameTick += 1;
         DrawMapDecorations(0, 0, target);
-        if (frame < 3) EXPECT_EQ(trap.frame, frame + 1);
+        if (frame < 3) {
+            EXPECT_EQ(trap.frame, frame + 1);
+        }
     }
     // The update that would leave frame 3 ended it, and the draw step freed it.
     EXPECT_EQ(find<Tmirv_MovinGjiguan>(), nullptr);
