@@ -72,6 +72,7 @@ void WireType188(), UnwireType188();  // type188_wiring.cpp
 #include "app/event_mall_wiring.h"
 #include "app/event_values_wiring.h"
 #include "app/famous_fight_wiring.h"
+#include "app/decorations_wiring.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ void WireHandlerHooks(TForm1& form) {
     WireEventValues();  // the war chest, the kind-25/28 boards and the event stage
     WireCrossServer();  // the cross-server game list, camp and ranking windows
     WireFamousFight();  // the famous-sect camp window and the war-chest windows; chains onto the service slot
+    WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice; chains onto the service slot
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -188,6 +190,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireDecorations();  // wired last: its service slots chain over the others
     UnwireFamousFight();  // the famous-sect camp window and the war-chest windows
     UnwireCrossServer();  // the cross-server game list, camp and ranking windows
     UnwireEventMall();  // event NPC points, battle mines and battle-side events

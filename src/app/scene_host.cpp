@@ -1,4 +1,5 @@
 #include "app/scene_host.h"
+#include "features/shows/map_decorations.h"
 #include "app/work_wiring.h"  // the gathering work and farm plots
 #include "app/self_art_wiring.h"
 #include "app/arts_slots_wiring.h"  // the main window's fast-practice flag
@@ -252,6 +253,8 @@ public:
             return;
         }
         if (auto* map = find<Tzor_MapCtrl>()) map->DrawMap(kind);
+        if (auto* map = find<Tzor_MapCtrl>(); map && (kind <= 1 || kind == 6 || kind == 8 || kind == 12))
+            DrawMapDecorations(map->viewX, map->viewY, SceneFramePic);  // the arrow volley, then the trap
     }
     // Speech, hit effects, names and labels over the lit scene. The hover highlight, the housing
     // overlays, projectiles and particles belong to features not in this client yet.

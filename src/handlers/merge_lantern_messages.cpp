@@ -56,17 +56,18 @@ void AnswerMerge(bool ok, int32_t) {
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendServiceRequest59(std::string(1, ok ? '\1' : '\2'));
 }
 
-// One lantern entry: owner id, lantern number, wish; a number outside 1..36 ends the message.
-void LightLantern(Tmirv_WhishLightHandler& lanterns, int32_t owner, uint8_t number, std::string_view wish) {
-    if (owner < 0) throw RangeError();
-    auto* lantern = lanterns.At(number);
-    if (!lantern) throw RangeError();
-    const Tzor_Player* p = PlayerOf(owner);
-    lantern->owner = p ? p->GetName() : "不在线上"_gbk;
-    lantern->wish = std::string(wish);
-    lantern->lit = true;
+// One wish record: wisher id, lantern number, wish. A negative id or a number outside 1..36 ends the
+// message (the records before it stay hung).
+void HangWish(Tmirv_WhishLightHandler& lanterns, int32_t wisher, uint8_t number, std::string_view wish) {
+    if (wisher < 0) throw RangeError("wish of a negative player id");
+    Tmirv_WishLight* lantern = lanterns.At(number);
+    if (!lantern) throw RangeError("wish lantern outside 1..36");
+    const Tzor_Player* p = PlayerOf(wisher);
+    lantern->wisherName = p ? p->GetName() : "不在线上"_gbk;
+    lantern->wishText = std::string(wish);
+    lantern->hasWish = 1;
     auto* men = find<Tzor_ManManager>();
-    if (men && owner == men->ownId) lanterns.ownLantern = true;
+    if (men && wisher == men->ownId) lanterns.wishedToday = 1;
 }
 
 }  // namespace
@@ -114,11 +115,11 @@ void HandleSectMergeAgreed(const std::string& body) {
 }
 
 void HandleWishLantern(const std::string& body) {
-    const int32_t owner = bytes::GetI32(body, 1);
+    const int32_t wisher = bytes::GetI32(body, 1);
     const uint8_t number = bytes::At(body, 5);
     auto* lanterns = find<Tmirv_WhishLightHandler>();
-    if (!lanterns) return;  // no lanterns on this map yet
-    LightLantern(*lanterns, owner, number, std::string_view(body).substr(6));
+    if (!lanterns) return;  // no lanterns yet: nothing to hang the wish on
+    HangWish(*lanterns, wisher, number, std::string_view(body).substr(6));
 }
 
 void HandleWishLanternList(const std::string& body) {
@@ -126,11 +127,11 @@ void HandleWishLanternList(const std::string& body) {
     if (!lanterns) return;
     bytes::Cursor c(body, 1);
     while (c.Remaining() > 0) {
-        const int32_t owner = c.I32();
+        const int32_t wisher = c.I32();
         const uint8_t number = c.U8();
         const std::string_view wish = c.Text8();
         if (c.Overrun()) throw RangeError();
-        LightLantern(*lanterns, owner, number, wish);
+        HangWish(*lanterns, wisher, number, wish);
     }
 }
 
@@ -138,7 +139,7 @@ void HandleWishEditor(const std::string& body) {
     const uint8_t number = bytes::At(body, 1);
     auto* lanterns = find<Tmirv_WhishLightHandler>();
     if (!lanterns) return;
-    lanterns->editing = number;
+    lanterns->offeredLantern = number;
     if (auto& open = TheMergeLanternHooks().openWishEditor) open();
 }
 
@@ -149,8 +150,7 @@ void HandleLanternsEnd(const std::string& body) {
     } else if (what == 2) {
         if (auto& remove = TheMergeLanternHooks().removeRiddleLanterns) remove();
     } else {
-        if (auto* old = find<Tmirv_WhishLightHandler>()) old->RemoveAll();
-        make<Tmirv_WhishLightHandler>();  // frees the old handler first
+        make<Tmirv_WhishLightHandler>();  // frees the old handler and its lanterns first
     }
 }
 

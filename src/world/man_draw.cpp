@@ -1,4 +1,5 @@
 #include "world/man_draw.h"
+#include "world/man_triple_effect.h"
 #include "world/man_effects.h"
 
 #include <algorithm>
@@ -120,6 +121,7 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
     if (auto* men = find<Tzor_ManManager>(); men && sceneKind == 0 && men->leapFlag && &man == men->OwnCharacter())
         men->DrawLeapRange(viewX, viewY, target);
     DrawManBody(man, viewX, viewY, target);
+    DrawTripleEffect(man, viewX, viewY, target);  // among the badges, before the tail
     DrawManTail(man, sceneKind, viewX, viewY, target);
 }
 

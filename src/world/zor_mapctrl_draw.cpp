@@ -18,6 +18,7 @@
 #include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
+#include "world/wish_lanterns.h"
 
 void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     const Tzor_Man* own = men.OwnCharacter();
@@ -58,6 +59,8 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
     if (auto* hunters = find<Tzor_HunterManager>()) hunters->AddToDrawList(vx, vy);
     // --- children ---
     if (auto* kids = find<TDask_ChildManager>()) kids->AddVisibleToDrawList(vx, vy, list, kind);
+    // --- wish lanterns (interiors only) ---
+    if (auto* wishes = find<Tmirv_WhishLightHandler>(); wishes && kind == 1) wishes->AddVisible(vx, vy, list);
 }
 
 }  // namespace
@@ -133,6 +136,11 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
             case MapDrawKind::Child:
                 if (auto* kids = find<TDask_ChildManager>()) kids->DrawEntry(e.value, viewX, viewY, SceneFramePic);
                 break;
+            // --- wish lanterns ---
+            case MapDrawKind::WishLight:
+                if (auto* wishes = find<Tmirv_WhishLightHandler>())
+                    if (Tmirv_WishLight* lantern = wishes->At(e.value)) lantern->Draw(viewX, viewY, SceneFramePic);
+                break;
         }
         ++position;
     }
@@ -200,4 +208,6 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
                 }
     if (hoveredMan) DrawManLabels(*hoveredMan, viewX, viewY, back);
     if (hoveredHunter) hoveredHunter->DrawLabel(viewX, viewY, back);
+    // --- wish lanterns: the wisher's name under the lantern the pointer rests on ---
+    if (auto* lantern = dynamic_cast<Tmirv_WishLight*>(const_cast<Tzor_Object*>(under))) lantern->DrawWisherLabel(back);
 }

@@ -412,13 +412,25 @@ TEST_F(Type188, WishLanternsNeedTheirHandlerAndStopAtABadNumber) {
     Route(188, M(77, U8(1)));
     ASSERT_NE(find<Tmirv_WhishLightHandler>(), nullptr);
     Route(188, M(74, I32(123456) + U8(3) + "wish"));  // an id the directory does not know
-    EXPECT_EQ(Utf8(the<Tmirv_WhishLightHandler>().At(3)->owner), "不在线上");
+    EXPECT_EQ(Utf8(the<Tmirv_WhishLightHandler>().At(3)->wisherName), "不在线上");
+    EXPECT_EQ(the<Tmirv_WhishLightHandler>().wishedToday, 0);
     EXPECT_FALSE(DispatchGuarded(188, M(75, I32(scenetest::OwnId) + U8(5) + U8(1) + "a" +
                                                  I32(scenetest::OwnId) + U8(37) + U8(1) + "b")));
-    EXPECT_TRUE(the<Tmirv_WhishLightHandler>().At(5)->lit);
-    EXPECT_TRUE(the<Tmirv_WhishLightHandler>().ownLantern);
-    Route(188, M(77, U8(3)));
-    EXPECT_FALSE(the<Tmirv_WhishLightHandler>().At(5)->lit);
+    EXPECT_EQ(the<Tmirv_WhishLightHandler>().At(5)->hasWish, 1);
+    EXPECT_EQ(the<Tmirv_WhishLightHandler>().At(5)->wishText, "a");
+    EXPECT_EQ(the<Tmirv_WhishLightHandler>().wishedToday, 1);
+    // Lantern numbers 0 and 37 name no lantern: the message is dropped, nothing else changes.
+    for (uint8_t bad : {uint8_t(0), uint8_t(37)}) {
+        EXPECT_FALSE(DispatchGuarded(188, M(74, I32(123456) + U8(bad) + "x"))) << int(bad);
+        EXPECT_FALSE(DispatchGuarded(188, M(75, I32(123456) + U8(bad) + U8(1) + "x"))) << int(bad);
+    }
+    Route(188, M(74, I32(123456) + U8(36) + "last"));
+    EXPECT_EQ(the<Tmirv_WhishLightHandler>().At(36)->wishText, "last");
+    Route(188, M(76, U8(9)));
+    EXPECT_EQ(the<Tmirv_WhishLightHandler>().offeredLantern, 9);
+    Route(188, M(77, U8(3)));  // renewed: no wish, none made today
+    EXPECT_EQ(the<Tmirv_WhishLightHandler>().At(5)->hasWish, 0);
+    EXPECT_EQ(the<Tmirv_WhishLightHandler>().wishedToday, 0);
     destroy<Tmirv_WhishLightHandler>();
 }
 

@@ -291,7 +291,9 @@ void WriteKfData(const std::filesystem::path& dataRoot) {
     // Made once per program: the fixtures write the kit for every test.
     static const std::string aura076 = KfGlowPicture(150, 11, 0x60C0FF), aura217 = KfGlowPicture(200, 29, 0xFFC040),
                              aura218 = KfGlowPicture(200, 22, 0xC060FF), aura238 = KfGlowPicture(350, 31, 0xFF6030);
-    WriteMrg(pic / "KongFu.mrg", {{"101", KfGlowPicture(64, 8, 0xFF8020)}, {"076", aura076}});
+    // --- the three-picture effect's third strip: "117" (240-pixel frames 0..23) ---
+    static const std::string triple117 = KfGlowPicture(240, 24, 0xFF78C8);
+    WriteMrg(pic / "KongFu.mrg", {{"101", KfGlowPicture(64, 8, 0xFF8020)}, {"076", aura076}, {"117", triple117}});
     WriteMrg(pic / "KongFu2.mrg", {{"048", KfGlowPicture(150, 17, 0xFFD040)}, {"102", KfGlowPicture(64, 8, 0x40A0FF)}});
     WriteMrg(pic / "KongFu3.mrg", {{"160", KfGlowPicture(64, 8, 0xFFFFFF)},
                                    {"217", aura217},

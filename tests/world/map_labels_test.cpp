@@ -18,6 +18,7 @@
 #include "support/tempdir.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
+#include "world/zor_man.h"  // the player directory
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 

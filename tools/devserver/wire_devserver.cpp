@@ -172,6 +172,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (s.inWorld) Deliver(ThePracticeTournaments().Answer(s.ownId, PracticeCharacterName(s.ownId), message));
     // --- pet sharks and the shark race room (practice_sharks.h) ---
     if (type == 159 && s.inWorld) Deliver(sharks_.Relay(s.ownId, message));
+    // --- wish lanterns: one wish a day (practice_wishes.h) ---
+    if (type == 158 && s.inWorld)
+        if (PracticeWishes::Outcome a = wishes_.Relay(s.ownId, message, PracticeWishDay()); !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
+        }
     // --- self-created arts and teaching (practice_self_art.h) ---
     if ((type == 150 || type == 153) && s.inWorld) {
         PracticeSelfArtAnswer a = selfArt_.Answer(s.ownId, message);
@@ -815,6 +821,7 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
     for (const std::string& m : PracticeChildrenGreeting(s.ownId, ThePracticeWorld().scene, s.x, s.y, walkers_, now_)) Send(s, s.codec.Encode(m));  // --- children ---
     if (s.handedOver) DeliverCross(cross_.Arrive(s.ownId));  // --- the cross-server lobby's games ---
+    for (const std::string& m : wishes_.Greeting()) Send(s, s.codec.Encode(m));  // --- wish lanterns ---
     Log(s, "entered the practice scene");
 }
 

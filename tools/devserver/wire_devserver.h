@@ -36,6 +36,7 @@
 #include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
+#include "devserver/practice_wishes.h"
 #include "devserver/practice_ground.h"
 #include "devserver/practice_trade.h"
 
@@ -191,6 +192,7 @@ private:
 public:
     const PracticeDuelInvites& DuelInvites() const { return duels_; }
     const PracticeSharks& Sharks() const { return sharks_; }  // --- pet sharks and shark races ---
+    const PracticeWishes& Wishes() const { return wishes_; }  // --- wish lanterns ---
     PracticeSelfArt& SelfArt() { return selfArt_; }  // --- self-created arts and teaching ---
 private:
     PracticeDuelInvites duels_;
@@ -215,6 +217,7 @@ private:
     // --- organisations (practice_sects.h) ---
     PracticeOrgs orgs_;
     PracticeSharks sharks_;  // --- pet sharks and shark races ---
+    PracticeWishes wishes_;  // --- wish lanterns ---
 
     // --- sect rules, duties, features and notes (practice_sect_rules.h) ---
 public:
