@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/trade_wiring.h"  // the secure trade
 #include "app/compose_wiring.h"  // the composition windows
 #include "app/leftover_slots_wiring.h"
 #include "app/self_art_wiring.h"
@@ -130,6 +131,7 @@ void WireHandlerHooks(TForm1& form) {
     WireType188();  // logistics quantities, the sect-merge flag
     WireEventMall();  // event NPC points, battle mines and battle-side events
     WireEventValues();  // the war chest, the kind-25/28 boards and the event stage
+    WireTrade();  // the secure trade's gate
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -137,14 +139,6 @@ void WireTradeAndBulletinHooks() {
     TheTradeHooks().secureTradeOn = [] {
         auto* options = find<Tzor_GameSet>();
         return !options || options->Option(67) != 0;
-    };
-    // The trade window does not draw the table or take offers yet: an opening trade is answered with
-    // the closed window (the server cancels it for both sides) instead of a modal window the player
-    // cannot see into or leave.
-    TheTradeHooks().refuseTrade = [] {
-        notices::Notice("安全交易窗口尚未开放，交易已取消"_gbk, 0);
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendTradeAction(0);
-        return true;
     };
     TheBulletinHooks().addDeathLog = [](const std::string& entry) {
         if (auto* options = find<Tzor_GameSet>()) options->DeathNotes.push_back(entry);

@@ -243,7 +243,10 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (s.inWorld) Deliver(parties_.Relay(s.ownId, message));
             break;
         case 28:
-            if (s.inWorld) Deliver(trade_.Relay(s.ownId, message));
+            if (s.inWorld) {
+                Deliver(trade_.Relay(s.ownId, message));
+                Log(s, trade_.lastLog);  // the request's exact bytes and what became of it
+            }
             break;
         // --- organisations (practice_sects.h) ---
         case 69: case 70: case 78: case 79: case 80: case 81:
@@ -603,6 +606,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
     // --- number-lottery draw on the chat command (practice_lottery_draw.h) ---
     if (IsPracticeLottoDrawCommand(message) && s.inWorld) { for (const std::string& m : PracticeLottoDraw(ThePracticeLotteryDraw())) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m)); return Log(s, "lottery drawn"); }
     if (EventNpcCommand(s, message)) return;  // --- event NPCs and battle mines ---
+    if (s.inWorld && trade_.Script(message)) return Log(s, "trade script: the next trade answer is scripted");  // --- secure trade ---
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;
