@@ -61,9 +61,13 @@ struct TradeRoad : GameRoad {
         ASSERT_TRUE(RunUntil([&] { return second.ownId != 0 && players.IndexOfId(second.ownId) >= 0; }));
         ASSERT_TRUE(RunUntil([&] { return Routed(123) >= 1; }));  // the bag is in
         own = Stage().ownCharacterId;
+        // Earlier roads of this program may have moved goods in the server's books of the same ids.
         std::vector<PracticeTradeItem> bag;
-        for (const PracticeRole::Item& i : ThePracticeRole().bag) bag.push_back({i.item, i.value, i.uses});
+        for (const auto& [key, n] : ClientHolds())
+            for (int i = 0; i < n; ++i) bag.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key)});
         ThePracticePetTrade().ItemsOf(own) = bag;
+        bag.clear();
+        for (const PracticeRole::Item& i : ThePracticeRole().bag) bag.push_back({i.item, i.value, i.uses});
         ThePracticePetTrade().ItemsOf(second.ownId) = bag;
         PracticePlayerMoney(own) = the<Tzor_Role>().Money();
         PracticePlayerMoney(second.ownId) = SecondMoney;

@@ -51,7 +51,9 @@ TEST_F(Guards, ActivatedItemsAreRefusedWithTheirNoticeAndOthersNever) {
         const size_t before = Notices().size();
         EXPECT_EQ(RefuseActivatedItem(c.item, c.value, c.uses), c.refused) << c.item << " value " << c.value;
         EXPECT_EQ(Notices().size(), before + (c.refused ? 1 : 0)) << c.item;
-        if (c.refused) EXPECT_EQ(Notices().back(), "该物品已启用，无法执行此动作"_gbk);
+        if (c.refused) {
+            EXPECT_EQ(Notices().back(), "该物品已启用，无法执行此动作"_gbk);
+        }
     }
 }
 

@@ -186,10 +186,10 @@ TEST_F(TradePaths, BagAndMoneyFollowTheEchoOnEveryPath) {
          bytes::Of({28, 1, 4, 0, 0, 0, 0})},
         {"whose echo gives the money back",
          {[](TradePaths& t) { t.window().MoneyEntered(true, 1001); }, msg(HandleTradeMoney, Id(TradeOwn) + Id(0))},
-         0, 0, 1000, true, none},
+         0, 0, 1000, true, bytes::Of({28, 1, 4, 0, 0, 0, 0})},
         {"the whole purse and the table may be offered",
          {[](TradePaths& t) { t.window().MoneyEntered(true, 1000); }, msg(HandleTradeMoney, Id(TradeOwn) + Id(1000))},
-         0, 0, 0, true, none},
+         0, 0, 0, true, bytes::Of({28, 1, 4, 0xE8, 3, 0, 0})},
         {"a cancelled prompt offers 0", {[](TradePaths& t) { t.window().MoneyEntered(false, -1); }}, 0, 0, 700, true,
          bytes::Of({28, 1, 4, 0, 0, 0, 0})},
         {"a negative amount counts as 0", {[](TradePaths& t) { t.window().MoneyEntered(true, -5); }}, 0, 0, 700, true,
@@ -206,8 +206,12 @@ TEST_F(TradePaths, BagAndMoneyFollowTheEchoOnEveryPath) {
         EXPECT_EQ(Held(12183), p.hats);
         EXPECT_EQ(role().Money(), p.money);
         EXPECT_EQ(trade() != nullptr, p.open);
-        if (p.lastSent.empty()) EXPECT_EQ(Sent().size(), sentBefore);
-        else ASSERT_GT(Sent().size(), sentBefore), EXPECT_EQ(Sent().back(), p.lastSent);
+        if (p.lastSent.empty()) {
+            EXPECT_EQ(Sent().size(), sentBefore);
+        } else {
+            ASSERT_GT(Sent().size(), sentBefore);
+            EXPECT_EQ(Sent().back(), p.lastSent);
+        }
     }
 }
 
@@ -216,7 +220,7 @@ TEST_F(TradePaths, AnOwnItemEchoedOntoAFullTableStaysInTheBag) {
     HandleTradeStart(Start(OtherId, TradeOwn));
     for (int i = 0; i < 13; ++i) {
         std::string body = Item(TradeOwn, 1, 11001);
-        body[9] = char(i);  // the item value
+        body[11] = char(i);  // the item value
         HandleTradeItem(body);
     }
     EXPECT_EQ(trade()->OwnOfferCount, 12);
