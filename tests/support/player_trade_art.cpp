@@ -6,12 +6,12 @@
 namespace fixtures {
 
 std::vector<MrgEntry> PlayerTradeWindowPictures() {
-    struct Piece {
+    struct Art {
         const char* name;
         ArtStyle style;
         int32_t w, h;
     };
-    static const Piece pieces[] = {
+    static const Art arts[] = {
         {"frm005", ArtStyle::Panel, 549, 433},     {"frm005s", ArtStyle::Panel, 549, 433},
         {"NumBx", ArtStyle::Caret, 60, 18},        {"TrainP", ArtStyle::Button, 76, 23},
         {"TrainP_s", ArtStyle::Button, 76, 23},    {"Bolk_Coin", ArtStyle::Button, 76, 23},
@@ -25,7 +25,7 @@ std::vector<MrgEntry> PlayerTradeWindowPictures() {
     };
     std::vector<MrgEntry> entries;
     uint32_t tone = 170;
-    for (const Piece& p : pieces) {
+    for (const Art& p : arts) {
         const Canvas c = DrawArt(p.style, p.w, p.h, tone++);
         entries.push_back({p.name, UiPictureEntry(c.width, c.height, c.pixels)});
     }
