@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/trade_wiring.h"  // the secure trade
 #include "app/compose_wiring.h"  // the composition windows
 #include "app/cross_server_wiring.h"  // the cross-server windows
 #include "app/leftover_slots_wiring.h"
@@ -136,6 +137,7 @@ void WireHandlerHooks(TForm1& form) {
     WireCrossServer();  // the cross-server game list, camp and ranking windows
     WireFamousFight();  // the famous-sect camp window and the war-chest windows; chains onto the service slot
     WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice; chains onto the service slot
+    WireTrade();  // the secure trade's gate
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -143,14 +145,6 @@ void WireTradeAndBulletinHooks() {
     TheTradeHooks().secureTradeOn = [] {
         auto* options = find<Tzor_GameSet>();
         return !options || options->Option(67) != 0;
-    };
-    // The trade window does not draw the table or take offers yet: an opening trade is answered with
-    // the closed window (the server cancels it for both sides) instead of a modal window the player
-    // cannot see into or leave.
-    TheTradeHooks().refuseTrade = [] {
-        notices::Notice("安全交易窗口尚未开放，交易已取消"_gbk, 0);
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendTradeAction(0);
-        return true;
     };
     TheBulletinHooks().addDeathLog = [](const std::string& entry) {
         if (auto* options = find<Tzor_GameSet>()) options->DeathNotes.push_back(entry);

@@ -22,6 +22,7 @@
 #include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "player/role_host.h"
+#include "player/item_guards.h"  // the item movement guards
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
@@ -178,8 +179,8 @@ public:
     }
 
     // ---- other subsystems' rules and tables ----
-    bool RefuseActivatedItem(uint16_t, uint16_t, uint8_t) override {
-        return RhUnwired("RoleHost.RefuseActivatedItem", false);
+    bool RefuseActivatedItem(uint16_t item, uint16_t value, uint8_t uses) override {
+        return ::RefuseActivatedItem(item, value, uses);  // the item movement guards
     }
     std::vector<std::pair<uint16_t, uint8_t>> ContestRows() override {
         return RhUnwired("RoleHost.ContestRows", std::vector<std::pair<uint16_t, uint8_t>>{});

@@ -2,16 +2,69 @@
 // The secure trade between two players: the controller keeps the picture of the table (both offer
 // grids, both money amounts, the partner's confirmation) while the server moves the goods. It owns the
 // trade window, which it registers on opening and unregisters and frees on every end of the trade.
+// Nothing changes the bag or the purse when a request goes out; only the server's echo does.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "itemwin/storage_grid.h"
+#include "ui/zor_button.h"
 #include "ui/zor_menu.h"
 
-// The trade window; what it draws and its own requests are the trade subsystem's later work.
+class TQuen_PlayerTradeHandle;
+
+// A picture button drawn from a strip of frames, one per state, with a hint box while hovered.
+class TQuen_TradeMoneyButton : public Tzor_Button {
+public:
+    using Tzor_Button::Tzor_Button;
+    void Draw() override;
+    void Update(Tzor_MenuHandler& manager) override;
+    std::string hint;
+    bool hovered = false;
+};
+
+// A cell of the trade window: kind 0 a bag cell, 1 an own-offer cell, 2 a partner-offer cell.
+class TQuen_PlayerTradeItemImage : public StorageGridCell {
+public:
+    using StorageGridCell::StorageGridCell;
+};
+
 class TQuen_PlayerTradeItemForm : public Tzor_Form {
 public:
+    static constexpr int32_t Width = 549, Height = 433;
+    TQuen_PlayerTradeItemForm();
     ~TQuen_PlayerTradeItemForm() override;
+
+    void Draw() override;
+    void Update(Tzor_MenuHandler& manager) override;
+
+    // A press on a bag cell: the item goes on the table when the guards let it.
+    void CellClicked(int32_t page, int32_t slot);
+    // A press on an own-offer cell: the item at (column, row) is asked back.
+    void TakeBackItem(int32_t column, int32_t row);
+    void OfferItem(uint16_t item, uint16_t value, uint8_t uses);
+    void ConfirmPressed();
+    void AskMoney();
+    void MoneyEntered(bool ok, int32_t amount);
+    void AskPoints();
+    void PointsEntered(bool ok, int32_t amount);
+    void AskCoins();
+    void CoinsEntered(bool ok, int32_t amount);
+
+    // "0~" + amount + unit, with blanks in front so that the line sits in the middle of the prompt.
+    static std::string PaddedRange(uint32_t amount, const std::string& unit);
+    // Every full-width character 0xA1 0x40 is drawn as 0xA1 0xB7.
+    static std::string ConvertNameForDisplay(const std::string& name);
+
+    StorageGrid bag;
+    std::vector<TQuen_PlayerTradeItemImage*> ownCells, otherCells;
+    Tzor_Button *closeButton = nullptr, *confirmButton = nullptr, *withdrawButton = nullptr;
+    std::array<TQuen_TradeMoneyButton*, 3> moneyButtons{};  // money, points, coins
+
+private:
+    void ModalAgain();
+    int32_t background_ = -1, numberBox_ = -1;
 };
 
 class TQuen_PlayerTradeHandle {
@@ -34,9 +87,11 @@ public:
 
     // Game masters (ids 351..360) are named "GM" and their id; others by the player directory.
     void SetParties(int32_t askerId, int32_t askedId);
-    // The own item goes from the bag to the first empty own slot; nothing when the grid is full.
+    // The own item goes from the bag to the first empty own slot (column 0 top to bottom first); with
+    // no empty slot the bag keeps it and the echo is logged.
     void AddOwnItem(uint16_t item, uint16_t value, uint8_t uses);
-    // The own slot holding the item empties and the item goes back to the bag; nothing when none holds it.
+    // The own slot holding exactly that item empties and the item goes back to the bag; nothing at all
+    // when no slot holds it, so an echo the table never saw makes nothing out of thin air.
     void RemoveOwnItem(uint16_t item, uint16_t value, uint8_t uses);
     void AddPartnerItem(uint16_t item, uint16_t value, uint8_t uses);
     void RemovePartnerItem(uint16_t item, uint16_t value, uint8_t uses);
@@ -50,6 +105,10 @@ public:
     void TakePartnerGoods();
     // The completion question (id 929) in the shared OK/Cancel dialog.
     void AskComplete();
+    // What the purse plus the own amount on the table make: the most the player can offer.
+    uint32_t MoneyAvailable() const;
+    // The offer slot (column x 6 + row) or null outside the grid.
+    const Slot* OwnSlotAt(int32_t column, int32_t row) const;
 
     std::array<Slot, Slots> OwnOffer{}, PartnerOffer{};
     int32_t OwnOfferCount = 0, PartnerOfferCount = 0;
@@ -63,6 +122,8 @@ public:
     TQuen_PlayerTradeItemForm* window = nullptr;
     // --- the second number of each side ---
     uint16_t OwnSecondNumber = 0, PartnerSecondNumber = 0;
+    // --- the entertainment coins each side put on the table (shown only) ---
+    int32_t OwnCoins = 0, PartnerCoins = 0;
 };
 
 // Ends an open trade the way a cancel does: own items and money back, the window unregistered and

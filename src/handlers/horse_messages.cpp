@@ -156,8 +156,8 @@ void HandleHorseAndShark(const std::string& body) {
             TheOwnHorseValues().sideValue = value;
             return;
         }
-        // The secure trade's money on the table, under the same gate as the trade's own money message.
-        case 51: return HandleTradeMoney(body.substr(1));
+        // The secure trade's entertainment coins on the table, under the trade's own gate.
+        case 51: return HandleTradeCoins(body.substr(1));
         case 53: {
             bytes::Cursor in(body, 1);
             const uint16_t item = in.U16(), value = in.U16();

@@ -39,7 +39,6 @@ void HandleTradeStart(const std::string& body) {
     bytes::Cursor in(body);
     const int32_t asker = TrdId(in), asked = TrdId(in);
     if (TrdGateOpen(true)) {
-        if (TheTradeHooks().refuseTrade && TheTradeHooks().refuseTrade()) return;
         // An open trade ends first with its own goods back, so nothing of it is lost or left registered.
         CancelOpenTrade();
         make<TQuen_PlayerTradeHandle>().SetParties(asker, asked);
@@ -131,4 +130,15 @@ void HandleTradeState(const std::string& body) {
         break;
     default: break;
     }
+}
+
+void HandleTradeCoins(const std::string& body) {
+    if (!TrdGateOpen(false)) return;
+    bytes::Cursor in(body);
+    const int32_t id = TrdId(in);
+    const int32_t coins = in.I32();
+    in.Require();
+    auto* trade = find<TQuen_PlayerTradeHandle>();
+    if (!trade || !trade->window) return;
+    (id == OwnCharacterId() ? trade->OwnCoins : trade->PartnerCoins) = coins;
 }

@@ -11,9 +11,6 @@ struct TradeHooks {
     // The shop window or the recipe window of item composition is open; with `start` the inlay window
     // counts too. Unwired: none is open.
     Hook<bool(bool start)> blockingWindowOpen{"TradeHooks.blockingWindowOpen"};
-    // A client whose trade window cannot show the table refuses an opening trade: true when it refused
-    // (it told the player and the server). Empty: the table opens.
-    Hook<bool()> refuseTrade{"TradeHooks.refuseTrade"};
 };
 TradeHooks& TheTradeHooks();
 
@@ -22,3 +19,5 @@ void HandleTradeItem(const std::string& body);
 void HandleTradeMoney(const std::string& body);
 void HandleTradeComplete(const std::string& body);
 void HandleTradeState(const std::string& body);
+// 172/51 (the sub-code cut off): the entertainment coins a side put on the table, shown only.
+void HandleTradeCoins(const std::string& body);

@@ -269,6 +269,9 @@ public:
     void SendTradeAction(uint8_t action);
     void SendTradeItem(uint8_t action, const StoredItem& item, uint8_t count = 1);
     void SendTradeMoney(int32_t total);
+    // --- the secure trade's entertainment coins and points on the table ---
+    void SendTradeCoins(int32_t amount);   // 28/1/5
+    void SendTradePoints(int32_t amount);  // 28/1/6
     void SendShopSell(std::string_view lines);
     void SendShopBuy(std::string_view lines);
     // Refused with its notice while the money is locked.

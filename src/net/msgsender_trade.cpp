@@ -51,6 +51,17 @@ void Tzor_MsgSender::SendTradeMoney(int32_t total) {
     Queue(std::string{char(28), char(1), char(4)} + PackDWord(static_cast<uint32_t>(total)));
 }
 
+// --- the secure trade's entertainment coins and points on the table ---
+void Tzor_MsgSender::SendTradeCoins(int32_t amount) {
+    if (amount < 0) return Refuse("28/1/5: negative amount");
+    Queue(std::string{char(28), char(1), char(5)} + PackDWord(static_cast<uint32_t>(amount)));
+}
+
+void Tzor_MsgSender::SendTradePoints(int32_t amount) {
+    if (amount < 0) return Refuse("28/1/6: negative amount");
+    Queue(std::string{char(28), char(1), char(6)} + PackDWord(static_cast<uint32_t>(amount)));
+}
+
 void Tzor_MsgSender::SendShopSell(std::string_view lines) { Queue(std::string(1, char(50)).append(lines)); }
 void Tzor_MsgSender::SendShopBuy(std::string_view lines) { Queue(std::string(1, char(10)).append(lines)); }
 

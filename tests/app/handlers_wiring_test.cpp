@@ -91,25 +91,6 @@ TEST_F(HandlersRoad, TheNewMailNoticeNamesTheGameMasterAndSendsThePigeon) {
     EXPECT_EQ(pigeon->allRead, 0);
 }
 
-TEST_F(HandlersRoad, ATradeRequestIsAnsweredWithTheClosedWindowInsteadOfAnEmptyModalOne) {
-    EnterBoth();
-    const int32_t first = Stage().ownCharacterId;
-    second.link.QueueMessage(Raw({28, 1, 1}) + HwId(first));
-    ASSERT_TRUE(RunUntil([&] { return Routed(31) >= 1; }));
-    EXPECT_EQ(find<TQuen_PlayerTradeHandle>(), nullptr);
-    EXPECT_EQ(find<TQuen_PlayerTradeItemForm>(), nullptr);
-    EXPECT_FALSE(windows->modal);
-    EXPECT_TRUE(Noticed("安全交易窗口尚未开放，交易已取消"_gbk));
-    // The closed window ends the trade on the server, which tells both sides.
-    ASSERT_TRUE(RunUntil([&] { return !second.OfType(35).empty() && Routed(35) >= 1; }));
-    EXPECT_EQ(second.OfType(35).front(), Raw({0}) + HwId(first));
-    EXPECT_TRUE(Noticed("交易取消"_gbk));
-    // A new request is not stuck behind the refused one.
-    second.link.QueueMessage(Raw({28, 1, 1}) + HwId(first));
-    ASSERT_TRUE(RunUntil([&] { return Routed(31) >= 2; }));
-    EXPECT_EQ(find<TQuen_PlayerTradeHandle>(), nullptr);
-}
-
 TEST_F(HandlersRoad, TheSparInvitationMarksTheWaitOnTheStageAndThePanel) {
     EnterBoth();
     auto& notes = the<Tzor_NoteForm>();

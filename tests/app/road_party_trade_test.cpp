@@ -88,56 +88,6 @@ TEST_F(PartyTradeRoad, ARefusedInvitationTellsTheInviter) {
     EXPECT_NE(notices.back().text.find("拒绝加入你的队伍"_gbk), std::string::npos);
 }
 
-TEST_F(PartyTradeRoad, AScriptedTradeMovesTheGoodsOnlyAtCompletion) {
-    EnterBoth();
-    // The table as the trade window will show it once it draws one; until then the client refuses the
-    // trade (handlers_wiring_test.cpp).
-    TheTradeHooks().refuseTrade = nullptr;
-    Tzor_Role& role = the<Tzor_Role>();
-    // One of the practice bag's items goes on the table.
-    Tzor_MsgSender::StoredItem offered{};
-    for (int page = 1; page <= 3 && offered.number == 0; ++page)
-        for (int32_t i = 0; i < role.Page(page).length && offered.number == 0; ++i)
-            if (const auto& s = role.Page(page).slots[static_cast<size_t>(i)]; s.item != 0)
-                offered = Tzor_MsgSender::StoredItem{s.item, s.value, s.uses};
-    ASSERT_NE(offered.number, 0);
-    constexpr uint16_t Given = 12183;
-    const int32_t heldBefore = role.CountItemSlots(offered.number);
-    const uint32_t moneyBefore = role.Money();
-
-    second.link.QueueMessage(Raw({28, 1, 1}) + RptId(Stage().ownCharacterId));
-    ASSERT_TRUE(RunUntil([&] { return find<TQuen_PlayerTradeHandle>() != nullptr; }));
-    std::string give = Raw({28, 1, 3, 1});
-    bytes::PutU16(give, 4);
-    bytes::PutU16(give, Given);
-    bytes::PutU16(give, 0);
-    give += Raw({1, 1});
-    second.link.QueueMessage(give);
-    second.link.QueueMessage(Raw({28, 1, 4}) + RptId(300));
-    the<Tzor_MsgSender>().SendTradeItem(1, offered);
-    auto& trade = the<TQuen_PlayerTradeHandle>();
-    ASSERT_TRUE(RunUntil([&] { return trade.PartnerOfferCount == 1 && trade.PartnerMoney == 300 && trade.OwnOfferCount == 1; }));
-    // On the table, not yet traded.
-    EXPECT_EQ(role.CountItemSlots(Given), 0);
-    EXPECT_EQ(role.Money(), moneyBefore);
-
-    the<Tzor_MsgSender>().SendTradeAction(1);
-    second.link.QueueMessage(Raw({28, 1, 2, 1}));
-    auto& dialog = the<Tzor_OKCancelForm>();
-    ASSERT_TRUE(RunUntil([&] { return dialog.visible && dialog.requestId == TQuen_PlayerTradeHandle::CompleteQuestionId; }));
-    dialog.OKClick();
-    for (int i = 0; i < 10; ++i) Frame();
-    EXPECT_EQ(role.CountItemSlots(Given), 0);
-    EXPECT_EQ(role.Money(), moneyBefore);
-    second.link.QueueMessage(Raw({28, 1, 2, 3}));
-    ASSERT_TRUE(RunUntil([&] { return find<TQuen_PlayerTradeHandle>() == nullptr; }));
-    EXPECT_EQ(role.CountItemSlots(Given), 1);
-    EXPECT_EQ(role.CountItemSlots(offered.number), heldBefore - 1);
-    EXPECT_EQ(role.Money(), moneyBefore + 300);
-    EXPECT_EQ(second.OfType(34).size(), 1u);
-    EXPECT_EQ(Stage().droppedMessages, 0u);
-}
-
 TEST_F(PartyTradeRoad, BulletinsReachBothPlayersAndShowInTheMessageWindows) {
     EnterBoth();
     Made<Tzor_NoteForm2> secondWindow;

@@ -8,6 +8,8 @@
 #include "items_fixture.h"
 #include "trade_bench.h"
 #include "ui/zor_menuhandler.h"
+#include "support/table_writer.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -116,6 +118,195 @@ TEST_F(Trade, ACancelWhileTheFinalQuestionIsUpAnswersItNo) {
     EXPECT_EQ(trade(), nullptr);
     EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({28, 1, 2, 4})});
     the<Tzor_MenuHandler>().RemoveForm(&dialog);
+}
+
+// Every way a trade goes after the same table (two own swords and 300 on it, the partner's hat and 40):
+// the bag and the purse change only by what the server echoed, and every end of the trade leaves them
+// whole.
+struct TradePaths : Trade {
+    Tzor_OKCancelForm* dialog = nullptr;
+    void SetUp() override {
+        Trade::SetUp();
+        dialog = &make<Tzor_OKCancelForm>();
+        the<Tzor_MenuHandler>().AddForm(dialog);
+    }
+    void TearDown() override {
+        the<Tzor_MenuHandler>().RemoveForm(dialog);
+        Trade::TearDown();
+    }
+    void Table() {
+        role().AddItem(11001, 0, 0, 1);
+        role().AddItem(11001, 0, 0, 1);
+        HandleTradeStart(Start(OtherId, TradeOwn));
+        HandleTradeItem(Item(TradeOwn, 1, 11001));
+        HandleTradeItem(Item(TradeOwn, 1, 11001));
+        HandleTradeItem(Item(OtherId, 1, 12183));
+        HandleTradeMoney(Id(TradeOwn) + Id(300));
+        HandleTradeMoney(Id(OtherId) + Id(40));
+    }
+    TQuen_PlayerTradeItemForm& window() { return the<TQuen_PlayerTradeItemForm>(); }
+};
+
+TEST_F(TradePaths, BagAndMoneyFollowTheEchoOnEveryPath) {
+    using Step = std::function<void(TradePaths&)>;
+    const auto msg = [](void (*handler)(const std::string&), std::string body) -> Step {
+        return [handler, body](TradePaths&) { handler(body); };
+    };
+    const Step ok = [](TradePaths& t) { t.dialog->OKClick(); };
+    const Step no = [](TradePaths& t) { t.dialog->CancelClick(); };
+    struct Path {
+        const char* name;
+        std::vector<Step> steps;
+        int32_t swords, hats;
+        uint32_t money;
+        bool open;
+        std::string lastSent;
+    };
+    const std::string none;
+    const Path paths[] = {
+        {"only the table", {}, 0, 0, 700, true, none},
+        {"completed", {msg(HandleTradeComplete, "")}, 0, 1, 740, false, none},
+        {"cancelled", {msg(HandleTradeState, State(0, OtherId))}, 2, 0, 1000, false, none},
+        {"cancelled by the server", {msg(HandleTradeState, State(2, OtherId))}, 2, 0, 1000, false, none},
+        {"confirmations change nothing",
+         {msg(HandleTradeState, State(1, OtherId)), msg(HandleTradeState, State(3, OtherId)),
+          msg(HandleTradeState, std::string(1, 5))},
+         0, 0, 700, true, none},
+        {"accepted, then completed", {msg(HandleTradeState, std::string(1, 4)), ok, msg(HandleTradeComplete, "")},
+         0, 1, 740, false, bytes::Of({28, 1, 2, 3})},
+        {"declined, and the later cancellation only tells",
+         {msg(HandleTradeState, std::string(1, 4)), no, msg(HandleTradeState, State(0, OtherId))}, 2, 0, 1000, false,
+         bytes::Of({28, 1, 2, 4})},
+        {"a sword taken back", {msg(HandleTradeItem, Item(TradeOwn, 2, 11001))}, 1, 0, 700, true, none},
+        {"a take-back the table never saw", {msg(HandleTradeItem, Item(TradeOwn, 2, 11001, 9))}, 0, 0, 700, true, none},
+        {"the partner's hat taken back", {msg(HandleTradeItem, Item(OtherId, 2, 12183)), msg(HandleTradeComplete, "")},
+         0, 0, 740, false, none},
+        {"money above the purse offers 0",
+         {[](TradePaths& t) { t.window().MoneyEntered(true, 1001); }}, 0, 0, 700, true,
+         bytes::Of({28, 1, 4, 0, 0, 0, 0})},
+        {"whose echo gives the money back",
+         {[](TradePaths& t) { t.window().MoneyEntered(true, 1001); }, msg(HandleTradeMoney, Id(TradeOwn) + Id(0))},
+         0, 0, 1000, true, bytes::Of({28, 1, 4, 0, 0, 0, 0})},
+        {"the whole purse and the table may be offered",
+         {[](TradePaths& t) { t.window().MoneyEntered(true, 1000); }, msg(HandleTradeMoney, Id(TradeOwn) + Id(1000))},
+         0, 0, 0, true, bytes::Of({28, 1, 4, 0xE8, 3, 0, 0})},
+        {"a cancelled prompt offers 0", {[](TradePaths& t) { t.window().MoneyEntered(false, -1); }}, 0, 0, 700, true,
+         bytes::Of({28, 1, 4, 0, 0, 0, 0})},
+        {"a negative amount counts as 0", {[](TradePaths& t) { t.window().MoneyEntered(true, -5); }}, 0, 0, 700, true,
+         bytes::Of({28, 1, 4, 0, 0, 0, 0})},
+    };
+    for (const Path& p : paths) {
+        SCOPED_TRACE(p.name);
+        TearDown();
+        SetUp();
+        Table();
+        const size_t sentBefore = Sent().size();
+        for (const Step& step : p.steps) step(*this);
+        EXPECT_EQ(Held(11001), p.swords);
+        EXPECT_EQ(Held(12183), p.hats);
+        EXPECT_EQ(role().Money(), p.money);
+        EXPECT_EQ(trade() != nullptr, p.open);
+        if (p.lastSent.empty()) {
+            EXPECT_EQ(Sent().size(), sentBefore);
+        } else {
+            ASSERT_GT(Sent().size(), sentBefore);
+            EXPECT_EQ(Sent().back(), p.lastSent);
+        }
+    }
+}
+
+TEST_F(TradePaths, AnOwnItemEchoedOntoAFullTableStaysInTheBag) {
+    for (int i = 0; i < 13; ++i) role().AddItem(11001, uint16_t(i), 0, 1);
+    HandleTradeStart(Start(OtherId, TradeOwn));
+    for (int i = 0; i < 13; ++i) {
+        std::string body = Item(TradeOwn, 1, 11001);
+        body[11] = char(i);  // the item value
+        HandleTradeItem(body);
+    }
+    EXPECT_EQ(trade()->OwnOfferCount, 12);
+    EXPECT_EQ(Held(11001), 1);
+    // Column 0 top to bottom first.
+    EXPECT_EQ(trade()->OwnOffer[5].value, 5);
+    EXPECT_EQ(trade()->OwnSlotAt(1, 0)->value, 6);
+    EXPECT_EQ(trade()->OwnSlotAt(2, 0), nullptr);
+}
+
+TEST_F(TradePaths, ABagPressOffersOnlyWhatTheGuardsLet) {
+    int32_t row = 100;
+    for (auto [number, itemClass] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{11090, 9}, {11178, 0}, {11181, 9}}) {
+        fixtures::ItemSpec s = fixtures::MakeItem(number, "t" + std::to_string(number), 1, 255, 1);
+        s.handling = itemClass;
+        (*items)->SetRecord(row++, fixtures::ItemRecordBytes(s));
+    }
+    role().AddItem(11090, 0, 0, 1);    // slot 0: class 9
+    role().AddItem(11178, 4, 0, 232);  // slot 1: switched on
+    role().AddItem(11181, 0, 0, 1);    // slot 2: class 9, but free to trade from the first page
+    role().AddItem(11001, 2, 0, 7);    // slot 3
+    HandleTradeStart(Start(OtherId, TradeOwn));
+    const size_t before = Sent().size();
+    window().CellClicked(1, 0);
+    EXPECT_EQ(Notices().back(), "此物品不可交易"_gbk);
+    window().CellClicked(1, 1);
+    EXPECT_EQ(Notices().back(), "该物品已启用，无法执行此动作"_gbk);
+    window().CellClicked(1, 40);  // an empty slot
+    EXPECT_EQ(Sent().size(), before);
+    window().CellClicked(1, 2);
+    window().CellClicked(1, 3);
+    ASSERT_EQ(Sent().size(), before + 2);
+    EXPECT_EQ(Sent().back(), bytes::Of({28, 1, 3, 1, 4, 0}) + Triple(11001, 2, 7) + bytes::Of({1}));
+    // Nothing leaves the bag before the echo.
+    EXPECT_EQ(Held(11001), 1);
+
+    // An own-offer cell asks its item back; an empty one asks nothing.
+    HandleTradeItem(Item(TradeOwn, 1, 11001, 7));
+    window().TakeBackItem(1, 0);
+    window().TakeBackItem(0, 0);
+    EXPECT_EQ(Sent().back(), bytes::Of({28, 1, 3, 2, 4, 0}) + Triple(11001, 0, 7) + bytes::Of({1}));
+
+    // A full table sends nothing more; a game master offers nothing.
+    for (int i = 0; i < 11; ++i) HandleTradeItem(Item(TradeOwn, 1, 12183));
+    const size_t full = Sent().size();
+    window().CellClicked(1, 2);
+    EXPECT_EQ(Sent().size(), full);
+    HandleTradeItem(Item(TradeOwn, 2, 12183));
+    men().ownId = 355;
+    window().CellClicked(1, 2);
+    EXPECT_EQ(Sent().size(), full);
+    men().ownId = TradeOwn;
+    window().CellClicked(1, 2);
+    EXPECT_EQ(Sent().size(), full + 1);
+}
+
+TEST_F(TradePaths, CoinsAndPointsAreShownAndOfferedWithinWhatThePlayerHas) {
+    HandleTradeStart(Start(OtherId, TradeOwn));
+    HandleTradeCoins(Id(TradeOwn) + Id(70));
+    HandleTradeCoins(Id(OtherId) + Id(90));
+    EXPECT_EQ(trade()->OwnCoins, 70);
+    EXPECT_EQ(trade()->PartnerCoins, 90);
+    EXPECT_EQ(role().Money(), 1000u);
+    role().entertainmentCoins = 50;
+    role().featureWord = 8;
+    window().CoinsEntered(true, 51);
+    EXPECT_EQ(Notices().back(), "你没这么多娱乐币喔!"_gbk);
+    window().PointsEntered(true, 9);
+    EXPECT_EQ(Notices().back(), "你没这么多点数喔!"_gbk);
+    const size_t before = Sent().size();
+    window().CoinsEntered(true, 50);
+    window().PointsEntered(true, -3);
+    ASSERT_EQ(Sent().size(), before + 2);
+    EXPECT_EQ(Sent()[before], bytes::Of({28, 1, 5, 50, 0, 0, 0}));
+    EXPECT_EQ(Sent()[before + 1], bytes::Of({28, 1, 6, 0, 0, 0, 0}));
+}
+
+TEST(TradeTexts, PromptRangesAndDisplayedNames) {
+    EXPECT_EQ(TQuen_PlayerTradeItemForm::PaddedRange(300, "两"_gbk), std::string(7, ' ') + "0~300"_gbk + "两"_gbk);
+    EXPECT_EQ(TQuen_PlayerTradeItemForm::PaddedRange(4294967295u, "两"_gbk), std::string(3, ' ') + "0~4294967295两"_gbk);
+    const std::string name = "a" + std::string("\xA1\x40\xA1\x40\xB0\xA1", 6) + "z";
+    EXPECT_EQ(TQuen_PlayerTradeItemForm::ConvertNameForDisplay(name),
+              "a" + std::string("\xA1\xB7\xA1\xB7\xB0\xA1", 6) + "z");
+    // 0x40 as the second byte of another character stays.
+    const std::string other = std::string("\xB0\x40\xA1", 3);
+    EXPECT_EQ(TQuen_PlayerTradeItemForm::ConvertNameForDisplay(other), other);
 }
 
 }  // namespace

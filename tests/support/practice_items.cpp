@@ -83,7 +83,14 @@ std::vector<ItemSpec> PracticeSupplementItems() {
     // Start-up makes item 50042 class 4; the renamed copy replaces the earlier item of its number.
     ItemSpec renamed = MakeItem(10001, Gbk("练习长剑"), 0, 60, 3, 6);
     Dress(renamed, 2);
-    return {renamed, MakeItem(50042, Gbk("练习票券"), 40, 1, 1)};
+    std::vector<ItemSpec> out{renamed, MakeItem(50042, Gbk("练习票券"), 40, 1, 1)};
+    // --- items the movement guards name: two switchable items and a bound one (class 9) ---
+    out.push_back(MakeItem(11178, Gbk("练习启用剑"), 1, 255, 2));
+    out.push_back(MakeItem(26098, Gbk("练习启用符"), 16, 1, 1));
+    ItemSpec bound = MakeItem(12170, Gbk("练习绑定帽"), 2, 50, 1);
+    bound.handling = 9;
+    out.push_back(bound);
+    return out;
 }
 
 }  // namespace fixtures

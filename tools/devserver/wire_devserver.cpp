@@ -249,7 +249,10 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (s.inWorld) Deliver(parties_.Relay(s.ownId, message));
             break;
         case 28:
-            if (s.inWorld) Deliver(trade_.Relay(s.ownId, message));
+            if (s.inWorld) {
+                Deliver(trade_.Relay(s.ownId, message));
+                Log(s, trade_.lastLog);  // the request's exact bytes and what became of it
+            }
             break;
         // --- organisations (practice_sects.h) ---
         case 69: case 70: case 78: case 79: case 80: case 81:
@@ -618,6 +621,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
     if (EventNpcCommand(s, message)) return;  // --- event NPCs and battle mines ---
     if (CrossChat(s, message)) return;  // --- the cross-server lobby's ranking and records ---
     if (FamousChat(s, message)) return;  // --- the famous-sect event (practice_famous.h) ---
+    if (s.inWorld && trade_.Script(message)) return Log(s, "trade script: the next trade answer is scripted");  // --- secure trade ---
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;
