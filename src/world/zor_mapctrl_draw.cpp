@@ -18,6 +18,7 @@
 #include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
+#include "features/shows/sky_lanterns.h"  // --- sky lanterns ---
 
 void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     const Tzor_Man* own = men.OwnCharacter();
@@ -102,6 +103,9 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     if (bodies)
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::Body) DrawBodyPicture(*bodies, e.value, kind, viewX, viewY, SceneFramePic);
+    // --- sky lanterns: their ground figures lie with the corpses ---
+    auto* lanterns = find<Tfyx_AirLightManager>();
+    if (lanterns) lanterns->DrawShadows(viewX, viewY);
     int32_t position = 0;
     for (const MapDrawItem& e : drawList.Items()) {
         switch (e.kind) {
@@ -152,6 +156,8 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         terrain->DrawTopComponents();
     }
     if (interior) interior->DrawUpperLayers(viewX, viewY);
+    // --- sky lanterns: they rise over everything on the map ---
+    if (lanterns) lanterns->StepAndDraw(viewX, viewY);
 }
 
 void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
@@ -200,4 +206,6 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
                 }
     if (hoveredMan) DrawManLabels(*hoveredMan, viewX, viewY, back);
     if (hoveredHunter) hoveredHunter->DrawLabel(viewX, viewY, back);
+    // --- sky lanterns: wish and sender ---
+    if (auto* lanterns = find<Tfyx_AirLightManager>()) lanterns->DrawTexts(back);
 }
