@@ -2,6 +2,9 @@
 // changes and scene effects, the server's announced weather and lightning, the catch games' end.
 #include "app/weather_wiring.h"
 
+#include <functional>
+#include <string>
+
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "features/minigames/minigame_host.h"
@@ -9,6 +12,8 @@
 #include "features/shows/weather.h"
 #include "handlers/battle_start.h"
 #include "handlers/training_owl_messages.h"
+#include "hud/b_jpganim.h"
+#include "hud/zor_commandform_combat.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "world/interior.h"
@@ -27,6 +32,9 @@ int32_t OwnMap() {
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
     return own ? own->mapNumber : 0;
 }
+
+// The command panel's window opener before the cut-scene took its one window name.
+std::function<void(const std::string&)> panelOpener;
 
 }  // namespace
 
@@ -65,6 +73,18 @@ void WireWeather() {
         const auto* options = find<Tzor_GameSet>();
         return options && options->Option(72) != 0;
     };
+    // The self-castration cut-scene plays before the information window the panel would open.
+    auto& open = combatcommands::Services().openWindow;
+    panelOpener = open.Function();
+    open = [](const std::string& window) {
+        if (window != "castration animation") {
+            if (panelOpener) panelOpener(window);
+            return;
+        }
+        TB_JPGAnim::Open(0).finished = [] {
+            if (panelOpener) panelOpener("castration information");
+        };
+    };
 }
 
 void UnwireWeather() {
@@ -78,4 +98,6 @@ void UnwireWeather() {
     TheTrainingOwlHooks().startWeather = nullptr;
     TheTrainingOwlHooks().lightning = nullptr;
     TheSkyLanternHooks().lightsOption = nullptr;
+    combatcommands::Services().openWindow = panelOpener;
+    panelOpener = nullptr;
 }
