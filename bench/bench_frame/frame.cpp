@@ -23,10 +23,14 @@
 #include "support/font_writer.h"
 #include "support/mrg_writer.h"
 #include "support/scene_data.h"
+#include "support/shows_art.h"
 #include "support/sprite_writer.h"
 #include "support/worldmap_writer.h"
 #include "text/gbbig5.h"
 #include "world/vosk_draw.h"
+#include "features/shows/show_random.h"
+#include "features/shows/sky_lanterns.h"
+#include "features/shows/weather.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -62,6 +66,7 @@ struct Scene {
         Write(root / "role/boy02.pal", "");
         Write(root / "role/girl.pal", "");
         Write(root / "dat/item3.dat", "");
+        fixtures::WriteMrg(root / "role/npc15.mrg", fixtures::SkyLanternFigureEntries());  // --- shows ---
         SetRoots(root, root);
         ClearOrderTables();
         LoadFontOrderTables();
@@ -175,6 +180,112 @@ void FrameNoLabels(benchmark::State& state) {
     Tzor_MapCtrl::Hooks().showAllLabels = nullptr;
 }
 
+// --- shows: 700 snow flakes and 500 sky lanterns over one 800 x 600 frame ---
+//   shows/ours  the weather manager's step and draw, the lanterns' step and figure draw (full size)
+//   shows/sdl   the same pictures at the same points through SDL surfaces (colour key, RLE)
+namespace {
+
+constexpr int Lanterns = 500;
+
+struct Shows {
+    std::unique_ptr<Tzor_MrgFile> archive;
+    TB_WeatherManager snow;
+    Tfyx_AirLightManager lanterns;
+    WeatherScene scene;
+    SkyLanternView view{1000, 1, 1, true};
+    Shows() {
+        TheScene();
+        TheShowRandom().Pin(3);
+        archive = Tzor_MrgFile::FromBytes(fixtures::BuildMrg(fixtures::WeatherEntries({1})));
+        scene.now = 1000;
+        snow.StartFrom(*archive, 1, 3, scene);
+        std::mt19937 rng(9);
+        for (int i = 0; i < Lanterns; ++i)
+            lanterns.AddLight("", uint16_t(40497 + i % 3), "", int32_t(rng() % 500 + 100), int32_t(rng() % 760 + 20), 1000, 1, 1);
+    }
+    // The lanterns start their rise again each frame, so that every frame draws all of them on screen.
+    void Rewind() {
+        for (int i = 0; i < Lanterns; ++i)
+            if (Tfyx_AirLight* l = lanterns.At(i)) {
+                l->FRise = 0;
+                l->FPhase = 1;
+            }
+    }
+};
+
+Shows& TheShows() {
+    static Shows s;
+    return s;
+}
+
+void ShowsOurs(benchmark::State& state) {
+    Shows& s = TheShows();
+    for (auto _ : state) {
+        s.scene.now += 20;
+        s.snow.StepAll(s.scene);
+        s.snow.Draw(s.scene, SceneFramePic);
+        s.Rewind();
+        s.lanterns.StepAndDraw(0, 0, s.view, SceneFramePic);
+        // bursts
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * (700 + Lanterns));
+}
+
+SDL_Surface* ToSdl(const Tzor_MemSur& pic) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pic.Width, pic.Height, 16, SDL_PIXELFORMAT_RGB565);
+    for (int y = 0; y < pic.Height; ++y)
+        std::copy_n(pic.Row(y), pic.Width, reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch));
+    SDL_SetColorKey(s, SDL_TRUE, 0);
+    SDL_SetSurfaceRLE(s, 1);
+    return s;
+}
+
+void ShowsSdl(benchmark::State& state) {
+    Shows& s = TheShows();
+    // The flakes' pictures, and one lantern frame per figure (its picture and offset from the artwork).
+    std::vector<std::vector<SDL_Surface*>> flakes;
+    for (auto& group : s.snow.pictures) {
+        flakes.emplace_back();
+        for (auto& pic : group) flakes.back().push_back(ToSdl(*pic));
+    }
+    std::vector<std::pair<SDL_Surface*, fixtures::PackFrame>> lanternFrames;
+    const fixtures::SpritePalette pal = fixtures::ArtPalette(3);
+    for (int figure = 0; figure < 3; ++figure) {
+        fixtures::PackFrame f{-14, -36, 28, 36, std::string(28 * 36, char(33 + figure))};
+        Tzor_PlainPic pic(f.width, f.height);
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x) {
+                const double dx = (x - 14.0) / 12, dy = (y - 18.0) / 17;
+                pic.Row(y)[x] = dx * dx + dy * dy * 0.7 > 1 ? 0 : pal[uint8_t(f.indices[size_t(y * f.width + x)])];
+            }
+        lanternFrames.emplace_back(ToSdl(pic), f);
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
+    for (auto _ : state) {
+        for (const TB_WeatherElement& p : s.snow.particles) {
+            SDL_Rect at{p.x - s.scene.viewX, p.y - s.scene.viewY, 0, 0};
+            SDL_BlitSurface(flakes[p.group][p.frame], nullptr, target, &at);
+        }
+        for (int i = 0; i < Lanterns; ++i)
+            if (const Tfyx_AirLight* l = s.lanterns.At(i)) {
+                auto& [surface, f] = lanternFrames[size_t(l->FFigure - 42004) % 3];
+                SDL_Rect at{l->FScreenX + f.x, l->FScreenY + f.y, 0, 0};
+                SDL_BlitSurface(surface, nullptr, target, &at);
+            }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * (700 + Lanterns));
+    for (auto& g : flakes)
+        for (SDL_Surface* f : g) SDL_FreeSurface(f);
+    for (auto& [surface, f] : lanternFrames) SDL_FreeSurface(surface);
+    SDL_FreeSurface(target);
+}
+
+}  // namespace
+
+BENCHMARK(ShowsOurs)->Name("shows/ours");
+BENCHMARK(ShowsSdl)->Name("shows/sdl");
 BENCHMARK(FrameOurs)->Name("frame/ours");
 BENCHMARK(FrameNoLabels)->Name("frame/ours_without_labels");
 BENCHMARK(FrameSdl)->Name("frame/sdl");

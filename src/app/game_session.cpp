@@ -41,6 +41,8 @@
 #include "world/zor_scene.h"
 #include "world/org_state.h"
 #include "features/stalls/vosk_work.h"
+#include "features/shows/sky_lanterns.h"
+#include "features/shows/weather.h"
 
 namespace {
 
@@ -85,6 +87,9 @@ constexpr Part FreeOrder[] = {
     {"Tmirv_HighLevelSkill", &Free<Tmirv_HighLevelSkill>},
     {"TVosk_Work", &Free<TVosk_Work>},  // --- the gathering work ---
     {"TFlashPicManager", &Free<TFlashPicManager>},
+    // --- weather and sky lanterns ---
+    {"SceneWeather", &Free<SceneWeather>},
+    {"Tfyx_AirLightManager", &Free<Tfyx_AirLightManager>},
     {"Tzor_SceneCtrl", &Free<Tzor_SceneCtrl>},
 };
 constexpr int PartCount = static_cast<int>(std::size(FreeOrder));
@@ -161,6 +166,8 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<TVosk_KBuildingNPC>();
         Make<Tmirv_HighLevelSkill>();
         Make<TVosk_Work>();  // --- the gathering work ---
+        Make<SceneWeather>();  // --- weather and sky lanterns ---
+        Make<Tfyx_AirLightManager>();
     } catch (...) {
         // The terrain's maker may have made the finders before it failed.
         Own<WalkFinders>();

@@ -64,6 +64,7 @@ void WireCharPanel(), UnwireCharPanel();  // char_panel_wiring.cpp
 void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 void WireEquipServices(), UnwireEquipServices();  // equip_services_wiring.cpp
 void WireType188(), UnwireType188();  // type188_wiring.cpp
+void WireWeather(), UnwireWeather();  // weather_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -138,6 +139,7 @@ void WireHandlerHooks(TForm1& form) {
     WireFamousFight();  // the famous-sect camp window and the war-chest windows; chains onto the service slot
     WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice; chains onto the service slot
     WireTrade();  // the secure trade's gate
+    WireWeather();  // the weather's callers and the sky lanterns' option
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -184,6 +186,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireWeather();
     UnwireDecorations();  // wired last: its service slots chain over the others
     UnwireFamousFight();  // the famous-sect camp window and the war-chest windows
     UnwireCrossServer();  // the cross-server game list, camp and ranking windows

@@ -2,6 +2,7 @@
 #include "features/shows/map_decorations.h"
 #include "app/work_wiring.h"  // the gathering work and farm plots
 #include "app/self_art_wiring.h"
+#include "app/weather_wiring.h"  // the scene's weather
 #include "app/arts_slots_wiring.h"  // the main window's fast-practice flag
 
 #include <algorithm>
@@ -227,7 +228,7 @@ public:
         npcs->Clear();
         npcs->LoadScene();
     }
-    void RefreshWeather(int32_t) override { Unwired("SceneHost.RefreshWeather"); }
+    void RefreshWeather(int32_t map) override { SceneWeatherFollowsMap(map); }
     std::optional<int32_t> HeadquartersOwner(int32_t) override {
         Unwired("SceneHost.HeadquartersOwner");
         return std::nullopt;

@@ -69,6 +69,7 @@
 #include "handlers/couple_study_messages.h"
 #include "handlers/guest_chat.h"
 #include "handlers/rest_event_messages.h"
+#include "handlers/weather_messages.h"
 
 namespace {
 
@@ -116,6 +117,9 @@ void HandleBagOrDialogue184(const std::string& body) {
     else if (IsPointResetSubCode(bytes::At(body, 0))) HandlePointReset(body);
     // --- children's disguises ---
     else if (bytes::At(body, 0) == 181) HandleChildDisguise(body);
+    // --- weather switch and sky lanterns ---
+    else if (bytes::At(body, 0) == 164) HandleWeatherSwitch(body);
+    else if (bytes::At(body, 0) == 1) HandleSkyLantern(body);
     else HandleBagFeatureEvent(body);
 }
 

@@ -19,6 +19,7 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
 #include "world/wish_lanterns.h"
+#include "features/shows/sky_lanterns.h"  // --- sky lanterns ---
 
 void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     const Tzor_Man* own = men.OwnCharacter();
@@ -105,6 +106,9 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     if (bodies)
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::Body) DrawBodyPicture(*bodies, e.value, kind, viewX, viewY, SceneFramePic);
+    // --- sky lanterns: their ground figures lie with the corpses ---
+    auto* lanterns = find<Tfyx_AirLightManager>();
+    if (lanterns) lanterns->DrawShadows(viewX, viewY);
     int32_t position = 0;
     for (const MapDrawItem& e : drawList.Items()) {
         switch (e.kind) {
@@ -160,6 +164,8 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         terrain->DrawTopComponents();
     }
     if (interior) interior->DrawUpperLayers(viewX, viewY);
+    // --- sky lanterns: they rise over everything on the map ---
+    if (lanterns) lanterns->StepAndDraw(viewX, viewY);
 }
 
 void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
@@ -210,4 +216,6 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     if (hoveredHunter) hoveredHunter->DrawLabel(viewX, viewY, back);
     // --- wish lanterns: the wisher's name under the lantern the pointer rests on ---
     if (auto* lantern = dynamic_cast<Tmirv_WishLight*>(const_cast<Tzor_Object*>(under))) lantern->DrawWisherLabel(back);
+    // --- sky lanterns: wish and sender ---
+    if (auto* lanterns = find<Tfyx_AirLightManager>()) lanterns->DrawTexts(back);
 }

@@ -1,4 +1,5 @@
 #include "world/zor_scene.h"
+#include "features/shows/weather.h"  // --- weather ---
 
 #include <algorithm>
 #include <cstdio>
@@ -258,6 +259,8 @@ void Tzor_SceneCtrl::DrawScene() {
     SceneHost& h = TheSceneHost();
     h.EffectManagerTick();
     h.DrawKind(sceneKind);
+    // --- weather: over the map, under everything drawn on the back surface ---
+    DrawSceneWeather(sceneKind, battleWeather != 0);
 }
 
 void Tzor_SceneCtrl::DrawOverlays(platform::Surface& back) {

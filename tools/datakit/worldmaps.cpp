@@ -79,12 +79,14 @@ void WriteWorldMaps(const datakit::Folders& f) {
     PracticeMap practice = MakeMap(40, 30), big = MakeMap(120, 45), coast = MakeMap(30, 24);
     datakit::PlaceWorkSpots(big.map);
     fixtures::WriteMapArchive(f.data, 5,
-                              {{"101", practice.map.Packed()}, {"1000", big.map.Packed()}, {"9114", practice.map.Packed()}});
+                              {{"101", practice.map.Packed()}, {"1000", big.map.Packed()}, {"9114", practice.map.Packed()},
+                               {"1400", practice.map.Packed()}});  // --- the snow map, one door from 1000 ---
     fixtures::WriteMapArchive(f.data, 6, {{"9120", coast.map.Packed()}});
     fixtures::WriteSeaArchive(f.data, {{"101", fixtures::SeaMask(practice.sea)},
                                        {"1000", fixtures::SeaMask(big.sea)},
                                        {"9114", fixtures::SeaMask(practice.sea)},
-                                       {"9853", fixtures::SeaMask(coast.sea)}});
+                                       {"9853", fixtures::SeaMask(coast.sea)},
+                                       {"1400", fixtures::SeaMask(practice.sea)}});  // --- the snow map ---
 }
 
 bool registered = datakit::AddStep("world maps", WriteWorldMaps);

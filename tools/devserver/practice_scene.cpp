@@ -7,6 +7,7 @@
 #include "devserver/practice_children.h"  // --- children ---
 #include "devserver/practice_world.h"
 #include "devserver/wire_devserver.h"
+#include "devserver/practice_weather.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ bool HasDoor(uint16_t from, uint16_t to) {
                                                                {1000, 101},  {1000, 2000}, {2000, 1000}};
     for (auto [a, b] : Doors)
         if (a == from && b == to) return true;
-    return HasInteriorDoor(from, to) || HasArenaDoor(from, to);
+    return HasInteriorDoor(from, to) || HasArenaDoor(from, to) || HasWeatherDoor(from, to);  // --- the snow map ---
 }
 
 std::vector<std::string> AnswerDoorRequest(uint16_t from, uint16_t map, uint16_t x, uint16_t y, uint8_t facing) {
@@ -175,6 +176,12 @@ void DevServer::SceneChange(Session& s, const std::string& message) {
     s.y = y;
     for (const std::string& m : answer) Send(s, s.codec.Encode(m));
     if (PracticeMonsterCount(map) > 0) Send(s, s.codec.Encode(PracticeClockMessage(0, 1)));
+    // --- the snow map: a snowing hour and the snow switched on ---
+    if (map == PracticeSnowMap)
+        for (const std::string& m : {PracticeSnowHourClock(), PracticeWeatherSwitchMessage()}) {
+            Send(s, s.codec.Encode(m));
+            Log(s, "weather sent: " + PracticeWeatherHex(m));
+        }
     ShowWalkers(s);
     if (map == 1000 || map == ThePracticeWorld().scene) for (const std::string& m : PracticeChildrenInView(walkers_, now_)) Send(s, s.codec.Encode(m));  // --- children: the walkers' children in view ---
     Log(s, "changed scene to " + std::to_string(map));

@@ -57,6 +57,7 @@
 #include "net/zor_comm.h"
 #include "devserver/practice_topup.h"  // --- top-up ---
 #include "devserver/practice_sects.h"
+#include "devserver/practice_weather.h"
 #include "devserver/practice_self_art.h"  // --- self-created arts and teaching ---
 #include "media/zor_file.h"  // --- event NPCs and battle mines ---
 #include <fstream>  // --- event NPCs and battle mines ---
@@ -346,6 +347,16 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (const std::string report = ReadLackingArtsReport(message); !report.empty()) Log(s, report);
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- sky lanterns ---
+            // --- sky lanterns relayed to everyone on the sender's map (practice_weather.h) ---
+            if (const auto lantern = s.inWorld ? ReadPracticeLantern(message) : std::nullopt) {
+                const uint16_t map = s.scene != 0 ? s.scene : ThePracticeWorld().scene;
+                const std::string m = PracticeLanternMessage(*lantern, map, s.ownId, s.x, s.y,
+                                                             platform::Utf8ToGbk(PracticeCharacterName(s.ownId)));
+                for (auto& o : sessions_)
+                    if (!o->closed && o->inWorld && (o->scene != 0 ? o->scene : ThePracticeWorld().scene) == map)
+                        Send(*o, o->codec.Encode(m));
+                Log(s, "sky lantern relayed: " + PracticeWeatherHex(m));
+            }
             if (auto line = ReadTableLeave(message)) Log(s, *line);  // --- a table left by the hall's small games ---
             // --- the practice rebirth pill ---
             if (PracticeRebirthAnswer r = AnswerRebirthRequest(message); !r.log.empty()) {
@@ -622,6 +633,13 @@ void DevServer::Chat(Session& s, const std::string& message) {
     if (CrossChat(s, message)) return;  // --- the cross-server lobby's ranking and records ---
     if (FamousChat(s, message)) return;  // --- the famous-sect event (practice_famous.h) ---
     if (s.inWorld && trade_.Script(message)) return Log(s, "trade script: the next trade answer is scripted");  // --- secure trade ---
+    // --- weather announced on a chat command (practice_weather.h) ---
+    if (const auto w = ReadPracticeWeatherCommand(message); w && s.inWorld) {
+        const std::string m = w->switchOn ? PracticeWeatherSwitchMessage() : PracticeWeatherMessage(w->code, w->strength);
+        for (auto& o : sessions_)
+            if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
+        return Log(s, "weather sent: " + PracticeWeatherHex(m));
+    }
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;

@@ -1,0 +1,103 @@
+// The weather's callers and the sky lanterns' option: the battle start and end, interior loads, scene
+// changes and scene effects, the server's announced weather and lightning, the catch games' end.
+#include "app/weather_wiring.h"
+
+#include <functional>
+#include <string>
+
+#include "base/global.h"
+#include "battle/kesh_fight.h"
+#include "features/minigames/minigame_host.h"
+#include "features/shows/sky_lanterns.h"
+#include "features/shows/weather.h"
+#include "handlers/battle_start.h"
+#include "handlers/training_owl_messages.h"
+#include "hud/b_jpganim.h"
+#include "hud/zor_commandform_combat.h"
+#include "player/zor_role.h"
+#include "shell/zor_gameset.h"
+#include "world/interior.h"
+#include "world/scene_change_effect.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+// The item that brings the snow of the ice caves 10804..10852.
+constexpr uint16_t SnowCaveItem = 60547;
+
+int32_t OwnMap() {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    return own ? own->mapNumber : 0;
+}
+
+// The command panel's window opener before the cut-scene took its one window name.
+std::function<void(const std::string&)> panelOpener;
+
+}  // namespace
+
+void SceneWeatherFollowsMap(int32_t map) {
+    const WeatherState& server = TheWeatherState();
+    WeatherFollowScene(map, server.kind, server.strength);
+}
+
+void WireWeather() {
+    BattleStartHooks& start = TheBattleStartHooks();
+    // The battle remembers the switch as "off" when it is on: the end sets it back through the same word.
+    start.weatherOff = [] {
+        const auto* scene = find<Tzor_SceneCtrl>();
+        return scene && scene->serverWeatherFlag;
+    };
+    start.startWeather = [](int32_t kind, int32_t strength) {
+        if (TB_WeatherManager* w = NeedWeatherManager())
+            w->Start(static_cast<uint8_t>(kind), static_cast<uint8_t>(strength));
+    };
+    BattleStateHooks& state = TheBattleStateHooks();
+    state.setWeatherOff = [](bool on) {
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->serverWeatherFlag = on;
+    };
+    state.mapWeather = [] { UpdateMapWeather(OwnMap()); };
+    TQuen_SceneHandle::Hooks().mapWeather = [] {
+        const auto* role = find<Tzor_Role>();
+        InteriorSceneWeather(OwnMap(), role && role->CompareItemCount(SnowCaveItem, 0, 1));
+    };
+    TheMiniGameScriptHooks().freeWeatherManager = [] { FreeWeatherManager(); };
+    TheSceneChangeEffectHooks().prepareWeather = [](int32_t target) { SceneWeatherFollowsMap(target); };
+    TrainingOwlHooks& owl = TheTrainingOwlHooks();
+    owl.startWeather = [](uint8_t kind, uint8_t strength) { StartServerWeather(kind, strength); };
+    owl.lightning = [] { StartLightning(TheWeatherState().kind); };
+    // Client option 72 shows the sky lanterns.
+    TheSkyLanternHooks().lightsOption = [] {
+        const auto* options = find<Tzor_GameSet>();
+        return options && options->Option(72) != 0;
+    };
+    // The self-castration cut-scene plays before the information window the panel would open.
+    auto& open = combatcommands::Services().openWindow;
+    panelOpener = open.Function();
+    open = [](const std::string& window) {
+        if (window != "castration animation") {
+            if (panelOpener) panelOpener(window);
+            return;
+        }
+        TB_JPGAnim::Open(0).finished = [] {
+            if (panelOpener) panelOpener("castration information");
+        };
+    };
+}
+
+void UnwireWeather() {
+    TheBattleStartHooks().weatherOff = nullptr;
+    TheBattleStartHooks().startWeather = nullptr;
+    TheBattleStateHooks().setWeatherOff = nullptr;
+    TheBattleStateHooks().mapWeather = nullptr;
+    TQuen_SceneHandle::Hooks().mapWeather = nullptr;
+    TheMiniGameScriptHooks().freeWeatherManager = nullptr;
+    TheSceneChangeEffectHooks().prepareWeather = nullptr;
+    TheTrainingOwlHooks().startWeather = nullptr;
+    TheTrainingOwlHooks().lightning = nullptr;
+    TheSkyLanternHooks().lightsOption = nullptr;
+    combatcommands::Services().openWindow = panelOpener;
+    panelOpener = nullptr;
+}
