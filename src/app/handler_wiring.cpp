@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/shows_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
 #include "app/leftover_slots_wiring.h"
 #include "app/self_art_wiring.h"
@@ -130,6 +131,7 @@ void WireHandlerHooks(TForm1& form) {
     WireType188();  // logistics quantities, the sect-merge flag
     WireEventMall();  // event NPC points, battle mines and battle-side events
     WireEventValues();  // the war chest, the kind-25/28 boards and the event stage
+    WireShows();  // fireworks, the wedding show and the flying items
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -184,6 +186,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireEventMall();  // event NPC points, battle mines and battle-side events
     UnwireEventValues();  // the war chest, the kind-25/28 boards and the event stage
     UnwireType188();

@@ -13,7 +13,8 @@ class Tzor_Man;
 // slot in the NPC list); Follower: a character's follower (man: its owner, value: which one, see
 // world/zor_man_followers.h).
 // Child: a child of the children's manager (value: its slot).
-enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower, Child };
+// GushItem: an item flying to where it lands (value: its slot in the flying-items manager).
+enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower, Child, GushItem };
 
 struct MapDrawItem {
     int32_t secondaryKey = 0; // usually the object's x

@@ -1,6 +1,8 @@
 #include "world/zor_mapctrl.h"
 
+#include "base/frametick.h"
 #include "base/global.h"
+#include "features/shows/gush_items.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
 #include "ui/zor_menuhandler.h"
@@ -58,6 +60,9 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
     if (auto* hunters = find<Tzor_HunterManager>()) hunters->AddToDrawList(vx, vy);
     // --- children ---
     if (auto* kids = find<TDask_ChildManager>()) kids->AddVisibleToDrawList(vx, vy, list, kind);
+    // --- flying items (interiors) ---
+    if (kind == 1)
+        if (auto* flying = find<TBolk_GushItemMrg>()) flying->ListVisible(list, kind, vx, vy);
 }
 
 }  // namespace
@@ -133,9 +138,14 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
             case MapDrawKind::Child:
                 if (auto* kids = find<TDask_ChildManager>()) kids->DrawEntry(e.value, viewX, viewY, SceneFramePic);
                 break;
+            // --- flying items ---
+            case MapDrawKind::GushItem: DrawGushItemEntry(e.value, viewX, viewY); break;
         }
         ++position;
     }
+    // --- flying items: moved and landed after the pass, which may free their manager ---
+    if (kind == 1)
+        if (auto* flying = find<TBolk_GushItemMrg>()) flying->Tick(FrameTick);
     // With Ctrl held the items are drawn once more, on top of every figure.
     if (items && MapDrawAsked(h.ctrlKeyHeld))
         for (const MapDrawItem& e : drawList.Items())
@@ -200,4 +210,6 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
                 }
     if (hoveredMan) DrawManLabels(*hoveredMan, viewX, viewY, back);
     if (hoveredHunter) hoveredHunter->DrawLabel(viewX, viewY, back);
+    // --- fireworks and the wedding show ---
+    DrawShows(back);
 }
