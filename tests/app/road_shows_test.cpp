@@ -11,7 +11,7 @@
 #include "media/zor_db_cachepic.h"
 #include "platform/display.h"
 #include "platform/surface.h"
-#include "support/shows_art.h"
+#include "support/firework_art.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_mapctrl.h"
 
@@ -57,8 +57,11 @@ TEST_F(ShowsRoad, AChestsItemsLandAndOneIsPickedUp) {
     ASSERT_EQ(Lying(), before + 3);
     int32_t slot = -1;
     const auto& items = the<Tzor_GdItemManager>().Items();
+    // the practice server refuses odd values, so take the chest's two-unit item whichever lands first
+    const PracticeChestItem& wanted = PracticeChestItems()[2];
     for (size_t i = 0; i < items.size() && slot < 0; ++i)
-        if (items[i].item == PracticeChestItems()[0].item && items[i].state == Tzor_GroundItem::Lying) slot = int32_t(i);
+        if (items[i].item == wanted.item && items[i].value == wanted.amount && items[i].state == Tzor_GroundItem::Lying)
+            slot = int32_t(i);
     ASSERT_GE(slot, 0);
     const size_t confirmed = Routed(16);
     ASSERT_TRUE(the<Tzor_GdItemManager>().DropOn(slot));

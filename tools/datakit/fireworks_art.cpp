@@ -1,6 +1,6 @@
 // The ground fireworks' spark strips and the wedding show's hearts (pic\menu10.mrg).
 #include "datakit.h"
-#include "support/shows_art.h"
+#include "support/firework_art.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/shows_art.h"
+#include "support/firework_art.h"
 
 #include <algorithm>
 #include <cmath>
