@@ -1,5 +1,6 @@
 #include "app/handler_wiring.h"
 #include "app/trade_wiring.h"  // the secure trade
+#include "app/shows_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
 #include "app/cross_server_wiring.h"  // the cross-server windows
 #include "app/leftover_slots_wiring.h"
@@ -140,6 +141,7 @@ void WireHandlerHooks(TForm1& form) {
     WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice; chains onto the service slot
     WireTrade();  // the secure trade's gate
     WireWeather();  // the weather's callers and the sky lanterns' option
+    WireShows();  // fireworks, the wedding show and the flying items
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -186,6 +188,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();
     UnwireDecorations();  // wired last: its service slots chain over the others
     UnwireFamousFight();  // the famous-sect camp window and the war-chest windows

@@ -21,6 +21,7 @@
 #include "featurewin/xan_king.h"
 #include "features/events/stage_events.h"
 #include "features/shows/gush_items.h"
+#include "features/shows/show_random.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
@@ -302,7 +303,7 @@ void HandleInlayRecords(uint8_t sub, std::string_view body) {
 void HandleItemShower(uint8_t, std::string_view body) {
     auto* shower = find<TBolk_GushItemMrg>();
     if (!shower) shower = &make<TBolk_GushItemMrg>();
-    shower->LaunchFromMessage(body.size() > 1 ? body.substr(1) : std::string_view());
+    shower->Feed(body.size() > 1 ? body.substr(1) : std::string_view(), FrameTick, TheShowRandom());
 }
 
 void HandleZodiacDraw(uint8_t, std::string_view body) {

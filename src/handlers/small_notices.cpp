@@ -7,6 +7,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/random.h"
+#include "features/shows/show_random.h"
 #include "features/events/dask_letcharfire.h"
 #include "handlers/conventions.h"
 #include "handlers/handler_host.h"
@@ -153,12 +154,12 @@ void HandleFireworks(const std::string& body) {
     auto* map = find<Tzor_MapCtrl>();
     // The shows and fireworks are numbered: a number the drawing has no picture for ends the message.
     if ((kind == 1 && first > 9) || (kind == 5 && second > 3)) throw RangeError();
-    if (map) map->fireworkShow = 0;
+    if (map) map->fireworkTheme = 0;
     switch (kind) {
         case 1:
             if (!map) return;
-            map->fireworkCountdown = 1000;
-            map->fireworkActive = 1;
+            map->fireworkShowCounter = 1000;
+            map->fireworkShowOn = 1;
             map->StartFireworks(x - map->viewX, y - map->viewY, second, first);
             return;
         case 2: SnLetters(x, y, 8, 1, first, text); return;
@@ -175,10 +176,10 @@ void HandleFireworks(const std::string& body) {
         case 5:
         case 6:
             if (!map) return;
-            map->fireworkCountdown = 0;
-            if (kind == 5) map->fireworkShow = second;
-            if (kind == 6) map->fireworkShow = static_cast<uint8_t>(1 + ClientRandom(3));
-            map->fireworkActive = 1;
+            map->fireworkShowCounter = 0;
+            if (kind == 5) map->fireworkTheme = second;
+            if (kind == 6) map->fireworkTheme = static_cast<uint8_t>(1 + TheShowRandom().Next(3));
+            map->fireworkShowOn = 1;
             return;
         default: return;
     }

@@ -88,9 +88,9 @@ void Tzor_CommandForm::LaunchFirework(uint16_t item, uint16_t value, uint8_t use
     if (item >= fireworks::FirstScreenShow) {
         const auto show = static_cast<uint8_t>(item - fireworks::CharacterItem);
         if (map) {
-            map->fireworkCountdown = 0;
-            map->fireworkShow = show;
-            map->fireworkActive = 1;
+            map->fireworkShowCounter = 0;
+            map->fireworkTheme = show;
+            map->fireworkShowOn = 1;
         }
         return FwSend(5, item, value, uses, FwOwnPosition(), variant, show, std::move(nearby));
     }
@@ -113,8 +113,8 @@ void Tzor_CommandForm::LaunchFirework(uint16_t item, uint16_t value, uint8_t use
 
     const auto pointer = FwPointer();
     if (map) {
-        map->fireworkCountdown = 1000;
-        map->fireworkActive = 1;
+        map->fireworkShowCounter = 1000;
+        map->fireworkShowOn = 1;
         map->StartFireworks(pointer.first, pointer.second, variant, index);
     }
     const int32_t viewX = map ? map->viewX : 0, viewY = map ? map->viewY : 0;

@@ -14,7 +14,8 @@ class Tzor_Man;
 // world/zor_man_followers.h).
 // Child: a child of the children's manager (value: its slot).
 // WishLight: a wish lantern of map 2808 (value: its number 1..36).
-enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower, Child, WishLight };
+// GushItem: an item flying to where it lands (value: its slot in the flying-items manager).
+enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower, Child, WishLight, GushItem };
 
 struct MapDrawItem {
     int32_t secondaryKey = 0; // usually the object's x

@@ -9,6 +9,8 @@
 #include <vector>
 #include "base/hook.h"
 
+#include "features/shows/fireworks_show.h"
+#include "features/shows/wedding_show.h"
 #include "world/map_drawlist.h"
 
 namespace platform {
@@ -67,6 +69,9 @@ struct MapCtrlHooks {
     Hook<const BuildingGrid*(uint8_t kind)> building{"MapCtrlHooks.building"};
     // Where the own child stands, nothing without one.
     Hook<std::optional<std::pair<int32_t, int32_t>>()> ownChildPosition{"MapCtrlHooks.ownChildPosition"};
+    // --- wedding show ---
+    // The wedding wish as a text firework, for the view at (viewX, viewY); dropped when all ten fly.
+    Hook<void(int32_t viewX, int32_t viewY)> weddingText{"MapCtrlHooks.weddingText"};
 };
 
 class Tzor_MapCtrl {
@@ -88,19 +93,30 @@ public:
     int32_t gridOriginColumn = 0, gridOriginRow = 0;
     int32_t foundColumn = 0, foundRow = 0, foundCount = 0;
 
-    // Fireworks: the show countdown and active flag, the screen show 1..3 (0 for a map-point show), and
-    // where the last map-point show started on the screen, with its variant and firework index.
-    uint16_t fireworkCountdown = 0;
-    uint8_t fireworkActive = 0, fireworkShow = 0;
-    int32_t fireworkX = 0, fireworkY = 0;
-    uint8_t fireworkVariant = 0, fireworkIndex = 0;
-    void StartFireworks(int32_t x, int32_t y, uint8_t variant, uint8_t index) {
-        fireworkShow = 0;
-        fireworkX = x;
-        fireworkY = y;
-        fireworkVariant = variant;
-        fireworkIndex = index;
-    }
+    // --- fireworks and the wedding show ---
+    // A starter sets the counter (0: a full show of 75 steps of 300 ms; 65 and 70: 3 and 1.5 seconds;
+    // 75 or more: no launches, running bursts finish), the on flag and optionally the first-launch flag
+    // and the theme (1..3 themed, anything else the celebration show).
+    int16_t fireworkShowCounter = 0;
+    uint8_t fireworkShowOn = 0, fireworkFirstLaunch = 0, fireworkTheme = 0;
+    uint32_t lastLaunchStepTick = 0;
+    uint8_t weddingShowOn = 0;
+    FireworkBursts fireworkSlots;
+    WeddingBanner wedding;
+    // One burst in the first free slot at a screen point (colour and burst kinds 1..5).
+    void StartFireworks(int32_t x, int32_t y, uint8_t colourKind, uint8_t burstKind);
+    void UpdateFireworks();
+    void DrawFireworks(platform::Surface& back);
+    void LaunchRandomFirework();
+    void LaunchThemedFirework(uint8_t theme);
+    void ResetWeddingBanner();
+    void DrawWeddingBanner(platform::Surface& back);
+    void LaunchWeddingText();
+    // The show step, the bursts and the wedding show, drawn last over the map.
+    void DrawShows(platform::Surface& back);
+    // The celebration show from a step (0 a full show with its fixed first burst, 65 and 70 shorter
+    // ones); `wedding` also starts the wedding show.
+    void StartCelebration(int32_t step, bool wedding);
 
     void SetMapSize(int32_t width, int32_t height) {
         mapWidth = width;

@@ -1,6 +1,8 @@
 #include "world/zor_mapctrl.h"
 
+#include "base/frametick.h"
 #include "base/global.h"
+#include "features/shows/gush_items.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
 #include "ui/zor_menuhandler.h"
@@ -62,6 +64,9 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
     if (auto* kids = find<TDask_ChildManager>()) kids->AddVisibleToDrawList(vx, vy, list, kind);
     // --- wish lanterns (interiors only) ---
     if (auto* wishes = find<Tmirv_WhishLightHandler>(); wishes && kind == 1) wishes->AddVisible(vx, vy, list);
+    // --- flying items (interiors) ---
+    if (kind == 1)
+        if (auto* flying = find<TBolk_GushItemMrg>()) flying->ListVisible(list, kind, vx, vy);
 }
 
 }  // namespace
@@ -145,9 +150,14 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
                 if (auto* wishes = find<Tmirv_WhishLightHandler>())
                     if (Tmirv_WishLight* lantern = wishes->At(e.value)) lantern->Draw(viewX, viewY, SceneFramePic);
                 break;
+            // --- flying items ---
+            case MapDrawKind::GushItem: DrawGushItemEntry(e.value, viewX, viewY); break;
         }
         ++position;
     }
+    // --- flying items: moved and landed after the pass, which may free their manager ---
+    if (kind == 1)
+        if (auto* flying = find<TBolk_GushItemMrg>()) flying->Tick(FrameTick);
     // With Ctrl held the items are drawn once more, on top of every figure.
     if (items && MapDrawAsked(h.ctrlKeyHeld))
         for (const MapDrawItem& e : drawList.Items())
@@ -218,4 +228,6 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     if (auto* lantern = dynamic_cast<Tmirv_WishLight*>(const_cast<Tzor_Object*>(under))) lantern->DrawWisherLabel(back);
     // --- sky lanterns: wish and sender ---
     if (auto* lanterns = find<Tfyx_AirLightManager>()) lanterns->DrawTexts(back);
+    // --- fireworks and the wedding show ---
+    DrawShows(back);
 }

@@ -350,10 +350,11 @@ TEST_F(ContestRewards, BattleTopListChecksEntryAndValue) {
 }
 
 TEST_F(ContestRewards, ItemShowerKeepsOneManager) {
-    Run(Sub(211, "data1"));
-    Run(Sub(211, "data2"));
-    EXPECT_EQ(the<TBolk_GushItemMrg>().launchCount, 2);
-    EXPECT_EQ(the<TBolk_GushItemMrg>().lastData, "data2");
+    // mode 0, origin (100, 200), one item each flying to (300, 200)
+    const std::string entry = std::string("\x00\x64\x00\xC8\x00", 5) + std::string("\x39\x30\x01\x00\x00\x2C\x01\xC8\x00", 9);
+    Run(Sub(211, entry));
+    Run(Sub(211, entry));
+    EXPECT_EQ(the<TBolk_GushItemMrg>().Count(), 2);
     destroy<TBolk_GushItemMrg>();
 }
 

@@ -427,14 +427,14 @@ TEST_F(CommandSocial, MapPointFireworksGoToTheClickedPointButNotFromTheEdge) {
     EXPECT_EQ(f.x, 540);
     EXPECT_EQ(f.y, 730);
     EXPECT_EQ(f.index, 3);
-    EXPECT_EQ(map->fireworkCountdown, 1000);
+    EXPECT_EQ(map->fireworkShowCounter, 1000);
     // at the map's left edge the show still starts here, nothing is sent
     map->viewX = 0;
     px = 0;
-    map->fireworkActive = 0;
+    map->fireworkShowOn = 0;
     form->LaunchFirework(37006, 0, 1);
     EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(map->fireworkActive, 1);
+    EXPECT_EQ(map->fireworkShowOn, 1);
     // screen shows go out at the own position; items beyond the ten do nothing
     form->LaunchFirework(37014, 0, 1);
     sent = Sent();
@@ -443,7 +443,7 @@ TEST_F(CommandSocial, MapPointFireworksGoToTheClickedPointButNotFromTheEdge) {
     EXPECT_EQ(f.kind, 5);
     EXPECT_EQ(f.x, 1000);
     EXPECT_EQ(f.index, 2);
-    EXPECT_EQ(map->fireworkShow, 2);
+    EXPECT_EQ(map->fireworkTheme, 2);
     form->LaunchFirework(37016, 0, 1);
     form->LaunchFirework(37005, 0, 1);
     EXPECT_TRUE(Sent().empty());

@@ -23,6 +23,7 @@
 #include "devserver/practice_emotes.h"
 #include "devserver/practice_arts_panel.h"  // the martial-arts panel
 #include "devserver/practice_chat.h"
+#include "devserver/practice_shows.h"
 #include "devserver/practice_notices.h"
 #include "devserver/practice_minigames.h"  // mini-games
 #include "devserver/practice_table_leave.h"  // tables left by the hall's small games
@@ -639,6 +640,15 @@ void DevServer::Chat(Session& s, const std::string& message) {
         for (auto& o : sessions_)
             if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
         return Log(s, "weather sent: " + PracticeWeatherHex(m));
+    // --- scene shows: a chest thrown open, fireworks, a marriage notice (practice_shows.h) ---
+    if (s.inWorld) {
+        int32_t partner = s.ownId;
+        for (const auto& o : sessions_)
+            if (o.get() != &s && !o->closed && o->inWorld) partner = o->ownId;
+        if (const PracticeShowAnswer show = AnswerShowCommand(message, s.ownId, partner, s.x, s.y); !show.messages.empty()) {
+            for (const std::string& m : show.messages) Send(s, s.codec.Encode(m));
+            return Log(s, show.log);
+        }
     }
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {

@@ -1,0 +1,92 @@
+// Joins the map's fireworks, the wedding show and the flying items to what starts and stops them.
+#include "app/shows_wiring.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/item_rows_wiring.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "features/events/dask_letcharfire.h"
+#include "features/shows/gush_items.h"
+#include "features/shows/show_random.h"
+#include "handlers/ground.h"
+#include "handlers/rest_event_messages.h"
+#include "handlers/scene.h"
+#include "handlers/wedding_messages.h"
+#include "hud/fireworks.h"
+#include "hud/zor_commandform.h"
+#include "player/item_use_frame.h"
+#include "world/zor_mapctrl.h"
+
+namespace {
+
+// Item use: 58424 bursts at the pointer, and only bursts: the counter goes past the show's steps so that
+// the burst never turns into a full show; 58258 starts the 1.5-second show.
+void ShowsItemFireworks(bool atPointer) {
+    auto* map = find<Tzor_MapCtrl>();
+    if (!map) return;
+    if (atPointer) {
+        auto& pointer = Tzor_MapCtrl::Hooks().pointer;
+        const auto [x, y] = pointer ? pointer() : std::pair<int32_t, int32_t>{400, 300};
+        map->fireworkShowCounter = 1000;
+        map->StartFireworks(x, y, 2, 2);
+    } else {
+        map->fireworkShowCounter = 70;
+    }
+    map->fireworkShowOn = 1;
+}
+
+// The wedding wish spelled in sparks, in the first free of the ten text-firework slots.
+void ShowsWeddingText(int32_t viewX, int32_t viewY) {
+    auto& texts = TheCharacterFireworks();
+    const int32_t slot = texts.FirstFreeSlot();
+    if (slot == 0) return;
+    if (auto& burst = TheFireworkServices().burst) burst(7, 0, viewX + 450, viewY + 450);
+    const auto style = static_cast<uint8_t>(1 + TheShowRandom().Next(6));
+    const std::string& wish = "荣谐伉俪百年好合"_gbk;
+    auto letters = std::make_unique<TDask_LetCharFire>(slot);
+    letters->Prepare(viewX + 400, viewY + 400, 1);
+    letters->SetText(wish, style);
+    texts.textLengths[static_cast<size_t>(slot - 1)] = wish.size();
+    texts.slots[static_cast<size_t>(slot - 1)] = std::move(letters);
+    texts.active = true;
+}
+
+void ShowsCelebration(int32_t step, bool wedding) {
+    if (auto* map = find<Tzor_MapCtrl>()) map->StartCelebration(step, wedding);
+}
+
+}  // namespace
+
+void WireShows() {
+    Tzor_MapCtrl::Hooks().updateFireworks = [] {
+        if (auto* map = find<Tzor_MapCtrl>()) map->UpdateFireworks();
+    };
+    Tzor_MapCtrl::Hooks().weddingText = ShowsWeddingText;
+    Tzor_ItemUse::Hooks().fireworks = ShowsItemFireworks;
+    TheItemRowWindows().fireworkText = [](bool ok, const std::string& text, const ItemRowUse&) {
+        auto* panel = find<Tzor_CommandForm>();
+        if (!ok || text.empty() || !panel) return;
+        panel->fireworkText = text;
+        panel->LaunchFirework(37012, 0, 200);
+    };
+    TheWeddingHooks().startCelebration = ShowsCelebration;
+    TheRestEventHooks().startCelebration = [](int32_t step) { ShowsCelebration(step, false); };
+    GroundHooks().removeGushItem = [](uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) {
+        if (auto* flying = find<TBolk_GushItemMrg>()) flying->RemoveFlying(item, value, x, y, uses);
+    };
+    SceneHooks().showsSceneEntry = [](uint16_t, uint16_t) { TBolk_GushItemMrg::FreeInstance(); };
+}
+
+void UnwireShows() {
+    Tzor_MapCtrl::Hooks().updateFireworks = nullptr;
+    Tzor_MapCtrl::Hooks().weddingText = nullptr;
+    Tzor_ItemUse::Hooks().fireworks = nullptr;
+    TheItemRowWindows().fireworkText = nullptr;
+    TheWeddingHooks().startCelebration = nullptr;
+    TheRestEventHooks().startCelebration = nullptr;
+    GroundHooks().removeGushItem = nullptr;
+    SceneHooks().showsSceneEntry = nullptr;
+    TBolk_GushItemMrg::FreeInstance();
+}
