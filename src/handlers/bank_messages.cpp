@@ -83,6 +83,11 @@ void SortBankEntries(std::vector<BankEntry>& entries) {
     keyed.reserve(entries.size());
     for (const BankEntry& e : entries) keyed.emplace_back(BankEntryKey(e), e);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A key already listed is dropped: identical entries show as one line, and a withdrawal names the
+    // item, value and uses, so nothing stored is lost by it.
+    keyed.erase(std::unique(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                keyed.end());
+    entries.resize(keyed.size());
     for (size_t k = 0; k < entries.size(); ++k) entries[k] = keyed[k].second;
 }
 
