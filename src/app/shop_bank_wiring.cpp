@@ -38,7 +38,11 @@ void PrepareShop() {
 }
 
 void OpenShopWindow() {
-    if (find<TVosk_Store_Form>()) return;
+    if (auto* open = find<TVosk_Store_Form>()) {
+        // New offers for the open window: the page may follow a new first good.
+        if (auto* store = find<TVosk_Store>()) store->RecomputeShopPage();
+        return open->RefreshRows();
+    }
     auto& form = FormInstance<TVosk_Store_Form>();
     form.SetVisible(true);
     if (auto* manager = find<Tzor_MenuHandler>()) {
