@@ -23,6 +23,7 @@
 #include "hud/zor_commandform_system.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_items.h"
+#include "shell/zor_gameset.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
@@ -104,6 +105,11 @@ void WireShopBank() {
     bank.itemWindowModal = bankvisit::StoreWindowModal;
     bank.confirmStore = bankvisit::ConfirmStore;
 
+    TheBankFormHooks().restrictedItem = [](uint16_t item) {
+        auto* options = find<Tzor_GameSet>();
+        return options && options->IsRestrictedItem(false, item);
+    };
+
     HeadquartersHooks& hq = TheHeadquartersHooks();
     hq.pendingBankItem = [](uint16_t& item, uint16_t& value, uint8_t& uses) {
         const auto* visit = find<TQuen_BankHandle>();
@@ -143,6 +149,7 @@ void UnwireShopBank() {
     hq.showStoredItems = nullptr;
     hq.pendingBankItem = nullptr;
     TheBankWindowHooks() = BankWindowHooks{};
+    TheBankFormHooks() = BankFormHooks{};
     TheTradeHooks().blockingWindowOpen = nullptr;
     TheShopWindowHooks() = ShopWindowHooks{};
     TheFeatureConfirmHooks().prepareNpcShop = nullptr;

@@ -16,7 +16,6 @@
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
-#include "shell/zor_gameset.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
@@ -60,6 +59,11 @@ void HideForm(Tzor_Form* form) {
 }
 
 }  // namespace
+
+BankFormHooks& TheBankFormHooks() {
+    static BankFormHooks hooks;
+    return hooks;
+}
 
 // ---- the text list ----
 
@@ -363,8 +367,8 @@ void StoreWindowModal() {
 void QueryStoreFee(uint16_t item, uint16_t value, uint8_t uses) {
     TQuen_BankHandle& bank = GetBankHandle();
     const uint8_t cls = ItemClass(item);
-    auto* options = find<Tzor_GameSet>();
-    const bool restricted = options && options->IsRestrictedItem(false, item);
+    const auto& listed = TheBankFormHooks().restrictedItem;
+    const bool restricted = listed && listed(item);
     // Classes 10 and 11 and the classes that may not leave the bag (4, 5, 8, 12) stay out of the bank.
     if (restricted || cls == 10 || cls == 11 || cls == 4 || cls == 5 || cls == 8 || cls == 12) {
         Notice("此物品不可储存"_gbk);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/hook.h"
 #include "ui/zor_menu.h"
 
 class TDask_Grid;
@@ -79,6 +80,13 @@ public:
 private:
     int32_t background_ = -1;
 };
+
+// What the bank asks of the client options.
+struct BankFormHooks {
+    // The options' list of special items that may not be stored (the class test off).
+    Hook<bool(uint16_t item)> restrictedItem{"BankFormHooks.restrictedItem"};
+};
+BankFormHooks& TheBankFormHooks();
 
 namespace bankvisit {
 // The NPC services of the bank and what the bank's answers ask of its windows.
