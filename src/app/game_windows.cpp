@@ -2,6 +2,7 @@
 
 #include "app/money_buttons.h"
 #include "app/sender_wiring.h"
+#include "app/shop_bank_wiring.h"
 
 #include "account/zor_talkform.h"
 #include "account/zor_password.h"
@@ -74,6 +75,7 @@ bool OnFirstLink() {
 
 void BuildGameWindows() {
     if (!find<TQuen_BackHandle>()) make<TQuen_BackHandle>();
+    WireReceivedObjectsList(the<TQuen_BackHandle>());  // its window's lines
     KeepOrMake<Tzor_NoteForm>(Visible);
     KeepOrMake<Tzor_NoteForm2>(Visible);
     KeepOrMake<Tzor_ControlForm>(Visible);

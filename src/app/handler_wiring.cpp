@@ -9,6 +9,7 @@
 #include "app/pets_mercenary_wiring.h"
 #include "app/pets_pack_wiring.h"
 #include "app/pet_trade_wiring.h"
+#include "app/shop_bank_wiring.h"
 #include "app/pets_skill_wiring.h"
 #include "app/shark_wiring.h"
 #include "app/feature_confirm_wiring.h"
@@ -115,6 +116,7 @@ void WireHandlerHooks(TForm1& form) {
     WireNumberLottery();  // the number lottery's draw option and prize window
     WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
     WirePetTrade();  // the pet trade, pet shop, boarded pets and little devil
+    WireShopBank();  // the NPC shop, the bank and the received objects
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
@@ -214,6 +216,7 @@ void UnwireHandlerHooks() {
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
     UnwireBoards();  // its service slots chain over the earlier ones
+    UnwireShopBank();  // the NPC shop, the bank and the received objects
     UnwirePetTrade();  // the pet trade, pet shop, boarded pets and little devil
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;

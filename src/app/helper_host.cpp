@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "app/arts_panel_wiring.h"  // the martial-arts panel
 #include "app/arts_slots_wiring.h"  // the joint-move invitation's answer
+#include "app/shop_bank_wiring.h"  // the NPC shop and recipe windows keep the player busy
 #include "artwin/dask_drillwugon.h"
 #include "artwin/dask_studywugon.h"
 #include "hud/zor_commandform.h"
@@ -78,12 +79,8 @@ public:
         return stage && stage->IsCleanName(name);
     }
     bool SimplifiedDisplay() override { return IsSimplifiedChinese(false); }
-    // The study window; the shop and recipe windows that also count are not part of this client yet.
-    bool BusyWindowOpen() override {
-        if (find<TDask_StudyWugon>()) return true;
-        Unwired("HelperHost.BusyShopOrRecipeWindow");
-        return false;
-    }
+    // The study window, the NPC shop window and the composition recipe window.
+    bool BusyWindowOpen() override { return find<TDask_StudyWugon>() || ShopOrRecipeWindowOpen(); }
     void SetPracticeBattle() override { ArtsSetPracticeBattle(); }
     void ClearPendingInvitation() override { ArtsClearPendingInvitation(); }
     bool AutoSupplyOn() override {

@@ -46,7 +46,8 @@ void HideTalk() {
     if (auto* talk = find<Tzor_TalkForm>()) talk->SetVisible(false);
 }
 
-void SetMoney(int32_t money) {
+// The money carried is the role's unsigned 32-bit value: a sum above 2^31 is money, not an error.
+void SetMoney(uint32_t money) {
     if (auto* role = find<Tzor_Role>()) role->StoreAttr(60, money);
 }
 
@@ -83,12 +84,18 @@ void SortBankEntries(std::vector<BankEntry>& entries) {
     keyed.reserve(entries.size());
     for (const BankEntry& e : entries) keyed.emplace_back(BankEntryKey(e), e);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A key already listed is dropped: identical entries show as one line, and a withdrawal names the
+    // item, value and uses, so nothing stored is lost by it.
+    keyed.erase(std::unique(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                keyed.end());
+    entries.resize(keyed.size());
     for (size_t k = 0; k < entries.size(); ++k) entries[k] = keyed[k].second;
 }
 
 void HandleBankMoneyResult(const std::string& body) {
     const uint8_t kind = bytes::At(body, 0);
-    const int32_t amount = NonNegative(body, 1), money = NonNegative(body, 5);
+    const int32_t amount = NonNegative(body, 1);
+    const uint32_t money = bytes::GetU32(body, 5);
     SetMoney(money);
     const std::string name = body.size() > 9 ? body.substr(9) : std::string();
     const std::string sum = std::to_string(amount);
@@ -108,7 +115,7 @@ void HandleBankItemResult(const std::string& body) {
     const uint8_t kind = bytes::At(body, 0);
     if (kind > 1) return;
     const uint16_t item = bytes::GetU16(body, 1), value = bytes::GetU16(body, 3), count = bytes::GetU16(body, 5);
-    const int32_t money = NonNegative(body, 7);
+    const uint32_t money = bytes::GetU32(body, 7);
     auto* role = find<Tzor_Role>();
     const std::string name = ItemName(item);
     if (kind == 0) {

@@ -34,6 +34,7 @@ void HandleStorageFee(const std::string& body);        // 136
 void OnStoreCountEntered(bool accepted, int32_t number);
 
 // The listing order of the bank's entries: by the bytes of "item@value@@uses@@@count" (decimal), so an
-// item number compares as text (10001 before 9000) and the order never follows the locale.
+// item number compares as text (10001 before 9000) and the order never follows the locale. Entries with
+// equal keys keep one.
 std::string BankEntryKey(const BankEntry& e);
 void SortBankEntries(std::vector<BankEntry>& entries);

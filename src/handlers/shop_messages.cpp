@@ -90,7 +90,7 @@ void HandleShopBuyResult(const std::string& body) {
     }
     if (auto* store = find<TVosk_Store>()) {
         store->idle = 1;
-        store->ClearGoodsBasket();
+        store->ClearBuyBasket();
         SendRefresh();
     }
     CallHook(TheShopWindowHooks().updatePageCount);
@@ -118,9 +118,5 @@ void HandleShopSellResult(const std::string& body) {
         if (role && role->RemoveItem(item, value, TVosk_Store::InSellBasket, uses) != 0) SetMoney(*role, money);
     }
     if (refreshDue) SendRefresh();
-    if (auto* store = find<TVosk_Store>()) {
-        store->idle = 1;
-        store->ClearSellBasket();
-        store->SendGoodsBasket();
-    }
+    if (auto* store = find<TVosk_Store>()) store->SellAnswered();
 }

@@ -341,4 +341,6 @@ public:
     // --- the two combat switches (the server's answer sets them; the confirmation window toggles them) ---
     uint8_t reinforceSwitch = 0;  // reinforce in battle
     uint8_t activeSwitch = 0;     // the active action state
+    // --- the stored request string NPC service 223 queues unchanged ---
+    std::string storedRequest;
 };

@@ -13,6 +13,8 @@
 #include "devserver/practice_shop.h"
 #include "features/trade/quen_bank.h"
 #include "features/trade/vosk_store.h"
+#include "featurewin/npc_shop_form.h"
+#include "ui/form_instance.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -46,6 +48,8 @@ struct RoadShopBank : GameRoad {
     }
     void TearDown() override {
         if (find<TVosk_Store>()) destroy<TVosk_Store>();
+        // --- the shop window the prices opened ---
+        if (auto* shop = find<TVosk_Store_Form>()) CloseFormLater(shop);
         TQuen_BankHandle::Destroy();
         GameRoad::TearDown();
     }

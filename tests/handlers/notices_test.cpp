@@ -154,11 +154,12 @@ TEST_F(Notices93, TheReceivedObjectsListKeepsFiftyAndGivesOneUp) {
     EXPECT_EQ(back->records[1].objectId, 3u);
     for (int32_t id : {0, 77, -5}) HandleNoticeMessage(K({1, 3}, Id(id) + K({0})));
     EXPECT_EQ(back->kept, 49u);
-    // A short record is padded, a list cut short keeps what came whole, and an empty list says so.
-    HandleNoticeMessage(K({1, 1, 1, 2, 0}) + Text16(Id(9)) + K({20, 0}));
+    // A record shorter than 16 bytes is no record, a list cut short keeps what came whole, and an empty
+    // list says so.
+    HandleNoticeMessage(K({1, 1, 1, 3, 0}) + Text16(Id(9)) + record(12, 999, 4) + K({20, 0}));
     EXPECT_EQ(back->kept, 1u);
-    EXPECT_EQ(back->records[0].objectId, 9u);
-    EXPECT_EQ(back->records[0].item, 0u);
+    EXPECT_EQ(back->records[0].objectId, 12u);
+    EXPECT_EQ(back->records[0].count, 4u);
     the<Tzor_NoteForm>().notices.clear();
     HandleNoticeMessage(K({1, 1, 1, 0, 0}));
     EXPECT_EQ(back->kept, 0u);

@@ -202,7 +202,7 @@ const auto CatalogueARows = std::to_array<Row>({
     CatASub2(28, 1, 3, 3, 12, 12),
     CatASub2(28, 1, 4, 4, 7, 7),
     CatAPlain(50, 10, CatAAny, CatAShopSell),
-    CatAPlain(10, 9, CatAAny, CatAShopBuy),
+    CatAPlain(10, 1, CatAAny, CatAShopBuy),  // an empty buy basket still follows a sale
     CatAExact(35, 1),
     CatASub(33, 0, 1, 6 + CatASeq, 6 + CatASeq),
     CatASub(33, 2, 2, 6 + CatASeq, CatAAny),

@@ -178,6 +178,15 @@ PracticeShopAnswer StoreOffer(const std::string& request) {
     return a;
 }
 
+std::string Prices() {
+    std::string prices(1, char(27));
+    for (const PracticeShopOffer& o : PracticeShopPurchases()) {
+        prices += Item5(o.item);
+        bytes::PutI32(prices, o.price);
+    }
+    return prices;
+}
+
 PracticeShopAnswer OpenShop(const std::string& request) {
     PracticeShopAnswer a{"npc action " + PsHex(request), {}};
     std::string stock{char(9), char(0)};
@@ -186,12 +195,7 @@ PracticeShopAnswer OpenShop(const std::string& request) {
         bytes::PutU16(stock, o.item.value);
         bytes::PutI32(stock, o.price);
     }
-    std::string prices(1, char(27));
-    for (const PracticeShopOffer& o : PracticeShopPurchases()) {
-        prices += Item5(o.item);
-        bytes::PutI32(prices, o.price);
-    }
-    a.replies = {stock, prices};
+    a.replies = {stock, Prices()};
     return a;
 }
 
@@ -228,7 +232,8 @@ const std::vector<PracticeShopOffer>& PracticeShopStock() {
 }
 
 const std::vector<PracticeShopOffer>& PracticeShopPurchases() {
-    static const std::vector<PracticeShopOffer> buys = {{{45001, 0, 30}, 25}, {{11001, 0, 50}, 300}};
+    // The medicine is bought back on the page the shop's first good (also a medicine) deals with.
+    static const std::vector<PracticeShopOffer> buys = {{{45001, 0, 30}, 25}, {{11001, 0, 50}, 300}, {{20001, 3, 1}, 20}};
     return buys;
 }
 
@@ -259,7 +264,8 @@ PracticeShopAnswer PracticeShop::Answer(int32_t ownId, const std::string& reques
                       type == 10 || type == 50 || type == 43 || type == 35 || type == 33 || type == 34 ||
                       type == 113 || type == 52 || type == 53;
     if (!ours) return {};
-    if (type == 43) return {"shop refresh " + PsHex(request), {}};
+    // The refresh answers with the prices again, which lets the shop window close.
+    if (type == 43) return {"shop refresh " + PsHex(request), {Prices()}};
     if (script.dropAnswers > 0 && type != 35) {
         --script.dropAnswers;
         return {"answer dropped " + PsHex(request), {}};

@@ -4,6 +4,7 @@
 // variables that the bank windows and the bank's messages share.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,34 @@ public:
     BankItem PendingItem;
     // The items picked for storage, waiting for the fee answer.
     std::vector<BankItem> pendingItems, pendingSingles, pendingPorter;
+
+    // --- the store collection, the withdrawal list and the amounts typed ---
+    static constexpr int32_t MaxCollected = 255;
+    struct Run {
+        BankItem item;
+        uint16_t count = 0;
+    };
+    // The collection is pendingItems: bag units gathered for one store request, ordered by uses.
+    // A unit goes after the units of equal uses.
+    void AddToCollection(uint16_t item, uint16_t value, uint8_t uses);
+    // Every slot of bag page 1..4 holding the item with that value joins the collection; the count
+    // gathered, at most 255, is the module's collected count and is returned.
+    int32_t GatherCollection(int32_t page, uint16_t item, uint16_t value);
+    // The item's slot of the page with the fewest uses below 255.
+    static std::optional<BankItem> FindLowestUses(int32_t page, uint16_t item);
+    // The first n units of the collection in runs of equal uses, in collection order.
+    std::vector<Run> StoreRuns(int32_t n) const;
+    // The record at a list line that holds an item; null otherwise.
+    const BankEntry* RecordAt(int32_t line) const;
+    // A withdrawal count typed for a line: 1 up to the record's count.
+    std::optional<uint16_t> WithdrawCount(int32_t line, int64_t typed) const;
+    // An amount typed as text: digits only, from 1 to `limit` (taken as unsigned 32-bit).
+    static std::optional<int32_t> ParseAmount(const std::string& text, uint32_t limit);
+
+    std::string Payee;
+    int32_t SelectedLine = -1;
+    uint32_t lastListPress = 0;  // the withdrawal list lets one left press through per second
+    bool listPressed = false;
 };
 
 // The controller, made when none exists.
@@ -46,5 +75,8 @@ struct BankModule {
     int32_t StoreMaxCount = 0;        // how many of the picked item the bag holds (at most 255)
     bool StoreSingleItemFlag = false;  // a porter storage window picked one item
     std::string PendingItemName;      // of the last storage-fee offer, for the quantity question
+    // --- the portable bank ---
+    bool PortableBank = false;  // the bank was opened by the portable bank item
+    int32_t PortableSlot = -1;  // its bag slot on page 3
 };
 BankModule& TheBankModule();

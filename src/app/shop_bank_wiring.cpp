@@ -1,0 +1,157 @@
+#include "app/shop_bank_wiring.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "account/feature_confirm.h"
+#include "app/service_open_chain.h"
+#include "base/global.h"
+#include "features/trade/quen_backhandle.h"
+#include "features/trade/quen_bank.h"
+#include "features/trade/vosk_store.h"
+#include "featurewin/bank_forms.h"
+#include "featurewin/bolk_inlay.h"
+#include "featurewin/npc_services.h"
+#include "featurewin/npc_shop_form.h"
+#include "featurewin/received_objects_form.h"
+#include "featurewin/vosk_comchooseform2.h"
+#include "handlers/bank_messages.h"
+#include "handlers/hq_messages.h"
+#include "handlers/shop_messages.h"
+#include "handlers/trade.h"
+#include "hud/zor_commandform_system.h"
+#include "hud/zor_controlform.h"
+#include "player/zor_items.h"
+#include "shell/zor_gameset.h"
+#include "ui/form_instance.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+ServiceOpenLink otherOpen;
+
+// Every opener starts the visit with a fresh shop object; the answers fill it.
+void PrepareShop() {
+    if (find<TVosk_Store>()) destroy<TVosk_Store>();
+    make<TVosk_Store>();
+}
+
+void OpenShopWindow() {
+    if (auto* open = find<TVosk_Store_Form>()) {
+        // New offers for the open window: the page may follow a new first good.
+        if (auto* store = find<TVosk_Store>()) store->RecomputeShopPage();
+        return open->RefreshRows();
+    }
+    auto& form = FormInstance<TVosk_Store_Form>();
+    form.SetVisible(true);
+    if (auto* manager = find<Tzor_MenuHandler>()) {
+        manager->SetFocus(&form);
+        manager->SetModal(true, &form);
+    }
+}
+
+std::string BoxLine(const HeadquartersBoxEntry& e) {
+    const auto* items = find<Tzor_ItemTable>();
+    char name[64];
+    std::snprintf(name, sizeof name, "%-15s", items ? items->NameOf(e.item).c_str() : "");
+    return name + std::string(" X ") + std::to_string(e.count);
+}
+
+// The headquarters box answers through the bank's withdrawal list.
+void ShowBoxItems(const std::vector<HeadquartersBoxEntry>& entries, const std::vector<HeadquartersBoxEntry>& flat) {
+    TQuen_BankHandle& bank = GetBankHandle();
+    bank.EntryCount = 0;
+    std::vector<std::string> lines;
+    for (const HeadquartersBoxEntry& e : entries) {
+        if (bank.EntryCount >= static_cast<int32_t>(TQuen_BankHandle::MaxEntries)) break;
+        bank.Entries[static_cast<size_t>(bank.EntryCount++)] = {e.item, e.count, e.value, e.uses};
+        lines.push_back(BoxLine(e));
+    }
+    if (flat.empty()) return bankvisit::HideStoredItems();
+    bankvisit::ShowStoredItems(lines);
+}
+
+}  // namespace
+
+bool ShopOrRecipeWindowOpen() {
+    const auto* recipes = find<TVosk_ComChooseForm2>();
+    return find<TVosk_Store_Form>() || (recipes && recipes->visible);
+}
+
+void WireReceivedObjectsList(TQuen_BackHandle& list) {
+    list.onRefresh = [] {
+        if (auto* form = find<TQuen_BackFormReciveObj>()) form->FillList();
+    };
+}
+
+void WireShopBank() {
+    TheSceneEffectHooks().openNpcShop = PrepareShop;
+    TheFeatureConfirmHooks().prepareNpcShop = PrepareShop;
+    ShopWindowHooks& shop = TheShopWindowHooks();
+    shop.openWindow = OpenShopWindow;
+    shop.updatePageCount = [] {
+        if (auto* form = find<TVosk_Store_Form>()) form->RefreshRows();
+    };
+    TheTradeHooks().blockingWindowOpen = [](bool start) {
+        return ShopOrRecipeWindowOpen() || (start && find<TBolk_Inlay>());
+    };
+
+    BankWindowHooks& bank = TheBankWindowHooks();
+    bank.clearReceivedObjects = bankvisit::ClearStoredList;
+    bank.showReceivedObjects = bankvisit::ShowStoredItems;
+    bank.hideReceivedObjects = bankvisit::HideStoredItems;
+    bank.itemWindowModal = bankvisit::StoreWindowModal;
+    bank.confirmStore = bankvisit::ConfirmStore;
+
+    TheBankFormHooks().restrictedItem = [](uint16_t item) {
+        auto* options = find<Tzor_GameSet>();
+        return options && options->IsRestrictedItem(false, item);
+    };
+
+    HeadquartersHooks& hq = TheHeadquartersHooks();
+    hq.pendingBankItem = [](uint16_t& item, uint16_t& value, uint8_t& uses) {
+        const auto* visit = find<TQuen_BankHandle>();
+        if (!visit || visit->PendingItem.item == 0) return false;
+        item = visit->PendingItem.item;
+        value = visit->PendingItem.value;
+        uses = visit->PendingItem.uses;
+        return true;
+    };
+    hq.showStoredItems = ShowBoxItems;
+
+    TheSystemCommandServices().openReceivedObjects = receivedobjects::Show;
+
+    ServiceHooks& services = TheServiceHooks();
+    services.setBankMode = [](int32_t mode) { GetBankHandle().Service = mode; };
+    services.storedRequest = [] {
+        const auto* panel = find<Tzor_ControlForm>();
+        return panel ? panel->storedRequest : std::string();
+    };
+    otherOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
+        switch (w) {
+            case ServiceWindow::BankAskDeposit: return bankvisit::AskDeposit();
+            case ServiceWindow::BankItemWindow: return bankvisit::OpenStoreWindow();
+            case ServiceWindow::BankAskRemitName: return bankvisit::AskRemittance();
+            default: return otherOpen.Next(w, arg);
+        }
+    });
+}
+
+void UnwireShopBank() {
+    ServiceHooks& services = TheServiceHooks();
+    otherOpen.Unwire(services.open);
+    services.storedRequest = nullptr;
+    services.setBankMode = nullptr;
+    TheSystemCommandServices().openReceivedObjects = nullptr;
+    HeadquartersHooks& hq = TheHeadquartersHooks();
+    hq.showStoredItems = nullptr;
+    hq.pendingBankItem = nullptr;
+    TheBankWindowHooks() = BankWindowHooks{};
+    TheBankFormHooks() = BankFormHooks{};
+    TheTradeHooks().blockingWindowOpen = nullptr;
+    TheShopWindowHooks() = ShopWindowHooks{};
+    TheFeatureConfirmHooks().prepareNpcShop = nullptr;
+    TheSceneEffectHooks().openNpcShop = nullptr;
+}
