@@ -62,6 +62,7 @@ void WireCharPanel(), UnwireCharPanel();  // char_panel_wiring.cpp
 void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 void WireEquipServices(), UnwireEquipServices();  // equip_services_wiring.cpp
 void WireType188(), UnwireType188();  // type188_wiring.cpp
+void WireConference(), UnwireConference();  // conference_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -130,6 +131,7 @@ void WireHandlerHooks(TForm1& form) {
     WireType188();  // logistics quantities, the sect-merge flag
     WireEventMall();  // event NPC points, battle mines and battle-side events
     WireEventValues();  // the war chest, the kind-25/28 boards and the event stage
+    WireConference();  // the conference menu and the famous-sect slot window
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -184,6 +186,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireConference();  // the conference menu and the famous-sect slot window
     UnwireEventMall();  // event NPC points, battle mines and battle-side events
     UnwireEventValues();  // the war chest, the kind-25/28 boards and the event stage
     UnwireType188();
