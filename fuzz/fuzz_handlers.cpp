@@ -19,6 +19,9 @@
 #include "handlers/routing.h"
 #include "base/global.h"
 #include "features/events/stage_events.h"
+#include "features/events/event_lobby.h"  // --- the famous-sect slot window ---
+#include "featurewin/rald_selfamousfight.h"
+#include "ui/form_instance.h"
 #include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
 #include "net/message_guard.h"
@@ -91,6 +94,10 @@ struct Game {
         helpers.autoSupplyOn = [] { return true; };
         helpers.pointerWorkPhase = [] { return 2; };
         helpers.startAutoWorkCycle = [](int32_t) { return false; };
+        // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
+        TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
+            FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
+        };
     }
     void Settle() {
         the<Tzor_Commute>().ClearSendLists();

@@ -32,6 +32,7 @@
 #include "devserver/practice_duel_invite.h"
 #include "devserver/practice_lobby.h"
 #include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
+#include "devserver/practice_conference.h"  // --- the conference menu and the famous-sect slots ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_ground.h"
@@ -251,4 +252,9 @@ private:
     int SendToBattles(const std::string& message);
     std::vector<PracticeEventPoint> eventPoints_;
     // --- end of event NPCs and battle mines ---
+    // --- the conference menu and the famous-sect slots (practice_conference.h) ---
+public:
+    PracticeConference& Conference() { return conference_; }
+private:
+    PracticeConference conference_;
 };
