@@ -20,6 +20,9 @@
 #include "handlers/routing.h"
 #include "base/global.h"
 #include "features/events/stage_events.h"
+#include "features/events/event_lobby.h"  // --- the famous-sect slot window ---
+#include "featurewin/rald_selfamousfight.h"
+#include "ui/form_instance.h"
 #include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
 #include "net/message_guard.h"
@@ -94,6 +97,10 @@ struct Game {
         helpers.startAutoWorkCycle = [](int32_t) { return false; };
         // --- the famous-sect camp window: the match messages open, fill and close it ---
         WireFamousFight();
+        // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
+        TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
+            FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
+        };
     }
     void Settle() {
         // --- windows closed by a message are freed, as the stage's tick does ---

@@ -9,6 +9,7 @@
 #include "featurewin/rald_crosscamp.h"
 #include "featurewin/rald_crossgames.h"
 #include "featurewin/rald_crossrank.h"
+#include "featurewin/rald_pop5.h"
 #include "handlers/helpers.h"
 #include "ui/form_instance.h"
 #include "ui/zor_cursor.h"
@@ -46,8 +47,8 @@ void ShowRecords(int32_t count) {
 
 void CrossServerNpc(int32_t kind) {
     if (kind == GamesNpc) return OpenCrossServerGames();
-    // NPC 41247 opens the conference window in mode 255; that window's opener joins here.
-    if (kind == ConferenceNpc) Unwired("CrossServerWiring.openConference");
+    // NPC 41247 asks the conference's results: its query menu of five lines.
+    if (kind == ConferenceNpc) OpenConferenceMenu(255, 5);
 }
 
 }  // namespace

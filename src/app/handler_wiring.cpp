@@ -67,6 +67,7 @@ void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 void WireEquipServices(), UnwireEquipServices();  // equip_services_wiring.cpp
 void WireType188(), UnwireType188();  // type188_wiring.cpp
 void WireWeather(), UnwireWeather();  // weather_wiring.cpp
+void WireConference(), UnwireConference();  // conference_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -144,6 +145,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTrade();  // the secure trade's gate
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
+    WireConference();  // the conference menu and the famous-sect slot window
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -190,6 +192,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireConference();  // the conference menu and the famous-sect slot window
     UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();
     UnwireDecorations();  // wired last: its service slots chain over the others

@@ -56,13 +56,6 @@ void ShowModal(Tzor_Form* w) {
     }
 }
 
-void DrawLines(const Tzor_Form& w, const std::vector<std::string>& lines, int32_t x, int32_t y) {
-    for (const std::string& line : lines) {
-        Painter().DrawText(0, x, y, 0, 0xFFFF, 0, w.width - (x - w.left), 16, line, true);
-        y += 18;
-    }
-}
-
 UiPoint Pointer() {
     if (auto* manager = find<Tzor_MenuHandler>()) return {manager->pointerX, manager->pointerY};
     return {-1, -1};
@@ -967,26 +960,4 @@ void TEminentFight_SelectNpc::Update(Tzor_MenuHandler& manager) {
 const std::string& EminentRoleName(int32_t n) { return EminentNameTable[n]; }
 const std::string& EminentRoleSkill(int32_t n) { return EminentSkillTable[n]; }
 
-// ---- Trald_Pop_5 ---------------------------------------------------------------------------------------
-
-Trald_Pop_5::Trald_Pop_5() {
-    SetBounds(100, 60, 600, 420);
-    SetBorderWidth(8);
-    UseFrameStyle3();
-}
-Trald_Pop_5::~Trald_Pop_5() { forget<Trald_Pop_5>(this); }
-
-void Trald_Pop_5::Draw() {
-    Painter().FillRect(GetBoundsRect(), 0);
-    Painter().DrawText(0, left + 20, top + 12, 0, 0xFFE0, 0, width - 40, 16, DateText, true);
-    DrawLines(*this, Lines, left + 20, top + 30);
-}
-
-void Trald_Pop_5::ShowMode(int32_t aPage, int32_t aMode) {
-    pageValue = aPage;
-    mode = aMode;
-    ShowModal(this);
-}
-
-void Trald_Pop_5::Close() { CloseSingle(this); }
 

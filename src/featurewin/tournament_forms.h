@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/hook.h"
+#include "featurewin/rald_pop5.h"  // the conference menu, which the tournament openers show
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
@@ -246,22 +247,6 @@ private:
     void CollectTaken(bool draw);
     bool closed_ = false;
     int32_t prevArrow_ = -1, nextArrow_ = -1;
-};
-
-// The tournament menu window (sign-up, schedules, editions), opened on a page in a mode.
-class Trald_Pop_5 : public Tzor_Form {
-public:
-    Trald_Pop_5();
-    ~Trald_Pop_5() override;
-    void Draw() override;
-    void ShowMode(int32_t page, int32_t mode);
-    void Close();
-    int32_t pageValue = 0;
-    int32_t mode = 0;
-    std::string DateText;
-    std::vector<std::string> Lines;
-    uint16_t HeldCount = 0;
-    uint16_t EditionNumber = 0;
 };
 
 // The 23 characters of the duel event: 1..21 the two sides, 22 and 23 the suitors of the bride contest.

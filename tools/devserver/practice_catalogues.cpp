@@ -1,5 +1,6 @@
 // The catalogues the practice server reads, one line each; a new catalogue adds its line here.
 #include "devserver/practice_catalogue.h"
+#include "devserver/practice_conference.h"
 #include "devserver/practice_feature_choices.h"
 #include "devserver/practice_referrer.h"
 #include "devserver/practice_services.h"
@@ -9,6 +10,7 @@ PracticeCatalogue MakePracticeCatalogue() {
     // Service rows first: they narrow rows of the general catalogues.
     AddCatalogueServices(catalogue);
     AddFeatureChoiceCatalogue(catalogue);  // --- the list window's feature choices ---
+    AddConferenceCatalogue(catalogue);  // --- the conference menu and the famous-sect slots ---
     AddCatalogueA(catalogue);
     AddCatalogueB(catalogue);
     AddItemUseCatalogue(catalogue);

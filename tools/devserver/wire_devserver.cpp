@@ -226,6 +226,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- the conference menu and the famous-sect slots (practice_conference.h) ---
+    if ((type == 49 || type == 155) && s.inWorld)
+        if (PracticeConferenceAnswer a = conference_.Answer(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
+        }
     // --- the options message 0x24 (practice_system.h) ---
     if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
     switch (type) {
@@ -648,6 +654,13 @@ void DevServer::Chat(Session& s, const std::string& message) {
         if (const PracticeShowAnswer show = AnswerShowCommand(message, s.ownId, partner, s.x, s.y); !show.messages.empty()) {
             for (const std::string& m : show.messages) Send(s, s.codec.Encode(m));
             return Log(s, show.log);
+    // --- the conference menu and the famous-sect slots (practice_conference.h) ---
+        std::vector<int32_t> others;
+        for (const auto& other : sessions_)
+            if (other.get() != &s && !other->closed && other->inWorld) others.push_back(other->ownId);
+        if (const auto relays = conference_.Chat(s.ownId, message, others); !relays.empty()) {
+            Deliver(relays);
+            return Log(s, "conference command");
         }
     }
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---

@@ -34,6 +34,7 @@
 #include "devserver/practice_crossserver.h"  // --- the cross-server lobby ---
 #include "devserver/practice_famous.h"  // --- the famous-sect event ---
 #include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
+#include "devserver/practice_conference.h"  // --- the conference menu and the famous-sect slots ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_wishes.h"
@@ -277,4 +278,9 @@ private:
     bool FamousChat(Session& s, const std::string& message);
     PracticeFamous famous_;
     // --- end of the famous-sect event ---
+    // --- the conference menu and the famous-sect slots (practice_conference.h) ---
+public:
+    PracticeConference& Conference() { return conference_; }
+private:
+    PracticeConference conference_;
 };

@@ -1,0 +1,28 @@
+// The conference menu and the famous-sect slot window: the siege join that the carts divert into the
+// menu, the division the tournament windows append to their edition queries, and the slot list of the
+// extended event.
+#include "battle/entry_requests.h"
+#include "base/global.h"
+#include "featurewin/rald_pop5.h"
+#include "featurewin/rald_selfamousfight.h"
+#include "featurewin/tournament_forms.h"
+#include "features/events/event_lobby.h"
+
+void WireConference() {
+    ConferenceDivision() = 0;
+    TheEntryRequestHooks().showConference = [](uint8_t page, uint8_t mode) {
+        if (!find<Trald_Pop_5>()) OpenConferenceMenu(mode, page);
+    };
+    TheTournamentServices().division = [] { return ConferenceDivision(); };
+    EventLobbyHooks& lobby = TheEventLobbyHooks();
+    lobby.matchListOpen = [] { return FamousSlotWindowOpen(); };
+    lobby.fillMatchList = [](std::string_view data) { OpenFamousSlotWindow(data); };
+}
+
+void UnwireConference() {
+    TheEntryRequestHooks().showConference = nullptr;
+    TheTournamentServices().division = nullptr;
+    EventLobbyHooks& lobby = TheEventLobbyHooks();
+    lobby.matchListOpen = nullptr;
+    lobby.fillMatchList = nullptr;
+}
