@@ -654,7 +654,10 @@ void DevServer::Chat(Session& s, const std::string& message) {
         if (const PracticeShowAnswer show = AnswerShowCommand(message, s.ownId, partner, s.x, s.y); !show.messages.empty()) {
             for (const std::string& m : show.messages) Send(s, s.codec.Encode(m));
             return Log(s, show.log);
+        }
+    }
     // --- the conference menu and the famous-sect slots (practice_conference.h) ---
+    if (s.inWorld) {
         std::vector<int32_t> others;
         for (const auto& other : sessions_)
             if (other.get() != &s && !other->closed && other->inWorld) others.push_back(other->ownId);
