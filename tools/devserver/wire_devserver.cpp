@@ -646,6 +646,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
         for (auto& o : sessions_)
             if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
         return Log(s, "weather sent: " + PracticeWeatherHex(m));
+    }
     // --- scene shows: a chest thrown open, fireworks, a marriage notice (practice_shows.h) ---
     if (s.inWorld) {
         int32_t partner = s.ownId;
