@@ -18,6 +18,13 @@
 #include "app/rules_wiring.h"
 #include "app/tablegames_kit_wiring.h"  // table games widget kit
 #include "base/global.h"
+#include "featurewin/rald_crosscamp.h"
+#include "featurewin/rald_crossgames.h"
+#include "featurewin/rald_crossrank.h"
+#include "featurewin/rald_famousbuy.h"
+#include "featurewin/rald_famousfight.h"
+#include "featurewin/rald_pop5.h"
+#include "featurewin/rald_selfamousfight.h"
 #include "featurewin/rald_warkind19form.h"
 #include "featurewin/mirv_importantmes.h"
 #include "features/trade/quen_backhandle.h"
@@ -159,6 +166,16 @@ void FreeGameWindows() {
     Unregister<Tmirv_ImportantMes>();
     Unregister<Tzor_ChannelPop>();
     Unregister<Tzor_NoteForm2>();
+    // The event windows the server opened end with the game, or the next session would meet a modal
+    // window of the last one's event.
+    Unregister<Trald_SelFamousFight_Num>();
+    Unregister<Trald_FamousFight>();
+    Unregister<Trald_Famous_BuyItem>();
+    Unregister<Trald_FamousSelNpc>();
+    Unregister<Trald_Pop_5>();
+    Unregister<TRald_WCGSelParty>();
+    Unregister<TRald_WCGForm>();
+    Unregister<TRald_WCGHistoryForm>();
     FreeMoneyButtons();
     destroy<TQuen_BackHandle>();
 }
