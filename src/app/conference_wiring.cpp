@@ -7,9 +7,11 @@
 #include "featurewin/rald_selfamousfight.h"
 #include "featurewin/tournament_forms.h"
 #include "features/events/event_lobby.h"
+#include "handlers/scene.h"
 
 void WireConference() {
     ConferenceDivision() = 0;
+    SceneHooks().conferenceSceneEntry = [](uint16_t, uint16_t) { CloseConferenceMenuOnSceneChange(); };
     TheEntryRequestHooks().showConference = [](uint8_t page, uint8_t mode) {
         if (!find<Trald_Pop_5>()) OpenConferenceMenu(mode, page);
     };
@@ -20,6 +22,7 @@ void WireConference() {
 }
 
 void UnwireConference() {
+    SceneHooks().conferenceSceneEntry = nullptr;
     TheEntryRequestHooks().showConference = nullptr;
     TheTournamentServices().division = nullptr;
     EventLobbyHooks& lobby = TheEventLobbyHooks();

@@ -11,6 +11,7 @@
 #include "featurewin/rald_crossrank.h"
 #include "featurewin/rald_pop5.h"
 #include "handlers/helpers.h"
+#include "net/zor_comm.h"
 #include "ui/form_instance.h"
 #include "ui/zor_cursor.h"
 
@@ -52,6 +53,13 @@ void CrossServerNpc(int32_t kind) {
 }
 
 }  // namespace
+
+void CloseCrossServerWindowsForBattle() {
+    const auto* link = find<Tzor_Commute>();
+    if (!link || !link->OnSecondLink()) return;
+    if (auto* camp = find<TRald_WCGSelParty>()) camp->Close();
+    if (auto* list = find<TRald_WCGForm>()) list->Close();
+}
 
 void WireCrossServer() {
     EventLobbyHooks& hooks = TheEventLobbyHooks();

@@ -30,6 +30,8 @@
 #include "petwin/fyx_mercenaryform.h"  // --- mercenary window ---
 #include "hud/fyx_airlight.h"    // --- sky-lantern window ---
 #include "hud/fyx_giveflower.h"  // --- flower window ---
+#include "app/cross_server_wiring.h"  // --- cross-server windows ---
+#include "featurewin/rald_pop5.h"     // --- conference menu ---
 
 namespace {
 
@@ -37,13 +39,17 @@ class AppHelperHost final : public HelperHost {
 public:
     void SetForm(TForm1* form) { form_ = form; }
     // The practice window and the item text input close; the flower, lantern, list, face and mercenary
-    // windows and the cross-server windows of the list are not part of this client yet.
+    // windows of the list are not part of this client yet. On the battle server's link the cross-server
+    // camp window and game list close.
     void HideBattleWindows() override {
         if (find<TDask_DrillWugon>()) TDask_DrillWugon::CloseInstance();
         if (auto* input = find<TDask_TextInputForm>()) input->Close();
         if (auto* w = find<Tfyx_MercenaryForm>(); w && w->visible) w->Hide();  // --- mercenary window ---
         HideFlowerWindow();      // --- flower window ---
         HideSkyLanternWindow();  // --- sky-lantern window ---
+        // --- cross-server windows ---
+        CloseCrossServerWindowsForBattle();
+        // --- end of the cross-server windows ---
         Unwired("HelperHost.HideFeatureWindowsForBattle");
     }
     bool SalesWindowOpen() override {
@@ -71,7 +77,10 @@ public:
             panel->shortcutPage = page;
     }
     void StopAdvancedWork() override { Unwired("HelperHost.StopAdvancedWork"); }
-    void CloseBattleBlockedWindows() override { Unwired("HelperHost.CloseBattleBlockedWindows"); }
+    void CloseBattleBlockedWindows() override {
+        CloseConferenceMenu();  // --- conference menu: any mode ---
+        Unwired("HelperHost.CloseBattleBlockedWindows");
+    }
     int32_t ServerNumber() override { return TopUpServerNumber(); }
     // Every character passes the name-character test (a lead byte without its trail fails).
     bool IsValidNameText(const std::string& name) override {

@@ -9,3 +9,9 @@ void TDask_NpcTalk::SetUpDialogue(std::string_view t, int32_t v) {
     value = v;
     SetVisible(true);
 }
+
+// --- conference story pages ---
+NpcTalkStoryHooks& TheNpcTalkStoryHooks() {
+    static NpcTalkStoryHooks hooks;
+    return hooks;
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/hook.h"
 #include "ui/zor_menu.h"
 
 class TDask_NpcTalk : public Tzor_Form {
@@ -17,3 +18,12 @@ public:
     std::string text;  // GBK
     int32_t value = 0;
 };
+
+// --- conference story pages ---
+// The next-page arrow of a conference story (kinds 17..40): the next line and its speaker; past the last
+// line kind 27 ends stage 5 itself, every other kind hands on to the task prompt
+// (OpenConferenceTask with the kind's conference mode and the tick the talk began) and the talk closes.
+struct NpcTalkStoryHooks {
+    Hook<void(TDask_NpcTalk& talk)> turnPage{"NpcTalkStoryHooks.turnPage"};
+};
+NpcTalkStoryHooks& TheNpcTalkStoryHooks();

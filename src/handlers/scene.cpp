@@ -231,6 +231,7 @@ void HandleSceneEntry(const std::string& body) {
     men.RefreshForSceneEntry();
     tell(hooks.cartSceneEntry);
     tell(hooks.eventsSceneEntry);
+    tell(hooks.conferenceSceneEntry);  // --- the conference menu ---
     scene.ResetForSceneChange();
 
     men.ownX = x;

@@ -51,8 +51,7 @@ struct SceneHandlerHooks {
     Hook<void(uint16_t from, uint16_t to)> childSceneEntry{"SceneHandlerHooks.childSceneEntry"};
     // Flying items drop their state and refresh.
     Hook<void(uint16_t from, uint16_t to)> showsSceneEntry{"SceneHandlerHooks.showsSceneEntry"};
-    // Riddle lanterns, the cash-gift window, the fifth pop-up (kinds 3, 4), the treasure box and the
-    // item NPCs of the scene being left.
+    // Riddle lanterns, the cash-gift window, the treasure box and the item NPCs of the scene being left.
     Hook<void(uint16_t from, uint16_t to)> eventsSceneEntry{"SceneHandlerHooks.eventsSceneEntry"};
     // A character coming into view (message 97) is told to the raised-child directory, with its index.
     Hook<void(int32_t id, int32_t index)> attachKid{"SceneHandlerHooks.attachKid"};
@@ -67,6 +66,10 @@ struct SceneHandlerHooks {
     uint16_t probeX = 0xFFFF, probeY = 0xFFFE;
     uint8_t probeDirection = 0xFF;
     std::string probeReply = std::string("\x0b\x5a", 2);
+
+    // --- the conference menu ---
+    // A scene entry ends the conference menu's task prompts that belong to the scene left behind.
+    Hook<void(uint16_t from, uint16_t to)> conferenceSceneEntry{"SceneHandlerHooks.conferenceSceneEntry"};
 };
 
 SceneHandlerHooks& SceneHooks();
