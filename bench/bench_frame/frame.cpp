@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -15,6 +16,7 @@
 #include "base/settings.h"
 #include "media/mainrole.h"
 #include "media/zor_db.h"
+#include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
@@ -23,11 +25,14 @@
 #include "support/font_writer.h"
 #include "support/mrg_writer.h"
 #include "support/scene_data.h"
+#include "support/firework_art.h"
 #include "support/shows_art.h"
 #include "support/sprite_writer.h"
 #include "support/worldmap_writer.h"
 #include "text/gbbig5.h"
 #include "world/vosk_draw.h"
+#include "features/events/dask_fire.h"
+#include "features/shows/fireworks_show.h"
 #include "features/shows/show_random.h"
 #include "features/shows/sky_lanterns.h"
 #include "features/shows/weather.h"
@@ -180,12 +185,14 @@ void FrameNoLabels(benchmark::State& state) {
     Tzor_MapCtrl::Hooks().showAllLabels = nullptr;
 }
 
-// --- shows: 700 snow flakes and 500 sky lanterns over one 800 x 600 frame ---
-//   shows/ours  the weather manager's step and draw, the lanterns' step and figure draw (full size)
+// --- shows: 700 snow flakes, 500 sky lanterns and 100 ground-firework bursts over one 800 x 600 frame ---
+//   shows/ours  the weather manager's step and draw, the lanterns' step and figure draw (full size), the
+//               bursts' step and spark draw onto the screen (a finished burst starts again)
 //   shows/sdl   the same pictures at the same points through SDL surfaces (colour key, RLE)
 namespace {
 
 constexpr int Lanterns = 500;
+constexpr int Bursts = FireworkBursts::SlotCount;
 
 struct Shows {
     std::unique_ptr<Tzor_MrgFile> archive;
@@ -193,6 +200,10 @@ struct Shows {
     Tfyx_AirLightManager lanterns;
     WeatherScene scene;
     SkyLanternView view{1000, 1, 1, true};
+    std::unique_ptr<Tzor_CachePicDB> sparks;
+    FireworkBursts bursts;
+    platform::Surface back{800, 600};
+    std::mt19937 burstPlaces{17};
     Shows() {
         TheScene();
         TheShowRandom().Pin(3);
@@ -202,6 +213,20 @@ struct Shows {
         std::mt19937 rng(9);
         for (int i = 0; i < Lanterns; ++i)
             lanterns.AddLight("", uint16_t(40497 + i % 3), "", int32_t(rng() % 500 + 100), int32_t(rng() % 760 + 20), 1000, 1, 1);
+        Tzor_CachePicDB::UiArchives ui;
+        ui[9] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg(fixtures::ShowPictures()));  // pic\menu10.mrg
+        sparks = std::make_unique<Tzor_CachePicDB>(std::move(ui), Tzor_CachePicDB::NewsArchives{});
+        adopt(sparks.get());
+        RefillBursts();
+        // Mid-flight, so that either case alone draws sparks spread out.
+        for (uint32_t t = 0; t < 30; ++t) bursts.Update(40 + t * 31);
+    }
+    ~Shows() { forget(sparks.get()); }
+    // Every free slot starts a burst again, at a point of the frame, in each of the five colours in turn.
+    void RefillBursts() {
+        while (bursts.Running() < Bursts)
+            bursts.Start(int32_t(burstPlaces() % 700 + 50), int32_t(burstPlaces() % 450 + 100),
+                         uint8_t(1 + burstPlaces() % 5), uint8_t(1 + burstPlaces() % 3), TheShowRandom());
     }
     // The lanterns start their rise again each frame, so that every frame draws all of them on screen.
     void Rewind() {
@@ -226,10 +251,12 @@ void ShowsOurs(benchmark::State& state) {
         s.snow.Draw(s.scene, SceneFramePic);
         s.Rewind();
         s.lanterns.StepAndDraw(0, 0, s.view, SceneFramePic);
-        // bursts
+        s.bursts.Update(uint32_t(s.scene.now));
+        s.RefillBursts();
+        s.bursts.Draw(0, 0, s.back);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * (700 + Lanterns));
+    state.SetItemsProcessed(state.iterations() * (700 + Lanterns + Bursts));
 }
 
 SDL_Surface* ToSdl(const Tzor_MemSur& pic) {
@@ -261,6 +288,16 @@ void ShowsSdl(benchmark::State& state) {
             }
         lanternFrames.emplace_back(ToSdl(pic), f);
     }
+    // The five spark strips, read back from the picture base the bursts draw from.
+    std::array<SDL_Surface*, 6> sparkStrips{};
+    for (uint8_t kind = 1; kind <= 5; ++kind) {
+        const int32_t pic = s.sparks->FindPic(TDask_Fire::PictureName(kind));
+        s.sparks->LoadPic(pic);
+        Tzor_PlainPic strip(TDask_Fire::CellWidth(kind) * 16, TDask_Fire::CellHeight(kind));
+        for (int y = 0; y < strip.Height; ++y)
+            for (int x = 0; x < strip.Width; ++x) strip.Row(y)[x] = s.sparks->GetPixel(pic, x, y);
+        sparkStrips[kind] = ToSdl(strip);
+    }
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
     for (auto _ : state) {
         for (const TB_WeatherElement& p : s.snow.particles) {
@@ -273,12 +310,20 @@ void ShowsSdl(benchmark::State& state) {
                 SDL_Rect at{l->FScreenX + f.x, l->FScreenY + f.y, 0, 0};
                 SDL_BlitSurface(surface, nullptr, target, &at);
             }
+        for (const FireworkSlot& slot : s.bursts.slots)
+            for (const TDask_Fire& f : slot.particles) {
+                SDL_Rect from{f.source.Left, f.source.Top, f.source.Right - f.source.Left, f.source.Bottom - f.source.Top};
+                SDL_Rect at{f.drawnX, f.drawnY, 0, 0};
+                SDL_BlitSurface(sparkStrips[f.pictureType], &from, target, &at);
+            }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * (700 + Lanterns));
+    state.SetItemsProcessed(state.iterations() * (700 + Lanterns + Bursts));
     for (auto& g : flakes)
         for (SDL_Surface* f : g) SDL_FreeSurface(f);
     for (auto& [surface, f] : lanternFrames) SDL_FreeSurface(surface);
+    for (SDL_Surface* strip : sparkStrips)
+        if (strip) SDL_FreeSurface(strip);
     SDL_FreeSurface(target);
 }
 

@@ -1,7 +1,7 @@
 // Weather and sky lanterns against the practice server through the real wiring: the server's announced
 // weather by its codes on map 1000 (server snow refused there, rain falls, strength codes 1 and 3 give
 // 700 and 200 drops), the snow of map 1400 that begins on entering it, and a sky lantern relayed back to
-// its sender. The golden frame of snow and a lantern is composed on its own.
+// its sender. The golden frame of snow, a firework burst and a lantern is composed on its own.
 #include <gtest/gtest.h>
 
 #include "road_fixture.h"
@@ -10,16 +10,19 @@
 #include "app/scene_wiring.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "features/shows/fireworks_show.h"
 #include "features/shows/show_random.h"
 #include "features/shows/sky_lanterns.h"
 #include "features/shows/weather.h"
 #include "handlers/training_owl_messages.h"
 #include "media/mainrole.h"
+#include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "net/zor_comm.h"
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
+#include "support/firework_art.h"
 #include "support/golden.h"
 #include "support/mrg_writer.h"
 #include "support/role_art.h"
@@ -41,6 +44,7 @@ void WriteShowFiles(const std::filesystem::path& root) {
     fixtures::WriteMrg(root / "role" / "npc15.mrg", fixtures::SkyLanternFigureEntries());
     fixtures::WriteRolePalettes(root);
     fixtures::WriteItemArchives(root, 4);  // with the glow pictures
+    fixtures::WriteMrg(root / "pic" / "menu10.mrg", fixtures::ShowPictures());  // the firework sparks
 }
 
 struct WeatherRoad : GameRoad {
@@ -159,7 +163,7 @@ TEST_F(WeatherRoad, ASkyLanternComesBackFromTheServer) {
 }
 
 // Snow and a lantern over a plain night ground, composed as the map pass does.
-TEST(WeatherGolden, SnowAndASkyLantern) {
+TEST(WeatherGolden, SnowABurstAndASkyLantern) {
     TempDir dir;
     WriteShowFiles(dir.path());
     const std::string oldData = DataRoot(), oldProgram = ProgramRoot();
@@ -188,8 +192,19 @@ TEST(WeatherGolden, SnowAndASkyLantern) {
             lanterns.StepAndDraw(0, 0, view, SceneFramePic);
         }
         lanterns.DrawShadows(0, 0, view, SceneFramePic);
+        // A ground firework bursts on the screen above the map, as the stage draws the shows.
+        platform::Surface back(800, 600);
+        {
+            platform::LockedPixels px = back.Lock();
+            for (int32_t y = 0; y < 600; ++y) std::copy_n(SceneFramePic.Row(y), 800, px.Row(y));
+        }
+        Made<Tzor_CachePicDB> pictures("pic\\menu.mrg");
+        FireworkBursts bursts;
+        ASSERT_EQ(bursts.Start(560, 260, 5, 2, TheShowRandom()), 0);
+        for (uint32_t now = 100'000; now < 100'000 + 14 * 31; now += 31) bursts.Update(now);
+        bursts.Draw(0, 0, back);
         TheShowRandom().Pin(std::nullopt);
-        const fixtures::GoldenResult r = fixtures::CompareToGolden("weather_snow_lantern", SceneFramePic);
+        const fixtures::GoldenResult r = fixtures::CompareToGolden("weather_snow_burst_lantern", back.Pixels(), 800, 600, back.Pitch());
         EXPECT_TRUE(r.ok) << r.message;
     }
     SetRoots(oldData, oldProgram);

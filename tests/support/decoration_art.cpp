@@ -109,4 +109,22 @@ std::vector<MrgEntry> WishLanternPictures() {
     return out;
 }
 
+WsgSceneSpec WishLanternHallSpec(const std::string& background) {
+    WsgSceneSpec s;
+    s.background = background;
+    s.columns = WishHallColumns;
+    s.rows = WishHallRows;
+    s.pixelWidth = static_cast<uint16_t>(s.columns * 20);
+    s.pixelHeight = static_cast<uint16_t>(s.rows * 20);
+    for (int c = 0; c < s.columns; ++c) {
+        s.blocked.push_back({0, c});
+        s.blocked.push_back({s.rows - 1, c});
+    }
+    for (int r = 1; r < s.rows - 1; ++r) {
+        s.blocked.push_back({r, 0});
+        s.blocked.push_back({r, s.columns - 1});
+    }
+    return s;
+}
+
 }  // namespace fixtures

@@ -98,14 +98,28 @@ EvkScene EvkHall() {
         {.slot = 6, .x = 10, .y = 23, .npcNumber = EvkKeeper, .name = "兑奖员"_gbk, .type = 2, .width = 40, .height = 60,
          .events = {6}, .display = 2, .npcByte = 3},
         // --- end of the number lottery's keepers ---
+        // --- the door into the lantern hall 2808 ---
+        {.slot = 7, .x = 2, .y = 3, .npcNumber = 1, .name = "Wish", .type = 0, .width = 20, .height = 20, .events = {7}},
     };
     s.tables = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2}),
                             EventRecord(1, {}, {3}), EventRecord(1, {}, {4}),
-                            EventRecord(1, {}, {5}), EventRecord(1, {}, {6})},  // the lottery keepers
+                            EventRecord(1, {}, {5}), EventRecord(1, {}, {6}),  // the lottery keepers
+                            EventRecord(1, {}, {7})},                          // the lantern hall's door
                            {},
                            {EffectSceneChange(1000, 16, 15, 4), EffectSceneChange(104, 8, 24, 0), EffectTexts(1, {9}),
                             EffectNumber(14, 10), EffectNumber(19, 206),
-                            EffectNumber(19, 99), EffectNumber(19, 100)});  // the lottery keepers' services
+                            EffectNumber(19, 99), EffectNumber(19, 100),  // the lottery keepers' services
+                            EffectSceneChange(2808, 10, 50, 0)});         // into the lantern hall
+    return s;
+}
+
+// --- the lantern hall 2808: its 36 wish lanterns stand along two rows; a door back into the hall ---
+EvkScene EvkLanternHall() {
+    EvkScene s{"2808", "Hall", {}, {}};
+    s.objects = {
+        {.slot = 0, .x = 6, .y = 56, .npcNumber = 1, .name = "Back", .type = 0, .width = 40, .height = 20, .events = {0}},
+    };
+    s.tables = EventTables({EventRecord(1, {}, {0})}, {}, {EffectSceneChange(103, 3, 5, 4)});
     return s;
 }
 
@@ -136,7 +150,7 @@ EvkScene EvkSideRoom() {
 
 void WriteEventScripts(const datakit::Folders& f) {
     std::vector<MrgEntry> objects, events;
-    for (const EvkScene& s : {EvkStartScene(), EvkHall(), EvkSideRoom()}) {
+    for (const EvkScene& s : {EvkStartScene(), EvkHall(), EvkSideRoom(), EvkLanternHall()}) {
         objects.push_back({s.key, PackedObjectEntry(s.header, s.objects)});
         events.push_back({s.key, PackedEventEntry(s.tables)});
     }

@@ -1,4 +1,5 @@
-// The practice interiors: two small halls (maps 103 and 104) as scene records in dat\WSG.dat, their
+// The practice interiors: two small halls (maps 103 and 104) and the lantern hall (2808, whose wish
+// lanterns are drawn by the client over its floor) as scene records in dat\WSG.dat, their
 // element pictures in pic\Scene2.mrg (lamps that flicker, a fountain added onto the floor, furniture) and
 // their painted backgrounds in pic\SceneBG3.mrg; and the roaming monsters of the practice scenes as the
 // 45-byte entries the scene's event data carries.
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "datakit.h"
+#include "support/decoration_art.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
@@ -69,7 +71,9 @@ std::string InteriorBackground(int w, int h, uint32_t seed) {
 void WriteInteriors(const datakit::Folders& f) {
     fixtures::WriteMrg(f.data / "dat" / "WSG.dat",
                        {{"0103", fixtures::BuildWsgScene(InteriorHall("9103", 15, 30))},
-                        {"0104", fixtures::BuildWsgScene(InteriorHall("9104", 16, 28))}});
+                        {"0104", fixtures::BuildWsgScene(InteriorHall("9104", 16, 28))},
+                        // --- the lantern hall of the wish lanterns ---
+                        {"2808", fixtures::BuildWsgScene(fixtures::WishLanternHallSpec("92808"))}});
     fixtures::WriteMrg(f.data / "pic" / "Scene2.mrg",
                        {{"910001", InteriorPicture(80, 60, 1, 0x8410, 0x6180)},
                         {"910002", InteriorPicture(40, 30, 1, 0x4208, 0x9A60)},
@@ -77,7 +81,9 @@ void WriteInteriors(const datakit::Folders& f) {
                         {"910004", InteriorPicture(30, 30, 3, 0x001F, 0x0210)},
                         {"910005", InteriorPicture(60, 20, 1, 0xF81F, 0x8010)}});
     fixtures::WriteMrg(f.data / "pic" / "SceneBG3.mrg",
-                       {{"9103", InteriorBackground(300, 600, 31)}, {"9104", InteriorBackground(320, 560, 32)}});
+                       {{"9103", InteriorBackground(300, 600, 31)},
+                        {"9104", InteriorBackground(320, 560, 32)},
+                        {"92808", InteriorBackground(fixtures::WishHallColumns * 20, fixtures::WishHallRows * 20, 33)}});
 }
 
 const bool interiorsRegistered = datakit::AddStep("interior scenes", WriteInteriors);

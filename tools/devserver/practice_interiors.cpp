@@ -3,7 +3,8 @@
 #include "base/bytes.h"
 
 bool HasInteriorDoor(uint16_t from, uint16_t to) {
-    static constexpr std::pair<uint16_t, uint16_t> InteriorDoors[] = {{1000, 103}, {103, 1000}, {103, 104}, {104, 103}};
+    static constexpr std::pair<uint16_t, uint16_t> InteriorDoors[] = {{1000, 103}, {103, 1000}, {103, 104}, {104, 103},
+                                                                            {103, 2808}, {2808, 103}};
     for (auto [a, b] : InteriorDoors)
         if (a == from && b == to) return true;
     return false;

@@ -1,6 +1,6 @@
 #pragma once
-// The practice interiors (maps 103 and 104, doors from the open country 1000) and their roaming
-// monsters: a spotted monster ([130] id) is sent after the character that saw it (161, type 1) and a lost
+// The practice interiors (maps 103 and 104, doors from the open country 1000; the lantern hall 2808 behind
+// 103) and their roaming monsters: a spotted monster ([130] id) is sent after the character that saw it (161, type 1) and a lost
 // one ([131] id) ends the chase (161, type 3). Entering an interior also brings the game clock (51).
 #include <cstdint>
 #include <string>
