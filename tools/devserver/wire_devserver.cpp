@@ -646,6 +646,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
         for (auto& o : sessions_)
             if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
         return Log(s, "weather sent: " + PracticeWeatherHex(m));
+    }
     // --- scene shows: a chest thrown open, fireworks, a marriage notice (practice_shows.h) ---
     if (s.inWorld) {
         int32_t partner = s.ownId;
@@ -654,7 +655,10 @@ void DevServer::Chat(Session& s, const std::string& message) {
         if (const PracticeShowAnswer show = AnswerShowCommand(message, s.ownId, partner, s.x, s.y); !show.messages.empty()) {
             for (const std::string& m : show.messages) Send(s, s.codec.Encode(m));
             return Log(s, show.log);
+        }
+    }
     // --- the conference menu and the famous-sect slots (practice_conference.h) ---
+    if (s.inWorld) {
         std::vector<int32_t> others;
         for (const auto& other : sessions_)
             if (other.get() != &s && !other->closed && other->inWorld) others.push_back(other->ownId);
