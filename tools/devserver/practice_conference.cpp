@@ -8,7 +8,7 @@
 
 namespace {
 
-bool EndsWith(std::string_view text, std::string_view tail) {
+bool ConferenceEndsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
@@ -69,9 +69,9 @@ std::string PracticeConference::SlotList(const std::vector<Slot>& list) {
 std::vector<PracticeRelay> PracticeConference::Chat(int32_t senderId, std::string_view chatRequest,
                                                     const std::vector<int32_t>& others) {
     for (uint8_t screen = 1; screen <= 3; ++screen)
-        if (EndsWith(chatRequest, "/conference " + std::to_string(screen)))
+        if (ConferenceEndsWith(chatRequest, "/conference " + std::to_string(screen)))
             return {{ResultScreen(screen), false, {senderId}}};
-    if (!EndsWith(chatRequest, "/sectslots")) return {};
+    if (!ConferenceEndsWith(chatRequest, "/sectslots")) return {};
     slots = {{1, senderId, 1, 0}};
     if (!others.empty()) slots.push_back({2, others.front(), 3, 1});
     return {{SlotList(slots), true, {}}};
