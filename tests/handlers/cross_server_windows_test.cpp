@@ -18,6 +18,7 @@
 #include "support/wire_fake_socket.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
 namespace crosswin {
