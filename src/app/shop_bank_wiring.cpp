@@ -11,7 +11,6 @@
 #include "features/trade/quen_bank.h"
 #include "features/trade/vosk_store.h"
 #include "featurewin/bank_forms.h"
-#include "featurewin/bolk_inlay.h"
 #include "featurewin/npc_services.h"
 #include "featurewin/npc_shop_form.h"
 #include "featurewin/received_objects_form.h"
@@ -19,7 +18,6 @@
 #include "handlers/bank_messages.h"
 #include "handlers/hq_messages.h"
 #include "handlers/shop_messages.h"
-#include "handlers/trade.h"
 #include "hud/zor_commandform_system.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_items.h"
@@ -94,10 +92,6 @@ void WireShopBank() {
     shop.updatePageCount = [] {
         if (auto* form = find<TVosk_Store_Form>()) form->RefreshRows();
     };
-    TheTradeHooks().blockingWindowOpen = [](bool start) {
-        return ShopOrRecipeWindowOpen() || (start && find<TBolk_Inlay>());
-    };
-
     BankWindowHooks& bank = TheBankWindowHooks();
     bank.clearReceivedObjects = bankvisit::ClearStoredList;
     bank.showReceivedObjects = bankvisit::ShowStoredItems;
@@ -150,7 +144,6 @@ void UnwireShopBank() {
     hq.pendingBankItem = nullptr;
     TheBankWindowHooks() = BankWindowHooks{};
     TheBankFormHooks() = BankFormHooks{};
-    TheTradeHooks().blockingWindowOpen = nullptr;
     TheShopWindowHooks() = ShopWindowHooks{};
     TheFeatureConfirmHooks().prepareNpcShop = nullptr;
     TheSceneEffectHooks().openNpcShop = nullptr;

@@ -21,7 +21,7 @@ constexpr int32_t GridChildGroupEntries = 310;
 uint8_t GridDisplayOf(uint8_t state) { return state == 0 || state == 0x80 ? 1 : 3; }
 // The third tab never shows these items.
 bool GridHiddenOnThirdTab(uint16_t item) { return item >= 47037 && item <= 47072; }
-bool GridAsk(const TDask_Grid::CellSlot& e, uint16_t item, uint16_t value, uint8_t uses, uint8_t flag,
+bool GridAsk(const TDask_Grid::CellEvent& e, uint16_t item, uint16_t value, uint8_t uses, uint8_t flag,
              int32_t index, const std::string& name) {
     return !e || e(item, value, uses, flag, static_cast<uint16_t>(index), name);
 }

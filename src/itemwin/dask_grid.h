@@ -113,15 +113,14 @@ public:
     uint8_t TabCount = 0;
     TDask_ScrollBar* ScrollBar = nullptr;
     std::vector<std::vector<GridCell>> CellLists;
-    Hook<bool(uint16_t item, int32_t tab)> OnCanDrop{"TDask_Grid.OnCanDrop"};
-    // Named slots: a grid whose window sets none of them is reported once, not silently deaf.
-    using CellSlot = Hook<bool(uint16_t item, uint16_t value, uint8_t uses, uint8_t flag, uint16_t index,
-                               const std::string& name)>;
-    Hook<bool(uint16_t, uint16_t, uint8_t, uint8_t, uint16_t, const std::string&)> OnCellClick{"TDask_Grid.OnCellClick"};
-    Hook<bool(uint16_t, uint16_t, uint8_t, uint8_t, uint16_t, const std::string&)> OnCellRightClick{"TDask_Grid.OnCellRightClick"};
-    Hook<bool(uint16_t, uint16_t, uint8_t, uint8_t, uint16_t, const std::string&)> OnDropIn{"TDask_Grid.OnDropIn"};
-    Hook<bool(uint16_t, uint16_t, uint8_t, uint8_t, uint16_t, const std::string&)> OnDropReplace{"TDask_Grid.OnDropReplace"};
-    Hook<bool(uint16_t, uint16_t, uint8_t, uint8_t, uint16_t, const std::string&)> OnDropInFromCell{"TDask_Grid.OnDropInFromCell"};
+    // The owning window's control events, set when it makes the grid; an event left empty lets the
+    // operation go on (a click does nothing more, a drop is accepted).
+    std::function<bool(uint16_t item, int32_t tab)> OnCanDrop;
+    CellEvent OnCellClick;
+    CellEvent OnCellRightClick;
+    CellEvent OnDropIn;
+    CellEvent OnDropReplace;
+    CellEvent OnDropInFromCell;
 
 private:
     // Owner of the tabs and the bar: the grid's window (the grid itself when it has none).

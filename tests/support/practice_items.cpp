@@ -90,6 +90,16 @@ std::vector<ItemSpec> PracticeSupplementItems() {
     ItemSpec bound = MakeItem(12170, Gbk("练习绑定帽"), 2, 50, 1);
     bound.handling = 9;
     out.push_back(bound);
+    // --- the bank's portable items (bag page 3) and the practice shop's goods with the uses the shop
+    // sells them with: a good bought takes the item table's uses, and the shop buys back only what
+    // matches its own record (the armour 12001 already has its 50 uses) ---
+    out.push_back(MakeItem(48012, Gbk("练习随身钱庄"), 30, 10, 1));
+    out.push_back(MakeItem(48015, Gbk("练习随身钱袋"), 30, 10, 1));
+    for (ItemSpec good : PracticeItems())
+        if (good.number == 20001) {  // the medicine, sold and bought back with one use
+            good.usesMax = 1;
+            out.push_back(good);
+        }
     return out;
 }
 

@@ -363,6 +363,8 @@ const auto CatalogueARows = std::to_array<Row>({
     CatASub2(193, 7, 2, 2, 8, 8),
     CatASub2(193, 3, 3, 3, 3 + 4 + 2 + CatASeq, 3 + 4 + 2 + CatASeq),
     CatASub2(193, 6, 1, 2, 3, 3),
+    // --- received objects: a claim (key u32, entry 1..50) and a refresh (free entries) ---
+    CatASub2(193, 1, 2, 2, 8, 8), CatASub2(193, 1, 3, 3, 4, 4),
 });
 
 }  // namespace

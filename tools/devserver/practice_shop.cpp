@@ -220,6 +220,56 @@ PracticeShopAnswer Auction(const std::string& request) {
     return a;
 }
 
+// Received objects come as raw [0xC1][1][sub] requests, without the sequence and check byte.
+PracticeShopAnswer ReceivedList(PracticeLedger& l, const std::string& request) {
+    PracticeShopAnswer a{"received list " + PsHex(request), {}};
+    if (request.size() != 4) return {a.log + ": refused", {}};
+    const size_t room = std::min<size_t>(bytes::At(request, 3), 50);
+    const size_t n = std::min(room, l.received.size());
+    std::string m{char(93), char(1), char(1), char(1)};
+    bytes::PutU16(m, static_cast<uint16_t>(n));
+    for (size_t i = 0; i < n; ++i) {
+        const PracticeReceived& r = l.received[i];
+        bytes::PutU16(m, 16);
+        bytes::PutU32(m, r.key);
+        bytes::PutU32(m, 0);
+        bytes::PutU32(m, r.item);
+        bytes::PutU32(m, r.count);
+    }
+    a.replies.push_back(m);
+    return a;
+}
+
+PracticeShopAnswer ReceivedClaim(PracticeLedger& l, PracticeShopScript& script, const std::string& request) {
+    PracticeShopAnswer a{"received claim " + PsHex(request), {}};
+    if (request.size() != 8) return {a.log + ": refused", {}};
+    const uint32_t key = bytes::GetU32(request, 3);
+    const uint8_t index = bytes::At(request, 7);
+    const auto held = std::find_if(l.received.begin(), l.received.end(), [key](const PracticeReceived& r) { return r.key == key; });
+    if (index < 1 || index > 50 || held == l.received.end()) return {a.log + ": refused, not held", {}};
+    if (script.refuseClaims > 0) {
+        --script.refuseClaims;
+        return {a.log + ": refused by the script", {}};
+    }
+    if (l.bag.size() + held->count > PracticeShop::BagRoom) return {a.log + ": refused, no room", {}};
+    const PracticeShopItem given{held->item, 0, 1};
+    for (uint16_t left = held->count; left > 0;) {  // the bag message counts at most 255 copies
+        const uint8_t n = static_cast<uint8_t>(std::min<uint16_t>(left, 255));
+        std::string m(1, char(119));
+        m += Item5(given);
+        bytes::PutU8(m, n);
+        a.replies.push_back(m);
+        left = static_cast<uint16_t>(left - n);
+    }
+    l.bag.insert(l.bag.end(), held->count, given);
+    l.received.erase(held);
+    std::string done{char(93), char(1), char(3)};
+    bytes::PutU32(done, key);
+    bytes::PutU8(done, 0);
+    a.replies.push_back(done);
+    return a;
+}
+
 }  // namespace
 
 int32_t PracticeLedger::Count(uint16_t item) const {
@@ -262,7 +312,9 @@ PracticeShopAnswer PracticeShop::Answer(int32_t ownId, const std::string& reques
     const uint8_t type = bytes::At(request, 0);
     const bool ours = (type == 9 && request.size() == 3 + SeqAndCheck && bytes::GetU16(request, 1) == ShopAction) ||
                       type == 10 || type == 50 || type == 43 || type == 35 || type == 33 || type == 34 ||
-                      type == 113 || type == 52 || type == 53;
+                      type == 113 || type == 52 || type == 53 ||
+                      (type == 0xC1 && request.size() >= 3 && bytes::At(request, 1) == 1 &&
+                       (bytes::At(request, 2) == 2 || bytes::At(request, 2) == 3));
     if (!ours) return {};
     // The refresh answers with the prices again, which lets the shop window close.
     if (type == 43) return {"shop refresh " + PsHex(request), {Prices()}};
@@ -279,6 +331,7 @@ PracticeShopAnswer PracticeShop::Answer(int32_t ownId, const std::string& reques
         case 33: return Money(l, request);
         case 34: return Items(l, request);
         case 113: return StoreOffer(request);
+        case 0xC1: return bytes::At(request, 2) == 3 ? ReceivedList(l, request) : ReceivedClaim(l, script, request);
         default: return Auction(request);
     }
 }

@@ -10,6 +10,8 @@
 //   43 refresh                -> logged
 //   35 open bank -> 40; 33/0,1 money -> 38; 34/0,1 items -> 39; 113 store offer -> 136 fee
 //   52 auction open -> 55 for channel 1; 53 offer -> 56 kind 1
+//   0xC1 1 3 refresh received objects -> 93 1 1 (at most the free entries the client names)
+//   0xC1 1 2 claim                    -> 119 the item into the bag, then 93 1 3 the key
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -26,11 +28,19 @@ struct PracticeStored {
     uint16_t count = 0;
 };
 
+// A gift or returned item the server keeps until the player claims it.
+struct PracticeReceived {
+    uint32_t key = 0;
+    uint16_t item = 0;
+    uint16_t count = 0;
+};
+
 struct PracticeLedger {
     uint32_t money = 0;
     std::vector<PracticeShopItem> bag;
     int32_t bankBalance = 0;
     std::vector<PracticeStored> bank;
+    std::vector<PracticeReceived> received;
     int32_t Count(uint16_t item) const;
 };
 
@@ -38,6 +48,7 @@ struct PracticeShopScript {
     std::deque<uint8_t> buyStatuses;   // the next bought units' statuses (2 prices changing, 3 no money)
     std::deque<uint8_t> sellStatuses;  // the next sold units' statuses (2 prices changing, 3 no goods)
     int dropAnswers = 0;               // the next answers are lost, and nothing changes
+    int refuseClaims = 0;              // the next claims of received objects are refused, unanswered
 };
 
 struct PracticeShopAnswer {
