@@ -30,6 +30,7 @@
 #include "ui/zor_cursor.h"
 #include "app/children_items_wiring.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -169,7 +170,10 @@ public:
         const auto* stage = find<Tzor_StageCtrl>();
         return stage && stage->dropLocked != 0;
     }
-    bool ContestRunning() override { return RhUnwired("RoleHost.ContestRunning", false); }
+    bool ContestRunning() override {
+        const auto* stage = find<Tzor_StageCtrl>();
+        return stage && stage->contestFlag != 0;
+    }
     void CopyAutoWorkToStage(const Tzor_Role& role, bool clear) override {
         auto* stage = find<Tzor_StageCtrl>();
         if (!stage) return;
@@ -183,7 +187,9 @@ public:
         return ::RefuseActivatedItem(item, value, uses);  // the item movement guards
     }
     std::vector<std::pair<uint16_t, uint8_t>> ContestRows() override {
-        return RhUnwired("RoleHost.ContestRows", std::vector<std::pair<uint16_t, uint8_t>>{});
+        const auto* factions = find<Tzor_FactionManager>();
+        if (!factions) return {};
+        return {factions->contestRows.begin() + 1, factions->contestRows.end()};
     }
     std::string SkillName(int32_t code) override {
         const auto* arts = find<TQuen_KFManager>();

@@ -28,6 +28,9 @@ public:
 
     // The directory's pending flag; leaving the sect clears it.
     uint8_t pending = 0;
+    // The contest sects 1..12 (row 0 unused): the sect number and whether its contest is open. The
+    // scene entry's gear request reads them; no message fills them yet, so every row stays empty.
+    std::array<std::pair<uint16_t, uint8_t>, 13> contestRows{};
 
     int32_t IndexOfId(uint16_t id) const;
     Tzor_Faction* GetFaction(int32_t index);

@@ -10,6 +10,8 @@
 #include "base/gbk.h"
 #include "base/hook.h"
 #include "devserver/practice_scene.h"
+#include "handlers/player_state_messages.h"
+#include "shell/zor_stagectrl.h"
 #include "hud/zor_noteform.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
@@ -110,6 +112,23 @@ TEST_F(RoadBag, RoleNoticesReachTheMessageWindowAndUnbuiltStepsAreNoted) {
     role.ConfirmUnequip(6);
     const auto& empty = HookSlot::EmptyCalls();
     EXPECT_NE(std::find(empty.begin(), empty.end(), "RoleHost.SumWorkBonuses"), empty.end());
+}
+
+// Message 153 sub-code 3 starts a contest: from then on the bag refuses every drop and sends nothing.
+TEST_F(RoadBag, AContestKeepsEveryItemInTheBag) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && Routed(123) >= 1; }));
+    Tzor_Role& role = the<Tzor_Role>();
+    HandleCharacterEffects(std::string(1, char(3)));
+    EXPECT_EQ(the<Tzor_StageCtrl>().contestFlag, 1);
+    const int32_t medicine = SlotOf(role, 2, 20001);
+    ASSERT_GE(medicine, 0);
+    const int32_t medicines = role.CountItemSlots(20001);
+    role.DropItem(2, medicine);
+    EXPECT_EQ(role.Page(2).slots[static_cast<size_t>(medicine)].Code(), 0);
+    Frames(20);
+    EXPECT_EQ(Routed(13), 0u);
+    EXPECT_EQ(role.CountItemSlots(20001), medicines);
 }
 
 }  // namespace
