@@ -1,3 +1,4 @@
+#include "base/texthelpers.h"
 #include "app/item_rows_wiring.h"
 
 #include <string>
@@ -84,17 +85,6 @@ void IrwQiankun() {
     list->ShowList(TDask_Form::FixedMode);
 }
 
-// At most `limit` bytes, cut between whole characters (a byte of 0x80 or more starts a two-byte one).
-std::string IrwCut(const std::string& text, size_t limit) {
-    size_t end = 0;
-    while (end < text.size()) {
-        const size_t step = static_cast<uint8_t>(text[end]) >= 0x80 ? 2 : 1;
-        if (end + step > limit || end + step > text.size()) break;
-        end += step;
-    }
-    return text.substr(0, end);
-}
-
 // Asks the shared text question and hands the answer to a slot; limit 0: no cut.
 void IrwAsk(const std::string& prompt, Hook<void(bool, const std::string&, const ItemRowUse&)> ItemRowWindows::*slot,
             const ItemRowUse& use, size_t limit) {
@@ -103,7 +93,7 @@ void IrwAsk(const std::string& prompt, Hook<void(bool, const std::string&, const
     input->AskText(prompt, [slot, use, limit](bool ok, const std::string& text) {
         const auto& answer = TheItemRowWindows().*slot;
         if (!answer) return LogInfo("shortcut item " + std::to_string(use.item) + ": the answer's handler is not built yet");
-        answer(ok, limit ? IrwCut(text, limit) : text, use);
+        answer(ok, limit ? CutGbkWhole(text, limit) : text, use);
     });
 }
 

@@ -1,6 +1,7 @@
 // The weather's callers and the sky lanterns' option: the battle start and end, interior loads, scene
 // changes and scene effects, the server's announced weather and lightning, the catch games' end.
 #include "app/weather_wiring.h"
+#include "app/service_open_chain.h"
 
 #include <functional>
 #include <string>
@@ -34,7 +35,7 @@ int32_t OwnMap() {
 }
 
 // The command panel's window opener before the cut-scene took its one window name.
-std::function<void(const std::string&)> panelOpener;
+HookChainLink<void(const std::string&)> panelOpener;
 
 }  // namespace
 
@@ -75,16 +76,10 @@ void WireWeather() {
     };
     // The self-castration cut-scene plays before the information window the panel would open.
     auto& open = combatcommands::Services().openWindow;
-    panelOpener = open.Function();
-    open = [](const std::string& window) {
-        if (window != "castration animation") {
-            if (panelOpener) panelOpener(window);
-            return;
-        }
-        TB_JPGAnim::Open(0).finished = [] {
-            if (panelOpener) panelOpener("castration information");
-        };
-    };
+    panelOpener.Wire(open, [](const std::string& window) {
+        if (window != "castration animation") return panelOpener.Next(window);
+        TB_JPGAnim::Open(0).finished = [] { panelOpener.Next("castration information"); };
+    });
 }
 
 void UnwireWeather() {
@@ -98,6 +93,5 @@ void UnwireWeather() {
     TheTrainingOwlHooks().startWeather = nullptr;
     TheTrainingOwlHooks().lightning = nullptr;
     TheSkyLanternHooks().lightsOption = nullptr;
-    combatcommands::Services().openWindow = panelOpener;
-    panelOpener = nullptr;
+    panelOpener.Unwire(combatcommands::Services().openWindow);
 }

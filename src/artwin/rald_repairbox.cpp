@@ -1,3 +1,4 @@
+#include "base/texthelpers.h"
 #include "artwin/rald_repairbox.h"
 
 #include <algorithm>
@@ -39,17 +40,6 @@ const Box* FindBox(uint16_t item) {
     for (const Box& b : Boxes)
         if (b.item == item) return &b;
     return nullptr;
-}
-
-// At most `limit` bytes, never half a double-byte character.
-std::string Cut(const std::string& text, size_t limit) {
-    size_t end = 0;
-    while (end < text.size()) {
-        const size_t step = static_cast<uint8_t>(text[end]) >= 0x80 ? 2 : 1;
-        if (end + step > limit || end + step > text.size()) break;
-        end += step;
-    }
-    return text.substr(0, end);
 }
 
 UiRect RowRect(const Tzor_GrBasic& w, int32_t i) {
@@ -118,7 +108,7 @@ void Trald_RepairBox::FillList() {
                 if (bytes::GetI32(record, RepairClassOffset) != wanted) continue;
                 RepairEntry e;
                 e.item = bytes::GetU16(record, itemrec::Number);
-                e.name = Cut(table->NameOf(slot.item), 20);
+                e.name = CutGbkWhole(table->NameOf(slot.item), 20);
                 e.value = slot.value;
                 e.yield = slot.uses;
                 e.maxYield = bytes::At(record, itemrec::UsesMax);

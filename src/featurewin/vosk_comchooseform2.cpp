@@ -1,3 +1,4 @@
+#include "base/texthelpers.h"
 #include "featurewin/vosk_comchooseform2.h"
 
 #include <algorithm>
@@ -83,17 +84,6 @@ const char* PicPair(const char* traditional, const char* simplified) {
 }
 
 bool IsMerchantFigure(uint8_t f) { return (f >= 11 && f <= 18) || (f >= 139 && f <= 146); }
-
-// Whole GBK characters of the text up to `limit` bytes.
-std::string CutGbk(const std::string& text, size_t limit) {
-    size_t end = 0;
-    while (end < text.size()) {
-        const size_t step = static_cast<uint8_t>(text[end]) >= 0x80 ? 2 : 1;
-        if (end + step > limit || end + step > text.size()) break;
-        end += step;
-    }
-    return text.substr(0, end);
-}
 
 // The materials of the products 49000..49499 are named by number.
 std::string NumberedMaterial(uint16_t item) {
@@ -243,7 +233,7 @@ void TVosk_ComChooseForm2::ShowRequirements(uint16_t product) {
     for (size_t i = 0; i < r->MaterialCount(); ++i) {
         const RecipeMaterial& m = r->materials[i];
         const std::string name = numbered ? NumberedMaterial(m.item) : (items ? items->NameOf(m.item) : std::string());
-        const std::string text = CutGbk(name + "x", 65) + std::to_string(m.quantity);
+        const std::string text = CutGbkWhole(name + "x", 65) + std::to_string(m.quantity);
         requirementList->AddLine((i == 0 ? "需要原料: "_gbk : std::string(10, ' ')) + text);
     }
     for (size_t i = 0; i < r->SkillCount(); ++i) {

@@ -261,8 +261,10 @@ public:
         if (selectedEntry < 1 || static_cast<size_t>(selectedEntry) > itemEntries.size()) return nullptr;
         return &itemEntries[static_cast<size_t>(selectedEntry - 1)];
     }
-    // What the pointer arms after the first pick of a two-step action (pointer modes 61 and 101).
-    std::function<void()> secondStep, thirdStep;
+    // What the pointer arms after the first pick of a two-step action: the hearts' second pick (mode 61,
+    // set by the message that starts it) and the flight's third (mode 101).
+    std::function<void()> secondStep;
+    Hook<void()> thirdStep{"Tzor_CommandForm.thirdStep"};
 };
 
 // The picture of a command position through the panel when it exists, else looked up directly;

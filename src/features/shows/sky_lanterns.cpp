@@ -1,3 +1,4 @@
+#include "base/texthelpers.h"
 #include "features/shows/sky_lanterns.h"
 
 #include <algorithm>
@@ -18,17 +19,6 @@ bool Indoors(uint8_t kind) { return kind == 1 || kind == 6 || kind == 8; }
 
 int32_t ShownBytes(const std::string& text, int32_t cap) {
     return std::clamp(static_cast<int32_t>(text.size()), 0, cap);
-}
-
-// The first bytes of a GBK text up to the cap, never half a character.
-std::string CutWhole(const std::string& text, size_t cap) {
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t step = static_cast<unsigned char>(text[at]) >= 0x81 ? 2 : 1;
-        if (at + step > cap) break;
-        at += step;
-    }
-    return text.substr(0, std::min(at, text.size()));
 }
 
 void DrawLanternFigure(int32_t figure, const Tfyx_AirLight& l, int32_t x, int32_t y, bool small,
@@ -199,13 +189,13 @@ void Tfyx_AirLightManager::DrawTexts(const SkyLanternView& view, platform::Surfa
             if (!indoors) above = l->FFigure == 42004 ? 100 : l->FFigure == 42005 ? 113 : 108;
             else above = l->FFigure == 42005 || l->FFigure == 42006 ? 128 : 118;
             font->DrawTextToSurface(l->FScreenX - 30 + 3 * (8 - n), l->FScreenY - above, 0,
-                                    static_cast<uint16_t>(l->FWishColour), 0, 128, 18, CutWhole(l->FWish, 8), back, true);
+                                    static_cast<uint16_t>(l->FWishColour), 0, 128, 18, CutGbkWhole(l->FWish, 8), back, true);
         }
         if (!l->FSender.empty()) {
             const int32_t n = ShownBytes(l->FSender, 10);
             const int32_t above = l->FFigure == 42005 || l->FFigure == 42006 ? 23 : 33;
             font->DrawTextToSurface(l->FScreenX - 35 + 3 * (10 - n), l->FScreenY - above, 0,
-                                    static_cast<uint16_t>(l->FSenderColour), 0, 128, 18, CutWhole(l->FSender, 10), back,
+                                    static_cast<uint16_t>(l->FSenderColour), 0, 128, 18, CutGbkWhole(l->FSender, 10), back,
                                     true);
         }
     }
