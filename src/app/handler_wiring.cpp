@@ -55,6 +55,7 @@
 #include "net/zor_comm.h"
 #include "platform/files.h"
 #include "app/contest_wiring.h"
+#include "app/invitation_wiring.h"
 #include "app/minigame_wiring.h"
 #include "app/main_form.h"
 #include "shell/zor_gameset.h"
@@ -123,6 +124,7 @@ void WireHandlerHooks(TForm1& form) {
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
     WireOrgWindows();  // organisation ranks, rules, invitation and expelling; the sect window and help pages
     WireSectWindows();  // sect status and duties, rules and punishments, features, notes
+    WireInvitations();  // wedding invitations, the invitation card and the child visits
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireBaSlots();  // the battle start's cancel of the countdown confirmation
     WireSharks();  // the pet shark, shark race and guardian god windows
@@ -214,6 +216,7 @@ void UnwireHandlerHooks() {
     UnwireSharks();  // its service slots chain over the earlier ones
     UnwireBaSlots();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
+    UnwireInvitations();
     UnwireSectWindows();  // sect status and duties, rules and punishments, features, notes
     UnwireOrgWindows();  // restores the command panel openers it chained over
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters

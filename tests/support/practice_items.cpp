@@ -95,6 +95,8 @@ std::vector<ItemSpec> PracticeSupplementItems() {
     // matches its own record (the armour 12001 already has its 50 uses) ---
     out.push_back(MakeItem(48012, Gbk("练习随身钱庄"), 30, 10, 1));
     out.push_back(MakeItem(48015, Gbk("练习随身钱袋"), 30, 10, 1));
+    // --- the wedding invitation card (bag page 3), which the practice server hands out and takes back ---
+    out.push_back(MakeItem(40386, Gbk("练习喜帖"), 30, 1, 0));
     for (ItemSpec good : PracticeItems())
         if (good.number == 20001) {  // the medicine, sold and bought back with one use
             good.usesMax = 1;

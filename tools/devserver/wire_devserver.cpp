@@ -440,6 +440,17 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (auto line = ReadMiniGameRequest(message)) Log(s, *line);
             // --- family answers (practice_kin.h) ---
             if (const std::string note = ReadPracticeKinAnswer(message); !note.empty()) Log(s, note);
+            // --- wedding invitations (practice_invitations.h) ---
+            if (s.inWorld) {
+                std::vector<PracticeInvitations::Player> online;
+                for (const auto& o : sessions_)
+                    if (!o->closed && o->inWorld) online.push_back({o->ownId, PracticeCharacterName(o->ownId)});
+                if (const auto sent = invitations_.Invite({s.ownId, PracticeCharacterName(s.ownId)}, message, online)) {
+                    Log(s, sent->log);
+                    for (const std::string& m : sent->toSender) Send(s, s.codec.Encode(m));
+                    for (const auto& [id, m] : sent->toOthers) Deliver({PracticeRelay{m, false, {id}}});
+                }
+            }
             break;
         case 110:
             if (auto award = ReadSkillAward(message, s.codec.Keys().Seed())) {
@@ -476,6 +487,11 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (const auto c = ReadPracticeChildCommand(message)) {
                 Log(s, DescribePracticeChildCommand(*c));
                 if (const auto answer = PracticeChildItemAnswer(*c)) Send(s, s.codec.Encode(*answer));
+            }
+            // --- the nursery's visit list (practice_invitations.h) ---
+            if (const auto visit = AnswerPracticeVisitRequest(message); visit && s.inWorld) {
+                Log(s, visit->log);
+                for (const std::string& m : visit->toSender) Send(s, s.codec.Encode(m));
             }
             break;
         // --- gathering work and farm plots (practice_gathering.h) ---
@@ -677,6 +693,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
             return Log(s, "event lobby command");
         }
     }
+    // --- wedding invitation cards (practice_invitations.h) ---
+    if (s.inWorld)
+        if (const auto cards = invitations_.Chat(s.ownId, message)) {
+            for (const std::string& m : cards->toSender) Send(s, s.codec.Encode(m));
+            return Log(s, cards->log);
+        }
     std::string why;
     const auto relay = RelayChatRequest(s.ownId, gameMaster, message, why);
     if (!relay) return Log(s, "chat not relayed: " + why);

@@ -38,6 +38,7 @@
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_wishes.h"
+#include "devserver/practice_invitations.h"  // --- wedding invitations and child visits ---
 #include "devserver/practice_ground.h"
 #include "devserver/practice_trade.h"
 
@@ -238,6 +239,11 @@ public:
     PracticeCompose& Compose() { return compose_; }
 private:
     PracticeCompose compose_;
+    // --- wedding invitations and child visits (practice_invitations.h) ---
+public:
+    const PracticeInvitations& Invitations() const { return invitations_; }
+private:
+    PracticeInvitations invitations_;
     // --- event NPCs and battle mines (practice_event_npcs.h) ---
 public:
     // Shows (or hides) the event NPC `number` at the event point `point` (0..260 of the data folder's
