@@ -5,6 +5,7 @@
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/texthelpers.h"
 #include "featurewin/org_window_kit.h"
 #include "hud/chat_options.h"
 #include "hud/hud_button.h"
@@ -145,7 +146,8 @@ void TDask_SendInvitation::OkClick() {
     if (orgwin::Trim(text).empty()) return orgwin::Notice("姓名不能空白"_gbk);
     if (const auto* role = find<Tzor_Role>(); role && text == role->GetName()) return;
     std::string payload(1, SendInvitationsCode);
-    AppendInvitationName(payload, text.substr(0, InvitationNameBytes));
+    // The editor holds 16 bytes; a longer picked name is cut at a whole character to fit the name field.
+    AppendInvitationName(payload, CutGbkWhole(text, InvitationNameBytes));
     SendInvitations(payload);
     Close();
 }

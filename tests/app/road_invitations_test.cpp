@@ -12,6 +12,9 @@
 #include "base/global.h"
 #include "featurewin/dask_invitations.h"
 #include "featurewin/dask_readinvit.h"
+#include "featurewin/dask_viewchild.h"
+#include "account/dask_form.h"
+#include "account/feature_choice_child.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_system.h"
 #include "net/msgsender.h"
@@ -98,6 +101,41 @@ TEST_F(InvitationRoad, APlayerInvitesAnotherWhoReadsTheCard) {
     read.MouseDown(0, 0, 0);
     Frame();
     EXPECT_EQ(find<TDask_ReadInvit>(), nullptr);
+}
+
+TEST_F(InvitationRoad, ThePlayerVisitsTheChildrenOrTakesTheGrownUpBack) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_CommandForm>(); }));
+    // The nursery's list window remembers the visit; the server answers with the list and the times.
+    NurseryAction() = 1;
+    the<Tzor_MsgSender>().SendChildCommand(6, {});
+    ASSERT_TRUE(RunUntil([&] { return find<TDask_ViewChild>() != nullptr && !the<TDask_ViewChild>().fatherVisitText.empty(); }));
+    auto& view = the<TDask_ViewChild>();
+    ASSERT_EQ(view.children.size(), 2u);  // the grown-up son is not visited
+    EXPECT_EQ(view.children[0].name, "Bao");
+    EXPECT_EQ(view.figure, TDask_ViewChild::BabyFigure);
+    EXPECT_EQ(view.fatherVisitText, "2026/3/1,12:00");
+    EXPECT_EQ(GbkToUtf8(view.motherVisitText), "没有探视过");
+    EXPECT_EQ(view.fatherIntimacyText, "50 %");
+    EXPECT_TRUE(view.visible);
+    view.NextClick();
+    EXPECT_EQ(view.figure, 10595);  // the girl of stage 3
+    EXPECT_EQ(view.fatherVisitText, "");
+    for (int i = 0; i < 50; ++i) Frame();  // she plays on the window's own clock
+    view.Close();
+    Frame();
+    EXPECT_EQ(find<TDask_ViewChild>(), nullptr);
+    EXPECT_TRUE(Logged("visit list " + bytes::Hex(Raw({164, 6}))));
+
+    NurseryAction() = 2;
+    the<Tzor_MsgSender>().SendChildCommand(6, {});
+    ASSERT_TRUE(RunUntil([&] {
+        auto* list = find<TDask_Form>();
+        return list && list->visible && list->LineCount() == 1;
+    }));
+    EXPECT_EQ(the<TDask_Form>().Value1(1), 13);
+    EXPECT_EQ(find<TDask_ViewChild>(), nullptr);
+    NurseryAction() = 0;
 }
 
 }  // namespace
