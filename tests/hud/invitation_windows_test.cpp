@@ -73,7 +73,7 @@ TEST(InvitationCard, RecordTimeAndNameOffset) {
     const struct {
         int32_t time;
         const char *first, *last;
-    } slots[] = {{0, "子", "寅"}, {23, "子", "寅"}, {24, "卯", "巳"}, {96 + 48, "午", "申"}, {-1, "酉", "亥"}};
+    } slots[] = {{0, "子", "寅"}, {23, "子", "寅"}, {24, "卯", "巳"}, {96 + 48, "午", "申"}, {2880 * 5 + 95, "酉", "亥"}};
     for (const auto& c : slots) {
         EXPECT_EQ(Utf8(WeddingSlotOf(c.time).firstShichen), c.first) << c.time;
         EXPECT_EQ(Utf8(WeddingSlotOf(c.time).lastShichen), c.last) << c.time;
@@ -348,14 +348,14 @@ TEST_F(InvitationWindows, BabyWalksWaypointsThenWandersThenGoesAwayAndComesBack)
         ASSERT_TRUE(view.position.x >= 0 && view.position.x <= 560 && view.position.y >= 0 && view.position.y <= 650);
     }
     ASSERT_EQ(view.state, 4) << "never went away";
-    awayAt = now;
     // Five waypoint walks, five random walks, three excursion walks; the fourth step goes away.
     EXPECT_EQ(std::string(phases.begin(), phases.end()), "wwwwwrrrrreeee");
     EXPECT_TRUE(view.hidden);
     EXPECT_EQ(view.speed, 1500);
-    for (; now <= awayAt + 5000; now += 20) view.Animate(now);
+    awayAt = view.awayClock;
+    for (now = awayAt + 20; now <= awayAt + 5000; now += 20) view.Animate(now);
     EXPECT_TRUE(view.hidden);  // away for 5 s
-    view.Animate(now += 20);
+    view.Animate(awayAt + 5001);
     EXPECT_FALSE(view.hidden);
     EXPECT_EQ(view.position, (TDask_ViewChild::Point{120, 260}));
     EXPECT_EQ(view.state, 3);
