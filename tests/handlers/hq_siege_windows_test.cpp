@@ -2,6 +2,7 @@
 // what they send and when their timers end them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,9 +30,9 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
-namespace {
+namespace hq_siege_windows_test {
 
-constexpr int32_t OwnId = 7000;
+constexpr int32_t HqOwnId = 7000;
 constexpr uint16_t OwnOrg = 41, OtherOrg = 42;
 
 struct PlacedText {
@@ -90,8 +91,8 @@ struct HqSiegeWindows : ::testing::Test {
 
     HqSiegeWindows() {
         FrameTick = 1'000'000;
-        men->ownId = OwnId;
-        men->AddMan(OwnId);
+        men->ownId = HqOwnId;
+        men->AddMan(HqOwnId);
         role->SetOrganizationId(OwnOrg);
         Tzor_Organization& own = *orgs->GetOrg(orgs->AddOrg(OwnOrg));
         own.name = "Own";
@@ -111,7 +112,6 @@ struct HqSiegeWindows : ::testing::Test {
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
     void Hold(int32_t headquarters, uint16_t org) {
         orgs->topOrgs[size_t(headquarters - 1)] = org;
-        orgs->ownerListKnown = true;
     }
     template <class W> void Frame(W& w) {
         paint.texts.clear();
@@ -302,4 +302,4 @@ TEST_F(HqSiegeWindows, MerchantSellsThroughTheShopAction) {
     EXPECT_EQ(sent[1].substr(0, 3), B({9, 36, 0}));
 }
 
-}  // namespace
+}  // namespace hq_siege_windows_test

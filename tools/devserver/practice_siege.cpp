@@ -25,7 +25,7 @@ void PutDateTime(std::string& s, double v) {
 
 }  // namespace
 
-std::string PracticeSiege::Schedule() {
+std::string PracticeHqSiege::Schedule() {
     std::string m{char(181), char(9)};
     // Headquarters 1 at 16:00 of the booking day, 3 at 20:00 the next day; the others have no time.
     for (int h = 1; h <= 8; ++h) {
@@ -35,7 +35,7 @@ std::string PracticeSiege::Schedule() {
     return m;
 }
 
-std::string PracticeSiege::Booking(const std::array<uint8_t, 10>& taken) {
+std::string PracticeHqSiege::Booking(const std::array<uint8_t, 10>& taken) {
     std::string m{char(181), char(11)};
     bytes::PutU16(m, BookingDay);
     int pairs = 0;
@@ -48,7 +48,7 @@ std::string PracticeSiege::Booking(const std::array<uint8_t, 10>& taken) {
     return m;
 }
 
-std::string PracticeSiege::Ranking() {
+std::string PracticeHqSiege::Ranking() {
     std::string m{char(181), char(34)};
     for (auto [org, score] : {std::pair{1, 1200}, {0, 0}, {2, 800}}) {
         bytes::PutI32(m, org);
@@ -57,10 +57,10 @@ std::string PracticeSiege::Ranking() {
     return m;
 }
 
-std::string PracticeSiege::Encounter(uint8_t kind, uint8_t outcome) { return {char(188), char(61), char(kind), char(outcome)}; }
+std::string PracticeHqSiege::Encounter(uint8_t kind, uint8_t outcome) { return {char(188), char(61), char(kind), char(outcome)}; }
 
-PracticeSiegeAnswer PracticeSiege::Chat(std::string_view request) {
-    PracticeSiegeAnswer a;
+PracticeHqSiegeAnswer PracticeHqSiege::Chat(std::string_view request) {
+    PracticeHqSiegeAnswer a;
     if (request.find("/siegedays") != std::string_view::npos) a = {"siege schedule sent", {Schedule()}};
     else if (request.find("/siegeguard") != std::string_view::npos) a = {"siege guard sent", {{char(181), char(10)}}};
     else if (request.find("/siegebook") != std::string_view::npos) a = {"booking window sent", {Booking(booked)}};
@@ -77,7 +77,7 @@ PracticeSiegeAnswer PracticeSiege::Chat(std::string_view request) {
     return a;
 }
 
-PracticeSiegeAnswer PracticeSiege::Answer(std::string_view request, bool leader) {
+PracticeHqSiegeAnswer PracticeHqSiege::Answer(std::string_view request, bool leader) {
     if (request.size() < 2) return {};
     const auto type = static_cast<uint8_t>(request[0]), sub = static_cast<uint8_t>(request[1]);
     if (type == 158 && sub == 54) {

@@ -12,18 +12,18 @@
 #include <string_view>
 #include <vector>
 
-struct PracticeSiegeAnswer {
+struct PracticeHqSiegeAnswer {
     std::string log;  // empty: not a request or command of these scripts
     std::vector<std::string> replies;
 };
 
-class PracticeSiege {
+class PracticeHqSiege {
 public:
     static constexpr uint16_t BookingDay = 45000;  // 2023-03-15
     // A chat line ending in one of the commands; an empty log for any other line.
-    PracticeSiegeAnswer Chat(std::string_view chatRequest);
+    PracticeHqSiegeAnswer Chat(std::string_view chatRequest);
     // A booking or an encounter choice; an empty log for any other message.
-    PracticeSiegeAnswer Answer(std::string_view request, bool leader);
+    PracticeHqSiegeAnswer Answer(std::string_view request, bool leader);
 
     static std::string Schedule();
     static std::string Booking(const std::array<uint8_t, 10>& booked);

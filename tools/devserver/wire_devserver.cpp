@@ -234,7 +234,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
         }
     // --- siege bookings and encounter choices (practice_siege.h); accounts "member..." lead no organisation ---
     if ((type == 148 || type == 158) && s.inWorld)
-        if (PracticeSiegeAnswer a = siege_.Answer(message, s.account.rfind("member", 0) != 0); !a.log.empty()) {
+        if (PracticeHqSiegeAnswer a = hqSiege_.Answer(message, s.account.rfind("member", 0) != 0); !a.log.empty()) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
@@ -665,7 +665,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
     }
     // --- siege windows, NPC dialogues and stall scripts (practice_siege.h, practice_stalls.h) ---
     if (s.inWorld) {
-        PracticeSiegeAnswer siege = siege_.Chat(message);
+        PracticeHqSiegeAnswer siege = hqSiege_.Chat(message);
         const PracticeStallAnswer stall = stalls_.Chat(s.ownId, message);
         for (const std::string& m : stall.messages) siege.replies.push_back(m);
         if (!stall.log.empty()) siege.log = stall.log;

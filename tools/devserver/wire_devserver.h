@@ -287,9 +287,9 @@ private:
     PracticeConference conference_;
     // --- headquarters sieges, the NPC dialogue and the stall scripts (practice_siege.h, practice_stalls.h) ---
 public:
-    PracticeSiege& Siege() { return siege_; }
+    PracticeHqSiege& HqSiege() { return hqSiege_; }
     PracticeStalls& Stalls() { return stalls_; }
 private:
-    PracticeSiege siege_;
+    PracticeHqSiege hqSiege_;
     PracticeStalls stalls_;
 };
