@@ -242,12 +242,13 @@ void TDask_NpcTalk::SetUpDialogue(std::string_view t, int32_t page) {
     if (dialogue == 5) SetSpeaker(MerchantNpc);
     else if (IsStory()) SetSpeaker(StoryOf(dialogue).speakers[0]);
     else SetSpeaker(CommandNpc());
-    if (arrow) arrow->visible = !IsEncounter();
     visible = true;
     if (auto* m = find<Tzor_MenuHandler>()) {
         m->SetFocus(this);
         m->SetModal(true, this);
     }
+    // After the focus, which shows every control of the window.
+    if (arrow) arrow->visible = !IsEncounter();
 }
 
 void TDask_NpcTalk::SetSpeaker(int32_t npc) {

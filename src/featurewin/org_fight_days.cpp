@@ -177,13 +177,13 @@ void TDask_SetOrgFightDay::ShowBookings(std::string_view text) {
         bookedSlots[i] = in.U8();
         bookedHeadquarters[i] = in.U8();
     }
-    arrows[1]->visible = false;
     const int32_t here = CurrentHeadquarters();
     const uint16_t own = OwnOrganisationId();
     for (size_t i = 0; i < Bookings; ++i)
         if (here != 0 && bookedHeadquarters[i] == here && own != 0 && HeadquartersHolder(here) == own)
             currentBooking = SlotText(bookedSlots[i]);
     ShowFightWindowModal(this);
+    arrows[1]->visible = false;  // after the show, which shows every control of the window
 }
 
 std::string TDask_SetOrgFightDay::SlotText(int32_t slot) const {
