@@ -18,6 +18,10 @@
 #include "features/trade/quen_sells.h"
 #include "features/trade/vosk_store.h"
 #include "handlers/routing.h"
+#include "handlers/rest_event_messages.h"  // --- stalls and the siege windows ---
+#include "handlers/stall_messages.h"
+#include "handlers/type189.h"
+#include "featurewin/org_fight_days.h"
 #include "base/global.h"
 #include "features/events/stage_events.h"
 #include "features/events/event_lobby.h"  // --- the famous-sect slot window ---
@@ -95,6 +99,12 @@ struct Game {
         helpers.autoSupplyOn = [] { return true; };
         helpers.pointerWorkPhase = [] { return 2; };
         helpers.startAutoWorkCycle = [](int32_t) { return false; };
+        // --- the stall sub-codes of 189 and the siege windows of 181 reach their readers ---
+        TheType189Hooks().stallMessageA = [](const std::string& b) { HandleStreetStallMessage(b); };
+        TheType189Hooks().stallMessageB = [](const std::string& b) { HandlePortableStallMessage(b); };
+        TheRestEventHooks().showOrgFightDays = [](std::string_view d) { OpenOrgFightSchedule(d); };
+        TheRestEventHooks().setOrgFightDays = [](std::string_view d) { OpenOrgFightBooking(d); };
+        TheRestEventHooks().showOrgRanks = [](std::string_view d) { OpenOrgRanking(d); };
         // --- the famous-sect camp window: the match messages open, fill and close it ---
         WireFamousFight();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---

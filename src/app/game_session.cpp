@@ -41,6 +41,8 @@
 #include "world/zor_scene.h"
 #include "world/org_state.h"
 #include "features/stalls/vosk_work.h"
+#include "world/dask_itemnpcmanager.h"
+#include "player/role_stalls.h"
 #include "features/shows/sky_lanterns.h"
 #include "features/shows/weather.h"
 
@@ -64,11 +66,14 @@ constexpr Part FreeOrder[] = {
     {"WalkFinders", &Free<WalkFinders>},
     {"TVosk_Draw", &Free<TVosk_Draw>},
     {"Tzor_BodyManager", &Free<Tzor_BodyManager>},
+    // --- the world objects (stalls) and their goods on the ground, made when the first arrives ---
+    {"TDask_ItemNpcManager", &Free<TDask_ItemNpcManager>},
     {"Tzor_GdItemManager", &Free<Tzor_GdItemManager>},
     // --- travelling children: records and routes, freed before the children ---
     {"TDask_KidManager", &Free<TDask_KidManager>},
     {"TChild_Route", &Free<TChild_Route>},
     {"TDask_ChildManager", &Free<TDask_ChildManager>},
+    {"RoleStallStock", &Free<RoleStallStock>},  // the own stall stock, beside the role
     {"Tzor_Role", &Free<Tzor_Role>},
     {"Tzor_GroupManager", &Free<Tzor_GroupManager>},
     {"Tzor_PartyManager", &Free<Tzor_PartyManager>},
@@ -150,6 +155,7 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         // The one own role of the stage: the entry message fills it, and it lives until the stage ends.
         Tzor_Role& role = Make<Tzor_Role>();
         if (ownId) role.SetOwnId(*ownId);
+        Make<RoleStallStock>();
         Make<Tzor_NPCManager>();
         Make<Tzor_ControlEvents>();
         Make<Tzor_HunterManager>();
@@ -161,6 +167,9 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<TVosk_objArray>();
         Make<TVosk_EventPack>();
         Make<Tzor_GdItemManager>();
+        // The stall messages make the world-object table when the first stall arrives; the session
+        // frees it with the rest.
+        Record(PlaceOf<TDask_ItemNpcManager>());
         Make<Tzor_BodyManager>();
         Make<Tmirv_homeHandle>();
         Make<TVosk_KBuildingNPC>();

@@ -16,6 +16,7 @@
 #include "app/feature_lists_wiring.h"
 #include "app/az_slots_wiring.h"
 #include "app/ay_wiring.h"
+#include "app/hq_siege_wiring.h"
 
 #include <cstdio>
 #include <memory>
@@ -148,6 +149,7 @@ void WireHandlerHooks(TForm1& form) {
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
     WireConference();  // the conference menu and the famous-sect slot window
+    WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue; chains onto the service slot
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -194,6 +196,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireHqSiege();
     UnwireConference();  // the conference menu and the famous-sect slot window
     UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();

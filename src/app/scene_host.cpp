@@ -33,6 +33,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/interior.h"
 #include "world/scene_host.h"
+#include "world/zor_directory.h"
 #include "world/vosk_draw.h"
 #include "world/world_terrain.h"
 #include "world/zor_man.h"
@@ -229,9 +230,14 @@ public:
         npcs->LoadScene();
     }
     void RefreshWeather(int32_t map) override { SceneWeatherFollowsMap(map); }
-    std::optional<int32_t> HeadquartersOwner(int32_t) override {
-        Unwired("SceneHost.HeadquartersOwner");
-        return std::nullopt;
+    // The owner list names headquarters 1..8 once it has arrived (until then it holds no organisation
+    // and nobody is taken for an owner); entry 9 is not kept.
+    std::optional<int32_t> HeadquartersOwner(int32_t headquarters) override {
+        const auto* orgs = find<Tzor_OrgManager>();
+        if (!orgs || headquarters < 1 || headquarters > 8) return std::nullopt;
+        if (std::all_of(orgs->topOrgs.begin(), orgs->topOrgs.end(), [](uint16_t id) { return id == 0; }))
+            return std::nullopt;
+        return orgs->topOrgs[static_cast<size_t>(headquarters - 1)];
     }
     int32_t OwnOrganisation() override {
         const Tzor_Man* own = OwnMan();

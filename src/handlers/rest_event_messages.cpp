@@ -13,6 +13,7 @@
 #include "base/settings.h"
 #include "base/texthelpers.h"
 #include "featurewin/dask_npctalk.h"
+#include "featurewin/org_fight_days.h"
 #include "handlers/helpers.h"
 #include "handlers/scene_need.h"
 #include "hud/zor_commandform.h"
@@ -261,10 +262,8 @@ RestEventHooks& TheRestEventHooks() {
 }
 
 std::string BookingSlotName(uint8_t slot) {
-    static const std::string* const Names[5] = {&"00:00～01:30"_gbk, &"16:00～17:30"_gbk, &"18:00～19:30"_gbk,
-                                                 &"20:00～21:30"_gbk, &"22:00～23:30"_gbk};
     if (slot < 1 || slot > 10) return {};
-    return *Names[(slot - 1) % 5];
+    return OrgFightSlotTime((slot - 1) % 5 + 1);
 }
 
 void ConfirmNewPlayerName(bool accepted, const std::string& text) {

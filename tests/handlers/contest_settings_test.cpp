@@ -135,13 +135,17 @@ TEST_F(ContestSettings, NpcDialogueNumberFromKindBase) {
     EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
     for (uint8_t kind : {0, 11}) Run(Sub(46, U8(1) + U8(kind)));
     EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
-    Run(Sub(46, U8(200) + U8(10)));
+    // A story number beyond the dialogue's kinds ends the message and leaves no window behind.
+    EXPECT_THROW(Run(Sub(46, U8(200) + U8(10))), RangeError);
+    the<Tzor_MenuHandler>().ProcessQueues();
+    EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
+    Run(Sub(46, U8(3) + U8(10)));
     auto& talk = the<TDask_NpcTalk>();
-    EXPECT_EQ(talk.dialogue, 237);
+    EXPECT_EQ(talk.dialogue, 40);
     EXPECT_TRUE(the<Tzor_MenuHandler>().IsRegistered(&talk));
     // While it is open nothing changes.
     Run(Sub(46, U8(0) + U8(1)));
-    EXPECT_EQ(the<TDask_NpcTalk>().dialogue, 237);
+    EXPECT_EQ(the<TDask_NpcTalk>().dialogue, 40);
 }
 
 TEST_F(ContestSettings, SkillMasterRefusalNamesTheMaster) {

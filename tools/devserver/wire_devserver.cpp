@@ -232,6 +232,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             Deliver(a.relays);
         }
+    // --- siege bookings and encounter choices (practice_siege.h); accounts "member..." lead no organisation ---
+    if ((type == 148 || type == 158) && s.inWorld)
+        if (PracticeHqSiegeAnswer a = hqSiege_.Answer(message, s.account.rfind("member", 0) != 0); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     // --- the options message 0x24 (practice_system.h) ---
     if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
     switch (type) {
@@ -671,6 +677,17 @@ void DevServer::Chat(Session& s, const std::string& message) {
         if (const PracticeShowAnswer show = AnswerShowCommand(message, s.ownId, partner, s.x, s.y); !show.messages.empty()) {
             for (const std::string& m : show.messages) Send(s, s.codec.Encode(m));
             return Log(s, show.log);
+        }
+    }
+    // --- siege windows, NPC dialogues and stall scripts (practice_siege.h, practice_stalls.h) ---
+    if (s.inWorld) {
+        PracticeHqSiegeAnswer siege = hqSiege_.Chat(message);
+        const PracticeStallAnswer stall = stalls_.Chat(s.ownId, message);
+        for (const std::string& m : stall.messages) siege.replies.push_back(m);
+        if (!stall.log.empty()) siege.log = stall.log;
+        if (!siege.log.empty()) {
+            for (const std::string& m : siege.replies) Send(s, s.codec.Encode(m));
+            return Log(s, siege.log);
         }
     }
     // --- the conference menu and the famous-sect slots (practice_conference.h) ---

@@ -34,7 +34,9 @@
 #include "devserver/practice_crossserver.h"  // --- the cross-server lobby ---
 #include "devserver/practice_famous.h"  // --- the famous-sect event ---
 #include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
-#include "devserver/practice_conference.h"  // --- the conference menu and the famous-sect slots ---
+#include "devserver/practice_conference.h"
+#include "devserver/practice_siege.h"
+#include "devserver/practice_stalls.h"  // --- the conference menu and the famous-sect slots ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_wishes.h"
@@ -289,4 +291,11 @@ public:
     PracticeConference& Conference() { return conference_; }
 private:
     PracticeConference conference_;
+    // --- headquarters sieges, the NPC dialogue and the stall scripts (practice_siege.h, practice_stalls.h) ---
+public:
+    PracticeHqSiege& HqSiege() { return hqSiege_; }
+    PracticeStalls& Stalls() { return stalls_; }
+private:
+    PracticeHqSiege hqSiege_;
+    PracticeStalls stalls_;
 };

@@ -1,0 +1,64 @@
+#include "app/hq_siege_wiring.h"
+
+#include "app/service_open_chain.h"
+#include "base/global.h"
+#include "featurewin/dask_npctalk.h"
+#include "featurewin/org_fight_days.h"
+#include "featurewin/stall_forms.h"
+#include "featurewin/zor_orgrankform.h"
+#include "handlers/rest_event_messages.h"
+#include "handlers/stall_messages.h"
+#include "handlers/type189.h"
+#include "hud/zor_commandform_rules.h"
+#include "player/role_stalls.h"
+
+namespace {
+
+ServiceOpenLink talkOpen;
+ServiceIsOpenLink talkIsOpen;
+
+void RefreshPortableStockLine(const StallEntry& entry, int32_t mode, bool onlyVisible) {
+    auto* w = find<TK_StallInOutItemForm>();
+    if (w && (!onlyVisible || w->visible)) w->RefreshEntry(entry, mode);
+}
+
+}  // namespace
+
+void WireHqSiege() {
+    Type189Hooks& stalls = TheType189Hooks();
+    stalls.stallMessageA = [](const std::string& body) { HandleStreetStallMessage(body); };
+    stalls.stallMessageB = [](const std::string& body) { HandlePortableStallMessage(body); };
+    TheStallStockHooks().refreshPortableEntry = RefreshPortableStockLine;
+
+    RestEventHooks& rest = TheRestEventHooks();
+    rest.showOrgFightDays = [](std::string_view data) { OpenOrgFightSchedule(data); };
+    rest.setOrgFightDays = [](std::string_view data) { OpenOrgFightBooking(data); };
+    rest.showOrgRanks = [](std::string_view data) { OpenOrgRanking(data); };
+    // The owner list's entries 1..8; entry 9 is not kept.
+    TheSocialCommandServices().headquartersOwner = [](int32_t entry) { return HeadquartersHolder(entry); };
+    TheOrgRankFacts().holder = [](int32_t entry) { return HeadquartersHolder(entry); };
+
+    talkOpen.Wire(TheServiceHooks().open, [](ServiceWindow w, int32_t arg) {
+        if (w == ServiceWindow::HqNpcTalk) return OpenNpcTalk(arg, {});
+        talkOpen.Next(w, arg);
+    });
+    talkIsOpen.Wire(TheServiceHooks().isOpen, [](ServiceWindow w) {
+        if (w == ServiceWindow::HqNpcTalk) return find<TDask_NpcTalk>() != nullptr;
+        return talkIsOpen.Next(w);
+    });
+}
+
+void UnwireHqSiege() {
+    talkIsOpen.Unwire(TheServiceHooks().isOpen);
+    talkOpen.Unwire(TheServiceHooks().open);
+    TheOrgRankFacts().holder = nullptr;
+    TheSocialCommandServices().headquartersOwner = nullptr;
+    RestEventHooks& rest = TheRestEventHooks();
+    rest.showOrgRanks = nullptr;
+    rest.setOrgFightDays = nullptr;
+    rest.showOrgFightDays = nullptr;
+    TheStallStockHooks().refreshPortableEntry = nullptr;
+    Type189Hooks& stalls = TheType189Hooks();
+    stalls.stallMessageB = nullptr;
+    stalls.stallMessageA = nullptr;
+}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+#include "devserver/practice_siege.h"
+#include "devserver/practice_stalls.h"
+
+namespace {
+
+std::string SiegeBytes(std::initializer_list<int> b) {
+    std::string s;
+    for (int v : b) s += char(v);
+    return s;
+}
+
+TEST(PracticeHqSiege, BookingIsAnsweredForFreeSlotsOfALeaderOnly) {
+    PracticeHqSiege siege;
+    struct Case {
+        std::string request;
+        bool leader;
+        std::string reply;  // empty: nothing sent
+    };
+    const std::vector<Case> cases = {
+        {SiegeBytes({148, 10, 7}), true, SiegeBytes({181, 12, 7, 1})},
+        {SiegeBytes({148, 10, 7}), true, SiegeBytes({181, 12, 7, 2})},  // taken now
+        {SiegeBytes({148, 10, 0}), true, SiegeBytes({181, 12, 0, 2})},
+        {SiegeBytes({148, 10, 11}), true, SiegeBytes({181, 12, 11, 2})},
+        {SiegeBytes({148, 10, 3}), false, SiegeBytes({181, 12, 3, 2})},
+        {SiegeBytes({148, 10, 3, 0}), true, ""},
+        {SiegeBytes({158, 54, 2}), true, ""},
+    };
+    for (const Case& c : cases) {
+        const PracticeHqSiegeAnswer a = siege.Answer(c.request, c.leader);
+        EXPECT_FALSE(a.log.empty());
+        EXPECT_EQ(a.replies.empty() ? std::string() : a.replies.front(), c.reply);
+    }
+    EXPECT_TRUE(siege.Answer(SiegeBytes({148, 11, 1}), true).log.empty());
+    // The booking window lists what was booked.
+    const std::string booking = PracticeHqSiege::Booking(siege.booked);
+    EXPECT_EQ(booking.substr(4), SiegeBytes({7, 1}));
+}
+
+TEST(PracticeStalls, BooksFollowEveryScriptAndRefusalsMoveNothing) {
+    PracticeStalls stalls;
+    const auto cloth = std::pair<uint16_t, uint16_t>{PracticeStalls::Cloth, 0};
+    const auto ore = std::pair<uint16_t, uint16_t>{PracticeStalls::Ore, 0};
+    EXPECT_EQ(stalls.Chat(77, "x/stall").messages.size(), 5u);
+    EXPECT_EQ(stalls.stock[cloth], 5);
+    EXPECT_EQ(stalls.money, PracticeStalls::Money);
+    stalls.Chat(77, "x/stallsell");
+    EXPECT_EQ(stalls.stock[cloth], 1);
+    EXPECT_EQ(stalls.stock[ore], 12);
+    for (const char* line : {"x/stallrefuse", "x/stalldrop"}) {
+        const auto before = stalls.stock;
+        EXPECT_EQ(stalls.Chat(77, line).messages.size(), 1u);
+        EXPECT_EQ(stalls.stock, before);
+    }
+    EXPECT_TRUE(stalls.Chat(77, "hello").log.empty());
+}
+
+}  // namespace

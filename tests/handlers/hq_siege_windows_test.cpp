@@ -1,0 +1,305 @@
+// The headquarters siege windows (booking, schedule, ranking) and the NPC dialogue: what they show,
+// what they send and when their timers end them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/frametick.h"
+#include "base/global.h"
+#include "featurewin/dask_npctalk.h"
+#include "featurewin/org_fight_days.h"
+#include "featurewin/rald_pop5.h"
+#include "features/trade/vosk_store.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "player/zor_role.h"
+#include "support/captured_notices.h"
+#include "support/scripted_scene_host.h"
+#include "support/wire_fake_socket.h"
+#include "ui/form_instance.h"
+#include "ui/uipaint.h"
+#include "ui/zor_button.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace hq_siege_windows_test {
+
+constexpr int32_t HqOwnId = 7000;
+constexpr uint16_t OwnOrg = 41, OtherOrg = 42;
+
+struct PlacedText {
+    std::string text;
+    int32_t x, y;
+};
+
+struct PlacePainter : UiPainter {
+    std::vector<PlacedText> texts;
+    int32_t FindPic(std::string_view) override { return -1; }
+    void DrawPic(int32_t, int32_t, int32_t, bool) override {}
+    void DrawPicRect(int32_t, int32_t, int32_t, const UiRect&, bool) override {}
+    bool IsOpaqueAt(int32_t, int32_t, int32_t) override { return false; }
+    int32_t DrawText(int32_t, int32_t x, int32_t y, int32_t, uint16_t, uint16_t, int32_t, int32_t, std::string_view text,
+                     bool) override {
+        texts.push_back({GbkToUtf8(text), x, y});
+        return y + 16;
+    }
+    int32_t TextWidth(int32_t, std::string_view text, int32_t) override { return 8 * int32_t(text.size()); }
+    void FillRect(const UiRect&, uint16_t) override {}
+    void DrawItemIcon(int32_t, int32_t, uint32_t, bool) override {}
+    std::vector<PlacedText> At(int32_t x) const {
+        std::vector<PlacedText> out;
+        for (const PlacedText& t : texts)
+            if (t.x == x) out.push_back(t);
+        return out;
+    }
+};
+
+std::string B(std::initializer_list<int> v) {
+    std::string s;
+    for (int b : v) s += char(b);
+    return s;
+}
+
+std::string DateTime(double v) {
+    uint64_t raw = 0;
+    std::memcpy(&raw, &v, sizeof raw);
+    std::string s;
+    bytes::PutLE(s, raw, 8);
+    return s;
+}
+
+struct HqSiegeWindows : ::testing::Test {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_Role> role;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_OrgManager> orgs;
+    CapturedNotices notes{CapturedNotices::Keep::Utf8};
+    PlacePainter paint;
+    UiPainter* before = SetPainter(&paint);
+
+    HqSiegeWindows() {
+        FrameTick = 1'000'000;
+        men->ownId = HqOwnId;
+        men->AddMan(HqOwnId);
+        role->SetOrganizationId(OwnOrg);
+        Tzor_Organization& own = *orgs->GetOrg(orgs->AddOrg(OwnOrg));
+        own.name = "Own";
+        orgs->GetOrg(orgs->AddOrg(OtherOrg))->name = "Other";
+        scene->sceneNumber = 9608;  // headquarters 3
+    }
+    ~HqSiegeWindows() override {
+        if (auto* w = find<TDask_NpcTalk>()) w->Close();
+        if (auto* w = find<TDask_SetOrgFightDay>()) w->Close();
+        if (auto* w = find<TDask_ViewOrgFightDay>()) w->Close();
+        if (auto* w = find<TDask_IntegrationRankOrg>()) w->Close();
+        CloseConferenceMenu();
+        manager->ProcessQueues();
+        destroy<TVosk_Store>();
+        SetPainter(before);
+    }
+    std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
+    void Hold(int32_t headquarters, uint16_t org) {
+        orgs->topOrgs[size_t(headquarters - 1)] = org;
+    }
+    template <class W> void Frame(W& w) {
+        paint.texts.clear();
+        w.Draw();
+    }
+};
+
+// ---- booking ----
+
+TEST_F(HqSiegeWindows, BookingShowsTheOwnBookingAndRefusesBookedSlots) {
+    Hold(3, OwnOrg);
+    OpenOrgFightBooking(B({0xC8, 0xAF}) + B({2, 3, 7, 1}));  // day 45000; slot 2 by headquarters 3, 7 by 1
+    TDask_SetOrgFightDay& w = the<TDask_SetOrgFightDay>();
+    EXPECT_EQ(w.dates[0], "2023/3/15");
+    EXPECT_FALSE(w.arrows[1]->visible);
+    EXPECT_EQ(GbkToUtf8(w.currentBooking), "2023/3/15   16:00～17:30");
+    EXPECT_EQ(GbkToUtf8(w.SlotText(1)), "2023/3/15   14:00～15:30");
+    EXPECT_EQ(GbkToUtf8(w.BookedByText(2)), "天魁城已预定");
+    w.OpenDay(1);
+    TDask_OrgFightTimePop& pop = *w.pop;
+    EXPECT_EQ(GbkToUtf8(pop.rows[0]), "14:00～15:30");
+    pop.MouseDown(0, pop.left + 10, pop.top + 10 + 18 + 4);  // row 2: booked
+    EXPECT_EQ(pop.selected, -1);
+    pop.MouseDown(0, pop.left + 10, pop.top + 10 + 4);
+    EXPECT_EQ(pop.selected, 1);
+    w.Confirm();
+    EXPECT_EQ(Sent(), std::vector<std::string>{B({0x94, 0x0A, 1})});
+    manager->ProcessQueues();
+    EXPECT_EQ(find<TDask_SetOrgFightDay>(), nullptr);
+}
+
+TEST_F(HqSiegeWindows, BookingWithoutAChoiceSendsNothing) {
+    OpenOrgFightBooking(B({0xC8, 0xAF}));
+    EXPECT_TRUE(the<TDask_SetOrgFightDay>().currentBooking.empty());  // the holder is not the own organisation
+    the<TDask_SetOrgFightDay>().Confirm();
+    EXPECT_TRUE(Sent().empty());
+}
+
+// ---- schedule and ranking ----
+
+TEST_F(HqSiegeWindows, ScheduleRowsCloseUpOverEmptyTimes) {
+    Hold(2, OtherOrg);
+    std::string body = B({0}) + DateTime(0);
+    body += B({0}) + DateTime(45000.75);
+    body += B({0}) + DateTime(0);
+    body += B({0}) + DateTime(std::nan(""));
+    body += B({0}) + DateTime(45001.5);
+    OpenOrgFightSchedule(body);
+    TDask_ViewOrgFightDay& w = the<TDask_ViewOrgFightDay>();
+    Frame(w);
+    const auto names = paint.At(w.left + 80), holders = paint.At(w.left + 145), times = paint.At(w.left + 300);
+    ASSERT_EQ(names.size(), 4u);  // two headers and two rows
+    EXPECT_EQ(names[2].text, "贪狼城");
+    EXPECT_EQ(names[2].y, w.top + 127);
+    EXPECT_EQ(names[3].text, "巽风城");
+    EXPECT_EQ(names[3].y, w.top + 152);
+    EXPECT_EQ(holders[2].text, "Other");
+    EXPECT_EQ(holders[3].text, "无");
+    EXPECT_EQ(times[2].text, "2023/03/15 , 18:00:00");
+}
+
+TEST_F(HqSiegeWindows, RankingRowsKeepTheirPlaces) {
+    OpenOrgRanking([] {
+        std::string s;
+        bytes::PutI32(s, OwnOrg), bytes::PutI32(s, 900);
+        bytes::PutI32(s, 0), bytes::PutI32(s, 0);
+        bytes::PutI32(s, 555), bytes::PutI32(s, 70);
+        return s;
+    }());
+    TDask_IntegrationRankOrg& w = the<TDask_IntegrationRankOrg>();
+    Frame(w);
+    const auto ranks = paint.At(w.left + 80), names = paint.At(w.left + 145), scores = paint.At(w.left + 300);
+    ASSERT_EQ(ranks.size(), 4u);
+    EXPECT_EQ(ranks[2].text, "1");
+    EXPECT_EQ(ranks[2].y, w.top + 132);
+    EXPECT_EQ(ranks[3].text, "3");
+    EXPECT_EQ(ranks[3].y, w.top + 192);
+    EXPECT_EQ(names[2].text, "Own");
+    EXPECT_EQ(scores[2].text, "900");
+    EXPECT_EQ(names[3].text, "无");
+    EXPECT_EQ(scores[3].text, "无");
+    // A second ranking fills the open window again.
+    OpenOrgRanking(std::string(8, '\0'));
+    EXPECT_EQ(&the<TDask_IntegrationRankOrg>(), &w);
+    EXPECT_EQ(w.records[0].org, 0);
+}
+
+// ---- the dialogue ----
+
+TDask_NpcTalk& Talk(int32_t kind, int32_t page = 0, std::string_view text = {}) {
+    TDask_NpcTalk& t = FormInstance<TDask_NpcTalk>(kind);
+    t.SetUpDialogue(text, page);
+    return t;
+}
+
+TEST_F(HqSiegeWindows, GuardLooksUpTheScheduleOnlyWithTheSwitch) {
+    Talk(1).ChooseOption(1);
+    EXPECT_EQ(notes.texts.back(), "尚未开放");
+    EXPECT_EQ(find<TDask_ViewOrgFightDay>(), nullptr);
+    manager->ProcessQueues();
+    role->orgBattleScheduleOpen = 1;
+    Talk(1, 0, std::string(72, '\0')).ChooseOption(1);
+    EXPECT_NE(find<TDask_ViewOrgFightDay>(), nullptr);
+}
+
+TEST_F(HqSiegeWindows, HolderCannotJoinTheAttackers) {
+    Hold(3, OwnOrg);
+    ScriptedSceneHost host;
+    host.headquartersOwner = [](int32_t h) { return h == 3 ? OwnOrg : 0; };
+    host.ownOrganisation = [] { return int32_t(OwnOrg); };
+    TDask_NpcTalk& t = Talk(2);
+    EXPECT_EQ(GbkToUtf8(t.prompt), "天魁城总坛攻防战时间已到，欲加入何方？");
+    t.ChooseOption(1);
+    EXPECT_EQ(notes.texts.back(), "守方不能加入攻方");
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(HqSiegeWindows, EncounterSendsTheChoiceThenShowsTheOutcome) {
+    EXPECT_THROW(Talk(6, 5), RangeError);
+    manager->ProcessQueues();
+    EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
+    EXPECT_THROW(Talk(41), RangeError);
+    manager->ProcessQueues();
+    TDask_NpcTalk& t = Talk(6, 3);
+    EXPECT_FALSE(t.arrow->visible);
+    EXPECT_EQ(t.options.size(), 4u);
+    t.MouseDown(0, t.left + 10, t.top + 230);  // outside the rows
+    EXPECT_TRUE(Sent().empty());
+    t.MouseDown(0, t.left + 300, t.top + 230 + 18 + 2);
+    EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9E, 0x36, 2})});
+    ASSERT_EQ(t.options.size(), 1u);
+    EXPECT_EQ(GbkToUtf8(t.options[0]), "两人瞪了一会儿，觉得无聊而作罢。(什么事都没发生)");
+    EXPECT_TRUE(t.arrow->visible);
+    EXPECT_FALSE(t.timerOn);
+}
+
+TEST_F(HqSiegeWindows, TimersEndUnansweredDialogues) {
+    struct Case {
+        int32_t kind, page;
+        uint32_t limit;
+        std::vector<std::string> sent;
+    };
+    for (const Case& c : {Case{19, 0, 180000, {B({0x9B, 0x1C, 2, 2})}}, Case{27, 0, 180000, {}},
+                          Case{9, 1, 300000, {}}}) {
+        FrameTick = 1'000'000;
+        TDask_NpcTalk& t = Talk(c.kind, c.page);
+        FrameTick += c.limit;
+        t.CheckTimer();
+        EXPECT_EQ(t.SecondsLeft(), 0) << c.kind;
+        EXPECT_NE(find<TDask_NpcTalk>(), nullptr) << c.kind;
+        FrameTick += 1;
+        t.CheckTimer();
+        EXPECT_EQ(find<TDask_NpcTalk>(), nullptr) << c.kind;
+        EXPECT_EQ(Sent(), c.sent) << c.kind;
+        manager->ProcessQueues();
+    }
+}
+
+TEST_F(HqSiegeWindows, StoryEndsInTheConferenceWindowWithItsTimeLeft) {
+    TDask_NpcTalk& t = Talk(28);  // 4 lines, conference mode 17
+    EXPECT_EQ(t.SecondsLeft(), 180);
+    for (int i = 0; i < 3; ++i) t.NextPage();
+    EXPECT_EQ(t.value, 3);
+    FrameTick += 179500;
+    t.NextPage();
+    manager->ProcessQueues();
+    EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
+    ASSERT_NE(find<Trald_Pop_5>(), nullptr);
+    EXPECT_EQ(the<Trald_Pop_5>().mode, 17);
+    EXPECT_EQ(the<Trald_Pop_5>().ThinkSecondsLeft(), 1);
+    CloseConferenceMenu();
+    manager->ProcessQueues();
+    TDask_NpcTalk& last = Talk(27);
+    for (int i = 0; i < 3; ++i) last.NextPage();
+    EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9B, 0x1C, 2, 5})});
+    EXPECT_EQ(find<Trald_Pop_5>(), nullptr);
+}
+
+TEST_F(HqSiegeWindows, MerchantSellsThroughTheShopAction) {
+    TDask_NpcTalk& t = FormInstance<TDask_NpcTalk>(5);
+    t.merchantSlot = 12;
+    t.SetUpDialogue({}, 0);
+    EXPECT_EQ(GbkToUtf8(t.speaker), "商人");
+    t.MerchantConfirmed(true);
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], B({0xA3, 15, 1, 12}));
+    EXPECT_EQ(sent[1].substr(0, 3), B({9, 36, 0}));
+}
+
+}  // namespace hq_siege_windows_test

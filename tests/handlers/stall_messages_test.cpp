@@ -1,0 +1,215 @@
+// The stall sub-codes of message 189: the own stock, the bag, the price answers of each stall's own
+// waiting requests, the stalls on the map and the portable stall's panel.
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "featurewin/stall_forms.h"
+#include "handlers/stall_messages.h"
+#include "items_fixture.h"
+#include "platform/codepage.h"
+#include "ui/zor_menuhandler.h"
+#include "world/dask_itemnpcmanager.h"
+
+namespace stall_messages_test {
+
+using namespace itemstest;
+using namespace std::string_literals;
+
+constexpr uint16_t Cloth = 11001, Ore = 20001, Rental = 23062;
+
+std::string U8(uint8_t v) { return std::string(1, char(v)); }
+std::string U16(uint16_t v) {
+    std::string s;
+    bytes::PutU16(s, v);
+    return s;
+}
+std::string I32(int32_t v) { return Id(v); }
+std::string Days(double d) {
+    uint64_t raw = 0;
+    std::memcpy(&raw, &d, sizeof raw);
+    std::string s;
+    bytes::PutLE(s, raw, 8);
+    return s;
+}
+std::string Sub(uint8_t sub, const std::string& rest = {}) { return U8(sub) + rest; }
+
+struct StallMessages : ItemBench {
+    std::unique_ptr<Made<Tzor_MenuHandler>> manager;
+    void SetUp() override {
+        ItemBench::SetUp();
+        manager = std::make_unique<Made<Tzor_MenuHandler>>();
+    }
+    void TearDown() override {
+        for (Tzor_GrBasic* w : {static_cast<Tzor_GrBasic*>(find<TB_StallTradeForm>()),
+                                static_cast<Tzor_GrBasic*>(find<TK_StallTradeForm>())})
+            if (w) {
+                the<Tzor_MenuHandler>().RemoveForm(w);
+                delete w;
+            }
+        manager.reset();
+        ItemBench::TearDown();
+    }
+    void Street(const std::string& body) { HandleStreetStallMessage(body); }
+    void Portable(const std::string& body) { HandlePortableStallMessage(body); }
+    RoleStallStock& stock() { return the<RoleStallStock>(); }
+    const StallEntry* Stock(uint16_t item, uint16_t value = 0) { return stock().Entry(item, value); }
+    static std::string Record7(uint16_t item, uint16_t value, uint16_t count) {
+        return U16(item) + U16(value) + U16(count) + U8(0);
+    }
+    // An item priced at `barterCount` of `barter` and `money`, already in the stock.
+    void Stocked(uint16_t item, uint16_t count, uint16_t barter = 0, uint16_t barterCount = 0, int32_t money = 0) {
+        StallEntry e{item, 0, 100, count, barter, barterCount, money};
+        stock().AddStallItem(e);
+        stock().SetStallItemPrice(e);
+    }
+};
+
+TEST_F(StallMessages, StockListTakesWholeRecordsAndIgnoresTheRest) {
+    Street(Sub(21, Record7(Cloth, 0, 7) + std::string(6, '\x09')));
+    ASSERT_NE(Stock(Cloth), nullptr);
+    EXPECT_EQ(Stock(Cloth)->count, 7);
+    EXPECT_EQ(Stock(Cloth)->uses, 100);  // the item's uses maximum
+    // More of one kind than 1000 is capped with the notice; a new kind with none free is refused.
+    Portable(Sub(41, Record7(Cloth, 0, 995)));
+    EXPECT_EQ(Stock(Cloth)->count, 1000);
+    EXPECT_EQ(Notices().back(), "再也放不下这样物品"_gbk);
+    for (uint16_t v = 1; v < RoleStallStock::Entries; ++v) Street(Sub(21, Record7(Cloth, v, 1)));
+    Street(Sub(21, Record7(Ore, 0, 1)));
+    EXPECT_EQ(Stock(Ore), nullptr);
+    EXPECT_EQ(Notices().back(), "随身摊内的物品种类已达上限"_gbk);
+}
+
+TEST_F(StallMessages, PutAndTakeMoveBetweenBagAndStock) {
+    for (int i = 0; i < 3; ++i) role().AddItem(Cloth, 0, 0, 100);
+    Street(Sub(22, Triple(Cloth, 0, 100) + U16(2)));
+    EXPECT_EQ(Held(Cloth), 1);
+    EXPECT_EQ(Stock(Cloth)->count, 2);
+    EXPECT_EQ(Notices().back(), "已将2个"_gbk + "i11001" + "放入随身摊"_gbk);
+    Portable(Sub(43, Triple(Cloth, 0, 100) + U16(2)));
+    EXPECT_EQ(Held(Cloth), 3);
+    EXPECT_EQ(Stock(Cloth), nullptr);  // an entry at 0 is freed
+    EXPECT_EQ(Notices().back(), "已将2个"_gbk + "i11001" + "放入身上"_gbk);
+}
+
+// Each stall answers from its own list of waiting price requests; a result other than 1 or 2 keeps it.
+TEST_F(StallMessages, PriceAnswersUseTheirOwnStallsRequests) {
+    Stocked(Cloth, 5);
+    stock().streetPending.push_back({Cloth, 0, Ore, 2, 300});
+    stock().portablePending.push_back({Cloth, 0, Ore, 9, 900});
+    Street(Sub(24, U16(Cloth) + U16(0) + U8(3)));
+    EXPECT_EQ(stock().streetPending.size(), 1u);
+    EXPECT_TRUE(Notices().empty());
+    Street(Sub(24, U16(Cloth) + U16(0) + U8(1)));
+    EXPECT_EQ(Notices().back(), "变更价格成功"_gbk);
+    EXPECT_EQ(Stock(Cloth)->money, 300);
+    EXPECT_EQ(Stock(Cloth)->barterCount, 2);
+    EXPECT_TRUE(stock().streetPending.empty());
+    EXPECT_EQ(stock().portablePending.size(), 1u);
+    Portable(Sub(44, U16(Cloth) + U16(0) + U8(2)));
+    EXPECT_EQ(Notices().back(), "变更价格失败"_gbk);
+    EXPECT_EQ(Stock(Cloth)->money, 300);
+    EXPECT_TRUE(stock().portablePending.empty());
+}
+
+TEST_F(StallMessages, SaleAddsTheBarterGoodsCappedAndPurchaseFillsTheBag) {
+    Stocked(Cloth, 10, Ore, 3);
+    Street(Sub(29, U8(1) + U16(Cloth) + U16(0) + U16(4)));
+    EXPECT_EQ(Stock(Cloth)->count, 6);
+    ASSERT_NE(Stock(Ore), nullptr);
+    EXPECT_EQ(Stock(Ore)->count, 12);
+    // A product beyond 16 bits neither wraps nor passes the cap.
+    Stocked(12183, 60000, 27173, 60000);
+    Portable(Sub(49, U8(1) + U16(12183) + U16(0) + U16(60000)));
+    EXPECT_EQ(Stock(27173)->count, 1000);
+    Street(Sub(29, U8(2) + U16(Ore) + U16(0) + U16(2)));
+    EXPECT_EQ(Held(Ore), 2);
+    EXPECT_EQ(Notices().back(), "购买2个"_gbk + "i20001" + "成功"_gbk);
+    Street(Sub(29, U8(2) + U16(Ore) + U16(0) + U16(0)));
+    EXPECT_EQ(Notices().back(), "购买失败"_gbk);
+}
+
+TEST_F(StallMessages, ShoutLinesAndTheirAnswers) {
+    Street(Sub(31, U8(2) + U8(3) + "abc" + U8(5) + U8(25) + std::string(25, 'x')));
+    EXPECT_EQ(stock().shoutLines[1], "abc");
+    EXPECT_EQ(stock().shoutLines[4], std::string(20, 'x'));
+    EXPECT_EQ(stock().shoutLineCount, 2);
+    EXPECT_THROW(Portable(Sub(51, U8(6) + U8(1) + "a")), RangeError);
+    EXPECT_THROW(Portable(Sub(51, U8(0) + U8(1) + "a")), RangeError);
+    for (auto [result, suffix] : {std::pair{1, "成功"}, {2, "失败"}, {0, ""}}) {
+        Street(Sub(25, U8(3) + U8(uint8_t(result))));
+        EXPECT_EQ(Notices().back(), "设定第3句对话"_gbk + platform::Utf8ToGbk(suffix));
+    }
+}
+
+TEST_F(StallMessages, OfferOpensTheBuyerWindowOnlyWhenWhole) {
+    const std::string offer = U16(Cloth) + U16(0) + U16(8) + U16(Ore) + U16(2) + I32(50);
+    Street(Sub(28, offer.substr(0, 13)));
+    EXPECT_EQ(find<TB_StallTradeForm>(), nullptr);
+    Street(Sub(28, offer));
+    ASSERT_NE(find<TB_StallTradeForm>(), nullptr);
+    EXPECT_EQ(find<TB_StallTradeForm>()->leftText, "还剩8个"_gbk);
+    EXPECT_EQ(find<TB_StallTradeForm>()->priceText, "i20001 x 2 + "s + "金钱50"_gbk);
+    EXPECT_EQ(find<TB_StallTradeForm>()->prompt, "没有足够的金钱或物品可购买或负重不足"_gbk);
+    EXPECT_EQ(StallTradeFormBase::AffordableCount({Cloth, 0, 0, 8, Ore, 2, 50}, 175, 5), 2);
+}
+
+TEST_F(StallMessages, StallsOnTheMapAndTheirEnd) {
+    Man(OtherId)->PlaceAt(400, 300, 0);
+    const std::string goods = U8(1) + U16(Cloth) + U8(2) + U16(Ore);
+    Street(Sub(26, I32(OtherId) + U8(3) + U8(0) + U8(2) + goods + U8(1) + U8(2) + "hi" + I32(999) + U8(1) + U8(0) +
+                       U8(1) + U8(1) + U16(Cloth) + U8(0)));
+    const auto* objects = find<TDask_ItemNpcManager>();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_NE(objects->FindStall(OtherId), nullptr);
+    EXPECT_EQ(objects->FindStall(OtherId)->goods.size(), 2u);
+    const TDask_ItemNpcManager::StallSign& sign = objects->signs.at(OtherId);
+    EXPECT_TRUE(sign.marked);
+    EXPECT_EQ(sign.labelColour, 0x001F);
+    EXPECT_EQ(sign.x, 400);
+    EXPECT_EQ(sign.lines[0], "hi");
+    EXPECT_EQ(objects->FindStall(999), nullptr);  // nobody of that id on the map: skipped
+    // A kind outside 1..10 and a negative owner end the message; what came before stays.
+    EXPECT_THROW(Street(Sub(26, I32(OtherId) + U8(11) + U8(0) + U8(0) + U8(0) + std::string(6, '\0'))), RangeError);
+    EXPECT_THROW(Street(Sub(27, I32(OtherId) + I32(-1))), RangeError);
+    EXPECT_EQ(objects->FindStall(OtherId), nullptr);
+    EXPECT_FALSE(objects->signs.at(OtherId).marked);
+}
+
+TEST_F(StallMessages, PortableStallsAndThePanel) {
+    PortableStallPanel& panel = stock().portable;
+    // Without a world-object table the own id still clears the open flag.
+    panel.open = 1;
+    Portable(Sub(47, I32(scenetest::OwnId)));
+    EXPECT_EQ(panel.open, 0);
+    Portable(Sub(46, I32(scenetest::OwnId) + I32(10) + I32(20) + U8(10) + U8(1) + U8(0) + U8(1) + U8(3) + "abc" +
+                         U8(2) + "tt"));
+    EXPECT_EQ(panel.open, 1);
+    EXPECT_EQ(the<TDask_ItemNpcManager>().title, "tt");
+    EXPECT_EQ(the<TDask_ItemNpcManager>().stallLabelColour, 0xA800);
+    FrameTick = 5000;
+    Portable(Sub(54, Days(1.5)));
+    EXPECT_EQ(panel.secondsLeft, 129600);
+    EXPECT_EQ(panel.secondsTick, 5000u);
+    EXPECT_EQ(panel.state, 0);  // no rental item in the bag
+    role().AddItem(Rental, 0, 0, 1);
+    Portable(Sub(54, Days(1e12)));
+    EXPECT_EQ(panel.secondsLeft, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(panel.state, 1);
+    for (double bad : {std::nan(""), -1.0, std::numeric_limits<double>::infinity()}) {
+        EXPECT_THROW(Portable(Sub(55, Days(bad))), RangeError);
+        EXPECT_EQ(panel.secondState, 0);
+    }
+    Portable(Sub(53, I32(700)));
+    EXPECT_THROW(Portable(Sub(53, I32(-5))), RangeError);
+    EXPECT_EQ(panel.money, 700);
+    const PortableStallPanel before = panel;
+    Portable(Sub(59, I32(1)));
+    Portable(Sub(60));
+    EXPECT_EQ(panel.money, before.money);
+    EXPECT_EQ(panel.open, before.open);
+}
+
+}  // namespace stall_messages_test

@@ -1,0 +1,35 @@
+#pragma once
+// The practice server's headquarters siege and dialogue scripts, with its own reader of what the client
+// sends. Chat lines: "/siegedays" sends the schedule (181/9: the guard's dialogue for a leader, the
+// schedule for the others), "/siegeguard" the guard at siege time (181/10), "/siegebook" the booking
+// window (181/11), "/siegerank" the score ranking (181/34), "/encounter N" road encounter N (1..11,
+// 188/61) with a drawn outcome. It answers a booking (148/10) with 181/12: a free slot 1..10 of a leader
+// is booked, a slot already taken, one outside 1..10 or a non-leader's is refused; it logs an encounter
+// choice (158/54) with its exact bytes.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct PracticeHqSiegeAnswer {
+    std::string log;  // empty: not a request or command of these scripts
+    std::vector<std::string> replies;
+};
+
+class PracticeHqSiege {
+public:
+    static constexpr uint16_t BookingDay = 45000;  // 2023-03-15
+    // A chat line ending in one of the commands; an empty log for any other line.
+    PracticeHqSiegeAnswer Chat(std::string_view chatRequest);
+    // A booking or an encounter choice; an empty log for any other message.
+    PracticeHqSiegeAnswer Answer(std::string_view request, bool leader);
+
+    static std::string Schedule();
+    static std::string Booking(const std::array<uint8_t, 10>& booked);
+    static std::string Ranking();
+    static std::string Encounter(uint8_t kind, uint8_t outcome);
+
+    std::array<uint8_t, 10> booked{};  // the headquarters (1..8) that booked slot 1..10, 0 free
+    uint8_t nextOutcome = 2;
+};
