@@ -34,7 +34,7 @@ void WireHqDeposit() {
     TheListActionHooks().openItemStore = [](int32_t mode) {
         if (mode == 3 || mode == 4) OpenItemForm(static_cast<uint8_t>(mode));
     };
-    TheItemFormHooks().restrictedItem = [](uint16_t item) {
+    TheDepositFormHooks().restrictedItem = [](uint16_t item) {
         auto* options = find<Tzor_GameSet>();
         return options && options->IsRestrictedItem(true, item);
     };
@@ -60,5 +60,5 @@ void UnwireHqDeposit() {
     hq.showBids = nullptr;
     TheOrgWindowHooks().showWarNews = nullptr;
     TheListActionHooks().openItemStore = nullptr;
-    TheItemFormHooks().restrictedItem = nullptr;
+    TheDepositFormHooks().restrictedItem = nullptr;
 }

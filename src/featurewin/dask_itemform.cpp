@@ -51,8 +51,8 @@ std::string DifItemName(uint16_t item) {
 
 }  // namespace
 
-ItemFormHooks& TheItemFormHooks() {
-    static ItemFormHooks hooks;
+DepositFormHooks& TheDepositFormHooks() {
+    static DepositFormHooks hooks;
     return hooks;
 }
 
@@ -269,7 +269,7 @@ void TDask_ItemForm::CellRightClicked(const TDask_ItemImage& cell) {
     const int32_t index = rules.IndexAt(cell.column, cell.row);
     if (!rules.Shows(rules.shownTab, index)) return;
     const ItemFormEntry* e = rules.Entry(rules.shownTab, index);
-    const auto& restricted = TheItemFormHooks().restrictedItem;
+    const auto& restricted = TheDepositFormHooks().restrictedItem;
     const bool refused = rules.mode == 4 && restricted && restricted(e->item);
     const ItemFormPrompt prompt = rules.RightClicked(rules.shownTab, index, DifItemName(e->item), refused);
     auto* input = find<Tzor_TextInputForm>();

@@ -18,11 +18,11 @@ class Tzor_ScrollBar;
 class Tzor_TabButton;
 
 // What the window asks of the layers above it.
-struct ItemFormHooks {
+struct DepositFormHooks {
     // The options' special-item test with the class test (belt bag, listed items, classes 4, 5, 8..12).
-    Hook<bool(uint16_t item)> restrictedItem{"ItemFormHooks.restrictedItem"};
+    Hook<bool(uint16_t item)> restrictedItem{"DepositFormHooks.restrictedItem"};
 };
-ItemFormHooks& TheItemFormHooks();
+DepositFormHooks& TheDepositFormHooks();
 
 class TDask_ItemImage : public Tzor_Image {
 public:

@@ -2,11 +2,14 @@
 // server answers), the headquarters bid list and the war news rows.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "featurewin/dask_itemform.h"
 #include "featurewin/org_compete_news.h"
 #include "list_fixture.h"
+#include "ui/form_instance.h"
 #include "world/zor_directory.h"
 
 namespace {
@@ -82,7 +85,15 @@ protected:
 
 TEST_F(HqDeposit, DonationLaysConfirmsAndWaitsASecond) {
     Put(4, {{Wood1, 7, 1}, {Stone3, 0, 2}, {NotDonatable, 0, 1}, {Charcoal5, 1, 1}});
-    const auto before = role->Page(4).slots;
+    auto bagItems = [&] {
+        std::vector<std::tuple<uint16_t, uint16_t, uint8_t>> out;
+        for (int32_t i = 0; i < role->Page(4).length; ++i) {
+            const InventorySlot& s = role->Page(4).slots[static_cast<size_t>(i)];
+            out.emplace_back(s.item, s.value, s.uses);
+        }
+        return out;
+    };
+    const auto before = bagItems();
     auto& w = Open(1, B({10, 0, 0, 0, 20, 0, 0, 0}));
     EXPECT_EQ(w.rules.totals[0], 10);
     EXPECT_EQ(w.rules.totals[1], 20);
@@ -112,7 +123,7 @@ TEST_F(HqDeposit, DonationLaysConfirmsAndWaitsASecond) {
     Advance(1000);
     EXPECT_TRUE(Sent([&] { w.Confirm(); }).empty());
     // Nothing left the bag: only the server's item messages change it.
-    EXPECT_EQ(role->Page(4).slots, before);
+    EXPECT_EQ(bagItems(), before);
 }
 
 TEST_F(HqDeposit, DonationCountMarksWhatIsThereUpTo255) {
@@ -193,10 +204,10 @@ TEST_F(HqDeposit, SectStoreClampsTheCountAndSendsTwoBytes) {
               std::vector<std::string>{B({161, 17}) + Cell5(Herb, 1, 1) + Le16(2)});
     EXPECT_EQ(Marks(w, 2), (std::vector<uint8_t>{4, 4, 1}));
     // A restricted item is refused before any prompt.
-    TheItemFormHooks().restrictedItem = [](uint16_t) { return true; };
+    TheDepositFormHooks().restrictedItem = [](uint16_t) { return true; };
     EXPECT_TRUE(Sent([&] { w.CellRightClicked(*w.gridCells[2]); }).empty());
     EXPECT_EQ(Notices().back(), "此物品不可储存"_gbk);
-    TheItemFormHooks().restrictedItem = nullptr;
+    TheDepositFormHooks().restrictedItem = nullptr;
 }
 
 TEST_F(HqDeposit, ListsStopAt310AndTotalsStayInsideTheBody) {
