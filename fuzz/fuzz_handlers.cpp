@@ -11,6 +11,7 @@
 
 #include "app/game_session.h"
 #include "app/famous_fight_wiring.h"  // --- the famous-sect camp window ---
+#include "app/hq_deposit_wiring.h"  // --- the deposit window, headquarters bids and war news ---
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
 #include "features/housing/vosk_kbuildingnpc.h"
@@ -107,6 +108,8 @@ struct Game {
         TheRestEventHooks().showOrgRanks = [](std::string_view d) { OpenOrgRanking(d); };
         // --- the famous-sect camp window: the match messages open, fill and close it ---
         WireFamousFight();
+        // --- the deposit window's store totals, the bid list and the war news read what the messages hold ---
+        WireHqDeposit();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);

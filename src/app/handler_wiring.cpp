@@ -32,6 +32,7 @@
 #include "app/boards_wiring.h"
 #include "app/kin_wiring.h"
 #include "app/org_windows_wiring.h"
+#include "app/hq_deposit_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
 #include "base/gbk.h"
@@ -123,6 +124,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
+    WireHqDeposit();  // the item deposit window, the headquarters bids and war news
     WireOrgWindows();  // organisation ranks, rules, invitation and expelling; the sect window and help pages
     WireSectWindows();  // sect status and duties, rules and punishments, features, notes
     WireInvitations();  // wedding invitations, the invitation card and the child visits
@@ -221,6 +223,7 @@ void UnwireHandlerHooks() {
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireInvitations();
     UnwireSectWindows();  // sect status and duties, rules and punishments, features, notes
+    UnwireHqDeposit();
     UnwireOrgWindows();  // restores the command panel openers it chained over
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window

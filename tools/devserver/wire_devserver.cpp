@@ -226,6 +226,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- headquarters donations (practice_hq_deposit.h) ---
+    if (type == 147 && s.inWorld)
+        if (PracticeHqAnswer a = hqDeposit_.Answer(shop_.LedgerOf(s.ownId), message); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     // --- the conference menu and the famous-sect slots (practice_conference.h) ---
     if ((type == 49 || type == 155) && s.inWorld)
         if (PracticeConferenceAnswer a = conference_.Answer(s.ownId, message); !a.log.empty()) {
@@ -659,6 +665,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
     // --- number-lottery draw on the chat command (practice_lottery_draw.h) ---
     if (IsPracticeLottoDrawCommand(message) && s.inWorld) { for (const std::string& m : PracticeLottoDraw(ThePracticeLotteryDraw())) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m)); return Log(s, "lottery drawn"); }
     if (EventNpcCommand(s, message)) return;  // --- event NPCs and battle mines ---
+    // --- headquarters bids, stock, war news and materials (practice_hq_deposit.h) ---
+    if (s.inWorld)
+        if (PracticeHqAnswer a = hqDeposit_.Chat(shop_.LedgerOf(s.ownId), message); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            return Log(s, a.log);
+        }
     if (CrossChat(s, message)) return;  // --- the cross-server lobby's ranking and records ---
     if (FamousChat(s, message)) return;  // --- the famous-sect event (practice_famous.h) ---
     if (s.inWorld && trade_.Script(message)) return Log(s, "trade script: the next trade answer is scripted");  // --- secure trade ---

@@ -52,7 +52,8 @@
 #include "devserver/practice_sects.h"
 #include "devserver/practice_sect_rules.h"  // --- sect rules, duties, features and notes ---
 #include "devserver/practice_shop.h"  // --- the NPC shop, the bank and the auction counter ---
-#include "devserver/practice_compose.h"  // --- compositions ---
+#include "devserver/practice_compose.h"
+#include "devserver/practice_hq_deposit.h"  // --- headquarters bids, stock, war news and donations ---  // --- compositions ---
 
 struct DevServerOptions {
     uint16_t port = 6666;          // 0: any free port
@@ -246,6 +247,11 @@ public:
     const PracticeInvitations& Invitations() const { return invitations_; }
 private:
     PracticeInvitations invitations_;
+    // --- headquarters bids, stock, war news and donations (practice_hq_deposit.h) ---
+public:
+    PracticeHqDeposit& HqDeposit() { return hqDeposit_; }
+private:
+    PracticeHqDeposit hqDeposit_;
     // --- event NPCs and battle mines (practice_event_npcs.h) ---
 public:
     // Shows (or hides) the event NPC `number` at the event point `point` (0..260 of the data folder's
