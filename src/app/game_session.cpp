@@ -39,6 +39,7 @@
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
+#include "world/dask_itemnpcmanager.h"
 #include "world/org_state.h"
 #include "features/stalls/vosk_work.h"
 #include "features/shows/sky_lanterns.h"
@@ -90,6 +91,7 @@ constexpr Part FreeOrder[] = {
     // --- weather and sky lanterns ---
     {"SceneWeather", &Free<SceneWeather>},
     {"Tfyx_AirLightManager", &Free<Tfyx_AirLightManager>},
+    {"TDask_ItemNpcManager", &Free<TDask_ItemNpcManager>},  // camp fires, wish trees, sand castles
     {"Tzor_SceneCtrl", &Free<Tzor_SceneCtrl>},
 };
 constexpr int PartCount = static_cast<int>(std::size(FreeOrder));
@@ -168,6 +170,7 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<TVosk_Work>();  // --- the gathering work ---
         Make<SceneWeather>();  // --- weather and sky lanterns ---
         Make<Tfyx_AirLightManager>();
+        Make<TDask_ItemNpcManager>();
     } catch (...) {
         // The terrain's maker may have made the finders before it failed.
         Own<WalkFinders>();

@@ -1,0 +1,72 @@
+#pragma once
+// A bench for the feature events, camp fires and the jail: the item bench with the pointer, the window
+// manager and the command panel; the windows the messages open are freed after each test.
+#include <memory>
+#include <string>
+
+#include "base/gbk.h"
+#include "featurewin/dask_ammumanager.h"
+#include "featurewin/dask_barbecue.h"
+#include "featurewin/dask_bonus.h"
+#include "featurewin/dask_letcashgift.h"
+#include "featurewin/dask_stitchqa.h"
+#include "featurewin/dask_superpili.h"
+#include "featurewin/dask_treasure.h"
+#include "featurewin/fyx_purelistform.h"
+#include "hud/zor_commandform.h"
+#include "items_fixture.h"
+#include "text/display.h"
+#include "ui/zor_menuhandler.h"
+#include "world/dask_itemnpcmanager.h"
+#include "world/zor_scene.h"
+
+namespace featuretest {
+
+template <class W> void FreeWindow() {
+    if (W* w = find<W>()) {
+        if (the<Tzor_MenuHandler>().IsRegistered(w)) the<Tzor_MenuHandler>().RemoveForm(w);
+        delete w;
+    }
+}
+
+struct FeatureBench : itemstest::PointerItemBench {
+    std::unique_ptr<Made<Tzor_MenuHandler>> manager;
+    std::unique_ptr<Made<Tzor_CommandForm>> panel;
+    void SetUp() override {
+        PointerItemBench::SetUp();
+        manager = std::make_unique<Made<Tzor_MenuHandler>>();
+        panel = std::make_unique<Made<Tzor_CommandForm>>();
+    }
+    void TearDown() override {
+        FreeWindow<TDask_LetCashGift>();
+        FreeWindow<TDask_Treasure>();
+        FreeWindow<TDask_Bonus>();
+        FreeWindow<TDask_StitchQA>();
+        FreeWindow<TDask_SuperPiLi>();
+        FreeWindow<TDask_AmmuManager>();
+        FreeWindow<TDask_Barbecue>();
+        FreeWindow<Tfyx_PureListForm>();
+        panel.reset();
+        manager.reset();
+        PointerItemBench::TearDown();
+    }
+    Tzor_CommandForm& commandPanel() { return the<Tzor_CommandForm>(); }
+    std::string LastNotice() {
+        const auto n = Notices();
+        return n.empty() ? std::string() : GbkToUtf8(n.back());
+    }
+};
+
+inline std::string Body(uint8_t sub, const std::string& rest = {}) { return std::string(1, char(sub)) + rest; }
+inline std::string U8s(std::initializer_list<uint8_t> v) {
+    std::string s;
+    for (uint8_t b : v) s.push_back(static_cast<char>(b));
+    return s;
+}
+inline std::string U16(uint16_t v) {
+    std::string s;
+    bytes::PutU16(s, v);
+    return s;
+}
+
+}  // namespace featuretest
