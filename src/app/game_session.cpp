@@ -44,6 +44,7 @@
 #include "features/stalls/vosk_work.h"
 #include "features/shows/sky_lanterns.h"
 #include "features/shows/weather.h"
+#include "features/events/feature_event_state.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ constexpr Part FreeOrder[] = {
     {"SceneWeather", &Free<SceneWeather>},
     {"Tfyx_AirLightManager", &Free<Tfyx_AirLightManager>},
     {"TDask_ItemNpcManager", &Free<TDask_ItemNpcManager>},  // camp fires, wish trees, sand castles
+    {"FeatureEventState", &Free<FeatureEventState>},
     {"Tzor_SceneCtrl", &Free<Tzor_SceneCtrl>},
 };
 constexpr int PartCount = static_cast<int>(std::size(FreeOrder));
@@ -171,6 +173,7 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<SceneWeather>();  // --- weather and sky lanterns ---
         Make<Tfyx_AirLightManager>();
         Make<TDask_ItemNpcManager>();
+        Make<FeatureEventState>();
     } catch (...) {
         // The terrain's maker may have made the finders before it failed.
         Own<WalkFinders>();

@@ -11,7 +11,7 @@
 #include "featurewin/dask_barbecue.h"
 #include "handlers/conventions.h"
 #include "handlers/scene_need.h"
-#include "hud/zor_commandform.h"
+#include "features/events/feature_event_state.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
@@ -111,9 +111,9 @@ void CfChangeFire(uint8_t sub, const std::string& rest) {
 void CfGrillList(const std::string& rest) {
     const std::vector<uint16_t> items = CfGrillItems(rest);
     if (auto* open = find<TDask_Barbecue>()) return open->SetItems(items);
-    auto* panel = find<Tzor_CommandForm>();
-    const int32_t fire = panel ? panel->chosenCampfireId : 0;
-    if (panel) panel->chosenCampfireId = 0;
+    auto* state = find<FeatureEventState>();
+    const int32_t fire = state ? state->chosenCampfireId : 0;
+    if (state) state->chosenCampfireId = 0;
     FormInstance<TDask_Barbecue>().Open(items, fire);
 }
 
@@ -139,12 +139,12 @@ void CfFoodOnGrill(const std::string& rest) {
 void CfFoodBack(const std::string& rest) {
     const CfFood f = CfReadFood(rest);
     auto& role = NeedForMessage<Tzor_Role>();
-    auto* panel = find<Tzor_CommandForm>();
-    const uint16_t last = panel ? panel->lastUsedItem : 0;
+    auto* state = find<FeatureEventState>();
+    const uint16_t last = state ? state->lastUsedItem : 0;
     if (f.item != last) {
         const std::string head = CutGbkWhole("香喷喷，热腾腾的"_gbk + CfItemName(f.item), 80);
         notices::Notice(CutGbkWhole(head + "，好烫哦！趁热吃吧！"_gbk, 100), 0);
-        if (panel) panel->lastUsedItem = f.item;
+        if (state) state->lastUsedItem = f.item;
     }
     role.AddItem(f.item, f.value, 0, f.uses);
 }

@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "features/events/feature_event_state.h"
 #include "features/events/vosk_event.h"
 #include "featurewin/dask_ammumanager.h"
 #include "featurewin/dask_bonus.h"
@@ -26,7 +27,6 @@
 #include "handlers/scene_need.h"
 #include "handlers/table_game_messages.h"
 #include "handlers/weather_messages.h"
-#include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
@@ -154,7 +154,7 @@ void FeBonusTexts(uint8_t, const std::string&, const std::string& rest) {
 void FeRoleValue(uint8_t, const std::string&, const std::string& rest) {
     bytes::Cursor in(rest);
     const int32_t value = FeQuantity(in);
-    NeedForMessage<Tzor_Role>().featureEventValue = value - 60000;
+    NeedForMessage<FeatureEventState>().roleValue = value - 60000;
 }
 
 void FeQuizStart(uint8_t, const std::string&, const std::string& rest) {
@@ -175,8 +175,8 @@ void FeCastleCount(uint8_t, const std::string&, const std::string& rest) {
 // "Only one at a time": which one the player tried is the item last used from the command panel.
 void FeOnePerPlayer(uint8_t, const std::string&, const std::string& rest) {
     if (FeResult(rest) != 1) return notices::Notice("比赛未开始"_gbk, 0);
-    const auto* panel = find<Tzor_CommandForm>();
-    switch (panel ? panel->lastUsedItem : 0) {
+    const auto* state = find<FeatureEventState>();
+    switch (state ? state->lastUsedItem : 0) {
         case 44232: return notices::Notice("只能同时种一株南瓜"_gbk, 0);
         case 58106: return notices::Notice("只能同时堆一雪人"_gbk, 0);
         case 63012: return notices::Notice("只能同时堆一沙堡"_gbk, 0);
@@ -246,7 +246,7 @@ void FeBeltPut(uint8_t, const std::string&, const std::string& rest) {
     if (!FeHoldsBeltBag(role)) return;
     if (!rest.empty()) {
         notices::Notice("放置物品成功"_gbk, 0);
-        role.beltBagUsed = true;
+        NeedForMessage<FeatureEventState>().beltBagUsed = true;
     }
     ForEachEntry(rest, 5, [&](std::string_view e) {
         const uint16_t item = bytes::GetU16(e, 0), value = bytes::GetU16(e, 2);
@@ -264,7 +264,7 @@ void FeBeltTake(uint8_t, const std::string&, const std::string& rest) {
 }
 
 void FeBeltFlag(uint8_t, const std::string&, const std::string& rest) {
-    NeedForMessage<Tzor_Role>().beltBagUsed = FeResult(rest) == 1;
+    NeedForMessage<FeatureEventState>().beltBagUsed = FeResult(rest) == 1;
 }
 
 void FeQuizAnswer2(uint8_t, const std::string&, const std::string& rest) {

@@ -139,10 +139,6 @@ public:
         uint8_t uses = 0;
     };
     UsedItem usedItem;
-    // The camp fire the player last chose for roasting (0 none); the roasting window takes it once.
-    int32_t chosenCampfireId = 0;
-    // The item last used from the panel; roasted food that comes back and the one-per-player answers read it.
-    uint16_t lastUsedItem = 0;
 
     // The window manager's modal hook: the practice window closes when another window (other than the
     // message box and the board-game hall) takes the modal state while the shared confirmation still

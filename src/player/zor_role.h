@@ -539,12 +539,9 @@ public:
     uint32_t debounceTime = 0;   // the last equip or belt store (frame clock)
     bool debounceUsed = false;
     std::array<BeltSlot, 7> belt{};
-    bool beltBagUsed = false;  // the belt bag holds items the server stored (184/178, 180)
     std::array<LifeSkillEntry, 16> lifeSkills{};
     std::array<MedicineEntry, 65> medicineBox{};
     uint8_t medicineBoxReceived = 0;
-    // The value the server sets through 184/43 (its number less 60000); only kept.
-    int32_t featureEventValue = 0;
     int32_t effectFlags = 0;
     std::array<uint16_t, 7> capEffectCounters{};
     uint8_t destinyHammer = 0, goldenHammer = 0;

@@ -49,12 +49,12 @@ TEST_F(Campfires, FiresAreNeverDoubledAndKeepTag255) {
 }
 
 TEST_F(Campfires, RoastingWindowFollowsTheGrill) {
-    commandPanel().chosenCampfireId = 7;
+    state().chosenCampfireId = 7;
     Run(Body(26, U16(45001) + U16(45007)));
     TDask_Barbecue* grill = find<TDask_Barbecue>();
     ASSERT_NE(grill, nullptr);
     EXPECT_EQ(grill->fireId, 7);
-    EXPECT_EQ(commandPanel().chosenCampfireId, 0);
+    EXPECT_EQ(state().chosenCampfireId, 0);
     EXPECT_EQ(grill->names[0], "i45001");
     Run(Body(27, U16(45010)));
     Run(Body(28, U16(45001)));
@@ -77,7 +77,7 @@ TEST_F(Campfires, FoodKitsAndGrills) {
     Run(Body(30, Triple(45001, 3, 4)));
     EXPECT_EQ(Notices().size(), 1u);  // the same food twice is announced once
     EXPECT_EQ(Held(45001, 0), 2);
-    EXPECT_EQ(commandPanel().lastUsedItem, 45001);
+    EXPECT_EQ(state().lastUsedItem, 45001);
     // An item without a record cannot be named: the message ends before the bag changes.
     role().AddItem(45999, 0, 0, 1);
     EXPECT_THROW(Run(Body(29, Triple(45999))), RangeError);

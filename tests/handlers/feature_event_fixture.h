@@ -1,6 +1,6 @@
 #pragma once
 // A bench for the feature events, camp fires and the jail: the item bench with the pointer, the window
-// manager and the command panel; the windows the messages open are freed after each test.
+// manager and the feature events' state; the windows the messages open are freed after each test.
 #include <memory>
 #include <string>
 
@@ -13,7 +13,7 @@
 #include "featurewin/dask_superpili.h"
 #include "featurewin/dask_treasure.h"
 #include "featurewin/fyx_purelistform.h"
-#include "hud/zor_commandform.h"
+#include "features/events/feature_event_state.h"
 #include "items_fixture.h"
 #include "text/display.h"
 #include "ui/zor_menuhandler.h"
@@ -31,11 +31,9 @@ template <class W> void FreeWindow() {
 
 struct FeatureBench : itemstest::PointerItemBench {
     std::unique_ptr<Made<Tzor_MenuHandler>> manager;
-    std::unique_ptr<Made<Tzor_CommandForm>> panel;
     void SetUp() override {
         PointerItemBench::SetUp();
         manager = std::make_unique<Made<Tzor_MenuHandler>>();
-        panel = std::make_unique<Made<Tzor_CommandForm>>();
     }
     void TearDown() override {
         FreeWindow<TDask_LetCashGift>();
@@ -46,11 +44,10 @@ struct FeatureBench : itemstest::PointerItemBench {
         FreeWindow<TDask_AmmuManager>();
         FreeWindow<TDask_Barbecue>();
         FreeWindow<Tfyx_PureListForm>();
-        panel.reset();
         manager.reset();
         PointerItemBench::TearDown();
     }
-    Tzor_CommandForm& commandPanel() { return the<Tzor_CommandForm>(); }
+    FeatureEventState& state() { return the<FeatureEventState>(); }
     std::string LastNotice() {
         const auto n = Notices();
         return n.empty() ? std::string() : GbkToUtf8(n.back());

@@ -79,7 +79,7 @@ TEST_F(FeatureEvents, OneAtATimeNamesTheItemLastUsedFromThePanel) {
     };
     for (const auto& c : cases) {
         the<Tzor_NoteForm>().notices.clear();
-        commandPanel().lastUsedItem = c.lastUsed;
+        state().lastUsedItem = c.lastUsed;
         Run(Body(99, U8s({c.result})));
         EXPECT_EQ(LastNotice(), c.notice) << c.lastUsed;
     }
@@ -105,7 +105,7 @@ TEST_F(FeatureEvents, ResultNoticesAndQuantities) {
     for (const std::string& quiet : {Body(175, U8s({5})), Body(185, U8s({3}))}) Run(quiet);
     EXPECT_TRUE(Notices().empty());
     Run(Body(43, itemstest::Id(60123)));
-    EXPECT_EQ(role().featureEventValue, 123);
+    EXPECT_EQ(state().roleValue, 123);
     for (const std::string& bad : {Body(98, itemstest::Id(-1)), Body(43, itemstest::Id(-5)), Body(97), Body(9, std::string("\1\0\1\0", 4))})
         EXPECT_THROW(Run(bad), RangeError) << int(bad[0]);
 }
@@ -175,13 +175,13 @@ TEST_F(FeatureEvents, BeltBagPutAndTake) {
     role().AddItem(58276, 0, 0, 1);
     Run(Body(178, Triple(28007)));
     EXPECT_EQ(Held(28007), 0);
-    EXPECT_TRUE(role().beltBagUsed);
+    EXPECT_TRUE(state().beltBagUsed);
     EXPECT_EQ(LastNotice(), "放置物品成功");
     Run(Body(179, Triple(28007) + Triple(28008)));
     EXPECT_EQ(Held(28007, 0) + Held(28008, 0), 2);
     EXPECT_EQ(LastNotice(), "取出物品成功");
     Run(Body(180, U8s({0})));
-    EXPECT_FALSE(role().beltBagUsed);
+    EXPECT_FALSE(state().beltBagUsed);
 }
 
 TEST_F(FeatureEvents, PointerSubCodes) {

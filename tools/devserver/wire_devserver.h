@@ -35,6 +35,8 @@
 #include "devserver/practice_famous.h"  // --- the famous-sect event ---
 #include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
 #include "devserver/practice_conference.h"  // --- the conference menu and the famous-sect slots ---
+#include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
+#include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_wishes.h"
@@ -283,4 +285,6 @@ public:
     PracticeConference& Conference() { return conference_; }
 private:
     PracticeConference conference_;
+    PracticeCampfires campfires_;  // --- camp fires and roasting ---
+    PracticeJail jail_;  // --- the jail and lamp effects ---
 };
