@@ -7,9 +7,7 @@
 #include "feature_event_fixture.h"
 #include "handlers/feature_event_messages.h"
 
-namespace {
-
-using namespace featuretest;
+namespace featuretest {
 using itemstest::Triple;
 
 struct FeatureEvents : FeatureBench {
@@ -196,4 +194,4 @@ TEST_F(FeatureEvents, PointerSubCodes) {
     EXPECT_EQ(cursor->get()->actionStart, 5'000'000u);
 }
 
-}  // namespace
+}  // namespace featuretest

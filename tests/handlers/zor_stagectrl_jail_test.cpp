@@ -4,9 +4,7 @@
 #include "handlers/feature_event_messages.h"
 #include "handlers/jail_messages.h"
 
-namespace {
-
-using namespace featuretest;
+namespace featuretest {
 using itemstest::Id;
 using itemstest::Triple;
 
@@ -206,4 +204,4 @@ TEST_F(Jail, LampEffectLasts45Seconds) {
     EXPECT_THROW(HandleCharacterItemEffect(U16(40305) + "abc" + Id(-4)), RangeError);
 }
 
-}  // namespace
+}  // namespace featuretest
