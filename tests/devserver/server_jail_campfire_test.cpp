@@ -5,7 +5,7 @@
 #include "devserver/practice_campfire.h"
 #include "devserver/practice_jail.h"
 
-namespace {
+namespace jailcampfiretest {
 
 std::string ChatLine(const std::string& line) { return std::string{char(4), char(1)} + line; }
 
@@ -55,4 +55,4 @@ TEST(PracticeCampfireTest, FiresAreLitChangedAndPutOut) {
               PracticeCampfires::Food(30, 45001, 0, 1));
 }
 
-}  // namespace
+}  // namespace jailcampfiretest
