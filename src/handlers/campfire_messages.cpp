@@ -40,7 +40,7 @@ int32_t CfId(bytes::Cursor& in) {
 // The item's name; an item with no record ends the message before anything changes.
 std::string CfItemName(uint16_t item) {
     const auto& table = NeedForMessage<Tzor_ItemTable>();
-    if (table.GetItemRecordIndex(item) < 0) throw RangeError("item without a record");
+    if (table.GetItemRecordIndex(item) <= 0) throw RangeError("item without a record");
     return table.NameOf(item);
 }
 

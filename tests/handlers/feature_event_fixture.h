@@ -34,6 +34,10 @@ struct FeatureBench : itemstest::PointerItemBench {
     void SetUp() override {
         PointerItemBench::SetUp();
         manager = std::make_unique<Made<Tzor_MenuHandler>>();
+        // The belt bag, the camp-fire kit and the wish card, which these messages take from the bag.
+        int32_t row = 40;
+        for (uint16_t number : {58276, 45028, 58108})
+            (*items)->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i" + std::to_string(number), 30, 200, 1)));
     }
     void TearDown() override {
         FreeWindow<TDask_LetCashGift>();

@@ -142,7 +142,7 @@ TEST_F(FeatureEvents, OpenWindowsAreLeftAloneByTheirOpeners) {
 }
 
 TEST_F(FeatureEvents, BeltBagWindowChecksLoadAndRoomBeforeOpening) {
-    role().StoreAttr(30, 1000);  // ample load
+    role().StoreAttr(30, 200);  // ample load
     Made<TDask_Form> list;
     const std::string entries = Triple(28007) + Triple(28008);
     Run(Body(177, entries));

@@ -8,6 +8,9 @@ namespace featuretest {
 using itemstest::Id;
 using itemstest::Triple;
 
+// The two bytes the jail messages leave unread after their sub-code.
+const std::string Unread2(2, '\0');
+
 std::string Fire(int32_t id, uint16_t x, uint16_t y, uint8_t tag, uint8_t state) {
     return Id(id) + U16(x) + U16(y) + U8s({tag, state});
 }
@@ -77,9 +80,9 @@ TEST_F(Campfires, FoodKitsAndGrills) {
     EXPECT_EQ(Held(45001, 0), 2);
     EXPECT_EQ(state().lastUsedItem, 45001);
     // An item without a record cannot be named: the message ends before the bag changes.
-    role().AddItem(45999, 0, 0, 1);
+    the<Tzor_NoteForm>().notices.clear();
     EXPECT_THROW(Run(Body(29, Triple(45999))), RangeError);
-    EXPECT_EQ(Held(45999), 1);
+    EXPECT_TRUE(Notices().empty());
 
     role().AddItem(45028, 0, 20, 200);
     Run(Body(31, U8s({1, 1})));
@@ -128,26 +131,26 @@ struct Jail : FeatureBench {
 };
 
 TEST_F(Jail, PrisonListOfNoneAndOfTwoEntries) {
-    HandleJail(Body(1, "\0\0"));
+    HandleJail(Body(1, Unread2));
     EXPECT_EQ(LastNotice(), "目前无任何人在监狱里...");
     ASSERT_NE(find<Tfyx_PureListForm>(), nullptr);
     EXPECT_EQ(GbkToUtf8(the<Tfyx_PureListForm>().title), "狱中玩家名单");
     // 20 bytes: two entries, the last 4 bytes left out.
-    HandleJail(Body(1, "\0\0" + Entry(itemstest::OtherId, 30) + Entry(12345, 2) + "\1\2\3\4"));
+    HandleJail(Body(1, Unread2 + Entry(itemstest::OtherId, 30) + Entry(12345, 2) + "\1\2\3\4"));
     const auto& list = the<Tfyx_PureListForm>();
     ASSERT_EQ(list.entries.size(), 2u);
     EXPECT_EQ(list.entries[0].name, "prisoner");
     EXPECT_EQ(list.entries[1].name, "");
     EXPECT_EQ(list.timeColumn[1], "2");
     EXPECT_TRUE(list.visible);
-    EXPECT_THROW(HandleJail(Body(1, "\0\0" + Entry(-1, 3))), RangeError);
+    EXPECT_THROW(HandleJail(Body(1, Unread2 + Entry(-1, 3))), RangeError);
 }
 
 TEST_F(Jail, EscapeCheckComparesTheOwnTimeWith96) {
     FormInstance<Tfyx_PureListForm>().mode = 3;
-    HandleJail(Body(1, "\0\0" + Entry(itemstest::OtherId, 500) + Entry(scenetest::OwnId, 96)));
+    HandleJail(Body(1, Unread2 + Entry(itemstest::OtherId, 500) + Entry(scenetest::OwnId, 96)));
     EXPECT_EQ(calls, std::vector<std::string>{"escape"});
-    HandleJail(Body(1, "\0\0" + Entry(scenetest::OwnId, 97)));
+    HandleJail(Body(1, Unread2 + Entry(scenetest::OwnId, 97)));
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(LastNotice(), "玩家监禁时间大于三天不能逃狱");
 }
@@ -167,7 +170,7 @@ TEST_F(Jail, RescueAskForTheListAgainWhateverTheResult) {
         {999, 9, ""},
     };
     for (const auto& c : cases) {
-        HandleJail(Body(2, "\0\0" + Id(c.id) + U8s({c.result})));
+        HandleJail(Body(2, Unread2 + Id(c.id) + U8s({c.result})));
         EXPECT_EQ(LastNotice(), c.notice);
         EXPECT_EQ(Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing(),
                   std::vector<std::string>{std::string("\x8B\x01\x04\x00", 4)});
