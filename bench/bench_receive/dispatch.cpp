@@ -53,8 +53,8 @@ void ReceiveMemcpy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * wire.size()));
 }
 
-// A mixed stream: the do-nothing type between horse (172), pet (183) and event (50) messages, whose
-// handlers read their bodies and find no scene to change.
+// A mixed stream: the do-nothing type between horse (172), pet (183), event (50), feature (184), jail (175)
+// and item-effect (158) messages, whose handlers read their bodies and find no scene to change.
 std::string MixedStream() {
     WireServerCodec server;
     std::string companions = std::string{char(183), char(9)};
@@ -69,6 +69,12 @@ std::string MixedStream() {
         // --- type 50: cross-server values of characters not on the scene, a lobby game's counts ---
         std::string{char(50), char(58)} + std::string(28, '\x02'),
         std::string{char(50), char(65), char(9), char(0), char(0), char(0), char(3), char(16)},
+        // --- type 184: a result notice, a camp fire's tag with no object layer; 175: looks of a character
+        // not on the scene; 158: a lamp on a character not on the scene ---
+        std::string{char(184), char(97), char(1)},
+        std::string{char(184), char(24), char(7), char(0), char(0), char(0), char(3)},
+        std::string{char(175), char(5), char(9), char(0), char(0), char(0), char(6), char(2)},
+        std::string{char(158), char(0x71), char(0x9D), char(0), char(0), char(0), char(9), char(0), char(0), char(0)},
     };
     std::string all;
     for (int64_t i = 0; i < StreamMessages; ++i) all += server.Encode(messages[static_cast<size_t>(i) % std::size(messages)]);

@@ -39,12 +39,14 @@
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
+#include "world/dask_itemnpcmanager.h"
 #include "world/org_state.h"
 #include "features/stalls/vosk_work.h"
 #include "world/dask_itemnpcmanager.h"
 #include "player/role_stalls.h"
 #include "features/shows/sky_lanterns.h"
 #include "features/shows/weather.h"
+#include "features/events/feature_event_state.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ constexpr Part FreeOrder[] = {
     {"WalkFinders", &Free<WalkFinders>},
     {"TVosk_Draw", &Free<TVosk_Draw>},
     {"Tzor_BodyManager", &Free<Tzor_BodyManager>},
-    // --- the world objects (stalls) and their goods on the ground, made when the first arrives ---
+    // --- the world objects (stalls, camp fires, wish trees, sand castles) before the ground goods they lay ---
     {"TDask_ItemNpcManager", &Free<TDask_ItemNpcManager>},
     {"Tzor_GdItemManager", &Free<Tzor_GdItemManager>},
     // --- travelling children: records and routes, freed before the children ---
@@ -95,6 +97,7 @@ constexpr Part FreeOrder[] = {
     // --- weather and sky lanterns ---
     {"SceneWeather", &Free<SceneWeather>},
     {"Tfyx_AirLightManager", &Free<Tfyx_AirLightManager>},
+    {"FeatureEventState", &Free<FeatureEventState>},
     {"Tzor_SceneCtrl", &Free<Tzor_SceneCtrl>},
 };
 constexpr int PartCount = static_cast<int>(std::size(FreeOrder));
@@ -167,9 +170,6 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<TVosk_objArray>();
         Make<TVosk_EventPack>();
         Make<Tzor_GdItemManager>();
-        // The stall messages make the world-object table when the first stall arrives; the session
-        // frees it with the rest.
-        Record(PlaceOf<TDask_ItemNpcManager>());
         Make<Tzor_BodyManager>();
         Make<Tmirv_homeHandle>();
         Make<TVosk_KBuildingNPC>();
@@ -177,6 +177,8 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<TVosk_Work>();  // --- the gathering work ---
         Make<SceneWeather>();  // --- weather and sky lanterns ---
         Make<Tfyx_AirLightManager>();
+        Make<TDask_ItemNpcManager>();
+        Make<FeatureEventState>();
     } catch (...) {
         // The terrain's maker may have made the finders before it failed.
         Own<WalkFinders>();

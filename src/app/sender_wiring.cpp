@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/feature_event_wiring.h"
 #include "app/handler_wiring.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -70,6 +71,7 @@ void WireSenderHooks(Tzor_MsgSender& sender) {
         if (r.text) windows->gmText = *r.text;
     };
     WireGmSenderHooks(sender);
+    WireJailLogClock(sender);
     sender.programFolder = [] {
         auto* stage = find<Tzor_StageCtrl>();
         return stage ? stage->programRoot : std::filesystem::path(".");

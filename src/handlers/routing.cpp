@@ -15,6 +15,8 @@
 #include "handlers/directory.h"
 #include "handlers/events.h"
 #include "handlers/extended_event.h"
+#include "handlers/feature_event_messages.h"
+#include "handlers/jail_messages.h"
 #include "handlers/ground.h"
 #include "handlers/item_lists.h"
 #include "handlers/contest.h"
@@ -106,21 +108,6 @@ void HandleType157(const std::string& body) {
     else if (sub == 1 || sub == 2 || sub == 5) HandleMonthlyFee(body);
     else if (sub == 3 || sub == 4)
         if (auto* role = find<Tzor_Role>()) role->monthlyFee = sub == 3 ? 1 : 0;
-}
-
-// 184 sub-code 10 shows the event engine's collected dialogue; 185 sub-codes 41..44 add server NPCs.
-void HandleBagOrDialogue184(const std::string& body) {
-    if (bytes::At(body, 0) == 10) HandleCollectedDialogue(body);
-    // --- martial-arts record ---
-    else if (bytes::At(body, 0) == 5) HandleArtRecord(body);
-    // --- fast point-spending state ---
-    else if (IsPointResetSubCode(bytes::At(body, 0))) HandlePointReset(body);
-    // --- children's disguises ---
-    else if (bytes::At(body, 0) == 181) HandleChildDisguise(body);
-    // --- weather switch and sky lanterns ---
-    else if (bytes::At(body, 0) == 164) HandleWeatherSwitch(body);
-    else if (bytes::At(body, 0) == 1) HandleSkyLantern(body);
-    else HandleBagFeatureEvent(body);
 }
 
 // Rows marked "feature" belong to the feature subsystems' handlers, not part of this client yet: their
@@ -264,7 +251,7 @@ constexpr MessageRoute Table[] = {
     {155, 155, Any0, Any1, HandleDiceThrow, "single-player dice throw"},
     {156, 156, Any0, Any1, HandleLockList, "the game master's locked-player list"},
     {157, 157, Any0, Any1, HandleType157, "the organisation ranking (6), the monthly fee (1..5); others feature"},
-    {158, 158, Any0, Any1, nullptr, "feature: organisation mail, dice, kicks, auras"},
+    {158, 158, Any0, Any1, HandleCharacterItemEffect, "an item's timed effect on a character"},
     {159, 159, Any0, Any1, HandlePlayerState, "a player's state"},
     {161, 161, Any0, Any1, HandleMonsterStates, "roaming monster states"},
     {162, 162, Any0, Any1, HandleMonstersChasing, "roaming monsters chasing the own character"},
@@ -279,7 +266,7 @@ constexpr MessageRoute Table[] = {
     {172, 172, Any0, Any1, HandleGmMonitor, "the monitored character's record (1); horses, the stable, the pet shark and its races"},
     {173, 173, Any0, Any1, HandleOrgDiplomacy, "organisation war, help, peace, alliance, merge and rank titles"},
     {174, 174, Any0, Any1, HandleWeddingMessage, "weddings, marriage, partner names and the referrer bonus"},
-    {175, 175, Any0, Any1, nullptr, "feature: contests, housing, sects"},
+    {175, 175, Any0, Any1, HandleJail, "jail: prison list, rescue, arrest, rescued, looks (1..5)"},
     {176, 176, Any0, Any1, HandleAttributePill, "attribute pills: the rebirth attribute window's openings and results"},
     {177, 177, Any0, Any1, HandleFireworks, "fireworks"},
     {178, 178, Any0, Any1, HandleBeggingResult, "begging and alms"},
@@ -288,7 +275,7 @@ constexpr MessageRoute Table[] = {
     {181, 181, Any0, Any1, HandleRestAndEventMessage, "rest, joint practice, siege days, lanterns, rename"},
     {182, 182, Any0, Any1, HandleSelfCreatedArts, "self-created martial arts"},
     {183, 183, Any0, Any1, HandleMercenaryPet, "mercenaries, Q-pets, their items, errands, money and trades; battle mines (52..55)"},
-    {184, 184, Any0, Any1, HandleBagOrDialogue184, "item value, belt bag, medicine box; 10 the collected dialogue (other sub-codes: feature)"},
+    {184, 184, Any0, Any1, HandleFeatureEvent, "feature events: items, skills, quizzes, camp fires, table games, chess (sub-code)"},
     {185, 185, Any0, Any1, HandleType185, "carriages (0..11), master and apprentice (12..30), the strong box (36), server NPCs (41..44), anti-poison (45), sect lists (46), trainee expelled (47)"},
     {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},
     {187, 187, Any0, Any1, nullptr, "feature (BO): furnishing, rights, tax and loan reminders"},

@@ -100,7 +100,7 @@ uint16_t KindColour(uint8_t kind) {
 TDask_ItemNpcManager& StallObjects() {
     TDask_ItemNpcManager* objects = find<TDask_ItemNpcManager>();
     if (!objects) objects = &make<TDask_ItemNpcManager>();
-    if (!objects->stallPicturesLoaded) objects->LoadPictures(TDask_ItemNpcManager::StallGroup);
+    objects->LoadPictures(TDask_ItemNpcManager::StallGroup);
     return *objects;
 }
 

@@ -24,6 +24,8 @@
 #include "handlers/couple_study_messages.h"
 #include "handlers/directory.h"
 #include "handlers/extended_event.h"
+#include "handlers/feature_event_messages.h"
+#include "handlers/jail_messages.h"
 #include "handlers/ground.h"
 #include "handlers/scene.h"
 #include "handlers/team_battle.h"
@@ -85,8 +87,10 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         EXPECT_EQ(row->handler, handler) << type;
     }
     // Rows of handlers not in this client drop their messages, whatever the body.
-    for (int type : {137, 158})
-        EXPECT_EQ(RouteOf(uint32_t(type), "x")->handler, nullptr) << type;
+    EXPECT_EQ(RouteOf(137, "x")->handler, nullptr);
+    EXPECT_EQ(RouteOf(158, "x")->handler, HandleCharacterItemEffect);
+    EXPECT_EQ(RouteOf(175, "x")->handler, HandleJail);
+    EXPECT_EQ(RouteOf(184, "x")->handler, HandleFeatureEvent);
     // --- the shop, bank, auction and result messages ---
     const std::pair<int, MessageHandler> services[] = {
         {9, HandleShopStock},        {10, HandleShopBuyResult},   {26, HandleResultNotice},

@@ -232,6 +232,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- the jail NPC's prison list and rescues (practice_jail.h) ---
+    if (type == 139 && s.inWorld)
+        if (PracticeJailAnswer a = jail_.Answer(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
+        }
     // --- the conference menu and the famous-sect slots (practice_conference.h) ---
     if ((type == 49 || type == 155) && s.inWorld)
         if (PracticeConferenceAnswer a = conference_.Answer(s.ownId, message); !a.log.empty()) {
@@ -712,6 +718,17 @@ void DevServer::Chat(Session& s, const std::string& message) {
             return Log(s, "conference command");
         }
     }
+    // --- camp fires, roasting, the jail and lamps (practice_campfire.h, practice_jail.h) ---
+    if (s.inWorld)
+        if (PracticeCampfireAnswer a = campfires_.Chat(s.ownId, s.x, s.y, message); !a.log.empty()) {
+            Deliver(a.relays);
+            return Log(s, a.log);
+        }
+    if (s.inWorld)
+        if (PracticeJailAnswer a = jail_.Chat(s.ownId, message); !a.log.empty()) {
+            Deliver(a.relays);
+            return Log(s, a.log);
+        }
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;

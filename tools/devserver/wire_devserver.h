@@ -34,9 +34,11 @@
 #include "devserver/practice_crossserver.h"  // --- the cross-server lobby ---
 #include "devserver/practice_famous.h"  // --- the famous-sect event ---
 #include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
-#include "devserver/practice_conference.h"
+#include "devserver/practice_conference.h"  // --- the conference menu and the famous-sect slots ---
 #include "devserver/practice_siege.h"
-#include "devserver/practice_stalls.h"  // --- the conference menu and the famous-sect slots ---
+#include "devserver/practice_stalls.h"
+#include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
+#include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_wishes.h"
@@ -304,4 +306,6 @@ public:
 private:
     PracticeHqSiege hqSiege_;
     PracticeStalls stalls_;
+    PracticeCampfires campfires_;  // --- camp fires and roasting ---
+    PracticeJail jail_;  // --- the jail and lamp effects ---
 };

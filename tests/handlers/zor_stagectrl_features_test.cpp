@@ -1,0 +1,197 @@
+// Type 184's dispatcher and its item, skill, quiz and window sub-codes.
+#include <cstring>
+
+#include "account/dask_form.h"
+#include "artwin/dask_recordwugon.h"
+#include "base/errors.h"
+#include "feature_event_fixture.h"
+#include "handlers/feature_event_messages.h"
+
+namespace featuretest {
+using itemstest::Triple;
+
+struct FeatureEvents : FeatureBench {
+    void Run(const std::string& body) { HandleFeatureEvent(body); }
+};
+
+TEST(FeatureEventRoutes, EachSubCodeReachesItsFeatureOrNothing) {
+    const struct {
+        uint8_t sub;
+        const char* route;
+    } cases[] = {
+        {0, nullptr},       {1, "sky lantern"},  {12, nullptr},   {14, nullptr},   {16, "chess, disguises, point resets"},
+        {20, "camp fires and roasting"},        {31, "camp fires and roasting"},  {34, nullptr},
+        {42, "board-game hall"},                {44, nullptr},   {51, "mahjong table"}, {66, nullptr},
+        {75, "chess, disguises, point resets"}, {79, nullptr},   {95, "sand castles"},  {100, "board games A"},
+        {119, "board games B"},                 {120, nullptr},  {155, nullptr},        {159, nullptr},
+        {163, "wish trees"},                    {165, nullptr},  {172, "chess, disguises, point resets"},
+        {181, "chess, disguises, point resets"}, {186, "board-game hall"}, {206, "board-game hall"},
+        {207, nullptr},                         {210, "item use ended"},  {211, nullptr}, {255, nullptr},
+    };
+    for (const auto& c : cases) {
+        const char* route = FeatureEventRouteName(c.sub);
+        if (!c.route) EXPECT_EQ(route, nullptr) << int(c.sub);
+        else EXPECT_STREQ(route, c.route) << int(c.sub);
+    }
+}
+
+TEST_F(FeatureEvents, BoardGamesGetTheSubCodeAndTheRestAndAnEmptyBodyEndsTheMessage) {
+    std::string seen;
+    TheFeatureEventHooks().boardGameMessageB = [&](uint8_t sub, const std::string& rest) {
+        seen = std::to_string(sub) + ":" + rest;
+    };
+    Run(Body(112, "ab"));
+    TheFeatureEventHooks().boardGameMessageB = nullptr;
+    EXPECT_EQ(seen, "112:ab");
+    EXPECT_THROW(Run(""), RangeError);
+    Run(Body(150 + 5));  // an unlisted sub-code is dropped quietly
+}
+
+TEST_F(FeatureEvents, BeltValueAndMaterialBag) {
+    std::string nine;
+    for (uint16_t i = 0; i < 9; ++i) nine += Triple(static_cast<uint16_t>(28007 + i));
+    Run(Body(17, nine));
+    EXPECT_EQ(role().belt[0].item, 28007);
+    EXPECT_EQ(role().belt[6].item, 28013);  // the last two entries are read and skipped
+
+    // The new value sits at offsets 8-9; offsets 6-7 are never read.
+    role().AddItem(45001, 5, 0, 1);
+    Run(Body(3, Triple(45001, 5, 1) + "\xFF\xFF" + U16(77)));
+    EXPECT_EQ(role().CountMatchingItems(45001, 77, 1), 1);
+
+    // Taking more than the material bag holds empties the pair and still puts the whole count in the bag.
+    Run(Body(151, U16(20001) + U16(4)));
+    Run(Body(153, U16(20001) + U16(9)));
+    EXPECT_EQ(role().GetMedicineCount(20001), -1);
+    EXPECT_EQ(Held(20001), 9);
+}
+
+TEST_F(FeatureEvents, OneAtATimeNamesTheItemLastUsedFromThePanel) {
+    const struct {
+        uint8_t result;
+        uint16_t lastUsed;
+        const char* notice;
+    } cases[] = {
+        {1, 44232, "只能同时种一株南瓜"}, {1, 58106, "只能同时堆一雪人"}, {1, 63012, "只能同时堆一沙堡"},
+        {1, 45001, ""},                  {0, 58106, "比赛未开始"},
+    };
+    for (const auto& c : cases) {
+        the<Tzor_NoteForm>().notices.clear();
+        state().lastUsedItem = c.lastUsed;
+        Run(Body(99, U8s({c.result})));
+        EXPECT_EQ(LastNotice(), c.notice) << c.lastUsed;
+    }
+}
+
+TEST_F(FeatureEvents, ResultNoticesAndQuantities) {
+    const struct {
+        std::string body;
+        const char* notice;
+    } cases[] = {
+        {Body(2, U8s({1})), "抹施毒成功"},       {Body(2, U8s({0})), "抹施毒失败"},
+        {Body(6, U8s({2})), "武功记录失败"},     {Body(97, U8s({1})), "答对了"},
+        {Body(175, U8s({3})), "有默契喔"},       {Body(175, U8s({4})), "默契有待加强"},
+        {Body(183, U8s({2})), "答错了"},         {Body(98, itemstest::Id(12)), "目前组织沙堡总数量：12个"},
+        {Body(8), "修练武学秘笈时，被PK走火入魔"},
+    };
+    for (const auto& c : cases) {
+        the<Tzor_NoteForm>().notices.clear();
+        Run(c.body);
+        EXPECT_EQ(LastNotice(), c.notice) << int(c.body[0]);
+    }
+    the<Tzor_NoteForm>().notices.clear();
+    for (const std::string& quiet : {Body(175, U8s({5})), Body(185, U8s({3}))}) Run(quiet);
+    EXPECT_TRUE(Notices().empty());
+    Run(Body(43, itemstest::Id(60123)));
+    EXPECT_EQ(state().roleValue, 123);
+    for (const std::string& bad : {Body(98, itemstest::Id(-1)), Body(43, itemstest::Id(-5)), Body(97), Body(9, std::string("\1\0\1\0", 4))})
+        EXPECT_THROW(Run(bad), RangeError) << int(bad[0]);
+}
+
+TEST_F(FeatureEvents, QuizWindowsAreReusedNeverOrphaned) {
+    Run(Body(174, "q1"));
+    TDask_StitchQA* first = find<TDask_StitchQA>();
+    ASSERT_NE(first, nullptr);
+    Run(Body(184, "q2"));
+    EXPECT_EQ(find<TDask_StitchQA>(), first);
+    EXPECT_EQ(first->fileType, 7);
+    EXPECT_EQ(first->questions, "q2");
+    Run(Body(96, "q3"));  // 96 leaves an open quiz alone
+    EXPECT_EQ(first->fileType, 7);
+    EXPECT_EQ(first->loads, 2);
+}
+
+TEST_F(FeatureEvents, OpenWindowsAreLeftAloneByTheirOpeners) {
+    auto* record = new TDask_RecordWugon;
+    adopt<TDask_RecordWugon>(record);
+    Run(Body(5));  // even the empty-list notice stays away while the record is open
+    EXPECT_TRUE(Notices().empty());
+    FreeWindow<TDask_RecordWugon>();
+
+    Run(Body(11, U16(9801) + U16(40) + U16(50)));
+    Run(Body(11, U16(9802) + U16(1) + U16(2)));
+    EXPECT_EQ(the<TDask_Treasure>().seaMap, 9801);
+    std::string texts = "abc";
+    texts.resize(10, '\0');
+    texts += "defg";
+    texts.resize(30, '\0');
+    Run(Body(13, texts));
+    EXPECT_EQ(the<TDask_Bonus>().mode, 3);
+    EXPECT_EQ(the<TDask_Bonus>().secondText, "defg");
+    EXPECT_THROW(Run(Body(13, "short")), RangeError);
+}
+
+TEST_F(FeatureEvents, BeltBagWindowChecksLoadAndRoomBeforeOpening) {
+    role().StoreAttr(30, 200);  // ample load
+    Made<TDask_Form> list;
+    const std::string entries = Triple(28007) + Triple(28008);
+    Run(Body(177, entries));
+    EXPECT_EQ(find<TDask_SuperPiLi>(), nullptr);  // without a belt bag nothing opens
+    role().AddItem(58276, 0, 0, 1);
+    list->chosenLine = 2;
+    while (role().CountCarriedItems(false) < 300) role().AddItem(45001, 0, 0, 1);
+    Run(Body(177, entries));
+    EXPECT_EQ(LastNotice(), "空间不足");
+    EXPECT_EQ(find<TDask_SuperPiLi>(), nullptr);
+    list->chosenLine = 1;
+    Run(Body(177, entries));
+    TDask_SuperPiLi* window = find<TDask_SuperPiLi>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->mode, 1);
+    list->chosenLine = 7;
+    Run(Body(177, Triple(28009)));
+    EXPECT_EQ(find<TDask_SuperPiLi>(), window);  // refilled, not made anew
+    EXPECT_EQ(window->mode, 0);
+    ASSERT_EQ(window->entries.size(), 1u);
+    EXPECT_EQ(window->entries[0].item, 28009);
+}
+
+TEST_F(FeatureEvents, BeltBagPutAndTake) {
+    role().AddItem(28007, 0, 20, 1);  // linked to the shortcut bar
+    Run(Body(178, Triple(28007)));
+    EXPECT_EQ(Held(28007), 1);  // no belt bag held: nothing happens
+    role().AddItem(58276, 0, 0, 1);
+    Run(Body(178, Triple(28007)));
+    EXPECT_EQ(Held(28007), 0);
+    EXPECT_TRUE(state().beltBagUsed);
+    EXPECT_EQ(LastNotice(), "放置物品成功");
+    Run(Body(179, Triple(28007) + Triple(28008)));
+    EXPECT_EQ(Held(28007, 0) + Held(28008, 0), 2);
+    EXPECT_EQ(LastNotice(), "取出物品成功");
+    Run(Body(180, U8s({0})));
+    EXPECT_FALSE(state().beltBagUsed);
+}
+
+TEST_F(FeatureEvents, PointerSubCodes) {
+    std::vector<std::string> said;
+    cursor->get()->hooks.notice = [&](const std::string& t) { said.push_back(GbkToUtf8(t)); };
+    cursor->get()->mode = 47;
+    Run(Body(210, U8s({1})));
+    Run(Body(210, U8s({2})));
+    EXPECT_EQ(said, (std::vector<std::string>{"黄金PK时间不能使用", "条件不符，使用失败"}));
+    FrameTick = 5'000'000;
+    Run(Body(7));
+    EXPECT_EQ(cursor->get()->actionStart, 5'000'000u);
+}
+
+}  // namespace featuretest
