@@ -16,6 +16,7 @@
 #include "app/feature_lists_wiring.h"
 #include "app/az_slots_wiring.h"
 #include "app/ay_wiring.h"
+#include "app/wedding_wiring.h"  // the proposal, wedding booking and prize windows
 
 #include <cstdio>
 #include <memory>
@@ -121,6 +122,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
+    WireWedding();  // the proposal, wedding booking and prize windows
     WireOrgWindows();  // organisation ranks, rules, invitation and expelling; the sect window and help pages
     WireSectWindows();  // sect status and duties, rules and punishments, features, notes
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
@@ -216,6 +218,7 @@ void UnwireHandlerHooks() {
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireSectWindows();  // sect status and duties, rules and punishments, features, notes
     UnwireOrgWindows();  // restores the command panel openers it chained over
+    UnwireWedding();  // the proposal, wedding booking and prize windows
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
     UnwireBoards();  // its service slots chain over the earlier ones
