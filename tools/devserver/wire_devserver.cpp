@@ -440,6 +440,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (auto line = ReadMiniGameRequest(message)) Log(s, *line);
             // --- family answers (practice_kin.h) ---
             if (const std::string note = ReadPracticeKinAnswer(message); !note.empty()) Log(s, note);
+            // --- proposals, wedding bookings and prizes (practice_wedding.h) ---
+            if (s.inWorld) {
+                const PracticeAccount* account = practice_.Find(s.account);
+                const std::string name = account && account->character ? account->character->name : "Player" + std::to_string(s.ownId);
+                WeddingNote(s, wedding_.Answer(s.ownId, name, message, ThePracticeWorld().gameClock, shop_.LedgerOf(s.ownId).money));
+            }
             break;
         case 110:
             if (auto award = ReadSkillAward(message, s.codec.Keys().Seed())) {
@@ -667,6 +673,14 @@ void DevServer::Chat(Session& s, const std::string& message) {
             return Log(s, "conference command");
         }
     }
+    // --- proposals, wedding bookings and prizes (practice_wedding.h) ---
+    if (s.inWorld) {
+        std::vector<int32_t> others;
+        for (const auto& other : sessions_)
+            if (other.get() != &s && !other->closed && other->inWorld) others.push_back(other->ownId);
+        if (const PracticeWedding::Outcome o = wedding_.Chat(s.ownId, message, others, ThePracticeWorld().gameClock); !o.log.empty())
+            return WeddingNote(s, o);
+    }
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;
@@ -687,6 +701,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
         const bool listed = std::find(relay->ids.begin(), relay->ids.end(), other->ownId) != relay->ids.end();
         if (relay->toEveryone || listed) Send(*other, other->codec.Encode(relay->message));
     }
+}
+
+void DevServer::WeddingNote(Session& s, const PracticeWedding::Outcome& o) {
+    if (o.log.empty()) return;
+    Log(s, o.log);
+    Deliver(o.relays);
 }
 
 void DevServer::PickUp(Session& s, const std::string& message) {
