@@ -1,5 +1,7 @@
 #include "featurewin/dask_bookwedding.h"
 
+#include <algorithm>
+
 #include "account/zor_dialogs.h"
 #include "base/bytes.h"
 #include "base/gbk.h"

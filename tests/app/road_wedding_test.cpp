@@ -27,17 +27,6 @@ namespace {
 using roadpeer::Raw;
 using roadpeer::SecondPlayer;
 
-std::string RwHex(std::string_view bytes) {
-    static const char* const Digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty()) out.push_back(' ');
-        out.push_back(Digits[c >> 4]);
-        out.push_back(Digits[c & 15]);
-    }
-    return out;
-}
-
 struct WeddingRoad : GameRoad {
     SecondPlayer second;
     std::vector<std::string> serverLog;
@@ -81,7 +70,7 @@ TEST_F(WeddingRoad, ProposalAcceptedSlotBookedAndThreePrizesSet) {
     std::string answer = Raw({0x8A, 7});
     bytes::PutI32(answer, second.ownId);
     answer.push_back(1);
-    ASSERT_TRUE(RunUntil([&] { return Logged("wedding request " + RwHex(answer) + ": accepted"); }));
+    ASSERT_TRUE(RunUntil([&] { return Logged("wedding request " + bytes::Hex(answer) + ": accepted"); }));
     ASSERT_TRUE(RunUntil([&] { return !second.OfType(174).empty(); }));
     EXPECT_EQ(static_cast<uint8_t>(second.OfType(174).back()[0]), 6);
     EXPECT_EQ(find<TDask_AskMarry>(), nullptr);
@@ -101,7 +90,7 @@ TEST_F(WeddingRoad, ProposalAcceptedSlotBookedAndThreePrizesSet) {
     calendar.okButton->MouseDown(LeftButton, 0, 0);
     std::string booking = Raw({0x8A, 2});
     bytes::PutI32(booking, slot);
-    ASSERT_TRUE(RunUntil([&] { return Logged("wedding request " + RwHex(booking) + ": booked, deposit taken"); }));
+    ASSERT_TRUE(RunUntil([&] { return Logged("wedding request " + bytes::Hex(booking) + ": booked, deposit taken"); }));
 
     // The answer takes the deposit and opens the prize window; three bag items become the prizes.
     ASSERT_TRUE(RunUntil([&] { return find<TDask_WedGift>() != nullptr; }));
@@ -128,7 +117,7 @@ TEST_F(WeddingRoad, ProposalAcceptedSlotBookedAndThreePrizesSet) {
         prizes.push_back(static_cast<char>(c->uses));
     }
     gifts.okButton->MouseDown(LeftButton, 0, 0);
-    ASSERT_TRUE(RunUntil([&] { return Logged("wedding request " + RwHex(prizes) + ": prizes kept"); }));
+    ASSERT_TRUE(RunUntil([&] { return Logged("wedding request " + bytes::Hex(prizes) + ": prizes kept"); }));
     ASSERT_TRUE(RunUntil([&] { return Noticed("设定抽奖礼品成功"_gbk); }));
     EXPECT_EQ(find<TDask_WedGift>(), nullptr);
 

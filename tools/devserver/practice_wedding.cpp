@@ -7,17 +7,6 @@
 
 namespace {
 
-std::string PwHex(std::string_view bytes) {
-    static const char* const Digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty()) out.push_back(' ');
-        out.push_back(Digits[c >> 4]);
-        out.push_back(Digits[c & 15]);
-    }
-    return out;
-}
-
 bool PwSaid(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
@@ -86,7 +75,7 @@ PracticeWedding::Outcome PracticeWedding::Answer(int32_t senderId, const std::st
     Outcome o;
     if (request.size() < 2 || static_cast<uint8_t>(request[0]) != 138) return o;
     const uint8_t sub = static_cast<uint8_t>(request[1]);
-    const std::string seen = "wedding request " + PwHex(request);
+    const std::string seen = "wedding request " + bytes::Hex(request);
     auto refuse = [&](const std::string& why) {
         o.log = seen + ": refused, " + why;
         return o;
