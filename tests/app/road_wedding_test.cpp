@@ -13,6 +13,7 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "devserver/practice_wedding.h"
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
 #include "featurewin/dask_wedgift.h"
@@ -31,6 +32,7 @@ struct WeddingRoad : GameRoad {
     SecondPlayer second;
     std::vector<std::string> serverLog;
     void SetUp() override {
+        ThePracticeWedding() = PracticeWedding{};
         GameRoad::SetUp();
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
         afterFrame = [this] { second.Frame(); };
@@ -122,10 +124,10 @@ TEST_F(WeddingRoad, ProposalAcceptedSlotBookedAndThreePrizesSet) {
     EXPECT_EQ(find<TDask_WedGift>(), nullptr);
 
     // The deposit left once, on both sides.
-    EXPECT_EQ(server.Weddings().deposits.at(own), 1);
+    EXPECT_EQ(ThePracticeWedding().deposits.at(own), 1);
     EXPECT_EQ(role.Money(), before - std::min<uint32_t>(before, 2000));
     EXPECT_EQ(role.Money(), server.Shop().LedgerOf(own).money);
-    EXPECT_EQ(server.Weddings().bookings.at(slot).owner, own);
+    EXPECT_EQ(ThePracticeWedding().bookings.at(slot).owner, own);
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 
@@ -148,7 +150,7 @@ TEST_F(WeddingRoad, ATakenSlotIsRefusedAndCostsNothing) {
     ASSERT_TRUE(RunUntil([&] { return Noticed("预约失败"_gbk); }));
     EXPECT_EQ(role.Money(), before);
     EXPECT_EQ(find<TDask_WedGift>(), nullptr);
-    EXPECT_EQ(server.Weddings().deposits.count(Stage().ownCharacterId), 0u);
+    EXPECT_EQ(ThePracticeWedding().deposits.count(Stage().ownCharacterId), 0u);
 }
 
 }  // namespace

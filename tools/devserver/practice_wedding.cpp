@@ -17,6 +17,11 @@ int32_t PwDayStart(int32_t clock) { return clock - ((clock % 96) + 96) % 96; }
 
 }  // namespace
 
+PracticeWedding& ThePracticeWedding() {
+    static PracticeWedding book;
+    return book;
+}
+
 const PracticeWedding::Booking* PracticeWedding::BookingOf(int32_t owner) const {
     for (const auto& [time, b] : bookings)
         if (b.owner == owner) return &b;

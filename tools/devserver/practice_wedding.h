@@ -48,3 +48,6 @@ private:
     std::string Calendar(uint8_t subCode, int32_t gameClock) const;
     const Booking* BookingOf(int32_t owner) const;
 };
+
+// The server's one wedding book (a test starts it afresh with `ThePracticeWedding() = {}`).
+PracticeWedding& ThePracticeWedding();

@@ -9,6 +9,7 @@
 #include "devserver/practice_leap.h"
 #include "devserver/practice_lottery_draw.h"
 #include "devserver/practice_storage.h"
+#include "devserver/practice_wedding.h"  // --- proposals, wedding bookings and prizes ---
 #include "devserver/practice_interiors.h"
 
 #include <algorithm>
@@ -444,7 +445,10 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (s.inWorld) {
                 const PracticeAccount* account = practice_.Find(s.account);
                 const std::string name = account && account->character ? account->character->name : "Player" + std::to_string(s.ownId);
-                WeddingNote(s, wedding_.Answer(s.ownId, name, message, ThePracticeWorld().gameClock, shop_.LedgerOf(s.ownId).money));
+                const PracticeWedding::Outcome o =
+                    ThePracticeWedding().Answer(s.ownId, name, message, ThePracticeWorld().gameClock, shop_.LedgerOf(s.ownId).money);
+                if (!o.log.empty()) Log(s, o.log);
+                Deliver(o.relays);
             }
             break;
         case 110:
@@ -678,8 +682,11 @@ void DevServer::Chat(Session& s, const std::string& message) {
         std::vector<int32_t> others;
         for (const auto& other : sessions_)
             if (other.get() != &s && !other->closed && other->inWorld) others.push_back(other->ownId);
-        if (const PracticeWedding::Outcome o = wedding_.Chat(s.ownId, message, others, ThePracticeWorld().gameClock); !o.log.empty())
-            return WeddingNote(s, o);
+        if (const PracticeWedding::Outcome o = ThePracticeWedding().Chat(s.ownId, message, others, ThePracticeWorld().gameClock);
+            !o.log.empty()) {
+            Deliver(o.relays);
+            return Log(s, o.log);
+        }
     }
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {
@@ -701,12 +708,6 @@ void DevServer::Chat(Session& s, const std::string& message) {
         const bool listed = std::find(relay->ids.begin(), relay->ids.end(), other->ownId) != relay->ids.end();
         if (relay->toEveryone || listed) Send(*other, other->codec.Encode(relay->message));
     }
-}
-
-void DevServer::WeddingNote(Session& s, const PracticeWedding::Outcome& o) {
-    if (o.log.empty()) return;
-    Log(s, o.log);
-    Deliver(o.relays);
 }
 
 void DevServer::PickUp(Session& s, const std::string& message) {

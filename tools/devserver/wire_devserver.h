@@ -36,7 +36,6 @@
 #include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
 #include "devserver/practice_conference.h"  // --- the conference menu and the famous-sect slots ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
-#include "devserver/practice_wedding.h"  // --- proposals, wedding bookings and prizes ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_wishes.h"
 #include "devserver/practice_ground.h"
@@ -209,12 +208,6 @@ public:
     const PracticeRepair& Repairs() const { return repairs_; }
 private:
     PracticeRepair repairs_;
-    // --- proposals, wedding bookings and prizes (practice_wedding.h) ---
-public:
-    const PracticeWedding& Weddings() const { return wedding_; }
-private:
-    PracticeWedding wedding_;
-    void WeddingNote(Session& s, const PracticeWedding::Outcome& o);
 
     // --- sect founding (practice_sects.h) ---
 public:
