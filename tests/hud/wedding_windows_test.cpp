@@ -99,6 +99,7 @@ TEST_F(WeddingBench, AcceptRulesDecideBetweenNoticeQuestionAndAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         role->ClearBag();
+        ask->SetVisible(false);
         role->spouseId = c.spouseId;
         role->spouseName = c.spouseName;
         Sect(c.sect);
@@ -217,7 +218,7 @@ TEST_F(WeddingBench, CalendarReadsCellsSkipsBadCodesAndBooksAPendingSlot) {
     const int32_t start = 5 * 2880 + 3 * 96;
     // Code 0 and code 33 name no cell; a short last record reads as zeros.
     const std::string data = WtI32(start) + B({0}) + WtRecord("Ghost") + B({6}) + WtRecord("Other", 30001, 30002) +
-                             B({33}) + WtRecord("Far") + B({9}) + std::string(1, char(3)) + "Cut";
+                             B({33}) + WtRecord("Far") + B({9}) + WtI32(0) + char(3) + "Cut";
     TDask_BookWedding::Open(1, data);
     auto* w = find<TDask_BookWedding>();
     ASSERT_NE(w, nullptr);
