@@ -12,6 +12,10 @@
 #include "app/game_session.h"
 #include "app/famous_fight_wiring.h"  // --- the famous-sect camp window ---
 #include "app/hq_deposit_wiring.h"  // --- the deposit window, headquarters bids and war news ---
+#include "app/wedding_wiring.h"  // --- the proposal, calendar and prize windows ---
+#include "featurewin/dask_askmarry.h"
+#include "featurewin/dask_bookwedding.h"
+#include "featurewin/dask_wedgift.h"
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
 #include "features/housing/vosk_kbuildingnpc.h"
@@ -54,6 +58,9 @@ void Check(bool ok, int line = __builtin_LINE()) {
     std::fprintf(stderr, "fuzz_handlers: check at line %d failed\n", line);
     __builtin_trap();
 }
+
+// --- the wedding windows ---
+template <class W> void WeddingClose(W* w) { CloseFormLater(w); }
 
 struct Game {
     WireFakeLink link;
@@ -110,6 +117,8 @@ struct Game {
         WireFamousFight();
         // --- the deposit window's store totals, the bid list and the war news read what the messages hold ---
         WireHqDeposit();
+        // --- the proposal, calendar and prize windows: closed after each input, so each one reaches the reader ---
+        WireWedding();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
@@ -117,6 +126,11 @@ struct Game {
     }
     void Settle() {
         // --- windows closed by a message are freed, as the stage's tick does ---
+        the<Tzor_MenuHandler>().ProcessQueues();
+        // --- the wedding windows ---
+        WeddingClose(find<TDask_AskMarry>());
+        WeddingClose(find<TDask_BookWedding>());
+        WeddingClose(find<TDask_WedGift>());
         the<Tzor_MenuHandler>().ProcessQueues();
         the<Tzor_Commute>().ClearSendLists();
         the<Tzor_NoteForm>().chatLines.clear();

@@ -17,6 +17,7 @@
 #include "app/az_slots_wiring.h"
 #include "app/ay_wiring.h"
 #include "app/hq_siege_wiring.h"
+#include "app/wedding_wiring.h"  // the proposal, wedding booking and prize windows
 
 #include <cstdio>
 #include <memory>
@@ -125,6 +126,7 @@ void WireHandlerHooks(TForm1& form) {
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
     WireHqDeposit();  // the item deposit window, the headquarters bids and war news
+    WireWedding();  // the proposal, wedding booking and prize windows
     WireOrgWindows();  // organisation ranks, rules, invitation and expelling; the sect window and help pages
     WireSectWindows();  // sect status and duties, rules and punishments, features, notes
     WireInvitations();  // wedding invitations, the invitation card and the child visits
@@ -225,6 +227,7 @@ void UnwireHandlerHooks() {
     UnwireSectWindows();  // sect status and duties, rules and punishments, features, notes
     UnwireHqDeposit();
     UnwireOrgWindows();  // restores the command panel openers it chained over
+    UnwireWedding();  // the proposal, wedding booking and prize windows
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
     UnwireBoards();  // its service slots chain over the earlier ones

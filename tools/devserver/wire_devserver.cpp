@@ -9,6 +9,7 @@
 #include "devserver/practice_leap.h"
 #include "devserver/practice_lottery_draw.h"
 #include "devserver/practice_storage.h"
+#include "devserver/practice_wedding.h"  // --- proposals, wedding bookings and prizes ---
 #include "devserver/practice_interiors.h"
 
 #include <algorithm>
@@ -469,6 +470,15 @@ void DevServer::Handle(Session& s, const std::string& message) {
                     for (const auto& [id, m] : sent->toOthers) Deliver({PracticeRelay{m, false, {id}}});
                 }
             }
+            // --- proposals, wedding bookings and prizes (practice_wedding.h) ---
+            if (s.inWorld) {
+                const PracticeAccount* account = practice_.Find(s.account);
+                const std::string name = account && account->character ? account->character->name : "Player" + std::to_string(s.ownId);
+                const PracticeWedding::Outcome o =
+                    ThePracticeWedding().Answer(s.ownId, name, message, ThePracticeWorld().gameClock, shop_.LedgerOf(s.ownId).money);
+                if (!o.log.empty()) Log(s, o.log);
+                Deliver(o.relays);
+            }
             break;
         case 110:
             if (auto award = ReadSkillAward(message, s.codec.Keys().Seed())) {
@@ -729,6 +739,17 @@ void DevServer::Chat(Session& s, const std::string& message) {
             Deliver(a.relays);
             return Log(s, a.log);
         }
+    // --- proposals, wedding bookings and prizes (practice_wedding.h) ---
+    if (s.inWorld) {
+        std::vector<int32_t> others;
+        for (const auto& other : sessions_)
+            if (other.get() != &s && !other->closed && other->inWorld) others.push_back(other->ownId);
+        if (const PracticeWedding::Outcome o = ThePracticeWedding().Chat(s.ownId, message, others, ThePracticeWorld().gameClock);
+            !o.log.empty()) {
+            Deliver(o.relays);
+            return Log(s, o.log);
+        }
+    }
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;
