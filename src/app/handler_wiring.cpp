@@ -30,6 +30,7 @@
 #include "app/lottery_wiring.h"
 #include "app/boards_wiring.h"
 #include "app/kin_wiring.h"
+#include "app/child_window_wiring.h"
 #include "app/org_windows_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
@@ -121,6 +122,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
+    WireChildWindow();  // the own child's window and command menu
     WireOrgWindows();  // organisation ranks, rules, invitation and expelling; the sect window and help pages
     WireSectWindows();  // sect status and duties, rules and punishments, features, notes
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
@@ -217,6 +219,7 @@ void UnwireHandlerHooks() {
     UnwireSectWindows();  // sect status and duties, rules and punishments, features, notes
     UnwireOrgWindows();  // restores the command panel openers it chained over
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
+    UnwireChildWindow();
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
     UnwireBoards();  // its service slots chain over the earlier ones
     UnwireShopBank();  // the NPC shop, the bank and the received objects
