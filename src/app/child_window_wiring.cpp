@@ -12,36 +12,12 @@
 #include "hud/zor_optionsform.h"
 #include "shell/zor_gameset.h"
 #include "world/children/child_manager.h"
-#include "world/children/child_route.h"
 #include "world/children/kid_manager.h"
 #include "world/zor_mapobject.h"
 
 namespace {
 
 void OpenChildPage(uint8_t page) { TDask_ChildMenu::Open(page); }
-
-// The trip's lines stored in the child model for the route city; the city, 0 when there is none.
-int32_t PrepareTrip() {
-    const int32_t city = ChildRouteCity();
-    const childmenu::SaleRoute route = childmenu::SaleRouteOf(city);
-    if (auto* kids = find<TDask_ChildManager>()) {
-        kids->journeyLines = {static_cast<int16_t>(route.first), static_cast<int16_t>(route.second),
-                              static_cast<int16_t>(route.third)};
-        kids->journeyStage = 0;
-    }
-    return city;
-}
-
-void CopyTripLine(int32_t city) {
-    auto* kids = find<TDask_ChildManager>();
-    const auto* routes = find<TChild_Route>();
-    const childmenu::SaleRoute route = childmenu::SaleRouteOf(city);
-    if (!kids || !kids->ownChild || !routes || route.first == 0) return;
-    const ChildLineResult line = routes->GetLine(route.first);
-    if (line.Empty()) return;
-    const std::string raw = line.Bytes();
-    std::copy_n(raw.begin(), std::min(raw.size(), kids->ownChild->routeLine.size()), kids->ownChild->routeLine.begin());
-}
 
 }  // namespace
 
@@ -62,8 +38,13 @@ void WireChildWindow() {
         if (auto* w = find<TDask_ChildMenu>()) w->UnequipConfirmed(position - 1);
     };
     ChildListHooks& lists = TheChildListHooks();
-    lists.prepareShoppingRoute = PrepareTrip;
-    lists.copyShoppingRoute = CopyTripLine;
+    // A purchase trip goes the way a sale trip does.
+    lists.prepareShoppingRoute = [] {
+        const int32_t city = ChildRouteCity();
+        StoreChildTrip(city);
+        return city;
+    };
+    lists.copyShoppingRoute = [](int32_t city) { CopyChildTripLine(childmenu::SaleRouteOf(city).first); };
     lists.openPickUpSettings = [] { OpenChildPage(TDask_ChildMenu::PickPage); };
     Tzor_SpecialForm::Hooks().openMaterialFilter = [] { OpenChildPage(TDask_ChildMenu::OwnFilterPage); };
     TheWorkNoticeHooks().recyclesItem = [](uint16_t item) {

@@ -147,6 +147,11 @@ void ChildMenuText(int32_t x, int32_t y, uint16_t colour, const std::string& tex
 // The route city of a child's trip: the scene's, set from its map when none was stored (9804 reads
 // as 7000).
 int32_t ChildRouteCity();
+// A trip from the route city: its three lines stored in the child model (step 0); the first line's code.
+uint16_t StoreChildTrip(int32_t city);
+// The first line of the trip copied into the own child's travel record; a city without a line leaves
+// the record as it was.
+void CopyChildTripLine(uint16_t firstLine);
 // The model and item-table reads the pages share.
 std::string ChildItemName(uint16_t item);
 int32_t ChildItemWeight(uint16_t item);

@@ -313,28 +313,35 @@ void TDask_ChildMenu::ConfirmSale() {
         PutEntry(entries, c->Item, c->Value, c->Uses);
         ++count;
     }
-    const childmenu::SaleRoute route = childmenu::SaleRouteOf(ChildRouteCity());
-    if (kids) {
+    const uint16_t firstLine = StoreChildTrip(ChildRouteCity());
+    if (count > 0) {
+        std::string m;
+        bytes::PutU16(m, firstLine);
+        bytes::PutU8(m, static_cast<uint8_t>(count));
+        SendChild(15, m + entries);
+    }
+    CopyChildTripLine(firstLine);
+    Close();
+}
+
+uint16_t StoreChildTrip(int32_t city) {
+    const childmenu::SaleRoute route = childmenu::SaleRouteOf(city);
+    if (auto* kids = find<TDask_ChildManager>()) {
         kids->journeyLines = {static_cast<int16_t>(route.first), static_cast<int16_t>(route.second),
                               static_cast<int16_t>(route.third)};
         kids->journeyStage = 0;
     }
-    if (count > 0) {
-        std::string m;
-        bytes::PutU16(m, route.first);
-        bytes::PutU8(m, static_cast<uint8_t>(count));
-        SendChild(15, m + entries);
-    }
-    // A city without a sale route has no line to copy; the child keeps the one it has.
+    return route.first;
+}
+
+void CopyChildTripLine(uint16_t firstLine) {
+    auto* kids = find<TDask_ChildManager>();
     const auto* routes = find<TChild_Route>();
-    if (routes && kids && kids->ownChild && route.first != 0) {
-        const ChildLineResult line = routes->GetLine(route.first);
-        if (!line.Empty()) {
-            const std::string raw = line.Bytes();
-            std::copy_n(raw.begin(), std::min(raw.size(), kids->ownChild->routeLine.size()), kids->ownChild->routeLine.begin());
-        }
-    }
-    Close();
+    if (!kids || !kids->ownChild || !routes || firstLine == 0) return;
+    const ChildLineResult line = routes->GetLine(firstLine);
+    if (line.Empty()) return;
+    const std::string raw = line.Bytes();
+    std::copy_n(raw.begin(), std::min(raw.size(), kids->ownChild->routeLine.size()), kids->ownChild->routeLine.begin());
 }
 
 // ---- deposit and withdrawal ----
