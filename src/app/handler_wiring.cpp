@@ -32,6 +32,7 @@
 #include "app/lottery_wiring.h"
 #include "app/boards_wiring.h"
 #include "app/kin_wiring.h"
+#include "app/child_window_wiring.h"
 #include "app/org_windows_wiring.h"
 #include "app/hq_deposit_wiring.h"
 #include "app/handler_host.h"
@@ -127,6 +128,7 @@ void WireHandlerHooks(TForm1& form) {
     WireKin();  // children, weddings, type 185, master and apprentice, headquarters
     WireHqDeposit();  // the item deposit window, the headquarters bids and war news
     WireWedding();  // the proposal, wedding booking and prize windows
+    WireChildWindow();  // the own child's window and command menu
     WireOrgWindows();  // organisation ranks, rules, invitation and expelling; the sect window and help pages
     WireSectWindows();  // sect status and duties, rules and punishments, features, notes
     WireInvitations();  // wedding invitations, the invitation card and the child visits
@@ -223,11 +225,12 @@ void UnwireHandlerHooks() {
     UnwireSharks();  // its service slots chain over the earlier ones
     UnwireBaSlots();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
-    UnwireInvitations();
+    UnwireInvitations();  // wedding invitations, the invitation card and the child visits
     UnwireSectWindows();  // sect status and duties, rules and punishments, features, notes
-    UnwireHqDeposit();
     UnwireOrgWindows();  // restores the command panel openers it chained over
+    UnwireChildWindow();  // the own child's window and command menu
     UnwireWedding();  // the proposal, wedding booking and prize windows
+    UnwireHqDeposit();  // the item deposit window, the headquarters bids and war news
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
     UnwireBoards();  // its service slots chain over the earlier ones

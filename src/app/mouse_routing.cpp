@@ -3,6 +3,7 @@
 #include "app/self_art_wiring.h"
 
 #include "app/children_items_wiring.h"
+#include "app/child_window_wiring.h"
 #include "app/ay_wiring.h"
 #include <algorithm>
 #include <iterator>
@@ -132,7 +133,7 @@ void LeftOnWorld(Tzor_MenuHandler& w, uint8_t shift, int32_t x, int32_t y) {
         return object->Click();
     }
     case Kind::Child:
-        return;
+        return ClickChildOnMap(*object);
     default:
         return object->Click();
     }

@@ -22,6 +22,7 @@
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_directory.h"
+#include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
 namespace {

@@ -515,6 +515,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (const auto c = ReadPracticeChildCommand(message)) {
                 Log(s, DescribePracticeChildCommand(*c));
                 if (const auto answer = PracticeChildItemAnswer(*c)) Send(s, s.codec.Encode(*answer));
+                // --- the child's items, name and skills (practice_child_items.h) ---
+                auto& book = childBooks_.try_emplace(s.ownId, s.ownId).first->second;
+                for (const std::string& m : book.Answer(*c, shop_.LedgerOf(s.ownId).bag)) Send(s, s.codec.Encode(m));
             }
             // --- the nursery's visit list (practice_invitations.h) ---
             if (const auto visit = AnswerPracticeVisitRequest(message); visit && s.inWorld) {

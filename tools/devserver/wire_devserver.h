@@ -54,8 +54,9 @@
 #include "devserver/practice_sects.h"
 #include "devserver/practice_sect_rules.h"  // --- sect rules, duties, features and notes ---
 #include "devserver/practice_shop.h"  // --- the NPC shop, the bank and the auction counter ---
-#include "devserver/practice_compose.h"
-#include "devserver/practice_hq_deposit.h"  // --- headquarters bids, stock, war news and donations ---  // --- compositions ---
+#include "devserver/practice_compose.h"  // --- compositions ---
+#include "devserver/practice_hq_deposit.h"  // --- headquarters bids, stock, war news and donations ---
+#include "devserver/practice_child_items.h"  // --- the own child's items ---
 
 struct DevServerOptions {
     uint16_t port = 6666;          // 0: any free port
@@ -254,6 +255,11 @@ public:
     PracticeHqDeposit& HqDeposit() { return hqDeposit_; }
 private:
     PracticeHqDeposit hqDeposit_;
+    // --- the own child's items (practice_child_items.h) ---
+public:
+    PracticeChildBook& ChildBookOf(int32_t ownId) { return childBooks_.try_emplace(ownId, ownId).first->second; }
+private:
+    std::map<int32_t, PracticeChildBook> childBooks_;
     // --- event NPCs and battle mines (practice_event_npcs.h) ---
 public:
     // Shows (or hides) the event NPC `number` at the event point `point` (0..260 of the data folder's

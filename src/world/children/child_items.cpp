@@ -271,8 +271,10 @@ bool TDask_ChildManager::ReadItemMessage(uint8_t sub, std::string_view payload) 
             if (sub == 71) {
                 if (own) EquipItem(id, s.item, slot, s.uses, s.value);
                 else SetShownEquipment(id, s.item, slot, s.uses, s.value);
+                if (own && k.equipConfirmed) k.equipConfirmed(s.item, s.value, slot, s.uses);
             } else if (own) {
                 UnequipItem(id, s.item, slot, s.uses, s.value);
+                if (k.unequipConfirmed) k.unequipConfirmed(slot);
             } else if (ValidEquipSlot(slot)) {
                 const int32_t shown = ShownIndex(slot);
                 if (TDask_ChildMan* ch = FindChild(id); ch && shown >= 0)

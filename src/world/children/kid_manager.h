@@ -25,6 +25,9 @@ struct KidHooks {
     Hook<void(uint8_t area)> setPlotFlag{"KidHooks.setPlotFlag"};
     // The child window opens on its skills page.
     Hook<void()> showSkillsPage{"KidHooks.showSkillsPage"};
+    // The own child's equipment changed at a position (1..9); the open child window follows it.
+    Hook<void(uint16_t item, int16_t value, int32_t position, uint8_t uses)> equipConfirmed{"KidHooks.equipConfirmed"};
+    Hook<void(int32_t position)> unequipConfirmed{"KidHooks.unequipConfirmed"};
 };
 KidHooks& TheKidHooks();
 

@@ -1,0 +1,375 @@
+// The own child's window and command menu: the capacity rules, the equipment slots, the sale trip, the
+// transfer checks, the check lists and the nanny's reach, with the child commands they send.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../ui/ui_fixture.h"
+#include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
+#include "base/bytes.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "featurewin/child_menu_rules.h"
+#include "featurewin/dask_childmenu.h"
+#include "featurewin/dask_kidsmenu.h"
+#include "itemwin/dask_grid.h"
+#include "net/msgsender.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "support/captured_notices.h"
+#include "support/child_route_files.h"
+#include "support/wire_fake_socket.h"
+#include "ui/form_instance.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/children/child_manager.h"
+#include "world/children/child_route.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_scene.h"
+
+namespace child_menu_test {
+
+using childmenu::Refusal;
+
+TEST(ChildMenuRules, EquipmentPositionsMapToTheEightSlotsAndFiveHasNone) {
+    const std::vector<std::pair<int32_t, int32_t>> cases = {{0, -1}, {1, 0}, {4, 3}, {5, -1}, {6, 4}, {9, 7}, {10, -1}, {-3, -1}};
+    for (const auto& [position, slot] : cases) EXPECT_EQ(childmenu::SlotOfPosition(position), slot) << position;
+    for (size_t s = 0; s < childmenu::SlotPositions.size(); ++s)
+        EXPECT_EQ(childmenu::SlotOfPosition(childmenu::SlotPositions[s]), static_cast<int32_t>(s));
+}
+
+TEST(ChildMenuRules, CapacitiesByTheBagsTheChildHolds) {
+    const auto large = childmenu::CapacityOf(true, true), small = childmenu::CapacityOf(false, true),
+               none = childmenu::CapacityOf(false, false);
+    EXPECT_EQ(large.shownWeight, 300);
+    EXPECT_EQ(small.slots, 208);
+    EXPECT_EQ(none.slots, 58);
+    // A deposit may load a child with the large bag to 350: 340 passes, 351 does not.
+    EXPECT_FALSE(childmenu::DepositOverweight(large, 40, 290, 10));
+    EXPECT_TRUE(childmenu::DepositOverweight(large, 40, 290, 21));
+    EXPECT_FALSE(childmenu::DepositOverweight(none, 0, 40, 10));
+    EXPECT_TRUE(childmenu::DepositOverweight(none, 0, 40, 11));
+    EXPECT_FALSE(childmenu::DepositOutOfSlots(small, 207, 1));
+    EXPECT_TRUE(childmenu::DepositOutOfSlots(small, 207, 2));
+    // Unequipping counts against the shown capacity, then the slots.
+    EXPECT_EQ(childmenu::UnequipRefusal(large, 295, 5, 10), Refusal::None);
+    EXPECT_EQ(childmenu::UnequipRefusal(large, 295, 6, 10), Refusal::Load);
+    EXPECT_EQ(childmenu::UnequipRefusal(none, 0, 1, 58), Refusal::Space);
+}
+
+TEST(ChildMenuRules, TakingABagOffTheChildAndItemsBackIntoTheBag) {
+    using childmenu::LargeBag, childmenu::SmallBag;
+    // The last large bag while the small one stays: 150 is allowed, 151 is not.
+    EXPECT_FALSE(childmenu::BagWithdrawalRefused(LargeBag, 1, 1, 150));
+    EXPECT_TRUE(childmenu::BagWithdrawalRefused(LargeBag, 1, 1, 151));
+    EXPECT_TRUE(childmenu::BagWithdrawalRefused(LargeBag, 1, 0, 51));
+    EXPECT_FALSE(childmenu::BagWithdrawalRefused(LargeBag, 2, 0, 400));  // a second one stays behind
+    EXPECT_TRUE(childmenu::BagWithdrawalRefused(SmallBag, 1, 0, 51));
+    EXPECT_FALSE(childmenu::BagWithdrawalRefused(SmallBag, 1, 1, 151));
+    // Items coming back: the load first, then 300 carried items, for one item or a count.
+    EXPECT_EQ(childmenu::WithdrawalRefusal(100, 90, 10, 299, 1), Refusal::None);
+    EXPECT_EQ(childmenu::WithdrawalRefusal(100, 90, 11, 0, 1), Refusal::Load);
+    EXPECT_EQ(childmenu::WithdrawalRefusal(100, 0, 0, 300, 1), Refusal::Space);
+    EXPECT_EQ(childmenu::WithdrawalRefusal(1000, 0, 0, 296, 5), Refusal::Space);
+}
+
+TEST(ChildMenuRules, SaleRoutesAndTheCheckLists) {
+    const std::vector<std::pair<int32_t, std::array<uint16_t, 3>>> routes = {
+        {1000, {121, 642, 691}}, {9804, {731, 811, 861}}, {9353, {531, 532, 551}}, {9852, {9811, 9812, 9851}}, {4500, {0, 0, 0}}};
+    for (const auto& [city, lines] : routes) {
+        const childmenu::SaleRoute r = childmenu::SaleRouteOf(city);
+        EXPECT_EQ((std::array<uint16_t, 3>{r.first, r.second, r.third}), lines) << city;
+    }
+    EXPECT_EQ(childmenu::FilterGroup(3, false).size(), 32u);
+    EXPECT_EQ(childmenu::FilterGroup(4, false).size(), 18u);
+    EXPECT_EQ(childmenu::FilterGroup(4, true).size(), 23u);
+    EXPECT_EQ(childmenu::FurtherItems(1).size(), 31u);
+    // Flags: the shown rows use the base flags, the rows after them the further flags of the group.
+    EXPECT_EQ(childmenu::FilterFlagIndex(2, 0, 11), 50);
+    EXPECT_EQ(childmenu::FilterFlagIndex(2, 11, 11), 300);
+    EXPECT_EQ(childmenu::FilterFlagIndex(4, 22 + 7, 23), 4 * 50 + 300 + 6);
+    EXPECT_EQ(childmenu::FilterFlagIndex(1, 7 + 100, 7), -1);
+
+    // Model items outside the candidates go on top, marked; the 90 candidates stay.
+    const childmenu::CheckList pick = childmenu::BuildPickList({31004, 50001, 0, 0, 0, 0, 0, 0, 0, 0});
+    ASSERT_EQ(pick.items.size(), 91u);
+    EXPECT_EQ(pick.items[0], 50001);
+    EXPECT_EQ(pick.marks[0], 1);
+    EXPECT_EQ(childmenu::CountMarks(std::span(&pick, 1)), 2);
+}
+
+// ---- the window ----
+
+constexpr int32_t OwnId = 7;
+constexpr uint16_t Sword = 100, Coat = 300, Herb = 301;
+
+std::string Rec(uint16_t item, uint8_t kind, uint8_t weight, uint8_t position, const char* name) {
+    std::string r(ItemRecordSize, '\0');
+    r[0] = static_cast<char>(std::string_view(name).size());
+    r.replace(1, std::string_view(name).size(), name);
+    bytes::SetLE(r, itemrec::Number, item, 2);
+    r[itemrec::Kind] = static_cast<char>(kind);
+    r[itemrec::Weight] = static_cast<char>(weight);
+    r[itemrec::Slot] = static_cast<char>(position);
+    return r;
+}
+
+std::string Msg(std::initializer_list<int> head, std::string_view tail = {}) {
+    std::string s;
+    for (int v : head) s.push_back(static_cast<char>(v));
+    return s + std::string(tail);
+}
+
+std::string Entry(uint16_t item, uint16_t value, uint8_t uses) {
+    std::string s;
+    bytes::PutU16(s, item);
+    bytes::PutU16(s, value);
+    bytes::PutU8(s, uses);
+    return s;
+}
+
+class ChildMenuWindow : public ::testing::Test {
+protected:
+    ChildMenuWindow() {
+        FrameTick = 100'000;
+        men->ownId = OwnId;
+        men->AddMan(OwnId);
+        men->OwnCharacter()->mapNumber = 1000;
+        int32_t row = 1;
+        for (const std::string& r : {Rec(Sword, 1, 10, 6, "sword"), Rec(Coat, 20, 5, 2, "coat"), Rec(Herb, 20, 1, 0, "herb"),
+                                     Rec(childmenu::LargeBag, 20, 0, 0, "bag"), Rec(childmenu::SmallBag, 20, 0, 0, "pouch"),
+                                     Rec(44151, 20, 1, 0, "log")})
+            table->SetRecord(row++, r);
+        kids->AddChild(OwnId + TDask_ChildMan::IdOffset);
+        for (Tzor_Form* f : {static_cast<Tzor_Form*>(&*input), static_cast<Tzor_Form*>(&*ask)}) {
+            manager->AddForm(f);
+            f->SetVisible(false);
+        }
+        TDask_Grid::childItemsOf = [this](int32_t g) {
+            std::vector<TDask_Grid::GridItemEntry> out;
+            for (const ChildItemSlot& s : kids->itemGroups[static_cast<size_t>(g)])
+                out.push_back({s.item, static_cast<uint16_t>(s.value), s.uses, s.mark});
+            return out;
+        };
+    }
+    ~ChildMenuWindow() override {
+        CloseFormLater(find<TDask_ChildMenu>());
+        CloseFormLater(find<TDask_KidsMenu>());
+        for (Tzor_Form* f : {static_cast<Tzor_Form*>(&*input), static_cast<Tzor_Form*>(&*ask)}) manager->RemoveForm(f);
+        TDask_Grid::childItemsOf = nullptr;
+        TheChildMenuHooks() = ChildMenuHooks{};
+        TheKidsMenuHooks() = KidsMenuHooks{};
+    }
+    std::vector<std::string> Sent() { return view.TakeOutgoing(); }
+    std::string LastNotice() const { return notes.texts.empty() ? "" : GbkToUtf8(notes.texts.back()); }
+    TDask_ChildMenu& Page(uint8_t page) {
+        TDask_ChildMenu* w = TDask_ChildMenu::Open(page);
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+
+    uitest::RecordingPainter painter;
+    CapturedNotices notes;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_MapCtrl> map;
+    Made<Tzor_ItemTable> table;
+    Made<Tzor_Role> role;
+    Made<TDask_ChildManager> kids;
+    Made<TChild_Route> routes{TChild_Route::Empty{}};
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_TextInputForm> input;
+    Made<Tzor_OKCancelForm> ask;
+    Tzor_CommuteTestView view{*commute};
+};
+
+TEST_F(ChildMenuWindow, OneWindowAtATimeAndTheStatusPageReadsTheModel) {
+    kids->ownChild->SetFace(128);
+    kids->AddItem(childmenu::LargeBag, 0, 200);
+    kids->AddItem(childmenu::SmallBag, 0, 200);
+    kids->AddItem(Coat, 0, 1);
+    kids->guardianId = kids->motherId = 55;
+    kids->motherName = "mum";
+    TDask_ChildMenu& w = Page(TDask_ChildMenu::StatusPage);
+    EXPECT_EQ(TDask_ChildMenu::Open(TDask_ChildMenu::EquipPage), nullptr);
+    EXPECT_EQ(find<TDask_ChildMenu>(), &w);
+    EXPECT_EQ(GbkToUtf8(w.genderText), "女");
+    EXPECT_EQ(w.portraitPicture, painter.Pic("hgd101"));
+    EXPECT_EQ(w.weightText, "5/300");
+    EXPECT_EQ(w.guardianText, "mum");
+    EXPECT_TRUE(manager->modal);
+}
+
+TEST_F(ChildMenuWindow, EquipSendsOncePerHalfSecondAndTheConfirmationFillsTheSlot) {
+    kids->AddItem(Sword, 3, 9);
+    TDask_ChildMenu& w = Page(TDask_ChildMenu::EquipPage);
+    w.EquipClicked(Sword, 3, 9, 0);
+    w.EquipClicked(Sword, 3, 9, 0);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Msg({164, 10}, Entry(Sword, 3, 9) + "\x06")}));
+    EXPECT_EQ(kids->itemGroups[0][0].mark, 18);
+    FrameTick += TDask_ChildMenu::EquipClockMs;
+    w.EquipClicked(Sword, 3, 9, 0);
+    EXPECT_EQ(Sent().size(), 1u);
+
+    w.EquipConfirmed(Sword, 3, 4, 9);  // position 5 has no slot here
+    EXPECT_EQ(w.slotGrids[4]->CellAt(0, 0)->Item, 0);
+    w.EquipConfirmed(Sword, 3, 5, 9);  // position 6: the fifth slot
+    EXPECT_EQ(w.slotGrids[4]->CellAt(0, 0)->Item, Sword);
+    EXPECT_EQ(w.leftGrid->CellAt(0, 0)->Item, 0);
+    w.UnequipConfirmed(5);
+    EXPECT_EQ(w.slotGrids[4]->CellAt(0, 0)->Item, 0);
+    EXPECT_EQ(w.leftGrid->CellAt(0, 0)->Item, Sword);
+}
+
+TEST_F(ChildMenuWindow, UnequipIsRefusedWhenTheChildCannotCarryIt) {
+    for (int i = 0; i < 5; ++i) kids->AddItem(Coat, static_cast<int16_t>(i), 1);  // 25 of 50
+    TDask_ChildMenu& w = Page(TDask_ChildMenu::EquipPage);
+    kids->AddItem(Sword, 0, 1);
+    kids->AddItem(Sword, 1, 1);  // 45
+    w.UnequipClicked(Sword, 9, 1);
+    EXPECT_EQ(LastNotice(), "负重不足");
+    EXPECT_TRUE(Sent().empty());
+    kids->TakeItem(1, Sword, 1, 1);  // 35
+    w.UnequipClicked(Sword, 9, 1);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Msg({164, 11}, Entry(Sword, 9, 1) + "\x06")}));
+}
+
+TEST_F(ChildMenuWindow, ASaleMarksTheStacksSendsTheFirstLineAndStoresTheTrip) {
+    scene->lastWorldMap = 9804;
+    routes->LoadLines(fixtures::ChildLineFile(fixtures::SampleRouteLines()));
+    kids->AddItem(Coat, 2, 1);
+    kids->AddItem(Herb, 0, 4);
+    TDask_ChildMenu& w = Page(TDask_ChildMenu::SalePage);
+    w.SellClicked(Coat, 2, 1, 0);
+    w.SellClicked(Herb, 0, 4, 1);
+    w.ConfirmSale();
+    std::string body;
+    bytes::PutU16(body, 731);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Msg({164, 15}, body + "\x02" + Entry(Coat, 2, 1) + Entry(Herb, 0, 4))}));
+    EXPECT_EQ(kids->itemGroups[2][0].mark, 16);
+    EXPECT_EQ(kids->itemGroups[2][1].mark, 16);
+    EXPECT_EQ(kids->journeyLines, (std::array<int16_t, 3>{731, 811, 861}));
+    EXPECT_EQ(find<TDask_ChildMenu>(), nullptr);
+
+    // An empty list sends nothing; a city without a route stores no lines and keeps the child's line.
+    scene->lastWorldMap = 4500;
+    kids->ownChild->routeLine[0] = 42;
+    Page(TDask_ChildMenu::SalePage).ConfirmSale();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(kids->journeyLines, (std::array<int16_t, 3>{0, 0, 0}));
+    EXPECT_EQ(kids->ownChild->routeLine[0], 42);
+    EXPECT_EQ(find<TDask_ChildMenu>(), nullptr);
+}
+
+TEST_F(ChildMenuWindow, DepositChecksTheChildsLoadAndSendsTheList) {
+    role->AddItem(Sword, 0, 0, 1);
+    role->AddItem(Coat, 5, 0, 1);
+    role->AddItem(Coat, 5, 0, 1);
+    for (int i = 0; i < 4; ++i) kids->AddItem(Coat, static_cast<int16_t>(10 + i), 2);  // 20 of 50
+    TDask_ChildMenu& w = Page(TDask_ChildMenu::DepositPage);
+    EXPECT_EQ(w.baseLoad, 20);
+    w.TransferClicked(Sword, 0, 1, 0);  // 30: fits
+    EXPECT_EQ(w.rightGrid->CellAt(0, 0)->Item, Sword);
+    // Two coats ask for a count; 2 x 5 more would make 40, within 50.
+    w.TransferClicked(Coat, 5, 1, 0);
+    EXPECT_EQ(w.transferMaximum, 2);
+    w.TransferCountEntered(true, 3);
+    EXPECT_EQ(LastNotice(), "请输入正确数量");
+    w.TransferCountEntered(true, 2);
+    EXPECT_EQ(w.promptResult, 1);
+    w.ConfirmTransfer();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Msg({164, 8}, Entry(Sword, 0, 1) + Entry(Coat, 5, 1) + Entry(Coat, 5, 1))}));
+
+    // A heavier list is refused.
+    for (int i = 1; i <= 3; ++i) kids->AddItem(Sword, static_cast<int16_t>(i), 1);  // 50
+    TDask_ChildMenu& again = Page(TDask_ChildMenu::DepositPage);
+    again.TransferClicked(Sword, 0, 1, 0);
+    EXPECT_EQ(LastNotice(), "负重不足");
+    again.ConfirmTransfer();
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ChildMenuWindow, KeptResourcesAreLimitedToTenMarks) {
+    kids->keepList = {44151, 44152, 44153, 44154, 44155, 44156, 44169, 44001, 44002, 44003};
+    TDask_ChildMenu& w = Page(TDask_ChildMenu::KeepPage);
+    EXPECT_EQ(w.markedCount, 10);
+    w.TabClicked(2);
+    w.RowClicked(5);  // unmarked 44006
+    EXPECT_EQ(LastNotice(), "最多只能设定10项");
+    EXPECT_EQ(w.lists[1].marks[5], 0);
+    w.RowClicked(0);  // 44001 off
+    w.RowClicked(5);
+    EXPECT_EQ(w.lists[1].marks[5], 1);
+    EXPECT_EQ(w.markedCount, 10);
+
+    w.ClearGroup();
+    w.TabClicked(1);
+    w.ClearGroup();
+    EXPECT_EQ(w.markedCount, 0);
+    w.ConfirmKeepList();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Msg({164, 25, 2}), Msg({164, 18}, std::string(20, '\0'))}));
+    EXPECT_EQ(kids->keepList, (std::array<uint16_t, 10>{}));
+}
+
+TEST_F(ChildMenuWindow, TheOwnFilterKeepsTheFlagsOfItemsItDoesNotShow) {
+    std::array<uint8_t, childmenu::FilterFlagCount> flags{};
+    flags[4 * 50 + 3] = 1;  // a further item of group 1
+    flags[1] = 1;           // the second log
+    int rebuilt = 0;
+    TheChildMenuHooks().ownFilterFlags = [&flags] { return flags.data(); };
+    TheChildMenuHooks().rebuildDiscardList = [&rebuilt] { ++rebuilt; };
+    TDask_ChildMenu& w = Page(TDask_ChildMenu::OwnFilterPage);
+    EXPECT_EQ(w.names.size(), 7u);
+    EXPECT_EQ(w.lists[0].marks[1], 1);
+    w.RowClicked(0);
+    w.RowClicked(1);
+    w.SaveOwnFilter();
+    EXPECT_EQ(flags[0], 1);
+    EXPECT_EQ(flags[1], 0);
+    EXPECT_EQ(flags[4 * 50 + 3], 1);
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ChildMenuWindow, KidsMenuStateChecksAndTheNannysReach) {
+    role->spouseId = 9;
+    men->AddMan(9);
+    men->OwnCharacter()->x = 100;
+    men->OwnCharacter()->y = 100;
+    TDask_KidsMenu::ChildClicked(OwnId + 1 + TDask_ChildMan::IdOffset);  // not the own child
+    EXPECT_EQ(find<TDask_KidsMenu>(), nullptr);
+
+    kids->ownChild->cart = 3;  // riding along: skill list allowed, deposit refused
+    TDask_KidsMenu::ChildClicked(OwnId + TDask_ChildMan::IdOffset);
+    find<TDask_KidsMenu>()->RunCommand(7);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Msg({164, 13})}));
+    TDask_KidsMenu::ChildClicked(OwnId + TDask_ChildMan::IdOffset);
+    find<TDask_KidsMenu>()->RunCommand(5);
+    EXPECT_EQ(LastNotice(), "目前状态，无法使用此指令");
+    EXPECT_EQ(find<TDask_ChildMenu>(), nullptr);
+    EXPECT_EQ(find<TDask_KidsMenu>(), nullptr);
+
+    Tzor_Man* spouse = men->FindMan(9);
+    for (const auto& [dx, dy, ok] : std::vector<std::tuple<int32_t, int32_t, bool>>{{90, 120, true}, {151, 0, false}}) {
+        spouse->x = 100 + dx;
+        spouse->y = 100 + dy;
+        manager->SetUnderPointer(&spouse->pointerHandle);
+        TDask_KidsMenu::NannyPicked();
+        std::string id;
+        bytes::PutU32(id, 9);
+        EXPECT_EQ(Sent(), ok ? std::vector<std::string>{Msg({164, 22}, id)} : std::vector<std::string>{}) << dx;
+    }
+    EXPECT_EQ(LastNotice(), "距离太远");
+    manager->SetUnderPointer(nullptr);
+}
+
+}  // namespace child_menu_test
