@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/shows_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
@@ -146,6 +147,7 @@ void WireHandlerHooks(TForm1& form) {
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
     WireConference();  // the conference menu and the famous-sect slot window
+    WireTableGames();  // the mahjong table and the chess game take their mini-game rows
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -192,6 +194,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireTableGames();
     UnwireConference();  // the conference menu and the famous-sect slot window
     UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();

@@ -1,4 +1,5 @@
 #include "handlers/routing.h"
+#include "handlers/table_game_messages.h"
 
 #include <array>
 
@@ -113,10 +114,12 @@ void HandleBagOrDialogue184(const std::string& body) {
     if (bytes::At(body, 0) == 10) HandleCollectedDialogue(body);
     // --- martial-arts record ---
     else if (bytes::At(body, 0) == 5) HandleArtRecord(body);
-    // --- fast point-spending state ---
-    else if (IsPointResetSubCode(bytes::At(body, 0))) HandlePointReset(body);
-    // --- children's disguises ---
-    else if (bytes::At(body, 0) == 181) HandleChildDisguise(body);
+    // --- fast point-spending state, disguises, chess, the mahjong table and the board-game hall ---
+    else if (const uint8_t sub = bytes::At(body, 0); sub == 16 || (sub >= 70 && sub <= 78) || sub == 150 ||
+                                                      (sub >= 170 && sub <= 173) || sub == 181)
+        HandleChessAndLookEvent(sub, body.substr(1));
+    else if (sub >= 51 && sub <= 65) HandleMahjongEvent(sub, body.substr(1));
+    else if ((sub >= 32 && sub <= 42 && sub != 34) || (sub >= 186 && sub <= 206)) HandleTableHallEvent(sub, body.substr(1));
     // --- weather switch and sky lanterns ---
     else if (bytes::At(body, 0) == 164) HandleWeatherSwitch(body);
     else if (bytes::At(body, 0) == 1) HandleSkyLantern(body);

@@ -35,6 +35,7 @@
 #include "devserver/practice_famous.h"  // --- the famous-sect event ---
 #include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
 #include "devserver/practice_conference.h"  // --- the conference menu and the famous-sect slots ---
+#include "devserver/practice_mahjong.h"  // --- the scripted mahjong hand ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_wishes.h"
@@ -283,4 +284,9 @@ public:
     PracticeConference& Conference() { return conference_; }
 private:
     PracticeConference conference_;
+    // --- the scripted mahjong hand (practice_mahjong.h) ---
+public:
+    PracticeMahjong& Mahjong() { return mahjong_; }
+private:
+    PracticeMahjong mahjong_;
 };
