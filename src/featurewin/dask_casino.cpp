@@ -1,6 +1,7 @@
 #include "featurewin/dask_casino.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/bytes.h"
 #include "base/errors.h"
