@@ -1,22 +1,12 @@
 #include "devserver/practice_mahjong.h"
 
 #include "base/bytes.h"
+#include "devserver/practice_conference.h"
 
 namespace {
 
 bool MahjongSaid(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
-std::string MahjongHex(std::string_view bytes) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty()) out += ' ';
-        out += Digits[c >> 4];
-        out += Digits[c & 15];
-    }
-    return out;
 }
 
 std::string Msg(std::initializer_list<int> head) { return bytes::Of(head); }
@@ -91,7 +81,7 @@ std::string PracticeMahjong::Answer(std::string_view request) {
         verdict = "as expected";
     } else {
         ++mismatches;
-        verdict = expected.empty() ? "not awaited" : "awaited " + MahjongHex(expected.front());
+        verdict = expected.empty() ? "not awaited" : "awaited " + PracticeHexBytes(expected.front());
     }
-    return "mahjong request " + std::to_string(action) + ": " + MahjongHex(request) + " (" + verdict + ")";
+    return "mahjong request " + std::to_string(action) + ": " + PracticeHexBytes(request) + " (" + verdict + ")";
 }
