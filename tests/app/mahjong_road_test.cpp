@@ -16,7 +16,7 @@
 namespace {
 
 struct MahjongRoad : GameRoad {
-    void Say(const std::string& line) { the<Tzor_Commute>().QueueMessage(Raw({2, 1, 0}, line)); }
+    void Say(const std::string& line) { the<Tzor_Commute>().QueueMessage(roadpeer::Raw({2, 1, 0}, line)); }
 };
 
 TEST_F(MahjongRoad, AScriptedHandLeavesTheServersTableAndEveryAnswerIsRead) {
@@ -30,7 +30,7 @@ TEST_F(MahjongRoad, AScriptedHandLeavesTheServersTableAndEveryAnswerIsRead) {
     ASSERT_EQ(server184.read.size(), 5u);
 
     // The hall's table went to the scene and started the mahjong table with the player in seat 2.
-    const TRALD_Mj* mj = find<TRALD_Mj>();
+    TRALD_Mj* mj = find<TRALD_Mj>();
     ASSERT_NE(mj, nullptr);
     EXPECT_EQ(the<Tzor_SceneCtrl>().miniGameId, 38);
     EXPECT_EQ(MiniGamePlayers().size(), 4u);
