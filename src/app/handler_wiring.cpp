@@ -1,4 +1,5 @@
 #include "app/handler_wiring.h"
+#include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/shows_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
@@ -156,6 +157,7 @@ void WireHandlerHooks(TForm1& form) {
     WireShows();  // fireworks, the wedding show and the flying items
     WireConference();  // the conference menu and the famous-sect slot window
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue; chains onto the service slot
+    WireTableGames();  // the mahjong table and the chess game take their mini-game rows
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -202,7 +204,8 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
-    UnwireHqSiege();
+    UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
+    UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
     UnwireConference();  // the conference menu and the famous-sect slot window
     UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();

@@ -1,6 +1,7 @@
 #include "handlers/child_messages.h"
 
 #include <bit>
+#include <climits>
 #include <vector>
 
 #include "account/dask_form.h"
@@ -11,7 +12,9 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "handlers/disguise_figures.h"
 #include "handlers/helpers.h"
+#include "hud/panel_looks.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -237,16 +240,18 @@ void HandleChildMessage(uint8_t sub, std::string_view payload) {
 
 void HandleChildDisguise(const std::string& body) {
     auto* kids = find<TDask_ChildManager>();
-    if (!kids) return;
     const std::string_view entries = std::string_view(body).substr(1);
-    const auto& looks = TheChildHooks().mountLooks;
+    const int32_t own = OwnPlayerId();
     for (size_t at = 0; at + 6 <= entries.size(); at += 6) {
+        // The id is the parent's: the child is the one whose id is the parent's plus the child offset.
         const int32_t id = IdAt(entries, at);
         if (id < 0) throw RangeError();
-        uint16_t figure = bytes::GetU16(entries, at + 4);
-        // Two figure codes stand for others: 5 shows figure 6, 41011 the figure of NPC 41087.
-        if (figure == 5) figure = 6;
-        else if (figure == 41011) figure = looks ? looks(41087) : figure;
-        kids->SetChildMount(id, figure);
+        const uint16_t figure = DisguiseFigure(bytes::GetU16(entries, at + 4));
+        if (id == own) {
+            ThePanelLooks().disguiseFigure = figure;
+            ThePanelLooks().disguised = figure != 0;
+        }
+        if (kids && id <= INT32_MAX - TDask_ChildMan::IdOffset)
+            kids->SetChildMount(id + TDask_ChildMan::IdOffset, figure);
     }
 }

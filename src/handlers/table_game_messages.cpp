@@ -1,14 +1,179 @@
+// The board-game hall (type 184, sub-codes 32..42) and the table games' sub-codes (186..206).
 #include "handlers/table_game_messages.h"
 
-#include "handlers/child_messages.h"
-#include "handlers/point_reset.h"
+#include <algorithm>
 
-void HandleTableHallEvent(uint8_t, const std::string&) {}
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/notices.h"
+#include "features/tablegames/mirv_chessman.h"
+#include "featurewin/dask_casino.h"
+#include "net/msgsender.h"
+#include "ui/form_instance.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/table_players.h"
+#include "world/zor_scene.h"
 
-void HandleMahjongEvent(uint8_t, const std::string&) {}
+TableGameHooks& TheTableGameHooks() {
+    static TableGameHooks hooks;
+    return hooks;
+}
 
-void HandleChessAndLookEvent(uint8_t sub, const std::string& rest) {
-    const std::string body = static_cast<char>(sub) + rest;
-    if (IsPointResetSubCode(sub)) HandlePointReset(body);
-    else if (sub == 181) HandleChildDisguise(body);
+namespace {
+
+int32_t HallOwnId() {
+    const auto* men = find<Tzor_ManManager>();
+    return men ? men->ownId : 0;
+}
+
+void HallFailed() {
+    if (auto* hall = find<TDask_Casino>()) hall->lastRequestFailed = true;
+}
+
+void HallOpenAnswer(const std::string& rest) {
+    bytes::Cursor in(rest, 2);
+    const int32_t id = in.I32();
+    const uint8_t result = in.U8();
+    in.Require();
+    if (id < 0) throw RangeError();
+    if (result == 1) {
+        if (id != HallOwnId()) return;
+        auto& menu = FormInstance<TDask_CasinoMenu>();
+        menu.mode = 2;
+        menu.ShowMode();
+        return;
+    }
+    HallFailed();
+    notices::Notice("此桌已经有人开局"_gbk);
+}
+
+void HallTableOpened(const std::string& rest) {
+    bytes::Cursor in(rest);
+    const uint8_t result = in.U8();
+    in.Require();
+    if (result == 1) {
+        if (auto* hall = find<TDask_Casino>()) hall->OpenTable(rest.substr(1));
+        return;
+    }
+    HallFailed();
+    notices::Notice("开桌失败"_gbk);
+}
+
+void HallJoinAnswer(const std::string& rest) {
+    bytes::Cursor in(rest);
+    const uint8_t seat = in.U8();
+    in.Require();
+    auto* hall = find<TDask_Casino>();
+    if (seat == 0) {
+        notices::Notice("加入失败"_gbk);
+        if (hall) {
+            hall->lastRequestFailed = true;
+            hall->chosenTable = 0;
+        }
+        return;
+    }
+    notices::Notice("加入成功"_gbk);
+    if (hall) {
+        hall->grantedSeat = seat;
+        hall->waitingForAnswer = false;
+    }
+}
+
+// A player stood up: the hall's table loses the seat, and a running two- or four-player board game with
+// that player as an opponent ends (the card game goes on without the player).
+void HallPlayerStoodUp(const std::string& rest) {
+    bytes::Cursor in(rest, 2);
+    const int32_t id = in.I32();
+    in.Require();
+    if (id < 0) throw RangeError();
+    if (auto* hall = find<TDask_Casino>()) hall->UnseatPlayer(rest);
+    auto* scene = find<Tzor_SceneCtrl>();
+    const std::vector<int32_t>& ids = MiniGamePlayers();
+    if (!scene || scene->sceneKind != 3 || ids.empty()) return;
+    if (id == HallOwnId()) return;
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) return;
+    const int32_t game = scene->miniGameId;
+    if (game != 36 && game != 37 && game != 38 && game != 39 && game != 55) return;
+    scene->EndMiniGame();
+    notices::Notice("对方已离开此局"_gbk);
+}
+
+// The name of a player at a table: from the running game's seats on the scene, else from the players
+// the client knows.
+std::string TablePlayerName(int32_t id) {
+    if (const auto* men = find<Tzor_ManManager>())
+        if (const Tzor_Man* man = men->FindMan(id)) return man->GetName();
+    if (auto* players = find<Tzor_PlayerManager>())
+        if (const Tzor_Player* p = players->GetPlayer(players->IndexOfId(id))) return p->GetName();
+    return {};
+}
+
+void TablePlayerLeft(const std::string& rest) {
+    bytes::Cursor in(rest);
+    const uint8_t game = in.U8();
+    in.Require();
+    static constexpr int32_t MiniGames[] = {0, 36, 37, 0, 39, 55, 56};
+    if (game == 0 || game == 3 || game > 6) return;
+    const int32_t id = in.I32();
+    const uint8_t reason = in.U8();
+    in.Require();
+    const std::string name = TablePlayerName(id);
+    if (reason == 1) notices::Notice(name + "筹码不足，无法进行游戏..."_gbk);
+    else if (reason == 2) notices::Notice(name + "离开游戏"_gbk);
+    if (game != 1 && game != 2 && game != 4) return;
+    // Go, Chinese chess and five-in-a-row end at once: the server hears the table left and stood up.
+    auto* scene = find<Tzor_SceneCtrl>();
+    const bool running = scene && scene->sceneKind == 3 && scene->miniGameId == MiniGames[game];
+    if (!running || (game == 2 && !find<Tmirv_ChessMan>())) return;
+    uint8_t table = 0;
+    if (const auto* chess = find<Tmirv_ChessMan>(); chess && game == 2) table = chess->table;
+    else if (const auto* hall = find<TDask_Casino>()) table = static_cast<uint8_t>(hall->chosenTable);
+    if (auto* sender = find<Tzor_MsgSender>()) {
+        sender->SendGameCommand(190, std::string(1, static_cast<char>(table)));
+        sender->SendGameCommand(22, bytes::Of({5, 0}));
+    }
+    scene->EndMiniGame();
+}
+
+}  // namespace
+
+void HandleTableHallEvent(uint8_t sub, const std::string& rest) {
+    auto* hall = find<TDask_Casino>();
+    switch (sub) {
+        case 32:
+            if (!hall) {
+                hall = &FormInstance<TDask_Casino>();
+                hall->TakeGameKind();
+            }
+            return hall->SetTables(rest);
+        case 33: return HallOpenAnswer(rest);
+        case 35: return HallTableOpened(rest);
+        case 36: return HallJoinAnswer(rest);
+        case 37:
+            if (hall) hall->SeatPlayer(rest);
+            return;
+        case 38: return HallPlayerStoodUp(rest);
+        case 39:
+            if (hall) hall->StartTableGame(rest);
+            return;
+        case 40:
+            if (hall) hall->CloseTable(rest);
+            return;
+        case 41:
+            if (hall) hall->AddPlayers(rest);
+            return;
+        case 42:
+            if (hall) hall->RemovePlayer(rest);
+            return;
+        case 198: return TablePlayerLeft(rest);
+        default: break;
+    }
+    if (sub >= 186 && sub <= 197) {
+        if (auto& take = TheTableGameHooks().chessMahjongMessage) take(sub, rest);
+    } else if (sub >= 199 && sub <= 206) {
+        if (auto& take = TheTableGameHooks().pokerMessage) take(sub, rest);
+    }
 }

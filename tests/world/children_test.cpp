@@ -595,7 +595,7 @@ TEST_F(Children, DisguisesSetTheMountLooksOfKnownChildrenAndZeroEndsThem) {
     kids->AddChild(7 + TDask_ChildMan::IdOffset);
     TDask_ChildMan& c = *kids->FindChild(7 + TDask_ChildMan::IdOffset);
     std::string body(1, '\xB5');
-    bytes::PutLE(body, static_cast<uint32_t>(c.id), 4);
+    bytes::PutLE(body, 7, 4);  // the parent's id names the child
     bytes::PutLE(body, 5, 2);
     bytes::PutLE(body, 99, 4);  // an unknown child: nothing
     bytes::PutLE(body, 3000, 2);

@@ -253,6 +253,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
         }
     // --- the options message 0x24 (practice_system.h) ---
     if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
+    // --- the scripted mahjong hand: the client's mahjong requests (practice_mahjong.h) ---
+    if (type == 152 && s.inWorld)
+        if (const std::string line = mahjong_.Answer(message); !line.empty()) Log(s, line);
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
@@ -721,6 +724,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
             return Log(s, siege.log);
         }
     }
+    // --- the scripted mahjong hand (practice_mahjong.h) ---
+    if (s.inWorld)
+        if (const auto script = mahjong_.Chat(s.ownId, message); !script.empty()) {
+            for (const std::string& m : script) Send(s, s.codec.Encode(m));
+            return Log(s, "mahjong hand of " + std::to_string(script.size()) + " messages");
+        }
     // --- the conference menu and the famous-sect slots (practice_conference.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;

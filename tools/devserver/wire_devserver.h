@@ -39,6 +39,7 @@
 #include "devserver/practice_stalls.h"
 #include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
+#include "devserver/practice_mahjong.h"  // --- the scripted mahjong hand ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_wishes.h"
@@ -314,4 +315,9 @@ private:
     PracticeStalls stalls_;
     PracticeCampfires campfires_;  // --- camp fires and roasting ---
     PracticeJail jail_;  // --- the jail and lamp effects ---
+    // --- the scripted mahjong hand (practice_mahjong.h) ---
+public:
+    PracticeMahjong& Mahjong() { return mahjong_; }
+private:
+    PracticeMahjong mahjong_;
 };

@@ -1,0 +1,6 @@
+#include "hud/panel_looks.h"
+
+CommandPanelLooks& ThePanelLooks() {
+    static CommandPanelLooks looks;
+    return looks;
+}
