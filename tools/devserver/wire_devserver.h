@@ -50,6 +50,7 @@
 #include "devserver/practice_sect_rules.h"  // --- sect rules, duties, features and notes ---
 #include "devserver/practice_shop.h"  // --- the NPC shop, the bank and the auction counter ---
 #include "devserver/practice_compose.h"  // --- compositions ---
+#include "devserver/practice_hq_menu.h"  // --- the headquarters menu and the holy beast ---
 
 struct DevServerOptions {
     uint16_t port = 6666;          // 0: any free port
@@ -238,6 +239,8 @@ public:
     PracticeCompose& Compose() { return compose_; }
 private:
     PracticeCompose compose_;
+    // --- the headquarters menu and the holy beast (practice_hq_menu.h) ---
+    PracticeHqMenu hqMenu_;
     // --- event NPCs and battle mines (practice_event_npcs.h) ---
 public:
     // Shows (or hides) the event NPC `number` at the event point `point` (0..260 of the data folder's
