@@ -73,7 +73,9 @@ struct HqWindows : ::testing::Test {
     void OnMap(int32_t map) { men->OwnCharacter()->mapNumber = map; }
     std::vector<std::string> Sent() { return view.TakeOutgoing(); }
     Trald_ZoneCompound_Pop& Menu() {
-        if (!find<Trald_ZoneCompound_Pop>()) EXPECT_TRUE(Trald_ZoneCompound_Pop::OpenForBuilding(94));
+        if (!find<Trald_ZoneCompound_Pop>()) {
+            EXPECT_TRUE(Trald_ZoneCompound_Pop::OpenForBuilding(94));
+        }
         return *find<Trald_ZoneCompound_Pop>();
     }
     // A press in the middle of line 1..6 of the open menu.
@@ -336,8 +338,12 @@ TEST_F(HqWindows, FeedingUnitValue) {
         EXPECT_EQ(Sent(), c.sent ? std::vector<std::string>{expected} : std::vector<std::string>{});
         EXPECT_EQ(find<TInputEditForm>() != nullptr, c.open);
         EXPECT_EQ(notes.texts.empty() ? "" : notes.texts.back(), std::string(c.notice));
-        if (!notes.colours.empty()) EXPECT_EQ(notes.colours.back(), 2);
-        if (c.open) EXPECT_EQ(find<TInputEditForm>()->editor->Text(), std::string(c.left));
+        if (!notes.colours.empty()) {
+            EXPECT_EQ(notes.colours.back(), 2);
+        }
+        if (c.open) {
+            EXPECT_EQ(find<TInputEditForm>()->editor->Text(), std::string(c.left));
+        }
     }
 }
 
