@@ -84,6 +84,7 @@ void WireConference(), UnwireConference();  // conference_wiring.cpp
 #include "app/event_values_wiring.h"
 #include "app/famous_fight_wiring.h"
 #include "app/decorations_wiring.h"
+#include "app/hq_menu_wiring.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTradeAndBulletinHooks();
     WireArtAndBattleWindows();
     WireArtsStudy();  // learning from a master
+    WireHqMenu();  // the headquarters building menu, necklace upgrade and holy beast
     WireRestAndCouple();  // rest, lanterns and rename, hearts, guest chat
     WireSelfArt();  // self-created arts, the light designer and preview, teaching
     WireArtsMore();
@@ -266,5 +268,6 @@ void UnwireHandlerHooks() {
     UnwirePetsPack();  // the pet pack and pet errand windows
     UnwirePetsSkill();  // before the mercenary's: its service slot chains onto that one
     UnwirePetStatus();
+    UnwireHqMenu();  // after the pet windows' opener, which chained over this one
     UnwirePetsMercenary();
 }

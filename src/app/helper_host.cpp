@@ -32,6 +32,7 @@
 #include "hud/fyx_giveflower.h"  // --- flower window ---
 #include "app/cross_server_wiring.h"  // --- cross-server windows ---
 #include "featurewin/rald_pop5.h"     // --- conference menu ---
+#include "app/hq_menu_wiring.h"       // --- holy beast window ---
 
 namespace {
 
@@ -79,7 +80,7 @@ public:
     void StopAdvancedWork() override { Unwired("HelperHost.StopAdvancedWork"); }
     void CloseBattleBlockedWindows() override {
         CloseConferenceMenu();  // --- conference menu: any mode ---
-        Unwired("HelperHost.CloseBattleBlockedWindows");
+        CloseHolyBeastWindow();
     }
     int32_t ServerNumber() override { return TopUpServerNumber(); }
     // Every character passes the name-character test (a lead byte without its trail fails).

@@ -193,9 +193,10 @@ void HandleHolyBeastLevels(uint8_t, std::string_view body) {
     StageHelperState& beasts = HelperState();
     ForEachEntry(body.substr(std::min<size_t>(1, body.size())), 3, [&](std::string_view e) {
         const uint8_t slot = bytes::At(e, 0);
-        if (slot < 1 || slot > 8) throw RangeError();
+        const uint8_t level = bytes::At(e, 2);
+        if (slot < 1 || slot > 8 || level < 1 || level > 5) throw RangeError();
         beasts.beastGrown[slot] = bytes::At(e, 1);
-        beasts.beastStage[slot] = bytes::At(e, 2);
+        beasts.beastStage[slot] = level;
         SetHolyBeastPicture(slot);
     });
 }

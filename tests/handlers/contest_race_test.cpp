@@ -212,6 +212,13 @@ TEST_F(HolyBeasts, LevelsSetThePictureOfEachBeast) {
     EXPECT_THROW(Send(bytes::Of({51, 2, 1, 1, 9, 1, 1})), RangeError);
     EXPECT_EQ(HelperState().beastGrown[2], 1);
     EXPECT_THROW(Send(bytes::Of({51, 0, 1, 1})), RangeError);
+    // A level outside 1..5 ends the message too, after the entries before it.
+    for (int level : {0, 6}) {
+        HelperState().beastStage[5] = 3;
+        EXPECT_THROW(Send(bytes::Of({51, 4, 1, 2, 5, 1, level})), RangeError) << level;
+        EXPECT_EQ(HelperState().beastStage[4], 2);
+        EXPECT_EQ(HelperState().beastStage[5], 3);
+    }
     EXPECT_THROW(Send(bytes::Of({51, 2, 1})), RangeError);
 }
 

@@ -102,6 +102,15 @@ std::vector<ItemSpec> PracticeSupplementItems() {
             good.usesMax = 1;
             out.push_back(good);
         }
+    // --- the headquarters necklaces (bag page 2) and attribute stones (page 4), and a holy-beast feed
+    // item that every beast eats (first effect code 8004) ---
+    for (uint16_t k = 0; k < 5; ++k) {
+        out.push_back(MakeItem(static_cast<uint16_t>(24034 + k), Gbk("练习总坛项链") + std::to_string(k + 1), 14, 1, 1));
+        out.push_back(MakeItem(static_cast<uint16_t>(44037 + k), Gbk("练习属性石") + std::to_string(k + 1), 34, 1, 1));
+    }
+    ItemSpec feed = MakeItem(45190, Gbk("练习圣兽饲料"), 34, 1, 1);
+    feed.effectCode = 8004;
+    out.push_back(feed);
     return out;
 }
 

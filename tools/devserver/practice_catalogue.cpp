@@ -286,6 +286,8 @@ const auto CatalogueARows = std::to_array<Row>({
     CatASub(150, 10, 10, 2, 2),
     CatASub(150, 12, 12, 9, 9),
     CatASub(150, 13, 13, 3, 3),
+    // the headquarters necklace upgrade: necklace and stone, item u16, value u16, uses u8 each
+    CatASub(150, 200, 200, 12, 12),
     // fireworks, dice, lotteries and mini-game results
     CatASub(142, 0, 255, 19, CatAAny, CatAFirework),
     CatASub(125, 0, 2, 2, 2),

@@ -251,6 +251,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- the headquarters menu and the holy beast (practice_hq_menu.h) ---
+    if ((type == 148 || type == 150 || type == 155) && s.inWorld)
+        if (PracticeHqMenuAnswer a = hqMenu_.Answer(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     // --- the options message 0x24 (practice_system.h) ---
     if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
     // --- the scripted mahjong hand: the client's mahjong requests (practice_mahjong.h) ---

@@ -58,6 +58,7 @@
 #include "devserver/practice_compose.h"  // --- compositions ---
 #include "devserver/practice_hq_deposit.h"  // --- headquarters bids, stock, war news and donations ---
 #include "devserver/practice_child_items.h"  // --- the own child's items ---
+#include "devserver/practice_hq_menu.h"  // --- the headquarters menu and the holy beast ---
 
 struct DevServerOptions {
     uint16_t port = 6666;          // 0: any free port
@@ -261,6 +262,8 @@ public:
     PracticeChildBook& ChildBookOf(int32_t ownId) { return childBooks_.try_emplace(ownId, ownId).first->second; }
 private:
     std::map<int32_t, PracticeChildBook> childBooks_;
+    // --- the headquarters menu and the holy beast (practice_hq_menu.h) ---
+    PracticeHqMenu hqMenu_;
     // --- event NPCs and battle mines (practice_event_npcs.h) ---
 public:
     // Shows (or hides) the event NPC `number` at the event point `point` (0..260 of the data folder's
