@@ -4,7 +4,10 @@
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
 #include "featurewin/dask_wedgift.h"
+#include "featurewin/npc_services.h"
 #include "handlers/wedding_messages.h"
+#include "player/zor_role.h"
+#include "world/zor_man.h"
 
 void WireWedding() {
     WeddingHooks& h = TheWeddingHooks();
@@ -14,6 +17,15 @@ void WireWedding() {
     h.showBookings = [](uint8_t mode, std::string_view data) { TDask_BookWedding::Open(mode, data); };
     h.giftOpen = [] { return find<TDask_WedGift>() != nullptr; };
     h.showGifts = [](uint8_t mode, std::string_view data) { TDask_WedGift::Open(mode, data); };
+    // The divorce asks for the spouse by name: only a spouse the player directory knows is on line.
+    TheServiceHooks().spouseOnlineId = []() -> std::optional<int32_t> {
+        const auto* role = find<Tzor_Role>();
+        auto* players = find<Tzor_PlayerManager>();
+        if (!role || !players || role->spouseName.empty()) return std::nullopt;
+        const Tzor_Player* spouse = players->GetPlayer(players->IndexOfName(role->spouseName));
+        if (!spouse) return std::nullopt;
+        return spouse->id;
+    };
 }
 
 void UnwireWedding() {
@@ -24,4 +36,5 @@ void UnwireWedding() {
     h.showBookings = nullptr;
     h.giftOpen = nullptr;
     h.showGifts = nullptr;
+    TheServiceHooks().spouseOnlineId = nullptr;
 }

@@ -31,20 +31,6 @@ void HqQueue(std::initializer_list<uint8_t> message) {
 
 }  // namespace
 
-const std::string& HeadquartersName(int32_t id) {
-    static const std::string None;
-    static const std::array<const std::string*, 9> Names = {&None, &"破军城"_gbk, &"贪狼城"_gbk, &"天魁城"_gbk,
-                                                             &"艮山城"_gbk, &"巽风城"_gbk, &"光明顶"_gbk, &"大燕城"_gbk,
-                                                             &"五毒城"_gbk};
-    return *Names[id >= 1 && id <= 8 ? static_cast<size_t>(id) : 0];
-}
-
-int32_t HeadquartersIdOfMap(int32_t map) {
-    if (!IsHeadquartersMap(map)) return 0;
-    const int32_t id = map - 9600;
-    return id > 5 ? id - 5 : id;
-}
-
 int32_t OwnMapNumber() {
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
@@ -155,7 +141,7 @@ void Trald_ZoneCompound_Pop::Choose(int32_t line) {
 }
 
 void Trald_ZoneCompound_Pop::OpenHolyBeast() {
-    const int32_t id = HeadquartersIdOfMap(OwnMapNumber());
+    const int32_t id = HeadquartersOfMap(OwnMapNumber());
     if (HqRecordOf(id).branch == 0) return HqMenuNotice("圣兽尚未升级"_gbk);
     HqQueue({155, 33});
     if (!find<Trald_NewHoly>()) Trald_NewHoly::Open(id);

@@ -2,20 +2,17 @@
 // The service menu of an organisation headquarters' buildings: six lines, each opening a window of its
 // own (recipes, the necklace upgrade, the holy beast, the weapon attributes) or sending one request (the
 // beast upgrade, the headquarters ring). Also the headquarters facts the holy-beast windows share: the
-// names, the headquarters of a map and the beast record the stage controller keeps.
+// own map and the beast record the stage controller keeps.
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "base/hook.h"
 #include "ui/zor_menu.h"
+#include "world/headquarters_names.h"
 
 class Tzor_Button;
 
-// The eight headquarters, ids 1..8; an id outside them has an empty name.
-const std::string& HeadquartersName(int32_t id);
-// Maps 9606..9613 are headquarters 1..8 and maps 9601..9605 headquarters 1..5; 0 for any other map.
-int32_t HeadquartersIdOfMap(int32_t map);
 // The own character's map number, 0 without one.
 int32_t OwnMapNumber();
 inline bool IsHeadquartersMap(int32_t map) { return map >= 9601 && map <= 9613; }

@@ -71,7 +71,7 @@ void Trald_HolyGrowItem::Close() { CloseFormLater(this); }
 void Trald_HolyGrowItem::Refill() {
     const int32_t map = OwnMapNumber();
     if (!IsHeadquartersMap(map)) return;
-    const uint8_t branch = HqRecordOf(HeadquartersIdOfMap(map)).branch;
+    const uint8_t branch = HqRecordOf(HeadquartersOfMap(map)).branch;
     const auto* role = find<Tzor_Role>();
     auto& lists = bagGrid->CellLists;
     lists.assign(TDask_Grid::BagTabs, std::vector<TDask_Grid::GridCell>(1));

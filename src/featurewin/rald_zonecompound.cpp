@@ -36,7 +36,7 @@ void ZcEmpty(TDask_Grid* slot) {
 std::pair<uint16_t, uint16_t> Trald_ZoneCompound::NecklaceAndStoneOf(int32_t map) {
     if (!IsHeadquartersMap(map)) return {0, 0};
     // Headquarters 1..4 have their own pair; the rest share the fifth.
-    const int32_t k = std::min(HeadquartersIdOfMap(map), 5) - 1;
+    const int32_t k = std::min(HeadquartersOfMap(map), 5) - 1;
     return {static_cast<uint16_t>(FirstNecklace + k), static_cast<uint16_t>(FirstStone + k)};
 }
 

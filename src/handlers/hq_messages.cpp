@@ -1,6 +1,5 @@
 #include "handlers/hq_messages.h"
 
-#include <array>
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -11,6 +10,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "world/headquarters_names.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -163,10 +163,8 @@ HeadquartersHooks& TheHeadquartersHooks() {
 }
 
 const std::string& BidTargetName(uint8_t site) {
-    static const std::array<const std::string*, 8> Names = {&"破军城"_gbk, &"贪狼城"_gbk, &"天魁城"_gbk, &"艮山城"_gbk,
-                                                             &"巽风城"_gbk, &"光明顶"_gbk, &"大燕城"_gbk, &"五毒城"_gbk};
     if (site < 1 || site > 8) throw RangeError("headquarters site outside 1..8");
-    return *Names[site - 1u];
+    return HeadquartersName(site);
 }
 
 bool IsHeadquartersBuildingMap(int32_t map) { return map >= 9606 && map <= 9613; }
