@@ -29,6 +29,32 @@
 #include "featurewin/mirv_importantmes.h"
 #include "features/trade/quen_backhandle.h"
 #include "featurewin/vosk_mapform.h"
+#include "featurewin/dask_casino.h"
+#include "featurewin/dask_askmarry.h"
+#include "featurewin/dask_bookwedding.h"
+#include "featurewin/dask_wedgift.h"
+#include "featurewin/dask_invitations.h"
+#include "featurewin/dask_readinvit.h"
+#include "featurewin/dask_viewchild.h"
+#include "featurewin/dask_childmenu.h"
+#include "featurewin/dask_kidsmenu.h"
+#include "featurewin/dask_itemform.h"
+#include "featurewin/org_compete_news.h"
+#include "featurewin/org_fight_days.h"
+#include "featurewin/dask_npctalk.h"
+#include "featurewin/hq_building_menu.h"
+#include "featurewin/rald_zonecompound.h"
+#include "featurewin/rald_newholy.h"
+#include "featurewin/rald_holygrowitem.h"
+#include "featurewin/stall_forms.h"
+#include "featurewin/dask_stitchqa.h"
+#include "featurewin/dask_treasure.h"
+#include "featurewin/dask_bonus.h"
+#include "featurewin/dask_letcashgift.h"
+#include "featurewin/dask_ammumanager.h"
+#include "featurewin/dask_barbecue.h"
+#include "featurewin/dask_superpili.h"
+#include "featurewin/fyx_purelistform.h"
 #include "app/system_menu_wiring.h"
 #include "hud/rald_showmap.h"
 #include "hud/vosk_grouppicform.h"
@@ -176,6 +202,44 @@ void FreeGameWindows() {
     Unregister<TRald_WCGSelParty>();
     Unregister<TRald_WCGForm>();
     Unregister<TRald_WCGHistoryForm>();
+    // The family, headquarters, stall and table windows the server's messages opened end with the game too.
+    Unregister<TDask_Casino>();
+    Unregister<TDask_CasinoMenu>();
+    Unregister<TDask_AskMarry>();
+    Unregister<TDask_BookWedding>();
+    Unregister<TDask_WedGift>();
+    Unregister<TDask_SendInvitation>();
+    Unregister<TDask_RcvInvit>();
+    Unregister<TDask_ReadInvit>();
+    Unregister<TDask_ViewChild>();
+    Unregister<TDask_ChildMenu>();
+    Unregister<TDask_KidsMenu>();
+    Unregister<TDask_ItemForm>();
+    Unregister<TDask_OrgCompetePrice>();
+    Unregister<TDask_OrgsNews>();
+    Unregister<TDask_SetOrgFightDay>();
+    Unregister<TDask_ViewOrgFightDay>();
+    Unregister<TDask_IntegrationRankOrg>();
+    Unregister<TDask_NpcTalk>();
+    Unregister<Trald_ZoneCompound_Pop>();
+    Unregister<Trald_ZoneCompound>();
+    Unregister<Trald_NewHoly>();
+    Unregister<Trald_HolyGrowItem>();
+    Unregister<TInputEditForm>();
+    Unregister<TB_StallTradeForm>();
+    Unregister<TK_StallTradeForm>();
+    Unregister<TB_StallInOutItemForm>();
+    Unregister<TB_SetItemPriceForm>();
+    Unregister<TK_StallInOutItemForm>();
+    Unregister<TK_SetItemPriceForm>();
+    Unregister<TDask_StitchQA>();
+    Unregister<TDask_Treasure>();
+    Unregister<TDask_Bonus>();
+    Unregister<TDask_LetCashGift>();
+    Unregister<TDask_AmmuManager>();
+    Unregister<TDask_Barbecue>();
+    Unregister<TDask_SuperPiLi>();
+    Unregister<Tfyx_PureListForm>();
     FreeMoneyButtons();
     destroy<TQuen_BackHandle>();
 }
