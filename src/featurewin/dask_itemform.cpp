@@ -158,18 +158,7 @@ TDask_ItemForm::TDask_ItemForm(uint8_t mode) : rules(mode >= 1 && mode <= 4 ? mo
     if (m == 4) confirmButton->visible = takeBackButton->visible = false;
     bar = new Tzor_ScrollBar(this);
     bar->SetBounds(269, l.barY, 26, 166);
-    bar->upPressedPicture = paint.FindPic("scr001");
-    bar->downPressedPicture = paint.FindPic("scr002");
-    bar->thumbPicture = paint.FindPic("scr003");
-    bar->lineStep = 1;
-    bar->pageStep = 4;
-    bar->buttonWidth = 18;
-    bar->buttonHeight = 20;
-    bar->trackWidth = 10;
-    bar->trackLength = 113;
-    bar->thumbWidth = 24;
-    bar->thumbHeight = 20;
-    bar->visible = bar->enabled = true;
+    UseItemListScrollLook(*bar, 113);
     bar->OnChange = [this] { ScrollChanged(); };
     for (size_t c = 0; c < rules.cells.size(); ++c) {
         auto* cell = new TDask_PutOnImage(this, static_cast<int32_t>(c));

@@ -116,18 +116,7 @@ void StorageGrid::Build(Tzor_GrBasic& window, const Layout& layout,
         }
     bar = new Tzor_ScrollBar(&window);
     bar->SetBounds(layout.barX, layout.barY, 26, 166);
-    bar->upPressedPicture = paint.FindPic("scr001");
-    bar->downPressedPicture = paint.FindPic("scr002");
-    bar->thumbPicture = paint.FindPic("scr003");
-    bar->lineStep = 1;
-    bar->pageStep = 4;
-    bar->buttonWidth = 18;
-    bar->buttonHeight = 20;
-    bar->trackWidth = 10;
-    bar->trackLength = 110;
-    bar->thumbWidth = 24;
-    bar->thumbHeight = 20;
-    bar->visible = bar->enabled = true;
+    UseItemListScrollLook(*bar, 110);
     bar->OnChange = [this] { ScrollChanged(); };
     RefreshRows();
 }

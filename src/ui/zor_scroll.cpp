@@ -1,6 +1,7 @@
 #include "ui/zor_scroll.h"
 
 #include "base/frametick.h"
+#include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
@@ -380,4 +381,20 @@ void TDask_ScrollBar::MouseDown(uint8_t, int32_t x, int32_t y) {
 void TDask_ScrollBar::MouseUp(uint8_t, int32_t, int32_t) {
     upAreaHeld = false;
     downAreaHeld = false;
+}
+
+void UseItemListScrollLook(Tzor_ScrollBar& bar, int32_t trackLength) {
+    UiPainter& paint = Painter();
+    bar.upPressedPicture = paint.FindPic("scr001");
+    bar.downPressedPicture = paint.FindPic("scr002");
+    bar.thumbPicture = paint.FindPic("scr003");
+    bar.lineStep = 1;
+    bar.pageStep = 4;
+    bar.buttonWidth = 18;
+    bar.buttonHeight = 20;
+    bar.trackWidth = 10;
+    bar.trackLength = trackLength;
+    bar.thumbWidth = 24;
+    bar.thumbHeight = 20;
+    bar.visible = bar.enabled = true;
 }

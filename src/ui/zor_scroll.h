@@ -160,3 +160,7 @@ private:
     // The parent's own corner (not its client origin) anchors the held track.
     UiPoint Corner() const;
 };
+
+// The look the item lists share: the "scr001" and "scr002" buttons (18 × 20) with the "scr003" thumb
+// (24 × 20) on a 10-pixel track of the given length, one line a step and four a page; shown and enabled.
+void UseItemListScrollLook(Tzor_ScrollBar& bar, int32_t trackLength);
