@@ -18,6 +18,7 @@
 #include "app/rules_wiring.h"
 #include "app/tablegames_kit_wiring.h"  // table games widget kit
 #include "base/global.h"
+#include "featurewin/dask_casino.h"
 #include "featurewin/rald_crosscamp.h"
 #include "featurewin/rald_crossgames.h"
 #include "featurewin/rald_crossrank.h"
@@ -176,6 +177,8 @@ void FreeGameWindows() {
     Unregister<TRald_WCGSelParty>();
     Unregister<TRald_WCGForm>();
     Unregister<TRald_WCGHistoryForm>();
+    Unregister<TDask_CasinoMenu>();  // the board-game hall keeps the last session's game kind and tables
+    Unregister<TDask_Casino>();
     FreeMoneyButtons();
     destroy<TQuen_BackHandle>();
 }
