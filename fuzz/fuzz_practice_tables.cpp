@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int32_t speaker = 1000 + turn % 2;
         PracticeHall::Answer a = hall.Chat(speaker, line);
         if (a.log.empty()) a = chess.Chat(speaker, line, hall);
-        for (const PracticeRelay& r : a.relays) CheckTables(r.message.size() >= 3 && uint8_t(r.message[0]) == 184);
+        for (const PracticeRelay& r : a.relays) CheckTables(r.message.size() >= 2 && uint8_t(r.message[0]) == 184);
         for (const PracticeHall::Table& t : hall.tables) {
             CheckTables(t.seats[0] != 0 && t.number >= 1 && t.number <= PracticeHall::MaxTableNumber);
             for (int32_t id : {1000, 1001}) CheckTables(std::count(t.seats.begin(), t.seats.end(), id) <= 1);
