@@ -102,7 +102,8 @@ TEST_F(ChessHallRoad, BothJoinAMoveIsRelayedAndTheFirstSeatResetsTheTable) {
     EXPECT_EQ(hall.FindTable(5)->seats[1], other);
     Say("/hall reset");
     ASSERT_TRUE(RunUntil([&] { return find<Tmirv_ChessMan>() == nullptr; }));
-    ASSERT_TRUE(RunUntil([&] { return hall.FindTable(5) && hall.FindTable(5)->seats[1] == 0; }));
+    // The stand-up, the closing and the reopening may arrive in different frames.
+    ASSERT_TRUE(RunUntil([&] { return hall.FindTable(5) && hall.FindTable(5)->state == 1; }));
     EXPECT_EQ(hall.FindTable(5)->seats, (std::array<int32_t, 4>{own, 0, 0, 0}));
     EXPECT_EQ(hall.FindTable(5)->state, 1);
     EXPECT_NE(the<Tzor_SceneCtrl>().sceneKind, 3);
