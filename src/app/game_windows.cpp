@@ -18,6 +18,7 @@
 #include "app/rules_wiring.h"
 #include "app/tablegames_kit_wiring.h"  // table games widget kit
 #include "base/global.h"
+#include "featurewin/dask_casino.h"
 #include "featurewin/rald_crosscamp.h"
 #include "featurewin/rald_crossgames.h"
 #include "featurewin/rald_crossrank.h"
@@ -29,7 +30,6 @@
 #include "featurewin/mirv_importantmes.h"
 #include "features/trade/quen_backhandle.h"
 #include "featurewin/vosk_mapform.h"
-#include "featurewin/dask_casino.h"
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
 #include "featurewin/dask_wedgift.h"

@@ -730,6 +730,15 @@ void DevServer::Chat(Session& s, const std::string& message) {
             return Log(s, siege.log);
         }
     }
+    // --- the board-game hall and its chess relay (practice_hall.h, practice_chess.h) ---
+    if (s.inWorld) {
+        PracticeHall::Answer a = hall_.Chat(s.ownId, message);
+        if (a.log.empty()) a = chess_.Chat(s.ownId, message, hall_);
+        if (!a.log.empty()) {
+            Deliver(a.relays);
+            return Log(s, a.log);
+        }
+    }
     // --- the scripted mahjong hand (practice_mahjong.h) ---
     if (s.inWorld)
         if (const auto script = mahjong_.Chat(s.ownId, message); !script.empty()) {

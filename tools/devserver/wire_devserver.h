@@ -40,6 +40,8 @@
 #include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
 #include "devserver/practice_mahjong.h"  // --- the scripted mahjong hand ---
+#include "devserver/practice_chess.h"  // --- the board-game hall and its chess relay ---
+#include "devserver/practice_hall.h"
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_wishes.h"
@@ -323,4 +325,11 @@ public:
     PracticeMahjong& Mahjong() { return mahjong_; }
 private:
     PracticeMahjong mahjong_;
+    // --- the board-game hall and its chess relay (practice_hall.h, practice_chess.h) ---
+public:
+    PracticeHall& Hall() { return hall_; }
+    PracticeChess& ChessRelay() { return chess_; }
+private:
+    PracticeHall hall_;
+    PracticeChess chess_;
 };

@@ -1,0 +1,130 @@
+// The practice chess hall and its relay: who may open, join, start, reset and leave a table, the bytes
+// each answer carries and to whom, and the chess lines relayed to the table or refused.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/bytes.h"
+#include "devserver/practice_chess.h"
+#include "devserver/practice_hall.h"
+
+namespace {
+
+constexpr int32_t PtOwner = 4001, PtGuest = 4002, PtThird = 4003;
+
+std::string PtI32(int32_t v) {
+    std::string s;
+    bytes::PutI32(s, v);
+    return s;
+}
+
+struct PracticeTables : ::testing::Test {
+    PracticeHall hall;
+    PracticeChess chess;
+    PracticeHall::Answer Say(int32_t id, const std::string& line) { return hall.Chat(id, "\x02\x01" + line); }
+    // Owner and guest at table 7, the game started.
+    void Playing() {
+        for (int32_t id : {PtOwner, PtGuest, PtThird}) Say(id, "/hall");
+        Say(PtOwner, "/hall open 7");
+        Say(PtGuest, "/hall join 7");
+        Say(PtOwner, "/hall start");
+    }
+};
+
+TEST_F(PracticeTables, TheHallAnswersEachRequestToTheRightPlayers) {
+    Say(PtOwner, "/hall");
+    PracticeHall::Answer enter = Say(PtGuest, "/hall");
+    ASSERT_EQ(enter.relays.size(), 2u);
+    EXPECT_EQ(enter.relays[0].message, bytes::Of({184, 32, 0}));
+    EXPECT_EQ(enter.relays[0].ids, std::vector<int32_t>{PtGuest});
+    EXPECT_EQ(enter.relays[1].message, bytes::Of({184, 41, 2}) + PtI32(PtGuest));
+    EXPECT_EQ(enter.relays[1].ids, (std::vector<int32_t>{PtOwner, PtGuest}));
+
+    PracticeHall::Answer open = Say(PtOwner, "/hall open 7");
+    ASSERT_EQ(open.relays.size(), 2u);
+    EXPECT_EQ(open.relays[0].message, bytes::Of({184, 33, 0, 0}) + PtI32(PtOwner) + bytes::Of({1}));
+    EXPECT_EQ(open.relays[1].message, bytes::Of({184, 35, 1, 7}) + PtI32(PtOwner));
+    PracticeHall::Answer join = Say(PtGuest, "/hall join 7");
+    ASSERT_EQ(join.relays.size(), 2u);
+    EXPECT_EQ(join.relays[0].message, bytes::Of({184, 36, 2}));
+    EXPECT_EQ(join.relays[1].message, bytes::Of({184, 37, 2, 7}) + PtI32(PtGuest));
+    // A later entrant sees the table with both seats.
+    Say(PtThird, "/hall");
+    EXPECT_EQ(hall.log[hall.log.size() - 2], bytes::Of({184, 32, 1, 7, 1}) + PtI32(PtOwner) + PtI32(PtGuest) +
+                                                 PtI32(0) + PtI32(0));
+}
+
+TEST_F(PracticeTables, RequestsThatCannotBeGrantedAreRefused) {
+    Playing();
+    const size_t logged = hall.log.size();
+    // Opening a taken table, joining a playing one or a number outside 1..96: a refusal to the asker only.
+    EXPECT_EQ(Say(PtThird, "/hall open 7").relays.back().message.back(), 0);
+    EXPECT_EQ(Say(PtThird, "/hall join 7").relays.at(0).message, bytes::Of({184, 36, 0}));
+    EXPECT_EQ(Say(PtThird, "/hall join 97").relays.at(0).message, bytes::Of({184, 36, 0}));
+    EXPECT_EQ(hall.log.size(), logged + 3);
+    // Nothing sent for these: not in the hall, not seated, not the first seat.
+    for (const auto& [id, line] : std::vector<std::pair<int32_t, std::string>>{
+             {9999, "/hall open 3"}, {PtThird, "/hall start"}, {PtGuest, "/hall reset"}, {PtGuest, "/hall start"}}) {
+        const PracticeHall::Answer a = Say(id, line);
+        EXPECT_TRUE(a.relays.empty()) << line;
+        EXPECT_NE(a.log.find("refused"), std::string::npos) << line;
+    }
+    EXPECT_EQ(hall.log.size(), logged + 3);
+    EXPECT_TRUE(Say(PtOwner, "/hallway").log.empty());
+}
+
+TEST_F(PracticeTables, ResetAndTheFirstSeatLeavingClearTheTable) {
+    Playing();
+    PracticeHall::Answer reset = Say(PtOwner, "/hall reset");
+    ASSERT_EQ(reset.relays.size(), 3u);
+    EXPECT_EQ(reset.relays[0].message, bytes::Of({184, 38, 2, 7}) + PtI32(PtGuest));
+    EXPECT_EQ(reset.relays[1].message, bytes::Of({184, 40, 2, 7}));
+    EXPECT_EQ(reset.relays[2].message, bytes::Of({184, 35, 1, 7}) + PtI32(PtOwner));
+    ASSERT_NE(hall.FindTable(7), nullptr);
+    EXPECT_EQ(hall.FindTable(7)->state, 1);
+    EXPECT_EQ(hall.FindTable(7)->seats, (std::array<int32_t, 4>{PtOwner, 0, 0, 0}));
+    // The guest may join again; the first seat leaving stands everyone up and closes the table.
+    Say(PtGuest, "/hall join 7");
+    PracticeHall::Answer leave = Say(PtOwner, "/hall leave");
+    ASSERT_EQ(leave.relays.size(), 3u);
+    EXPECT_EQ(leave.relays[2].message, bytes::Of({184, 40, 2, 7}));
+    EXPECT_EQ(hall.FindTable(7), nullptr);
+    EXPECT_EQ(hall.TableOf(PtGuest), nullptr);
+}
+
+TEST_F(PracticeTables, ChessLinesAreRelayedToTheTableWithTheirBytes) {
+    Playing();
+    const struct {
+        std::string line;
+        std::string bytes;
+    } cases[] = {
+        {"/chess move 5 10 19", bytes::Of({184, 70, 5, 10, 19})},
+        {"/chess move 5 10 19 21", bytes::Of({184, 70, 5, 10, 19, 21})},
+        {"/chess offer 2", bytes::Of({184, 73, 2})},
+        {"/chess flag 77", bytes::Of({184, 77})},
+        {"/chess result 4002 2", bytes::Of({184, 74}) + PtI32(PtGuest) + bytes::Of({2})},
+        {"/chess clocks 300 1 65535 0", bytes::Of({184, 75, 0x2C, 0x01, 1, 0xFF, 0xFF, 0})},
+        {"/chess times 1 2 3", bytes::Of({184, 76}) + PtI32(1) + PtI32(2) + PtI32(3)},
+    };
+    for (const auto& c : cases) {
+        const PracticeHall::Answer a = chess.Chat(PtGuest, "\x02\x01" + c.line, hall);
+        ASSERT_EQ(a.relays.size(), 1u) << c.line;
+        EXPECT_EQ(a.relays[0].message, c.bytes) << c.line;
+        EXPECT_EQ(a.relays[0].ids, (std::vector<int32_t>{PtOwner, PtGuest})) << c.line;
+    }
+    // Out of range, missing or extra words, a flag of another sub-code, or no playing table: nothing relayed.
+    for (const auto& [id, line] : std::vector<std::pair<int32_t, std::string>>{
+             {PtGuest, "/chess move 5 10 91"}, {PtGuest, "/chess move 33 1 2"}, {PtGuest, "/chess move 5 10"},
+             {PtGuest, "/chess offer 3"}, {PtGuest, "/chess flag 73"}, {PtGuest, "/chess result -1 2"},
+             {PtGuest, "/chess clocks 65536 0 0 0"}, {PtGuest, "/chess times 1 2 3 4"}, {PtThird, "/chess offer 1"}}) {
+        const PracticeHall::Answer a = chess.Chat(id, "\x02\x01" + line, hall);
+        EXPECT_TRUE(a.relays.empty()) << line;
+        EXPECT_FALSE(a.log.empty()) << line;
+    }
+    EXPECT_EQ(chess.log.size(), std::size(cases));
+}
+
+}  // namespace
