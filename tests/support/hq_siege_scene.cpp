@@ -1,8 +1,18 @@
 #include "support/hq_siege_scene.h"
 
 #include "base/gbk.h"
+#include "support/worldmap_writer.h"
 
 namespace fixtures {
+
+std::string HqSiegeYard() {
+    // A road runs from the door to the yard between the two NPCs.
+    WorldMapWriter map(24, 20);
+    map.FillGround(44);
+    for (int32_t r = 6; r < 20; ++r) map.SetGround(HqEntryCellX, r, 20);
+    for (int32_t c = 6; c < 16; ++c) map.SetGround(c, 10, 20);
+    return map.Packed();
+}
 
 std::vector<ObjectSpec> HqSiegeObjects() {
     return {

@@ -21,6 +21,9 @@ constexpr int32_t HqMerchantAction = 36;
 // Where the open country's door puts a character (48-pixel cells), and the door's cell there.
 constexpr int32_t HqEntryCellX = 10, HqEntryCellY = 12;
 
+// The packed world map: a paved yard, nothing blocked; it goes into pic\\MapMrg8.mrg.
+std::string HqSiegeYard();
+constexpr int32_t HqSiegeMapArchive = 8;
 std::vector<ObjectSpec> HqSiegeObjects();
 std::string HqSiegeTables();
 // The NPC records of the guard and the merchant.

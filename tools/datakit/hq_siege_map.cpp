@@ -8,7 +8,7 @@
 #include "support/event_writer.h"
 #include "support/hq_siege_scene.h"
 #include "support/mrg_writer.h"
-#include "support/worldmap_writer.h"
+#include "support/worldmap_writer.h"  // WriteMapArchive
 
 namespace datakit {
 std::vector<fixtures::MrgEntry> HqSiegeMapObjects();
@@ -19,16 +19,7 @@ namespace {
 
 using namespace fixtures;
 
-// Nothing blocked, so both NPCs can be reached from the door; a road runs from the door to the yard.
-std::string HqSiegeYard() {
-    WorldMapWriter map(24, 20);
-    map.FillGround(44);
-    for (int32_t r = 6; r < 20; ++r) map.SetGround(HqEntryCellX, r, 20);
-    for (int32_t c = 6; c < 16; ++c) map.SetGround(c, 10, 20);
-    return map.Packed();
-}
-
-void WriteHqSiegeMap(const datakit::Folders& f) { WriteMapArchive(f.data, 8, {{std::to_string(HqSiegeMap), HqSiegeYard()}}); }
+void WriteHqSiegeMap(const datakit::Folders& f) { WriteMapArchive(f.data, HqSiegeMapArchive, {{std::to_string(HqSiegeMap), HqSiegeYard()}}); }
 
 const bool hqSiegeMapRegistered = datakit::AddStep("headquarters map", WriteHqSiegeMap);
 

@@ -101,10 +101,10 @@ bool HasHqSiegeDoor(uint16_t from, uint16_t to) {
 PracticeHqSiegeAnswer PracticeHqSiege::AnswerHqNpc(std::string_view request, bool& shopAction) const {
     shopAction = false;
     const uint8_t type = bytes::At(request, 0);
-    // The event step: [111][map u16][sequence u32][event u16][check][step u16].
+    // The event step: [111][byte sum u32][map u16][sequence u32][event u16][check][step u16].
     if (type == 111) {
-        if (request.size() != 12 || bytes::GetU16(request, 1) != HqMap) return {};
-        const uint16_t event = bytes::GetU16(request, 7);
+        if (request.size() != 16 || bytes::GetU16(request, 5) != HqMap) return {};
+        const uint16_t event = bytes::GetU16(request, 11);
         if (event != GuardEvent) return {"headquarters event step refused: " + SiegeHex(request), {}};
         return {"siege guard asked: " + SiegeHex(request), {{char(181), char(10)}}};
     }

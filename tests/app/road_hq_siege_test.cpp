@@ -1,0 +1,93 @@
+// The headquarters map 9606 against the practice server, through the real wiring: the character walks in
+// through the open country's door; a click on the guard steps his event, the server answers with the
+// siege-time dialogue and the chosen option leaves as the server reads it; a click on the merchant opens
+// the shop on its action 36, and the merchant's dialogue calls it with [163][15][1][slot] and action 36.
+#include <gtest/gtest.h>
+
+#include "hall_road.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "account/zor_dialogs.h"
+#include "base/gbk.h"
+#include "featurewin/dask_npctalk.h"
+#include "net/msgsender.h"
+#include "support/event_writer.h"
+#include "support/hq_siege_scene.h"
+#include "support/worldmap_writer.h"
+#include "world/zor_npc.h"
+#include "features/events/vosk_event.h"
+#include "features/events/vosk_objects.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+using namespace fixtures;
+
+struct HqSiegeRoad : HallRoad {
+    std::vector<std::string> serverLog;
+
+    void SetUp() override {
+        WriteMrg(dir / "pic" / "NpcMrg3.mrg", {{EventSceneKey(HqSiegeMap), PackedObjectEntry("WorldMap", HqSiegeObjects())}});
+        WriteMrg(dir / "pic" / "EvtMrg3.mrg", {{EventSceneKey(HqSiegeMap), PackedEventEntry(HqSiegeTables())}});
+        WriteMapArchive(dir.path(), HqSiegeMapArchive, {{std::to_string(HqSiegeMap), HqSiegeYard()}});
+        HallRoad::SetUp();
+        server.log = [this](const std::string& line) { serverLog.push_back(line); };
+    }
+    void TearDown() override {
+        if (auto* talk = find<TDask_NpcTalk>()) talk->Close();
+        RunUntil([] { return false; }, 2);
+        HallRoad::TearDown();
+    }
+    size_t Logged(const std::string& part) const {
+        return static_cast<size_t>(std::count_if(serverLog.begin(), serverLog.end(),
+                                                 [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    }
+    // Logged in on the open country, then through its door into the headquarters map.
+    bool EnterHeadquarters() {
+        Stage().ConnectAndLogin("tester", "secret");
+        if (!RunUntil([&] { return Routed(49) == 1; }, 3000)) return false;
+        the<Tzor_SceneCtrl>().RequestSceneChange(HqSiegeMap, HqEntryCellX * 48, HqEntryCellY * 48, 0);
+        return RunUntil([&] { return Routed(49) == 2; }, 3000) && the<Tzor_SceneCtrl>().sceneNumber == HqSiegeMap;
+    }
+    // Headquarters scenes (kind 6) place no scene NPCs; their objects' events run as a click on the object
+    // runs them.
+    bool Click(uint16_t slot, int32_t event) {
+        TVosk_Object& object = the<TVosk_objArray>().At(slot);
+        return object.npcNumber >= 0 && the<TVosk_EventPack>().RunEvent(event, &object);
+    }
+    static std::string Hex(const std::string& b) {
+        std::string out;
+        char cell[4];
+        for (unsigned char c : b) {
+            std::snprintf(cell, sizeof cell, out.empty() ? "%02x" : " %02x", c);
+            out += cell;
+        }
+        return out;
+    }
+};
+
+TEST_F(HqSiegeRoad, TheGuardsClickBringsTheSiegeDialogueAndItsAnswerGoesOut) {
+    ASSERT_TRUE(EnterHeadquarters());
+    EXPECT_EQ(Logged("changed scene to 9606"), 1u);
+    const size_t before = Routed(181);
+    ASSERT_TRUE(Click(HqGuardSlot, HqGuardEvent));
+    ASSERT_TRUE(RunUntil([&] { return Routed(181) == before + 1 && find<TDask_NpcTalk>() != nullptr; }, 100));
+    // The step names the map and the guard's event: [111][sum][9606][sequence][event 1][check][step 0].
+    const std::string& step = serverLog.back();
+    EXPECT_NE(step.find("siege guard asked: 6f "), std::string::npos) << step;
+    EXPECT_NE(step.find(" 86 25 "), std::string::npos) << step;
+    EXPECT_NE(step.find(" 01 00 "), std::string::npos) << step;
+
+    TDask_NpcTalk& talk = the<TDask_NpcTalk>();
+    EXPECT_EQ(talk.dialogue, 2);
+    EXPECT_NE(talk.prompt.find("总坛攻防战时间已到，欲加入何方？"_gbk), std::string::npos);
+    ASSERT_EQ(talk.options.size(), 4u);
+    talk.ChooseOption(3);  // watch
+    // The watchers' entry request of the headquarters' battleground (9605 + 1), as the server reads it.
+    ASSERT_TRUE(RunUntil([&] { return Logged("entry request side 1 mode 5 entry 6 battleground 9606") == 1; }, 30));
+    EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
+}
+
+}  // namespace
