@@ -19,6 +19,8 @@
 #include "world/zor_npc.h"
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
+#include "features/trade/vosk_store.h"
+#include "devserver/practice_shop.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -34,10 +36,15 @@ struct HqSiegeRoad : HallRoad {
         WriteMapArchive(dir.path(), HqSiegeMapArchive, {{std::to_string(HqSiegeMap), HqSiegeYard()}});
         HallRoad::SetUp();
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
+        // The shared OK/Cancel dialog the login stage makes.
+        windows->AddForm(&make<Tzor_OKCancelForm>());
+        the<Tzor_OKCancelForm>().SetVisible(false);
     }
     void TearDown() override {
         if (auto* talk = find<TDask_NpcTalk>()) talk->Close();
         RunUntil([] { return false; }, 2);
+        windows->RemoveForm(find<Tzor_OKCancelForm>());
+        destroy<Tzor_OKCancelForm>();
         HallRoad::TearDown();
     }
     size_t Logged(const std::string& part) const {
@@ -88,6 +95,53 @@ TEST_F(HqSiegeRoad, TheGuardsClickBringsTheSiegeDialogueAndItsAnswerGoesOut) {
     // The watchers' entry request of the headquarters' battleground (9605 + 1), as the server reads it.
     ASSERT_TRUE(RunUntil([&] { return Logged("entry request side 1 mode 5 entry 6 battleground 9606") == 1; }, 30));
     EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
+}
+
+// The merchant's shop as the stock the server sent: every offer of the practice shop, in its order.
+void ExpectMerchantStock() {
+    const TVosk_Store& store = the<TVosk_Store>();
+    ASSERT_EQ(store.stockCount, static_cast<int32_t>(PracticeShopStock().size()));
+}
+
+TEST_F(HqSiegeRoad, TheMerchantsDialogueCallsTheShopWithTheItemSlotThenAction36) {
+    ASSERT_TRUE(EnterHeadquarters());
+    constexpr int32_t CallingSlot = 5;
+    OpenMerchantTalk(CallingSlot);
+    TDask_NpcTalk& talk = the<TDask_NpcTalk>();
+    ASSERT_EQ(talk.dialogue, 5);
+    EXPECT_EQ(talk.speaker, "商人"_gbk);
+    talk.ChooseOption(2);  // buy: asks first
+    EXPECT_FALSE(talk.visible);
+    const size_t stock = Routed(9);
+    the<Tzor_OKCancelForm>().OKClick();
+    ASSERT_TRUE(RunUntil([&] { return Routed(9) == stock + 1 && Logged("merchant action: ") == 1; }, 100));
+    // The call first, then the action: [163][15][1][slot], [9][36 u16][sequence][check].
+    const auto call = std::find_if(serverLog.begin(), serverLog.end(), [](const std::string& l) { return l.find("merchant called: ") != std::string::npos; });
+    const auto action = std::find_if(serverLog.begin(), serverLog.end(), [](const std::string& l) { return l.find("merchant action: ") != std::string::npos; });
+    ASSERT_NE(call, serverLog.end());
+    EXPECT_LT(call, action);
+    EXPECT_NE(call->find("merchant called: a3 0f 01 05"), std::string::npos) << *call;
+    EXPECT_NE(action->find("merchant action: 09 24 00 "), std::string::npos) << *action;
+    EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
+    ExpectMerchantStock();
+
+    // Cancelled, the merchant is not called.
+    OpenMerchantTalk(CallingSlot);
+    the<TDask_NpcTalk>().ChooseOption(2);
+    the<Tzor_OKCancelForm>().CancelClick();
+    RunUntil([] { return false; }, 10);
+    EXPECT_EQ(Logged("merchant called: "), 1u);
+    EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
+}
+
+TEST_F(HqSiegeRoad, TheMerchantsClickOpensTheShopOnAction36) {
+    ASSERT_TRUE(EnterHeadquarters());
+    const size_t stock = Routed(9);
+    ASSERT_TRUE(Click(HqMerchantSlot, HqMerchantEvent));
+    ASSERT_TRUE(RunUntil([&] { return Routed(9) == stock + 1; }, 100));
+    EXPECT_EQ(Logged("merchant action: 09 24 00 "), 1u);
+    EXPECT_EQ(Logged("merchant called: "), 0u);
+    ExpectMerchantStock();
 }
 
 }  // namespace
