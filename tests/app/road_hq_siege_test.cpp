@@ -21,6 +21,9 @@
 #include "features/events/vosk_objects.h"
 #include "features/trade/vosk_store.h"
 #include "devserver/practice_shop.h"
+#include "devserver/practice_stalls.h"
+#include "player/role_stalls.h"
+#include "player/zor_role.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -142,6 +145,35 @@ TEST_F(HqSiegeRoad, TheMerchantsClickOpensTheShopOnAction36) {
     EXPECT_EQ(Logged("merchant action: 09 24 00 "), 1u);
     EXPECT_EQ(Logged("merchant called: "), 0u);
     ExpectMerchantStock();
+}
+
+// The portable stall's script: after each message the client's stall stock, bag and stall money are what
+// the server's books say; a refused price answer and one the client drops move nothing.
+TEST_F(HqSiegeRoad, TheStallsStockBagAndMoneyFollowTheServersBooks) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && Routed(119) >= 1; }, 3000));
+    Tzor_Role& role = the<Tzor_Role>();
+    const int32_t bagBefore = role.CountItemSlots(PracticeStalls::Ore);
+    const PracticeStalls& books = server.Stalls();
+    struct Step {
+        const char* command;
+        size_t messages;
+    };
+    for (const Step& step : {Step{"/stall", 5}, Step{"/stallsell", 1}, Step{"/stallbuy", 1}, Step{"/stallrefuse", 1},
+                             Step{"/stalldrop", 1}}) {
+        SCOPED_TRACE(step.command);
+        const size_t before = Routed(189);
+        the<Tzor_MsgSender>().SendLocalTalk({}, step.command);
+        ASSERT_TRUE(RunUntil([&] { return Routed(189) == before + step.messages; }, 200));
+        const RoleStallStock& stalls = the<RoleStallStock>();
+        for (const auto& [key, count] : books.stock) {
+            const StallEntry* entry = stalls.Entry(key.first, key.second);
+            EXPECT_EQ(entry ? entry->count : 0, count) << "item " << key.first;
+        }
+        EXPECT_EQ(stalls.portable.money, books.money);
+        EXPECT_EQ(stalls.portable.open != 0, books.open);
+        EXPECT_EQ(role.CountItemSlots(PracticeStalls::Ore) - bagBefore, books.bag.count({PracticeStalls::Ore, 0}) ? books.bag.at({PracticeStalls::Ore, 0}) : 0);
+    }
 }
 
 }  // namespace
