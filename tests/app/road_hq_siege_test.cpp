@@ -7,7 +7,6 @@
 #include "hall_road.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
@@ -16,7 +15,6 @@
 #include "support/event_writer.h"
 #include "support/hq_siege_scene.h"
 #include "support/worldmap_writer.h"
-#include "world/zor_npc.h"
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
 #include "features/trade/vosk_store.h"
@@ -66,15 +64,6 @@ struct HqSiegeRoad : HallRoad {
     bool Click(uint16_t slot, int32_t event) {
         TVosk_Object& object = the<TVosk_objArray>().At(slot);
         return object.npcNumber >= 0 && the<TVosk_EventPack>().RunEvent(event, &object);
-    }
-    static std::string Hex(const std::string& b) {
-        std::string out;
-        char cell[4];
-        for (unsigned char c : b) {
-            std::snprintf(cell, sizeof cell, out.empty() ? "%02x" : " %02x", c);
-            out += cell;
-        }
-        return out;
     }
 };
 
