@@ -60,4 +60,54 @@ TEST(PracticeStalls, BooksFollowEveryScriptAndRefusalsMoveNothing) {
     EXPECT_TRUE(stalls.Chat(77, "hello").log.empty());
 }
 
+// The headquarters map's reader: only the guard's step on map 9606 brings the siege-time dialogue; the
+// merchant's call must be [163][15][1][slot]; only NPC action 36 asks the shop.
+TEST(PracticeHqSiege, TheHeadquartersNpcsRequestsAreReadExactly) {
+    auto step = [](uint16_t map, uint16_t event) {
+        std::string m(1, char(111));
+        bytes::PutU32(m, 0);
+        bytes::PutU16(m, map);
+        bytes::PutU32(m, 9);
+        bytes::PutU16(m, event);
+        m.push_back(0);
+        bytes::PutU16(m, 0);
+        return m;
+    };
+    auto action = [](uint16_t code) {
+        std::string m(1, char(9));
+        bytes::PutU16(m, code);
+        bytes::PutU32(m, 9);
+        m.push_back(0);
+        return m;
+    };
+    struct Case {
+        std::string request;
+        std::string logStart;  // empty: not these NPCs' request
+        std::vector<std::string> replies;
+        bool shop;
+    };
+    const std::vector<Case> cases = {
+        {step(9606, 1), "siege guard asked: 6f", {SiegeBytes({181, 10})}, false},
+        {step(9606, 2), "headquarters event step refused", {}, false},
+        {step(1000, 1), "", {}, false},
+        {step(9606, 1).substr(0, 12), "", {}, false},
+        {SiegeBytes({163, 15, 1, 5}), "merchant called: a3 0f 01 05", {}, false},
+        {SiegeBytes({163, 15, 2, 5}), "merchant call refused", {}, false},
+        {SiegeBytes({163, 15, 1}), "merchant call refused", {}, false},
+        {action(36), "merchant action: 09 24 00", {}, true},
+        {action(10), "", {}, false},
+        {action(36).substr(0, 5), "", {}, false},
+    };
+    const PracticeHqSiege siege;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logStart);
+        bool shop = true;
+        const PracticeHqSiegeAnswer a = siege.AnswerHqNpc(c.request, shop);
+        EXPECT_EQ(a.log.rfind(c.logStart, 0), 0u) << a.log;
+        if (c.logStart.empty()) EXPECT_TRUE(a.log.empty()) << a.log;
+        EXPECT_EQ(a.replies, c.replies);
+        EXPECT_EQ(shop, c.shop);
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "devserver/practice_world.h"
 #include "support/event_writer.h"
 #include "support/games_keeper.h"
+#include "support/hq_siege_scene.h"
 #include "support/mrg_writer.h"
 #include "support/table_writer.h"
 
@@ -20,6 +21,9 @@ std::vector<fixtures::NpcSpec> PracticeEventNpcs();
 std::vector<fixtures::MrgEntry> TalkFieldObjects();
 std::vector<fixtures::MrgEntry> TalkFieldEvents();
 std::vector<fixtures::NpcSpec> TalkFieldNpcs();
+// The headquarters map 9606 (hq_siege_map.cpp).
+std::vector<fixtures::MrgEntry> HqSiegeMapObjects();
+std::vector<fixtures::MrgEntry> HqSiegeMapEvents();
 }
 
 namespace {
@@ -56,6 +60,12 @@ EvkScene EvkStartScene() {
         return own;
     };
     // --- end of the games keeper ---
+    // --- the door into the headquarters map 9606: its event and effect after the keeper's ---
+    std::vector<std::string> hqEvents = keeper.events, hqEffects = keeper.effects;
+    hqEvents.push_back(EventRecord(1, {}, {static_cast<int32_t>(8 + hqEffects.size())}));
+    hqEffects.push_back(EffectSceneChange(HqSiegeMap, HqEntryCellX, HqEntryCellY, 0));
+    s.objects.push_back({.slot = 7, .x = 19, .y = 11, .npcNumber = 1, .name = "Hq", .type = 0,
+                         .events = {static_cast<int32_t>(7 + keeper.events.size())}});
     s.tables = EventTables(
         withKeeper({
             EventRecord(1, {}, {0}),     // 0 the door into the hall
@@ -65,7 +75,7 @@ EvkScene EvkStartScene() {
             EventRecord(1, {}, {4}),     // 4 the encounter
             EventRecord(1, {}, {6}),     // 5 the master
             EventRecord(1, {}, {7}),     // 6 the door into the open field 2000
-        }, keeper.events),
+        }, hqEvents),
         {std::string{char(9), char(0)}},
         withKeeper({
             EffectSceneChange(103, 7, 25, 0),
@@ -76,7 +86,7 @@ EvkScene EvkStartScene() {
             EffectNumber(14, 8),
             std::string(1, char(15)),
             EffectSceneChange(2000, 10, 11, 0),
-        }, keeper.effects));
+        }, hqEffects));
     return s;
 }
 
@@ -156,6 +166,8 @@ void WriteEventScripts(const datakit::Folders& f) {
     }
     for (MrgEntry& e : datakit::TalkFieldObjects()) objects.push_back(std::move(e));
     for (MrgEntry& e : datakit::TalkFieldEvents()) events.push_back(std::move(e));
+    for (MrgEntry& e : datakit::HqSiegeMapObjects()) objects.push_back(std::move(e));
+    for (MrgEntry& e : datakit::HqSiegeMapEvents()) events.push_back(std::move(e));
     WriteMrg(f.data / "pic" / "NpcMrg3.mrg", objects);
     WriteMrg(f.data / "pic" / "EvtMrg3.mrg", events);
     std::vector<std::pair<uint32_t, std::string>> texts = {
@@ -180,5 +192,6 @@ std::vector<fixtures::NpcSpec> datakit::PracticeEventNpcs() {
     // The master teaches from entry 3 on: two fists, a sword art and basic blade (entry 5 left empty).
     npcs[2].teaching = {{}, {}, {}, {1001, 100}, {1002, 60}, {}, {1050, 80}, {8001, 120}};
     for (fixtures::NpcSpec& n : TalkFieldNpcs()) npcs.push_back(std::move(n));
+    for (fixtures::NpcSpec& n : fixtures::HqSiegeNpcs()) npcs.push_back(std::move(n));
     return npcs;
 }

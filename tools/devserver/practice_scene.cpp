@@ -1,5 +1,6 @@
 #include "devserver/practice_scene.h"
 #include "devserver/practice_interiors.h"
+#include "devserver/practice_siege.h"
 #include "devserver/practice_arena.h"
 #include "devserver/practice_topup.h"
 
@@ -147,7 +148,8 @@ bool HasDoor(uint16_t from, uint16_t to) {
                                                                {1000, 101},  {1000, 2000}, {2000, 1000}};
     for (auto [a, b] : Doors)
         if (a == from && b == to) return true;
-    return HasInteriorDoor(from, to) || HasArenaDoor(from, to) || HasWeatherDoor(from, to);  // --- the snow map ---
+    return HasInteriorDoor(from, to) || HasArenaDoor(from, to) || HasWeatherDoor(from, to) ||  // --- the snow map ---
+           HasHqSiegeDoor(from, to);
 }
 
 std::vector<std::string> AnswerDoorRequest(uint16_t from, uint16_t map, uint16_t x, uint16_t y, uint8_t facing) {

@@ -93,3 +93,29 @@ PracticeHqSiegeAnswer PracticeHqSiege::Answer(std::string_view request, bool lea
     const std::string why = ok ? "booked" : !leader ? "refused: not the holder's leader" : "refused: taken or outside 1..10";
     return {"booking " + SiegeHex(request) + " " + why, {{char(181), char(12), static_cast<char>(slot), static_cast<char>(ok ? 1 : 2)}}};
 }
+
+bool HasHqSiegeDoor(uint16_t from, uint16_t to) {
+    return (from == 1000 && to == PracticeHqSiege::HqMap) || (from == PracticeHqSiege::HqMap && to == 1000);
+}
+
+PracticeHqSiegeAnswer PracticeHqSiege::AnswerHqNpc(std::string_view request, bool& shopAction) const {
+    shopAction = false;
+    const uint8_t type = bytes::At(request, 0);
+    // The event step: [111][byte sum u32][map u16][sequence u32][event u16][check][step u16].
+    if (type == 111) {
+        if (request.size() != 16 || bytes::GetU16(request, 5) != HqMap) return {};
+        const uint16_t event = bytes::GetU16(request, 11);
+        if (event != GuardEvent) return {"headquarters event step refused: " + SiegeHex(request), {}};
+        return {"siege guard asked: " + SiegeHex(request), {{char(181), char(10)}}};
+    }
+    if (type == 163 && bytes::At(request, 1) == 15) {
+        if (request.size() != 4 || bytes::At(request, 2) != 1) return {"merchant call refused: " + SiegeHex(request), {}};
+        return {"merchant called: " + SiegeHex(request), {}};
+    }
+    // The NPC action: [9][action u16][sequence u32][check].
+    if (type == 9 && request.size() == 8 && bytes::GetU16(request, 1) == MerchantAction) {
+        shopAction = true;
+        return {"merchant action: " + SiegeHex(request), {}};
+    }
+    return {};
+}

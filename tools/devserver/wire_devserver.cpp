@@ -251,6 +251,21 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- the headquarters map's guard and merchant (practice_siege.h) ---
+    if ((type == 111 || type == 163 || type == 9) && s.inWorld) {
+        bool shopAction = false;
+        if (PracticeHqSiegeAnswer a = hqSiege_.AnswerHqNpc(message, shopAction); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            if (shopAction) {
+                // The merchant sells the NPC shop's stock: asked as the shop's own action.
+                std::string asShop = message;
+                asShop[1] = static_cast<char>(PracticeShop::ShopAction & 0xFF);
+                asShop[2] = static_cast<char>(PracticeShop::ShopAction >> 8);
+                for (const std::string& m : shop_.Answer(s.ownId, asShop).replies) Send(s, s.codec.Encode(m));
+            }
+        }
+    }
     // --- the headquarters menu and the holy beast (practice_hq_menu.h) ---
     if ((type == 148 || type == 150 || type == 155) && s.inWorld)
         if (PracticeHqMenuAnswer a = hqMenu_.Answer(s.ownId, message); !a.log.empty()) {
