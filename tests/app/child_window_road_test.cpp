@@ -47,17 +47,24 @@ struct ChildWindowRoad : GameRoad {
             if (s.item == CwrSword) out.emplace_back(s.item, s.value, s.uses);
         return out;
     }
+    // Everything the child carries, in one order for both sides: the client sorts by kind, the books by arrival.
     std::vector<CwrStack> ClientChild() {
         std::vector<CwrStack> out;
         for (const auto& g : Kids().itemGroups)
             for (const ChildItemSlot& s : g)
                 if (s.item != 0) out.emplace_back(s.item, static_cast<uint16_t>(s.value), s.uses);
+        std::sort(out.begin(), out.end());
         return out;
     }
     std::vector<CwrStack> ServerChild() {
         std::vector<CwrStack> out;
         for (const PracticeChildItem& s : Book().child) out.emplace_back(s.item, s.value, s.uses);
+        std::sort(out.begin(), out.end());
         return out;
+    }
+    size_t SwordsOnChild() {
+        const auto all = ClientChild();
+        return static_cast<size_t>(std::count_if(all.begin(), all.end(), [](const CwrStack& s) { return std::get<0>(s) == CwrSword; }));
     }
     void ExpectBooksAgree(const char* step) {
         EXPECT_EQ(ClientBag(), ServerBag()) << step;
@@ -74,9 +81,7 @@ struct ChildWindowRoad : GameRoad {
     }
 };
 
-// Off until the practice books start from the items the own child's greeting block gives the child
-// (45010 and 44201): the client holds them and the books do not.
-TEST_F(ChildWindowRoad, DISABLED_AnItemGoesOnTheChildIsWornTakenOffAndComesBack) {
+TEST_F(ChildWindowRoad, AnItemGoesOnTheChildIsWornTakenOffAndComesBack) {
     Stage().ConnectAndLogin("tester", "secret");
     ASSERT_TRUE(RunUntil([&] {
         const auto* kids = find<TDask_ChildManager>();
@@ -90,13 +95,14 @@ TEST_F(ChildWindowRoad, DISABLED_AnItemGoesOnTheChildIsWornTakenOffAndComesBack)
     role.SetAttribute(30, 40);
     role.AddItem(CwrSword, 0, 0, 1);
     server.Shop().LedgerOf(ownId).bag.push_back({CwrSword, 0, 1});
+    EXPECT_EQ(ClientChild().size(), PracticeChildStartItems.size());  // the greeting's items, on both sides
     ExpectBooksAgree("start");
 
     TDask_ChildMenu* w = TDask_ChildMenu::Open(TDask_ChildMenu::DepositPage);
     ASSERT_NE(w, nullptr);
     w->TransferClicked(CwrSword, 0, 1, SwordCell(*w->leftGrid));
     w->ConfirmTransfer();
-    ASSERT_TRUE(RunUntil([&] { return ClientChild().size() == 1 && ClientBag().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return SwordsOnChild() == 1 && ClientBag().empty(); }));
     ExpectBooksAgree("put on");
 
     Kids().CompactItems();
@@ -121,7 +127,7 @@ TEST_F(ChildWindowRoad, DISABLED_AnItemGoesOnTheChildIsWornTakenOffAndComesBack)
     ASSERT_NE(w, nullptr);
     w->TransferClicked(CwrSword, 0, 1, SwordCell(*w->leftGrid));
     w->ConfirmTransfer();
-    ASSERT_TRUE(RunUntil([&] { return ClientChild().empty() && ClientBag().size() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return SwordsOnChild() == 0 && ClientBag().size() == 1; }));
     ExpectBooksAgree("taken back");
 }
 

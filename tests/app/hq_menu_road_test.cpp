@@ -57,7 +57,8 @@ TEST_F(HqMenuRoad, TheBeastIsFedAndTheOpenWindowShowsTheNewTotal) {
     amount.Confirm();
     ASSERT_TRUE(RunUntil([&] { return find<Trald_NewHoly>() && find<Trald_NewHoly>()->experienceShown == 500; }));
     EXPECT_TRUE(Logged("feeding unit value 500 [9b 20 f4 01 00 00]"));
-    EXPECT_NE(std::find(notes.texts.begin(), notes.texts.end(), "圣兽累计喂养值:500"), notes.texts.end());
+    // The total's notice comes with 54, which may arrive a frame after the 53 that set the window.
+    EXPECT_TRUE(RunUntil([&] { return std::find(notes.texts.begin(), notes.texts.end(), "圣兽累计喂养值:500") != notes.texts.end(); }));
     EXPECT_EQ(find<TInputEditForm>(), nullptr);
 }
 

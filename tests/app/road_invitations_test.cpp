@@ -39,6 +39,14 @@ struct InvitationRoad : GameRoad {
         afterFrame = [this] { second.Frame(); };
         // The card keeps to bag page 3, as the data kit's item table has it.
         items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(InvitationCardItem, "card", 30, 1)));
+        // The shared list window the client's start-up makes: the take-back list fills it.
+        windows->AddForm(&make<TDask_Form>());
+        the<TDask_Form>().SetVisible(false);
+    }
+    void TearDown() override {
+        windows->RemoveForm(find<TDask_Form>());
+        destroy<TDask_Form>();
+        GameRoad::TearDown();
     }
     bool Logged(const std::string& text) const {
         for (const std::string& l : serverLog)

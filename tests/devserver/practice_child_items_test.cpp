@@ -32,6 +32,7 @@ std::string PciChildId() {
 
 TEST(PracticeChildBook, ItemsMoveBetweenTheBagAndTheChildOnlyWhereTheBooksHoldThem) {
     PracticeChildBook book(PciOwnId);
+    book.child.clear();  // from a child that carries nothing
     std::vector<PracticeShopItem> bag = {{100, 3, 9}, {300, 0, 1}};
     const std::string sword = PciEntry(100, 3, 9), coat = PciEntry(300, 0, 1), ghost = PciEntry(555, 0, 0);
 

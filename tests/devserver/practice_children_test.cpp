@@ -13,7 +13,7 @@ namespace {
 TEST(PracticeChildren, EntryTellsTheOwnChildAndTheWalkersChildBesideItsParent) {
     PracticeWalkers walkers;
     ASSERT_FALSE(walkers.Walkers().empty());
-    const auto sent = PracticeChildrenGreeting(77, 1000, 500, 400, walkers, 0);
+    const auto sent = PracticeChildrenGreeting(77, 1000, 500, 400, walkers, 0, PracticeChildBook(77));
     ASSERT_EQ(sent.size(), 2u);
     const std::string& block = sent[0];
     ASSERT_EQ(block.size(), 2u + 1777u);
@@ -35,6 +35,35 @@ TEST(PracticeChildren, EntryTellsTheOwnChildAndTheWalkersChildBesideItsParent) {
     EXPECT_EQ(bytes::At(entry, 29), 0);  // with its parent
     EXPECT_EQ(bytes::GetU16(entry, 33), wx);
     EXPECT_EQ(bytes::GetU16(entry, 35), wy);
+}
+
+// The block is written from the child's book: a fresh book gives the starting items, a changed one what
+// it holds now (a client that enters again sees what the commands left).
+TEST(PracticeChildren, TheOwnChildsBlockCarriesAndWearsWhatTheBookHolds) {
+    const auto entryAt = [](const std::string& block, size_t at) {
+        return PracticeChildItem{bytes::GetU16(block, at), bytes::GetU16(block, at + 2), bytes::At(block, at + 4)};
+    };
+    PracticeChildBook book(77);
+    std::string block = PracticeOwnChildBlock(77, 1000, 500, 400, book);
+    ASSERT_EQ(block.size(), 1777u);
+    ASSERT_EQ(book.child, PracticeChildStartItems);
+    for (size_t i = 0; i < PracticeChildStartItems.size(); ++i) EXPECT_EQ(entryAt(block, 144 + 5 * i), PracticeChildStartItems[i]);
+    EXPECT_EQ(entryAt(block, 144 + 5 * PracticeChildStartItems.size()), PracticeChildItem{});
+
+    book.child = {{11901, 3, 9}};
+    book.worn[0] = {101, 0, 1};
+    book.worn[8] = {109, 2, 3};
+    block = PracticeOwnChildBlock(77, 1000, 500, 400, book);
+    EXPECT_EQ(entryAt(block, 99), book.worn[0]);
+    EXPECT_EQ(entryAt(block, 99 + 5 * 8), book.worn[8]);
+    EXPECT_EQ(entryAt(block, 144), book.child[0]);
+    EXPECT_EQ(entryAt(block, 149), PracticeChildItem{});
+
+    // A full book writes its entries and no byte past the block.
+    book.child.assign(PracticeChildBook::ChildRoom, PracticeChildItem{7, 7, 7});
+    block = PracticeOwnChildBlock(77, 1000, 500, 400, book);
+    ASSERT_EQ(block.size(), 1777u);
+    EXPECT_EQ(entryAt(block, 144 + 5 * (PracticeChildBook::ChildRoom - 1)), (PracticeChildItem{7, 7, 7}));
 }
 
 TEST(PracticeChildren, ChildCommandsAreReadByTypeAndSubCode) {

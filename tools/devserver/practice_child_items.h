@@ -18,12 +18,17 @@ struct PracticeChildItem {
     bool operator==(const PracticeChildItem&) const = default;
 };
 
+// What the own child carries before any command: a woodcutting axe with 20 uses and a seed.
+inline const std::vector<PracticeChildItem> PracticeChildStartItems = {{45010, 0, 20}, {44201, 0, 1}};
+
+// The one record of the own child's items: the greeting's block is written from it and the child
+// commands change it, so the client and the books start alike and stay alike.
 class PracticeChildBook {
 public:
     static constexpr size_t ChildRoom = 300;
     static constexpr uint32_t SalePrice = 10;  // each sold stack
 
-    explicit PracticeChildBook(int32_t ownId = 0) : ownId_(ownId) {}
+    explicit PracticeChildBook(int32_t ownId = 0) : child(PracticeChildStartItems), ownId_(ownId) {}
 
     // The 191 answers to one child command; none for commands the books do not answer. The bag is the
     // player's bag as the shop's ledger keeps it.

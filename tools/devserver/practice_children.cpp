@@ -15,7 +15,7 @@ void PutChildName(std::string& out, size_t at, const std::string& utf8) {
 
 }  // namespace
 
-std::string PracticeOwnChildBlock(int32_t ownId, uint16_t map, uint16_t x, uint16_t y) {
+std::string PracticeOwnChildBlock(int32_t ownId, uint16_t map, uint16_t x, uint16_t y, const PracticeChildBook& book) {
     std::string b(1777, '\0');
     bytes::SetLE(b, 11, static_cast<uint32_t>(ownId + PracticeChildIdOffset), 4);
     bytes::SetLE(b, 15, static_cast<uint32_t>(ownId + 1), 4);  // mother
@@ -29,11 +29,15 @@ std::string PracticeOwnChildBlock(int32_t ownId, uint16_t map, uint16_t x, uint1
     PutChildName(b, 44, "小虎");
     PutChildName(b, 61, "练习者");
     PutChildName(b, 78, "练习娘");
-    // A woodcutting axe and a seed in the child's bag.
-    bytes::SetLE(b, 144, 45010, 2);
-    b[148] = 20;
-    bytes::SetLE(b, 149, 44201, 2);
-    b[153] = 1;
+    // The nine worn items, then the 308 carried entries, five bytes each.
+    const auto putEntry = [&b](size_t at, const PracticeChildItem& e) {
+        bytes::SetLE(b, at, e.item, 2);
+        bytes::SetLE(b, at + 2, e.value, 2);
+        b[at + 4] = static_cast<char>(e.uses);
+    };
+    for (size_t i = 0; i < book.worn.size(); ++i) putEntry(99 + 5 * i, book.worn[i]);
+    constexpr size_t CarriedEntries = 308;
+    for (size_t i = 0; i < book.child.size() && i < CarriedEntries; ++i) putEntry(144 + 5 * i, book.child[i]);
     return b;
 }
 
@@ -61,9 +65,10 @@ std::vector<std::string> PracticeChildrenInView(const PracticeWalkers& walkers, 
 }
 
 std::vector<std::string> PracticeChildrenGreeting(int32_t ownId, uint16_t map, uint16_t x, uint16_t y,
-                                                  const PracticeWalkers& walkers, int64_t nowMs) {
+                                                  const PracticeWalkers& walkers, int64_t nowMs,
+                                                  const PracticeChildBook& book) {
     std::vector<std::string> out;
-    out.push_back(std::string{char(191), char(68)} + PracticeOwnChildBlock(ownId, map, x, y));
+    out.push_back(std::string{char(191), char(68)} + PracticeOwnChildBlock(ownId, map, x, y, book));
     for (std::string& m : PracticeChildrenInView(walkers, nowMs)) out.push_back(std::move(m));
     return out;
 }

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "devserver/practice_child_items.h"
+
 class PracticeWalkers;
 
 inline constexpr int32_t PracticeChildIdOffset = 30'000'000;
 
-// The 1777-byte block of the own child standing at (x, y) on the map.
-std::string PracticeOwnChildBlock(int32_t ownId, uint16_t map, uint16_t x, uint16_t y);
+// The 1777-byte block of the own child standing at (x, y) on the map, wearing and carrying what the
+// book holds.
+std::string PracticeOwnChildBlock(int32_t ownId, uint16_t map, uint16_t x, uint16_t y, const PracticeChildBook& book);
 // One 39-byte list entry.
 std::string PracticeChildEntry(int32_t childId, uint8_t figure, const std::string& utf8Name, uint8_t state,
                                uint16_t x, uint16_t y);
@@ -21,7 +24,8 @@ std::string PracticeChildEntry(int32_t childId, uint8_t figure, const std::strin
 std::vector<std::string> PracticeChildrenInView(const PracticeWalkers& walkers, int64_t nowMs);
 // The entry messages: the own child's block, then the list with the walker's child beside its parent.
 std::vector<std::string> PracticeChildrenGreeting(int32_t ownId, uint16_t map, uint16_t x, uint16_t y,
-                                                  const PracticeWalkers& walkers, int64_t nowMs);
+                                                  const PracticeWalkers& walkers, int64_t nowMs,
+                                                  const PracticeChildBook& book);
 
 // A child command as the client sends it: type 164, sub-code, payload.
 struct PracticeChildCommand {

@@ -540,7 +540,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 Log(s, DescribePracticeChildCommand(*c));
                 if (const auto answer = PracticeChildItemAnswer(*c)) Send(s, s.codec.Encode(*answer));
                 // --- the child's items, name and skills (practice_child_items.h) ---
-                auto& book = childBooks_.try_emplace(s.ownId, s.ownId).first->second;
+                auto& book = ChildBookOf(s.ownId);
                 for (const std::string& m : book.Answer(*c, shop_.LedgerOf(s.ownId).bag)) Send(s, s.codec.Encode(m));
             }
             // --- the nursery's visit list (practice_invitations.h) ---
@@ -999,7 +999,7 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : ReferrerQuestionFor(s.account)) Send(s, s.codec.Encode(m));
     for (const std::string& m : PracticeKinScriptFor(s.account)) Send(s, s.codec.Encode(m));  // --- family scripts ---
     for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
-    for (const std::string& m : PracticeChildrenGreeting(s.ownId, ThePracticeWorld().scene, s.x, s.y, walkers_, now_)) Send(s, s.codec.Encode(m));  // --- children ---
+    for (const std::string& m : PracticeChildrenGreeting(s.ownId, ThePracticeWorld().scene, s.x, s.y, walkers_, now_, ChildBookOf(s.ownId))) Send(s, s.codec.Encode(m));  // --- children ---
     if (s.handedOver) DeliverCross(cross_.Arrive(s.ownId));  // --- the cross-server lobby's games ---
     for (const std::string& m : wishes_.Greeting()) Send(s, s.codec.Encode(m));  // --- wish lanterns ---
     Log(s, "entered the practice scene");
