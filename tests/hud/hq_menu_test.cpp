@@ -91,9 +91,9 @@ struct HqWindows : ::testing::Test {
         p.length = p.count = i;
     }
     void AddFeedItem(uint16_t number, int32_t effectCode) {
-        auto spec = fixtures::MakeItem(number, "bun", 34);
-        spec.effectCode = effectCode;
-        items->SetRecord(number - 40000, fixtures::ItemRecordBytes(spec));
+        auto record = fixtures::MakeItem(number, "bun", 34);
+        record.effectCode = effectCode;
+        items->SetRecord(number - 40000, fixtures::ItemRecordBytes(record));
     }
 };
 
