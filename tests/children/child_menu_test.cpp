@@ -2,6 +2,8 @@
 // transfer checks, the check lists and the nanny's reach, with the child commands they send.
 #include <gtest/gtest.h>
 
+#include "support/byte_list.h"
+
 #include <string>
 #include <vector>
 
@@ -120,9 +122,7 @@ std::string Rec(uint16_t item, uint8_t kind, uint8_t weight, uint8_t position, c
 }
 
 std::string Msg(std::initializer_list<int> head, std::string_view tail = {}) {
-    std::string s;
-    for (int v : head) s.push_back(static_cast<char>(v));
-    return s + std::string(tail);
+    return fixtures::ByteList(head) + std::string(tail);
 }
 
 std::string Entry(uint16_t item, uint16_t value, uint8_t uses) {

@@ -22,17 +22,12 @@
 #include "support/captured_notices.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
+#include "support/byte_list.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 
 namespace {
-
-std::string HqWire(std::initializer_list<int> b) {
-    std::string s;
-    for (int v : b) s.push_back(static_cast<char>(v));
-    return s;
-}
 
 struct HqWindows : ::testing::Test {
     uitest::RecordingPainter painter;
@@ -129,7 +124,7 @@ TEST_F(HqWindows, MenuLineBoxesAndAClickOnNoLineCloses) {
 TEST_F(HqWindows, BeastUpgradeIsTheLeadersAndKeepsTheMenu) {
     rank = 1;
     Press(3);
-    EXPECT_EQ(Sent(), std::vector<std::string>{HqWire({155, 31, 3})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{fixtures::ByteList({155, 31, 3})});
     EXPECT_NE(find<Trald_ZoneCompound_Pop>(), nullptr);
     rank = 2;
     Press(3);
@@ -146,7 +141,7 @@ TEST_F(HqWindows, HolyBeastLineUsesTheHeadquartersOfTheMap) {
     EXPECT_EQ(find<Trald_ZoneCompound_Pop>(), nullptr);
     records[3] = {1, 2, 3250, 44022};
     Press(4);
-    EXPECT_EQ(Sent(), std::vector<std::string>{HqWire({155, 33})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{fixtures::ByteList({155, 33})});
     auto* beast = find<Trald_NewHoly>();
     ASSERT_NE(beast, nullptr);
     EXPECT_EQ(beast->headquartersId, 3);
@@ -183,7 +178,7 @@ TEST_F(HqWindows, RingLineLooksUpTheRingsOfTheBeastLevel) {
         records[c.map - 9605 > 0 ? c.map - 9605 : 0].level = c.level;
         PutInPage(1, {InventorySlot{c.held, 0, 1, 1, 0}});
         Press(5);
-        EXPECT_EQ(Sent(), c.sent ? std::vector<std::string>{HqWire({148, 20})} : std::vector<std::string>{});
+        EXPECT_EQ(Sent(), c.sent ? std::vector<std::string>{fixtures::ByteList({148, 20})} : std::vector<std::string>{});
         EXPECT_EQ(notes.texts.empty() ? "" : notes.texts.back(), std::string(c.notice));
         EXPECT_EQ(find<Trald_ZoneCompound_Pop>(), nullptr);
     }
@@ -243,7 +238,7 @@ TEST_F(HqWindows, NecklaceListShowsTheMapsPairAndConfirmSendsBoth) {
     again.AcceptStone(44041, 0x0506, 9);
     again.Confirm();
     manager->ProcessQueues();
-    EXPECT_EQ(Sent(), std::vector<std::string>{HqWire({150, 200, 0xE6, 0x5D, 2, 1, 3, 0x09, 0xAC, 6, 5, 9})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{fixtures::ByteList({150, 200, 0xE6, 0x5D, 2, 1, 3, 0x09, 0xAC, 6, 5, 9})});
 }
 
 TEST_F(HqWindows, NecklaceListStaysEmptyOffTheHeadquarters) {
@@ -333,7 +328,7 @@ TEST_F(HqWindows, FeedingUnitValue) {
         w.Confirm();
         manager->ProcessQueues();
         const int32_t value = c.sent ? std::stoi(c.text) : 0;
-        std::string expected = HqWire({155, 32});
+        std::string expected = fixtures::ByteList({155, 32});
         bytes::PutI32(expected, value);
         EXPECT_EQ(Sent(), c.sent ? std::vector<std::string>{expected} : std::vector<std::string>{});
         EXPECT_EQ(find<TInputEditForm>() != nullptr, c.open);
@@ -380,7 +375,7 @@ TEST_F(HqWindows, FeedingItemsOfTheBeastAndTheirCount) {
     EXPECT_TRUE(Sent().empty());
     w.CountAnswered(true, 300);
     manager->ProcessQueues();
-    EXPECT_EQ(Sent(), std::vector<std::string>{HqWire({155, 34, 0xC9, 0xAF, 0x2C, 0x01})});
+    EXPECT_EQ(Sent(), std::vector<std::string>{fixtures::ByteList({155, 34, 0xC9, 0xAF, 0x2C, 0x01})});
     EXPECT_EQ(find<Trald_HolyGrowItem>(), nullptr);
 }
 
