@@ -108,6 +108,8 @@ public:
     double bigPracticePillEnd = 0;
     // Timed food, drink and proficiency-doubling bonuses; the server ends each.
     bool breadBonus = false, waterBonus = false, proficiencyDoubled = false;
+
+    // --- furnace and refining (kept by the furnace window) ---
 };
 
 // --- composition: the role's life-skill entries ---
