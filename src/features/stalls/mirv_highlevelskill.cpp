@@ -60,3 +60,7 @@ int32_t FindLifeSkillEntry(const Tzor_Role& role, int32_t group, int32_t skill) 
         if (role.lifeSkills[i].skill == skill && role.lifeSkills[i].group == group) return static_cast<int32_t>(i);
     return -1;
 }
+
+// The pick callbacks are filled in by the work engine; until then a pick does nothing.
+void Tmirv_HighLevelSkill::OnPartnerPicked() {}
+void Tmirv_HighLevelSkill::OnWorkerPicked() {}

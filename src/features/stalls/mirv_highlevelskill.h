@@ -82,6 +82,14 @@ public:
     bool HasSkillLevel(int32_t tier, int32_t skill, int32_t level) const;
     // The advanced-skill display byte the recipe window clears on cancel.
     uint8_t skillDisplay = 0;
+    // --- the pick-a-player tools ---
+    // The pointer's pick callbacks: the partner tools (45233..45235, 45288..45290) and the workers
+    // window's authorisation of the character under the pointer.
+    void OnPartnerPicked();
+    void OnWorkerPicked();
+    // Set by the partner pick: any target picked, and the target is the player himself.
+    uint8_t pickedTarget = 0;
+    uint8_t pickedSelf = 0;
     // --- the hired servant's furnace runs, the training state and the tool in use (message 188) ---
     uint8_t servantGrade = 0;  // 1..4
     int32_t remainingRuns = 0;
