@@ -1,12 +1,51 @@
 #pragma once
-// The advanced life skills' state, one instance for the game stage. Only what the item-use lists read
-// and write lives here yet: the book table and its kind, the hired owl, the strong-box flag and the
-// advanced-skill work list.
+// The advanced life skills' engine, one instance for the game stage: the work cycle with advanced tools,
+// exploring, planting and restoring, the pick-a-player tools, the porter's automatic storing, book and
+// free practice, the element totals and the timed effects of consumables. It owns no window: what it
+// shows goes to the message window, lists go through its hooks, requests through the message sender.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "base/hook.h"
+#include "features/stalls/element_totals.h"
+
+// What the engine needs of the layers above it (app/ wires them).
+struct AdvancedSkillHooks {
+    // The shared list window: background, title, list id, rows; the answer gets the chosen row (1-based).
+    Hook<void(const std::string& title, int32_t listId, const std::vector<std::string>& rows,
+              std::function<void(int32_t row)> answer)> showList{"AdvancedSkillHooks.showList"};
+    // The character under the pointer: its id (-1 when no character lies there) and whether it is in a team.
+    struct PickedCharacter {
+        int32_t id = -1;
+        bool inTeam = false;
+    };
+    Hook<PickedCharacter()> characterUnderPointer{"AdvancedSkillHooks.characterUnderPointer"};
+    // The four authorised workers of a resource object (0 for a free place).
+    Hook<std::array<int32_t, 4>(uint16_t object)> zoneWorkers{"AdvancedSkillHooks.zoneWorkers"};
+    // The own character's action state (0 standing, 2 working).
+    Hook<void(uint8_t state)> setRoleAction{"AdvancedSkillHooks.setRoleAction"};
+    // The two attribute bytes whose sum, div 8, lowers the essence a work step needs.
+    Hook<int32_t()> essenceRelief{"AdvancedSkillHooks.essenceRelief"};
+};
+AdvancedSkillHooks& TheAdvancedSkillHooks();
+
+// The grade of an advanced-skill level: 0 for 0, 1..6 for 1..29, 7..28 for 30..95, 30 for 100 and 29
+// for every other level.
+int32_t AdvancedSkillGrade(int32_t level);
+
+// One line of the restore list.
+struct Rmirv_RestoreItem {
+    uint16_t item = 0, value = 0;
+    uint16_t recipe = 0;
+    uint8_t uses = 0;
+    uint8_t level = 0;
+    std::string name;
+};
 
 class Tmirv_HighLevelSkill {
 public:
@@ -31,8 +70,9 @@ public:
     };
     std::vector<WorkEntry> workEntries;
     int32_t chosenWorkEntry = -1;
-    // The advanced work under way: 1 tool work, 2 planting, 3 starting (0 none).
-    int32_t workState = 0;
+    // The work state: 1 idle (also whenever work ends), 0 an advanced tool that fits the resource taken
+    // up, 2 after a seed is planted, 3 set by one item-use path.
+    int32_t workState = 1;
     // The work class of the skill in use (2: the pointer carries a work tool).
     uint8_t workClass = 0;
 
@@ -116,6 +156,125 @@ public:
     double bigPracticePillEnd = 0;
     // Timed food, drink and proficiency-doubling bonuses; the server ends each.
     bool breadBonus = false, waterBonus = false, proficiencyDoubled = false;
+
+    // ===== the work engine =====
+    static constexpr size_t SkillRecords = 16;
+    static constexpr size_t RestoreCapacity = 500;
+    static constexpr uint16_t ItemIndexLimit = 30000;
+    static constexpr int32_t RecipeLimit = 17000;
+
+    // The held tool: what the command panel keeps for the running work, restoring and the partner tool.
+    struct HeldTool {
+        uint16_t item = 0, value = 0;
+        uint8_t uses = 0;
+    };
+    HeldTool heldTool;
+    // The work under way: 1 woodcutting, 2 fishing, 3 mining; the resource object worked.
+    uint8_t workKind = 0;
+    uint16_t workObject = 0;
+    // Index + 1 of the skill record a work or practice result changed last and of the record the running
+    // advanced practice trains (0 none), and the frame tick of the change.
+    uint8_t changedRecord = 0;
+    uint8_t practisedRecord = 0;
+    uint32_t changeTime = 0;
+    // The resource object the workers window authorises for (the worker pick reads it).
+    uint16_t workerObject = 0;
+
+    void SetWorkState(int32_t state) { workState = state; }
+    void StartWork(uint8_t kind, uint16_t object, uint16_t tool, uint16_t value, uint8_t uses);
+    void ContinueWork(uint8_t kind, uint16_t object, uint16_t tool, uint16_t value, uint8_t uses);
+    void StopWork(uint8_t kind, uint16_t object, uint16_t tool, uint16_t value, uint8_t uses);
+    // The running work stops with what it was started with.
+    void StopRunningWork() { StopWork(workKind, workObject, heldTool.item, heldTool.value, heldTool.uses); }
+    // One work cycle's result (189/6, the body after the sub-code); RangeError for a short body or an
+    // item beyond the item index, with nothing changed.
+    void ApplyWorkResult(std::string_view body);
+    static bool IsToolForWork(uint16_t tool, uint8_t kind);
+    // Squared distance of the own character from the screen point within the held tool's range.
+    bool IsWithinWorkRange(int32_t x, int32_t y) const;
+    static int64_t ToolRangeSquared(uint16_t tool);
+    bool FindToolInBag(uint16_t item, uint16_t& value, uint8_t& uses) const;
+    bool HasEnoughEssence() const;
+
+    // The record of (class, tier), -1 when none.
+    static int32_t FindRecord(int32_t skillClass, int32_t tier);
+    bool HasGradeFor(int32_t requirement, int32_t skillClass, int32_t tier) const;
+    // Planting: the seed's place in its series within the farmer's grade of that series.
+    bool CanPlantSeed(uint16_t seed) const;
+    bool CanUseAdvancedTool(uint16_t item) const;
+    bool CanUseLifeTool(uint16_t item) const;
+    // The exploring list of a gathering skill (1, 6, 9 tiers 1..3, 10 tier 0) for the held tool.
+    void OpenExploreList(int32_t skillClass, int32_t tier);
+    // The resource item an exploring row names for the tool (0 when the tool explores nothing).
+    static uint16_t ExploreBase(uint16_t tool);
+    static std::vector<std::string> ResourceNames(int32_t skillClass, int32_t tier);
+    void OnExploreChosen(int32_t row);
+    // The restore list for a restore tool; entries with item 0 are none.
+    void OpenRestoreList(uint16_t tool, uint16_t value, uint8_t uses);
+    std::vector<Rmirv_RestoreItem> restoreList;
+    int32_t chosenRestore = 0;  // the restore row chosen (1-based, 0 none)
+    void PartnerPicked(int32_t id, bool inTeam);
+    void WorkerPicked(int32_t id);
+
+    // --- the porter ---
+    std::array<HeldTool, 3> porterSlots{};
+    uint8_t porterFlag = 0;  // 1 to the bank, 2 to the strong box
+    uint32_t porterCheck = 0;  // 0: no porter hired
+
+    // --- practice ---
+    uint32_t practiceStart = 0;  // 0: no practice runs
+    uint8_t practiceMode = 0;    // 0 advanced book, 1 free practice, 2 ordinary book
+    uint8_t ordinarySkill = 0;
+    uint8_t ordinarySeries = 0;
+    uint16_t ordinaryBook = 0;
+    HeldTool practiceBook;
+    // Item use of a practice book: the book is kept, the timer starts and the book is read.
+    void StartBookPractice(uint16_t book, uint16_t value, uint8_t uses);
+    void UseAdvancedBook(uint16_t book);
+    void UseOrdinaryBook(uint16_t book);
+    void UseOrdinaryPracticeBook(uint16_t book);
+    bool CheckOrdinaryPracticeBook(uint16_t book);
+    bool MatchOrdinaryBook(uint16_t book);
+    void StartFreePractice();
+    // The practice answer (189/19); the pending flag is the composition window's.
+    void ApplyPracticeResult(std::string_view body, bool& practicePending);
+    // The server ends book practice (modes 0 and 2).
+    void EndBookPractice();
+    // Class, tier and band digit of an advanced practice book; false for other items.
+    struct BookBand {
+        int32_t skillClass = 0, tier = 0, band = 0;
+    };
+    static bool AdvancedBookBand(uint16_t book, BookBand& out);
+    // The second-table skill a book of 63182..63511 trains.
+    static int32_t PracticeBookSkill(uint16_t book);
+    static uint32_t PracticeBookPeriod(uint16_t book);
+
+    // --- element totals and timed effects ---
+    ElementTotals totals;
+    std::array<uint8_t, 4> bonusLevels{};  // sun, moon, star, ice defence levels from the server
+    std::string reminderText;
+    uint32_t reminderTime = 0;
+    // The 158/74 request of each 20-minute timer goes once and again only after this time without an answer.
+    uint32_t timerRetryMs = 10'000;
+    std::array<uint32_t, 4> timerAsked{};
+    void SumWorkBonuses(int32_t mode);
+    void SumExtraBonuses();
+    void SetZoneBonusLevels(std::string_view body);
+    static int32_t GetSkillBonus(int32_t skill, int32_t level);
+    static uint32_t SlotDuration(size_t slot);
+    // The element panel's lines (label, value, colour) as the character window draws them.
+    struct PanelLine {
+        std::string label, value;
+        uint16_t colour = 0;
+    };
+    std::vector<PanelLine> ElementPanelLines() const;
+
+    // Once per frame.
+    void Tick(uint32_t now);
+    void TickTimedSlots(uint32_t now);
+    // The calendar now in days since 30 December 1899 (slot 12 ends by it); the local clock when unset.
+    double (*calendarNow)() = nullptr;
+    void ResetForScene();
 
     // --- furnace and refining (kept by the furnace window) ---
 };
