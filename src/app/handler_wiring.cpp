@@ -74,6 +74,7 @@ void WireEquipServices(), UnwireEquipServices();  // equip_services_wiring.cpp
 void WireType188(), UnwireType188();  // type188_wiring.cpp
 void WireWeather(), UnwireWeather();  // weather_wiring.cpp
 void WireConference(), UnwireConference();  // conference_wiring.cpp
+void WireAdvancedSkill(), UnwireAdvancedSkill();  // advanced_skill_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -160,6 +161,7 @@ void WireHandlerHooks(TForm1& form) {
     WireConference();  // the conference menu and the famous-sect slot window
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue; chains onto the service slot
     WireTableGames();  // the mahjong table and the chess game take their mini-game rows
+    WireAdvancedSkill();  // the advanced life-skill engine
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -265,6 +267,7 @@ void UnwireHandlerHooks() {
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice: after the contest's, which chains over its service slots
     UnwireNumberLottery();  // the number lottery's draw option and prize window
+    UnwireAdvancedSkill();
     UnwirePetsPack();  // the pet pack and pet errand windows
     UnwirePetsSkill();  // before the mercenary's: its service slot chains onto that one
     UnwirePetStatus();

@@ -21,6 +21,7 @@
 #include "world/vosk_draw.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/helper_host.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_file.h"
@@ -77,7 +78,13 @@ public:
         if (auto* panel = find<Tzor_ControlForm>(); panel && page >= 1 && page <= panel->shortcutPageCount)
             panel->shortcutPage = page;
     }
-    void StopAdvancedWork() override { Unwired("HelperHost.StopAdvancedWork"); }
+    // A battle ends the advanced work under way and the practice timer.
+    void StopAdvancedWork() override {
+        auto* skills = find<Tmirv_HighLevelSkill>();
+        if (!skills) return;
+        if (skills->workState == 0 && skills->workObject != 0) skills->StopRunningWork();
+        skills->practiceStart = 0;
+    }
     void CloseBattleBlockedWindows() override {
         CloseConferenceMenu();  // --- conference menu: any mode ---
         CloseHolyBeastWindow();

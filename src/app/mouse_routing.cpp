@@ -1,3 +1,4 @@
+#include "app/advanced_skill_wiring.h"
 #include "app/mouse_routing.h"
 #include "app/compose_wiring.h"  // the composition windows
 #include "app/self_art_wiring.h"
@@ -508,6 +509,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
     WireCoupleCursorHooks(cursor);  // the two-step picks of the heart and flight actions
     WireSelfArtCursorHooks(cursor);  // the partner pick of a joint move
     WireComposeCursorHooks(cursor);  // mode 48's end: the next automatic composition step
+    WireAdvancedSkillCursorHooks(cursor);  // mode 63's end: the advanced work goes on or ends
     cursor.hooks.practiceWindowClick = [] {
         auto* drill = find<TDask_DrillWugon>();
         return drill && drill->RepeatLastClick();

@@ -198,9 +198,20 @@ public:
     void RebuildSkillLists() override { RebuildMartialArtsPanel(); }
 
     // ---- the advanced life skills ----
-    bool HungerGuard() override { return RhUnwired("RoleHost.HungerGuard", false); }
-    bool ThirstGuard() override { return RhUnwired("RoleHost.ThirstGuard", false); }
-    void SumWorkBonuses(int32_t) override { Unwired("RoleHost.SumWorkBonuses"); }
+    bool HungerGuard() override {
+        const auto* skills = find<Tmirv_HighLevelSkill>();
+        return skills && skills->breadBonus;
+    }
+    bool ThirstGuard() override {
+        const auto* skills = find<Tmirv_HighLevelSkill>();
+        return skills && skills->waterBonus;
+    }
+    void SumWorkBonuses(int32_t afterUnequip) override {
+        if (auto* skills = find<Tmirv_HighLevelSkill>()) {
+            skills->SumWorkBonuses(afterUnequip);
+            skills->SumExtraBonuses();
+        }
+    }
     int32_t AdvancedWorkState() override {
         const auto* skills = find<Tmirv_HighLevelSkill>();
         return skills ? skills->workState : 0;

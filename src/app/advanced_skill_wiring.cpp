@@ -1,0 +1,216 @@
+// The advanced life-skill engine joined to the layers above it.
+#include "app/advanced_skill_wiring.h"
+
+#include <string>
+#include <vector>
+
+#include "account/dask_form.h"
+#include "account/zor_textinput.h"
+#include "app/item_rows_wiring.h"
+#include "app/mouse_routing.h"
+#include "base/frametick.h"
+#include "base/global.h"
+#include "featurewin/vosk_comchooseform2.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "handlers/logistics_messages.h"
+#include "handlers/resource_zone_messages.h"
+#include "handlers/scene.h"
+#include "handlers/work_notice_hooks.h"
+#include "hud/shortcut_rows.h"
+#include "hud/shortcut_use.h"
+#include "itemwin/zor_itemform.h"
+#include "player/item_use_frame.h"
+#include "player/rule_tables.h"
+#include "player/zor_role.h"
+#include "ui/uipaint.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/monsters.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapobject.h"
+
+namespace {
+
+Tmirv_HighLevelSkill* AswSkills() { return find<Tmirv_HighLevelSkill>(); }
+
+// The skill class and tier a tool explores, false for a tool that explores nothing.
+bool AswExploreSkill(uint16_t tool, int32_t& skillClass, int32_t& tier) {
+    const uint16_t base = Tmirv_HighLevelSkill::ExploreBase(tool);
+    if (base == 0) return false;
+    if (base == 59500) {
+        skillClass = 10, tier = 0;
+        return true;
+    }
+    const int32_t group = base / 100 * 100;  // 59000 mining, 59300 woodcutting, 59600 farmer
+    skillClass = group == 59000 ? 6 : group == 59300 ? 1 : 9;
+    tier = (base - group) / 33 + 1;
+    return true;
+}
+
+// The element panel in the character window: attacks on one row, defences below, the plain and ice
+// totals under them.
+void AswDrawTotals(int32_t left, int32_t top) {
+    const auto* skills = AswSkills();
+    if (!skills) return;
+    const auto lines = skills->ElementPanelLines();
+    UiPainter& paint = Painter();
+    static constexpr int32_t columns[3] = {82, 154, 227};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        int32_t x = 0, y = 0;
+        if (i < 6) {
+            x = left + columns[i / 2];
+            y = top + (i % 2 == 0 ? 75 : 103);
+        } else {
+            x = left + columns[(i - 6) % 3];
+            y = top + 131 + 28 * static_cast<int32_t>((i - 6) / 3);
+        }
+        paint.DrawText(0, x, y, 0, lines[i].colour, 0, 0, 0, lines[i].label + lines[i].value, true);
+    }
+}
+
+}  // namespace
+
+void WireAdvancedSkillCursorHooks(Tzor_Cursor& cursor) {
+    cursor.hooks.continueAdvancedWork = [] {
+        if (auto* s = AswSkills()) s->ContinueWork(s->workKind, s->workObject, s->heldTool.item, s->heldTool.value, s->heldTool.uses);
+    };
+    cursor.hooks.endAdvancedWork = [] {
+        if (auto* s = AswSkills()) s->StopRunningWork();
+    };
+}
+
+void WireAdvancedSkill() {
+    AdvancedSkillHooks& a = TheAdvancedSkillHooks();
+    a.showList = [](const std::string& title, int32_t listId, const std::vector<std::string>& rows,
+                    std::function<void(int32_t)> answer) {
+        auto* list = find<TDask_Form>();
+        if (!list) return;
+        list->CloseForRefill();
+        list->backgroundName = "cwugon2";
+        list->title = title;
+        list->ClearLines();
+        for (const std::string& row : rows) list->AddLine(row);
+        list->SetRowHeight(20);
+        list->SetFirstLineTop(58);
+        list->onClick = [answer = std::move(answer), listId](int32_t line) {
+            (void)listId;
+            answer(line);
+        };
+        list->ShowList(TDask_Form::ScrollMode);
+    };
+    a.characterUnderPointer = [] {
+        AdvancedSkillHooks::PickedCharacter picked;
+        auto* windows = find<Tzor_MenuHandler>();
+        const auto* object = windows ? dynamic_cast<Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
+        if (!object || object->kind != Tzor_MapObject::Kind::Character || object->characterId == 0) return picked;
+        picked.id = object->characterId;
+        // A player's directory record names the team it is in.
+        auto* players = find<Tzor_PlayerManager>();
+        const Tzor_Player* record = players ? players->GetPlayer(players->IndexOfId(picked.id)) : nullptr;
+        picked.inTeam = record && record->partyId != 0;
+        return picked;
+    };
+
+    AbortActionHooks().stopAdvancedWork = [] {
+        if (auto* s = AswSkills()) s->EndBookPractice();
+    };
+    ClearAdvancedWorkTargetHook() = [] {
+        if (auto* s = AswSkills()) s->workObject = 0, s->workKind = 0;
+    };
+    Tzor_HunterManager::Hooks().advancedSkill = [] {
+        const auto* s = AswSkills();
+        return s && s->workState == 0;
+    };
+    Tzor_ItemForm::Hooks().sumLifeSkillBonuses = [] {
+        if (auto* s = AswSkills()) {
+            s->SumWorkBonuses(0);
+            s->SumExtraBonuses();
+        }
+    };
+    Tzor_ItemForm::Hooks().drawBonusTotals = [](int32_t left, int32_t top, bool, int32_t) { AswDrawTotals(left, top); };
+    Tzor_ItemUse::Hooks().hasAdvancedSkill = [](uint16_t item, bool second) {
+        const auto* s = AswSkills();
+        return s && (second ? s->CanUseLifeTool(item) : s->CanUseAdvancedTool(item));
+    };
+    ShortcutUse().lacksAdvancedSkill = [](uint16_t item) {
+        const auto* s = AswSkills();
+        return !s || !s->CanUseAdvancedTool(item);
+    };
+    ShortcutUse().lacksSecondAdvancedSkill = [](uint16_t item) {
+        const auto* s = AswSkills();
+        return !s || !s->CanUseLifeTool(item);
+    };
+    SceneHooks().advancedWorkSceneEntry = [](uint16_t, uint16_t) {
+        if (auto* s = AswSkills()) s->ResetForScene();
+    };
+    TheTextInputSources().authorisationMode = [] { return int32_t{TheLogisticsState().listMode}; };
+    TheTextInputSources().authorisedNames = [] {
+        std::vector<std::string> names;
+        for (const std::string& n : TheLogisticsState().authorisedNames)
+            if (!n.empty()) names.push_back(n);
+        return names;
+    };
+    TheItemRowHooks().skillLevel = [](int32_t skill) -> int32_t {
+        const auto* role = find<Tzor_Role>();
+        if (!role) return 0;
+        if (skill >= 0 && skill <= 10) return role->lifeSkillTier1[static_cast<size_t>(skill)];
+        if (skill == ItemRowSecondFishing) return role->lifeSkillTier3[9];
+        if (skill == ItemRowFarming) return role->lifeSkillTier3[8];
+        if (skill == ItemRowTrade) return role->commerceLevel;
+        return 0;
+    };
+    TheItemRowHooks().plantLevelOk = [](int32_t position, int32_t grade) {
+        const auto* s = AswSkills();
+        return s && s->HasGradeFor(position, 9, grade);
+    };
+    TheItemRowWindows().toolChoice = [](const ItemRowUse& use, int32_t mode) {
+        auto* s = AswSkills();
+        if (!s) return;
+        if (mode == 2) return s->OpenRestoreList(use.item, use.value, use.uses);
+        int32_t skillClass = 0, tier = 0;
+        if (mode != 3 || !AswExploreSkill(use.item, skillClass, tier)) return;
+        s->heldTool = {use.item, use.value, use.uses};
+        s->OpenExploreList(skillClass, tier);
+    };
+    // A broken tool: another of the same number from the bag takes over and the work starts again.
+    TheWorkNoticeHooks().continueAdvancedWork = [](uint16_t tool) {
+        auto* s = AswSkills();
+        uint16_t value = 0;
+        uint8_t uses = 0;
+        if (!s || !s->FindToolInBag(tool, value, uses)) return false;
+        if (auto* cursor = find<Tzor_Cursor>()) {
+            cursor->SetMode(63);
+            if (cursor->hooks.setSceneAction) cursor->hooks.setSceneAction(true);
+        }
+        s->StartWork(s->workKind, s->workObject, tool, value, uses);
+        return true;
+    };
+    TheResourceZoneHooks().applyWorkResult = [](const std::string& body) {
+        if (auto* s = AswSkills()) s->ApplyWorkResult(body);
+    };
+    TheResourceZoneHooks().applyWorkUpdate = [](const std::string& body) {
+        if (auto* s = AswSkills()) s->ApplyPracticeResult(body, TVosk_ComChooseForm2::practiceFlag);
+    };
+}
+
+void UnwireAdvancedSkill() {
+    TheAdvancedSkillHooks() = AdvancedSkillHooks{};
+    AbortActionHooks().stopAdvancedWork = nullptr;
+    ClearAdvancedWorkTargetHook() = nullptr;
+    Tzor_HunterManager::Hooks().advancedSkill = nullptr;
+    Tzor_ItemForm::Hooks().sumLifeSkillBonuses = nullptr;
+    Tzor_ItemForm::Hooks().drawBonusTotals = nullptr;
+    Tzor_ItemUse::Hooks().hasAdvancedSkill = nullptr;
+    ShortcutUse().lacksAdvancedSkill = nullptr;
+    ShortcutUse().lacksSecondAdvancedSkill = nullptr;
+    SceneHooks().advancedWorkSceneEntry = nullptr;
+    TheTextInputSources().authorisationMode = nullptr;
+    TheTextInputSources().authorisedNames = nullptr;
+    TheItemRowHooks().skillLevel = nullptr;
+    TheItemRowHooks().plantLevelOk = nullptr;
+    TheItemRowWindows().toolChoice = nullptr;
+    TheWorkNoticeHooks().continueAdvancedWork = nullptr;
+    TheResourceZoneHooks().applyWorkResult = nullptr;
+    TheResourceZoneHooks().applyWorkUpdate = nullptr;
+}
