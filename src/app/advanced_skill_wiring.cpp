@@ -1,6 +1,7 @@
 // The advanced life-skill engine joined to the layers above it.
 #include "app/advanced_skill_wiring.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,24 @@ void AswDrawTotals(int32_t left, int32_t top) {
 }
 
 }  // namespace
+
+bool OpenPracticeBook(std::string_view what, uint16_t item, int32_t slot) {
+    if (what != "advanced practice book" && what != "ordinary practice book") return false;
+    auto* skills = AswSkills();
+    auto* role = find<Tzor_Role>();
+    if (!skills || !role) return true;
+    const int32_t pageNo = role->PageOfItem(item);
+    if (pageNo < 1 || pageNo > Tzor_Role::Pages) return true;
+    const BagPage& page = role->Page(pageNo);
+    // The slot the click named, or the first slot holding the book when it names another.
+    const InventorySlot* book = nullptr;
+    if (slot >= 0 && slot < BagPage::Slots && page.slots[static_cast<size_t>(slot)].item == item) book = &page.slots[static_cast<size_t>(slot)];
+    for (int32_t i = 0; !book && i < std::min(page.length, BagPage::Slots); ++i)
+        if (page.slots[static_cast<size_t>(i)].item == item) book = &page.slots[static_cast<size_t>(i)];
+    if (!book) return true;
+    skills->StartBookPractice(item, book->value, book->uses);
+    return true;
+}
 
 void WireAdvancedSkillCursorHooks(Tzor_Cursor& cursor) {
     cursor.hooks.continueAdvancedWork = [] {

@@ -1,3 +1,4 @@
+#include "app/advanced_skill_wiring.h"
 #include "app/itemuse_wiring.h"
 #include "app/arts_offline_wiring.h"
 #include "app/char_panel_wiring.h"
@@ -105,9 +106,10 @@ void WireItemUse() {
             link->QueueMessage(std::string{static_cast<char>(type), static_cast<char>(sub)} + payload);
     };
     h.sendSummonCommand = IwSender([](Tzor_MsgSender& s) { s.SendSummonCommand(44, {}, 0, 0); });
-    h.openFeature = [](std::string_view what, uint16_t item, int32_t) {
+    h.openFeature = [](std::string_view what, uint16_t item, int32_t slot) {
         // --- the two practice windows ---
         if (OpenPracticeFeature(what, item)) return;
+        if (OpenPracticeBook(what, item, slot)) return;  // the life skills' practice books
         if (OpenOfflineStudyFeature(what)) return;  // offline practice
         if (OpenCharPanelFeature(what)) return;  // the combat-switch confirmation
         LogInfo("item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");

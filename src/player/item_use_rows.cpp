@@ -40,6 +40,11 @@ std::vector<IuRow> IrFirstGates() {
          {IrWhen(W::Status10InBattle, D::Nothing)}},
         {{{28285, 28310}, {40788, 40797}, {63026, 63027}}, {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk)}},
         {{{28409, 28410}}, {IrDo(D::Use), IrDo(D::CloseBag), IrDo(D::Stop)}},
+        // --- practice books: the advanced skills' and the ordinary life skills' ---
+        {{{58679, 58900}}, {IrFeature("advanced practice book"), IrDo(D::Stop)}},
+        {{{58901, 58922}, {63182, 63511}},
+         {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk), IrWhen(W::Riding, D::Refuse, "骑马中不能使用修练书"_gbk),
+          IrFeature("ordinary practice book"), IrDo(D::Stop)}},
         {{{33719, 33719}, {63589, 63589}}, {IrFeature("graduation token"), IrDo(D::Stop)}},
         // --- the guardian gods' items (37185 + kind) open the guardian window ---
         {{{37186, 37191}}, {IrFeature("guardian god"), IrDo(D::Stop)}},
