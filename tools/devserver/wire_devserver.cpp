@@ -33,6 +33,7 @@
 #include "devserver/practice_elixir.h"
 #include "devserver/practice_work.h"
 #include "devserver/practice_gathering.h"
+#include "devserver/practice_advanced_skill.h"
 #include "devserver/practice_item_rows.h"  // --- shortcut item rows ---
 #include "devserver/practice_mail.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
@@ -171,6 +172,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
         Log(s, NoteBattleMessage(s.battle, message, s.codec.Keys().Seed(), s.ownId));
         return;
     }
+    // --- the advanced life skills' work, practice and timers (practice_advanced_skill.h) ---
+    if (s.inWorld)
+        if (PracticeAdvancedSkillAnswer a = AnswerAdvancedSkillRequest(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     // --- the tournaments: queries, hero roles, champion teams and prize box (practice_tournaments.h) ---
     if (s.inWorld) Deliver(ThePracticeTournaments().Answer(s.ownId, PracticeCharacterName(s.ownId), message));
     // --- pet sharks and the shark race room (practice_sharks.h) ---
@@ -707,6 +714,11 @@ void DevServer::Chat(Session& s, const std::string& message) {
     // --- end of the contest scripts ---
     // --- number-lottery draw on the chat command (practice_lottery_draw.h) ---
     if (IsPracticeLottoDrawCommand(message) && s.inWorld) { for (const std::string& m : PracticeLottoDraw(ThePracticeLotteryDraw())) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m)); return Log(s, "lottery drawn"); }
+    if (s.inWorld)  // --- advanced skills granted by chat (practice_advanced_skill.h) ---
+        if (auto a = AdvancedSkillChat(s.ownId, message)) {
+            for (const std::string& m : a->replies) Send(s, s.codec.Encode(m));
+            return Log(s, a->log);
+        }
     if (EventNpcCommand(s, message)) return;  // --- event NPCs and battle mines ---
     // --- headquarters bids, stock, war news and materials (practice_hq_deposit.h) ---
     if (s.inWorld)
