@@ -7,6 +7,9 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "featurewin/mirv_practiceform.h"
+#include "featurewin/vosk_comchooseform2.h"
+#include "ui/form_instance.h"
 #include "service_bench.h"
 
 
@@ -464,6 +467,31 @@ TEST_F(AdvancedSkill, InUseReminderRepeatsEveryTenMinutes) {
     Sk().Tick(601'001);
     EXPECT_EQ(NoticesText(), "无极武卷 使用中|");
     EXPECT_EQ(Sk().reminderTime, 601'001u);
+}
+
+// ---- the practice window ----
+
+TEST_F(AdvancedSkill, PracticeWindowListsHeldTiersAndOpensTheirRecipes) {
+    Record(0, 1, 7, 100);
+    Record(1, 2, 7, 50);
+    TB_PracticeSKillForm& w = TB_PracticeSKillForm::Open(7);
+    EXPECT_EQ(&TB_PracticeSKillForm::Open(8), &w);  // one window at a time
+    const std::string sun = "练习日系进阶打铁"_gbk, moon = "练习月系进阶打铁"_gbk;
+    EXPECT_EQ(w.captions[0].text, sun);
+    EXPECT_EQ(w.captions[1].text, moon);
+    EXPECT_TRUE(w.captions[2].text.empty());
+    EXPECT_EQ(w.captions[1].top, w.top + 80);
+    EXPECT_EQ(w.captions[1].width, 8 * static_cast<int32_t>(moon.size()) + 8);
+
+    w.ChooseSkill("无此技能"_gbk);
+    w.ChooseSkill(sun);  // level 100: the window stays and no recipe window opens
+    EXPECT_EQ(notes->texts.back(), "技能等级已是最高级，无需再练习");
+    EXPECT_EQ(find<TB_PracticeSKillForm>(), &w);
+    EXPECT_EQ(find<TVosk_ComChooseForm2>(), nullptr);
+    w.ChooseSkill(moon);
+    EXPECT_NE(find<TVosk_ComChooseForm2>(), nullptr);
+    EXPECT_EQ(find<TB_PracticeSKillForm>(), nullptr);
+    CloseFormLater(find<TVosk_ComChooseForm2>());
 }
 
 }  // namespace
