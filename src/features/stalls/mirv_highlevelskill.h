@@ -254,8 +254,10 @@ public:
     std::array<uint8_t, 4> bonusLevels{};  // sun, moon, star, ice defence levels from the server
     std::string reminderText;
     uint32_t reminderTime = 0;
-    // The 158/74 request of each 20-minute timer goes once and again only after this time without an answer.
-    uint32_t timerRetryMs = 10'000;
+    // The 158/74 request of each 20-minute timer goes once and again only after this time without an
+    // answer; setting\Setting.ini [AdvancedSkill] TimerRetry (seconds, default 10) sets it for new engines.
+    static uint32_t& TimerRetrySetting();
+    uint32_t timerRetryMs = TimerRetrySetting();
     std::array<uint32_t, 4> timerAsked{};
     void SumWorkBonuses(int32_t mode);
     void SumExtraBonuses();
