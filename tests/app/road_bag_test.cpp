@@ -109,9 +109,12 @@ TEST_F(RoadBag, RoleNoticesReachTheMessageWindowAndUnbuiltStepsAreNoted) {
     const auto& notices = the<Tzor_NoteForm>().notices;
     ASSERT_FALSE(notices.empty());
     EXPECT_EQ(notices.back().text, "需装备恒山慈悲疗法或者逍遥仙鹤术"_gbk);
+    // Unequipping recomputes the element totals through the advanced-skill engine, a built step.
     role.ConfirmUnequip(6);
     const auto& empty = HookSlot::EmptyCalls();
-    EXPECT_NE(std::find(empty.begin(), empty.end(), "RoleHost.SumWorkBonuses"), empty.end());
+    EXPECT_EQ(std::find(empty.begin(), empty.end(), "RoleHost.SumWorkBonuses"), empty.end());
+    role.AnswerSectMarriage(true, 1);  // the marriage pick is not built yet
+    EXPECT_NE(std::find(empty.begin(), empty.end(), "RoleHost.PickMarriageTarget"), empty.end());
 }
 
 // Message 153 sub-code 3 starts a contest: from then on the bag refuses every drop and sends nothing.
