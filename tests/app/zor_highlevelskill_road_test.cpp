@@ -47,7 +47,7 @@ TEST_F(AdvancedSkillRoad, WorkCycleWithAnAdvancedToolFillsTheBagAndTheRecord) {
     EXPECT_EQ(e.experience, 10);
     EXPECT_EQ(skills.changedRecord, record() + 1);
     EXPECT_TRUE(role.CompareItemCount(59001, 0, 1));
-    EXPECT_TRUE(Logged("advanced skill 160/4: A0 04")) << "the work request's bytes are logged";
+    EXPECT_TRUE(Logged("advanced skill 160/4: a0 04")) << "the work request's bytes are logged";
 
     skills.StopRunningWork();
     ASSERT_TRUE(RunUntil([&] { return Logged("action 3 kind 3 object 12 tool 45204"); }));

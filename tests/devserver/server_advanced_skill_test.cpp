@@ -39,7 +39,7 @@ TEST_F(PracticeAdvancedSkill, ChatGrantsASkillAndWorkPaysFromIt) {
     bytes::PutU16(want, 59001);
     want += std::string{1, 1, 6, 30, 10, 0, 0, 0};
     EXPECT_EQ(step.replies[0], want);
-    EXPECT_NE(step.log.find("A0 04 01 00 00 00 01 03"), std::string::npos);  // the exact bytes are logged
+    EXPECT_NE(step.log.find("a0 04 01 00 00 00 01 03"), std::string::npos);  // the exact bytes are logged
     EXPECT_TRUE(AnswerAdvancedSkillRequest(PasOwn, PasWork(3, 45204)).replies.empty());
     // A tool of a skill not granted: a failed step.
     const auto failed = AnswerAdvancedSkillRequest(PasOwn, PasWork(2, 45251));

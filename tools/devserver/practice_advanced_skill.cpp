@@ -1,11 +1,11 @@
 #include "devserver/practice_advanced_skill.h"
 
 #include <array>
-#include <cstdio>
 #include <map>
 #include <sstream>
 
 #include "base/bytes.h"
+#include "devserver/practice_conference.h"
 
 namespace {
 
@@ -19,17 +19,6 @@ using PasTable = std::array<PasRecord, 16>;
 std::map<int32_t, PasTable>& PasTables() {
     static std::map<int32_t, PasTable> tables;
     return tables;
-}
-
-std::string PasHex(const std::string& bytes) {
-    std::string out;
-    char b[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(b, sizeof b, "%02X ", c);
-        out += b;
-    }
-    if (!out.empty()) out.pop_back();
-    return out;
 }
 
 PasRecord* PasFind(int32_t ownId, uint8_t skillClass, uint8_t tier) {
@@ -85,7 +74,7 @@ PracticeAdvancedSkillAnswer AnswerAdvancedSkillRequest(int32_t ownId, const std:
     const bool ours = (type == 160 && (sub == 1 || sub == 3 || sub == 4 || sub == 6 || sub == 11 || sub == 28)) ||
                       (type == 158 && (sub == 48 || sub == 49 || sub == 74 || sub == 80 || sub == 88 || sub == 89));
     if (!ours) return a;
-    a.log = "advanced skill " + std::to_string(type) + "/" + std::to_string(sub) + ": " + PasHex(request);
+    a.log = "advanced skill " + std::to_string(type) + "/" + std::to_string(sub) + ": " + PracticeHexBytes(request);
     bytes::Cursor in(request, 2);
     if (type == 160 && sub == 4) {
         in.Skip(4);  // the sender's sequence
@@ -155,7 +144,7 @@ std::optional<PracticeAdvancedSkillAnswer> AdvancedSkillChat(int32_t ownId, cons
     *r = {uint8_t(tier), uint8_t(skillClass), uint16_t(level), r->experience};
     a.replies.push_back(PracticeAdvancedSkillTable(ownId));
     a.log = "advskill: class " + std::to_string(skillClass) + " tier " + std::to_string(tier) + " level " +
-            std::to_string(level) + " sent: " + PasHex(a.replies.back());
+            std::to_string(level) + " sent: " + PracticeHexBytes(a.replies.back());
     return a;
 }
 
