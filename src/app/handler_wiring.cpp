@@ -19,6 +19,7 @@
 #include "app/ay_wiring.h"
 #include "app/hq_siege_wiring.h"
 #include "app/wedding_wiring.h"  // the proposal, wedding booking and prize windows
+#include "app/life_tools_wiring.h"  // repair, radar, furnace and crystal refining
 
 #include <cstdio>
 #include <memory>
@@ -160,6 +161,7 @@ void WireHandlerHooks(TForm1& form) {
     WireConference();  // the conference menu and the famous-sect slot window
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue; chains onto the service slot
     WireTableGames();  // the mahjong table and the chess game take their mini-game rows
+    WireLifeTools();  // repair, radar, furnace and crystal refining; chains onto the bag's item uses
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -206,6 +208,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireLifeTools();
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
     UnwireConference();  // the conference menu and the famous-sect slot window
