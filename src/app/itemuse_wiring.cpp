@@ -1,4 +1,5 @@
 #include "app/itemuse_wiring.h"
+#include "app/life_tools_wiring.h"
 #include "app/arts_offline_wiring.h"
 #include "app/char_panel_wiring.h"
 #include "app/arts_drill_wiring.h"
@@ -110,6 +111,7 @@ void WireItemUse() {
         if (OpenPracticeFeature(what, item)) return;
         if (OpenOfflineStudyFeature(what)) return;  // offline practice
         if (OpenCharPanelFeature(what)) return;  // the combat-switch confirmation
+        if (OpenLifeToolFeature(what)) return;  // crystal refining and the alchemy help
         LogInfo("item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");
     };
 

@@ -4,8 +4,8 @@
 
 #include "app/item_rows_wiring.h"
 #include "app/mouse_routing.h"
-#include "app/service_open_chain.h"
 #include "base/bytes.h"
+#include "base/frametick.h"
 #include "base/global.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "featurewin/mirv_goldstove.h"
@@ -21,14 +21,11 @@
 #include "net/msgsender.h"
 #include "platform/files.h"
 #include "platform/ini.h"
-#include "player/item_use_frame.h"
 #include "player/rule_tables.h"
 #include "ui/form_instance.h"
 #include "ui/zor_cursor.h"
 
 namespace {
-
-HookChainLink<void(std::string_view, uint16_t, int32_t)> lifeToolsItemUse;
 
 std::vector<RepairCellView> LtCells(const std::vector<RepairCell>& cells) {
     std::vector<RepairCellView> out;
@@ -59,6 +56,17 @@ void AuthoriseWorkerPicked(int32_t character, uint16_t zone) {
 }
 
 }  // namespace
+
+bool OpenLifeToolFeature(std::string_view what) {
+    if (what == "crystal refining") OpenStoneMaker();
+    else if (what == "alchemy help") OpenExplainForm();
+    else return false;
+    return true;
+}
+
+void TickLifeTools() {
+    if (auto* stove = find<Tmirv_GoldStoveForm>()) stove->Tick(FrameTick);
+}
 
 void WireLifeTools() {
     // --- repair ---
@@ -129,17 +137,9 @@ void WireLifeTools() {
     TheEffectTimerHooks().startRefiner = [](uint32_t tick) {
         if (auto* w = find<Tmirv_StoneMaker>()) w->RestartAt(tick);
     };
-
-    // --- the bag's item uses ---
-    lifeToolsItemUse.Wire(Tzor_ItemUse::Hooks().openFeature, [](std::string_view what, uint16_t item, int32_t slot) {
-        if (what == "crystal refining") return OpenStoneMaker();
-        if (what == "alchemy help") return OpenExplainForm();
-        lifeToolsItemUse.Next(what, item, slot);
-    });
 }
 
 void UnwireLifeTools() {
-    lifeToolsItemUse.Unwire(Tzor_ItemUse::Hooks().openFeature);
     TheEffectTimerHooks().startRefiner = nullptr;
     TheItemRowWindows().alchemyHelp = nullptr;
     FurnaceCancelHook() = nullptr;

@@ -289,7 +289,6 @@ void Tmirv_GoldStoveForm::Draw() {
 }
 
 void Tmirv_GoldStoveForm::Update(Tzor_MenuHandler& manager) {
-    Tick(FrameTick);
     if (!visible) return;
     const UiRect hover{left + 17, top + 196, left + 17 + 230, top + 196 + 26};
     captionHovered = hover.Holds(manager.pointerX, manager.pointerY);

@@ -57,6 +57,7 @@ public:
     void ChooseRecipe(int32_t row);
     void OnCountEntered(bool ok, const std::string& text);
     void RefineNext();
+    // Every frame with the scene: a piece whose time is up is reported once.
     void Tick(uint32_t now);
     // The hovered row (0..5) of the list: its materials beside the list.
     void ShowMaterials(int32_t row);
