@@ -19,6 +19,7 @@
 #include "app/ay_wiring.h"
 #include "app/hq_siege_wiring.h"
 #include "app/wedding_wiring.h"  // the proposal, wedding booking and prize windows
+#include "app/life_tools_wiring.h"  // repair, radar, furnace and crystal refining
 
 #include <cstdio>
 #include <memory>
@@ -162,6 +163,7 @@ void WireHandlerHooks(TForm1& form) {
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue; chains onto the service slot
     WireTableGames();  // the mahjong table and the chess game take their mini-game rows
     WireAdvancedSkill();  // the advanced life-skill engine
+    WireLifeTools();  // repair, radar, furnace and crystal refining; chains onto the bag's item uses
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -208,6 +210,8 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireLifeTools();
+    UnwireAdvancedSkill();
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
     UnwireConference();  // the conference menu and the famous-sect slot window
@@ -267,7 +271,6 @@ void UnwireHandlerHooks() {
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice: after the contest's, which chains over its service slots
     UnwireNumberLottery();  // the number lottery's draw option and prize window
-    UnwireAdvancedSkill();
     UnwirePetsPack();  // the pet pack and pet errand windows
     UnwirePetsSkill();  // before the mercenary's: its service slot chains onto that one
     UnwirePetStatus();

@@ -1,5 +1,6 @@
 #include "app/advanced_skill_wiring.h"
 #include "app/itemuse_wiring.h"
+#include "app/life_tools_wiring.h"
 #include "app/arts_offline_wiring.h"
 #include "app/char_panel_wiring.h"
 #include "app/arts_drill_wiring.h"
@@ -112,6 +113,7 @@ void WireItemUse() {
         if (OpenPracticeBook(what, item, slot)) return;  // the life skills' practice books
         if (OpenOfflineStudyFeature(what)) return;  // offline practice
         if (OpenCharPanelFeature(what)) return;  // the combat-switch confirmation
+        if (OpenLifeToolFeature(what)) return;  // crystal refining and the alchemy help
         LogInfo("item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");
     };
 

@@ -1,4 +1,5 @@
 #include "app/scene_host.h"
+#include "app/life_tools_wiring.h"
 #include "features/shows/map_decorations.h"
 #include "app/work_wiring.h"  // the gathering work and farm plots
 #include "app/self_art_wiring.h"
@@ -76,6 +77,7 @@ public:
     }
     void UpdateClock() override {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->UpdateClock();
+        TickLifeTools();  // the furnace's piece timer runs with the scene
     }
     void UpdateDaylight() override {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->UpdateDaylight();

@@ -72,10 +72,10 @@ void HandleFurnaceResult(const std::string& body) {
             notices::Notice("雇用仆人状态下 金钱不足"_gbk);
             return;
         }
-    } else if (skill) {
+    } else if (skill && skill->remainingRuns > 0) {
         --skill->remainingRuns;
     }
-    if (skill && skill->remainingRuns != 0) {
+    if (skill && skill->remainingRuns > 0) {
         if (auto& next = TheFurnaceHooks().startNextRun) next();
     } else {
         StopFurnace();

@@ -132,6 +132,7 @@ void HandleResourceZoneWorkers(const std::string& rest) {
     in.Require();
     ZoneWorkersList& list = TheZoneWorkers();
     list.shown = true;
+    list.zone = zone;
     for (int32_t slot = 2; !in.AtEnd(); ++slot) {
         const int32_t id = NonNegativeId(in);
         if (slot > 5) throw RangeError("189/9: more than four workers");

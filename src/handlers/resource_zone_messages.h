@@ -21,6 +21,7 @@ RadarState& TheRadar();
 // The names the zone workers window lists; a window left open keeps the names appended before.
 struct ZoneWorkersList {
     bool shown = false;
+    uint16_t zone = 0;  // the resource zone the list belongs to
     std::vector<std::string> names;
 };
 ZoneWorkersList& TheZoneWorkers();

@@ -119,6 +119,8 @@ std::vector<IuRow> IrStageThreeFirst() {
         IrUseAndClose({{58523, 58523}, {63025, 63025}, {63056, 63056}, {63532, 63532}, {63535, 63535}, {63537, 63537},
                        {63551, 63552}, {63578, 63578}, {63586, 63586}, {63592, 63592}, {63598, 63598}}),
         {{{41004, 41004}}, {IrFeature("Trald_ShowMap"), IrDo(D::CloseBag)}},
+        {{{45032, 45032}}, {IrFeature("crystal refining"), IrDo(D::CloseBag)}},
+        {{{58256, 58256}}, {IrFeature("alchemy help"), IrDo(D::CloseBag)}},
         // --- practice books and pills: the point-distribution window ---
         {{{28285, 28288}, {28309, 28309}, {28344, 28344}, {28348, 28348}, {37849, 37849}, {58495, 58495},
           {63554, 63554}, {63576, 63576}},

@@ -234,6 +234,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- radar, zone workers, furnace and crystal refining (practice_life_tools.h) ---
+    if ((type == 160 || type == 158) && s.inWorld)
+        if (PracticeLifeToolsAnswer a = lifeTools_.Answer(shop_.LedgerOf(s.ownId), compose_.Recipes(), message); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     // --- headquarters donations (practice_hq_deposit.h) ---
     if (type == 147 && s.inWorld)
         if (PracticeHqAnswer a = hqDeposit_.Answer(shop_.LedgerOf(s.ownId), message); !a.log.empty()) {
@@ -780,6 +786,21 @@ void DevServer::Chat(Session& s, const std::string& message) {
         if (const auto relays = conference_.Chat(s.ownId, message, others); !relays.empty()) {
             Deliver(relays);
             return Log(s, "conference command");
+        }
+    }
+    // --- radar, zone workers and furnace; "/repair" opens a repair of one's own item ---
+    if (s.inWorld) {
+        PracticeLifeToolsAnswer a = lifeTools_.Chat(message);
+        if (a.openOwnRepair) {
+            repairs_.open[s.ownId] = PracticeRepair::Repair{s.ownId, s.ownId};
+            std::string offer{char(189), char(11)};
+            bytes::PutI32(offer, s.ownId);
+            bytes::PutI32(offer, 0);
+            a.replies.push_back(offer);
+        }
+        if (!a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            return Log(s, a.log);
         }
     }
     // --- camp fires, roasting, the jail and lamps (practice_campfire.h, practice_jail.h) ---

@@ -58,6 +58,7 @@
 #include "devserver/practice_sect_rules.h"  // --- sect rules, duties, features and notes ---
 #include "devserver/practice_shop.h"  // --- the NPC shop, the bank and the auction counter ---
 #include "devserver/practice_compose.h"  // --- compositions ---
+#include "devserver/practice_life_tools.h"  // --- radar, zone workers, furnace and crystal refining ---
 #include "devserver/practice_hq_deposit.h"  // --- headquarters bids, stock, war news and donations ---
 #include "devserver/practice_child_items.h"  // --- the own child's items ---
 #include "devserver/practice_hq_menu.h"  // --- the headquarters menu and the holy beast ---
@@ -249,6 +250,11 @@ public:
     PracticeCompose& Compose() { return compose_; }
 private:
     PracticeCompose compose_;
+    // --- radar, zone workers, furnace and crystal refining (practice_life_tools.h) ---
+public:
+    PracticeLifeTools& LifeTools() { return lifeTools_; }
+private:
+    PracticeLifeTools lifeTools_;
     // --- wedding invitations and child visits (practice_invitations.h) ---
 public:
     const PracticeInvitations& Invitations() const { return invitations_; }

@@ -279,6 +279,10 @@ public:
     void ResetForScene();
 
     // --- furnace and refining (kept by the furnace window) ---
+    // The product chosen for the furnace (item number, 0 none) and its row 1..6; the pieces still to
+    // refine are remainingRuns above.
+    int32_t furnaceProduct = 0;
+    uint8_t furnaceRow = 0;
 };
 
 // --- composition: the role's life-skill entries ---
