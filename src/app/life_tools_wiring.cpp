@@ -47,12 +47,12 @@ bool FastFurnaceSetting() {
 
 // Until the advanced-skill object authorises by pointer itself: another player's character picked for
 // the zone is asked for (160/3: zone, character id).
+// The engine runs the checks (not oneself, not twice, a free place) and sends the authorisation.
 void AuthoriseWorkerPicked(int32_t character, uint16_t zone) {
-    if (character <= 0 || character == OwnCharacterId()) return;
-    std::string m;
-    bytes::PutU16(m, zone);
-    bytes::PutI32(m, character);
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendLifeSkillRequest3(m);
+    auto* skills = find<Tmirv_HighLevelSkill>();
+    if (!skills || character <= 0) return;
+    skills->workerObject = zone;
+    skills->WorkerPicked(character);
 }
 
 }  // namespace

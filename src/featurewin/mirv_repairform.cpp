@@ -230,12 +230,12 @@ Tmirv_HighLevelSkillRepair::~Tmirv_HighLevelSkillRepair() { forget<Tmirv_HighLev
 
 bool Tmirv_HighLevelSkillRepair::CraftsmanMode() const {
     const auto* skills = find<Tmirv_HighLevelSkill>();
-    return skills && skills->repairer;
+    return skills && skills->pickedTarget != 0;
 }
 
 bool Tmirv_HighLevelSkillRepair::RepairsOwnItem() const {
     const auto* skills = find<Tmirv_HighLevelSkill>();
-    return skills && skills->repairSecond;
+    return skills && skills->pickedSelf != 0;
 }
 
 void Tmirv_HighLevelSkillRepair::ApplyMode() {
@@ -355,7 +355,7 @@ void Tmirv_HighLevelSkillRepair::Repair() {
 }
 
 void Tmirv_HighLevelSkillRepair::Cancel() {
-    if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->repairer = skills->repairSecond = false;
+    if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->pickedTarget = skills->pickedSelf = 0;
     Close();
     SendRepair(RepairDecide, std::string(1, '\x02'));
 }

@@ -35,12 +35,12 @@ RepairCell ReadCell(bytes::Cursor& in) {
 }
 
 void ClearFlags() {
-    if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->repairer = skills->repairSecond = false;
+    if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->pickedTarget = skills->pickedSelf = 0;
 }
 
 bool IsRepairer() {
     const auto* skills = find<Tmirv_HighLevelSkill>();
-    return skills && skills->repairer;
+    return skills && skills->pickedTarget != 0;
 }
 
 void Cancel() {

@@ -103,7 +103,7 @@ TEST_F(RepairRoad, OfferItemCrystalPriceAgreementAndCancel) {
     ASSERT_TRUE(RunUntil([&] { return TheRepairSession() == nullptr; }));
     EXPECT_EQ(notes.notices.back().text, "对方已取消要修复"_gbk);
     if (auto* skills = find<Tmirv_HighLevelSkill>()) {
-        EXPECT_FALSE(skills->repairer || skills->repairSecond);
+        EXPECT_FALSE(skills->pickedTarget || skills->pickedSelf);
     }
     EXPECT_TRUE(server.Repairs().open.empty());
 

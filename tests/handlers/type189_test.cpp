@@ -251,11 +251,11 @@ TEST_F(Type189, RepairOfferFillsTheWindowAndACancelClosesIt) {
     EXPECT_THROW(DispatchType189(Sub(16, I32(-1))), RangeError);
 
     Clear();
-    Sk().repairer = Sk().repairSecond = true;
+    Sk().pickedTarget = Sk().pickedSelf = 1;
     DispatchType189(Sub(12, U16(Sword) + U16(3) + U8(0) + U8(0)));
     EXPECT_EQ(NoticesText(), "对方已取消要修复|");
     EXPECT_EQ(TheRepairSession(), nullptr);
-    EXPECT_FALSE(Sk().repairer || Sk().repairSecond);
+    EXPECT_FALSE(Sk().pickedTarget || Sk().pickedSelf);
     EXPECT_EQ(hooked, (std::vector<std::string>{"repair closed"}));
     // Without a window the grids have nowhere to go; a cancel still tells the player.
     DispatchType189(Sub(13, U16(58001) + U16(0) + U8(0) + U8(1)));
@@ -285,7 +285,7 @@ TEST_F(Type189, RepairEndByOutcomeAndSide) {
         SCOPED_TRACE(std::to_string(c.how) + c.notice);
         DispatchType189(Sub(11, I32(scenetest::OwnId) + I32(0)));  // the own offer: no notice
         Clear();
-        Sk().repairer = c.repairer;
+        Sk().pickedTarget = c.repairer;
         DispatchType189(Sub(17, I32(c.other) + U8(c.how)));
         EXPECT_EQ(NoticesText(), c.notice);
         EXPECT_EQ(TheRepairSession() != nullptr, c.open);

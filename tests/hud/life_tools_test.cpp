@@ -150,7 +150,7 @@ TEST_F(Repair, CrystalsWaitForAnItemAndOnlyTheOwnerGivesMoneyOrItems) {
     EXPECT_EQ(Sent([&] { EXPECT_TRUE(w.TakeBack("GivenItems", Plain, 2, 3)); }),
               std::vector<std::string>{Bytes({160, 15, 2, 0xE9, 3, 2, 0, 3})});
 
-    skills->repairer = true;  // the craftsman's side
+    skills->pickedTarget = 1;  // the craftsman's side
     w.moneyEditor->SetText("5");
     EXPECT_TRUE(Sent([&] {
                     w.SendMoney();
@@ -159,7 +159,7 @@ TEST_F(Repair, CrystalsWaitForAnItemAndOnlyTheOwnerGivesMoneyOrItems) {
                 }).empty());
     // Cancelling tells the server, clears both flags and closes the window.
     EXPECT_EQ(Sent([&] { w.Cancel(); }), std::vector<std::string>{Bytes({160, 17, 2})});
-    EXPECT_FALSE(skills->repairer);
+    EXPECT_EQ(skills->pickedTarget, 0);
     EXPECT_EQ(find<Tmirv_HighLevelSkillRepair>(), nullptr);
 }
 

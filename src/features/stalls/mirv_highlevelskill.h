@@ -127,7 +127,8 @@ public:
     // window's authorisation of the character under the pointer.
     void OnPartnerPicked();
     void OnWorkerPicked();
-    // Set by the partner pick: any target picked, and the target is the player himself.
+    // Set by the partner pick: any target picked (the player repairs), and the target is the player
+    // himself. Both clear when a repair ends.
     uint8_t pickedTarget = 0;
     uint8_t pickedSelf = 0;
     // --- the hired servant's furnace runs, the training state and the tool in use (message 188) ---
@@ -137,10 +138,7 @@ public:
     uint8_t trainingGrade = 0;  // 0 basic, 1 advanced
     std::string toolInUseName;
     uint32_t toolInUseTick = 0;
-    // --- repair by another player and restoring ---
-    // The player is the one who repairs; the second flag is the other side's. Both clear when a repair ends.
-    bool repairer = false;
-    bool repairSecond = false;
+    // --- restoring ---
     // The item chosen for restoring (an entry of the work list; item 0 none).
     struct ChosenItem {
         uint16_t item = 0, value = 0;
