@@ -18,6 +18,7 @@
 #include "app/az_slots_wiring.h"
 #include "app/ay_wiring.h"
 #include "app/hq_siege_wiring.h"
+#include "app/stall_wiring.h"
 #include "app/wedding_wiring.h"  // the proposal, wedding booking and prize windows
 
 #include <cstdio>
@@ -159,6 +160,7 @@ void WireHandlerHooks(TForm1& form) {
     WireShows();  // fireworks, the wedding show and the flying items
     WireConference();  // the conference menu and the famous-sect slot window
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue; chains onto the service slot
+    WireStalls();  // the street and portable stall windows; chains onto the item-use feature and skill-level slots
     WireTableGames();  // the mahjong table and the chess game take their mini-game rows
 }
 
@@ -207,6 +209,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 
 void UnwireHandlerHooks() {
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
+    UnwireStalls();  // its slots chain over the earlier ones
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
     UnwireConference();  // the conference menu and the famous-sect slot window
     UnwireShows();  // fireworks, the wedding show and the flying items
