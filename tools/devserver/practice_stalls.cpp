@@ -361,7 +361,7 @@ PracticeStalls::Outcome PracticeStalls::Request(int32_t ownId, const std::string
             PracticeLedger& sellerLedger = ledgerOf(seller);
             if (ledger.money < total) return refuseBuy("not enough money");
             if (ledger.bag.size() + count > PsMostCarried) return refuseBuy("no room");
-            if (!portable && sellerLedger.money + total > PsMostPurse) return refuseBuy("the seller's purse is full");
+            if (!portable && sellerLedger.money + total > UINT32_MAX) return refuseBuy("the seller's purse cannot hold it");
             const uint16_t item = line->item, value = line->value;
             const uint8_t uses = line->uses;
             ledger.money -= static_cast<uint32_t>(total);
