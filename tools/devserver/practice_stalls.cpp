@@ -86,6 +86,18 @@ PracticeStallAnswer PracticeStalls::Chat(int32_t ownId, std::string_view request
     }
     if (has("/stallrefuse")) return {"price change refused", {PriceAnswer(44, Cloth, 2)}};
     if (has("/stalldrop")) return {"price answer to be dropped", {PriceAnswer(44, Cloth, 3)}};
+    if (has("/stallgoods")) {
+        granted_[ownId] += GoodsGiven;
+        std::string given(1, char(119));
+        bytes::PutU16(given, Cloth);
+        bytes::PutU16(given, 0);
+        bytes::PutU8(given, GoodsUses);
+        bytes::PutU8(given, GoodsGiven);
+        std::string level = StallSub(33);
+        bytes::PutU16(level, 10);
+        bytes::PutI32(level, 0);
+        return {"stall goods given", {given, level}};
+    }
     if (has("/stallbuyrefuse")) {
         ++refuseBuys;
         return {"the next stall purchase is refused", {}};
@@ -196,6 +208,7 @@ PracticeStalls::Outcome PracticeStalls::Request(int32_t ownId, const std::string
     const uint8_t answerShift = portable ? 20 : 0;
     Stall& own = stalls_[ownId];
     PracticeLedger& ledger = ledgerOf(ownId);
+    for (; granted_[ownId] > 0; --granted_[ownId]) ledger.bag.push_back({Cloth, 0, GoodsUses});
     const auto findLine = [](Stall& st, uint16_t item, uint16_t value) {
         return std::find_if(st.lines.begin(), st.lines.end(), [&](const Line& l) { return l.item == item && l.value == value; });
     };

@@ -16,7 +16,8 @@
 // (the portable stall's takings as 53), 30 (50) to everyone when a shown line sells out; withdraw (50)
 // -> 53 and the owner's purse. The server checks the buyer's money and room and the seller's stock
 // itself; every request's bytes go to the log. "/stallbuyrefuse" refuses the next purchase (kind 2,
-// count 0) and "/stallbuydrop" drops the next purchase's answers: neither moves anything.
+// count 0) and "/stallbuydrop" drops the next purchase's answers: neither moves anything. "/stallgoods"
+// gives the speaker 12 cloth (119) and trade-skill level 10 (189/33) to stock a stall with.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -69,7 +70,10 @@ public:
     Outcome Request(int32_t ownId, const std::string& request, const Ledgers& ledgerOf, std::pair<int32_t, int32_t> at = {});
     Stall& StallOf(int32_t id) { return stalls_[id]; }
     int refuseBuys = 0, dropBuys = 0;
+    static constexpr uint8_t GoodsUses = 50;
+    static constexpr int32_t GoodsGiven = 12;
 
 private:
     std::map<int32_t, Stall> stalls_;
+    std::map<int32_t, int32_t> granted_;  // cloth given by "/stallgoods", entered in the ledger at the next request
 };
