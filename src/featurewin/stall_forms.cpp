@@ -74,6 +74,18 @@ std::pair<std::string, std::string> StallPriceTexts(const StallEntry& e) {
     return {"单价="_gbk, price};
 }
 
+// Ends a window's modal state and frees it at the manager's next queue pass (at once without one); its
+// global is cleared by the caller first.
+void StallDismiss(Tzor_GrBasic* w) {
+    if (auto* m = find<Tzor_MenuHandler>()) {
+        m->SetModal(false, w);
+        m->RemoveForm(w);
+        m->QueueFree(w);
+    } else {
+        delete w;
+    }
+}
+
 template <class W> void StallCloseIfOpen() {
     if (W* w = find<W>()) w->Close();
 }
@@ -151,13 +163,7 @@ void StallStockFormBase::Show() {
 void StallStockFormBase::Close() {
     StallHideTooltip();
     Forget();
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        m->SetModal(false, this);
-        m->RemoveForm(this);
-        m->QueueFree(this);
-    } else {
-        delete this;
-    }
+    StallDismiss(this);
 }
 
 void StallStockFormBase::Refill() {
@@ -483,13 +489,7 @@ void StallPriceFormBase::Show() {
 void StallPriceFormBase::Close() {
     const StallSet s = set;
     Forget();
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        m->SetModal(false, this);
-        m->RemoveForm(this);
-        m->QueueFree(this);
-    } else {
-        delete this;
-    }
+    StallDismiss(this);
     Tzor_GrBasic* caller = s == StallSet::Street ? static_cast<Tzor_GrBasic*>(find<TB_StallInOutItemForm>())
                                                    : static_cast<Tzor_GrBasic*>(find<TK_StallInOutItemForm>());
     if (caller) StallModal(caller, nullptr);
@@ -654,13 +654,7 @@ void StallInputPriceFormBase::Confirm() {
 void StallInputPriceFormBase::Close() {
     const StallSet s = set;
     Forget();
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        m->SetModal(false, this);
-        m->RemoveForm(this);
-        m->QueueFree(this);
-    } else {
-        delete this;
-    }
+    StallDismiss(this);
     Tzor_GrBasic* caller = s == StallSet::Street ? static_cast<Tzor_GrBasic*>(find<TB_SetItemPriceForm>())
                                                    : static_cast<Tzor_GrBasic*>(find<TK_SetItemPriceForm>());
     if (caller) StallModal(caller, nullptr);
@@ -725,13 +719,7 @@ void StallHawkFormBase::Send() {
 void StallHawkFormBase::Close() {
     const StallSet s = set;
     Forget();
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        m->SetModal(false, this);
-        m->RemoveForm(this);
-        m->QueueFree(this);
-    } else {
-        delete this;
-    }
+    StallDismiss(this);
     Tzor_GrBasic* caller = s == StallSet::Street ? static_cast<Tzor_GrBasic*>(find<TB_StallInOutItemForm>())
                                                    : static_cast<Tzor_GrBasic*>(find<TK_StallInOutItemForm>());
     if (caller) StallModal(caller, nullptr);
@@ -827,13 +815,7 @@ void StallTradeFormBase::CloseSelf() {
     if (tooltipUp) StallHideTooltip();
     tooltipUp = false;
     Forget();
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        m->SetModal(false, this);
-        m->RemoveForm(this);
-        m->QueueFree(this);
-    } else {
-        delete this;
-    }
+    StallDismiss(this);
 }
 
 void StallTradeFormBase::Draw() {
@@ -920,13 +902,7 @@ void Trald_InputEditForm_Money::Confirm() {
 
 void Trald_InputEditForm_Money::Close() {
     if (find<Trald_InputEditForm_Money>() == this) forget<Trald_InputEditForm_Money>(this);
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        m->SetModal(false, this);
-        m->RemoveForm(this);
-        m->QueueFree(this);
-    } else {
-        delete this;
-    }
+    StallDismiss(this);
     if (auto* stock = find<TK_StallInOutItemForm>()) StallModal(stock, nullptr);
 }
 

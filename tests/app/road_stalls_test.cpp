@@ -12,7 +12,12 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
+#include "base/gbk.h"
 #include "featurewin/stall_forms.h"
+#include "hud/shortcut_rows.h"
+#include "hud/zor_noteform.h"
+#include "player/item_use_frame.h"
+#include "player/rule_tables.h"
 #include "player/zor_role.h"
 #include "ui/zor_button.h"
 #include "ui/zor_edit.h"
@@ -149,6 +154,28 @@ TEST_F(StallRoad, AStockedStallSellsFiveAndRefusalsMoveNothing) {
     EXPECT_NE(std::find(told.begin(), told.end(), Raw({29, 1}) + StallLe(StallCloth, 2) + StallLe(0, 2) + StallLe(5, 2)),
               told.end());
     EXPECT_EQ(server.Stalls().StallOf(second.ownId).lines.at(0).count, 7);
+}
+
+// The stall items as the running client wires them: the street stall asks for a trade-skill level, both
+// open their stock windows; the shortcut row reads the same level; the state reset closes the windows.
+TEST_F(StallRoad, TheStallItemsOpenTheirWindowsThroughTheClientsWiring) {
+    EnterBoth();
+    auto& open = Tzor_ItemUse::Hooks().openFeature;
+    ASSERT_TRUE(open);
+    open("street stall", 58257, 0);
+    EXPECT_EQ(find<TB_StallInOutItemForm>(), nullptr);
+    EXPECT_EQ(the<Tzor_NoteForm>().notices.back().text, "商道等级不足"_gbk);
+    EXPECT_EQ(TheItemRowHooks().skillLevel(ItemRowTrade), 0);
+    the<RoleStallStock>().level = 10;
+    EXPECT_EQ(TheItemRowHooks().skillLevel(ItemRowTrade), 10);
+    open("street stall", 58257, 0);
+    ASSERT_NE(find<TB_StallInOutItemForm>(), nullptr);
+    EXPECT_TRUE(find<TB_StallInOutItemForm>()->visible);
+    open("portable stall", 37148, 0);
+    ASSERT_NE(find<TK_StallInOutItemForm>(), nullptr);
+    AbortActionHooks().closeStallWindows();
+    EXPECT_EQ(find<TB_StallInOutItemForm>(), nullptr);
+    EXPECT_NE(find<TK_StallInOutItemForm>(), nullptr);  // the portable stall is not closed from outside
 }
 
 }  // namespace
