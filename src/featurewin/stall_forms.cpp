@@ -103,6 +103,21 @@ StallFormHooks& TheStallFormHooks() {
     return hooks;
 }
 
+namespace {
+
+// The open window of a stall kind: the dialogs' answers find it anew, since it may have closed meanwhile.
+StallStockFormBase* StallStockOf(StallSet set) {
+    if (set == StallSet::Street) return find<TB_StallInOutItemForm>();
+    return find<TK_StallInOutItemForm>();
+}
+
+StallPriceFormBase* StallPriceOf(StallSet set) {
+    if (set == StallSet::Street) return find<TB_SetItemPriceForm>();
+    return find<TK_SetItemPriceForm>();
+}
+
+}  // namespace
+
 void SendStallRequest(uint8_t subCode, const std::string& payload) {
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendStallCommand(subCode, payload);
 }
@@ -296,7 +311,9 @@ void StallStockFormBase::AskPutCount(uint16_t item, uint16_t value, uint8_t uses
     auto* input = find<Tzor_TextInputForm>();
     if (!input) return;
     input->AskNumber("请输入要放入「"_gbk + StallItemName(item) + "」的数量"_gbk + "(1.." + std::to_string(n) + ")", 0,
-                     [this](bool ok, int32_t number) { PutCountChosen(ok, number); });
+                     [s = set](bool ok, int32_t number) {
+                         if (StallStockFormBase* w = StallStockOf(s)) w->PutCountChosen(ok, number);
+                     });
 }
 
 void StallStockFormBase::PutCountChosen(bool ok, int32_t number) {
@@ -328,7 +345,9 @@ void StallStockFormBase::AskTakeCount(int32_t line) {
                                    ? "请输入要从随身摊收回「"_gbk + StallItemName(asked.item) + "」的数量"_gbk
                                    : "请输入要从随身摊收回_"_gbk + StallItemName(asked.item) + "_" + "的数量"_gbk;
     input->AskNumber(prompt + "(1.." + std::to_string(askedMax) + ")", 0,
-                     [this](bool ok, int32_t number) { TakeCountChosen(ok, number); });
+                     [s = set](bool ok, int32_t number) {
+                         if (StallStockFormBase* w = StallStockOf(s)) w->TakeCountChosen(ok, number);
+                     });
 }
 
 void StallStockFormBase::TakeCountChosen(bool ok, int32_t number) {
@@ -518,7 +537,9 @@ void StallPriceFormBase::AskPrice(int32_t line) {
                                                              : static_cast<StallInputPriceFormBase&>(TK_InputPriceForm::Open());
     input.Ask(line, "《请输入"_gbk + StallItemName(e.item) + "的单价》"_gbk, e.money, e.barterCount,
               e.barterItem ? StallItemName(e.barterItem) : std::string(),
-              [this](int32_t l, uint16_t priceItem, int32_t money, uint16_t count) { PriceChosen(l, priceItem, money, count); });
+              [s = set](int32_t l, uint16_t priceItem, int32_t money, uint16_t count) {
+                  if (StallPriceFormBase* w = StallPriceOf(s)) w->PriceChosen(l, priceItem, money, count);
+              });
 }
 
 void StallPriceFormBase::AskCancel(int32_t line) {
@@ -529,7 +550,9 @@ void StallPriceFormBase::AskCancel(int32_t line) {
     if (!ask) return;
     const std::string end = set == StallSet::Street ? "？"_gbk : std::string("_");
     ask->AskWithId(line, "确定要取消贩卖"_gbk + StallItemName(e.item) + end,
-                   [this](bool ok, int32_t id) { CancelConfirmed(ok, id); });
+                   [s = set](bool ok, int32_t id) {
+                       if (StallPriceFormBase* w = StallPriceOf(s)) w->CancelConfirmed(ok, id);
+                   });
 }
 
 void StallPriceFormBase::SendPrice(const StallEntry& e, uint16_t priceItem, uint16_t count, int32_t money) {
