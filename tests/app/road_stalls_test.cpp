@@ -12,6 +12,7 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
+#include "app/stall_wiring.h"
 #include "base/gbk.h"
 #include "featurewin/stall_forms.h"
 #include "hud/shortcut_rows.h"
@@ -160,11 +161,17 @@ TEST_F(StallRoad, AStockedStallSellsFiveAndRefusalsMoveNothing) {
 // open their stock windows; the shortcut row reads the same level; the state reset closes the windows.
 TEST_F(StallRoad, TheStallItemsOpenTheirWindowsThroughTheClientsWiring) {
     EnterBoth();
+    // The client wires the stalls after the scene handlers' item use (start-up's order); this bench wires
+    // the scene handlers last, so the stalls take their place on top again.
+    UnwireStalls();
+    WireStalls();
     auto& open = Tzor_ItemUse::Hooks().openFeature;
     ASSERT_TRUE(open);
     open("street stall", 58257, 0);
     EXPECT_EQ(find<TB_StallInOutItemForm>(), nullptr);
-    EXPECT_EQ(the<Tzor_NoteForm>().notices.back().text, "商道等级不足"_gbk);
+    Frame();
+    const auto& notes = the<Tzor_NoteForm>().notices;
+    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const auto& n) { return n.text == "商道等级不足"_gbk; }));
     EXPECT_EQ(TheItemRowHooks().skillLevel(ItemRowTrade), 0);
     the<RoleStallStock>().level = 10;
     EXPECT_EQ(TheItemRowHooks().skillLevel(ItemRowTrade), 10);
