@@ -232,6 +232,11 @@ void FreeGameWindows() {
     Unregister<TB_SetItemPriceForm>();
     Unregister<TK_StallInOutItemForm>();
     Unregister<TK_SetItemPriceForm>();
+    Unregister<TB_InputPriceForm>();
+    Unregister<TK_InputPriceForm>();
+    Unregister<TB_SetHawkString>();
+    Unregister<TK_SetHawkString>();
+    Unregister<Trald_InputEditForm_Money>();
     Unregister<TDask_StitchQA>();
     Unregister<TDask_Treasure>();
     Unregister<TDask_Bonus>();

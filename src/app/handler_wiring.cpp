@@ -18,6 +18,7 @@
 #include "app/az_slots_wiring.h"
 #include "app/ay_wiring.h"
 #include "app/hq_siege_wiring.h"
+#include "app/stall_wiring.h"
 #include "app/wedding_wiring.h"  // the proposal, wedding booking and prize windows
 #include "app/life_tools_wiring.h"  // repair, radar, furnace and crystal refining
 
@@ -163,6 +164,7 @@ void WireHandlerHooks(TForm1& form) {
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue; chains onto the service slot
     WireTableGames();  // the mahjong table and the chess game take their mini-game rows
     WireAdvancedSkill();  // the advanced life-skill engine
+    WireStalls();  // the street and portable stall windows; chains onto the item-use feature and skill-level slots
     WireLifeTools();  // repair, radar, furnace and crystal refining; chains onto the bag's item uses
 }
 
@@ -211,6 +213,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 
 void UnwireHandlerHooks() {
     UnwireLifeTools();
+    UnwireStalls();  // its slots chain over the earlier ones
     UnwireAdvancedSkill();
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue

@@ -168,7 +168,10 @@ void PriceAnswer(StallReader& in, StallSet set) {
     } else {
         StallSay("变更价格失败"_gbk);
     }
-    role.DropPendingStallPrice(set, item, value);
+    // The portable stall answers its queue oldest first; the street stall keeps the pair's one waiting
+    // price until the next request replaces it, so that a refused earlier request cannot take the record
+    // of a later one.
+    if (set == StallSet::Portable) role.DropPendingStallPrice(set, item, value);
 }
 
 void ShoutAnswer(StallReader& in) {

@@ -94,3 +94,8 @@ void RoleStallStock::DropPendingStallPrice(StallSet set, uint16_t item, uint16_t
     const auto it = std::find_if(list.begin(), list.end(), [&](const StallPrice& p) { return p.item == item && p.value == value; });
     if (it != list.end()) list.erase(it);
 }
+
+void RoleStallStock::RecordPendingStallPrice(StallSet set, const StallPrice& price) {
+    if (set == StallSet::Street) DropPendingStallPrice(set, price.item, price.value);
+    Pending(set).push_back(price);
+}

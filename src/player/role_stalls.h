@@ -73,6 +73,10 @@ public:
     const StallPrice* FindPendingStallPrice(StallSet set, uint16_t item, uint16_t value) const;
     void ApplyPendingStallPrice(StallSet set, uint16_t item, uint16_t value);
     void DropPendingStallPrice(StallSet set, uint16_t item, uint16_t value);
+    // A price request just sent: the street stall keeps one waiting price per item and value (the newest
+    // replaces the earlier), the portable stall queues them in sending order, each answer taking the
+    // oldest of its item and value.
+    void RecordPendingStallPrice(StallSet set, const StallPrice& price);
     const StallEntry* Entry(uint16_t item, uint16_t value) const {
         const int32_t at = FindStallItem(item, value);
         return at < 0 ? nullptr : &stock[static_cast<size_t>(at)];

@@ -146,6 +146,8 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
         {"online time met", 28319, [](ItemUse& t) { t.world.onlineUnits = 2500 * 48; }, "use 28319 0; close"},
         {"no organisation", 37152, {}, "\"你不属于任何组织,无法使用此功能\"; close"},
         {"offline practice item", 37368, {}, "feature TBolk_LogoutStudy; close"},  // --- offline practice ---
+        {"street stall item", 58257, {}, "feature street stall"},  // the opener closes the bag once it opens
+        {"portable stall item", 37148, {}, "feature portable stall"},
         // Stage II.
         {"load short", 37182, [](ItemUse& t) { t.role->StoreAttr(53, 0); }, "\"空间或负重不足\""},
         {"63537 in battle", 63537, battle, "\"战斗中不能使用此物品\""},

@@ -216,6 +216,14 @@ void DevServer::Handle(Session& s, const std::string& message) {
         }
     // --- the safe box, the porter fee, the logistics centre and the genuine-client check (practice_storage.h) ---
     if (s.inWorld) { PracticeStorageAnswer a = AnswerPracticeStorage(ThePracticeStorage(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
+    // --- the street and portable stalls between players (practice_stalls.h) ---
+    if (type == 160 && s.inWorld)
+        if (PracticeStalls::Outcome a = stalls_.Request(
+                s.ownId, message, [this](int32_t id) -> PracticeLedger& { return shop_.LedgerOf(id); }, {s.x, s.y});
+            !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
+        }
     // --- repair between players and the genuine-client answer (practice_repair.h) ---
     if (s.inWorld)
         if (PracticeRepair::Outcome a = repairs_.Relay(s.ownId, message); !a.log.empty()) {

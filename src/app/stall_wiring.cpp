@@ -1,0 +1,118 @@
+#include "app/stall_wiring.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/item_rows_wiring.h"
+#include "artwin/fyx_faceoffform.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/notices.h"
+#include "featurewin/stall_forms.h"
+#include "hud/shortcut_rows.h"
+#include "player/item_use_frame.h"
+#include "player/role_stalls.h"
+#include "player/rule_tables.h"
+#include "world/dask_itemnpcmanager.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+
+namespace {
+
+struct StallBefore {
+    std::function<void(std::string_view, uint16_t, int32_t)> openFeature;
+    std::function<int32_t(int32_t)> skillLevel;
+};
+StallBefore& StallPrevious() {
+    static StallBefore b;
+    return b;
+}
+
+int32_t OwnTradeLevel() {
+    const auto* stock = find<RoleStallStock>();
+    return stock ? stock->level : 0;
+}
+
+void CloseBagWindow() {
+    if (auto& close = Tzor_ItemUse::Hooks().closeBag) close();
+}
+
+// The street stall needs a trade-skill level; true when its stock window opened.
+bool OpenStreetStall() {
+    if (OwnTradeLevel() == 0) {
+        notices::Notice("商道等级不足"_gbk, 0);
+        return false;
+    }
+    TB_StallInOutItemForm::Open().Show();
+    return true;
+}
+
+bool OwnStandsAtStall() {
+    const auto* men = find<Tzor_ManManager>();
+    const auto* objects = find<TDask_ItemNpcManager>();
+    return men && objects && objects->FindStall(men->ownId) != nullptr;
+}
+
+stallrules::StallPlace OwnStallPlace() {
+    stallrules::StallPlace place;
+    const uint8_t kind = CurrentSceneKind();
+    place.sceneKind = kind;
+    const auto* men = find<Tzor_ManManager>();
+    if (const Tzor_Man* own = men ? men->OwnCharacter() : nullptr) {
+        place.map = own->mapNumber;
+        place.x = own->GetX();
+        place.y = own->GetY();
+    }
+    place.blocked = [kind](int32_t column, int32_t row) {
+        if (IsWalkCellBlocked(kind, column, row)) return true;
+        return kind == 0 && Tzor_ManManager::IsBlockedByObject(column, row);
+    };
+    return place;
+}
+
+}  // namespace
+
+void WireStalls() {
+    AbortActionHooks().closeStallWindows = [] { CloseStreetStallWindows(); };
+    TheItemRowWindows().stallGoods = [](const ItemRowUse&) { OpenStreetStall(); };
+
+    ItemRowHooks& rows = TheItemRowHooks();
+    StallPrevious().skillLevel = rows.skillLevel.Function();
+    rows.skillLevel = [](int32_t skill) {
+        if (skill == ItemRowTrade) return OwnTradeLevel();
+        return StallPrevious().skillLevel ? StallPrevious().skillLevel(skill) : 0;
+    };
+
+    ItemUseHooks& use = Tzor_ItemUse::Hooks();
+    StallPrevious().openFeature = use.openFeature.Function();
+    use.openFeature = [](std::string_view what, uint16_t item, int32_t slot) {
+        if (what == "street stall") {
+            if (OpenStreetStall()) CloseBagWindow();
+            return;
+        }
+        if (what == "portable stall") {
+            TK_StallInOutItemForm::Open().Show();
+            return CloseBagWindow();
+        }
+        if (StallPrevious().openFeature) StallPrevious().openFeature(what, item, slot);
+    };
+
+    StallFormHooks& h = TheStallFormHooks();
+    h.ownAtStall = OwnStandsAtStall;
+    h.ownPlace = OwnStallPlace;
+    h.stopOwnCharacter = [] {
+        auto* men = find<Tzor_ManManager>();
+        if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) own->StopAndSnap();
+    };
+    h.openAppearance = [] { TRald_FaceOffForm2::OpenInstance().Open(1, 1); };
+}
+
+void UnwireStalls() {
+    AbortActionHooks().closeStallWindows = nullptr;
+    TheItemRowWindows().stallGoods = nullptr;
+    TheItemRowHooks().skillLevel = StallPrevious().skillLevel;
+    Tzor_ItemUse::Hooks().openFeature = StallPrevious().openFeature;
+    StallPrevious() = {};
+    TheStallFormHooks() = StallFormHooks{};
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The street and portable stall windows in the running client: opening them from the bag and the
+// shortcut bar, closing the street stall's windows on map entry and state reset, and what the windows
+// ask of the own character and the scene.
+void WireStalls();
+void UnwireStalls();

@@ -1,0 +1,261 @@
+// The stall windows against the own stall store and the stall messages: what each action sends, what
+// it refuses, and that the bag and the money move only with the server's answers.
+#include "base/gbk.h"
+#include "featurewin/stall_forms.h"
+#include "handlers/stall_messages.h"
+#include "items_fixture.h"
+#include "ui/kit_listbox.h"
+#include "ui/zor_button.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_gditemmanager.h"
+
+namespace stall_windows_test {
+
+using namespace itemstest;
+
+constexpr uint16_t Cloth = 11001, Ore = 20001;
+
+std::string U16(uint16_t v) {
+    std::string s;
+    bytes::PutU16(s, v);
+    return s;
+}
+
+struct StallWindows : ItemBench {
+    std::unique_ptr<Made<Tzor_MenuHandler>> manager;
+    bool atStall = false;
+    stallrules::StallPlace place{0, 1, 800, 800, nullptr, nullptr};
+    void SetUp() override {
+        ItemBench::SetUp();
+        manager = std::make_unique<Made<Tzor_MenuHandler>>();
+        StallFormHooks& h = TheStallFormHooks();
+        h.ownAtStall = [this] { return atStall; };
+        h.ownPlace = [this] { return place; };
+        if (!find<Tzor_GdItemManager>()) make<Tzor_GdItemManager>();
+    }
+    void TearDown() override {
+        TheStallFormHooks() = StallFormHooks{};
+        CloseAll<TB_StallInOutItemForm, TK_StallInOutItemForm, TB_SetItemPriceForm, TK_SetItemPriceForm, TB_InputPriceForm,
+                 TK_InputPriceForm, TB_StallTradeForm, TK_StallTradeForm, TB_SetHawkString, TK_SetHawkString,
+                 Trald_InputEditForm_Money>();
+        manager.reset();
+        ItemBench::TearDown();
+    }
+    template <class... W> void CloseAll() {
+        (
+            [&] {
+                if (W* w = find<W>()) {
+                    the<Tzor_MenuHandler>().RemoveForm(w);
+                    delete w;
+                }
+            }(),
+            ...);
+    }
+    RoleStallStock& stock() { return the<RoleStallStock>(); }
+    void Stocked(uint16_t item, uint16_t count, int32_t money = 0) {
+        StallEntry e{item, 0, 100, count, 0, 0, money};
+        stock().AddStallItem(e);
+        stock().SetStallItemPrice(e);
+    }
+    // The stall requests sent since the last call: type 0xA0, sub-code and payload (no trailer).
+    std::vector<std::string> Requests() {
+        std::vector<std::string> out;
+        for (const std::string& m : Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing())
+            if (!m.empty() && static_cast<uint8_t>(m[0]) == 0xA0) out.push_back(m);
+        return out;
+    }
+    static std::string Request(uint8_t sub, const std::string& payload = {}) {
+        return std::string{static_cast<char>(0xA0), static_cast<char>(sub)} + payload;
+    }
+    std::string LastNotice() {
+        const auto n = Notices();
+        return n.empty() ? std::string() : n.back();
+    }
+};
+
+TEST_F(StallWindows, StreetKeepsOnePendingPriceAndPortableQueuesThem) {
+    Stocked(Cloth, 12);
+    stock().level = 15;
+    TB_SetItemPriceForm& street = TB_SetItemPriceForm::Open();
+    street.Show();
+    street.PriceChosen(0, 0, 100, 5);  // no price item: its count goes as 0
+    street.PriceChosen(0, 0, 200, 0);
+    EXPECT_EQ(Requests(), (std::vector<std::string>{Request(22, U16(Cloth) + U16(0) + U16(0) + U16(0) + Id(100)),
+                                                    Request(22, U16(Cloth) + U16(0) + U16(0) + U16(0) + Id(200))}));
+    ASSERT_EQ(stock().streetPending.size(), 1u);
+    // A refusal of the first request leaves the second's record for its own answer.
+    HandleStreetStallMessage(std::string(1, char(24)) + U16(Cloth) + U16(0) + char(2));
+    EXPECT_EQ(stock().Entry(Cloth, 0)->money, 0);
+    EXPECT_EQ(street.list->GetLine(0).Color, 0);
+    HandleStreetStallMessage(std::string(1, char(24)) + U16(Cloth) + U16(0) + char(1));
+    EXPECT_EQ(stock().Entry(Cloth, 0)->money, 200);
+    EXPECT_EQ(street.list->GetLine(0).Color, 0xF800);
+    // The price it already carries sends nothing.
+    street.PriceChosen(0, 0, 200, 0);
+    EXPECT_TRUE(Requests().empty());
+
+    TK_SetItemPriceForm& portable = TK_SetItemPriceForm::Open();
+    portable.Show();
+    portable.PriceChosen(0, Ore, 0, 2);
+    portable.PriceChosen(0, 0, 0, 0);
+    EXPECT_EQ(Requests(), (std::vector<std::string>{Request(43, U16(Cloth) + U16(0) + U16(Ore) + U16(2) + Id(0)),
+                                                    Request(43, U16(Cloth) + U16(0) + U16(0) + U16(0) + Id(0))}));
+    ASSERT_EQ(stock().portablePending.size(), 2u);
+    HandlePortableStallMessage(std::string(1, char(44)) + U16(Cloth) + U16(0) + char(1));
+    EXPECT_EQ(stock().Entry(Cloth, 0)->barterItem, Ore);
+    EXPECT_EQ(stock().Entry(Cloth, 0)->money, 0);
+    HandlePortableStallMessage(std::string(1, char(44)) + U16(Cloth) + U16(0) + char(1));
+    EXPECT_FALSE(stallrules::IsStallEntryPriced(*stock().Entry(Cloth, 0)));
+    EXPECT_EQ(portable.list->GetLine(0).Color, 0);
+    EXPECT_TRUE(stock().portablePending.empty());
+}
+
+TEST_F(StallWindows, TradeLevelBoundsThePricedKinds) {
+    stock().level = 15;  // two kinds
+    Stocked(Cloth, 1, 10);
+    Stocked(Ore, 1, 10);
+    Stocked(12183, 1);
+    TB_SetItemPriceForm& w = TB_SetItemPriceForm::Open();
+    w.Show();
+    w.AskPrice(2);
+    EXPECT_EQ(LastNotice(), "可贩卖的物品种类已达上限，请先取消一样可贩卖的物品"_gbk);
+    EXPECT_EQ(find<TB_InputPriceForm>(), nullptr);
+    w.AskPrice(1);  // a kind that already sells may change its price
+    ASSERT_NE(find<TB_InputPriceForm>(), nullptr);
+    EXPECT_EQ(find<TB_InputPriceForm>()->moneyEditor->Text(), "10");
+    // The portable stall has no such bound.
+    TK_SetItemPriceForm& k = TK_SetItemPriceForm::Open();
+    k.Show();
+    k.AskPrice(2);
+    EXPECT_NE(find<TK_InputPriceForm>(), nullptr);
+}
+
+TEST_F(StallWindows, SetUpRefusalsThenTheRequest) {
+    TB_StallInOutItemForm& w = TB_StallInOutItemForm::Open();
+    w.Show();
+    w.DoAction(2);
+    EXPECT_EQ(LastNotice(), "目前随身摊内无任何可供贩卖的物品"_gbk);
+    Stocked(Cloth, 12, 10);
+    place = {1, stallrules::MarketMap, 100, 100, nullptr, nullptr};
+    w.DoAction(2);
+    EXPECT_EQ(LastNotice(), "此地不宜摆摊"_gbk);
+    place = {0, 1, 800, 800, [](int32_t c, int32_t r) { return c == 50 && r == 55; }, nullptr};
+    w.DoAction(2);
+    EXPECT_EQ(LastNotice(), "这个地方太小了"_gbk);
+    w.DoAction(3);
+    EXPECT_EQ(LastNotice(), "还没摆摊子"_gbk);
+    EXPECT_TRUE(Requests().empty());
+    place.blocked = nullptr;
+    w.DoAction(2);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Request(24)});
+    EXPECT_EQ(find<TB_StallInOutItemForm>(), nullptr);
+
+    atStall = true;
+    TB_StallInOutItemForm& again = TB_StallInOutItemForm::Open();
+    again.Show();
+    EXPECT_EQ(again.ActiveActions(), std::vector<int32_t>{3});
+    again.DoAction(2);
+    EXPECT_EQ(LastNotice(), "摊位已经摆好了"_gbk);
+    again.PutOne(Cloth, 0, 100, 1, 0);
+    EXPECT_EQ(LastNotice(), "摆摊时不能做这件事"_gbk);
+    again.DoAction(3);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Request(25)});
+}
+
+TEST_F(StallWindows, PutAndTakeSendAndTheBagWaitsForTheAnswer) {
+    (*items)->SetRecord(40, fixtures::ItemRecordBytes([] {
+        fixtures::ItemSpec s = fixtures::MakeItem(Cloth, "i11001", 1, 100, 1);
+        s.handling = 1;
+        return s;
+    }()));
+    (*items)->BuildIndex();
+    for (int i = 0; i < 3; ++i) role().AddItem(Cloth, 0, 0, 100);
+    TB_StallInOutItemForm& w = TB_StallInOutItemForm::Open();
+    w.Show();
+    w.PutOne(Cloth, 0, 99, 1, 0);
+    EXPECT_EQ(LastNotice(), "已使用过或已受损的物品不能放入随身摊"_gbk);
+    w.PutOne(Cloth, 0, 100, 1, 0);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Request(20, U16(Cloth) + U16(0) + char(100) + U16(1))});
+    EXPECT_EQ(Held(Cloth), 3);
+    HandleStreetStallMessage(std::string(1, char(22)) + U16(Cloth) + U16(0) + char(100) + U16(1));
+    EXPECT_EQ(Held(Cloth), 2);
+    w.Show();
+    ASSERT_EQ(w.copies.size(), 1u);
+    w.TakeOne(0);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Request(21, U16(Cloth) + U16(0) + U16(1))});
+    EXPECT_EQ(stock().Entry(Cloth, 0)->count, 1);
+}
+
+TEST_F(StallWindows, BuyingSendsTheViewedLineAndOnlyAnswersMoveGoods) {
+    the<Tzor_GdItemManager>().OpenStall(OtherId, 3);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Request(47, Id(OtherId) + char(3))});
+    role().StoreAttr(60, 1000);
+    role().StoreAttr(30, 100);  // a load of 500 for the 1-weight ore
+    TB_StallTradeForm& w = TB_StallTradeForm::Open();
+    w.ShowOffer({Ore, 0, 1, 12, 0, 0, 10});
+    EXPECT_EQ(w.prompt, "请问要买几个？(1..12)"_gbk);
+    w.countEditor->SetText("0");
+    w.Buy();
+    EXPECT_EQ(LastNotice(), "请输入大于1的整数"_gbk);
+    w.countEditor->SetText("50");
+    w.Buy();
+    EXPECT_EQ(Requests(), std::vector<std::string>{Request(27, Id(OtherId) + char(3) + U16(12))});
+    EXPECT_EQ(find<TB_StallTradeForm>(), nullptr);
+    // Refused or unanswered: neither goods nor money moved.
+    EXPECT_EQ(Held(Ore), 0);
+    EXPECT_EQ(role().Money(), 1000u);
+    HandleStreetStallMessage(std::string(1, char(29)) + char(2) + U16(Ore) + U16(0) + U16(0));
+    EXPECT_EQ(LastNotice(), "购买失败"_gbk);
+    EXPECT_EQ(Held(Ore), 0);
+    EXPECT_EQ(role().Money(), 1000u);
+
+    // A buyer who cannot pay for one unit cannot buy.
+    role().StoreAttr(60, 9);
+    TB_StallTradeForm& poor = TB_StallTradeForm::Open();
+    poor.ShowOffer({Ore, 0, 1, 12, 0, 0, 10});
+    EXPECT_EQ(poor.prompt, "没有足够的金钱或物品可购买或负重不足"_gbk);
+    EXPECT_FALSE(poor.buyButton->enabled);
+    poor.countEditor->SetText("1");
+    poor.Buy();
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(StallWindows, PortableTermOpenFlagAndWithdrawal) {
+    Stocked(Cloth, 4, 10);
+    TK_StallInOutItemForm& w = TK_StallInOutItemForm::Open();
+    w.Show();
+    w.DoAction(0);
+    EXPECT_EQ(LastNotice(), "摊位期限已到期！"_gbk);
+    w.TakeOne(0);
+    EXPECT_EQ(LastNotice(), "摊位期限已到期！"_gbk);
+    EXPECT_TRUE(Requests().empty());
+    stock().portable.secondsLeft = 100;
+    stock().portable.open = 1;
+    const size_t notices = Notices().size();
+    w.TakeOne(0);  // open: silently nothing
+    EXPECT_EQ(Notices().size(), notices);
+    EXPECT_EQ(w.ActiveActions(), std::vector<int32_t>{3});
+    w.DoAction(3);
+    EXPECT_EQ(stock().portable.open, 0);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Request(46)});
+
+    stock().portable.money = 50;
+    role().StoreAttr(60, 100);
+    Trald_InputEditForm_Money::OpenOnce();
+    Trald_InputEditForm_Money& m = *find<Trald_InputEditForm_Money>();
+    m.editor->SetText("51");
+    m.Confirm();
+    EXPECT_EQ(LastNotice(), "随身摊内无那么多金额！"_gbk);
+    m.editor->SetText("0");
+    m.Confirm();
+    EXPECT_NE(find<Trald_InputEditForm_Money>(), nullptr);
+    m.editor->SetText("50");
+    m.Confirm();
+    std::string amount;
+    bytes::PutU32(amount, 50);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Request(50, amount)});
+    EXPECT_EQ(find<Trald_InputEditForm_Money>(), nullptr);
+}
+
+}  // namespace stall_windows_test

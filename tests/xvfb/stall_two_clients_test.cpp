@@ -1,0 +1,100 @@
+// Two players on the practice server trade through a street stall, the buyer in a real window: the
+// second player stocks twelve cloth, prices them and sets up; the buyer clicks the laid-out good, types
+// 5 into the buyer window and presses buy. The server's log holds the stall requests byte for byte and
+// the buyer's bag and money follow the server's books.
+#include "xvfb_road.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "../app/second_player.h"
+#include "base/bytes.h"
+#include "featurewin/stall_forms.h"
+#include "player/zor_role.h"
+#include "world/zor_gditemmanager.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+
+namespace {
+
+using roadpeer::Raw;
+
+constexpr uint16_t StallRoadCloth = 11001;
+
+std::string StallRoadLe(int64_t v, int n) {
+    std::string s;
+    bytes::PutLE(s, static_cast<uint64_t>(v), n);
+    return s;
+}
+
+struct StallTwoClients : XvfbRoad {
+    roadpeer::SecondPlayer second;
+    bool secondStarted = false;
+    std::vector<std::string> serverLog;
+    void SetUp() override {
+        XvfbRoad::SetUp();
+        eachFrame = [this] {
+            if (secondStarted) second.Frame();
+        };
+        server->log = [this](const std::string& line) { serverLog.push_back(line); };
+    }
+    bool Logged(const std::string& request) const {
+        const std::string line = "stall request " + bytes::Hex(request);
+        return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+    }
+};
+
+TEST_F(StallTwoClients, TheBuyerClicksALaidOutGoodAndBuysFive) {
+    maxFrames = 6000;
+    InGame();
+    const std::string put = Raw({0xA0, 20}) + StallRoadLe(StallRoadCloth, 2) + StallRoadLe(0, 2) + Raw({50, 12, 0});
+    const std::string price = Raw({0xA0, 22}) + StallRoadLe(StallRoadCloth, 2) + StallRoadLe(0, 6) + StallRoadLe(30, 4);
+    auto held = std::make_shared<int32_t>(0);
+    auto money = std::make_shared<int64_t>(0);
+    Do("the second player logs in", [this] {
+        second.Start(server->Port());
+        secondStarted = true;
+    });
+    Then("the second player on the scene", [this] {
+        const auto* men = find<Tzor_ManManager>();
+        return second.ownId != 0 && men && men->FindMan(second.ownId);
+    });
+    Do("the second player gets goods", [this] { second.link.QueueMessage(Raw({2, 1, 0}, "/stallgoods")); });
+    Then("the goods given", [this] { return !second.OfType(119).empty(); });
+    Do("the second player stocks, prices and sets up", [this, put, price] {
+        second.link.QueueMessage(put);
+        second.link.QueueMessage(price);
+        second.link.QueueMessage(Raw({0xA0, 24}));
+    });
+    Then("the good laid out", [this] { return the<Tzor_GdItemManager>().FindStallGood(second.ownId, 1) >= 0; },
+         [held, money] {
+             *held = the<Tzor_Role>().CountItemSlots(StallRoadCloth);
+             *money = the<Tzor_Role>().Money();
+         });
+    // The good's picture is drawn from 18 pixels up and left of its point: the pointer goes a little
+    // above and left of it.
+    ClickLive("the laid-out good", [this] {
+        auto& ground = the<Tzor_GdItemManager>();
+        const int32_t slot = std::max(0, ground.FindStallGood(second.ownId, 1));
+        const Tzor_GroundItem& g = ground.Items()[size_t(slot)];
+        auto& map = the<Tzor_MapCtrl>();
+        return std::pair<int32_t, int32_t>{g.x - map.viewX - 5, g.y - map.viewY - 5};
+    });
+    Then("the buyer window offers twelve", [] {
+        const auto* w = find<TB_StallTradeForm>();
+        return w && w->offer.count == 12 && w->offeredMax > 0;
+    });
+    Do("type 5", [] { PushText("5"); });
+    Click("buy", 300 + 60 + 28, 50 + 380 + 15);
+    Then("five in the bag and 150 paid", [held, money] {
+        return the<Tzor_Role>().CountItemSlots(StallRoadCloth) == *held + 5 && the<Tzor_Role>().Money() == *money - 150;
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(Logged(put));
+    EXPECT_TRUE(Logged(price));
+    EXPECT_TRUE(Logged(Raw({0xA0, 24})));
+    EXPECT_TRUE(Logged(Raw({0xA0, 47}) + StallRoadLe(second.ownId, 4) + Raw({1})));
+    EXPECT_TRUE(Logged(Raw({0xA0, 27}) + StallRoadLe(second.ownId, 4) + Raw({1, 5, 0})));
+}
+
+}  // namespace
