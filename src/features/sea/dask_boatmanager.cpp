@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/errors.h"
 #include "base/global.h"
 #include "features/sea/sea_geometry.h"
 #include "media/zor_file.h"
@@ -52,11 +53,10 @@ void TDask_BoatManager::LoadPictures() {
     for (size_t i = 0; i < names.size(); ++i) {
         auto pic = std::make_unique<Tzor_PlainPic>();
         const int32_t entry = lightArchive.IndexOf(names[i]);
-        if (entry >= 0) {
-            lightArchive.SeekEntry(entry, 0);
-            if (!pic->LoadFromMrg(lightArchive, entry)) pic.reset();
-        } else {
-            pic.reset();
+        try {
+            if (entry < 0 || !pic->LoadRawFromMrg(lightArchive, entry)) pic.reset();
+        } catch (const ClientError&) {
+            pic.reset();  // a damaged entry is a missing light, not a missing manager
         }
         lights[i] = std::move(pic);
     }
