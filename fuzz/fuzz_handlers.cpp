@@ -20,6 +20,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
 #include "features/housing/vosk_kbuildingnpc.h"
+#include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
 #include "features/trade/quen_bank.h"  // --- the shop, bank and auction objects ---
 #include "features/trade/quen_sells.h"
 #include "features/trade/vosk_store.h"
@@ -142,6 +143,15 @@ struct Game {
         if (ground) Check(ground->Count() <= Tzor_GdItemManager::Capacity);
         if (auto* bodies = find<Tzor_BodyManager>())
             Check(bodies->bodies.size() <= Tzor_BodyManager::Capacity);
+        // --- ships at sea: the slots stay within their capacities and the tops cover every ship ---
+        if (auto* boats = find<TDask_BoatManager>()) {
+            Check(boats->boatTop >= 0 && boats->boatTop <= TDask_BoatManager::BoatCapacity);
+            for (int32_t i = boats->boatTop; i < TDask_BoatManager::BoatCapacity; ++i) Check(!boats->BoatAt(i));
+            Check(boats->npcCount >= 0 && boats->npcCount <= TDask_BoatManager::NpcCapacity);
+            Check(boats->npcTop >= 0 && boats->npcTop <= TDask_BoatManager::NpcCapacity);
+            Check(boats->shotTop <= TDask_BoatManager::ShotCapacity && boats->fireTop <= TDask_BoatManager::FireCapacity);
+            Check(!boats->boardedShip || boats->boardedShip == boats->FindBoat(boats->boardedShipId));
+        }
         if (auto* role = find<Tzor_Role>()) {
             int32_t total = 0;
             for (const BagPage& p : role->pages) {

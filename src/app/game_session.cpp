@@ -47,6 +47,7 @@
 #include "features/shows/sky_lanterns.h"
 #include "features/shows/weather.h"
 #include "features/events/feature_event_state.h"
+#include "features/sea/dask_boatmanager.h"
 
 namespace {
 
@@ -198,6 +199,8 @@ void GameSession::FreeAll() noexcept {
     } catch (const std::exception& e) {
         TryLogError(std::string("battle end at the session's end: ") + e.what());
     }
+    // --- ships at sea: the ship message makes the manager on demand; it ends with the session ---
+    destroy<TDask_BoatManager>();
     for (int i = 0; i < PartCount; ++i)
         if (made_[static_cast<size_t>(i)]) {
             made_[static_cast<size_t>(i)] = false;

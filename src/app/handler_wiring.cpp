@@ -77,6 +77,7 @@ void WireType188(), UnwireType188();  // type188_wiring.cpp
 void WireWeather(), UnwireWeather();  // weather_wiring.cpp
 void WireConference(), UnwireConference();  // conference_wiring.cpp
 void WireAdvancedSkill(), UnwireAdvancedSkill();  // advanced_skill_wiring.cpp
+#include "app/sea_wiring.h"  // the ship manager's answers and the map entry's clean-up
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -105,6 +106,7 @@ void WireHandlerHooks(TForm1& form) {
     HandlerHostSlot().Install(host.get());
     InstallHelperHost(&form);
     WireTradeAndBulletinHooks();
+    WireSea();  // the ship manager's answers and the map entry's clean-up
     WireArtAndBattleWindows();
     WireArtsStudy();  // learning from a master
     WireHqMenu();  // the headquarters building menu, necklace upgrade and holy beast
@@ -215,6 +217,7 @@ void UnwireHandlerHooks() {
     UnwireLifeTools();
     UnwireStalls();  // its slots chain over the earlier ones
     UnwireAdvancedSkill();
+    UnwireSea();
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
     UnwireConference();  // the conference menu and the famous-sect slot window

@@ -16,6 +16,7 @@
 #include "battle/kesh_fight.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "features/stalls/vosk_work.h"
+#include "features/sea/dask_boatmanager.h"
 #include "featurewin/form3.h"
 #include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
@@ -294,7 +295,11 @@ public:
     int32_t FarmPlotAt(int32_t x, int32_t y) override { return GatheringFarmPlotAt(x, y); }
     bool FarmPlotSeeded(int32_t plot) override { return GatheringFarmPlotSeeded(plot); }
     bool InWorkRange(int32_t x, int32_t y, uint16_t tool) override { return RhWithin(x, y, RhWorkReach2(tool)); }
-    bool OnBoat() override { return RhUnwired("RoleHost.OnBoat", false); }
+    // Both boat flags: at sea and on the ship's deck.
+    bool OnBoat() override {
+        const auto* boats = find<TDask_BoatManager>();
+        return boats && boats->atSea && boats->onDeck;
+    }
     bool TryWorkAt(int32_t x, int32_t y, uint8_t uses, uint16_t value, uint16_t tool) override {
         return GatheringTryWorkAt(x, y, uses, value, tool);
     }

@@ -127,6 +127,7 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     ReadHexKey(ini, "Codes", "EffectReply", k.effectReply);
     ReadHexKey(ini, "Codes", "RestReplyLow", k.restReplyLow);
     ReadHexKey(ini, "Codes", "RestReplyHigh", k.restReplyHigh);
+    ReadHexKey(ini, "Wire", "ShipProbe", k.shipProbeReply);
     ReadHexKey(ini, "Keys", "Reconnect", k.reconnectKey);
     ReadHexKey(ini, "Probe", "SkillGroup", k.skillGroupProbeReply);
     ReadHexKey(ini, "Probe", "LearntSkill", k.learntSkillProbeReply);

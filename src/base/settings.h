@@ -116,6 +116,9 @@ struct SharedKeys {
     // type. Like every reply here it is never logged.
     uint32_t restReplyLow = 0x2A19C5B1;    // [Codes] RestReplyLow, hexadecimal
     uint32_t restReplyHigh = 0x7E43D60C;   // [Codes] RestReplyHigh, hexadecimal
+    // --- the ship message's probe (186/108) ---
+    // The 32-bit value the client answers with after the type byte 102, low byte first; never logged.
+    uint32_t shipProbeReply = 0x66A1C3E5;  // [Wire] ShipProbe, hexadecimal
     bool operator==(const SharedKeys&) const = default;
 };
 

@@ -21,6 +21,7 @@
 #include "handlers/item_lists.h"
 #include "handlers/contest.h"
 #include "handlers/lists.h"
+#include "handlers/ship_messages.h"
 #include "handlers/mail.h"
 #include "handlers/mail_messages.h"
 #include "handlers/bulletins.h"
@@ -277,7 +278,7 @@ constexpr MessageRoute Table[] = {
     {183, 183, Any0, Any1, HandleMercenaryPet, "mercenaries, Q-pets, their items, errands, money and trades; battle mines (52..55)"},
     {184, 184, Any0, Any1, HandleFeatureEvent, "feature events: items, skills, quizzes, camp fires, table games, chess (sub-code)"},
     {185, 185, Any0, Any1, HandleType185, "carriages (0..11), master and apprentice (12..30), the strong box (36), server NPCs (41..44), anti-poison (45), sect lists (46), trainee expelled (47)"},
-    {186, 186, Any0, Any1, HandleShipEquipmentList, "a ship's equipment (sub-code 107; others feature)"},
+    {186, 186, Any0, Any1, HandleShipMessage, "ships: in view, moves, boarding, sinking, shots, hulls, shipyard results, probe"},
     {187, 187, Any0, Any1, nullptr, "feature (BO): furnishing, rights, tax and loan reminders"},
     {188, 188, Any0, Any1, HandleType188, "logistics, training, owl, furnace, sect merge, lanterns, treasure box, lottery period, weather"},
     {189, 189, Any0, Any1, HandleType189, "resource zones, advanced skills, repair, stalls, pass code, beads and small role states"},

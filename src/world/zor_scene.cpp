@@ -12,6 +12,7 @@
 #include "base/settings.h"
 #include "base/global.h"
 #include "features/events/vosk_event.h"
+#include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
 #include "media/b_musicctrl.h"
 #include "media/mmxutil.h"
 #include "media/zor_graph.h"
@@ -173,6 +174,8 @@ void Tzor_SceneCtrl::Tick() {
             StepSceneCharacters();
             // --- children ---
             if (auto* kids = find<TDask_ChildManager>()) kids->Update();
+            // --- ships at sea ---
+            if (auto* boats = find<TDask_BoatManager>()) boats->Update(now);
             h.WorldUpdate();
             WorldUpdate();
             break;
@@ -380,6 +383,9 @@ void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
     }
     if (sceneKind == 8) inHouseScene = true;
     h.LoadScene(sceneKind, scene);
+    // --- ships at sea: the own ship that has put to sea sails on from the own character's place ---
+    if (sceneKind == 0 && role && role->shipId != 0)
+        if (auto* boats = find<TDask_BoatManager>(); boats && boats->atSea) boats->EnterSeaScene();
     if (sceneKind <= 1 || sceneKind == 6 || sceneKind == 8) CorrectAndReportPosition(sceneKind);
     if (sceneKind == 8) return;
     if (inHousingArea) inHouseScene = false;

@@ -56,6 +56,8 @@ Test_KongFuFSPLV=0
 [Wire]
 ; The wire scramble key, 32 bits.
 Key=2B7E1516
+; The answer to the ship message's probe (after the type byte 102), 32 bits, low byte first.
+ShipProbe=66A1C3E5
 
 [Keys]
 ; dat\FontAr*.dat lines

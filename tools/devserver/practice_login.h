@@ -10,6 +10,7 @@
 //   first...     marker "*#": first and second password (88 -> 22), then character creation
 //   setpw...     has the practice character; marker "*3": the passwords, then the game
 //   tester...    has the practice character; the plain marker: straight into the game
+//   sailor...    the same, entering the sea map 9804 aboard its ship (practice_sea.h)
 //   any other    a new account: marker "*2", character creation; once created, the plain marker
 // The command line's --login-refusal N refuses every login with N.
 #include <array>

@@ -298,6 +298,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
     // --- the scripted mahjong hand: the client's mahjong requests (practice_mahjong.h) ---
     if (type == 152 && s.inWorld)
         if (const std::string line = mahjong_.Answer(message); !line.empty()) Log(s, line);
+    // --- ships at sea: steering and deck walks (practice_sea.h) ---
+    if (type == 156 && s.inWorld)
+        if (PracticeSeaAnswer a = s.sea.Request(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.toSender) Send(s, s.codec.Encode(m));
+        }
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
@@ -1020,6 +1026,14 @@ void DevServer::SelectRole(Session& s) {
     PracticeWorld world = ThePracticeWorld();
     if (const PracticeAccount* a = practice_.Find(s.account); a && a->character)
         world.characterName = platform::GbkToUtf8(a->character->name);
+    // --- ships at sea: a sailor enters the sea map aboard its ship ---
+    const bool sailor = PracticeSea::IsSailor(s.account);
+    if (sailor) {
+        world.scene = PracticeSea::SeaMap;
+        world.x = PracticeSea::StartX;
+        world.y = PracticeSea::StartY;
+        s.scene = PracticeSea::SeaMap;
+    }
     if (!s.inWorld) {
         s.x = world.x;
         s.y = world.y;
@@ -1043,6 +1057,12 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : PracticeChildrenGreeting(s.ownId, ThePracticeWorld().scene, s.x, s.y, walkers_, now_, ChildBookOf(s.ownId))) Send(s, s.codec.Encode(m));  // --- children ---
     if (s.handedOver) DeliverCross(cross_.Arrive(s.ownId));  // --- the cross-server lobby's games ---
     for (const std::string& m : wishes_.Greeting()) Send(s, s.codec.Encode(m));  // --- wish lanterns ---
+    // --- ships at sea: the own ship boards, the others and an NPC ship come into view ---
+    if (sailor)
+        for (const std::string& m : PracticeSea::Greeting(s.ownId, s.x, s.y)) {
+            Send(s, s.codec.Encode(m));
+            Log(s, "sea: sent " + PracticeSeaHex(m));
+        }
     Log(s, "entered the practice scene");
 }
 

@@ -38,6 +38,7 @@
 #include "devserver/practice_siege.h"
 #include "devserver/practice_stalls.h"
 #include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
+#include "devserver/practice_sea.h"  // --- ships at sea ---
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
 #include "devserver/practice_mahjong.h"  // --- the scripted mahjong hand ---
 #include "devserver/practice_chess.h"  // --- the board-game hall and its chess relay ---
@@ -138,6 +139,7 @@ private:
         bool nameFree = false;  // a free name check: the next slot request (25) creates the character
         std::string password;  // the login password, for message 20's check (never logged)
         uint16_t scene = 0;  // 0: still in the practice start scene
+        PracticeSea sea;  // --- ships at sea: the sailor's own ship ---
         PracticeEventState events;
         PracticeBattle battle;  // the battle this server started and will end
         // --- the contest scripts (practice_contest_script.h) ---

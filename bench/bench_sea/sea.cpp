@@ -1,0 +1,89 @@
+// Ships in view (186/60) with 2,400 ships afloat: the manager's handling of the whole list, against the
+// same records looked up by a linear scan of the 2,400 slots per record (what the lookup costs without
+// the manager's id index).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "base/bytes.h"
+#include "base/frametick.h"
+#include "base/global.h"
+#include "features/sea/dask_boatmanager.h"
+#include "handlers/ship_messages.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+constexpr int32_t Ships = TDask_BoatManager::BoatCapacity;
+
+std::string SeaBenchList() {
+    std::string body(1, static_cast<char>(60));
+    for (int32_t i = 0; i < Ships; ++i) {
+        bytes::PutI32(body, 1000 + i * 7);
+        body += '\x02';
+        body += '\x04';
+        body += "ship";
+        for (int v : {1000, 400 + i % 600, 100 + i % 5000, 100 + i % 4000}) bytes::PutU16(body, static_cast<uint16_t>(v));
+    }
+    return body;
+}
+
+struct SeaBenchField {
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_ManManager> men;
+    Made<TDask_BoatManager> boats{ShipTables{}};
+    std::string list = SeaBenchList();
+    SeaBenchField() {
+        FrameTick = 10'000;
+        scene->sceneNumber = 9801;
+        HandleShipMessage(list);  // every ship afloat: the list now refreshes them
+    }
+};
+
+void ShipsOurs(benchmark::State& state) {
+    SeaBenchField field;
+    for (auto _ : state) {
+        HandleShipMessage(field.list);
+        benchmark::DoNotOptimize(field.boats->boatTop);
+    }
+    state.SetItemsProcessed(state.iterations() * Ships);
+}
+
+// The same records: read, looked up by scanning every slot, the picture and hull refreshed.
+void ShipsScan(benchmark::State& state) {
+    SeaBenchField field;
+    TDask_BoatManager& boats = *field.boats;
+    for (auto _ : state) {
+        bytes::Cursor c(field.list, 1);
+        while (!c.AtEnd()) {
+            const int32_t id = c.I32();
+            c.U8();
+            c.Text8();
+            const uint16_t maxHull = c.U16(), hull = c.U16();
+            c.U16();
+            c.U16();
+            int32_t slot = -1;
+            for (int32_t i = 0; i < TDask_BoatManager::BoatCapacity; ++i)
+                if (const TDask_Boat* b = boats.BoatAt(i); b && b->id == id) {
+                    slot = i;
+                    break;
+                }
+            if (TDask_Boat* b = boats.BoatAt(slot)) {
+                boats.UpdateBoatPicture(*b, hull, maxHull);
+                b->hull = hull;
+                b->maxHull = maxHull;
+            }
+        }
+        benchmark::DoNotOptimize(boats.boatTop);
+    }
+    state.SetItemsProcessed(state.iterations() * Ships);
+}
+
+BENCHMARK(ShipsOurs)->Name("ships/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShipsScan)->Name("ships/scan")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

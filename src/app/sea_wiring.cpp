@@ -1,0 +1,126 @@
+#include "app/sea_wiring.h"
+
+#include <optional>
+
+#include "base/global.h"
+#include "battle/field_objects.h"
+#include "features/events/vosk_effects.h"
+#include "features/events/vosk_objects.h"
+#include "features/sea/dask_boatmanager.h"
+#include "features/sea/sea_geometry.h"
+#include "handlers/scene.h"
+#include "hud/shortcut_rows.h"
+#include "hud/zor_commandform_combat.h"
+#include "player/zor_role.h"
+#include "shell/zor_stagectrl.h"
+#include "world/battle_prep.h"
+#include "world/children/child_manager.h"
+#include "world/monsters.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+TDask_BoatManager* Boats() { return find<TDask_BoatManager>(); }
+
+bool SeaOnDeck() {
+    const auto* boats = Boats();
+    return boats && boats->onDeck;
+}
+
+uint8_t BoardedType() {
+    const auto* boats = Boats();
+    return boats && boats->boardedShip ? boats->boardedShip->type : 0;
+}
+
+// Every map entry: outside the sea the manager goes, on a sea map it keeps only the own ship.
+void SeaMapEntry(uint16_t /*from*/, uint16_t to) {
+    auto* boats = Boats();
+    if (!boats) return;
+    boats->ClearForSceneChange();
+    if (!sea::IsSeaMap(to)) destroy<TDask_BoatManager>();
+}
+
+// Message 7 on the siege map: the ship of that id takes the reported position.
+void SeaPlaceShip(int32_t id, int32_t x, int32_t y) {
+    auto* boats = Boats();
+    if (!boats) return;
+    if (TDask_Boat* b = boats->FindBoat(id)) {
+        b->x = b->stepX = x;
+        b->y = b->stepY = y;
+    }
+}
+
+}  // namespace
+
+void WireSea() {
+    BoatManagerHooks& boat = TheBoatManagerHooks();
+    boat.leaveVehicle = [] {
+        if (auto* stage = find<Tzor_StageCtrl>()) stage->LeaveVehicle();
+    };
+    if (auto* stage = find<Tzor_StageCtrl>()) {
+        stage->vehicles.steeringShip = [] { return SeaOnDeck(); };
+        // Off the deck: the ship sails on with the player at sea.
+        stage->vehicles.leaveShip = [] {
+            if (auto* boats = Boats()) boats->onDeck = false;
+        };
+    }
+
+    ChildHooks& kids = TheChildHooks();
+    kids.seaMode = [] { return SeaOnDeck(); };
+    kids.sendBoatWalkTarget = [](int32_t x, int32_t y) { TDask_BoatManager::SendWalkTarget(x, y); };
+    ManManagerHooks& men = Tzor_ManManager::Hooks();
+    men.seaSceneShown = [] { return SeaOnDeck(); };
+    men.shipWalk = [](int32_t x, int32_t y) { TDask_BoatManager::SendWalkTarget(x, y); };
+
+    SceneHandlerHooks& scene = SceneHooks();
+    scene.seaSceneEntry = SeaMapEntry;
+    scene.placeShip = SeaPlaceShip;
+
+    TheEffectHooks().boatManagerExists = [] { return Boats() != nullptr; };
+    TheEventWorldHooks().aboardShip = [] {
+        const auto* boats = Boats();
+        return boats && boats->boardedShipId != 0;
+    };
+    Tzor_HunterManager::Hooks().sailingHiddenBoat = [] { return BoardedType() == 7; };
+    TheBattlePrepHooks().shipKind = []() -> std::optional<int32_t> {
+        if (!Boats()) return std::nullopt;
+        return BoardedType();
+    };
+    combatcommands::Services().ghostShip = [] { return BoardedType() == 7; };
+    TheFieldObjectHooks().shipKind = [] { return BoardedType(); };
+    ItemRowHooks& rows = TheItemRowHooks();
+    rows.onShip = [] {
+        const auto* role = find<Tzor_Role>();
+        return role && role->shipId != 0;
+    };
+    rows.captainAboard = [] {
+        const auto* boats = Boats();
+        const auto* role = find<Tzor_Role>();
+        const auto* men = find<Tzor_ManManager>();
+        if (!boats || !boats->boardedShip || !role || !men) return false;
+        return boats->boardedShip->id == men->ownId && role->shipId == men->ownId;
+    };
+}
+
+void UnwireSea() {
+    BoatManagerHooks& boat = TheBoatManagerHooks();
+    boat.leaveVehicle = nullptr;
+    if (auto* stage = find<Tzor_StageCtrl>()) {
+        stage->vehicles.steeringShip = nullptr;
+        stage->vehicles.leaveShip = nullptr;
+    }
+    TheChildHooks().seaMode = nullptr;
+    TheChildHooks().sendBoatWalkTarget = nullptr;
+    Tzor_ManManager::Hooks().seaSceneShown = nullptr;
+    Tzor_ManManager::Hooks().shipWalk = nullptr;
+    SceneHooks().seaSceneEntry = nullptr;
+    SceneHooks().placeShip = nullptr;
+    TheEffectHooks().boatManagerExists = nullptr;
+    TheEventWorldHooks().aboardShip = nullptr;
+    Tzor_HunterManager::Hooks().sailingHiddenBoat = nullptr;
+    TheBattlePrepHooks().shipKind = nullptr;
+    combatcommands::Services().ghostShip = nullptr;
+    TheFieldObjectHooks().shipKind = nullptr;
+    TheItemRowHooks().onShip = nullptr;
+    TheItemRowHooks().captainAboard = nullptr;
+}

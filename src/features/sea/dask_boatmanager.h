@@ -1,0 +1,184 @@
+#pragma once
+// The one ship manager of a sea map: the player and NPC ships afloat, the shots and fires of a sea
+// battle, the deck fires, rain and screen shake of the boarded ship, the sea-base equipment of a siege,
+// and the two ship tables of the data folder. Made by the ship message on the first sub-code that needs
+// it, cleared on every map change and freed on entering a map outside the sea.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/hook.h"
+#include "features/sea/dask_boat.h"
+#include "features/sea/ship_files.h"
+
+class Tzor_MrgFile;
+class Tzor_PlainPic;
+
+// One move record of sub-code 27 of the ship message.
+struct ShipMove {
+    int32_t id = 0;
+    int32_t velocityX = 0, velocityY = 0;  // signed (sent + 30,000)
+    int32_t x = 0, y = 0;
+    int32_t destX = 0, destY = 0;
+    uint8_t direction = 0;
+};
+
+// What the manager needs of the layers above it. App/ wires them; an empty one does nothing.
+struct BoatManagerHooks {
+    // The stage controller takes the player off the deck (it clears the on-deck flag).
+    Hook<void()> leaveVehicle{"BoatManagerHooks.leaveVehicle"};
+    // The deck scene of the boarded ship is loaded (9902 or 9903), the pointer and cart button follow.
+    Hook<void(int32_t scene)> enterDeck{"BoatManagerHooks.enterDeck"};
+    // The ship control window's crew list text (empty when it has none or does not exist).
+    Hook<std::string()> crewListText{"BoatManagerHooks.crewListText"};
+    // The ship control window is closed after its crew members' ship ids were cleared.
+    Hook<void()> closeControlWindow{"BoatManagerHooks.closeControlWindow"};
+    // The terrain's ship mask: true where ships cannot go (land).
+    Hook<bool(int32_t x, int32_t y)> shipBlockedAt{"BoatManagerHooks.shipBlockedAt"};
+};
+BoatManagerHooks& TheBoatManagerHooks();
+
+// The two tables the manager reads from the data folder.
+struct ShipTables {
+    std::vector<ShipItemRecord> items;
+    ServerShipTable servers{};
+    // dat\ShipItem.dat and dat\SerShip.Dat of the data folder; a missing file leaves its table empty.
+    // A ShipItem.dat shorter than its count raises RangeError.
+    static ShipTables Load();
+};
+
+class TDask_BoatManager {
+public:
+    static constexpr int32_t BoatCapacity = 2400;
+    static constexpr int32_t NpcCapacity = 50;
+    static constexpr int32_t FireCapacity = 1000;
+    static constexpr int32_t ShotCapacity = 1000;
+    static constexpr int32_t DamageFireCapacity = 28;
+    static constexpr int32_t RainCapacity = 15;
+    static constexpr int32_t EquipmentCapacity = 1000;
+
+    // Reads the tables of the data folder, the light pictures of "pic\BWFire.mrg", and opens the two
+    // effect archives. Throws when ShipItem.dat is short: no manager is made.
+    TDask_BoatManager();
+    explicit TDask_BoatManager(ShipTables tables);
+    ~TDask_BoatManager();
+    TDask_BoatManager(const TDask_BoatManager&) = delete;
+    TDask_BoatManager& operator=(const TDask_BoatManager&) = delete;
+
+    // ---- lifetime (dask_boatmanager.cpp) ----
+    // On every map change: the player's own ship (the role's ship id) stays and becomes the boarded
+    // ship; every other ship goes.
+    void ClearForSceneChange();
+    // The sea map's terrain is loaded while the own ship is at sea: the ship sails from the own
+    // character's position.
+    void EnterSeaScene();
+    // The player leaves the boarded ship.
+    void LeaveShip();
+    // The answer to "确定要出海吗？".
+    void ConfirmPutToSea(bool ok);
+
+    // ---- player ships (dask_boatmanager_ships.cpp) ----
+    int32_t AddBoat(int32_t id, uint8_t type, const std::string& name, int32_t x, int32_t y, uint16_t hull, uint16_t maxHull);
+    int32_t FreeBoatSlot() const;
+    int32_t IndexOfBoat(int32_t id) const;
+    TDask_Boat* BoatAt(int32_t slot) const;
+    TDask_Boat* FindBoat(int32_t id) const { return BoatAt(IndexOfBoat(id)); }
+    // A player ship for ids up to 100,000,000, an NPC ship above.
+    TDask_Boat* FindAnyBoat(int32_t id) const;
+    void RemoveBoat(int32_t id);
+    void SetSailing(int32_t id, uint8_t flag);
+    void SetHull(int32_t id, uint16_t hull);
+    void SinkBoat(int32_t id, int32_t x, int32_t y);
+    void ApplyMove(const ShipMove& move);
+    // Hull -1 is the sinking picture.
+    void UpdateBoatPicture(TDask_Boat& ship, int32_t hull, uint16_t maxHull);
+    bool IsBoardedShipMoving() const;
+    std::string ShipIdsNear(int32_t x, int32_t y) const;
+    std::string PlayerShipIdsNear(int32_t x, int32_t y) const;
+    int32_t IndexOfShipItem(int32_t id) const;
+    int32_t IndexOfServerShip(int32_t id) const;
+
+    // ---- deck and walking (dask_boatmanager_deck.cpp) ----
+    void GoOnDeck();
+    // The map point lies on a hot spot of the boarded ship's deck.
+    bool IsPointOnDeckSpot(int32_t mapX, int32_t mapY) const;
+    // The walk request of every click-walk in a WSG scene; needs no manager.
+    static void SendWalkTarget(int32_t x, int32_t y);
+
+    // ---- per frame (dask_boatmanager_update.cpp) ----
+    void Update(uint32_t tick);
+    // What of the sea stands in the view, in the order it goes into the map's depth list.
+    struct DrawEntry {
+        enum Kind : uint8_t { Player, Npc, Equipment } kind;
+        int32_t slot;
+        int32_t x, y;
+    };
+    // Nothing outside scene kind 0.
+    std::vector<DrawEntry> VisibleEntries(int32_t viewX, int32_t viewY, uint8_t sceneKind) const;
+    void StartShake(uint32_t tick);
+
+    // ==== completed with the NPC ships, shots and effects; here only their slots are kept right ====
+    // (dask_boatmanager_battle.cpp)
+    int32_t AddNpcBoat(int32_t id, uint16_t hull, int32_t x, int32_t y, int32_t targetId);
+    int32_t AddNpcBoatAtHome(int32_t id);
+    void SetNpcTarget(int32_t npcId, int32_t targetId);
+    int32_t IndexOfNpcBoat(int32_t id) const;
+    TDask_NpcBoat* NpcBoatAt(int32_t slot) const;
+    void ReleaseNpcChaser(int32_t shipId);
+    void UpdateNpcPicture(TDask_NpcBoat& ship, int32_t hull, uint16_t maxHull);
+    void FireShot(int32_t shooterId, int32_t targetX, int32_t targetY, int32_t shotId, uint8_t kind, uint8_t mode, bool ownAimed, uint8_t variant);
+    int32_t AddShot(const TDask_Ammunition& shot);
+    void RemoveShots(int32_t shotId);
+    int32_t AddFireEffect(int32_t effectId, int32_t kind, int32_t x, int32_t y, int32_t shipId);
+    void ShowHitEffects(int32_t shotId, uint8_t shipType, int32_t x, int32_t y, int32_t hitShipId, uint8_t hitKind);
+    bool IsNearView(int32_t x, int32_t y) const;
+    void ClearDamageFires();
+    // ==== end of the later block ====
+
+    // ---- fields ----
+    int32_t boardedShipId = 0;
+    bool onDeck = false;
+    std::array<std::unique_ptr<TDask_Boat>, BoatCapacity> boats;
+    std::array<std::unique_ptr<TDask_NpcBoat>, NpcCapacity> npcBoats;
+    int32_t npcCount = 0;
+    int32_t boatTop = 0;
+    int32_t npcTop = 0;
+    ServerShipTable serverShips{};
+    std::array<std::unique_ptr<TDask_AmmuFire>, FireCapacity> fires;
+    std::array<std::unique_ptr<TDask_Ammunition>, ShotCapacity> shots;
+    std::array<std::unique_ptr<TDask_BoatFire>, DamageFireCapacity> damageFires;
+    std::array<std::unique_ptr<TDask_SeaRain>, RainCapacity> rain;
+    bool fireEffects = false;
+    bool atSea = false;
+    std::vector<ShipItemRecord> shipItems;
+    std::array<std::unique_ptr<Tzor_PlainPic>, 6> lights;  // AFire1, AFire2, BFire1, BFire2, CFire1, CFire2
+    std::array<std::unique_ptr<Tzor_MrgFile>, 2> effectArchives;  // pic\DaskShip.mrg, pic\DaskShip01.mrg
+    bool damaged = false;
+    bool damageFiresShown = false;
+    uint8_t shakeStep = 0;
+    uint32_t shakeClock = 0;
+    struct Rect {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+    } rainArea;
+    std::string seaZoneName;
+    uint32_t zoneCheckClock = 0;
+    TDask_Boat* boardedShip = nullptr;
+    int32_t fireTop = 0, shotTop = 0;
+    std::string ownerName;
+    bool shaking = false;
+    bool raining = false;
+    std::array<std::unique_ptr<Tmirv_SeaZoneEqu>, EquipmentCapacity> equipment;
+    int32_t equipmentCount = 0;
+    std::unique_ptr<Tmirv_SeaZoneMark> seaZoneMark;
+
+private:
+    void RecountBoatTop();
+    void ForgetBoat(int32_t slot);
+    void LoadPictures();
+    // Ids to slots of the player ships: a ship list of 2,400 records looks each id up at once instead of
+    // scanning every slot.
+    std::unordered_map<int32_t, int32_t> boatSlots_;
+};

@@ -1,0 +1,191 @@
+// NPC ships, shots and fire effects: the slots and records the ship message fills. Their steering,
+// flight and pictures are completed with the sea battle.
+#include <algorithm>
+
+#include "base/frametick.h"
+#include "base/global.h"
+#include "features/sea/dask_boatmanager.h"
+#include "features/sea/sea_geometry.h"
+#include "net/msgsender.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+TDask_NpcBoat::Rect SeaZoneAround(int32_t hx, int32_t hy) {
+    return {hx >= 850 ? hx - 850 : 0, hy >= 600 ? hy - 600 : 0, hx < 11950 ? hx + 850 : 12750, hy < 9000 ? hy + 600 : 9550};
+}
+
+TDask_NpcBoat::Rect PatrolAround(int32_t x, int32_t y) {
+    return {std::max(0, x - 250), std::max(0, y - 200), x + 250 >= sea::MapWidth ? 12750 : x + 250,
+            y + 200 >= sea::MapHeight ? 9550 : y + 200};
+}
+
+}  // namespace
+
+int32_t TDask_BoatManager::IndexOfNpcBoat(int32_t id) const {
+    for (int32_t i = 0; i < NpcCapacity; ++i)
+        if (npcBoats[static_cast<size_t>(i)] && npcBoats[static_cast<size_t>(i)]->id == id) return i;
+    return -1;
+}
+
+TDask_NpcBoat* TDask_BoatManager::NpcBoatAt(int32_t slot) const {
+    if (slot < 0 || slot >= NpcCapacity) return nullptr;
+    return npcBoats[static_cast<size_t>(slot)].get();
+}
+
+int32_t TDask_BoatManager::AddNpcBoat(int32_t id, uint16_t hull, int32_t x, int32_t y, int32_t targetId) {
+    const auto type = static_cast<uint8_t>(id % 10);
+    auto boat = std::make_unique<TDask_NpcBoat>(type);  // a type outside 1..6 ends here
+    // A ship already afloat takes the new record in its own slot: one id is one ship.
+    int32_t slot = IndexOfNpcBoat(id);
+    const bool fresh = slot < 0;
+    if (fresh) {
+        for (int32_t i = 0; i < NpcCapacity && slot < 0; ++i)
+            if (!npcBoats[static_cast<size_t>(i)]) slot = i;
+        if (slot < 0) return -1;
+    }
+    const int32_t record = IndexOfServerShip(id);
+    boat->id = id;
+    boat->x = boat->stepX = boat->destX = x;
+    boat->y = boat->stepY = boat->destY = y;
+    boat->hull = hull;
+    if (record >= 0) {
+        const ServerShipRecord& r = serverShips[static_cast<size_t>(record)];
+        boat->name = r.name;
+        boat->homeX = r.homeX;
+        boat->homeY = r.homeY;
+        boat->zone = SeaZoneAround(r.homeX, r.homeY);
+    } else {
+        boat->zone = {std::max(0, x - 850), std::max(0, y - 600), sea::ClampSeaX(x + 850), sea::ClampSeaY(y + 600)};
+    }
+    boat->patrol = PatrolAround(x, y);
+    boat->targetId = targetId;
+    boat->state = targetId != 0 ? TDask_Boat::Sailing : TDask_Boat::Idle;
+    UpdateNpcPicture(*boat, hull, boat->maxHull);
+    npcBoats[static_cast<size_t>(slot)] = std::move(boat);
+    if (fresh) {
+        ++npcCount;
+        if (slot >= npcTop) npcTop = slot + 1;
+    }
+    return slot;
+}
+
+int32_t TDask_BoatManager::AddNpcBoatAtHome(int32_t id) {
+    const int32_t record = IndexOfServerShip(id);
+    const int32_t hx = record >= 0 ? serverShips[static_cast<size_t>(record)].homeX : 0;
+    const int32_t hy = record >= 0 ? serverShips[static_cast<size_t>(record)].homeY : 0;
+    const uint16_t full = TDask_NpcBoat::MaxHullOf(static_cast<uint8_t>(id % 10));
+    return AddNpcBoat(id, full, hx, hy, 0);
+}
+
+void TDask_BoatManager::SetNpcTarget(int32_t npcId, int32_t targetId) {
+    TDask_NpcBoat* n = NpcBoatAt(IndexOfNpcBoat(npcId));
+    if (!n || n->state == TDask_Boat::Sinking) return;
+    n->targetId = targetId;
+    n->SetState(TDask_Boat::Sailing);
+}
+
+void TDask_BoatManager::ReleaseNpcChaser(int32_t shipId) {
+    for (int32_t i = 0; i < npcTop; ++i) {
+        TDask_NpcBoat* n = npcBoats[static_cast<size_t>(i)].get();
+        if (!n || n->targetId != shipId) continue;
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendShipCommand(63, sea::PackIntLE(n->id) + std::string(1, '\x02'));
+        n->targetId = 0;
+        return;
+    }
+}
+
+void TDask_BoatManager::UpdateNpcPicture(TDask_NpcBoat& ship, int32_t hull, uint16_t maxHull) {
+    if (ship.IsSinkingPicture() || maxHull == 0) return;
+    const uint8_t t = ship.type;
+    if (hull == -1) {
+        ship.direction = 0;
+        ship.frame = 0;
+        ship.frameCount = 0;
+        ship.picture = t >= 5 ? 41094 : 41095;
+        return;
+    }
+    const float share = static_cast<float>(static_cast<uint16_t>(hull)) / static_cast<float>(maxHull);
+    ship.picture = share > 0.3f ? TDask_Boat::BasePictureOf(t) : (t <= 2 ? 20609 : (t <= 4 ? 20608 : 20607));
+}
+
+void TDask_BoatManager::FireShot(int32_t shooterId, int32_t targetX, int32_t targetY, int32_t shotId, uint8_t kind, uint8_t mode,
+                                 bool ownAimed, uint8_t variant) {
+    const TDask_Boat* shooter = FindAnyBoat(shooterId);
+    if (!shooter) return;
+    TDask_Ammunition shot;
+    shot.shooterId = shooterId;
+    shot.targetX = targetX;
+    shot.targetY = targetY;
+    shot.shotId = shotId;
+    shot.ammunition = kind;
+    shot.mode = mode;
+    shot.variant = variant;
+    shot.ownAimed = ownAimed;
+    if (sea::IsNpcShipId(shooterId)) {
+        const auto* men = find<Tzor_ManManager>();
+        if (men && static_cast<const TDask_NpcBoat*>(shooter)->targetId == men->ownId) shot.ownAimed = true;
+    }
+    AddShot(shot);
+    AddFireEffect(shotId, 1, shooter->x - 32, shooter->y - 40, 0);
+}
+
+int32_t TDask_BoatManager::AddShot(const TDask_Ammunition& shot) {
+    for (int32_t i = 0; i < ShotCapacity; ++i) {
+        auto& s = shots[static_cast<size_t>(i)];
+        if (s) continue;
+        s = std::make_unique<TDask_Ammunition>(shot);
+        if (i >= shotTop) shotTop = i + 1;
+        return i;
+    }
+    return -1;
+}
+
+void TDask_BoatManager::RemoveShots(int32_t shotId) {
+    for (int32_t i = 0; i < shotTop; ++i)
+        if (shots[static_cast<size_t>(i)] && shots[static_cast<size_t>(i)]->shotId == shotId) shots[static_cast<size_t>(i)].reset();
+    int32_t top = shotTop;
+    while (top > 0 && !shots[static_cast<size_t>(top - 1)]) --top;
+    if (top != 0) shotTop = top;
+}
+
+int32_t TDask_BoatManager::AddFireEffect(int32_t effectId, int32_t kind, int32_t x, int32_t y, int32_t shipId) {
+    for (int32_t i = 0; i < FireCapacity; ++i) {
+        auto& f = fires[static_cast<size_t>(i)];
+        if (f) continue;
+        f = std::make_unique<TDask_AmmuFire>();
+        f->kind = kind;
+        f->x = x;
+        f->y = y;
+        f->shotId = effectId;
+        f->shipId = FindAnyBoat(shipId) ? shipId : 0;
+        f->start = FrameTick;
+        if (i >= fireTop) fireTop = i + 1;
+        fireEffects = true;
+        return i;
+    }
+    return -1;
+}
+
+void TDask_BoatManager::ShowHitEffects(int32_t shotId, uint8_t shipType, int32_t x, int32_t y, int32_t hitShipId, uint8_t hitKind) {
+    auto add = [&](int32_t kind, int32_t dx, int32_t dy) { AddFireEffect(shotId, kind, x + dx, y + dy, hitShipId); };
+    if (shipType < 1 || shipType > 6) return;
+    if (hitKind == 1) add(10, -45, -65);
+    else if (shipType <= 2) add(2, -105, -185);
+    else if (shipType <= 4) add(3, -105, -185);
+    else add(9, -55, -140);
+    if (shipType == 3 || shipType == 4) add(7, -135, -170);
+    if (shipType == 5 || shipType == 6) add(8, -155, -170);
+}
+
+bool TDask_BoatManager::IsNearView(int32_t x, int32_t y) const {
+    const auto* map = find<Tzor_MapCtrl>();
+    if (!map) return false;
+    return x >= map->viewX - 800 && x < map->viewX + 1200 && y >= map->viewY - 600 && y < map->viewY + 600;
+}
+
+void TDask_BoatManager::ClearDamageFires() {
+    for (auto& f : damageFires) f.reset();
+    damageFiresShown = false;
+}

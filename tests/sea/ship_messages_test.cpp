@@ -1,0 +1,246 @@
+// Message 186 bodies against the state they leave and the bytes the client answers with.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/settings.h"
+#include "battle/kesh_fight.h"
+#include "features/sea/dask_boatmanager.h"
+#include "handlers/ship_messages.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "platform/clock.h"
+#include "player/zor_role.h"
+#include "support/captured_notices.h"
+#include "support/wire_fake_socket.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+constexpr int32_t SmOwnId = 800;
+
+std::string SmShip60(int32_t id, uint8_t type, const std::string& name, uint16_t max, uint16_t hull, uint16_t x, uint16_t y) {
+    std::string r;
+    bytes::PutI32(r, id);
+    r += static_cast<char>(type);
+    r += static_cast<char>(name.size());
+    r += name;
+    for (uint16_t v : {max, hull, x, y}) bytes::PutU16(r, v);
+    return r;
+}
+
+std::string SmSink77(int32_t id, const std::string& name, uint16_t x, uint16_t y) {
+    std::string r;
+    bytes::PutI32(r, id);
+    r += '\x05';
+    r += static_cast<char>(name.size());
+    r += name;
+    bytes::PutU16(r, x);
+    bytes::PutU16(r, y);
+    r += '\x09';
+    return r;
+}
+
+std::string SmBody(uint8_t sub, const std::string& rest = {}) { return std::string(1, static_cast<char>(sub)) + rest; }
+
+struct ShipMessagesTest : ::testing::Test {
+    platform::ManualClock clock;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Made<Tzor_Role> role;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_SceneCtrl> scene;
+    CapturedNotices notes{CapturedNotices::Keep::Utf8};
+
+    void SetUp() override {
+        FrameTick = 20'000;
+        men->ownId = SmOwnId;
+        men->AddMan(SmOwnId);
+        scene->sceneNumber = 9801;
+        scene->sceneKind = 0;
+    }
+    void TearDown() override { destroy<TDask_BoatManager>(); }
+    std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
+    TDask_BoatManager& Boats() { return the<TDask_BoatManager>(); }
+};
+
+TEST_F(ShipMessagesTest, TheWalkTargetNeedsNoManager) {
+    ASSERT_EQ(find<TDask_BoatManager>(), nullptr);
+    TDask_BoatManager::SendWalkTarget(300, 70);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{bytes::Of({156, 46, 0x2C, 0x01, 0x46, 0x00})}));
+    TDask_BoatManager::SendWalkTarget(70000, 5);
+    EXPECT_TRUE(Sent().empty()) << "a point beyond the 16-bit fields is no place";
+}
+
+TEST_F(ShipMessagesTest, ShipsAtTheQuayOfAPortAreNotShown) {
+    struct Case {
+        int32_t map;
+        uint16_t x, y;
+        bool shown;
+    };
+    for (const Case& c : {Case{9853, 980, 1127, false}, Case{9854, 980, 1127, false}, Case{9855, 1056, 1104, false},
+                          Case{9801, 980, 1127, true}, Case{9853, 981, 1127, true}, Case{9855, 980, 1127, true}}) {
+        destroy<TDask_BoatManager>();
+        scene->sceneNumber = c.map;
+        HandleShipMessage(SmBody(60, SmShip60(55, 2, "boat", 100, 90, c.x, c.y)));
+        EXPECT_EQ(Boats().IndexOfBoat(55) >= 0, c.shown) << c.map << " " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(ShipMessagesTest, ShipsInViewAddEveryRecordAndTheBoardedShipOnlyTakesItsHull) {
+    HandleShipMessage(SmBody(60, SmShip60(1, 1, "一号"_gbk, 100, 100, 500, 600) + SmShip60(2, 6, "", 3000, 10, 700, 800)));
+    ASSERT_NE(Boats().FindBoat(1), nullptr);
+    EXPECT_EQ(Boats().FindBoat(1)->name, "一号"_gbk);
+    EXPECT_EQ(Boats().FindBoat(2)->picture, 20607);
+    Boats().boardedShipId = 1;
+    HandleShipMessage(SmBody(60, SmShip60(1, 5, "x", 200, 50, 9000, 9000)));
+    const TDask_Boat& b = *Boats().FindBoat(1);
+    EXPECT_EQ(b.hull, 50);
+    EXPECT_EQ(b.maxHull, 200);
+    EXPECT_EQ(b.x, 500);
+    EXPECT_EQ(b.type, 1);
+    // A cut record drops the message after the records before it.
+    const std::string whole = SmShip60(3, 1, "", 1, 1, 1, 1);
+    EXPECT_THROW(HandleShipMessage(SmBody(60, whole + SmShip60(4, 1, "", 1, 1, 1, 1).substr(0, 9))), RangeError);
+    EXPECT_GE(Boats().IndexOfBoat(3), 0);
+    EXPECT_EQ(Boats().IndexOfBoat(4), -1);
+}
+
+TEST_F(ShipMessagesTest, SinkRecordsTakeTheirNameLength) {
+    HandleShipMessage(SmBody(60, SmShip60(7, 1, "", 100, 100, 10, 10) + SmShip60(8, 1, "", 100, 100, 10, 10)));
+    const std::string first = SmSink77(7, "abcd", 1000, 2000);
+    ASSERT_EQ(first.size(), 15u);
+    HandleShipMessage(SmBody(77, first + SmSink77(8, "", 3000, 4000)));
+    EXPECT_EQ(Boats().FindBoat(7)->state, TDask_Boat::Sinking);
+    EXPECT_EQ(Boats().FindBoat(7)->y, 2070);
+    EXPECT_EQ(Boats().FindBoat(8)->x, 3000);
+}
+
+TEST_F(ShipMessagesTest, TheBoardedShipStaysWhenItLeavesTheView) {
+    HandleShipMessage(SmBody(60, SmShip60(7, 1, "", 100, 100, 10, 10) + SmShip60(8, 1, "", 100, 100, 10, 10)));
+    Boats().boardedShipId = 7;
+    std::string id7, id8;
+    bytes::PutI32(id7, 7);
+    bytes::PutI32(id8, 8);
+    HandleShipMessage(SmBody(62, id7));
+    HandleShipMessage(SmBody(62, id8));
+    EXPECT_GE(Boats().IndexOfBoat(7), 0);
+    EXPECT_EQ(Boats().IndexOfBoat(8), -1);
+}
+
+TEST_F(ShipMessagesTest, BoardingAddsTheShipAtTheLaunchPoint) {
+    std::string body;
+    bytes::PutI32(body, SmOwnId);
+    body += '\x03';
+    body += '\x02';
+    body += "OK";
+    body += "parts";
+    men->OwnCharacter()->x = 1234;
+    men->OwnCharacter()->y = 2345;
+    HandleShipMessage(SmBody(30, body));
+    EXPECT_EQ(Boats().boardedShipId, SmOwnId);
+    ASSERT_NE(Boats().boardedShip, nullptr);
+    EXPECT_EQ(Boats().boardedShip->type, 3);
+    EXPECT_EQ(Boats().boardedShip->name, "OK");
+    EXPECT_EQ(Boats().boardedShip->x, 1234) << "no launch point: the own character's place";
+    EXPECT_EQ(role->shipId, SmOwnId);
+    EXPECT_EQ(men->OwnCharacter()->ship, SmOwnId);
+}
+
+TEST_F(ShipMessagesTest, MovesAndSailingFlags) {
+    HandleShipMessage(SmBody(60, SmShip60(9, 1, "", 100, 100, 10, 10)));
+    std::string move;
+    bytes::PutI32(move, 9);
+    for (uint16_t v : {30100, 29970, 0, 4000, 5000, 4100, 4900}) bytes::PutU16(move, v);
+    move += '\x07';
+    HandleShipMessage(SmBody(27, move));
+    const TDask_Boat& b = *Boats().FindBoat(9);
+    EXPECT_EQ(b.velocityX, 100);
+    EXPECT_EQ(b.velocityY, -30);
+    EXPECT_EQ(b.x, 4000);
+    EXPECT_EQ(b.destY, 4900);
+    EXPECT_EQ(b.direction, 7);
+    std::string flag;
+    bytes::PutI32(flag, 9);
+    flag += '\x00';
+    HandleShipMessage(SmBody(75, flag));
+    EXPECT_EQ(b.state, TDask_Boat::Idle);
+    EXPECT_THROW(HandleShipMessage(SmBody(27, move.substr(0, 18))), RangeError);
+}
+
+TEST_F(ShipMessagesTest, NoticesAndMoney) {
+    role->SetAttribute(60, 1000);
+    std::string money;
+    bytes::PutI32(money, 900);
+    HandleShipMessage(SmBody(42, money));
+    HandleShipMessage(SmBody(46, money + '\x01'));
+    HandleShipMessage(SmBody(1, std::string(1, '\x03')));
+    HandleShipMessage(SmBody(14));
+    HandleShipMessage(SmBody(103, std::string(1, '\x00')));
+    EXPECT_EQ(notes.texts, (std::vector<std::string>{"整艘船已修复好100", "补给成功", "每人最多只能拥有三艘船", "你没有任何船只", "寄卖失败"}));
+    EXPECT_EQ(role->Money(), 900u);
+    EXPECT_EQ(find<TDask_BoatManager>(), nullptr) << "none of these makes a manager";
+}
+
+TEST_F(ShipMessagesTest, AnInvitationDuringABattleIsRefusedAtOnce) {
+    Made<TKesh_Fight> fight;
+    std::string body;
+    bytes::PutI32(body, 0x01020304);
+    body += "ship";
+    HandleShipMessage(SmBody(17, body));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{bytes::Of({156, 14, 4, 3, 2, 1, 2})}));
+}
+
+TEST_F(ShipMessagesTest, TheProbeIsAnsweredWithTheSharedValue) {
+    SharedKeys keys = TheSharedKeys();
+    keys.shipProbeReply = 0x11223344;
+    SetSharedKeysForTest(keys);
+    HandleShipMessage(SmBody(108));
+    SetSharedKeysForTest(SharedKeys{});
+    EXPECT_EQ(Sent(), (std::vector<std::string>{bytes::Of({102, 0x44, 0x33, 0x22, 0x11})}));
+}
+
+TEST_F(ShipMessagesTest, NpcShipsArriveAndTakeTargets) {
+    std::string rec;
+    bytes::PutI32(rec, 100000123);
+    for (uint16_t v : {700, 2000, 3000}) bytes::PutU16(rec, v);
+    bytes::PutI32(rec, 0);
+    HandleShipMessage(SmBody(100, rec));
+    ASSERT_EQ(Boats().npcCount, 1);
+    const TDask_NpcBoat& n = *Boats().NpcBoatAt(0);
+    EXPECT_EQ(n.maxHull, 1500);
+    EXPECT_EQ(n.gunCount, 2);
+    EXPECT_EQ(n.state, TDask_Boat::Idle);
+    std::string target;
+    bytes::PutI32(target, 100000123);
+    bytes::PutI32(target, SmOwnId);
+    HandleShipMessage(SmBody(102, target));
+    EXPECT_EQ(n.targetId, SmOwnId);
+    EXPECT_EQ(n.state, TDask_Boat::Sailing);
+    // The own ship sinks: its chaser lets go and says so.
+    HandleShipMessage(SmBody(60, SmShip60(SmOwnId, 1, "", 100, 100, 10, 10)));
+    Sent();
+    HandleShipMessage(SmBody(77, SmSink77(SmOwnId, "", 10, 10)));
+    EXPECT_EQ(n.targetId, 0);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{bytes::Of({156, 63, 0x7B, 0xE1, 0xF5, 0x05, 2})}));
+}
+
+TEST_F(ShipMessagesTest, MessagesForAnAbsentManagerChangeNothing) {
+    for (uint8_t sub : {27, 53, 62, 75, 102}) EXPECT_NO_THROW(HandleShipMessage(SmBody(sub, std::string(19, '\x01')))) << int(sub);
+    EXPECT_NO_THROW(HandleShipMessage(SmBody(77, SmSink77(5, "ab", 1, 1))));
+    EXPECT_NO_THROW(HandleShipMessage(SmBody(101, std::string(8, '\x01'))));
+    EXPECT_EQ(find<TDask_BoatManager>(), nullptr);
+    EXPECT_THROW(HandleShipMessage(""), RangeError);
+    EXPECT_NO_THROW(HandleShipMessage(SmBody(250)));
+}
+
+}  // namespace
