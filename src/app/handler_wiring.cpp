@@ -85,6 +85,7 @@ void WireConference(), UnwireConference();  // conference_wiring.cpp
 #include "app/famous_fight_wiring.h"
 #include "app/decorations_wiring.h"
 #include "app/hq_menu_wiring.h"
+#include "app/machines_wiring.h"
 
 namespace {
 
@@ -160,6 +161,7 @@ void WireHandlerHooks(TForm1& form) {
     WireConference();  // the conference menu and the famous-sect slot window
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue; chains onto the service slot
     WireTableGames();  // the mahjong table and the chess game take their mini-game rows
+    WireMachines();  // the prize-group choice of the slot-machine NPC and service 160; chains onto the service slot
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -206,6 +208,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireMachines();  // wired after the others: its service slot chains over theirs
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
     UnwireConference();  // the conference menu and the famous-sect slot window
