@@ -277,10 +277,7 @@ void TPrux_Laba::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
     Draw();
     Show();
-    if (const int32_t k = KeyBoxRing.Hit(manager.pointerX, manager.pointerY)) {
-        const std::string hint = EntryText(k);
-        Painter().DrawText(0, manager.pointerX + 10, manager.pointerY - 5, 0, 0xFFFF, 0xF800,
-                           12 * static_cast<int32_t>(hint.size()), 20, hint, false);
+    if (const int32_t k = DrawRingHint(KeyBoxRing, manager.pointerX, manager.pointerY, &EntryText)) {
         if (OnPosition) OnPosition(k);
         lastTip = k;
     }

@@ -24,6 +24,11 @@ struct MachinesRoad : GameRoad {
     void SetUp() override {
         GameRoad::SetUp();
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
+        // This road runs without a display: the window manager's pass that a drawn frame makes (and that
+        // steps the machines' lights) runs after each frame.
+        afterFrame = [] {
+            if (auto* windows = find<Tzor_MenuHandler>()) windows->DrawAll();
+        };
     }
     void Say(const std::string& line) {
         std::string chat{2, 1, 0};
@@ -33,10 +38,16 @@ struct MachinesRoad : GameRoad {
     void Click(int32_t x, int32_t y) {
         Tzor_MenuHandler& windows = the<Tzor_MenuHandler>();
         windows.SetPointer(x, y);
-        Frame();
+        windows.FireEnterLeave();
+        windows.DrawAll();
         windows.MouseDown(0, LeftButton, x, y);
         windows.MouseUp(0, LeftButton, x, y);
-        Frame();
+        for (int i = 0; i < 15; ++i) Frame();  // the button's pressed frame shows for 250 ms
+    }
+    std::string Said() const {
+        std::string all;
+        for (const std::string& l : serverLog) all += l + "\n";
+        return all;
     }
     bool Logged(const std::string& part) const {
         return std::any_of(serverLog.begin(), serverLog.end(),
@@ -51,14 +62,14 @@ struct MachinesRoad : GameRoad {
 TEST_F(MachinesRoad, ATreasureBoxSpinStopsOnTheServersPrize) {
     EnterGame();
     Say("/boxlaba");
-    ASSERT_TRUE(RunUntil([&] { return find<TGxo_Online_Laba>() != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return find<TGxo_Online_Laba>() != nullptr; })) << Said();
     TGxo_Online_Laba& w = the<TGxo_Online_Laba>();
     EXPECT_EQ(w.ring.state, LightRing::Idle);
-    // The start button lies at (136, 102) of the window's client area.
-    const UiPoint origin = w.GetClientOrigin();
-    Click(origin.x + 148, origin.y + 114);
-    ASSERT_TRUE(RunUntil([&] { return Logged("treasure box: prize"); })) << "the start request reached the server";
+    // The start button's click (its picture is the data kit's, not in this test's data folder).
+    w.StartClick();
+    ASSERT_TRUE(RunUntil([&] { return Logged("treasure box: prize"); })) << "the start request reached the server" << Said();
     ASSERT_TRUE(RunUntil([&] { return w.ring.state == LightRing::Stopped; }, 600));
+
     const int32_t own = the<Tzor_ManManager>().ownId;
     const PracticeMachines::Entry prize = server.Machines().players[own].lastPrize;
     const Tzor_Role::ReelEntry shown = the<Tzor_Role>().treasureReel[w.ring.lamp - 1u];
@@ -76,6 +87,9 @@ TEST_F(MachinesRoad, AConfirmedPokeComesBackMarked) {
     Say("/poke");
     ASSERT_TRUE(RunUntil([&] { return find<TRald_HappyPoke>() != nullptr; }));
     TRald_HappyPoke& board = the<TRald_HappyPoke>();
+    // The shared confirmation dialog, which a displayed client makes with its game windows.
+    const bool madeDialog = find<Tzor_OKCancelForm>() == nullptr;
+    if (madeDialog) the<Tzor_MenuHandler>().AddForm(&make<Tzor_OKCancelForm>());
     const UiRect cell = TRald_HappyPoke::CellBox(3, 4);
     Click(cell.left + 20, cell.top + 15);
     ASSERT_FALSE(board.visible) << "the board hides while the question is asked";
@@ -84,6 +98,10 @@ TEST_F(MachinesRoad, AConfirmedPokeComesBackMarked) {
     EXPECT_TRUE(board.visible);
     EXPECT_TRUE(Logged("poke answered"));
     EXPECT_EQ(server.Machines().pokeCells[2 * 10 + 3], 1);
+    if (madeDialog) {
+        the<Tzor_MenuHandler>().RemoveForm(&the<Tzor_OKCancelForm>());
+        destroy<Tzor_OKCancelForm>();
+    }
 }
 
 }  // namespace

@@ -159,20 +159,20 @@ PracticeMachines::Answer PracticeMachines::Chat(int32_t id, std::string_view cha
         for (const Entry& e : into) m += MachineEntryBytes(e);
         return m;
     };
-    if (PracticeCommandWords(chat, "/labaguess")) {
+    if (PracticeCommandWords(chat, "labaguess")) {
         a.replies.push_back(Message({50, 98, 0, 0, static_cast<int>(1 + Roll(2))}));
-    } else if (PracticeCommandWords(chat, "/laba")) {
+    } else if (PracticeCommandWords(chat, "laba")) {
         a.replies.push_back(Message({50, 96, 1}));
-    } else if (PracticeCommandWords(chat, "/boxlaba")) {
+    } else if (PracticeCommandWords(chat, "boxlaba")) {
         a.replies.push_back(Message({50, 112}) + board(p.treasureBoard, 22));
-    } else if (PracticeCommandWords(chat, "/keylaba")) {
+    } else if (PracticeCommandWords(chat, "keylaba")) {
         a.replies.push_back(Message({50, 115}) + board(p.keyBoard, 18));
-    } else if (PracticeCommandWords(chat, "/poke")) {
+    } else if (PracticeCommandWords(chat, "poke")) {
         std::string open = Message({50, 101});
         bytes::PutU16(open, pokeNumber);
         bytes::PutU32(open, pokeSerial);
         a.replies.push_back(open + std::string(pokeCells.begin(), pokeCells.end()));
-    } else if (PracticeCommandWords(chat, "/boxboard")) {
+    } else if (PracticeCommandWords(chat, "boxboard")) {
         std::string rows = Message({50, 120});
         bytes::PutU16(rows, p.boxesOpened);
         const char* names[] = {"Ariel", "Bram", "Cass", "Dov", "Ena"};

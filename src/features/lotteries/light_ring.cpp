@@ -69,3 +69,11 @@ int32_t RandomOrderEntry(std::string_view order, size_t index) {
         if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
     return n;
 }
+
+int32_t DrawRingHint(const RingLayout& ring, int32_t pointerX, int32_t pointerY, std::string (*text)(int32_t position)) {
+    const int32_t k = ring.Hit(pointerX, pointerY);
+    if (k == 0) return 0;
+    const std::string hint = text(k);
+    Painter().DrawText(0, pointerX + 10, pointerY - 5, 0, 0xFFFF, 0xF800, 12 * static_cast<int32_t>(hint.size()), 20, hint, false);
+    return k;
+}

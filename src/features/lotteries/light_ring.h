@@ -5,6 +5,7 @@
 // where it lies.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ui/uipaint.h"
@@ -52,6 +53,10 @@ public:
 private:
     uint8_t count_;
 };
+
+// The hint of the ring place under the pointer: `text` of that place in the 16-pixel font, white on red, at
+// the pointer + (10, -5). Returns the place, 0 when the pointer is on none.
+int32_t DrawRingHint(const RingLayout& ring, int32_t pointerX, int32_t pointerY, std::string (*text)(int32_t position));
 
 // Number `index` (0-based) of a random-order text of two-character numbers (" 7", "12"); 0 past its end.
 int32_t RandomOrderEntry(std::string_view order, size_t index);
