@@ -89,6 +89,7 @@ void WireAdvancedSkill(), UnwireAdvancedSkill();  // advanced_skill_wiring.cpp
 #include "app/famous_fight_wiring.h"
 #include "app/decorations_wiring.h"
 #include "app/hq_menu_wiring.h"
+#include "app/machines_wiring.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ void WireHandlerHooks(TForm1& form) {
     WireAdvancedSkill();  // the advanced life-skill engine
     WireStalls();  // the street and portable stall windows; chains onto the item-use feature and skill-level slots
     WireLifeTools();  // repair, radar, furnace and crystal refining; chains onto the bag's item uses
+    WireMachines();  // the prize-group choice of the slot-machine NPC and service 160; chains onto the service slot
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -214,6 +216,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireMachines();  // wired after the others: its service slot chains over theirs
     UnwireLifeTools();
     UnwireStalls();  // its slots chain over the earlier ones
     UnwireAdvancedSkill();

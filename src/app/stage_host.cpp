@@ -2,6 +2,7 @@
 
 #include "app/game_session.h"
 #include "featurewin/form3.h"
+#include "featurewin/rald_happypoke.h"
 #include "base/notices.h"
 
 #include "account/zor_dialogs.h"
@@ -72,7 +73,10 @@ bool AppStageHost::AutoReconnectOn() {
 // The record the scene-ready message reads when the character enters again (the handlers' helper keeps it).
 bool AppStageHost::CaptureAutoActivity() { return SaveActivity(); }
 
-void AppStageHost::ClosePokeGame() { Unwired("StageHost.ClosePokeGame"); }
+// The poke board leaves the server's board before the link goes (its close queues the leave request).
+void AppStageHost::ClosePokeGame() {
+    if (auto* board = find<TRald_HappyPoke>()) board->Close();
+}
 
 void AppStageHost::StartLoginMusic() { PlayLoginMusic(); }
 

@@ -18,6 +18,7 @@
 #include "handlers/attribute_weapons.h"
 #include "handlers/battle_side_events.h"
 #include "handlers/event_npcs.h"
+#include "handlers/machine_messages.h"
 #include "handlers/point_mall.h"
 #include "handlers/martial_records.h"
 #include "hud/zor_commandform.h"

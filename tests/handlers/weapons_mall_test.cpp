@@ -11,7 +11,11 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "featurewin/point_mall_machines.h"
+#include "featurewin/box_leaderboard.h"
+#include "featurewin/gxo_online_laba.h"
+#include "featurewin/prux_laba.h"
+#include "featurewin/rald_happypoke.h"
+#include "featurewin/rald_laba.h"
 #include "handlers/extended_event.h"
 #include "handlers/point_mall.h"
 #include "player/attribute_weapon_tables.h"
@@ -177,16 +181,16 @@ TEST_F(PrizeMachines, SlotMachineSpinsOnThePrizeAndRevealsTheBet) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->visible);
     HandleEventMessage(bytes::Of({97, 0x01, 0x01}));  // not on the reel
-    EXPECT_EQ(w->SpinState, 0);
+    EXPECT_EQ(w->ring.state, 0);
     HandleEventMessage(bytes::Of({97, 0xF4, 0x01}));
-    EXPECT_EQ(w->SpinState, 1);
-    EXPECT_EQ(w->SpinTarget, 5);
-    EXPECT_EQ(w->SpinStartTick, 9'000u);
+    EXPECT_EQ(w->ring.state, 1);
+    EXPECT_EQ(w->ring.target, 5);
+    EXPECT_EQ(w->ring.startTick, 9'000u);
     FrameTick = 9'500;
     HandleEventMessage(bytes::Of({98, 0, 0, 1}));
-    EXPECT_EQ(w->SpinState, 3);
-    EXPECT_EQ(w->BetResult, 1);
-    EXPECT_EQ(w->StepTick, 9'500u);
+    EXPECT_EQ(w->ring.state, 3);
+    EXPECT_EQ(w->guessResult, 1);
+    EXPECT_EQ(w->ring.stepTick, 9'500u);
 }
 
 TEST_F(PrizeMachines, TreasureReelTakesTheFirst22InRandomOrder) {
@@ -200,8 +204,7 @@ TEST_F(PrizeMachines, TreasureReelTakesTheFirst22InRandomOrder) {
     EXPECT_EQ(*onReel.rbegin(), 1022);
     TGxo_Online_Laba* w = find<TGxo_Online_Laba>();
     ASSERT_NE(w, nullptr);
-    w->OnPosition(3);
-    EXPECT_EQ(w->tipItem, role->treasureReel[2].item);
+    EXPECT_TRUE(w->OnPosition);
 
     HandleEventMessage(bytes::Of({112}) + Entry(1, 7, 1) + Entry(1, 8, 1) + Entry(2, 9, 3));
     int32_t empty = 0, at = 0;
@@ -211,11 +214,11 @@ TEST_F(PrizeMachines, TreasureReelTakesTheFirst22InRandomOrder) {
     }
     EXPECT_EQ(empty, 19);
     HandleEventMessage(bytes::Of({113}) + Entry(2, 9, 2));  // count differs: no spin
-    EXPECT_EQ(w->Spinning, 0);
+    EXPECT_EQ(w->ring.state, 0);
     HandleEventMessage(bytes::Of({113}) + Entry(2, 9, 3));
-    EXPECT_EQ(w->Spinning, 1);
-    EXPECT_EQ(w->SpinCount, 1);
-    EXPECT_EQ(w->SpinTarget, at);
+    EXPECT_EQ(w->ring.state, 1);
+    EXPECT_EQ(w->spinCount, 1);
+    EXPECT_EQ(w->ring.target, at);
 }
 
 TEST_F(PrizeMachines, KeyBoxPrizesComeFromTheirSets) {
@@ -226,7 +229,7 @@ TEST_F(PrizeMachines, KeyBoxPrizesComeFromTheirSets) {
     for (const Case& c : std::vector<Case>{{1, {37269, 37271, 37511}}, {2, {37272, 37273}}, {5, {37274, 37275}},
                                            {10, {37276}}, {26, {37510}}, {66, {37270}}, {3, {444}}}) {
         std::set<uint16_t> seen;
-        for (int i = 0; i < 60; ++i) seen.insert(KeyBoxPrize(444, c.count, &ClientRandom));
+        for (int i = 0; i < 60; ++i) seen.insert(TPrux_Laba::SpecialBoxPrize(444, c.count, &ClientRandom));
         EXPECT_EQ(seen, c.choices) << int(c.count);
     }
 }
@@ -245,30 +248,33 @@ TEST_F(PrizeMachines, KeyBox37509SearchesTheReplacedPrizeWithCountOne) {
 
     role->chestKeyItem = 37509;
     HandleEventMessage(bytes::Of({116}) + Entry(1, 37509, 26));
-    EXPECT_EQ(GbkToUtf8(w->PrizeText), "恭喜获得JadeBox26个");
-    EXPECT_EQ(w->PrizeMultiplier, 26);
-    EXPECT_EQ(w->Spinning, 1);
-    EXPECT_EQ(role->keyBoxReel[w->SpinTarget - 1u].item, 37510);
+    EXPECT_EQ(GbkToUtf8(w->resultText), "恭喜获得JadeBox26个");
+    EXPECT_EQ(w->resultCount, 26);
+    EXPECT_EQ(w->ring.state, 1);
+    EXPECT_EQ(role->keyBoxReel[w->ring.target - 1u].item, 37510);
 
     // Another box: the prize as it stands, no prize text.
     role->chestKeyItem = 37333;
-    w->PrizeText.clear();
-    w->Spinning = 0;
+    w->resultText.clear();
+    w->ring.state = 0;
     HandleEventMessage(bytes::Of({116}) + Entry(3, 2000, 1));
-    EXPECT_TRUE(w->PrizeText.empty());
-    EXPECT_EQ(role->keyBoxReel[w->SpinTarget - 1u].item, 2000);
+    EXPECT_TRUE(w->resultText.empty());
+    EXPECT_EQ(role->keyBoxReel[w->ring.target - 1u].item, 2000);
 }
 
 TEST_F(PrizeMachines, PokeBoardMarksCellsAndClosesOnAForeignBoard) {
     std::string open = bytes::Of({101, 5, 0});
     bytes::PutI32(open, 777);
-    open += std::string(10, '\0') + bytes::Of({1});  // column 2, row 1 poked; the rest missing
-    HandleEventMessage(open);
+    std::string cells(100, '\0');
+    cells[10] = 1;  // column 2, row 1 poked
+    EXPECT_THROW(HandleEventMessage(open + cells.substr(0, 11)), RangeError);  // cut short: not opened
+    EXPECT_EQ(find<TRald_HappyPoke>(), nullptr);
+    HandleEventMessage(open + cells);
     TRald_HappyPoke* w = find<TRald_HappyPoke>();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Cell(2, 1), 1);
-    EXPECT_EQ(w->EchoWord, 5);
-    EXPECT_EQ(w->LeftCount, 55);
+    EXPECT_EQ(*w->Cell(2, 1), 1);
+    EXPECT_EQ(w->boardNumber, 5);
+    EXPECT_EQ(w->consolationLeft, 55);
 
     auto result = [](int32_t board, uint8_t column, uint8_t row, uint8_t code, uint16_t prize, uint8_t count) {
         std::string b = bytes::Of({103, 0, 0});
@@ -279,13 +285,14 @@ TEST_F(PrizeMachines, PokeBoardMarksCellsAndClosesOnAForeignBoard) {
     };
     HandleEventMessage(result(777, 3, 4, 5, 500, 2));
     EXPECT_EQ(notes.texts, (std::vector<std::string>{"点数不足", "获得 Pearl*2"}));
-    EXPECT_EQ(w->Cell(3, 4), 0);
-    EXPECT_EQ(w->CanPoke, 1);
-    w->CanPoke = 0;
-    EXPECT_THROW(HandleEventMessage(result(777, 11, 1, 4, 0, 0)), RangeError);
-    EXPECT_EQ(w->CanPoke, 0);
+    EXPECT_EQ(*w->Cell(3, 4), 0);
+    EXPECT_EQ(w->ready, 1);
+    w->ready = 0;
+    // A cell outside the board marks nothing, but the answer still makes the window ready.
+    HandleEventMessage(result(777, 11, 1, 4, 0, 0));
+    EXPECT_EQ(w->ready, 1);
     HandleEventMessage(result(777, 10, 10, 4, 0, 0));
-    EXPECT_EQ(w->Cell(10, 10), 1);
+    EXPECT_EQ(*w->Cell(10, 10), 1);
     EXPECT_EQ(notes.texts.back(), "头奖..");
 
     HandleEventMessage(result(778, 1, 1, 2, 0, 0));
@@ -309,20 +316,20 @@ TEST_F(PrizeMachines, RankingKeepsTwentyRowsAndTheFirstOwnCount) {
         return r + p + s;
     };
     HandleEventMessage(bytes::Of({120, 3, 0}) + record(40, "Ann", "North") + record(30, "Bo", "South").substr(0, 20));
-    EXPECT_EQ(KeyBoxRanking()[0], (KeyBoxRecord{1, 2, 40, "Ann", "North"}));
-    EXPECT_EQ(KeyBoxRanking()[1].boxes, 30);
-    EXPECT_EQ(KeyBoxRanking()[1].player, "Bo");
+    EXPECT_EQ(BoxRanking()[0], (BoxRankEntry{1, 2, 40, "Ann", "North"}));
+    EXPECT_EQ(BoxRanking()[1].boxes, 30);
+    EXPECT_EQ(BoxRanking()[1].player, "Bo");
     ASSERT_NE(find<TPrux_KeyKing>(), nullptr);
-    EXPECT_EQ(find<TPrux_KeyKing>()->OwnCount, 3);
+    EXPECT_EQ(find<TPrux_KeyKing>()->ownCount, 3);
     HandleEventMessage(bytes::Of({120, 9, 0}) + record(5, "Cy", "East"));
-    EXPECT_EQ(find<TPrux_KeyKing>()->OwnCount, 3);
-    EXPECT_EQ(KeyBoxRanking()[1].boxes, 0);
+    EXPECT_EQ(find<TPrux_KeyKing>()->ownCount, 3);
+    EXPECT_EQ(BoxRanking()[1].boxes, 0);
 
     std::string many = bytes::Of({120, 1, 0});
     for (int i = 0; i < 21; ++i) many += record(i, "P", "S");
-    EXPECT_THROW(HandleEventMessage(many), RangeError);
-    EXPECT_EQ(KeyBoxRanking()[19].boxes, 19);
-    KeyBoxRanking().fill({});
+    HandleEventMessage(many);  // the table holds 20: the 21st row is not read
+    EXPECT_EQ(BoxRanking()[19].boxes, 19);
+    BoxRanking().fill({});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "devserver/practice_catalogue.h"
 #include "devserver/practice_conference.h"
 #include "devserver/practice_feature_choices.h"
+#include "devserver/practice_machines.h"
 #include "devserver/practice_referrer.h"
 #include "devserver/practice_services.h"
 
@@ -11,6 +12,7 @@ PracticeCatalogue MakePracticeCatalogue() {
     AddCatalogueServices(catalogue);
     AddFeatureChoiceCatalogue(catalogue);  // --- the list window's feature choices ---
     AddConferenceCatalogue(catalogue);  // --- the conference menu and the famous-sect slots ---
+    AddMachinesCatalogue(catalogue);  // --- the prize machines and the poke board ---
     AddCatalogueA(catalogue);
     AddCatalogueB(catalogue);
     AddItemUseCatalogue(catalogue);

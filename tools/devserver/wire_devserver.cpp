@@ -468,6 +468,13 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 49:
             if (CrossRequest(s, message)) break;  // --- the cross-server lobby (practice_crossserver.h) ---
+            // --- the prize machines and the poke board (practice_machines.h) ---
+            if (s.inWorld)
+                if (PracticeMachines::Answer m = machines_.Request(s.ownId, message); !m.log.empty()) {
+                    Log(s, m.log);
+                    for (const std::string& reply : m.replies) Send(s, s.codec.Encode(reply));
+                    break;
+                }
             if (const std::string line = ReadTrainingReport(message); !line.empty()) Log(s, line);  // --- training games ---
             if (s.inWorld) Deliver(lobby_.Answer(s.ownId, message));  // --- challenge answers (practice_lobby.h) ---
             // --- the famous-sect event's requests (practice_famous.h) ---
@@ -777,6 +784,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
             return Log(s, siege.log);
         }
     }
+    // --- the prize machines' chat commands (practice_machines.h) ---
+    if (s.inWorld)
+        if (PracticeMachines::Answer m = machines_.Chat(s.ownId, message); !m.log.empty()) {
+            for (const std::string& reply : m.replies) Send(s, s.codec.Encode(reply));
+            return Log(s, m.log);
+        }
     // --- the board-game hall and its chess relay (practice_hall.h, practice_chess.h) ---
     if (s.inWorld) {
         PracticeHall::Answer a = hall_.Chat(s.ownId, message);

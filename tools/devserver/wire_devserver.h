@@ -43,6 +43,7 @@
 #include "devserver/practice_mahjong.h"  // --- the scripted mahjong hand ---
 #include "devserver/practice_chess.h"  // --- the board-game hall and its chess relay ---
 #include "devserver/practice_hall.h"
+#include "devserver/practice_machines.h"
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_wishes.h"
@@ -340,4 +341,9 @@ public:
 private:
     PracticeHall hall_;
     PracticeChess chess_;
+    // --- the prize machines, the poke board and the leaderboard (practice_machines.h) ---
+public:
+    PracticeMachines& Machines() { return machines_; }
+private:
+    PracticeMachines machines_;
 };
