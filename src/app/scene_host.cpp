@@ -21,6 +21,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "features/events/vosk_objects.h"
+#include "features/shows/particle_system.h"
 #include "handlers/scene.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -61,8 +62,12 @@ Tzor_Man* OwnMan() {
 // window that is gone leaves the step doing nothing instead of touching freed memory.
 class AppSceneHost final : public SceneHost {
 public:
-    void ParticleStep() override { Unwired("SceneHost.ParticleStep"); }
-    void ParticleClear() override { Unwired("SceneHost.ParticleClear"); }
+    void ParticleStep() override {
+        if (auto* particles = find<TParticleSystem>()) particles->Update(FrameTick);
+    }
+    void ParticleClear() override {
+        if (auto* particles = find<TParticleSystem>()) particles->Clear();
+    }
     bool SceneReadyFallback() override {
         HandleSceneReady(std::string());
         return true;
