@@ -33,7 +33,12 @@ size_t CfCopyFromFont(uint8_t* to, size_t capacity, int32_t kind, int32_t lastOf
 
 }  // namespace
 
-TDask_LetCharFire::TDask_LetCharFire(int32_t aSlot) : TDask_LetCharFire(aSlot, TheShowRandom(), CfCopyFromFont) {}
+TDask_LetCharFire::GlyphSource& TDask_LetCharFire::FontGlyphs() {
+    static GlyphSource source = CfCopyFromFont;
+    return source;
+}
+
+TDask_LetCharFire::TDask_LetCharFire(int32_t aSlot) : TDask_LetCharFire(aSlot, TheShowRandom(), FontGlyphs()) {}
 
 TDask_LetCharFire::TDask_LetCharFire(int32_t aSlot, ShowRandom& random, GlyphSource glyphs)
     : slot(aSlot), random_(&random), glyphs_(std::move(glyphs)) {}

@@ -24,6 +24,8 @@ public:
     // byte offset in the font file; returns the bytes copied (0 when the glyph is missing).
     using GlyphSource = std::function<size_t(uint8_t* to, size_t capacity, int32_t kind, int32_t lastOffset)>;
 
+    // The glyph source shows made without one use: the loaded bitmap fonts (tests put their own).
+    static GlyphSource& FontGlyphs();
     explicit TDask_LetCharFire(int32_t aSlot);
     TDask_LetCharFire(int32_t aSlot, ShowRandom& random, GlyphSource glyphs);
     ~TDask_LetCharFire();
