@@ -13,6 +13,7 @@
 #include "app/famous_fight_wiring.h"  // --- the famous-sect camp window ---
 #include "app/hq_deposit_wiring.h"  // --- the deposit window, headquarters bids and war news ---
 #include "app/wedding_wiring.h"  // --- the proposal, calendar and prize windows ---
+#include "app/fireworks_wiring.h"  // --- rocket fireworks, money showers, riddle lanterns ---
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
 #include "featurewin/dask_wedgift.h"
@@ -119,6 +120,7 @@ struct Game {
         WireHqDeposit();
         // --- the proposal, calendar and prize windows: closed after each input, so each one reaches the reader ---
         WireWedding();
+        WireFireworks();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);

@@ -21,6 +21,11 @@
 #include "features/shows/show_random.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
+#include "media/zor_db_cachepic.h"
+#include "media/zor_file.h"
+#include "support/golden.h"
+#include "support/mrg_writer.h"
+#include "support/rocket_art.h"
 #include "support/solid_glyphs.h"
 #include "text/gbbig5.h"
 #include "world/zor_gditemmanager.h"
@@ -121,6 +126,29 @@ TEST(RocketFireworks, DeadParticlesLeaveTheirNodesForTheNextShow) {
         EXPECT_EQ(ps.Count(), 0);
     }
     EXPECT_EQ(ps.PoolSize(), static_cast<size_t>(peak));
+}
+
+TEST(RocketFireworks, AFrameWithBurstsAndATextFireworkMatchesItsGoldenPicture) {
+    fixtures::SolidGlyphsScope solid;
+    Tzor_CachePicDB::UiArchives ui;
+    ui[0] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg(fixtures::RocketShowPictures()));
+    Made<Tzor_CachePicDB> pictures(std::move(ui), Tzor_CachePicDB::NewsArchives{});
+    TheShowRandom().Seed(17);
+    ShowRandom random(17);
+    TParticleSystem ps(random);
+    const uint32_t t0 = 40'000;
+    ps.Burst(1400, 1300, 0, 8, t0);
+    ASSERT_TRUE(StartTextFirework(1, 1400, 1300, 2, "HI!", t0));
+    platform::Surface back(800, 600);
+    for (uint32_t tick = t0; tick <= t0 + 3'100; tick += 20) {
+        back.Fill(0);
+        ps.Update(tick);
+        ps.Draw(1000, 800, tick, back);
+    }
+    const auto to = back.View();
+    const auto r = fixtures::CompareToGolden("rocket_fireworks_text", to.pixels, 800, 600, to.pitch);
+    EXPECT_TRUE(r.ok) << r.message;
+    TheCharFireSlots().Clear();
 }
 
 // ---------------------------------------------------------------- text fireworks
@@ -387,6 +415,10 @@ TEST(RiddleLanterns, RiddleFileTakesOnlyWholeRecordsAndCutsOverlongTexts) {
     std::string rec = GlRecord(std::string(100, 'q'), "a", key);
     rec[0] = static_cast<char>(200);
     EXPECT_EQ(TDask_GuessLightHandler::ReadRiddles(overlong + rec)[0].question.size(), 100u);
+    // the data kit's riddles read back with the client's key
+    const auto kit = TDask_GuessLightHandler::ReadRiddles(fixtures::RiddleFileBytes(fixtures::PracticeRiddles(), key));
+    ASSERT_EQ(kit.size(), 4u);
+    EXPECT_EQ(kit[0].answers[0], "雨"_gbk);
 }
 
 TEST(RiddleLanterns, MessagesStopAtTwentyLanternsAndSkipBadNumbers) {
