@@ -21,6 +21,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "features/events/vosk_objects.h"
+#include "features/shows/char_fire.h"
 #include "features/shows/particle_system.h"
 #include "handlers/scene.h"
 #include "hud/zor_controlform.h"
@@ -65,8 +66,10 @@ public:
     void ParticleStep() override {
         if (auto* particles = find<TParticleSystem>()) particles->Update(FrameTick);
     }
+    // The rockets and the text fireworks belong to the map they were set off over.
     void ParticleClear() override {
         if (auto* particles = find<TParticleSystem>()) particles->Clear();
+        TheCharFireSlots().Clear();
     }
     bool SceneReadyFallback() override {
         HandleSceneReady(std::string());

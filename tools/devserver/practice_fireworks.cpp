@@ -2,34 +2,17 @@
 #include "devserver/practice_fireworks.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "base/bytes.h"
+#include "devserver/practice_conference.h"
+#include "devserver/practice_shows.h"
 
 namespace {
 
-bool PfSaid(std::string_view request, std::string_view command) {
-    while (!request.empty() && request.back() == '\0') request.remove_suffix(1);
-    if (request.empty()) return false;
-    const auto channel = static_cast<uint8_t>(request[0]);
-    return channel >= 2 && channel <= 4 && request.size() > command.size() && request.ends_with(command);
-}
-
-std::string PfHex(std::string_view bytes) {
-    std::string out;
-    char b[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(b, sizeof b, "%02X ", c);
-        out += b;
-    }
-    if (!out.empty()) out.pop_back();
-    return out;
-}
-
 void PfLogSent(PracticeFireworkAnswer& a, std::string_view what) {
     a.log = std::string(what);
-    for (const std::string& m : a.toSpeaker) a.log += " | to the speaker: " + PfHex(m);
-    for (const std::string& m : a.toOthers) a.log += " | to the others: " + PfHex(m);
+    for (const std::string& m : a.toSpeaker) a.log += " | to the speaker: " + PracticeHexBytes(m);
+    for (const std::string& m : a.toOthers) a.log += " | to the others: " + PracticeHexBytes(m);
 }
 
 // [142][mode][item u16][value u16][uses][x u32][y u32][random][effect][check][count][ids u32 × count][text]
@@ -47,7 +30,7 @@ PracticeFireworkAnswer PfRelay(std::string_view message) {
     in.Skip(4u * count);
     const std::string_view text = in.Rest();
     if (in.Overrun()) {
-        a.log = "firework request cut short: " + PfHex(message);
+        a.log = "firework request cut short: " + PracticeHexBytes(message);
         return a;
     }
     std::string m{char(177), static_cast<char>(mode)};
@@ -59,11 +42,11 @@ PracticeFireworkAnswer PfRelay(std::string_view message) {
         bytes::PutU8(m, mode == 1 ? random : mode == 5 ? effect : 0);
         if (mode == 2) m.append(text);
     } else {
-        a.log = "firework request of unknown mode " + std::to_string(mode) + ": " + PfHex(message);
+        a.log = "firework request of unknown mode " + std::to_string(mode) + ": " + PracticeHexBytes(message);
         return a;
     }
     a.toOthers.push_back(m);
-    PfLogSent(a, "firework " + std::to_string(item) + " read: " + PfHex(message));
+    PfLogSent(a, "firework " + std::to_string(item) + " read: " + PracticeHexBytes(message));
     return a;
 }
 
@@ -77,7 +60,7 @@ PracticeFireworkAnswer AnswerPracticeFirework(std::string_view message) {
     if (type == 148 && message.size() >= 3 && static_cast<uint8_t>(message[1]) == 15) {
         const auto lantern = static_cast<uint8_t>(message[2]);
         a.toSpeaker.push_back(std::string{char(181), char(22), static_cast<char>(lantern), char(1)});
-        PfLogSent(a, "riddle of lantern " + std::to_string(lantern) + " asked: " + PfHex(message));
+        PfLogSent(a, "riddle of lantern " + std::to_string(lantern) + " asked: " + PracticeHexBytes(message));
         return a;
     }
     return a;
@@ -85,7 +68,7 @@ PracticeFireworkAnswer AnswerPracticeFirework(std::string_view message) {
 
 PracticeFireworkAnswer AnswerPracticeFireworkChat(std::string_view chat, int32_t ownId, uint16_t x, uint16_t y) {
     PracticeFireworkAnswer a;
-    if (PfSaid(chat, PracticeShowerCommand)) {
+    if (PracticeSaidCommand(chat, PracticeShowerCommand)) {
         // twelve money bags on a ring around the speaker
         std::string m{char(184), char(4), char(2)};
         for (int i = 0; i < 12; ++i) {
@@ -95,14 +78,14 @@ PracticeFireworkAnswer AnswerPracticeFireworkChat(std::string_view chat, int32_t
         }
         a.toSpeaker.push_back(m);
         PfLogSent(a, "money shower");
-    } else if (PfSaid(chat, PracticeRiddlesCommand)) {
+    } else if (PracticeSaidCommand(chat, PracticeRiddlesCommand)) {
         a.toSpeaker.push_back(std::string{char(181), char(17)});
         std::string records{char(181), char(19)};
         // riddles 1..4 of the data kit's riddle file in turn; lantern 5 was answered already
         for (uint16_t n = 1; n <= 20; ++n) bytes::PutU16(records, n == 5 ? 0 : static_cast<uint16_t>((n - 1) % 4 + 1));
         a.toSpeaker.push_back(records);
         PfLogSent(a, "riddle lanterns");
-    } else if (PfSaid(chat, PracticeSolvedCommand)) {
+    } else if (PracticeSaidCommand(chat, PracticeSolvedCommand)) {
         std::string m{char(181), char(23), char(1)};
         bytes::PutU32(m, static_cast<uint32_t>(ownId));
         bytes::PutU16(m, 31129);
