@@ -14,6 +14,7 @@
 #include "app/hq_deposit_wiring.h"  // --- the deposit window, headquarters bids and war news ---
 #include "app/wedding_wiring.h"  // --- the proposal, calendar and prize windows ---
 #include "app/life_tools_wiring.h"  // --- repair, radar, workers, furnace and refining windows ---
+#include "app/fireworks_wiring.h"  // --- rocket fireworks, money showers, riddle lanterns ---
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
 #include "featurewin/dask_wedgift.h"
@@ -123,6 +124,7 @@ struct Game {
         WireWedding();
         // --- the repair, radar, workers and furnace windows take what the 189 sub-codes carry ---
         WireLifeTools();
+        WireFireworks();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);

@@ -44,6 +44,9 @@
 #include "features/stalls/vosk_work.h"
 #include "world/dask_itemnpcmanager.h"
 #include "player/role_stalls.h"
+#include "features/shows/cash_gift.h"
+#include "features/shows/guess_lights.h"
+#include "features/shows/particle_system.h"
 #include "features/shows/sky_lanterns.h"
 #include "features/shows/weather.h"
 #include "features/events/feature_event_state.h"
@@ -65,6 +68,10 @@ struct Part {
 // event pack, the housing and advanced-skill state, the flash pictures; the scene controller last, since
 // a freed NPC still tells it to forget its queued effects.
 constexpr Part FreeOrder[] = {
+    // --- map shows made by messages: the money shower, the riddle lanterns, the rocket fireworks ---
+    {"TDask_LetCashGift", &Free<TDask_LetCashGift>},
+    {"TDask_GuessLightHandler", &Free<TDask_GuessLightHandler>},
+    {"TParticleSystem", &Free<TParticleSystem>},
     {"TQuen_SceneHandle", &Free<TQuen_SceneHandle>},
     {"WalkFinders", &Free<WalkFinders>},
     {"TVosk_Draw", &Free<TVosk_Draw>},
@@ -180,6 +187,10 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<Tfyx_AirLightManager>();
         Make<TDask_ItemNpcManager>();
         Make<FeatureEventState>();
+        Make<TParticleSystem>();
+        // a shower or riddle-lantern event still running when the stage ends goes with it
+        Record(PlaceOf<TDask_LetCashGift>());
+        Record(PlaceOf<TDask_GuessLightHandler>());
     } catch (...) {
         // The terrain's maker may have made the finders before it failed.
         Own<WalkFinders>();

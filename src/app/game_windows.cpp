@@ -50,7 +50,7 @@
 #include "featurewin/dask_stitchqa.h"
 #include "featurewin/dask_treasure.h"
 #include "featurewin/dask_bonus.h"
-#include "featurewin/dask_letcashgift.h"
+#include "features/shows/cash_gift.h"
 #include "featurewin/dask_ammumanager.h"
 #include "featurewin/dask_barbecue.h"
 #include "featurewin/dask_superpili.h"
@@ -240,7 +240,7 @@ void FreeGameWindows() {
     Unregister<TDask_StitchQA>();
     Unregister<TDask_Treasure>();
     Unregister<TDask_Bonus>();
-    Unregister<TDask_LetCashGift>();
+    destroy<TDask_LetCashGift>();
     Unregister<TDask_AmmuManager>();
     Unregister<TDask_Barbecue>();
     Unregister<TDask_SuperPiLi>();

@@ -2,6 +2,7 @@
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/shows_wiring.h"
+#include "app/fireworks_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
 #include "app/cross_server_wiring.h"  // the cross-server windows
 #include "app/leftover_slots_wiring.h"
@@ -163,6 +164,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTrade();  // the secure trade's gate
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
+    WireFireworks();  // rocket fireworks, money showers and riddle lanterns
     WireConference();  // the conference menu and the famous-sect slot window
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue; chains onto the service slot
     WireTableGames();  // the mahjong table and the chess game take their mini-game rows
@@ -224,6 +226,7 @@ void UnwireHandlerHooks() {
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
     UnwireConference();  // the conference menu and the famous-sect slot window
+    UnwireFireworks();  // rocket fireworks, money showers and riddle lanterns
     UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();
     UnwireDecorations();  // wired last: its service slots chain over the others

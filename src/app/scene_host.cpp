@@ -22,6 +22,8 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "features/events/vosk_objects.h"
+#include "features/shows/char_fire.h"
+#include "features/shows/particle_system.h"
 #include "handlers/scene.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -62,8 +64,14 @@ Tzor_Man* OwnMan() {
 // window that is gone leaves the step doing nothing instead of touching freed memory.
 class AppSceneHost final : public SceneHost {
 public:
-    void ParticleStep() override { Unwired("SceneHost.ParticleStep"); }
-    void ParticleClear() override { Unwired("SceneHost.ParticleClear"); }
+    void ParticleStep() override {
+        if (auto* particles = find<TParticleSystem>()) particles->Update(FrameTick);
+    }
+    // The rockets and the text fireworks belong to the map they were set off over.
+    void ParticleClear() override {
+        if (auto* particles = find<TParticleSystem>()) particles->Clear();
+        TheCharFireSlots().Clear();
+    }
     bool SceneReadyFallback() override {
         HandleSceneReady(std::string());
         return true;

@@ -39,18 +39,8 @@ void ShowsItemFireworks(bool atPointer) {
 
 // The wedding wish spelled in sparks, in the first free of the ten text-firework slots.
 void ShowsWeddingText(int32_t viewX, int32_t viewY) {
-    auto& texts = TheCharacterFireworks();
-    const int32_t slot = texts.FirstFreeSlot();
-    if (slot == 0) return;
-    if (auto& burst = TheFireworkServices().burst) burst(7, 0, viewX + 450, viewY + 450);
-    const auto style = static_cast<uint8_t>(1 + TheShowRandom().Next(6));
-    const std::string& wish = "荣谐伉俪百年好合"_gbk;
-    auto letters = std::make_unique<TDask_LetCharFire>(slot);
-    letters->Prepare(viewX + 400, viewY + 400, 1);
-    letters->SetText(wish, style);
-    texts.textLengths[static_cast<size_t>(slot - 1)] = wish.size();
-    texts.slots[static_cast<size_t>(slot - 1)] = std::move(letters);
-    texts.active = true;
+    const auto colour = static_cast<uint8_t>(1 + TheShowRandom().Next(6));
+    LaunchTextFirework(viewX + 450, viewY + 450, 7, 1, viewX + 400, viewY + 400, colour, "荣谐伉俪百年好合"_gbk);
 }
 
 void ShowsCelebration(int32_t step, bool wedding) {

@@ -15,7 +15,7 @@
 #include "features/events/vosk_event.h"
 #include "featurewin/dask_ammumanager.h"
 #include "featurewin/dask_bonus.h"
-#include "featurewin/dask_letcashgift.h"
+#include "features/shows/cash_gift.h"
 #include "featurewin/dask_stitchqa.h"
 #include "featurewin/dask_superpili.h"
 #include "featurewin/dask_treasure.h"
@@ -80,16 +80,18 @@ void FePoisonResult(uint8_t, const std::string&, const std::string& rest) {
 // The item value, the belt and the material bag (3, 17..19, 151..154).
 void FeBag(uint8_t, const std::string& body, const std::string&) { HandleBagFeatureEvent(body); }
 
+// A shower that is still falling keeps the sky: a second one is ignored. At most 60 gifts are taken.
 void FeMoneyShower(uint8_t, const std::string&, const std::string& rest) {
     if (find<TDask_LetCashGift>()) return;
     bytes::Cursor in(rest);
     const uint8_t kind = in.U8();
     in.Require();
-    std::vector<std::array<uint16_t, 3>> drops;
+    std::vector<CashGiftEntry> drops;
     ForEachEntry(in.Rest(), 6, [&](std::string_view e) {
-        drops.push_back({bytes::GetU16(e, 0), bytes::GetU16(e, 2), bytes::GetU16(e, 4)});
+        if (drops.size() < TDask_LetCashGift::MaxEntries)
+            drops.push_back({bytes::GetU16(e, 0), bytes::GetU16(e, 2), bytes::GetU16(e, 4)});
     });
-    FormInstance<TDask_LetCashGift>().Launch(kind, std::move(drops));
+    make<TDask_LetCashGift>().Start(kind, drops, FrameTick);
 }
 
 // The record window open already: the list is not shown again, not even the empty-list notice.

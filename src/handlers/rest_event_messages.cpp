@@ -172,9 +172,10 @@ void Lanterns(uint8_t sub, std::string_view payload) {
         }
         case 23: {
             const uint8_t lantern = in.U8();
-            const int32_t value = in.I32();
+            const int32_t winner = in.I32();
+            const uint16_t prize = in.U16();
             in.Require();
-            if (h.showLanternAnswer) h.showLanternAnswer(lantern, value);
+            if (h.showLanternAnswer) h.showLanternAnswer(lantern, winner, prize);
             return;
         }
         default: return;

@@ -34,7 +34,8 @@ struct RestEventHooks {
     Hook<void(uint8_t lantern)> hideLantern{"RestEventHooks.hideLantern"};
     Hook<void(uint8_t lantern, uint16_t question)> setLanternQuestion{"RestEventHooks.setLanternQuestion"};
     Hook<int32_t()> currentLantern{"RestEventHooks.currentLantern"};
-    Hook<void(uint8_t lantern, int32_t value)> showLanternAnswer{"RestEventHooks.showLanternAnswer"};
+    // A solved lantern: its winner (player id) and the prize item.
+    Hook<void(uint8_t lantern, int32_t winner, uint16_t prize)> showLanternAnswer{"RestEventHooks.showLanternAnswer"};
     // The scene's celebration display from a step.
     Hook<void(int32_t step)> startCelebration{"RestEventHooks.startCelebration"};
     // The auction sales window: open?, and its four lists (1..4) emptied with the fifth, filled with the

@@ -48,21 +48,6 @@ bool SnKnownPlayer(int32_t id) {
     return players && players->GetPlayer(players->IndexOfId(id)) != nullptr;
 }
 
-// A character firework in the first free slot; false when all ten fly.
-bool SnLetters(int32_t x, int32_t y, int32_t sparks, uint8_t mode, uint8_t style, const std::string& text) {
-    auto& flying = TheCharacterFireworks();
-    const int32_t slot = flying.FirstFreeSlot();
-    if (slot == 0) return false;
-    TheFireworkServices().burst(sparks, 0, x, y);
-    auto letters = std::make_unique<TDask_LetCharFire>(slot);
-    letters->Prepare(x, y, mode);
-    letters->SetText(text, style);
-    flying.textLengths[static_cast<size_t>(slot - 1)] = text.size();
-    flying.slots[static_cast<size_t>(slot - 1)] = std::move(letters);
-    flying.active = true;
-    return true;
-}
-
 }  // namespace
 
 std::string EscortFailureText(uint16_t item) {
@@ -162,14 +147,14 @@ void HandleFireworks(const std::string& body) {
             map->fireworkShowOn = 1;
             map->StartFireworks(x - map->viewX, y - map->viewY, second, first);
             return;
-        case 2: SnLetters(x, y, 8, 1, first, text); return;
+        case 2: LaunchTextFirework(x, y, 8, 1, x, y, first, text); return;
         case 3: {
             auto* men = find<Tzor_ManManager>();
             Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
             if (!own) return;
             const size_t n = text.size();
             const int32_t sparks = n < 32 ? 8 : n < 64 ? 16 : n < 96 ? 24 : 32;
-            SnLetters(own->x, own->y, sparks, 2, 5, text);
+            LaunchTextFirework(own->x, own->y, sparks, 2, own->x, own->y, 5, text);
             return;
         }
         case 4:

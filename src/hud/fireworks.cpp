@@ -5,6 +5,7 @@
 
 #include "base/global.h"
 #include "base/random.h"
+#include "base/frametick.h"
 #include "features/events/dask_letcharfire.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
@@ -13,35 +14,16 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 
-CharacterFireworks::CharacterFireworks() = default;
-CharacterFireworks::~CharacterFireworks() = default;
-
-int32_t CharacterFireworks::FirstFreeSlot() const {
-    for (int32_t i = 0; i < fireworks::SlotCount; ++i)
-        if (!slots[static_cast<size_t>(i)]) return i + 1;
-    return 0;
-}
-
-void CharacterFireworks::Free(int32_t slot) {
-    if (slot < 1 || slot > fireworks::SlotCount) return;
-    slots[static_cast<size_t>(slot - 1)].reset();
-    textLengths[static_cast<size_t>(slot - 1)] = 0;
-    active = false;
-    for (const auto& s : slots) active = active || s != nullptr;
-}
-
-void CharacterFireworks::Clear() {
-    for (int32_t slot = 1; slot <= fireworks::SlotCount; ++slot) Free(slot);
-}
-
-CharacterFireworks& TheCharacterFireworks() {
-    static CharacterFireworks fireworks;
-    return fireworks;
-}
-
 FireworkServices& TheFireworkServices() {
     static FireworkServices services;
     return services;
+}
+
+bool LaunchTextFirework(int32_t burstX, int32_t burstY, int32_t rockets, uint8_t type, int32_t x, int32_t y,
+                        uint8_t colour, const std::string& text) {
+    if (TheCharFireSlots().FirstFreeSlot() == 0) return false;
+    if (auto& burst = TheFireworkServices().burst) burst(rockets, 0, burstX, burstY);
+    return StartTextFirework(type, x, y, colour, text, FrameTick);
 }
 
 namespace {
@@ -96,18 +78,10 @@ void Tzor_CommandForm::LaunchFirework(uint16_t item, uint16_t value, uint8_t use
     }
 
     if (item == fireworks::CharacterItem) {
-        auto& flying = TheCharacterFireworks();
-        const int32_t slot = flying.FirstFreeSlot();
-        if (slot == 0) return;
+        if (TheCharFireSlots().FirstFreeSlot() == 0) return;
         const auto own = FwOwnPosition();
-        if (auto& burst = TheFireworkServices().burst) burst(7, 0, own.first, own.second);
         const auto style = static_cast<uint8_t>(1 + ClientRandom(6));
-        auto letters = std::make_unique<TDask_LetCharFire>(slot);
-        letters->Prepare(own.first, own.second, 1);
-        letters->SetText(fireworkText, style);
-        flying.textLengths[static_cast<size_t>(slot - 1)] = fireworkText.size();
-        flying.slots[static_cast<size_t>(slot - 1)] = std::move(letters);
-        flying.active = true;
+        LaunchTextFirework(own.first, own.second, 7, 1, own.first, own.second, style, fireworkText);
         return FwSend(2, item, value, uses, own, style, 6, std::move(nearby), fireworkText);
     }
 

@@ -6,32 +6,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include "base/hook.h"
-
-class TDask_LetCharFire;
+#include "features/shows/char_fire.h"
 
 namespace fireworks {
 constexpr uint16_t FirstItem = 37006, LastItem = 37015, CharacterItem = 37012, FirstScreenShow = 37013;
-constexpr int32_t SlotCount = 10;
 }  // namespace fireworks
-
-// The character fireworks in flight: slots 1..10 and their texts' lengths; the scene drawing reads the
-// active flag and frees a slot when its letters have burnt out.
-struct CharacterFireworks {
-    CharacterFireworks();
-    ~CharacterFireworks();
-    std::array<std::unique_ptr<TDask_LetCharFire>, fireworks::SlotCount> slots;
-    std::array<size_t, fireworks::SlotCount> textLengths{};
-    bool active = false;
-    // The first free slot 1..10, 0 when all fly.
-    int32_t FirstFreeSlot() const;
-    void Free(int32_t slot);
-    void Clear();
-};
-CharacterFireworks& TheCharacterFireworks();
 
 // The particle burst that opens a character firework; unset: no sparks drawn.
 struct FireworkServices {
     Hook<void(int32_t count, int32_t area, int32_t x, int32_t y)> burst{"FireworkServices.burst"};
 };
 FireworkServices& TheFireworkServices();
+
+// A text firework of `type` at the map point (x, y) with `rockets` rockets over (burstX, burstY): nothing
+// at all when the ten slots are taken; the rockets go up even when the text has no dot to show.
+bool LaunchTextFirework(int32_t burstX, int32_t burstY, int32_t rockets, uint8_t type, int32_t x, int32_t y,
+                        uint8_t colour, const std::string& text);

@@ -15,7 +15,8 @@ class Tzor_Man;
 // Child: a child of the children's manager (value: its slot).
 // WishLight: a wish lantern of map 2808 (value: its number 1..36).
 // GushItem: an item flying to where it lands (value: its slot in the flying-items manager).
-enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower, Child, WishLight, GushItem };
+// GuessLight: a riddle lantern of map 2808 (value: its number 1..20).
+enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower, Child, WishLight, GushItem, GuessLight };
 
 struct MapDrawItem {
     int32_t secondaryKey = 0; // usually the object's x

@@ -22,6 +22,10 @@
 #include "world/zor_npc.h"
 #include "world/wish_lanterns.h"
 #include "features/shows/sky_lanterns.h"  // --- sky lanterns ---
+#include "features/shows/cash_gift.h"
+#include "features/shows/char_fire.h"
+#include "features/shows/guess_lights.h"
+#include "features/shows/particle_system.h"
 
 void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     const Tzor_Man* own = men.OwnCharacter();
@@ -67,6 +71,8 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
     // --- flying items (interiors) ---
     if (kind == 1)
         if (auto* flying = find<TBolk_GushItemMrg>()) flying->ListVisible(list, kind, vx, vy);
+    // --- riddle lanterns ---
+    if (auto* riddles = find<TDask_GuessLightHandler>()) riddles->AddToDrawList(vx, vy, list);
 }
 
 }  // namespace
@@ -152,12 +158,19 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
                 break;
             // --- flying items ---
             case MapDrawKind::GushItem: DrawGushItemEntry(e.value, viewX, viewY); break;
+            // --- riddle lanterns ---
+            case MapDrawKind::GuessLight:
+                if (auto* riddles = find<TDask_GuessLightHandler>())
+                    if (TDask_GuessLight* lantern = riddles->At(e.value)) lantern->DrawAndHitTest(viewX, viewY, SceneFramePic);
+                break;
         }
         ++position;
     }
     // --- flying items: moved and landed after the pass, which may free their manager ---
     if (kind == 1)
         if (auto* flying = find<TBolk_GushItemMrg>()) flying->Tick(FrameTick);
+    // --- the money shower: its gifts fall, land as ground items, and it goes once all have landed ---
+    RunCashGiftShower(SceneFramePic, viewX, viewY, FrameTick);
     // With Ctrl held the items are drawn once more, on top of every figure.
     if (items && MapDrawAsked(h.ctrlKeyHeld))
         for (const MapDrawItem& e : drawList.Items())
@@ -228,6 +241,11 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     if (auto* lantern = dynamic_cast<Tmirv_WishLight*>(const_cast<Tzor_Object*>(under))) lantern->DrawWisherLabel(back);
     // --- sky lanterns: wish and sender ---
     if (auto* lanterns = find<Tfyx_AirLightManager>()) lanterns->DrawTexts(back);
+    // --- riddle lanterns: the riddle and its result under the lantern the pointer rests on ---
+    if (auto* riddle = dynamic_cast<TDask_GuessLight*>(const_cast<Tzor_Object*>(under))) riddle->DrawTexts(back);
     // --- fireworks and the wedding show ---
     DrawShows(back);
+    // --- rocket fireworks and the text fireworks, over everything on the map ---
+    if (auto* particles = find<TParticleSystem>()) particles->Draw(viewX, viewY, FrameTick, back);
+    else TheCharFireSlots().Run(viewX, viewY, FrameTick, back);
 }

@@ -8,7 +8,7 @@
 #include "featurewin/dask_ammumanager.h"
 #include "featurewin/dask_barbecue.h"
 #include "featurewin/dask_bonus.h"
-#include "featurewin/dask_letcashgift.h"
+#include "features/shows/cash_gift.h"
 #include "featurewin/dask_stitchqa.h"
 #include "featurewin/dask_superpili.h"
 #include "featurewin/dask_treasure.h"
@@ -40,7 +40,7 @@ struct FeatureBench : itemstest::PointerItemBench {
             (*items)->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i" + std::to_string(number), 30, 200, 1)));
     }
     void TearDown() override {
-        FreeWindow<TDask_LetCashGift>();
+        destroy<TDask_LetCashGift>();
         FreeWindow<TDask_Treasure>();
         FreeWindow<TDask_Bonus>();
         FreeWindow<TDask_StitchQA>();

@@ -1,6 +1,7 @@
 // The gathering work, the escort and post jobs, the player-state notices, practice results, the small
 // notices, the pills and partner, the dice and the word-flower lottery: bodies in, state, notices and
 // replies out.
+#include "support/solid_glyphs.h"
 #include <functional>
 #include <vector>
 
@@ -41,6 +42,7 @@ std::string W(uint16_t v) {
 
 struct WorkNotices : PointerItemBench {
     std::unique_ptr<CapturedNotices> said;
+    fixtures::SolidGlyphsScope glyphs;  // text fireworks need lit dots to take a slot
     void SetUp() override {
         PointerItemBench::SetUp();
         said = std::make_unique<CapturedNotices>(CapturedNotices::Keep::Utf8);

@@ -1,6 +1,7 @@
 // The command panel's social, service and organisation commands, the sect answers and the fireworks:
 // the request bytes each command sends as one table, the organisation stamp, the diplomacy and sect
 // name checks, the affection circle, porters, and the ten character fireworks.
+#include "support/solid_glyphs.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,6 +42,7 @@ std::string SsWire(std::initializer_list<int> b) {
 }
 
 struct CommandSocial : ::testing::Test {
+    fixtures::SolidGlyphsScope glyphs;  // text fireworks need lit dots to take a slot
     uitest::RecordingPainter painter;
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};

@@ -8,14 +8,6 @@
 
 namespace {
 
-// The chat request's text ends with the command; the first byte is the channel (2..4: say, team, all).
-bool PshSaid(std::string_view request, std::string_view command) {
-    while (!request.empty() && request.back() == '\0') request.remove_suffix(1);
-    if (request.empty()) return false;
-    const auto channel = static_cast<uint8_t>(request[0]);
-    return channel >= 2 && channel <= 4 && request.size() > command.size() && request.ends_with(command);
-}
-
 std::string PshHex(const std::string& bytes) {
     std::string out;
     char b[4];
@@ -31,6 +23,14 @@ uint16_t PshOffset(uint16_t at, int16_t d) { return static_cast<uint16_t>(std::c
 
 }  // namespace
 
+// The chat request's text ends with the command; the first byte is the channel (2..4: say, team, all).
+bool PracticeSaidCommand(std::string_view request, std::string_view command) {
+    while (!request.empty() && request.back() == '\0') request.remove_suffix(1);
+    if (request.empty()) return false;
+    const auto channel = static_cast<uint8_t>(request[0]);
+    return channel >= 2 && channel <= 4 && request.size() > command.size() && request.ends_with(command);
+}
+
 const std::vector<PracticeChestItem>& PracticeChestItems() {
     // the mineral water, a bread and a lamp of the data kit's item table
     static const std::vector<PracticeChestItem> items = {
@@ -41,7 +41,7 @@ const std::vector<PracticeChestItem>& PracticeChestItems() {
 PracticeShowAnswer AnswerShowCommand(std::string_view request, int32_t ownId, int32_t partnerId, uint16_t x,
                                      uint16_t y) {
     PracticeShowAnswer a;
-    if (PshSaid(request, PracticeChestCommand)) {
+    if (PracticeSaidCommand(request, PracticeChestCommand)) {
         std::string m{char(169), char(211), char(0)};
         bytes::PutU16(m, x);
         bytes::PutU16(m, y);
@@ -53,7 +53,7 @@ PracticeShowAnswer AnswerShowCommand(std::string_view request, int32_t ownId, in
             bytes::PutU16(m, PshOffset(y, it.dy));
         }
         a.messages.push_back(m);
-    } else if (PshSaid(request, PracticeFireworksCommand)) {
+    } else if (PracticeSaidCommand(request, PracticeFireworksCommand)) {
         // a single burst 60 pixels right of the speaker (burst kind 2, colour kind 3), then a full show
         std::string burst{char(177), char(1)};
         bytes::PutU32(burst, static_cast<uint32_t>(x + 60));
@@ -62,7 +62,7 @@ PracticeShowAnswer AnswerShowCommand(std::string_view request, int32_t ownId, in
         bytes::PutU8(burst, 3);
         a.messages.push_back(burst);
         a.messages.push_back(std::string{char(177), char(4)});
-    } else if (PshSaid(request, PracticeWeddingCommand)) {
+    } else if (PracticeSaidCommand(request, PracticeWeddingCommand)) {
         std::string m{char(174), char(6)};
         bytes::PutU32(m, static_cast<uint32_t>(ownId));
         bytes::PutU32(m, static_cast<uint32_t>(partnerId));

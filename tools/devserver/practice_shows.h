@@ -21,6 +21,9 @@ struct PracticeChestItem {
 };
 const std::vector<PracticeChestItem>& PracticeChestItems();
 
+// Whether a chat request (channel byte first, zero padding allowed at the end) says the command at its end.
+bool PracticeSaidCommand(std::string_view request, std::string_view command);
+
 struct PracticeShowAnswer {
     std::vector<std::string> messages;  // to the speaker; empty: not a show command
     std::string log;                    // what was sent, with the exact bytes

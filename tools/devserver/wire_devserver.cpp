@@ -182,6 +182,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (s.inWorld) Deliver(ThePracticeTournaments().Answer(s.ownId, PracticeCharacterName(s.ownId), message));
     // --- pet sharks and the shark race room (practice_sharks.h) ---
     if (type == 159 && s.inWorld) Deliver(sharks_.Relay(s.ownId, message));
+    // --- fireworks passed on to the others, a lantern's riddle (practice_fireworks.h) ---
+    if ((type == 142 || type == 148) && s.inWorld) FireworkAnswer(s, AnswerPracticeFirework(message));
     // --- wish lanterns: one wish a day (practice_wishes.h) ---
     if (type == 158 && s.inWorld)
         if (PracticeWishes::Outcome a = wishes_.Relay(s.ownId, message, PracticeWishDay()); !a.log.empty()) {
@@ -763,6 +765,10 @@ void DevServer::Chat(Session& s, const std::string& message) {
             if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
         return Log(s, "weather sent: " + PracticeWeatherHex(m));
     }
+    // --- money showers and riddle lanterns (practice_fireworks.h) ---
+    if (s.inWorld)
+        if (const PracticeFireworkAnswer a = AnswerPracticeFireworkChat(message, s.ownId, s.x, s.y); !a.log.empty())
+            return FireworkAnswer(s, a);
     // --- scene shows: a chest thrown open, fireworks, a marriage notice (practice_shows.h) ---
     if (s.inWorld) {
         int32_t partner = s.ownId;
@@ -891,6 +897,15 @@ void DevServer::PickUp(Session& s, const std::string& message) {
 int DevServer::OpenSelfArtCreation() {
     Deliver({PracticeRelay{PracticeSelfArt::OpenCreation(0), true, {}}});
     return static_cast<int>(std::count_if(sessions_.begin(), sessions_.end(), [](const auto& s) { return !s->closed && s->inWorld; }));
+}
+
+void DevServer::FireworkAnswer(Session& s, const PracticeFireworkAnswer& a) {
+    if (a.log.empty()) return;
+    Log(s, a.log);
+    for (const std::string& m : a.toSpeaker) Send(s, s.codec.Encode(m));
+    for (auto& other : sessions_)
+        if (other.get() != &s && !other->closed && other->inWorld)
+            for (const std::string& m : a.toOthers) Send(*other, other->codec.Encode(m));
 }
 
 void DevServer::Deliver(const std::vector<PracticeRelay>& relays) {

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "devserver/practice_party.h"
+#include "devserver/practice_fireworks.h"
 #include "devserver/practice_duel_invite.h"
 #include "devserver/practice_lobby.h"
 #include "devserver/practice_crossserver.h"  // --- the cross-server lobby ---
@@ -155,6 +156,7 @@ private:
     void Chat(Session& s, const std::string& message);
     // Party and trade requests relayed between players.
     void Deliver(const std::vector<PracticeRelay>& relays);
+    void FireworkAnswer(Session& s, const PracticeFireworkAnswer& a);  // --- fireworks (practice_fireworks.h) ---
     // A pick-up request: the answer to the taker, the item gone to everyone else.
     void PickUp(Session& s, const std::string& message);
     // Makes the players of the world known to each other (type 64) as one enters it.

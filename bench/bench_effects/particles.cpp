@@ -1,0 +1,195 @@
+// Rocket fireworks at the particle ceiling: 5000 particles in flight plus 10 text fireworks, one frame
+// of update and draw onto the 800 × 600 back surface (particles/ours: the pooled list, directions from
+// the table), against the same particles in a std::list with one allocation each and the directions
+// worked out per spark (particles/list), drawn through the same picture cache.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <list>
+#include <memory>
+#include <numbers>
+
+#include "base/global.h"
+#include "features/events/dask_letcharfire.h"
+#include "features/shows/char_fire.h"
+#include "features/shows/particle_system.h"
+#include "features/shows/show_random.h"
+#include "media/zor_db_cachepic.h"
+#include "media/zor_file.h"
+#include "platform/surface.h"
+#include "support/mrg_writer.h"
+#include "support/rocket_art.h"
+#include "support/solid_glyphs.h"
+
+namespace {
+
+constexpr uint32_t FrameMs = 20;
+
+struct ParticleScene {
+    platform::Surface back{800, 600};
+    fixtures::SolidGlyphsScope glyphs;
+    ParticleScene() {
+        Tzor_CachePicDB::UiArchives ui;
+        ui[0] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg(fixtures::RocketShowPictures()));
+        make<Tzor_CachePicDB>(std::move(ui), Tzor_CachePicDB::NewsArchives{});
+    }
+    ~ParticleScene() {
+        TheCharFireSlots().Clear();
+        destroy<Tzor_CachePicDB>();
+    }
+    // Ten text fireworks in their showing phase.
+    void StartTexts(uint32_t tick) {
+        for (int i = 0; i < 10; ++i)
+            StartTextFirework(1, 300 + 40 * i, 400 + 20 * i, static_cast<uint8_t>(1 + i % 6), "HAPPY NEW YEAR", tick);
+    }
+};
+
+
+void BM_ParticlesOurs(benchmark::State& state) {
+    ParticleScene scene;
+    ShowRandom random(1);
+    TParticleSystem ps(random);
+    uint32_t tick = 10'000;
+    scene.StartTexts(tick);
+    for (int k = 0; k < 40; ++k) ps.Burst(400 + k * 13 % 300, 300, 1, 3, tick);
+    while (ps.Count() < 4'900) ps.Update(tick += FrameMs);
+    for (auto _ : state) {
+        // a steady ceiling: a fresh burst whenever the sky thins out
+        if (ps.Count() < 4'500) ps.Burst(500, 300, 1, 8, tick - 1'000);
+        ps.Update(tick += FrameMs);
+        ps.Draw(0, 0, tick, scene.back);
+        benchmark::DoNotOptimize(scene.back.View().pixels);
+    }
+    state.counters["particles"] = ps.Count();
+}
+
+// The reference: the same steps over a std::list of separately allocated particles.
+struct ListParticles {
+    std::list<std::unique_ptr<FireParticle>> list;
+    ShowRandom& random;
+    explicit ListParticles(ShowRandom& r) : random(r) {}
+
+    void Burst(int32_t x, int32_t y, int32_t count, double now) {
+        for (int32_t j = 1; j <= count && list.size() < TParticleSystem::Capacity; ++j) {
+            auto p = std::make_unique<FireParticle>();
+            p->state = FireParticle::Waiting;
+            p->row = static_cast<uint16_t>(j % 5 + 1);
+            p->burstKind = static_cast<uint16_t>(j % 4 + 1);
+            p->originX = static_cast<float>(x - 400 + (random.Next(18) % 6) * 133);
+            p->originY = static_cast<float>(2 * y - 200 + (random.Next(18) / 6) * 133);
+            p->vz = -10.0f;
+            p->stateTime = now + 200.0 * (j - 1);
+            p->burstHeight = -250.0f;
+            list.push_back(std::move(p));
+        }
+    }
+    void Emit(std::list<std::unique_ptr<FireParticle>>::iterator after, double now) {
+        const FireParticle& s = **after;
+        const float f = 0.4f + 0.1f * static_cast<float>(s.burstKind);
+        auto at = std::next(after);
+        for (int i = 1; i <= 50; ++i) {
+            auto p = std::make_unique<FireParticle>();
+            p->state = s.burstKind;
+            p->burstKind = s.burstKind;
+            p->stateTime = now;
+            p->originX = s.originX;
+            p->originY = s.originY;
+            p->originZ = s.burstHeight;
+            p->row = static_cast<uint16_t>(i / 4);
+            p->pictureSet = s.row;
+            const double a = static_cast<double>(random.Next(360)) * std::numbers::pi / 180.0;
+            p->vx = static_cast<float>(std::cos(a)) * f;
+            p->vy = static_cast<float>(std::sin(a)) * f;
+            p->vz = -f;
+            list.insert(at, std::move(p));
+            if (list.size() >= TParticleSystem::Capacity) break;
+        }
+    }
+    void Update(double now) {
+        for (auto it = list.begin(); it != list.end();) {
+            FireParticle& p = **it;
+            if (p.state == FireParticle::Waiting && now > p.stateTime) {
+                p.state = FireParticle::Rising;
+                p.stateTime = now;
+            }
+            const double t = now - p.stateTime;
+            bool removed = false;
+            size_t thrown = 0;
+            if (p.state == FireParticle::Rising) {
+                p.z = static_cast<float>(p.vz * t);
+                if (p.z < p.burstHeight) {
+                    p.state = FireParticle::Shell;
+                    p.stateTime = p.age = now;
+                    p.x = p.originX;
+                    p.y = p.originY;
+                    p.z = p.burstHeight;
+                    const size_t before = list.size();
+                    Emit(it, now);
+                    thrown = list.size() - before;
+                }
+            } else if (p.state == FireParticle::Shell) {
+                if (t > 20.0) {
+                    p.stateTime = now;
+                    const size_t before = list.size();
+                    Emit(it, now);
+                    thrown = list.size() - before;
+                }
+                removed = now - p.age > 400.0;
+            } else {
+                const float ft = static_cast<float>(t);
+                p.age = 0.1 * t;
+                p.x = p.originX + p.vx * ft;
+                p.y = p.originY + p.vy * ft;
+                p.z = p.originZ + p.vz * ft + 0.004f * ft * ft;
+                removed = p.z > -100.0f || p.age > 20.0;
+            }
+            it = removed ? list.erase(it) : std::next(it);
+            std::advance(it, static_cast<std::ptrdiff_t>(thrown));
+        }
+    }
+    void Draw(Tzor_CachePicDB& pictures, platform::Surface& back, double now) {
+        static const char* const names[5] = {"cfb001", "cfb003", "cfb004", "cfb005", "cfb006"};
+        int32_t pics[5];
+        for (int k = 0; k < 5; ++k) pics[k] = pictures.FindPic(names[k]);
+        const int32_t shell = pictures.FindPic("cfb002");
+        for (const auto& q : list) {
+            const FireParticle& p = *q;
+            const float my = 0.5f * p.y + 0.866f * p.z;
+            if (p.state >= 1 && p.state <= 4 && p.pictureSet >= 1 && p.pictureSet <= 5) {
+                const int32_t column = std::min(static_cast<int32_t>(p.age), 19);
+                const int32_t h = p.pictureSet == 3 || p.pictureSet == 5 ? 14 : 12;
+                pictures.DrawPicRect(pics[p.pictureSet - 1], back, static_cast<int32_t>(std::lrint(p.x)) - 6,
+                                     static_cast<int32_t>(std::lrint(my)) - 6,
+                                     {12 * column, h * p.row, 12 * column + 12, h * p.row + h}, true);
+            } else if (p.state == FireParticle::Shell) {
+                const int32_t frame = static_cast<int32_t>(std::lrint((now - p.age) / 15.0)) % 8;
+                pictures.DrawPicRect(shell, back, static_cast<int32_t>(std::lrint(p.x)) - 18,
+                                     static_cast<int32_t>(std::lrint(my)) - 18, {36 * frame, 0, 36 * frame + 36, 36}, true);
+            }
+        }
+    }
+};
+
+void BM_ParticlesList(benchmark::State& state) {
+    ParticleScene scene;
+    ShowRandom random(1);
+    ListParticles ps(random);
+    uint32_t tick = 10'000;
+    scene.StartTexts(tick);
+    for (int k = 0; k < 40; ++k) ps.Burst(400 + k * 13 % 300, 300, 3, TParticleSystem::Now(tick));
+    while (ps.list.size() < 4'900) ps.Update(TParticleSystem::Now(tick += FrameMs));
+    auto& pictures = the<Tzor_CachePicDB>();
+    for (auto _ : state) {
+        if (ps.list.size() < 4'500) ps.Burst(500, 300, 8, TParticleSystem::Now(tick - 1'000));
+        ps.Update(TParticleSystem::Now(tick += FrameMs));
+        ps.Draw(pictures, scene.back, TParticleSystem::Now(tick));
+        TheCharFireSlots().Run(0, 0, tick, scene.back);
+        benchmark::DoNotOptimize(scene.back.View().pixels);
+    }
+    state.counters["particles"] = static_cast<double>(ps.list.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_ParticlesOurs)->Name("particles/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParticlesList)->Name("particles/list")->Unit(benchmark::kMicrosecond);

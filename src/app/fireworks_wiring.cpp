@@ -1,0 +1,78 @@
+#include "app/fireworks_wiring.h"
+
+#include "base/frametick.h"
+#include "base/global.h"
+#include "features/shows/cash_gift.h"
+#include "features/shows/guess_lights.h"
+#include "features/shows/particle_system.h"
+#include "handlers/merge_lantern_messages.h"
+#include "handlers/rest_event_messages.h"
+#include "handlers/scene.h"
+#include "hud/fireworks.h"
+
+namespace {
+
+TDask_GuessLightHandler* FwLanterns() { return find<TDask_GuessLightHandler>(); }
+
+void FwRemoveLanterns() { destroy<TDask_GuessLightHandler>(); }
+
+}  // namespace
+
+void WireFireworks() {
+    TheFireworkServices().burst = [](int32_t count, int32_t area, int32_t x, int32_t y) {
+        if (auto* particles = find<TParticleSystem>()) particles->Burst(x, y, area, count, FrameTick);
+    };
+    // Leaving a scene ends the riddle lanterns; a shower drops its gifts and ends at its next update.
+    SceneHooks().eventsSceneEntry = [](uint16_t, uint16_t) {
+        FwRemoveLanterns();
+        if (auto* shower = find<TDask_LetCashGift>()) shower->RemoveAll();
+    };
+    TheMergeLanternHooks().removeRiddleLanterns = FwRemoveLanterns;
+
+    RestEventHooks& h = TheRestEventHooks();
+    h.lanternsExist = [] { return FwLanterns() != nullptr; };
+    h.createLanterns = [] {
+        if (!FwLanterns()) make<TDask_GuessLightHandler>();
+    };
+    h.removeLanterns = FwRemoveLanterns;
+    h.setLanternQuestions = [](std::string_view records) {
+        if (auto* lanterns = FwLanterns()) lanterns->SetRecords(records);
+    };
+    h.hideLantern = [](uint8_t lantern) {
+        if (auto* lanterns = FwLanterns()) lanterns->Deactivate(lantern);
+    };
+    h.setLanternQuestion = [](uint8_t lantern, uint16_t record) {
+        if (auto* lanterns = FwLanterns()) lanterns->SetRecord(lantern, record);
+    };
+    h.currentLantern = [] {
+        const auto* lanterns = FwLanterns();
+        return lanterns ? static_cast<int32_t>(lanterns->currentLantern) : 0;
+    };
+    h.showLanternAnswer = [](uint8_t lantern, int32_t winner, uint16_t prize) {
+        if (auto* lanterns = FwLanterns()) lanterns->SetSolved(lantern, winner, prize);
+    };
+    // A lantern click waits while the timed quiz shows a riddle.
+    TheGuessLightHooks().riddleShowing = [] {
+        auto& open = TheRestEventHooks().quizOpen;
+        return open && open();
+    };
+}
+
+void UnwireFireworks() {
+    TheFireworkServices().burst = nullptr;
+    SceneHooks().eventsSceneEntry = nullptr;
+    TheMergeLanternHooks().removeRiddleLanterns = nullptr;
+    RestEventHooks& h = TheRestEventHooks();
+    h.lanternsExist = nullptr;
+    h.createLanterns = nullptr;
+    h.removeLanterns = nullptr;
+    h.setLanternQuestions = nullptr;
+    h.hideLantern = nullptr;
+    h.setLanternQuestion = nullptr;
+    h.currentLantern = nullptr;
+    h.showLanternAnswer = nullptr;
+    TheGuessLightHooks().riddleShowing = nullptr;
+    destroy<TDask_GuessLightHandler>();
+    destroy<TDask_LetCashGift>();
+    TheCharFireSlots().Clear();
+}

@@ -1,0 +1,74 @@
+// The practice server's own reader of the client's firework request and its show commands.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/bytes.h"
+#include "devserver/practice_fireworks.h"
+
+namespace {
+
+std::string PfwRequest(uint8_t mode, uint8_t random, uint8_t effect, uint8_t nearby, const std::string& text) {
+    std::string m{char(142), static_cast<char>(mode)};
+    bytes::PutU16(m, 37012);
+    bytes::PutU16(m, 0);
+    m.push_back(char(200));
+    bytes::PutU32(m, 640);
+    bytes::PutU32(m, 480);
+    m += std::string{static_cast<char>(random), static_cast<char>(effect), char(0x5A), static_cast<char>(nearby)};
+    for (int i = 0; i < nearby; ++i) bytes::PutI32(m, 100 + i);
+    return m + text;
+}
+
+std::string PfwPoint(uint8_t kind, uint8_t first, uint8_t second) {
+    std::string m{char(177), static_cast<char>(kind)};
+    bytes::PutU32(m, 640);
+    bytes::PutU32(m, 480);
+    return m + std::string{static_cast<char>(first), static_cast<char>(second)};
+}
+
+TEST(PracticeFireworks, RequestsArePassedOnToTheOthersAsTheMapShowsThem) {
+    struct Case {
+        std::string request, relayed;
+    };
+    const Case cases[] = {
+        {PfwRequest(1, 3, 7, 0, ""), PfwPoint(1, 7, 3)},               // a burst: pattern, then colours
+        {PfwRequest(2, 4, 6, 2, "ab"), PfwPoint(2, 4, 0) + "ab"},      // a text: its colour, then the text
+        {PfwRequest(5, 2, 3, 1, ""), PfwPoint(5, 2, 3)},               // a screen show: its theme last
+    };
+    for (const Case& c : cases) {
+        const PracticeFireworkAnswer a = AnswerPracticeFirework(c.request);
+        ASSERT_EQ(a.toOthers.size(), 1u);
+        EXPECT_EQ(a.toOthers[0], c.relayed);
+        EXPECT_TRUE(a.toSpeaker.empty());
+        EXPECT_NE(a.log.find("8e 0"), std::string::npos) << a.log;  // the exact bytes read
+    }
+    // cut short (the nearby list runs past the end) or of an unknown mode: logged, nothing passed on
+    std::string cut = PfwRequest(2, 4, 6, 3, "");
+    cut.resize(cut.size() - 2);
+    for (const std::string& bad : {cut, PfwRequest(9, 1, 1, 0, "")}) {
+        const PracticeFireworkAnswer a = AnswerPracticeFirework(bad);
+        EXPECT_TRUE(a.toOthers.empty());
+        EXPECT_FALSE(a.log.empty());
+    }
+}
+
+TEST(PracticeFireworks, ShowerAndRiddleCommandsAndALanternClick) {
+    const PracticeFireworkAnswer shower = AnswerPracticeFireworkChat(std::string("\x02") + PracticeShowerCommand, 7, 10, 1000);
+    ASSERT_EQ(shower.toSpeaker.size(), 1u);
+    EXPECT_EQ(shower.toSpeaker[0].size(), 3u + 12 * 6);
+    EXPECT_EQ(shower.toSpeaker[0].substr(0, 3), std::string("\xB8\x04\x02"));
+    EXPECT_EQ(bytes::GetU16(shower.toSpeaker[0], 5), 0);  // a point left of the map's edge stays on it
+
+    const PracticeFireworkAnswer riddles = AnswerPracticeFireworkChat(std::string("\x02") + PracticeRiddlesCommand, 7, 10, 10);
+    ASSERT_EQ(riddles.toSpeaker.size(), 2u);
+    EXPECT_EQ(riddles.toSpeaker[1].size(), 2u + 40);
+    EXPECT_EQ(bytes::GetU16(riddles.toSpeaker[1], 2 + 8), 0);  // lantern 5 answered already
+
+    EXPECT_TRUE(AnswerPracticeFireworkChat(std::string("\x02") + "hello", 7, 10, 10).log.empty());
+    const PracticeFireworkAnswer click = AnswerPracticeFirework(std::string{char(148), char(15), char(6)});
+    ASSERT_EQ(click.toSpeaker.size(), 1u);
+    EXPECT_EQ(click.toSpeaker[0], (std::string{char(181), char(22), char(6), char(1)}));
+}
+
+}  // namespace
