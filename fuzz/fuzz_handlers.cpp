@@ -13,6 +13,7 @@
 #include "app/famous_fight_wiring.h"  // --- the famous-sect camp window ---
 #include "app/hq_deposit_wiring.h"  // --- the deposit window, headquarters bids and war news ---
 #include "app/wedding_wiring.h"  // --- the proposal, calendar and prize windows ---
+#include "app/quiz_wiring.h"  // --- the timed quiz and the quiz contest windows ---
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
 #include "featurewin/dask_wedgift.h"
@@ -119,6 +120,8 @@ struct Game {
         WireHqDeposit();
         // --- the proposal, calendar and prize windows: closed after each input, so each one reaches the reader ---
         WireWedding();
+        // --- the quizzes: the openers read the server's texts, the contest messages fill their window ---
+        WireQuizzes();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);

@@ -74,6 +74,7 @@ void WireEquipServices(), UnwireEquipServices();  // equip_services_wiring.cpp
 void WireType188(), UnwireType188();  // type188_wiring.cpp
 void WireWeather(), UnwireWeather();  // weather_wiring.cpp
 void WireConference(), UnwireConference();  // conference_wiring.cpp
+void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -158,6 +159,7 @@ void WireHandlerHooks(TForm1& form) {
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
     WireConference();  // the conference menu and the famous-sect slot window
+    WireQuizzes();  // the timed quiz, the quiz contest, the score query and the points exchange
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue; chains onto the service slot
     WireTableGames();  // the mahjong table and the chess game take their mini-game rows
 }
@@ -209,6 +211,7 @@ void UnwireHandlerHooks() {
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
     UnwireConference();  // the conference menu and the famous-sect slot window
+    UnwireQuizzes();
     UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();
     UnwireDecorations();  // wired last: its service slots chain over the others

@@ -277,6 +277,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
     // --- the scripted mahjong hand: the client's mahjong requests (practice_mahjong.h) ---
     if (type == 152 && s.inWorld)
         if (const std::string line = mahjong_.Answer(message); !line.empty()) Log(s, line);
+    if (type == 152 && s.inWorld) QuizAnswers(s, quiz_.Request(s.ownId, message));  // --- the timed quiz (practice_quiz.h) ---
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
@@ -441,6 +442,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 49:
             if (CrossRequest(s, message)) break;  // --- the cross-server lobby (practice_crossserver.h) ---
+            if (s.inWorld) QuizAnswers(s, quiz_.Request(s.ownId, message));  // --- the quiz contest (practice_quiz.h) ---
             if (const std::string line = ReadTrainingReport(message); !line.empty()) Log(s, line);  // --- training games ---
             if (s.inWorld) Deliver(lobby_.Answer(s.ownId, message));  // --- challenge answers (practice_lobby.h) ---
             // --- the famous-sect event's requests (practice_famous.h) ---
@@ -792,6 +794,9 @@ void DevServer::Chat(Session& s, const std::string& message) {
             return Log(s, o.log);
         }
     }
+    // --- the timed quiz and the quiz contest (practice_quiz.h) ---
+    if (s.inWorld)
+        if (const PracticeQuiz::Answer a = quiz_.Chat(s.ownId, message); !a.log.empty()) return QuizAnswers(s, a);
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;
@@ -897,6 +902,13 @@ int DevServer::SendRestScript() {
         ++sent;
     }
     return sent;
+}
+
+// --- the practice quizzes (practice_quiz.h) ---
+void DevServer::QuizAnswers(Session& s, const PracticeQuiz::Answer& a) {
+    if (a.log.empty()) return;
+    for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+    Log(s, a.log);
 }
 
 int DevServer::AskQuestion(uint16_t number) {
