@@ -46,14 +46,30 @@ StitchQuizHooks& TheStitchQuizHooks() {
     return hooks;
 }
 
-TDask_StitchQA::TDask_StitchQA() {
-    SetBounds(180, 60, 500, 400);
-    SetBorderWidth(8);
-    UseFrameStyle3();
+void LayQuizPanel(Tzor_Form& w, int32_t& markerOn, int32_t& markerOff) {
+    w.SetBounds(180, 60, 500, 400);
+    w.SetBorderWidth(8);
+    w.UseFrameStyle3();
     UiPainter& paint = Painter();
-    picture = paint.FindPic("ash006");
+    w.picture = paint.FindPic("ash006");
     markerOn = paint.FindPic("ash010");
     markerOff = paint.FindPic("ash009");
+}
+
+int32_t QuizRowAt(const Tzor_GrBasic& w, int32_t x, int32_t y) {
+    if (x < w.left + 38 || x >= w.left + 550) return -1;
+    for (int32_t row = 0; row < 4; ++row)
+        if (y >= w.top + 150 + 35 * row && y < w.top + 182 + 35 * row) return row;
+    return -1;
+}
+
+void DrawQuizMarkers(const Tzor_GrBasic& w, uint8_t selectedRow, int32_t markerOn, int32_t markerOff) {
+    for (int32_t row = 0; row < 4; ++row)
+        Painter().DrawPic(row == selectedRow ? markerOn : markerOff, w.left + 38, w.top + 155 + 35 * row, true);
+}
+
+TDask_StitchQA::TDask_StitchQA() {
+    LayQuizPanel(*this, markerOn, markerOff);
     answerButton = MakeHudButton(this, 110, 315, 56, 30, "Buy002", [this] { AnswerClick(); });
     leaveButton = MakeHudButton(this, 300, 315, 56, 30, "Buy003", [this] { GiveUp(); });
     visible = true;
@@ -157,8 +173,7 @@ void TDask_StitchQA::Close() {
 void TDask_StitchQA::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPic(picture, left, top, true);
-    for (int32_t row = 0; row < 4; ++row)
-        paint.DrawPic(row == selectedRow ? markerOn : markerOff, left + 38, top + 155 + 35 * row, true);
+    DrawQuizMarkers(*this, selectedRow, markerOn, markerOff);
     if (questionIndex < questions.size()) {
         const QuizRecord& q = questions[questionIndex];
         paint.DrawText(2, left + 25, top + 40, 0, 0x0841, 0, 476, 32, std::to_string(questionIndex + 1) + "." + q.Question, true);
@@ -179,7 +194,5 @@ void TDask_StitchQA::Draw() {
 }
 
 void TDask_StitchQA::MouseDown(uint8_t, int32_t x, int32_t y) {
-    if (x < left + 38 || x >= left + 550) return;
-    for (int32_t row = 0; row < 4; ++row)
-        if (y >= top + 150 + 35 * row && y < top + 182 + 35 * row) selectedRow = static_cast<uint8_t>(row);
+    if (const int32_t row = QuizRowAt(*this, x, y); row >= 0) selectedRow = static_cast<uint8_t>(row);
 }

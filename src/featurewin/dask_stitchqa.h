@@ -22,6 +22,12 @@ struct StitchQuizHooks {
 };
 StitchQuizHooks& TheStitchQuizHooks();
 
+// The question panel the timed quiz and the quiz contest share: place, frame, background and row markers;
+// the answer row 0..3 under a screen point (-1 for none); the row markers with the picked row lit.
+void LayQuizPanel(Tzor_Form& w, int32_t& markerOn, int32_t& markerOff);
+int32_t QuizRowAt(const Tzor_GrBasic& w, int32_t x, int32_t y);
+void DrawQuizMarkers(const Tzor_GrBasic& w, uint8_t selectedRow, int32_t markerOn, int32_t markerOff);
+
 class TDask_StitchQA : public Tzor_Form {
 public:
     static constexpr uint8_t NoRow = 10;

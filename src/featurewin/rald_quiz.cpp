@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "features/events/event_lobby.h"
+#include "featurewin/dask_stitchqa.h"
 #include "hud/hud_button.h"
 #include "media/zor_db_itempic.h"
 #include "net/zor_comm.h"
@@ -80,13 +81,7 @@ const std::array<QuizPrize, QuizPrizeCount>& QuizPrizeTable() { return RqPrizes;
 // ---- the contest question ----
 
 Trald_StitchQA::Trald_StitchQA() {
-    SetBounds(180, 60, 500, 400);
-    SetBorderWidth(8);
-    UseFrameStyle3();
-    UiPainter& paint = Painter();
-    picture = paint.FindPic("ash006");
-    markerOn = paint.FindPic("ash010");
-    markerOff = paint.FindPic("ash009");
+    LayQuizPanel(*this, markerOn, markerOff);
     answerButton = MakeHudButton(this, 110, 315, 56, 30, "Buy002", [this] { AnswerClick(); });
     notOverButton = MakeHudButton(this, 300, 315, 56, 30, "Buy003", [this] { NotOverClick(); });
     closeButton = MakeHudButton(this, 460, 5, 16, 16, "cls002", [this] { QuitClick(); });
@@ -146,9 +141,7 @@ void Trald_StitchQA::Draw() {
         paint.DrawText(2, left + 76, top + AnswerRows[i], 0, RqDark, 0, 476, 18, board.answerTexts[i], true);
     if (pointerOnClose)
         paint.DrawText(0, left + 360, top + 33, 0, 0xFFFF, 0xF800, 250, 16, "若点选 「 X 」,即视同放弃比赛！"_gbk, false);
-    if (!board.ended)
-        for (int32_t row = 0; row < 4; ++row)
-            paint.DrawPic(row == selectedRow ? markerOn : markerOff, left + 38, top + 155 + 35 * row, true);
+    if (!board.ended) DrawQuizMarkers(*this, selectedRow, markerOn, markerOff);
 }
 
 void Trald_StitchQA::Update(Tzor_MenuHandler& manager) {
@@ -162,9 +155,7 @@ void Trald_StitchQA::Update(Tzor_MenuHandler& manager) {
 }
 
 void Trald_StitchQA::MouseDown(uint8_t, int32_t x, int32_t y) {
-    if (x < left + 38 || x >= left + 550) return;
-    for (int32_t row = 0; row < 4; ++row)
-        if (y >= top + 150 + 35 * row && y < top + 182 + 35 * row) selectedRow = static_cast<uint8_t>(row);
+    if (const int32_t row = QuizRowAt(*this, x, y); row >= 0) selectedRow = static_cast<uint8_t>(row);
 }
 
 // ---- the score query ----
