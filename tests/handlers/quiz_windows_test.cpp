@@ -61,6 +61,7 @@ struct QuizWindows : ::testing::Test {
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
     TempDir dir;
     SharedKeys keys;
+    const std::string dataBefore = DataRoot(), programBefore = ProgramRoot();
 
     QuizWindows() {
         keys.quizKeys = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77};
@@ -92,6 +93,7 @@ struct QuizWindows : ::testing::Test {
         TheEventLobbyHooks() = EventLobbyHooks{};
         TheStitchQuizHooks() = StitchQuizHooks{};
         SetSharedKeysForTest(SharedKeys{});
+        SetRoots(dataBefore, programBefore);
         FrameTick = 0;
     }
     std::vector<std::string> Sent() {
