@@ -15,6 +15,7 @@
 #include "app/wedding_wiring.h"  // --- the proposal, calendar and prize windows ---
 #include "app/life_tools_wiring.h"  // --- repair, radar, workers, furnace and refining windows ---
 #include "app/fireworks_wiring.h"  // --- rocket fireworks, money showers, riddle lanterns ---
+#include "app/quiz_wiring.h"  // --- the timed quiz and the quiz contest windows ---
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
 #include "featurewin/dask_wedgift.h"
@@ -125,6 +126,8 @@ struct Game {
         // --- the repair, radar, workers and furnace windows take what the 189 sub-codes carry ---
         WireLifeTools();
         WireFireworks();
+        // --- the quizzes: the openers read the server's texts, the contest messages fill their window ---
+        WireQuizzes();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);

@@ -48,6 +48,7 @@
 #include "featurewin/rald_holygrowitem.h"
 #include "featurewin/stall_forms.h"
 #include "featurewin/dask_stitchqa.h"
+#include "featurewin/rald_quiz.h"
 #include "featurewin/dask_treasure.h"
 #include "featurewin/dask_bonus.h"
 #include "features/shows/cash_gift.h"
@@ -238,6 +239,9 @@ void FreeGameWindows() {
     Unregister<TK_SetHawkString>();
     Unregister<Trald_InputEditForm_Money>();
     Unregister<TDask_StitchQA>();
+    Unregister<Trald_StitchQA>();
+    Unregister<Trald_Inquire_QA>();
+    Unregister<Trald_QA_Exchange>();
     Unregister<TDask_Treasure>();
     Unregister<TDask_Bonus>();
     destroy<TDask_LetCashGift>();

@@ -79,6 +79,7 @@ void WireWeather(), UnwireWeather();  // weather_wiring.cpp
 void WireConference(), UnwireConference();  // conference_wiring.cpp
 void WireAdvancedSkill(), UnwireAdvancedSkill();  // advanced_skill_wiring.cpp
 #include "app/sea_wiring.h"  // the ship manager's answers and the map entry's clean-up
+void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -166,6 +167,7 @@ void WireHandlerHooks(TForm1& form) {
     WireShows();  // fireworks, the wedding show and the flying items
     WireFireworks();  // rocket fireworks, money showers and riddle lanterns
     WireConference();  // the conference menu and the famous-sect slot window
+    WireQuizzes();  // the timed quiz, the quiz contest, the score query and the points exchange
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue; chains onto the service slot
     WireTableGames();  // the mahjong table and the chess game take their mini-game rows
     WireAdvancedSkill();  // the advanced life-skill engine
@@ -225,6 +227,7 @@ void UnwireHandlerHooks() {
     UnwireSea();
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
+    UnwireQuizzes();
     UnwireConference();  // the conference menu and the famous-sect slot window
     UnwireFireworks();  // rocket fireworks, money showers and riddle lanterns
     UnwireShows();  // fireworks, the wedding show and the flying items

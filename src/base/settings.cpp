@@ -129,6 +129,15 @@ SharedKeys SharedKeysFrom(const platform::IniFile& ini) {
     ReadHexKey(ini, "Codes", "RestReplyHigh", k.restReplyHigh);
     ReadHexKey(ini, "Wire", "ShipProbe", k.shipProbeReply);
     ReadHexKey(ini, "Keys", "Reconnect", k.reconnectKey);
+    for (size_t i = 0; i < k.quizKeys.size(); ++i) {
+        const std::string key = "Quiz" + std::to_string(i + 1);
+        ReadHexKey(ini, "Keys", key.c_str(), k.quizKeys[i]);
+    }
+    for (auto [name, table] : {std::pair{"SlotA", &k.quizSlotA}, std::pair{"SlotB", &k.quizSlotB}}) {
+        std::string addends;
+        ReadHexBytes(ini, "Quiz", name, table->size(), addends);
+        for (size_t i = 0; i < addends.size() && i < table->size(); ++i) (*table)[i] = static_cast<uint8_t>(addends[i]);
+    }
     ReadHexKey(ini, "Probe", "SkillGroup", k.skillGroupProbeReply);
     ReadHexKey(ini, "Probe", "LearntSkill", k.learntSkillProbeReply);
     ReadHexKey(ini, "Probe", "LifeSkill", k.lifeSkillProbeReply);

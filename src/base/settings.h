@@ -21,6 +21,9 @@
 //                  EffectReplyType (8 bits), EffectReply (32 bits), ClientMark (18 hexadecimal digits:
 //                  9 bytes), GenuineReply (32 bits), RestReplyLow, RestReplyHigh (32 bits)
 //   [Keys]         Reconnect (hexadecimal, one byte: the in-memory scramble of the reconnection password)
+//   [Keys]         Quiz1..Quiz7 (hexadecimal, one byte each: the text scramble of the seven quiz files)
+//   [Quiz]         SlotA, SlotB (20 hexadecimal digits each: ten one-byte addends of the answer place rule)
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -119,6 +122,12 @@ struct SharedKeys {
     // --- the ship message's probe (186/108) ---
     // The 32-bit value the client answers with after the type byte 102, low byte first; never logged.
     uint32_t shipProbeReply = 0x66A1C3E5;  // [Wire] ShipProbe, hexadecimal
+    // --- the quizzes ---
+    // The key byte of each quiz file (kind 1..7 at index 0..6) and the two tables of addends by which the
+    // client and the server place a question's right answer from the player value.
+    std::array<uint8_t, 7> quizKeys{0x3A, 0x4B, 0x5D, 0x6E, 0x71, 0x82, 0x93};  // [Keys] Quiz1..Quiz7
+    std::array<uint8_t, 10> quizSlotA{3, 17, 8, 41, 26, 12, 55, 9, 34, 20};      // [Quiz] SlotA
+    std::array<uint8_t, 10> quizSlotB{7, 2, 11, 5, 19, 13, 4, 23, 16, 1};        // [Quiz] SlotB
     bool operator==(const SharedKeys&) const = default;
 };
 

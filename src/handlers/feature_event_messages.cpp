@@ -159,10 +159,8 @@ void FeRoleValue(uint8_t, const std::string&, const std::string& rest) {
     NeedForMessage<FeatureEventState>().roleValue = value - 60000;
 }
 
-void FeQuizStart(uint8_t, const std::string&, const std::string& rest) {
-    if (find<TDask_StitchQA>()) return;
-    FormInstance<TDask_StitchQA>().LoadQuiz(3, rest);
-}
+// The timed quizzes open only when none is open; the open one keeps its questions.
+void FeQuizStart(uint8_t, const std::string&, const std::string& rest) { TDask_StitchQA::Open(3, rest); }
 
 void FeQuizAnswer(uint8_t, const std::string&, const std::string& rest) {
     notices::Notice(FeResult(rest) == 1 ? "答对了"_gbk : "答错了"_gbk, 0);
@@ -201,11 +199,9 @@ void FeThrow(uint8_t sub, const std::string&, const std::string& rest) {
 
 void FeWeather(uint8_t, const std::string& body, const std::string&) { HandleWeatherSwitch(body); }
 
-// 174, 182 and 184 load their quiz into the open quiz window, if there is one, so that no window is
-// left behind unreachable.
 void FeQuizFile(uint8_t sub, const std::string&, const std::string& rest) {
     const uint8_t fileType = sub == 174 ? 5 : sub == 182 ? 6 : 7;
-    FormInstance<TDask_StitchQA>().LoadQuiz(fileType, rest);
+    TDask_StitchQA::Open(fileType, rest);
 }
 
 void FePairQuizAnswer(uint8_t, const std::string&, const std::string& rest) {

@@ -169,3 +169,18 @@ TEST(SharedKeysSetting, ClientMarkIsNineBytesOfHexadecimalOrNothing) {
         EXPECT_EQ(LoadSharedKeys(file).clientMark, mark) << text;
     }
 }
+
+TEST(SharedKeysSetting, QuizKeysAndAddendsComeFromTheSettingOrStayDefault) {
+    TempDir dir;
+    const fs::path file = dir.Write("setting/Setting.ini",
+                                    "[Keys]\r\nQuiz1=7f\r\nQuiz7=0x05\r\nQuiz3=1FF\r\n"
+                                    "[Quiz]\r\nSlotA=000102030405060708FF\r\nSlotB=0001\r\n");
+    const SharedKeys keys = LoadSharedKeys(file);
+    const SharedKeys defaults{};
+    EXPECT_EQ(keys.quizKeys[0], 0x7F);
+    EXPECT_EQ(keys.quizKeys[6], 0x05);
+    EXPECT_EQ(keys.quizKeys[2], defaults.quizKeys[2]);  // wider than a byte
+    EXPECT_EQ(keys.quizKeys[1], defaults.quizKeys[1]);
+    EXPECT_EQ(keys.quizSlotA, (std::array<uint8_t, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 0xFF}));
+    EXPECT_EQ(keys.quizSlotB, defaults.quizSlotB);  // not ten bytes
+}

@@ -397,7 +397,7 @@ std::string GlRecord(const std::string& question, const std::string& right, uint
 }
 
 TEST(RiddleLanterns, RiddleFileTakesOnlyWholeRecordsAndCutsOverlongTexts) {
-    const uint8_t key = TDask_GuessLightHandler::FileKey;
+    const uint8_t key = TDask_GuessLightHandler::FileKey();
     std::string file;
     bytes::PutI32(file, 5);  // claims more than it holds
     file += GlRecord("what?", "this", key) + GlRecord("why?", "that", key);

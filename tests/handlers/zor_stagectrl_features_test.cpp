@@ -108,17 +108,19 @@ TEST_F(FeatureEvents, ResultNoticesAndQuantities) {
         EXPECT_THROW(Run(bad), RangeError) << int(bad[0]);
 }
 
-TEST_F(FeatureEvents, QuizWindowsAreReusedNeverOrphaned) {
-    Run(Body(174, "q1"));
-    TDask_StitchQA* first = find<TDask_StitchQA>();
-    ASSERT_NE(first, nullptr);
-    Run(Body(184, "q2"));
-    EXPECT_EQ(find<TDask_StitchQA>(), first);
-    EXPECT_EQ(first->fileType, 7);
-    EXPECT_EQ(first->questions, "q2");
-    Run(Body(96, "q3"));  // 96 leaves an open quiz alone
-    EXPECT_EQ(first->fileType, 7);
-    EXPECT_EQ(first->loads, 2);
+TEST_F(FeatureEvents, QuizOpenersLeaveAnOpenQuizAloneAndOpenNothingWithoutQuestions) {
+    // No quiz file here: each opener refuses with one notice and leaves no window behind.
+    for (uint8_t sub : {96, 174, 182, 184}) {
+        the<Tzor_NoteForm>().notices.clear();
+        Run(Body(sub, U16(1) + U8s({3})));
+        EXPECT_EQ(find<TDask_StitchQA>(), nullptr) << int(sub);
+        EXPECT_EQ(LastNotice(), "题目资料有误，无法作答") << int(sub);
+    }
+    auto& open = FormInstance<TDask_StitchQA>();
+    open.quizType = 6;
+    for (uint8_t sub : {96, 174, 184}) Run(Body(sub, U16(1) + U8s({3})));
+    EXPECT_EQ(find<TDask_StitchQA>(), &open);
+    EXPECT_EQ(open.quizType, 6);
 }
 
 TEST_F(FeatureEvents, OpenWindowsAreLeftAloneByTheirOpeners) {

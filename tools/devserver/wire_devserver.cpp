@@ -306,6 +306,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.toSender) Send(s, s.codec.Encode(m));
         }
+    if (type == 152 && s.inWorld) QuizAnswers(s, quiz_.Request(s.ownId, message));  // --- the timed quiz (practice_quiz.h) ---
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
@@ -477,6 +478,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
                     for (const std::string& reply : m.replies) Send(s, s.codec.Encode(reply));
                     break;
                 }
+            if (s.inWorld) QuizAnswers(s, quiz_.Request(s.ownId, message));  // --- the quiz contest (practice_quiz.h) ---
             if (const std::string line = ReadTrainingReport(message); !line.empty()) Log(s, line);  // --- training games ---
             if (s.inWorld) Deliver(lobby_.Answer(s.ownId, message));  // --- challenge answers (practice_lobby.h) ---
             // --- the famous-sect event's requests (practice_famous.h) ---
@@ -858,6 +860,9 @@ void DevServer::Chat(Session& s, const std::string& message) {
             return Log(s, o.log);
         }
     }
+    // --- the timed quiz and the quiz contest (practice_quiz.h) ---
+    if (s.inWorld)
+        if (const PracticeQuiz::Answer a = quiz_.Chat(s.ownId, message); !a.log.empty()) return QuizAnswers(s, a);
     // --- challenges, the lobby game and its table chat (practice_lobby.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;
@@ -972,6 +977,13 @@ int DevServer::SendRestScript() {
         ++sent;
     }
     return sent;
+}
+
+// --- the practice quizzes (practice_quiz.h) ---
+void DevServer::QuizAnswers(Session& s, const PracticeQuiz::Answer& a) {
+    if (a.log.empty()) return;
+    for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+    Log(s, a.log);
 }
 
 int DevServer::AskQuestion(uint16_t number) {

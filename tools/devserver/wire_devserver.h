@@ -32,6 +32,7 @@
 #include "devserver/practice_fireworks.h"
 #include "devserver/practice_duel_invite.h"
 #include "devserver/practice_lobby.h"
+#include "devserver/practice_quiz.h"  // --- the practice quizzes ---
 #include "devserver/practice_crossserver.h"  // --- the cross-server lobby ---
 #include "devserver/practice_famous.h"  // --- the famous-sect event ---
 #include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
@@ -220,6 +221,9 @@ public:
     const PracticeLobby& Lobby() const { return lobby_; }
 private:
     PracticeLobby lobby_;
+    // --- the timed quiz and the quiz contest (practice_quiz.h) ---
+    PracticeQuiz quiz_;
+    void QuizAnswers(Session& s, const PracticeQuiz::Answer& a);
     // --- repair between players (practice_repair.h) ---
 public:
     const PracticeRepair& Repairs() const { return repairs_; }

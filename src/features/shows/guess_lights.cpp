@@ -8,6 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "base/settings.h"
 #include "base/texthelpers.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"
@@ -47,10 +48,12 @@ int32_t GlPicture(const std::string& name) {
 // One string of a record: a length byte, then the scrambled text; a length past the field is cut to it.
 std::string GlField(std::string_view record, size_t offset, size_t width) {
     const size_t length = std::min<size_t>(static_cast<uint8_t>(record[offset]), width);
-    return CutGbkWhole(XorBytes(record.substr(offset + 1, length), TDask_GuessLightHandler::FileKey), width);
+    return CutGbkWhole(XorBytes(record.substr(offset + 1, length), TDask_GuessLightHandler::FileKey()), width);
 }
 
 }  // namespace
+
+uint8_t TDask_GuessLightHandler::FileKey() { return TheSharedKeys().quizKeys[1]; }
 
 bool TDask_GuessLightHandler::PlaceOf(int32_t number, int32_t& x, int32_t& y) {
     if (number < 1 || number > LanternCount) return false;

@@ -64,7 +64,8 @@ class TDask_GuessLightHandler {
 public:
     static constexpr int32_t LanternCount = 20;
     static constexpr size_t QuestionBytes = 100, AnswerBytes = 30, RecordBytes = 225;
-    static constexpr uint8_t FileKey = 0x6B;  // the text scramble of the riddle file
+    // The riddle file is scrambled like the quiz files of kind 2, with their key.
+    static uint8_t FileKey();
 
     // The 20 lanterns at their places, active; the riddles of "dat\lightQAs.dat" when it exists.
     TDask_GuessLightHandler();
