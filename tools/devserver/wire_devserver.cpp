@@ -277,6 +277,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
     // --- the scripted mahjong hand: the client's mahjong requests (practice_mahjong.h) ---
     if (type == 152 && s.inWorld)
         if (const std::string line = mahjong_.Answer(message); !line.empty()) Log(s, line);
+    // --- the board-game hall's requests (practice_hall.h) ---
+    if (type == 152 && s.inWorld)
+        if (PracticeHall::Answer a = hall_.Request(s.ownId, message); !a.log.empty()) {
+            Deliver(a.relays);
+            Log(s, a.log);
+        }
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
