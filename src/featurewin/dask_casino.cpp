@@ -133,6 +133,7 @@ bool TDask_Casino::OwnsTable(int32_t table) const {
 void TDask_Casino::Recount() {
     rowCount = static_cast<int32_t>(players.size());
     firstRow = 0;
+    if (selected >= rowCount) selected = -1;
     PlaceThumb();
 }
 
@@ -395,7 +396,6 @@ void TDask_Casino::RemoveHallPlayer(std::string_view body) {
     if (kind != gameKind) return;
     if (const Tzor_Player* pl = HallDirectoryPlayer(id))
         std::erase_if(players, [&](const HallPlayer& p) { return p.name == pl->GetName(); });
-    if (selected >= static_cast<int32_t>(players.size())) selected = -1;
     Recount();
 }
 

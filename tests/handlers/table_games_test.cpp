@@ -511,42 +511,16 @@ std::string ChEntry(uint8_t kind, int table, int status, int time, int chip, int
     return e;
 }
 
-struct CasinoHall : scenetest::SceneBench {
-    platform::ManualClock clock;
-    WireFakeLink link;
-    std::unique_ptr<Made<Tzor_Commute>> commute;
-    std::unique_ptr<Made<Tzor_MsgSender>> sender;
-    std::unique_ptr<Made<Tzor_MenuHandler>> windows;
-    CapturedNotices notes{CapturedNotices::Keep::Utf8};
-
+struct CasinoHall : TableGames {
     void SetUp() override {
-        SceneBench::SetUp();
-        ThePanelLooks() = {};
-        MiniGamePlayers().clear();
+        TableGames::SetUp();
         TableGameHandOver() = {};
-        commute = std::make_unique<Made<Tzor_Commute>>(link.Factory());
-        sender = std::make_unique<Made<Tzor_MsgSender>>();
-        windows = std::make_unique<Made<Tzor_MenuHandler>>();
-        Named(OwnId, "me");
-        Named(ChOther, "other");
-        Named(ChThird, "third");
-        Named(ChFourth, "fourth");
-    }
-    void TearDown() override {
-        destroy<TDask_Casino>();
-        destroy<TDask_CasinoMenu>();
-        windows.reset();
-        sender.reset();
-        commute.reset();
-        SceneBench::TearDown();
-    }
-    std::vector<std::string> Sent() { return Tzor_CommuteTestView(**commute).TakeOutgoing(); }
-    void Named(int32_t id, const char* name) {
-        auto& players = the<Tzor_PlayerManager>();
-        int32_t at = players.IndexOfId(id);
-        if (at < 0) at = players.AddPlayer(id);
-        players.GetPlayer(at)->SetName(platform::Utf8ToGbk(name));
-        players.GetPlayer(at)->face = 12;  // stored ten lower
+        const std::initializer_list<std::pair<int32_t, const char*>> named = {
+            {OwnId, "me"}, {ChOther, "other"}, {ChThird, "third"}, {ChFourth, "fourth"}};
+        for (const auto& [id, name] : named) {
+            Named(id, name);
+            Player(id)->face = 12;  // stored ten lower
+        }
     }
     // The hall of a kind, opened by a table list as after the kind choice.
     TDask_Casino& Enter(uint8_t kind, const std::string& list = {}) {
