@@ -1,4 +1,4 @@
-// The practice server's hall and chess relay reading players' chat lines, over any input split into
+// The practice server's hall and chess relay reading players' chat lines and hall requests (type 152), over any input split into
 // lines said by two players in turn: no line reads outside itself, every table keeps its first seat, no
 // player sits twice, and every relayed chess message is a whole type-184 message of a known sub-code.
 #include <algorithm>
@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string line(all.substr(start, end - start));
         start = end + 1;
         const int32_t speaker = 1000 + turn % 2;
-        PracticeHall::Answer a = hall.Chat(speaker, line);
+        // A line that starts with the game-command type is the hall's request; others are chat.
+        PracticeHall::Answer a = !line.empty() && uint8_t(line[0]) == 152 ? hall.Request(speaker, line) : hall.Chat(speaker, line);
         if (a.log.empty()) a = chess.Chat(speaker, line, hall);
         for (const PracticeRelay& r : a.relays) CheckTables(r.message.size() >= 2 && uint8_t(r.message[0]) == 184);
         for (const PracticeHall::Table& t : hall.tables) {

@@ -35,6 +35,7 @@ struct TableWorld {
         men->AddMan(7);
         men->AddMan(8);
         MiniGamePlayers() = {8, 7, 9, 10};
+        for (int32_t id : {7, 8, 9, 10}) players->GetPlayer(players->AddPlayer(id))->SetName("p" + std::to_string(id));
     }
 };
 
@@ -48,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mj.Seat(MiniGamePlayers(), 7, 1);
     Tmirv_ChessMan chess;
     chess.Seat(data[0] & 1, 1);
-    FormInstance<TDask_Casino>();
+    // The hall shows the kind the high part of the first byte names (1..6).
+    FormInstance<TDask_Casino>().gameKind = static_cast<uint8_t>(data[0] / 45 % 6 + 1);
     static constexpr uint8_t Subs[] = {16,  32,  33,  35,  36,  37,  38,  39,  40,  41,  42,  51,  52,  53,  54,
                                        55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  70,  71,  72,  73,
                                        74,  75,  76,  77,  78,  150, 170, 171, 172, 173, 181, 186, 198, 199, 206};
@@ -62,6 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A cut field or a value out of range: the message guard drops the message.
     }
     if (mj.hand.size() > TRALD_Mj::WorkSize + 30 || mj.DiscardCount() > TRALD_Mj::DiscardSize) __builtin_trap();
-    if (auto* hall = find<TDask_Casino>(); hall && hall->tables.size() > TDask_Casino::MaxTables) __builtin_trap();
+    if (auto* hall = find<TDask_Casino>())
+        if (hall->currentTable > TDask_Casino::MaxTables || hall->joinedTable > TDask_Casino::MaxTables ||
+            hall->selected >= static_cast<int32_t>(hall->players.size()) || hall->page < 1)
+            __builtin_trap();
+    // A start closes the hall; its memory goes at the next queue pass, as in a frame.
+    the<Tzor_MenuHandler>().ProcessQueues();
     return 0;
 }

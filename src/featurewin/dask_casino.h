@@ -1,63 +1,183 @@
 #pragma once
-// The board-game hall and its pop-up menu. The hall shows one game kind's tables (up to 96, four seats
-// each) and the players in the hall; the server's hall messages keep it current.
-//
-// Layouts of the hall messages' rests (after the sub-code):
-//   tables:       u8 count, then per table u8 table number, u8 state (0 free, 1 open, 2 playing),
-//                 four i32 seat ids (0 empty)
-//   opened table: u8 table number, i32 id of the player who opened it (seat 1)
-//   seat/unseat:  u8 kind, u8 table number, i32 character id
-//   game starts:  u8 kind, u8 table number
-//   table closed: u8 kind, u8 table number
-//   players in:   u8 kind, then i32 character ids to the end
-//   player out:   u8 kind, i32 character id, u8 flag (1 adds the player instead)
+// The board-game hall: the lobby where players open tables of one game kind, sit down and start the
+// game, and its set-up pop-up. The hall keeps the directory of the kind's tables (96 records, 16 or 40
+// used), the eight places of the shown page with the seated players' figures, the players in the hall and
+// the own table. The server's hall messages (type 184, sub-codes 32..42) call the operations below with
+// the body after the sub-code; the requests go out as type 152 game commands. The server seats players,
+// starts tables and decides every result; the hall only shows and asks.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "ui/zor_menu.h"
+#include "account/dask_scrollform.h"
 
-class TDask_Casino : public Tzor_Form {
+class Tzor_Button;
+class Tzor_Editor;
+class TDask_Memo;
+
+struct HallTable {
+    uint8_t status = 0;  // 0 none, 1 being set up, 2 public, 3 private
+    uint8_t seatCount = 0;
+    std::string ownerName;
+    std::array<int32_t, 4> seats{};
+    uint8_t time = 0;
+    uint8_t chipKind = 0;
+    std::string info;
+};
+
+struct HallSeatFigure {
+    uint32_t lastChange = 0;
+    uint8_t frame = 0;
+    uint16_t delay = 0;
+};
+
+struct HallPageSlot {
+    uint8_t status = 0;
+    uint8_t seatCount = 0;
+    std::array<std::string, 4> names;
+    std::array<int32_t, 4> ids{};
+    std::array<uint8_t, 4> faces{};
+    std::array<HallSeatFigure, 4> figures{};
+};
+
+struct HallSetup {
+    uint8_t privacy = 1;  // 1 public, 2 private
+    std::string passCode = std::string(6, ' ');
+    uint8_t time = 0;
+    int32_t stake = 0;  // an amount, or a stake index 1..4 for kinds 5 and 6
+    uint8_t chipKind = 0;
+    std::string description;
+};
+
+struct HallPlayer {
+    std::string name;
+    uint8_t table = 0;  // 0: not at a table
+};
+
+class TDask_Casino : public TDask_ScrollForm {
 public:
-    static constexpr size_t MaxTables = 96;
-    struct Table {
-        uint8_t number = 0;
-        uint8_t state = 0;  // 0 free, 1 open, 2 playing
-        std::array<int32_t, 4> seats{};
-    };
+    static constexpr int32_t MaxTables = 96;
 
+    TDask_Casino();
     ~TDask_Casino() override;
 
-    // The game kind of the hall (1..6) from the command panel's last choice, which is cleared.
-    void TakeGameKind();
-    void SetTables(const std::string& rest);
-    void OpenTable(const std::string& rest);
-    void SeatPlayer(const std::string& rest);
-    void UnseatPlayer(const std::string& rest);
-    void StartTableGame(const std::string& rest);
-    void CloseTable(const std::string& rest);
-    void AddPlayers(const std::string& rest);
-    void RemovePlayer(const std::string& rest);
+    // ---- the hall messages ----
+    void SetKind();
+    void ReadTableList(std::string_view body);
+    void ReadTableOpened(std::string_view body);
+    void SeatTaken(std::string_view body);
+    void SeatLeft(std::string_view body);
+    void StartTableGame(std::string_view body);
+    void TableClosed(std::string_view body);
+    void AddHallPlayers(std::string_view body);
+    void RemoveHallPlayer(std::string_view body);
 
-    // The table of that number, null when the hall has none.
-    Table* FindTable(uint8_t number);
-    // The mini-game a table of this hall's kind starts (36..39, 55, 56; 0 for an unknown kind).
-    static int32_t MiniGameOfKind(uint8_t kind);
+    // ---- state steps ----
+    void RebuildPageSlots();
+    void SelectPageSlot(int32_t place);
+    void ClearPageTables(int32_t newPage);
+    void BecomeOwner(uint8_t table);
+    void DropOwnSeat();
+    void Recount();
+    // The table's record (1..96), null outside.
+    HallTable* Table(int32_t number);
+    bool OnShownPage(int32_t table) const;
+    bool OwnsTable(int32_t table) const;
+    static int32_t OwnId();
+
+    // ---- the player's actions ----
+    void PreviousPage();
+    void NextPage();
+    void ShowPage(int32_t newPage);
+    void SendOpenTable();
+    void ReopenAnswer(bool ok);
+    void JoinClick();
+    void SendJoin(const std::string& passCode);
+    void LeaveClick();
+    void StartClick();
+    void CloseHall();
+    // Leaves the window manager and frees the window later; sends nothing and restores no pointer.
+    void FreeHall();
+    void CloseClick() override { CloseHall(); }
+
+    // ---- the window ----
+    void Draw() override;
+    void Update(Tzor_MenuHandler& manager) override;
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+    void Animate();
+    // The information panel of place 1..8 at a screen point.
+    void DrawTableInfo(int32_t place, int32_t x, int32_t y);
+    void ListRowClicked(const HallPlayer& entry);
+    void SetJoinBlink(bool on);
+    void SetStartBlink(bool on);
 
     uint8_t gameKind = 0;
-    std::vector<Table> tables;
-    std::vector<int32_t> players;
-    uint16_t chosenTable = 0;
-    bool waitingForAnswer = false;
-    bool lastRequestFailed = false;
-    uint8_t grantedSeat = 0;
+    int32_t tableCount = 0;
+    uint8_t page = 1;
+    std::string title;
+    std::array<HallTable, MaxTables> tables{};
+    std::array<HallPageSlot, 8> slots{};
+    std::vector<HallPlayer> players;
+    uint8_t currentTable = 0;
+    std::array<std::string, 3> currentNames;  // seats 2, 3 and 4 of the current table
+    uint16_t joinedTable = 0;
+    bool idle = true;
+    bool setupSaved = false;
+    bool pageJump = false;
+    bool joinBlink = false, startBlink = false, blinkToggle = false;
+    uint32_t joinBlinkTime = 0, startBlinkTime = 0;
+    HallSetup setup;
+
+    Tzor_Button* joinButton = nullptr;
+    Tzor_Button* leaveButton = nullptr;
+    Tzor_Button* startButton = nullptr;
+    Tzor_Button* previousButton = nullptr;
+    Tzor_Button* nextButton = nullptr;
+    int32_t joinPicture = -1, joinBlinkPicture = -1, startPicture = -1, startBlinkPicture = -1;
+
+private:
+    void StoreSeat(int32_t table, int32_t seat, int32_t id, bool onPage);
+    void FullTableCheck(int32_t table);
 };
 
-class TDask_CasinoMenu : public Tzor_Form {
+// The set-up pop-up: mode 1 picks the hall's game kind, modes 2..13 walk a table's owner through its
+// set-up; each step closes the pop-up and opens the next mode.
+class TDask_CasinoMenu : public TDask_ScrollForm {
 public:
+    explicit TDask_CasinoMenu(uint8_t mode = 1);
     ~TDask_CasinoMenu() override;
-    // Fills the pop-up for its mode and shows it (mode 2: the owner of a new table is asked to start).
+
+    // Makes the pop-up of the mode (closing the open one), registers and shows it.
+    static TDask_CasinoMenu& Open(uint8_t mode);
+
     void ShowMode();
-    uint8_t mode = 0;
+    void Choose(int32_t row);
+    void OkClick();
+    void CancelClick();
+    void CloseMenu();
+    void CloseClick() override { CloseMenu(); }
+
+    void Draw() override;
+    void Update(Tzor_MenuHandler& manager) override;
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+
+    // The list of the mode's rows (modes 1, 2, 9 and 11).
+    std::vector<std::string> rows;
+    uint8_t mode = 1;
+    int32_t choice = -1;
+    bool chosen = false;
+    Tzor_Editor* editor = nullptr;
+    TDask_Memo* memo = nullptr;
+    Tzor_Button* okButton = nullptr;
+    Tzor_Button* cancelButton = nullptr;
+    int32_t background = -1, editFrame = -1, memoFrame = -1;
+
+private:
+    void Next(uint8_t nextMode);
+    void FinishSetup(int32_t time);
 };
+
+// Gives back the pointer the command panel saved when the hall was entered, then forgets it.
+void RestoreHallPointer();

@@ -29,8 +29,9 @@ int32_t HallOwnId() {
     return men ? men->ownId : 0;
 }
 
-void HallFailed() {
-    if (auto* hall = find<TDask_Casino>()) hall->lastRequestFailed = true;
+// A failed open or join makes the hall's player free to pick a table again.
+void HallIdleAgain() {
+    if (auto* hall = find<TDask_Casino>()) hall->idle = true;
 }
 
 void HallOpenAnswer(const std::string& rest) {
@@ -38,15 +39,11 @@ void HallOpenAnswer(const std::string& rest) {
     const int32_t id = in.I32();
     const uint8_t result = in.U8();
     in.Require();
-    if (id < 0) throw RangeError();
     if (result == 1) {
-        if (id != HallOwnId()) return;
-        auto& menu = FormInstance<TDask_CasinoMenu>();
-        menu.mode = 2;
-        menu.ShowMode();
+        if (id != 0 && id == HallOwnId()) TDask_CasinoMenu::Open(2);
         return;
     }
-    HallFailed();
+    HallIdleAgain();
     notices::Notice("此桌已经有人开局"_gbk);
 }
 
@@ -55,31 +52,28 @@ void HallTableOpened(const std::string& rest) {
     const uint8_t result = in.U8();
     in.Require();
     if (result == 1) {
-        if (auto* hall = find<TDask_Casino>()) hall->OpenTable(rest.substr(1));
+        if (auto* hall = find<TDask_Casino>()) hall->ReadTableOpened(std::string_view(rest).substr(1));
         return;
     }
-    HallFailed();
+    HallIdleAgain();
     notices::Notice("开桌失败"_gbk);
 }
 
 void HallJoinAnswer(const std::string& rest) {
     bytes::Cursor in(rest);
-    const uint8_t seat = in.U8();
+    const uint8_t result = in.U8();
     in.Require();
     auto* hall = find<TDask_Casino>();
-    if (seat == 0) {
+    if (result == 0) {
         notices::Notice("加入失败"_gbk);
         if (hall) {
-            hall->lastRequestFailed = true;
-            hall->chosenTable = 0;
+            hall->idle = true;
+            hall->joinedTable = 0;
         }
         return;
     }
     notices::Notice("加入成功"_gbk);
-    if (hall) {
-        hall->grantedSeat = seat;
-        hall->waitingForAnswer = false;
-    }
+    if (hall) hall->SetJoinBlink(false);
 }
 
 // A player stood up: the hall's table loses the seat, and a running two- or four-player board game with
@@ -89,11 +83,11 @@ void HallPlayerStoodUp(const std::string& rest) {
     const int32_t id = in.I32();
     in.Require();
     if (id < 0) throw RangeError();
-    if (auto* hall = find<TDask_Casino>()) hall->UnseatPlayer(rest);
+    if (auto* hall = find<TDask_Casino>()) hall->SeatLeft(rest);
     auto* scene = find<Tzor_SceneCtrl>();
     const std::vector<int32_t>& ids = MiniGamePlayers();
     if (!scene || scene->sceneKind != 3 || ids.empty()) return;
-    if (id == HallOwnId()) return;
+    if (id == 0 || id == HallOwnId()) return;
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) return;
     const int32_t game = scene->miniGameId;
     if (game != 36 && game != 37 && game != 38 && game != 39 && game != 55) return;
@@ -130,7 +124,7 @@ void TablePlayerLeft(const std::string& rest) {
     if (!running || (game == 2 && !find<Tmirv_ChessMan>())) return;
     uint8_t table = 0;
     if (const auto* chess = find<Tmirv_ChessMan>(); chess && game == 2) table = chess->table;
-    else if (const auto* hall = find<TDask_Casino>()) table = static_cast<uint8_t>(hall->chosenTable);
+    else if (const auto* hall = find<TDask_Casino>()) table = hall->currentTable;
     if (auto* sender = find<Tzor_MsgSender>()) {
         sender->SendGameCommand(190, std::string(1, static_cast<char>(table)));
         sender->SendGameCommand(22, bytes::Of({5, 0}));
@@ -146,27 +140,27 @@ void HandleTableHallEvent(uint8_t sub, const std::string& rest) {
         case 32:
             if (!hall) {
                 hall = &FormInstance<TDask_Casino>();
-                hall->TakeGameKind();
+                hall->SetKind();
             }
-            return hall->SetTables(rest);
+            return hall->ReadTableList(rest);
         case 33: return HallOpenAnswer(rest);
         case 35: return HallTableOpened(rest);
         case 36: return HallJoinAnswer(rest);
         case 37:
-            if (hall) hall->SeatPlayer(rest);
+            if (hall) hall->SeatTaken(rest);
             return;
         case 38: return HallPlayerStoodUp(rest);
         case 39:
             if (hall) hall->StartTableGame(rest);
             return;
         case 40:
-            if (hall) hall->CloseTable(rest);
+            if (hall) hall->TableClosed(rest);
             return;
         case 41:
-            if (hall) hall->AddPlayers(rest);
+            if (hall) hall->AddHallPlayers(rest);
             return;
         case 42:
-            if (hall) hall->RemovePlayer(rest);
+            if (hall) hall->RemoveHallPlayer(rest);
             return;
         case 198: return TablePlayerLeft(rest);
         default: break;

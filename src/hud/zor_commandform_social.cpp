@@ -15,6 +15,7 @@
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
+#include "hud/panel_looks.h"
 #include "hud/pettrade_pick.h"
 #include "artwin/dask_drillwugon.h"
 #include "net/msgsender.h"
@@ -223,20 +224,15 @@ void BoardGameHallRule(Tzor_CommandForm&, int32_t) {
         else if (cursor->mode == 22) style = 2;
         else if (cursor->mode == 47 || cursor->actionMode || (cursor->mode == 88 && skills && skills->workClass == 2))
             style = 3;
+        ThePanelLooks().hallPointerMode = static_cast<uint8_t>(style);
+        ThePanelLooks().hallPointerPicture = cursor->mode;
         if (style == 1) cursor->CancelAction();
         if (style >= 2) {
             cursor->CancelAction();
             cursor->ApplyCursor(0);
         }
     }
-    auto* manager = find<Tzor_MenuHandler>();
-    auto* hall = find<TDask_CasinoMenu>();
-    if (!hall) {
-        hall = new TDask_CasinoMenu;
-        adopt<TDask_CasinoMenu>(hall);
-        if (manager) manager->AddForm(hall);
-    }
-    hall->SetVisible(true);
+    TDask_CasinoMenu::Open(1);
 }
 
 void RejectListRule(Tzor_CommandForm&, int32_t) {

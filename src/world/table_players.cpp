@@ -9,3 +9,8 @@ std::unordered_map<int32_t, uint32_t>& DisguiseTicks() {
     static std::unordered_map<int32_t, uint32_t> ticks;
     return ticks;
 }
+
+TableGameSettings& TableGameHandOver() {
+    static TableGameSettings settings;
+    return settings;
+}

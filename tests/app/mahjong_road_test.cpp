@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "features/tablegames/rald_mj.h"
 #include "featurewin/dask_casino.h"
+#include "hud/panel_looks.h"
 #include "net/zor_comm.h"
 #include "world/table_players.h"
 #include "world/zor_scene.h"
@@ -25,11 +26,15 @@ TEST_F(MahjongRoad, AScriptedHandLeavesTheServersTableAfterEveryMessageAndEveryA
     ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && Routed(49) >= 1; }));
     PracticeMahjong& server184 = server.Mahjong();
     const size_t before = Routed(184);
+    // The player chose the mahjong hall; the script plays only the server's side, so the join the player
+    // asked for is set on the hall once the table list has opened it.
+    ThePanelLooks().boardGameChoice = 3;
     // One message of the hand at a time: after each the table is the server's, and the requests the
     // client owes by then have reached the server with their exact bytes.
     for (size_t step = 0;; ++step) {
         Say("/mahjong step");
         ASSERT_TRUE(RunUntil([&] { return Routed(184) >= before + step + 1; })) << "message " << step;
+        if (auto* hall = find<TDask_Casino>(); hall && step == 0) hall->joinedTable = PracticeMahjong::Table;
         ASSERT_EQ(server184.states.size(), server184.steps.size());
         const PracticeMahjong::TableState& want = server184.states[step];
         ASSERT_TRUE(RunUntil([&] { return server184.read.size() >= want.replies; })) << "message " << step;

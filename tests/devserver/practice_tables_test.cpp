@@ -34,45 +34,78 @@ struct PracticeTables : ::testing::Test {
     }
 };
 
+// A kind-2 table of time 10 as the list and the open result carry it: number, status, time, chip
+// kind 1, stake 0, no description.
+std::string PtChessEntry(int table) { return bytes::Of({table, 2, 10, 1}) + PtI32(0) + bytes::Of({0}); }
+
 TEST_F(PracticeTables, TheHallAnswersEachRequestToTheRightPlayers) {
     Say(PtOwner, "/hall");
     PracticeHall::Answer enter = Say(PtGuest, "/hall");
-    ASSERT_EQ(enter.relays.size(), 2u);
-    EXPECT_EQ(enter.relays[0].message, bytes::Of({184, 32, 0}));
+    ASSERT_EQ(enter.relays.size(), 3u);
+    EXPECT_EQ(enter.relays[0].message, bytes::Of({184, 32}));
     EXPECT_EQ(enter.relays[0].ids, std::vector<int32_t>{PtGuest});
-    EXPECT_EQ(enter.relays[1].message, bytes::Of({184, 41, 2}) + PtI32(PtGuest));
-    EXPECT_EQ(enter.relays[1].ids, (std::vector<int32_t>{PtOwner, PtGuest}));
+    EXPECT_EQ(enter.relays[1].message, bytes::Of({184, 41, 2}) + PtI32(PtOwner));
+    EXPECT_EQ(enter.relays[1].ids, std::vector<int32_t>{PtGuest});
+    EXPECT_EQ(enter.relays[2].message, bytes::Of({184, 41, 2}) + PtI32(PtGuest));
+    EXPECT_EQ(enter.relays[2].ids, std::vector<int32_t>{PtOwner});
 
     PracticeHall::Answer open = Say(PtOwner, "/hall open 7");
-    ASSERT_EQ(open.relays.size(), 2u);
-    EXPECT_EQ(open.relays[0].message, bytes::Of({184, 33, 0, 0}) + PtI32(PtOwner) + bytes::Of({1}));
-    EXPECT_EQ(open.relays[1].message, bytes::Of({184, 35, 1, 7}) + PtI32(PtOwner));
+    ASSERT_EQ(open.relays.size(), 1u);
+    EXPECT_EQ(open.relays[0].message, bytes::Of({184, 35, 1, 2}) + PtChessEntry(7) + PtI32(PtOwner));
+    EXPECT_EQ(open.relays[0].ids, (std::vector<int32_t>{PtOwner, PtGuest}));
     PracticeHall::Answer join = Say(PtGuest, "/hall join 7");
     ASSERT_EQ(join.relays.size(), 2u);
-    EXPECT_EQ(join.relays[0].message, bytes::Of({184, 36, 2}));
+    EXPECT_EQ(join.relays[0].message, bytes::Of({184, 36, 1}));
     EXPECT_EQ(join.relays[1].message, bytes::Of({184, 37, 2, 7}) + PtI32(PtGuest));
-    // A later entrant sees the table with both seats.
+    // A later entrant sees the table with both seats on page 1.
     Say(PtThird, "/hall");
-    EXPECT_EQ(hall.log[hall.log.size() - 2], bytes::Of({184, 32, 1, 7, 1}) + PtI32(PtOwner) + PtI32(PtGuest) +
-                                                 PtI32(0) + PtI32(0));
+    EXPECT_EQ(hall.log[hall.log.size() - 4], bytes::Of({184, 32}) + PtChessEntry(7) + PtI32(PtOwner) + PtI32(PtGuest));
+}
+
+TEST_F(PracticeTables, TheHallsGameCommandsCarryStakesPassCodesAndPages) {
+    const auto ask = [&](int32_t id, std::initializer_list<int> head, const std::string& tail = {}) {
+        return hall.Request(id, bytes::Of(head) + tail);
+    };
+    ask(PtOwner, {152, 22, 5, 1});
+    ask(PtGuest, {152, 22, 5, 1});
+    EXPECT_NE(ask(PtOwner, {152, 182, 12, 3, 1}).log.find("stake"), std::string::npos);
+    PracticeHall::Answer open = ask(PtOwner, {152, 25, 5, 12}, "ab    " + bytes::Of({7}) + "hi");
+    ASSERT_EQ(open.relays.size(), 1u);
+    EXPECT_EQ(open.relays[0].message, bytes::Of({184, 35, 1, 5, 12, 3, 7, 1, 3, 2}) + "hi" + PtI32(PtOwner));
+    // A private table wants its pass code; a wrong one is refused.
+    EXPECT_EQ(ask(PtGuest, {152, 26, 5, 12}, "zz    ").relays.at(0).message, bytes::Of({184, 36, 0}));
+    EXPECT_EQ(ask(PtGuest, {152, 26, 5, 12}, "ab    ").relays.at(0).message, bytes::Of({184, 36, 1}));
+    // Page 2 of kind 5 lists table 12; a page past the kind's tables and a stake outside 1..4 are refused.
+    PracticeHall::Answer page = ask(PtThird, {152, 22, 5, 2});
+    EXPECT_EQ(page.relays.at(0).message.substr(0, 4), bytes::Of({184, 32, 12, 3}));
+    EXPECT_TRUE(ask(PtThird, {152, 22, 5, 6}).relays.empty());
+    EXPECT_NE(ask(PtThird, {152, 188, 1, 5, 1}).log.find("refused"), std::string::npos);
+    EXPECT_NE(ask(PtThird, {152, 193, 1, 1, 1, 0x81, 0x8d, 0x5b, 0}).log.find("refused"), std::string::npos);
+    // Start waits for a full table; the guest's leave empties the seat, the owner's close ends the table.
+    EXPECT_TRUE(ask(PtOwner, {152, 27, 5, 12}).relays.empty());
+    EXPECT_EQ(ask(PtGuest, {152, 24, 5, 12}).relays.at(0).message, bytes::Of({184, 38, 5, 12}) + PtI32(PtGuest));
+    EXPECT_EQ(ask(PtOwner, {152, 28, 5, 12}).relays.at(0).message, bytes::Of({184, 40, 5, 12}));
+    EXPECT_TRUE(hall.tables.empty());
+    // Leaving the hall (page 0) tells the others.
+    EXPECT_EQ(ask(PtGuest, {152, 22, 5, 0}).relays.at(0).message, bytes::Of({184, 42, 5}) + PtI32(PtGuest) + bytes::Of({0}));
+    EXPECT_TRUE(ask(PtGuest, {152, 99, 5, 0}).log.empty()) << "not a hall request";
 }
 
 TEST_F(PracticeTables, RequestsThatCannotBeGrantedAreRefused) {
     Playing();
     const size_t logged = hall.log.size();
-    // Opening a taken table, joining a playing one or a number outside 1..96: a refusal to the asker only.
-    EXPECT_EQ(Say(PtThird, "/hall open 7").relays.back().message.back(), 0);
+    // Opening a taken table, joining a playing one: a refusal to the asker only.
+    EXPECT_EQ(Say(PtThird, "/hall open 7").relays.at(0).message, bytes::Of({184, 33, 0, 0}) + PtI32(PtOwner) + bytes::Of({0}));
     EXPECT_EQ(Say(PtThird, "/hall join 7").relays.at(0).message, bytes::Of({184, 36, 0}));
-    EXPECT_EQ(Say(PtThird, "/hall join 97").relays.at(0).message, bytes::Of({184, 36, 0}));
-    EXPECT_EQ(hall.log.size(), logged + 3);
-    // Nothing sent for these: not in the hall, not seated, not the first seat.
+    EXPECT_EQ(hall.log.size(), logged + 2);
+    // Nothing sent for these: no table number, not seated, not the first seat.
     for (const auto& [id, line] : std::vector<std::pair<int32_t, std::string>>{
-             {9999, "/hall open 3"}, {PtThird, "/hall start"}, {PtGuest, "/hall reset"}, {PtGuest, "/hall start"}}) {
+             {PtThird, "/hall join 97"}, {PtThird, "/hall start"}, {PtGuest, "/hall reset"}, {PtGuest, "/hall start"}}) {
         const PracticeHall::Answer a = Say(id, line);
         EXPECT_TRUE(a.relays.empty()) << line;
         EXPECT_NE(a.log.find("refused"), std::string::npos) << line;
     }
-    EXPECT_EQ(hall.log.size(), logged + 3);
+    EXPECT_EQ(hall.log.size(), logged + 2);
     EXPECT_TRUE(Say(PtOwner, "/hallway").log.empty());
 }
 
@@ -82,15 +115,15 @@ TEST_F(PracticeTables, ResetAndTheFirstSeatLeavingClearTheTable) {
     ASSERT_EQ(reset.relays.size(), 3u);
     EXPECT_EQ(reset.relays[0].message, bytes::Of({184, 38, 2, 7}) + PtI32(PtGuest));
     EXPECT_EQ(reset.relays[1].message, bytes::Of({184, 40, 2, 7}));
-    EXPECT_EQ(reset.relays[2].message, bytes::Of({184, 35, 1, 7}) + PtI32(PtOwner));
+    EXPECT_EQ(reset.relays[2].message, bytes::Of({184, 35, 1, 2}) + PtChessEntry(7) + PtI32(PtOwner));
     ASSERT_NE(hall.FindTable(7), nullptr);
     EXPECT_EQ(hall.FindTable(7)->state, 1);
     EXPECT_EQ(hall.FindTable(7)->seats, (std::array<int32_t, 4>{PtOwner, 0, 0, 0}));
     // The guest may join again; the first seat leaving stands everyone up and closes the table.
     Say(PtGuest, "/hall join 7");
     PracticeHall::Answer leave = Say(PtOwner, "/hall leave");
-    ASSERT_EQ(leave.relays.size(), 3u);
-    EXPECT_EQ(leave.relays[2].message, bytes::Of({184, 40, 2, 7}));
+    ASSERT_EQ(leave.relays.size(), 2u);
+    EXPECT_EQ(leave.relays[1].message, bytes::Of({184, 40, 2, 7}));
     EXPECT_EQ(hall.FindTable(7), nullptr);
     EXPECT_EQ(hall.TableOf(PtGuest), nullptr);
 }

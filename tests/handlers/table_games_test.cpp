@@ -27,6 +27,11 @@
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
 #include "world/table_players.h"
+#include <memory>
+#include "base/frametick.h"
+#include "featurewin/casino_hall_rules.h"
+#include "ui/dask_memo.h"
+#include "ui/zor_edit.h"
 
 namespace {
 
@@ -299,68 +304,7 @@ TEST(MahjongHands, FourSetsAndAPairWin) {
     EXPECT_FALSE(TRALD_Mj::IsWinningHand({1, 2, 3, 5}));
 }
 
-// ---- the board-game hall ----
-
-std::string TgTables(std::initializer_list<std::array<int32_t, 6>> tables) {
-    std::string s = TgBytes({static_cast<int>(tables.size())});
-    for (const auto& t : tables) {
-        s += TgBytes({t[0], t[1]});
-        for (int i = 2; i < 6; ++i) s += TgI32(t[i]);
-    }
-    return s;
-}
-
-TEST_F(TableGames, TheTableListOpensTheHallWithThePanelsGameKind) {
-    ThePanelLooks().boardGameChoice = 3;
-    HandleTableHallEvent(32, TgTables({{7, 1, TgLeft, 0, 0, 0}, {8, 0, 0, 0, 0, 0}}));
-    auto* hall = find<TDask_Casino>();
-    ASSERT_TRUE(hall);
-    EXPECT_EQ(hall->gameKind, 3);
-    EXPECT_EQ(ThePanelLooks().boardGameChoice, 0);
-    ASSERT_EQ(hall->tables.size(), 2u);
-    EXPECT_EQ(hall->tables[0].seats[0], TgLeft);
-
-    HandleTableHallEvent(37, TgBytes({3, 7}) + TgI32(OwnId));
-    EXPECT_EQ(hall->FindTable(7)->seats[1], OwnId);
-    HandleTableHallEvent(35, TgBytes({1, 8}) + TgI32(TgAcross));
-    EXPECT_EQ(hall->FindTable(8)->seats[0], TgAcross);
-    HandleTableHallEvent(40, TgBytes({3, 8}));
-    EXPECT_FALSE(hall->FindTable(8));
-    HandleTableHallEvent(41, TgBytes({3}) + TgI32(TgLeft) + TgI32(TgRight));
-    HandleTableHallEvent(42, TgBytes({3}) + TgI32(TgLeft) + TgBytes({0}));
-    EXPECT_EQ(hall->players, std::vector<int32_t>{TgRight});
-
-    // The own table's game starts: the seats go to the scene, in seat order.
-    HandleTableHallEvent(39, TgBytes({3, 7}));
-    EXPECT_EQ(MiniGamePlayers(), (std::vector<int32_t>{TgLeft, OwnId}));
-    EXPECT_EQ(hall->FindTable(7)->state, 2);
-}
-
-TEST_F(TableGames, AnswersToOpeningAndJoiningSetTheHallsFlags) {
-    HandleTableHallEvent(32, TgTables({}));
-    auto* hall = find<TDask_Casino>();
-    ASSERT_TRUE(hall);
-    hall->chosenTable = 12;
-    hall->waitingForAnswer = true;
-
-    HandleTableHallEvent(33, TgBytes({0, 0}) + TgI32(TgLeft) + TgBytes({1}));
-    EXPECT_FALSE(find<TDask_CasinoMenu>()) << "another player's table";
-    HandleTableHallEvent(33, TgBytes({0, 0}) + TgI32(OwnId) + TgBytes({1}));
-    ASSERT_TRUE(find<TDask_CasinoMenu>());
-    EXPECT_EQ(find<TDask_CasinoMenu>()->mode, 2);
-    HandleTableHallEvent(33, TgBytes({0, 0}) + TgI32(OwnId) + TgBytes({0}));
-    EXPECT_TRUE(hall->lastRequestFailed);
-    EXPECT_THROW(HandleTableHallEvent(33, TgBytes({0, 0}) + TgI32(-5) + TgBytes({1})), RangeError);
-
-    HandleTableHallEvent(36, TgBytes({3}));
-    EXPECT_EQ(hall->grantedSeat, 3);
-    EXPECT_FALSE(hall->waitingForAnswer);
-    EXPECT_EQ(hall->chosenTable, 12);
-    HandleTableHallEvent(36, TgBytes({0}));
-    EXPECT_EQ(hall->chosenTable, 0);
-    HandleTableHallEvent(35, TgBytes({2}));
-    EXPECT_EQ(notes.texts, (std::vector<std::string>{"此桌已经有人开局", "加入成功", "加入失败", "开桌失败"}));
-}
+// ---- the board-game hall (the hall's own transitions are at the end of this file) ----
 
 TEST_F(TableGames, FailureNoticesShowEvenWithoutTheHall) {
     HandleTableHallEvent(36, TgBytes({0}));
@@ -538,6 +482,351 @@ TEST_F(TableGames, CastrationAndTheFighterBonus) {
     EXPECT_EQ(TheFighterBonus().fighterId, -4) << "a fighter id may be negative";
     EXPECT_EQ(TheFighterBonus().text, "300");
     EXPECT_TRUE(TheFighterBonus().shown);
+}
+
+}  // namespace
+
+// ---- the board-game hall: messages, actions and the set-up pop-up ----
+
+namespace {
+
+using scenetest::OwnId;
+constexpr int32_t ChOther = 78, ChThird = 79, ChFourth = 80;
+
+std::string ChI32(int32_t v) {
+    std::string s;
+    bytes::PutI32(s, v);
+    return s;
+}
+std::string ChBytes(std::initializer_list<int> v) { return bytes::Of(v); }
+
+// One list entry: the stake part by kind, a description and the seat ids.
+std::string ChEntry(uint8_t kind, int table, int status, int time, int chip, int32_t stake, const std::string& text,
+                    std::initializer_list<int32_t> seats) {
+    std::string e = ChBytes({table, status, time});
+    if (kind == 5 || kind == 6) e += ChBytes({chip, stake});
+    else if (kind != 3) e += ChBytes({chip}) + ChI32(stake);
+    e += ChBytes({static_cast<int>(text.size())}) + text;
+    for (int32_t id : seats) e += ChI32(id);
+    return e;
+}
+
+struct CasinoHall : TableGames {
+    void SetUp() override {
+        TableGames::SetUp();
+        TableGameHandOver() = {};
+        const std::initializer_list<std::pair<int32_t, const char*>> named = {
+            {OwnId, "me"}, {ChOther, "other"}, {ChThird, "third"}, {ChFourth, "fourth"}};
+        for (const auto& [id, name] : named) {
+            Named(id, name);
+            Player(id)->face = 12;  // stored ten lower
+        }
+    }
+    // The hall of a kind, opened by a table list as after the kind choice.
+    TDask_Casino& Enter(uint8_t kind, const std::string& list = {}) {
+        ThePanelLooks().boardGameChoice = kind;
+        HandleTableHallEvent(32, list);
+        return the<TDask_Casino>();
+    }
+    // A press at a point of the hall window.
+    void Click(TDask_Casino& hall, int32_t x, int32_t y) { hall.MouseDown(0, hall.left + x, hall.top + y); }
+    void ClickPlace(TDask_Casino& hall, int32_t place) {
+        const UiRect r = casinohall::PlaceAt(place).hit;
+        Click(hall, r.left + 5, r.top + 5);
+    }
+};
+
+TEST_F(CasinoHall, TheTableListKeepsEachTablesChipKindStakeTextAndSeats) {
+    const std::string list = ChEntry(5, 1, 2, 7, 1, 2, "a", {OwnId, ChOther, 0, 0}) +
+                             ChEntry(5, 2, 3, 8, 2, 4, "", {ChOther, ChThird, ChFourth, 0}) +
+                             ChEntry(5, 97, 2, 8, 2, 1, "far", {1, 2, 3, 4}) +  // no record: read, not stored
+                             ChEntry(5, 9, 2, 9, 1, 1, "", {ChThird, 0, 0, 0});
+    TDask_Casino& hall = Enter(5, list);
+    EXPECT_EQ(hall.gameKind, 5);
+    EXPECT_EQ(ThePanelLooks().boardGameChoice, 0);
+    EXPECT_EQ(hall.tableCount, 40);
+    EXPECT_EQ(hall.tables[0].chipKind, 1);
+    EXPECT_EQ(hall.tables[1].chipKind, 2);
+    EXPECT_EQ(hall.tables[8].chipKind, 1);
+    EXPECT_EQ(hall.setup.chipKind, 1) << "the last entry's chip kind is the hall's";
+    EXPECT_EQ(hall.tables[0].info, "底  10000 - 台  2000  a"_gbk);
+    EXPECT_EQ(hall.tables[1].info, "底 100 - 台 20"_gbk + std::string(8, ' '));
+    EXPECT_EQ(hall.tables[1].seats, (std::array<int32_t, 4>{ChOther, ChThird, ChFourth, 0}));
+    EXPECT_EQ(hall.tables[1].ownerName, "other");
+    // The shown page's places copy the tables with names and faces; page 2's table 9 is not shown.
+    EXPECT_EQ(hall.slots[1].names[2], "fourth");
+    EXPECT_EQ(hall.slots[1].faces[2], 2);
+    EXPECT_EQ(hall.slots[0].status, 2);
+    EXPECT_EQ(hall.tables[8].status, 2);
+
+    // A kind-1 table of stake 500: the digits, 19 blanks, the description; kind 3 carries no stake.
+    destroy<TDask_Casino>();
+    TDask_Casino& go = Enter(1, ChEntry(1, 3, 2, 10, 1, 500, "abc", {OwnId, 0}));
+    EXPECT_EQ(go.tables[2].info, "500" + std::string(19, ' ') + "abc");
+    destroy<TDask_Casino>();
+    TDask_Casino& mahjong = Enter(3, ChEntry(3, 3, 2, 10, 0, 0, "xy", {OwnId, 0, 0, 0}));
+    EXPECT_EQ(mahjong.tables[2].info, "xy");
+
+    // A cut entry drops the whole message and stores nothing.
+    const std::string cut = ChEntry(3, 5, 2, 10, 0, 0, "", {ChOther, 0, 0, 0});
+    EXPECT_THROW(HandleTableHallEvent(32, cut + cut.substr(0, cut.size() - 1)), RangeError);
+    EXPECT_EQ(mahjong.tables[4].status, 0);
+}
+
+// The hall's own-table cycle, one message or action per row: what the hall holds after it and what it sent.
+TEST_F(CasinoHall, AnOwnTableGoesFromOpeningToFullToStartWithTheRightRequests) {
+    TDask_Casino& hall = Enter(4);
+    Sent();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> holds;
+        std::vector<std::string> sends;
+    };
+    const std::vector<Step> steps = {
+        {"click on the empty table 3 asks for the set-up", [&] { ClickPlace(hall, 3); },
+         [&] { return hall.currentTable == 3 && find<TDask_CasinoMenu>() && the<TDask_CasinoMenu>().mode == 2; }, {}},
+        {"the open result makes the own character owner",
+         [&] { HandleTableHallEvent(35, ChBytes({1, 4}) + ChEntry(4, 3, 2, 30, 1, 100, "go", {}) + ChI32(OwnId)); },
+         [&] { return hall.joinedTable == 3 && hall.currentTable == 3 && hall.slots[2].names[0] == "me"; }, {}},
+        {"another kind's seat changes nothing", [&] { HandleTableHallEvent(37, ChBytes({2, 3}) + ChI32(ChOther)); },
+         [&] { return hall.tables[2].seats[1] == 0; }, {}},
+        {"a second player sits: the table is full and start blinks",
+         [&] { HandleTableHallEvent(37, ChBytes({4, 3}) + ChI32(ChOther)); },
+         [&] { return hall.tables[2].seats[1] == ChOther && hall.currentNames[0] == "other" && hall.startBlink; }, {}},
+        {"the same seat again changes nothing", [&] { HandleTableHallEvent(37, ChBytes({4, 3}) + ChI32(ChOther)); },
+         [&] { return hall.tables[2].seats == std::array<int32_t, 4>{OwnId, ChOther, 0, 0}; }, {}},
+        {"the player leaves: start stops blinking", [&] { HandleTableHallEvent(38, ChBytes({4, 3}) + ChI32(ChOther)); },
+         [&] { return !hall.startBlink && hall.tables[2].seats[1] == 0 && hall.currentNames[0].empty(); }, {}},
+        {"start does nothing without the blink", [&] { hall.StartClick(); }, [] { return true; }, {}},
+        {"back and full again", [&] { HandleTableHallEvent(37, ChBytes({4, 3}) + ChI32(ChThird)); },
+         [&] { return hall.startBlink; }, {}},
+        {"start sends 27 once", [&] { hall.StartClick(); hall.StartClick(); }, [&] { return !hall.startBlink; },
+         {ChBytes({152, 27, 4, 3})}},
+        {"a start for another table is ignored", [&] { HandleTableHallEvent(39, ChBytes({4, 5})); },
+         [&] { return find<TDask_Casino>() != nullptr; }, {}},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_TRUE(s.holds()) << s.what;
+        EXPECT_EQ(Sent(), s.sends) << s.what;
+    }
+    destroy<TDask_CasinoMenu>();
+    // The start message hands table, seats, time and chip kind over and closes the hall silently.
+    HandleTableHallEvent(39, ChBytes({4, 3}));
+    EXPECT_EQ(MiniGamePlayers(), (std::vector<int32_t>{OwnId, ChThird}));
+    EXPECT_EQ(scene().TableNumber, 3);
+    EXPECT_EQ(TableGameHandOver().time, 30);
+    EXPECT_EQ(TableGameHandOver().chipKind, 1);
+    EXPECT_EQ(find<TDask_Casino>(), nullptr);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(CasinoHall, AFourSeatStartHandsOverEachTablesOwnChipKind) {
+    const std::string list = ChEntry(5, 1, 2, 7, 1, 1, "", {ChOther, ChThird, ChFourth, OwnId}) +
+                             ChEntry(5, 2, 2, 9, 2, 3, "", {ChThird, OwnId, ChOther, ChFourth}) +
+                             ChEntry(5, 3, 2, 7, 1, 1, "", {ChFourth, 0, 0, 0});
+    TDask_Casino& hall = Enter(5, list);
+    hall.joinedTable = 2;
+    HandleTableHallEvent(39, ChBytes({5, 2}));
+    EXPECT_EQ(MiniGamePlayers(), (std::vector<int32_t>{ChThird, OwnId, ChOther, ChFourth}));
+    EXPECT_EQ(TableGameHandOver().chipKind, 2);
+    EXPECT_EQ(TableGameHandOver().time, 9);
+    EXPECT_EQ(find<TDask_Casino>(), nullptr);
+}
+
+TEST_F(CasinoHall, ClosingSendsTheOwnTablesCloseOrTheLeaveAndTheServersCloseFreesTheSetUp) {
+    TDask_Casino& hall = Enter(1);
+    HandleTableHallEvent(35, ChBytes({1, 1}) + ChEntry(1, 12, 2, 5, 1, 0, "", {}) + ChI32(OwnId));
+    Sent();
+    hall.CloseHall();
+    EXPECT_EQ(Sent(), std::vector<std::string>{ChBytes({152, 28, 1, 12})});
+    EXPECT_EQ(find<TDask_Casino>(), nullptr);
+
+    TDask_Casino& again = Enter(1);
+    Sent();
+    again.CloseHall();
+    EXPECT_EQ(Sent(), std::vector<std::string>{ChBytes({152, 22, 1, 0})});
+
+    // After the server closes the own table, a click on an empty table asks for the set-up again
+    // instead of the reopen question.
+    TDask_Casino& third = Enter(1);
+    third.setupSaved = true;
+    HandleTableHallEvent(35, ChBytes({1, 1}) + ChEntry(1, 2, 2, 5, 1, 0, "", {}) + ChI32(OwnId));
+    HandleTableHallEvent(40, ChBytes({1, 2}));
+    EXPECT_FALSE(third.setupSaved);
+    EXPECT_EQ(third.currentTable, 0);
+    EXPECT_TRUE(third.idle);
+    EXPECT_EQ(third.tables[1].status, 0);
+    ClickPlace(third, 4);
+    ASSERT_NE(find<TDask_CasinoMenu>(), nullptr);
+    EXPECT_EQ(the<TDask_CasinoMenu>().mode, 2);
+}
+
+TEST_F(CasinoHall, JoiningAndLeavingFollowTheIdleFlagAndTheBlink) {
+    TDask_Casino& hall = Enter(2, ChEntry(2, 2, 2, 5, 1, 100, "", {ChOther, 0}) +
+                                      ChEntry(2, 3, 2, 5, 1, 100, "", {ChOther, ChThird}) +
+                                      ChEntry(2, 4, 1, 5, 1, 100, "", {ChFourth, 0}));
+    Sent();
+    ClickPlace(hall, 3);  // full: current, no blink
+    EXPECT_EQ(hall.currentTable, 3);
+    EXPECT_FALSE(hall.joinBlink);
+    ClickPlace(hall, 4);  // still being set up
+    EXPECT_TRUE(hall.joinBlink);
+    hall.JoinClick();
+    EXPECT_EQ(notes.texts.back(), "开桌设定中...");
+    ClickPlace(hall, 2);
+    hall.JoinClick();
+    EXPECT_EQ(Sent(), std::vector<std::string>{ChBytes({152, 26, 2, 2})});
+    EXPECT_FALSE(hall.idle);
+    EXPECT_EQ(hall.joinedTable, 2);
+    ClickPlace(hall, 3);  // not idle: tables take no clicks
+    EXPECT_EQ(hall.currentTable, 2);
+    HandleTableHallEvent(36, ChBytes({1}));
+    EXPECT_FALSE(hall.joinBlink);
+    HandleTableHallEvent(37, ChBytes({2, 2}) + ChI32(OwnId));
+    EXPECT_EQ(hall.tables[1].seats[1], OwnId);
+    hall.LeaveClick();
+    EXPECT_EQ(Sent(), std::vector<std::string>{ChBytes({152, 24, 2, 2})});
+    EXPECT_EQ(hall.tables[1].seats[1], 0);
+    EXPECT_TRUE(hall.idle);
+    EXPECT_EQ(hall.currentTable, 0);
+    EXPECT_EQ(hall.joinedTable, 0);
+    // A failed join makes the player idle again and forgets the joined table.
+    ClickPlace(hall, 2);
+    hall.JoinClick();
+    HandleTableHallEvent(36, ChBytes({0}));
+    EXPECT_TRUE(hall.idle);
+    EXPECT_EQ(hall.joinedTable, 0);
+}
+
+TEST_F(CasinoHall, TheHallListAddsKnownOthersOnceAndRowsPastTheEndSelectNothing) {
+    TDask_Casino& hall = Enter(4);
+    HandleTableHallEvent(41, ChBytes({4}) + ChI32(ChOther) + ChI32(OwnId) + ChI32(555) + ChI32(ChThird) + ChI32(ChOther));
+    HandleTableHallEvent(42, ChBytes({4}) + ChI32(ChFourth) + ChBytes({1}));
+    ASSERT_EQ(hall.players.size(), 3u);
+    EXPECT_EQ(hall.players[2].name, "fourth");
+    HandleTableHallEvent(42, ChBytes({4}) + ChI32(ChOther) + ChBytes({0}));
+    EXPECT_EQ(hall.players[0].name, "third");
+    HandleTableHallEvent(41, ChBytes({2}) + ChI32(ChOther));
+    EXPECT_EQ(hall.players.size(), 2u) << "another kind's list is ignored";
+    Click(hall, 300, 335 + 20 * 4);
+    EXPECT_EQ(hall.selected, -1);
+    Click(hall, 300, 335 + 20 * 1);
+    EXPECT_EQ(hall.selected, 1);
+    // The rows shown never run past the list, whatever the scroll.
+    EXPECT_EQ(casinohall::VisibleRows(5, 0, 6), 5);
+    EXPECT_EQ(casinohall::VisibleRows(10, 7, 6), 3);
+    EXPECT_EQ(casinohall::VisibleRows(3, 8, 6), 0);
+}
+
+TEST_F(CasinoHall, PlaceEightLiesAtTheBottomRight) {
+    const casinohall::PlaceGeometry g = casinohall::PlaceAt(8);
+    EXPECT_EQ(g.table, (UiPoint{395, 189}));
+    EXPECT_EQ(g.info, (UiPoint{192, 166}));
+    EXPECT_EQ(g.seats[3], (UiPoint{418, 248}));
+    EXPECT_EQ(casinohall::PlaceOf(16), 8);
+    EXPECT_EQ(casinohall::PageOf(16), 2);
+}
+
+// ---- the set-up pop-up ----
+
+struct CasinoSetUp : CasinoHall {
+    TDask_CasinoMenu& Menu() { return the<TDask_CasinoMenu>(); }
+    void Type(const std::string& text) {
+        Menu().editor->SetText(text);
+        Menu().OkClick();
+    }
+    void Describe(const std::string& text) {
+        Menu().memo->lines = {text};
+        Menu().memo->currentIndex = 0;
+        Menu().memo->currentLine = text;
+        Menu().OkClick();
+    }
+};
+
+TEST_F(CasinoSetUp, TheKindChoiceAsksForTheHallsFirstPage) {
+    TDask_CasinoMenu::Open(1);
+    Menu().Choose(3);
+    EXPECT_EQ(Sent(), std::vector<std::string>{ChBytes({152, 22, 4, 1})});
+    EXPECT_EQ(ThePanelLooks().boardGameChoice, 4);
+    EXPECT_EQ(find<TDask_CasinoMenu>(), nullptr);
+}
+
+TEST_F(CasinoSetUp, ATimeOutsideItsRangeClearsTheEditorAndOneInsideOpensTheTable) {
+    TDask_Casino& hall = Enter(1);
+    hall.currentTable = 9;
+    hall.setup = {.privacy = 1, .stake = 5000, .chipKind = 1, .description = "d"};
+    Sent();
+    TDask_CasinoMenu::Open(5);
+    Type("16");
+    EXPECT_TRUE(Menu().editor->Text().empty());
+    Type("x");
+    EXPECT_EQ(find<TDask_CasinoMenu>()->mode, 5) << "not a number: unchanged";
+    Type("15");
+    EXPECT_EQ(Sent(), (std::vector<std::string>{ChBytes({152, 193, 1, 9, 1}) + ChI32(5000),
+                                                ChBytes({152, 25, 1, 9}) + std::string(6, ' ') + ChBytes({15}) + "d"}));
+    EXPECT_TRUE(hall.setupSaved);
+    EXPECT_FALSE(hall.idle);
+}
+
+TEST_F(CasinoSetUp, AKindFiveSetUpSendsTheStakeIndexThenTheOpen) {
+    TDask_Casino& hall = Enter(5);
+    hall.currentTable = 3;
+    Sent();
+    TDask_CasinoMenu::Open(2);
+    Menu().Choose(1);  // public
+    ASSERT_EQ(Menu().mode, 4);
+    Describe("abc");
+    ASSERT_EQ(Menu().mode, 9);
+    Menu().Choose(2);  // entertainment coins are not open
+    EXPECT_EQ(notes.texts.back(), "此功能尚未开放");
+    ASSERT_EQ(Menu().mode, 9);
+    Menu().Choose(1);
+    ASSERT_EQ(Menu().mode, 11);
+    EXPECT_EQ(Menu().rows[1], "底  10000 - 台  2000"_gbk);
+    Menu().Choose(2);
+    ASSERT_EQ(Menu().mode, 10);
+    Type("7");
+    EXPECT_EQ(Sent(), (std::vector<std::string>{ChBytes({152, 182, 3, 2, 1}),
+                                                ChBytes({152, 25, 5, 3}) + std::string(6, ' ') + ChBytes({7}) + "abc"}));
+}
+
+TEST_F(CasinoSetUp, AKindOnePrivateSetUpSendsTheAmountAndThePassCode) {
+    TDask_Casino& hall = Enter(1);
+    hall.currentTable = 9;
+    Sent();
+    TDask_CasinoMenu::Open(2);
+    Menu().Choose(2);  // private
+    ASSERT_EQ(Menu().mode, 3);
+    Type("ab");
+    Describe("");
+    EXPECT_EQ(hall.setup.description, "桌长无讯息留言"_gbk);
+    Menu().Choose(1);
+    ASSERT_EQ(Menu().mode, 13);
+    Type("6000001");
+    EXPECT_TRUE(Menu().editor->Text().empty());
+    Type("6000000");
+    EXPECT_EQ(hall.setup.stake, 6'000'000);
+    ASSERT_EQ(Menu().mode, 5);
+    hall.setup.stake = 5000;
+    Type("10");
+    EXPECT_EQ(Sent(), (std::vector<std::string>{ChBytes({152, 193, 1, 9, 1}) + ChI32(5000),
+                                                ChBytes({152, 25, 1, 9}) + "ab    " + ChBytes({10}) + "桌长无讯息留言"_gbk}));
+}
+
+TEST_F(CasinoSetUp, CancelForgetsTheTableAndClosingTheKindChoiceGivesThePointerBack) {
+    TDask_Casino& hall = Enter(2);
+    hall.currentTable = 4;
+    TDask_CasinoMenu::Open(3);
+    Menu().CancelClick();
+    EXPECT_EQ(hall.currentTable, 0);
+    EXPECT_EQ(find<TDask_CasinoMenu>(), nullptr);
+    ThePanelLooks().hallPointerMode = 3;
+    TDask_CasinoMenu::Open(1);
+    Menu().CloseMenu();
+    EXPECT_EQ(ThePanelLooks().hallPointerMode, 0);
+    EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

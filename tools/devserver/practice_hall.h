@@ -1,10 +1,13 @@
 #pragma once
-// The practice server's board-game hall: one hall of Chinese chess tables shared by every player who
-// enters it. A player's hall requests are chat lines ("/hall", "/hall open N", "/hall join N",
-// "/hall start", "/hall leave", "/hall reset"), read here with the server's own reader; the answers are
-// the hall messages of type 184 (sub-codes 32..41), each logged with its exact bytes.
+// The practice server's board-game hall, shared by every player who enters it. It reads the hall's
+// game commands (type 152: 22 page or leave, 24 leave the seat, 25 open, 26 join, 27 start, 28 close,
+// and the stakes 182, 188 and 193 that come before an open) with the server's own reader and answers
+// with the hall messages of type 184 (sub-codes 32..42), each logged with its exact bytes. The chat
+// lines "/hall", "/hall open N", "/hall join N", "/hall start", "/hall leave" and "/hall reset" do the
+// same for a Chinese chess table without the hall window.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,12 +17,19 @@
 
 class PracticeHall {
 public:
-    static constexpr uint8_t Kind = 2;          // the hall's game: Chinese chess
+    static constexpr uint8_t Kind = 2;  // the chat lines' game: Chinese chess
     static constexpr uint8_t MaxTableNumber = 96;
 
     struct Table {
+        uint8_t kind = 0;
         uint8_t number = 0;
-        uint8_t state = 0;  // 1 open, 2 playing
+        uint8_t state = 0;   // 1 open, 2 playing
+        uint8_t status = 0;  // 1 being set up, 2 public, 3 private
+        uint8_t time = 0;
+        uint8_t chipKind = 1;
+        int32_t stake = 0;
+        std::string passCode;  // six bytes, blanks for a public table
+        std::string description;
         std::array<int32_t, 4> seats{};
     };
     struct Answer {
@@ -29,18 +39,36 @@ public:
 
     // A chat message of the speaker: the hall's answers, or nothing for a line that is no hall request.
     Answer Chat(int32_t senderId, std::string_view chatRequest);
+    // A type-152 message (type byte first): the hall's answers, or nothing when it is no hall request.
+    Answer Request(int32_t senderId, std::string_view message);
     // The table the player sits at, if any.
     const Table* TableOf(int32_t id) const;
     const Table* FindTable(uint8_t number) const;
 
-    std::vector<int32_t> players;  // in the hall
+    std::map<int32_t, uint8_t> players;  // in the hall: id -> the kind whose tables they see
     std::vector<Table> tables;
     std::vector<std::string> log;  // every answer's exact bytes, in order
 
 private:
-    Table* Find(uint8_t number);
-    void ToHall(Answer& a, std::string message);
+    struct Stake {
+        uint8_t kind = 0, table = 0, chipKind = 0;
+        int32_t stake = 0;
+    };
+    std::map<int32_t, Stake> stakes_;  // the last stake message of a player, for the open that follows
+
+    Table* Find(uint8_t kind, uint8_t number);
+    std::vector<int32_t> HallOf(uint8_t kind) const;
+    void ToHall(Answer& a, uint8_t kind, std::string message);
     void ToOne(Answer& a, int32_t id, std::string message);
+    std::string Entry(const Table& t) const;
+    void Enter(Answer& a, int32_t id, uint8_t kind, uint8_t page);
+    void Leave(Answer& a, int32_t id, uint8_t kind);
+    void Open(Answer& a, int32_t id, uint8_t kind, uint8_t number, std::string_view pass, uint8_t time,
+              std::string_view description);
+    void Join(Answer& a, int32_t id, uint8_t kind, uint8_t number, std::string_view pass);
+    void Stand(Answer& a, int32_t id, Table& t);
+    void Close(Answer& a, Table& t);
+    void Start(Answer& a, int32_t id, Table& t);
 };
 
 // The words of a chat command: the text after the last "/word" in the line, split at blanks; nothing

@@ -77,8 +77,9 @@ std::vector<std::string> PracticeMahjong::Script(int32_t ownId) {
         expected.push_back(std::move(reply));
         ++track.now.replies;
     };
-    // The hall: one table, the player in seat 2; then the table's game (kind 3) starts.
-    std::string tables = Msg({184, 32, 1, Table, 2});
+    // The hall: one public table (time 30, no description), the player in seat 2; then the table's game
+    // (kind 3) starts.
+    std::string tables = Msg({184, 32, Table, 2, 30, 0});
     for (int32_t id : seats) tables += I32(id);
     send(tables);
     track.now.table = true;

@@ -307,6 +307,11 @@ void DevServer::Handle(Session& s, const std::string& message) {
             for (const std::string& m : a.toSender) Send(s, s.codec.Encode(m));
         }
     if (type == 152 && s.inWorld) QuizAnswers(s, quiz_.Request(s.ownId, message));  // --- the timed quiz (practice_quiz.h) ---
+    // --- the board-game hall's requests (practice_hall.h) ---
+    if (type == 152 && s.inWorld)
+        if (PracticeHall::Answer a = hall_.Request(s.ownId, message); !a.log.empty()) {
+            Deliver(a.relays);
+        }
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
