@@ -1,4 +1,5 @@
-// The stall windows' pictures (pic\menu9.mrg), in our own artwork: the stock window "sghost01" with its
+// The stall windows' pictures (pic\menu10.mrg; the bag's archive menu9.mrg is written whole by its own
+// step), in our own artwork: the stock window "sghost01" with its
 // bag ground "market03", the list pictures "clrball4" and "cwugon21".."cwugon24", the price and buyer
 // windows' "lote04", the price input "ash001" with its editors "cwugon26" and "yes003" and buttons
 // "pad020"/"pad021", the hawking window "market01", the buyer window's frame "vendor01", strip
@@ -33,7 +34,7 @@ void WriteStallArt(const datakit::Folders& f) {
         const fixtures::Canvas cv = fixtures::DrawEntry(a, tone++);
         entries.push_back({a.name, fixtures::UiPictureEntry(cv.width, cv.height, cv.pixels)});
     }
-    datakit::WriteUiArchive(f, "menu9.mrg", std::move(entries));
+    datakit::WriteUiArchive(f, "menu10.mrg", std::move(entries));
 }
 
 }  // namespace
