@@ -1,4 +1,5 @@
 #include "app/helper_host.h"
+#include "app/advanced_activity.h"
 #include "account/topup_forms.h"  // the server number
 
 #include <cstdio>
@@ -100,11 +101,9 @@ public:
     bool BusyWindowOpen() override { return find<TDask_StudyWugon>() || ShopOrRecipeWindowOpen(); }
     void SetPracticeBattle() override { ArtsSetPracticeBattle(); }
     void ClearPendingInvitation() override { ArtsClearPendingInvitation(); }
-    bool AutoSupplyOn() override {
-        Unwired("HelperHost.AutoSupplyOn");
-        return false;
-    }
-    void CheckEquippedWeapon(uint16_t) override { Unwired("HelperHost.CheckEquippedWeapon"); }
+    // The automatic supply is the porter the advanced-skill controller runs.
+    bool AutoSupplyOn() override { return AutoSupplyRunning(); }
+    void CheckEquippedWeapon(uint16_t item) override { AskBurstArtForWeapon(item); }
     // The pointer's work phase is its skill-work step; starting the work at the target is its skill work
     // from step 1.
     int32_t PointerWorkPhase() override {
@@ -147,10 +146,7 @@ public:
             own->SetTitle("");
         }
     }
-    ActivitySources GatherActivitySources() override {
-        Unwired("HelperHost.GatherActivitySources");
-        return {};
-    }
+    ActivitySources GatherActivitySources() override { return GatherAdvancedActivitySources(); }
     // The saved practice comes back with the refill on.
     void MarkPractising() override {
         if (auto* w = find<TDask_DrillWugon>()) w->SwitchRefillOn();

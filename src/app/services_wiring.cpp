@@ -174,6 +174,11 @@ void SwOnPicked(PlayerPick pick) {
 void SwWireServiceHooks() {
     ServiceHooks& h = TheServiceHooks();
     h.fact = SwFact;
+    // The note recording's price falls with the role's literacy level (attribute code 170).
+    h.literacyLevel = [] {
+        const Tzor_Role* role = find<Tzor_Role>();
+        return role ? static_cast<int32_t>(role->Attr(170)) : 0;
+    };
     // The password confirmation and the equipment choice are here; the other feature windows the services
     // open belong to subsystems not in this client yet, so the request is
     // kept in the log so a practice run shows which service asked for what.

@@ -68,6 +68,11 @@ stallrules::StallPlace OwnStallPlace() {
         if (IsWalkCellBlocked(kind, column, row)) return true;
         return kind == 0 && Tzor_ManManager::IsBlockedByObject(column, row);
     };
+    // A world object's footprint (a sand castle, another stall) takes the place too.
+    place.placeTaken = [](int32_t x, int32_t y) {
+        const auto* objects = find<TDask_ItemNpcManager>();
+        return objects && objects->IsPlaceTaken(x, y);
+    };
     return place;
 }
 

@@ -1,6 +1,7 @@
 #include "world/dask_itemnpcmanager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -205,6 +206,23 @@ const WorldObject* TDask_ItemNpcManager::Slot(int32_t index) const {
     if (index < 0 || index >= Capacity) return nullptr;
     const WorldObject& o = objects_[static_cast<size_t>(index)];
     return o.kind == 0 ? nullptr : &o;
+}
+
+bool TDask_ItemNpcManager::IsPlaceTaken(int32_t x, int32_t y) const {
+    // Sand castles stand 40 left of and 146 above their placed point; the box is centred 65, 65 into the
+    // picture.
+    for (const WorldObject& o : objects_) {
+        if (o.kind != SandCastleKind) continue;
+        const int32_t cx = o.x - 40 + 65, cy = o.y - 146 + 65;
+        if (std::abs(x - cx) <= 100 && std::abs(y - cy) <= 100) return true;
+    }
+    // A stall's picture starts 140 left of and 70 above its point; its own rectangle lies 15..265 and
+    // 10..140 into it. A stall at (x, y) would take x - 125 .. x + 125 and y .. y + 150.
+    for (const Stall& s : stalls) {
+        const int32_t left = s.x - 140 + 15, top = s.y - 70 + 10, right = s.x - 140 + 265, bottom = s.y - 70 + 140;
+        if (left < x + 125 && x - 125 < right && top < y + 150 && y < bottom) return true;
+    }
+    return false;
 }
 
 int32_t TDask_ItemNpcManager::Count() const {

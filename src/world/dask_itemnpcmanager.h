@@ -85,6 +85,10 @@ public:
 
     const WorldObject* Slot(int32_t index) const;
     int32_t Count() const;
+    // Whether the map point lies in the footprint of an object placed here: a sand castle's box of
+    // 200 x 200 pixels, or a stall's rectangle overlapping the 250 x 150 area a new stall at the point
+    // would take. Camp fires and wish trees take no place.
+    bool IsPlaceTaken(int32_t x, int32_t y) const;
 
     // Places the owner's stall (a second one of the owner replaces the first), lays out up to 10 of the
     // goods around it and marks the owner's character.

@@ -1,0 +1,120 @@
+// The advanced-skill controller's answers to the stage helpers through the client's own helper host: the
+// porter as the automatic supply, the saved activity read from the running practice, the porter and the
+// owl, the burst-art question of an ancient weapon put on, and the literacy level of the note recording
+// price.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "account/dask_form.h"
+#include "app/helper_host.h"
+#include "app/services_wiring.h"
+#include "base/global.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "featurewin/npc_services.h"
+#include "handlers/helper_host.h"
+#include "handlers/helpers.h"
+#include "player/guardians.h"
+#include "player/zor_role.h"
+
+namespace {
+
+struct AdvancedSlots : ::testing::Test {
+    Made<Tzor_Role> role;
+    Made<Tmirv_HighLevelSkill> skills;
+    void SetUp() override { InstallHelperHost(nullptr); }
+    void TearDown() override {
+        UninstallHelperHost();
+        HelperState() = {};
+        TheAncientWeapons() = {};
+    }
+};
+
+TEST_F(AdvancedSlots, ThePorterIsTheAutomaticSupplyOnlyWhileItRuns) {
+    struct Case { uint32_t check; uint8_t flag; bool on; };
+    for (const Case& c : {Case{0, 1, false}, Case{500, 0, false}, Case{500, 1, true}, Case{500, 2, true}, Case{500, 3, false}}) {
+        skills->porterCheck = c.check;
+        skills->porterFlag = c.flag;
+        EXPECT_EQ(TheHelperHost().AutoSupplyOn(), c.on) << c.check << " " << int{c.flag};
+    }
+}
+
+TEST_F(AdvancedSlots, TheSavedActivityTakesTheOrdinaryPracticeThePorterAndTheOwl) {
+    skills->practiceStart = 40;
+    skills->practiceMode = 2;  // an ordinary book: skill 3 of the upper series
+    skills->ordinarySkill = 3;
+    skills->ordinarySeries = 1;
+    skills->ordinaryBook = 0;
+    skills->porterCheck = 77;
+    skills->porterFlag = 2;
+    skills->porterSlots[1] = {28007, 4, 9};
+    skills->owlChoice = 2;
+    ASSERT_TRUE(SaveActivity());
+    const StageHelperState& s = HelperState();
+    EXPECT_EQ(s.resumeKind, 8);
+    EXPECT_EQ(s.resumeByte, 2);
+    EXPECT_EQ(s.resumeTarget, 3);
+    EXPECT_EQ(s.resumeMode, 1);
+    EXPECT_EQ(s.resumeFlags, 2 | 8);
+    EXPECT_EQ(s.savedSupplies[1].item, 28007);
+    EXPECT_EQ(s.savedSupplies[1].value, 4);
+    EXPECT_EQ(s.savedSupplies[1].byte, 9);
+    EXPECT_EQ(s.savedSupplies[0].item, 0);
+    EXPECT_EQ(s.resumeOwl, 2);
+
+    // A second-table book is saved by its number; a called-back owl and a stopped porter add nothing.
+    HelperState() = {};
+    skills->ordinaryBook = 63200;
+    skills->owlChoice = 4;
+    skills->porterCheck = 0;
+    ASSERT_TRUE(SaveActivity());
+    EXPECT_EQ(HelperState().resumeTarget, 63200);
+    EXPECT_EQ(HelperState().resumeFlags, 0);
+
+    // With nothing running there is nothing to save.
+    HelperState() = {};
+    skills->practiceStart = 0;
+    EXPECT_FALSE(SaveActivity());
+    EXPECT_EQ(HelperState().resumeKind, 0);
+}
+
+TEST_F(AdvancedSlots, ARunningFurnaceWithItsServantIsSaved) {
+    skills->remainingRuns = 12;
+    skills->furnaceRow = 3;
+    skills->servantHired = true;
+    ASSERT_TRUE(SaveActivity());
+    EXPECT_EQ(HelperState().resumeKind, 7);
+    EXPECT_EQ(HelperState().resumeTarget, 3);
+    EXPECT_EQ(HelperState().resumeMode, 12);
+    EXPECT_EQ(HelperState().resumeFlags, 4);
+}
+
+TEST_F(AdvancedSlots, AnAncientWeaponWithAnUnsetBurstAttributeAsksForItsArt) {
+    Made<TDask_Form> list;
+    role->equipment[6] = {18121, 505, 30, 0};
+    auto& entries = TheAncientWeapons().entries;
+    entries[0] = {505, 11180, 11, 0, 0, 0};   // another weapon with the same value
+    entries[1] = {505, 18121, 3, 2, 11, 0};  // the weapon: burst without a value
+    TheHelperHost().CheckEquippedWeapon(18121);
+    EXPECT_EQ(list->title, "请设定『爆』搭配的武功"_gbk);
+    EXPECT_EQ(list->userValue1, 505);
+
+    // A burst with its value set, or an item that is not the one in hand, asks nothing.
+    list->title.clear();
+    entries[1].level2 = 4;
+    TheHelperHost().CheckEquippedWeapon(18121);
+    entries[1].level2 = 0;
+    TheHelperHost().CheckEquippedWeapon(18122);
+    EXPECT_EQ(list->title, "");
+}
+
+TEST(LiteracyWiring, TheNoteRecordingPriceReadsTheRoleLiteracy) {
+    Made<Tzor_Role> role;
+    WireServices();
+    role->StoreAttr(170, 35);
+    ASSERT_TRUE(TheServiceHooks().literacyLevel);
+    EXPECT_EQ(TheServiceHooks().literacyLevel(), 35);
+    EXPECT_EQ(NoteRecordingCost(TheServiceHooks().literacyLevel()), NoteRecordingCost(35));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// A street stall is refused where the footprint of a world object already stands, through the client's
+// own stall wiring.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/stall_wiring.h"
+#include "base/global.h"
+#include "features/stalls/stall_rules.h"
+#include "featurewin/stall_forms.h"
+#include "world/dask_itemnpcmanager.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+TEST(StallPlaceWiring, AWorldObjectsFootprintRefusesTheStall) {
+    Made<Tzor_ManManager> men;
+    men->ownId = 9;
+    Tzor_Man* own = men->GetMan(men->AddMan(9));
+    ASSERT_NE(own, nullptr);
+    WireStalls();
+    const std::string small = "这个地方太小了"_gbk;
+    const auto refusal = [&](int32_t x, int32_t y) {
+        own->x = x, own->y = y;
+        return stallrules::StallPlaceRefusal(TheStallFormHooks().ownPlace(), StallSet::Street);
+    };
+    EXPECT_EQ(refusal(800, 800), "") << "no world-object layer: the place is free";
+    Made<TDask_ItemNpcManager> objects;
+    objects->AddStreetStall(5, 1000, 1000, 1, 0, {});
+    objects->AddObject(7, 6, 0, 0, 2000, 3000);  // a sand castle: its box is centred on (3025, 1919)
+    objects->AddObject(8, 1, 0, 0, 1000, 1300);  // a camp fire takes no place
+    struct Case { int32_t x, y; bool taken; };
+    // The stall takes 875..1125 x 940..1070; a new stall at (x, y) would take x - 125..x + 125 and y..y + 150.
+    for (const Case& c : {Case{1000, 1000, true}, Case{1249, 1000, true}, Case{1250, 1000, false},
+                          Case{1000, 1069, true}, Case{1000, 1070, false}, Case{1000, 791, true},
+                          Case{1000, 790, false}, Case{3125, 2019, true}, Case{3126, 1919, false},
+                          Case{1300, 1000, false}})
+        EXPECT_EQ(refusal(c.x, c.y) == small, c.taken) << c.x << "," << c.y;
+    UnwireStalls();
+}
+
+}  // namespace
