@@ -22,6 +22,10 @@ struct RoadSpecialBox : GameRoad {
     Made<Tzor_ItemTable> items;
     void SetUp() override {
         GameRoad::SetUp();
+        // The client wires its scene handlers before the handler hooks, whose item-use features chain onto
+        // the scene's: wired again here in that order.
+        UnwireHandlerHooks();
+        WireHandlerHooks(*form);
         items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(TPrux_Laba::SpecialBox, "box", 0, 1)));
     }
 };
@@ -33,6 +37,7 @@ TEST_F(RoadSpecialBox, UsingTheBoxOpensTheMachineOnADealtBoardAndItsOpenButtonUs
     const int32_t slot = role.Page(3).length;
     ASSERT_LT(slot, BagPage::Slots);
     role.WriteBagSlot(3, TPrux_Laba::SpecialBox, slot, 1, 0);
+    role.Slot(3, slot).state = 0;  // settled in the bag, as the server's bag list leaves it
     SeedClientRandom(7);
     Tzor_ItemUse::UseBagItem(role, 3, slot);
 
