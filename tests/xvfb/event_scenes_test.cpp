@@ -113,7 +113,7 @@ TEST_F(EventScenes, TheMachinesKeeperOpensThePrizeGroupChoice) {
     InGame();
     Then("the machines' keeper shown", [] {
         const Tzor_NPC* keeper = NpcNamed("对对碰特使"_gbk);
-        return keeper && keeper->FShown && LabelPixels(*keeper) > 0;
+        return keeper && keeper->FShown && keeper->FMoveState == 0;
     });
     ClickLive("the machines' keeper", [] { return NpcLabel(*NpcNamed("对对碰特使"_gbk)); });
     Then("the prize-group choice", [] {

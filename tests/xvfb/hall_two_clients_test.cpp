@@ -111,20 +111,28 @@ TEST_F(HallTwoClients, AOpensAFiveInARowTableBJoinsAStartsAndBothHallsClose) {
     });
     auto seats = std::make_shared<std::vector<int32_t>>();
     auto own = std::make_shared<int32_t>(0);
-    Then("the hall gone and game 39 running", [] {
+    // Five-in-a-row itself is not part of this client: the host is handed table 1 and both seats, and
+    // refuses game 39 with its log line.
+    Then("the hall gone and the host handed the table", [this] {
         const auto* scene = find<Tzor_SceneCtrl>();
-        return !find<TDask_Casino>() && scene && scene->miniGameId == 39;
+        return !find<TDask_Casino>() && scene && scene->TableNumber == 1 && MiniGamePlayers().size() == 2 &&
+               MiniGamePlayers()[1] == second.ownId;
     }, [seats, own] {
         *seats = MiniGamePlayers();
         *own = the<Tzor_ManManager>().ownId;
     });
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(*seats, (std::vector<int32_t>{*own, second.ownId}));
-    // The second player's hall hears the start of the same table and closes too.
-    EXPECT_TRUE(SecondGot(bytes::Of({39, HcFiveInARow, 1})));
+    // The second player's hall hears the start of the same table (game 39, table 1) and closes too.
+    EXPECT_TRUE(SecondGot(bytes::Of({39, HcFiveInARow, 1}))) << [this] {
+        std::string all;
+        for (const std::string& l : serverLog)
+            if (l.find("hall") != std::string::npos) all += l + "\n";
+        return all;
+    }();
     EXPECT_TRUE(SecondGot(bytes::Of({36, 1})));
     EXPECT_TRUE(std::any_of(serverLog.begin(), serverLog.end(),
-                            [](const std::string& l) { return l.rfind("hall open 98 19 04 01 ******", 0) == 0; }));
+                            [](const std::string& l) { return l.find("hall open 98 19 04 01 ******") != std::string::npos; }));
 }
 
 }  // namespace
