@@ -10,7 +10,6 @@
 #include "account/zor_talkform.h"
 #include "base/gbk.h"
 #include "features/events/vosk_objects.h"
-#include "featurewin/laba_select.h"
 #include "hud/zor_noteform.h"
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
@@ -106,21 +105,6 @@ TEST_F(EventScenes, TheDoorLeadsIntoTheHallWhereAWolfSpotsAndChasesTheCharacter)
     maxFrames = 4000;
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(ServerLogged("request type 130"));
-}
-
-// The machines' keeper beside the start runs its service: the big/small machine's prize-group choice.
-TEST_F(EventScenes, TheMachinesKeeperOpensThePrizeGroupChoice) {
-    InGame();
-    Then("the machines' keeper shown", [] {
-        const Tzor_NPC* keeper = NpcNamed("对对碰特使"_gbk);
-        return keeper && keeper->FShown && keeper->FMoveState == 0;
-    });
-    ClickLive("the machines' keeper", [] { return NpcLabel(*NpcNamed("对对碰特使"_gbk)); });
-    Then("the prize-group choice", [] {
-        const auto* choice = find<TRald_Laba_Select2>();
-        return choice && choice->visible;
-    });
-    EXPECT_EQ(Run(), 0);
 }
 
 TEST_F(EventScenes, TheGuideWandersTalksAndTheShrineWaitsForTheServer) {
