@@ -173,7 +173,7 @@ void WireHandlerHooks(TForm1& form) {
     WireAdvancedSkill();  // the advanced life-skill engine
     WireStalls();  // the street and portable stall windows; chains onto the item-use feature and skill-level slots
     WireLifeTools();  // repair, radar, furnace and crystal refining; chains onto the bag's item uses
-    WireMachines();  // the prize-group choice of the slot-machine NPC and service 160; chains onto the service slot
+    WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.

@@ -3,8 +3,12 @@
 #include <functional>
 
 #include "base/global.h"
+#include "featurewin/feature_choice_list.h"
 #include "featurewin/laba_select.h"
 #include "featurewin/npc_services.h"
+#include "featurewin/prux_laba.h"
+#include "player/item_use_frame.h"
+#include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "world/zor_npc.h"
 
@@ -13,6 +17,7 @@ namespace {
 struct MachinesChain {
     std::function<void(ServiceWindow, int32_t)> open;
     std::function<bool(ServiceWindow)> isOpen;
+    std::function<void(std::string_view, uint16_t, int32_t)> openFeature;
 };
 MachinesChain& MachinesPrevious() {
     static MachinesChain chain;
@@ -20,6 +25,16 @@ MachinesChain& MachinesPrevious() {
 }
 
 void OpenPrizeGroups() { FormInstance<TRald_Laba_Select2>().ShowGroups(); }
+
+// The special box from the bag: the key machine opens in its special-box mode on a board dealt here, and
+// the box waits in its bag slot until the machine's open button (or its closing) uses it.
+void OpenSpecialBox(int32_t slot) {
+    auto* role = find<Tzor_Role>();
+    if (!role) return;
+    role->chestKeyItem = TPrux_Laba::SpecialBox;
+    ShowFeatureChoiceList(0, 44, {});
+    if (auto* machine = find<TPrux_Laba>()) machine->pendingBoxSlot = slot;
+}
 
 }  // namespace
 
@@ -37,6 +52,12 @@ void WireMachines() {
         if (w == ServiceWindow::PrizeGroups) return find<TRald_Laba_Select2>() != nullptr;
         return MachinesPrevious().isOpen ? MachinesPrevious().isOpen(w) : false;
     };
+    ItemUseHooks& use = Tzor_ItemUse::Hooks();
+    previous.openFeature = use.openFeature.Function();
+    use.openFeature = [](std::string_view what, uint16_t item, int32_t slot) {
+        if (what == "special box") return OpenSpecialBox(slot);
+        if (MachinesPrevious().openFeature) MachinesPrevious().openFeature(what, item, slot);
+    };
 }
 
 void UnwireMachines() {
@@ -44,5 +65,6 @@ void UnwireMachines() {
     ServiceHooks& h = TheServiceHooks();
     h.open = MachinesPrevious().open;
     h.isOpen = MachinesPrevious().isOpen;
+    Tzor_ItemUse::Hooks().openFeature = MachinesPrevious().openFeature;
     MachinesPrevious() = {};
 }

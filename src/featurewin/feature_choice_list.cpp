@@ -13,7 +13,7 @@ bool FeatureChoiceShowsNothing(int32_t mode) { return mode <= 0 || mode == 30 ||
 void ShowFeatureChoiceList(int32_t, int32_t mode, std::string_view data) {
     if (FeatureChoiceShowsNothing(mode)) return;
     if (mode == 44) {
-        if (auto& event = TheFeatureChoiceHooks().extendedEvent) event(std::string(1, char(115)) + DealCardText());
+        if (auto& event = TheFeatureChoiceHooks().extendedEvent) event(DealCardText());  // the dealt text starts with its sub-code, 115
         return;
     }
     if (auto* list = find<TDask_Form>(); list && ShowFeatureChoiceMode(*list, mode, data)) return;

@@ -48,6 +48,8 @@ std::vector<IuRow> IrFirstGates() {
         {{{33719, 33719}, {63589, 63589}}, {IrFeature("graduation token"), IrDo(D::Stop)}},
         // --- the guardian gods' items (37185 + kind) open the guardian window ---
         {{{37186, 37191}}, {IrFeature("guardian god"), IrDo(D::Stop)}},
+        // --- the special box opens on the key machine's ring ---
+        {{{37509, 37509}}, {IrFeature("special box"), IrDo(D::Stop)}},
         // --- the stall items open their stock windows (the street stall asks for a trade-skill level) ---
         {{{58257, 58257}}, {IrFeature("street stall"), IrDo(D::Stop)}},
         {{{37148, 37148}}, {IrFeature("portable stall"), IrDo(D::Stop)}},

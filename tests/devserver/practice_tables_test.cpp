@@ -91,6 +91,27 @@ TEST_F(PracticeTables, TheHallsGameCommandsCarryStakesPassCodesAndPages) {
     EXPECT_TRUE(ask(PtGuest, {152, 99, 5, 0}).log.empty()) << "not a hall request";
 }
 
+TEST_F(PracticeTables, TheLogMasksAPrivateTablesPassCode) {
+    const std::string code = "q7Zp9x";
+    std::string codeHex;
+    for (unsigned char b : code) codeHex += " " + std::string(1, "0123456789abcdef"[b >> 4]) + "0123456789abcdef"[b & 15];
+    hall.Request(PtOwner, bytes::Of({152, 22, 5, 1}));
+    hall.Request(PtGuest, bytes::Of({152, 22, 5, 1}));
+    const PracticeHall::Answer open = hall.Request(PtOwner, bytes::Of({152, 25, 5, 12}) + code + bytes::Of({7}) + "hi");
+    const PracticeHall::Answer wrong = hall.Request(PtGuest, bytes::Of({152, 26, 5, 12}) + "q7Zp9y");
+    const PracticeHall::Answer join = hall.Request(PtGuest, bytes::Of({152, 26, 5, 12}) + code);
+    ASSERT_EQ(join.relays.at(0).message, bytes::Of({184, 36, 1})) << "the code still opens the table";
+    // Every byte but the code is logged as sent.
+    EXPECT_EQ(open.log.rfind("hall open 98 19 05 0c ****** 07 68 69:", 0), 0u) << open.log;
+    EXPECT_EQ(join.log.rfind("hall join 98 1a 05 0c ******:", 0), 0u) << join.log;
+    for (const PracticeHall::Answer* a : {&open, &wrong, &join}) {
+        EXPECT_EQ(a->log.find(code), std::string::npos) << a->log;
+        EXPECT_EQ(a->log.find(codeHex.substr(0, 12)), std::string::npos) << a->log;
+    }
+    // A join without a code (a public table) is logged whole.
+    EXPECT_EQ(hall.Request(PtThird, bytes::Of({152, 26, 5, 12})).log.rfind("hall join 98 1a 05 0c:", 0), 0u);
+}
+
 TEST_F(PracticeTables, RequestsThatCannotBeGrantedAreRefused) {
     Playing();
     const size_t logged = hall.log.size();

@@ -137,6 +137,7 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
              t.world.teamLeader = true;
          },
          "87/5; close"},
+        {"special box", 37509, {}, "feature special box"},
         {"33780 off its map", 33780, {}, ""},
         {"33780 on 2807", 33780, [](ItemUse& t) { t.world.ownMap = 2807; }, "close; feature command panel target pick"},
         // Stage I.

@@ -66,6 +66,13 @@ EvkScene EvkStartScene() {
     hqEffects.push_back(EffectSceneChange(HqSiegeMap, HqEntryCellX, HqEntryCellY, 0));
     s.objects.push_back({.slot = 7, .x = 19, .y = 11, .npcNumber = 1, .name = "Hq", .type = 0,
                          .events = {static_cast<int32_t>(7 + keeper.events.size())}});
+    // --- the machines' keeper: service 160 opens the prize-group choice of the big/small machine ---
+    hqEvents.push_back(EventRecord(1, {}, {static_cast<int32_t>(8 + hqEffects.size())}));
+    hqEffects.push_back(EffectNumber(19, 160));
+    s.objects.push_back({.slot = 8, .x = 10, .y = 14, .npcNumber = EvkKeeper, .name = "对对碰特使"_gbk, .type = 2,
+                         .width = 40, .height = 60, .events = {static_cast<int32_t>(7 + hqEvents.size() - 1)},
+                         .display = 2, .npcByte = 3});
+    // --- end of the machines' keeper ---
     s.tables = EventTables(
         withKeeper({
             EventRecord(1, {}, {0}),     // 0 the door into the hall

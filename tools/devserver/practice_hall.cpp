@@ -190,6 +190,19 @@ void PracticeHall::Start(Answer& a, int32_t id, Table& t) {
     ToHall(a, t.kind, HallMsg({184, 39, t.kind, t.number}));
 }
 
+namespace {
+
+// Open and join requests carry a private table's pass code right after kind and table number: the log
+// keeps every other byte exact and never the code.
+std::string HallMaskedHex(std::string_view message, size_t passBytes) {
+    constexpr size_t passAt = 4;
+    if (passBytes == 0 || message.size() < passAt + passBytes) return PracticeHexBytes(message);
+    return PracticeHexBytes(message.substr(0, passAt)) + " ******" +
+           (message.size() > passAt + passBytes ? " " + PracticeHexBytes(message.substr(passAt + passBytes)) : "");
+}
+
+}  // namespace
+
 PracticeHall::Answer PracticeHall::Request(int32_t senderId, std::string_view message) {
     bytes::Cursor in(message);
     if (in.U8() != 152) return {};
@@ -232,14 +245,14 @@ PracticeHall::Answer PracticeHall::Request(int32_t senderId, std::string_view me
         const uint8_t time = in.U8();
         if (in.Overrun() || in.Remaining() > 100) return refused("unreadable open");
         Open(a, senderId, kind, number, pass, time, in.Rest());
-        a.log = "hall open " + PracticeHexBytes(message) + ":" + a.log;
+        a.log = "hall open " + HallMaskedHex(message, 6) + ":" + a.log;
         return a;
     }
     if (sub == 26) {
         const std::string_view pass = in.Rest();
         if (!pass.empty() && pass.size() != 6) return refused("unreadable join");
         Join(a, senderId, kind, number, pass);
-        a.log = "hall join " + PracticeHexBytes(message) + ":" + a.log;
+        a.log = "hall join " + HallMaskedHex(message, pass.size()) + ":" + a.log;
         return a;
     }
     if (!in.AtEnd()) return refused("unreadable");

@@ -311,6 +311,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (type == 152 && s.inWorld)
         if (PracticeHall::Answer a = hall_.Request(s.ownId, message); !a.log.empty()) {
             Deliver(a.relays);
+            Log(s, a.log);
         }
     switch (type) {
         case 1:
