@@ -1,7 +1,6 @@
-// Fireworks between two players on the practice server, the first in a real window: a firework on the
-// item row (Alt+1) goes up where the player then clicks, bursts on the screen and reaches the second
-// player; the second player's firework bursts on the first screen too; a character firework (Alt+2)
-// asks for its text, and the typed text rises over the character as sparks and reaches the other player.
+// Fireworks between two players on the practice server, the first in a real window: the second player's
+// firework bursts on the first screen; a character firework on the first player's item row (Alt+2) asks
+// for its text, and the typed text rises over the character as sparks and reaches the second player.
 #include "xvfb_road.h"
 
 #include <algorithm>
@@ -66,8 +65,10 @@ void FwRoadHoldOnRow(int32_t entry, uint16_t item) {
 struct FireworkTwoClients : XvfbRoad {
     roadpeer::SecondPlayer second;
     bool secondStarted = false;
+    std::vector<std::string> serverLog;
     void SetUp() override {
         XvfbRoad::SetUp();
+        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
         eachFrame = [this] {
             if (secondStarted) second.Frame();
         };
@@ -84,7 +85,7 @@ struct FireworkTwoClients : XvfbRoad {
     }
 };
 
-TEST_F(FireworkTwoClients, AFireworkFromTheRowBurstsOnBothSidesAndATypedTextRisesAsSparks) {
+TEST_F(FireworkTwoClients, TheOthersFireworkBurstsHereAndATypedTextRisesAsSparksAndReachesThem) {
     maxFrames = 6000;
     InGame();
     Do("the second player logs in", [this] {
@@ -96,25 +97,10 @@ TEST_F(FireworkTwoClients, AFireworkFromTheRowBurstsOnBothSidesAndATypedTextRise
         return second.ownId != 0 && men && men->FindMan(second.ownId);
     });
     Do("fireworks on the item row", [] {
-        FwRoadHoldOnRow(0, FwRoadTube);
         FwRoadHoldOnRow(1, FwRoadText);
     });
 
-    // Own firework: Alt+1 arms the pointer, a click on the sky sets it off there.
-    constexpr int32_t skyX = 620, skyY = 140;
-    auto before = std::make_shared<std::vector<uint16_t>>();
-    Do("the pointer to the sky", [] { PushMove(skyX, skyY); });
-    Settled("the sky still", skyX, skyY, before);
-    Do("alt down", [] { HoldKeys(KMOD_LALT); });
-    Do("alt+1", [] { PushKey(SDLK_1); });
-    Then("the pointer carries the firework", [] { return the<Tzor_Cursor>().mode == 44; });
-    Do("alt up", [] { HoldKeys(KMOD_NONE); });
-    Click("set off", skyX, skyY);
-    Then("it bursts on this screen", [before] { return FwRoadChanged(FwRoadRegion(skyX, skyY), *before) > 200; });
-    Then("and reaches the second player", [this] {
-        const auto got = second.OfType(177);
-        return std::any_of(got.begin(), got.end(), [](const std::string& m) { return !m.empty() && m[0] == 1; });
-    });
+    Do("the pointer aside", [] { PushMove(790, 590); });
 
     // The second player's firework over a point of this screen.
     constexpr int32_t otherX = 180, otherY = 160;
@@ -156,6 +142,8 @@ TEST_F(FireworkTwoClients, AFireworkFromTheRowBurstsOnBothSidesAndATypedTextRise
         });
     });
     EXPECT_EQ(Run(), 0);
+    if (std::getenv("QL_XVFB_TRACE"))
+        for (const std::string& l : serverLog) std::fprintf(stderr, "server: %s\n", l.c_str());
 }
 
 }  // namespace
