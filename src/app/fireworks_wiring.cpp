@@ -5,6 +5,7 @@
 #include "features/shows/cash_gift.h"
 #include "features/shows/guess_lights.h"
 #include "features/shows/particle_system.h"
+#include "featurewin/dask_stitchqa.h"
 #include "handlers/merge_lantern_messages.h"
 #include "handlers/rest_event_messages.h"
 #include "handlers/scene.h"
@@ -56,6 +57,16 @@ void WireFireworks() {
         auto& open = TheRestEventHooks().quizOpen;
         return open && open();
     };
+    // A lantern's quiz asks the riddle that lantern holds, and no other lantern answers while it shows.
+    StitchQuizHooks& quiz = TheStitchQuizHooks();
+    quiz.lanternRecord = [](int32_t lantern) {
+        auto* lanterns = FwLanterns();
+        const TDask_GuessLight* l = lanterns ? lanterns->At(lantern) : nullptr;
+        return l ? l->record : 0;
+    };
+    quiz.setLanternQuizOpen = [](bool open) {
+        if (auto* lanterns = FwLanterns()) lanterns->riddleOpen = open ? 1 : 0;
+    };
 }
 
 void UnwireFireworks() {
@@ -72,6 +83,8 @@ void UnwireFireworks() {
     h.currentLantern = nullptr;
     h.showLanternAnswer = nullptr;
     TheGuessLightHooks().riddleShowing = nullptr;
+    TheStitchQuizHooks().lanternRecord = nullptr;
+    TheStitchQuizHooks().setLanternQuizOpen = nullptr;
     destroy<TDask_GuessLightHandler>();
     destroy<TDask_LetCashGift>();
     TheCharFireSlots().Clear();

@@ -48,6 +48,18 @@ TEST(PracticeQuiz, TimedQuizIsJudgedByItsPlaceOnce) {
     EXPECT_TRUE(quiz.Chat(7, PzChat("hello")).log.empty());
 }
 
+TEST(PracticeQuiz, TheKeepersServiceRequestOpensTheTimedQuizOnlyWhenWhole) {
+    PracticeQuiz quiz;
+    EXPECT_TRUE(quiz.Request(7, PzBytes({49, 96, 0})).replies.empty());
+    EXPECT_TRUE(quiz.Request(7, PzBytes({152, 172, 1})).log.empty());  // the cut request opened nothing
+    const auto open = quiz.Request(7, PzBytes({49, 96}));
+    ASSERT_EQ(open.replies.size(), 1u);
+    ASSERT_EQ(open.replies[0].size(), 5u);
+    EXPECT_EQ(open.replies[0].substr(0, 2), PzBytes({184, 174}));
+    const int place = open.replies[0][4];
+    EXPECT_EQ(quiz.Request(7, PzBytes({152, 172, place})).replies, std::vector<std::string>{PzBytes({184, 175, 1})});
+}
+
 TEST(PracticeQuiz, ContestAsksThreeQuestionsThenSumsUpAndExchangesWithinThePoints) {
     PracticeQuiz quiz;
     const auto start = quiz.Chat(3, PzChat("/quizcontest"));

@@ -1,7 +1,8 @@
 // The practice scenes' events in a real window, tried as a new user would: walking through the door into
 // the hall (its animated elements load, a wolf spots the character, the server hears of it and sends it
 // after the character), talking to the wandering guide (pages, a question, the answer's event), and the
-// shrine whose effects run once the server has confirmed them.
+// shrine whose effects run once the server has confirmed them; and the hall's quiz keeper, whose talk asks
+// the server for a timed quiz that opens, is answered and judged.
 #include "xvfb_road.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "account/zor_talkform.h"
 #include "base/gbk.h"
 #include "features/events/vosk_objects.h"
+#include "featurewin/dask_stitchqa.h"
+#include "ui/zor_button.h"
 #include "hud/zor_noteform.h"
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
@@ -152,6 +155,39 @@ TEST_F(EventScenes, TheGuideWandersTalksAndTheShrineWaitsForTheServer) {
     maxFrames = 4000;
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(ServerLogged("event report confirmed"));
+}
+
+TEST_F(EventScenes, TheQuizKeepersTalkOpensATimedQuizThatTheServerJudges) {
+    InGame();
+    Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
+    ClickLive("the door", [] { return ObjectCentre(0); });
+    Then("the hall's quiz keeper", [] {
+        const Tzor_NPC* keeper = NpcNamed("出题先生"_gbk);
+        return Scene() && Scene()->sceneNumber == 103 && !Scene()->sceneLoading && keeper && keeper->FShown;
+    });
+    ClickLive("the quiz keeper", [] { return NpcLabel(*NpcNamed("出题先生"_gbk)); });
+    Then("the timed quiz with its question", [] {
+        const auto* quiz = find<TDask_StitchQA>();
+        return quiz && quiz->visible && quiz->quizType == 5 && quiz->questions.size() == 1;
+    });
+    auto place = std::make_shared<int32_t>(0);
+    Do("the right place", [place] { *place = the<TDask_StitchQA>().correctPositions.at(0); });
+    ClickLive("the right row", [place] {
+        const TDask_StitchQA& q = the<TDask_StitchQA>();
+        return std::pair{q.left + 60, q.top + 160 + 35 * (*place - 1)};
+    });
+    // The button acts as it goes down, so the window is gone by the release: its place is kept.
+    auto button = std::make_shared<std::pair<int32_t, int32_t>>();
+    Do("the answer button's place", [button] {
+        const UiRect r = the<TDask_StitchQA>().answerButton->ScreenRect();
+        *button = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    });
+    ClickLive("the answer button", [button] { return *button; });
+    Then("the answer judged right", [this] { return !find<TDask_StitchQA>() && ServerLogged(": right"); });
+    Then("the verdict shown", [] { return NoticeShown("答对了"_gbk); });
+    maxFrames = 4000;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(ServerLogged("quiz keeper asked 31 60"));
 }
 
 }  // namespace

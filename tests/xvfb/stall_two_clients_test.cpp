@@ -36,7 +36,7 @@ struct StallTwoClients : XvfbRoad {
         eachFrame = [this] {
             if (secondStarted) second.Frame();
         };
-        server->log = [this](const std::string& line) { serverLog.push_back(line); };
+        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
     }
     bool Logged(const std::string& request) const {
         const std::string line = "stall request " + bytes::Hex(request);

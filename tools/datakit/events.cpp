@@ -117,16 +117,21 @@ EvkScene EvkHall() {
         // --- end of the number lottery's keepers ---
         // --- the door into the lantern hall 2808 ---
         {.slot = 7, .x = 2, .y = 3, .npcNumber = 1, .name = "Wish", .type = 0, .width = 20, .height = 20, .events = {7}},
+        // --- the quiz keeper: service 178 asks the server for a timed quiz ---
+        {.slot = 8, .x = 11, .y = 25, .npcNumber = EvkKeeper, .name = "出题先生"_gbk, .type = 2, .width = 40,
+         .height = 60, .events = {8}, .display = 2, .npcByte = 3},
     };
     s.tables = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2}),
                             EventRecord(1, {}, {3}), EventRecord(1, {}, {4}),
                             EventRecord(1, {}, {5}), EventRecord(1, {}, {6}),  // the lottery keepers
-                            EventRecord(1, {}, {7})},                          // the lantern hall's door
+                            EventRecord(1, {}, {7}),                           // the lantern hall's door
+                            EventRecord(1, {}, {8})},                          // the quiz keeper
                            {},
                            {EffectSceneChange(1000, 16, 15, 4), EffectSceneChange(104, 8, 24, 0), EffectTexts(1, {9}),
                             EffectNumber(14, 10), EffectNumber(19, 206),
                             EffectNumber(19, 99), EffectNumber(19, 100),  // the lottery keepers' services
-                            EffectSceneChange(2808, 10, 50, 0)});         // into the lantern hall
+                            EffectSceneChange(2808, 10, 50, 0),           // into the lantern hall
+                            EffectNumber(19, 178)});                       // the quiz keeper's service
     return s;
 }
 

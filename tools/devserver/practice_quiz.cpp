@@ -95,23 +95,27 @@ std::string PracticeQuiz::ContestQuestion(Contest& c) {
     return m;
 }
 
+void PracticeQuiz::OpenTimed(int32_t id, Answer& a) {
+    const auto& table = PracticeQuizTable(5);
+    Timed t;
+    t.record = static_cast<uint16_t>(opened_ % table.size() + 1);
+    t.place = static_cast<uint8_t>(opened_ % 4 + 1);
+    ++opened_;
+    timed_[id] = t;
+    std::string m{static_cast<char>(PqFeatureType), static_cast<char>(PqPairQuizOpen)};
+    bytes::PutU16(m, t.record);
+    m.push_back(static_cast<char>(t.place));
+    a.replies.push_back(m);
+    a.log = "timed quiz opened: " + PqHex(m);
+}
+
 PracticeQuiz::Answer PracticeQuiz::Chat(int32_t id, std::string_view chatRequest) {
     const uint8_t type = bytes::At(chatRequest, 0);
     if (type < 2 || type > 4) return {};
     const std::string_view text = PqChatText(chatRequest);
     Answer a;
     if (PqEndsWith(text, "/timedquiz")) {
-        const auto& table = PracticeQuizTable(5);
-        Timed t;
-        t.record = static_cast<uint16_t>(opened_ % table.size() + 1);
-        t.place = static_cast<uint8_t>(opened_ % 4 + 1);
-        ++opened_;
-        timed_[id] = t;
-        std::string m{static_cast<char>(PqFeatureType), static_cast<char>(PqPairQuizOpen)};
-        bytes::PutU16(m, t.record);
-        m.push_back(static_cast<char>(t.place));
-        a.replies.push_back(m);
-        a.log = "timed quiz opened: " + PqHex(m);
+        OpenTimed(id, a);
     } else if (PqEndsWith(text, "/quizcontest")) {
         Contest& c = contests_[id];
         const int32_t keep = c.points, total = c.totalRight;
@@ -140,6 +144,13 @@ PracticeQuiz::Answer PracticeQuiz::Request(int32_t id, std::string_view request)
         return a;
     }
     if (type != PqClassType) return a;
+    if (sub == KeeperQuizRequest) {
+        // the quiz keeper's service: exactly the two bytes
+        if (request.size() != 2) return a;
+        OpenTimed(id, a);
+        a.log = "quiz keeper asked " + PqHex(request) + "; " + a.log;
+        return a;
+    }
     const auto cit = contests_.find(id);
     Contest* c = cit == contests_.end() ? nullptr : &cit->second;
     switch (sub) {

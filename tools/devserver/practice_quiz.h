@@ -3,6 +3,8 @@
 //  - "/timedquiz" opens a pair quiz (184/174: the record number and the right answer's place) on a
 //    question of the practice table; the answer [152][172][choice] is judged against that place and
 //    answered with 184/175 (1 right, 2 wrong; the give-up choice 5 is wrong).
+//    The quiz keeper's service request [49][96] (the keeper of the practice hall runs service 178) opens
+//    the same quiz.
 //  - "/quizcontest" signs the player up (50/17) and asks three questions of the contest (50/12); each
 //    answer [49][9][choice] is judged (50/13) and followed by the next question, then the summary
 //    (50/14). [49][10] asks for the totals (50/15); [49][11][cost u16][count u16] exchanges points for
@@ -29,6 +31,8 @@ public:
     Answer Chat(int32_t id, std::string_view chatRequest);
     Answer Request(int32_t id, std::string_view request);
 
+    static constexpr uint8_t KeeperQuizRequest = 96;
+    static constexpr int32_t KeeperQuizService = 178;
     static constexpr int32_t StartPoints = 250, PointsPerRightAnswer = 100, ContestQuestions = 3;
 
 private:
@@ -44,6 +48,7 @@ private:
         bool open = false;
     };
     std::string ContestQuestion(Contest& c);
+    void OpenTimed(int32_t id, Answer& a);
     std::map<int32_t, Timed> timed_;
     std::map<int32_t, Contest> contests_;
     uint32_t opened_ = 0;

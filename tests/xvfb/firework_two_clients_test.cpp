@@ -1,0 +1,149 @@
+// Fireworks between two players on the practice server, the first in a real window: the second player's
+// firework bursts on the first screen; a character firework on the first player's item row (Alt+2) asks
+// for its text, and the typed text rises over the character as sparks and reaches the second player.
+#include "xvfb_road.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "../app/second_player.h"
+#include "account/zor_textinput.h"
+#include "base/bytes.h"
+#include "base/gbk.h"
+#include "features/shows/char_fire.h"
+#include "features/shows/particle_system.h"
+#include "platform/surface.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+
+namespace {
+
+using roadpeer::Raw;
+
+constexpr uint16_t FwRoadTube = 37007, FwRoadText = 37012;
+
+// The screen's pixels in a square around (cx, cy), as the last frame left them.
+std::vector<uint16_t> FwRoadRegion(int32_t cx, int32_t cy, int32_t half = 60) {
+    const platform::PixelView v = platform::BackSurface().View();
+    std::vector<uint16_t> out;
+    for (int32_t y = std::max(cy - half, 0); y < std::min(cy + half, v.height); ++y)
+        for (int32_t x = std::max(cx - half, 0); x < std::min(cx + half, v.width); ++x) out.push_back(v.Row(y)[x]);
+    return out;
+}
+
+size_t FwRoadChanged(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+    if (a.size() != b.size()) return 0;
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+// The item in the bag's first free place of its page, linked to item-row entry `entry` as a drag from
+// the bag would leave it.
+void FwRoadHoldOnRow(int32_t entry, uint16_t item) {
+    Tzor_Role& role = the<Tzor_Role>();
+    const int32_t page = role.PageOfItem(item);
+    BagPage& bp = role.Page(page);
+    int32_t slot = 0;
+    while (slot < bp.length && bp.slots[size_t(slot)].item != 0) ++slot;
+    ASSERT_LT(size_t(slot), bp.slots.size());
+    bp.length = std::max(bp.length, slot + 1);
+    bp.slots[size_t(slot)] = {item, 0, 1, 1, 20, 0};
+    ++bp.count;
+    ShortcutSlot& s = role.shortcuts[size_t(entry)];
+    s = {};
+    s.item = item;
+    s.uses = 1;
+    s.present = 1;
+    s.bagSlot = uint16_t(slot);
+    s.page = uint8_t(page);
+}
+
+struct FireworkTwoClients : XvfbRoad {
+    roadpeer::SecondPlayer second;
+    bool secondStarted = false;
+    std::vector<std::string> serverLog;
+    void SetUp() override {
+        XvfbRoad::SetUp();
+        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
+        eachFrame = [this] {
+            if (secondStarted) second.Frame();
+        };
+    }
+    // Waits until the square around a screen point stays the same over a few frames, then keeps it.
+    void Settled(const std::string& what, int32_t x, int32_t y, std::shared_ptr<std::vector<uint16_t>> kept) {
+        auto calm = std::make_shared<int32_t>(0);
+        Then(what, [x, y, kept, calm] {
+            std::vector<uint16_t> now = FwRoadRegion(x, y);
+            *calm = FwRoadChanged(now, *kept) == 0 && !now.empty() ? *calm + 1 : 0;
+            *kept = std::move(now);
+            return *calm >= 5;
+        });
+    }
+};
+
+TEST_F(FireworkTwoClients, TheOthersFireworkBurstsHereAndATypedTextRisesAsSparksAndReachesThem) {
+    maxFrames = 6000;
+    InGame();
+    Do("the second player logs in", [this] {
+        second.Start(server->Port());
+        secondStarted = true;
+    });
+    Then("the second player on the scene", [this] {
+        const auto* men = find<Tzor_ManManager>();
+        return second.ownId != 0 && men && men->FindMan(second.ownId);
+    });
+    Do("fireworks on the item row", [] {
+        FwRoadHoldOnRow(1, FwRoadText);
+    });
+
+    Do("the pointer aside", [] { PushMove(790, 590); });
+
+    // The second player's firework over a point of this screen.
+    constexpr int32_t otherX = 180, otherY = 160;
+    auto beforeOther = std::make_shared<std::vector<uint16_t>>();
+    Settled("the other sky still", otherX, otherY, beforeOther);
+    Do("the second player sets one off", [this] {
+        const auto& map = the<Tzor_MapCtrl>();
+        std::string request = Raw({142, 1});
+        bytes::PutU16(request, FwRoadTube);
+        bytes::PutU16(request, 0);
+        request += Raw({1});
+        bytes::PutU32(request, uint32_t(map.viewX + otherX));
+        bytes::PutU32(request, uint32_t(map.viewY + otherY));
+        request += Raw({2, 1, 0, 0});
+        second.link.QueueMessage(request);
+    });
+    Then("it bursts on this screen too",
+         [beforeOther] { return FwRoadChanged(FwRoadRegion(otherX, otherY), *beforeOther) > 200; });
+
+    // The character firework: Alt+2 asks for the text, the typed text rises as sparks.
+    Then("a free text-firework slot", [] { return TheCharFireSlots().FirstFreeSlot() != 0; });
+    Do("alt down again", [] { HoldKeys(KMOD_LALT); });
+    Do("alt+2", [] { PushKey(SDLK_2); });
+    Then("the text asked", [] {
+        auto* input = find<Tzor_TextInputForm>();
+        return input && input->visible;
+    });
+    Do("alt up again", [] { HoldKeys(KMOD_NONE); });
+    Do("type the text", [] { PushText("新年好"); });
+    Do("enter", [] { PushKey(SDLK_RETURN); });
+    Then("the text rises as sparks", [] {
+        const auto* particles = find<TParticleSystem>();
+        return TheCharFireSlots().active && particles && particles->Count() > 0;
+    });
+    Then("the text reaches the second player", [this] {
+        const auto got = second.OfType(177);
+        return std::any_of(got.begin(), got.end(), [](const std::string& m) {
+            return !m.empty() && m[0] == 2 && m.find("新年好"_gbk) != std::string::npos;
+        });
+    });
+    EXPECT_EQ(Run(), 0);
+    if (std::getenv("QL_XVFB_TRACE"))
+        for (const std::string& l : serverLog) std::fprintf(stderr, "server: %s\n", l.c_str());
+}
+
+}  // namespace
