@@ -5,12 +5,14 @@
 // SDL_BlitSurface into an 800 x 600 RGB565 surface: every picture the frame drew, and every text the
 // frame drew as one blit of its drawn pixels (SDL has no text of its own; one blit per text is less work
 // than the glyph-by-glyph drawing ours does). Each source is an RGB565 surface with colour key 0 and RLE
-// acceleration on, in the order the frame drew them.
+// acceleration on, in the order the frame drew them. hall/memcpy copies only the background's rows: the
+// floor both sides share.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -290,7 +292,21 @@ void HallSdl(benchmark::State& state) {
     state.counters["texts"] = static_cast<double>(replay.Texts());
 }
 
+// The floor: one memcpy per row of the hall's 538 x 507 background into an 800 x 600 RGB565 buffer, the
+// copy every hall frame starts with on either side.
+void HallMemcpy(benchmark::State& state) {
+    constexpr int32_t w = 538, h = 507;
+    std::vector<uint16_t> page(static_cast<size_t>(w) * h, 0x1234), screen(800 * 600);
+    for (auto _ : state) {
+        for (int32_t y = 0; y < h; ++y)
+            std::memcpy(screen.data() + (y + 40) * 800 + 130, page.data() + static_cast<size_t>(y) * w, w * 2);
+        benchmark::DoNotOptimize(screen.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 BENCHMARK(HallOurs)->Name("hall/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(HallSdl)->Name("hall/sdl")->Unit(benchmark::kMicrosecond);
+BENCHMARK(HallMemcpy)->Name("hall/memcpy")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
