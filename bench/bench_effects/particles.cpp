@@ -189,7 +189,39 @@ void BM_ParticlesList(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(ps.list.size());
 }
 
+// The update step alone (no drawing), where the two lists differ: the draw above is the same picture-cache
+// blit per spark on both sides and takes most of a frame.
+void BM_ParticleUpdateOurs(benchmark::State& state) {
+    ShowRandom random(1);
+    TParticleSystem ps(random);
+    uint32_t tick = 10'000;
+    for (int k = 0; k < 40; ++k) ps.Burst(400 + k * 13 % 300, 300, 1, 3, tick);
+    while (ps.Count() < 4'900) ps.Update(tick += FrameMs);
+    for (auto _ : state) {
+        if (ps.Count() < 4'500) ps.Burst(500, 300, 1, 8, tick - 1'000);
+        ps.Update(tick += FrameMs);
+        benchmark::ClobberMemory();
+    }
+    state.counters["particles"] = ps.Count();
+}
+
+void BM_ParticleUpdateList(benchmark::State& state) {
+    ShowRandom random(1);
+    ListParticles ps(random);
+    uint32_t tick = 10'000;
+    for (int k = 0; k < 40; ++k) ps.Burst(400 + k * 13 % 300, 300, 3, TParticleSystem::Now(tick));
+    while (ps.list.size() < 4'900) ps.Update(TParticleSystem::Now(tick += FrameMs));
+    for (auto _ : state) {
+        if (ps.list.size() < 4'500) ps.Burst(500, 300, 8, TParticleSystem::Now(tick - 1'000));
+        ps.Update(TParticleSystem::Now(tick += FrameMs));
+        benchmark::ClobberMemory();
+    }
+    state.counters["particles"] = static_cast<double>(ps.list.size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_ParticleUpdateOurs)->Name("particle_update/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParticleUpdateList)->Name("particle_update/list")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParticlesOurs)->Name("particles/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParticlesList)->Name("particles/list")->Unit(benchmark::kMicrosecond);

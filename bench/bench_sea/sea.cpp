@@ -1,6 +1,6 @@
 // Ships in view (186/60) with 2,400 ships afloat: the manager's handling of the whole list, against the
-// same records looked up by a linear scan of the 2,400 slots per record (what the lookup costs without
-// the manager's id index).
+// same records handled the same way but looked up by a linear scan of the 2,400 slots per record (what
+// the lookup costs without the manager's id index).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -51,19 +51,26 @@ void ShipsOurs(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Ships);
 }
 
-// The same records: read, looked up by scanning every slot, the picture and hull refreshed.
+// The same records and the same steps: read (the name copied out, the quay checked), looked up once by
+// scanning every slot, the picture refreshed and the owner's figure marked as sailing it, as the handler
+// does for a ship already afloat.
 void ShipsScan(benchmark::State& state) {
     SeaBenchField field;
     TDask_BoatManager& boats = *field.boats;
+    Tzor_ManManager& men = *field.men;
     for (auto _ : state) {
+        const int32_t map = field.scene->sceneNumber;
         bytes::Cursor c(field.list, 1);
         while (!c.AtEnd()) {
             const int32_t id = c.I32();
             c.U8();
-            c.Text8();
-            const uint16_t maxHull = c.U16(), hull = c.U16();
-            c.U16();
-            c.U16();
+            const std::string name(c.Text8());
+            const uint16_t maxHull = c.U16(), hull = c.U16(), x = c.U16(), y = c.U16();
+            c.Require();
+            benchmark::DoNotOptimize(name.data());
+            if (((map == 9853 || map == 9854) && x == 980 && y == 1127) ||
+                ((map == 9855 || map == 9856) && x == 1056 && y == 1104))
+                continue;
             int32_t slot = -1;
             for (int32_t i = 0; i < TDask_BoatManager::BoatCapacity; ++i)
                 if (const TDask_Boat* b = boats.BoatAt(i); b && b->id == id) {
@@ -72,8 +79,12 @@ void ShipsScan(benchmark::State& state) {
                 }
             if (TDask_Boat* b = boats.BoatAt(slot)) {
                 boats.UpdateBoatPicture(*b, hull, maxHull);
-                b->hull = hull;
-                b->maxHull = maxHull;
+                if (id == boats.boardedShipId) {
+                    b->hull = hull;
+                    b->maxHull = maxHull;
+                } else if (Tzor_Man* owner = men.FindMan(id)) {
+                    owner->ship = id;
+                }
             }
         }
         benchmark::DoNotOptimize(boats.boatTop);
