@@ -32,7 +32,7 @@ struct HallTwoClients : XvfbRoad {
         eachFrame = [this] {
             if (secondStarted) second.Frame();
         };
-        server->log = [this](const std::string& line) { serverLog.push_back(line); };
+        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
     }
     bool SecondGot(const std::string& body) const {
         const auto all = second.OfType(184);
