@@ -75,6 +75,19 @@ void EmptyHallTable(HallTable& t) {
     t.chipKind = chip;
 }
 
+
+// The seat messages (37, 38): kind, table, player id; a short body ends the message.
+struct SeatBody {
+    uint8_t kind, table;
+    int32_t id;
+};
+SeatBody ReadSeatBody(std::string_view body) {
+    bytes::Cursor in(body);
+    SeatBody b{in.U8(), in.U8(), in.I32()};
+    in.Require();
+    return b;
+}
+
 }  // namespace
 
 TDask_Casino::TDask_Casino() {
@@ -261,11 +274,7 @@ void TDask_Casino::FullTableCheck(int32_t table) {
 }
 
 void TDask_Casino::SeatTaken(std::string_view body) {
-    bytes::Cursor in(body);
-    const uint8_t kind = in.U8();
-    const uint8_t table = in.U8();
-    const int32_t id = in.I32();
-    in.Require();
+    const auto [kind, table, id] = ReadSeatBody(body);
     HallTable* t = Table(table);
     if (kind != gameKind || !t || id == 0) return;
     const size_t n = std::min<size_t>(t->seatCount, 4);
@@ -286,11 +295,7 @@ void TDask_Casino::SeatTaken(std::string_view body) {
 }
 
 void TDask_Casino::SeatLeft(std::string_view body) {
-    bytes::Cursor in(body);
-    const uint8_t kind = in.U8();
-    const uint8_t table = in.U8();
-    const int32_t id = in.I32();
-    in.Require();
+    const auto [kind, table, id] = ReadSeatBody(body);
     HallTable* t = Table(table);
     if (!t) return;
     const bool onPage = OnShownPage(table);
