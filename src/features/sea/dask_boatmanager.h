@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "base/hook.h"
+#include "features/sea/ammunition.h"
 #include "features/sea/dask_boat.h"
+#include "features/sea/sea_effects.h"
 #include "features/sea/ship_files.h"
 
 class Tzor_MrgFile;
@@ -120,8 +122,7 @@ public:
     std::vector<DrawEntry> VisibleEntries(int32_t viewX, int32_t viewY, uint8_t sceneKind) const;
     void StartShake(uint32_t tick);
 
-    // ==== completed with the NPC ships, shots and effects; here only their slots are kept right ====
-    // (dask_boatmanager_battle.cpp)
+    // ---- NPC ships (dask_boatmanager_npc.cpp) ----
     int32_t AddNpcBoat(int32_t id, uint16_t hull, int32_t x, int32_t y, int32_t targetId);
     int32_t AddNpcBoatAtHome(int32_t id);
     void SetNpcTarget(int32_t npcId, int32_t targetId);
@@ -129,14 +130,24 @@ public:
     TDask_NpcBoat* NpcBoatAt(int32_t slot) const;
     void ReleaseNpcChaser(int32_t shipId);
     void UpdateNpcPicture(TDask_NpcBoat& ship, int32_t hull, uint16_t maxHull);
+    // ---- end of NPC ships ----
+
+    // ---- shots (dask_boatmanager_shots.cpp) ----
     void FireShot(int32_t shooterId, int32_t targetX, int32_t targetY, int32_t shotId, uint8_t kind, uint8_t mode, bool ownAimed, uint8_t variant);
     int32_t AddShot(const TDask_Ammunition& shot);
     void RemoveShots(int32_t shotId);
+    // The projectiles' part of the frame (called from Update).
+    void UpdateShots(uint32_t tick);
+    // ---- end of shots ----
+
+    // ---- effects (dask_boatmanager_effects.cpp) ----
     int32_t AddFireEffect(int32_t effectId, int32_t kind, int32_t x, int32_t y, int32_t shipId);
     void ShowHitEffects(int32_t shotId, uint8_t shipType, int32_t x, int32_t y, int32_t hitShipId, uint8_t hitKind);
     bool IsNearView(int32_t x, int32_t y) const;
     void ClearDamageFires();
-    // ==== end of the later block ====
+    // The effects' part of the frame (called from Update): finished fires go.
+    void UpdateEffects(uint32_t tick);
+    // ---- end of effects ----
 
     // ---- fields ----
     int32_t boardedShipId = 0;

@@ -45,14 +45,8 @@ void TDask_BoatManager::Update(uint32_t tick) {
         } catch (const std::exception&) {
         }
     }
-    if (fireEffects) {
-        for (int32_t i = 0; i < fireTop; ++i) {
-            auto& f = fires[static_cast<size_t>(i)];
-            if (f && f->Finished(tick)) f.reset();
-        }
-        while (fireTop > 0 && !fires[static_cast<size_t>(fireTop - 1)]) --fireTop;
-        if (fireTop == 0) fireEffects = false;
-    }
+    UpdateShots(tick);
+    UpdateEffects(tick);
     if (shaking && tick >= shakeClock && tick - shakeClock > 100) {
         if (auto* map = find<Tzor_MapCtrl>()) {
             map->viewX += static_cast<int32_t>(ClientRandom(100)) - 50;

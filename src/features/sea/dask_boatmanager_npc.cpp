@@ -1,5 +1,4 @@
-// NPC ships, shots and fire effects: the slots and records the ship message fills. Their steering,
-// flight and pictures are completed with the sea battle.
+// NPC ships: the slots and records the ship message fills.
 #include <algorithm>
 
 #include "base/frametick.h"
@@ -108,84 +107,4 @@ void TDask_BoatManager::UpdateNpcPicture(TDask_NpcBoat& ship, int32_t hull, uint
     }
     const float share = static_cast<float>(static_cast<uint16_t>(hull)) / static_cast<float>(maxHull);
     ship.picture = share > 0.3f ? TDask_Boat::BasePictureOf(t) : (t <= 2 ? 20609 : (t <= 4 ? 20608 : 20607));
-}
-
-void TDask_BoatManager::FireShot(int32_t shooterId, int32_t targetX, int32_t targetY, int32_t shotId, uint8_t kind, uint8_t mode,
-                                 bool ownAimed, uint8_t variant) {
-    const TDask_Boat* shooter = FindAnyBoat(shooterId);
-    if (!shooter) return;
-    TDask_Ammunition shot;
-    shot.shooterId = shooterId;
-    shot.targetX = targetX;
-    shot.targetY = targetY;
-    shot.shotId = shotId;
-    shot.ammunition = kind;
-    shot.mode = mode;
-    shot.variant = variant;
-    shot.ownAimed = ownAimed;
-    if (sea::IsNpcShipId(shooterId)) {
-        const auto* men = find<Tzor_ManManager>();
-        if (men && static_cast<const TDask_NpcBoat*>(shooter)->targetId == men->ownId) shot.ownAimed = true;
-    }
-    AddShot(shot);
-    AddFireEffect(shotId, 1, shooter->x - 32, shooter->y - 40, 0);
-}
-
-int32_t TDask_BoatManager::AddShot(const TDask_Ammunition& shot) {
-    for (int32_t i = 0; i < ShotCapacity; ++i) {
-        auto& s = shots[static_cast<size_t>(i)];
-        if (s) continue;
-        s = std::make_unique<TDask_Ammunition>(shot);
-        if (i >= shotTop) shotTop = i + 1;
-        return i;
-    }
-    return -1;
-}
-
-void TDask_BoatManager::RemoveShots(int32_t shotId) {
-    for (int32_t i = 0; i < shotTop; ++i)
-        if (shots[static_cast<size_t>(i)] && shots[static_cast<size_t>(i)]->shotId == shotId) shots[static_cast<size_t>(i)].reset();
-    int32_t top = shotTop;
-    while (top > 0 && !shots[static_cast<size_t>(top - 1)]) --top;
-    if (top != 0) shotTop = top;
-}
-
-int32_t TDask_BoatManager::AddFireEffect(int32_t effectId, int32_t kind, int32_t x, int32_t y, int32_t shipId) {
-    for (int32_t i = 0; i < FireCapacity; ++i) {
-        auto& f = fires[static_cast<size_t>(i)];
-        if (f) continue;
-        f = std::make_unique<TDask_AmmuFire>();
-        f->kind = kind;
-        f->x = x;
-        f->y = y;
-        f->shotId = effectId;
-        f->shipId = FindAnyBoat(shipId) ? shipId : 0;
-        f->start = FrameTick;
-        if (i >= fireTop) fireTop = i + 1;
-        fireEffects = true;
-        return i;
-    }
-    return -1;
-}
-
-void TDask_BoatManager::ShowHitEffects(int32_t shotId, uint8_t shipType, int32_t x, int32_t y, int32_t hitShipId, uint8_t hitKind) {
-    auto add = [&](int32_t kind, int32_t dx, int32_t dy) { AddFireEffect(shotId, kind, x + dx, y + dy, hitShipId); };
-    if (shipType < 1 || shipType > 6) return;
-    if (hitKind == 1) add(10, -45, -65);
-    else if (shipType <= 2) add(2, -105, -185);
-    else if (shipType <= 4) add(3, -105, -185);
-    else add(9, -55, -140);
-    if (shipType == 3 || shipType == 4) add(7, -135, -170);
-    if (shipType == 5 || shipType == 6) add(8, -155, -170);
-}
-
-bool TDask_BoatManager::IsNearView(int32_t x, int32_t y) const {
-    const auto* map = find<Tzor_MapCtrl>();
-    if (!map) return false;
-    return x >= map->viewX - 800 && x < map->viewX + 1200 && y >= map->viewY - 600 && y < map->viewY + 600;
-}
-
-void TDask_BoatManager::ClearDamageFires() {
-    for (auto& f : damageFires) f.reset();
-    damageFiresShown = false;
 }
