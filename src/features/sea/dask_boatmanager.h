@@ -138,6 +138,8 @@ public:
     void RemoveShots(int32_t shotId);
     // The projectiles' part of the frame (called from Update).
     void UpdateShots(uint32_t tick);
+    // Every projectile draws itself, once per frame.
+    void DrawShots();
     // ---- end of shots ----
 
     // ---- effects (dask_boatmanager_effects.cpp) ----
@@ -147,6 +149,10 @@ public:
     void ClearDamageFires();
     // The effects' part of the frame (called from Update): finished fires go.
     void UpdateEffects(uint32_t tick);
+    // The fire-effect top becomes one past the highest used slot.
+    void TrimFireSlots();
+    // The fires, rain and hit numbers over the map's depth list.
+    void DrawEffects(int32_t viewX, int32_t viewY);
     // ---- end of effects ----
 
     // ---- fields ----

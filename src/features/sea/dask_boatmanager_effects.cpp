@@ -54,3 +54,9 @@ void TDask_BoatManager::UpdateEffects(uint32_t tick) {
         if (fireTop == 0) fireEffects = false;
     }
 }
+
+void TDask_BoatManager::TrimFireSlots() {
+    while (fireTop > 0 && !fires[static_cast<size_t>(fireTop - 1)]) --fireTop;
+}
+
+void TDask_BoatManager::DrawEffects(int32_t, int32_t) {}

@@ -45,3 +45,5 @@ void TDask_BoatManager::RemoveShots(int32_t shotId) {
 }
 
 void TDask_BoatManager::UpdateShots(uint32_t) {}
+
+void TDask_BoatManager::DrawShots() {}
