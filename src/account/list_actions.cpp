@@ -566,7 +566,10 @@ void AskStrongBoxAmount(TDask_Form& list, int32_t line) {
     if (!e) return;
     TheStorageLists().chosenLine = line;
     list.hoverHighlight = false;
-    LaAskNumber(list, LaTakePrompt(*e), [&list](bool ok, int32_t amount) { AnswerStrongBoxAmount(list, ok, amount); });
+    // A withdrawal's count travels in one byte: at most 255 units are offered at a time.
+    StoredListEntry offered = *e;
+    offered.count = std::min<uint16_t>(offered.count, 255);
+    LaAskNumber(list, LaTakePrompt(offered), [&list](bool ok, int32_t amount) { AnswerStrongBoxAmount(list, ok, amount); });
 }
 
 void AnswerStrongBoxAmount(TDask_Form& list, bool ok, int32_t amount) {
@@ -577,7 +580,7 @@ void AnswerStrongBoxAmount(TDask_Form& list, bool ok, int32_t amount) {
         LaBackToList(list);
         return;
     }
-    if (amount > e->count) {
+    if (amount > std::min<int32_t>(e->count, 255)) {
         LaNotice(LaTooManyText(*e));
         LaBackToList(list);
         return;

@@ -1,3 +1,4 @@
+#include "app/storage_services_wiring.h"
 #include "app/handler_wiring.h"
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
@@ -174,6 +175,7 @@ void WireHandlerHooks(TForm1& form) {
     WireStalls();  // the street and portable stall windows; chains onto the item-use feature and skill-level slots
     WireLifeTools();  // repair, radar, furnace and crystal refining; chains onto the bag's item uses
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
+    WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -220,6 +222,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs
     UnwireLifeTools();
     UnwireStalls();  // its slots chain over the earlier ones

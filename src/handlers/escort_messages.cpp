@@ -143,10 +143,7 @@ void HandleConsignedObjects(const std::string& body) {
         o.uses = in.U8();
         if (in.Overrun()) break;
         agency->received.push_back(o);
-        std::string line = EmItemName(o.item);
-        if (line.size() <= 24) line.resize(25, ' ');
-        line += o.sender.size() >= 11 ? o.sender.substr(0, 10) + ".." : o.sender;
-        lines.push_back(std::move(line));
+        lines.push_back(ReceivedObjectLine(EmItemName(o.item), o.sender));
     }
     agency->state = 1;
     EmHideTalk();

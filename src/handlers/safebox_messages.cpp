@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "featurewin/strong_box_window.h"
 #include "handlers/conventions.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
@@ -50,7 +51,7 @@ uint16_t AddEntries(std::string_view entries) {
     ForEachEntry(entries, EntryBytes, [&](std::string_view raw) {
         const Received e = ReadEntry(raw);
         if (role)
-            for (uint16_t i = 0; i < e.count; ++i) role->AddItem(e.item, e.value, e.state, 0);
+            for (uint16_t i = 0; i < e.count; ++i) role->AddItem(e.item, e.value, 0, e.state);
         last = e.count;
     });
     return last;
@@ -60,7 +61,7 @@ void RemoveEntries(std::string_view entries) {
     auto* role = find<Tzor_Role>();
     ForEachEntry(entries, EntryBytes, [&](std::string_view raw) {
         const Received e = ReadEntry(raw);
-        if (role) role->RemoveItems(e.item, e.value, e.count, e.state, 0);
+        if (role) role->RemoveItems(e.item, e.value, e.count, 0, e.state);
     });
 }
 
@@ -92,6 +93,8 @@ void Deposited(const std::string& body) {
 
 void Withdrawn(const std::string& body) {
     const uint16_t last = AddEntries(std::string_view(body).substr(1));
+    // Only now, with the units in the bag, is a one-unit withdrawal reported as done.
+    strongbox::WithdrawConfirmed();
     StoredListEntry& e = ChosenEntry(TheStorageLists().strongBox, SafeBoxLines);
     e.count = static_cast<uint16_t>(e.count - std::min(e.count, last));
     if (e.count > 0) RewriteChosenLine(e);
@@ -146,7 +149,7 @@ void HandleStorageBoxTaken(std::string_view body) {
     ForEachEntry(body.substr(1), EntryBytes, [&](std::string_view raw) {
         const Received e = ReadEntry(raw);
         if (role)
-            for (uint16_t i = 0; i < e.count; ++i) role->AddItem(e.item, e.value, e.state, 0);
+            for (uint16_t i = 0; i < e.count; ++i) role->AddItem(e.item, e.value, 0, e.state);
         notices::Notice("已成功提领出:"_gbk + name + "x "_gbk + std::to_string(e.count));
         last = e.count;
     });

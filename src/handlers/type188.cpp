@@ -6,6 +6,7 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "base/genuine_reply.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/effect_timers.h"
 #include "handlers/furnace_messages.h"
 #include "handlers/logistics_messages.h"
@@ -40,7 +41,11 @@ std::optional<std::string> GenuineClientReply() {
 void DispatchType188(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     switch (sub) {
-        // 1-45: land, houses, house stalls and home services (the housing handlers)
+        // 1-43, 45: land, houses, house stalls and home services (the housing handlers)
+        case 44:
+            // The player rents a strong box: the porter may carry to it.
+            if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->hasStrongBox = true;
+            break;
         case 46: case 47: case 48: case 49: case 50: case 51: case 52: case 53:
             HandleLogisticsMessage(sub, body);
             break;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/hook.h"
+#include "features/trade/storage_rules.h"
 
 struct TQuen_BodyGaurdSelfBoj {
     uint8_t nameLength = 0;
@@ -35,12 +36,23 @@ std::string EscortJobLine(int32_t payment);
 
 class TQuen_BodyGaurdHandle {
 public:
+    explicit TQuen_BodyGaurdHandle(uint8_t aMode = 0) : mode(aMode) {}
     std::vector<int32_t> payments;
     std::vector<TQuen_BodyGaurdSelfBoj> received;
     EscortJobItem held;
-    uint8_t state = 0;
+    // -1 until message 73 filled the received list, then 1.
+    int32_t state = -1;
     std::vector<std::string> jobLines;
     void ShowJobList();
+    // --- the visit: 1 consign, 2 receive, 3 jobs, 4 job item ---
+    uint8_t mode = 0;
+    // The units to consign (at most 255) and the item pressed; the job kind last asked for (2..6).
+    uint8_t count = 0;
+    EscortJobItem consigned;
+    uint8_t jobKind = 0;
+    // The units gathered for a consignment, ordered by uses; 1 a single unit (left press), 2 a quantity.
+    std::vector<ConsignUnit> units;
+    uint8_t pressKind = 1;
 };
 
 class TQuen_PostOfficeHandle {

@@ -1,0 +1,115 @@
+// The strong box, porter, logistics store, escort agency and post office answer the services' open and
+// isOpen slots for their rows and hand every other window on to the wiring that was in place.
+#include "app/storage_services_wiring.h"
+
+#include "account/dask_form.h"
+#include "account/feature_choice_items.h"
+#include "account/list_actions.h"
+#include "app/service_open_chain.h"
+#include "base/global.h"
+#include "features/trade/quen_escort.h"
+#include "featurewin/escort_agency.h"
+#include "featurewin/npc_services.h"
+#include "featurewin/post_office.h"
+#include "featurewin/strong_box_window.h"
+#include "handlers/logistics_messages.h"
+#include "handlers/safebox_messages.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_commandform_rules.h"
+#include "world/scene_change_effect.h"
+
+namespace {
+
+ServiceOpenLink ssOtherOpen;
+ServiceIsOpenLink ssOtherIsOpen;
+
+void SsOpen(ServiceWindow w, int32_t arg) {
+    switch (w) {
+        case ServiceWindow::StrongBox: return strongbox::ShowDialog(static_cast<uint8_t>(arg));
+        case ServiceWindow::EscortConsign:
+            escortvisit::Create(1);
+            return escortvisit::OpenConsignment();
+        case ServiceWindow::EscortRequestJob:
+            escortvisit::Create(2);
+            return escortvisit::RequestReceivedList();
+        case ServiceWindow::EscortAskJobKind:
+            escortvisit::Create(3);
+            return escortvisit::ChooseJobKind();
+        case ServiceWindow::EscortDeliver:
+            escortvisit::Create(4);
+            return escortvisit::DeliverJobItem();
+        case ServiceWindow::EscortValuableJob: return escortvisit::StartValuableEscort();
+        case ServiceWindow::PostOfficeHandler: return postoffice::Create();
+        case ServiceWindow::PostOfficeDeliver: return postoffice::DeliverJobItem();
+        default: return ssOtherOpen.Next(w, arg);
+    }
+}
+
+bool SsIsOpen(ServiceWindow w) {
+    switch (w) {
+        case ServiceWindow::StrongBox: return find<Tmirv_ApplyStrongBox>() != nullptr;
+        case ServiceWindow::EscortConsign:
+        case ServiceWindow::EscortRequestJob:
+        case ServiceWindow::EscortAskJobKind:
+        case ServiceWindow::EscortDeliver:
+        case ServiceWindow::EscortValuableJob: return find<TQuen_BodyGaurdHandle>() != nullptr;
+        case ServiceWindow::PostOfficeHandler:
+        case ServiceWindow::PostOfficeDeliver: return find<TQuen_PostOfficeHandle>() != nullptr;
+        default: return ssOtherIsOpen.Next(w);
+    }
+}
+
+}  // namespace
+
+void WireStorageServices() {
+    ServiceHooks& h = TheServiceHooks();
+    ssOtherOpen.Wire(h.open, SsOpen);
+    ssOtherIsOpen.Wire(h.isOpen, SsIsOpen);
+    // Consigning at the agency keeps the inventory shut until the visit ends.
+    h.clearPortableEscort = [] {
+        if (auto* panel = find<Tzor_CommandForm>()) panel->inventoryAllowed = 0;
+    };
+    // The logistics service's authorisation mode, read by the answer listing the authorised names.
+    h.setPorterMode = [](int32_t mode) { TheLogisticsState().listMode = static_cast<uint8_t>(mode); };
+
+    ListActionHooks& l = TheListActionHooks();
+    l.showStrongBoxWindow = [](int32_t mode) { strongbox::ShowDialog(static_cast<uint8_t>(mode)); };
+    l.setPorterMode = strongbox::ChoosePorterStore;
+    TheSocialCommandServices().porterStoreChoice = strongbox::ChoosePorterStore;
+    TheFeatureChoiceSources().openMaterialStorage = [] {
+        const auto* list = find<TDask_Form>();
+        strongbox::OpenLogisticsStore(list ? static_cast<uint8_t>(list->userValue1) : uint8_t{0});
+    };
+
+    SceneChangeEffectHooks& sc = TheSceneChangeEffectHooks();
+    sc.porterHired = strongbox::PorterHired;
+    sc.cancelPorter = strongbox::CancelPorter;
+
+    SafeBoxHooks& sb = TheSafeBoxHooks();
+    sb.porterFee = strongbox::FeeAnswered;
+    sb.openPorter = strongbox::OpenStore;
+
+    EscortWindowHooks& e = TheEscortWindowHooks();
+    e.showJobList = [](bool agency, const std::vector<std::string>& lines) {
+        if (agency) escortvisit::ShowJobList(lines);
+        else postoffice::ShowJobList(lines);
+    };
+    e.showReceivedObjects = escortvisit::ShowReceivedObjects;
+}
+
+void UnwireStorageServices() {
+    ServiceHooks& h = TheServiceHooks();
+    ssOtherOpen.Unwire(h.open);
+    ssOtherIsOpen.Unwire(h.isOpen);
+    h.clearPortableEscort = nullptr;
+    h.setPorterMode = nullptr;
+    ListActionHooks& l = TheListActionHooks();
+    l.showStrongBoxWindow = nullptr;
+    l.setPorterMode = nullptr;
+    TheSocialCommandServices().porterStoreChoice = nullptr;
+    TheFeatureChoiceSources().openMaterialStorage = nullptr;
+    TheSceneChangeEffectHooks().porterHired = nullptr;
+    TheSceneChangeEffectHooks().cancelPorter = nullptr;
+    TheSafeBoxHooks() = SafeBoxHooks{};
+    TheEscortWindowHooks() = EscortWindowHooks{};
+}
