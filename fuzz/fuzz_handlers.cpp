@@ -16,6 +16,7 @@
 #include "app/life_tools_wiring.h"  // --- repair, radar, workers, furnace and refining windows ---
 #include "app/fireworks_wiring.h"  // --- rocket fireworks, money showers, riddle lanterns ---
 #include "app/quiz_wiring.h"  // --- the timed quiz and the quiz contest windows ---
+#include "app/storage_services_wiring.h"  // --- the strong box, porter, escort and post office windows ---
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
 #include "featurewin/dask_wedgift.h"
@@ -128,6 +129,8 @@ struct Game {
         WireFireworks();
         // --- the quizzes: the openers read the server's texts, the contest messages fill their window ---
         WireQuizzes();
+        // --- the strong box, porter, escort agency and post office windows the 185, 73 and 77 messages fill ---
+        WireStorageServices();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);

@@ -1,7 +1,8 @@
-// The safe box on the road: the practice server lists the box (a zero-count entry first), takes a store
-// (fee asked, then the units and the money) and gives back the chosen line's item; after each answer the
-// client's bag and money equal the server's, a refused or dropped answer changes neither, and the server's
-// log holds the request bytes but never the box password.
+// The strong box on the road, through the client's own wiring against the practice server: rent it with
+// a password, store 300 units from the store window (two entries, 255 and 45, as the count is one byte),
+// take them back with the password; a wrong password, a refused request or a dropped answer leaves the
+// bag and the money as they were. After each answer the client's bag and money equal the server's, and
+// the server's log holds each request's bytes but never the password.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,15 +13,19 @@
 #include "account/list_actions.h"
 #include "base/bytes.h"
 #include "base/global.h"
-#include "devserver/practice_storage.h"
-#include "net/msgsender.h"
+#include "devserver/practice_strongbox.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "featurewin/strong_box_window.h"
+#include "net/zor_comm.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
+#include "ui/zor_edit.h"
 
 namespace {
 
 constexpr char BoxPassword[] = "7788";
+constexpr uint16_t SbHerb = 45001;
 
 struct RoadSafeBox : GameRoad {
     Made<Tzor_ItemTable> items;
@@ -28,113 +33,131 @@ struct RoadSafeBox : GameRoad {
     void SetUp() override {
         GameRoad::SetUp();
         int32_t row = 1;
-        for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{11001, 1}, {28007, 30}, {45001, 35}})
+        for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{11001, 1}, {28007, 30}, {SbHerb, 35}})
             items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i" + std::to_string(number), kind, 50, 0)));
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
-        ThePracticeStorage() = PracticeStorage{};
-        // The shared list window, as the game windows make it.
-        windows->AddForm(&make<TDask_Form>());
-        the<TDask_Form>().SetVisible(false);
+        ThePracticeStrongBox() = PracticeStrongBox{};
     }
     void TearDown() override {
-        windows->RemoveForm(find<TDask_Form>());
-        destroy<TDask_Form>();
         server.log = nullptr;
-        ThePracticeStorage() = PracticeStorage{};
+        ThePracticeStrongBox() = PracticeStrongBox{};
         GameRoad::TearDown();
     }
-    PracticeStorageAccount& Server() { return ThePracticeStorage().Of(Stage().ownCharacterId); }
-    // The bag slots holding the item (one unit each), whatever their state.
-    int32_t ClientUnits(uint16_t item) {
-        const Tzor_Role& role = the<Tzor_Role>();
-        const BagPage& p = role.Page(role.PageOfItem(item));
-        int32_t n = 0;
-        for (int32_t i = 0; i < p.length; ++i) n += p.slots[static_cast<size_t>(i)].item == item;
-        return n;
-    }
-    void ExpectClientEqualsServer() {
+    PracticeStrongBoxAccount& Server() { return ThePracticeStrongBox().Of(Stage().ownCharacterId); }
+    int32_t ClientUnits(uint16_t item) { return the<Tzor_Role>().CountItemSlots(item); }
+    void ExpectClientEqualsServer(const char* when) {
+        SCOPED_TRACE(when);
         EXPECT_EQ(the<Tzor_Role>().Money(), Server().money);
-        for (uint16_t item : {11001, 28007, 45001}) {
-            SCOPED_TRACE(item);
-            EXPECT_EQ(ClientUnits(item), (Server().bag[{item, 0, 0}]));
-        }
+        EXPECT_EQ(ClientUnits(SbHerb), (Server().bag[{SbHerb, 0, 0}]));
     }
-    static std::string Request(uint8_t sub, uint16_t item, uint16_t count, const std::string& password) {
-        std::string p;
-        bytes::PutU16(p, item);
-        bytes::PutU16(p, 0);
-        p.push_back(0);
-        bytes::PutU16(p, count);
-        p.push_back(static_cast<char>(password.size()));
-        (void)sub;
-        return p + password;
-    }
-    void Frames(int n) { RunUntil([] { return false; }, n); }
+    void Chat(const std::string& command) { the<Tzor_Commute>().QueueMessage(std::string("\x02") + command); }
     bool Logged(const std::string& text) {
         return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
+    void Frames(int n) { RunUntil([] { return false; }, n); }
+    // The password typed into the open dialog and confirmed.
+    void TypePassword(const std::string& password) {
+        auto* dialog = find<Tmirv_ApplyStrongBox>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->edit->SetText(password);
+        dialog->Confirm();
+    }
+    int32_t FirstHerbSlot() {
+        const BagPage& p = the<Tzor_Role>().Page(3);
+        for (int32_t i = 0; i < p.length; ++i)
+            if (p.slots[static_cast<size_t>(i)].item == SbHerb) return i;
+        return -1;
+    }
 };
 
-TEST_F(RoadSafeBox, ListStoreWithdrawRefuseAndDropKeepBothSidesEqual) {
+TEST_F(RoadSafeBox, RentStoreThreeHundredAndTakeThemBackWithThePassword) {
     Stage().ConnectAndLogin("tester", "secret");
     ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
+    Tzor_Role& role = the<Tzor_Role>();
+    role.StoreAttr(60, Server().money);
+    for (int i = 0; i < 300; ++i) role.AddItem(SbHerb, 0, 0, 0);
+    Server().bag[{SbHerb, 0, 0}] = ClientUnits(SbHerb);
+    ASSERT_EQ(ClientUnits(SbHerb), 300);
+    ExpectClientEqualsServer("start");
+
+    // Rent: the dialog opens for 3,000,000 and the server takes the money.
+    size_t got = Routed(185);
+    Chat("#safeboxapply");
+    ASSERT_TRUE(RunUntil([&] { return find<Tmirv_ApplyStrongBox>() != nullptr; }));
+    TypePassword(BoxPassword);
+    ASSERT_TRUE(RunUntil([&] { return Routed(185) == got + 1; }));
+    ASSERT_TRUE(RunUntil([&] { return the<Tmirv_HighLevelSkill>().hasStrongBox; }));
+    EXPECT_EQ(role.Money(), 2'000'000u);
+    ExpectClientEqualsServer("rented");
+
+    // Store 300 from the store window: a right press counts them, the fee is asked, 300 are confirmed.
+    Chat("#safeboxstore");
+    ASSERT_TRUE(RunUntil([&] { return find<Tmirv_SaveStuffForm>() != nullptr; }));
+    auto& store = the<Tmirv_SaveStuffForm>();
+    store.CellPressed(3, FirstHerbSlot(), true);
+    ASSERT_EQ(store.quantity, 300);
+    ASSERT_TRUE(RunUntil([&] { return store.fee == PracticeStrongBox::FeePerUnit; }));
+    got = Routed(185);
+    store.QuantityEntered(true, 300);
+    store.ConfirmStore(true, 300);
+    ASSERT_TRUE(RunUntil([&] { return Routed(185) == got + 1; }));
+    EXPECT_EQ(ClientUnits(SbHerb), 0);
+    EXPECT_EQ(role.Money(), 2'000'000u - 600u);
+    ExpectClientEqualsServer("stored");
+    store.Close();
+
+    // The list: the zero-count entry gets no line; the herbs are line 1.
+    Chat("#safebox");
     auto* list = find<TDask_Form>();
     ASSERT_NE(list, nullptr);
-    Tzor_Role& role = the<Tzor_Role>();
-    // Both sides start alike: the server's money, six units to store, and the login's own items.
-    role.StoreAttr(60, Server().money);
-    for (int i = 0; i < 6; ++i) role.AddItem(45001, 0, 0, 0);
-    for (uint16_t item : {11001, 28007, 45001}) Server().bag[{item, 0, 0}] = ClientUnits(item);
-    const int32_t swords = ClientUnits(11001), herbs = ClientUnits(45001);
-    ExpectClientEqualsServer();
-    auto& sender = the<Tzor_MsgSender>();
-    auto& link = the<Tzor_Commute>();
+    ASSERT_TRUE(RunUntil([&] { return TheStorageLists().strongBox.size() == 1 && list->lines.size() == 1; }));
+    EXPECT_EQ(TheStorageLists().strongBox[0].count, 300);
 
-    // The list: the zero-count entry gets no line.
-    size_t got = Routed(185);
-    link.QueueMessage(std::string("\x02#safebox"));
+    // Take 255 back, then 45: the prompt never offers more than a byte holds.
+    for (int32_t amount : {256, 255, 45}) {
+        SCOPED_TRACE(amount);
+        got = Routed(185);
+        list->onRightClick(1);
+        AnswerStrongBoxAmount(*list, true, amount);
+        if (amount > 255) {
+            EXPECT_EQ(find<Tmirv_ApplyStrongBox>(), nullptr);
+            continue;
+        }
+        TypePassword(BoxPassword);
+        ASSERT_TRUE(RunUntil([&] { return Routed(185) == got + 1; }));
+    }
+    EXPECT_EQ(ClientUnits(SbHerb), 300);
+    ExpectClientEqualsServer("taken back");
+
+    // A wrong password, a refused request (nothing left) and a dropped answer change neither side.
+    got = Routed(185);
+    Server().box.push_back({SbHerb, 0, 0, 5});
+    Chat("#safebox");
     ASSERT_TRUE(RunUntil([&] { return Routed(185) == got + 1; }));
-    ASSERT_EQ(list->lines.size(), 2u);
-    EXPECT_EQ(list->Value1(1), 11001);
-    EXPECT_EQ(list->Value1(2), 45001);
-
-    // A store: the fee, then the units leave the bag and the money is the server's.
-    sender.SendStrongBoxItem(45001, 0, 0);
-    ASSERT_TRUE(RunUntil([&] { return Routed(185) == got + 2; }));
-    sender.SendPorterStoreList(Request(37, 45001, 2, BoxPassword));
-    ASSERT_TRUE(RunUntil([&] { return Routed(185) == got + 3; }));
-    EXPECT_EQ(ClientUnits(45001), herbs - 2);
-    EXPECT_EQ(role.Money(), 5'000'000u - PracticeStorage::PorterFee);
-    ExpectClientEqualsServer();
-
-    // A withdrawal of the chosen line (line 1: the swords, whatever stood before it in the box).
     list->onClick(1);
-    ASSERT_EQ(TheStorageLists().chosenLine, 1);
-    sender.SendStrongBoxRequest38(Request(38, 11001, 3, BoxPassword));
-    ASSERT_TRUE(RunUntil([&] { return Routed(185) == got + 4; }));
-    EXPECT_EQ(ClientUnits(11001), swords + 3);
-    EXPECT_EQ(TheStorageLists().strongBox[0].count, 1);
-    ExpectClientEqualsServer();
-
-    // Refused (a wrong password) and dropped answers change neither side.
-    sender.SendStrongBoxRequest38(Request(38, 11001, 1, "0000"));
-    ThePracticeStorage().dropNext = true;
-    sender.SendPorterStoreList(Request(37, 45001, 1, BoxPassword));
+    TypePassword("0000");
+    ThePracticeStrongBox().dropNext = true;
+    list->onClick(1);
+    TypePassword(BoxPassword);
     ASSERT_TRUE(RunUntil([&] { return Logged("answer dropped"); }));
+    Server().box.clear();
+    list->onClick(1);
+    TypePassword(BoxPassword);
+    ASSERT_TRUE(RunUntil([&] { return Logged("strong box withdrawal refused: "); }));
     Frames(20);
-    EXPECT_EQ(Routed(185), got + 4);
-    EXPECT_EQ(ClientUnits(11001), swords + 3);
-    EXPECT_EQ(ClientUnits(45001), herbs - 2);
-    ExpectClientEqualsServer();
+    EXPECT_EQ(Routed(185), got + 1);
+    EXPECT_EQ(ClientUnits(SbHerb), 300);
+    ExpectClientEqualsServer("refused");
 
-    // The log: the exact bytes up to the password, never the password itself.
-    EXPECT_TRUE(Logged("porter fee asked: 99 27 c9 af 00 00 00"));
-    EXPECT_TRUE(Logged("safe box store: 99 25 c9 af 00 00 00 02 00 + password (4 bytes)"));
-    EXPECT_TRUE(Logged("safe box withdrawal: 99 26 f9 2a 00 00 00 03 00 + password (4 bytes)"));
-    EXPECT_TRUE(Logged("safe box request refused (password)"));
+    // The log: the exact bytes, the password only as its length.
+    EXPECT_TRUE(Logged("strong box rented: 99 24 04 <password 4 bytes>"));
+    EXPECT_TRUE(Logged("strong box store: 99 25 c9 af 00 00 00 ff c9 af 00 00 00 2d"));
+    EXPECT_TRUE(Logged("strong box withdrawal: 99 26 04 <password 4 bytes> c9 af 00 00 00 ff"));
+    EXPECT_TRUE(Logged("strong box withdrawal refused (password): 99 26 04 <password 4 bytes> c9 af 00 00 00 01"));
     for (const std::string& line : serverLog) {
         EXPECT_EQ(line.find(BoxPassword), std::string::npos) << line;
         EXPECT_EQ(line.find("37 37 38 38"), std::string::npos) << line;
+        EXPECT_EQ(line.find("30 30 30 30"), std::string::npos) << line;
     }
 }
 

@@ -10,15 +10,6 @@ namespace {
 
 std::string PsMsg(uint8_t type, uint8_t sub) { return std::string{char(type), char(sub)}; }
 
-std::string PsEntry7(const PracticeStorageItem& e) {
-    std::string s;
-    bytes::PutU16(s, e.item);
-    bytes::PutU16(s, e.value);
-    s.push_back(char(e.state));
-    bytes::PutU16(s, e.count);
-    return s;
-}
-
 std::string PsEntry6(const PracticeStorageItem& e) {
     std::string s;
     bytes::PutU16(s, e.item);
@@ -35,69 +26,6 @@ std::string_view PsChatCommand(std::string_view r) {
 }
 
 PracticeStorageAnswer PsNote(std::string log, std::vector<std::string> replies = {}) { return {std::move(replies), std::move(log)}; }
-
-// The request's bytes up to the password, and the password's length only.
-std::string PsLogged(std::string_view request, size_t passwordAt) {
-    std::string s = bytes::Hex(request.substr(0, std::min(passwordAt, request.size())));
-    if (passwordAt < request.size()) s += " + password (" + std::to_string(request.size() - passwordAt - 1) + " bytes)";
-    return s;
-}
-
-PracticeStorageAnswer PsSafeBoxList(PracticeStorageAccount& a) {
-    std::string m = PsMsg(185, 36);
-    for (const PracticeStorageItem& e : a.safeBox) m += PsEntry7(e);
-    return PsNote("safe box listed", {m});
-}
-
-PracticeStorageAnswer PsSafe(PracticeStorage& st, PracticeStorageAccount& a, std::string_view r) {
-    bytes::Cursor c(r, 2);
-    const uint8_t sub = bytes::At(r, 1);
-    if (sub == 39) {
-        const uint16_t item = c.U16();
-        c.U16();
-        c.U8();
-        if (c.Overrun()) return PsNote("porter fee request malformed: " + bytes::Hex(r));
-        a.pendingFeeItem = item;
-        std::string m = PsMsg(185, 37);
-        bytes::PutU16(m, item);
-        bytes::PutU32(m, PracticeStorage::PorterFee);
-        return PsNote("porter fee asked: " + bytes::Hex(r), {m});
-    }
-    if (sub == 40) {
-        return PsNote("safe box rent paid: " + bytes::Hex(r));
-    }
-    if (sub != 37 && sub != 38) return {};
-    PracticeStorageItem e{c.U16(), c.U16(), c.U8(), c.U16()};
-    const size_t passwordAt = 9;
-    const std::string_view password = c.Text8();
-    const std::string logged = PsLogged(r, passwordAt);
-    if (c.Overrun() || !c.AtEnd() || e.count == 0) return PsNote("safe box request malformed: " + logged);
-    if (password != a.boxPassword) return PsNote("safe box request refused (password): " + logged);
-    const auto key = std::make_tuple(e.item, e.value, e.state);
-    if (sub == 37) {
-        if (a.bag[key] < e.count || a.money < PracticeStorage::PorterFee)
-            return PsNote("safe box store refused: " + logged);
-        if (std::exchange(st.dropNext, false)) return PsNote("safe box store answer dropped: " + logged);
-        a.bag[key] -= e.count;
-        a.money -= PracticeStorage::PorterFee;
-        auto it = std::find_if(a.safeBox.begin(), a.safeBox.end(), [&](const PracticeStorageItem& b) {
-            return b.count > 0 && b.item == e.item && b.value == e.value && b.state == e.state;
-        });
-        if (it != a.safeBox.end()) it->count = static_cast<uint16_t>(it->count + e.count);
-        else a.safeBox.push_back(e);
-        std::string m = PsMsg(185, 35);
-        bytes::PutU32(m, a.money);
-        return PsNote("safe box store: " + logged, {m + PsEntry7(e)});
-    }
-    auto it = std::find_if(a.safeBox.begin(), a.safeBox.end(), [&](const PracticeStorageItem& b) {
-        return b.count >= e.count && b.item == e.item && b.value == e.value && b.state == e.state;
-    });
-    if (it == a.safeBox.end()) return PsNote("safe box withdrawal refused: " + logged);
-    if (std::exchange(st.dropNext, false)) return PsNote("safe box withdrawal answer dropped: " + logged);
-    it->count = static_cast<uint16_t>(it->count - e.count);
-    a.bag[key] += e.count;
-    return PsNote("safe box withdrawal: " + logged, {PsMsg(185, 38) + PsEntry7(e)});
-}
 
 std::string PsLogisticsList(uint8_t sub, const std::vector<PracticeStorageItem>& items) {
     std::string m = PsMsg(188, sub);
@@ -147,8 +75,6 @@ PracticeStorageAnswer PsLogistics(PracticeStorageAccount& a, std::string_view r)
 }
 
 PracticeStorageAnswer PsCommand(PracticeStorageAccount& a, std::string_view command) {
-    if (command == "#safeboxapply") return PsNote("safe box application", {PsMsg(185, 34)});
-    if (command == "#safebox") return PsSafeBoxList(a);
     if (command == "#logistics") return PsNote("logistics bank list", {PsLogisticsList(48, a.bank)});
     if (command == "#genuine") return PsNote("genuine probe sent", {PsMsg(188, 97).substr(0, 2)});
     if (command == "#grantors") {
@@ -174,7 +100,6 @@ PracticeStorageAccount& PracticeStorage::Of(int32_t player) {
     if (fresh) {
         PracticeStorageAccount& a = it->second;
         a.bag[{45001, 0, 0}] = 6;
-        a.safeBox = {{28007, 0, 0, 0}, {11001, 0, 0, 4}, {45001, 0, 0, 2}};
         a.bank = {{11001, 0, 0, 5}, {45001, 0, 0, 3}};
         a.grantorItems = {{28007, 0, 0, 9}};
     }
@@ -190,7 +115,6 @@ PracticeStorageAnswer AnswerPracticeStorage(PracticeStorage& st, int32_t player,
     if (r.size() < 2) return {};
     PracticeStorageAccount& a = st.Of(player);
     switch (uint8_t(r[0])) {
-        case 153: return PsSafe(st, a, r);
         case 158: return PsLogistics(a, r);
         case 37: {
             if (r.size() != 5) return PsNote("genuine answer malformed");

@@ -1,11 +1,6 @@
 #pragma once
-// The practice server's storage services, each read by its own readers:
-//  - the safe box: "#safeboxapply" -> 185/34; "#safebox" -> 185/36, the box's list (a zero-count entry
-//    first); 153/39 (item, value, state) -> 185/37 the porter fee; 153/37 (item, value, state, count,
-//    password) -> 185/35 the new money and the stored entry; 153/38 (the same) -> 185/38 the entry taken;
-//    153/40 [1] pays the rent. A request the box cannot honour (wrong password, too few units, too
-//    little money) is refused: nothing changes and nothing is sent. `dropNext` drops the next answer
-//    whole (nothing changes either), as a lost link would.
+// The practice server's storage services, each read by its own readers (the strong box is
+// practice_strongbox.h's):
 //  - the logistics centre: "#logistics" -> 188/48 the bank's items; 158/41 (item, value, quantity) ->
 //    188/47; "#grantors" -> 188/50; 158/45 name -> 188/51 the grantor's items; 158/46 (grantor, item,
 //    value, quantity) -> 188/52; 158/43 kind name -> 188/49; "#authorised" -> 188/53.
@@ -28,16 +23,12 @@ struct PracticeStorageItem {
 struct PracticeStorageAccount {
     uint32_t money = 5'000'000;
     std::map<std::tuple<uint16_t, uint16_t, uint8_t>, int32_t> bag;  // (item, value, state) -> units
-    std::vector<PracticeStorageItem> safeBox;
-    std::string boxPassword = "7788";
-    uint16_t pendingFeeItem = 0;
     std::vector<PracticeStorageItem> bank, grantorItems;  // the logistics lists
     std::vector<std::string> authorised;
     int32_t genuineAnswers = 0, genuineRefused = 0;
 };
 
 struct PracticeStorage {
-    static constexpr uint32_t PorterFee = 70;
     static constexpr uint32_t LogisticsFee = 10000;
     std::map<int32_t, PracticeStorageAccount> accounts;
     bool dropNext = false;
@@ -49,5 +40,5 @@ struct PracticeStorageAnswer {
     std::vector<std::string> replies;
     std::string log;
 };
-// One request of the player (a chat command, type 153, 158 or 37); other requests: nothing.
+// One request of the player (a chat command, type 158 or 37); other requests: nothing.
 PracticeStorageAnswer AnswerPracticeStorage(PracticeStorage& storage, int32_t player, std::string_view request);
