@@ -25,7 +25,7 @@
 namespace {
 
 constexpr char BoxPassword[] = "7788";
-constexpr uint16_t SbHerb = 45001;
+constexpr uint16_t SbHerb = 45002;  // an item the login does not give
 
 struct RoadSafeBox : GameRoad {
     Made<Tzor_ItemTable> items;
@@ -37,8 +37,13 @@ struct RoadSafeBox : GameRoad {
             items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i" + std::to_string(number), kind, 50, 0)));
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
         ThePracticeStrongBox() = PracticeStrongBox{};
+        // The shared list window, as the game windows make it.
+        windows->AddForm(&make<TDask_Form>());
+        the<TDask_Form>().SetVisible(false);
     }
     void TearDown() override {
+        windows->RemoveForm(find<TDask_Form>());
+        destroy<TDask_Form>();
         server.log = nullptr;
         ThePracticeStrongBox() = PracticeStrongBox{};
         GameRoad::TearDown();
@@ -81,9 +86,9 @@ TEST_F(RoadSafeBox, RentStoreThreeHundredAndTakeThemBackWithThePassword) {
     ExpectClientEqualsServer("start");
 
     // Rent: the dialog opens for 3,000,000 and the server takes the money.
-    size_t got = Routed(185);
     Chat("#safeboxapply");
     ASSERT_TRUE(RunUntil([&] { return find<Tmirv_ApplyStrongBox>() != nullptr; }));
+    size_t got = Routed(185);
     TypePassword(BoxPassword);
     ASSERT_TRUE(RunUntil([&] { return Routed(185) == got + 1; }));
     ASSERT_TRUE(RunUntil([&] { return the<Tmirv_HighLevelSkill>().hasStrongBox; }));
@@ -151,9 +156,9 @@ TEST_F(RoadSafeBox, RentStoreThreeHundredAndTakeThemBackWithThePassword) {
 
     // The log: the exact bytes, the password only as its length.
     EXPECT_TRUE(Logged("strong box rented: 99 24 04 <password 4 bytes>"));
-    EXPECT_TRUE(Logged("strong box store: 99 25 c9 af 00 00 00 ff c9 af 00 00 00 2d"));
-    EXPECT_TRUE(Logged("strong box withdrawal: 99 26 04 <password 4 bytes> c9 af 00 00 00 ff"));
-    EXPECT_TRUE(Logged("strong box withdrawal refused (password): 99 26 04 <password 4 bytes> c9 af 00 00 00 01"));
+    EXPECT_TRUE(Logged("strong box store: 99 25 ca af 00 00 00 ff ca af 00 00 00 2d"));
+    EXPECT_TRUE(Logged("strong box withdrawal: 99 26 04 <password 4 bytes> ca af 00 00 00 ff"));
+    EXPECT_TRUE(Logged("strong box withdrawal refused (password): 99 26 04 <password 4 bytes> ca af 00 00 00 01"));
     for (const std::string& line : serverLog) {
         EXPECT_EQ(line.find(BoxPassword), std::string::npos) << line;
         EXPECT_EQ(line.find("37 37 38 38"), std::string::npos) << line;
