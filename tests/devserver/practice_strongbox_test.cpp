@@ -30,7 +30,7 @@ TEST(PracticeStrongBox, RentStoreAndWithdrawJudgeThePasswordAndNeverLogIt) {
 
     const auto stored = AnswerPracticeStrongBox(st, 7, PsbtReq(37, PsbtItem(45001, 3) + char(255) + PsbtItem(45001, 3) + char(45)));
     ASSERT_EQ(stored.replies.size(), 1u);
-    EXPECT_EQ(a.bag[{45001, 0, 3}], 0);
+    EXPECT_EQ((a.bag[{45001, 0, 3}]), 0);
     EXPECT_EQ(a.money, 2'000'000u - 300 * PracticeStrongBox::FeePerUnit);
     // More than the bag holds: refused, nothing changes.
     const uint32_t money = a.money;
@@ -52,7 +52,7 @@ TEST(PracticeStrongBox, RentStoreAndWithdrawJudgeThePasswordAndNeverLogIt) {
         EXPECT_EQ(w.log.find(c.log), 0u) << w.log;
         EXPECT_EQ(w.log.find("secrt"), std::string::npos);
     }
-    EXPECT_EQ(a.bag[{45001, 0, 3}], 255);
+    EXPECT_EQ((a.bag[{45001, 0, 3}]), 255);
     // A truncated withdrawal is malformed, not a crash.
     EXPECT_EQ(AnswerPracticeStrongBox(st, 7, PsbtReq(38, std::string("\x09" "ab"))).log.find("strong box withdrawal malformed"), 0u);
 }
@@ -66,10 +66,10 @@ TEST(PracticeStrongBox, AHiredPortersEntriesCarryTwoByteCounts) {
     std::string entry = PsbtItem(45001, 0);
     bytes::PutU16(entry, 50);
     EXPECT_EQ(AnswerPracticeStrongBox(st, 7, PsbtReq(37, entry)).replies.size(), 1u);
-    EXPECT_EQ(a.bag[{45001, 0, 0}], 50);
+    EXPECT_EQ((a.bag[{45001, 0, 0}]), 50);
     st.dropNext = true;
     EXPECT_EQ(AnswerPracticeStrongBox(st, 7, PsbtReq(37, entry)).log.find("strong box store answer dropped"), 0u);
-    EXPECT_EQ(a.bag[{45001, 0, 0}], 50);
+    EXPECT_EQ((a.bag[{45001, 0, 0}]), 50);
 }
 
 }  // namespace

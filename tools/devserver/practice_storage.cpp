@@ -18,12 +18,6 @@ std::string PsEntry6(const PracticeStorageItem& e) {
     return s;
 }
 
-std::string_view PsChatCommand(std::string_view r) {
-    while (!r.empty() && r.back() == '\0') r.remove_suffix(1);
-    if (r.empty() || uint8_t(r[0]) < 2 || uint8_t(r[0]) > 4) return {};
-    const size_t hash = r.rfind('#');
-    return hash == std::string_view::npos ? std::string_view{} : r.substr(hash);
-}
 
 PracticeStorageAnswer PsNote(std::string log, std::vector<std::string> replies = {}) { return {std::move(replies), std::move(log)}; }
 
@@ -106,6 +100,13 @@ PracticeStorageAccount& PracticeStorage::Of(int32_t player) {
     return it->second;
 }
 
+std::string_view PracticeChatCommand(std::string_view r) {
+    while (!r.empty() && r.back() == '\0') r.remove_suffix(1);
+    if (r.empty() || uint8_t(r[0]) < 2 || uint8_t(r[0]) > 4) return {};
+    const size_t hash = r.rfind('#');
+    return hash == std::string_view::npos ? std::string_view{} : r.substr(hash);
+}
+
 PracticeStorage& ThePracticeStorage() {
     static PracticeStorage storage;
     return storage;
@@ -123,6 +124,6 @@ PracticeStorageAnswer AnswerPracticeStorage(PracticeStorage& st, int32_t player,
             ++(ok ? a.genuineAnswers : a.genuineRefused);
             return PsNote(ok ? "genuine answer accepted" : "genuine answer refused");
         }
-        default: return PsCommand(a, PsChatCommand(r));
+        default: return PsCommand(a, PracticeChatCommand(r));
     }
 }

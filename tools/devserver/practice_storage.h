@@ -40,5 +40,7 @@ struct PracticeStorageAnswer {
     std::vector<std::string> replies;
     std::string log;
 };
+// The "#..." command of a chat line request (types 2..4), empty for anything else.
+std::string_view PracticeChatCommand(std::string_view request);
 // One request of the player (a chat command, type 158 or 37); other requests: nothing.
 PracticeStorageAnswer AnswerPracticeStorage(PracticeStorage& storage, int32_t player, std::string_view request);

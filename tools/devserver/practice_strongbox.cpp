@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/bytes.h"
+#include "devserver/practice_storage.h"
 
 namespace {
 
@@ -30,13 +31,6 @@ std::string PsbMasked(std::string_view r, size_t at) {
     std::string s = bytes::Hex(r.substr(0, at + 1)) + " <password " + std::to_string(end - at - 1) + " bytes>";
     if (end < r.size()) s += " " + bytes::Hex(r.substr(end));
     return s;
-}
-
-std::string_view PsbChatCommand(std::string_view r) {
-    while (!r.empty() && r.back() == '\0') r.remove_suffix(1);
-    if (r.empty() || uint8_t(r[0]) < 2 || uint8_t(r[0]) > 4) return {};
-    const size_t hash = r.rfind('#');
-    return hash == std::string_view::npos ? std::string_view{} : r.substr(hash);
 }
 
 SbAnswer PsbList(const PracticeStrongBoxAccount& a) {
@@ -174,7 +168,7 @@ PracticeStrongBoxAnswer AnswerPracticeStrongBox(PracticeStrongBox& st, int32_t p
             default: return {};
         }
     }
-    const std::string_view command = PsbChatCommand(r);
+    const std::string_view command = PracticeChatCommand(r);
     if (command == "#safeboxapply") return PsbNote("strong box application", {PsbMsg(185, 34)});
     if (command == "#safebox") return PsbList(a);
     if (command == "#safeboxstore") return PsbNote("strong box store window", {PsbMsg(185, 40)});
