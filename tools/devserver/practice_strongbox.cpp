@@ -76,7 +76,8 @@ SbAnswer PsbStore(PracticeStrongBox& st, PracticeStrongBoxAccount& a, std::strin
     }
     int64_t units = 0;
     for (const auto& [key, n] : wanted) {
-        if (a.bag[key] < n) return PsbNote("strong box store refused (bag): " + logged);
+        const auto held = a.bag.find(key);
+        if (held == a.bag.end() || held->second < n) return PsbNote("strong box store refused (bag): " + logged);
         units += n;
     }
     const int64_t fee = units * PracticeStrongBox::FeePerUnit;
