@@ -243,7 +243,12 @@ void DrawManLooksBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic
         if (SpecialFormYieldsBody(code, pose.action)) return LooksDrawRole(man, pose.model, sx, sy, pose.action, tint, small, target);
         if (code == 41107 || code == 41109 || code == 41111) {
             if (man.teleportFlag != 0) return DrawTeleportAction(man, viewX, viewY, target, small, tint);
-            const int32_t figure = SpecialFormShown(ActionLooksOf(man), code, FrameTick);
+            ManActionLooks* looks = FindActionLooks(man);
+            if (!looks) {  // the form's first frame starts its blink period
+                looks = &ActionLooksOf(man);
+                looks->formTick = FrameTick;
+            }
+            const int32_t figure = SpecialFormShown(*looks, code, FrameTick);
             return LooksDrawFigure(man, figure, sx, sy, pose.action, tint, small, target);
         }
         if (man.teleportFlag != 0) return DrawTeleportAction(man, viewX, viewY, target, small, tint);
