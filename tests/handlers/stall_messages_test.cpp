@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "devserver/practice_looks.h"
 #include "featurewin/stall_forms.h"
 #include "handlers/stall_messages.h"
 #include "items_fixture.h"
@@ -93,6 +94,9 @@ TEST_F(StallMessages, StockKindsCapsAndFreedEntries) {
     EXPECT_EQ(Stock(Cloth)->count, 1000);
     ASSERT_EQ(Notices().size(), before + 1);
     EXPECT_EQ(Notices().back(), "再也放不下这样物品"_gbk);
+    // The practice server's stock lines read the same.
+    Portable(PracticePortableStockMessage(Cloth, 1, 2, 50).substr(1));
+    EXPECT_EQ(Stock(Cloth, 1)->count, 7);
     stock().TakeStallItems(Cloth, 1, 1, 9, 0);  // more than it holds: down to 0, freed
     EXPECT_EQ(Stock(Cloth, 1), nullptr);
     Street(Sub(21, Record7(Rental, 0, 2)));
