@@ -46,10 +46,13 @@ std::string LooksPack(int figure) {
     std::vector<PackFrame> frames;
     for (int d = 0; d < 8; ++d)
         for (int fr = 0; fr < 8; ++fr) frames.push_back(LooksFrame(figure, d, fr));
-    return BuildFramePack(frames, ArtPalette(uint32_t(figure % 6)));
+    return BuildFramePack(frames, LooksFigurePalette(figure));
 }
 
 }  // namespace
+
+PackFrame LooksFigureFrame(int figure, int direction, int frame) { return LooksFrame(figure, direction, frame); }
+SpritePalette LooksFigurePalette(int figure) { return ArtPalette(uint32_t(figure % 6)); }
 
 std::vector<int> LooksFigureNumbers() {
     return {41107, 41108, 41109, 41110, 41111, 41112, 10692, 10694, 10695, 10696, 10697, 10785, 10786,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/mrg_writer.h"
+#include "support/sprite_writer.h"
 #include "support/ui_art.h"
 
 namespace fixtures {
@@ -14,5 +15,9 @@ std::vector<MrgEntry> LooksFigureEntries();
 // The figure numbers LooksFigureEntries draws.
 std::vector<int> LooksFigureNumbers();
 std::vector<UiArtEntry> StallSignPictures();
+// One frame of a looks figure (8 frames per direction) and the palette of its pack, for references that
+// blit the same pictures.
+PackFrame LooksFigureFrame(int figure, int direction, int frame);
+SpritePalette LooksFigurePalette(int figure);
 
 }  // namespace fixtures
