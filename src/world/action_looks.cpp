@@ -200,6 +200,12 @@ void StepManLooks(Tzor_Man& man, uint32_t now) {
     StepEffectCounters(*looks, showItem, badge, now, men && men->pictures ? &men->pictures->buffs : nullptr);
 }
 
+TSingleFlashPicDraw* FindFlashDrawer(Tzor_Man& man, int32_t pictureId) {
+    for (TSingleFlashPicDraw& d : man.drawing.flash)
+        if (d.HasPicture() && d.GetPictureId() == pictureId) return &d;
+    return nullptr;
+}
+
 bool IsRankHolder(int32_t id) {
     const auto* players = find<Tzor_PlayerManager>();
     if (!players || id == 0) return false;

@@ -12,6 +12,7 @@
 
 class Tzor_Man;
 class Tzor_PlainPic;
+class TSingleFlashPicDraw;
 struct ManBuffAnimation;
 
 struct ManBuffSlot {
@@ -87,6 +88,9 @@ void DrawHeadIcon(const Tzor_Man& man, int32_t code, int32_t viewX, int32_t view
 // The buff slots at the screen point (the character's, or a fighter's in battle): slot 1 playing hides
 // slots 2..6.
 void DrawBuffSlots(ManActionLooks& looks, int32_t sx, int32_t sy, uint8_t sceneKind, Tzor_PlainPic& target);
+
+// The first of the character's three flash drawers that shows the picture; null when none does.
+TSingleFlashPicDraw* FindFlashDrawer(Tzor_Man& man, int32_t pictureId);
 
 // The honour lists of the player directory: one of the three ranked ids; the special-body place 1..4.
 bool IsRankHolder(int32_t id);
