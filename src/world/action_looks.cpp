@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -75,9 +76,24 @@ bool LooksWearShowItem(const Tzor_Man& man) {
     return false;
 }
 
-bool LooksHaveBadge(const Tzor_Man& man) {
-    const Tzor_Player* record = man.Player();
-    return record && record->weaponEffect >= 4 && record->weaponEffect <= 10;
+// The ids of the players wearing a badge (kinds 4..10), gathered once a frame: looking each character's
+// record up in the directory would scan it once per character.
+bool LooksHaveBadge(const Tzor_Man& man, uint32_t now) {
+    static std::unordered_set<int32_t> ids;
+    static uint32_t gatheredAt = 0;
+    static const Tzor_PlayerManager* gatheredFrom = nullptr;
+    static bool gathered = false;
+    const auto* players = find<Tzor_PlayerManager>();
+    if (!gathered || gatheredAt != now || gatheredFrom != players) {
+        ids.clear();
+        if (players)
+            for (const Tzor_Player& p : players->players)
+                if (p.present && p.weaponEffect >= 4 && p.weaponEffect <= 10) ids.insert(p.id);
+        gathered = true;
+        gatheredAt = now;
+        gatheredFrom = players;
+    }
+    return !ids.empty() && ids.contains(man.id);
 }
 
 // One square frame of a vertical strip, added onto the target.
@@ -193,7 +209,7 @@ void StartBuffSlot(Tzor_Man& man, int32_t slot, uint32_t now) {
 }
 
 void StepManLooks(Tzor_Man& man, uint32_t now) {
-    const bool showItem = LooksWearShowItem(man), badge = LooksHaveBadge(man);
+    const bool showItem = LooksWearShowItem(man), badge = LooksHaveBadge(man, now);
     ManActionLooks* looks = showItem || badge ? &ActionLooksOf(man) : FindActionLooks(man);
     if (!looks) return;
     const auto* men = find<Tzor_ManManager>();

@@ -12,6 +12,7 @@
 #include "world/action_looks.h"
 #include "world/man_pictures.h"
 #include "world/stall_sign.h"
+#include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -105,6 +106,23 @@ TEST(ActionLooks, BuffSlotsStepByTheirPeriodAndTheFirstPlaysOnce) {
     men->RemoveMan(7);
     Tzor_Man gone(7);
     EXPECT_EQ(FindActionLooks(gone), nullptr);
+}
+
+TEST(ActionLooks, TheFrameStepRunsTheBadgeCountersOfBadgeWearersOnly) {
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Tzor_Man& wearer = *men->GetMan(men->AddMan(21));
+    Tzor_Man& plain = *men->GetMan(men->AddMan(22));
+    wearer.Player()->weaponEffect = 5;
+    plain.Player()->weaponEffect = 3;  // below the badge kinds
+    for (uint32_t now : {1000u, 1081u, 1100u}) {
+        StepManLooks(wearer, now);
+        StepManLooks(plain, now);
+    }
+    ASSERT_NE(FindActionLooks(wearer), nullptr);
+    EXPECT_EQ(FindActionLooks(wearer)->badgeFrames[0], 2);
+    EXPECT_EQ(FindActionLooks(plain), nullptr);
+    ClearActionLooks();
 }
 
 TEST(StallSign, PlaceFollowsTheSideOfTheScreenAndTheSceneKind) {
