@@ -123,7 +123,6 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
         men->DrawLeapRange(viewX, viewY, target);
     DrawManBody(man, viewX, viewY, target);
     DrawTripleEffect(man, viewX, viewY, target);  // among the badges, before the tail
-    DrawManActionLooks(man, viewX, viewY, target, sceneKind);
     DrawManTail(man, sceneKind, viewX, viewY, target);
 }
 
