@@ -27,6 +27,7 @@
 #include "support/scene_data.h"
 #include "support/firework_art.h"
 #include "support/shows_art.h"
+#include "support/looks_art.h"
 #include "support/sprite_writer.h"
 #include "support/worldmap_writer.h"
 #include "text/gbbig5.h"
@@ -72,6 +73,7 @@ struct Scene {
         Write(root / "role/girl.pal", "");
         Write(root / "dat/item3.dat", "");
         fixtures::WriteMrg(root / "role/npc15.mrg", fixtures::SkyLanternFigureEntries());  // --- shows ---
+        fixtures::WriteMrg(root / "role/npc16.mrg", fixtures::LooksFigureEntries());  // --- looks ---
         SetRoots(root, root);
         ClearOrderTables();
         LoadFontOrderTables();
@@ -177,6 +179,9 @@ void FrameSdl(benchmark::State& state) {
 }
 
 } // namespace
+
+// The looks cases (looks.cpp) draw on this scene.
+void UseFrameScene() { TheScene(); }
 
 void FrameNoLabels(benchmark::State& state) {
     TheScene();

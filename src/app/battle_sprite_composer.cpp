@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/filelog.h"
+#include "base/frametick.h"
 #include "base/global.h"
 #include "base/hook.h"
 #include "battle/kesh.h"
@@ -15,6 +16,8 @@
 #include "media/zor_graph.h"
 #include "player/npc_data.h"
 #include "player/zor_role.h"
+#include "world/action_looks.h"
+#include "world/man_pictures.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -130,9 +133,13 @@ class ClientBattleComposer final : public BattleSpriteComposer {
         light->Y = y;
     }
 
-    void SceneEffects(int32_t, int32_t, int32_t) override {
-        // The scene characters keep no buff slots yet.
-        Unwired("BattleSpriteComposer.SceneEffects");
+    void SceneEffects(int32_t id, int32_t x, int32_t y) override {
+        auto* men = find<Tzor_ManManager>();
+        Tzor_Man* man = men ? men->FindMan(id) : nullptr;
+        ManActionLooks* looks = man ? FindActionLooks(*man) : nullptr;
+        if (!looks) return;
+        if (men->pictures) StepBuffSlots(*looks, men->pictures->buffs, FrameTick);
+        DrawBuffSlots(*looks, x, y, 2, SceneFramePic);
     }
 
   private:

@@ -90,6 +90,7 @@ void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
 #include "app/event_mall_wiring.h"
 #include "app/event_values_wiring.h"
 #include "app/famous_fight_wiring.h"
+#include "app/action_looks_wiring.h"
 #include "app/decorations_wiring.h"
 #include "app/hq_menu_wiring.h"
 #include "app/machines_wiring.h"
@@ -162,6 +163,7 @@ void WireHandlerHooks(TForm1& form) {
     WireEventValues();  // the war chest, the kind-25/28 boards and the event stage
     WireCrossServer();  // the cross-server game list, camp and ranking windows
     WireFamousFight();  // the famous-sect camp window and the war-chest windows; chains onto the service slot
+    WireActionLooks();  // the event objects' view of the teleport action, the companion figure list
     WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice; chains onto the service slot
     WireTrade();  // the secure trade's gate
     WireWeather();  // the weather's callers and the sky lanterns' option
@@ -235,6 +237,7 @@ void UnwireHandlerHooks() {
     UnwireFireworks();  // rocket fireworks, money showers and riddle lanterns
     UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();
+    UnwireActionLooks();
     UnwireDecorations();  // wired last: its service slots chain over the others
     UnwireFamousFight();  // the famous-sect camp window and the war-chest windows
     UnwireCrossServer();  // the cross-server game list, camp and ranking windows

@@ -245,6 +245,14 @@ void PortableStallsOnMap(StallReader& in) {
         }
         objects.title = title;
         objects.AddPortableStall(owner, x, y, kind, flag, goods);
+        // The owner's sign over the portable stall shows the same lines.
+        TDask_ItemNpcManager::StallSign& sign = objects.signs[owner];
+        sign.x = x;
+        sign.y = y;
+        sign.labelColour = colour;
+        sign.lineCount = static_cast<uint8_t>(lines.size());
+        sign.lines = {};
+        for (size_t i = 0; i < lines.size(); ++i) sign.lines[i] = CutGbkWhole(lines[i], ShoutBytes);
         if (owner == OwnStallId())
             if (auto* own = find<RoleStallStock>()) own->portable.open = 1;
     }

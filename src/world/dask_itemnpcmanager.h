@@ -52,11 +52,14 @@ public:
 
     // What a character with a street stall shows over it.
     struct StallSign {
-        bool marked = false;
-        uint16_t labelColour = 0;
+        bool marked = false;  // the owner's stall stands on the map
+        uint16_t labelColour = 0xF800;
         int32_t x = 0, y = 0;
         uint8_t lineCount = 0;
         std::array<std::string, 5> lines{};  // at most 20 bytes each
+        // The line shown now and when it was last turned (the sign turns on its own every 3 s).
+        uint8_t lineIndex = 0;
+        uint32_t lineTick = 0;
     };
 
     TDask_ItemNpcManager();

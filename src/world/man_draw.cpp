@@ -1,4 +1,5 @@
 #include "world/man_draw.h"
+#include "world/action_looks.h"
 #include "world/man_triple_effect.h"
 #include "world/man_effects.h"
 
@@ -128,6 +129,13 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
 void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
     auto* composer = find<Tmainrole>();
     if (!composer) return;
+    // A special form, a special body's costume or the teleport action replaces the plain body.
+    if (const auto* players = find<Tzor_PlayerManager>();
+        man.effectFlag != 0 || man.teleportFlag != 0 || (man.id > 0 && players && players->SpecialBodyIndex(man.id) != 0)) {
+        if (const auto* men = find<Tzor_ManManager>()) man.pointerHandle.own = men->OwnCharacter() == &man;
+        const int32_t tint = BodyTint(man.drawing.tint, man.actionState, man.actionSubState, man.looks[1], CurrentShichen(), FrameTick);
+        return DrawManLooksBody(man, viewX, viewY, target, false, tint);
+    }
     const ManPose pose = PoseOf(man);
     RoleLooks looks;
     looks.model = pose.model;

@@ -1,4 +1,5 @@
 #include "world/man_effects.h"
+#include "world/action_looks.h"
 
 #include <algorithm>
 
@@ -145,6 +146,7 @@ void DrawManTail(Tzor_Man& man, uint8_t sceneKind, int32_t viewX, int32_t viewY,
     if (men && men->pictures) DrawPregnancyMark(man, *men->pictures, sceneKind, viewX, viewY, target);
     // A timed glow lights the ground around the character; the two pictures alternate with its frames.
     DrawGlowAt(man.glowKind, (man.frame & 1) != 0, man.x - viewX, man.y - viewY, GlowBlend::Max);
+    DrawManActionLooks(man, viewX, viewY, target, sceneKind);  // action figures, head icon, buff slots
     for (TSingleFlashPicDraw& d : man.drawing.flash) d.Draw(man.x, man.y, viewX, viewY, target);
     if (men && &man == men->OwnCharacter())
         if (auto* role = find<Tzor_Role>()) CheckOwnPotionTimers(*role, man.mapNumber, FrameTick);

@@ -84,17 +84,17 @@ void Tzor_Man::SetActionEffect(uint8_t value, uint8_t kind) {
     teleportBaseY = y;
     castingFrame = releaseFrame = 0;
     const auto& box = Tzor_ManManager::Hooks().messageBox;
-    if (!ResolveDataPath("pic\\KongFu3.mrg")) {
-        if (box) box("No Kongfu3.mrg");
-        return;
-    }
+    // A missing archive ends the action at once: left running, the own character would stay modal.
+    const auto missing = [&](const char* text) {
+        if (box) box(text);
+        teleportFlag = 0;
+        if (own) TeleReleaseModal();
+    };
+    if (!ResolveDataPath("pic\\KongFu3.mrg")) return missing("No Kongfu3.mrg");
     castingPicture = TeleLoad("pic\\KongFu3.mrg", "179");
     if (kind < std::size(TeleReleases)) {
         const TeleRelease& r = TeleReleases[kind];
-        if (!ResolveDataPath(r.archive)) {
-            if (box) box("No Kongfu4.mrg");
-            return;
-        }
+        if (!ResolveDataPath(r.archive)) return missing("No Kongfu4.mrg");
         releasePicture = TeleLoad(r.archive, r.entry);
     }
     SetAction(Teleporting, 0, 8, 100);

@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "world/world_terrain.h"
 #include "world/zor_directory.h"
+#include "world/action_looks.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/monsters.h"
@@ -52,7 +53,10 @@ void Tzor_ManManager::Tick() {
     const bool atSea = Hooks().seaSceneShown && Hooks().seaSceneShown();
     for (int32_t i = 0; i < UsedCount(); ++i) {
         try {
-            if (Tzor_Man* man = GetMan(i)) atSea ? man->StepDisplay() : man->Step();
+            if (Tzor_Man* man = GetMan(i)) {
+                atSea ? man->StepDisplay() : man->Step();
+                StepManLooks(*man, FrameTick);
+            }
         } catch (const std::exception&) {
             // One character's failed step must not hold up the others.
         }

@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/frametick.h"
+#include "world/action_looks.h"
 #include "base/global.h"
 #include "base/settings.h"
 #include "player/zor_role.h"
@@ -238,6 +239,7 @@ void Tzor_ManManager::RemoveMan(int32_t id) {
     if (at < 0) return;
     slots[static_cast<size_t>(at)].reset();
     slotOfId_.erase(id);
+    ForgetActionLooks(id);
     --liveCount_;
     while (!slots.empty() && !slots.back()) slots.pop_back();
 }
@@ -283,6 +285,7 @@ void Tzor_ManManager::RefreshForSceneEntry() {
     for (auto& man : slots)
         if (man && man->id != ownId) {
             slotOfId_.erase(man->id);
+            ForgetActionLooks(man->id);
             man.reset();
             --liveCount_;
         }

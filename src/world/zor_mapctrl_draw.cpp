@@ -10,6 +10,7 @@
 #include "world/man_draw.h"
 #include "world/man_effects.h"
 #include "world/man_pictures.h"
+#include "world/stall_sign.h"
 #include "world/map_objects_draw.h"
 #include "world/interior.h"
 #include "world/monsters.h"
@@ -201,6 +202,9 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
         if (men && men->pictures) DrawHitEffects(*e.man, *men->pictures, viewX, viewY, back);
         DrawFlightName(*e.man, viewX, viewY, back);
         DrawManEmote(*e.man, viewX, viewY, back);
+        if (auto* objects = find<TDask_ItemNpcManager>())
+            if (const auto sign = objects->signs.find(e.man->id); sign != objects->signs.end())
+                DrawStallSign(sign->second, viewX, viewY, CurrentSceneKind(), FrameTick, back);
     }
     const MapCtrlHooks& h = Hooks();
     // With Ctrl held the item names are drawn with the items; otherwise only the one under the pointer.

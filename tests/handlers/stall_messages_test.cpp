@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "devserver/practice_looks.h"
 #include "featurewin/stall_forms.h"
 #include "handlers/stall_messages.h"
 #include "items_fixture.h"
@@ -80,6 +81,26 @@ TEST_F(StallMessages, StockListTakesWholeRecordsAndIgnoresTheRest) {
     Street(Sub(21, Record7(Ore, 0, 1)));
     EXPECT_EQ(Stock(Ore), nullptr);
     EXPECT_EQ(Notices().back(), "随身摊内的物品种类已达上限"_gbk);
+}
+
+// Goods are told apart by number and value; a count stops at 1000 with one notice; an emptied entry is
+// the first a new kind takes.
+TEST_F(StallMessages, StockKindsCapsAndFreedEntries) {
+    Street(Sub(21, Record7(Cloth, 0, 600) + Record7(Cloth, 1, 5) + Record7(Ore, 0, 3)));
+    EXPECT_EQ(stock().FindStallItem(Cloth, 0), 0);
+    EXPECT_EQ(stock().FindStallItem(Cloth, 1), 1);
+    const size_t before = Notices().size();
+    Street(Sub(21, Record7(Cloth, 0, 500)));
+    EXPECT_EQ(Stock(Cloth)->count, 1000);
+    ASSERT_EQ(Notices().size(), before + 1);
+    EXPECT_EQ(Notices().back(), "再也放不下这样物品"_gbk);
+    // The practice server's stock lines read the same.
+    Portable(PracticePortableStockMessage(Cloth, 1, 2, 50).substr(1));
+    EXPECT_EQ(Stock(Cloth, 1)->count, 7);
+    stock().TakeStallItems(Cloth, 1, 1, 9, 0);  // more than it holds: down to 0, freed
+    EXPECT_EQ(Stock(Cloth, 1), nullptr);
+    Street(Sub(21, Record7(Rental, 0, 2)));
+    EXPECT_EQ(stock().FindStallItem(Rental, 0), 1);
 }
 
 TEST_F(StallMessages, PutAndTakeMoveBetweenBagAndStock) {
@@ -190,6 +211,11 @@ TEST_F(StallMessages, PortableStallsAndThePanel) {
     EXPECT_EQ(panel.open, 1);
     EXPECT_EQ(the<TDask_ItemNpcManager>().title, "tt");
     EXPECT_EQ(the<TDask_ItemNpcManager>().stallLabelColour, 0xA800);
+    // The owner's sign over the stall carries the lines at the stall's place.
+    const TDask_ItemNpcManager::StallSign& sign = the<TDask_ItemNpcManager>().signs.at(scenetest::OwnId);
+    EXPECT_TRUE(sign.marked);
+    EXPECT_EQ(std::tuple(sign.x, sign.y, sign.labelColour, sign.lineCount), std::tuple(10, 20, uint16_t{0xA800}, uint8_t{1}));
+    EXPECT_EQ(sign.lines[0], "abc");
     FrameTick = 5000;
     Portable(Sub(54, Days(1.5)));
     EXPECT_EQ(panel.secondsLeft, 129600);

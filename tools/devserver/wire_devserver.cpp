@@ -61,6 +61,7 @@
 #include "net/zor_comm.h"
 #include "devserver/practice_topup.h"  // --- top-up ---
 #include "devserver/practice_sects.h"
+#include "devserver/practice_looks.h"
 #include "devserver/practice_weather.h"
 #include "devserver/practice_self_art.h"  // --- self-created arts and teaching ---
 #include "media/zor_file.h"  // --- event NPCs and battle mines ---
@@ -776,6 +777,15 @@ void DevServer::Chat(Session& s, const std::string& message) {
             if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
         return Log(s, "weather sent: " + PracticeWeatherHex(m));
     }
+    // --- action codes and the portable stall stock on chat commands (practice_looks.h) ---
+    if (s.inWorld)
+        if (const auto looks = AnswerPracticeLooks(s.ownId, message)) {
+            for (const std::string& m : looks->toEveryone)
+                for (auto& o : sessions_)
+                    if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
+            for (const std::string& m : looks->toSpeaker) Send(s, s.codec.Encode(m));
+            return Log(s, looks->log);
+        }
     // --- money showers and riddle lanterns (practice_fireworks.h) ---
     if (s.inWorld)
         if (const PracticeFireworkAnswer a = AnswerPracticeFireworkChat(message, s.ownId, s.x, s.y); !a.log.empty())
