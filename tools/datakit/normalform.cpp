@@ -23,7 +23,8 @@ void WriteNormalFormPictures(const datakit::Folders& f) {
         const fixtures::Canvas cv = fixtures::DrawEntry(a, tone++);
         entries.push_back({a.name, fixtures::UiPictureEntry(cv.width, cv.height, cv.pixels)});
     }
-    fixtures::WriteMrg(f.data / "pic" / "menu8.mrg", std::move(entries));
+    // The sect windows and the stall signs put their pictures into the same archive.
+    datakit::WriteUiArchive(f, "menu8.mrg", std::move(entries));
 }
 
 bool registered = datakit::AddStep("multi-purpose window pictures", WriteNormalFormPictures);
