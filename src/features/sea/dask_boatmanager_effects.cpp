@@ -154,6 +154,7 @@ void TDask_BoatManager::UpdateEffects(uint32_t /*tick*/) {
             if (f->Finished) f.reset();
         }
         TrimFireSlots();
+        if (fireTop == 0) fireEffects = false;
     }
     if (raining) {
         for (auto& r : rain)
