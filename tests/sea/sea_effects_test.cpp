@@ -134,6 +134,19 @@ TEST_F(SeaEffectsTest, AttachmentNeedsAShipAfloat) {
     EXPECT_EQ(boats->fires[static_cast<size_t>(loose)]->AttachIndex, -1);
 }
 
+TEST_F(SeaEffectsTest, FiresOfOneStripShareItsPictureWhileAnyLives) {
+    const int32_t a = boats->AddFireEffect(1, 2, 0, 0, 0), b = boats->AddFireEffect(2, 2, 0, 0, 0);
+    const Tzor_Mem8bit* strip = boats->fires[static_cast<size_t>(a)]->Picture.get();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(boats->fires[static_cast<size_t>(b)]->Picture.get(), strip);
+    EXPECT_NE(boats->fires[static_cast<size_t>(boats->AddFireEffect(3, 1, 0, 0, 0))]->Picture.get(), strip);
+    // Another archive's entry of the same name is its own picture.
+    auto other = SeaFxShipArchive();
+    TDask_AmmuFire elsewhere(2, other.get(), nullptr);
+    EXPECT_NE(elsewhere.Picture.get(), strip);
+    EXPECT_EQ(elsewhere.Picture->Height, 210 * 15);
+}
+
 TEST_F(SeaEffectsTest, FireSlotsAreRefusedWhenFullAndFreedWhenTheirFireEnds) {
     // Pictures play no part in the slots: a manager without its archives runs the fires all the same.
     boats->effectArchives[0].reset();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "base/errors.h"
@@ -26,17 +27,23 @@ constexpr int32_t SeaFxScreenHeight = 600;
 // The part of the screen above the bottom panel.
 constexpr int32_t SeaFxPanelTop = 490;
 
-// Loads one keyed picture (key colour black, no stipple) from an open archive. A missing or damaged
-// entry raises GeneralError: the object that wanted it is not made.
-std::unique_ptr<Tzor_Mem8bit> SeaFxLoad(Tzor_MrgFile& archive, const char* entry) {
+// One keyed picture (key colour black, no stipple) of an open archive, shared by every object that shows
+// it while any of them lives. A missing or damaged entry raises GeneralError: the object that wanted it
+// is not made.
+std::shared_ptr<const Tzor_Mem8bit> SeaFxLoad(Tzor_MrgFile& archive, const char* entry) {
     const int32_t index = archive.IndexOf(entry);
     if (index < 0) throw GeneralError(std::string("picture missing: ") + entry);
-    auto pic = std::make_unique<Tzor_Mem8bit>();
+    static std::map<std::string, std::weak_ptr<const Tzor_Mem8bit>> shared;
+    const std::string key = archive.Path() + '\n' + entry + '\n' + std::to_string(reinterpret_cast<uintptr_t>(&archive));
+    if (auto live = shared[key].lock()) return live;
+    auto pic = std::make_shared<Tzor_Mem8bit>();
     archive.SeekEntry(index, 0);
     if (!pic->LoadFromMrg(archive, index)) throw GeneralError(std::string("picture damaged: ") + entry);
     pic->SetKeyColour(0);
     pic->SetKeyFlag(true);
     pic->MakeRunForm();
+    if (shared.size() > 256) std::erase_if(shared, [](const auto& e) { return e.second.expired(); });
+    shared[key] = pic;
     return pic;
 }
 

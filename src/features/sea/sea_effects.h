@@ -4,7 +4,8 @@
 // filling timer bar and the number that jumps above a facility when its strength changes. None of them
 // owns itself: the ship manager, the ammunition and the windows that show them make, step, draw and free
 // them. Times are the frame clock's milliseconds (FrameTick); the fires and numbers are drawn into the
-// scene picture relative to the map view.
+// scene picture relative to the map view. Objects of one picture entry share its decoded picture while
+// any of them lives: a thousand burning blasts hold one copy of each strip, not a thousand.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -74,7 +75,7 @@ public:
     uint8_t Frame = 0;
     uint8_t Pulse = 0;
     uint8_t LastFrame = 0;
-    std::unique_ptr<Tzor_Mem8bit> Picture;
+    std::shared_ptr<const Tzor_Mem8bit> Picture;
     uint8_t Finished = 0;
     int32_t AttachIndex = -1;
     int32_t EquipRow = -1;
@@ -114,7 +115,7 @@ public:
     uint8_t Frame = 0;
     uint8_t Glow = 0;
     uint8_t LastFrame = 0;
-    std::unique_ptr<Tzor_Mem8bit> Picture;
+    std::shared_ptr<const Tzor_Mem8bit> Picture;
     uint8_t Finished = 0;
 };
 
@@ -135,7 +136,7 @@ public:
     uint32_t FrameTime = 0;
     uint8_t Frame = 0;
     uint8_t LastFrame = 4;
-    std::array<std::unique_ptr<Tzor_Mem8bit>, 5> Pictures;
+    std::array<std::shared_ptr<const Tzor_Mem8bit>, 5> Pictures;
 };
 
 // A bar that fills over a number of seconds: style 3 a parts-stock slot of the shipyard, style 4 the
@@ -179,7 +180,7 @@ public:
     void Draw(int32_t viewX, int32_t viewY, bool pictureDigits, char glyph);
 
     int32_t PosX = 0, PosY = 0;
-    std::unique_ptr<Tzor_Mem8bit> Picture;
+    std::shared_ptr<const Tzor_Mem8bit> Picture;
     PicRect SourceRect;
     int32_t JumpStep = 0;
 };
