@@ -362,6 +362,24 @@ TEST_F(SeaEffectsTest, FiresAreAddedIntoTheSceneAtTheViewAndAboveThePanel) {
     EXPECT_EQ(back.PixelAt(100, 490), 0);
 }
 
+TEST_F(SeaEffectsTest, TheMapPassDrawsTheFiresOrOnDeckTheDeckFires) {
+    map->viewX = 1000;
+    map->viewY = 2000;
+    boats->AddFireEffect(1, 1, 1100, 2050, 0);
+    boats->boardedShipId = 5;
+    boats->AddBoat(5, 1, "own", 100, 100, 10, 10);
+    boats->damaged = true;
+    boats->AddDamageFire(918, 1, 1300, 2300);
+    map->DrawMap(0);
+    EXPECT_EQ(SceneFramePic.PixelAt(100, 50), SeaFxFrameColour(0));
+    EXPECT_EQ(SceneFramePic.PixelAt(301, 301), 0);
+    ClearScene();
+    boats->onDeck = true;
+    map->DrawMap(0);
+    EXPECT_EQ(SceneFramePic.PixelAt(100, 50), 0) << "the sea's fires are not drawn over the deck";
+    EXPECT_EQ(SceneFramePic.PixelAt(301, 301), SeaFxFrameColour(4));
+}
+
 TEST_F(SeaEffectsTest, DeckFiresDrawOnlyWhileDamagedWithTheirGlowByMaximum) {
     boats->boardedShipId = 5;
     boats->AddBoat(5, 1, "own", 100, 100, 10, 10);
