@@ -80,6 +80,7 @@ void WireWeather(), UnwireWeather();  // weather_wiring.cpp
 void WireConference(), UnwireConference();  // conference_wiring.cpp
 void WireAdvancedSkill(), UnwireAdvancedSkill();  // advanced_skill_wiring.cpp
 #include "app/sea_wiring.h"  // the ship manager's answers and the map entry's clean-up
+#include "app/sea_effects_wiring.h"  // the jumping numbers' picture digits
 void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
@@ -112,6 +113,7 @@ void WireHandlerHooks(TForm1& form) {
     InstallHelperHost(&form);
     WireTradeAndBulletinHooks();
     WireSea();  // the ship manager's answers and the map entry's clean-up
+    WireSeaEffects();  // the jumping numbers' picture digits
     WireArtAndBattleWindows();
     WireArtsStudy();  // learning from a master
     WireHqMenu();  // the headquarters building menu, necklace upgrade and holy beast
@@ -230,6 +232,7 @@ void UnwireHandlerHooks() {
     UnwireStalls();  // its slots chain over the earlier ones
     UnwireAdvancedSkill();
     UnwireSea();
+    UnwireSeaEffects();
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
     UnwireQuizzes();

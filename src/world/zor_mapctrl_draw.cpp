@@ -27,6 +27,7 @@
 #include "features/shows/char_fire.h"
 #include "features/shows/guess_lights.h"
 #include "features/shows/particle_system.h"
+#include "features/sea/dask_boatmanager.h"  // --- sea effects ---
 
 void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     const Tzor_Man* own = men.OwnCharacter();
@@ -166,6 +167,11 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
                 break;
         }
         ++position;
+    }
+    // --- sea effects: fires, rain and jumping numbers over the sorted pass; the deck fires on deck ---
+    if (auto* boats = find<TDask_BoatManager>()) {
+        if (boats->onDeck) boats->DrawDamageFires(viewX, viewY);
+        else if (kind == 0) boats->DrawEffects(viewX, viewY);
     }
     // --- flying items: moved and landed after the pass, which may free their manager ---
     if (kind == 1)

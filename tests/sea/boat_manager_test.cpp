@@ -230,7 +230,14 @@ TEST_F(BoatManagerTest, ShotsAndFiresAreRefusedWhenFull) {
     for (int32_t i = 0; i < TDask_BoatManager::FireCapacity; ++i) ASSERT_EQ(boats->AddFireEffect(i, 4, 0, 0, 0), i);
     EXPECT_EQ(boats->AddFireEffect(1, 4, 0, 0, 0), -1);
     // Finished fires go on the update; the flag falls with the last.
-    boats->Update(FrameTick + TDask_AmmuFire::Lifetime + 1);
+    // Six frames of 100 ms each (the first from the start), then the fire ends.
+    for (int step = 0; step < 5; ++step) {
+        FrameTick += 101;
+        boats->Update(FrameTick);
+        ASSERT_EQ(boats->fireTop, 1000) << step;
+    }
+    FrameTick += 101;
+    boats->Update(FrameTick);
     EXPECT_EQ(boats->fireTop, 0);
     EXPECT_FALSE(boats->fireEffects);
 }

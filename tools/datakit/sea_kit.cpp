@@ -137,8 +137,9 @@ void WriteSeaKit(const datakit::Folders& f) {
         splashes.push_back({"Splash" + std::to_string(i + 1), SeaKitBurst(64, i, true)});
         flames.push_back({"Flame" + std::to_string(i + 1), SeaKitBurst(96, i, false)});
     }
-    fixtures::WriteMrg(f.data / "pic" / "DaskShip.mrg", splashes);
-    fixtures::WriteMrg(f.data / "pic" / "DaskShip01.mrg", flames);
+    // Shared with the sea-battle effects' artwork: added to, never written alone.
+    datakit::WriteUiArchive(f, "DaskShip.mrg", splashes);
+    datakit::WriteUiArchive(f, "DaskShip01.mrg", flames);
 }
 
 const bool seaKitRegistered = datakit::AddStep("sea", WriteSeaKit);

@@ -63,6 +63,7 @@
 #include "devserver/practice_sects.h"
 #include "devserver/practice_looks.h"
 #include "devserver/practice_weather.h"
+#include "devserver/practice_sea_fx.h"  // --- sea-battle effects ---
 #include "devserver/practice_self_art.h"  // --- self-created arts and teaching ---
 #include "media/zor_file.h"  // --- event NPCs and battle mines ---
 #include <fstream>  // --- event NPCs and battle mines ---
@@ -770,6 +771,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
     if (CrossChat(s, message)) return;  // --- the cross-server lobby's ranking and records ---
     if (FamousChat(s, message)) return;  // --- the famous-sect event (practice_famous.h) ---
     if (s.inWorld && trade_.Script(message)) return Log(s, "trade script: the next trade answer is scripted");  // --- secure trade ---
+    // --- sea-battle effects: a shot lands on the sailor's own ship (practice_sea_fx.h) ---
+    if (const auto hit = ReadPracticeSeaHit(message); hit && s.inWorld) {
+        const std::string m = PracticeSeaHitMessage(++s.seaShot, s.sea.shipX, s.sea.shipY, s.ownId, hit->shipType, hit->hitKind);
+        Send(s, s.codec.Encode(m));
+        return Log(s, "sea hit sent: " + PracticeSeaHex(m));
+    }
     // --- weather announced on a chat command (practice_weather.h) ---
     if (const auto w = ReadPracticeWeatherCommand(message); w && s.inWorld) {
         const std::string m = w->switchOn ? PracticeWeatherSwitchMessage() : PracticeWeatherMessage(w->code, w->strength);

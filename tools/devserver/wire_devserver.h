@@ -143,6 +143,7 @@ private:
         std::string password;  // the login password, for message 20's check (never logged)
         uint16_t scene = 0;  // 0: still in the practice start scene
         PracticeSea sea;  // --- ships at sea: the sailor's own ship ---
+        uint16_t seaShot = 0;  // --- sea-battle effects: the last practice shot id ---
         PracticeEventState events;
         PracticeBattle battle;  // the battle this server started and will end
         // --- the contest scripts (practice_contest_script.h) ---

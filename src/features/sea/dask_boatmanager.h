@@ -143,16 +143,37 @@ public:
     // ---- end of shots ----
 
     // ---- effects (dask_boatmanager_effects.cpp) ----
+    // The first free fire slot gets a fire of that kind at (x, y), moving with the ship of shipId when
+    // that ship is afloat (an NPC ship above 100,000,000); -1 when all 1,000 are taken. A kind outside
+    // the fire table or a missing picture raises an error and takes no slot.
     int32_t AddFireEffect(int32_t effectId, int32_t kind, int32_t x, int32_t y, int32_t shipId);
+    // The blasts of a shot that hit a ship of that type, attached to it, with the hit's sound near the view.
     void ShowHitEffects(int32_t shotId, uint8_t shipType, int32_t x, int32_t y, int32_t hitShipId, uint8_t hitKind);
     bool IsNearView(int32_t x, int32_t y) const;
+    // A deck fire in the first free of the 28 slots (none free: nothing).
+    void AddDamageFire(int32_t picture, uint8_t kind, int32_t x, int32_t y);
+    // The deck fires of the boarded ship's type; the fires-shown flag is set.
+    void ShowDamageFires();
     void ClearDamageFires();
-    // The effects' part of the frame (called from Update): finished fires go.
+    // On deck, while the ship is damaged: every deck fire steps and draws.
+    void DrawDamageFires(int32_t viewX, int32_t viewY);
+    // Rain over the 2,000 px square around the boarded ship (no boarded ship: nothing).
+    void StartRain();
+    void StopRain();
+    // The boarded ship at (x, y): the rain stops once it is outside the rain area (right and bottom edges
+    // outside). The manager's update runs it for the boarded ship; the ship's own step may call it too.
+    void CheckRainArea(int32_t x, int32_t y);
+    // The sea-zone mark's jumping number shows value above (x, y) of the map.
+    void ShowZoneHitNumber(int32_t value, int32_t x, int32_t y);
+    // The effects' part of the frame (called from Update): fires, deck fires and rain step, finished
+    // fires go, the rain ends outside its area.
     void UpdateEffects(uint32_t tick);
     // The fire-effect top becomes one past the highest used slot.
     void TrimFireSlots();
     // The fires, rain and hit numbers over the map's depth list.
     void DrawEffects(int32_t viewX, int32_t viewY);
+    // The sea-zone mark's jumping number, made on its first show.
+    std::unique_ptr<TWemo_HitNumJump> zoneHitNumber;
     // ---- end of effects ----
 
     // ---- fields ----

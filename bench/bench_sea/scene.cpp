@@ -1,0 +1,176 @@
+// A sea battle in view: 200 ships, 300 impact fires of every ship-manager kind and the rain, drawn into
+// the 800 x 600 scene picture through our picture path (keyed copies of the ships, the manager's
+// DrawEffects for the fires and rain), against the same blits replayed with SDL_BlitSurface: keyed
+// copies for the ships, additive blends (SDL_BLENDMODE_ADD) for the fires and rain, every source an
+// RGB565 surface of the same pixels with colour key 0 and RLE.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/frametick.h"
+#include "base/global.h"
+#include "features/sea/dask_boatmanager.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
+#include "world/zor_mapctrl.h"
+
+namespace {
+
+constexpr int32_t SeaSceneShips = 200;
+constexpr int32_t SeaSceneFires = 300;
+
+// A frame strip: a widening ring on black in eight shades.
+std::string SeaSceneStrip(int32_t w, int32_t h, int32_t frames) {
+    std::vector<uint16_t> palette{0};
+    for (int32_t i = 1; i <= 8; ++i) palette.push_back(static_cast<uint16_t>(((i * 3) << 11) | ((i * 5) << 5) | i));
+    std::vector<uint8_t> idx(static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(frames), 0);
+    for (int32_t f = 0; f < frames; ++f)
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const double d = std::hypot((x - w / 2.0) / (w / 2.0), (y - h / 2.0) / (h / 2.0));
+                const double k = std::max(0.0, 1.0 - std::fabs(d - (0.2 + 0.7 * (f + 1.0) / frames)) / 0.3);
+                idx[(static_cast<size_t>(f) * h + static_cast<size_t>(y)) * w + static_cast<size_t>(x)] = static_cast<uint8_t>(std::lround(k * 8));
+            }
+    return fixtures::RlePictureEntry(w, h * frames, 0, 0, palette, idx);
+}
+
+std::string SeaSceneRain(int32_t frame) {
+    std::vector<uint16_t> palette{0, 0x39E7, 0x5AEB};
+    std::vector<uint8_t> idx(300 * 100, 0);
+    for (int32_t s = 0; s < 40; ++s)
+        for (int32_t t = 0; t < 12; ++t) idx[static_cast<size_t>(((s * 37 + frame * 23 + t) % 100) * 300 + (s * 53 + frame * 17 + t / 3) % 300)] = 1 + t % 2;
+    return fixtures::RlePictureEntry(300, 100, 0, 0, palette, idx);
+}
+
+std::string SeaSceneShip() {
+    std::vector<uint16_t> palette{0, 0x8A22, 0xC618, 0x4208};
+    std::vector<uint8_t> idx(160 * 140, 0);
+    for (int32_t y = 0; y < 140; ++y)
+        for (int32_t x = 0; x < 160; ++x) {
+            const bool hull = y > 80 && std::abs(x - 80) < 70 - (y - 80);
+            const bool sail = y > 10 && y <= 80 && std::abs(x - 80) < (y - 10) / 2 + 4;
+            idx[static_cast<size_t>(y * 160 + x)] = hull ? 1 : sail ? 2 : (x == 80 && y <= 10 ? 3 : 0);
+        }
+    return fixtures::RlePictureEntry(160, 140, 0, 0, palette, idx);
+}
+
+struct SeaSceneField {
+    Made<Tzor_MapCtrl> map;
+    Made<TDask_BoatManager> boats{ShipTables{}};
+    Tzor_Mem8bit ship;
+    std::vector<std::pair<int32_t, int32_t>> shipPlaces;
+    static constexpr int32_t ViewX = 4000, ViewY = 3000;
+
+    SeaSceneField() {
+        FrameTick = 100'000;
+        if (!SceneFramePic.Loaded) SceneFramePic.SetSize(800, 600);
+        map->viewX = ViewX;
+        map->viewY = ViewY;
+        std::vector<fixtures::MrgEntry> first{{"Ammu01", SeaSceneStrip(70, 50, 9)},   {"Ammu02", SeaSceneStrip(230, 210, 15)},
+                                              {"Ammu03", SeaSceneStrip(250, 210, 18)}, {"BigW", SeaSceneStrip(78, 105, 6)},
+                                              {"MinW", SeaSceneStrip(58, 85, 6)},      {"SmlW", SeaSceneStrip(23, 48, 6)}};
+        for (int32_t i = 0; i < 5; ++i) first.push_back({"rain0" + std::to_string(i + 1), SeaSceneRain(i)});
+        boats->effectArchives[0] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg(first));
+        boats->effectArchives[1] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"mwood", SeaSceneStrip(248, 247, 6)},
+                                                                               {"bwood", SeaSceneStrip(320, 320, 8)},
+                                                                               {"bfire3", SeaSceneStrip(120, 180, 11)},
+                                                                               {"bfire5", SeaSceneStrip(110, 110, 11)}}));
+        ship.LoadFromBytes(SeaSceneShip());
+        ship.SetKeyColour(0);
+        ship.SetKeyFlag(true);
+        ship.MakeRunForm();
+        for (int32_t i = 0; i < SeaSceneShips; ++i) shipPlaces.push_back({(i * 97) % 900 - 100, (i * 61) % 700 - 100});
+        // Fires of every kind the manager places, spread over the view, each on some frame of its strip.
+        static constexpr uint8_t Kinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        for (int32_t i = 0; i < SeaSceneFires; ++i) {
+            const uint8_t kind = Kinds[i % 10];
+            const int32_t slot = boats->AddFireEffect(i, kind, ViewX + (i * 131) % 900 - 150, ViewY + (i * 71) % 650 - 150, 0);
+            TDask_AmmuFire& f = *boats->fires[static_cast<size_t>(slot)];
+            f.Frame = static_cast<uint8_t>(i % (f.LastFrame + 1));
+        }
+        boats->boardedShipId = 1;
+        boats->AddBoat(1, 3, "own", ViewX + 400, ViewY + 300, 100, 100);
+        boats->StartRain();
+    }
+
+    void Draw() {
+        std::memset(SceneFramePic.Pixels, 0, static_cast<size_t>(SceneFramePic.Pitch) * 600);
+        for (const auto& [x, y] : shipPlaces) SceneFramePic.Draw(x, y, ship, true);
+        boats->DrawEffects(ViewX, ViewY);
+        // The projectiles in flight (1,000 shots) are drawn here once they exist.
+    }
+};
+
+void SeaOurs(benchmark::State& state) {
+    SeaSceneField field;
+    for (auto _ : state) {
+        field.Draw();
+        benchmark::DoNotOptimize(SceneFramePic.Pixels[0]);
+    }
+    state.counters["fires"] = field.boats->fireTop;
+}
+
+void SeaSdl(benchmark::State& state) {
+    SeaSceneField field;
+    struct Blit {
+        const Tzor_MemSur* source;
+        PicRect rect;
+        int32_t x, y;
+        bool additive;
+    };
+    struct Recorder final : BlitObserver {
+        std::vector<Blit> blits;
+        void OnBlit(const Tzor_PlainPic&, const BlitEvent& b) override {
+            blits.push_back({&b.source, b.rect, b.x, b.y, b.mode == BlitMode::Additive});
+        }
+    } recorder;
+    Tzor_PlainPic::Observer = &recorder;
+    field.Draw();
+    Tzor_PlainPic::Observer = nullptr;
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
+    std::map<std::pair<const Tzor_MemSur*, bool>, SDL_Surface*> surfaces;
+    struct Replay {
+        SDL_Surface* surface;
+        SDL_Rect from, to;
+    };
+    std::vector<Replay> list;
+    for (const Blit& b : recorder.blits) {
+        const Tzor_MemSur& s = *b.source;
+        SDL_Surface*& surface = surfaces[{b.source, b.additive}];
+        if (!surface) {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, s.Width, s.Height, 16, SDL_PIXELFORMAT_RGB565);
+            for (int32_t y = 0; y < s.Height; ++y)
+                std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.Row(y), static_cast<size_t>(s.Width) * 2);
+            SDL_SetColorKey(surface, SDL_TRUE, 0);
+            SDL_SetSurfaceRLE(surface, 1);
+            SDL_SetSurfaceBlendMode(surface, b.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_NONE);
+        }
+        list.push_back({surface, {b.rect.Left, b.rect.Top, b.rect.Width(), b.rect.Height()}, {b.x, b.y, 0, 0}});
+    }
+    for (auto _ : state) {
+        SDL_FillRect(target, nullptr, 0);
+        for (const Replay& r : list) {
+            SDL_Rect to = r.to;
+            SDL_BlitSurface(r.surface, &r.from, target, &to);
+        }
+        benchmark::DoNotOptimize(target->pixels);
+    }
+    state.counters["blits"] = static_cast<double>(list.size());
+    for (auto& [key, surface] : surfaces) SDL_FreeSurface(surface);
+    SDL_FreeSurface(target);
+}
+
+BENCHMARK(SeaOurs)->Name("sea/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(SeaSdl)->Name("sea/sdl")->Unit(benchmark::kMillisecond);
+
+}  // namespace
