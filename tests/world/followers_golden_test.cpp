@@ -22,6 +22,7 @@
 #include "support/tempdir.h"
 #include "world/zor_directory.h"
 #include "world/zor_followers.h"
+#include "world/zor_man.h"
 #include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
