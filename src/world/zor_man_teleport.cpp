@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/frametick.h"
+#include "base/filelog.h"
 #include "base/global.h"
 #include "media/sernsound.h"
 #include "media/zor_file.h"
@@ -84,17 +85,19 @@ void Tzor_Man::SetActionEffect(uint8_t value, uint8_t kind) {
     teleportBaseY = y;
     castingFrame = releaseFrame = 0;
     const auto& box = Tzor_ManManager::Hooks().messageBox;
-    if (!ResolveDataPath("pic\\KongFu3.mrg")) {
-        if (box) box("No Kongfu3.mrg");
-        return;
-    }
+    // Without its pictures the action cannot play: it ends at once, so that the own character is not left
+    // frozen waiting for a release that never comes.
+    const auto missing = [this, own, &box](const char* text) {
+        if (box) box(text);
+        LogInfo(std::string("teleport action not played: ") + text);
+        teleportFlag = 0;
+        if (own) TeleReleaseModal();
+    };
+    if (!ResolveDataPath("pic\\KongFu3.mrg")) return missing("No Kongfu3.mrg");
     castingPicture = TeleLoad("pic\\KongFu3.mrg", "179");
     if (kind < std::size(TeleReleases)) {
         const TeleRelease& r = TeleReleases[kind];
-        if (!ResolveDataPath(r.archive)) {
-            if (box) box("No Kongfu4.mrg");
-            return;
-        }
+        if (!ResolveDataPath(r.archive)) return missing("No Kongfu4.mrg");
         releasePicture = TeleLoad(r.archive, r.entry);
     }
     SetAction(Teleporting, 0, 8, 100);

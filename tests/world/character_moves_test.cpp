@@ -467,13 +467,15 @@ TEST_F(OpenMap, TheTeleportActionRisesReleasesAndAsksTheServerOnce) {
     h.battleExists = [&] { return battle; };
     Tzor_Man& own = *men->OwnCharacter();
     own.PlaceAt(400, 300, 0);
-    // Without the casting archive nothing starts, though the flag keeps its value.
+    // Without the casting or release archive nothing starts, and the own character is let go at once.
     own.SetActionEffect(1, 0);
     EXPECT_EQ(boxes, std::vector<std::string>{"No Kongfu3.mrg"});
-    EXPECT_EQ(own.action, Tzor_Man::Standing);
+    EXPECT_EQ(std::tuple(own.action, own.teleportFlag, released), std::tuple(Tzor_Man::Standing, 0, 1));
     fixtures::WriteMrg(dir / "pic/KongFu3.mrg", {{"179", pic}});
     own.SetActionEffect(1, 0);
     EXPECT_EQ(boxes.back(), "No Kongfu4.mrg");
+    EXPECT_EQ(std::tuple(own.teleportFlag, released), std::tuple(0, 2));
+    released = 0;
     fixtures::WriteMrg(dir / "pic/KongFu4.mrg", {{"242", pic}});
     role->teleportDestination = 7;
     role->teleportFlag = 1;
