@@ -199,7 +199,11 @@ void ChooseQianKunAction(TDask_Form&, int32_t line) {
     const auto* scene = find<Tzor_SceneCtrl>();
     if (!scene || !Tzor_Role::CanRememberMap(scene->sceneNumber)) return IuNotice("无法记忆这个地点"_gbk);
     IuAsk(1, "您想记忆这个地点吗？"_gbk, [](bool ok, int32_t) {
-        if (auto* sender = IuSender(); sender && ok) sender->SendTeleportRequest(31, 0);
+        if (!ok) {
+            if (auto* role = find<Tzor_Role>()) role->pendingTeleport = 0;
+            return;
+        }
+        if (auto* sender = IuSender()) sender->SendTeleportRequest(31, 0);
     });
 }
 

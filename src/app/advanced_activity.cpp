@@ -6,7 +6,7 @@
 #include "base/global.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "featurewin/feature_choice_list.h"
-#include "player/guardians.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "world/zor_man.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr size_t AaWeaponSlot = 6;      // the weapon in hand
 constexpr int32_t AaBurstMode = 23;     // the feature choice list's burst-art question
-constexpr uint8_t AaBurstKind = 11;     // the attribute kind paired with a martial art
 
 // The jobs the saved activity knows the practice by: ordinary practice (2) is taken up with its skill,
 // series and book; the advanced book (1) and free practice (3) with the held tool.
@@ -42,16 +41,9 @@ bool AutoSupplyRunning() {
 
 void AskBurstArtForWeapon(uint16_t item) {
     const auto* role = find<Tzor_Role>();
-    if (!role) return;
-    const auto& weapon = role->equipment[AaWeaponSlot];
-    if (weapon.item != item) return;
-    for (const AncientWeaponEntry& e : TheAncientWeapons().entries) {
-        if (e.weaponItem != weapon.item || e.weaponValue != weapon.value) continue;
-        // The first entry of the weapon answers: a burst attribute still without its value asks for it.
-        if ((e.code1 == AaBurstKind && e.level1 == 0) || (e.code2 == AaBurstKind && e.level2 == 0))
-            ShowFeatureChoiceList(0, AaBurstMode, std::to_string(weapon.value));
-        return;
-    }
+    if (!role || role->equipment[AaWeaponSlot].item != item) return;
+    // The server's attribute weapon records answer: a burst attribute still without its art asks for it.
+    if (const auto serial = BurstWeaponToAsk(*role)) ShowFeatureChoiceList(0, AaBurstMode, std::to_string(*serial));
 }
 
 ActivitySources GatherAdvancedActivitySources() {

@@ -16,6 +16,7 @@
 #include "handlers/helpers.h"
 #include "handlers/repair_messages.h"
 #include "handlers/result_notices.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "world/zor_npc.h"
@@ -32,6 +33,7 @@ public:
     }
     uint8_t BeastBranch(int32_t hq) const override { return hq >= 1 && hq <= 8 ? HelperState().beastGrown[static_cast<size_t>(hq)] : 0; }
     uint8_t BeastLevel(int32_t hq) const override { return hq >= 1 && hq <= 8 ? HelperState().beastStage[static_cast<size_t>(hq)] : 0; }
+    int32_t WeaponRecordCount() const override { return CountWeaponRecords(); }
     void StopGatheringActivity() override {
         if (auto* work = find<TVosk_Work>()) work->ResetWork();
     }

@@ -1,6 +1,7 @@
 #include "app/game_windows.h"
 
 #include "app/money_buttons.h"
+#include "app/own_role_wiring.h"
 #include "app/sender_wiring.h"
 #include "app/shop_bank_wiring.h"
 
@@ -140,6 +141,7 @@ void BuildGameWindows() {
     WireListWindow();
     WireFeatureChoices();
     WireItemRows();  // the shortcut bar's item rows
+    WireOwnRole();  // after the rows and the chat's shortcut checks, whose unwiring clears its slots
     WireEquipItemRows();  // its appearance and costume rows
     WireRuleHooks();
     WireNormalForm();
@@ -161,6 +163,7 @@ void FreeGameWindows() {
     UnwireListWindow();
     UnwireFeatureChoices();
     UnwireEquipItemRows();
+    UnwireOwnRole();
     UnwireItemRows();
     UnwireRuleHooks();
     UnwireNormalForm();

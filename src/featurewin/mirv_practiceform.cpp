@@ -6,6 +6,7 @@
 #include "featurewin/vosk_comchooseform2.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/hud_button.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"

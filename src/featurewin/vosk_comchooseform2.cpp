@@ -17,6 +17,7 @@
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "ui/bound_listbox.h"
 #include "ui/form_instance.h"
@@ -494,7 +495,7 @@ void TVosk_ComChooseForm2::ComposeNext() {
     const auto* table = find<TVosk_ComPos>();
     if (!role || !table) return;
     if (facts.WeaponRecordCount() >= 20) return Refuse("「超过数量上限」"_gbk, true);
-    int32_t entry = -1;
+    int32_t entry = NoLifeSkillEntry;
     if (const auto ps = PracticeSkillOf(currentProduct)) {
         role->workSkill = 0;
         entry = FindLifeSkillEntry(*role, ps->group, ps->skill);
@@ -542,7 +543,7 @@ void TVosk_ComChooseForm2::ComposeNext() {
         SendCompose(recordNumber);
     }
     if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(2, 48, workPointerFile);
-    if (practiceFlag && entry >= 0) role->workSkill = static_cast<uint8_t>(100 + entry);
+    if (practiceFlag && entry != NoLifeSkillEntry) role->workSkill = static_cast<uint8_t>(100 + entry);
 }
 
 // ---- the base-item choice ----

@@ -10,6 +10,7 @@
 #include "player/item_ranges.h"
 #include "player/sect_tables.h"
 #include "player/zor_items.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -28,12 +29,6 @@ bool EqAttributeWeapon(uint16_t item) {
 
 bool EqContestSect(int32_t s) { return s == 10 || s == 15 || s == 19 || s == 23 || s == 32 || s == 36; }
 
-constexpr uint16_t EqRestrictedRows[3][30] = {
-    {12020, 11025, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031, 13061, 11197, 11198, 18136, 18137},
-    {12170, 11173, 12172, 14090, 15114, 12174, 11175, 12176, 27172, 18111, 13100, 11195, 11196, 18134, 18135},
-    {12169, 11172, 12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110, 13099, 11193, 11194, 18132, 18133,
-     14830, 15830, 12844, 18836, 12845, 12846, 11835, 27845, 13830, 11836, 11837, 11838, 18837, 18838, 12847},
-};
 
 void EqRebuildBattle(int32_t slot) {
     if (slot == 6 && EqBattleMode() >= 0) Tzor_Role::Host().RebuildBattleSkills();
@@ -62,8 +57,7 @@ bool Tzor_Role::IsContestWeapon(uint16_t item) {
 
 bool Tzor_Role::IsContestRestrictedItem(uint16_t item) {
     if (item == 0) return false;
-    for (const auto& row : EqRestrictedRows)
-        if (std::find(std::begin(row), std::end(row), item) != std::end(row)) return true;
+    if (IsShowItem(item)) return true;
     for (int32_t sect = 1; sect <= 17; ++sect) {
         const auto list = SectContestItems(sect);
         if (std::find(list.begin(), list.end(), item) != list.end()) return true;

@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "world/man_pictures.h"
 #include "world/scene_light.h"
@@ -163,8 +164,7 @@ void CheckOwnPotionTimers(Tzor_Role& role, int32_t ownMap, uint32_t now) {
         say("「杀气不减丹」药效已过"_gbk);
         aura.running = 0;
     }
-    // The automatic use of the next practice potion belongs to the potion shortcut feature, which the
-    // client does not have; the running effects still end here.
+    // The running effects end here; a potion switched to automatic use is then taken again in the caves.
     const bool inCave = ownMap >= 13000 && ownMap <= 13185;
     struct Practice {
         KTime& timer;
@@ -185,4 +185,5 @@ void CheckOwnPotionTimers(Tzor_Role& role, int32_t ownMap, uint32_t now) {
             p.timer.running = 0;
         }
     }
+    StepAutomaticPracticePotions(role, ownMap, now);
 }

@@ -294,6 +294,9 @@ void Tzor_Car::Step() {
 }
 
 void Tzor_Car::Say(std::string_view text) {
+    // A spoken line sits higher and further left than the name box the car starts with.
+    speechDx = -83;
+    speechDy = -118;
     speech = std::string(text);
     speechStart = FrameTick;
 }

@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/frametick.h"
+#include "base/filelog.h"
 #include "base/global.h"
 #include "media/sernsound.h"
 #include "media/zor_file.h"
@@ -84,9 +85,11 @@ void Tzor_Man::SetActionEffect(uint8_t value, uint8_t kind) {
     teleportBaseY = y;
     castingFrame = releaseFrame = 0;
     const auto& box = Tzor_ManManager::Hooks().messageBox;
-    // A missing archive ends the action at once: left running, the own character would stay modal.
-    const auto missing = [&](const char* text) {
+    // Without its pictures the action cannot play: it ends at once, so that the own character is not left
+    // frozen waiting for a release that never comes.
+    const auto missing = [this, own, &box](const char* text) {
         if (box) box(text);
+        LogInfo(std::string("teleport action not played: ") + text);
         teleportFlag = 0;
         if (own) TeleReleaseModal();
     };

@@ -14,6 +14,7 @@
 #include "featurewin/npc_services.h"
 #include "handlers/helper_host.h"
 #include "handlers/helpers.h"
+#include "player/attribute_weapon_tables.h"
 #include "player/guardians.h"
 #include "player/zor_role.h"
 
@@ -89,23 +90,33 @@ TEST_F(AdvancedSlots, ARunningFurnaceWithItsServantIsSaved) {
     EXPECT_EQ(HelperState().resumeFlags, 4);
 }
 
-TEST_F(AdvancedSlots, AnAncientWeaponWithAnUnsetBurstAttributeAsksForItsArt) {
+TEST_F(AdvancedSlots, AWeaponWithAnUnsetBurstAttributeAsksForItsArt) {
     Made<TDask_Form> list;
     role->equipment[6] = {18121, 505, 30, 0};
-    auto& entries = TheAncientWeapons().entries;
-    entries[0] = {505, 11180, 11, 0, 0, 0};   // another weapon with the same value
-    entries[1] = {505, 18121, 3, 2, 11, 0};  // the weapon: burst without a value
+    // The server's attribute weapon records: serial u16 at 0, item at 6, kinds at 9 and 11, art at 23.
+    const auto record = [](uint16_t serial, uint16_t item, uint8_t kind2, uint16_t art) {
+        std::string r(25, '\0');
+        r[0] = static_cast<char>(serial & 0xFF), r[1] = static_cast<char>(serial >> 8);
+        r[6] = static_cast<char>(item & 0xFF), r[7] = static_cast<char>(item >> 8);
+        r[9] = 3, r[11] = static_cast<char>(kind2);
+        r[23] = static_cast<char>(art & 0xFF), r[24] = static_cast<char>(art >> 8);
+        return r;
+    };
+    AttributeWeaponTable& t = TheAttributeWeapons().second;
+    t.MutableRecord(1) = record(505, 11180, 11, 0);  // another weapon with the same serial
+    t.MutableRecord(2) = record(505, 18121, 11, 0);  // the weapon: burst without its art
     TheHelperHost().CheckEquippedWeapon(18121);
     EXPECT_EQ(list->title, "请设定『爆』搭配的武功"_gbk);
     EXPECT_EQ(list->userValue1, 505);
 
-    // A burst with its value set, or an item that is not the one in hand, asks nothing.
+    // A burst with its art set, or an item that is not the one in hand, asks nothing.
     list->title.clear();
-    entries[1].level2 = 4;
+    t.MutableRecord(2) = record(505, 18121, 11, 1301);
     TheHelperHost().CheckEquippedWeapon(18121);
-    entries[1].level2 = 0;
+    t.MutableRecord(2) = record(505, 18121, 11, 0);
     TheHelperHost().CheckEquippedWeapon(18122);
     EXPECT_EQ(list->title, "");
+    t.Clear();
 }
 
 TEST(LiteracyWiring, TheNoteRecordingPriceReadsTheRoleLiteracy) {

@@ -111,6 +111,13 @@ std::vector<ItemSpec> PracticeSupplementItems() {
     ItemSpec feed = MakeItem(45190, Gbk("练习圣兽饲料"), 34, 1, 1);
     feed.effectCode = 8004;
     out.push_back(feed);
+    // --- teleports and practice potions (bag page 3): the place scroll and ticket, the 乾坤诀 scroll and
+    // the two potions the practice caves use up by themselves ---
+    out.push_back(MakeItem(58117, Gbk("练习传送卷"), 30, 1, 1));
+    out.push_back(MakeItem(48022, Gbk("练习传送令"), 30, 1, 1));
+    out.push_back(MakeItem(58118, Gbk("练习乾坤诀"), 30, 10, 1));
+    out.push_back(MakeItem(28203, Gbk("练功丹"), 30, 1, 1));
+    out.push_back(MakeItem(28204, Gbk("内力练功丹"), 30, 1, 1));
     return out;
 }
 

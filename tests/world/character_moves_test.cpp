@@ -467,13 +467,10 @@ TEST_F(OpenMap, TheTeleportActionRisesReleasesAndAsksTheServerOnce) {
     h.battleExists = [&] { return battle; };
     Tzor_Man& own = *men->OwnCharacter();
     own.PlaceAt(400, 300, 0);
-    // Without the casting archive nothing starts, and the action ends at once so that the own
-    // character is not left modal.
+    // Without the casting or release archive nothing starts, and the own character is let go at once.
     own.SetActionEffect(1, 0);
     EXPECT_EQ(boxes, std::vector<std::string>{"No Kongfu3.mrg"});
-    EXPECT_EQ(own.action, Tzor_Man::Standing);
-    EXPECT_EQ(own.teleportFlag, 0);
-    EXPECT_EQ(released, 1);
+    EXPECT_EQ(std::tuple(own.action, own.teleportFlag, released), std::tuple(Tzor_Man::Standing, 0, 1));
     fixtures::WriteMrg(dir / "pic/KongFu3.mrg", {{"179", pic}});
     own.SetActionEffect(1, 0);
     EXPECT_EQ(boxes.back(), "No Kongfu4.mrg");

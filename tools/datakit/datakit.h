@@ -27,6 +27,9 @@ void WriteDataFile(const std::filesystem::path& file, const std::string& bytes);
 // A name already added keeps its first picture (games that share a frame strip each bring one).
 void WriteUiArchive(const Folders& f, const std::string& archive, std::vector<fixtures::MrgEntry> entries);
 
+// The entries of an archive already written (none when the file is absent), to add to it in place.
+std::vector<fixtures::MrgEntry> ReadArchiveEntries(const std::filesystem::path& file);
+
 // Returns true so it can initialise a static: `static bool registered = datakit::AddStep("fonts", WriteFonts);`
 bool AddStep(const std::string& name, Step step);
 

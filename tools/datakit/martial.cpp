@@ -5,6 +5,7 @@
 // --- self-created art layers (self_art_pictures.cpp) ---
 namespace datakit {
 void WriteSelfArtLayers(const Folders& f);
+void WriteTeleportArt(const Folders& f);  // teleport_art.cpp
 }
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 void WriteMartialArts(const datakit::Folders& f) {
     fixtures::WriteKfData(f.data);
     datakit::WriteSelfArtLayers(f);  // after the effect archives it adds to
+    datakit::WriteTeleportArt(f);    // the same
 }
 
 bool martialRegistered = datakit::AddStep("martial arts and skill effects", WriteMartialArts);

@@ -31,15 +31,8 @@ namespace datakit {
 // Called by the martial-arts step once it has written the effect archives: KongFu7 keeps the entries
 // it has and the layers are added after them.
 void WriteSelfArtLayers(const Folders& f) {
-    std::vector<fixtures::MrgEntry> layers;
     const auto path = f.data / "pic" / "KongFu7.mrg";
-    if (std::filesystem::exists(path)) {
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        auto archive = Tzor_MrgFile::FromBytes(std::move(bytes));
-        for (int32_t i = 0; i < archive->EntryCount(); ++i)
-            layers.push_back({archive->Names()[static_cast<size_t>(i)], archive->ReadEntry(i)});
-    }
+    std::vector<fixtures::MrgEntry> layers = ReadArchiveEntries(path);
     for (int32_t light : LayerLights) {
         char name[8];
         std::snprintf(name, sizeof name, "1%03d", light);

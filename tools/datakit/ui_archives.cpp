@@ -1,5 +1,7 @@
 // The shared UI picture archives: each is written whole every time a step adds to it, so the steps
 // can run in any order and the last write holds every step's pictures.
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -7,6 +9,17 @@
 #include "media/zor_file.h"
 
 namespace datakit {
+
+std::vector<fixtures::MrgEntry> ReadArchiveEntries(const std::filesystem::path& file) {
+    std::vector<fixtures::MrgEntry> entries;
+    if (!std::filesystem::exists(file)) return entries;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto archive = Tzor_MrgFile::FromBytes(std::move(bytes));
+    for (int32_t i = 0; i < archive->EntryCount(); ++i)
+        entries.push_back({archive->Names()[static_cast<size_t>(i)], archive->ReadEntry(i)});
+    return entries;
+}
 
 void WriteUiArchive(const Folders& f, const std::string& archive, std::vector<fixtures::MrgEntry> entries) {
     static std::map<std::string, std::vector<fixtures::MrgEntry>> added;

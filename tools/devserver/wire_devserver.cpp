@@ -185,6 +185,20 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (s.inWorld) Deliver(ThePracticeTournaments().Answer(s.ownId, PracticeCharacterName(s.ownId), message));
     // --- pet sharks and the shark race room (practice_sharks.h) ---
     if (type == 159 && s.inWorld) Deliver(sharks_.Relay(s.ownId, message));
+    // --- teleports: remembered points, casts shown to everyone, the move (practice_teleport.h) ---
+    if (type == 153 && s.inWorld) {
+        const uint16_t scene = s.scene != 0 ? s.scene : ThePracticeWorld().scene;
+        if (const PracticeTeleportOutcome a = teleports_.Answer(s.ownId, scene, s.x, s.y, message); !a.log.empty()) {
+            FireworkAnswer(s, {a.toSpeaker, a.toOthers, a.log});
+            if (a.move) {
+                s.scene = a.move->map;
+                s.x = a.move->x;
+                s.y = a.move->y;
+                ShowWalkers(s);
+            }
+            return;
+        }
+    }
     // --- fireworks passed on to the others, a lantern's riddle (practice_fireworks.h) ---
     if ((type == 142 || type == 148) && s.inWorld) FireworkAnswer(s, AnswerPracticeFirework(message));
     // --- wish lanterns: one wish a day (practice_wishes.h) ---

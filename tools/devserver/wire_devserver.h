@@ -30,6 +30,7 @@
 
 #include "devserver/practice_party.h"
 #include "devserver/practice_fireworks.h"
+#include "devserver/practice_teleport.h"  // --- teleports ---
 #include "devserver/practice_duel_invite.h"
 #include "devserver/practice_lobby.h"
 #include "devserver/practice_quiz.h"  // --- the practice quizzes ---
@@ -240,6 +241,7 @@ private:
     // --- organisations (practice_sects.h) ---
     PracticeOrgs orgs_;
     PracticeSharks sharks_;  // --- pet sharks and shark races ---
+    PracticeTeleports teleports_;  // --- teleports ---
     PracticeWishes wishes_;  // --- wish lanterns ---
 
     // --- sect rules, duties, features and notes (practice_sect_rules.h) ---

@@ -49,18 +49,6 @@ bool Tmirv_HighLevelSkill::HasSkillLevel(int32_t tier, int32_t skill, int32_t le
     return false;
 }
 
-int32_t GetLifeSkillValue(const Tzor_Role& role, int32_t group, int32_t skill) {
-    for (const LifeSkillEntry& e : role.lifeSkills)
-        if (e.skill == skill && (group == 0 ? e.level != 0 : e.group == group)) return e.level;
-    return 0;
-}
-
-int32_t FindLifeSkillEntry(const Tzor_Role& role, int32_t group, int32_t skill) {
-    for (size_t i = 0; i < role.lifeSkills.size(); ++i)
-        if (role.lifeSkills[i].skill == skill && role.lifeSkills[i].group == group) return static_cast<int32_t>(i);
-    return -1;
-}
-
 // --- the advanced-skill records, grades and the tools' skills ---
 
 AdvancedSkillHooks& TheAdvancedSkillHooks() {

@@ -283,9 +283,3 @@ public:
     uint8_t furnaceRow = 0;
 };
 
-// --- composition: the role's life-skill entries ---
-class Tzor_Role;
-// The value of the entry of the group and skill, 0 when none; group 0: the first non-zero entry of the skill.
-int32_t GetLifeSkillValue(const Tzor_Role& role, int32_t group, int32_t skill);
-// The index 0..15 of the entry of the group and skill, -1 when none.
-int32_t FindLifeSkillEntry(const Tzor_Role& role, int32_t group, int32_t skill);

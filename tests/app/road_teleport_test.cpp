@@ -1,0 +1,91 @@
+// Teleports against the practice server through the client's own wiring: the 乾坤诀 list asks for the
+// remembered point, the confirmation casts, the cast plays and its release moves the player to the
+// remembered map; a famous place is refused by name before anything is sent.
+#include <gtest/gtest.h>
+
+#include "road_fixture.h"
+
+#include "account/dask_form.h"
+#include "account/zor_dialogs.h"
+#include "app/item_rows_wiring.h"
+#include "app/own_role_wiring.h"
+#include "base/gbk.h"
+#include "hud/zor_noteform.h"
+#include "media/zor_file.h"
+#include "player/zor_role.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
+#include "support/tempdir.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+struct RoadTeleport : GameRoad {
+    TempDir dir;
+    void SetUp() override {
+        // The casting and release pictures the action plays.
+        const std::vector<uint16_t> palette{0, 0x07FF};
+        const std::vector<uint8_t> dots(12, 1);
+        const std::string pic = fixtures::RlePictureEntry(4, 3, 0, 0, palette, dots);
+        fixtures::WriteMrg(dir.path() / "pic" / "KongFu3.mrg", {{"179", pic}});
+        fixtures::WriteMrg(dir.path() / "pic" / "KongFu.mrg", {{"002", pic}});
+        SetRoots(dir.path(), dir.path());
+        GameRoad::SetUp();
+        make<Tzor_OKCancelForm>().SetVisible(false);
+        windows->AddForm(&the<Tzor_OKCancelForm>());
+        windows->AddForm(&make<TDask_Form>());
+        the<TDask_Form>().SetVisible(false);
+    }
+    void TearDown() override {
+        windows->RemoveForm(find<TDask_Form>());
+        destroy<TDask_Form>();
+        windows->RemoveForm(&the<Tzor_OKCancelForm>());
+        destroy<Tzor_OKCancelForm>();
+        GameRoad::TearDown();
+        SetRoots(".", ".");
+    }
+};
+
+TEST_F(RoadTeleport, TheRememberedPointIsOfferedCastAndTheMapChanges) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+    auto& scene = the<Tzor_SceneCtrl>();
+    const int32_t startMap = scene.sceneNumber;
+    ASSERT_NE(startMap, 2000);
+    // The 乾坤诀 list's second line: use the scroll, which asks the server for the remembered point.
+    ASSERT_TRUE(TheItemRowWindows().qiankunChoice);
+    ItemRowUse scroll;
+    scroll.item = 58118;
+    TheItemRowHooks().openWindow("qiankun list", 0, scroll);
+    TDask_Form& list = the<TDask_Form>();
+    ASSERT_EQ(list.LineCount(), 2);
+    list.onClick(2);
+    const bool asked = RunUntil([&] {
+        const auto* ask = find<Tzor_OKCancelForm>();
+        return Routed(185) >= 1 && ask && ask->visible && ask->prompt.find("确定要传送到"_gbk) == 0;
+    });
+    ASSERT_TRUE(asked);
+    the<Tzor_OKCancelForm>().OKClick();
+    // Message 185/33 starts the cast on the own character; its release asks to be moved.
+    Tzor_Man& own = *the<Tzor_ManManager>().OwnCharacter();
+    ASSERT_TRUE(RunUntil([&] { return own.action == Tzor_Man::Teleporting; }));
+    ASSERT_TRUE(RunUntil([&] { return scene.sceneNumber == 2000; }, 400));
+    EXPECT_EQ(own.mapNumber, 2000);
+    EXPECT_EQ(Routed(8), 1u);
+}
+
+TEST_F(RoadTeleport, AnUnknownPlaceIsRefusedAndAKnownOneCasts) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+    Tzor_Role& role = the<Tzor_Role>();
+    AnswerTravelPlace(58117, true, "无名之地"_gbk);
+    EXPECT_EQ(role.teleportDestination, 0);
+    EXPECT_EQ(the<Tzor_NoteForm>().notices.back().text, "您无法传送到此处"_gbk);
+    AnswerTravelPlace(48022, true, "光明顶"_gbk);
+    EXPECT_EQ(role.teleportDestination, 59);
+    Tzor_Man& own = *the<Tzor_ManManager>().OwnCharacter();
+    ASSERT_TRUE(RunUntil([&] { return own.action == Tzor_Man::Teleporting; }));
+}
+
+}  // namespace
