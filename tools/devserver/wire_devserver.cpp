@@ -9,6 +9,7 @@
 #include "devserver/practice_leap.h"
 #include "devserver/practice_lottery_draw.h"
 #include "devserver/practice_storage.h"
+#include "devserver/practice_cabinet.h"
 #include "devserver/practice_wedding.h"  // --- proposals, wedding bookings and prizes ---
 #include "devserver/practice_interiors.h"
 
@@ -218,6 +219,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
         }
     // --- the safe box, the porter fee, the logistics centre and the genuine-client check (practice_storage.h) ---
     if (s.inWorld) { PracticeStorageAnswer a = AnswerPracticeStorage(ThePracticeStorage(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
+    // --- the cabinet and bookcase, the jewel box and the storage bag (practice_cabinet.h) ---
+    if (s.inWorld) { PracticeCabinetAnswer a = AnswerPracticeCabinet(ThePracticeCabinet(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
     // --- the street and portable stalls between players (practice_stalls.h) ---
     if (type == 160 && s.inWorld)
         if (PracticeStalls::Outcome a = stalls_.Request(
