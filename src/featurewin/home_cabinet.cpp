@@ -159,6 +159,7 @@ void HomeShelfForm::BuildShelves(int32_t x0, int32_t pitch, int32_t y0, int32_t 
         for (int32_t c = 0; c < HomeShelves::Shelves; ++c) {
             auto* cell = new StorageGridCell(this, 1, c, r);
             cell->SetBounds(x0 + pitch * c, y0 + 40 * r, StorageGridCell::Size, StorageGridCell::Size);
+            shelfCells.push_back(cell);
             cell->source = [this, shelves](const StorageGridCell& self) -> StorageCellItem {
                 const HomeShelves* h = shelves();
                 const FurnitureSlot* s = h ? h->At(self.column, shelfTop + self.row) : nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "featurewin/home_storage_rules.h"
 #include "itemwin/storage_grid.h"
@@ -66,6 +67,7 @@ public:
 
     int32_t shelfTop = 0, shelfMax = 0;
     Tzor_ScrollBar* shelfBar = nullptr;
+    std::vector<StorageGridCell*> shelfCells;  // row by row, five to a row
 
 protected:
     // Shelf cells at x0 + pitch * column, y0 + 40 * row; `press` gets the shelf and the record's row.
