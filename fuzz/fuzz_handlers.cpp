@@ -17,6 +17,8 @@
 #include "app/fireworks_wiring.h"  // --- rocket fireworks, money showers, riddle lanterns ---
 #include "app/quiz_wiring.h"  // --- the timed quiz and the quiz contest windows ---
 #include "app/storage_services_wiring.h"  // --- the strong box, porter, escort and post office windows ---
+#include "app/home_storage_wiring.h"  // --- the jewel box and the portable windows ---
+#include "handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
 #include "featurewin/dask_wedgift.h"
@@ -131,6 +133,9 @@ struct Game {
         WireQuizzes();
         // --- the strong box, porter, escort agency and post office windows the 185, 73 and 77 messages fill ---
         WireStorageServices();
+        // --- the cabinet and bookcase: every piece has a kind, so each use answer reaches a visit ---
+        WireHomeStorage();
+        TheHomeFurnitureHooks().furnitureKind = [](uint8_t piece) { return int32_t{piece % 17}; };
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);

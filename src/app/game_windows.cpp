@@ -56,6 +56,9 @@
 #include "featurewin/dask_ammumanager.h"
 #include "featurewin/dask_barbecue.h"
 #include "featurewin/dask_superpili.h"
+#include "featurewin/home_cabinet.h"
+#include "featurewin/jewel_box.h"
+#include "featurewin/portable_services.h"
 #include "featurewin/fyx_purelistform.h"
 #include "app/system_menu_wiring.h"
 #include "hud/rald_showmap.h"
@@ -251,6 +254,12 @@ void FreeGameWindows() {
     Unregister<TDask_AmmuManager>();
     Unregister<TDask_Barbecue>();
     Unregister<TDask_SuperPiLi>();
+    destroy<RALD_PlayerBoxHandle>();  // each takes its window along
+    destroy<RALD_PlayerBookHandle>();
+    Unregister<Tmirv_JewelBox>();
+    Unregister<Tmirv_VIBank>();
+    Unregister<Tmirv_VIExpress>();
+    Unregister<Tmirv_VIBodyGuard>();
     Unregister<Tfyx_PureListForm>();
     FreeMoneyButtons();
     destroy<TQuen_BackHandle>();

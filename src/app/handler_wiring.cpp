@@ -2,6 +2,7 @@
 #include "app/handler_wiring.h"
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
+#include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows
 #include "app/shows_wiring.h"
 #include "app/fireworks_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
@@ -178,6 +179,7 @@ void WireHandlerHooks(TForm1& form) {
     WireAdvancedSkill();  // the advanced life-skill engine
     WireStalls();  // the street and portable stall windows; chains onto the item-use feature and skill-level slots
     WireLifeTools();  // repair, radar, furnace and crystal refining; chains onto the bag's item uses
+    WireHomeStorage();  // the jewel box and the portable service windows; chains onto the bag's item uses
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
 }
@@ -228,6 +230,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 void UnwireHandlerHooks() {
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs
+    UnwireHomeStorage();
     UnwireLifeTools();
     UnwireStalls();  // its slots chain over the earlier ones
     UnwireAdvancedSkill();

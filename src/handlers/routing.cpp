@@ -57,6 +57,7 @@
 #include "handlers/hq_messages.h"
 #include "handlers/type185.h"
 #include "handlers/type188.h"
+#include "handlers/home_furniture_messages.h"
 #include "handlers/type189.h"
 #include "handlers/wedding_messages.h"
 // --- work, escort and post, player state, practice, small notices, pills and dice ---
@@ -279,7 +280,7 @@ constexpr MessageRoute Table[] = {
     {184, 184, Any0, Any1, HandleFeatureEvent, "feature events: items, skills, quizzes, camp fires, table games, chess (sub-code)"},
     {185, 185, Any0, Any1, HandleType185, "carriages (0..11), master and apprentice (12..30), the strong box (36), server NPCs (41..44), anti-poison (45), sect lists (46), trainee expelled (47)"},
     {186, 186, Any0, Any1, HandleShipMessage, "ships: in view, moves, boarding, sinking, shots, hulls, shipyard results, probe"},
-    {187, 187, Any0, Any1, nullptr, "feature (BO): furnishing, rights, tax and loan reminders"},
+    {187, 187, Any0, Any1, HandleHomeFurniture, "home furniture: the cabinet and bookcase (5..8); furnishing, rights, tax and loan reminders (BO)"},
     {188, 188, Any0, Any1, HandleType188, "logistics, training, owl, furnace, sect merge, lanterns, treasure box, lottery period, weather"},
     {189, 189, Any0, Any1, HandleType189, "resource zones, advanced skills, repair, stalls, pass code, beads and small role states"},
     {190, 190, Any0, Any1, HandleCoupleAndStudyMessage, "copy book, gun loading, couple requests, player search"},

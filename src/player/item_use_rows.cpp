@@ -53,6 +53,11 @@ std::vector<IuRow> IrFirstGates() {
         // --- the stall items open their stock windows (the street stall asks for a trade-skill level) ---
         {{{58257, 58257}}, {IrFeature("street stall"), IrDo(D::Stop)}},
         {{{37148, 37148}}, {IrFeature("portable stall"), IrDo(D::Stop)}},
+        // --- the portable service windows: escort agency, logistics office, bank ---
+        {{{58518, 58519}}, {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk), IrFeature("portable service"), IrDo(D::Stop)}},
+        {{{48012, 48012}, {48015, 48015}},
+         {IrWhen(W::InBattle, D::Nothing), IrWhenAB(W::OwnMapIn, 1744, 1744, D::Refuse, "特殊场景不能使用此物品"_gbk),
+          IrWhenAB(W::OwnMapIn, 1755, 1755, D::Refuse, "特殊场景不能使用此物品"_gbk), IrFeature("portable service"), IrDo(D::Stop)}},
         {{{48013, 48014}}, {IrWhen(W::TeamMemberNotLeader, D::Refuse, "队员无法使用此物品"_gbk)}},
         {{{58521, 58521}, {58523, 58523}}, {IrWhen(W::InTeam, D::Refuse, "组队状态下不可使用此物品"_gbk)}},
     };

@@ -10,6 +10,7 @@
 #include "devserver/practice_lottery_draw.h"
 #include "devserver/practice_storage.h"
 #include "devserver/practice_strongbox.h"
+#include "devserver/practice_cabinet.h"
 #include "devserver/practice_wedding.h"  // --- proposals, wedding bookings and prizes ---
 #include "devserver/practice_interiors.h"
 
@@ -237,6 +238,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (s.inWorld) { PracticeStorageAnswer a = AnswerPracticeStorage(ThePracticeStorage(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
     // --- the strong box and the porter's store (practice_strongbox.h) ---
     if (s.inWorld) { PracticeStrongBoxAnswer a = AnswerPracticeStrongBox(ThePracticeStrongBox(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
+    // --- the cabinet and bookcase, the jewel box and the storage bag (practice_cabinet.h) ---
+    if (s.inWorld) { PracticeCabinetAnswer a = AnswerPracticeCabinet(ThePracticeCabinet(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
     // --- the street and portable stalls between players (practice_stalls.h) ---
     if (type == 160 && s.inWorld)
         if (PracticeStalls::Outcome a = stalls_.Request(

@@ -1,0 +1,21 @@
+#pragma once
+// Type 187 from the house's furniture. Sub-codes 5 to 8 serve the storage cabinet and the bookcase: the
+// answer to using a piece, its contents, and the store and withdrawal results; the other sub-codes
+// (furnishing, rights, tax and loan reminders) belong to the housing feature and are dropped here.
+#include <cstdint>
+#include <string>
+
+#include "base/hook.h"
+
+struct HomeFurnitureHooks {
+    // The kind (its low byte) of furniture piece 1..120 in the current floor layout of the house: 1..8
+    // cabinets, 9..16 bookcases; 0 when the layout does not know the piece.
+    Hook<int32_t(uint8_t piece)> furnitureKind{"HomeFurnitureHooks.furnitureKind"};
+};
+HomeFurnitureHooks& TheHomeFurnitureHooks();
+
+// The piece the last permitted use named (0 before any).
+uint8_t& CurrentFurniturePiece();
+
+// The whole body, sub-code at offset 0.
+void HandleHomeFurniture(const std::string& body);
