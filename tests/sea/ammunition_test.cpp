@@ -14,6 +14,7 @@
 #include "features/sea/ammunition_manager.h"
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/sea_geometry.h"
+#include "handlers/feature_event_messages.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
@@ -407,6 +408,21 @@ TEST_F(AmmunitionTest, ASnowballIsThrownFromTheHandAndItsBurstIsRead) {
     ammo.HandleBurst(1, burst);
     EXPECT_EQ(ammo.fires[1]->kind, 11);
     EXPECT_EQ(ammo.fires[1]->x, -50);
+}
+
+TEST_F(AmmunitionTest, TheThrowMessagesMakeTheManagerOnFirstUse) {
+    ASSERT_EQ(find<TDask_AmmuManager>(), nullptr);
+    std::string body = bytes::Of({160});
+    bytes::PutI32(body, AmOwnId);
+    for (uint16_t v : {3, 300, 200}) bytes::PutU16(body, v);
+    HandleFeatureEvent(body);
+    ASSERT_NE(find<TDask_AmmuManager>(), nullptr);
+    EXPECT_EQ(the<TDask_AmmuManager>().ShotCount, 1);
+    std::string burst = bytes::Of({161});
+    for (uint16_t v : {3, 30300, 30200}) bytes::PutU16(burst, v);
+    bytes::PutI32(burst, 0);
+    HandleFeatureEvent(burst);
+    EXPECT_EQ(the<TDask_AmmuManager>().FireCount, 1);
 }
 
 }  // namespace
