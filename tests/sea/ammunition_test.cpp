@@ -202,6 +202,17 @@ TEST_F(AmmunitionTest, ALobFollowsItsArc) {
     EXPECT_EQ(shell.ArcLift, 0);
 }
 
+TEST_F(AmmunitionTest, ABallThatNeverCrossesItsLineEndsUnreportedAfterAMinute) {
+    // Kind 12 is no steep kind: straight down it stays on its guide line and never crosses it.
+    TDask_Ammunition odd(12, 30, 1000, 1000, 1000, 1300, 1, FrameTick);
+    odd.Mode = TDask_Ammunition::Ballistic;
+    odd.ReportShips = 1;
+    for (uint32_t t = 20; t <= TDask_Ammunition::MaxFlightMs; t += 20) ASSERT_FALSE(odd.Update(odd.StartTime + t)) << t;
+    EXPECT_TRUE(odd.Update(odd.StartTime + TDask_Ammunition::MaxFlightMs + 20));
+    EXPECT_EQ(odd.Mode, TDask_Ammunition::Finished);
+    EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(AmmunitionTest, NoFlightTimeAndAClockBehindTheLaunchMoveNothing) {
     TDask_Ammunition a(2, 30, 1000, 1000, 1400, 1000, 2, FrameTick);
     a.Mode = TDask_Ammunition::Ballistic;

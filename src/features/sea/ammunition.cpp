@@ -206,6 +206,12 @@ bool TDask_Ammunition::Update(uint32_t now) {
     const uint32_t t = now - StartTime;
     // A tick behind the launch (a clock that went back) is no flight time either.
     if (t == 0 || t > 0x7FFFFFFFu) return false;
+    // A ball of a kind outside the known ones flying straight down never crosses its own guide line:
+    // after a minute in the air it ends unreported, so that its slot comes back.
+    if (t > MaxFlightMs) {
+        Mode = Finished;
+        return true;
+    }
     const bool ended = Mode == Ballistic ? StepBallistic(t) : StepLob(t);
     if (now - FrameTime > FrameInterval) {
         FrameTime = now;

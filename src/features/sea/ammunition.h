@@ -20,6 +20,7 @@ public:
     static constexpr uint8_t ThrownLaunch = 4, ShellLaunch = 5;
     static constexpr uint8_t SnowballKind = 11, ShellKind = 13;
     static constexpr int32_t FrameWidth = 21;
+    static constexpr uint32_t MaxFlightMs = 60'000;
 
     // Builds the projectile in mode Finished; the owner sets Id, Mode and the report flags next. A thrown
     // object (launch type 4) whose elevation lies outside 15..45 raises RangeError.
