@@ -25,6 +25,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
 #include "features/housing/vosk_kbuildingnpc.h"
+#include "features/sea/ammunition_manager.h"  // --- thrown objects ---
 #include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
 #include "features/trade/quen_bank.h"  // --- the shop, bank and auction objects ---
 #include "features/trade/quen_sells.h"
@@ -34,6 +35,7 @@
 #include "handlers/stall_messages.h"
 #include "handlers/type189.h"
 #include "featurewin/org_fight_days.h"
+#include "base/frametick.h"
 #include "base/global.h"
 #include "features/events/stage_events.h"
 #include "features/events/event_lobby.h"  // --- the famous-sect slot window ---
@@ -164,6 +166,11 @@ struct Game {
             Check(boats->npcTop >= 0 && boats->npcTop <= TDask_BoatManager::NpcCapacity);
             Check(boats->shotTop <= TDask_BoatManager::ShotCapacity && boats->fireTop <= TDask_BoatManager::FireCapacity);
             Check(!boats->boardedShip || boats->boardedShip == boats->FindBoat(boats->boardedShipId));
+        }
+        // --- thrown objects: the flights run out and every landed ball and burnt-out fire frees its slot ---
+        if (auto* ammo = find<TDask_AmmuManager>()) {
+            for (uint32_t t : {100u, 20'000u}) ammo->UpdateShots(FrameTick + t);
+            Check(ammo->ShotCount == 0 && ammo->FireCount == 0 && ammo->ShotHigh == 0 && ammo->FireHigh == 0);
         }
         if (auto* role = find<Tzor_Role>()) {
             int32_t total = 0;

@@ -53,7 +53,6 @@
 #include "featurewin/dask_treasure.h"
 #include "featurewin/dask_bonus.h"
 #include "features/shows/cash_gift.h"
-#include "featurewin/dask_ammumanager.h"
 #include "featurewin/dask_barbecue.h"
 #include "featurewin/dask_superpili.h"
 #include "featurewin/home_cabinet.h"
@@ -251,7 +250,6 @@ void FreeGameWindows() {
     Unregister<TDask_Treasure>();
     Unregister<TDask_Bonus>();
     destroy<TDask_LetCashGift>();
-    Unregister<TDask_AmmuManager>();
     Unregister<TDask_Barbecue>();
     Unregister<TDask_SuperPiLi>();
     destroy<RALD_PlayerBoxHandle>();  // each takes its window along

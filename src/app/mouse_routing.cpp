@@ -14,6 +14,7 @@
 #include "account/zor_dialogs.h"
 #include "app/key_routing.h"
 #include "app/work_wiring.h"
+#include "app/sea_ammo_wiring.h"  // the snowball pointer's ammunition manager
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -510,6 +511,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
     WireSelfArtCursorHooks(cursor);  // the partner pick of a joint move
     WireComposeCursorHooks(cursor);  // mode 48's end: the next automatic composition step
     WireAdvancedSkillCursorHooks(cursor);  // mode 63's end: the advanced work goes on or ends
+    WireSeaAmmunitionCursor(cursor);  // mode 57: the ammunition manager is made before the throw
     cursor.hooks.practiceWindowClick = [] {
         auto* drill = find<TDask_DrillWugon>();
         return drill && drill->RepeatLastClick();

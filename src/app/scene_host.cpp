@@ -5,6 +5,7 @@
 #include "app/self_art_wiring.h"
 #include "app/weather_wiring.h"  // the scene's weather
 #include "app/arts_slots_wiring.h"  // the main window's fast-practice flag
+#include "app/sea_ammo_wiring.h"  // the flying balls over the scene
 
 #include <algorithm>
 #include <cstdio>
@@ -276,6 +277,7 @@ public:
     // Speech, hit effects, names and labels over the lit scene. The hover highlight, the housing
     // overlays, projectiles and particles belong to features not in this client yet.
     void DrawOverlays(uint8_t, platform::Surface& back) override {
+        DrawSeaAmmunition(back);
         if (auto* map = find<Tzor_MapCtrl>()) map->DrawOverlays(back);
     }
     void EffectManagerTick() override {

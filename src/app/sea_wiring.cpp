@@ -6,6 +6,7 @@
 #include "battle/field_objects.h"
 #include "features/events/vosk_effects.h"
 #include "features/events/vosk_objects.h"
+#include "features/sea/ammunition_manager.h"
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/sea_geometry.h"
 #include "handlers/scene.h"
@@ -34,6 +35,7 @@ uint8_t BoardedType() {
 
 // Every map entry: outside the sea the manager goes, on a sea map it keeps only the own ship.
 void SeaMapEntry(uint16_t /*from*/, uint16_t to) {
+    TDask_AmmuManager::Clear();
     auto* boats = Boats();
     if (!boats) return;
     boats->ClearForSceneChange();

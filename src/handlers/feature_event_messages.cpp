@@ -11,9 +11,9 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "features/sea/ammunition_manager.h"
 #include "features/events/feature_event_state.h"
 #include "features/events/vosk_event.h"
-#include "featurewin/dask_ammumanager.h"
 #include "featurewin/dask_bonus.h"
 #include "features/shows/cash_gift.h"
 #include "featurewin/dask_stitchqa.h"
@@ -192,9 +192,11 @@ void FeBoardGameB(uint8_t sub, const std::string&, const std::string& rest) {
 }
 
 void FeThrow(uint8_t sub, const std::string&, const std::string& rest) {
-    auto& ammunition = FormInstance<TDask_AmmuManager>();
-    if (sub == 160) ammunition.StartThrow(1, rest);
-    else ammunition.ShowImpact(1, rest);
+    // The manager is made on first use; a range table it cannot read leaves it unmade (logged).
+    TDask_AmmuManager* ammunition = TDask_AmmuManager::Ensure();
+    if (!ammunition) return;
+    if (sub == 160) ammunition->HandleThrow(1, rest);
+    else ammunition->HandleBurst(1, rest);
 }
 
 void FeWeather(uint8_t, const std::string& body, const std::string&) { HandleWeatherSwitch(body); }

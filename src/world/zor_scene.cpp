@@ -12,6 +12,7 @@
 #include "base/settings.h"
 #include "base/global.h"
 #include "features/events/vosk_event.h"
+#include "features/sea/ammunition_manager.h"  // --- thrown objects ---
 #include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
 #include "media/b_musicctrl.h"
 #include "media/mmxutil.h"
@@ -176,6 +177,7 @@ void Tzor_SceneCtrl::Tick() {
             if (auto* kids = find<TDask_ChildManager>()) kids->Update();
             // --- ships at sea ---
             if (auto* boats = find<TDask_BoatManager>()) boats->Update(now);
+            if (auto* ammunition = find<TDask_AmmuManager>()) ammunition->UpdateShots(now);
             h.WorldUpdate();
             WorldUpdate();
             break;

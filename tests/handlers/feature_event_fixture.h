@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/gbk.h"
-#include "featurewin/dask_ammumanager.h"
+#include "features/sea/ammunition_manager.h"
 #include "featurewin/dask_barbecue.h"
 #include "featurewin/dask_bonus.h"
 #include "features/shows/cash_gift.h"
@@ -45,7 +45,7 @@ struct FeatureBench : itemstest::PointerItemBench {
         FreeWindow<TDask_Bonus>();
         FreeWindow<TDask_StitchQA>();
         FreeWindow<TDask_SuperPiLi>();
-        FreeWindow<TDask_AmmuManager>();
+        destroy<TDask_AmmuManager>();
         FreeWindow<TDask_Barbecue>();
         FreeWindow<Tfyx_PureListForm>();
         manager.reset();

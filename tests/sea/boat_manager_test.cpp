@@ -218,13 +218,9 @@ TEST_F(BoatManagerTest, NpcShipsTakeTheirSlotsAndHomes) {
 }
 
 TEST_F(BoatManagerTest, ShotsAndFiresAreRefusedWhenFull) {
-    TDask_Ammunition shot;
-    for (int32_t i = 0; i < TDask_BoatManager::ShotCapacity; ++i) {
-        shot.shotId = i;
-        ASSERT_EQ(boats->AddShot(shot), i);
-    }
-    shot.shotId = 5000;
-    EXPECT_EQ(boats->AddShot(shot), -1) << "the 1,001st shot";
+    for (int32_t i = 0; i < TDask_BoatManager::ShotCapacity; ++i)
+        ASSERT_EQ(boats->AddShot(i, 1, 30, 0, 0, 500, 0, false, false, 1), i);
+    EXPECT_EQ(boats->AddShot(5000, 1, 30, 0, 0, 500, 0, false, false, 1), -1) << "the 1,001st shot";
     boats->RemoveShots(999);
     EXPECT_EQ(boats->shotTop, 999);
     for (int32_t i = 0; i < TDask_BoatManager::FireCapacity; ++i) ASSERT_EQ(boats->AddFireEffect(i, 4, 0, 0, 0), i);

@@ -328,6 +328,16 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.toSender) Send(s, s.codec.Encode(m));
         }
+    // --- thrown snowballs: the throw and the thrower's landing report (practice_sea_shots.h) ---
+    if (type == 152 && s.inWorld) {
+        std::vector<PracticeSnowballs::Character> inWorld;
+        for (const auto& other : sessions_)
+            if (!other->closed && other->inWorld) inWorld.push_back({other->ownId, other->x, other->y});
+        if (PracticeSnowballs::Answer a = snowballs_.Request(s.ownId, message, inWorld); !a.log.empty()) {
+            Deliver(a.relays);
+            Log(s, a.log);
+        }
+    }
     if (type == 152 && s.inWorld) QuizAnswers(s, quiz_.Request(s.ownId, message));  // --- the timed quiz (practice_quiz.h) ---
     // --- the board-game hall's requests (practice_hall.h) ---
     if (type == 152 && s.inWorld)

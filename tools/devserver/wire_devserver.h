@@ -41,6 +41,7 @@
 #include "devserver/practice_siege.h"
 #include "devserver/practice_stalls.h"
 #include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
+#include "devserver/practice_sea_shots.h"  // --- thrown snowballs ---
 #include "devserver/practice_sea.h"  // --- ships at sea ---
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
 #include "devserver/practice_mahjong.h"  // --- the scripted mahjong hand ---
@@ -337,6 +338,7 @@ private:
     PracticeHqSiege hqSiege_;
     PracticeStalls stalls_;
     PracticeCampfires campfires_;  // --- camp fires and roasting ---
+    PracticeSnowballs snowballs_;  // --- thrown snowballs ---
     PracticeJail jail_;  // --- the jail and lamp effects ---
     // --- the scripted mahjong hand (practice_mahjong.h) ---
 public:

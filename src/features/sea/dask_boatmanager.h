@@ -133,13 +133,20 @@ public:
     // ---- end of NPC ships ----
 
     // ---- shots (dask_boatmanager_shots.cpp) ----
+    // The muzzle of a ship of types 3 to 6: (x, y) moves by the ship's type, its direction and the
+    // firing direction f; other types fire from where they are.
+    static void MuzzleOffset(uint8_t type, uint8_t shipDirection, int32_t& x, int32_t& y, uint8_t f);
+    // Sub-code 51: the shooter's ball leaves its muzzle with a flash; an absent shooter fires nothing.
     void FireShot(int32_t shooterId, int32_t targetX, int32_t targetY, int32_t shotId, uint8_t kind, uint8_t mode, bool ownAimed, uint8_t variant);
-    int32_t AddShot(const TDask_Ammunition& shot);
+    // A ball in flight (mode is its elevation, variant its launch class): slot, or -1 when all are taken.
+    int32_t AddShot(int32_t shotId, uint8_t kind, uint8_t mode, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
+                    bool ownAimed, bool npcShot, uint8_t variant);
     void RemoveShots(int32_t shotId);
-    // The projectiles' part of the frame (called from Update).
+    // The projectiles' part of the frame (called from Update): each ball flies, a landed one goes.
     void UpdateShots(uint32_t tick);
-    // Every projectile draws itself, once per frame.
+    // Every projectile draws itself, once per frame (the back surface at the map's view without arguments).
     void DrawShots();
+    void DrawShots(platform::Surface& target, int32_t viewX, int32_t viewY) const;
     // ---- end of shots ----
 
     // ---- effects (dask_boatmanager_effects.cpp) ----

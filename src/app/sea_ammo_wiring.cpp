@@ -1,0 +1,23 @@
+#include "app/sea_ammo_wiring.h"
+
+#include "base/global.h"
+#include "features/sea/ammunition_manager.h"
+#include "features/sea/dask_boatmanager.h"
+#include "ui/zor_cursor.h"
+#include "world/zor_mapctrl.h"
+
+void WireSeaAmmunitionCursor(Tzor_Cursor& cursor) {
+    cursor.hooks.ensureAmmunition = [] { TDask_AmmuManager::Ensure(); };
+}
+
+void DrawSeaAmmunition(platform::Surface& back) {
+    const auto* map = find<Tzor_MapCtrl>();
+    if (!map) return;
+    // The ships' balls (the ship control window's draw in a full client), then the thrown objects and
+    // their bursts.
+    if (const auto* boats = find<TDask_BoatManager>()) boats->DrawShots(back, map->viewX, map->viewY);
+    if (auto* ammunition = find<TDask_AmmuManager>()) {
+        ammunition->DrawShots(back, map->viewX, map->viewY);
+        ammunition->DrawFiresIfAny(back, map->viewX, map->viewY);
+    }
+}

@@ -1,0 +1,57 @@
+// Snowballs in the real client against the practice server: the throw pointer sends the throw, the
+// server's answer puts a ball in the air, the ball flies frame by frame and its landing is reported,
+// the server judges it and the burst shows; the next map entry frees the ammunition manager.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "road_fixture.h"
+
+#include "app/mouse_routing.h"
+#include "base/global.h"
+#include "features/sea/ammunition_manager.h"
+#include "handlers/scene.h"
+#include "ui/zor_cursor.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+struct SnowballRoad : GameRoad {
+    std::vector<std::string> serverLog;
+    void SetUp() override {
+        GameRoad::SetUp();
+        server.log = [this](const std::string& line) { serverLog.push_back(line); };
+    }
+    bool Logged(const std::string& part) const {
+        return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+};
+
+TEST_F(SnowballRoad, AThrownSnowballFliesLandsAndBursts) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && the<Tzor_ManManager>().ownId != 0; }));
+    for (int i = 0; i < 10; ++i) Frame();
+    // The pointer the shared dialogs make at start-up; headless the test makes it and wires it as the
+    // client does.
+    Made<Tzor_Cursor> cursor;
+    WirePointerHooks(*cursor);
+    ASSERT_EQ(find<TDask_AmmuManager>(), nullptr);
+    cursor->SetMode(57);
+    cursor->PickClick(1, 0, 520, 300);
+    ASSERT_NE(find<TDask_AmmuManager>(), nullptr) << "made before the throw goes out";
+    ASSERT_TRUE(RunUntil([&] { return the<TDask_AmmuManager>().ShotCount == 1; }, 100));
+    EXPECT_TRUE(Logged("snowball sent: b8 a0"));
+    EXPECT_EQ(the<TDask_AmmuManager>().shots[0]->OwnThrow, 1);
+    // The ball lands some frames later; the landing goes to the server, whose burst comes back.
+    ASSERT_TRUE(RunUntil([&] { return Logged("snowball sent: b8 a1"); }, 400));
+    EXPECT_EQ(the<TDask_AmmuManager>().ShotCount, 0) << "the landed ball gave its slot back";
+    ASSERT_TRUE(RunUntil([&] { return the<TDask_AmmuManager>().FireCount == 1; }, 50));
+
+    // Every map entry frees the manager.
+    SceneHooks().seaSceneEntry(1, 2);
+    EXPECT_EQ(find<TDask_AmmuManager>(), nullptr);
+}
+
+}  // namespace
