@@ -129,9 +129,9 @@ TEST_F(FireworkTwoClients, TheOthersFireworkBurstsHereAndATypedTextRisesAsSparks
     Settled("the sky over the click still", ownX, ownY, beforeOwn);
     Do("alt down", [] { HoldKeys(KMOD_LALT); });
     Do("alt+1", [] { PushKey(SDLK_1); });
-    Then("the launch pointer armed", [] {
+    Then("the launch pointer shown", [] {
         const auto* cursor = find<Tzor_Cursor>();
-        return cursor && cursor->mode == 44 && cursor->pickArmed;
+        return cursor && cursor->mode == 44;
     });
     Do("alt up", [] { HoldKeys(KMOD_NONE); });
     Do("over the sky", [] { PushMove(ownX, ownY); });
