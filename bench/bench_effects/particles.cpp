@@ -1,7 +1,9 @@
 // Rocket fireworks at the particle ceiling: 5000 particles in flight plus 10 text fireworks, one frame
 // of update and draw onto the 800 × 600 back surface (particles/ours: the pooled list, directions from
-// the table), against the same particles in a std::list with one allocation each and the directions
-// worked out per spark (particles/list), drawn through the same picture cache.
+// the table, each spark and shell drawn from its picture's per-cell blocks), against the same particles
+// in a std::list with one allocation each, the directions worked out per spark and each spark drawn
+// through the picture cache's keyed part draw (particles/list). The ten text fireworks run through the
+// same slots on both sides.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -189,8 +191,7 @@ void BM_ParticlesList(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(ps.list.size());
 }
 
-// The update step alone (no drawing), where the two lists differ: the draw above is the same picture-cache
-// blit per spark on both sides and takes most of a frame.
+// The update step alone (no drawing): the two lists without the pictures.
 void BM_ParticleUpdateOurs(benchmark::State& state) {
     ShowRandom random(1);
     TParticleSystem ps(random);

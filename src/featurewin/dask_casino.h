@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "account/dask_scrollform.h"
@@ -138,6 +139,9 @@ public:
     int32_t joinPicture = -1, joinBlinkPicture = -1, startPicture = -1, startBlinkPicture = -1;
 
 private:
+    std::vector<std::pair<std::string_view, int32_t>> hallPictures_;
+    // The number of a picture the window draws, by a name of static storage.
+    int32_t HallPic(std::string_view name);
     void StoreSeat(int32_t table, int32_t seat, int32_t id, bool onPage);
     void FullTableCheck(int32_t table);
 };

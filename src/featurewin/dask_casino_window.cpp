@@ -68,14 +68,25 @@ void TDask_Casino::Animate() {
         }
 }
 
+int32_t TDask_Casino::HallPic(std::string_view name) {
+    // Looked up by name once per window, not on every frame (each lookup folds the name and searches
+    // every archive); the names are the window's own constants, kept by name so that a kind's table or a
+    // face's strip finds its own picture whatever the state. A name not found (yet) is asked again.
+    for (const auto& [known, pic] : hallPictures_)
+        if (known == name) return pic;
+    const int32_t pic = Painter().FindPic(name);
+    if (pic >= 0) hallPictures_.emplace_back(name, pic);
+    return pic;
+}
+
 void TDask_Casino::Draw() {
     UiPainter& paint = Painter();
     const int32_t x0 = left, y0 = top;
-    paint.DrawPic(paint.FindPic("amuse01"), x0, y0, true);
-    const int32_t track = paint.FindPic("cwugon21");
+    paint.DrawPic(HallPic("amuse01"), x0, y0, true);
+    const int32_t track = HallPic("cwugon21");
     paint.DrawPicRect(track, x0 + 483, y0 + 342, {0, 0, 15, 40}, true);
     paint.DrawPicRect(track, x0 + 483, y0 + 382, {0, 142, 15, 200}, true);
-    const int32_t tablePic = paint.FindPic(KindOf(gameKind).picture);
+    const int32_t tablePic = HallPic(KindOf(gameKind).picture);
     for (int32_t p = 1; p <= PlacesPerPage; ++p) {
         const UiPoint at = PlaceAt(p).table;
         paint.DrawPic(tablePic, x0 + at.x, y0 + at.y, true);
@@ -87,7 +98,7 @@ void TDask_Casino::Draw() {
             const std::string_view strip = FaceStrip(slot.faces[s]);
             if (slot.ids[s] == 0 || strip.empty()) continue;
             const int32_t f = slot.figures[s].frame ? 26 : 0;
-            paint.DrawPicRect(paint.FindPic(strip), x0 + g.seats[s].x, y0 + g.seats[s].y, {f, 0, f + 26, 26}, true);
+            paint.DrawPicRect(HallPic(strip), x0 + g.seats[s].x, y0 + g.seats[s].y, {f, 0, f + 26, 26}, true);
         }
     }
     HallText(x0 + 240, y0 + 20, HallDark, 0, 200, title, 2);
@@ -134,13 +145,13 @@ void TDask_Casino::Update(Tzor_MenuHandler& manager) {
     }
     if (currentTable != 0 && !idle && OnShownPage(currentTable)) {
         const UiPoint at = PlaceAt(PlaceOf(currentTable)).marker;
-        paint.DrawPic(paint.FindPic("amuse23"), x0 + at.x, y0 + at.y, true);
+        paint.DrawPic(HallPic("amuse23"), x0 + at.x, y0 + at.y, true);
     }
     if (!find<TDask_CasinoMenu>())
         for (int32_t p = 1; p <= PlacesPerPage; ++p) {
             const PlaceGeometry g = PlaceAt(p);
             if (!g.hit.Holds(px, py)) continue;
-            paint.DrawPic(paint.FindPic("amuse11"), x0 + g.marker.x, y0 + g.marker.y, true);
+            paint.DrawPic(HallPic("amuse11"), x0 + g.marker.x, y0 + g.marker.y, true);
             DrawTableInfo(p, x0 + g.info.x, y0 + g.info.y);
             break;
         }
@@ -154,7 +165,7 @@ void TDask_Casino::DrawTableInfo(int32_t place, int32_t x, int32_t y) {
     const HallTable* t = Table(table);
     if (!t) return;
     const HallPageSlot& slot = slots[static_cast<size_t>(place - 1)];
-    paint.DrawPic(paint.FindPic("add013"), x, y, true);
+    paint.DrawPic(HallPic("add013"), x, y, true);
     HallText(x + 10, y + 10, HallYellow, 0, 300, "桌号:"_gbk + std::to_string(table));
     static const std::string* statusText[] = {nullptr, &"欠脚中"_gbk, &"公开桌"_gbk, &"私人桌"_gbk};
     if (slot.status >= 1 && slot.status <= 3) HallText(x + 106, y + 10, HallYellow, 0, 300, *statusText[slot.status]);

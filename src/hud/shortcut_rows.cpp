@@ -265,6 +265,10 @@ void SrWindow(SrRun& r, std::string_view name, int32_t mode) {
         cursor->CancelAction();
         cursor->SetActionArgs(r.use.item, r.use.value, r.use.uses);
         cursor->LoadModeCursor(1, 44, "cursor\\cur46_01.ani");
+        // As from the bag: picture 44 with the pick armed, so that the next click reaches the pick and
+        // launches there. Left in action mode, the click would go to the pointer's cancel instead.
+        cursor->actionMode = false;
+        cursor->BeginPickTarget(nullptr);
         return;
     }
     if (name == "elixir question") {

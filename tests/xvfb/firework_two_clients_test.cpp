@@ -1,5 +1,6 @@
 // Fireworks between two players on the practice server, the first in a real window: the second player's
-// firework bursts on the first screen; a character firework on the first player's item row (Alt+2) asks
+// firework bursts on the first screen; a firework tube on the first player's item row (Alt+1) takes the
+// pointer, bursts where the map is clicked and reaches the second player at that map point; a character firework on the first player's item row (Alt+2) asks
 // for its text, and the typed text rises over the character as sparks and reaches the second player.
 #include "xvfb_road.h"
 
@@ -119,6 +120,43 @@ TEST_F(FireworkTwoClients, TheOthersFireworkBurstsHereAndATypedTextRisesAsSparks
     });
     Then("it bursts on this screen too",
          [beforeOther] { return FwRoadChanged(FwRoadRegion(otherX, otherY), *beforeOther) > 200; });
+
+    // A tube from the item row: Alt+1 arms the launch pointer, a click on the map sets it off there.
+    constexpr int32_t ownX = 560, ownY = 200;
+    auto beforeOwn = std::make_shared<std::vector<uint16_t>>();
+    auto sentAt = std::make_shared<std::pair<uint32_t, uint32_t>>();
+    Do("a tube on the item row", [] { FwRoadHoldOnRow(0, FwRoadTube); });
+    Settled("the sky over the click still", ownX, ownY, beforeOwn);
+    Do("alt down", [] { HoldKeys(KMOD_LALT); });
+    Do("alt+1", [] { PushKey(SDLK_1); });
+    Then("the launch pointer shown", [] {
+        const auto* cursor = find<Tzor_Cursor>();
+        return cursor && cursor->mode == 44;
+    });
+    Do("alt up", [] { HoldKeys(KMOD_NONE); });
+    Do("over the sky", [] { PushMove(ownX, ownY); });
+    Do("click the sky", [sentAt] {
+        const auto& map = the<Tzor_MapCtrl>();
+        *sentAt = {uint32_t(map.viewX + ownX), uint32_t(map.viewY + ownY)};
+        PushButton(true, ownX, ownY);
+        PushButton(false, ownX, ownY);
+    });
+    Then("the pointer back to the arrow", [] {
+        const auto* cursor = find<Tzor_Cursor>();
+        return cursor && cursor->mode != 44 && !cursor->pickArmed;
+    });
+    Then("its own burst over the click",
+         [beforeOwn] { return FwRoadChanged(FwRoadRegion(ownX, ownY), *beforeOwn) > 200; });
+    Then("the burst reaches the second player at the clicked point", [this, sentAt] {
+        for (const std::string& m : second.OfType(177)) {
+            if (m.size() < 9 || m[0] != 1) continue;
+            bytes::Cursor c(m, 1);
+            const uint32_t x = c.U32(), y = c.U32();
+            if (x == sentAt->first && y == sentAt->second) return true;
+        }
+        return false;
+    });
+    Do("the pointer aside again", [] { PushMove(790, 590); });
 
     // The character firework: Alt+2 asks for the text, the typed text rises as sparks.
     Then("a free text-firework slot", [] { return TheCharFireSlots().FirstFreeSlot() != 0; });

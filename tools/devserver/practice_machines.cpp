@@ -108,6 +108,7 @@ PracticeMachines::Answer PracticeMachines::Request(int32_t id, std::string_view 
             if (r.size() != 2) return {{}, heard + ": refused"};
             std::string prize = Message({50, 97});
             const uint16_t item = p.picks.empty() ? 0 : p.picks[Roll(static_cast<uint32_t>(p.picks.size()))];
+            p.bigSmallPrize = item;
             bytes::PutU16(prize, item);
             a.replies.push_back(prize);
             a.log = heard + ": prize " + PracticeHexBytes(prize);

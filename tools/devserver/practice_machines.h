@@ -34,6 +34,7 @@ public:
         std::vector<uint16_t> picks;  // the big/small picks, each once per board copy
         std::vector<Entry> treasureBoard, keyBoard;
         Entry lastPrize;
+        uint16_t bigSmallPrize = 0;  // the big/small machine's last drawn item
         uint16_t boxesOpened = 0;
     };
 

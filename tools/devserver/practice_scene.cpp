@@ -79,7 +79,10 @@ std::string StatsBlockBytes(const PracticeRole& r) {
     attr(W::I32, {57, 58});
     attr(W::U32, {60, 61});
     for (int i = 0; i <= 20; ++i) bytes::PutU16(s, static_cast<uint16_t>(r.statuses[static_cast<size_t>(i)]));
-    s.append(8, '\0');  // online record
+    // The online record: the practice characters have been on line for 40 hours (1,920 ke of 75 s), past
+    // the 25 hours that the timed battles and the machines' keeper ask for.
+    bytes::PutU32(s, 1920);
+    s.append(4, '\0');
     attr(W::U8, {64});
     attr(W::U16, {65});
     attr(W::I32, {66, 67});

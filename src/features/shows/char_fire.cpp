@@ -17,7 +17,15 @@ void TDask_CharFire::SetCell() {
 
 bool TDask_CharFire::DrawStep(Tzor_CachePicDB* pictures, int32_t pic, int32_t viewLeft, int32_t viewTop, uint32_t now,
                               platform::Surface& back) {
-    if (pictures && pic >= 0) pictures->DrawPicRect(pic, back, x - viewLeft, y - viewTop, source, true);
+    if (pictures && pic >= 0) {
+        const int32_t w = CellSize();
+        ShowCellSheet& sheet = TheCharFireSlots().dotSheets[w == 9 ? 1 : 0];
+        // The sheet draws the cell of the current frame and colour row when the source is still that cell.
+        const int32_t row = pictureRow - 1;
+        const bool cell = source == PicRect{frame * w, row * w, (frame + 1) * w, (row + 1) * w};
+        if (!cell || !sheet.Prepare(*pictures, pic, w, w, 4, 12) || !sheet.DrawCell(back, x - viewLeft, y - viewTop, frame, row))
+            pictures->DrawPicRect(pic, back, x - viewLeft, y - viewTop, source, true);
+    }
     bool wrapped = false;
     if (now - frameTick > FrameMs) {
         frameTick = now;

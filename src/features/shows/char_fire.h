@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "features/shows/show_cells.h"
 #include "features/shows/straight_flight.h"
 #include "media/mmxutil.h"
 
@@ -60,6 +61,8 @@ struct CharacterFireworks {
     std::array<std::unique_ptr<TDask_LetCharFire>, fireworks::SlotCount> slots;
     std::array<size_t, fireworks::SlotCount> textLengths{};
     bool active = false;
+    // The small and the large dots, 4 frames by 12 colour rows each, drawn cell by cell.
+    std::array<ShowCellSheet, 2> dotSheets;
     // The first free slot 1..10, 0 when all fly.
     int32_t FirstFreeSlot() const;
     void Free(int32_t slot);

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "base/global.h"
 #include "features/shows/char_fire.h"
@@ -21,6 +24,19 @@ constexpr float SparkLifeSteps = 20.0f;
 constexpr std::array<float, 4> KindSpeed = {0.5f, 0.6f, 0.7f, 0.8f};
 constexpr std::array<const char*, 5> SparkPictures = {"cfb001", "cfb003", "cfb004", "cfb005", "cfb006"};
 constexpr const char* ShellPicture = "cfb002";
+
+// Nearest integer, halves to even (the current rounding mode, as lrint); one instruction where the
+// library call would cost as much as drawing a spark. Held within ±2^28, far off any screen, so that
+// taking the view's corner off cannot overflow.
+inline int32_t PsRound(float v) {
+    constexpr int32_t Far = 1 << 28;
+#if defined(__SSE__)
+    const int32_t r = _mm_cvtss_si32(_mm_set_ss(v));  // INT32_MIN when out of range or not a number
+#else
+    const int32_t r = v > -2.0e9f && v < 2.0e9f ? static_cast<int32_t>(std::lrint(v)) : INT32_MIN;
+#endif
+    return std::clamp(r, -Far, Far);
+}
 
 float PsUnitRandom(ShowRandom& r) { return static_cast<float>(r.Next(65536)) / 65536.0f; }
 
@@ -188,30 +204,42 @@ void TParticleSystem::Update(uint32_t tick) {
 void TParticleSystem::Draw(int32_t viewLeft, int32_t viewTop, uint32_t tick, platform::Surface& back) {
     auto* pictures = find<Tzor_CachePicDB>();
     if (pictures && head_ >= 0) {
+        // Looked up once a frame; each strip is 20 age columns by 13 rows, the shell 8 frames.
         std::array<int32_t, 5> sparkPics{};
-        for (size_t k = 0; k < sparkPics.size(); ++k) sparkPics[k] = pictures->FindPic(SparkPictures[k]);
+        std::array<bool, 5> sparkCells{};
+        for (size_t k = 0; k < sparkPics.size(); ++k) {
+            sparkPics[k] = pictures->FindPic(SparkPictures[k]);
+            const int32_t h = k == 2 || k == 4 ? 14 : 12;
+            sparkCells[k] = sparkSheets_[k].Prepare(*pictures, sparkPics[k], 12, h, 20, 13);
+        }
         const int32_t shellPic = pictures->FindPic(ShellPicture);
+        const bool shellCells = shellSheet_.Prepare(*pictures, shellPic, 36, 36, 8, 1);
         const double now = Now(tick);
         for (int32_t i = head_; i >= 0; i = nodes_[static_cast<size_t>(i)].next) {
             const FireParticle& p = nodes_[static_cast<size_t>(i)];
             float mx = 0, my = 0;
             if (p.state >= FireParticle::Spark1 && p.state <= FireParticle::Spark4) {
                 if (p.pictureSet < 1 || p.pictureSet > 5) continue;
-                const int32_t pic = sparkPics[p.pictureSet - 1u];
+                const size_t set = p.pictureSet - 1u;
+                const int32_t pic = sparkPics[set];
                 if (pic < 0) continue;
                 Project(p.x, p.y, p.z, mx, my);
                 const int32_t column = std::min(static_cast<int32_t>(p.age), 19);
                 const int32_t h = p.pictureSet == 3 || p.pictureSet == 5 ? 14 : 12;
-                const int32_t sx = static_cast<int32_t>(std::lrint(mx)) - viewLeft;
-                const int32_t sy = static_cast<int32_t>(std::lrint(my)) - viewTop;
-                pictures->DrawPicRect(pic, back, sx - 6, sy - 6, {12 * column, h * p.row, 12 * column + 12, h * p.row + h}, true);
+                const int32_t sx = PsRound(mx) - viewLeft;
+                const int32_t sy = PsRound(my) - viewTop;
+                const PicRect cell{12 * column, h * p.row, 12 * column + 12, h * p.row + h};
+                if (!sparkCells[set] || !sparkSheets_[set].DrawCell(back, sx - 6, sy - 6, column, p.row))
+                    pictures->DrawPicRect(pic, back, sx - 6, sy - 6, cell, true);
             } else if (p.state == FireParticle::Shell) {
                 if (shellPic < 0) continue;
                 Project(p.x, p.y, p.z, mx, my);
                 const int32_t frame = static_cast<int32_t>(std::lrint((now - p.age) / 15.0)) % 8;
-                const int32_t sx = static_cast<int32_t>(std::lrint(mx)) - viewLeft;
-                const int32_t sy = static_cast<int32_t>(std::lrint(my)) - viewTop;
-                pictures->DrawPicRect(shellPic, back, sx - 18, sy - 18, {36 * frame, 0, 36 * frame + 36, 36}, true);
+                const int32_t sx = PsRound(mx) - viewLeft;
+                const int32_t sy = PsRound(my) - viewTop;
+                const PicRect cell{36 * frame, 0, 36 * frame + 36, 36};
+                if (!shellCells || !shellSheet_.DrawCell(back, sx - 18, sy - 18, frame, 0))
+                    pictures->DrawPicRect(shellPic, back, sx - 18, sy - 18, cell, true);
             }
         }
     }

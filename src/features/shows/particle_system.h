@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "features/shows/show_cells.h"
+
 namespace platform {
 class Surface;
 }
@@ -82,4 +84,7 @@ private:
     int32_t head_ = -1, tail_ = -1;
     int32_t count_ = 0;
     std::array<std::array<float, 2>, 360> directions_{};
+    // The five spark strips and the burst frames, drawn cell by cell.
+    std::array<ShowCellSheet, 5> sparkSheets_;
+    ShowCellSheet shellSheet_;
 };

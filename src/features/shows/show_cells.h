@@ -1,0 +1,47 @@
+#pragma once
+// A picture of equal cells (spark strips, burst frames, text-firework dots) kept as its own copy, cut into
+// rows of eight-pixel blocks per cell. The picture cache draws a part of a picture by walking the opaque
+// runs of each whole picture row up to the part's right edge; a show draws thousands of small cells a
+// frame, so it draws them from these blocks instead, each block one keyed blend without a branch per run.
+// What lands on the screen is the same as a keyed DrawPicRect of that cell.
+#include <cstdint>
+#include <vector>
+
+#include "media/mmxutil.h"
+#include "media/zor_db_cachepic.h"
+
+namespace platform {
+class Surface;
+}
+
+class ShowCellSheet {
+public:
+    // Makes the sheet ready for that picture cut into columns × rows cells of cellWidth × cellHeight;
+    // nothing is copied again while the cache, the picture and the grid stay the same. False when the
+    // cells cannot be used (no picture, not loaded, a display that converts pixels): draw through the cache.
+    bool Prepare(Tzor_CachePicDB& pictures, int32_t pic, int32_t cellWidth, int32_t cellHeight, int32_t columns,
+                 int32_t rows) {
+        if (ready_ && source_ == &pictures && pic_ == pic && cellWidth_ == cellWidth && cellHeight_ == cellHeight &&
+            columns_ == columns && rows_ == rows && pictureCount_ == pictures.PictureCount())
+            return true;
+        return Rebuild(pictures, pic, cellWidth, cellHeight, columns, rows);
+    }
+    // Draws cell (column, row) of a prepared sheet with its top-left at (x, y), clipped to the target; false
+    // (nothing drawn) for a cell outside the grid, which the caller draws through the cache.
+    bool DrawCell(platform::Surface& target, int32_t x, int32_t y, int32_t column, int32_t row);
+    void Reset();
+
+private:
+    bool Rebuild(Tzor_CachePicDB& pictures, int32_t pic, int32_t cellWidth, int32_t cellHeight, int32_t columns,
+                 int32_t rows);
+    struct CellRows {
+        uint32_t first = 0;        // index of its first block in blocks_
+        uint16_t top = 0, end = 0;  // the rows holding an opaque pixel: [top, end)
+    };
+    const Tzor_CachePicDB* source_ = nullptr;
+    int32_t pic_ = -1, cellWidth_ = 0, cellHeight_ = 0, columns_ = 0, rows_ = 0, pictureCount_ = 0;
+    int32_t blocksPerRow_ = 0;
+    bool ready_ = false;
+    std::vector<uint16_t> blocks_;  // 8 pixels a block, 0 where transparent
+    std::vector<CellRows> cells_;
+};

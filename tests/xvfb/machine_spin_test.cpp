@@ -1,0 +1,76 @@
+// The machines' keeper on the start map, in a real window against the practice server: a click on the
+// keeper's name opens the prize-group choice (the practice character has been on line long enough), the
+// nine picks go to the server, the big/small machine opens on them, and a spin stops on the server's prize.
+#include "xvfb_road.h"
+
+#include <algorithm>
+
+#include "base/gbk.h"
+#include "featurewin/laba_select.h"
+#include "featurewin/rald_laba.h"
+#include "shell/zor_gameset.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_npc.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+struct MachineSpin : XvfbRoad {
+    static Tzor_NPC* Keeper() {
+        auto* npcs = find<Tzor_NPCManager>();
+        if (!npcs) return nullptr;
+        for (uint32_t i = 0; i < npcs->FCount; ++i)
+            if (Tzor_NPC* n = npcs->At(int32_t(i)); n && n->FName == "对对碰特使"_gbk) return n;
+        return nullptr;
+    }
+    // The NPC's hit box is its name label: from 40 pixels left of its feet, 82 above them.
+    static std::pair<int32_t, int32_t> KeeperLabel() {
+        const Tzor_NPC* n = Keeper();
+        const auto* map = find<Tzor_MapCtrl>();
+        if (!n || !map) return {0, 0};
+        return {n->FX - 40 + 4 * int32_t(n->FName.size()) - map->viewX, n->FY - 100 + 18 + 7 - map->viewY};
+    }
+};
+
+TEST_F(MachineSpin, TheKeeperOpensTheMachineAndASpinStopsOnTheServersPrize) {
+    maxFrames = 4000;
+    InGame();
+    Then("the keeper on the map", [] {
+        const Tzor_NPC* n = Keeper();
+        return n && n->FShown;
+    });
+    Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
+    ClickLive("the keeper", [] { return KeeperLabel(); });
+    Then("the prize groups shown", [] {
+        auto* w = find<TRald_Laba_Select2>();
+        return w && w->visible;
+    });
+    Do("nine picks sent", [] {
+        TRald_Laba_Select2& choice = the<TRald_Laba_Select2>();
+        for (int32_t k = 0; k < TRald_Laba_Select2::Groups; ++k)
+            for (int32_t i = 0; i < TRald_Laba_Select2::PickLimit(k); ++i) choice.Toggle(k, i);
+        choice.SendChoice();
+    });
+    Then("the machine shown", [] {
+        auto* m = find<TRald_Laba>();
+        return m && m->visible && m->ring.state == LightRing::Idle;
+    });
+    Do("start", [] { the<TRald_Laba>().StartClick(); });
+    Then("the light stopped", [] {
+        auto* m = find<TRald_Laba>();
+        return m && m->ring.state == LightRing::Stopped;
+    });
+    Do("on the server's prize", [this] {
+        const TRald_Laba& m = the<TRald_Laba>();
+        const uint16_t prize = server->Machines().players[the<Tzor_ManManager>().ownId].bigSmallPrize;
+        ASSERT_NE(prize, 0);
+        ASSERT_GE(m.ring.lamp, 1);
+        EXPECT_EQ(m.prizeItems[size_t(m.ring.lamp - 1)], prize);
+        const auto first = std::find(m.prizeItems.begin(), m.prizeItems.end(), prize);
+        EXPECT_EQ(first - m.prizeItems.begin() + 1, m.ring.lamp);
+    });
+    EXPECT_EQ(Run(), 0);
+}
+
+}  // namespace
