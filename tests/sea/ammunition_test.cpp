@@ -19,6 +19,10 @@
 #include "net/zor_comm.h"
 #include "platform/clock.h"
 #include "player/zor_role.h"
+#include "media/zor_file.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
+#include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -46,8 +50,16 @@ std::vector<int32_t> AmRising(int32_t first, int32_t step) {
     return v;
 }
 
+// A one-colour strip of frames w x h stacked downwards: what the snow bursts read.
+std::string AmSnowStrip(int32_t w, int32_t h, int32_t frames) {
+    const std::vector<uint16_t> palette{0, 0xF800};
+    const std::vector<uint8_t> indices(static_cast<size_t>(w * h * frames), 1);
+    return fixtures::RlePictureEntry(w, h * frames, 0, 0, palette, indices);
+}
+
 struct AmmunitionTest : ::testing::Test {
     platform::ManualClock clock;
+    TempDir dataDir;
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_MsgSender> sender;
@@ -61,8 +73,12 @@ struct AmmunitionTest : ::testing::Test {
         men->AddMan(AmOwnId);
         scene->sceneNumber = 9801;
         ShotCheckValueRule() = [] { return uint8_t{7}; };
+        // The snow bursts of a landing ball read their frames from the data folder.
+        fixtures::WriteMrg(dataDir / "pic" / "ItemNpc1.mrg", {{"sdrop", AmSnowStrip(100, 100, 7)}, {"sdman", AmSnowStrip(60, 60, 4)}});
+        SetRoots(dataDir.path(), dataDir.path());
     }
     void TearDown() override {
+        SetRoots({}, {});
         destroy<TDask_AmmuManager>();
         ShotCheckValueRule() = nullptr;
     }
@@ -104,9 +120,9 @@ TEST_F(AmmunitionTest, AShotLeavesTheMuzzleWithAFlash) {
     EXPECT_EQ(ball.Mode, TDask_Ammunition::Ballistic);
     EXPECT_EQ(ball.ReportShips, 0);
     ASSERT_NE(boats->fires[0], nullptr);
-    EXPECT_EQ(boats->fires[0]->x, 968);
-    EXPECT_EQ(boats->fires[0]->y, 960);
-    EXPECT_EQ(boats->fires[0]->kind, 1);
+    EXPECT_EQ(boats->fires[0]->PosX, 968);
+    EXPECT_EQ(boats->fires[0]->PosY, 960);
+    EXPECT_EQ(boats->fires[0]->FireType, 1);
 
     boats->AddBoat(12, 5, "", 2000, 2000, 100, 100);
     boats->FindBoat(12)->direction = 2;
@@ -295,7 +311,11 @@ TEST_F(AmmunitionTest, TheManagersSlotsRefuseThe1001stAndRecountTheirTop) {
     ammo.AddLob(8, 13, 5, 0, 0, 100, 100, 200, 100, 30);
     ASSERT_EQ(ammo.AddFire(9, 11, 0, 0, 10, 10), 0);
     EXPECT_EQ(ammo.FireCount, 1);
-    ammo.UpdateShots(FrameTick + 5000);
+    // A burst runs one frame per 60 ms on the frame clock.
+    for (int32_t i = 0; i < 100; ++i) {
+        FrameTick += 61;
+        ammo.UpdateShots(FrameTick);
+    }
     EXPECT_EQ(ammo.ShotCount, 0);
     EXPECT_EQ(ammo.ShotHigh, 0);
     EXPECT_EQ(ammo.FireCount, 0);
@@ -404,21 +424,21 @@ TEST_F(AmmunitionTest, ASnowballIsThrownFromTheHandAndItsBurstIsRead) {
     bytes::PutI32(burst, 555);
     ammo.HandleBurst(1, burst);
     ASSERT_NE(ammo.fires[0], nullptr);
-    EXPECT_EQ(ammo.fires[0]->kind, 12);
-    EXPECT_EQ(ammo.fires[0]->x, 865);
-    EXPECT_EQ(ammo.fires[0]->y, 430);
+    EXPECT_EQ(ammo.fires[0]->FireType, 12);
+    EXPECT_EQ(ammo.fires[0]->PosX, 865);
+    EXPECT_EQ(ammo.fires[0]->PosY, 430);
     EXPECT_EQ(ammo.fireAttachments[0].characterId, 555);
     // The fire follows the character it burns on.
     men->FindMan(555)->x += 10;
     ammo.UpdateShots(FrameTick + 10);
-    EXPECT_EQ(ammo.fires[0]->x, 875);
+    EXPECT_EQ(ammo.fires[0]->PosX, 875);
     bytes::SetLE(burst, 2, 29999, 2);
     EXPECT_THROW(ammo.HandleBurst(1, burst), RangeError) << "a coordinate below the offset";
     bytes::SetLE(burst, 2, 30000, 2);
     bytes::SetLE(burst, 6, 0, 4);
     ammo.HandleBurst(1, burst);
-    EXPECT_EQ(ammo.fires[1]->kind, 11);
-    EXPECT_EQ(ammo.fires[1]->x, -50);
+    EXPECT_EQ(ammo.fires[1]->FireType, 11);
+    EXPECT_EQ(ammo.fires[1]->PosX, -50);
 }
 
 TEST_F(AmmunitionTest, TheThrowMessagesMakeTheManagerOnFirstUse) {

@@ -12,6 +12,7 @@
 #include "base/global.h"
 #include "features/sea/sea_geometry.h"
 #include "media/zor_file.h"
+#include "media/zor_graph.h"
 #include "platform/files.h"
 #include "player/zor_role.h"
 #include "world/man_util.h"
@@ -45,17 +46,33 @@ uint16_t RangeField(std::string_view field) {
 
 // The impact fires are the sea-battle effects' objects; these three lines are all this manager needs of
 // them: make one, ask whether it has burnt out, draw it.
+// The bursts of a throw (types 11 and 12) open their own archive; a burst whose pictures are missing is
+// not made, and the throw lands without it.
 std::unique_ptr<TDask_AmmuFire> MakeImpactFire(int32_t fireType, int32_t id, int32_t x, int32_t y) {
-    auto fire = std::make_unique<TDask_AmmuFire>();
-    fire->kind = fireType;
-    fire->shotId = id;
-    fire->x = x;
-    fire->y = y;
-    fire->start = FrameTick;
+    std::unique_ptr<TDask_AmmuFire> fire;
+    try {
+        fire = std::make_unique<TDask_AmmuFire>(static_cast<uint8_t>(fireType), nullptr, nullptr);
+    } catch (const std::exception& e) {
+        LogInfo(std::string("snowball burst not shown: ") + e.what());
+        return nullptr;
+    }
+    fire->Id = static_cast<uint32_t>(id);
+    fire->PosX = x;
+    fire->PosY = y;
     return fire;
 }
-bool ImpactFireDone(const TDask_AmmuFire& fire, uint32_t now) { return fire.Finished(now); }
-void DrawImpactFire(TDask_AmmuFire&, platform::Surface&, int32_t, int32_t) {}
+// A burst runs its frames on its own clock also while out of view, so it finishes and frees its slot.
+bool ImpactFireDone(TDask_AmmuFire& fire, uint32_t) {
+    fire.Step();
+    return fire.Finished != 0;
+}
+void DrawImpactFire(TDask_AmmuFire& fire, platform::Surface& target, int32_t viewX, int32_t viewY) {
+    const platform::PixelView view = target.View();
+    if (view.Empty()) return;
+    Tzor_PlainPic pic;
+    pic.Borrow(view.pixels, view.width, view.height, view.pitch);
+    fire.DrawOnSurface(pic, viewX, viewY);
+}
 
 }  // namespace
 
@@ -124,6 +141,7 @@ int32_t TDask_AmmuManager::AddFire(int32_t id, int32_t fireType, uint8_t /*hitMa
     while (slot < FireCapacity && fires[static_cast<size_t>(slot)]) ++slot;
     if (slot == FireCapacity) return -1;
     fires[static_cast<size_t>(slot)] = MakeImpactFire(fireType, id, x, y);
+    if (!fires[static_cast<size_t>(slot)]) return -1;
     FireAttachment& attached = fireAttachments[static_cast<size_t>(slot)];
     attached = {};
     if (characterId != 0)
@@ -157,7 +175,7 @@ void TDask_AmmuManager::RemoveShot(int32_t id) {
 
 void TDask_AmmuManager::RemoveFire(int32_t id) {
     for (int32_t i = 0; i < FireHigh; ++i)
-        if (fires[static_cast<size_t>(i)] && fires[static_cast<size_t>(i)]->shotId == id) FreeFireSlot(i);
+        if (fires[static_cast<size_t>(i)] && fires[static_cast<size_t>(i)]->Id == static_cast<uint32_t>(id)) FreeFireSlot(i);
     // One past the highest slot still used; with none used the mark stays where it was.
     int32_t high = FireHigh;
     while (high > 0 && !fires[static_cast<size_t>(high - 1)]) --high;
@@ -262,8 +280,8 @@ void TDask_AmmuManager::UpdateShots(uint32_t now) {
         const FireAttachment& a = fireAttachments[static_cast<size_t>(i)];
         if (a.characterId != 0 && men)
             if (const Tzor_Man* man = men->FindMan(a.characterId)) {
-                fire->x = man->x - a.offsetX;
-                fire->y = man->y - a.offsetY;
+                fire->PosX = man->x - a.offsetX;
+                fire->PosY = man->y - a.offsetY;
             }
     }
     while (FireHigh > 0 && !fires[static_cast<size_t>(FireHigh - 1)]) --FireHigh;
