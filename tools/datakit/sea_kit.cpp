@@ -2,6 +2,7 @@
 // and dat\SerShip.Dat, the ships' night lights (pic\BWFire.mrg) and the sea-battle effect archives
 // (pic\DaskShip.mrg, pic\DaskShip01.mrg), all drawn here.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "base/bytes.h"
 #include "platform/codepage.h"
 #include "datakit.h"
+#include "devserver/practice_sea.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 #include "support/worldmap_writer.h"
@@ -23,13 +25,22 @@ std::string SeaKitMap() {
     // 90 x 70 cells of 48 px: water around an island of sand and grass east of the start.
     fixtures::WorldMapWriter m(90, 70);
     m.FillGround(SeaKitWater);
-    for (int32_t c = 50; c < 62; ++c)
-        for (int32_t r = 18; r < 28; ++r) {
-            const bool edge = c == 50 || c == 61 || r == 18 || r == 27;
+    for (int32_t c = PracticeSea::IslandLeft; c <= PracticeSea::IslandRight; ++c)
+        for (int32_t r = PracticeSea::IslandTop; r <= PracticeSea::IslandBottom; ++r) {
+            const bool edge = c == PracticeSea::IslandLeft || c == PracticeSea::IslandRight || r == PracticeSea::IslandTop ||
+                              r == PracticeSea::IslandBottom;
             m.SetGround(c, r, edge ? SeaKitSand : SeaKitGrass);
             m.BlockCell(c, r);
         }
     return m.Packed();
+}
+
+// The ship mask of map 9804: the island's cells, where ships cannot go.
+std::string SeaKitShipMask() {
+    std::vector<std::array<int32_t, 2>> land;
+    for (int32_t c = PracticeSea::IslandLeft; c <= PracticeSea::IslandRight; ++c)
+        for (int32_t r = PracticeSea::IslandTop; r <= PracticeSea::IslandBottom; ++r) land.push_back({c, r});
+    return fixtures::SeaMask(land);
 }
 
 uint16_t SeaKitRgb(int32_t r, int32_t g, int32_t b) {
@@ -124,6 +135,8 @@ std::string SeaKitServerShips() {
 
 void WriteSeaKit(const datakit::Folders& f) {
     fixtures::WriteMapArchive(f.data, SeaKitMapArchive, {{"9804", SeaKitMap()}});
+    // dat\SeaBK1.mrg is searched before dat\SeaBK.mrg: the sea's masks live apart from the land maps'.
+    fixtures::WriteMrg(f.data / "dat" / "SeaBK1.mrg", {{"9804", SeaKitShipMask()}});
     datakit::WriteDataFile(f.data / "dat" / "ShipItem.dat", SeaKitItems());
     datakit::WriteDataFile(f.data / "dat" / "SerShip.Dat", SeaKitServerShips());
     fixtures::WriteMrg(f.data / "pic" / "BWFire.mrg", {{"AFire1", SeaKitGlow(270, 224, 70)},

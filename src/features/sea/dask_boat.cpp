@@ -141,6 +141,12 @@ bool TDask_Boat::Step(uint32_t tick) {
     if (ownShip && BoatSceneNumber() == SiegeSeaMap && side < 2) UpdateGates();
     if (state == Sailing) {
         if (destX == stepX && destY == stepY) {
+            // The server's last move may have set the ship down where it ends: the owner stands on it.
+            if (ownShip)
+                if (Tzor_Man* me = men->OwnCharacter()) {
+                    me->x = x;
+                    me->y = y;
+                }
             SetState(Idle);
             return true;
         }
