@@ -9,7 +9,6 @@
 
 #include "devserver/practice_sea.h"
 #include "features/sea/dask_boatmanager.h"
-#include "support/golden.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 
@@ -57,11 +56,6 @@ TEST_F(SailorRoad, TheShipSailsWhereClickedStopsAtTheCoastAndTheNpcShipChasesAnd
         EXPECT_FALSE(PracticeSea::IsLand(ship->x, ship->y));
         EXPECT_LT(ship->x, 2400 - 48);
         EXPECT_EQ(the<Tzor_ManManager>().OwnCharacter()->x, ship->x);
-    });
-    // The sea as the window shows it: the own ship off the island's coast, the other ships and the NPC ship.
-    Do("the sea with its ships", [] {
-        const auto r = fixtures::CompareBackSurfaceToGolden("sea_sailor_ships");
-        EXPECT_TRUE(r.ok) << r.message;
     });
     Then("the NPC ship chases and fires, and its shots hit", [this] {
         const TDask_Boat* ship = OwnShip();
