@@ -50,12 +50,6 @@ constexpr std::array<std::array<TDask_Boat::Offset, 8>, 3> BowOffsets{{
     {{{0, -66}, {-50, -48}, {-75, 0}, {-50, 48}, {0, 50}, {64, 35}, {75, 0}, {64, -35}}},
 }};
 
-// One stepping coordinate: the sum formed in single precision, rounded half to even.
-int32_t StepCoordinate(int32_t at, int32_t velocity) {
-    const float sum = static_cast<float>(at) + static_cast<float>(velocity) * TDask_Boat::StepScale;
-    return static_cast<int32_t>(std::nearbyint(sum));
-}
-
 bool ShipMaskBlocked(int32_t x, int32_t y) {
     const auto& hook = TheBoatManagerHooks().shipBlockedAt;
     return hook && hook(x, y);
@@ -124,6 +118,25 @@ bool TDask_Boat::IsNight() {
     return s == 0 || s == 1 || s == 11;
 }
 
+int32_t TDask_Boat::Stepped(int32_t at, int32_t velocity) {
+    const float sum = static_cast<float>(at) + static_cast<float>(velocity) * StepScale;
+    return static_cast<int32_t>(std::nearbyint(sum));
+}
+
+void TDask_Boat::AnimateFigure(uint32_t tick) {
+    if (frameTime != 0 && tick - frameClock > frameTime) {
+        if (++frame >= frameCount) frame = 0;
+        frameClock = tick;
+    }
+}
+
+void TDask_Boat::AnimateLight(uint32_t tick) {
+    if (tick - lightClock > 150) {
+        if (++lightFrame > lightFrameMax) lightFrame = 0;
+        lightClock = tick;
+    }
+}
+
 void TDask_Boat::SetState(uint8_t s) {
     if (s != state) frame = 0;
     state = s;
@@ -151,8 +164,8 @@ bool TDask_Boat::Step(uint32_t tick) {
             return true;
         }
         if (elapsed >= StepPeriod) {
-            stepX = StepCoordinate(stepX, velocityX);
-            stepY = StepCoordinate(stepY, velocityY);
+            stepX = Stepped(stepX, velocityX);
+            stepY = Stepped(stepY, velocityY);
             // Exactly one period on: a late frame leaves the clock behind, so the next frame catches up.
             stepClock = tick - (elapsed - StepPeriod);
             x = stepX;
@@ -180,14 +193,8 @@ bool TDask_Boat::Step(uint32_t tick) {
         }
     }
     if (state == Sinking) return true;
-    if (frameTime != 0 && tick - frameClock > frameTime) {
-        if (++frame >= frameCount) frame = 0;
-        frameClock = tick;
-    }
-    if (tick - lightClock > 150) {
-        if (++lightFrame > lightFrameMax) lightFrame = 0;
-        lightClock = tick;
-    }
+    AnimateFigure(tick);
+    AnimateLight(tick);
     return true;
 }
 

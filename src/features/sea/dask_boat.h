@@ -86,6 +86,12 @@ public:
     int32_t stepX = 0, stepY = 0;
     TDask_BoatPointer pointer{*this};
 
+    // One stepping coordinate: at + velocity x 0.1259, summed in single precision, rounded half to even.
+    static int32_t Stepped(int32_t at, int32_t velocity);
+    // The figure's frame after its frame time, the light's frame after 150 ms.
+    void AnimateFigure(uint32_t tick);
+    void AnimateLight(uint32_t tick);
+
     // The effect value the figure is drawn with (the ghost ships' look).
     virtual int32_t EffectValue() const;
     // The light picture slot of the manager: 0 "AFire", 2 "BFire", 4 "CFire".

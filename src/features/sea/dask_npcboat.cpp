@@ -94,8 +94,8 @@ bool TDask_NpcBoat::Step(uint32_t tick) {
     const bool driven = DrivenHere();
     if (state == Sailing) {
         if (elapsed >= StepPeriod) {
-            x = static_cast<int32_t>(std::nearbyint(static_cast<float>(x) + static_cast<float>(velocityX) * StepScale));
-            y = static_cast<int32_t>(std::nearbyint(static_cast<float>(y) + static_cast<float>(velocityY) * StepScale));
+            x = Stepped(x, velocityX);
+            y = Stepped(y, velocityY);
             stepX = x;
             stepY = y;
             stepClock = tick - (elapsed - StepPeriod);
@@ -125,18 +125,12 @@ bool TDask_NpcBoat::Step(uint32_t tick) {
         }
     }
     if (state == Sinking) return true;
-    if (frameTime != 0 && tick - frameClock > frameTime) {
-        if (++frame >= frameCount) frame = 0;
-        frameClock = tick;
-    }
+    AnimateFigure(tick);
     if (driven) {
         if (tick - targetScanClock > 8000) ScanTargets(tick);
         if (!salvoDone && tick - lastShotClock > 1000) FireSalvo(tick);
     }
-    if (tick - lightClock > 150) {
-        if (++lightFrame > lightFrameMax) lightFrame = 0;
-        lightClock = tick;
-    }
+    AnimateLight(tick);
     return true;
 }
 
