@@ -14,6 +14,7 @@
 #include "hud/zor_commandform_combat.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
+#include "world/vosk_draw.h"
 #include "world/battle_prep.h"
 #include "world/children/child_manager.h"
 #include "world/monsters.h"
@@ -59,6 +60,11 @@ void WireSea() {
     boat.leaveVehicle = [] {
         if (auto* stage = find<Tzor_StageCtrl>()) stage->LeaveVehicle();
     };
+    // The terrain's ship mask: land, obstacles and negative coordinates stop a ship.
+    boat.shipBlockedAt = [](int32_t x, int32_t y) {
+        const auto* terrain = find<TVosk_Draw>();
+        return terrain && terrain->IsSeaAt(x, y);
+    };
     if (auto* stage = find<Tzor_StageCtrl>()) {
         stage->vehicles.steeringShip = [] { return SeaOnDeck(); };
         // Off the deck: the ship sails on with the player at sea.
@@ -73,6 +79,10 @@ void WireSea() {
     ManManagerHooks& men = Tzor_ManManager::Hooks();
     men.seaSceneShown = [] { return SeaOnDeck(); };
     men.shipWalk = [](int32_t x, int32_t y) { TDask_BoatManager::SendWalkTarget(x, y); };
+    // A click on the sea while aboard steers the ship (its owner only).
+    men.sailShip = [](int32_t x, int32_t y) {
+        if (auto* boats = Boats()) boats->SteerBoardedShip(x, y);
+    };
 
     SceneHandlerHooks& scene = SceneHooks();
     scene.seaSceneEntry = SeaMapEntry;
@@ -107,6 +117,8 @@ void WireSea() {
 void UnwireSea() {
     BoatManagerHooks& boat = TheBoatManagerHooks();
     boat.leaveVehicle = nullptr;
+    boat.shipBlockedAt = nullptr;
+    Tzor_ManManager::Hooks().sailShip = nullptr;
     if (auto* stage = find<Tzor_StageCtrl>()) {
         stage->vehicles.steeringShip = nullptr;
         stage->vehicles.leaveShip = nullptr;

@@ -168,8 +168,7 @@ void ShipShotLanded(bytes::Cursor& c) {
     if (!boats) return;
     if (boats->IsNearView(x, y)) {
         if (hitShip != 0) {
-            boats->ShowHitEffects(shotId, shipType, x, y, hitShip, hitKind);
-            PlaySoundEffect(hitKind == 0 ? "Ammu01" : "Ammu08", true);
+            boats->ShowHitEffects(shotId, shipType, x, y, hitShip, hitKind);  // plays the hit's sound
         } else if (TheBoatManagerHooks().shipBlockedAt && TheBoatManagerHooks().shipBlockedAt(x, y)) {
             boats->AddFireEffect(shotId, 2, x - 105, y - 185, 0);
             PlaySoundEffect("Ammu01", true);

@@ -16,7 +16,8 @@ class Tzor_Man;
 // WishLight: a wish lantern of map 2808 (value: its number 1..36).
 // GushItem: an item flying to where it lands (value: its slot in the flying-items manager).
 // GuessLight: a riddle lantern of map 2808 (value: its number 1..20).
-enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower, Child, WishLight, GushItem, GuessLight };
+// Ship, NpcShip: a player or NPC ship at sea (value: its slot in the ship manager).
+enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower, Child, WishLight, GushItem, GuessLight, Ship, NpcShip };
 
 struct MapDrawItem {
     int32_t secondaryKey = 0; // usually the object's x

@@ -27,7 +27,7 @@
 #include "features/shows/char_fire.h"
 #include "features/shows/guess_lights.h"
 #include "features/shows/particle_system.h"
-#include "features/sea/dask_boatmanager.h"  // --- sea effects ---
+#include "features/sea/dask_boatmanager.h"  // --- ships at sea and their effects ---
 
 void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     const Tzor_Man* own = men.OwnCharacter();
@@ -75,6 +75,12 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
         if (auto* flying = find<TBolk_GushItemMrg>()) flying->ListVisible(list, kind, vx, vy);
     // --- riddle lanterns ---
     if (auto* riddles = find<TDask_GuessLightHandler>()) riddles->AddToDrawList(vx, vy, list);
+    // --- ships at sea (the sea base's equipment draws itself with the siege) ---
+    if (auto* boats = find<TDask_BoatManager>())
+        for (const TDask_BoatManager::DrawEntry& s : boats->VisibleEntries(vx, vy, kind)) {
+            if (s.kind == TDask_BoatManager::DrawEntry::Player) list.AddSlot(MapDrawKind::Ship, s.slot, s.x, s.y);
+            else if (s.kind == TDask_BoatManager::DrawEntry::Npc) list.AddSlot(MapDrawKind::NpcShip, s.slot, s.x, s.y);
+        }
 }
 
 }  // namespace
@@ -165,6 +171,15 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
                 if (auto* riddles = find<TDask_GuessLightHandler>())
                     if (TDask_GuessLight* lantern = riddles->At(e.value)) lantern->DrawAndHitTest(viewX, viewY, SceneFramePic);
                 break;
+            // --- ships at sea ---
+            case MapDrawKind::Ship:
+                if (auto* boats = find<TDask_BoatManager>())
+                    if (TDask_Boat* ship = boats->BoatAt(e.value)) ship->Draw(viewX, viewY);
+                break;
+            case MapDrawKind::NpcShip:
+                if (auto* boats = find<TDask_BoatManager>())
+                    if (TDask_NpcBoat* ship = boats->NpcBoatAt(e.value)) ship->Draw(viewX, viewY);
+                break;
         }
         ++position;
     }
@@ -217,6 +232,15 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     if (!MapDrawAsked(h.ctrlKeyHeld)) DrawGroundHoverLabel(viewX, viewY, back);
     DrawNpcOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels() || MapDrawAsked(h.ctrlKeyHeld));
     DrawFollowerOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels());
+    // --- ships at sea: name plates ---
+    if (auto* boats = find<TDask_BoatManager>())
+        for (const MapDrawItem& e : drawList.Items()) {
+            if (e.kind == MapDrawKind::Ship) {
+                if (const TDask_Boat* ship = boats->BoatAt(e.value)) ship->DrawName(viewX, viewY);
+            } else if (e.kind == MapDrawKind::NpcShip) {
+                if (const TDask_NpcBoat* ship = boats->NpcBoatAt(e.value)) ship->DrawName(viewX, viewY);
+            }
+        }
     // --- children: state icons and name tags ---
     if (auto* kids = find<TDask_ChildManager>())
         for (const MapDrawItem& e : drawList.Items())

@@ -2,6 +2,7 @@
 // and dat\SerShip.Dat, the ships' night lights (pic\BWFire.mrg) and the sea-battle effect archives
 // (pic\DaskShip.mrg, pic\DaskShip01.mrg), all drawn here.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -10,8 +11,10 @@
 #include "base/bytes.h"
 #include "platform/codepage.h"
 #include "datakit.h"
+#include "devserver/practice_sea.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
+#include "support/sprite_writer.h"
 #include "support/worldmap_writer.h"
 
 namespace {
@@ -23,13 +26,77 @@ std::string SeaKitMap() {
     // 90 x 70 cells of 48 px: water around an island of sand and grass east of the start.
     fixtures::WorldMapWriter m(90, 70);
     m.FillGround(SeaKitWater);
-    for (int32_t c = 50; c < 62; ++c)
-        for (int32_t r = 18; r < 28; ++r) {
-            const bool edge = c == 50 || c == 61 || r == 18 || r == 27;
+    for (int32_t c = PracticeSea::IslandLeft; c <= PracticeSea::IslandRight; ++c)
+        for (int32_t r = PracticeSea::IslandTop; r <= PracticeSea::IslandBottom; ++r) {
+            const bool edge = c == PracticeSea::IslandLeft || c == PracticeSea::IslandRight || r == PracticeSea::IslandTop ||
+                              r == PracticeSea::IslandBottom;
             m.SetGround(c, r, edge ? SeaKitSand : SeaKitGrass);
             m.BlockCell(c, r);
         }
     return m.Packed();
+}
+
+// The ship mask of map 9804: the island's cells, where ships cannot go.
+std::string SeaKitShipMask() {
+    std::vector<std::array<int32_t, 2>> land;
+    for (int32_t c = PracticeSea::IslandLeft; c <= PracticeSea::IslandRight; ++c)
+        for (int32_t r = PracticeSea::IslandTop; r <= PracticeSea::IslandBottom; ++r) land.push_back({c, r});
+    return fixtures::SeaMask(land);
+}
+
+// A ship seen from its direction (0 north, 2 west, 4 south, 6 east): a shaded hull, a deck and masts
+// with sails that fill and slacken by frame. Palette ramps: 48 the hull's wood, 32 the sails, 64 the deck.
+fixtures::PackFrame SeaKitShipFrame(int direction, int frame, int size, bool damaged, bool sinking) {
+    const double a = direction * 3.14159265358979323846 / 4;
+    const double fx = -std::sin(a), fy = -std::cos(a);
+    const int w = 120 + 40 * size, h = 70 + 30 * size;
+    std::string px(size_t(w) * size_t(h), '\0');
+    auto dot = [&](int x, int y, int index) {
+        if (x >= 0 && y >= 0 && x < w && y < h) px[size_t(y) * size_t(w) + size_t(x)] = char(index);
+    };
+    const double cx = w / 2.0, cy = h * 0.62;
+    const double length = (w * 0.42) * (0.45 + 0.55 * std::abs(fx)), beam = h * 0.16 + 6 * std::abs(fy);
+    const double sink = sinking ? h * 0.3 : 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = (x + 0.5 - cx) / length, dy = (y + 0.5 - cy - sink) / beam;
+            const double r = dx * dx + dy * dy;
+            if (r <= 1 && y < h - 2) dot(x, y, (r < 0.55 ? 64 : 48) + std::clamp(int(12 - 8 * r + 3 * dy), 0, 15));
+        }
+    const int masts = 1 + size;
+    for (int m = 0; m < masts && !sinking; ++m) {
+        const double mx = cx + (m - (masts - 1) / 2.0) * length * 0.6 * fx + (m - (masts - 1) / 2.0) * 4 * fy;
+        for (int y = int(cy - h * 0.55); y < int(cy); ++y) dot(int(mx), y, 48 + 3);
+        const double billow = damaged ? 0.4 : 0.8 + 0.2 * std::sin(frame * 3.14159265358979323846 / 2);
+        const double sailW = (10 + 6 * size) * (0.5 + 0.5 * std::abs(fy)) * billow;
+        for (int y = int(cy - h * 0.5); y < int(cy - h * 0.15); ++y)
+            for (int x = int(mx - sailW); x <= int(mx + sailW); ++x)
+                if (!damaged || (x + y) % 3 != 0) dot(x, y, 32 + std::clamp(14 - (y - int(cy - h * 0.5)) / 4, 0, 15));
+    }
+    return {static_cast<int16_t>(-w / 2), static_cast<int16_t>(-int(cy)), w, h, px};
+}
+
+// The ship figures (20601..20609, the wrecks 41094 and 41095) sailing ("w") and lying still ("s").
+std::vector<fixtures::MrgEntry> SeaKitShipFigures() {
+    struct Figure {
+        int number, size;
+        uint32_t hue;
+        bool damaged, sinking;
+    };
+    const Figure figures[] = {{20601, 0, 1, false, false}, {20602, 0, 2, false, false}, {20603, 1, 3, false, false},
+                              {20604, 1, 4, false, false}, {20605, 2, 5, false, false}, {20606, 2, 0, false, false},
+                              {20607, 2, 5, true, false},  {20608, 1, 3, true, false},  {20609, 0, 1, true, false},
+                              {41094, 2, 5, true, true},   {41095, 1, 3, true, true}};
+    std::vector<fixtures::MrgEntry> out;
+    for (const Figure& f : figures) {
+        std::vector<fixtures::PackFrame> frames;
+        for (int d = 0; d < 8; ++d)
+            for (int fr = 0; fr < 4; ++fr) frames.push_back(SeaKitShipFrame(d, fr, f.size, f.damaged, f.sinking));
+        const std::string pack = fixtures::BuildFramePack(frames, fixtures::ArtPalette(f.hue));
+        out.push_back({"role\\" + std::to_string(f.number) + "w.cp", pack});
+        out.push_back({"role\\" + std::to_string(f.number) + "s.cp", pack});
+    }
+    return out;
 }
 
 uint16_t SeaKitRgb(int32_t r, int32_t g, int32_t b) {
@@ -124,6 +191,9 @@ std::string SeaKitServerShips() {
 
 void WriteSeaKit(const datakit::Folders& f) {
     fixtures::WriteMapArchive(f.data, SeaKitMapArchive, {{"9804", SeaKitMap()}});
+    // dat\SeaBK1.mrg is searched before dat\SeaBK.mrg: the sea's masks live apart from the land maps'.
+    fixtures::WriteMrg(f.data / "dat" / "SeaBK1.mrg", {{"9804", SeaKitShipMask()}});
+    fixtures::WriteMrg(f.data / "role" / "npc22.mrg", SeaKitShipFigures());
     datakit::WriteDataFile(f.data / "dat" / "ShipItem.dat", SeaKitItems());
     datakit::WriteDataFile(f.data / "dat" / "SerShip.Dat", SeaKitServerShips());
     fixtures::WriteMrg(f.data / "pic" / "BWFire.mrg", {{"AFire1", SeaKitGlow(270, 224, 70)},

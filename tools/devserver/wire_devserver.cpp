@@ -324,7 +324,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
         if (const std::string line = mahjong_.Answer(message); !line.empty()) Log(s, line);
     // --- ships at sea: steering and deck walks (practice_sea.h) ---
     if (type == 156 && s.inWorld)
-        if (PracticeSeaAnswer a = s.sea.Request(s.ownId, message); !a.log.empty()) {
+        if (PracticeSeaAnswer a = s.sea.Request(s.ownId, message, now_); !a.log.empty()) {
             Log(s, a.log);
             for (const std::string& m : a.toSender) Send(s, s.codec.Encode(m));
         }
@@ -1107,6 +1107,13 @@ void DevServer::Tick(int64_t nowMs) {
         if (!s->closed)
             for (const std::string& m : PracticeContestDue(s->contest, nowMs)) Send(*s, s->codec.Encode(m));
     // --- end of the contest scripts ---
+    // --- ships at sea: ships that reach their destination stop there (practice_sea.h) ---
+    for (auto& s : sessions_)
+        if (!s->closed && s->inWorld)
+            if (PracticeSeaAnswer a = s->sea.Due(s->ownId, nowMs); !a.log.empty()) {
+                Log(*s, a.log);
+                for (const std::string& m : a.toSender) Send(*s, s->codec.Encode(m));
+            }
     // --- number-lottery draw on its timer (practice_lottery_draw.h) ---
     for (const std::string& m : PracticeLottoDue(ThePracticeLotteryDraw(), nowMs)) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
     // Closed sessions are freed here, outside their own events.

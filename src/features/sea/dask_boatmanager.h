@@ -40,6 +40,16 @@ struct BoatManagerHooks {
     Hook<void()> closeControlWindow{"BoatManagerHooks.closeControlWindow"};
     // The terrain's ship mask: true where ships cannot go (land).
     Hook<bool(int32_t x, int32_t y)> shipBlockedAt{"BoatManagerHooks.shipBlockedAt"};
+    // The command panel's siege-battle flag (the sea headquarters' siege is being fought).
+    Hook<bool()> siegeBattle{"BoatManagerHooks.siegeBattle"};
+    // The command panel's siege-equipment flag (the sea base's equipment stands on the siege map).
+    Hook<bool()> siegeEquipment{"BoatManagerHooks.siegeEquipment"};
+    // The ship control window shows that the player holds a crew job (not standby).
+    Hook<bool()> crewHoldsJob{"BoatManagerHooks.crewHoldsJob"};
+    // A steering click: the ship control window's one-shot flag of its sub-code 19 request is cleared.
+    Hook<void()> steeringClicked{"BoatManagerHooks.steeringClicked"};
+    // A steering request went out: the ship control window shows the ship sailing ("停泊" on its anchor).
+    Hook<void()> steeringSent{"BoatManagerHooks.steeringSent"};
 };
 BoatManagerHooks& TheBoatManagerHooks();
 
@@ -101,6 +111,10 @@ public:
     std::string ShipIdsNear(int32_t x, int32_t y) const;
     std::string PlayerShipIdsNear(int32_t x, int32_t y) const;
     int32_t IndexOfShipItem(int32_t id) const;
+    // A click on the sea: only the boarded ship's owner steers it.
+    void SteerBoardedShip(int32_t x, int32_t y);
+    // The own character's id (0 without a character manager).
+    static int32_t OwnId();
     int32_t IndexOfServerShip(int32_t id) const;
 
     // ---- deck and walking (dask_boatmanager_deck.cpp) ----
@@ -130,6 +144,13 @@ public:
     TDask_NpcBoat* NpcBoatAt(int32_t slot) const;
     void ReleaseNpcChaser(int32_t shipId);
     void UpdateNpcPicture(TDask_NpcBoat& ship, int32_t hull, uint16_t maxHull);
+    // Every 4 s from Update: the own ship entering or leaving an NPC ship's zone is reported ([156][63]).
+    void ReportNpcZones();
+    // Every NPC ship whose chased ship lies in its zone chases it from now on.
+    void UpdateNpcChase();
+    // The zone around an NPC ship's home point and the patrol rectangle around where it appeared.
+    static TDask_NpcBoat::Rect ZoneRect(int32_t hx, int32_t hy);
+    static TDask_NpcBoat::Rect PatrolRect(int32_t x, int32_t y);
     // ---- end of NPC ships ----
 
     // ---- shots (dask_boatmanager_shots.cpp) ----

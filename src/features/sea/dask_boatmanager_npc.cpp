@@ -9,18 +9,14 @@
 #include "world/zor_mapctrl.h"
 #include "world/zor_manmanager.h"
 
-namespace {
-
-TDask_NpcBoat::Rect SeaZoneAround(int32_t hx, int32_t hy) {
+TDask_NpcBoat::Rect TDask_BoatManager::ZoneRect(int32_t hx, int32_t hy) {
     return {hx >= 850 ? hx - 850 : 0, hy >= 600 ? hy - 600 : 0, hx < 11950 ? hx + 850 : 12750, hy < 9000 ? hy + 600 : 9550};
 }
 
-TDask_NpcBoat::Rect PatrolAround(int32_t x, int32_t y) {
+TDask_NpcBoat::Rect TDask_BoatManager::PatrolRect(int32_t x, int32_t y) {
     return {std::max(0, x - 250), std::max(0, y - 200), x + 250 >= sea::MapWidth ? 12750 : x + 250,
             y + 200 >= sea::MapHeight ? 9550 : y + 200};
 }
-
-}  // namespace
 
 int32_t TDask_BoatManager::IndexOfNpcBoat(int32_t id) const {
     for (int32_t i = 0; i < NpcCapacity; ++i)
@@ -54,11 +50,15 @@ int32_t TDask_BoatManager::AddNpcBoat(int32_t id, uint16_t hull, int32_t x, int3
         boat->name = r.name;
         boat->homeX = r.homeX;
         boat->homeY = r.homeY;
-        boat->zone = SeaZoneAround(r.homeX, r.homeY);
+        boat->zone = ZoneRect(r.homeX, r.homeY);
+        boat->hasHome = true;
     } else {
         boat->zone = {std::max(0, x - 850), std::max(0, y - 600), sea::ClampSeaX(x + 850), sea::ClampSeaY(y + 600)};
     }
-    boat->patrol = PatrolAround(x, y);
+    boat->patrol = PatrolRect(x, y);
+    boat->MakePatrolCells();
+    boat->legStartX = x;
+    boat->legStartY = y;
     boat->targetId = targetId;
     boat->state = targetId != 0 ? TDask_Boat::Sailing : TDask_Boat::Idle;
     UpdateNpcPicture(*boat, hull, boat->maxHull);
@@ -107,4 +107,36 @@ void TDask_BoatManager::UpdateNpcPicture(TDask_NpcBoat& ship, int32_t hull, uint
     }
     const float share = static_cast<float>(static_cast<uint16_t>(hull)) / static_cast<float>(maxHull);
     ship.picture = share > 0.3f ? TDask_Boat::BasePictureOf(t) : (t <= 2 ? 20609 : (t <= 4 ? 20608 : 20607));
+}
+
+int32_t TDask_BoatManager::OwnId() {
+    const auto* men = find<Tzor_ManManager>();
+    return men ? men->ownId : 0;
+}
+
+void TDask_BoatManager::ReportNpcZones() {
+    if (!boardedShip) return;
+    const int32_t bx = boardedShip->x, by = boardedShip->y;
+    const int32_t own = OwnId();
+    auto* sender = find<Tzor_MsgSender>();
+    for (int32_t i = 0; i < npcTop; ++i) {
+        TDask_NpcBoat* n = npcBoats[static_cast<size_t>(i)].get();
+        if (!n) continue;
+        const bool inside = n->zone.Contains(bx, by);
+        if (n->targetId == 0 && inside) {
+            if (sender) sender->SendShipCommand(63, sea::PackIntLE(n->id) + std::string(1, '\x01'));
+            n->targetId = boardedShipId;
+        } else if (own != 0 && n->targetId == own && !inside) {
+            if (sender) sender->SendShipCommand(63, sea::PackIntLE(n->id) + std::string(1, '\x02'));
+            n->targetId = 0;
+        }
+    }
+}
+
+void TDask_BoatManager::UpdateNpcChase() {
+    for (int32_t i = 0; i < npcTop; ++i) {
+        TDask_NpcBoat* n = npcBoats[static_cast<size_t>(i)].get();
+        if (!n || n->targetId == 0) continue;
+        if (const TDask_Boat* target = FindBoat(n->targetId); target && n->zone.Contains(target->x, target->y)) n->chase = true;
+    }
 }

@@ -228,3 +228,9 @@ int32_t TDask_BoatManager::IndexOfServerShip(int32_t id) const {
         if (serverShips[i].id == id) return static_cast<int32_t>(i);
     return -1;
 }
+
+void TDask_BoatManager::SteerBoardedShip(int32_t x, int32_t y) {
+    if (!boardedShip || boardedShipId == 0 || boardedShipId != OwnId()) return;
+    boardedShip->SteerTo(x, y);
+    if (TheBoatManagerHooks().steeringClicked) TheBoatManagerHooks().steeringClicked();
+}

@@ -21,13 +21,8 @@ void TDask_BoatManager::Update(uint32_t tick) {
     Tzor_Man* ownMan = men ? men->OwnCharacter() : nullptr;
     for (int32_t i = 0; i < boatTop; ++i) {
         try {
-            TDask_Boat* b = boats[static_cast<size_t>(i)].get();
-            if (!b || !b->Step(tick)) continue;
-            // The own ship carries the own character.
-            if (ownMan && b->id == ownMan->id && b->state == TDask_Boat::Sailing) {
-                ownMan->x = b->x;
-                ownMan->y = b->y;
-            }
+            // The own ship carries the own character (its step moves it).
+            if (TDask_Boat* b = boats[static_cast<size_t>(i)].get()) b->Step(tick);
         } catch (const std::exception&) {
             // One ship's failed step must not hold up the others.
         }
@@ -63,8 +58,11 @@ void TDask_BoatManager::Update(uint32_t tick) {
     if (tick < zoneCheckClock) return;
     const auto* role = find<Tzor_Role>();
     if (role && role->shipId != 0 && boardedShip && ownMan && boardedShip->id == ownMan->id && boardedShip->type != 7 &&
-        tick - zoneCheckClock > 4000)
+        tick - zoneCheckClock > 4000) {
+        ReportNpcZones();
+        UpdateNpcChase();
         zoneCheckClock = tick;
+    }
 }
 
 void TDask_BoatManager::StartShake(uint32_t tick) {
