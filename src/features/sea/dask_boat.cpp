@@ -221,6 +221,7 @@ void TDask_Boat::Click() {
     } else {
         boats->GoOnDeck();
     }
+    if (boats->damaged && !boats->damageFiresShown) boats->ShowDamageFires();
 }
 
 void TDask_Boat::Draw(int32_t viewX, int32_t viewY) {
