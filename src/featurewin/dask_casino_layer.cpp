@@ -7,6 +7,7 @@
 // back surface's own coordinates and size, so copying its non-0 pixels gives the frame the calls would
 // have drawn, clipped the same way.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "base/global.h"
@@ -70,28 +71,29 @@ struct HallPainterRestore {
     ~HallPainterRestore() { SetPainter(nullptr); }
 };
 
+// Four pixels at a time: the page's rows are long stretches of all 0s or of no 0 at all.
+uint64_t HallFour(const uint16_t* p) {
+    uint64_t q;
+    std::memcpy(&q, p, sizeof q);
+    return q;
+}
+bool HallFourHasZero(uint64_t q) { return ((q - 0x0001000100010001ULL) & ~q & 0x8000800080008000ULL) != 0; }
+
 // The stretches of non-0 pixels of each row, in order.
 void HallFindRuns(const platform::PixelView& v, std::vector<HallLayerRun>& runs) {
     runs.clear();
+    const int32_t w = v.width;
     for (int32_t y = 0; y < v.height; ++y) {
         const uint16_t* row = v.Row(y);
-        uint16_t any = 0;
-        bool hole = false;
-        for (int32_t x = 0; x < v.width; ++x) {
-            any |= row[x];
-            hole |= row[x] == 0;
-        }
-        if (any == 0) continue;
-        if (!hole) {
-            runs.push_back({y, 0, v.width});
-            continue;
-        }
         int32_t x = 0;
-        while (x < v.width) {
-            while (x < v.width && row[x] == 0) ++x;
+        while (x < w) {
+            while (x + 4 <= w && HallFour(row + x) == 0) x += 4;
+            while (x < w && row[x] == 0) ++x;
+            if (x >= w) break;
             const int32_t start = x;
-            while (x < v.width && row[x] != 0) ++x;
-            if (x > start) runs.push_back({y, start, x - start});
+            while (x + 4 <= w && !HallFourHasZero(HallFour(row + x))) x += 4;
+            while (x < w && row[x] != 0) ++x;
+            runs.push_back({y, start, x - start});
         }
     }
 }
