@@ -50,22 +50,43 @@ std::string HallPageI32(int32_t v) {
     return s;
 }
 
-TEST(CasinoHallPicture, AKindFivePageWithSeatedFiguresTheListAndAnInformationPanel) {
-    fixtures::TempDataRoot root;
-    fixtures::WriteMrg(root.path() / "pic" / "menu10.mrg", HallPagePictures());
-    std::optional<fixtures::WindowPictureStage> stage(std::in_place, root.path());
-    make<Tzor_MenuHandler>();
-    make<Tzor_ManManager>().ownId = 7;
-    Tzor_PlayerManager& players = make<Tzor_PlayerManager>();
-    const std::pair<int32_t, uint8_t> seated[] = {{7, 1}, {8, 2}, {9, 128}, {10, 11}};
-    for (const auto& [id, face] : seated) {
-        Tzor_Player* p = players.GetPlayer(players.AddPlayer(id));
-        p->SetName("P" + std::to_string(id));
-        p->face = face;
+// A kind-5 hall over the data kit's fonts and the hall's pictures, four players known (7 is the own one).
+class HallPageStage {
+public:
+    HallPageStage() {
+        fixtures::WriteMrg(root_.path() / "pic" / "menu10.mrg", HallPagePictures());
+        stage_.emplace(root_.path());
+        make<Tzor_MenuHandler>();
+        make<Tzor_ManManager>().ownId = 7;
+        Tzor_PlayerManager& players = make<Tzor_PlayerManager>();
+        const std::pair<int32_t, uint8_t> seated[] = {{7, 1}, {8, 2}, {9, 128}, {10, 11}};
+        for (const auto& [id, face] : seated) {
+            Tzor_Player* p = players.GetPlayer(players.AddPlayer(id));
+            p->SetName("P" + std::to_string(id));
+            p->face = face;
+        }
+        ThePanelLooks().boardGameChoice = 5;
+        FormInstance<TDask_Casino>().SetKind();
     }
-    ThePanelLooks().boardGameChoice = 5;
-    TDask_Casino& hall = FormInstance<TDask_Casino>();
-    hall.SetKind();
+    ~HallPageStage() {
+        destroy<TDask_Casino>();
+        destroy<Tzor_PlayerManager>();
+        destroy<Tzor_ManManager>();
+        destroy<Tzor_MenuHandler>();
+        stage_.reset();
+    }
+    HallPageStage(const HallPageStage&) = delete;
+    HallPageStage& operator=(const HallPageStage&) = delete;
+    TDask_Casino& hall() { return the<TDask_Casino>(); }
+
+private:
+    fixtures::TempDataRoot root_;
+    std::optional<fixtures::WindowPictureStage> stage_;
+};
+
+TEST(CasinoHallPicture, AKindFivePageWithSeatedFiguresTheListAndAnInformationPanel) {
+    HallPageStage staged;
+    TDask_Casino& hall = staged.hall();
     std::string list;
     const auto entry = [&](int table, int status, int time, int chip, int stake, const std::string& text,
                            std::array<int32_t, 4> ids) {
@@ -84,11 +105,6 @@ TEST(CasinoHallPicture, AKindFivePageWithSeatedFiguresTheListAndAnInformationPan
     const auto result = fixtures::DrawWindowsAndCompare("casino_hall_page", {0, 0, 800, 507}, hall.left + over.left + 5,
                                                         hall.top + over.top + 5);
     EXPECT_TRUE(result.ok) << result.message;
-    destroy<TDask_Casino>();
-    destroy<Tzor_PlayerManager>();
-    destroy<Tzor_ManManager>();
-    destroy<Tzor_MenuHandler>();
-    stage.reset();
 }
 
 // Hands every call to the painter it wraps: under it the hall draws its page call by call, never from
@@ -143,20 +159,8 @@ std::vector<uint16_t> HallScreenCallByCall(const TDask_Casino& hall, int32_t pla
 // Every change of what the page shows is in the very next frame, and that frame is the one the page
 // drawn call by call gives.
 TEST(CasinoHallPicture, AChangeShowsInTheNextFrame) {
-    fixtures::TempDataRoot root;
-    fixtures::WriteMrg(root.path() / "pic" / "menu10.mrg", HallPagePictures());
-    std::optional<fixtures::WindowPictureStage> stage(std::in_place, root.path());
-    make<Tzor_MenuHandler>();
-    make<Tzor_ManManager>().ownId = 7;
-    Tzor_PlayerManager& players = make<Tzor_PlayerManager>();
-    for (const auto& [id, face] : std::initializer_list<std::pair<int32_t, uint8_t>>{{7, 1}, {8, 2}, {9, 128}, {10, 11}}) {
-        Tzor_Player* p = players.GetPlayer(players.AddPlayer(id));
-        p->SetName("P" + std::to_string(id));
-        p->face = face;
-    }
-    ThePanelLooks().boardGameChoice = 5;
-    TDask_Casino& hall = FormInstance<TDask_Casino>();
-    hall.SetKind();
+    HallPageStage staged;
+    TDask_Casino& hall = staged.hall();
     const auto entry = [](int table, int status, int time, const std::string& text, std::array<int32_t, 4> ids) {
         std::string e = bytes::Of({table, status, time, 1, 2, static_cast<int>(text.size())}) + text;
         for (int32_t id : ids) e += HallPageI32(id);
@@ -193,11 +197,6 @@ TEST(CasinoHallPicture, AChangeShowsInTheNextFrame) {
         EXPECT_EQ(after, HallScreenCallByCall(hall, step.place));
         before = after;
     }
-    destroy<TDask_Casino>();
-    destroy<Tzor_PlayerManager>();
-    destroy<Tzor_ManManager>();
-    destroy<Tzor_MenuHandler>();
-    stage.reset();
 }
 
 }  // namespace
