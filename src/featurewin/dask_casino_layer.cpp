@@ -162,7 +162,12 @@ bool TDask_Casino::ComposePage(int32_t px, int32_t py) {
     {
         HallPainterRestore restore;
         SetPainter(&painter);
-        DrawPage(px, py);
+        try {
+            DrawPage(px, py);
+        } catch (...) {
+            layer_->Fill(0);  // no stretch of a half-drawn page is known, so none may stay behind
+            throw;
+        }
     }
     HallFindRuns(v, layerRuns_);
     if (painter.failed) return false;
