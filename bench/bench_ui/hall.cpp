@@ -1,7 +1,9 @@
 // One frame of a full board-game hall page: a four-seat kind with all eight tables of the page open and
 // every seat taken (32 blinking figures), the own table's players, six rows of the hall's player list and
 // the pointer over a table, so its information panel shows too (hall/ours: the window manager drawing the
-// hall onto the 800 x 600 back surface). The reference (hall/sdl) replays the same frame through SDL2's
+// hall onto the 800 x 600 back surface; the page is copied from its retained picture, as on every frame
+// in which nothing it shows changed; hall/ours_changed: every frame after a change, so the page is
+// composed again before it is copied). The reference (hall/sdl) replays the same frame through SDL2's
 // SDL_BlitSurface into an 800 x 600 RGB565 surface: every picture the frame drew, and every text the
 // frame drew as one blit of its drawn pixels (SDL has no text of its own; one blit per text is less work
 // than the glyph-by-glyph drawing ours does). Each source is an RGB565 surface with colour key 0 and RLE
@@ -279,6 +281,18 @@ void HallOurs(benchmark::State& state) {
     }
 }
 
+void HallOursChanged(benchmark::State& state) {
+    HallBenchScene scene;
+    platform::Surface& back = platform::BackSurface();
+    scene.Frame();
+    for (auto _ : state) {
+        scene.hall->Changed();
+        scene.Frame();
+        benchmark::DoNotOptimize(back.Pixels());
+        benchmark::ClobberMemory();
+    }
+}
+
 void HallSdl(benchmark::State& state) {
     HallBenchScene scene;
     scene.Frame();
@@ -306,6 +320,7 @@ void HallMemcpy(benchmark::State& state) {
 }
 
 BENCHMARK(HallOurs)->Name("hall/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(HallOursChanged)->Name("hall/ours_changed")->Unit(benchmark::kMicrosecond);
 BENCHMARK(HallSdl)->Name("hall/sdl")->Unit(benchmark::kMicrosecond);
 BENCHMARK(HallMemcpy)->Name("hall/memcpy")->Unit(benchmark::kMicrosecond);
 

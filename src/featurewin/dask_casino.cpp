@@ -25,6 +25,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ bool TDask_Casino::OwnsTable(int32_t table) const {
 }
 
 void TDask_Casino::Recount() {
+    Changed();
     rowCount = static_cast<int32_t>(players.size());
     firstRow = 0;
     if (selected >= rowCount) selected = -1;
@@ -151,6 +153,7 @@ void TDask_Casino::Recount() {
 }
 
 void TDask_Casino::SetKind() {
+    Changed();
     CommandPanelLooks& looks = ThePanelLooks();
     gameKind = looks.boardGameChoice;
     looks.boardGameChoice = 0;
@@ -162,6 +165,7 @@ void TDask_Casino::SetKind() {
 }
 
 void TDask_Casino::ReadTableList(std::string_view body) {
+    Changed();
     // The whole list is read before anything is stored: a cut entry drops the message, not half of it.
     bytes::Cursor in(body);
     std::vector<std::pair<HallEntry, std::array<int32_t, 4>>> entries;
@@ -194,6 +198,7 @@ void TDask_Casino::ReadTableList(std::string_view body) {
 }
 
 void TDask_Casino::RebuildPageSlots() {
+    Changed();
     slots.fill({});
     for (int32_t p = 1; p <= PlacesPerPage; ++p) {
         const HallTable* t = Table((page - 1) * PlacesPerPage + p);
@@ -213,6 +218,7 @@ void TDask_Casino::RebuildPageSlots() {
 }
 
 void TDask_Casino::ReadTableOpened(std::string_view body) {
+    Changed();
     bytes::Cursor in(body);
     const uint8_t kind = in.U8();
     in.Require();
@@ -244,12 +250,14 @@ void TDask_Casino::ReadTableOpened(std::string_view body) {
 }
 
 void TDask_Casino::BecomeOwner(uint8_t table) {
+    Changed();
     currentTable = table;
     joinedTable = table;
     currentNames = {};
 }
 
 void TDask_Casino::StoreSeat(int32_t table, int32_t seat, int32_t id, bool onPage) {
+    Changed();
     HallTable& t = *Table(table);
     t.seats[static_cast<size_t>(seat)] = id;
     const Tzor_Player* pl = HallDirectoryPlayer(id);
@@ -274,6 +282,7 @@ void TDask_Casino::FullTableCheck(int32_t table) {
 }
 
 void TDask_Casino::SeatTaken(std::string_view body) {
+    Changed();
     const auto [kind, table, id] = ReadSeatBody(body);
     HallTable* t = Table(table);
     if (kind != gameKind || !t || id == 0) return;
@@ -295,6 +304,7 @@ void TDask_Casino::SeatTaken(std::string_view body) {
 }
 
 void TDask_Casino::SeatLeft(std::string_view body) {
+    Changed();
     const auto [kind, table, id] = ReadSeatBody(body);
     HallTable* t = Table(table);
     if (!t) return;
@@ -322,6 +332,7 @@ void TDask_Casino::SeatLeft(std::string_view body) {
 }
 
 void TDask_Casino::StartTableGame(std::string_view body) {
+    Changed();
     bytes::Cursor in(body);
     const uint8_t kind = in.U8();
     const uint8_t table = in.U8();
@@ -346,6 +357,7 @@ void TDask_Casino::StartTableGame(std::string_view body) {
 }
 
 void TDask_Casino::TableClosed(std::string_view body) {
+    Changed();
     bytes::Cursor in(body);
     const uint8_t kind = in.U8();
     const uint8_t table = in.U8();
@@ -372,6 +384,7 @@ void TDask_Casino::TableClosed(std::string_view body) {
 }
 
 void TDask_Casino::AddHallPlayers(std::string_view body) {
+    Changed();
     bytes::Cursor in(body);
     const uint8_t kind = in.U8();
     in.Require();
@@ -389,6 +402,7 @@ void TDask_Casino::AddHallPlayers(std::string_view body) {
 }
 
 void TDask_Casino::RemoveHallPlayer(std::string_view body) {
+    Changed();
     bytes::Cursor in(body);
     const uint8_t kind = in.U8();
     const int32_t id = in.I32();
@@ -405,6 +419,7 @@ void TDask_Casino::RemoveHallPlayer(std::string_view body) {
 }
 
 void TDask_Casino::SelectPageSlot(int32_t place) {
+    Changed();
     if (place < 1 || place > PlacesPerPage) return;
     const HallPageSlot& slot = slots[static_cast<size_t>(place - 1)];
     if (slot.status == 0) return;
@@ -414,11 +429,13 @@ void TDask_Casino::SelectPageSlot(int32_t place) {
 }
 
 void TDask_Casino::ClearPageTables(int32_t newPage) {
+    Changed();
     for (int32_t p = 1; p <= PlacesPerPage; ++p)
         if (HallTable* t = Table((newPage - 1) * PlacesPerPage + p)) EmptyHallTable(*t);
 }
 
 void TDask_Casino::DropOwnSeat() {
+    Changed();
     HallTable* t = Table(joinedTable);
     const int32_t own = OwnId();
     if (t && own != 0)
@@ -441,6 +458,7 @@ void TDask_Casino::DropOwnSeat() {
 // ---- the player's actions ----
 
 void TDask_Casino::ShowPage(int32_t newPage) {
+    Changed();
     ClearPageTables(newPage);
     page = static_cast<uint8_t>(newPage);
     HallSend(22, {gameKind, page});

@@ -7,6 +7,7 @@
 // starts tables and decides every result; the hall only shows and asks.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,9 @@
 class Tzor_Button;
 class Tzor_Editor;
 class TDask_Memo;
+namespace platform {
+class Surface;
+}
 
 struct HallTable {
     uint8_t status = 0;  // 0 none, 1 being set up, 2 public, 3 private
@@ -55,6 +59,27 @@ struct HallSetup {
 struct HallPlayer {
     std::string name;
     uint8_t table = 0;  // 0: not at a table
+};
+
+// Everything the hall page's own drawing depends on besides its tables, slots, players and title (which
+// change only through the hall's operations, each of which counts a new revision): where the pointer is
+// among the page's live areas and the fields other windows and handlers set directly.
+struct HallViewKey {
+    uint32_t revision = 0;
+    int32_t left = 0, top = 0;
+    int32_t hoverPlace = 0;   // the place 1..8 under the pointer, 0 for none or while the pop-up is open
+    uint32_t hoverRows = 0;   // bit 0 the owner's name, bits 1..3 the other seats, bits 4..9 the list rows
+    uint8_t currentTable = 0, page = 0, gameKind = 0, chipKind = 0;
+    bool idle = false;
+    int32_t tableCount = 0, firstRow = 0, selected = 0;
+    size_t playerCount = 0;
+    std::array<std::string, 3> currentNames;
+    friend bool operator==(const HallViewKey&, const HallViewKey&) = default;
+};
+
+// One stretch of drawn pixels of the retained page: x..x+count of row y.
+struct HallLayerRun {
+    int32_t y = 0, x = 0, count = 0;
 };
 
 class TDask_Casino : public TDask_ScrollForm {
@@ -113,6 +138,8 @@ public:
     void ListRowClicked(const HallPlayer& entry);
     void SetJoinBlink(bool on);
     void SetStartBlink(bool on);
+    // Says that what the page shows changed: the retained page is composed again before the next frame.
+    void Changed() { ++viewRevision_; }
 
     uint8_t gameKind = 0;
     int32_t tableCount = 0;
@@ -139,7 +166,22 @@ public:
     int32_t joinPicture = -1, joinBlinkPicture = -1, startPicture = -1, startBlinkPicture = -1;
 
 private:
+    // The page's own drawing (background, tables, figures, texts, markers, the information panel), in
+    // the order of one frame; px, py is the pointer relative to the window.
+    void DrawPage(int32_t px, int32_t py);
+    HallViewKey ViewKey(int32_t px, int32_t py) const;
+    // Copies the retained page onto the back surface, composing it first when the key moved; false when
+    // the page has to be drawn call by call (another painter is installed, or composing failed).
+    bool DrawRetainedPage(int32_t px, int32_t py);
+    bool ComposePage(int32_t px, int32_t py);
+
     std::vector<std::pair<std::string_view, int32_t>> hallPictures_;
+    uint32_t viewRevision_ = 1;
+    uint32_t pictureMisses_ = 0;
+    bool layerValid_ = false;
+    HallViewKey layerKey_;
+    std::unique_ptr<platform::Surface> layer_;
+    std::vector<HallLayerRun> layerRuns_;
     // The number of a picture the window draws, by a name of static storage.
     int32_t HallPic(std::string_view name);
     void StoreSeat(int32_t table, int32_t seat, int32_t id, bool onPage);

@@ -61,9 +61,11 @@ void TDask_Casino::Animate() {
                 f.frame = 1;
                 f.delay = static_cast<uint16_t>(ClientRandom(5000) + 3000);
                 f.lastChange = now;
+                Changed();
             } else if (f.frame == 1 && now - f.lastChange >= 81) {
                 f.frame = 0;
                 f.lastChange = now;
+                Changed();
             }
         }
 }
@@ -76,6 +78,7 @@ int32_t TDask_Casino::HallPic(std::string_view name) {
         if (known == name) return pic;
     const int32_t pic = Painter().FindPic(name);
     if (pic >= 0) hallPictures_.emplace_back(name, pic);
+    else ++pictureMisses_;  // a retained page drawn without it is composed again
     return pic;
 }
 
@@ -109,9 +112,15 @@ void TDask_Casino::Draw() {
 void TDask_Casino::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
     Animate();
+    const int32_t px = manager.pointerX - left, py = manager.pointerY - top;
+    if (!DrawRetainedPage(px, py)) DrawPage(px, py);
+    RecordWhenUnderPointer(manager);
+    UpdateChildren(manager);
+}
+
+void TDask_Casino::DrawPage(int32_t px, int32_t py) {
     Draw();
     UiPainter& paint = Painter();
-    const int32_t px = manager.pointerX - left, py = manager.pointerY - top;
     const int32_t x0 = left, y0 = top;
     // The current table and its players.
     if (const HallTable* t = Table(currentTable); t && t->status != 0) {
@@ -155,8 +164,6 @@ void TDask_Casino::Update(Tzor_MenuHandler& manager) {
             DrawTableInfo(p, x0 + g.info.x, y0 + g.info.y);
             break;
         }
-    RecordWhenUnderPointer(manager);
-    UpdateChildren(manager);
 }
 
 void TDask_Casino::DrawTableInfo(int32_t place, int32_t x, int32_t y) {
