@@ -16,13 +16,30 @@
 #include "ui/zor_cursor.h"
 #include "world/zor_manmanager.h"
 
+#include "media/zor_file.h"
+#include "support/mrg_writer.h"
+#include "support/tempdir.h"
+#include "support/picture_writer.h"
+
 namespace {
 
 struct SnowballRoad : GameRoad {
+    TempDir dir;
     std::vector<std::string> serverLog;
     void SetUp() override {
+        // The burst's frames, as the data kit draws them.
+        const std::vector<uint16_t> palette{0, 0xFFFF};
+        auto strip = [&](int32_t w, int32_t h, int32_t frames) {
+            return fixtures::RlePictureEntry(w, h * frames, 0, 0, palette, std::vector<uint8_t>(static_cast<size_t>(w * h * frames), 1));
+        };
+        fixtures::WriteMrg(dir / "pic" / "ItemNpc1.mrg", {{"sdrop", strip(100, 100, 7)}, {"sdman", strip(60, 60, 4)}});
+        SetRoots(dir.path(), dir.path());
         GameRoad::SetUp();
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
+    }
+    void TearDown() override {
+        GameRoad::TearDown();
+        SetRoots({}, {});
     }
     bool Logged(const std::string& part) const {
         return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
