@@ -45,7 +45,7 @@ TEST_F(TeleportTwoClients, TheWatcherSeesTheCastAndTheCasterLeavesItsMap) {
     });
     Then("the second player on the watcher's scene", [this] { return second.ownId != 0 && TtcMan(second.ownId); });
     // The list's memorised-point line asks for the point, and its confirmation casts to it (value 2).
-    Do("the caster asks for its memorised point", [this] { second.link.QueueMessage(roadpeer::Raw({153, 32})); });
+    Do("the caster asks for its memorised point", [this] { second.link.QueueMessage(roadpeer::Raw({153, 32, 0})); });
     Then("the point offered", [this] {
         for (const std::string& m : second.OfType(185))
             if (!m.empty() && static_cast<uint8_t>(m[0]) == 32) return true;
@@ -61,7 +61,7 @@ TEST_F(TeleportTwoClients, TheWatcherSeesTheCastAndTheCasterLeavesItsMap) {
         return *sawCasting;
     });
     // A client sends its near release (33) once its release picture has played.
-    Do("the caster's release", [this] { second.link.QueueMessage(roadpeer::Raw({153, 33})); });
+    Do("the caster's release", [this] { second.link.QueueMessage(roadpeer::Raw({153, 33, 0})); });
     Then("the caster moved by a scene entry", [this] { return !second.OfType(8).empty(); });
     Then("the caster gone from the watcher's map", [this] { return TtcMan(second.ownId) == nullptr; });
     EXPECT_EQ(Run(), 0);
