@@ -4,6 +4,7 @@
 #include "account/list_item_use.h"
 #include "account/zor_textinput.h"
 #include "app/item_rows_wiring.h"
+#include "app/own_role_slots_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -97,6 +98,7 @@ void WireOwnRole() {
         if (auto* role = find<Tzor_Role>()) role->NextShortcutPage();
     };
     TheFollowerHooks().talk = [](Tzor_Car& car) { TalkCar(car, ClientRandom); };
+    WireOwnRoleSlots();
 }
 
 void UnwireOwnRole() {
@@ -108,4 +110,5 @@ void UnwireOwnRole() {
     Tzor_ItemUse::Hooks().sceneRestrictedEquipment = nullptr;
     TheOwnRoleHooks() = OwnRoleHooks{};
     TheFollowerHooks().talk = nullptr;
+    UnwireOwnRoleSlots();
 }

@@ -278,7 +278,15 @@ public:
             picked(character ? object->characterId : -1);
         });
     }
-    void PickMarriageTarget() override { Unwired("RoleHost.PickMarriageTarget"); }
+    // Pointer mode 6 picks the partner; the command window's proposal answers the pick.
+    void PickMarriageTarget() override {
+        auto* cursor = find<Tzor_Cursor>();
+        if (!cursor) return;
+        cursor->SetMode(6);
+        cursor->BeginPickTarget([] {
+            if (auto* commands = find<Tzor_CommandForm>()) commands->PickProposal();
+        });
+    }
     std::pair<int32_t, int32_t> PointerMapPoint() override {
         const auto* windows = find<Tzor_MenuHandler>();
         const auto* map = find<Tzor_MapCtrl>();

@@ -113,8 +113,8 @@ TEST_F(RoadBag, RoleNoticesReachTheMessageWindowAndUnbuiltStepsAreNoted) {
     role.ConfirmUnequip(6);
     const auto& empty = HookSlot::EmptyCalls();
     EXPECT_EQ(std::find(empty.begin(), empty.end(), "RoleHost.SumWorkBonuses"), empty.end());
-    role.AnswerSectMarriage(true, 1);  // the marriage pick is not built yet
-    EXPECT_NE(std::find(empty.begin(), empty.end(), "RoleHost.PickMarriageTarget"), empty.end());
+    role.AnswerSectMarriage(true, 1);  // the marriage pick, a built step
+    EXPECT_EQ(std::find(empty.begin(), empty.end(), "RoleHost.PickMarriageTarget"), empty.end());
 }
 
 // Message 153 sub-code 3 starts a contest: from then on the bag refuses every drop and sends nothing.

@@ -39,6 +39,7 @@ TEST(PracticeTeleport, RememberOfferCastAndMove) {
     ASSERT_EQ(a.toSpeaker.size(), 2u);
     EXPECT_EQ(a.toSpeaker[0], Req({8, 101, 0, 50, 0, 60, 0, 4}));
     EXPECT_EQ(a.toSpeaker[1], Req({49}));
+    EXPECT_EQ(a.toOthers, std::vector<std::string>{Req({5, 7, 0, 0, 0, 0})});  // the others see it leave
     EXPECT_FALSE(t.Answer(7, 101, 1, 1, Req({153, 33, 0})).move);
 }
 

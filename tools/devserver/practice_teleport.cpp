@@ -83,6 +83,11 @@ PracticeTeleportOutcome PracticeTeleports::Answer(int32_t id, uint16_t scene, ui
             bytes::PutU8(entry, 4);
             a.toSpeaker.push_back(entry);
             a.toSpeaker.push_back(std::string(1, char(49)));
+            // The players it leaves behind see it go (5: id, reason 0).
+            std::string gone(1, char(5));
+            bytes::PutU32(gone, static_cast<uint32_t>(id));
+            bytes::PutU8(gone, 0);
+            a.toOthers.push_back(gone);
             a.move = to;
             PtLog(a, "teleported to map " + std::to_string(to.map), message);
             return a;

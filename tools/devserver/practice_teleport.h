@@ -4,7 +4,7 @@
 // map, x, y; every character starts with one on map 2000), 34 casts (value 2: to the remembered point;
 // 1 and 3: a famous place, which is map 2000, or 1000 for a player already there): the cast is shown to
 // the caster and everyone else as 185/33 (id, action 2); the caster's release (33, or 30 for the far
-// kinds) then moves it with a scene entry (8, then 49).
+// kinds) then moves it with a scene entry (8, then 49), and the others see it leave (5).
 #include <cstdint>
 #include <map>
 #include <optional>

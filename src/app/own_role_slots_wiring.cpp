@@ -1,0 +1,215 @@
+#include "app/own_role_slots_wiring.h"
+
+#include <string>
+
+#include "account/zor_talkform.h"
+#include "base/global.h"
+#include "battle/battle_send.h"
+#include "battle/command_exec.h"
+#include "battle/kesh_fight.h"
+#include "battle/talk_window.h"
+#include "battle/targeting.h"
+#include "featurewin/dask_myfactionform.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "handlers/training_owl_messages.h"
+#include "hud/shortcut_rows.h"
+#include "hud/zor_commandform_combat.h"
+#include "hud/zor_controlform.h"
+#include "media/zor_db_cachepic.h"
+#include "player/item_use_checks.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+// The basic-skill groups 0..14 keep their level in attribute 100 + 2 × group.
+constexpr int32_t OrsBasicSkillFirst = 100;
+constexpr int32_t OrsBasicSkillGroups = 15;
+// The selected lightness art sits in this attribute; art 1005 lifts the own move onto the high arc.
+constexpr int32_t OrsLightnessSlot = 95;
+constexpr int64_t OrsHighArcArt = 1005;
+// Strength and constitution: their sum div 8 lowers the essence an advanced work step needs.
+constexpr int32_t OrsStrength = 30, OrsConstitution = 36;
+constexpr int32_t OrsCellMapSide = 151;
+constexpr int32_t OrsLiveEntries = 8;
+constexpr uint8_t OrsNoEntry = 255;
+
+Tzor_Role* OrsRole() { return find<Tzor_Role>(); }
+
+Tzor_Man* OrsOwnMan() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+uint32_t OrsBasicSkill(int32_t group) {
+    const Tzor_Role* role = OrsRole();
+    if (!role || group < 0 || group >= OrsBasicSkillGroups) return 0;
+    const int64_t level = role->Attr(OrsBasicSkillFirst + 2 * group);
+    return level > 0 ? static_cast<uint32_t>(level) : 0;
+}
+
+// The shortcut entry the pointer's use came from is emptied; a summon item's entry goes through the
+// bag slot it is linked to when the role still finds one.
+void OrsClearShortcutInUse(uint16_t item, bool linked) {
+    Tzor_Role* role = OrsRole();
+    const auto* cursor = find<Tzor_Cursor>();
+    if (!role || !cursor || cursor->shortcutEntry == OrsNoEntry || cursor->shortcutEntry >= OrsLiveEntries) return;
+    const int32_t entry = cursor->shortcutEntry;
+    ShortcutSlot& e = role->shortcuts[static_cast<size_t>(entry)];
+    if (!linked) return role->ClearShortcutSlot(entry);
+    int32_t slot = 0, page = 0;
+    if (role->FindShortcutLinkedSlot(item, e.value, slot, page, 200)) return role->ClearShortcutSlot(entry);
+    e.item = 0;
+    e.value = 0;
+    e.uses = 0;
+}
+
+bool OrsMode15CellBarred(int32_t row, int32_t column) {
+    const Tzor_Role* role = OrsRole();
+    if (!role || row < 0 || column < 0 || row >= OrsCellMapSide || column >= OrsCellMapSide) return false;
+    const size_t at = 2 * (static_cast<size_t>(row) * OrsCellMapSide + static_cast<size_t>(column)) + 1;
+    return at < role->headquartersMap.size() && role->headquartersMap[at] != 0;
+}
+
+void OrsSetTrainer(Tzor_Man& man, int32_t slot, uint16_t figure) {
+    if (slot == 1) man.SetSecondMaster(figure);
+    else man.SetMaster(figure);
+}
+
+void OrsRemoveTrainers(Tzor_Man& man) {
+    man.RemoveMaster();
+    man.RemoveSecondMaster();
+}
+
+// The low six bits of the own character's status flags carry its action; the two high bits stay.
+void OrsSetRoleAction(uint8_t state) {
+    if (Tzor_Man* own = OrsOwnMan())
+        own->actionState = static_cast<uint8_t>((own->actionState & 0xC0) | (state & 0x3F));
+}
+
+int32_t OrsEssenceRelief() {
+    const Tzor_Role* role = OrsRole();
+    if (!role) return 0;
+    return static_cast<uint8_t>(role->Attr(OrsStrength)) + static_cast<uint8_t>(role->Attr(OrsConstitution));
+}
+
+int32_t OrsOwnPortraitPicture() {
+    const auto own = OwnSexAndPortrait();
+    const auto* db = find<Tzor_CachePicDB>();
+    if (!own || !db) return -1;
+    const Tzor_Man* man = OrsOwnMan();
+    const PortraitFrame f = OwnPortraitFrame(static_cast<uint8_t>(own->first), static_cast<uint8_t>(own->second),
+                                             man ? man->GetFace() : 0);
+    return db->GetFramePic(own->first - 1, f.group, f.frame);
+}
+
+}  // namespace
+
+std::optional<std::pair<int32_t, int32_t>> OwnSexAndPortrait() {
+    const Tzor_Role* role = OrsRole();
+    auto* players = find<Tzor_PlayerManager>();
+    if (!role || !players) return std::nullopt;
+    const Tzor_Player* own = players->GetPlayer(players->IndexOfId(role->id));
+    if (!own) return std::nullopt;
+    return std::pair<int32_t, int32_t>{(own->face & 0x80) != 0 ? 2 : 1, own->face};
+}
+
+bool PlaceItemOnShortcutBar(uint16_t item, uint16_t value, uint8_t uses) {
+    Tzor_Role* role = OrsRole();
+    if (!role || item == 0) return false;
+    const ShortcutSlot placed{item, value, uses, 1, 0, 0, 0};
+    auto fillLive = [&](int32_t entry) {
+        ShortcutSlot& e = role->shortcuts[static_cast<size_t>(entry)];
+        e = placed;
+        e.page = static_cast<uint8_t>(role->ShortcutPageNumber());
+    };
+    RoleHost& host = Tzor_Role::Host();
+    if (!host.SavedShortcuts()) {
+        for (int32_t e = 0; e < OrsLiveEntries; ++e)
+            if (role->shortcuts[static_cast<size_t>(e)].item == 0) return fillLive(e), true;
+        return false;
+    }
+    // The live page goes back to the options first, so that the search sees it as it stands.
+    role->SaveShortcutPage();
+    int32_t page = 0, entry = 0;
+    if (!role->FindFreeShortcutEntry(page, entry)) return false;
+    const int32_t shown = role->ShortcutPageNumber();
+    if (page == shown) {
+        fillLive(entry);
+        role->SaveShortcutPage();
+        return true;
+    }
+    host.SetShortcutPage(page);
+    role->LoadShortcutPage();
+    fillLive(entry);
+    role->SaveShortcutPage();
+    host.SetShortcutPage(shown);
+    role->LoadShortcutPage();
+    return true;
+}
+
+void WireOwnRoleSlots() {
+    CombatCommandServices& combat = combatcommands::Services();
+    combat.spouseName = [] {
+        const Tzor_Role* role = OrsRole();
+        return role ? role->spouseName : std::string();
+    };
+    combat.pointerItem = []() -> uint16_t {
+        const auto* cursor = find<Tzor_Cursor>();
+        return cursor ? cursor->PendingItemNumber : 0;
+    };
+    ItemCheckHooks& checks = ItemFormChecks::Hooks();
+    checks.ownActionState = []() -> uint8_t {
+        const Tzor_Man* own = OrsOwnMan();
+        return own ? static_cast<uint8_t>(own->actionState & 0x3F) : 0;
+    };
+    checks.statusText = [] { return Tzor_ControlForm::GetStatusText(); };
+    TheTalkFormHooks().ownPortrait = OrsOwnPortraitPicture;
+    TheTalkWindowHooks().ownPortrait = OwnSexAndPortrait;
+    TheCommandExecHooks().placeOnShortcutBar = [](uint16_t item, uint16_t value, uint8_t uses) {
+        PlaceItemOnShortcutBar(item, value, uses);
+    };
+    TKesh_Fight::ReachHooks().event42Flag = [] {
+        const Tzor_Role* role = OrsRole();
+        return role && role->eventMark != 0;
+    };
+    TheBattleSendHooks().highArc = [] {
+        const Tzor_Role* role = OrsRole();
+        return role && role->Attr(OrsLightnessSlot) == OrsHighArcArt;
+    };
+    TargetingHooks& targeting = TheTargetingHooks();
+    targeting.clearShortcutInUse = OrsClearShortcutInUse;
+    targeting.mode15CellBarred = OrsMode15CellBarred;
+    TheItemRowHooks().basicSkill = [](int32_t group) { return static_cast<int32_t>(OrsBasicSkill(group)); };
+    TheMyFactionFacts().basicSkillLevel = OrsBasicSkill;
+    TrainingOwlHooks& owl = TheTrainingOwlHooks();
+    owl.setCompanion = OrsSetTrainer;
+    owl.removeCompanions = OrsRemoveTrainers;
+    AdvancedSkillHooks& advanced = TheAdvancedSkillHooks();
+    advanced.setRoleAction = OrsSetRoleAction;
+    advanced.essenceRelief = OrsEssenceRelief;
+}
+
+void UnwireOwnRoleSlots() {
+    CombatCommandServices& combat = combatcommands::Services();
+    combat.spouseName = nullptr;
+    combat.pointerItem = nullptr;
+    ItemCheckHooks& checks = ItemFormChecks::Hooks();
+    checks.ownActionState = nullptr;
+    checks.statusText = nullptr;
+    TheTalkFormHooks().ownPortrait = nullptr;
+    TheTalkWindowHooks().ownPortrait = nullptr;
+    TheCommandExecHooks().placeOnShortcutBar = nullptr;
+    TKesh_Fight::ReachHooks().event42Flag = nullptr;
+    TheBattleSendHooks().highArc = nullptr;
+    TheTargetingHooks().clearShortcutInUse = nullptr;
+    TheTargetingHooks().mode15CellBarred = nullptr;
+    TheItemRowHooks().basicSkill = nullptr;
+    TheMyFactionFacts().basicSkillLevel = nullptr;
+    TheTrainingOwlHooks().setCompanion = nullptr;
+    TheTrainingOwlHooks().removeCompanions = nullptr;
+    TheAdvancedSkillHooks().setRoleAction = nullptr;
+    TheAdvancedSkillHooks().essenceRelief = nullptr;
+}
