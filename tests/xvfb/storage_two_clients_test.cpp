@@ -93,20 +93,8 @@ struct StorageTwoClients : XvfbRoad {
             return ask && ask->visible && ask->numberMode;
         });
         Do(what + ": type", [digits] { PushText(digits.c_str()); });
-        Do(what + ": trace typed", [] {
-            if (!std::getenv("QL_XVFB_TRACE")) return;
-            auto& in = the<Tzor_TextInputForm>();
-            auto* focus = the<Tzor_MenuHandler>().focus;
-            std::fprintf(stderr, "typed [%s] focus is editor %d\n", in.editor->Text().c_str(), int(focus == in.editor));
-        });
         Then(what + ": typed", [digits] { return the<Tzor_TextInputForm>().editor->Text() == digits; });
         Do(what + ": enter", [] { PushKey(SDLK_RETURN); });
-        Do(what + ": trace", [] {
-            if (!std::getenv("QL_XVFB_TRACE")) return;
-            auto* ok = find<Tzor_OKCancelForm>();
-            auto* in = find<Tzor_TextInputForm>();
-            std::fprintf(stderr, "okcancel %p visible %d; input visible %d\n", (void*)ok, ok ? int(ok->visible) : -1, in ? int(in->visible) : -1);
-        });
     }
     // The password typed into the masked dialog and confirmed with Enter.
     void TypePassword(const std::string& what, const std::string& password) {
@@ -255,7 +243,10 @@ TEST_F(StorageTwoClients, StrongBoxStoreAndTakeBackThenAConsignmentTheOtherColle
         escortvisit::OpenConsignment();
     });
     HerbPage<TQuen_BodyGaurdItemForm>("the consignment window");
-    ClickLive("one herb", [] { return HerbCell<TQuen_BodyGaurdItemForm>(); });
+    // The press asks the fee and closes the window, so the cell's place is kept for the release.
+    auto cellAt = std::make_shared<std::pair<int32_t, int32_t>>();
+    Do("the herb cell's place", [cellAt] { *cellAt = HerbCell<TQuen_BodyGaurdItemForm>(); });
+    ClickLive("one herb", [cellAt] { return *cellAt; });
     Then("the fee question", [] {
         auto* talk = find<Tzor_TalkForm>();
         return talk && talk->visible && talk->hasAnswers;
@@ -265,7 +256,6 @@ TEST_F(StorageTwoClients, StrongBoxStoreAndTakeBackThenAConsignmentTheOtherColle
         auto* ask = find<TDask_TextInputForm>();
         return ask && ask->visible;
     });
-    ClickLive("the name editor", [] { return StCentre(*the<TDask_TextInputForm>().editor); });
     Do("type the name", [this] { PushText(platform::GbkToUtf8(PracticeCharacterName(second.ownId)).c_str()); });
     Do("enter", [] { PushKey(SDLK_RETURN); });
     Then("the herb consigned", [this, units] {
@@ -278,12 +268,6 @@ TEST_F(StorageTwoClients, StrongBoxStoreAndTakeBackThenAConsignmentTheOtherColle
          [this] { second.link.QueueMessage(Raw({63, 0, 1})); });
     Then("collected", [this] { return !second.OfType(75).empty() && server->Shop().LedgerOf(second.ownId).Count(StHerb) == 1; });
     EXPECT_EQ(Run(), 0);
-    if (std::getenv("QL_XVFB_TRACE")) {
-        for (const std::string& l : serverLog) std::fprintf(stderr, "server: %s\n", l.c_str());
-        auto* list = find<TDask_Form>();
-        std::fprintf(stderr, "list %p visible %d lines %d stored %zu\n", (void*)list, list ? int(list->visible) : -1,
-                     list ? list->LineCount() : -1, TheStorageLists().strongBox.size());
-    }
 
     // The exact bytes of each request, the password only as its length.
     EXPECT_TRUE(Logged("strong box rented: 99 24 04 <password 4 bytes>"));
