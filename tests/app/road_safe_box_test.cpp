@@ -33,7 +33,7 @@ struct RoadSafeBox : GameRoad {
     void SetUp() override {
         GameRoad::SetUp();
         int32_t row = 1;
-        for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{11001, 1}, {28007, 30}, {SbHerb, 35}})
+        for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{11001, 1}, {28001, 30}, {SbHerb, 35}})
             items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i" + std::to_string(number), kind, 50, 0)));
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
         ThePracticeStrongBox() = PracticeStrongBox{};

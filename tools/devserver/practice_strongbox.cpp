@@ -35,7 +35,8 @@ std::string PsbMasked(std::string_view r, size_t at) {
 
 SbAnswer PsbList(const PracticeStrongBoxAccount& a) {
     std::string m = PsbMsg(185, 36);
-    m += PsbEntry7({28007, 0, 0, 0});
+    // An item of the data kit's table: the client ends a list naming an item its table lacks.
+    m += PsbEntry7({28001, 0, 0, 0});
     for (const PracticeStrongBoxEntry& e : a.box)
         if (e.count > 0) m += PsbEntry7(e);
     return PsbNote("strong box listed", {m});

@@ -240,6 +240,18 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (s.inWorld) { PracticeStrongBoxAnswer a = AnswerPracticeStrongBox(ThePracticeStrongBox(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
     // --- the cabinet and bookcase, the jewel box and the storage bag (practice_cabinet.h) ---
     if (s.inWorld) { PracticeCabinetAnswer a = AnswerPracticeCabinet(ThePracticeCabinet(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
+    // --- escort consignments between players (practice_consign.h) ---
+    if ((type == 61 || type == 62 || type == 63) && s.inWorld) {
+        const auto online = [this](std::string_view name) -> int32_t {
+            for (const auto& o : sessions_)
+                if (!o->closed && o->inWorld && PracticeCharacterName(o->ownId) == name) return o->ownId;
+            return 0;
+        };
+        const PracticeConsignments::Outcome a = consignments_.Request(
+            s.ownId, message, [this](int32_t id) -> PracticeLedger& { return shop_.LedgerOf(id); }, online, PracticeCharacterName);
+        if (!a.log.empty()) Log(s, a.log);
+        Deliver(a.relays);
+    }
     // --- the street and portable stalls between players (practice_stalls.h) ---
     if (type == 160 && s.inWorld)
         if (PracticeStalls::Outcome a = stalls_.Request(
