@@ -5,14 +5,14 @@
 
 namespace {
 
-std::string ChatLine(const std::string& text) { return std::string{char(3), char(1)} + text; }
+std::string FamousChatLine(const std::string& text) { return std::string{char(3), char(1)} + text; }
 std::string Req(std::initializer_list<int> b) { return bytes::Of(b); }
 
 struct Famous : ::testing::Test {
     PracticeFamous famous;
     // Player 10 opens match 1 while 20 and 30 are in the world.
     void SetUp() override {
-        const auto opened = famous.Chat(10, ChatLine("/famousopen"), {20, 30}, 0);
+        const auto opened = famous.Chat(10, FamousChatLine("/famousopen"), {20, 30}, 0);
         ASSERT_EQ(opened.relays.size(), 2u);
         EXPECT_EQ(opened.relays[0].message, Req({50, 32, 1, 1, 0x2C, 0x01}));
         EXPECT_EQ(opened.relays[1].message, Req({50, 33, 1, 0x2C, 0x01, 10, 0, 0, 0, 1}));

@@ -7,7 +7,7 @@
 
 namespace jailcampfiretest {
 
-std::string ChatLine(const std::string& line) { return std::string{char(4), char(1)} + line; }
+std::string JailChatLine(const std::string& line) { return std::string{char(4), char(1)} + line; }
 
 TEST(PracticeJailTest, ListRescueAndTheEscapeLimit) {
     PracticeJail jail;
@@ -25,33 +25,33 @@ TEST(PracticeJailTest, ListRescueAndTheEscapeLimit) {
     EXPECT_EQ(jail.Answer(77, rescue).relays[0].message, PracticeJail::RescueResult(9001, 3));  // gone now
     EXPECT_NE(jail.Answer(77, std::string{char(139), char(1)}).log.find("refused"), std::string::npos);
 
-    jail.Chat(77, ChatLine("/jail 97"));
-    EXPECT_EQ(jail.Chat(77, ChatLine("/escape")).log, "escape refused: time value 97 above 96");
-    jail.Chat(77, ChatLine("/jail 96"));
-    EXPECT_EQ(jail.Chat(77, ChatLine("/escape")).log, "escape allowed");
-    EXPECT_EQ(jail.Chat(77, ChatLine("/escape")).log, "escape refused: not in jail");
+    jail.Chat(77, JailChatLine("/jail 97"));
+    EXPECT_EQ(jail.Chat(77, JailChatLine("/escape")).log, "escape refused: time value 97 above 96");
+    jail.Chat(77, JailChatLine("/jail 96"));
+    EXPECT_EQ(jail.Chat(77, JailChatLine("/escape")).log, "escape allowed");
+    EXPECT_EQ(jail.Chat(77, JailChatLine("/escape")).log, "escape refused: not in jail");
 
-    const auto lamp = jail.Chat(77, ChatLine("/lamp"));
+    const auto lamp = jail.Chat(77, JailChatLine("/lamp"));
     ASSERT_EQ(lamp.relays.size(), 1u);
     EXPECT_EQ(lamp.relays[0].message, std::string("\x9E\x71\x9D\0\0\0\x4D\0\0\0", 10));
-    EXPECT_TRUE(jail.Chat(77, ChatLine("/jailbreak")).log.empty());
+    EXPECT_TRUE(jail.Chat(77, JailChatLine("/jailbreak")).log.empty());
 }
 
 TEST(PracticeCampfireTest, FiresAreLitChangedAndPutOut) {
     PracticeCampfires fires;
-    const auto lit = fires.Chat(77, 10, 20, ChatLine("/campfire"));
+    const auto lit = fires.Chat(77, 10, 20, JailChatLine("/campfire"));
     ASSERT_EQ(lit.relays.size(), 2u);
     EXPECT_TRUE(lit.relays[0].toEveryone);
     EXPECT_EQ(lit.relays[1].message, PracticeCampfires::LightResult(1, 1));
     ASSERT_EQ(fires.Fires().size(), 1u);
     const int32_t id = fires.Fires()[0].id;
-    fires.Chat(77, 0, 0, ChatLine("/firestate " + std::to_string(id) + " 2"));
+    fires.Chat(77, 0, 0, JailChatLine("/firestate " + std::to_string(id) + " 2"));
     EXPECT_EQ(fires.Fires()[0].state, 2);
-    EXPECT_EQ(fires.Chat(77, 0, 0, ChatLine("/campfires")).relays[0].message.size(), 2u + 10u);
-    EXPECT_TRUE(fires.Chat(77, 0, 0, ChatLine("/firestate 1 9")).log.empty());  // states are 0..2
-    fires.Chat(77, 0, 0, ChatLine("/fireout " + std::to_string(id)));
+    EXPECT_EQ(fires.Chat(77, 0, 0, JailChatLine("/campfires")).relays[0].message.size(), 2u + 10u);
+    EXPECT_TRUE(fires.Chat(77, 0, 0, JailChatLine("/firestate 1 9")).log.empty());  // states are 0..2
+    fires.Chat(77, 0, 0, JailChatLine("/fireout " + std::to_string(id)));
     EXPECT_TRUE(fires.Fires().empty());
-    EXPECT_EQ(fires.Chat(77, 0, 0, ChatLine("/roasted 45001")).relays[0].message,
+    EXPECT_EQ(fires.Chat(77, 0, 0, JailChatLine("/roasted 45001")).relays[0].message,
               PracticeCampfires::Food(30, 45001, 0, 1));
 }
 
