@@ -800,7 +800,9 @@ void DevServer::Chat(Session& s, const std::string& message) {
     if (s.inWorld && trade_.Script(message)) return Log(s, "trade script: the next trade answer is scripted");  // --- secure trade ---
     // --- sea-battle effects: a shot lands on the sailor's own ship (practice_sea_fx.h) ---
     if (const auto hit = ReadPracticeSeaHit(message); hit && s.inWorld) {
-        const std::string m = PracticeSeaHitMessage(++s.seaShot, s.sea.shipX, s.sea.shipY, s.ownId, hit->shipType, hit->hitKind);
+        const auto [shipX, shipY] = s.sea.own.At(now_);
+        const std::string m = PracticeSeaHitMessage(++s.seaShot, static_cast<uint16_t>(shipX), static_cast<uint16_t>(shipY), s.ownId,
+                                                     hit->shipType, hit->hitKind);
         Send(s, s.codec.Encode(m));
         return Log(s, "sea hit sent: " + PracticeSeaHex(m));
     }
