@@ -96,6 +96,8 @@ struct RoadBattleFeatureWindows : HallRoad {
         auto& recipes = FormInstance<TVosk_ComChooseForm2>();
         recipes.SetVisible(true);
         windows->SetModal(true, &recipes);
+        // A window an earlier game left behind belongs to no window manager of this one.
+        if (find<Tzor_WugonRaceForm>()) destroy<Tzor_WugonRaceForm>();
         FormInstance<Tzor_WugonRaceForm>().SetVisible(true);
     }
 
