@@ -801,8 +801,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
     // --- sea-battle effects: a shot lands on the sailor's own ship (practice_sea_fx.h) ---
     if (const auto hit = ReadPracticeSeaHit(message); hit && s.inWorld) {
         const auto [shipX, shipY] = s.sea.own.At(now_);
-        const std::string m = PracticeSeaHitMessage(++s.seaShot, static_cast<uint16_t>(shipX), static_cast<uint16_t>(shipY), s.ownId,
-                                                     hit->shipType, hit->hitKind);
+        const std::string m = PracticeSeaHitMessage(++s.seaShot, shipX, shipY, s.ownId, hit->shipType, hit->hitKind);
         Send(s, s.codec.Encode(m));
         return Log(s, "sea hit sent: " + PracticeSeaHex(m));
     }
