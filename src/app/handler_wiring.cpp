@@ -1,4 +1,5 @@
 #include "app/storage_services_wiring.h"
+#include "app/battle_feature_windows_wiring.h"  // the windows a battle closes at its start
 #include "app/handler_wiring.h"
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
@@ -126,6 +127,7 @@ void WireHandlerHooks(TForm1& form) {
     WireArtsOffline();  // offline practice
     WireArtsSlots();  // the martial-arts slots of the battle, the scene and the services
     WireBattle();
+    WireBattleFeatureWindows();
     WireTeamBattle();
     WireContest();
     WireMiniGames();  // the mini-game host
@@ -292,6 +294,7 @@ void UnwireHandlerHooks() {
     UnwireArtsPanel();
     UnwireArtsSlots();
     UnwireBattle();
+    UnwireBattleFeatureWindows();
     UnwireTeamBattle();
     UnwireLottery();  // before the contest: its open slot chains onto the contest's
     UnwireContest();

@@ -17,6 +17,7 @@
 #include "martial/ultimate_category.h"
 #include "net/msgsender.h"
 #include "player/pet_items.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
@@ -49,6 +50,7 @@ void WireSenderHooks(Tzor_MsgSender& sender) {
         auto* scene = find<Tzor_SceneCtrl>();
         return find<TKesh_Fight>() != nullptr || (scene && scene->sceneKind == 2);
     };
+    sender.moneyLocked = [] { return RoleMoneyLock() == 1; };
     sender.learningWindowOpen = [] { return find<TDask_StudyWugon>() != nullptr; };
     sender.closePracticeWindow = [] { TDask_DrillWugon::CloseInstance(); };
     // --- the practice request carries the bag item that opened the practice window ---

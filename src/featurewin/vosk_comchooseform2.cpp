@@ -110,12 +110,6 @@ bool TalismanSkill(int32_t s) { return s >= 210000 && s <= 240000; }
 
 void Notice(const std::string& text) { notices::Notice(text, 0); }
 
-void RelinkPointerShortcut() {
-    auto* cursor = find<Tzor_Cursor>();
-    auto* role = find<Tzor_Role>();
-    if (cursor && role && cursor->shortcutEntry != 255) role->RelinkShortcutSlot(cursor->shortcutEntry);
-}
-
 void ClearPendingUse() {
     if (auto* list = find<TDask_Form>()) list->pendingUseSlot = 0;
 }
@@ -123,6 +117,12 @@ void ClearPendingUse() {
 }  // namespace
 
 void FreeRecipeTable() { destroy<TVosk_ComPos>(); }
+
+void RelinkPointerShortcut() {
+    auto* cursor = find<Tzor_Cursor>();
+    auto* role = find<Tzor_Role>();
+    if (cursor && role && cursor->shortcutEntry != 255) role->RelinkShortcutSlot(cursor->shortcutEntry);
+}
 
 // ---- the window ----
 

@@ -131,3 +131,5 @@ private:
 TVosk_ComChooseForm2& OpenRecipeWindow(uint16_t category);
 // Frees the recipe table and clears its global.
 void FreeRecipeTable();
+// The pointer gives back the shortcut entry it carries: the role links the entry's slot again.
+void RelinkPointerShortcut();

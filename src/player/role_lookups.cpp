@@ -275,6 +275,11 @@ uint16_t SumUltimateSkillPoints(const Tzor_Role& role) {
     return sum;
 }
 
+uint8_t& RoleMoneyLock() {
+    static uint8_t lock = 0;
+    return lock;
+}
+
 int64_t GetTotalMoney(const Tzor_Role& role, uint8_t overflowCount) {
     return static_cast<int64_t>(role.Money()) + static_cast<int64_t>(overflowCount) * MoneyOverflowUnit;
 }

@@ -94,6 +94,9 @@ uint16_t SumUltimateSkillPoints(const Tzor_Role& role);
 inline constexpr int64_t MoneyOverflowUnit = 2'000'000'000;
 // The role's money (unsigned) plus the overflow count times 2,000,000,000, in 64 bits.
 int64_t GetTotalMoney(const Tzor_Role& role, uint8_t overflowCount);
+// The role's money lock (0 off, 1 on): while it is on, nothing opens the bank. No message of the server
+// sets it in this client, so it keeps its starting value 0.
+uint8_t& RoleMoneyLock();
 
 // ---- attribute weapons ----
 // The serial of the held weapon when its record (1..40) carries a burst attribute still without its
