@@ -15,14 +15,6 @@
 namespace {
 
 struct XvfbCabinet : XvfbRoad {
-    std::vector<std::string> serverLog;
-    void SetUp() override {
-        XvfbRoad::SetUp();
-        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
-    }
-    bool Logged(const std::string& text) const {
-        return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
     void ClickCell(const std::string& what, std::function<StorageGridCell*()> cell) {
         auto at = std::make_shared<std::pair<int32_t, int32_t>>();
         Do(what + ": point", [at, cell] {
@@ -63,14 +55,14 @@ TEST_F(XvfbCabinet, StoreAnItemAndTakeItBack) {
     });
     ClickCell("the bag item", [] { return StorableBagCell(); });
     Then("the store answered", [this, before, item] {
-        return Logged("cabinet store: 9d 07 03") && the<Tzor_Role>().CountItemSlots(*item) == *before - 1;
+        return ServerLogged("cabinet store: 9d 07 03") && the<Tzor_Role>().CountItemSlots(*item) == *before - 1;
     });
     ClickCell("the shelf", [] { return the<RALD_PlayerBoxItemForm>().shelfCells.front(); });
     Then("the withdrawal answered", [this, before, item] {
-        return Logged("cabinet withdrawal: 9d 08 03") && the<Tzor_Role>().CountItemSlots(*item) == *before;
+        return ServerLogged("cabinet withdrawal: 9d 08 03") && the<Tzor_Role>().CountItemSlots(*item) == *before;
     });
     Do("the cabinet closes", [] { RALD_PlayerBoxHandle::Close(); });
-    Then("the piece released", [this] { return Logged("cabinet released: 9d 0e 03"); },
+    Then("the piece released", [this] { return ServerLogged("cabinet released: 9d 0e 03"); },
          [] { TheHomeFurnitureHooks().furnitureKind = nullptr; });
     EXPECT_EQ(Run(), 0);
 }

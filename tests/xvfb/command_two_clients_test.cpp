@@ -3,12 +3,11 @@
 // panel, the invitation from the row reaches the second player and its answer forms the team on the
 // first client; an emote from the row shows on the first client and reaches the second. Ctrl with the
 // arrow keys turns the command and item pages, and the carried commands come back with their page.
-#include "xvfb_road.h"
+#include "xvfb_two_clients.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "../app/second_player.h"
 #include "account/zor_textinput.h"
 #include "base/bytes.h"
 #include "hud/zor_commandform.h"
@@ -60,18 +59,9 @@ std::string TcId(int32_t id) {
     return s;
 }
 
-struct CommandTwoClients : XvfbRoad {
-    roadpeer::SecondPlayer second;
+struct CommandTwoClients : XvfbTwoClients {
     int32_t first = 0;
-    bool secondStarted = false;
     std::shared_ptr<std::pair<int32_t, int32_t>> onSecond = std::make_shared<std::pair<int32_t, int32_t>>();
-
-    void SetUp() override {
-        XvfbRoad::SetUp();
-        eachFrame = [this] {
-            if (secondStarted) second.Frame();
-        };
-    }
 
     // Ctrl+4 shows the panel; a click turns to the team tab.
     void ShowTeamTab() {

@@ -26,16 +26,6 @@
 namespace {
 
 struct EventScenes : XvfbRoad {
-    std::vector<std::string> serverLog;
-    void SetUp() override {
-        XvfbRoad::SetUp();
-        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
-    }
-    bool ServerLogged(const std::string& text) const {
-        return std::any_of(serverLog.begin(), serverLog.end(),
-                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
-
     static Tzor_SceneCtrl* Scene() { return find<Tzor_SceneCtrl>(); }
     // A map point on the screen: the view's top-left corner is the map point of the screen's (0, 0).
     static std::pair<int32_t, int32_t> OnScreen(int32_t mapX, int32_t mapY) {

@@ -2,13 +2,12 @@
 // firework bursts on the first screen; a firework tube on the first player's item row (Alt+1) takes the
 // pointer, bursts where the map is clicked and reaches the second player at that map point; a character firework on the first player's item row (Alt+2) asks
 // for its text, and the typed text rises over the character as sparks and reaches the second player.
-#include "xvfb_road.h"
+#include "xvfb_two_clients.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "../app/second_player.h"
 #include "account/zor_textinput.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
@@ -63,17 +62,7 @@ void FwRoadHoldOnRow(int32_t entry, uint16_t item) {
     s.page = uint8_t(page);
 }
 
-struct FireworkTwoClients : XvfbRoad {
-    roadpeer::SecondPlayer second;
-    bool secondStarted = false;
-    std::vector<std::string> serverLog;
-    void SetUp() override {
-        XvfbRoad::SetUp();
-        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
-        eachFrame = [this] {
-            if (secondStarted) second.Frame();
-        };
-    }
+struct FireworkTwoClients : XvfbTwoClients {
     // Waits until the square around a screen point stays the same over a few frames, then keeps it.
     void Settled(const std::string& what, int32_t x, int32_t y, std::shared_ptr<std::vector<uint16_t>> kept) {
         auto calm = std::make_shared<int32_t>(0);
@@ -89,14 +78,7 @@ struct FireworkTwoClients : XvfbRoad {
 TEST_F(FireworkTwoClients, TheOthersFireworkBurstsHereAndATypedTextRisesAsSparksAndReachesThem) {
     maxFrames = 6000;
     InGame();
-    Do("the second player logs in", [this] {
-        second.Start(server->Port());
-        secondStarted = true;
-    });
-    Then("the second player on the scene", [this] {
-        const auto* men = find<Tzor_ManManager>();
-        return second.ownId != 0 && men && men->FindMan(second.ownId);
-    });
+    SecondLogsIn();
     Do("fireworks on the item row", [] {
         FwRoadHoldOnRow(1, FwRoadText);
     });

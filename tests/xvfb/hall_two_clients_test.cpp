@@ -2,12 +2,11 @@
 // hall command of the command panel asks for the kind, a click on an empty table walks the set-up
 // pop-up (public, no description, chips, stake, time), the second player joins from its own link, and
 // the owner's start button closes both halls and hands the client's game host game 39 with both seats.
-#include "xvfb_road.h"
+#include "xvfb_two_clients.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "../app/second_player.h"
 #include "base/bytes.h"
 #include "featurewin/casino_hall_rules.h"
 #include "featurewin/dask_casino.h"
@@ -23,17 +22,7 @@ using roadpeer::Raw;
 constexpr int32_t HcPanelLeft = 150, HcPanelTop = 30;
 constexpr int HcFiveInARow = 4;
 
-struct HallTwoClients : XvfbRoad {
-    roadpeer::SecondPlayer second;
-    bool secondStarted = false;
-    std::vector<std::string> serverLog;
-    void SetUp() override {
-        XvfbRoad::SetUp();
-        eachFrame = [this] {
-            if (secondStarted) second.Frame();
-        };
-        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
-    }
+struct HallTwoClients : XvfbTwoClients {
     bool SecondGot(const std::string& body) const {
         const auto all = second.OfType(184);
         return std::find(all.begin(), all.end(), body) != all.end();
@@ -131,8 +120,7 @@ TEST_F(HallTwoClients, AOpensAFiveInARowTableBJoinsAStartsAndBothHallsClose) {
         return all;
     }();
     EXPECT_TRUE(SecondGot(bytes::Of({36, 1})));
-    EXPECT_TRUE(std::any_of(serverLog.begin(), serverLog.end(),
-                            [](const std::string& l) { return l.find("hall open 98 19 04 01 ******") != std::string::npos; }));
+    EXPECT_TRUE(ServerLogged("hall open 98 19 04 01 ******"));
 }
 
 }  // namespace

@@ -15,15 +15,6 @@
 namespace {
 
 struct QuizRoad : XvfbRoad {
-    std::vector<std::string> serverLog;
-    void SetUp() override {
-        XvfbRoad::SetUp();
-        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
-    }
-    bool ServerLogged(const std::string& text) const {
-        return std::any_of(serverLog.begin(), serverLog.end(),
-                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
     static bool NoticeShown(const std::string& text) {
         auto* notes = find<Tzor_NoteForm>();
         return notes && std::any_of(notes->notices.begin(), notes->notices.end(),

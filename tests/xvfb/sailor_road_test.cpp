@@ -15,14 +15,6 @@
 namespace {
 
 struct SailorRoad : XvfbRoad {
-    std::vector<std::string> serverLog;
-    void SetUp() override {
-        XvfbRoad::SetUp();
-        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
-    }
-    bool Logged(const std::string& part) const {
-        return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
     static TDask_Boat* OwnShip() {
         auto* boats = find<TDask_BoatManager>();
         return boats ? boats->boardedShip : nullptr;
@@ -49,7 +41,7 @@ TEST_F(SailorRoad, TheShipSailsWhereClickedStopsAtTheCoastAndTheNpcShipChasesAnd
     ClickLive("the island", [] { return OnScreen(2500, 1300); });
     Then("the ship stopped off the coast", [this] {
         const TDask_Boat* ship = OwnShip();
-        return Logged("to 2500,1300 (the coast stops it at") && ship && ship->state == TDask_Boat::Idle && ship->x != 2150;
+        return ServerLogged("to 2500,1300 (the coast stops it at") && ship && ship->state == TDask_Boat::Idle && ship->x != 2150;
     });
     Do("the ship stands on water", [] {
         const TDask_Boat* ship = OwnShip();
@@ -59,7 +51,7 @@ TEST_F(SailorRoad, TheShipSailsWhereClickedStopsAtTheCoastAndTheNpcShipChasesAnd
     });
     Then("the NPC ship chases and fires, and its shots hit", [this] {
         const TDask_Boat* ship = OwnShip();
-        return Logged("156/60 NPC 100000123 steers") && Logged("156/62 NPC 100000123 fires at") && ship && ship->hull < 1500;
+        return ServerLogged("156/60 NPC 100000123 steers") && ServerLogged("156/62 NPC 100000123 fires at") && ship && ship->hull < 1500;
     });
     Do("the NPC ship sails at the sailor", [] {
         auto& boats = the<TDask_BoatManager>();
@@ -69,7 +61,7 @@ TEST_F(SailorRoad, TheShipSailsWhereClickedStopsAtTheCoastAndTheNpcShipChasesAnd
         EXPECT_TRUE(pirate->chase);
     });
     Run("sailor");
-    EXPECT_TRUE(Logged("156/16 steer heading 90 to 2150,1500"));
+    EXPECT_TRUE(ServerLogged("156/16 steer heading 90 to 2150,1500"));
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // Two players on the practice server, the watcher in a real window: the second player writes two hawking
 // lines and opens a portable stall; the watcher's screen shows the stall's sign over it, and 3 s later
 // the sign has turned to the second line.
-#include "xvfb_road.h"
+#include "xvfb_two_clients.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "../app/second_player.h"
 #include "base/gbk.h"
 #include "platform/surface.h"
 #include "world/dask_itemnpcmanager.h"
@@ -26,15 +25,7 @@ std::vector<uint16_t> SignRoadTextRow(const StallSignPlace& p) {
     return out;
 }
 
-struct StallSignRoad : XvfbRoad {
-    roadpeer::SecondPlayer second;
-    bool secondStarted = false;
-    void SetUp() override {
-        XvfbRoad::SetUp();
-        eachFrame = [this] {
-            if (secondStarted) second.Frame();
-        };
-    }
+struct StallSignRoad : XvfbTwoClients {
     const TDask_ItemNpcManager::StallSign* Sign() const {
         const auto* objects = find<TDask_ItemNpcManager>();
         if (!objects) return nullptr;
@@ -53,14 +44,7 @@ TEST_F(StallSignRoad, AnOpenPortableStallShowsItsTurningSign) {
     maxFrames = 6000;
     InGame();
     auto firstText = std::make_shared<std::vector<uint16_t>>();
-    Do("the second player logs in", [this] {
-        second.Start(server->Port());
-        secondStarted = true;
-    });
-    Then("the second player on the scene", [this] {
-        const auto* men = find<Tzor_ManManager>();
-        return second.ownId != 0 && men && men->FindMan(second.ownId);
-    });
+    SecondLogsIn();
     Do("the second player writes two lines and opens a portable stall", [this] {
         second.link.QueueMessage(Raw({0xA0, 44, 1}, "好货便宜卖"_gbk));
         second.link.QueueMessage(Raw({0xA0, 44, 2}, "欢迎光临"_gbk));

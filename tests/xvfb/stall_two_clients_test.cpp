@@ -2,12 +2,11 @@
 // second player stocks twelve cloth, prices them and sets up; the buyer clicks the laid-out good, types
 // 5 into the buyer window and presses buy. The server's log holds the stall requests byte for byte and
 // the buyer's bag and money follow the server's books.
-#include "xvfb_road.h"
+#include "xvfb_two_clients.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "../app/second_player.h"
 #include "base/bytes.h"
 #include "featurewin/stall_forms.h"
 #include "player/zor_role.h"
@@ -27,20 +26,9 @@ std::string StallRoadLe(int64_t v, int n) {
     return s;
 }
 
-struct StallTwoClients : XvfbRoad {
-    roadpeer::SecondPlayer second;
-    bool secondStarted = false;
-    std::vector<std::string> serverLog;
-    void SetUp() override {
-        XvfbRoad::SetUp();
-        eachFrame = [this] {
-            if (secondStarted) second.Frame();
-        };
-        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
-    }
+struct StallTwoClients : XvfbTwoClients {
     bool Logged(const std::string& request) const {
-        const std::string line = "stall request " + bytes::Hex(request);
-        return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+        return ServerLogged("stall request " + bytes::Hex(request));
     }
 };
 
@@ -51,14 +39,7 @@ TEST_F(StallTwoClients, TheBuyerClicksALaidOutGoodAndBuysFive) {
     const std::string price = Raw({0xA0, 22}) + StallRoadLe(StallRoadCloth, 2) + StallRoadLe(0, 6) + StallRoadLe(30, 4);
     auto held = std::make_shared<int32_t>(0);
     auto money = std::make_shared<int64_t>(0);
-    Do("the second player logs in", [this] {
-        second.Start(server->Port());
-        secondStarted = true;
-    });
-    Then("the second player on the scene", [this] {
-        const auto* men = find<Tzor_ManManager>();
-        return second.ownId != 0 && men && men->FindMan(second.ownId);
-    });
+    SecondLogsIn();
     Do("the second player gets goods", [this] { second.link.QueueMessage(Raw({2, 1, 0}, "/stallgoods")); });
     Then("the goods given", [this] { return !second.OfType(119).empty(); });
     Do("the second player stocks, prices and sets up", [this, put, price] {

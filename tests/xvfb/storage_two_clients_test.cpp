@@ -5,12 +5,11 @@
 // password moves nothing. Then the escort agency's consignment window sends one herb to the second
 // player, who lists and collects it. After each answer the bag, the money and the stored list equal the
 // server's books; the server's log holds each request's exact bytes and never the password.
-#include "xvfb_road.h"
+#include "xvfb_two_clients.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "../app/second_player.h"
 #include "account/dask_form.h"
 #include "account/storage_lists.h"
 #include "account/zor_dialogs.h"
@@ -44,24 +43,14 @@ std::pair<int32_t, int32_t> StCentre(const Tzor_GrBasic& c) { return StCentre(c.
 int32_t StOwnId() { return the<Tzor_ManManager>().ownId; }
 int32_t StHerbs() { return the<Tzor_Role>().CountItemSlots(StHerb); }
 
-struct StorageTwoClients : XvfbRoad {
-    roadpeer::SecondPlayer second;
-    bool secondStarted = false;
-    std::vector<std::string> serverLog;
+struct StorageTwoClients : XvfbTwoClients {
     void SetUp() override {
-        XvfbRoad::SetUp();
+        XvfbTwoClients::SetUp();
         ThePracticeStrongBox() = PracticeStrongBox{};
-        eachFrame = [this] {
-            if (secondStarted) second.Frame();
-        };
-        if (server) server->log = [this](const std::string& line) { serverLog.push_back(line); };
     }
     void TearDown() override {
         ThePracticeStrongBox() = PracticeStrongBox{};
         XvfbRoad::TearDown();
-    }
-    bool Logged(const std::string& text) const {
-        return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
     static PracticeStrongBoxAccount& Box() { return ThePracticeStrongBox().Of(StOwnId()); }
     // The client's bag, money and stored list against the strong box's books.
@@ -195,7 +184,7 @@ TEST_F(StorageTwoClients, StrongBoxStoreAndTakeBackThenAConsignmentTheOtherColle
     });
     ClickLive("one herb, left button", FirstListLine);
     TypePassword("a wrong password", "0000");
-    Then("the wrong password refused", [this] { return Logged("strong box withdrawal refused (password): "); });
+    Then("the wrong password refused", [this] { return ServerLogged("strong box withdrawal refused (password): "); });
     auto calm = std::make_shared<int32_t>(30);
     Then("nothing moved", [calm, units] { return --*calm <= 0 && StHerbs() == *units - 300 && BoxBooksHeld(); });
 
@@ -222,14 +211,7 @@ TEST_F(StorageTwoClients, StrongBoxStoreAndTakeBackThenAConsignmentTheOtherColle
         if (list && list->visible) list->SetVisible(false);
         return true;
     });
-    Do("the second player logs in", [this] {
-        second.Start(server->Port());
-        secondStarted = true;
-    });
-    Then("the second player on the scene", [this] {
-        const auto* men = find<Tzor_ManManager>();
-        return second.ownId != 0 && men && men->FindMan(second.ownId);
-    });
+    SecondLogsIn();
     Do("the consignment books", [this] {
         PracticeLedger& books = server->Shop().LedgerOf(StOwnId());
         books.money = the<Tzor_Role>().Money();
@@ -270,19 +252,19 @@ TEST_F(StorageTwoClients, StrongBoxStoreAndTakeBackThenAConsignmentTheOtherColle
     EXPECT_EQ(Run(), 0);
 
     // The exact bytes of each request, the password only as its length.
-    EXPECT_TRUE(Logged("strong box rented: 99 24 04 <password 4 bytes>"));
-    EXPECT_TRUE(Logged("strong box store: 99 25 ca af 00 00 00 ff ca af 00 00 00 2d"));
-    EXPECT_TRUE(Logged("strong box withdrawal refused (password): 99 26 04 <password 4 bytes> ca af 00 00 00 01"));
-    EXPECT_TRUE(Logged("strong box withdrawal: 99 26 04 <password 4 bytes> ca af 00 00 00 ff"));
-    EXPECT_TRUE(Logged("strong box withdrawal: 99 26 04 <password 4 bytes> ca af 00 00 00 2d"));
+    EXPECT_TRUE(ServerLogged("strong box rented: 99 24 04 <password 4 bytes>"));
+    EXPECT_TRUE(ServerLogged("strong box store: 99 25 ca af 00 00 00 ff ca af 00 00 00 2d"));
+    EXPECT_TRUE(ServerLogged("strong box withdrawal refused (password): 99 26 04 <password 4 bytes> ca af 00 00 00 01"));
+    EXPECT_TRUE(ServerLogged("strong box withdrawal: 99 26 04 <password 4 bytes> ca af 00 00 00 ff"));
+    EXPECT_TRUE(ServerLogged("strong box withdrawal: 99 26 04 <password 4 bytes> ca af 00 00 00 2d"));
     std::string consign = Raw({61});
     const std::string name = PracticeCharacterName(second.ownId);
     consign += char(name.size()) + name;
     bytes::PutU16(consign, StHerb);
     consign += Raw({0, 0, 0, 1});
-    EXPECT_TRUE(Logged("consignment: " + bytes::Hex(consign)));
-    EXPECT_TRUE(Logged("consignment list: 3e"));
-    EXPECT_TRUE(Logged("consignment take: 3f 00 01"));
+    EXPECT_TRUE(ServerLogged("consignment: " + bytes::Hex(consign)));
+    EXPECT_TRUE(ServerLogged("consignment list: 3e"));
+    EXPECT_TRUE(ServerLogged("consignment take: 3f 00 01"));
     for (const std::string& line : serverLog) {
         EXPECT_EQ(line.find(StPassword), std::string::npos) << line;
         EXPECT_EQ(line.find("37 37 38 38"), std::string::npos) << line;

@@ -2,11 +2,10 @@
 // its remembered point with the requests the 乾坤诀 list sends (ask for the point, cast to it). The window
 // shows the caster in its casting action with the casting picture loaded, and once the caster's release
 // moves it away, the caster leaves the watcher's map.
-#include "xvfb_road.h"
+#include "xvfb_two_clients.h"
 
 #include <memory>
 
-#include "../app/second_player.h"
 #include "base/bytes.h"
 #include "world/zor_manmanager.h"
 
@@ -24,26 +23,12 @@ bool TtcCastFor(const roadpeer::SecondPlayer& p, int32_t id) {
     return false;
 }
 
-struct TeleportTwoClients : XvfbRoad {
-    roadpeer::SecondPlayer second;
-    bool secondStarted = false;
-
-    void SetUp() override {
-        XvfbRoad::SetUp();
-        eachFrame = [this] {
-            if (secondStarted) second.Frame();
-        };
-    }
-};
+struct TeleportTwoClients : XvfbTwoClients {};
 
 TEST_F(TeleportTwoClients, TheWatcherSeesTheCastAndTheCasterLeavesItsMap) {
     maxFrames = 6000;
     InGame();
-    Do("the second player logs in", [this] {
-        second.Start(server->Port());
-        secondStarted = true;
-    });
-    Then("the second player on the watcher's scene", [this] { return second.ownId != 0 && TtcMan(second.ownId); });
+    SecondLogsIn();
     // The list's memorised-point line asks for the point, and its confirmation casts to it (value 2).
     Do("the caster asks for its memorised point", [this] { second.link.QueueMessage(roadpeer::Raw({153, 32, 0})); });
     Then("the point offered", [this] {

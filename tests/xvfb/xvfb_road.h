@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +56,8 @@ struct XvfbRoad : ::testing::Test {
     int32_t spacing = 3;
     // Runs after the server's turn on every frame (a second player's link, say).
     std::function<void()> eachFrame;
+    // Every line the practice server logged, in order: the steps check the exact requests it read.
+    std::vector<std::string> serverLog;
 
     void SetUp() override {
         const bool required = std::getenv("QL_XVFB_REQUIRED") != nullptr;
@@ -76,8 +79,14 @@ struct XvfbRoad : ::testing::Test {
         o.port = 0;
         server = std::make_unique<DevServer>(o);
         ASSERT_TRUE(server->Start());
+        server->log = [this](const std::string& line) { serverLog.push_back(line); };
     }
     void TearDown() override { server.reset(); }
+
+    bool ServerLogged(const std::string& text) const {
+        return std::any_of(serverLog.begin(), serverLog.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
 
     // The script: steps run in order, each once its condition holds.
     void Then(std::string what, std::function<bool()> ready, std::function<void()> act = {}) {
