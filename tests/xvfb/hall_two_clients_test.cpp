@@ -111,8 +111,7 @@ TEST_F(HallTwoClients, AOpensAFiveInARowTableBJoinsAStartsAndBothHallsClose) {
     });
     auto seats = std::make_shared<std::vector<int32_t>>();
     auto own = std::make_shared<int32_t>(0);
-    // Five-in-a-row itself is not part of this client: the host is handed table 1 and both seats, and
-    // refuses game 39 with its log line.
+    // The host is handed table 1 and both seats for game 39, the five-in-a-row table.
     Then("the hall gone and the host handed the table", [this] {
         const auto* scene = find<Tzor_SceneCtrl>();
         return !find<TDask_Casino>() && scene && scene->TableNumber == 1 && MiniGamePlayers().size() == 2 &&
