@@ -138,6 +138,42 @@ void TB_BoardTable::Tell(const std::string& text, uint32_t id, bool answered) {
 
 void TB_BoardTable::Note(const std::string& text) { box_->Show(text, 0, 0, nullptr); }
 
+void TB_BoardTable::AskWhileActive(const std::string& question, uint32_t id) {
+    if (Active != 1) return;
+    Outcome = {0, 0};
+    Ask(question, id);
+}
+
+void TB_BoardTable::AskLimited(uint8_t used, const std::string& refusal, const std::string& question, uint32_t id) {
+    if (Active != 1) return;
+    if (used >= 3) return Note(refusal);
+    AskWhileActive(question, id);
+}
+
+void TB_BoardTable::OpponentRequest(uint8_t sender, uint8_t mark, uint8_t answer, const std::string& question,
+                                    uint32_t id) {
+    if (sender == OwnSeat) return;
+    if (Outcome[OwnSeat] == mark) {
+        // The answer to this player's own request.
+        if (answer == 1) Active = 0;
+        else if (answer == 2) Tell("对方不答应，游戏继续。"_gbk, 0, false);
+        return;
+    }
+    Outcome = {0, 0};
+    Outcome[sender] = mark;
+    Ask(question, id);
+}
+
+void TB_BoardTable::AskGameEnd(std::initializer_list<EndText> own, std::initializer_list<EndText> other, uint32_t id) {
+    Active = 0;
+    const std::string* text = nullptr;
+    for (const EndText& e : own)
+        if (e.outcome == Outcome[OwnSeat]) text = e.text;
+    for (const EndText& e : other)
+        if (e.outcome == Outcome[OtherSeat(OwnSeat)]) text = e.text;
+    if (text) Ask(*text, id);
+}
+
 void TB_BoardTable::SendLeave() {
     if (LeaveSent) return;
     LeaveSent = true;
@@ -474,30 +510,18 @@ void TB_GoGame::TickClocks() {
     }
 }
 
-void TB_GoGame::PressResign() {
-    if (Active != 1) return;
-    Outcome = {0, 0};
-    Ask("确定要认输？"_gbk, AskResign);
-}
+void TB_GoGame::PressResign() { AskWhileActive("确定要认输？"_gbk, AskResign); }
 
 void TB_GoGame::PressDraw() {
-    if (Active != 1) return;
-    if (DrawRequests >= 3) return Note("求和的次数已超过三次，无法再使用"_gbk);
-    Outcome = {0, 0};
-    Ask("确定要求和？"_gbk, AskDraw);
+    AskLimited(DrawRequests, "求和的次数已超过三次，无法再使用"_gbk, "确定要求和？"_gbk, AskDraw);
 }
 
 void TB_GoGame::PressPass() {
-    if (Active != 1 || ToMove[OwnSeat] != 1) return;
-    Outcome = {0, 0};
-    Ask("确定要放弃这一手？"_gbk, AskPass);
+    if (ToMove[OwnSeat] == 1) AskWhileActive("确定要放弃这一手？"_gbk, AskPass);
 }
 
 void TB_GoGame::PressAbort() {
-    if (Active != 1) return;
-    if (AbortRequests >= 3) return Note("中断的次数已超过三次，无法再使用"_gbk);
-    Outcome = {0, 0};
-    Ask("确定要中止？"_gbk, AskAbort);
+    AskLimited(AbortRequests, "中断的次数已超过三次，无法再使用"_gbk, "确定要中止？"_gbk, AskAbort);
 }
 
 void TB_GoGame::OnDialogClosed(uint8_t answer, uint32_t id) {
@@ -553,26 +577,13 @@ void TB_GoGame::OnDialogClosed(uint8_t answer, uint32_t id) {
 void TB_GoGame::ApplyRequest(uint8_t seatPlusOne, uint8_t kind, uint8_t answer) {
     if (seatPlusOne < 1 || seatPlusOne > 2) return;
     const uint8_t sender = static_cast<uint8_t>(seatPlusOne - 1);
-    const uint8_t own = OwnSeat;
     switch (kind) {
         case 1:
             Outcome[sender] = 1;
             Active = 0;
             return;
-        case 2:
-        case 3: {
-            if (sender == own) return;
-            const uint8_t mark = kind == 2 ? 2 : 4;
-            if (Outcome[own] == mark) {
-                if (answer == 1) Active = 0;
-                else if (answer == 2) Tell("对方不答应，游戏继续。"_gbk, 0, false);
-                return;
-            }
-            Outcome = {0, 0};
-            Outcome[sender] = mark;
-            Ask(kind == 2 ? "要求和局...，同意吗？"_gbk : "对方要求中止，同意吗？"_gbk, kind == 2 ? OpponentDraw : OpponentAbort);
-            return;
-        }
+        case 2: return OpponentRequest(sender, 2, answer, "要求和局...，同意吗？"_gbk, OpponentDraw);
+        case 3: return OpponentRequest(sender, 4, answer, "对方要求中止，同意吗？"_gbk, OpponentAbort);
         case 4:
         case 7:
             Outcome = {0, 0};
@@ -591,26 +602,17 @@ void TB_GoGame::ApplyRequest(uint8_t seatPlusOne, uint8_t kind, uint8_t answer) 
 }
 
 void TB_GoGame::ShowGameEnd() {
-    Active = 0;
-    const uint8_t own = Outcome[OwnSeat], other = Outcome[OtherSeat(OwnSeat)];
-    std::string text;
-    switch (own) {
-        case 1: text = "你输了！是否再玩一局？"_gbk; break;
-        case 2: text = "对方愿意和局 是否愿意继续下一局"_gbk; break;
-        case 4: text = "对方答应中止。是否再玩一局？"_gbk; break;
-        case 6: text = "时间到！你输了！是否再玩一局？"_gbk; break;
-        case 7: text = "你的子已到181颗，你赢了！是否再玩一局？"_gbk; break;
-        default: break;
-    }
-    switch (other) {
-        case 1: text = "对方认输了 是否愿意继续下一局"_gbk; break;
-        case 2:
-        case 4: text = "是否再玩一局？"_gbk; break;
-        case 6: text = "对方时间到！你赢了！是否再玩一局？"_gbk; break;
-        case 7: text = "对方的子已到181颗，你输了！是否再玩一局？"_gbk; break;
-        default: break;
-    }
-    if (!text.empty()) Ask(text, AskAgain);
+    AskGameEnd({{1, &"你输了！是否再玩一局？"_gbk},
+                {2, &"对方愿意和局 是否愿意继续下一局"_gbk},
+                {4, &"对方答应中止。是否再玩一局？"_gbk},
+                {6, &"时间到！你输了！是否再玩一局？"_gbk},
+                {7, &"你的子已到181颗，你赢了！是否再玩一局？"_gbk}},
+               {{1, &"对方认输了 是否愿意继续下一局"_gbk},
+                {2, &"是否再玩一局？"_gbk},
+                {4, &"是否再玩一局？"_gbk},
+                {6, &"对方时间到！你赢了！是否再玩一局？"_gbk},
+                {7, &"对方的子已到181颗，你输了！是否再玩一局？"_gbk}},
+               AskAgain);
 }
 
 void TB_GoGame::Draw() {

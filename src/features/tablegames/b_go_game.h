@@ -5,6 +5,7 @@
 // captured stones, sets the ko point and announces results; the table refuses what its local rules
 // forbid (whose turn, empty point, ko point, request limits) and runs the clocks.
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -96,6 +97,19 @@ protected:
     void Tell(const std::string& text, uint32_t id, bool answered);
     void Note(const std::string& text);
     virtual void OnDialogClosed(uint8_t answer, uint32_t id) = 0;
+
+    // A question asked while the game runs: both outcomes are cleared first.
+    void AskWhileActive(const std::string& question, uint32_t id);
+    // The same for a request the player may make three times a game; the refusal after that.
+    void AskLimited(uint8_t used, const std::string& refusal, const std::string& question, uint32_t id);
+    // The opponent's draw (or abort) request marked `mark`, or the answer to the own one.
+    void OpponentRequest(uint8_t sender, uint8_t mark, uint8_t answer, const std::string& question, uint32_t id);
+    // The play-again question at the end: the text by the own outcome, replaced by the other seat's.
+    struct EndText {
+        uint8_t outcome;
+        const std::string* text;
+    };
+    void AskGameEnd(std::initializer_list<EndText> own, std::initializer_list<EndText> other, uint32_t id);
 
     // [152][190][T][3], [152][22][5][0] (once), then the end of the mini-game.
     void SendLeave();

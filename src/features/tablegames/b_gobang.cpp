@@ -209,17 +209,10 @@ void TB_GoBang::AnnounceWinner(uint8_t seat) {
     Winner = seat;
 }
 
-void TB_GoBang::PressResign() {
-    if (Active != 1) return;
-    Outcome = {0, 0};
-    Ask("确定要认输？"_gbk, AskResign);
-}
+void TB_GoBang::PressResign() { AskWhileActive("确定要认输？"_gbk, AskResign); }
 
 void TB_GoBang::PressDraw() {
-    if (Active != 1) return;
-    if (DrawRequests >= 3) return Note("求和的次数已超过三次，无法再使用"_gbk);
-    Outcome = {0, 0};
-    Ask("确定要求和？"_gbk, AskDraw);
+    AskLimited(DrawRequests, "求和的次数已超过三次，无法再使用"_gbk, "确定要求和？"_gbk, AskDraw);
 }
 
 void TB_GoBang::OnDialogClosed(uint8_t answer, uint32_t id) {
@@ -265,17 +258,7 @@ void TB_GoBang::ApplyRequest(uint8_t seatPlusOne, uint8_t kind, uint8_t answer) 
             Outcome[sender] = 1;
             Active = 0;
             return;
-        case 2:
-            if (sender == OwnSeat) return;
-            if (Outcome[OwnSeat] == 2) {
-                if (answer == 1) Active = 0;
-                else if (answer == 2) Tell("对方不答应，游戏继续。"_gbk, 0, false);
-                return;
-            }
-            Outcome = {0, 0};
-            Outcome[sender] = 2;
-            Ask("要求和局...，同意吗？"_gbk, OpponentDraw);
-            return;
+        case 2: return OpponentRequest(sender, 2, answer, "要求和局...，同意吗？"_gbk, OpponentDraw);
         case 3:
             Outcome = {0, 0};
             Outcome[sender] = 4;
@@ -291,22 +274,13 @@ void TB_GoBang::ApplyRequest(uint8_t seatPlusOne, uint8_t kind, uint8_t answer) 
 }
 
 void TB_GoBang::ShowGameEnd() {
-    Active = 0;
-    const uint8_t own = Outcome[OwnSeat], other = Outcome[OtherSeat(OwnSeat)];
-    std::string text;
-    switch (own) {
-        case 1: text = "你输了！是否再玩一局？"_gbk; break;
-        case 2: text = "对方愿意和局 是否愿意继续下一局"_gbk; break;
-        case 4: text = "时间到！你输了！是否再玩一局？"_gbk; break;
-        default: break;
-    }
-    switch (other) {
-        case 1: text = "对方认输了 是否愿意继续下一局"_gbk; break;
-        case 2: text = "是否再玩一局？"_gbk; break;
-        case 4: text = "对方时间到！你赢了！是否再玩一局？"_gbk; break;
-        default: break;
-    }
-    if (!text.empty()) Ask(text, AskAgain);
+    AskGameEnd({{1, &"你输了！是否再玩一局？"_gbk},
+                {2, &"对方愿意和局 是否愿意继续下一局"_gbk},
+                {4, &"时间到！你输了！是否再玩一局？"_gbk}},
+               {{1, &"对方认输了 是否愿意继续下一局"_gbk},
+                {2, &"是否再玩一局？"_gbk},
+                {4, &"对方时间到！你赢了！是否再玩一局？"_gbk}},
+               AskAgain);
 }
 
 void TB_GoBang::Draw() {
