@@ -140,6 +140,13 @@ TEST_F(PracticeGoTables, FiveInARowWinsAndTheServersSeatAnswersEachMove) {
         }
     }
     EXPECT_NE(Ask(PgOwner, {152, 113, 3, 1, 1, 10, 4, 0}).log.find("five confirmed"), std::string::npos);
+    // Another game: the server's seat is always ready, and now it plays black.
+    const PracticeHall::Answer again = Ask(PgOwner, {152, 112, 3, 1});
+    EXPECT_EQ(To(again, PgOwner).at(0), bytes::Of({184, 110, 2}) + PgScores(1, 0));
+    EXPECT_EQ(To(again, PgOwner).at(1).substr(0, 4), bytes::Of({184, 111, 2, 1})) << "its first stone at once";
+    // A resignation ends it with the request and the game end.
+    EXPECT_EQ(To(Ask(PgOwner, {152, 111, 3, 1, 1, 0}), PgOwner),
+              (std::vector<std::string>{bytes::Of({184, 113, 1, 1, 0}), bytes::Of({184, 114})}));
 }
 
 }  // namespace

@@ -287,8 +287,11 @@ PracticeHall::Answer PracticeGo::Request(int32_t senderId, std::string_view mess
     if (it == games.end()) return refused("no game at that table");
     Game& g = it->second;
     a.log = "board table request " + heard + ":";
-    const uint8_t step = goSub ? uint8_t(sub - 80) : uint8_t(sub - 110);
-    if (step == 3 && !(fiveSub && sub == 113)) {
+    // Go: 80 move, 81 pass, 82 request, 83 play again; five in a row: 110 move, 111 request, 112 play
+    // again, 113 the five the client found.
+    const bool isMove = sub == 80 || sub == 110, isPass = sub == 81, isAgain = sub == 83 || sub == 112;
+    const bool isFiveReport = sub == 113;
+    if (isAgain) {
         // Play again (1) or leave (2).
         const uint8_t answer = in.U8();
         if (in.Overrun() || !in.AtEnd() || answer < 1 || answer > 2) return refused("unreadable");
@@ -307,8 +310,6 @@ PracticeHall::Answer PracticeGo::Request(int32_t senderId, std::string_view mess
     const uint8_t seatByte = in.U8();
     if (in.Overrun() || seatByte < 1 || seatByte > 2 || g.seats[seatByte - 1] != senderId) return refused("not that seat");
     const uint8_t seat = static_cast<uint8_t>(seatByte - 1);
-    const bool isMove = step == 0;
-    const bool isFiveReport = fiveSub && sub == 113;
     if (isMove || isFiveReport) {
         const uint8_t colour = in.U8(), x = in.U8(), y = in.U8();
         if (isFiveReport) in.U8();
@@ -326,7 +327,7 @@ PracticeHall::Answer PracticeGo::Request(int32_t senderId, std::string_view mess
         BotTurn(a, g);
         return a;
     }
-    if (goSub && step == 1) {
+    if (isPass) {
         if (!in.AtEnd()) return refused("unreadable");
         if (g.over || g.toMove != seat) return refused("not that seat's turn");
         SpendTurn(g, seat);
