@@ -10,6 +10,7 @@
 #include "base/gbk.h"
 #include "features/tablegames/b_go_game.h"
 #include "handlers/go_messages.h"
+#include "handlers/table_game_messages.h"
 #include "support/captured_notices.h"
 #include "ui/zor_menuhandler.h"
 #include "world/table_players.h"
@@ -294,11 +295,14 @@ TEST_F(GoTableTest, TheReaderDropsBadBodiesAndIgnoresMessagesWithoutATable) {
     HandleGoMessage(107, "xyz");
 }
 
-TEST_F(GoTableTest, TheLeaveNoticeNamesThePlayerAndLeavesTheTable) {
+TEST_F(GoTableTest, TheLeaveNoticeNamesThePlayerFromThePanelAndLeavesTheTable) {
     TB_GoGame g;
     Started(g);
     g.NameSlot[1] = "老王"_gbk;
-    g.ShowLeaveNotice(OpponentIdOfTest, 2);
+    // 184/198 with game kind 1: kind, character id, reason.
+    std::string body = bytes::Of({1});
+    bytes::PutI32(body, OpponentIdOfTest);
+    HandleTableHallEvent(198, body + bytes::Of({2}));
     EXPECT_EQ(notes.texts, (std::vector<std::string>{"老王离开游戏"_gbk}));
     EXPECT_EQ(Sent(), TableLeave(7));
     EXPECT_EQ(host.ends, 1);
