@@ -20,27 +20,27 @@ uint8_t GoCoordinate(bytes::Cursor& in) {
     return v;
 }
 
-struct GoStart {
+struct GoBodyStart {
     uint8_t mode;
     int32_t own, opponent;
 };
 
 // The start of a game: mode, own score, opponent's score. A negative opponent's score is no score a
 // table can show: the message is dropped and no game starts.
-GoStart GoReadStart(const std::string& rest) {
+GoBodyStart GoReadStart(const std::string& rest) {
     bytes::Cursor in(rest);
-    GoStart s{in.U8(), in.I32(), in.I32()};
+    GoBodyStart s{in.U8(), in.I32(), in.I32()};
     in.Require();
     if (s.opponent < 0) throw RangeError();
     return s;
 }
 
-struct GoMove {
+struct GoBodyMove {
     uint8_t seat, colour, x, y;
     uint16_t seconds;
 };
 
-GoMove GoReadMove(const std::string& rest) {
+GoBodyMove GoReadMove(const std::string& rest) {
     bytes::Cursor in(rest);
     const uint8_t seatByte = in.U8();
     in.Require();
@@ -59,11 +59,11 @@ void HandleGoMessage(uint8_t sub, const std::string& rest) {
     if (!go) return;
     switch (sub) {
         case 100: {
-            const GoStart s = GoReadStart(rest);
+            const GoBodyStart s = GoReadStart(rest);
             return go->StartGame(s.mode, s.own, s.opponent);
         }
         case 101: {
-            const GoMove m = GoReadMove(rest);
+            const GoBodyMove m = GoReadMove(rest);
             go->ApplyMove(m.seat, m.colour, m.x, m.y);
             return go->SetClockFromServer(m.seat, m.seconds);
         }
@@ -99,11 +99,11 @@ void HandleGoBangMessage(uint8_t sub, const std::string& rest) {
     if (!five) return;
     switch (sub) {
         case 110: {
-            const GoStart s = GoReadStart(rest);
+            const GoBodyStart s = GoReadStart(rest);
             return five->StartGame(s.mode, s.own, s.opponent);
         }
         case 111: {
-            const GoMove m = GoReadMove(rest);
+            const GoBodyMove m = GoReadMove(rest);
             five->ApplyMove(m.seat, m.colour, m.x, m.y);
             return five->SetClockFromServer(m.seat, m.seconds);
         }
