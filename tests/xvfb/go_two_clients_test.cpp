@@ -1,7 +1,8 @@
-// Two players at a Go table on the practice server, the first in a real window: from the hall the first
-// opens a Go table, the second joins from its own link, the start hands the client the table; the
-// client closes the rules, plays by clicks on the board and captures a stone, the second player resigns,
-// the client declines another game and both leave the table. The server's log holds the exact requests.
+// Two players at a Go or five-in-a-row table on the practice server, the first in a real window: from the
+// hall the first opens the table, the second joins from its own link, the start hands the client the
+// table. At Go the client closes the rules, plays by clicks on the board and captures a stone, the second
+// player resigns, the client declines another game and both leave the table; at five in a row the
+// client's fifth stone wins, blinks, and the question follows. The server's log holds the exact requests.
 #include "hall_road.h"
 
 #include <algorithm>
@@ -9,12 +10,13 @@
 
 #include "base/bytes.h"
 #include "features/tablegames/b_go_game.h"
+#include "features/tablegames/b_gobang.h"
 
 namespace {
 
 using roadpeer::Raw;
 
-constexpr int GcGo = 1;
+constexpr int GcGo = 1, GcFive = 4;
 
 struct GoTwoClients : HallRoad {
     // A click on a board point, as the player aims at it.
@@ -30,8 +32,8 @@ struct GoTwoClients : HallRoad {
         });
     }
     static bool BoxShows(uint32_t tag) {
-        const auto* go = find<TB_GoGame>();
-        return go && go->BoxOpen() && SGameMsgForm()->Tag == tag;
+        const TB_SGameMsgForm* box = SGameMsgForm();
+        return (find<TB_GoGame>() || find<TB_GoBang>()) && box && box->Visible && box->Tag == tag;
     }
     // The second player's stone: [152][80][table][seat 2][white][x][y].
     void SecondPlays(int x, int y) {
@@ -98,6 +100,52 @@ TEST_F(GoTwoClients, FromTheHallTheyPlayGoOneCapturesTheOtherResignsAndBothLeave
     for (const char* request : {"board table request 98 50 01 01 01 01 00", "board table request 98 50 01 02 02 00 00",
                                 "board table request 98 50 01 01 01 00 01", "board table request 98 52 01 02 01 00",
                                 "board table request 98 53 01 02", "table leave read: table 1"})
+        EXPECT_TRUE(Logged(request)) << request;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GoTwoClients, AtFiveInARowTheClientsFifthStoneWinsAndItLeaves) {
+    maxFrames = 9000;
+    InGame();
+    SecondPlayerInWorld();
+    OpenTableOne(GcFive, 2, "five-in-a-row", "30");
+    SecondJoinsAndStart(GcFive);
+    Then("the client's turn as black", [] {
+        const auto* five = find<TB_GoBang>();
+        return five && five->Active == 1 && five->OwnColour == 1 && five->TurnTimers[0].Running &&
+               five->SecondsLeft(0) > 25;
+    });
+    for (int y = 5; y < 10; ++y) {
+        ClickPoint("the client plays 5," + std::to_string(y), 5, y);
+        if (y == 9) break;
+        Then("the turn passes at once", [y] {
+            const auto* five = find<TB_GoBang>();
+            return five && five->At(5, y).stone == 1 && five->TurnTimers[1].Running;
+        });
+        Do("the second player plays 0," + std::to_string(y),
+           [this, y] { second.link.QueueMessage(Raw({152, 110, 1, 2, 2, 0, y})); });
+        Then("the client's turn again", [y] {
+            const auto* five = find<TB_GoBang>();
+            return five && five->At(0, y).stone == 2 && five->TurnTimers[0].Running;
+        });
+    }
+    Then("the win announced and the five blinking", [] {
+        const auto* five = find<TB_GoBang>();
+        return five && five->ResultPending == 1 && five->Winner == 0 &&
+               std::any_of(five->BlinkTimers.begin(), five->BlinkTimers.end(), [](const auto& t) { return t != nullptr; });
+    });
+    Then("asked to play again after the wait", [] { return BoxShows(TB_GoBang::AskAgain); });
+    BoxClick("no more games", false);
+    Then("the table left", [] { return !find<TB_GoBang>(); });
+    Then("the second player hears the client left", [this] { return SecondGot(bytes::Of({113, 1, 5})); });
+    EXPECT_EQ(Run(), 0);
+
+    EXPECT_TRUE(SecondGot(bytes::Of({112, 1}))) << "the server's own judgement of the five";
+    for (const char* request : {"board table request 98 6e 01 01 01 05 09", "board table request 98 71 01 01 01 05 09 00: five confirmed",
+                                "board table request 98 70 01 02", "table leave read: table 1"})
         EXPECT_TRUE(Logged(request)) << request;
 }
 
