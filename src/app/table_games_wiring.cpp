@@ -1,20 +1,34 @@
 #include "app/table_games_wiring.h"
 
 #include "features/minigames/minigame_host.h"
+#include "features/tablegames/b_go_game.h"
+#include "features/tablegames/b_gobang.h"
 #include "features/tablegames/mirv_chessman.h"
 #include "features/tablegames/rald_mj.h"
+#include "handlers/feature_event_messages.h"
+#include "handlers/go_messages.h"
 
 namespace {
 constexpr MiniGameClass MahjongTableClass = MiniGameClassOf<TRALD_Mj>("TRALD_Mj");
 constexpr MiniGameClass ChessGameClass = MiniGameClassOf<Tmirv_ChessMan>("Tmirv_ChessMan");
+constexpr MiniGameClass GoGameClass = MiniGameClassOf<TB_GoGame>("TB_GoGame");
+constexpr MiniGameClass GoBangClass = MiniGameClassOf<TB_GoBang>("TB_GoBang");
 }  // namespace
 
 void WireTableGames() {
     if (MiniGameRow* row = MutableMiniGameRow(38)) row->game = &MahjongTableClass;
     if (MiniGameRow* row = MutableMiniGameRow(37)) row->game = &ChessGameClass;
+    if (MiniGameRow* row = MutableMiniGameRow(36)) row->game = &GoGameClass;
+    if (MiniGameRow* row = MutableMiniGameRow(39)) row->game = &GoBangClass;
+    TheFeatureEventHooks().boardGameMessageA = HandleGoMessage;
+    TheFeatureEventHooks().boardGameMessageB = HandleGoBangMessage;
 }
 
 void UnwireTableGames() {
     if (MiniGameRow* row = MutableMiniGameRow(38)) row->game = nullptr;
     if (MiniGameRow* row = MutableMiniGameRow(37)) row->game = nullptr;
+    if (MiniGameRow* row = MutableMiniGameRow(36)) row->game = nullptr;
+    if (MiniGameRow* row = MutableMiniGameRow(39)) row->game = nullptr;
+    TheFeatureEventHooks().boardGameMessageA = nullptr;
+    TheFeatureEventHooks().boardGameMessageB = nullptr;
 }

@@ -8,6 +8,8 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "features/tablegames/b_go_game.h"
+#include "features/tablegames/b_gobang.h"
 #include "features/tablegames/mirv_chessman.h"
 #include "featurewin/dask_casino.h"
 #include "net/msgsender.h"
@@ -114,6 +116,9 @@ void TablePlayerLeft(const std::string& rest) {
     const int32_t id = in.I32();
     const uint8_t reason = in.U8();
     in.Require();
+    // The Go and five-in-a-row tables name the player from their panels and leave with their own table.
+    if (auto* go = find<TB_GoGame>(); go && game == 1) return go->ShowLeaveNotice(id, reason);
+    if (auto* five = find<TB_GoBang>(); five && game == 4) return five->ShowLeaveNotice(id, reason);
     const std::string name = TablePlayerName(id);
     if (reason == 1) notices::Notice(name + "筹码不足，无法进行游戏..."_gbk);
     else if (reason == 2) notices::Notice(name + "离开游戏"_gbk);

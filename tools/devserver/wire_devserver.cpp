@@ -357,6 +357,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Deliver(a.relays);
             Log(s, a.log);
         }
+    // --- the Go and five-in-a-row tables (practice_go.h) ---
+    if (type == 152 && s.inWorld)
+        if (PracticeHall::Answer a = go_.Request(s.ownId, message, hall_); !a.log.empty()) {
+            Deliver(a.relays);
+            Log(s, a.log);
+        }
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
@@ -868,6 +874,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
     if (s.inWorld) {
         PracticeHall::Answer a = hall_.Chat(s.ownId, message);
         if (a.log.empty()) a = chess_.Chat(s.ownId, message, hall_);
+        if (a.log.empty()) a = go_.Chat(s.ownId, message, hall_);  // --- "/go bot" (practice_go.h) ---
         if (!a.log.empty()) {
             Deliver(a.relays);
             return Log(s, a.log);

@@ -47,6 +47,7 @@
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
 #include "devserver/practice_mahjong.h"  // --- the scripted mahjong hand ---
 #include "devserver/practice_chess.h"  // --- the board-game hall and its chess relay ---
+#include "devserver/practice_go.h"  // --- the Go and five-in-a-row tables ---
 #include "devserver/practice_hall.h"
 #include "devserver/practice_machines.h"
 #include "devserver/practice_repair.h"  // --- repair between players ---
@@ -358,6 +359,11 @@ public:
 private:
     PracticeHall hall_;
     PracticeChess chess_;
+    // --- the Go and five-in-a-row tables (practice_go.h) ---
+public:
+    PracticeGo& GoTables() { return go_; }
+private:
+    PracticeGo go_;
     // --- the prize machines, the poke board and the leaderboard (practice_machines.h) ---
 public:
     PracticeMachines& Machines() { return machines_; }
