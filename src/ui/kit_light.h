@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/hook.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menu.h"
 
@@ -130,7 +129,8 @@ public:
     uint32_t Period = 0;
     int32_t Tag = 0;
     uint8_t Hours = 0, Minutes = 0, Seconds = 0, Hundredths = 0;
-    Hook<void(int32_t tag)> OnExpire{"TB_Timer.OnExpire"};
+    // Set by the game that owns the clock; a plain callback, as each clock has its own listener.
+    std::function<void(int32_t tag)> OnExpire;
 
     // Remaining times stay below 256 hours, so the hour part fits its byte.
     static constexpr uint32_t Limit = 256u * 360000u - 1;
