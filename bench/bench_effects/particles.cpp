@@ -1,9 +1,10 @@
 // Rocket fireworks at the particle ceiling: 5000 particles in flight plus 10 text fireworks, one frame
 // of update and draw onto the 800 × 600 back surface (particles/ours: the pooled list, directions from
-// the table, each spark and shell drawn from its picture's per-cell blocks), against the same particles
-// in a std::list with one allocation each, the directions worked out per spark and each spark drawn
-// through the picture cache's keyed part draw (particles/list). The ten text fireworks run through the
-// same slots on both sides.
+// the table, the sparks' and shells' screen points noted during the update and each drawn from its
+// picture's per-cell blocks), against the same particles in a std::list with one allocation each, the
+// directions worked out per spark and each spark drawn through the picture cache's keyed part draw
+// (particles/list). The ten text fireworks run through the same slots on both sides, kept at every stage
+// of their life at once; particles/texts measures them alone.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -46,24 +46,27 @@ CharacterFireworks* cfCollectingTable = nullptr;
 
 bool TDask_CharFire::DrawStep(Tzor_CachePicDB* pictures, int32_t pic, int32_t viewLeft, int32_t viewTop, uint32_t now,
                               platform::Surface& back) {
+    const int32_t w = CellSize();
+    const int32_t row = pictureRow - 1;
+    // (SetCell's cell: when the source still is it and the frame stays, the dot is left unwritten, so a
+    // standing text doesn't dirty thousands of dots a frame)
+    const bool current = source == PicRect{frame * w, row * w, (frame + 1) * w, (row + 1) * w};
     if (pictures && pic >= 0) {
-        const int32_t w = CellSize();
         // The sheet draws the cell of the current frame and colour row when the source is still that cell.
-        const int32_t row = pictureRow - 1;
-        const bool cell = source == PicRect{frame * w, row * w, (frame + 1) * w, (row + 1) * w} && frame < 4 && row >= 0 &&
-                          row < 12;
+        const bool cell = current && frame < 4 && row >= 0 && row < 12;
         const int32_t sx = x - viewLeft, sy = y - viewTop;
         if (!cell || !cfCollectingTable ||
             !cfCollectingTable->CollectReady(pictures, w == 9 ? 1 : 0, pic, sx, sy, frame, row))
             CfDrawDotLong(*this, *pictures, pic, cell, sx, sy, back);
     }
-    bool wrapped = false;
+    bool wrapped = false, advanced = false;
     if (now - frameTick > FrameMs) {
         frameTick = now;
         frame = static_cast<uint8_t>(frame + 1 >= frameCount ? 0 : frame + 1);
         wrapped = frame == 0;
+        advanced = true;
     }
-    SetCell();
+    if (advanced || !current) SetCell();
     return wrapped;
 }
 

@@ -35,22 +35,24 @@ public:
     int32_t CellSize() const { return size >= 3 ? 9 : 7; }
     const char* PictureName() const { return size >= 3 ? "cfr002" : "cfr001"; }
 
+    // (ordered without gaps: a show walks thousands of dots a frame, one cache line each)
     int32_t x = 0, y = 0;
     int32_t placeX = 0, placeY = 0;
     int32_t startX = 0, startY = 0;
     uint32_t flightStart = 0;
-    uint8_t state = Resting;
     uint32_t frameTick = 0;
-    uint8_t frame = 0;
     int32_t speed = 0;
-    uint8_t frameCount = 4;
     PicRect source{};
+    int16_t gridRow = 0, gridColumn = 0;
+    uint8_t state = Resting;
+    uint8_t frame = 0;
+    uint8_t frameCount = 4;
     uint8_t pictureRow = 1;  // 1..12
     uint8_t size = 1;        // 1..4
-    int16_t gridRow = 0, gridColumn = 0;
     uint8_t visible = 0;
     bool removed = false;
 };
+static_assert(sizeof(TDask_CharFire) <= 64);
 
 // The ten text-firework slots.
 //

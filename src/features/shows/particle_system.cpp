@@ -179,6 +179,8 @@ void TParticleSystem::Update(uint32_t tick) {
         int32_t lastThrown = -1;  // sparks thrown this step follow the shell and wait for the next update
         {
             FireParticle& p = nodes_[static_cast<size_t>(i)];
+            // the nodes lie about the pool in no order: fetch the next while this one is worked on
+            if (p.next >= 0) __builtin_prefetch(&nodes_[static_cast<size_t>(p.next)]);
             if (p.state == FireParticle::Waiting && now > p.stateTime) {
                 p.state = FireParticle::Rising;
                 p.stateTime = now;

@@ -70,35 +70,26 @@ bool ShowCellSheet::DrawCell(platform::Surface& target, int32_t x, int32_t y, in
     return DrawCell(target.View(), x, y, column, row);
 }
 
-bool ShowCellSheet::DrawCell(const platform::PixelView& dst, int32_t x, int32_t y, int32_t column, int32_t row) {
-    if (!ready_ || static_cast<uint32_t>(column) >= static_cast<uint32_t>(columns_) ||
-        static_cast<uint32_t>(row) >= static_cast<uint32_t>(rows_))
-        return false;
-    if (dst.Empty() || x >= dst.width || y >= dst.height || x + cellWidth_ <= 0 || y + cellHeight_ <= 0) return true;
-    const CellRows& cell = cells_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
+void ShowCellSheet::DrawClipped(const platform::PixelView& dst, int32_t x, int32_t y, const CellRows& cell) {
+    if (dst.Empty() || x >= dst.width || y >= dst.height || x + cellWidth_ <= 0 || y + cellHeight_ <= 0) return;
     const uint16_t* from = blocks_.data() + size_t(cell.first) * 8;
     const int32_t stride = cell.blocks * 8;
     const int32_t left = x + cell.left;
     // Blocks past the cell's last opaque column hold 0 and leave the destination as it was, but they must
     // lie inside the destination's row.
     if (left >= 0 && y >= 0 && left + stride <= dst.width && y + cell.end <= dst.height) {
-        if (stride == 8) {
-            for (int32_t dy = cell.top; dy < cell.end; ++dy, from += 8) BlendShowBlock(dst.Row(y + dy) + left, from);
-            return true;
-        }
         for (int32_t dy = cell.top; dy < cell.end; ++dy, from += stride) {
             uint16_t* to = dst.Row(y + dy) + left;
             for (int32_t b = 0; b < stride; b += 8) BlendShowBlock(to + b, from + b);
         }
-        return true;
+        return;
     }
-    const int32_t from_x = std::max(left, 0), to_x = std::min(left + stride, dst.width);
+    const int32_t fromX = std::max(left, 0), toX = std::min(left + stride, dst.width);
     for (int32_t dy = cell.top; dy < cell.end; ++dy, from += stride) {
         const int32_t line = y + dy;
         if (line < 0 || line >= dst.height) continue;
         uint16_t* to = dst.Row(line);
-        for (int32_t px = from_x; px < to_x; ++px)
+        for (int32_t px = fromX; px < toX; ++px)
             if (const uint16_t p = from[px - left]; p != 0) to[px] = p;
     }
-    return true;
 }

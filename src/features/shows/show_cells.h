@@ -39,7 +39,22 @@ public:
     // Draws cell (column, row) of a prepared sheet with its top-left at (x, y), clipped to the target; false
     // (nothing drawn) for a cell outside the grid, which the caller draws through the cache.
     bool DrawCell(platform::Surface& target, int32_t x, int32_t y, int32_t column, int32_t row);
-    bool DrawCell(const platform::PixelView& target, int32_t x, int32_t y, int32_t column, int32_t row);
+    bool DrawCell(const platform::PixelView& target, int32_t x, int32_t y, int32_t column, int32_t row) {
+        if (!ready_ || static_cast<uint32_t>(column) >= static_cast<uint32_t>(columns_) ||
+            static_cast<uint32_t>(row) >= static_cast<uint32_t>(rows_))
+            return false;
+        const CellRows& cell =
+            cells_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
+        const int32_t left = x + cell.left;
+        // Most cells lie wholly on the target and take one block a row (a spark's dot, a small text dot).
+        if (cell.blocks == 1 && left >= 0 && y >= 0 && left + 8 <= target.width && y + cell.end <= target.height) {
+            const uint16_t* from = blocks_.data() + size_t(cell.first) * 8;
+            for (int32_t dy = cell.top; dy < cell.end; ++dy, from += 8) BlendShowBlock(target.Row(y + dy) + left, from);
+            return true;
+        }
+        DrawClipped(target, x, y, cell);
+        return true;
+    }
     void Reset();
     // Changes whenever the sheet is made again, so a picture composed from its cells can tell it is stale.
     uint32_t Generation() const { return generation_; }
@@ -47,6 +62,8 @@ public:
     int32_t CellHeight() const { return cellHeight_; }
 
 private:
+    struct CellRows;
+    void DrawClipped(const platform::PixelView& target, int32_t x, int32_t y, const CellRows& cell);
     bool Rebuild(Tzor_CachePicDB& pictures, int32_t pic, int32_t cellWidth, int32_t cellHeight, int32_t columns,
                  int32_t rows);
     // Only the part of a cell that holds opaque pixels is kept: its rows [top, end) and, on each, the
