@@ -64,7 +64,8 @@ private:
     static constexpr int TextLifeFrames = 1'145;  // a text's life from its start to its last dot, in frames
     platform::Surface offstage{1, 1};
     static bool StartText(int i, uint32_t tick) {
-        return StartTextFirework(1, 300 + 40 * i, 400 + 20 * i, static_cast<uint8_t>(1 + i % 6), "HAPPY NEW YEAR", tick);
+        return StartTextFirework(1, 300 + 40 * i, 400 + 20 * i, static_cast<uint8_t>(1 + i % 6), "HAPPY NEW YEAR",
+                                 tick);
     }
 };
 

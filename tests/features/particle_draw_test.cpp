@@ -35,8 +35,8 @@ void ParticleDrawOneByOne(const TParticleSystem& ps, Tzor_CachePicDB& pictures, 
                                  {12 * column, h * p.row, 12 * column + 12, h * p.row + h}, true);
         } else if (p.state == FireParticle::Shell) {
             const int32_t frame = static_cast<int32_t>(std::lrint((now - p.age) / 15.0)) % 8;
-            pictures.DrawPicRect(pictures.FindPic("cfb002"), back, sx - 18, sy - 18, {36 * frame, 0, 36 * frame + 36, 36},
-                                 true);
+            const PicRect cell{36 * frame, 0, 36 * frame + 36, 36};
+            pictures.DrawPicRect(pictures.FindPic("cfb002"), back, sx - 18, sy - 18, cell, true);
         }
     });
 }

@@ -108,11 +108,22 @@ void CharacterFireworks::Run(int32_t viewLeft, int32_t viewTop, uint32_t now, pl
         auto& show = slots[static_cast<size_t>(slot - 1)];
         if (!show) continue;
         DotLayer& layer = layers_[static_cast<size_t>(slot - 1)];
-        collecting_ = &layer;
-        cfCollectingTable = this;
-        const bool running = show->Run(viewLeft, viewTop, now, back);
-        cfCollectingTable = nullptr;
-        collecting_ = nullptr;
+        bool running = false;
+        {
+            // (cleared however the show's frame ends, so a show run on its own later draws at once)
+            struct Collecting {
+                CharacterFireworks& table;
+                Collecting(CharacterFireworks& t, DotLayer& l) : table(t) {
+                    table.collecting_ = &l;
+                    cfCollectingTable = &t;
+                }
+                ~Collecting() {
+                    table.collecting_ = nullptr;
+                    cfCollectingTable = nullptr;
+                }
+            } collecting(*this, layer);
+            running = show->Run(viewLeft, viewTop, now, back);
+        }
         FinishLayer(layer);
         if (!running) {
             show.reset();
@@ -163,10 +174,10 @@ void CharacterFireworks::DrawCollected(DotLayer& layer) {
 }
 
 void CharacterFireworks::FinishLayer(DotLayer& layer) {
+    const size_t bytes = layer.cells.size() * sizeof(DotCell);
     const bool same = !layer.broken && layer.previousWhole && layer.cells.size() == layer.previous.size() &&
                       layer.targetWidth == target_.width && layer.targetHeight == target_.height &&
-                      (layer.cells.empty() ||
-                       std::memcmp(layer.cells.data(), layer.previous.data(), layer.cells.size() * sizeof(DotCell)) == 0);
+                      (bytes == 0 || std::memcmp(layer.cells.data(), layer.previous.data(), bytes) == 0);
     if (same) {
         if (!layer.composed || layer.generations[0] != dotSheets[0].Generation() ||
             layer.generations[1] != dotSheets[1].Generation())

@@ -81,8 +81,8 @@ struct CharacterFireworks {
     // A dot's cell of dot sheet `sheet` at its top-left corner on the target, collected when a show of these
     // slots is running and the sheet was already made ready for that picture in this frame of the show;
     // false when the dot must take the long way. Cells wholly off the target are dropped.
-    [[gnu::always_inline]] bool CollectReady(const Tzor_CachePicDB* pictures, size_t sheet, int32_t pic, int32_t x, int32_t y, int32_t column,
-                      int32_t row) {
+    [[gnu::always_inline]] bool CollectReady(const Tzor_CachePicDB* pictures, size_t sheet, int32_t pic, int32_t x,
+                                             int32_t y, int32_t column, int32_t row) {
         if (!collecting_ || collecting_->pictures != pictures || collecting_->pics[sheet] != pic) return false;
         const int32_t w = sheet == 0 ? 7 : 9;
         if (x < target_.width && y < target_.height && x + w > 0 && y + w > 0)

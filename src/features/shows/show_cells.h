@@ -46,10 +46,21 @@ public:
         const CellRows& cell =
             cells_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
         const int32_t left = x + cell.left;
-        // Most cells lie wholly on the target and take one block a row (a spark's dot, a small text dot).
-        if (cell.blocks == 1 && left >= 0 && y >= 0 && left + 8 <= target.width && y + cell.end <= target.height) {
+        // Most cells lie wholly on the target and take one block a row (a spark's dot, a small text dot) or
+        // two (a large text dot).
+        if (cell.blocks <= 2 && left >= 0 && y >= 0 && left + 8 * cell.blocks <= target.width &&
+            y + cell.end <= target.height) {
             const uint16_t* from = blocks_.data() + size_t(cell.first) * 8;
-            for (int32_t dy = cell.top; dy < cell.end; ++dy, from += 8) BlendShowBlock(target.Row(y + dy) + left, from);
+            if (cell.blocks == 1) {
+                for (int32_t dy = cell.top; dy < cell.end; ++dy, from += 8)
+                    BlendShowBlock(target.Row(y + dy) + left, from);
+                return true;
+            }
+            for (int32_t dy = cell.top; dy < cell.end; ++dy, from += 16) {
+                uint16_t* to = target.Row(y + dy) + left;
+                BlendShowBlock(to, from);
+                BlendShowBlock(to + 8, from + 8);
+            }
             return true;
         }
         DrawClipped(target, x, y, cell);
