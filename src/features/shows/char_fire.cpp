@@ -83,13 +83,13 @@ void CharacterFireworks::Free(int32_t slot) {
     if (slot < 1 || slot > fireworks::SlotCount) return;
     slots[static_cast<size_t>(slot - 1)].reset();
     textLengths[static_cast<size_t>(slot - 1)] = 0;
+    layers_[static_cast<size_t>(slot - 1)] = DotLayer{};  // its composed picture goes with the show
     active = false;
     for (const auto& s : slots) active = active || s != nullptr;
 }
 
 void CharacterFireworks::Clear() {
     for (int32_t slot = 1; slot <= fireworks::SlotCount; ++slot) Free(slot);
-    for (DotLayer& layer : layers_) layer = DotLayer{};
 }
 
 void CharacterFireworks::Place(int32_t slot, std::unique_ptr<TDask_LetCharFire> show, size_t textLength) {
@@ -128,6 +128,7 @@ void CharacterFireworks::Run(int32_t viewLeft, int32_t viewTop, uint32_t now, pl
         if (!running) {
             show.reset();
             textLengths[static_cast<size_t>(slot - 1)] = 0;
+            layer = DotLayer{};
             continue;
         }
         any = true;
