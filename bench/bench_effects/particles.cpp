@@ -1,9 +1,10 @@
 // Rocket fireworks at the particle ceiling: 5000 particles in flight plus 10 text fireworks, one frame
 // of update and draw onto the 800 × 600 back surface (particles/ours: the pooled list, directions from
-// the table, each spark and shell drawn from its picture's per-cell blocks), against the same particles
-// in a std::list with one allocation each, the directions worked out per spark and each spark drawn
-// through the picture cache's keyed part draw (particles/list). The ten text fireworks run through the
-// same slots on both sides.
+// the table, the sparks' and shells' screen points noted during the update and each drawn from its
+// picture's per-cell blocks), against the same particles in a std::list with one allocation each, the
+// directions worked out per spark and each spark drawn through the picture cache's keyed part draw
+// (particles/list). The ten text fireworks run through the same slots on both sides, kept at every stage
+// of their life at once; particles/texts measures them alone.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -39,10 +40,32 @@ struct ParticleScene {
         TheCharFireSlots().Clear();
         destroy<Tzor_CachePicDB>();
     }
-    // Ten text fireworks in their showing phase.
-    void StartTexts(uint32_t tick) {
-        for (int i = 0; i < 10; ++i)
-            StartTextFirework(1, 300 + 40 * i, 400 + 20 * i, static_cast<uint8_t>(1 + i % 6), "HAPPY NEW YEAR", tick);
+    // Ten text fireworks a tenth of a show's life apart (the first is near its end when the last starts),
+    // run on a surface too small to draw on until then. Each starts again in its place once it ends, so
+    // every measured frame carries about the same mix of waiting, flying, showing and fading texts, however
+    // long the case runs.
+    void StartTexts(uint32_t& tick) {
+        for (int i = 0; i < 10; ++i) {
+            StartText(i, tick);
+            for (int f = 0; f < TextLifeFrames / 10 - 5; ++f) TheCharFireSlots().Run(0, 0, tick += FrameMs, offstage);
+        }
+    }
+    // A frame of the texts off screen, while the particles warm up.
+    void RunTextsOffstage(uint32_t tick) {
+        TheCharFireSlots().Run(0, 0, tick, offstage);
+        RestartTexts(tick);
+    }
+    static void RestartTexts(uint32_t tick) {
+        for (int32_t slot = TheCharFireSlots().FirstFreeSlot(); slot != 0; slot = TheCharFireSlots().FirstFreeSlot())
+            if (!StartText(slot - 1, tick)) break;
+    }
+
+private:
+    static constexpr int TextLifeFrames = 1'145;  // a text's life from its start to its last dot, in frames
+    platform::Surface offstage{1, 1};
+    static bool StartText(int i, uint32_t tick) {
+        return StartTextFirework(1, 300 + 40 * i, 400 + 20 * i, static_cast<uint8_t>(1 + i % 6), "HAPPY NEW YEAR",
+                                 tick);
     }
 };
 
@@ -54,12 +77,16 @@ void BM_ParticlesOurs(benchmark::State& state) {
     uint32_t tick = 10'000;
     scene.StartTexts(tick);
     for (int k = 0; k < 40; ++k) ps.Burst(400 + k * 13 % 300, 300, 1, 3, tick);
-    while (ps.Count() < 4'900) ps.Update(tick += FrameMs);
+    while (ps.Count() < 4'900) {
+        ps.Update(tick += FrameMs);
+        scene.RunTextsOffstage(tick);
+    }
     for (auto _ : state) {
         // a steady ceiling: a fresh burst whenever the sky thins out
         if (ps.Count() < 4'500) ps.Burst(500, 300, 1, 8, tick - 1'000);
         ps.Update(tick += FrameMs);
         ps.Draw(0, 0, tick, scene.back);
+        ParticleScene::RestartTexts(tick);
         benchmark::DoNotOptimize(scene.back.View().pixels);
     }
     state.counters["particles"] = ps.Count();
@@ -179,13 +206,17 @@ void BM_ParticlesList(benchmark::State& state) {
     uint32_t tick = 10'000;
     scene.StartTexts(tick);
     for (int k = 0; k < 40; ++k) ps.Burst(400 + k * 13 % 300, 300, 3, TParticleSystem::Now(tick));
-    while (ps.list.size() < 4'900) ps.Update(TParticleSystem::Now(tick += FrameMs));
+    while (ps.list.size() < 4'900) {
+        ps.Update(TParticleSystem::Now(tick += FrameMs));
+        scene.RunTextsOffstage(tick);
+    }
     auto& pictures = the<Tzor_CachePicDB>();
     for (auto _ : state) {
         if (ps.list.size() < 4'500) ps.Burst(500, 300, 8, TParticleSystem::Now(tick - 1'000));
         ps.Update(TParticleSystem::Now(tick += FrameMs));
         ps.Draw(pictures, scene.back, TParticleSystem::Now(tick));
         TheCharFireSlots().Run(0, 0, tick, scene.back);
+        ParticleScene::RestartTexts(tick);
         benchmark::DoNotOptimize(scene.back.View().pixels);
     }
     state.counters["particles"] = static_cast<double>(ps.list.size());
@@ -220,9 +251,22 @@ void BM_ParticleUpdateList(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(ps.list.size());
 }
 
+// The ten text fireworks alone, as both cases above run them: the part of each the particles don't decide.
+void BM_ParticleTexts(benchmark::State& state) {
+    ParticleScene scene;
+    uint32_t tick = 10'000;
+    scene.StartTexts(tick);
+    for (auto _ : state) {
+        TheCharFireSlots().Run(0, 0, tick += FrameMs, scene.back);
+        ParticleScene::RestartTexts(tick);
+        benchmark::DoNotOptimize(scene.back.View().pixels);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ParticleUpdateOurs)->Name("particle_update/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParticleUpdateList)->Name("particle_update/list")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParticlesOurs)->Name("particles/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParticlesList)->Name("particles/list")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParticleTexts)->Name("particles/texts")->Unit(benchmark::kMicrosecond);

@@ -51,6 +51,7 @@ TParticleSystem::TParticleSystem(ShowRandom& random) : random_(&random) {
     }
     // A few more than the capacity: an emission at capacity still adds its one spark.
     nodes_.reserve(static_cast<size_t>(Capacity) + 256);
+    drawItems_.resize(static_cast<size_t>(Capacity) + 256);
 }
 
 TParticleSystem::~TParticleSystem() { forget<TParticleSystem>(this); }
@@ -109,6 +110,30 @@ void TParticleSystem::Burst(int32_t mapX, int32_t mapY, int32_t area, int32_t co
     }
 }
 
+inline void TParticleSystem::NoteSpark(float x, float y, float z, uint16_t pictureSet, double age, uint16_t row) {
+    if (pictureSet < 1 || pictureSet > 5) return;
+    if (drawCount_ == drawItems_.size()) drawItems_.resize(drawItems_.size() * 2 + 64);
+    DrawItem& d = drawItems_[drawCount_++];
+    float mx = 0, my = 0;
+    Project(x, y, z, mx, my);
+    d.x = PsRound(mx) - 6;
+    d.y = PsRound(my) - 6;
+    d.set = static_cast<int8_t>(pictureSet - 1);
+    d.column = static_cast<uint8_t>(std::min(static_cast<int32_t>(age), 19));
+    d.row = static_cast<uint8_t>(std::min<uint16_t>(row, 255));
+}
+
+void TParticleSystem::NoteShell(const FireParticle& p) {
+    if (drawCount_ == drawItems_.size()) drawItems_.resize(drawItems_.size() * 2 + 64);
+    DrawItem& d = drawItems_[drawCount_++];
+    float mx = 0, my = 0;
+    Project(p.x, p.y, p.z, mx, my);
+    d.x = PsRound(mx) - 18;
+    d.y = PsRound(my) - 18;
+    d.set = ShellItem;
+    shellBursts_.push_back(p.age);
+}
+
 int32_t TParticleSystem::Emit(const FireParticle& shell, int32_t after, double now) {
     const uint16_t kind = shell.burstKind >= 1 && shell.burstKind <= 4 ? shell.burstKind : 1;
     const float f = KindSpeed[kind - 1u];
@@ -131,6 +156,7 @@ int32_t TParticleSystem::Emit(const FireParticle& shell, int32_t after, double n
         s.vx = d[0] * f;
         s.vy = d[1] * f;
         s.vz = -f;
+        NoteSpark(ox, oy, oz, colour, 0.0, s.row);
         FireParticle& p = nodes_[static_cast<size_t>(previous)];
         s.next = p.next;
         p.next = index;
@@ -144,13 +170,17 @@ int32_t TParticleSystem::Emit(const FireParticle& shell, int32_t after, double n
 
 void TParticleSystem::Update(uint32_t tick) {
     const double now = Now(tick);
+    drawCount_ = 0;
+    shellBursts_.clear();
     int32_t previous = -1;
     int32_t i = head_;
     while (i >= 0) {
-        bool removed = false;
+        bool removed = false, emits = false;
         int32_t lastThrown = -1;  // sparks thrown this step follow the shell and wait for the next update
         {
             FireParticle& p = nodes_[static_cast<size_t>(i)];
+            // the nodes lie about the pool in no order: fetch the next while this one is worked on
+            if (p.next >= 0) __builtin_prefetch(&nodes_[static_cast<size_t>(p.next)]);
             if (p.state == FireParticle::Waiting && now > p.stateTime) {
                 p.state = FireParticle::Rising;
                 p.stateTime = now;
@@ -167,24 +197,31 @@ void TParticleSystem::Update(uint32_t tick) {
                 p.x = p.originX;
                 p.y = p.originY;
                 p.z = p.burstHeight;
-                lastThrown = Emit(p, i, now);
+                emits = true;
             }
         } else if (p.state == FireParticle::Shell) {
             const double burst = p.age;
             if (t > ShellStepUnits) {
                 p.stateTime = now;
-                lastThrown = Emit(p, i, now);
+                emits = true;
             }
             removed = now - burst > ShellLifeUnits;
         } else if (p.state >= FireParticle::Spark1 && p.state <= FireParticle::Spark4) {
             const float ft = static_cast<float>(t);
-            p.age = 0.1 * t;
-            p.x = p.originX + p.vx * ft;
-            p.y = p.originY + p.vy * ft;
-            p.z = p.originZ + p.vz * ft + 0.5f * Gravity * ft * ft;
+            const double age = 0.1 * t;
+            const float x = p.originX + p.vx * ft, y = p.originY + p.vy * ft;
+            const float z = p.originZ + p.vz * ft + 0.5f * Gravity * ft * ft;
+            p.age = age;
+            p.x = x;
+            p.y = y;
+            p.z = z;
             p.fallSpeed = Gravity * ft + p.vz;
-            removed = p.z > FloorHeight || p.age > SparkLifeSteps;
+            removed = z > FloorHeight || age > SparkLifeSteps;
+            if (!removed) NoteSpark(x, y, z, p.pictureSet, age, p.row);
         }
+        // a shell is drawn before the sparks it throws
+        if (!removed && p.state == FireParticle::Shell) NoteShell(p);
+        if (emits) lastThrown = Emit(p, i, now);
         // (p may have moved if the pool grew: only indexes from here on)
         const int32_t next = nodes_[static_cast<size_t>(i)].next;
         if (removed) {
@@ -203,7 +240,7 @@ void TParticleSystem::Update(uint32_t tick) {
 
 void TParticleSystem::Draw(int32_t viewLeft, int32_t viewTop, uint32_t tick, platform::Surface& back) {
     auto* pictures = find<Tzor_CachePicDB>();
-    if (pictures && head_ >= 0) {
+    if (pictures && drawCount_ > 0) {
         // Looked up once a frame; each strip is 20 age columns by 13 rows, the shell 8 frames.
         std::array<int32_t, 5> sparkPics{};
         std::array<bool, 5> sparkCells{};
@@ -215,31 +252,25 @@ void TParticleSystem::Draw(int32_t viewLeft, int32_t viewTop, uint32_t tick, pla
         const int32_t shellPic = pictures->FindPic(ShellPicture);
         const bool shellCells = shellSheet_.Prepare(*pictures, shellPic, 36, 36, 8, 1);
         const double now = Now(tick);
-        for (int32_t i = head_; i >= 0; i = nodes_[static_cast<size_t>(i)].next) {
-            const FireParticle& p = nodes_[static_cast<size_t>(i)];
-            float mx = 0, my = 0;
-            if (p.state >= FireParticle::Spark1 && p.state <= FireParticle::Spark4) {
-                if (p.pictureSet < 1 || p.pictureSet > 5) continue;
-                const size_t set = p.pictureSet - 1u;
+        const platform::PixelView view = back.View();
+        size_t shell = 0;
+        for (size_t k = 0; k < drawCount_; ++k) {
+            const DrawItem& d = drawItems_[k];
+            const int32_t sx = d.x - viewLeft, sy = d.y - viewTop;
+            if (d.set != ShellItem) {
+                const auto set = static_cast<size_t>(d.set);
+                if (sparkCells[set] && sparkSheets_[set].DrawCell(view, sx, sy, d.column, d.row)) continue;
                 const int32_t pic = sparkPics[set];
                 if (pic < 0) continue;
-                Project(p.x, p.y, p.z, mx, my);
-                const int32_t column = std::min(static_cast<int32_t>(p.age), 19);
-                const int32_t h = p.pictureSet == 3 || p.pictureSet == 5 ? 14 : 12;
-                const int32_t sx = PsRound(mx) - viewLeft;
-                const int32_t sy = PsRound(my) - viewTop;
-                const PicRect cell{12 * column, h * p.row, 12 * column + 12, h * p.row + h};
-                if (!sparkCells[set] || !sparkSheets_[set].DrawCell(back, sx - 6, sy - 6, column, p.row))
-                    pictures->DrawPicRect(pic, back, sx - 6, sy - 6, cell, true);
-            } else if (p.state == FireParticle::Shell) {
+                const int32_t h = set == 2 || set == 4 ? 14 : 12;
+                pictures->DrawPicRect(pic, back, sx, sy, {12 * d.column, h * d.row, 12 * d.column + 12, h * d.row + h},
+                                      true);
+            } else {
+                const double burst = shellBursts_[shell++];
                 if (shellPic < 0) continue;
-                Project(p.x, p.y, p.z, mx, my);
-                const int32_t frame = static_cast<int32_t>(std::lrint((now - p.age) / 15.0)) % 8;
-                const int32_t sx = PsRound(mx) - viewLeft;
-                const int32_t sy = PsRound(my) - viewTop;
-                const PicRect cell{36 * frame, 0, 36 * frame + 36, 36};
-                if (!shellCells || !shellSheet_.DrawCell(back, sx - 18, sy - 18, frame, 0))
-                    pictures->DrawPicRect(shellPic, back, sx - 18, sy - 18, cell, true);
+                const int32_t frame = static_cast<int32_t>(std::lrint((now - burst) / 15.0)) % 8;
+                if (!shellCells || !shellSheet_.DrawCell(view, sx, sy, frame, 0))
+                    pictures->DrawPicRect(shellPic, back, sx, sy, {36 * frame, 0, 36 * frame + 36, 36}, true);
             }
         }
     }
@@ -250,4 +281,6 @@ void TParticleSystem::Clear() {
     nodes_.clear();
     free_ = head_ = tail_ = -1;
     count_ = 0;
+    drawCount_ = 0;
+    shellBursts_.clear();
 }

@@ -2,7 +2,8 @@
 // The rocket fireworks over the map: rockets wait for their launch, rise, burst into a shell that keeps
 // throwing sparks for four seconds, and the sparks fly out, fall and fade. All particles live in one pool
 // of fixed nodes linked in drawing order; a dead particle's node goes back to the pool, so a frame never
-// allocates once the pool has grown to its working size.
+// allocates once the pool has grown to its working size. Each update also notes, in drawing order, where
+// every spark and shell lands, so drawing walks that packed list instead of the nodes.
 //
 // World space: x is the map's x, y twice the map's y (the ground seen at a slant), z the height, negative
 // upwards. Time runs in 10-ms units of the frame tick.
@@ -73,6 +74,16 @@ public:
     size_t PoolSize() const { return nodes_.size(); }
 
 private:
+    // Where a spark or a shell is drawn: its projected map pixel, rounded, at the cell's top-left corner.
+    struct DrawItem {
+        int32_t x = 0, y = 0;
+        int8_t set = 0;  // the spark strip 0..4, or ShellItem
+        uint8_t column = 0, row = 0;
+    };
+    static constexpr int8_t ShellItem = -1;
+    void NoteSpark(float x, float y, float z, uint16_t pictureSet, double age, uint16_t row);
+    void NoteShell(const FireParticle& p);
+
     int32_t TakeNode();
     void ReleaseNode(int32_t index);
     // 50 sparks linked after `after`; returns the last one linked (or `after` when none).
@@ -83,6 +94,9 @@ private:
     int32_t free_ = -1;
     int32_t head_ = -1, tail_ = -1;
     int32_t count_ = 0;
+    std::vector<DrawItem> drawItems_;  // the first drawCount_ hold this frame's
+    size_t drawCount_ = 0;
+    std::vector<double> shellBursts_;  // the burst time of each shell in drawItems_, in order
     std::array<std::array<float, 2>, 360> directions_{};
     // The five spark strips and the burst frames, drawn cell by cell.
     std::array<ShowCellSheet, 5> sparkSheets_;

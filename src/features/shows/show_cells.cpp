@@ -2,27 +2,9 @@
 #include "features/shows/show_cells.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "media/zor_graph.h"
 #include "platform/surface.h"
-
-namespace {
-
-typedef uint16_t ShowCellLanes __attribute__((vector_size(16)));
-typedef int16_t ShowCellMask __attribute__((vector_size(16)));
-
-// Eight pixels: the block's non-zero pixels over the destination's.
-inline void ShowCellsBlend(uint16_t* d, const uint16_t* s) {
-    ShowCellLanes from, to;
-    std::memcpy(&from, s, 16);
-    std::memcpy(&to, d, 16);
-    const auto keep = reinterpret_cast<ShowCellLanes>(from == 0);
-    to = (to & keep) | from;
-    std::memcpy(d, &to, 16);
-}
-
-}  // namespace
 
 void ShowCellSheet::Reset() {
     ready_ = false;
@@ -47,26 +29,29 @@ bool ShowCellSheet::Rebuild(Tzor_CachePicDB& pictures, int32_t pic, int32_t cell
     // A picture that could not be loaded this time is tried again on the next frame.
     if (!pictures.IsLoaded(pic)) return false;
     const platform::PixelView view = capture.View();
-    blocksPerRow_ = (cellWidth + 7) / 8;
     cells_.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
     for (int32_t r = 0; r < rows; ++r)
         for (int32_t c = 0; c < columns; ++c) {
-            int32_t top = cellHeight, end = 0;
+            int32_t top = cellHeight, end = 0, left = cellWidth, right = 0;
             for (int32_t dy = 0; dy < cellHeight; ++dy) {
                 const uint16_t* row = view.Row(r * cellHeight + dy) + c * cellWidth;
-                if (std::any_of(row, row + cellWidth, [](uint16_t p) { return p != 0; })) {
-                    top = std::min(top, dy);
-                    end = dy + 1;
-                }
+                for (int32_t dx = 0; dx < cellWidth; ++dx)
+                    if (row[dx] != 0) {
+                        top = std::min(top, dy);
+                        end = dy + 1;
+                        left = std::min(left, dx);
+                        right = std::max(right, dx + 1);
+                    }
             }
-            if (end == 0) top = 0;
+            if (end == 0) top = left = right = 0;
+            const int32_t blocks = (right - left + 7) / 8;
             cells_.push_back({static_cast<uint32_t>(blocks_.size() / 8), static_cast<uint16_t>(top),
-                              static_cast<uint16_t>(end)});
+                              static_cast<uint16_t>(end), static_cast<uint16_t>(left), static_cast<uint16_t>(blocks)});
             for (int32_t dy = top; dy < end; ++dy) {
                 const uint16_t* row = view.Row(r * cellHeight + dy) + c * cellWidth;
                 const size_t at = blocks_.size();
-                blocks_.resize(at + static_cast<size_t>(blocksPerRow_) * 8, 0);
-                std::copy_n(row, cellWidth, blocks_.begin() + static_cast<ptrdiff_t>(at));
+                blocks_.resize(at + static_cast<size_t>(blocks) * 8, 0);
+                std::copy(row + left, row + right, blocks_.begin() + static_cast<ptrdiff_t>(at));
             }
         }
     source_ = &pictures;
@@ -76,35 +61,35 @@ bool ShowCellSheet::Rebuild(Tzor_CachePicDB& pictures, int32_t pic, int32_t cell
     columns_ = columns;
     rows_ = rows;
     pictureCount_ = pictures.PictureCount();
+    ++generation_;
     ready_ = true;
     return true;
 }
 
 bool ShowCellSheet::DrawCell(platform::Surface& target, int32_t x, int32_t y, int32_t column, int32_t row) {
-    if (!ready_ || static_cast<uint32_t>(column) >= static_cast<uint32_t>(columns_) ||
-        static_cast<uint32_t>(row) >= static_cast<uint32_t>(rows_))
-        return false;
-    const platform::PixelView dst = target.View();
-    if (dst.Empty() || x >= dst.width || y >= dst.height || x + cellWidth_ <= 0 || y + cellHeight_ <= 0) return true;
-    const CellRows& cell = cells_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
+    return DrawCell(target.View(), x, y, column, row);
+}
+
+void ShowCellSheet::DrawClipped(const platform::PixelView& dst, int32_t x, int32_t y, const CellRows& cell) {
+    if (dst.Empty() || x >= dst.width || y >= dst.height || x + cellWidth_ <= 0 || y + cellHeight_ <= 0) return;
     const uint16_t* from = blocks_.data() + size_t(cell.first) * 8;
-    const int32_t stride = blocksPerRow_ * 8;
-    // Blocks past the cell's right edge hold 0 and leave the destination as it was, but they must lie
-    // inside the destination's row.
-    if (x >= 0 && y >= 0 && x + stride <= dst.width && y + cellHeight_ <= dst.height) {
+    const int32_t stride = cell.blocks * 8;
+    const int32_t left = x + cell.left;
+    // Blocks past the cell's last opaque column hold 0 and leave the destination as it was, but they must
+    // lie inside the destination's row.
+    if (left >= 0 && y >= 0 && left + stride <= dst.width && y + cell.end <= dst.height) {
         for (int32_t dy = cell.top; dy < cell.end; ++dy, from += stride) {
-            uint16_t* to = dst.Row(y + dy) + x;
-            for (int32_t b = 0; b < stride; b += 8) ShowCellsBlend(to + b, from + b);
+            uint16_t* to = dst.Row(y + dy) + left;
+            for (int32_t b = 0; b < stride; b += 8) BlendShowBlock(to + b, from + b);
         }
-        return true;
+        return;
     }
+    const int32_t fromX = std::max(left, 0), toX = std::min(left + stride, dst.width);
     for (int32_t dy = cell.top; dy < cell.end; ++dy, from += stride) {
         const int32_t line = y + dy;
         if (line < 0 || line >= dst.height) continue;
         uint16_t* to = dst.Row(line);
-        const int32_t left = std::max(x, 0), right = std::min(x + cellWidth_, dst.width);
-        for (int32_t px = left; px < right; ++px)
-            if (const uint16_t p = from[px - x]; p != 0) to[px] = p;
+        for (int32_t px = fromX; px < toX; ++px)
+            if (const uint16_t p = from[px - left]; p != 0) to[px] = p;
     }
-    return true;
 }
