@@ -192,6 +192,8 @@ void TDask_LetCharFire::LayoutSparks(uint32_t now) {
         lineEnds[l] = static_cast<int32_t>(dots.size()) - 1;
         lineStart += width;
     }
+    shownFirst = 0;
+    shownLast = lineEnds.empty() ? -1 : lineEnds[0];
 }
 
 void TDask_LetCharFire::Permute(std::vector<int32_t>& order, int32_t from, int32_t count) {
@@ -213,6 +215,8 @@ void TDask_LetCharFire::NextLine() {
     const int32_t last = lineEnds[static_cast<size_t>(visibleLine)];
     for (int32_t i = 0; i < static_cast<int32_t>(dots.size()); ++i)
         dots[static_cast<size_t>(i)].visible = i >= first && i <= last ? 1 : 0;
+    shownFirst = first;
+    shownLast = last;
 }
 
 bool TDask_LetCharFire::Run(int32_t viewLeft, int32_t viewTop, uint32_t now, platform::Surface& back) {
@@ -248,13 +252,14 @@ bool TDask_LetCharFire::Run(int32_t viewLeft, int32_t viewTop, uint32_t now, pla
         return true;
     }
 
+    // Only the shown line's dots are visible, and of them only its last ends a line.
     bool shownAny = false;
-    for (size_t i = 0; i < dots.size(); ++i) {
-        TDask_CharFire& d = dots[i];
+    const int32_t shownEnd = std::min(shownLast, static_cast<int32_t>(dots.size()) - 1);
+    for (int32_t i = std::max(shownFirst, 0); i <= shownEnd; ++i) {
+        TDask_CharFire& d = dots[static_cast<size_t>(i)];
         if (d.removed || !d.visible) continue;
         shownAny = true;
-        const bool lineEnd = std::find(lineEnds.begin(), lineEnds.end(), static_cast<int32_t>(i)) != lineEnds.end();
-        if (draw(d) && lineEnd) lineSwitchFlag = !lineSwitchFlag;
+        if (draw(d) && i == shownLast) lineSwitchFlag = !lineSwitchFlag;
     }
     // A line without a lit dot has no last dot to time it: it gives way at once instead of holding the
     // show (and its slot) for ever.

@@ -53,6 +53,8 @@ public:
     size_t removalNext = 0, releaseNext = 0;
     int32_t stepCounter = 0;
     int32_t visibleLine = -1;
+    // The dots of the shown line: a line's dots lie together, so the frame walks only these.
+    int32_t shownFirst = 0, shownLast = -1;
     bool assembled = false, finished = false, released = false;
     uint32_t stepTick = 0, startTick = 0;
     uint8_t type = 1, colour = 1, lineCount = 1;
