@@ -239,6 +239,8 @@ public:
     std::array<std::unique_ptr<Tmirv_SeaZoneEqu>, EquipmentCapacity> equipment;
     int32_t equipmentCount = 0;
     std::unique_ptr<Tmirv_SeaZoneMark> seaZoneMark;
+    // The distance the boarded ship has sailed since the encounter rule last reset it.
+    float walkCounter = 0;
 
 private:
     void RecountBoatTop();

@@ -1,5 +1,6 @@
 // The manager's frame: ships step, finished effects go, the screen shakes; and what of it is drawn.
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "base/global.h"
@@ -22,7 +23,13 @@ void TDask_BoatManager::Update(uint32_t tick) {
     for (int32_t i = 0; i < boatTop; ++i) {
         try {
             // The own ship carries the own character (its step moves it).
-            if (TDask_Boat* b = boats[static_cast<size_t>(i)].get()) b->Step(tick);
+            TDask_Boat* b = boats[static_cast<size_t>(i)].get();
+            if (!b) continue;
+            const int32_t fromX = b->x, fromY = b->y;
+            b->Step(tick);
+            // The boarded ship's way, as the own character's walking counts toward encounters.
+            if (b == boardedShip && (b->x != fromX || b->y != fromY))
+                walkCounter += static_cast<float>(std::hypot(double(b->x) - fromX, double(b->y) - fromY));
         } catch (const std::exception&) {
             // One ship's failed step must not hold up the others.
         }
