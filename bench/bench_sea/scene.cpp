@@ -165,6 +165,12 @@ void SeaOurs(benchmark::State& state) {
     }
     state.counters["fires"] = field.boats->fireTop;
     state.counters["shots"] = field.boats->shotTop;
+    // The balls landed on the back surface (a cache that found no sheet would draw none).
+    const platform::PixelView v = field.back.View();
+    int64_t lit = 0;
+    for (int32_t y = 0; y < v.height; ++y)
+        for (int32_t x = 0; x < v.width; ++x) lit += v.Row(y)[x] != 0;
+    state.counters["ball_px"] = static_cast<double>(lit);
 }
 
 void SeaSdl(benchmark::State& state) {

@@ -63,7 +63,6 @@ void SeaPlaceShip(int32_t id, int32_t x, int32_t y) {
 void SeaEnterDeck(int32_t deck) {
     auto* boats = Boats();
     if (!boats) return;
-    if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(11);
     auto* men = find<Tzor_ManManager>();
     // The own character stands aboard the boarded ship: its figure is drawn at its deck place.
     if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr; own && own->ship == 0) own->ship = boats->boardedShipId;
@@ -73,6 +72,7 @@ void SeaEnterDeck(int32_t deck) {
         ShowSeaUnderDeck();
         return;
     }
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(11);
     if (auto& show = TheSeaDeckHooks().showCartButton; show) show();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,32 @@ TEST_F(SeaDeckRoad, TheSquallRainsOnTheShipUntilItSailsOutOfTheRain) {
     ASSERT_TRUE(RunUntil([&] { return !boats.raining; }, 2500));
     EXPECT_LT(ship.x, boats.rainArea.left);
     EXPECT_TRUE(std::all_of(boats.rain.begin(), boats.rain.end(), [](const auto& r) { return r == nullptr; }));
+}
+
+}  // namespace
+
+namespace {
+
+// The same sea without the deck scenes in the data folder.
+struct SeaNoDeckRoad : SeaDeckRoad {
+    void SetUp() override {
+        SeaDeckRoad::SetUp();
+        std::filesystem::remove(dir / "dat" / fixtures::SeaDeckLayoutArchive);
+    }
+};
+
+TEST_F(SeaNoDeckRoad, WithoutItsDeckSceneTheSailorStaysInTheSeaView) {
+    TDask_BoatManager& boats = SetOut();
+    const Tzor_MapCtrl& map = the<Tzor_MapCtrl>();
+    const int32_t seaWidth = map.mapWidth;
+    const int32_t pointer = cursor->mode;
+    boats.boardedShip->Click();
+    EXPECT_FALSE(boats.onDeck);
+    EXPECT_FALSE(SeaDeckShown());
+    EXPECT_EQ(map.mapWidth, seaWidth);
+    EXPECT_EQ(cursor->mode, pointer);
+    Frame();
+    EXPECT_FALSE(boats.onDeck);
 }
 
 }  // namespace
