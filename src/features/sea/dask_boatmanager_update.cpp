@@ -7,6 +7,9 @@
 #include "base/random.h"
 #include "features/sea/dask_boatmanager.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/vosk_draw.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_manmanager.h"
 
@@ -61,6 +64,7 @@ void TDask_BoatManager::Update(uint32_t tick) {
             shaking = false;
         }
     }
+    if (onDeck) UpdateDeckPointer();
     // The zone check of the own ship's NPC chasers runs every 4 s; a clock ahead of the tick waits.
     if (tick < zoneCheckClock) return;
     const auto* role = find<Tzor_Role>();
@@ -69,6 +73,24 @@ void TDask_BoatManager::Update(uint32_t tick) {
         ReportNpcZones();
         UpdateNpcChase();
         zoneCheckClock = tick;
+    }
+}
+
+void TDask_BoatManager::UpdateDeckPointer() {
+    auto* cursor = find<Tzor_Cursor>();
+    const auto* windows = find<Tzor_MenuHandler>();
+    const auto* map = find<Tzor_MapCtrl>();
+    if (!cursor || !windows || !map) return;
+    // The fishing pointer (20) shows over the deck's fishing spots as 21, which the map's click takes for
+    // a fishing spot (kind 2).
+    const bool onSpot = IsPointOnDeckSpot(windows->pointerX + map->viewX, windows->pointerY + map->viewY);
+    auto* terrain = find<TVosk_Draw>();
+    if (cursor->mode == 20 && onSpot) {
+        cursor->SetMode(21);
+        if (terrain) terrain->pickedWorkKind = 2;
+    } else if (cursor->mode == 21 && !onSpot) {
+        cursor->SetMode(20);
+        if (terrain) terrain->pickedWorkKind = -1;
     }
 }
 
