@@ -4,18 +4,13 @@
 // the picture is taken with every ship, figure, frame and clock set to fixed values first.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "road_fixture.h"
+#include "datakit_folder.h"
 
 #include "app/scene_wiring.h"
 #include "base/frametick.h"
@@ -35,15 +30,7 @@
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
-extern char** environ;
-
 namespace {
-
-std::filesystem::path SeaGoldenKit() {
-    const char* client = std::getenv("QL_CLIENT_BINARY");
-    const std::filesystem::path folder = client ? std::filesystem::path(client).parent_path() : std::filesystem::current_path();
-    return folder / "ql-datakit";
-}
 
 struct SeaGoldenRoad : GameRoad {
     std::string oldData, oldProgram;
@@ -56,24 +43,14 @@ struct SeaGoldenRoad : GameRoad {
         return dir;
     }
     static void SetUpTestSuite() {
-        const auto kit = SeaGoldenKit();
-        if (!std::filesystem::exists(kit)) return;
+        if (!std::filesystem::exists(DataKitBinary())) return;
         auto dir = std::make_unique<TempDir>();
-        std::string kitPath = kit.string(), folder = dir->path().string();
-        std::vector<char*> argv{kitPath.data(), folder.data(), nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, kitPath.c_str(), &quiet, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        int status = 0;
-        if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) Kit() = std::move(dir);
+        if (RunDataKit(dir->path())) Kit() = std::move(dir);
     }
     static void TearDownTestSuite() { Kit().reset(); }
 
     void SetUp() override {
-        if (!Kit()) GTEST_SKIP() << "no data kit folders from " << SeaGoldenKit();
+        if (!Kit()) GTEST_SKIP() << "no data kit folders from " << DataKitBinary();
         oldData = DataRoot();
         oldProgram = ProgramRoot();
         SetRoots(Kit()->path() / "share", Kit()->path() / "vizud");
