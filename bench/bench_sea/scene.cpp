@@ -1,8 +1,9 @@
-// A sea battle in view: 200 ships, 300 impact fires of every ship-manager kind and the rain, drawn into
-// the 800 x 600 scene picture through our picture path (keyed copies of the ships, the manager's
-// DrawEffects for the fires and rain), against the same blits replayed with SDL_BlitSurface: keyed
-// copies for the ships, additive blends (SDL_BLENDMODE_ADD) for the fires and rain, every source an
-// RGB565 surface of the same pixels with colour key 0 and RLE.
+// A sea battle in view: 200 ships, 300 impact fires of every ship-manager kind, the rain and 1,000 cannon
+// balls in flight, drawn into the 800 x 600 scene picture through our picture path (keyed copies of the
+// ships, the manager's DrawEffects for the fires and rain, its DrawShots for each ball and its shadow
+// through the picture cache onto the back surface), against the same blits replayed with
+// SDL_BlitSurface: keyed copies for the ships and balls, additive blends (SDL_BLENDMODE_ADD) for the
+// fires and rain, every source an RGB565 surface of the same pixels with colour key 0 and RLE.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,8 +18,11 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "features/sea/dask_boatmanager.h"
+#include "media/zor_db.h"
+#include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
+#include "platform/surface.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 #include "world/zor_mapctrl.h"
@@ -27,6 +31,26 @@ namespace {
 
 constexpr int32_t SeaSceneShips = 200;
 constexpr int32_t SeaSceneFires = 300;
+constexpr int32_t SeaSceneShots = 1000;
+constexpr int32_t SeaBallFrame = TDask_Ammunition::FrameWidth;
+
+// The balls' sheet as the cache reads it ("seaf64"): seven rows of four 21 x 17 balls, then the shadow at
+// (0, 119)-(21, 136).
+std::vector<uint16_t> SeaSceneBallSheet() {
+    const int32_t w = 4 * SeaBallFrame, h = 136;
+    std::vector<uint16_t> px(static_cast<size_t>(w) * h, 0);
+    for (int32_t row = 0; row < 7; ++row)
+        for (int32_t f = 0; f < 4; ++f)
+            for (int32_t y = 0; y < 17; ++y)
+                for (int32_t x = 0; x < SeaBallFrame; ++x)
+                    if (std::hypot(x - 10.0, y - 8.0) <= 6.5)
+                        px[static_cast<size_t>(row * 17 + y) * w + static_cast<size_t>(f * SeaBallFrame + x)] =
+                            static_cast<uint16_t>(0x4208 + row * 0x0841 + f * 0x0020 + y);
+    for (int32_t y = 0; y < 17; ++y)
+        for (int32_t x = 0; x < SeaBallFrame; ++x)
+            if (std::hypot((x - 10.0) / 8.0, (y - 8.0) / 3.5) <= 1.0) px[static_cast<size_t>(119 + y) * w + static_cast<size_t>(x)] = 0x18C3;
+    return px;
+}
 
 // A frame strip: a widening ring on black in eight shades.
 std::string SeaSceneStrip(int32_t w, int32_t h, int32_t frames) {
@@ -63,9 +87,20 @@ std::string SeaSceneShip() {
     return fixtures::RlePictureEntry(160, 140, 0, 0, palette, idx);
 }
 
+Tzor_CachePicDB::UiArchives SeaSceneBallArchives() {
+    // The pool a machine of the largest memory tier gives the cache, as the client sets it at start.
+    PixelBudget = PixelBudgetForTier(2);
+    const std::vector<uint16_t> sheet = SeaSceneBallSheet();
+    Tzor_CachePicDB::UiArchives ui;
+    ui[0] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"seaf64", fixtures::UiPictureEntry(4 * SeaBallFrame, 136, sheet)}}));
+    return ui;
+}
+
 struct SeaSceneField {
     Made<Tzor_MapCtrl> map;
     Made<TDask_BoatManager> boats{ShipTables{}};
+    Made<Tzor_CachePicDB> pictures{SeaSceneBallArchives(), Tzor_CachePicDB::NewsArchives{}};
+    platform::Surface back{800, 600};
     Tzor_Mem8bit ship;
     std::vector<std::pair<int32_t, int32_t>> shipPlaces;
     static constexpr int32_t ViewX = 4000, ViewY = 3000;
@@ -100,13 +135,25 @@ struct SeaSceneField {
         boats->boardedShipId = 1;
         boats->AddBoat(1, 3, "own", ViewX + 400, ViewY + 300, 100, 100);
         boats->StartRain();
+        // Balls of every cannon kind in flight over the view, each at some frame of its row, its shadow
+        // below it.
+        for (int32_t i = 0; i < SeaSceneShots; ++i) {
+            const int32_t x = ViewX + (i * 173) % 860 - 30, y = ViewY + (i * 89) % 660 - 30;
+            const int32_t slot = boats->AddShot(i, static_cast<uint8_t>(1 + i % 6), 30, x, y, x + 300, y + 200, false, false, 1);
+            TDask_Ammunition& shot = *boats->shots[static_cast<size_t>(slot)];
+            shot.PosX = x;
+            shot.PosY = y;
+            shot.ShadowX = x + 4;
+            shot.ShadowY = y + 25 + i % 40;
+            shot.Frame = static_cast<uint8_t>(i % 4);
+        }
     }
 
     void Draw() {
         std::memset(SceneFramePic.Pixels, 0, static_cast<size_t>(SceneFramePic.Pitch) * 600);
         for (const auto& [x, y] : shipPlaces) SceneFramePic.Draw(x, y, ship, true);
         boats->DrawEffects(ViewX, ViewY);
-        // The projectiles in flight (1,000 shots) are drawn here once they exist.
+        boats->DrawShots(back, ViewX, ViewY);
     }
 };
 
@@ -117,6 +164,13 @@ void SeaOurs(benchmark::State& state) {
         benchmark::DoNotOptimize(SceneFramePic.Pixels[0]);
     }
     state.counters["fires"] = field.boats->fireTop;
+    state.counters["shots"] = field.boats->shotTop;
+    // The balls landed on the back surface (a cache that found no sheet would draw none).
+    const platform::PixelView v = field.back.View();
+    int64_t lit = 0;
+    for (int32_t y = 0; y < v.height; ++y)
+        for (int32_t x = 0; x < v.width; ++x) lit += v.Row(y)[x] != 0;
+    state.counters["ball_px"] = static_cast<double>(lit);
 }
 
 void SeaSdl(benchmark::State& state) {
@@ -157,6 +211,20 @@ void SeaSdl(benchmark::State& state) {
         }
         list.push_back({surface, {b.rect.Left, b.rect.Top, b.rect.Width(), b.rect.Height()}, {b.x, b.y, 0, 0}});
     }
+    // The balls and their shadows: each ball's shadow, then the ball, keyed, from the same sheet.
+    const std::vector<uint16_t> sheet = SeaSceneBallSheet();
+    SDL_Surface* balls = SDL_CreateRGBSurfaceWithFormat(0, 4 * SeaBallFrame, 136, 16, SDL_PIXELFORMAT_RGB565);
+    for (int32_t y = 0; y < 136; ++y)
+        std::memcpy(static_cast<uint8_t*>(balls->pixels) + y * balls->pitch, &sheet[static_cast<size_t>(y) * 4 * SeaBallFrame],
+                    static_cast<size_t>(4 * SeaBallFrame) * 2);
+    SDL_SetColorKey(balls, SDL_TRUE, 0);
+    SDL_SetSurfaceRLE(balls, 1);
+    for (int32_t i = 0; i < field.boats->shotTop; ++i) {
+        const TDask_Ammunition& shot = *field.boats->shots[static_cast<size_t>(i)];
+        list.push_back({balls, {0, 119, SeaBallFrame, 17}, {shot.ShadowX - SeaSceneField::ViewX, shot.ShadowY - SeaSceneField::ViewY, 0, 0}});
+        list.push_back({balls, {shot.Frame * SeaBallFrame, shot.RowTop, SeaBallFrame, shot.RowBottom - shot.RowTop},
+                        {shot.PosX - SeaSceneField::ViewX, shot.PosY - SeaSceneField::ViewY, 0, 0}});
+    }
     for (auto _ : state) {
         SDL_FillRect(target, nullptr, 0);
         for (const Replay& r : list) {
@@ -167,6 +235,7 @@ void SeaSdl(benchmark::State& state) {
     }
     state.counters["blits"] = static_cast<double>(list.size());
     for (auto& [key, surface] : surfaces) SDL_FreeSurface(surface);
+    SDL_FreeSurface(balls);
     SDL_FreeSurface(target);
 }
 

@@ -9,15 +9,20 @@
 #include "features/sea/ammunition_manager.h"
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/sea_geometry.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "net/msgsender.h"
 #include "handlers/scene.h"
 #include "hud/shortcut_rows.h"
 #include "hud/zor_commandform_combat.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
+#include "ui/zor_cursor.h"
+#include "world/sea_deck.h"
 #include "world/vosk_draw.h"
 #include "world/battle_prep.h"
 #include "world/children/child_manager.h"
 #include "world/monsters.h"
+#include "world/scene_change_effect.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -53,6 +58,36 @@ void SeaPlaceShip(int32_t id, int32_t x, int32_t y) {
     }
 }
 
+// The player goes on the boarded ship's deck: the deck pointer, the deck scene over the sea map, and the
+// riding button that switches back. The ship control window that would hear of it is not built yet.
+void SeaEnterDeck(int32_t deck) {
+    auto* boats = Boats();
+    if (!boats) return;
+    auto* men = find<Tzor_ManManager>();
+    // The own character stands aboard the boarded ship: its figure is drawn at its deck place.
+    if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr; own && own->ship == 0) own->ship = boats->boardedShipId;
+    if (!LoadSeaSceneAsWorld(deck)) {
+        // No deck to stand on: the player stays in the sea view.
+        boats->onDeck = false;
+        ShowSeaUnderDeck();
+        return;
+    }
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(11);
+    if (auto& show = TheSeaDeckHooks().showCartButton; show) show();
+}
+
+// Off the deck: the own character stops on the deck, the sea map is shown again around the boarded
+// ship, the pointer is reset.
+void SeaLeaveDeck() {
+    auto* boats = Boats();
+    if (!boats) return;
+    auto* men = find<Tzor_ManManager>();
+    if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) own->action = Tzor_Man::Standing;
+    boats->onDeck = false;
+    ShowSeaUnderDeck();
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
+}
+
 }  // namespace
 
 void WireSea() {
@@ -61,6 +96,7 @@ void WireSea() {
         if (auto* stage = find<Tzor_StageCtrl>()) stage->LeaveVehicle();
     };
     // The terrain's ship mask: land, obstacles and negative coordinates stop a ship.
+    boat.enterDeck = SeaEnterDeck;
     boat.shipBlockedAt = [](int32_t x, int32_t y) {
         const auto* terrain = find<TVosk_Draw>();
         return terrain && terrain->IsSeaAt(x, y);
@@ -68,9 +104,7 @@ void WireSea() {
     if (auto* stage = find<Tzor_StageCtrl>()) {
         stage->vehicles.steeringShip = [] { return SeaOnDeck(); };
         // Off the deck: the ship sails on with the player at sea.
-        stage->vehicles.leaveShip = [] {
-            if (auto* boats = Boats()) boats->onDeck = false;
-        };
+        stage->vehicles.leaveShip = SeaLeaveDeck;
     }
 
     ChildHooks& kids = TheChildHooks();
@@ -92,6 +126,24 @@ void WireSea() {
     TheEventWorldHooks().aboardShip = [] {
         const auto* boats = Boats();
         return boats && boats->boardedShipId != 0;
+    };
+    // Encounters at sea: the own ship under sail counts its way; the battle-smoke pill (58524, pill row 6)
+    // makes an encounter area fire now and then while it works.
+    EventWorldHooks& events = TheEventWorldHooks();
+    events.sailingShipCounter = []() -> float* {
+        auto* boats = Boats();
+        if (!boats || !boats->boardedShip || boats->boardedShip->state != TDask_Boat::Sailing) return nullptr;
+        if (boats->boardedShip->id != TDask_BoatManager::OwnId()) return nullptr;
+        return &boats->walkCounter;
+    };
+    events.sailingShipKind = [] { return static_cast<int32_t>(BoardedType()); };
+    events.item58524State = []() -> int32_t {
+        const auto* skills = find<Tmirv_HighLevelSkill>();
+        return skills ? static_cast<int32_t>(skills->pills[6].busy) : 0;
+    };
+    // A member of the sea headquarters' organisation taking the ferry reports the sea-zone entry.
+    TheSceneChangeEffectHooks().sendSeaZoneEntry = [] {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendSeaZoneCommand(4, {});
     };
     Tzor_HunterManager::Hooks().sailingHiddenBoat = [] { return BoardedType() == 7; };
     TheBattlePrepHooks().shipKind = []() -> std::optional<int32_t> {
@@ -118,6 +170,7 @@ void UnwireSea() {
     BoatManagerHooks& boat = TheBoatManagerHooks();
     boat.leaveVehicle = nullptr;
     boat.shipBlockedAt = nullptr;
+    boat.enterDeck = nullptr;
     Tzor_ManManager::Hooks().sailShip = nullptr;
     if (auto* stage = find<Tzor_StageCtrl>()) {
         stage->vehicles.steeringShip = nullptr;
@@ -132,6 +185,10 @@ void UnwireSea() {
     TheEffectHooks().boatManagerExists = nullptr;
     TheEventWorldHooks().aboardShip = nullptr;
     Tzor_HunterManager::Hooks().sailingHiddenBoat = nullptr;
+    TheEventWorldHooks().sailingShipCounter = nullptr;
+    TheEventWorldHooks().sailingShipKind = nullptr;
+    TheEventWorldHooks().item58524State = nullptr;
+    TheSceneChangeEffectHooks().sendSeaZoneEntry = nullptr;
     TheBattlePrepHooks().shipKind = nullptr;
     combatcommands::Services().ghostShip = nullptr;
     TheFieldObjectHooks().shipKind = nullptr;

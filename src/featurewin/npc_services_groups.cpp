@@ -5,6 +5,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/service_rows.h"
+#include "features/sea/dask_boatmanager.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 
@@ -48,6 +49,11 @@ void GrpShipPanel(const Row&, const Ctx&) {
     if (FactOf(F::ShipRequestFlag)) return;
     if (auto& h = TheServiceHooks(); h.setShipRequestFlag) h.setShipRequestFlag();
     Sender().SendShipCommand(19, {});
+}
+
+// The sea's weather script: rain starts around the boarded ship (without one, nothing falls).
+void GrpSeaRain(const Row&, const Ctx&) {
+    if (auto* boats = find<TDask_BoatManager>()) boats->StartRain();
 }
 
 // The shipyard menus open only for a player on their own, once.
@@ -126,6 +132,7 @@ const Row kOrganisationRows[] = {
     {62, {}, GrpShipPanel},
     {63, {GrpNotInCasino}, GrpShipyard, ServiceWindow{}, 12},
     {64, {GrpNotInCasino}, GrpShipyard, ServiceWindow{}, 23},
+    {65, {}, GrpSeaRain},
     {69, {}, GrpShipyard, ServiceWindow{}, 24},
     {78, {}, GrpShipName},
     {84, {GrpOrgMember}, QueueRowBytes, ServiceWindow{}, 0, false, Bytes({152, 94})},

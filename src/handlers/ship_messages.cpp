@@ -95,6 +95,28 @@ void ShipMove27(bytes::Cursor& c) {
     if (auto* boats = find<TDask_BoatManager>()) boats->ApplyMove(m);
 }
 
+// Sub-code 25: the boarded ship sets out (1) or its voyage ends (any other state). This is the ship
+// manager's side of it; the crew, the captain's jobs and the control window wait for that window.
+void ShipSetsOut(bytes::Cursor& c) {
+    const uint8_t state = c.U8();
+    c.Require();
+    ShipForLater(25);
+    auto* boats = find<TDask_BoatManager>();
+    if (!boats) return;
+    if (state != 1) {
+        boats->atSea = false;
+        boats->ownerName.clear();
+        boats->ClearForSceneChange();
+        return;
+    }
+    boats->atSea = true;
+    if (auto* role = find<Tzor_Role>()) role->shipId = boats->boardedShipId;
+    auto* men = find<Tzor_ManManager>();
+    if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) own->ship = boats->boardedShipId;
+    if (const auto* scene = find<Tzor_SceneCtrl>()) boats->seaZoneName = sea::SeaZoneName(scene->sceneNumber);
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(11);
+}
+
 void ShipBoarding(bytes::Cursor& c) {
     const int32_t id = c.I32();
     const uint8_t type = c.U8();
@@ -275,6 +297,7 @@ void HandleShipMessage(const std::string& body) {
             break;
         case 17: ShipInvitation(c); break;
         case 27: ShipMove27(c); break;
+        case 25: ShipSetsOut(c); break;
         case 30: ShipBoarding(c); break;
         case 42: {
             const int32_t money = c.I32();
@@ -366,7 +389,7 @@ void HandleShipMessage(const std::string& body) {
         }
         case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 40:
         case 15: case 44: case 47: case 49: case 83: case 45: case 104: case 105: case 106:
-        case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26:
+        case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 26:
         case 31: case 32: case 33: case 41: case 43: case 50: case 54: case 61:
         case 70: case 71: case 72: case 73: case 74: case 76: case 81:
             ShipForLater(sub);

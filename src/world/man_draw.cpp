@@ -145,8 +145,11 @@ void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& tar
     looks.items = man.looks;
     looks.tint = BodyTint(man.drawing.tint, man.actionState, man.actionSubState, man.looks[1], CurrentShichen(), FrameTick);
     RoleDrawing d;
-    d.x = man.x - viewX;
-    d.y = man.y - viewY;
+    // On the ship's deck the figures stand at their deck places, as their labels do.
+    const ManManagerHooks& h = Tzor_ManManager::Hooks();
+    const bool onDeck = h.seaSceneShown && h.seaSceneShown();
+    d.x = (onDeck ? man.displayX : man.x) - viewX;
+    d.y = (onDeck ? man.displayY : man.y) - viewY;
     d.drawShadow = true;
     if (const auto* men = find<Tzor_ManManager>()) man.pointerHandle.own = men->OwnCharacter() == &man;
     composer->DrawRole(d, looks, target, static_cast<Tzor_Object*>(&man.pointerHandle));

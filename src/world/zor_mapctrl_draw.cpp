@@ -13,6 +13,7 @@
 #include "world/stall_sign.h"
 #include "world/map_objects_draw.h"
 #include "world/interior.h"
+#include "world/sea_deck.h"
 #include "world/monsters.h"
 #include "world/vosk_draw.h"
 #include "world/children/child_manager.h"
@@ -88,8 +89,10 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
 void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     drawList.Clear();
     if (kind != 0 && kind != 1 && kind != 6 && kind != 8) return;
-    auto* terrain = kind == 0 ? find<TVosk_Draw>() : nullptr;
-    auto* interior = kind == 1 ? find<TQuen_SceneHandle>() : nullptr;
+    // On the ship's deck the map shows the deck scene, not the sea the ship sails on.
+    const bool deck = kind == 0 && SeaDeckShown();
+    auto* terrain = kind == 0 && !deck ? find<TVosk_Draw>() : nullptr;
+    auto* interior = kind == 1 || deck ? find<TQuen_SceneHandle>() : nullptr;
     auto* hunters = find<Tzor_HunterManager>();
     if (terrain) {
         static thread_local std::vector<int32_t> standing;
@@ -103,13 +106,14 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
             const TVosk_MapComponent& c = components[static_cast<size_t>(index)];
             drawList.AddPiece(index, c.Column * TVosk_Draw::CellSize, (c.Row + 1) * TVosk_Draw::CellSize);
         }
-    } else if (kind == 1 && interior) {
+    } else if (interior) {
         // The background and layer 2 go down first; layer 3 stands in the list by its base row, after
         // every object standing on the same row (its second key is above any map x).
         static thread_local std::vector<ElementDrawPoint> points;
         int32_t count = 0;
         interior->DrawGround(viewX, viewY, points, count);
-        MapDrawAddObjects(drawList, kind, viewX, viewY);
+        if (deck) AddDeckFigures(drawList, viewX, viewY);
+        else MapDrawAddObjects(drawList, kind, viewX, viewY);
         for (int32_t i = 0; i < count; ++i) {
             const ElementDrawPoint& p = points[static_cast<size_t>(i)];
             drawList.AddSlot(MapDrawKind::Element, p.slot, ElementSecondaryKey, p.depth);

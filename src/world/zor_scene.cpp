@@ -1,4 +1,6 @@
 #include "world/zor_scene.h"
+
+#include "world/sea_deck.h"
 #include "features/shows/weather.h"  // --- weather ---
 
 #include <algorithm>
@@ -379,8 +381,8 @@ void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
     ++sceneChanges;
 
     // Maps 9902 and 9903 are sea scenes kept as world scenes: loaded, and nothing else reloads.
-    if (scene == 9902 || scene == 9903) {
-        h.LoadScene(sceneKind, scene);
+    if (IsSeaDeckScene(scene)) {
+        LoadSeaSceneAsWorld(scene);
         return;
     }
     if (sceneKind == 8) inHouseScene = true;

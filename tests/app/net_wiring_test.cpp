@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "road_fixture.h"
+#include "datakit_folder.h"
 
 #include "base/gbk.h"
 #include "base/global.h"
@@ -90,12 +91,6 @@ TEST_F(OwnNameRoad, TheOwnRoleIsNamedAndTheEchoOfAnOwnChatLineShowsTheName) {
 
 // ---- the data-file checksum report against the data kit's folder ----
 
-std::filesystem::path DataKitBinary() {
-    const char* client = std::getenv("QL_CLIENT_BINARY");
-    const std::filesystem::path folder = client ? std::filesystem::path(client).parent_path() : std::filesystem::current_path();
-    return folder / "ql-datakit";
-}
-
 struct DataKitRoad : GameRoad {
     TempDir dir;
     std::string oldData, oldProgram;
@@ -104,18 +99,7 @@ struct DataKitRoad : GameRoad {
     void SetUp() override {
         const auto kit = DataKitBinary();
         if (!std::filesystem::exists(kit)) GTEST_SKIP() << "no data kit at " << kit;
-        std::string kitPath = kit.string(), folder = dir.path().string();
-        std::vector<char*> argv{kitPath.data(), folder.data(), nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, kitPath.c_str(), &quiet, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        ASSERT_EQ(spawned, 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_TRUE(RunDataKit(dir.path()));
         oldData = DataRoot();
         oldProgram = ProgramRoot();
         // The client and the in-process practice server read the same data folder, as on one machine.

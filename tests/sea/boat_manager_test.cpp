@@ -11,6 +11,8 @@
 #include "base/random.h"
 #include "features/sea/dask_boatmanager.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_manmanager.h"
 
@@ -261,6 +263,44 @@ TEST_F(BoatManagerTest, VisibleShipsLieInTheWidenedView) {
     for (const auto& e : boats->VisibleEntries(1000, 500, 0)) slots.insert(e.slot);
     EXPECT_EQ(slots, (std::set<int32_t>{1, 2}));
     EXPECT_TRUE(boats->VisibleEntries(1000, 500, 1).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoatManagerTest, OnDeckTheFishingPointerMarksTheDeckSpots) {
+    Made<Tzor_MapCtrl> map;
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_Cursor> cursor;
+    boats->boardedShipId = BmOwnId;
+    boats->AddBoat(BmOwnId, 3, "own", 500, 500, 100, 100);
+    boats->onDeck = true;
+    map->viewX = 1000;
+    map->viewY = 300;
+    struct Case {
+        int32_t mode, pointerX, pointerY;
+        int32_t wantMode;
+    };
+    // The first spot of the large deck is (1057, 351)-(1100, 400).
+    const Case cases[] = {
+        {20, 70, 70, 21},   // the fishing pointer over a spot
+        {21, 70, 70, 21},   // stays while it rests there
+        {21, 0, 0, 20},    // off the spot
+        {0, 70, 70, 0},    // another pointer is left alone
+        {20, 100, 100, 20},  // (1100, 400) lies outside the spot
+    };
+    for (const Case& c : cases) {
+        cursor->SetMode(c.mode);
+        windows->SetPointer(c.pointerX, c.pointerY);
+        boats->Update(FrameTick);
+        EXPECT_EQ(cursor->mode, c.wantMode) << c.mode << " at " << c.pointerX;
+    }
+    boats->onDeck = false;
+    cursor->SetMode(20);
+    windows->SetPointer(70, 70);
+    boats->Update(FrameTick);
+    EXPECT_EQ(cursor->mode, 20) << "off the deck nothing changes";
 }
 
 }  // namespace

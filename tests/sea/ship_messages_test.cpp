@@ -244,3 +244,29 @@ TEST_F(ShipMessagesTest, MessagesForAnAbsentManagerChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShipMessagesTest, TheShipSetsOutAndItsVoyageEnds) {
+    std::string board;
+    bytes::PutI32(board, SmOwnId);
+    board += '\x03';
+    board += '\x00';
+    HandleShipMessage(SmBody(30, board));
+    HandleShipMessage(SmBody(60, SmShip60(9, 1, "", 100, 100, 10, 10)));
+    men->OwnCharacter()->ship = 0;
+    role->shipId = 0;
+    HandleShipMessage(SmBody(25, std::string(1, '\x01')));
+    EXPECT_TRUE(Boats().atSea);
+    EXPECT_EQ(role->shipId, SmOwnId);
+    EXPECT_EQ(men->OwnCharacter()->ship, SmOwnId);
+    EXPECT_FALSE(Boats().seaZoneName.empty());
+    EXPECT_THROW(HandleShipMessage(SmBody(25)), RangeError) << "a body without its state ends only this message";
+    // Any other state ends the voyage: only the own ship stays.
+    HandleShipMessage(SmBody(25, std::string(1, '\x02')));
+    EXPECT_FALSE(Boats().atSea);
+    EXPECT_NE(Boats().FindBoat(SmOwnId), nullptr);
+    EXPECT_EQ(Boats().FindBoat(9), nullptr);
+}
+
+}  // namespace

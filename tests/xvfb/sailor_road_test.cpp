@@ -9,6 +9,8 @@
 
 #include "devserver/practice_sea.h"
 #include "features/sea/dask_boatmanager.h"
+#include "net/msgsender.h"
+#include "world/sea_deck.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 
@@ -62,6 +64,24 @@ TEST_F(SailorRoad, TheShipSailsWhereClickedStopsAtTheCoastAndTheNpcShipChasesAnd
     });
     Run("sailor");
     EXPECT_TRUE(ServerLogged("156/16 steer heading 90 to 2150,1500"));
+}
+
+TEST_F(SailorRoad, AClickOnTheShipThatSetOutTakesTheSailorOnDeckWhereHitsShakeTheView) {
+    maxFrames = 4000;
+    InGame();
+    Then("aboard the own ship", [] { return OwnShip() && find<Tzor_MapCtrl>(); });
+    Do("the ship sets out", [] { the<Tzor_MsgSender>().SendChatLine(1, {}, "/setsail"); });
+    Then("under way", [] { return the<TDask_BoatManager>().atSea; });
+    ClickLive("the own ship", [] {
+        const TDask_Boat* ship = OwnShip();
+        return OnScreen(ship->x, ship->y - 30);
+    });
+    Then("on the deck", [] { return SeaDeckShown(); });
+    Do("a shot hits the ship", [] { the<Tzor_MsgSender>().SendChatLine(1, {}, "/seahit 3 0"); });
+    Then("the view shakes", [] { return the<TDask_BoatManager>().shaking; });
+    Then("and rests again", [] { return !the<TDask_BoatManager>().shaking; });
+    Run("sailor");
+    EXPECT_TRUE(Logged("sea: the ship sets out"));
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ std::vector<fixtures::NpcSpec> TalkFieldNpcs();
 // The headquarters map 9606 (hq_siege_map.cpp).
 std::vector<fixtures::MrgEntry> HqSiegeMapObjects();
 std::vector<fixtures::MrgEntry> HqSiegeMapEvents();
+// The practice sea map 9804 (sea_deck_kit.cpp).
+std::vector<fixtures::MrgEntry> SeaMapObjects();
+std::vector<fixtures::MrgEntry> SeaMapEvents();
 }
 
 namespace {
@@ -180,6 +183,8 @@ void WriteEventScripts(const datakit::Folders& f) {
     for (MrgEntry& e : datakit::TalkFieldEvents()) events.push_back(std::move(e));
     for (MrgEntry& e : datakit::HqSiegeMapObjects()) objects.push_back(std::move(e));
     for (MrgEntry& e : datakit::HqSiegeMapEvents()) events.push_back(std::move(e));
+    for (MrgEntry& e : datakit::SeaMapObjects()) objects.push_back(std::move(e));
+    for (MrgEntry& e : datakit::SeaMapEvents()) events.push_back(std::move(e));
     WriteMrg(f.data / "pic" / "NpcMrg3.mrg", objects);
     WriteMrg(f.data / "pic" / "EvtMrg3.mrg", events);
     std::vector<std::pair<uint32_t, std::string>> texts = {

@@ -29,3 +29,10 @@ std::string PracticeSeaHitMessage(uint16_t shotId, uint16_t x, uint16_t y, int32
     m += static_cast<char>(hitKind);
     return m;
 }
+
+bool ReadPracticeSetSail(std::string_view request) {
+    const size_t at = request.find("/setsail");
+    return at != std::string_view::npos && request.substr(at) == "/setsail";
+}
+
+std::string PracticeSetSailMessage(uint8_t state) { return std::string{char(186), char(25), static_cast<char>(state)}; }

@@ -823,6 +823,11 @@ void DevServer::Chat(Session& s, const std::string& message) {
         Send(s, s.codec.Encode(m));
         return Log(s, "sea hit sent: " + PracticeSeaHex(m));
     }
+    if (ReadPracticeSetSail(message) && s.inWorld) {
+        const std::string m = PracticeSetSailMessage(1);
+        Send(s, s.codec.Encode(m));
+        return Log(s, "sea: the ship sets out; sent " + PracticeSeaHex(m));
+    }
     // --- weather announced on a chat command (practice_weather.h) ---
     if (const auto w = ReadPracticeWeatherCommand(message); w && s.inWorld) {
         const std::string m = w->switchOn ? PracticeWeatherSwitchMessage() : PracticeWeatherMessage(w->code, w->strength);

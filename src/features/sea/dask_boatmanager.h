@@ -135,6 +135,8 @@ public:
     // Nothing outside scene kind 0.
     std::vector<DrawEntry> VisibleEntries(int32_t viewX, int32_t viewY, uint8_t sceneKind) const;
     void StartShake(uint32_t tick);
+    // On deck: the fishing pointer over a deck hot spot and off it again (step 9 of the frame).
+    void UpdateDeckPointer();
 
     // ---- NPC ships (dask_boatmanager_npc.cpp) ----
     int32_t AddNpcBoat(int32_t id, uint16_t hull, int32_t x, int32_t y, int32_t targetId);
@@ -239,6 +241,8 @@ public:
     std::array<std::unique_ptr<Tmirv_SeaZoneEqu>, EquipmentCapacity> equipment;
     int32_t equipmentCount = 0;
     std::unique_ptr<Tmirv_SeaZoneMark> seaZoneMark;
+    // The distance the boarded ship has sailed since the encounter rule last reset it.
+    float walkCounter = 0;
 
 private:
     void RecountBoatTop();

@@ -1,11 +1,15 @@
 // The manager's frame: ships step, finished effects go, the screen shakes; and what of it is drawn.
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "base/global.h"
 #include "base/random.h"
 #include "features/sea/dask_boatmanager.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/vosk_draw.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_manmanager.h"
 
@@ -22,7 +26,13 @@ void TDask_BoatManager::Update(uint32_t tick) {
     for (int32_t i = 0; i < boatTop; ++i) {
         try {
             // The own ship carries the own character (its step moves it).
-            if (TDask_Boat* b = boats[static_cast<size_t>(i)].get()) b->Step(tick);
+            TDask_Boat* b = boats[static_cast<size_t>(i)].get();
+            if (!b) continue;
+            const int32_t fromX = b->x, fromY = b->y;
+            b->Step(tick);
+            // The boarded ship's way, as the own character's walking counts toward encounters.
+            if (b == boardedShip && (b->x != fromX || b->y != fromY))
+                walkCounter += static_cast<float>(std::hypot(double(b->x) - fromX, double(b->y) - fromY));
         } catch (const std::exception&) {
             // One ship's failed step must not hold up the others.
         }
@@ -54,6 +64,7 @@ void TDask_BoatManager::Update(uint32_t tick) {
             shaking = false;
         }
     }
+    if (onDeck) UpdateDeckPointer();
     // The zone check of the own ship's NPC chasers runs every 4 s; a clock ahead of the tick waits.
     if (tick < zoneCheckClock) return;
     const auto* role = find<Tzor_Role>();
@@ -62,6 +73,24 @@ void TDask_BoatManager::Update(uint32_t tick) {
         ReportNpcZones();
         UpdateNpcChase();
         zoneCheckClock = tick;
+    }
+}
+
+void TDask_BoatManager::UpdateDeckPointer() {
+    auto* cursor = find<Tzor_Cursor>();
+    const auto* windows = find<Tzor_MenuHandler>();
+    const auto* map = find<Tzor_MapCtrl>();
+    if (!cursor || !windows || !map) return;
+    // The fishing pointer (20) shows over the deck's fishing spots as 21, which the map's click takes for
+    // a fishing spot (kind 2).
+    const bool onSpot = IsPointOnDeckSpot(windows->pointerX + map->viewX, windows->pointerY + map->viewY);
+    auto* terrain = find<TVosk_Draw>();
+    if (cursor->mode == 20 && onSpot) {
+        cursor->SetMode(21);
+        if (terrain) terrain->pickedWorkKind = 2;
+    } else if (cursor->mode == 21 && !onSpot) {
+        cursor->SetMode(20);
+        if (terrain) terrain->pickedWorkKind = -1;
     }
 }
 
