@@ -1,20 +1,34 @@
 #include "app/table_games_wiring.h"
 
 #include "features/minigames/minigame_host.h"
+#include "features/tablegames/bolk_chessmj.h"
+#include "features/tablegames/bolk_poker.h"
 #include "features/tablegames/mirv_chessman.h"
 #include "features/tablegames/rald_mj.h"
+#include "handlers/bolk_table_messages.h"
+#include "handlers/table_game_messages.h"
 
 namespace {
 constexpr MiniGameClass MahjongTableClass = MiniGameClassOf<TRALD_Mj>("TRALD_Mj");
 constexpr MiniGameClass ChessGameClass = MiniGameClassOf<Tmirv_ChessMan>("Tmirv_ChessMan");
+constexpr MiniGameClass ChessMahjongClass = MiniGameClassOf<TBolk_ChessMJ>("TBolk_ChessMJ");
+constexpr MiniGameClass CardTableClass = MiniGameClassOf<TBolk_Poker>("TBolk_Poker");
 }  // namespace
 
 void WireTableGames() {
     if (MiniGameRow* row = MutableMiniGameRow(38)) row->game = &MahjongTableClass;
     if (MiniGameRow* row = MutableMiniGameRow(37)) row->game = &ChessGameClass;
+    if (MiniGameRow* row = MutableMiniGameRow(55)) row->game = &ChessMahjongClass;
+    if (MiniGameRow* row = MutableMiniGameRow(56)) row->game = &CardTableClass;
+    TheTableGameHooks().chessMahjongMessage = HandleChessMahjongMessage;
+    TheTableGameHooks().pokerMessage = HandlePokerMessage;
 }
 
 void UnwireTableGames() {
     if (MiniGameRow* row = MutableMiniGameRow(38)) row->game = nullptr;
     if (MiniGameRow* row = MutableMiniGameRow(37)) row->game = nullptr;
+    if (MiniGameRow* row = MutableMiniGameRow(55)) row->game = nullptr;
+    if (MiniGameRow* row = MutableMiniGameRow(56)) row->game = nullptr;
+    TheTableGameHooks().chessMahjongMessage = nullptr;
+    TheTableGameHooks().pokerMessage = nullptr;
 }
