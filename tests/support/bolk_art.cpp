@@ -64,7 +64,7 @@ std::vector<MrgEntry> BolkGameEntries() {
     add("F_master", MirvBlocks(30, 20, 0xFFE0));
     add("F_masters", MirvBlocks(30, 20, 0xFFE0));
     for (int32_t i = 1; i <= 5; ++i) {
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "woman%.2d", i);
         add(name, MirvBlocks(60, 60, 0xF81F));
         std::snprintf(name, sizeof name, "bwoman%.2d", i);

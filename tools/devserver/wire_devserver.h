@@ -47,6 +47,7 @@
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
 #include "devserver/practice_mahjong.h"  // --- the scripted mahjong hand ---
 #include "devserver/practice_chess.h"  // --- the board-game hall and its chess relay ---
+#include "devserver/practice_cards.h"
 #include "devserver/practice_hall.h"
 #include "devserver/practice_machines.h"
 #include "devserver/practice_repair.h"  // --- repair between players ---
@@ -357,6 +358,7 @@ public:
     PracticeChess& ChessRelay() { return chess_; }
 private:
     PracticeHall hall_;
+    PracticeCards cards_;  // the hall's card table (practice_cards.h)
     PracticeChess chess_;
     // --- the prize machines, the poke board and the leaderboard (practice_machines.h) ---
 public:

@@ -655,7 +655,7 @@ int32_t BolkHeadOfFigure(uint8_t figure) {
 }
 
 std::string BolkHeadEntry(int32_t head) {
-    char text[16];
+    char text[24];
     if (head >= 1 && head <= 4) std::snprintf(text, sizeof text, "man%.2d", head);
     else if (head >= 5 && head <= 9) std::snprintf(text, sizeof text, "woman%.2d", head - 4);
     else if (head >= 10 && head <= 13) std::snprintf(text, sizeof text, "bman%.2d", head - 9);
