@@ -192,7 +192,7 @@ PracticeCards::Answer PracticeCards::Request(int32_t senderId, std::string_view 
     Answer a;
     if (sub == 25) {
         const uint8_t kind = in.U8(), number = in.U8();
-        if (in.Overrun() || kind != Kind) return {};
+        if (in.Overrun() || (kind != Kind && kind != ChessMjKind)) return {};
         for (PracticeHall::Table& t : hall.tables) {
             if (t.kind != kind || t.number != number || t.seats[0] != senderId || t.state != 1) continue;
             Game opener;
@@ -204,13 +204,28 @@ PracticeCards::Answer PracticeCards::Request(int32_t senderId, std::string_view 
                 To(a, opener, CardsMsg({184, 37, kind, number}) + CardsI32(t.seats[s]));
                 ++filled;
             }
-            a.log = "card table " + std::to_string(number) + ": " + std::to_string(filled) + " seats for the server's players";
+            a.log = std::string(kind == Kind ? "card" : "chess-piece mahjong") + " table " + std::to_string(number) + ": " +
+                    std::to_string(filled) + " seats for the server's players";
         }
         return a;
     }
     if (sub == 27) {
         const uint8_t kind = in.U8(), number = in.U8();
         const PracticeHall::Table* t = hall.TableOf(senderId);
+        if (!in.Overrun() && kind == ChessMjKind && t && t->kind == kind && t->number == number && t->state == 2) {
+            MjGame& g = mjGames[senderId];
+            g = MjGame{};
+            g.human = senderId;
+            g.table = number;
+            g.seats = t->seats;
+            g.chipKind = t->chipKind >= 1 && t->chipKind <= 2 ? t->chipKind : 1;
+            g.stake = 100 * std::clamp(t->stake, 1, 4);
+            g.chips.fill(100'000);
+            if (t->time != 0) g.turnSeconds = t->time;
+            MjBegin(a, g);
+            a.log = "chess-piece mahjong table " + std::to_string(number) + " begins";
+            return a;
+        }
         if (in.Overrun() || kind != Kind || !t || t->kind != Kind || t->number != number || t->state != 2) return {};
         Game& g = games[senderId];
         g = Game{};
@@ -225,6 +240,7 @@ PracticeCards::Answer PracticeCards::Request(int32_t senderId, std::string_view 
         a.log = "card table " + std::to_string(number) + " begins";
         return a;
     }
+    if (sub >= 183 && sub <= 187) return MjRequest(senderId, sub, message.substr(2));
     if (sub < 189 || sub > 192) return {};
     auto it = games.find(senderId);
     const uint8_t table = in.U8(), what = in.U8();
@@ -314,4 +330,216 @@ PracticeCards::Answer PracticeCards::Request(int32_t senderId, std::string_view 
     // An emote: the seat on the player's right answers with the same one.
     To(a, g, CardsMsg({184, 206}) + CardsI32(g.seats[(own + 1) % 4]) + CardsMsg({what}));
     return a;
+}
+
+// ---- chess-piece mahjong ----
+
+bool PracticeCards::ChessMjWins(std::vector<uint8_t> tiles) {
+    if (tiles.size() != 5) return false;
+    static const std::vector<std::vector<uint8_t>> triples{{1, 2, 3}, {8, 9, 10}, {4, 5, 6}, {11, 12, 13}, {7, 7, 7}, {14, 14, 14}};
+    for (const auto& t : triples) {
+        std::vector<uint8_t> rest = tiles;
+        bool all = true;
+        for (uint8_t c : t) {
+            auto it = std::find(rest.begin(), rest.end(), c);
+            if (it == rest.end()) {
+                all = false;
+                break;
+            }
+            rest.erase(it);
+        }
+        if (!all) continue;
+        std::sort(rest.begin(), rest.end());
+        if (rest[0] == rest[1] || (rest[0] == 1 && rest[1] == 8)) return true;
+    }
+    return false;
+}
+
+void PracticeCards::To(Answer& a, const MjGame& g, std::string message) {
+    log.push_back(PracticeHexBytes(message));
+    a.relays.push_back(PracticeRelay{std::move(message), false, {g.human}});
+}
+
+void PracticeCards::MjBegin(Answer& a, MjGame& g) {
+    for (size_t s = 0; s < 4; ++s)
+        if (g.seats[s] >= FirstSeatId) To(a, g, CardsSeatRecord(g.seats[s], static_cast<int32_t>(s)));
+    std::string seats = CardsMsg({184, 186});
+    for (int32_t id : g.seats) seats += CardsI32(id);
+    seats += CardsI32(g.turnSeconds) + CardsMsg({g.chipKind}) + CardsI32(g.stake) + CardsI32(g.stake / 2) + CardsMsg({g.table});
+    To(a, g, seats);
+    std::string chips = CardsMsg({184, 189});
+    for (size_t s = 0; s < 4; ++s) chips += CardsI32(g.seats[s]) + CardsI32(g.chips[s]);
+    To(a, g, chips);
+    g.turn = g.deals % 4;
+    To(a, g, CardsMsg({184, 188}) + CardsI32(g.seats[static_cast<size_t>(g.turn)]));
+    g.phase = MjGame::Washing;
+    g.lastDiscard = 0;
+    g.discarder = -1;
+    g.waitingAnswer = false;
+    To(a, g, CardsMsg({184, 187}));
+}
+
+void PracticeCards::MjDeal(Answer& a, MjGame& g) {
+    std::vector<uint8_t> tiles;
+    for (uint8_t c = 1; c <= 14; ++c) {
+        const int n = c == 1 || c == 8 ? 1 : c == 7 || c == 14 ? 5 : 2;
+        for (int i = 0; i < n; ++i) tiles.push_back(c);
+    }
+    std::mt19937 rng(static_cast<uint32_t>(g.table * 6151 + g.deals * 92821 + 5));
+    std::shuffle(tiles.begin(), tiles.end(), rng);
+    for (size_t s = 0; s < 4; ++s) g.hands[s].assign(tiles.begin() + static_cast<std::ptrdiff_t>(4 * s), tiles.begin() + static_cast<std::ptrdiff_t>(4 * s + 4));
+    g.wall.assign(tiles.begin() + 16, tiles.end());
+    const size_t own = static_cast<size_t>(std::find(g.seats.begin(), g.seats.end(), g.human) - g.seats.begin());
+    To(a, g, CardsMsg({184, 190}) + CardsList(g.hands[own]));
+    g.phase = MjGame::Playing;
+    MjTurn(a, g);
+}
+
+void PracticeCards::MjTurn(Answer& a, MjGame& g) {
+    const size_t seat = static_cast<size_t>(g.turn);
+    To(a, g, CardsMsg({184, 191}) + CardsI32(g.seats[seat]));
+    if (g.seats[seat] == g.human) return;
+    // The server's seat takes the last discard when it wins with it, else draws; it discards the tile it
+    // took unless that wins.
+    if (g.lastDiscard != 0 && g.discarder >= 0) {
+        std::vector<uint8_t> five = g.hands[seat];
+        five.push_back(g.lastDiscard);
+        if (ChessMjWins(five)) {
+            To(a, g, CardsMsg({184, 193}) + CardsI32(g.seats[seat]) + CardsMsg({1}));
+            g.hands[seat] = five;
+            return MjFinish(a, g, g.turn, g.discarder);
+        }
+    }
+    if (g.wall.empty()) {
+        To(a, g, CardsMsg({184, 193}) + CardsI32(0) + CardsMsg({3}));
+        g.phase = MjGame::Results;
+        return;
+    }
+    const uint8_t tile = g.wall.back();
+    g.wall.pop_back();
+    To(a, g, CardsMsg({184, 193}) + CardsI32(g.seats[seat]) + CardsMsg({2}));
+    std::vector<uint8_t> five = g.hands[seat];
+    five.push_back(tile);
+    if (ChessMjWins(five)) {
+        g.hands[seat] = five;
+        return MjFinish(a, g, g.turn, -1);
+    }
+    MjDiscard(a, g, g.turn, tile);
+}
+
+void PracticeCards::MjDiscard(Answer& a, MjGame& g, int32_t seat, uint8_t tile) {
+    g.lastDiscard = tile;
+    g.discarder = seat;
+    g.waitingAnswer = true;
+    To(a, g, CardsMsg({184, 195}) + CardsI32(g.seats[static_cast<size_t>(seat)]) + CardsMsg({tile}));
+}
+
+void PracticeCards::MjFinish(Answer& a, MjGame& g, int32_t winner, int32_t discarder) {
+    std::string hands = CardsMsg({184, 196});
+    for (size_t s = 0; s < 4; ++s) {
+        std::vector<uint8_t> h = g.hands[s];
+        h.resize(5, 0);
+        hands += CardsI32(g.seats[s]) + CardsList(h);
+    }
+    To(a, g, hands);
+    // Patterns: a self-drawn win (bit 6); one tai a pattern and one for the win.
+    const uint8_t patterns = discarder < 0 ? 0x40 : 0;
+    const uint8_t tai = static_cast<uint8_t>(1 + (patterns ? 1 : 0));
+    To(a, g, CardsMsg({184, 192}) + CardsI32(g.seats[static_cast<size_t>(winner)]) +
+                 CardsI32(discarder < 0 ? 0 : g.seats[static_cast<size_t>(discarder)]) + CardsMsg({patterns, tai}));
+    g.phase = MjGame::Results;
+}
+
+PracticeCards::Answer PracticeCards::MjRequest(int32_t senderId, uint8_t sub, std::string_view rest) {
+    auto it = mjGames.find(senderId);
+    bytes::Cursor in(rest);
+    const uint8_t table = in.U8();
+    if (it == mjGames.end() || in.Overrun() || table != it->second.table) return {};
+    MjGame& g = it->second;
+    Answer a;
+    a.log = "chess-piece mahjong request " + PracticeHexBytes(std::string(1, char(152)) + std::string(1, char(sub)) + std::string(rest));
+    const auto refused = [&](const char* why) {
+        a.log += " refused: ";
+        a.log += why;
+        return a;
+    };
+    const size_t own = static_cast<size_t>(std::find(g.seats.begin(), g.seats.end(), g.human) - g.seats.begin());
+    const uint8_t what = in.U8();
+    if (sub == 183) {
+        if (g.phase != MjGame::Washing || !in.Overrun()) return refused("out of step");
+        MjDeal(a, g);
+        return a;
+    }
+    if (in.Overrun()) return refused("unreadable");
+    if (sub == 186) {
+        if (g.phase != MjGame::Results) return refused("no result shown");
+        if (what == 2) {
+            ++g.deals;
+            MjBegin(a, g);
+        } else {
+            mjGames.erase(it);
+            a.log += ": over";
+        }
+        return a;
+    }
+    if (sub == 187) {
+        To(a, g, CardsMsg({184, 197}) + CardsI32(g.seats[(own + 1) % 4]) + CardsMsg({what}));
+        return a;
+    }
+    if (sub == 184 && what == 3) {
+        mjGames.erase(it);
+        a.log += ": left";
+        return a;
+    }
+    if (g.phase != MjGame::Playing) return refused("no deal being played");
+    std::vector<uint8_t>& hand = g.hands[own];
+    if (sub == 184 && (what == 6 || what == 4) && g.waitingAnswer) {
+        g.waitingAnswer = false;
+        if (what == 4 && g.discarder != static_cast<int32_t>(own)) {
+            std::vector<uint8_t> five = hand;
+            five.push_back(g.lastDiscard);
+            if (!ChessMjWins(five)) return refused("no winning hand");
+            hand = five;
+            MjFinish(a, g, static_cast<int32_t>(own), g.discarder);
+            return a;
+        }
+        g.turn = (g.turn + 1) % 4;
+        MjTurn(a, g);
+        return a;
+    }
+    if (g.turn != static_cast<int32_t>(own) || g.waitingAnswer) return refused("not the player's turn");
+    if (sub == 184 && (what == 1 || what == 2) && hand.size() == 4) {
+        uint8_t tile = 0;
+        if (what == 1) {
+            if (g.lastDiscard == 0) return refused("no discard to take");
+            tile = g.lastDiscard;
+            g.lastDiscard = 0;
+        } else {
+            if (g.wall.empty()) {
+                To(a, g, CardsMsg({184, 193}) + CardsI32(0) + CardsMsg({3}));
+                g.phase = MjGame::Results;
+                return a;
+            }
+            tile = g.wall.back();
+            g.wall.pop_back();
+        }
+        g.drewFromWall = what == 2;
+        hand.push_back(tile);
+        To(a, g, CardsMsg({184, 193}) + CardsI32(g.human) + CardsMsg({what}));
+        To(a, g, CardsMsg({184, 194, tile}));
+        return a;
+    }
+    if (sub == 184 && (what == 4 || what == 5) && hand.size() == 5) {
+        if (!ChessMjWins(hand)) return refused("no winning hand");
+        MjFinish(a, g, static_cast<int32_t>(own), what == 4 && g.discarder >= 0 ? g.discarder : -1);
+        return a;
+    }
+    if (sub == 185 && hand.size() == 5) {
+        auto at = std::find(hand.begin(), hand.end(), what);
+        if (at == hand.end()) return refused("no such tile in the hand");
+        hand.erase(at);
+        MjDiscard(a, g, static_cast<int32_t>(own), what);
+        return a;
+    }
+    return refused("not a request of this turn");
 }

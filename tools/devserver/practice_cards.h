@@ -20,6 +20,7 @@
 class PracticeCards {
 public:
     static constexpr uint8_t Kind = 6;
+    static constexpr uint8_t ChessMjKind = 5;
     // The server's own players: ids far above the practice characters'.
     static constexpr int32_t FirstSeatId = 880001;
     static constexpr int32_t TurnSeconds = 20;
@@ -63,6 +64,29 @@ public:
     std::map<int32_t, Game> games;  // by the player's id
     std::vector<std::string> log;
 
+    // Chess-piece mahjong: whether five tiles are a triple ({1,2,3}, {8,9,10}, {4,5,6}, {11,12,13} or three
+    // equal soldiers) and a pair (two equal tiles or the two kings), by the server's own reckoning.
+    static bool ChessMjWins(std::vector<uint8_t> tiles);
+    struct MjGame {
+        int32_t human = 0;
+        uint8_t table = 0;
+        std::array<int32_t, 4> seats{};
+        std::array<std::vector<uint8_t>, 4> hands;
+        std::vector<uint8_t> wall;
+        std::array<int32_t, 4> chips{};
+        int32_t stake = 100;
+        uint8_t chipKind = 1;
+        int32_t turnSeconds = 10;
+        int32_t deals = 0;
+        int32_t turn = 0;
+        uint8_t lastDiscard = 0;
+        int32_t discarder = -1;
+        bool drewFromWall = false;
+        bool waitingAnswer = false;  // a discard the player still answers (06 or a claim)
+        enum Phase : uint8_t { Washing, Playing, Results } phase = Washing;
+    };
+    std::map<int32_t, MjGame> mjGames;  // by the player's id
+
 private:
     void Begin(Answer& a, Game& g);
     void Deal(Answer& a, Game& g);
@@ -70,4 +94,11 @@ private:
     void Show(Answer& a, Game& g, int32_t seat, const Combo& c, const std::vector<uint8_t>& codes);
     void Finish(Answer& a, Game& g, int32_t winner);
     void To(Answer& a, const Game& g, std::string message);
+    void To(Answer& a, const MjGame& g, std::string message);
+    Answer MjRequest(int32_t senderId, uint8_t sub, std::string_view rest);
+    void MjBegin(Answer& a, MjGame& g);
+    void MjDeal(Answer& a, MjGame& g);
+    void MjTurn(Answer& a, MjGame& g);
+    void MjDiscard(Answer& a, MjGame& g, int32_t seat, uint8_t tile);
+    void MjFinish(Answer& a, MjGame& g, int32_t winner, int32_t discarder);
 };
