@@ -34,6 +34,11 @@ public:
         if (auto* chinese = find<Tzor_Chinese>())
             chinese->DrawTextToPic(x, y, style, textColor, backColor, wrapWidth, lineStep, text, KitTarget(), keyed);
     }
+    void DrawText24(int32_t x, int32_t y, int32_t style, uint16_t textColor, uint16_t backColor, int32_t wrapWidth,
+                    int32_t lineStep, std::string_view text, bool keyed) override {
+        if (auto* chinese = find<Tzor_Chinese>())
+            chinese->DrawText24ToPic(x, y, style, textColor, backColor, wrapWidth, lineStep, text, KitTarget(), keyed);
+    }
 };
 
 FramePicturePainter kitDefaultPainter;

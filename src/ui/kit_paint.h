@@ -19,6 +19,11 @@ public:
     virtual void DrawStripRect(const Tzor_Mem8bit& strip, int32_t x, int32_t y, const UiRect& src, bool keyed) = 0;
     virtual void DrawText(int32_t x, int32_t y, int32_t style, uint16_t textColor, uint16_t backColor,
                           int32_t wrapWidth, int32_t lineStep, std::string_view text, bool keyed) = 0;
+    // The 24-pixel font; a painter without one draws with the 16-pixel font.
+    virtual void DrawText24(int32_t x, int32_t y, int32_t style, uint16_t textColor, uint16_t backColor,
+                            int32_t wrapWidth, int32_t lineStep, std::string_view text, bool keyed) {
+        DrawText(x, y, style, textColor, backColor, wrapWidth, lineStep, text, keyed);
+    }
 };
 
 // The painter in force (by default the one into the frame picture).

@@ -363,6 +363,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Deliver(a.relays);
             Log(s, a.log);
         }
+    // --- the card table: the server's players on an opened table, its start and its requests (practice_cards.h) ---
+    if (type == 152 && s.inWorld)
+        if (PracticeCards::Answer a = cards_.Request(s.ownId, message, hall_); !a.log.empty()) {
+            Deliver(a.relays);
+            Log(s, a.log);
+        }
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);

@@ -48,6 +48,7 @@
 #include "devserver/practice_mahjong.h"  // --- the scripted mahjong hand ---
 #include "devserver/practice_chess.h"  // --- the board-game hall and its chess relay ---
 #include "devserver/practice_go.h"  // --- the Go and five-in-a-row tables ---
+#include "devserver/practice_cards.h"
 #include "devserver/practice_hall.h"
 #include "devserver/practice_machines.h"
 #include "devserver/practice_repair.h"  // --- repair between players ---
@@ -358,6 +359,7 @@ public:
     PracticeChess& ChessRelay() { return chess_; }
 private:
     PracticeHall hall_;
+    PracticeCards cards_;  // the hall's card table (practice_cards.h)
     PracticeChess chess_;
     // --- the Go and five-in-a-row tables (practice_go.h) ---
 public:

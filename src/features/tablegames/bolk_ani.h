@@ -7,7 +7,6 @@
 #include <memory>
 #include <string_view>
 
-#include "base/hook.h"
 #include "ui/uipaint.h"
 
 class Tzor_Mem8bit;
@@ -55,7 +54,7 @@ class TBolk_Ani {
     uint32_t StartTime = 0;
     int32_t FrameIndex = 0;
     // The table game that plays the animation learns here that it ran out (mode 1) or stepped (mode 2).
-    Hook<void()> OnEnd{"TBolk_Ani.OnEnd"};
+    std::function<void()> OnEnd;
     uint8_t PlayMode = Loop;
     uint8_t SourceKind = OwnSheet;
     int32_t StopX = 0;
