@@ -6,6 +6,8 @@
 #include "xvfb_two_clients.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,9 +41,9 @@ struct HallRoad : XvfbTwoClients {
         });
         Then("the second player in the world", [this] { return second.ownId != 0 && !second.received.empty(); });
     }
-    // The hall of the kind on row `row` (0 first) of the kind list, table 1 opened with that time typed
-    // in the time pop-up (its mode is the kind + 4) and the client seated at it.
-    void OpenTableOne(uint8_t kind, int32_t row, const std::string& kindName, const char* time) {
+    // The hall of the kind on row `row` (0 first) of the kind list, and table 1's set-up begun on it: public,
+    // no description, the game's own chips.
+    void OpenHallAndSetUpTableOne(uint8_t kind, int32_t row, const std::string& kindName) {
         // The command panel's team tab holds the hall command at position 21: row 2, column 5.
         OpenByCtrlKey<Tzor_CommandForm>("the command panel", SDLK_4);
         Click("the team tab", PanelLeft + 33 + 50 * 2 + 20, PanelTop + 153 + 10);
@@ -65,18 +67,66 @@ struct HallRoad : XvfbTwoClients {
         MenuClick("no description: OK", 110 + 24, 164 + 10);
         Then("the chip kind", [] { return MenuIn(9); });
         MenuClick("the game's own chips", 150, 90 + 7);
-        Then("the stake", [] { return MenuIn(13); });
-        Do("type the stake", [] { PushText("0"); });
-        MenuClick("the stake: OK", 67 + 24, 127 + 10);
-        const uint8_t timeMode = static_cast<uint8_t>(kind + 4);
+    }
+    // The time typed in the time pop-up of that mode.
+    void TypeTime(uint8_t timeMode, const char* time) {
         Then("the time", [timeMode] { return MenuIn(timeMode); });
         Do("type the time", [time] { PushText(time); });
         MenuClick("the time: OK", 67 + 24, 127 + 10);
+    }
+    // A two-seat table: stake 0 and that time (the time pop-up's mode is the kind + 4); the client seated.
+    void OpenTableOne(uint8_t kind, int32_t row, const std::string& kindName, const char* time) {
+        OpenHallAndSetUpTableOne(kind, row, kindName);
+        Then("the stake", [] { return MenuIn(13); });
+        Do("type the stake", [] { PushText("0"); });
+        MenuClick("the stake: OK", 67 + 24, 127 + 10);
+        TypeTime(static_cast<uint8_t>(kind + 4), time);
         Then("the client seated at its open table", [] {
             const auto* hall = find<TDask_Casino>();
             const auto* men = find<Tzor_ManManager>();
             return hall && men && hall->joinedTable == 1 && hall->tables[0].seats[0] == men->ownId;
         });
+    }
+    // A four-seat table: the first stake level and that time; the server's players take the other seats, and
+    // the start goes.
+    void OpenFourSeatTableOneAndStart(uint8_t kind, int32_t row, const std::string& kindName, uint8_t timeMode,
+                                      const char* time) {
+        OpenHallAndSetUpTableOne(kind, row, kindName);
+        Then("the stake level", [] { return MenuIn(11); });
+        MenuClick("the first level", 150, 90 + 7);
+        TypeTime(timeMode, time);
+        Then("the server's players seated and start offered", [] {
+            const auto* hall = find<TDask_Casino>();
+            return hall && hall->joinedTable == 1 && hall->startBlink;
+        });
+        PressStart();
+    }
+    void PressStart() {
+        ClickLive("start", [] {
+            const auto* hall = find<TDask_Casino>();
+            return std::pair<int32_t, int32_t>{(hall ? hall->left : 0) + 190 + 24, (hall ? hall->top : 0) + 428 + 10};
+        });
+    }
+    // The pointer events of the player's own turn, one every few frames so each frame sees what is under it.
+    std::deque<std::function<void()>> turnInputs;
+    int32_t turnPause = 0;
+    void QueueTurnClick(int32_t x, int32_t y) {
+        turnInputs.push_back([x, y] { PushMove(x, y); });
+        turnInputs.push_back([x, y] { PushButton(true, x, y); });
+        turnInputs.push_back([x, y] { PushButton(false, x, y); });
+    }
+    // Plays the next queued event when its time comes; false while none is left to play.
+    bool PlayQueuedTurnInput() {
+        if (turnPause > 0) {
+            --turnPause;
+            return true;
+        }
+        if (turnInputs.empty()) return false;
+        auto input = std::move(turnInputs.front());
+        turnInputs.pop_front();
+        input();
+        turnPause = 3;
+        return true;
     }
     // The second player enters the same hall and joins the public table; the owner starts it.
     void SecondJoinsAndStart(uint8_t kind) {
@@ -88,9 +138,6 @@ struct HallRoad : XvfbTwoClients {
             const auto* hall = find<TDask_Casino>();
             return hall && hall->tables[0].seats[1] == second.ownId && hall->startBlink;
         });
-        ClickLive("start", [] {
-            const auto* hall = find<TDask_Casino>();
-            return std::pair<int32_t, int32_t>{(hall ? hall->left : 0) + 190 + 24, (hall ? hall->top : 0) + 428 + 10};
-        });
+        PressStart();
     }
 };
