@@ -114,6 +114,11 @@ void TablePlayerLeft(const std::string& rest) {
     const int32_t id = in.I32();
     const uint8_t reason = in.U8();
     in.Require();
+    // The chess table names the player from its own seats and leaves the table itself.
+    if (auto* chess = find<Tmirv_ChessMan>(); chess && game == 2) {
+        const auto* scene = find<Tzor_SceneCtrl>();
+        if (scene && scene->sceneKind == 3 && scene->miniGameId == 37) return chess->ShowLeaveNotice(id, reason);
+    }
     const std::string name = TablePlayerName(id);
     if (reason == 1) notices::Notice(name + "筹码不足，无法进行游戏..."_gbk);
     else if (reason == 2) notices::Notice(name + "离开游戏"_gbk);
