@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "features/tablegames/mirv_chess_rules.h"
-#include "../../tools/devserver/practice_chess_rules.h"
+#include "devserver/practice_chess_rules.h"
 
 namespace chessperft {
 

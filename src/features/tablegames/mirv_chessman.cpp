@@ -103,6 +103,8 @@ Tmirv_ChessMan::Tmirv_ChessMan(const MiniGameArgs&) {
     OwnName = ChessPlayerName(OwnId);
     OpponentName = ChessPlayerName(OpponentId);
     OwnTurnStart = OpponentTurnStart = FrameTick;
+    // Until the server's first report the waiting side's clock shows the whole time.
+    FrozenClockText = ClockText(static_cast<int64_t>(TimeLimit) * 60000);
     SetUpPieces();
     LoadPictures();
 }
@@ -188,7 +190,7 @@ void Tmirv_ChessMan::StartGame(int32_t firstMover, int32_t ownScore, int32_t opp
     OwnTurnStart = OpponentTurnStart = FrameTick;
     OwnTimeOver = OpponentTimeOver = 0;
     OwnMoveCount = OpponentMoveCount = 0;
-    FrozenClockText.clear();
+    FrozenClockText = ClockText(static_cast<int64_t>(TimeLimit) * 60000);
     CapturedPiece = 0;
     GameOver = 0;
     ResultId = 0;
