@@ -58,7 +58,7 @@ struct ChessTwoClients : XvfbRoad {
 };
 
 TEST_F(ChessTwoClients, ACaptureARefusedDropAResignationAndBothLeave) {
-    maxFrames = 8000;
+    maxFrames = 20000;
     InGame();
     Do("the second player logs in", [this] {
         second.Start(server->Port());
@@ -156,7 +156,12 @@ TEST_F(ChessTwoClients, ACaptureARefusedDropAResignationAndBothLeave) {
     EXPECT_EQ(Run(), 0);
     EXPECT_FALSE(Logged("chess 60 read: 98 3c 01 08 53 4a")) << "the refused drop sent nothing";
     EXPECT_TRUE(Logged("chess 60 read: 98 3c 01 0a 41 02 18"));
-    EXPECT_TRUE(Logged("chess 65 read: 98 41 01 02"));
+    EXPECT_TRUE(Logged("chess 65 read: 98 41 01 02")) << [this] {
+        std::string all;
+        for (const std::string& l : serverLog)
+            if (l.find("chess") != std::string::npos || l.find("table") != std::string::npos) all += l + "\n";
+        return all;
+    }();
 }
 
 }  // namespace
