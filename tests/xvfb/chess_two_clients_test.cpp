@@ -58,7 +58,7 @@ struct ChessTwoClients : XvfbRoad {
 };
 
 TEST_F(ChessTwoClients, ACaptureARefusedDropAResignationAndBothLeave) {
-    maxFrames = 20000;
+    maxFrames = 12000;
     InGame();
     Do("the second player logs in", [this] {
         second.Start(server->Port());
@@ -90,7 +90,7 @@ TEST_F(ChessTwoClients, ACaptureARefusedDropAResignationAndBothLeave) {
     Then("the stake", [] { return MenuIn(13); });
     Do("type the stake", [] { PushText("0"); });
     MenuClick("the stake: OK", 67 + 24, 127 + 10);
-    Then("the time", [] { return MenuIn(8); });
+    Then("the time (minutes for chess)", [] { return MenuIn(6); });
     Do("type the time", [] { PushText("10"); });
     MenuClick("the time: OK", 67 + 24, 127 + 10);
     Then("the client seated at its open table", [] {
