@@ -63,6 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const ClientError&) {
         // A cut field or a value out of range: the message guard drops the message.
     }
+    for (int32_t id = 1; id <= Tmirv_ChessMan::Pieces; ++id)
+        if (!chess.PieceAt(id).Captured && !mirvchess::OnBoard(chess.PieceAt(id).Point)) __builtin_trap();
     if (mj.hand.size() > TRALD_Mj::WorkSize + 30 || mj.DiscardCount() > TRALD_Mj::DiscardSize) __builtin_trap();
     if (auto* hall = find<TDask_Casino>())
         if (hall->currentTable > TDask_Casino::MaxTables || hall->joinedTable > TDask_Casino::MaxTables ||

@@ -66,83 +66,42 @@ uint8_t ChPiece(bytes::Cursor& in) {
 
 void ChessMove(Tmirv_ChessMan& game, bytes::Cursor& in) {
     const uint8_t piece = ChPiece(in);
-    uint8_t from = ChPoint(in);
-    uint8_t to = ChPoint(in);
+    const uint8_t from = ChPoint(in);
+    const uint8_t to = ChPoint(in);
     uint8_t captured = 0;
     if (!in.AtEnd()) {
         captured = in.U8();
         if (captured > Tmirv_ChessMan::Pieces) throw RangeError();
     }
-    if (!game.firstSide) {
-        from = Tmirv_ChessMan::MirrorPoint(from);
-        to = Tmirv_ChessMan::MirrorPoint(to);
-    }
-    Tmirv_ChessMan::BoardPoint& a = game.PointAt(from);
-    Tmirv_ChessMan::BoardPoint& b = game.PointAt(to);
-    b.piece = a.piece;
-    b.second = a.second;
-    a.piece = a.second = 0;
-    if (game.selectedPiece >= 1 && game.selectedPiece <= Tmirv_ChessMan::Pieces)
-        game.PieceAt(game.selectedPiece).selected = false;
-    Tmirv_ChessMan::Piece& moving = game.PieceAt(piece);
-    moving.selected = true;
-    moving.point = to;
-    moving.x = b.x;
-    moving.y = b.y;
-    moving.hit = {b.x, b.y, b.x + Tmirv_ChessMan::PieceWidth, b.y + Tmirv_ChessMan::PieceHeight};
-    game.selectedPiece = piece;
-    if (captured != 0) {
-        Tmirv_ChessMan::Piece& lost = game.PieceAt(captured);
-        lost.captured = true;
-        lost.hit = {};
-        lost.selected = false;
-        lost.point = 0;
-        lost.x = lost.y = -100;
-    }
-    game.moved = true;
+    game.ApplyOpponentMove(piece, from, to, captured);
 }
 
 void ChessResult(Tmirv_ChessMan& game, bytes::Cursor& in) {
     const int32_t id = in.I32();
-    const uint8_t kind = in.U8();
+    const uint8_t reason = in.U8();
     in.Require();
     if (id < 0) throw RangeError();
-    game.winnerId = id;
-    game.resultKind = kind;
-    game.gameOver = true;
-    game.gameOverTick = FrameTick;
-    game.ownResult = {};
-    game.opponentResult = {};
-    game.offerFirst = false;
-    auto& flags = id == ChOwnId() ? game.ownResult : game.opponentResult;
-    if (kind >= 1 && kind <= 4) flags[kind] = true;
-    if (kind == 2) game.flag77 = false;
+    game.ApplyResult(id, reason);
 }
 
 void ChessClocks(Tmirv_ChessMan& game, bytes::Cursor& in) {
-    std::array<Tmirv_ChessMan::Clock, 2> entries{};
-    for (auto& e : entries) {
-        const uint16_t seconds = in.U16();
-        e.state = in.U8();
-        e.start = FrameTick - static_cast<uint32_t>(seconds) * 1000u;
-    }
+    const uint16_t oneSeconds = in.U16();
+    const uint8_t oneMoves = in.U8();
+    const uint16_t twoSeconds = in.U16();
+    const uint8_t twoMoves = in.U8();
     in.Require();
-    game.clocks[game.firstSide ? 0 : 1] = entries[0];
-    game.clocks[game.firstSide ? 1 : 0] = entries[1];
-    // The side whose turn it is has the running clock.
-    const auto& running = game.clocks[1].state != 0 && game.clocks[0].state == 0 ? game.clocks[1] : game.clocks[0];
-    game.clockText = Tmirv_ChessMan::FormatClock(static_cast<int64_t>(FrameTick - running.start), running.state);
+    game.SetClocks(oneSeconds, oneMoves, twoSeconds, twoMoves);
 }
 
-void ChessTimes(Tmirv_ChessMan& game, bytes::Cursor& in) {
-    const int32_t a = in.I32(), b = in.I32(), c = in.I32();
+// A new game: the first mover and the two seats' scores. A negative value in any field drops the message.
+void ChessStart(Tmirv_ChessMan& game, bytes::Cursor& in) {
+    const int32_t first = in.I32(), seatZero = in.I32(), seatOne = in.I32();
     in.Require();
-    if (a < 0 || b < 0 || c < 0) throw RangeError();
-    const auto* scene = find<Tzor_SceneCtrl>();
-    const std::vector<int32_t>& players = MiniGamePlayers();
-    const bool ownFirst = scene && !players.empty() && players.front() == ChOwnId();
-    if (ownFirst) game.SetTimes(a, c, b);
-    else game.SetTimes(a, b, c);
+    if (first < 0 || seatZero < 0 || seatOne < 0) throw RangeError();
+    const std::vector<int32_t>& seats = MiniGamePlayers();
+    const bool ownSeatZero = !seats.empty() && seats.front() == ChOwnId();
+    if (ownSeatZero) game.StartGame(first, seatZero, seatOne);
+    else game.StartGame(first, seatOne, seatZero);
 }
 
 void HandleChessEvent(uint8_t sub, const std::string& rest) {
@@ -151,22 +110,18 @@ void HandleChessEvent(uint8_t sub, const std::string& rest) {
     bytes::Cursor in(rest);
     switch (sub) {
         case 70: return ChessMove(*game, in);
-        case 71: game->flag71 = true; return;
-        case 72: game->flag72 = true; return;
+        case 71: return game->ShowLostBanner();
+        case 72: return game->ShowDrawOffer();
         case 73: {
-            const uint8_t v = in.U8();
+            const uint8_t answer = in.U8();
             in.Require();
-            if (v == 1) game->offerFirst = true;
-            else if (v == 2) game->offerSecond = true;
-            else return;
-            game->offerTick = FrameTick;
-            return;
+            return game->ShowDrawAnswer(answer);
         }
         case 74: return ChessResult(*game, in);
         case 75: return ChessClocks(*game, in);
-        case 76: return ChessTimes(*game, in);
-        case 77: game->flag77 = true; return;
-        case 78: game->flag78 = true; return;
+        case 76: return ChessStart(*game, in);
+        case 77: return game->AskPlayAgain();
+        case 78: return game->ShowCheck();
         default: return;
     }
 }

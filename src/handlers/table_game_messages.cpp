@@ -119,6 +119,11 @@ void TablePlayerLeft(const std::string& rest) {
     // The Go and five-in-a-row tables name the player from their panels and leave with their own table.
     if (auto* go = find<TB_GoGame>(); go && game == 1) return go->ShowLeaveNotice(id, reason);
     if (auto* five = find<TB_GoBang>(); five && game == 4) return five->ShowLeaveNotice(id, reason);
+    // The chess table names the player from its own seats and leaves the table itself.
+    if (auto* chess = find<Tmirv_ChessMan>(); chess && game == 2) {
+        const auto* scene = find<Tzor_SceneCtrl>();
+        if (scene && scene->sceneKind == 3 && scene->miniGameId == 37) return chess->ShowLeaveNotice(id, reason);
+    }
     const std::string name = TablePlayerName(id);
     if (reason == 1) notices::Notice(name + "筹码不足，无法进行游戏..."_gbk);
     else if (reason == 2) notices::Notice(name + "离开游戏"_gbk);

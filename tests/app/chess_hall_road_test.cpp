@@ -97,14 +97,13 @@ TEST_F(ChessHallRoad, BothJoinAMoveIsRelayedAndTheFirstSeatResetsTheTable) {
     EXPECT_EQ(find<TDask_Casino>(), nullptr);
     EXPECT_EQ(the<Tzor_SceneCtrl>().miniGameId, 37);
     Tmirv_ChessMan& chess = the<Tmirv_ChessMan>();
-    EXPECT_TRUE(chess.firstSide);
+    EXPECT_EQ(chess.OwnSideOne, 1);
     EXPECT_EQ(chess.table, 5);
 
     // The second player's move reaches both seats with the same bytes; a malformed one is relayed to no one.
     SecondSays("/chess move 5 10 19");
-    ASSERT_TRUE(RunUntil([&] { return chess.moved; }));
-    EXPECT_EQ(chess.selectedPiece, 5);
-    EXPECT_EQ(chess.PieceAt(5).point, 19);
+    ASSERT_TRUE(RunUntil([&] { return chess.LastMovedPiece == 5; }));
+    EXPECT_EQ(chess.PieceAt(5).Point, 19);
     ASSERT_TRUE(RunUntil([&] { return SecondGot(bytes::Of({70, 5, 10, 19})); }));
     EXPECT_TRUE(Logged("chess move relayed: b8 46 05 0a 13"));
     SecondSays("/chess move 5 10 91");

@@ -349,8 +349,10 @@ TEST_F(TableGames, APlayerLeavingATableIsNamedAndChessIsGivenUp) {
     chess.Seat(true, 4);
     scene().sceneKind = 3;
     scene().miniGameId = 37;
+    notes.texts.clear();
     HandleTableHallEvent(198, TgBytes({2}) + TgI32(TgLeft) + TgBytes({2}));
-    EXPECT_EQ(Sent(), (std::vector<std::string>{TgBytes({152, 190, 4}), TgBytes({152, 22, 5, 0})}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{TgBytes({152, 190, 4, 3}), TgBytes({152, 22, 5, 0})}));
+    EXPECT_EQ(notes.texts, (std::vector<std::string>{"左手离开游戏"}));
     EXPECT_THROW(HandleTableHallEvent(198, {}), RangeError);
 }
 
@@ -371,9 +373,8 @@ struct Chess : TableGames {
     std::unique_ptr<Tmirv_ChessMan> game;
     void SetUp() override {
         TableGames::SetUp();
+        MiniGamePlayers() = {OwnId, TgLeft};
         game = std::make_unique<Tmirv_ChessMan>();
-        game->Place(5, 1, 10);
-        game->Place(20, 2, 19);
     }
     void TearDown() override {
         game.reset();
@@ -381,56 +382,65 @@ struct Chess : TableGames {
     }
 };
 
-TEST_F(Chess, AMoveCarriesThePieceAndACaptureTakesTheOtherOff) {
-    HandleChessAndLookEvent(70, TgBytes({5, 10, 19, 20}));
-    EXPECT_EQ(game->PointAt(19).piece, 5);
-    EXPECT_EQ(game->PointAt(10).piece, 0);
-    EXPECT_EQ(game->PieceAt(5).point, 19);
-    EXPECT_EQ(game->PieceAt(5).hit.right - game->PieceAt(5).hit.left, 43);
-    EXPECT_TRUE(game->PieceAt(20).captured);
-    EXPECT_EQ(game->PieceAt(20).x, -100);
-    EXPECT_EQ(game->selectedPiece, 5);
-    EXPECT_TRUE(game->moved);
+TEST_F(Chess, TheOpponentsMoveIsMirroredForTheSecondSideAndBadBodiesAreDropped) {
+    // Side 1: the opponent's horse 24 (point 2) takes... nothing; its cannon 26 (point 20) takes the horse on 83.
+    HandleChessAndLookEvent(70, TgBytes({26, 20, 83, 8}));
+    EXPECT_EQ(game->PieceAt(26).Point, 83);
+    EXPECT_TRUE(game->PieceAt(8).Captured);
+    EXPECT_EQ(game->Board().At(83).Side, 2);
+    EXPECT_EQ(game->Board().At(20).Side, 0);
+    EXPECT_EQ(game->MyTurn, 1);
 
-    // The second side sees the board turned: its points are mirrored.
-    game->firstSide = false;
-    HandleChessAndLookEvent(70, TgBytes({5, 72, 80}));
-    EXPECT_EQ(game->PieceAt(5).point, 11);
+    // Side 2 sees side 1's pieces at the top: side 1's cannon 10 from 65 to 62 arrives as 26 to 29.
+    MiniGamePlayers() = {TgLeft, OwnId};
+    game = std::make_unique<Tmirv_ChessMan>();
+    EXPECT_EQ(game->OwnSideOne, 0);
+    HandleChessAndLookEvent(70, TgBytes({10, 65, 62}));
+    EXPECT_EQ(game->PieceAt(10).Point, 29);
+    EXPECT_EQ(game->Board().At(29).Side, 1);
 
-    for (const std::string& bad : {TgBytes({5, 0, 3}), TgBytes({5, 3, 91}), TgBytes({33, 3, 4}), TgBytes({5, 3})})
+    for (const std::string& bad : {TgBytes({5, 0, 3}), TgBytes({5, 3, 91}), TgBytes({33, 3, 4}), TgBytes({5, 3}),
+                                   TgBytes({5, 3, 4, 33})})
         EXPECT_THROW(HandleChessAndLookEvent(70, bad), RangeError);
 }
 
-TEST_F(Chess, TheResultSetsTheFlagsOfItsSide) {
-    game->flag77 = true;
-    game->offerFirst = true;
+TEST_F(Chess, ResultsClocksAndStartsReadTheirFields) {
+    game->PlayAgainPending = 1;
     HandleChessAndLookEvent(74, TgI32(OwnId) + TgBytes({2}));
-    EXPECT_TRUE(game->gameOver);
-    EXPECT_TRUE(game->ownResult[2]);
-    EXPECT_FALSE(game->flag77);
-    EXPECT_FALSE(game->offerFirst);
+    EXPECT_EQ(game->GameOver, 1);
+    EXPECT_EQ(game->ResultTexts[2], 1);
+    EXPECT_EQ(game->PlayAgainPending, 0);
     HandleChessAndLookEvent(74, TgI32(TgLeft) + TgBytes({3}));
-    EXPECT_TRUE(game->opponentResult[3]);
-    EXPECT_FALSE(game->ownResult[2]) << "a new result clears the old flags";
+    EXPECT_EQ(game->ResultTexts[7], 1);
+    EXPECT_EQ(game->ResultTexts[2], 0) << "a new result clears the old texts";
     EXPECT_THROW(HandleChessAndLookEvent(74, TgI32(-2) + TgBytes({1})), RangeError);
-}
 
-TEST_F(Chess, ClocksAndTimesFollowTheSide) {
     FrameTick = 1'000'000;
-    HandleChessAndLookEvent(75, TgBytes({30, 0, 1, 5, 0, 0}));
-    EXPECT_EQ(game->clocks[0].start, 1'000'000u - 30'000u);
-    EXPECT_EQ(game->clockText, "00:30");
-    game->firstSide = false;
-    HandleChessAndLookEvent(75, TgBytes({30, 0, 1, 5, 0, 0}));
-    EXPECT_EQ(game->clocks[1].start, 1'000'000u - 30'000u);
+    game->TimeLimit = 10;
+    HandleChessAndLookEvent(75, TgBytes({30, 0, 4, 5, 0, 3}));
+    EXPECT_EQ(game->OwnTurnStart, 1'000'000u - 30'000u);
+    EXPECT_EQ(game->OwnMoveCount, 4);
+    EXPECT_EQ(game->OpponentMoveCount, 3);
+    EXPECT_EQ(game->OpponentTurnStart, 1'000'000u - 5'000u);
 
-    MiniGamePlayers() = {OwnId, TgLeft};
-    HandleChessAndLookEvent(76, TgI32(1) + TgI32(2) + TgI32(3));
-    EXPECT_EQ(game->times, (std::array<int32_t, 3>{1, 3, 2}));
+    // Seat 0's score is the own one for the first seat; a negative field drops the whole start.
+    HandleChessAndLookEvent(76, TgI32(TgLeft) + TgI32(20) + TgI32(30));
+    EXPECT_EQ(game->OwnScore, 20);
+    EXPECT_EQ(game->OpponentScore, 30);
+    EXPECT_EQ(game->OwnSideOne, 0);
+    EXPECT_EQ(game->GameOver, 0);
     MiniGamePlayers() = {TgLeft, OwnId};
-    HandleChessAndLookEvent(76, TgI32(1) + TgI32(2) + TgI32(3));
-    EXPECT_EQ(game->times, (std::array<int32_t, 3>{1, 2, 3}));
-    EXPECT_THROW(HandleChessAndLookEvent(76, TgI32(1) + TgI32(-2) + TgI32(3)), RangeError);
+    HandleChessAndLookEvent(76, TgI32(OwnId) + TgI32(20) + TgI32(30));
+    EXPECT_EQ(game->OwnScore, 30);
+    EXPECT_EQ(game->OwnSideOne, 1);
+    for (const std::string& bad : {TgI32(-1) + TgI32(2) + TgI32(3), TgI32(1) + TgI32(-2) + TgI32(3), TgI32(1) + TgI32(2) + TgI32(-3)})
+        EXPECT_THROW(HandleChessAndLookEvent(76, bad), RangeError);
+    EXPECT_EQ(game->OwnScore, 30);
+
+    HandleChessAndLookEvent(73, TgBytes({2}));
+    EXPECT_EQ(game->DrawRefusedBanner, 1);
+    for (int sub : {71, 72, 77, 78}) HandleChessAndLookEvent(static_cast<uint8_t>(sub), {});
+    EXPECT_EQ(game->LostBanner + game->DrawOfferPending + game->PlayAgainPending + game->CheckShown, 4);
 }
 
 // ---- disguises ----

@@ -369,6 +369,15 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Deliver(a.relays);
             Log(s, a.log);
         }
+    // --- the chess referee (practice_chess.h): the seats' requests, and the games the hall just started ---
+    if (type == 152 && s.inWorld) {
+        PracticeHall::Answer c = chess_.Request(s.ownId, message, hall_);
+        chess_.Sync(hall_, c);
+        if (!c.log.empty()) {
+            Deliver(c.relays);
+            Log(s, c.log);
+        }
+    }
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
@@ -886,6 +895,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
         PracticeHall::Answer a = hall_.Chat(s.ownId, message);
         if (a.log.empty()) a = chess_.Chat(s.ownId, message, hall_);
         if (a.log.empty()) a = go_.Chat(s.ownId, message, hall_);  // --- "/go bot" (practice_go.h) ---
+        chess_.Sync(hall_, a);
         if (!a.log.empty()) {
             Deliver(a.relays);
             return Log(s, a.log);
