@@ -46,12 +46,13 @@ public:
     }
     void HideHud() override { Hud(false); }
     void ShowHud() override { Hud(true); }
-    int32_t Money() override {
+    int64_t Money() override {
         const auto* role = find<Tzor_Role>();
-        return role ? static_cast<int32_t>(std::min<uint32_t>(role->Money(), std::numeric_limits<int32_t>::max())) : 0;
+        return role ? int64_t{role->Money()} : 0;
     }
-    void SetMoney(int32_t money) override {
-        if (auto* role = find<Tzor_Role>()) role->StoreAttr(60, std::max(money, 0));
+    // The role keeps money as an unsigned 32-bit amount.
+    void SetMoney(int64_t money) override {
+        if (auto* role = find<Tzor_Role>()) role->StoreAttr(60, std::clamp<int64_t>(money, 0, UINT32_MAX));
     }
     int32_t OwnId() override {
         const auto* stage = find<Tzor_StageCtrl>();
@@ -133,12 +134,12 @@ void WireDice() {
     hooks.openDiceTable = [](bool party) {
         return party ? TQuen_MultiDiceHandle::Open() != nullptr : TQuen_DiceHandle::Open() != nullptr;
     };
-    hooks.diceThrow = [](uint8_t d1, uint8_t d2, uint8_t d3, int32_t moneyBefore, int32_t moneyAfter) {
+    // The money is read as the role keeps it, an unsigned 32-bit amount (the handler stores the new
+    // money the same way), not as the signed value the handler passes.
+    hooks.diceThrow = [](uint8_t d1, uint8_t d2, uint8_t d3, int32_t, int32_t moneyAfter) {
         auto* table = TQuen_DiceHandle::Current();
         if (!table) return false;
-        // Money is never below 0: such a result is refused whole.
-        if (moneyAfter < 0) throw RangeError();
-        table->TakeResult(d1, d2, d3, moneyBefore, moneyAfter);
+        table->TakeResult(d1, d2, d3, DwServices().Money(), static_cast<uint32_t>(moneyAfter));
         return true;
     };
 }

@@ -26,9 +26,8 @@ void HandleTeamDice(const std::string& body) {
         const int32_t value = in.I32();
         in.Require();
         if (sub == 4) return table->StakeSet(value);
-        // Money is never below 0.
-        if (value < 0) throw RangeError();
-        return table->NewMoney(value);
+        // Money is an unsigned amount, as the role keeps it.
+        return table->NewMoney(static_cast<uint32_t>(value));
     }
     case 6: return table->OwnTurnBegins();
     case 7: return table->Cancelled();

@@ -21,8 +21,8 @@ public:
     void SetDiceMode(int32_t mode) override { diceMode = mode; }
     void HideHud() override { hudShown = false; }
     void ShowHud() override { hudShown = true; }
-    int32_t Money() override { return money; }
-    void SetMoney(int32_t m) override { money = m; }
+    int64_t Money() override { return money; }
+    void SetMoney(int64_t m) override { money = m; }
     int32_t OwnId() override { return ownId; }
     std::vector<int32_t> OwnTeam() override { return team; }
     void AskNumber(const std::string& prompt, std::function<void(bool, int32_t)> answer) override {
@@ -60,7 +60,7 @@ public:
     uint8_t sceneMode = 1;
     int32_t diceMode = -1;
     bool hudShown = true;
-    int32_t money = 0;
+    int64_t money = 0;
     int32_t ownId = 0;
     std::vector<int32_t> team;
     std::vector<std::string> prompts, notices, sent;

@@ -239,7 +239,7 @@ TEST_F(TeamDice, CancelClosesAndALeaderMayLeaveAtTheOutcome) {
 TEST_F(TeamDice, MalformedMessagesChangeNothing) {
     TdTable& t = OpenAs(TdLeader);
     const std::string bad[] = {"", TdMsg(1).append("\x01\x02"), TdMsg(3, {TdLeader}, {5}), TdMsg(3, {TdLeader}, {0, 3}),
-                               TdMsg(3, {TdLeader}, {3, 7}), TdMsg(4).append("\x01"), TdMsg(5, {-1}),
+                               TdMsg(3, {TdLeader}, {3, 7}), TdMsg(4).append("\x01"), TdMsg(5).append("\x01\x02\x03"),
                                TdMsg(10, {}, {1, 2, 3})};
     for (const std::string& body : bad) EXPECT_THROW(HandleTeamDice(body), RangeError) << body.size();
     EXPECT_EQ(t.State, TdTable::SetStake);

@@ -131,9 +131,9 @@ PracticeDice::Answer PracticeDice::Bets(int32_t id, std::string_view request) {
     const std::array<uint8_t, 3> dice{Die(), Die(), Die()};
     int64_t after = int64_t{money} - total;
     for (const auto& [area, stake] : bets) after += AreaPayout(area, stake, dice);
-    after = std::min<int64_t>(after, 0x7FFFFFFF);
+    after = std::min<int64_t>(after, 0xFFFFFFFF);
     money = static_cast<uint32_t>(after);
-    std::string m = PdMsg({155, dice[0], dice[1], dice[2]}, {static_cast<int32_t>(after)});
+    std::string m = PdMsg({155, dice[0], dice[1], dice[2]}, {static_cast<int32_t>(static_cast<uint32_t>(after))});
     return {{{m, false, {id}}}, "dice bets " + seen + " -> " + PdHex(m)};
 }
 

@@ -27,8 +27,8 @@ public:
     void SetDiceMode(int32_t) override {}
     void HideHud() override {}
     void ShowHud() override {}
-    int32_t Money() override { return 0; }
-    void SetMoney(int32_t) override {}
+    int64_t Money() override { return 0; }
+    void SetMoney(int64_t) override {}
     int32_t OwnId() override { return 0; }
     std::vector<int32_t> OwnTeam() override { return {}; }
     void AskNumber(const std::string&, std::function<void(bool, int32_t)> answer) override { answer(false, 0); }
@@ -73,11 +73,6 @@ constexpr std::array<QdAreaRow, TQuen_DiceHandle::AreaCount> QdAreaRows{{
 
 constexpr uint8_t QdLeftButton = 0, QdRightButton = 1;
 constexpr uint32_t QdShakeStepMs = 100, QdPromptOnMs = 1500, QdPromptOffMs = 500, QdResultDelayMs = 2000;
-
-int32_t QdClampToInt32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 
 }  // namespace
 
@@ -202,7 +197,7 @@ bool TQuen_DiceHandle::LiftCup() {
 }
 
 void TQuen_DiceHandle::DrawResult() {
-    const std::string text = Winnings < 0 ? "你输了"_gbk + std::to_string(-int64_t{Winnings}) + "元"_gbk
+    const std::string text = Winnings < 0 ? "你输了"_gbk + std::to_string(-Winnings) + "元"_gbk
                                           : "你赢了"_gbk + std::to_string(Winnings) + "元"_gbk;
     mirv::Text24(330, 90, text);
 }
@@ -306,10 +301,10 @@ void TQuen_DiceHandle::MouseDown(uint8_t button, uint8_t, int32_t x, int32_t y) 
     DiceTableServices& s = QdServices();
     if (button == QdRightButton) {
         if (Phase != Betting) return;
-        int32_t money = s.Money();
+        int64_t money = s.Money();
         for (Area& a : Areas)
             if (a.stake != 0 && mirv::Holds(a.rect, x, y)) {
-                money = QdClampToInt32(int64_t{money} + a.stake);
+                money += a.stake;
                 TotalStake -= a.stake;
                 a.stake = 0;
             }
@@ -319,7 +314,7 @@ void TQuen_DiceHandle::MouseDown(uint8_t button, uint8_t, int32_t x, int32_t y) 
     if (button != QdLeftButton || AskingStake) return;
     if (mirv::Holds(LeaveButton, x, y)) {
         // During the result the server's new money is shown already: the stakes are gone.
-        if (Phase != Result) s.SetMoney(QdClampToInt32(int64_t{s.Money()} + TotalStake));
+        if (Phase != Result) s.SetMoney(s.Money() + TotalStake);
         LeavePressed = 1;
         Close();
         s.EndDiceEffect();
@@ -334,7 +329,7 @@ void TQuen_DiceHandle::MouseDown(uint8_t button, uint8_t, int32_t x, int32_t y) 
     if (mirv::Holds(RepeatButton, x, y) && !BetTouched) {
         BetTouched = 1;
         RepeatPressed = 1;
-        int64_t money = int64_t{s.Money()} + TotalStake;
+        int64_t money = s.Money() + TotalStake;
         TotalStake = 0;
         for (size_t i = 0; i < Areas.size(); ++i) {
             Areas[i].stake = 0;
@@ -344,7 +339,7 @@ void TQuen_DiceHandle::MouseDown(uint8_t button, uint8_t, int32_t x, int32_t y) 
                 TotalStake += LastBets[i];
             }
         }
-        s.SetMoney(QdClampToInt32(money));
+        s.SetMoney(money);
     }
     for (size_t i = 0; i < Areas.size(); ++i)
         if (mirv::Holds(Areas[i].rect, x, y)) {
@@ -363,7 +358,7 @@ void TQuen_DiceHandle::MouseUp(uint8_t, uint8_t, int32_t, int32_t) { ConfirmPres
 void TQuen_DiceHandle::OnStakeEntered(bool ok, int32_t amount) {
     AskingStake = 0;
     DiceTableServices& s = QdServices();
-    const int32_t money = s.Money();
+    const int64_t money = s.Money();
     // The money as shown, with this area's own stake still taken: a re-stake needs the whole new amount.
     if (!ok || amount > money) return;
     if (amount > MaxStake) {
@@ -375,11 +370,11 @@ void TQuen_DiceHandle::OnStakeEntered(bool ok, int32_t amount) {
     if (Phase != Betting || SelectedArea < 0 || SelectedArea >= AreaCount) return;
     BetTouched = 1;
     Area& a = Areas[size_t(SelectedArea)];
-    const int64_t back = int64_t{money} + a.stake;
+    const int64_t back = money + a.stake;
     TotalStake -= a.stake;
     a.stake = amount;
     TotalStake += amount;
-    s.SetMoney(QdClampToInt32(back - amount));
+    s.SetMoney(back - amount);
 }
 
 void TQuen_DiceHandle::OnPlayAgain(bool ok) {
@@ -393,13 +388,13 @@ void TQuen_DiceHandle::OnPlayAgain(bool ok) {
     s.EndDiceEffect();
 }
 
-void TQuen_DiceHandle::TakeResult(uint8_t d1, uint8_t d2, uint8_t d3, int32_t shownMoney, int32_t newMoney) {
+void TQuen_DiceHandle::TakeResult(uint8_t d1, uint8_t d2, uint8_t d3, int64_t shownMoney, int64_t newMoney) {
     // A face outside 1..6 has no picture: such a result is no result.
     for (uint8_t d : {d1, d2, d3})
         if (d < 1 || d > 6) throw RangeError();
     Phase = Result;
     Dice = {d1, d2, d3};
-    Winnings = QdClampToInt32(int64_t{newMoney} - (int64_t{shownMoney} + TotalStake));
+    Winnings = newMoney - (shownMoney + TotalStake);
 }
 
 void NpcDiceDraw() {

@@ -27,9 +27,9 @@ public:
     // The HUD side buttons and the important-notice window, queued for hiding or showing.
     virtual void HideHud() = 0;
     virtual void ShowHud() = 0;
-    // The own character's money as shown, and its id.
-    virtual int32_t Money() = 0;
-    virtual void SetMoney(int32_t money) = 0;
+    // The own character's money as shown (an unsigned 32-bit amount), and its id.
+    virtual int64_t Money() = 0;
+    virtual void SetMoney(int64_t money) = 0;
     virtual int32_t OwnId() = 0;
     // The own team: the leader's id first, then the other members in list order; empty in no team.
     virtual std::vector<int32_t> OwnTeam() = 0;
@@ -91,7 +91,7 @@ public:
     void OnPlayAgain(bool ok);
     // Message 155: the server's dice and the new money; `shownMoney` is the money shown before it.
     // RangeError (nothing changed) for a die outside 1..6.
-    void TakeResult(uint8_t d1, uint8_t d2, uint8_t d3, int32_t shownMoney, int32_t newMoney);
+    void TakeResult(uint8_t d1, uint8_t d2, uint8_t d3, int64_t shownMoney, int64_t newMoney);
 
     void LayoutAreas();
     void ResetRound();
@@ -114,7 +114,7 @@ public:
     uint8_t Phase = Shaking;
     uint8_t SavedSceneMode = 0;
     std::array<int32_t, 3> Dice{1, 1, 1};
-    int32_t Winnings = 0;
+    int64_t Winnings = 0;
     int32_t ShakeFrame = 0, ShakeCount = 0, CupOffset = 0;
     uint8_t Lifting = 1;
     uint8_t AskingStake = 0;

@@ -151,7 +151,7 @@ std::string TQuen_MultiDiceHandle::OutcomeText() const {
     if (own < 0 || !Seats[size_t(own)].confirmed) return "此赌局结束"_gbk;
     // A loss shows the stake, not the difference in money.
     if (NewMoneyValue > MoneyAtStart)
-        return "你赢了"_gbk + std::to_string(int64_t{NewMoneyValue} - MoneyAtStart) + "元"_gbk;
+        return "你赢了"_gbk + std::to_string(NewMoneyValue - MoneyAtStart) + "元"_gbk;
     if (NewMoneyValue < MoneyAtStart) return "你输了"_gbk + std::to_string(Stake) + "元"_gbk;
     return {};
 }
@@ -380,7 +380,7 @@ void TQuen_MultiDiceHandle::StakeSet(int32_t stake) {
     Seats[0].confirmed = 1;
 }
 
-void TQuen_MultiDiceHandle::NewMoney(int32_t money) {
+void TQuen_MultiDiceHandle::NewMoney(int64_t money) {
     NewMoneyValue = money;
     QmServices().SetMoney(money);
 }

@@ -62,7 +62,7 @@ public:
     void PlayerLeft(int32_t id);                       // 2
     void PlayerThrew(int32_t id, uint8_t d1, uint8_t d2);  // 3: RangeError for a die outside 1..6
     void StakeSet(int32_t stake);                      // 4
-    void NewMoney(int32_t money);                      // 5
+    void NewMoney(int64_t money);                      // 5: the unsigned 32-bit amount
     void OwnTurnBegins();                              // 6
     void Cancelled();                                  // 7
     void WaitThrows();                                 // 8
@@ -93,8 +93,8 @@ public:
     std::array<Seat, SeatCount> Seats{};
     int32_t Stake = 0;
     int32_t Pot = 0;
-    int32_t MoneyAtStart = 0;
-    int32_t NewMoneyValue = 0;
+    int64_t MoneyAtStart = 0;
+    int64_t NewMoneyValue = 0;
     std::array<int32_t, 2> Dice{1, 1};
     int32_t ThrowFrame = 1;
     int32_t SecondsCounter = 1;
