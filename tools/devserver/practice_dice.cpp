@@ -176,7 +176,9 @@ PracticeDice::Answer PracticeDice::Team(int32_t id, std::string_view request) {
     if (code == 3) {
         if (g->order.empty()) {
             // The leader starts the throwing once somebody has confirmed.
-            if (!leader || g->confirmed.size() < 2) return {{}, "team dice refused (start): " + seen};
+            const auto confirmedCount =
+                std::count_if(g->confirmed.begin(), g->confirmed.end(), [](auto& c) { return c.second; });
+            if (!leader || confirmedCount < 2) return {{}, "team dice refused (start): " + seen};
             for (int32_t p : g->players)
                 if (g->confirmed[p]) g->order.push_back(p);
             g->turn = 0;
