@@ -1,10 +1,9 @@
 #include "app/dice_wiring.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstdint>
 
 #include "app/minigame_wiring.h"
-#include "base/errors.h"
 #include "base/global.h"
 #include "base/notices.h"
 #include "account/zor_dialogs.h"

@@ -1,7 +1,6 @@
 #include "handlers/team_dice_messages.h"
 
 #include "base/bytes.h"
-#include "base/errors.h"
 #include "features/tablegames/quen_multidice.h"
 
 void HandleTeamDice(const std::string& body) {

@@ -1,8 +1,6 @@
 #include "features/tablegames/quen_dice.h"
 
-#include <algorithm>
 #include <exception>
-#include <limits>
 #include <memory>
 #include <string>
 
