@@ -18,6 +18,9 @@
 #include "app/quiz_wiring.h"  // --- the timed quiz and the quiz contest windows ---
 #include "app/storage_services_wiring.h"  // --- the strong box, porter, escort and post office windows ---
 #include "app/home_storage_wiring.h"  // --- the jewel box and the portable windows ---
+#include "app/dice_wiring.h"  // --- the dice tables ---
+#include "features/tablegames/quen_dice.h"
+#include "features/tablegames/quen_multidice.h"
 #include "handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
@@ -138,6 +141,8 @@ struct Game {
         // --- the cabinet and bookcase: every piece has a kind, so each use answer reaches a visit ---
         WireHomeStorage();
         TheHomeFurnitureHooks().furnitureKind = [](uint8_t piece) { return int32_t{piece % 17}; };
+        // --- the dice tables: 154 opens them, 155 and 171 move them ---
+        WireDice();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
@@ -172,6 +177,15 @@ struct Game {
             for (uint32_t t : {100u, 20'000u}) ammo->UpdateShots(FrameTick + t);
             Check(ammo->ShotCount == 0 && ammo->FireCount == 0 && ammo->ShotHigh == 0 && ammo->FireHigh == 0);
         }
+        // --- the dice tables: a team table stays open so that every 171 reaches its reader, in the scene
+        // kind the messages left ---
+        if (!TQuen_MultiDiceHandle::Current()) {
+            Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+            const uint8_t kind = scene.sceneKind;
+            TQuen_MultiDiceHandle::Open();
+            scene.sceneKind = kind;
+        }
+        ReapDiceTables();
         if (auto* role = find<Tzor_Role>()) {
             int32_t total = 0;
             for (const BagPage& p : role->pages) {

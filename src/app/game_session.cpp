@@ -12,6 +12,8 @@
 #include "base/global.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "features/tablegames/quen_dice.h"
+#include "features/tablegames/quen_multidice.h"
 #include "features/events/vosk_event.h"
 #include "handlers/account.h"
 #include "features/events/vosk_objects.h"
@@ -212,6 +214,10 @@ void GameSession::FreeAll() noexcept {
     }
     // --- ships at sea: the ship message makes the manager on demand; it ends with the session ---
     destroy<TDask_BoatManager>();
+    // --- the dice tables: one open when the game stage ends goes with it, or the next game's table
+    // would find it still open ---
+    DiscardNpcDiceTable();
+    DiscardTeamDiceTable();
     for (int i = 0; i < PartCount; ++i)
         if (made_[static_cast<size_t>(i)]) {
             made_[static_cast<size_t>(i)] = false;

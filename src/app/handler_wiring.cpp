@@ -1,3 +1,4 @@
+#include "app/dice_wiring.h"
 #include "app/storage_services_wiring.h"
 #include "app/battle_feature_windows_wiring.h"  // the windows a battle closes at its start
 #include "app/handler_wiring.h"
@@ -161,6 +162,7 @@ void WireHandlerHooks(TForm1& form) {
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
     WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
     WireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
+    WireDice();  // the NPC and team dice tables, their routing and messages 154, 155
     WireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
     WireCompose();  // the recipe and category windows and their openers
     WireType188();  // logistics quantities, the sect-merge flag
@@ -254,6 +256,7 @@ void UnwireHandlerHooks() {
     UnwireType188();
     UnwireCompose();  // the recipe and category windows and their openers
     UnwireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
+    UnwireDice();  // the NPC and team dice tables
     UnwireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     UnwireAzSlots();
     UnwireFeatureLists();  // chained onto the feature choices' service slot

@@ -13,7 +13,7 @@
 #include "hud/vosk_editmailform.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
-#include "net/pack_raw.h"
+#include "base/pack_raw.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"

@@ -10,7 +10,7 @@
 #include "battle/kesh_fight.h"
 #include "handlers/handler_hooks.h"
 #include "net/msgsender.h"
-#include "net/pack_raw.h"
+#include "base/pack_raw.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "text/dirtyword.h"

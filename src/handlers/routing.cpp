@@ -62,6 +62,7 @@
 #include "handlers/wedding_messages.h"
 // --- work, escort and post, player state, practice, small notices, pills and dice ---
 #include "handlers/dice_messages.h"
+#include "handlers/team_dice_messages.h"
 #include "handlers/escort_messages.h"
 #include "handlers/pill_messages.h"
 #include "handlers/player_state_messages.h"
@@ -264,7 +265,7 @@ constexpr MessageRoute Table[] = {
     {168, 168, Any0, Any1, HandlePickUpFailed, "pick-up failed"},
     {169, 169, Any0, Any1, HandleContestMessage, "contest and event news: tournaments, duels, battle-field events, races, switches, rewards, settings, storage boxes"},
     {170, 170, Any0, Any1, HandleMartialArtsList, "learnt martial arts"},
-    {171, 171, Any0, Any1, nullptr, "feature (CG): team dice"},
+    {171, 171, Any0, Any1, HandleTeamDice, "team dice"},
     {172, 172, Any0, Any1, HandleGmMonitor, "the monitored character's record (1); horses, the stable, the pet shark and its races"},
     {173, 173, Any0, Any1, HandleOrgDiplomacy, "organisation war, help, peace, alliance, merge and rank titles"},
     {174, 174, Any0, Any1, HandleWeddingMessage, "weddings, marriage, partner names and the referrer bonus"},

@@ -15,7 +15,7 @@
 #include "handlers/scene_need.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
-#include "net/pack_raw.h"
+#include "base/pack_raw.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_edit.h"

@@ -12,7 +12,7 @@
 #include "features/tablegames/bolk_unit.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
-#include "net/pack_raw.h"
+#include "base/pack_raw.h"
 #include "player/zor_role.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"

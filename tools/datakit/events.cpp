@@ -76,6 +76,13 @@ EvkScene EvkStartScene() {
                          .width = 40, .height = 60, .events = {static_cast<int32_t>(7 + hqEvents.size() - 1)},
                          .display = 2, .npcByte = 3});
     // --- end of the machines' keeper ---
+    // --- the dice keeper: effect 25 asks the server for the NPC dice table (its two outcome events: none) ---
+    hqEvents.push_back(EventRecord(1, {}, {static_cast<int32_t>(8 + hqEffects.size())}));
+    hqEffects.push_back(EffectNumber(25, 0) + std::string(8, '\xFF'));
+    s.objects.push_back({.slot = 9, .x = 14, .y = 17, .npcNumber = EvkKeeper, .name = "掷骰师傅"_gbk, .type = 2,
+                         .width = 40, .height = 60, .events = {static_cast<int32_t>(7 + hqEvents.size() - 1)},
+                         .display = 2, .npcByte = 3});
+    // --- end of the dice keeper ---
     s.tables = EventTables(
         withKeeper({
             EventRecord(1, {}, {0}),     // 0 the door into the hall

@@ -4,6 +4,13 @@
 #include "support/mrg_writer.h"
 #include "support/oddevengame_art.h"
 
+namespace datakit {
+// The dice tables' entries (dice_art.cpp).
+std::vector<fixtures::MrgEntry> NpcDiceSpriteEntries();
+std::vector<fixtures::MrgEntry> DiceBoardEntries();
+std::vector<fixtures::MrgEntry> TeamDiceEntries();
+}  // namespace datakit
+
 namespace {
 
 void WriteGambleArchives(const datakit::Folders& f) {
@@ -13,6 +20,11 @@ void WriteGambleArchives(const datakit::Folders& f) {
     for (auto& e : fixtures::OddEvenDiceEntries()) dice.push_back(std::move(e));
     for (auto& e : fixtures::OddEvenButtonEntries()) buttons.push_back(std::move(e));
     // --- end of odd-or-even dice ---
+    // --- the NPC and team dice tables ---
+    for (auto& e : datakit::NpcDiceSpriteEntries()) buttons.push_back(std::move(e));
+    for (auto& e : datakit::TeamDiceEntries()) dice.push_back(std::move(e));
+    datakit::WriteDataFile(f.data / "pic" / "GambleBG.mrg", fixtures::BuildMrg(datakit::DiceBoardEntries()));
+    // --- end of the dice tables ---
     datakit::WriteDataFile(f.data / "pic" / "GambleB2.mrg", fixtures::BuildMrg(backgrounds));
     datakit::WriteDataFile(f.data / "pic" / "Gamble2.mrg", fixtures::BuildMrg(dice));
     datakit::WriteDataFile(f.data / "pic" / "Gamble1.mrg", fixtures::BuildMrg(buttons));

@@ -398,7 +398,19 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 32: NameCheck(s, message); break;
         case 44:
         case 45:
-            if (s.inWorld) Deliver(parties_.Relay(s.ownId, message));
+            if (s.inWorld) {
+                const std::vector<PracticeRelay> party = parties_.Relay(s.ownId, message);
+                dice_.NoteParty(party);  // --- the dice tables (practice_dice.h) ---
+                Deliver(party);
+            }
+            break;
+        // --- the dice tables (practice_dice.h) ---
+        case 41: case 125: case 126: case 135:
+            if (s.inWorld)
+                if (PracticeDice::Answer d = dice_.Request(s.ownId, message); !d.log.empty()) {
+                    Log(s, d.log);
+                    Deliver(d.relays);
+                }
             break;
         case 28:
             if (s.inWorld) {

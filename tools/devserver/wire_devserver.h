@@ -51,6 +51,7 @@
 #include "devserver/practice_cards.h"
 #include "devserver/practice_hall.h"
 #include "devserver/practice_machines.h"
+#include "devserver/practice_dice.h"  // --- the dice tables ---
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_wishes.h"
@@ -371,4 +372,9 @@ public:
     PracticeMachines& Machines() { return machines_; }
 private:
     PracticeMachines machines_;
+    // --- the NPC dice table and the team dice (practice_dice.h): money from the shop's ledger ---
+public:
+    PracticeDice& Dice() { return dice_; }
+private:
+    PracticeDice dice_{[this](int32_t id) -> uint32_t& { return shop_.LedgerOf(id).money; }};
 };

@@ -1,0 +1,104 @@
+// The dice keeper on the start map, in a real window against the practice server, as a new player meets
+// it: a click on the keeper opens the dice table, the cup shakes, two stakes are typed in (each leaves
+// the shown money at once), the bets go to the server, whose dice and new money come back; the cup
+// rises, the winnings show, another game is asked for and taken, and the leave button ends the table
+// with the money the server holds.
+#include "xvfb_road.h"
+
+#include <memory>
+
+#include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
+#include "base/gbk.h"
+#include "features/tablegames/quen_dice.h"
+#include "player/zor_role.h"
+#include "shell/zor_gameset.h"
+#include "ui/zor_edit.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_npc.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+struct DiceKeeperRoad : XvfbRoad {
+    static Tzor_NPC* Keeper() {
+        auto* npcs = find<Tzor_NPCManager>();
+        if (!npcs) return nullptr;
+        for (uint32_t i = 0; i < npcs->FCount; ++i)
+            if (Tzor_NPC* n = npcs->At(int32_t(i)); n && n->FName == "掷骰师傅"_gbk) return n;
+        return nullptr;
+    }
+    // The NPC's hit box is its name label: from 40 pixels left of its feet, 82 above them.
+    static std::pair<int32_t, int32_t> KeeperLabel() {
+        const Tzor_NPC* n = Keeper();
+        const auto* map = find<Tzor_MapCtrl>();
+        if (!n || !map) return {0, 0};
+        return {n->FX - 40 + 4 * int32_t(n->FName.size()) - map->viewX, n->FY - 100 + 18 + 7 - map->viewY};
+    }
+    static TQuen_DiceHandle* Table() { return TQuen_DiceHandle::Current(); }
+    static int64_t Money() { return the<Tzor_Role>().Money(); }
+    int64_t ServerMoney() const { return server->Shop().LedgerOf(the<Tzor_ManManager>().ownId).money; }
+
+    void Stake(const std::string& what, int32_t x, int32_t y, const std::string& digits) {
+        Click(what, x, y);
+        Then(what + ": the prompt", [] {
+            auto* ask = find<Tzor_TextInputForm>();
+            return ask && ask->visible && ask->numberMode;
+        });
+        Do(what + ": type", [digits] { PushText(digits.c_str()); });
+        Then(what + ": typed", [digits] { return the<Tzor_TextInputForm>().editor->Text() == digits; });
+        Do(what + ": enter", [] { PushKey(SDLK_RETURN); });
+    }
+};
+
+TEST_F(DiceKeeperRoad, BetsThrowWinningsAndLeavingAtTheKeeper) {
+    maxFrames = 5000;
+    auto before = std::make_shared<int64_t>(0);
+    InGame();
+    Then("the keeper on the map", [] {
+        const Tzor_NPC* n = Keeper();
+        return n && n->FShown;
+    });
+    Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
+    ClickLive("the keeper", [] { return KeeperLabel(); });
+    Then("the table in dice mode, the cup shaken", [] {
+        const auto* scene = find<Tzor_SceneCtrl>();
+        return Table() && scene && scene->sceneKind == 4 && Table()->Phase == TQuen_DiceHandle::Betting;
+    });
+    Do("the money before", [before] { *before = Money(); });
+    Stake("300 on the total of 4", 354, 180, "300");
+    Then("300 taken from the shown money", [before] {
+        return Table()->Areas[1].stake == 300 && Money() == *before - 300 && Table()->TotalStake == 300;
+    });
+    Stake("200 on small", 219, 195, "200");
+    Then("200 more taken", [before] { return Table()->TotalStake == 500 && Money() == *before - 500; });
+    Click("confirm", 190, 420);
+    Then("the server's dice under the risen cup, and the question", [] {
+        auto* ask = find<Tzor_OKCancelForm>();
+        return Table() && Table()->Phase == TQuen_DiceHandle::Asking && ask && ask->visible;
+    });
+    Do("the winnings are the server's", [this, before] {
+        EXPECT_EQ(Money(), ServerMoney());
+        EXPECT_EQ(Table()->Winnings, ServerMoney() - *before);
+        for (int32_t d : Table()->Dice) EXPECT_TRUE(d >= 1 && d <= 6) << d;
+        EXPECT_EQ(Table()->TotalStake, 0);
+    });
+    ClickLive("another game: OK", [] {
+        const UiRect r = the<Tzor_OKCancelForm>().okButton->ScreenRect();
+        return std::pair<int32_t, int32_t>{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    });
+    Then("the cup shaken again", [] { return Table() && Table()->Phase == TQuen_DiceHandle::Betting; });
+    Do("the money before", [before] { *before = Money(); });
+    Stake("100 on the total of 4 again", 354, 180, "100");
+    Then("100 taken", [before] { return Money() == *before - 100; });
+    Click("leave", 580, 420);
+    Then("the table gone, the stake back and the scene restored", [before] {
+        const auto* scene = find<Tzor_SceneCtrl>();
+        return !Table() && scene && scene->sceneKind != 4 && Money() == *before;
+    });
+    Do("the server agrees", [this] { EXPECT_EQ(Money(), ServerMoney()); });
+    EXPECT_EQ(Run(), 0);
+}
+
+}  // namespace
