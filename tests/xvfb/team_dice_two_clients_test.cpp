@@ -3,12 +3,11 @@
 // member confirms it with a click, the leader throws, the member's turn comes with its countdown, its
 // throw button throws, the animation reports its end, the server pays the pot out, the outcome shows and
 // a new game begins; the member's leave button leaves the table and the party.
-#include "xvfb_road.h"
+#include "xvfb_two_clients.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "../app/second_player.h"
 #include "base/bytes.h"
 #include "features/tablegames/quen_multidice.h"
 #include "account/zor_dialogs.h"
@@ -29,16 +28,8 @@ std::string TdtId(int32_t id) {
     return s;
 }
 
-struct TeamDiceTwoClients : XvfbRoad {
-    roadpeer::SecondPlayer second;
-    bool secondStarted = false;
+struct TeamDiceTwoClients : XvfbTwoClients {
     int32_t first = 0;
-    void SetUp() override {
-        XvfbRoad::SetUp();
-        eachFrame = [this] {
-            if (secondStarted) second.Frame();
-        };
-    }
     static TdtTable* Table() { return TdtTable::Current(); }
     bool SecondGot(const std::string& body) const {
         const auto all = second.OfType(171);
