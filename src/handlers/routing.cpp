@@ -246,7 +246,7 @@ constexpr MessageRoute Table[] = {
     {149, 149, Any0, Any1, HandleMapMarks, "the world map's marks"},
     {150, 150, Any0, Any1, HandlePlayerSect, "a player's sect"},
     {151, 151, 1, 10, HandleSmsResult, "short-message results"},
-    {151, 151, 11, 30, HandleColourBallCard, "colour-ball cards: the exchange request (15); the rest: feature"},
+    {151, 151, 11, 30, HandleColourBallCard, "feature: colour-ball cards"},
     {151, 151, 31, 50, HandleNumberLottery, "feature: lotto"},
     {152, 152, Any0, Any1, HandleOrgMailResult, "letter to the whole organisation"},
     {153, 153, Any0, Any1, HandleCharacterEffects, "guardian smoke, contest flag, light-foot speed"},
