@@ -151,30 +151,6 @@ void TQuen_BodyGaurdListBox::RightMouseDown(uint8_t, int32_t x, int32_t y) {
     if (line >= 0) choice.RightClick(line);
 }
 
-// ---- the worn pieces -----------------------------------------------------------------------------------------
-
-ItemCellContent TQuen_BodyGaurdEquipImage::ReadSlot() const {
-    const auto* role = find<Tzor_Role>();
-    if (!role || id < 1 || id > 9) return {};
-    const EquipmentSlot& s = role->equipment[static_cast<size_t>(id)];
-    return {s.item, s.value, s.uses, s.state};
-}
-
-void TQuen_BodyGaurdEquipImage::Draw() {
-    const ItemCellContent c = ReadSlot();
-    hidden = c.item == 0;
-    picture = c.item;
-    if (hidden) return;
-    // While dragged the piece rides on the pointer instead of its cell.
-    if (dragging) {
-        if (auto* windows = find<Tzor_MenuHandler>()) windows->draggedIcon = c.item;
-    } else {
-        const UiPoint o = Origin();
-        Painter().DrawItemIcon(o.x + left, o.y + top, c.item, true);
-    }
-    hover.ShowTipWhenRested(*this, c);
-}
-
 // ---- the consignment window ----------------------------------------------------------------------------------
 
 TQuen_BodyGaurdItemForm::TQuen_BodyGaurdItemForm() {

@@ -46,16 +46,15 @@ public:
     std::function<void(int32_t anchor)> onSelect;
 };
 
-// One worn piece (equipment slot 1..9 in `id`) beside the consignment grid. It shows the piece and its
-// tooltip; dragged onto an empty bag cell, the piece is taken off into the bag, where it can be consigned.
-class TQuen_BodyGaurdEquipImage : public Tzor_Image {
+// One worn piece (equipment slot 1..9 in `id`) beside the consignment grid, drawn as the bag window draws
+// it. Here it only moves: dragged onto an empty bag cell, the piece is taken off into the bag, where it
+// can be consigned; the bag window's clicks on it do nothing.
+class TQuen_BodyGaurdEquipImage : public Tzor_EquipImage {
 public:
-    using Tzor_Image::Tzor_Image;
-    ItemCellContent ReadSlot() const;
-    void Draw() override;
-    void FireEnter() override { hover.Enter(); }
-    void FireLeave() override { hover.Leave(); }
-    ItemCellHover hover;
+    using Tzor_EquipImage::Tzor_EquipImage;
+    void DoubleClick() override {}
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override { Tzor_Image::MouseDown(shift, x, y); }
+    void RightMouseDown(uint8_t, int32_t, int32_t) override {}
 };
 
 // The consignment window: the bag grid; a left press consigns one unit, a right press a quantity.

@@ -48,6 +48,13 @@ struct RoadConsign : GameRoad {
         destroy<TQuen_BodyGaurdHandle>();
         GameRoad::TearDown();
     }
+    // The client and the second player in the world.
+    void EnterBoth() {
+        Stage().ConnectAndLogin("tester", "secret");
+        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
+        second.Start(server.Port());
+        ASSERT_TRUE(RunUntil([&] { return second.ownId != 0 && !second.OfType(30).empty(); }, 3000));
+    }
     PracticeLedger& Books(int32_t id) { return server.Shop().LedgerOf(id); }
     int32_t ClientHerbs() { return the<Tzor_Role>().CountItemSlots(CgHerb); }
     void ExpectClientEqualsServer(const char* when) {
@@ -89,10 +96,7 @@ struct RoadConsign : GameRoad {
 };
 
 TEST_F(RoadConsign, HerbsGoToTheOtherPlayerAndOneComesBack) {
-    Stage().ConnectAndLogin("tester", "secret");
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
-    second.Start(server.Port());
-    ASSERT_TRUE(RunUntil([&] { return second.ownId != 0 && !second.OfType(30).empty(); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(EnterBoth());
     const int32_t own = Stage().ownCharacterId;
     Tzor_Role& role = the<Tzor_Role>();
     for (int i = 0; i < 3; ++i) {
@@ -154,10 +158,7 @@ TEST_F(RoadConsign, HerbsGoToTheOtherPlayerAndOneComesBack) {
 }
 
 TEST_F(RoadConsign, AWornPieceTakenOffInTheWindowIsConsigned) {
-    Stage().ConnectAndLogin("tester", "secret");
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
-    second.Start(server.Port());
-    ASSERT_TRUE(RunUntil([&] { return second.ownId != 0 && !second.OfType(30).empty(); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(EnterBoth());
     const int32_t own = Stage().ownCharacterId;
     Tzor_Role& role = the<Tzor_Role>();
     role.equipment[6] = {CgBlade, 0, 40, 0};

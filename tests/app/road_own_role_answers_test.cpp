@@ -82,7 +82,7 @@ struct RoadOwnRoleAnswers : GameRoad {
 };
 
 TEST_F(RoadOwnRoleAnswers, TheSecondPlayerAsksForAColourBallExchangeAndTheAgreementGoesBack) {
-    EnterBoth();
+    ASSERT_NO_FATAL_FAILURE(EnterBoth());
     const int32_t own = Stage().ownCharacterId;
     second.link.QueueMessage(std::string("\x02/colourball ") + std::to_string(own));
     auto& ask = the<Tzor_OKCancelForm>();
@@ -112,7 +112,7 @@ TEST_F(RoadOwnRoleAnswers, TheSecondPlayerAsksForAColourBallExchangeAndTheAgreem
 }
 
 TEST_F(RoadOwnRoleAnswers, TheCarriedItemActsOnTheOtherCharacterUnderThePointer) {
-    EnterBoth();
+    ASSERT_NO_FATAL_FAILURE(EnterBoth());
     Tzor_Cursor& cursor = the<Tzor_Cursor>();
     WirePointerHooks(cursor);
     Tzor_Role& role = the<Tzor_Role>();
