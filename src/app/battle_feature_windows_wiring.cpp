@@ -16,6 +16,7 @@
 #include "featurewin/tournament_forms.h"
 #include "featurewin/vosk_comchooseform1.h"
 #include "featurewin/vosk_comchooseform2.h"
+#include "hud/zor_noteform.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
@@ -78,9 +79,18 @@ void BfwCloseComposition() {
     RelinkPointerShortcut();
 }
 
+// The framed message window may be half-way through an edge drag that locks its size to the pointer; the
+// battle screen takes the mouse, so the release would never reach it: the lock goes now.
+void BfwReleaseMessageWindow() {
+    auto* notes = find<Tzor_NoteForm>();
+    if (!notes || notes->displayMode != 2) return;
+    notes->dragging = false;
+}
+
 }  // namespace
 
 void CloseFeatureWindowsForBattle() {
+    BfwStep("the message window", BfwReleaseMessageWindow);
     BfwStep("the tournament windows", BfwHideTournamentWindows);
     BfwStep("the bank", [] {
         if (find<TQuen_BankHandle>()) bankvisit::CloseBank();
@@ -90,6 +100,8 @@ void CloseFeatureWindowsForBattle() {
     });
     BfwStep("the NPC shop", BfwCloseShop);
     BfwStep("the item composition", BfwCloseComposition);
+    // The team-battle shop is closed here too on its maps (17011..17090) once the client has that window;
+    // the team battle mode is not part of this client, so there is nothing to close yet.
 }
 
 void WireBattleFeatureWindows() { TheBattleScreenHooks().closeFeatureWindows = CloseFeatureWindowsForBattle; }

@@ -8,6 +8,7 @@
 #include "hud/zor_commandform_combat.h"
 #include "hud/zor_controlform.h"
 #include "player/rule_tables.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 
 void WireBattleFiles();  // battle_files_wiring.cpp
@@ -69,14 +70,16 @@ void WireBattle() {
     // The six panel buttons stand frozen through a battle; its end queues them for showing.
     screen.showMainWindows = [] { QueueShowSysButtons(); };
     // The sect duel takes the role's values afresh: the battle update copies them into the own fighter.
+    // The values the contest changes are kept, for its end (169/10) to give them back.
     screen.refreshBattleValues = [] {
         if (auto* fight = find<TKesh_Fight>()) fight->roleChanged = true;
+        if (const auto* role = find<Tzor_Role>()) SaveBattleValues(*role);
     };
     screen.roleValues = [] {
         BattleScreenHooks::RoleValues v;
         if (const auto* role = find<Tzor_Role>()) {
             v.learnPoints = role->LearningPoints();
-            v.money = role->Money();
+            v.money = GetTotalMoney(*role, MoneyOverflowCount());
         }
         return v;
     };

@@ -1,5 +1,7 @@
 #include "app/advanced_skill_wiring.h"
 #include "app/mouse_routing.h"
+
+#include "app/own_role_slots_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
 #include "app/self_art_wiring.h"
 
@@ -512,6 +514,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
     WireComposeCursorHooks(cursor);  // mode 48's end: the next automatic composition step
     WireAdvancedSkillCursorHooks(cursor);  // mode 63's end: the advanced work goes on or ends
     WireSeaAmmunitionCursor(cursor);  // mode 57: the ammunition manager is made before the throw
+    WireItemActionCursor(cursor);  // modes 70 and 71: the carried item acts on another character
     cursor.hooks.practiceWindowClick = [] {
         auto* drill = find<TDask_DrillWugon>();
         return drill && drill->RepeatLastClick();

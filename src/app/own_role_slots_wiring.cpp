@@ -11,16 +11,20 @@
 #include "battle/targeting.h"
 #include "featurewin/dask_myfactionform.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "handlers/contest_state_settings.h"
 #include "handlers/training_owl_messages.h"
 #include "hud/shortcut_rows.h"
 #include "hud/zor_commandform_combat.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_db_cachepic.h"
 #include "player/item_use_checks.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapobject.h"
 
 namespace {
 
@@ -103,6 +107,26 @@ int32_t OrsOwnPortraitPicture() {
     const PortraitFrame f = OwnPortraitFrame(static_cast<uint8_t>(own->first), static_cast<uint8_t>(own->second),
                                              man ? man->GetFace() : 0);
     return db->GetFramePic(own->first - 1, f.group, f.frame);
+}
+
+// Modes 70 and 71: the carried item acts on the other character under the pointer; the shortcut entry
+// it came from is emptied and one such item leaves the bag. False when no other character lies there.
+bool OrsUseItemOnCharacter(uint8_t kind, uint16_t item) {
+    auto* windows = find<Tzor_MenuHandler>();
+    const auto* men = find<Tzor_ManManager>();
+    const auto* object = windows ? dynamic_cast<const Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
+    if (!object || !men || object->kind != Tzor_MapObject::Kind::Character || object->own) return false;
+    const int32_t id = object->characterId;
+    if (id == men->ownId || men->IndexOfId(id) == -1) return false;
+    RequestItemAction(id, kind, ItemActionByte(item));
+    Tzor_Role* role = OrsRole();
+    const auto* cursor = find<Tzor_Cursor>();
+    if (!role || !cursor || cursor->shortcutEntry >= OrsLiveEntries) return true;
+    // The entry's value and uses name the bag unit; clearing the entry unlinks it, so it goes unlinked.
+    const ShortcutSlot used = role->shortcuts[static_cast<size_t>(cursor->shortcutEntry)];
+    role->ClearShortcutSlot(cursor->shortcutEntry);
+    if (used.item == item) role->RemoveItem(used.item, used.value, 0, used.uses);
+    return true;
 }
 
 }  // namespace
@@ -190,6 +214,10 @@ void WireOwnRoleSlots() {
     AdvancedSkillHooks& advanced = TheAdvancedSkillHooks();
     advanced.setRoleAction = OrsSetRoleAction;
     advanced.essenceRelief = OrsEssenceRelief;
+    // 169/10, the sect contest's end: the values saved when its battle started come back.
+    TheContestSettingHooks().restoreBattleValues = [] {
+        if (Tzor_Role* role = OrsRole()) RestoreBattleValues(*role);
+    };
 }
 
 void UnwireOwnRoleSlots() {
@@ -212,4 +240,7 @@ void UnwireOwnRoleSlots() {
     TheTrainingOwlHooks().removeCompanions = nullptr;
     TheAdvancedSkillHooks().setRoleAction = nullptr;
     TheAdvancedSkillHooks().essenceRelief = nullptr;
+    TheContestSettingHooks().restoreBattleValues = nullptr;
 }
+
+void WireItemActionCursor(Tzor_Cursor& cursor) { cursor.hooks.useItemOnCharacter = OrsUseItemOnCharacter; }

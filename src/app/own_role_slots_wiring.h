@@ -16,3 +16,8 @@ bool PlaceItemOnShortcutBar(uint16_t item, uint16_t value, uint8_t uses);
 
 void WireOwnRoleSlots();
 void UnwireOwnRoleSlots();
+
+class Tzor_Cursor;
+// Modes 70 and 71 of the pointer: the carried item's action on the other character under it (wired with
+// the pointer's other hooks).
+void WireItemActionCursor(Tzor_Cursor& cursor);

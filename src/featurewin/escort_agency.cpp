@@ -26,6 +26,14 @@ namespace {
 constexpr uint16_t EaBeltBag = 40943;
 constexpr int32_t EaBoss = 39009;
 
+// The worn pieces' cells, slots 1..9 in order. The ninth slot has no place of its own in the window's
+// picture; it stands left of the eighth, clear of the others.
+struct EaPoint {
+    int32_t x, y;
+};
+constexpr EaPoint EaEquipPlaces[TQuen_BodyGaurdItemForm::EquipCells] = {
+    {379, 113}, {367, 120}, {331, 169}, {399, 164}, {380, 204}, {324, 232}, {400, 243}, {397, 284}, {357, 284}};
+
 void EaNotice(const std::string& text) { notices::Notice(text, 0); }
 Tzor_MsgSender* EaSender() { return find<Tzor_MsgSender>(); }
 
@@ -152,8 +160,28 @@ TQuen_BodyGaurdItemForm::TQuen_BodyGaurdItemForm() {
     StorageGrid::Layout layout = StorageGrid::Common();
     layout.simplifiedTabs = simplified;
     bag.Build(*this, layout, [this](int32_t page, int32_t slot, bool right) { CellClicked(page, slot, right); });
+    for (size_t i = 0; i < EquipCells; ++i) {
+        auto* cell = new TQuen_BodyGaurdEquipImage(this);
+        cell->id = static_cast<int32_t>(i + 1);
+        cell->visible = cell->enabled = true;
+        cell->SetBounds(EaEquipPlaces[i].x, EaEquipPlaces[i].y, StorageGridCell::Size, StorageGridCell::Size);
+        cell->OnDrop = [this](Tzor_Image* c, Tzor_Object*) {
+            const auto* windows = find<Tzor_MenuHandler>();
+            if (c && windows) EquipDropped(c->id, windows->pointerX, windows->pointerY);
+        };
+        equipCells[i] = cell;
+    }
     MakeHudButton(this, 432, 70, 16, 16, "cls002", [] { escortvisit::Close(); });
     visible = true;
+}
+
+void TQuen_BodyGaurdItemForm::EquipDropped(int32_t slot, int32_t x, int32_t y) {
+    // An empty bag cell does not take the pointer, so the drop is placed by where the pointer lies.
+    const bool onEmptyCell = std::any_of(bag.cells.begin(), bag.cells.end(), [&](const StorageGridCell* cell) {
+        return cell && cell->visible && cell->Shown().item == 0 && cell->ScreenRect().Holds(x, y);
+    });
+    if (!onEmptyCell) return;
+    if (auto* role = find<Tzor_Role>()) role->UnequipSlot(slot);
 }
 
 TQuen_BodyGaurdItemForm::~TQuen_BodyGaurdItemForm() { forget<TQuen_BodyGaurdItemForm>(this); }

@@ -4,13 +4,16 @@
 // agency object of features/trade/quen_escort.h; the server's answers (73, 77, the bag and money
 // messages) change the bag and the money, never a press here. The post office's job window reuses the
 // list control.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "features/trade/storage_rules.h"
+#include "itemwin/item_icons.h"
 #include "itemwin/storage_grid.h"
+#include "ui/zor_image.h"
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
@@ -43,15 +46,30 @@ public:
     std::function<void(int32_t anchor)> onSelect;
 };
 
+// One worn piece (equipment slot 1..9 in `id`) beside the consignment grid, drawn as the bag window draws
+// it. Here it only moves: dragged onto an empty bag cell, the piece is taken off into the bag, where it
+// can be consigned; the bag window's clicks on it do nothing.
+class TQuen_BodyGaurdEquipImage : public Tzor_EquipImage {
+public:
+    using Tzor_EquipImage::Tzor_EquipImage;
+    void DoubleClick() override {}
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override { Tzor_Image::MouseDown(shift, x, y); }
+    void RightMouseDown(uint8_t, int32_t, int32_t) override {}
+};
+
 // The consignment window: the bag grid; a left press consigns one unit, a right press a quantity.
 class TQuen_BodyGaurdItemForm : public Tzor_Form {
 public:
+    static constexpr size_t EquipCells = 9;
     TQuen_BodyGaurdItemForm();
     ~TQuen_BodyGaurdItemForm() override;
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
     void CellClicked(int32_t page, int32_t slot, bool right);
+    // A worn piece released at a screen point: taken off when the point lies on an empty bag cell.
+    void EquipDropped(int32_t slot, int32_t x, int32_t y);
     StorageGrid bag;
+    std::array<TQuen_BodyGaurdEquipImage*, EquipCells> equipCells{};
 
 private:
     int32_t background_ = -1;

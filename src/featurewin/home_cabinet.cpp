@@ -6,6 +6,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "hud/hud_button.h"
+#include "media/zor_db_itempic.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "platform/codepage.h"
@@ -13,6 +14,7 @@
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
 
@@ -194,6 +196,41 @@ void HomeShelfForm::Update(Tzor_MenuHandler& manager) {
     Draw();
     RecordWhenUnderPointer(manager);
     UpdateChildren(manager);
+    // The window manager draws the carried icon after every window, while one of these cells holds the drag.
+    const auto* held = dynamic_cast<const StorageGridCell*>(manager.draggedControl);
+    if (held && held->Parent() == this && held->dragging && carriedIcon != 0) manager.draggedIcon = carriedIcon;
+}
+
+void HomeShelfForm::CarryOnLeftPress(const std::vector<StorageGridCell*>& cells) {
+    for (StorageGridCell* cell : cells) {
+        if (!cell) continue;
+        cell->onPress = [this, act = std::move(cell->onPress)](StorageGridCell& self, bool right) {
+            if (!right) CarryIcon(self);
+            if (act) act(self, right);
+        };
+    }
+}
+
+void HomeShelfForm::DropCarried() {
+    auto* manager = find<Tzor_MenuHandler>();
+    const auto* held = manager ? dynamic_cast<const StorageGridCell*>(manager->draggedControl) : nullptr;
+    if (!held || held->Parent() != this) return;
+    manager->draggedControl = nullptr;
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->SetCarrying(false);
+}
+
+void HomeShelfForm::CarryIcon(StorageGridCell& cell) {
+    // Taken before the press changes the records: a withdrawal empties the record it came from.
+    carriedIcon = cell.Shown().item;
+    if (carriedIcon == 0) return;
+    // The cell holds the drag, so the release reaches it and ends the carrying; no cell takes a drop.
+    cell.dragging = true;
+    if (auto* manager = find<Tzor_MenuHandler>()) manager->draggedControl = &cell;
+    if (auto* cursor = find<Tzor_Cursor>()) {
+        cursor->SetCarrying(true);
+        cursor->carriedPictureShown = true;
+    }
+    if (auto* items = find<Tzor_DXSurItemDB>()) items->CopyIconToSurface(carriedIcon);
 }
 
 // ---- the cabinet window --------------------------------------------------------------------------------
@@ -215,13 +252,18 @@ RALD_PlayerBoxItemForm::RALD_PlayerBoxItemForm() {
     BuildShelves(335, 40, 124, 540, 120, HcBoxShelves, [](int32_t shelf, int32_t row) {
         if (auto* box = find<RALD_PlayerBoxHandle>()) box->WithdrawItem(shelf, row);
     });
+    CarryOnLeftPress(bag.cells);
+    CarryOnLeftPress(shelfCells);
     MakeHudButton(this, 169, 332, 74, 32, "pad020", [] { RALD_PlayerBoxHandle::Close(); });
     MakeHudButton(this, 377, 332, 74, 32, "pad021", [] { RALD_PlayerBoxHandle::Close(); });
     MakeHudButton(this, 570, 30, 16, 16, "cls002", [] { RALD_PlayerBoxHandle::Close(); });
     visible = true;
 }
 
-RALD_PlayerBoxItemForm::~RALD_PlayerBoxItemForm() { forget<RALD_PlayerBoxItemForm>(this); }
+RALD_PlayerBoxItemForm::~RALD_PlayerBoxItemForm() {
+    DropCarried();
+    forget<RALD_PlayerBoxItemForm>(this);
+}
 
 void RALD_PlayerBoxItemForm::Draw() { DrawCommon("杂 物 柜", 270, 366); }
 
@@ -241,6 +283,7 @@ void RALD_PlayerBoxItemForm::BagCellClicked(int32_t page, int32_t slot) {
 RALD_PlayerBookItemForm::RALD_PlayerBookItemForm() {
     SetBounds(150, 40, Width, Height);
     background_ = Painter().FindPic("home14");
+    std::vector<StorageGridCell*> carriedCells;
     for (int32_t r = 0; r < CarriedManuals::Rows; ++r)
         for (int32_t c = 0; c < CarriedManuals::Columns; ++c) {
             auto* cell = new RALD_PlayerBookItemImage(this, 0, c, r);
@@ -254,16 +297,22 @@ RALD_PlayerBookItemForm::RALD_PlayerBookItemForm() {
             cell->onPress = [](StorageGridCell& self, bool right) {
                 if (auto* book = find<RALD_PlayerBookHandle>(); book && !right) book->StoreBook(self.column, self.row);
             };
+            carriedCells.push_back(cell);
         }
     BuildShelves(202, 41, 100, 411, 98, HcBookShelves, [](int32_t shelf, int32_t row) {
         if (auto* book = find<RALD_PlayerBookHandle>()) book->WithdrawBook(shelf, row);
     });
+    CarryOnLeftPress(carriedCells);
+    CarryOnLeftPress(shelfCells);
     MakeHudButton(this, 227, 308, 74, 32, "pad020", [] { RALD_PlayerBookHandle::Close(); });
     MakeHudButton(this, 344, 308, 74, 32, "pad021", [] { RALD_PlayerBookHandle::Close(); });
     MakeHudButton(this, 476, 30, 16, 16, "cls002", [] { RALD_PlayerBookHandle::Close(); });
     visible = true;
 }
 
-RALD_PlayerBookItemForm::~RALD_PlayerBookItemForm() { forget<RALD_PlayerBookItemForm>(this); }
+RALD_PlayerBookItemForm::~RALD_PlayerBookItemForm() {
+    DropCarried();
+    forget<RALD_PlayerBookItemForm>(this);
+}
 
 void RALD_PlayerBookItemForm::Draw() { DrawCommon("书   柜", 240, 352); }

@@ -68,8 +68,15 @@ public:
     int32_t shelfTop = 0, shelfMax = 0;
     Tzor_ScrollBar* shelfBar = nullptr;
     std::vector<StorageGridCell*> shelfCells;  // row by row, five to a row
+    // The item whose icon rides on the pointer from a left press until the button is released; 0 none.
+    uint16_t carriedIcon = 0;
 
 protected:
+    // A left press on any of these cells first puts the pressed item's icon on the pointer, then acts.
+    void CarryOnLeftPress(const std::vector<StorageGridCell*>& cells);
+    void CarryIcon(StorageGridCell& cell);
+    // A window that goes while one of its cells holds the drag leaves the pointer empty.
+    void DropCarried();
     // Shelf cells at x0 + pitch * column, y0 + 40 * row; `press` gets the shelf and the record's row.
     void BuildShelves(int32_t x0, int32_t pitch, int32_t y0, int32_t barX, int32_t barY, const HomeShelves* (*shelves)(),
                       void (*press)(int32_t shelf, int32_t row));

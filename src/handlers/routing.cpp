@@ -11,6 +11,7 @@
 #include "handlers/bag.h"
 #include "handlers/bag_answers.h"
 #include "handlers/chat.h"
+#include "handlers/colour_ball_messages.h"
 #include "handlers/conventions.h"
 #include "handlers/directory.h"
 #include "handlers/events.h"
@@ -246,7 +247,7 @@ constexpr MessageRoute Table[] = {
     {149, 149, Any0, Any1, HandleMapMarks, "the world map's marks"},
     {150, 150, Any0, Any1, HandlePlayerSect, "a player's sect"},
     {151, 151, 1, 10, HandleSmsResult, "short-message results"},
-    {151, 151, 11, 30, nullptr, "feature: colour-ball cards"},
+    {151, 151, 11, 30, HandleColourBallCard, "feature: colour-ball cards"},
     {151, 151, 31, 50, HandleNumberLottery, "feature: lotto"},
     {152, 152, Any0, Any1, HandleOrgMailResult, "letter to the whole organisation"},
     {153, 153, Any0, Any1, HandleCharacterEffects, "guardian smoke, contest flag, light-foot speed"},

@@ -6,10 +6,13 @@
 
 #include "base/bytes.h"
 #include "base/gbk.h"
+#include "base/global.h"
 #include "base/notices.h"
+#include "net/msgsender.h"
 #include "player/attribute_weapon_tables.h"
 #include "player/item_ranges.h"
 #include "player/role_host.h"
+#include "player/zor_items.h"
 #include "player/zor_role.h"
 
 namespace {
@@ -253,6 +256,17 @@ std::string ItemActionPayload(uint8_t subCode, uint8_t itemByte, int32_t charact
     return out;
 }
 
+uint8_t ItemActionByte(uint16_t item) {
+    const auto* table = find<Tzor_ItemTable>();
+    if (!table) return 0;
+    const std::string& record = table->GetItemRecord(item);
+    return record.size() > itemrec::UsesMax ? static_cast<uint8_t>(record[itemrec::UsesMax]) : 0;
+}
+
+void RequestItemAction(int32_t characterId, uint8_t subCode, uint8_t itemByte) {
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendGameItemRequest(ItemActionPayload(subCode, itemByte, characterId));
+}
+
 // ---- life skills, ultimate points, money ----
 
 uint16_t GetLifeSkillValue(const Tzor_Role& role, int32_t group, int32_t skill) {
@@ -282,6 +296,47 @@ uint8_t& RoleMoneyLock() {
 
 int64_t GetTotalMoney(const Tzor_Role& role, uint8_t overflowCount) {
     return static_cast<int64_t>(role.Money()) + static_cast<int64_t>(overflowCount) * MoneyOverflowUnit;
+}
+
+uint8_t& MoneyOverflowCount() {
+    static uint8_t count = 0;
+    return count;
+}
+
+// ---- battle values kept across a sect contest ----
+
+SavedBattleValues& TheSavedBattleValues() {
+    static SavedBattleValues saved;
+    return saved;
+}
+
+void SaveBattleValues(const Tzor_Role& role) {
+    SavedBattleValues& s = TheSavedBattleValues();
+    for (size_t i = 0; i < ContestKeptValueCodes.size(); ++i) s.values[i] = role.Attr(ContestKeptValueCodes[i]);
+    s.saved = true;
+}
+
+void RestoreBattleValues(Tzor_Role& role) {
+    SavedBattleValues& s = TheSavedBattleValues();
+    if (!s.saved) return;
+    s.saved = false;
+    for (size_t i = 0; i < ContestKeptValueCodes.size(); ++i) role.StoreAttr(ContestKeptValueCodes[i], s.values[i]);
+}
+
+// ---- colour-ball cards ----
+
+uint8_t& ColourBallCardExchangeFlag() {
+    static uint8_t flag = 0;
+    return flag;
+}
+
+void ColourBallExchangeAnswer(bool accepted, int32_t askerId) {
+    auto* sender = find<Tzor_MsgSender>();
+    if (!sender || askerId < 0) return;
+    sender->SendCardExchangeAnswer(askerId, accepted ? 1 : 2);
+    if (!accepted) return;
+    ColourBallCardExchangeFlag() = 1;
+    sender->SendColourBallRequest();
 }
 
 // ---- attribute weapons ----

@@ -82,6 +82,10 @@ bool IsShowItem(uint16_t item);
 bool IsSpecialEquipment(uint16_t item);
 // The payload of the pointer's item action on another character: sub-code, 0, item byte, id (LE).
 std::string ItemActionPayload(uint8_t subCode, uint8_t itemByte, int32_t characterId);
+// The item's byte that an item action carries: its table record's byte at 173, 0 for an unknown item.
+uint8_t ItemActionByte(uint16_t item);
+// The item action on another character (152/150 with the payload above).
+void RequestItemAction(int32_t characterId, uint8_t subCode, uint8_t itemByte);
 
 // ---- life skills, ultimate points, money ----
 // Group 0: the first entry of the skill whose value is not 0; else the first entry of group and skill,
@@ -94,9 +98,33 @@ uint16_t SumUltimateSkillPoints(const Tzor_Role& role);
 inline constexpr int64_t MoneyOverflowUnit = 2'000'000'000;
 // The role's money (unsigned) plus the overflow count times 2,000,000,000, in 64 bits.
 int64_t GetTotalMoney(const Tzor_Role& role, uint8_t overflowCount);
+// The count of money overflows: no message of the server sets it in this client, so it keeps 0.
+uint8_t& MoneyOverflowCount();
 // The role's money lock (0 off, 1 on): while it is on, nothing opens the bank. No message of the server
 // sets it in this client, so it keeps its starting value 0.
 uint8_t& RoleMoneyLock();
+
+// ---- colour-ball cards ----
+// Set to 1 once the own player agrees to exchange colour-ball cards with another player: the card data
+// that follows belongs to the exchange.
+uint8_t& ColourBallCardExchangeFlag();
+// The answer to another player's exchange request goes to the server (1 agree, 2 refuse); an agreement
+// also sets the exchange flag and asks for the own card.
+void ColourBallExchangeAnswer(bool accepted, int32_t askerId);
+
+// ---- battle values kept across a sect contest ----
+// The four current values a sect contest changes and gives back when it ends: jing, qi, shen and inner
+// force (attribute codes). The copies are taken when a sect-contest battle starts.
+inline constexpr std::array<int32_t, 4> ContestKeptValueCodes = {22, 24, 26, 27};
+struct SavedBattleValues {
+    bool saved = false;
+    std::array<int64_t, 4> values{};
+};
+SavedBattleValues& TheSavedBattleValues();
+void SaveBattleValues(const Tzor_Role& role);
+// The four values come back from the copies, which are then used up; without copies nothing changes
+// (the server's values stand).
+void RestoreBattleValues(Tzor_Role& role);
 
 // ---- attribute weapons ----
 // The serial of the held weapon when its record (1..40) carries a burst attribute still without its

@@ -27,6 +27,7 @@
 #include "featurewin/vosk_comchooseform1.h"
 #include "featurewin/vosk_comchooseform2.h"
 #include "handlers/shop_messages.h"
+#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
@@ -132,8 +133,14 @@ TEST_F(RoadBattleFeatureWindows, TheBattleStartClosesTheFeatureWindowsAndGivesTh
     OpenFeatureWindows();
     PointerCarriesShortcut(*cursor);
     ASSERT_TRUE(find<TQuen_BankReciveObjForm>() && find<TVosk_Store_Form>() && find<TVosk_ComChooseForm2>());
+    // The framed message window half-way through an edge drag.
+    auto& notes = the<Tzor_NoteForm>();
+    notes.displayMode = 2;
+    notes.framed = true;
+    notes.dragging = true;
 
     ASSERT_TRUE(StartBattle(*cursor));
+    EXPECT_FALSE(notes.dragging);
     EXPECT_EQ(find<TQuen_BankHandle>(), nullptr);
     EXPECT_EQ(find<TQuen_BankReciveObjForm>(), nullptr);
     const auto* received = find<TQuen_BackFormReciveObj>();

@@ -27,6 +27,7 @@ using roadpeer::Raw;
 using roadpeer::SecondPlayer;
 
 constexpr uint16_t CgHerb = 45002;  // an item the login does not give
+constexpr uint16_t CgBlade = 11009;  // a weapon the login does not give, worn on slot 6
 
 struct RoadConsign : GameRoad {
     Made<Tzor_ItemTable> items;
@@ -37,6 +38,7 @@ struct RoadConsign : GameRoad {
         int32_t row = 1;
         for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{11001, 1}, {CgHerb, 35}})
             items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i" + std::to_string(number), kind, 50, 0)));
+        items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(CgBlade, "blade", 1, 50, 0, 6)));
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
         afterFrame = [this] { second.Frame(); };
     }
@@ -45,6 +47,13 @@ struct RoadConsign : GameRoad {
         server.log = nullptr;
         destroy<TQuen_BodyGaurdHandle>();
         GameRoad::TearDown();
+    }
+    // The client and the second player in the world.
+    void EnterBoth() {
+        Stage().ConnectAndLogin("tester", "secret");
+        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
+        second.Start(server.Port());
+        ASSERT_TRUE(RunUntil([&] { return second.ownId != 0 && !second.OfType(30).empty(); }, 3000));
     }
     PracticeLedger& Books(int32_t id) { return server.Shop().LedgerOf(id); }
     int32_t ClientHerbs() { return the<Tzor_Role>().CountItemSlots(CgHerb); }
@@ -87,10 +96,7 @@ struct RoadConsign : GameRoad {
 };
 
 TEST_F(RoadConsign, HerbsGoToTheOtherPlayerAndOneComesBack) {
-    Stage().ConnectAndLogin("tester", "secret");
-    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
-    second.Start(server.Port());
-    ASSERT_TRUE(RunUntil([&] { return second.ownId != 0 && !second.OfType(30).empty(); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(EnterBoth());
     const int32_t own = Stage().ownCharacterId;
     Tzor_Role& role = the<Tzor_Role>();
     for (int i = 0; i < 3; ++i) {
@@ -149,6 +155,56 @@ TEST_F(RoadConsign, HerbsGoToTheOtherPlayerAndOneComesBack) {
     ExpectClientEqualsServer("collected");
     EXPECT_TRUE(Logged("consignment list: 3e"));
     EXPECT_TRUE(Logged("consignment take: 3f "));
+}
+
+TEST_F(RoadConsign, AWornPieceTakenOffInTheWindowIsConsigned) {
+    ASSERT_NO_FATAL_FAILURE(EnterBoth());
+    const int32_t own = Stage().ownCharacterId;
+    Tzor_Role& role = the<Tzor_Role>();
+    role.equipment[6] = {CgBlade, 0, 40, 0};
+    server.Consignments().worn[own][5] = {CgBlade, 0, 40};
+    Books(own).money = 1'000'000;
+    role.StoreAttr(60, Books(own).money);
+    const auto blades = [&] { return std::pair{role.CountItemSlots(CgBlade), Books(own).Count(CgBlade)}; };
+    EXPECT_EQ(blades(), (std::pair{0, 0}));
+
+    // The blade is dragged from its cell onto an empty cell of the bag page it belongs to.
+    escortvisit::Create(1);
+    escortvisit::OpenConsignment();
+    auto& window = the<TQuen_BodyGaurdItemForm>();
+    window.bag.SelectPage(role.PageOfItem(CgBlade));
+    const auto empty = std::find_if(window.bag.cells.begin(), window.bag.cells.end(),
+                                    [](const StorageGridCell* c) { return c->Shown().item == 0; });
+    ASSERT_NE(empty, window.bag.cells.end());
+    const UiRect r = (*empty)->ScreenRect();
+    size_t got = Routed(24);
+    window.EquipDropped(6, r.left + 5, r.top + 5);
+    ASSERT_TRUE(RunUntil([&] { return Routed(24) == got + 1; }));
+    EXPECT_TRUE(Logged("worn piece taken off: 16 06"));
+    EXPECT_EQ(role.equipment[6].item, 0);
+    EXPECT_EQ(blades(), (std::pair{1, 1}));
+
+    // A left press consigns the one unit to the second player.
+    const BagPage& page = role.Page(role.PageOfItem(CgBlade));
+    const auto slot = std::find_if(page.slots.begin(), page.slots.begin() + page.length,
+                                   [](const InventorySlot& s) { return s.item == CgBlade; });
+    window.CellClicked(role.PageOfItem(CgBlade), int32_t(slot - page.slots.begin()), false);
+    escortvisit::FeeAnswered(0);
+    auto* ask = find<TDask_TextInputForm>();
+    ASSERT_NE(ask, nullptr);
+    const std::string otherName = PracticeCharacterName(second.ownId);
+    ask->editor->SetText(otherName);
+    got = Routed(74);
+    ask->OKClick();
+    ASSERT_TRUE(RunUntil([&] { return Routed(74) == got + 1; }));
+    std::string sent = Raw({61, int(otherName.size())}, otherName);
+    bytes::PutU16(sent, CgBlade);
+    bytes::PutU16(sent, 0);
+    sent.push_back(char(40));
+    sent.push_back(1);
+    EXPECT_TRUE(Logged("consignment: " + bytes::Hex(sent)));
+    EXPECT_EQ(blades(), (std::pair{0, 0}));
+    EXPECT_EQ(role.Money(), Books(own).money);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
+#include "ui/zor_cursor.h"
 
 namespace {
 
@@ -98,6 +99,50 @@ TEST_F(RoadHomeCabinet, StoreAndTakeBackKeepTheBagEqualToTheServer) {
     RALD_PlayerBoxHandle::Close();
     RunUntil([] { return false; }, 20);
     EXPECT_TRUE(Logged("cabinet released: 9d 0e 03"));
+}
+
+TEST_F(RoadHomeCabinet, APressCarriesTheItemsIconOnThePointerUntilTheRelease) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
+    std::unique_ptr<Made<Tzor_Cursor>> madeCursor;
+    if (!find<Tzor_Cursor>()) madeCursor = std::make_unique<Made<Tzor_Cursor>>();
+    Tzor_Cursor& cursor = the<Tzor_Cursor>();
+    Tzor_Role& role = the<Tzor_Role>();
+    role.AddItem(CabinetHerb, 0, 0, 7);
+    the<Tzor_Commute>().QueueMessage(std::string("\x02/cabinet 3"));
+    ASSERT_TRUE(RunUntil([&] { return Routed(187) == 2; }));
+    auto& form = the<RALD_PlayerBoxItemForm>();
+    form.bag.SelectPage(role.PageOfItem(CabinetHerb));
+    const auto cell = std::find_if(form.bag.cells.begin(), form.bag.cells.end(),
+                                   [](const StorageGridCell* c) { return c->Shown().item == CabinetHerb; });
+    ASSERT_NE(cell, form.bag.cells.end());
+
+    // The press carries the icon and stores at once.
+    (*cell)->MouseDown(0, 0, 0);
+    EXPECT_TRUE(cursor.carrying);
+    EXPECT_EQ(windows->draggedControl, *cell);
+    form.Update(*windows);
+    EXPECT_EQ(windows->draggedIcon, CabinetHerb);
+    ASSERT_TRUE(RunUntil([&] { return Routed(187) == 3; }));
+    EXPECT_TRUE(Logged("cabinet store: 9d 07 03"));
+
+    // The release ends the carrying; no cell takes the drop.
+    (*cell)->MouseUp(0, 0, 0);
+    EXPECT_FALSE(cursor.carrying);
+    EXPECT_EQ(windows->draggedControl, nullptr);
+    windows->draggedIcon = 0;
+    form.Update(*windows);
+    EXPECT_EQ(windows->draggedIcon, 0u);
+
+    // A right press carries nothing; a window that goes while the icon rides leaves the pointer empty.
+    (*form.shelfCells.begin())->RightMouseDown(0, 0, 0);
+    EXPECT_FALSE(cursor.carrying);
+    (*form.shelfCells.begin())->MouseDown(0, 0, 0);
+    ASSERT_TRUE(cursor.carrying);
+    RALD_PlayerBoxHandle::Close();
+    RunUntil([] { return false; }, 5);
+    EXPECT_FALSE(cursor.carrying);
+    EXPECT_EQ(windows->draggedControl, nullptr);
 }
 
 }  // namespace

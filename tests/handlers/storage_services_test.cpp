@@ -328,5 +328,43 @@ TEST_F(StorageServices, JobItemsBlockNewJobsAndThePostOfficeLooksOnPageThreeOnly
     EXPECT_EQ(TakeSent().at(0).substr(0, 6), U8(60) + Entry(47162, 0, 0));
 }
 
+
+TEST_F(StorageServices, AWornPieceDroppedOnAnEmptyBagCellIsTakenOffIntoTheBag) {
+    escortvisit::Create(1);
+    escortvisit::OpenConsignment();
+    auto& window = the<TQuen_BodyGaurdItemForm>();
+    Fill(Sword, 1);
+    role().equipment[6] = {Sword, 0, 7, 0};
+    window.bag.SelectPage(1);
+    // The cell of slot 6 shows the worn piece; the ninth slot has a cell of its own.
+    auto* cell = window.equipCells[5];
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->id, 6);
+    cell->Draw();
+    EXPECT_FALSE(cell->hidden);
+    EXPECT_EQ(window.equipCells[8]->id, 9);
+    const auto centre = [](const Tzor_GrBasic& c) {
+        const UiRect r = c.ScreenRect();
+        return std::pair<int32_t, int32_t>{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    StorageGridCell* full = nullptr;
+    StorageGridCell* empty = nullptr;
+    for (StorageGridCell* c : window.bag.cells) (c->Shown().item != 0 ? full : empty) = c;
+    ASSERT_TRUE(full && empty);
+
+    // Off the grid, or onto a cell that shows an item: the piece stays on.
+    for (auto [x, y] : {std::pair<int32_t, int32_t>{5, 5}, centre(*full)}) {
+        window.EquipDropped(6, x, y);
+        EXPECT_EQ(role().equipment[6].item, Sword);
+    }
+    EXPECT_EQ(Held(Sword), 1);
+
+    const auto [x, y] = centre(*empty);
+    window.EquipDropped(6, x, y);
+    EXPECT_EQ(role().equipment[6].item, 0);
+    EXPECT_EQ(Held(Sword), 2);
+    escortvisit::Close();
+}
+
 }  // namespace
 }  // namespace svcbench

@@ -203,6 +203,31 @@ TEST_F(RoleLookups, SpecialEquipmentListsAndTheItemActionPayload) {
     for (auto [item, special] : cases) EXPECT_EQ(IsSpecialEquipment(item), special) << item;
     EXPECT_TRUE(Tzor_Role::IsContestRestrictedItem(12847));  // the show lists are shared with the contest rules
     EXPECT_EQ(ItemActionPayload(11, 0xAB, 0x01020304), std::string("\x0B\x00\xAB\x04\x03\x02\x01", 7));
+    // The action's item byte is the record's byte at 173 (the fixture's records carry 10 there).
+    EXPECT_EQ(ItemActionByte(45001), 10);
+    EXPECT_EQ(ItemActionByte(1), 0) << "an item the table does not know";
+}
+
+TEST_F(RoleLookups, ContestValuesComeBackOnceFromTheCopiesTakenAtItsStart) {
+    TheSavedBattleValues() = SavedBattleValues{};
+    const auto set = [&](std::array<int64_t, 4> v) {
+        for (size_t i = 0; i < 4; ++i) role->StoreAttr(ContestKeptValueCodes[i], v[i]);
+    };
+    const auto values = [&] {
+        std::array<int64_t, 4> v{};
+        for (size_t i = 0; i < 4; ++i) v[i] = role->Attr(ContestKeptValueCodes[i]);
+        return v;
+    };
+    set({300, 200, 100, 50});
+    RestoreBattleValues(*role);  // nothing saved: the values stand
+    EXPECT_EQ(values(), (std::array<int64_t, 4>{300, 200, 100, 50}));
+    SaveBattleValues(*role);
+    set({1, 2, 3, 4});
+    RestoreBattleValues(*role);
+    EXPECT_EQ(values(), (std::array<int64_t, 4>{300, 200, 100, 50}));
+    set({1, 2, 3, 4});
+    RestoreBattleValues(*role);  // the copies were used up
+    EXPECT_EQ(values(), (std::array<int64_t, 4>{1, 2, 3, 4}));
 }
 
 TEST_F(RoleLookups, LifeSkillsUltimatePointsAndMoney) {

@@ -106,6 +106,21 @@ ConsignOutcome PcTake(PracticeConsignments& pc, int32_t ownId, std::string_view 
     return {"consignment take: " + logged, {PcTo(ownId, std::move(m))}};
 }
 
+// 22 slot: the piece worn on the slot goes into the books' bag, where a consignment can take it; the
+// answer (24) is the bag's.
+ConsignOutcome PcTakeOff(PracticeConsignments& pc, int32_t ownId, std::string_view r, const PracticeConsignments::Ledgers& ledgers) {
+    const std::string logged = bytes::Hex(r);
+    bytes::Cursor c(r, 1);
+    const uint8_t slot = c.U8();
+    if (c.Overrun() || !c.AtEnd() || slot < 1 || slot > PracticeConsignments::WornSlots)
+        return {"worn piece malformed: " + logged, {}};
+    const auto it = pc.worn.find(ownId);
+    if (it == pc.worn.end() || it->second[slot - 1].item == 0) return {"worn piece taken off (nothing worn): " + logged, {}};
+    ledgers(ownId).bag.push_back(it->second[slot - 1]);
+    it->second[slot - 1] = {};
+    return {"worn piece taken off: " + logged, {}};
+}
+
 }  // namespace
 
 PracticeConsignments::Outcome PracticeConsignments::Request(int32_t ownId, std::string_view r, const Ledgers& ledgers,
@@ -115,6 +130,7 @@ PracticeConsignments::Outcome PracticeConsignments::Request(int32_t ownId, std::
         case 61: return PcConsign(*this, ownId, r, ledgers, find, nameOf);
         case 62: return PcList(*this, ownId, r);
         case 63: return PcTake(*this, ownId, r, ledgers);
+        case 22: return PcTakeOff(*this, ownId, r, ledgers);
         default: return {};
     }
 }

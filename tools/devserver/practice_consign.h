@@ -9,8 +9,11 @@
 //  - 62: 73 with the objects held for the player (name length, sender, item, value, uses each), or
 //    26 code 16 when there are none;
 //  - 63 check, then 1-based line numbers: those objects go into the bag with 75 (item, value, uses
-//    each); a number out of range or twice refuses the whole request.
+//    each); a number out of range or twice refuses the whole request;
+//  - 22 slot (taking a worn piece off): the piece worn there on the books goes into the bag, so that it
+//    can be consigned (the bag's answer 24 confirms it to the client).
 // Every request's exact bytes go to the log.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,6 +28,7 @@ class PracticeConsignments {
 public:
     static constexpr uint32_t FeePerUnit = 100;
     static constexpr size_t HeldLimit = 240;  // the lines the received-objects list can show
+    static constexpr uint8_t WornSlots = 9;
 
     struct Held {
         std::string sender;  // GBK, as the wire carries it
@@ -44,4 +48,5 @@ public:
                     const NameOf& nameOf);
 
     std::map<int32_t, std::vector<Held>> held;  // receiver -> objects waiting, in arrival order
+    std::map<int32_t, std::array<PracticeShopItem, WornSlots>> worn;  // character -> pieces on slots 1..9
 };

@@ -50,3 +50,18 @@ std::optional<PracticeLooksAnswer> AnswerPracticeLooks(int32_t speakerId, std::s
     }
     return std::nullopt;
 }
+
+std::optional<std::string> ReadPracticeItemAction(std::string_view request, const std::function<bool(int32_t id)>& online) {
+    bytes::Cursor in(request);
+    if (in.U8() != 152 || in.U8() != 150) return std::nullopt;
+    const std::string logged = bytes::Hex(request);
+    // The same request carries other item uses (sub-code, 0, uses); only 11 and 18 act on a character.
+    const uint8_t sub = in.U8();
+    if (sub != 11 && sub != 18) return std::nullopt;
+    const uint8_t zero = in.U8();
+    in.U8();  // the item's byte
+    const int32_t id = in.I32();
+    if (in.Overrun() || !in.AtEnd() || zero != 0) return "item action malformed: " + logged;
+    if (!online(id)) return "item action refused (not online): " + logged;
+    return "item action on " + std::to_string(id) + ": " + logged;
+}

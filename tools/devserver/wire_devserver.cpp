@@ -241,7 +241,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
     // --- the cabinet and bookcase, the jewel box and the storage bag (practice_cabinet.h) ---
     if (s.inWorld) { PracticeCabinetAnswer a = AnswerPracticeCabinet(ThePracticeCabinet(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
     // --- escort consignments between players (practice_consign.h) ---
-    if ((type == 61 || type == 62 || type == 63) && s.inWorld) {
+    if ((type == 61 || type == 62 || type == 63 || type == 22) && s.inWorld) {
         const auto online = [this](std::string_view name) -> int32_t {
             for (const auto& o : sessions_)
                 if (!o->closed && o->inWorld && PracticeCharacterName(o->ownId) == name) return o->ownId;
@@ -251,6 +251,18 @@ void DevServer::Handle(Session& s, const std::string& message) {
             s.ownId, message, [this](int32_t id) -> PracticeLedger& { return shop_.LedgerOf(id); }, online, PracticeCharacterName);
         if (!a.log.empty()) Log(s, a.log);
         Deliver(a.relays);
+    }
+    // --- the colour-ball card exchange and the item actions on another character (practice_colourball.h,
+    // practice_looks.h) ---
+    if (s.inWorld) {
+        const auto online = [this](int32_t id) {
+            return std::any_of(sessions_.begin(), sessions_.end(), [id](const auto& o) { return !o->closed && o->inWorld && o->ownId == id; });
+        };
+        if (PracticeColourBall::Outcome a = colourBall_.Request(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
+        }
+        if (const auto line = ReadPracticeItemAction(message, online)) Log(s, *line);
     }
     // --- the street and portable stalls between players (practice_stalls.h) ---
     if (type == 160 && s.inWorld)
@@ -861,6 +873,16 @@ void DevServer::Chat(Session& s, const std::string& message) {
         for (auto& o : sessions_)
             if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
         return Log(s, "weather sent: " + PracticeWeatherHex(m));
+    }
+    // --- the colour-ball card exchange asked by chat (practice_colourball.h) ---
+    if (s.inWorld) {
+        const auto online = [this](int32_t id) {
+            return std::any_of(sessions_.begin(), sessions_.end(), [id](const auto& o) { return !o->closed && o->inWorld && o->ownId == id; });
+        };
+        if (PracticeColourBall::Outcome a = colourBall_.Chat(s.ownId, message, online); !a.log.empty()) {
+            Deliver(a.relays);
+            return Log(s, a.log);
+        }
     }
     // --- action codes and the portable stall stock on chat commands (practice_looks.h) ---
     if (s.inWorld)

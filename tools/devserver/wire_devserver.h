@@ -40,6 +40,7 @@
 #include "devserver/practice_conference.h"  // --- the conference menu and the famous-sect slots ---
 #include "devserver/practice_siege.h"
 #include "devserver/practice_stalls.h"
+#include "devserver/practice_colourball.h"
 #include "devserver/practice_consign.h"
 #include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
 #include "devserver/practice_sea_shots.h"  // --- thrown snowballs ---
@@ -346,6 +347,7 @@ public:
     PracticeConsignments& Consignments() { return consignments_; }
 private:
     PracticeConsignments consignments_;
+    PracticeColourBall colourBall_;  // --- the colour-ball card exchange between players ---
     PracticeCampfires campfires_;  // --- camp fires and roasting ---
     PracticeSnowballs snowballs_;  // --- thrown snowballs ---
     PracticeJail jail_;  // --- the jail and lamp effects ---
