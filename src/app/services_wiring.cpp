@@ -34,6 +34,7 @@
 #include "world/zor_followers.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapobject.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
 
@@ -132,8 +133,11 @@ std::optional<std::string> SwReadDataFile(const std::string& name) {
 Tzor_Man* SwPickedCharacter() {
     auto* windows = find<Tzor_MenuHandler>();
     auto* men = find<Tzor_ManManager>();
-    auto* man = windows ? dynamic_cast<Tzor_Man*>(windows->UnderPointer()) : nullptr;
-    if (!man || !men || man->id == men->ownId || men->IndexOfId(man->id) == -1) return nullptr;
+    // The scene records a character under the pointer as a map object naming it, not as the man itself.
+    const auto* object = windows ? dynamic_cast<const Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
+    if (!object || !men || object->kind != Tzor_MapObject::Kind::Character) return nullptr;
+    Tzor_Man* man = men->FindMan(object->characterId);
+    if (!man || man->id == men->ownId) return nullptr;
     return man;
 }
 

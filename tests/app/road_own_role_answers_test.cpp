@@ -16,6 +16,7 @@
 #include "base/bytes.h"
 #include "base/global.h"
 #include "battle/kesh.h"
+#include "featurewin/npc_services.h"
 #include "handlers/routing.h"
 #include "player/role_lookups.h"
 #include "player/zor_items.h"
@@ -144,6 +145,22 @@ TEST_F(RoadOwnRoleAnswers, TheCarriedItemActsOnTheOtherCharacterUnderThePointer)
     EXPECT_EQ(role.CountItemSlots(OraWand), wands - 1);
     EXPECT_EQ(cursor.mode, 0);
     windows->SetUnderPointer(nullptr);
+}
+
+// A service's player pick (the wedding invitation) names the character the scene records under the pointer.
+TEST_F(RoadOwnRoleAnswers, AServicesPlayerPickNamesTheOtherCharacterUnderThePointer) {
+    ASSERT_NO_FATAL_FAILURE(EnterBoth());
+    Tzor_Cursor& cursor = the<Tzor_Cursor>();
+    ASSERT_TRUE(TheServiceHooks().pickPlayer);
+    TheServiceHooks().pickPlayer(PlayerPick::Wedding);
+    EXPECT_EQ(cursor.mode, 6);
+    Tzor_MapObject other(Tzor_MapObject::Kind::Character);
+    other.characterId = second.ownId;
+    windows->SetUnderPointer(&other);
+    cursor.PickClick(1, 0, 400, 300);
+    windows->SetUnderPointer(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Logged("wedding request 8a 0e"); }));
+    EXPECT_TRUE(Logged("wedding request 8a 0e " + IdHex(second.ownId) + ": invitation to " + std::to_string(second.ownId)));
 }
 
 TEST_F(RoadOwnRoleAnswers, TheContestsEndGivesBackTheValuesItsBattleKept) {

@@ -36,12 +36,12 @@ using scenetest::OwnId;
 constexpr uint16_t Gun = 30001;
 
 std::string G(const char* utf8) { return platform::Utf8ToGbk(utf8); }
-std::string I32(int32_t v) {
+std::string CrI32(int32_t v) {
     std::string s;
     bytes::PutI32(s, v);
     return s;
 }
-std::string U16(uint16_t v) {
+std::string CrU16(uint16_t v) {
     std::string s;
     bytes::PutU16(s, v);
     return s;
@@ -99,7 +99,7 @@ TEST_F(CoupleRest, GunLoadingSwapsTheGunAndCountsShots) {
     role().AddItem(Gun, 0x0400, 0, 1);
     role().AddItem(58214, 0, 0, 200);
     // 0x0C28: 10 shots remaining, 3 loaded.
-    ASSERT_TRUE(Run(190, bytes::Of({9}) + U16(Gun) + U16(0x0C28) + "\x01"));
+    ASSERT_TRUE(Run(190, bytes::Of({9}) + CrU16(Gun) + CrU16(0x0C28) + "\x01"));
     EXPECT_EQ(Texts().back(), "装弹成功 目前剩余弹发10 已装过弹发3");
     EXPECT_EQ(Held(58214), 0);
     EXPECT_EQ(Held(Gun), 1);
@@ -110,7 +110,7 @@ TEST_F(CoupleRest, GunLoadingSwapsTheGunAndCountsShots) {
 
     // Unloading gives the bullet back; a gun with more loaded shots than the entry's base count changes
     // the bag and then ends the message.
-    ASSERT_FALSE(Run(190, bytes::Of({10}) + U16(Gun) + U16(0x2414) + "\x01"));
+    ASSERT_FALSE(Run(190, bytes::Of({10}) + CrU16(Gun) + CrU16(0x2414) + "\x01"));
     EXPECT_EQ(Texts().back(), "取弹成功 目前剩余弹发5 已装过弹发9");
     EXPECT_EQ(Held(58214), 1);
     EXPECT_EQ(entries[1].value, 0x2414);
@@ -118,7 +118,7 @@ TEST_F(CoupleRest, GunLoadingSwapsTheGunAndCountsShots) {
     // Without a selected entry nothing changes.
     (*panel)->selectedEntry = 3;
     const size_t before = Texts().size();
-    EXPECT_FALSE(Run(190, bytes::Of({9}) + U16(Gun) + U16(0x0C28) + "\x01"));
+    EXPECT_FALSE(Run(190, bytes::Of({9}) + CrU16(Gun) + CrU16(0x0C28) + "\x01"));
     EXPECT_EQ(Texts().size(), before);
     EXPECT_EQ(Held(58214), 1);
 }
@@ -126,7 +126,7 @@ TEST_F(CoupleRest, GunLoadingSwapsTheGunAndCountsShots) {
 TEST_F(CoupleRest, HeartRequestRefusedInACarriageAsksNothing) {
     make<TDask_OKCancelForm>();
     role().carriageId = 9;
-    ASSERT_TRUE(Run(190, bytes::Of({11}) + I32(OtherId)));
+    ASSERT_TRUE(Run(190, bytes::Of({11}) + CrI32(OtherId)));
     EXPECT_EQ(Texts().back(), "amy邀你恩爱，但你在马车上");
     EXPECT_FALSE(the<TDask_OKCancelForm>().visible);
     const std::string refusal = TakeLastSent();
@@ -134,15 +134,15 @@ TEST_F(CoupleRest, HeartRequestRefusedInACarriageAsksNothing) {
     EXPECT_EQ(refusal, TakeLastSent());
 
     role().carriageId = 0;
-    ASSERT_TRUE(Run(190, bytes::Of({11}) + I32(OtherId)));
+    ASSERT_TRUE(Run(190, bytes::Of({11}) + CrI32(OtherId)));
     EXPECT_EQ(the<TDask_OKCancelForm>().requestId, OtherId);
     EXPECT_EQ(GbkToUtf8(the<TDask_OKCancelForm>().prompt), "是否答应amy恩爱请求");
-    EXPECT_FALSE(Run(190, bytes::Of({11}) + I32(-5)));
+    EXPECT_FALSE(Run(190, bytes::Of({11}) + CrI32(-5)));
     destroy<TDask_OKCancelForm>();
 }
 
 TEST_F(CoupleRest, HeartDisplayFollowsEntriesUnlessInACarriage) {
-    auto entry = [](int32_t a, int32_t b, uint8_t action) { return I32(a) + I32(b) + std::string(1, char(action)); };
+    auto entry = [](int32_t a, int32_t b, uint8_t action) { return CrI32(a) + CrI32(b) + std::string(1, char(action)); };
     role().carriageId = 3;
     ASSERT_TRUE(Run(190, bytes::Of({15}) + entry(OwnId, OtherId, 2)));
     EXPECT_FALSE((*cursor)->heartMode);
@@ -169,13 +169,13 @@ TEST_F(CoupleRest, PlayerSearchNamesThePlaceAndHidesOverseasPositions) {
     };
     for (Case c : {Case{9520, "行踪  此人正在扬州小镇的耕种区", 300}, Case{9805, "行踪  但此人正在海外 位置将不会显示于地图", -2000},
                    Case{9503, "行踪  此人正在恒山的耕种区", 300}, Case{2000, "行踪  位置将显示于地图(用绿点表示)", 300}}) {
-        ASSERT_TRUE(Run(190, bytes::Of({17}) + I32(OtherId) + U16(c.map) + I32(300) + I32(400)));
+        ASSERT_TRUE(Run(190, bytes::Of({17}) + CrI32(OtherId) + CrU16(c.map) + CrI32(300) + CrI32(400)));
         EXPECT_EQ(Texts().back(), std::string("你已成功找到amy") + c.tail);
         EXPECT_EQ(scene().searchMap, c.map);
         EXPECT_EQ(scene().searchX, c.x);
         EXPECT_EQ(scene().searchY, c.x == -2000 ? -2000 : 400);
     }
-    ASSERT_TRUE(Run(190, bytes::Of({17}) + I32(0)));
+    ASSERT_TRUE(Run(190, bytes::Of({17}) + CrI32(0)));
     EXPECT_EQ(Texts().back(), "搜寻不到此人的下落");
 }
 
@@ -185,9 +185,9 @@ TEST_F(CoupleRest, ShortBodiesEndOnlyTheirMessage) {
         std::string body;
     };
     const Case cases[] = {
-        {190, bytes::Of({9, 1, 0, 2})},      {190, bytes::Of({12, 1, 0, 0})},   {190, bytes::Of({14}) + I32(1)},
+        {190, bytes::Of({9, 1, 0, 2})},      {190, bytes::Of({12, 1, 0, 0})},   {190, bytes::Of({14}) + CrI32(1)},
         {190, bytes::Of({17, 1, 0, 0, 0, 5})}, {190, bytes::Of({50, 1, 0, 1})},
-        {190, bytes::Of({51, 1, 0, 1, 0})},  {181, bytes::Of({1, 1})},          {181, bytes::Of({6}) + U16(5)},
+        {190, bytes::Of({51, 1, 0, 1, 0})},  {181, bytes::Of({1, 1})},          {181, bytes::Of({6}) + CrU16(5)},
         {181, bytes::Of({12, 3})},           {181, bytes::Of({5})},             {181, bytes::Of({27, 1, 1})},
         {181, bytes::Of({26, 11}) + "x"},    {181, bytes::Of({30, 1, 0})},      {199, bytes::Of({0, 1, 0})},
         {188, bytes::Of({91, 1})},           {188, bytes::Of({95, 18, 1})},     {188, bytes::Of({91, 0, 1})},
@@ -256,11 +256,11 @@ TEST_F(CoupleRest, HeartSlotsExcludeOneAnotherSilently) {
 }
 
 TEST_F(CoupleRest, TokenTimeAndLifelongSect) {
-    HandleTokenTimeLeft(bytes::Of({99, 1}) + U16(125));
+    HandleTokenTimeLeft(bytes::Of({99, 1}) + CrU16(125));
     EXPECT_EQ(Texts().back(), "根骨令牌效果剩余约2小时5分");
     const size_t before = Texts().size();
-    HandleTokenTimeLeft(bytes::Of({99, 3}) + U16(125));
-    HandleTokenTimeLeft(bytes::Of({99, 0}) + U16(125));
+    HandleTokenTimeLeft(bytes::Of({99, 3}) + CrU16(125));
+    HandleTokenTimeLeft(bytes::Of({99, 0}) + CrU16(125));
     EXPECT_EQ(Texts().size(), before);
 
     ASSERT_TRUE(Run(190, bytes::Of({20, 1})));
@@ -277,9 +277,9 @@ TEST_F(CoupleRest, TokenTimeAndLifelongSect) {
 
 TEST_F(CoupleRest, ConfessionListsKeepTheirOrderAndBounds) {
     auto rosterRecord = [](int32_t id, const char* author, uint16_t popularity) {
-        std::string r = I32(id) + author;
+        std::string r = CrI32(id) + author;
         r.resize(26, '\0');
-        return r + U16(popularity);
+        return r + CrU16(popularity);
     };
     StoreBoardListB(bytes::Of({63, 2}) + rosterRecord(1, "R1", 10) + rosterRecord(2, "R2", 20) + rosterRecord(3, "R3", 30));
     const auto& roster = TheConfessionBoardLists().roster;
@@ -290,7 +290,7 @@ TEST_F(CoupleRest, ConfessionListsKeepTheirOrderAndBounds) {
     EXPECT_EQ(TheBoardRawLists().b.size(), 3u);
 
     // A short last record is filled up with zeros; the 101st ranking record stops the message.
-    StoreBoardListA(bytes::Of({63, 1}) + I32(5) + I32(8) + "\x03" + "Ann");
+    StoreBoardListA(bytes::Of({63, 1}) + CrI32(5) + CrI32(8) + "\x03" + "Ann");
     ASSERT_EQ(TheBoardRawLists().a.size(), 1u);
     EXPECT_EQ(TheBoardRawLists().a[0].size(), 563u);
     EXPECT_EQ(TheConfessionBoardLists().ranking[0].author, "Ann");
@@ -304,10 +304,10 @@ TEST_F(CoupleRest, ConfessionListsKeepTheirOrderAndBounds) {
 
 TEST_F(CoupleRest, TeleportQuestionNamesTheMapOrTheLastPoint) {
     make<Tzor_OKCancelForm>();
-    HandleMemoryPoint(bytes::Of({32}) + U16(65000) + U16(1) + U16(2));
+    HandleMemoryPoint(bytes::Of({32}) + CrU16(65000) + CrU16(1) + CrU16(2));
     EXPECT_EQ(GbkToUtf8(the<Tzor_OKCancelForm>().prompt), "确定要传送到上一个记忆点吗？");
     EXPECT_EQ(the<Tzor_OKCancelForm>().requestId, 2);
-    HandleMemoryPoint(bytes::Of({32}) + U16(0) + U16(1) + U16(2));
+    HandleMemoryPoint(bytes::Of({32}) + CrU16(0) + CrU16(1) + CrU16(2));
     EXPECT_EQ(Texts().back(), "无记忆任何点");
     HandleMemoryPoint(bytes::Of({31, 1}));
     EXPECT_EQ(Texts().back(), "已成功记忆这个地点");
@@ -317,10 +317,10 @@ TEST_F(CoupleRest, TeleportQuestionNamesTheMapOrTheLastPoint) {
 // ---- 199 and the 190 routines of the expiries ----
 
 TEST_F(CoupleRest, GuestChatLinesAndExpiries) {
-    ASSERT_TRUE(Run(199, bytes::Of({9}) + I32(0) + "hi"));
-    ASSERT_TRUE(Run(199, bytes::Of({9}) + I32(12) + "yo"));
+    ASSERT_TRUE(Run(199, bytes::Of({9}) + CrI32(0) + "hi"));
+    ASSERT_TRUE(Run(199, bytes::Of({9}) + CrI32(12) + "yo"));
     EXPECT_EQ(notes->chatLines, (std::vector<std::string>{"<客>系统: hi", "<客>12: yo"}));
-    EXPECT_FALSE(Run(199, bytes::Of({9}) + I32(-1) + "x"));
+    EXPECT_FALSE(Run(199, bytes::Of({9}) + CrI32(-1) + "x"));
     EXPECT_EQ(notes->chatLines.size(), 2u);
 
     auto& skills = the<Tmirv_HighLevelSkill>();
@@ -332,7 +332,7 @@ TEST_F(CoupleRest, GuestChatLinesAndExpiries) {
     EXPECT_EQ(Texts().back(), "你的熟练度加倍加成状态 已经结束了");
     EXPECT_FALSE(skills.proficiencyDoubled);
     EXPECT_TRUE(skills.waterBonus);
-    ASSERT_TRUE(Run(190, bytes::Of({50}) + U16(58204) + U16(0) + "\x00"s));
+    ASSERT_TRUE(Run(190, bytes::Of({50}) + CrU16(58204) + CrU16(0) + "\x00"s));
     EXPECT_EQ(Texts().back(), "武防镶嵌成功");
     EXPECT_EQ(Held(58204), 1);
 }
@@ -366,14 +366,14 @@ TEST_F(CoupleRest, RestEndSetsVitalsAndStatuses) {
     for (const Case& c : cases) {
         role().statuses[5] = 7, role().statuses[9] = 8;
         Texts().clear();
-        ASSERT_TRUE(Run(181, bytes::Of({6}) + U16(30) + I32(400) + U16(50) + U16(c.poison) + U16(c.faint)));
+        ASSERT_TRUE(Run(181, bytes::Of({6}) + CrU16(30) + CrI32(400) + CrU16(50) + CrU16(c.poison) + CrU16(c.faint)));
         EXPECT_EQ(role().statuses[5], c.status5) << c.poison;
         EXPECT_EQ(role().statuses[9], c.status9) << c.faint;
         EXPECT_EQ(Texts(), c.texts);
         EXPECT_EQ(role().Attr(24), 400);
     }
-    EXPECT_FALSE(Run(181, bytes::Of({6}) + U16(30) + I32(400) + U16(50) + U16(60000) + U16(0)));
-    EXPECT_FALSE(Run(181, bytes::Of({6}) + U16(30) + I32(400) + U16(50) + U16(20000) + U16(0x8000)));
+    EXPECT_FALSE(Run(181, bytes::Of({6}) + CrU16(30) + CrI32(400) + CrU16(50) + CrU16(60000) + CrU16(0)));
+    EXPECT_FALSE(Run(181, bytes::Of({6}) + CrU16(30) + CrI32(400) + CrU16(50) + CrU16(20000) + CrU16(0x8000)));
 }
 
 TEST_F(CoupleRest, RenameIsCheckedAndCutByWholeCharacters) {
@@ -396,7 +396,7 @@ TEST_F(CoupleRest, RenameIsCheckedAndCutByWholeCharacters) {
     EXPECT_TRUE(input.cancelButton->visible);
 
     // The new name of another player, cut the same way in the directory and on the scene.
-    ASSERT_TRUE(Run(181, bytes::Of({30}) + I32(OtherId) + std::string(15, 'b') + G("侠")));
+    ASSERT_TRUE(Run(181, bytes::Of({30}) + CrI32(OtherId) + std::string(15, 'b') + G("侠")));
     EXPECT_EQ(Player(OtherId)->GetName(), std::string(15, 'b'));
     EXPECT_EQ(Man(OtherId)->GetName(), std::string(15, 'b'));
     destroy<Tzor_TextInputForm>();

@@ -132,6 +132,12 @@ PracticeWedding::Outcome PracticeWedding::Answer(int32_t senderId, const std::st
             o.log = seen + (result == 1 ? ": prizes kept" : ": no booking");
             return o;
         }
+        case 6: case 14: {
+            // A proposal or a wedding invitation to the player the client picked on its scene.
+            if (request.size() != 6) return refuse("length");
+            o.log = seen + (sub == 6 ? ": proposal to " : ": invitation to ") + std::to_string(bytes::GetI32(request, 2));
+            return o;
+        }
         default:
             return o;
     }
