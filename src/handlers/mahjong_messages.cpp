@@ -7,6 +7,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"
+#include "features/minigames/mirv_table_end.h"
 #include "features/tablegames/rald_mj.h"
 #include "handlers/table_game_messages.h"
 #include "world/zor_scene.h"
@@ -173,8 +174,12 @@ void HandleMahjongEvent(uint8_t sub, const std::string& rest) {
         in.Require();
         if (action == 1) return mj->SendContinue();
         auto* scene = find<Tzor_SceneCtrl>();
-        // The end frees the table: nothing of it is touched afterwards.
-        if ((action == 2 || action == 3) && scene && scene->sceneKind == 3) scene->EndMiniGame();
+        // Leaving the table: the leave report, then the end, which frees the table (nothing of it is
+        // touched afterwards).
+        if ((action == 2 || action == 3) && scene && scene->sceneKind == 3) {
+            mirv::SendTableLeave();
+            scene->EndMiniGame();
+        }
         return;
     }
     case 63: {

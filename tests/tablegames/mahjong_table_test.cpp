@@ -288,6 +288,10 @@ TEST_F(MahjongTable, TheOwnTurnDiscardsTheDrawnTileOrAHandTile) {
     EXPECT_EQ(mj->LastDiscarder, 1);
     Click(TileX(1), 420);
     EXPECT_TRUE(Sent().empty()) << "thirteen tiles without a drawn one: nothing to discard";
+    // A flower not yet declared is not discarded.
+    HandleMahjongEvent(53, MB({2, 1, 47, 41}));
+    Click(TileX(13), 420);
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(MahjongTable, SetsMoveTilesAndTakeTheClaimedDiscardBack) {

@@ -790,7 +790,10 @@ void TRALD_Mj::PressTile() {
     if (total == 14 || (total == 13 && DrawnTile != 0)) {
         const int32_t i = HandTileAt(PointerX, PointerY);
         if (i < 0) return;
-        SendMahjong(49, MjByte(MjTextTile(HandLists[0][static_cast<size_t>(i)])));
+        const int32_t tile = MjTextTile(HandLists[0][static_cast<size_t>(i)]);
+        // A flower still in the hand is declared by the next frame's play step, never discarded.
+        if (IsFlower(tile)) return;
+        SendMahjong(49, MjByte(tile));
         ClearActionButtons();
     }
 }
