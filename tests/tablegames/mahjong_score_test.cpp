@@ -147,7 +147,7 @@ TEST(MahjongScore, FansOfATableOfHandsInTheOrderTheyAreListed) {
         MahjongFans fans;
         EXPECT_EQ(ScoreMahjongHand(melds, c.hand.data(), static_cast<int32_t>(c.hand.size()), c.flags, fans), c.winning)
             << c.name;
-        EXPECT_EQ(fans.codes, c.fans) << c.name;
+        EXPECT_EQ(fans.Texts(), c.fans) << c.name;
         EXPECT_EQ(fans.tai, c.tai) << c.name;
     }
 }
@@ -240,7 +240,7 @@ TEST(MahjongWinCheck, TheTablesOwnFans) {
     for (const Case& c : cases) {
         const MahjongEvaluation e = EvaluateWinningHand(c.view);
         EXPECT_EQ(e.winning, c.winning) << c.name;
-        if (c.winning) EXPECT_EQ(e.fans.codes, c.fans) << c.name;
+        if (c.winning) EXPECT_EQ(e.fans.Texts(), c.fans) << c.name;
     }
 }
 

@@ -63,6 +63,15 @@ bool MjPatternPlusOne(const uint8_t* t, const std::array<uint8_t, 13>& p) {
 constexpr std::array<uint8_t, 13> MjOrphans = {1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37};
 constexpr std::array<uint8_t, 13> MjNineGates = {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9};
 
+void MjInsertionSort(uint8_t* t, int32_t n) {
+    for (int32_t i = 1; i < n; ++i) {
+        const uint8_t v = t[i];
+        int32_t j = i;
+        for (; j > 0 && t[j - 1] > v; --j) t[j] = t[j - 1];
+        t[j] = v;
+    }
+}
+
 bool MjGreen(uint8_t t) {
     switch (t) {
     case 12: case 13: case 14: case 16: case 18: case 22: case 23: case 24: case 26: case 28: case 36: return true;
@@ -99,10 +108,18 @@ int32_t MahjongFanTai(int32_t code) {
 }
 
 void MahjongFans::Add(int32_t code) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%.2d", code);
-    codes.emplace_back(text);
+    if (count < list.size()) list[count++] = static_cast<uint8_t>(code);
     tai += MahjongFanTai(code);
+}
+
+std::vector<std::string> MahjongFans::Texts() const {
+    std::vector<std::string> out;
+    for (uint8_t i = 0; i < count; ++i) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%.2d", list[i]);
+        out.emplace_back(text);
+    }
+    return out;
 }
 
 void SortMahjongTiles(uint8_t* tiles, size_t count) {
@@ -177,7 +194,8 @@ bool ScoreMahjongHand(const MahjongMelds& melds, const uint8_t* tiles, int32_t c
         g[static_cast<size_t>(i)] = {melds.kinds[static_cast<size_t>(i)], melds.tiles[static_cast<size_t>(i)]};
     uint8_t t[14];
     std::copy(tiles, tiles + count, t);
-    SortMahjongTiles(t, static_cast<size_t>(count));
+    // The hand comes sorted but for its last tile: an insertion sort orders it in a few steps.
+    MjInsertionSort(t, count);
     const bool decomposed = DecomposeMahjongHand(t, count, w, g);
     if (decomposed) {
         int32_t c = 0;
@@ -186,17 +204,6 @@ bool ScoreMahjongHand(const MahjongMelds& melds, const uint8_t* tiles, int32_t c
         if (c == 4) fans.Add(27);
         else if (c == 3) fans.Add(12);
     }
-    // The full list: the hand tiles, then the declared sets' tiles; its first 14 sorted.
-    uint8_t L[32] = {};
-    int32_t n = 0;
-    for (int32_t i = 0; i < count; ++i) L[n++] = t[i];
-    for (int32_t i = 0; i < w; ++i) {
-        const MahjongGroup& m = g[static_cast<size_t>(i)];
-        if (m.kind == GroupPair) L[n++] = m.tile, L[n++] = m.tile;
-        else if (m.kind == GroupChow) L[n++] = m.tile, L[n++] = uint8_t(m.tile + 1), L[n++] = uint8_t(m.tile + 2);
-        else L[n++] = m.tile, L[n++] = m.tile, L[n++] = m.tile;
-    }
-    SortMahjongTiles(L, static_cast<size_t>(std::min(n, 14)));
     if (flags & ScoreDealer) fans.Add(0);
     if (flags & ScoreOwnDraw) fans.Add(1);
 
@@ -214,6 +221,17 @@ bool ScoreMahjongHand(const MahjongMelds& melds, const uint8_t* tiles, int32_t c
         return false;
     }
 
+    // The full list: the hand tiles, then the declared sets' tiles; its first 14 sorted.
+    uint8_t L[32] = {};
+    int32_t n = 0;
+    for (int32_t i = 0; i < count; ++i) L[n++] = t[i];
+    for (int32_t i = 0; i < w; ++i) {
+        const MahjongGroup& m = g[static_cast<size_t>(i)];
+        if (m.kind == GroupPair) L[n++] = m.tile, L[n++] = m.tile;
+        else if (m.kind == GroupChow) L[n++] = m.tile, L[n++] = uint8_t(m.tile + 1), L[n++] = uint8_t(m.tile + 2);
+        else L[n++] = m.tile, L[n++] = m.tile, L[n++] = m.tile;
+    }
+    MjInsertionSort(L, std::min(n, 14));
     const MahjongGroup* G = g.data();
     constexpr int32_t N = 5;
     uint8_t pair = 0;

@@ -44,11 +44,15 @@ struct MahjongMelds {
     uint8_t count = 0;
 };
 
-// What scoring appends to: the fan codes as two-digit texts and the tai they add.
+// What scoring appends to: the fan codes in the order found and the tai they add. A hand lists far
+// fewer fans than there is room for; what would not fit is left out.
 struct MahjongFans {
-    std::vector<std::string> codes;
+    std::array<uint8_t, 32> list{};
+    uint8_t count = 0;
     int32_t tai = 0;
     void Add(int32_t code);
+    // The codes as the table keeps them: two-digit texts.
+    std::vector<std::string> Texts() const;
 };
 
 enum MahjongScoreFlags : uint8_t { ScoreDealer = 1, ScoreOwnDraw = 2 };

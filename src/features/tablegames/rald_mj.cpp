@@ -373,7 +373,8 @@ bool TRALD_Mj::ScoreHand(const uint8_t* tiles, int32_t count, uint8_t flags) {
     MahjongMelds melds{MeldKinds, MeldTiles, MeldCount};
     MahjongFans fans;
     const bool winning = ScoreMahjongHand(melds, tiles, count, flags, fans);
-    FanList.insert(FanList.end(), fans.codes.begin(), fans.codes.end());
+    const std::vector<std::string> texts = fans.Texts();
+    FanList.insert(FanList.end(), texts.begin(), texts.end());
     return winning;
 }
 
@@ -396,7 +397,7 @@ void TRALD_Mj::EvaluateWinningHand() {
     v.prevailingWind = PrevailingWind;
     const MahjongEvaluation e = ::EvaluateWinningHand(v);
     if (!e.winning) return;
-    FanList = e.fans.codes;
+    FanList = e.fans.Texts();
     if (e.fans.tai > 0) {
         OwnTai = static_cast<uint8_t>(std::min(e.fans.tai, 255));
         ButtonOn[WinButton] = 1;
