@@ -96,9 +96,9 @@ void MjResult(TRALD_Mj& mj, bytes::Cursor& in) {
     in.Require();
     std::vector<uint8_t> fans;
     for (uint8_t i = 0; i < k; ++i) {
+        // A code the fan table does not hold shows as an empty line of the board.
         const uint8_t fan = in.U8();
         in.Require();
-        if (fan >= MahjongFanCount) throw RangeError();
         fans.push_back(fan);
     }
     std::array<TRALD_Mj::SeatHand, 4> hands;

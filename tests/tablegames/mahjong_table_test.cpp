@@ -414,7 +414,7 @@ TEST_F(MahjongTable, BodiesOutsideTheTableEndOnlyTheirMessage) {
     const std::vector<std::pair<int, std::string>> bad = {
         {57, MB({1, 5, 9})},          {57, MB({1, 0, 9})},  {59, MB({1, 3, 30})},     {58, MB({1, 2, 50})},
         {55, MB({1, 3, 0})},          {60, MB({1, 1, 3, 4, 10})}, {53, MB({9, 1, 5, 41})}, {63, MB({6, 9})},
-        {61, MB({0, 80})},            {54, MB({5, 1, 0})},  {54, MB({1, 1, 1, 39})},  {58, MB({1})},
+        {61, MB({0, 80})},            {54, MB({5, 1, 0})},  {58, MB({1})},
         {52, Deal(-1, {})},           {52, Deal(MjAcross, {}).substr(0, 20)},        {64, MI32(1)},
     };
     for (const auto& [sub, body] : bad)
