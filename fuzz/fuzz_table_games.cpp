@@ -65,7 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int32_t id = 1; id <= Tmirv_ChessMan::Pieces; ++id)
         if (!chess.PieceAt(id).Captured && !mirvchess::OnBoard(chess.PieceAt(id).Point)) __builtin_trap();
-    if (mj.hand.size() > TRALD_Mj::WorkSize + 30 || mj.DiscardCount() > TRALD_Mj::DiscardSize) __builtin_trap();
+    // The table then takes a press where the body's last two bytes point (the claims and discards it sends).
+    if (sub >= 51 && sub <= 65 && size >= 3) {
+        const int32_t x = 380 + data[size - 2] * 2, y = 360 + data[size - 1] / 2;
+        mj.MouseMove({0, 0, x, y});
+        mj.MouseDown({0, 0, x, y});
+    }
+    if (mj.HandLists[0].size() > TRALD_Mj::BufferSize || mj.DiscardTotal() > TRALD_Mj::DiscardSlots ||
+        mj.MeldCount > mj.MeldKinds.size() || mj.ResultPage > 2)
+        __builtin_trap();
     if (auto* hall = find<TDask_Casino>())
         if (hall->currentTable > TDask_Casino::MaxTables || hall->joinedTable > TDask_Casino::MaxTables ||
             hall->selected >= static_cast<int32_t>(hall->players.size()) || hall->page < 1)

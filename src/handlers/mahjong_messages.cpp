@@ -1,29 +1,23 @@
-// The mahjong table's messages (type 184, sub-codes 51..65): the server tells every seat what happens and
-// the table writes it down; the table answers with the pass, ready and flower requests (type 152).
+// The mahjong table's messages (type 184, sub-codes 51..65): each body is read by position here, every
+// seat and tile checked, and handed to the table's operation. A body cut short or holding a seat or
+// tile outside the table ends only its own message.
 #include <algorithm>
 #include <climits>
 
 #include "base/bytes.h"
 #include "base/errors.h"
-#include "base/frametick.h"
-#include "base/gbk.h"
 #include "base/global.h"
-#include "base/notices.h"
+#include "features/minigames/mirv_table_end.h"
 #include "features/tablegames/rald_mj.h"
 #include "handlers/table_game_messages.h"
-#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
 
-int32_t MjOwnId() {
-    const auto* men = find<Tzor_ManManager>();
-    return men ? men->ownId : 0;
-}
-
-// A tile of the tile table: the three suits 1..9, 11..19, 21..29, the winds 31..34, the flowers 41..49.
+// A tile of the tile table: the three suits 1..9, 11..19, 21..29, the winds and dragons 31..37, the
+// flowers 41..49.
 bool MjKnownTile(uint8_t t) {
-    return (t >= 1 && t <= 29 && t % 10 != 0) || (t >= 31 && t <= 34) || (t >= 41 && t <= 49);
+    return (t >= 1 && t <= 29 && t % 10 != 0) || (t >= 31 && t <= 37) || (t >= 41 && t <= 49);
 }
 
 uint8_t MjTile(bytes::Cursor& in) {
@@ -41,332 +35,110 @@ uint8_t MjTileOrNone(bytes::Cursor& in) {
     return t;
 }
 
-// A seat byte 1..4 and its view.
-int32_t MjView(const TRALD_Mj& mj, uint8_t seat) {
-    const int32_t view = mj.ViewOfSeat(seat);
-    if (view < 1 || view > 4) throw RangeError();
-    return view;
+uint8_t MjSeat(bytes::Cursor& in) {
+    const uint8_t seat = in.U8();
+    in.Require();
+    if (seat < 1 || seat > 4) throw RangeError();
+    return seat;
 }
 
+// Scores travel as value + 60000; a value below what 32 bits can hold after the shift is no score.
 int32_t MjScore(int32_t received) {
     if (received < INT32_MIN + 60000) throw IntOverflowError();
     return received - 60000;
 }
 
-std::string MjSeatByte(uint8_t seat) { return std::string(1, static_cast<char>(seat)); }
-
-void MjEvaluate(TRALD_Mj& mj, int32_t mode) {
-    mj.UpdateClaimOptions(mode);
-    mj.EvaluateWinningHand();
-}
-
-// New tiles of the own seat join the hand.
-void MjMergeNew(TRALD_Mj& mj, std::initializer_list<uint8_t> tiles) {
-    mj.ClearWork();
-    for (uint8_t t : tiles)
-        if (t != 0) mj.PutWork(t);
-    mj.MergeWorkIntoHand();
-}
-
-void MjDice(TRALD_Mj& mj, bytes::Cursor& in) {
-    std::array<uint8_t, 3> dice{};
-    for (uint8_t& d : dice) d = in.U8();
+std::array<int32_t, 4> MjScores(bytes::Cursor& in) {
+    std::array<int32_t, 4> received{};
+    for (int32_t& s : received) s = in.I32();
     in.Require();
-    mj.dice = dice;
-    mj.diceRolling = false;
-    mj.diceShownAt = FrameTick;
+    for (int32_t& s : received) s = MjScore(s);
+    return received;
+}
+
+// The operations whose body starts with 1 act on nothing else.
+bool MjActs(bytes::Cursor& in) {
+    const uint8_t result = in.U8();
+    in.Require();
+    return result == 1;
 }
 
 void MjDeal(TRALD_Mj& mj, bytes::Cursor& in) {
     const int32_t dealer = in.I32();
     const uint8_t wind = in.U8();
-    const int32_t wall = in.I32();
-    std::array<int32_t, 4> received{};
-    for (int32_t& s : received) s = in.I32();
+    const int32_t value = in.I32();
     in.Require();
-    if (dealer < 0 || wall < 0) throw RangeError();
-    if (mj.waitingNextHand) {
-        mj.waitingNextHand = false;
-        mj.ResetTable();
-        mj.handState = 0;
-        mj.handStart = FrameTick;
-    }
-    mj.dealerId = dealer;
-    mj.actingSeat = 4;
-    mj.dealerSeat = 0;
-    for (uint8_t seat = 4; seat >= 1; --seat)
-        if (mj.SeatId(seat) == dealer) mj.actingSeat = mj.dealerSeat = seat;
-    mj.ownWind = wind;
-    mj.wall = wall;
-    for (size_t i = 0; i < received.size(); ++i) mj.scores[i] = MjScore(received[i]);
-    mj.RefreshScores();
-    mj.ClearWork();
-    while (!in.AtEnd()) mj.PutWork(MjTileOrNone(in));
-    TRALD_Mj::SortTiles(mj.work);
-    for (uint8_t t : mj.work)
-        if (t != 0) mj.hand.push_back(TRALD_Mj::TileText(t));
-    mj.ClearWork();
-    mj.discardPending = false;
-    mj.lastDiscarded = 0;
-    mj.draws = mj.pungs = 0;
-    if (dealer == MjOwnId()) mj.UpdateClaimOptions(1);
-    mj.EvaluateWinningHand();
+    // The value after the wind has no use here; it is never negative.
+    if (dealer < 0 || value < 0) throw RangeError();
+    const std::array<int32_t, 4> scores = MjScores(in);
+    std::vector<uint8_t> tiles;
+    while (!in.AtEnd() && tiles.size() < TRALD_Mj::BufferSize) tiles.push_back(MjTileOrNone(in));
+    mj.OnDeal(dealer, wind, scores, tiles);
 }
 
 void MjFlowers(TRALD_Mj& mj, bytes::Cursor& in) {
-    const uint8_t seat = in.U8();
+    const uint8_t seat = MjSeat(in);
     const uint8_t n = in.U8();
     in.Require();
-    const int32_t view = MjView(mj, seat);
-    std::vector<uint8_t> fresh, shown;
+    std::vector<uint8_t> fresh, flowers;
     for (uint8_t i = 0; i < n; ++i) fresh.push_back(MjTileOrNone(in));
-    for (uint8_t i = 0; i < n; ++i) shown.push_back(MjTile(in));
-    if (n != 0) {
-        if (seat == mj.ownSeat) {
-            mj.ClearWork();
-            for (uint8_t t : fresh)
-                if (t != 0) mj.PutWork(t);
-            mj.MergeWorkIntoHand();
-        }
-        for (uint8_t t : shown) mj.ExposedList(view).push_back(TRALD_Mj::TileText(t));
-    }
-    mj.discardPending = false;
-    mj.lastDiscarded = 0;
-    MjEvaluate(mj, 3);
+    for (uint8_t i = 0; i < n; ++i) flowers.push_back(MjTile(in));
+    mj.OnFlowers(seat, fresh, flowers);
 }
 
-void MjHandEnd(TRALD_Mj& mj, bytes::Cursor& in) {
-    mj.taiList.clear();
-    mj.ClearClaimButtons();
-    mj.claimKind = 5;
-    mj.MoveTurnMarker(1);
+void MjResult(TRALD_Mj& mj, bytes::Cursor& in) {
     const uint8_t winner = in.U8();
     in.Require();
-    if (winner == 0) {
-        mj.taiList = {"37"};
-        notices::Notice("流  局"_gbk, 2);
-        mj.handState = 2;
-        return;
-    }
+    if (winner == 0) return mj.OnResult(0, 0, {}, {});
     if (winner > 4) throw RangeError();
     const uint8_t tai = in.U8();
     const uint8_t k = in.U8();
     in.Require();
+    std::vector<uint8_t> fans;
     for (uint8_t i = 0; i < k; ++i) {
+        // A code the fan table does not hold shows as an empty line of the board.
         const uint8_t fan = in.U8();
         in.Require();
-        mj.taiList.push_back(TRALD_Mj::TileText(fan));
+        fans.push_back(fan);
     }
-    for (uint8_t seat = 1; seat <= 4; ++seat) {
-        mj.ClearWork();
-        const uint8_t m = in.U8();
+    std::array<TRALD_Mj::SeatHand, 4> hands;
+    for (TRALD_Mj::SeatHand& h : hands) {
+        const uint8_t kongs = in.U8();
         in.Require();
-        for (uint8_t i = 0; i < m; ++i) {
-            const uint8_t t = MjTileOrNone(in);
-            for (int j = 0; j < 3; ++j) mj.PutWork(t);
-        }
-        const uint8_t r = in.U8();
+        for (uint8_t i = 0; i < kongs; ++i) h.kongs.push_back(MjTileOrNone(in));
+        const uint8_t count = in.U8();
         in.Require();
-        for (uint8_t i = 0; i < r; ++i) mj.PutWork(MjTileOrNone(in));
-        mj.ShowSeatHand(MjView(mj, seat));
+        for (uint8_t i = 0; i < count; ++i) h.tiles.push_back(MjTileOrNone(in));
+        // A hand shows at most the buffer's 30 tiles.
+        if (3 * h.kongs.size() + h.tiles.size() > TRALD_Mj::BufferSize) throw RangeError();
     }
-    const auto* men = find<Tzor_ManManager>();
-    const Tzor_Man* man = men ? men->FindMan(mj.SeatId(winner)) : nullptr;
-    if (man) notices::Notice(man->GetName() + "胡牌,合计台数"_gbk + std::to_string(tai) + "台"_gbk, 2);
-    mj.handState = 2;
+    mj.OnResult(winner, tai, fans, hands);
 }
 
-// 55, 56, 57 and 60: a result byte (only 1 acts), the claiming seat, then the tiles.
-void MjClaim(uint8_t sub, TRALD_Mj& mj, bytes::Cursor& in) {
-    const uint8_t result = in.U8();
-    in.Require();
-    if (result != 1) return;
-    const uint8_t seat = in.U8();
-    in.Require();
-    const int32_t view = MjView(mj, seat);
-    const bool own = seat == mj.ownSeat;
-    const std::string faceDown = TRALD_Mj::TileText(static_cast<uint8_t>(view + 50));
+// 55, 56, 57, 58, 59, 60: a result byte (only 1 acts), the seat, then the tiles.
+void MjSeatEvent(uint8_t sub, TRALD_Mj& mj, bytes::Cursor& in) {
+    if (!MjActs(in)) return;
+    const uint8_t seat = MjSeat(in);
+    const bool own = seat == mj.OwnSeat;
     switch (sub) {
-        case 55: {  // kong from a discard
-            const uint8_t t = MjTile(in);
-            const uint8_t u = own ? MjTileOrNone(in) : 0;
-            const std::string text = TRALD_Mj::TileText(t);
-            mj.claimKind = 2;
-            mj.MoveTurnMarker(view);
-            if (own) {
-                mj.ClearClaimButtons();
-                mj.AddOwnMeld(TRALD_Mj::MeldKongDiscard, t);
-                for (int i = 0; i < 3; ++i) mj.TakeFromHand(t);
-                MjMergeNew(mj, {u});
-            }
-            auto& list = mj.ExposedList(view);
-            list.insert(list.end(), {text, faceDown, text});
-            mj.TakeBackDiscard(t);
-            mj.ClaimReset();
-            return;
-        }
-        case 56: {  // concealed kong
-            const uint8_t t = MjTile(in);
-            const uint8_t u = own ? MjTileOrNone(in) : 0;
-            mj.claimKind = 2;
-            mj.MoveTurnMarker(view);
-            if (own) mj.ClearClaimButtons();
-            mj.MeldList(view).push_back(TRALD_Mj::TileText(t));
-            if (own) {
-                mj.AddOwnMeld(TRALD_Mj::MeldKongConcealed, t);
-                for (int i = 0; i < 4; ++i)
-                    if (!mj.TakeFromHand(t) && mj.lastDrawn == t) mj.lastDrawn = 0;
-                MjMergeNew(mj, {u});
-            }
-            mj.ClaimReset();
-            return;
-        }
-        case 57: {  // pung
-            const uint8_t t = MjTile(in);
-            ++mj.pungs;
-            mj.claimKind = 1;
-            mj.MoveTurnMarker(view);
-            auto& list = mj.ExposedList(view);
-            list.insert(list.end(), 3, TRALD_Mj::TileText(t));
-            if (own) {
-                mj.TakeFromHand(t);
-                mj.TakeFromHand(t);
-                mj.AddOwnMeld(TRALD_Mj::MeldPung, t);
-                mj.ClearClaimButtons();
-            }
-            mj.TakeBackDiscard(t);
-            mj.ClaimReset();
-            return;
-        }
-        default: {  // 60, chow
-            const uint8_t a = MjTile(in);
-            const uint8_t b = MjTile(in);
-            const uint8_t c = MjTile(in);
-            mj.claimKind = 0;
-            mj.MoveTurnMarker(view);
-            if (own) {
-                mj.AddOwnMeld(TRALD_Mj::MeldChow, std::min({a, b, c}));
-                mj.TakeFromHand(b);
-                mj.TakeFromHand(c);
-            }
-            auto& list = mj.ExposedList(view);
-            list.insert(list.end(), {TRALD_Mj::TileText(b), TRALD_Mj::TileText(a), TRALD_Mj::TileText(c)});
-            mj.TakeBackDiscard(a);
-            mj.ClaimReset();
-            return;
-        }
-    }
-}
-
-void MjDraw(TRALD_Mj& mj, bytes::Cursor& in) {
-    const uint8_t result = in.U8();
-    in.Require();
-    if (result != 1 || mj.handState == 2) return;
-    const uint8_t seat = in.U8();
-    in.Require();
-    MjView(mj, seat);
-    ++mj.draws;
-    mj.ClearClaimButtons();
-    if (seat != mj.ownSeat) {
-        mj.lastDrawn = 0;
-        mj.winAvailable = false;
-    } else {
+    case 55: {
         const uint8_t t = MjTile(in);
-        mj.ownDrawn = true;
-        if (TRALD_Mj::IsFlower(t)) mj.SendRequest(43, MjSeatByte(seat) + MjSeatByte(t));
-        else mj.lastDrawn = t;
-        mj.discardPending = false;
-        mj.lastDiscarded = 0;
-        MjEvaluate(mj, 3);
-        notices::Notice("已摸牌"_gbk, 2);
+        return mj.OnExposedKong(seat, t, own ? MjTileOrNone(in) : 0);
     }
-    mj.ClaimReset();
-}
-
-void MjDiscard(TRALD_Mj& mj, bytes::Cursor& in) {
-    const uint8_t result = in.U8();
-    in.Require();
-    if (result != 1 || mj.handState == 2) return;
-    const uint8_t seat = in.U8();
-    in.Require();
-    const int32_t view = MjView(mj, seat);
-    const uint8_t t = MjTile(in);
-    const bool own = seat == mj.ownSeat;
-    mj.lastDiscardView = static_cast<uint8_t>(view);
-    mj.claimKind = 255;
-    if (own) {
-        mj.ownDiscard = t;
-        if (t == mj.lastDrawn) {
-            mj.lastDrawn = 0;
-        } else {
-            const uint8_t drawn = mj.lastDrawn;
-            mj.lastDrawn = 0;
-            MjMergeNew(mj, {drawn});
-            mj.TakeFromHand(t);
-        }
-        mj.ClaimReset();
+    case 56: {
+        const uint8_t t = MjTile(in);
+        return mj.OnConcealedKong(seat, t, own ? MjTileOrNone(in) : 0);
     }
-    mj.AddDiscard(t);
-    mj.claimList.clear();
-    if (own) mj.ClearClaimButtons();
-    else mj.mayDiscard = false;
-    mj.lastDiscarded = t;
-    if (!own) {
-        mj.ownDiscard = 0;
-        mj.discardPending = true;
-        MjEvaluate(mj, 2);
-        // Nothing to claim: the server hears the pass at once instead of waiting for the clock.
-        if (!mj.AnyClaimButton()) mj.SendRequest(52, MjSeatByte(mj.ownSeat));
+    case 57: return mj.OnPung(seat, MjTile(in));
+    case 58: return mj.OnDraw(seat, own ? MjTile(in) : 0);
+    case 59: return mj.OnDiscard(seat, MjTile(in));
+    default: {
+        const uint8_t a = MjTile(in);
+        const uint8_t b = MjTile(in);
+        const uint8_t c = MjTile(in);
+        return mj.OnChow(seat, a, b, c);
     }
-}
-
-void MjSeatToAct(TRALD_Mj& mj, bytes::Cursor& in) {
-    const uint8_t seat = in.U8();
-    const uint8_t wall = in.U8();
-    in.Require();
-    MjView(mj, seat);
-    mj.actingSeat = seat;
-    mj.wall = wall;
-    mj.mayDiscard = true;
-    mj.ClearClaimButtons();
-    if (mj.SeatId(seat) != MjOwnId()) {
-        mj.mayDiscard = false;
-        mj.winDeclared = false;
     }
-}
-
-void MjAddedKong(TRALD_Mj& mj, bytes::Cursor& in) {
-    if (mj.handState == 2) return;
-    const uint8_t seat = in.U8();
-    in.Require();
-    const int32_t view = MjView(mj, seat);
-    const uint8_t t = MjTile(in);
-    const uint8_t u = MjTileOrNone(in);
-    const bool own = seat == mj.ownSeat;
-    if (own) {
-        if (!mj.TakeFromHand(t) && mj.lastDrawn == t) mj.lastDrawn = 0;
-        MjMergeNew(mj, {u});
-        if (TRALD_Mj::IsFlower(u)) mj.SendRequest(43, MjSeatByte(seat) + MjSeatByte(u));
-    }
-    auto& list = mj.ExposedList(view);
-    const std::string text = TRALD_Mj::TileText(t);
-    for (size_t i = 0; i + 1 < list.size(); ++i)
-        if (list[i] == text && list[i + 1] == text) {
-            list.insert(list.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                        TRALD_Mj::TileText(static_cast<uint8_t>(view + 50)));
-            break;
-        }
-    mj.ClearClaimButtons();
-    if (own) mj.UpdateClaimOptions(3);
-    mj.EvaluateWinningHand();
-}
-
-void MjScoresB(TRALD_Mj& mj, bytes::Cursor& in) {
-    std::array<int32_t, 4> received{};
-    for (int32_t& s : received) s = in.I32();
-    in.Require();
-    for (size_t i = 0; i < received.size(); ++i) mj.scoresB[i] = MjScore(received[i]);
-    mj.RefreshScores();
 }
 
 }  // namespace
@@ -376,31 +148,47 @@ void HandleMahjongEvent(uint8_t sub, const std::string& rest) {
     if (!mj) return;
     bytes::Cursor in(rest);
     switch (sub) {
-        case 51: return MjDice(*mj, in);
-        case 52: return MjDeal(*mj, in);
-        case 53: return MjFlowers(*mj, in);
-        case 54: return MjHandEnd(*mj, in);
-        case 55:
-        case 56:
-        case 57:
-        case 60: return MjClaim(sub, *mj, in);
-        case 58: return MjDraw(*mj, in);
-        case 59: return MjDiscard(*mj, in);
-        case 61: return MjSeatToAct(*mj, in);
-        case 62: {
-            const uint8_t action = in.U8();
-            in.Require();
-            if (action == 1) return mj->SendReady();
-            auto* scene = find<Tzor_SceneCtrl>();
-            // The end frees the table: nothing of it is touched afterwards.
-            if ((action == 2 || action == 3) && scene && scene->sceneKind == 3) scene->EndMiniGame();
-            return;
+    case 51: {
+        std::array<uint8_t, 3> dice{};
+        for (uint8_t& d : dice) d = in.U8();
+        in.Require();
+        return mj->OnDice(dice);
+    }
+    case 52: return MjDeal(*mj, in);
+    case 53: return MjFlowers(*mj, in);
+    case 54: return MjResult(*mj, in);
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+    case 59:
+    case 60: return MjSeatEvent(sub, *mj, in);
+    case 61: {
+        const uint8_t seat = MjSeat(in);
+        const uint8_t wall = in.U8();
+        in.Require();
+        return mj->OnTurn(seat, wall);
+    }
+    case 62: {
+        const uint8_t action = in.U8();
+        in.Require();
+        if (action == 1) return mj->SendContinue();
+        auto* scene = find<Tzor_SceneCtrl>();
+        // Leaving the table: the leave report, then the end, which frees the table (nothing of it is
+        // touched afterwards).
+        if ((action == 2 || action == 3) && scene && scene->sceneKind == 3) {
+            mirv::SendTableLeave();
+            scene->EndMiniGame();
         }
-        case 63: return MjAddedKong(*mj, in);
-        case 64: return MjScoresB(*mj, in);
-        case 65:
-            if (mj->handState != 2) mj->SendRequest(52, MjSeatByte(mj->ownSeat));
-            return;
-        default: return;
+        return;
+    }
+    case 63: {
+        const uint8_t seat = MjSeat(in);
+        const uint8_t t = MjTile(in);
+        return mj->OnAddedKong(seat, t, seat == mj->OwnSeat ? MjTileOrNone(in) : 0);
+    }
+    case 64: return mj->OnHandScores(MjScores(in));
+    case 65: return mj->OnPassRequest();
+    default: return;
     }
 }

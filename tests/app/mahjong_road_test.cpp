@@ -1,8 +1,10 @@
-// The mahjong table in the real client against the practice server: "/mahjong step" seats the player at
-// a hall table with three bots, starts the table's game and plays one scripted hand a message at a time;
-// after each message the table holds what the server played, and the server has read the client's exact
-// pass, flower and ready requests owed by then.
+// The mahjong table in the real client against the practice server: "/mahjong 7" seats the player at a
+// hall table with the server's three seats and starts the table's game; the player starts the deal,
+// discards on every own turn (the server asks for the pass of a claim the player leaves alone) until
+// the hand ends on the result board, continues into a new hand without dice, and leaves the table.
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "road_fixture.h"
 #include "second_player.h"
@@ -13,71 +15,90 @@
 #include "hud/panel_looks.h"
 #include "net/zor_comm.h"
 #include "world/table_players.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
 
 struct MahjongRoad : GameRoad {
+    // The road's client has no display, so its frames draw nothing; the table runs its steps in its
+    // drawing, so each frame draws the running mini-game as the scene's drawing would.
+    void SetUp() override {
+        GameRoad::SetUp();
+        afterFrame = [] {
+            if (auto* scene = find<Tzor_SceneCtrl>(); scene && scene->sceneKind == 3) scene->DrawMiniGame();
+        };
+    }
     void Say(const std::string& line) { the<Tzor_Commute>().QueueMessage(roadpeer::Raw({2, 1, 0}, line)); }
+    void Click(TRALD_Mj& mj, int32_t x, int32_t y) {
+        mj.MouseMove({0, 0, x, y});
+        mj.MouseDown({0, 0, x, y});
+    }
+    // One own move when it is the own turn to discard: the drawn tile, or else the last hand tile; once
+    // for each state of the table (the discard's answer takes a frame or two).
+    std::tuple<int32_t, size_t, uint8_t, std::vector<std::string>> clickedAt{-1, 0, 0, {}};
+    void DiscardIfOwnTurn(TRALD_Mj& mj) {
+        if (mj.Phase != 0 || mj.TurnSeat != mj.OwnSeat) return;
+        const auto now = std::make_tuple(mj.DrawCount, mj.DiscardTotal(), mj.MeldCount, mj.HandLists[0]);
+        if (now == clickedAt) return;
+        const size_t hand = mj.HandLists[0].size();
+        const size_t exposed = static_cast<size_t>(
+            std::count_if(mj.MeldLists[0].begin(), mj.MeldLists[0].end(), [](const std::string& e) {
+                const int v = std::stoi(e);
+                return v < 41 || v > 49;
+            }));
+        const size_t total = hand + exposed + 3 * mj.KongLists[0].size();
+        if (mj.DrawnTile != 0) Click(mj, mj.DrawnTileX + 5, 420);
+        else if (total == 14 && hand > 0) Click(mj, 384 + 21 * static_cast<int32_t>(hand - 1) + 5, 420);
+        else return;
+        clickedAt = now;
+    }
 };
 
-TEST_F(MahjongRoad, AScriptedHandLeavesTheServersTableAfterEveryMessageAndEveryAnswerIsRead) {
+TEST_F(MahjongRoad, AHandAgainstTheServersSeatsReachesTheResultBoardContinuesAndLeaves) {
     Stage().ConnectAndLogin("tester", "secret");
     ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && Routed(49) >= 1; }));
     PracticeMahjong& server184 = server.Mahjong();
-    const size_t before = Routed(184);
-    // The player chose the mahjong hall; the script plays only the server's side, so the join the player
-    // asked for is set on the hall once the table list has opened it.
+    // The player chose the mahjong hall; the chat line opens it with the player's own table.
     ThePanelLooks().boardGameChoice = 3;
-    // One message of the hand at a time: after each the table is the server's, and the requests the
-    // client owes by then have reached the server with their exact bytes.
-    for (size_t step = 0;; ++step) {
-        Say("/mahjong step");
-        ASSERT_TRUE(RunUntil([&] { return Routed(184) >= before + step + 1; })) << "message " << step;
-        if (auto* hall = find<TDask_Casino>(); hall && step == 0) hall->joinedTable = PracticeMahjong::Table;
-        ASSERT_EQ(server184.states.size(), server184.steps.size());
-        const PracticeMahjong::TableState& want = server184.states[step];
-        ASSERT_TRUE(RunUntil([&] { return server184.read.size() >= want.replies; })) << "message " << step;
-        EXPECT_EQ(server184.read.size(), want.replies) << "message " << step;
-        TRALD_Mj* mj = find<TRALD_Mj>();
-        ASSERT_EQ(mj != nullptr, want.table) << "message " << step;
-        if (mj) {
-            EXPECT_EQ(mj->hand, want.hand) << "message " << step;
-            for (int32_t view = 1; view <= 4; ++view)
-                EXPECT_EQ(mj->ExposedList(view), want.exposed[static_cast<size_t>(view - 1)])
-                    << "message " << step << ", view " << view;
-            EXPECT_EQ(mj->DiscardCount(), want.discards) << "message " << step;
-            EXPECT_EQ(mj->scores, want.scores) << "message " << step;
-            EXPECT_EQ(mj->scoresB, want.scoresB) << "message " << step;
-            EXPECT_EQ(mj->dice, want.dice) << "message " << step;
-            EXPECT_EQ(mj->handState, want.handState) << "message " << step;
-            EXPECT_EQ(mj->waitingNextHand, want.waitingNextHand) << "message " << step;
-        }
-        if (server184.stepped == server184.steps.size()) break;
-    }
-    EXPECT_EQ(server184.mismatches, 0);
-    EXPECT_TRUE(server184.expected.empty());
-    // The exact pass, flower and ready bytes, in the order the hand asked for them.
-    const std::vector<std::string> replies = {
-        roadpeer::Raw({152, 52, 3, 1, 2}), roadpeer::Raw({152, 52, 3, 1, 2}), roadpeer::Raw({152, 43, 3, 1, 2, 45}),
-        roadpeer::Raw({152, 52, 3, 1, 2}), roadpeer::Raw({152, 51, 3, 1, 2})};
-    EXPECT_EQ(server184.read, replies);
-
-    // The hall's table went to the scene and started the mahjong table with the player in seat 2.
+    Say("/mahjong 7");
+    ASSERT_TRUE(RunUntil([&] { return find<TRALD_Mj>() != nullptr; }));
     TRALD_Mj* mj = find<TRALD_Mj>();
-    ASSERT_NE(mj, nullptr);
     EXPECT_EQ(the<Tzor_SceneCtrl>().miniGameId, 38);
-    EXPECT_EQ(MiniGamePlayers().size(), 4u);
-    EXPECT_EQ(mj->ownSeat, PracticeMahjong::OwnSeat);
-    EXPECT_EQ(mj->table, PracticeMahjong::Table);
-    // The table as the server played it: the dealt hand with the flower's replacement, without the
-    // discarded 31; seat 1's pung of 19; the own flower; the drawn end and the ready flag.
-    EXPECT_EQ(mj->hand, (std::vector<std::string>{"01", "02", "03", "05", "05", "07", "09", "12", "13", "14", "21",
-                                                  "22", "23"}));
-    EXPECT_EQ(mj->ExposedList(4), (std::vector<std::string>{"19", "19", "19"}));
-    EXPECT_EQ(mj->ExposedList(1), std::vector<std::string>{"45"});
-    EXPECT_EQ(mj->DiscardCount(), 3u);  // 33, 5 and 31; the 19 was taken back
-    EXPECT_EQ(mj->taiList, std::vector<std::string>{"37"});
+    EXPECT_EQ(mj->OwnSeat, 1);
+    EXPECT_EQ(mj->TableNumber, PracticeMahjong::Table);
+
+    // The first seat starts the deal with the start button; the dice show, then the hand is played.
+    ASSERT_TRUE(RunUntil([&] { return mj->Phase == 1; }));
+    Click(*mj, 520, 270);
+    ASSERT_TRUE(RunUntil([&] { return mj->Phase == 0; }, 2000))
+        << int(mj->OwnSeat) << " sent " << mj->StartSent << " rolling " << mj->DiceRolling << " read "
+        << server184.read.size() << " countdown " << mj->StartCountdown;
+    EXPECT_EQ(mj->DealerSeat, 1);
+    EXPECT_EQ(server184.read.front(), roadpeer::Raw({152, 41, 3, 1}));
+
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            DiscardIfOwnTurn(*mj);
+            return mj->Phase == 2;
+        },
+        60000));
+    EXPECT_EQ(server184.refused, 0) << ::testing::PrintToString(server184.refusals) << ::testing::PrintToString(server184.read);
+    EXPECT_FALSE(mj->FanList.empty());
+    EXPECT_EQ(server184.games.at(the<Tzor_ManManager>().ownId).wait, PracticeMahjong::Wait::Result);
+
+    // Continue: the next deal resets the hand and plays on without dice.
+    Click(*mj, 660, 340);
+    ASSERT_TRUE(RunUntil([&] { return mj->Phase == 0 && !mj->ContinueSent; }));
+    EXPECT_EQ(mj->DiscardTotal(), 0u);
+    // The dealer's fourteen, the flowers among them replaced.
+    EXPECT_TRUE(RunUntil([&] { return mj->HandLists[0].size() == 14; }));
+
+    // The leave button: the server ends the table and the client leaves it.
+    Click(*mj, 740, 460);
+    ASSERT_TRUE(RunUntil([&] { return find<TRALD_Mj>() == nullptr; }));
+    EXPECT_NE(the<Tzor_SceneCtrl>().sceneKind, 3);
+    EXPECT_EQ(server184.refused, 0);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(SailorRoad, AClickOnTheShipThatSetOutTakesTheSailorOnDeckWhereHitsShakeTh
     Then("the view shakes", [] { return the<TDask_BoatManager>().shaking; });
     Then("and rests again", [] { return !the<TDask_BoatManager>().shaking; });
     Run("sailor");
-    EXPECT_TRUE(Logged("sea: the ship sets out"));
+    EXPECT_TRUE(ServerLogged("sea: the ship sets out"));
 }
 
 }  // namespace

@@ -1,53 +1,70 @@
 #pragma once
-// The practice server's mahjong table: "/mahjong" seats the speaker at table 1 of the mahjong hall with
-// three bots, starts the table's game and plays one scripted hand (type 184, sub-codes 32, 39 and
-// 51..65). The client's mahjong requests (type 152) are read here with the server's own reader, logged
-// with their exact bytes and checked against the answers the script expects: the flower sent back after
-// the own draw of a flower, the pass after a discard the own hand cannot claim, and the ready request.
+// The practice server's mahjong tables. A player who opens a mahjong table in the hall gets three seats
+// filled by the server; "/mahjong [seed]" seats the speaker at table 1 with the three at once and starts
+// the game. The player is seat 1 and deals; the wall is shuffled from the seed. The server's seats draw
+// and discard their drawn tile; after each of their discards the server waits for the player's answer
+// (a pass, a pung, a kong, a chow or a win) and asks for it (65) after a few seconds. The player's
+// requests (type 152, actions 41..53) are read with the server's own reader, checked against the hand
+// the server dealt and logged with their exact bytes; a win is checked and answered with the result.
 #include <array>
-#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class PracticeHall;
+
 class PracticeMahjong {
 public:
+    static constexpr uint8_t Kind = 3;  // the hall's game kind of the mahjong tables
     static constexpr uint8_t Table = 1;
-    static constexpr uint8_t OwnSeat = 2;
     static constexpr int32_t Bots[3] = {900101, 900102, 900103};
+    static constexpr int64_t ClaimWaitMs = 6000;
 
-    // The own seat's table as the server played it, after one message of the script: the own hand as
-    // sorted two-digit texts, the exposed tiles per view (1 = the own seat), the used discard entries,
-    // the scores as shown (minus 60000), the dice, the hand state, the ready flag, and how many
-    // requests the client must have sent by then. No table before the table's game starts.
-    struct TableState {
-        bool table = false;
-        std::vector<std::string> hand;
-        std::array<std::vector<std::string>, 4> exposed;
-        size_t discards = 0;
-        std::array<int32_t, 4> scores{}, scoresB{};
-        std::array<uint8_t, 3> dice{};
-        uint8_t handState = 0;
-        bool waitingNextHand = false;
-        size_t replies = 0;
+    struct Answer {
+        std::vector<std::string> replies;  // to the player, type byte first
+        std::string log;                   // empty: not a mahjong request
     };
 
-    // The messages (type byte first) the chat line pulls; nothing for any other line. "/mahjong" pulls
-    // the whole script at once; "/mahjong step" pulls its next message (the script is laid out on the
-    // first step), so that a test sees the table after each one.
-    std::vector<std::string> Chat(int32_t senderId, std::string_view chatRequest);
-    // The whole script for a player: the hall's table list, the game start and the hand; `states`
-    // gets the table after each message.
-    std::vector<std::string> Script(int32_t ownId);
-    std::vector<TableState> states;
-    std::vector<std::string> steps;
-    size_t stepped = 0;
-    // A type-152 mahjong request: the log line with its bytes; empty for any other message.
-    std::string Answer(std::string_view request);
+    // "/mahjong [seed]": the table list and the game start for the speaker.
+    Answer Chat(int32_t senderId, std::string_view chatRequest);
+    // A type-152 message of the player; `hall` is looked at for the player's own mahjong table, whose
+    // empty seats the server fills when the player opens it.
+    Answer Request(int32_t senderId, std::string_view message, PracticeHall& hall, int64_t nowMs);
+    // The pass request of a claim the player left waiting.
+    std::vector<std::pair<int32_t, std::string>> Due(int64_t nowMs);
 
-    // The replies the script still waits for, in order, and every request read.
-    std::vector<std::string> expected;
-    std::vector<std::string> read;
-    int32_t mismatches = 0;
+    enum class Wait : uint8_t { Start, Own, Claim, Result, Over };
+    struct Meld {
+        uint8_t kind = 0, tile = 0;  // 2 pung, 3 chow (lowest), 4 exposed kong, 5 concealed kong
+    };
+    struct Game {
+        uint32_t seed = 1;
+        std::vector<uint8_t> wall;
+        std::array<std::vector<uint8_t>, 4> hands;  // by seat 1..4 at 0..3, sorted
+        std::vector<Meld> melds;                    // the player's
+        std::vector<uint8_t> flowers;               // the player's
+        Wait wait = Wait::Start;
+        uint8_t discarder = 0, discard = 0;
+        int64_t claimSince = 0;
+        bool asked = false;
+        int32_t hands_played = 0;
+        std::array<int32_t, 4> scores{};
+    };
+    std::map<int32_t, Game> games;
+    std::vector<std::string> read;  // every request read, exact bytes
+    int32_t refused = 0;            // requests the hand did not allow
+    std::vector<std::string> refusals;  // their log lines
+
+private:
+    void Deal(int32_t id, Game& g, std::vector<std::string>& out);
+    void BotTurns(int32_t id, Game& g, uint8_t seat, std::vector<std::string>& out);
+    void PlayerDraws(Game& g, std::vector<std::string>& out);
+    uint8_t Draw(Game& g);
+    void Result(int32_t id, Game& g, uint8_t winner, uint8_t tai, const std::vector<uint8_t>& fans,
+                std::vector<std::string>& out);
 };
+
+// Whether the tiles split into sets and one pair (the server's own count of a winning hand).
+bool PracticeMahjongWins(std::vector<uint8_t> tiles);

@@ -343,9 +343,6 @@ void DevServer::Handle(Session& s, const std::string& message) {
         }
     // --- the options message 0x24 (practice_system.h) ---
     if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
-    // --- the scripted mahjong hand: the client's mahjong requests (practice_mahjong.h) ---
-    if (type == 152 && s.inWorld)
-        if (const std::string line = mahjong_.Answer(message); !line.empty()) Log(s, line);
     // --- ships at sea: steering and deck walks (practice_sea.h) ---
     if (type == 156 && s.inWorld)
         if (PracticeSeaAnswer a = s.sea.Request(s.ownId, message, now_); !a.log.empty()) {
@@ -390,6 +387,10 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, c.log);
         }
     }
+    // --- the mahjong tables: the server's seats and the hand (practice_mahjong.h) ---
+        if (PracticeMahjong::Answer a = mahjong_.Request(s.ownId, message, hall_, now_); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     switch (type) {
         case 1:
             if (bytes::At(message, 1) == 1) Register(s, message);
@@ -935,11 +936,11 @@ void DevServer::Chat(Session& s, const std::string& message) {
             return Log(s, a.log);
         }
     }
-    // --- the scripted mahjong hand (practice_mahjong.h) ---
+    // --- the mahjong tables (practice_mahjong.h) ---
     if (s.inWorld)
-        if (const auto script = mahjong_.Chat(s.ownId, message); !script.empty()) {
-            for (const std::string& m : script) Send(s, s.codec.Encode(m));
-            return Log(s, "mahjong hand of " + std::to_string(script.size()) + " messages");
+        if (PracticeMahjong::Answer a = mahjong_.Chat(s.ownId, message); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            return Log(s, a.log);
         }
     // --- the conference menu and the famous-sect slots (practice_conference.h) ---
     if (s.inWorld) {
@@ -1189,6 +1190,10 @@ void DevServer::Tick(int64_t nowMs) {
                 Log(*s, a.log);
                 for (const std::string& m : a.toSender) Send(*s, s->codec.Encode(m));
             }
+    // --- the mahjong tables: the pass request of a claim left waiting (practice_mahjong.h) ---
+    for (const auto& [id, m] : mahjong_.Due(nowMs))
+        for (auto& o : sessions_)
+            if (!o->closed && o->ownId == id) Send(*o, o->codec.Encode(m));
     // --- number-lottery draw on its timer (practice_lottery_draw.h) ---
     for (const std::string& m : PracticeLottoDue(ThePracticeLotteryDraw(), nowMs)) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
     // Closed sessions are freed here, outside their own events.

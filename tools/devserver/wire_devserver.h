@@ -46,7 +46,7 @@
 #include "devserver/practice_sea_shots.h"  // --- thrown snowballs ---
 #include "devserver/practice_sea.h"  // --- ships at sea ---
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
-#include "devserver/practice_mahjong.h"  // --- the scripted mahjong hand ---
+#include "devserver/practice_mahjong.h"  // --- the mahjong tables ---
 #include "devserver/practice_chess.h"  // --- the board-game hall and its chess relay ---
 #include "devserver/practice_go.h"  // --- the Go and five-in-a-row tables ---
 #include "devserver/practice_cards.h"
@@ -351,7 +351,7 @@ private:
     PracticeCampfires campfires_;  // --- camp fires and roasting ---
     PracticeSnowballs snowballs_;  // --- thrown snowballs ---
     PracticeJail jail_;  // --- the jail and lamp effects ---
-    // --- the scripted mahjong hand (practice_mahjong.h) ---
+    // --- the mahjong tables (practice_mahjong.h) ---
 public:
     PracticeMahjong& Mahjong() { return mahjong_; }
 private:
