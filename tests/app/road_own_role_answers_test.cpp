@@ -13,6 +13,7 @@
 
 #include "account/zor_dialogs.h"
 #include "app/mouse_routing.h"
+#include "app/services_wiring.h"
 #include "base/bytes.h"
 #include "base/global.h"
 #include "battle/kesh.h"
@@ -23,6 +24,7 @@
 #include "player/zor_role.h"
 #include "support/table_writer.h"
 #include "ui/zor_cursor.h"
+#include "world/battle_prep.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapobject.h"
 
@@ -54,6 +56,8 @@ struct RoadOwnRoleAnswers : GameRoad {
         TheSavedBattleValues() = SavedBattleValues{};
     }
     void TearDown() override {
+        TheServiceHooks() = ServiceHooks{};  // wired by the service pick's case
+        TheBattlePrepHooks() = BattlePrepHooks{};
         afterFrame = nullptr;
         server.log = nullptr;
         ColourBallCardExchangeFlag() = 0;
@@ -151,7 +155,7 @@ TEST_F(RoadOwnRoleAnswers, TheCarriedItemActsOnTheOtherCharacterUnderThePointer)
 TEST_F(RoadOwnRoleAnswers, AServicesPlayerPickNamesTheOtherCharacterUnderThePointer) {
     ASSERT_NO_FATAL_FAILURE(EnterBoth());
     Tzor_Cursor& cursor = the<Tzor_Cursor>();
-    ASSERT_TRUE(TheServiceHooks().pickPlayer);
+    WireServices();
     TheServiceHooks().pickPlayer(PlayerPick::Wedding);
     EXPECT_EQ(cursor.mode, 6);
     Tzor_MapObject other(Tzor_MapObject::Kind::Character);
