@@ -198,6 +198,38 @@ const std::array<std::string, 7>& TBolk_ScoreForm::PatternNames() {
     return names;
 }
 
+namespace {
+
+// The again and over buttons of a result sheet, and its countdown, which answers "over" when it runs out.
+void BolkSheetButtons(TBolk_MsgForm& sheet, Tzor_MrgFile* archive, std::unique_ptr<TBolk_Num>& countdown,
+                      std::function<void()> again, std::function<void()> over) {
+    sheet.Button1 = std::make_unique<TB_SGameBtn>(archive, "Btn_Again");
+    sheet.Button1->SetBounds(sheet.X + 100, sheet.Y + 225, 70, 34);
+    sheet.Button1->Mode = TB_SGameBtn::Hover;
+    sheet.Button1->OnClick = std::move(again);
+    sheet.Button2 = std::make_unique<TB_SGameBtn>(archive, "Btn_Over");
+    sheet.Button2->SetBounds(sheet.X + 200, sheet.Y + 225, 70, 34);
+    sheet.Button2->Mode = TB_SGameBtn::Hover;
+    sheet.Button2->OnClick = over;
+    if (!countdown) {
+        countdown = std::make_unique<TBolk_Num>(0, archive);
+        countdown->SetBounds(sheet.X + 185, sheet.Y + 135, 55, 55);
+        countdown->OnEnd = std::move(over);
+    }
+}
+
+// A result sheet's answer under its table game's request code: 2 plays again, 1 is over and leaves the
+// table. Leaving ends the game, which frees the table and the sheet: nothing of either is touched after.
+void BolkSheetAnswer(TBolk_MsgForm& sheet, uint8_t request, uint8_t table, bool again, TBolk_Num* countdown) {
+    BolkSendCommand(request, {table, static_cast<uint8_t>(again ? 2 : 1)});
+    if (!again) BolkSendCommand(22, {5, 0});
+    sheet.Hide();
+    if (countdown) countdown->Running = false;
+    if (!again) SceneMiniGamesSlot().Get().EndMiniGame();
+}
+
+}  // namespace
+
 TBolk_ScoreForm::TBolk_ScoreForm(Tzor_MrgFile* archive) {
     Picture = BolkSheet(archive, "F_back2");
     WinMark = BolkSheet(archive, "Btn_fu");
@@ -210,19 +242,7 @@ TBolk_ScoreForm::~TBolk_ScoreForm() {
 }
 
 void TBolk_ScoreForm::CreateButtons(Tzor_MrgFile* archive) {
-    Button1 = std::make_unique<TB_SGameBtn>(archive, "Btn_Again");
-    Button1->SetBounds(X + 100, Y + 225, 70, 34);
-    Button1->Mode = TB_SGameBtn::Hover;
-    Button1->OnClick = [this] { Again(); };
-    Button2 = std::make_unique<TB_SGameBtn>(archive, "Btn_Over");
-    Button2->SetBounds(X + 200, Y + 225, 70, 34);
-    Button2->Mode = TB_SGameBtn::Hover;
-    Button2->OnClick = [this] { Over(); };
-    if (!Countdown) {
-        Countdown = std::make_unique<TBolk_Num>(0, archive);
-        Countdown->SetBounds(X + 185, Y + 135, 55, 55);
-        Countdown->OnEnd = [this] { Over(); };
-    }
+    BolkSheetButtons(*this, archive, Countdown, [this] { Again(); }, [this] { Over(); });
 }
 
 void TBolk_ScoreForm::ShowResult(uint8_t kind, uint8_t tai, uint8_t patterns, int32_t stakePerTai, int32_t baseStake) {
@@ -276,20 +296,11 @@ void TBolk_ScoreForm::Tick() {
 }
 
 void TBolk_ScoreForm::Again() {
-    BolkSendCommand(186, {TableNo, 2});
-    Hide();
-    if (Countdown) Countdown->Running = false;
+    BolkSheetAnswer(*this, 186, TableNo, true, Countdown.get());
     if (OnAgain) OnAgain();
 }
 
-void TBolk_ScoreForm::Over() {
-    BolkSendCommand(186, {TableNo, 1});
-    BolkSendCommand(22, {5, 0});
-    Hide();
-    if (Countdown) Countdown->Running = false;
-    // Ends the game, which frees the table and this sheet: nothing of it is touched after this.
-    SceneMiniGamesSlot().Get().EndMiniGame();
-}
+void TBolk_ScoreForm::Over() { BolkSheetAnswer(*this, 186, TableNo, false, Countdown.get()); }
 
 // ---- card result sheet -------------------------------------------------------------------------------------
 
@@ -303,19 +314,7 @@ TBolk_PScoreForm::~TBolk_PScoreForm() {
 }
 
 void TBolk_PScoreForm::CreateButtons(Tzor_MrgFile* archive) {
-    Button1 = std::make_unique<TB_SGameBtn>(archive, "Btn_Again");
-    Button1->SetBounds(X + 100, Y + 225, 70, 34);
-    Button1->Mode = TB_SGameBtn::Hover;
-    Button1->OnClick = [this] { Again(); };
-    Button2 = std::make_unique<TB_SGameBtn>(archive, "Btn_Over");
-    Button2->SetBounds(X + 200, Y + 225, 70, 34);
-    Button2->Mode = TB_SGameBtn::Hover;
-    Button2->OnClick = [this] { Over(); };
-    if (!Countdown) {
-        Countdown = std::make_unique<TBolk_Num>(0, archive);
-        Countdown->SetBounds(X + 185, Y + 135, 55, 55);
-        Countdown->OnEnd = [this] { Over(); };
-    }
+    BolkSheetButtons(*this, archive, Countdown, [this] { Again(); }, [this] { Over(); });
 }
 
 int32_t TBolk_PScoreForm::DoublingsOf(uint8_t mask) {
@@ -394,19 +393,9 @@ void TBolk_PScoreForm::Tick() {
     if (Shown && Countdown) Countdown->Tick();
 }
 
-void TBolk_PScoreForm::Again() {
-    BolkSendCommand(191, {TableNo, 2});
-    Hide();
-    if (Countdown) Countdown->Running = false;
-}
+void TBolk_PScoreForm::Again() { BolkSheetAnswer(*this, 191, TableNo, true, Countdown.get()); }
 
-void TBolk_PScoreForm::Over() {
-    BolkSendCommand(191, {TableNo, 1});
-    BolkSendCommand(22, {5, 0});
-    Hide();
-    if (Countdown) Countdown->Running = false;
-    SceneMiniGamesSlot().Get().EndMiniGame();
-}
+void TBolk_PScoreForm::Over() { BolkSheetAnswer(*this, 191, TableNo, false, Countdown.get()); }
 
 // ---- picture button ------------------------------------------------------------------------------------------
 
