@@ -30,6 +30,26 @@ std::vector<uint8_t> BolkBytes(bytes::Cursor& in, size_t most) {
     return out;
 }
 
+// Chip records (id, chips) while bytes remain; a record the table refuses ends the message.
+template <class Table> void BolkReadChips(bytes::Cursor& in, Table& table) {
+    while (!in.AtEnd()) {
+        const int32_t id = in.I32();
+        const int32_t chips = in.I32();
+        in.Require();
+        if (!table.SetChips(id, chips)) return;
+    }
+}
+
+// Emote records (id, emote) while bytes remain; a record the table refuses ends the message.
+template <class Table> void BolkReadEmotes(bytes::Cursor& in, Table& table) {
+    while (!in.AtEnd()) {
+        const int32_t id = in.I32();
+        const uint8_t emote = in.U8();
+        in.Require();
+        if (!table.ShowEmote(id, emote)) return;
+    }
+}
+
 }  // namespace
 
 void HandleChessMahjongMessage(uint8_t sub, const std::string& rest) {
@@ -59,13 +79,7 @@ void HandleChessMahjongMessage(uint8_t sub, const std::string& rest) {
         return table->SetBanker(last);
     }
     case 189:
-        while (!in.AtEnd()) {
-            const int32_t id = in.I32();
-            const int32_t chips = in.I32();
-            in.Require();
-            if (!table->SetChips(id, chips)) return;
-        }
-        return;
+        return BolkReadChips(in, *table);
     case 190: return table->SetOwnTiles(BolkBytes(in, 4));
     case 191:
         do {
@@ -120,13 +134,7 @@ void HandleChessMahjongMessage(uint8_t sub, const std::string& rest) {
         }
         return table->HandsRevealed();
     case 197:
-        while (!in.AtEnd()) {
-            const int32_t id = in.I32();
-            const uint8_t emote = in.U8();
-            in.Require();
-            if (!table->ShowEmote(id, emote)) return;
-        }
-        return;
+        return BolkReadEmotes(in, *table);
     default: return;
     }
 }
@@ -152,13 +160,7 @@ void HandlePokerMessage(uint8_t sub, const std::string& rest) {
         return table->SetPhase(phase);
     }
     case 201:
-        while (!in.AtEnd()) {
-            const int32_t id = in.I32();
-            const int32_t chips = in.I32();
-            in.Require();
-            if (!table->SetChips(id, chips)) return;
-        }
-        return;
+        return BolkReadChips(in, *table);
     case 202: {
         const uint8_t cut = in.U8();
         in.Require();
@@ -190,13 +192,7 @@ void HandlePokerMessage(uint8_t sub, const std::string& rest) {
         return;
     }
     case 206:
-        while (!in.AtEnd()) {
-            const int32_t id = in.I32();
-            const uint8_t emote = in.U8();
-            in.Require();
-            if (!table->ShowEmote(id, emote)) return;
-        }
-        return;
+        return BolkReadEmotes(in, *table);
     default: return;
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/pack_raw.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -38,11 +39,6 @@ namespace {
 using scenetest::OwnId;
 constexpr int32_t TgLeft = 78, TgAcross = 79, TgRight = 80;
 
-std::string TgI32(int32_t v) {
-    std::string s;
-    bytes::PutI32(s, v);
-    return s;
-}
 std::string TgBytes(std::initializer_list<int> v) { return bytes::Of(v); }
 
 struct TableGames : scenetest::SceneBench {
@@ -92,7 +88,7 @@ TEST_F(TableGames, WithoutTheirObjectsTheMahjongAndChessCodesDoNothing) {
 TEST_F(TableGames, FailureNoticesShowEvenWithoutTheHall) {
     HandleTableHallEvent(36, TgBytes({0}));
     HandleTableHallEvent(35, TgBytes({0}));
-    HandleTableHallEvent(37, TgBytes({3, 7}) + TgI32(OwnId));
+    HandleTableHallEvent(37, TgBytes({3, 7}) + PackRawInt32(OwnId));
     EXPECT_EQ(notes.texts, (std::vector<std::string>{"加入失败", "开桌失败"}));
     EXPECT_FALSE(find<TDask_Casino>());
 }
@@ -111,20 +107,20 @@ TEST_F(TableGames, AnOpponentStandingUpEndsOnlyTheTwoPlayerAndMahjongGames) {
         scene().sceneKind = 3;
         scene().miniGameId = static_cast<uint8_t>(c.game);
         MiniGamePlayers() = {TgLeft, OwnId};
-        HandleTableHallEvent(38, TgBytes({2, 7}) + TgI32(c.id));
+        HandleTableHallEvent(38, TgBytes({2, 7}) + PackRawInt32(c.id));
         EXPECT_EQ(notes.texts.size(), c.ends ? 1u : 0u) << c.game << " " << c.id;
     }
     scene().sceneKind = 0;
-    HandleTableHallEvent(38, TgBytes({2, 7}) + TgI32(TgLeft));
+    HandleTableHallEvent(38, TgBytes({2, 7}) + PackRawInt32(TgLeft));
     EXPECT_TRUE(notes.texts.empty());
-    EXPECT_THROW(HandleTableHallEvent(38, TgBytes({2, 7}) + TgI32(-1)), RangeError);
+    EXPECT_THROW(HandleTableHallEvent(38, TgBytes({2, 7}) + PackRawInt32(-1)), RangeError);
 }
 
 TEST_F(TableGames, APlayerLeavingATableIsNamedAndChessIsGivenUp) {
     Named(TgLeft, "左手");
     HandleTableHallEvent(198, TgBytes({3}));
-    HandleTableHallEvent(198, TgBytes({5}) + TgI32(TgLeft) + TgBytes({1}));
-    HandleTableHallEvent(198, TgBytes({6}) + TgI32(TgLeft) + TgBytes({2}));
+    HandleTableHallEvent(198, TgBytes({5}) + PackRawInt32(TgLeft) + TgBytes({1}));
+    HandleTableHallEvent(198, TgBytes({6}) + PackRawInt32(TgLeft) + TgBytes({2}));
     EXPECT_EQ(notes.texts, (std::vector<std::string>{"左手筹码不足，无法进行游戏...", "左手离开游戏"}));
     EXPECT_TRUE(Sent().empty());
 
@@ -133,7 +129,7 @@ TEST_F(TableGames, APlayerLeavingATableIsNamedAndChessIsGivenUp) {
     scene().sceneKind = 3;
     scene().miniGameId = 37;
     notes.texts.clear();
-    HandleTableHallEvent(198, TgBytes({2}) + TgI32(TgLeft) + TgBytes({2}));
+    HandleTableHallEvent(198, TgBytes({2}) + PackRawInt32(TgLeft) + TgBytes({2}));
     EXPECT_EQ(Sent(), (std::vector<std::string>{TgBytes({152, 190, 4, 3}), TgBytes({152, 22, 5, 0})}));
     EXPECT_EQ(notes.texts, (std::vector<std::string>{"左手离开游戏"}));
     EXPECT_THROW(HandleTableHallEvent(198, {}), RangeError);
@@ -189,14 +185,14 @@ TEST_F(Chess, TheOpponentsMoveIsMirroredForTheSecondSideAndBadBodiesAreDropped) 
 
 TEST_F(Chess, ResultsClocksAndStartsReadTheirFields) {
     game->PlayAgainPending = 1;
-    HandleChessAndLookEvent(74, TgI32(OwnId) + TgBytes({2}));
+    HandleChessAndLookEvent(74, PackRawInt32(OwnId) + TgBytes({2}));
     EXPECT_EQ(game->GameOver, 1);
     EXPECT_EQ(game->ResultTexts[2], 1);
     EXPECT_EQ(game->PlayAgainPending, 0);
-    HandleChessAndLookEvent(74, TgI32(TgLeft) + TgBytes({3}));
+    HandleChessAndLookEvent(74, PackRawInt32(TgLeft) + TgBytes({3}));
     EXPECT_EQ(game->ResultTexts[7], 1);
     EXPECT_EQ(game->ResultTexts[2], 0) << "a new result clears the old texts";
-    EXPECT_THROW(HandleChessAndLookEvent(74, TgI32(-2) + TgBytes({1})), RangeError);
+    EXPECT_THROW(HandleChessAndLookEvent(74, PackRawInt32(-2) + TgBytes({1})), RangeError);
 
     FrameTick = 1'000'000;
     game->TimeLimit = 10;
@@ -207,16 +203,16 @@ TEST_F(Chess, ResultsClocksAndStartsReadTheirFields) {
     EXPECT_EQ(game->OpponentTurnStart, 1'000'000u - 5'000u);
 
     // Seat 0's score is the own one for the first seat; a negative field drops the whole start.
-    HandleChessAndLookEvent(76, TgI32(TgLeft) + TgI32(20) + TgI32(30));
+    HandleChessAndLookEvent(76, PackRawInt32(TgLeft) + PackRawInt32(20) + PackRawInt32(30));
     EXPECT_EQ(game->OwnScore, 20);
     EXPECT_EQ(game->OpponentScore, 30);
     EXPECT_EQ(game->OwnSideOne, 0);
     EXPECT_EQ(game->GameOver, 0);
     MiniGamePlayers() = {TgLeft, OwnId};
-    HandleChessAndLookEvent(76, TgI32(OwnId) + TgI32(20) + TgI32(30));
+    HandleChessAndLookEvent(76, PackRawInt32(OwnId) + PackRawInt32(20) + PackRawInt32(30));
     EXPECT_EQ(game->OwnScore, 30);
     EXPECT_EQ(game->OwnSideOne, 1);
-    for (const std::string& bad : {TgI32(-1) + TgI32(2) + TgI32(3), TgI32(1) + TgI32(-2) + TgI32(3), TgI32(1) + TgI32(2) + TgI32(-3)})
+    for (const std::string& bad : {PackRawInt32(-1) + PackRawInt32(2) + PackRawInt32(3), PackRawInt32(1) + PackRawInt32(-2) + PackRawInt32(3), PackRawInt32(1) + PackRawInt32(2) + PackRawInt32(-3)})
         EXPECT_THROW(HandleChessAndLookEvent(76, bad), RangeError);
     EXPECT_EQ(game->OwnScore, 30);
 
@@ -236,7 +232,7 @@ TEST_F(TableGames, DisguisesTranslateTheirCodes) {
 TEST_F(TableGames, ADisguiseChangesTheCharacterAndTheMasqueradeMapKeepsItsCostume) {
     men().AddMan(TgLeft);
     men().AddMan(OwnId);
-    HandleChessAndLookEvent(150, TgI32(TgLeft) + TgBytes({5, 0}) + TgI32(OwnId) + TgBytes({0x93, 0xA0}));
+    HandleChessAndLookEvent(150, PackRawInt32(TgLeft) + TgBytes({5, 0}) + PackRawInt32(OwnId) + TgBytes({0x93, 0xA0}));
     EXPECT_EQ(Man(TgLeft)->effectFlag, 1);
     EXPECT_EQ(Man(TgLeft)->effectItem, 6);
     EXPECT_EQ(ThePanelLooks().disguiseFigure, 41107);
@@ -244,24 +240,24 @@ TEST_F(TableGames, ADisguiseChangesTheCharacterAndTheMasqueradeMapKeepsItsCostum
     EXPECT_EQ(DisguiseTicks()[OwnId], FrameTick);
 
     scene().sceneNumber = 3345;
-    HandleChessAndLookEvent(150, TgI32(TgLeft) + TgBytes({0, 0}));
+    HandleChessAndLookEvent(150, PackRawInt32(TgLeft) + TgBytes({0, 0}));
     EXPECT_EQ(Man(TgLeft)->effectItem, 10102);
     scene().sceneNumber = 100;
-    HandleChessAndLookEvent(150, TgI32(TgLeft) + TgBytes({0, 0}));
+    HandleChessAndLookEvent(150, PackRawInt32(TgLeft) + TgBytes({0, 0}));
     EXPECT_EQ(Man(TgLeft)->effectFlag, 0);
-    EXPECT_THROW(HandleChessAndLookEvent(150, TgI32(-1) + TgBytes({5, 0})), RangeError);
+    EXPECT_THROW(HandleChessAndLookEvent(150, PackRawInt32(-1) + TgBytes({5, 0})), RangeError);
 }
 
 TEST_F(TableGames, TheOwnGuessingDisguiseWaitsAndStopsTheEntries) {
     men().AddMan(TgLeft);
-    HandleChessAndLookEvent(150, TgI32(OwnId) + TgBytes({5, 0, 1}));
+    HandleChessAndLookEvent(150, PackRawInt32(OwnId) + TgBytes({5, 0, 1}));
     EXPECT_FALSE(ThePanelLooks().disguised) << "not at once";
-    HandleChessAndLookEvent(150, TgI32(OwnId) + TgBytes({5, 0}) + TgI32(TgLeft) + TgBytes({5, 0}));
+    HandleChessAndLookEvent(150, PackRawInt32(OwnId) + TgBytes({5, 0}) + PackRawInt32(TgLeft) + TgBytes({5, 0}));
     EXPECT_EQ(Man(TgLeft)->effectItem, 6) << "two entries: no extra byte";
 }
 
 TEST_F(TableGames, AChildsDisguiseIsFoundByItsParentAndTheOwnIdSetsThePanel) {
-    HandleChessAndLookEvent(181, TgI32(OwnId) + TgBytes({2, 0}));
+    HandleChessAndLookEvent(181, PackRawInt32(OwnId) + TgBytes({2, 0}));
     EXPECT_EQ(ThePanelLooks().disguiseFigure, 2);
     EXPECT_TRUE(ThePanelLooks().disguised);
 }
@@ -271,7 +267,7 @@ TEST_F(TableGames, CastrationAndTheFighterBonus) {
     EXPECT_EQ(notes.texts, std::vector<std::string>{"自宫成功"});
     EXPECT_EQ(the<Tzor_Role>().Attr(37), 1);
     Made<TKesh> screen;
-    HandleChessAndLookEvent(173, TgI32(-4) + TgBytes({0x2C, 0x01}));
+    HandleChessAndLookEvent(173, PackRawInt32(-4) + TgBytes({0x2C, 0x01}));
     EXPECT_EQ(TheFighterBonus().fighterId, -4) << "a fighter id may be negative";
     EXPECT_EQ(TheFighterBonus().text, "300");
     EXPECT_TRUE(TheFighterBonus().shown);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/pack_raw.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -28,11 +29,6 @@ namespace {
 using scenetest::OwnId;
 constexpr int32_t MjLeft = 78, MjAcross = 79, MjRight = 80;
 
-std::string MI32(int32_t v) {
-    std::string s;
-    bytes::PutI32(s, v);
-    return s;
-}
 std::string MB(std::initializer_list<int> v) { return bytes::Of(v); }
 
 // The own player sits in lobby seat 2 of table 9: seat 3 shows at display seat 2 (right), seat 4 at 3
@@ -73,8 +69,8 @@ struct MahjongTable : scenetest::SceneBench {
     }
     // 52: the dealer, wind 1, value 0, scores 60000 + 100 * seat, the tiles.
     static std::string Deal(int32_t dealer, std::initializer_list<int> tiles) {
-        std::string body = MI32(dealer) + MB({1}) + MI32(0);
-        for (int seat = 1; seat <= 4; ++seat) body += MI32(60000 + 100 * seat);
+        std::string body = PackRawInt32(dealer) + MB({1}) + PackRawInt32(0);
+        for (int seat = 1; seat <= 4; ++seat) body += PackRawInt32(60000 + 100 * seat);
         return body + MB(tiles);
     }
     void Named(int32_t id, const char* name) {
@@ -415,7 +411,7 @@ TEST_F(MahjongTable, BodiesOutsideTheTableEndOnlyTheirMessage) {
         {57, MB({1, 5, 9})},          {57, MB({1, 0, 9})},  {59, MB({1, 3, 30})},     {58, MB({1, 2, 50})},
         {55, MB({1, 3, 0})},          {60, MB({1, 1, 3, 4, 10})}, {53, MB({9, 1, 5, 41})}, {63, MB({6, 9})},
         {61, MB({0, 80})},            {54, MB({5, 1, 0})},  {58, MB({1})},
-        {52, Deal(-1, {})},           {52, Deal(MjAcross, {}).substr(0, 20)},        {64, MI32(1)},
+        {52, Deal(-1, {})},           {52, Deal(MjAcross, {}).substr(0, 20)},        {64, PackRawInt32(1)},
     };
     for (const auto& [sub, body] : bad)
         EXPECT_THROW(HandleMahjongEvent(static_cast<uint8_t>(sub), body), RangeError) << sub;

@@ -17,20 +17,8 @@
 namespace {
 
 struct MachineSpin : XvfbRoad {
-    static Tzor_NPC* Keeper() {
-        auto* npcs = find<Tzor_NPCManager>();
-        if (!npcs) return nullptr;
-        for (uint32_t i = 0; i < npcs->FCount; ++i)
-            if (Tzor_NPC* n = npcs->At(int32_t(i)); n && n->FName == "对对碰特使"_gbk) return n;
-        return nullptr;
-    }
-    // The NPC's hit box is its name label: from 40 pixels left of its feet, 82 above them.
-    static std::pair<int32_t, int32_t> KeeperLabel() {
-        const Tzor_NPC* n = Keeper();
-        const auto* map = find<Tzor_MapCtrl>();
-        if (!n || !map) return {0, 0};
-        return {n->FX - 40 + 4 * int32_t(n->FName.size()) - map->viewX, n->FY - 100 + 18 + 7 - map->viewY};
-    }
+    static Tzor_NPC* Keeper() { return NpcNamed("对对碰特使"_gbk); }
+    static std::pair<int32_t, int32_t> KeeperLabel() { return NpcLabel("对对碰特使"_gbk); }
 };
 
 TEST_F(MachineSpin, TheKeeperOpensTheMachineAndASpinStopsOnTheServersPrize) {

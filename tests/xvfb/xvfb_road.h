@@ -35,6 +35,8 @@
 #include "itemwin/zor_itemform.h"
 #include "shell/zor_stagectrl.h"
 #include "world/interior.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_npc.h"
 #include "sdl_input.h"
 
 struct XvfbRoad : ::testing::Test {
@@ -143,6 +145,22 @@ struct XvfbRoad : ::testing::Test {
         return code;
     }
 
+    // The scene's NPC of that name, null while it isn't there.
+    static Tzor_NPC* NpcNamed(const std::string& name) {
+        auto* npcs = find<Tzor_NPCManager>();
+        if (!npcs) return nullptr;
+        for (uint32_t i = 0; i < npcs->FCount; ++i)
+            if (Tzor_NPC* n = npcs->At(int32_t(i)); n && n->FName == name) return n;
+        return nullptr;
+    }
+    // Where to click that NPC on screen: its hit box is its name label, from 40 pixels left of its feet,
+    // 82 above them.
+    static std::pair<int32_t, int32_t> NpcLabel(const std::string& name) {
+        const Tzor_NPC* n = NpcNamed(name);
+        const auto* map = find<Tzor_MapCtrl>();
+        if (!n || !map) return {0, 0};
+        return {n->FX - 40 + 4 * int32_t(n->FName.size()) - map->viewX, n->FY - 100 + 18 + 7 - map->viewY};
+    }
     static bool StageIs(uint8_t stage) {
         auto* s = find<Tzor_StageCtrl>();
         return s && s->ready && s->currentStage == stage;

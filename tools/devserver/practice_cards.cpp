@@ -212,9 +212,8 @@ PracticeCards::Answer PracticeCards::Request(int32_t senderId, std::string_view 
     if (sub == 27) {
         const uint8_t kind = in.U8(), number = in.U8();
         const PracticeHall::Table* t = hall.TableOf(senderId);
-        if (!in.Overrun() && kind == ChessMjKind && t && t->kind == kind && t->number == number && t->state == 2) {
-            MjGame& g = mjGames[senderId];
-            g = MjGame{};
+        // Both games take the table's seats, chips, stake and time the same way.
+        const auto seat = [&](auto& g) {
             g.human = senderId;
             g.table = number;
             g.seats = t->seats;
@@ -222,6 +221,11 @@ PracticeCards::Answer PracticeCards::Request(int32_t senderId, std::string_view 
             g.stake = 100 * std::clamp(t->stake, 1, 4);
             g.chips.fill(100'000);
             if (t->time != 0) g.turnSeconds = t->time;
+        };
+        if (!in.Overrun() && kind == ChessMjKind && t && t->kind == kind && t->number == number && t->state == 2) {
+            MjGame& g = mjGames[senderId];
+            g = MjGame{};
+            seat(g);
             MjBegin(a, g);
             a.log = "chess-piece mahjong table " + std::to_string(number) + " begins";
             return a;
@@ -229,13 +233,7 @@ PracticeCards::Answer PracticeCards::Request(int32_t senderId, std::string_view 
         if (in.Overrun() || kind != Kind || !t || t->kind != Kind || t->number != number || t->state != 2) return {};
         Game& g = games[senderId];
         g = Game{};
-        g.human = senderId;
-        g.table = number;
-        g.seats = t->seats;
-        g.chipKind = t->chipKind >= 1 && t->chipKind <= 2 ? t->chipKind : 1;
-        g.stake = 100 * std::clamp(t->stake, 1, 4);
-        g.chips.fill(100'000);
-        if (t->time != 0) g.turnSeconds = t->time;
+        seat(g);
         Begin(a, g);
         a.log = "card table " + std::to_string(number) + " begins";
         return a;

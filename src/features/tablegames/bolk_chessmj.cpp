@@ -209,25 +209,17 @@ void TBolk_ChessMJ::ResetDeal() {
     if (LeaveBox) LeaveBox->Hide();
 }
 
-int32_t TBolk_ChessMJ::SeatOf(int32_t id) const {
-    for (int32_t i = 0; i < 4; ++i)
-        if (Seats[static_cast<size_t>(i)].PlayerId == id) return i + 1;
-    return 0;
-}
+int32_t TBolk_ChessMJ::SeatOf(int32_t id) const { return BolkSeatOf(Seats, id); }
 
 bool TBolk_ChessMJ::SetSeats(const std::array<int32_t, 4>& serverOrder, int32_t turnSeconds, uint8_t currency,
                              int32_t baseStake, int32_t stakePerTai, uint8_t table) {
-    const std::vector<int32_t> seats = BolkRotateSeats(serverOrder, BolkOwnId());
-    if (seats.empty()) return false;
-    for (size_t i = 0; i < 4; ++i) Seats[i].PlayerId = seats[i];
+    if (!BolkSeatPlayers(Seats, serverOrder)) return false;
     TurnSeconds = turnSeconds;
     Currency = currency;
     BaseStake = baseStake;
     StakePerTai = stakePerTai;
     TableNo = table;
     if (ScoreSheet) ScoreSheet->TableNo = table;
-    bool stop = false;
-    for (TBolk_ChessMjMan& seat : Seats) BolkFillName(seat, stop);
     return true;
 }
 
@@ -245,12 +237,7 @@ void TBolk_ChessMJ::WashDone() {
 
 void TBolk_ChessMJ::SetBanker(int32_t id) { Banker = SeatOf(id); }
 
-bool TBolk_ChessMJ::SetChips(int32_t id, int32_t chips) {
-    const int32_t s = SeatOf(id);
-    if (s == 0) return false;
-    Seats[static_cast<size_t>(s - 1)].ChipsText = std::to_string(chips);
-    return true;
-}
+bool TBolk_ChessMJ::SetChips(int32_t id, int32_t chips) { return BolkSetChips(Seats, id, chips); }
 
 void TBolk_ChessMJ::SetOwnTiles(const std::vector<uint8_t>& tiles) {
     State = Playing;

@@ -242,6 +242,29 @@ std::string BolkHeadEntry(int32_t head);
 std::vector<int32_t> BolkRotateSeats(const std::array<int32_t, 4>& serverOrder, int32_t ownId);
 // Fills names and heads from the player directory for seats 1..4, stopping at the first id it lacks.
 void BolkFillName(TBolk_SeatInfo& seat, bool& stop);
+// Seat 1..4 of a player id at a four-seat table, 0 when not seated.
+template <class Seat> int32_t BolkSeatOf(const std::array<Seat, 4>& seats, int32_t id) {
+    for (int32_t i = 0; i < 4; ++i)
+        if (seats[static_cast<size_t>(i)].PlayerId == id) return i + 1;
+    return 0;
+}
+// Seats the server's order turned so the own character sits first, with names and heads from the player
+// directory; false (nothing changed) when the own character is not among them.
+template <class Seat> bool BolkSeatPlayers(std::array<Seat, 4>& seats, const std::array<int32_t, 4>& serverOrder) {
+    const std::vector<int32_t> ids = BolkRotateSeats(serverOrder, BolkOwnId());
+    if (ids.empty()) return false;
+    for (size_t i = 0; i < 4; ++i) seats[i].PlayerId = ids[i];
+    bool stop = false;
+    for (Seat& seat : seats) BolkFillName(seat, stop);
+    return true;
+}
+// A seat's chips as the server counts them; false for an id that is not seated.
+template <class Seat> bool BolkSetChips(std::array<Seat, 4>& seats, int32_t id, int32_t chips) {
+    const int32_t s = BolkSeatOf(seats, id);
+    if (s == 0) return false;
+    seats[static_cast<size_t>(s - 1)].ChipsText = std::to_string(chips);
+    return true;
+}
 // Currency names 1 and 2 of the chips hint.
 std::string BolkCurrencyName(uint8_t currency);
 // The rectangles of a seat, the head frame and the heads, the hints and the hover marks, shared by the two

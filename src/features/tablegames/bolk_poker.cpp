@@ -206,25 +206,17 @@ void TBolk_Poker::ResetDeal() {
     }
 }
 
-int32_t TBolk_Poker::SeatOf(int32_t id) const {
-    for (int32_t i = 0; i < 4; ++i)
-        if (Seats[static_cast<size_t>(i)].PlayerId == id) return i + 1;
-    return 0;
-}
+int32_t TBolk_Poker::SeatOf(int32_t id) const { return BolkSeatOf(Seats, id); }
 
 bool TBolk_Poker::SetSeats(const std::array<int32_t, 4>& serverOrder, int32_t turnSeconds, uint8_t currency,
                            int32_t baseStake, uint8_t table) {
     StartSeat = 1;
-    const std::vector<int32_t> seats = BolkRotateSeats(serverOrder, BolkOwnId());
-    if (seats.empty()) return false;
-    for (size_t i = 0; i < 4; ++i) Seats[i].PlayerId = seats[i];
+    if (!BolkSeatPlayers(Seats, serverOrder)) return false;
     TurnSeconds = turnSeconds;
     Currency = currency;
     BaseStake = baseStake;
     TableNo = table;
     if (PScoreSheet) PScoreSheet->TableNo = table;
-    bool stop = false;
-    for (TBolk_PokerMan& seat : Seats) BolkFillName(seat, stop);
     return true;
 }
 
@@ -244,12 +236,7 @@ void TBolk_Poker::SetPhase(uint8_t phase) {
 
 void TBolk_Poker::WashDone() { Send(189, {TableNo, 1}); }
 
-bool TBolk_Poker::SetChips(int32_t id, int32_t chips) {
-    const int32_t s = SeatOf(id);
-    if (s == 0) return false;
-    Seats[static_cast<size_t>(s - 1)].ChipsText = std::to_string(chips);
-    return true;
-}
+bool TBolk_Poker::SetChips(int32_t id, int32_t chips) { return BolkSetChips(Seats, id, chips); }
 
 void TBolk_Poker::DealOwnCards(uint8_t cutCard, const std::vector<uint8_t>& cards) {
     WashAni->Running = false;
