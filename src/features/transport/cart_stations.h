@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "features/transport/cart_lines.h"
+
 class TDask_CartStations {
 public:
     static constexpr std::array<int32_t, 6> StationCounts{10, 10, 12, 12, 3, 3};
 
     TDask_CartStations() {
-        for (size_t i = 0; i < names.size(); ++i) names[i].resize(static_cast<size_t>(StationCounts[i]));
+        for (size_t i = 0; i < names.size(); ++i) {
+            const int32_t line = static_cast<int32_t>(i) + 1;
+            for (int32_t p = 1; p <= StationCounts[i]; ++p) names[i].push_back(LineTable::StopName(line, p));
+        }
     }
     // The name of station 1..count of line 1..6; empty outside the line's stations.
     const std::string& Name(int32_t line, int32_t station) const {
