@@ -2,6 +2,7 @@
 #include "features/events/dask_letcharfire.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/frametick.h"
@@ -240,12 +241,32 @@ bool TDask_LetCharFire::Run(int32_t viewLeft, int32_t viewTop, uint32_t now, pla
             }
             stepTick = now;
         }
+        // The dots still waiting on the launch point lie on one another: a dot with an identical cell drawn
+        // later at the same point covers it wholly, so only the last of each cell there is drawn.
+        const size_t lineDots = std::min(FirstLineDots(), dots.size());
+        for (size_t i = 0; i < lineDots; ++i)
+            if (dots[i].visible && dots[i].state == TDask_CharFire::Flying) dots[i].Fly(now);
+        std::array<int32_t, 2 * 4 * 12> lastOnLaunch;
+        lastOnLaunch.fill(-1);
+        auto launchCell = [&](const TDask_CharFire& d) -> int32_t {
+            if (d.x != launchX || d.y != launchY || d.frame >= 4 || d.pictureRow < 1 || d.pictureRow > 12 ||
+                !d.CurrentCell())
+                return -1;
+            return (d.size >= 3 ? 48 : 0) + d.frame * 12 + (d.pictureRow - 1);
+        };
+        for (size_t i = 0; i < lineDots; ++i)
+            if (dots[i].visible)
+                if (const int32_t cell = launchCell(dots[i]); cell >= 0)
+                    lastOnLaunch[static_cast<size_t>(cell)] = static_cast<int32_t>(i);
         bool allRest = true;
-        for (size_t i = 0; i < FirstLineDots(); ++i) {
+        for (size_t i = 0; i < lineDots; ++i) {
             TDask_CharFire& d = dots[i];
             if (!d.visible) continue;
-            if (d.state == TDask_CharFire::Flying) d.Fly(now);
-            draw(d);
+            const int32_t cell = launchCell(d);
+            if (cell >= 0 && lastOnLaunch[static_cast<size_t>(cell)] != static_cast<int32_t>(i))
+                d.StepUndrawn(now);
+            else
+                draw(d);
             if (d.state != TDask_CharFire::Resting) allRest = false;
         }
         if (allRest && released) assembled = true;
@@ -254,18 +275,30 @@ bool TDask_LetCharFire::Run(int32_t viewLeft, int32_t viewTop, uint32_t now, pla
 
     // Only the shown line's dots are visible, and of them only its last ends a line.
     bool shownAny = false;
-    const int32_t shownEnd = std::min(shownLast, static_cast<int32_t>(dots.size()) - 1);
-    for (int32_t i = std::max(shownFirst, 0); i <= shownEnd; ++i) {
-        TDask_CharFire& d = dots[static_cast<size_t>(i)];
-        if (d.removed || !d.visible) continue;
-        shownAny = true;
-        if (draw(d) && i == shownLast) lineSwitchFlag = !lineSwitchFlag;
+    const bool quiet = quiet_.valid && quiet_.viewLeft == viewLeft && quiet_.viewTop == viewTop &&
+                       quiet_.pictures == pictures && quiet_.small == small && quiet_.large == large &&
+                       uint64_t{now - quiet_.walkTick} + quiet_.oldestAge <= TDask_CharFire::FrameMs &&
+                       TheCharFireSlots().RepeatPreviousFrame();
+    if (quiet) {
+        shownAny = quiet_.shownAny;
+    } else {
+        uint32_t oldest = 0;
+        const int32_t shownEnd = std::min(shownLast, static_cast<int32_t>(dots.size()) - 1);
+        for (int32_t i = std::max(shownFirst, 0); i <= shownEnd; ++i) {
+            TDask_CharFire& d = dots[static_cast<size_t>(i)];
+            if (d.removed || !d.visible) continue;
+            shownAny = true;
+            if (draw(d) && i == shownLast) lineSwitchFlag = !lineSwitchFlag;
+            oldest = std::max(oldest, now - d.frameTick);
+        }
+        quiet_ = {true, shownAny, now, oldest, viewLeft, viewTop, pictures, small, large};
     }
     // A line without a lit dot has no last dot to time it: it gives way at once instead of holding the
     // show (and its slot) for ever.
     if (!shownAny && removalNext == 0) lineSwitchFlag = true;
     if (lineSwitchFlag) {
         lineSwitchFlag = false;
+        quiet_.valid = false;
         NextLine();
         if (lineSwitches < 255) ++lineSwitches;
     }
@@ -275,6 +308,7 @@ bool TDask_LetCharFire::Run(int32_t viewLeft, int32_t viewTop, uint32_t now, pla
         const size_t per = RulesOf(type).removedPerStep;
         for (size_t k = 0; k < per && removalNext < removalOrder.size(); ++k)
             dots[static_cast<size_t>(removalOrder[removalNext++])].removed = true;
+        quiet_.valid = false;
         if (removalNext >= removalOrder.size()) finished = true;
         stepTick = now;
     }

@@ -81,6 +81,20 @@ private:
     void SizeLines(size_t textLength);
     size_t FirstLineDots() const { return lineEnds.empty() ? 0 : static_cast<size_t>(lineEnds[0] + 1); }
 
+    // A shown line whose dots can't change before the next frame step (none flies, none is due to change its
+    // frame, the line and the removals stay, the view and the pictures are the same) draws exactly what it
+    // drew before: the frame repeats the collected cells instead of walking the dots again.
+    struct QuietLine {
+        bool valid = false;
+        bool shownAny = false;
+        uint32_t walkTick = 0;
+        uint32_t oldestAge = 0;  // the largest now − frameTick over the walked dots, at walkTick
+        int32_t viewLeft = 0, viewTop = 0;
+        const void* pictures = nullptr;
+        int32_t small = -1, large = -1;
+    };
+    QuietLine quiet_;
+
     ShowRandom* random_;
     GlyphSource glyphs_;
     size_t textLength_ = 0;

@@ -50,7 +50,7 @@ bool TDask_CharFire::DrawStep(Tzor_CachePicDB* pictures, int32_t pic, int32_t vi
     const int32_t row = pictureRow - 1;
     // (SetCell's cell: when the source still is it and the frame stays, the dot is left unwritten, so a
     // standing text doesn't dirty thousands of dots a frame)
-    const bool current = source == PicRect{frame * w, row * w, (frame + 1) * w, (row + 1) * w};
+    const bool current = CurrentCell();
     if (pictures && pic >= 0) {
         // The sheet draws the cell of the current frame and colour row when the source is still that cell.
         const bool cell = current && frame < 4 && row >= 0 && row < 12;
@@ -59,6 +59,10 @@ bool TDask_CharFire::DrawStep(Tzor_CachePicDB* pictures, int32_t pic, int32_t vi
             !cfCollectingTable->CollectReady(pictures, w == 9 ? 1 : 0, pic, sx, sy, frame, row))
             CfDrawDotLong(*this, *pictures, pic, cell, sx, sy, back);
     }
+    return StepFrame(now, current);
+}
+
+bool TDask_CharFire::StepFrame(uint32_t now, bool current) {
     bool wrapped = false, advanced = false;
     if (now - frameTick > FrameMs) {
         frameTick = now;
@@ -167,6 +171,18 @@ void CharacterFireworks::BeforeCacheDraw() {
     collecting_->broken = true;
 }
 
+bool CharacterFireworks::RepeatPreviousFrame() {
+    if (!collecting_) return false;
+    DotLayer& layer = *collecting_;
+    // (the previous cells index the sheets as they were then: a sheet made again since may hold another picture)
+    if (!layer.previousWhole || !layer.cells.empty() || layer.broken || layer.targetWidth != target_.width ||
+        layer.targetHeight != target_.height ||
+        layer.previousGenerations != std::array<uint32_t, 2>{dotSheets[0].Generation(), dotSheets[1].Generation()})
+        return false;
+    layer.cells = layer.previous;
+    return true;
+}
+
 void CharacterFireworks::DrawCollected(DotLayer& layer) {
     for (; layer.drawn < layer.cells.size(); ++layer.drawn) {
         const DotCell& c = layer.cells[layer.drawn];
@@ -190,6 +206,7 @@ void CharacterFireworks::FinishLayer(DotLayer& layer) {
     }
     layer.previous.swap(layer.cells);
     layer.previousWhole = !layer.broken;
+    layer.previousGenerations = {dotSheets[0].Generation(), dotSheets[1].Generation()};
     layer.targetWidth = target_.width;
     layer.targetHeight = target_.height;
     layer.cells.clear();

@@ -30,10 +30,20 @@ public:
     // when the frame wrapped from 3 to 0 in this call.
     bool DrawStep(Tzor_CachePicDB* pictures, int32_t pic, int32_t viewLeft, int32_t viewTop, uint32_t now,
                   platform::Surface& back);
+    // Advances the frame every 300 ms as a draw does, without drawing: for a dot wholly covered by a later
+    // one of the same frame. True when the frame wrapped from 3 to 0.
+    bool StepUndrawn(uint32_t now) { return StepFrame(now, CurrentCell()); }
+    // The source is the cell of the current frame and colour row (SetCell's).
+    bool CurrentCell() const {
+        const int32_t w = CellSize();
+        return source == PicRect{frame * w, (pictureRow - 1) * w, (frame + 1) * w, pictureRow * w};
+    }
     void SetCell();
     // The cell size and picture by dot size: 7 × 7 of "cfr001" for sizes 1 and 2, 9 × 9 of "cfr002" else.
     int32_t CellSize() const { return size >= 3 ? 9 : 7; }
     const char* PictureName() const { return size >= 3 ? "cfr002" : "cfr001"; }
+
+    bool StepFrame(uint32_t now, bool current);
 
     // (ordered without gaps: a show walks thousands of dots a frame, one cache line each)
     int32_t x = 0, y = 0;
@@ -97,6 +107,9 @@ struct CharacterFireworks {
                          int32_t column, int32_t row);
     // Before a dot draws through the picture cache: what was collected is drawn first, so the order holds.
     void BeforeCacheDraw();
+    // The running show draws what it drew in the frame before, which was collected whole: its cells are taken
+    // again without walking the dots. False when there is nothing to repeat (the show must walk its dots).
+    bool RepeatPreviousFrame();
 
 private:
     struct DotCell {
@@ -108,6 +121,7 @@ private:
         size_t drawn = 0;                  // cells already drawn one by one this frame
         bool broken = false;               // a dot of this frame went through the cache
         bool previousWhole = false;        // the previous frame's cells are all it drew
+        std::array<uint32_t, 2> previousGenerations{};  // the dot sheets' generations after that frame
         const Tzor_CachePicDB* pictures = nullptr;  // the sheets were made ready for these in this frame
         std::array<int32_t, 2> pics{-1, -1};
         int32_t targetWidth = 0, targetHeight = 0;
