@@ -4,10 +4,12 @@
 // picture's per-cell blocks), against the same particles in a std::list with one allocation each, the
 // directions worked out per spark and each spark drawn through the picture cache's keyed part draw
 // (particles/list). The ten text fireworks run through the same slots on both sides, kept at every stage
-// of their life at once; particles/texts measures them alone.
+// of their life at once, their dots the lit pixels of the data kit's own 16-pixel font as in the game;
+// particles/texts measures them alone.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstring>
 #include <list>
 #include <memory>
 #include <numbers>
@@ -22,15 +24,38 @@
 #include "platform/surface.h"
 #include "support/mrg_writer.h"
 #include "support/rocket_art.h"
-#include "support/solid_glyphs.h"
+#include "support/font_writer.h"
 
 namespace {
 
 constexpr uint32_t FrameMs = 20;
 
+// The text fireworks take their glyphs from the fonts the data kit writes (rendered once per run).
+class KitGlyphsScope {
+public:
+    KitGlyphsScope() : saved_(TDask_LetCharFire::FontGlyphs()) {
+        static const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
+        TDask_LetCharFire::FontGlyphs() = [](uint8_t* to, size_t capacity, int32_t kind, int32_t lastOffset) -> size_t {
+            const size_t size = kind == 1 ? 30 : kind == 2 ? 15 : kind == 3 ? 72 : kind == 4 ? 48 : 0;
+            const std::string& file = kind <= 2 ? fonts.font16 : fonts.font24;
+            if (size == 0 || capacity < size || lastOffset < 0 || static_cast<size_t>(lastOffset) >= file.size() ||
+                static_cast<size_t>(lastOffset) + 1 < size)
+                return 0;
+            std::memcpy(to, file.data() + (static_cast<size_t>(lastOffset) + 1 - size), size);
+            return size;
+        };
+    }
+    ~KitGlyphsScope() { TDask_LetCharFire::FontGlyphs() = std::move(saved_); }
+    KitGlyphsScope(const KitGlyphsScope&) = delete;
+    KitGlyphsScope& operator=(const KitGlyphsScope&) = delete;
+
+private:
+    TDask_LetCharFire::GlyphSource saved_;
+};
+
 struct ParticleScene {
     platform::Surface back{800, 600};
-    fixtures::SolidGlyphsScope glyphs;
+    KitGlyphsScope glyphs;
     ParticleScene() {
         Tzor_CachePicDB::UiArchives ui;
         ui[0] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg(fixtures::RocketShowPictures()));
@@ -261,6 +286,10 @@ void BM_ParticleTexts(benchmark::State& state) {
         ParticleScene::RestartTexts(tick);
         benchmark::DoNotOptimize(scene.back.View().pixels);
     }
+    size_t dots = 0;
+    for (const auto& show : TheCharFireSlots().slots)
+        if (show) dots += show->dots.size();
+    state.counters["dots"] = static_cast<double>(dots);
 }
 
 }  // namespace
