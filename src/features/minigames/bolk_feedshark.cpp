@@ -60,16 +60,7 @@ int32_t TBolk_SharkGame::UsedSlots() const {
 }
 
 bool TBolk_SharkGame::OverlapsItem(int32_t slot, int32_t x, int32_t y) const {
-    const TBolk_GameUnit& me = *Item[static_cast<size_t>(slot)];
-    const int32_t w = me.Width, h = me.Height;
-    for (int32_t j = 1; j <= UsedSlots(); ++j) {
-        if (j == slot) continue;
-        const TBolk_GameUnit& o = *Item[static_cast<size_t>(j)];
-        if (!o.Visible) continue;
-        const UiRect r{o.X, o.Y, o.X + o.Width, o.Y + o.Height};
-        if (r.Holds(x, y) || r.Holds(x + w, y) || r.Holds(x, y + h) || r.Holds(x + w, y + h)) return true;
-    }
-    return false;
+    return SharkOverlapsAny(Item, UsedSlots(), slot, x, y);
 }
 
 void TBolk_SharkGame::SpawnItem() {
@@ -94,8 +85,7 @@ void TBolk_SharkGame::SpawnItem() {
 
 bool TBolk_SharkGame::TouchesMouth(const UiRect& r) const {
     const UiRect mouth{Shark->X + 25, Shark->Y + 20, Shark->X + 75, Shark->Y + 40};
-    return mouth.Holds(r.left, r.top) || mouth.Holds(r.right, r.top) || mouth.Holds(r.left, r.bottom) ||
-           mouth.Holds(r.right, r.bottom);
+    return SharkCornerIn(mouth, r.left, r.top, r.Width(), r.Height());
 }
 
 int32_t TBolk_SharkGame::ScoreAfter(int32_t score, uint8_t kind) {

@@ -22,6 +22,10 @@ std::shared_ptr<const Tzor_Mem8bit> SharkSheets::Get(std::string_view entry) {
     return picture;
 }
 
+bool SharkCornerIn(const UiRect& area, int32_t x, int32_t y, int32_t w, int32_t h) {
+    return area.Holds(x, y) || area.Holds(x + w, y) || area.Holds(x, y + h) || area.Holds(x + w, y + h);
+}
+
 void SharkDrawPicture(const Tzor_Mem8bit* picture, int32_t x, int32_t y) {
     if (picture && picture->Loaded && picture->Width > 0 && picture->Height > 0) BolkDraw(picture, x, y);
 }

@@ -43,10 +43,18 @@ private:
     std::map<std::string, std::shared_ptr<const Tzor_Mem8bit>, std::less<>> cache_;
 };
 
+// Whether a corner of the w x h rectangle at (x, y) lies in the area: how the shark games test a touch.
+bool SharkCornerIn(const UiRect& area, int32_t x, int32_t y, int32_t w, int32_t h);
 // Draws a whole keyed picture (nothing for a missing or empty one).
 void SharkDrawPicture(const Tzor_Mem8bit* picture, int32_t x, int32_t y);
 // A truncated product that stays inside the int32 range (NaN gives 0).
 int32_t SharkTrunc(double v);
+
+class TBolk_GameUnit;
+// Whether a w x h rectangle at (x, y) would touch one of the visible sprites units[1..last] other than
+// units[slot] (w and h are that slot's current size).
+template <class Units>
+bool SharkOverlapsAny(const Units& units, int32_t last, int32_t slot, int32_t x, int32_t y);
 
 class TBolk_GameUnit {
 public:
@@ -112,3 +120,14 @@ SharkGameHooks& TheSharkGameHooks();
 std::string_view SharkSheetOfColour(int32_t colour);
 // Sends [159] + payload (the shark games' requests).
 void SendSharkGame(std::initializer_list<uint8_t> payload);
+
+template <class Units>
+bool SharkOverlapsAny(const Units& units, int32_t last, int32_t slot, int32_t x, int32_t y) {
+    const TBolk_GameUnit& me = *units[static_cast<size_t>(slot)];
+    for (int32_t j = 1; j <= last; ++j) {
+        const TBolk_GameUnit& o = *units[static_cast<size_t>(j)];
+        if (j != slot && o.Visible && SharkCornerIn({o.X, o.Y, o.X + o.Width, o.Y + o.Height}, x, y, me.Width, me.Height))
+            return true;
+    }
+    return false;
+}

@@ -56,17 +56,7 @@ void TBolk_TrainShark::MouseDown(const MiniGameMouse& m) {
 }
 
 bool TBolk_TrainShark::OverlapsBomb(int32_t slot, int32_t x, int32_t y) const {
-    const int32_t a = std::min(Allowance(), Bombs);
-    const TBolk_GameUnit& me = *Bomb[static_cast<size_t>(slot)];
-    const int32_t w = me.Width, h = me.Height;
-    for (int32_t j = 1; j <= a; ++j) {
-        if (j == slot) continue;
-        const TBolk_GameUnit& b = *Bomb[static_cast<size_t>(j)];
-        if (!b.Visible) continue;
-        const UiRect r{b.X, b.Y, b.X + b.Width, b.Y + b.Height};
-        if (r.Holds(x, y) || r.Holds(x + w, y) || r.Holds(x, y + h) || r.Holds(x + w, y + h)) return true;
-    }
-    return false;
+    return SharkOverlapsAny(Bomb, std::min(Allowance(), Bombs), slot, x, y);
 }
 
 void TBolk_TrainShark::SpawnBombs() {
@@ -89,8 +79,7 @@ void TBolk_TrainShark::SpawnBombs() {
 
 bool TBolk_TrainShark::HitsShark(const UiRect& r) const {
     const UiRect body{Shark->X, Shark->Y + 10, Shark->X + Shark->Width, Shark->Y + Shark->Height - 10};
-    return body.Holds(r.left, r.top) || body.Holds(r.right, r.top) || body.Holds(r.left, r.bottom) ||
-           body.Holds(r.right, r.bottom);
+    return SharkCornerIn(body, r.left, r.top, r.Width(), r.Height());
 }
 
 void TBolk_TrainShark::Finish() {
