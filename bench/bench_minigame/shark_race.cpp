@@ -1,4 +1,4 @@
-// The shark race's heaviest frame: five sharks racing on the branch water (the strip's two pieces, the
+// The shark race's heaviest frame: five sharks racing on the branch water (the strip's two copies, the
 // sharks cut at the edges, the branches drifting), drawn from the data kit's pictures:
 //   sharkrace/ours  TBolk_SharkRace::Draw into the 800 x 600 screen picture.
 //   sharkrace/sdl   the blits that frame made, recorded once and replayed with SDL_BlitSurface from

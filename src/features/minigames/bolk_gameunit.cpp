@@ -259,7 +259,7 @@ void TBolk_GameUnit::MoveJump(const SharkField& f, uint32_t now) {
     Visible = f.Holds(X, Y) ? 1 : 0;
 }
 
-void TBolk_GameUnit::DrawPiece(int32_t x, int32_t y, const UiRect& src) const {
+void TBolk_GameUnit::DrawSlice(int32_t x, int32_t y, const UiRect& src) const {
     const Tzor_Mem8bit* p = Picture.get();
     if (!p || !p->Loaded || p->Width <= 0 || p->Height <= 0) return;
     const int32_t shift = Frame * Width;
@@ -275,8 +275,8 @@ void TBolk_GameUnit::DrawPiece(int32_t x, int32_t y, const UiRect& src) const {
 
 void TBolk_GameUnit::Draw() const {
     if (!Owner || !Visible) return;
-    DrawPiece(X, Y, SrcRect);
-    if (Picture2) DrawPiece(X2, Y, SrcRect2);
+    DrawSlice(X, Y, SrcRect);
+    if (Picture2) DrawSlice(X2, Y, SrcRect2);
 }
 
 SharkGameHooks& TheSharkGameHooks() {

@@ -69,7 +69,7 @@ public:
     void Draw() const;
 
     std::shared_ptr<const Tzor_Mem8bit> Picture;
-    // The second piece of a looping strip draws the same picture again.
+    // The second copy of a looping strip draws the same picture again.
     bool Picture2 = false;
     int32_t X = 0, Y = 0, Width = 0, Height = 0;
     int32_t Speed = 0;
@@ -100,7 +100,7 @@ private:
     void MoveJump(const SharkField& f, uint32_t now);
     // The pointer step of kinds 3 and 5; false when the target is reached.
     bool StepTowardTarget();
-    void DrawPiece(int32_t x, int32_t y, const UiRect& src) const;
+    void DrawSlice(int32_t x, int32_t y, const UiRect& src) const;
 
     SharkSheets* sheets_ = nullptr;
 };
