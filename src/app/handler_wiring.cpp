@@ -18,6 +18,7 @@
 #include "app/shop_bank_wiring.h"
 #include "app/pets_skill_wiring.h"
 #include "app/shark_wiring.h"
+#include "app/shark_games_wiring.h"
 #include "app/feature_confirm_wiring.h"
 #include "app/feature_lists_wiring.h"
 #include "app/az_slots_wiring.h"
@@ -154,6 +155,7 @@ void WireHandlerHooks(TForm1& form) {
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireBaSlots();  // the battle start's cancel of the countdown confirmation
     WireSharks();  // the pet shark, shark race and guardian god windows
+    WireSharkGames();  // shark training, feeding and the race view
     WireEventTexts();  // the panel's event counter and score boards
     WireEquipServices();  // forgetting, inlay, appearance, costumes, castration
     WireCharPanel();  // character panels, rebirth and stunt points; chains onto the service slot
@@ -265,6 +267,7 @@ void UnwireHandlerHooks() {
     UnwireCharPanel();  // character panels, rebirth and stunt points
     UnwireEquipServices();
     UnwireEventTexts();  // the panel's event counter and score boards
+    UnwireSharkGames();
     UnwireSharks();  // its service slots chain over the earlier ones
     UnwireBaSlots();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots

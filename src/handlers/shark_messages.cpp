@@ -4,6 +4,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "features/minigames/bolk_sharkrace.h"
 #include "petwin/bolk_sharkmenu.h"
 #include "petwin/bolk_sharkracemenu.h"
 #include "petwin/bolk_sharkrecord.h"
@@ -15,10 +16,8 @@ namespace {
 
 constexpr int32_t SharkRaceGame = 59;
 
-bool RaceRunning() {
-    const auto* scene = find<Tzor_SceneCtrl>();
-    return scene && scene->miniGameId == SharkRaceGame;
-}
+// The race object, not the id the scene last ran: after a race ended the room works again.
+bool RaceRunning() { return RunningSharkRace() != nullptr; }
 
 // 15 and 19: the training value, one of the daily counters and the free points.
 void Training(uint8_t sub, const std::string& body) {
@@ -89,7 +88,13 @@ void HandleSharkMessage(const std::string& body) {
         case 23: case 24: case 25: case 26: case 27: case 29: case 30: case 34: case 35:
             if (RaceRunning()) return;
             return FormInstance<TBolk_SharkRaceMenu>().HandleMessage(sub, body);
-        case 28: return RaceStart();
+        case 28:
+            RaceStart();
+            [[fallthrough]];
+        case 31: case 32: case 33: case 36: case 37:
+            // Without a race (a start the host refused) they are dropped.
+            if (TBolk_SharkRace* race = RunningSharkRace()) race->HandleMessage(sub, std::string_view(body).substr(1));
+            return;
         case 38: case 39: case 40:
             if (auto* menu = find<TBolk_SharkMenu>(); menu && menu->visible) menu->HandleItemResult(sub, body);
             return;
@@ -97,7 +102,6 @@ void HandleSharkMessage(const std::string& body) {
             for (size_t i = 0; i < 3; ++i) s.after[i] = bytes::GetU16(body, 1 + 2 * i);
             return;
         default:
-            // 31..33, 36 and 37 belong to a running race; without one they are dropped.
             return;
     }
 }

@@ -7,13 +7,18 @@
 
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
+#include "app/shark_games_wiring.h"
 #include "account/zor_textinput.h"
 #include "base/bytes.h"
 #include "base/global.h"
 #include "features/boardgames/bolk_selectform.h"
 #include "features/events/stage_events.h"
+#include "features/minigames/bolk_sharkrace.h"
+#include "features/minigames/minigame_host.h"
 #include "features/tablegames/bolk_unit.h"
+#include "handlers/scene.h"
 #include "handlers/shark_messages.h"
+#include "minigames/host_services_double.h"
 #include "net/msgsender.h"
 #include "petwin/bolk_sharkmenu.h"
 #include "petwin/bolk_sharkpoint.h"
@@ -423,6 +428,57 @@ TEST_F(SharkRace, TheTableStartsWhenAllAreReadyAndLeavingSendsOnlyWhenThePlayerL
     HandleSharkMessage(Of({24}));
     EXPECT_FALSE(Room().visible);
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(SharkRace, RaceMessagesStartTheRaceViewAndTheRoomWorksAgainAfterIt) {
+    HostServicesDouble services;
+    MiniGameHost host(services);
+    SceneMiniGamesSlot().Install(&host);
+    WireSharkGames();
+    players->GetPlayer(players->AddPlayer(8))->name = "You";
+    HandleSharkMessage(List({}));
+    Sent();
+    HandleSharkMessage(Of({32, 1, 2, 3}));  // no race yet: dropped
+    ASSERT_EQ(RunningSharkRace(), nullptr);
+    std::string setUp = Of({28, 1, 2, 3});
+    for (int32_t id : {7, 8}) {
+        setUp += Of({id - 6});
+        bytes::PutI32(setUp, id);
+        setUp += Of({2, 0, 0, 0, 0, 0, 0, 0x44, 0x40});  // blue, speed 40.0
+    }
+    HandleSharkMessage(setUp);
+    TBolk_SharkRace* race = RunningSharkRace();
+    ASSERT_NE(race, nullptr);
+    EXPECT_FALSE(Room().visible);
+    EXPECT_TRUE(Sent().empty());  // closed without its own leave request
+    ASSERT_EQ(race->EntrantCount, 2);
+    EXPECT_EQ(race->Entrants[1].name, "You");
+    EXPECT_EQ(race->OwnIndex, 0);
+    std::string positions = Of({32});
+    for (int32_t id : {7, 8}) {
+        bytes::PutI32(positions, id);
+        positions += Of({0, 0, 0, 0, 0, 0, 0x44, 0x40, 1, 10, 0});
+    }
+    HandleSharkMessage(positions);
+    EXPECT_EQ(race->RaceState, TBolk_SharkRace::Racing);
+    // A second start while it runs sets the same race up again; the room's own messages wait.
+    HandleSharkMessage(setUp);
+    EXPECT_EQ(RunningSharkRace(), race);
+    EXPECT_EQ(race->RaceState, TBolk_SharkRace::Countdown);
+    HandleSharkMessage(List({}));
+    EXPECT_FALSE(Room().visible);
+    // After the race the room answers again: the id the scene ran last no longer counts as a race.
+    host.EndMiniGame();
+    EXPECT_EQ(RunningSharkRace(), nullptr);
+    HandleSharkMessage(List({}));
+    EXPECT_TRUE(Room().visible);
+    // Walking out of the race room's scene closes it as its close button does.
+    Sent();
+    SceneHooks().sharkRaceSceneEntry(8208, 8206);
+    EXPECT_FALSE(Room().visible);
+    EXPECT_EQ(Sent(), std::vector<std::string>{Cmd({20})});
+    UnwireSharkGames();
+    SceneMiniGamesSlot().Install(nullptr);
 }
 
 // ---- the guardian windows ----

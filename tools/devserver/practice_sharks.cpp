@@ -182,7 +182,7 @@ std::vector<PracticeRelay> PracticeSharks::Relay(int32_t sender, std::string_vie
                 return refuse();
             requestsRead.emplace_back(request);
             t.running = true;
-            out.push_back({SharkNews(28), false, t.members});
+            out.push_back({races[room].Start(t.members, now), false, t.members});
             TableChanged(room, out);
             return out;
         }
@@ -211,4 +211,74 @@ std::vector<PracticeRelay> PracticeSharks::Relay(int32_t sender, std::string_vie
         }
         default: return {};
     }
+}
+
+std::vector<PracticeRelay> PracticeSharks::Due(int64_t nowMs) {
+    now = nowMs;
+    std::vector<PracticeRelay> out;
+    for (uint16_t room = 1; room <= Rooms; ++room) {
+        PracticeSharkRace& race = races[room];
+        if (!race.Running()) continue;
+        for (std::string& m : race.Due(nowMs)) out.push_back({std::move(m), false, race.Members()});
+        if (race.Running()) continue;
+        // The race is over: its players are back in the world, the table is free again.
+        for (int32_t id : race.Members()) inRoom.erase(id);
+        tables[room] = Table{};
+        TableChanged(room, out);
+    }
+    return out;
+}
+
+PracticeSharks::GameReport PracticeSharks::ReadGameReport(int32_t sender, std::string_view request) {
+    bytes::Cursor c(request);
+    if (c.U8() != 159) return {};
+    const uint8_t sub = c.U8();
+    if (sub < 9 || sub > 15 || sub == 12) return {};
+    GameReport r;
+    const std::string bytesText = bytes::Hex(request);
+    Progress& p = progress[sender];
+    // Every report has its one fixed length; anything else is refused as a real server would.
+    const size_t body = sub == 11 || sub == 14 || sub == 15 ? 1 : 0;
+    if (c.Remaining() != body || !owners.count(sender)) {
+        refused.emplace_back(request);
+        r.log = "shark game report refused: " + bytesText;
+        return r;
+    }
+    const uint8_t value = body ? c.U8() : 0;
+    const auto progressReply = [&](uint8_t code, uint8_t counter) {
+        std::string m = SharkNews(code);
+        bytes::PutU16(m, p.training);
+        bytes::PutU8(m, counter);
+        bytes::PutU8(m, 5);
+        return m;
+    };
+    switch (sub) {
+        case 9: p.bombs = 0; r.log = "shark training started: " + bytesText; break;
+        case 10: ++p.bombs; r.log = "shark training bomb touched: " + bytesText; break;
+        case 11:
+            p.trained = static_cast<uint8_t>(p.trained + 1);
+            p.training = static_cast<uint16_t>(p.training + (value < 10 ? 10 - value : 0));
+            r.log = "shark training count " + std::to_string(value) + " (" + std::to_string(p.bombs) +
+                    " bombs reported): " + bytesText;
+            r.replies.push_back(progressReply(15, p.trained));
+            break;
+        case 13: p.eaten = 0; r.log = "shark feeding started: " + bytesText; break;
+        case 14:
+            if (value < 1 || value > 4) {
+                refused.emplace_back(request);
+                r.log = "shark game report refused: " + bytesText;
+                return r;
+            }
+            ++p.eaten;
+            r.log = "shark feeding ate kind " + std::to_string(value) + ": " + bytesText;
+            break;
+        case 15:
+            p.played = static_cast<uint8_t>(p.played + 1);
+            r.log = "shark feeding score " + std::to_string(value) + ": " + bytesText;
+            r.replies.push_back(progressReply(19, p.played));
+            break;
+        default: break;
+    }
+    requestsRead.emplace_back(request);
+    return r;
 }

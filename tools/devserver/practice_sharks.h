@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "devserver/practice_party.h"
+#include "devserver/practice_shark_race.h"
 
 class PracticeSharks {
 public:
@@ -35,12 +36,34 @@ public:
     std::vector<PracticeRelay> Relay(int32_t senderId, std::string_view request);
     // A player who left the world leaves the room and his table.
     std::vector<PracticeRelay> Gone(int32_t playerId);
+    // The running races' messages due by now; a race that ended frees its table.
+    std::vector<PracticeRelay> Due(int64_t nowMs);
+
+    // The shark games' reports ([159] 9..11 training, 13..15 feeding) read with the server's own reader:
+    // the log line with the exact bytes ("" for another request, "refused" ones say so), and what the
+    // server grants: a finished training raises the training value (172/15), a finished feeding game
+    // counts the day's games (172/19).
+    struct GameReport {
+        std::string log;
+        std::vector<std::string> replies;
+    };
+    GameReport ReadGameReport(int32_t senderId, std::string_view request);
 
     std::array<Table, Rooms + 1> tables{};  // 1..5
+    int64_t now = 0;  // the last Due's time: races start from it
     std::set<int32_t> inRoom;
     std::set<int32_t> owners;  // players with a shark
     // Every race request taken, as the client sent it (type byte first), and every one refused.
     std::vector<std::string> requestsRead, refused;
+    std::array<PracticeSharkRace, Rooms + 1> races{};
+    // The training value and the day's counters by player (what 172/15 and 172/19 carry).
+    struct Progress {
+        uint16_t training = 0;
+        uint8_t trained = 0, played = 0;
+        int32_t bombs = 0;  // touched in the running training
+        int32_t eaten = 0;  // items eaten in the running feeding game
+    };
+    std::map<int32_t, Progress> progress;
 
 private:
     std::string RoomRecord(uint16_t room) const;

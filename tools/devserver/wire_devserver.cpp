@@ -186,6 +186,11 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (s.inWorld) Deliver(ThePracticeTournaments().Answer(s.ownId, PracticeCharacterName(s.ownId), message));
     // --- pet sharks and the shark race room (practice_sharks.h) ---
     if (type == 159 && s.inWorld) Deliver(sharks_.Relay(s.ownId, message));
+    if (type == 159 && s.inWorld)
+        if (PracticeSharks::GameReport g = sharks_.ReadGameReport(s.ownId, message); !g.log.empty()) {
+            Log(s, g.log);
+            for (const std::string& m : g.replies) Send(s, s.codec.Encode(m));
+        }
     // --- teleports: remembered points, casts shown to everyone, the move (practice_teleport.h) ---
     if (type == 153 && s.inWorld) {
         const uint16_t scene = s.scene != 0 ? s.scene : ThePracticeWorld().scene;
@@ -1196,6 +1201,7 @@ void DevServer::Tick(int64_t nowMs) {
             if (!o->closed && o->ownId == id) Send(*o, o->codec.Encode(m));
     // --- number-lottery draw on its timer (practice_lottery_draw.h) ---
     for (const std::string& m : PracticeLottoDue(ThePracticeLotteryDraw(), nowMs)) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
+    Deliver(sharks_.Due(nowMs));  // --- shark races: positions, bites and results on their timer ---
     // Closed sessions are freed here, outside their own events.
     sessions_.erase(std::remove_if(sessions_.begin(), sessions_.end(), [](const auto& s) { return s->closed; }),
                     sessions_.end());

@@ -29,6 +29,9 @@
 #include "features/minigames/dask_jigsaw.h"
 #include "features/minigames/halvo_game.h"
 #include "features/minigames/poison.h"
+#include "features/minigames/bolk_trainshark.h"
+#include "features/minigames/bolk_feedshark.h"
+#include "features/minigames/bolk_sharkrace.h"
 
 namespace {
 
@@ -288,6 +291,10 @@ std::array<R, 65> MakeRows() {
     put(Row(57, U | D | RP | MV, W::Never, nullptr));
     put(Row(58, U | D | MV, W::Never, nullptr));
     put(Row(59, U | D, W::Never, nullptr));
+    // --- the pet shark's training, feeding and race ---
+    rows[57].game = &TrainSharkClass;
+    rows[58].game = &SharkGameClass;
+    rows[59].game = &SharkRaceClass;
 
     // --- fire toad, cake, fruit, bees ---
     rows[15].game = &FireToadClass;
