@@ -116,6 +116,7 @@ TEST_F(CatchMan, FirstMissEndsVariantOneWhileOtherVariantsTakeThree) {
         game->Fallers[0].X = 500, game->Fallers[0].Y = 440;
         FramesUntil(5000, [&] { return game->Missed == 1; });
         ASSERT_EQ(game->Missed, 1);
+        Frame();  // the next frame's check of the misses
         EXPECT_EQ(game->Finished, variant == 1);
         FramesUntil(2500, [] { return false; });
         EXPECT_EQ(game->Spawned, variant == 1 ? 1 : 2) << "no figure starts after the game stopped";
