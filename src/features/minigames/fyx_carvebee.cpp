@@ -349,6 +349,23 @@ static int32_t CarveBeeParabolaX(int32_t y, int32_t r) {
     return 260 - k * (y - 200) * (y - 200) / 40804 + r;
 }
 
+// Which eighth of its round bee 3 (and the spider) is in: 0..8 by the phase's steps.
+static size_t CarveBeeRoundStep(int32_t phase) {
+    static constexpr int32_t Steps[8] = {33, 98, 163, 228, 293, 358, 423, 488};
+    for (size_t i = 0; i < 8; ++i)
+        if (phase < Steps[i]) return i;
+    return 8;
+}
+
+// The circle of radius 130 about (550, 200): down its right half, then up its left; shifted left by r.
+static int32_t CarveBeeRoundX(int32_t phase, int32_t& y, int32_t r) {
+    if (phase < 260) ++y;
+    else --y;
+    const double root = std::sqrt(static_cast<double>(std::abs(16900 - (y - 200) * (y - 200))));
+    const int32_t x = phase < 260 ? static_cast<int32_t>(std::trunc(root + 550)) : 550 - static_cast<int32_t>(std::trunc(root));
+    return x - r;
+}
+
 void Tfyx_CarveBee::MoveBees() {
     BeeFrame %= 8;
     if (Phase1 < 410) ++Y1;
@@ -362,19 +379,8 @@ void Tfyx_CarveBee::MoveBees() {
     X2 = 438 - (Y2 * 150 / 477) - R2;
     DrawBeeCell(X2, Y2, d2, BeeFrame + 1);
     static constexpr int32_t Bee3Dirs[9] = {6, 7, 0, 1, 2, 3, 4, 5, 6};
-    static constexpr int32_t Bee3Steps[8] = {33, 98, 163, 228, 293, 358, 423, 488};
-    int32_t step = 8;
-    for (int32_t i = 0; i < 8; ++i)
-        if (Phase3 < Bee3Steps[i]) {
-            step = i;
-            break;
-        }
-    const int32_t d3 = Bee3Dirs[step];
-    if (Phase3 < 260) ++Y3;
-    else --Y3;
-    const double root = std::sqrt(static_cast<double>(std::abs(16900 - (Y3 - 200) * (Y3 - 200))));
-    X3 = Phase3 < 260 ? static_cast<int32_t>(std::trunc(root + 550)) : 550 - static_cast<int32_t>(std::trunc(root));
-    X3 -= R3;
+    const int32_t d3 = Bee3Dirs[CarveBeeRoundStep(Phase3)];
+    X3 = CarveBeeRoundX(Phase3, Y3, R3);
     DrawBeeCell(X3, Y3, d3, BeeFrame + 2);
     const int32_t W = BeeSheet.Width, H = BeeSheet.Height;
     const std::pair<int32_t, int32_t> at[3] = {{X1, Y1}, {X2, Y2}, {X3, Y3}};
@@ -402,19 +408,8 @@ void Tfyx_CarveBee::MoveCreatures() {
     CX2 = 438 - (CY2 * 150 / 477) - R2;
     Creatures[1].SetPosition(CX2, CY2);
     static constexpr int32_t SpiderDirs[9] = {6, 5, 4, 3, 2, 1, 0, 7, 6};
-    static constexpr int32_t SpiderSteps[8] = {33, 98, 163, 228, 293, 358, 423, 488};
-    int32_t step = 8;
-    for (int32_t i = 0; i < 8; ++i)
-        if (Phase3 < SpiderSteps[i]) {
-            step = i;
-            break;
-        }
-    Creatures[2].Direction = static_cast<uint8_t>(SpiderDirs[step]);
-    if (Phase3 < 260) ++CY3;
-    else --CY3;
-    const double root = std::sqrt(static_cast<double>(std::abs(16900 - (CY3 - 200) * (CY3 - 200))));
-    CX3 = Phase3 < 260 ? static_cast<int32_t>(std::trunc(root + 550)) : 550 - static_cast<int32_t>(std::trunc(root));
-    CX3 -= R3;
+    Creatures[2].Direction = static_cast<uint8_t>(SpiderDirs[CarveBeeRoundStep(Phase3)]);
+    CX3 = CarveBeeRoundX(Phase3, CY3, R3);
     Creatures[2].SetPosition(CX3, CY3);
     Phase1 = (Phase1 + 1) % 820;
     Phase2 = (Phase2 + 1) % 820;
