@@ -54,7 +54,7 @@ protected:
     // Every figure already started and gone, `caught` of them caught.
     void SupplyUsedUp(int32_t caught) {
         game->Spawned = TQuen_CatchManHandle::Figures;
-        for (auto& f : game->Fallers) f.State = TQuen_CatchManHandle::Gone;
+        for (auto& f : game->Fallers) f.State = TQuen_CatchManHandle::FigureGone;
         game->Caught = caught;
         game->Missed = 30 - caught > 2 ? 2 : 30 - caught;  // below the limit: the supply ends the game
     }
@@ -178,9 +178,9 @@ TEST_F(CatchMan, FigureIsCaughtWhenItsBottomLeftCornerEntersTheCatchBox) {
         game->CatcherX = 300, game->CatcherY = 320, game->TargetX = 330;
         game->Spawned = 1;
         auto& f = game->Fallers[0];
-        f.State = TQuen_CatchManHandle::Falling, f.Speed = 0, f.X = c.x, f.Y = c.y, f.FrameTimer.mark = FrameTick;
+        f.State = TQuen_CatchManHandle::FigureFalling, f.Speed = 0, f.X = c.x, f.Y = c.y, f.FrameTimer.mark = FrameTick;
         Frame();
-        EXPECT_EQ(f.State == TQuen_CatchManHandle::Caught_, c.caught);
+        EXPECT_EQ(f.State == TQuen_CatchManHandle::FigureCaught, c.caught);
         EXPECT_EQ(game->Caught, c.caught ? 1 : 0);
         if (!c.caught) continue;
         EXPECT_EQ(game->Pose, TQuen_CatchManHandle::Catching);

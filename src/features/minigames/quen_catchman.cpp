@@ -126,13 +126,13 @@ void TQuen_CatchManHandle::SpawnFaller() {
         FinishTime = now;
         if (Spawned > 0) {
             const uint8_t last = Fallers[static_cast<size_t>(Spawned - 1)].State;
-            if (last == Dead || last == Gone) Finished = true;
+            if (last == FigureDead || last == FigureGone) Finished = true;
         }
         return;
     }
     CatchManFaller& f = Fallers[static_cast<size_t>(Spawned++)];
     f = CatchManFaller{};
-    f.State = Falling;
+    f.State = FigureFalling;
     f.Lane = static_cast<uint8_t>(ClientRandom(5) + 1);
     f.Speed = static_cast<uint8_t>(ClientRandom(3) + 1);
     f.X = 100 * f.Lane;
@@ -146,26 +146,26 @@ void TQuen_CatchManHandle::SpawnFaller() {
 void TQuen_CatchManHandle::StepFaller(CatchManFaller& f, uint32_t now) {
     const Tzor_Mem8bit& sprite = FigureSprites[static_cast<size_t>(std::clamp(f.Frame, 0, 5))];
     CatchManBlit(f.X, f.Y, sprite);
-    if (f.State == Falling) f.Y += 2 * f.Speed;
+    if (f.State == FigureFalling) f.Y += 2 * f.Speed;
     if (CatchManDue(f.FrameTimer, now, 100)) {
-        if (f.State == Falling) f.Frame = f.Frame >= 3 ? 0 : f.Frame + 1;
-        else if (f.State == Caught_) f.Frame = 4;
-        else if (f.State == Dead) f.Frame = 5;
+        if (f.State == FigureFalling) f.Frame = f.Frame >= 3 ? 0 : f.Frame + 1;
+        else if (f.State == FigureCaught) f.Frame = 4;
+        else if (f.State == FigureDead) f.Frame = 5;
     }
     if (f.Y > CatchManGround) {
-        if (f.State == Falling && Missed <= 3) ++Missed;
+        if (f.State == FigureFalling && Missed <= 3) ++Missed;
         f.Y = CatchManGround + 1;
-        f.State = Dead;
+        f.State = FigureDead;
         f.Frame = 5;
-        if (CatchManDue(f.DeadTimer, now, CatchManDeadMs)) f.State = Gone;
+        if (CatchManDue(f.DeadTimer, now, CatchManDeadMs)) f.State = FigureGone;
         return;
     }
-    if (f.State == Falling) {
+    if (f.State == FigureFalling) {
         const int32_t px = f.X, py = f.Y + FallerH;
         const int32_t left = CatcherX - FallerW / 2, right = CatcherX + CatcherW - FallerW / 2;
         const int32_t top = CatcherY, bottom = CatcherY + (2 * CatcherH) / 3;
         if (px >= left && px < right && py >= top && py < bottom) {
-            f.State = Caught_;
+            f.State = FigureCaught;
             f.Frame = 4;
             Pose = Catching;
             PoseFrame = 0;
@@ -176,10 +176,10 @@ void TQuen_CatchManHandle::StepFaller(CatchManFaller& f, uint32_t now) {
                     Finished = true;
                 }
         }
-    } else if (f.State == Caught_) {
+    } else if (f.State == FigureCaught) {
         f.X += f.X > 300 ? 3 : -3;
         f.Y += 1;
-        if (f.X < 0 || f.X > 800) f.State = Gone;
+        if (f.X < 0 || f.X > 800) f.State = FigureGone;
     }
 }
 
@@ -204,7 +204,7 @@ void TQuen_CatchManHandle::Draw() {
     // 5: the figures.
     for (int32_t i = 0; i < Spawned; ++i) {
         CatchManFaller& f = Fallers[static_cast<size_t>(i)];
-        if (f.State != Gone) StepFaller(f, now);
+        if (f.State != FigureGone) StepFaller(f, now);
     }
     // 6: walking toward the target.
     if (Pose != Catching && CatchManDue(MoveTimer, now, 10)) {

@@ -25,7 +25,7 @@ public:
     static constexpr int32_t Figures = 30;
     static constexpr const char* BackgroundArchive = "pic\\CatchMan.mrg";
     static constexpr const char* CatcherArchive = "pic\\CatchMp.mrg";
-    enum : uint8_t { Falling = 0, Caught_ = 1, Dead = 2, Gone = 3 };
+    enum : uint8_t { FigureFalling = 0, FigureCaught = 1, FigureDead = 2, FigureGone = 3 };
     enum : int32_t { WalkLeft = 0, Standing = 1, WalkRight = 2, Catching = 3 };
 
     explicit TQuen_CatchManHandle(const MiniGameArgs& args = {});
