@@ -86,6 +86,7 @@ void WireAdvancedSkill(), UnwireAdvancedSkill();  // advanced_skill_wiring.cpp
 #include "app/sea_wiring.h"  // the ship manager's answers and the map entry's clean-up
 #include "app/sea_effects_wiring.h"  // the jumping numbers' picture digits
 void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
+void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -133,6 +134,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTeamBattle();
     WireContest();
     WireMiniGames();  // the mini-game host
+    WireFallingGames();  // keys of the catch and ball games, the needle game's lives
     WireLottery();  // the number lottery's ticket window
     WirePetStatus();  // pet status and growth point windows
     WirePetsMercenary();  // the mercenary window's openers
@@ -304,6 +306,7 @@ void UnwireHandlerHooks() {
     UnwireTeamBattle();
     UnwireLottery();  // before the contest: its open slot chains onto the contest's
     UnwireContest();
+    UnwireFallingGames();
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice: after the contest's, which chains over its service slots
     UnwireNumberLottery();  // the number lottery's draw option and prize window

@@ -35,6 +35,15 @@ const std::vector<KeeperGame>& KeeperGames() {
         {"采毒"_gbk, 26, 49},
         {"拼图"_gbk, 26, 33},
         {"找不同"_gbk, 26, 32},
+        // --- catch-the-falling (codes 14, 47, 48, 52, 60), the needle games (10 gives id 9; 19), the ball duel ---
+        {"接人闯关"_gbk, 26, 14},
+        {"接泡泡"_gbk, 26, 47},
+        {"接泡泡二"_gbk, 26, 48},
+        {"接功夫"_gbk, 26, 52},
+        {"接宝物"_gbk, 26, 60},
+        {"金针刺字"_gbk, 18, 10},
+        {"金针针灸"_gbk, 26, 19},
+        {"魔球对决"_gbk, 26, 20},
     };
     return games;
 }

@@ -1,4 +1,5 @@
 #include "support/kf_writer.h"
+#include "support/falling_art.h"
 
 #include <cmath>
 #include <algorithm>
@@ -308,7 +309,7 @@ void WriteKfData(const std::filesystem::path& dataRoot) {
                                    {"1005", KfGlowPicture(350, 6, 0x4080FF)},
                                    {"1016", KfGlowPicture(348, 6, 0xFFE040)},
                                    {"1090", KfGlowPicture(350, 12, 0x40FF80)}});
-    WriteMrg(pic / "KongFu9.mrg", {});
+    WriteMrg(pic / "KongFu9.mrg", CatchManKongFuEntries());  // the third catch game's figures
 }
 
 }  // namespace fixtures

@@ -29,6 +29,7 @@
 #include "devserver/practice_shows.h"
 #include "devserver/practice_notices.h"
 #include "devserver/practice_minigames.h"  // mini-games
+#include "devserver/practice_falling.h"  // --- the catch-the-falling games' count ---
 #include "devserver/practice_table_leave.h"  // tables left by the hall's small games
 #include "devserver/practice_training_reports.h"  // training games
 #include "devserver/practice_flowers.h"
@@ -539,6 +540,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 Log(s, "sky lantern relayed: " + PracticeWeatherHex(m));
             }
             if (auto line = ReadTableLeave(message)) Log(s, *line);  // --- a table left by the hall's small games ---
+            // --- the catch-the-falling games' count (practice_falling.h) ---
+            if (auto line = ReadPracticeCatchCount(message, s.ownId, 0, TheWireTables().catchManMask)) Log(s, *line);
             // --- the practice rebirth pill ---
             if (PracticeRebirthAnswer r = AnswerRebirthRequest(message); !r.log.empty()) {
                 Log(s, r.log);

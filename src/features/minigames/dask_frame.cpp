@@ -46,16 +46,21 @@ void DrawBorderStrips(Tzor_PlainPic& screen, const Tzor_MemSur& background) {
     screen.DrawRect(AreaLeft + B, AreaTop + H - B, background, {B, H - B, W - B, H}, true);
 }
 
+bool LoadJpegPicture(Tzor_MrgFile& archive, std::string_view entry, Tzor_PlainPic& picture, int32_t width, int32_t height) {
+    const int32_t index = archive.IndexOf(entry);
+    if (index < 0) return false;
+    archive.SeekEntry(index, 0);
+    TIJL_JpgToBmp jpeg;
+    jpeg.OpenFromMrg(index, archive);
+    if (!jpeg.Loaded()) return false;
+    picture.SetSize(width, height);
+    jpeg.DecodeRect(picture, {0, 0, width, height});
+    return true;
+}
+
 bool LoadBackground(std::string_view archive, std::string_view entry, Tzor_PlainPic& picture, bool keyed) try {
     Tzor_MrgFile file(archive);
-    const int32_t index = file.IndexOf(entry);
-    if (index < 0) return false;
-    file.SeekEntry(index, 0);
-    TIJL_JpgToBmp jpeg;
-    jpeg.OpenFromMrg(index, file);
-    if (!jpeg.Loaded()) return false;
-    picture.SetSize(AreaWidth, AreaHeight);
-    jpeg.DecodeRect(picture, {0, 0, AreaWidth, AreaHeight});
+    if (!LoadJpegPicture(file, entry, picture, AreaWidth, AreaHeight)) return false;
     if (keyed) {
         picture.SetKeyFlag(true);
         picture.SetKeyColour(0);

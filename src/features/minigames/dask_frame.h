@@ -35,6 +35,9 @@ void DrawBorderStrips(Tzor_PlainPic& screen, const Tzor_MemSur& background);
 // A 640 x 480 background from a JPEG entry of the archive; keyed ones treat black as transparent.
 // False (and the picture left empty) when the archive or the entry is missing or no JPEG.
 bool LoadBackground(std::string_view archive, std::string_view entry, Tzor_PlainPic& picture, bool keyed = false);
+// A JPEG entry of an archive already open decoded at width x height (the games that fill the whole
+// screen). False (and the picture left as it was) when the entry is missing or no JPEG.
+bool LoadJpegPicture(Tzor_MrgFile& archive, std::string_view entry, Tzor_PlainPic& picture, int32_t width, int32_t height);
 // A sprite sheet, black transparent. False (and the sprite left empty) when missing or malformed.
 bool LoadSprite(Tzor_MrgFile& archive, std::string_view entry, Tzor_Mem8bit& sprite);
 bool LoadSprite(std::string_view archive, std::string_view entry, Tzor_Mem8bit& sprite);

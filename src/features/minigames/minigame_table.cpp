@@ -32,6 +32,9 @@
 #include "features/minigames/bolk_trainshark.h"
 #include "features/minigames/bolk_feedshark.h"
 #include "features/minigames/bolk_sharkrace.h"
+#include "features/minigames/quen_catchman.h"
+#include "features/minigames/fyx_carvebee.h"
+#include "features/minigames/fyx_magicball.h"
 
 namespace {
 
@@ -271,7 +274,8 @@ std::array<R, 65> MakeRows() {
     // The ward's tool sprite stands in for the system pointer, hidden while it runs.
     rows[16].game = &HosClass, rows[16].startExtra = MiniGameStartExtra::HideCursor, rows[16].resetsCursor = true;
     put(Row(17, 0, W::Allowed, BranchResult));
-    put(With(Row(20, U | D | K, W::Allowed, BallReport), 0, 1));
+    // The duel takes its keys through the scene's key routing (the ball hook), not through the host's.
+    put(With(Row(20, U | D, W::Allowed, BallReport), 0, 1));
     for (int32_t id : {21, 23, 29, 30, 31}) put(Row(id, D | LP, W::Always, BranchResult));
     put(Row(22, D | LP, W::Always, BranchResult));
     put(With(Row(24, U | D | LP | LR, W::Always, BranchResult), 0));
@@ -313,6 +317,11 @@ std::array<R, 65> MakeRows() {
     rows[32].game = &FindErrorClass;
     for (int32_t id : {7, 49}) rows[static_cast<size_t>(id)].game = &PoisonClass;
     // --- end of river crossing, poison, jigsaw, spot-the-difference ---
+    // --- catch-the-falling, the needle game, the falling-ball duel ---
+    for (int32_t id : {14, 47, 48, 52, 60}) rows[static_cast<size_t>(id)].game = &CatchManClass;
+    for (int32_t id : {9, 19}) rows[static_cast<size_t>(id)].game = &CarveBeeClass;
+    rows[20].game = &MagicBallClass;
+    // --- end of catch-the-falling, the needle game, the falling-ball duel ---
 
     // Ids that start nothing have no row: a start with one of them is refused.
     for (int32_t id : {0, 10, 40, 41, 42, 43, 44, 45}) rows[static_cast<size_t>(id)] = R{};
