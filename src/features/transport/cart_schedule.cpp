@@ -10,6 +10,7 @@
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
+#include "world/game_calendar.h"
 #include "world/zor_npc.h"
 
 namespace {
@@ -50,14 +51,8 @@ bool StationIn(uint8_t station, std::initializer_list<int> codes) {
 }  // namespace
 
 const std::string& CartShichenName(int32_t shichen) {
-    static const std::array<std::string, 12> names = [] {
-        static constexpr const char* utf8[12] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
-        std::array<std::string, 12> out;
-        for (size_t i = 0; i < out.size(); ++i) out[i] = platform::Utf8ToGbk(utf8[i]);
-        return out;
-    }();
     static const std::string none;
-    return shichen >= 0 && shichen < 12 ? names[static_cast<size_t>(shichen)] : none;
+    return shichen >= 0 && shichen < 12 ? ShichenNames()[static_cast<size_t>(shichen)] : none;
 }
 
 // ---- the line pop-up ----
