@@ -92,6 +92,8 @@ void WireCartWindows() {
     }
 
     TheHorseMessageHooks().openStable = [](const std::string& entries) {
+        // A list too short for one whole horse lists none: nothing to collect, as with an empty one.
+        if (entries.size() < HorseRecord::Bytes) return notices::Notice("没有马匹可领"_gbk, 0);
         Tzor_HorseForm& stable = FormInstance<Tzor_HorseForm>();
         stable.SetHorses(entries);
         stable.Show();

@@ -111,7 +111,7 @@ void Tzor_HorseForm::NextHorse() {
 }
 
 void Tzor_HorseForm::CollectClicked() {
-    if (CurrentHorse >= Slots) return;
+    if (HorseCount == 0 || CurrentHorse >= Slots) return;
     const uint32_t fee = HorseFees[CurrentHorse];
     const auto* role = find<Tzor_Role>();
     if ((role ? role->Money() : 0u) < fee) return notices::Notice("钱不够"_gbk, 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cart_windows_wiring.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -12,6 +13,7 @@
 #include "features/transport/cart_lines.h"
 #include "features/transport/cart_schedule.h"
 #include "features/transport/cart_ticket.h"
+#include "handlers/horse_messages.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "petwin/zor_horseform.h"
@@ -486,6 +488,19 @@ TEST_F(CartWindows, StableTakesWholeRecordsIntoFourSlots) {
     EXPECT_EQ(w.HorseFees[0], 0u);  // a kind outside 1..6: no fee, no figure
     w.CollectClicked();
     EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({159, 6, 1})});
+}
+
+TEST_F(CartWindows, StableListThroughTheWiring) {
+    WireCartWindows();
+    // Less than one whole horse lists none: no window whose collect would name a horse not there.
+    HandleHorseAndShark(std::string(1, char(8)) + "short");
+    EXPECT_EQ(find<Tzor_HorseForm>(), nullptr);
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"没有马匹可领"});
+    HandleHorseAndShark(std::string(1, char(8)) + HorseEntry(4, 1, "Dawn", 5, 6, 7) + "xy");
+    ASSERT_NE(find<Tzor_HorseForm>(), nullptr);
+    EXPECT_EQ(the<Tzor_HorseForm>().HorseCount, 1);
+    EXPECT_TRUE(the<Tzor_HorseForm>().visible);
+    UnwireCartWindows();
 }
 
 TEST_F(CartWindows, StableFigures) {
