@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "hud/hud_button.h"
 #include "media/mainrole.h"
 #include "media/mmxutil.h"
 #include "net/msgsender.h"
@@ -24,17 +25,6 @@
 namespace {
 
 constexpr uint16_t HorseYellow = 0xFFE0, HorseWhite = 0xFFFF, HorseDark = 0x0841;
-
-template <class B = Tzor_Button>
-B* HorseButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture,
-               Tzor_GrBasic::Event onClick = nullptr) {
-    auto* b = new B(parent);
-    b->SetBounds(x, y, w, h);
-    b->picture = Painter().FindPic(picture);
-    b->OnClick = std::move(onClick);
-    b->visible = b->enabled = true;
-    return b;
-}
 
 const std::string& HorseOptionText(uint32_t option) {
     static const std::string rename = "更改马匹姓名"_gbk, discard = "丢弃马匹"_gbk;
@@ -67,10 +57,10 @@ uint32_t StableHorseFee(int32_t kind) {
 Tzor_HorseForm::Tzor_HorseForm() {
     SetBounds(120, 50, 599, 422);
     background_ = Painter().FindPic("alf001");
-    okButton = HorseButton<Tzor_ModalButton>(this, 165, 350, 56, 30, "saf001", [this] { CollectClicked(); });
-    cancelButton = HorseButton<Tzor_ModalButton>(this, 365, 350, 56, 30, "saf002");
-    prevButton = HorseButton(this, 30, 310, 25, 25, "map011", [this] { PrevHorse(); });
-    nextButton = HorseButton(this, 545, 310, 25, 25, "map012", [this] { NextHorse(); });
+    okButton = MakeHudButton<Tzor_ModalButton>(this, 165, 350, 56, 30, "saf001", [this] { CollectClicked(); });
+    cancelButton = MakeHudButton<Tzor_ModalButton>(this, 365, 350, 56, 30, "saf002");
+    prevButton = MakeHudButton(this, 30, 310, 25, 25, "map011", [this] { PrevHorse(); });
+    nextButton = MakeHudButton(this, 545, 310, 25, 25, "map012", [this] { NextHorse(); });
 }
 
 Tzor_HorseForm::~Tzor_HorseForm() { forget<Tzor_HorseForm>(this); }
@@ -153,8 +143,8 @@ void Tzor_HorseForm::Draw() {
 Tzor_HorseNameForm::Tzor_HorseNameForm() {
     SetBounds(290, 180, 238, 210);
     background_ = Painter().FindPic("add005");
-    okButton = HorseButton<Tzor_ModalButton>(this, 50, 165, 48, 20, "yes001", [this] { OkClicked(); });
-    cancelButton = HorseButton<Tzor_ModalButton>(this, 135, 165, 48, 20, "yes002");
+    okButton = MakeHudButton<Tzor_ModalButton>(this, 50, 165, 48, 20, "yes001", [this] { OkClicked(); });
+    cancelButton = MakeHudButton<Tzor_ModalButton>(this, 135, 165, 48, 20, "yes002");
 }
 
 Tzor_HorseNameForm::~Tzor_HorseNameForm() { forget<Tzor_HorseNameForm>(this); }

@@ -21,25 +21,6 @@ namespace {
 
 constexpr int32_t NoTicketCost = 1'000'000;
 
-Tzor_Button* GoalButton(Tzor_GrBasic* parent, int32_t x, int32_t y, const char* picture, Tzor_GrBasic::Event onClick) {
-    auto* b = new Tzor_Button(parent);
-    b->SetBounds(x, y, picture[0] == 'i' ? 17 : 48, 20);
-    b->picture = Painter().FindPic(picture);
-    b->OnClick = std::move(onClick);
-    b->visible = b->enabled = true;
-    return b;
-}
-
-void FreeGoalPop(TDask_CartGoalPop*& pop) {
-    if (!pop) return;
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        if (m->activePopList == pop) m->activePopList = nullptr;
-        m->RemoveForm(pop);
-    }
-    delete pop;
-    pop = nullptr;
-}
-
 }  // namespace
 
 CartGoalHooks& TheCartGoalHooks() {
@@ -71,9 +52,9 @@ TDask_CartGoal::TDask_CartGoal() {
     UiPainter& paint = Painter();
     background_ = paint.FindPic("add005");
     frame_ = paint.FindPic("yes003");
-    confirmButton = GoalButton(this, 55, 160, "yes001", [this] { ConfirmClick(); });
-    cancelButton = GoalButton(this, 140, 160, "yes002", [this] { CancelClick(); });
-    listButton = GoalButton(this, 181, 111, "ivt005", [this] { ListButtonClick(); });
+    confirmButton = MakeCartButton(this, 55, 160, 48, 20, "yes001", [this] { ConfirmClick(); });
+    cancelButton = MakeCartButton(this, 140, 160, 48, 20, "yes002", [this] { CancelClick(); });
+    listButton = MakeCartButton(this, 181, 111, 17, 20, "ivt005", [this] { ListButtonClick(); });
     pop = new TDask_CartGoalPop(names);
     if (auto* m = find<Tzor_MenuHandler>()) m->AddForm(pop);
     visible = true;
@@ -81,7 +62,7 @@ TDask_CartGoal::TDask_CartGoal() {
 
 TDask_CartGoal::~TDask_CartGoal() {
     forget<TDask_CartGoal>(this);
-    FreeGoalPop(pop);
+    FreeCartPop(pop);
 }
 
 void TDask_CartGoal::OpenForVehicle(int32_t aVehicleId, int32_t aLine, int32_t aStation) {
@@ -188,7 +169,7 @@ void TDask_CartGoal::ListButtonClick() {
 void TDask_CartGoal::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    FreeGoalPop(pop);
+    FreeCartPop(pop);
     CloseFormLater(this);
 }
 

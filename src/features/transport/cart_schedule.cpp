@@ -5,6 +5,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "features/transport/cart_lines.h"
+#include "features/transport/cart_ticket.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
@@ -34,16 +35,6 @@ const std::vector<CartStopTime>& CartStopTimes(int32_t line) {
 
 std::string StopRowText(int32_t line, int32_t n) { return std::to_string(n) + "." + LineTable::StopName(line, n); }
 
-Tzor_Button* ScheduleButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture,
-                            Tzor_GrBasic::Event onClick) {
-    auto* b = new Tzor_Button(parent);
-    b->SetBounds(x, y, w, h);
-    b->picture = Painter().FindPic(picture);
-    b->OnClick = std::move(onClick);
-    b->visible = b->enabled = true;
-    return b;
-}
-
 bool StationIn(uint8_t station, std::initializer_list<int> codes) {
     return std::find(codes.begin(), codes.end(), station) != codes.end();
 }
@@ -60,8 +51,8 @@ const std::string& CartShichenName(int32_t shichen) {
 TDask_CartSchedulePop::TDask_CartSchedulePop(TDask_CartSchedule& owner) : owner_(owner) {
     SetBounds(90, 50, 140, 200);
     background_ = Painter().FindPic("hsu001");
-    ScheduleButton(this, width - 17, 0, 17, 20, "scr001", [this] { PrevPageClick(); });
-    ScheduleButton(this, width - 17, height - 20, 17, 20, "scr002", [this] { NextPageClick(); });
+    MakeCartButton(this, width - 17, 0, 17, 20, "scr001", [this] { PrevPageClick(); });
+    MakeCartButton(this, width - 17, height - 20, 17, 20, "scr002", [this] { NextPageClick(); });
     visible = false;
 }
 
@@ -112,10 +103,10 @@ TDask_CartSchedule::TDask_CartSchedule() {
     background_ = paint.FindPic("add010");
     track_ = paint.FindPic("scr004");
     frame_ = paint.FindPic("yes003");
-    closeButton = ScheduleButton(this, 223, 5, 16, 16, "cls002", [this] { CloseClick(); });
-    listButton = ScheduleButton(this, 200, 46, 17, 20, "ivt005", [this] { ListButtonClick(); });
-    upButton = ScheduleButton(this, 230, 140, 12, 12, "scr007", [this] { ScrollUpClick(); });
-    downButton = ScheduleButton(this, 230, height - 32, 12, 12, "scr008", [this] { ScrollDownClick(); });
+    closeButton = MakeCartButton(this, 223, 5, 16, 16, "cls002", [this] { CloseClick(); });
+    listButton = MakeCartButton(this, 200, 46, 17, 20, "ivt005", [this] { ListButtonClick(); });
+    upButton = MakeCartButton(this, 230, 140, 12, 12, "scr007", [this] { ScrollUpClick(); });
+    downButton = MakeCartButton(this, 230, height - 32, 12, 12, "scr008", [this] { ScrollDownClick(); });
     thumb = new Tzor_ScrollButton(this);
     thumb->SetBounds(231, ThumbTop, 10, 10);
     thumb->picture = paint.FindPic("scr005");
@@ -132,14 +123,7 @@ TDask_CartSchedule::TDask_CartSchedule() {
 
 TDask_CartSchedule::~TDask_CartSchedule() {
     forget<TDask_CartSchedule>(this);
-    if (pop) {
-        if (auto* m = find<Tzor_MenuHandler>()) {
-            if (m->activePopup == pop) m->activePopup = nullptr;
-            m->RemoveForm(pop);
-        }
-        delete pop;
-        pop = nullptr;
-    }
+    FreeCartPop(pop);
 }
 
 void TDask_CartSchedule::OpenAtStation(uint8_t aStation) {
@@ -273,14 +257,7 @@ void TDask_CartSchedule::ListButtonClick() {
 void TDask_CartSchedule::CloseClick() {
     if (closed_) return;
     closed_ = true;
-    if (pop) {
-        if (auto* m = find<Tzor_MenuHandler>()) {
-            if (m->activePopup == pop) m->activePopup = nullptr;
-            m->RemoveForm(pop);
-        }
-        delete pop;
-        pop = nullptr;
-    }
+    FreeCartPop(pop);
     CloseFormLater(this);
 }
 

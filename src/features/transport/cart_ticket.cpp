@@ -24,29 +24,18 @@ namespace {
 constexpr uint16_t TicketHover = 0x07E0, TicketRow = 0x001F;
 constexpr int32_t TicketPopWidth = 129, TicketPopHeight = 151;
 
-Tzor_Button* TicketButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture,
-                          Tzor_GrBasic::Event onClick) {
-    auto* b = new Tzor_Button(parent);
-    b->SetBounds(x, y, w, h);
-    b->picture = Painter().FindPic(picture);
-    b->OnClick = std::move(onClick);
-    b->visible = b->enabled = true;
-    return b;
+// Row r of a carriage pop-up list: 16 pixels high from y 10 + 20r, hit from hitLeft to 132.
+bool CartRowHolds(const Tzor_GrBasic& pop, int32_t hitLeft, int32_t r, int32_t x, int32_t y) {
+    const int32_t rowTop = pop.top + 10 + 20 * r;
+    return x >= pop.left + hitLeft && x <= pop.left + 132 && y >= rowTop && y < rowTop + 16;
 }
 
-void RegisterTicketPop(Tzor_GrBasic* pop) {
-    if (auto* m = find<Tzor_MenuHandler>()) m->AddForm(pop);
-}
-
-template <class P> void FreeTicketPop(P*& pop) {
-    if (!pop) return;
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        if (m->activePopup == pop) m->activePopup = nullptr;
-        if (m->activePopList == pop) m->activePopList = nullptr;
-        m->RemoveForm(pop);
-    }
-    delete pop;
-    pop = nullptr;
+// Green on a blue bar under the pointer, else blue.
+void DrawCartRow(const Tzor_GrBasic& pop, int32_t textX, int32_t r, const std::string& text, bool hover) {
+    UiPainter& paint = Painter();
+    const int32_t y = pop.top + 10 + 20 * r;
+    if (hover) paint.FillRect(UiRect{pop.left + textX, y, pop.left + 132, y + 16}, TicketRow);
+    paint.DrawText(0, pop.left + textX, y, 0, hover ? TicketHover : TicketRow, 0, 128, 15, text, true);
 }
 
 const std::string& TicketKindName(int32_t kind) {
@@ -55,6 +44,26 @@ const std::string& TicketKindName(int32_t kind) {
 }
 
 }  // namespace
+
+Tzor_Button* MakeCartButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture,
+                            std::function<void()> onClick) {
+    auto* b = new Tzor_Button(parent);
+    b->SetBounds(x, y, w, h);
+    b->picture = Painter().FindPic(picture);
+    b->OnClick = std::move(onClick);
+    b->visible = b->enabled = true;
+    return b;
+}
+
+void ReleaseCartPop(Tzor_GrBasic* pop) {
+    if (!pop) return;
+    if (auto* m = find<Tzor_MenuHandler>()) {
+        if (m->activePopup == pop) m->activePopup = nullptr;
+        if (m->activePopList == pop) m->activePopList = nullptr;
+        m->RemoveForm(pop);
+    }
+    delete pop;
+}
 
 int32_t CartTicketUnitPrice(int32_t item) {
     const auto* table = find<Tzor_ItemTable>();
@@ -74,24 +83,17 @@ TDask_CartFixedPop::TDask_CartFixedPop(int32_t aLeft, int32_t aTop, int32_t aTex
 }
 
 int32_t TDask_CartFixedPop::RowAt(int32_t x, int32_t y) const {
-    for (int32_t r = 0; r < static_cast<int32_t>(rows.size()); ++r) {
-        const int32_t rowTop = top + 10 + 20 * r;
-        if (x >= left + hitLeft_ && x <= left + 132 && y >= rowTop && y < rowTop + 16) return r;
-    }
+    for (int32_t r = 0; r < static_cast<int32_t>(rows.size()); ++r)
+        if (CartRowHolds(*this, hitLeft_, r, x, y)) return r;
     return -1;
 }
 
 void TDask_CartFixedPop::Draw() {
-    UiPainter& paint = Painter();
-    paint.DrawPic(background_, left, top, true);
+    Painter().DrawPic(background_, left, top, true);
     const auto* m = find<Tzor_MenuHandler>();
     const int32_t hover = m ? RowAt(m->pointerX, m->pointerY) : -1;
-    for (int32_t r = 0; r < static_cast<int32_t>(rows.size()); ++r) {
-        const int32_t y = top + 10 + 20 * r;
-        if (r == hover) paint.FillRect(UiRect{left + textX_, y, left + 132, y + 16}, TicketRow);
-        paint.DrawText(0, left + textX_, y, 0, r == hover ? TicketHover : TicketRow, 0, 128, 15,
-                       rows[static_cast<size_t>(r)], true);
-    }
+    for (int32_t r = 0; r < static_cast<int32_t>(rows.size()); ++r)
+        DrawCartRow(*this, textX_, r, rows[static_cast<size_t>(r)], r == hover);
 }
 
 void TDask_CartFixedPop::MouseDown(uint8_t shift, int32_t x, int32_t y) {
@@ -126,8 +128,7 @@ void TDask_CartScrollPop::BuildScrollControls() {
 
 int32_t TDask_CartScrollPop::IndexAt(int32_t x, int32_t y) const {
     for (int32_t r = 0; r < rowsShown; ++r) {
-        const int32_t rowTop = top + 10 + 20 * r;
-        if (x < left + hitLeft_ || x > left + 132 || y < rowTop || y >= rowTop + 16) continue;
+        if (!CartRowHolds(*this, hitLeft_, r, x, y)) continue;
         const int32_t index = topIndex + r;
         return index >= 0 && index < static_cast<int32_t>(entries_.size()) ? index : -1;
     }
@@ -144,10 +145,7 @@ void TDask_CartScrollPop::Draw() {
     for (int32_t r = 0; r < rowsShown; ++r) {
         const int32_t index = topIndex + r;
         if (index < 0 || index >= static_cast<int32_t>(entries_.size())) break;
-        const int32_t y = top + 10 + 20 * r;
-        if (index == hover) paint.FillRect(UiRect{left + textX_, y, left + 132, y + 16}, TicketRow);
-        paint.DrawText(0, left + textX_, y, 0, index == hover ? TicketHover : TicketRow, 0, 128, 15,
-                       entries_[static_cast<size_t>(index)], true);
+        DrawCartRow(*this, textX_, r, entries_[static_cast<size_t>(index)], index == hover);
     }
 }
 
@@ -166,28 +164,27 @@ TDask_CartTicket::TDask_CartTicket() {
     UiPainter& paint = Painter();
     background_ = paint.FindPic("ctg001");
     backgroundSimplified_ = paint.FindPic("ctg001s");
-    buyButton = TicketButton(this, 211, 285, 97, 30, "Ctg004", [this] { BuyClick(); });
-    cancelButton = TicketButton(this, 425, 285, 97, 30, "Ctg005", [this] { CancelClick(); });
-    TicketButton(this, 203, 148, 25, 25, "Ctg003", [this] { linePop->Popup(0, 0); });
-    TicketButton(this, 421, 148, 25, 25, "Ctg003", [this] { destinationPop->Popup(0, 0); });
-    TicketButton(this, 634, 148, 25, 25, "Ctg003", [this] { kindPop->Popup(0, 0); });
+    buyButton = MakeCartButton(this, 211, 285, 97, 30, "Ctg004", [this] { BuyClick(); });
+    cancelButton = MakeCartButton(this, 425, 285, 97, 30, "Ctg005", [this] { CancelClick(); });
+    MakeCartButton(this, 203, 148, 25, 25, "Ctg003", [this] { linePop->Popup(0, 0); });
+    MakeCartButton(this, 421, 148, 25, 25, "Ctg003", [this] { destinationPop->Popup(0, 0); });
+    MakeCartButton(this, 634, 148, 25, 25, "Ctg003", [this] { kindPop->Popup(0, 0); });
     linePop = new TDask_CartTicketPop1();
     destinationPop = new TDask_CartTicketPop2(destinations);
     kindPop = new TDask_CartTicketPop3();
     linePop->OnChoose = [this] { SelectRoute(station); };
     destinationPop->OnChoose = [this] { UpdatePrice(); };
     kindPop->OnChoose = [this] { UpdatePrice(); };
-    RegisterTicketPop(linePop);
-    RegisterTicketPop(destinationPop);
-    RegisterTicketPop(kindPop);
+    if (auto* m = find<Tzor_MenuHandler>())
+        for (Tzor_GrBasic* pop : std::initializer_list<Tzor_GrBasic*>{linePop, destinationPop, kindPop}) m->AddForm(pop);
     visible = true;
 }
 
 TDask_CartTicket::~TDask_CartTicket() {
     forget<TDask_CartTicket>(this);
-    FreeTicketPop(linePop);
-    FreeTicketPop(destinationPop);
-    FreeTicketPop(kindPop);
+    FreeCartPop(linePop);
+    FreeCartPop(destinationPop);
+    FreeCartPop(kindPop);
 }
 
 void TDask_CartTicket::OpenAtStation(uint8_t aStation) {
@@ -288,9 +285,9 @@ void TDask_CartTicket::BuyClick() {
 void TDask_CartTicket::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    FreeTicketPop(linePop);
-    FreeTicketPop(destinationPop);
-    FreeTicketPop(kindPop);
+    FreeCartPop(linePop);
+    FreeCartPop(destinationPop);
+    FreeCartPop(kindPop);
     CloseFormLater(this);
 }
 

@@ -106,5 +106,15 @@ private:
     int32_t background_ = -1, backgroundSimplified_ = -1;
 };
 
+// A picture button of a carriage window at (x, y) of its parent, shown and enabled.
+Tzor_Button* MakeCartButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture,
+                            std::function<void()> onClick);
+// Unregisters and frees a carriage window's pop-up (nothing for none) and clears the pointer.
+void ReleaseCartPop(Tzor_GrBasic* pop);
+template <class P> void FreeCartPop(P*& pop) {
+    ReleaseCartPop(pop);
+    pop = nullptr;
+}
+
 // The unit price of a ticket item (the item table's price field), 0 for an unknown item.
 int32_t CartTicketUnitPrice(int32_t item);
