@@ -104,9 +104,7 @@ void WireCartWindows() {
         return own && own->horse;
     };
     TheBattleScreenHooks().dismount = [] {
-        Tzor_Man* own = CartOwnMan();
-        if (!own || !own->horse) return;
-        own->horse->RequestDismount();
+        if (Tzor_Man* own = CartOwnMan(); own && own->horse) own->horse->RequestDismount();
         if (auto* arts = find<Tzor_WugonForm>()) arts->RebuildSkillLists();
     };
     SceneChangeEffectHooks& change = TheSceneChangeEffectHooks();

@@ -14,6 +14,9 @@
 #include "features/transport/cart_schedule.h"
 #include "features/transport/cart_ticket.h"
 #include "handlers/horse_messages.h"
+#include "battle/kesh.h"
+#include "world/scene_change_effect.h"
+#include "world/zor_followers.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "petwin/zor_horseform.h"
@@ -500,6 +503,37 @@ TEST_F(CartWindows, StableListThroughTheWiring) {
     ASSERT_NE(find<Tzor_HorseForm>(), nullptr);
     EXPECT_EQ(the<Tzor_HorseForm>().HorseCount, 1);
     EXPECT_TRUE(the<Tzor_HorseForm>().visible);
+    UnwireCartWindows();
+}
+
+TEST_F(CartWindows, TheMountAtSceneChangesAndBattles) {
+    WireCartWindows();
+    SceneChangeEffectHooks& change = TheSceneChangeEffectHooks();
+    EXPECT_FALSE(change.mustStableHorse(3001));  // no mount
+    Tzor_Man& own = *men->OwnCharacter();
+    own.SetHorse(1);
+    own.horse->SetName("Bay");
+    own.riding = 1;
+    role->mountKind = 2;
+    EXPECT_FALSE(change.mustStableHorse(3000));
+    EXPECT_TRUE(change.mustStableHorse(3001));
+    change.stableHorse();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes({159, 2, 2}), Bytes({159, 4})}));
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"马匹寄放至马厩"});
+    // The horse asks through the followers' sender, as the running client wires it.
+    TheFollowerHooks().sendHorseCommand = [](uint8_t v) { the<Tzor_MsgSender>().SendHorseCommand(v); };
+    TheBattleScreenHooks().dismount();
+    TheFollowerHooks().sendHorseCommand = nullptr;
+    EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({159, 2, 2})});
+    // Kept across the race map: the entry puts back what the character had.
+    change.rememberMount();
+    EXPECT_TRUE(TheKeptMount().kept);
+    EXPECT_EQ(TheKeptMount().name, "Bay");
+    own.RemoveHorse();
+    RestoreOwnMount();
+    ASSERT_TRUE(own.horse);
+    EXPECT_EQ(own.horse->GetName(), "Bay");
+    EXPECT_FALSE(TheKeptMount().kept);
     UnwireCartWindows();
 }
 
