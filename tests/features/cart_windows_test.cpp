@@ -2,6 +2,7 @@
 // what they charge, which ticket they choose and the bytes they send.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
 #include "ui/form_instance.h"
+#include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
@@ -47,6 +49,27 @@ std::vector<std::string> Utf8(const std::vector<std::string>& gbk) {
 }
 
 uint16_t TicketValue(int from, int persons, int to) { return static_cast<uint16_t>(from << 3 | persons << 8 | to << 11); }
+
+// Keeps the texts drawn and where.
+struct CwTextPainter : UiPainter {
+    struct Placed {
+        std::string text;
+        int32_t x, y;
+    };
+    std::vector<Placed> texts;
+    int32_t FindPic(std::string_view) override { return -1; }
+    void DrawPic(int32_t, int32_t, int32_t, bool) override {}
+    void DrawPicRect(int32_t, int32_t, int32_t, const UiRect&, bool) override {}
+    bool IsOpaqueAt(int32_t, int32_t, int32_t) override { return false; }
+    int32_t DrawText(int32_t, int32_t x, int32_t y, int32_t, uint16_t, uint16_t, int32_t, int32_t, std::string_view text,
+                     bool) override {
+        texts.push_back({GbkToUtf8(text), x, y});
+        return y + 16;
+    }
+    int32_t TextWidth(int32_t, std::string_view text, int32_t) override { return 8 * int32_t(text.size()); }
+    void FillRect(const UiRect&, uint16_t) override {}
+    void DrawItemIcon(int32_t, int32_t, uint32_t, bool) override {}
+};
 
 struct CartWindows : ::testing::Test {
     WireFakeLink link;
@@ -468,6 +491,14 @@ TEST_F(CartWindows, StableCollectsForTheFee) {
     w.PrevHorse();
     EXPECT_EQ(w.CurrentHorse, 0u);
     EXPECT_EQ(w.LastHorse, 0);
+    CwTextPainter paint;
+    UiPainter* before = SetPainter(&paint);
+    w.Draw();
+    SetPainter(before);
+    const auto counter = std::find_if(paint.texts.begin(), paint.texts.end(), [](const auto& t) { return t.text == "1/1"; });
+    ASSERT_NE(counter, paint.texts.end());
+    EXPECT_EQ(counter->x, w.left + 515 - 24);  // right-aligned to end at 515
+    EXPECT_EQ(counter->y, w.top + 90);
 
     role->SetAttribute(60, 999);
     w.CollectClicked();
