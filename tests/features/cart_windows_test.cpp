@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/zor_dialogs.h"
 #include "app/cart_windows_wiring.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
@@ -586,6 +587,14 @@ TEST_F(CartWindows, HorseMenuOptions) {
     EXPECT_EQ(w.SelectedOption, Tzor_HorseNameForm::Discard);
     w.MouseDown(0, w.left + 5, w.top + 5);
     EXPECT_EQ(w.SelectedOption, Tzor_HorseNameForm::Discard);
+    // Discarding asks first: Cancel sends nothing, OK the discard.
+    Made<Tzor_OKCancelForm> ask;
+    w.OkClicked();
+    ask->CancelClick();
+    EXPECT_TRUE(Sent().empty());
+    w.OkClicked();
+    ask->OKClick();
+    EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({159, 5})});
 }
 
 }  // namespace cart_windows_test
