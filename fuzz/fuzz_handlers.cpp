@@ -22,6 +22,8 @@
 #include "features/tablegames/quen_dice.h"
 #include "features/tablegames/quen_multidice.h"
 #include "handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
+#include "handlers/horse_messages.h"  // --- the horse stable ---
+#include "petwin/zor_horseform.h"
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
 #include "featurewin/dask_wedgift.h"
@@ -143,6 +145,12 @@ struct Game {
         TheHomeFurnitureHooks().furnitureKind = [](uint8_t piece) { return int32_t{piece % 17}; };
         // --- the dice tables: 154 opens them, 155 and 171 move them ---
         WireDice();
+        // --- the horse stable: every stable list fills the window again ---
+        TheHorseMessageHooks().openStable = [](const std::string& entries) {
+            Tzor_HorseForm& stable = FormInstance<Tzor_HorseForm>();
+            stable.SetHorses(entries);
+            stable.Show();
+        };
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
@@ -186,6 +194,9 @@ struct Game {
             scene.sceneKind = kind;
         }
         ReapDiceTables();
+        if (auto* stable = find<Tzor_HorseForm>())  // --- the horse stable keeps four slots ---
+            Check(stable->HorseCount >= 0 && stable->HorseCount <= int32_t(Tzor_HorseForm::Slots) &&
+                  stable->CurrentHorse <= stable->LastHorse && stable->LastHorse < Tzor_HorseForm::Slots);
         if (auto* role = find<Tzor_Role>()) {
             int32_t total = 0;
             for (const BagPage& p : role->pages) {

@@ -100,6 +100,7 @@ void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/decorations_wiring.h"
 #include "app/hq_menu_wiring.h"
 #include "app/machines_wiring.h"
+#include "app/cart_windows_wiring.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ void WireHandlerHooks(TForm1& form) {
     WireHomeStorage();  // the jewel box and the portable service windows; chains onto the bag's item uses
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
+    WireCartWindows();  // ticket and timetable windows, the horse stable and menu, the mount at scene changes; chains onto the service slot
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -236,6 +238,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireCartWindows();  // wired after the storage services: its service slots chain over theirs
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs
     UnwireHomeStorage();

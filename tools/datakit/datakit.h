@@ -30,6 +30,15 @@ void WriteUiArchive(const Folders& f, const std::string& archive, std::vector<fi
 // The entries of an archive already written (none when the file is absent), to add to it in place.
 std::vector<fixtures::MrgEntry> ReadArchiveEntries(const std::filesystem::path& file);
 
+// --- the carriage station of the start map (cart_npc_kit.cpp): its keepers' cells, names (GBK) and the
+// scene effect each runs ---
+struct CartStationKeeper {
+    int32_t x, y;
+    std::string name;
+    std::string effect;
+};
+std::vector<CartStationKeeper> CartStationKeepers();
+
 // Returns true so it can initialise a static: `static bool registered = datakit::AddStep("fonts", WriteFonts);`
 bool AddStep(const std::string& name, Step step);
 

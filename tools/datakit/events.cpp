@@ -83,6 +83,15 @@ EvkScene EvkStartScene() {
                          .width = 40, .height = 60, .events = {static_cast<int32_t>(7 + hqEvents.size() - 1)},
                          .display = 2, .npcByte = 3});
     // --- end of the dice keeper ---
+    // --- the carriage station: ticket seller (service 5) and timetable keeper (service 6) of 京城站 ---
+    for (const datakit::CartStationKeeper& k : datakit::CartStationKeepers()) {
+        hqEvents.push_back(EventRecord(1, {}, {static_cast<int32_t>(8 + hqEffects.size())}));
+        hqEffects.push_back(k.effect);
+        s.objects.push_back({.slot = static_cast<uint16_t>(s.objects.size()), .x = k.x, .y = k.y, .npcNumber = EvkKeeper,
+                             .name = k.name, .type = 2, .width = 40, .height = 60,
+                             .events = {static_cast<int32_t>(7 + hqEvents.size() - 1)}, .display = 2, .npcByte = 3});
+    }
+    // --- end of the carriage station ---
     s.tables = EventTables(
         withKeeper({
             EventRecord(1, {}, {0}),     // 0 the door into the hall

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace datakit {
 std::vector<fixtures::NpcSpec> PracticeEventNpcs();  // events.cpp
 std::vector<fixtures::NpcSpec> BattleFigureNpcs();   // battle_figures.cpp
+std::vector<fixtures::ItemSpec> CartTicketItems();  // cart_npc_kit.cpp
 }
 
 namespace {
@@ -29,8 +30,9 @@ void WriteTables(const datakit::Folders& f) {
     const SharedKeys keys;
     datakit::WriteDataFile(f.data / "dat" / "Item3.dat",
                            fixtures::ItemFileBytes(fixtures::PracticeItems(), keys.itemTableKey));
-    datakit::WriteDataFile(f.data / "dat" / "Item4.dat",
-                           fixtures::ItemFileBytes(fixtures::PracticeSupplementItems(), keys.itemTableKey));
+    std::vector<fixtures::ItemSpec> supplementItems = fixtures::PracticeSupplementItems();
+    for (const fixtures::ItemSpec& ticket : datakit::CartTicketItems()) supplementItems.push_back(ticket);  // carriage tickets
+    datakit::WriteDataFile(f.data / "dat" / "Item4.dat", fixtures::ItemFileBytes(supplementItems, keys.itemTableKey));
 
     std::vector<fixtures::NpcSpec> npcs;
     for (uint16_t n = 1; n <= 40; ++n)

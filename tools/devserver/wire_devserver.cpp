@@ -47,6 +47,7 @@
 #include "devserver/practice_arts_offline.h"  // offline practice, practice progress
 #include "devserver/practice_rebirth.h"  // the rebirth attribute setting and the stunt points
 #include "devserver/practice_boards.h"  // the top-ten rankings
+#include "devserver/practice_tickets.h"  // the carriage ticket counter
 #include "devserver/practice_system.h"  // the options message
 #include "devserver/practice_lottery_sales.h"
 #include "devserver/practice_tournaments.h"
@@ -226,6 +227,13 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (s.inWorld) { const EquipServiceAnswer a = AnswerEquipService(message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
     // --- the shortcut bar's item rows (practice_item_rows.h) ---
     if (s.inWorld) { std::string note; for (const std::string& m : AnswerItemRowRequest(message, note)) Send(s, s.codec.Encode(m)); if (!note.empty()) Log(s, note); }
+    // --- carriage tickets and the horse stable (practice_tickets.h, practice_stable.h) ---
+    if ((type == 153 || type == 159) && s.inWorld) {
+        PracticeTicketAnswer t = AnswerPracticeTicket(shop_.LedgerOf(s.ownId), message);
+        PracticeStableAnswer h = stable_.Answer(s.ownId, shop_.LedgerOf(s.ownId), message);
+        for (const std::string* line : {&t.log, &h.log}) if (!line->empty()) Log(s, *line);
+        for (const auto* replies : {&t.replies, &h.replies}) for (const std::string& m : *replies) Send(s, s.codec.Encode(m));
+    }
     // --- top-ten ranking requests (practice_boards.h) ---
     if (type == 86 && s.inWorld) { std::string note; const std::string a = AnswerRankingRequest(message, note); Log(s, note); if (!a.empty()) Send(s, s.codec.Encode(a)); }
     // --- mail and pass codes (practice_mail.h) ---
@@ -858,6 +866,11 @@ void DevServer::Chat(Session& s, const std::string& message) {
     // --- headquarters bids, stock, war news and materials (practice_hq_deposit.h) ---
     if (s.inWorld)
         if (PracticeHqAnswer a = hqDeposit_.Chat(shop_.LedgerOf(s.ownId), message); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            return Log(s, a.log);
+        }
+    if (s.inWorld)  // --- the horse stable's list on "/stable" (practice_stable.h) ---
+        if (PracticeStableAnswer a = stable_.Chat(s.ownId, message); !a.log.empty()) {
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
             return Log(s, a.log);
         }

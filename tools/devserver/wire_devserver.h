@@ -71,6 +71,7 @@
 #include "devserver/practice_compose.h"  // --- compositions ---
 #include "devserver/practice_life_tools.h"  // --- radar, zone workers, furnace and crystal refining ---
 #include "devserver/practice_hq_deposit.h"  // --- headquarters bids, stock, war news and donations ---
+#include "devserver/practice_stable.h"  // --- the horse stable ---
 #include "devserver/practice_child_items.h"  // --- the own child's items ---
 #include "devserver/practice_hq_menu.h"  // --- the headquarters menu and the holy beast ---
 
@@ -283,6 +284,7 @@ public:
     PracticeHqDeposit& HqDeposit() { return hqDeposit_; }
 private:
     PracticeHqDeposit hqDeposit_;
+    PracticeStable stable_;  // --- the horse stable ---
     // --- the own child's items (practice_child_items.h) ---
 public:
     PracticeChildBook& ChildBookOf(int32_t ownId) { return childBooks_.try_emplace(ownId, ownId).first->second; }

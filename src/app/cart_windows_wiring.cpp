@@ -1,0 +1,148 @@
+#include "app/cart_windows_wiring.h"
+
+#include "app/service_open_chain.h"
+#include "artwin/zor_wugonform.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/notices.h"
+#include "battle/kesh.h"
+#include "features/events/vosk_objects.h"
+#include "features/transport/cart_schedule.h"
+#include "features/transport/cart_stations.h"
+#include "features/transport/cart_ticket.h"
+#include "featurewin/npc_services.h"
+#include "handlers/horse_messages.h"
+#include "handlers/scene.h"
+#include "net/msgsender.h"
+#include "petwin/zor_horseform.h"
+#include "player/zor_role.h"
+#include "ui/form_instance.h"
+#include "world/scene_change_effect.h"
+#include "world/zor_followers.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+ServiceOpenLink cartOpen;
+ServiceIsOpenLink cartIsOpen;
+bool madeCartStations = false;
+
+Tzor_Man* CartOwnMan() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+}  // namespace
+
+KeptMount& TheKeptMount() {
+    static KeptMount kept;
+    return kept;
+}
+
+void RememberOwnMount() {
+    const Tzor_Man* own = CartOwnMan();
+    if (!own || !own->horse) return;
+    KeptMount& k = TheKeptMount();
+    k.kept = true;
+    k.kind = own->horse->kind;
+    k.name = own->horse->GetName();
+    k.stamina = static_cast<uint16_t>(own->horse->stamina);
+    k.staminaMax = static_cast<uint16_t>(own->horse->staminaMax);
+    const auto* role = find<Tzor_Role>();
+    k.roleByte = role ? role->mountKind : 0;
+    k.riding = own->riding;
+}
+
+void RestoreOwnMount() {
+    KeptMount& k = TheKeptMount();
+    if (!k.kept) return;
+    k.kept = false;
+    Tzor_Man* own = CartOwnMan();
+    if (!own) return;
+    if (!own->horse) {
+        own->SetHorse(k.kind);
+        if (!own->horse) return;
+        own->horse->SetName(k.name);
+        own->horse->stamina = k.stamina;
+        own->horse->staminaMax = k.staminaMax;
+    }
+    if (auto* role = find<Tzor_Role>()) role->mountKind = k.roleByte;
+    if (k.riding && !own->riding) own->Mount();
+    if (own->riding) own->horse->SetRidden();
+}
+
+void WireCartWindows() {
+    ServiceHooks& s = TheServiceHooks();
+    cartOpen.Wire(s.open, [](ServiceWindow w, int32_t arg) {
+        const auto station = static_cast<uint8_t>(arg);
+        if (w == ServiceWindow::CartTicket) return FormInstance<TDask_CartTicket>().OpenAtStation(station);
+        if (w == ServiceWindow::CartSchedule) return FormInstance<TDask_CartSchedule>().OpenAtStation(station);
+        cartOpen.Next(w, arg);
+    });
+    cartIsOpen.Wire(s.isOpen, [](ServiceWindow w) {
+        if (w == ServiceWindow::CartTicket) return find<TDask_CartTicket>() != nullptr;
+        if (w == ServiceWindow::CartSchedule) return find<TDask_CartSchedule>() != nullptr;
+        return cartIsOpen.Next(w);
+    });
+    // The ticket tooltips name the stations of the line.
+    if (!find<TDask_CartStations>()) {
+        make<TDask_CartStations>();
+        madeCartStations = true;
+    }
+
+    TheHorseMessageHooks().openStable = [](const std::string& entries) {
+        // A list too short for one whole horse lists none: nothing to collect, as with an empty one.
+        if (entries.size() < HorseRecord::Bytes) return notices::Notice("没有马匹可领"_gbk, 0);
+        Tzor_HorseForm& stable = FormInstance<Tzor_HorseForm>();
+        stable.SetHorses(entries);
+        stable.Show();
+    };
+    TheFollowerHooks().openHorseNameForm = [] { FormInstance<Tzor_HorseNameForm>().Show(); };
+    TheEventWorldHooks().hasMount = [] {
+        const Tzor_Man* own = CartOwnMan();
+        return own && own->horse;
+    };
+    TheBattleScreenHooks().dismount = [] {
+        if (Tzor_Man* own = CartOwnMan(); own && own->horse) own->horse->RequestDismount();
+        if (auto* arts = find<Tzor_WugonForm>()) arts->RebuildSkillLists();
+    };
+    SceneChangeEffectHooks& change = TheSceneChangeEffectHooks();
+    change.mustStableHorse = [](int32_t target) {
+        const auto* role = find<Tzor_Role>();
+        return role && role->MustStableHorse(target);
+    };
+    change.stableHorse = [] {
+        auto* sender = find<Tzor_MsgSender>();
+        if (!sender) return;
+        if (const Tzor_Man* own = CartOwnMan(); own && own->riding) sender->SendHorseCommand(2);
+        notices::Notice("马匹寄放至马厩"_gbk, 0);
+        sender->SendHorseRequest4();
+    };
+    change.rememberMount = [] { RememberOwnMount(); };
+    SceneHooks().mountSceneEntry = [](uint16_t, uint16_t) {
+        // The own character stays through the entry; what it had is put back should the entry take it.
+        RememberOwnMount();
+        RestoreOwnMount();
+    };
+}
+
+void UnwireCartWindows() {
+    ServiceHooks& s = TheServiceHooks();
+    cartIsOpen.Unwire(s.isOpen);
+    cartOpen.Unwire(s.open);
+    if (madeCartStations) {
+        destroy<TDask_CartStations>();
+        madeCartStations = false;
+    }
+    TheHorseMessageHooks().openStable = nullptr;
+    TheFollowerHooks().openHorseNameForm = nullptr;
+    TheEventWorldHooks().hasMount = nullptr;
+    TheBattleScreenHooks().dismount = nullptr;
+    SceneChangeEffectHooks& change = TheSceneChangeEffectHooks();
+    change.mustStableHorse = nullptr;
+    change.stableHorse = nullptr;
+    change.rememberMount = nullptr;
+    SceneHooks().mountSceneEntry = nullptr;
+    TheKeptMount() = {};
+}
