@@ -26,6 +26,7 @@
 #include "app/stall_wiring.h"
 #include "app/wedding_wiring.h"  // the proposal, wedding booking and prize windows
 #include "app/life_tools_wiring.h"  // repair, radar, furnace and crystal refining
+#include "app/weapon_services_wiring.h"  // weapon upgrade, learning points, treasure map, bullets, bonus window
 
 #include <cstdio>
 #include <memory>
@@ -186,6 +187,7 @@ void WireHandlerHooks(TForm1& form) {
     WireHomeStorage();  // the jewel box and the portable service windows; chains onto the bag's item uses
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
+    WireWeaponServices();  // weapon upgrade, gun bullets, the bonus window and the attribute-weapon tables
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -232,6 +234,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireWeaponServices();
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs
     UnwireHomeStorage();
