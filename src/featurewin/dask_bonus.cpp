@@ -145,7 +145,8 @@ std::string DropEntries(const ChosenItem& c, int32_t count) {
         int32_t x = 0, y = 0;
         role->RandomPointNearSelf(x, y);
         out += PackWord(s.item) + PackWord(s.value) + std::string(1, static_cast<char>(s.uses)) +
-               PackWord(static_cast<uint16_t>(x)) + PackWord(static_cast<uint16_t>(y));
+               PackWord(static_cast<uint16_t>(std::clamp(x, 0, 0xFFFF))) +
+               PackWord(static_cast<uint16_t>(std::clamp(y, 0, 0xFFFF)));
         ++taken;
     }
     return out;
