@@ -5,6 +5,15 @@
 #include <utility>
 
 #include "account/feature_choice_master.h"
+#include "account/feature_confirm.h"
+#include "account/list_actions.h"
+#include "account/list_item_use.h"
+#include "account/dask_form.h"
+#include "battle/command_buttons.h"
+#include "features/events/vosk_event.h"
+#include "hud/zor_commandform_combat.h"
+#include "player/guardians.h"
+#include "world/zor_npc.h"
 #include "app/item_rows_wiring.h"
 #include "base/global.h"
 #include "featurewin/dask_bonus.h"
@@ -27,6 +36,49 @@ uint16_t WswWord(const std::string& r, size_t at) {
 
 TDask_Bonus* WswBonus() { return find<TDask_Bonus>(); }
 
+uint8_t WswByte(const std::string& r, size_t at) { return r.size() > at ? static_cast<uint8_t>(r[at]) : 0; }
+
+// The four-entry table's record as the raised-weapon entry: the key, the class code, the two attribute
+// places (kinds at 8 and 10, points at 9 and 11), the unspent points (R of 50/77, byte 13) and the
+// proficiency (P of 50/77, bytes 18..19).
+std::optional<AttributeWeaponEntry> WswRaisedWeapon(int32_t entry) {
+    if (entry < 1 || entry > 4) return std::nullopt;
+    const std::string& r = TheAttributeWeapons().first.Record(static_cast<size_t>(entry));
+    if (WswWord(r, 0) == 0) return std::nullopt;
+    AttributeWeaponEntry e;
+    e.key = WswWord(r, 0);
+    e.classCode = WswByte(r, 7);
+    e.kinds = {WswByte(r, 8), WswByte(r, 10)};
+    e.levels = {WswByte(r, 9), WswByte(r, 11)};
+    e.points = WswByte(r, 13);
+    e.proficiency = WswWord(r, 18);
+    return e;
+}
+
+// The sect-command grants: the four-entry table for the sect tokens (commands at 8 and 10), the
+// twenty own places of the larger table for the sect weapons (commands at 9 and 11).
+std::vector<CommandButtonHooks::SectGrant> WswSectGrants(bool tokens) {
+    const AttributeWeaponTable& t = tokens ? TheAttributeWeapons().first : TheAttributeWeapons().second;
+    const size_t places = tokens ? t.Places() : t.OwnPlaces(), shift = tokens ? 0 : 1;
+    std::vector<CommandButtonHooks::SectGrant> out;
+    for (size_t p = 1; p <= places; ++p) {
+        const std::string& r = t.Record(p);
+        out.push_back({WswWord(r, 0), WswByte(r, 8 + shift), WswByte(r, 10 + shift)});
+    }
+    return out;
+}
+
+// The items of the four special weapon classes.
+int32_t WswSpecialWeaponClass(uint16_t item) {
+    switch (item) {
+    case 25086: return 1;
+    case 26103: return 2;
+    case 22097: return 3;
+    case 27176: return 4;
+    default: return 0;
+    }
+}
+
 }  // namespace
 
 void WireWeaponItemRows() {
@@ -38,6 +90,11 @@ void WireWeaponItemRows() {
         TClrLearnPt::Release();
     };
     TheItemRowHooks().bonusWindowExists = [] { return WswBonus() != nullptr; };
+    // 44097's list: raise the chosen attribute of the equipped ancient weapon; 37114 from the shortcut bar.
+    w.weaponAttributeChoice = [](int32_t line) {
+        if (auto* list = find<TDask_Form>()) ChooseAncientWeaponAttribute(*list, line);
+    };
+    w.restoringDoll = AnswerShortcutRestoreDoll;
 }
 
 void WireWeaponServices() {
@@ -54,8 +111,18 @@ void WireWeaponServices() {
     };
     TheServiceHooks().ancientWeapon = [](int32_t entry) -> std::optional<std::pair<uint16_t, uint16_t>> {
         if (entry < 1 || entry > 20) return std::nullopt;
-        const std::string& r = TheAttributeWeapons().second.Record(static_cast<size_t>(entry));
-        return std::make_pair(WswWord(r, 0), WswWord(r, 6));
+        const AncientWeaponEntry& e = TheAncientWeapons().entries[static_cast<size_t>(entry - 1)];
+        return std::make_pair(e.weaponValue, e.weaponItem);
+    };
+    TheFeatureConfirmHooks().attributeWeapon = WswRaisedWeapon;
+    TheCommandButtonHooks().sectGrants = WswSectGrants;
+    SpecialWeaponClassOf() = WswSpecialWeaponClass;
+    // The love test on map 4345: event 17 of the scene's first NPC.
+    combatcommands::Services().runDieForLoveEvent = [] {
+        auto* npcs = find<Tzor_NPCManager>();
+        auto* pack = find<TVosk_EventPack>();
+        Tzor_NPC* first = npcs ? npcs->At(0) : nullptr;
+        if (pack && first) pack->RunEvent(17, static_cast<Tzor_Object*>(first));
     };
     TheHqMenuHooks().openWeaponPowerAdd = [] { OpenWeaponPowerAdd(); };
     TheMasterChoiceHooks().openGunBullets = [](uint16_t gun, uint16_t value) { OpenGunBullets(GunEntryOf(gun, value)); };
@@ -83,6 +150,12 @@ void UnwireWeaponServices() {
     RuleHooks().equippedAttributeWeaponRecord = nullptr;
     TheServiceHooks().attributeWeaponKey = nullptr;
     TheServiceHooks().ancientWeapon = nullptr;
+    TheFeatureConfirmHooks().attributeWeapon = nullptr;
+    TheCommandButtonHooks().sectGrants = nullptr;
+    SpecialWeaponClassOf() = nullptr;
+    combatcommands::Services().runDieForLoveEvent = nullptr;
+    TheItemRowWindows().weaponAttributeChoice = nullptr;
+    TheItemRowWindows().restoringDoll = nullptr;
     TheHqMenuHooks().openWeaponPowerAdd = nullptr;
     TheMasterChoiceHooks().openGunBullets = nullptr;
     WeddingHooks& wedding = TheWeddingHooks();

@@ -27,7 +27,7 @@ TEST(PracticeWeapon, UpgradeNeedsAnAnnouncedWeaponAndACrystal) {
     EXPECT_EQ(up.replies[0], PwMsg({11, 0x30, 0xAC, 0, 0, 1, 1}));
     EXPECT_NE(up.log.find("31 72 34 12 30 ac"), std::string::npos) << up.log;
     for (const std::string& bad : {PwMsg({49, 114, 0x34, 0x12, 0x2B, 0xAC}), PwMsg({49, 114, 0x34, 0x12, 0x30}),
-                                   PwMsg({49, 114, 0x35, 0x12, 0x30, 0xAC}), PwMsg({49, 114, 0x34, 0x12, 0x30, 0xAC, 0})})
+                                   PwMsg({49, 114, 0x35, 0x12, 0x30, 0xAC}), PwMsg({49, 114, 0x34, 0x12, 0x30, 0xAC, 0, 0})})
         EXPECT_TRUE(w.Answer(PwPlayer, bad).replies.empty()) << bytes::Hex(bad);
 }
 

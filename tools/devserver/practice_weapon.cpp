@@ -73,6 +73,7 @@ PracticeWeaponAnswer PracticeWeapons::Answer(int32_t player, std::string_view r)
     bytes::Cursor in(r, 2);
     if (type == 49 && sub == 114) {
         const uint16_t value = in.U16(), crystal = in.U16();
+        if (!in.Overrun() && in.Remaining() == 1) return PwNote("ancient weapon attribute " + std::to_string(in.U8()) + " raised: " + hex);
         if (in.Overrun() || in.Remaining() != 0) return PwNote("weapon upgrade refused (length): " + hex);
         const auto it = a.announced.find(value);
         if (crystal < 44076 || crystal > 44086 || it == a.announced.end())

@@ -7,7 +7,8 @@
 //    phrase); "/weaponkit" -> 119 (an ancient weapon of map 9606 and a crystal) and 50/105 (the weapon
 //    announced as an attribute weapon); "/gunkit" -> 119 (three bullets).
 //  - 49/114 weapon value, crystal -> 11 (the crystal leaves the bag) and the weapon's new record 50/105;
-//    refused (nothing sent) for a crystal outside 44076..44086 or a weapon never announced.
+//    refused (nothing sent) for a crystal outside 44076..44086 or a weapon never announced; with a
+//    seventh byte (the attribute code of the ancient-weapon list) it is logged only.
 //  - 165/1 -> the notice of a conversion (nothing else changes).
 //  - 163/7 and 163/8 gun item, value, uses -> 190/9 or 190/10 with the gun's new value (one shot more
 //    or less loaded); refused when the gun is full or empty.
