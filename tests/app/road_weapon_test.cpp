@@ -39,12 +39,29 @@ struct WeaponRoad : GameRoad {
         for (auto [number, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{{11182, 1}, {44080, 35}, {37014, 35}})
             items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i", kind, 1)));
         items->BuildIndex();
+        // The shared dialogs as the start-up makes them (the road starts after it).
+        MakeDialog<Tzor_OKCancelForm>(ownAsk);
+        MakeDialog<Tzor_TextInputForm>(ownInput);
     }
     void TearDown() override {
         TheAttributeWeapons().first.Clear();
         TheAttributeWeapons().second.Clear();
         GameRoad::TearDown();
+        DropDialog<Tzor_OKCancelForm>(ownAsk);
+        DropDialog<Tzor_TextInputForm>(ownInput);
     }
+    template <class D> void MakeDialog(bool& own) {
+        if (find<D>()) return;
+        make<D>().SetVisible(false);
+        windows->AddForm(&the<D>());
+        own = true;
+    }
+    template <class D> void DropDialog(bool own) {
+        if (!own) return;
+        if (windows->IsRegistered(find<D>())) windows->RemoveForm(find<D>());
+        destroy<D>();
+    }
+    bool ownAsk = false, ownInput = false;
     void Say(const std::string& line) { the<Tzor_Commute>().QueueMessage(Raw({2, 1, 0}, line)); }
     bool ServerLogged(const std::string& text) const {
         for (const std::string& l : serverLog)
@@ -53,7 +70,11 @@ struct WeaponRoad : GameRoad {
     }
     bool InGame() {
         Stage().ConnectAndLogin("tester", "secret");
-        return RunUntil([&] { return Routed(49) == 1 && find<Tzor_NoteForm>() && find<Tzor_OKCancelForm>(); });
+        if (!RunUntil([&] { return Routed(49) == 1 && Routed(123) >= 1; })) return false;
+        EXPECT_NE(find<Tzor_NoteForm>(), nullptr);
+        EXPECT_NE(find<Tzor_OKCancelForm>(), nullptr);
+        EXPECT_NE(find<Tzor_TextInputForm>(), nullptr);
+        return true;
     }
     std::string LastNotice() const {
         const auto& n = the<Tzor_NoteForm>().notices;
