@@ -253,6 +253,27 @@ TEST_F(WeaponWindows, WeaponUpgradeDropsAndRequest) {
     EXPECT_EQ(Sent([&] { again.Confirm(); }), std::vector<std::string>{Bytes({49, 114, 0x34, 0x12, 0x30, 0xAC})});
 }
 
+TEST_F(WeaponWindows, WeaponUpgradeCellsTakeDragsFromTheBagGridAndGiveThemBack) {
+    Put(1, 0, 11182, 0x1234, 9);
+    Put(4, 0, 44080, 3, 1);
+    Announce(1, 0x1234, 11182);
+    auto& w = FormInstance<Trald_WeapPowerAdd>();
+    w.Show();
+    Frame(0, 0);  // the cells learn what they show
+    TDask_GridImage* bagCell = w.bagGrid->CellImages[0][0];
+    TDask_GridImage* weaponCell = w.weaponCell->CellImages[0][0];
+    w.bagGrid->HandleDrop(bagCell, weaponCell);
+    EXPECT_EQ(w.weapon.item, 11182);
+    EXPECT_EQ(w.weapon.value, 0x1234);
+    ASSERT_NE(w.weaponCell->CellAt(0, 0), nullptr);
+    EXPECT_EQ(w.weaponCell->CellAt(0, 0)->Item, 11182);
+    // Back onto the bag grid: the choice and the cell are emptied.
+    Frame(0, 0);
+    w.weaponCell->HandleDrop(weaponCell, w.bagGrid->CellImages[1][0]);
+    EXPECT_EQ(w.weapon.item, 0);
+    EXPECT_EQ(w.weaponCell->CellAt(0, 0)->Item, 0);
+}
+
 // ---- learning points ----
 
 TEST_F(WeaponWindows, LearningPointsNeedAnItemOnTheThirdPage) {
@@ -348,6 +369,28 @@ TEST_F(WeaponWindows, GunBulletRightClicksArePacedAndChecked) {
     EXPECT_TRUE(Sent([&] { w.BagRightClick(0, 200, t0 + 2000); }).empty());
     EXPECT_EQ(LastNotice(), "你的枪枝已无法再装填子弹了");
     EXPECT_EQ(w.bagBullets, 4);
+}
+
+TEST_F(WeaponWindows, GunBulletDragsLoadUnloadAndSwap) {
+    for (int32_t i = 0; i < 2; ++i) Put(3, i, Tmirv_GunBulletLoaded::BulletItem, 0, 200);
+    GunEntry gun{"Gun", "5", 42001, 0x0203, 7, 1, 1};
+    auto& w = FormInstance<Tmirv_GunBulletLoaded>(gun);
+    w.Show();
+    Frame(0, 0);
+    const std::string load = Bytes({163, 7, 0x11, 0xA4, 3, 2, 7}), unload = Bytes({163, 8, 0x11, 0xA4, 3, 2, 7});
+    // The server's last word is that the gun is full: the drop onto its free cell is refused.
+    w.gun.freeRoom = 0;
+    EXPECT_TRUE(Sent([&] { w.bagGrid->HandleDrop(w.bagGrid->CellImages[0][0], w.magazine->CellImages[0][1]); }).empty());
+    EXPECT_EQ(LastNotice(), "你的枪枝已无法再装填子弹了");
+    // A bullet onto the loaded one swaps them: one load and one unload, no room asked.
+    EXPECT_EQ(Sent([&] { w.bagGrid->HandleDrop(w.bagGrid->CellImages[0][0], w.magazine->CellImages[0][0]); }),
+              (std::vector<std::string>{load, unload}));
+    EXPECT_EQ(w.bagBullets, 2);
+    Frame(0, 0);
+    // The magazine's bullet dragged to an empty bag cell is unloaded.
+    EXPECT_EQ(Sent([&] { w.magazine->HandleDrop(w.magazine->CellImages[0][0], w.bagGrid->CellImages[4][0]); }),
+              std::vector<std::string>{unload});
+    EXPECT_EQ(w.bagBullets, 3);
 }
 
 // ---- bonus window ----
