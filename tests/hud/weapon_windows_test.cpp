@@ -2,6 +2,8 @@
 // bonus window, the important-notice marquee on the manual clock and the mall's bulletin file.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "featurewin/bulletin_file.h"
@@ -15,6 +17,8 @@
 #include "itemwin/dask_grid.h"
 #include "itemwin/zor_itemform.h"
 #include "list_fixture.h"
+#include "media/zor_file.h"
+#include "support/tempdir.h"
 #include "player/attribute_weapon_tables.h"
 #include "support/byte_list.h"
 #include "ui/form_instance.h"
@@ -68,6 +72,24 @@ TEST(MallBulletins, ChineseTextIsCutAtWholeCharacters) {
     ASSERT_EQ(got[0].lines.size(), 2u);
     EXPECT_EQ(got[0].lines[0].size(), 37u);
     EXPECT_EQ(got[0].lines[0] + got[0].lines[1], body);
+}
+
+TEST(MallBulletins, TheFileReplacesTheListAndAMissingOneKeepsIt) {
+    TempDir dir;
+    const std::string oldData = DataRoot(), oldProgram = ProgramRoot();
+    SetRoots(dir.path(), dir.path());
+    MallBulletins() = {{"kept", {}}};
+    mallbulletins::ReadBulletins();
+    ASSERT_EQ(MallBulletins().size(), 1u);
+    EXPECT_EQ(MallBulletins()[0].title, "kept");
+    std::filesystem::create_directories(dir.path() / "dat");
+    std::ofstream(dir.path() / "dat" / "BolkBulletin.dat", std::ios::binary) << "公告项目"_gbk << "\r\n1\tNew\tbody\r\n";
+    mallbulletins::ReadBulletins();
+    ASSERT_EQ(MallBulletins().size(), 1u);
+    EXPECT_EQ(MallBulletins()[0].title, "New");
+    EXPECT_EQ(MallBulletins()[0].lines, std::vector<std::string>{"body"});
+    MallBulletins().clear();
+    SetRoots(oldData, oldProgram);
 }
 
 // ---- the marquee ----
