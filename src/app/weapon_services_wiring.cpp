@@ -1,6 +1,8 @@
 #include "app/weapon_services_wiring.h"
 
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <utility>
 
@@ -13,6 +15,8 @@
 #include "features/events/vosk_event.h"
 #include "hud/zor_commandform_combat.h"
 #include "player/guardians.h"
+#include "player/item_use_frame.h"
+#include "featurewin/dask_treasure.h"
 #include "world/zor_npc.h"
 #include "app/item_rows_wiring.h"
 #include "base/global.h"
@@ -66,6 +70,35 @@ std::vector<CommandButtonHooks::SectGrant> WswSectGrants(bool tokens) {
         out.push_back({WswWord(r, 0), WswByte(r, 8 + shift), WswByte(r, 10 + shift)});
     }
     return out;
+}
+
+// The bag's item uses that open these windows, by the feature names of the item rows; other names go on
+// to the uses wired before.
+std::function<void(std::string_view, uint16_t, int32_t)>& WswPreviousUse() {
+    static std::function<void(std::string_view, uint16_t, int32_t)> previous;
+    return previous;
+}
+
+void WswOpenFeature(std::string_view what, uint16_t item, int32_t slot) {
+    const auto closeBag = [] {
+        if (auto& close = Tzor_ItemUse::Hooks().closeBag) close();
+    };
+    if (what == "TDask_Bonus") {
+        // 58006, 58116 and 58136 open their reward lists; an open bonus window stays as it is.
+        const uint8_t mode = item == 58116 ? 6 : item == 58136 ? 7 : 5;
+        OpenBonusWindow(mode, {});
+        return closeBag();
+    }
+    if (what == "TDask_Treasure") {
+        OpenTreasureMapItem(slot);
+        return closeBag();
+    }
+    if (what == "TClrLearnPt") {
+        TClrLearnPt::Open();
+        closeBag();
+        return TClrLearnPt::Release();
+    }
+    if (WswPreviousUse()) WswPreviousUse()(what, item, slot);
 }
 
 // The items of the four special weapon classes.
@@ -142,10 +175,15 @@ void WireWeaponServices() {
     bag.openQuickActions = [](const std::string& text) { OpenBonusWindow(4, text); };
     // No item is known yet whose recycling overrides its kind's refusal.
     TheBonusHooks().recyclable = [](uint16_t) { return false; };
+    ItemUseHooks& use = Tzor_ItemUse::Hooks();
+    WswPreviousUse() = use.openFeature.Function();
+    use.openFeature = WswOpenFeature;
     WireWeaponItemRows();
 }
 
 void UnwireWeaponServices() {
+    Tzor_ItemUse::Hooks().openFeature = WswPreviousUse();
+    WswPreviousUse() = nullptr;
     RuleHooks().attributeWeaponRecord = nullptr;
     RuleHooks().equippedAttributeWeaponRecord = nullptr;
     TheServiceHooks().attributeWeaponKey = nullptr;

@@ -10,16 +10,29 @@
 #include "player/attribute_weapon_tables.h"
 #include "player/guardians.h"
 #include "player/rule_tables.h"
+#include "player/item_use_frame.h"
+#include "featurewin/dask_bonus.h"
+#include "featurewin/dask_treasure.h"
+#include "ui/zor_menuhandler.h"
+#include "base/global.h"
 
 namespace {
 
 struct WeaponServicesWiring : ::testing::Test {
-    void SetUp() override { WireWeaponServices(); }
+    void SetUp() override {
+        Tzor_ItemUse::Hooks().openFeature = [this](std::string_view what, uint16_t, int32_t) { passedOn.emplace_back(what); };
+        Tzor_ItemUse::Hooks().closeBag = [this] { ++bagClosed; };
+        WireWeaponServices();
+    }
+    std::vector<std::string> passedOn;
+    int bagClosed = 0;
     void TearDown() override {
         UnwireWeaponServices();
         TheAttributeWeapons().first.Clear();
         TheAttributeWeapons().second.Clear();
         TheAncientWeapons() = AncientWeaponTable{};
+        Tzor_ItemUse::Hooks().openFeature = nullptr;
+        Tzor_ItemUse::Hooks().closeBag = nullptr;
     }
     static void Put(std::string& r, size_t at, std::initializer_list<int> bytes) {
         for (int b : bytes) r[at++] = static_cast<char>(b);
@@ -73,6 +86,28 @@ TEST_F(WeaponServicesWiring, AncientWeaponsAndSpecialClasses) {
     EXPECT_FALSE(TheServiceHooks().ancientWeapon);
     EXPECT_FALSE(SpecialWeaponClassOf());
     EXPECT_FALSE(TheFeatureConfirmHooks().attributeWeapon);
+}
+
+TEST_F(WeaponServicesWiring, TheBagsItemUsesOpenTheirWindowsAndPassOtherNamesOn) {
+    Made<Tzor_MenuHandler> windows;
+    Tzor_ItemUse::Hooks().openFeature("TDask_Bonus", 58136, 2);
+    ASSERT_NE(find<TDask_Bonus>(), nullptr);
+    EXPECT_EQ(find<TDask_Bonus>()->mode, 7);
+    Tzor_ItemUse::Hooks().openFeature("TDask_Bonus", 58116, 2);  // one exists: it stays as it is
+    EXPECT_EQ(find<TDask_Bonus>()->mode, 7);
+    Tzor_ItemUse::Hooks().openFeature("TDask_Treasure", 58100, -3);
+    ASSERT_NE(find<TDask_Treasure>(), nullptr);
+    EXPECT_EQ(find<TDask_Treasure>()->kind, 1);
+    EXPECT_EQ(find<TDask_Treasure>()->seaArea, 6);
+    EXPECT_EQ(bagClosed, 3);
+    Tzor_ItemUse::Hooks().openFeature("street stall", 58257, 1);
+    EXPECT_EQ(passedOn, std::vector<std::string>{"street stall"});
+    find<TDask_Bonus>()->Close();
+    find<TDask_Treasure>()->Close();
+    windows->ProcessQueues();
+    UnwireWeaponServices();
+    Tzor_ItemUse::Hooks().openFeature("TDask_Bonus", 58006, 1);
+    EXPECT_EQ(passedOn.back(), "TDask_Bonus");  // the use wired before is back
 }
 
 }  // namespace
