@@ -12,9 +12,9 @@
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_controlform_events.h"
 #include "world/zor_manmanager.h"
 
-bool TDask_Treasure::worshipFlag = false;
 int32_t TDask_Treasure::pendingSlot = 0;
 
 TDask_Treasure::TDask_Treasure() {
@@ -38,7 +38,9 @@ void TDask_Treasure::ShowTreasureSpot(uint16_t aMap, uint16_t aX, uint16_t aY, u
     kind = aKind;
     text = "宝藏深藏于「第"_gbk + std::to_string(static_cast<int32_t>(aMap) - 9800) + "海域」，座标：("_gbk +
            std::to_string(aX) + "_" + std::to_string(aY) + ") ";
-    if (reachable) text += worshipFlag ? "，你现在要祭拜澜公吗？"_gbk : "，你现在要挖宝吗？"_gbk;
+    const Tzor_ControlEvents* events = ControlEvents();
+    const bool worship = events && events->CommandSwitch(WorshipSwitch) == 1;
+    if (reachable) text += worship ? "，你现在要祭拜澜公吗？"_gbk : "，你现在要挖宝吗？"_gbk;
     orgwin::ShowModal(this);
 }
 

@@ -30,8 +30,8 @@ public:
     uint8_t kind = 0;
     int32_t backgroundPic = -1;
 
-    // Set by the server while digging means worshipping (169/183: 1 on, 2 off).
-    static bool worshipFlag;
+    // The command panel's switch 1, which 169/183 sets (1) and clears (2): digging means worshipping.
+    static constexpr int32_t WorshipSwitch = 1;
     // The bag slot of the map item being used (the item's use of kind 3 names it).
     static int32_t pendingSlot;
 };

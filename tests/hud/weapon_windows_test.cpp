@@ -22,6 +22,7 @@
 #include "player/attribute_weapon_tables.h"
 #include "support/byte_list.h"
 #include "ui/form_instance.h"
+#include "world/zor_controlform_events.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -196,7 +197,6 @@ protected:
         TheAttributeWeapons().first.Clear();
         TheAttributeWeapons().second.Clear();
         TheBonusHooks() = BonusHooks{};
-        TDask_Treasure::worshipFlag = false;
     }
     static constexpr int32_t OwnId = 4321;
     Tzor_Man& Own() { return *men->OwnCharacter(); }
@@ -344,7 +344,8 @@ TEST_F(WeaponWindows, TreasureSpotReachAndRequests) {
     EXPECT_EQ(U(near.text), "宝藏深藏于「第6海域」，座标：(8736_2304) ，你现在要挖宝吗？");
     EXPECT_EQ(Sent([&] { near.Confirm(); }), std::vector<std::string>{Bytes({152, 9, 0xF4, 0xE2, 2, 1, 3})});
     manager->ProcessQueues();
-    TDask_Treasure::worshipFlag = true;
+    Made<Tzor_ControlEvents> events;
+    events->commandSwitches[TDask_Treasure::WorshipSwitch] = 1;  // 169/183 with 1
     OpenTreasureMapItem(-4);
     ASSERT_NE(find<TDask_Treasure>(), nullptr);
     EXPECT_EQ(find<TDask_Treasure>()->kind, 1);
