@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const TBolk_Bulletin& b : list) {
         if (b.title.size() > mallbulletins::TitleBytes) __builtin_trap();
         for (const std::string& line : b.lines) {
-            if (line.empty() || line.size() > mallbulletins::PieceBytes) __builtin_trap();
+            if (line.empty() || line.size() > mallbulletins::LineBytes) __builtin_trap();
             bytes += line.size();
         }
     }

@@ -20,11 +20,11 @@ std::string_view BulletinField(std::string_view line, int field) {
     return line.substr(0, line.find('\t'));
 }
 
-void AddBulletinPieces(TBolk_Bulletin& bulletin, std::string_view body) {
+void AddBulletinLines(TBolk_Bulletin& bulletin, std::string_view body) {
     while (!body.empty()) {
-        std::string piece = CutGbkWhole(body, PieceBytes);
-        body.remove_prefix(piece.size());
-        bulletin.lines.push_back(std::move(piece));
+        std::string line = CutGbkWhole(body, LineBytes);
+        body.remove_prefix(line.size());
+        bulletin.lines.push_back(std::move(line));
     }
 }
 
@@ -59,7 +59,7 @@ std::vector<TBolk_Bulletin> Parse(std::string_view text) {
             list.push_back({CutGbkWhole(BulletinField(line, 2), TitleBytes), {}});
             current = true;
         }
-        if (current) AddBulletinPieces(list.back(), BulletinField(line, 3));
+        if (current) AddBulletinLines(list.back(), BulletinField(line, 3));
     }
     if (dropped) LogInfo("mall bulletins: more than " + std::to_string(MaxBulletins) + " bulletins, the rest dropped");
     return list;

@@ -49,7 +49,7 @@ uint16_t Tmirv_ImportantMes::ColourOf(int32_t index) {
     }
 }
 
-std::vector<Tmirv_ImportantMes::Piece> Tmirv_ImportantMes::DrawMarquee(uint32_t now) {
+std::vector<Tmirv_ImportantMes::Segment> Tmirv_ImportantMes::DrawMarquee(uint32_t now) {
     if (queue.empty()) {
         AddNotice(standingNotice, 0);
         return {};
@@ -77,7 +77,7 @@ std::vector<Tmirv_ImportantMes::Piece> Tmirv_ImportantMes::DrawMarquee(uint32_t 
             scrollPosition = 0;
         }
     }
-    std::vector<Piece> pieces;
+    std::vector<Segment> segments;
     int32_t column = 0;
     bool firstItem = true;
     for (const Item& item : queue) {
@@ -97,14 +97,14 @@ std::vector<Tmirv_ImportantMes::Piece> Tmirv_ImportantMes::DrawMarquee(uint32_t 
         if (start >= LineChars) break;
         std::string shown = CutToWidth(text, LineChars - start);
         column = start + static_cast<int32_t>(text.size());
-        if (!shown.empty()) pieces.push_back({start, std::move(shown), item.colour});
+        if (!shown.empty()) segments.push_back({start, std::move(shown), item.colour});
         if (column >= LineChars) break;
     }
-    return pieces;
+    return segments;
 }
 
 void Tmirv_ImportantMes::Draw() {
-    const std::vector<Piece> pieces = DrawMarquee(FrameTick);
+    const std::vector<Segment> segments = DrawMarquee(FrameTick);
     const auto* windows = find<Tzor_MenuHandler>();
     if (windows && windows->worldMapOpen) return;
     const auto* panel = find<Tzor_ControlForm>();
@@ -119,7 +119,7 @@ void Tmirv_ImportantMes::Draw() {
     } else {
         return;
     }
-    for (const Piece& p : pieces)
+    for (const Segment& p : segments)
         Painter().DrawText(0, left + 10 + p.column * CharWidth, y, 0, ColourOf(p.colour), Highlight, 0, 15, p.text, false);
 }
 

@@ -24,11 +24,11 @@ public:
         int32_t colour = 0;  // colour index 0..4
     };
     // One text placed on the line: its first column (of 8 pixels) and its colour index.
-    struct Piece {
+    struct Segment {
         int32_t column = 0;
         std::string text;
         int32_t colour = 0;
-        friend bool operator==(const Piece&, const Piece&) = default;
+        friend bool operator==(const Segment&, const Segment&) = default;
     };
     // Queues a notice: it enters at the line's right edge when little is queued, else six blanks behind
     // the one before.
@@ -38,7 +38,7 @@ public:
     void SetStandingNotice(const std::string& text);
     // One frame of the marquee at the tick: refills an empty queue (and places nothing then), steps the
     // scroll position, drops the item that scrolled out and places the queue on the line.
-    std::vector<Piece> DrawMarquee(uint32_t now);
+    std::vector<Segment> DrawMarquee(uint32_t now);
     // The text cut before the first character that would end past byte n; a double-byte character is
     // never split.
     static std::string CutToWidth(std::string_view text, int32_t n);

@@ -90,11 +90,11 @@ TEST_F(WeaponRoad, TheServersNoticeScrollsOnTheMarquee) {
     auto& marquee = the<Tmirv_ImportantMes>();
     ASSERT_FALSE(marquee.queue.empty());
     // Thirty steps of 260 ms bring the text in at the right edge and past it to the left.
-    std::vector<Tmirv_ImportantMes::Piece> seen;
+    std::vector<Tmirv_ImportantMes::Segment> seen;
     for (int i = 0; i < 400 && seen.empty(); ++i) {
         Frame();
-        const auto pieces = marquee.DrawMarquee(FrameTick);
-        if (!pieces.empty() && pieces.front().column == 0) seen = pieces;
+        const auto segments = marquee.DrawMarquee(FrameTick);
+        if (!segments.empty() && segments.front().column == 0) seen = segments;
     }
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front().text, "Welcome");
@@ -138,8 +138,11 @@ TEST_F(WeaponRoad, AnAncientWeaponIsUpgradedWithACrystal) {
     ASSERT_TRUE(InGame());
     Tzor_Role& role = the<Tzor_Role>();
     Say("/weaponkit");
-    ASSERT_TRUE(RunUntil([&] { return role.CountItemSlots(44080) == 1 && role.CountItemSlots(11182) == 1; }));
-    ASSERT_TRUE(weaponpower::IsAnnouncedAttributeWeapon(11182, 0x1234));
+    // The items, then the weapon announced as an attribute weapon (50/105).
+    ASSERT_TRUE(RunUntil([&] {
+        return role.CountItemSlots(44080) == 1 && role.CountItemSlots(11182) == 1 &&
+               weaponpower::IsAnnouncedAttributeWeapon(11182, 0x1234);
+    }));
     TheHqMenuHooks().openWeaponPowerAdd();
     auto* w = find<Trald_WeapPowerAdd>();
     ASSERT_NE(w, nullptr);

@@ -32,14 +32,14 @@ std::string U(const std::string& gbk) { return GbkToUtf8(gbk); }
 
 // ---- the mall's bulletin file ----
 
-TEST(MallBulletins, SectionsFieldsAndPieces) {
+TEST(MallBulletins, SectionsFieldsAndLines) {
     const std::string marker = "公告项目"_gbk;
     const std::string body80(80, 'b');
     struct Case {
         std::string name, text;
-        std::vector<std::pair<std::string, std::vector<size_t>>> want;  // title, piece lengths
+        std::vector<std::pair<std::string, std::vector<size_t>>> want;  // title, line lengths
     } cases[] = {
-        {"80-byte body in 38-byte pieces", marker + "\n1\tTitle\t" + body80 + "\n", {{"Title", {38, 38, 4}}}},
+        {"80-byte body in 38-byte segments", marker + "\n1\tTitle\t" + body80 + "\n", {{"Title", {38, 38, 4}}}},
         {"lines before the marker are ignored", "1\tEarly\tx\n" + marker + "\r\n1\tLate\tyy\r\n", {{"Late", {2}}}},
         {"an empty begin mark adds to the current bulletin",
          marker + "\n1\tA\tone\n\n\t\ttwo\n1\tB\n", {{"A", {3, 3}}, {"B", {}}}},
@@ -99,7 +99,7 @@ class Marquee : public uitest::UiBench {
 protected:
     Marquee() { FrameTick = 1000; }
     // Steps until the first item's scroll position changes; returns the ms it took, in steps of 10.
-    std::vector<Tmirv_ImportantMes::Piece> At(uint32_t tick) { return line.DrawMarquee(tick); }
+    std::vector<Tmirv_ImportantMes::Segment> At(uint32_t tick) { return line.DrawMarquee(tick); }
     Tmirv_ImportantMes line;
 };
 
@@ -107,16 +107,16 @@ TEST_F(Marquee, ANoticeEntersAtTheRightEdgeAndTakes29StepsToTheLeft) {
     line.AddNotice("Hi", 1);
     ASSERT_EQ(line.queue.front().gap, 29);
     uint32_t t = 1000;
-    auto pieces = At(t);
-    EXPECT_TRUE(pieces.empty());  // the text starts past the line's end
+    auto segments = At(t);
+    EXPECT_TRUE(segments.empty());  // the text starts past the line's end
     for (int step = 1; step < 29; ++step) {
-        pieces = At(t += 251);
+        segments = At(t += 251);
         ASSERT_EQ(line.scrollPosition, step);
     }
-    ASSERT_EQ(pieces.size(), 1u);
-    EXPECT_EQ(pieces[0], (Tmirv_ImportantMes::Piece{1, "Hi", 1}));
-    pieces = At(t += 251);
-    EXPECT_EQ(pieces[0], (Tmirv_ImportantMes::Piece{0, "Hi", 1}));
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0], (Tmirv_ImportantMes::Segment{1, "Hi", 1}));
+    segments = At(t += 251);
+    EXPECT_EQ(segments[0], (Tmirv_ImportantMes::Segment{0, "Hi", 1}));
     // Within 250 ms nothing moves.
     At(t + 250);
     EXPECT_EQ(line.scrollPosition, 29);
@@ -155,14 +155,14 @@ TEST_F(Marquee, ThreeShortNoticesShareTheLine) {
     EXPECT_EQ(line.queue[2].gap, 6);
     line.scrollPosition = 20;
     line.lastStepTick = 5000;
-    EXPECT_EQ(At(5000), (std::vector<Tmirv_ImportantMes::Piece>{{9, "aa", 0}, {17, "bb", 1}, {25, "cc", 2}}));
+    EXPECT_EQ(At(5000), (std::vector<Tmirv_ImportantMes::Segment>{{9, "aa", 0}, {17, "bb", 1}, {25, "cc", 2}}));
     // Once the first has reached the left edge all three still show; near the end "cc" is cut whole.
     line.scrollPosition = 29;
-    EXPECT_EQ(At(5000), (std::vector<Tmirv_ImportantMes::Piece>{{0, "aa", 0}, {8, "bb", 1}, {16, "cc", 2}}));
+    EXPECT_EQ(At(5000), (std::vector<Tmirv_ImportantMes::Segment>{{0, "aa", 0}, {8, "bb", 1}, {16, "cc", 2}}));
     line.scrollPosition = 22;
-    EXPECT_EQ(At(5000), (std::vector<Tmirv_ImportantMes::Piece>{{7, "aa", 0}, {15, "bb", 1}, {23, "cc", 2}}));
+    EXPECT_EQ(At(5000), (std::vector<Tmirv_ImportantMes::Segment>{{7, "aa", 0}, {15, "bb", 1}, {23, "cc", 2}}));
     line.queue[2].text = "ccccccc";
-    EXPECT_EQ(At(5000)[2], (Tmirv_ImportantMes::Piece{23, "cccccc", 2}));
+    EXPECT_EQ(At(5000)[2], (Tmirv_ImportantMes::Segment{23, "cccccc", 2}));
 }
 
 TEST(MarqueeCut, WholeCharactersOnly) {
