@@ -27,6 +27,7 @@
 #include "app/stall_wiring.h"
 #include "app/wedding_wiring.h"  // the proposal, wedding booking and prize windows
 #include "app/life_tools_wiring.h"  // repair, radar, furnace and crystal refining
+#include "app/weapon_services_wiring.h"  // weapon upgrade, learning points, treasure map, bullets, bonus window
 
 #include <cstdio>
 #include <memory>
@@ -192,6 +193,7 @@ void WireHandlerHooks(TForm1& form) {
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
     WireCartWindows();  // ticket and timetable windows, the horse stable and menu, the mount at scene changes; chains onto the service slot
+    WireWeaponServices();  // weapon upgrade, gun bullets, the bonus window and the attribute-weapon tables
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -238,6 +240,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireWeaponServices();
     UnwireCartWindows();  // wired after the storage services: its service slots chain over theirs
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs

@@ -1,6 +1,7 @@
 #include "base/texthelpers.h"
 #include "app/item_rows_wiring.h"
 #include "app/hq_deposit_wiring.h"
+#include "app/weapon_services_wiring.h"
 
 #include <string>
 
@@ -158,6 +159,7 @@ void WireItemRows() {
     // The pot names an unnamed devil first; a named one gets its food grid and the window.
     TheItemRowWindows().littleDevil = [](const ItemRowUse&) { TB_DevilForm::UseDevilItem(); };
     WireHqDepositItemRows();  // the poison-making window of 45016
+    WireWeaponItemRows();  // the bonus lists and the learning points
 }
 
 void UnwireItemRows() {

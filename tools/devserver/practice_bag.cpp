@@ -31,13 +31,14 @@ std::vector<std::string> AnswerBagRequest(int32_t ownId, const std::string& requ
             out.push_back(m);
             break;
         }
-        case 13: {  // item, value, uses, x, y: it lies on the ground, dropped by the character
-            const std::string_view body = in.Bytes(9);
-            if (in.Overrun()) return {};
-            std::string m = PbHead(13);
-            bytes::PutI32(m, ownId);
-            m += body;
-            out.push_back(m);
+        case 13: {  // entries of item, value, uses, x, y: each lies on the ground, dropped by the character
+            if (request.size() < 10 || (request.size() - 1) % 9 != 0) return {};
+            while (in.Remaining() >= 9) {
+                std::string m = PbHead(13);
+                bytes::PutI32(m, ownId);
+                m += in.Bytes(9);
+                out.push_back(m);
+            }
             break;
         }
         case 11: {  // item, value, uses, count, target: one use worn off

@@ -252,6 +252,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (s.inWorld) { PracticeStorageAnswer a = AnswerPracticeStorage(ThePracticeStorage(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
     // --- the strong box and the porter's store (practice_strongbox.h) ---
     if (s.inWorld) { PracticeStrongBoxAnswer a = AnswerPracticeStrongBox(ThePracticeStrongBox(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
+    // --- weapon upgrade, learning points, bullets, treasure, bonus window, recycling, marquee (practice_weapon.h) ---
+    if (s.inWorld) { PracticeWeaponAnswer a = weapons_.Answer(s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
     // --- the cabinet and bookcase, the jewel box and the storage bag (practice_cabinet.h) ---
     if (s.inWorld) { PracticeCabinetAnswer a = AnswerPracticeCabinet(ThePracticeCabinet(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
     // --- escort consignments between players (practice_consign.h) ---

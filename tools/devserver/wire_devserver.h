@@ -56,6 +56,7 @@
 #include "devserver/practice_repair.h"  // --- repair between players ---
 #include "devserver/practice_sharks.h"
 #include "devserver/practice_wishes.h"
+#include "devserver/practice_weapon.h"
 #include "devserver/practice_invitations.h"  // --- wedding invitations and child visits ---
 #include "devserver/practice_ground.h"
 #include "devserver/practice_trade.h"
@@ -221,6 +222,7 @@ public:
     const PracticeDuelInvites& DuelInvites() const { return duels_; }
     const PracticeSharks& Sharks() const { return sharks_; }  // --- pet sharks and shark races ---
     const PracticeWishes& Wishes() const { return wishes_; }  // --- wish lanterns ---
+    PracticeWeapons& Weapons() { return weapons_; }  // --- weapon upgrade, bullets, bonus window ---
     PracticeSelfArt& SelfArt() { return selfArt_; }  // --- self-created arts and teaching ---
 private:
     PracticeDuelInvites duels_;
@@ -250,6 +252,7 @@ private:
     PracticeSharks sharks_;  // --- pet sharks and shark races ---
     PracticeTeleports teleports_;  // --- teleports ---
     PracticeWishes wishes_;  // --- wish lanterns ---
+    PracticeWeapons weapons_;  // --- weapon upgrade, bullets, bonus window, recycling, marquee ---
 
     // --- sect rules, duties, features and notes (practice_sect_rules.h) ---
 public:

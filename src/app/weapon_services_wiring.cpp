@@ -1,0 +1,209 @@
+#include "app/weapon_services_wiring.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <string>
+#include <utility>
+
+#include "account/feature_choice_master.h"
+#include "account/feature_confirm.h"
+#include "account/list_actions.h"
+#include "account/list_item_use.h"
+#include "account/dask_form.h"
+#include "battle/command_buttons.h"
+#include "features/events/vosk_event.h"
+#include "hud/zor_commandform_combat.h"
+#include "player/guardians.h"
+#include "player/item_use_frame.h"
+#include "featurewin/dask_treasure.h"
+#include "world/zor_npc.h"
+#include "app/item_rows_wiring.h"
+#include "base/global.h"
+#include "featurewin/dask_bonus.h"
+#include "featurewin/gun_bullets.h"
+#include "featurewin/hq_building_menu.h"
+#include "featurewin/learn_points.h"
+#include "featurewin/npc_services.h"
+#include "featurewin/weapon_power.h"
+#include "handlers/wedding_messages.h"
+#include "hud/shortcut_rows.h"
+#include "itemwin/zor_itemform.h"
+#include "player/attribute_weapon_tables.h"
+#include "player/rule_tables.h"
+
+namespace {
+
+uint16_t WswWord(const std::string& r, size_t at) {
+    return r.size() < at + 2 ? 0 : static_cast<uint16_t>(static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8);
+}
+
+TDask_Bonus* WswBonus() { return find<TDask_Bonus>(); }
+
+uint8_t WswByte(const std::string& r, size_t at) { return r.size() > at ? static_cast<uint8_t>(r[at]) : 0; }
+
+// The four-entry table's record as the raised-weapon entry: the key, the class code, the two attribute
+// places (kinds at 8 and 10, points at 9 and 11), the unspent points (R of 50/77, byte 13) and the
+// proficiency (P of 50/77, bytes 18..19).
+std::optional<AttributeWeaponEntry> WswRaisedWeapon(int32_t entry) {
+    if (entry < 1 || entry > 4) return std::nullopt;
+    const std::string& r = TheAttributeWeapons().first.Record(static_cast<size_t>(entry));
+    if (WswWord(r, 0) == 0) return std::nullopt;
+    AttributeWeaponEntry e;
+    e.key = WswWord(r, 0);
+    e.classCode = WswByte(r, 7);
+    e.kinds = {WswByte(r, 8), WswByte(r, 10)};
+    e.levels = {WswByte(r, 9), WswByte(r, 11)};
+    e.points = WswByte(r, 13);
+    e.proficiency = WswWord(r, 18);
+    return e;
+}
+
+// The sect-command grants: the four-entry table for the sect tokens (commands at 8 and 10), the
+// twenty own places of the larger table for the sect weapons (commands at 9 and 11).
+std::vector<CommandButtonHooks::SectGrant> WswSectGrants(bool tokens) {
+    const AttributeWeaponTable& t = tokens ? TheAttributeWeapons().first : TheAttributeWeapons().second;
+    const size_t places = tokens ? t.Places() : t.OwnPlaces(), shift = tokens ? 0 : 1;
+    std::vector<CommandButtonHooks::SectGrant> out;
+    for (size_t p = 1; p <= places; ++p) {
+        const std::string& r = t.Record(p);
+        out.push_back({WswWord(r, 0), WswByte(r, 8 + shift), WswByte(r, 10 + shift)});
+    }
+    return out;
+}
+
+// The bag's item uses that open these windows, by the feature names of the item rows; other names go on
+// to the uses wired before.
+std::function<void(std::string_view, uint16_t, int32_t)>& WswPreviousUse() {
+    static std::function<void(std::string_view, uint16_t, int32_t)> previous;
+    return previous;
+}
+
+void WswOpenFeature(std::string_view what, uint16_t item, int32_t slot) {
+    const auto closeBag = [] {
+        if (auto& close = Tzor_ItemUse::Hooks().closeBag) close();
+    };
+    if (what == "TDask_Bonus") {
+        // 58006, 58116 and 58136 open their reward lists; an open bonus window stays as it is.
+        const uint8_t mode = item == 58116 ? 6 : item == 58136 ? 7 : 5;
+        OpenBonusWindow(mode, {});
+        return closeBag();
+    }
+    if (what == "TDask_Treasure") {
+        OpenTreasureMapItem(slot);
+        return closeBag();
+    }
+    if (what == "TClrLearnPt") {
+        TClrLearnPt::Open();
+        closeBag();
+        return TClrLearnPt::Release();
+    }
+    if (WswPreviousUse()) WswPreviousUse()(what, item, slot);
+}
+
+// The items of the four special weapon classes.
+int32_t WswSpecialWeaponClass(uint16_t item) {
+    switch (item) {
+    case 25086: return 1;
+    case 26103: return 2;
+    case 22097: return 3;
+    case 27176: return 4;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void WireWeaponItemRows() {
+    ItemRowWindows& w = TheItemRowWindows();
+    // 58006, 58116 and 58136 open their reward lists (modes 5..7).
+    w.bonus = [](const ItemRowUse&, int32_t mode) { OpenBonusWindow(static_cast<uint8_t>(mode), {}); };
+    w.learningPointConversion = [](const ItemRowUse&) {
+        TClrLearnPt::Open();
+        TClrLearnPt::Release();
+    };
+    TheItemRowHooks().bonusWindowExists = [] { return WswBonus() != nullptr; };
+    // 44097's list: raise the chosen attribute of the equipped ancient weapon; 37114 from the shortcut bar.
+    w.weaponAttributeChoice = [](int32_t line) {
+        if (auto* list = find<TDask_Form>()) ChooseAncientWeaponAttribute(*list, line);
+    };
+    w.restoringDoll = AnswerShortcutRestoreDoll;
+}
+
+void WireWeaponServices() {
+    // The stage's attribute-weapon tables as the server filled them (message 50).
+    RuleHooks().attributeWeaponRecord = [](int32_t k) {
+        return k >= 1 && k <= 40 ? TheAttributeWeapons().second.Record(static_cast<size_t>(k)) : std::string();
+    };
+    RuleHooks().equippedAttributeWeaponRecord = [](int32_t k) {
+        return k >= 1 && k <= 4 ? TheAttributeWeapons().first.Record(static_cast<size_t>(k)) : std::string();
+    };
+    TheServiceHooks().attributeWeaponKey = [](int32_t entry) -> std::optional<uint16_t> {
+        if (entry < 1 || entry > 4) return std::nullopt;
+        return WswWord(TheAttributeWeapons().first.Record(static_cast<size_t>(entry)), 0);
+    };
+    TheServiceHooks().ancientWeapon = [](int32_t entry) -> std::optional<std::pair<uint16_t, uint16_t>> {
+        if (entry < 1 || entry > 20) return std::nullopt;
+        const AncientWeaponEntry& e = TheAncientWeapons().entries[static_cast<size_t>(entry - 1)];
+        return std::make_pair(e.weaponValue, e.weaponItem);
+    };
+    TheFeatureConfirmHooks().attributeWeapon = WswRaisedWeapon;
+    TheCommandButtonHooks().sectGrants = WswSectGrants;
+    SpecialWeaponClassOf() = WswSpecialWeaponClass;
+    // The love test on map 4345: event 17 of the scene's first NPC.
+    combatcommands::Services().runDieForLoveEvent = [] {
+        auto* npcs = find<Tzor_NPCManager>();
+        auto* pack = find<TVosk_EventPack>();
+        Tzor_NPC* first = npcs ? npcs->At(0) : nullptr;
+        if (pack && first) pack->RunEvent(17, static_cast<Tzor_Object*>(first));
+    };
+    TheHqMenuHooks().openWeaponPowerAdd = [] { OpenWeaponPowerAdd(); };
+    TheMasterChoiceHooks().openGunBullets = [](uint16_t gun, uint16_t value) { OpenGunBullets(GunEntryOf(gun, value)); };
+
+    // The referrer questions of code 174 keep the bonus window (hidden, mode 1) for their answers.
+    WeddingHooks& wedding = TheWeddingHooks();
+    wedding.openBonus = [] { OpenBonusWindow(1, {}, false); };
+    wedding.referrerAccount = [](bool ok, const std::string& text) {
+        if (auto* w = WswBonus()) w->OnReferrerAccount(ok, text);
+    };
+    wedding.referrerName = [](bool ok, const std::string& text) {
+        if (auto* w = WswBonus()) w->OnReferrerName(ok, text);
+    };
+    // The bag's quick actions (a double click on an item).
+    ItemFormHooks& bag = Tzor_ItemForm::Hooks();
+    bag.quickActionsOpen = [] { return WswBonus() != nullptr; };
+    bag.openQuickActions = [](const std::string& text) { OpenBonusWindow(4, text); };
+    // No item is known yet whose recycling overrides its kind's refusal.
+    TheBonusHooks().recyclable = [](uint16_t) { return false; };
+    ItemUseHooks& use = Tzor_ItemUse::Hooks();
+    WswPreviousUse() = use.openFeature.Function();
+    use.openFeature = WswOpenFeature;
+    WireWeaponItemRows();
+}
+
+void UnwireWeaponServices() {
+    Tzor_ItemUse::Hooks().openFeature = WswPreviousUse();
+    WswPreviousUse() = nullptr;
+    RuleHooks().attributeWeaponRecord = nullptr;
+    RuleHooks().equippedAttributeWeaponRecord = nullptr;
+    TheServiceHooks().attributeWeaponKey = nullptr;
+    TheServiceHooks().ancientWeapon = nullptr;
+    TheFeatureConfirmHooks().attributeWeapon = nullptr;
+    TheCommandButtonHooks().sectGrants = nullptr;
+    SpecialWeaponClassOf() = nullptr;
+    combatcommands::Services().runDieForLoveEvent = nullptr;
+    TheItemRowWindows().weaponAttributeChoice = nullptr;
+    TheItemRowWindows().restoringDoll = nullptr;
+    TheHqMenuHooks().openWeaponPowerAdd = nullptr;
+    TheMasterChoiceHooks().openGunBullets = nullptr;
+    WeddingHooks& wedding = TheWeddingHooks();
+    wedding.openBonus = nullptr;
+    wedding.referrerAccount = nullptr;
+    wedding.referrerName = nullptr;
+    Tzor_ItemForm::Hooks().quickActionsOpen = nullptr;
+    Tzor_ItemForm::Hooks().openQuickActions = nullptr;
+    TheBonusHooks() = BonusHooks{};
+    TheItemRowWindows().bonus = nullptr;
+    TheItemRowWindows().learningPointConversion = nullptr;
+    TheItemRowHooks().bonusWindowExists = nullptr;
+}

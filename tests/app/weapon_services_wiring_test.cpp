@@ -1,0 +1,113 @@
+// The stage's weapon tables as the wiring hands them to the windows and the battle commands, and the
+// openers it wires; unwiring gives every slot back.
+#include <gtest/gtest.h>
+
+#include "account/feature_confirm.h"
+#include "account/list_actions.h"
+#include "app/weapon_services_wiring.h"
+#include "battle/command_buttons.h"
+#include "featurewin/npc_services.h"
+#include "player/attribute_weapon_tables.h"
+#include "player/guardians.h"
+#include "player/rule_tables.h"
+#include "player/item_use_frame.h"
+#include "featurewin/dask_bonus.h"
+#include "featurewin/dask_treasure.h"
+#include "ui/zor_menuhandler.h"
+#include "base/global.h"
+
+namespace {
+
+struct WeaponServicesWiring : ::testing::Test {
+    void SetUp() override {
+        Tzor_ItemUse::Hooks().openFeature = [this](std::string_view what, uint16_t, int32_t) { passedOn.emplace_back(what); };
+        Tzor_ItemUse::Hooks().closeBag = [this] { ++bagClosed; };
+        WireWeaponServices();
+    }
+    std::vector<std::string> passedOn;
+    int bagClosed = 0;
+    void TearDown() override {
+        UnwireWeaponServices();
+        TheAttributeWeapons().first.Clear();
+        TheAttributeWeapons().second.Clear();
+        TheAncientWeapons() = AncientWeaponTable{};
+        Tzor_ItemUse::Hooks().openFeature = nullptr;
+        Tzor_ItemUse::Hooks().closeBag = nullptr;
+    }
+    static void Put(std::string& r, size_t at, std::initializer_list<int> bytes) {
+        for (int b : bytes) r[at++] = static_cast<char>(b);
+    }
+};
+
+TEST_F(WeaponServicesWiring, RaisedWeaponsAndGrantsReadTheStageTables) {
+    std::string& raised = TheAttributeWeapons().first.MutableRecord(2);
+    Put(raised, 0, {0x34, 0x12});
+    Put(raised, 7, {3, 11, 9, 2, 4, 0, 6});
+    Put(raised, 18, {0x10, 0x27});
+    const auto e = TheFeatureConfirmHooks().attributeWeapon(2);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->key, 0x1234);
+    EXPECT_EQ(e->classCode, 3);
+    EXPECT_EQ(e->kinds, (std::array<uint8_t, 2>{11, 2}));
+    EXPECT_EQ(e->levels, (std::array<uint8_t, 2>{9, 4}));
+    EXPECT_EQ(e->points, 6);
+    EXPECT_EQ(e->proficiency, 10000);
+    EXPECT_FALSE(TheFeatureConfirmHooks().attributeWeapon(1));  // a free place
+    EXPECT_FALSE(TheFeatureConfirmHooks().attributeWeapon(5));
+    EXPECT_EQ(TheServiceHooks().attributeWeaponKey(2), std::optional<uint16_t>(0x1234));
+    EXPECT_FALSE(TheServiceHooks().attributeWeaponKey(0));
+
+    std::string& sect = TheAttributeWeapons().second.MutableRecord(20);
+    Put(sect, 0, {0x21, 0x43});
+    Put(sect, 9, {1, 0, 4});
+    TheAttributeWeapons().second.MutableRecord(21)[0] = 7;  // another player's: not a grant of the own
+    const auto tokens = TheCommandButtonHooks().sectGrants(true);
+    ASSERT_EQ(tokens.size(), 4u);
+    EXPECT_EQ(tokens[1].value, 0x1234);
+    EXPECT_EQ(tokens[1].commandA, 11);
+    EXPECT_EQ(tokens[1].commandB, 2);
+    const auto weapons = TheCommandButtonHooks().sectGrants(false);
+    ASSERT_EQ(weapons.size(), 20u);
+    EXPECT_EQ(weapons[19].value, 0x4321);
+    EXPECT_EQ(weapons[19].commandA, 1);
+    EXPECT_EQ(weapons[19].commandB, 4);
+    EXPECT_EQ(RuleHooks().attributeWeaponRecord(20), sect);
+    EXPECT_EQ(RuleHooks().attributeWeaponRecord(41), "");
+}
+
+TEST_F(WeaponServicesWiring, AncientWeaponsAndSpecialClasses) {
+    TheAncientWeapons().entries[4] = {0x0102, 11182, 1, 2, 0, 0};
+    EXPECT_EQ(TheServiceHooks().ancientWeapon(5), (std::optional<std::pair<uint16_t, uint16_t>>({0x0102, 11182})));
+    EXPECT_FALSE(TheServiceHooks().ancientWeapon(21));
+    EXPECT_EQ(SpecialWeaponClassOf()(25086), 1);
+    EXPECT_EQ(SpecialWeaponClassOf()(27176), 4);
+    EXPECT_EQ(SpecialWeaponClassOf()(25087), 0);
+    UnwireWeaponServices();
+    EXPECT_FALSE(TheServiceHooks().ancientWeapon);
+    EXPECT_FALSE(SpecialWeaponClassOf());
+    EXPECT_FALSE(TheFeatureConfirmHooks().attributeWeapon);
+}
+
+TEST_F(WeaponServicesWiring, TheBagsItemUsesOpenTheirWindowsAndPassOtherNamesOn) {
+    Made<Tzor_MenuHandler> windows;
+    Tzor_ItemUse::Hooks().openFeature("TDask_Bonus", 58136, 2);
+    ASSERT_NE(find<TDask_Bonus>(), nullptr);
+    EXPECT_EQ(find<TDask_Bonus>()->mode, 7);
+    Tzor_ItemUse::Hooks().openFeature("TDask_Bonus", 58116, 2);  // one exists: it stays as it is
+    EXPECT_EQ(find<TDask_Bonus>()->mode, 7);
+    Tzor_ItemUse::Hooks().openFeature("TDask_Treasure", 58100, -3);
+    ASSERT_NE(find<TDask_Treasure>(), nullptr);
+    EXPECT_EQ(find<TDask_Treasure>()->kind, 1);
+    EXPECT_EQ(find<TDask_Treasure>()->seaArea, 6);
+    EXPECT_EQ(bagClosed, 3);
+    Tzor_ItemUse::Hooks().openFeature("street stall", 58257, 1);
+    EXPECT_EQ(passedOn, std::vector<std::string>{"street stall"});
+    find<TDask_Bonus>()->Close();
+    find<TDask_Treasure>()->Close();
+    windows->ProcessQueues();
+    UnwireWeaponServices();
+    Tzor_ItemUse::Hooks().openFeature("TDask_Bonus", 58006, 1);
+    EXPECT_EQ(passedOn.back(), "TDask_Bonus");  // the use wired before is back
+}
+
+}  // namespace
