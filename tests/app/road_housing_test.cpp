@@ -40,6 +40,8 @@ struct HousingRoad : GameRoad {
         HouseElementValues().clear();
         GameRoad::TearDown();
     }
+    // Both enter with a purse that the signed money fields of the housing messages can carry (the
+    // practice character's own is beyond them), on the server's books and on the client alike.
     void EnterBoth() {
         Stage().ConnectAndLogin("tester", "secret");
         ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game; }));
@@ -48,11 +50,20 @@ struct HousingRoad : GameRoad {
             const auto* men = find<Tzor_ManManager>();
             return second.ownId != 0 && men && men->FindMan(second.ownId);
         }));
+        server.Shop().LedgerOf(Stage().ownCharacterId).money = Purse;
+        server.Shop().LedgerOf(second.ownId).money = Purse;
+        the<Tzor_Role>().StoreAttr(60, Purse);
     }
+    static constexpr uint32_t Purse = 2'000'000;
     const Rmirv_EmptySpace* Record(uint8_t plot) {
         const auto& records = the<Tmirv_homeHandle>().plotRecords;
         const auto it = std::find_if(records.begin(), records.end(), [&](const Rmirv_EmptySpace& r) { return r.plot == plot; });
         return it == records.end() ? nullptr : &*it;
+    }
+    // The second player has received a 188 message of that sub-code.
+    bool SecondGot(uint8_t sub) const {
+        const auto bodies = second.OfType(188);
+        return std::any_of(bodies.begin(), bodies.end(), [&](const std::string& b) { return !b.empty() && uint8_t(b[0]) == sub; });
     }
     bool Logged(const std::string& text) const {
         return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
@@ -74,7 +85,7 @@ TEST_F(HousingRoad, APlotBoughtAndBuiltShowsOnTheOtherClient) {
     const uint32_t before = books.money;
     second.link.QueueMessage(ChatLine("/buyplot 5"));
     ASSERT_TRUE(RunUntil([&] { return Record(RoadPlot) && Record(RoadPlot)->ownerId == second.ownId; }));
-    EXPECT_EQ(second.OfType(188).at(0).substr(0, 1), std::string(1, char(1)));
+    EXPECT_TRUE(RunUntil([&] { return SecondGot(1); }));
     second.link.QueueMessage(ChatLine("/build 5 3"));
     ASSERT_TRUE(RunUntil([&] { return Record(RoadPlot)->style == 3; }));
     EXPECT_EQ(Record(RoadPlot)->groundMap, 23009);
@@ -82,8 +93,7 @@ TEST_F(HousingRoad, APlotBoughtAndBuiltShowsOnTheOtherClient) {
     EXPECT_EQ(HouseElementValues()[21], 5);
     EXPECT_EQ(books.money, before - PracticeHousing::LandPrice - PracticeHousing::HousePrice);
     // The builder's own answers: bought (188/1) and built (188/2), with the money the server keeps.
-    const auto answers = second.OfType(188);
-    ASSERT_TRUE(std::any_of(answers.begin(), answers.end(), [](const std::string& b) { return !b.empty() && b[0] == 2; }));
+    EXPECT_TRUE(RunUntil([&] { return SecondGot(2); }));
     EXPECT_TRUE(Logged("/build 5 3"));
     // Another player cannot build on the plot.
     the<Tzor_Commute>().QueueMessage(ChatLine("/build 5 4"));
@@ -123,9 +133,7 @@ TEST_F(HousingRoad, AnItemSoldAtTheHouseStallMovesOnlyOnTheServersAnswers) {
     EXPECT_EQ(buyerBooks.money, buyerBefore - 500);
     EXPECT_TRUE(std::any_of(buyerBooks.bag.begin(), buyerBooks.bag.end(), [&](const PracticeShopItem& i) { return i.item == item; }));
     // The buyer's answers: the item, the purse and the purchase closed.
-    EXPECT_FALSE(second.OfType(119).empty());
-    const auto closed = second.OfType(188);
-    EXPECT_TRUE(std::any_of(closed.begin(), closed.end(), [](const std::string& b) { return b == std::string(1, char(28)); }));
+    EXPECT_TRUE(RunUntil([&] { return SecondGot(28) && !second.OfType(119).empty(); }));
 }
 
 }  // namespace

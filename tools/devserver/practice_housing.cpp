@@ -1,6 +1,7 @@
 #include "devserver/practice_housing.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/bytes.h"
 #include "base/genuine_reply.h"
@@ -119,6 +120,10 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
     auto refuse = [&](const std::string& why) { return Outcome{std::string(line) + ": " + why, {}}; };
     const auto update = [&](int64_t p) { return PhMsg(188, 34, PhU16(Village) + PlotEntry(static_cast<uint8_t>(p))); };
     PracticeLedger& own = ledgerOf(ownId);
+    // The money fields of these messages are signed: a purse beyond them cannot be told to the client.
+    constexpr uint32_t MostMoney = INT32_MAX;
+    if (own.money > MostMoney && c != "/plots" && c != "/houseprobe")
+        return refuse("the purse does not fit the signed money field of these messages");
 
     if (c == "/plots") {
         out = {PhTo(ownId, PlotList())};
@@ -226,6 +231,7 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
         });
         uint8_t refusal = 0;
         if (own.money < static_cast<uint32_t>(e.price)) refusal = 1;
+        else if (seller.money + static_cast<uint64_t>(e.price) > MostMoney) refusal = 2;
         else if (own.bag.size() >= PracticeShop::BagRoom || held == seller.bag.end()) refusal = 2;
         if (refusal != 0) {
             out = {PhTo(ownId, PhMsg(188, 29, std::string(1, char(refusal)) + char(k) + PhU16(e.item) + PhU16(e.value) + char(e.uses)))};

@@ -18,6 +18,7 @@
 //    buys entry K: the buyer's money and room and the owner's item are checked, then the buyer gets
 //    119 (the item), 123 (the purse) and 188/28, the owner 11 (the item gone) and 188/30 (the buyer and
 //    the money); a refused purchase -> 188/29 to the buyer and nothing moves.
+//  Money travels in signed 32-bit fields here: a speaker whose purse is beyond them is refused (logged).
 //  - "/gamefee F", "/restfee F" -> 188/38, 188/39; the answers 158/36 and 158/35 -> 188/43 and 188/42
 //    with the fee taken; "/porter ITEM" -> 188/45; "/safebox" -> 188/44.
 //  - "/houseprobe" -> 187/20; the answer (type 28: 1, 1 and 32 bits) is held to [Codes] FurnitureReply;
