@@ -48,6 +48,17 @@ void StartOvernightRest() {
     if (panel && windows && panel->editor) windows->SetFocus(panel->editor);
 }
 
+// A paid service's answer: result 1 (served) or 2 (money short) carries the money left, which is set;
+// other results carry nothing and change nothing. Returns the result.
+uint8_t PaidServiceResult(const std::string& body) {
+    bytes::Cursor in(body, 1);
+    const uint8_t result = in.U8();
+    in.Require();
+    if (result != 1 && result != 2) return result;
+    house::SetMoney(static_cast<uint32_t>(house::NonNegative(in)));
+    return result;
+}
+
 }  // namespace
 
 int32_t PorterDeliveryCount(uint16_t item) {
@@ -85,24 +96,15 @@ void HandleBoardPriceSet(const std::string& body) { PriceSet(body, "设定棋盘
 void HandleBedPriceSet(const std::string& body) { PriceSet(body, "设定床的价格成功 一次"_gbk, "设定床的价格失败"_gbk); }
 
 void HandleOvernightRest(const std::string& body) {
-    bytes::Cursor in(body, 1);
-    const uint8_t result = in.U8();
-    in.Require();
-    if (result != 1 && result != 2) return;
-    const int32_t money = house::NonNegative(in);
-    house::SetMoney(static_cast<uint32_t>(money));
+    const uint8_t result = PaidServiceResult(body);
     if (result == 1) StartOvernightRest();
-    else house::Notice("钱不够休息失败"_gbk);
+    else if (result == 2) house::Notice("钱不够休息失败"_gbk);
 }
 
 void HandleGameBoardOpen(const std::string& body) {
-    bytes::Cursor in(body, 1);
-    const uint8_t result = in.U8();
-    in.Require();
-    if (result != 1 && result != 2) return;
-    const int32_t money = house::NonNegative(in);
-    house::SetMoney(static_cast<uint32_t>(money));
+    const uint8_t result = PaidServiceResult(body);
     if (result == 2) return house::Notice("钱不够,不能使用"_gbk);
+    if (result != 1) return;
     TheHousingWindowHooks().openGameBoard();
     if (auto* home = find<Tmirv_homeHandle>()) home->gameBoardOpen = 1;
 }
