@@ -113,7 +113,8 @@ TEST_F(HousePlots, EntriesSetTheirHouseDoorAndSignboardElements) {
 }
 
 TEST_F(HousePlots, ListRecordsTakeFloorMapsNamesAndTheTablesPrices) {
-    Home().plots = {{Village, 2, "addr", 100, 900}};
+    Home().plots = {{Village, 2, "addr"}};
+    Home().plotPrices = {{Village, 2, 100, 900}};
     const std::string name = platform::Utf8ToGbk("张三丰");
     Route(PlotList(Village, {{.owner = 7, .tenant = 8, .plot = 2, .style = 3, .groundDoor = 2, .upperDoor = 1, .sign = 5, .name = name}}));
     const Rmirv_EmptySpace& r = Home().plotRecords.at(0);

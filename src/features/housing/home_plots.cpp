@@ -35,14 +35,19 @@ uint16_t Tmirv_homeHandle::HouseMapNumber(uint16_t map, uint8_t plot) {
 }
 
 void Tmirv_homeHandle::FillPlotPrices() {
-    for (Rmirv_EmptySpace& r : plotRecords)
+    for (Rmirv_EmptySpace& r : plotRecords) {
         for (const HousePlot& row : plots)
             if (row.map == r.map && row.plot == r.plot) {
-                r.landPrice = row.landPrice;
-                r.housePrice = row.housePrice;
                 r.address = row.name;
                 break;
             }
+        for (const HousePlotPrice& row : plotPrices)
+            if (row.map == r.map && row.plot == r.plot) {
+                r.landPrice = row.landPrice;
+                r.housePrice = row.housePrice;
+                break;
+            }
+    }
 }
 
 void Tmirv_homeHandle::FillPlotLabels() {

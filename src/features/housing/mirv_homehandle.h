@@ -11,7 +11,12 @@ struct HousePlot {
     uint16_t map = 0;
     uint8_t plot = 0;
     std::string name;  // GBK
-    // The two price values a plot record takes from its row (land and house).
+};
+
+// The two price values of a plot of the plot table (land and house).
+struct HousePlotPrice {
+    uint16_t map = 0;
+    uint8_t plot = 0;
     int32_t landPrice = 0, housePrice = 0;
 };
 
@@ -120,7 +125,7 @@ public:
         return {};
     }
 
-    // Every record takes the two prices and the address of its row of the plot table.
+    // Every record takes the address of its row of the plot table and the two prices of its price row.
     void FillPlotPrices();
     // Every record takes its label position from the village or the town positions.
     void FillPlotLabels();
@@ -128,6 +133,7 @@ public:
     void RefreshCurrentPlot(int32_t currentMap);
 
     std::vector<HousePlot> plots;  // the plot table, at most PlotCount
+    std::vector<HousePlotPrice> plotPrices;  // the prices of the plot table's plots
     uint8_t itemFlag = 0;          // set by the house-request item
     // The house the own character stands in: its owner and tenant (0: not let).
     int32_t ownerId = 0, tenantId = 0;
