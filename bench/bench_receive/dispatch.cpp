@@ -54,7 +54,8 @@ void ReceiveMemcpy(benchmark::State& state) {
 }
 
 // A mixed stream: the do-nothing type between horse (172), pet (183), event (50), feature (184), jail (175)
-// and item-effect (158) messages, whose handlers read their bodies and find no scene to change.
+// and item-effect (158) messages, whose handlers read their bodies and find no scene to change, and the
+// housing messages of types 188 (a plot list, a plot update, a tax result) and 187 (a tax reminder).
 std::string MixedStream() {
     WireServerCodec server;
     std::string companions = std::string{char(183), char(9)};
@@ -75,6 +76,12 @@ std::string MixedStream() {
         std::string{char(184), char(24), char(7), char(0), char(0), char(0), char(3)},
         std::string{char(175), char(5), char(9), char(0), char(0), char(0), char(6), char(2)},
         std::string{char(158), char(0x71), char(0x9D), char(0), char(0), char(0), char(9), char(0), char(0), char(0)},
+        // --- types 188 and 187: the plots of village 21000 (two entries), one plot changed, a land tax
+        // paid, a land tax reminder ---
+        std::string{char(188), char(16), char(0x08), char(0x52)} + std::string(60, '\x01'),
+        std::string{char(188), char(34), char(0x08), char(0x52)} + std::string(30, '\x02'),
+        std::string{char(188), char(37), char(0x08), char(0x52), char(0), char(0)},
+        std::string{char(187), char(14), char(0x08), char(0x52), char(5), char(3)},
     };
     std::string all;
     for (int64_t i = 0; i < StreamMessages; ++i) all += server.Encode(messages[static_cast<size_t>(i) % std::size(messages)]);

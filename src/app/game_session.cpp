@@ -18,6 +18,7 @@
 #include "handlers/account.h"
 #include "features/events/vosk_objects.h"
 #include "features/housing/mirv_homehandle.h"
+#include "features/housing/rald_house_interior.h"
 #include "features/housing/vosk_kbuildingnpc.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "world/zor_controlform_events.h"
@@ -101,6 +102,8 @@ constexpr Part FreeOrder[] = {
     {"TVosk_EventPack", &Free<TVosk_EventPack>},
     {"Tmirv_homeHandle", &Free<Tmirv_homeHandle>},
     {"TVosk_KBuildingNPC", &Free<TVosk_KBuildingNPC>},
+    {"TRALD_KBuildingNPC", &Free<TRALD_KBuildingNPC>},  // the house floors and their drawer
+    {"TRALD_KDraw", &Free<TRALD_KDraw>},
     {"Tmirv_HighLevelSkill", &Free<Tmirv_HighLevelSkill>},
     {"TVosk_Work", &Free<TVosk_Work>},  // --- the gathering work ---
     {"TFlashPicManager", &Free<TFlashPicManager>},
@@ -183,6 +186,8 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<Tzor_BodyManager>();
         Make<Tmirv_homeHandle>();
         Make<TVosk_KBuildingNPC>();
+        Make<TRALD_KBuildingNPC>();
+        Make<TRALD_KDraw>();
         Make<Tmirv_HighLevelSkill>();
         Make<TVosk_Work>();  // --- the gathering work ---
         Make<SceneWeather>();  // --- weather and sky lanterns ---

@@ -5,6 +5,7 @@
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows
+#include "app/housing_wiring.h"  // the housing messages and the house floors
 #include "app/shows_wiring.h"
 #include "app/fireworks_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
@@ -190,6 +191,7 @@ void WireHandlerHooks(TForm1& form) {
     WireStalls();  // the street and portable stall windows; chains onto the item-use feature and skill-level slots
     WireLifeTools();  // repair, radar, furnace and crystal refining; chains onto the bag's item uses
     WireHomeStorage();  // the jewel box and the portable service windows; chains onto the bag's item uses
+    WireHousing();  // the house floors' furniture kinds for the cabinet and bookcase
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
     WireCartWindows();  // ticket and timetable windows, the horse stable and menu, the mount at scene changes; chains onto the service slot
@@ -245,6 +247,7 @@ void UnwireHandlerHooks() {
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs
     UnwireHomeStorage();
+    UnwireHousing();
     UnwireLifeTools();
     UnwireStalls();  // its slots chain over the earlier ones
     UnwireAdvancedSkill();

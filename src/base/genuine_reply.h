@@ -7,3 +7,7 @@
 
 const std::optional<uint32_t>& GenuineReplySetting();
 void SetGenuineReplyForTest(std::optional<uint32_t> reply);
+
+// The same for the house's genuine-client answer of message 187/20: [Codes] FurnitureReply.
+const std::optional<uint32_t>& FurnitureReplySetting();
+void SetFurnitureReplyForTest(std::optional<uint32_t> reply);

@@ -221,6 +221,21 @@ void GenuineReplyOf(const platform::IniFile& ini) {
 const std::optional<uint32_t>& GenuineReplySetting() { return GenuineReplySlot(); }
 void SetGenuineReplyForTest(std::optional<uint32_t> reply) { GenuineReplySlot() = reply; }
 
+// --- the genuine-client answer of message 187/20 ---
+namespace {
+std::optional<uint32_t>& FurnitureReplySlot() {
+    static std::optional<uint32_t> reply;
+    return reply;
+}
+void FurnitureReplyOf(const platform::IniFile& ini) {
+    uint32_t reply = 0;
+    ReadHexKey(ini, "Codes", "FurnitureReply", reply);
+    FurnitureReplySlot() = reply != 0 ? std::optional<uint32_t>(reply) : std::nullopt;
+}
+}  // namespace
+const std::optional<uint32_t>& FurnitureReplySetting() { return FurnitureReplySlot(); }
+void SetFurnitureReplyForTest(std::optional<uint32_t> reply) { FurnitureReplySlot() = reply; }
+
 void SetSharedKeysForTest(const SharedKeys& keys) { Keys() = keys; }
 
 namespace {
@@ -288,6 +303,7 @@ void LoadSettingIni(const fs::path& root) {
     BattleTraceOn = ini.ReadInteger("Debug", "BattleTrace", 0) != 0 ? 1 : 0;
     Keys() = SharedKeysFrom(ini);
     GenuineReplyOf(ini);
+    FurnitureReplyOf(ini);
     GameMasterIds& gm = GmIds();
     const std::pair<const char*, IdSet*> sets[] = {{"Staff", &gm.staff}, {"Senior", &gm.senior}, {"Top", &gm.top},
                                                   {"Tools", &gm.tools}, {"Debug", &gm.debug}, {"Jump", &gm.jump},

@@ -8,6 +8,9 @@
 #include "base/notices.h"
 #include "base/texthelpers.h"
 #include "featurewin/home_cabinet.h"
+#include "handlers/house_furnishing.h"
+#include "handlers/house_permits.h"
+#include "handlers/house_taxes.h"
 #include "player/zor_items.h"
 #include "world/zor_man.h"
 
@@ -99,10 +102,21 @@ void HandleHomeFurniture(const std::string& body) {
     bytes::Cursor in(body);
     const uint8_t sub = in.U8();
     switch (sub) {
+        case 1: return HandleFurnishingStart(body);
+        case 2: return HandleFurnishingResult(body);
+        case 3: return HandleHouseLayout(body);
+        case 4: return HandleFurnitureStock(body);
         case 5: return HfUseAnswer(in);
         case 6: return HfContents(body);
         case 7: return HfStored(in);
         case 8: return HfWithdrawn(in);
+        case 9: return HandleFurniturePermitList(body);
+        case 10: return HandleFurniturePermitGranted(body);
+        case 11: return HandleFurniturePermitRevoked(body);
+        case 12: return HandleFurnitureOrganisationPermit(body);
+        case 13: return HandleFurnitureOrganisationPermitRevoked(body);
+        case 14: case 15: case 16: case 17: case 18: case 19: return HandleHousingReminder(body);
+        case 20: return AnswerFurnitureProbe();
         default: return;
     }
 }

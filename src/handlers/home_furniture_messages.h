@@ -1,7 +1,8 @@
 #pragma once
-// Type 187 from the house's furniture. Sub-codes 5 to 8 serve the storage cabinet and the bookcase: the
-// answer to using a piece, its contents, and the store and withdrawal results; the other sub-codes
-// (furnishing, rights, tax and loan reminders) belong to the housing feature and are dropped here.
+// Type 187, the house interior: furnishing (1 to 4), the storage cabinet and the bookcase (5 to 8: the
+// answer to using a piece, its contents, and the store and withdrawal results), the rights to single
+// pieces (9 to 13), the tax and loan reminders (14 to 19) and the genuine-client answer (20); other
+// sub-codes are dropped.
 #include <cstdint>
 #include <string>
 

@@ -6,9 +6,14 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "base/genuine_reply.h"
-#include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/effect_timers.h"
 #include "handlers/furnace_messages.h"
+#include "handlers/house_deals.h"
+#include "handlers/house_permits.h"
+#include "handlers/house_plots.h"
+#include "handlers/house_services.h"
+#include "handlers/house_stalls.h"
+#include "handlers/house_taxes.h"
 #include "handlers/logistics_messages.h"
 #include "handlers/merge_lantern_messages.h"
 #include "handlers/number_lottery.h"
@@ -41,11 +46,56 @@ std::optional<std::string> GenuineClientReply() {
 void DispatchType188(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     switch (sub) {
-        // 1-43, 45: land, houses, house stalls and home services (the housing handlers)
-        case 44:
-            // The player rents a strong box: the porter may carry to it.
-            if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->hasStrongBox = true;
+        case 1: HandleLandBought(body); break;
+        case 2: HandleHouseBuilt(body); break;
+        case 3: HandleHouseSold(body); break;
+        case 4: HandleHousePermitGranted(body); break;
+        case 5: HandleHousePermitRevoked(body); break;
+        case 6: HandleHousePermitsCleared(body); break;
+        case 7: HandleHousePermitList(body); break;
+        case 8: HandleHouseOrganisationPermit(body); break;
+        case 9: HandleSignboardPlaced(body); break;
+        case 10: HandleHouseDoorState(body); break;
+        case 11: HandleHouseRentOffer(body); break;
+        case 12: HandleHouseRentAnswer(body); break;
+        case 13: HandleHouseRentRefused(body); break;
+        case 14: HandleHouseTaxPaid(body); break;
+        case 15: HandleHouseLoanPaid(body); break;
+        case 16:
+            HandlePlotList(body);
+            ApplyPlotListToScene(body);
             break;
+        case 17: HandlePurchaseStallItems(body); break;
+        case 18: HandlePurchaseStallItemAdded(body); break;
+        case 19: HandlePurchaseStallItemRemoved(body); break;
+        case 20: HandlePurchaseStallBusy(body); break;
+        case 21: HandleSoldToPurchaseStall(body); break;
+        case 22: HandlePurchaseStallRefused(body); break;
+        case 23: HandlePurchaseStallBought(body); break;
+        case 24: HandleSalesStallItems(body); break;
+        case 25: HandleSalesStallBusy(body); break;
+        case 26: HandleSalesStallItemSet(body); break;
+        case 27: HandleSalesStallItemRemoved(body); break;
+        case 28: HandleSalesStallBought(body); break;
+        case 29: HandleSalesStallPurchaseResult(body); break;
+        case 30: HandleSalesStallSold(body); break;
+        case 31: HandleOwnHouseList(body); break;
+        case 32: HandleLandSold(body); break;
+        case 34:
+            HandlePlotUpdate(body);
+            ApplyPlotUpdateToScene(body);
+            break;
+        case 35: HandleLandSaleOffer(body); break;
+        case 36: HandleLandSaleAnswer(body); break;
+        case 37: HandleLandTaxPaid(body); break;
+        case 38: HandleMiniGameFee(body); break;
+        case 39: HandleRestFee(body); break;
+        case 40: HandleBoardPriceSet(body); break;
+        case 41: HandleBedPriceSet(body); break;
+        case 42: HandleOvernightRest(body); break;
+        case 43: HandleGameBoardOpen(body); break;
+        case 44: HandleSafeBoxOwned(body); break;
+        case 45: HandlePorterDelivery(body); break;
         case 46: case 47: case 48: case 49: case 50: case 51: case 52: case 53:
             HandleLogisticsMessage(sub, body);
             break;

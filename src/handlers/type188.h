@@ -1,8 +1,9 @@
 #pragma once
-// Type 188 serves many unrelated features under one type: the logistics centre and the bank lists, life-skill
-// training, the hired owl, the hired servant and the furnace, the sect merge vote, the wish lanterns, the
+// Type 188 serves many unrelated features under one type: land and houses with their rights, signboards,
+// doors, taxes, loans, stalls and services; the logistics centre and the bank lists, life-skill training, the hired owl, the hired servant and the furnace, the sect merge vote, the wish lanterns, the
 // treasure box, the lottery period and the weather. DispatchType188 reads the sub-code and hands the whole
-// body (sub-code at offset 0) to the routine of that sub-code; unlisted sub-codes are dropped.
+// body (sub-code at offset 0) to the routine of that sub-code; unlisted sub-codes are dropped. The plot list
+// (16) and the plot update (34) run two routines each: the records first, then the map's pictures.
 #include <cstdint>
 #include <optional>
 #include <string>

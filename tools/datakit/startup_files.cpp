@@ -88,6 +88,8 @@ EventProbe29=8131
 ; The genuine-client answer to 188/97 (32 bits) and the effect-item check's answer of type 50 (a type byte
 ; and 32 bits): the practice server holds the client to the same values.
 GenuineReply=5A3C0E71
+; The house's genuine-client answer to 187/20 (32 bits), held to the same value by the practice server.
+FurnitureReply=3E71C0A5
 ; The first nine bytes of the genuine-client answer to 189/38, its type first (18 hexadecimal digits).
 ClientMark=FE510C7A3309E24418
 EffectReplyType=31

@@ -280,6 +280,15 @@ void DevServer::Handle(Session& s, const std::string& message) {
         }
         if (const auto line = ReadPracticeItemAction(message, online)) Log(s, *line);
     }
+    // --- the village plots, deals, taxes, rights, house stalls and home services (practice_housing.h) ---
+    if (s.inWorld)
+        if (PracticeHousing::Outcome a = housing_.Request(
+                s.ownId, s.scene != 0 ? s.scene : ThePracticeWorld().scene, message,
+                [this](int32_t id) -> PracticeLedger& { return shop_.LedgerOf(id); }, PracticeCharacterName);
+            !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
+        }
     // --- the street and portable stalls between players (practice_stalls.h) ---
     if (type == 160 && s.inWorld)
         if (PracticeStalls::Outcome a = stalls_.Request(

@@ -40,6 +40,7 @@
 #include "devserver/practice_conference.h"  // --- the conference menu and the famous-sect slots ---
 #include "devserver/practice_siege.h"
 #include "devserver/practice_stalls.h"
+#include "devserver/practice_housing.h"
 #include "devserver/practice_colourball.h"
 #include "devserver/practice_consign.h"
 #include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
@@ -344,9 +345,11 @@ private:
 public:
     PracticeHqSiege& HqSiege() { return hqSiege_; }
     PracticeStalls& Stalls() { return stalls_; }
+    PracticeHousing& Housing() { return housing_; }
 private:
     PracticeHqSiege hqSiege_;
     PracticeStalls stalls_;
+    PracticeHousing housing_;  // the village plots, deals and house stalls
     // --- escort consignments between players (practice_consign.h) ---
 public:
     PracticeConsignments& Consignments() { return consignments_; }

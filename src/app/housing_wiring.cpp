@@ -1,0 +1,16 @@
+#include "app/housing_wiring.h"
+
+#include "base/global.h"
+#include "features/housing/rald_house_interior.h"
+#include "handlers/home_furniture_messages.h"
+
+void WireHousing() {
+    // A permitted use opens the window of the piece's kind in the floor the player stands on; a piece
+    // outside 1..120 ends its message.
+    TheHomeFurnitureHooks().furnitureKind = [](uint8_t piece) -> int32_t {
+        const auto* building = find<TRALD_KBuildingNPC>();
+        return building ? building->KindOf(piece) : 0;
+    };
+}
+
+void UnwireHousing() { TheHomeFurnitureHooks().furnitureKind = nullptr; }

@@ -1,0 +1,72 @@
+#pragma once
+// The practice server's village 21000 and its 23 plots, driven by chat lines and answered with the
+// housing messages of types 188 and 187; the books (owners, houses, stalls) are its own, the money and
+// the bag are the shop ledger's. Every message sent is logged with its bytes.
+//  - "/plots" -> 188/16 the village's plots to the speaker.
+//  - "/buyplot N" -> 188/1 (result 1 and the money, or 0 when the plot is taken or the money short) and,
+//    on a sale, 188/34 the plot to everyone; "/build N S" -> 188/2 (0 built, 1 not the owner, 2 a style
+//    outside 1..20, 3 money short, 4 a house stands) and 188/34 to everyone; "/sellland N" -> 188/32;
+//    "/sellhouse N" -> 188/3; "/myplots" -> 188/31 the speaker's plots.
+//  - "/landtax", "/housetax", "/loan" -> 188/37, 188/14, 188/15 (paid); "/remind N" -> 187/14..19 for
+//    plot N.
+//  - "/permit NAME" -> 188/4; "/permits" -> 188/7 with the names given; "/door S" -> 188/10; "/sign K"
+//    -> 188/9 and 188/34.
+//  - "/layout S" -> 187/3 a floor of style S with a cabinet (kind 3) and a bookcase (kind 9);
+//    "/furnish" -> 187/1 mode 1 for the speaker's map.
+//  - the house stall of the speaker's plot: "/houseput N PRICE" puts the speaker's bag item N (1-based)
+//    up for sale -> 188/26; "/houseview OWNER" -> 188/24 the stall of that owner; "/housebuy OWNER K"
+//    buys entry K: the buyer's money and room and the owner's item are checked, then the buyer gets
+//    119 (the item), 123 (the purse) and 188/28, the owner 11 (the item gone) and 188/30 (the buyer and
+//    the money); a refused purchase -> 188/29 to the buyer and nothing moves.
+//  Money travels in signed 32-bit fields here: a speaker whose purse is beyond them is refused (logged).
+//  - "/gamefee F", "/restfee F" -> 188/38, 188/39; the answers 158/36 and 158/35 -> 188/43 and 188/42
+//    with the fee taken; "/porter ITEM" -> 188/45; "/safebox" -> 188/44.
+//  - "/houseprobe" -> 187/20; the answer (type 28: 1, 1 and 32 bits) is held to [Codes] FurnitureReply;
+//    the log says only whether it matched.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/practice_party.h"
+#include "devserver/practice_shop.h"
+
+class PracticeHousing {
+public:
+    static constexpr uint16_t Village = 21000;
+    static constexpr size_t Plots = 23, StallEntries = 30;
+    static constexpr uint32_t LandPrice = 100'000, HousePrice = 400'000;
+
+    struct Plot {
+        int32_t owner = 0, tenant = 0;
+        uint8_t style = 0, groundDoor = 1, upperDoor = 1, sign = 0;
+        std::string ownerName;
+    };
+    struct StallEntry {
+        uint16_t item = 0, value = 0;
+        uint8_t uses = 0;
+        int32_t price = 0;
+    };
+    struct Outcome {
+        std::string log;  // empty: not a housing request
+        std::vector<PracticeRelay> relays;
+    };
+    using Ledgers = std::function<PracticeLedger&(int32_t id)>;
+    using Names = std::function<std::string(int32_t id)>;
+
+    // One request of a player standing on `map`: a chat line or one of the answers above.
+    Outcome Request(int32_t ownId, uint16_t map, const std::string& request, const Ledgers& ledgerOf, const Names& nameOf);
+
+    // The 30-byte plot entry and the 188/16 list, as the client reads them.
+    std::string PlotEntry(uint8_t plot) const;
+    std::string PlotList() const;
+
+    std::array<Plot, Plots> plots{};
+    std::map<int32_t, std::vector<StallEntry>> stalls;  // by owner
+    std::vector<std::string> permits;
+    std::map<int32_t, int32_t> pendingFee;  // by player: the fee asked
+    int furnitureAnswers = 0, furnitureRefused = 0;
+};
