@@ -283,15 +283,20 @@ bool TDask_LetCharFire::Run(int32_t viewLeft, int32_t viewTop, uint32_t now, pla
         shownAny = quiet_.shownAny;
     } else {
         uint32_t oldest = 0;
+        // (a dot whose cell changes after it was drawn draws another cell next time)
+        bool changed = false;
         const int32_t shownEnd = std::min(shownLast, static_cast<int32_t>(dots.size()) - 1);
         for (int32_t i = std::max(shownFirst, 0); i <= shownEnd; ++i) {
             TDask_CharFire& d = dots[static_cast<size_t>(i)];
             if (d.removed || !d.visible) continue;
             shownAny = true;
+            const uint8_t frameBefore = d.frame;
+            changed = changed || !d.CurrentCell();
             if (draw(d) && i == shownLast) lineSwitchFlag = !lineSwitchFlag;
+            changed = changed || d.frame != frameBefore;
             oldest = std::max(oldest, now - d.frameTick);
         }
-        quiet_ = {true, shownAny, now, oldest, viewLeft, viewTop, pictures, small, large};
+        quiet_ = {!changed, shownAny, now, oldest, viewLeft, viewTop, pictures, small, large};
     }
     // A line without a lit dot has no last dot to time it: it gives way at once instead of holding the
     // show (and its slot) for ever.
