@@ -186,6 +186,14 @@ void DevServer::Handle(Session& s, const std::string& message) {
     if (s.inWorld) Deliver(ThePracticeTournaments().Answer(s.ownId, PracticeCharacterName(s.ownId), message));
     // --- pet sharks and the shark race room (practice_sharks.h) ---
     if (type == 159 && s.inWorld) Deliver(sharks_.Relay(s.ownId, message));
+    // --- the carriage: boarding and alighting (practice_carts.h) ---
+    if (type == 153 && s.inWorld)
+        if (PracticeCarts::Answer a = carts_.Request(s.ownId, message, now_); a.handled) {
+            for (const std::string& line : a.log) Log(s, line);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            if (a.moved) s.x = a.x, s.y = a.y;
+            return;
+        }
     // --- teleports: remembered points, casts shown to everyone, the move (practice_teleport.h) ---
     if (type == 153 && s.inWorld) {
         const uint16_t scene = s.scene != 0 ? s.scene : ThePracticeWorld().scene;
@@ -1194,6 +1202,13 @@ void DevServer::Tick(int64_t nowMs) {
     for (const auto& [id, m] : mahjong_.Due(nowMs))
         for (auto& o : sessions_)
             if (!o->closed && o->ownId == id) Send(*o, o->codec.Encode(m));
+    // --- the carriage of line 1: arrivals and departures by the game clock (practice_carts.h) ---
+    for (auto& s : sessions_)
+        if (!s->closed && s->inWorld && (s->scene == 0 || s->scene == practicecarts::Map)) {
+            const PracticeCarts::Answer a = carts_.Due(s->ownId, nowMs);
+            for (const std::string& line : a.log) Log(*s, line);
+            for (const std::string& m : a.replies) Send(*s, s->codec.Encode(m));
+        }
     // --- number-lottery draw on its timer (practice_lottery_draw.h) ---
     for (const std::string& m : PracticeLottoDue(ThePracticeLotteryDraw(), nowMs)) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
     // Closed sessions are freed here, outside their own events.
@@ -1236,6 +1251,12 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
     for (const std::string& m : PracticeChildrenGreeting(s.ownId, ThePracticeWorld().scene, s.x, s.y, walkers_, now_, ChildBookOf(s.ownId))) Send(s, s.codec.Encode(m));  // --- children ---
     if (s.handedOver) DeliverCross(cross_.Arrive(s.ownId));  // --- the cross-server lobby's games ---
+    // --- the carriage of line 1 on the open country (practice_carts.h) ---
+    if (world.scene == practicecarts::Map) {
+        const PracticeCarts::Answer a = carts_.Enter(s.ownId, now_);
+        for (const std::string& line : a.log) Log(s, line);
+        for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+    }
     for (const std::string& m : wishes_.Greeting()) Send(s, s.codec.Encode(m));  // --- wish lanterns ---
     // --- ships at sea: the own ship boards, the others and an NPC ship come into view ---
     if (sailor)
