@@ -48,10 +48,10 @@ std::vector<fixtures::CartPathRow> CartKitPaths() {
     std::vector<std::pair<uint16_t, uint16_t>> practice;
     for (const Point& p : LinePath()) practice.push_back({p.x, p.y});
     std::vector<fixtures::CartPathRow> rows;
-    // Line 1: segment 17-18 leaves 苗族市集 (path 10); the map's timetable crossing 21-22 (path 13) runs the
+    // Line 1: segment 17-18 leaves 苗族市集 (path 11); the map's timetable crossing 21-22 (path 13) runs the
     // same way; the others go straight across their maps.
     for (uint8_t n = 1; n <= 27; ++n)
-        rows.push_back({1, n, n == 10 || n == 13 ? practice : std::vector<std::pair<uint16_t, uint16_t>>{{100, 100}, {1500, 100}}});
+        rows.push_back({1, n, n == 11 || n == 13 ? practice : std::vector<std::pair<uint16_t, uint16_t>>{{100, 100}, {1500, 100}}});
     // The ferry sails west to east over each sea map.
     for (uint8_t n = 1; n <= 8; ++n) rows.push_back({5, n, {{60, 1500}, {1500, 1400}, {3000, 1500}}});
     return rows;

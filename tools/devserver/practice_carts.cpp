@@ -16,7 +16,7 @@ Point AlightPoint(uint8_t station) {
     return {};
 }
 
-std::vector<Point> LinePath() { return {{900, 700}, {1100, 680}, {1300, 680}, {1500, 700}}; }
+std::vector<Point> LinePath() { return {{900, 700}, {1000, 900}, {1300, 950}, {1600, 850}, {1500, 700}}; }
 
 std::vector<Stop> Stops(int32_t line) {
     static const std::vector<uint16_t> codes[6] = {{1, 10, 2, 3, 18, 4, 19, 5, 17, 1},   {1, 17, 5, 19, 4, 18, 3, 2, 10, 1},

@@ -34,7 +34,7 @@ struct Point {
 // stations elsewhere.
 Point StopPoint(uint8_t station);
 Point AlightPoint(uint8_t station);
-// The path from 苗族市集 to 西夏站 on map 1000 (segment 17-18, path 10 of line 1; the timetable's crossing of
+// The path from 苗族市集 to 西夏站 on map 1000 (segment 17-18, path 11 of line 1; the timetable's crossing of
 // the map, segment 21-22, path 13, has the same points).
 std::vector<Point> LinePath();
 

@@ -15,6 +15,7 @@
 #include "platform/surface.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 
@@ -136,6 +137,12 @@ void TDask_Cart::Move(uint32_t now) {
 void TDask_Cart::DrawAt(int32_t viewX, int32_t viewY) {
     if (CurrentSceneKind() == 0)
         if (auto* composer = find<Tmainrole>()) {
+            // The pointer finds the vehicle by its figure: the scene picture lies on the screen at its
+            // origin, so the pointer's screen position is the hit point.
+            if (const auto* windows = find<Tzor_MenuHandler>()) {
+                SpriteHitX = windows->pointerX;
+                SpriteHitY = windows->pointerY;
+            }
             FigureDrawing f;
             f.x = x - viewX;
             f.y = y - viewY;

@@ -50,8 +50,11 @@ Tzor_Man* CartOwnMan() {
     return men ? men->OwnCharacter() : nullptr;
 }
 
+// The own ride: the role's vehicle, and the character list's flag that keeps map clicks from walking a
+// seated character.
 void CartSetOwnRide(int32_t vehicleId) {
     if (auto* role = find<Tzor_Role>()) role->carriageId = vehicleId;
+    if (auto* men = CartMen()) men->ownInCarriageNotDriving = vehicleId != 0;
 }
 
 void CartPlaceMan(Tzor_Man& m, int32_t x, int32_t y) {
