@@ -91,6 +91,9 @@ struct VehicleField {
         now += 20;
         FrameTick = now;
         carts.UpdateAll(now);
+        // A vehicle at the end of the path sets out from its start again, so every frame steps a hundred.
+        for (int32_t i = 0; i < carts.UsedRange(); ++i)
+            if (TDask_Cart* c = carts.GetVehicle(i); c && !c->moving) carts.StartOnPath(i, *carts.Tables().PathOf(1, 1), 0, 1, 2);
         std::memset(SceneFramePic.Pixels, 0, static_cast<size_t>(SceneFramePic.Pitch) * 600);
         for (int32_t i = 0; i < carts.UsedRange(); ++i)
             if (TDask_Cart* c = carts.GetVehicle(i)) {
@@ -107,10 +110,7 @@ void VehiclesOurs(benchmark::State& state) {
         field.Frame();
         benchmark::DoNotOptimize(SceneFramePic.Pixels[0]);
     }
-    int64_t moving = 0;
-    for (int32_t i = 0; i < field.carts.UsedRange(); ++i) moving += field.carts.GetVehicle(i)->moving;
     state.counters["vehicles"] = field.carts.LiveCount();
-    state.counters["moving"] = static_cast<double>(moving);
 }
 
 void VehiclesSdl(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "features/transport/cart_lines.h"
+#include "media/zor_graph.h"
 #include "world/map_drawlist.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -50,12 +51,18 @@ TDask_CartManager::TDask_CartManager() : TDask_CartManager(cartfile::LoadCartTab
 
 TDask_CartManager::TDask_CartManager(cartfile::CartTables tables) : tables_(std::move(tables)) {}
 
-TDask_CartManager::~TDask_CartManager() {
-    for (int32_t i = 0; i < usedRange_; ++i) delete slots_[size_t(i)];
+TDask_CartManager::~TDask_CartManager() { Clear(); }
+
+namespace {
+// A freed vehicle must not stay the object under the pointer until the next frame's draw.
+void ForgetCartUnderPointer(const TDask_Cart* cart) {
+    if (cart && ObjectUnderPointer == static_cast<const void*>(static_cast<const Tzor_Object*>(cart))) ObjectUnderPointer = nullptr;
 }
+}  // namespace
 
 void TDask_CartManager::Clear() {
     for (int32_t i = 0; i < usedRange_; ++i) {
+        ForgetCartUnderPointer(slots_[size_t(i)]);
         delete slots_[size_t(i)];
         slots_[size_t(i)] = nullptr;
     }
@@ -165,6 +172,7 @@ void TDask_CartManager::RemoveVehicle(int32_t id) {
     const int32_t slot = FindVehicle(id);
     if (slot < 0) return;
     --liveCount_;
+    ForgetCartUnderPointer(slots_[size_t(slot)]);
     delete slots_[size_t(slot)];
     slots_[size_t(slot)] = nullptr;
     if (slot == usedRange_ - 1)
