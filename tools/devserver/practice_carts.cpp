@@ -4,19 +4,20 @@
 
 namespace practicecarts {
 
+// West of where characters start, so the start's own view (and the pictures taken of it) keep clear of it.
 Point StopPoint(uint8_t station) {
-    if (station == FromStation) return {900, 700};
-    if (station == ToStation) return {1500, 700};
+    if (station == FromStation) return {500, 760};
+    if (station == ToStation) return {200, 1100};
     return {};
 }
 
 Point AlightPoint(uint8_t station) {
-    if (station == FromStation) return {900, 780};
-    if (station == ToStation) return {1500, 780};
+    if (station == FromStation) return {500, 840};
+    if (station == ToStation) return {200, 1180};
     return {};
 }
 
-std::vector<Point> LinePath() { return {{900, 700}, {1000, 900}, {1300, 950}, {1600, 850}, {1500, 700}}; }
+std::vector<Point> LinePath() { return {{500, 760}, {420, 880}, {460, 1000}, {340, 1080}, {200, 1100}}; }
 
 std::vector<Stop> Stops(int32_t line) {
     static const std::vector<uint16_t> codes[6] = {{1, 10, 2, 3, 18, 4, 19, 5, 17, 1},   {1, 17, 5, 19, 4, 18, 3, 2, 10, 1},
