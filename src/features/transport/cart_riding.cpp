@@ -136,6 +136,21 @@ void TDask_CartManager::HideRidingButtons() {
 
 // ---- rider messages ----
 
+namespace {
+// A rider of a listed or entering vehicle takes its seat; on the scene it sits at the seat's place inside
+// the vehicle, its following child with it.
+void CartSeatRider(TDask_Cart& c, int32_t rider, int32_t seat) {
+    c.seats[size_t(seat)] = rider;
+    auto* men = CartMen();
+    if (Tzor_Man* m = men ? men->FindMan(rider) : nullptr) {
+        m->cart = c.id;
+        int32_t sx = 0, sy = 0;
+        if (TDask_CartManager::SeatPosition(c.line, seat, sx, sy)) CartPlaceMan(*m, sx, sy);
+        CartChildFollows(*m, -1);
+    }
+}
+}  // namespace
+
 void TDask_CartManager::AddVehicle(int32_t id, int32_t state, std::string_view riders) {
     const int32_t slot = CreateOrUpdate(id);
     TDask_Cart& c = At(slot);
@@ -143,14 +158,7 @@ void TDask_CartManager::AddVehicle(int32_t id, int32_t state, std::string_view r
     c.mapEntryIndex = uint8_t(MapEntryIndexOf(c.line, state, 0));
     PlaceAtState(slot, state);
     ForEachCartRider(riders, [&](int32_t rider, int32_t seat) {
-        c.seats[size_t(seat)] = rider;
-        auto* men = CartMen();
-        if (Tzor_Man* m = men ? men->FindMan(rider) : nullptr) {
-            m->cart = c.id;
-            int32_t sx = 0, sy = 0;
-            if (SeatPosition(c.line, seat, sx, sy)) CartPlaceMan(*m, sx, sy);
-            CartChildFollows(*m, -1);
-        }
+        CartSeatRider(c, rider, seat);
     });
     c.stepStart = FrameTick;
 }
@@ -163,14 +171,7 @@ void TDask_CartManager::AddVehicleWithRiders(int32_t id, int32_t state, std::str
     c.boardable = 0;
     EnterAtMapEntry(slot);
     ForEachCartRider(riders, [&](int32_t rider, int32_t seat) {
-        c.seats[size_t(seat)] = rider;
-        auto* men = CartMen();
-        if (Tzor_Man* m = men ? men->FindMan(rider) : nullptr) {
-            m->cart = c.id;
-            int32_t sx = 0, sy = 0;
-            if (SeatPosition(c.line, seat, sx, sy)) CartPlaceMan(*m, sx, sy);
-            CartChildFollows(*m, -1);
-        }
+        CartSeatRider(c, rider, seat);
         if (rider == CartOwnId()) {
             HideRidingButtons();
             InsideView = false;
