@@ -1,4 +1,5 @@
-// The carriage of line 1 in a real window against the practice server: on the open country it comes to
+// The carriage of line 1 in a real window against the practice server (an account of the riders' road): on
+// the open country it comes to
 // 苗族市集 at its timetable minute, the player boards it, rides inside while it is under way and alights
 // when it stands at 西夏站. The destination window that sends the boarding request belongs to the ticket
 // windows; until it is wired here the road sends the same request [153][1] through the message builder
@@ -86,7 +87,7 @@ TEST_F(CarriageRoad, TheCarriageComesOnTimeThePlayerBoardsRidesInsideAndAlightsA
         const Tzor_Man* own = the<Tzor_ManManager>().OwnCharacter();
         return the<Tzor_Role>().carriageId == 0 && own->x == practicecarts::AlightPoint(practicecarts::ToStation).x;
     });
-    Run();
+    Run("testerrider");
     if (HasFailure())
         for (const std::string& l : serverLog)
             if (l.find("carts") != std::string::npos) std::fprintf(stderr, "server: %s\n", l.c_str());

@@ -1,5 +1,6 @@
 #pragma once
-// The practice server's carriage: run n of line 1 crosses the open country 1000 by the game clock. It
+// The practice server's carriage: for accounts whose name holds "rider", run n of line 1 crosses the
+// open country 1000 by the game clock (the other roads keep a map without it). It
 // stands at 苗族市集 (station 18), leaves, stands at 西夏站 (station 4) and leaves the map again; a player
 // on the map hears the vehicle list (185/1) on entering and the arrivals (185/2) and departures (185/3) as
 // they fall due. Boarding ([153][1] alone, [153][3] with the group) seats the player (185/4) or fails
@@ -62,6 +63,7 @@ public:
         bool moved = false;  // the player was put at (x, y)
         uint16_t x = 0, y = 0;
     };
+    static bool IsRider(const std::string& account) { return account.find("rider") != std::string::npos; }
     // The player enters map 1000 at this time: the run it meets and the vehicle list.
     Answer Enter(int32_t ownId, int64_t nowMs);
     // Arrivals and departures that fell due since the last call.

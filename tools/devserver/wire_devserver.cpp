@@ -1252,7 +1252,7 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : PracticeChildrenGreeting(s.ownId, ThePracticeWorld().scene, s.x, s.y, walkers_, now_, ChildBookOf(s.ownId))) Send(s, s.codec.Encode(m));  // --- children ---
     if (s.handedOver) DeliverCross(cross_.Arrive(s.ownId));  // --- the cross-server lobby's games ---
     // --- the carriage of line 1 on the open country (practice_carts.h) ---
-    if (world.scene == practicecarts::Map) {
+    if (world.scene == practicecarts::Map && PracticeCarts::IsRider(s.account)) {
         const PracticeCarts::Answer a = carts_.Enter(s.ownId, now_);
         for (const std::string& line : a.log) Log(s, line);
         for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
