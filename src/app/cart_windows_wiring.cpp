@@ -7,6 +7,8 @@
 #include "base/notices.h"
 #include "battle/kesh.h"
 #include "features/events/vosk_objects.h"
+#include "features/transport/cart_goal.h"
+#include "features/transport/cart_manager.h"
 #include "features/transport/cart_schedule.h"
 #include "features/transport/cart_stations.h"
 #include "features/transport/cart_ticket.h"
@@ -73,6 +75,14 @@ void RestoreOwnMount() {
 }
 
 void WireCartWindows() {
+    // A click on a standing vehicle that may be boarded opens the destination window; its boarding request
+    // holds further boarding clicks until the manager hears the answer.
+    TheCartHooks().openGoal = [](int32_t vehicleId, int32_t line, int32_t station) {
+        FormInstance<TDask_CartGoal>().OpenForVehicle(vehicleId, line, station);
+    };
+    TheCartGoalHooks().boardingSent = [] {
+        if (auto* carts = find<TDask_CartManager>()) carts->BoardingPending = true;
+    };
     ServiceHooks& s = TheServiceHooks();
     cartOpen.Wire(s.open, [](ServiceWindow w, int32_t arg) {
         const auto station = static_cast<uint8_t>(arg);
@@ -128,6 +138,8 @@ void WireCartWindows() {
 }
 
 void UnwireCartWindows() {
+    TheCartHooks().openGoal = nullptr;
+    TheCartGoalHooks().boardingSent = nullptr;
     ServiceHooks& s = TheServiceHooks();
     cartIsOpen.Unwire(s.isOpen);
     cartOpen.Unwire(s.open);

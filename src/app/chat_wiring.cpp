@@ -1,4 +1,5 @@
 #include "app/team_battle_wiring.h"
+#include "app/cart_wiring.h"
 #include "app/chat_wiring.h"
 
 #include "app/command_wiring.h"
@@ -237,6 +238,7 @@ void WireChat() {
     Tzor_ControlForm::chatServices.ownMap = TDask_NotePop::currentMap;
     Tzor_ChannelPop::ownMap = TDask_NotePop::currentMap;
     ChatSendServices& chat = Tzor_ControlForm::chatServices;
+    WireCartChat(chat);  // talk to the fellow riders inside a vehicle
     chat.sectNumber = [] {
         const auto* own = OwnRecord();
         return own ? static_cast<int32_t>(own->sectId) : 0;

@@ -54,6 +54,7 @@
 #include "features/shows/weather.h"
 #include "features/events/feature_event_state.h"
 #include "features/sea/dask_boatmanager.h"
+#include "features/transport/cart_manager.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ constexpr Part FreeOrder[] = {
     {"Tzor_BodyManager", &Free<Tzor_BodyManager>},
     // --- the world objects (stalls, camp fires, wish trees, sand castles) before the ground goods they lay ---
     {"TDask_ItemNpcManager", &Free<TDask_ItemNpcManager>},
+    {"TDask_CartManager", &Free<TDask_CartManager>},  // --- carriages and ferries ---
     {"Tzor_GdItemManager", &Free<Tzor_GdItemManager>},
     // --- travelling children: records and routes, freed before the children ---
     {"TDask_KidManager", &Free<TDask_KidManager>},
@@ -193,6 +195,7 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<SceneWeather>();  // --- weather and sky lanterns ---
         Make<Tfyx_AirLightManager>();
         Make<TDask_ItemNpcManager>();
+        Make<TDask_CartManager>();  // --- carriages and ferries: the three route files are read once ---
         Make<FeatureEventState>();
         Make<TParticleSystem>();
         // a shower or riddle-lantern event still running when the stage ends goes with it

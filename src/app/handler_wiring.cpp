@@ -85,6 +85,7 @@ void WireType188(), UnwireType188();  // type188_wiring.cpp
 void WireWeather(), UnwireWeather();  // weather_wiring.cpp
 void WireConference(), UnwireConference();  // conference_wiring.cpp
 void WireAdvancedSkill(), UnwireAdvancedSkill();  // advanced_skill_wiring.cpp
+#include "app/cart_wiring.h"
 #include "app/sea_wiring.h"  // the ship manager's answers and the map entry's clean-up
 #include "app/sea_effects_wiring.h"  // the jumping numbers' picture digits
 void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
@@ -121,6 +122,7 @@ void WireHandlerHooks(TForm1& form) {
     InstallHelperHost(&form);
     WireTradeAndBulletinHooks();
     WireSea();  // the ship manager's answers and the map entry's clean-up
+    WireCarts();  // carriages and ferries: vehicle messages, riding buttons, the map entry's clean-up
     WireSeaEffects();  // the jumping numbers' picture digits
     WireArtAndBattleWindows();
     WireArtsStudy();  // learning from a master
@@ -252,6 +254,7 @@ void UnwireHandlerHooks() {
     UnwireStalls();  // its slots chain over the earlier ones
     UnwireAdvancedSkill();
     UnwireSea();
+    UnwireCarts();
     UnwireSeaEffects();
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue

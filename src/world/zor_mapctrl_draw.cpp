@@ -29,6 +29,7 @@
 #include "features/shows/guess_lights.h"
 #include "features/shows/particle_system.h"
 #include "features/sea/dask_boatmanager.h"  // --- ships at sea and their effects ---
+#include "features/transport/cart_manager_view.h"  // --- carriages and ferries ---
 
 void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     const Tzor_Man* own = men.OwnCharacter();
@@ -41,6 +42,8 @@ void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, 
         Tzor_Man* m = men.GetMan(i);
         if (!m || m->mapNumber != own->mapNumber) continue;
         if (m->x < left || m->x >= right || m->y < top || m->y >= bottom || !m->shown) continue;
+        // Riders sit inside their vehicle: the map shows the vehicle, the inside view shows them.
+        if (CartHidesMan(*m)) continue;
         // A ship's crew is drawn by its ship, except the one whose ship it is.
         if (m->crew && m->ship != m->id) continue;
         // In the circling flight the figure sorts by where it hangs in the air.
@@ -82,6 +85,8 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
             if (s.kind == TDask_BoatManager::DrawEntry::Player) list.AddSlot(MapDrawKind::Ship, s.slot, s.x, s.y);
             else if (s.kind == TDask_BoatManager::DrawEntry::Npc) list.AddSlot(MapDrawKind::NpcShip, s.slot, s.x, s.y);
         }
+    // --- carriages and ferries (the world scene only) ---
+    if (kind == 0) AddCartsToDrawList(list, vx, vy);
 }
 
 }  // namespace
@@ -91,8 +96,10 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     if (kind != 0 && kind != 1 && kind != 6 && kind != 8) return;
     // On the ship's deck the map shows the deck scene, not the sea the ship sails on.
     const bool deck = kind == 0 && SeaDeckShown();
-    auto* terrain = kind == 0 && !deck ? find<TVosk_Draw>() : nullptr;
-    auto* interior = kind == 1 || deck ? find<TQuen_SceneHandle>() : nullptr;
+    // Riding with the inside view open, the map shows the inside of the vehicle.
+    const bool cartInside = kind == 0 && !deck && CartInsideShown();
+    auto* terrain = kind == 0 && !deck && !cartInside ? find<TVosk_Draw>() : nullptr;
+    auto* interior = kind == 1 || deck || cartInside ? find<TQuen_SceneHandle>() : nullptr;
     auto* hunters = find<Tzor_HunterManager>();
     if (terrain) {
         static thread_local std::vector<int32_t> standing;
@@ -113,7 +120,10 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         int32_t count = 0;
         interior->DrawGround(viewX, viewY, points, count);
         if (deck) AddDeckFigures(drawList, viewX, viewY);
+        else if (cartInside) AddCartInsideFigures(drawList, viewX, viewY);
         else MapDrawAddObjects(drawList, kind, viewX, viewY);
+        // A standing vehicle's inside shows its floor only; the element layers come while under way.
+        if (cartInside && !CartInsideUnderWay()) count = 0;
         for (int32_t i = 0; i < count; ++i) {
             const ElementDrawPoint& p = points[static_cast<size_t>(i)];
             drawList.AddSlot(MapDrawKind::Element, p.slot, ElementSecondaryKey, p.depth);
@@ -184,6 +194,8 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
                 if (auto* boats = find<TDask_BoatManager>())
                     if (TDask_NpcBoat* ship = boats->NpcBoatAt(e.value)) ship->Draw(viewX, viewY);
                 break;
+            // --- carriages and ferries ---
+            case MapDrawKind::Vehicle: DrawCartEntry(e.value, viewX, viewY); break;
         }
         ++position;
     }
@@ -275,6 +287,8 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
                 }
     if (hoveredMan) DrawManLabels(*hoveredMan, viewX, viewY, back);
     if (hoveredHunter) hoveredHunter->DrawLabel(viewX, viewY, back);
+    // --- carriages and ferries: the line, next stop, riders and countdown of the hovered one ---
+    if (CurrentSceneKind() == 0) DrawHoveredCartLabel(under, viewX, viewY);
     // --- wish lanterns: the wisher's name under the lantern the pointer rests on ---
     if (auto* lantern = dynamic_cast<Tmirv_WishLight*>(const_cast<Tzor_Object*>(under))) lantern->DrawWisherLabel(back);
     // --- sky lanterns: wish and sender ---

@@ -14,6 +14,7 @@
 #include "base/settings.h"
 #include "base/global.h"
 #include "features/events/vosk_event.h"
+#include "features/transport/cart_manager.h"
 #include "features/sea/ammunition_manager.h"  // --- thrown objects ---
 #include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
 #include "media/b_musicctrl.h"
@@ -180,6 +181,8 @@ void Tzor_SceneCtrl::Tick() {
             // --- ships at sea ---
             if (auto* boats = find<TDask_BoatManager>()) boats->Update(now);
             if (auto* ammunition = find<TDask_AmmuManager>()) ammunition->UpdateShots(now);
+            // --- carriages and ferries ---
+            if (auto* carts = find<TDask_CartManager>()) carts->UpdateAll(now);
             h.WorldUpdate();
             WorldUpdate();
             break;

@@ -193,6 +193,14 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, g.log);
             for (const std::string& m : g.replies) Send(s, s.codec.Encode(m));
         }
+    // --- the carriage: boarding and alighting (practice_carts.h) ---
+    if (type == 153 && s.inWorld)
+        if (PracticeCarts::Answer a = carts_.Request(s.ownId, message, now_); a.handled) {
+            for (const std::string& line : a.log) Log(s, line);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            if (a.moved) s.x = a.x, s.y = a.y;
+            return;
+        }
     // --- teleports: remembered points, casts shown to everyone, the move (practice_teleport.h) ---
     if (type == 153 && s.inWorld) {
         const uint16_t scene = s.scene != 0 ? s.scene : ThePracticeWorld().scene;
@@ -1226,6 +1234,13 @@ void DevServer::Tick(int64_t nowMs) {
     for (const auto& [id, m] : mahjong_.Due(nowMs))
         for (auto& o : sessions_)
             if (!o->closed && o->ownId == id) Send(*o, o->codec.Encode(m));
+    // --- the carriage of line 1: arrivals and departures by the game clock (practice_carts.h) ---
+    for (auto& s : sessions_)
+        if (!s->closed && s->inWorld && (s->scene == 0 || s->scene == practicecarts::Map)) {
+            const PracticeCarts::Answer a = carts_.Due(s->ownId, nowMs);
+            for (const std::string& line : a.log) Log(*s, line);
+            for (const std::string& m : a.replies) Send(*s, s->codec.Encode(m));
+        }
     // --- number-lottery draw on its timer (practice_lottery_draw.h) ---
     for (const std::string& m : PracticeLottoDue(ThePracticeLotteryDraw(), nowMs)) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
     Deliver(sharks_.Due(nowMs));  // --- shark races: positions, bites and results on their timer ---
@@ -1269,6 +1284,12 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
     for (const std::string& m : PracticeChildrenGreeting(s.ownId, ThePracticeWorld().scene, s.x, s.y, walkers_, now_, ChildBookOf(s.ownId))) Send(s, s.codec.Encode(m));  // --- children ---
     if (s.handedOver) DeliverCross(cross_.Arrive(s.ownId));  // --- the cross-server lobby's games ---
+    // --- the carriage of line 1 on the open country (practice_carts.h) ---
+    if (world.scene == practicecarts::Map && PracticeCarts::IsRider(s.account)) {
+        const PracticeCarts::Answer a = carts_.Enter(s.ownId, now_);
+        for (const std::string& line : a.log) Log(s, line);
+        for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+    }
     for (const std::string& m : wishes_.Greeting()) Send(s, s.codec.Encode(m));  // --- wish lanterns ---
     // --- ships at sea: the own ship boards, the others and an NPC ship come into view ---
     if (sailor)

@@ -16,6 +16,7 @@
 // A hostile or stuck client costs it a bounded amount: a client that does not read what it is sent is
 // dropped once more than sendQueueCap bytes wait for it, a request it cannot serve loses only itself, and
 // when it runs out of descriptors it waits before accepting again (platform::ListenSocket).
+#include "devserver/practice_carts.h"
 #include "devserver/practice_self_art.h"
 #include "devserver/practice_battle.h"
 #include "devserver/practice_contest_script.h"
@@ -254,6 +255,7 @@ private:
     PracticeTeleports teleports_;  // --- teleports ---
     PracticeWishes wishes_;  // --- wish lanterns ---
     PracticeWeapons weapons_;  // --- weapon upgrade, bullets, bonus window, recycling, marquee ---
+    PracticeCarts carts_;  // --- the carriage of line 1 (practice_carts.h) ---
 
     // --- sect rules, duties, features and notes (practice_sect_rules.h) ---
 public:
