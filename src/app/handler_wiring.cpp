@@ -98,6 +98,7 @@ void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
 #include "app/decorations_wiring.h"
 #include "app/hq_menu_wiring.h"
 #include "app/machines_wiring.h"
+#include "app/item_families_wiring.h"
 
 namespace {
 
@@ -186,6 +187,7 @@ void WireHandlerHooks(TForm1& form) {
     WireHomeStorage();  // the jewel box and the portable service windows; chains onto the bag's item uses
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
+    WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows; chains onto the bag's world snapshot
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -232,6 +234,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs
     UnwireHomeStorage();

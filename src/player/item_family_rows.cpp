@@ -144,7 +144,7 @@ std::vector<IuRow> IfTools() {
     // Composition windows: the slot is held while the window is set up, then given back.
     const auto compose = [](int64_t window, int64_t category, bool request) {
         std::vector<IuStep> s = {IfDo(D::MarkSlot, 4), IfDo(D::CombineItem),
-                                 {W::Always, category, window, D::Window, "composition"}, IfClose};
+                                 {W::Always, category, 0, D::Window, window == 1 ? "composition 1" : "composition 2"}, IfClose};
         if (request) s.push_back(IfDo(D::Send, IfReq(95, 0), 256));
         s.push_back(IfDo(D::ClearSlot));
         return s;
@@ -390,7 +390,8 @@ std::vector<IuRow> IfBoxesStageTwo() {
     std::vector<IuRow> rows;
     rows.push_back(IfOne(37300, {IfWhen(W::InBattle, D::Nothing), IfWindow("special class list")}));
     rows.push_back(IfOne(44069, {IfRefuse(W::WeaponNotIn, "需装备养成武器"_gbk, 15901, 15906), IfDo(D::Use, 4), IfClose}));
-    rows.push_back(IfOne(63063, {IfWindow("home request"), IfDo(D::Send, IfReq(158, 24), -1), IfClose}));
+    // The house flags it sets belong to the housing windows, which are not in this client.
+    rows.push_back(IfOne(63063, {IfDo(D::Send, IfReq(158, 24), -1), IfClose}));
     return rows;
 }
 

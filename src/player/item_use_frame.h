@@ -44,7 +44,7 @@ struct ItemUseWorld {
     bool readingTimeSet = false;  // false until a book was read this run
     int32_t ownId = 0;
     uint8_t sceneKind = 0;        // the scene controller's kind (0 the world map)
-    int32_t serverMinute = -1;    // minute of the day of the server's clock, -1 while unknown
+    int32_t serverSecond = -1;    // second of the day of the server's clock, -1 while unknown
     int32_t activityBlocker = 0;  // 0 free, 1 riding, 2 in a carriage, 3 sailing, 4 another state
     bool onFerry = false, inShip = false;
     bool pointerBusy = false;     // an action is armed on the pointer, or the scene controller is busy

@@ -427,7 +427,7 @@ bool IrHolds(IrRun& run, const IuStep& s) {
             return std::any_of(PracticeWithheldIds().begin(), PracticeWithheldIds().end(),
                                [&](const IuIdRange& r) { return w.ownId >= r.first && w.ownId <= r.last; });
         case W::PointerBusy: return w.pointerBusy;
-        case W::EventHours: return w.serverMinute >= 20 * 60 && w.serverMinute <= 22 * 60;
+        case W::EventHours: return w.serverSecond >= 20 * 3600 && w.serverSecond <= 22 * 3600;
         case W::Blocker: return w.activityBlocker == s.a;
         case W::SceneKindNot0: return w.sceneKind != 0;
         case W::OnFerry: return w.onFerry;
@@ -542,7 +542,7 @@ void IrBook(IrRun& run, int64_t test, int64_t kind) {
         case 2: passed = ItemFormChecks::CheckNpcSectManual(role, art); break;
         case 3: passed = ItemFormChecks::CheckTrainingManual(role, 0); break;
         case 4:
-            if (run.world.serverMinute >= 20 * 60 && run.world.serverMinute <= 22 * 60)
+            if (run.world.serverSecond >= 20 * 3600 && run.world.serverSecond <= 22 * 3600)
                 return Tzor_Role::ShowRoleNotice("活动期间无法使用"_gbk);
             passed = ItemFormChecks::CheckTrainingManual(role, 1);
             break;
