@@ -90,9 +90,13 @@ std::vector<IuRow> IfBooks() {
         {58399, W::AttrBelow, 55, 500000, "杀气需大于500000才能储存"_gbk, "确定现在要储存杀气吗？"_gbk, AnswerStoreAura},
         {58400, W::AttrAbove, 55, 500000, "杀气需小于500000才能使用"_gbk, "确定现在要把杀气取出？"_gbk, AnswerTakeAura},
     };
-    for (const Store& st : stores)
-        rows.push_back(IfOne(st.item, {{st.refused, st.attr, st.limit, D::Refuse, st.refusal}, IfAsk(st.question, st.answer),
-                                       IfClose}));
+    for (const Store& st : stores) {
+        std::vector<IuStep> steps;
+        IfRefuseClosing(steps, st.refused, st.refusal, st.attr, st.limit);
+        steps.push_back(IfAsk(st.question, st.answer));
+        steps.push_back(IfClose);
+        rows.push_back(IfOne(st.item, std::move(steps)));
+    }
     rows.push_back(IfOne(63553, {IfRefuse(W::SlotsBelow, "记忆天书(满)不足！"_gbk, 58182, 8), IfDo(D::Remember),
                                  IfAsk("确定将八本记忆天书(满)与一本武学全书(空)转换为一本武学全书(满)？"_gbk, AnswerConvertBooks),
                                  IfClose}));
