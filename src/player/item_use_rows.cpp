@@ -3,6 +3,7 @@
 #include "player/item_use_rows.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/bytes.h"
 #include "base/filelog.h"
@@ -739,10 +740,45 @@ bool IuRow::Has(uint16_t item) const {
 
 const std::vector<IuRow>& ItemUseTable(IuTable table) { return IrTable(table); }
 
+namespace {
+
+// Each table's rows as runs of item numbers: where a run starts and the row that holds its numbers (-1
+// none). An item number in two rows belongs to the first; the runs say so once, at start-up.
+struct IrIndex {
+    std::vector<uint16_t> starts;
+    std::vector<int32_t> rows;
+};
+
+IrIndex IrBuildIndex(const std::vector<IuRow>& rows) {
+    std::vector<int32_t> owner(65536, -1);
+    for (int32_t r = static_cast<int32_t>(rows.size()) - 1; r >= 0; --r)
+        for (const ItemRange& range : rows[static_cast<size_t>(r)].items)
+            for (uint32_t v = range.first; v <= range.last; ++v) owner[v] = r;
+    IrIndex index;
+    for (uint32_t v = 0; v < owner.size(); ++v)
+        if (v == 0 || owner[v] != owner[v - 1]) {
+            index.starts.push_back(static_cast<uint16_t>(v));
+            index.rows.push_back(owner[v]);
+        }
+    return index;
+}
+
+const IrIndex& IrIndexOf(IuTable table) {
+    static const std::array<IrIndex, 8> indexes = [] {
+        std::array<IrIndex, 8> built;
+        for (size_t t = 0; t < built.size(); ++t) built[t] = IrBuildIndex(IrTable(static_cast<IuTable>(t)));
+        return built;
+    }();
+    return indexes[std::min<size_t>(static_cast<size_t>(table), indexes.size() - 1)];
+}
+
+}  // namespace
+
 const IuRow* FindItemUseRow(IuTable table, uint16_t item) {
-    for (const IuRow& row : IrTable(table))
-        if (row.Has(item)) return &row;
-    return nullptr;
+    const IrIndex& index = IrIndexOf(table);
+    const auto at = std::upper_bound(index.starts.begin(), index.starts.end(), item) - index.starts.begin() - 1;
+    const int32_t row = index.rows[static_cast<size_t>(at)];
+    return row < 0 ? nullptr : &IrTable(table)[static_cast<size_t>(row)];
 }
 
 std::vector<IuIdRange>& PracticeWithheldIds() {
