@@ -519,6 +519,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 SchedulePracticeBattle(s.battle, std::move(start), now_ + PracticeWolfCatchMs);
             break;
         case 11: case 13: case 21: case 22: case 96: case 152:
+            items_.Note(s.ownId, message);  // --- the worn weapon the wear timer reports on (practice_items_wear.h) ---
             // --- martial-arts record: the report of arts the character lacks ---
             if (const std::string report = ReadLackingArtsReport(message); !report.empty()) Log(s, report);
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
@@ -967,6 +968,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
             return Log(s, a.log);
         }
     }
+    // --- item wear, escort cargo and the race (practice_items_wear.h) ---
+    if (s.inWorld)
+        if (PracticeItems::Answer a = items_.Chat(s.ownId, message); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            return Log(s, a.log);
+        }
     // --- camp fires, roasting, the jail and lamps (practice_campfire.h, practice_jail.h) ---
     if (s.inWorld)
         if (PracticeCampfireAnswer a = campfires_.Chat(s.ownId, s.x, s.y, message); !a.log.empty()) {
@@ -1194,6 +1201,10 @@ void DevServer::Tick(int64_t nowMs) {
     for (const auto& [id, m] : mahjong_.Due(nowMs))
         for (auto& o : sessions_)
             if (!o->closed && o->ownId == id) Send(*o, o->codec.Encode(m));
+    // --- item wear on its timer (practice_items_wear.h) ---
+    for (auto& s : sessions_)
+        if (!s->closed && s->inWorld)
+            for (const std::string& m : items_.Due(s->ownId, nowMs)) Send(*s, s->codec.Encode(m));
     // --- number-lottery draw on its timer (practice_lottery_draw.h) ---
     for (const std::string& m : PracticeLottoDue(ThePracticeLotteryDraw(), nowMs)) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
     // Closed sessions are freed here, outside their own events.
