@@ -303,6 +303,9 @@ void WireItemFamilies() {
         return w;
     };
     use.openWindow = OpenItemFamilyWindow;
+    use.sendUseOnTarget = [](uint16_t item, uint16_t value, uint8_t uses) {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendUseItemOnTarget({item, value, uses});
+    };
     use.windowExists = [](std::string_view name) {
         if (name == "greeting card") return find<TRald_ReadBeatifyCard>() != nullptr;
         if (name == "repair box") return find<Trald_RepairBox>() != nullptr;
@@ -467,6 +470,7 @@ void UnwireItemFamilies() {
     use.world = IfwBefore().world;
     IfwBefore() = {};
     use.openWindow = nullptr;
+    use.sendUseOnTarget = nullptr;
     use.windowExists = nullptr;
     use.skillLevel = nullptr;
     use.basicSkill = nullptr;

@@ -139,7 +139,7 @@ std::vector<IuRow> IfTools() {
     rows.push_back({{{45405, 45405}, {45425, 45425}},
                     {IfRefuse(W::SkillAtMost, "捕鱼技能等级不足"_gbk, 9, 0), work[0], work[1], work[2]}});
     rows.push_back({{{45003, 45004}, {45009, 45009}, {45012, 45013}, {45019, 45019}, {45022, 45022}, {45025, 45025}},
-                    {IfDo(D::MarkSlot, 4), IfDo(D::Send, IfReq(95, 0), 256), IfDo(D::CombineTarget), IfClose}});
+                    {IfDo(D::MarkSlot, 4), IfDo(D::UseOnTarget), IfDo(D::CombineTarget), IfClose}});
     rows.push_back({{{44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231}, {55001, 55003}, {55028, 55048}},
                     {IfDo(D::MarkSlot, 0x11), IfDo(D::ToolWork), IfClose, IfDo(D::WorkState, 1)}});
     rows.push_back({{{59601, 59630}, {59634, 59663}, {59667, 59696}},
@@ -149,7 +149,7 @@ std::vector<IuRow> IfTools() {
     const auto compose = [](int64_t window, int64_t category, bool request) {
         std::vector<IuStep> s = {IfDo(D::MarkSlot, 4), IfDo(D::CombineItem),
                                  {W::Always, category, 0, D::Window, window == 1 ? "composition 1" : "composition 2"}, IfClose};
-        if (request) s.push_back(IfDo(D::Send, IfReq(95, 0), 256));
+        if (request) s.push_back(IfDo(D::UseOnTarget));
         s.push_back(IfDo(D::ClearSlot));
         return s;
     };

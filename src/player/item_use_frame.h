@@ -114,6 +114,8 @@ struct ItemUseHooks {
     // The guardian gods: 0 when record 1..2 is free, else its god number 1..6; its housing time.
     Hook<int32_t(int32_t record)> guardianGod{"ItemUseHooks.guardianGod"};
     Hook<bool(int32_t record)> guardianHoused{"ItemUseHooks.guardianHoused"};
+    // Request 95: a combine tool's or a composition window's item, value and uses.
+    Hook<void(uint16_t item, uint16_t value, uint8_t uses)> sendUseOnTarget{"ItemUseHooks.sendUseOnTarget"};
 };
 
 // Values the kind dispatch keeps for the command panel and the advanced-skill manager.

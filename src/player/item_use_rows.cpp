@@ -675,6 +675,10 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
             Tzor_ItemUse::State().flowerSent = true;
             return false;
         case D::RemoveOne: run.role.RemoveItem(c.item, c.value, 0, c.uses); return false;
+        case D::UseOnTarget:
+            if (h.sendUseOnTarget) h.sendUseOnTarget(c.item, c.value, c.uses);
+            else LogInfo("item " + std::to_string(c.item) + ": request 95 is not wired");
+            return false;
         case D::PointerFile: IrPointer(run, s); return false;
         case D::ConfirmUse: {
             if (!h.confirm) {

@@ -129,6 +129,7 @@ enum class IuDo : uint8_t {
     PointerFile,   // pointer file (text) into screen cursor slot a, mode a
     ConfirmUse,    // confirm(slot, text); OK sends use request of kind a (3 when 0)
     ConfirmDo,     // confirm(id a, text); OK runs the answer named b (IuAnswer)
+    UseOnTarget,   // request 95 with the item, value and uses
 };
 
 // The answers of the questions that ConfirmDo asks.

@@ -33,6 +33,7 @@ struct Families : BagFixture {
         h.sendRequest = [this](uint8_t type, uint8_t sub, const std::string& payload) {
             done.push_back(std::to_string(type) + "/" + std::to_string(sub) + (payload.empty() ? "" : " +" + std::to_string(payload.size())));
         };
+        h.sendUseOnTarget = [this](uint16_t item, uint16_t, uint8_t) { done.push_back("95 " + std::to_string(item)); };
         h.skillLevel = [this](int32_t) { return skill; };
         h.plantLevelOk = [](int32_t, int32_t) { return true; };
         h.hasAdvancedSkill = [](uint16_t, bool) { return true; };
@@ -159,7 +160,7 @@ TEST_F(Families, ToolsSeedsAndPlanting) {
         {"45001 on 9122", 45001, map(9122), ""},
         {"45001 on 9123", 45001, map(9123), ""},
         {"45001 elsewhere", 45001, {}, "close; state 4"},
-        {"a combine tool asks the server", 45003, {}, "95/0 +5; close; state 4"},
+        {"a combine tool asks the server", 45003, {}, "95 45003; close; state 4"},
         {"a seed in a team", 59601, [](Families& t) { t.world.inTeam = true; }, "\"组队中 不能工作\""},
         {"a pumpkin for a farmer of 4", 44232, [](Families& t) { t.skill = 4; }, "\"农夫技能等级必须5级以上\"; close"},
         {"a pumpkin for a farmer of 5", 44232,

@@ -57,17 +57,25 @@ std::string PracticeDurability(uint16_t item, uint16_t value, uint8_t before, ui
     return m;
 }
 
-void PracticeItems::Note(int32_t ownId, std::string_view request) {
+std::string PracticeItems::Note(int32_t ownId, std::string_view request) {
     bytes::Cursor in(request);
-    if (in.U8() != 21) return;
+    const uint8_t type = in.U8();
+    if (type == 95) {
+        const uint16_t item = in.U16(), value = in.U16();
+        const uint8_t uses = in.U8();
+        if (in.Overrun() || in.Remaining() != 0) return "combine tool request of the wrong length";
+        return "combine tool " + std::to_string(item) + "/" + std::to_string(value) + "/" + std::to_string(uses);
+    }
+    if (type != 21) return {};
     const uint8_t slot = in.U8();
     const uint16_t item = in.U16(), value = in.U16();
     const uint8_t uses = in.U8();
-    if (in.Overrun() || slot != 6) return;
+    if (in.Overrun() || slot != 6) return {};
     Own& o = own_[ownId];
     o.weapon = item;
     o.weaponValue = value;
     o.weaponUses = uses;
+    return {};
 }
 
 std::vector<std::string> PracticeItems::WearMessages(Own& o, int32_t units) const {
@@ -107,6 +115,10 @@ PracticeItems::Answer PracticeItems::Chat(int32_t ownId, std::string_view line) 
     } else if (PiCommand(line, "/escort", rest)) {
         a.replies = {PiGive(PiBodyguardCargo, 1)};
         a.log = "items: a bodyguard's cargo with one use";
+    } else if (PiCommand(line, "/familygoods", rest)) {
+        // One item of four families: a pill, a learning-point book, a combine tool and a teleport scroll.
+        a.replies = {PiGive(28280, 1), PiGive(58265, 1), PiGive(45003, 10), PiGive(48022, 5)};
+        a.log = "items: a pill, a book, a tool and a teleport scroll";
     } else if (PiCommand(line, "/race", rest)) {
         a.replies = PiRace(ownId);
         a.log = "items: the race line-up and lane 1";

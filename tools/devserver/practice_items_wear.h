@@ -4,7 +4,8 @@
 // (message 147, for the weapon the character last put on with request 21) until "/wear off"; the timer
 // is off at login so that the other roads' bags stay as they are. Chat commands do the same at once and
 // hand out test goods: "/wear", "/decay n", "/durability", "/escort" (a bodyguard's cargo with one use
-// left) and "/race" (the race line-up and the own lane 1).
+// left), "/familygoods" (a pill, a book, a tool and a teleport scroll) and "/race" (the race line-up and
+// the own lane 1).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -19,8 +20,9 @@ public:
         std::vector<std::string> replies;
         std::string log;  // empty: not an item-family command
     };
-    // Requests the character sends: its weapon from the equip request (21, slot 6).
-    void Note(int32_t ownId, std::string_view request);
+    // Requests the character sends: its weapon from the equip request (21, slot 6); a combine tool's
+    // target request (95: item, value, uses) is read and named for the log. Empty: nothing to log.
+    std::string Note(int32_t ownId, std::string_view request);
     Answer Chat(int32_t ownId, std::string_view line);
     // The timer's messages for a character in the world, due every PracticeWearPeriodMs once switched on.
     std::vector<std::string> Due(int32_t ownId, int64_t nowMs);

@@ -182,6 +182,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- the worn weapon the wear timer reports on, the combine tools' requests (practice_items_wear.h) ---
+    if (s.inWorld)
+        if (const std::string note = items_.Note(s.ownId, message); !note.empty()) Log(s, note);
     // --- the tournaments: queries, hero roles, champion teams and prize box (practice_tournaments.h) ---
     if (s.inWorld) Deliver(ThePracticeTournaments().Answer(s.ownId, PracticeCharacterName(s.ownId), message));
     // --- pet sharks and the shark race room (practice_sharks.h) ---
@@ -519,7 +522,6 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 SchedulePracticeBattle(s.battle, std::move(start), now_ + PracticeWolfCatchMs);
             break;
         case 11: case 13: case 21: case 22: case 96: case 152:
-            items_.Note(s.ownId, message);  // --- the worn weapon the wear timer reports on (practice_items_wear.h) ---
             // --- martial-arts record: the report of arts the character lacks ---
             if (const std::string report = ReadLackingArtsReport(message); !report.empty()) Log(s, report);
             for (const std::string& m : AnswerBagRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
