@@ -746,43 +746,48 @@ const std::vector<IuRow>& ItemUseTable(IuTable table) { return IrTable(table); }
 
 namespace {
 
-// Each table's rows as runs of item numbers: where a run starts and the row that holds its numbers (-1
-// none). An item number in two rows belongs to the first; the runs say so once, at start-up.
+// Each table's rows as runs of item numbers: where a run starts and the row that holds its numbers (null
+// none). An item number in two rows belongs to the first; the runs say so once, at start-up. Every 256
+// numbers begin a run, so a number's high byte finds the few runs to search.
 struct IrIndex {
     std::vector<uint16_t> starts;
-    std::vector<int32_t> rows;
+    std::vector<const IuRow*> rows;
+    std::array<uint32_t, 257> block{};  // the first run of each block of 256 numbers; the last: the end
 };
 
 IrIndex IrBuildIndex(const std::vector<IuRow>& rows) {
-    std::vector<int32_t> owner(65536, -1);
-    for (int32_t r = static_cast<int32_t>(rows.size()) - 1; r >= 0; --r)
-        for (const ItemRange& range : rows[static_cast<size_t>(r)].items)
-            for (uint32_t v = range.first; v <= range.last; ++v) owner[v] = r;
+    std::vector<const IuRow*> owner(65536, nullptr);
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r)
+        for (const ItemRange& range : r->items)
+            for (uint32_t v = range.first; v <= range.last; ++v) owner[v] = &*r;
     IrIndex index;
-    for (uint32_t v = 0; v < owner.size(); ++v)
-        if (v == 0 || owner[v] != owner[v - 1]) {
+    for (uint32_t v = 0; v < owner.size(); ++v) {
+        if (v % 256 == 0) index.block[v / 256] = static_cast<uint32_t>(index.starts.size());
+        if (v % 256 == 0 || owner[v] != owner[v - 1]) {
             index.starts.push_back(static_cast<uint16_t>(v));
             index.rows.push_back(owner[v]);
         }
+    }
+    index.block[256] = static_cast<uint32_t>(index.starts.size());
     return index;
 }
 
-const IrIndex& IrIndexOf(IuTable table) {
+const std::array<IrIndex, 8>& IrIndexes() {
     static const std::array<IrIndex, 8> indexes = [] {
         std::array<IrIndex, 8> built;
         for (size_t t = 0; t < built.size(); ++t) built[t] = IrBuildIndex(IrTable(static_cast<IuTable>(t)));
         return built;
     }();
-    return indexes[std::min<size_t>(static_cast<size_t>(table), indexes.size() - 1)];
+    return indexes;
 }
 
 }  // namespace
 
 const IuRow* FindItemUseRow(IuTable table, uint16_t item) {
-    const IrIndex& index = IrIndexOf(table);
-    const auto at = std::upper_bound(index.starts.begin(), index.starts.end(), item) - index.starts.begin() - 1;
-    const int32_t row = index.rows[static_cast<size_t>(at)];
-    return row < 0 ? nullptr : &IrTable(table)[static_cast<size_t>(row)];
+    const IrIndex& index = IrIndexes()[std::min<size_t>(static_cast<size_t>(table), 7)];
+    const auto first = index.starts.begin() + index.block[item >> 8], last = index.starts.begin() + index.block[(item >> 8) + 1];
+    const auto at = std::upper_bound(first, last, item);
+    return index.rows[static_cast<size_t>(at - index.starts.begin() - 1)];
 }
 
 std::vector<IuIdRange>& PracticeWithheldIds() {
