@@ -8,7 +8,7 @@
 namespace {
 
 TEST(PracticeItemsWear, TheTimerRunsOnlyWhenAskedAndReportsTheWornWeapon) {
-    PracticeItems items;
+    PracticeItemWear items;
     EXPECT_TRUE(items.Due(7, 0).empty());
     EXPECT_TRUE(items.Due(7, 100'000).empty()) << "off until asked";
     EXPECT_EQ(items.Chat(7, "/wear on").log, "items: the wear timer runs");
@@ -26,7 +26,7 @@ TEST(PracticeItemsWear, TheTimerRunsOnlyWhenAskedAndReportsTheWornWeapon) {
 }
 
 TEST(PracticeItemsWear, ChatCommands) {
-    PracticeItems items;
+    PracticeItemWear items;
     EXPECT_EQ(items.Chat(1, "/decay 3").replies, std::vector<std::string>{PracticeDecay(3)});
     EXPECT_EQ(items.Chat(1, "/wear").replies, std::vector<std::string>{PracticeWearTick()});
     EXPECT_TRUE(items.Chat(1, "/durability").replies.empty()) << "no weapon worn";

@@ -57,7 +57,7 @@ std::string PracticeDurability(uint16_t item, uint16_t value, uint8_t before, ui
     return m;
 }
 
-std::string PracticeItems::Note(int32_t ownId, std::string_view request) {
+std::string PracticeItemWear::Note(int32_t ownId, std::string_view request) {
     bytes::Cursor in(request);
     const uint8_t type = in.U8();
     if (type == 95) {
@@ -78,7 +78,7 @@ std::string PracticeItems::Note(int32_t ownId, std::string_view request) {
     return {};
 }
 
-std::vector<std::string> PracticeItems::WearMessages(Own& o, int32_t units) const {
+std::vector<std::string> PracticeItemWear::WearMessages(Own& o, int32_t units) const {
     std::vector<std::string> out = {PracticeWearTick(), PracticeDecay(units)};
     if (o.weapon != 0 && o.weaponUses != 0 && o.weaponUses != 200) {
         out.push_back(PracticeDurability(o.weapon, o.weaponValue, o.weaponUses, static_cast<uint8_t>(o.weaponUses - 1)));
@@ -87,7 +87,7 @@ std::vector<std::string> PracticeItems::WearMessages(Own& o, int32_t units) cons
     return out;
 }
 
-PracticeItems::Answer PracticeItems::Chat(int32_t ownId, std::string_view line) {
+PracticeItemWear::Answer PracticeItemWear::Chat(int32_t ownId, std::string_view line) {
     Answer a;
     std::string_view rest;
     Own& o = own_[ownId];
@@ -126,7 +126,7 @@ PracticeItems::Answer PracticeItems::Chat(int32_t ownId, std::string_view line) 
     return a;
 }
 
-std::vector<std::string> PracticeItems::Due(int32_t ownId, int64_t nowMs) {
+std::vector<std::string> PracticeItemWear::Due(int32_t ownId, int64_t nowMs) {
     const auto found = own_.find(ownId);
     if (found == own_.end() || !found->second.timer) return {};
     Own& o = found->second;

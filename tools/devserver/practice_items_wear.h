@@ -14,7 +14,7 @@
 
 inline constexpr int64_t PracticeWearPeriodMs = 20'000;
 
-class PracticeItems {
+class PracticeItemWear {
 public:
     struct Answer {
         std::vector<std::string> replies;

@@ -972,7 +972,7 @@ void DevServer::Chat(Session& s, const std::string& message) {
     }
     // --- item wear, escort cargo and the race (practice_items_wear.h) ---
     if (s.inWorld)
-        if (PracticeItems::Answer a = items_.Chat(s.ownId, message); !a.log.empty()) {
+        if (PracticeItemWear::Answer a = items_.Chat(s.ownId, message); !a.log.empty()) {
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
             return Log(s, a.log);
         }

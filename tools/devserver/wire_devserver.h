@@ -350,7 +350,7 @@ private:
     PracticeConsignments consignments_;
     PracticeColourBall colourBall_;  // --- the colour-ball card exchange between players ---
     PracticeCampfires campfires_;  // --- camp fires and roasting ---
-    PracticeItems items_;  // --- item wear, escort cargo and the race ---
+    PracticeItemWear items_;  // --- item wear, escort cargo and the race ---
     PracticeSnowballs snowballs_;  // --- thrown snowballs ---
     PracticeJail jail_;  // --- the jail and lamp effects ---
     // --- the mahjong tables (practice_mahjong.h) ---
