@@ -2,6 +2,8 @@
 // (515 entries spread over the five pages, nine worn items, the stats block and tail) into a fresh
 // role, packing included; enter_game/memcpy copies the same body once. count_slots/ours asks
 // CountItemSlots over a full third page; count_slots/loop counts the same item numbers in a plain array.
+// itemrows/ours finds the right-click row of every item number in each of the item tables;
+// itemrows/std looks the same numbers up with std::lower_bound over the same ranges, sorted.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 
 #include "base/global.h"
 #include "devserver/practice_scene.h"
+#include "player/item_use_rows.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
@@ -72,8 +75,46 @@ void CountSlotsLoop(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(std::count(items.begin(), items.end(), uint16_t{12005}));
 }
 
+constexpr IuTable ItemTables[] = {IuTable::FirstGates,  IuTable::MazeCommand,     IuTable::StageOne,
+                                   IuTable::StageTwo,    IuTable::Permissions,     IuTable::StageThreeFirst,
+                                   IuTable::GroupGates,  IuTable::StageThree};
+
+void ItemRowsOurs(benchmark::State& state) {
+    for (IuTable t : ItemTables) FindItemUseRow(t, 0);  // the row index is built once, before the clock
+    for (auto _ : state)
+        for (IuTable t : ItemTables)
+            for (uint32_t item = 0; item <= 65535; ++item) benchmark::DoNotOptimize(FindItemUseRow(t, static_cast<uint16_t>(item)));
+    state.SetItemsProcessed(state.iterations() * 65536 * 8);
+}
+
+struct StdRange {
+    uint16_t first, last;
+    const IuRow* row;
+};
+
+void ItemRowsStd(benchmark::State& state) {
+    std::vector<std::vector<StdRange>> tables;
+    for (IuTable t : ItemTables) {
+        std::vector<StdRange> ranges;
+        for (const IuRow& row : ItemUseTable(t))
+            for (const ItemRange& r : row.items) ranges.push_back({r.first, r.last, &row});
+        std::sort(ranges.begin(), ranges.end(), [](const StdRange& a, const StdRange& b) { return a.first < b.first; });
+        tables.push_back(std::move(ranges));
+    }
+    for (auto _ : state)
+        for (const std::vector<StdRange>& ranges : tables)
+            for (uint32_t item = 0; item <= 65535; ++item) {
+                auto it = std::lower_bound(ranges.begin(), ranges.end(), item,
+                                           [](const StdRange& r, uint32_t v) { return r.last < v; });
+                benchmark::DoNotOptimize(it != ranges.end() && it->first <= item ? it->row : nullptr);
+            }
+    state.SetItemsProcessed(state.iterations() * 65536 * 8);
+}
+
 }  // namespace
 
+BENCHMARK(ItemRowsOurs)->Name("itemrows/ours");
+BENCHMARK(ItemRowsStd)->Name("itemrows/std");
 BENCHMARK(EnterGameOurs)->Name("enter_game/ours");
 BENCHMARK(EnterGameMemcpy)->Name("enter_game/memcpy");
 BENCHMARK(CountSlotsOurs)->Name("count_slots/ours");

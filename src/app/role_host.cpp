@@ -33,6 +33,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
+#include "player/auto_eat.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_mapobject.h"
@@ -107,7 +108,9 @@ public:
         const auto* options = find<Tzor_GameSet>();
         return options && options->Option(84) != 0;
     }
-    void AutoEat() override { Unwired("RoleHost.AutoEat"); }
+    void AutoEat() override {
+        if (auto* role = find<Tzor_Role>()) AutoEatFromShortcutBar(*role);
+    }
     void RefreshAssistant() override {
         const auto* role = find<Tzor_Role>();
         if (!role || role->assistantEnabled == 0) return;

@@ -45,6 +45,9 @@
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
+#include "itemwin/manual_study.h"
+#include "player/race_markers.h"
+#include "player/zor_role.h"
 
 namespace {
 
@@ -113,10 +116,8 @@ public:
         return cursor && cursor->counter > 0 ? static_cast<uint32_t>(cursor->counter) : 0;
     }
     bool FastPractice() override { return ArtsFastPracticeOn(); }
-    bool ConfirmationBoost() override {
-        Unwired("SceneHost.ConfirmationBoost");
-        return false;
-    }
+    // Violet oil shortens the study that its question started.
+    bool ConfirmationBoost() override { return TheManualStudyQuestion().violetOil; }
     void CompleteTimedAction() override {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->FinishAction();
     }
@@ -195,6 +196,7 @@ public:
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(picture);
     }
     void LoadScene(uint8_t kind, int32_t mapNumber) override {
+        if (auto* role = find<Tzor_Role>()) LoadAspectPictures(*role, FrameTick);  // the race course's markers
         auto* map = find<Tzor_MapCtrl>();
         Tzor_Man* own = OwnMan();
         if (!map || !own) return;
@@ -273,6 +275,12 @@ public:
         if (auto* map = find<Tzor_MapCtrl>()) map->DrawMap(kind);
         if (auto* map = find<Tzor_MapCtrl>(); map && (kind <= 1 || kind == 6 || kind == 8 || kind == 12))
             DrawMapDecorations(map->viewX, map->viewY, SceneFramePic);  // the arrow volley, then the trap
+        // The race course's marker and the horses at the start line, while the own role runs the race.
+        const auto* role = find<Tzor_Role>();
+        if (auto* map = find<Tzor_MapCtrl>(); map && role && kind == 0 && role->raceShown) {
+            DrawAspectMarker(*role, map->viewX, map->viewY, FrameTick, SceneFramePic);
+            DrawLaneFigures(*role, map->viewX, map->viewY);
+        }
     }
     // Speech, hit effects, names and labels over the lit scene. The hover highlight, the housing
     // overlays, projectiles and particles belong to features not in this client yet.

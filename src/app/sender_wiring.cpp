@@ -22,6 +22,7 @@
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_edit.h"
+#include "app/item_families_wiring.h"
 #include "ui/vosk_listbox.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
@@ -73,6 +74,7 @@ void WireSenderHooks(Tzor_MsgSender& sender) {
         if (r.text) windows->gmText = *r.text;
     };
     WireGmSenderHooks(sender);
+    WireItemFamilySender(sender);  // the race course the walk checks
     WireJailLogClock(sender);
     sender.programFolder = [] {
         auto* stage = find<Tzor_StageCtrl>();

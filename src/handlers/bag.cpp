@@ -10,6 +10,7 @@
 #include "handlers/handler_hooks.h"
 #include "handlers/helpers.h"
 #include "handlers/scene_need.h"
+#include "player/item_wear.h"
 #include "player/zor_role.h"
 
 namespace {
@@ -67,10 +68,10 @@ void HandleMartialArtsList(const std::string& body) {
 
 void HandleEquipmentWear(const std::string& body) {
     bytes::Cursor in(body);
-    const Triple t = ReadTriple(in);
-    const uint8_t warning = in.U8();
+    const Triple t = ReadTriple(in);  // its uses are the uses before the hit
+    const uint8_t now = in.U8();
     in.Require();
-    NeedForMessage<Tzor_Role>().SetEquipmentUses(t.item, t.value, t.uses, warning);
+    ApplyDurability(NeedForMessage<Tzor_Role>(), t.item, t.value, now, t.uses);
 }
 
 void HandleArtSlot(const std::string& body) {

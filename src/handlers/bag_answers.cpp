@@ -20,6 +20,7 @@
 #include <algorithm>
 #include "player/effect_tables.h"
 #include "player/zor_items.h"
+#include "player/item_wear.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
 
@@ -281,6 +282,8 @@ void HandleTimedEffects(const std::string& body) {
 }
 
 void HandleRoleTicks(const std::string& body) {
-    if (bytes::At(body, 0) != 2) return HandleItemWear(body);
+    const uint8_t kind = bytes::At(body, 0);
+    if (kind == 1) return WearTick(NeedForMessage<Tzor_Role>());
+    if (kind != 2) return HandleItemWear(body);
     NeedForMessage<Tzor_Role>().VitalsTick();
 }

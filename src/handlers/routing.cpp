@@ -233,7 +233,7 @@ constexpr MessageRoute Table[] = {
     {135, 135, Any0, Any1, HandleMarker, "timed marker"},
     {136, 136, Any0, Any1, HandleStorageFee, "bank storage fee offer and the quantity question"},
     {137, 137, Any0, Any1, nullptr, "feature (AW): pending confirmation"},
-    {138, 138, Any0, Any1, HandleRoleTicks, "vitals step (kind 2), the listed players' values (kind 3); kind 1, the held items' ageing: feature (BK)"},
+    {138, 138, Any0, Any1, HandleRoleTicks, "the held items' wear (kind 1), vitals step (kind 2), the listed players' values (kind 3)"},
     {139, 139, Any0, Any1, HandlePaidRest, "paid-rest question"},
     {140, 140, Any0, Any1, HandleChatBan, "chat banned or freed (1..3), the game master's combat-count table (5)"},
     {141, 141, Any0, Any1, HandleAddressNotice, "a number with an address"},

@@ -42,6 +42,13 @@ struct ItemUseWorld {
     int32_t holyBeastValue = 0;   // the control panel's holy-beast value
     uint32_t readingTimeMs = 0;   // the pointer's reading time
     bool readingTimeSet = false;  // false until a book was read this run
+    int32_t ownId = 0;
+    uint8_t sceneKind = 0;        // the scene controller's kind (0 the world map)
+    int32_t serverSecond = -1;    // second of the day of the server's clock, -1 while unknown
+    int32_t activityBlocker = 0;  // 0 free, 1 riding, 2 in a carriage, 3 sailing, 4 another state
+    bool onFerry = false, inShip = false;
+    bool pointerBusy = false;     // an action is armed on the pointer, or the scene controller is busy
+    uint32_t nowMs = 0;           // the frame clock
 };
 
 // The click context: the inventory window's tab (bag page 1..4) and the slot 0..514 in it.
@@ -88,6 +95,27 @@ struct ItemUseHooks {
     Hook<bool(uint16_t item)> unifiedEquipment{"ItemUseHooks.unifiedEquipment"};
     // Windows and pointer modes of features built elsewhere, by name, with the item.
     Hook<void(std::string_view what, uint16_t item, int32_t slot)> openFeature{"ItemUseHooks.openFeature"};
+    // The windows, questions and pointer picks of the item families, by name with a mode; false when
+    // the window is not in this client (the row then ends after its checks, logged).
+    Hook<bool(std::string_view window, int32_t mode, const ItemClick& click)> openWindow{"ItemUseHooks.openWindow"};
+    Hook<bool(std::string_view window)> windowExists{"ItemUseHooks.windowExists"};
+    // Skill levels: 0..10 the advanced life skills, 11 the second fishing, 12 farming, 13 trade; the
+    // basic skills 0 (基本刀法) .. 14 (基本暗器); the planting test of seed position and grade.
+    Hook<int32_t(int32_t skill)> skillLevel{"ItemUseHooks.skillLevel"};
+    Hook<int32_t(int32_t basic)> basicSkill{"ItemUseHooks.basicSkill"};
+    Hook<bool(int32_t position, int32_t grade)> plantLevelOk{"ItemUseHooks.plantLevelOk"};
+    // The player's own world object of a kind (1 campfire, 2 pumpkin, 5 tree) stands on the map.
+    Hook<bool(int32_t kind)> ownObjectExists{"ItemUseHooks.ownObjectExists"};
+    // Whether the item may be used in the scene now; a refusal shows its own notice.
+    Hook<bool(uint16_t item)> sceneRefuses{"ItemUseHooks.sceneRefuses"};
+    // The own character is the captain of the ship it is aboard at sea; the ship shown is a ghost ship.
+    Hook<bool()> captainAtSea{"ItemUseHooks.captainAtSea"};
+    Hook<bool()> ghostShip{"ItemUseHooks.ghostShip"};
+    // The guardian gods: 0 when record 1..2 is free, else its god number 1..6; its housing time.
+    Hook<int32_t(int32_t record)> guardianGod{"ItemUseHooks.guardianGod"};
+    Hook<bool(int32_t record)> guardianHoused{"ItemUseHooks.guardianHoused"};
+    // Request 95: a combine tool's or a composition window's item, value and uses.
+    Hook<void(uint16_t item, uint16_t value, uint8_t uses)> sendUseOnTarget{"ItemUseHooks.sendUseOnTarget"};
 };
 
 // Values the kind dispatch keeps for the command panel and the advanced-skill manager.
@@ -120,6 +148,10 @@ struct ItemUseState {
     // The remembered item of the last row that asks for it (item, value, uses).
     uint16_t rememberedItem = 0, rememberedValue = 0;
     uint8_t rememberedUses = 0;
+    int32_t rememberedSlot = -1;
+    // The last flower sent with 40386 (frame clock), once one was.
+    uint32_t lastFlowerMs = 0;
+    bool flowerSent = false;
 };
 
 class Tzor_ItemUse {

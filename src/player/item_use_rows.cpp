@@ -3,12 +3,21 @@
 #include "player/item_use_rows.h"
 
 #include <algorithm>
+#include <array>
 
+#include "base/bytes.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
+#include "base/global.h"
+#include "martial/quen_kf_unit.h"
+#include "net/msgsender.h"
 #include "platform/codepage.h"
+#include "player/item_use_checks.h"
 #include "player/item_use_frame.h"
+#include "player/rule_tables.h"
+#include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 
 namespace {
 
@@ -41,13 +50,26 @@ std::vector<IuRow> IrFirstGates() {
         {{{28285, 28310}, {40788, 40797}, {63026, 63027}}, {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk)}},
         {{{28409, 28410}}, {IrDo(D::Use), IrDo(D::CloseBag), IrDo(D::Stop)}},
         // --- practice books: the advanced skills' and the ordinary life skills' ---
-        {{{58679, 58900}}, {IrFeature("advanced practice book"), IrDo(D::Stop)}},
+        {{{58679, 58900}},
+         {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk), IrFeature("advanced practice book"), IrDo(D::Stop)}},
         {{{58901, 58922}, {63182, 63511}},
-         {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk), IrWhen(W::Riding, D::Refuse, "骑马中不能使用修练书"_gbk),
+         {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk), IrWhen(W::OnFerry, D::Refuse, "目前状态不能修练"_gbk),
+          IrWhen(W::Riding, D::Refuse, "骑马中不能使用修练书"_gbk),
           IrFeature("ordinary practice book"), IrDo(D::Stop)}},
-        {{{33719, 33719}, {63589, 63589}}, {IrFeature("graduation token"), IrDo(D::Stop)}},
-        // --- the guardian gods' items (37185 + kind) open the guardian window ---
-        {{{37186, 37191}}, {IrFeature("guardian god"), IrDo(D::Stop)}},
+        // --- the graduation tokens: the NPC sects' (33719) and the players' sects' (63589) ---
+        {{{33719, 33719}},
+         {IrWhen(W::Merchant, D::Refuse, "商人,不能使用此指令"_gbk), IrWhenAB(W::SectIn, 0, 0, D::Refuse, "你没有门派 无法使用此指令"_gbk),
+          IrWhenAB(W::SectIn, 101, 0xFFFF, D::Refuse, "您是玩家门派,不可使用此物品"_gbk),
+          {W::Always, 0, 0, D::ConfirmUse, "确定使用毕业令吗？"_gbk}, IrDo(D::CloseBag), IrDo(D::Stop)}},
+        {{{63589, 63589}},
+         {IrWhen(W::Merchant, D::Refuse, "商人,不能使用此指令"_gbk), IrWhenAB(W::SectIn, 0, 0, D::Refuse, "你没有门派 无法使用此指令"_gbk),
+          IrWhenAB(W::SectIn, 1, 99, D::Refuse, "您是NPC终身门派,不可使用此物品"_gbk),
+          {W::Always, 0, 0, D::ConfirmUse, "确定使用毕业令吗？"_gbk}, IrDo(D::CloseBag), IrDo(D::Stop)}},
+        // --- the guardian gods' items (37185 + god number) open the guardian window of their god ---
+        {{{37186, 37191}},
+         {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk), IrWhen(W::NoGodForItem, D::NextTable),
+          IrWhen(W::GodHoused, D::Notice, "守护神寄祀中..."_gbk), IrWhen(W::GodHoused, D::CloseBag),
+          IrWhen(W::GodHoused, D::Stop), {W::Always, 0, 0, D::Window, "guardian god"}, IrDo(D::CloseBag), IrDo(D::Stop)}},
         // --- the special box opens on the key machine's ring ---
         {{{37509, 37509}}, {IrFeature("special box"), IrDo(D::Stop)}},
         // --- the stall items open their stock windows (the street stall asks for a trade-skill level) ---
@@ -134,7 +156,8 @@ std::vector<IuRow> IrStageThreeFirst() {
         // --- practice books and pills: the point-distribution window ---
         {{{28285, 28288}, {28309, 28309}, {28344, 28344}, {28348, 28348}, {37849, 37849}, {58495, 58495},
           {63554, 63554}, {63576, 63576}},
-         {IrFeature("Trald_DrillWugon"), IrDo(D::CloseBag)}},
+         {IrWhen(W::PracticeWithheld, D::Nothing), IrWhenAB(W::SceneMapIn, 1802, 1802, D::Refuse, "此处无法修练武功"_gbk),
+          IrWhen(W::PointerBusy, D::Nothing), IrFeature("Trald_DrillWugon"), IrDo(D::CloseBag)}},
         {{{58521, 58521}},
          {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk), IrFeature("ShowFeatureChoiceList", 2),
           IrDo(D::CloseBag)}},
@@ -303,6 +326,43 @@ struct IrRun {
     std::string refusal;  // a text the condition itself produced (the clay-figure test)
 };
 
+// The guardian-god record 1..2's god number (0 free).
+int32_t IrGod(int32_t record) {
+    const auto& god = Tzor_ItemUse::Hooks().guardianGod;
+    return god ? god(record) : 0;
+}
+
+// The record (1..2) whose god number + 37185 is the item, 0 when none.
+int32_t IrGodRecordOf(uint16_t item) {
+    for (int32_t record = 1; record <= 2; ++record)
+        if (IrGod(record) != 0 && IrGod(record) + 37185 == item) return record;
+    return 0;
+}
+
+uint16_t IrWord(const std::string& rec, size_t at) { return rec.size() >= at + 2 ? bytes::GetU16(rec, at) : 0; }
+
+// An ancient-weapon record 1..last whose weapon and key are the equipped weapon's number and value.
+bool IrAncientRecordHolds(const Tzor_Role& role, int32_t last) {
+    const auto& record = RuleHooks().attributeWeaponRecord;
+    if (!record) return false;
+    const EquipmentSlot& weapon = role.equipment[6];
+    for (int32_t k = 1; k <= last; ++k) {
+        const std::string rec = record(k);
+        if (rec.size() >= 25 && IrWord(rec, 0) == weapon.value && IrWord(rec, 6) == weapon.item) return true;
+    }
+    return false;
+}
+
+bool IrAttributeRecordHolds(const Tzor_Role& role) {
+    const auto& record = RuleHooks().equippedAttributeWeaponRecord;
+    if (!record) return false;
+    for (int32_t k = 1; k <= 2; ++k) {
+        const std::string rec = record(k);
+        if (rec.size() >= 24 && IrWord(rec, 0) == role.equipment[6].value) return true;
+    }
+    return false;
+}
+
 bool IrHolds(IrRun& run, const IuStep& s) {
     const ItemUseWorld& w = run.world;
     const Tzor_Role& role = run.role;
@@ -363,8 +423,150 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::ClayRefusal:
             run.refusal = h.clayFigureRefusal ? h.clayFigureRefusal(run.click.item) : std::string();
             return !run.refusal.empty();
+        case W::SceneMapIn: return w.sceneMap >= s.a && w.sceneMap <= s.b;
+        case W::PracticeWithheld:
+            return std::any_of(PracticeWithheldIds().begin(), PracticeWithheldIds().end(),
+                               [&](const IuIdRange& r) { return w.ownId >= r.first && w.ownId <= r.last; });
+        case W::PointerBusy: return w.pointerBusy;
+        case W::EventHours: return w.serverSecond >= 20 * 3600 && w.serverSecond <= 22 * 3600;
+        case W::Blocker: return w.activityBlocker == s.a;
+        case W::SceneKindNot0: return w.sceneKind != 0;
+        case W::OnFerry: return w.onFerry;
+        case W::OnFerryOrShip: return w.onFerry || w.inShip;
+        case W::OwnsObject: return h.ownObjectExists && h.ownObjectExists(static_cast<int32_t>(s.a));
+        case W::SkillAtMost: return (h.skillLevel ? h.skillLevel(static_cast<int32_t>(s.a)) : 0) <= s.b;
+        case W::BasicSkillBelow: return (h.basicSkill ? h.basicSkill(static_cast<int32_t>(s.a)) : 0) < s.b;
+        case W::SeedRefused: {
+            const int32_t item = run.click.item;
+            const int32_t group = item <= 59630 ? 1 : item <= 59663 ? 2 : 3;
+            const int32_t position = item - (group == 1 ? 59600 : group == 2 ? 59633 : 59666);
+            return !h.plantLevelOk || !h.plantLevelOk(position, group);
+        }
+        case W::AttrBelow: return role.Attr(static_cast<int32_t>(s.a)) < s.b;
+        case W::AttrNot: return role.Attr(static_cast<int32_t>(s.a)) != s.b;
+        case W::SectIn: return role.GetSect() >= s.a && role.GetSect() <= s.b;
+        case W::SectNot: return role.GetSect() != s.a;
+        case W::MapNotMultiple: return s.a > 0 && w.ownMap % s.a != 0;
+        case W::FlowerTooSoon: {
+            const ItemUseState& st = Tzor_ItemUse::State();
+            return st.flowerSent && w.nowMs - st.lastFlowerMs < static_cast<uint32_t>(s.a);
+        }
+        case W::SlotBusy: return run.click.state != 0;
+        case W::WindowExists: return h.windowExists && h.windowExists(s.text);
+        case W::SceneRefuses: return h.sceneRefuses && h.sceneRefuses(run.click.item);
+        case W::SceneRefusesUnless1624Battle:
+            return !(w.ownMap == 1624 && w.inBattle) && h.sceneRefuses && h.sceneRefuses(run.click.item);
+        case W::NotCaptainAtSea: return !h.captainAtSea || !h.captainAtSea();
+        case W::GhostShip: return h.ghostShip && h.ghostShip();
+        case W::HoldsAtLeast: return role.CompareItemCount(static_cast<uint16_t>(s.a), 0, static_cast<int32_t>(s.b));
+        case W::HandOver: return w.handOver;
+        case W::LacksItem: return !role.CompareItemCount(static_cast<uint16_t>(s.a), 0, 1);
+        case W::SlotsBelow: return role.CountItemSlots(static_cast<uint16_t>(s.a)) < s.b;
+        case W::GodsFull: return IrGod(1) != 0 && IrGod(2) != 0;
+        case W::GodInUse: return IrGod(1) != 0 || IrGod(2) != 0;
+        case W::NoGodForItem: return IrGodRecordOf(run.click.item) == 0;
+        case W::GodHoused: {
+            const int32_t record = IrGodRecordOf(run.click.item);
+            return record != 0 && h.guardianHoused && h.guardianHoused(record);
+        }
+        case W::HasSkill: return role.GetSkillLevel(static_cast<uint16_t>(s.a)) >= 1;
+        case W::AnyBasicSkill:
+            for (int32_t b = 0; b < 15; ++b)
+                if (h.basicSkill && h.basicSkill(b) != 0) return true;
+            return false;
+        case W::BaseAttributesAbove: {
+            int64_t sum = 0;
+            for (int32_t code = 1; code <= 7; ++code) sum += role.Attr(code);
+            return sum > s.a;
+        }
+        case W::CastrationSet: return role.Attr(37) != 0;
+        case W::NoAncientRecord: return !IrAncientRecordHolds(role, static_cast<int32_t>(s.a));
+        case W::NoAttributeRecord: return !IrAttributeRecordHolds(role);
+        case W::WeaponNotIn: return role.equipment[6].item < s.a || role.equipment[6].item > s.b;
+        case W::EditionOrNewcomer: {
+            const auto& edition = RuleHooks().editionMark;
+            return (edition && edition(3)) || w.onlineUnits <= 192'000;
+        }
     }
     return false;
+}
+
+std::string IrFields(const ItemClick& c) {
+    return Tzor_MsgSender::PackWord(c.item) + Tzor_MsgSender::PackWord(c.value) + static_cast<char>(c.uses);
+}
+
+void IrRemember(const ItemClick& c) {
+    ItemUseState& st = Tzor_ItemUse::State();
+    st.rememberedItem = c.item;
+    st.rememberedValue = c.value;
+    st.rememberedUses = c.uses;
+    st.rememberedSlot = c.slot;
+}
+
+void IrWindow(IrRun& run, std::string_view name, int64_t mode) {
+    const auto& open = Tzor_ItemUse::Hooks().openWindow;
+    if (open && open(name, static_cast<int32_t>(mode), run.click)) return;
+    LogInfo("item " + std::to_string(run.click.item) + ": " + std::string(name) + " is not in this client");
+}
+
+void IrAnswer(Tzor_Role& role, int32_t answer, bool ok, int32_t at) {
+    switch (answer) {
+        case AnswerStorePoints10000: return ItemFormChecks::ConfirmStorePoints10000(role, ok, at);
+        case AnswerTakePoints10000: return ItemFormChecks::ConfirmTakePoints10000(role, ok, at);
+        case AnswerStorePoints25000: return ItemFormChecks::ConfirmStorePoints25000(role, ok, at);
+        case AnswerTakePoints25000: return ItemFormChecks::ConfirmTakePoints25000(role, ok, at);
+        case AnswerMemoriseAll: return ItemFormChecks::ConfirmMemoriseAllPoints(role, ok, at);
+        case AnswerStoreAura: return ItemFormChecks::ConfirmStoreKillAura(role, ok, at);
+        case AnswerTakeAura: return ItemFormChecks::ConfirmTakeKillAura(role, ok, at);
+        case AnswerConvertBooks: return ItemFormChecks::ConfirmConvertBooks(role, ok, at);
+        case AnswerClassicKey: return ItemFormChecks::ConfirmClassicKey(role, ok, at);
+        case AnswerUltimateKey: return ItemFormChecks::ConfirmUltimateKey(role, ok, at);
+        case AnswerGoldenKey: return ItemFormChecks::ConfirmGoldenKey(role, ok, at);
+        default: return;
+    }
+}
+
+// The skill books: the book's art must be learnt below level 200, then the row's own test.
+void IrBook(IrRun& run, int64_t test, int64_t kind) {
+    const ItemClick& c = run.click;
+    Tzor_Role& role = run.role;
+    const auto* table = find<Tzor_ItemTable>();
+    const uint16_t art = table ? IrWord(table->GetItemRecord(c.item), itemrec::BookSkill) : 0;
+    const auto* arts = find<TQuen_KFManager>();
+    const std::string name = arts ? arts->GetSkillName(art) : std::string();
+    const uint16_t level = role.GetSkillLevel(art);
+    if (level < 1) return Tzor_Role::ShowRoleNotice(name + "等级不足"_gbk);
+    if (level >= 200) return Tzor_Role::ShowRoleNotice(name + "等级超过200级"_gbk);
+    bool passed = false;
+    switch (test) {
+        case 1: passed = ItemFormChecks::CheckTrainingManual(role, 2); break;
+        case 2: passed = ItemFormChecks::CheckNpcSectManual(role, art); break;
+        case 3: passed = ItemFormChecks::CheckTrainingManual(role, 0); break;
+        case 4:
+            if (run.world.serverSecond >= 20 * 3600 && run.world.serverSecond <= 22 * 3600)
+                return Tzor_Role::ShowRoleNotice("活动期间无法使用"_gbk);
+            passed = ItemFormChecks::CheckTrainingManual(role, 1);
+            break;
+        default: return;
+    }
+    if (!passed) return;
+    role.SendUseItem(static_cast<uint8_t>(kind), c.slot, 0);
+    IrRemember(c);
+}
+
+// A pointer file into its screen cursor slot; b: 0 only loaded, 1 shown with a pick that the pointer
+// handles itself, 2 the same with the pointer's current action cancelled first, 3 the pick also carries
+// the item number.
+void IrPointer(IrRun& run, const IuStep& s) {
+    auto* cursor = find<Tzor_Cursor>();
+    if (!cursor) return LogInfo("item " + std::to_string(run.click.item) + ": no pointer for " + s.text);
+    const auto slot = static_cast<int32_t>(s.a);
+    if (s.b == 2) cursor->CancelAction();
+    cursor->LoadModeCursor(1, slot, s.text);
+    if (s.b == 0) return;
+    cursor->SetMode(slot);
+    if (s.b == 3) cursor->itemNumber = run.click.item;
+    cursor->BeginPickTarget(nullptr);
 }
 
 void IrFeatureOpen(const IuStep& s, const ItemClick& click) {
@@ -438,15 +640,85 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
             else LogInfo("item " + std::to_string(c.item) + ": 152/150 is not wired");
             run.role.RemoveItems(c.item, c.value, 1, 0, c.uses);
             return false;
+        case D::Book: IrBook(run, s.a, s.b); return false;
+        case D::Window: IrWindow(run, s.text, s.a); return false;
+        case D::Remember: IrRemember(c); return false;
+        case D::MarkSlot:
+        case D::ClearSlot:
+            if (c.page >= 1 && c.page <= 4 && c.slot >= 0 && c.slot < BagPage::Slots) {
+                InventorySlot& slot = run.role.Slot(c.page, c.slot);
+                slot.state = s.act == D::ClearSlot ? 0 : static_cast<uint8_t>((slot.state & 0x80) | s.a);
+            }
+            return false;
+        case D::ToolWork: run.role.BeginToolWork(c.item, c.value, c.uses); return false;
+        case D::ClearWorkTool: run.role.workToolValue = 0; return false;
+        case D::CombineTarget: run.role.BeginCombineTargeting(c.item, c.value, c.uses); return false;
+        case D::CombineItem:
+            run.role.combineItem = c.item;
+            run.role.combineValue = c.value;
+            run.role.combineUses = c.uses;
+            return false;
+        case D::WorkState: Tzor_Role::Host().SetAdvancedWorkState(static_cast<int32_t>(s.a)); return false;
+        case D::Send: {
+            std::string payload;
+            if (s.b == 256) payload = IrFields(c);
+            else if (s.b >= 0) payload = std::string(1, static_cast<char>(s.b));
+            IrSend(static_cast<uint8_t>(s.a >> 8), static_cast<uint8_t>(s.a & 0xFF), payload, c.item);
+            return false;
+        }
+        case D::Fireworks:
+            if (h.fireworks) h.fireworks(s.a == 1);
+            return false;
+        case D::GiveFlower:
+            IrSend(138, 10, IrFields(c), c.item);
+            Tzor_ItemUse::State().lastFlowerMs = run.world.nowMs;
+            Tzor_ItemUse::State().flowerSent = true;
+            return false;
+        case D::RemoveOne: run.role.RemoveItem(c.item, c.value, 0, c.uses); return false;
+        case D::UseOnTarget:
+            if (h.sendUseOnTarget) h.sendUseOnTarget(c.item, c.value, c.uses);
+            else LogInfo("item " + std::to_string(c.item) + ": request 95 is not wired");
+            return false;
+        case D::PointerFile: IrPointer(run, s); return false;
+        case D::ConfirmUse: {
+            if (!h.confirm) {
+                LogInfo("item " + std::to_string(c.item) + ": the OK/Cancel question is not wired");
+                return false;
+            }
+            const uint8_t kind = static_cast<uint8_t>(s.a == 0 ? 3 : s.a);
+            h.confirm(c.slot, s.text, [kind](bool ok, int32_t slot) {
+                if (auto* own = find<Tzor_Role>(); ok && own) own->SendUseItem(kind, slot, 0);
+            });
+            return false;
+        }
+        case D::ConfirmDo: {
+            if (!h.confirm) {
+                LogInfo("item " + std::to_string(c.item) + ": the OK/Cancel question is not wired");
+                return false;
+            }
+            const int32_t id = s.a < 0 ? c.slot : static_cast<int32_t>(s.a);
+            h.confirm(id, s.text, [answer = static_cast<int32_t>(s.b)](bool ok, int32_t at) {
+                if (auto* own = find<Tzor_Role>()) IrAnswer(*own, answer, ok, at);
+            });
+            return false;
+        }
     }
     return false;
 }
 
+std::vector<IuRow> IrWithFamilies(IuTable table, std::vector<IuRow> rows) {
+    std::vector<IuRow> more = ItemFamilyRows(table);
+    rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    return rows;
+}
+
 const std::vector<IuRow>& IrTable(IuTable table) {
-    static const std::vector<IuRow> firstGates = IrFirstGates(), maze = IrMazeCommand(), one = IrStageOne(),
-                                     two = IrStageTwo(), permissions = IrPermissions(),
-                                     threeFirst = IrStageThreeFirst(), groupGates = IrGroupGates(),
-                                     three = IrStageThree();
+    static const std::vector<IuRow> firstGates = IrWithFamilies(IuTable::FirstGates, IrFirstGates()),
+                                     maze = IrMazeCommand(), one = IrWithFamilies(IuTable::StageOne, IrStageOne()),
+                                     two = IrWithFamilies(IuTable::StageTwo, IrStageTwo()), permissions = IrPermissions(),
+                                     threeFirst = IrWithFamilies(IuTable::StageThreeFirst, IrStageThreeFirst()),
+                                     groupGates = IrGroupGates(),
+                                     three = IrWithFamilies(IuTable::StageThree, IrStageThree());
     switch (table) {
         case IuTable::FirstGates: return firstGates;
         case IuTable::MazeCommand: return maze;
@@ -472,10 +744,55 @@ bool IuRow::Has(uint16_t item) const {
 
 const std::vector<IuRow>& ItemUseTable(IuTable table) { return IrTable(table); }
 
+namespace {
+
+// Each table's rows as runs of item numbers: where a run starts and the row that holds its numbers (null
+// none). An item number in two rows belongs to the first; the runs say so once, at start-up. Every 256
+// numbers begin a run, so a number's high byte finds the few runs to search.
+struct IrIndex {
+    std::vector<uint16_t> starts;
+    std::vector<const IuRow*> rows;
+    std::array<uint32_t, 257> block{};  // the first run of each block of 256 numbers; the last: the end
+};
+
+IrIndex IrBuildIndex(const std::vector<IuRow>& rows) {
+    std::vector<const IuRow*> owner(65536, nullptr);
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r)
+        for (const ItemRange& range : r->items)
+            for (uint32_t v = range.first; v <= range.last; ++v) owner[v] = &*r;
+    IrIndex index;
+    for (uint32_t v = 0; v < owner.size(); ++v) {
+        if (v % 256 == 0) index.block[v / 256] = static_cast<uint32_t>(index.starts.size());
+        if (v % 256 == 0 || owner[v] != owner[v - 1]) {
+            index.starts.push_back(static_cast<uint16_t>(v));
+            index.rows.push_back(owner[v]);
+        }
+    }
+    index.block[256] = static_cast<uint32_t>(index.starts.size());
+    return index;
+}
+
+const std::array<IrIndex, 8>& IrIndexes() {
+    static const std::array<IrIndex, 8> indexes = [] {
+        std::array<IrIndex, 8> built;
+        for (size_t t = 0; t < built.size(); ++t) built[t] = IrBuildIndex(IrTable(static_cast<IuTable>(t)));
+        return built;
+    }();
+    return indexes;
+}
+
+}  // namespace
+
 const IuRow* FindItemUseRow(IuTable table, uint16_t item) {
-    for (const IuRow& row : IrTable(table))
-        if (row.Has(item)) return &row;
-    return nullptr;
+    const IrIndex& index = IrIndexes()[std::min<size_t>(static_cast<size_t>(table), 7)];
+    const auto first = index.starts.begin() + index.block[item >> 8], last = index.starts.begin() + index.block[(item >> 8) + 1];
+    const auto at = std::upper_bound(first, last, item);
+    return index.rows[static_cast<size_t>(at - index.starts.begin() - 1)];
+}
+
+std::vector<IuIdRange>& PracticeWithheldIds() {
+    static std::vector<IuIdRange> ids{{71, 400}};
+    return ids;
 }
 
 IuFlow RunItemUseTable(IuTable table, Tzor_Role& role, const ItemClick& click, const ItemUseWorld& world) {

@@ -51,6 +51,46 @@ enum class IuWhen : uint8_t {
     PillBusy,             // the pill slot of busy-text entry a works (the defence pills: b = 1, slot a 0..3)
     AnyPillBusy,          // one of the entries a..b works
     EatenTwice,           // the eaten count of 28219 + a is 2
+    SceneMapIn,           // scene map a..b
+    PracticeWithheld,     // the own character's id is one the practice items are withheld from
+    PointerBusy,          // an action armed on the pointer, or the scene controller busy
+    EventHours,           // the server clock between 20:00 and 22:00, both included
+    Blocker,              // the activity blocker is a
+    SceneKindNot0,
+    OnFerry,
+    OnFerryOrShip,
+    OwnsObject,           // the player's world object of kind a stands
+    SkillAtMost,          // skill level a (ItemUseHooks.skillLevel) at most b
+    BasicSkillBelow,      // basic skill a below b
+    SeedRefused,          // the planting test of the seed's position and group refuses
+    AttrBelow,            // role attribute a < b
+    AttrNot,              // role attribute a != b
+    SectIn,               // own sect a..b
+    SectNot,              // own sect is not a
+    MapNotMultiple,       // own map not a multiple of a
+    FlowerTooSoon,        // fewer than a ms since the last flower
+    SlotBusy,             // the clicked slot's state is not 0
+    WindowExists,         // the window named by the step's text
+    SceneRefuses,         // the scene check refuses the item (it shows its own notice)
+    SceneRefusesUnless1624Battle,
+    NotCaptainAtSea,
+    GhostShip,
+    HoldsAtLeast,         // at least b of item a
+    LacksItem,            // no item a in the bag
+    HandOver,             // the transport's hand-over flag
+    SlotsBelow,           // fewer than b slots hold item a
+    GodsFull,             // both guardian-god records in use
+    GodInUse,             // a guardian-god record in use
+    NoGodForItem,         // no record's god number + 37185 is the item
+    GodHoused,            // the record of the item's god is housed elsewhere
+    HasSkill,             // the role knows martial art a
+    AnyBasicSkill,        // one of the 15 basic skills has a level
+    BaseAttributesAbove,  // the seven base attributes add up to more than a
+    CastrationSet,
+    NoAncientRecord,      // no ancient-weapon record 1..a holds the equipped weapon (number and value)
+    NoAttributeRecord,    // neither own attribute-weapon record holds the equipped weapon's value
+    WeaponNotIn,          // the equipped weapon is not in a..b
+    EditionOrNewcomer,    // the fourth edition switch set, or online time at most 192000 units
 };
 
 enum class IuDo : uint8_t {
@@ -71,6 +111,32 @@ enum class IuDo : uint8_t {
     StorePill,     // item, value and uses into the pill slot of busy-text entry a
     PillRequest,   // request 158/a (74: pill number b, 1; 80: pill number b, 1, item, value, uses)
     SeaZone,       // request 166/9 with b
+    Book,          // the book check of a skill book: a the test (1 training 2, 2 NPC sect, 3 training 0, 4 the
+                   // event book, 5 the master book), b the use kind
+    Window,        // a window, question or pick of the item families, by name (text), mode a
+    Remember,      // the command panel remembers item, value and uses (and the slot)
+    MarkSlot,      // the slot's state := (state AND 0x80) OR a
+    ClearSlot,     // the slot's state := 0
+    ToolWork,      // the role's tool work with the slot's item
+    ClearWorkTool, // the role's work-tool value := 0
+    CombineTarget, // the role's combine targeting with the slot's item
+    CombineItem,   // the role's combine item, value and uses := the slot's
+    WorkState,     // the advanced-skill work state := a
+    Send,          // request (a >> 8)/(a AND 0xFF); b: -1 nothing, 0..255 one byte, 256 item, value and uses
+    Fireworks,     // the map's fireworks display; a 1: at the pointer
+    GiveFlower,    // 138/10 with item, value and uses; the flower time := now
+    RemoveOne,     // one of the item with value, state 0 and uses leaves the bag locally
+    PointerFile,   // pointer file (text) into screen cursor slot a, mode a
+    ConfirmUse,    // confirm(slot, text); OK sends use request of kind a (3 when 0)
+    ConfirmDo,     // confirm(id a, text); OK runs the answer named b (IuAnswer)
+    UseOnTarget,   // request 95 with the item, value and uses
+};
+
+// The answers of the questions that ConfirmDo asks.
+enum IuAnswer : int32_t {
+    AnswerStorePoints10000 = 1, AnswerTakePoints10000, AnswerStorePoints25000, AnswerTakePoints25000,
+    AnswerMemoriseAll, AnswerStoreAura, AnswerTakeAura, AnswerConvertBooks, AnswerClassicKey, AnswerUltimateKey,
+    AnswerGoldenKey,
 };
 
 struct IuStep {
@@ -104,3 +170,14 @@ const std::vector<IuRow>& ItemUseTable(IuTable table);
 const IuRow* FindItemUseRow(IuTable table, uint16_t item);
 // Runs the item's row of the table (Continue when it has none).
 IuFlow RunItemUseTable(IuTable table, Tzor_Role& role, const ItemClick& click, const ItemUseWorld& world);
+
+// The rows of the item families (books, tools, festival, equipment, boxes and travel) by table; the
+// tables above take them after their own rows.
+std::vector<IuRow> ItemFamilyRows(IuTable table);
+
+// The own character ids the practice-window items are withheld from ([GameMaster] PracticeWithheld of
+// setting\Setting.ini, 71..400 unless it says otherwise).
+struct IuIdRange {
+    int32_t first, last;
+};
+std::vector<IuIdRange>& PracticeWithheldIds();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/global.h"
+#include "player/shortcut_store.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 
@@ -22,25 +23,10 @@ size_t SlOffset(int32_t page, int32_t entry) {
     return (static_cast<size_t>(page - 1) * SlLivePage + static_cast<size_t>(entry)) * ShortcutSlot::Bytes;
 }
 
-ShortcutSlot SlRead(const std::vector<uint8_t>& s, int32_t page, int32_t entry) {
-    const size_t at = SlOffset(page, entry);
-    auto word = [&](size_t o) { return static_cast<uint16_t>(s[at + o] | s[at + o + 1] << 8); };
-    return {word(0), word(2), s[at + 4], s[at + 5], word(6), s[at + 8], s[at + 9]};
-}
+ShortcutSlot SlRead(const std::vector<uint8_t>& s, int32_t page, int32_t entry) { return ReadSavedShortcut(s, page, entry); }
 
 void SlWrite(std::vector<uint8_t>& s, int32_t page, int32_t entry, const ShortcutSlot& e) {
-    const size_t at = SlOffset(page, entry);
-    auto word = [&](size_t o, uint16_t v) {
-        s[at + o] = static_cast<uint8_t>(v & 0xFF);
-        s[at + o + 1] = static_cast<uint8_t>(v >> 8);
-    };
-    word(0, e.item);
-    word(2, e.value);
-    s[at + 4] = e.uses;
-    s[at + 5] = e.present;
-    word(6, e.bagSlot);
-    s[at + 8] = e.toolFlag;
-    s[at + 9] = e.page;
+    WriteSavedShortcut(s, page, entry, e);
 }
 
 bool SlValidPage(int32_t page) { return page >= 1 && page <= Tzor_Role::ShortcutPages; }
@@ -62,6 +48,29 @@ bool SlAnySlotItem(uint16_t item) {
 void SlMark20(InventorySlot& s) { s.state = static_cast<uint8_t>((s.state & 0x80) | 20); }
 
 }  // namespace
+
+ShortcutSlot ReadSavedShortcut(const std::vector<uint8_t>& s, int32_t page, int32_t entry) {
+    const size_t at = SlOffset(page, entry);
+    auto word = [&](size_t o) { return static_cast<uint16_t>(s[at + o] | s[at + o + 1] << 8); };
+    return {word(0), word(2), s[at + 4], s[at + 5], word(6), s[at + 8], s[at + 9]};
+}
+
+void WriteSavedShortcut(std::vector<uint8_t>& s, int32_t page, int32_t entry, const ShortcutSlot& e) {
+    const size_t at = SlOffset(page, entry);
+    auto word = [&](size_t o, uint16_t v) {
+        s[at + o] = static_cast<uint8_t>(v & 0xFF);
+        s[at + o + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    word(0, e.item);
+    word(2, e.value);
+    s[at + 4] = e.uses;
+    s[at + 5] = e.present;
+    word(6, e.bagSlot);
+    s[at + 8] = e.toolFlag;
+    s[at + 9] = e.page;
+}
+
+std::vector<uint8_t>* SavedShortcutStore() { return SlStorage(); }
 
 int32_t Tzor_Role::ShortcutPageNumber() const {
     const int32_t page = Host().CurrentShortcutPage();

@@ -86,17 +86,19 @@ TEST_F(BagMessages, FlaggedAttributesReadSignedOrUnsigned) {
     EXPECT_EQ(role().Attr(43), 5);
 }
 
+// The body names the item with its uses before the hit, then the uses now.
 TEST_F(BagMessages, WearWarnsAndSetsTheUsesOfTheWornItem) {
     CapturedNotices notes;
     role().equipment[6] = {11001, 2, 50, 0};
-    HandleEquipmentWear(Triple(11001, 2, 9) + std::string(1, '\0'));
+    HandleEquipmentWear(Triple(11001, 2, 50) + "\x09");
     EXPECT_EQ(role().equipment[6].uses, 9);
     EXPECT_TRUE(notes.texts.empty());
-    HandleEquipmentWear(Triple(11001, 2, 3) + "\x05");
+    HandleEquipmentWear(Triple(11001, 2, 9) + "\x03");
     EXPECT_EQ(role().equipment[6].uses, 3);
     EXPECT_EQ(notes.texts, std::vector<std::string>{"i11001" + " 快要损坏"_gbk});
     EXPECT_EQ(notes.colours, std::vector<uint8_t>{1});
-    HandleEquipmentWear(Triple(11001, 3, 1) + "\x06"); // another value: not the worn one
+    HandleEquipmentWear(Triple(11001, 3, 3) + "\x02"); // another value: not the worn one
+    HandleEquipmentWear(Triple(11001, 2, 4) + "\x02"); // other uses before: not the worn one
     EXPECT_EQ(role().equipment[6].uses, 3);
     EXPECT_THROW(HandleEquipmentWear(Triple(11001, 2, 1)), RangeError);
 }

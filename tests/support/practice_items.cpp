@@ -118,6 +118,23 @@ std::vector<ItemSpec> PracticeSupplementItems() {
     out.push_back(MakeItem(58118, Gbk("练习乾坤诀"), 30, 10, 1));
     out.push_back(MakeItem(28203, Gbk("练功丹"), 30, 1, 1));
     out.push_back(MakeItem(28204, Gbk("内力练功丹"), 30, 1, 1));
+    // --- a few items of each item family the bag's right click knows: pills and consumables, books and
+    // stored points, tools, festival items, equipment items, keys and boxes, sect items, escort cargo and
+    // a food the automatic eating takes (40 essence) ---
+    const std::pair<uint16_t, const char*> families[] = {
+        {28280, "练习大补丸"}, {28283, "练习名声丹"}, {58525, "练习幸运之星"}, {28216, "练习烈日丹"},
+        {58264, "练习记忆天书"}, {58265, "练习记忆天书(满)"}, {57001, "练习活动秘本"},
+        {58107, "练习雪球"}, {40774, "练习烟火"}, {40420, "练习丐帮令"},
+        {48030, "练习修理箱"}, {37257, "练习经典金钥"}, {37156, "练习经典秘宝"}, {33719, "练习毕业令"},
+        {47001, "练习镖局包裹"}, {47150, "练习保镖货物"}};
+    for (const auto& [number, name] : families) out.push_back(MakeItem(number, Gbk(name), 30, 10, 1));
+    out.push_back(MakeItem(45003, Gbk("练习合成工具"), 35, 10, 1));
+    out.push_back(MakeItem(45007, Gbk("练习矿镐"), 35, 10, 1));
+    out.push_back(MakeItem(44069, Gbk("练习养成石"), 34, 10, 1));
+    ItemSpec food = MakeItem(28001, Gbk("练习干粮"), 30, 1, 1);
+    food.effectCode = 22;
+    food.effectValue = 40;
+    out.push_back(food);
     return out;
 }
 

@@ -184,6 +184,9 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- the worn weapon the wear timer reports on, the combine tools' requests (practice_items_wear.h) ---
+    if (s.inWorld)
+        if (const std::string note = items_.Note(s.ownId, message); !note.empty()) Log(s, note);
     // --- the tournaments: queries, hero roles, champion teams and prize box (practice_tournaments.h) ---
     if (s.inWorld) Deliver(ThePracticeTournaments().Answer(s.ownId, PracticeCharacterName(s.ownId), message));
     // --- pet sharks and the shark race room (practice_sharks.h) ---
@@ -1007,6 +1010,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
             return Log(s, a.log);
         }
     }
+    // --- item wear, escort cargo and the race (practice_items_wear.h) ---
+    if (s.inWorld)
+        if (PracticeItemWear::Answer a = items_.Chat(s.ownId, message); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            return Log(s, a.log);
+        }
     // --- camp fires, roasting, the jail and lamps (practice_campfire.h, practice_jail.h) ---
     if (s.inWorld)
         if (PracticeCampfireAnswer a = campfires_.Chat(s.ownId, s.x, s.y, message); !a.log.empty()) {
@@ -1241,6 +1250,10 @@ void DevServer::Tick(int64_t nowMs) {
             for (const std::string& line : a.log) Log(*s, line);
             for (const std::string& m : a.replies) Send(*s, s->codec.Encode(m));
         }
+    // --- item wear on its timer (practice_items_wear.h) ---
+    for (auto& s : sessions_)
+        if (!s->closed && s->inWorld)
+            for (const std::string& m : items_.Due(s->ownId, nowMs)) Send(*s, s->codec.Encode(m));
     // --- number-lottery draw on its timer (practice_lottery_draw.h) ---
     for (const std::string& m : PracticeLottoDue(ThePracticeLotteryDraw(), nowMs)) for (auto& o : sessions_) if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
     Deliver(sharks_.Due(nowMs));  // --- shark races: positions, bites and results on their timer ---

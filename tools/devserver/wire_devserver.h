@@ -45,6 +45,7 @@
 #include "devserver/practice_colourball.h"
 #include "devserver/practice_consign.h"
 #include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
+#include "devserver/practice_items_wear.h"  // --- item wear, escort cargo and the race ---
 #include "devserver/practice_sea_shots.h"  // --- thrown snowballs ---
 #include "devserver/practice_sea.h"  // --- ships at sea ---
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
@@ -359,6 +360,7 @@ private:
     PracticeConsignments consignments_;
     PracticeColourBall colourBall_;  // --- the colour-ball card exchange between players ---
     PracticeCampfires campfires_;  // --- camp fires and roasting ---
+    PracticeItemWear items_;  // --- item wear, escort cargo and the race ---
     PracticeSnowballs snowballs_;  // --- thrown snowballs ---
     PracticeJail jail_;  // --- the jail and lamp effects ---
     // --- the mahjong tables (practice_mahjong.h) ---

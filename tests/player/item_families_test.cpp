@@ -1,0 +1,240 @@
+// The bag's rows of the item families: item and role state in, requests, notices and windows out.
+#include "base/gbk.h"
+#include "player/bag_fixture.h"
+#include "player/item_use_frame.h"
+#include "player/item_use_rows.h"
+
+namespace {
+
+struct Families : BagFixture {
+    ItemUseWorld world;
+    std::vector<std::string> done;
+    std::function<void(bool, int32_t)> answer;
+    int32_t skill = 0;  // every skill level the rows ask for
+
+    void SetUp() override {
+        BagFixture::SetUp();
+        Item(30999, 30, 0, 99);  // a heavy item worn, for the load rows
+        Item(44069, 34);         // a fourth-page item
+        Item(57001, 30, 0, 1, 0, [](std::string& r) { bytes::SetLE(r, itemrec::BookSkill, 1201, 2); });
+        ItemUseHooks& h = Tzor_ItemUse::Hooks();
+        h = ItemUseHooks{};
+        h.world = [this] { return world; };
+        h.closeBag = [this] { done.push_back("close"); };
+        h.openFeature = [this](std::string_view what, uint16_t, int32_t) { done.push_back("feature " + std::string(what)); };
+        h.openWindow = [this](std::string_view what, int32_t mode, const ItemClick&) {
+            done.push_back("window " + std::string(what) + (mode ? " " + std::to_string(mode) : ""));
+            return true;
+        };
+        h.confirm = [this](int32_t id, const std::string& text, std::function<void(bool, int32_t)> a) {
+            done.push_back("ask " + std::to_string(id) + " " + GbkToUtf8(text));
+            answer = std::move(a);
+        };
+        h.sendRequest = [this](uint8_t type, uint8_t sub, const std::string& payload) {
+            done.push_back(std::to_string(type) + "/" + std::to_string(sub) + (payload.empty() ? "" : " +" + std::to_string(payload.size())));
+        };
+        h.sendUseOnTarget = [this](uint16_t item, uint16_t, uint8_t) { done.push_back("95 " + std::to_string(item)); };
+        h.skillLevel = [this](int32_t) { return skill; };
+        h.plantLevelOk = [](int32_t, int32_t) { return true; };
+        h.hasAdvancedSkill = [](uint16_t, bool) { return true; };
+        Tzor_ItemUse::State() = ItemUseState{};
+    }
+    void TearDown() override {
+        Tzor_ItemUse::Hooks() = ItemUseHooks{};
+        Tzor_ItemUse::State() = ItemUseState{};
+        PracticeWithheldIds() = {{71, 400}};
+        BagFixture::TearDown();
+    }
+    // Right-clicks a fresh copy of the item: notices, requests and actions in order of kind.
+    std::string Click(uint16_t item, uint8_t kind = 30) {
+        notices.clear();
+        sent.clear();
+        done.clear();
+        if (items->GetItemRecordIndex(item) == 0) Item(item, kind);
+        const int32_t slot = Give(item);
+        const int32_t page = role->PageOfItem(item);
+        Tzor_ItemUse::UseBagItem(*role, page, slot);
+        std::string out;
+        auto add = [&](const std::string& s) { out += (out.empty() ? "" : "; ") + s; };
+        for (const std::string& n : notices) add("\"" + GbkToUtf8(n) + "\"");
+        for (const std::string& s : sent) add(s);
+        for (const std::string& d : done) add(d);
+        if (role->Slot(page, slot).Code() != 0) add("state " + std::to_string(role->Slot(page, slot).Code()));
+        role->Slot(page, slot) = {};
+        return out;
+    }
+};
+
+struct Case {
+    const char* name;
+    uint16_t item;
+    std::function<void(Families&)> setUp;
+    const char* result;
+};
+
+void RunCases(Families& t, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.world = ItemUseWorld{};
+        t.skill = 0;
+        t.role->StoreAttr(65, 0);
+        t.role->StoreAttr(70, 0);
+        if (c.setUp) c.setUp(t);
+        EXPECT_EQ(t.Click(c.item), c.result);
+    }
+}
+
+TEST_F(Families, ConsumablesCheckFameAndLoad) {
+    auto load = [](int64_t maximum) {
+        return [maximum](Families& t) {
+            t.role->StoreAttr(53, maximum);
+            t.role->equipment[9] = {30999, 0, 1, 0};  // 99 and the item's own 1: 100 carried
+        };
+    };
+    RunCases(*this, {
+        {"fame at the cap", 28283, [](Families& t) { t.role->StoreAttr(61, 100'000'000); }, "\"名声已达100000000!\""},
+        {"fame below it", 28283, [](Families& t) { t.role->StoreAttr(61, 99'999'999); }, "use 28283 0; close"},
+        {"37174 needs 10 more", 37174, load(109), "\"空间或负重不足\""},
+        {"37174 fits exactly at 110", 37174, load(110), "use 37174 0; close"},
+        {"37172 needs 60 more", 37172, load(110), "\"空间或负重不足\""},
+        {"37172 at 160", 37172, load(160), "use 37172 0; close"},
+        {"37182 needs 61 more", 37182, load(160), "\"空间或负重不足\""},
+    });
+}
+
+TEST_F(Families, StoredLearningPointsAskAndChangeOnOk) {
+    struct Store {
+        uint16_t item;
+        int64_t points;
+        const char* result;
+        int64_t afterOk;  // -1: refused, nothing asked
+    };
+    const Store cases[] = {
+        {63523, 24'999, "\"学点为25000以上才能记忆\"; close", -1},
+        {63523, 25'000, "ask 0 确定现在要记忆学点吗？; close", 0},
+        {58265, 55'201, "\"学点为55200以下才能记忆\"; close", -1},
+        {58265, 55'200, "ask 0 确定现在要把学点取出？; close", 65'200},
+        {48026, 65'200, "ask 0 确定现在要记忆学点吗？; close", 0},
+        {48027, 0, "ask 0 确定现在要把学点取出？; close", 65'200},
+    };
+    for (const Store& c : cases) {
+        SCOPED_TRACE(std::to_string(c.item) + " at " + std::to_string(c.points));
+        role->StoreAttr(40, c.points);
+        answer = nullptr;
+        EXPECT_EQ(Click(c.item), c.result);
+        if (c.afterOk < 0) {
+            EXPECT_FALSE(answer);
+            continue;
+        }
+        ASSERT_TRUE(answer);
+        answer(true, 0);
+        EXPECT_EQ(role->Attr(40), c.afterOk);
+    }
+}
+
+TEST_F(Families, BooksAndPracticeItems) {
+    role->SetSkill(1201, 5, 0);
+    auto at = [](int32_t hour, int32_t minute) { return [=](Families& t) { t.world.serverSecond = hour * 3600 + minute * 60; }; };
+    RunCases(*this, {
+        {"the event book at 20:00", 57001, at(20, 0), "\"活动期间无法使用\"; close"},
+        {"and at 22:00", 57001, at(22, 0), "\"活动期间无法使用\"; close"},
+        {"at 22:01 its own study check runs", 57001, at(22, 1), "\"学习点数不足\"; close"},
+        {"staff are withheld the practice items", 28285, [](Families& t) { t.world.ownId = 71; }, ""},
+        {"others are not", 28285, [](Families& t) { t.world.ownId = 401; }, "feature Trald_DrillWugon; close"},
+        {"not where practice is barred", 28285, [](Families& t) { t.world.sceneMap = 1802; }, "\"此处无法修练武功\""},
+        {"a copy of another sect", 33542, {}, "window sect copy book; close"},
+    });
+    PracticeWithheldIds() = {{1, 5}};
+    world = ItemUseWorld{};
+    world.ownId = 71;
+    EXPECT_EQ(Click(28285), "feature Trald_DrillWugon; close") << "the withheld ids come from the setting";
+}
+
+TEST_F(Families, ToolsSeedsAndPlanting) {
+    auto map = [](int32_t m) { return [m](Families& t) { t.world.ownMap = m; }; };
+    RunCases(*this, {
+        {"45007 on 9122", 45007, map(9122), "close; state 4"},
+        {"45007 on 9123", 45007, map(9123), ""},
+        {"45010 on 9123", 45010, map(9123), "close; state 4"},
+        {"45010 on 9122", 45010, map(9122), ""},
+        {"45001 on 9122", 45001, map(9122), ""},
+        {"45001 on 9123", 45001, map(9123), ""},
+        {"45001 elsewhere", 45001, {}, "close; state 4"},
+        {"a combine tool asks the server", 45003, {}, "95 45003; close; state 4"},
+        {"a seed in a team", 59601, [](Families& t) { t.world.inTeam = true; }, "\"组队中 不能工作\""},
+        {"a pumpkin for a farmer of 4", 44232, [](Families& t) { t.skill = 4; }, "\"农夫技能等级必须5级以上\"; close"},
+        {"a pumpkin for a farmer of 5", 44232,
+         [](Families& t) {
+             t.skill = 5;
+             t.role->StoreAttr(70, 3);
+         },
+         "window planting pick; close"},
+        {"a campfire off the world map", 45028, [](Families& t) { t.world.sceneKind = 1; }, "\"此地不能生火\""},
+    });
+}
+
+TEST_F(Families, FestivalItems) {
+    RunCases(*this, {
+        {"a snowball on a horse", 58107, [](Families& t) { t.world.activityBlocker = 1; }, "\"骑马不能进行雪球pk\"; close"},
+        {"a snowball at sea", 58107, [](Families& t) { t.world.activityBlocker = 3; }, "\"航海不能进行雪球pk\"; close"},
+        {"a snowball on foot", 58107, {}, "close"},
+        {"a game command", 40917, {}, "\"祝端午节愉快...\"; 152/3 +1; close"},
+        {"a flower in use", 40304, [](Families& t) { t.Give(40304); }, "window flower; close"},
+    });
+    world = ItemUseWorld{};
+    world.nowMs = 10'000;
+    EXPECT_EQ(Click(40386), "138/10 +5; close");
+    world.nowMs = 14'999;
+    EXPECT_EQ(Click(40386), "") << "within 5,000 ms of the last one";
+    world.nowMs = 15'000;
+    EXPECT_EQ(Click(40386), "138/10 +5; close");
+}
+
+TEST_F(Families, EquipmentItemsNeedTheirWeapon) {
+    RunCases(*this, {
+        {"no growth weapon", 44069, {}, "\"需装备养成武器\""},
+        {"a growth weapon", 44069, [](Families& t) { t.role->equipment[6].item = 15903; }, "use 44069 0; close; state 17"},
+        {"no ancient weapon record", 37111, {}, "\"请先装备上古武器\""},
+        {"a second repair box only closes the bag", 48030,
+         [](Families&) { Tzor_ItemUse::Hooks().windowExists = [](std::string_view w) { return w == "repair box"; }; },
+         "close"},
+    });
+}
+
+TEST_F(Families, SectTravelAndKeys) {
+    auto sect = [](int64_t s) { return [s](Families& t) { t.role->StoreAttr(65, s); }; };
+    RunCases(*this, {
+        {"no sect", 33719, sect(0), "\"你没有门派 无法使用此指令\""},
+        {"33719 for sect 99", 33719, sect(99), "ask 0 确定使用毕业令吗？; close"},
+        {"33719 for sect 100", 33719, sect(100), "ask 0 确定使用毕业令吗？; close"},
+        {"33719 for sect 101", 33719, sect(101), "\"您是玩家门派,不可使用此物品\""},
+        {"63589 for sect 99", 63589, sect(99), "\"您是NPC终身门派,不可使用此物品\""},
+        {"63589 for sect 100", 63589, sect(100), "ask 0 确定使用毕业令吗？; close"},
+        {"63589 for sect 101", 63589, sect(101), "ask 0 确定使用毕业令吗？; close"},
+        {"40420 in the wild", 40420,
+         [](Families& t) {
+             t.role->StoreAttr(65, 26);
+             t.world.ownMap = 3000;
+         },
+         "148/4; close"},
+        {"40420 in a town", 40420,
+         [](Families& t) {
+             t.role->StoreAttr(65, 26);
+             t.world.ownMap = 3001;
+         },
+         "\"必须在野外才能使用\"; close"},
+        {"40420 for another sect", 40420, sect(5), "\"非丐帮\"; close"},
+        {"a key without its box", 37257, {}, "\"需有「经典秘宝」才能开启\"; close"},
+        {"a key with its box", 37257, [](Families& t) { t.Give(37156); }, "ask 1 确定使用「经典金钥」开启宝箱吗？; close"},
+        {"a scroll the scene refuses", 48022,
+         [](Families&) { Tzor_ItemUse::Hooks().sceneRefuses = [](uint16_t) { return true; }; }, ""},
+        {"58117 in a battle on 1624 skips the scene check", 58117,
+         [](Families& t) {
+             t.world.ownMap = 1624;
+             t.world.inBattle = true;
+         },
+         "window teleport place 1; close"},
+    });
+}
+
+}  // namespace
