@@ -4,6 +4,7 @@
 #include "app/handler_wiring.h"
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
+#include "app/auction_wiring.h"  // auction house, item mall, card market, bounties
 #include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows
 #include "app/shows_wiring.h"
 #include "app/fireworks_wiring.h"
@@ -184,6 +185,7 @@ void WireHandlerHooks(TForm1& form) {
     WireStalls();  // the street and portable stall windows; chains onto the item-use feature and skill-level slots
     WireLifeTools();  // repair, radar, furnace and crystal refining; chains onto the bag's item uses
     WireHomeStorage();  // the jewel box and the portable service windows; chains onto the bag's item uses
+    WireAuction();  // auction house, item mall, card market, bounties; chains onto the service slot
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
 }
@@ -234,6 +236,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 void UnwireHandlerHooks() {
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs
+    UnwireAuction();
     UnwireHomeStorage();
     UnwireLifeTools();
     UnwireStalls();  // its slots chain over the earlier ones
