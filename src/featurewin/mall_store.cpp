@@ -56,6 +56,36 @@ const std::array<MsCard, 8>& MsCards() {
 
 }  // namespace
 
+std::vector<FBolk_Page> MallPagesFor(std::vector<TBolk_Bracket>& catalogue, size_t bulletinCount) {
+    constexpr size_t PagedLimit = TBolk_store::PagedLimit;
+    std::vector<FBolk_Page> pages;
+    if (catalogue.empty()) return pages;
+    pages.resize(catalogue.size() + 1);
+    pages[0].series.assign(1, {MsLastPage(bulletinCount, TBolk_store::BulletinsPerPage), 0});
+    for (size_t b = 0; b < catalogue.size(); ++b) {
+        std::vector<TBolk_Series>& list = catalogue[b].series;
+        // The pages count in bytes: what lies past 255 cannot be reached and is left out.
+        if (list.size() > PagedLimit) {
+            LogInfo("item mall: bracket " + std::to_string(b + 1) + " has " + std::to_string(list.size()) +
+                    " series, the first 255 are shown");
+            list.resize(PagedLimit);
+        }
+        FBolk_Page& page = pages[b + 1];
+        page.seriesCount = static_cast<uint8_t>(list.size());
+        page.lastSeriesPage = MsLastPage(list.size(), TBolk_store::SeriesPerPage);
+        for (size_t s = 0; s < list.size(); ++s) {
+            std::vector<MallGoodsEntry>& goods = list[s].goods;
+            if (goods.size() > PagedLimit) {
+                LogInfo("item mall: series " + std::to_string(s + 1) + " of bracket " + std::to_string(b + 1) + " has " +
+                        std::to_string(goods.size()) + " goods, the first 255 are shown");
+                goods.resize(PagedLimit);
+            }
+            page.series.push_back({MsLastPage(goods.size(), TBolk_store::GoodsPerPage), static_cast<uint8_t>(goods.size())});
+        }
+    }
+    return pages;
+}
+
 std::array<uint16_t, 3>& MallRecommended() {
     static std::array<uint16_t, 3> items{};
     return items;
@@ -105,29 +135,7 @@ void TBolk_store::BuildPages() {
         pages[1].series.assign(1, {0, 1});
         return;
     }
-    pages.resize(catalogue.size() + 1);
-    pages[0].series.assign(1, {MsLastPage(bulletins.size(), BulletinsPerPage), 0});
-    for (size_t b = 0; b < catalogue.size(); ++b) {
-        std::vector<TBolk_Series>& list = catalogue[b].series;
-        // The pages count in bytes: what lies past 255 cannot be reached and is left out.
-        if (list.size() > PagedLimit) {
-            LogInfo("item mall: bracket " + std::to_string(b + 1) + " has " + std::to_string(list.size()) +
-                    " series, the first 255 are shown");
-            list.resize(PagedLimit);
-        }
-        FBolk_Page& page = pages[b + 1];
-        page.seriesCount = static_cast<uint8_t>(list.size());
-        page.lastSeriesPage = MsLastPage(list.size(), SeriesPerPage);
-        for (size_t s = 0; s < list.size(); ++s) {
-            std::vector<MallGoodsEntry>& goods = list[s].goods;
-            if (goods.size() > PagedLimit) {
-                LogInfo("item mall: series " + std::to_string(s + 1) + " of bracket " + std::to_string(b + 1) + " has " +
-                        std::to_string(goods.size()) + " goods, the first 255 are shown");
-                goods.resize(PagedLimit);
-            }
-            page.series.push_back({MsLastPage(goods.size(), GoodsPerPage), static_cast<uint8_t>(goods.size())});
-        }
-    }
+    pages = MallPagesFor(catalogue, bulletins.size());
     catalogueAvailable = true;
 }
 

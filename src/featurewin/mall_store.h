@@ -27,6 +27,10 @@ struct MallCartEntry {
     uint16_t price = 0;
 };
 
+// The pages of a catalogue with that many bulletins; series and goods past what a page's bytes count are
+// cut from the catalogue (and logged). An empty catalogue has no pages.
+std::vector<FBolk_Page> MallPagesFor(std::vector<TBolk_Bracket>& catalogue, size_t bulletins);
+
 // The three items the server recommends (172/52).
 std::array<uint16_t, 3>& MallRecommended();
 
