@@ -134,8 +134,10 @@ TQuen_SellsMainForm::TQuen_SellsMainForm() {
     MakeHudButton(this, 760, 17, 16, 20, "cls002", [this] { Close(); });
     static constexpr int32_t BidX[4] = {116, 283, 449, 616}, ListX[4] = {193, 361, 526, 694};
     for (int32_t c = 0; c < 4; ++c) {
-        MakeHudButton(this, BidX[c], 422, 60, 24, AhPic("saf003", "saf003s"), [c] { AuctionAskBid(c); });
-        MakeHudButton(this, ListX[c], 422, 60, 24, AhPic("saf004", "saf004s"), [c] { AuctionOpenListing(c); });
+        bidButtons[static_cast<size_t>(c)] =
+            MakeHudButton(this, BidX[c], 422, 60, 24, AhPic("saf003", "saf003s"), [c] { AuctionAskBid(c); });
+        listButtons[static_cast<size_t>(c)] =
+            MakeHudButton(this, ListX[c], 422, 60, 24, AhPic("saf004", "saf004s"), [c] { AuctionOpenListing(c); });
     }
     pop = new TDask_MySellPop();
     adopt<TDask_MySellPop>(pop);
@@ -313,7 +315,7 @@ TQuen_SellsSelectObjForm::TQuen_SellsSelectObjForm() {
             pickCells.push_back(cell);
         }
     MakeHudButton(this, 484, 38, 16, 20, "cls002", [this] { ClosePressed(); });
-    MakeHudButton(this, 333, 342, 56, 30, "saf001", [this] { OkPressed(); });
+    okButton = MakeHudButton(this, 333, 342, 56, 30, "saf001", [this] { OkPressed(); });
     MakeHudButton(this, 405, 342, 56, 30, "saf002", [this] { ClearPressed(); });
     visible = true;
 }

@@ -65,6 +65,7 @@ public:
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     TDask_MySellPop* pop = nullptr;
+    std::array<Tzor_GrBasic*, 4> bidButtons{}, listButtons{};
     std::array<std::vector<AuctionOwnLot>, 4> ownLots;
     std::vector<std::string> combined;
     std::array<int32_t, 4> headerIndex{-1, -1, -1, -1};
@@ -97,6 +98,7 @@ public:
 
     StorageGrid grid;
     std::vector<StorageGridCell*> pickCells;
+    Tzor_GrBasic* okButton = nullptr;
     uint16_t askedItem = 0, askedValue = 0;
     uint8_t askedUses = 0;
     int32_t askedPage = 0, largest = 0;

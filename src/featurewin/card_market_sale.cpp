@@ -142,7 +142,7 @@ Trald_InputPriceForm::Trald_InputPriceForm() {
         editors[i] = e;
     }
     const bool simplified = IsSimplifiedChinese(false);
-    MakeHudButton(this, 56, 358, 48, 20, simplified ? "flw002s" : "flw002", [this] { SubmitSale(); });
+    okButton = MakeHudButton(this, 56, 358, 48, 20, simplified ? "flw002s" : "flw002", [this] { SubmitSale(); });
     MakeHudButton(this, 178, 358, 48, 20, simplified ? "flw003s" : "flw003", [this] { CloseSale(); });
     visible = true;
 }

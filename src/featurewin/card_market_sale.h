@@ -41,6 +41,7 @@ public:
     void Update(Tzor_MenuHandler& manager) override;
 
     std::array<Tzor_Editor*, 5> editors{};
+    Tzor_GrBasic* okButton = nullptr;
 
 private:
     int32_t background_ = -1;

@@ -96,7 +96,7 @@ TBolk_store::TBolk_store() {
     UiPainter& paint = Painter();
     backgrounds_ = {paint.FindPic("BolkF001"), paint.FindPic("BolkF002"), paint.FindPic("BolkF003"), paint.FindPic("BolkSman")};
     MakeHudButton(this, 771, 12, 16, 16, "cls002", [this] { Close(); });
-    MakeHudButton(this, 22, 377, 102, 28, "BolkB001", [this] { Buy(); });
+    buyButton = MakeHudButton(this, 22, 377, 102, 28, "BolkB001", [this] { Buy(); });
     MakeHudButton(this, 155, 377, 102, 28, "BolkB002", [this] { ClearCart(); });
     for (int32_t t = 0; t <= 4; ++t) {
         const std::string name = "BolkB00" + std::to_string(t + 3);
@@ -106,7 +106,7 @@ TBolk_store::TBolk_store() {
     seriesLeft_ = MakeHudButton(this, 313, 118, 20, 18, "BolkB010L", [this] { StepSeriesPage(-1); });
     seriesRight_ = MakeHudButton(this, 733, 118, 20, 18, "BolkB010R", [this] { StepSeriesPage(1); });
     for (int32_t j = 0; j < GoodsPerPage; ++j)
-        goodsButtons_[static_cast<size_t>(j)] =
+        goodsButtons[static_cast<size_t>(j)] =
             MakeHudButton(this, 379 + MsGoodsX(j), 200 + MsGoodsY(j), 86, 18, "BolkB008", [this, j] { AskGoodsQuantity(j); });
     MakeHudButton(this, 444, 539, 20, 18, "BolkB010L", [this] { StepGoodsPage(-1); });
     MakeHudButton(this, 494, 539, 20, 18, "BolkB010R", [this] { StepGoodsPage(1); });
@@ -228,7 +228,7 @@ void TBolk_store::SelectSeries(int32_t k) {
 void TBolk_store::FillGoods() {
     for (int32_t j = 0; j < GoodsPerPage; ++j) {
         const MallGoodsEntry* g = GoodsAt(goodsPage * GoodsPerPage + j);
-        if (auto* b = goodsButtons_[static_cast<size_t>(j)]) b->visible = g && g->item != 0;
+        if (auto* b = goodsButtons[static_cast<size_t>(j)]) b->visible = g && g->item != 0;
     }
 }
 

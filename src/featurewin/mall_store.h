@@ -84,10 +84,11 @@ public:
     int32_t selectedBulletin = -1;
     std::vector<std::string> shownHint;  // the lines of the bulletin shown
     std::array<int32_t, 3> recommendedPrice{};
+    std::array<Tzor_Button*, 10> goodsButtons{};
+    Tzor_Button* buyButton = nullptr;
 
 private:
     void RebuildSeriesButtons();
-    std::array<Tzor_Button*, 10> goodsButtons_{};
     Tzor_Button *seriesLeft_ = nullptr, *seriesRight_ = nullptr;
     std::array<int32_t, 4> backgrounds_{-1, -1, -1, -1};
 };
