@@ -33,6 +33,7 @@ void WireAuction() {
     AbortActionHooks().closeAuction = CloseAuctionHouse;
     SystemCommandServices& commands = TheSystemCommandServices();
     commands.openAuctionHouse = OpenAuctionHouse;
+    commands.askAuctionSearch = AskAuctionSearch;
     commands.openItemMall = OpenItemMall;
     if (auto* stage = find<Tzor_StageCtrl>()) stage->openItemMall = OpenItemMall;
     awOtherOpen.Wire(TheServiceHooks().open, AwOpen);
@@ -64,6 +65,7 @@ void UnwireAuction() {
     AbortActionHooks().closeAuction = nullptr;
     SystemCommandServices& commands = TheSystemCommandServices();
     commands.openAuctionHouse = nullptr;
+    commands.askAuctionSearch = nullptr;
     commands.openItemMall = nullptr;
     if (auto* stage = find<Tzor_StageCtrl>()) stage->openItemMall = nullptr;
     awOtherOpen.Unwire(TheServiceHooks().open);

@@ -470,3 +470,25 @@ void AuctionListingPriceEntered(bool ok, int32_t price) {
         sender->SendAuctionSell(static_cast<uint8_t>(sells->channel + 1), {lot.item.item, lot.item.value, lot.item.uses},
                                 lot.count, price);
 }
+
+void AskAuctionSearch(const std::string& prompt) {
+    if (find<TDask_TextInputForm>()) return;
+    TDask_TextInputForm::Open(4).AskText(prompt, AuctionSearchEntered);
+}
+
+void AuctionSearchEntered(bool ok, const std::string& text) {
+    if (!ok || text.empty()) return;
+    auto* sender = find<Tzor_MsgSender>();
+    std::string trimmed = AhTrimRight(text);
+    while (!trimmed.empty() && trimmed.front() == ' ') trimmed.erase(trimmed.begin());
+    uint16_t item = 0;
+    if (trimmed != "0") {
+        const auto* items = find<Tzor_ItemTable>();
+        const int32_t row = items ? items->FindItemByName(text) : 0;
+        if (row == 0) return AhNotice("无此物品"_gbk);
+        const uint8_t c = items->ClassAt(row);
+        if (c == 4 || c == 5 || c == 8 || c == 9 || c == 12) return AhNotice("所查询的物品是不可拍卖的"_gbk);
+        item = items->ItemNumberAt(row);
+    }
+    if (sender) sender->SendMiscRequest(17, 0, 0, std::string{static_cast<char>(item & 0xFF), static_cast<char>(item >> 8)});
+}

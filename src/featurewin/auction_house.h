@@ -113,6 +113,10 @@ void OpenAuctionHouse();
 // Closes the visit as its close button does; nothing without one.
 void CloseAuctionHouse();
 bool AuctionHouseOpen();
+// The auction search (command panel): the suggestion dialog asks an item's name; "0" cancels the last
+// search. An item that cannot go to auction is refused before anything is sent.
+void AskAuctionSearch(const std::string& prompt);
+void AuctionSearchEntered(bool ok, const std::string& text);
 // The bid and listing prompts' steps, for channel 0..3.
 void AuctionAskBid(int32_t channel);
 void AuctionBidEntered(bool ok, int32_t amount);

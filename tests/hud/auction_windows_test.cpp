@@ -183,6 +183,17 @@ TEST_F(Market, OwnLotsFollowTheQueue) {
     main.UpdateOwnLots(9, "");  // not a channel
 }
 
+TEST_F(Market, TheAuctionSearchRefusesWhatNeverGoesToAuction) {
+    table->SetRecord(14, listtest::ItemRecord(302, "Bound", 1, 1, 9));
+    table->BuildIndex();
+    EXPECT_EQ(Sent([] { AuctionSearchEntered(true, " 0 "); }), (Bytes{Raw({148, 17, 0, 0})}));
+    EXPECT_TRUE(Sent([] { AuctionSearchEntered(true, "Nothing"); }).empty());
+    EXPECT_EQ(LastNotice(), "无此物品");
+    EXPECT_TRUE(Sent([] { AuctionSearchEntered(true, "Bound"); }).empty());
+    EXPECT_EQ(LastNotice(), "所查询的物品是不可拍卖的");
+    EXPECT_EQ(Sent([] { AuctionSearchEntered(true, "Herb"); }), (Bytes{Raw({148, 17, 0xE9, 0x03})}));
+}
+
 // ---- item mall ----
 
 class Mall : public Market {
