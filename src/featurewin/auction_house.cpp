@@ -145,10 +145,8 @@ TQuen_SellsMainForm::TQuen_SellsMainForm() {
     visible = true;
 }
 
-TQuen_SellsMainForm::~TQuen_SellsMainForm() {
-    forget<TQuen_SellsMainForm>(this);
-    if (pop) CloseFormLater(pop);
-}
+// The pop-up is a window of its own: Close frees it with the visit, the window manager at shutdown.
+TQuen_SellsMainForm::~TQuen_SellsMainForm() { forget<TQuen_SellsMainForm>(this); }
 
 void TQuen_SellsMainForm::ShowModal() { AhModal(this, true); }
 
@@ -384,6 +382,8 @@ void TQuen_SellsSelectObjForm::CollectMatchingSlots(int32_t page) {
 }
 
 void TQuen_SellsSelectObjForm::QuantityEntered(bool ok, int32_t quantity) {
+    // The prompt ended the modal state: the selection window is modal again while it is open.
+    if (visible) AhModal(this, true);
     if (!ok) return;
     const int32_t n = std::min(quantity, largest);
     for (int32_t k = 0; k < n && k < static_cast<int32_t>(matching.size()); ++k)

@@ -68,6 +68,12 @@ struct AuctionTwoClients : XvfbTwoClients {
         });
         Do("send " + line, [] { PushKey(SDLK_RETURN); });
     }
+    // The auction's scripts are the server's: the second player's chat pulls them while the client's
+    // auction window holds the focus.
+    void SecondSays(const std::string& line, const std::string& logged) {
+        Do("the second player says " + line, [this, line] { second.link.QueueMessage(Raw({4, 0}, line)); });
+        Then("the server read " + line, [this, logged] { return ServerLogged(logged); });
+    }
     void AnswerNumber(const std::string& what, const std::string& digits) {
         Then(what + ": the prompt", [] {
             auto* ask = find<Tzor_TextInputForm>();
@@ -162,19 +168,19 @@ TEST_F(AuctionTwoClients, ALotSoldToTheOtherPlayerThenAMallCartAndACardOffer) {
         return sells && sells->Channels[0].Price == 350;
     });
     Then("nothing has left yet", [this] { return AuCount(AuHerb, 21) == 3 && the<Tzor_Role>().Money() == AuPurse && BooksHeld(); });
-    Say("/auction settle 1");
+    SecondSays("/auction settle 1", "auction settle 1");
     Then("on 56 the herbs leave and the money arrives", [this] {
         return AuCount(AuHerb, 21) == 0 && the<Tzor_Role>().Money() == AuPurse + 350 && BooksHeld();
     });
     Then("the buyer has the herbs on the books", [this] { return Books(second.ownId).Count(AuHerb) == 3; });
     // A refused lot gives its units back; a lost answer leaves them committed.
-    Say("/auction refuse");
+    SecondSays("/auction refuse", "auction script refuse");
     ListHerbs("a refused lot", "2", "100");
     Then("the refused lot's units are back", [this] {
         return ServerLogged("auction list 35 01 CA AF 00 00 00 02 64 00 00 00") && AuCount(AuHerb, 21) == 0 &&
                AuCount(AuHerb, 0) == 5 && BooksHeld();
     });
-    Say("/auction drop");
+    SecondSays("/auction drop", "auction script drop");
     ListHerbs("a lost lot", "2", "100");
     Then("the lost lot's units stay committed", [this] {
         return ServerLogged("answer dropped") && AuCount(AuHerb, 21) == 2 && BooksHeld();
