@@ -254,7 +254,14 @@ void TBolk_store::AskGoodsQuantity(int32_t j) {
                                "]的数量，数量不能大于"_gbk + std::to_string(CartLimit) + "个"_gbk;
     if (auto* input = find<Tzor_TextInputForm>())
         input->AskNumber(prompt, 0, [](bool ok, int32_t n) {
-            if (auto* mall = find<TBolk_store>()) mall->QuantityEntered(ok ? n : -1);
+            auto* mall = find<TBolk_store>();
+            if (!mall) return;
+            // The prompt ended the modal state: the mall is modal again while it is shown.
+            if (auto* m = find<Tzor_MenuHandler>(); m && mall->visible) {
+                m->SetFocus(mall);
+                m->SetModal(true, mall);
+            }
+            mall->QuantityEntered(ok ? n : -1);
         });
 }
 

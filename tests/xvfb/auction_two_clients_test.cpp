@@ -19,7 +19,7 @@
 #include "featurewin/card_market_sale.h"
 #include "featurewin/mall_store.h"
 #include "featurewin/rald_monthcard.h"
-#include "hud/zor_commandform_system.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_role.h"
 #include "ui/zor_button.h"
@@ -147,7 +147,7 @@ TEST_F(AuctionTwoClients, ALotSoldToTheOtherPlayerThenAMallCartAndACardOffer) {
     });
     Then("the books agree", [this] { return BooksHeld(); });
     // ---- the auction ----
-    Do("the command panel's auction command", [] { TheSystemCommandServices().openAuctionHouse(); });
+    Do("the command panel's auction command", [] { the<Tzor_CommandForm>().RunCommandRule(8002); });
     Then("the auction's main window", [this] {
         auto* w = find<TQuen_SellsMainForm>();
         return w && w->visible && ServerLogged("auction open 34");
@@ -188,7 +188,7 @@ TEST_F(AuctionTwoClients, ALotSoldToTheOtherPlayerThenAMallCartAndACardOffer) {
     Do("close the auction", [] { the<TQuen_SellsMainForm>().Close(); });
     Then("the close request", [this] { return ServerLogged("auction close 24 02") && !find<TQuen_SellsMainForm>(); });
     // ---- the item mall: the catalogue opens it, three pills go into the cart and are bought ----
-    Do("the command panel's mall command", [] { TheSystemCommandServices().openItemMall(); });
+    Do("the command panel's mall command", [] { the<Tzor_CommandForm>().RunCommandRule(8023); });
     Then("the catalogue opens the mall", [this] {
         auto* mall = find<TBolk_store>();
         return mall && mall->visible && ServerLogged("mall catalogue C1 06 02");
@@ -248,6 +248,8 @@ TEST_F(AuctionTwoClients, ALotSoldToTheOtherPlayerThenAMallCartAndACardOffer) {
         }
     });
     EXPECT_EQ(Run(), 0);
+    for (const std::string& line : serverLog)
+        if (line.find("mall") != std::string::npos || line.find("card") != std::string::npos) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 }  // namespace
