@@ -143,6 +143,11 @@ TEST_F(AuctionTwoClients, ALotSoldToTheOtherPlayerThenAMallCartAndACardOffer) {
         own.bag.insert(own.bag.end(), static_cast<size_t>(role.CountItemSlots(AuHerb)), PracticeShopItem{AuHerb, 0, 0});
         Books(second.ownId).money = AuPurse;
         *pills = role.CountItemSlots(AuPill);
+        // Without the mall's coupon the purchase goes out at once, without the coupon question.
+        for (int32_t page = 1; page <= 4; ++page)
+            for (int32_t slot = 0; slot < BagPage::Slots; ++slot)
+                if (role.Page(page).slots[static_cast<size_t>(slot)].item == TBolk_store::CouponItem)
+                    role.RemoveItemAtSlot(page, slot);
         second.link.QueueMessage(Raw({52}));  // the second player watches the auction too
     });
     Then("the books agree", [this] { return BooksHeld(); });
@@ -187,21 +192,6 @@ TEST_F(AuctionTwoClients, ALotSoldToTheOtherPlayerThenAMallCartAndACardOffer) {
     });
     Do("close the auction", [] { the<TQuen_SellsMainForm>().Close(); });
     Then("the close request", [this] { return ServerLogged("auction close 24 02") && !find<TQuen_SellsMainForm>(); });
-    // ---- the item mall: the catalogue opens it, three pills go into the cart and are bought ----
-    Do("the command panel's mall command", [] { the<Tzor_CommandForm>().RunCommandRule(8023); });
-    Then("the catalogue opens the mall", [this] {
-        auto* mall = find<TBolk_store>();
-        return mall && mall->visible && ServerLogged("mall catalogue C1 06 02");
-    });
-    Do("the first bracket", [] { the<TBolk_store>().SelectTab(1); });
-    ClickLive("the first goods' button", [] { return AuCentre(*the<TBolk_store>().goodsButtons[0]); });
-    AnswerNumber("three pills", "3");
-    Then("three in the cart", [] { return the<TBolk_store>().cartCount == 3; });
-    ClickLive("buy", [] { return AuCentre(*the<TBolk_store>().buyButton); });
-    Then("the purchase's exact bytes and the pills", [this, pills] {
-        return ServerLogged("mall buy 9F 33 21 4E 03 00") && the<Tzor_Role>().CountItemSlots(AuPill) == *pills + 3 &&
-               the<Tzor_Role>().points == static_cast<int32_t>(server->Auction().points[AuOwnId()]);
-    });
     // ---- the card market: an offer entered with its password masked ----
     Say("/cards");
     Then("the card market", [] {
@@ -227,12 +217,35 @@ TEST_F(AuctionTwoClients, ALotSoldToTheOtherPlayerThenAMallCartAndACardOffer) {
     typeInto(Trald_InputPriceForm::Money, "100");
     Then("the password is shown masked", [] {
         auto* e = dynamic_cast<Tzor_PasswdEditor*>(the<Trald_InputPriceForm>().editors[Trald_InputPriceForm::CardPassword]);
-        return e && e->ShownText().find(AuPassword) == std::string::npos;
+        return e && e->masked.find(AuPassword) == std::string::npos;
     });
     ClickLive("OK", [] { return AuCentre(*the<Trald_InputPriceForm>().okButton); });
     Then("the offer is taken and both windows close", [this] {
         return ServerLogged("card sell 9B 3B") && !server->Auction().offers.empty() && !find<Trald_InputPriceForm>() &&
                !find<Trald_MonthCard_info_type>();
+    });
+    // ---- the item mall: the catalogue opens it, three pills go into the cart and are bought ----
+    Do("the command panel's mall command", [] { the<Tzor_CommandForm>().RunCommandRule(8023); });
+    Then("the catalogue opens the mall", [this] {
+        auto* mall = find<TBolk_store>();
+        return mall && mall->visible && ServerLogged("mall catalogue C1 06 02");
+    });
+    Do("the first bracket", [] { the<TBolk_store>().SelectTab(1); });
+    ClickLive("the first goods' button", [] { return AuCentre(*the<TBolk_store>().goodsButtons[0]); });
+    AnswerNumber("three pills", "3");
+    Then("three in the cart", [] { return the<TBolk_store>().cartCount == 3; });
+    ClickLive("buy", [] { return AuCentre(*the<TBolk_store>().buyButton); });
+    Then("the mall closes", [] { return !the<TBolk_store>().visible; });
+    auto wait = std::make_shared<int32_t>(60);
+    Then("a moment for the purchase", [wait] { return --*wait <= 0; }, [this] {
+        for (const std::string& line : serverLog)
+            if (line.find("159") != std::string::npos || line.find("mall") != std::string::npos)
+                std::fprintf(stderr, "server: %s\n", line.c_str());
+    });
+    Then("the purchase's exact bytes", [this] { return ServerLogged("mall buy 9F 33 21 4E 03 00"); });
+    Then("the pills arrive", [pills] { return the<Tzor_Role>().CountItemSlots(AuPill) == *pills + 3; });
+    Then("the points equal the server's", [this] {
+        return the<Tzor_Role>().points == static_cast<int32_t>(server->Auction().points[AuOwnId()]);
     });
     Do("the log holds no password", [this] {
         std::string hex;
@@ -248,8 +261,6 @@ TEST_F(AuctionTwoClients, ALotSoldToTheOtherPlayerThenAMallCartAndACardOffer) {
         }
     });
     EXPECT_EQ(Run(), 0);
-    for (const std::string& line : serverLog)
-        if (line.find("mall") != std::string::npos || line.find("card") != std::string::npos) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 }  // namespace
