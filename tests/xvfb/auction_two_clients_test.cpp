@@ -1,10 +1,10 @@
-// The auction house, the item mall and the card market in a real window against the practice server,
+// The auction house, the card market and the item mall in a real window against the practice server,
 // beside a raw second player, tried as a new user would. Three herbs go into a lot in channel 1 (they
 // wait in state 21); the second player bids and the server settles the lot: only then do the herbs leave
 // and the money arrive. A refused lot gives its units back; a lost answer leaves them committed. Then a
-// cart of the mall is bought, and a card is offered with its password typed masked. After each answer
-// the bag and the money equal the server's books; the server's log holds each request's exact bytes and
-// never the card password.
+// card is offered with its password typed masked, and the mall's catalogue opens it, three pills go into
+// the cart and Buy closes it. After each auction answer the bag and the money equal the server's books;
+// the server's log holds each request's exact bytes and never the card password.
 #include "xvfb_two_clients.h"
 
 #include <algorithm>
