@@ -19,6 +19,8 @@
 #include "app/storage_services_wiring.h"  // --- the strong box, porter, escort and post office windows ---
 #include "app/home_storage_wiring.h"  // --- the jewel box and the portable windows ---
 #include "app/dice_wiring.h"  // --- the dice tables ---
+#include "app/auction_wiring.h"  // --- the auction house, the mall, the card market and bounties ---
+#include "featurewin/auction_house.h"
 #include "features/tablegames/quen_dice.h"
 #include "features/tablegames/quen_multidice.h"
 #include "handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
@@ -151,6 +153,8 @@ struct Game {
             stable.SetHorses(entries);
             stable.Show();
         };
+        // --- the auction house: results, queues and own lots reach its main window; the catalogue opens the mall ---
+        WireAuction();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
@@ -265,9 +269,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static constexpr uint8_t ServiceTypes[] = {9, 10, 26, 27, 38, 39, 40, 52, 55, 56, 58, 60, 136};
     if (std::find(std::begin(ServiceTypes), std::end(ServiceTypes), data[0]) != std::end(ServiceTypes)) {
         if (!find<TVosk_Store>()) make<TVosk_Store>();
-        if (!find<TQuen_SellsHandle>()) make<TQuen_SellsHandle>();
+        if (!find<TQuen_SellsHandle>()) OpenAuctionHouse();
         if (!find<TQuen_BankHandle>()) GetBankHandle().Service = static_cast<int32_t>(size % 3) - 1;
     }
+    if (data[0] == 181 && !find<TQuen_SellsHandle>()) OpenAuctionHouse();  // its own-lots list
     // --- end of the service objects ---
     // --- battle-side events and mines: the type-50 fighter marks and the type-183 mines act only in a
     // battle, so each runs in a small one of its own ---

@@ -10,6 +10,7 @@
 
 #include "world/chat_text.h"
 #include "itemwin/item_lists.h"
+#include "featurewin/mall_store.h"
 #include "player/sync_lists.h"
 
 namespace {
@@ -45,6 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         // Each count is cut to what is left of the body, so the whole catalogue stays linear in it.
         FilCheck(entries <= body.size());
+        // The mall's pages count in bytes: what they cannot count is cut, so every page names what it holds.
+        std::vector<TBolk_Bracket> catalogue = MallCatalogue();
+        const std::vector<FBolk_Page> pages = MallPagesFor(catalogue, body.size() % 40);
+        FilCheck(pages.size() == (catalogue.empty() ? 0 : catalogue.size() + 1));
+        for (size_t b = 1; b < pages.size(); ++b) {
+            const auto& list = catalogue[b - 1].series;
+            FilCheck(pages[b].seriesCount == list.size() && pages[b].series.size() == list.size());
+            for (size_t k = 0; k < list.size(); ++k) {
+                FilCheck(pages[b].series[k].goodsCount == list[k].goods.size());
+                FilCheck(size_t{pages[b].series[k].lastGoodsPage} * TBolk_store::GoodsPerPage < list[k].goods.size() + TBolk_store::GoodsPerPage);
+            }
+        }
         break;
     }
     case 3: {

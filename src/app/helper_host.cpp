@@ -33,6 +33,7 @@
 #include "hud/fyx_airlight.h"    // --- sky-lantern window ---
 #include "hud/fyx_giveflower.h"  // --- flower window ---
 #include "app/cross_server_wiring.h"  // --- cross-server windows ---
+#include "featurewin/auction_house.h"
 #include "featurewin/rald_pop5.h"     // --- conference menu ---
 #include "app/hq_menu_wiring.h"       // --- holy beast window ---
 
@@ -55,11 +56,8 @@ public:
         // --- end of the cross-server windows ---
         Unwired("HelperHost.HideFeatureWindowsForBattle");
     }
-    bool SalesWindowOpen() override {
-        Unwired("HelperHost.SalesWindowOpen");
-        return false;
-    }
-    void CloseSalesWindow() override { Unwired("HelperHost.CloseSalesWindow"); }
+    bool SalesWindowOpen() override { return AuctionHouseOpen(); }
+    void CloseSalesWindow() override { CloseAuctionHouse(); }
     // Either of the main window's first two edition flags keeps names to five bytes.
     bool ShortNames() override { return form_ && (form_->edition[0] != 0 || form_->edition[1] != 0); }
     bool HandedOver() override {

@@ -134,12 +134,3 @@ void TPrux_KeyKing::Update(Tzor_MenuHandler& manager) {
     RecordWhenUnderPointer(manager);
     UpdateChildren(manager);
 }
-
-Trald_InputPriceForm::~Trald_InputPriceForm() { forget<Trald_InputPriceForm>(this); }
-
-void Trald_InputPriceForm::ResendLastRequest() {
-    // Game-master mode is the server's grant carried by the entry message, never a setting of this client.
-    const auto* role = find<Tzor_Role>();
-    if (!role || role->gameMaster == 0 || lastRequest.empty()) return;
-    if (auto* link = find<Tzor_Commute>()) link->QueueMessage(lastRequest);
-}

@@ -54,12 +54,3 @@ private:
     int32_t background_ = -1, panel_ = -1;
 };
 
-// The card-market price window as far as the leaderboard's module needs it: the sell request it sent
-// last, and the game master's button that sends it again.
-class Trald_InputPriceForm : public Tzor_Form {
-public:
-    ~Trald_InputPriceForm() override;
-    // Queues the stored request again, only for a character the server made a game master.
-    void ResendLastRequest();
-    std::string lastRequest;
-};

@@ -61,11 +61,14 @@ void SetMoney(int32_t money) {
     if (auto* role = find<Tzor_Role>()) role->StoreAttr(60, money);
 }
 
-// After a battle closed the auction window, the next final result frees the controller.
+// After a battle closed the auction window, the next final result frees a controller left without its
+// window; one whose window the player opened again since stays with it.
 void BattleClose() {
     bool& closed = HelperState().battleWhileSelling;
     if (!closed) return;
     closed = false;
+    const AuctionWindowHooks& h = TheAuctionWindowHooks();
+    if (h.mainWindowExists && h.mainWindowExists()) return;
     if (find<TQuen_SellsHandle>()) destroy<TQuen_SellsHandle>();
 }
 
@@ -175,8 +178,9 @@ void HandleAuctionBid(const std::string& body) {
     const int32_t bidder = NonNegative(body, 0);
     const uint8_t number = bytes::At(body, 4);
     const int32_t price = NonNegative(body, 5);
+    // A bidder the directory does not know still moves the price; the holder's name is then empty.
     std::string name;
-    if (!PlayerName(bidder, name)) return;
+    PlayerName(bidder, name);
     AuctionChannel& c = sells->Channel(number);
     c.LeaderName = name;
     c.Price = price;

@@ -1,10 +1,13 @@
 #include "handlers/horse_messages.h"
 
+#include <array>
+
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "featurewin/mall_store.h"
 #include "handlers/role_horse.h"
 #include "handlers/shark_messages.h"
 #include "handlers/trade.h"
@@ -158,6 +161,15 @@ void HandleHorseAndShark(const std::string& body) {
         }
         // The secure trade's entertainment coins on the table, under the trade's own gate.
         case 51: return HandleTradeCoins(body.substr(1));
+        case 52: {
+            // The item mall's three recommended items.
+            bytes::Cursor in(body, 1);
+            std::array<uint16_t, 3> items{};
+            for (uint16_t& item : items) item = in.U16();
+            in.Require();
+            MallRecommended() = items;
+            return;
+        }
         case 53: {
             bytes::Cursor in(body, 1);
             const uint16_t item = in.U16(), value = in.U16();

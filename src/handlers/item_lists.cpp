@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "base/bytes.h"
+#include "featurewin/mall_store.h"
 #include "handlers/scene_need.h"
 #include "player/zor_role.h"
+#include "ui/zor_menuhandler.h"
 
 void HandleItemLists(const std::string& body) {
     bytes::Cursor in(body);
@@ -13,7 +15,9 @@ void HandleItemLists(const std::string& body) {
     in.Require();
     TRole_SyncInfo& sync = NeedForMessage<Tzor_Role>().syncInfo;
     const std::string_view list = std::string_view(body).substr(2);
-    // The exchange list and the item-mall window that show these lists come with their own windows.
-    if (which == 1) sync.ReadExchangeList(list);
-    else if (which == 2) sync.ReadMallCatalogue(list);
+    // The exchange list comes with its own window; the catalogue opens the item mall.
+    if (which == 1) return sync.ReadExchangeList(list);
+    if (which != 2) return;
+    sync.ReadMallCatalogue(list);
+    if (sync.catalogueReceived && find<Tzor_MenuHandler>()) OpenItemMallFromCatalogue();
 }

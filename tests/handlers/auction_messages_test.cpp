@@ -124,7 +124,7 @@ TEST_F(Auction, ListingAndQueueingNameTheChannel) {
     EXPECT_THROW(HandleAuctionResult(Result(2, Herb, 1, -1)), RangeError);
 }
 
-TEST_F(Auction, AFinalResultAfterABattleClosedTheWindowFreesTheController) {
+TEST_F(Auction, AFinalResultAfterABattleClosedTheWindowClearsTheMark) {
     HelperState().battleWhileSelling = true;
     RouteMessage(60, U8(1) + U8(9));
     EXPECT_EQ(Channel(1).Counter, 0);  // ignored while the battle flag is set
@@ -132,6 +132,11 @@ TEST_F(Auction, AFinalResultAfterABattleClosedTheWindowFreesTheController) {
     RouteMessage(56, Result(4, Herb, 1, 50));
     EXPECT_EQ(Held(Herb, Offered), 0);
     EXPECT_FALSE(HelperState().battleWhileSelling);
+    EXPECT_NE(find<TQuen_SellsHandle>(), nullptr);  // the window was opened again: its controller stays
+    // Without a window the result frees the controller the battle left behind.
+    TheAuctionWindowHooks().mainWindowExists = [] { return false; };
+    HelperState().battleWhileSelling = true;
+    RouteMessage(56, Result(7, Herb, 1, 50));
     EXPECT_EQ(find<TQuen_SellsHandle>(), nullptr);
 }
 
@@ -143,7 +148,8 @@ TEST_F(Auction, BidsAndCountersUpdateTheirChannel) {
     EXPECT_EQ(Channel(3).Price, 450);
     EXPECT_EQ(Channel(3).Counter, 0);
     RouteMessage(58, I32(901) + U8(3) + I32(999));  // a bidder not in the directory
-    EXPECT_EQ(Channel(3).Price, 450);
+    EXPECT_EQ(Channel(3).Price, 999);
+    EXPECT_EQ(Channel(3).LeaderName, "");
     EXPECT_THROW(HandleAuctionBid(I32(900) + U8(0) + I32(1)), RangeError);
     RouteMessage(60, U8(3) + U8(12));
     EXPECT_EQ(Channel(3).Counter, 12);

@@ -467,14 +467,4 @@ TEST_F(MachinesTest, LeaderboardScrollsToRow20AndCutsLongNames) {
     BoxRanking().fill({});
 }
 
-TEST_F(MachinesTest, OnlyAServerGrantedGameMasterResendsTheLastSellRequest) {
-    Trald_InputPriceForm price;
-    price.lastRequest = B({0x96, 1, 2});
-    price.ResendLastRequest();
-    EXPECT_TRUE(Sent().empty());
-    roleRef().gameMaster = 1;
-    price.ResendLastRequest();
-    EXPECT_EQ(Sent(), Lines{B({0x96, 1, 2})});
-}
-
 }  // namespace prize_machines_test

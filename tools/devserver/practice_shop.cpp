@@ -199,27 +199,6 @@ PracticeShopAnswer OpenShop(const std::string& request) {
     return a;
 }
 
-PracticeShopAnswer Auction(const std::string& request) {
-    const uint8_t type = bytes::At(request, 0);
-    if (type == 52) {
-        std::string m{char(55), char(1)};
-        m += Item5({45001, 0, 30});
-        bytes::PutU8(m, 1);       // offer flag
-        bytes::PutI32(m, 0);      // nobody leads yet
-        bytes::PutU8(m, 0);       // counter
-        bytes::PutI32(m, 500);    // price
-        return {"auction open " + PsHex(request), {m}};
-    }
-    PracticeShopAnswer a{"auction offer " + PsHex(request), {}};
-    if (request.size() != 13) return {a.log + ": refused", {}};
-    std::string m{char(56), char(1), request[1]};
-    m += request.substr(2, 4) + request.substr(6, 1) + request.substr(7, 1);
-    bytes::PutI32(m, 0);
-    bytes::PutI32(m, 0);
-    a.replies.push_back(m);
-    return a;
-}
-
 // Received objects come as raw [0xC1][1][sub] requests, without the sequence and check byte.
 PracticeShopAnswer ReceivedList(PracticeLedger& l, const std::string& request) {
     PracticeShopAnswer a{"received list " + PsHex(request), {}};
@@ -312,7 +291,7 @@ PracticeShopAnswer PracticeShop::Answer(int32_t ownId, const std::string& reques
     const uint8_t type = bytes::At(request, 0);
     const bool ours = (type == 9 && request.size() == 3 + SeqAndCheck && bytes::GetU16(request, 1) == ShopAction) ||
                       type == 10 || type == 50 || type == 43 || type == 35 || type == 33 || type == 34 ||
-                      type == 113 || type == 52 || type == 53 ||
+                      type == 113 ||
                       (type == 0xC1 && request.size() >= 3 && bytes::At(request, 1) == 1 &&
                        (bytes::At(request, 2) == 2 || bytes::At(request, 2) == 3));
     if (!ours) return {};
@@ -332,6 +311,6 @@ PracticeShopAnswer PracticeShop::Answer(int32_t ownId, const std::string& reques
         case 34: return Items(l, request);
         case 113: return StoreOffer(request);
         case 0xC1: return bytes::At(request, 2) == 3 ? ReceivedList(l, request) : ReceivedClaim(l, script, request);
-        default: return Auction(request);
+        default: return {};
     }
 }

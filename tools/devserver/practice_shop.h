@@ -1,5 +1,5 @@
 #pragma once
-// The practice server's NPC shop, bank and auction counter, with their own readers of what the client
+// The practice server's NPC shop and bank, with their own readers of what the client
 // sends. Each character has a ledger (bag and money as the server knows them, the bank's balance and
 // stored items), started from the practice role; every answer follows the ledger, and every request's
 // bytes go to the log. A script can answer the next units with status 2 or 3 or drop the next answers.
@@ -9,7 +9,6 @@
 //   50 sell, 9-byte entries   -> 52 results
 //   43 refresh                -> logged
 //   35 open bank -> 40; 33/0,1 money -> 38; 34/0,1 items -> 39; 113 store offer -> 136 fee
-//   52 auction open -> 55 for channel 1; 53 offer -> 56 kind 1
 //   0xC1 1 3 refresh received objects -> 93 1 1 (at most the free entries the client names)
 //   0xC1 1 2 claim                    -> 119 the item into the bag, then 93 1 3 the key
 #include <cstdint>

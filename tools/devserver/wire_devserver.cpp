@@ -253,11 +253,17 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
-    // --- the NPC shop, the bank and the auction counter (practice_shop.h) ---
+    // --- the NPC shop and the bank (practice_shop.h) ---
     if (s.inWorld)
         if (PracticeShopAnswer a = shop_.Answer(s.ownId, message); !a.log.empty()) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
+    // --- the auction house, the item mall, the card market and bounties (practice_auction.h) ---
+    if (s.inWorld)
+        if (PracticeAuctionAnswer a = auction_.Answer(s.ownId, std::to_string(s.ownId), message, shop_); !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
         }
     // --- the logistics centre and the genuine-client check (practice_storage.h) ---
     if (s.inWorld) { PracticeStorageAnswer a = AnswerPracticeStorage(ThePracticeStorage(), s.ownId, message); if (!a.log.empty()) Log(s, a.log); for (const std::string& m : a.replies) Send(s, s.codec.Encode(m)); }
@@ -960,6 +966,22 @@ void DevServer::Chat(Session& s, const std::string& message) {
         if (!siege.log.empty()) {
             for (const std::string& m : siege.replies) Send(s, s.codec.Encode(m));
             return Log(s, siege.log);
+        }
+    }
+    // --- "/auction settle N", "/auction refuse", "/auction drop", "/cards" (practice_auction.h) ---
+    if (s.inWorld) {
+        if (const auto w = PracticeCommandWords(message, "auction"); w && !w->empty()) {
+            PracticeAuctionAnswer a{"auction script " + (*w)[0], {}};
+            if ((*w)[0] == "settle" && w->size() > 1) a = auction_.Settle(std::atoi((*w)[1].c_str()), shop_);
+            else if ((*w)[0] == "refuse") ++auction_.script.refuseLots;
+            else if ((*w)[0] == "drop") ++auction_.script.dropAnswers;
+            Deliver(a.relays);
+            return Log(s, a.log);
+        }
+        if (PracticeCommandWords(message, "cards")) {
+            const PracticeAuctionAnswer a = auction_.CardOffers(s.ownId);
+            Deliver(a.relays);
+            return Log(s, a.log);
         }
     }
     // --- the prize machines' chat commands (practice_machines.h) ---

@@ -71,7 +71,8 @@
 #include "devserver/wire_server.h"
 #include "devserver/practice_sects.h"
 #include "devserver/practice_sect_rules.h"  // --- sect rules, duties, features and notes ---
-#include "devserver/practice_shop.h"  // --- the NPC shop, the bank and the auction counter ---
+#include "devserver/practice_shop.h"  // --- the NPC shop and the bank ---
+#include "devserver/practice_auction.h"  // --- the auction house, the item mall, the card market, bounties ---
 #include "devserver/practice_compose.h"  // --- compositions ---
 #include "devserver/practice_life_tools.h"  // --- radar, zone workers, furnace and crystal refining ---
 #include "devserver/practice_hq_deposit.h"  // --- headquarters bids, stock, war news and donations ---
@@ -265,11 +266,16 @@ public:
     void ScriptSect(PracticeSectRules::Sect sect) { Deliver(sectRules_.Script(std::move(sect))); }
 private:
     PracticeSectRules sectRules_;
-    // --- the NPC shop, the bank and the auction counter (practice_shop.h) ---
+    // --- the NPC shop and the bank (practice_shop.h) ---
 public:
     PracticeShop& Shop() { return shop_; }
 private:
     PracticeShop shop_;
+    // --- the auction house, the item mall, the card market and bounties (practice_auction.h) ---
+public:
+    PracticeAuction& Auction() { return auction_; }
+private:
+    PracticeAuction auction_;
     PracticeSelfArt selfArt_;  // --- self-created arts and teaching ---
     // --- compositions (practice_compose.h): the bag is the shop's ledger ---
 public:

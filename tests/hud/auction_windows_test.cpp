@@ -1,0 +1,430 @@
+// The auction house's bid and lot steps, the item mall's pages and cart, the card market's offers and
+// sale entry, and the bounty controller: what each refuses, what goes out and what the bag keeps.
+#include <gtest/gtest.h>
+
+#include "base/bytes.h"
+#include "base/gbk.h"
+#include "features/trade/quen_sells.h"
+#include "featurewin/auction_house.h"
+#include "featurewin/bounty_hunter.h"
+#include "featurewin/card_market_sale.h"
+#include "featurewin/mall_store.h"
+#include "featurewin/rald_monthcard.h"
+#include "list_fixture.h"
+#include "ui/form_instance.h"
+#include "ui/zor_edit.h"
+#include "world/zor_manmanager.h"
+
+namespace auction_windows_test {
+namespace {
+
+using Bytes = std::vector<std::string>;
+
+std::string Le16(uint16_t v) {
+    std::string s;
+    bytes::PutU16(s, v);
+    return s;
+}
+std::string Raw(std::initializer_list<int> b) {
+    std::string s;
+    for (int v : b) s.push_back(static_cast<char>(v));
+    return s;
+}
+std::string Le32(uint32_t v) {
+    std::string s;
+    bytes::PutI32(s, static_cast<int32_t>(v));
+    return s;
+}
+
+class Market : public listtest::ListBench {
+protected:
+    static constexpr uint16_t Herb = HerbItem, Pill = PillItem;  // pages by kind: both on page 1
+
+    Market() { role->StoreAttr(60, 5000); }
+    ~Market() override {
+        CloseAuctionHouse();
+        FreeBountyController();
+        for (Tzor_Form* w : std::initializer_list<Tzor_Form*>{find<TBolk_store>(), find<Trald_MonthCard_info_type>(),
+                                                              find<Trald_InputPriceForm>()})
+            if (w) {
+                manager->SetModal(false, w);
+                manager->RemoveForm(w);
+                delete w;
+            }
+        manager->ProcessQueues();
+        MallCatalogue().clear();
+        MallRecommended() = {};
+    }
+    void Put(int32_t page, std::initializer_list<InventorySlot> slots) {
+        BagPage& p = role->Page(page);
+        int32_t i = 0;
+        for (const InventorySlot& s : slots) p.slots[static_cast<size_t>(i++)] = s;
+        p.length = p.count = i;
+    }
+    uint8_t State(int32_t page, int32_t slot) const { return role->Page(page).slots[static_cast<size_t>(slot)].state; }
+    Bytes Sent(const std::function<void()>& step) {
+        const size_t before = Queued().size();
+        step();
+        const auto all = Queued();
+        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+    }
+    void Answer(int32_t n) {
+        input->editor->SetText(std::to_string(n));
+        input->OK();
+    }
+    void AnswerText(const std::string& text) {
+        input->editor->SetText(text);
+        input->OK();
+    }
+    std::string LastNotice() const { return notes->notices.empty() ? "" : GbkToUtf8(notes->notices.back().text); }
+    static std::string Head(const std::string& m, size_t n) { return m.substr(0, n); }
+};
+
+// ---- auction ----
+
+TEST_F(Market, ABidMustPassTheCounterByMoreThanAHundred) {
+    OpenAuctionHouse();
+    auto& sells = the<TQuen_SellsHandle>();
+    sells.Channels[1].ItemNumber = Herb;
+    sells.Channels[1].Counter = 20;
+    EXPECT_TRUE(Sent([&] { AuctionAskBid(0); }).empty());  // channel 1 has no lot: no prompt
+    EXPECT_FALSE(input->visible);
+    AuctionAskBid(1);
+    EXPECT_TRUE(Sent([&] { Answer(120); }).empty());
+    EXPECT_EQ(LastNotice(), "您的喊价太低了");
+    AuctionAskBid(1);
+    const Bytes bid = Sent([&] { Answer(121); });
+    ASSERT_EQ(bid.size(), 1u);
+    EXPECT_EQ(Head(bid[0], 6), Raw({0x36, 2}) + Le32(121));
+}
+
+TEST_F(Market, ALotIsOneBatchAndItsUnitsStayCommittedUntilTheResult) {
+    Put(1, {{Herb, 3, 5, 1, 0}, {Herb, 3, 5, 1, 0}, {Pill, 1, 0, 1, 0}, {Herb, 3, 5, 1, 20}, {Herb, 3, 5, 1, 0}});
+    OpenAuctionHouse();
+    AuctionOpenListing(2);
+    auto& select = the<TQuen_SellsSelectObjForm>();
+    auto& sells = the<TQuen_SellsHandle>();
+    select.CellClicked(1, 0, false);
+    select.CellClicked(1, 2, false);  // another item: refused
+    EXPECT_EQ(LastNotice(), "同一批之拍卖物品必须完全相同");
+    EXPECT_EQ(State(1, 0), TQuen_SellsHandle::Offered);
+    EXPECT_EQ(State(1, 2), 0);
+    // A batch is judged by every record in use, not record 0 alone: freeing record 0 changes nothing.
+    select.CellClicked(1, 1, false);
+    select.PickPressed(0);
+    select.CellClicked(1, 2, false);
+    EXPECT_EQ(State(1, 2), 0);
+    EXPECT_EQ(sells.selectedCount, 1);
+    // The quantity prompt offers what is left of the page, skipping the shortcut-bar slot.
+    select.CellClicked(1, 0, true);
+    EXPECT_EQ(select.matching, (std::vector<int32_t>{0, 4}));
+    Answer(9);  // cut to the largest quantity
+    EXPECT_EQ(sells.selectedCount, 3);
+    EXPECT_EQ(State(1, 3), 20);
+    // 12,000,000 is refused and every unit comes back.
+    select.OkPressed();
+    EXPECT_TRUE(Sent([&] { Answer(12000000); }).empty());
+    EXPECT_EQ(LastNotice(), "数目不能太大或零");
+    for (int32_t s : {0, 1, 4}) EXPECT_EQ(State(1, s), 0) << s;
+    EXPECT_EQ(sells.selectedCount, 0);
+    // 11,999,999 sends the lot; the units stay in state 21 until the server settles them.
+    for (int32_t s : {0, 1}) select.CellClicked(1, s, false);
+    select.OkPressed();
+    const Bytes list = Sent([&] { Answer(11999999); });
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(Head(list[0], 12), char(0x35) + std::string(1, char(3)) + Le16(Herb) + Le16(3) + char(5) + char(2) +
+                                     Le32(11999999));
+    EXPECT_EQ(State(1, 0), TQuen_SellsHandle::Offered);
+    EXPECT_EQ(State(1, 1), TQuen_SellsHandle::Offered);
+}
+
+TEST_F(Market, TwentyFourUnitsMakeTheLargestLot) {
+    BagPage& p = role->Page(1);
+    for (int32_t i = 0; i < 30; ++i) p.slots[static_cast<size_t>(i)] = {Herb, 3, 5, 1, 0};
+    p.length = p.count = 30;
+    OpenAuctionHouse();
+    AuctionOpenListing(0);
+    auto& select = the<TQuen_SellsSelectObjForm>();
+    for (int32_t s = 0; s < 20; ++s) select.CellClicked(1, s, false);
+    select.CellClicked(1, 20, true);
+    EXPECT_EQ(select.largest, 4);
+    Answer(4);
+    select.CellClicked(1, 29, false);  // the 25th press does nothing
+    EXPECT_EQ(the<TQuen_SellsHandle>().selectedCount, 24);
+    EXPECT_EQ(State(1, 29), 0);
+    // Closing the visit tells the server and gives back every unit still chosen.
+    const Bytes closing = Sent([] { CloseAuctionHouse(); });
+    EXPECT_EQ(closing, (Bytes{Raw({0x24, 2})}));
+    EXPECT_EQ(find<TQuen_SellsHandle>(), nullptr);
+    for (int32_t s = 0; s < 30; ++s) EXPECT_EQ(State(1, s), 0) << s;
+}
+
+TEST_F(Market, OwnLotsFollowTheQueue) {
+    OpenAuctionHouse();
+    auto& main = the<TQuen_SellsMainForm>();
+    auto& sells = the<TQuen_SellsHandle>();
+    EXPECT_EQ(Sent([&] { main.QueryOwnLots(10000); }).size(), 1u);
+    EXPECT_TRUE(Sent([&] { main.QueryOwnLots(13000); }).empty());  // within 3 s
+    EXPECT_EQ(Sent([&] { main.QueryOwnLots(13001); }).size(), 1u);
+    main.FillOwnLots({std::vector<std::string>{"Herb                    1", "Pill                    3",
+                                               "Sword                   0"},
+                      {}, {}, {}});
+    EXPECT_EQ(main.combined.size(), 4u);
+    EXPECT_EQ(main.headerIndex, (std::array<int32_t, 4>{0, -1, -1, -1}));
+    sells.Channels[0].ExtraItems[1].item = Pill;
+    sells.Channels[0].ExtraItems[1].name = "Pill";
+    main.UpdateOwnLots(1, "");  // the queue moved on: the pill is found at its queued place
+    ASSERT_EQ(main.ownLots[0].size(), 2u);
+    EXPECT_EQ(main.ownLots[0][0].position, 0);
+    EXPECT_EQ(main.ownLots[0][1].position, 1);
+    main.ownLots[0][1].position = 4;
+    main.UpdateOwnLots(1, "Pill");
+    EXPECT_EQ(main.ownLots[0][1].position, 1);
+    main.UpdateOwnLots(9, "");  // not a channel
+}
+
+TEST_F(Market, TheAuctionSearchRefusesWhatNeverGoesToAuction) {
+    table->SetRecord(14, listtest::ItemRecord(302, "Bound", 1, 1, 9));
+    table->BuildIndex();
+    EXPECT_EQ(Sent([] { AuctionSearchEntered(true, " 0 "); }), (Bytes{Raw({148, 17, 0, 0})}));
+    EXPECT_TRUE(Sent([] { AuctionSearchEntered(true, "Nothing"); }).empty());
+    EXPECT_EQ(LastNotice(), "无此物品");
+    EXPECT_TRUE(Sent([] { AuctionSearchEntered(true, "Bound"); }).empty());
+    EXPECT_EQ(LastNotice(), "所查询的物品是不可拍卖的");
+    EXPECT_EQ(Sent([] { AuctionSearchEntered(true, "Herb"); }), (Bytes{Raw({148, 17, 0xE9, 0x03})}));
+}
+
+// ---- item mall ----
+
+class Mall : public Market {
+protected:
+    Mall() {
+        table->SetRecord(10, listtest::ItemRecord(100, "A", 1, 3));
+        table->SetRecord(11, listtest::ItemRecord(200, "B", 50, 1));
+        table->BuildIndex();
+        role->points = 10000;
+    }
+    static TBolk_Series Series(std::initializer_list<MallGoodsEntry> goods) {
+        TBolk_Series s;
+        s.name = "S";
+        s.goods = goods;
+        return s;
+    }
+};
+
+TEST_F(Mall, PagesAreBuiltWithTheWindowAndCutAtTheirBytes) {
+    TBolk_store& early = FormInstance<TBolk_store>();
+    EXPECT_FALSE(early.catalogueAvailable);  // no catalogue yet: one empty bracket, the bulletins shown
+    early.Open();
+    early.SelectTab(1);
+    EXPECT_EQ(early.tab, 0);
+    TBolk_Bracket big;
+    big.series.assign(300, Series({{100, 5}}));
+    big.series[0].goods.assign(400, {100, 5});
+    MallCatalogue() = {big, TBolk_Bracket{}};
+    early.BuildPages();
+    ASSERT_EQ(early.pages.size(), 3u);
+    EXPECT_EQ(early.pages[1].seriesCount, 255);
+    EXPECT_EQ(early.pages[1].lastSeriesPage, 63);
+    EXPECT_EQ(early.pages[1].series[0].goodsCount, 255);
+    EXPECT_EQ(early.pages[1].series[0].lastGoodsPage, 25);
+    early.ResetView();
+    early.SelectTab(3);  // past the last bracket: the tab stays
+    EXPECT_EQ(early.tab, 0);
+    early.SelectTab(1);
+    EXPECT_EQ(early.tab, 1);
+    for (int k = 0; k < 30; ++k) early.StepGoodsPage(1);
+    EXPECT_EQ(early.goodsPage, 25);
+    EXPECT_NE(early.GoodsAt(254), nullptr);
+    EXPECT_EQ(early.GoodsAt(255), nullptr);
+}
+
+TEST_F(Mall, TheCartHoldsFiftyAndBuysOnePairPerItem) {
+    MallCatalogue() = {TBolk_Bracket{"T", {Series({{100, 10}, {200, 20}})}}};
+    role->StoreAttr(30, 200);  // room for the whole cart
+    OpenItemMall();
+    TBolk_store& mall = the<TBolk_store>();
+    EXPECT_EQ(Queued().back(), Raw({49, 119}));
+    mall.SelectTab(1);
+    mall.pendingGoods = 0;
+    mall.QuantityEntered(30);
+    mall.QuantityEntered(21);
+    EXPECT_EQ(LastNotice(), "超出商城可购买上限！");
+    EXPECT_EQ(mall.cartCount, 30);
+    mall.QuantityEntered(20);
+    EXPECT_EQ(mall.cartCount, 50);
+    EXPECT_EQ(mall.cartTotal, 500);
+    mall.RemoveFromCart(1);
+    EXPECT_EQ(mall.cartCount, 49);
+    EXPECT_EQ(mall.cartTotal, 490);
+    // Points are the limit: 10,000 points buy no more than the total allows.
+    mall.ClearCart();
+    role->points = 25;
+    mall.QuantityEntered(3);
+    EXPECT_EQ(LastNotice(), "游戏点数不足");
+    role->points = 10000;
+    // 100 x 3, 200, 100 x 2 -> (100, 5), (200, 1).
+    mall.QuantityEntered(3);
+    mall.pendingGoods = 1;
+    mall.QuantityEntered(1);
+    mall.pendingGoods = 0;
+    mall.QuantityEntered(2);
+    const Bytes buy = Sent([&] { mall.Buy(); });
+    ASSERT_EQ(buy.size(), 1u);
+    EXPECT_EQ(buy[0], Raw({159, '3'}) + Le16(100) + Le16(5) + Le16(200) + Le16(1));
+    EXPECT_FALSE(mall.visible);
+    // The load is the other limit.
+    mall.Open();
+    mall.SelectTab(1);
+    role->StoreAttr(30, 0);
+    mall.pendingGoods = 1;
+    mall.QuantityEntered(1);
+    EXPECT_EQ(LastNotice(), "超出负重");
+    EXPECT_EQ(mall.cartCount, 0);
+}
+
+TEST_F(Mall, TheRecommendedItemsArriveAndTakeTheirCataloguePrice) {
+    MallCatalogue() = {TBolk_Bracket{"T", {Series({{100, 10}}), Series({{200, 20}})}}};
+    MallRecommended() = {200, 999, 0};
+    OpenItemMall();
+    EXPECT_EQ(the<TBolk_store>().recommendedPrice, (std::array<int32_t, 3>{20, 0, 0}));
+}
+
+// ---- card market ----
+
+TEST_F(Market, CardSalesAreCheckedInOrder) {
+    table->SetRecord(12, listtest::ItemRecord(300, "Gem", 1, 7, 2));
+    table->SetRecord(13, listtest::ItemRecord(301, "Bound", 1, 7, 4));
+    table->BuildIndex();
+    const std::string wrong = "请输入正确数字";
+    struct Case {
+        std::string number, password, item, count, money, notice;
+        int32_t editor;
+    };
+    const Case refused[] = {
+        {"", "123456789", "", "", "5", wrong, Trald_InputPriceForm::CardNumber},
+        {"AB123", "12345678", "", "", "5", wrong, Trald_InputPriceForm::CardPassword},
+        {"AB123", "123456789", "Nothing", "1", "", "无此样物品,请输入正确的物品名称", Trald_InputPriceForm::ItemName},
+        {"AB123", "123456789", "Bound", "1", "", "此样物品不能交易", Trald_InputPriceForm::ItemName},
+        {"AB123", "123456789", "", "3", "", "请输入物品名称", Trald_InputPriceForm::ItemName},
+        {"AB123", "123456789", "Gem", "", "", wrong, Trald_InputPriceForm::ItemCount},
+        {"AB123", "123456789", "", "", "", wrong, Trald_InputPriceForm::Money},
+        {"AB123", "123456789", "Gem", "65001", "", "交易数量不能超过 65000", Trald_InputPriceForm::ItemCount},
+        {"AB123", "123456789", "", "", "6000001", "交易金额不能超过 6000000", Trald_InputPriceForm::Money},
+        {"AB123", "123456789", "", "", "1x", "", Trald_InputPriceForm::Money},
+        {"0123456789ABCDEF", "0123456789ABCDE", "", "", "5", wrong, Trald_InputPriceForm::CardNumber},
+    };
+    for (const Case& c : refused) {
+        const CardSaleCheck r = CheckCardSale(c.number, c.password, c.item, c.count, c.money, 7);
+        EXPECT_EQ(GbkToUtf8(r.notice), c.notice) << c.number << "/" << c.item << "/" << c.money;
+        EXPECT_EQ(r.editor, c.editor) << c.number << "/" << c.item << "/" << c.money;
+        EXPECT_TRUE(r.message.empty());
+    }
+    // Two letters and three digits: the digits padded to eight.
+    CardSaleCheck ok = CheckCardSale("AB123", "secret-pass", "Gem", "65000", "6000000", 7);
+    EXPECT_EQ(ok.shownNumber, "AB00000123");
+    EXPECT_EQ(ok.message, Raw({0x9B, 0x3B}) + Le32(7) + "AB00000123" + "secret-pass" + Le32(6000000) +
+                              Le16(65000) + Le16(300) + Le16(0) + char(7));
+    ok = CheckCardSale("0123456789ABCDEF", "FEDCBA9876543210", "", "", "10", 7);
+    EXPECT_EQ(Head(ok.message, 2), (Raw({0x9B, 0x41})));
+    EXPECT_TRUE(CheckCardSale("AB12x", "123456789", "", "", "5", 7).message.empty());  // the rest is no number
+}
+
+TEST_F(Market, TheSaleEntryMasksThePasswordAndKeepsNothing) {
+    Trald_InputPriceForm& sale = FormInstance<Trald_InputPriceForm>();
+    EXPECT_NE(dynamic_cast<Tzor_PasswdEditor*>(sale.editors[Trald_InputPriceForm::CardPassword]), nullptr);
+    sale.editors[0]->SetText("AB123");
+    sale.editors[1]->SetText("secret-pass");
+    sale.editors[4]->SetText("100");
+    const Bytes sent = Sent([&] { sale.SubmitSale(); });
+    ASSERT_EQ(sent.size(), 1u);
+    manager->ProcessQueues();
+    EXPECT_EQ(find<Trald_InputPriceForm>(), nullptr);
+}
+
+TEST_F(Market, OffersAreBoughtOrCancelledByTheirKind) {
+    Made<Tzor_ManManager> men;
+    men->ownId = 42;
+    Trald_MonthCard_info_type& market = MonthCardMarket();
+    auto offer = [&](int32_t seller, int32_t price, uint8_t kind) {
+        market.sellerNames.push_back("s");
+        market.saleIds.push_back(seller);
+        market.prices.push_back(price);
+        for (auto* v : {&market.cardPoints, &market.cardDays, &market.itemCounts, &market.itemNumbers, &market.values})
+            v->push_back(0);
+        market.bytesA.push_back(0);
+        market.bytesB.push_back(kind);
+    };
+    EXPECT_TRUE(Sent([&] { market.CancelOwnOffer(); }).empty());
+    EXPECT_EQ(LastNotice(), "你并未贩卖储值卡");
+    for (int k = 0; k < 20; ++k) offer(100 + k, 10, 0);
+    offer(42, -1, 1);
+    offer(77, -1, 1);
+    market.ShowList();
+    for (int k = 0; k < 30; ++k) market.ScrollDown();
+    EXPECT_EQ(market.topRow, 8);
+    // A shorter list brings the top and selected rows back inside it.
+    market.selectedRow = 21;
+    market.ClearLists();
+    for (int k = 0; k < 16; ++k) offer(100 + k, 10, 0);
+    market.ShowList();
+    EXPECT_EQ(market.topRow, 2);
+    EXPECT_EQ(market.selectedRow, -1);
+    EXPECT_TRUE(Sent([&] { market.BuyOffer(); }).empty());
+    EXPECT_EQ(LastNotice(), "请选择欲购买的储值卡");
+    offer(77, -1, 1);
+    market.ShowList();
+    role->StoreAttr(60, 0);
+    market.selectedRow = 16;  // price -1: bought with no money at all
+    EXPECT_EQ(Sent([&] { market.BuyOffer(); }), (Bytes{Raw({0x9B, 0x43}) + Le32(77)}));
+    manager->ProcessQueues();
+    Trald_MonthCard_info_type& again = MonthCardMarket();
+    again.sellerNames = {"me"};
+    again.saleIds = {42};
+    again.bytesB = {1};
+    EXPECT_EQ(Sent([&] { again.CancelOwnOffer(); }), (Bytes{Raw({0x9B, 0x42})}));
+}
+
+// ---- bounties ----
+
+TEST_F(Market, ABountyIsOneToTheMoneyCarried) {
+    OpenBountyPosting();
+    AnswerText("Lan");
+    auto& h = the<TQuen_PrizeHunterHandle>();
+    struct Case {
+        int32_t amount;
+        bool sent;
+        const char* notice;
+    };
+    const Case cases[] = {{5000, true, ""}, {5001, false, "您的钱不够喔"}, {0, false, "请输入正确数字"}};
+    for (const Case& c : cases) {
+        notes->notices.clear();
+        const Bytes sent = Sent([&] { h.AmountEntered(true, c.amount); });
+        EXPECT_EQ(sent.size(), c.sent ? 1u : 0u) << c.amount;
+        EXPECT_EQ(LastNotice(), c.notice) << c.amount;
+        if (c.sent) EXPECT_EQ(sent[0], Raw({0x64, 3}) + "Lan" + Le32(5000));
+    }
+}
+
+TEST_F(Market, TheLicenceAnswerClosesThePendingAmountPrompt) {
+    OpenBountyPosting();
+    AnswerText("Lan");
+    Tzor_TextInputForm* own = the<TQuen_PrizeHunterHandle>().numberDialog;
+    EXPECT_TRUE(own->visible);
+    FreeBountyController();
+    EXPECT_FALSE(manager->IsRegistered(own));
+    // The licence: a PK value refuses first; the licence is looked for on the third page only.
+    role->StoreAttr(56, 1);
+    Put(3, {{TQuen_PrizeHunterHandle::LicenceItem, 0, 1, 1, 0}});
+    EXPECT_TRUE(Sent([] { OpenBountyLicence(); }).empty());
+    EXPECT_EQ(LastNotice(), "您的PK值需为零");
+    role->StoreAttr(56, 0);
+    EXPECT_TRUE(Sent([] { OpenBountyLicence(); }).empty());
+    EXPECT_EQ(LastNotice(), "您身上已经有赏金猎人执照了");
+    role->ClearBag();
+    Put(2, {{TQuen_PrizeHunterHandle::LicenceItem, 0, 1, 1, 0}});
+    EXPECT_EQ(Sent([] { OpenBountyLicence(); }), (Bytes{std::string(1, char(0x65))}));
+}
+
+}  // namespace
+}  // namespace auction_windows_test
