@@ -1,6 +1,5 @@
 #include "featurewin/mall_store.h"
 
-#include "featurewin/bulletin_file.h"
 #include <algorithm>
 #include <cstdio>
 
@@ -10,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "featurewin/bulletin_file.h"
 #include "features/tablegames/bolk_unit.h"
 #include "hud/hud_button.h"
 #include "net/msgsender.h"
