@@ -132,7 +132,7 @@ TEST_F(FeatureEvents, OpenWindowsAreLeftAloneByTheirOpeners) {
 
     Run(Body(11, U16(9801) + U16(40) + U16(50)));
     Run(Body(11, U16(9802) + U16(1) + U16(2)));
-    EXPECT_EQ(the<TDask_Treasure>().seaArea, 9801);
+    EXPECT_EQ(the<TDask_Treasure>().seaArea, 1);  // map 9801, the first sea area: the second message left it alone
     std::string texts = "abc";
     texts.resize(10, '\0');
     texts += "defg";
