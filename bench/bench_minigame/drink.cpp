@@ -56,26 +56,9 @@ TVosk_DrinkWine& Game() {
     return *game;
 }
 
-void DrinkOurs(benchmark::State& state) {
-    TVosk_DrinkWine& game = Game();
-    state.counters["blits"] = double(benchsupport::RecordFrame([&] { game.Draw(); }).size());
-    for (auto _ : state) {
-        game.Draw();
-        benchmark::ClobberMemory();
-    }
-    benchsupport::SetTickShare(state);
-}
+void DrinkOurs(benchmark::State& state) { benchsupport::DrawFrameOurs(state, Game()); }
 
-void DrinkSdl(benchmark::State& state) {
-    TVosk_DrinkWine& game = Game();
-    benchsupport::SdlReplay replay(benchsupport::RecordFrame([&] { game.Draw(); }));
-    for (auto _ : state) {
-        replay.Play();
-        benchmark::ClobberMemory();
-    }
-    state.counters["blits"] = double(replay.Blits());
-    benchsupport::SetTickShare(state);
-}
+void DrinkSdl(benchmark::State& state) { benchsupport::DrawFrameSdl(state, Game()); }
 
 }  // namespace
 

@@ -59,26 +59,9 @@ TBigEagle& EagleGame() {
     return *game;
 }
 
-void EagleOurs(benchmark::State& state) {
-    TBigEagle& game = EagleGame();
-    state.counters["blits"] = double(benchsupport::RecordFrame([&] { game.Draw(); }).size());
-    for (auto _ : state) {
-        game.Draw();
-        benchmark::ClobberMemory();
-    }
-    benchsupport::SetTickShare(state);
-}
+void EagleOurs(benchmark::State& state) { benchsupport::DrawFrameOurs(state, EagleGame()); }
 
-void EagleSdl(benchmark::State& state) {
-    TBigEagle& game = EagleGame();
-    benchsupport::SdlReplay replay(benchsupport::RecordFrame([&] { game.Draw(); }));
-    for (auto _ : state) {
-        replay.Play();
-        benchmark::ClobberMemory();
-    }
-    state.counters["blits"] = double(replay.Blits());
-    benchsupport::SetTickShare(state);
-}
+void EagleSdl(benchmark::State& state) { benchsupport::DrawFrameSdl(state, EagleGame()); }
 
 }  // namespace
 

@@ -92,4 +92,26 @@ inline void SetTickShare(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The two sides of a game's frame: its own draw, and the same blits replayed through SDL.
+template <class Game>
+void DrawFrameOurs(benchmark::State& state, Game& game) {
+    state.counters["blits"] = double(RecordFrame([&] { game.Draw(); }).size());
+    for (auto _ : state) {
+        game.Draw();
+        benchmark::ClobberMemory();
+    }
+    SetTickShare(state);
+}
+
+template <class Game>
+void DrawFrameSdl(benchmark::State& state, Game& game) {
+    SdlReplay replay(RecordFrame([&] { game.Draw(); }));
+    for (auto _ : state) {
+        replay.Play();
+        benchmark::ClobberMemory();
+    }
+    state.counters["blits"] = double(replay.Blits());
+    SetTickShare(state);
+}
+
 }  // namespace benchsupport

@@ -62,26 +62,9 @@ TBolk_SharkRace& RaceGame() {
     return *race;
 }
 
-void SharkRaceOurs(benchmark::State& state) {
-    TBolk_SharkRace& race = RaceGame();
-    state.counters["blits"] = double(benchsupport::RecordFrame([&] { race.Draw(); }).size());
-    for (auto _ : state) {
-        race.Draw();
-        benchmark::ClobberMemory();
-    }
-    benchsupport::SetTickShare(state);
-}
+void SharkRaceOurs(benchmark::State& state) { benchsupport::DrawFrameOurs(state, RaceGame()); }
 
-void SharkRaceSdl(benchmark::State& state) {
-    TBolk_SharkRace& race = RaceGame();
-    benchsupport::SdlReplay replay(benchsupport::RecordFrame([&] { race.Draw(); }));
-    for (auto _ : state) {
-        replay.Play();
-        benchmark::ClobberMemory();
-    }
-    state.counters["blits"] = double(replay.Blits());
-    benchsupport::SetTickShare(state);
-}
+void SharkRaceSdl(benchmark::State& state) { benchsupport::DrawFrameSdl(state, RaceGame()); }
 
 }  // namespace
 
