@@ -128,10 +128,10 @@ TEST_F(EventEngineRoad, EffectsWhoseWindowThisClientLacksDoNotHoldUpTheScene) {
     // A dice game and a mini-game: each waits for a window or game that would end it. Here it ends at
     // once, so the report queued behind it still goes out. (The NPC shop has its window now: its effect
     // ends when that window closes.)
-    // The dice game's record carries its two outcome events (none) after its number; game code 10 is the
-    // needle game, which this client does not have yet.
+    // The dice game's record carries its two outcome events (none) after its number; game code 41 names
+    // mini-game 40, which starts nothing.
     const std::string dice = fixtures::EffectNumber(25, 0) + std::string(8, '\xFF');
-    for (const std::string& first : {dice, fixtures::EffectNumber(18, 10)}) {
+    for (const std::string& first : {dice, fixtures::EffectNumber(18, 41)}) {
         Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
         RunEventOf({first, fixtures::EffectNumber(22, 0)});
         EXPECT_TRUE(RunUntil([&] { return scene.queuedEffects == 0 && !scene.effectRunning; }, 10))
