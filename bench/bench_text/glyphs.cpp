@@ -28,12 +28,7 @@ struct Fonts {
     Fonts() {
         std::mt19937 rng(7);
         fixtures::FontPair f{fixtures::BlankFont16(), fixtures::BlankFont24()};
-        auto random = [&](int w, int h) {
-            fixtures::GlyphBits g(w, h);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) g.Set(x, y, rng() % 3 == 0);
-            return g;
-        };
+        auto random = [&](int w, int h) { return fixtures::RandomInkGlyph(rng, w, h); };
         for (int b = 0; b < 256; ++b) fixtures::PutGlyph(f.font24, fixtures::GlyphSlot::Half24, b, random(12, 24));
         for (int i = 0; i < Distinct * 2; ++i) fixtures::PutGlyph(f.font24, fixtures::GlyphSlot::Full24, i, random(24, 24));
         fixtures::WriteFontSet(folder.path(), TheSharedKeys().fontKey, f, f);

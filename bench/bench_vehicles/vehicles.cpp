@@ -33,12 +33,7 @@ struct VehicleFonts {
     VehicleFonts() {
         std::mt19937 rng(11);
         fixtures::FontPair f{fixtures::BlankFont16(), fixtures::BlankFont24()};
-        auto random = [&](int w, int h) {
-            fixtures::GlyphBits g(w, h);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) g.Set(x, y, rng() % 3 == 0);
-            return g;
-        };
+        auto random = [&](int w, int h) { return fixtures::RandomInkGlyph(rng, w, h); };
         for (int b = 0; b < 256; ++b) fixtures::PutGlyph(f.font16, fixtures::GlyphSlot::Half16, b, random(8, 16));
         for (int i = 0; i < 400; ++i) fixtures::PutGlyph(f.font16, fixtures::GlyphSlot::Full16, i, random(16, 16));
         fixtures::WriteFontSet(folder.path(), TheSharedKeys().fontKey, f, f);

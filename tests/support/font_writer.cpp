@@ -180,6 +180,13 @@ std::string Scrambled(std::string bytes, uint8_t key) {
     return bytes;
 }
 
+GlyphBits RandomInkGlyph(std::mt19937& rng, int width, int height) {
+    GlyphBits g(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) g.Set(x, y, rng() % 3 == 0);
+    return g;
+}
+
 std::filesystem::path DefaultOutlineFont() { return "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"; }
 
 FontPair RenderBig5Fonts(bool simplified, const std::filesystem::path& outlineFont) {

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ struct GlyphBits {
         if (x >= 0 && y >= 0 && x < width && y < height) ink[y * width + x] = on ? 1 : 0;
     }
 };
+
+// A glyph of random ink, a third of its pixels set (benchmarks fill font slots with these).
+GlyphBits RandomInkGlyph(std::mt19937& rng, int width, int height);
 
 // Where each kind of glyph sits in its file.
 enum class GlyphSlot { Half16, Full16, Half24, Full24 };
