@@ -5,6 +5,7 @@
 
 #include "base/bytes.h"
 #include "devserver/practice_auction.h"
+#include "devserver/practice_itemlists.h"
 
 namespace practice_auction_test {
 namespace {
@@ -90,11 +91,18 @@ TEST_F(PracticeAuctionTest, RefusedAndLostListingsCommitNothing) {
 
 TEST_F(PracticeAuctionTest, MallCardsAndLicence) {
     std::string buy{char(159), '3'};
-    for (uint16_t v : {uint16_t{20001}, uint16_t{5}, uint16_t{45001}, uint16_t{1}}) bytes::PutU16(buy, v);
+    for (uint16_t v : {uint16_t{11001}, uint16_t{5}, uint16_t{40001}, uint16_t{1}}) bytes::PutU16(buy, v);
     const PracticeAuctionAnswer bought = auction.Answer(Buyer, "b", buy, shop);
     EXPECT_EQ(bought.log.substr(0, 9), "mall buy ");
-    EXPECT_EQ(auction.points[Buyer], PracticeAuction::StartPoints - 5 * 10 - 25);
-    EXPECT_EQ(shop.LedgerOf(Buyer).Count(20001), 5);
+    EXPECT_EQ(bought.log.find("refused"), std::string::npos);
+    // The prices are the catalogue's: what the client is shown is what it pays.
+    EXPECT_EQ(auction.points[Buyer], PracticeAuction::StartPoints - 5 * PracticeMallGoodsOf(11001)->price -
+                                         PracticeMallGoodsOf(40001)->price);
+    EXPECT_EQ(shop.LedgerOf(Buyer).Count(11001), 5);
+    // Goods the catalogue doesn't hold are refused.
+    std::string stray{char(159), '3'};
+    for (uint16_t v : {uint16_t{20001}, uint16_t{1}}) bytes::PutU16(stray, v);
+    EXPECT_NE(auction.Answer(Buyer, "b", stray, shop).log.find("refused, not sold"), std::string::npos);
     // A card sale's log names no byte of the password.
     std::string sale{char(0x9B), char(0x3B)};
     bytes::PutI32(sale, Seller);

@@ -2,9 +2,10 @@
 // beside a raw second player, tried as a new user would. Three herbs go into a lot in channel 1 (they
 // wait in state 21); the second player bids and the server settles the lot: only then do the herbs leave
 // and the money arrive. A refused lot gives its units back; a lost answer leaves them committed. Then a
-// card is offered with its password typed masked, and the mall's catalogue opens it, three pills go into
-// the cart and Buy closes it. After each auction answer the bag and the money equal the server's books;
-// the server's log holds each request's exact bytes and never the card password.
+// card is offered with its password typed masked, and the mall's catalogue opens it, three goods go into
+// the cart and Buy closes it, the server selling them for the points they cost. After each auction answer
+// the bag and the money equal the server's books; the server's log holds each request's exact bytes and
+// never the card password.
 #include "xvfb_two_clients.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "account/zor_textinput.h"
 #include "base/bytes.h"
 #include "devserver/practice_auction.h"
+#include "devserver/practice_itemlists.h"
 #include "features/trade/quen_sells.h"
 #include "featurewin/auction_house.h"
 #include "featurewin/card_market_sale.h"
@@ -229,7 +231,7 @@ TEST_F(AuctionTwoClients, ALotSoldToTheOtherPlayerThenAMallCartAndACardOffer) {
         return ServerLogged("card sell 9B 3B") && !server->Auction().offers.empty() && !find<Trald_InputPriceForm>() &&
                !find<Trald_MonthCard_info_type>();
     });
-    // ---- the item mall: the catalogue opens it, three pills go into the cart and are bought ----
+    // ---- the item mall: the catalogue opens it, three of its first goods go into the cart and are bought ----
     Do("the command panel's mall command", [] { the<Tzor_CommandForm>().RunCommandRule(8023); });
     Then("the catalogue opens the mall", [this] {
         auto* mall = find<TBolk_store>();
@@ -237,10 +239,18 @@ TEST_F(AuctionTwoClients, ALotSoldToTheOtherPlayerThenAMallCartAndACardOffer) {
     });
     Do("the first bracket", [] { the<TBolk_store>().SelectTab(1); });
     ClickLive("the first goods' button", [] { return AuCentre(*the<TBolk_store>().goodsButtons[0]); });
-    AnswerNumber("three pills", "3");
+    AnswerNumber("three of them", "3");
     Then("three in the cart", [] { return the<TBolk_store>().cartCount == 3; });
     ClickLive("buy", [] { return AuCentre(*the<TBolk_store>().buyButton); });
     Then("the mall closes", [] { return !the<TBolk_store>().visible; });
+    Then("the server sells the three goods for the points they cost", [this] {
+        bool sold = false;
+        for (const std::string& line : serverLog)
+            if (line.find("mall buy 9F 33 F9 2A 03 00") != std::string::npos)
+                sold = line.find("refused") == std::string::npos;
+        const auto* role = find<Tzor_Role>();
+        return sold && role && role->points == PracticeAuction::StartPoints - 3 * PracticeMallGoodsOf(11001)->price;
+    });
     Do("the log holds no password", [this] {
         std::string hex;
         char b[4];

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/bytes.h"
+#include "devserver/practice_itemlists.h"
 
 namespace {
 
@@ -66,11 +67,6 @@ std::string PaAddUnits(PracticeLedger& l, const PracticeShopItem& item, uint8_t 
 }
 
 }  // namespace
-
-const std::vector<PracticeMallGoods>& PracticeMallCatalogue() {
-    static const std::vector<PracticeMallGoods> goods = {{20001, 10}, {45001, 25}};
-    return goods;
-}
 
 uint32_t& PracticeAuction::PointsOf(int32_t id) { return points.try_emplace(id, StartPoints).first->second; }
 
@@ -198,20 +194,8 @@ PracticeAuctionAnswer PracticeAuction::Answer(int32_t ownId, const std::string& 
     // ---- the item mall ----
     if (type == 0xC1 && request.size() == 3 && sub == 6 && static_cast<uint8_t>(request[2]) == 2) {
         a.log = "mall catalogue " + PaHex(request);
-        std::string m{char(93), char(9), char(2), char(1)};
-        const std::string bracket = "Practice", series = "Goods";
-        bytes::PutU16(m, static_cast<uint16_t>(bracket.size()));
-        m += bracket;
-        bytes::PutU16(m, 1);
-        bytes::PutU16(m, static_cast<uint16_t>(series.size()));
-        m += series;
-        bytes::PutU16(m, static_cast<uint16_t>(PracticeMallCatalogue().size()));
-        for (const PracticeMallGoods& g : PracticeMallCatalogue()) {
-            bytes::PutU16(m, g.item);
-            bytes::PutU16(m, g.price);
-        }
+        // The catalogue itself is the item-list answer's (practice_itemlists.h); the mall shows the points.
         a.relays.push_back(PaTo(ownId, PaMoney(PointsOf(ownId))));
-        a.relays.push_back(PaTo(ownId, m));
         return a;
     }
     if (type == 49 && request.size() == 2 && sub == 119) {
@@ -225,9 +209,8 @@ PracticeAuctionAnswer PracticeAuction::Answer(int32_t ownId, const std::string& 
         uint64_t total = 0;
         for (size_t at = 2; at + 4 <= request.size(); at += 4) {
             const uint16_t item = bytes::GetU16(request, at), count = bytes::GetU16(request, at + 2);
-            const auto g = std::find_if(PracticeMallCatalogue().begin(), PracticeMallCatalogue().end(),
-                                        [item](const PracticeMallGoods& x) { return x.item == item; });
-            if (g == PracticeMallCatalogue().end() || count == 0 || count > 50) {
+            const PracticeMallGoods* g = PracticeMallGoodsOf(item);
+            if (!g || count == 0 || count > 50) {
                 a.relays.push_back(PaTo(ownId, std::string{char(50), char(95), char(8)}));
                 return {a.log + ": refused, not sold", a.relays};
             }

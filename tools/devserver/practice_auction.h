@@ -74,9 +74,3 @@ private:
     std::string ChannelState(int32_t channel) const;
     PracticeRelay ToWatchers(std::string message) const;
 };
-
-// The mall's practice catalogue: item and price per goods.
-struct PracticeMallGoods {
-    uint16_t item = 0, price = 0;
-};
-const std::vector<PracticeMallGoods>& PracticeMallCatalogue();

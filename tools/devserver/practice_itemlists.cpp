@@ -33,21 +33,31 @@ std::string PilCatalogue() {
     std::string out("\x5D\x09\x02", 3);
     bytes::PutU8(out, 1);
     PilName(out, "练习商城");
-    PilWord(out, 2);
-    PilName(out, "兵器");
-    PilWord(out, 2);
-    for (uint16_t item : {11001, 11002}) {
-        PilWord(out, item);
-        PilWord(out, 1);
+    PilWord(out, static_cast<uint16_t>(PracticeMallSeriesList().size()));
+    for (const PracticeMallSeries& series : PracticeMallSeriesList()) {
+        PilName(out, series.name);
+        PilWord(out, static_cast<uint16_t>(series.goods.size()));
+        for (const PracticeMallGoods& g : series.goods) {
+            PilWord(out, g.item);
+            PilWord(out, g.price);
+        }
     }
-    PilName(out, "杂货");
-    PilWord(out, 1);
-    PilWord(out, 40001);
-    PilWord(out, 5);
     return out;
 }
 
 }  // namespace
+
+const std::vector<PracticeMallSeries>& PracticeMallSeriesList() {
+    static const std::vector<PracticeMallSeries> series = {{"兵器", {{11001, 30}, {11002, 45}}}, {"杂货", {{40001, 5}}}};
+    return series;
+}
+
+const PracticeMallGoods* PracticeMallGoodsOf(uint16_t item) {
+    for (const PracticeMallSeries& series : PracticeMallSeriesList())
+        for (const PracticeMallGoods& g : series.goods)
+            if (g.item == item) return &g;
+    return nullptr;
+}
 
 std::vector<std::string> AnswerItemListRequest(const std::string& request) {
     if (request.size() < 3 || bytes::At(request, 0) != 193 || bytes::At(request, 1) != 6) return {};
