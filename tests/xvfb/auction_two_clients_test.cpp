@@ -249,7 +249,7 @@ TEST_F(AuctionTwoClients, ALotSoldToTheOtherPlayerThenAMallCartAndACardOffer) {
             if (line.find("mall buy 9F 33 F9 2A 03 00") != std::string::npos)
                 sold = line.find("refused") == std::string::npos;
         const auto* role = find<Tzor_Role>();
-        return sold && role && role->points == PracticeAuction::StartPoints - 3 * PracticeMallGoodsOf(11001)->price;
+        return sold && role && int64_t{role->points} == int64_t{PracticeAuction::StartPoints} - 3 * PracticeMallGoodsOf(11001)->price;
     });
     Do("the log holds no password", [this] {
         std::string hex;

@@ -1,14 +1,16 @@
 // The carriage of line 1 in a real window against the practice server (an account of the riders' road): on
 // the open country it comes to
 // 苗族市集 at its timetable minute, the player boards it, rides inside while it is under way and alights
-// when it stands at 西夏站. The destination window that sends the boarding request belongs to the ticket
-// windows; until it is wired here the road sends the same request [153][1] through the message builder
-// and sets the manager's pending flag, as that window's confirm does.
+// when it stands at 西夏站. The click on the standing carriage opens the destination window; the player
+// picks 西夏站 and boards with the pass every rider is given.
 #include "xvfb_road.h"
+
+#include <memory>
 
 #include "account/zor_dialogs.h"
 #include "base/bytes.h"
 #include "devserver/practice_carts.h"
+#include "features/transport/cart_goal.h"
 #include "features/transport/cart_manager.h"
 #include "features/transport/cart_manager_view.h"
 #include "net/msgsender.h"
@@ -32,6 +34,14 @@ struct CarriageRoad : XvfbRoad {
         return {c->x - map.viewX, c->y - map.viewY - 80};
     }
     static int32_t Minute() { return the<Tzor_SceneCtrl>().GetGameMinuteOfDay(); }
+    static TDask_CartGoal* Goal() { return find<TDask_CartGoal>(); }
+    static std::pair<int32_t, int32_t> Centre(const Tzor_GrBasic& c) {
+        const UiRect r = c.ScreenRect();
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    static std::pair<int32_t, int32_t> PopRow(const Tzor_GrBasic& pop, int32_t row) {
+        return {pop.left + 40, pop.top + 10 + 20 * row + 8};
+    }
 };
 
 TEST_F(CarriageRoad, TheCarriageComesOnTimeThePlayerBoardsRidesInsideAndAlightsAtTheNextStation) {
@@ -48,16 +58,17 @@ TEST_F(CarriageRoad, TheCarriageComesOnTimeThePlayerBoardsRidesInsideAndAlightsA
         EXPECT_TRUE(ServerLogged("carts: sent B9 02 65 00 12"));
     });
     ClickLive("the standing carriage", CarriageOnScreen);
-    Do("the destination window's boarding request", [] {
-        std::string payload = bytes::Of({1});
-        bytes::PutU16(payload, 101);
-        bytes::PutU8(payload, practicecarts::FromStation);
-        bytes::PutU16(payload, 38101);  // a pass
-        bytes::PutU16(payload, 0);
-        bytes::PutU8(payload, 1);
-        bytes::PutU8(payload, 6);  // to 西夏站
-        the<Tzor_MsgSender>().SendTransportCommand(payload);
-        the<TDask_CartManager>().BoardingPending = true;
+    Then("the destination window", [] { return Goal() && Goal()->visible; });
+    ClickLive("its stop list", [] { return Centre(*Goal()->listButton); });
+    Then("the stops ahead shown", [] { return Goal()->pop && Goal()->pop->visible; });
+    ClickLive("the next stop, 西夏站", [] { return PopRow(*Goal()->pop, 0); });
+    Then("the next stop chosen", [] { return Goal() && Goal()->pop->selected == 0 && !Goal()->pop->visible; });
+    // Confirm closes the window: its place is taken before the click.
+    auto confirm = std::make_shared<std::pair<int32_t, int32_t>>();
+    Do("the confirm button's place", [confirm] { *confirm = Centre(*Goal()->confirmButton); });
+    ClickLive("confirm", [confirm] { return *confirm; });
+    Then("the server boarded the rider with the pass", [this] {
+        return ServerLogged("carts: request [153] 01 65 00 12 D5 94 00 00 01 06") && !Goal();
     });
     Then("seated", [] { return the<Tzor_Role>().carriageId == 101 && !the<TDask_CartManager>().BoardingPending; });
     Then("under way", [] {

@@ -115,6 +115,14 @@ PracticeCarts::Answer PracticeCarts::Enter(int32_t ownId, int64_t nowMs) {
     riders_[ownId] = r;
     Answer a;
     a.handled = true;
+    // A rider holds a pass, so the destination window finds what to board with.
+    std::string pass(1, char(119));
+    bytes::PutU16(pass, PassItem);
+    bytes::PutU16(pass, 0);
+    bytes::PutU8(pass, 1);
+    bytes::PutU8(pass, 1);
+    a.replies.push_back(pass);
+    a.log.push_back("carts: a pass for the rider " + PracticeCartHex(pass));
     std::string list{char(185), char(1)};
     if (state >= 9 && state <= 11) {
         bytes::PutU16(list, uint16_t(VehicleOf(ownId)));

@@ -20,6 +20,7 @@ namespace practicecarts {
 constexpr uint16_t Map = 1000;
 constexpr int32_t Line = 1;
 constexpr uint8_t FromStation = 18, ToStation = 4;  // positions 5 and 6 of line 1
+constexpr uint16_t PassItem = 38101;  // every rider is given one on entering the map
 // Game minutes of run 0: at 苗族市集 603..607, at 西夏站 611..615. Run n is 120 n minutes later.
 constexpr int32_t ArriveFrom = 603, LeaveFrom = 607, ArriveTo = 611, LeaveTo = 615;
 // The world clock the practice server gives (1200 ke: minute 720 of the day when the player enters).
@@ -64,7 +65,7 @@ public:
         uint16_t x = 0, y = 0;
     };
     static bool IsRider(const std::string& account) { return account.find("rider") != std::string::npos; }
-    // The player enters map 1000 at this time: the run it meets and the vehicle list.
+    // The player enters map 1000 at this time: a pass into the bag, the run it meets and the vehicle list.
     Answer Enter(int32_t ownId, int64_t nowMs);
     // Arrivals and departures that fell due since the last call.
     Answer Due(int32_t ownId, int64_t nowMs);
