@@ -568,7 +568,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
         return list && list->pendingUseSlot != 0;
     };
     cursor.hooks.clearCannonFlag = [] {
-        if (auto* boat = find<TDask_CtrlBoat>()) boat->cannonFlag = false;
+        if (auto* boat = find<TDask_CtrlBoat>()) boat->EndAim();
     };
     cursor.hooks.hideInventory = [] {
         if (auto* bag = find<Tzor_ItemForm>()) the<Tzor_MenuHandler>().QueueHide(bag);
