@@ -7,6 +7,7 @@
 #include "app/auction_wiring.h"  // auction house, item mall, card market, bounties
 #include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows
 #include "app/housing_wiring.h"  // the housing messages and the house floors
+#include "app/ship_windows_wiring.h"  // the ferry panel and the crew windows
 #include "app/shows_wiring.h"
 #include "app/fireworks_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
@@ -202,6 +203,7 @@ void WireHandlerHooks(TForm1& form) {
     WireCartWindows();  // ticket and timetable windows, the horse stable and menu, the mount at scene changes; chains onto the service slot
     WireWeaponServices();  // weapon upgrade, gun bullets, the bonus window and the attribute-weapon tables
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows; chains onto the bag's world snapshot
+    WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows; chains onto the ship panels' channel slots
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -248,6 +250,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireShipWindows();  // wired last: it chains onto the ship panels' channel slots
     UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
     UnwireWeaponServices();
     UnwireCartWindows();  // wired after the storage services: its service slots chain over theirs
