@@ -18,6 +18,7 @@
 #include "features/transport/cart_manager.h"
 #include "featurewin/crew_popup.h"
 #include "featurewin/ferry_panel.h"
+#include "featurewin/ship_channel.h"
 #include "featurewin/ship_crew_job.h"
 #include "featurewin/ship_invite.h"
 #include "hud/zor_controlform.h"
@@ -401,7 +402,10 @@ TEST_F(FerryPanel, ChannelAndChatGoThroughTheHiddenControlPanel) {
         EXPECT_EQ(panel->chatChannelCaption, fresh.channelButton->caption);
     }
     EXPECT_EQ(fresh.channelButton->channel, 2);  // eight presses come round again
-    fresh.SelectChannel(5);
+    // The channel pop-up's row picks the channel for this panel and the control panel alike.
+    const UiRect row = fresh.channelPop->ShipRowRect(5);
+    fresh.channelPop->MouseDown(0, row.left + 1, row.top + 1);
+    EXPECT_EQ(fresh.channelButton->channel, 5);
     EXPECT_EQ(panel->chatChannel, 5);
     EXPECT_EQ(manager->focus, fresh.chatEditor);
 
