@@ -14,7 +14,6 @@
 #include "ui/form_instance.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
-#include "ui/zor_scroll.h"
 
 namespace {
 
@@ -119,52 +118,15 @@ std::string JobRecord(int32_t playerId, int32_t code) {
 TDask_AllotWorkPop::TDask_AllotWorkPop(TDask_AllotWork& owner) : owner_(owner) {
     SetBounds(185, 127, 101, 199);
     picture = Painter().FindPic("hsu001");
-    track = Painter().FindPic("ash011");
-    upButton = JobButton<Tzor_Button>(this, 85, 4, 15, 15, "npg001");
-    upButton->OnClick = [this] { ScrollUp(); };
-    downButton = JobButton<Tzor_Button>(this, 85, 180, 15, 15, "npg002");
-    downButton->OnClick = [this] { ScrollDown(); };
-    thumb = new Tzor_ScrollButton(this);
-    thumb->SetBounds(88, ThumbTop, 10, 10);
-    thumb->picture = Painter().FindPic("scr005");
-    thumb->orientation = Tzor_ScrollButton::Vertical;
-    thumb->SetMinPos(ThumbTop);
-    thumb->SetMaxPos(ThumbBottom);
-    thumb->visible = thumb->enabled = true;
-    thumb->OnMove = [this] { ThumbMoved(); };
-    thumb->OnRelease = [this] { PlaceThumb(); };
+    BuildScrollControls();
+    // The arrows and the thumb stand a little further right than a plain list's.
+    upButton->SetLeft(85);
+    downButton->SetLeft(85);
+    thumb->SetLeft(88);
+    for (Tzor_GrBasic* c : {static_cast<Tzor_GrBasic*>(upButton), static_cast<Tzor_GrBasic*>(downButton),
+                            static_cast<Tzor_GrBasic*>(thumb)})
+        c->visible = c->enabled = true;
     SetVisible(false);
-}
-
-void TDask_AllotWorkPop::SetItemCount(int32_t n) {
-    count = n < 0 ? 0 : n;
-    if (offset > count - Rows) offset = std::max(0, count - Rows);
-    rowsShown = std::min(count - offset, Rows);
-}
-
-void TDask_AllotWorkPop::ScrollUp() {
-    if (offset >= 1) {
-        --offset;
-        SetItemCount(count);
-        PlaceThumb();
-    }
-}
-
-void TDask_AllotWorkPop::ScrollDown() {
-    if (offset < count - Rows) {
-        ++offset;
-        SetItemCount(count);
-        PlaceThumb();
-    }
-}
-
-void TDask_AllotWorkPop::PlaceThumb() {
-    thumb->top = count <= Rows ? ThumbTop : ThumbTop + (ThumbBottom - ThumbTop) * offset / (count - Rows);
-}
-
-void TDask_AllotWorkPop::ThumbMoved() {
-    if (count > Rows) offset = (count - Rows) * (thumb->top - ThumbTop) / (ThumbBottom - ThumbTop);
-    SetItemCount(count);
 }
 
 UiRect TDask_AllotWorkPop::RowRect(int32_t r) const { return {left + 4, top + 22 + 20 * r, left + 85, top + 38 + 20 * r}; }
@@ -174,11 +136,11 @@ void TDask_AllotWorkPop::Update(Tzor_MenuHandler& manager) {
     UiPainter& p = Painter();
     p.DrawPicRect(picture, left, top, {0, 0, 80, 199}, true);
     p.DrawPicRect(picture, left + 80, top, {119, 0, 140, 199}, true);
-    p.DrawPicRect(track, left + 88, top + 20, {0, 0, 10, 150}, true);
-    p.DrawPicRect(track, left + 88, top + 170, {0, 286, 10, 296}, true);
+    p.DrawPicRect(trackPicture, left + 88, top + 20, {0, 0, 10, 150}, true);
+    p.DrawPicRect(trackPicture, left + 88, top + 170, {0, 286, 10, 296}, true);
     const ShipControlModel* ship = ShipCrewModel();
     for (int32_t r = 0; r < rowsShown; ++r) {
-        const size_t at = static_cast<size_t>(offset + r);
+        const size_t at = static_cast<size_t>(topIndex + r);
         if (at >= owner_.choices.size()) break;
         const std::string& text = owner_.choices[at];
         const int32_t y = top + 22 + 20 * r;
@@ -202,7 +164,7 @@ void TDask_AllotWorkPop::Update(Tzor_MenuHandler& manager) {
 
 void TDask_AllotWorkPop::MouseDown(uint8_t, int32_t x, int32_t y) {
     for (int32_t r = 0; r < rowsShown; ++r)
-        if (RowRect(r).Holds(x, y)) return owner_.ChoosePosition(offset + r);
+        if (RowRect(r).Holds(x, y)) return owner_.ChoosePosition(topIndex + r);
 }
 
 // ---- the window ----------------------------------------------------------------------------------------
@@ -228,7 +190,7 @@ TDask_AllotWork::TDask_AllotWork(uint8_t aMode) : mode(aMode) {
 TDask_AllotWork::~TDask_AllotWork() {
     if (pop) {
         if (auto* m = JobWindows()) {
-            if (m->activePopup == pop) m->OpenPopup(nullptr);
+            if (m->activePopList == pop) m->OpenPopList(nullptr);
             m->RemoveForm(pop);
         }
         delete pop;
@@ -285,8 +247,7 @@ void TDask_AllotWork::ChoosePosition(int32_t index) {
         if (!RowMember(row) || label.empty() || label == crewjob::Standby()) continue;
         if (auto it = std::find(choices.begin(), choices.end(), label); it != choices.end()) choices.erase(it);
     }
-    pop->offset = 0;
-    pop->SetItemCount(static_cast<int32_t>(choices.size()));
+    pop->SetItemCount(static_cast<int32_t>(choices.size()));  // back to the top
     pop->PlaceThumb();
 }
 
@@ -338,7 +299,7 @@ void TDask_AllotWork::DepartAnswered(bool ok) {
 void TDask_AllotWork::Close() {
     if (closed_) return;
     closed_ = true;
-    if (auto* m = JobWindows(); m && m->activePopup == pop) m->OpenPopup(nullptr);
+    if (auto* m = JobWindows(); m && m->activePopList == pop) m->OpenPopList(nullptr);
     CloseFormLater(this);
 }
 

@@ -14,7 +14,6 @@
 class ShipControlModel;
 class TDask_AllotWork;
 class Tzor_Button;
-class Tzor_ScrollButton;
 
 namespace crewjob {
 
@@ -32,32 +31,14 @@ std::string JobRecord(int32_t playerId, int32_t code);
 
 }  // namespace crewjob
 
-// The window's choice list: eight rows from the scroll offset, arrows and a thumb.
-class TDask_AllotWorkPop : public Tzor_PopForm {
+// The window's choice list: the rows from the scroll offset (eight fit), arrows and a thumb.
+class TDask_AllotWorkPop : public TDask_PopForm {
 public:
-    static constexpr int32_t Rows = 8;
-    static constexpr int32_t ThumbTop = 20, ThumbBottom = 168;
-
     explicit TDask_AllotWorkPop(TDask_AllotWork& owner);
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
-    ScrollControls Scrolls() const override { return {upButton, downButton, thumb}; }
-
-    void SetItemCount(int32_t n);
-    void ScrollUp();
-    void ScrollDown();
-    void PlaceThumb();
-    void ThumbMoved();
     // Visible row r's screen rectangle that answers a press.
     UiRect RowRect(int32_t r) const;
-
-    int32_t count = 0;
-    int32_t rowsShown = 0;
-    int32_t offset = 0;
-    int32_t track = -1;
-    Tzor_Button* upButton = nullptr;
-    Tzor_Button* downButton = nullptr;
-    Tzor_ScrollButton* thumb = nullptr;
 
 private:
     TDask_AllotWork& owner_;

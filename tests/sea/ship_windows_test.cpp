@@ -141,7 +141,7 @@ TEST_F(ShipWindows, AChosenPositionIsNotOfferedToTheOthersUntilReset) {
     w.ChoosePosition(2);  // 第一炮舱
     EXPECT_EQ(GbkToUtf8(w.labels[2]), "第一炮舱");
     EXPECT_EQ(std::count(w.choices.begin(), w.choices.end(), "第一炮舱"_gbk), 0);
-    EXPECT_EQ(w.pop->count, 5);
+    EXPECT_EQ(w.pop->itemCount, 5);
     w.OpenChoices(3);
     w.ChoosePosition(static_cast<int32_t>(w.choices.size()) - 1);  // standby stays offered to everyone
     EXPECT_EQ(w.labels[3], crewjob::Standby());
@@ -152,6 +152,22 @@ TEST_F(ShipWindows, AChosenPositionIsNotOfferedToTheOthersUntilReset) {
     w.Reset();
     EXPECT_EQ(w.choices, w.positions);
     EXPECT_TRUE(w.labels[2].empty() && w.labels[3].empty());
+}
+
+TEST_F(ShipWindows, APressOnAScrolledListPicksTheRowItShows) {
+    ship.partList = {"10", "11", "12", "20", "21", "22", "23", "24", "50", "51"};  // ten positions and standby
+    Crew(2, 31, "a", 0);
+    TDask_AllotWork& w = FormInstance<TDask_AllotWork>(uint8_t{2});
+    w.Fill();
+    w.OpenChoices(2);
+    EXPECT_EQ(manager->activePopList, w.pop);
+    for (int32_t i = 0; i < 4; ++i) w.pop->ScrollDown();  // only three rows lie below the eight shown
+    EXPECT_EQ(w.pop->topIndex, 3);
+    const UiRect first = w.pop->RowRect(0);
+    w.pop->MouseDown(0, first.left + 1, first.top + 1);
+    EXPECT_EQ(GbkToUtf8(w.labels[2]), "第一炮舱");
+    EXPECT_EQ(w.pop->topIndex, 0);  // the shortened list starts at its top again
+    EXPECT_EQ(w.pop->itemCount, 10);
 }
 
 TEST_F(ShipWindows, OkSendsEachCrewPositionThenTheCaptainsFirstFreeOnes) {
