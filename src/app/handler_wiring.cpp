@@ -106,6 +106,7 @@ void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/machines_wiring.h"
 #include "app/cart_windows_wiring.h"
 #include "app/item_families_wiring.h"
+#include "app/ship_control_wiring.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ void WireHandlerHooks(TForm1& form) {
     InstallHelperHost(&form);
     WireTradeAndBulletinHooks();
     WireSea();  // the ship manager's answers and the map entry's clean-up
+    WireShipControl();  // the ship control window's answers to the ship manager, pointer, panels and battle
     WireCarts();  // carriages and ferries: vehicle messages, riding buttons, the map entry's clean-up
     WireSeaEffects();  // the jumping numbers' picture digits
     WireArtAndBattleWindows();
@@ -260,6 +262,7 @@ void UnwireHandlerHooks() {
     UnwireStalls();  // its slots chain over the earlier ones
     UnwireAdvancedSkill();
     UnwireSea();
+    UnwireShipControl();
     UnwireCarts();
     UnwireSeaEffects();
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
