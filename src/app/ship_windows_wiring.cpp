@@ -1,6 +1,5 @@
 #include "app/ship_windows_wiring.h"
 
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "features/sea/dask_boat.h"
 #include "features/sea/dask_boatmanager.h"
@@ -21,9 +20,6 @@
 #include "world/zor_scene.h"
 
 namespace {
-
-HookChainLink<void(ShipPanelKind, int32_t)> shipWindowsChannelLink;
-HookChainLink<void(ShipPanelKind)> shipWindowsFocusLink;
 
 WorkerPopFacts ShipWindowsFacts() {
     WorkerPopFacts f;
@@ -88,24 +84,14 @@ void WireShipWindows() {
         if (!find<TDask_AllotWork>()) FormInstance<TDask_AllotWork>(uint8_t{2}).Fill();
     };
 
-    // The ferry panel's channel pop-up and button; the other ship panels keep theirs.
-    ShipChannelHooks& channel = TheShipChannelHooks();
-    shipWindowsChannelLink.Wire(channel.selectChannel, [](ShipPanelKind owner, int32_t index) {
-        if (owner != ShipPanelKind::Ferry) return shipWindowsChannelLink.Next(owner, index);
+    // The ferry panel's channel pop-up.
+    TheShipChannelHooks().ferrySelectChannel = [](int32_t index) {
         if (auto* ferry = find<TDask_BoatMenuTemp>()) ferry->SelectChannel(index);
-    });
-    shipWindowsFocusLink.Wire(channel.focusChatLine, [](ShipPanelKind owner) {
-        if (owner != ShipPanelKind::Ferry) return shipWindowsFocusLink.Next(owner);
-        auto* ferry = find<TDask_BoatMenuTemp>();
-        auto* windows = find<Tzor_MenuHandler>();
-        if (ferry && windows) windows->SetFocus(ferry->chatEditor);
-    });
+    };
 }
 
 void UnwireShipWindows() {
-    ShipChannelHooks& channel = TheShipChannelHooks();
-    shipWindowsFocusLink.Unwire(channel.focusChatLine);
-    shipWindowsChannelLink.Unwire(channel.selectChannel);
+    TheShipChannelHooks().ferrySelectChannel = nullptr;
 
     ShipControlHooks& ship = TheShipControlHooks();
     ship.inviteWindowOpen = nullptr;

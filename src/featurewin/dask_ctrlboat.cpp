@@ -596,10 +596,7 @@ void TDask_CtrlBoat::Draw() {
 }
 
 void TDask_CtrlBoat::Update(Tzor_MenuHandler& manager) {
-    const auto* scene = find<Tzor_SceneCtrl>();
-    const uint8_t kind = scene ? scene->sceneKind : 0;
-    if (kind != 2 && kind != 12)
-        if (auto* boats = find<TDask_BoatManager>()) boats->DrawShots();
+    // The ships' balls are drawn by the map's sea pass (over the map view), not here a second time.
     if (!visible) return;
     Draw();
     UiPainter& paint = Painter();

@@ -17,7 +17,9 @@ void ShipChannelOf(ShipPanelKind owner, int32_t channel) {
         if (auto* w = find<TDask_CtrlBoat>()) w->SelectChannel(channel);
         return;
     }
-    if (auto& select = TheShipChannelHooks().selectChannel; select) select(owner, channel);
+    ShipChannelHooks& h = TheShipChannelHooks();
+    if (owner == ShipPanelKind::Building && h.buildingSelectChannel) h.buildingSelectChannel(channel);
+    if (owner == ShipPanelKind::Ferry && h.ferrySelectChannel) h.ferrySelectChannel(channel);
 }
 
 void ShipChannelFocus(ShipPanelKind owner) {
@@ -25,7 +27,7 @@ void ShipChannelFocus(ShipPanelKind owner) {
         if (auto* w = find<TDask_CtrlBoat>()) w->FocusChatLine();
         return;
     }
-    if (auto& focus = TheShipChannelHooks().focusChatLine; focus) focus(owner);
+    if (auto& focus = TheShipChannelHooks().buildingFocusChatLine; owner == ShipPanelKind::Building && focus) focus();
 }
 
 void ShipChannelBuildStrip() {

@@ -13,10 +13,11 @@
 enum class ShipPanelKind : uint8_t { Building = 1, Control = 2, Ferry = 3 };
 
 struct ShipChannelHooks {
-    // The owner panel's chat line takes the focus.
-    Hook<void(ShipPanelKind owner)> focusChatLine{"ShipChannelHooks.focusChatLine"};
-    // The owner panel selects channel n.
-    Hook<void(ShipPanelKind owner, int32_t channel)> selectChannel{"ShipChannelHooks.selectChannel"};
+    // The ship-building panel: its chat line takes the focus, it selects channel n.
+    Hook<void()> buildingFocusChatLine{"ShipChannelHooks.buildingFocusChatLine"};
+    Hook<void(int32_t channel)> buildingSelectChannel{"ShipChannelHooks.buildingSelectChannel"};
+    // The ferry panel selects channel n.
+    Hook<void(int32_t channel)> ferrySelectChannel{"ShipChannelHooks.ferrySelectChannel"};
     // The ship-building panel hides its two strip-2 buttons when the ship under construction is of type 1.
     Hook<void()> hideBuildStrip2{"ShipChannelHooks.hideBuildStrip2"};
 };

@@ -104,8 +104,6 @@ struct ShipControlHooks {
     Hook<void(uint8_t mode, std::string_view payload)> openSupplyWindow{"ShipControlHooks.openSupplyWindow"};
     // The shared OK/Cancel dialog asks "确定要出海吗？" (id 927); the answer goes to the ship manager.
     Hook<void()> askPutToSea{"ShipControlHooks.askPutToSea"};
-    // The scene's battle pictures are read ahead of a sea battle.
-    Hook<void()> preloadBattlePictures{"ShipControlHooks.preloadBattlePictures"};
 };
 ShipControlHooks& TheShipControlHooks();
 

@@ -285,7 +285,6 @@ void ShipControlModel::OnSetsOut(std::string_view p) {
         }
         if (boats && boats->boardedShip) boats->boardedShip->SetState(TDask_Boat::Sailing);
         RememberShipPoint();
-        if (auto& preload = TheShipControlHooks().preloadBattlePictures; preload) preload();
         return;
     }
     if (!OwnIsCaptain()) {
