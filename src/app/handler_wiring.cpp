@@ -7,6 +7,7 @@
 #include "app/auction_wiring.h"  // auction house, item mall, card market, bounties
 #include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows
 #include "app/housing_wiring.h"  // the housing messages and the house floors
+#include "app/ship_windows_wiring.h"  // the ferry panel and the crew windows
 #include "app/shows_wiring.h"
 #include "app/fireworks_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
@@ -106,6 +107,7 @@ void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/machines_wiring.h"
 #include "app/cart_windows_wiring.h"
 #include "app/item_families_wiring.h"
+#include "app/ship_control_wiring.h"
 
 namespace {
 
@@ -124,6 +126,7 @@ void WireHandlerHooks(TForm1& form) {
     InstallHelperHost(&form);
     WireTradeAndBulletinHooks();
     WireSea();  // the ship manager's answers and the map entry's clean-up
+    WireShipControl();  // the ship control window's answers to the ship manager, pointer, panels and battle
     WireCarts();  // carriages and ferries: vehicle messages, riding buttons, the map entry's clean-up
     WireSeaEffects();  // the jumping numbers' picture digits
     WireArtAndBattleWindows();
@@ -202,6 +205,7 @@ void WireHandlerHooks(TForm1& form) {
     WireCartWindows();  // ticket and timetable windows, the horse stable and menu, the mount at scene changes; chains onto the service slot
     WireWeaponServices();  // weapon upgrade, gun bullets, the bonus window and the attribute-weapon tables
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows; chains onto the bag's world snapshot
+    WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -248,6 +252,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage
     UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
     UnwireWeaponServices();
     UnwireCartWindows();  // wired after the storage services: its service slots chain over theirs
@@ -260,6 +265,7 @@ void UnwireHandlerHooks() {
     UnwireStalls();  // its slots chain over the earlier ones
     UnwireAdvancedSkill();
     UnwireSea();
+    UnwireShipControl();
     UnwireCarts();
     UnwireSeaEffects();
     UnwireTableGames();  // the mahjong table and the chess game's mini-game rows

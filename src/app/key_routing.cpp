@@ -374,8 +374,10 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
     }
     if (scene && key == KeyCtrl && panel) panel->ctrlHeld = true;  // 30
     if (auto* boat = find<TDask_CtrlBoat>(); scene && boat && boat->visible) {  // 31
+        // A key the window held the focus for is its own, even when it hands the focus to its chat line.
+        const bool boatFocused = windows.focus == boat;
         boat->KeyDown(key, shift);
-        if (windows.focus == boat) return;
+        if (boatFocused || windows.focus == boat) return;
     }
     if (IsTextEntry(windows.focus)) return windows.focus->KeyDown(key, shift);  // 32
     if (ctrl && PanelVisible()) {                                               // 33

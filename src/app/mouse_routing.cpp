@@ -17,6 +17,7 @@
 #include "app/key_routing.h"
 #include "app/work_wiring.h"
 #include "app/sea_ammo_wiring.h"  // the snowball pointer's ammunition manager
+#include "app/ship_control_wiring.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -514,6 +515,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
     WireComposeCursorHooks(cursor);  // mode 48's end: the next automatic composition step
     WireAdvancedSkillCursorHooks(cursor);  // mode 63's end: the advanced work goes on or ends
     WireSeaAmmunitionCursor(cursor);  // mode 57: the ammunition manager is made before the throw
+    WireShipControlCursor(cursor);  // mode 46: the ship control window's aimed shot
     WireItemActionCursor(cursor);  // modes 70 and 71: the carried item acts on another character
     cursor.hooks.practiceWindowClick = [] {
         auto* drill = find<TDask_DrillWugon>();
@@ -568,7 +570,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
         return list && list->pendingUseSlot != 0;
     };
     cursor.hooks.clearCannonFlag = [] {
-        if (auto* boat = find<TDask_CtrlBoat>()) boat->cannonFlag = false;
+        if (auto* boat = find<TDask_CtrlBoat>()) boat->EndAim();
     };
     cursor.hooks.hideInventory = [] {
         if (auto* bag = find<Tzor_ItemForm>()) the<Tzor_MenuHandler>().QueueHide(bag);

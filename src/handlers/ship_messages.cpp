@@ -12,6 +12,10 @@
 #include "base/settings.h"
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/sea_geometry.h"
+#include "hud/zor_controlform.h"
+#include "featurewin/dask_ctrlboat.h"
+#include "ui/form_instance.h"
+#include "ui/zor_menuhandler.h"
 #include "handlers/lists.h"
 #include "handlers/scene_need.h"
 #include "media/sernsound.h"
@@ -66,6 +70,13 @@ void ShipMoneyTo(int32_t money) {
 // A sub-code whose receiver (shipyard, construction or ship control) is not part of the client yet.
 void ShipForLater(uint8_t sub) { LogInfo("186/" + std::to_string(sub) + ": no receiver for it in this client"); }
 
+// The one ship control window, made and registered when there is none.
+TDask_CtrlBoat& ShipControlWindow() {
+    if (find<Tzor_MenuHandler>()) return FormInstance<TDask_CtrlBoat>();
+    if (auto* w = find<TDask_CtrlBoat>()) return *w;
+    return make<TDask_CtrlBoat>();
+}
+
 void ShipInvitation(bytes::Cursor& c) {
     const int32_t inviter = c.I32();
     c.Require();
@@ -95,12 +106,17 @@ void ShipMove27(bytes::Cursor& c) {
     if (auto* boats = find<TDask_BoatManager>()) boats->ApplyMove(m);
 }
 
-// Sub-code 25: the boarded ship sets out (1) or its voyage ends (any other state). This is the ship
-// manager's side of it; the crew, the captain's jobs and the control window wait for that window.
+// Sub-code 25: the boarded ship sets out (1) or its voyage ends (any other state): the control window's
+// crew side, then the ship manager's.
 void ShipSetsOut(bytes::Cursor& c) {
     const uint8_t state = c.U8();
     c.Require();
-    ShipForLater(25);
+    // The crew's side first: a voyage's end closes the window there.
+    if (auto* window = find<TDask_CtrlBoat>()) {
+        std::string body(1, static_cast<char>(25));
+        body.push_back(static_cast<char>(state));
+        window->HandleShipMessage(body);
+    }
     auto* boats = find<TDask_BoatManager>();
     if (!boats) return;
     if (state != 1) {
@@ -160,21 +176,40 @@ void ShipBoarding(bytes::Cursor& c) {
     }
     boats.AddBoat(id, type, name, x, y, 0, 0);
     if (auto* role = find<Tzor_Role>()) role->shipId = id;
-    // The fitted parts go to the ship control window, which this client does not have yet.
+    // The fitted parts go to the ship control window, made now when there is none.
+    const std::string parts(c.Rest());
+    TDask_CtrlBoat& window = ShipControlWindow();
+    window.shipKind = type;
+    window.LoadShipParts(parts);
+    if (ownShip) {
+        window.SetVisible(false);
+    } else {
+        if (auto* panel = find<Tzor_ControlForm>()) panel->SetVisible(false);
+        window.SetVisible(true);
+    }
     const std::string ownerName = ShipPlayerName(id);
     if (!ownerName.empty()) boats.ownerName = ownerName;
 }
 
 void ShipShotFired(bytes::Cursor& c) {
     const int32_t shooter = c.I32();
-    c.U8();  // the gun: the ship control window's selected weapon
+    const uint8_t gun = c.U8();
     const uint16_t shotId = c.U16();
     const uint16_t tx = c.U16(), ty = c.U16();
     const uint8_t mode = c.U8(), kind = c.U8(), variant = c.U8();
     c.Require();
     auto* boats = find<TDask_BoatManager>();
     if (!boats) return;
-    boats->FireShot(shooter, tx, ty, shotId, kind, mode, false, variant);
+    bool ownAimed = false;
+    if (auto* window = find<TDask_CtrlBoat>(); window && shooter == boats->boardedShipId) {
+        // A kind the ammunition room doesn't hold counts nothing off; the shot still flies.
+        if (kind >= 1 && kind <= 6) window->UseAmmo(kind);
+        if (window->myGunCode != 0 && window->myGunCode == gun + 9) {
+            window->StartShotFlash();
+            ownAimed = true;
+        }
+    }
+    boats->FireShot(shooter, tx, ty, shotId, kind, mode, ownAimed, variant);
     if (boats->IsNearView(tx, ty)) PlaySoundEffect("Ammu09", true);
 }
 
@@ -209,6 +244,7 @@ void ShipsInView(bytes::Cursor& c) {
     TDask_BoatManager& boats = EnsureBoatManager();
     const auto* scene = find<Tzor_SceneCtrl>();
     const int32_t map = scene ? scene->sceneNumber : 0;
+    int32_t lastId = 0;
     while (!c.AtEnd()) {
         const int32_t id = c.I32();
         const uint8_t type = c.U8();
@@ -227,6 +263,13 @@ void ShipsInView(bytes::Cursor& c) {
         } else {
             boats.AddBoat(id, type, name, x, y, hull, maxHull);
         }
+        lastId = id;
+    }
+    if (!find<TDask_CtrlBoat>()) {
+        boats.atSea = false;
+        TDask_CtrlBoat& window = ShipControlWindow();
+        const bool hidden = lastId == ShipOwnId() || (scene && scene->sceneKind == 0);
+        window.SetVisible(!hidden);
     }
 }
 
@@ -381,10 +424,9 @@ void HandleShipMessage(const std::string& body) {
             break;
         }
         case 80: {
-            c.I32();
-            c.I32();
+            const int32_t attacker = c.I32(), target = c.I32();
             c.Require();
-            ShipForLater(sub);
+            if (auto* window = find<TDask_CtrlBoat>(); window && attacker == ShipOwnId()) window->BeginMelee(attacker, target);
             break;
         }
         case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 40:
@@ -392,7 +434,8 @@ void HandleShipMessage(const std::string& body) {
         case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 26:
         case 31: case 32: case 33: case 41: case 43: case 50: case 54: case 61:
         case 70: case 71: case 72: case 73: case 74: case 76: case 81:
-            ShipForLater(sub);
+            // The ship control window's sub-codes; without a window nobody is aboard to hear them.
+            if (auto* window = find<TDask_CtrlBoat>()) window->HandleShipMessage(body);
             break;
         default: break;
     }

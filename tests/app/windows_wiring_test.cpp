@@ -126,11 +126,11 @@ TEST_F(PointerWiring, FinishedActionsSendTheirRequestsHideTheBagAndEndTheSceneEf
 TEST_F(PointerWiring, LeavingTheCannonPickClearsTheShipPanelsFlag) {
     auto& boat = make<TDask_CtrlBoat>();
     for (bool right : {false, true}) {
-        boat.cannonFlag = true;
+        boat.loadingLock = true;
         cursor->mode = 46;
         if (right) cursor->PickRightClick();
         else cursor->PickClick(0, 0, 10, 10);
-        EXPECT_FALSE(boat.cannonFlag) << right;
+        EXPECT_FALSE(boat.loadingLock) << right;
     }
 }
 

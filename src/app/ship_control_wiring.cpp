@@ -1,0 +1,135 @@
+#include "app/ship_control_wiring.h"
+
+#include "account/zor_dialogs.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "battle/deployment.h"
+#include "battle/kesh.h"
+#include "features/sea/dask_boatmanager.h"
+#include "features/sea/ship_control.h"
+#include "featurewin/dask_ctrlboat.h"
+#include "featurewin/ship_channel.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_controlform.h"
+#include "hud/zor_selecttalkerform.h"
+#include "ui/zor_cursor.h"
+
+namespace {
+
+TDask_CtrlBoat* ShipWindow() { return find<TDask_CtrlBoat>(); }
+
+bool ShipWindowShown() {
+    const auto* w = ShipWindow();
+    return w && w->visible;
+}
+
+// The window was shown when a battle began: it comes back when the battle ends.
+bool& ShipWindowBeforeBattle() {
+    static bool shown = false;
+    return shown;
+}
+
+void ShipWindowsForBattle(bool battle) {
+    auto* w = ShipWindow();
+    auto* panel = find<Tzor_ControlForm>();
+    if (battle) {
+        ShipWindowBeforeBattle() = w && w->visible;
+        if (!ShipWindowBeforeBattle()) return;
+        w->SetVisible(false);
+        if (panel) panel->SetVisible(true);
+        return;
+    }
+    if (!ShipWindowBeforeBattle()) return;
+    ShipWindowBeforeBattle() = false;
+    if (!w) return;
+    w->SetVisible(true);
+    if (panel) panel->SetVisible(false);
+}
+
+}  // namespace
+
+void WireShipControl() {
+    BoatManagerHooks& boat = TheBoatManagerHooks();
+    boat.crewListText = [] {
+        const auto* w = ShipWindow();
+        return w ? w->BuildCaptainJobs() : std::string();
+    };
+    boat.closeControlWindow = [] {
+        if (auto* w = ShipWindow()) w->CloseShipWindow();
+    };
+    boat.crewHoldsJob = [] {
+        const auto* w = ShipWindow();
+        return w && w->HoldsCrewJob();
+    };
+    boat.steeringClicked = [] {
+        if (auto* w = ShipWindow()) w->leaveRequested = false;
+    };
+    boat.steeringSent = [] {
+        if (auto* w = ShipWindow()) {
+            w->anchorToggle = 1;
+            w->SetCommandHint(2, "停泊"_gbk);
+        }
+    };
+
+    ShipControlHooks& ship = TheShipControlHooks();
+    ship.askPutToSea = [] {
+        if (auto* ask = find<Tzor_OKCancelForm>())
+            ask->AskWithId(927, "确定要出海吗？"_gbk, [](bool ok, int32_t) {
+                if (auto* boats = find<TDask_BoatManager>()) boats->ConfirmPutToSea(ok);
+            });
+    };
+
+    Tzor_SelectTalkerForm::otherTarget = [](const std::string& name) {
+        if (!ShipWindowShown()) return false;
+        ShipWindow()->SetTalkTargetByName(name);
+        return true;
+    };
+    TheBattleScreenHooks().shipWindows = ShipWindowsForBattle;
+    // The melee's battle map follows the ship kinds: the deployment shifts the NPC side for the big ships.
+    TheDeploymentHooks().shipWindowState = []() -> uint8_t {
+        const auto* w = ShipWindow();
+        return w ? w->shipKind : 0;
+    };
+
+    CommandPanelServices& panel = Tzor_CommandForm::services;
+    panel.shipControlVisible = ShipWindowShown;
+    panel.shipChannel = [] {
+        const auto* w = ShipWindow();
+        return w && w->channelButton ? w->channelButton->channel : 0;
+    };
+    panel.setShipChannel = [](int32_t channel, bool quiet) {
+        auto* w = ShipWindow();
+        if (!w) return;
+        if (quiet) w->SetChannel(channel);
+        else w->SelectChannel(channel);
+    };
+}
+
+void UnwireShipControl() {
+    BoatManagerHooks& boat = TheBoatManagerHooks();
+    boat.crewListText = nullptr;
+    boat.closeControlWindow = nullptr;
+    boat.crewHoldsJob = nullptr;
+    boat.steeringClicked = nullptr;
+    boat.steeringSent = nullptr;
+    TheShipControlHooks().askPutToSea = nullptr;
+    Tzor_SelectTalkerForm::otherTarget = nullptr;
+    TheBattleScreenHooks().shipWindows = nullptr;
+    TheDeploymentHooks().shipWindowState = nullptr;
+    CommandPanelServices& panel = Tzor_CommandForm::services;
+    panel.shipControlVisible = nullptr;
+    panel.shipChannel = nullptr;
+    panel.setShipChannel = nullptr;
+}
+
+void WireShipControlCursor(Tzor_Cursor& cursor) {
+    cursor.hooks.cannonShot = [](Tzor_Cursor::CannonShot& shot) {
+        const auto* w = ShipWindow();
+        if (!w || w->myGunCode == 0) return false;
+        shot.captainId = w->CaptainId();
+        shot.gun = w->myGunCode;
+        shot.ammunition = static_cast<uint8_t>(w->elevation);
+        shot.firing = w->cannonClass;
+        return true;
+    };
+}
