@@ -104,6 +104,7 @@ void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/decorations_wiring.h"
 #include "app/hq_menu_wiring.h"
 #include "app/machines_wiring.h"
+#include "app/card_gift_wiring.h"
 #include "app/cart_windows_wiring.h"
 #include "app/item_families_wiring.h"
 
@@ -202,6 +203,7 @@ void WireHandlerHooks(TForm1& form) {
     WireCartWindows();  // ticket and timetable windows, the horse stable and menu, the mount at scene changes; chains onto the service slot
     WireWeaponServices();  // weapon upgrade, gun bullets, the bonus window and the attribute-weapon tables
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows; chains onto the bag's world snapshot
+    WireCardGift();  // card collection, daily gift, item exchange; chains onto the bag's item uses
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -248,6 +250,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireCardGift();  // wired last: it chains onto the bag's item uses
     UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
     UnwireWeaponServices();
     UnwireCartWindows();  // wired after the storage services: its service slots chain over theirs
