@@ -56,7 +56,7 @@ std::string PracticeCardCollection::LoginState(const Player& p) const {
 }
 
 std::vector<std::string> PracticeCardCollection::Greeting(int32_t player, std::string_view account, int32_t today) {
-    if (account.rfind("gift", 0) != 0) return {};
+    if (account.find("gift") == std::string_view::npos) return {};
     Player& p = players[player];
     p.streak = 3;
     p.taken = false;

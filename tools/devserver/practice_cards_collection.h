@@ -6,7 +6,7 @@
 //   holds, in a slot of the set that names it and is not yet in, sets the card flag (169 [151][53]) and
 //   takes the card; a claim [12][4][set u16] of a whole set not yet claimed sets the reward flag
 //   (169 [151][55]) and gives the reward; anything else is refused in the log.
-// - Daily gift: accounts starting with "gift" enter with today's gift waiting (93 [4][1]: streak 3, not
+// - Daily gift: accounts whose name holds "gift" ("testergift") enter with today's gift waiting (93 [4][1]: streak 3, not
 //   taken), "/dailygift [N]" sends the same state with streak N; a claim [193][4][2] of a waiting gift
 //   gives the day's items (item 30000 + day, day pieces, as the data kit's gift table) and answers the
 //   new state, a second claim the same day is refused.
@@ -43,7 +43,7 @@ struct PracticeCollectionAnswer {
 
 class PracticeCardCollection {
 public:
-    // What a player entering the world gets: the waiting gift for "gift..." accounts, nothing else.
+    // What a player entering the world gets: the waiting gift for "...gift..." accounts, nothing else.
     std::vector<std::string> Greeting(int32_t player, std::string_view account, int32_t today);
     PracticeCollectionAnswer Chat(int32_t player, std::string_view message, int32_t today);
     PracticeCollectionAnswer Answer(int32_t player, std::string_view request, int32_t today);
