@@ -11,6 +11,7 @@
 #include "features/events/stage_events.h"
 #include "featurewin/card_collection.h"
 #include "media/zor_file.h"
+#include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -36,6 +37,7 @@ protected:
     Made<Tzor_Role> role;
     Made<StageEvents> events;
     Made<Tzor_OKCancelForm> ask;
+    Made<Tzor_Chinese> text;  // the set list draws its lines with markup
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
 
     CardWindow() {
@@ -103,7 +105,7 @@ TEST_F(CardWindow, HandingInAsksThenSendsAndTheClaimChecksTheFlags) {
     TCard_ItemImage* card = w.cellList[0];
     ASSERT_EQ(card->item, 16102);
     card->DoubleClick();
-    EXPECT_TRUE(ask->visible);
+    EXPECT_EQ(manager->modalWindow, find<Tzor_OKCancelForm>());
     EXPECT_EQ(GbkToUtf8(ask->prompt), "你确定要把[card16102]加入[One]");
     ask->OKClick();
     manager->ProcessQueues();
