@@ -20,6 +20,7 @@
 #include "app/home_storage_wiring.h"  // --- the jewel box and the portable windows ---
 #include "app/dice_wiring.h"  // --- the dice tables ---
 #include "app/auction_wiring.h"  // --- the auction house, the mall, the card market and bounties ---
+#include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
 #include "featurewin/auction_house.h"
 #include "features/tablegames/quen_dice.h"
 #include "features/tablegames/quen_multidice.h"
@@ -155,6 +156,8 @@ struct Game {
         };
         // --- the auction house: results, queues and own lots reach its main window; the catalogue opens the mall ---
         WireAuction();
+        // --- the daily login state opens the gift window, which draws from the state it carries ---
+        WireCardGift();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);

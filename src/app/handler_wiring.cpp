@@ -105,6 +105,7 @@ void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/decorations_wiring.h"
 #include "app/hq_menu_wiring.h"
 #include "app/machines_wiring.h"
+#include "app/card_gift_wiring.h"
 #include "app/cart_windows_wiring.h"
 #include "app/item_families_wiring.h"
 #include "app/ship_control_wiring.h"
@@ -206,6 +207,7 @@ void WireHandlerHooks(TForm1& form) {
     WireWeaponServices();  // weapon upgrade, gun bullets, the bonus window and the attribute-weapon tables
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows; chains onto the bag's world snapshot
     WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
+    WireCardGift();  // card collection, daily gift, item exchange; chains onto the bag's item uses
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -252,6 +254,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireCardGift();  // wired last: it chains onto the bag's item uses
     UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage
     UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
     UnwireWeaponServices();

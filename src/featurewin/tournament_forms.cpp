@@ -597,54 +597,6 @@ void Tzor_FactionHistoryForm::ShowEdition(uint16_t sect, uint16_t held, uint16_t
     Bring();
 }
 
-// ---- Tzor_PrizeForm ------------------------------------------------------------------------------------
-
-Tzor_PrizeForm::Tzor_PrizeForm() { SetBounds(140, 60, 511, 413); }
-Tzor_PrizeForm::~Tzor_PrizeForm() { forget<Tzor_PrizeForm>(this); }
-
-void Tzor_PrizeForm::Draw() {
-    Painter().DrawPic(picture, left, top, true);
-    const UiPoint o = GetClientOrigin();
-    for (int c = 0; c < CellCount; ++c) {
-        if (cells[c] == 0) continue;
-        const int32_t x = c < 18 ? 128 + 40 * (c / 3) : 118 + 40 * (c - 18);
-        const int32_t y = c < 18 ? 91 + 40 * (c % 3) : 275;
-        Painter().DrawItemIcon(o.x + x, o.y + y, cells[c], true);
-    }
-}
-
-void Tzor_PrizeForm::Clear() { cells.fill(0); }
-
-void Tzor_PrizeForm::ShowPrizes(int32_t count, std::span<const uint16_t> values, uint8_t aPlace, int32_t high) {
-    Clear();
-    place = aPlace;
-    if (aPlace < 1 || aPlace > 3) return;
-    const auto& row = PrizeChoiceTable[aPlace - 1];
-    count = std::clamp<int32_t>(count, 0, std::min<int32_t>(high + 1, static_cast<int32_t>(values.size())));
-    if (count == 0) {
-        for (int i = 0; i < 3; ++i) cells[18 + i] = row[i];
-        for (int i = 0; i < 6; ++i) cells[3 * i] = row[3 + i];
-        for (int i = 0; i < 6; ++i) cells[3 * i + 1] = row[9 + i];
-        return;
-    }
-    std::array<bool, 15> used{};
-    int p = 0;
-    for (int32_t k = 0; k < count && p < 3; ++k) {
-        const auto* it = std::find(row.begin(), row.end(), values[static_cast<size_t>(k)]);
-        if (it == row.end() || values[static_cast<size_t>(k)] == 0) continue;
-        const auto l = static_cast<size_t>(it - row.begin());
-        if (used[l]) continue;
-        used[l] = true;
-        cells[18 + p++] = row[l];
-    }
-    int n = 0;
-    for (size_t l = 0; l < row.size() && n < 18; ++l) {
-        if (used[l] || row[l] == 0) continue;
-        cells[3 * (n % 6) + n / 6] = row[l];
-        ++n;
-    }
-}
-
 // ---- Trald_SelectNpcRole -------------------------------------------------------------------------------
 
 namespace {

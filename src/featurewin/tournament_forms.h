@@ -1,6 +1,6 @@
 #pragma once
 // The tournament windows: the sign-up result box, the query windows of the three tournaments and their
-// past editions, the prize choice, the hero role choice, the tournament menu window and the duel
+// past editions, the hero role choice, the tournament menu window and the duel
 // character choice. Each is a single global instance (FormInstance). The query windows only hide when
 // closed and are reused; the choice windows free themselves.
 #include <array>
@@ -12,6 +12,7 @@
 
 #include "base/hook.h"
 #include "featurewin/rald_pop5.h"  // the conference menu, which the tournament openers show
+#include "featurewin/prize_choice.h"  // the prize choice, which the tournament messages open
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
@@ -191,13 +192,6 @@ protected:
     void MenuClicked(int32_t entry) override;
 };
 
-// The prize items of the three places; 0 is no item.
-inline constexpr std::array<std::array<uint16_t, 15>, 3> PrizeChoiceTable{{
-    {12020, 11025, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031, 13061, 11197, 11198, 18136, 18137},
-    {12170, 11173, 12172, 14090, 15114, 12174, 11175, 12176, 27172, 18111, 13100, 11195, 11196, 18134, 18135},
-    {12169, 11172, 12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110, 13099, 11193, 11194, 18132, 18133},
-}};
-
 // The equipment of the three tournament prize sets (0 is no item); no other prize may hand them on.
 inline constexpr std::array<std::array<uint16_t, 30>, 3> TournamentPrizeItems{{
     {12020, 11025, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031, 13061, 11197, 11198, 18136, 18137},
@@ -212,22 +206,6 @@ inline bool IsTournamentPrizeItem(uint16_t item) {
             if (i == item) return true;
     return false;
 }
-
-// The prize choice of a top-three place: 18 grid cells (cell 3 c + r, column c, row r) and the three
-// order cells 18..20 of the preferences. A cell is shown exactly when it holds an item.
-class Tzor_PrizeForm : public Tzor_Form {
-public:
-    static constexpr int CellCount = 21;
-    Tzor_PrizeForm();
-    ~Tzor_PrizeForm() override;
-    void Draw() override;
-    void Clear();
-    // The place's items: those the server listed go to the order cells in their order, the rest of the
-    // place's row fills the grid; high is the last valid index of values.
-    void ShowPrizes(int32_t count, std::span<const uint16_t> values, uint8_t place, int32_t high);
-    std::array<uint16_t, CellCount> cells{};
-    uint8_t place = 0;
-};
 
 // The hero role choice before a match of the hero-role tournament: 36 roles, nine to a page, 45 seconds.
 class Trald_SelectNpcRole : public Tzor_Form {

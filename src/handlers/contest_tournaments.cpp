@@ -170,6 +170,8 @@ void HandlePrizeChoice(uint8_t, std::string_view body) {
     const uint8_t place = bytes::At(body, 1), result = bytes::At(body, 2);
     if (result == 9) return notices::Notice("选择奖品之时限已过"_gbk, 0);
     if (result == 10) return notices::Notice("你不是前三名"_gbk, 0);
+    // Only the first three places choose; another place would open an empty window.
+    if (place < 1 || place > 3) throw RangeError();
     Tzor_PrizeForm& form = FormInstance<Tzor_PrizeForm>();
     form.Clear();
     constexpr size_t MaxPrizes = 8;
@@ -178,7 +180,8 @@ void HandlePrizeChoice(uint8_t, std::string_view body) {
         if (values.size() == MaxPrizes) throw RangeError();
         values.push_back(bytes::GetU16(body, pos));
     }
-    form.ShowPrizes(static_cast<int32_t>(values.size()), values, place, 7);
+    form.Fill(static_cast<int32_t>(values.size()), values, place, 7);
+    form.SetVisible(true);  // hidden by its last OK or Cancel
     the<Tzor_MenuHandler>().SetFocus(&form);
 }
 

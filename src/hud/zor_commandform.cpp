@@ -341,7 +341,7 @@ constexpr CfRule CfRules[] = {
     {8017, 8017, cmdrules::SystemCommandRule},
     {8019, 8019, cmdrules::SystemCommandRule},
     {8021, 8023, cmdrules::SystemCommandRule},
-    {8029, 8030, cmdrules::SystemCommandRule},
+    {8029, 8031, cmdrules::SystemCommandRule},
     {8032, 8032, cmdrules::SystemCommandRule},
     {8034, 8037, cmdrules::SystemCommandRule},
     // character deletion asks for both passwords first

@@ -252,6 +252,7 @@ void SystemCommandRule(Tzor_CommandForm&, int32_t command) {
     case 8023: return ItemMall();
     case 8029: return Open(TheSystemCommandServices().openItemExchange);
     case 8030: return Open(TheSystemCommandServices().openDailyGift);
+    case 8031: return Open(TheSystemCommandServices().openCardCollection);
     case 8032: return Tips();
     case 8034: return LightEffects();
     case 8035: return Open(TheSystemCommandServices().openReceivedObjects);

@@ -31,6 +31,8 @@ struct SystemCommandServices {
     // New item-exchange and daily-gift windows, registered and shown.
     Hook<void()> openItemExchange{"SystemCommandServices.openItemExchange"};
     Hook<void()> openDailyGift{"SystemCommandServices.openDailyGift"};
+    // Command 8031: the card collection window, read from its files and shown.
+    Hook<void()> openCardCollection{"SystemCommandServices.openCardCollection"};
     // The received-objects window of the received-objects list.
     Hook<void()> openReceivedObjects{"SystemCommandServices.openReceivedObjects"};
     // The role's three pill records of the potion timers.

@@ -226,20 +226,28 @@ TEST_F(Tournaments, PrizeChoice) {
     Tzor_PrizeForm* form = find<Tzor_PrizeForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->place, 2);
-    EXPECT_EQ(form->cells[18], 12170);
-    EXPECT_EQ(form->cells[19], 11173);
-    EXPECT_EQ(form->cells[20], 0);   // 99 is not a prize of the place
-    EXPECT_EQ(form->cells[0], 12172);  // the rest of the row from the first grid cell on
+    EXPECT_EQ(form->Item(18), 12170);
+    EXPECT_EQ(form->Item(19), 11173);
+    EXPECT_EQ(form->Item(20), 0);   // 99 is not a prize of the place
+    EXPECT_EQ(form->Item(0), 12172);  // the rest of the row from the first grid cell on
     EXPECT_EQ(the<Tzor_MenuHandler>().focus, form);
 
     // A ninth value ends the message after the window was emptied; a lone byte is cut.
     EXPECT_THROW(Send({7, 1, 0}, std::string(18, '\1')), RangeError);
-    EXPECT_EQ(form->cells, (std::array<uint16_t, 21>{}));
+    for (int c = 0; c < Tzor_PrizeForm::CellCount; ++c) EXPECT_EQ(form->Item(c), 0) << c;
     EXPECT_THROW(Send({7, 1, 0, 5}), RangeError);
     Send({7, 1, 0}, std::string(16, '\0'));  // eight values, none a prize: the whole row in the grid
-    EXPECT_EQ(form->cells[18], 0);
-    EXPECT_EQ(form->cells[0], PrizeChoiceTable[0][0]);
-    EXPECT_EQ(form->cells[1], PrizeChoiceTable[0][6]);
+    EXPECT_EQ(form->Item(18), 0);
+    EXPECT_EQ(form->Item(0), PrizeChoiceTable[0][0]);
+    EXPECT_EQ(form->Item(1), PrizeChoiceTable[0][6]);
+
+    // Only places 1..3 choose: another place drops the message and leaves the window as it was.
+    for (uint8_t badPlace : {0, 4}) {
+        SCOPED_TRACE(int(badPlace));
+        EXPECT_THROW(Send({7, badPlace, 0}, U16(12020)), RangeError);
+        EXPECT_EQ(form->place, 1);
+        EXPECT_EQ(form->Item(0), PrizeChoiceTable[0][0]);
+    }
 }
 
 TEST_F(Tournaments, HeroRoleSlotsAndTheChoiceWindow) {

@@ -82,6 +82,7 @@ struct SystemCommandWindows : ::testing::Test {
         w.openItemMall = record("mall");
         w.openItemExchange = record("exchange");
         w.openDailyGift = record("daily gift");
+        w.openCardCollection = record("cards");
         w.openReceivedObjects = record("received");
         w.askAuctionSearch = [this](const std::string&) { opened.emplace_back("auction search"); };
     }
@@ -148,6 +149,7 @@ TEST_F(SystemCommandWindows, EachCommandOpensItsWindowOrSendsItsRequest) {
         {8023, "", ScWire({0xC1, 0x06, 0x02})},  // so is the mall's catalogue
         {8029, "exchange", ""},
         {8030, "daily gift", ""},
+        {8031, "cards", ""},
         {8035, "received", ""},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // The catalogues the practice server reads, one line each; a new catalogue adds its line here.
 #include "devserver/practice_catalogue.h"
+#include "devserver/practice_cards_collection.h"
 #include "devserver/practice_conference.h"
 #include "devserver/practice_feature_choices.h"
 #include "devserver/practice_machines.h"
@@ -12,6 +13,7 @@ PracticeCatalogue MakePracticeCatalogue() {
     AddCatalogueServices(catalogue);
     AddFeatureChoiceCatalogue(catalogue);  // --- the list window's feature choices ---
     AddConferenceCatalogue(catalogue);  // --- the conference menu and the famous-sect slots ---
+    AddCardCollectionCatalogue(catalogue);  // --- the item exchange ---
     AddMachinesCatalogue(catalogue);  // --- the prize machines and the poke board ---
     AddCatalogueA(catalogue);
     AddCatalogueB(catalogue);

@@ -350,6 +350,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             Deliver(a.relays);
         }
+    // --- card hand-ins and claims, the daily gift, item exchanges (practice_cards_collection.h) ---
+    if ((type == 12 || type == 150 || type == 193) && s.inWorld)
+        if (PracticeCollectionAnswer a = cardCollection_.Answer(s.ownId, message, PracticeCardCollection::Today()); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     // --- the conference menu and the famous-sect slots (practice_conference.h) ---
     if ((type == 49 || type == 155) && s.inWorld)
         if (PracticeConferenceAnswer a = conference_.Answer(s.ownId, message); !a.log.empty()) {
@@ -1007,6 +1013,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
             return Log(s, a.log);
         }
+    // --- "/cardkit" and "/dailygift [N]" (practice_cards_collection.h) ---
+    if (s.inWorld)
+        if (PracticeCollectionAnswer a = cardCollection_.Chat(s.ownId, message, PracticeCardCollection::Today()); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            return Log(s, a.log);
+        }
     // --- the conference menu and the famous-sect slots (practice_conference.h) ---
     if (s.inWorld) {
         std::vector<int32_t> others;
@@ -1326,6 +1338,7 @@ void DevServer::SelectRole(Session& s) {
         for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
     }
     for (const std::string& m : wishes_.Greeting()) Send(s, s.codec.Encode(m));  // --- wish lanterns ---
+    for (const std::string& m : cardCollection_.Greeting(s.ownId, s.account, PracticeCardCollection::Today())) Send(s, s.codec.Encode(m));  // --- the daily gift ---
     // --- ships at sea: the own ship boards, the others and an NPC ship come into view ---
     if (sailor)
         for (const std::string& m : PracticeSea::Greeting(s.ownId, s.x, s.y)) {

@@ -39,6 +39,7 @@
 #include "devserver/practice_famous.h"  // --- the famous-sect event ---
 #include "devserver/practice_event_npcs.h"  // --- event NPCs and battle mines ---
 #include "devserver/practice_conference.h"  // --- the conference menu and the famous-sect slots ---
+#include "devserver/practice_cards_collection.h"  // --- card hand-ins, the daily gift, exchanges ---
 #include "devserver/practice_siege.h"
 #include "devserver/practice_stalls.h"
 #include "devserver/practice_housing.h"
@@ -350,6 +351,7 @@ public:
     PracticeConference& Conference() { return conference_; }
 private:
     PracticeConference conference_;
+    PracticeCardCollection cardCollection_;  // card hand-ins, the daily gift and exchanges (practice_cards_collection.h)
     // --- headquarters sieges, the NPC dialogue and the stall scripts (practice_siege.h, practice_stalls.h) ---
 public:
     PracticeHqSiege& HqSiege() { return hqSiege_; }
