@@ -231,8 +231,9 @@ TEST(HouseEngineLayouts, BeginEditingCopiesTheFloorIntoTheWorkingLayout) {
     EXPECT_EQ(replaced, (std::vector<uint16_t>{12}));
     EXPECT_EQ(engine->Store.Count(120), 1);
     EXPECT_EQ(engine->Draw.Counts[1], 1);
-    engine->Store.StoreFloorRecord(300, 1, 1, 1, 1, 1);
+    engine->Store.StoreFloorRecord(12, 1, 256, 1, 1, 1);
     EXPECT_THROW(engine->BeginEditing(), RangeError);
+    EXPECT_EQ(engine->Store.Count(120), 1);  // refused before the working layout changed
 }
 
 }  // namespace

@@ -333,18 +333,21 @@ void KInteriorEngine::SwapWorkingAndSpare() {
 }
 
 void KInteriorEngine::BeginEditing() {
+    const int32_t current = Store.CurrentIndex();
+    const std::vector<KLayoutRecord> records = current >= 0 ? Store.Layout(current) : std::vector<KLayoutRecord>{};
+    // The editor's layouts carry kind, column and row as bytes: a layout beyond them is refused before
+    // anything changes.
+    for (const KLayoutRecord& r : records) {
+        if (r.Kind != 0 && (r.Kind > 255 || r.Col > 255 || r.Row > 255)) throw RangeError("layout record beyond 255");
+        if (r.Kind != 0 && kind_ == InteriorKind::Headquarters) KLayoutStore::UnitCodeOf(r.Kind);  // 1..162 only
+    }
     const int32_t working = Store.WorkingIndex();
     for (KLayoutRecord& r : Store.Layout(working)) r = KLayoutRecord{};
     Store.Count(working) = 0;
-    const int32_t current = Store.CurrentIndex();
-    if (current >= 0) {
-        const std::vector<KLayoutRecord> records = Store.Layout(current);
-        for (const KLayoutRecord& r : records) {
-            if (r.Kind == 0) continue;
-            if (r.Kind > 255 || r.Col > 255 || r.Row > 255) throw RangeError("layout record beyond 255");
-            if (kind_ == InteriorKind::House && placeForEditing) placeForEditing(r);
-            else Store.AddWorkingRecord(r.Kind, r.Col, r.Row, r.Layer, r.Width, r.Depth);
-        }
+    for (const KLayoutRecord& r : records) {
+        if (r.Kind == 0) continue;
+        if (kind_ == InteriorKind::House && placeForEditing) placeForEditing(r);
+        else Store.AddWorkingRecord(r.Kind, r.Col, r.Row, r.Layer, r.Width, r.Depth);
     }
     RedrawWorkingLayout();
 }
