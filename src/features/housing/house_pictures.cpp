@@ -1,5 +1,6 @@
 #include "features/housing/house_pictures.h"
 
+#include <array>
 #include <cstdio>
 
 #include "base/errors.h"
@@ -133,12 +134,18 @@ std::string KPictureCache::PictureName(uint16_t picture) {
 }
 
 KCorrection KPictureCache::CorrectionOf(InteriorKind kind, uint16_t picture) {
-    const auto find = [picture](const auto& table) {
-        for (const KPictureShiftRow& s : table)
-            if (picture >= s.first && picture <= s.last) return KCorrection{s.dx, s.dy};
-        return KCorrection{};
-    };
-    return kind == InteriorKind::House ? find(KHousePictureShifts) : find(KHqPictureShifts);
+    // Every corrected picture lies below 1024: the rows are spread into one table per kind once.
+    using Table = std::array<KCorrection, 1024>;
+    static const std::array<Table, 2> tables = [] {
+        std::array<Table, 2> t{};
+        for (const KPictureShiftRow& s : KHousePictureShifts)
+            for (uint32_t p = s.first; p <= s.last; ++p) t[0][p] = {s.dx, s.dy};
+        for (const KPictureShiftRow& s : KHqPictureShifts)
+            for (uint32_t p = s.first; p <= s.last; ++p) t[1][p] = {s.dx, s.dy};
+        return t;
+    }();
+    if (picture >= 1024) return {};
+    return tables[kind == InteriorKind::House ? 0 : 1][picture];
 }
 
 uint16_t KPictureCache::TintColour(int32_t tint) { return tint >= 1 && tint <= 9 ? KPieceTintColours[tint] : 0; }
