@@ -187,6 +187,10 @@ TEST(HouseEngineLayouts, LoadingPlacesPiecesAndRebuildsTheBlocking) {
     EXPECT_EQ(engine->Draw.Entries[1][0].Col, 40);
     EXPECT_EQ(engine->Draw.Entries[0][0].RecordIndex, 1);
     EXPECT_EQ(engine->Pieces.CurrentKind, 7);  // the editor's selection is kept
+    EXPECT_EQ(engine->CategoryOfKind(27), 25);
+    scene.map = 1000;
+    EXPECT_EQ(engine->CategoryOfKind(27), 0);  // not a house map
+    scene.map = 23003;
     // A floor whose layout would be a working copy loads nothing.
     scene.map = 23061;
     engine->LoadCurrentLayout();

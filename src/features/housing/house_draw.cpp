@@ -80,6 +80,14 @@ int32_t KInteriorEngine::LayerOfKind(int32_t kind, uint8_t kindClass) const {
     return 1;
 }
 
+uint16_t KInteriorEngine::CategoryOfKind(int32_t kind) const {
+    if (kind_ == InteriorKind::House) {
+        const int32_t map = Store.scene ? Store.scene().map : 0;
+        if (map / 1000 != 23 && map / 1000 != 24) return 0;
+    }
+    return Pieces.CategoryOfKind(kind);
+}
+
 void KInteriorEngine::ClearDrawTables() {
     Draw.Clear();
     std::fill(WallGrid.begin(), WallGrid.end(), KWallSlot{});
