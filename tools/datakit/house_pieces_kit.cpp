@@ -136,11 +136,6 @@ std::vector<PieceKitPictureSpec> HqPieceKitPictures() {
             {1217, 120, gateMiddle(13, 14, 15)}};
 }
 
-struct PieceKitKind {
-    int32_t kind;
-    fixtures::KindSpec spec;
-};
-
 // The house kinds: four orientations each; kinds 1..2 and 3..4 of a category alternate the turned picture.
 std::vector<fixtures::KindSpec> HousePieceKitKinds() {
     std::vector<fixtures::KindSpec> kinds(78, fixtures::KindSpec{0, 0, 0, {}, true});

@@ -143,9 +143,9 @@ KPieceDrawContext KInteriorEngine::Context() const {
     ctx.attrs = &Pieces.Attrs();
     ctx.phases = const_cast<KAnimationPhases*>(&Phases);
     ctx.passCounter = Phases.PassCounter();
-    ctx.hitObject = hitObject;
-    ctx.drawBeast = drawBeast;
-    ctx.onHit = onHit;
+    ctx.hitObject = hitObject ? &hitObject : nullptr;
+    ctx.drawBeast = drawBeast ? &drawBeast : nullptr;
+    ctx.onHit = onHit ? &onHit : nullptr;
     return ctx;
 }
 
