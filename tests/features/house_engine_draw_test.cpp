@@ -44,7 +44,7 @@ struct DrawTestKit {
         engine = std::make_unique<KInteriorEngine>(kind, std::make_unique<KPictureCache>(kind, std::move(archives), 0));
         EXPECT_TRUE(engine->Pieces.LoadPieceBytes(
             fixtures::PieceAttrFile({{0, 0, 0, 0}, {5, 0, 0, 0}, {6, 1, 0, 0}, {40, 0, 0, 3}, {5000, 0, 0, 0}}),
-            fixtures::KindFile({fixtures::KindSpec{}}, fixtures::TestInteriorKindKeys), fixtures::TestInteriorKindKeys));
+            fixtures::KindFile({fixtures::KindRecipe{}}, fixtures::TestInteriorKindKeys), fixtures::TestInteriorKindKeys));
         engine->Store.scene = [this] { return scene; };
         engine->Target = &target;
         engine->Grid.SetSpans({1096, 640});

@@ -17,7 +17,7 @@
 
 namespace {
 
-using fixtures::KindSpec;
+using fixtures::KindRecipe;
 
 // An engine whose kind k (1..170) is one piece, picture 500 + k, at its own cell, footprint 1 x 1; kinds
 // 69..74 are floor covers in houses. No pictures: the cache reads an empty archive.
@@ -25,7 +25,7 @@ std::unique_ptr<KInteriorEngine> LayoutsTestEngine(InteriorKind kind, KSceneRef*
     std::vector<std::unique_ptr<Tzor_MrgFile>> archives;
     archives.push_back(Tzor_MrgFile::FromBytes(fixtures::BuildMrg({})));
     auto engine = std::make_unique<KInteriorEngine>(kind, std::make_unique<KPictureCache>(kind, std::move(archives), 0));
-    std::vector<KindSpec> kinds(171);
+    std::vector<KindRecipe> kinds(171);
     for (size_t k = 1; k < kinds.size(); ++k) kinds[k] = {0, 1, 1, {{static_cast<uint16_t>(500 + k), 0, 0}}};
     EXPECT_TRUE(engine->Pieces.LoadPieceBytes(fixtures::PieceAttrFile({}), fixtures::KindFile(kinds, fixtures::TestInteriorKindKeys),
                                               fixtures::TestInteriorKindKeys));
