@@ -191,7 +191,8 @@ int32_t KPictureCache::DrawPiece(const KPieceDrawContext& ctx, int32_t viewX, in
         if (ctx.drawBeast) (*ctx.drawBeast)(picture, at.x, at.y);
         return -1;
     }
-    const KPictureAttr attr = ctx.attrs ? ctx.attrs->Of(picture) : KPictureAttr{};
+    static const KPictureAttr noAttr{};
+    const KPictureAttr& attr = ctx.attrs ? ctx.attrs->Of(picture) : noAttr;
     KCorrection shift = CorrectionOf(kind_, picture);
     if (!house && battle && picture == 912) shift.dy += ctx.passCounter * 10 - 180;
     uint16_t drawn = picture;
