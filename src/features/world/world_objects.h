@@ -221,15 +221,33 @@ private:
     std::array<bool, 32> loaded_{};
 };
 
-// Per-object animation and drawing (world_objects_draw.cpp).
+namespace platform {
+class Surface;
+}
+
+// Per-object animation and drawing (world_objects_draw.cpp). The main pass draws into the scene picture
+// (hit-testing the pointer) and merges lights into the light picture; the label and hover passes draw
+// onto the back surface.
 void AnimateWorldObject(TDask_ItemNpc& object, uint32_t now);
 void DrawWorldObject(TDask_ItemNpc& object, int32_t viewX, int32_t viewY);
-void DrawWorldObjectOverlay(TDask_ItemNpc& object, int32_t viewX, int32_t viewY);
-void DrawWorldObjectHoverText(TDask_ItemNpc& object, int32_t viewX, int32_t viewY);
+void DrawWorldObjectOverlay(TDask_ItemNpc& object, int32_t viewX, int32_t viewY, platform::Surface& back);
+void DrawWorldObjectHoverText(TDask_ItemNpc& object, int32_t viewX, int32_t viewY, platform::Surface& back);
+// A light halo of size 1..4 centred on the screen point, merged into the light picture.
+void AddObjectLight(const TDask_ItemNpc& object, int32_t size, int32_t cx, int32_t cy);
+// The double hour (0..11) of the game clock in which camp fires light up: night.
+bool IsCampfireLightHour(int32_t doubleHour);
 
 // The player's clicks on objects (world_objects_actions.cpp).
 void ClickWorldObject(TDask_ItemNpc& object);
 void RoastPointerClick(TDask_ItemNpc& object);
+// The camp fire whose 96 x 96 box holds the map point, null when none (the roast pointer's click).
+TDask_ItemNpc* CampfireAtPoint(int32_t mapX, int32_t mapY);
+
+// What the pointer's picks keep for a click on a world object: the wish waiting for the wish tree.
+struct WorldObjectPicks {
+    std::string wishText;  // GBK, at most 32 bytes
+};
+WorldObjectPicks& TheWorldObjectPicks();
 
 // What the table asks of the layers above it.
 struct WorldObjectHooks {
@@ -241,5 +259,7 @@ struct WorldObjectHooks {
     Hook<bool()> roastingOpen{"WorldObjectHooks.roastingOpen"};
     Hook<int32_t()> roastingSlot{"WorldObjectHooks.roastingSlot"};
     Hook<void()> closeRoasting{"WorldObjectHooks.closeRoasting"};
+    // The placing step of a snowman (4) or sand castle (6) at the pointer, when the player owns none.
+    Hook<void(int32_t kind)> placeAtPointer{"WorldObjectHooks.placeAtPointer"};
 };
 WorldObjectHooks& TheWorldObjectHooks();
