@@ -1,6 +1,7 @@
 #include "devserver/practice_world_objects.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 #include "base/bytes.h"
@@ -166,9 +167,15 @@ PracticeWorldObjects::Answer PracticeWorldObjects::Chat(int32_t speaker, uint16_
             bytes::PutU8(m, count);
         }
         a.relays = {PwoTo(speaker, m)};
-    } else if (PwoIs(request, "/grillon")) {
-        grills_[speaker];
-        a.relays = {PwoEveryone({char(184), char(22), char(speaker), char(speaker >> 8), char(speaker >> 16), char(speaker >> 24)})};
+    } else if (const size_t at = request.rfind("/grillon "); at != std::string_view::npos) {
+        const std::string number(request.substr(at + 9));
+        char* end = nullptr;
+        const long fire = std::strtol(number.c_str(), &end, 10);
+        if (end == number.c_str() || *end != 0 || fire < 0 || fire > 0x7FFFFFFF) return a;
+        grills_[static_cast<int32_t>(fire)];
+        std::string m = PwoHead(22);
+        bytes::PutI32(m, static_cast<int32_t>(fire));
+        a.relays = {PwoEveryone(m)};
     } else if (PwoIs(request, "/sandcastle")) {
         castles_[speaker] = 15;
         a.relays = {PwoEveryone(CastleBuilt(speaker, x, static_cast<uint16_t>(y + 40), 1)),

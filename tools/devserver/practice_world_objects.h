@@ -5,7 +5,7 @@
 // the grill); 21 takes a roasted food off (184/28, 184/30: it comes back to the bag); 91 works on a sand
 // castle (184/91, 20 more each time; at 100 184/95 with the organisation's total); 162 hangs a wish on the
 // wish tree (184/163 for everyone). Chat: "/worlditems" gives the speaker the camp-fire kit, the grill,
-// sand and raw food (119); "/grillon" sets a grill on the speaker's fire; "/sandcastle"
+// sand and raw food (119); "/grillon N" sets a grill on fire N; "/sandcastle"
 // builds the speaker's castle where he stands (184/92 for everyone, 184/94 to him); "/wishtree" plants
 // the wish tree of the map at the speaker (184/162, lit for 60 s); "/workareas" lays a wood, a fishing and
 // a mining area around him (189/2), "/workareasoff" takes them back. Every message sent is logged with
