@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/dask_barbecue.h"
+#include "features/events/feature_event_state.h"
 #include "features/world/world_objects.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -22,6 +23,7 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
 namespace world_objects_test {
@@ -281,6 +283,47 @@ TEST_F(WorldObjects, LightChaseRunsBothWays) {
     table->ChaseRunning = true;
     table->StepLightChase();
     EXPECT_FALSE(table->ChaseRunning);
+}
+
+// The own character 100 pixels from the fire's point asks to open its grill; 101 pixels is too far; a fire
+// without a grill, or a click outside the fire's 96 x 96 box, asks nothing.
+TEST_F(WorldObjects, CampfireClickByDistanceAndGrill) {
+    Made<Tzor_MapCtrl> map;
+    Made<Tzor_MenuHandler> windows;
+    Made<FeatureEventState> events;
+    Tzor_Man& own = *men->GetMan(men->AddMan(WotOwnId));
+    table->AddObject(77, TDask_ItemNpc::Campfire, 1000, 1000, 1, 0);  // corner (948, 924), point (1000, 1000)
+    table->AddObject(78, TDask_ItemNpc::Campfire, 2000, 2000, 255, 0);
+    map->viewX = 900, map->viewY = 900;
+    windows->pointerX = 60, windows->pointerY = 60;  // inside the first fire's box
+    struct Case {
+        int32_t ownX, ownY;
+        bool asks;
+        const char* notice;
+    } cases[] = {{1100, 1000, true, nullptr}, {1101, 1000, false, "距离太远"}, {1060, 1080, true, nullptr},
+                   {1071, 1071, true, nullptr},  // 100.4: the whole part counts
+                   {1072, 1072, false, "距离太远"}};
+    for (const Case& c : cases) {
+        own.SetX(c.ownX);
+        own.SetY(c.ownY);
+        notes.texts.clear();
+        ClickWorldObject(*Object(77, 1));
+        const auto sent = Sent();
+        EXPECT_EQ(sent.size(), c.asks ? 1u : 0u) << c.ownX << "," << c.ownY;
+        if (c.asks && !sent.empty()) EXPECT_EQ(static_cast<uint8_t>(sent[0][1]), 18);
+        EXPECT_EQ(notes.texts.empty() ? std::string() : notes.texts[0], c.notice ? c.notice : "");
+    }
+    EXPECT_EQ(events->chosenCampfireId, 77);
+    windows->pointerX = 160;  // outside the box
+    own.SetX(1000);
+    ClickWorldObject(*Object(77, 1));
+    EXPECT_TRUE(Sent().empty());
+    own.SetX(2000), own.SetY(2000), map->viewX = 1900, map->viewY = 1900, windows->pointerX = 60;
+    ClickWorldObject(*Object(78, 1));  // no grill: nothing to open
+    EXPECT_TRUE(Sent().empty());
+    RoastPointerClick(*Object(78, 1));  // someone else's fire
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(notes.texts.back(), "不是自个儿的营火堆");
 }
 
 TEST_F(WorldObjects, RoastingRefusesWhatCannotBeRoasted) {
