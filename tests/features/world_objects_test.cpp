@@ -11,11 +11,15 @@
 #include "featurewin/dask_barbecue.h"
 #include "features/events/feature_event_state.h"
 #include "features/world/world_objects.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
 #include "ui/form_instance.h"
@@ -326,6 +330,24 @@ TEST_F(WorldObjects, CampfireClickByDistanceAndGrill) {
     EXPECT_EQ(notes.texts.back(), "不是自个儿的营火堆");
 }
 
+// A picture the archive lacks, or one whose entry is damaged, stays missing: nothing else is read for it.
+TEST_F(WorldObjects, MissingPicturesStayMissing) {
+    const std::vector<uint16_t> palette{0, 0xF800};
+    const std::vector<uint8_t> dots{0, 1, 1, 0};
+    auto archive = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"bfire", fixtures::RlePictureEntry(2, 2, 0, 0, palette, dots)},
+                                                               {"mfire", "broken"},
+                                                               {"sfire", fixtures::RlePictureEntry(2, 2, 0, 0, palette, dots)}}));
+    std::unique_ptr<Tzor_Mem8bit> found, damaged, absent;
+    TDask_ItemNpcManager::LoadPicture(*archive, found, "bfire");
+    TDask_ItemNpcManager::LoadPicture(*archive, damaged, "mfire");
+    TDask_ItemNpcManager::LoadPicture(*archive, absent, "gpig");
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(found->KeyFlag);
+    EXPECT_EQ(found->Width, 2);
+    EXPECT_EQ(damaged, nullptr);
+    EXPECT_EQ(absent, nullptr);
+}
+
 TEST_F(WorldObjects, RoastingRefusesWhatCannotBeRoasted) {
     TDask_ItemNpcManager::SendRoast(7, 12345, 0, 1);
     EXPECT_TRUE(Sent().empty());
@@ -376,6 +398,9 @@ TEST_F(RoastingWindow, GridRowsAvailabilityAndTheTenItemLimit) {
     EXPECT_EQ(w.GrillSpotAt(242, 142), 0);
     EXPECT_EQ(w.GrillSpotAt(285, 185), 0);
     EXPECT_EQ(w.GrillSpotAt(264, 206), -1);
+    // Rows past the 310 records show no cell.
+    w.FirstRow[4] = 62;
+    for (const TDask_BarbeImage* cell : w.cells) EXPECT_EQ(cell->Slot(), -1);
 }
 
 TEST_F(RoastingWindow, EmptyBagHasOneRow) {
