@@ -21,6 +21,7 @@
 #include "platform/surface.h"
 #include "support/picture_writer.h"
 #include "world/scene_light.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
@@ -74,6 +75,7 @@ struct ObjectsField {
     Made<Tzor_MapCtrl> map;
     Made<Tzor_SceneCtrl> scene;
     Made<TDask_ItemNpcManager> table;
+    Made<Tzor_ManManager> men;
     platform::Surface back{800, 600};
     ObjectsGlows glows;
 
@@ -86,6 +88,8 @@ struct ObjectsField {
         scene->sceneKind = 0;
         scene->Shichen = 11;  // night: camp fires light up
         scene->sceneNumber = 1201;
+        men->ownId = 1;
+        men->GetMan(men->AddMan(1))->SetMap(1201);  // the player stands on the lit map
         TheLightHooks().glowPicture = [this](int32_t level, bool second) {
             return &glows.glows[static_cast<size_t>((level - 1) * 2 + (second ? 1 : 0))];
         };

@@ -11,6 +11,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/scene_light.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -239,6 +240,11 @@ bool IsCampfireLightHour(int32_t h) { return h == 0 || h == 1 || h == 2 || h == 
 
 void AddObjectLight(const TDask_ItemNpc& o, int32_t size, int32_t cx, int32_t cy) {
     if (size < 1 || size > 4) return;
+    // Only the map the player stands on is lit (not a map shown while he is elsewhere).
+    const auto* scene = find<Tzor_SceneCtrl>();
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    if (!scene || !own || own->mapNumber != scene->sceneNumber) return;
     DrawGlowAt(size, (o.Frame & 1) != 0, cx, cy, GlowBlend::Max);
 }
 
