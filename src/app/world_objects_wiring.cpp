@@ -121,9 +121,10 @@ void WireWorldObjectCursorHooks(Tzor_Cursor& cursor) {
     cursor.hooks.useCampfire = [](int32_t mapX, int32_t mapY) {
         if (TDask_ItemNpc* fire = CampfireAtPoint(mapX, mapY)) RoastPointerClick(*fire);
     };
+    // The advanced-skill object lives through the whole game stage; without it nothing limits the work.
     cursor.hooks.enoughEssence = [] {
         const auto* skill = find<Tmirv_HighLevelSkill>();
-        return skill && skill->HasEnoughEssence();
+        return !skill || skill->HasEnoughEssence();
     };
     // The combine pointer over an NPC: the combine items that open a composition window there.
     cursor.hooks.secondToolFitsNpc = [] {
