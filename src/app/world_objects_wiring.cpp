@@ -89,7 +89,10 @@ void WireWorldObjects() {
         auto* radar = find<Tmirv_Radar>();
         if (radar && radar->visible && TheRadar().zone == area) radar->Close();
     };
-    h.roastingOpen = [] { return find<TDask_Barbecue>() != nullptr; };
+    h.roastingOpen = [] {
+        const auto* window = find<TDask_Barbecue>();
+        return window && !window->closing;
+    };
     h.roastingSlot = [] {
         const auto* window = find<TDask_Barbecue>();
         return window ? window->CampfireSlot : -1;

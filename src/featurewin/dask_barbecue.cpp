@@ -218,6 +218,8 @@ void TDask_Barbecue::MouseDown(uint8_t shift, int32_t x, int32_t y) {
 }
 
 void TDask_Barbecue::Close() {
+    if (closing) return;
+    closing = true;
     if (auto* state = find<FeatureEventState>()) state->lastUsedItem = 0;
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendGameCommand(19, {});
     GrillItems.clear();

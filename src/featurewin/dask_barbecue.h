@@ -84,6 +84,7 @@ public:
     int32_t CampfireId = 0;
     int32_t CampfireSlot = -1;
     int32_t ClickedEntry = -1, HoverEntry = -1;
+    bool closing = false;  // closed, waiting to be freed: a second close tells the server nothing
     std::array<TDask_BarbeImage*, 20> cells{};
     Tzor_ScrollBar* scrollBar = nullptr;
     Tzor_Button* closeButton = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/world_objects_wiring.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -401,6 +402,23 @@ TEST_F(RoastingWindow, GridRowsAvailabilityAndTheTenItemLimit) {
     // Rows past the 310 records show no cell.
     w.FirstRow[4] = 62;
     for (const TDask_BarbeImage* cell : w.cells) EXPECT_EQ(cell->Slot(), -1);
+}
+
+// The window goes with its camp fire: the table's frame closes it, which tells the server.
+TEST_F(RoastingWindow, ClosesWhenItsFireGoes) {
+    WireWorldObjects();
+    table->AddObject(WotOwnId, TDask_ItemNpc::Campfire, 500, 500, 1, 0);
+    FormInstance<TDask_Barbecue>().Open({}, WotOwnId);
+    table->Tick(1000);
+    EXPECT_TRUE(Sent().empty());
+    table->RemoveObject(WotOwnId, TDask_ItemNpc::Campfire);
+    table->Tick(1020);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(static_cast<uint8_t>(sent[0][1]), 19);
+    table->Tick(1040);  // until the window is freed, later frames close nothing more
+    EXPECT_TRUE(Sent().empty());
+    UnwireWorldObjects();
 }
 
 TEST_F(RoastingWindow, EmptyBagHasOneRow) {
