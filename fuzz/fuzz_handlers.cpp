@@ -21,6 +21,8 @@
 #include "app/dice_wiring.h"  // --- the dice tables ---
 #include "app/auction_wiring.h"  // --- the auction house, the mall, the card market and bounties ---
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
+#include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
+#include "features/world/world_objects.h"
 #include "featurewin/auction_house.h"
 #include "features/tablegames/quen_dice.h"
 #include "features/tablegames/quen_multidice.h"
@@ -158,12 +160,19 @@ struct Game {
         WireAuction();
         // --- the daily login state opens the gift window, which draws from the state it carries ---
         WireCardGift();
+        // --- the world-object table: 189/2 lays work areas; each input's objects then take a frame ---
+        WireWorldObjects();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
         };
     }
     void Settle() {
+        // --- world objects animate once, as the scene's tick has them ---
+        if (auto* objects = find<TDask_ItemNpcManager>()) {
+            objects->Tick(FrameTick += 97);
+            Check(objects->ScanLimit() <= TDask_ItemNpcManager::Capacity && objects->Count() <= objects->ScanLimit());
+        }
         // --- windows closed by a message are freed, as the stage's tick does ---
         the<Tzor_MenuHandler>().ProcessQueues();
         // --- the wedding windows ---

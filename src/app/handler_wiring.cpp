@@ -107,6 +107,7 @@ void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/machines_wiring.h"
 #include "app/card_gift_wiring.h"
 #include "app/cart_windows_wiring.h"
+#include "app/world_objects_wiring.h"
 #include "app/item_families_wiring.h"
 #include "app/ship_control_wiring.h"
 
@@ -205,6 +206,7 @@ void WireHandlerHooks(TForm1& form) {
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
     WireCartWindows();  // ticket and timetable windows, the horse stable and menu, the mount at scene changes; chains onto the service slot
     WireWeaponServices();  // weapon upgrade, gun bullets, the bonus window and the attribute-weapon tables
+    WireWorldObjects();  // the world-object table: map blocks, placing, work areas, the wish and roasting
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows; chains onto the bag's world snapshot
     WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
     WireCardGift();  // card collection, daily gift, item exchange; chains onto the bag's item uses
@@ -258,6 +260,7 @@ void UnwireHandlerHooks() {
     UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage
     UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
     UnwireWeaponServices();
+    UnwireWorldObjects();
     UnwireCartWindows();  // wired after the storage services: its service slots chain over theirs
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs

@@ -21,6 +21,7 @@ std::vector<fixtures::NpcSpec> PracticeEventNpcs();  // events.cpp
 std::vector<fixtures::NpcSpec> BattleFigureNpcs();   // battle_figures.cpp
 std::vector<fixtures::ItemSpec> CartTicketItems();  // cart_npc_kit.cpp
 std::vector<fixtures::ItemSpec> CardKitItems();  // cards_kit.cpp
+std::vector<fixtures::ItemSpec> WorldObjectItems();  // world_objects_kit.cpp
 }
 
 namespace {
@@ -34,6 +35,7 @@ void WriteTables(const datakit::Folders& f) {
     std::vector<fixtures::ItemSpec> supplementItems = fixtures::PracticeSupplementItems();
     for (const fixtures::ItemSpec& ticket : datakit::CartTicketItems()) supplementItems.push_back(ticket);  // carriage tickets
     for (const fixtures::ItemSpec& card : datakit::CardKitItems()) supplementItems.push_back(card);  // cards and daily gifts
+    for (const fixtures::ItemSpec& item : datakit::WorldObjectItems()) supplementItems.push_back(item);  // camp fires, sand, food
     datakit::WriteDataFile(f.data / "dat" / "Item4.dat", fixtures::ItemFileBytes(supplementItems, keys.itemTableKey));
 
     std::vector<fixtures::NpcSpec> npcs;
