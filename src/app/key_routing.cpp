@@ -117,6 +117,7 @@ void OpenWorldMap(Tzor_MenuHandler& windows) {
     TVosk_MapForm* mapForm = &WorldMapWindow();
     windows.SetFocus(mapForm);
     mapForm->pageFlag = false;
+    mapForm->ClearMarks();
     Queue(std::string(1, 'z'));
 }
 
