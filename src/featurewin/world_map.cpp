@@ -21,7 +21,7 @@ struct WmPagePicture {
 };
 struct WmPage {
     int8_t column, row;  // row 99: any row
-    std::initializer_list<WmPagePicture> pictures;
+    std::vector<WmPagePicture> pictures;
 };
 constexpr int8_t WmEveryRow = 99;
 
