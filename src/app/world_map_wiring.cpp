@@ -27,12 +27,20 @@
 
 namespace {
 
+// The own character's map, the scene's while the character is not on it yet.
+int32_t WmwOwnMap() {
+    const auto* men = find<Tzor_ManManager>();
+    if (const Tzor_Man* own = men ? men->OwnCharacter() : nullptr; own && own->mapNumber != 0) return own->mapNumber;
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? scene->sceneNumber : 0;
+}
+
 WorldMapPlace WmwOwnPlace() {
     WorldMapPlace p;
     if (const auto* scene = find<Tzor_SceneCtrl>()) p.sceneKind = scene->sceneKind;
+    p.map = WmwOwnMap();
     const auto* men = find<Tzor_ManManager>();
     if (!men) return p;
-    p.map = men->ownMapNumber;
     if (const Tzor_Man* own = men->OwnCharacter()) {
         p.x = own->GetX();
         p.y = own->GetY();
@@ -124,7 +132,7 @@ void WireWorldMap() {
     TBolk_MapForm::Hooks().walkDestination = [] {
         const auto* men = find<Tzor_ManManager>();
         if (!men || men->pathIndex < 0) return MapPlace{};
-        return MapPlace{men->ownMapNumber, men->pathTargetX, men->pathTargetY};
+        return MapPlace{WmwOwnMap(), men->pathTargetX, men->pathTargetY};
     };
 
     TheJailHooks().attackChosen = pick::StartCaptureBattle;

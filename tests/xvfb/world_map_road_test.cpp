@@ -27,7 +27,8 @@ std::optional<std::pair<int32_t, int32_t>> OwnMarkerOnScreen() {
     if (!map || !men || !scene) return std::nullopt;
     const Tzor_Man* own = men->OwnCharacter();
     if (!own) return std::nullopt;
-    const auto p = worldmap::OwnMarkerPoint(scene->sceneKind, men->ownMapNumber, own->GetX(), own->GetY());
+    const int32_t ownMap = own->mapNumber != 0 ? own->mapNumber : scene->sceneNumber;
+    const auto p = worldmap::OwnMarkerPoint(scene->sceneKind, ownMap, own->GetX(), own->GetY());
     if (!p) return std::nullopt;
     const UiPoint o = map->ViewOffset();
     const int32_t x = p->x - o.x + 6, y = p->y - o.y + 6;

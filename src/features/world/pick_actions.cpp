@@ -176,7 +176,9 @@ void OnCaptureTargetPicked() {
     auto* men = find<Tzor_ManManager>();
     if (object && object->kind == Tzor_MapObject::Kind::Character && men) {
         static constexpr int32_t inns[] = {1309, 1310, 2822, 2823, 3309, 3310, 3320, 3321};
-        if (std::find(std::begin(inns), std::end(inns), men->ownMapNumber) != std::end(inns))
+        const Tzor_Man* self = men->OwnCharacter();
+        const int32_t map = self ? self->mapNumber : 0;
+        if (std::find(std::begin(inns), std::end(inns), map) != std::end(inns))
             return PaNotice("客栈内无法攻击"_gbk);
         const int32_t id = object->characterId;
         if (id != men->ownId) {
