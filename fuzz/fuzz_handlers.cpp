@@ -20,6 +20,8 @@
 #include "app/home_storage_wiring.h"  // --- the jewel box and the portable windows ---
 #include "app/dice_wiring.h"  // --- the dice tables ---
 #include "app/auction_wiring.h"  // --- the auction house, the mall, the card market and bounties ---
+#include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
+#include "features/world/world_objects.h"
 #include "featurewin/auction_house.h"
 #include "featurewin/vosk_mapform.h"  // --- the world map's marks ---
 #include "features/tablegames/quen_dice.h"
@@ -157,12 +159,19 @@ struct Game {
         };
         // --- the auction house: results, queues and own lots reach its main window; the catalogue opens the mall ---
         WireAuction();
+        // --- the world-object table: 189/2 lays work areas; each input's objects then take a frame ---
+        WireWorldObjects();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
         };
     }
     void Settle() {
+        // --- world objects animate once, as the scene's tick has them ---
+        if (auto* objects = find<TDask_ItemNpcManager>()) {
+            objects->Tick(FrameTick += 97);
+            Check(objects->ScanLimit() <= TDask_ItemNpcManager::Capacity && objects->Count() <= objects->ScanLimit());
+        }
         // --- windows closed by a message are freed, as the stage's tick does ---
         the<Tzor_MenuHandler>().ProcessQueues();
         // --- the wedding windows ---

@@ -106,6 +106,7 @@ void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/hq_menu_wiring.h"
 #include "app/machines_wiring.h"
 #include "app/cart_windows_wiring.h"
+#include "app/world_objects_wiring.h"
 #include "app/item_families_wiring.h"
 
 namespace {
@@ -203,6 +204,7 @@ void WireHandlerHooks(TForm1& form) {
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
     WireCartWindows();  // ticket and timetable windows, the horse stable and menu, the mount at scene changes; chains onto the service slot
     WireWeaponServices();  // weapon upgrade, gun bullets, the bonus window and the attribute-weapon tables
+    WireWorldObjects();  // the world-object table: map blocks, placing, work areas, the wish and roasting
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows; chains onto the bag's world snapshot
 }
 
@@ -252,6 +254,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 void UnwireHandlerHooks() {
     UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
     UnwireWeaponServices();
+    UnwireWorldObjects();
     UnwireCartWindows();  // wired after the storage services: its service slots chain over theirs
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs

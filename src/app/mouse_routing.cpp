@@ -1,4 +1,5 @@
 #include "app/advanced_skill_wiring.h"
+#include "app/world_objects_wiring.h"
 #include "app/mouse_routing.h"
 
 #include "app/own_role_slots_wiring.h"
@@ -516,6 +517,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
     WireCoupleCursorHooks(cursor);  // the two-step picks of the heart and flight actions
     WireSelfArtCursorHooks(cursor);  // the partner pick of a joint move
     WireComposeCursorHooks(cursor);  // mode 48's end: the next automatic composition step
+    WireWorldObjectCursorHooks(cursor);  // the roast pointer, the essence check, the placing step
     WireAdvancedSkillCursorHooks(cursor);  // mode 63's end: the advanced work goes on or ends
     WireSeaAmmunitionCursor(cursor);  // mode 57: the ammunition manager is made before the throw
     WireItemActionCursor(cursor);  // modes 70 and 71: the carried item acts on another character

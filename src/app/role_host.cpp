@@ -36,6 +36,7 @@
 #include "player/auto_eat.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
+#include "world/vosk_draw.h"
 #include "world/zor_mapobject.h"
 
 namespace {
@@ -296,7 +297,10 @@ public:
         if (!windows) return {0, 0};
         return {windows->pointerX + (map ? map->viewX : 0), windows->pointerY + (map ? map->viewY : 0)};
     }
-    bool PointerOverWorldObject() override { return RhUnwired("RoleHost.PointerOverWorldObject", false); }
+    bool PointerOverWorldObject() override {
+        const Tzor_MapObject* object = RhMapObjectUnderPointer();
+        return object && object->kind == Tzor_MapObject::Kind::WorldObject;
+    }
     uint16_t NpcKindUnderPointer() override {
         const Tzor_MapObject* object = RhMapObjectUnderPointer();
         return object && object->kind == Tzor_MapObject::Kind::Npc ? static_cast<uint16_t>(object->npcKind) : 0;
@@ -314,10 +318,15 @@ public:
     bool TryWorkAt(int32_t x, int32_t y, uint8_t uses, uint16_t value, uint16_t tool) override {
         return GatheringTryWorkAt(x, y, uses, value, tool);
     }
+    // The terrain's work kind and component under the pointer, as its pick left them.
     std::optional<std::pair<int32_t, uint32_t>> CurrentWorkArea() override {
-        return RhUnwired("RoleHost.CurrentWorkArea", std::optional<std::pair<int32_t, uint32_t>>());
+        const auto* terrain = find<TVosk_Draw>();
+        if (!terrain || terrain->pickedWorkKind < 0 || terrain->pickedWorkKind >= 256) return std::nullopt;
+        return std::pair<int32_t, uint32_t>{terrain->pickedWorkKind, static_cast<uint32_t>(std::max(terrain->pickedComponentId, 0))};
     }
-    void SetWorkAreaKind(int32_t) override { Unwired("RoleHost.SetWorkAreaKind"); }
+    void SetWorkAreaKind(int32_t kind) override {
+        if (auto* terrain = find<TVosk_Draw>()) terrain->pickedWorkKind = kind;
+    }
     // Every combine item reaches 160 map pixels (the role asks only with one of them in hand).
     bool InCombineRange(int32_t x, int32_t y) override {
         const auto* role = find<Tzor_Role>();

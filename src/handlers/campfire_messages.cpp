@@ -15,7 +15,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
-#include "world/dask_itemnpcmanager.h"
+#include "features/world/world_objects.h"
 
 namespace {
 
@@ -74,8 +74,9 @@ void CfPlaceFires(const std::string& rest) {
         bytes::Cursor in(e);
         const int32_t id = CfId(in);
         const uint16_t x = in.U16(), y = in.U16();
-        const uint8_t tag = in.U8(), state = in.U8();
-        if (layer.FindObject(id, CampfireKind) < 0) layer.AddObject(id, CampfireKind, state, tag, y, x);
+        const uint8_t variant = in.U8(), state = in.U8();
+        if (layer.FindObject(id, CampfireKind) < 0)
+            layer.AddObject(id, CampfireKind, x, y, variant == 0 ? 255 : variant, state);
     });
 }
 
@@ -85,7 +86,7 @@ void CfPlaceOneFire(const std::string& rest) {
     const uint16_t x = in.U16(), y = in.U16();
     in.Require();
     auto& layer = CfLayerFor(TDask_ItemNpcManager::CampfireGroup);
-    if (layer.FindObject(id, CampfireKind) < 0) layer.AddObject(id, CampfireKind, 0, 255, y, x);
+    if (layer.FindObject(id, CampfireKind) < 0) layer.AddObject(id, CampfireKind, x, y, 255, 0);
 }
 
 // 22..25 change fires the layer holds; without the layer there is nothing to change.
@@ -100,9 +101,9 @@ void CfChangeFire(uint8_t sub, const std::string& rest) {
     auto* layer = find<TDask_ItemNpcManager>();
     if (!layer) return;
     switch (sub) {
-        case 22: return layer->SetTag(id, 1);
-        case 23: return layer->SetFireState(id, byte);
-        case 24: return layer->SetTag(id, byte);
+        case 22: return layer->SetCampfireVariant(id, 1);
+        case 23: return layer->SetCampfireState(id, byte);
+        case 24: return layer->SetCampfireVariant(id, byte);
         case 25: return layer->RemoveObject(id, CampfireKind);
         default: return;
     }
@@ -171,10 +172,10 @@ void HandleCampfireEvent(uint8_t sub, const std::string& rest) {
         case 30: return CfFoodBack(rest);
         case 31: return CfLightResult(rest);
         case 90: case 91: case 92: case 93: case 94: case 95:
-            return CfLayerFor(TDask_ItemNpcManager::SandCastleGroup).HandleSandCastleMessage(sub, rest);
+            return CfLayerFor(TDask_ItemNpcManager::SandCastleGroup).HandleSandcastleMessage(sub, rest);
         case 162: return CfLayerFor(TDask_ItemNpcManager::WishTreeGroup).AddWishTree(rest);
         case 163:
-            if (auto* layer = find<TDask_ItemNpcManager>()) layer->HangWish(rest);
+            if (auto* layer = find<TDask_ItemNpcManager>()) layer->ShowWish(rest);
             return;
         default: return;
     }

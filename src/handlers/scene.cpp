@@ -1,5 +1,7 @@
 #include "handlers/scene.h"
 
+#include "features/world/world_objects.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -224,6 +226,7 @@ void HandleSceneEntry(const std::string& body) {
     if (from == 8208 && s == 8206) tell(hooks.sharkRaceSceneEntry);
     scene.EndBattle();
     tell(hooks.seaSceneEntry);
+    destroy<TDask_ItemNpcManager>();  // the new map's objects and stalls come with its own messages
     tell(hooks.showsSceneEntry);
 
     scene.sceneEntered = 1;

@@ -87,6 +87,8 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
         }
     // --- carriages and ferries (the world scene only) ---
     if (kind == 0) AddCartsToDrawList(list, vx, vy);
+    // --- camp fires, the wish tree, sand castles and work areas ---
+    if (auto* objects = find<TDask_ItemNpcManager>()) objects->RegisterDrawItems(vx, vy);
 }
 
 }  // namespace
@@ -196,6 +198,11 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
                 break;
             // --- carriages and ferries ---
             case MapDrawKind::Vehicle: DrawCartEntry(e.value, viewX, viewY); break;
+            // --- world objects ---
+            case MapDrawKind::WorldObject:
+                if (auto* objects = find<TDask_ItemNpcManager>())
+                    if (TDask_ItemNpc* object = objects->GetObject(e.value)) DrawWorldObject(*object, viewX, viewY);
+                break;
         }
         ++position;
     }
@@ -289,6 +296,14 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     if (hoveredHunter) hoveredHunter->DrawLabel(viewX, viewY, back);
     // --- carriages and ferries: the line, next stop, riders and countdown of the hovered one ---
     if (CurrentSceneKind() == 0) DrawHoveredCartLabel(under, viewX, viewY);
+    // --- world objects: lights, numbers and effects; the name of the one the pointer rests on ---
+    if (auto* objects = find<TDask_ItemNpcManager>()) {
+        for (const MapDrawItem& e : drawList.Items())
+            if (e.kind == MapDrawKind::WorldObject)
+                if (TDask_ItemNpc* object = objects->GetObject(e.value)) DrawWorldObjectOverlay(*object, viewX, viewY, back);
+        if (auto* object = dynamic_cast<TDask_ItemNpc*>(const_cast<Tzor_Object*>(under)))
+            DrawWorldObjectHoverText(*object, viewX, viewY, back);
+    }
     // --- wish lanterns: the wisher's name under the lantern the pointer rests on ---
     if (auto* lantern = dynamic_cast<Tmirv_WishLight*>(const_cast<Tzor_Object*>(under))) lantern->DrawWisherLabel(back);
     // --- sky lanterns: wish and sender ---

@@ -1,5 +1,7 @@
 #include "world/zor_scene.h"
 
+#include "features/world/world_objects.h"
+
 #include "world/sea_deck.h"
 #include "features/shows/weather.h"  // --- weather ---
 
@@ -183,6 +185,8 @@ void Tzor_SceneCtrl::Tick() {
             if (auto* ammunition = find<TDask_AmmuManager>()) ammunition->UpdateShots(now);
             // --- carriages and ferries ---
             if (auto* carts = find<TDask_CartManager>()) carts->UpdateAll(now);
+            // --- camp fires, the wish tree, sand castles and work areas ---
+            if (auto* objects = find<TDask_ItemNpcManager>()) objects->Tick(now);
             h.WorldUpdate();
             WorldUpdate();
             break;

@@ -18,7 +18,7 @@ std::string Fire(int32_t id, uint16_t x, uint16_t y, uint8_t tag, uint8_t state)
 struct Campfires : FeatureBench {
     void Run(const std::string& body) { HandleFeatureEvent(body); }
     TDask_ItemNpcManager& layer() { return the<TDask_ItemNpcManager>(); }
-    const WorldObject* FireOf(int32_t id) { return layer().Slot(layer().FindObject(id, 1)); }
+    const TDask_ItemNpc* FireOf(int32_t id) { return layer().GetObject(layer().FindObject(id, 1)); }
 };
 
 TEST_F(Campfires, FiresAreNeverDoubledAndKeepTag255) {
@@ -26,19 +26,19 @@ TEST_F(Campfires, FiresAreNeverDoubledAndKeepTag255) {
     EXPECT_EQ(layer().Count(), 2);
     EXPECT_TRUE(layer().PicturesLoaded(TDask_ItemNpcManager::CampfireGroup));
     ASSERT_NE(FireOf(7), nullptr);
-    EXPECT_EQ(FireOf(7)->x, 10);  // the repeated id neither moved nor changed
-    EXPECT_EQ(FireOf(7)->tag, 255);
-    EXPECT_EQ(FireOf(7)->pictureStage, 2);
-    EXPECT_EQ(FireOf(8)->pictureStage, 1);
+    EXPECT_EQ(FireOf(7)->AnchorX, 10);  // the repeated id neither moved nor changed
+    EXPECT_EQ(FireOf(7)->Variant, 255);
+    EXPECT_EQ(FireOf(7)->Stage, 2);
+    EXPECT_EQ(FireOf(8)->Stage, 1);
     Run(Body(21, Id(9) + U16(5) + U16(6)));
     Run(Body(21, Id(9) + U16(50) + U16(60)));
     Run(Body(24, Id(9) + U8s({0})));
-    EXPECT_EQ(FireOf(9)->x, 5);
-    EXPECT_EQ(FireOf(9)->tag, 255);
+    EXPECT_EQ(FireOf(9)->AnchorX, 5);
+    EXPECT_EQ(FireOf(9)->Variant, 255);
     Run(Body(22, Id(9)));
-    EXPECT_EQ(FireOf(9)->tag, 1);
+    EXPECT_EQ(FireOf(9)->Variant, 1);
     Run(Body(23, Id(9) + U8s({1})));
-    EXPECT_EQ(FireOf(9)->pictureStage, 3);
+    EXPECT_EQ(FireOf(9)->Stage, 3);
     Run(Body(25, Id(9)));
     EXPECT_EQ(FireOf(9), nullptr);
     Run(Body(25, Id(1234)));  // not a fire: nothing
@@ -99,14 +99,16 @@ TEST_F(Campfires, FoodKitsAndGrills) {
 }
 
 TEST_F(Campfires, SandCastlesAndWishTreesLoadTheirGroups) {
+    // The castle list adds every record, a repeated id too.
     Run(Body(90, Fire(500, 10, 10, 0, 1) + Fire(500, 20, 20, 0, 1)));
     EXPECT_TRUE(layer().PicturesLoaded(TDask_ItemNpcManager::SandCastleGroup));
-    EXPECT_EQ(layer().Count(), 1);
+    EXPECT_EQ(layer().Count(), 2);
     Run(Body(93, Id(500)));
-    EXPECT_EQ(layer().Count(), 0);
-    Run(Body(162, U16(3) + U16(40) + U16(50) + U16(12)));
-    ASSERT_GE(layer().FindObject(3, 3), 0);
-    EXPECT_EQ(layer().Slot(layer().FindObject(3, 3))->wishCount, 12);
+    EXPECT_EQ(layer().Count(), 1);
+    const uint16_t map = static_cast<uint16_t>(the<Tzor_SceneCtrl>().sceneNumber);
+    Run(Body(162, U16(map) + U16(40) + U16(50) + U16(12)));
+    ASSERT_GE(layer().FindObject(map, 3), 0);
+    EXPECT_EQ(layer().GetObject(layer().FindObject(map, 3))->ShownNumber, 12);
     role().AddItem(58108, 0, 0, 200);
     Run(Body(163, Id(itemstest::OtherId) + "wish"));
     EXPECT_EQ(Held(58108), 1);  // another player's wish uses no card of ours

@@ -1,0 +1,142 @@
+#include "app/world_objects_wiring.h"
+
+#include "app/item_rows_wiring.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/texthelpers.h"
+#include "featurewin/dask_barbecue.h"
+#include "featurewin/mirv_radar.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "features/world/world_objects.h"
+#include "handlers/resource_zone_messages.h"
+#include "handlers/type189.h"
+#include "hud/fireworks.h"
+#include "hud/shortcut_rows.h"
+#include "itemwin/zor_itemform.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/children/child_manager.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapobject.h"
+
+namespace {
+
+TDask_ItemNpcManager* WowTable() { return find<TDask_ItemNpcManager>(); }
+
+TDask_ItemNpcManager& WowTableMade() {
+    if (auto* table = WowTable()) return *table;
+    return make<TDask_ItemNpcManager>();
+}
+
+// The work area of that number, null when the table holds none.
+TDask_ItemNpc* WowArea(uint16_t area) {
+    auto* table = WowTable();
+    return table ? table->GetObject(table->FindObject(area, TDask_ItemNpc::WorkArea)) : nullptr;
+}
+
+// The walkers of the map ask only while work areas or stalls are shown.
+bool WowCellBlocked(int32_t column, int32_t row) {
+    const auto* table = WowTable();
+    return table && table->BlockingOn() && table->IsCellInFootprint(column, row);
+}
+
+int32_t WowOwnId() {
+    const auto* men = find<Tzor_ManManager>();
+    return men ? men->ownId : 0;
+}
+
+}  // namespace
+
+void WireWorldObjects() {
+    TheType189Hooks().worldObjects = [](const std::string& objects) { WowTableMade().ApplyWorkAreaList(objects); };
+    TheResourceZoneHooks().storeZoneWorker = [](uint16_t zone, int32_t slot, int32_t id) {
+        TDask_ItemNpc* area = WowArea(zone);
+        if (!area || slot < 2 || slot > 5) return false;
+        area->Workers[static_cast<size_t>(slot - 2)] = id;
+        return true;
+    };
+    TheAdvancedSkillHooks().zoneWorkers = [](uint16_t object) {
+        const TDask_ItemNpc* area = WowArea(object);
+        return area ? area->Workers : std::array<int32_t, 4>{};
+    };
+    Tzor_ManManager::Hooks().blockedByObject = WowCellBlocked;
+    TheChildHooks().cellTaken = WowCellBlocked;
+    Tzor_ItemForm::Hooks().placeTaken = [](int32_t x, int32_t y) {
+        const auto* table = WowTable();
+        return table && table->IsPlaceTaken(x, y, 22);
+    };
+    TheItemRowHooks().ownObjectExists = [](int32_t kind) {
+        const auto* table = WowTable();
+        return table && kind > 0 && kind < 256 && table->OwnsObjectOfKind(WowOwnId(), static_cast<uint8_t>(kind));
+    };
+    // The wish waits, cut to 32 bytes at a whole character, for the click on the wish tree.
+    TheItemRowWindows().wishText = [](bool ok, const std::string& text, const ItemRowUse&) {
+        if (!ok || text.find_first_not_of(" \t") == std::string::npos) return;
+        TheWorldObjectPicks().wishText = CutGbkWhole(text, 32);
+        if (auto* cursor = find<Tzor_Cursor>()) {
+            cursor->LoadModeCursor(1, 58, "cursor\\Cur62_02.ani");
+            cursor->SetMode(58);
+            cursor->BeginPickTarget(nullptr);
+        }
+    };
+
+    WorldObjectHooks& h = TheWorldObjectHooks();
+    h.wishFirework = [](int32_t x, int32_t y, const std::string& text) {
+        LaunchTextFirework(x, y, 7, 1, x, y, 0, text);
+    };
+    h.closeRadarOf = [](uint16_t area) {
+        auto* radar = find<Tmirv_Radar>();
+        if (radar && radar->visible && TheRadar().zone == area) radar->Close();
+    };
+    h.roastingOpen = [] { return find<TDask_Barbecue>() != nullptr; };
+    h.roastingSlot = [] {
+        const auto* window = find<TDask_Barbecue>();
+        return window ? window->CampfireSlot : -1;
+    };
+    h.closeRoasting = [] {
+        if (auto* window = find<TDask_Barbecue>()) window->Close();
+    };
+}
+
+void UnwireWorldObjects() {
+    TheType189Hooks().worldObjects = nullptr;
+    TheResourceZoneHooks().storeZoneWorker = nullptr;
+    TheAdvancedSkillHooks().zoneWorkers = nullptr;
+    Tzor_ManManager::Hooks().blockedByObject = nullptr;
+    TheChildHooks().cellTaken = nullptr;
+    Tzor_ItemForm::Hooks().placeTaken = nullptr;
+    TheItemRowHooks().ownObjectExists = nullptr;
+    TheItemRowWindows().wishText = nullptr;
+    WorldObjectHooks& h = TheWorldObjectHooks();
+    h.wishFirework = nullptr;
+    h.closeRadarOf = nullptr;
+    h.roastingOpen = nullptr;
+    h.roastingSlot = nullptr;
+    h.closeRoasting = nullptr;
+}
+
+void WireWorldObjectCursorHooks(Tzor_Cursor& cursor) {
+    // The roast pointer's click near enough: the camp fire there gets it.
+    cursor.hooks.useCampfire = [](int32_t mapX, int32_t mapY) {
+        if (TDask_ItemNpc* fire = CampfireAtPoint(mapX, mapY)) RoastPointerClick(*fire);
+    };
+    cursor.hooks.enoughEssence = [] {
+        const auto* skill = find<Tmirv_HighLevelSkill>();
+        return skill && skill->HasEnoughEssence();
+    };
+    // The combine pointer over an NPC: the combine items that open a composition window there.
+    cursor.hooks.secondToolFitsNpc = [] {
+        const auto* windows = find<Tzor_MenuHandler>();
+        const auto* object = windows ? dynamic_cast<const Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
+        const auto* role = find<Tzor_Role>();
+        return object && object->kind == Tzor_MapObject::Kind::Npc && role &&
+               Tzor_Cursor::HasSecondToolCursors(static_cast<uint16_t>(role->combineItem));
+    };
+    // Modes 59 and 102 away from any object: the placing step, when the player owns none of the kind.
+    cursor.hooks.placeWorldObject = [](int32_t kind) {
+        const auto* table = WowTable();
+        if (table && table->OwnsObjectOfKind(WowOwnId(), static_cast<uint8_t>(kind))) return;
+        if (TheWorldObjectHooks().placeAtPointer) TheWorldObjectHooks().placeAtPointer(kind);
+    };
+}

@@ -1,0 +1,346 @@
+// The world-object table: slots, placement and block tests, the messages that place and change camp
+// fires, sand castles, the wish tree and work areas, the animation steps, and the roasting window's lists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "featurewin/dask_barbecue.h"
+#include "features/world/world_objects.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "support/captured_notices.h"
+#include "support/table_writer.h"
+#include "support/wire_fake_socket.h"
+#include "ui/form_instance.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
+
+namespace world_objects_test {
+
+constexpr int32_t WotOwnId = 5100, WotOtherId = 5200;
+
+std::string Rec10(int32_t id, uint16_t x, uint16_t y, uint8_t variant, uint8_t state) {
+    std::string s;
+    bytes::PutI32(s, id);
+    bytes::PutU16(s, x);
+    bytes::PutU16(s, y);
+    bytes::PutU8(s, variant);
+    bytes::PutU8(s, state);
+    return s;
+}
+
+std::string Area13(uint16_t item, int32_t owner, uint16_t area, uint16_t x, uint16_t y, uint8_t op) {
+    std::string s;
+    bytes::PutU16(s, item);
+    bytes::PutI32(s, owner);
+    bytes::PutU16(s, area);
+    bytes::PutU16(s, x);
+    bytes::PutU16(s, y);
+    bytes::PutU8(s, op);
+    return s;
+}
+
+std::string I32(int32_t v) {
+    std::string s;
+    bytes::PutI32(s, v);
+    return s;
+}
+
+std::string U16s(std::initializer_list<uint16_t> v) {
+    std::string s;
+    for (uint16_t x : v) bytes::PutU16(s, x);
+    return s;
+}
+
+struct WorldObjects : ::testing::Test {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_OrgManager> orgs;
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_Role> role;
+    Made<TDask_ItemNpcManager> table;
+    CapturedNotices notes{CapturedNotices::Keep::Utf8};
+
+    void SetUp() override {
+        men->ownId = WotOwnId;
+        scene->sceneNumber = 1201;
+    }
+    // A player of the directory in an organisation of that name.
+    void Member(int32_t player, uint16_t org, const std::string& orgName, const std::string& name = "p") {
+        Tzor_Player* p = players->GetPlayer(players->AddPlayer(player));
+        p->name = name;
+        p->orgId = org;
+        orgs->GetOrg(orgs->AddOrg(org))->name = orgName;
+    }
+    TDask_ItemNpc* Object(int32_t id, uint8_t kind) { return table->GetObject(table->FindObject(id, kind)); }
+    std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
+};
+
+TEST_F(WorldObjects, SlotsAndScanLimit) {
+    for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(table->AddObject(100 + i, 1, 500, 500, 255, 0), i);
+    table->RemoveObject(103, 1);
+    EXPECT_EQ(table->ScanLimit(), 10);
+    EXPECT_EQ(table->AddObject(200, 6, 900, 900, 1, 10), 3);  // the free slot is filled first
+    EXPECT_EQ(table->ScanLimit(), 10);
+    table->RemoveObject(108, 1);
+    table->RemoveObject(109, 1);
+    EXPECT_EQ(table->ScanLimit(), 8);  // one past the highest slot still used
+    EXPECT_EQ(table->GetObject(2500), nullptr);
+    EXPECT_EQ(table->GetObject(-1), nullptr);
+    for (int32_t i = table->Count(); i < TDask_ItemNpcManager::Capacity; ++i) table->AddObject(9000 + i, 1, 0, 0, 255, 0);
+    EXPECT_EQ(table->AddObject(1, 1, 0, 0, 255, 0), -1);
+}
+
+// A castle placed at (500, 500) has its corner at (460, 354); its box is centred on (525, 419).
+TEST_F(WorldObjects, PlacementBoxesAreHalfOpenAndStallsMayTouch) {
+    table->AddObject(1, TDask_ItemNpc::Campfire, 425, 419, 255, 0);  // a camp fire takes no place
+    table->AddObject(2, TDask_ItemNpc::Sandcastle, 500, 500, 1, 30);
+    table->AddObject(3, TDask_ItemNpc::WorkArea, 2000, 2000, 1, 3);  // mining: box centred on (2005, 2008)
+    table->AddStreetStall(4, 4000, 4000, 1, 0, {});                  // stall rectangle (3875, 3940)-(4125, 4070)
+    struct Case {
+        int32_t x, y;
+        bool taken;
+    } cases[] = {
+        {425, 319, true},    {624, 419, true},  {625, 419, false}, {525, 519, false}, {525, 518, true},
+        {1915, 1968, true},  {2095, 2008, false}, {2005, 2047, true}, {2005, 2048, false},
+        {4250, 3900, false},  // the candidate's left edge meets the stall's right edge
+        {4249, 3900, true},   {4000, 4070, false}, {4000, 4069, true}, {4000, 3790, false},
+        {100, 100, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(table->IsPlaceTaken(c.x, c.y, 6), c.taken) << c.x << "," << c.y;
+    EXPECT_EQ(table->ObjectAtPoint(525, 419), table->FindObject(2, TDask_ItemNpc::Sandcastle));
+}
+
+TEST_F(WorldObjects, OnlyTheBlocksAWorkAreaSetsBlockCells) {
+    EXPECT_FALSE(table->BlockingOn());
+    table->ApplyWorkAreaList(Area13(59340, WotOtherId, 7, 800, 800, 1));  // wood at (704, 580): block (49, 49)
+    table->ApplyWorkAreaList(Area13(59520, WotOtherId, 8, 300, 300, 1));  // fishing sets no block
+    table->ApplyWorkAreaList(Area13(59001, WotOtherId, 9, 1600, 1600, 1));
+    EXPECT_TRUE(table->BlockingOn());
+    struct Case {
+        int32_t cx, cy;
+        bool blocked;
+    } cases[] = {
+        {0, 0, false}, {4, 1, false},                                    // the map's corner is free
+        {49, 49, true}, {53, 50, true}, {54, 49, false}, {49, 51, false}, {48, 49, false},
+        {100, 100, true}, {97, 101, true}, {106, 102, true}, {96, 101, false},  // mining: (100,100) (97,101) (102,101)
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(table->IsOnWorkAreaBlock(c.cx, c.cy), c.blocked) << c.cx << "," << c.cy;
+        EXPECT_EQ(table->IsCellInFootprint(c.cx, c.cy), c.blocked);
+    }
+    const TDask_ItemNpc* wood = Object(7, TDask_ItemNpc::WorkArea);
+    ASSERT_NE(wood, nullptr);
+    EXPECT_EQ(wood->State, 1);
+    EXPECT_TRUE(wood->Variant == 3 || wood->Variant == 4);
+    EXPECT_EQ(Object(8, TDask_ItemNpc::WorkArea)->State, 2);
+    EXPECT_EQ(Object(9, TDask_ItemNpc::WorkArea)->State, 3);
+    EXPECT_EQ(Object(9, TDask_ItemNpc::WorkArea)->Variant, 1);
+}
+
+TEST_F(WorldObjects, RemovingTheWorkedAreaStopsTheWorkFirst) {
+    table->ApplyWorkAreaList(Area13(59001, WotOwnId, 9, 1600, 1600, 1));
+    role->workZone = 9;
+    table->ApplyWorkAreaList(Area13(59001, WotOwnId, 9, 1600, 1600, 2) + Area13(59001, WotOwnId, 44, 1, 1, 2));
+    EXPECT_EQ(role->workZone, 0);
+    EXPECT_EQ(Object(9, TDask_ItemNpc::WorkArea), nullptr);
+    ASSERT_EQ(notes.texts.size(), 1u);  // an area that is not worked goes without a word
+    EXPECT_EQ(notes.texts[0], "你的工作区已被回收了");
+}
+
+TEST_F(WorldObjects, CampfireStagesAndLightHours) {
+    struct Case {
+        uint8_t state, stage;
+    } placed[] = {{0, 2}, {1, 3}, {2, 1}, {7, 2}};
+    int32_t id = 1;
+    for (const Case& c : placed) {
+        table->AddObject(id, TDask_ItemNpc::Campfire, 100, 100, 255, c.state);
+        EXPECT_EQ(Object(id, 1)->Stage, c.stage) << int(c.state);
+        ++id;
+    }
+    table->SetCampfireState(1, 0);
+    EXPECT_EQ(Object(1, 1)->Stage, 1);  // a later state 0 gives the smallest light
+    table->SetCampfireState(1, 1);
+    EXPECT_EQ(Object(1, 1)->Stage, 3);
+    table->SetCampfireVariant(1, 0);
+    EXPECT_EQ(Object(1, 1)->Variant, 255);
+    for (int32_t h = 0; h < 12; ++h) EXPECT_EQ(IsCampfireLightHour(h), h <= 2 || h >= 10) << h;
+    // A state-1 fire uses 48-pixel frames; frames step after 120 ms.
+    TDask_ItemNpc& fire = *Object(1, 1);
+    AnimateWorldObject(fire, 121);
+    EXPECT_EQ(fire.Frame, 1);
+    EXPECT_EQ(fire.SourceRect.left, 96);
+    EXPECT_EQ(fire.SourceRect.bottom, 48);
+    EXPECT_EQ(fire.SourceRect2.left, 144);
+}
+
+TEST_F(WorldObjects, SandcastleProgressAndFinishing) {
+    Member(WotOwnId, 11, "ours");
+    Member(WotOtherId, 12, "theirs", "builder");
+    table->HandleSandcastleMessage(90, Rec10(WotOtherId, 500, 500, 2, 40) + Rec10(WotOwnId, 900, 900, 1, 90));
+    TDask_ItemNpc& castle = *Object(WotOtherId, 6);
+    EXPECT_EQ(castle.Name, "theirs");
+    EXPECT_EQ(castle.Stage, 2);
+    table->HandleSandcastleMessage(91, I32(WotOtherId) + std::string(1, char(35)));
+    EXPECT_TRUE(castle.Weak);
+    EXPECT_EQ(castle.ShownNumber, -5);
+    EXPECT_FALSE(castle.Busy);
+    table->HandleSandcastleMessage(91, I32(WotOwnId) + std::string(1, char(100)));
+    EXPECT_FALSE(Object(WotOwnId, 6)->Busy);  // the own organisation's castle waits for the server's word
+    table->HandleSandcastleMessage(91, I32(WotOtherId) + std::string(1, char(100)));
+    EXPECT_TRUE(castle.Busy);
+    EXPECT_EQ(castle.Stage, 6);
+    table->RemoveObject(WotOtherId, 6);
+    ASSERT_NE(Object(WotOtherId, 6), nullptr);  // a finishing castle stays until its animation ends
+    uint32_t now = 0;
+    for (int step = 0; step < 8 && Object(WotOtherId, 6); ++step) AnimateWorldObject(*Object(WotOtherId, 6), now += 81);
+    ASSERT_NE(Object(WotOtherId, 6), nullptr);
+    AnimateWorldObject(*Object(WotOtherId, 6), now += 81);
+    EXPECT_EQ(Object(WotOtherId, 6), nullptr);
+
+    table->HandleSandcastleMessage(95, I32(WotOwnId) + I32(1234));
+    EXPECT_TRUE(Object(WotOwnId, 6)->Busy);
+    ASSERT_EQ(notes.chatLines.size(), 1u);
+    EXPECT_EQ(notes.chatLines[0], "<沙堡讯息>p堆好沙堡，目前组织累计沙堡数为12个");
+}
+
+TEST_F(WorldObjects, CastleNumberRisesAndGoes) {
+    table->AddObject(1, TDask_ItemNpc::Sandcastle, 500, 500, 1, 30);
+    table->UpdateProgress(6, 1, 100, 52);
+    TDask_ItemNpc& castle = *Object(1, 6);
+    EXPECT_EQ(castle.ShownNumber, 22);
+    uint32_t now = 0;
+    for (int i = 0; i < 40; ++i) AnimateWorldObject(castle, now += 81);
+    EXPECT_EQ(castle.RiseOffset, 40);
+    AnimateWorldObject(castle, now += 81);
+    EXPECT_EQ(castle.ShownNumber, 0);
+    EXPECT_EQ(castle.RiseOffset, 0);
+}
+
+TEST_F(WorldObjects, WishTreeSecondsAndWishes) {
+    struct Case {
+        uint16_t seconds;
+        int32_t shown;
+    } cases[] = {{0, 301}, {12, 12}, {700, 700}, {65535, 65535}};
+    for (const Case& c : cases) {
+        TDask_ItemNpcManager fresh;
+        fresh.AddWishTree(U16s({1201, 400, 600, c.seconds}));
+        const TDask_ItemNpc* tree = fresh.GetObject(fresh.FindObject(1201, 3));
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->ShownNumber, c.shown) << c.seconds;
+        EXPECT_EQ(tree->X, 290);
+        EXPECT_EQ(tree->Y, 310);
+    }
+    table->ShowWish(I32(WotOwnId) + "hi");  // no tree on this map: not even the chat line
+    EXPECT_TRUE(notes.chatLines.empty());
+
+    table->AddWishTree(U16s({1201, 400, 600, 0}));
+    Made<Tzor_ItemTable> items;
+    items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(58108, "wish", 30, 200, 1)));
+    role->AddItem(58108, 0, 0, 200);
+    auto held = [&] {
+        int32_t n = 0;
+        for (int32_t p = 1; p <= Tzor_Role::Pages; ++p)
+            for (const InventorySlot& slot : role->Page(p).slots) n += slot.item == 58108;
+        return n;
+    };
+    ASSERT_EQ(held(), 1);
+    Member(WotOtherId, 12, "x", "other");
+    table->ShowWish(I32(WotOtherId) + "peace");
+    EXPECT_EQ(held(), 1);  // another player's wish leaves the own wish item alone
+    EXPECT_EQ(Object(1201, 3)->ShownNumber, 1);
+    table->ShowWish(I32(WotOwnId) + "luck");
+    EXPECT_EQ(held(), 0);
+    ASSERT_EQ(notes.chatLines.size(), 2u);
+    EXPECT_EQ(notes.chatLines[0], "<圣诞心愿>other:peace");
+}
+
+TEST_F(WorldObjects, LightChaseRunsBothWays) {
+    table->LitLights = {38};
+    table->ChaseDirection = 1;
+    table->ChaseRunning = true;
+    table->StepLightChase();
+    EXPECT_EQ(table->LitLights, (std::vector<int32_t>{39, 40, 41}));
+    table->LitLights = {40};
+    table->StepLightChase();
+    EXPECT_FALSE(table->ChaseRunning);
+    table->LitLights = {1};
+    table->ChaseDirection = 2;
+    table->ChaseRunning = true;
+    table->StepLightChase();
+    EXPECT_FALSE(table->ChaseRunning);
+}
+
+TEST_F(WorldObjects, RoastingRefusesWhatCannotBeRoasted) {
+    TDask_ItemNpcManager::SendRoast(7, 12345, 0, 1);
+    EXPECT_TRUE(Sent().empty());
+    ASSERT_EQ(notes.texts.size(), 1u);
+    EXPECT_EQ(notes.texts[0], "此物品不能烤");
+    TDask_ItemNpcManager::SendRoast(7, 44051, 3, 1);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(static_cast<uint8_t>(sent[0][0]), 0x98);
+    EXPECT_EQ(static_cast<uint8_t>(sent[0][1]), 20);
+}
+
+struct RoastingWindow : WorldObjects {
+    Made<Tzor_MenuHandler> manager;
+    void TearDown() override {
+        if (auto* w = find<TDask_Barbecue>()) {
+            if (manager->IsRegistered(w)) manager->RemoveForm(w);
+            delete w;
+        }
+    }
+    void Food(uint16_t item, uint8_t state = 0) {
+        BagPage& page = role->Page(4);
+        page.slots[static_cast<size_t>(page.length)] = InventorySlot{item, 0, 1, 1, state, 0};
+        page.count = ++page.length;
+    }
+};
+
+TEST_F(RoastingWindow, GridRowsAvailabilityAndTheTenItemLimit) {
+    table->AddObject(WotOwnId, TDask_ItemNpc::Campfire, 500, 500, 1, 0);
+    for (uint16_t i = 0; i < 12; ++i) Food(static_cast<uint16_t>(44051 + i));
+    Food(30001);      // not food: not listed
+    Food(44252, 19);  // in use: listed, not shown
+    auto& w = FormInstance<TDask_Barbecue>();
+    w.Open({}, WotOwnId);
+    EXPECT_EQ(w.RoastableCount, 13);
+    EXPECT_EQ(w.MaxRow, 2);
+    EXPECT_EQ(w.Roastables[12].availability, TDask_Barbecue::NotAvailable);
+    w.PutOnGrill(0);
+    EXPECT_EQ(w.Roastables[0].availability, TDask_Barbecue::Requested);
+    EXPECT_EQ(Sent().size(), 1u);
+    w.SetGrillList(std::vector<uint16_t>(10, 44051));
+    w.PutOnGrill(1);
+    EXPECT_EQ(w.Roastables[1].availability, TDask_Barbecue::Available);  // a full grill takes nothing
+    EXPECT_TRUE(Sent().empty());
+    w.RemoveGrillItem(44999);
+    EXPECT_EQ(w.GrillItems.size(), 10u);
+    // Spot 1's box is (242, 142)-(286, 186) on the screen: 20 pixels below it is no spot.
+    EXPECT_EQ(w.GrillSpotAt(242, 142), 0);
+    EXPECT_EQ(w.GrillSpotAt(285, 185), 0);
+    EXPECT_EQ(w.GrillSpotAt(264, 206), -1);
+}
+
+TEST_F(RoastingWindow, EmptyBagHasOneRow) {
+    auto& w = FormInstance<TDask_Barbecue>();
+    w.Open({44051, 44052}, 99);
+    EXPECT_EQ(w.MaxRow, 0);
+    EXPECT_EQ(w.CampfireSlot, -1);
+    EXPECT_EQ(w.GrillNames.size(), 2u);
+}
+
+}  // namespace world_objects_test
