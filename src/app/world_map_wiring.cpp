@@ -7,6 +7,7 @@
 #include "features/transport/cart_manager.h"
 #include "features/world/pick_actions.h"
 #include "features/world/prison_list.h"
+#include "features/world/world_objects.h"
 #include "featurewin/fyx_purelistform.h"
 #include "featurewin/npc_services.h"
 #include "featurewin/vosk_mapform.h"
@@ -135,6 +136,12 @@ void WireWorldMap() {
         return MapPlace{WmwOwnMap(), men->pathTargetX, men->pathTargetY};
     };
 
+    // Pointers 59 and 102 away from any world object place a snowman or a sand castle.
+    TheWorldObjectHooks().placeAtPointer = [](int32_t kind) {
+        if (kind == 4) return pick::PlaceSnowman();
+        if (kind == 6) return pick::PlaceSandCastle();
+        LogInfo("world object kind " + std::to_string(kind) + ": nothing is placed at the pointer");
+    };
     TheJailHooks().attackChosen = pick::StartCaptureBattle;
     TheJailHooks().startEscapeBattle = WmwStartEscapeBattle;
     Tzor_ItemForm::Hooks().isPrisonMap = IsPrisonMap;
@@ -159,6 +166,7 @@ void WireWorldMapWindows() {
 void UnwireWorldMap() {
     TVosk_MapForm::Hooks() = WorldMapHooks{};
     TBolk_MapForm::Hooks().walkDestination = nullptr;
+    TheWorldObjectHooks().placeAtPointer = nullptr;
     TheJailHooks() = JailHooks{};
     Tzor_ItemForm::Hooks().isPrisonMap = nullptr;
     TheServiceHooks().prisonMapOfSect = nullptr;
