@@ -96,18 +96,18 @@ void Tfyx_PureListForm::MouseDown(uint8_t shift, int32_t x, int32_t y) {
     if (e < 0 || e >= static_cast<int32_t>(entries.size())) return;
     selected = e;
     if (mode != 0) return;
+    // The question keeps the prisoner it names: a list that arrives while it is open changes nothing.
+    const PrisonEntry& prisoner = entries[static_cast<size_t>(e)];
     if (auto* ask = find<Tzor_OKCancelForm>())
-        ask->AskWithId(e, "是否花费十万银两救出"_gbk + entries[static_cast<size_t>(e)].name, [](bool ok, int32_t entry) {
-            if (auto* list = find<Tfyx_PureListForm>()) list->RescueAnswer(ok, entry);
+        ask->AskWithId(prisoner.id, "是否花费十万银两救出"_gbk + prisoner.name, [name = prisoner.name](bool ok, int32_t id) {
+            if (auto* list = find<Tfyx_PureListForm>()) list->RescueAnswer(ok, id, name);
         });
 }
 
-void Tfyx_PureListForm::RescueAnswer(bool ok, int32_t entry) {
-    // The list may have been replaced while the question was open.
-    if (!ok || entry < 0 || entry >= static_cast<int32_t>(entries.size())) return;
-    const PrisonEntry& e = entries[static_cast<size_t>(entry)];
-    chosenName = e.name;
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendRescueListChoice(prisonNumber, e.id);
+void Tfyx_PureListForm::RescueAnswer(bool ok, int32_t prisonerId, const std::string& name) {
+    if (!ok) return;
+    chosenName = name;
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendRescueListChoice(prisonNumber, prisonerId);
     if (auto* m = find<Tzor_MenuHandler>()) m->SetModal(true, this);
 }
 

@@ -35,8 +35,8 @@ public:
     void ThumbMoved();
     // The row under a screen point, -1 for none.
     int32_t RowAt(int32_t x, int32_t y) const;
-    // The rescue question's answer for the entry chosen.
-    void RescueAnswer(bool ok, int32_t entry);
+    // The rescue question's answer for the prisoner it named.
+    void RescueAnswer(bool ok, int32_t prisonerId, const std::string& name);
 
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;

@@ -8,6 +8,9 @@
 #include "base/global.h"
 #include "features/world/prison_list.h"
 #include "featurewin/fyx_purelistform.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
@@ -95,6 +98,23 @@ TEST_F(PrisonWindow, APressSelectsTheRowItHitsAndBelowTheLastRowNothing) {
     list->ShowList(2);
     list->MouseDown(0, list->left + 20, list->top + 80 + 3 * 21 + 5);
     EXPECT_EQ(list->selected, -1);
+}
+
+TEST_F(PrisonWindow, ARescueAsksForThePrisonerTheQuestionNamed) {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Fill(3);
+    list->prisonNumber = 2446;
+    list->ShowList(0);
+    // A list that arrived while the question was open does not change whom it frees.
+    Fill(1);
+    list->RescueAnswer(true, 1002, "p2");
+    list->RescueAnswer(false, 1001, "p1");
+    const auto sent = Tzor_CommuteTestView(*commute).TakeOutgoing();
+    const std::string want{char(139), char(2), char(2446 & 0xFF), char(2446 >> 8), char(1002 & 0xFF), char(1002 >> 8), 0, 0};
+    EXPECT_EQ(sent, std::vector<std::string>{want});
+    EXPECT_EQ(list->chosenName, "p2");
 }
 
 }  // namespace
