@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/texthelpers.h"
 #include "features/world/pick_actions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,11 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto lines = pick::ParseLookUpItems(file);
     for (const std::string& l : lines)
         if (l.empty() || l.size() > pick::LookUpLineBytes || l.find_first_of("\r\n") != std::string::npos) __builtin_trap();
-    if (name.empty() || name.find_first_of("\r\n") != std::string::npos) return 0;
     const auto updated = pick::LookUpItemsWith(lines, name);
     if (!updated) return 0;
     const auto again = pick::ParseLookUpItems(*updated);
     if (again.empty() || again.size() > pick::LookUpKept) __builtin_trap();
-    if (name.size() <= pick::LookUpLineBytes && again.front() != name) __builtin_trap();
+    if (again.front() != CutGbkWhole(name, pick::LookUpLineBytes)) __builtin_trap();
     return 0;
 }

@@ -227,12 +227,12 @@ int32_t FindFirstItemByName(const Tzor_ItemTable& table, std::string_view name) 
 std::vector<std::string> ParseLookUpItems(std::string_view file) {
     std::vector<std::string> lines;
     size_t at = 0;
+    // Either line end ends a name, so a stray carriage return never shows inside one.
     while (at < file.size()) {
-        size_t end = file.find('\n', at);
+        size_t end = file.find_first_of("\r\n", at);
         if (end == std::string_view::npos) end = file.size();
-        std::string_view line = file.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty()) lines.push_back(CutGbkWhole(line, LookUpLineBytes));
+        const std::string_view line = file.substr(at, end - at);
+        if (std::string name = CutGbkWhole(line, LookUpLineBytes); !name.empty()) lines.push_back(std::move(name));
         at = end + 1;
     }
     return lines;
@@ -258,6 +258,7 @@ bool PaSameName(std::string_view a, std::string_view b) {
 
 std::optional<std::string> LookUpItemsWith(const std::vector<std::string>& lines, const std::string& name) {
     const std::string first = CutGbkWhole(name, LookUpLineBytes);
+    if (first.empty() || first.find_first_of("\r\n") != std::string::npos) return std::nullopt;
     for (const std::string& l : lines)
         if (PaSameName(l, first)) return std::nullopt;
     std::string out = first + "\r\n";

@@ -65,7 +65,7 @@ inline constexpr size_t LookUpKept = 100;
 // are left out.
 std::vector<std::string> ParseLookUpItems(std::string_view file);
 // The file with the name put first, or nothing when the name is already there (letters compared without
-// regard to case). The newest 100 names are kept.
+// regard to case) or is no name (empty or holding a line end). The newest 100 names are kept.
 std::optional<std::string> LookUpItemsWith(const std::vector<std::string>& lines, const std::string& name);
 // Reads prlfile\LookUpItem.txt under the data root and rewrites it with the name first through a
 // temporary file; a failed write keeps the old file and is logged. False when it could not be written.
