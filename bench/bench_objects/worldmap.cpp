@@ -15,6 +15,9 @@
 
 #include "base/global.h"
 #include "featurewin/vosk_mapform.h"
+#include "media/zor_db.h"
+#include "media/zor_db_cachepic.h"
+#include "shell/startup_files.h"
 #include "platform/surface.h"
 #include "support/font_writer.h"
 #include "support/mrg_writer.h"
@@ -54,6 +57,11 @@ struct WmbScene {
     WmbScene() {
         fixtures::WriteMrg(root.path() / "pic" / "menu10.mrg", WmbPictures());
         stage.emplace(root.path());
+        // The picture cache as the client makes it on any machine of today (memory tier 3, the video
+        // tier of 64 MiB): the stage's smallest pool could not keep the three land pictures of a page.
+        destroy<Tzor_CachePicDB>();
+        PixelBudget = PixelBudgetForTier(MemoryTier(8'000'000));
+        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(VideoTier(65'536));
         make<Tzor_MenuHandler>();
         TVosk_MapForm::Hooks().ownPlace = [] { return WorldMapPlace{0, 9804, 6000, 4000}; };
         map = &FormInstance<TVosk_MapForm>();
