@@ -14,6 +14,10 @@
 #include "features/world/pick_actions.h"
 #include "featurewin/auction_house.h"
 #include "media/zor_file.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "support/wire_fake_socket.h"
+#include "world/zor_scene.h"
 #include "platform/files.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -182,6 +186,28 @@ TEST(CommandRules, IceTalismanNeedsSect36AndTheSixYangPalmAtFifty) {
     EXPECT_FALSE(cmdrule::HasWeddingInvitation(role));  // only the third page counts
     role.Page(3).slots[7].item = 40386;
     EXPECT_TRUE(cmdrule::HasWeddingInvitation(role));
+}
+
+TEST(CommandRules, TheSelfChallengeAsksForItsCategoryAndTheFightAgainstOneself) {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Made<Tzor_SceneCtrl> scene;
+    cmdrule::OnSelfChallengeConfirmed(true, 4);
+    auto sent = Tzor_CommuteTestView(*commute).TakeOutgoing();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], (std::string{char(150), char(13), char(4)}));
+    // 48: target 0, count 1, flags 1 and 0, terrain 9, set-up byte 1, battle kind 3, battleground 11002.
+    const std::string& b = sent[1];
+    ASSERT_GE(b.size(), 19u);
+    EXPECT_EQ(b.substr(0, 11), (std::string{char(48), 0, 0, 0, 0, 1, 1, 0, 9, 1, 3}));
+    EXPECT_EQ(b.substr(11, 4), (std::string{char(11002 & 0xFF), char(11002 >> 8), 0, 0}));
+    EXPECT_TRUE(scene->battlePending);
+    cmdrule::OnSelfChallengeConfirmed(false, 4);
+    cmdrule::OnRecordSkillsConfirmed(false);
+    cmdrule::OnRecordSkillsConfirmed(true);
+    sent = Tzor_CommuteTestView(*commute).TakeOutgoing();
+    EXPECT_EQ(sent, (std::vector<std::string>{{char(150), char(10)}, {char(152), char(5)}}));
 }
 
 }  // namespace
