@@ -4,6 +4,7 @@
 #include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "features/transport/cart_manager.h"
 #include "features/world/pick_actions.h"
 #include "features/world/prison_list.h"
@@ -92,9 +93,14 @@ void WmwPicked(int32_t handler, const ItemRowUse& use) {
             return LogInfo("planting pick for item " + std::to_string(use.item) + ": no planting of its own");
         case PickCampfire: return pick::OnFirePointPicked();
         case PickRoasting: return pick::OnRoastPointPicked();
-        default:
-            // The tools' work targets and the invitation pick belong to windows of their own.
-            return LogInfo("shortcut item " + std::to_string(use.item) + ": its target handler is not part of this client");
+        case PickWorkTarget:
+            // The invitation tools: the advanced-skill manager asks the picked player with the tool used.
+            if (auto* skills = find<Tmirv_HighLevelSkill>()) {
+                skills->heldTool = {use.item, use.value, use.uses};
+                return skills->OnPartnerPicked();
+            }
+            return LogInfo("shortcut item " + std::to_string(use.item) + ": no advanced-skill manager for its target");
+        default: return LogInfo("shortcut item " + std::to_string(use.item) + ": no target handler of kind " + std::to_string(handler));
     }
 }
 
