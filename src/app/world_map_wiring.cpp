@@ -111,6 +111,7 @@ void WmwStartTalismanMaking() {
         scene->actionFlag = true;
         scene->actionStart = FrameTick;
     }
+    LogInfo("talisman making: the click on its target is not part of this client");
 }
 
 }  // namespace
