@@ -78,10 +78,12 @@ void TDask_BarbeImage::Draw() {
 
 void TDask_BarbeImage::MouseDown(uint8_t shift, int32_t x, int32_t y) { Tzor_Image::MouseDown(shift, x, y); }
 
+// The drop is judged where the pointer is let go, in screen coordinates.
 void TDask_BarbeImage::MouseUp(uint8_t shift, int32_t x, int32_t y) {
-    const bool wasShown = !hidden;
+    const bool wasShown = !hidden && dragging;
     Tzor_Image::MouseUp(shift, x, y);
-    if (wasShown && Parent() == owner_) owner_->DropAt(Slot(), x, y);
+    const auto* windows = find<Tzor_MenuHandler>();
+    if (wasShown && windows && Parent() == owner_) owner_->DropAt(Slot(), windows->pointerX, windows->pointerY);
 }
 
 // ---- the window ----
@@ -194,6 +196,7 @@ void TDask_Barbecue::PutOnGrill(int32_t slot) {
 
 void TDask_Barbecue::MouseDown(uint8_t shift, int32_t x, int32_t y) {
     Tzor_Form::MouseDown(shift, x, y);
+    if (const auto* windows = find<Tzor_MenuHandler>()) x = windows->pointerX, y = windows->pointerY;
     ClickedEntry = -1;
     for (size_t i = 0; i < GrillItems.size() && i < static_cast<size_t>(Spots); ++i)
         if (GrillSpotAt(x, y) == static_cast<int32_t>(i)) {

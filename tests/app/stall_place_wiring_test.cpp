@@ -27,13 +27,13 @@ TEST(StallPlaceWiring, AWorldObjectsFootprintRefusesTheStall) {
     EXPECT_EQ(refusal(800, 800), "") << "no world-object layer: the place is free";
     Made<TDask_ItemNpcManager> objects;
     objects->AddStreetStall(5, 1000, 1000, 1, 0, {});
-    objects->AddObject(7, 6, 0, 0, 2000, 3000);  // a sand castle: its box is centred on (3025, 1919)
-    objects->AddObject(8, 1, 0, 0, 1000, 1300);  // a camp fire takes no place
+    objects->AddObject(7, 6, 3000, 2000, 1, 0);  // a sand castle: its box is centred on (3025, 1919)
+    objects->AddObject(8, 1, 1300, 1000, 1, 0);  // a camp fire takes no place
     struct Case { int32_t x, y; bool taken; };
     // The stall takes 875..1125 x 940..1070; a new stall at (x, y) would take x - 125..x + 125 and y..y + 150.
     for (const Case& c : {Case{1000, 1000, true}, Case{1249, 1000, true}, Case{1250, 1000, false},
                           Case{1000, 1069, true}, Case{1000, 1070, false}, Case{1000, 791, true},
-                          Case{1000, 790, false}, Case{3125, 2019, true}, Case{3126, 1919, false},
+                          Case{1000, 790, false}, Case{3124, 2018, true}, Case{3125, 1919, false},
                           Case{1300, 1000, false}})
         EXPECT_EQ(refusal(c.x, c.y) == small, c.taken) << c.x << "," << c.y;
     UnwireStalls();

@@ -9,12 +9,17 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/dask_barbecue.h"
+#include "features/events/feature_event_state.h"
 #include "features/world/world_objects.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
 #include "ui/form_instance.h"
@@ -22,6 +27,7 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
 namespace world_objects_test {
@@ -283,6 +289,65 @@ TEST_F(WorldObjects, LightChaseRunsBothWays) {
     EXPECT_FALSE(table->ChaseRunning);
 }
 
+// The own character 100 pixels from the fire's point asks to open its grill; 101 pixels is too far; a fire
+// without a grill, or a click outside the fire's 96 x 96 box, asks nothing.
+TEST_F(WorldObjects, CampfireClickByDistanceAndGrill) {
+    Made<Tzor_MapCtrl> map;
+    Made<Tzor_MenuHandler> windows;
+    Made<FeatureEventState> events;
+    Tzor_Man& own = *men->GetMan(men->AddMan(WotOwnId));
+    table->AddObject(77, TDask_ItemNpc::Campfire, 1000, 1000, 1, 0);  // corner (948, 924), point (1000, 1000)
+    table->AddObject(78, TDask_ItemNpc::Campfire, 2000, 2000, 255, 0);
+    map->viewX = 900, map->viewY = 900;
+    windows->pointerX = 60, windows->pointerY = 60;  // inside the first fire's box
+    struct Case {
+        int32_t ownX, ownY;
+        bool asks;
+        const char* notice;
+    } cases[] = {{1100, 1000, true, nullptr}, {1101, 1000, false, "距离太远"}, {1060, 1080, true, nullptr},
+                   {1071, 1071, true, nullptr},  // 100.4: the whole part counts
+                   {1072, 1072, false, "距离太远"}};
+    for (const Case& c : cases) {
+        own.SetX(c.ownX);
+        own.SetY(c.ownY);
+        notes.texts.clear();
+        ClickWorldObject(*Object(77, 1));
+        const auto sent = Sent();
+        EXPECT_EQ(sent.size(), c.asks ? 1u : 0u) << c.ownX << "," << c.ownY;
+        if (c.asks && !sent.empty()) EXPECT_EQ(static_cast<uint8_t>(sent[0][1]), 18);
+        EXPECT_EQ(notes.texts.empty() ? std::string() : notes.texts[0], c.notice ? c.notice : "");
+    }
+    EXPECT_EQ(events->chosenCampfireId, 77);
+    windows->pointerX = 160;  // outside the box
+    own.SetX(1000);
+    ClickWorldObject(*Object(77, 1));
+    EXPECT_TRUE(Sent().empty());
+    own.SetX(2000), own.SetY(2000), map->viewX = 1900, map->viewY = 1900, windows->pointerX = 60;
+    ClickWorldObject(*Object(78, 1));  // no grill: nothing to open
+    EXPECT_TRUE(Sent().empty());
+    RoastPointerClick(*Object(78, 1));  // someone else's fire
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(notes.texts.back(), "不是自个儿的营火堆");
+}
+
+// A picture the archive lacks, or one whose entry is damaged, stays missing: nothing else is read for it.
+TEST_F(WorldObjects, MissingPicturesStayMissing) {
+    const std::vector<uint16_t> palette{0, 0xF800};
+    const std::vector<uint8_t> dots{0, 1, 1, 0};
+    auto archive = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"bfire", fixtures::RlePictureEntry(2, 2, 0, 0, palette, dots)},
+                                                               {"mfire", "broken"},
+                                                               {"sfire", fixtures::RlePictureEntry(2, 2, 0, 0, palette, dots)}}));
+    std::unique_ptr<Tzor_Mem8bit> found, damaged, absent;
+    TDask_ItemNpcManager::LoadPicture(*archive, found, "bfire");
+    TDask_ItemNpcManager::LoadPicture(*archive, damaged, "mfire");
+    TDask_ItemNpcManager::LoadPicture(*archive, absent, "gpig");
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(found->KeyFlag);
+    EXPECT_EQ(found->Width, 2);
+    EXPECT_EQ(damaged, nullptr);
+    EXPECT_EQ(absent, nullptr);
+}
+
 TEST_F(WorldObjects, RoastingRefusesWhatCannotBeRoasted) {
     TDask_ItemNpcManager::SendRoast(7, 12345, 0, 1);
     EXPECT_TRUE(Sent().empty());
@@ -333,6 +398,9 @@ TEST_F(RoastingWindow, GridRowsAvailabilityAndTheTenItemLimit) {
     EXPECT_EQ(w.GrillSpotAt(242, 142), 0);
     EXPECT_EQ(w.GrillSpotAt(285, 185), 0);
     EXPECT_EQ(w.GrillSpotAt(264, 206), -1);
+    // Rows past the 310 records show no cell.
+    w.FirstRow[4] = 62;
+    for (const TDask_BarbeImage* cell : w.cells) EXPECT_EQ(cell->Slot(), -1);
 }
 
 TEST_F(RoastingWindow, EmptyBagHasOneRow) {

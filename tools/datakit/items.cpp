@@ -20,6 +20,7 @@ namespace datakit {
 std::vector<fixtures::NpcSpec> PracticeEventNpcs();  // events.cpp
 std::vector<fixtures::NpcSpec> BattleFigureNpcs();   // battle_figures.cpp
 std::vector<fixtures::ItemSpec> CartTicketItems();  // cart_npc_kit.cpp
+std::vector<fixtures::ItemSpec> WorldObjectItems();  // world_objects_kit.cpp
 }
 
 namespace {
@@ -32,6 +33,7 @@ void WriteTables(const datakit::Folders& f) {
                            fixtures::ItemFileBytes(fixtures::PracticeItems(), keys.itemTableKey));
     std::vector<fixtures::ItemSpec> supplementItems = fixtures::PracticeSupplementItems();
     for (const fixtures::ItemSpec& ticket : datakit::CartTicketItems()) supplementItems.push_back(ticket);  // carriage tickets
+    for (const fixtures::ItemSpec& item : datakit::WorldObjectItems()) supplementItems.push_back(item);  // camp fires, sand, food
     datakit::WriteDataFile(f.data / "dat" / "Item4.dat", fixtures::ItemFileBytes(supplementItems, keys.itemTableKey));
 
     std::vector<fixtures::NpcSpec> npcs;

@@ -412,6 +412,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
         }
     }
+    // --- grills, sand castles and wishes (practice_world_objects.h) ---
+    if (type == 152 && s.inWorld)
+        if (PracticeWorldObjects::Answer a = worldObjects_.Request(s.ownId, message); !a.log.empty()) {
+            Deliver(a.relays);
+            Log(s, a.log);
+        }
     if (type == 152 && s.inWorld) QuizAnswers(s, quiz_.Request(s.ownId, message));  // --- the timed quiz (practice_quiz.h) ---
     // --- the board-game hall's requests (practice_hall.h) ---
     if (type == 152 && s.inWorld)
@@ -1052,6 +1058,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
     // --- camp fires, roasting, the jail and lamps (practice_campfire.h, practice_jail.h) ---
     if (s.inWorld)
         if (PracticeCampfireAnswer a = campfires_.Chat(s.ownId, s.x, s.y, message); !a.log.empty()) {
+            Deliver(a.relays);
+            return Log(s, a.log);
+        }
+    if (s.inWorld)
+        if (PracticeWorldObjects::Answer a = worldObjects_.Chat(s.ownId, s.x, s.y, s.scene != 0 ? s.scene : ThePracticeWorld().scene, message);
+            !a.log.empty()) {
             Deliver(a.relays);
             return Log(s, a.log);
         }

@@ -45,6 +45,7 @@
 #include "devserver/practice_colourball.h"
 #include "devserver/practice_consign.h"
 #include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
+#include "devserver/practice_world_objects.h"  // --- grills, sand castles, the wish tree, work areas ---
 #include "devserver/practice_items_wear.h"  // --- item wear, escort cargo and the race ---
 #include "devserver/practice_sea_shots.h"  // --- thrown snowballs ---
 #include "devserver/practice_sea.h"  // --- ships at sea ---
@@ -366,6 +367,7 @@ private:
     PracticeConsignments consignments_;
     PracticeColourBall colourBall_;  // --- the colour-ball card exchange between players ---
     PracticeCampfires campfires_;  // --- camp fires and roasting ---
+    PracticeWorldObjects worldObjects_;  // --- grills, sand castles, the wish tree, work areas ---
     PracticeItemWear items_;  // --- item wear, escort cargo and the race ---
     PracticeSnowballs snowballs_;  // --- thrown snowballs ---
     PracticeJail jail_;  // --- the jail and lamp effects ---
