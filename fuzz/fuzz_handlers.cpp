@@ -24,6 +24,7 @@
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
 #include "features/world/world_objects.h"
 #include "featurewin/auction_house.h"
+#include "featurewin/vosk_mapform.h"  // --- the world map's marks ---
 #include "features/tablegames/quen_dice.h"
 #include "features/tablegames/quen_multidice.h"
 #include "handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
@@ -120,6 +121,7 @@ struct Game {
         h.currentStage = [] { return uint8_t{3}; };
         make<TQuen_KFManager>();
         make<StageEvents>();  // the stage controller's event state, which type 169 writes
+        make<TVosk_MapForm>();  // --- the world map's marks (149) ---
         h.showMessageThen = [](const std::string&, std::function<void()> then) {
             if (then) then();
         };

@@ -2,6 +2,7 @@
 
 #include "app/money_buttons.h"
 #include "app/own_role_wiring.h"
+#include "app/world_map_wiring.h"
 #include "app/sender_wiring.h"
 #include "app/shop_bank_wiring.h"
 
@@ -152,12 +153,14 @@ void BuildGameWindows() {
     WireSocialCommands();
     WireTableGamesKit();
     WireSystemMenuWindows();  // the world map's region pages (system_menu_wiring)
+    WireWorldMapWindows();    // the target picks and the jail list's hiding (world_map_wiring)
     the<Tzor_ControlForm>().SelectChannel(2);
 }
 
 TVosk_MapForm& WorldMapWindow() { return Kept<TVosk_MapForm>(); }
 
 void FreeGameWindows() {
+    UnwireWorldMapWindows();
     UnwireSocialCommands();
     UnwireTableGamesKit();
     UnwireChat();

@@ -4,6 +4,7 @@
 #include "app/handler_wiring.h"
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
+#include "app/world_map_wiring.h"  // world map, jail list, target picks
 #include "app/auction_wiring.h"  // auction house, item mall, card market, bounties
 #include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows
 #include "app/housing_wiring.h"  // the housing messages and the house floors
@@ -201,6 +202,7 @@ void WireHandlerHooks(TForm1& form) {
     WireLifeTools();  // repair, radar, furnace and crystal refining; chains onto the bag's item uses
     WireHomeStorage();  // the jewel box and the portable service windows; chains onto the bag's item uses
     WireHousing();  // the house floors' furniture kinds for the cabinet and bookcase
+    WireWorldMap();  // the world map's markers, the jail list, the target picks
     WireAuction();  // auction house, item mall, card market, bounties; chains onto the service slot
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
@@ -264,6 +266,7 @@ void UnwireHandlerHooks() {
     UnwireCartWindows();  // wired after the storage services: its service slots chain over theirs
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs
+    UnwireWorldMap();
     UnwireAuction();
     UnwireHomeStorage();
     UnwireHousing();

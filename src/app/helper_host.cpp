@@ -1,5 +1,6 @@
 #include "app/helper_host.h"
 #include "app/advanced_activity.h"
+#include "app/world_map_wiring.h"  // the jail list and face-change window a battle hides
 #include "account/topup_forms.h"  // the server number
 
 #include <cstdio>
@@ -54,7 +55,7 @@ public:
         // --- cross-server windows ---
         CloseCrossServerWindowsForBattle();
         // --- end of the cross-server windows ---
-        Unwired("HelperHost.HideFeatureWindowsForBattle");
+        HideJailAndFaceWindows();  // --- jail list and face-change window ---
     }
     bool SalesWindowOpen() override { return AuctionHouseOpen(); }
     void CloseSalesWindow() override { CloseAuctionHouse(); }

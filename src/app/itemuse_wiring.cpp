@@ -1,5 +1,6 @@
 #include "app/advanced_skill_wiring.h"
 #include "app/itemuse_wiring.h"
+#include "features/world/command_rules.h"
 #include "app/life_tools_wiring.h"
 #include "app/arts_offline_wiring.h"
 #include "app/char_panel_wiring.h"
@@ -49,6 +50,7 @@ ItemUseWorld IwSnapshot() {
         w.clayFigure = static_cast<uint16_t>(fight->clayFigure);
         w.attributeWeaponEffect = battleitems::AttributeWeaponEffect(fight);
         w.readyToAct = fight->IsReadyToAct();
+        if (const auto* role = find<Tzor_Role>()) w.iceTalismanSkill = cmdrule::HasIceTalismanSkill(*role);
     }
     if (const auto* link = find<Tzor_Commute>()) {
         w.handOver = link->HandOverPending();

@@ -108,7 +108,8 @@ void ToggleHud() {
 
 void OpenWorldMap(Tzor_MenuHandler& windows) {
     auto* manMap = find<Tzor_ManManager>();
-    const int32_t map = manMap ? manMap->ownMapNumber : 0;
+    const Tzor_Man* own = manMap ? manMap->OwnCharacter() : nullptr;
+    const int32_t map = own ? own->mapNumber : 0;
     if (map / 100 == 95) {
         Notice("农场内无法使用地图"_gbk);
         return;
@@ -117,6 +118,7 @@ void OpenWorldMap(Tzor_MenuHandler& windows) {
     TVosk_MapForm* mapForm = &WorldMapWindow();
     windows.SetFocus(mapForm);
     mapForm->pageFlag = false;
+    mapForm->ClearMarks();
     Queue(std::string(1, 'z'));
 }
 

@@ -28,6 +28,7 @@
 #include "featurewin/dask_ctrlboat.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "featurewin/vosk_mapform.h"
+#include "hud/bolk_mapform.h"
 #include "hud/rald_showmap.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_view.h"
@@ -410,8 +411,11 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         if (PasteIntoChatLine(w)) return;
     }
     if (w.worldMapOpen) {  // 18
+        // A press on the map itself (or on the region map shown in its place) closes it; one on an arrow
+        // pages it.
         auto* map = find<TVosk_MapForm>();
-        if (map && Holds(map, under)) {
+        const Tzor_GrBasic* region = find<TBolk_MapForm>();
+        if (map && under && (under == map || under == region)) {
             w.worldMapOpen = false;
             w.QueueHide(map);
             return;

@@ -1,4 +1,5 @@
 #include "app/self_art_wiring.h"
+#include "features/world/command_rules.h"
 
 #include "account/feature_choice_master.h"
 #include "app/chat_wiring.h"
@@ -154,7 +155,7 @@ void WireSelfArt() {
         JointPreview(owner, value, sound, layers);
     };
     // The conditions of the three sets are the server's: it refuses an unmet one itself (182/14).
-    h.testCreationSet = [](int32_t) { return 0; };
+    h.testCreationSet = [](int32_t set) { return cmdrule::CheckSelfMadeSetRequirements(static_cast<uint8_t>(set)); };
     h.clearCreationWait = [] { TheSelfCreateState().CreationWait = false; };
     h.setBattleRequested = [] { TheSelfCreateState().BattleRequested = true; };
 

@@ -1,4 +1,5 @@
 #include "artwin/dask_mainwugon.h"
+#include "features/world/command_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -280,9 +281,8 @@ void TDask_MainWugon::ConfirmOk() {
         TheSelfCreateState().WeaponNature = code == 11 || !role ? 18 : role->equipment[WeaponSlot].item / 1000;
         SetVisible(false);
         Ask(code, "自创武功前，必须自我挑战成功，你现在是否愿意接受跟自己战斗？"_gbk, [](bool ok, int32_t id) {
-            if (ok) return Send(13, std::string(1, static_cast<char>(id)));
-            Send(10);
-            CloseInstance();
+            cmdrule::OnSelfChallengeConfirmed(ok, id);
+            if (!ok) CloseInstance();
         });
         return;
     }

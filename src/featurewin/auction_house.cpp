@@ -1,4 +1,5 @@
 #include "featurewin/auction_house.h"
+#include "features/world/pick_actions.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -484,11 +485,13 @@ void AuctionSearchEntered(bool ok, const std::string& text) {
     uint16_t item = 0;
     if (trimmed != "0") {
         const auto* items = find<Tzor_ItemTable>();
-        const int32_t row = items ? items->FindItemByName(text) : 0;
-        if (row == 0) return AhNotice("无此物品"_gbk);
+        const int32_t row = items ? pick::FindFirstItemByName(*items, text) : -1;
+        if (row < 0) return AhNotice("无此物品"_gbk);
         const uint8_t c = items->ClassAt(row);
         if (c == 4 || c == 5 || c == 8 || c == 9 || c == 12) return AhNotice("所查询的物品是不可拍卖的"_gbk);
         item = items->ItemNumberAt(row);
     }
     if (sender) sender->SendMiscRequest(17, 0, 0, std::string{static_cast<char>(item & 0xFF), static_cast<char>(item >> 8)});
+    // The names looked up are offered again the next time; cancelling ("0") is not a name.
+    if (item != 0) pick::RememberLookUpItem(text);
 }

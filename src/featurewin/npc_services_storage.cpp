@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account/dask_form.h"
+#include "features/world/command_rules.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/service_rows.h"
@@ -80,9 +81,7 @@ void SvcRecordNote(const Row&, const Ctx&) {
     const uint32_t cost = NoteRecordingCost(h.literacyLevel ? h.literacyLevel() : 0);
     const std::string text = "记录武功要花银两"_gbk + std::to_string(cost) + "，要记录吗？"_gbk;
     if (!h.askOkCancel) return;
-    h.askOkCancel(text, [](bool ok) {
-        if (ok) the<Tzor_MsgSender>().SendGameCommand(5, {});
-    });
+    h.askOkCancel(text, cmdrule::OnRecordSkillsConfirmed);
 }
 
 void SvcQueueStored(const Row&, const Ctx&) {

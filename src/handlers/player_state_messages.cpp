@@ -6,11 +6,9 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/vosk_mapform.h"
 #include "handlers/helpers.h"
 #include "handlers/scene_need.h"
 #include "handlers/work_notice_hooks.h"
-#include "hud/bolk_mapform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
@@ -80,16 +78,6 @@ void HandleMonthlyFee(const std::string& body) {
     } else if (sub == 5) {
         notices::Notice("你已服用过千年灵蛇胆"_gbk, 0);
     }
-}
-
-void HandleMapMarks(const std::string& body) {
-    auto* map = find<TVosk_MapForm>();
-    if (!map) return;
-    const size_t count = std::min(body.size() / 6, TVosk_MapForm::MarkCapacity);
-    map->markCount = count;
-    for (size_t i = 0; i < count; ++i)
-        map->marks[i] = {bytes::GetU16(body, i * 6), bytes::GetU16(body, i * 6 + 2), bytes::GetU16(body, i * 6 + 4)};
-    if (auto* region = find<TBolk_MapForm>()) region->UpdateMarks();
 }
 
 void HandleNpcTalkText(const std::string& body) {

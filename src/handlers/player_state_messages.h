@@ -7,6 +7,5 @@
 void HandleSmsResult(const std::string& body);          // 151, sub-codes 1..10
 void HandleCharacterEffects(const std::string& body);   // 153
 void HandleMonthlyFee(const std::string& body);         // 157, sub-codes 1, 2, 5
-void HandleMapMarks(const std::string& body);           // 149
 void HandleNpcTalkText(const std::string& body);        // 94
 void HandleSkillsRemoved(const std::string& body);      // 122

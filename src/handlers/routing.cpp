@@ -60,6 +60,7 @@
 #include "handlers/type188.h"
 #include "handlers/home_furniture_messages.h"
 #include "handlers/type189.h"
+#include "handlers/world_map_messages.h"
 #include "handlers/wedding_messages.h"
 // --- work, escort and post, player state, practice, small notices, pills and dice ---
 #include "handlers/dice_messages.h"
@@ -244,7 +245,7 @@ constexpr MessageRoute Table[] = {
     {146, 146, Any0, Any1, HandleCardTopUp, "prepaid-card top-up result"},
     {147, 147, Any0, Any1, HandleEquipmentWear, "equipment wear"},
     {148, 148, Any0, Any1, HandleReferrerPrompt, "retail-disc referrer question"},
-    {149, 149, Any0, Any1, HandleMapMarks, "the world map's marks"},
+    {149, 149, Any0, Any1, HandleWorldMapMarks, "the world map's marks"},
     {150, 150, Any0, Any1, HandlePlayerSect, "a player's sect"},
     {151, 151, 1, 10, HandleSmsResult, "short-message results"},
     {151, 151, 11, 30, HandleColourBallCard, "feature: colour-ball cards"},

@@ -1,4 +1,5 @@
 #include "base/notices.h"
+#include "features/world/pick_actions.h"
 #include "hud/zor_commandform_combat.h"
 
 #include <algorithm>
@@ -369,7 +370,7 @@ void ArrestRule(Tzor_CommandForm&, int32_t) {
     if (map == 1802) return Notice("监狱内无法战斗"_gbk);
     if (!CcOwnFreeToAct()) return Notice("目前无法攻击别人"_gbk);
     if (CcSceneNotice(6)) return;
-    cmdrules::Pick(10, [] { LogInfo("public-enemy arrest pick: not built"); });
+    cmdrules::Pick(10, pick::OnCaptureTargetPicked);
 }
 
 void TeamDiceRule(Tzor_CommandForm&, int32_t) {

@@ -15,6 +15,7 @@
 #include "handlers/bag_answers.h"
 #include "handlers/dice_messages.h"
 #include "handlers/escort_messages.h"
+#include "handlers/world_map_messages.h"
 #include "handlers/events.h"
 #include "handlers/pill_messages.h"
 #include "handlers/player_state_messages.h"
@@ -289,7 +290,7 @@ TEST_F(WorkNotices, SkillRemovalRestAndMarks) {
     Made<TVosk_MapForm> map;
     std::string marks;
     for (uint16_t i = 1; i <= 12; ++i) marks += W(i) + W(i * 10) + W(i * 100);
-    HandleMapMarks(marks.substr(0, 70));
+    HandleWorldMapMarks(marks.substr(0, 70));
     EXPECT_EQ(map->markCount, 10u);
     EXPECT_EQ(map->marks[9].y, 1000);
 }

@@ -143,7 +143,7 @@ TEST_F(Jail, PrisonListOfNoneAndOfTwoEntries) {
     ASSERT_EQ(list.entries.size(), 2u);
     EXPECT_EQ(list.entries[0].name, "prisoner");
     EXPECT_EQ(list.entries[1].name, "");
-    EXPECT_EQ(list.timeColumn[1], "2");
+    EXPECT_EQ(GbkToUtf8(list.timeColumn[1]), " 1月 1日子时2刻");
     EXPECT_TRUE(list.visible);
     EXPECT_THROW(HandleJail(Body(1, Unread2 + Entry(-1, 3))), RangeError);
 }

@@ -47,6 +47,7 @@
 #include "devserver/practice_arts_offline.h"  // offline practice, practice progress
 #include "devserver/practice_rebirth.h"  // the rebirth attribute setting and the stunt points
 #include "devserver/practice_boards.h"  // the top-ten rankings
+#include "devserver/practice_world_map.h"  // the world map's marks
 #include "devserver/practice_tickets.h"  // the carriage ticket counter
 #include "devserver/practice_system.h"  // the options message
 #include "devserver/practice_lottery_sales.h"
@@ -244,6 +245,16 @@ void DevServer::Handle(Session& s, const std::string& message) {
         PracticeStableAnswer h = stable_.Answer(s.ownId, shop_.LedgerOf(s.ownId), message);
         for (const std::string* line : {&t.log, &h.log}) if (!line->empty()) Log(s, *line);
         for (const auto* replies : {&t.replies, &h.replies}) for (const std::string& m : *replies) Send(s, s.codec.Encode(m));
+    }
+    // --- the world map's marks: the other players in the world (practice_world_map.h) ---
+    if (IsWorldMapRequest(message) && s.inWorld) {
+        std::vector<PracticeMapPlace> others;
+        for (const auto& o : sessions_)
+            if (!o->closed && o->inWorld && o->ownId != s.ownId)
+                others.push_back({o->scene != 0 ? o->scene : ThePracticeWorld().scene, o->x, o->y});
+        const std::string marks = WorldMapMarks(others);
+        Log(s, "world map: " + std::to_string((marks.size() - 1) / 6) + " marks");
+        Send(s, s.codec.Encode(marks));
     }
     // --- top-ten ranking requests (practice_boards.h) ---
     if (type == 86 && s.inWorld) { std::string note; const std::string a = AnswerRankingRequest(message, note); Log(s, note); if (!a.empty()) Send(s, s.codec.Encode(a)); }

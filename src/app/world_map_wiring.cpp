@@ -1,0 +1,187 @@
+#include "app/world_map_wiring.h"
+
+#include "artwin/fyx_faceoffform.h"
+#include "base/filelog.h"
+#include "base/frametick.h"
+#include "base/global.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "features/transport/cart_manager.h"
+#include "features/world/pick_actions.h"
+#include "features/world/prison_list.h"
+#include "features/world/world_objects.h"
+#include "featurewin/fyx_purelistform.h"
+#include "featurewin/npc_services.h"
+#include "featurewin/vosk_mapform.h"
+#include "handlers/jail_messages.h"
+#include "hud/bolk_mapform.h"
+#include "hud/shortcut_rows.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_commandform_combat.h"
+#include "itemwin/zor_itemform.h"
+#include "player/rule_tables.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/prison_maps.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_npc.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+// The own character's map, the scene's while the character is not on it yet.
+int32_t WmwOwnMap() {
+    const auto* men = find<Tzor_ManManager>();
+    if (const Tzor_Man* own = men ? men->OwnCharacter() : nullptr; own && own->mapNumber != 0) return own->mapNumber;
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? scene->sceneNumber : 0;
+}
+
+WorldMapPlace WmwOwnPlace() {
+    WorldMapPlace p;
+    if (const auto* scene = find<Tzor_SceneCtrl>()) p.sceneKind = scene->sceneKind;
+    p.map = WmwOwnMap();
+    const auto* men = find<Tzor_ManManager>();
+    if (!men) return p;
+    if (const Tzor_Man* own = men->OwnCharacter()) {
+        p.x = own->GetX();
+        p.y = own->GetY();
+    } else {
+        p.x = men->ownX;
+        p.y = men->ownY;
+    }
+    // Riding a carriage or ferry, the marker follows the vehicle.
+    const auto* role = find<Tzor_Role>();
+    const auto* carts = find<TDask_CartManager>();
+    if (role && role->carriageId != 0 && carts) {
+        p.x = carts->riderX;
+        p.y = carts->riderY;
+    }
+    return p;
+}
+
+void WmwHide(Tzor_GrBasic* w) {
+    if (!w || !w->visible) return;
+    if (auto* m = find<Tzor_MenuHandler>()) {
+        m->SetModal(false, w);
+        m->QueueHide(w);
+    } else {
+        w->visible = false;
+    }
+}
+
+// The NPC under the pointer when the escape from jail is picked.
+void WmwStartEscapeBattle() {
+    auto* windows = find<Tzor_MenuHandler>();
+    const auto* npc = windows ? dynamic_cast<const Tzor_NPC*>(windows->UnderPointer()) : nullptr;
+    if (!npc || npc->FKind < 10000) return;
+    if (auto* men = find<Tzor_ManManager>())
+        if (Tzor_Man* own = men->OwnCharacter()) own->StopAndSnap();
+    auto* scene = find<Tzor_SceneCtrl>();
+    if (!scene) return;
+    int32_t id = npc->FKind;
+    scene->FillBattleSetup(id, 1, 1, 0, 0, 1);
+    scene->SendFilledBattleRequest(id, static_cast<uint16_t>(npc->FNumber), 0);
+}
+
+// The targets the shortcut rows and the item window arm.
+void WmwPicked(int32_t handler, const ItemRowUse& use) {
+    switch (handler) {
+        case PickPlanting:
+            if (use.item == 44232) return pick::OnPumpkinPointPicked();
+            if (use.item == 44234) return pick::OnTreePointPicked();
+            return LogInfo("planting pick for item " + std::to_string(use.item) + ": no planting of its own");
+        case PickCampfire: return pick::OnFirePointPicked();
+        case PickRoasting: return pick::OnRoastPointPicked();
+        case PickWorkTarget:
+            // The invitation tools: the advanced-skill manager asks the picked player with the tool used.
+            if (auto* skills = find<Tmirv_HighLevelSkill>()) {
+                skills->heldTool = {use.item, use.value, use.uses};
+                return skills->OnPartnerPicked();
+            }
+            return LogInfo("shortcut item " + std::to_string(use.item) + ": no advanced-skill manager for its target");
+        default: return LogInfo("shortcut item " + std::to_string(use.item) + ": no target handler of kind " + std::to_string(handler));
+    }
+}
+
+// The talisman making the command panel arms: the scene's click on its target comes with the making
+// itself, which this client does not have; the pointer keeps the action's start.
+void WmwStartTalismanMaking() {
+    if (auto* scene = find<Tzor_SceneCtrl>()) {
+        scene->actionFlag = true;
+        scene->actionStart = FrameTick;
+    }
+    LogInfo("talisman making: the click on its target is not part of this client");
+}
+
+}  // namespace
+
+void HideJailAndFaceWindows() {
+    WmwHide(find<Tfyx_PureListForm>());
+    WmwHide(find<Tfyx_FaceOffForm>());
+}
+
+void WireWorldMap() {
+    WorldMapHooks& map = TVosk_MapForm::Hooks();
+    map.ownPlace = WmwOwnPlace;
+    map.searched = [] {
+        WorldMapSearch s;
+        if (const auto* scene = find<Tzor_SceneCtrl>()) s = {scene->searchMap, scene->searchX, scene->searchY, scene->searchTick};
+        return s;
+    };
+    map.forgetSearch = [] {
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->searchTick = 0;
+    };
+    map.hideRegionMap = [] {
+        if (auto* region = find<TBolk_MapForm>(); region && region->visible)
+            if (auto* m = find<Tzor_MenuHandler>()) m->QueueHide(region);
+    };
+    // The region map marks the end of the own walk.
+    TBolk_MapForm::Hooks().walkDestination = [] {
+        const auto* men = find<Tzor_ManManager>();
+        if (!men || men->pathIndex < 0) return MapPlace{};
+        return MapPlace{WmwOwnMap(), men->pathTargetX, men->pathTargetY};
+    };
+
+    // Pointers 59 and 102 away from any world object place a snowman or a sand castle.
+    TheWorldObjectHooks().placeAtPointer = [](int32_t kind) {
+        if (kind == 4) return pick::PlaceSnowman();
+        if (kind == 6) return pick::PlaceSandCastle();
+        LogInfo("world object kind " + std::to_string(kind) + ": nothing is placed at the pointer");
+    };
+    TheJailHooks().attackChosen = pick::StartCaptureBattle;
+    TheJailHooks().startEscapeBattle = WmwStartEscapeBattle;
+    Tzor_ItemForm::Hooks().isPrisonMap = IsPrisonMap;
+    TheServiceHooks().prisonMapOfSect = [](int32_t region) {
+        return prisonlist::JailRequestMap(static_cast<uint8_t>(region));
+    };
+}
+
+void WireWorldMapWindows() {
+    // These slots belong to lists the game stage wires and clears with its windows.
+    AbortActionHooks().hideOtherPopups = HideJailAndFaceWindows;
+    TheItemRowHooks().picked = WmwPicked;
+    combatcommands::Services().startTalismanMaking = WmwStartTalismanMaking;
+    // A pick in pointer mode 101 re-arms with this step: nothing in this client takes a third target, so
+    // the pick ends and the pointer returns.
+    if (auto* panel = find<Tzor_CommandForm>())
+        panel->thirdStep = [] {
+            if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
+        };
+}
+
+void UnwireWorldMap() {
+    TVosk_MapForm::Hooks() = WorldMapHooks{};
+    TBolk_MapForm::Hooks().walkDestination = nullptr;
+    TheWorldObjectHooks().placeAtPointer = nullptr;
+    TheJailHooks() = JailHooks{};
+    Tzor_ItemForm::Hooks().isPrisonMap = nullptr;
+    TheServiceHooks().prisonMapOfSect = nullptr;
+}
+
+void UnwireWorldMapWindows() {
+    AbortActionHooks().hideOtherPopups = nullptr;
+    TheItemRowHooks().picked = nullptr;
+    combatcommands::Services().startTalismanMaking = nullptr;
+    if (auto* panel = find<Tzor_CommandForm>()) panel->thirdStep = nullptr;
+}
