@@ -60,5 +60,11 @@ void UnwireRuleHooks() {
     use.battleModeRefuses = nullptr;
     use.clayFigureRefusal = nullptr;
     use.unifiedEquipment = nullptr;
-    AbortActionHooks() = AbortHooks{};
+    // Only the abort steps wired here: the others are wired once for the whole run (stalls, auction,
+    // pop-ups) and must outlive a game stage.
+    AbortHooks& a = AbortActionHooks();
+    a.closeDrill = nullptr;
+    a.resetOwnCharacterState = nullptr;
+    a.sendGameCommand = nullptr;
+    a.sendStallCommand = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "base/gbk.h"
 #include "featurewin/npc_services.h"
 #include "hud/zor_commandform.h"
+#include "player/rule_tables.h"
 #include "shell/zor_gameset.h"
 
 namespace {
@@ -55,6 +56,19 @@ TEST_F(AccountWindowsRoad, DeleteCommandAndPasswordServiceOpenTheConfirmationFor
     // The window goes with the game windows: a later stage meets no stale registration.
     FreeGameWindows();
     EXPECT_EQ(find<Tzor_DeleteRoleForm>(), nullptr);
+}
+
+TEST_F(AccountWindowsRoad, AStageEndKeepsTheAbortStepsWiredForTheWholeRun) {
+    EnterGame();
+    FreeGameWindows();
+    const AbortHooks& a = AbortActionHooks();
+    // Wired once at start-up: a second game stage still closes stalls, the auction and pop-ups.
+    EXPECT_TRUE(a.closeStallWindows);
+    EXPECT_TRUE(a.closeAuction);
+    EXPECT_TRUE(a.hidePopups);
+    // The game windows' own steps go with them.
+    EXPECT_FALSE(a.closeDrill);
+    EXPECT_FALSE(a.sendGameCommand);
 }
 
 TEST_F(AccountWindowsRoad, DeathNoticeListShowsTheKeptNoticesOfTheChosenLine) {
