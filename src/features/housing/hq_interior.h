@@ -1,0 +1,52 @@
+#pragma once
+// The headquarters interiors: which scene a courtyard, hall or outer ground shows, its floor rectangles,
+// the ground plans of the outer grounds 9606..9613 (runs of free cells, obstacles blocked again, the gate
+// passages opened outside battles), the gates that open in front of stone and wooden gates, and the
+// fixed pieces every headquarters of a number carries. Pure rules; the headquarters engine applies them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct HqCellRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;  // columns and rows, inclusive
+    bool operator==(const HqCellRect&) const = default;
+};
+
+struct HqSetup {
+    std::string scene;                  // empty: no scene is loaded
+    std::optional<HqCellRect> floor;    // nullopt: the rectangles stay as they were
+    std::optional<HqCellRect> freeRect;
+};
+
+// A cell freed (blocked false) or blocked (true), in the order applied.
+struct HqCell {
+    int32_t col = 0, row = 0;
+    bool blocked = false;
+    bool operator==(const HqCell&) const = default;
+};
+
+// A piece every headquarters of the map carries: kind at (col, row).
+struct HqFixedPiece {
+    uint16_t kind = 0;
+    int32_t col = 0, row = 0;
+    bool operator==(const HqFixedPiece&) const = default;
+};
+
+namespace hq_interior {
+
+bool IsOuterGround(int32_t map);
+HqSetup SetupOf(int32_t map, bool siege);
+// The ground plan of an outer ground: the runs it frees, then the obstacles it blocks again. Empty for
+// other maps.
+std::vector<HqCell> GroundPlan(int32_t map);
+// The gate passages of an outer ground, opened outside battles.
+std::vector<HqCell> GatePassages(int32_t map);
+// The column at or beyond which no building stands on an outer ground; -1 for other maps.
+int32_t ColumnLimit(int32_t map);
+// The cells a gate of `kind` at (col, row) opens: kind 76 one, kind 78 four; none for other kinds.
+std::vector<HqCell> GateCells(uint16_t kind, int32_t col, int32_t row);
+// The banners (only on courtyard layouts: an even layout index) and the pieces of the map.
+std::vector<HqFixedPiece> FixedPieces(int32_t map, bool courtyardLayout);
+
+}  // namespace hq_interior
