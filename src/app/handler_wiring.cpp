@@ -2,6 +2,7 @@
 #include "app/storage_services_wiring.h"
 #include "app/battle_feature_windows_wiring.h"  // the windows a battle closes at its start
 #include "app/handler_wiring.h"
+#include "app/housing_interior_wiring.h"
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/auction_wiring.h"  // auction house, item mall, card market, bounties
@@ -196,6 +197,7 @@ void WireHandlerHooks(TForm1& form) {
     WireLifeTools();  // repair, radar, furnace and crystal refining; chains onto the bag's item uses
     WireHomeStorage();  // the jewel box and the portable service windows; chains onto the bag's item uses
     WireHousing();  // the house floors' furniture kinds for the cabinet and bookcase
+    WireHousingInterior();  // plots, doors, house and headquarters interiors
     WireAuction();  // auction house, item mall, card market, bounties; chains onto the service slot
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
@@ -255,6 +257,7 @@ void UnwireHandlerHooks() {
     UnwireMachines();  // wired after the others: its service slot chains over theirs
     UnwireAuction();
     UnwireHomeStorage();
+    UnwireHousingInterior();
     UnwireHousing();
     UnwireLifeTools();
     UnwireStalls();  // its slots chain over the earlier ones
