@@ -1,5 +1,6 @@
 #include "base/settings.h"
 #include "base/genuine_reply.h"
+#include "base/interior_kind_keys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -238,6 +239,42 @@ void SetFurnitureReplyForTest(std::optional<uint32_t> reply) { FurnitureReplySlo
 
 void SetSharedKeysForTest(const SharedKeys& keys) { Keys() = keys; }
 
+// --- the interior kind files' constants ---
+namespace {
+std::optional<InteriorKindKeys>& InteriorKindKeysSlot() {
+    static std::optional<InteriorKindKeys> keys;
+    return keys;
+}
+void InteriorKindKeysOf(const platform::IniFile& ini) {
+    InteriorKindKeysSlot().reset();
+    if (!ini.HasKey("Keys", "InteriorKinds")) return;
+    InteriorKindKeysSlot() = ParseInteriorKindKeys(ini.ReadString("Keys", "InteriorKinds", ""));
+    if (!InteriorKindKeysSlot())  // the value stays out of the log
+        LogError("setting\\Setting.ini: [Keys] InteriorKinds is not five hexadecimal values; the interior kinds are not read");
+}
+}  // namespace
+
+std::optional<InteriorKindKeys> ParseInteriorKindKeys(std::string_view text) {
+    uint32_t values[5] = {};
+    static constexpr uint32_t Widest[5] = {0xFF, 0xFFFF, 0xFFFF, 0xFF, 0xFF};
+    for (size_t i = 0; i < 5; ++i) {
+        const size_t comma = text.find(',');
+        if ((comma == std::string_view::npos) != (i == 4)) return std::nullopt;
+        std::string part(text.substr(0, comma));
+        while (!part.empty() && part.front() == ' ') part.erase(0, 1);
+        while (!part.empty() && part.back() == ' ') part.pop_back();
+        const auto v = ParseHex(part, Widest[i]);
+        if (!v) return std::nullopt;
+        values[i] = *v;
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    }
+    return InteriorKindKeys{static_cast<uint8_t>(values[0]), static_cast<uint16_t>(values[1]),
+                            static_cast<uint16_t>(values[2]), static_cast<uint8_t>(values[3]),
+                            static_cast<uint8_t>(values[4])};
+}
+const std::optional<InteriorKindKeys>& InteriorKindKeysSetting() { return InteriorKindKeysSlot(); }
+void SetInteriorKindKeysForTest(std::optional<InteriorKindKeys> keys) { InteriorKindKeysSlot() = keys; }
+
 namespace {
 GameMasterIds& GmIds() {
     static GameMasterIds ids;
@@ -286,6 +323,7 @@ void LoadSettingIni(const fs::path& root) {
     TestKongFuFSPLV = 0;
     BattleTraceOn = 0;
     Keys() = SharedKeys{};
+    InteriorKindKeysSlot().reset();
     auto file = platform::ResolveExisting(root, "setting\\Setting.ini");
     platform::IniFile ini;
     if (!file || !IsFile(*file) || !ini.Load(*file)) return;
@@ -304,6 +342,7 @@ void LoadSettingIni(const fs::path& root) {
     Keys() = SharedKeysFrom(ini);
     GenuineReplyOf(ini);
     FurnitureReplyOf(ini);
+    InteriorKindKeysOf(ini);
     GameMasterIds& gm = GmIds();
     const std::pair<const char*, IdSet*> sets[] = {{"Staff", &gm.staff}, {"Senior", &gm.senior}, {"Top", &gm.top},
                                                   {"Tools", &gm.tools}, {"Debug", &gm.debug}, {"Jump", &gm.jump},

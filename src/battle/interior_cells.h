@@ -1,0 +1,30 @@
+#pragma once
+// The diamond cells of the house and headquarters interiors, in the interiors' own terms: cell (column c,
+// row r) is the diamond inside the 96 x 32 box centred on the screen point
+//   x = SpanX div 2 - viewX + 48 (r - c) - 48,   y = 16 (c + r) + 16 - SpanY div 2 - viewY
+// (halving toward zero), for the grid's two spans and the view origin (map pixels of the screen's top-left
+// corner). The battlefield's own cells (kesh.h) are the same diamonds with the two axes named the other
+// way round and the view added instead of subtracted; the containment test is theirs.
+#include <cstdint>
+
+struct InteriorCell {
+    int32_t col = 0, row = 0;
+    bool operator==(const InteriorCell&) const = default;
+};
+struct InteriorPoint {
+    int32_t x = 0, y = 0;
+    bool operator==(const InteriorPoint&) const = default;
+};
+
+// The screen point at the centre of the cell's box (clipped to int32 far outside any grid).
+InteriorPoint InteriorCellToScreen(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX,
+                                   int32_t viewY);
+// True when the screen point lies strictly inside the cell's box and inside its diamond.
+bool InteriorPointInCell(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX, int32_t viewY,
+                         int32_t x, int32_t y);
+// The cell whose diamond holds the screen point: the estimate r = nearest(X/96 + Y/32 - SpanX/192 +
+// SpanY/64), c = nearest(Y/16 + SpanY/32 - r - 1) for the map point (X, Y) (halves to even), kept when its
+// diamond holds the point, else the first of its neighbours (c-1, r), (c, r-1), (c-1, r-1), (c-1, r+1),
+// (c+1, r-1), (c+1, r+1), (c+1, r), (c, r+1) that does; negative results become 0. Results above the grid
+// are not clamped (the callers treat them as outside).
+InteriorCell InteriorScreenToCell(int32_t x, int32_t y, int32_t spanX, int32_t spanY, int32_t viewX, int32_t viewY);
