@@ -9,6 +9,8 @@ class Surface;
 }
 
 void WireHousingInterior();
+// The game session's house and headquarters drawers and floor store: their engines and messages.
+void WireHousingSession();
 void UnwireHousingInterior();
 // The scene change has loaded map `map` of scene kind `kind`: the housing map flag follows it, and a
 // house (8) or headquarters (6) sets up its interior. True when the interior sized the map controller.

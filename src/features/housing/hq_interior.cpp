@@ -1,6 +1,11 @@
 #include "features/housing/hq_interior.h"
 
+#include "base/errors.h"
+#include "base/filelog.h"
+#include "base/global.h"
 #include "base/hq_ground_plans.h"
+#include "features/housing/house_draw.h"
+#include "world/interior.h"
 
 namespace hq_interior {
 
@@ -98,3 +103,101 @@ std::vector<HqFixedPiece> FixedPieces(int32_t map, bool courtyard) {
 }
 
 }  // namespace hq_interior
+
+// ---- the headquarters drawer ----
+
+TVosk_KDraw::TVosk_KDraw() : engine(std::make_unique<KInteriorEngine>(InteriorKind::Headquarters)) {
+    engine->Store.scene = [this] { return sceneRef ? sceneRef() : KSceneRef{map, 6, false, 0, 0}; };
+    engine->rebuildSceneBlocking = [this] { RebuildBlockingGrid(); };
+    engine->placeFixedPieces = [this] { PlaceFixedPieces(); };
+}
+
+TVosk_KDraw::~TVosk_KDraw() = default;
+
+void TVosk_KDraw::LoadFiles(const std::string& dataRoot) { engine->Load(dataRoot); }
+
+bool TVosk_KDraw::SiegeRunning() const {
+    if (!sceneRef) return false;
+    const KSceneRef s = sceneRef();
+    if (!s.battleRunning) return false;
+    return s.battleKind == 11 || s.battleKind == 13 || s.battleKind == 15 ||
+           (s.battleKind == 12 && s.battleground >= 9601 && s.battleground <= 9603);
+}
+
+bool TVosk_KDraw::SetUpHeadquartersScene(int32_t newMap) {
+    const HqSetup setup = hq_interior::SetupOf(newMap, SiegeRunning());
+    map = newMap;
+    if (setup.floor) floor = *setup.floor;
+    if (setup.freeRect) freeRect = *setup.freeRect;
+    if (setup.scene.empty()) return false;
+    if (auto* scene = find<TQuen_SceneHandle>()) {
+        try {
+            scene->LoadScene(setup.scene);
+        } catch (const ClientError& e) {
+            LogError("headquarters scene " + setup.scene + ": " + e.what());
+        }
+        if (scene->areaCount > 0) {
+            const InteriorArea& a = scene->areas[0];
+            engine->Grid.SetSpans(KCellGrid::HeadquartersSpans(a.anchorX, a.anchorY, a.farX, a.farY));
+        }
+    }
+    engine->OverlayColumnLimit = hq_interior::ColumnLimit(map);
+    engine->LoadCurrentLayout();
+    return true;
+}
+
+void TVosk_KDraw::RebuildBlockingGrid() {
+    KCellGrid& g = engine->Grid;
+    g.BlockAll();
+    const bool outer = hq_interior::IsOuterGround(map);
+    if (!outer)
+        for (int32_t r = freeRect.top; r <= freeRect.bottom; ++r)
+            for (int32_t c = freeRect.left; c <= freeRect.right; ++c) g.SetCellBlocked(c, r, 0);
+    for (const HqCell& cell : hq_interior::GroundPlan(map)) g.SetCellBlocked(cell.col, cell.row, cell.blocked ? 1 : 0);
+    const bool siege = SiegeRunning();
+    if (!siege)
+        for (const HqCell& cell : hq_interior::GatePassages(map)) g.SetCellBlocked(cell.col, cell.row, cell.blocked ? 1 : 0);
+    const int32_t index = engine->Store.CurrentIndex();
+    if (index < 0) return;
+    const std::vector<KLayoutRecord>& records = engine->Store.Layout(index);
+    for (const KLayoutRecord& r : records) {
+        if (r.Kind == 0 || r.Layer != 1) continue;
+        for (int32_t c = r.Col - r.Width + 1; c <= r.Col; ++c)
+            for (int32_t row = r.Row - r.Depth + 1; row <= r.Row; ++row) g.SetCellBlocked(c, row, 1);
+    }
+    for (const KLayoutRecord& r : records)
+        for (const HqCell& cell : hq_interior::GateCells(r.Kind, r.Col, r.Row)) g.SetCellBlocked(cell.col, cell.row, 0);
+}
+
+void TVosk_KDraw::PlaceStoredKind(uint16_t kind, uint16_t col, uint16_t row) {
+    engine->SelectFurnitureKind(kind);
+    const KKindBlock& b = engine->Pieces.Current;
+    const int32_t layer = engine->LayerOfKind(kind, b.Class);
+    const int32_t at = engine->Store.StoreLayoutRecord(kind, col, row, static_cast<uint8_t>(layer), b.Width, b.Depth);
+    engine->AddKindPieces(col, row, static_cast<uint16_t>(at), true);
+}
+
+void TVosk_KDraw::PlaceFixedPieces() {
+    if (SiegeRunning()) return;
+    const int32_t index = engine->Store.CurrentIndex();
+    if (index < 0) return;
+    const uint16_t kind = engine->Pieces.CurrentKind;
+    for (const HqFixedPiece& p : hq_interior::FixedPieces(map, index % 2 == 0))
+        PlaceStoredKind(p.kind, static_cast<uint16_t>(p.col), static_cast<uint16_t>(p.row));
+    engine->SelectFurnitureKind(kind);
+    engine->Store.Count(index) = engine->Store.Count(0);
+}
+
+void TVosk_KDraw::ApplyLayout(const std::vector<Placed>& pieces) {
+    engine->ClearLayout();
+    for (const Placed& p : pieces) {
+        // A kind the catalogue cannot hold is dropped: the rest of the layout still stands.
+        if (p.kind == 0 || p.kind > 162) {
+            LogError("headquarters layout: kind " + std::to_string(p.kind) + " skipped");
+            continue;
+        }
+        PlaceStoredKind(p.kind, p.col, p.row);
+    }
+    PlaceFixedPieces();
+    RebuildBlockingGrid();
+}

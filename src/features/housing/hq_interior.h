@@ -4,9 +4,14 @@
 // passages opened outside battles), the gates that open in front of stone and wooden gates, and the
 // fixed pieces every headquarters of a number carries. Pure rules; the headquarters engine applies them.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class KInteriorEngine;
+struct KSceneRef;
 
 struct HqCellRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;  // columns and rows, inclusive
@@ -50,3 +55,39 @@ std::vector<HqCell> GateCells(uint16_t kind, int32_t col, int32_t row);
 std::vector<HqFixedPiece> FixedPieces(int32_t map, bool courtyardLayout);
 
 }  // namespace hq_interior
+
+// The headquarters drawer: the headquarters interior engine and the scene set-up of courtyards, halls
+// and outer grounds.
+class TVosk_KDraw {
+public:
+    TVosk_KDraw();
+    ~TVosk_KDraw();
+    TVosk_KDraw(const TVosk_KDraw&) = delete;
+    TVosk_KDraw& operator=(const TVosk_KDraw&) = delete;
+
+    void LoadFiles(const std::string& dataRoot);
+    // The scene, rectangles and spans of map `map`, then the layout placed (with its fixed pieces) and
+    // the walk grid rebuilt. False when the map has no headquarters scene (nothing loaded).
+    bool SetUpHeadquartersScene(int32_t map);
+    // Every cell blocked, the floor freed (not on the outer grounds), the ground plan, the gate passages
+    // outside battles, the standing buildings, then the cells in front of the gates.
+    void RebuildBlockingGrid();
+    // The banners and the map's own pieces, stored in the current layout; the current count follows
+    // layout 0's.
+    void PlaceFixedPieces();
+    // The server's layout of the current headquarters (kind, column, row per building).
+    struct Placed {
+        uint16_t kind = 0;
+        uint16_t col = 0, row = 0;
+    };
+    void ApplyLayout(const std::vector<Placed>& pieces);
+    // Selects the kind and stores it at (col, row) with its pieces.
+    void PlaceStoredKind(uint16_t kind, uint16_t col, uint16_t row);
+    bool SiegeRunning() const;
+
+    std::unique_ptr<KInteriorEngine> engine;
+    int32_t map = 0;
+    HqCellRect floor{}, freeRect{};
+    // Where the store stands (the map, and a siege battle when one runs); empty: `map`, no battle.
+    std::function<KSceneRef()> sceneRef;
+};
