@@ -83,12 +83,12 @@ TEST(HouseFloors, FurnitureClicksByKindAndResidency) {
     EXPECT_FALSE(IsResident(0, 5, 0));
     const struct {
         uint16_t kind;
-        FurnitureUse resident, visitor;
-    } cases[] = {{1, FurnitureUse::OpenBox, FurnitureUse::OpenBox},         {16, FurnitureUse::OpenBox, FurnitureUse::OpenBox},
-                 {17, FurnitureUse::OpenPurchase, FurnitureUse::OpenPurchase}, {24, FurnitureUse::OpenSalesOwner, FurnitureUse::OpenSales},
-                 {25, FurnitureUse::AskRest, FurnitureUse::RequestRest},     {32, FurnitureUse::AskRest, FurnitureUse::RequestRest},
-                 {33, FurnitureUse::None, FurnitureUse::None},               {77, FurnitureUse::OpenGameBoard, FurnitureUse::RequestGame},
-                 {0, FurnitureUse::None, FurnitureUse::None},                {78, FurnitureUse::None, FurnitureUse::None}};
+        HouseFurnitureClick resident, visitor;
+    } cases[] = {{1, HouseFurnitureClick::OpenBox, HouseFurnitureClick::OpenBox},         {16, HouseFurnitureClick::OpenBox, HouseFurnitureClick::OpenBox},
+                 {17, HouseFurnitureClick::OpenPurchase, HouseFurnitureClick::OpenPurchase}, {24, HouseFurnitureClick::OpenSalesOwner, HouseFurnitureClick::OpenSales},
+                 {25, HouseFurnitureClick::AskRest, HouseFurnitureClick::RequestRest},     {32, HouseFurnitureClick::AskRest, HouseFurnitureClick::RequestRest},
+                 {33, HouseFurnitureClick::None, HouseFurnitureClick::None},               {77, HouseFurnitureClick::OpenGameBoard, HouseFurnitureClick::RequestGame},
+                 {0, HouseFurnitureClick::None, HouseFurnitureClick::None},                {78, HouseFurnitureClick::None, HouseFurnitureClick::None}};
     for (const auto& c : cases) {
         EXPECT_EQ(UseOf(c.kind, true), c.resident) << c.kind;
         EXPECT_EQ(UseOf(c.kind, false), c.visitor) << c.kind;

@@ -110,13 +110,13 @@ bool IsResident(int32_t ownId, int32_t ownerId, int32_t tenantId) {
     return (ownId == ownerId && tenantId == 0) || (tenantId != 0 && ownId == tenantId);
 }
 
-FurnitureUse UseOf(uint16_t kind, bool resident) {
-    if (kind >= 1 && kind <= 16) return FurnitureUse::OpenBox;
-    if (kind >= 17 && kind <= 20) return FurnitureUse::OpenPurchase;
-    if (kind >= 21 && kind <= 24) return resident ? FurnitureUse::OpenSalesOwner : FurnitureUse::OpenSales;
-    if (kind >= 25 && kind <= 32) return resident ? FurnitureUse::AskRest : FurnitureUse::RequestRest;
-    if (kind == 77) return resident ? FurnitureUse::OpenGameBoard : FurnitureUse::RequestGame;
-    return FurnitureUse::None;
+HouseFurnitureClick UseOf(uint16_t kind, bool resident) {
+    if (kind >= 1 && kind <= 16) return HouseFurnitureClick::OpenBox;
+    if (kind >= 17 && kind <= 20) return HouseFurnitureClick::OpenPurchase;
+    if (kind >= 21 && kind <= 24) return resident ? HouseFurnitureClick::OpenSalesOwner : HouseFurnitureClick::OpenSales;
+    if (kind >= 25 && kind <= 32) return resident ? HouseFurnitureClick::AskRest : HouseFurnitureClick::RequestRest;
+    if (kind == 77) return resident ? HouseFurnitureClick::OpenGameBoard : HouseFurnitureClick::RequestGame;
+    return HouseFurnitureClick::None;
 }
 
 std::optional<std::pair<int32_t, int32_t>> LabelOffsetOf(uint16_t k) {

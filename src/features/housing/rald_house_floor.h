@@ -22,7 +22,7 @@ struct HouseStairCell {
 };
 
 // What a left click on a furniture piece asks for.
-enum class FurnitureUse : uint8_t {
+enum class HouseFurnitureClick : uint8_t {
     None,
     OpenBox,          // 157/5 with the record number + 1 (storage, both)
     OpenPurchase,     // 158/16 (purchase stall, both)
@@ -47,7 +47,7 @@ std::vector<HouseStairCell> StairCells(int32_t map, uint8_t style, uint8_t upper
 std::vector<HouseStairCell> WorkingBlockedCells(int32_t map, uint8_t style);
 // The owner (tenant 0) or the tenant stands in the house.
 bool IsResident(int32_t ownId, int32_t ownerId, int32_t tenantId);
-FurnitureUse UseOf(uint16_t kind, bool resident);
+HouseFurnitureClick UseOf(uint16_t kind, bool resident);
 // Where the hovered kind's name stands, relative to the map position of its cell (subtracted); nullopt
 // for kinds without a label.
 std::optional<std::pair<int32_t, int32_t>> LabelOffsetOf(uint16_t kind);

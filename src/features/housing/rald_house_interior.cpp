@@ -187,35 +187,35 @@ Tzor_MapObject* TRALD_KDraw::ModuleOf(int32_t record) {
     return &modules[static_cast<size_t>(record)];
 }
 
-FurnitureUse TRALD_KDraw::UseFurniture(int32_t record) {
+HouseFurnitureClick TRALD_KDraw::UseFurniture(int32_t record) {
     if (record < 0 || record >= TRALD_KBuildingNPC::Places) throw RangeError();
     auto* home = find<Tmirv_homeHandle>();
     const int32_t own = ownId ? ownId() : 0;
     const bool resident = home && house_floor::IsResident(own, home->ownerId, home->tenantId);
-    const FurnitureUse use = house_floor::UseOf(KindOfRecord(record), resident);
+    const HouseFurnitureClick use = house_floor::UseOf(KindOfRecord(record), resident);
     auto* sender = find<Tzor_MsgSender>();
     if (!sender) return use;
     HouseInteriorHooks& h = TheHouseInteriorHooks();
     switch (use) {
-        case FurnitureUse::None: break;
-        case FurnitureUse::OpenBox: sender->SendPlayerBoxRequest(5, static_cast<uint8_t>(record + 1)); break;
-        case FurnitureUse::OpenPurchase: sender->SendHouseRequest16(); break;
-        case FurnitureUse::OpenSalesOwner:
+        case HouseFurnitureClick::None: break;
+        case HouseFurnitureClick::OpenBox: sender->SendPlayerBoxRequest(5, static_cast<uint8_t>(record + 1)); break;
+        case HouseFurnitureClick::OpenPurchase: sender->SendHouseRequest16(); break;
+        case HouseFurnitureClick::OpenSalesOwner:
             sender->SendHouseRequest20();
             if (home) home->inputMode = 5;
             break;
-        case FurnitureUse::OpenSales: sender->SendHouseRequest20(); break;
-        case FurnitureUse::AskRest:
+        case HouseFurnitureClick::OpenSales: sender->SendHouseRequest20(); break;
+        case HouseFurnitureClick::AskRest:
             h.askOkCancel("是否要休息？"_gbk, [](bool ok) {
                 if (auto* s = find<Tzor_MsgSender>(); ok && s) s->SendHouseRequest35();
             });
             break;
-        case FurnitureUse::RequestRest: sender->SendHouseRequest34(); break;
-        case FurnitureUse::OpenGameBoard:
+        case HouseFurnitureClick::RequestRest: sender->SendHouseRequest34(); break;
+        case HouseFurnitureClick::OpenGameBoard:
             h.openGameBoard();
             if (home) home->gameBoardOpen = 1;
             break;
-        case FurnitureUse::RequestGame: sender->SendHouseRequest33(); break;
+        case HouseFurnitureClick::RequestGame: sender->SendHouseRequest33(); break;
     }
     return use;
 }

@@ -117,7 +117,7 @@ public:
     uint16_t KindOfRecord(int32_t record) const;
     // A left click on record r: the box, stall, bed or board the kind offers, for the resident or a
     // visitor. The own character's id decides residency with the housing controller's owner and tenant.
-    FurnitureUse UseFurniture(int32_t record);
+    HouseFurnitureClick UseFurniture(int32_t record);
     // The resident's right click on record r opens its command window.
     void OpenFurnitureCommands(int32_t record);
     // The name of the hovered record's category over the piece (map point minus the view), if any.
