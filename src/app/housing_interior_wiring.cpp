@@ -63,11 +63,17 @@ private:
     const KCellGrid& grid_;
 };
 
+int32_t HiSceneMap();
+
+// The engine of the interior shown now; none while the scene has no interior scene of its own (a
+// headquarters map drawn as a world map, a house floor without its scene), where the map controller
+// keeps to its own ways.
 KInteriorEngine* HiEngine(uint8_t kind) {
+    const int32_t map = HiSceneMap();
     if (kind == 8)
-        if (auto* draw = find<TRALD_KDraw>()) return draw->engine.get();
+        if (auto* draw = find<TRALD_KDraw>(); draw && draw->sceneShown && draw->floorMap == map) return draw->engine.get();
     if (kind == 6)
-        if (auto* draw = find<TVosk_KDraw>()) return draw->engine.get();
+        if (auto* draw = find<TVosk_KDraw>(); draw && draw->sceneShown && draw->map == map) return draw->engine.get();
     return nullptr;
 }
 
@@ -108,13 +114,14 @@ bool HiEnterHouse(int32_t map) {
     if (!draw->SetUpHouseScene(map)) return false;
     building->CommitLayoutCount();
     draw->RebuildBlockingGrid();
+    if (!draw->sceneShown) return false;
     HiSettleOwn(*draw->engine);
     return true;
 }
 
 bool HiEnterHeadquarters(int32_t map) {
     auto* draw = find<TVosk_KDraw>();
-    if (!draw || !draw->SetUpHeadquartersScene(map)) return false;
+    if (!draw || !draw->SetUpHeadquartersScene(map) || !draw->sceneShown) return false;
     HiSettleOwn(*draw->engine);
     return true;
 }
@@ -212,8 +219,9 @@ void DrawHousingTexts(platform::Surface& back) {
 }
 
 void WireHousingSession() {
-    for (uint8_t kind : {uint8_t{8}, uint8_t{6}}) {
-        KInteriorEngine* engine = HiEngine(kind);
+    auto* houses = find<TRALD_KDraw>();
+    auto* headquarters = find<TVosk_KDraw>();
+    for (KInteriorEngine* engine : {houses ? houses->engine.get() : nullptr, headquarters ? headquarters->engine.get() : nullptr}) {
         if (!engine) continue;
         engine->drawGround = [](int32_t viewX, int32_t viewY) {
             static thread_local std::vector<ElementDrawPoint> points;

@@ -129,14 +129,16 @@ bool TVosk_KDraw::SetUpHeadquartersScene(int32_t newMap) {
     map = newMap;
     if (setup.floor) floor = *setup.floor;
     if (setup.freeRect) freeRect = *setup.freeRect;
+    sceneShown = false;
     if (setup.scene.empty()) return false;
     if (auto* scene = find<TQuen_SceneHandle>()) {
         try {
             scene->LoadScene(setup.scene);
+            sceneShown = scene->loaded && scene->currentSceneName == setup.scene;
         } catch (const ClientError& e) {
             LogError("headquarters scene " + setup.scene + ": " + e.what());
         }
-        if (scene->areaCount > 0) {
+        if (sceneShown && scene->areaCount > 0) {
             const InteriorArea& a = scene->areas[0];
             engine->Grid.SetSpans(KCellGrid::HeadquartersSpans(a.anchorX, a.anchorY, a.farX, a.farY));
         }

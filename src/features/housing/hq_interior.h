@@ -88,6 +88,8 @@ public:
     std::unique_ptr<KInteriorEngine> engine;
     int32_t map = 0;
     HqCellRect floor{}, freeRect{};
+    // The map's scene was found and loaded: the engine draws and walks this headquarters.
+    bool sceneShown = false;
     // Where the store stands (the map, and a siege battle when one runs); empty: `map`, no battle.
     std::function<KSceneRef()> sceneRef;
 };

@@ -145,13 +145,15 @@ bool TRALD_KDraw::SetUpHouseScene(int32_t map) {
     floor = *setup;
     floorMap = map;
     engine->UpperDoorState = upperDoorState;
+    sceneShown = false;
     if (auto* scene = find<TQuen_SceneHandle>()) {
         try {
             scene->LoadScene(setup->scene);
+            sceneShown = scene->loaded && scene->currentSceneName == setup->scene;
         } catch (const ClientError& e) {
             LogError("house interior scene " + setup->scene + ": " + e.what());
         }
-        engine->Grid.SetSpans(KCellGrid::HouseSpans(scene->pixelWidth, scene->pixelHeight));
+        if (sceneShown) engine->Grid.SetSpans(KCellGrid::HouseSpans(scene->pixelWidth, scene->pixelHeight));
     }
     engine->LoadCurrentLayout();
     return true;

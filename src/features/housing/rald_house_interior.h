@@ -133,6 +133,8 @@ public:
     std::array<HouseFurnitureModule, 120> modules;
     int32_t floorMap = 0;
     HouseFloorSetup floor;
+    // The floor's interior scene was found and loaded: the engine draws and walks this floor.
+    bool sceneShown = false;
     uint8_t stairDoor = 0;  // the current house's upper-floor door (the stair cells)
     std::function<int32_t()> ownId;  // the own character's id; empty: 0
 
