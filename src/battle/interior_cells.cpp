@@ -6,21 +6,21 @@
 #include "battle/kesh.h"
 
 namespace {
-int32_t ClipToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+int32_t InteriorClipToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
 InteriorPoint InteriorCellToScreen(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX,
                                    int32_t viewY) {
     const int64_t x = int64_t{spanX / 2} - viewX + 48 * (row - col) - 48;
     const int64_t y = 16 * (col + row) + 16 - int64_t{spanY / 2} - viewY;
-    return {ClipToInt32(x), ClipToInt32(y)};
+    return {InteriorClipToInt32(x), InteriorClipToInt32(y)};
 }
 
 bool InteriorPointInCell(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX, int32_t viewY,
                          int32_t x, int32_t y) {
     // The battlefield's test with its axes swapped: its column is our row, and its view is added.
     const auto clip = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -(1 << 28), 1 << 28)); };
-    return TKesh::PointInCell(clip(col), clip(row), x, y, ClipToInt32(-int64_t{viewX}), ClipToInt32(-int64_t{viewY}),
+    return TKesh::PointInCell(clip(col), clip(row), x, y, InteriorClipToInt32(-int64_t{viewX}), InteriorClipToInt32(-int64_t{viewY}),
                               spanX, spanY);
 }
 
@@ -38,5 +38,5 @@ InteriorCell InteriorScreenToCell(int32_t x, int32_t y, int32_t spanX, int32_t s
             row = r + d[1];
             break;
         }
-    return {ClipToInt32(std::max<int64_t>(col, 0)), ClipToInt32(std::max<int64_t>(row, 0))};
+    return {InteriorClipToInt32(std::max<int64_t>(col, 0)), InteriorClipToInt32(std::max<int64_t>(row, 0))};
 }

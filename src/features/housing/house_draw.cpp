@@ -9,20 +9,20 @@
 
 namespace {
 
-bool DepthBefore(const KDrawEntry& a, const KDrawEntry& b) {
+bool KDepthBefore(const KDrawEntry& a, const KDrawEntry& b) {
     return a.SortY != b.SortY ? a.SortY < b.SortY : a.AnchorX < b.AnchorX;
 }
 
 bool IsHqBeastKind(uint16_t kind) { return (kind >= 93 && kind <= 97) || (kind >= 160 && kind <= 162); }
 
-constexpr PicRect BlockedBand{0, 33, 96, 66}, DeleteBand{0, 66, 96, 99}, MoveBand{0, 99, 96, 132};
+constexpr PicRect KBlockedBand{0, 33, 96, 66}, KDeleteBand{0, 66, 96, 99}, KMoveBand{0, 99, 96, 132};
 
-struct DoorOverlay {
+struct KHouseDoorOverlay {
     uint8_t firstKind, lastKind;
     const char* entry;
     int32_t x, y;
 };
-constexpr DoorOverlay DoorOverlays[4] = {
+constexpr KHouseDoorOverlay KHouseDoorOverlays[4] = {
     {1, 2, "210902", 685, 210}, {7, 8, "210906", 64, 198}, {12, 13, "210904", 847, 61}, {17, 18, "210903", 180, 47}};
 
 }  // namespace
@@ -41,7 +41,7 @@ void KDrawLists::Clear() {
 void KDrawLists::SortLayer(int32_t layer) {
     if (layer < 0 || layer >= Layers) return;
     auto& entries = Entries[static_cast<size_t>(layer)];
-    std::sort(entries.begin(), entries.begin() + Counts[static_cast<size_t>(layer)], DepthBefore);
+    std::sort(entries.begin(), entries.begin() + Counts[static_cast<size_t>(layer)], KDepthBefore);
 }
 
 KInteriorEngine::KInteriorEngine(InteriorKind kind, uint32_t phaseSeed)
@@ -60,7 +60,7 @@ void KInteriorEngine::Load(const std::string& dataRoot) {
     try {
         Tzor_MrgFile scene6("pic\\Scene6.mrg");
         for (size_t i = 0; i < doorOverlays_.size(); ++i) {
-            const int32_t entry = scene6.IndexOf(DoorOverlays[i].entry);
+            const int32_t entry = scene6.IndexOf(KHouseDoorOverlays[i].entry);
             if (entry < 0) continue;
             scene6.SeekEntry(entry, 0);
             if (doorOverlays_[i].LoadFromMrg(scene6, entry)) {
@@ -100,7 +100,7 @@ void KInteriorEngine::AddPiece(uint16_t picture, int32_t col, int32_t row, uint1
     const bool ordered = sort || kind_ == InteriorKind::House;
     // The layer is kept in depth order: the new entry goes behind every entry it does not precede.
     auto end = entries.begin() + count;
-    auto place = ordered ? std::upper_bound(entries.begin(), end, e, DepthBefore) : end;
+    auto place = ordered ? std::upper_bound(entries.begin(), end, e, KDepthBefore) : end;
     std::move_backward(place, end, end + 1);
     *place = e;
     ++count;
@@ -202,8 +202,8 @@ void KInteriorEngine::CollectForMapDraw(int32_t viewX, int32_t viewY, std::vecto
     }
     if (house && map % 2 == 1 && UpperDoorState == 2 && Target)
         for (size_t k = 0; k < doorOverlays_.size(); ++k)
-            if (HouseKind >= DoorOverlays[k].firstKind && HouseKind <= DoorOverlays[k].lastKind && doorOverlays_[k].Loaded)
-                Target->Draw(DoorOverlays[k].x - viewX, DoorOverlays[k].y - viewY, doorOverlays_[k], true);
+            if (HouseKind >= KHouseDoorOverlays[k].firstKind && HouseKind <= KHouseDoorOverlays[k].lastKind && doorOverlays_[k].Loaded)
+                Target->Draw(KHouseDoorOverlays[k].x - viewX, KHouseDoorOverlays[k].y - viewY, doorOverlays_[k], true);
 }
 
 void KInteriorEngine::DrawPlacedPiece(int32_t viewX, int32_t viewY, int32_t tint, bool seeThrough, int32_t entry) {
@@ -229,7 +229,7 @@ void KInteriorEngine::DrawPlacingCursor(int32_t viewX, int32_t viewY) {
     const InteriorPoint at = InteriorCellToScreen(cell.col, cell.row, Grid.SpanX, Grid.SpanY, viewX, viewY);
     if (EditMode == 1 || EditMode == 2) {
         if (Cache->Marker().Loaded)
-            Target->DrawRect(at.x - 48, at.y - 16, Cache->Marker(), EditMode == 1 ? DeleteBand : MoveBand, true);
+            Target->DrawRect(at.x - 48, at.y - 16, Cache->Marker(), EditMode == 1 ? KDeleteBand : KMoveBand, true);
         return;
     }
     if (Pieces.CurrentKind == 0) return;
@@ -251,7 +251,7 @@ void KInteriorEngine::DrawBlockedOverlay(int32_t viewX, int32_t viewY) {
     const Tzor_Mem8bit& marker = Cache->Marker();
     Grid.ForEachOverlayCell(PassOriginCell, viewX, viewY, OverlayColumnLimit, [&](int32_t c, int32_t r) {
         const InteriorPoint at = InteriorCellToScreen(c, r, Grid.SpanX, Grid.SpanY, viewX, viewY);
-        Target->DrawRect(at.x - 48, at.y - 16, marker, BlockedBand, true);
+        Target->DrawRect(at.x - 48, at.y - 16, marker, KBlockedBand, true);
     });
 }
 
@@ -333,18 +333,21 @@ void KInteriorEngine::SwapWorkingAndSpare() {
 }
 
 void KInteriorEngine::BeginEditing() {
+    const int32_t current = Store.CurrentIndex();
+    const std::vector<KLayoutRecord> records = current >= 0 ? Store.Layout(current) : std::vector<KLayoutRecord>{};
+    // The editor's layouts carry kind, column and row as bytes: a layout beyond them is refused before
+    // anything changes.
+    for (const KLayoutRecord& r : records) {
+        if (r.Kind != 0 && (r.Kind > 255 || r.Col > 255 || r.Row > 255)) throw RangeError("layout record beyond 255");
+        if (r.Kind != 0 && kind_ == InteriorKind::Headquarters) KLayoutStore::UnitCodeOf(r.Kind);  // 1..162 only
+    }
     const int32_t working = Store.WorkingIndex();
     for (KLayoutRecord& r : Store.Layout(working)) r = KLayoutRecord{};
     Store.Count(working) = 0;
-    const int32_t current = Store.CurrentIndex();
-    if (current >= 0) {
-        const std::vector<KLayoutRecord> records = Store.Layout(current);
-        for (const KLayoutRecord& r : records) {
-            if (r.Kind == 0) continue;
-            if (r.Kind > 255 || r.Col > 255 || r.Row > 255) throw RangeError("layout record beyond 255");
-            if (kind_ == InteriorKind::House && placeForEditing) placeForEditing(r);
-            else Store.AddWorkingRecord(r.Kind, r.Col, r.Row, r.Layer, r.Width, r.Depth);
-        }
+    for (const KLayoutRecord& r : records) {
+        if (r.Kind == 0) continue;
+        if (kind_ == InteriorKind::House && placeForEditing) placeForEditing(r);
+        else Store.AddWorkingRecord(r.Kind, r.Col, r.Row, r.Layer, r.Width, r.Depth);
     }
     RedrawWorkingLayout();
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-bool IsFloorCover(uint16_t kind) { return kind >= 69 && kind <= 74; }
+bool IsHouseFloorCoverKind(uint16_t kind) { return kind >= 69 && kind <= 74; }
 
 struct HqUnitRow {
     uint16_t first, last, code;
@@ -109,7 +109,7 @@ int32_t KLayoutStore::AddWorkingRecord(uint16_t kind, uint16_t col, uint16_t row
         KLayoutRecord& r = records[static_cast<size_t>(i)];
         if (r.Kind != 0) continue;
         r = KLayoutRecord{0, kind, col, row, layer, 0, width, depth, 0};
-        if (kind_ == InteriorKind::House) r.Layer = IsFloorCover(kind) ? 0 : 1;
+        if (kind_ == InteriorKind::House) r.Layer = IsHouseFloorCoverKind(kind) ? 0 : 1;
         else r.UnitCode = UnitCodeOf(kind);
         ++Count(WorkingIndex());
         return i;
@@ -159,7 +159,7 @@ void KLayoutStore::UpdateModuleFlags() {
     const int32_t current = CurrentIndex();
     for (size_t i = 0; i < Modules.size(); ++i) {
         const uint16_t kind = current >= 0 ? Layout(current)[i].Kind : 0;
-        Modules[i].Active = kind != 0 && !IsFloorCover(kind) ? 1 : 0;
+        Modules[i].Active = kind != 0 && !IsHouseFloorCoverKind(kind) ? 1 : 0;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "features/housing/house_pictures.h"
 
+#include <array>
 #include <cstdio>
 
 #include "base/errors.h"
@@ -9,13 +10,13 @@
 
 namespace {
 
-struct PictureShift {
+struct KPictureShiftRow {
     uint16_t first, last;
     int16_t dx, dy;
 };
 
 // The house pieces' per-picture corrections, by base picture number.
-constexpr PictureShift HouseShifts[] = {
+constexpr KPictureShiftRow KHousePictureShifts[] = {
     {1, 1, 10, 0}, {3, 3, 10, 0}, {5, 5, 10, 0}, {7, 7, 10, 0}, {11, 11, 10, 0}, {13, 13, 10, 0}, {15, 15, 10, 0},
     {17, 17, 10, 0}, {25, 28, 10, 0}, {201, 203, 10, 0}, {207, 209, 10, 0}, {412, 413, 10, 0},
     {21, 24, 5, 0}, {401, 401, 5, 0}, {404, 404, 5, 0}, {421, 424, 5, 0},
@@ -43,7 +44,7 @@ constexpr PictureShift HouseShifts[] = {
     {443, 444, -25, 0}};
 
 // The headquarters pieces' corrections.
-constexpr PictureShift HqShifts[] = {
+constexpr KPictureShiftRow KHqPictureShifts[] = {
     {33, 33, 2, 0}, {36, 36, 2, 0}, {39, 39, 2, 0}, {301, 301, -24, 1}, {323, 324, 0, -16}, {901, 906, 24, 0},
     {916, 919, 28, 20}, {924, 924, 22, -25}, {925, 925, 10, -34}, {926, 926, 23, -15}, {928, 928, -20, 137},
     {929, 929, -113, 58}, {930, 930, -20, 22}, {931, 931, 19, -13}, {933, 933, 4, -20}, {935, 935, 7, 18},
@@ -52,7 +53,7 @@ constexpr PictureShift HqShifts[] = {
     {947, 947, 24, -45}, {949, 949, 4, -31}, {950, 950, 25, -42}, {951, 951, -9, -10}, {952, 952, -15, -28},
     {953, 953, 122, -17}, {954, 954, -150, -32}, {955, 955, 27, 68}, {956, 956, -45, -70}};
 
-constexpr uint16_t TintColours[10] = {0, 20480, 1600, 20, 22080, 20500, 6474, 21140, 20480, 3200};
+constexpr uint16_t KPieceTintColours[10] = {0, 20480, 1600, 20, 22080, 20500, 6474, 21140, 20480, 3200};
 
 std::unique_ptr<Tzor_MrgFile> OpenHousingArchive(const char* path) {
     try {
@@ -133,15 +134,21 @@ std::string KPictureCache::PictureName(uint16_t picture) {
 }
 
 KCorrection KPictureCache::CorrectionOf(InteriorKind kind, uint16_t picture) {
-    const auto find = [picture](const auto& table) {
-        for (const PictureShift& s : table)
-            if (picture >= s.first && picture <= s.last) return KCorrection{s.dx, s.dy};
-        return KCorrection{};
-    };
-    return kind == InteriorKind::House ? find(HouseShifts) : find(HqShifts);
+    // Every corrected picture lies below 1024: the rows are spread into one table per kind once.
+    using Table = std::array<KCorrection, 1024>;
+    static const std::array<Table, 2> tables = [] {
+        std::array<Table, 2> t{};
+        for (const KPictureShiftRow& s : KHousePictureShifts)
+            for (uint32_t p = s.first; p <= s.last; ++p) t[0][p] = {s.dx, s.dy};
+        for (const KPictureShiftRow& s : KHqPictureShifts)
+            for (uint32_t p = s.first; p <= s.last; ++p) t[1][p] = {s.dx, s.dy};
+        return t;
+    }();
+    if (picture >= 1024) return {};
+    return tables[kind == InteriorKind::House ? 0 : 1][picture];
 }
 
-uint16_t KPictureCache::TintColour(int32_t tint) { return tint >= 1 && tint <= 9 ? TintColours[tint] : 0; }
+uint16_t KPictureCache::TintColour(int32_t tint) { return tint >= 1 && tint <= 9 ? KPieceTintColours[tint] : 0; }
 
 int32_t KPictureCache::FindPicture(uint16_t picture) {
     if (const int16_t known = slotOf_[picture]; known >= 0) return known;
