@@ -156,6 +156,11 @@ TEST_F(HousePress, PressesActByWhoOwnsThePlot) {
     home.PlotMouseDown(900, 150, 21000);  // another owner's bare land
     EXPECT_EQ(notes.texts, std::vector<std::string>{"此空地不属于你的"});
     home.PlotMouseDown(1400, 300, 21000);  // a house: nothing
+    home.plotRecords.push_back(Sold(21000, 4, 0, 0));
+    home.PlotMouseDown(1800, 430, 21000);  // listed without an owner: land for sale
+    EXPECT_EQ(confirms, 2);
+    confirms = 1;
+    ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(menus + confirms, 2);
     home.plotClickConsumed = false;
     home.PlotMouseDown(3060, 180, 21000);  // right and bottom edges lie outside
@@ -190,8 +195,9 @@ TEST(HousePlots, LabelsSignboardsAndTheOwnerLine) {
     home.FillPlotLabels();
     EXPECT_EQ(std::pair(home.plotRecords[0].labelX, home.plotRecords[0].labelY), std::pair(2900, 120));
     EXPECT_EQ(std::pair(home.plotRecords[1].signX, home.plotRecords[1].signY), std::pair(985, 93));
+    home.plotRecords.push_back(Sold(21000, 3, 0, 0));  // a plot listed without an owner is for sale
     const auto sold = home.SoldLabels(100, 20);
-    ASSERT_EQ(sold.size(), 1u);  // only bare land is "sold"
+    ASSERT_EQ(sold.size(), 1u);  // only bare land with an owner is "sold"
     EXPECT_EQ(std::pair(sold[0].x, sold[0].y), std::pair(2830, 120));
     EXPECT_EQ(GbkToUtf8(sold[0].text), "此空地已售出");
     const auto signs = home.Signboards(0, 0);

@@ -36,7 +36,7 @@ TEST_F(XvfbRoad, WalkIntoTheOwnHouseAndAskToRest) {
     maxFrames = 5000;
     InGame();
     Do("the house is given", [] { the<Tzor_Commute>().QueueMessage(std::string("\x02/ownhouse")); });
-    Then("the server built it", [this] { return ServerLogged("/ownhouse"); });
+    Then("the server built it", [this] { return ServerLogged("/ownhouse -> "); });
     // The start map's door into the village stands in for the walk there.
     Do("to the village", [] { the<Tzor_SceneCtrl>().RequestSceneChange(21000, 910, 370, 0); });
     Then("the village with its plots", [] {
@@ -46,9 +46,12 @@ TEST_F(XvfbRoad, WalkIntoTheOwnHouseAndAskToRest) {
     Do("the plot's labels", [] {
         const auto& home = the<Tmirv_homeHandle>();
         const auto& map = the<Tzor_MapCtrl>();
-        // Plot 2's house: its signboard stands over the door, its label names its address.
-        EXPECT_EQ(home.Signboards(map.viewX, map.viewY).size(), 0u);  // no signboard was put up
-        EXPECT_TRUE(home.SoldLabels(map.viewX, map.viewY).empty());  // a house stands: no "sold" label
+        // Plot 2's house: the practice server writes its owner's name on the signboard over the door
+        // (960 + 25, 311 - 218); a house stands and the other plots are for sale: no "sold" label.
+        const auto signs = home.Signboards(map.viewX, map.viewY);
+        ASSERT_EQ(signs.size(), 1u);
+        EXPECT_EQ(std::pair(signs[0].x + map.viewX, signs[0].y + map.viewY), std::pair(985, 93));
+        EXPECT_TRUE(home.SoldLabels(map.viewX, map.viewY).empty());
         EXPECT_EQ(GbkToUtf8(home.PlotName(21000, 2)), "百花村2号");
     });
     // The door of the house (cells 47..49 x 10..11 of the village).
@@ -72,6 +75,9 @@ TEST_F(XvfbRoad, WalkIntoTheOwnHouseAndAskToRest) {
     Do("OK", [] { the<Tzor_OKCancelForm>().OKClick(); });
     Then("the resident rests without a fee", [this] { return ServerLogged("9e 23 resident"); });
     Run();
+    // A stalled road shows what the server heard last.
+    if (HasFailure())
+        for (size_t i = serverLog.size() > 30 ? serverLog.size() - 30 : 0; i < serverLog.size(); ++i) std::fprintf(stderr, "%s\n", serverLog[i].c_str());
 }
 
 }  // namespace

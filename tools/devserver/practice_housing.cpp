@@ -182,7 +182,7 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
     PracticeLedger& own = ledgerOf(ownId);
     // The money fields of these messages are signed: a purse beyond them cannot be told to the client.
     constexpr uint32_t MostMoney = INT32_MAX;
-    if (own.money > MostMoney && c != "/plots" && c != "/houseprobe")
+    if (own.money > MostMoney && c != "/plots" && c != "/houseprobe" && c != "/ownhouse")
         return refuse("the purse does not fit the signed money field of these messages");
 
     if (c == "/plots") {

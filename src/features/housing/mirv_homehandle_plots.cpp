@@ -191,8 +191,9 @@ void Tmirv_homeHandle::LoadCurrentHouse(int32_t currentMap) {
 }
 
 bool Tmirv_homeHandle::FindSoldPlot() {
+    // An entry without an owner is land for sale (the plot updates drop such entries too).
     for (const Rmirv_EmptySpace& r : plotRecords)
-        if (r.plot == clickedPlotNo && r.map == clickedPlotMap) {
+        if (r.plot == clickedPlotNo && r.map == clickedPlotMap && r.ownerId != 0) {
             clickedOwnerId = r.ownerId;
             clickedHasHouse = r.style != 0;
             return true;
@@ -312,7 +313,8 @@ void Tmirv_homeHandle::PlaceSignboards() {
 std::vector<HouseLabel> Tmirv_homeHandle::SoldLabels(int32_t viewX, int32_t viewY) const {
     std::vector<HouseLabel> out;
     for (const Rmirv_EmptySpace& r : plotRecords)
-        if (r.style == 0) out.push_back({r.labelX + 30 - viewX, r.labelY + 20 - viewY, "此空地已售出"_gbk, 0xFFFF, 168, 18, false});
+        if (r.style == 0 && r.ownerId != 0)
+            out.push_back({r.labelX + 30 - viewX, r.labelY + 20 - viewY, "此空地已售出"_gbk, 0xFFFF, 168, 18, false});
     return out;
 }
 
