@@ -39,6 +39,10 @@ struct CartStationKeeper {
 };
 std::vector<CartStationKeeper> CartStationKeepers();
 
+// The [Keys] InteriorKinds value of the Setting.ini the data kit writes (startup_files.cpp), with which it
+// also writes the interior kind files.
+std::string InteriorKindsSetting();
+
 // Returns true so it can initialise a static: `static bool registered = datakit::AddStep("fonts", WriteFonts);`
 bool AddStep(const std::string& name, Step step);
 

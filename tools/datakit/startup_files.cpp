@@ -37,6 +37,9 @@ std::string PaletteRecord(const std::string& name) {
     return r;
 }
 
+// The constants the data kit writes the interior kind files with, and puts into the Setting.ini it makes.
+#define DATAKIT_INTERIOR_KINDS "6E,51A3,C40F,2B,D7"
+
 const char* const SettingIni = R"(; Settings of the client, the practice server and the data kit. A missing key takes the default shown.
 ; Keys are hexadecimal; the line-scrambled files keep their keys within 10..1F.
 
@@ -74,6 +77,9 @@ ItemTable=6C1D93A5
 NpcTable=3F8E2B71
 ; the event texts of pic\TextMrg*.mrg
 EventText=5C
+; the interior kind files pic\Rald_Kcbs.pkb and pic\vosk_Kcbs.pkb: class, first number, second number, width,
+; depth (8, 16, 16, 8 and 8 bits)
+InteriorKinds=)" DATAKIT_INTERIOR_KINDS R"(
 
 [Launcher]
 ; The start token the launcher passes with -r (compared ignoring case).
@@ -95,6 +101,12 @@ ClientMark=FE510C7A3309E24418
 EffectReplyType=31
 EffectReply=0E5D2C4B
 )";
+
+}  // namespace
+
+std::string datakit::InteriorKindsSetting() { return DATAKIT_INTERIOR_KINDS; }
+
+namespace {
 
 void WriteStartupFiles(const datakit::Folders& f) {
     WriteSparseArchive(f.data / "role" / "npc31.mrg", 36'000'000);
