@@ -275,6 +275,8 @@ void WireHousingInterior() {
         KInteriorEngine* engine = HiEngine(kind);
         if (!engine) return;
         if (auto* draw = find<TRALD_KDraw>(); kind == 8 && draw) engine->UpperDoorState = draw->upperDoorState;
+        // The pointer the pieces' hit test looks under.
+        if (const auto* windows = find<Tzor_MenuHandler>()) engine->Grid.SetPointer(windows->pointerX, windows->pointerY);
         static thread_local std::vector<int32_t> list;
         engine->CollectForMapDraw(viewX, viewY, list);
         for (int32_t i : list) {
