@@ -19,7 +19,8 @@
 #include "app/storage_services_wiring.h"  // --- the strong box, porter, escort and post office windows ---
 #include "app/home_storage_wiring.h"  // --- the jewel box and the portable windows ---
 #include "app/dice_wiring.h"  // --- the dice tables ---
-#include "app/auction_wiring.h"  // --- the auction house, the mall, the card market and bounties ---
+#include "app/auction_wiring.h"
+#include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---  // --- the auction house, the mall, the card market and bounties ---
 #include "featurewin/auction_house.h"
 #include "features/tablegames/quen_dice.h"
 #include "features/tablegames/quen_multidice.h"
@@ -155,6 +156,9 @@ struct Game {
         };
         // --- the auction house: results, queues and own lots reach its main window; the catalogue opens the mall ---
         WireAuction();
+        // --- the house floors and the headquarters layout reach the interior engines ---
+        WireHousingInterior();
+        WireHousingSession();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
