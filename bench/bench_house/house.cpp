@@ -50,12 +50,12 @@ struct HouseBenchFloor {
         engine = std::make_unique<KInteriorEngine>(InteriorKind::House,
                                                    std::make_unique<KPictureCache>(InteriorKind::House, std::move(archives), -1));
         // Kinds 1..120 of 20 pieces each, spread over a 4 x 5 block of cells.
-        std::vector<fixtures::KindSpec> kinds(HouseBenchRecords + 1);
-        std::vector<fixtures::PieceAttrSpec> attrs{{0, 0, 0, 0}};
+        std::vector<fixtures::KindRecipe> kinds(HouseBenchRecords + 1);
+        std::vector<fixtures::PieceAttrRecipe> attrs{{0, 0, 0, 0}};
         for (int32_t p = 1; p <= HouseBenchPictures; ++p)
             attrs.push_back({static_cast<uint16_t>(1000 + p), static_cast<uint8_t>(p % 2), 0, static_cast<uint8_t>(p % 7)});
         for (int32_t k = 1; k <= HouseBenchRecords; ++k) {
-            fixtures::KindSpec& kind = kinds[static_cast<size_t>(k)];
+            fixtures::KindRecipe& kind = kinds[static_cast<size_t>(k)];
             kind.width = 4;
             kind.depth = 5;
             for (int32_t i = 0; i < HouseBenchPieces; ++i)

@@ -9,13 +9,6 @@ namespace {
 int32_t InteriorClipToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
-InteriorPoint InteriorCellToScreen(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX,
-                                   int32_t viewY) {
-    const int64_t x = int64_t{spanX / 2} - viewX + 48 * (row - col) - 48;
-    const int64_t y = 16 * (col + row) + 16 - int64_t{spanY / 2} - viewY;
-    return {InteriorClipToInt32(x), InteriorClipToInt32(y)};
-}
-
 bool InteriorPointInCell(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX, int32_t viewY,
                          int32_t x, int32_t y) {
     // The battlefield's test with its axes swapped: its column is our row, and its view is added.

@@ -16,9 +16,15 @@ struct InteriorPoint {
     bool operator==(const InteriorPoint&) const = default;
 };
 
-// The screen point at the centre of the cell's box (clipped to int32 far outside any grid).
-InteriorPoint InteriorCellToScreen(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX,
-                                   int32_t viewY);
+// The screen point at the centre of the cell's box (clipped to int32 far outside any grid). Inline: the
+// interiors place every piece they draw with it.
+inline InteriorPoint InteriorCellToScreen(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX,
+                                          int32_t viewY) {
+    const int64_t x = int64_t{spanX / 2} - viewX + 48 * (row - col) - 48;
+    const int64_t y = 16 * (col + row) + 16 - int64_t{spanY / 2} - viewY;
+    const auto clip = [](int64_t v) { return static_cast<int32_t>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v); };
+    return {clip(x), clip(y)};
+}
 // True when the screen point lies strictly inside the cell's box and inside its diamond.
 bool InteriorPointInCell(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX, int32_t viewY,
                          int32_t x, int32_t y);

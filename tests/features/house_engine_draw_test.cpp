@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -43,7 +44,7 @@ struct DrawTestKit {
         engine = std::make_unique<KInteriorEngine>(kind, std::make_unique<KPictureCache>(kind, std::move(archives), 0));
         EXPECT_TRUE(engine->Pieces.LoadPieceBytes(
             fixtures::PieceAttrFile({{0, 0, 0, 0}, {5, 0, 0, 0}, {6, 1, 0, 0}, {40, 0, 0, 3}, {5000, 0, 0, 0}}),
-            fixtures::KindFile({fixtures::KindSpec{}}, fixtures::TestInteriorKindKeys), fixtures::TestInteriorKindKeys));
+            fixtures::KindFile({fixtures::KindRecipe{}}, fixtures::TestInteriorKindKeys), fixtures::TestInteriorKindKeys));
         engine->Store.scene = [this] { return scene; };
         engine->Target = &target;
         engine->Grid.SetSpans({1096, 640});
@@ -205,6 +206,48 @@ TEST(HouseEngineDraw, StandingPiecesInFrontOfTheOwnCharacterAreSeeThrough) {
     e.DrawPlacedPiece(0, 0, 0, false, 2);
     EXPECT_EQ(kit.At(far.x + 10, far.y - 5), 0);
     e.DrawPlacedPiece(0, 0, 0, false, 7);  // no such entry
+}
+
+TEST(HouseEngineDraw, HeadquartersBeastsBattlePicturesAndExemptions) {
+    DrawTestKit kit(InteriorKind::Headquarters);
+    KInteriorEngine& e = *kit.engine;
+    KPictureCache& cache = *e.Cache;
+    std::vector<uint16_t> beasts;
+    const std::function<void(uint16_t, int32_t, int32_t)> drawBeast = [&](uint16_t p, int32_t, int32_t) { beasts.push_back(p); };
+    KPieceDrawContext ctx;
+    ctx.target = &kit.target;
+    ctx.sceneKind = 6;
+    ctx.spanX = e.Grid.SpanX;
+    ctx.spanY = e.Grid.SpanY;
+    ctx.attrs = &e.Pieces.Attrs();
+    ctx.drawBeast = &drawBeast;
+    const InteriorPoint at = InteriorCellToScreen(10, 10, ctx.spanX, ctx.spanY, 0, -100);
+    ctx.ownVisible = true;
+    ctx.ownScreenX = at.x - 40;  // inside any 120 x 40 picture on this cell
+    ctx.ownScreenY = at.y - 15;
+    cache.BeginPass();
+    // A standing piece over the character is see-through, picture 31 (a wall) never for that reason.
+    EXPECT_EQ(cache.DrawPiece(ctx, 0, -100, 0, 4, false, 0, 5000, 1, 10, 10), 4);
+    EXPECT_EQ(cache.DrawPiece(ctx, 0, -100, 0, 5, false, 0, 31, 1, 10, 10), -1);
+    // A guardian-beast figure is drawn as a figure; a piece 0..5 cells past it is then drawn see-through.
+    EXPECT_EQ(cache.DrawPiece(ctx, 0, -100, 0, 6, false, 0, 1003, 1, 20, 20), -1);
+    EXPECT_EQ(beasts, (std::vector<uint16_t>{1003}));
+    std::fill_n(kit.target.Pixels, 800 * 600, uint16_t{0});
+    cache.DrawPiece(ctx, 0, -100, 0, 7, false, 0, 5000, 0, 23, 25);
+    const InteriorPoint near = InteriorCellToScreen(25, 23, ctx.spanX, ctx.spanY, 0, -100);
+    int32_t drawn = 0;
+    for (int32_t x = near.x - 100; x < near.x - 60; ++x) drawn += kit.At(x, near.y - 5) != 0;
+    EXPECT_EQ(drawn, 20);  // every other pixel
+    // In a battle, picture 304 is drawn as 303 (missing here, so nothing shows), and pieces are drawn whole.
+    ctx.sceneKind = 2;
+    cache.BeginPass();
+    cache.DrawPiece(ctx, 0, -100, 0, 8, false, 0, 304, 0, 10, 10);
+    EXPECT_EQ(cache.SlotNumber((cache.NextSlot() + cache.SlotCount() - 1) % cache.SlotCount()), 303);
+    std::fill_n(kit.target.Pixels, 800 * 600, uint16_t{0});
+    cache.DrawPiece(ctx, 0, -100, 0, 7, false, 0, 5000, 0, 23, 25);
+    drawn = 0;
+    for (int32_t x = near.x - 100; x < near.x - 60; ++x) drawn += kit.At(x, near.y - 5) != 0;
+    EXPECT_EQ(drawn, 40);
 }
 
 TEST(HouseEngineDraw, HeadquartersHandOnlyNearbyStandingPieces) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-using fixtures::KindSpec;
+using fixtures::KindRecipe;
 
 // An engine whose kind k (1..170) is one piece, picture 500 + k, at its own cell, footprint 1 x 1; kinds
 // 69..74 are floor covers in houses. No pictures: the cache reads an empty archive.
@@ -25,7 +25,7 @@ std::unique_ptr<KInteriorEngine> LayoutsTestEngine(InteriorKind kind, KSceneRef*
     std::vector<std::unique_ptr<Tzor_MrgFile>> archives;
     archives.push_back(Tzor_MrgFile::FromBytes(fixtures::BuildMrg({})));
     auto engine = std::make_unique<KInteriorEngine>(kind, std::make_unique<KPictureCache>(kind, std::move(archives), 0));
-    std::vector<KindSpec> kinds(171);
+    std::vector<KindRecipe> kinds(171);
     for (size_t k = 1; k < kinds.size(); ++k) kinds[k] = {0, 1, 1, {{static_cast<uint16_t>(500 + k), 0, 0}}};
     EXPECT_TRUE(engine->Pieces.LoadPieceBytes(fixtures::PieceAttrFile({}), fixtures::KindFile(kinds, fixtures::TestInteriorKindKeys),
                                               fixtures::TestInteriorKindKeys));
@@ -187,6 +187,10 @@ TEST(HouseEngineLayouts, LoadingPlacesPiecesAndRebuildsTheBlocking) {
     EXPECT_EQ(engine->Draw.Entries[1][0].Col, 40);
     EXPECT_EQ(engine->Draw.Entries[0][0].RecordIndex, 1);
     EXPECT_EQ(engine->Pieces.CurrentKind, 7);  // the editor's selection is kept
+    EXPECT_EQ(engine->CategoryOfKind(27), 25);
+    scene.map = 1000;
+    EXPECT_EQ(engine->CategoryOfKind(27), 0);  // not a house map
+    scene.map = 23003;
     // A floor whose layout would be a working copy loads nothing.
     scene.map = 23061;
     engine->LoadCurrentLayout();

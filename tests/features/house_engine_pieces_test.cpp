@@ -16,12 +16,12 @@
 
 namespace {
 
-using fixtures::KindSpec;
+using fixtures::KindRecipe;
 using fixtures::TestInteriorKindKeys;
 
 // Kinds 0..n-1 of one piece each (picture 100 + k at the kind's own cell), class k mod 8.
-std::vector<KindSpec> PiecesTestKinds(int32_t n) {
-    std::vector<KindSpec> kinds(static_cast<size_t>(n));
+std::vector<KindRecipe> PiecesTestKinds(int32_t n) {
+    std::vector<KindRecipe> kinds(static_cast<size_t>(n));
     for (int32_t k = 0; k < n; ++k)
         kinds[static_cast<size_t>(k)] = {static_cast<uint8_t>(k % 8), 2, 3, {{static_cast<uint16_t>(100 + k), 0, 0}}};
     return kinds;
@@ -45,9 +45,9 @@ TEST(HouseEnginePieces, AttributeRecordsAndTheirIndex) {
     EXPECT_EQ(attrs.Of(7), (KPictureAttr{7, 1, 3, 12}));
     EXPECT_EQ(attrs.Of(300), (KPictureAttr{300, 0, 0, 5}));
     EXPECT_EQ(attrs.Of(8), attrs.At(0));  // no record: record 0
-    std::vector<fixtures::PieceAttrSpec> many(2002);
+    std::vector<fixtures::PieceAttrRecipe> many(2002);
     EXPECT_FALSE(attrs.Read(fixtures::PieceAttrFile(many)));
-    EXPECT_TRUE(attrs.Read(fixtures::PieceAttrFile(std::vector<fixtures::PieceAttrSpec>(2001))));
+    EXPECT_TRUE(attrs.Read(fixtures::PieceAttrFile(std::vector<fixtures::PieceAttrRecipe>(2001))));
 }
 
 TEST(HouseEnginePieces, KindOffsetsFollowTheBlockLengths) {
@@ -65,8 +65,8 @@ TEST(HouseEnginePieces, KindOffsetsFollowTheBlockLengths) {
 }
 
 TEST(HouseEnginePieces, BlocksAreUnscrambledWithTheConfiguredConstants) {
-    const KindSpec spec{7, 4, 2, {{443, -1, 2}, {9, 3, -4}}};
-    const std::string file = fixtures::KindFile({KindSpec{}, spec}, TestInteriorKindKeys);
+    const KindRecipe recipe{7, 4, 2, {{443, -1, 2}, {9, 3, -4}}};
+    const std::string file = fixtures::KindFile({KindRecipe{}, recipe}, TestInteriorKindKeys);
     const auto kinds = KKindFile::Read(file, TestInteriorKindKeys);
     ASSERT_TRUE(kinds);
     const KKindBlock b = kinds->Block(1);
@@ -94,7 +94,7 @@ TEST(HouseEnginePieces, DamagedKindFilesAreRefusedWhole) {
         return s;
     };
     const std::string oneBlock = fixtures::KindBlockBytes({0, 1, 1, {{5, 0, 0}}}, TestInteriorKindKeys);
-    std::string tooMany = fixtures::KindBlockBytes({0, 1, 1, std::vector<fixtures::KindPieceSpec>(51)}, TestInteriorKindKeys);
+    std::string tooMany = fixtures::KindBlockBytes({0, 1, 1, std::vector<fixtures::KindPieceRecipe>(51)}, TestInteriorKindKeys);
     tooMany[32] = 52;
     tooMany.append(11, '\0');
     struct Case {
@@ -123,7 +123,7 @@ TEST(HouseEnginePieces, DamagedKindFilesAreRefusedWhole) {
         EXPECT_EQ(catalogue.Current.PieceCount, 0) << c.what;
     }
     // The largest sound file reads: 1000 kinds, 51 pieces each.
-    std::vector<KindSpec> full(1000, KindSpec{0, 1, 1, std::vector<fixtures::KindPieceSpec>(51)});
+    std::vector<KindRecipe> full(1000, KindRecipe{0, 1, 1, std::vector<fixtures::KindPieceRecipe>(51)});
     EXPECT_TRUE(KKindFile::Read(fixtures::KindFile(full, TestInteriorKindKeys), TestInteriorKindKeys));
 }
 
@@ -159,7 +159,7 @@ TEST(HouseEnginePieces, HouseSelectionCategoriesAndRotation) {
 TEST(HouseEnginePieces, HousePicturesFourFortyThreeAndFourFortyFourTrade) {
     KPieceCatalogue house(InteriorKind::House);
     ASSERT_TRUE(house.LoadPieceBytes(fixtures::PieceAttrFile({}),
-                                     fixtures::KindFile({KindSpec{}, KindSpec{0, 1, 1, {{443, 0, 0}, {444, 1, 0}, {445, 2, 0}}}},
+                                     fixtures::KindFile({KindRecipe{}, KindRecipe{0, 1, 1, {{443, 0, 0}, {444, 1, 0}, {445, 2, 0}}}},
                                                         TestInteriorKindKeys),
                                      TestInteriorKindKeys));
     house.SelectFurnitureKind(1);

@@ -4,9 +4,9 @@
 
 namespace fixtures {
 
-std::string PieceAttrFile(const std::vector<PieceAttrSpec>& records) {
+std::string PieceAttrFile(const std::vector<PieceAttrRecipe>& records) {
     std::string out;
-    for (const PieceAttrSpec& r : records) {
+    for (const PieceAttrRecipe& r : records) {
         bytes::PutU16(out, r.picture);
         bytes::PutU8(out, r.anchor);
         bytes::PutU8(out, r.frames);
@@ -16,7 +16,7 @@ std::string PieceAttrFile(const std::vector<PieceAttrSpec>& records) {
     return out;
 }
 
-std::string KindBlockBytes(const KindSpec& kind, const InteriorKindKeys& keys) {
+std::string KindBlockBytes(const KindRecipe& kind, const InteriorKindKeys& keys) {
     if (kind.absent) return {};
     std::string out;
     bytes::PutU8(out, static_cast<uint8_t>(kind.kindClass ^ keys.classKey));
@@ -27,7 +27,7 @@ std::string KindBlockBytes(const KindSpec& kind, const InteriorKindKeys& keys) {
     bytes::PutU8(out, static_cast<uint8_t>(kind.depth ^ keys.depthKey));
     bytes::PutU8(out, 0);
     bytes::PutU8(out, static_cast<uint8_t>(kind.pieces.size()));
-    for (const KindPieceSpec& p : kind.pieces) {
+    for (const KindPieceRecipe& p : kind.pieces) {
         bytes::PutU16(out, p.picture);
         bytes::PutI32(out, p.col);
         bytes::PutI32(out, p.row);
@@ -36,10 +36,10 @@ std::string KindBlockBytes(const KindSpec& kind, const InteriorKindKeys& keys) {
     return out;
 }
 
-std::string KindFile(const std::vector<KindSpec>& kinds, const InteriorKindKeys& keys) {
+std::string KindFile(const std::vector<KindRecipe>& kinds, const InteriorKindKeys& keys) {
     std::string head, blocks;
     bytes::PutU16(head, static_cast<uint16_t>(kinds.size()));
-    for (const KindSpec& k : kinds) {
+    for (const KindRecipe& k : kinds) {
         const std::string block = KindBlockBytes(k, keys);
         bytes::PutI32(head, static_cast<int32_t>(block.size()));
         blocks += block;

@@ -10,27 +10,27 @@
 
 namespace fixtures {
 
-struct PieceAttrSpec {
+struct PieceAttrRecipe {
     uint16_t picture = 0;
     uint8_t anchor = 0, frames = 0, sortLift = 0;
 };
 
-struct KindPieceSpec {
+struct KindPieceRecipe {
     uint16_t picture = 0;
     int32_t col = 0, row = 0;
 };
 
-struct KindSpec {
+struct KindRecipe {
     uint8_t kindClass = 0, width = 1, depth = 1;
-    std::vector<KindPieceSpec> pieces;
+    std::vector<KindPieceRecipe> pieces;
     bool absent = false;  // a block of length 0: the file holds no such kind
 };
 
-std::string PieceAttrFile(const std::vector<PieceAttrSpec>& records);
+std::string PieceAttrFile(const std::vector<PieceAttrRecipe>& records);
 // The block of one kind as the file holds it.
-std::string KindBlockBytes(const KindSpec& kind, const InteriorKindKeys& keys);
+std::string KindBlockBytes(const KindRecipe& kind, const InteriorKindKeys& keys);
 // Kinds 0..N-1 in order.
-std::string KindFile(const std::vector<KindSpec>& kinds, const InteriorKindKeys& keys);
+std::string KindFile(const std::vector<KindRecipe>& kinds, const InteriorKindKeys& keys);
 
 // The constants the tests use (the data kit writes its own into the Setting.ini it makes).
 inline constexpr InteriorKindKeys TestInteriorKindKeys{0x5B, 0x3C19, 0xA7E2, 0x6D, 0x94};

@@ -81,7 +81,7 @@ std::string PieceKitMarker() {
     return fixtures::RlePictureEntry(W, H, 0, 0, PieceKitPalette(), px);
 }
 
-struct PieceKitPictureSpec {
+struct PieceKitPictureRecipe {
     uint16_t number;
     int32_t height;
     std::vector<PieceKitBlock> blocks;
@@ -89,7 +89,7 @@ struct PieceKitPictureSpec {
 
 // The house pieces (pictures 601..): a cabinet, a stall's two halves, a bed's head and foot; and their
 // turned forms (the right and left faces swapped).
-std::vector<PieceKitPictureSpec> HousePieceKitPictures() {
+std::vector<PieceKitPictureRecipe> HousePieceKitPictures() {
     const PieceKitBlock cabinet{0, 30, 10, 0, 70, 1, 2, 3}, cabinetTrim{0, 32, 11, 70, 74, 4, 5, 6};
     const PieceKitBlock counter{0, 40, 13, 0, 24, 4, 5, 6}, awning{0, 42, 14, 52, 58, 10, 11, 12};
     const PieceKitBlock post{-30, 4, 2, 24, 52, 4, 5, 6}, post2{30, 4, 2, 24, 52, 4, 5, 6};
@@ -119,7 +119,7 @@ std::vector<PieceKitPictureSpec> HousePieceKitPictures() {
 
 // The headquarters pieces (pictures 1201..): a flight of stairs; a gate's end (a post under the lintel) and
 // middle (the closed leaves under the lintel) in wood and in stone.
-std::vector<PieceKitPictureSpec> HqPieceKitPictures() {
+std::vector<PieceKitPictureRecipe> HqPieceKitPictures() {
     std::vector<PieceKitBlock> stairs;
     for (int32_t step = 0; step < 4; ++step)
         stairs.push_back({-12 * step + 18, 26, 9, 0, 12 * (step + 1), 13, 14, 15});
@@ -136,19 +136,14 @@ std::vector<PieceKitPictureSpec> HqPieceKitPictures() {
             {1217, 120, gateMiddle(13, 14, 15)}};
 }
 
-struct PieceKitKind {
-    int32_t kind;
-    fixtures::KindSpec spec;
-};
-
 // The house kinds: four orientations each; kinds 1..2 and 3..4 of a category alternate the turned picture.
-std::vector<fixtures::KindSpec> HousePieceKitKinds() {
-    std::vector<fixtures::KindSpec> kinds(78, fixtures::KindSpec{0, 0, 0, {}, true});
+std::vector<fixtures::KindRecipe> HousePieceKitKinds() {
+    std::vector<fixtures::KindRecipe> kinds(78, fixtures::KindRecipe{0, 0, 0, {}, true});
     const auto put = [&](int32_t first, uint16_t picture, uint16_t second, bool twoCells) {
         for (int32_t o = 0; o < 4; ++o) {
             const bool across = o % 2 == 0;  // along the columns, or turned along the rows
             const auto p = static_cast<uint16_t>(picture + (across ? 0 : 1));
-            fixtures::KindSpec k{0, 1, 1, {{p, 0, 0}}, false};
+            fixtures::KindRecipe k{0, 1, 1, {{p, 0, 0}}, false};
             if (twoCells) {
                 const auto p2 = static_cast<uint16_t>(second + (across ? 0 : 1));
                 k.width = across ? 2 : 1;
@@ -166,8 +161,8 @@ std::vector<fixtures::KindSpec> HousePieceKitKinds() {
     return kinds;
 }
 
-std::vector<fixtures::KindSpec> HqPieceKitKinds() {
-    std::vector<fixtures::KindSpec> kinds(163, fixtures::KindSpec{0, 0, 0, {}, true});
+std::vector<fixtures::KindRecipe> HqPieceKitKinds() {
+    std::vector<fixtures::KindRecipe> kinds(163, fixtures::KindRecipe{0, 0, 0, {}, true});
     kinds[9] = {6, 1, 1, {{1201, 0, 0}}, false};                                // stairs, a floor-level piece
     kinds[76] = {1, 3, 1, {{1211, 0, 0}, {1213, -1, 0}, {1211, -2, 0}}, false};  // 木制城门
     kinds[78] = {1, 3, 1, {{1215, 0, 0}, {1217, -1, 0}, {1215, -2, 0}}, false};  // 石制城门
@@ -175,12 +170,12 @@ std::vector<fixtures::KindSpec> HqPieceKitKinds() {
 }
 
 void WritePieceKitSet(const datakit::Folders& f, const std::string& prefix, const std::string& archive,
-                      const std::vector<PieceKitPictureSpec>& pictures, const std::vector<fixtures::KindSpec>& kinds,
+                      const std::vector<PieceKitPictureRecipe>& pictures, const std::vector<fixtures::KindRecipe>& kinds,
                       const InteriorKindKeys& keys, bool withMarker) {
     std::vector<fixtures::MrgEntry> entries;
     if (withMarker) entries.push_back({"Mark12", PieceKitMarker()});
-    std::vector<fixtures::PieceAttrSpec> attrs{{0, 0, 0, 0}};
-    for (const PieceKitPictureSpec& p : pictures) {
+    std::vector<fixtures::PieceAttrRecipe> attrs{{0, 0, 0, 0}};
+    for (const PieceKitPictureRecipe& p : pictures) {
         entries.push_back({"t" + std::string(5 - std::min<size_t>(5, std::to_string(p.number).size()), '0') + std::to_string(p.number),
                            PieceKitPicture(p.height, p.blocks)});
         attrs.push_back({p.number, 0, 1, 0});

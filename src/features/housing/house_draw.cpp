@@ -80,6 +80,14 @@ int32_t KInteriorEngine::LayerOfKind(int32_t kind, uint8_t kindClass) const {
     return 1;
 }
 
+uint16_t KInteriorEngine::CategoryOfKind(int32_t kind) const {
+    if (kind_ == InteriorKind::House) {
+        const int32_t map = Store.scene ? Store.scene().map : 0;
+        if (map / 1000 != 23 && map / 1000 != 24) return 0;
+    }
+    return Pieces.CategoryOfKind(kind);
+}
+
 void KInteriorEngine::ClearDrawTables() {
     Draw.Clear();
     std::fill(WallGrid.begin(), WallGrid.end(), KWallSlot{});
@@ -135,9 +143,9 @@ KPieceDrawContext KInteriorEngine::Context() const {
     ctx.attrs = &Pieces.Attrs();
     ctx.phases = const_cast<KAnimationPhases*>(&Phases);
     ctx.passCounter = Phases.PassCounter();
-    ctx.hitObject = hitObject;
-    ctx.drawBeast = drawBeast;
-    ctx.onHit = onHit;
+    ctx.hitObject = hitObject ? &hitObject : nullptr;
+    ctx.drawBeast = drawBeast ? &drawBeast : nullptr;
+    ctx.onHit = onHit ? &onHit : nullptr;
     return ctx;
 }
 

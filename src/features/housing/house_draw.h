@@ -80,6 +80,9 @@ public:
 
     // ---- layouts (the steps that touch the draw tables and the blocking) ----
     void SelectFurnitureKind(int32_t kind) { Pieces.SelectFurnitureKind(kind); }
+    // The first kind of the kind's category without changing the selection; houses answer only on the
+    // house maps (23xxx, 24xxx), else 0.
+    uint16_t CategoryOfKind(int32_t kind) const;
     void ClearLayout();
     void LoadCurrentLayout();
     void RedrawWorkingLayout();

@@ -102,10 +102,18 @@ template <class Mark>
 void KCellGrid::ForEachOverlayCell(InteriorCell centre, int32_t viewX, int32_t viewY, int32_t columnLimit,
                                    Mark&& mark) const {
     const int32_t radius = OverlayRadius();
-    for (int32_t r = centre.row - radius; r <= centre.row + radius; ++r)
-        for (int32_t c = centre.col - radius; c <= centre.col + radius; ++c) {
-            const InteriorPoint p = InteriorCellToScreen(c, r, SpanX, SpanY, viewX, viewY);
-            if (p.x + 48 <= 0 || p.x - 48 >= ScreenWidth || p.y + 16 <= 0 || p.y - 16 >= 600) continue;
-            if (IsCellBlocked(c, r) || (columnLimit >= 0 && c > columnLimit)) mark(c, r);
+    const int64_t c0 = int64_t{centre.col} - radius, r0 = int64_t{centre.row} - radius;
+    // The screen position moves by (+48, +16) a row and (-48, +16) a column: stepped, not recomputed.
+    const int64_t x0 = int64_t{SpanX / 2} - viewX + 48 * (r0 - c0) - 48, y0 = 16 * (c0 + r0) + 16 - int64_t{SpanY / 2} - viewY;
+    for (int32_t i = 0; i <= 2 * radius; ++i) {
+        const int64_t r = r0 + i;
+        for (int32_t j = 0; j <= 2 * radius; ++j) {
+            const int64_t c = c0 + j;
+            const int64_t x = x0 + 48 * (i - j), y = y0 + 16 * (i + j);
+            if (x + 48 <= 0 || x - 48 >= ScreenWidth || y + 17 <= 0 || y - 16 >= 600) continue;
+            const bool outside = c < 0 || r < 0 || c >= GridCells || r >= GridCells;
+            if (outside || IsCellBlocked(static_cast<int32_t>(c), static_cast<int32_t>(r)) || (columnLimit >= 0 && c > columnLimit))
+                mark(static_cast<int32_t>(c), static_cast<int32_t>(r));
         }
+    }
 }

@@ -188,10 +188,11 @@ int32_t KPictureCache::DrawPiece(const KPieceDrawContext& ctx, int32_t viewX, in
         beastDrawn_ = true;
         beastCol_ = col;
         beastRow_ = row;
-        if (ctx.drawBeast) ctx.drawBeast(picture, at.x, at.y);
+        if (ctx.drawBeast) (*ctx.drawBeast)(picture, at.x, at.y);
         return -1;
     }
-    const KPictureAttr attr = ctx.attrs ? ctx.attrs->Of(picture) : KPictureAttr{};
+    static const KPictureAttr noAttr{};
+    const KPictureAttr& attr = ctx.attrs ? ctx.attrs->Of(picture) : noAttr;
     KCorrection shift = CorrectionOf(kind_, picture);
     if (!house && battle && picture == 912) shift.dy += ctx.passCounter * 10 - 180;
     uint16_t drawn = picture;
@@ -232,7 +233,7 @@ int32_t KPictureCache::DrawPiece(const KPieceDrawContext& ctx, int32_t viewX, in
         target.DrawStipple(left, top, pic);
         return -1;
     }
-    void* owner = ctx.hitObject ? ctx.hitObject(recordIndex) : nullptr;
+    void* owner = ctx.hitObject ? (*ctx.hitObject)(recordIndex) : nullptr;
     void* before = ObjectUnderPointer;
     if (tint >= 1 && tint <= 9) {
         if (through) target.DrawTintedStipple(left, top, pic, TintColour(tint));
@@ -244,7 +245,7 @@ int32_t KPictureCache::DrawPiece(const KPieceDrawContext& ctx, int32_t viewX, in
         if (owner) target.DrawAndHitTest(owner, ctx.pointerX, ctx.pointerY, left, top, pic, true);
         else target.Draw(left, top, pic, true);
     }
-    if (owner && ObjectUnderPointer == owner && before != owner && ctx.onHit) ctx.onHit(recordIndex);
+    if (owner && ObjectUnderPointer == owner && before != owner && ctx.onHit) (*ctx.onHit)(recordIndex);
     if (!through) return -1;
     SeeThroughRecord = recordIndex;
     SeeThroughOn = true;

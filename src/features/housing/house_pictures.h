@@ -33,12 +33,13 @@ struct KPieceDrawContext {
     const KPictureAttrs* attrs = nullptr;
     KAnimationPhases* phases = nullptr;
     int32_t passCounter = 0;
-    // The hit object of a record (houses: its module when active), null for none.
-    std::function<void*(uint16_t record)> hitObject;
+    // The hit object of a record (houses: its module when active), null for none. The three callbacks are
+    // the owner's, pointed at rather than copied: a context is made for every piece the map draws.
+    const std::function<void*(uint16_t record)>* hitObject = nullptr;
     // Headquarters: a guardian-beast figure (pictures 1001..1008) is drawn as a character.
-    std::function<void(uint16_t picture, int32_t screenX, int32_t screenY)> drawBeast;
+    const std::function<void(uint16_t picture, int32_t screenX, int32_t screenY)>* drawBeast = nullptr;
     // Headquarters: the hit test made the record's object the one under the pointer (the hover kind).
-    std::function<void(uint16_t record)> onHit;
+    const std::function<void(uint16_t record)>* onHit = nullptr;
 };
 
 class KPictureCache {
