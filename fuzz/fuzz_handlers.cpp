@@ -21,6 +21,7 @@
 #include "app/dice_wiring.h"  // --- the dice tables ---
 #include "app/auction_wiring.h"  // --- the auction house, the mall, the card market and bounties ---
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
+#include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
 #include "features/world/world_objects.h"
 #include "featurewin/auction_house.h"
@@ -164,6 +165,9 @@ struct Game {
         WireCardGift();
         // --- the world-object table: 189/2 lays work areas; each input's objects then take a frame ---
         WireWorldObjects();
+        // --- the house floors and the headquarters layout reach the interior engines ---
+        WireHousingInterior();
+        WireHousingSession();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);

@@ -1,4 +1,5 @@
 #include "app/game_session.h"
+#include "app/housing_interior_wiring.h"
 #include "app/scene_wiring.h"
 
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "features/events/vosk_event.h"
 #include "handlers/account.h"
 #include "features/events/vosk_objects.h"
+#include "features/housing/hq_interior.h"
 #include "features/housing/mirv_homehandle.h"
 #include "features/housing/rald_house_interior.h"
 #include "features/housing/vosk_kbuildingnpc.h"
@@ -106,6 +108,7 @@ constexpr Part FreeOrder[] = {
     {"TVosk_KBuildingNPC", &Free<TVosk_KBuildingNPC>},
     {"TRALD_KBuildingNPC", &Free<TRALD_KBuildingNPC>},  // the house floors and their drawer
     {"TRALD_KDraw", &Free<TRALD_KDraw>},
+    {"TVosk_KDraw", &Free<TVosk_KDraw>},  // the headquarters drawer
     {"Tmirv_HighLevelSkill", &Free<Tmirv_HighLevelSkill>},
     {"TVosk_Work", &Free<TVosk_Work>},  // --- the gathering work ---
     {"TFlashPicManager", &Free<TFlashPicManager>},
@@ -189,7 +192,8 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<Tmirv_homeHandle>();
         Make<TVosk_KBuildingNPC>();
         Make<TRALD_KBuildingNPC>();
-        Make<TRALD_KDraw>();
+        Make<TRALD_KDraw>().LoadFiles(DataRoot());
+        Make<TVosk_KDraw>().LoadFiles(DataRoot());
         Make<Tmirv_HighLevelSkill>();
         Make<TVosk_Work>();  // --- the gathering work ---
         Make<SceneWeather>();  // --- weather and sky lanterns ---
@@ -252,6 +256,7 @@ void StartGameSession() {
     // An existing character is named by the login answer already; a new one only by the entry message.
     if (auto* role = find<Tzor_Role>()) role->name = TheLoginRecord().characterName;
     WireSessionDirectories();
+    WireHousingSession();
 }
 
 void NameOwnRoleFromMap() {

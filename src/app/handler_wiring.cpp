@@ -2,6 +2,7 @@
 #include "app/storage_services_wiring.h"
 #include "app/battle_feature_windows_wiring.h"  // the windows a battle closes at its start
 #include "app/handler_wiring.h"
+#include "app/housing_interior_wiring.h"
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/world_map_wiring.h"  // world map, jail list, target picks
@@ -203,6 +204,7 @@ void WireHandlerHooks(TForm1& form) {
     WireHomeStorage();  // the jewel box and the portable service windows; chains onto the bag's item uses
     WireHousing();  // the house floors' furniture kinds for the cabinet and bookcase
     WireWorldMap();  // the world map's markers, the jail list, the target picks
+    WireHousingInterior();  // plots, doors, house and headquarters interiors
     WireAuction();  // auction house, item mall, card market, bounties; chains onto the service slot
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
@@ -261,15 +263,16 @@ void UnwireHandlerHooks() {
     UnwireCardGift();  // wired last: it chains onto the bag's item uses
     UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage
     UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
-    UnwireWeaponServices();
     UnwireWorldObjects();
+    UnwireWeaponServices();
     UnwireCartWindows();  // wired after the storage services: its service slots chain over theirs
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs
-    UnwireWorldMap();
     UnwireAuction();
-    UnwireHomeStorage();
+    UnwireHousingInterior();
+    UnwireWorldMap();
     UnwireHousing();
+    UnwireHomeStorage();
     UnwireLifeTools();
     UnwireStalls();  // its slots chain over the earlier ones
     UnwireAdvancedSkill();

@@ -1,5 +1,7 @@
 #include "app/item_families_wiring.h"
 
+#include "app/housing_interior_wiring.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -249,6 +251,7 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
     }
     if (name == "elixir question") return IfwElixirQuestion(*role);
     if (name == "mini-game") {
+        if (c.item == 58464) SetItemGameFlag();  // the jigsaw as a toy: its end is a practice end
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->StartMiniGame(mode);
         return true;
     }

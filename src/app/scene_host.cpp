@@ -1,6 +1,7 @@
 #include "app/scene_host.h"
 #include "app/life_tools_wiring.h"
 #include "features/shows/map_decorations.h"
+#include "app/housing_interior_wiring.h"
 #include "app/work_wiring.h"  // the gathering work and farm plots
 #include "app/self_art_wiring.h"
 #include "app/weather_wiring.h"  // the scene's weather
@@ -200,6 +201,10 @@ public:
         auto* map = find<Tzor_MapCtrl>();
         Tzor_Man* own = OwnMan();
         if (!map || !own) return;
+        if (HousingSceneLoaded(kind, mapNumber)) {
+            map->CenterOn(own->x, own->y);
+            return;
+        }
         if (kind == 0 && find<TVosk_Draw>()) {
             const WorldMapArrival a = EnterWorldMap(mapNumber, own->x, own->y);
             if (a.X != own->x || a.Y != own->y) own->PlaceAt(a.X, a.Y, own->direction);
@@ -287,6 +292,7 @@ public:
     void DrawOverlays(uint8_t, platform::Surface& back) override {
         DrawSeaAmmunition(back);
         if (auto* map = find<Tzor_MapCtrl>()) map->DrawOverlays(back);
+        DrawHousingTexts(back);
     }
     void EffectManagerTick() override {
         if (auto* effects = find<TEffectManager>()) effects->Tick();

@@ -69,7 +69,7 @@ Rmirv_EmptySpace PlotRecordOf(uint16_t map, std::string_view entry) {
     r.groundDoor = e.groundDoor;
     r.upperDoor = e.upperDoor;
     r.signboard = e.signboard;
-    r.ownerName = e.name;
+    r.signboardName = e.name;
     return r;
 }
 

@@ -123,7 +123,7 @@ TEST_F(HousePlots, ListRecordsTakeFloorMapsNamesAndTheTablesPrices) {
     EXPECT_EQ(r.tenantId, 8);
     EXPECT_EQ(r.groundMap, 23003);
     EXPECT_EQ(r.upperMap, 23004);
-    EXPECT_EQ(r.ownerName, name);
+    EXPECT_EQ(r.signboardName, name);
     EXPECT_EQ(r.landPrice, 100);
     EXPECT_EQ(r.housePrice, 900);
     EXPECT_EQ(r.address, "addr");
@@ -139,11 +139,11 @@ TEST_F(HousePlots, ListRecordsTakeFloorMapsNamesAndTheTablesPrices) {
 TEST_F(HousePlots, UpdatesAppendRewriteAndRemoveByPlotNumberKeepingWholeNames) {
     const std::string name = platform::Utf8ToGbk("李四");
     Route(PlotUpdate(Village, {.owner = 5, .plot = 3, .name = name}));  // into an empty list
-    EXPECT_EQ(Home().plotRecords.at(0).ownerName, name);
+    EXPECT_EQ(Home().plotRecords.at(0).signboardName, name);
     Route(PlotUpdate(Village, {.owner = 6, .plot = 7, .name = name}));  // appended
     Route(PlotUpdate(21001, {.owner = 9, .plot = 3, .style = 4, .name = name}));  // rewritten: the map is not compared
     EXPECT_EQ(PlotNumbers(), (std::vector<uint8_t>{3, 7}));
-    for (const Rmirv_EmptySpace& r : Home().plotRecords) EXPECT_EQ(r.ownerName, name);
+    for (const Rmirv_EmptySpace& r : Home().plotRecords) EXPECT_EQ(r.signboardName, name);
     EXPECT_EQ(Home().plotRecords[0].ownerId, 9);
     EXPECT_EQ(Home().plotRecords[0].map, 21001);
     EXPECT_EQ(Home().plotRecords[0].groundMap, 23105);

@@ -27,6 +27,9 @@ std::vector<fixtures::MrgEntry> HqSiegeMapEvents();
 // The practice sea map 9804 (sea_deck_kit.cpp).
 std::vector<fixtures::MrgEntry> SeaMapObjects();
 std::vector<fixtures::MrgEntry> SeaMapEvents();
+// The housing village 21000 and its house floor (house_interior_kit.cpp).
+std::vector<fixtures::MrgEntry> HousingVillageObjects();
+std::vector<fixtures::MrgEntry> HousingVillageEvents();
 }
 
 namespace {
@@ -92,6 +95,11 @@ EvkScene EvkStartScene() {
                              .events = {static_cast<int32_t>(7 + hqEvents.size() - 1)}, .display = 2, .npcByte = 3});
     }
     // --- end of the carriage station ---
+    // --- the door into the housing village 21000 (house_interior_kit.cpp) ---
+    hqEvents.push_back(EventRecord(1, {}, {static_cast<int32_t>(8 + hqEffects.size())}));
+    hqEffects.push_back(EffectSceneChange(21000, 45, 18, 0));
+    s.objects.push_back({.slot = static_cast<uint16_t>(s.objects.size()), .x = 17, .y = 12, .npcNumber = 1, .name = "Village",
+                         .type = 0, .events = {static_cast<int32_t>(7 + hqEvents.size() - 1)}});
     s.tables = EventTables(
         withKeeper({
             EventRecord(1, {}, {0}),     // 0 the door into the hall
@@ -201,6 +209,8 @@ void WriteEventScripts(const datakit::Folders& f) {
     for (MrgEntry& e : datakit::HqSiegeMapEvents()) events.push_back(std::move(e));
     for (MrgEntry& e : datakit::SeaMapObjects()) objects.push_back(std::move(e));
     for (MrgEntry& e : datakit::SeaMapEvents()) events.push_back(std::move(e));
+    for (MrgEntry& e : datakit::HousingVillageObjects()) objects.push_back(std::move(e));
+    for (MrgEntry& e : datakit::HousingVillageEvents()) events.push_back(std::move(e));
     WriteMrg(f.data / "pic" / "NpcMrg3.mrg", objects);
     WriteMrg(f.data / "pic" / "EvtMrg3.mrg", events);
     std::vector<std::pair<uint32_t, std::string>> texts = {

@@ -85,6 +85,40 @@ std::string PracticeHousing::PlotList() const {
     return m;
 }
 
+uint8_t PracticeHousing::PlotOfFloor(uint16_t map) {
+    if (map < 23001 || map > 23046) return 0;  // the village 21000's floors
+    return static_cast<uint8_t>((map - 23000 + 1) / 2);
+}
+
+bool PracticeHousing::IsResident(int32_t id, uint8_t plot) const {
+    if (plot < 1 || plot > Plots) return false;
+    const Plot& p = plots[plot - 1u];
+    return id != 0 && ((p.tenant == 0 && p.owner == id) || (p.tenant != 0 && p.tenant == id));
+}
+
+bool PracticeHousing::HouseDoor(uint16_t from, uint16_t to) const {
+    if ((from == 1000 && to == Village) || (from == Village && to == 1000)) return true;
+    const uint8_t plotTo = PlotOfFloor(to), plotFrom = PlotOfFloor(from);
+    // Into a ground floor from the village: a house must stand there.
+    if (from == Village && plotTo != 0 && to % 2 == 1) return plots[plotTo - 1u].style != 0;
+    if (to == Village && plotFrom != 0 && from % 2 == 1) return true;
+    // Up the stairs while the upper door is open; down always.
+    if (plotFrom != 0 && plotFrom == plotTo && plots[plotFrom - 1u].style != 0)
+        return to == from + 1 ? plots[plotFrom - 1u].upperDoor == 1 : to + 1 == from;
+    return false;
+}
+
+std::vector<std::string> PracticeHousing::Entered(uint16_t map) const {
+    if (map == Village) return {PlotList()};
+    const uint8_t plot = PlotOfFloor(map);
+    if (plot == 0 || plots[plot - 1u].style == 0) return {};
+    std::string body{char(plots[plot - 1u].style), char(0)};
+    if (map % 2 == 1)
+        if (const auto f = furniture.find(plot); f != furniture.end())
+            for (const Piece& p : f->second) body += {char(p.kind), char(p.col), char(p.row)};
+    return {PhMsg(187, 3, body)};
+}
+
 PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, const std::string& request, const Ledgers& ledgerOf,
                                                   const Names& nameOf) {
     const uint8_t type = request.empty() ? 0 : uint8_t(request[0]);
@@ -95,6 +129,32 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
         const bool ok = expected && bytes::GetU32(request, 3) == *expected;
         ++(ok ? furnitureAnswers : furnitureRefused);
         return {ok ? "house genuine answer accepted" : "house genuine answer refused", {}};
+    }
+    const uint8_t standingPlot = PlotOfFloor(map);
+    if (type == 158 && request.size() == 2 && (request[1] == 33 || request[1] == 34)) {
+        const bool game = request[1] == 33;
+        if (standingPlot == 0 || plots[standingPlot - 1u].style == 0) return {bytes::Hex(request) + ": refused, not in a house", {}};
+        if (IsResident(ownId, standingPlot)) return {bytes::Hex(request) + ": refused, the resident pays no fee", {}};
+        pendingFee[ownId] = game ? GameFee : RestFee;
+        std::vector<PracticeRelay> out{PhTo(ownId, PhMsg(188, game ? 38 : 39, PhI32(game ? GameFee : RestFee)))};
+        return {PhLogOf(bytes::Hex(request) + " fee asked", out), out};
+    }
+    if (type == 158 && request.size() == 2 && (request[1] == 35 || request[1] == 36) &&
+        pendingFee.find(ownId) == pendingFee.end() && IsResident(ownId, standingPlot)) {
+        // The resident's own rest or game: nothing to pay.
+        PracticeLedger& l = ledgerOf(ownId);
+        const std::string m = PhMsg(188, request[1] == 36 ? 43 : 42, std::string(1, char(1)) + PhI32(static_cast<int32_t>(l.money)));
+        std::vector<PracticeRelay> out{PhTo(ownId, m)};
+        return {PhLogOf(bytes::Hex(request) + " resident", out), out};
+    }
+    if (type == 157 && request.size() == 3 && request[1] == 5) {
+        const uint8_t piece = uint8_t(request[2]);
+        const auto f = standingPlot != 0 ? furniture.find(standingPlot) : furniture.end();
+        if (f == furniture.end() || map % 2 == 0 || piece < 1 || piece > f->second.size())
+            return {bytes::Hex(request) + ": refused, no such piece on this floor", {}};
+        const uint8_t kind = f->second[piece - 1u].kind;
+        if (kind < 1 || kind > 16) return {bytes::Hex(request) + ": refused, piece " + std::to_string(piece) + " is no storage", {}};
+        return {bytes::Hex(request) + ": storage piece " + std::to_string(piece) + (IsResident(ownId, standingPlot) ? " of the resident" : " of a visitor"), {}};
     }
     if (type == 158 && request.size() == 2 && (request[1] == 35 || request[1] == 36)) {
         const auto fee = pendingFee.find(ownId);
@@ -122,7 +182,7 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
     PracticeLedger& own = ledgerOf(ownId);
     // The money fields of these messages are signed: a purse beyond them cannot be told to the client.
     constexpr uint32_t MostMoney = INT32_MAX;
-    if (own.money > MostMoney && c != "/plots" && c != "/houseprobe")
+    if (own.money > MostMoney && c != "/plots" && c != "/houseprobe" && c != "/ownhouse")
         return refuse("the purse does not fit the signed money field of these messages");
 
     if (c == "/plots") {
@@ -255,6 +315,13 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
         out = {PhTo(ownId, PhMsg(188, 45, PhU16(static_cast<uint16_t>(n))))};
     } else if (c == "/safebox") {
         out = {PhTo(ownId, PhMsg(188, 44))};
+    } else if (c == "/ownhouse") {
+        Plot& home = plots[HomePlot - 1u];
+        if (home.owner != 0 && home.owner != ownId) return refuse("plot 2 belongs to someone else");
+        home = Plot{ownId, 0, 1, 1, 1, 0, nameOf(ownId)};
+        // A bed, a cabinet, a purchase stall and a sales stall inside the floor's cells 17..23 x 18..25.
+        furniture[HomePlot] = {{25, 20, 22}, {3, 18, 20}, {17, 22, 19}, {21, 19, 25}};
+        out = {PhToAll(update(HomePlot))};
     } else if (c == "/houseprobe") {
         out = {PhTo(ownId, PhMsg(187, 20)), PhTo(ownId, PhMsg(188, 97))};
     } else {

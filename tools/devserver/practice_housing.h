@@ -23,6 +23,16 @@
 //    with the fee taken; "/porter ITEM" -> 188/45; "/safebox" -> 188/44.
 //  - "/houseprobe" -> 187/20; the answer (type 28: 1, 1 and 32 bits) is held to [Codes] FurnitureReply;
 //    the log says only whether it matched.
+//  - the own house: "/ownhouse" gives the speaker plot 2 with a large village house (style 1), furnished
+//    with a bed, a cabinet, a purchase stall and a sales stall on its ground floor, and 188/34 to everyone.
+//    The village's door leads from map 1000 to 21000 and back; a house's door opens from 21000 to its
+//    ground floor only where a house stands, and the stairs to the upper floor only while its door is
+//    open. Entering 21000 sends 188/16; entering a floor sends 187/3 with the floor's furniture.
+//  - the furniture: 158/34 and 158/33 from a visitor standing in a house ask the rest and game fees
+//    (188/39, 188/38); the resident (the owner of a house not let, or its tenant) rests and plays
+//    without a fee (158/35, 158/36 answered at once). 157/5 opens a storage piece of the floor the
+//    speaker stands in: logged with the piece and whether the speaker lives there; a piece that is no
+//    storage, or no house, is refused.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -59,6 +69,22 @@ public:
 
     // One request of a player standing on `map`: a chat line or one of the answers above.
     Outcome Request(int32_t ownId, uint16_t map, const std::string& request, const Ledgers& ledgerOf, const Names& nameOf);
+
+    // The doors of the village and its houses, by the books of this server.
+    bool HouseDoor(uint16_t from, uint16_t to) const;
+    // What a player entering `map` is sent: the plot list on the village, the floor's layout in a house.
+    std::vector<std::string> Entered(uint16_t map) const;
+    // The plot whose house has floor `map` (1..23), 0 for none.
+    static uint8_t PlotOfFloor(uint16_t map);
+    bool IsResident(int32_t id, uint8_t plot) const;
+
+    // One piece of furniture of a ground floor: kind, column, row.
+    struct Piece {
+        uint8_t kind = 0, col = 0, row = 0;
+    };
+    static constexpr uint8_t HomePlot = 2;
+    static constexpr int32_t RestFee = 200, GameFee = 300;
+    std::map<uint8_t, std::vector<Piece>> furniture;  // by plot: the ground floor's pieces
 
     // The 30-byte plot entry and the 188/16 list, as the client reads them.
     std::string PlotEntry(uint8_t plot) const;

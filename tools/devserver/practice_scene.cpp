@@ -155,8 +155,8 @@ bool HasDoor(uint16_t from, uint16_t to) {
            HasHqSiegeDoor(from, to);
 }
 
-std::vector<std::string> AnswerDoorRequest(uint16_t from, uint16_t map, uint16_t x, uint16_t y, uint8_t facing) {
-    if (!HasDoor(from, map)) return {};
+std::vector<std::string> AnswerDoorRequest(uint16_t from, uint16_t map, uint16_t x, uint16_t y, uint8_t facing, bool doorKnown) {
+    if (!doorKnown && !HasDoor(from, map)) return {};
     std::string entry(1, char(8));
     bytes::PutU16(entry, map);
     bytes::PutU16(entry, x);
@@ -174,7 +174,10 @@ void DevServer::SceneChange(Session& s, const std::string& message) {
     const uint8_t facing = c.U8();
     if (c.Overrun()) return Log(s, "scene change request unreadable");
     const uint16_t from = s.scene != 0 ? s.scene : ThePracticeWorld().scene;
-    const std::vector<std::string> answer = AnswerDoorRequest(from, map, x, y, facing);
+    std::vector<std::string> answer = AnswerDoorRequest(from, map, x, y, facing);
+    // --- the village and its houses (practice_housing.h) ---
+    const bool houseDoor = answer.empty() && housing_.HouseDoor(from, map);
+    if (houseDoor) answer = AnswerDoorRequest(map, map, x, y, facing, true);
     if (answer.empty()) return Log(s, "no door from scene " + std::to_string(from) + " to " + std::to_string(map));
     s.scene = map;
     s.x = x;
@@ -186,6 +189,11 @@ void DevServer::SceneChange(Session& s, const std::string& message) {
         for (const std::string& m : {PracticeSnowHourClock(), PracticeWeatherSwitchMessage()}) {
             Send(s, s.codec.Encode(m));
             Log(s, "weather sent: " + PracticeWeatherHex(m));
+        }
+    if (houseDoor || map == PracticeHousing::Village)
+        for (const std::string& m : housing_.Entered(map)) {
+            Send(s, s.codec.Encode(m));
+            Log(s, "housing sent: " + bytes::Hex(m));
         }
     ShowWalkers(s);
     if (map == 1000 || map == ThePracticeWorld().scene) for (const std::string& m : PracticeChildrenInView(walkers_, now_)) Send(s, s.codec.Encode(m));  // --- children: the walkers' children in view ---

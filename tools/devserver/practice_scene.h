@@ -35,7 +35,9 @@ std::string EnterWorldStatsPart(const PracticeRole& role);
 // A door request (message 8 or 93: map, x, y, facing) from the scene `from`, answered as the server
 // does: the own scene entry (type 8: u16 map, x, y, facing) and then the scene-ready message (type 49).
 // Empty when the scene has no door to that map: the server decides where a door leads, not the client.
-std::vector<std::string> AnswerDoorRequest(uint16_t from, uint16_t map, uint16_t x, uint16_t y, uint8_t facing);
+// `doorKnown`: the caller has checked the door itself (the village's houses).
+std::vector<std::string> AnswerDoorRequest(uint16_t from, uint16_t map, uint16_t x, uint16_t y, uint8_t facing,
+                                           bool doorKnown = false);
 // The doors of the practice world: the open country 1000 (where characters start), the town 101 and
 // its inn 102, and the open field 2000 where the battle kit's dialogue NPC stands.
 bool HasDoor(uint16_t from, uint16_t to);

@@ -51,24 +51,6 @@ void Tmirv_homeHandle::FillPlotPrices() {
 }
 
 void Tmirv_homeHandle::FillPlotLabels() {
-    for (Rmirv_EmptySpace& r : plotRecords) {
-        if (r.plot < 1 || r.plot > 23) continue;
-        const auto& at = (r.map <= 21999 ? villageLabels : townLabels)[r.plot - 1u];
-        r.labelX = at[0];
-        r.labelY = at[1];
-    }
-}
-
-void Tmirv_homeHandle::RefreshCurrentPlot(int32_t currentMap) {
-    for (size_t i = 0; i < plotRecords.size(); ++i) {
-        Rmirv_EmptySpace& r = plotRecords[i];
-        if (r.groundMap != currentMap && r.upperMap != currentMap) continue;
-        currentPlotIndex = static_cast<int32_t>(i);
-        r.loanPeriodsLeft = loanPeriodsLeft;
-        currentPlot = r;
-        ownerId = r.ownerId;
-        tenantId = r.tenantId;
-        upperDoorState = r.upperDoor;
-        return;
-    }
+    PlaceLabels();
+    PlaceSignboards();
 }

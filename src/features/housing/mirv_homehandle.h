@@ -4,14 +4,45 @@
 // what the house windows show (the authorisation names and the two house stalls) until they are drawn.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/hook.h"
+
+// A row of the fixed plot table: the map, the plot number, its address (GBK, "百花村1号"), the land price,
+// the land tax and the press rectangle in map pixels (left <= x < right, top <= y < bottom).
 struct HousePlot {
     uint16_t map = 0;
     uint8_t plot = 0;
     std::string name;  // GBK
+    int32_t price = 0, landTax = 0;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
+
+// One text the housing map shows over a plot: where (screen pixels), what, in which colour, its wrap
+// width and line step, and whether it takes the 24-pixel font.
+struct HouseLabel {
+    int32_t x = 0, y = 0;
+    std::string text;  // GBK
+    uint16_t colour = 0;
+    int32_t wrapWidth = 0, lineStep = 0;
+    bool large = false;
+};
+
+// The windows the controller opens belong to the layers above it; app/ fills these.
+struct HomeHandleHooks {
+    // The confirmation dialog in the controller's ConfirmMode, made and registered when absent, modal.
+    Hook<void()> openConfirmDialog{"HomeHandleHooks.openConfirmDialog"};
+    // The command menu in the controller's MenuType: made, registered, focused and modal.
+    Hook<void()> openCommandMenu{"HomeHandleHooks.openCommandMenu"};
+    // The input dialog in the controller's InputMode.
+    Hook<void()> openInputDialog{"HomeHandleHooks.openInputDialog"};
+    // The house purchase list (the mercenary window in its house mode) showing house kind `kind` first.
+    Hook<void(uint8_t kind)> openHouseCatalogue{"HomeHandleHooks.openHouseCatalogue"};
+};
+HomeHandleHooks& TheHomeHandleHooks();
 
 // The two price values of a plot of the plot table (land and house).
 struct HousePlotPrice {
@@ -40,11 +71,13 @@ struct Rmirv_EmptySpace {
     uint8_t style = 0;  // 0 no house, 1..20
     uint16_t groundMap = 0, upperMap = 0;
     uint8_t groundDoor = 0, upperDoor = 0;  // 1 open, 2 closed
-    uint8_t signboard = 0;                  // 0 none, 1..6
-    std::string ownerName;                  // GBK, at most 16 bytes
+    uint8_t signboard = 0;                  // the signboard kind: 0 none, 1..6 (the third state byte)
+    std::string signboardName;              // GBK, at most 16 bytes: the text on the signboard
     uint8_t loanPeriodsLeft = 0;
     int32_t landPrice = 0, housePrice = 0;
     int32_t labelX = 0, labelY = 0;
+    int32_t signX = 0, signY = 0;           // where the signboard text stands (map pixels)
+    std::string ownerText;                  // the owner's name as the owner label last named it
 };
 
 // The names a house or a piece of furniture is lent to, and whether the own organisation may use it.
@@ -110,6 +143,87 @@ class Tmirv_homeHandle {
 public:
     static constexpr size_t PlotCount = 384;
     static constexpr size_t OwnPlotCount = 6;
+    static constexpr int32_t FurnitureRecords = 120;
+
+    // Builds the plot table of the 17 housing maps and the label points of their plots.
+    Tmirv_homeHandle();
+
+    static HomeHandleHooks& Hooks() { return TheHomeHandleHooks(); }
+    // The ground floor of plot p of housing map M (the spelling the sold-plot receivers use).
+    static uint16_t PlotToHouseMap(uint16_t map, uint8_t plot) { return HouseMapNumber(map, plot); }
+    // The housing map and plot number of interior map h. RangeError for a map outside 23000..24999 or a
+    // plot number above 23 (rooms 47..99 of a map belong to no plot).
+    struct PlotOfHouse {
+        uint16_t map = 0;
+        uint8_t plot = 0;
+    };
+    static PlotOfHouse PlotOfHouseMap(uint16_t houseMap);
+    // Sets HousePlotMap and HousePlotNo from interior map h (as PlotOfHouseMap).
+    void HouseMapToPlot(uint16_t houseMap);
+    // The exit of the house being left: for a ground floor (odd h) the point in front of the plot's door
+    // and the facing of its house kind; an upper floor changes nothing. RangeError for a plot number
+    // outside its series (1..23 village, 1..22 town).
+    void FindHouseExit(uint16_t houseMap);
+    uint8_t UpperDoorStateAt(uint16_t houseMap) const;
+    bool IsHouseBuilt(uint16_t houseMap) const;
+    // The house whose floor is the current map `currentMap` becomes the current house: its plot, owner,
+    // tenant, kind, doors, signboard, then its kind's values and its address. A lookup that finds nothing
+    // keeps what was there.
+    void LoadCurrentHouse(int32_t currentMap);
+    // The clicked plot among the sold plots: sets ClickedOwnerId and ClickedHasHouse when found.
+    bool FindSoldPlot();
+    bool IsOwnId(int32_t id) const;
+    bool HasMaxPlots() const;
+    void Reset();
+    // A press on a housing map at map point (x, y) while `currentMap` is shown: finds the plot under it
+    // (PlotClickConsumed tells the window manager the press is used) and acts on it.
+    void PlotMouseDown(int32_t x, int32_t y, int32_t currentMap);
+    void PlotClicked();
+    void AskBuyPlot();
+    // The house purchase list for the clicked plot, its kind group's first kind shown first.
+    void OpenHouseCatalogue();
+    // The first house kind of the group the plot at table index `index` (1..384) takes; 0 outside.
+    static uint8_t FirstKindOfPlotIndex(int32_t index);
+    // The resident's right click on furniture record r (0..119) of kind `kind`: the command menu for
+    // storage, the usage-price input for beds and the go board. RangeError for r above 119.
+    void FurnitureClicked(int32_t record, uint16_t kind);
+    // The furniture category 1..22 of a house furniture kind; 0 for kind 0 or above 77.
+    static int32_t FurnitureCategoryOf(uint16_t kind);
+    void PlaceLabels();
+    void PlaceSignboards();
+    // The texts of the housing map for the view at (viewX, viewY): "sold" over bare sold plots, the
+    // signboards, and the owner label of the house door under the pointer.
+    std::vector<HouseLabel> SoldLabels(int32_t viewX, int32_t viewY) const;
+    std::vector<HouseLabel> Signboards(int32_t viewX, int32_t viewY) const;
+    // `nameOf` answers the player directory's name of an id (nullopt: not in the directory).
+    using NameLookup = std::function<std::optional<std::string>(int32_t id)>;
+    std::vector<HouseLabel> OwnerLabel(int32_t viewX, int32_t viewY, bool gameMaster, const NameLookup& nameOf);
+    // The exit points by plot number - 1.
+    static const std::array<std::array<int32_t, 2>, 23>& VillageExits();
+    static const std::array<std::array<int32_t, 2>, 22>& TownExits();
+
+    // --- the spelling of the housing windows ---
+    int32_t ownId = 0;  // the own character's id (IsOwnId)
+    uint16_t clickedPlotMap = 0;
+    int32_t clickedOwnerId = 0;
+    bool clickedHasHouse = false;
+    bool plotClickConsumed = false;
+    uint8_t confirmMode = 0, inputMode = 0;
+    uint8_t furnitureSlot = 0;
+    int32_t furnitureCategory = 0;
+    // The current house.
+    uint16_t housePlotMap = 0;
+    uint8_t housePlotNo = 0;
+    uint8_t houseKind = 0, houseSize = 0, doorState1 = 0, doorState2 = 0, houseExtraByte = 0;
+    int32_t housePrice = 0, houseTax = 0, loanInstalment = 0;
+    std::string houseKindName, houseAddress, signboardName;
+    // The exit of the house being left.
+    int32_t exitX = 0, exitY = 0;
+    uint8_t exitFacing = 0;
+    // Drawing: the current map is a housing map; the house door tested this frame.
+    bool housingMapShown = false;
+    uint16_t pointedHouseMap = 0;
+    bool pointedHouseValid = false;
 
     // The ground-floor map of the house on plot p of housing map M (the upper floor is one more): a plot
     // 0 or above 23 counts as 1; 0 for a map that is neither a village (21xxx) nor a town (22xxx).
@@ -127,10 +241,10 @@ public:
 
     // Every record takes the address of its row of the plot table and the two prices of its price row.
     void FillPlotPrices();
-    // Every record takes its label position from the village or the town positions.
+    // Every record takes its label and signboard points (PlaceLabels, PlaceSignboards).
     void FillPlotLabels();
-    // The first record whose floor map is the current map becomes the current plot.
-    void RefreshCurrentPlot(int32_t currentMap);
+    // The first record whose floor map is the current map becomes the current plot (LoadCurrentHouse).
+    void RefreshCurrentPlot(int32_t currentMap) { LoadCurrentHouse(currentMap); }
 
     std::vector<HousePlot> plots;  // the plot table, at most PlotCount
     std::vector<HousePlotPrice> plotPrices;  // the prices of the plot table's plots
@@ -147,8 +261,6 @@ public:
     std::vector<std::string> plotEntries;   // the wire entries of the last list, or the last update's one
     std::vector<std::string> sceneEntries;  // the wire entries of the last list, for the pictures
     std::vector<Rmirv_EmptySpace> plotRecords;
-    // Label positions of the plots by plot number - 1.
-    std::array<std::array<int32_t, 2>, 23> villageLabels{}, townLabels{};
 
     // --- the own plots and the action menu ---
     std::array<Rmirv_EmptySpace, OwnPlotCount> ownPlots{};
@@ -170,5 +282,7 @@ public:
     uint8_t salesStallCount = 0;
     uint8_t selectedSalesItem = 0;
     uint16_t selectedWantedItem = 0;
+    // The home game board's flag: set by every opener of the board; a mini-game chosen there ends as a
+    // practice game. Nothing clears it while the controller lives.
     uint8_t gameBoardOpen = 0;
 };

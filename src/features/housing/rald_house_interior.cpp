@@ -1,6 +1,13 @@
 #include "features/housing/rald_house_interior.h"
 
 #include "base/errors.h"
+#include "base/filelog.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "features/housing/house_draw.h"
+#include "features/housing/mirv_homehandle.h"
+#include "net/msgsender.h"
+#include "world/interior.h"
 
 int32_t TRALD_KBuildingNPC::LayoutIndexOf(int32_t map) {
     int32_t index = 0;
@@ -74,4 +81,173 @@ int32_t TRALD_KDraw::InteriorSceneOf(uint8_t style, bool groundFloor) {
             return c == 1 || c == 5 ? r.lowClass : r.highClass;
         }
     return 0;
+}
+
+// ---- the house drawer on the interior engine ----
+
+HouseInteriorHooks& TheHouseInteriorHooks() {
+    static HouseInteriorHooks hooks;
+    return hooks;
+}
+
+TRALD_KDraw::TRALD_KDraw() : engine(std::make_unique<KInteriorEngine>(InteriorKind::House)) {
+    for (size_t i = 0; i < modules.size(); ++i) modules[i].record = static_cast<int32_t>(i);
+    engine->Store.scene = [this] { return KSceneRef{floorMap, 8, false, 0, 0}; };
+    engine->rebuildSceneBlocking = [this] { RebuildBlockingGrid(); };
+    engine->hitObject = [this](uint16_t record) -> void* {
+        Tzor_MapObject* m = ModuleOf(record);
+        return m ? static_cast<Tzor_Object*>(m) : nullptr;
+    };
+}
+
+TRALD_KDraw::~TRALD_KDraw() = default;
+
+void TRALD_KDraw::LoadFiles(const std::string& dataRoot) { engine->Load(dataRoot); }
+
+void TRALD_KDraw::PlaceFloor(const TRALD_KBuildingNPC& building, int32_t map) {
+    floorMap = map;
+    engine->ClearLayout();
+    const int32_t index = engine->Store.CurrentIndex();
+    if (index < 0) return;
+    std::vector<KLayoutRecord>& floorRecords = engine->Store.Layout(index);
+    std::vector<KLayoutRecord>& copy = engine->Store.Layout(0);
+    const TRALD_KBuildingNPC::Layout& records = building.Current();
+    for (size_t i = 0; i < records.size() && i < floorRecords.size(); ++i) {
+        const HouseFurniture& f = records[i];
+        KLayoutRecord r;
+        if (f.kind != 0 && f.kind <= KKindFile::MaxKinds) {
+            engine->SelectFurnitureKind(f.kind);
+            r.Kind = f.kind;
+            r.Col = f.column;
+            r.Row = f.row;
+            r.Layer = f.kind >= 69 && f.kind <= 74 ? 0 : 1;
+            r.Width = engine->Pieces.Current.Width;
+            r.Depth = engine->Pieces.Current.Depth;
+        }
+        floorRecords[i] = r;
+        if (i < copy.size()) copy[i] = r;
+    }
+    engine->SelectFurnitureKind(0);
+}
+
+void TRALD_KDraw::UpdateModuleFlags() { engine->Store.UpdateModuleFlags(); }
+
+bool TRALD_KDraw::SetUpHouseScene(int32_t map) {
+    auto* home = find<Tmirv_homeHandle>();
+    if (home) {
+        if (const std::optional<uint8_t> style = house_floor::StyleOfKind(home->houseKind)) houseStyleClass = *style;
+        if (map >= 0 && map <= 0xFFFF) upperDoorState = home->UpperDoorStateAt(static_cast<uint16_t>(map));
+        stairDoor = home->doorState2;
+        engine->HouseKind = home->houseKind;
+    }
+    const std::optional<HouseFloorSetup> setup = house_floor::SetupOf(map, houseStyleClass);
+    if (!setup) return false;
+    floor = *setup;
+    floorMap = map;
+    engine->UpperDoorState = upperDoorState;
+    sceneShown = false;
+    if (auto* scene = find<TQuen_SceneHandle>()) {
+        try {
+            scene->LoadScene(setup->scene);
+            sceneShown = scene->loaded && scene->currentSceneName == setup->scene;
+        } catch (const ClientError& e) {
+            LogError("house interior scene " + setup->scene + ": " + e.what());
+        }
+        if (sceneShown) engine->Grid.SetSpans(KCellGrid::HouseSpans(scene->pixelWidth, scene->pixelHeight));
+    }
+    engine->LoadCurrentLayout();
+    return true;
+}
+
+void TRALD_KDraw::RebuildBlockingGrid() {
+    KCellGrid& g = engine->Grid;
+    g.BlockAll();
+    if (house_floor::SetupOf(floorMap, houseStyleClass))
+        for (int32_t r = floor.top; r <= floor.bottom; ++r)
+            for (int32_t c = floor.left; c <= floor.right; ++c) g.SetCellBlocked(c, r, 0);
+    for (const HouseStairCell& cell : house_floor::StairCells(floorMap, houseStyleClass, stairDoor))
+        g.SetCellBlocked(cell.col, cell.row, cell.blocked ? 1 : 0);
+    const int32_t index = engine->Store.CurrentIndex();
+    if (index < 0) return;
+    for (const KLayoutRecord& r : engine->Store.Layout(index)) {
+        if (r.Kind == 0 || r.Layer != 1) continue;
+        for (int32_t c = r.Col - r.Width + 1; c <= r.Col; ++c)
+            for (int32_t row = r.Row - r.Depth + 1; row <= r.Row; ++row) g.SetCellBlocked(c, row, 1);
+    }
+}
+
+uint16_t TRALD_KDraw::KindOfRecord(int32_t record) const {
+    const int32_t index = engine->Store.CurrentIndex();
+    if (index < 0 || record < 0) return 0;
+    const std::vector<KLayoutRecord>& records = engine->Store.Layout(index);
+    return static_cast<size_t>(record) < records.size() ? records[static_cast<size_t>(record)].Kind : 0;
+}
+
+Tzor_MapObject* TRALD_KDraw::ModuleOf(int32_t record) {
+    if (record < 0 || static_cast<size_t>(record) >= modules.size()) return nullptr;
+    if (!engine->Store.Modules[static_cast<size_t>(record)].Active) return nullptr;
+    return &modules[static_cast<size_t>(record)];
+}
+
+HouseFurnitureClick TRALD_KDraw::UseFurniture(int32_t record) {
+    if (record < 0 || record >= TRALD_KBuildingNPC::Places) throw RangeError();
+    auto* home = find<Tmirv_homeHandle>();
+    const int32_t own = ownId ? ownId() : 0;
+    const bool resident = home && house_floor::IsResident(own, home->ownerId, home->tenantId);
+    const HouseFurnitureClick use = house_floor::UseOf(KindOfRecord(record), resident);
+    auto* sender = find<Tzor_MsgSender>();
+    if (!sender) return use;
+    HouseInteriorHooks& h = TheHouseInteriorHooks();
+    switch (use) {
+        case HouseFurnitureClick::None: break;
+        case HouseFurnitureClick::OpenBox: sender->SendPlayerBoxRequest(5, static_cast<uint8_t>(record + 1)); break;
+        case HouseFurnitureClick::OpenPurchase: sender->SendHouseRequest16(); break;
+        case HouseFurnitureClick::OpenSalesOwner:
+            sender->SendHouseRequest20();
+            if (home) home->inputMode = 5;
+            break;
+        case HouseFurnitureClick::OpenSales: sender->SendHouseRequest20(); break;
+        case HouseFurnitureClick::AskRest:
+            h.askOkCancel("是否要休息？"_gbk, [](bool ok) {
+                if (auto* s = find<Tzor_MsgSender>(); ok && s) s->SendHouseRequest35();
+            });
+            break;
+        case HouseFurnitureClick::RequestRest: sender->SendHouseRequest34(); break;
+        case HouseFurnitureClick::OpenGameBoard:
+            h.openGameBoard();
+            if (home) home->gameBoardOpen = 1;
+            break;
+        case HouseFurnitureClick::RequestGame: sender->SendHouseRequest33(); break;
+    }
+    return use;
+}
+
+void TRALD_KDraw::OpenFurnitureCommands(int32_t record) {
+    auto* home = find<Tmirv_homeHandle>();
+    if (!home || !house_floor::IsResident(ownId ? ownId() : 0, home->ownerId, home->tenantId)) return;
+    home->FurnitureClicked(record, KindOfRecord(record));
+}
+
+std::optional<TRALD_KDraw::FurnitureLabel> TRALD_KDraw::FurnitureLabelOf(int32_t record, int32_t viewX, int32_t viewY) const {
+    const int32_t index = engine->Store.CurrentIndex();
+    if (index < 0 || record < 0) return std::nullopt;
+    const std::vector<KLayoutRecord>& records = engine->Store.Layout(index);
+    if (static_cast<size_t>(record) >= records.size()) return std::nullopt;
+    const KLayoutRecord& r = records[static_cast<size_t>(record)];
+    const auto offset = house_floor::LabelOffsetOf(r.Kind);
+    const uint16_t first = engine->Pieces.CategoryOfKind(r.Kind);
+    const KCategoryRow* row = nullptr;
+    for (const KCategoryRow& c : engine->Pieces.Categories())
+        if (first != 0 && c.First == first) row = &c;
+    if (!offset || !row) return std::nullopt;
+    const InteriorPoint at = engine->Grid.CellToMapPos(r.Col, r.Row);
+    return FurnitureLabel{at.x - offset->first - viewX, at.y - offset->second - viewY, row->Name};
+}
+
+void HouseFurnitureModule::Click() {
+    if (auto* draw = find<TRALD_KDraw>()) draw->UseFurniture(record);
+}
+
+void HouseFurnitureModule::RightClick() {
+    if (auto* draw = find<TRALD_KDraw>()) draw->OpenFurnitureCommands(record);
 }

@@ -1,12 +1,22 @@
 #pragma once
-// A house interior: the furniture layouts of the house floors and the interior drawer's state that the
-// messages set. Each floor map has one layout of 120 places; a piece's module number m (1..120) names
-// place m - 1 of the current floor's layout. Drawing the interior belongs to the drawer's own slots.
+// A house interior: the furniture layouts of the house floors as the server sends them, and the house
+// drawer that turns the floor the player stands on into a scene: its interior picture, its floor and
+// stair cells, the furniture placed on the interior engine, the walk grid, and the pieces a click uses.
+// Each floor map has one layout of 120 places; a piece's module number m (1..120) names place m - 1 of
+// the current floor's layout.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/hook.h"
+#include "features/housing/rald_house_floor.h"
+#include "world/zor_mapobject.h"
+
+class KInteriorEngine;
 
 struct HouseFurniture {
     uint16_t kind = 0;  // 0 empty
@@ -57,16 +67,79 @@ public:
     Hook<void()> updateModuleFlags{"TRALD_KBuildingNPC.updateModuleFlags"};
 };
 
+// The clickable object of one furniture record: the pointer finds it on the piece's opaque pixels.
+class HouseFurnitureModule final : public Tzor_MapObject {
+public:
+    HouseFurnitureModule() : Tzor_MapObject(Kind::HouseModule) {}
+    void Click() override;       // the left click in the house scene: UseFurniture
+    void RightClick() override;  // the resident's furniture commands
+    int32_t record = 0;
+};
+
+// What the house needs of the windows above it; app/ fills them.
+struct HouseInteriorHooks {
+    // The shared OK/Cancel question; `answer` runs with true on OK.
+    Hook<void(const std::string& question, std::function<void(bool ok)> answer)> askOkCancel{"HouseInteriorHooks.askOkCancel"};
+    // The resident's home game board.
+    Hook<void()> openGameBoard{"HouseInteriorHooks.openGameBoard"};
+};
+HouseInteriorHooks& TheHouseInteriorHooks();
+
 class TRALD_KDraw {
 public:
+    TRALD_KDraw();
+    ~TRALD_KDraw();
+    TRALD_KDraw(const TRALD_KDraw&) = delete;
+    TRALD_KDraw& operator=(const TRALD_KDraw&) = delete;
+
     // The style class of a house style: 1, 2, 7, 8 give 1; 3..6, 9..11 give 4; 12, 13, 17, 18 give 5;
     // 14..16, 19, 20 give 7; anything else 0.
     static uint8_t StyleClassOf(uint8_t style);
     // The interior event scene of a style on the ground or the upper floor; 0 for a style outside 1..20.
     static int32_t InteriorSceneOf(uint8_t style, bool groundFloor);
 
+    // Reads the furniture kinds and pictures under the data root.
+    void LoadFiles(const std::string& dataRoot);
+
+    // --- the floor the player stands on ---
+    // The floor's records (the server's layout of the floor) go onto the engine, index for index.
+    void PlaceFloor(const TRALD_KBuildingNPC& building, int32_t map);
+    // The modules of records with a kind outside 69..74 (the rugs) become clickable.
+    void UpdateModuleFlags();
+    // Style and door from the housing controller, the floor rectangle, the interior scene (loaded and
+    // giving the grid's spans), then the furniture placed and the walk grid rebuilt. False for a map
+    // outside the house series: nothing changes.
+    bool SetUpHouseScene(int32_t map);
+    // Every cell blocked, the floor rectangle freed, the stair cells of the upper door `stairDoor`
+    // applied, then the footprints of the standing furniture blocked.
+    void RebuildBlockingGrid();
+    // The kind of record r of the floor (0 outside 0..119).
+    uint16_t KindOfRecord(int32_t record) const;
+    // A left click on record r: the box, stall, bed or board the kind offers, for the resident or a
+    // visitor. The own character's id decides residency with the housing controller's owner and tenant.
+    HouseFurnitureClick UseFurniture(int32_t record);
+    // The resident's right click on record r opens its command window.
+    void OpenFurnitureCommands(int32_t record);
+    // The name of the hovered record's category over the piece (map point minus the view), if any.
+    struct FurnitureLabel {
+        int32_t x = 0, y = 0;
+        std::string text;  // GBK
+    };
+    std::optional<FurnitureLabel> FurnitureLabelOf(int32_t record, int32_t viewX, int32_t viewY) const;
+    // The module of a record, for the pointer's hit test (null when not clickable).
+    Tzor_MapObject* ModuleOf(int32_t record);
+
+    std::unique_ptr<KInteriorEngine> engine;
+    std::array<HouseFurnitureModule, 120> modules;
+    int32_t floorMap = 0;
+    HouseFloorSetup floor;
+    // The floor's interior scene was found and loaded: the engine draws and walks this floor.
+    bool sceneShown = false;
+    uint8_t stairDoor = 0;  // the current house's upper-floor door (the stair cells)
+    std::function<int32_t()> ownId;  // the own character's id; empty: 0
+
     uint8_t upperDoorState = 0;  // 1 open, 2 closed
-    uint8_t houseStyleClass = 0;
+    uint8_t houseStyleClass = 0;  // the floor-plan style (1, 4, 5, 7)
     int32_t selectedFurnitureKind = 0;
     std::array<int32_t, TRALD_KBuildingNPC::Categories> categoryCounters{};
     // The furnishing toolbar: pieces placed this session (at most 120).

@@ -1,0 +1,6 @@
+#include "world/interior_pass.h"
+
+InteriorPassHooks& TheInteriorPassHooks() {
+    static InteriorPassHooks hooks;
+    return hooks;
+}
