@@ -87,6 +87,7 @@ void WireWeather(), UnwireWeather();  // weather_wiring.cpp
 void WireConference(), UnwireConference();  // conference_wiring.cpp
 void WireAdvancedSkill(), UnwireAdvancedSkill();  // advanced_skill_wiring.cpp
 #include "app/cart_wiring.h"
+#include "app/reel_wiring.h"
 #include "app/sea_wiring.h"  // the ship manager's answers and the map entry's clean-up
 #include "app/sea_effects_wiring.h"  // the jumping numbers' picture digits
 void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
@@ -202,6 +203,7 @@ void WireHandlerHooks(TForm1& form) {
     WireCartWindows();  // ticket and timetable windows, the horse stable and menu, the mount at scene changes; chains onto the service slot
     WireWeaponServices();  // weapon upgrade, gun bullets, the bonus window and the attribute-weapon tables
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows; chains onto the bag's world snapshot
+    WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery; chains onto the service slots and the bag's item uses
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -248,6 +250,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireReels();  // wired last: its service slots chain over the others
     UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
     UnwireWeaponServices();
     UnwireCartWindows();  // wired after the storage services: its service slots chain over theirs
