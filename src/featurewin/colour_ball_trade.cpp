@@ -152,9 +152,9 @@ void TB_ChangeWordForm::CloseForm() {
 
 void TB_ChangeWordForm::ItemClick(int32_t line) {
     if (line < 0 || line >= LottoWordCount || !sides[Own].list->enabled) return;
+    askedLine = line;
     auto* input = find<Tzor_TextInputForm>();
     if (!input) return;
-    askedLine = line;
     const std::string prompt = "请输入《"_gbk + LottoWord(line + 1) + "》"_gbk + "字的数量"_gbk + "(0~" +
                                std::to_string(ownCounts[static_cast<size_t>(line)]) + ")";
     input->AskNumber(prompt, 0, [](bool ok, int32_t n) {
@@ -164,7 +164,8 @@ void TB_ChangeWordForm::ItemClick(int32_t line) {
 
 void TB_ChangeWordForm::OfferEntered(bool ok, int32_t number) {
     const int32_t line = askedLine;
-    if (!ok || number < 0 || line < 0 || line >= LottoWordCount) return;
+    // An answer that comes after the offer was confirmed changes nothing.
+    if (!ok || number < 0 || line < 0 || line >= LottoWordCount || !sides[Own].list->enabled) return;
     if (number > ownCounts[static_cast<size_t>(line)]) return notices::Notice("数字已超过上限"_gbk);
     ownOffer[static_cast<size_t>(line)] = static_cast<int16_t>(number);
     sides[Own].list->SetLineText(line, LineText(line, number));
@@ -190,7 +191,7 @@ void TB_ChangeWordForm::MoneyClick() {
 }
 
 void TB_ChangeWordForm::MoneyEntered(bool ok, int32_t amount) {
-    if (!ok || amount < 0) return;
+    if (!ok || amount < 0 || !sides[Own].moneyCaption->enabled) return;
     const auto* role = find<Tzor_Role>();
     if (!role || static_cast<uint32_t>(amount) > role->Money()) return notices::Notice("数字已超过上限"_gbk);
     SetMoney(Own, amount);
