@@ -38,6 +38,8 @@ struct CartStationKeeper {
     std::string effect;
 };
 std::vector<CartStationKeeper> CartStationKeepers();
+// --- the reel machine's, zodiac's and 0-31 lottery's keepers on the start map (reels_kit.cpp) ---
+std::vector<CartStationKeeper> ReelKeepers();
 
 // Returns true so it can initialise a static: `static bool registered = datakit::AddStep("fonts", WriteFonts);`
 bool AddStep(const std::string& name, Step step);

@@ -43,6 +43,8 @@
 #include "devserver/practice_stalls.h"
 #include "devserver/practice_housing.h"
 #include "devserver/practice_colourball.h"
+#include "devserver/practice_colour_ball_cards.h"
+#include "devserver/practice_reels.h"
 #include "devserver/practice_consign.h"
 #include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
 #include "devserver/practice_items_wear.h"  // --- item wear, escort cargo and the race ---
@@ -365,6 +367,8 @@ public:
 private:
     PracticeConsignments consignments_;
     PracticeColourBall colourBall_;  // --- the colour-ball card exchange between players ---
+    PracticeColourBallCards colourCards_;  // --- the colour-ball cards, gifts and trades ---
+    PracticeReels reels_;  // --- the reel machine, the zodiac draw and the 0-31 lottery ---
     PracticeCampfires campfires_;  // --- camp fires and roasting ---
     PracticeItemWear items_;  // --- item wear, escort cargo and the race ---
     PracticeSnowballs snowballs_;  // --- thrown snowballs ---
