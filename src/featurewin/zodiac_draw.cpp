@@ -143,10 +143,8 @@ TBolk_BallForm::TBolk_BallForm() {
     visible = false;
 }
 
-TBolk_BallForm::~TBolk_BallForm() {
-    ZodiacFreeEffect();
-    forget<TBolk_BallForm>(this);
-}
+// The zodiac effect belongs to the session's weather, which frees it with the scene.
+TBolk_BallForm::~TBolk_BallForm() { forget<TBolk_BallForm>(this); }
 
 void TBolk_BallForm::StartDraw(uint8_t drawn) {
     // A zodiac outside 1..12 has no picture or phrase: the draw is not shown.

@@ -45,9 +45,9 @@ void CbTopUp(const std::string& body) {
     in.Require();
     if (result == 2) return notices::Notice("彩球卡储值失败"_gbk);
     if (result != 1) return;
-    TB_ChangeGiftForm& gifts = TB_ChangeGiftForm::Open();
     const uint8_t word = in.U8();
     in.Require();
+    TB_ChangeGiftForm& gifts = TB_ChangeGiftForm::Open();
     if (word >= 1 && word <= 17) gifts.AddWonWord(word - 1);
     else if (word == 18) TB_ChooseWordForm::Open();
 }

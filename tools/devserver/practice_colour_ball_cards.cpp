@@ -55,7 +55,10 @@ PracticeColourBallCards::Outcome PracticeColourBallCards::Chat(int32_t speaker, 
     const uint8_t word = nextWord;
     nextWord = static_cast<uint8_t>(nextWord % 18 + 1);
     ++CardOf(speaker)[word];
-    return {"colour-ball top-up won word " + std::to_string(word), {PcTo({speaker}, PcMessage(12, std::string{char(1), char(word)}))}};
+    // The card follows, so that the gift window shows what the top-up won.
+    return {"colour-ball top-up won word " + std::to_string(word),
+            {PcTo({speaker}, PcMessage(12, std::string{char(1), char(word)})),
+             PcTo({speaker}, PcMessage(11, PcCardEntries(CardOf(speaker))))}};
 }
 
 PracticeColourBallCards::Outcome PracticeColourBallCards::EndTrade(int32_t id, uint8_t result, const std::string& log) {

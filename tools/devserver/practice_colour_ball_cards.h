@@ -2,7 +2,8 @@
 // The practice server's colour-ball cards, read with its own readers of what the clients send. Every
 // player's card starts with two of each of the 22 lotto words.
 //  - 162/1: the own card: 151/11 with an entry (word, count) for every word held;
-//  - chat "/topup": a top-up wins the next word in turn (1..18, 18 being the wildcard): 151/12 1 word;
+//  - chat "/topup": a top-up wins the next word in turn (1..18, 18 being the wildcard): 151/12 1 word,
+//    then the card (151/11);
 //  - 162/2 gift code + entries: taken off the card when it holds them (151/14 1), else 151/14 2;
 //  - 162/3 word 1..21: the wildcard (word 18) becomes that word;
 //  - a trade between two players agreed with 162/5 (the pair comes from the exchange module's asks):
