@@ -3,6 +3,7 @@
 #include "devserver/practice_conference.h"
 #include "devserver/practice_feature_choices.h"
 #include "devserver/practice_machines.h"
+#include "devserver/practice_reels.h"
 #include "devserver/practice_referrer.h"
 #include "devserver/practice_services.h"
 
@@ -13,6 +14,7 @@ PracticeCatalogue MakePracticeCatalogue() {
     AddFeatureChoiceCatalogue(catalogue);  // --- the list window's feature choices ---
     AddConferenceCatalogue(catalogue);  // --- the conference menu and the famous-sect slots ---
     AddMachinesCatalogue(catalogue);  // --- the prize machines and the poke board ---
+    AddReelsCatalogue(catalogue);  // --- the reel machine and the zodiac sign-up ---
     AddCatalogueA(catalogue);
     AddCatalogueB(catalogue);
     AddItemUseCatalogue(catalogue);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/bytes.h"
+#include "devserver/practice_catalogue.h"
 
 namespace {
 
@@ -79,3 +80,16 @@ PracticeReels::Outcome PracticeReels::Chat(int32_t, std::string_view line) {
     }
     return {};
 }
+
+namespace {
+
+constexpr PracticeCatalogueRow ReelRows[] = {
+    PracticeSubRow(49, 0x88, 0x88, 2, 2),    // reel machine variant 4 lever
+    PracticeSubRow(49, 0xB7, 0xB7, 2, 2),    // reel machine variant 9 lever
+    PracticeSubRow(49, 0xC0, 0xC0, 4, 4),    // zodiac sign-up: 1, zodiac
+    PracticeSubRow(162, 0x32, 0x32, 4, 4),   // reel machine token lever: token u16
+};
+
+}  // namespace
+
+void AddReelsCatalogue(PracticeCatalogue& catalogue) { catalogue.Add(ReelRows); }

@@ -18,6 +18,10 @@
 
 #include "devserver/practice_party.h"
 
+class PracticeCatalogue;
+// The catalogue rows of the levers, the token lever and the zodiac sign-up.
+void AddReelsCatalogue(PracticeCatalogue& catalogue);
+
 // The practice token of the data kit: its item, its nine symbols and its miss symbol.
 inline constexpr uint16_t PracticeReelToken = 40220;
 inline constexpr uint16_t PracticeReelTokenSymbols[9] = {45001, 28007, 37001, 58397, 58137, 53818, 20001, 30001, 34001};
