@@ -90,6 +90,7 @@ void WireWeather(), UnwireWeather();  // weather_wiring.cpp
 void WireConference(), UnwireConference();  // conference_wiring.cpp
 void WireAdvancedSkill(), UnwireAdvancedSkill();  // advanced_skill_wiring.cpp
 #include "app/cart_wiring.h"
+#include "app/reel_wiring.h"
 #include "app/sea_wiring.h"  // the ship manager's answers and the map entry's clean-up
 #include "app/sea_effects_wiring.h"  // the jumping numbers' picture digits
 void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
@@ -214,6 +215,7 @@ void WireHandlerHooks(TForm1& form) {
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows; chains onto the bag's world snapshot
     WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
     WireCardGift();  // card collection, daily gift, item exchange; chains onto the bag's item uses
+    WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery; chains onto the service slots and the bag's item uses
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -260,7 +262,8 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
-    UnwireCardGift();  // wired last: it chains onto the bag's item uses
+    UnwireReels();  // wired last: its service slots chain over the others
+    UnwireCardGift();  // it chains onto the bag's item uses
     UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage
     UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
     UnwireWorldObjects();

@@ -2,11 +2,13 @@
 
 #include <functional>
 
+#include "artwin/rald_okcancelform.h"
 #include "base/global.h"
 #include "featurewin/feature_choice_list.h"
 #include "featurewin/laba_select.h"
 #include "featurewin/npc_services.h"
 #include "featurewin/prux_laba.h"
+#include "featurewin/rald_laba.h"
 #include "player/item_use_frame.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
@@ -40,6 +42,9 @@ void OpenSpecialBox(int32_t slot) {
 
 void WireMachines() {
     Tzor_NPCManager::Hooks().openPrizeGroups = OpenPrizeGroups;
+    TheOkCancelHooks().setSlotMachineFlag = [](uint8_t flag) {
+        if (auto* machine = find<TRald_Laba>()) machine->betFlag = flag;
+    };
     ServiceHooks& h = TheServiceHooks();
     MachinesChain& previous = MachinesPrevious();
     previous.open = h.open.Function();
@@ -62,6 +67,7 @@ void WireMachines() {
 
 void UnwireMachines() {
     Tzor_NPCManager::Hooks().openPrizeGroups = nullptr;
+    TheOkCancelHooks().setSlotMachineFlag = nullptr;
     ServiceHooks& h = TheServiceHooks();
     h.open = MachinesPrevious().open;
     h.isOpen = MachinesPrevious().isOpen;

@@ -1,7 +1,7 @@
 #pragma once
-// Type 151, sub-codes 11..30: the colour-ball card. Only the exchange request (15) is handled here: another
-// player asks to exchange colour-ball cards and the own player is asked whether to agree. The card's other
-// messages are dropped until the card's windows exist.
+// Type 151, sub-codes 11..30: the colour-ball card. The card data fills the gift window or, while a card
+// trade is agreed, the trade window; top-up and gift results, the trade requests and answers, the partner's
+// offers, confirmations and money, and the trade's end. Sub-codes 13, 21 and 23..30 are ignored.
 #include <string>
 
 // The whole body, its sub-code first.

@@ -307,15 +307,11 @@ void HandleItemShower(uint8_t, std::string_view body) {
 }
 
 void HandleZodiacDraw(uint8_t, std::string_view body) {
-    static const std::array<std::string, 12> blessings = {
-        "『鼠』来珍宝"_gbk, "『牛』转乾坤"_gbk, "『虎』虎生风"_gbk, "玉『兔』呈祥"_gbk,
-        "祥『龙』献瑞"_gbk, "灵『蛇』引财"_gbk, "『马』到成功"_gbk, "『羊』羊得意"_gbk,
-        "封『猴』晋爵"_gbk, "金『鸡』报喜"_gbk, "『狗』来富贵"_gbk, "『猪』事大吉"_gbk};
     const uint8_t part = bytes::At(body, 1);
     if (part == 1) {
         const uint8_t g = bytes::At(body, 2);
         if (g > 12) throw RangeError();
-        notices::Notice(g == 0 ? "签注失败或没有签注"_gbk : "签注:"_gbk + blessings[g - 1u], 0);
+        notices::Notice(g == 0 ? "签注失败或没有签注"_gbk : "签注:"_gbk + ZodiacPhrase(g), 0);
     } else if (part == 2) {
         const uint8_t g = bytes::At(body, 2);
         if (g < 1 || g > 12) return;

@@ -199,11 +199,10 @@ TEST_F(ContestRewards, InnerCodeNoticesAndTheSlotMachine) {
     Run(Sub(151, U8(58) + U16(45001)));
     Run(Sub(184, U16(45007)));
     EXPECT_EQ(find<TDask_Laba>(), nullptr);
-    FormInstance<TDask_Laba>();
+    FormInstance<TDask_Laba>().ShowVariant(4);  // the lever needs no ticket
     Run(Sub(151, U8(58) + U16(45001)));
-    EXPECT_EQ(the<TDask_Laba>().prize, 45001);
-    Run(Sub(184, U16(45007)));
-    EXPECT_EQ(the<TDask_Laba>().prize, 45007);
+    EXPECT_FALSE(the<TDask_Laba>().spinning) << "no strip shows 45001";
+    Run(Sub(184, U16(28284)));
     EXPECT_TRUE(the<TDask_Laba>().spinning);
 }
 
@@ -328,7 +327,7 @@ TEST_F(ContestRewards, ZodiacDrawParts) {
     EXPECT_EQ(find<TBolk_BallForm>(), nullptr);
     Run(Sub(212, U8(2) + U8(4)));
     EXPECT_EQ(captured.chatLines, Texts({"元宵生肖猜猜乐开奖了！"}));
-    EXPECT_EQ(the<TBolk_BallForm>().result, 4);
+    EXPECT_EQ(the<TBolk_BallForm>().zodiac, 4);
     Run(Sub(212, U8(3)));
     EXPECT_EQ(men().OwnCharacter()->EventBits & 1, 1);
     Run(Sub(212, U8(9)));

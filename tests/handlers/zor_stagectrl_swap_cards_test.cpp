@@ -49,8 +49,8 @@ TEST_F(ColourBallExchange, AnAskerOffTheSceneOrAShortBodyAsksNothing) {
     EXPECT_TRUE(Ask().prompt.empty());
     EXPECT_THROW(HandleColourBallCard(U8(15) + "\x01\x02"), RangeError);
     EXPECT_TRUE(Ask().prompt.empty());
-    // The card's other messages are not this handler's.
-    HandleColourBallCard(U8(16) + I32(CbAsker) + U8(1));
+    // An answer from a player off the scene asks for no card either.
+    HandleColourBallCard(U8(16) + I32(CbAsker + 1) + U8(1));
     EXPECT_TRUE(TakeSent().empty());
 }
 

@@ -38,6 +38,8 @@ struct CartStationKeeper {
     std::string effect;
 };
 std::vector<CartStationKeeper> CartStationKeepers();
+// --- the reel machine's, zodiac's and 0-31 lottery's keepers on the start map (reels_kit.cpp) ---
+std::vector<CartStationKeeper> ReelKeepers();
 
 // The [Keys] InteriorKinds value of the Setting.ini the data kit writes (startup_files.cpp), with which it
 // also writes the interior kind files.

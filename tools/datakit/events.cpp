@@ -100,6 +100,15 @@ EvkScene EvkStartScene() {
     hqEffects.push_back(EffectSceneChange(21000, 45, 18, 0));
     s.objects.push_back({.slot = static_cast<uint16_t>(s.objects.size()), .x = 17, .y = 12, .npcNumber = 1, .name = "Village",
                          .type = 0, .events = {static_cast<int32_t>(7 + hqEvents.size() - 1)}});
+    // --- the reel machine (service 196), the zodiac choice (51, parameter 1) and the 0-31 lottery (27) ---
+    for (const datakit::CartStationKeeper& k : datakit::ReelKeepers()) {
+        hqEvents.push_back(EventRecord(1, {}, {static_cast<int32_t>(8 + hqEffects.size())}));
+        hqEffects.push_back(k.effect);
+        s.objects.push_back({.slot = static_cast<uint16_t>(s.objects.size()), .x = k.x, .y = k.y, .npcNumber = EvkKeeper,
+                             .name = k.name, .type = 2, .width = 40, .height = 60,
+                             .events = {static_cast<int32_t>(7 + hqEvents.size() - 1)}, .display = 2, .npcByte = 3});
+    }
+    // --- end of the reel keepers ---
     s.tables = EventTables(
         withKeeper({
             EventRecord(1, {}, {0}),     // 0 the door into the hall

@@ -4,6 +4,7 @@
 #include "devserver/practice_conference.h"
 #include "devserver/practice_feature_choices.h"
 #include "devserver/practice_machines.h"
+#include "devserver/practice_reels.h"
 #include "devserver/practice_referrer.h"
 #include "devserver/practice_services.h"
 
@@ -15,6 +16,7 @@ PracticeCatalogue MakePracticeCatalogue() {
     AddConferenceCatalogue(catalogue);  // --- the conference menu and the famous-sect slots ---
     AddCardCollectionCatalogue(catalogue);  // --- the item exchange ---
     AddMachinesCatalogue(catalogue);  // --- the prize machines and the poke board ---
+    AddReelsCatalogue(catalogue);  // --- the reel machine and the zodiac sign-up ---
     AddCatalogueA(catalogue);
     AddCatalogueB(catalogue);
     AddItemUseCatalogue(catalogue);

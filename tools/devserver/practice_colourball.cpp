@@ -7,8 +7,8 @@
 namespace {
 
 constexpr uint8_t PcbRequestType = 162, PcbCardType = 151;
-constexpr uint8_t PcbOwnCard = 1, PcbAnswer = 5;
-constexpr uint8_t PcbCardData = 11, PcbAsked = 15, PcbAnswered = 16;
+constexpr uint8_t PcbAnswer = 5;
+constexpr uint8_t PcbAsked = 15, PcbAnswered = 16;
 
 PracticeRelay PcbTo(int32_t id, std::string message) { return {std::move(message), false, {id}}; }
 
@@ -40,10 +40,6 @@ PracticeColourBall::Outcome PracticeColourBall::Request(int32_t ownId, std::stri
     if (in.U8() != PcbRequestType) return {};
     const uint8_t sub = in.U8();
     const std::string logged = bytes::Hex(request);
-    if (sub == PcbOwnCard) {
-        if (!in.AtEnd()) return {"colour-ball card request malformed: " + logged, {}};
-        return {"colour-ball card request: " + logged, {PcbTo(ownId, std::string{char(PcbCardType), char(PcbCardData)})}};
-    }
     if (sub != PcbAnswer) return {};
     const int32_t asker = in.I32();
     const uint8_t answer = in.U8();

@@ -7,7 +7,7 @@
 //  - 162/5 asker id (4), answer (1 agree, 2 refuse): the answer to a pending request goes back to the
 //    asker as 151/16 (answerer id, answer). Without a pending request from that asker, or malformed, it
 //    is logged and dropped;
-//  - 162/1: the own card is asked for: 151/11 with no words (an empty card).
+//  - the card itself (162/1) and the trade that follows are practice_colour_ball_cards.h's.
 // Every request's exact bytes go to the log.
 #include <cstdint>
 #include <functional>

@@ -302,6 +302,16 @@ void DevServer::Handle(Session& s, const std::string& message) {
         const auto online = [this](int32_t id) {
             return std::any_of(sessions_.begin(), sessions_.end(), [id](const auto& o) { return !o->closed && o->inWorld && o->ownId == id; });
         };
+        // --- the colour-ball cards and trades, the reel machine, zodiac and 0-31 lottery (practice_colour_ball_cards.h,
+        // practice_reels.h) ---
+        if (PracticeColourBallCards::Outcome a = colourCards_.Request(s.ownId, message, colourBall_.pending); !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
+        }
+        if (PracticeReels::Outcome a = reels_.Request(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
+        }
         if (PracticeColourBall::Outcome a = colourBall_.Request(s.ownId, message); !a.log.empty()) {
             Log(s, a.log);
             Deliver(a.relays);
@@ -953,6 +963,15 @@ void DevServer::Chat(Session& s, const std::string& message) {
             return std::any_of(sessions_.begin(), sessions_.end(), [id](const auto& o) { return !o->closed && o->inWorld && o->ownId == id; });
         };
         if (PracticeColourBall::Outcome a = colourBall_.Chat(s.ownId, message, online); !a.log.empty()) {
+            Deliver(a.relays);
+            return Log(s, a.log);
+        }
+        // --- "/topup", "/reelprize N" and "/zodiacdraw N" (practice_colour_ball_cards.h, practice_reels.h) ---
+        if (PracticeColourBallCards::Outcome a = colourCards_.Chat(s.ownId, message); !a.log.empty()) {
+            Deliver(a.relays);
+            return Log(s, a.log);
+        }
+        if (PracticeReels::Outcome a = reels_.Chat(s.ownId, message); !a.log.empty()) {
             Deliver(a.relays);
             return Log(s, a.log);
         }

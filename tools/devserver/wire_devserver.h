@@ -44,6 +44,8 @@
 #include "devserver/practice_stalls.h"
 #include "devserver/practice_housing.h"
 #include "devserver/practice_colourball.h"
+#include "devserver/practice_colour_ball_cards.h"
+#include "devserver/practice_reels.h"
 #include "devserver/practice_consign.h"
 #include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
 #include "devserver/practice_world_objects.h"  // --- grills, sand castles, the wish tree, work areas ---
@@ -368,6 +370,8 @@ public:
 private:
     PracticeConsignments consignments_;
     PracticeColourBall colourBall_;  // --- the colour-ball card exchange between players ---
+    PracticeColourBallCards colourCards_;  // --- the colour-ball cards, gifts and trades ---
+    PracticeReels reels_;  // --- the reel machine, the zodiac draw and the 0-31 lottery ---
     PracticeCampfires campfires_;  // --- camp fires and roasting ---
     PracticeWorldObjects worldObjects_;  // --- grills, sand castles, the wish tree, work areas ---
     PracticeItemWear items_;  // --- item wear, escort cargo and the race ---
