@@ -103,7 +103,8 @@ TEST_F(KeyRouting, StageAndMapStatesEndTheKeyFirst) {
     Key(27);  // any key closes it again
     EXPECT_FALSE(windows->worldMapOpen);
 
-    men->ownMapNumber = 9512;  // the farm maps
+    men->ownId = 4242;
+    men->GetMan(men->AddMan(men->ownId))->mapNumber = 9512;  // the farm maps
     Key('M', C);
     EXPECT_FALSE(windows->worldMapOpen);
     ASSERT_FALSE(notes->notices.empty());

@@ -8,6 +8,7 @@
 #include "second_player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "account/zor_dialogs.h"
 #include "app/martial_wiring.h"
@@ -88,6 +89,10 @@ struct SelfArtRoad : GameRoad {
         role.StoreAttr(100 + 2 * Fist, 90);
         role.StoreAttr(100 + 2 * 5, 100);
         role.equipment[6] = {};
+        // Experience, fame and learning enough for every set of a new art.
+        for (const auto& [code, value] : {std::pair{43, 20'000'000}, {110, 100}, {61, 10'000}, {68, 10'000},
+                                          {32, 55}, {40, 65'200}})
+            role.StoreAttr(code, value);
     }
     bool Logged(const std::string& text) const {
         return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });

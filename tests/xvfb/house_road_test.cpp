@@ -13,6 +13,7 @@
 #include "features/housing/mirv_homehandle.h"
 #include "features/housing/rald_house_interior.h"
 #include "net/zor_comm.h"
+#include "platform/surface.h"
 #include "support/golden.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
@@ -63,8 +64,16 @@ TEST_F(XvfbRoad, WalkIntoTheOwnHouseAndAskToRest) {
         const auto* draw = find<TRALD_KDraw>();
         return SceneMap() == 23003 && draw && draw->sceneShown && draw->KindOfRecord(0) == 25;
     });
+    // The pointer leaves the character, whose name would show under it.
+    Do("the pointer to the empty ceiling", [] { PushMove(400, 100); });
+    Then("a frame drawn since", [] { return true; });
     Do("the floor as drawn", [] {
-        auto r = fixtures::CompareBackSurfaceToGolden("house_floor");
+        // The room only: the notices above it scroll with the clock.
+        platform::Surface& back = platform::BackSurface();
+        const platform::LockedPixels px = back.Lock();
+        const auto* roomTop = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(px.pixels) + 150 * px.pitch);
+        auto r = fixtures::CompareToGolden("house_floor", roomTop, 720, 300, px.pitch);
+        back.Unlock();
         EXPECT_TRUE(r.ok) << r.message;
     });
     ClickLive("the bed", [] { return FloorCellOnScreen(20, 22); });
