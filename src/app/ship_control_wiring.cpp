@@ -1,5 +1,7 @@
 #include "app/ship_control_wiring.h"
 
+#include <functional>
+
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -8,6 +10,7 @@
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/ship_control.h"
 #include "featurewin/dask_ctrlboat.h"
+#include "featurewin/npc_services.h"
 #include "featurewin/ship_channel.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
@@ -46,9 +49,29 @@ void ShipWindowsForBattle(bool battle) {
     if (panel) panel->SetVisible(false);
 }
 
+// The services' facts before this wiring: the ship's one-shot leave request is answered here.
+std::function<int64_t(ServiceFact)>& ServiceFactsBefore() {
+    static std::function<int64_t(ServiceFact)> before;
+    return before;
+}
+
 }  // namespace
 
 void WireShipControl() {
+    // The scene's ship-panel request (156/19) goes once until the ship sets out or the captain steers.
+    ServiceHooks& services = TheServiceHooks();
+    services.setShipRequestFlag = [] {
+        if (auto* w = ShipWindow()) w->leaveRequested = true;
+    };
+    ServiceFactsBefore() = services.fact.Function();
+    services.fact = [](ServiceFact f) -> int64_t {
+        if (f == ServiceFact::ShipRequestFlag) {
+            const auto* w = ShipWindow();
+            return w && w->leaveRequested;
+        }
+        return ServiceFactsBefore() ? ServiceFactsBefore()(f) : 0;
+    };
+
     BoatManagerHooks& boat = TheBoatManagerHooks();
     boat.crewListText = [] {
         const auto* w = ShipWindow();
@@ -106,6 +129,8 @@ void WireShipControl() {
 }
 
 void UnwireShipControl() {
+    TheServiceHooks().setShipRequestFlag = nullptr;
+    TheServiceHooks().fact = ServiceFactsBefore();
     BoatManagerHooks& boat = TheBoatManagerHooks();
     boat.crewListText = nullptr;
     boat.closeControlWindow = nullptr;

@@ -93,6 +93,8 @@ int32_t ElevationValue(const std::string& t) {
 
 }  // namespace
 
+Hook<Tzor_PopForm*()> TDask_CtrlBoat::makeWorkerPop{"TDask_CtrlBoat.makeWorkerPop"};
+
 TDask_CtrlBoat::TDask_CtrlBoat() {
     SetBorderWidth(0);
     SetBounds(Left, Top, Width, Height);
@@ -147,7 +149,8 @@ TDask_CtrlBoat::TDask_CtrlBoat() {
     elevationEdit->visible = elevationEdit->enabled = true;
     elevationEdit->SetText("45");
     channelPop = new TDask_ChannelPop(ShipPanelKind::Control);
-    workerPop = new Tzor_PopForm();
+    workerPop = makeWorkerPop ? makeWorkerPop() : nullptr;
+    if (!workerPop) workerPop = new Tzor_PopForm();
     if (auto* windows = find<Tzor_MenuHandler>()) {
         windows->AddForm(channelPop);
         windows->AddForm(workerPop);
