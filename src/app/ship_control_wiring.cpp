@@ -1,6 +1,5 @@
 #include "app/ship_control_wiring.h"
 
-#include <functional>
 
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
@@ -49,27 +48,14 @@ void ShipWindowsForBattle(bool battle) {
     if (panel) panel->SetVisible(false);
 }
 
-// The services' facts before this wiring: the ship's one-shot leave request is answered here.
-std::function<int64_t(ServiceFact)>& ServiceFactsBefore() {
-    static std::function<int64_t(ServiceFact)> before;
-    return before;
-}
-
 }  // namespace
 
 void WireShipControl() {
-    // The scene's ship-panel request (156/19) goes once until the ship sets out or the captain steers.
+    // The scene's ship-panel request (156/19) goes once until the ship sets out or the captain steers (the
+    // services' fact ShipRequestFlag reads the flag back).
     ServiceHooks& services = TheServiceHooks();
     services.setShipRequestFlag = [] {
         if (auto* w = ShipWindow()) w->leaveRequested = true;
-    };
-    ServiceFactsBefore() = services.fact.Function();
-    services.fact = [](ServiceFact f) -> int64_t {
-        if (f == ServiceFact::ShipRequestFlag) {
-            const auto* w = ShipWindow();
-            return w && w->leaveRequested;
-        }
-        return ServiceFactsBefore() ? ServiceFactsBefore()(f) : 0;
     };
 
     BoatManagerHooks& boat = TheBoatManagerHooks();
@@ -130,7 +116,6 @@ void WireShipControl() {
 
 void UnwireShipControl() {
     TheServiceHooks().setShipRequestFlag = nullptr;
-    TheServiceHooks().fact = ServiceFactsBefore();
     BoatManagerHooks& boat = TheBoatManagerHooks();
     boat.crewListText = nullptr;
     boat.closeControlWindow = nullptr;
