@@ -12,6 +12,7 @@
 #include "account/zor_dialogs.h"
 #include "features/sea/dask_boatmanager.h"
 #include "featurewin/dask_ctrlboat.h"
+#include "featurewin/ship_channel.h"
 #include "platform/surface.h"
 #include "support/golden.h"
 #include "ui/zor_cursor.h"
@@ -76,6 +77,8 @@ TEST_F(ShipCrewRoad, TheCaptainTakesTheSailorAboardAndTheGunnerFiresAShotBothSee
         const auto* w = Window();
         return w->loadingLock && w->loadingBar && w->loadingBar->Done;
     });
+    // The channel button copies the control panel's channel, which earlier roads may have moved.
+    Do("the first channel", [] { Window()->channelButton->SetChannel(0); });
     Do("the window at sea as drawn", [] {
         const platform::PixelView v = platform::BackSurface().View();
         auto r = fixtures::CompareToGolden("ship_control", v.Row(TDask_CtrlBoat::Top), 800, TDask_CtrlBoat::Height, v.pitch);
