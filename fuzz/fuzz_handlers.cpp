@@ -39,6 +39,7 @@
 #include "features/housing/vosk_kbuildingnpc.h"
 #include "features/sea/ammunition_manager.h"  // --- thrown objects ---
 #include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
+#include "featurewin/dask_ctrlboat.h"  // --- the ship control window ---
 #include "features/trade/quen_bank.h"  // --- the shop, bank and auction objects ---
 #include "features/trade/quen_sells.h"
 #include "features/trade/vosk_store.h"
@@ -202,6 +203,14 @@ struct Game {
             Check(boats->shotTop <= TDask_BoatManager::ShotCapacity && boats->fireTop <= TDask_BoatManager::FireCapacity);
             Check(!boats->boardedShip || boats->boardedShip == boats->FindBoat(boats->boardedShipId));
         }
+        // --- the ship control window: its selection and places stay within their tables ---
+        if (auto* ship = find<TDask_CtrlBoat>()) {
+            Check(ship->selectedAmmo >= 1 && ship->selectedAmmo <= 6);
+            Check(ship->mastWorkers >= 0 && ship->mastWorkers <= shipctl::MastSlots);
+            Check(ship->chosenSetting >= 1 && ship->chosenSetting <= 16 && ship->effectiveSetting >= 1 && ship->effectiveSetting <= 16);
+            ship->ComputePower();
+            Check(ship->power >= 0);
+        }
         // --- thrown objects: the flights run out and every landed ball and burnt-out fire frees its slot ---
         if (auto* ammo = find<TDask_AmmuManager>()) {
             for (uint32_t t : {100u, 20'000u}) ammo->UpdateShots(FrameTick + t);
@@ -308,6 +317,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         f.usedFighters = 2;
     }
     // --- end of the battle-side set-up ---
+    // --- the ship control window: its 186 sub-codes run with the window open, the own player its captain ---
+    if (data[0] == 186 && !body.empty() && uint8_t(body[0]) >= 16 && uint8_t(body[0]) <= 81 && !find<TDask_CtrlBoat>()) {
+        TDask_CtrlBoat& ship = FormInstance<TDask_CtrlBoat>();
+        ship.shipKind = static_cast<uint8_t>(size % 10);  // 0 and 9 are kinds no table knows
+        ship.crew[1] = {size % 2 ? game.own : 500, "", 0};
+        ship.crew[2] = {size % 2 ? 500 : game.own, "", static_cast<uint8_t>(size % 27)};
+    }
+    // --- end of the ship control window ---
     DispatchGuarded(data[0], body);
     if (sideBattle) destroy<TKesh_Fight>();
     if (fieldBattle) destroy<TKesh_Fight>();

@@ -56,6 +56,7 @@
 #include "features/shows/weather.h"
 #include "features/events/feature_event_state.h"
 #include "features/sea/dask_boatmanager.h"
+#include "featurewin/dask_ctrlboat.h"
 #include "features/transport/cart_manager.h"
 
 namespace {
@@ -224,7 +225,9 @@ void GameSession::FreeAll() noexcept {
     } catch (const std::exception& e) {
         TryLogError(std::string("battle end at the session's end: ") + e.what());
     }
-    // --- ships at sea: the ship message makes the manager on demand; it ends with the session ---
+    // --- ships at sea: the ship message makes the manager and the control window on demand; they end
+    // with the session ---
+    destroy<TDask_CtrlBoat>();
     destroy<TDask_BoatManager>();
     // --- the dice tables: one open when the game stage ends goes with it, or the next game's table
     // would find it still open ---

@@ -9,6 +9,7 @@
 #include "features/sea/ammunition_manager.h"
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/sea_geometry.h"
+#include "featurewin/dask_ctrlboat.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "net/msgsender.h"
 #include "handlers/scene.h"
@@ -42,6 +43,8 @@ uint8_t BoardedType() {
 // Every map entry: outside the sea the manager goes, on a sea map it keeps only the own ship.
 void SeaMapEntry(uint16_t /*from*/, uint16_t to) {
     TDask_AmmuManager::Clear();
+    // Ashore the ship control window closes (and the control panel comes back) before the manager goes.
+    if (auto* ship = find<TDask_CtrlBoat>(); ship && !sea::IsSeaMap(to)) ship->CloseShipWindow();
     auto* boats = Boats();
     if (!boats) return;
     boats->ClearForSceneChange();

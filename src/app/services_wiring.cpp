@@ -17,6 +17,7 @@
 #include "base/notices.h"
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
+#include "featurewin/dask_ctrlboat.h"
 #include "featurewin/npc_services.h"
 #include "hud/zor_commandform.h"
 #include "media/zor_file.h"
@@ -78,6 +79,10 @@ int64_t SwFact(ServiceFact f) {
         case ServiceFact::TotalCombatExperience: return role ? role->Attr(43) : 0;
         case ServiceFact::ExtendedStunt: return role && role->thirdTurn != 0;  // the third rebirth widens the stunt sum
         case ServiceFact::HqWarFlag: return scene && scene->headquartersBattleRequested;
+        case ServiceFact::ShipRequestFlag: {
+            const auto* ship = find<TDask_CtrlBoat>();
+            return ship && ship->leaveRequested;
+        }
         case ServiceFact::HasNpc: return SwHeadEffectNpc().present;
         case ServiceFact::NpcNumber: return SwHeadEffectNpc().number;
         case ServiceFact::NpcX: return SwHeadEffectNpc().x;

@@ -1,5 +1,6 @@
 #include "app/ship_control_wiring.h"
 
+
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -8,6 +9,7 @@
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/ship_control.h"
 #include "featurewin/dask_ctrlboat.h"
+#include "featurewin/npc_services.h"
 #include "featurewin/ship_channel.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
@@ -49,6 +51,13 @@ void ShipWindowsForBattle(bool battle) {
 }  // namespace
 
 void WireShipControl() {
+    // The scene's ship-panel request (156/19) goes once until the ship sets out or the captain steers (the
+    // services' fact ShipRequestFlag reads the flag back).
+    ServiceHooks& services = TheServiceHooks();
+    services.setShipRequestFlag = [] {
+        if (auto* w = ShipWindow()) w->leaveRequested = true;
+    };
+
     BoatManagerHooks& boat = TheBoatManagerHooks();
     boat.crewListText = [] {
         const auto* w = ShipWindow();
@@ -106,6 +115,7 @@ void WireShipControl() {
 }
 
 void UnwireShipControl() {
+    TheServiceHooks().setShipRequestFlag = nullptr;
     BoatManagerHooks& boat = TheBoatManagerHooks();
     boat.crewListText = nullptr;
     boat.closeControlWindow = nullptr;

@@ -77,6 +77,13 @@ const std::string& ShipSupplyName(int32_t row) {
     return names[static_cast<size_t>(row >= 1 && row <= 8 ? row - 1 : 0)];
 }
 
+// The pointer file goes into its slot and the pointer takes that mode for a pick: the next click is the
+// pick's, not the end of a special-pointer action.
+void ShipPickPointer(Tzor_Cursor& cursor, int32_t slot, const std::string& file) {
+    cursor.LoadModeCursor(0, slot, file);
+    cursor.actionMode = false;
+}
+
 // The digits of an elevation text; -1 for an empty or non-numeric one.
 int32_t ElevationValue(const std::string& t) {
     int32_t v = 0;
@@ -85,6 +92,8 @@ int32_t ElevationValue(const std::string& t) {
 }
 
 }  // namespace
+
+Hook<Tzor_PopForm*()> TDask_CtrlBoat::makeWorkerPop{"TDask_CtrlBoat.makeWorkerPop"};
 
 TDask_CtrlBoat::TDask_CtrlBoat() {
     SetBorderWidth(0);
@@ -140,7 +149,8 @@ TDask_CtrlBoat::TDask_CtrlBoat() {
     elevationEdit->visible = elevationEdit->enabled = true;
     elevationEdit->SetText("45");
     channelPop = new TDask_ChannelPop(ShipPanelKind::Control);
-    workerPop = new Tzor_PopForm();
+    workerPop = makeWorkerPop ? makeWorkerPop() : nullptr;
+    if (!workerPop) workerPop = new Tzor_PopForm();
     if (auto* windows = find<Tzor_MenuHandler>()) {
         windows->AddForm(channelPop);
         windows->AddForm(workerPop);
@@ -151,6 +161,8 @@ TDask_CtrlBoat::TDask_CtrlBoat() {
 
 TDask_CtrlBoat::~TDask_CtrlBoat() {
     if (auto* windows = find<Tzor_MenuHandler>()) {
+        // Freed with the game session while still registered: the manager must not keep it.
+        windows->RemoveForm(this);
         windows->RemoveForm(channelPop);
         windows->RemoveForm(workerPop);
     }
@@ -260,7 +272,7 @@ void TDask_CtrlBoat::RunCommand(int32_t n) {
     case 8:
         if (ShipSceneNumber() == 9857) return notices::Notice("特殊场景不能使用此指令"_gbk);
         if (cursor) {
-            cursor->LoadModeCursor(0, 49, "cursor\\cur54_02.ani");
+            ShipPickPointer(*cursor, 49, "cursor\\cur54_02.ani");
             cursor->BeginPickTarget([this] {
                 auto* windows = find<Tzor_MenuHandler>();
                 LandingPicked(windows ? windows->pointerX : 0, windows ? windows->pointerY : 0);
@@ -378,7 +390,7 @@ void TDask_CtrlBoat::BeginAim() {
     if (v <= 0 || v < 15 || v > 85) SetElevationText("45");
     elevation = ElevationValue(ElevationText());
     if (cursor) {
-        cursor->LoadModeCursor(0, 46, "cursor\\cur52_02.ani");
+        ShipPickPointer(*cursor, 46, "cursor\\cur52_02.ani");
         cursor->BeginPickTarget([] {});
     }
 }
@@ -534,7 +546,8 @@ void TDask_CtrlBoat::Draw() {
     UiPainter& paint = Painter();
     const int32_t L = left, T = top;
     Animate(FrameTick);
-    paint.DrawPic(picture, L, T, false);
+    // Keyed: the top 30 rows of the strip are clear and show the sea behind them.
+    paint.DrawPic(picture, L, T, true);
     const int32_t seaf77 = paint.FindPic("seaf77");
     paint.DrawPic(seaf77, L + 556, T + 36, true);
     paint.DrawPic(seaf77, L + 586, T + 36, true);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "base/hook.h"
 #include "features/sea/ship_control.h"
 #include "ui/zor_menu.h"
 
@@ -93,6 +94,9 @@ public:
     Tzor_Button* previousAmmo = nullptr;
     Tzor_Button* nextAmmo = nullptr;
     TDask_Editor* elevationEdit = nullptr;
+    // The crew information pop-up the window owns (made by its own window code when wired; a plain
+    // pop-up otherwise). It reads `hoverGroup` (1..5) for the crew group under the pointer.
+    static Hook<Tzor_PopForm*()> makeWorkerPop;
     // Pop-ups registered with the window manager by the window.
     TDask_ChannelPop* channelPop = nullptr;
     Tzor_PopForm* workerPop = nullptr;

@@ -12,6 +12,7 @@
 #include "base/settings.h"
 #include "battle/kesh_fight.h"
 #include "features/sea/dask_boatmanager.h"
+#include "featurewin/dask_ctrlboat.h"
 #include "handlers/ship_messages.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -68,7 +69,10 @@ struct ShipMessagesTest : ::testing::Test {
         scene->sceneNumber = 9801;
         scene->sceneKind = 0;
     }
-    void TearDown() override { destroy<TDask_BoatManager>(); }
+    void TearDown() override {
+        destroy<TDask_CtrlBoat>();  // the boarding made it
+        destroy<TDask_BoatManager>();
+    }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
     TDask_BoatManager& Boats() { return the<TDask_BoatManager>(); }
 };
@@ -262,10 +266,14 @@ TEST_F(ShipMessagesTest, TheShipSetsOutAndItsVoyageEnds) {
     EXPECT_EQ(men->OwnCharacter()->ship, SmOwnId);
     EXPECT_FALSE(Boats().seaZoneName.empty());
     EXPECT_THROW(HandleShipMessage(SmBody(25)), RangeError) << "a body without its state ends only this message";
-    // Any other state ends the voyage: only the own ship stays.
+    // Any other state ends the voyage: the control window closes and takes the ship ids with it, and the
+    // manager keeps no ship.
+    ASSERT_NE(find<TDask_CtrlBoat>(), nullptr);
     HandleShipMessage(SmBody(25, std::string(1, '\x02')));
     EXPECT_FALSE(Boats().atSea);
-    EXPECT_NE(Boats().FindBoat(SmOwnId), nullptr);
+    EXPECT_EQ(find<TDask_CtrlBoat>(), nullptr);
+    EXPECT_EQ(role->shipId, 0);
+    EXPECT_EQ(Boats().FindBoat(SmOwnId), nullptr);
     EXPECT_EQ(Boats().FindBoat(9), nullptr);
 }
 

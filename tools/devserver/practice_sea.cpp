@@ -8,6 +8,7 @@
 
 #include "base/bytes.h"
 #include "base/gbk.h"
+#include "devserver/practice_ship_crew.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ std::vector<std::string> PracticeSea::Greeting(int32_t ownId, uint16_t x, uint16
                                   {OtherShips[1], 5, "远航"_gbk, 2500, 600, static_cast<uint16_t>(x - 250), static_cast<uint16_t>(y + 200)}};
     // The first other ship sails by to the west.
     const uint16_t ox = static_cast<uint16_t>(x + 300), oy = static_cast<uint16_t>(y + 100);
-    return {Boarding(ownId, OwnType, "青岚号"_gbk, std::string()), ShipsInView(ships),
+    return {Boarding(ownId, OwnType, "青岚号"_gbk, PracticeShipCrew::Parts()), ShipsInView(ships),
             Move(OtherShips[0], -100, 0, ox, oy, static_cast<uint16_t>(ox > 900 ? ox - 900 : 0), oy, 2),
             NpcShips(NpcShip, 1500, static_cast<uint16_t>(x + 200), static_cast<uint16_t>(y - 250), 0)};
 }

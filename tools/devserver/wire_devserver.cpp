@@ -412,6 +412,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
         }
     // --- the options message 0x24 (practice_system.h) ---
     if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
+    // --- one ship for two sailors: invitations, jobs, sails, guns, landing (practice_ship_crew.h) ---
+    if (type == 156 && s.inWorld)
+        if (PracticeShipCrew::Answer a = shipCrew_.Request(s.ownId, message); !a.log.empty()) {
+            for (const std::string& line : a.log) Log(s, line);
+            Deliver(a.relays);
+        }
     // --- ships at sea: steering and deck walks (practice_sea.h) ---
     if (type == 156 && s.inWorld)
         if (PracticeSeaAnswer a = s.sea.Request(s.ownId, message, now_); !a.log.empty()) {
@@ -944,6 +950,15 @@ void DevServer::Chat(Session& s, const std::string& message) {
         const std::string m = PracticeSeaHitMessage(++s.seaShot, shipX, shipY, s.ownId, hit->shipType, hit->hitKind);
         Send(s, s.codec.Encode(m));
         return Log(s, "sea hit sent: " + PracticeSeaHex(m));
+    }
+    if (s.inWorld) {  // --- the crew windows' practice path: "/shipinvite", "/shipjob N", "/shipout" ---
+        std::vector<int32_t> others;
+        for (const auto& o : sessions_)
+            if (!o->closed && o->inWorld && o->ownId != s.ownId) others.push_back(o->ownId);
+        if (PracticeShipCrew::Answer a = shipCrew_.Chat(s.ownId, message, others); !a.log.empty()) {
+            for (const std::string& line : a.log) Log(s, line);
+            return Deliver(a.relays);
+        }
     }
     if (ReadPracticeSetSail(message) && s.inWorld) {
         const std::string m = PracticeSetSailMessage(1);

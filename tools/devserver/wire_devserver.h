@@ -51,6 +51,7 @@
 #include "devserver/practice_world_objects.h"  // --- grills, sand castles, the wish tree, work areas ---
 #include "devserver/practice_items_wear.h"  // --- item wear, escort cargo and the race ---
 #include "devserver/practice_sea_shots.h"  // --- thrown snowballs ---
+#include "devserver/practice_ship_crew.h"  // --- one ship for two sailors ---
 #include "devserver/practice_sea.h"  // --- ships at sea ---
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
 #include "devserver/practice_mahjong.h"  // --- the mahjong tables ---
@@ -376,6 +377,7 @@ private:
     PracticeWorldObjects worldObjects_;  // --- grills, sand castles, the wish tree, work areas ---
     PracticeItemWear items_;  // --- item wear, escort cargo and the race ---
     PracticeSnowballs snowballs_;  // --- thrown snowballs ---
+    PracticeShipCrew shipCrew_;  // --- one ship for two sailors ---
     PracticeJail jail_;  // --- the jail and lamp effects ---
     // --- the mahjong tables (practice_mahjong.h) ---
 public:

@@ -9,6 +9,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/random.h"
+#include "battle/entry_requests.h"
 #include "battle/kesh.h"
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/sea_geometry.h"
@@ -499,7 +500,7 @@ void ShipControlModel::BeginMelee(int32_t attacker, int32_t target) {
         notices::Notice("这两艘船无法进行肉搏"_gbk);
         return;
     }
-    const int32_t seed = static_cast<int32_t>(ClientRandom(113465536u));
+    // The pending-battle record holds the request; the request is sent from it.
     pending.requestKind = 1;
     pending.optionA = 1;
     pending.optionB = 1;
@@ -507,15 +508,6 @@ void ShipControlModel::BeginMelee(int32_t attacker, int32_t target) {
     pending.optionC = 0;
     pending.optionD = 1;
     pending.groundNumber = map * 100;
-    pending.seed = seed;
-    Tzor_MsgSender::BattleSetup s;
-    s.kind = 1;
-    s.optionA = 1;
-    s.optionB = 1;
-    s.mode = 8;
-    s.optionC = 0;
-    s.optionD = 1;
-    s.battlegroundId = map * 100;
-    s.randomSeed = static_cast<uint32_t>(seed);
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendBattleRequest(target, s, 0, 0);
+    pending.seed = static_cast<int32_t>(ClientRandom(113465536u));
+    SendRequestedBattle(target, 0, 0);
 }
