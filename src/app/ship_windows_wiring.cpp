@@ -51,6 +51,7 @@ WorkerPopFacts ShipWindowsFacts() {
 }  // namespace
 
 void WireShipWindows() {
+    TDask_CtrlBoat::makeWorkerPop = [] { return static_cast<Tzor_PopForm*>(new TDask_WorkerPop()); };
     CartHooks& cart = TheCartHooks();
     cart.openFerryPanel = OpenFerryPanel;
     cart.closeFerryPanel = CloseFerryPanel;
@@ -91,6 +92,7 @@ void WireShipWindows() {
 }
 
 void UnwireShipWindows() {
+    TDask_CtrlBoat::makeWorkerPop = nullptr;
     TheShipChannelHooks().ferrySelectChannel = nullptr;
 
     ShipControlHooks& ship = TheShipControlHooks();

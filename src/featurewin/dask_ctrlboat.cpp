@@ -13,6 +13,7 @@
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/sea_effects.h"
 #include "features/sea/sea_geometry.h"
+#include "featurewin/crew_popup.h"
 #include "featurewin/ship_channel.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_selecttalkerform.h"
@@ -630,7 +631,11 @@ void TDask_CtrlBoat::Update(Tzor_MenuHandler& manager) {
             hoverStamp = FrameTick;
         }
         hoverGroup = over;
-        if (FrameTick - hoverStamp > 400 && workerPop && !workerPop->visible) workerPop->Popup(0, 0);
+        if (FrameTick - hoverStamp > 400 && workerPop && !workerPop->visible) {
+            // The crew pop-up lists the group the pointer rests on (masts 1 to position 5).
+            if (auto* crew = dynamic_cast<TDask_WorkerPop*>(workerPop)) crew->mode = static_cast<uint8_t>(over);
+            workerPop->Popup(0, 0);
+        }
         hover(GroupLabels[static_cast<size_t>(over - 1)], L + GroupLabelX[over - 1], T + 55);
     } else if (popHover && FrameTick - hoverStamp > 400 && workerPop && !workerPop->visible) {
         popHover = false;
