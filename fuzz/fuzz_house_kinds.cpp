@@ -14,7 +14,7 @@
 #include "base/errors.h"
 #include "features/housing/house_draw.h"
 #include "media/zor_file.h"
-#include "support/house_piece_files.h"
+#include "support/house_kind_files.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "features/housing/house_draw.h"
 #include "media/zor_file.h"
-#include "support/house_piece_files.h"
+#include "support/house_kind_files.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 

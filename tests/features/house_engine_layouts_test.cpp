@@ -12,7 +12,7 @@
 #include "features/housing/house_layouts.h"
 #include "media/zor_file.h"
 #include "support/captured_notices.h"
-#include "support/house_piece_files.h"
+#include "support/house_kind_files.h"
 #include "support/mrg_writer.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "features/housing/house_grid.h"
 #include "features/housing/house_layouts.h"
 #include "features/housing/house_pictures.h"
-#include "features/housing/house_pieces.h"
+#include "features/housing/house_kinds.h"
 
 struct KDrawEntry {
     uint16_t Picture = 0;  // 0 free

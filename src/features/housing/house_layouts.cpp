@@ -6,7 +6,7 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/notices.h"
-#include "features/housing/house_pieces.h"
+#include "features/housing/house_kinds.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "base/errors.h"
 #include "base/filelog.h"
-#include "features/housing/house_pieces.h"
+#include "features/housing/house_kinds.h"
 #include "media/zor_file.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "features/housing/house_pieces.h"
+#include "features/housing/house_kinds.h"
 
 #include <random>
 

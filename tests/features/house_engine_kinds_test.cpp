@@ -10,8 +10,8 @@
 #include "base/errors.h"
 #include "base/interior_kind_keys.h"
 #include "base/settings.h"
-#include "features/housing/house_pieces.h"
-#include "support/house_piece_files.h"
+#include "features/housing/house_kinds.h"
+#include "support/house_kind_files.h"
 #include "support/tempdir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "support/house_piece_files.h"
+#include "support/house_kind_files.h"
 
 #include "base/bytes.h"
 

@@ -15,7 +15,7 @@
 
 #include "base/interior_kind_keys.h"
 #include "datakit.h"
-#include "support/house_piece_files.h"
+#include "support/house_kind_files.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 
