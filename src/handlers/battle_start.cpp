@@ -22,7 +22,7 @@ namespace {
 void BstStopOwnCharacter() {
     auto* men = find<Tzor_ManManager>();
     if (!men) return;
-    const int32_t map = men->ownMapNumber;
+    const int32_t map = men->OwnMapNumber();
     if (map == 64 || map == 1744 || map == 1755) return;
     if (Tzor_Man* own = men->OwnCharacter(); own && own->IsFreeToAct()) own->StopAndSnap();
 }

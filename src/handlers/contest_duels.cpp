@@ -45,7 +45,7 @@ const Tzor_Man* OwnMan() {
 
 int32_t CurrentMap() {
     const auto* men = find<Tzor_ManManager>();
-    return men ? men->ownMapNumber : 0;
+    return men ? men->OwnMapNumber() : 0;
 }
 
 bool OwnIsMerchant() {

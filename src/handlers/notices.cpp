@@ -241,7 +241,7 @@ void AnswerDuelInvitation(bool accepted, int32_t inviterId) {
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
     if (own && inviterId == own->id && IsMerchantFigure(own->GetFigure())) yes = false;
-    if (men && IsDuelFreeMap(men->ownMapNumber)) yes = false;
+    if (men && IsDuelFreeMap(men->OwnMapNumber())) yes = false;
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendInvitationAnswer(inviterId, yes ? 1 : 2);
 }
 

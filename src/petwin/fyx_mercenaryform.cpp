@@ -371,7 +371,7 @@ void Tfyx_MercenaryForm::OkClicked() {
         }
         Hide();
         const auto* men = find<Tzor_ManManager>();
-        const auto map = static_cast<uint16_t>(men ? men->ownMapNumber : 0);
+        const auto map = static_cast<uint16_t>(men ? men->OwnMapNumber() : 0);
         std::string payload{static_cast<char>(map & 0xFF), static_cast<char>(map >> 8),
                             static_cast<char>(homes->clickedPlotNo & 0xFF), static_cast<char>(style.kind)};
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendHouseRequest2(payload);

@@ -395,7 +395,6 @@ public:
     virtual void WalkBuilding(int32_t mapX, int32_t mapY) { ClickWalkBuilding(mapX, mapY); }
     bool leapFlag = false;
     uint8_t leapRadius = 0;  // cells; 0 until the leap range is next drawn
-    int32_t ownMapNumber = 0;
     bool ownHasMount = false;
     bool ownInCarriageNotDriving = false;
 
@@ -407,6 +406,11 @@ public:
     Tzor_Man* GetMan(int32_t index) const;
     Tzor_Man* FindMan(int32_t id) const { return GetMan(IndexOfId(id)); }
     Tzor_Man* OwnCharacter() const { return FindMan(ownId); }
+    // The map the own character stands on; 0 while it has no slot.
+    int32_t OwnMapNumber() const {
+        const Tzor_Man* own = OwnCharacter();
+        return own ? own->mapNumber : 0;
+    }
     void RemoveMan(int32_t id);
     // Sets the mark bit (value 4) of the character; nothing when it is not on the scene.
     void MarkMan(int32_t id);

@@ -38,7 +38,7 @@ struct ContestDuels : PointerItemBench {
         auto& players = the<Tzor_PlayerManager>();
         players.GetPlayer(players.AddPlayer(OtherId))->SetName("bob");
         players.GetPlayer(players.AddPlayer(scenetest::OwnId))->SetName("me");
-        men().ownMapNumber = 100;
+        Man(scenetest::OwnId)->mapNumber = 100;
         TheDuelHooks().challengePending = [this] { return pending; };
         TheDuelHooks().clearChallengePending = [this] { pending = false; };
     }
@@ -97,7 +97,7 @@ TEST_F(ContestDuels, InvitationsPromptAndTheAnswerFollowsKindMapAndFigure) {
     };
     auto& groups = the<Tzor_GroupManager>();
     for (const Case& c : cases) {
-        men().ownMapNumber = c.map;
+        Man(scenetest::OwnId)->mapNumber = c.map;
         role().SetTeamId(c.team);
         groups.Clear();
         if (c.members > 0) {
@@ -125,7 +125,7 @@ TEST_F(ContestDuels, InvitationsPromptAndTheAnswerFollowsKindMapAndFigure) {
 
 TEST_F(ContestDuels, DuelAnswerRefusalsAndUnknownKinds) {
     Man(scenetest::OwnId)->SetFigure(140);
-    men().ownMapNumber = 100;
+    Man(scenetest::OwnId)->mapNumber = 100;
     (*panel)->DuelKind = 0;
     the<Tzor_Commute>().ClearSendLists();
     AnswerDuel(true, scenetest::OwnId);  // a merchant invited by himself

@@ -303,7 +303,8 @@ TEST_F(MercenaryWindow, HousePagesStayInsideThePlotGroup) {
 }
 
 TEST_F(MercenaryWindow, BuyingChecksTheGroupAndTheDownPaymentExactly) {
-    men->ownMapNumber = 0x1234;
+    men->ownId = 77;
+    men->GetMan(men->AddMan(77))->mapNumber = 0x1234;
     role->SetAttribute(60, 3'599'999);
     ShowHouses(19, 0x0105, 9);
     Window().OkClicked();

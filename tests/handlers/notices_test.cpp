@@ -190,14 +190,14 @@ TEST_F(Notices93, TheDuelAnswerFollowsTheMap) {
         uint8_t sent;
     };
     for (const Case& c : {Case{2505, true, 2}, Case{2506, true, 1}, Case{2506, false, 2}, Case{17108, true, 2}}) {
-        men().ownMapNumber = c.map;
+        Man(scenetest::OwnId)->mapNumber = c.map;
         the<Tzor_Commute>().ClearSendLists();
         AnswerDuelInvitation(c.ok, OtherId);
         EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({193, 7, 2}) + Id(OtherId) + char(c.sent)}) << c.map;
     }
     // A merchant invited by himself always refuses.
     Man(scenetest::OwnId)->SetFigure(140);
-    men().ownMapNumber = 2506;
+    Man(scenetest::OwnId)->mapNumber = 2506;
     the<Tzor_Commute>().ClearSendLists();
     AnswerDuelInvitation(true, scenetest::OwnId);
     EXPECT_EQ(Sent().back().back(), char(2));
