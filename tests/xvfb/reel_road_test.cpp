@@ -25,8 +25,9 @@ TEST_F(ReelRoad, TheKeepersMachineStopsAllThreeReelsOnTheServersPrize) {
     maxFrames = 6000;
     InGame();
     Do("the money the machine asks", [] { the<Tzor_Role>().StoreAttr(60, 70'000); });
-    // The keeper's event runs service 196 (the practice map has no keeper for it yet).
-    Do("the machine keeper's service", [] { RunNpcService(196); });
+    // The keeper's event runs service 196.
+    Then("the machine keeper", [] { return NpcNamed("拉霸特使"_gbk) != nullptr; });
+    ClickLive("the machine keeper", [] { return NpcLabel("拉霸特使"_gbk); });
     Then("the machine shown", [] {
         auto* m = find<TDask_Laba>();
         return m && m->visible && m->variant == 4 && m->idle;

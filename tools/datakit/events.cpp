@@ -101,12 +101,14 @@ EvkScene EvkStartScene() {
     s.objects.push_back({.slot = static_cast<uint16_t>(s.objects.size()), .x = 17, .y = 12, .npcNumber = 1, .name = "Village",
                          .type = 0, .events = {static_cast<int32_t>(7 + hqEvents.size() - 1)}});
     // --- the reel machine (service 196), the zodiac choice (51, parameter 1) and the 0-31 lottery (27) ---
+    // They stand still: a wandering NPC draws on the random walk the others share, and the carriage
+    // keepers' steps (which the roads click at) would change with every keeper added.
     for (const datakit::CartStationKeeper& k : datakit::ReelKeepers()) {
         hqEvents.push_back(EventRecord(1, {}, {static_cast<int32_t>(8 + hqEffects.size())}));
         hqEffects.push_back(k.effect);
         s.objects.push_back({.slot = static_cast<uint16_t>(s.objects.size()), .x = k.x, .y = k.y, .npcNumber = EvkKeeper,
                              .name = k.name, .type = 2, .width = 40, .height = 60,
-                             .events = {static_cast<int32_t>(7 + hqEvents.size() - 1)}, .display = 2, .npcByte = 3});
+                             .events = {static_cast<int32_t>(7 + hqEvents.size() - 1)}, .display = 2, .npcByte = 0});
     }
     // --- end of the reel keepers ---
     s.tables = EventTables(

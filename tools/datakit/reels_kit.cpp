@@ -16,9 +16,12 @@
 namespace datakit {
 
 std::vector<CartStationKeeper> ReelKeepers() {
-    // None on the practice map yet: a keeper added after the carriage station's keepers stops the
-    // timetable keeper's event from opening its window. The machine opens from service 196.
-    return {};
+    std::string zodiac(1, char(27));  // a service with a parameter: number, then the parameter
+    bytes::PutI32(zodiac, 51);
+    bytes::PutI32(zodiac, 1);
+    return {{22, 13, "拉霸特使"_gbk, fixtures::EffectNumber(19, 196)},
+            {22, 15, "生肖签注员"_gbk, zodiac},
+            {22, 17, "彩券小贩"_gbk, fixtures::EffectNumber(19, 27)}};
 }
 
 }  // namespace datakit
