@@ -174,6 +174,9 @@ void TDask_BuildShip::LoadColumnPicture(int32_t column) {
 void TDask_BuildShip::LoadColumnPictures(int32_t firstPage) {
     firstVisiblePage = std::clamp(firstPage, 1, Pages - Columns + 1);
     for (int32_t c = 1; c <= Columns; ++c) LoadColumnPicture(c);
+    // A selected column whose page holds nothing is no selection.
+    if (selectedColumn >= 1 && selectedColumn <= Columns && !Stock(firstVisiblePage + selectedColumn - 1, 1).filled)
+        selectedColumn = 0;
 }
 
 void TDask_BuildShip::LoadFirstColumnPictures() { LoadColumnPictures(1); }
