@@ -113,6 +113,7 @@ void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/world_objects_wiring.h"
 #include "app/item_families_wiring.h"
 #include "app/ship_control_wiring.h"
+#include "app/harbour_wiring.h"
 
 namespace {
 
@@ -216,6 +217,7 @@ void WireHandlerHooks(TForm1& form) {
     WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
     WireCardGift();  // card collection, daily gift, item exchange; chains onto the bag's item uses
     WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery; chains onto the service slots and the bag's item uses
+    WireHarbour();  // the shipyard menu, market and ship lists; chains onto the service slots
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -262,6 +264,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireHarbour();  // wired last: its service slots chain over the others
     UnwireReels();  // wired last: its service slots chain over the others
     UnwireCardGift();  // it chains onto the bag's item uses
     UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage

@@ -14,6 +14,8 @@
 #include "features/sea/sea_geometry.h"
 #include "hud/zor_controlform.h"
 #include "featurewin/dask_ctrlboat.h"
+#include "featurewin/main_sel_form.h"
+#include "featurewin/sel_rebuild_ship.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "handlers/lists.h"
@@ -336,7 +338,15 @@ void HandleShipMessage(const std::string& body) {
         }
         case 14:
             if (c.AtEnd()) notices::Notice("你没有任何船只"_gbk);
-            else ShipForLater(sub);
+            else TDask_SelReBuildShip::OpenFromMessage(sub, c.Rest());
+            break;
+        case 15: case 44: case 47: case 49: case 83: TDask_SelReBuildShip::OpenFromMessage(sub, c.Rest()); break;
+        case 104: TDask_MainSelForm::OpenMarket(c.Rest()); break;
+        case 105: case 106:
+            if (auto* market = find<TDask_MainSelForm>(); market && market->mode == TDask_MainSelForm::Market) {
+                if (sub == 105) market->AddMarketEntry(c.Rest());
+                else market->RemoveMarketEntry(c.Rest());
+            }
             break;
         case 17: ShipInvitation(c); break;
         case 27: ShipMove27(c); break;
@@ -430,7 +440,7 @@ void HandleShipMessage(const std::string& body) {
             break;
         }
         case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 40:
-        case 15: case 44: case 47: case 49: case 83: case 45: case 104: case 105: case 106:
+        case 45:
         case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 26:
         case 31: case 32: case 33: case 41: case 43: case 50: case 54: case 61:
         case 70: case 71: case 72: case 73: case 74: case 76: case 81:
