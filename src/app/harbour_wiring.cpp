@@ -8,10 +8,9 @@
 #include "base/global.h"
 #include "features/sea/dask_boat.h"
 #include "features/sea/dask_boatmanager.h"
-#include "features/sea/ship_lists.h"
+#include "features/sea/shipyard_shared.h"
 #include "featurewin/main_sel_form.h"
 #include "featurewin/npc_services.h"
-#include "handlers/helpers.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
@@ -72,14 +71,11 @@ void WireHarbour() {
     };
 
     ListFillSources& fills = TheListFillSources();
-    fills.shipKindName = [](uint8_t kind) { return shiplists::ShipKindName(kind); };
+    fills.shipKindName = [](uint8_t kind) { return ShipKindName(kind); };
     fills.shipEquipmentName = [](uint8_t code) {
         const auto* market = HarbourMarket();
         return market ? market->GetShipItemName(code) : std::string();
     };
-
-    ShipyardHooks& yard = TheShipyardHooks();
-    yard.acceptableName = [](const std::string& name) { return IsAcceptableName(name); };
 }
 
 void UnwireHarbour() {
@@ -95,5 +91,4 @@ void UnwireHarbour() {
     ListFillSources& fills = TheListFillSources();
     fills.shipKindName = nullptr;
     fills.shipEquipmentName = nullptr;
-    TheShipyardHooks() = ShipyardHooks{};
 }

@@ -14,7 +14,10 @@
 #include "base/texthelpers.h"
 #include "features/sea/ship_files.h"
 #include "features/sea/ship_lists.h"
+#include "features/sea/shipyard_shared.h"
 #include "featurewin/dask_ctrlboat.h"
+#include "featurewin/do_new_boat.h"
+#include "featurewin/sea_supply.h"
 #include "hud/hud_button.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
@@ -26,11 +29,6 @@
 #include "ui/zor_scroll.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
-
-ShipyardHooks& TheShipyardHooks() {
-    static ShipyardHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -73,7 +71,7 @@ std::string LaunchRefusal() {
 }
 
 std::string MarketRowText(const shiplists::MarketEntry& e) {
-    return PadRight(e.name, 16) + "  " + PadRight(shiplists::ShipKindName(e.kind), 10) + PadLeft(std::to_string(e.price), 10);
+    return PadRight(e.name, 16) + "  " + PadRight(ShipKindName(e.kind), 10) + PadLeft(std::to_string(e.price), 10);
 }
 
 }  // namespace
@@ -225,7 +223,7 @@ void TDask_MainSelForm::MouseDown(uint8_t, int32_t x, int32_t y) {
 void TDask_MainSelForm::ShipyardRow(int32_t row) {
     Close();
     if (row == 0) {
-        if (auto& open = TheShipyardHooks().openNewShipWindow) open();
+        if (find<Tzor_MenuHandler>()) FormInstance<TDask_DoNewBoat>(1).Open(1);
     } else if (row == 1) {
         HarbourSend(9);
     } else if (row == 2) {
@@ -263,7 +261,7 @@ void TDask_MainSelForm::SeaSupplyRow(int32_t row) {
     Close();
     if (row == 0) {
         if (find<TDask_CtrlBoat>()) {
-            if (auto& open = TheShipyardHooks().openSupplyAtSea) open();
+            TDask_SeaSupply::OpenWindow(4, {});
         } else {
             HarbourSend(24);
         }
@@ -287,7 +285,7 @@ bool TDask_MainSelForm::SelectedStillAsked() const {
 
 void TDask_MainSelForm::NewShipNameEntered(bool ok, const std::string& text) {
     if (ok && !text.empty()) {
-        const auto& acceptable = TheShipyardHooks().acceptableName;
+        const auto& acceptable = TheShipyardWindowHooks().acceptableName;
         if (acceptable && acceptable(text)) HarbourSend(51, text);
         else notices::Notice("请输入适当的文字"_gbk, 0);
     }
@@ -298,7 +296,7 @@ void TDask_MainSelForm::BoughtShipNameEntered(bool ok, const std::string& text) 
     TDask_Form* list = find<TDask_Form>();
     if (!ok) return HarbourModal(list);
     if (shiplists::TrimBlanks(text).empty()) return;
-    const auto& acceptable = TheShipyardHooks().acceptableName;
+    const auto& acceptable = TheShipyardWindowHooks().acceptableName;
     if (!acceptable || !acceptable(text)) return notices::Notice("请输入适当的文字"_gbk, 0);
     // The entry may have been sold while the name was typed; the selection follows removals, so it
     // names the asked ship or nothing.

@@ -3,35 +3,16 @@
 // consign) and the consignment market the server sends: a small window with a column of text rows.
 // Most rows only send a ship request; the server answers with a list of the player's ships, which the
 // ship choice list shows. A few open the new-ship window, the supply window or the shared list window.
-//
-// The windows of other parts (new ship, supply, construction model), the name test and the pending
-// ship value of the command panel are reached through ShipyardHooks, wired by app/.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/hook.h"
 #include "ui/zor_menu.h"
 
 class Tzor_CloseButton;
 class TDask_ScrollBar;
 struct ShipItemRecord;
-
-struct ShipyardHooks {
-    // The new-ship window, made, registered and opened.
-    Hook<void()> openNewShipWindow{"ShipyardHooks.openNewShipWindow"};
-    // The supply window of a ship at sea: an open one closed first, then made in its kind 4 and opened
-    // with nothing.
-    Hook<void()> openSupplyAtSea{"ShipyardHooks.openSupplyAtSea"};
-    // The ship construction model, made when there is none.
-    Hook<void()> makeBuildModel{"ShipyardHooks.makeBuildModel"};
-    // What the answer to a shipyard request needs to know: a ship kind or the captain's id.
-    Hook<void(int32_t value)> setPendingShipValue{"ShipyardHooks.setPendingShipValue"};
-    // Whether a typed name may be used (text test, not "系统", name rules, no banned word).
-    Hook<bool(const std::string& name)> acceptableName{"ShipyardHooks.acceptableName"};
-};
-ShipyardHooks& TheShipyardHooks();
 
 class TDask_MainSelForm : public Tzor_Form {
 public:

@@ -7,7 +7,8 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/main_sel_form.h"
+#include "features/sea/shipyard_shared.h"
+#include "featurewin/do_new_boat.h"
 #include "hud/hud_button.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
@@ -39,9 +40,7 @@ int64_t ChoiceMoney() {
     return role ? static_cast<int64_t>(role->Money()) : 0;
 }
 
-void ChoicePending(int32_t value) {
-    if (auto& set = TheShipyardHooks().setPendingShipValue) set(value);
-}
+void ChoicePending(int32_t value) { PendingShipValue() = value; }
 
 void ChoiceEditorLimit(int32_t characters) {
     if (auto* input = find<Tzor_TextInputForm>(); input && input->editor) input->editor->SetMaxLength(characters);
@@ -137,7 +136,7 @@ void TDask_SelReBuildShip::Act(const shiplists::ShipChoiceRow& ship) {
                 SendForChosen(10, row);
                 const auto* men = find<Tzor_ManManager>();
                 ChoicePending(men ? men->ownId : 0);
-                if (auto& make = TheShipyardHooks().makeBuildModel) make();
+                if (auto& make = TheShipyardWindowHooks().makeBuildModel) make();
             } else {
                 notices::Notice("改造费要一万元，身上钱不够"_gbk, 0);
             }
@@ -170,7 +169,7 @@ void TDask_SelReBuildShip::Act(const shiplists::ShipChoiceRow& ship) {
             auto* input = find<Tzor_TextInputForm>();
             if (!input) return;
             ChoiceEditorLimit(8);
-            input->AskNumber("请输入要卖"_gbk + shiplists::ShipKindName(k) + "_" + ship.name + "」号的价钱"_gbk, 0,
+            input->AskNumber("请输入要卖"_gbk + ShipKindName(k) + "_" + ship.name + "」号的价钱"_gbk, 0,
                              [](bool ok, int32_t price) {
                                  if (auto* w = find<TDask_SelReBuildShip>()) w->ConsignPriceEntered(ok, price);
                                  else ChoiceEditorLimit(16);
@@ -229,7 +228,7 @@ void TDask_SelReBuildShip::Update(Tzor_MenuHandler& manager) {
     for (int32_t i = 0; static_cast<size_t>(i) < ships.size(); ++i) {
         const shiplists::ShipChoiceRow& ship = ships[static_cast<size_t>(i)];
         const UiRect r = Row(i);
-        const std::string kindName = shiplists::ShipKindName(ship.kind);
+        const std::string kindName = ShipKindName(ship.kind);
         if (r.Holds(px, py)) {
             p.DrawText(0, left + 17, r.top, 0, 0x07FF, 0x001F, 128, 20, kindName, false);
             p.DrawText(0, left + 112, r.top, 0, 0x07FF, 0x001F, 128, 20, ship.name, false);

@@ -15,6 +15,7 @@
 #include "hud/zor_controlform.h"
 #include "featurewin/dask_ctrlboat.h"
 #include "featurewin/main_sel_form.h"
+#include "featurewin/sea_supply.h"
 #include "featurewin/sel_rebuild_ship.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
@@ -433,6 +434,7 @@ void HandleShipMessage(const std::string& body) {
             if (auto* link = find<Tzor_Commute>()) link->QueueMessage(reply);
             break;
         }
+        case 45: TDask_SeaSupply::OpenWindow(2, body.substr(1)); break;
         case 80: {
             const int32_t attacker = c.I32(), target = c.I32();
             c.Require();
@@ -440,7 +442,6 @@ void HandleShipMessage(const std::string& body) {
             break;
         }
         case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 40:
-        case 45:
         case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 26:
         case 31: case 32: case 33: case 41: case 43: case 50: case 54: case 61:
         case 70: case 71: case 72: case 73: case 74: case 76: case 81:

@@ -1,9 +1,7 @@
 #include "features/sea/ship_lists.h"
 
-#include <array>
 
 #include "base/errors.h"
-#include "base/gbk.h"
 #include "features/sea/ship_files.h"
 
 namespace shiplists {
@@ -23,13 +21,6 @@ int32_t ShipListAmount(bytes::Cursor& in) {
 }
 
 }  // namespace
-
-std::string ShipKindName(int32_t kind) {
-    static const std::array<std::string, KindCount> names = {
-        "小艇"_gbk, "快艇"_gbk, "虎级战船"_gbk, "龙级战船"_gbk, "樓船"_gbk, "铁甲大战船"_gbk, "幽灵快艇"_gbk, "爆炸船"_gbk};
-    if (kind < 1 || kind > KindCount) return {};
-    return names[static_cast<size_t>(kind - 1)];
-}
 
 MarketEntry ReadMarketEntry(bytes::Cursor& in) {
     MarketEntry e;

@@ -22,9 +22,6 @@ constexpr uint8_t ExplosiveKind = 8;  // the explosive ship
 // them.
 constexpr size_t NameBytes = 16;
 
-// The name of a ship kind 1..8 (GBK); empty outside the table.
-std::string ShipKindName(int32_t kind);
-
 // One ship up for consignment.
 struct MarketEntry {
     uint8_t id = 0;  // the consignment id
