@@ -40,6 +40,7 @@
 #include "features/sea/ammunition_manager.h"  // --- thrown objects ---
 #include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
 #include "featurewin/dask_ctrlboat.h"  // --- the ship control window ---
+#include "featurewin/main_sel_form.h"  // --- the shipyard market ---
 #include "features/trade/quen_bank.h"  // --- the shop, bank and auction objects ---
 #include "features/trade/quen_sells.h"
 #include "features/trade/vosk_store.h"
@@ -325,6 +326,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ship.crew[2] = {size % 2 ? 500 : game.own, "", static_cast<uint8_t>(size % 27)};
     }
     // --- end of the ship control window ---
+    // --- the shipyard market: its added and removed entries run with the market open ---
+    if (data[0] == 186 && !body.empty() && (uint8_t(body[0]) == 105 || uint8_t(body[0]) == 106) && !find<TDask_MainSelForm>())
+        TDask_MainSelForm::OpenMarket({});
+    // --- end of the shipyard market ---
     DispatchGuarded(data[0], body);
     if (sideBattle) destroy<TKesh_Fight>();
     if (fieldBattle) destroy<TKesh_Fight>();
