@@ -66,7 +66,8 @@ std::string ShipPlayerName(int32_t id) {
     return p ? p->name : std::string();
 }
 
-void ShipMoneyTo(int32_t money) {
+// Money is the role's unsigned 32-bit attribute: sums above 2^31 arrive with the top bit set.
+void ShipMoneyTo(uint32_t money) {
     if (auto* role = find<Tzor_Role>()) role->SetAttribute(60, money);
 }
 
@@ -354,7 +355,7 @@ void HandleShipMessage(const std::string& body) {
         case 25: ShipSetsOut(c); break;
         case 30: ShipBoarding(c); break;
         case 42: {
-            const int32_t money = c.I32();
+            const uint32_t money = c.U32();
             c.Require();
             const auto* role = find<Tzor_Role>();
             const int64_t before = role ? static_cast<int64_t>(role->Money()) : 0;
@@ -363,7 +364,7 @@ void HandleShipMessage(const std::string& body) {
             break;
         }
         case 46: {
-            const int32_t money = c.I32();
+            const uint32_t money = c.U32();
             const uint8_t result = c.U8();
             c.Require();
             ShipMoneyTo(money);
@@ -371,7 +372,7 @@ void HandleShipMessage(const std::string& body) {
             break;
         }
         case 48: {
-            const int32_t money = c.I32();
+            const uint32_t money = c.U32();
             c.Require();
             ShipMoneyTo(money);
             notices::Notice("卖船成功"_gbk);

@@ -171,6 +171,12 @@ TEST_F(HarbourChoice, SellingAsksFirstAndCancelKeepsTheList) {
     ask->OKClick();
     EXPECT_EQ(Sent(), std::vector<std::string>{Ship(28, Byte(3))});
     EXPECT_FALSE(ListOpen());
+    // The server's answer carries the new money, an unsigned 32-bit sum that may pass 2^31.
+    std::string sold = Byte(48);
+    bytes::PutU32(sold, 2'500'080'000u);
+    HandleShipMessage(sold);
+    EXPECT_EQ(role->Money(), 2'500'080'000u);
+    EXPECT_EQ(notes.texts.back(), "卖船成功");
 }
 
 TEST_F(HarbourChoice, ConsigningTakesSmallShipsAndPricesUpToTwelveMillion) {

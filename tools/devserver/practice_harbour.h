@@ -23,6 +23,11 @@ public:
     static constexpr uint32_t RebuildCost = 10'000;
     static constexpr uint32_t NewShipCost = 200'000;
     static constexpr int32_t MaxConsignPrice = 12'000'000;
+    // A shipwright (an account whose name holds "harbour", "testerharbour" say) enters the port at
+    // (StartX, StartY); the keepers stand a few 48-pixel cells away.
+    static constexpr uint16_t StartX = 400, StartY = 520;
+    static constexpr uint16_t KeeperCellX = 10, KeeperCellY = 9;
+    static bool IsShipwright(const std::string& account) { return account.find("harbour") != std::string::npos; }
 
     struct Ship {
         uint8_t id = 0;

@@ -1373,6 +1373,13 @@ void DevServer::SelectRole(Session& s) {
         world.y = PracticeSea::StartY;
         s.scene = PracticeSea::SeaMap;
     }
+    // --- the shipyard and harbour: a shipwright enters the port map ---
+    if (PracticeHarbour::IsShipwright(s.account)) {
+        world.scene = PracticeHarbour::PortMap;
+        world.x = PracticeHarbour::StartX;
+        world.y = PracticeHarbour::StartY;
+        s.scene = PracticeHarbour::PortMap;
+    }
     if (!s.inWorld) {
         s.x = world.x;
         s.y = world.y;
