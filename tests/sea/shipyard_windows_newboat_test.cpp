@@ -11,6 +11,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "features/sea/build_ship.h"
 #include "features/sea/shipyard_shared.h"
 #include "featurewin/do_new_boat.h"
 #include "net/msgsender.h"
@@ -36,7 +37,6 @@ struct NewBoatTest : ::testing::Test {
     Made<Tzor_MenuHandler> windows;
     Made<Tzor_TextInputForm> input;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
-    std::vector<std::string> madeModels;
 
     void SetUp() override {
         FrameTick = 50'000;
@@ -47,7 +47,6 @@ struct NewBoatTest : ::testing::Test {
         input->SetVisible(false);
         ShipyardWindowHooks& h = TheShipyardWindowHooks();
         h.acceptableName = [](const std::string& t) { return t != "bad"; };
-        h.makeBuildModel = [this] { madeModels.push_back("model"); };
         PendingShipValue() = 0;
     }
     void TearDown() override {
@@ -55,6 +54,7 @@ struct NewBoatTest : ::testing::Test {
         windows->ProcessQueues();
         windows->RemoveForm(&*input);
         TheShipyardWindowHooks() = ShipyardWindowHooks{};
+        if (find<TDask_BuildShip>()) destroy<TDask_BuildShip>();
         PendingShipValue() = 0;
     }
     TDask_DoNewBoat& Window() {
@@ -183,7 +183,7 @@ TEST_F(NewBoatTest, TheNamedOrderIsSentAndTheNameCutBetweenCharacters) {
     const std::string order = std::string{static_cast<char>(156), 1, 3} + "abcdefghijklmno";
     EXPECT_EQ(Sent(), std::vector<std::string>{order});
     EXPECT_EQ(PendingShipValue(), 3);
-    EXPECT_EQ(madeModels.size(), 1u);
+    EXPECT_NE(find<TDask_BuildShip>(), nullptr);
     windows->ProcessQueues();
     EXPECT_EQ(find<TDask_DoNewBoat>(), nullptr);
 }

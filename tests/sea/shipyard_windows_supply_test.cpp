@@ -16,6 +16,7 @@
 #include "base/global.h"
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/ship_control.h"
+#include "features/sea/build_ship.h"
 #include "features/sea/shipyard_shared.h"
 #include "featurewin/dask_ctrlboat.h"
 #include "featurewin/sea_supply.h"
