@@ -415,8 +415,8 @@ void TDask_BuildStock::Draw() {
     UiPainter& paint = Painter();
     if (chatLine->visible) {
         paint.DrawPic(typeNamePlate, left + 152, top + 10, true);
-        const std::string& type = ShipKindNames()[static_cast<size_t>(m->shipType >= 1 && m->shipType <= 8 ? m->shipType - 1 : 0)];
-        if (m->shipType >= 1 && m->shipType <= 8)
+        const std::string& type = ShipKindName(m->shipType);
+        if (!type.empty())
             StockText(142 + (112 - 8 * static_cast<int32_t>(type.size())) / 2, 342, StockWhite, type);
     }
     StockText(75 + (138 - 8 * static_cast<int32_t>(m->shipName.size())) / 2, 19, StockWhite, m->shipName);
