@@ -418,6 +418,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             for (const std::string& line : a.log) Log(s, line);
             Deliver(a.relays);
         }
+    // --- ship supplies: loading, the shipyard and aid (practice_ship_supply.h) ---
+    if (type == 156 && s.inWorld)
+        if (PracticeShipSupply::Answer a = shipSupply_.Request(s.ownId, message); !a.log.empty()) {
+            for (const std::string& line : a.log) Log(s, line);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     // --- ships at sea: steering and deck walks (practice_sea.h) ---
     if (type == 156 && s.inWorld)
         if (PracticeSeaAnswer a = s.sea.Request(s.ownId, message, now_); !a.log.empty()) {
@@ -951,6 +957,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
         Send(s, s.codec.Encode(m));
         return Log(s, "sea hit sent: " + PracticeSeaHex(m));
     }
+    if (s.inWorld)  // --- the shipyard's supply list: "/supplylist" (practice_ship_supply.h) ---
+        if (PracticeShipSupply::Answer a = shipSupply_.Chat(s.ownId, message); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            for (const std::string& line : a.log) Log(s, line);
+            return;
+        }
     if (s.inWorld) {  // --- the crew windows' practice path: "/shipinvite", "/shipjob N", "/shipout" ---
         std::vector<int32_t> others;
         for (const auto& o : sessions_)
