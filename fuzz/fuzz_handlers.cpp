@@ -40,6 +40,8 @@
 #include "battle/siege_records.h"
 #include "features/housing/vosk_kbuildingnpc.h"
 #include "features/sea/ammunition_manager.h"  // --- thrown objects ---
+#include "features/sea/build_ship.h"  // --- the ship under construction ---
+#include "media/zor_graph.h"
 #include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
 #include "featurewin/dask_ctrlboat.h"  // --- the ship control window ---
 #include "features/trade/quen_bank.h"  // --- the shop, bank and auction objects ---
@@ -336,11 +338,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ship.crew[2] = {size % 2 ? 500 : game.own, "", static_cast<uint8_t>(size % 27)};
     }
     // --- end of the ship control window ---
+<<<<<<< HEAD
     // --- the supply window: a list arrives with one already open, of a kind the input picks ---
     if (data[0] == 186 && !body.empty() && (body[0] == 33 || body[0] == 45 || body[0] == 73) && !find<TDask_SeaSupply>())
         TDask_SeaSupply::OpenWindow(static_cast<uint8_t>(size % 4 + 1), "");
     // --- end of the supply window ---
+=======
+    // --- the ship under construction: its 186 sub-codes run in the building scene of a type-6 ship with
+    // parts on places 1 and 14 and three in stock, the own player its captain or a worker ---
+    const bool building = data[0] == 186 && !body.empty() &&
+                          ((uint8_t(body[0]) >= 1 && uint8_t(body[0]) <= 13) || uint8_t(body[0]) == 40);
+    if (building && !find<TDask_BuildShip>()) {
+        TDask_BuildShip& model = make<TDask_BuildShip>();
+        model.captainId = size % 2 ? game.own : 500;
+        model.HandleMessage(std::string("\x04\x03\x06\x01S\x01\x0b\x05\x0e\x3d\x01", 11));
+        model.HandleMessage(std::string("\x06\x0b\x01\x15\x02\x3d\x03", 7));
+        model.dragState = static_cast<int32_t>(size % 3);
+        if (size % 5 == 0) model.HoldPart(1, 1);
+    }
+    // --- end of the ship under construction ---
+>>>>>>> w-bwmodel
     DispatchGuarded(data[0], body);
+    if (building) {
+        if (auto* model = find<TDask_BuildShip>()) {
+            Check(model->firstVisiblePage >= 1 && model->firstVisiblePage <= 6);
+            Check(model->selectedColumn >= 0 && model->selectedColumn <= 7);
+            Check(model->strip1Start >= 13 && model->strip1Start <= 23 && model->strip2Start >= 28 && model->strip2Start <= 39);
+            Check(model->ownWorkerPlace >= 0 && model->ownWorkerPlace <= 4);
+            model->Tick(FrameTick + 20'000);
+            if (SceneFramePic.Loaded) model->Draw(SceneFramePic);
+            model->MouseDown(100, 560);
+            model->MouseUp(730, 560);
+        }
+        destroy<TDask_BuildShip>();
+    }
     if (sideBattle) destroy<TKesh_Fight>();
     if (fieldBattle) destroy<TKesh_Fight>();
     if (inBattle) {

@@ -217,8 +217,9 @@ bool TDask_BuildShip::CheckMaterialsAndSkills(uint8_t partId) {
         return false;
     }
     for (const auto& s : item->skills) {
-        if (s.skill == 0) continue;
-        const int32_t level = s.skill <= 11 ? role->lifeSkillTier1[s.skill - 1u] : 0;
+        // A skill number outside the eleven life skills cannot be checked here; the server judges it.
+        if (s.skill == 0 || s.skill > 11) continue;
+        const int32_t level = role->lifeSkillTier1[s.skill - 1u];
         if (level >= s.level) continue;
         notices::Notice(ShipyardLifeSkillName(s.skill) + "技能不足"_gbk);
         return false;
