@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "base/bytes.h"
+#include "base/frametick.h"
 #include "features/sea/build_ship.h"
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
