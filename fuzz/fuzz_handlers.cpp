@@ -23,6 +23,8 @@
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
 #include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
+#include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
+#include "featurewin/sea_supply.h"
 #include "features/world/world_objects.h"
 #include "featurewin/auction_house.h"
 #include "featurewin/vosk_mapform.h"  // --- the world map's marks ---
@@ -38,6 +40,8 @@
 #include "battle/siege_records.h"
 #include "features/housing/vosk_kbuildingnpc.h"
 #include "features/sea/ammunition_manager.h"  // --- thrown objects ---
+#include "features/sea/build_ship.h"  // --- the ship under construction ---
+#include "media/zor_graph.h"
 #include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
 #include "featurewin/dask_ctrlboat.h"  // --- the ship control window ---
 #include "featurewin/main_sel_form.h"  // --- the shipyard market ---
@@ -167,6 +171,8 @@ struct Game {
         WireCardGift();
         // --- the world-object table: 189/2 lays work areas; each input's objects then take a frame ---
         WireWorldObjects();
+        // --- the supply window: 186/45 and the ship control window's 33 and 73 open it with their lists ---
+        WireShipyardWindows();
         // --- the house floors and the headquarters layout reach the interior engines ---
         WireHousingInterior();
         WireHousingSession();
@@ -211,6 +217,13 @@ struct Game {
             Check(ship->chosenSetting >= 1 && ship->chosenSetting <= 16 && ship->effectiveSetting >= 1 && ship->effectiveSetting <= 16);
             ship->ComputePower();
             Check(ship->power >= 0);
+        }
+        // --- the supply window: its rows and rooms stay within their tables; it closes for the next input ---
+        if (auto* supply = find<TDask_SeaSupply>()) {
+            Check(supply->rowCount == (supply->kind == 3 ? 8 : 7) && supply->ammunitionRoom >= 0);
+            for (int32_t r = 1; r <= supply->rowCount; ++r) supply->ValidateRow(r);
+            supply->Close();
+            the<Tzor_MenuHandler>().ProcessQueues();
         }
         // --- thrown objects: the flights run out and every landed ball and burnt-out fire frees its slot ---
         if (auto* ammo = find<TDask_AmmuManager>()) {
@@ -330,7 +343,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] == 186 && !body.empty() && (uint8_t(body[0]) == 105 || uint8_t(body[0]) == 106) && !find<TDask_MainSelForm>())
         TDask_MainSelForm::OpenMarket({});
     // --- end of the shipyard market ---
+    // --- the supply window: a list arrives with one already open, of a kind the input picks ---
+    if (data[0] == 186 && !body.empty() && (body[0] == 33 || body[0] == 45 || body[0] == 73) && !find<TDask_SeaSupply>())
+        TDask_SeaSupply::OpenWindow(static_cast<uint8_t>(size % 4 + 1), "");
+    // --- end of the supply window ---
+    // --- the ship under construction: its 186 sub-codes run in the building scene of a type-6 ship with
+    // parts on places 1 and 14 and three in stock, the own player its captain or a worker ---
+    const bool building = data[0] == 186 && !body.empty() &&
+                          ((uint8_t(body[0]) >= 1 && uint8_t(body[0]) <= 13) || uint8_t(body[0]) == 40);
+    if (building && !find<TDask_BuildShip>()) {
+        TDask_BuildShip& model = make<TDask_BuildShip>();
+        model.captainId = size % 2 ? game.own : 500;
+        model.HandleMessage(std::string("\x04\x03\x06\x01S\x01\x0b\x05\x0e\x3d\x01", 11));
+        model.HandleMessage(std::string("\x06\x0b\x01\x15\x02\x3d\x03", 7));
+        model.dragState = static_cast<int32_t>(size % 3);
+        if (size % 5 == 0) model.HoldPart(1, 1);
+    }
+    // --- end of the ship under construction ---
     DispatchGuarded(data[0], body);
+    if (building) {
+        if (auto* model = find<TDask_BuildShip>()) {
+            Check(model->firstVisiblePage >= 1 && model->firstVisiblePage <= 6);
+            Check(model->selectedColumn >= 0 && model->selectedColumn <= 7);
+            Check(model->strip1Start >= 13 && model->strip1Start <= 23 && model->strip2Start >= 28 && model->strip2Start <= 39);
+            Check(model->ownWorkerPlace >= 0 && model->ownWorkerPlace <= 4);
+            model->Tick(FrameTick + 20'000);
+            if (SceneFramePic.Loaded) model->Draw(SceneFramePic);
+            model->MouseDown(100, 560);
+            model->MouseUp(730, 560);
+        }
+        destroy<TDask_BuildShip>();
+    }
     if (sideBattle) destroy<TKesh_Fight>();
     if (fieldBattle) destroy<TKesh_Fight>();
     if (inBattle) {

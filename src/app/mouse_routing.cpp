@@ -5,6 +5,7 @@
 #include "app/own_role_slots_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
 #include "app/self_art_wiring.h"
+#include "app/shipyard_wiring.h"
 
 #include "app/children_items_wiring.h"
 #include "app/child_window_wiring.h"
@@ -429,6 +430,7 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
             return;
         }
     }
+    if (!w.modal && ShipBuildingSceneMouseDown(kind, x, y)) return;  // 19: the ship under construction
     if (w.UnderPointer()) return;  // 20
     if (SelfArtSceneMouseDown(kind, button, x, y)) return;  // the light preview (10) and designer (11)
     if (InBattle()) {              // 21
@@ -446,6 +448,7 @@ void RouteMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     if (auto* mini = find<TKesh_Handle>()) mini->MouseUp(x, y, button);
     const int32_t kind = SceneKind();
     SelfArtSceneMouseUp(kind, button, x, y);  // a light dropped in the designer (11)
+    ShipBuildingSceneMouseUp(kind, x, y);  // a part dropped in the building scene (5)
     if (kind == 4) return scene->PassMouseUpToDice(button, shift, x, y);
     if (kind == 3) {
         if (button == Right) w.buttonState &= static_cast<uint8_t>(~Tzor_MenuHandler::RightDownBit);

@@ -4,6 +4,7 @@
 #include "app/housing_interior_wiring.h"
 #include "app/work_wiring.h"  // the gathering work and farm plots
 #include "app/self_art_wiring.h"
+#include "app/shipyard_wiring.h"
 #include "app/weather_wiring.h"  // the scene's weather
 #include "app/arts_slots_wiring.h"  // the main window's fast-practice flag
 #include "app/sea_ammo_wiring.h"  // the flying balls over the scene
@@ -160,6 +161,7 @@ public:
             return;
         }
         if (kind == 11) return SelfArtSceneUpdate(kind);  // the light designer
+        if (kind == 5) return ShipBuildingSceneUpdate();  // the ship under construction
         if (kind != 2) return Unwired("SceneHost.KindUpdate");
         auto* screen = find<TKesh>();
         battleOver_ = screen && find<TKesh_Fight>() ? screen->BattleFrameUpdate() : false;
@@ -267,6 +269,7 @@ public:
     void DrawKind(uint8_t kind) override {
         if (kind == 2) return BattleFrameDraw();
         if (kind == 10 || kind == 11) return SelfArtSceneDraw(kind);  // the light preview and designer
+        if (kind == 5) return ShipBuildingSceneDraw();  // the shipyard's building scene in place of the map
         // The mini-game host: a game draws over the plain screen, the dice tables over theirs.
         if (kind == 3 || kind == 4) {
             auto* scene = find<Tzor_SceneCtrl>();
@@ -308,10 +311,7 @@ public:
         const auto* fight = find<TKesh_Fight>();
         return fight && fight->setup.mode == 5;
     }
-    bool ShipBuildingExists() override {
-        Unwired("SceneHost.ShipBuildingExists");
-        return false;
-    }
+    bool ShipBuildingExists() override { return ShipBuildingSceneExists(); }
     void PlaySoundEffect(const std::string& name) override { ::PlaySoundEffect(name, true); }
     // The NPC manager follows the clock itself and applies each new shichen's and ke's rules once; a
     // change the controller notices first is applied now, and the manager's own step then sees no change.

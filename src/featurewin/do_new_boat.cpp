@@ -6,7 +6,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/texthelpers.h"
-#include "features/sea/shipyard_shared.h"
+#include "features/sea/build_ship.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -23,22 +23,6 @@ namespace {
 
 constexpr uint16_t NewBoatRowText = 0x0015, NewBoatHotText = 0x07FF;
 constexpr uint16_t NewBoatLabel = 0xFFE0, NewBoatValue = 0xFFFF, NewBoatValueBack = 0xFC00;
-// The cost table of new ships, kinds 1..6 (money in units of 10,000; material 0: none).
-struct NewShipRequirement {
-    uint16_t money;
-    std::array<uint16_t, 3> material;
-    std::array<uint8_t, 3> count;
-    uint8_t fishing, craftsman, durability, passengers;
-};
-constexpr std::array<NewShipRequirement, 6> NewShipRequirementTable{{
-    {5, {44155, 0, 0}, {10, 0, 0}, 20, 0, 20, 1},
-    {8, {44154, 0, 0}, {20, 0, 0}, 30, 0, 25, 2},
-    {15, {44153, 44152, 44019}, {20, 10, 20}, 40, 10, 30, 4},
-    {20, {44153, 44152, 44018}, {30, 20, 20}, 50, 20, 40, 5},
-    {50, {44151, 44169, 44017}, {30, 10, 30}, 60, 30, 50, 7},
-    {80, {44151, 44169, 44016}, {40, 20, 30}, 70, 40, 60, 7},
-}};
-
 constexpr size_t FishingSkill = 10 - 1, CraftsmanSkill = 2 - 1;
 
 void NewBoatText(int32_t x, int32_t y, uint16_t colour, uint16_t back, const std::string& text) {
@@ -66,13 +50,13 @@ TDask_DoNewBoat::~TDask_DoNewBoat() { forget<TDask_DoNewBoat>(this); }
 void TDask_DoNewBoat::LoadRequirements() {
     const auto* items = find<Tzor_ItemTable>();
     for (int32_t k = 0; k < KindCount; ++k) {
-        const NewShipRequirement& row = NewShipRequirementTable[static_cast<size_t>(k)];
+        const ShipRequirement& row = NewShipRequirementTable[static_cast<size_t>(k)];
         Requirement& r = requirements[static_cast<size_t>(k)];
         r.money = row.money;
         for (size_t m = 0; m < 3; ++m) {
-            r.material[m] = row.material[m];
-            r.count[m] = row.count[m];
-            r.materialName[m] = items && row.material[m] != 0 ? items->NameOf(row.material[m]) : std::string();
+            r.material[m] = row.materials[m].item;
+            r.count[m] = row.materials[m].count;
+            r.materialName[m] = items && r.material[m] != 0 ? items->NameOf(r.material[m]) : std::string();
         }
         r.fishing = row.fishing;
         r.craftsman = row.craftsman;
@@ -231,5 +215,5 @@ void TDask_DoNewBoat::ShipNameEntered(bool ok, const std::string& text) {
     const std::string name = CutGbkWhole(text, 16);
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendShipCommand(1, std::string(1, static_cast<char>(kind)) + name);
     Close();
-    if (auto& make = TheShipyardWindowHooks().makeBuildModel; make) make();
+    NeedBuildShip();
 }

@@ -12,6 +12,7 @@
 #include "base/notices.h"
 #include "base/texthelpers.h"
 #include "features/sea/ship_control.h"
+#include "features/sea/build_ship.h"
 #include "features/sea/shipyard_shared.h"
 #include "featurewin/dask_ctrlboat.h"
 #include "featurewin/ship_invite.h"

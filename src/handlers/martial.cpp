@@ -300,7 +300,7 @@ void HandleSelfCreatedArts(const std::string& body) {
         const bool on = bytes::At(rest, 0) == 1;
         if (auto* panel = find<Tzor_CommandForm>()) panel->shipBuilding = on;
         if (on && h.shipBuildingWindowOpen && h.shipBuildingWindowOpen()) {
-            if (auto* sender = find<Tzor_MsgSender>()) sender->SendShipCommand(3, {});
+            if (auto* sender = find<Tzor_MsgSender>()) sender->SendSeaZoneCommand(3, {});
             CallHook(h.refreshShipBuilding);
         }
         break;

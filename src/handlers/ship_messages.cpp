@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/settings.h"
+#include "features/sea/build_ship.h"
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/sea_geometry.h"
 #include "hud/zor_controlform.h"
@@ -335,7 +336,7 @@ void HandleShipMessage(const std::string& body) {
             c.Require();
             if (result == 2) notices::Notice("造船厂已客满，请稍待！"_gbk);
             else if (result == 3) notices::Notice("每人最多只能拥有三艘船"_gbk);
-            else if (result == 1) ShipForLater(sub);
+            else if (result == 1) NeedBuildShip().HandleMessage(body);
             break;
         }
         case 14:
@@ -442,7 +443,10 @@ void HandleShipMessage(const std::string& body) {
             if (auto* window = find<TDask_CtrlBoat>(); window && attacker == ShipOwnId()) window->BeginMelee(attacker, target);
             break;
         }
-        case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 40:
+        case 2: NeedBuildShip().HandleMessage(body); break;
+        case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 40:
+            if (auto* model = find<TDask_BuildShip>()) model->HandleMessage(body);
+            break;
         case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 26:
         case 31: case 32: case 33: case 41: case 43: case 50: case 54: case 61:
         case 70: case 71: case 72: case 73: case 74: case 76: case 81:

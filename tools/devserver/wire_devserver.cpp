@@ -425,6 +425,22 @@ void DevServer::Handle(Session& s, const std::string& message) {
             for (const std::string& m : a.toSender) Send(s, s.codec.Encode(m));
             Deliver(a.relays);
         }
+    // --- ship supplies: loading, the shipyard and aid (practice_ship_supply.h) ---
+    if (type == 156 && s.inWorld)
+        if (PracticeShipSupply::Answer a = shipSupply_.Request(s.ownId, message); !a.log.empty()) {
+            for (const std::string& line : a.log) Log(s, line);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
+    // --- the shipyard: orders, jobs, hires, installs and finishing (practice_shipyard.h) ---
+    if (type == 156 && s.inWorld) {
+        std::vector<int32_t> online;
+        for (const auto& o : sessions_)
+            if (!o->closed && o->inWorld) online.push_back(o->ownId);
+        if (PracticeShipyard::Answer a = shipyard_.Request(s.ownId, message, online); !a.log.empty()) {
+            for (const std::string& line : a.log) Log(s, line);
+            Deliver(a.relays);
+        }
+    }
     // --- ships at sea: steering and deck walks (practice_sea.h) ---
     if (type == 156 && s.inWorld)
         if (PracticeSeaAnswer a = s.sea.Request(s.ownId, message, now_); !a.log.empty()) {
@@ -958,6 +974,17 @@ void DevServer::Chat(Session& s, const std::string& message) {
         Send(s, s.codec.Encode(m));
         return Log(s, "sea hit sent: " + PracticeSeaHex(m));
     }
+    if (s.inWorld)  // --- the shipyard's supply list: "/supplylist" (practice_ship_supply.h) ---
+        if (PracticeShipSupply::Answer a = shipSupply_.Chat(s.ownId, message); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            for (const std::string& line : a.log) Log(s, line);
+            return;
+        }
+    if (s.inWorld)  // --- the shipyard's practice path: "/shipyard", "/shipyard make N", "/shipyard done W" ---
+        if (PracticeShipyard::Answer a = shipyard_.Chat(s.ownId, message); !a.log.empty()) {
+            for (const std::string& line : a.log) Log(s, line);
+            return Deliver(a.relays);
+        }
     if (s.inWorld) {  // --- the crew windows' practice path: "/shipinvite", "/shipjob N", "/shipout" ---
         std::vector<int32_t> others;
         for (const auto& o : sessions_)

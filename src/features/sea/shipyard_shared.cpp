@@ -2,12 +2,6 @@
 
 #include "base/gbk.h"
 
-const std::array<std::string, 8>& ShipKindNames() {
-    static const std::array<std::string, 8> names{"小艇"_gbk, "快艇"_gbk, "虎级战船"_gbk, "龙级战船"_gbk,
-                                                  "樓船"_gbk, "铁甲大战船"_gbk, "幽灵快艇"_gbk, "爆炸船"_gbk};
-    return names;
-}
-
 const std::array<std::string, 8>& SupplyNames() {
     static const std::array<std::string, 8> names{"粮食"_gbk, "水手"_gbk, "雷火弹"_gbk, "迅雷弹"_gbk,
                                                   "火鸟弹"_gbk, "天弓弹"_gbk, "火炎弹"_gbk, "霹雳弹"_gbk};
@@ -17,9 +11,4 @@ const std::array<std::string, 8>& SupplyNames() {
 const std::string& ShipKindName(int32_t kind) {
     static const std::string none;
     return kind >= 1 && kind <= 8 ? ShipKindNames()[static_cast<size_t>(kind - 1)] : none;
-}
-
-int32_t& PendingShipValue() {
-    static int32_t value = 0;
-    return value;
 }

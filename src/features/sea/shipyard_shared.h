@@ -1,17 +1,13 @@
 #pragma once
-// What the shipyard's windows, its construction model and the ship lists share: the names of the ship
-// kinds and of the supply rows, and the value a shipyard request leaves for whoever handles its answer.
+// What the shipyard's windows and lists share beside the construction model (which keeps the kind names
+// and the pending ship value): the supply row names and the name of one ship kind.
 #include <array>
 #include <cstdint>
 #include <string>
 
-// Ship kinds 1..8, index kind - 1 (GBK).
-const std::array<std::string, 8>& ShipKindNames();
+#include "features/sea/build_ship.h"
+
 // Supply rows 1..8, index row - 1: food, sailors and the six shell kinds (GBK).
 const std::array<std::string, 8>& SupplyNames();
 // The name of ship kind 1..8, "" outside.
 const std::string& ShipKindName(int32_t kind);
-
-// The ship kind after a new-ship order, the own id after a rebuild, the receiving ship after an aid;
-// 0 = none.
-int32_t& PendingShipValue();
