@@ -1,7 +1,7 @@
 // The shipyard's building scene in a real window against the practice server: "/shipyard" starts a fast
 // boat with three parts in stock, the captain makes a part at a worker place (the request the item window
-// sends for making it oneself, and the report its job bar sends when the time is up), and drags a stock
-// part onto a place of the ship. The scene as drawn is the golden "shipyard_scene".
+// sends for making it oneself, and the report its job bar sends when the time is up), and drags the
+// made part from the stock onto a place of the ship. The scene as drawn is the golden "shipyard_scene".
 #include "xvfb_road.h"
 
 #include <cstdio>
@@ -56,17 +56,18 @@ TEST_F(XvfbShipyard, TheCaptainMakesAPartAndInstallsAStockPart) {
     Then("the captain works at place 1", [] { return Model()->Worker(1).partId == 12 && Model()->ownWorkerPlace == 1; });
     Do("the job's time is up", [] { Model()->JobTimeUp(1, FrameTick); });
     Then("the made part is in the stock", [] { return Model()->StockCount() == 4 && Model()->Worker(1).filled == 0; });
-    // Stock page 1 holds group 1 (11 and the new 12); place 2 of a fast boat takes fitting class 1.
+    // Stock page 1 holds group 1 (11, and the new 12 as its selected part); place 2 of a fast boat takes
+    // fitting class 1.
     Do("show page 1", [] { Model()->LoadColumnPictures(1); });
     // From the middle of stock column 1 to the middle of ship area 2.
-    Drag("part 11 onto place 2", 77 + 30, 529 + 30, 330 + 30, 84 + 30);
-    Then("installed", [this] { return Model()->Ship(2).partId == 11 && ServerLogged("shipyard: [156][6]"); });
+    Drag("the made part 12 onto place 2", 77 + 30, 529 + 30, 330 + 30, 84 + 30);
+    Then("installed", [this] { return Model()->Ship(2).partId == 12 && Model()->StockCount() == 3 && ServerLogged("shipyard: [156][6]"); });
     Then("a few frames drawn", [n = 10]() mutable { return --n <= 0; });
     Do("the scene as drawn", [] {
         auto r = fixtures::CompareBackSurfaceToGolden("shipyard_scene");
         EXPECT_TRUE(r.ok) << r.message;
     });
-    Run("shipwright");
+    EXPECT_EQ(Run(), 0);
     if (HasFailure())
         for (const std::string& l : serverLog)
             if (l.find("shipyard") != std::string::npos) std::fprintf(stderr, "server: %s\n", l.c_str());

@@ -120,14 +120,15 @@ TEST_F(ShipyardTwoClients, ASmallBoatIsOrderedBuiltWithAHiredHandAndFinished) {
                ServerLogged("shipyard: [156][1]") && the<Tzor_Role>().Money() == 30'000;
     });
     Then("the second player stands near", [] { return !the<Tzor_ManManager>().ListNearbyIds().empty(); });
-    // An empty worker place opens the item window; its first part is the main mast.
+    // An empty worker place opens the item window. A small boat has no mast places: its fourth part, the
+    // light gun, fits its place 5.
     Click("worker place 1", 760, 107);
     Then("the item window", [] { return find<TDask_DoShipItem>() && !the<TDask_BuildStock>().chatLine->visible; });
-    ClickLive("the main mast", [] {
-        const UiRect r = the<TDask_DoShipItem>().RowRect(0);
+    ClickLive("the light gun", [] {
+        const UiRect r = the<TDask_DoShipItem>().RowRect(3);
         return std::pair{r.left + 4, r.top + 8};
     });
-    Then("selected", [] { return the<TDask_DoShipItem>().selected == 0; });
+    Then("selected", [] { return the<TDask_DoShipItem>().selected == 3; });
     ClickLive("hire", [] { return SyCentre(*the<TDask_DoShipItem>().hireButton); });
     Then("who is to make it", [] { return find<TDask_TextInputForm>() != nullptr; });
     Do("the second player's name", [this] {
@@ -148,19 +149,19 @@ TEST_F(ShipyardTwoClients, ASmallBoatIsOrderedBuiltWithAHiredHandAndFinished) {
     });
     Then("the hired hand works at place 1 with a job bar", [this] {
         auto* m = Model();
-        return m && m->Worker(1).filled && m->Worker(1).partId == 11 && the<TDask_BuildStock>().HasJobBar(1) &&
+        return m && m->Worker(1).filled && m->Worker(1).partId == 21 && the<TDask_BuildStock>().HasJobBar(1) &&
                ServerLogged("shipyard: [156][3]");
     });
     Do("the hired hand reports the job done", [this] {
         second.link.QueueMessage(std::string{char(156), char(4), char(PracticeShipyard::Berth), char(1)});
     });
-    Then("the mast is in the stock", [] {
+    Then("the gun is in the stock", [] {
         auto* m = Model();
         return m && !m->Worker(1).filled && m->StockCount() == 1 && !the<TDask_BuildStock>().HasJobBar(1);
     });
     Do("show page 1", [] { Model()->LoadColumnPictures(1); });
-    Drag("the mast onto place 2", 77 + 30, 529 + 30, 330 + 30, 84 + 30);
-    Then("installed", [this] { return Model()->Ship(2).partId == 11 && ServerLogged("shipyard: [156][6]"); });
+    Drag("the gun onto place 5", 77 + 30, 529 + 30, 328 + 30, 190 + 30);
+    Then("installed", [this] { return Model()->Ship(5).partId == 21 && ServerLogged("shipyard: [156][6]"); });
     ClickOnce("finish", [] { return SyCentre(*the<TDask_BuildStock>().finishButton); });
     Then("finished: the scene ends and the panel closes", [this] {
         const auto* scene = find<Tzor_SceneCtrl>();
