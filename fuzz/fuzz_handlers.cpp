@@ -23,6 +23,8 @@
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
 #include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
+#include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
+#include "featurewin/sea_supply.h"
 #include "features/world/world_objects.h"
 #include "featurewin/auction_house.h"
 #include "featurewin/vosk_mapform.h"  // --- the world map's marks ---
@@ -42,6 +44,7 @@
 #include "media/zor_graph.h"
 #include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
 #include "featurewin/dask_ctrlboat.h"  // --- the ship control window ---
+#include "featurewin/main_sel_form.h"  // --- the shipyard market ---
 #include "features/trade/quen_bank.h"  // --- the shop, bank and auction objects ---
 #include "features/trade/quen_sells.h"
 #include "features/trade/vosk_store.h"
@@ -168,6 +171,8 @@ struct Game {
         WireCardGift();
         // --- the world-object table: 189/2 lays work areas; each input's objects then take a frame ---
         WireWorldObjects();
+        // --- the supply window: 186/45 and the ship control window's 33 and 73 open it with their lists ---
+        WireShipyardWindows();
         // --- the house floors and the headquarters layout reach the interior engines ---
         WireHousingInterior();
         WireHousingSession();
@@ -212,6 +217,13 @@ struct Game {
             Check(ship->chosenSetting >= 1 && ship->chosenSetting <= 16 && ship->effectiveSetting >= 1 && ship->effectiveSetting <= 16);
             ship->ComputePower();
             Check(ship->power >= 0);
+        }
+        // --- the supply window: its rows and rooms stay within their tables; it closes for the next input ---
+        if (auto* supply = find<TDask_SeaSupply>()) {
+            Check(supply->rowCount == (supply->kind == 3 ? 8 : 7) && supply->ammunitionRoom >= 0);
+            for (int32_t r = 1; r <= supply->rowCount; ++r) supply->ValidateRow(r);
+            supply->Close();
+            the<Tzor_MenuHandler>().ProcessQueues();
         }
         // --- thrown objects: the flights run out and every landed ball and burnt-out fire frees its slot ---
         if (auto* ammo = find<TDask_AmmuManager>()) {
@@ -327,6 +339,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ship.crew[2] = {size % 2 ? 500 : game.own, "", static_cast<uint8_t>(size % 27)};
     }
     // --- end of the ship control window ---
+    // --- the shipyard market: its added and removed entries run with the market open ---
+    if (data[0] == 186 && !body.empty() && (uint8_t(body[0]) == 105 || uint8_t(body[0]) == 106) && !find<TDask_MainSelForm>())
+        TDask_MainSelForm::OpenMarket({});
+    // --- end of the shipyard market ---
+    // --- the supply window: a list arrives with one already open, of a kind the input picks ---
+    if (data[0] == 186 && !body.empty() && (body[0] == 33 || body[0] == 45 || body[0] == 73) && !find<TDask_SeaSupply>())
+        TDask_SeaSupply::OpenWindow(static_cast<uint8_t>(size % 4 + 1), "");
+    // --- end of the supply window ---
     // --- the ship under construction: its 186 sub-codes run in the building scene of a type-6 ship with
     // parts on places 1 and 14 and three in stock, the own player its captain or a worker ---
     const bool building = data[0] == 186 && !body.empty() &&

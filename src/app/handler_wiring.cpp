@@ -10,6 +10,7 @@
 #include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows
 #include "app/housing_wiring.h"  // the housing messages and the house floors
 #include "app/ship_windows_wiring.h"  // the ferry panel and the crew windows
+#include "app/shipyard_windows_wiring.h"  // new ship, supply, building panel and ship item windows
 #include "app/shipyard_wiring.h"  // the ship construction model and its scene
 #include "app/shows_wiring.h"
 #include "app/fireworks_wiring.h"
@@ -114,6 +115,7 @@ void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/world_objects_wiring.h"
 #include "app/item_families_wiring.h"
 #include "app/ship_control_wiring.h"
+#include "app/harbour_wiring.h"
 
 namespace {
 
@@ -215,9 +217,11 @@ void WireHandlerHooks(TForm1& form) {
     WireWorldObjects();  // the world-object table: map blocks, placing, work areas, the wish and roasting
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows; chains onto the bag's world snapshot
     WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
+    WireShipyardWindows();
     WireShipyard();  // the ship construction model: control panel, hire question, scene kind 5
     WireCardGift();  // card collection, daily gift, item exchange; chains onto the bag's item uses
     WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery; chains onto the service slots and the bag's item uses
+    WireHarbour();  // the shipyard menu, market and ship lists; chains onto the service slots
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -264,10 +268,12 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireHarbour();  // wired last: its service slots chain over the others
     UnwireReels();  // wired last: its service slots chain over the others
     UnwireCardGift();  // it chains onto the bag's item uses
     UnwireShipyard();  // the construction model ends with the game stage
     UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage
+    UnwireShipyardWindows();
     UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
     UnwireWorldObjects();
     UnwireWeaponServices();

@@ -418,6 +418,19 @@ void DevServer::Handle(Session& s, const std::string& message) {
             for (const std::string& line : a.log) Log(s, line);
             Deliver(a.relays);
         }
+    // --- the shipyard and harbour: own-ship lists, picks and the market (practice_harbour.h) ---
+    if (type == 156 && s.inWorld)
+        if (PracticeHarbour::Answer a = harbour_.Request(s.ownId, message); !a.log.empty()) {
+            for (const std::string& line : a.log) Log(s, line);
+            for (const std::string& m : a.toSender) Send(s, s.codec.Encode(m));
+            Deliver(a.relays);
+        }
+    // --- ship supplies: loading, the shipyard and aid (practice_ship_supply.h) ---
+    if (type == 156 && s.inWorld)
+        if (PracticeShipSupply::Answer a = shipSupply_.Request(s.ownId, message); !a.log.empty()) {
+            for (const std::string& line : a.log) Log(s, line);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     // --- the shipyard: orders, jobs, hires, installs and finishing (practice_shipyard.h) ---
     if (type == 156 && s.inWorld) {
         std::vector<int32_t> online;
@@ -961,6 +974,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
         Send(s, s.codec.Encode(m));
         return Log(s, "sea hit sent: " + PracticeSeaHex(m));
     }
+    if (s.inWorld)  // --- the shipyard's supply list: "/supplylist" (practice_ship_supply.h) ---
+        if (PracticeShipSupply::Answer a = shipSupply_.Chat(s.ownId, message); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            for (const std::string& line : a.log) Log(s, line);
+            return;
+        }
     if (s.inWorld)  // --- the shipyard's practice path: "/shipyard", "/shipyard make N", "/shipyard done W" ---
         if (PracticeShipyard::Answer a = shipyard_.Chat(s.ownId, message); !a.log.empty()) {
             for (const std::string& line : a.log) Log(s, line);
@@ -1380,6 +1399,13 @@ void DevServer::SelectRole(Session& s) {
         world.x = PracticeSea::StartX;
         world.y = PracticeSea::StartY;
         s.scene = PracticeSea::SeaMap;
+    }
+    // --- the shipyard and harbour: a shipwright enters the port map ---
+    if (PracticeHarbour::IsShipwright(s.account)) {
+        world.scene = PracticeHarbour::PortMap;
+        world.x = PracticeHarbour::StartX;
+        world.y = PracticeHarbour::StartY;
+        s.scene = PracticeHarbour::PortMap;
     }
     if (!s.inWorld) {
         s.x = world.x;

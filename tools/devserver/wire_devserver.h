@@ -52,8 +52,10 @@
 #include "devserver/practice_items_wear.h"  // --- item wear, escort cargo and the race ---
 #include "devserver/practice_sea_shots.h"  // --- thrown snowballs ---
 #include "devserver/practice_ship_crew.h"  // --- one ship for two sailors ---
+#include "devserver/practice_ship_supply.h"  // --- ship supplies ---
 #include "devserver/practice_shipyard.h"  // --- the shipyard ---
 #include "devserver/practice_sea.h"  // --- ships at sea ---
+#include "devserver/practice_harbour.h"  // --- the shipyard and harbour ---
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
 #include "devserver/practice_mahjong.h"  // --- the mahjong tables ---
 #include "devserver/practice_chess.h"  // --- the board-game hall and its chess relay ---
@@ -379,6 +381,7 @@ private:
     PracticeItemWear items_;  // --- item wear, escort cargo and the race ---
     PracticeSnowballs snowballs_;  // --- thrown snowballs ---
     PracticeShipCrew shipCrew_;  // --- one ship for two sailors ---
+    PracticeShipSupply shipSupply_{[this](int32_t id) -> uint32_t& { return shop_.LedgerOf(id).money; }};  // --- ship supplies ---
     PracticeShipyard shipyard_{[this](int32_t id) -> PracticeLedger& { return shop_.LedgerOf(id); }};  // --- the shipyard ---
     PracticeJail jail_;  // --- the jail and lamp effects ---
     // --- the mahjong tables (practice_mahjong.h) ---
@@ -409,4 +412,9 @@ public:
     PracticeDice& Dice() { return dice_; }
 private:
     PracticeDice dice_{[this](int32_t id) -> uint32_t& { return shop_.LedgerOf(id).money; }};
+    // --- the shipyard and harbour on 9853 (practice_harbour.h): money from the shop's ledger ---
+public:
+    PracticeHarbour& Harbour() { return harbour_; }
+private:
+    PracticeHarbour harbour_{[this](int32_t id) -> uint32_t& { return shop_.LedgerOf(id).money; }};
 };
