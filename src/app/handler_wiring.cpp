@@ -115,6 +115,7 @@ void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/world_objects_wiring.h"
 #include "app/item_families_wiring.h"
 #include "app/ship_control_wiring.h"
+#include "app/harbour_wiring.h"
 
 namespace {
 
@@ -220,6 +221,7 @@ void WireHandlerHooks(TForm1& form) {
     WireShipyard();  // the ship construction model: control panel, hire question, scene kind 5
     WireCardGift();  // card collection, daily gift, item exchange; chains onto the bag's item uses
     WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery; chains onto the service slots and the bag's item uses
+    WireHarbour();  // the shipyard menu, market and ship lists; chains onto the service slots
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -266,6 +268,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireHarbour();  // wired last: its service slots chain over the others
     UnwireReels();  // wired last: its service slots chain over the others
     UnwireCardGift();  // it chains onto the bag's item uses
     UnwireShipyard();  // the construction model ends with the game stage

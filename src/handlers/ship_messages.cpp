@@ -15,7 +15,9 @@
 #include "features/sea/sea_geometry.h"
 #include "hud/zor_controlform.h"
 #include "featurewin/dask_ctrlboat.h"
+#include "featurewin/main_sel_form.h"
 #include "featurewin/sea_supply.h"
+#include "featurewin/sel_rebuild_ship.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "handlers/lists.h"
@@ -65,7 +67,8 @@ std::string ShipPlayerName(int32_t id) {
     return p ? p->name : std::string();
 }
 
-void ShipMoneyTo(int32_t money) {
+// Money is the role's unsigned 32-bit attribute: sums above 2^31 arrive with the top bit set.
+void ShipMoneyTo(uint32_t money) {
     if (auto* role = find<Tzor_Role>()) role->SetAttribute(60, money);
 }
 
@@ -338,14 +341,22 @@ void HandleShipMessage(const std::string& body) {
         }
         case 14:
             if (c.AtEnd()) notices::Notice("你没有任何船只"_gbk);
-            else ShipForLater(sub);
+            else TDask_SelReBuildShip::OpenFromMessage(sub, c.Rest());
+            break;
+        case 15: case 44: case 47: case 49: case 83: TDask_SelReBuildShip::OpenFromMessage(sub, c.Rest()); break;
+        case 104: TDask_MainSelForm::OpenMarket(c.Rest()); break;
+        case 105: case 106:
+            if (auto* market = find<TDask_MainSelForm>(); market && market->mode == TDask_MainSelForm::Market) {
+                if (sub == 105) market->AddMarketEntry(c.Rest());
+                else market->RemoveMarketEntry(c.Rest());
+            }
             break;
         case 17: ShipInvitation(c); break;
         case 27: ShipMove27(c); break;
         case 25: ShipSetsOut(c); break;
         case 30: ShipBoarding(c); break;
         case 42: {
-            const int32_t money = c.I32();
+            const uint32_t money = c.U32();
             c.Require();
             const auto* role = find<Tzor_Role>();
             const int64_t before = role ? static_cast<int64_t>(role->Money()) : 0;
@@ -354,7 +365,7 @@ void HandleShipMessage(const std::string& body) {
             break;
         }
         case 46: {
-            const int32_t money = c.I32();
+            const uint32_t money = c.U32();
             const uint8_t result = c.U8();
             c.Require();
             ShipMoneyTo(money);
@@ -362,7 +373,7 @@ void HandleShipMessage(const std::string& body) {
             break;
         }
         case 48: {
-            const int32_t money = c.I32();
+            const uint32_t money = c.U32();
             c.Require();
             ShipMoneyTo(money);
             notices::Notice("卖船成功"_gbk);
@@ -436,7 +447,6 @@ void HandleShipMessage(const std::string& body) {
         case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 40:
             if (auto* model = find<TDask_BuildShip>()) model->HandleMessage(body);
             break;
-        case 15: case 44: case 47: case 49: case 83: case 104: case 105: case 106:
         case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 26:
         case 31: case 32: case 33: case 41: case 43: case 50: case 54: case 61:
         case 70: case 71: case 72: case 73: case 74: case 76: case 81:

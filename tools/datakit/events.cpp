@@ -30,6 +30,9 @@ std::vector<fixtures::MrgEntry> SeaMapEvents();
 // The housing village 21000 and its house floor (house_interior_kit.cpp).
 std::vector<fixtures::MrgEntry> HousingVillageObjects();
 std::vector<fixtures::MrgEntry> HousingVillageEvents();
+// The port map 9853 and its shipyard keepers (harbour_art.cpp).
+std::vector<fixtures::MrgEntry> HarbourMapObjects();
+std::vector<fixtures::MrgEntry> HarbourMapEvents();
 }
 
 namespace {
@@ -220,6 +223,8 @@ void WriteEventScripts(const datakit::Folders& f) {
     for (MrgEntry& e : datakit::SeaMapEvents()) events.push_back(std::move(e));
     for (MrgEntry& e : datakit::HousingVillageObjects()) objects.push_back(std::move(e));
     for (MrgEntry& e : datakit::HousingVillageEvents()) events.push_back(std::move(e));
+    for (MrgEntry& e : datakit::HarbourMapObjects()) objects.push_back(std::move(e));
+    for (MrgEntry& e : datakit::HarbourMapEvents()) events.push_back(std::move(e));
     WriteMrg(f.data / "pic" / "NpcMrg3.mrg", objects);
     WriteMrg(f.data / "pic" / "EvtMrg3.mrg", events);
     std::vector<std::pair<uint32_t, std::string>> texts = {

@@ -434,6 +434,13 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Deliver(a.relays);
         }
     }
+    // --- the shipyard and harbour: own-ship lists, picks and the market (practice_harbour.h) ---
+    if (type == 156 && s.inWorld)
+        if (PracticeHarbour::Answer a = harbour_.Request(s.ownId, message); !a.log.empty()) {
+            for (const std::string& line : a.log) Log(s, line);
+            for (const std::string& m : a.toSender) Send(s, s.codec.Encode(m));
+            Deliver(a.relays);
+        }
     // --- ships at sea: steering and deck walks (practice_sea.h) ---
     if (type == 156 && s.inWorld)
         if (PracticeSeaAnswer a = s.sea.Request(s.ownId, message, now_); !a.log.empty()) {
@@ -1392,6 +1399,13 @@ void DevServer::SelectRole(Session& s) {
         world.x = PracticeSea::StartX;
         world.y = PracticeSea::StartY;
         s.scene = PracticeSea::SeaMap;
+    }
+    // --- the shipyard and harbour: a shipwright enters the port map ---
+    if (PracticeHarbour::IsShipwright(s.account)) {
+        world.scene = PracticeHarbour::PortMap;
+        world.x = PracticeHarbour::StartX;
+        world.y = PracticeHarbour::StartY;
+        s.scene = PracticeHarbour::PortMap;
     }
     if (!s.inWorld) {
         s.x = world.x;

@@ -55,6 +55,7 @@
 #include "devserver/practice_ship_supply.h"  // --- ship supplies ---
 #include "devserver/practice_shipyard.h"  // --- the shipyard ---
 #include "devserver/practice_sea.h"  // --- ships at sea ---
+#include "devserver/practice_harbour.h"  // --- the shipyard and harbour ---
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
 #include "devserver/practice_mahjong.h"  // --- the mahjong tables ---
 #include "devserver/practice_chess.h"  // --- the board-game hall and its chess relay ---
@@ -411,4 +412,9 @@ public:
     PracticeDice& Dice() { return dice_; }
 private:
     PracticeDice dice_{[this](int32_t id) -> uint32_t& { return shop_.LedgerOf(id).money; }};
+    // --- the shipyard and harbour on 9853 (practice_harbour.h): money from the shop's ledger ---
+public:
+    PracticeHarbour& Harbour() { return harbour_; }
+private:
+    PracticeHarbour harbour_{[this](int32_t id) -> uint32_t& { return shop_.LedgerOf(id).money; }};
 };

@@ -231,6 +231,9 @@ public:
     struct Rect {
         int32_t left = 0, top = 0, right = 0, bottom = 0;
     } rainArea;
+    // The home area a harbour service set: a square reaching 1000 pixels around the boarded ship.
+    Rect homeArea;
+    bool homeAreaSet = false;
     std::string seaZoneName;
     uint32_t zoneCheckClock = 0;
     TDask_Boat* boardedShip = nullptr;

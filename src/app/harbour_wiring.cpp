@@ -1,0 +1,94 @@
+#include "app/harbour_wiring.h"
+
+#include "account/list_actions.h"
+#include "account/list_fills.h"
+#include "account/zor_textinput.h"
+#include "app/service_open_chain.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "features/sea/dask_boat.h"
+#include "features/sea/dask_boatmanager.h"
+#include "features/sea/shipyard_shared.h"
+#include "featurewin/main_sel_form.h"
+#include "featurewin/npc_services.h"
+#include "ui/zor_menuhandler.h"
+
+namespace {
+
+ServiceOpenLink harbourOpen;
+ServiceIsOpenLink harbourIsOpen;
+HookChainLink<int64_t(ServiceFact)> harbourFact;
+
+TDask_MainSelForm* HarbourMarket() {
+    auto* menu = find<TDask_MainSelForm>();
+    return menu && menu->mode == TDask_MainSelForm::Market ? menu : nullptr;
+}
+
+// The home area is a square around the boarded ship; without a ship at sea there is nothing to mark.
+void HarbourSetHomeArea() {
+    auto* boats = find<TDask_BoatManager>();
+    if (!boats || !boats->boardedShip) return;
+    const int32_t x = boats->boardedShip->x, y = boats->boardedShip->y;
+    boats->homeArea = {x - 1000, y - 1000, x + 1000, y + 1000};
+    boats->homeAreaSet = true;
+}
+
+}  // namespace
+
+void WireHarbour() {
+    ServiceHooks& services = TheServiceHooks();
+    harbourOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
+        if (w == ServiceWindow::ShipyardMenu) return TDask_MainSelForm::OpenFromService(arg);
+        harbourOpen.Next(w, arg);
+    });
+    harbourIsOpen.Wire(services.isOpen, [](ServiceWindow w) {
+        if (w == ServiceWindow::ShipyardMenu) return find<TDask_MainSelForm>() != nullptr;
+        return harbourIsOpen.Next(w);
+    });
+    harbourFact.Wire(services.fact, [](ServiceFact f) -> int64_t {
+        if (f == ServiceFact::HomeAreaSet) {
+            const auto* boats = find<TDask_BoatManager>();
+            return boats && boats->homeAreaSet;
+        }
+        return harbourFact.Next(f);
+    });
+    services.setShipHomeArea = HarbourSetHomeArea;
+
+    ListActionHooks& lists = TheListActionHooks();
+    lists.shownShipStillForSale = [] {
+        const auto* market = HarbourMarket();
+        return market && market->SelectedStillAsked();
+    };
+    lists.askShipName = [] {
+        if (auto* input = find<Tzor_TextInputForm>())
+            input->AskText("请为你买下的船取名"_gbk, [](bool ok, const std::string& text) {
+                if (auto* market = HarbourMarket()) market->BoughtShipNameEntered(ok, text);
+            });
+    };
+    lists.backToShipyard = [] {
+        auto* menu = find<TDask_MainSelForm>();
+        if (auto* m = find<Tzor_MenuHandler>(); m && menu) m->SetModal(true, menu);
+    };
+
+    ListFillSources& fills = TheListFillSources();
+    fills.shipKindName = [](uint8_t kind) { return ShipKindName(kind); };
+    fills.shipEquipmentName = [](uint8_t code) {
+        const auto* market = HarbourMarket();
+        return market ? market->GetShipItemName(code) : std::string();
+    };
+}
+
+void UnwireHarbour() {
+    ServiceHooks& services = TheServiceHooks();
+    harbourFact.Unwire(services.fact);
+    harbourIsOpen.Unwire(services.isOpen);
+    harbourOpen.Unwire(services.open);
+    services.setShipHomeArea = nullptr;
+    ListActionHooks& lists = TheListActionHooks();
+    lists.shownShipStillForSale = nullptr;
+    lists.askShipName = nullptr;
+    lists.backToShipyard = nullptr;
+    ListFillSources& fills = TheListFillSources();
+    fills.shipKindName = nullptr;
+    fills.shipEquipmentName = nullptr;
+}
