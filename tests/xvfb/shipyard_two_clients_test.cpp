@@ -69,6 +69,20 @@ struct ShipyardTwoClients : XvfbTwoClients {
         });
         Do("send " + line, [] { PushKey(SDLK_RETURN); });
     }
+    // The captain's means for a small boat: 80,000 and ten timbers on both sides of the link, fishing 20.
+    void MeansForASmallBoat() {
+        Do("the captain's means", [this] {
+            PracticeLedger& books = server->Shop().LedgerOf(OwnId());
+            books.money = 80'000;
+            Tzor_Role& role = the<Tzor_Role>();
+            role.SetAttribute(60, 80'000);
+            for (int i = 0; i < 10; ++i) {
+                books.bag.push_back({SyTimber, 0, 1});
+                role.AddItem(SyTimber, 0, 0, 1);
+            }
+            role.lifeSkillTier1[9] = 20;
+        });
+    }
     // The answer typed into the shared input dialog, then its OK.
     void Answer(const std::string& what, const std::string& text) {
         Then(what + ": the question", [] {
@@ -99,18 +113,7 @@ TEST_F(ShipyardTwoClients, ASmallBoatIsOrderedBuiltWithAHiredHandAndFinished) {
     maxFrames = 9000;
     InGame(120);
     SecondLogsIn();
-    // The captain's means for a small boat: 50,000 and ten timbers on both sides of the link, fishing 20.
-    Do("the captain's means", [this] {
-        PracticeLedger& books = server->Shop().LedgerOf(OwnId());
-        books.money = 80'000;
-        Tzor_Role& role = the<Tzor_Role>();
-        role.SetAttribute(60, 80'000);
-        for (int i = 0; i < 10; ++i) {
-            books.bag.push_back({SyTimber, 0, 1});
-            role.AddItem(SyTimber, 0, 0, 1);
-        }
-        role.lifeSkillTier1[9] = 20;
-    });
+    MeansForASmallBoat();
     // The shipyard menu's "造 新 船" row opens the window.
     Do("the new ship window", [] { FormInstance<TDask_DoNewBoat>(1).Open(1); });
     ClickOnce("the small boat", [] {
@@ -181,17 +184,7 @@ TEST_F(ShipyardTwoClients, ASmallBoatIsOrderedBuiltWithAHiredHandAndFinished) {
 TEST_F(ShipyardTwoClients, TheShipyardKeepersMenuOpensTheNewShipWindow) {
     maxFrames = 4000;
     InGame();
-    Do("the captain's means", [this] {
-        PracticeLedger& books = server->Shop().LedgerOf(OwnId());
-        books.money = 80'000;
-        Tzor_Role& role = the<Tzor_Role>();
-        role.SetAttribute(60, 80'000);
-        for (int i = 0; i < 10; ++i) {
-            books.bag.push_back({SyTimber, 0, 1});
-            role.AddItem(SyTimber, 0, 0, 1);
-        }
-        role.lifeSkillTier1[9] = 20;
-    });
+    MeansForASmallBoat();
     Then("the shipyard keeper on the port", [] {
         const Tzor_NPC* n = NpcNamed("船厂老板"_gbk);
         return n && n->FShown;
