@@ -2,6 +2,7 @@
 #include "sea/build_ship_fixture.h"
 
 #include "base/errors.h"
+#include "handlers/ship_messages.h"
 
 using namespace bsfix;
 
@@ -313,6 +314,28 @@ TEST_F(BuildShipTest, TheCaptainsFullBarReportsAndEndsHisOwnJob) {
     EXPECT_EQ(M().ownWorkerPlace, 0);
     M().RequestFinish();
     EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({156, 7, 3})});
+}
+
+}  // namespace
+
+namespace {
+
+// The 186 handler makes the model for an order's confirmation or a hire offer and hands it the rest.
+TEST_F(BuildShipTest, TheShipHandlerMakesTheModelForAnOrderOrAnOffer) {
+    destroy<TDask_BuildShip>();
+    HandleShipMessage(Body(5, Bytes({1}) + I32(OtherId) + Bytes({11})));  // no model: nothing to hear it
+    EXPECT_EQ(find<TDask_BuildShip>(), nullptr);
+    HandleShipMessage(Body(1, Bytes({2})));  // the shipyard is full: a notice, no model
+    EXPECT_EQ(find<TDask_BuildShip>(), nullptr);
+    EXPECT_EQ(notes.texts.back(), "造船厂已客满，请稍待！");
+    HandleShipMessage(Body(1, Bytes({1})));
+    ASSERT_NE(find<TDask_BuildShip>(), nullptr);
+    EXPECT_EQ(find<TDask_BuildShip>()->captainId, OwnId);
+    destroy<TDask_BuildShip>();
+    HandleShipMessage(Body(2, I32(OtherId) + Bytes({11}) + I32(10) + Bytes({4, 9})));
+    ASSERT_NE(find<TDask_BuildShip>(), nullptr);
+    EXPECT_EQ(find<TDask_BuildShip>()->captainId, OtherId);
+    EXPECT_TRUE(askedAnswer);
 }
 
 }  // namespace

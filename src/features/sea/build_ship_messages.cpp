@@ -39,24 +39,24 @@ bool ShipyardPlayerKnown(int32_t id) {
 }
 
 // Ids are never negative; berths and offer tags lie in 0..127; places in their tables.
-int32_t CheckedId(int32_t id) {
+int32_t ShipyardCheckedId(int32_t id) {
     if (id < 0) throw RangeError();
     return id;
 }
-int8_t CheckedTag(int8_t tag) {
+int8_t ShipyardCheckedTag(int8_t tag) {
     if (tag < 0) throw RangeError();
     return tag;
 }
-uint8_t CheckedPlace(uint8_t place, int32_t last, bool zeroAllowed = false) {
+uint8_t ShipyardCheckedPlace(uint8_t place, int32_t last, bool zeroAllowed = false) {
     if ((place == 0 && !zeroAllowed) || place > last) throw RangeError();
     return place;
 }
 
-void SetSceneKind(uint8_t kind) {
+void ShipyardSetSceneKind(uint8_t kind) {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->sceneKind = kind;
 }
 
-void ResizeScenePictures() {
+void ShipyardResizeScenePictures() {
     SceneFramePic.SetSize(800, 600);
     LightMapPic.SetSize(800, 600);
 }
@@ -81,16 +81,16 @@ void TDask_BuildShip::HandleMessage(std::string_view body) {
             return;
         }
         case 2: {
-            const int32_t hirer = CheckedId(c.I32());
+            const int32_t hirer = ShipyardCheckedId(c.I32());
             const uint8_t partId = c.U8();
             const uint32_t price = c.U32();
             const int8_t berthNumber = c.I8(), tag = c.I8();
             c.Require();
-            return HireOffer(hirer, partId, price, CheckedTag(berthNumber), CheckedTag(tag));
+            return HireOffer(hirer, partId, price, ShipyardCheckedTag(berthNumber), ShipyardCheckedTag(tag));
         }
         case 3: {
             const uint8_t answer = c.U8();
-            const int32_t id = CheckedId(c.I32());
+            const int32_t id = ShipyardCheckedId(c.I32());
             c.Require();
             if ((answer != 2 && answer != 3) || !ShipyardPlayerKnown(id)) return;
             notices::Notice(ShipyardPlayerName(id) + (answer == 2 ? "不答应"_gbk : "条件不足"_gbk));
@@ -108,8 +108,8 @@ void TDask_BuildShip::HandleMessage(std::string_view body) {
             selectedColumn = 0;
             return ReadStock(c.Rest());
         case 7: {
-            const int32_t id = CheckedId(c.I32());
-            const uint8_t place = CheckedPlace(c.U8(), WorkerPlaces);
+            const int32_t id = ShipyardCheckedId(c.I32());
+            const uint8_t place = ShipyardCheckedPlace(c.U8(), WorkerPlaces);
             const uint8_t partId = c.U8();
             c.Require();
             const auto i = static_cast<size_t>(place - 1);
@@ -124,29 +124,29 @@ void TDask_BuildShip::HandleMessage(std::string_view body) {
             return;
         }
         case 8: {
-            const int32_t id = CheckedId(c.I32());
-            const uint8_t place = CheckedPlace(c.U8(), WorkerPlaces);
+            const int32_t id = ShipyardCheckedId(c.I32());
+            const uint8_t place = ShipyardCheckedPlace(c.U8(), WorkerPlaces);
             c.Require();
             TheBuildShipHooks().freeJobBar(place);
             if (id == OwnId()) return LeaveWithReset();
             return ClearWorker(place);
         }
         case 9: {
-            const int32_t id = CheckedId(c.I32());
-            const uint8_t place = CheckedPlace(c.U8(), WorkerPlaces);
+            const int32_t id = ShipyardCheckedId(c.I32());
+            const uint8_t place = ShipyardCheckedPlace(c.U8(), WorkerPlaces);
             const uint8_t value = c.U8();
             c.Require();
             return PartFinished(id, place, value);
         }
         case 10: {
             const uint32_t amount = c.U32();
-            const uint8_t place = CheckedPlace(c.U8(), ShipPlaces, true);
+            const uint8_t place = ShipyardCheckedPlace(c.U8(), ShipPlaces, true);
             const uint8_t id = c.U8(), value = c.U8();
             c.Require();
             return Discarded(amount, place, id, value);
         }
         case 11: {
-            const uint8_t place = CheckedPlace(c.U8(), ShipPlaces);
+            const uint8_t place = ShipyardCheckedPlace(c.U8(), ShipPlaces);
             const uint8_t id = c.U8(), value = c.U8();
             c.Require();
             return Installed(place, id, value);
@@ -162,7 +162,7 @@ void TDask_BuildShip::HandleMessage(std::string_view body) {
             return LeaveWithRelease();
         }
         case 40: {
-            const uint8_t place = CheckedPlace(c.U8(), ShipPlaces);
+            const uint8_t place = ShipyardCheckedPlace(c.U8(), ShipPlaces);
             const uint8_t result = c.U8();
             c.Require();
             if (result == 1) {
@@ -229,7 +229,7 @@ bool TDask_BuildShip::CheckMaterialsAndSkills(uint8_t partId) {
 
 void TDask_BuildShip::EnterScene(std::string_view rest) {
     bytes::Cursor c(rest);
-    const int8_t berthNumber = CheckedTag(c.I8());
+    const int8_t berthNumber = ShipyardCheckedTag(c.I8());
     const uint8_t type = c.U8();
     const std::string_view name = c.Text8();
     c.Require();
@@ -296,8 +296,8 @@ void TDask_BuildShip::EnterBuildMode() {
     strip1Start = 13;
     strip2Start = 28;
     firstVisiblePage = 1;
-    SetSceneKind(5);
-    ResizeScenePictures();
+    ShipyardSetSceneKind(5);
+    ShipyardResizeScenePictures();
     sceneActive = true;
     BuildShipHooks& hooks = TheBuildShipHooks();
     hooks.showControlPanel(false);
@@ -308,15 +308,15 @@ void TDask_BuildShip::LeaveWithReset() {
     ResetParts();
     BuildShipHooks& hooks = TheBuildShipHooks();
     hooks.closePanel();
-    SetSceneKind(1);
+    ShipyardSetSceneKind(1);
     hooks.showControlPanel(true);
 }
 
 void TDask_BuildShip::LeaveWithRelease() {
     BuildShipHooks& hooks = TheBuildShipHooks();
     hooks.closePanel();
-    ResizeScenePictures();
-    SetSceneKind(1);
+    ShipyardResizeScenePictures();
+    ShipyardSetSceneKind(1);
     hooks.showControlPanel(true);
     if (find<TDask_BuildShip>() == this) destroy<TDask_BuildShip>();  // this model ends here
 }

@@ -16,19 +16,19 @@
 
 namespace {
 
-constexpr int32_t PartFrame = 52, WorkerFrame = 50;
+constexpr int32_t ShipyardPartFrame = 52, ShipyardWorkerFrame = 50;
 
-void NotCaptainNotice() { notices::Notice("你不是船长，无法使用"_gbk); }
+void ShipyardNotCaptainNotice() { notices::Notice("你不是船长，无法使用"_gbk); }
 
 // A part picture: ids of 100 and more are one picture, smaller ids three stages side by side.
 void DrawShipPart(Tzor_PlainPic& target, const Tzor_Mem8bit* picture, uint16_t id, int32_t x, int32_t y, int32_t stageNo = 3) {
     if (!picture) return;
     if (id >= 100) return target.Draw(x, y, *picture, true);
-    const PicRect rect{PartFrame * (stageNo - 1), 0, PartFrame * stageNo, PartFrame};
+    const PicRect rect{ShipyardPartFrame * (stageNo - 1), 0, ShipyardPartFrame * stageNo, ShipyardPartFrame};
     target.DrawRect(x, y, *picture, rect, true);
 }
 
-bool IsHeavyWorkerGroup(uint16_t id) {
+bool ShipyardHeavyWorkerGroup(uint16_t id) {
     const int32_t group = TDask_BuildShip::GroupOf(id);
     return group == 1 || group == 6;
 }
@@ -174,6 +174,9 @@ void TDask_BuildShip::LoadColumnPicture(int32_t column) {
 void TDask_BuildShip::LoadColumnPictures(int32_t firstPage) {
     firstVisiblePage = std::clamp(firstPage, 1, Pages - Columns + 1);
     for (int32_t c = 1; c <= Columns; ++c) LoadColumnPicture(c);
+    // A selected column whose page holds nothing is no selection.
+    if (selectedColumn >= 1 && selectedColumn <= Columns && !Stock(firstVisiblePage + selectedColumn - 1, 1).filled)
+        selectedColumn = 0;
 }
 
 void TDask_BuildShip::LoadFirstColumnPictures() { LoadColumnPictures(1); }
@@ -223,7 +226,7 @@ void TDask_BuildShip::Draw(Tzor_PlainPic& target) {
         const HitArea& a = workerAreas[i];
         DrawShipPart(target, workerPartPictures[i].get(), w.partId, a.left + 5, a.top + 5, std::min<int32_t>(stage[i], 3));
         if (const auto* worker = workerPictures[i].get()) {
-            const PicRect rect{0, WorkerFrame * frame[i], WorkerFrame, WorkerFrame * (frame[i] + 1)};
+            const PicRect rect{0, ShipyardWorkerFrame * frame[i], ShipyardWorkerFrame, ShipyardWorkerFrame * (frame[i] + 1)};
             target.DrawRect(a.left + 13, a.top + 17, *worker, rect, true);
         }
     }
@@ -265,7 +268,7 @@ void TDask_BuildShip::Tick(uint32_t now) {
         if (now - stageTick[i] > StageMs) {
             if (stage[i] < 3) {
                 ++stage[i];
-                if (!IsHeavyWorkerGroup(w.partId) && stage[i] >= 2)
+                if (!ShipyardHeavyWorkerGroup(w.partId) && stage[i] >= 2)
                     LoadPicture(workerPictures[i], stage[i] == 2 ? "P001" : "P002");
             }
             stageTick[i] = now;
@@ -283,7 +286,7 @@ void TDask_BuildShip::MouseDown(int32_t x, int32_t y) {
     if (itemWindowOpen) return;
     const int32_t w = HitTest(workerAreas.data(), WorkerPlaces, x, y);
     if (w > 0 && !Worker(w).filled) {
-        if (!IsCaptain()) return NotCaptainNotice();
+        if (!IsCaptain()) return ShipyardNotCaptainNotice();
         return OpenItemWindow();
     }
     StartDrag(x, y);
@@ -296,7 +299,7 @@ void TDask_BuildShip::StartDrag(int32_t x, int32_t y) {
         const int32_t page = firstVisiblePage + c - 1;
         const int32_t sel = page <= Pages ? selectedPlace[static_cast<size_t>(page - 1)] : 0;
         if (sel >= 1 && sel <= PagePlaces && Stock(page, sel).filled) {
-            if (!IsCaptain()) return NotCaptainNotice();
+            if (!IsCaptain()) return ShipyardNotCaptainNotice();
             dragState = c;
             if (c != selectedColumn) {
                 TheBuildShipHooks().showPartButtons();
@@ -310,7 +313,7 @@ void TDask_BuildShip::StartDrag(int32_t x, int32_t y) {
     if (a < 0 || a == 7 || a == 8) return;
     const int32_t place = PlaceOfArea(a);
     if (place < 1 || place > ShipPlaces || place == CabinPlace) return;
-    if (!IsCaptain()) return NotCaptainNotice();
+    if (!IsCaptain()) return ShipyardNotCaptainNotice();
     if (Ship(place).partId != 0 && Ship(place).filled) dragState = 100 + a;
 }
 
