@@ -339,6 +339,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ship.crew[2] = {size % 2 ? 500 : game.own, "", static_cast<uint8_t>(size % 27)};
     }
     // --- end of the ship control window ---
+    // --- the shipyard market: its added and removed entries run with the market open ---
+    if (data[0] == 186 && !body.empty() && (uint8_t(body[0]) == 105 || uint8_t(body[0]) == 106) && !find<TDask_MainSelForm>())
+        TDask_MainSelForm::OpenMarket({});
+    // --- end of the shipyard market ---
     // --- the supply window: a list arrives with one already open, of a kind the input picks ---
     if (data[0] == 186 && !body.empty() && (body[0] == 33 || body[0] == 45 || body[0] == 73) && !find<TDask_SeaSupply>())
         TDask_SeaSupply::OpenWindow(static_cast<uint8_t>(size % 4 + 1), "");
@@ -356,10 +360,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (size % 5 == 0) model.HoldPart(1, 1);
     }
     // --- end of the ship under construction ---
-    // --- the shipyard market: its added and removed entries run with the market open ---
-    if (data[0] == 186 && !body.empty() && (uint8_t(body[0]) == 105 || uint8_t(body[0]) == 106) && !find<TDask_MainSelForm>())
-        TDask_MainSelForm::OpenMarket({});
-    // --- end of the shipyard market ---
     DispatchGuarded(data[0], body);
     if (building) {
         if (auto* model = find<TDask_BuildShip>()) {

@@ -29,7 +29,6 @@ std::function<bool(const std::string& name)>& ShipyardTalkerBefore() {
 void WireShipyardWindows() {
     ShipyardWindowHooks& yard = TheShipyardWindowHooks();
     yard.acceptableName = [](const std::string& text) { return IsAcceptableName(text); };
-    yard.makeBuildModel = [] { NeedBuildShip(); };
 
     // Sub-codes 33 (in port) and 73 of the ship control window open the supply window.
     TheShipControlHooks().openSupplyWindow = [](uint8_t mode, std::string_view payload) {

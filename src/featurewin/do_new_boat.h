@@ -16,8 +16,6 @@ class Tzor_Button;
 struct ShipyardWindowHooks {
     // A typed name may be used (command-panel text test, not "系统", name rules, no banned word).
     Hook<bool(const std::string& text)> acceptableName{"ShipyardWindowHooks.acceptableName"};
-    // The construction model is made when it does not exist (a rebuild was asked from the ship list).
-    Hook<void()> makeBuildModel{"ShipyardWindowHooks.makeBuildModel"};
 };
 ShipyardWindowHooks& TheShipyardWindowHooks();
 

@@ -332,7 +332,7 @@ void TDask_MainSelForm::Draw() {
 }
 
 void TDask_MainSelForm::DrawRow(int32_t x, int32_t y, int32_t width, const std::string& text, bool lit) {
-    Painter().DrawText(1, x, y, 0, lit ? hoverColour : normalColour, lit ? hoverBackground : 0, width, 20, text, !lit);
+    Painter().DrawText(0, x, y, 0, lit ? hoverColour : normalColour, lit ? hoverBackground : 0, width, 20, text, !lit);
 }
 
 void TDask_MainSelForm::Update(Tzor_MenuHandler& manager) {

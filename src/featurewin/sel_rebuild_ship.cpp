@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "features/sea/build_ship.h"
 #include "features/sea/shipyard_shared.h"
 #include "featurewin/do_new_boat.h"
 #include "hud/hud_button.h"
@@ -136,7 +137,7 @@ void TDask_SelReBuildShip::Act(const shiplists::ShipChoiceRow& ship) {
                 SendForChosen(10, row);
                 const auto* men = find<Tzor_ManManager>();
                 ChoicePending(men ? men->ownId : 0);
-                if (auto& make = TheShipyardWindowHooks().makeBuildModel) make();
+                NeedBuildShip();
             } else {
                 notices::Notice("改造费要一万元，身上钱不够"_gbk, 0);
             }

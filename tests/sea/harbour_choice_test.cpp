@@ -3,11 +3,11 @@
 // consigning after a price).
 #include <gtest/gtest.h>
 
+#include "features/sea/build_ship.h"
 #include "handlers/ship_messages.h"
 #include "harbour_fixture.h"
 
-using namespace harbourtest;
-
+namespace harbourtest {
 namespace {
 
 // Rebuild and shell records: kind, name, repair flag.
@@ -27,9 +27,8 @@ std::string Valued(uint8_t id, uint8_t kind, const std::string& name, int32_t va
 std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
 
 struct HarbourChoice : HarbourBench {
-    int32_t buildModels = 0;
-    HarbourChoice() {
-        TheShipyardWindowHooks().makeBuildModel = [this] { ++buildModels; };
+    ~HarbourChoice() override {
+        if (find<TDask_BuildShip>()) destroy<TDask_BuildShip>();
     }
     TDask_SelReBuildShip* List(uint8_t sub, const std::string& records) {
         HandleShipMessage(Byte(sub) + records);
@@ -98,7 +97,7 @@ TEST_F(HarbourChoice, RebuildNeedsTenThousandAndARepairedShip) {
     ClickShip(2);
     EXPECT_EQ(Sent(), std::vector<std::string>{Ship(10, Byte(3))});
     EXPECT_EQ(PendingShipValue(), harbourtest::OwnId);
-    EXPECT_EQ(buildModels, 1);
+    EXPECT_NE(find<TDask_BuildShip>(), nullptr);
     EXPECT_FALSE(ListOpen());
 
     manager->ProcessQueues();
@@ -212,3 +211,4 @@ TEST_F(HarbourChoice, ConsigningTakesSmallShipsAndPricesUpToTwelveMillion) {
 }
 
 }  // namespace
+}  // namespace harbourtest

@@ -10,8 +10,7 @@
 #include "harbour_fixture.h"
 #include "world/zor_man.h"
 
-using namespace harbourtest;
-
+namespace harbourtest {
 namespace {
 
 struct HarbourMenu : HarbourBench {
@@ -242,3 +241,4 @@ TEST_F(HarbourMenu, EquipmentNamesComeFromTheMarketsItemTable) {
 }
 
 }  // namespace
+}  // namespace harbourtest

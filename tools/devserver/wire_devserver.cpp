@@ -418,6 +418,13 @@ void DevServer::Handle(Session& s, const std::string& message) {
             for (const std::string& line : a.log) Log(s, line);
             Deliver(a.relays);
         }
+    // --- the shipyard and harbour: own-ship lists, picks and the market (practice_harbour.h) ---
+    if (type == 156 && s.inWorld)
+        if (PracticeHarbour::Answer a = harbour_.Request(s.ownId, message); !a.log.empty()) {
+            for (const std::string& line : a.log) Log(s, line);
+            for (const std::string& m : a.toSender) Send(s, s.codec.Encode(m));
+            Deliver(a.relays);
+        }
     // --- ship supplies: loading, the shipyard and aid (practice_ship_supply.h) ---
     if (type == 156 && s.inWorld)
         if (PracticeShipSupply::Answer a = shipSupply_.Request(s.ownId, message); !a.log.empty()) {
@@ -434,13 +441,6 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Deliver(a.relays);
         }
     }
-    // --- the shipyard and harbour: own-ship lists, picks and the market (practice_harbour.h) ---
-    if (type == 156 && s.inWorld)
-        if (PracticeHarbour::Answer a = harbour_.Request(s.ownId, message); !a.log.empty()) {
-            for (const std::string& line : a.log) Log(s, line);
-            for (const std::string& m : a.toSender) Send(s, s.codec.Encode(m));
-            Deliver(a.relays);
-        }
     // --- ships at sea: steering and deck walks (practice_sea.h) ---
     if (type == 156 && s.inWorld)
         if (PracticeSeaAnswer a = s.sea.Request(s.ownId, message, now_); !a.log.empty()) {
