@@ -272,43 +272,32 @@ void TDask_BuildStock::SelectNextPart() {
     m.shownPlace = place;
 }
 
-void TDask_BuildStock::ScrollStrip1Left() {
+// One step of a strip of ship places: back down to `first`, on while the place after the visible cells is
+// present and the start stays below `last`. The button at the end hides itself instead of moving.
+void TDask_BuildStock::StepStrip(int32_t strip, int32_t by) {
     if (Dragging()) return;
     TDask_BuildShip& m = *Model();
-    if (m.strip1Start < 14) return StockShow(strip1Left, false);
-    StockShow(strip1Right, true);
-    --m.strip1Start;
-    m.LoadStrip1Pictures(m.strip1Start);
+    const bool one = strip == 1;
+    int32_t& start = one ? m.strip1Start : m.strip2Start;
+    Tzor_Button* back = one ? strip1Left : strip2Left;
+    Tzor_Button* on = one ? strip1Right : strip2Right;
+    if (by < 0) {
+        if (start < (one ? 14 : 29)) return StockShow(back, false);
+        StockShow(on, true);
+    } else {
+        const int32_t after = start + (one ? TDask_BuildShip::Strip1Cells : TDask_BuildShip::Strip2Cells);
+        if (start >= (one ? 23 : 39) || after > TDask_BuildShip::ShipPlaces || !m.Ship(after).present) return StockShow(on, false);
+        StockShow(back, true);
+    }
+    start += by;
+    if (one) m.LoadStrip1Pictures(start);
+    else m.LoadStrip2Pictures(start);
 }
 
-void TDask_BuildStock::ScrollStrip1Right() {
-    if (Dragging()) return;
-    TDask_BuildShip& m = *Model();
-    const int32_t after = m.strip1Start + TDask_BuildShip::Strip1Cells;
-    if (m.strip1Start >= 23 || after > TDask_BuildShip::ShipPlaces || !m.Ship(after).present) return StockShow(strip1Right, false);
-    StockShow(strip1Left, true);
-    ++m.strip1Start;
-    m.LoadStrip1Pictures(m.strip1Start);
-}
-
-void TDask_BuildStock::ScrollStrip2Left() {
-    if (Dragging()) return;
-    TDask_BuildShip& m = *Model();
-    if (m.strip2Start < 29) return StockShow(strip2Left, false);
-    StockShow(strip2Right, true);
-    --m.strip2Start;
-    m.LoadStrip2Pictures(m.strip2Start);
-}
-
-void TDask_BuildStock::ScrollStrip2Right() {
-    if (Dragging()) return;
-    TDask_BuildShip& m = *Model();
-    const int32_t after = m.strip2Start + TDask_BuildShip::Strip2Cells;
-    if (m.strip2Start >= 39 || after > TDask_BuildShip::ShipPlaces || !m.Ship(after).present) return StockShow(strip2Right, false);
-    StockShow(strip2Left, true);
-    ++m.strip2Start;
-    m.LoadStrip2Pictures(m.strip2Start);
-}
+void TDask_BuildStock::ScrollStrip1Left() { StepStrip(1, -1); }
+void TDask_BuildStock::ScrollStrip1Right() { StepStrip(1, 1); }
+void TDask_BuildStock::ScrollStrip2Left() { StepStrip(2, -1); }
+void TDask_BuildStock::ScrollStrip2Right() { StepStrip(2, 1); }
 
 void TDask_BuildStock::FinishClick() {
     if (auto* m = Model()) m->RequestFinish();

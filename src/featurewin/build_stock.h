@@ -104,6 +104,7 @@ public:
 
 private:
     TDask_BuildShip* Model() const;
+    void StepStrip(int32_t strip, int32_t by);
     bool Dragging() const;
     bool closed_ = false;
 };

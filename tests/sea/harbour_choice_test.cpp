@@ -96,7 +96,7 @@ TEST_F(HarbourChoice, RebuildNeedsTenThousandAndARepairedShip) {
     EXPECT_TRUE(ListOpen());
     ClickShip(2);
     EXPECT_EQ(Sent(), std::vector<std::string>{Ship(10, Byte(3))});
-    EXPECT_EQ(PendingShipValue(), OwnId);
+    EXPECT_EQ(PendingShipValue(), harbourtest::OwnId);
     EXPECT_NE(find<TDask_BuildShip>(), nullptr);
     EXPECT_FALSE(ListOpen());
 

@@ -2,7 +2,8 @@
 // orders a small boat in the new ship window and pays for it; in the building scene he clicks an empty
 // worker place, picks a part in the item window and hires the second player for it; the second player
 // says yes and reports the job done; the made part is dragged onto the ship and the panel's finish button
-// ends the build. A second road loads supplies at the shipyard in the supply window.
+// ends the build. On the port, the shipyard keeper's menu opens the new ship window and the order goes out;
+// and supplies are loaded at the shipyard in the supply window.
 #include "xvfb_two_clients.h"
 
 #include <algorithm>
@@ -21,14 +22,18 @@
 #include "featurewin/build_stock.h"
 #include "featurewin/do_new_boat.h"
 #include "featurewin/do_ship_item.h"
+#include "featurewin/main_sel_form.h"
 #include "featurewin/sea_supply.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_role.h"
+#include "shell/zor_gameset.h"
 #include "ui/form_instance.h"
 #include "ui/zor_button.h"
 #include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_npc.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -64,6 +69,20 @@ struct ShipyardTwoClients : XvfbTwoClients {
         });
         Do("send " + line, [] { PushKey(SDLK_RETURN); });
     }
+    // The captain's means for a small boat: 80,000 and ten timbers on both sides of the link, fishing 20.
+    void MeansForASmallBoat() {
+        Do("the captain's means", [this] {
+            PracticeLedger& books = server->Shop().LedgerOf(OwnId());
+            books.money = 80'000;
+            Tzor_Role& role = the<Tzor_Role>();
+            role.SetAttribute(60, 80'000);
+            for (int i = 0; i < 10; ++i) {
+                books.bag.push_back({SyTimber, 0, 1});
+                role.AddItem(SyTimber, 0, 0, 1);
+            }
+            role.lifeSkillTier1[9] = 20;
+        });
+    }
     // The answer typed into the shared input dialog, then its OK.
     void Answer(const std::string& what, const std::string& text) {
         Then(what + ": the question", [] {
@@ -94,18 +113,7 @@ TEST_F(ShipyardTwoClients, ASmallBoatIsOrderedBuiltWithAHiredHandAndFinished) {
     maxFrames = 9000;
     InGame(120);
     SecondLogsIn();
-    // The captain's means for a small boat: 50,000 and ten timbers on both sides of the link, fishing 20.
-    Do("the captain's means", [this] {
-        PracticeLedger& books = server->Shop().LedgerOf(OwnId());
-        books.money = 80'000;
-        Tzor_Role& role = the<Tzor_Role>();
-        role.SetAttribute(60, 80'000);
-        for (int i = 0; i < 10; ++i) {
-            books.bag.push_back({SyTimber, 0, 1});
-            role.AddItem(SyTimber, 0, 0, 1);
-        }
-        role.lifeSkillTier1[9] = 20;
-    });
+    MeansForASmallBoat();
     // The shipyard menu's "造 新 船" row opens the window.
     Do("the new ship window", [] { FormInstance<TDask_DoNewBoat>(1).Open(1); });
     ClickOnce("the small boat", [] {
@@ -171,6 +179,41 @@ TEST_F(ShipyardTwoClients, ASmallBoatIsOrderedBuiltWithAHiredHandAndFinished) {
     if (HasFailure()) DumpServerLog("shipyard");
     EXPECT_TRUE(ServerLogged("shipyard: [156][2]"));
     EXPECT_TRUE(ServerLogged("shipyard: [156][4]"));
+}
+
+TEST_F(ShipyardTwoClients, TheShipyardKeepersMenuOpensTheNewShipWindow) {
+    maxFrames = 4000;
+    InGame();
+    MeansForASmallBoat();
+    Then("the shipyard keeper on the port", [] {
+        const Tzor_NPC* n = NpcNamed("船厂老板"_gbk);
+        return n && n->FShown;
+    });
+    Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
+    ClickLive("the shipyard keeper", [] { return NpcLabel("船厂老板"_gbk); });
+    Then("the shipyard menu", [] {
+        auto* w = find<TDask_MainSelForm>();
+        return w && w->visible && w->mode == TDask_MainSelForm::Shipyard;
+    });
+    ClickOnce("its new ship row", [] {
+        const UiRect r = the<TDask_MainSelForm>().MenuRow(0);
+        return std::pair{r.left + 10, r.top + 8};
+    });
+    Then("the new ship window", [] {
+        auto* w = find<TDask_DoNewBoat>();
+        return w && w->namesFilled && find<Tzor_MenuHandler>()->modalWindow == w;
+    });
+    ClickOnce("the small boat", [] {
+        const UiRect r = the<TDask_DoNewBoat>().RowRect(0);
+        return std::pair{r.left + 4, r.top + 8};
+    });
+    Answer("the ship's name", "junk");
+    Then("ordered: the building scene with its panel", [this] {
+        const auto* m = Model();
+        return m && m->sceneActive && find<TDask_BuildStock>() && ServerLogged("shipyard: [156][1]");
+    });
+    Run("testerharbour_yard");
+    if (HasFailure()) DumpServerLog("shipyard");
 }
 
 TEST_F(ShipyardTwoClients, SuppliesAreLoadedAtTheShipyard) {
