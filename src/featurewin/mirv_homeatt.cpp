@@ -46,7 +46,7 @@ Tmirv_homeAttForm::Tmirv_homeAttForm() {
     picture = orgwin::Pic("pad001");
     housePicture_ = orgwin::Pic("home07");
     using orgwin::PicName;
-    MakeHudButton(this, 72, 364, 48, 20, PicName("home01", "home01s"), [] {
+    rentButton = MakeHudButton(this, 72, 364, 48, 20, PicName("home01", "home01s"), [] {
         AttSetModes(0, -1, -1);
         Tmirv_InPutForm::Open();
     });
@@ -64,7 +64,7 @@ Tmirv_homeAttForm::Tmirv_homeAttForm() {
         AttSetModes(255, 2, -1);
         Tmirv_OkCancelForm::Open();
     });
-    MakeHudButton(this, 351, 362, 48, 20, PicName("home08", "home08s"), [] {
+    signButton = MakeHudButton(this, 351, 362, 48, 20, PicName("home08", "home08s"), [] {
         AttSetModes(255, -1, 2);
         Tmirv_PickUpForm::Open();
     });

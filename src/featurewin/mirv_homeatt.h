@@ -8,6 +8,7 @@
 
 #include "ui/zor_menu.h"
 
+class Tzor_Button;
 class Tzor_ScrollButton;
 
 // A furniture item of the bag as the window lists it.
@@ -52,6 +53,8 @@ public:
     std::vector<HouseFurnitureEntry> furnitureTable;
     int32_t topRow = 0, rowCount = 0;
     uint8_t pageIndex = 1, pageCount = 1;
+    Tzor_Button* rentButton = nullptr;
+    Tzor_Button* signButton = nullptr;
     Tzor_ScrollButton* rowThumb = nullptr;
     Tzor_ScrollButton* columnThumb = nullptr;
 

@@ -97,7 +97,7 @@ bool PracticeHouseWindows::Request(PracticeHousing& housing, int32_t ownId, uint
         if (p.owner != o.owner || p.tenant != 0) return refused("the house changed hands");
         PracticeLedger& owner = ledgerOf(o.owner);
         if (own.money < static_cast<uint32_t>(price)) return refused("the tenant's purse is short");
-        if (uint64_t{owner.money} + static_cast<uint32_t>(price) > INT32_MAX) return refused("the owner's purse would overflow");
+        if (uint64_t{owner.money} + static_cast<uint32_t>(price) > UINT32_MAX) return refused("the owner's purse would overflow");
         own.money -= static_cast<uint32_t>(price);
         owner.money += static_cast<uint32_t>(price);
         p.tenant = ownId;
