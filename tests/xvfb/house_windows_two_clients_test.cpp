@@ -14,6 +14,8 @@
 #include "featurewin/mirv_dialogs.h"
 #include "featurewin/mirv_homeatt.h"
 #include "featurewin/mirv_pickup.h"
+#include "featurewin/mirv_tradeans.h"
+#include "player/zor_role.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_noteform.h"
 #include "net/zor_comm.h"
@@ -138,6 +140,46 @@ TEST_F(HouseWindowsTwoClients, OwnerPutsUpASignboardAndLetsTheHouse) {
         if (const auto* notes = find<Tzor_NoteForm>())
             for (const auto& n : notes->notices) std::fprintf(stderr, "notice: %s\n", GbkToUtf8(n.text).c_str());
     }
+    if (HasFailure())
+        for (size_t i = serverLog.size() > 30 ? serverLog.size() - 30 : 0; i < serverLog.size(); ++i)
+            std::fprintf(stderr, "%s\n", serverLog[i].c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// The other side: the second player owns the house and offers it to the player in the window, who sees
+// the answer window, accepts with OK, and keeps the money the server says is left.
+TEST_F(HouseWindowsTwoClients, TenantAcceptsTheOfferInTheAnswerWindow) {
+    maxFrames = 4000;
+    auto before = std::make_shared<uint32_t>(0);
+    InGame();
+    SecondLogsIn();
+    Do("the second player takes the house", [this] { second.link.QueueMessage(Raw({2}, "/ownhouse")); });
+    Then("the server built it", [this] { return ServerLogged("#" + std::to_string(second.ownId) + " /ownhouse -> "); });
+    Do("the second player offers it", [this, before] {
+        *before = the<Tzor_Role>().Money();
+        second.link.QueueMessage(Raw({2}, "/rentto " + std::to_string(the<Tzor_ManManager>().ownId) + " 5000"));
+    });
+    Then("the answer window shows the offer", [this] {
+        const auto* w = find<Tmirv_TradeAnsForm>();
+        return w && w->visible && w->price == 5000 && w->offererId == second.ownId &&
+               w->offererName == PracticeCharacterName(second.ownId);
+    });
+    {
+        auto at = std::make_shared<std::pair<int32_t, int32_t>>();
+        Do("OK: point", [at] {
+            *at = HwCentre(*the<Tmirv_TradeAnsForm>().okButton);
+            PushMove(at->first, at->second);
+        });
+        Do("OK: press", [at] { PushButton(true, at->first, at->second, SDL_BUTTON_LEFT); });
+        Do("OK: release", [at] { PushButton(false, at->first, at->second, SDL_BUTTON_LEFT); });
+    }
+    Then("the server lets the house", [this] { return ServerLogged("9e 0c db 59"); });
+    Then("the purse the server sent", [before] { return the<Tzor_Role>().Money() == *before - 5000; });
+    Do("the window is gone", [] { EXPECT_EQ(find<Tmirv_TradeAnsForm>(), nullptr); });
+    Run();
     if (HasFailure())
         for (size_t i = serverLog.size() > 30 ? serverLog.size() - 30 : 0; i < serverLog.size(); ++i)
             std::fprintf(stderr, "%s\n", serverLog[i].c_str());

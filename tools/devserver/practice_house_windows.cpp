@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "base/bytes.h"
 #include "devserver/practice_housing.h"
@@ -41,6 +42,29 @@ bool PracticeHouseWindows::Request(PracticeHousing& housing, int32_t ownId, uint
                                    const std::function<PracticeLedger&(int32_t)>& ledgerOf,
                                    const std::function<std::string(int32_t)>& nameOf, std::string& log,
                                    std::vector<PracticeRelay>& relays) {
+    // "/rentto ID PRICE": the owner of a house offers it to player ID from anywhere (the road's owner).
+    if (!request.empty() && uint8_t(request[0]) >= 2 && uint8_t(request[0]) <= 4) {
+        std::string text = request.substr(1);
+        while (!text.empty() && text.back() == '\0') text.pop_back();
+        const size_t at = text.find("/rentto ");
+        if (at == std::string::npos) return false;
+        long long tenant = 0, price = -1;
+        if (std::sscanf(text.c_str() + at, "/rentto %lld %lld", &tenant, &price) != 2 || tenant <= 0 || tenant > INT32_MAX ||
+            price < 0 || price > INT32_MAX) {
+            log = text.substr(at) + ": refused, an id and a price are needed";
+            return true;
+        }
+        uint8_t plot = 0;
+        for (uint8_t p = 1; p <= PracticeHousing::Plots; ++p)
+            if (housing.plots[p - 1u].owner == ownId && housing.plots[p - 1u].style != 0) plot = p;
+        if (plot == 0) {
+            log = text.substr(at) + ": refused, the speaker owns no house";
+            return true;
+        }
+        return Request(housing, ownId, PhwGroundFloor(plot),
+                       std::string{char(158), char(11)} + PhwI32(static_cast<int32_t>(tenant)) + PhwI32(static_cast<int32_t>(price)),
+                       ledgerOf, nameOf, log, relays);
+    }
     if (request.size() < 2 || uint8_t(request[0]) != 158) return false;
     const uint8_t sub = uint8_t(request[1]);
     if (sub < 4 || sub > 15 || sub == 13 || sub == 14) return false;

@@ -11,6 +11,7 @@
 //  - 158/11 TENANT PRICE -> 188/11 to the tenant (or 188/13 to the owner); 158/12 MAP OWNER PRICE ANSWER
 //    from the tenant -> on accepting, the money moves: the tenant's purse (123), 188/12 to the owner and
 //    188/34 to everyone.
+//  - the chat line "/rentto ID PRICE" makes the speaker's house the same offer to player ID from anywhere.
 #include <cstdint>
 #include <functional>
 #include <map>
