@@ -22,11 +22,15 @@
 #include "app/auction_wiring.h"  // --- the auction house, the mall, the card market and bounties ---
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
 #include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---
+#include "app/house_windows_wiring.h"  // --- the offer answer, the rights list and the house menus ---
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
 #include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
 #include "featurewin/sea_supply.h"
 #include "features/world/world_objects.h"
 #include "featurewin/auction_house.h"
+#include "featurewin/mirv_permit.h"
+#include "featurewin/mirv_pickup.h"
+#include "featurewin/mirv_tradeans.h"
 #include "featurewin/vosk_mapform.h"  // --- the world map's marks ---
 #include "features/tablegames/quen_dice.h"
 #include "features/tablegames/quen_multidice.h"
@@ -176,6 +180,8 @@ struct Game {
         // --- the house floors and the headquarters layout reach the interior engines ---
         WireHousingInterior();
         WireHousingSession();
+        // --- the offer answer, the rights list and the house tax menu open on 188/11, 35, 7, 31 and 187/9 ---
+        WireHouseWindows();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
@@ -187,6 +193,10 @@ struct Game {
             objects->Tick(FrameTick += 97);
             Check(objects->ScanLimit() <= TDask_ItemNpcManager::Capacity && objects->Count() <= objects->ScanLimit());
         }
+        // --- the house windows a message opened draw what it left them ---
+        if (auto* w = find<Tmirv_TradeAnsForm>()) w->Draw();
+        if (auto* w = find<Tmirv_PermitFriListForm>()) w->Draw();
+        if (auto* w = find<Tmirv_PickUpForm>()) w->Draw();
         // --- windows closed by a message are freed, as the stage's tick does ---
         the<Tzor_MenuHandler>().ProcessQueues();
         // --- the wedding windows ---

@@ -1,0 +1,55 @@
+// The house windows' wiring: the tax voucher marks the house tax list it asks for, the command window's
+// house command makes the attributes window, and the housing messages' slots reach the real windows.
+#include <gtest/gtest.h>
+
+#include "app/house_windows_wiring.h"
+#include "base/global.h"
+#include "features/housing/mirv_homehandle.h"
+#include "featurewin/mirv_homeatt.h"
+#include "featurewin/mirv_pickup.h"
+#include "handlers/house_common.h"
+#include "hud/zor_commandform_rules.h"
+#include "player/item_use_frame.h"
+#include "ui/zor_menuhandler.h"
+
+namespace {
+
+TEST(HouseWindowsWiring, VoucherCommandAndMessagesReachTheWindows) {
+    Made<Tmirv_homeHandle> home;
+    Made<Tzor_MenuHandler> manager;
+    bool passedOn = false;
+    Tzor_ItemUse::Hooks().openWindow = [&](std::string_view, int32_t, const ItemClick&) { return passedOn = true; };
+    WireHouseWindows();
+
+    EXPECT_TRUE(Tzor_ItemUse::Hooks().openWindow("house tax voucher", 0, ItemClick{}));
+    EXPECT_TRUE(home->taxRequested);
+    EXPECT_EQ(home->itemFlag, 1);
+    EXPECT_FALSE(passedOn);
+    EXPECT_TRUE(Tzor_ItemUse::Hooks().openWindow("another window", 0, ItemClick{}));
+    EXPECT_TRUE(passedOn);
+
+    TheSocialCommandServices().openWindow("Tmirv_homeAttForm", 0);
+    ASSERT_NE(find<Tmirv_homeAttForm>(), nullptr);
+    TheHousingWindowHooks().closeHouseAttributes();
+    EXPECT_EQ(find<Tmirv_homeAttForm>(), nullptr);
+
+    // The own-plot list opens the house tax list; with no house it closes only that list.
+    home->menuKind = 4;
+    TheHousingWindowHooks().openPlotMenu();
+    ASSERT_NE(find<Tmirv_PickUpForm>(), nullptr);
+    TheHousingWindowHooks().freePlotMenu();
+    EXPECT_EQ(find<Tmirv_PickUpForm>(), nullptr);
+    EXPECT_EQ(home->itemFlag, 0);
+    home->menuKind = 5;
+    Tmirv_homeHandle::Hooks().openCommandMenu();
+    TheHousingWindowHooks().freePlotMenu();
+    EXPECT_NE(find<Tmirv_PickUpForm>(), nullptr);
+    find<Tmirv_PickUpForm>()->Close();
+
+    manager->ProcessQueues();
+    UnwireHouseWindows();
+    Tzor_ItemUse::Hooks().openWindow = nullptr;
+    EXPECT_FALSE(TheSocialCommandServices().openWindow);
+}
+
+}  // namespace
