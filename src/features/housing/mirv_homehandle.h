@@ -209,6 +209,21 @@ public:
     bool clickedHasHouse = false;
     bool plotClickConsumed = false;
     uint8_t confirmMode = 0, inputMode = 0;
+    // --- what the confirmation and input dialogs read for their mode; the caller sets them first ---
+    uint8_t permitMode = 0;        // input mode 2 under menu 3: 1 authorise names, 2 withdraw them
+    uint8_t signboardKind = 0;     // 0..5 a signboard kind, 6 none (the signboard menu's choice)
+    int32_t rentTenantId = 0;      // the tenant the rent chain picked (input mode 0, read by mode 3)
+    int32_t rentPrice = 0;
+    int32_t buyerId = 0;           // the buyer the plot sale chain picked (mode 7, read by mode 8)
+    int32_t salePrice = 0;
+    std::string purchaseName;      // GBK: the purchase stall entry confirmed or cancelled (modes 3, 4)
+    int32_t purchaseCount = 0, purchaseTotal = 0;
+    uint8_t purchaseSlot = 0;
+    std::string saleName;          // GBK: the sales stall entry taken back (mode 5)
+    uint16_t saleItemNumber = 0, saleItemValue = 0;  // the item priced in input mode 5
+    uint8_t saleItemUses = 0;
+    // Which window the furniture item cells read (1 the house attributes window) and whether they exist.
+    uint8_t itemSlotOwner = 0, itemSlotsReady = 0;
     uint8_t furnitureSlot = 0;
     int32_t furnitureCategory = 0;
     // The current house.
