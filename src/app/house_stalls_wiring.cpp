@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "featurewin/mirv_buystall.h"
+#include "featurewin/mirv_dialogs.h"
 #include "featurewin/mirv_sellstall.h"
 #include "handlers/house_common.h"
 #include "ui/form_instance.h"
@@ -19,6 +20,10 @@ void WireHouseStalls() {
         buyer->Close();
         return true;
     };
+    // A visitor's confirmed sale closes the purchase stall (and tells the server it was left).
+    TheHouseDialogHooks().closePurchaseStall = [] {
+        if (auto* stall = find<Tmirv_RegraterForm>()) stall->Close();
+    };
 }
 
 void UnwireHouseStalls() {
@@ -26,4 +31,5 @@ void UnwireHouseStalls() {
     hooks.showPurchaseStall = nullptr;
     hooks.showSalesStall = nullptr;
     hooks.closeSalesStallBuyer = nullptr;
+    TheHouseDialogHooks().closePurchaseStall = nullptr;
 }

@@ -33,7 +33,7 @@ TEST(HouseStallRules, PurchasableItemsFollowTheRanges) {
     for (const uint16_t no : {0, 11000, 11127, 13034, 13059, 34007, 49501, 55718}) EXPECT_FALSE(housestall::IsPurchasableItem(no)) << no;
 }
 
-struct CatalogueBench : ::testing::Test {
+struct StallCatalogueBench : ::testing::Test {
     Tzor_ItemTable table;
     HousePurchaseStall stall;
     void Item(int32_t row, uint16_t number, const std::string& name, uint8_t cls, int32_t price = 50) {
@@ -52,7 +52,7 @@ struct CatalogueBench : ::testing::Test {
     }
 };
 
-TEST_F(CatalogueBench, TheListTakesClassOneAndTwoInTableOrderAndJoinsTheWantedItems) {
+TEST_F(StallCatalogueBench, TheListTakesClassOneAndTwoInTableOrderAndJoinsTheWantedItems) {
     Item(1, 11002, "x)Sword", 1, 120);
     Item(2, 49501, "Bed", 1);      // furniture is not bought
     Item(3, 11001, "Blade", 3);    // class 3 is not bought
@@ -84,7 +84,7 @@ TEST_F(CatalogueBench, TheListTakesClassOneAndTwoInTableOrderAndJoinsTheWantedIt
     EXPECT_EQ(stall.markerFlags[7], 0);
 }
 
-TEST_F(CatalogueBench, ElevenWantedLeaveRoomForOneMoreTwelveDoNot) {
+TEST_F(StallCatalogueBench, ElevenWantedLeaveRoomForOneMoreTwelveDoNot) {
     for (int k = 0; k < 12; ++k) Item(k + 1, static_cast<uint16_t>(11001 + k), "i" + std::to_string(k), 1);
     for (int k = 0; k < 11; ++k) Want(k, static_cast<uint8_t>(k + 1), static_cast<uint16_t>(11001 + k), 1, 1);
     housestall::BuildCatalogue(stall, &table);
@@ -116,7 +116,7 @@ TEST(HouseStallRules, WantedAmountsAreCheckedBeforeAnythingIsSent) {
             << c.quantity.value_or(-1) << " " << c.money.value_or(-1);
 }
 
-struct CartBench : ::testing::Test {
+struct StallCartBench : ::testing::Test {
     HouseSalesStall stall;
     StallCart cart;
     void Sale(int32_t at, uint16_t item, int32_t price) {
@@ -125,7 +125,7 @@ struct CartBench : ::testing::Test {
     }
 };
 
-TEST_F(CartBench, PicksStopAtTheCarriedMoneyAndAtSixMillion) {
+TEST_F(StallCartBench, PicksStopAtTheCarriedMoneyAndAtSixMillion) {
     Sale(0, 11001, 600);
     Sale(1, 11002, 400);
     Sale(2, 11003, 1);
@@ -137,13 +137,15 @@ TEST_F(CartBench, PicksStopAtTheCarriedMoneyAndAtSixMillion) {
     EXPECT_EQ(cart.PickRow(stall, 0, 1000), StallCart::Pick::AlreadyPicked);
     EXPECT_EQ(cart.PickRow(stall, 5, 1000), StallCart::Pick::NoEntry);
 
-    CartBench other;
-    other.Sale(0, 11001, 6'000'001);
-    EXPECT_EQ(other.cart.PickRow(other.stall, 0, 9'000'000), StallCart::Pick::TooDear);
-    EXPECT_EQ(other.cart.total, 0);
+    // A total above six million is refused even to a buyer who carries more.
+    stall = HouseSalesStall{};
+    cart = StallCart{};
+    Sale(0, 11001, 6'000'001);
+    EXPECT_EQ(cart.PickRow(stall, 0, 9'000'000), StallCart::Pick::TooDear);
+    EXPECT_EQ(cart.total, 0);
 }
 
-TEST_F(CartBench, TheThirteenthPickIsRefusedBeforeItIsMarked) {
+TEST_F(StallCartBench, TheThirteenthPickIsRefusedBeforeItIsMarked) {
     for (int k = 0; k < 13; ++k) Sale(k, static_cast<uint16_t>(11001 + k), 10);
     for (int k = 0; k < 12; ++k) ASSERT_EQ(cart.PickRow(stall, k, 1000), StallCart::Pick::Added);
     EXPECT_EQ(cart.PickRow(stall, 12, 1000), StallCart::Pick::TooMany);
@@ -153,7 +155,7 @@ TEST_F(CartBench, TheThirteenthPickIsRefusedBeforeItIsMarked) {
     EXPECT_EQ(cart.picks[11].number, 12);
 }
 
-TEST_F(CartBench, TheBuyBodyListsThePicksAndABuyResetsTheCart) {
+TEST_F(StallCartBench, TheBuyBodyListsThePicksAndABuyResetsTheCart) {
     Sale(0, 0x2AF9, 5);
     Sale(3, 0x2AFA, 6);
     cart.PickRow(stall, 3, 100);
