@@ -22,6 +22,8 @@
 #include "app/auction_wiring.h"  // --- the auction house, the mall, the card market and bounties ---
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
 #include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---
+#include "app/house_stalls_wiring.h"  // --- the house purchase and sales stalls ---
+#include "features/housing/mirv_homehandle.h"
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
 #include "features/world/world_objects.h"
 #include "featurewin/auction_house.h"
@@ -169,6 +171,8 @@ struct Game {
         // --- the house floors and the headquarters layout reach the interior engines ---
         WireHousingInterior();
         WireHousingSession();
+        // --- the house stalls: 188/17 and 188/24 open their windows, which then build from what they hold ---
+        WireHouseStalls();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
@@ -228,6 +232,10 @@ struct Game {
         if (auto* stable = find<Tzor_HorseForm>())  // --- the horse stable keeps four slots ---
             Check(stable->HorseCount >= 0 && stable->HorseCount <= int32_t(Tzor_HorseForm::Slots) &&
                   stable->CurrentHorse <= stable->LastHorse && stable->LastHorse < Tzor_HorseForm::Slots);
+        if (auto* home = find<Tmirv_homeHandle>()) {  // --- the house stalls keep 12 wanted items and 30 sales ---
+            Check(home->purchaseStall.wantedCount <= HousePurchaseStall::Entries && home->salesStallCount <= HouseSalesStall::Entries);
+            Check(home->purchaseStall.catalogue.size() <= 2500);
+        }
         if (auto* role = find<Tzor_Role>()) {
             int32_t total = 0;
             for (const BagPage& p : role->pages) {

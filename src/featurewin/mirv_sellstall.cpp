@@ -129,8 +129,6 @@ Tmirv_ChandleryForm::Tmirv_ChandleryForm() {
 Tmirv_ChandleryForm::~Tmirv_ChandleryForm() { forget<Tmirv_ChandleryForm>(this); }
 
 void Tmirv_ChandleryForm::Open() {
-    // The sale rows show while the input mode is the stall price's; the stall takes that mode while open.
-    if (auto* home = SellStallHome()) home->inputMode = 5;
     list.chosenRow = -1;
     list.Refresh(SellStallCount());
     orgwin::ShowModal(this);
