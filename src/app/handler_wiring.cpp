@@ -33,6 +33,7 @@
 #include "app/stall_wiring.h"
 #include "app/wedding_wiring.h"  // the proposal, wedding booking and prize windows
 #include "app/life_tools_wiring.h"  // repair, radar, furnace and crystal refining
+#include "app/house_windows_wiring.h"  // the house attributes window, housing dialogs, command menu, offers, rights list
 #include "app/weapon_services_wiring.h"  // weapon upgrade, learning points, treasure map, bullets, bonus window
 
 #include <cstdio>
@@ -218,6 +219,7 @@ void WireHandlerHooks(TForm1& form) {
     WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
     WireCardGift();  // card collection, daily gift, item exchange; chains onto the bag's item uses
     WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery; chains onto the service slots and the bag's item uses
+    WireHouseWindows();  // the house windows; chains onto the command window's openers and the bag's item uses
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -264,6 +266,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
+    UnwireHouseWindows();  // wired last: its slots chain over the others
     UnwireReels();  // wired last: its service slots chain over the others
     UnwireCardGift();  // it chains onto the bag's item uses
     UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage

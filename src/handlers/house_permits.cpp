@@ -43,7 +43,11 @@ uint16_t PermitPieceKind(uint8_t module) {
 void FillPermitList(bytes::Cursor& in, uint8_t flag) {
     auto* home = find<Tmirv_homeHandle>();
     if (!home) return;
-    if (flag == 1) home->permits.organisationFlag = 1;
+    // Each list replaces the one shown: a second list neither doubles the names nor keeps a withdrawn
+    // organisation right.
+    home->permits.names.clear();
+    home->permits.organisationFlag = flag == 1 ? 1 : 0;
+    home->permits.firstVisibleRow = 0;
     ReadPermitNames(in, [&](const std::string& name) { home->permits.names.push_back(name); });
 }
 

@@ -394,8 +394,8 @@ std::vector<IuRow> IfBoxesStageTwo() {
     std::vector<IuRow> rows;
     rows.push_back(IfOne(37300, {IfWhen(W::InBattle, D::Nothing), IfWindow("special class list")}));
     rows.push_back(IfOne(44069, {IfRefuse(W::WeaponNotIn, "需装备养成武器"_gbk, 15901, 15906), IfDo(D::Use, 4), IfClose}));
-    // The house flags it sets belong to the housing windows, which are not in this client.
-    rows.push_back(IfOne(63063, {IfDo(D::Send, IfReq(158, 24), -1), IfClose}));
+    // The voucher marks the house tax list it asks for as paid with the voucher (the housing windows).
+    rows.push_back(IfOne(63063, {IfWindow("house tax voucher"), IfDo(D::Send, IfReq(158, 24), -1), IfClose}));
     return rows;
 }
 

@@ -184,12 +184,13 @@ TEST_F(HouseMessages, PermitLinesAndTheListsScroll) {
     std::string thirteen = U8(7) + U16(0) + U8(0);
     for (int i = 0; i < 13; ++i) thirteen += Name8("n" + std::to_string(i));
     R188(thirteen);
-    EXPECT_EQ(Home().permits.organisationFlag, 1);
+    // Each list replaces the last one, its organisation flag included.
+    EXPECT_EQ(Home().permits.organisationFlag, 0);
+    EXPECT_EQ(Home().permits.names.size(), 13u);
     EXPECT_EQ(Home().permits.scrollStep, 222);
     R188(U8(7) + U16(0) + U8(1) + Name8("last"));
-    EXPECT_EQ(Home().permits.names.size(), 14u);
-    EXPECT_EQ(Home().permits.names.back(), "last");
-    EXPECT_EQ(Home().permits.scrollStep, 111);
+    EXPECT_EQ(Home().permits.names, (std::vector<std::string>{"last"}));
+    EXPECT_EQ(Home().permits.organisationFlag, 1);
     EXPECT_EQ(TakeWindows(), (std::vector<std::string>{"permits", "permits"}));
     // A cut name keeps the ones before it; the window is not shown.
     R188(U8(7) + U16(0) + U8(0) + Name8("ok") + U8(5) + "ab");

@@ -121,6 +121,7 @@ std::vector<std::string> PracticeHousing::Entered(uint16_t map) const {
 
 PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, const std::string& request, const Ledgers& ledgerOf,
                                                   const Names& nameOf) {
+    if (Outcome w; windows.Request(*this, ownId, map, request, ledgerOf, nameOf, w.log, w.relays)) return w;
     const uint8_t type = request.empty() ? 0 : uint8_t(request[0]);
     // --- the answers the client sends of itself ---
     if (type == 28 && request.size() >= 2 && uint8_t(request[1]) == 1) {

@@ -41,6 +41,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/practice_house_windows.h"
 #include "devserver/practice_party.h"
 #include "devserver/practice_shop.h"
 
@@ -95,4 +96,5 @@ public:
     std::vector<std::string> permits;
     std::map<int32_t, int32_t> pendingFee;  // by player: the fee asked
     int furnitureAnswers = 0, furnitureRefused = 0;
+    PracticeHouseWindows windows;  // the house windows' own requests (practice_house_windows.h)
 };

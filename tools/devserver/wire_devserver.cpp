@@ -1,4 +1,6 @@
 #include "devserver/wire_devserver.h"
+
+#include <cctype>
 #include "devserver/practice_rest.h"
 #include "devserver/practice_pet_pack.h"
 #include "devserver/practice_pet_trade.h"
@@ -86,6 +88,18 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), r
     };
     first_.onAcceptError = acceptError("first");
     second_.onAcceptError = acceptError("second");
+    // The house windows' names: players in the world, without case.
+    housing_.windows.idOfName = [this](const std::string& name) {
+        for (const auto& o : sessions_) {
+            if (o->closed || !o->inWorld) continue;
+            const std::string n = PracticeCharacterName(o->ownId);
+            if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+                    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                }))
+                return o->ownId;
+        }
+        return 0;
+    };
 }
 
 DevServer::~DevServer() {
