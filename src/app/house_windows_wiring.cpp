@@ -43,11 +43,7 @@ void WireHouseWindows() {
     };
     msgs.showPermitList = [] { Tmirv_PermitFriListForm::Show(); };
 
-    // Until the purchase stall window is in the client, a confirmed entry at least tells the server the
-    // stall was left.
-    TheHouseDialogHooks().closePurchaseStall = [] {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendHouseRequest29();
-    };
+    // The purchase stall window closes itself after a confirmed entry (house_stalls_wiring.cpp).
 
     houseWindowOpener.Wire(TheSocialCommandServices().openWindow, [](std::string_view window, int32_t mode) {
         if (window == "Tmirv_homeAttForm") return static_cast<void>(Tmirv_homeAttForm::Open());

@@ -201,7 +201,7 @@ Tmirv_Chandlery_BuyerForm::Tmirv_Chandlery_BuyerForm() {
     moneyBox_ = orgwin::Pic("home19");
     inset_ = orgwin::Pic("home20");
     MakeHudButton<Tzor_CloseButton>(this, 515, 36, 16, 16, "cls002", [this] { Close(); });
-    MakeHudButton(this, 339, 359, 76, 30, "pad015", [this] { Buy(); });
+    buyButton = MakeHudButton(this, 339, 359, 76, 30, "pad015", [this] { Buy(); });
     MakeHudButton(this, 451, 359, 76, 30, "pad016", [this] { Leave(); });
     MakeHudButton(this, 318, 71, 16, 20, "pad002", [this] { list.StepUp(SellStallCount()); });
     MakeHudButton(this, 318, 317, 16, 20, "pad003", [this] { list.StepDown(SellStallCount()); });

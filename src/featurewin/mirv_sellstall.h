@@ -76,6 +76,7 @@ public:
     housestall::StallCart cart;
     SaleListScroll list;
     std::vector<Tmirv_FurnitureItemImage*> slots;
+    Tzor_GrBasic* buyButton = nullptr;
 
 private:
     int32_t background_ = -1, moneyBox_ = -1, inset_ = -1;
