@@ -12,7 +12,6 @@
 #include "featurewin/mirv_tradeans.h"
 #include "handlers/house_common.h"
 #include "hud/zor_commandform_rules.h"
-#include "net/msgsender.h"
 #include "player/item_use_frame.h"
 
 namespace {
