@@ -23,6 +23,8 @@
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
 #include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---
 #include "app/house_windows_wiring.h"  // --- the offer answer, the rights list and the house menus ---
+#include "app/house_stalls_wiring.h"  // --- the house purchase and sales stalls ---
+#include "features/housing/mirv_homehandle.h"
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
 #include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
 #include "featurewin/sea_supply.h"
@@ -182,6 +184,8 @@ struct Game {
         WireHousingSession();
         // --- the offer answer, the rights list and the house tax menu open on 188/11, 35, 7, 31 and 187/9 ---
         WireHouseWindows();
+        // --- the house stalls: 188/17 and 188/24 open their windows, which then build from what they hold ---
+        WireHouseStalls();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
@@ -252,6 +256,10 @@ struct Game {
         if (auto* stable = find<Tzor_HorseForm>())  // --- the horse stable keeps four slots ---
             Check(stable->HorseCount >= 0 && stable->HorseCount <= int32_t(Tzor_HorseForm::Slots) &&
                   stable->CurrentHorse <= stable->LastHorse && stable->LastHorse < Tzor_HorseForm::Slots);
+        if (auto* home = find<Tmirv_homeHandle>()) {  // --- the house stalls keep 12 wanted items and 30 sales ---
+            Check(home->purchaseStall.wantedCount <= HousePurchaseStall::Entries && home->salesStallCount <= HouseSalesStall::Entries);
+            Check(home->purchaseStall.catalogue.size() <= 2500);
+        }
         if (auto* role = find<Tzor_Role>()) {
             int32_t total = 0;
             for (const BagPage& p : role->pages) {

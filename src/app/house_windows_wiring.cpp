@@ -12,7 +12,6 @@
 #include "featurewin/mirv_tradeans.h"
 #include "handlers/house_common.h"
 #include "hud/zor_commandform_rules.h"
-#include "net/msgsender.h"
 #include "player/item_use_frame.h"
 
 namespace {
@@ -43,11 +42,7 @@ void WireHouseWindows() {
     };
     msgs.showPermitList = [] { Tmirv_PermitFriListForm::Show(); };
 
-    // Until the purchase stall window is in the client, a confirmed entry at least tells the server the
-    // stall was left.
-    TheHouseDialogHooks().closePurchaseStall = [] {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendHouseRequest29();
-    };
+    // The purchase stall window closes itself after a confirmed entry (house_stalls_wiring.cpp).
 
     houseWindowOpener.Wire(TheSocialCommandServices().openWindow, [](std::string_view window, int32_t mode) {
         if (window == "Tmirv_homeAttForm") return static_cast<void>(Tmirv_homeAttForm::Open());

@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/texthelpers.h"
+#include "features/housing/house_stall.h"
 #include "features/housing/mirv_homehandle.h"
 #include "handlers/house_common.h"
 #include "player/zor_items.h"
@@ -16,6 +17,14 @@ namespace {
 constexpr size_t StallNameBytes = 10;
 constexpr size_t MaxSoldItems = 12;
 constexpr int32_t LastItemRow = 30000;
+
+// A wanted item's slot id indexes the stall's twelve slot ids: any other value ends the message.
+uint8_t ReadSlotId(bytes::Cursor& in) {
+    const uint8_t id = in.U8();
+    in.Require();
+    if (!housestall::IsSlotId(id)) throw RangeError();
+    return id;
+}
 
 std::string StallItemName(uint16_t item) { return CutGbkWhole(house::ItemName(item), StallNameBytes); }
 
@@ -62,7 +71,7 @@ void HandlePurchaseStallItems(const std::string& body) {
     auto* home = find<Tmirv_homeHandle>();
     bytes::Cursor in(body, 1);
     while (!in.AtEnd()) {
-        const uint8_t marker = in.U8();
+        const uint8_t marker = ReadSlotId(in);
         const uint16_t item = in.U16();
         const uint16_t count = in.U16();
         const int32_t price = house::NonNegative(in);
@@ -84,7 +93,7 @@ void HandlePurchaseStallItems(const std::string& body) {
 void HandlePurchaseStallItemAdded(const std::string& body) {
     bytes::Cursor in(body, 1);
     const uint8_t result = in.U8();
-    const uint8_t marker = in.U8();
+    const uint8_t marker = ReadSlotId(in);
     const uint16_t item = in.U16();
     const uint16_t count = in.U16();
     const int32_t money = house::NonNegative(in);
@@ -118,7 +127,7 @@ void HandlePurchaseStallItemAdded(const std::string& body) {
 
 void HandlePurchaseStallItemRemoved(const std::string& body) {
     bytes::Cursor in(body, 1);
-    const uint8_t marker = in.U8();
+    const uint8_t marker = ReadSlotId(in);
     const int32_t money = house::NonNegative(in);
     if (auto* home = find<Tmirv_homeHandle>()) {
         HousePurchaseStall& stall = home->purchaseStall;
@@ -177,6 +186,8 @@ void HandleSalesStallItems(const std::string& body) {
     const bool owner = OwnsHouseStall();
     HouseSalesStall& stall = owner ? home->salesStall : home->buyerStall;
     home->salesStallCount = 0;
+    // The list replaces the one shown before: no entry or pick of an earlier list stays behind it.
+    stall.entries.fill(SalesEntry{});
     bytes::Cursor in(body, 1);
     while (!in.AtEnd()) {
         const SalesWire w = ReadSalesWire(in);

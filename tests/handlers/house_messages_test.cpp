@@ -343,10 +343,10 @@ TEST_F(HouseMessages, PurchaseStallListsAddAndRemoveWantedItems) {
     R188(three);
     EXPECT_EQ(Home().purchaseStall.wantedCount, 6);
     std::string seven = U8(17);
-    for (uint8_t m = 10; m < 17; ++m) seven += wanted(m, Herb);
+    for (uint8_t m = 4; m < 11; ++m) seven += wanted(m, Herb);
     R188(seven);
     EXPECT_EQ(Home().purchaseStall.wantedCount, 12);
-    EXPECT_EQ(Home().purchaseStall.wanted[11].marker, 15);
+    EXPECT_EQ(Home().purchaseStall.wanted[11].marker, 9);
     EXPECT_EQ(TakeWindows(), (std::vector<std::string>{"purchase", "purchase"}));
 
     // Removing marker 2: its entry goes and the ones after it move up.
@@ -359,19 +359,19 @@ TEST_F(HouseMessages, PurchaseStallListsAddAndRemoveWantedItems) {
     EXPECT_EQ(role().Money(), 1500u);
 
     // A refused addition clears its marker's flag and still sets the money.
-    Home().purchaseStall.markerFlags[200] = 1;
-    R188(U8(18) + U8(0) + U8(200) + U16(Herb) + U16(3) + I32(900));
-    EXPECT_EQ(Home().purchaseStall.markerFlags[200], 0);
+    Home().purchaseStall.markerFlags[12] = 12;
+    R188(U8(18) + U8(0) + U8(12) + U16(Herb) + U16(3) + I32(900));
+    EXPECT_EQ(Home().purchaseStall.markerFlags[12], 0);
     EXPECT_EQ(role().Money(), 900u);
     Home().purchaseStall.catalogue = {{G("草药"), Herb, 1, 2, 3}};
     Home().purchaseStall.selectedRow = 0;
-    R188(U8(18) + U8(1) + U8(20) + U16(Herb) + U16(3) + I32(600));
+    R188(U8(18) + U8(1) + U8(11) + U16(Herb) + U16(3) + I32(600));
     EXPECT_EQ(Home().purchaseStall.wantedCount, 12);
     EXPECT_EQ(Home().purchaseStall.wanted[11].name, G("草药"));
     EXPECT_EQ(Home().purchaseStall.catalogue[0].setAside, 300);
     EXPECT_EQ(Home().purchaseStall.catalogue[0].set, 1);
     // The thirteenth has no place: the message ends before the money.
-    R188(U8(18) + U8(1) + U8(21) + U16(Herb) + U16(3) + I32(500));
+    R188(U8(18) + U8(1) + U8(12) + U16(Herb) + U16(3) + I32(500));
     EXPECT_EQ(Home().purchaseStall.wantedCount, 12);
     EXPECT_EQ(role().Money(), 600u);
 }

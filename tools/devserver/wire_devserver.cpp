@@ -341,6 +341,15 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             Deliver(a.relays);
         }
+    // --- the purchase and sales stalls of the houses (practice_house_stalls.h) ---
+    if (s.inWorld)
+        if (PracticeHousing::Outcome a = houseStalls_.Request(
+                s.ownId, s.scene != 0 ? s.scene : ThePracticeWorld().scene, message, housing_,
+                [this](int32_t id) -> PracticeLedger& { return shop_.LedgerOf(id); });
+            !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
+        }
     // --- the street and portable stalls between players (practice_stalls.h) ---
     if (type == 160 && s.inWorld)
         if (PracticeStalls::Outcome a = stalls_.Request(

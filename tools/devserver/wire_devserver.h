@@ -43,6 +43,7 @@
 #include "devserver/practice_siege.h"
 #include "devserver/practice_stalls.h"
 #include "devserver/practice_housing.h"
+#include "devserver/practice_house_stalls.h"
 #include "devserver/practice_colourball.h"
 #include "devserver/practice_colour_ball_cards.h"
 #include "devserver/practice_reels.h"
@@ -368,6 +369,7 @@ private:
     PracticeHqSiege hqSiege_;
     PracticeStalls stalls_;
     PracticeHousing housing_;  // the village plots, deals and house stalls
+    PracticeHouseStalls houseStalls_;  // the houses' purchase and sales stalls
     // --- escort consignments between players (practice_consign.h) ---
 public:
     PracticeConsignments& Consignments() { return consignments_; }

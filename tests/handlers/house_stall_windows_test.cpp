@@ -1,0 +1,246 @@
+// The house purchase and sales stall windows as the stall messages open them through the client's wiring:
+// who may click what, what goes to the server and when, and what the answers change.
+#include <gtest/gtest.h>
+
+#include "app/house_stalls_wiring.h"
+#include "features/housing/mirv_homehandle.h"
+#include "featurewin/mirv_buystall.h"
+#include "featurewin/mirv_dialogs.h"
+#include "featurewin/mirv_sellstall.h"
+#include "handlers/routing.h"
+#include "platform/codepage.h"
+#include "service_bench.h"
+#include "ui/zor_edit.h"
+
+namespace svcbench {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr uint16_t StallSword = 11002, StallHelm = 11003;
+
+struct HouseStallWindows : ServiceBench {
+    Lines dialogs;
+    void SetUp() override {
+        ServiceBench::SetUp();
+        make<Tmirv_homeHandle>();
+        role().StoreAttr(60, 1000);
+        // Purchasable goods: class 1 and 2 in the stall's ranges, one per row.
+        for (int32_t k = 0; k < 13; ++k) {
+            fixtures::ItemSpec s = fixtures::MakeItem(static_cast<uint16_t>(StallSword + k), "s" + std::to_string(k), 1, 5, 1);
+            s.handling = 1;
+            s.price = 40;
+            (*items)->SetRecord(100 + k, fixtures::ItemRecordBytes(s));
+        }
+        (*items)->BuildIndex();
+        Tmirv_homeHandle::Hooks().openConfirmDialog = [this] { dialogs.push_back("confirm " + std::to_string(Home().confirmMode)); };
+        Tmirv_homeHandle::Hooks().openInputDialog = [this] { dialogs.push_back("input " + std::to_string(Home().inputMode)); };
+        WireHouseStalls();
+    }
+    void TearDown() override {
+        UnwireHouseStalls();
+        destroy<Tmirv_InPutQForm>();
+        destroy<Tmirv_RegraterForm>();
+        destroy<Tmirv_ChandleryForm>();
+        destroy<Tmirv_Chandlery_BuyerForm>();
+        destroy<Tmirv_homeHandle>();
+        ServiceBench::TearDown();
+    }
+    Tmirv_homeHandle& Home() { return the<Tmirv_homeHandle>(); }
+    void R188(const std::string& body) { DispatchGuarded(188, body); }
+    Lines TakeNotices() { return std::exchange(notes->texts, {}); }
+    Lines TakeDialogs() { return std::exchange(dialogs, {}); }
+    // Sets who lives in the house: the owner, and the tenant (0 when not let).
+    void House(int32_t owner, int32_t tenant) {
+        Home().ownerId = owner;
+        Home().tenantId = tenant;
+    }
+    static std::string Wanted(uint8_t slot, uint16_t item, uint16_t count, int32_t money) {
+        return U8(slot) + U16(item) + U16(count) + I32(money);
+    }
+    static std::string Sale(uint16_t item, int32_t price) { return U16(item) + U16(2) + U8(9) + I32(price); }
+    // A press on the name of shown row i of a window whose rows start at (x, y) inside it.
+    template <class W> void PressRow(W& w, int32_t x, int32_t y, int32_t i) { w.MouseDown(0, w.left + x + 5, w.top + y + 27 * i + 5); }
+};
+
+TEST_F(HouseStallWindows, TheResidentWantsAnItemAfterTheAmountsPassTheirChecks) {
+    House(scenetest::OwnId, 0);
+    R188(U8(17) + Wanted(3, StallHelm, 2, 50));
+    auto& stall = the<Tmirv_RegraterForm>();
+    ASSERT_EQ(Home().purchaseStall.catalogue.size(), 13u);
+    EXPECT_EQ(Home().itemSlotOwner, 2);
+    EXPECT_EQ(Home().purchaseStall.catalogue[1].setAside, 50);
+    EXPECT_EQ(Home().purchaseStall.wanted[0].name, "s1");
+
+    // The wanted row again: refused without a dialog.
+    PressRow(stall, 134, 87, 1);
+    EXPECT_EQ(TakeNotices(), Lines{"此物品已经点选过 若要更改数量或金钱请先删除此物品 再点选"});
+    EXPECT_EQ(find<Tmirv_InPutQForm>(), nullptr);
+
+    PressRow(stall, 134, 87, 0);
+    auto& dialog = the<Tmirv_InPutQForm>();
+    struct Typed {
+        std::string quantity, money;
+        Lines notices;
+        bool cleared;
+    };
+    const Typed refused[] = {
+        {"5", "12a", {"请输入正确数字"}, true},
+        {"", "10", {"请输入正确数字"}, true},
+        {"1234567890123456", "10", {"请输入正确数字"}, true},
+        {"201", "10", {"你的金钱不足或超过收购数量(最多200个)或超过收购金额(最多6百万), 收购失败"}, false},
+        {"5", "1001", {"你的金钱不足或超过收购数量(最多200个)或超过收购金额(最多6百万), 收购失败"}, false},
+    };
+    for (const Typed& t : refused) {
+        dialog.quantity->SetText(t.quantity);
+        dialog.money->SetText(t.money);
+        dialog.Confirm();
+        EXPECT_EQ(TakeNotices(), t.notices) << t.quantity << " " << t.money;
+        EXPECT_EQ(dialog.quantity->Text().empty(), t.cleared) << t.quantity << " " << t.money;
+        EXPECT_TRUE(TakeSent().empty());
+    }
+    dialog.quantity->SetText("200");
+    dialog.money->SetText("1000");
+    dialog.Confirm();
+    // Slot id 3 is the wanted item's; the first free one is 1, taken before any answer.
+    EXPECT_EQ(TakeSent(), Lines{U8(158) + U8(17) + Wanted(1, StallSword, 200, 1000)});
+    EXPECT_EQ(Home().purchaseStall.markerFlags[1], 1);
+    // A refusal frees it again; an acceptance lists the item with the money set aside.
+    // The answer carries the carried money after it.
+    R188(U8(18) + U8(0) + U8(1) + U16(StallSword) + U16(200) + I32(1000));
+    EXPECT_EQ(Home().purchaseStall.markerFlags[1], 0);
+    R188(U8(18) + U8(1) + U8(2) + U16(StallSword) + U16(200) + I32(0));
+    EXPECT_EQ(Home().purchaseStall.wantedCount, 2);
+    EXPECT_EQ(Home().purchaseStall.catalogue[0].setAside, 1000);
+    EXPECT_EQ(role().Money(), 0u);
+
+    // The resident's right press on a wanted cell asks to cancel it; the answer takes it off.
+    stall.slots[0]->RightMouseDown(0, 0, 0);
+    EXPECT_EQ(TakeDialogs(), Lines{"confirm 4"});
+    EXPECT_EQ(Home().purchaseSlot, 3);
+    EXPECT_EQ(Home().purchaseName, "s1");
+    R188(U8(19) + U8(3) + I32(50));
+    EXPECT_EQ(Home().purchaseStall.wantedCount, 1);
+    EXPECT_EQ(Home().purchaseStall.catalogue[1].set, 0);
+    // The resident's left press sells nothing to the own stall.
+    stall.slots[0]->MouseDown(0, 0, 0);
+    EXPECT_EQ(TakeNotices(), Lines{"你是收购摊主人 无法点选此栏位左键"});
+
+    stall.Close();
+    EXPECT_EQ(TakeSent(), Lines{U8(158) + U8(29)});
+    EXPECT_EQ(find<Tmirv_RegraterForm>(), nullptr);
+    EXPECT_EQ(Home().itemSlotOwner, 1);
+    EXPECT_TRUE(Home().purchaseStall.catalogue.empty());
+    EXPECT_EQ(Home().purchaseStall.wantedCount, 0);
+}
+
+TEST_F(HouseStallWindows, TwelveWantedItemsAndVisitorsAreRefusedAtTheList) {
+    House(scenetest::OwnId, 0);
+    std::string eleven = U8(17);
+    for (uint8_t k = 0; k < 11; ++k) eleven += Wanted(static_cast<uint8_t>(k + 1), static_cast<uint16_t>(StallSword + 2 + k), 1, 1);
+    R188(eleven);
+    auto& stall = the<Tmirv_RegraterForm>();
+    // With eleven, one more may still be chosen.
+    PressRow(stall, 134, 87, 1);
+    ASSERT_NE(find<Tmirv_InPutQForm>(), nullptr);
+    the<Tmirv_InPutQForm>().Close();
+    R188(U8(17) + Wanted(12, StallSword + 1, 1, 1));
+    PressRow(stall, 134, 87, 0);
+    EXPECT_EQ(TakeNotices(), Lines{"你已经超过收购数量"});
+    EXPECT_EQ(find<Tmirv_InPutQForm>(), nullptr);
+    // A thirteenth from the server ends its message.
+    R188(U8(17) + Wanted(5, StallSword, 1, 1));
+    EXPECT_EQ(Home().purchaseStall.wantedCount, 12);
+
+    // In a let house the owner is a visitor: no list clicks, and a left press on a cell offers to sell.
+    House(scenetest::OwnId, 900);
+    PressRow(stall, 134, 87, 0);
+    EXPECT_EQ(TakeNotices(), Lines{"你不是收购摊主人 无法点选此栏位"});
+    stall.slots[4]->RightMouseDown(0, 0, 0);
+    EXPECT_EQ(TakeNotices(), Lines{"你不是收购摊主人 无法点选此栏位右键"});
+    stall.slots[4]->MouseDown(0, 0, 0);
+    EXPECT_EQ(TakeDialogs(), Lines{"confirm 3"});
+    EXPECT_EQ(std::make_tuple(Home().purchaseSlot, Home().purchaseCount, Home().purchaseTotal), std::make_tuple(uint8_t{5}, 1, 1));
+    // The confirmed sale closes the stall through the dialog's slot.
+    TheHouseDialogHooks().closePurchaseStall();
+    EXPECT_EQ(find<Tmirv_RegraterForm>(), nullptr);
+    EXPECT_EQ(TakeSent(), Lines{U8(158) + U8(29)});
+}
+
+TEST_F(HouseStallWindows, ABuyerPicksAndBuysAndOnlyTheAnswersMoveTheMoney) {
+    House(900, 0);
+    R188(U8(24) + Sale(StallSword, 600) + Sale(StallHelm, 400) + Sale(StallSword + 2, 1));
+    auto& buyer = the<Tmirv_Chandlery_BuyerForm>();
+    EXPECT_EQ(Home().itemSlotOwner, 3);
+    PressRow(buyer, 135, 79, 0);
+    PressRow(buyer, 135, 79, 1);
+    PressRow(buyer, 135, 79, 2);  // the total would pass the 1000 carried
+    EXPECT_EQ(TakeNotices(), Lines{"你的金钱不足或购买金额超过6百万  此物品将不被列入"});
+    EXPECT_EQ(buyer.cart.count, 2);
+    EXPECT_EQ(buyer.cart.total, 1000);
+    EXPECT_EQ(buyer.slots[1]->Shown().item, StallHelm);
+
+    buyer.Buy();
+    EXPECT_EQ(TakeSent(), Lines{U8(158) + U8(23) + U8(1) + U16(StallSword) + U16(2) + U8(9) + U8(2) + U16(StallHelm) + U16(2) + U8(9)});
+    EXPECT_EQ(buyer.cart.count, 0);
+    EXPECT_EQ(buyer.cart.total, 0);
+    buyer.Buy();
+    EXPECT_TRUE(TakeSent().empty());
+    EXPECT_EQ(role().Money(), 1000u);
+
+    // The server's confirmation closes the window; the money follows its own sold message.
+    R188(U8(28));
+    EXPECT_EQ(TakeNotices(), Lines{"你已成功买入点选物品"});
+    EXPECT_EQ(find<Tmirv_Chandlery_BuyerForm>(), nullptr);
+    EXPECT_EQ(TakeSent(), Lines{U8(158) + U8(28)});
+    EXPECT_EQ(Home().buyerStall.entries[0].occupied, 0);
+}
+
+TEST_F(HouseStallWindows, TheHouseOwnerCannotBuyFromTheOwnStall) {
+    // Let to another, the owner gets the buyer window but picks nothing.
+    House(scenetest::OwnId, 900);
+    R188(U8(24) + Sale(StallSword, 5));
+    auto& buyer = the<Tmirv_Chandlery_BuyerForm>();
+    PressRow(buyer, 135, 79, 0);
+    EXPECT_EQ(TakeNotices(), Lines{"你是贩卖摊主人 无法点选此栏位"});
+    EXPECT_EQ(buyer.cart.count, 0);
+    buyer.Leave();
+    EXPECT_EQ(TakeSent(), Lines{U8(158) + U8(28)});
+}
+
+TEST_F(HouseStallWindows, TheOwnerPricesBagItemsAndTakesEntriesBack) {
+    House(scenetest::OwnId, 0);
+    Fill(StallSword, 1, 0, 4, 7);
+    R188(U8(24) + Sale(StallHelm, 30) + Sale(StallSword, 20) + Sale(StallHelm, 10));
+    // A second list replaces the first entirely.
+    R188(U8(24) + Sale(StallHelm, 30) + Sale(StallSword, 20));
+    EXPECT_EQ(Home().salesStall.entries[2].occupied, 0);
+    auto& owner = the<Tmirv_ChandleryForm>();
+    const int32_t page = role().PageOfItem(StallSword);
+    owner.bag.SelectPage(page);
+    owner.BagCellClicked(page, 0);
+    EXPECT_EQ(TakeDialogs(), Lines{"input 5"});
+    const InventorySlot& held = role().Page(page).slots[0];
+    EXPECT_EQ(std::make_tuple(Home().saleItemNumber, Home().saleItemValue, Home().saleItemUses),
+              std::make_tuple(StallSword, held.value, held.uses));
+    EXPECT_EQ(held.value, 4);
+
+    PressRow(owner, 395, 87, 1);
+    EXPECT_EQ(TakeDialogs(), Lines{"confirm 5"});
+    EXPECT_EQ(Home().saleName, "s0");
+    EXPECT_EQ(Home().selectedSalesItem, 2);
+    // A row without an entry asks nothing.
+    PressRow(owner, 395, 87, 2);
+    EXPECT_TRUE(TakeDialogs().empty());
+    // The take-back answer removes the chosen entry.
+    R188(U8(27) + U8(2) + U16(StallSword) + U16(2) + U8(9));
+    EXPECT_EQ(Home().salesStallCount, 1);
+    EXPECT_EQ(Home().salesStall.entries[1].occupied, 0);
+
+    owner.Close();
+    EXPECT_EQ(TakeSent(), Lines{U8(158) + U8(28)});
+    EXPECT_EQ(find<Tmirv_ChandleryForm>(), nullptr);
+}
+
+}  // namespace
+}  // namespace svcbench
