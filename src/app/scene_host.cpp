@@ -2,6 +2,7 @@
 #include "app/life_tools_wiring.h"
 #include "features/shows/map_decorations.h"
 #include "app/housing_interior_wiring.h"
+#include "app/house_editor_wiring.h"
 #include "app/work_wiring.h"  // the gathering work and farm plots
 #include "app/self_art_wiring.h"
 #include "app/weather_wiring.h"  // the scene's weather
@@ -160,6 +161,7 @@ public:
             return;
         }
         if (kind == 11) return SelfArtSceneUpdate(kind);  // the light designer
+        if (kind == 9) return HouseEditorSceneUpdate();  // the house layout editor
         if (kind != 2) return Unwired("SceneHost.KindUpdate");
         auto* screen = find<TKesh>();
         battleOver_ = screen && find<TKesh_Fight>() ? screen->BattleFrameUpdate() : false;
@@ -267,6 +269,7 @@ public:
     void DrawKind(uint8_t kind) override {
         if (kind == 2) return BattleFrameDraw();
         if (kind == 10 || kind == 11) return SelfArtSceneDraw(kind);  // the light preview and designer
+        if (kind == 9) return HouseEditorSceneDraw();  // the house layout editor draws the whole interior
         // The mini-game host: a game draws over the plain screen, the dice tables over theirs.
         if (kind == 3 || kind == 4) {
             auto* scene = find<Tzor_SceneCtrl>();
