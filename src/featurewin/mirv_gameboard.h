@@ -20,6 +20,8 @@ public:
     // The games listed afresh, then focused and modal.
     void Open();
     void Close();
+    // The close button: the board goes and its practice flag with it.
+    void CloseWithoutGame();
     void ScrollUp();
     void ScrollDown();
     void ThumbDragged();

@@ -378,9 +378,21 @@ void KHouseEditor::Close() {
 }
 
 void KHouseEditor::Accepted(TRALD_KBuildingNPC* building) {
-    engine_.Store.CommitWorkingLayout();
+    // Whole records: the floor's blocking and drawing need each piece's footprint and layer as well.
+    const std::vector<KLayoutRecord>& working = engine_.Store.Layout(engine_.Store.WorkingIndex());
+    if (const int32_t current = engine_.Store.CurrentIndex(); current >= 0) {
+        int32_t placed = 0;
+        for (int32_t index : {current, 0}) {
+            std::vector<KLayoutRecord>& floor = engine_.Store.Layout(index);
+            placed = 0;
+            for (size_t i = 0; i < floor.size() && i < working.size(); ++i) {
+                floor[i] = working[i].Kind == 0 ? KLayoutRecord{} : working[i];
+                placed += working[i].Kind != 0;
+            }
+            engine_.Store.Count(index) = placed;
+        }
+    }
     if (building) {
-        const std::vector<KLayoutRecord>& working = engine_.Store.Layout(engine_.Store.WorkingIndex());
         for (size_t i = 0; i < building->working.size() && i < working.size(); ++i) {
             const KLayoutRecord& r = working[i];
             building->working[i] = r.Kind == 0 ? HouseFurniture{}
