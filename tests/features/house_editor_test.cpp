@@ -198,6 +198,37 @@ TEST_F(HouseEditorTest, DraggingPlacesOnEveryFreeCellUntilTheStockRunsOut) {
     EXPECT_TRUE(editor.CategoryLines().empty());
 }
 
+TEST_F(HouseEditorTest, WithTheOverlayOnTheGridFollowsEveryChange) {
+    draw.houseStyleClass = 1;
+    OnFloor(5, 30, 30);
+    OpenWith({{0, 2}, {1, 2}, {17, 1}});
+    editor.ToggleOverlay();
+    ASSERT_TRUE(draw.engine->OverlayOn);
+    KCellGrid& grid = draw.engine->Grid;
+    EXPECT_TRUE(grid.IsCellBlocked(30, 30));
+    EXPECT_FALSE(grid.IsCellBlocked(20, 20));
+    EXPECT_TRUE(grid.IsCellBlocked(17, 24));  // the editor keeps the stairs of a style-1 ground floor
+    auto sameAsRebuilt = [&] {
+        const auto incremental = grid.BlockBits;
+        editor.RebuildWorkingBlockingGrid();
+        return incremental == grid.BlockBits;
+    };
+    Select(1);
+    ASSERT_TRUE(editor.PlaceAtCell(21, 21));
+    EXPECT_TRUE(grid.IsCellBlocked(20, 20));
+    EXPECT_TRUE(sameAsRebuilt());
+    Select(69);
+    ASSERT_TRUE(editor.PlaceAtCell(25, 25));
+    EXPECT_FALSE(grid.IsCellBlocked(25, 25));  // a rug blocks nothing
+    EXPECT_TRUE(sameAsRebuilt());
+    editor.DeleteAtCell(30, 30);
+    EXPECT_FALSE(grid.IsCellBlocked(30, 30));
+    EXPECT_TRUE(sameAsRebuilt());
+    editor.Undo();
+    EXPECT_TRUE(grid.IsCellBlocked(30, 30));
+    EXPECT_TRUE(sameAsRebuilt());
+}
+
 TEST_F(HouseEditorTest, FurnitureHoldingItemsStays) {
     OnFloor(69, 20, 20);  // a rug under the cabinet
     OnFloor(1, 21, 21);   // a large cabinet over (20..21, 20..21) that holds items

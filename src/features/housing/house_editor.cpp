@@ -159,7 +159,9 @@ bool KHouseEditor::PlaceAtCell(int32_t col, int32_t row) {
     --category->Stock;
     if (stockChanged) stockChanged();
     engine_.AddKindPieces(col, row, static_cast<uint16_t>(index));
-    if (engine_.OverlayOn) RebuildWorkingBlockingGrid();
+    // With the overlay on the grid already is the working grid (it was rebuilt when the overlay came on and
+    // after every redraw since): only the new piece's footprint changes.
+    if (engine_.OverlayOn) BlockFootprintOf(Working()[static_cast<size_t>(index)]);
     return true;
 }
 
@@ -208,6 +210,17 @@ void KHouseEditor::PickUpAtCell(int32_t col, int32_t row) {
     }
 }
 
+const std::vector<KLayoutRecord>& KHouseEditor::Working() const {
+    return engine_.Store.Layout(engine_.Store.WorkingIndex());
+}
+
+void KHouseEditor::BlockFootprintOf(const KLayoutRecord& r) {
+    if (r.Kind == 0 || r.Layer != 1) return;
+    const KCellRect f = FootprintOf(r.Col, r.Row, r.Width, r.Depth);
+    for (int32_t c = f.left; c <= f.right; ++c)
+        for (int32_t row = f.top; row <= f.bottom; ++row) engine_.Grid.SetCellBlocked(c, row, 1);
+}
+
 void KHouseEditor::RebuildWorkingBlockingGrid() {
     KCellGrid& g = engine_.Grid;
     const int32_t map = Map();
@@ -219,12 +232,7 @@ void KHouseEditor::RebuildWorkingBlockingGrid() {
     }
     for (const HouseStairCell& cell : house_floor::WorkingBlockedCells(map, draw_.houseStyleClass))
         g.SetCellBlocked(cell.col, cell.row, cell.blocked ? 1 : 0);
-    for (const KLayoutRecord& r : engine_.Store.Layout(engine_.Store.WorkingIndex())) {
-        if (r.Kind == 0 || r.Layer != 1) continue;
-        const KCellRect f = FootprintOf(r.Col, r.Row, r.Width, r.Depth);
-        for (int32_t c = f.left; c <= f.right; ++c)
-            for (int32_t row = f.top; row <= f.bottom; ++row) g.SetCellBlocked(c, row, 1);
-    }
+    for (const KLayoutRecord& r : Working()) BlockFootprintOf(r);
 }
 
 // ---- the toolbar ----

@@ -111,6 +111,8 @@ private:
     // The working records whose footprint holds the cell, in record order.
     std::vector<int32_t> RecordsAt(int32_t col, int32_t row) const;
     void Redrawn();
+    const std::vector<KLayoutRecord>& Working() const;
+    void BlockFootprintOf(const KLayoutRecord& record);
     void EndEditing();
 
     TRALD_KDraw& draw_;
