@@ -40,9 +40,8 @@ struct PracticeHouseEditing : ::testing::Test {
 };
 
 TEST_F(PracticeHouseEditing, OnlyTheResidentOpensTheGroundFloor) {
-    // The owner: mode 1, four stocked categories (2: 2, 4: 1, 18: 1, 22: 1), the cabinet (record 2) holds items.
-    EXPECT_EQ(Open(Owner), std::string({char(187), 1, char(0xDB), char(0x59), 1, 4, 2, 2, 0, 4, 1, 0, 18, 1, 0, 22, 1, 0,
-                                        2, 18, 20}));
+    // The owner: mode 1, two stocked categories (1: 2, 8: 1), the cabinet (record 2) holds items.
+    EXPECT_EQ(Open(Owner), std::string({char(187), 1, char(0xDB), char(0x59), 1, 2, 1, 2, 0, 8, 1, 0, 2, 18, 20}));
     // A visitor, or the upper floor: 3.
     EXPECT_EQ(Open(Visitor)[4], 3);
     EXPECT_EQ(Open(Owner, Upper)[4], 3);
@@ -75,15 +74,15 @@ TEST_F(PracticeHouseEditing, LayoutsAreCheckedAgainstTheBooks) {
     EXPECT_EQ(Layout(kept), std::string({char(187), 2, 2}));
     // Accepted: the floor and the stock change, and the new floor goes out.
     Open(Owner);
-    EXPECT_EQ(Layout(std::string{5, 30, 30} + cabinet + std::string{5, 31, 30}), std::string({char(187), 2, 1, char(187), 3, 1}));
+    EXPECT_EQ(Layout(std::string{1, 30, 30} + cabinet + std::string{2, 31, 30}), std::string({char(187), 2, 1, char(187), 3, 1}));
     ASSERT_EQ(housing.furniture[2].size(), 3u);
-    EXPECT_EQ(editor.stock[2][1], 0);   // both small cabinets placed
+    EXPECT_EQ(editor.stock[2][0], 0);   // both large cabinets placed
     EXPECT_EQ(editor.stock[2][6], 1);   // the bed back in stock
     EXPECT_EQ(editor.holdingItems[2], std::vector<uint8_t>{2});
     // The stock window: the first kind and the total of each category the house owns.
     const auto a = Send(Owner, Ground, PheChatLine("/housestock"));
     ASSERT_EQ(a.relays.size(), 1u);
-    EXPECT_EQ(a.relays[0].message.substr(0, 7), std::string({char(187), 4, char(0xDB), char(0x59), 1, 1, 0}));
+    EXPECT_EQ(a.relays[0].message.substr(0, 7), std::string({char(187), 4, char(0xDB), char(0x59), 1, 3, 0}));
 }
 
 }  // namespace

@@ -36,11 +36,9 @@ int32_t PracticeHouseEditor::CategoryOf(int32_t kind) {
 std::array<uint16_t, PracticeHouseEditor::Categories>& PracticeHouseEditor::StockOf(PracticeHousing& housing, uint8_t plot) {
     auto [it, made] = stock.try_emplace(plot);
     if (made) {
-        // Two small cabinets, a bookshelf, a rug and a go board wait to be placed.
-        it->second[1] = 2;
-        it->second[3] = 1;
-        it->second[17] = 1;
-        it->second[21] = 1;
+        // Two large cabinets and a wooden bed wait to be placed.
+        it->second[0] = 2;
+        it->second[7] = 1;
         // The cabinet of the furnished house holds items.
         const auto f = housing.furniture.find(plot);
         if (f != housing.furniture.end())
