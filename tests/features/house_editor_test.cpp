@@ -284,8 +284,13 @@ TEST_F(HouseEditorTest, FinishSendsTheWorkingLayoutAndTheAnswerDecidesTheFloor) 
     editor.Refused();
     EXPECT_EQ(draw.engine->Draw.Counts[1], 2);
     EXPECT_EQ(Store().Count(Store().CurrentIndex()), 2);
-    // Accepted: the floor and the building's copy become what was sent, footprints and all.
+    // An answer to no layout sent changes nothing.
     TRALD_KBuildingNPC building;
+    editor.Accepted(&building);
+    EXPECT_EQ(Store().Count(Store().CurrentIndex()), 2);
+    EXPECT_EQ(building.working[2].kind, 0);
+    // Accepted: the floor and the building's copy become what was sent, footprints and all.
+    ASSERT_TRUE(editor.Finish());  // the same layout sent again
     editor.Accepted(&building);
     const KLayoutRecord& added = Store().Layout(Store().CurrentIndex())[2];
     EXPECT_EQ(added.Kind, 5);

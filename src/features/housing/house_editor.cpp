@@ -1,6 +1,7 @@
 #include "features/housing/house_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/filelog.h"
 #include "base/gbk.h"
@@ -372,6 +373,7 @@ bool KHouseEditor::Finish() {
     EndEditing();
     if (setSceneKind) setSceneKind(8);
     if (sendLayout) sendLayout(*bytes);
+    awaitingAnswer_ = true;
     if (PurchaseStalls > 0) --PurchaseStalls;
     if (SalesStalls > 0) --SalesStalls;
     return true;
@@ -386,6 +388,8 @@ void KHouseEditor::Close() {
 }
 
 void KHouseEditor::Accepted(TRALD_KBuildingNPC* building) {
+    // Only a layout this editor sent is taken as the floor.
+    if (!std::exchange(awaitingAnswer_, false)) return;
     // Whole records: the floor's blocking and drawing need each piece's footprint and layer as well.
     const std::vector<KLayoutRecord>& working = engine_.Store.Layout(engine_.Store.WorkingIndex());
     if (const int32_t current = engine_.Store.CurrentIndex(); current >= 0) {
@@ -415,7 +419,7 @@ void KHouseEditor::Accepted(TRALD_KBuildingNPC* building) {
 
 void KHouseEditor::Refused() {
     // The moves made since the editor opened stay local: the floor is shown as the server keeps it.
-    if (!open_) engine_.LoadCurrentLayout();
+    if (std::exchange(awaitingAnswer_, false) && !open_) engine_.LoadCurrentLayout();
 }
 
 bool RequestHouseLayout(int32_t n, int32_t ownMap) {

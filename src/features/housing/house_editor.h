@@ -86,7 +86,7 @@ public:
     // Close: counters cleared, the house scene back, 157/3 sent and the floor shown as it was.
     void Close();
     // The server's answer to the sent layout: accepted, the floor (and the building's copy) becomes the
-    // working layout; refused, the floor is shown as it was.
+    // working layout; refused, the floor is shown as it was. Without a sent layout nothing changes.
     void Accepted(TRALD_KBuildingNPC* building);
     void Refused();
 
@@ -118,6 +118,7 @@ private:
     TRALD_KDraw& draw_;
     KInteriorEngine& engine_;
     bool open_ = false;
+    bool awaitingAnswer_ = false;  // a sent layout waits for the server's answer
 };
 
 // The furniture number n (1..22) of a clicked furniture item asks the server to open the editor; on a map
