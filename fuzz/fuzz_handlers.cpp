@@ -25,6 +25,7 @@
 #include "app/house_windows_wiring.h"  // --- the offer answer, the rights list and the house menus ---
 #include "app/house_stalls_wiring.h"  // --- the house purchase and sales stalls ---
 #include "features/housing/mirv_homehandle.h"
+#include "app/house_editor_wiring.h"  // --- the house layout editor, its stock window and the game board ---
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
 #include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
 #include "featurewin/sea_supply.h"
@@ -186,6 +187,9 @@ struct Game {
         WireHouseWindows();
         // --- the house stalls: 188/17 and 188/24 open their windows, which then build from what they hold ---
         WireHouseStalls();
+        // --- 187/1 opens the house layout editor on the house drawer, 187/4 its stock window ---
+        WireHouseEditor();
+        WireHouseEditorSession();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);

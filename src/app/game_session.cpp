@@ -1,4 +1,5 @@
 #include "app/game_session.h"
+#include "app/house_editor_wiring.h"
 #include "app/housing_interior_wiring.h"
 #include "app/scene_wiring.h"
 
@@ -18,6 +19,7 @@
 #include "features/events/vosk_event.h"
 #include "handlers/account.h"
 #include "features/events/vosk_objects.h"
+#include "features/housing/house_editor.h"
 #include "features/housing/hq_interior.h"
 #include "features/housing/mirv_homehandle.h"
 #include "features/housing/rald_house_interior.h"
@@ -107,6 +109,7 @@ constexpr Part FreeOrder[] = {
     {"TVosk_EventPack", &Free<TVosk_EventPack>},
     {"Tmirv_homeHandle", &Free<Tmirv_homeHandle>},
     {"TVosk_KBuildingNPC", &Free<TVosk_KBuildingNPC>},
+    {"KHouseEditor", &Free<KHouseEditor>},  // the house layout editor, on the house drawer
     {"TRALD_KBuildingNPC", &Free<TRALD_KBuildingNPC>},  // the house floors and their drawer
     {"TRALD_KDraw", &Free<TRALD_KDraw>},
     {"TVosk_KDraw", &Free<TVosk_KDraw>},  // the headquarters drawer
@@ -194,6 +197,7 @@ GameSession::GameSession(std::optional<int32_t> ownId) : made_(static_cast<size_
         Make<TVosk_KBuildingNPC>();
         Make<TRALD_KBuildingNPC>();
         Make<TRALD_KDraw>().LoadFiles(DataRoot());
+        Make<KHouseEditor>(the<TRALD_KDraw>());
         Make<TVosk_KDraw>().LoadFiles(DataRoot());
         Make<Tmirv_HighLevelSkill>();
         Make<TVosk_Work>();  // --- the gathering work ---
@@ -260,6 +264,7 @@ void StartGameSession() {
     if (auto* role = find<Tzor_Role>()) role->name = TheLoginRecord().characterName;
     WireSessionDirectories();
     WireHousingSession();
+    WireHouseEditorSession();
 }
 
 void NameOwnRoleFromMap() {

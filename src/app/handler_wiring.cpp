@@ -2,6 +2,7 @@
 #include "app/storage_services_wiring.h"
 #include "app/battle_feature_windows_wiring.h"  // the windows a battle closes at its start
 #include "app/handler_wiring.h"
+#include "app/house_editor_wiring.h"
 #include "app/housing_interior_wiring.h"
 #include "app/house_stalls_wiring.h"  // the house purchase and sales stalls
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
@@ -212,6 +213,7 @@ void WireHandlerHooks(TForm1& form) {
     WireWorldMap();  // the world map's markers, the jail list, the target picks
     WireHousingInterior();  // plots, doors, house and headquarters interiors
     WireHouseStalls();  // the house purchase and sales stall windows
+    WireHouseEditor();  // the house layout editor, furniture stock and home game board
     WireAuction();  // auction house, item mall, card market, bounties; chains onto the service slot
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
@@ -286,6 +288,7 @@ void UnwireHandlerHooks() {
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs
     UnwireAuction();
+    UnwireHouseEditor();
     UnwireHouseStalls();
     UnwireHousingInterior();
     UnwireWorldMap();

@@ -5,6 +5,7 @@
 
 #include "account/zor_textinput.h"
 #include "app/game_windows.h"
+#include "app/house_editor_wiring.h"
 #include "app/main_form.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -394,6 +395,7 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
         }
     }
     if (SceneKind() == 5 && IsArrow(key)) return;  // 34: the parts stock window takes its arrows itself
+    if (SceneKind() == 9 && IsArrow(key)) return HouseEditorArrowKey(key);  // the house layout editor's view
     if (IsArrow(key)) return ScrollMap(key);       // 35
     if (key == KeyDelete && notes) {               // 36
         notes->ClearChat();

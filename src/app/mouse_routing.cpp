@@ -1,5 +1,6 @@
 #include "app/advanced_skill_wiring.h"
 #include "app/world_objects_wiring.h"
+#include "app/house_editor_wiring.h"
 #include "app/mouse_routing.h"
 
 #include "app/own_role_slots_wiring.h"
@@ -431,6 +432,7 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         }
     }
     if (!w.modal && ShipBuildingSceneMouseDown(kind, x, y)) return;  // 19: the ship under construction
+    if (HouseEditorMouseDown(kind, button, w)) return;  // the house layout editor's scene
     if (w.UnderPointer()) return;  // 20
     if (SelfArtSceneMouseDown(kind, button, x, y)) return;  // the light preview (10) and designer (11)
     if (InBattle()) {              // 21
@@ -449,6 +451,7 @@ void RouteMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     const int32_t kind = SceneKind();
     SelfArtSceneMouseUp(kind, button, x, y);  // a light dropped in the designer (11)
     ShipBuildingSceneMouseUp(kind, x, y);  // a part dropped in the building scene (5)
+    HouseEditorMouseUp(kind, button);  // the house layout editor's press ends
     if (kind == 4) return scene->PassMouseUpToDice(button, shift, x, y);
     if (kind == 3) {
         if (button == Right) w.buttonState &= static_cast<uint8_t>(~Tzor_MenuHandler::RightDownBit);

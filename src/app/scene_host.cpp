@@ -2,6 +2,7 @@
 #include "app/life_tools_wiring.h"
 #include "features/shows/map_decorations.h"
 #include "app/housing_interior_wiring.h"
+#include "app/house_editor_wiring.h"
 #include "app/work_wiring.h"  // the gathering work and farm plots
 #include "app/self_art_wiring.h"
 #include "app/shipyard_wiring.h"
@@ -162,6 +163,7 @@ public:
         }
         if (kind == 11) return SelfArtSceneUpdate(kind);  // the light designer
         if (kind == 5) return ShipBuildingSceneUpdate();  // the ship under construction
+        if (kind == 9) return HouseEditorSceneUpdate();  // the house layout editor
         if (kind != 2) return Unwired("SceneHost.KindUpdate");
         auto* screen = find<TKesh>();
         battleOver_ = screen && find<TKesh_Fight>() ? screen->BattleFrameUpdate() : false;
@@ -270,6 +272,7 @@ public:
         if (kind == 2) return BattleFrameDraw();
         if (kind == 10 || kind == 11) return SelfArtSceneDraw(kind);  // the light preview and designer
         if (kind == 5) return ShipBuildingSceneDraw();  // the shipyard's building scene in place of the map
+        if (kind == 9) return HouseEditorSceneDraw();  // the house layout editor draws the whole interior
         // The mini-game host: a game draws over the plain screen, the dice tables over theirs.
         if (kind == 3 || kind == 4) {
             auto* scene = find<Tzor_SceneCtrl>();

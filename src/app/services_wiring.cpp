@@ -18,6 +18,7 @@
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
 #include "featurewin/dask_ctrlboat.h"
+#include "featurewin/mirv_gameboard.h"
 #include "featurewin/npc_services.h"
 #include "hud/zor_commandform.h"
 #include "media/zor_file.h"
@@ -193,6 +194,7 @@ void SwWireServiceHooks() {
     // kept in the log so a practice run shows which service asked for what.
     h.open = [](ServiceWindow w, int32_t arg) {
         if (w == ServiceWindow::PasswordConfirm) return void(OpenDeleteRoleForm(arg));  // the account confirmation
+        if (w == ServiceWindow::HomeGameBoard) return void(OpenGameBoard());  // the home game board (service 209)
         if (auto* list = find<TDask_Form>(); list && w == ServiceWindow::EquipmentChoice)
             return ShowEquipmentChoice(*list, arg);  // the shared list as the equipment choice (repair)
         LogInfo("service window " + std::to_string(static_cast<int>(w)) + " (" + std::to_string(arg) + ") not built");

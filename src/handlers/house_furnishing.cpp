@@ -7,6 +7,7 @@
 #include "base/genuine_reply.h"
 #include "base/global.h"
 #include "features/events/vosk_objects.h"
+#include "features/housing/house_editor.h"
 #include "features/housing/mirv_homehandle.h"
 #include "features/housing/rald_house_interior.h"
 #include "handlers/house_common.h"
@@ -93,9 +94,14 @@ void HandleFurnishingResult(const std::string& body) {
     in.Require();
     if (result == 1) {
         house::Notice("布置玩家的家成功"_gbk);
-        if (auto* building = find<TRALD_KBuildingNPC>()) building->CommitWorkingLayout();
+        auto* building = find<TRALD_KBuildingNPC>();
+        // The editor's working layout is what was sent and accepted.
+        if (auto* editor = find<KHouseEditor>()) editor->Accepted(building);
+        if (building) building->CommitWorkingLayout();
     } else if (result == 2) {
         house::Notice("布置玩家的家失败"_gbk);
+        // The moves made in the editor were only local: the floor shows as the server keeps it.
+        if (auto* editor = find<KHouseEditor>()) editor->Refused();
     }
 }
 

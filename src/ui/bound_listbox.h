@@ -76,7 +76,8 @@ public:
     static constexpr int32_t PerPage = 10;
     using TBoundListBase::TBoundListBase;
 
-    Hook<int32_t()> pageOf{"TRALD_ListBox3.pageOf"};
+    // The page shown, as the window that makes the list keeps it (a control's event; unset: page 0).
+    std::function<int32_t()> pageOf;
     std::function<int32_t&()> stateValue;
 
 protected:

@@ -350,6 +350,13 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             Deliver(a.relays);
         }
+    // --- the house layout editor (practice_house_editor.h) ---
+    if (s.inWorld)
+        if (PracticeHouseEditor::Outcome a = houseEditor_.Request(housing_, s.ownId, s.scene != 0 ? s.scene : ThePracticeWorld().scene, message);
+            !a.log.empty()) {
+            Log(s, a.log);
+            Deliver(a.relays);
+        }
     // --- the street and portable stalls between players (practice_stalls.h) ---
     if (type == 160 && s.inWorld)
         if (PracticeStalls::Outcome a = stalls_.Request(

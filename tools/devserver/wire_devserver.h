@@ -42,6 +42,7 @@
 #include "devserver/practice_cards_collection.h"  // --- card hand-ins, the daily gift, exchanges ---
 #include "devserver/practice_siege.h"
 #include "devserver/practice_stalls.h"
+#include "devserver/practice_house_editor.h"
 #include "devserver/practice_housing.h"
 #include "devserver/practice_house_stalls.h"
 #include "devserver/practice_colourball.h"
@@ -370,6 +371,7 @@ private:
     PracticeStalls stalls_;
     PracticeHousing housing_;  // the village plots, deals and house stalls
     PracticeHouseStalls houseStalls_;  // the houses' purchase and sales stalls
+    PracticeHouseEditor houseEditor_;  // the house layout editor on the houses' books
     // --- escort consignments between players (practice_consign.h) ---
 public:
     PracticeConsignments& Consignments() { return consignments_; }

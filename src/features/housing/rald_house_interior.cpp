@@ -17,9 +17,10 @@ int32_t TRALD_KBuildingNPC::LayoutIndexOf(int32_t map) {
 }
 
 int32_t TRALD_KBuildingNPC::CategoryOf(uint16_t kind) {
-    if (kind == 0) return 0;
-    const int32_t category = (kind - 1) / 4 + 1;
-    return category <= Categories ? category : 0;
+    // Kinds 1..72 come four to a category; the rugs 73..74 share one, 75, 76 and 77 have one each.
+    if (kind == 0 || kind > 77) return 0;
+    if (kind <= 72) return (kind - 1) / 4 + 1;
+    return kind <= 74 ? 19 : kind - 55;
 }
 
 uint16_t TRALD_KBuildingNPC::KindOf(int32_t module) const {

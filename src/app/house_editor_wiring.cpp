@@ -1,0 +1,160 @@
+#include "app/house_editor_wiring.h"
+
+#include <array>
+#include <vector>
+
+#include "base/global.h"
+#include "features/housing/house_draw.h"
+#include "features/housing/house_editor.h"
+#include "features/housing/mirv_homehandle.h"
+#include "features/housing/rald_house_interior.h"
+#include "featurewin/mirv_gameboard.h"
+#include "featurewin/npc_services.h"
+#include "featurewin/rald_homestock.h"
+#include "featurewin/rald_homework.h"
+#include "handlers/house_common.h"
+#include "net/msgsender.h"
+#include "ui/form_instance.h"
+#include "ui/zor_menuhandler.h"
+#include "world/scene_input.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+constexpr uint8_t HeEditingKind = 9;
+constexpr uint8_t HeLeftButton = 0, HeRightButton = 1;
+
+KHouseEditor* HeOpenEditor() {
+    auto* editor = find<KHouseEditor>();
+    return editor && editor->IsOpen() ? editor : nullptr;
+}
+
+void HeSetSceneKind(uint8_t kind) {
+    if (auto* scene = find<Tzor_SceneCtrl>()) scene->sceneKind = kind;
+}
+
+// The furnishing message's opening step: the floor the player stands on goes onto the engine, then the
+// editor re-places it into the working layout with the drawer's stock and the pieces that hold items.
+void HeBeginEditing() {
+    auto* draw = find<TRALD_KDraw>();
+    auto* building = find<TRALD_KBuildingNPC>();
+    auto* editor = find<KHouseEditor>();
+    const auto* scene = find<Tzor_SceneCtrl>();
+    if (!draw || !building) return;
+    draw->PlaceFloor(*building, scene ? scene->sceneNumber : draw->floorMap);
+    if (!editor) return draw->engine->LoadCurrentLayout();
+    std::array<int32_t, KHouseEditor::Categories> stock{};
+    for (size_t i = 0; i < stock.size() && i < draw->categoryCounters.size(); ++i) stock[i] = draw->categoryCounters[i];
+    std::vector<KHouseContents> contents;
+    for (const HouseFurniture& f : draw->toolbarPieces) contents.push_back({f.kind, f.column, f.row});
+    // The editing view starts where the house scene's view stands.
+    if (const auto* map = find<Tzor_MapCtrl>()) draw->engine->Grid.SetView(map->viewX, map->viewY);
+    editor->Open(stock, contents);
+    if (auto* form = find<TRALD_HomeWorkForm>()) form->Refresh();
+}
+
+void HeRefreshStock() {
+    auto& form = FormInstance<TRALD_HomeStoreForm>();
+    form.ClearEntries();
+    const auto* draw = find<TRALD_KDraw>();
+    if (draw) {
+        for (const auto& [kind, count] : draw->stock) form.AddStockEntry(kind, count);
+        form.FillStockList(draw->engine->Pieces.Categories());
+    }
+    form.visible = true;
+}
+
+}  // namespace
+
+void WireHouseEditor() {
+    HousingWindowHooks& w = TheHousingWindowHooks();
+    w.showFurnishingToolbar = [] { ShowHouseWorkForm(); };
+    w.furnitureStockOpen = [] {
+        const auto* form = find<TRALD_HomeStoreForm>();
+        return form && form->visible;
+    };
+    w.refreshFurnitureStock = HeRefreshStock;
+    w.openGameBoard = [] { OpenGameBoard(); };
+    // The board's flag: a game started from it ends as a practice game.
+    MiniGameInputHooks& games = TheMiniGameInputHooks();
+    games.homeGameFlag = [] {
+        const auto* home = find<Tmirv_homeHandle>();
+        return home && home->gameBoardOpen != 0;
+    };
+    games.clearHomeGameFlag = [] {
+        if (auto* home = find<Tmirv_homeHandle>()) home->gameBoardOpen = 0;
+    };
+    TheServiceHooks().setHomeGameBoardFlag = [] {
+        if (auto* home = find<Tmirv_homeHandle>()) home->gameBoardOpen = 1;
+    };
+}
+
+void UnwireHouseEditor() {
+    HousingWindowHooks& w = TheHousingWindowHooks();
+    w.showFurnishingToolbar = nullptr;
+    w.furnitureStockOpen = nullptr;
+    w.refreshFurnitureStock = nullptr;
+    w.openGameBoard = nullptr;
+    MiniGameInputHooks& games = TheMiniGameInputHooks();
+    games.homeGameFlag = nullptr;
+    games.clearHomeGameFlag = nullptr;
+    TheServiceHooks().setHomeGameBoardFlag = nullptr;
+}
+
+void WireHouseEditorSession() {
+    auto* editor = find<KHouseEditor>();
+    if (!editor) return;
+    editor->Attach();
+    editor->setSceneKind = HeSetSceneKind;
+    editor->sendLayout = [](const std::string& payload) {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendHouseInteriorData(2, payload);
+    };
+    editor->sendClose = [] {
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendHouseInteriorRequest(3);
+    };
+    editor->stockChanged = [] {
+        if (auto* form = find<TRALD_HomeWorkForm>()) form->Refresh();
+    };
+    if (auto* building = find<TRALD_KBuildingNPC>()) building->rebuildPlacement = HeBeginEditing;
+}
+
+void HouseEditorSceneUpdate() {
+    KHouseEditor* editor = HeOpenEditor();
+    const auto* windows = find<Tzor_MenuHandler>();
+    if (!editor || !windows) return;
+    editor->Engine().Grid.SetPointer(windows->pointerX, windows->pointerY);
+    editor->Tick(windows->pointerX, windows->pointerY);
+}
+
+void HouseEditorSceneDraw() {
+    auto* draw = find<TRALD_KDraw>();
+    if (!draw || !draw->sceneShown) return;
+    KInteriorEngine& engine = *draw->engine;
+    if (const auto* windows = find<Tzor_MenuHandler>()) engine.Grid.SetPointer(windows->pointerX, windows->pointerY);
+    engine.DrawEditingScene(engine.Grid.ViewX, engine.Grid.ViewY);
+}
+
+bool HouseEditorMouseDown(int32_t sceneKind, uint8_t button, const Tzor_MenuHandler& windows) {
+    if (sceneKind != HeEditingKind) return false;
+    KHouseEditor* editor = HeOpenEditor();
+    if (!editor) return false;
+    // A press on a window is the window's.
+    if (dynamic_cast<const Tzor_GrBasic*>(windows.UnderPointer())) return false;
+    if (button == HeLeftButton) editor->Press();
+    else if (button == HeRightButton) editor->RightClick();
+    return true;
+}
+
+void HouseEditorMouseUp(int32_t sceneKind, uint8_t button) {
+    if (sceneKind != HeEditingKind || button != HeLeftButton) return;
+    if (KHouseEditor* editor = HeOpenEditor()) editor->Release();
+}
+
+void HouseEditorArrowKey(uint16_t key) {
+    KHouseEditor* editor = HeOpenEditor();
+    if (!editor) return;
+    // Left, up, right, down (37..40) are the view's directions 3, 1, 4, 2.
+    static constexpr int32_t directions[] = {3, 1, 4, 2};
+    if (key >= 37 && key <= 40) editor->ScrollView(directions[key - 37]);
+}
