@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/settings.h"
+#include "features/sea/sea_base.h"
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/sea_geometry.h"
 #include "hud/zor_controlform.h"
@@ -265,6 +266,8 @@ void ShipsInView(bytes::Cursor& c) {
         }
         lastId = id;
     }
+    // On the siege map the own ship's appearance puts the stored facility list (gates by side) in place.
+    if (scene && scene->sceneNumber == seabase::SiegeMap && lastId == ShipOwnId()) seabase::ApplyStoredFacilities();
     if (!find<TDask_CtrlBoat>()) {
         boats.atSea = false;
         TDask_CtrlBoat& window = ShipControlWindow();
