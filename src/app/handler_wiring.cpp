@@ -113,6 +113,7 @@ void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/world_objects_wiring.h"
 #include "app/item_families_wiring.h"
 #include "app/ship_control_wiring.h"
+#include "app/sea_base_wiring.h"
 
 namespace {
 
@@ -215,6 +216,7 @@ void WireHandlerHooks(TForm1& form) {
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows; chains onto the bag's world snapshot
     WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
     WireCardGift();  // card collection, daily gift, item exchange; chains onto the bag's item uses
+    WireSeaBase();  // the sea-base editor, depot and holy beast windows, the siege flags
     WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery; chains onto the service slots and the bag's item uses
 }
 
@@ -263,6 +265,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 
 void UnwireHandlerHooks() {
     UnwireReels();  // wired last: its service slots chain over the others
+    UnwireSeaBase();
     UnwireCardGift();  // it chains onto the bag's item uses
     UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage
     UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
