@@ -52,6 +52,7 @@
 #include "devserver/practice_items_wear.h"  // --- item wear, escort cargo and the race ---
 #include "devserver/practice_sea_shots.h"  // --- thrown snowballs ---
 #include "devserver/practice_ship_crew.h"  // --- one ship for two sailors ---
+#include "devserver/practice_sea_base.h"  // --- the sea base ---
 #include "devserver/practice_sea.h"  // --- ships at sea ---
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
 #include "devserver/practice_mahjong.h"  // --- the mahjong tables ---
@@ -378,6 +379,7 @@ private:
     PracticeItemWear items_;  // --- item wear, escort cargo and the race ---
     PracticeSnowballs snowballs_;  // --- thrown snowballs ---
     PracticeShipCrew shipCrew_;  // --- one ship for two sailors ---
+    PracticeSeaBase seaBase_;  // --- the sea base ---
     PracticeJail jail_;  // --- the jail and lamp effects ---
     // --- the mahjong tables (practice_mahjong.h) ---
 public:
