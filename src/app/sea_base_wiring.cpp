@@ -38,9 +38,6 @@ void WireSeaBase() {
     };
     h.buildWindowCounts = [](std::string_view records) { SeaBuildWindow().SetDeviceCounts(records); };
     h.showBuildWindow = [] { SeaBuildWindow().Show(); };
-    h.closeBuildWindow = [] {
-        if (auto* w = find<TSea_Build>()) w->Close();
-    };
     h.messageBox = [](const std::string& text) {
         if (auto* box = find<Tzor_MessageForm>()) box->ShowMessage(text);
     };

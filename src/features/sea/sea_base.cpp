@@ -277,9 +277,15 @@ void SbStartEditing() {
     }
     auto* scene = find<Tzor_SceneCtrl>();
     auto* terrain = find<TVosk_Draw>();
-    if (terrain && (!scene || scene->sceneNumber != SiegeMap)) terrain->LoadMap("9857");
-    if (scene) scene->sceneKind = 12;
+    const bool otherMap = !scene || scene->sceneNumber != SiegeMap;
+    const bool running = TWemo_SeaZoneEdit::Find() != nullptr;
     TWemo_SeaZoneEdit& editor = TWemo_SeaZoneEdit::Ensure();
+    if (!running) {
+        editor.returnKind = scene && scene->sceneKind != 12 ? scene->sceneKind : 1;
+        editor.returnMap = terrain && otherMap && scene ? scene->sceneNumber : 0;
+    }
+    if (terrain && otherMap) terrain->LoadMap("9857");
+    if (scene) scene->sceneKind = 12;
     if (terrain) terrain->LoadSeaZoneMask();
     editor.LoadFromList(TheSeaBaseState().facilityList);
     const SeaBaseHooks& h = TheSeaBaseHooks();

@@ -22,8 +22,6 @@ struct SeaBaseHooks {
     Hook<void(std::string_view records)> buildWindowCounts{"SeaBaseHooks.buildWindowCounts"};
     // The editor window, made when absent, is shown (the editing run has started).
     Hook<void()> showBuildWindow{"SeaBaseHooks.showBuildWindow"};
-    // The editor window closes (the editing ended outside the window).
-    Hook<void()> closeBuildWindow{"SeaBaseHooks.closeBuildWindow"};
     // The shared message box.
     Hook<void(const std::string& text)> messageBox{"SeaBaseHooks.messageBox"};
     // The holy-beast window is open: it takes the 194/4 body and is shown; false when it is not.

@@ -457,7 +457,9 @@ void TWemo_SeaZoneEdit::Commit(std::string_view devicePayload) {
 }
 
 void TWemo_SeaZoneEdit::Close() {
-    if (auto* scene = find<Tzor_SceneCtrl>()) scene->sceneKind = 1;
+    if (auto* scene = find<Tzor_SceneCtrl>()) scene->sceneKind = returnKind;
+    // A run opened away from the sea headquarters' map gives the map's own terrain back.
+    if (auto* terrain = find<TVosk_Draw>(); terrain && returnMap != 0) terrain->LoadMap(std::to_string(returnMap));
     Elements.clear();
     destroy<TWemo_SeaZoneEdit>();
 }

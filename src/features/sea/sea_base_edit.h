@@ -92,7 +92,8 @@ public:
     // The layout request ([166][1]), or [166][3] alone when nothing changed.
     void Commit(std::string_view devicePayload);
     static std::string LayoutRequest(const std::vector<TWemo_SZ_Element>& elements, std::string_view devicePayload);
-    // Scene kind 1 again; the elements and the editor go.
+    // The scene kind the run started from again (the headquarters' interior, 1, in the game's own road), the
+    // map the run replaced loaded again; the elements and the editor go.
     void Close();
 
     // The terrain tests (the map's ship mask and walk grid by default; tests give their own).
@@ -116,6 +117,9 @@ public:
     SeaEditRect Spot;
     uint8_t Mode = 0;  // 0 add, 1 demolish, 2 choose
     int32_t HoverIndex = -1;
+    // Where the run returns: the scene kind before it and the map whose terrain it replaced (0: none).
+    uint8_t returnKind = 1;
+    int32_t returnMap = 0;
 
 private:
     void MarkCells(int32_t kind, const SeaEditRect& r, uint8_t value);
