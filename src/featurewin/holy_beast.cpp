@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "features/sea/sea_base.h"
+#include "featurewin/rald_holygrowitem.h"
 #include "hud/hud_button.h"
 #include "itemwin/dask_grid.h"
 #include "media/mainrole.h"
@@ -259,20 +260,8 @@ void TWemo_FeedStBeastForm::Update(Tzor_MenuHandler& manager) {
 // ---- the reward window ----
 
 TWemo_RewardFeedForm::TWemo_RewardFeedForm() {
-    SetBounds(300, 200, 194, 133);
-    SetBorderWidth(8);
     background = Painter().FindPic("add004");
-    editor = new Tzor_Editor(this);
-    editor->SetBounds(18, 45, 140, 32);
-    editor->picture = Painter().FindPic("yes003");
-    editor->SetFontColor(0xFFE0);
-    editor->SetBackColor(0);
-    editor->SetMaxLength(5);
-    editor->visible = editor->enabled = true;
-    editor->OnEnterKey = [this] { Confirm(); };
-    const bool simplified = IsSimplifiedChinese(false);
-    MakeHudButton(this, 30, 102, 48, 20, simplified ? "flw002s" : "flw002", [this] { Confirm(); });
-    MakeHudButton(this, 112, 102, 48, 20, simplified ? "flw003s" : "flw003", [this] { Close(); });
+    editor = BuildFeedingUnitBox(*this, [this] { Confirm(); }, [this] { Close(); });
 }
 
 TWemo_RewardFeedForm::~TWemo_RewardFeedForm() { forget<TWemo_RewardFeedForm>(this); }

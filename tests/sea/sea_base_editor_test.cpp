@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "sea_base_records.h"
 #include "base/global.h"
 #include "features/sea/sea_base.h"
 #include "features/sea/sea_base_edit.h"
@@ -20,14 +21,6 @@ namespace {
 
 // Land is the rectangle x < 3000 (walkable, blocked to ships); the rest is open sea.
 constexpr int32_t SeLandEdge = 3000;
-
-std::string SeRecord(uint8_t kind, uint16_t x, uint16_t y, int32_t strength) {
-    std::string r(1, static_cast<char>(kind));
-    bytes::PutU16(r, x);
-    bytes::PutU16(r, y);
-    bytes::PutI32(r, strength);
-    return r;
-}
 
 struct SeaBaseEditor : ::testing::Test {
     WireFakeLink link;
@@ -121,8 +114,8 @@ TEST_F(SeaBaseEditor, ElementsKeepDrawOrderAndFootprintsMatchTheirMasks) {
 }
 
 TEST_F(SeaBaseEditor, DemolishingGivesBackOnlyFullStrengthDevicesAndNeverAGate) {
-    editor->LoadFromList(std::string("\x03\x00", 2) + SeRecord(30, 2000, 1000, 5000) + SeRecord(30, 2400, 1000, 4999) +
-                         SeRecord(20, 5344, 5584, 10000));
+    editor->LoadFromList(std::string("\x03\x00", 2) + SeaBaseRecord(30, 2000, 1000, 5000) + SeaBaseRecord(30, 2400, 1000, 4999) +
+                         SeaBaseRecord(20, 5344, 5584, 10000));
     ASSERT_EQ(editor->ElementCount(), 3);
     EXPECT_FALSE(editor->CellFree(2000 / 16, 1000 / 16 - 2));
     editor->Mode = 1;
@@ -168,20 +161,20 @@ TEST_F(SeaBaseEditor, TheGateQuestionAddsTheMissingGateOrRepairsADamagedOne) {
 }
 
 TEST_F(SeaBaseEditor, CommitSendsTheLayoutOrOnlyTheEndWhenNothingChanged) {
-    editor->LoadFromList(std::string("\x01\x00", 2) + SeRecord(50, 5000, 1000, 100));
+    editor->LoadFromList(std::string("\x01\x00", 2) + SeaBaseRecord(50, 5000, 1000, 100));
     editor->Commit("DEV");
     EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({166, 3})});
     PlaceAt(3, 6000, 1000);
     editor->Commit("DEV");
-    const std::string layout = std::string{static_cast<char>(166), 1, 2, 0} + SeRecord(50, 5000, 1000, 100) +
-                               SeRecord(60, 6000, 1000, 100) + "DEV";
+    const std::string layout = std::string{static_cast<char>(166), 1, 2, 0} + SeaBaseRecord(50, 5000, 1000, 100) +
+                               SeaBaseRecord(60, 6000, 1000, 100) + "DEV";
     EXPECT_EQ(Sent(), std::vector<std::string>{layout});
 }
 
 TEST_F(SeaBaseEditor, AServerListStaysInsideTheGrid) {
     // Footprints reaching past every edge of the grid, an unknown kind and a cut record.
-    editor->LoadFromList(std::string("\x05\x00", 2) + SeRecord(20, 0, 0, 10000) + SeRecord(30, 65535, 65535, 5000) +
-                         SeRecord(20, 12790, 9500, 10000) + SeRecord(99, 100, 100, 1) + SeRecord(40, 5, 5, 1).substr(0, 4));
+    editor->LoadFromList(std::string("\x05\x00", 2) + SeaBaseRecord(20, 0, 0, 10000) + SeaBaseRecord(30, 65535, 65535, 5000) +
+                         SeaBaseRecord(20, 12790, 9500, 10000) + SeaBaseRecord(99, 100, 100, 1) + SeaBaseRecord(40, 5, 5, 1).substr(0, 4));
     ASSERT_EQ(editor->ElementCount(), 4);
     EXPECT_EQ(editor->Elements[3].EditorKind, 0);
     EXPECT_EQ(editor->Elements[3].ElementFigure, 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "sea_base_records.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
@@ -21,14 +22,6 @@
 namespace {
 
 constexpr int32_t SsOwnId = 900;
-
-std::string SsRecord(uint8_t kind, uint16_t x, uint16_t y, int32_t strength) {
-    std::string r(1, static_cast<char>(kind));
-    bytes::PutU16(r, x);
-    bytes::PutU16(r, y);
-    bytes::PutI32(r, strength);
-    return r;
-}
 
 std::string SsList(const std::vector<std::string>& records) {
     std::string m;
@@ -66,9 +59,9 @@ struct SeaBaseSiege : ::testing::Test {
 };
 
 TEST_F(SeaBaseSiege, TheListFillsTheTableAndOnlyTheTwoGatesGetAreas) {
-    seabase::HandleSeaZoneFacilities(SsList({SsRecord(20, 5344, 5584, 10000), SsRecord(20, 4816, 5966, 6000),
-                                             SsRecord(20, 5000, 5000, 10000), SsRecord(30, 7000, 4000, 5000),
-                                             SsRecord(10, 7300, 3900, 50000)}));
+    seabase::HandleSeaZoneFacilities(SsList({SeaBaseRecord(20, 5344, 5584, 10000), SeaBaseRecord(20, 4816, 5966, 6000),
+                                             SeaBaseRecord(20, 5000, 5000, 10000), SeaBaseRecord(30, 7000, 4000, 5000),
+                                             SeaBaseRecord(10, 7300, 3900, 50000)}));
     ASSERT_EQ(boats->equipmentCount, 5);
     EXPECT_EQ(At(0).number, 1);
     EXPECT_EQ(At(4).number, 5);
@@ -80,21 +73,21 @@ TEST_F(SeaBaseSiege, TheListFillsTheTableAndOnlyTheTwoGatesGetAreas) {
     EXPECT_EQ(At(4).picture, 0) << "the headquarters flag is never drawn";
     EXPECT_TRUE(TheSeaBaseState().facilitiesLoaded);
     // A second list replaces the first; a count of 0 changes nothing.
-    seabase::HandleSeaZoneFacilities(SsList({SsRecord(40, 100, 100, 2000)}));
+    seabase::HandleSeaZoneFacilities(SsList({SeaBaseRecord(40, 100, 100, 2000)}));
     EXPECT_EQ(boats->equipmentCount, 1);
     EXPECT_EQ(At(0).picture, 41200);
     EXPECT_FALSE(boats->equipment[1]);
     seabase::HandleSeaZoneFacilities(SsList({}));
     EXPECT_EQ(boats->equipmentCount, 1);
     // A cut record ends the list; the whole records before it stand.
-    seabase::HandleSeaZoneFacilities(SsList({SsRecord(50, 1, 2, 100), SsRecord(60, 3, 4, 100)}).substr(0, 2 + 9 + 5));
+    seabase::HandleSeaZoneFacilities(SsList({SeaBaseRecord(50, 1, 2, 100), SeaBaseRecord(60, 3, 4, 100)}).substr(0, 2 + 9 + 5));
     EXPECT_EQ(boats->equipmentCount, 1);
     EXPECT_EQ(At(0).kind, 50);
 }
 
 TEST_F(SeaBaseSiege, StrengthsSwitchTheFiguresAtTheirThresholds) {
-    seabase::HandleSeaZoneFacilities(SsList({SsRecord(20, 5344, 5584, 10000), SsRecord(30, 7000, 4000, 5000),
-                                             SsRecord(40, 7100, 4000, 2000), SsRecord(50, 6000, 3000, 100)}));
+    seabase::HandleSeaZoneFacilities(SsList({SeaBaseRecord(20, 5344, 5584, 10000), SeaBaseRecord(30, 7000, 4000, 5000),
+                                             SeaBaseRecord(40, 7100, 4000, 2000), SeaBaseRecord(50, 6000, 3000, 100)}));
     struct Case {
         uint16_t number;
         int32_t value, figure;
@@ -114,7 +107,7 @@ TEST_F(SeaBaseSiege, StrengthsSwitchTheFiguresAtTheirThresholds) {
 }
 
 TEST_F(SeaBaseSiege, ARecordNamingNoFacilityEndsTheMessageAfterTheOnesBeforeIt) {
-    seabase::HandleSeaZoneFacilities(SsList({SsRecord(30, 7000, 4000, 5000), SsRecord(30, 7200, 4000, 5000)}));
+    seabase::HandleSeaZoneFacilities(SsList({SeaBaseRecord(30, 7000, 4000, 5000), SeaBaseRecord(30, 7200, 4000, 5000)}));
     for (uint16_t bad : {uint16_t{0}, uint16_t{3}, uint16_t{1001}, uint16_t{65535}}) {
         At(0).strength = 5000;
         EXPECT_THROW(seabase::HandleSeaZoneStrengths(SsStrength(1, 100) + SsStrength(bad, 1) + SsStrength(2, 100)), RangeError)
@@ -181,7 +174,7 @@ TEST(SeaBaseAreas, GateAndMarkAreasAgreeWithARayCast) {
 }
 
 TEST_F(SeaBaseSiege, ABunkerClickAsksToEnterOnlyWhenTheOwnShipMay) {
-    seabase::HandleSeaZoneFacilities(SsList({SsRecord(40, 7100, 4000, 2000), SsRecord(30, 7000, 4000, 5000)}));
+    seabase::HandleSeaZoneFacilities(SsList({SeaBaseRecord(40, 7100, 4000, 2000), SeaBaseRecord(30, 7000, 4000, 5000)}));
     At(0).Click();
     EXPECT_TRUE(Sent().empty()) << "no own ship";
     TDask_Boat& own = OwnShip();
@@ -212,7 +205,7 @@ TEST_F(SeaBaseSiege, ABunkerClickAsksToEnterOnlyWhenTheOwnShipMay) {
 
 TEST_F(SeaBaseSiege, TheSiegeMessagesGoThroughOneDispatchAndMarkTheBattle) {
     OwnShip();
-    TheSeaBaseState().facilityList = SsList({SsRecord(30, 7000, 4000, 5000)});
+    TheSeaBaseState().facilityList = SsList({SeaBaseRecord(30, 7000, 4000, 5000)});
     std::string sides{static_cast<char>(86)};
     bytes::PutI32(sides, SsOwnId);
     sides.push_back(2);

@@ -3,21 +3,11 @@
 #include <algorithm>
 
 #include "base/bytes.h"
+#include "devserver/practice_sea.h"
 
 namespace {
 
 constexpr uint8_t SeaBaseType = 166, SeaBaseAnswer = 194, SiegeType = 188;
-
-std::string PsbHex(std::string_view bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
 
 std::string PsbMessage(uint8_t type, uint8_t sub, std::string_view body = {}) {
     std::string m{static_cast<char>(type), static_cast<char>(sub)};
@@ -63,7 +53,7 @@ PracticeSeaBase::Answer PracticeSeaBase::Request(int32_t fromId, std::string_vie
     const std::string_view body = message.substr(2);
     const std::string who = "sea base: " + std::to_string(fromId) + " ";
     auto reply = [&a](std::string m) {
-        a.log.push_back("sea base: sent " + PsbHex(m));
+        a.log.push_back("sea base: sent " + PracticeSeaHex(m));
         a.replies.push_back(std::move(m));
     };
     auto counts = [this] {
@@ -77,13 +67,13 @@ PracticeSeaBase::Answer PracticeSeaBase::Request(int32_t fromId, std::string_vie
     };
     switch (sub) {
         case 2:  // the editing run opens
-            a.log.push_back(who + "opens the layout editor: " + PsbHex(message));
+            a.log.push_back(who + "opens the layout editor: " + PracticeSeaHex(std::string(message)));
             reply(PsbMessage(SeaBaseAnswer, 1, LayoutBytes()));
             reply(PsbMessage(SeaBaseAnswer, 2, counts()));
             reply(PsbMessage(SeaBaseAnswer, 3, std::string(1, '\x01')));
             break;
         case 1: {  // the new layout
-            a.log.push_back(who + "sends a layout [166][1]: " + PsbHex(message));
+            a.log.push_back(who + "sends a layout [166][1]: " + PracticeSeaHex(std::string(message)));
             bytes::Cursor c(body);
             const uint16_t n = c.U16();
             std::vector<Element> next;
@@ -130,9 +120,9 @@ PracticeSeaBase::Answer PracticeSeaBase::Request(int32_t fromId, std::string_vie
             reply(PsbMessage(SeaBaseAnswer, 3, std::string(1, '\x04')));
             break;
         }
-        case 3: a.log.push_back(who + "ends the editing unchanged [166][3]: " + PsbHex(message)); break;
+        case 3: a.log.push_back(who + "ends the editing unchanged [166][3]: " + PracticeSeaHex(std::string(message))); break;
         case 4: {
-            a.log.push_back(who + "opens the holy beast: " + PsbHex(message));
+            a.log.push_back(who + "opens the holy beast: " + PracticeSeaHex(std::string(message)));
             std::string b(1, static_cast<char>(beastLevel));
             bytes::PutI32(b, beastValue);
             bytes::PutI32(b, reward);
@@ -143,10 +133,10 @@ PracticeSeaBase::Answer PracticeSeaBase::Request(int32_t fromId, std::string_vie
             bytes::Cursor c(body);
             const uint16_t item = c.U16(), count = c.U16();
             if (c.Overrun() || count == 0) {
-                a.log.push_back(who + "feeding refused (short or zero): " + PsbHex(message));
+                a.log.push_back(who + "feeding refused (short or zero): " + PracticeSeaHex(std::string(message)));
                 break;
             }
-            a.log.push_back(who + "feeds " + std::to_string(count) + " of item " + std::to_string(item) + ": " + PsbHex(message));
+            a.log.push_back(who + "feeds " + std::to_string(count) + " of item " + std::to_string(item) + ": " + PracticeSeaHex(std::string(message)));
             const int32_t gained = 10 * count;
             beastValue += gained;
             std::string v;
@@ -159,18 +149,18 @@ PracticeSeaBase::Answer PracticeSeaBase::Request(int32_t fromId, std::string_vie
             break;
         }
         case 6:
-            a.log.push_back(who + "asks the depot: " + PsbHex(message));
+            a.log.push_back(who + "asks the depot: " + PracticeSeaHex(std::string(message)));
             reply(PsbMessage(SeaBaseAnswer, 2, counts()));
             break;
         case 7: {
             bytes::Cursor c(body);
             const int32_t value = c.I32();
             if (c.Overrun() || value < 1 || value > 10000) {
-                a.log.push_back(who + "reward refused: " + PsbHex(message));
+                a.log.push_back(who + "reward refused: " + PracticeSeaHex(std::string(message)));
                 break;
             }
             reward = value;
-            a.log.push_back(who + "sets the reward to " + std::to_string(value) + ": " + PsbHex(message));
+            a.log.push_back(who + "sets the reward to " + std::to_string(value) + ": " + PracticeSeaHex(std::string(message)));
             break;
         }
         default: return a;
@@ -184,7 +174,7 @@ PracticeSeaBase::Answer PracticeSeaBase::Chat(int32_t fromId, std::string_view m
         return message.size() >= tail.size() && message.substr(message.size() - tail.size()) == tail;
     };
     auto reply = [&a](std::string m) {
-        a.log.push_back("sea base: sent " + PsbHex(m));
+        a.log.push_back("sea base: sent " + PracticeSeaHex(m));
         a.replies.push_back(std::move(m));
     };
     if (endsWith("/seaedit")) {  // as the officer's list entry asks it ([166][2])
