@@ -29,6 +29,7 @@
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
 #include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
 #include "featurewin/sea_supply.h"
+#include "app/sea_base_wiring.h"  // --- the sea base's windows and siege flags ---
 #include "features/world/world_objects.h"
 #include "featurewin/auction_house.h"
 #include "featurewin/mirv_permit.h"
@@ -190,6 +191,8 @@ struct Game {
         // --- 187/1 opens the house layout editor on the house drawer, 187/4 its stock window ---
         WireHouseEditor();
         WireHouseEditorSession();
+        // --- the sea base: 194 fills its editor, depot and beast windows; 188/82..90 reach the facilities ---
+        WireSeaBase();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
@@ -221,6 +224,7 @@ struct Game {
             Check(bodies->bodies.size() <= Tzor_BodyManager::Capacity);
         // --- ships at sea: the slots stay within their capacities and the tops cover every ship ---
         if (auto* boats = find<TDask_BoatManager>()) {
+            Check(boats->equipmentCount >= 0 && boats->equipmentCount <= TDask_BoatManager::EquipmentCapacity);
             Check(boats->boatTop >= 0 && boats->boatTop <= TDask_BoatManager::BoatCapacity);
             for (int32_t i = boats->boatTop; i < TDask_BoatManager::BoatCapacity; ++i) Check(!boats->BoatAt(i));
             Check(boats->npcCount >= 0 && boats->npcCount <= TDask_BoatManager::NpcCapacity);
@@ -246,6 +250,8 @@ struct Game {
         // --- thrown objects: the flights run out and every landed ball and burnt-out fire frees its slot ---
         if (auto* ammo = find<TDask_AmmuManager>()) {
             for (uint32_t t : {100u, 20'000u}) ammo->UpdateShots(FrameTick + t);
+            // The sea base's blasts run more frames than a burst: the frame clock moves until they end.
+            for (int32_t frame = 0; frame < 64 && ammo->FireCount > 0; ++frame) ammo->UpdateShots(FrameTick += 100);
             Check(ammo->ShotCount == 0 && ammo->FireCount == 0 && ammo->ShotHigh == 0 && ammo->FireHigh == 0);
         }
         // --- the dice tables: a team table stays open so that every 171 reaches its reader, in the scene

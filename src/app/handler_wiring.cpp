@@ -119,6 +119,7 @@ void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/item_families_wiring.h"
 #include "app/ship_control_wiring.h"
 #include "app/harbour_wiring.h"
+#include "app/sea_base_wiring.h"
 
 namespace {
 
@@ -225,6 +226,7 @@ void WireHandlerHooks(TForm1& form) {
     WireShipyardWindows();
     WireShipyard();  // the ship construction model: control panel, hire question, scene kind 5
     WireCardGift();  // card collection, daily gift, item exchange; chains onto the bag's item uses
+    WireSeaBase();  // the sea-base editor, depot and holy beast windows, the siege flags
     WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery; chains onto the service slots and the bag's item uses
     WireHarbour();  // the shipyard menu, market and ship lists; chains onto the service slots
     WireHouseWindows();  // the house windows; chains onto the command window's openers and the bag's item uses
@@ -277,6 +279,7 @@ void UnwireHandlerHooks() {
     UnwireHouseWindows();  // wired last: its slots chain over the others
     UnwireHarbour();  // wired last: its service slots chain over the others
     UnwireReels();  // wired last: its service slots chain over the others
+    UnwireSeaBase();
     UnwireCardGift();  // it chains onto the bag's item uses
     UnwireShipyard();  // the construction model ends with the game stage
     UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage

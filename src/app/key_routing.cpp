@@ -1,3 +1,4 @@
+#include "app/sea_base_wiring.h"
 #include "app/key_routing.h"
 
 #include <string>
@@ -396,6 +397,7 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
     }
     if (SceneKind() == 5 && IsArrow(key)) return;  // 34: the parts stock window takes its arrows itself
     if (SceneKind() == 9 && IsArrow(key)) return HouseEditorArrowKey(key);  // the house layout editor's view
+    if (SeaBaseEditorKey(SceneKind(), key)) return;  // the sea-base editor scrolls its own view
     if (IsArrow(key)) return ScrollMap(key);       // 35
     if (key == KeyDelete && notes) {               // 36
         notes->ClearChat();

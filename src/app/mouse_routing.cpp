@@ -7,6 +7,7 @@
 #include "app/compose_wiring.h"  // the composition windows
 #include "app/self_art_wiring.h"
 #include "app/shipyard_wiring.h"
+#include "app/sea_base_wiring.h"
 
 #include "app/children_items_wiring.h"
 #include "app/child_window_wiring.h"
@@ -434,6 +435,9 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     if (!w.modal && ShipBuildingSceneMouseDown(kind, x, y)) return;  // 19: the ship under construction
     if (HouseEditorMouseDown(kind, button, w)) return;  // the house layout editor's scene
     if (w.UnderPointer()) return;  // 20
+    if (SeaBaseEditorMouseDown(kind, button, x, y)) return;  // the sea-base editor (12)
+    if (kind == 0 && button == Left)
+        if (const auto* map = find<Tzor_MapCtrl>(); map && SeaBaseFacilityClick(x + map->viewX, y + map->viewY)) return;
     if (SelfArtSceneMouseDown(kind, button, x, y)) return;  // the light preview (10) and designer (11)
     if (InBattle()) {              // 21
         if (auto* battle = find<TKesh>()) battle->BattleMouseDown(x, y, button);
@@ -452,6 +456,7 @@ void RouteMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     SelfArtSceneMouseUp(kind, button, x, y);  // a light dropped in the designer (11)
     ShipBuildingSceneMouseUp(kind, x, y);  // a part dropped in the building scene (5)
     HouseEditorMouseUp(kind, button);  // the house layout editor's press ends
+    SeaBaseEditorMouseUp(kind);
     if (kind == 4) return scene->PassMouseUpToDice(button, shift, x, y);
     if (kind == 3) {
         if (button == Right) w.buttonState &= static_cast<uint8_t>(~Tzor_MenuHandler::RightDownBit);
@@ -491,6 +496,7 @@ void RouteMouseMove(uint8_t shift, int32_t x, int32_t y) {
     if (kind == 4) scene->PassKeyToDice(shift, x, y);
     if (!find<Tzor_StageCtrl>()) return;
     SelfArtSceneMouseMove(kind, x, y);  // a light dragged in the designer (11)
+    SeaBaseEditorMouseMove(kind, x, y);
     if ((w.buttonState & Tzor_MenuHandler::LeftDragBit) && w.focus) return w.focus->MouseDrag(shift, x, y);
     auto* mini = find<TKesh_Handle>();
     if (mini) mini->MouseMove(x, y);

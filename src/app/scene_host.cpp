@@ -1,4 +1,5 @@
 #include "app/scene_host.h"
+#include "app/sea_base_wiring.h"
 #include "app/life_tools_wiring.h"
 #include "features/shows/map_decorations.h"
 #include "app/housing_interior_wiring.h"
@@ -284,6 +285,7 @@ public:
             return;
         }
         if (auto* map = find<Tzor_MapCtrl>()) map->DrawMap(kind);
+        if (kind == 12) DrawSeaBaseEditor();
         if (auto* map = find<Tzor_MapCtrl>(); map && (kind <= 1 || kind == 6 || kind == 8 || kind == 12))
             DrawMapDecorations(map->viewX, map->viewY, SceneFramePic);  // the arrow volley, then the trap
         // The race course's marker and the horses at the start line, while the own role runs the race.

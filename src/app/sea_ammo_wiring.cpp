@@ -3,6 +3,7 @@
 #include "base/global.h"
 #include "features/sea/ammunition_manager.h"
 #include "features/sea/dask_boatmanager.h"
+#include "features/sea/sea_base.h"
 #include "ui/zor_cursor.h"
 #include "world/zor_mapctrl.h"
 
@@ -20,4 +21,5 @@ void DrawSeaAmmunition(platform::Surface& back) {
         ammunition->DrawShots(back, map->viewX, map->viewY);
         ammunition->DrawFiresIfAny(back, map->viewX, map->viewY);
     }
+    seabase::DrawFacilityShots(back, map->viewX, map->viewY);
 }

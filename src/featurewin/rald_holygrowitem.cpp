@@ -145,21 +145,29 @@ TInputEditForm& TInputEditForm::Open() {
     return w;
 }
 
-TInputEditForm::TInputEditForm() {
-    SetBounds(300, 200, 194, 133);
-    SetBorderWidth(8);
-    background = Painter().FindPic("add004");
-    editor = new Tzor_Editor(this);
+Tzor_Editor* BuildFeedingUnitBox(Tzor_Form& w, std::function<void()> confirm, std::function<void()> cancel,
+                                 Tzor_Button** confirmButton, Tzor_Button** cancelButton) {
+    w.SetBounds(300, 200, 194, 133);
+    w.SetBorderWidth(8);
+    auto* editor = new Tzor_Editor(&w);
     editor->SetBounds(18, 45, 140, 32);
     editor->picture = Painter().FindPic("yes003");
     editor->SetFontColor(0xFFE0);
     editor->SetBackColor(0);
-    editor->SetMaxLength(MaxBytes);
+    editor->SetMaxLength(TInputEditForm::MaxBytes);
     editor->visible = editor->enabled = true;
-    editor->OnEnterKey = [this] { Confirm(); };
+    editor->OnEnterKey = confirm;
     const bool simplified = IsSimplifiedChinese(false);
-    confirmButton = MakeHudButton(this, 30, 102, 48, 20, simplified ? "flw002s" : "flw002", [this] { Confirm(); });
-    cancelButton = MakeHudButton(this, 112, 102, 48, 20, simplified ? "flw003s" : "flw003", [this] { Close(); });
+    Tzor_Button* ok = MakeHudButton(&w, 30, 102, 48, 20, simplified ? "flw002s" : "flw002", std::move(confirm));
+    Tzor_Button* no = MakeHudButton(&w, 112, 102, 48, 20, simplified ? "flw003s" : "flw003", std::move(cancel));
+    if (confirmButton) *confirmButton = ok;
+    if (cancelButton) *cancelButton = no;
+    return editor;
+}
+
+TInputEditForm::TInputEditForm() {
+    background = Painter().FindPic("add004");
+    editor = BuildFeedingUnitBox(*this, [this] { Confirm(); }, [this] { Close(); }, &confirmButton, &cancelButton);
     visible = true;
 }
 

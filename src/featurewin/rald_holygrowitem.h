@@ -3,6 +3,7 @@
 // headquarters' beast and asks how many of one to give; the leader's amount window sets the money value
 // of one feeding unit. Both only send the request; the server's answers report the feeding.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/zor_menu.h"
@@ -38,6 +39,11 @@ public:
     TDask_Grid* bagGrid = nullptr;
     int32_t background = -1;
 };
+
+// The box both feeding-unit windows share: 300, 200, 194 x 133 on "add004", a five-byte editor whose Enter
+// confirms, OK and Cancel; returns the editor.
+Tzor_Editor* BuildFeedingUnitBox(Tzor_Form& w, std::function<void()> confirm, std::function<void()> cancel,
+                                 Tzor_Button** confirmButton = nullptr, Tzor_Button** cancelButton = nullptr);
 
 // The leader's window for the money value of one feeding unit (1..10000).
 class TInputEditForm : public Tzor_Form {

@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
+#include "features/sea/sea_base.h"
 #include "player/zor_role.h"
 #include "handlers/account.h"
 #include "handlers/auction_messages.h"
@@ -104,6 +105,7 @@ void HandleNotices93(const std::string& body) {
 void HandleType185(const std::string& body) { HandleApprenticeAndCartMessage(body); }
 void HandleType188(const std::string& body) { DispatchType188(body); }
 void HandleType189(const std::string& body) { DispatchType189(body); }
+void HandleSeaBaseMessage(const std::string& body) { seabase::HandleSeaBase(body); }
 
 // 157 sub-code 6 is the organisation ranking, 3 and 4 set and clear the monthly-fee membership, 1, 2
 // and 5 the points exchange's question and notices; the rest belong to the housing feature.
@@ -288,7 +290,7 @@ constexpr MessageRoute Table[] = {
     {189, 189, Any0, Any1, HandleType189, "resource zones, advanced skills, repair, stalls, pass code, beads and small role states"},
     {190, 190, Any0, Any1, HandleCoupleAndStudyMessage, "copy book, gun loading, couple requests, player search"},
     {191, 191, Any0, Any1, HandleSectList, "sect lists (sub-codes 8 to 64; others feature)"},
-    {194, 194, Any0, Any1, nullptr, "feature (BX): sea headquarters decoration"},
+    {194, 194, Any0, Any1, HandleSeaBaseMessage, "sea base: facility list, device counts, layout editing, holy beast, feeding"},
     {198, 198, Any0, Any1, nullptr, "battle message: the own turn", BattleHandleMessage},
     {199, 199, Any0, Any1, HandleGuestChat, "guest chat lines"},
     {209, 209, Any0, Any1, HandleBattleStart, "battle start: the set-up of a server or event battle"},

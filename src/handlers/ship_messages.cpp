@@ -11,6 +11,7 @@
 #include "base/notices.h"
 #include "base/settings.h"
 #include "features/sea/build_ship.h"
+#include "features/sea/sea_base.h"
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/sea_geometry.h"
 #include "hud/zor_controlform.h"
@@ -270,6 +271,8 @@ void ShipsInView(bytes::Cursor& c) {
         }
         lastId = id;
     }
+    // On the siege map the own ship's appearance puts the stored facility list (gates by side) in place.
+    if (scene && scene->sceneNumber == seabase::SiegeMap && lastId == ShipOwnId()) seabase::ApplyStoredFacilities();
     if (!find<TDask_CtrlBoat>()) {
         boats.atSea = false;
         TDask_CtrlBoat& window = ShipControlWindow();

@@ -6,6 +6,7 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "base/genuine_reply.h"
+#include "features/sea/sea_base.h"
 #include "handlers/effect_timers.h"
 #include "handlers/furnace_messages.h"
 #include "handlers/house_deals.h"
@@ -125,7 +126,9 @@ void DispatchType188(const std::string& body) {
         case 78: HandleItemPrizePeriod(body); break;
         case 79: HandleTreasureBoxOpen(body); break;
         case 80: case 81: HandleTreasureBoxMoved(sub, body); break;
-        // 82-90: sea-base forts and ammunition (the sea bases)
+        case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 89: case 90:
+            seabase::DispatchSiegeMessage(body);
+            break;
         case 91: HandlePillEffect(body); break;
         case 92: HandleRoleWord(body); break;
         case 93: HandleTradeExtraValue(body); break;

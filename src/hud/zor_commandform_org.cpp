@@ -11,6 +11,8 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "featurewin/depot.h"
+#include "ui/form_instance.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform_rules.h"
@@ -300,7 +302,7 @@ void OgRun(Tzor_CommandForm& form, int32_t command) {
         if (map / 100 != 96 && map / 100 != 97 && map != 2885) return Notice("在总坛内才能查询"_gbk);
         auto* sender = OgSender();
         if (map == 2885) {
-            cmdrules::OpenWindow("TWemo_InquireDepotForm");
+            FormInstance<TWemo_InquireDepotForm>();
             if (sender) sender->SendSeaZoneCommand(6, {});
             return;
         }

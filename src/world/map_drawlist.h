@@ -17,7 +17,7 @@ class Tzor_Man;
 // GushItem: an item flying to where it lands (value: its slot in the flying-items manager).
 // GuessLight: a riddle lantern of map 2808 (value: its number 1..20).
 // Ship, NpcShip: a player or NPC ship at sea (value: its slot in the ship manager).
-enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower, Child, WishLight, GushItem, GuessLight, Ship, NpcShip, Vehicle, WorldObject };
+enum class MapDrawKind : uint8_t { Piece, Man, Body, GroundItem, Hunter, Element, Npc, Follower, Child, WishLight, GushItem, GuessLight, Ship, NpcShip, Vehicle, WorldObject, SeaBaseFacility };
 
 struct MapDrawItem {
     int32_t secondaryKey = 0; // usually the object's x

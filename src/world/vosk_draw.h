@@ -172,6 +172,8 @@ public:
     int32_t MazeStepY() const { return mazeStepY_; }
     const std::vector<uint8_t>& WalkMask() const { return walkMask_; }
     const std::vector<uint8_t>& SeaMask() const { return seaMask_; }
+    // The sea-base gates write their footprints into the ship mask.
+    std::vector<uint8_t>& MutableSeaMask() { return seaMask_; }
 
     // The texture set: pictures in slot order, the default texture last.
     int32_t TextureCount() const { return static_cast<int32_t>(textures_.size()); }

@@ -2,6 +2,7 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
+#include "features/sea/sea_base.h"
 #include "features/shows/gush_items.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
@@ -80,11 +81,12 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
         if (auto* flying = find<TBolk_GushItemMrg>()) flying->ListVisible(list, kind, vx, vy);
     // --- riddle lanterns ---
     if (auto* riddles = find<TDask_GuessLightHandler>()) riddles->AddToDrawList(vx, vy, list);
-    // --- ships at sea (the sea base's equipment draws itself with the siege) ---
+    // --- ships at sea and the sea base's facilities ---
     if (auto* boats = find<TDask_BoatManager>())
         for (const TDask_BoatManager::DrawEntry& s : boats->VisibleEntries(vx, vy, kind)) {
             if (s.kind == TDask_BoatManager::DrawEntry::Player) list.AddSlot(MapDrawKind::Ship, s.slot, s.x, s.y);
             else if (s.kind == TDask_BoatManager::DrawEntry::Npc) list.AddSlot(MapDrawKind::NpcShip, s.slot, s.x, s.y);
+            else list.AddSlot(MapDrawKind::SeaBaseFacility, s.slot, s.x, s.y);
         }
     // --- carriages and ferries (the world scene only) ---
     if (kind == 0) AddCartsToDrawList(list, vx, vy);
@@ -96,19 +98,20 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
 
 void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     drawList.Clear();
-    if (kind != 0 && kind != 1 && kind != 6 && kind != 8) return;
+    if (kind != 0 && kind != 1 && kind != 6 && kind != 8 && kind != 12) return;
     // On the ship's deck the map shows the deck scene, not the sea the ship sails on.
     const bool deck = kind == 0 && SeaDeckShown();
     // Riding with the inside view open, the map shows the inside of the vehicle.
     const bool cartInside = kind == 0 && !deck && CartInsideShown();
-    auto* terrain = kind == 0 && !deck && !cartInside ? find<TVosk_Draw>() : nullptr;
+    // The sea-base editor (12) shows the bare map: its elements are drawn over it by the editor.
+    auto* terrain = (kind == 0 || kind == 12) && !deck && !cartInside ? find<TVosk_Draw>() : nullptr;
     auto* interior = kind == 1 || deck || cartInside ? find<TQuen_SceneHandle>() : nullptr;
     auto* hunters = find<Tzor_HunterManager>();
     if (terrain) {
         static thread_local std::vector<int32_t> standing;
         standing.clear();
         terrain->DrawGround(viewX, viewY, standing);
-        MapDrawAddObjects(drawList, kind, viewX, viewY);
+        if (kind != 12) MapDrawAddObjects(drawList, kind, viewX, viewY);
         // A component sorts by the bottom edge of its 48-pixel cell row.
         const auto& components = terrain->Components(1);
         for (const int32_t index : standing) {
@@ -202,6 +205,7 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
                 if (auto* boats = find<TDask_BoatManager>())
                     if (TDask_Boat* ship = boats->BoatAt(e.value)) ship->Draw(viewX, viewY);
                 break;
+            case MapDrawKind::SeaBaseFacility: seabase::DrawFacility(e.value, viewX, viewY); break;
             case MapDrawKind::NpcShip:
                 if (auto* boats = find<TDask_BoatManager>())
                     if (TDask_NpcBoat* ship = boats->NpcBoatAt(e.value)) ship->Draw(viewX, viewY);

@@ -471,6 +471,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Deliver(a.relays);
         }
     }
+    // --- the sea base: editor, depot and holy beast (practice_sea_base.h) ---
+    if (type == 166 && s.inWorld)
+        if (PracticeSeaBase::Answer a = seaBase_.Request(s.ownId, message); !a.log.empty()) {
+            for (const std::string& line : a.log) Log(s, line);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     // --- ships at sea: steering and deck walks (practice_sea.h) ---
     if (type == 156 && s.inWorld)
         if (PracticeSeaAnswer a = s.sea.Request(s.ownId, message, now_); !a.log.empty()) {
@@ -1014,6 +1020,12 @@ void DevServer::Chat(Session& s, const std::string& message) {
         if (PracticeShipyard::Answer a = shipyard_.Chat(s.ownId, message); !a.log.empty()) {
             for (const std::string& line : a.log) Log(s, line);
             return Deliver(a.relays);
+        }
+    if (s.inWorld)  // --- the sea base: "/seabase", "/seasiege" (practice_sea_base.h) ---
+        if (PracticeSeaBase::Answer a = seaBase_.Chat(s.ownId, message); !a.log.empty()) {
+            for (const std::string& line : a.log) Log(s, line);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            return;
         }
     if (s.inWorld) {  // --- the crew windows' practice path: "/shipinvite", "/shipjob N", "/shipout" ---
         std::vector<int32_t> others;

@@ -56,6 +56,7 @@
 #include "devserver/practice_ship_crew.h"  // --- one ship for two sailors ---
 #include "devserver/practice_ship_supply.h"  // --- ship supplies ---
 #include "devserver/practice_shipyard.h"  // --- the shipyard ---
+#include "devserver/practice_sea_base.h"  // --- the sea base ---
 #include "devserver/practice_sea.h"  // --- ships at sea ---
 #include "devserver/practice_harbour.h"  // --- the shipyard and harbour ---
 #include "devserver/practice_jail.h"  // --- the jail and lamp effects ---
@@ -387,6 +388,7 @@ private:
     PracticeShipCrew shipCrew_;  // --- one ship for two sailors ---
     PracticeShipSupply shipSupply_{[this](int32_t id) -> uint32_t& { return shop_.LedgerOf(id).money; }};  // --- ship supplies ---
     PracticeShipyard shipyard_{[this](int32_t id) -> PracticeLedger& { return shop_.LedgerOf(id); }};  // --- the shipyard ---
+    PracticeSeaBase seaBase_;  // --- the sea base ---
     PracticeJail jail_;  // --- the jail and lamp effects ---
     // --- the mahjong tables (practice_mahjong.h) ---
 public:

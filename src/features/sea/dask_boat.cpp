@@ -276,8 +276,7 @@ void TDask_Boat::CheckContact(int32_t ox, int32_t oy) {
     bool found = false;
     int32_t px = 0, py = 0;
     if (side == 2 && boats->seaZoneMark) {
-        const Tmirv_SeaZoneMark& m = *boats->seaZoneMark;
-        if (ox >= m.left && ox < m.right && oy >= m.top && oy < m.bottom) found = true, px = ox, py = oy;
+        if (boats->seaZoneMark->Contains(ox, oy)) found = true, px = ox, py = oy;
     }
     // The sea-base equipment keeps no contact regions of its own: the zone mark above stands for it.
     const TDask_Boat* boarded = boats->boardedShip;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "features/sea/sea_base_facility.h"
 #include "world/zor_mapobject.h"
 
 class TDask_Boat;
@@ -170,15 +171,3 @@ public:
     Rect zone, patrol;
 };
 
-// A piece of sea-base equipment on the siege map (filled by the siege handlers).
-struct Tmirv_SeaZoneEqu {
-    int32_t kind = 0;
-    uint16_t x = 0, y = 0;
-    int32_t picture = 0;
-    bool active = false;
-};
-
-// The marked region of the sea headquarters' zone.
-struct Tmirv_SeaZoneMark {
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-};

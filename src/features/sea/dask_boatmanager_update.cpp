@@ -6,6 +6,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "features/sea/dask_boatmanager.h"
+#include "features/sea/sea_base.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
@@ -51,6 +52,7 @@ void TDask_BoatManager::Update(uint32_t tick) {
         }
     }
     UpdateShots(tick);
+    seabase::UpdateFacilities(*this, tick);
     UpdateEffects(tick);
     if (shaking && tick >= shakeClock && tick - shakeClock > 100) {
         if (auto* map = find<Tzor_MapCtrl>()) {
