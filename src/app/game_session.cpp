@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 #include "app/housing_interior_wiring.h"
+#include "app/hq_editor_wiring.h"
 #include "app/scene_wiring.h"
 
 #include <iterator>
@@ -260,6 +261,7 @@ void StartGameSession() {
     if (auto* role = find<Tzor_Role>()) role->name = TheLoginRecord().characterName;
     WireSessionDirectories();
     WireHousingSession();
+    WireHqEditorSession();
 }
 
 void NameOwnRoleFromMap() {

@@ -3,6 +3,7 @@
 #include "app/battle_feature_windows_wiring.h"  // the windows a battle closes at its start
 #include "app/handler_wiring.h"
 #include "app/housing_interior_wiring.h"
+#include "app/hq_editor_wiring.h"
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/world_map_wiring.h"  // world map, jail list, target picks
@@ -206,6 +207,7 @@ void WireHandlerHooks(TForm1& form) {
     WireHousing();  // the house floors' furniture kinds for the cabinet and bookcase
     WireWorldMap();  // the world map's markers, the jail list, the target picks
     WireHousingInterior();  // plots, doors, house and headquarters interiors
+    WireHqEditor();  // the headquarters layout editor, its designs and building windows, siege drawing
     WireAuction();  // auction house, item mall, card market, bounties; chains onto the service slot
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
@@ -272,6 +274,7 @@ void UnwireHandlerHooks() {
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs
     UnwireAuction();
+    UnwireHqEditor();
     UnwireHousingInterior();
     UnwireWorldMap();
     UnwireHousing();

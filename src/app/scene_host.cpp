@@ -2,6 +2,7 @@
 #include "app/life_tools_wiring.h"
 #include "features/shows/map_decorations.h"
 #include "app/housing_interior_wiring.h"
+#include "app/hq_editor_wiring.h"
 #include "app/work_wiring.h"  // the gathering work and farm plots
 #include "app/self_art_wiring.h"
 #include "app/weather_wiring.h"  // the scene's weather
@@ -160,6 +161,7 @@ public:
             return;
         }
         if (kind == 11) return SelfArtSceneUpdate(kind);  // the light designer
+        if (kind == 7) return HqEditorSceneUpdate();  // the headquarters layout editor
         if (kind != 2) return Unwired("SceneHost.KindUpdate");
         auto* screen = find<TKesh>();
         battleOver_ = screen && find<TKesh_Fight>() ? screen->BattleFrameUpdate() : false;

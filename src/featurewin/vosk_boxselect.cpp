@@ -1,0 +1,34 @@
+#include "featurewin/vosk_boxselect.h"
+
+#include "base/gbk.h"
+#include "base/global.h"
+#include "ui/bound_listbox.h"
+#include "ui/form_instance.h"
+#include "ui/uipaint.h"
+#include "ui/zor_menuhandler.h"
+
+bool& HqLockedCabinet() {
+    static bool locked = false;
+    return locked;
+}
+
+TVosk_BoxSelectMenu& TVosk_BoxSelectMenu::Open(int32_t x, int32_t y) {
+    if (TVosk_BoxSelectMenu* open = find<TVosk_BoxSelectMenu>()) open->Close();
+    return FormInstance<TVosk_BoxSelectMenu>(x, y);
+}
+
+TVosk_BoxSelectMenu::TVosk_BoxSelectMenu(int32_t x, int32_t y) {
+    SetBounds(x, y, 120, 90);
+    background = Painter().FindPic("ivt006");
+    list = new TVosk_ListBox7(this);
+    list->SetBounds(20, 20, 80, 60);
+    list->visible = list->enabled = true;
+    for (const std::string* line : {&"储存物品"_gbk, &"领取物品"_gbk, &"取消"_gbk}) list->AddLine(*line);
+    visible = true;
+}
+
+TVosk_BoxSelectMenu::~TVosk_BoxSelectMenu() { forget<TVosk_BoxSelectMenu>(this); }
+
+void TVosk_BoxSelectMenu::Close() { CloseFormLater(this); }
+
+void TVosk_BoxSelectMenu::Draw() { Painter().DrawPic(background, left, top, true); }
