@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/frametick.h"
+#include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -63,18 +64,33 @@ void HqeShowLayoutPieces(bool, const std::vector<std::pair<uint8_t, uint16_t>>& 
     bar.RefreshList();
 }
 
+// A click on a headquarters building.
+void UseBuilding(uint16_t kind) {
+    switch (kind) {
+        case 3: case 33: case 34: case 35:
+            if (auto* dialog = find<Tzor_OKCancelForm>())
+                dialog->AskWithId(0, "是否要休息？"_gbk, [](bool ok, int32_t) {
+                    if (!ok) return;
+                    if (auto* sender = find<Tzor_MsgSender>()) sender->SendMiscRequest(6, 0, 0, {});
+                });
+            return;
+        case 72: case 80:
+            HqeSend(9, 0, std::string(1, '\0'));
+            HqLockedCabinet() = true;
+            return;
+        case 73: case 74:
+            HqeSend(9, 0, std::string(1, '\1'));
+            HqLockedCabinet() = false;
+            return;
+        default:
+            // The guardian beasts' menu, unless it or the holy-beast growth window is open.
+            Trald_ZoneCompound_Pop::OpenForBuilding(kind);
+    }
+}
+
 void HqeShowBoxChoice() {
     const auto* windows = find<Tzor_MenuHandler>();
-    TVosk_BoxSelectMenu& menu = TVosk_BoxSelectMenu::Open(windows ? windows->pointerX : 300, windows ? windows->pointerY : 200);
-    TVosk_ListBox7& list = *menu.list;
-    list.openBankItems = [] {
-        auto& bank = FormInstance<TQuen_BankItemForm>();
-        bank.visible = true;
-    };
-    list.takeStoredItems = [] { HqeSend(10, 0, std::string(1, HqLockedCabinet() ? '\1' : '\0')); };
-    list.closeMenu = [] {
-        if (auto* m = find<TVosk_BoxSelectMenu>()) m->Close();
-    };
+    TVosk_BoxSelectMenu::Open(windows ? windows->pointerX : 300, windows ? windows->pointerY : 200);
 }
 
 }  // namespace
@@ -99,6 +115,7 @@ void WireHqEditor() {
     };
     h.showBoxChoice = HqeShowBoxChoice;
     TheHqMenuHooks().zoneToolbarOpen = [] { return find<TVosk_ZoneWorkForm>() != nullptr; };
+    TheHqBuildingHooks().useBuilding = UseBuilding;
     WireHqEditorBattle();
 }
 
@@ -111,6 +128,7 @@ void UnwireHqEditor() {
     h.refreshBuildingStock = nullptr;
     h.showBoxChoice = nullptr;
     TheHqMenuHooks().zoneToolbarOpen = nullptr;
+    TheHqBuildingHooks().useBuilding = nullptr;
     UnwireHqEditorBattle();
     HqePrevButtons = 0;
 }
@@ -128,6 +146,15 @@ void WireHqEditorSession() {
         HqEditorBeastCell() = {cell.col, cell.row};
         TheHqDrawState().beastX = screenX;
         TheHqDrawState().beastY = screenY;
+    };
+    // A building's pieces answer the pointer as its module; the store keeps the kind under the pointer.
+    e.hitObject = [](uint16_t record) -> void* {
+        const auto* d = find<TVosk_KDraw>();
+        HqBuildingModule* m = d ? HqModuleOfKind(d->engine->Store.KindOfRecord(record)) : nullptr;
+        return m ? static_cast<Tzor_Object*>(m) : nullptr;
+    };
+    e.onHit = [](uint16_t record) {
+        if (auto* d = find<TVosk_KDraw>()) d->engine->Store.HoverKind = d->engine->Store.KindOfRecord(record);
     };
     try {
         Tzor_MrgFile tenth("pic\\Tenth.mrg");

@@ -400,3 +400,24 @@ void HqLayoutEditor::LoadDesign(const HqDesignFile::Design& design) {
     e.Pieces.CurrentCategoryFirst = first;
     e.RedrawWorkingLayout();
 }
+
+HqBuildingHooks& TheHqBuildingHooks() {
+    static HqBuildingHooks hooks;
+    return hooks;
+}
+
+void HqBuildingModule::Click() {
+    if (auto& use = TheHqBuildingHooks().useBuilding) use(buildingKind);
+}
+
+HqBuildingModule* HqModuleOfKind(uint16_t kind) {
+    static std::array<HqBuildingModule, 16> modules = [] {
+        std::array<HqBuildingModule, 16> m;
+        constexpr uint16_t kinds[16] = {3, 33, 34, 35, 72, 73, 74, 80, 93, 94, 95, 96, 97, 160, 161, 162};
+        for (size_t i = 0; i < m.size(); ++i) m[i].buildingKind = kinds[i];
+        return m;
+    }();
+    for (HqBuildingModule& m : modules)
+        if (m.buildingKind == kind) return &m;
+    return nullptr;
+}

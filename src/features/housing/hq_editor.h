@@ -10,7 +10,9 @@
 #include <string>
 
 #include "features/housing/hq_designs.h"
+#include "base/hook.h"
 #include "features/housing/house_kinds.h"
+#include "world/zor_mapobject.h"
 
 class TVosk_KDraw;
 class KInteriorEngine;
@@ -85,3 +87,19 @@ private:
 
     TVosk_KDraw& draw_;
 };
+
+// A clickable headquarters building (beds, cabinets, guardian beasts): the hit object of its pieces.
+class HqBuildingModule final : public Tzor_MapObject {
+public:
+    explicit HqBuildingModule(uint16_t k = 0) : Tzor_MapObject(Kind::HqModule), buildingKind(k) {}
+    void Click() override;
+    uint16_t buildingKind = 0;
+};
+// The module of a clickable kind, null for other kinds.
+HqBuildingModule* HqModuleOfKind(uint16_t kind);
+
+struct HqBuildingHooks {
+    // A building clicked: rest on a bed, open a cabinet, the guardian beast's menu.
+    Hook<void(uint16_t kind)> useBuilding{"HqBuildingHooks.useBuilding"};
+};
+HqBuildingHooks& TheHqBuildingHooks();
