@@ -22,6 +22,7 @@
 #include "app/auction_wiring.h"  // --- the auction house, the mall, the card market and bounties ---
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
 #include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---
+#include "app/hq_editor_wiring.h"  // --- the headquarters layout editor ---
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
 #include "features/world/world_objects.h"
 #include "featurewin/auction_house.h"
@@ -169,6 +170,9 @@ struct Game {
         // --- the house floors and the headquarters layout reach the interior engines ---
         WireHousingInterior();
         WireHousingSession();
+        // --- the headquarters editor's toolbar, stock window and cabinet menu (180/5-9) ---
+        WireHqEditor();
+        WireHqEditorSession();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
