@@ -83,8 +83,10 @@ TEST_F(HqEditorTest, WoodenPillarsOfBothKindsCountTogether) {
     EXPECT_EQ(Placed(156), 35);
     ASSERT_EQ(notices.texts.size(), 1u);
     EXPECT_EQ(notices.texts[0], "木柱布置数量已达上限");
-    // Beyond the ground's column limit nothing stands.
+    // Beyond the ground's column limit nothing stands. The arrow tower is its own category, though the
+    // wooden pillars' run of two kinds reaches its number.
     Choose(100);
+    EXPECT_EQ(draw.engine->Pieces.CurrentCategoryFirst, 100);
     editor.SetCategoryStock(100, 5);
     EXPECT_FALSE(editor.CanPlaceAt(limit, 30));
     EXPECT_TRUE(editor.CanPlaceAt(limit - 1, 30));

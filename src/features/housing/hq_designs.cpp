@@ -131,6 +131,8 @@ bool HqDesignStore::Save(std::string* error) {
         if (error) *error = "no place for the designs file";
         return false;
     }
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);  // the first save makes the folder
     if (!platform::WriteWholeFile(path, file.Serialize(), error)) return false;
     state = State::Read;
     return true;
