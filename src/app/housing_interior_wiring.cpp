@@ -310,11 +310,11 @@ void WireHousingInterior() {
     };
     house.openGameBoard = [] { TheHousingWindowHooks().openGameBoard(); };
     // --- the headquarters layout message ---
-    TheHeadquartersHooks().applyLayout = [](const std::vector<HeadquartersPiece>& pieces) {
+    TheHeadquartersHooks().applyLayout = [](const std::vector<HeadquartersLaidPiece>& pieces) {
         auto* draw = find<TVosk_KDraw>();
         if (!draw) return;
         std::vector<TVosk_KDraw::Placed> placed;
-        for (const HeadquartersPiece& p : pieces) placed.push_back({p.kind, p.column, p.row});
+        for (const HeadquartersLaidPiece& p : pieces) placed.push_back({p.kind, p.column, p.row});
         draw->ApplyLayout(placed);
     };
     // --- doors into houses: a house map opens only where a house stands ---
