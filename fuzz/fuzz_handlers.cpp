@@ -26,6 +26,7 @@
 #include "app/house_stalls_wiring.h"  // --- the house purchase and sales stalls ---
 #include "features/housing/mirv_homehandle.h"
 #include "app/house_editor_wiring.h"  // --- the house layout editor, its stock window and the game board ---
+#include "app/hq_editor_wiring.h"  // --- the headquarters layout editor ---
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
 #include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
 #include "featurewin/sea_supply.h"
@@ -193,6 +194,9 @@ struct Game {
         WireHouseEditorSession();
         // --- the sea base: 194 fills its editor, depot and beast windows; 188/82..90 reach the facilities ---
         WireSeaBase();
+        // --- the headquarters editor's toolbar, stock window and cabinet menu (180/5-9) ---
+        WireHqEditor();
+        WireHqEditorSession();
         // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
         TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
             FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);

@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 #include "app/house_editor_wiring.h"
 #include "app/housing_interior_wiring.h"
+#include "app/hq_editor_wiring.h"
 #include "app/scene_wiring.h"
 
 #include <iterator>
@@ -265,6 +266,7 @@ void StartGameSession() {
     WireSessionDirectories();
     WireHousingSession();
     WireHouseEditorSession();
+    WireHqEditorSession();
 }
 
 void NameOwnRoleFromMap() {

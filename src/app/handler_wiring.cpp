@@ -5,6 +5,7 @@
 #include "app/house_editor_wiring.h"
 #include "app/housing_interior_wiring.h"
 #include "app/house_stalls_wiring.h"  // the house purchase and sales stalls
+#include "app/hq_editor_wiring.h"
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/world_map_wiring.h"  // world map, jail list, target picks
@@ -215,6 +216,7 @@ void WireHandlerHooks(TForm1& form) {
     WireHousingInterior();  // plots, doors, house and headquarters interiors
     WireHouseStalls();  // the house purchase and sales stall windows
     WireHouseEditor();  // the house layout editor, furniture stock and home game board
+    WireHqEditor();  // the headquarters layout editor, its designs and building windows, siege drawing
     WireAuction();  // auction house, item mall, card market, bounties; chains onto the service slot
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
@@ -291,6 +293,7 @@ void UnwireHandlerHooks() {
     UnwireStorageServices();  // wired last: its service slots chain over the others
     UnwireMachines();  // wired after the others: its service slot chains over theirs
     UnwireAuction();
+    UnwireHqEditor();
     UnwireHouseEditor();
     UnwireHouseStalls();
     UnwireHousingInterior();

@@ -13,6 +13,7 @@
 #include "features/events/vosk_objects.h"
 #include "features/housing/house_draw.h"
 #include "features/housing/hq_interior.h"
+#include "features/housing/hq_siege.h"
 #include "features/housing/mirv_homehandle.h"
 #include "features/housing/rald_house_interior.h"
 #include "featurewin/npc_services.h"
@@ -285,6 +286,9 @@ void WireHousingInterior() {
         }
     };
     pass.drawPiece = [](uint8_t kind, int32_t viewX, int32_t viewY, int32_t entry) {
+        // Headquarters pieces join their walls and show their siege damage.
+        if (auto* hq = find<TVosk_KDraw>(); kind == 6 && hq && HiEngine(kind) == hq->engine.get())
+            return HqDrawPlacedPiece(*hq, viewX, viewY, 0, false, entry);
         if (KInteriorEngine* engine = HiEngine(kind)) engine->DrawPlacedPiece(viewX, viewY, 0, false, entry);
     };
     Tzor_MapCtrl::Hooks().building = [](uint8_t kind) -> const BuildingGrid* {
@@ -306,11 +310,11 @@ void WireHousingInterior() {
     };
     house.openGameBoard = [] { TheHousingWindowHooks().openGameBoard(); };
     // --- the headquarters layout message ---
-    TheHeadquartersHooks().applyLayout = [](const std::vector<HeadquartersPiece>& pieces) {
+    TheHeadquartersHooks().applyLayout = [](const std::vector<HeadquartersLaidPiece>& pieces) {
         auto* draw = find<TVosk_KDraw>();
         if (!draw) return;
         std::vector<TVosk_KDraw::Placed> placed;
-        for (const HeadquartersPiece& p : pieces) placed.push_back({p.kind, p.column, p.row});
+        for (const HeadquartersLaidPiece& p : pieces) placed.push_back({p.kind, p.column, p.row});
         draw->ApplyLayout(placed);
     };
     // --- doors into houses: a house map opens only where a house stands ---

@@ -134,6 +134,8 @@ void LeftOnWorld(Tzor_MenuHandler& w, uint8_t shift, int32_t x, int32_t y) {
         return;
     case Kind::Character:
         return ClickCharacter(*object);
+    case Kind::HqModule:  // a headquarters building answers in any scene kind
+        return object->Click();
     case Kind::HouseModule:
         if (SceneKind() == 8) object->Click();
         return;

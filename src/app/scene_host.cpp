@@ -4,6 +4,7 @@
 #include "features/shows/map_decorations.h"
 #include "app/housing_interior_wiring.h"
 #include "app/house_editor_wiring.h"
+#include "app/hq_editor_wiring.h"
 #include "app/work_wiring.h"  // the gathering work and farm plots
 #include "app/self_art_wiring.h"
 #include "app/shipyard_wiring.h"
@@ -165,7 +166,8 @@ public:
         if (kind == 11) return SelfArtSceneUpdate(kind);  // the light designer
         if (kind == 5) return ShipBuildingSceneUpdate();  // the ship under construction
         if (kind == 9) return HouseEditorSceneUpdate();  // the house layout editor
-        if (kind != 2) return Unwired("SceneHost.KindUpdate");
+        if (kind == 7) return HqEditorSceneUpdate();  // the headquarters layout editor
+        if (kind != 2) return;
         auto* screen = find<TKesh>();
         battleOver_ = screen && find<TKesh_Fight>() ? screen->BattleFrameUpdate() : false;
     }

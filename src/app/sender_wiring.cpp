@@ -7,6 +7,7 @@
 
 #include "app/feature_event_wiring.h"
 #include "app/handler_wiring.h"
+#include "app/hq_editor_wiring.h"
 #include "base/global.h"
 #include "base/notices.h"
 #include "battle/kesh_fight.h"
@@ -74,6 +75,7 @@ void WireSenderHooks(Tzor_MsgSender& sender) {
         if (r.text) windows->gmText = *r.text;
     };
     WireGmSenderHooks(sender);
+    WireHqEditorSender(sender);
     WireItemFamilySender(sender);  // the race course the walk checks
     WireJailLogClock(sender);
     sender.programFolder = [] {

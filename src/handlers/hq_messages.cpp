@@ -109,10 +109,10 @@ void BuildingStock(std::string_view payload) {
 }
 
 void LaidOut(std::string_view payload) {
-    std::vector<HeadquartersPiece> pieces;
+    std::vector<HeadquartersLaidPiece> pieces;
     bytes::Cursor in(payload);
     while (in.Remaining() >= 3) {
-        HeadquartersPiece piece;
+        HeadquartersLaidPiece piece;
         piece.kind = in.U8();
         piece.column = in.U8();
         piece.row = in.U8();

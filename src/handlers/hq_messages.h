@@ -13,7 +13,8 @@ struct HeadquartersBid {
     std::string organisation;
     int64_t amount = 0;
 };
-struct HeadquartersPiece {
+// One building of a laid-out layout (180/8): kind, column and row.
+struct HeadquartersLaidPiece {
     uint8_t kind = 0, column = 0, row = 0;
 };
 struct HeadquartersStockEntry {
@@ -41,7 +42,7 @@ struct HeadquartersHooks {
     Hook<void(bool insideBuildings, const std::vector<std::pair<uint8_t, uint16_t>>& pieces)> showLayoutPieces{
         "HeadquartersHooks.showLayoutPieces"};
     // The laid-out buildings replace the old ones, then the fixed pieces and the blocking grid.
-    Hook<void(const std::vector<HeadquartersPiece>& pieces)> applyLayout{"HeadquartersHooks.applyLayout"};
+    Hook<void(const std::vector<HeadquartersLaidPiece>& pieces)> applyLayout{"HeadquartersHooks.applyLayout"};
     Hook<bool()> buildingStockOpen{"HeadquartersHooks.buildingStockOpen"};
     Hook<void(const std::vector<HeadquartersStockEntry>& entries)> showBuildingStock{"HeadquartersHooks.showBuildingStock"};
     Hook<void()> refreshBuildingStock{"HeadquartersHooks.refreshBuildingStock"};

@@ -93,7 +93,8 @@ public:
     using TRALD_ListBox3::TRALD_ListBox3;
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
-    Hook<void(int32_t entry)> pickEntry{"TVosk_ListBox5.pickEntry"};
+    // The owning window takes the entry (its own event, set when it makes the list).
+    std::function<void(int32_t entry)> pickEntry;
 };
 using TRALD_ListBox5 = TVosk_ListBox5;
 
@@ -112,8 +113,9 @@ public:
     using TRALD_ListBox3::TRALD_ListBox3;
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
-    Hook<void()> openBankItems{"TVosk_ListBox7.openBankItems"};
-    Hook<void()> takeStoredItems{"TVosk_ListBox7.takeStoredItems"};
+    // The menu's events, set by the menu window when it makes the list.
+    std::function<void()> openBankItems;
+    std::function<void()> takeStoredItems;
     // Queues the menu window for freeing and clears its global.
-    Hook<void()> closeMenu{"TVosk_ListBox7.closeMenu"};
+    std::function<void()> closeMenu;
 };

@@ -440,6 +440,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
+    // --- the headquarters layout editor and cabinets (practice_hq_editor.h) ---
+    if (type == 147 && s.inWorld)
+        if (PracticeHqEditorAnswer a = hqEditor_.Answer(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     // --- the options message 0x24 (practice_system.h) ---
     if (type == 0x24 && s.inWorld) Log(s, NoteSpecialOptions(message));
     // --- one ship for two sailors: invitations, jobs, sails, guns, landing (practice_ship_crew.h) ---

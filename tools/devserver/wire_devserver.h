@@ -90,6 +90,7 @@
 #include "devserver/practice_stable.h"  // --- the horse stable ---
 #include "devserver/practice_child_items.h"  // --- the own child's items ---
 #include "devserver/practice_hq_menu.h"  // --- the headquarters menu and the holy beast ---
+#include "devserver/practice_hq_editor.h"  // --- the headquarters layout editor and cabinets ---
 
 struct DevServerOptions {
     uint16_t port = 6666;          // 0: any free port
@@ -316,6 +317,8 @@ private:
     std::map<int32_t, PracticeChildBook> childBooks_;
     // --- the headquarters menu and the holy beast (practice_hq_menu.h) ---
     PracticeHqMenu hqMenu_;
+    // --- the headquarters layout editor and cabinets (practice_hq_editor.h) ---
+    PracticeHqEditor hqEditor_;
     // --- event NPCs and battle mines (practice_event_npcs.h) ---
 public:
     // Shows (or hides) the event NPC `number` at the event point `point` (0..260 of the data folder's

@@ -259,6 +259,10 @@ uint16_t KPieceCatalogue::CategoryOfKind(int32_t kind) const {
             if (kind == 99 || kind == 156) return 99;
         }
     }
+    // A kind that starts a row is that row's, even where an earlier row's run reaches it (the wooden
+    // pillars' run of two would otherwise take the arrow tower, kind 100).
+    for (const KCategoryRow& row : Categories())
+        if (row.Kinds > 0 && row.First == kind) return row.First;
     for (const KCategoryRow& row : Categories())
         if (row.Kinds > 0 && kind >= row.First && kind < row.First + row.Kinds) return row.First;
     return 0;

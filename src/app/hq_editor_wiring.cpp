@@ -1,0 +1,192 @@
+#include "app/hq_editor_wiring.h"
+
+#include "app/hq_editor_battle.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "base/frametick.h"
+#include "account/zor_dialogs.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/notices.h"
+#include "features/housing/house_draw.h"
+#include "features/housing/hq_editor.h"
+#include "features/housing/hq_interior.h"
+#include "features/housing/hq_siege.h"
+#include "featurewin/bank_forms.h"
+#include "featurewin/hq_building_menu.h"
+#include "featurewin/vosk_boxselect.h"
+#include "featurewin/vosk_zone.h"
+#include "handlers/hq_messages.h"
+#include "hud/zor_commandform_rules.h"
+#include "net/msgsender.h"
+#include "media/zor_file.h"
+#include "ui/bound_listbox.h"
+#include "ui/kit_chooseform.h"
+#include "ui/form_instance.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_mapctrl.h"
+#include "world/zor_scene.h"
+
+namespace {
+
+// The scene's buttons as the editor saw them last frame.
+uint8_t HqePrevButtons = 0;
+
+int32_t HqeOwnMap() { return OwnMapNumber(); }
+
+void HqeSend(uint8_t sub, uint16_t value, std::string_view body) {
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendComposeCommand(sub, value, body);
+}
+
+void StartHeadquartersLayout() {
+    const int32_t map = HqeOwnMap();
+    if (map / 100 != 96 && map / 100 != 97) return notices::Notice("在总坛内才能布置"_gbk, 0);
+    HqeSend(4, static_cast<uint16_t>(map), {});
+}
+
+// The editor opens with the stock of each category.
+void HqeShowLayoutPieces(bool, const std::vector<std::pair<uint8_t, uint16_t>>& pieces) {
+    auto* draw = find<TVosk_KDraw>();
+    auto* scene = find<Tzor_SceneCtrl>();
+    if (!draw) return;
+    TVosk_ZoneWorkForm& bar = TVosk_ZoneWorkForm::Open(*draw);
+    bar.LayOutForPlace();
+    for (const auto& [kind, amount] : pieces) bar.editor.SetCategoryStock(kind, amount);
+    KInteriorEngine& e = *draw->engine;
+    e.BeginEditing();
+    if (scene && scene->sceneKind == 6) scene->sceneKind = 7;
+    e.SelectFurnitureKind(0);
+    e.EditMode = HqPlace;
+    if (auto* map = find<Tzor_MapCtrl>()) e.Grid.SetView(map->viewX, map->viewY);
+    bar.RefreshList();
+}
+
+// A click on a headquarters building.
+void UseBuilding(uint16_t kind) {
+    switch (kind) {
+        case 3: case 33: case 34: case 35:
+            if (auto* dialog = find<Tzor_OKCancelForm>())
+                dialog->AskWithId(0, "是否要休息？"_gbk, [](bool ok, int32_t) {
+                    if (!ok) return;
+                    if (auto* sender = find<Tzor_MsgSender>()) sender->SendMiscRequest(6, 0, 0, {});
+                });
+            return;
+        case 72: case 80:
+            HqeSend(9, 0, std::string(1, '\0'));
+            HqLockedCabinet() = true;
+            return;
+        case 73: case 74:
+            HqeSend(9, 0, std::string(1, '\1'));
+            HqLockedCabinet() = false;
+            return;
+        default:
+            // The guardian beasts' menu, unless it or the holy-beast growth window is open.
+            Trald_ZoneCompound_Pop::OpenForBuilding(kind);
+    }
+}
+
+void HqeShowBoxChoice() {
+    const auto* windows = find<Tzor_MenuHandler>();
+    TVosk_BoxSelectMenu::Open(windows ? windows->pointerX : 300, windows ? windows->pointerY : 200);
+}
+
+}  // namespace
+
+void WireHqEditor() {
+    TheSocialCommandServices().startHeadquartersLayout = StartHeadquartersLayout;
+    HeadquartersHooks& h = TheHeadquartersHooks();
+    h.showLayoutPieces = HqeShowLayoutPieces;
+    h.buildingStockOpen = [] {
+        const auto* w = find<TVosk_ZoneStoreForm>();
+        return w && w->visible;
+    };
+    h.showBuildingStock = [](const std::vector<HeadquartersStockEntry>& entries) {
+        auto* draw = find<TVosk_KDraw>();
+        if (!draw) return;
+        TVosk_ZoneStoreForm& w = TVosk_ZoneStoreForm::Open(*draw);
+        w.entries.clear();
+        for (const HeadquartersStockEntry& e : entries) w.AddStockEntry(e.kind, e.count, e.value);
+    };
+    h.refreshBuildingStock = [] {
+        if (auto* w = find<TVosk_ZoneStoreForm>()) w->FillStockList();
+    };
+    h.showBoxChoice = HqeShowBoxChoice;
+    TheHqMenuHooks().zoneToolbarOpen = [] { return find<TVosk_ZoneWorkForm>() != nullptr; };
+    TheHqBuildingHooks().useBuilding = UseBuilding;
+    WireHqEditorBattle();
+}
+
+void UnwireHqEditor() {
+    TheSocialCommandServices().startHeadquartersLayout = nullptr;
+    HeadquartersHooks& h = TheHeadquartersHooks();
+    h.showLayoutPieces = nullptr;
+    h.buildingStockOpen = nullptr;
+    h.showBuildingStock = nullptr;
+    h.refreshBuildingStock = nullptr;
+    h.showBoxChoice = nullptr;
+    TheHqMenuHooks().zoneToolbarOpen = nullptr;
+    TheHqBuildingHooks().useBuilding = nullptr;
+    UnwireHqEditorBattle();
+    HqePrevButtons = 0;
+}
+
+void WireHqEditorSession() {
+    auto* draw = find<TVosk_KDraw>();
+    if (!draw) return;
+    draw->sceneRef = HqEditorSceneRef;
+    KInteriorEngine& e = *draw->engine;
+    // A guardian-beast figure's cell is what the see-through rule and the scene's square test ask for.
+    e.drawBeast = [](uint16_t, int32_t screenX, int32_t screenY) {
+        auto* d = find<TVosk_KDraw>();
+        if (!d) return;
+        const InteriorCell cell = d->engine->Grid.ScreenPosToCell(screenX, screenY);
+        HqEditorBeastCell() = {cell.col, cell.row};
+        TheHqDrawState().beastX = screenX;
+        TheHqDrawState().beastY = screenY;
+    };
+    // A building's pieces answer the pointer as its module; the store keeps the kind under the pointer.
+    e.hitObject = [](uint16_t record) -> void* {
+        const auto* d = find<TVosk_KDraw>();
+        HqBuildingModule* m = d ? HqModuleOfKind(d->engine->Store.KindOfRecord(record)) : nullptr;
+        return m ? static_cast<Tzor_Object*>(m) : nullptr;
+    };
+    e.onHit = [](uint16_t record) {
+        if (auto* d = find<TVosk_KDraw>()) d->engine->Store.HoverKind = d->engine->Store.KindOfRecord(record);
+    };
+    try {
+        Tzor_MrgFile tenth("pic\\Tenth.mrg");
+        TheHqDrawState().effects.Load(&tenth);
+    } catch (const std::exception&) {
+        // Without the archive every strip stays empty and no effect is drawn.
+        TheHqDrawState().effects.Load(nullptr);
+    }
+}
+
+void WireHqEditorSender(Tzor_MsgSender& sender) {
+    sender.headquartersEditing = [] { return HqLockedCabinet(); };
+}
+
+void HqEditorSceneUpdate() {
+    auto* draw = find<TVosk_KDraw>();
+    auto* bar = find<TVosk_ZoneWorkForm>();
+    auto* windows = find<Tzor_MenuHandler>();
+    if (!draw) return;
+    KInteriorEngine& e = *draw->engine;
+    if (windows) e.Grid.SetPointer(windows->pointerX, windows->pointerY);
+    if (bar && windows) {
+        const uint8_t buttons = windows->buttonState;
+        const bool left = buttons & Tzor_MenuHandler::LeftDownBit, wasLeft = HqePrevButtons & Tzor_MenuHandler::LeftDownBit;
+        const bool right = buttons & Tzor_MenuHandler::RightDownBit, wasRight = HqePrevButtons & Tzor_MenuHandler::RightDownBit;
+        // Presses on a window are the window's; only those on the ground edit.
+        const bool onGround = windows->UnderPointer() == nullptr && !find<TB_ChooseForm>();
+        if (left && !wasLeft && onGround) bar->editor.Press();
+        if (!left && wasLeft && bar->editor.PressActive) bar->editor.Release();
+        if (right && !wasRight && onGround) bar->editor.RightClick();
+        HqePrevButtons = buttons;
+        bar->editor.Tick();
+    }
+    HqDrawEditingScene(*draw, e.Grid.ViewX, e.Grid.ViewY);
+}
