@@ -13,6 +13,7 @@
 
 #include "base/gbk.h"
 #include "featurewin/laba_select.h"
+#include "featurewin/npc_services.h"
 #include "featurewin/rald_laba.h"
 #include "player/zor_role.h"
 #include "support/event_writer.h"

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/bytes.h"
+#include "features/housing/house_draw.h"
+#include "features/housing/house_grid.h"
 #include "features/housing/mirv_homehandle.h"
 #include "features/housing/rald_house_interior.h"
 #include "featurewin/mirv_sellstall.h"
