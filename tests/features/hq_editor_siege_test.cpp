@@ -176,6 +176,39 @@ TEST(HqSiegeRules, BeastLabelsAndTheScreenTest) {
     EXPECT_FALSE(hq_siege::OnScreen(0, -33, 9701, 0));
 }
 
+// A beast's slot comes from its headquarters' holy-beast record; its label sits where the slot says, in the
+// font and colour of its status.
+TEST(HqSiegeRules, BeastSlotsFromHolyBeastsAndTheirLabels) {
+    EXPECT_EQ(hq_siege::HolyBeastSiteOfMap(9603), 3);
+    EXPECT_EQ(hq_siege::HolyBeastSiteOfMap(9606), 1);  // the outer grounds count from site 1 again
+    EXPECT_EQ(hq_siege::HolyBeastSiteOfMap(9713), 8);
+    EXPECT_EQ(hq_siege::HolyBeastSiteOfMap(9600), 0);
+    EXPECT_EQ(hq_siege::HolyBeastSiteOfMap(9614), 0);
+    EXPECT_EQ(hq_siege::HolyBeastSiteOfMap(1001), 0);
+
+    const hq_siege::BeastSlot grown = hq_siege::BeastSlotFromHolyBeast(7, 5, 44004);
+    EXPECT_EQ(grown.status, 3);
+    EXPECT_EQ(grown.level, 5);
+    EXPECT_EQ(grown.look, 44004);
+    EXPECT_EQ(hq_siege::BeastSlotFromHolyBeast(1, 9, 41051).level, 0);  // a stage beyond 5 is no level
+
+    hq_siege::BeastLabel label = hq_siege::BeastLabelAt(93, {1, 5, 1001}, 400, 500);  // level 5: 360 px above
+    ASSERT_NE(label.text, nullptr);
+    EXPECT_EQ(*label.text, "玄武"_gbk);
+    EXPECT_EQ(label.x, 353);
+    EXPECT_EQ(label.y, 140);
+    EXPECT_TRUE(label.large);
+    EXPECT_EQ(label.colour, 0xF800);
+    label = hq_siege::BeastLabelAt(160, {0, 3, 0}, 100, 300);  // no beast yet: the small yellow name
+    EXPECT_EQ(*label.text, "战狼"_gbk);
+    EXPECT_EQ(label.x, 58);
+    EXPECT_EQ(label.y, 56);
+    EXPECT_FALSE(label.large);
+    EXPECT_EQ(label.colour, 0xFFE0);
+    EXPECT_EQ(hq_siege::BeastLabelAt(162, {3, 1, 0}, 0, 0).colour, 0x001F);
+    EXPECT_EQ(hq_siege::BeastLabelAt(72, {1, 1, 0}, 0, 0).text, nullptr);
+}
+
 TEST(HqSiegeRules, EffectCountersAndFrames) {
     hq_siege::BuildingEffects fx;
     fx.Step(366, 80);  // A and B wait more than 80 ms, C at least 81
