@@ -102,10 +102,12 @@ void HqeDrawBeastFigure(KInteriorEngine& engine, uint16_t picture, int32_t x, in
         const auto n = static_cast<size_t>(site);
         slot = hq_siege::BeastSlotFromHolyBeast(holy.beastGrown[n], holy.beastStage[n], holy.beastPicture[n]);
     }
-    if (!engine.Target || !engine.Target->Loaded) return;
-    const KSceneRef scene = engine.Store.scene ? engine.Store.scene() : KSceneRef{};
     static constexpr uint16_t Kinds[8] = {93, 94, 95, 97, 96, 160, 161, 162};
     const uint16_t kind = Kinds[slotIndex];
+    // Before any holy-beast record the beast shows as its kind's own battle figure.
+    if (slot.look == 0) slot.look = KLayoutStore::UnitCodeOf(kind);
+    if (!engine.Target || !engine.Target->Loaded) return;
+    const KSceneRef scene = engine.Store.scene ? engine.Store.scene() : KSceneRef{};
     // The editing and battle scenes draw the figure without answering the pointer.
     HqBuildingModule* module = scene.sceneKind == 7 || scene.sceneKind == 2 ? nullptr : HqModuleOfKind(kind);
     if (auto* composer = find<Tmainrole>(); composer && slot.look > 0)
