@@ -117,6 +117,22 @@ TEST_F(HqSiegeTest, StoneWallsJoinAlongTheirRun) {
     EXPECT_EQ(Pictures(DrawRecord(Piece(2, 4, 2, 2, layout))), (std::vector<int32_t>{17}));
 }
 
+// A layout from the server lays its walls into the wall grid, and the next layout takes away those it
+// no longer has: without that the walls of a laid-out layout would never join.
+TEST_F(HqSiegeTest, ALaidOutLayoutRefillsTheWallGrid) {
+    draw.map = 9701;
+    const auto wallAt = [&](int32_t c, int32_t r) {
+        const size_t slot = hq_walls::SlotIndex(c, r, 1);
+        return slot < draw.engine->WallGrid.size() ? draw.engine->WallGrid[slot].Picture : uint16_t{0};
+    };
+    draw.ApplyLayout({{1, 66, 70}, {1, 67, 70}});
+    EXPECT_EQ(wallAt(66, 70), 1);
+    EXPECT_EQ(wallAt(67, 70), 1);
+    draw.ApplyLayout({{1, 66, 70}});
+    EXPECT_EQ(wallAt(66, 70), 1);
+    EXPECT_EQ(wallAt(67, 70), 0);
+}
+
 TEST_F(HqSiegeTest, ADestroyedNeighbourBreaksTheJoinInBattle) {
     scene = {9602, 2, true, 11, 9602};
     const int32_t layout = 4;  // the battleground's courtyard
