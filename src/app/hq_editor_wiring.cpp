@@ -19,7 +19,10 @@
 #include "featurewin/hq_building_menu.h"
 #include "featurewin/vosk_boxselect.h"
 #include "featurewin/vosk_zone.h"
+#include "handlers/helpers.h"
 #include "handlers/hq_messages.h"
+#include "media/mainrole.h"
+#include "media/zor_tpu_chin.h"
 #include "hud/zor_commandform_rules.h"
 #include "net/msgsender.h"
 #include "media/zor_file.h"
@@ -88,6 +91,37 @@ void UseBuilding(uint16_t kind) {
     }
 }
 
+// The beast's slot follows the holy-beast record of the headquarters it stands in; its figure is drawn
+// as a character at the cell and, under the pointer, its name above it.
+void HqeDrawBeastFigure(KInteriorEngine& engine, uint16_t picture, int32_t x, int32_t y) {
+    const int32_t slotIndex = hq_siege::SlotOfBeastPicture(picture);
+    if (slotIndex < 0) return;
+    hq_siege::BeastSlot& slot = hq_siege::BeastSlots()[static_cast<size_t>(slotIndex)];
+    if (const int32_t site = hq_siege::HolyBeastSiteOfMap(HqeOwnMap()); site != 0) {
+        const StageHelperState& holy = HelperState();
+        const auto n = static_cast<size_t>(site);
+        slot = hq_siege::BeastSlotFromHolyBeast(holy.beastGrown[n], holy.beastStage[n], holy.beastPicture[n]);
+    }
+    static constexpr uint16_t Kinds[8] = {93, 94, 95, 97, 96, 160, 161, 162};
+    const uint16_t kind = Kinds[slotIndex];
+    // Before any holy-beast record the beast shows as its kind's own battle figure.
+    if (slot.look == 0) slot.look = KLayoutStore::UnitCodeOf(kind);
+    if (!engine.Target || !engine.Target->Loaded) return;
+    const KSceneRef scene = engine.Store.scene ? engine.Store.scene() : KSceneRef{};
+    // The editing and battle scenes draw the figure without answering the pointer.
+    HqBuildingModule* module = scene.sceneKind == 7 || scene.sceneKind == 2 ? nullptr : HqModuleOfKind(kind);
+    if (auto* composer = find<Tmainrole>(); composer && slot.look > 0)
+        composer->DrawFigureFrame(x, y, false, 0, *engine.Target, 0, 4, 3, slot.look, module);
+    const auto* windows = find<Tzor_MenuHandler>();
+    if (!module || !windows || windows->UnderPointer() != module) return;
+    engine.Store.HoverKind = kind;
+    auto* font = find<Tzor_Chinese>();
+    const hq_siege::BeastLabel label = hq_siege::BeastLabelAt(kind, slot, x, y);
+    if (!font || !label.text) return;
+    if (label.large) font->DrawText24ToPic(label.x, label.y, 0, label.colour, 0, 400, 26, *label.text, *engine.Target, true);
+    else font->DrawTextToPic(label.x, label.y, 0, label.colour, 0, 400, 18, *label.text, *engine.Target, true);
+}
+
 void HqeShowBoxChoice() {
     const auto* windows = find<Tzor_MenuHandler>();
     TVosk_BoxSelectMenu::Open(windows ? windows->pointerX : 300, windows ? windows->pointerY : 200);
@@ -139,13 +173,14 @@ void WireHqEditorSession() {
     draw->sceneRef = HqEditorSceneRef;
     KInteriorEngine& e = *draw->engine;
     // A guardian-beast figure's cell is what the see-through rule and the scene's square test ask for.
-    e.drawBeast = [](uint16_t, int32_t screenX, int32_t screenY) {
+    e.drawBeast = [](uint16_t picture, int32_t screenX, int32_t screenY) {
         auto* d = find<TVosk_KDraw>();
         if (!d) return;
         const InteriorCell cell = d->engine->Grid.ScreenPosToCell(screenX, screenY);
         HqEditorBeastCell() = {cell.col, cell.row};
         TheHqDrawState().beastX = screenX;
         TheHqDrawState().beastY = screenY;
+        HqeDrawBeastFigure(*d->engine, picture, screenX, screenY);
     };
     // A building's pieces answer the pointer as its module; the store keeps the kind under the pointer.
     e.hitObject = [](uint16_t record) -> void* {

@@ -117,6 +117,22 @@ TEST_F(HqSiegeTest, StoneWallsJoinAlongTheirRun) {
     EXPECT_EQ(Pictures(DrawRecord(Piece(2, 4, 2, 2, layout))), (std::vector<int32_t>{17}));
 }
 
+// A layout from the server lays its walls into the wall grid, and the next layout takes away those it
+// no longer has: without that the walls of a laid-out layout would never join.
+TEST_F(HqSiegeTest, ALaidOutLayoutRefillsTheWallGrid) {
+    draw.map = 9701;
+    const auto wallAt = [&](int32_t c, int32_t r) {
+        const size_t slot = hq_walls::SlotIndex(c, r, 1);
+        return slot < draw.engine->WallGrid.size() ? draw.engine->WallGrid[slot].Picture : uint16_t{0};
+    };
+    draw.ApplyLayout({{1, 66, 70}, {1, 67, 70}});
+    EXPECT_EQ(wallAt(66, 70), 1);
+    EXPECT_EQ(wallAt(67, 70), 1);
+    draw.ApplyLayout({{1, 66, 70}});
+    EXPECT_EQ(wallAt(66, 70), 1);
+    EXPECT_EQ(wallAt(67, 70), 0);
+}
+
 TEST_F(HqSiegeTest, ADestroyedNeighbourBreaksTheJoinInBattle) {
     scene = {9602, 2, true, 11, 9602};
     const int32_t layout = 4;  // the battleground's courtyard
@@ -174,6 +190,39 @@ TEST(HqSiegeRules, BeastLabelsAndTheScreenTest) {
     EXPECT_TRUE(hq_siege::OnScreen(999, 650, 9701, 2));
     EXPECT_FALSE(hq_siege::OnScreen(1000, 0, 9701, 0));
     EXPECT_FALSE(hq_siege::OnScreen(0, -33, 9701, 0));
+}
+
+// A beast's slot comes from its headquarters' holy-beast record; its label sits where the slot says, in the
+// font and colour of its status.
+TEST(HqSiegeRules, BeastSlotsFromHolyBeastsAndTheirLabels) {
+    EXPECT_EQ(hq_siege::HolyBeastSiteOfMap(9603), 3);
+    EXPECT_EQ(hq_siege::HolyBeastSiteOfMap(9606), 1);  // the outer grounds count from site 1 again
+    EXPECT_EQ(hq_siege::HolyBeastSiteOfMap(9713), 8);
+    EXPECT_EQ(hq_siege::HolyBeastSiteOfMap(9600), 0);
+    EXPECT_EQ(hq_siege::HolyBeastSiteOfMap(9614), 0);
+    EXPECT_EQ(hq_siege::HolyBeastSiteOfMap(1001), 0);
+
+    const hq_siege::BeastSlot grown = hq_siege::BeastSlotFromHolyBeast(7, 5, 44004);
+    EXPECT_EQ(grown.status, 3);
+    EXPECT_EQ(grown.level, 5);
+    EXPECT_EQ(grown.look, 44004);
+    EXPECT_EQ(hq_siege::BeastSlotFromHolyBeast(1, 9, 41051).level, 0);  // a stage beyond 5 is no level
+
+    hq_siege::BeastLabel label = hq_siege::BeastLabelAt(93, {1, 5, 1001}, 400, 500);  // level 5: 360 px above
+    ASSERT_NE(label.text, nullptr);
+    EXPECT_EQ(*label.text, "玄武"_gbk);
+    EXPECT_EQ(label.x, 353);
+    EXPECT_EQ(label.y, 140);
+    EXPECT_TRUE(label.large);
+    EXPECT_EQ(label.colour, 0xF800);
+    label = hq_siege::BeastLabelAt(160, {0, 3, 0}, 100, 300);  // no beast yet: the small yellow name
+    EXPECT_EQ(*label.text, "战狼"_gbk);
+    EXPECT_EQ(label.x, 58);
+    EXPECT_EQ(label.y, 56);
+    EXPECT_FALSE(label.large);
+    EXPECT_EQ(label.colour, 0xFFE0);
+    EXPECT_EQ(hq_siege::BeastLabelAt(162, {3, 1, 0}, 0, 0).colour, 0x001F);
+    EXPECT_EQ(hq_siege::BeastLabelAt(72, {1, 1, 0}, 0, 0).text, nullptr);
 }
 
 TEST(HqSiegeRules, EffectCountersAndFrames) {

@@ -117,6 +117,25 @@ std::vector<PieceKitPictureRecipe> HousePieceKitPictures() {
             {633, 24, plankFoot},              {634, 24, turned(plankFoot)}};
 }
 
+// The walls of the headquarters grounds and what stands on them: stone walls (pictures 1..3, seen end on
+// 4..6, a lone post 7, their battlements 8..10 drawn 160 px higher), wooden walls (4..6 and their joined
+// pictures 11..17), rubble (916), a banner (1221) and the outer grounds' buildings (1231..1235).
+std::vector<PieceKitPictureRecipe> HqWallKitPictures() {
+    std::vector<PieceKitPictureRecipe> out;
+    for (uint16_t p = 1; p <= 3; ++p) out.push_back({p, 160, {{0, 47, 15, 0, 150, 13, 14, 15}}});
+    for (uint16_t p = 4; p <= 6; ++p) out.push_back({p, 160, {{0, 47, 15, 0, 150, 4, 5, 6}}});
+    out.push_back({7, 170, {{0, 20, 7, 0, 165, 13, 14, 15}}});
+    for (uint16_t p = 8; p <= 10; ++p)
+        out.push_back({p, 40, {{-24, 14, 5, 0, 30, 13, 14, 15}, {24, 14, 5, 0, 30, 13, 14, 15}}});
+    for (uint16_t p = 11; p <= 16; ++p) out.push_back({p, 150, {{0, 47, 15, 0, 140, 1, 2, 3}}});
+    out.push_back({17, 160, {{0, 16, 6, 0, 155, 4, 5, 6}}});
+    out.push_back({916, 40, {{-20, 18, 6, 0, 18, 13, 14, 15}, {18, 22, 8, 0, 26, 16, 17, 18}, {4, 10, 4, 0, 36, 13, 14, 15}}});
+    out.push_back({1221, 150, {{-20, 3, 1, 0, 150, 16, 17, 18}, {0, 20, 3, 90, 140, 10, 11, 12}}});
+    for (uint16_t p = 1231; p <= 1235; ++p)
+        out.push_back({p, 150, {{0, 46, 15, 0, 100, 13, 14, 15}, {0, 40, 13, 100, 130, 10, 11, 12}}});
+    return out;
+}
+
 // The headquarters pieces (pictures 1201..): a flight of stairs; a gate's end (a post under the lintel) and
 // middle (the closed leaves under the lintel) in wood and in stone.
 std::vector<PieceKitPictureRecipe> HqPieceKitPictures() {
@@ -129,11 +148,13 @@ std::vector<PieceKitPictureRecipe> HqPieceKitPictures() {
     const auto gateMiddle = [](uint8_t top, uint8_t left, uint8_t right) {
         return std::vector<PieceKitBlock>{{0, 40, 5, 0, 96, 16, 17, 18}, {0, 47, 15, 100, 112, top, left, right}};
     };
-    return {{1201, 56, stairs},
-            {1211, 120, gateEnd(4, 5, 6)},
-            {1213, 120, gateMiddle(4, 5, 6)},
-            {1215, 120, gateEnd(13, 14, 15)},
-            {1217, 120, gateMiddle(13, 14, 15)}};
+    std::vector<PieceKitPictureRecipe> out{{1201, 56, stairs},
+                                           {1211, 120, gateEnd(4, 5, 6)},
+                                           {1213, 120, gateMiddle(4, 5, 6)},
+                                           {1215, 120, gateEnd(13, 14, 15)},
+                                           {1217, 120, gateMiddle(13, 14, 15)}};
+    for (PieceKitPictureRecipe& p : HqWallKitPictures()) out.push_back(std::move(p));
+    return out;
 }
 
 // The house kinds: four orientations each; kinds 1..2 and 3..4 of a category alternate the turned picture.
@@ -166,6 +187,12 @@ std::vector<fixtures::KindRecipe> HqPieceKitKinds() {
     kinds[9] = {6, 1, 1, {{1201, 0, 0}}, false};                                // stairs, a floor-level piece
     kinds[76] = {1, 3, 1, {{1211, 0, 0}, {1213, -1, 0}, {1211, -2, 0}}, false};  // 木制城门
     kinds[78] = {1, 3, 1, {{1215, 0, 0}, {1217, -1, 0}, {1215, -2, 0}}, false};  // 石制城门
+    kinds[1] = {1, 1, 1, {{1, 0, 0}}, false};                                   // stone wall
+    kinds[2] = {1, 1, 1, {{4, 0, 0}}, false};                                   // wooden wall
+    kinds[42] = {1, 1, 1, {{1221, 0, 0}}, false};                               // banner
+    kinds[93] = {1, 1, 1, {{1001, 0, 0}}, false};                               // guardian beast, drawn as a figure
+    for (size_t k = 122; k <= 126; ++k)                                         // the outer grounds' buildings
+        kinds[k] = {1, 1, 1, {{static_cast<uint16_t>(1231 + (k - 122)), 0, 0}}, false};
     return kinds;
 }
 

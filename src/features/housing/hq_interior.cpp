@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "base/hq_ground_plans.h"
 #include "features/housing/house_draw.h"
+#include "features/housing/hq_siege.h"
 #include "world/interior.h"
 
 namespace hq_interior {
@@ -145,6 +146,7 @@ bool TVosk_KDraw::SetUpHeadquartersScene(int32_t newMap) {
     }
     engine->OverlayColumnLimit = hq_interior::ColumnLimit(map);
     engine->LoadCurrentLayout();
+    hq_walls::RefillWallGrid(*engine);
     return true;
 }
 
@@ -202,4 +204,6 @@ void TVosk_KDraw::ApplyLayout(const std::vector<Placed>& pieces) {
     }
     PlaceFixedPieces();
     RebuildBlockingGrid();
+    // The walls of the new layout join with each other, not with those of the layout before.
+    hq_walls::RefillWallGrid(*engine);
 }

@@ -187,6 +187,36 @@ std::pair<int32_t, int32_t> hq_siege::BeastLabelOffset(int32_t kind, const Beast
     return {0, 0};
 }
 
+hq_siege::BeastSlot hq_siege::BeastSlotFromHolyBeast(uint8_t grown, uint8_t stage, int32_t figure) {
+    BeastSlot s;
+    s.status = std::min<uint8_t>(grown, 3);
+    s.level = stage >= 1 && stage <= 5 ? stage : 0;
+    s.look = figure;
+    return s;
+}
+
+int32_t hq_siege::HolyBeastSiteOfMap(int32_t map) {
+    int32_t n = 0;
+    if (map > 9600 && map <= 9613) n = map - 9600;
+    else if (map > 9700 && map <= 9713) n = map - 9700;
+    // The large outer grounds 9606..9613 belong to the sites 1..8 as the holy-beast feeding counts them.
+    return n > 5 ? n - 5 : n;
+}
+
+hq_siege::BeastLabel hq_siege::BeastLabelAt(int32_t kind, const BeastSlot& slot, int32_t figureX, int32_t figureY) {
+    BeastLabel label;
+    const std::string& name = BeastName(kind);
+    if (name.empty()) return label;
+    const auto [dx, dy] = BeastLabelOffset(kind, slot);
+    static constexpr uint16_t Colours[4] = {0xFFE0, 0xF800, 0xFFFF, 0x001F};
+    label.text = &name;
+    label.x = figureX + dx;
+    label.y = figureY + dy;
+    label.large = slot.status != 0;
+    label.colour = Colours[std::min<size_t>(slot.status, 3)];
+    return label;
+}
+
 // ---- effects ----
 
 bool& hq_siege::EffectsSwitch() {

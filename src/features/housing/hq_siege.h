@@ -73,6 +73,21 @@ int32_t SlotOfBeastPicture(uint16_t picture);
 const std::string& BeastName(int32_t kind);  // empty for other kinds
 // The label's offset from where the figure was drawn last, by kind, level and status.
 std::pair<int32_t, int32_t> BeastLabelOffset(int32_t kind, const BeastSlot& slot);
+// The slot of a beast standing in a headquarters, from that headquarters' holy-beast record: its grown
+// branch picks the colour (0 still unmarked, above 3 the last colour), its stage the level (outside 1..5:
+// none), its figure the look.
+BeastSlot BeastSlotFromHolyBeast(uint8_t grown, uint8_t stage, int32_t figure);
+// The headquarters site (1..8) whose holy beast stands on a courtyard or hall map; 0 elsewhere.
+int32_t HolyBeastSiteOfMap(int32_t map);
+// The name drawn over a beast figure drawn at (figureX, figureY): text, place, 24-pixel font or 16, colour.
+struct BeastLabel {
+    const std::string* text = nullptr;
+    int32_t x = 0, y = 0;
+    bool large = false;
+    uint16_t colour = 0;
+};
+// None (text null) for kinds that are no guardian beast.
+BeastLabel BeastLabelAt(int32_t kind, const BeastSlot& slot, int32_t figureX, int32_t figureY);
 
 // ---- building effects ----
 // One strip frame to add onto the frame picture: strip name number ("24".."39"), its source band, and
