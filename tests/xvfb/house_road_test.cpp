@@ -14,6 +14,7 @@
 #include "features/housing/rald_house_interior.h"
 #include "net/zor_comm.h"
 #include "platform/surface.h"
+#include "shell/zor_gameset.h"
 #include "support/golden.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
@@ -65,6 +66,8 @@ TEST_F(XvfbRoad, WalkIntoTheOwnHouseAndAskToRest) {
         return SceneMap() == 23003 && draw && draw->sceneShown && draw->KindOfRecord(0) == 25;
     });
     // The pointer leaves the character, whose name would show under it.
+    // Roads before this one may have saved either label option: the picture is taken with every label shown.
+    Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
     Do("the pointer to the empty ceiling", [] { PushMove(400, 100); });
     Then("a frame drawn since", [] { return true; });
     Do("the floor as drawn", [] {

@@ -13,6 +13,7 @@
 #include "featurewin/vosk_zone.h"
 #include "hud/zor_commandform_rules.h"
 #include "platform/surface.h"
+#include "shell/zor_gameset.h"
 #include "support/golden.h"
 #include "world/zor_scene.h"
 
@@ -81,6 +82,8 @@ TEST_F(XvfbRoad, TheLeaderWallsTheOuterGroundAndItsBeastStands) {
         EXPECT_TRUE(beast);
     });
     // The pointer off the pieces.
+    // Roads before this one may have saved either label option: the picture is taken with every label shown.
+    Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
     Do("the pointer away", [] { PushMove(780, 20); });
     Then("a frame drawn since", [] { return true; });
     Then("another", [] { return true; });
