@@ -24,7 +24,13 @@ std::filesystem::path TFileLog::Folder() { return LogRoot() / "log"; }
 TFileLog::TFileLog() { platform::SleepMs(100); }
 
 TFileLog::~TFileLog() {
-    if (file_) std::fclose(file_);
+    if (!file_) return;
+    // What the last second held back is said before the file closes; a failing disk only loses the line.
+    try {
+        if (const uint64_t dropped = budget_.Pending()) WriteDroppedSummary(dropped);
+    } catch (const std::exception&) {
+    }
+    std::fclose(file_);
 }
 
 void TFileLog::MakeName(std::string_view extension) {
@@ -46,6 +52,11 @@ void TFileLog::Open() {
     if (file_) std::fclose(file_);
     file_ = std::fopen(fileName_.c_str(), "ab");
     if (!file_) throw InOutError("cannot open log file " + fileName_.string());
+    // A file of the same name may hold lines already: they count against its cap.
+    std::error_code failed;
+    const uintmax_t size = std::filesystem::file_size(fileName_, failed);
+    fileBytes_ = failed ? 0 : size;
+    capReached_ = false;
 }
 
 std::string TFileLog::TimeStamp() {
@@ -54,24 +65,53 @@ std::string TFileLog::TimeStamp() {
 }
 
 void TFileLog::WriteLine(std::string_view text, bool stamped) {
+    if (!Admit()) return;
     if (stamped)
-        WriteRaw(TimeStamp() + std::string(text));
+        Write(TimeStamp() + std::string(text));
     else
-        WriteRaw(text);
+        Write(text);
 }
 
-void TFileLog::WriteError(std::string_view text) { WriteRaw(TimeStamp() + "【Error】"_gbk + std::string(text)); }
+void TFileLog::WriteError(std::string_view text) {
+    if (Admit()) Write(TimeStamp() + "【Error】"_gbk + std::string(text));
+}
 
 void TFileLog::WriteRaw(std::string_view line) {
+    if (Admit()) Write(line);
+}
+
+bool TFileLog::Admit() {
+    return budget_.Take(platform::MonotonicMs(), [this](uint64_t dropped) { WriteDroppedSummary(dropped); });
+}
+
+void TFileLog::WriteDroppedSummary(uint64_t dropped) {
+    // Into the file the dropped lines were meant for, even when the day has changed since.
+    Append(TimeStamp() + budget_.DroppedText(dropped));
+}
+
+void TFileLog::Write(std::string_view line) {
     if (enabled_ && platform::LocalNow().day != day_) {
         MakeName("log");
         Open();
     }
+    Append(line);
+}
+
+void TFileLog::Append(std::string_view line) {
     if (!file_) throw InOutError("log file not open");
+    if (capReached_) return;
+    std::string capLine;
+    if (fileBytes_ + line.size() + 2 > LogFileByteCap) {
+        capReached_ = true;
+        capLine = TimeStamp() + "log file reached its cap of " + std::to_string(LogFileByteCap) +
+                  " bytes: nothing more is written to it today";
+        line = capLine;
+    }
     // Windows line ends: the files are read on the players' machines.
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fputs("\r\n", file_) < 0 ||
         std::fflush(file_) != 0)
         throw InOutError("cannot write log file " + fileName_.string());
+    fileBytes_ += line.size() + 2;
 }
 
 void OpenDailyLogs() {

@@ -1,10 +1,22 @@
 #pragma once
 // Daily log files under log\: each object names its file after the moment it was opened, stamps its
 // lines with the local time, flushes every line and moves to a new file when the day changes.
+//
+// Much of what is logged is what a server sent, so a hostile or broken server must not be able to fill
+// the player's disk through a log: each log writes at most LogLinesPerSecond lines a second (the lines
+// past it are dropped, and one stamped line says how many when the next line of a later second comes or
+// the log closes), and at most LogFileByteCap bytes to one day's file (past it, one stamped line says so
+// and the file takes nothing more until the next day's file is opened).
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "base/line_budget.h"
+
+inline constexpr int LogLinesPerSecond = 200;
+inline constexpr uint64_t LogFileByteCap = 8u << 20;
 
 class TFileLog {
 public:
@@ -30,12 +42,22 @@ public:
 
 private:
     void MakeName(std::string_view extension);
+    // Whether a line may be written now (the rate budget); writes the summary of a past second first.
+    bool Admit();
+    // Writes one admitted line: to the next day's file when the day has changed, within the file's cap.
+    void Write(std::string_view line);
+    // Appends the line and its line end to the current file, unless the cap keeps it out.
+    void Append(std::string_view line);
+    void WriteDroppedSummary(uint64_t dropped);
 
     std::FILE* file_ = nullptr;
     std::filesystem::path fileName_;
     std::string baseName_;
     int day_ = 0;
     uint8_t enabled_ = 1;
+    LineBudget budget_{LogLinesPerSecond};
+    uint64_t fileBytes_ = 0;  // the current file's size as far as this log knows it
+    bool capReached_ = false;  // the current file's cap line is written
 };
 
 // The three logs of the main unit; made by OpenDailyLogs, closed by CloseDailyLogs.

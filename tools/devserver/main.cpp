@@ -15,6 +15,9 @@
 //   --login-refusal     refuse every login with this result code of the login answer (1..255)
 //   --gm-tools          a character id granted the game-master tools (types 115, 149, 150/0..3; repeatable)
 //
+// Each request is written to the terminal as one stamped line, at most TerminalLinesPerSecond a second
+// (terminal_log.h): a flood is cut there and the number of lines held back is written instead.
+//
 // The account names choose the road into the game (tools/devserver/practice_login.h): refuse<N>,
 // realname..., first..., setpw..., tester... and any other (a new account creates a character).
 #include <csignal>
@@ -28,6 +31,7 @@
 #include "base/settings.h"
 #include "media/zor_file.h"
 #include "devserver/practice_events.h"
+#include "devserver/terminal_log.h"
 #include "devserver/wire_devserver.h"
 
 namespace {
@@ -89,12 +93,13 @@ int main(int argc, char** argv) {
     // The scene's event scripts are read from the data folder that belongs to this program folder (its
     // "share" sibling for a "vizud" folder), as the client finds it.
     ResolveRoots(root);
-    DevServer server(options);
-    server.log = [](const std::string& line) {
+    TerminalLog terminal([](const std::string& line) {
         auto t = platform::LocalNow();
         std::printf("%02d:%02d:%02d.%03d %s\n", t.hour, t.minute, t.second, t.millisecond, line.c_str());
         std::fflush(stdout);
-    };
+    });
+    DevServer server(options);
+    server.log = [&terminal](const std::string& line) { terminal.Write(line); };
     if (!server.Start()) {
         std::fprintf(stderr, "ql-devserver: cannot listen on 127.0.0.1 port %u or its second port\n", options.port);
         return 1;
@@ -112,8 +117,10 @@ int main(int argc, char** argv) {
         platform::WaitNetwork(20);
         int64_t now = platform::MonotonicMs();
         server.Tick(now - start);
+        terminal.Tick();
         if (runFor > 0 && now - start >= runFor * 1000) break;
     }
+    terminal.Flush();
     std::printf("ql-devserver: stopped\n");
     return 0;
 }
