@@ -60,7 +60,8 @@ TEST(TerminalLog, ASecondsDropsAreSaidByTheNextTickOrLineAndTheRestAtClose) {
         clock.Advance(1);
         terminal.Tick();
         ASSERT_EQ(out.lines.size(), size_t(TerminalLinesPerSecond) + 1);
-        EXPECT_EQ(out.lines.back(), std::pair<int64_t, std::string>(1001, "3 lines dropped: more than 200 in one second"));
+        EXPECT_EQ(out.lines.back().first, 1001);
+        EXPECT_EQ(out.lines.back().second, "3 lines dropped: more than 200 in one second");
         terminal.Tick();  // said once
         for (int i = 0; i < TerminalLinesPerSecond + 1; ++i) terminal.Write("again");
         EXPECT_EQ(out.lines.size(), size_t(2 * TerminalLinesPerSecond) + 1);
