@@ -17,7 +17,9 @@ namespace {
 // the client's own code run (some read files and build tables) and long before main. glibc hands an ELF
 // constructor the argc and argv that main gets later: argv then already points at the kept copy, which
 // the command-line parse hands on to the login window.
-__attribute__((constructor(101))) void MaskPasswordAtLoad(int argc, char** argv, char**) { MaskPasswordArgument(argc, argv); }
+__attribute__((constructor(101))) void MaskPasswordAtLoad(int argc, char** argv, char**) {
+    MaskPasswordArgument(argc, argv);
+}
 
 }  // namespace
 #endif

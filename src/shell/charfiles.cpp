@@ -204,7 +204,8 @@ std::optional<fs::path> FindListFile(const Tzor_GameSet& set, std::string_view n
 
 fs::path PrlFileForWrite(const Tzor_GameSet& set, std::string_view name) {
     auto p = platform::ResolveForWrite(DataFolder(set), InPrl(name));
-    if (!p) throw InOutError("cannot write " + (DataFolder(set) / "prlfile" / name).string() + ": outside the data folder");
+    if (!p)
+        throw InOutError("cannot write " + (DataFolder(set) / "prlfile" / name).string() + ": outside the data folder");
     return *p;
 }
 
