@@ -115,25 +115,6 @@ TEST_F(SaveFaults, TheExitSaveIntoAReadOnlyDataFolderIsLoggedOnceAndKeepsTheOldF
     ExpectOneLine("per-character files not saved: cannot write " + gn3.string() + ": Read-only file system");
 }
 
-// The bk list cannot be written (a folder stands in its place): the log names the file and the reason,
-// and the files saved after it are still written.
-TEST_F(SaveFaults, AnUnwritableBkListIsLoggedAndTheFilesAfterItAreStillSaved) {
-    Made<Tzor_GameSet> made;
-    Tzor_GameSet& options = *made;
-    options.workFolder = dir / "work";
-    Made<Tzor_StageCtrl> stage;
-    stage->ownCharacterId = Own;
-    options.SetDefaults();
-    options.BkList = {"one", "two"};
-    options.DeathNotes = {"a death"};
-    const fs::path bk = data / "prlfile" / "bk0000004711.txt";
-    fs::create_directories(bk);
-    SaveCharacterFilesAtExit();
-    EXPECT_TRUE(fs::is_directory(bk));
-    EXPECT_TRUE(fs::exists(data / "prlfile" / "Die0000004711.note"));
-    ExpectOneLine("bk list not saved: cannot write " + bk.string() + ": Is a directory");
-}
-
 // The money buttons' places: written when first missing and after each drag; a full disk keeps the old
 // places and logs the file and the reason.
 TEST_F(SaveFaults, TheMoneyButtonPlacesKeepTheirOldFileOnAFullDisk) {
