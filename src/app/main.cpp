@@ -9,10 +9,26 @@
 #include "platform/sysinfo.h"
 #include "shell/launcher.h"
 
-int main(int argc, char** argv) {
-    // Before anything else, a file opened or a setting read: the launcher's password is readable by every
-    // user in the process list for as long as it stands in the arguments.
+#if defined(__GLIBC__)
+namespace {
+
+// The launcher's password is readable by every user in the process list and /proc/<pid>/cmdline for as
+// long as it stands in the argument strings, so it is masked at load, before the static initialisers of
+// the client's own code run (some read files and build tables) and long before main. glibc hands an ELF
+// constructor the argc and argv that main gets later: argv then already points at the kept copy, which
+// the command-line parse hands on to the login window.
+__attribute__((constructor(101))) void MaskPasswordAtLoad(int argc, char** argv, char**) {
     MaskPasswordArgument(argc, argv);
+}
+
+}  // namespace
+#endif
+
+int main(int argc, char** argv) {
+#if !defined(__GLIBC__)
+    // Without the constructor's arguments the first step of main is the earliest place.
+    MaskPasswordArgument(argc, argv);
+#endif
     ClientRunOptions o;
     const std::filesystem::path exe = platform::ExecutablePath();
     o.programFolder = exe.empty() ? std::filesystem::current_path() : exe.parent_path();

@@ -27,9 +27,14 @@ void SellStallSay(const std::string& text) { notices::Notice(text, 0); }
 
 Tmirv_homeHandle* SellStallHome() { return find<Tmirv_homeHandle>(); }
 
+// The filled entries of the owner's list and of the list a buyer sees: each window counts its own.
 int32_t SellStallCount() {
     const auto* home = SellStallHome();
     return home ? std::min<int32_t>(home->salesStallCount, housestall::SaleLimit) : 0;
+}
+int32_t BuyerStallCount() {
+    const auto* home = SellStallHome();
+    return home ? std::min<int32_t>(home->buyerStallCount, housestall::SaleLimit) : 0;
 }
 
 void SellStallLeft() {
@@ -203,10 +208,10 @@ Tmirv_Chandlery_BuyerForm::Tmirv_Chandlery_BuyerForm() {
     MakeHudButton<Tzor_CloseButton>(this, 515, 36, 16, 16, "cls002", [this] { Close(); });
     buyButton = MakeHudButton(this, 339, 359, 76, 30, "pad015", [this] { Buy(); });
     MakeHudButton(this, 451, 359, 76, 30, "pad016", [this] { Leave(); });
-    MakeHudButton(this, 318, 71, 16, 20, "pad002", [this] { list.StepUp(SellStallCount()); });
-    MakeHudButton(this, 318, 317, 16, 20, "pad003", [this] { list.StepDown(SellStallCount()); });
+    MakeHudButton(this, 318, 71, 16, 20, "pad002", [this] { list.StepUp(BuyerStallCount()); });
+    MakeHudButton(this, 318, 317, 16, 20, "pad003", [this] { list.StepDown(BuyerStallCount()); });
     list.Make(this, 312, 95, 295);
-    list.thumb->OnMove = [this] { list.Dragged(SellStallCount()); };
+    list.thumb->OnMove = [this] { list.Dragged(BuyerStallCount()); };
     for (int32_t r = 0; r < Tmirv_FurnitureItemImage::Rows; ++r)
         for (int32_t c = 0; c < Tmirv_FurnitureItemImage::Columns; ++c) {
             auto* cell = new Tmirv_FurnitureItemImage(this, c, r);
@@ -232,7 +237,7 @@ Tmirv_Chandlery_BuyerForm::~Tmirv_Chandlery_BuyerForm() { forget<Tmirv_Chandlery
 void Tmirv_Chandlery_BuyerForm::Open() {
     list.chosenRow = -1;
     if (auto* home = SellStallHome()) cart.Rebuild(home->buyerStall);
-    list.Refresh(SellStallCount());
+    list.Refresh(BuyerStallCount());
     orgwin::ShowModal(this);
 }
 
@@ -241,6 +246,7 @@ void Tmirv_Chandlery_BuyerForm::Leave() {
         home->itemSlotOwner = 1;
         cart.Reset(home->buyerStall);
         home->buyerStall = HouseSalesStall{};
+        home->buyerStallCount = 0;
     }
     CloseFormLater(this);
     SellStallLeft();
@@ -280,7 +286,7 @@ void Tmirv_Chandlery_BuyerForm::Update(Tzor_MenuHandler& manager) {
     // The server's refusal clears picked marks: the cart follows the marks.
     if (home) cart.Rebuild(home->buyerStall);
     Draw();
-    list.Refresh(SellStallCount());
+    list.Refresh(BuyerStallCount());
     if (home) DrawSaleRows(home->buyerStall, list, left, top, 92, 135, 243, 79, RowAt(manager.pointerX, manager.pointerY), true);
     RecordWhenUnderPointer(manager);
     UpdateChildren(manager);
@@ -295,7 +301,7 @@ void Tmirv_Chandlery_BuyerForm::MouseDown(uint8_t, int32_t x, int32_t y) {
     const int32_t i = RowAt(x, y);
     if (i < 0) return;
     const int32_t e = list.firstRow + i;
-    if (e >= SellStallCount()) return;
+    if (e >= BuyerStallCount()) return;
     list.chosenRow = e;
     const auto* role = find<Tzor_Role>();
     switch (cart.PickRow(home->buyerStall, e, role ? role->Money() : 0)) {

@@ -185,24 +185,25 @@ void HandleSalesStallItems(const std::string& body) {
     if (!home) return;
     const bool owner = OwnsHouseStall();
     HouseSalesStall& stall = owner ? home->salesStall : home->buyerStall;
-    home->salesStallCount = 0;
+    uint8_t& count = owner ? home->salesStallCount : home->buyerStallCount;
+    count = 0;
     // The list replaces the one shown before: no entry or pick of an earlier list stays behind it.
     stall.entries.fill(SalesEntry{});
     bytes::Cursor in(body, 1);
     while (!in.AtEnd()) {
         const SalesWire w = ReadSalesWire(in);
-        if (home->salesStallCount >= HouseSalesStall::Entries) throw RangeError();
-        SalesEntry& e = stall.entries[home->salesStallCount];
+        if (count >= HouseSalesStall::Entries) throw RangeError();
+        SalesEntry& e = stall.entries[count];
         e.name = StallItemName(w.item);
-        e.number = static_cast<uint8_t>(home->salesStallCount + 1);
+        e.number = static_cast<uint8_t>(count + 1);
         e.item = w.item;
         e.value = w.value;
         e.uses = w.uses;
         e.price = w.price;
         e.occupied = 1;
-        ++home->salesStallCount;
+        ++count;
     }
-    stall.SetScroll(home->salesStallCount);
+    stall.SetScroll(count);
     stall.visibleRows = stall.entryCount < stall.firstVisibleRow + HouseSalesStall::Rows ? stall.entryCount : HouseSalesStall::Rows;
     TheHousingWindowHooks().showSalesStall(owner);
 }
@@ -220,7 +221,7 @@ void HandleSalesStallItemSet(const std::string& body) {
     if (!home) return;
     HouseSalesStall& stall = home->salesStall;
     const auto free = std::find_if(stall.entries.begin(), stall.entries.end(), [](const SalesEntry& e) { return e.occupied == 0; });
-    if (free != stall.entries.end()) {
+    if (free != stall.entries.end() && home->salesStallCount < HouseSalesStall::Entries) {
         *free = SalesEntry{static_cast<uint8_t>(home->salesStallCount + 1), StallItemName(w.item), w.item, w.value, w.uses,
                            StallTablePrice(w.item), w.price, 1, 0};
         ++home->salesStallCount;

@@ -322,8 +322,9 @@ void Tzor_Commute::ParseMessages(std::string& buffer) {
     bytes::Cursor rekey(body);
     const bool rekeys = type == 153 && rekey.U8() == 4;
     const uint32_t seed = rekey.U32();
+    // A type 1 here is no login answer: the answer is the link's first reply, and one the server sends
+    // later (or a stray one) must not change the keys the rest of the link is read and written with.
     Queue(type, body);
-    NoteLoginAnswer(type, receiveBodies.back());
     if (rekeys && !rekey.Overrun()) Rekey(seed);
     if (left > StreamErrorSize) throw GeneralError(StreamErrorText());
 }
@@ -361,8 +362,9 @@ void Tzor_Commute::Note(const std::string& text) {
         LogLine(text);
 }
 
-// The accepted login answer carries the connection seed. The transport rekeys as it takes the answer
-// out of the stream, so that the frames behind it in the same read are already read with the new keys.
+// The accepted login answer carries the connection seed. It is the first reply that ends first-reply
+// mode, and only there is it taken as the answer. The transport rekeys as it takes the answer out of
+// the stream, so that the frames behind it in the same read are already read with the new keys.
 void Tzor_Commute::NoteLoginAnswer(uint8_t type, std::string_view body) {
     bytes::Cursor c(body);
     const uint8_t accepted = c.U8();

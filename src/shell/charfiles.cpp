@@ -7,6 +7,7 @@
 
 #include "base/bytes.h"
 #include "base/errors.h"
+#include "base/filelog.h"
 #include "base/global.h"
 #include "base/texthelpers.h"
 #include "hud/zor_controlform.h"
@@ -203,7 +204,8 @@ std::optional<fs::path> FindListFile(const Tzor_GameSet& set, std::string_view n
 
 fs::path PrlFileForWrite(const Tzor_GameSet& set, std::string_view name) {
     auto p = platform::ResolveForWrite(DataFolder(set), InPrl(name));
-    if (!p) throw InOutError();
+    if (!p)
+        throw InOutError("cannot write " + (DataFolder(set) / "prlfile" / name).string() + ": outside the data folder");
     return *p;
 }
 
@@ -473,11 +475,13 @@ void Tzor_GameSet::SaveToFile(const fs::path& gn3Path, int32_t ownId) {
     gn3.append(ResourceKeepFlags.begin(), ResourceKeepFlags.end());
     Replace(gn3Path, gn3);
 
-    // The bk list moves into prlfile; the working folder's copy goes only once the new one stands.
+    // The bk list moves into prlfile; the working folder's copy goes only once the new one stands. A list
+    // that cannot be written keeps its old copies and is logged; the files after it are still saved.
     try {
         Replace(PrlFileForWrite(*this, "bk" + id10 + ".txt"), charfiles::WriteTextLines(BkList));
         RemoveIfPresent(platform::ResolveExisting(WorkFolder(), "bk" + id10 + ".txt"));
-    } catch (const ClientError&) {
+    } catch (const ClientError& e) {
+        TryLogError(std::string("per-character files: bk list not saved: ") + e.what());
     }
 
     auto saveNotes = [this](const std::string& name, const std::vector<std::string>& notes) {

@@ -27,10 +27,10 @@ struct LauncherSettings {
 // does not stay readable in the process's argument list.
 LauncherSettings ParseCommandLine(int argc, char** argv, std::string_view token);
 
-// main's first step, before any file is opened: the value of each "-password" is copied into the
-// client's own memory and overwritten with '*' in the argument strings the system shows to every user
-// (the process list, /proc/<pid>/cmdline); argv then points at the copy, which ParseCommandLine reads
-// (and overwrites) as before.
+// The client's first step, at load before main and before any file is opened: the value of each
+// "-password" is copied into the client's own memory and overwritten with '*' in the argument strings the
+// system shows to every user (the process list, /proc/<pid>/cmdline); argv then points at the copy, which
+// ParseCommandLine reads (and overwrites) as before.
 void MaskPasswordArgument(int argc, char** argv);
 
 // Overwrites the password in memory before it is dropped.

@@ -196,6 +196,35 @@ TEST_F(HouseStallWindows, ABuyerPicksAndBuysAndOnlyTheAnswersMoveTheMoney) {
     EXPECT_EQ(Home().buyerStall.entries[0].occupied, 0);
 }
 
+// A visitor's full list and an item set for sale count in their own stalls: the owner's stall numbers
+// its entry 1 and stops at thirty, however full the list the visitor saw.
+TEST_F(HouseStallWindows, AVisitorsFullListNeverCountsInTheOwnersStall) {
+    House(900, 0);
+    std::string thirty = U8(24);
+    for (int32_t k = 1; k <= 30; ++k) thirty += Sale(StallSword, k);
+    R188(thirty);
+    ASSERT_NE(find<Tmirv_Chandlery_BuyerForm>(), nullptr);
+    EXPECT_EQ(Home().buyerStallCount, 30);
+    R188(U8(26) + U8(1) + U8(0) + Sale(StallHelm, 77));
+    EXPECT_EQ(Home().buyerStallCount, 30);
+    EXPECT_EQ(Home().salesStallCount, 1);
+    const SalesEntry& set = Home().salesStall.entries[0];
+    EXPECT_EQ(std::make_tuple(set.number, set.item, set.price), std::make_tuple(uint8_t{1}, StallHelm, 77));
+
+    // A 31st entry ends the list at thirty; the owner's stall takes thirty and no more.
+    R188(thirty + Sale(StallSword, 31));
+    EXPECT_EQ(Home().buyerStallCount, 30);
+    for (int32_t k = 0; k < 30; ++k) R188(U8(26) + U8(1) + U8(0) + Sale(StallHelm, 100 + k));
+    EXPECT_EQ(Home().salesStallCount, 30);
+    EXPECT_EQ(Home().salesStall.entries[29].number, 30);
+    EXPECT_EQ(Home().salesStall.entries[29].price, 128);
+
+    // The visitor leaves: the list and its count go with the window.
+    the<Tmirv_Chandlery_BuyerForm>().Leave();
+    EXPECT_EQ(Home().buyerStallCount, 0);
+    EXPECT_EQ(Home().salesStallCount, 30);
+}
+
 TEST_F(HouseStallWindows, TheHouseOwnerCannotBuyFromTheOwnStall) {
     // Let to another, the owner gets the buyer window but picks nothing.
     House(scenetest::OwnId, 900);

@@ -53,6 +53,32 @@ TEST(Loopback, LogsInRekeysAndChats) {
     EXPECT_TRUE(client.fatal.empty());
 }
 
+// The login answer is the link's first reply. A type 1 that comes later, with a non-zero first byte and a
+// seed behind it, is handed on as a message and leaves the keys alone: both ways stay readable.
+TEST(Loopback, ATypeOneAfterTheLoginLeavesTheKeysAlone) {
+    LoopbackPeer peer;
+    const uint32_t seed = fixtures::SeedWithVariant(4), stray = fixtures::SeedWithVariant(6);
+    peer.On(1, [seed](LoopbackPeer& p, const std::string&) {
+        p.SendFirstReply(LoginAnswer(seed, 777), false);
+        p.Rekey(seed);
+    });
+    WireTestClient client("127.0.0.1", peer.Port());
+    client.ConnectAndLogin("user", "secret1");
+    ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; }));
+
+    peer.Send(ByteList({1, 7}) + PackDWord(stray));
+    peer.Send(ByteList({4, 1}) + PackDWord(777) + ByteList({0}) + "still read");
+    ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(4).empty(); }));
+    EXPECT_EQ(client.ReceivedOfType(1), (std::vector<std::string>{ByteList({7}) + PackDWord(stray)}));
+    EXPECT_EQ(client.ReceivedOfType(4)[0], ByteList({1}) + PackDWord(777) + ByteList({0}) + "still read");
+    EXPECT_EQ(client.commute.CheckValues().Seed(), seed);
+
+    client.sender.SendChatLine(1, {}, "still heard");
+    ASSERT_TRUE(client.RunUntil([&] { return peer.Current().received.size() == 2; }));
+    EXPECT_EQ(peer.Current().received[1], ByteList({2, 1, 0}) + "still heard");
+    EXPECT_TRUE(client.fatal.empty());
+}
+
 namespace {
 
 // A peer that logs the first link in as character 777 and takes the second link's login only with the

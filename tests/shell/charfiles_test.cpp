@@ -6,6 +6,7 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "hud/zor_controlform.h"
+#include "net/error_log.h"
 #include "media/b_musicctrl.h"
 #include "platform/files.h"
 #include "shell/charfiles.h"
@@ -343,6 +344,21 @@ TEST_F(CharFilesTest, ASaveThatCannotWriteKeepsTheOldFilesAndSaysWhich) {
         EXPECT_EQ(why, "cannot write " + Gn3().string() + ": " + f.reason);
         EXPECT_EQ(snapshot(), before) << f.reason;
     }
+}
+
+// The bk list cannot be written (a folder stands in its place): the save goes on with the files after it,
+// and the error log names the file and the reason.
+TEST_F(CharFilesTest, AnUnwritableBkListIsLoggedAndTheFilesAfterItAreStillSaved) {
+    ErrorLogCapture log;
+    FillDistinctValues();
+    fs::create_directories(Prl("bk" + Id10 + ".txt"));
+    EXPECT_TRUE(set->SaveCharacterFiles(Id));
+    EXPECT_TRUE(fs::is_directory(Prl("bk" + Id10 + ".txt")));
+    EXPECT_TRUE(fs::is_regular_file(Prl("Die" + Id10 + ".note")));
+    EXPECT_TRUE(fs::is_regular_file(Prl("music4711.set")));
+    const std::string line = "bk list not saved: cannot write " + Prl("bk" + Id10 + ".txt").string() + ": Is a directory";
+    EXPECT_EQ(log.Count(line), 1u) << log.Text();
+    EXPECT_EQ(log.Count("cannot write"), 1u) << log.Text();
 }
 
 // The folder cannot be made (a file stands in its place): nothing is written, and the reason names it.

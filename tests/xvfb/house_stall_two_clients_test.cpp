@@ -77,7 +77,7 @@ TEST_F(XvfbTwoClients, TheBuyerPicksAHatAtAHouseSalesStallAndBuysIt) {
     Then("the buyer window lists the hat", [] {
         const auto* w = find<Tmirv_Chandlery_BuyerForm>();
         const auto* home = find<Tmirv_homeHandle>();
-        return w && w->visible && home && home->salesStallCount == 1 && home->buyerStall.entries[0].item == StallRoadHat;
+        return w && w->visible && home && home->buyerStallCount == 1 && home->buyerStall.entries[0].item == StallRoadHat;
     }, [held, money] {
         *held = the<Tzor_Role>().CountItemSlots(StallRoadHat);
         *money = the<Tzor_Role>().Money();

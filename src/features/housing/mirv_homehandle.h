@@ -294,7 +294,10 @@ public:
     HousePurchaseStall purchaseStall;
     HouseSalesStall salesStall;  // the owner's view
     HouseSalesStall buyerStall;  // a buyer's view
-    uint8_t salesStallCount = 0;
+    // Each view counts its own filled entries (0..30): a list a visitor was shown must never count in the
+    // owner's stall, where an item set for sale would then be numbered past the thirtieth place.
+    uint8_t salesStallCount = 0;  // of salesStall
+    uint8_t buyerStallCount = 0;  // of buyerStall
     uint8_t selectedSalesItem = 0;
     uint16_t selectedWantedItem = 0;
     // The home game board's flag: set by every opener of the board; a mini-game chosen there ends as a
