@@ -1,6 +1,6 @@
 # The fuzz build compiles the sources with clang 14, CI builds them with GCC only: this CTest entry runs
-# every translation unit of this build through clang 14 (parse, checks and clang's own code generation,
-# without LLVM's optimiser), so code that clang 14 rejects or crashes on fails CI and not a later fuzz run.
+# every translation unit of this build through clang 14 (parse and semantic checks, constant evaluation
+# included), so code that clang 14 rejects or crashes on fails CI and not a later fuzz run.
 # scripts/clang-check.py says what it runs; QL_CLANG_CHECK=OFF leaves it out.
 option(QL_CLANG_CHECK "CTest entry compiling every source with clang 14 too" ON)
 if(QL_CLANG_CHECK AND BUILD_TESTING AND NOT QL_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -3,12 +3,13 @@
 or compiler crash: the GCC build alone lets code in that clang 14 rejects or crashes on.
 
 usage: clang-check.py BUILD_DIR [--compiler clang++-14] [--jobs N] [--mode syntax|ir|object] [--sample K]
+                      [--only TEXT]
 
 It reads BUILD_DIR/compile_commands.json (the GCC build's, unity sources included) and runs each command
-with clang in place of GCC. The default mode, ir, parses, checks and lowers each unit to LLVM IR without
-optimising it: clang's own code generation runs (where its front-end crashes lie) and LLVM's optimiser and
-back end are skipped, about half the cost of a real compile. syntax stops after parsing and checking;
-object is a full -O1 compile with the fuzz build's sanitizers. Warnings are left to the real builds.
+with clang in place of GCC. The default mode, syntax, parses and checks each unit (constant evaluation
+included, where clang 14's crashes on this code lay); ir also lowers it to LLVM IR without optimising it
+(clang's own code generation, about 1.5 times the cost); object is a full -O1 compile with the fuzz build's
+sanitizers. Warnings are left to the real builds.
 """
 import argparse
 import concurrent.futures
@@ -56,8 +57,9 @@ def main():
     p.add_argument("build_dir")
     p.add_argument("--compiler", default="clang++-14")
     p.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
-    p.add_argument("--mode", choices=sorted(MODES), default="ir")
+    p.add_argument("--mode", choices=sorted(MODES), default="syntax")
     p.add_argument("--sample", type=int, default=0, help="check only every K-th unit (for measuring)")
+    p.add_argument("--only", default="", help="check only the units whose path has this text")
     opts = p.parse_args()
 
     with open(os.path.join(opts.build_dir, "compile_commands.json")) as f:
@@ -67,6 +69,8 @@ def main():
         if e["file"] not in seen:
             seen.add(e["file"])
             units.append(e)
+    if opts.only:
+        units = [e for e in units if opts.only in e["file"]]
     if opts.sample > 1:
         units = units[:: opts.sample]
     if not units:
