@@ -133,7 +133,9 @@ bool TKesh_Fight::HasSectCommand(int32_t k) const {
     if (battleKind == 5 && (fighters[0].siegeRole == 1 || fighters[0].siegeRole == 2)) return false;
     if (k < 1 || k > 4 || sectCommandEffects[static_cast<size_t>(k - 1)]) return false;
     CommandButtonHooks& h = TheCommandButtonHooks();
-    const auto [weapon, value] = h.weaponInHand();
+    // Plain variables, not a structured binding: clang 14 refuses a lambda that captures a binding.
+    const std::pair<int32_t, int32_t> inHand = h.weaponInHand();
+    const int32_t weapon = inHand.first, value = inHand.second;
     const auto grants = [&](bool tokens, size_t entries) {
         const std::vector<CommandButtonHooks::SectGrant> table = h.sectGrants(tokens);
         for (size_t e = 0; e < std::min(entries, table.size()); ++e)

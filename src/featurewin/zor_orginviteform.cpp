@@ -27,6 +27,15 @@ std::string FieldText(std::string_view record, size_t offset, size_t capacity) {
     return std::string(record.substr(offset + 1, n));
 }
 
+// The six characters spaced by single blanks, in the 24-pixel font. A named function, not a lambda called
+// in place: clang 14 crashes trying the lambda as a constant initialiser once it meets a "…"_gbk text.
+std::string MemberListTitle() {
+    const std::string plain = "组织成员名单"_gbk;
+    std::string spaced;
+    for (size_t i = 0; i + 1 < plain.size(); i += 2) spaced += (spaced.empty() ? "" : " ") + plain.substr(i, 2);
+    return spaced;
+}
+
 }  // namespace
 
 OrgInvitation ParseOrgInvitation(std::string_view text) {
@@ -267,13 +276,7 @@ void Tfyx_OrgMemberForm::ShowLines(const std::vector<std::string>& someLines) {
 
 void Tfyx_OrgMemberForm::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
-    // The six characters spaced by single blanks, in the 24-pixel font.
-    static const std::string title = [] {
-        const std::string plain = "组织成员名单"_gbk;
-        std::string spaced;
-        for (size_t i = 0; i + 1 < plain.size(); i += 2) spaced += (spaced.empty() ? "" : " ") + plain.substr(i, 2);
-        return spaced;
-    }();
+    static const std::string title = MemberListTitle();
     Tfyx_AirLightList::Update(manager);
     Painter().DrawText(2, left + 184, top + 40, 1, 0xFFE0, 0, 24 * static_cast<int32_t>(title.size()), 24, title, true);
 }

@@ -36,7 +36,9 @@ std::string PackPetWireItem(const PetWireItem& e);
 template <size_t Blocks, size_t Entries>
 struct PetItemGrid {
     static constexpr size_t BlockCount = Blocks, EntryCount = Entries;
-    std::array<std::array<Rfyx_ItemType, Entries>, Blocks> cells{};
+    // Default-initialised, not `{}`: every member of an entry has its own initialiser, so the values are
+    // the same, and clang 14 crashes evaluating a value-initialised array of these (they hold a string).
+    std::array<std::array<Rfyx_ItemType, Entries>, Blocks> cells;
 
     void Clear() { cells = {}; }
     // The first empty entry row by row; null when full.
@@ -82,8 +84,8 @@ using PetPackGrid = PetItemGrid<4, 25>;
 using PetErrandGrid = PetItemGrid<3, 34>;
 
 struct PetItemStore {
-    PetPackGrid store{};   // the pack window's copy comes from here
-    PetErrandGrid list{};  // the errand window's
+    PetPackGrid store;   // the pack window's copy comes from here
+    PetErrandGrid list;  // the errand window's
     int32_t weight = 0;  // summed item weights of the store
     int32_t count = 0;
     // The entries of the last put ([151][28]), take ([151][29]) and errand ([151][30]) requests.

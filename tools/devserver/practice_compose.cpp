@@ -102,7 +102,8 @@ PracticeComposeAnswer PracticeCompose::Answer(PracticeLedger& bag, const std::st
     std::map<std::tuple<uint16_t, uint16_t, uint8_t>, int32_t> taken;
     for (const auto& [item, quantity] : recipe.materials)
         for (int32_t left = quantity; left > 0; --left) {
-            const auto copy = std::find_if(bag.bag.begin(), bag.bag.end(), [item](const PracticeShopItem& b) { return b.item == item; });
+            // A named copy: clang 14 refuses a lambda that captures a structured binding.
+            const auto copy = std::find_if(bag.bag.begin(), bag.bag.end(), [wanted = item](const PracticeShopItem& b) { return b.item == wanted; });
             ++taken[{copy->item, copy->value, copy->uses}];
             bag.bag.erase(copy);
         }

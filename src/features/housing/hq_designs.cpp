@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/bytes.h"
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
@@ -16,9 +15,9 @@ constexpr uint16_t HqDesignKindLimit = 162;
 // Kind, column and row travel as one byte each in the layout message.
 constexpr uint16_t HqDesignCellLimit = 255;
 
-void HqPutU16(std::string& out, size_t at, uint16_t v) {
-    out[at] = static_cast<char>(v & 0xFF);
-    out[at + 1] = static_cast<char>(v >> 8);
+void HqPutU16(char* at, uint16_t v) {
+    at[0] = static_cast<char>(v & 0xFF);
+    at[1] = static_cast<char>(v >> 8);
 }
 
 }  // namespace
@@ -51,43 +50,47 @@ std::optional<HqDesignFile> HqDesignFile::Parse(std::string_view bytes, std::str
         if (error) *error = "the designs file has " + std::to_string(bytes.size()) + " bytes, not " + std::to_string(FileBytes);
         return std::nullopt;
     }
+    // The size is checked above, so the fields are read straight from the bytes: a cursor's checks on each
+    // of the 405,000 fields made a read cost tens of milliseconds in the sanitized builds.
     HqDesignFile file;
-    bytes::Cursor in(bytes);
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
     for (size_t i = 0; i < file.names_.size(); ++i) {
-        const uint8_t length = in.U8();
-        const std::string_view text = in.Bytes(NameLimit);
+        const size_t at = i * NameBytes;
+        const uint8_t length = p[at];
         if (length > NameLimit) ++file.repaired_;
-        file.names_[i] = std::string(text.substr(0, std::min<size_t>(length, NameLimit)));
+        file.names_[i].assign(bytes.data() + at + 1, std::min<size_t>(length, NameLimit));
     }
+    const uint8_t* at = p + NamesBytes;
     for (Design& design : file.designs_)
         for (HqDesignRecord& r : design) {
-            r.Kind = in.U16();
-            r.Col = in.U16();
-            r.Row = in.U16();
+            r.Kind = static_cast<uint16_t>(at[0] | at[1] << 8);
+            r.Col = static_cast<uint16_t>(at[2] | at[3] << 8);
+            r.Row = static_cast<uint16_t>(at[4] | at[5] << 8);
+            at += 6;
             if (r.Kind == 0) continue;
             if (r.Kind > HqDesignKindLimit || r.Col > HqDesignCellLimit || r.Row > HqDesignCellLimit) {
                 r = HqDesignRecord{};
                 ++file.repaired_;
             }
         }
-    in.Require();
     return file;
 }
 
 std::string HqDesignFile::Serialize() const {
     std::string out(FileBytes, '\0');
+    char* o = out.data();
     for (size_t i = 0; i < names_.size(); ++i) {
         const std::string& name = names_[i];
-        const size_t at = i * NameBytes;
-        out[at] = static_cast<char>(name.size());
-        std::copy(name.begin(), name.end(), out.begin() + static_cast<std::ptrdiff_t>(at + 1));
+        o[i * NameBytes] = static_cast<char>(name.size());
+        std::copy(name.begin(), name.end(), o + i * NameBytes + 1);
     }
-    for (size_t d = 0; d < designs_.size(); ++d)
-        for (size_t k = 0; k < designs_[d].size(); ++k) {
-            const size_t at = NamesBytes + d * DesignBytes + k * 6;
-            HqPutU16(out, at, designs_[d][k].Kind);
-            HqPutU16(out, at + 2, designs_[d][k].Col);
-            HqPutU16(out, at + 4, designs_[d][k].Row);
+    char* at = o + NamesBytes;
+    for (const Design& design : designs_)
+        for (const HqDesignRecord& r : design) {
+            HqPutU16(at, r.Kind);
+            HqPutU16(at + 2, r.Col);
+            HqPutU16(at + 4, r.Row);
+            at += 6;
         }
     return out;
 }

@@ -230,7 +230,9 @@ void TDask_ChildManager::PathInInterior(int32_t x, int32_t y, const BuildingGrid
         // Pull the string along the found cells: a cell whose centre the anchor sees replaces the last
         // visible point; one it cannot see turns the last visible point into a waypoint.
         int32_t anchorX = c.x, anchorY = c.y;
-        auto [lastX, lastY] = g->SnapToCellCentre(c.x, c.y);
+        // Plain variables, not a structured binding: clang 14 refuses a lambda that captures a binding.
+        const std::pair<int32_t, int32_t> snapped = g->SnapToCellCentre(c.x, c.y);
+        int32_t lastX = snapped.first, lastY = snapped.second;
         auto visit = [&](int32_t px, int32_t py) {
             if (LineClear(*g, anchorX, anchorY, px, py)) {
                 lastX = px;
