@@ -60,8 +60,12 @@ if(QL_REACH AND NOT QL_FUZZ AND BUILD_TESTING AND CMAKE_CXX_COMPILER_ID MATCHES 
   set_tests_properties(functions_reached PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()
 
+# No two folders include each other both ways: scripts/check-layers.sh (CTest includes_run_downward).
 # No log-only stub: a log line or lambda that only says a step is not built is listed in src/app/unwired.txt
 # with its owner (scripts/check-stubs.sh).
 if(BUILD_TESTING AND NOT QL_FUZZ)
   add_test(NAME stubs_listed COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-stubs.sh ${CMAKE_SOURCE_DIR})
+  # The three dead-end checks' verdicts on made-up trees (and a small linked program).
+  add_test(NAME dead_end_checks_verdicts COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/test-dead-end-checks.sh
+    ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/dead-end-selftest)
 endif()
