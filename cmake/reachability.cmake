@@ -7,7 +7,8 @@
 # inlined keeps its out-of-line copy with nothing pointing at it, and would be reported as unreached
 # though it runs; at -O0 nothing is inlined, so what the linker drops is what nothing calls. These
 # objects are cached by ccache like the others.
-option(QL_REACH "Link the reachability client and register the functions_reached check (GCC or clang, lld or GNU ld)" ON)
+# Off until src/app/unreached.txt holds the first full list; the ci preset turns it on then.
+option(QL_REACH "Link the reachability client and register the functions_reached check (GCC or clang, lld or GNU ld)" OFF)
 if(QL_REACH AND NOT QL_FUZZ AND BUILD_TESTING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   set(_reach_options -O0 -g0 -ffunction-sections)
   # A reach object takes the source set of its folder's library and what that library compiles with,
