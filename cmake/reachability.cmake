@@ -5,8 +5,10 @@
 #
 # The objects are a build of their own: -O0 with no sanitizer. At -O1 a function whose every call was
 # inlined keeps its out-of-line copy with nothing pointing at it, and would be reported as unreached
-# though it runs; at -O0 nothing is inlined, so what the linker drops is what nothing calls. These
-# objects are cached by ccache like the others.
+# though it runs (in twelve scene files compiled as the ci preset does, 2 of 248 functions lost every
+# call of their own file that way); at -O0 nothing is inlined, so what the linker drops is what nothing
+# calls. A cold compile of these objects costs about 3 CPU-seconds a file, some 40 % of the ci preset's
+# compile of src/; ccache keeps them like the others.
 # Off until src/app/unreached.txt holds the first full list; the ci preset turns it on then.
 option(QL_REACH "Link the reachability client and register the functions_reached check (GCC or clang, lld or GNU ld)" OFF)
 if(QL_REACH AND NOT QL_FUZZ AND BUILD_TESTING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
