@@ -13,7 +13,7 @@
 #include "account/list_kinds.h"
 #include "account/zor_textinput.h"
 #include "base/global.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "hud/zor_commandform.h"
 #include "player/zor_items.h"
 #include "ui/zor_menuhandler.h"

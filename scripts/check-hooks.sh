@@ -95,6 +95,7 @@ awk -v listfile="$list" -v declfile="$declared" -v callfile="$unwired_calls" '
     while ((getline line < listfile) > 0) {
       ++n
       if (line ~ /^[[:space:]]*(#|$)/) continue
+      if (line ~ /^stub[[:space:]]/) continue  # a log-only stub: scripts/check-stubs.sh judges those lines
       k = split(line, f, "|")
       name = trim(f[1]); owner = trim(f[2]); what = trim(f[3])
       if (k != 3 || name !~ /^[A-Za-z_][A-Za-z0-9_:.]*$/ || owner !~ /^[A-Z][A-Z]?$/ || what == "") {

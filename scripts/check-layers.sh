@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Includes run downward: every #include "folder/..." inside src/ names a folder of the same layer or a
 # lower one, by the order in scripts/layers.txt. Folders missing from that file are errors too.
+# No two folders of src/ include each other in both directions, unless a "both-ways:" line of
+# scripts/layers.txt names the pair with its owner and reason; a listed pair that no longer includes both
+# ways is an error too, so the line goes when the pair is split.
 # Outside src/, the practice server, the data kit and the test support include only what
 # scripts/layers-outside.txt allows each of them (see that file for the rule and how includes resolve).
 set -u
@@ -68,6 +71,16 @@ awk '
   stage == 1 { exists[$0] = 1; next }
   stage == 2 {
     if ($0 ~ /^[[:space:]]*(#|$)/) next
+    if ($0 ~ /^both-ways:/) {
+      n = split(substr($0, 11), part, "|")
+      split(trim(part[1]), pair, /[[:space:]]+/)
+      if (n != 3 || trim(part[2]) !~ /^[A-Z]+$/ || trim(part[3]) == "" || pair[1] == "" || pair[2] == "" || pair[3] != "") {
+        printf "scripts/layers.txt:%d: write both-ways: <folder> <folder> | <owner letters> | <reason>\n", FNR; bad = 1; next
+      }
+      key = pair[1] < pair[2] ? pair[1] SUBSEP pair[2] : pair[2] SUBSEP pair[1]
+      listedPair[key] = FNR
+      next
+    }
     layer++
     for (i = 1; i <= NF; i++) rank[$i] = layer
     next
@@ -96,9 +109,24 @@ awk '
     if (target !~ /\//) next
     split(target, to, "/")
     if (!(to[1] in rank)) next
+    if (to[1] != own[1] && !((own[1], to[1]) in crossing)) crossing[own[1], to[1]] = FILENAME ":" FNR
+    if (to[1] != own[1]) crossings[own[1], to[1]]++
     if (rank[to[1]] > rank[own[1]]) { printf "%s:%d: %s includes %s from a higher layer\n", FILENAME, FNR, own[1], target; bad = 1 }
   }
   END {
+    for (key in crossings) {
+      split(key, ab, SUBSEP)
+      if (ab[1] > ab[2] || !((ab[2], ab[1]) in crossings)) continue
+      if (key in listedPair) { delete listedPair[key]; continue }
+      printf "src/%s and src/%s include each other: %d includes one way (first %s), %d the other (first %s)\n",
+             ab[1], ab[2], crossings[ab[1], ab[2]], crossing[ab[1], ab[2]], crossings[ab[2], ab[1]], crossing[ab[2], ab[1]]
+      bad = 1
+    }
+    for (key in listedPair) {
+      split(key, ab, SUBSEP)
+      printf "scripts/layers.txt:%d: src/%s and src/%s no longer include each other both ways: drop the line\n", listedPair[key], ab[1], ab[2]
+      bad = 1
+    }
     for (folder in below) {
       if (!(below[folder] in rank)) { printf "scripts/layers-outside.txt: %s: below:%s names no layer\n", folder, below[folder]; bad = 1; continue }
       for (f in rank) if (rank[f] < rank[below[folder]]) allow[folder, f] = 1

@@ -38,7 +38,8 @@ clean_list='# comment
 LampHooks.dim | CM | dims the lamp
 LampHooks.wick | BI | trims the wick
 LampHost.glow | BI | glows
-LampHost.flicker | BI | flickers'
+LampHost.flicker | BI | flickers
+stub app/lamp.cpp "the lamp is not built" | BI | a stub line, which check-stubs.sh judges'
 all_set='stage 3
 set LampHooks.light
 set LampHost

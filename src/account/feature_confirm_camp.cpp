@@ -4,7 +4,7 @@
 
 #include "base/gbk.h"
 #include "base/random.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "net/msgsender.h"
 #include "world/zor_controlform_events.h"
 

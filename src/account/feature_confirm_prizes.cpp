@@ -10,7 +10,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"

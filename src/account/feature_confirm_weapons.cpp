@@ -12,7 +12,7 @@
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"

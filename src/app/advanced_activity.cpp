@@ -5,7 +5,7 @@
 #include "artwin/dask_drillwugon.h"
 #include "base/global.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"

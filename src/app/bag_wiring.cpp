@@ -96,7 +96,6 @@ void WireItemWindow() {
     h.insertChatLink = [](const std::string& code) {
         if (Tzor_Editor* line = BwChatLine()) line->InsertItemLink(code);
     };
-    h.armGiveTarget = [](uint16_t) { LogInfo("summon token give-target pick: not built"); };
     h.focusMazeMap = [] {
         auto* windows = find<Tzor_MenuHandler>();
         auto* map = find<Trald_ShowMap>();

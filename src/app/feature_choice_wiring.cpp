@@ -3,7 +3,7 @@
 #include "account/feature_choice_items.h"
 #include "account/feature_choice_master.h"
 #include "base/global.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "hud/zor_commandform_rules.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"

@@ -5,7 +5,7 @@
 #include "account/feature_choice_items.h"
 #include "app/service_open_chain.h"
 #include "base/global.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "featurewin/npc_services.h"
 #include "handlers/extended_event.h"
 #include "hud/fyx_airlight.h"

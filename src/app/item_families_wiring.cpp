@@ -26,7 +26,7 @@
 #include "features/sea/dask_boat.h"
 #include "features/sea/dask_boatmanager.h"
 #include "featurewin/dask_npctalk.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "handlers/bulletins.h"
 #include "hud/bolk_normalform.h"
 #include "hud/greeting_card.h"

@@ -12,7 +12,7 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "hud/fyx_airlight.h"
 #include "hud/fyx_giveflower.h"
 #include "hud/zor_shortcutbar_view.h"

@@ -4,7 +4,7 @@
 
 #include "artwin/rald_okcancelform.h"
 #include "base/global.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "featurewin/laba_select.h"
 #include "featurewin/npc_services.h"
 #include "featurewin/prux_laba.h"

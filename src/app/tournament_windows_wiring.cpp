@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "base/global.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "featurewin/tournament_forms.h"
 #include "featurewin/xan_king.h"
 #include "hud/zor_controlform.h"

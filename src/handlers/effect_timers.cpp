@@ -14,7 +14,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "featurewin/quen_playertrade.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "artwin/dask_drillwugon.h"

@@ -10,7 +10,7 @@
 #include "base/random.h"
 #include "features/lotteries/light_ring.h"
 #include "featurewin/box_leaderboard.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "featurewin/gxo_online_laba.h"
 #include "featurewin/prux_laba.h"
 #include "featurewin/rald_happypoke.h"

@@ -11,7 +11,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/texthelpers.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "handlers/account.h"
 #include "handlers/scene_need.h"
 #include "hud/zor_commandform.h"

@@ -9,7 +9,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/texthelpers.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "features/events/event_lobby.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"

@@ -133,12 +133,25 @@ void CcStopOwn() {
     if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) own->StopAndSnap();
 }
 
-// The battle request needs the battle set-up of the battle screen, which comes with the battle engine;
-// until then a pick that passed every check ends here.
-void CcBattleRequest(const char* kind, int32_t target) {
+// The panel's battles: options B, A, C and D of the scene's battle set-up (kind 1, one target). Option A 0
+// marks an NPC target, whose id the set-up raises past the players' ids; option D is the battle kind the
+// server starts.
+struct CcBattleKind {
+    uint8_t optionB, optionA, optionC, optionD;
+};
+constexpr CcBattleKind CcAttackNpc{1, 0, 0, 1}, CcAttackPlayer{1, 1, 0, 1}, CcChallenge{1, 1, 0, 2},
+                       CcJoin{1, 1, 0, 5}, CcMultiJoin{1, 1, 0, 8}, CcWatch{0, 1, 2, 6};
+
+// Stops the own character, cancels the pointer action, fills the battle set-up for the target and sends
+// the battle request (48); an NPC's request names its number as the scene object.
+void CcBattleRequest(const CcBattleKind& kind, int32_t target, uint16_t npcNumber = 0) {
     CcStopOwn();
     CcCancelPointer();
-    LogInfo(std::string("battle request (") + kind + ", target " + std::to_string(target) + "): battle screen not built");
+    auto* scene = find<Tzor_SceneCtrl>();
+    if (!scene) return;
+    int32_t id = target;
+    scene->FillBattleSetup(id, 1, kind.optionB, kind.optionA, kind.optionC, kind.optionD);
+    scene->SendFilledBattleRequest(id, npcNumber, 0);
 }
 
 void CcOpen(const std::string& window) {
@@ -165,14 +178,16 @@ void ConfirmAttackPlayer(bool ok, int32_t id) {
     if (const auto* role = find<Tzor_Role>())
         if (role->pillTimers[0].IsRunning(FrameTick) || role->pillTimers[1].IsRunning(FrameTick))
             return Notice("药效期间内，不得PK其他玩家"_gbk);
-    CcBattleRequest("attack, player", id);
+    const auto* men = find<Tzor_ManManager>();
+    if (men && !men->CanReach(id)) return;
+    CcBattleRequest(CcAttackPlayer, id);
 }
 
-void ConfirmAttackNpc(bool ok, int32_t npcNumber) {
+void ConfirmAttackNpc(bool ok, int32_t npcId, int32_t npcNumber) {
     if (!ok) return;
     CcCancelPointer();
     if (npcNumber < 10000) return;
-    CcBattleRequest("attack, NPC", npcNumber);
+    CcBattleRequest(CcAttackNpc, npcId, static_cast<uint16_t>(npcNumber));
 }
 
 constexpr std::array<int32_t, 10> CcNoAttackMaps{1312, 1315, 2804, 2827, 3312, 3315, 8107, 8116, 8117, 8122};
@@ -204,11 +219,11 @@ void PickAttack() {
         CcStopOwn();
         const int32_t number = npc->number;
         return CcConfirm(npc->id, "PK同门派NPC会有严重后果，确定要攻击吗？"_gbk,
-                     [number](bool ok, int32_t) { ConfirmAttackNpc(ok, number); });
+                     [number](bool ok, int32_t id) { ConfirmAttackNpc(ok, id, number); });
     }
     if (picture != 2 && picture != 10) return;
     if (!CcIn(npc->sect, 10, 40) && !CcIn(npc->sect, 56, 64)) return;
-    ConfirmAttackNpc(true, npc->number);
+    ConfirmAttackNpc(true, npc->id, npc->number);
 }
 
 void PickChallenge() {
@@ -220,10 +235,10 @@ void PickChallenge() {
     const int32_t target = CcTargetId(picked);
     if (target == -1) return;
     if (CcMerchantFace(CcFaceOf(picked))) return Notice("无法对商人进行叫战"_gbk);
-    CcBattleRequest("challenge", target);
+    CcBattleRequest(CcChallenge, target);
 }
 
-void PickBattleJoin(const char* kind) {
+void PickBattleJoin(const CcBattleKind& kind) {
     const int32_t picked = cmdrules::Picked();
     if (picked == 0 || picked == cmdrules::OwnId()) return;
     CcBattleRequest(kind, picked);
@@ -335,8 +350,8 @@ void JoinBattleRule(Tzor_CommandForm&, int32_t command) {
     if (IsConferenceMap(map)) return Notice(command == 2005 ? "武林大会中无法交战"_gbk : "武林大会中无法参战"_gbk);
     if (IsHeadquartersMap(map)) return Notice("总坛内无法战斗"_gbk);
     if (IsHomeMap(map)) return Notice("玩家的家内无法战斗"_gbk);
-    if (command == 2005) return cmdrules::Pick(31, [] { PickBattleJoin("multi-party join"); });
-    cmdrules::Pick(6, [] { PickBattleJoin("join"); });
+    if (command == 2005) return cmdrules::Pick(31, [] { PickBattleJoin(CcMultiJoin); });
+    cmdrules::Pick(6, [] { PickBattleJoin(CcJoin); });
 }
 
 void WatchRule(Tzor_CommandForm&, int32_t) {
@@ -346,7 +361,7 @@ void WatchRule(Tzor_CommandForm&, int32_t) {
         if (IsHomeMap(map)) return Notice("玩家的家内无法战斗"_gbk);
     }
     if (IsJailMap(map)) return Notice("此场景不能使用此指令"_gbk);
-    cmdrules::Pick(12, [] { PickBattleJoin("watch"); });
+    cmdrules::Pick(12, [] { PickBattleJoin(CcWatch); });
 }
 
 void IntimidateRule(Tzor_CommandForm&, int32_t) {

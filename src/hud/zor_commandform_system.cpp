@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "featurewin/form3.h"
+#include "hud/bolk_normalform.h"
 #include "hud/chat_options.h"
 #include "hud/picture_windows.h"
 #include "hud/vosk_editmailform.h"
@@ -129,6 +130,22 @@ void ItemMall() {
     if (role && role->syncInfo.catalogueReceived) return Open(TheSystemCommandServices().openItemMall);
     QueueSyncRequest(TRole_SyncInfo::BuildMallCatalogueRequest());
 }
+
+}  // namespace
+
+void TipChosen(const std::vector<TipRecord>& tips, int32_t line) {
+    TBolk_NormalForm::CloseInstance();
+    if (line < 1 || line > static_cast<int32_t>(tips.size())) return;
+    const std::string& text = tips[static_cast<size_t>(line - 1)].text;
+    if (text.empty()) return;
+    // Plain-text mode is the tip's frame: 280, 112, 316 x 288 on "add014", the close button at 292, 8,
+    // and lines 10 px apart.
+    TBolk_NormalForm& w = TBolk_NormalForm::Open(0);
+    w.SetText(text, 0xFFE0, 0, 10, 10);
+    w.ShowQuestion(std::string());
+}
+
+namespace {
 
 void Tips() {
     auto* list = find<TDask_Form>();

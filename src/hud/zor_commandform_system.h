@@ -49,4 +49,7 @@ void AuthoriseCorpsePick(bool ok, const std::string& text);
 void PickTradePartner();
 // The tips of dat\tip.dat, read once into the panel.
 std::vector<TipRecord>& PanelTips();
+// A tip chosen from its list (line 1-based): the multi-purpose window that was open closes, and a tip
+// with text opens in a new one (plain-text mode).
+void TipChosen(const std::vector<TipRecord>& tips, int32_t line);
 }  // namespace cmdrules

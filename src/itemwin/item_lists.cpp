@@ -6,7 +6,6 @@
 #include "account/dask_form.h"
 #include "account/feature_choice_coins.h"
 #include "account/zor_dialogs.h"
-#include "hud/bolk_normalform.h"
 #include "world/flash_drawers.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
@@ -64,18 +63,6 @@ std::string TipListLine(const TipRecord& tip) {
     std::string title = tip.title;
     if (title.size() < 35) title.append(35 - title.size(), ' ');
     return tip.number + "." + title;
-}
-
-void TipChosen(const std::vector<TipRecord>& tips, int32_t line) {
-    TBolk_NormalForm::CloseInstance();
-    if (line < 1 || line > static_cast<int32_t>(tips.size())) return;
-    const std::string& text = tips[static_cast<size_t>(line - 1)].text;
-    if (text.empty()) return;
-    // Plain-text mode is the tip's frame: 280, 112, 316 x 288 on "add014", the close button at 292, 8,
-    // and lines 10 px apart.
-    TBolk_NormalForm& w = TBolk_NormalForm::Open(0);
-    w.SetText(text, 0xFFE0, 0, 10, 10);
-    w.ShowQuestion(std::string());
 }
 
 void ShowItemExchangeList(TDask_Form& list, uint8_t showMode, uint16_t item) {

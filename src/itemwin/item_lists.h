@@ -30,9 +30,6 @@ int32_t LoadTips(std::vector<TipRecord>& tips, const std::filesystem::path& data
 void ReadTips(std::vector<TipRecord>& tips, std::string_view file);
 // The list line of a tip: its number, a dot, the title padded to 35 bytes.
 std::string TipListLine(const TipRecord& tip);
-// A tip chosen from its list (line 1-based): the multi-purpose window that was open closes, and a tip
-// with text opens in a new one (plain-text mode).
-void TipChosen(const std::vector<TipRecord>& tips, int32_t line);
 
 // The item's components as "namexcount" lines (up to 15, to the first 0); the window remembers the item.
 void ShowItemExchangeList(TDask_Form& list, uint8_t showMode, uint16_t item);

@@ -25,8 +25,10 @@ void Tzor_ItemInfoForm::Update(Tzor_MenuHandler& manager) {
 ItemTipEnv Tzor_ItemInfoForm::CurrentEnv() {
     ItemTipEnv env;
     env.labaOpen = false;
-    env.stations = find<TDask_CartStations>();
-    env.houses = find<Tmirv_homeHandle>();
+    if (const auto* stations = find<TDask_CartStations>())
+        env.stationName = [stations](int32_t line, int32_t n) { return stations->Name(line, n); };
+    if (const auto* houses = find<Tmirv_homeHandle>())
+        env.plotName = [houses](uint16_t map, uint8_t plot) { return houses->PlotName(map, plot); };
     if (const Tzor_ItemTable* table = find<Tzor_ItemTable>()) env.suitStones = &table->suitStones;
     if (const Tzor_Role* role = find<Tzor_Role>()) {
         env.gameMaster = role->gameMaster != 0;

@@ -8,7 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "features/events/stage_events.h"
 #include "hud/hud_button.h"
 #include "media/zor_tpu_chin.h"

@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "base/gbk.h"
-#include "features/housing/mirv_homehandle.h"
-#include "features/transport/cart_stations.h"
 #include "player/zor_items.h"
 
 namespace {
@@ -93,7 +91,7 @@ void TipsSummon(const ItemTipSlot& slot, const ItemTipEnv& env, std::vector<TipL
 }
 
 void TipsDeed(const ItemTipSlot& slot, const ItemTipEnv& env, std::vector<TipLine>& out) {
-    out.push_back(Placed(GetHouseName(slot.value, env.houses), tipcolor::Yellow));
+    out.push_back(Placed(GetHouseName(slot.value, env.plotName), tipcolor::Yellow));
     static const std::array<const std::string*, 4> sizes{&"村庄小房子"_gbk, &"村庄大房子"_gbk, &"城镇小房子"_gbk,
                                                          &"城镇大房子"_gbk};
     out.push_back(Placed(TipsPick(sizes, slot.uses, 2), tipcolor::Cyan));
@@ -102,9 +100,7 @@ void TipsDeed(const ItemTipSlot& slot, const ItemTipEnv& env, std::vector<TipLin
 void TipsTicket(const ItemTipSlot& slot, const ItemTipEnv& env, std::vector<TipLine>& out) {
     int32_t line = slot.item - 38000;
     int32_t start = (slot.value >> 3) & 31, end = slot.value >> 11, riders = (slot.value >> 8) & 7;
-    auto station = [&](int32_t n) -> const std::string& {
-        return env.stations ? env.stations->Name(line, n) : TipsEmpty();
-    };
+    auto station = [&](int32_t n) { return env.stationName ? env.stationName(line, n) : std::string(); };
     for (std::string text : {"起站： "_gbk + station(start), "讫站： "_gbk + station(end)})
         out.push_back(Placed(text, tipcolor::Yellow, text.size() < 14 ? 18 : 36));
     out.push_back(Placed("搭乘人数： "_gbk + TipsNum(riders), tipcolor::Green));
@@ -222,14 +218,14 @@ const std::string& EnchantmentText(int32_t column, int32_t index) {
     return TipsPick(table[size_t(column)], index, 1);
 }
 
-std::string GetHouseName(uint16_t value, const Tmirv_homeHandle* houses) {
-    if (!houses) return {};
+std::string GetHouseName(uint16_t value, const std::function<std::string(uint16_t map, uint8_t plot)>& plotName) {
+    if (!plotName) return {};
     uint8_t plot = uint8_t((value % 100 + 1) >> 1);
     uint16_t map = 0;
     if (value > 23000 && value < 24000) map = uint16_t((value % 23000) / 100 + 21000);
     else if (value > 24000 && value < 25000) map = uint16_t((value % 24000) / 100 + 22000);
     else plot = 0;
-    return houses->PlotName(map, plot);
+    return plotName(map, plot);
 }
 
 std::vector<TipLine> FamilyLinesFirst(ItemTipSlot& slot, const std::string& record, const ItemTipEnv& env) {

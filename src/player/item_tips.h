@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-class TDask_CartStations;
-class Tmirv_homeHandle;
-
 // Where a line goes: the right column (the cursor moves down by `advance`), the lower column, or one of
 // the tooltip's named lines.
 enum class TipSpot : uint8_t { Right, Lower, Man, Earth, Heaven, Training };
@@ -42,8 +39,10 @@ struct ItemTipEnv {
     int32_t medicineLevel = 0;   // the role's 基本医术 level
     // The name of a player the directory knows; false when unknown.
     std::function<bool(int32_t id, std::string& name)> playerName;
-    const TDask_CartStations* stations = nullptr;
-    const Tmirv_homeHandle* houses = nullptr;
+    // A ticket line's station name (the cart stations' table) and a house plot's name (the house
+    // handler's plots); empty when not set or unknown.
+    std::function<std::string(int32_t line, int32_t station)> stationName;
+    std::function<std::string(uint16_t map, uint8_t plot)> plotName;
     const std::vector<std::string>* suitStones = nullptr;  // 65-byte set-stone records
     bool gameMaster = false;
     int32_t lotteryDraw = 0;     // the draw of the last lottery ticket the role bought
@@ -83,7 +82,7 @@ std::vector<TipLine> FamilyLinesFirst(ItemTipSlot& slot, const std::string& reco
 std::vector<TipLine> FamilyLinesSecond(ItemTipSlot& slot, const std::string& record, const ItemTipEnv& env);
 
 // The house a deed's value points at; empty when no plot matches.
-std::string GetHouseName(uint16_t value, const Tmirv_homeHandle* houses);
+std::string GetHouseName(uint16_t value, const std::function<std::string(uint16_t map, uint8_t plot)>& plotName);
 // The player a summon token targets.
 inline int32_t SummonTargetId(uint16_t value, uint8_t uses) { return (uses / 2) * 65536 + value; }
 

@@ -6,7 +6,7 @@
 #include "base/gbk.h"
 #include "base/serverclock.h"
 #include "featurewin/bolk_inlay.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "featurewin/prize_machines.h"
 #include "featurewin/rald_monthcard.h"
 #include "featurewin/xan_king.h"

@@ -189,6 +189,56 @@ TEST_F(CombatPanel, TheAttackPickNeedsCtrlsPictureForPlayers) {
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(CombatPanel, EachBattlePickSendsTheBattleRequestWithItsSetUp) {
+    // On map 1801 the set-up's battleground is fixed (mode 8, 990200) and the attack needs no question.
+    struct Case {
+        const char* name;
+        int32_t positionNumber;
+        std::function<void()> setup;
+        std::string head;  // type, target, kind, options A and B, mode, options C and D, battleground
+        uint16_t sceneObject;
+    };
+    const auto head = [](uint32_t target, int a, int b, int c, int d) {
+        return CcWire({48, int(target & 0xFF), int(target >> 8 & 0xFF), int(target >> 16 & 0xFF), int(target >> 24), 1, a,
+                       b, 8, c, d, 0xF8, 0x1B, 0x0F, 0x00});  // 990200
+    };
+    const std::vector<Case> cases = {
+        {"attack a player", 2000, [] { combatcommands::Services().pointerPicture = [] { return 2; }; }, head(7001, 1, 1, 0, 1), 0},
+        {"attack an NPC", 2000,
+         [this] {
+             picked = 0;
+             npc = CombatCommandServices::PickedNpc{10500, 77, 20};
+             combatcommands::Services().pointerPicture = [] { return 10; };
+         },
+         head(0, 0, 1, 0, 1), 10500},
+        {"challenge", 2003, [] {}, head(7001, 1, 1, 0, 2), 0},
+        {"multi-party join", 2005, [] {}, head(7001, 1, 1, 0, 8), 0},
+        {"join", 2006, [] {}, head(7001, 1, 1, 0, 5), 0},
+        {"watch", 2007, [] {}, head(7001, 1, 0, 2, 6), 0},
+    };
+    for (const auto& c : cases) {
+        scene->sceneNumber = 1801;
+        picked = 7001;
+        npc.reset();
+        combatcommands::Services().pointerPicture = [] { return 0; };
+        c.setup();
+        FrameTick += 1100;
+        form->RunCommand(c.positionNumber);
+        const std::vector<std::string> sent = Sent();
+        ASSERT_EQ(sent.size(), 1u) << c.name;
+        ASSERT_GE(sent[0].size(), 23u) << c.name;
+        EXPECT_EQ(sent[0].substr(0, 15), c.head) << c.name;
+        EXPECT_EQ(sent[0].substr(19, 4), CcWire({c.sceneObject & 0xFF, c.sceneObject >> 8, 0, 0})) << c.name;
+    }
+    // An NPC below 10000 is not fought, and nothing is sent for it.
+    npc = CombatCommandServices::PickedNpc{9999, 78, 20};
+    picked = 0;
+    combatcommands::Services().pointerPicture = [] { return 10; };
+    FrameTick += 1100;
+    form->RunCommand(2000);
+    EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(CombatPanel, CallbacksSendTheirAnswers) {
     struct Case {
         const char* name;

@@ -8,7 +8,7 @@
 #include "account/feature_confirm.h"
 #include "artwin/info_point_pages.h"
 #include "base/gbk.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "featurewin/npc_services.h"
 #include "list_fixture.h"
 #include "support/scripted_role_host.h"

@@ -9,7 +9,7 @@
 #include "account/feature_confirm.h"
 #include "base/gbk.h"
 #include "base/random.h"
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 #include "list_fixture.h"
 #include "player/guardians.h"
 

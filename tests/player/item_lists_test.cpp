@@ -7,6 +7,7 @@
 
 #include "account/dask_form.h"
 #include "hud/bolk_normalform.h"
+#include "hud/zor_commandform_system.h"
 #include "world/flash_drawers.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -131,7 +132,7 @@ TEST_F(ItemListWindow, RunningPillsAndEffectsAreListedExpiredOnesAreNot) {
 
 TEST_F(ItemListWindow, AChosenTipOpensInTheTextWindowAnEmptyOneOnlyClosesIt) {
     const std::vector<TipRecord> tips = {{"1", "a", "first tip"}, {"2", "b", ""}};
-    TipChosen(tips, 1);
+    cmdrules::TipChosen(tips, 1);
     auto* w = find<TBolk_NormalForm>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->mode, 0);
@@ -140,7 +141,7 @@ TEST_F(ItemListWindow, AChosenTipOpensInTheTextWindowAnEmptyOneOnlyClosesIt) {
     EXPECT_EQ((std::array<int32_t, 4>{w->left, w->top, w->width, w->height}), (std::array<int32_t, 4>{280, 112, 316, 288}));
     EXPECT_TRUE(w->visible);
     for (int32_t line : {2, 0, 3}) {  // empty text, and lines outside the list
-        TipChosen(tips, line);
+        cmdrules::TipChosen(tips, line);
         EXPECT_EQ(find<TBolk_NormalForm>(), nullptr) << line;
     }
     manager->ProcessQueues();

@@ -44,8 +44,8 @@ struct ItemTipsTest : ::testing::Test {
         stone[4] = 4;  // sockets
         Put32(stone, 1 + 4 * 2, 12);
         stones.push_back(stone);
-        env.stations = &stations;
-        env.houses = &houses;
+        env.stationName = [this](int32_t line, int32_t n) { return stations.Name(line, n); };
+        env.plotName = [this](uint16_t map, uint8_t plot) { return houses.PlotName(map, plot); };
         env.suitStones = &stones;
         env.playerName = [](int32_t id, std::string& name) {
             if (id != 65541) return false;

@@ -1,4 +1,4 @@
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 
 #include "account/dask_form.h"
 #include "base/global.h"

@@ -1,7 +1,7 @@
 // The modes of the feature choice lists, one row each: frame, title, appearance, how the lines are built
 // from the caller's data, the fixed tables or the role's records, and how the window is shown. What a
 // click does is the handler the list window's feature confirmations install for the mode.
-#include "featurewin/feature_choice_list.h"
+#include "account/feature_choice_list.h"
 
 #include <algorithm>
 #include <array>
