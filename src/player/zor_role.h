@@ -974,6 +974,8 @@ public:
     void SetChestKeyItem(uint16_t item) { chestKeyItem = item; }
     void ClearHammers() { destinyHammer = goldenHammer = 0; }
     void SetLabaReel(const std::array<uint16_t, 22>& reel) { labaReel = reel; }
+    void SetTreasureReel(const std::array<ReelEntry, 22>& reel) { treasureReel = reel; }
+    void SetKeyBoxReel(const std::array<ReelEntry, 18>& reel) { keyBoxReel = reel; }
     void EndTimedEffect() { timedEffect = {}; }
     // The battle start's preparation block and value go; the battle position flag is the start's own.
     void ClearBattlePreparation() {
